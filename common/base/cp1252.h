@@ -1,0 +1,20 @@
+// Windows-1252, the one-byte code page of the record files. Conversion happens at the record
+// boundary only: inside the program every text is UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cp1252 {
+
+// UTF-8 to Windows-1252 bytes; a character with no Windows-1252 form becomes "?".
+std::string encode(std::string_view utf8);
+
+// Windows-1252 bytes to UTF-8; the five unassigned bytes map to the C1 control of that value.
+std::string decode(std::string_view bytes);
+
+// The Windows-1252 byte of one code point, or -1 when it has none.
+int byte_of(char32_t c);
+char32_t char_of(unsigned char b);
+
+}  // namespace cp1252

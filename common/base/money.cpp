@@ -1,0 +1,21 @@
+#include "common/base/money.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace money {
+
+double round(double amount, int decimals) {
+  if (!std::isfinite(amount)) return 0.0;
+  double p = std::pow(10.0, decimals);
+  double s = amount * p;
+  // A nudge of a few units in the 13th significant digit carries x.4999999999 to x.5.
+  double nudge = std::max(1e-9, std::fabs(s) * 1e-13);
+  double r = std::round(s + (s >= 0 ? nudge : -nudge));
+  double out = r / p;
+  return out == 0.0 ? 0.0 : out;  // no "-0"
+}
+
+bool same(double a, double b, int decimals) { return round(a, decimals) == round(b, decimals); }
+
+}  // namespace money

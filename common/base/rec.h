@@ -1,0 +1,180 @@
+// Record layouts declared once: the fields of a record in file order with their widths, from
+// which the size check, encode() and decode() follow. Fields are packed without gaps; a span the
+// code does not use is declared as a raw field so that it is kept as it was read.
+//
+//   struct enr_exemple : rec::Record<enr_exemple, 32> {
+//     std::string cle;
+//     int32_t nombre = 0;
+//     std::string reste;
+//     static constexpr auto layout() {
+//       return rec::layout(rec::text(&enr_exemple::cle, 24), rec::i32(&enr_exemple::nombre),
+//                          rec::raw(&enr_exemple::reste, 4));
+//     }
+//   };
+//   static_assert(enr_exemple::layout().size() == 32);
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "common/base/recfile.h"
+
+namespace rec {
+
+// Text: UTF-8 in memory, Windows-1252 blank-padded on disk.
+template <class R>
+struct Text {
+  std::string R::*m;
+  int width;
+  void put(std::string& o, int off, const R& r) const { recfile::put_text(o, off, width, r.*m); }
+  void get(std::string_view b, int off, R& r) const { r.*m = recfile::get_text(b, off, width); }
+};
+
+// Raw bytes kept as they are (binary areas, spans the code does not interpret).
+template <class R>
+struct Raw {
+  std::string R::*m;
+  int width;
+  void put(std::string& o, int off, const R& r) const {
+    std::string v = (r.*m).substr(0, width);
+    v.resize(width, ' ');
+    o.replace(off, width, v);
+  }
+  void get(std::string_view b, int off, R& r) const { r.*m = std::string(b.substr(off, width)); }
+};
+
+template <class R, class T, int W>
+struct Num {
+  T R::*m;
+  static constexpr int width = W;
+  void put(std::string& o, int off, const R& r) const {
+    if constexpr (std::is_same_v<T, int16_t>) recfile::put_i16(o, off, r.*m);
+    else if constexpr (std::is_same_v<T, int32_t>) recfile::put_i32(o, off, r.*m);
+    else if constexpr (std::is_same_v<T, float>) recfile::put_f32(o, off, r.*m);
+    else recfile::put_f64(o, off, r.*m);
+  }
+  void get(std::string_view b, int off, R& r) const {
+    if constexpr (std::is_same_v<T, int16_t>) r.*m = recfile::get_i16(b, off);
+    else if constexpr (std::is_same_v<T, int32_t>) r.*m = recfile::get_i32(b, off);
+    else if constexpr (std::is_same_v<T, float>) r.*m = recfile::get_f32(b, off);
+    else r.*m = recfile::get_f64(b, off);
+  }
+};
+
+// N texts of `each` characters in a row (switch tables, label columns).
+template <class R, size_t N>
+struct TextArray {
+  std::array<std::string, N> R::*m;
+  int each;
+  int width;
+  void put(std::string& o, int off, const R& r) const {
+    for (size_t i = 0; i < N; ++i) recfile::put_text(o, off + int(i) * each, each, (r.*m)[i]);
+  }
+  void get(std::string_view b, int off, R& r) const {
+    for (size_t i = 0; i < N; ++i) (r.*m)[i] = recfile::get_text(b, off + int(i) * each, each);
+  }
+};
+
+// N numbers in a row.
+template <class R, class T, size_t N, int W>
+struct NumArray {
+  std::array<T, N> R::*m;
+  static constexpr int width = int(N) * W;
+  void put(std::string& o, int off, const R& r) const {
+    for (size_t i = 0; i < N; ++i) {
+      int at = off + int(i) * W;
+      T v = (r.*m)[i];
+      if constexpr (std::is_same_v<T, int16_t>) recfile::put_i16(o, at, v);
+      else if constexpr (std::is_same_v<T, int32_t>) recfile::put_i32(o, at, v);
+      else if constexpr (std::is_same_v<T, float>) recfile::put_f32(o, at, v);
+      else recfile::put_f64(o, at, v);
+    }
+  }
+  void get(std::string_view b, int off, R& r) const {
+    for (size_t i = 0; i < N; ++i) {
+      int at = off + int(i) * W;
+      if constexpr (std::is_same_v<T, int16_t>) (r.*m)[i] = recfile::get_i16(b, at);
+      else if constexpr (std::is_same_v<T, int32_t>) (r.*m)[i] = recfile::get_i32(b, at);
+      else if constexpr (std::is_same_v<T, float>) (r.*m)[i] = recfile::get_f32(b, at);
+      else (r.*m)[i] = recfile::get_f64(b, at);
+    }
+  }
+};
+
+template <class R> constexpr Text<R> text(std::string R::*m, int width) { return {m, width}; }
+template <class R> constexpr Raw<R> raw(std::string R::*m, int width) { return {m, width}; }
+template <class R> constexpr Num<R, int16_t, 2> i16(int16_t R::*m) { return {m}; }
+template <class R> constexpr Num<R, int32_t, 4> i32(int32_t R::*m) { return {m}; }
+template <class R> constexpr Num<R, float, 4> f32(float R::*m) { return {m}; }
+template <class R> constexpr Num<R, double, 8> f64(double R::*m) { return {m}; }
+template <class R, size_t N>
+constexpr TextArray<R, N> texts(std::array<std::string, N> R::*m, int each) {
+  return {m, each, int(N) * each};
+}
+template <class R, size_t N> constexpr NumArray<R, int16_t, N, 2> i16s(std::array<int16_t, N> R::*m) { return {m}; }
+template <class R, size_t N> constexpr NumArray<R, int32_t, N, 4> i32s(std::array<int32_t, N> R::*m) { return {m}; }
+template <class R, size_t N> constexpr NumArray<R, float, N, 4> f32s(std::array<float, N> R::*m) { return {m}; }
+template <class R, size_t N> constexpr NumArray<R, double, N, 8> f64s(std::array<double, N> R::*m) { return {m}; }
+
+template <class... F>
+struct Layout {
+  std::tuple<F...> fields;
+
+  constexpr int size() const {
+    return std::apply([](const auto&... f) { return (0 + ... + f.width); }, fields);
+  }
+
+  // Offset of field `index` (declaration order), for tests and raw patches.
+  constexpr int offset(size_t index) const {
+    int off = 0;
+    size_t i = 0;
+    std::apply([&](const auto&... f) { ((i++ < index ? off += f.width : 0), ...); }, fields);
+    return off;
+  }
+
+  template <class R>
+  std::string encode(const R& r) const {
+    std::string out(static_cast<size_t>(size()), ' ');
+    int off = 0;
+    std::apply([&](const auto&... f) { ((f.put(out, off, r), off += f.width), ...); }, fields);
+    return out;
+  }
+
+  template <class R>
+  void decode(std::string_view bytes, R& r) const {
+    std::string b(bytes);
+    if (b.size() < static_cast<size_t>(size())) b.resize(size(), '\0');
+    int off = 0;
+    std::apply([&](const auto&... f) { ((f.get(b, off, r), off += f.width), ...); }, fields);
+  }
+};
+
+template <class... F>
+constexpr Layout<F...> layout(F... f) {
+  return Layout<F...>{std::tuple<F...>(f...)};
+}
+
+// Base of a record struct R of N bytes that declares `static constexpr auto layout()`.
+template <class R, int N>
+struct Record {
+  static constexpr int size = N;
+
+  std::string encode() const {
+    static_assert(R::layout().size() == N, "record layout does not add up to its size");
+    return R::layout().encode(static_cast<const R&>(*this));
+  }
+  static R decode(std::string_view bytes) {
+    static_assert(R::layout().size() == N, "record layout does not add up to its size");
+    R r;
+    R::layout().decode(bytes, r);
+    return r;
+  }
+  // Reads record n of an open file.
+  static R read(const recfile::File& f, long n) { return decode(f.read(n)); }
+  bool write(recfile::File& f, long n) const { return f.write(n, encode()); }
+};
+
+}  // namespace rec

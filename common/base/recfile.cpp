@@ -1,0 +1,283 @@
+#include "common/base/recfile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "common/base/cp1252.h"
+#include "common/base/text.h"
+
+namespace recfile {
+
+namespace {
+
+bool ascii_iequal(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x < 0x80 && y < 0x80) {
+      if (std::tolower(x) != std::tolower(y)) return false;
+    } else if (x != y) {
+      return txt::iequals(a, b);
+    }
+  }
+  return true;
+}
+
+std::string errno_text() { return std::strerror(errno); }
+
+}  // namespace
+
+std::string join(std::string_view folder, std::string_view name) {
+  if (folder.empty()) return std::string(name);
+  std::string out(folder);
+  if (out.back() != '/') out += '/';
+  while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+  out += name;
+  return out;
+}
+
+std::string resolve(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) return path;
+  size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return path;
+  std::string found;
+  while (dirent* e = ::readdir(d)) {
+    if (ascii_iequal(e->d_name, name)) {
+      found = e->d_name;
+      break;
+    }
+  }
+  ::closedir(d);
+  if (found.empty()) return path;
+  return slash == std::string::npos ? found : path.substr(0, slash + 1) + found;
+}
+
+bool exists_at_least(const std::string& path, long bytes) {
+  struct stat st;
+  if (::stat(resolve(path).c_str(), &st) != 0) return false;
+  return S_ISREG(st.st_mode) && st.st_size >= bytes;
+}
+
+File::~File() { close(); }
+
+File::File(File&& o) noexcept
+    : fd_(o.fd_), reclen_(o.reclen_), path_(std::move(o.path_)), error_(std::move(o.error_)) {
+  o.fd_ = -1;
+}
+
+File& File::operator=(File&& o) noexcept {
+  if (this != &o) {
+    close();
+    fd_ = o.fd_;
+    reclen_ = o.reclen_;
+    path_ = std::move(o.path_);
+    error_ = std::move(o.error_);
+    o.fd_ = -1;
+  }
+  return *this;
+}
+
+bool File::open(const std::string& path, int record_length, unsigned create_mode) {
+  close();
+  error_.clear();
+  reclen_ = record_length;
+  path_ = resolve(path);
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, create_mode);
+  if (fd_ < 0) {
+    error_ = "Impossible d'ouvrir le fichier " + path_ + " : " + errno_text();
+    return false;
+  }
+  return true;
+}
+
+void File::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+long File::size_bytes() const {
+  struct stat st;
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
+  return static_cast<long>(st.st_size);
+}
+
+long File::count() const { return reclen_ > 0 ? size_bytes() / reclen_ : 0; }
+
+std::string File::read(long n) const {
+  std::string buf(static_cast<size_t>(reclen_), '\0');
+  if (fd_ < 0 || n < 1) return buf;
+  off_t at = static_cast<off_t>(n - 1) * reclen_;
+  size_t done = 0;
+  while (done < buf.size()) {
+    ssize_t r = ::pread(fd_, buf.data() + done, buf.size() - done, at + done);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    done += static_cast<size_t>(r);
+  }
+  return buf;
+}
+
+bool File::write(long n, std::string_view bytes) {
+  if (fd_ < 0 || n < 1) {
+    error_ = "Écriture impossible dans " + path_;
+    return false;
+  }
+  std::string rec(bytes.substr(0, static_cast<size_t>(reclen_)));
+  rec.resize(static_cast<size_t>(reclen_), ' ');
+  off_t at = static_cast<off_t>(n - 1) * reclen_;
+  size_t done = 0;
+  while (done < rec.size()) {
+    ssize_t w = ::pwrite(fd_, rec.data() + done, rec.size() - done, at + done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      error_ = "Écriture impossible dans " + path_ + " : " + errno_text();
+      return false;
+    }
+    done += static_cast<size_t>(w);
+  }
+  return true;
+}
+
+long File::append_counted(int count_offset, std::string_view item) {
+  Lock l = lock();
+  if (!l.owns()) return -1;
+  std::string head = read(1);
+  long n = get_i32(head, count_offset) + 1L;
+  put_i32(head, count_offset, static_cast<int32_t>(n));
+  if (!write(1, head)) return -1;
+  if (!write(n + 1, item)) return -1;
+  return n;
+}
+
+bool File::truncate(long records) {
+  if (fd_ < 0) return false;
+  return ::ftruncate(fd_, static_cast<off_t>(records) * reclen_) == 0;
+}
+
+bool File::flush() {
+  if (fd_ < 0) return false;
+  if (::fsync(fd_) != 0) {
+    error_ = "Écriture sur disque impossible pour " + path_ + " : " + errno_text();
+    return false;
+  }
+  return true;
+}
+
+File::Lock& File::Lock::operator=(Lock&& o) noexcept {
+  if (this != &o) {
+    if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+    fd_ = o.fd_;
+    o.fd_ = -1;
+  }
+  return *this;
+}
+
+File::Lock::~Lock() {
+  if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+}
+
+File::Lock File::lock(int timeout_ms) {
+  if (fd_ < 0) {
+    error_ = "Fichier non ouvert : " + path_;
+    return Lock();
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  auto pause = std::chrono::microseconds(50);
+  while (true) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return Lock(fd_);
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      error_ = "Verrouillage impossible de " + path_ + " : " + errno_text();
+      return Lock();
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      error_ = "Le fichier " + path_ + " est occupé par un autre poste ; réessayez.";
+      return Lock();
+    }
+    std::this_thread::sleep_for(pause);
+    if (pause < std::chrono::milliseconds(5)) pause *= 2;
+  }
+}
+
+int16_t get_i16(std::string_view rec, int offset) {
+  if (offset < 0 || static_cast<size_t>(offset) + 2 > rec.size()) return 0;
+  uint16_t v = static_cast<uint8_t>(rec[offset]) | (static_cast<uint8_t>(rec[offset + 1]) << 8);
+  return static_cast<int16_t>(v);
+}
+
+int32_t get_i32(std::string_view rec, int offset) {
+  if (offset < 0 || static_cast<size_t>(offset) + 4 > rec.size()) return 0;
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(rec[offset + i]);
+  return static_cast<int32_t>(v);
+}
+
+float get_f32(std::string_view rec, int offset) {
+  uint32_t u = static_cast<uint32_t>(get_i32(rec, offset));
+  float f;
+  std::memcpy(&f, &u, 4);
+  return f;
+}
+
+double get_f64(std::string_view rec, int offset) {
+  if (offset < 0 || static_cast<size_t>(offset) + 8 > rec.size()) return 0;
+  uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(rec[offset + i]);
+  double d;
+  std::memcpy(&d, &v, 8);
+  return d;
+}
+
+namespace {
+void put_le(std::string& rec, int offset, uint64_t v, int bytes) {
+  if (offset < 0) return;
+  if (rec.size() < static_cast<size_t>(offset + bytes)) rec.resize(offset + bytes, ' ');
+  for (int i = 0; i < bytes; ++i) rec[offset + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+}  // namespace
+
+void put_i16(std::string& rec, int offset, int16_t v) {
+  put_le(rec, offset, static_cast<uint16_t>(v), 2);
+}
+void put_i32(std::string& rec, int offset, int32_t v) {
+  put_le(rec, offset, static_cast<uint32_t>(v), 4);
+}
+void put_f32(std::string& rec, int offset, float v) {
+  uint32_t u;
+  std::memcpy(&u, &v, 4);
+  put_le(rec, offset, u, 4);
+}
+void put_f64(std::string& rec, int offset, double v) {
+  uint64_t u;
+  std::memcpy(&u, &v, 8);
+  put_le(rec, offset, u, 8);
+}
+
+void put_text(std::string& rec, int offset, int width, std::string_view utf8) {
+  if (offset < 0 || width <= 0) return;
+  if (rec.size() < static_cast<size_t>(offset + width)) rec.resize(offset + width, ' ');
+  std::string b = cp1252::encode(utf8);
+  b.resize(static_cast<size_t>(width), ' ');
+  rec.replace(static_cast<size_t>(offset), static_cast<size_t>(width), b);
+}
+
+std::string get_text(std::string_view rec, int offset, int width) {
+  if (offset < 0 || width <= 0 || static_cast<size_t>(offset) >= rec.size()) return {};
+  std::string b(rec.substr(offset, width));
+  for (char& c : b)
+    if (c == '\0') c = ' ';
+  return cp1252::decode(b);
+}
+
+}  // namespace recfile

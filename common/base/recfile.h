@@ -1,0 +1,100 @@
+// Fixed-length record files: records addressed by number from 1, whole-record reads and writes,
+// an advisory lock for appends shared between posts, names matched case-insensitively inside
+// their folder (a folder copied from a Windows post mixes cases).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace recfile {
+
+// The path of an existing file whose last component matches `path`'s without regard to case;
+// `path` itself when it exists as given or when nothing matches (a new file takes the given
+// spelling).
+std::string resolve(const std::string& path);
+
+// The first-use rule of the openers: the file exists and holds at least `bytes` bytes.
+bool exists_at_least(const std::string& path, long bytes);
+
+// Joins a folder and a file name with exactly one separator.
+std::string join(std::string_view folder, std::string_view name);
+
+class File {
+ public:
+  File() = default;
+  File(const std::string& path, int record_length) { open(path, record_length); }
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  File(File&& o) noexcept;
+  File& operator=(File&& o) noexcept;
+
+  // Opens for reading and writing, creating the file when absent. False, with error(), when
+  // the file cannot be opened. `create_mode` applies to a new file only.
+  bool open(const std::string& path, int record_length, unsigned create_mode = 0666);
+  void close();
+  bool is_open() const { return fd_ >= 0; }
+
+  const std::string& path() const { return path_; }
+  int record_length() const { return reclen_; }
+  const std::string& error() const { return error_; }
+
+  long size_bytes() const;
+  // Whole records in the file.
+  long count() const;
+
+  // Record n (from 1) as bytes, always record_length() long; zero bytes past the end.
+  std::string read(long n) const;
+  // Writes record n, cut or blank-padded to the record length. False on a write error.
+  bool write(long n, std::string_view bytes);
+
+  // Counted append: under the file's lock, reads the int32 count at `count_offset` of record 1,
+  // raises it, writes record 1 back, then writes `item` as record count + 1. Returns the new
+  // count, or -1 when the lock or a write failed (error() tells).
+  long append_counted(int count_offset, std::string_view item);
+
+  // Cuts the file to `records` records.
+  bool truncate(long records);
+  // Forces the file's content to disk (journals do it before a ticket is called done).
+  bool flush();
+
+  // Exclusive advisory lock on the whole file, shared between processes and posts, for a span
+  // such as "search, then append". Waits at most `timeout_ms`; owns() tells if it was taken.
+  class Lock {
+   public:
+    Lock() = default;
+    Lock(Lock&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+    Lock& operator=(Lock&& o) noexcept;
+    ~Lock();
+    bool owns() const { return fd_ >= 0; }
+
+   private:
+    friend class File;
+    explicit Lock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+  };
+  Lock lock(int timeout_ms = 10000);
+
+ private:
+  int fd_ = -1;
+  int reclen_ = 0;
+  std::string path_;
+  std::string error_;
+};
+
+// Little-endian numbers inside a record image.
+int16_t get_i16(std::string_view rec, int offset);
+int32_t get_i32(std::string_view rec, int offset);
+float get_f32(std::string_view rec, int offset);
+double get_f64(std::string_view rec, int offset);
+void put_i16(std::string& rec, int offset, int16_t v);
+void put_i32(std::string& rec, int offset, int32_t v);
+void put_f32(std::string& rec, int offset, float v);
+void put_f64(std::string& rec, int offset, double v);
+
+// A text field: UTF-8 in, Windows-1252 out, cut or blank-padded to `width` bytes.
+void put_text(std::string& rec, int offset, int width, std::string_view utf8);
+// A text field back to UTF-8, blanks kept; zero bytes read as blanks.
+std::string get_text(std::string_view rec, int offset, int width);
+
+}  // namespace recfile

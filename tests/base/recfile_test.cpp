@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+
+#include "common/base/globals.h"
+#include "common/base/rec.h"
+#include "common/base/recfile.h"
+#include "tests/support/tempdir.h"
+
+using testsupport::TempDir;
+
+namespace {
+
+struct enr_essai : rec::Record<enr_essai, 48> {
+  std::string nom;
+  int16_t petit = 0;
+  int32_t grand = 0;
+  float simple = 0;
+  double double_ = 0;
+  std::string reste;
+  static constexpr auto layout() {
+    return rec::layout(rec::text(&enr_essai::nom, 20), rec::i16(&enr_essai::petit),
+                       rec::i32(&enr_essai::grand), rec::f32(&enr_essai::simple),
+                       rec::f64(&enr_essai::double_), rec::raw(&enr_essai::reste, 10));
+  }
+};
+static_assert(enr_essai::layout().size() == 48);
+static_assert(enr_essai::layout().offset(1) == 20);
+static_assert(enr_essai::layout().offset(4) == 30);
+
+}  // namespace
+
+TEST(RecordLayout, AccentedNameRoundTripsAsWindows1252) {
+  TempDir dir;
+  enr_essai r;
+  r.nom = "Crêperie Hélène";
+  r.petit = -2;
+  r.grand = 123456789;
+  r.simple = 1.5f;
+  r.double_ = -19.99;
+  r.reste = std::string("\x01\x00\xFF", 3);
+  {
+    recfile::File f(dir.file("ESSAI.WDO"), enr_essai::size);
+    ASSERT_TRUE(r.write(f, 2));
+  }
+  std::string disk = testsupport::read_all(dir.file("ESSAI.WDO"));
+  ASSERT_EQ(disk.size(), 96u);
+  EXPECT_EQ(disk.substr(48, 20), "Cr\xEAperie H\xE9l\xE8ne     ");
+  EXPECT_EQ(disk.substr(68, 2), "\xFE\xFF");
+  EXPECT_EQ(disk.substr(86, 3), std::string("\x01\x00\xFF", 3));
+
+  recfile::File f(dir.file("essai.wdo"), enr_essai::size);
+  enr_essai back = enr_essai::read(f, 2);
+  EXPECT_EQ(back.nom, "Crêperie Hélène     ");
+  EXPECT_EQ(back.petit, -2);
+  EXPECT_EQ(back.grand, 123456789);
+  EXPECT_FLOAT_EQ(back.simple, 1.5f);
+  EXPECT_DOUBLE_EQ(back.double_, -19.99);
+  EXPECT_EQ(back.reste.substr(0, 3), std::string("\x01\x00\xFF", 3));
+  EXPECT_EQ(f.count(), 2);
+}
+
+TEST(RecordLayout, LongTextIsCutAndMissingBytesReadAsBlanksAndZeros) {
+  enr_essai r;
+  r.nom = "Un nom beaucoup trop long pour vingt";
+  enr_essai back = enr_essai::decode(r.encode());
+  EXPECT_EQ(back.nom, "Un nom beaucoup trop");
+  enr_essai empty = enr_essai::decode("");
+  EXPECT_EQ(empty.nom, std::string(20, ' '));
+  EXPECT_EQ(empty.grand, 0);
+}
+
+TEST(RecordFile, NamesMatchWithoutRegardToCase) {
+  TempDir dir;
+  testsupport::write_all(dir.file("W_CAI028.WDO"), std::string(192, 'x'));
+  recfile::File f(dir.file("w_cai028.wdo"), 192);
+  ASSERT_TRUE(f.is_open());
+  EXPECT_EQ(f.path(), dir.file("W_CAI028.WDO"));
+  EXPECT_EQ(f.count(), 1);
+  EXPECT_TRUE(recfile::exists_at_least(dir.file("w_Cai028.wdo"), 192));
+  EXPECT_FALSE(recfile::exists_at_least(dir.file("w_cai028.wdo"), 193));
+  EXPECT_FALSE(recfile::exists_at_least(dir.file("absent.wdo"), 0));
+
+  recfile::File n(dir.file("Nouveau.WDO"), 10);  // a new file takes the given spelling
+  EXPECT_EQ(n.path(), dir.file("Nouveau.WDO"));
+}
+
+TEST(RecordFile, WritesWholeRecordsPaddedAndReadsZerosPastTheEnd) {
+  TempDir dir;
+  recfile::File f(dir.file("a.wdo"), 8);
+  ASSERT_TRUE(f.write(3, "abc"));
+  EXPECT_EQ(f.count(), 3);
+  EXPECT_EQ(f.read(3), "abc     ");
+  EXPECT_EQ(f.read(9), std::string(8, '\0'));
+  ASSERT_TRUE(f.write(1, "0123456789"));
+  EXPECT_EQ(f.read(1), "01234567");
+  EXPECT_TRUE(f.flush());
+  EXPECT_TRUE(f.truncate(1));
+  EXPECT_EQ(f.count(), 1);
+}
+
+TEST(RecordFile, OpenFailureIsReportedInFrench) {
+  recfile::File f;
+  EXPECT_FALSE(f.open("/nonexistent-folder/x.wdo", 8));
+  EXPECT_NE(f.error().find("Impossible d'ouvrir"), std::string::npos);
+  EXPECT_FALSE(f.write(1, "x"));
+}
+
+TEST(RecordFile, CountedAppendFromEightProcessesLosesNothing) {
+  TempDir dir;
+  const std::string path = dir.file("APPEND.WDO");
+  const int kProcs = 8, kEach = 500, kLen = 16, kCountAt = 12;
+  for (int p = 0; p < kProcs; ++p) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      recfile::File f(path, kLen);
+      for (int i = 0; i < kEach; ++i) {
+        std::string item(kLen, ' ');
+        recfile::put_i32(item, 0, p);
+        recfile::put_i32(item, 4, i);
+        if (f.append_counted(kCountAt, item) < 0) _exit(1);
+      }
+      _exit(0);
+    }
+  }
+  for (int p = 0; p < kProcs; ++p) {
+    int status = 0;
+    wait(&status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  recfile::File f(path, kLen);
+  EXPECT_EQ(recfile::get_i32(f.read(1), kCountAt), kProcs * kEach);
+  EXPECT_EQ(f.count(), kProcs * kEach + 1);
+  std::set<std::pair<int, int>> seen;
+  for (long n = 2; n <= f.count(); ++n) {
+    std::string r = f.read(n);
+    seen.insert({recfile::get_i32(r, 0), recfile::get_i32(r, 4)});
+  }
+  EXPECT_EQ(seen.size(), static_cast<size_t>(kProcs * kEach));
+}
+
+TEST(RecordFile, LockWaitHasATimeLimit) {
+  TempDir dir;
+  recfile::File a(dir.file("l.wdo"), 4), b(dir.file("l.wdo"), 4);
+  auto held = a.lock();
+  ASSERT_TRUE(held.owns());
+  auto other = b.lock(50);
+  EXPECT_FALSE(other.owns());
+  EXPECT_NE(b.error().find("occupé"), std::string::npos);
+}
+
+TEST(Globals, DataFileNamesTakeTheDataFolderPrefix) {
+  g.chemin_donnees = "/srv/donnees/";
+  EXPECT_EQ(fichier_donnees("W_CAI028.WDO"), "/srv/donnees/W_CAI028.WDO");
+  g.chemin_donnees = "/srv/donnees";
+  EXPECT_EQ(fichier_donnees("x"), "/srv/donnees/x");
+}
