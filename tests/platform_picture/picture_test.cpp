@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+
+#include "platform/picture/picture.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+// Text drawing needs the font database of a GUI application (offscreen in tests).
+struct App {
+  int argc = 1;
+  char arg0[8] = "test";
+  char* argv[2] = {arg0, nullptr};
+  QGuiApplication app{argc, argv};
+};
+}  // namespace
+
+TEST(Picture, PointsLinesAndBmpRoundTrip) {
+  testsupport::TempDir dir;
+  pic::Picture p(20, 10, pic::rgb(255, 255, 255));
+  p.set_point(3, 4, pic::rgb(255, 0, 0));
+  p.line(0, 9, 19, 9, pic::rgb(0, 0, 255));
+  EXPECT_EQ(p.point(3, 4), 255);
+  EXPECT_EQ(p.point(10, 9), 65536 * 255);
+  EXPECT_EQ(p.point(25, 0), -1);
+  ASSERT_TRUE(p.save_bmp(dir.file("a.bmp")));
+  pic::Picture back;
+  ASSERT_TRUE(back.load(dir.file("a.bmp")));
+  EXPECT_EQ(back.width(), 20);
+  EXPECT_EQ(back.point(3, 4), 255);
+  EXPECT_FALSE(back.load(dir.file("absent.gif")));
+  EXPECT_TRUE(back.empty());
+}
+
+TEST(Picture, JpegIsReadBackWithTheSameSize) {
+  static App app;
+  testsupport::TempDir dir;
+  pic::Picture p(64, 48, pic::rgb(10, 200, 30));
+  p.text(2, 2, "Été", 0);
+  ASSERT_TRUE(p.save_jpeg(dir.file("a.jpg"), 85));
+  pic::Picture back;
+  ASSERT_TRUE(back.load(dir.file("a.jpg")));
+  EXPECT_EQ(back.width(), 64);
+  EXPECT_EQ(back.height(), 48);
+}
+
+TEST(Picture, FontNamesMapToInstalledFamilies) {
+  EXPECT_EQ(pic::installed_font("Arial"), "Liberation Sans");
+  EXPECT_EQ(pic::installed_font("MS Sans Serif"), "Liberation Sans");
+  EXPECT_EQ(pic::installed_font("Courier New"), "Liberation Mono");
+  EXPECT_EQ(pic::installed_font("Liberation Serif"), "Liberation Serif");
+}
