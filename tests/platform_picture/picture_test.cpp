@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <sstream>
+#include <utility>
 
 #include "platform/picture/picture.h"
 #include "tests/support/tempdir.h"
@@ -50,4 +52,26 @@ TEST(Picture, FontNamesMapToInstalledFamilies) {
   EXPECT_EQ(pic::installed_font("MS Sans Serif"), "Liberation Sans");
   EXPECT_EQ(pic::installed_font("Courier New"), "Liberation Mono");
   EXPECT_EQ(pic::installed_font("Liberation Serif"), "Liberation Serif");
+}
+
+TEST(Picture, BmpConvertedToJpegIsReadByDjpegWithTheSameSize) {
+  testsupport::TempDir dir;
+  for (const auto& [w, h] : {std::pair{1, 1}, std::pair{33, 17}, std::pair{640, 481}}) {
+    pic::Picture source(w, h, pic::rgb(200, 40, 40));
+    source.line(0, 0, w - 1, h - 1, pic::rgb(0, 0, 255));
+    ASSERT_TRUE(source.save_bmp(dir.file("source.bmp")));
+    pic::Picture bmp;
+    ASSERT_TRUE(bmp.load(dir.file("source.bmp")));
+    ASSERT_TRUE(bmp.save_jpeg(dir.file("out.jpg"), 90));
+    // djpeg writes a PPM whose header gives the decoded size.
+    const std::string cmd = "djpeg -pnm '" + dir.file("out.jpg") + "' > '" + dir.file("out.ppm") + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::istringstream ppm(testsupport::read_all(dir.file("out.ppm")));
+    std::string magic;
+    int width = 0, height = 0;
+    ppm >> magic >> width >> height;
+    EXPECT_EQ(magic, "P6");
+    EXPECT_EQ(width, w);
+    EXPECT_EQ(height, h);
+  }
 }

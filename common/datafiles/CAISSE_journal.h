@@ -1,0 +1,97 @@
+// Unit CAISSE, sales journal: the opening of "W_CAI028.WDO" and of its extension
+// "W_CSIS28.WDO" (channels 8 and 118), the temporary pair of a partial ticket, the extension
+// buffer, the payment decoders of a journal line and the date key of every journal reader.
+// Writers go through EcritureJournal, which holds the journal's lock from reserving a line to
+// writing the ticket's last extension record.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/base/recfile.h"
+#include "common/datafiles/journal_records.h"
+
+namespace CAISSE {
+
+inline constexpr const char* nom_journal = "W_CAI028.WDO";
+inline constexpr const char* nom_complement = "W_CSIS28.WDO";
+inline constexpr const char* nom_journal_provisoire = "W_pppp28.tmp";
+inline constexpr const char* nom_complement_provisoire = "W_pppx28.tmp";
+// The extension stamp's installation identification and version text.
+inline constexpr const char* identification_installation = "       ";
+inline constexpr const char* texte_version = "2024 V10.2";
+// Offset of the line count (`num_ticket`) in journal record 1.
+constexpr int offset_nombre_lignes = 118;
+
+// Opens the data folder's journal and extension on channels 8 and 118 and reads extension
+// record 1 into g.enr_csis. With `reconstruit` (the till), an extension missing or shorter than
+// the last sealed line needs is filled: silently on a new folder; otherwise the filled records
+// are marked "#RB#", an event is written and the user told. False when a file cannot be opened
+// (erreur_journal() tells).
+bool ouvre_journal(bool reconstruit = true);
+// Opens "W_pppp28.tmp" and "W_pppx28.tmp" of the program folder on channels 8 and 118 instead.
+bool ouvre_journal_provisoire();
+bool journal_provisoire_ouvert();
+// Channels 8 and 118: the pair opened last.
+recfile::File& fichier_journal();
+recfile::File& fichier_complement();
+const std::string& erreur_journal();
+// Number of lines of the open journal (count of record 1).
+long nombre_lignes_journal();
+
+// g.enr_csis = the blank extension record: texts blank, numbers 0, seal "#OK#".
+void vide_complement();
+// Payment codes of g.ligne_journal for ticket lists: "CB " or "CB /ESP/", with " (ref)" for a
+// cheque reference "#<ref#" of the marks.
+std::string codes_reglement_ecriture();
+// Payment detail of g.ligne_journal: "CB :12.50/ESP:7.50/".
+std::string detail_reglement_ecriture();
+// Every character below code 32 of g.enr_csis.texte becomes a blank.
+void nettoie_texte_complement();
+// "yyyymmdd" from "dd-mm-yyyy" (or "dd/mm/yyyy").
+std::string date_aaaammjj(std::string_view date);
+
+// The journal's locked span: from reserving a ticket's first line to writing its last
+// extension record, no other post or program writes the pair, so a ticket's records stay
+// consecutive and are sealed in record order. Works on the pair open on channels 8 and 118
+// (opened first when needed) through its own handles. Line n is record n + 1 of both files.
+class EcritureJournal {
+ public:
+  explicit EcritureJournal(int delai_ms = 10000);
+  ~EcritureJournal();
+  EcritureJournal(const EcritureJournal&) = delete;
+  EcritureJournal& operator=(const EcritureJournal&) = delete;
+
+  // False when the pair could not be opened or the lock was not had in time (erreur()).
+  bool ok() const { return verrou_.owns(); }
+  const std::string& erreur() const { return erreur_; }
+
+  long nombre_lignes() const;
+  // Raises the count of record 1 and returns the new line n; -1 on a write failure.
+  long reserve_ligne();
+  enr_journal_ventes lit_ligne(long n) const;
+  bool ecrit_ligne(long n, const enr_journal_ventes& ligne);
+  enr_journal_ventes_ext lit_complement(long n) const;
+  // Writes the extension record of line n; a sealed one raises the last sealed line.
+  bool ecrit_complement(long n, const enr_journal_ventes_ext& complement);
+  // Forces both files to disk, notes the last sealed line and releases the lock. A ticket is
+  // done only once this returned true.
+  bool termine();
+
+  recfile::File& journal() { return journal_; }
+  recfile::File& complement() { return complement_; }
+  bool paire_reelle() const { return reelle_; }
+
+ private:
+  bool echec(const std::string& texte);
+  void note_scellement();
+
+  recfile::File journal_;
+  recfile::File complement_;
+  recfile::File::Lock verrou_;
+  bool reelle_ = true;
+  long derniere_scellee_ = 0;
+  std::string erreur_;
+};
+
+}  // namespace CAISSE

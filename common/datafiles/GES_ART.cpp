@@ -1,0 +1,165 @@
+#include "common/datafiles/GES_ART.h"
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/datafile_init.h"
+#include "common/datafiles/gesart.h"
+
+namespace GES_ART {
+
+namespace {
+recfile::File categories;
+recfile::File menu;
+
+// Offset of premier_multistock in enr_article.
+constexpr int offset_premier_multistock = 218;
+}  // namespace
+
+int32_t cherche_article(std::string_view code) {
+  g.article_trouve = X_CAIS_22::cherche_cle("A" + txt::trim(code));
+  return g.article_trouve;
+}
+
+int32_t cherche_client_code(std::string_view code) {
+  return X_CAIS_22::cherche_cle("C" + txt::trim(code));
+}
+
+bool ajoute_cle_index(std::string_view code, std::string_view numero, std::string_view type) {
+  enr_index_cle e;
+  // A blank before the code would make the entry unreachable: the search trims the code.
+  e.cle = txt::left("A" + txt::trim(code), 16);
+  e.numero = static_cast<int32_t>(txt::val(numero));
+  e.type = static_cast<int32_t>(txt::val(type));
+  return X_CAIS_22::fichier_index().append_counted(X_CAIS_22::offset_nb_entrees, e.encode()) > 0;
+}
+
+void vide_fiche_article() {
+  g.fiche_article = enr_article{};
+  g.fiche_article.zone_infos = std::string(101, ' ');
+  g.fiche_note = enr_article_ext{};
+  g.fiche_note.zone_complement = std::string(450, ' ');
+  g.fiche_note.zone_options = std::string(47, ' ');
+}
+
+int32_t cree_article(std::string_view reference) {
+  recfile::File& articles = gesart::fichier_articles();
+  recfile::File& companions = gesart::fichier_articles_ext();
+  auto verrou = articles.lock();
+  if (!verrou.owns()) return -1;
+
+  std::string entete = articles.read(1);
+  int32_t n = recfile::get_i32(entete, gesart::offset_nb_articles) + 1;
+  recfile::put_i32(entete, gesart::offset_nb_articles, n);
+  if (!articles.write(1, entete)) return -1;
+
+  vide_fiche_article();
+  g.fiche_article.reference = std::string(reference);
+  g.fiche_article.date_entree.clear();
+  ecrit_sous_champ(g.fiche_article.zone_infos, infos_article::type_fiche, "1");
+  g.no_article = n;
+  g.nb_articles = n;
+  if (!g.fiche_article.write(articles, n + 1)) return -1;
+  g.fiche_note.reference = g.fiche_article.reference;
+  if (!g.fiche_note.write(companions, n + 1)) return -1;
+  g.compactage_articles = -1;
+  if (!ajoute_cle_index(reference, std::to_string(n), "0")) return -1;
+  return n;
+}
+
+bool ajoute_stock_multi(double quantite, int32_t no_article) {
+  if (no_article < 1) return false;
+  recfile::File& articles = gesart::fichier_articles();
+  if (!CAISSE::ouvre_multistock()) return false;
+  recfile::File& multi = CAISSE::fichier_multistock();
+  const std::string code = txt::pad_right(txt::left(g.emplacement_stock, 6), 6);
+  bool ok = false;
+  {
+    auto verrou = multi.lock();
+    if (verrou.owns()) {
+      // Read under the lock: the chain head may have moved on another post.
+      std::string article = articles.read(no_article + 1);
+      int32_t tete = recfile::get_i32(article, offset_premier_multistock);
+
+      long trouve = 0;
+      long pas_max = multi.count();  // a chain looping on itself ends here
+      for (long k = tete, pas = 0; k > 0 && pas <= pas_max; ++pas) {
+        enr_mouvement_stock m = enr_mouvement_stock::read(multi, k + 1);
+        if (txt::pad_right(m.emplacement, 6) == code) {
+          trouve = k;
+          break;
+        }
+        k = m.poste_ou_suivant;
+      }
+
+      ok = true;
+      if (trouve == 0) {
+        std::string entete = multi.read(1);
+        int32_t c = recfile::get_i32(entete, CAISSE::offset_nb_mouvements) + 1;
+        recfile::put_i32(entete, CAISSE::offset_nb_mouvements, c);
+        enr_mouvement_stock m;
+        m.heure_mouvement = "0";
+        m.reference_article = recfile::get_text(article, 0, 15);
+        m.emplacement = code;
+        m.poste_ou_suivant = tete;
+        recfile::put_i32(article, offset_premier_multistock, c);
+        ok = multi.write(1, entete) && m.write(multi, c + 1) && articles.write(no_article + 1, article);
+        trouve = c;
+      }
+      if (ok) {
+        enr_mouvement_stock m = enr_mouvement_stock::read(multi, trouve + 1);
+        m.quantite_mouvement = static_cast<float>(m.quantite_mouvement + quantite);
+        ok = m.write(multi, trouve + 1);
+      }
+    }
+  }
+  CAISSE::ferme_multistock();
+  return ok;
+}
+
+bool ouvre_categories() {
+  if (!categories.open(fichier_donnees(nom_categories), enr_article::size)) return false;
+  g.fiche_categorie = enr_article::read(categories, 1);
+  return true;
+}
+
+recfile::File& fichier_categories() {
+  if (!categories.is_open()) ouvre_categories();
+  return categories;
+}
+
+std::string nom_menu(std::string_view reference) {
+  std::string r = txt::trim(reference);
+  for (char& c : r)
+    if (c == '/' || c == '\\') c = '_';
+  return "m_" + r + ".wmo";
+}
+
+bool ouvre_menu() {
+  const std::string nom = nom_menu(g.fiche_article.reference);
+  if (!menu.open(fichier_donnees(nom), enr_article::size)) return false;
+  g.fiche_menu = enr_article::read(menu, 1);
+  if (txt::starts_with(g.fiche_menu.reference, "#INIT#")) return true;
+
+  enr_article entete = g.fiche_menu;
+  entete.reference = init_fichier::entete_init(15);
+  entete.nb_fiches = 0;
+  enr_article ligne = entete;
+  ligne.reference.clear();
+  ligne.designation.clear();
+  ligne.no_memo_notes = 0;
+  bool ok = init_fichier::initialise(menu, nom, lignes_menu + 1, [&](long n) {
+    return n == 1 ? entete.encode() : ligne.encode();
+  });
+  g.fiche_menu = entete;
+  return ok;
+}
+
+recfile::File& fichier_menu() { return menu; }
+
+std::string date_en_cle(std::string_view date) {
+  return txt::mid(date, 7, 4) + txt::mid(date, 4, 2) + txt::mid(date, 1, 2);
+}
+
+}  // namespace GES_ART

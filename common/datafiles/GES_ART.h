@@ -1,0 +1,55 @@
+// Unit GES_ART: article services over "w_caiar4.wdo" (256-byte enr_article) and its companion
+// "w_caur44.wdo" (512-byte enr_article_ext), article n in record n + 1 of both; lookups through
+// the key index; categories and set menus in the article layout.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/base/recfile.h"
+#include "common/datafiles/datafile_records.h"
+
+namespace GES_ART {
+
+inline constexpr const char* nom_categories = "w_cate34.wdo";
+// Records of a new set-menu file: its header and 120 menu lines.
+inline constexpr long lignes_menu = 120;
+
+// "A" + the trimmed code in the key index: the article number (also in g.article_trouve), or
+// -1; the entry found and its position are left as X_CAIS_22::cherche_cle leaves them.
+int32_t cherche_article(std::string_view code);
+// "C" + the trimmed code: the customer number, or -1.
+int32_t cherche_client_code(std::string_view code);
+// Appends the entry "A" + code (trimmed, cut to 16 characters, case kept) to the index tail
+// with the numeric values of the two texts, under the index's lock. False when it cannot write.
+bool ajoute_cle_index(std::string_view code, std::string_view numero, std::string_view type);
+
+// Appends a new article with the given reference (the callers search first): header count,
+// article and companion records, index entry, all under the article file's lock. Leaves the
+// article in g.fiche_article / g.fiche_note and its number in g.no_article; returns the number,
+// or -1 when the files cannot be written.
+int32_t cree_article(std::string_view reference);
+// Blanks g.fiche_article and g.fiche_note (family "00", numbers 0, zones blank).
+void vide_fiche_article();
+
+// Adds `quantite` to the stock of article n at the location g.emplacement_stock (its first 6
+// characters) in "W_MULTS7.WDO", creating the location's record at the head of the article's
+// chain when absent; the whole update holds the multi-stock file's lock.
+bool ajoute_stock_multi(double quantite, int32_t no_article);
+
+// Opens "w_cate34.wdo" and reads record 1 into g.fiche_categorie.
+bool ouvre_categories();
+recfile::File& fichier_categories();
+
+// "m_" + the trimmed reference + ".wmo"; a separator in the reference becomes "_".
+std::string nom_menu(std::string_view reference);
+// Opens the set-menu file of the article in g.fiche_article and reads record 1 into
+// g.fiche_menu; a new file gets its "#INIT#" header and 120 blank menu lines.
+bool ouvre_menu();
+recfile::File& fichier_menu();
+
+// "dd-mm-yyyy" to "yyyymmdd".
+std::string date_en_cle(std::string_view date);
+
+}  // namespace GES_ART

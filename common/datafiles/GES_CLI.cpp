@@ -1,0 +1,112 @@
+#include "common/datafiles/GES_CLI.h"
+
+#include <cstdio>
+
+#include "common/base/globals.h"
+#include "common/base/money.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/datafile_records.h"
+
+namespace GES_CLI {
+
+namespace {
+
+recfile::File clients;
+recfile::File fournisseurs;
+
+// Opens a card file and creates its card 1 when the header counts no card. The check and the
+// creation hold the file's lock, so a post never overwrites the count of another.
+bool ouvre_fiches(recfile::File& f, const char* nom, const char* nom_carte_1, enr_fiche& tampon,
+                  int32_t& nombre) {
+  if (!f.open(fichier_donnees(nom), enr_fiche::size)) return false;
+  tampon = enr_fiche::read(f, 1);
+  nombre = tampon.nb_fiches;
+  if (nombre > 0) return true;
+
+  auto verrou = f.lock();
+  if (!verrou.owns()) return false;
+  std::string entete = f.read(1);
+  nombre = recfile::get_i32(entete, CAISSE::offset_nb_fiches);
+  if (nombre > 0) {
+    tampon = enr_fiche::decode(entete);
+    return true;
+  }
+  recfile::put_i32(entete, CAISSE::offset_nb_fiches, 1);
+  if (!f.write(1, entete)) return false;
+  tampon = enr_fiche{};
+  tampon.code = "0001";
+  tampon.nom = nom_carte_1;
+  nombre = 1;
+  return tampon.write(f, 2);
+}
+
+// The number as the format "0", "0.00" or "0.000" shows it.
+std::string formate(double v, std::string_view format) {
+  int point = txt::instr(format, ".");
+  int decimales = point == 0 ? 0 : txt::len(format) - point;
+  char buf[64];
+  // + 0.0 turns a rounded -0 into 0: no "-0.00".
+  std::snprintf(buf, sizeof buf, "%.*f", decimales, money::round(v, decimales) + 0.0);
+  return buf;
+}
+
+std::string valeur_du_code(std::string_view code, bool& connu) {
+  connu = true;
+  const auto& a = g.fiche_article;
+  const auto& c = g.fiche_note.zone_complement;
+  if (code == "#ALPHA#") return txt::trim(lit_sous_champ(a.zone_infos, infos_article::code_alpha));
+  if (code == "#PXVEN#") return formate(a.prix_vente, g.format_montant);
+  if (code == "#CONTE#") return txt::trim(lit_sous_champ(c, complement_article::colisage));
+  if (code == "#UNITE#") return txt::trim(lit_sous_champ(c, complement_article::unite));
+  if (code == "#CATEG#") return txt::trim(lit_sous_champ(a.zone_infos, infos_article::categorie));
+  if (code == "#ZONE1#") return txt::trim(lit_sous_champ(c, complement_article::critere_1));
+  if (code == "#ZONE2#") return txt::trim(lit_sous_champ(c, complement_article::critere_2));
+  if (code == "#ZONE3#") return txt::trim(lit_sous_champ(c, complement_article::critere_3));
+  if (code == "#ZONE4#") return txt::trim(lit_sous_champ(c, complement_article::critere_4));
+  if (code == "#DISPO#") return formate(a.stock, "0.00");
+  connu = false;
+  return "?";
+}
+
+}  // namespace
+
+bool ouvre_clients() {
+  int32_t n = 0;
+  bool ok = ouvre_fiches(clients, nom_clients, "Clients Divers", g.fiche_client, n);
+  g.nb_fiches_clients = n;
+  return ok;
+}
+
+recfile::File& fichier_clients() {
+  if (!clients.is_open()) ouvre_clients();
+  return clients;
+}
+
+bool ouvre_fournisseurs() {
+  int32_t n = 0;
+  bool ok = ouvre_fiches(fournisseurs, nom_fournisseurs, "Fournisseur", g.fiche_fournisseur, n);
+  g.nb_fournisseurs = static_cast<int16_t>(n);
+  return ok;
+}
+
+recfile::File& fichier_fournisseurs() {
+  if (!fournisseurs.is_open()) ouvre_fournisseurs();
+  return fournisseurs;
+}
+
+std::string remplit_modele_article() {
+  const std::string texte = txt::trim(g.fiche_article.designation) + " " + g.modele_designation;
+  // Values are not scanned again: a value holding its own code would never end.
+  std::string libelle;
+  int debut = 1;
+  for (int p = txt::instr(texte, "#"); p > 0; p = txt::instr(texte, "#", debut)) {
+    libelle += txt::mid(texte, debut, p - debut);
+    bool connu = false;
+    libelle += valeur_du_code(txt::mid(texte, p, 7), connu);
+    debut = p + (connu ? 7 : 8);
+  }
+  return libelle + txt::mid(texte, debut);
+}
+
+}  // namespace GES_CLI

@@ -1,0 +1,128 @@
+#include "common/datafiles/X_CAIS_22.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/base/cp1252.h"
+#include "common/base/globals.h"
+#include "common/base/text.h"
+
+namespace X_CAIS_22 {
+
+namespace {
+
+recfile::File index_ouvert;
+
+// Upper case of each Windows-1252 byte, as txt::ucase gives it; a zero byte reads as a blank.
+const std::array<unsigned char, 256>& majuscules() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      std::string up = cp1252::encode(txt::ucase(cp1252::decode(std::string(1, char(b)))));
+      t[b] = up.size() == 1 && (up[0] != '?' || b == '?') ? static_cast<unsigned char>(up[0])
+                                                           : static_cast<unsigned char>(b);
+    }
+    t[0] = ' ';
+    return t;
+  }();
+  return table;
+}
+
+constexpr int largeur_cle = 16;
+
+// The 16 key bytes of an entry record, upper case.
+std::array<unsigned char, largeur_cle> cle_brute(std::string_view enregistrement) {
+  const auto& maj = majuscules();
+  std::array<unsigned char, largeur_cle> k;
+  for (int i = 0; i < largeur_cle; ++i)
+    k[i] = i < int(enregistrement.size()) ? maj[static_cast<unsigned char>(enregistrement[i])] : ' ';
+  return k;
+}
+
+int compare_brutes(const std::array<unsigned char, largeur_cle>& a,
+                   const std::array<unsigned char, largeur_cle>& b) {
+  for (int i = 0; i < largeur_cle; ++i)
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+  return 0;
+}
+
+}  // namespace
+
+bool ouvre_index() {
+  return index_ouvert.open(fichier_donnees(nom_index), enr_index_cle::size);
+}
+
+void ferme_index() { index_ouvert.close(); }
+
+recfile::File& fichier_index() {
+  if (!index_ouvert.is_open()) ouvre_index();
+  return index_ouvert;
+}
+
+std::string cle_normalisee(std::string_view cle) {
+  return txt::ucase(txt::pad_right(txt::trim(cle), largeur_cle));
+}
+
+int compare_cles(std::string_view cle_a, std::string_view cle_b) {
+  std::string a = cp1252::encode(cle_a), b = cp1252::encode(cle_b);
+  return compare_brutes(cle_brute(a), cle_brute(b));
+}
+
+resultat_cle cherche_cle(const recfile::File& index, std::string_view cle) {
+  const auto cherchee = cle_brute(cp1252::encode(cle_normalisee(cle)));
+  resultat_cle res;
+  std::string entete = index.read(1);
+  long n = std::max<long>(0, recfile::get_i32(entete, offset_nb_entrees));
+  long s = std::clamp<long>(recfile::get_i32(entete, offset_nb_triees), 0, n);
+  std::string lu;
+
+  // With S = 1 the only probe would read the header: the tail search covers that entry.
+  if (s >= 2) {
+    long position = s / 2, pas = s / 2;
+    std::array<long, 4> sondes{};  // the last four probe positions, probe r at r % 4
+    for (long r = 1; r <= s; ++r) {
+      lu = index.read(position + 1);
+      sondes[r % 4] = position;
+      pas = std::max<long>(pas / 2, 1);
+      int c = compare_brutes(cherchee, cle_brute(lu));
+      if (c > 0) {
+        position += pas;
+        if (position > s) break;
+      } else if (c < 0) {
+        position -= pas;
+        if (position < 1) break;
+      } else {
+        res.entree = enr_index_cle::decode(lu);
+        if (res.entree.numero != 0) {
+          res.numero = res.entree.numero;
+          res.position = sondes[r % 4];
+          return res;
+        }
+        break;  // an entry pointing nowhere: the tail may hold the live one
+      }
+      if (r >= 5 && sondes[r % 4] == sondes[(r - 2) % 4] && sondes[(r - 1) % 4] == sondes[(r - 3) % 4])
+        break;  // the probes alternate between two neighbours: the key is not in the sorted part
+    }
+  }
+
+  for (long j = n; j >= std::max<long>(s, 1); --j) {
+    lu = index.read(j + 1);
+    if (compare_brutes(cherchee, cle_brute(lu)) == 0) {
+      res.entree = enr_index_cle::decode(lu);
+      res.numero = res.entree.numero;
+      res.position = j;
+      return res;
+    }
+  }
+  if (!lu.empty()) res.entree = enr_index_cle::decode(lu);
+  return res;
+}
+
+int32_t cherche_cle(std::string_view cle) {
+  resultat_cle res = cherche_cle(fichier_index(), cle);
+  g.fiche_index = res.entree;
+  g.position_cle = res.position;
+  return res.numero;
+}
+
+}  // namespace X_CAIS_22

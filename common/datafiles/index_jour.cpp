@@ -1,0 +1,74 @@
+#include "common/datafiles/index_jour.h"
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+
+namespace index_jour {
+
+namespace {
+
+recfile::File canal_99;
+std::string derniere_erreur;
+
+bool echec() {
+  derniere_erreur = canal_99.error();
+  return false;
+}
+
+}  // namespace
+
+const std::string& erreur() { return derniere_erreur; }
+
+enr_index_jour vide_jour() { return enr_index_jour{}; }
+
+bool ouvre_index_jours() {
+  canal_99.close();
+  if (!canal_99.open(fichier_donnees(nom_index_jours), enr_index_jour::size)) return echec();
+  if (canal_99.size_bytes() > 300) return true;
+  auto verrou = canal_99.lock();
+  if (!verrou.owns()) return echec();
+  if (canal_99.size_bytes() <= 300 && !vide_jour().write(canal_99, 1)) return echec();
+  return true;
+}
+
+bool note_jour(std::string_view date, int32_t premiere, int32_t derniere, std::string_view texte) {
+  if (!ouvre_index_jours()) return false;
+  bool ok = false;
+  {
+    auto verrou = canal_99.lock();
+    if (!verrou.owns()) {
+      echec();
+    } else {
+      enr_index_jour tete = enr_index_jour::read(canal_99, 1);
+      long d = 0;
+      for (long k = 1; k <= tete.nombre_jours; ++k) {
+        if (txt::left(enr_index_jour::read(canal_99, k + 1).date, 10) == date) {
+          d = k;
+          break;
+        }
+      }
+      ok = true;
+      if (d == 0) {
+        d = tete.nombre_jours + 1L;
+        std::string octets = canal_99.read(1);
+        recfile::put_i32(octets, offset_nombre_jours, static_cast<int32_t>(d));
+        enr_index_jour jour = vide_jour();
+        jour.date = std::string(date);
+        ok = canal_99.write(1, octets) && jour.write(canal_99, d + 1);
+      }
+      if (ok) {
+        enr_index_jour jour = enr_index_jour::read(canal_99, d + 1);
+        jour.premiere_ligne = premiere;
+        jour.derniere_ligne = derniere;
+        if (!txt::trim(texte).empty()) jour.texte = std::string(texte);
+        ok = jour.write(canal_99, d + 1);
+      }
+      if (!ok) echec();
+    }
+  }
+  canal_99.close();
+  return ok;
+}
+
+}  // namespace index_jour

@@ -1,0 +1,60 @@
+// Record layouts of the sales journal "W_CAI028.WDO" and of its extension "W_CSIS28.WDO",
+// paired record for record: journal line n lies in record n + 1 of both files; record 1 of the
+// journal holds the line count in `num_ticket`, record 1 of the extension the file stamp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/base/rec.h"
+
+struct enr_journal_ventes : rec::Record<enr_journal_ventes, 192> {
+  std::string date;              // "dd-mm-yyyy"
+  std::string heure;             // "hh:mm"
+  std::string reference;
+  std::string libelle;
+  float quantite = 0;
+  double montant = 0;
+  float taux_tva = 0;
+  std::string code;              // family letter, payment code, "#M#", "SCA", "ACH"
+  std::string type;              // "L" or "T"
+  std::string detail_reglement;  // payment list or "##FICA:nnnnnn##"
+  int32_t num_ticket = 0;        // in record 1: the number of lines
+  int32_t lien = 0;
+  std::string marques;
+  double prix_unitaire = 0;
+  std::string fin_ligne = "\n\r";  // line feed then carriage return, in this order
+
+  static constexpr auto layout() {
+    using R = enr_journal_ventes;
+    return rec::layout(rec::text(&R::date, 10), rec::text(&R::heure, 5),
+                       rec::text(&R::reference, 15), rec::text(&R::libelle, 40),
+                       rec::f32(&R::quantite), rec::f64(&R::montant), rec::f32(&R::taux_tva),
+                       rec::text(&R::code, 3), rec::text(&R::type, 1),
+                       rec::text(&R::detail_reglement, 28), rec::i32(&R::num_ticket),
+                       rec::i32(&R::lien), rec::text(&R::marques, 56),
+                       rec::f64(&R::prix_unitaire), rec::raw(&R::fin_ligne, 2));
+  }
+};
+static_assert(enr_journal_ventes::layout().size() == 192);
+
+struct enr_journal_ventes_ext : rec::Record<enr_journal_ventes_ext, 384> {
+  std::string texte;
+  int32_t zone_1 = 0;
+  int32_t zone_2 = 0;
+  int32_t zone_3 = 0;
+  int32_t nombre_impressions = 0;
+  int32_t zone_5 = 0;
+  int32_t zone_6 = 0;
+  std::string sceau;  // ten letters and digits, or "#OK#" when written without a seal
+  std::string drapeau;
+
+  static constexpr auto layout() {
+    using R = enr_journal_ventes_ext;
+    return rec::layout(rec::text(&R::texte, 332), rec::i32(&R::zone_1), rec::i32(&R::zone_2),
+                       rec::i32(&R::zone_3), rec::i32(&R::nombre_impressions),
+                       rec::i32(&R::zone_5), rec::i32(&R::zone_6), rec::text(&R::sceau, 27),
+                       rec::text(&R::drapeau, 1));
+  }
+};
+static_assert(enr_journal_ventes_ext::layout().size() == 384);

@@ -1,0 +1,92 @@
+#include "common/datafiles/mm_ficajo.h"
+
+#include <cstdio>
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+
+namespace mm_ficajo {
+
+namespace {
+
+recfile::File canal_33;
+recfile::File canal_53;
+std::string derniere_erreur;
+
+bool ouvre(recfile::File& canal, const char* nom) {
+  canal.close();
+  if (!canal.open(fichier_donnees(nom), enr_memo_court::size)) {
+    derniere_erreur = canal.error();
+    return false;
+  }
+  return true;
+}
+
+long ajoute(recfile::File& canal, const char* nom, std::string_view cle, int32_t numero,
+            std::string_view texte) {
+  if (!ouvre(canal, nom)) return -1;
+  auto verrou = canal.lock();
+  if (!verrou.owns()) {
+    derniere_erreur = canal.error();
+    return -1;
+  }
+  // A new file's header: blank texts, count 0.
+  enr_memo_court entete = canal.size_bytes() >= enr_memo_court::size
+                              ? enr_memo_court::read(canal, 1)
+                              : enr_memo_court{};
+  std::string octets_entete = canal.size_bytes() >= enr_memo_court::size ? canal.read(1)
+                                                                          : entete.encode();
+  long n = entete.numero + 1L;
+  recfile::put_i32(octets_entete, offset_nombre, static_cast<int32_t>(n));
+  enr_memo_court entree = entete;
+  entree.cle = txt::left(cle, 15);
+  entree.texte = txt::left(texte, 200);
+  entree.blanc.clear();
+  entree.numero = numero;
+  entree.couleur = 0;
+  if (!canal.write(1, octets_entete) || !entree.write(canal, n + 1)) {
+    derniere_erreur = canal.error();
+    return -1;
+  }
+  g.numero_annexe = n;
+  return n;
+}
+
+enr_memo_court lit(recfile::File& canal, const char* nom, long n) {
+  if (!ouvre(canal, nom) || n < 1) return {};
+  enr_memo_court e = enr_memo_court::read(canal, n + 1);
+  canal.close();
+  return e;
+}
+
+}  // namespace
+
+bool ouvre_annexe_reglements() { return ouvre(canal_33, nom_annexe_reglements); }
+bool ouvre_annexe_lignes() { return ouvre(canal_53, nom_annexe_lignes); }
+
+long ajoute_annexe_reglement(std::string_view cle, int32_t numero, std::string_view texte) {
+  return ajoute(canal_33, nom_annexe_reglements, cle, numero, texte);
+}
+
+long ajoute_annexe_ligne(std::string_view cle, int32_t numero, std::string_view texte) {
+  return ajoute(canal_53, nom_annexe_lignes, cle, numero, texte);
+}
+
+enr_memo_court lit_annexe_reglement(long n) { return lit(canal_33, nom_annexe_reglements, n); }
+enr_memo_court lit_annexe_ligne(long n) { return lit(canal_53, nom_annexe_lignes, n); }
+
+std::string lien_annexe(long n) {
+  char b[32];
+  std::snprintf(b, sizeof b, "##FICA:%06ld##", n);
+  return b;
+}
+
+long numero_lien(std::string_view detail_reglement) {
+  if (!txt::starts_with(detail_reglement, "##FICA:")) return 0;
+  return static_cast<long>(txt::val(txt::mid(detail_reglement, 8)));
+}
+
+const std::string& erreur() { return derniere_erreur; }
+
+}  // namespace mm_ficajo

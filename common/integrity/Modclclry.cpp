@@ -1,0 +1,375 @@
+#include "common/integrity/Modclclry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <iostream>
+
+#include "common/base/cp1252.h"
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/integrity/protection.h"
+#include "common/stores/CAIS_INI.h"
+
+namespace Modclclry {
+
+namespace {
+
+recfile::File canal;    // channel 126: one of the four files at a time
+std::string nom_canal;  // its file name, part of the keystream position
+std::string derniere_erreur;
+std::function<void(const std::string&)> avertisseur;
+
+bool echec(const std::string& texte) {
+  derniere_erreur = texte;
+  return false;
+}
+
+void ferme_canal() {
+  canal.close();
+  nom_canal.clear();
+}
+
+bool ouvre_canal(const char* nom) {
+  ferme_canal();
+  if (!canal.open(fichier_donnees(nom), longueur_entree)) return echec(canal.error());
+  nom_canal = nom;
+  return true;
+}
+
+std::string deux(int v) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%02d", v % 100);
+  return b;
+}
+
+// "ddmmyyhhnn" of now.
+std::string horodatage() {
+  dates::DateTime t = dates::now();
+  return deux(t.date.day) + deux(t.date.month) + deux(t.date.year) + deux(t.hour) +
+         deux(t.minute);
+}
+
+long lignes_journal_ventes() {
+  std::string chemin = fichier_donnees(CAISSE::nom_journal);
+  if (!recfile::exists_at_least(chemin, enr_journal_ventes::size)) return 0;
+  recfile::File f(chemin, enr_journal_ventes::size);
+  return recfile::get_i32(f.read(1), CAISSE::offset_nombre_lignes);
+}
+
+bool protege_existe(const char* nom) { return recfile::exists_at_least(fichier_donnees(nom), 1); }
+
+// A place of the store inside the record `enregistrement`, as bytes of the file.
+bool place_valide(int enregistrement, int colonne, int longueur) {
+  if (enregistrement < 1 || enregistrement > places_magasin || colonne < 1 || longueur < 0 ||
+      colonne + longueur - 1 > longueur_entree)
+    return echec("Place du magasin protégé invalide : " + std::to_string(enregistrement) + ", " +
+                 std::to_string(colonne) + ", " + std::to_string(longueur) + ".");
+  return true;
+}
+
+long offset_place(int enregistrement, int colonne) {
+  return static_cast<long>(enregistrement - 1) * longueur_entree + (colonne - 1);
+}
+
+// Deciphered bytes of a place of the store open on the channel.
+std::string lit_place(int enregistrement, int colonne, int longueur) {
+  std::string octets = canal.read(enregistrement).substr(colonne - 1, longueur);
+  protection::chiffre(octets, nom_canal, offset_place(enregistrement, colonne));
+  return octets;
+}
+
+bool ecrit_place(int enregistrement, int colonne, int longueur, std::string_view valeur) {
+  std::string octets = cp1252::encode(valeur);
+  octets.resize(static_cast<size_t>(longueur), ' ');
+  protection::chiffre(octets, nom_canal, offset_place(enregistrement, colonne));
+  std::string r = canal.read(enregistrement);
+  r.replace(colonne - 1, longueur, octets);
+  if (!canal.write(enregistrement, r)) return echec(canal.error());
+  return true;
+}
+
+enum class Magasin { existant, cree, echec };
+
+// Opens the store on the channel and creates it, blanks enciphered, when it holds 100 bytes or
+// less: every place then reads blank, so that none reads as written.
+Magasin ouvre_ou_cree_magasin() {
+  if (!prepare_cle(true)) return Magasin::echec;
+  if (!ouvre_canal(nom_magasin_cache)) return Magasin::echec;
+  if (canal.size_bytes() > 100) return Magasin::existant;
+  auto verrou = canal.lock();
+  if (!verrou.owns()) {
+    echec(canal.error());
+    ferme_canal();
+    return Magasin::echec;
+  }
+  if (canal.size_bytes() > 100) return Magasin::existant;
+  for (int r = 1; r <= places_magasin; ++r) {
+    std::string blancs(longueur_entree, ' ');
+    protection::chiffre(blancs, nom_canal, offset_place(r, 1));
+    if (!canal.write(r, blancs)) {
+      echec(canal.error());
+      ferme_canal();
+      return Magasin::echec;
+    }
+  }
+  canal.flush();
+  return Magasin::cree;
+}
+
+}  // namespace
+
+const std::string& erreur() { return derniere_erreur; }
+
+void regle_avertissement(std::function<void(const std::string&)> avertir) {
+  avertisseur = std::move(avertir);
+}
+
+void signale(std::string_view evenement, const std::string& message_utilisateur) {
+  journalise_evenement(evenement);
+  if (avertisseur)
+    avertisseur(message_utilisateur);
+  else
+    std::cerr << message_utilisateur << '\n';
+}
+
+bool prepare_cle(bool creer) {
+  bool cree = false;
+  std::string e;
+  if (!protection::charge(creer, cree, e)) return echec(e);
+  if (cree && (protege_existe(nom_journal_evenements) || protege_existe(nom_magasin_cache) ||
+               protege_existe(nom_journal_mensuel) || protege_existe(nom_journal_annuel))) {
+    signale(std::string(code_cle_recreee) +
+                "Clé de protection recréée : écritures protégées antérieures illisibles",
+            "La clé de protection du dossier de données manquait et a été recréée : les "
+            "journaux protégés et les sceaux antérieurs ne peuvent plus être vérifiés.");
+  }
+  return true;
+}
+
+std::string signe_ecriture(std::string_view texte, std::string_view numero) {
+  if (!protection::chargee() && !prepare_cle(true)) return {};
+  return protection::sceau(texte, numero);
+}
+
+bool journalise_evenement(std::string_view texte) {
+  if (!prepare_cle(true)) return false;
+  const char* nom = nom_journal_evenements;
+  if (txt::starts_with(texte, "#MM#")) {
+    nom = nom_journal_mensuel;
+    texte.remove_prefix(4);
+  } else if (txt::starts_with(texte, "#AA#")) {
+    nom = nom_journal_annuel;
+    texte.remove_prefix(4);
+  }
+  std::string entree = txt::left(texte, 2) + horodatage() +
+                       static_cast<char>(65 + g.utilisateur_fichier) +
+                       static_cast<char>(65 + g.num_poste) + txt::mid(texte, 3);
+  std::string octets = cp1252::encode(entree);
+  octets.resize(longueur_entree, ' ');
+
+  if (!ouvre_canal(nom)) return false;
+  bool ok = false;
+  {
+    auto verrou = canal.lock();
+    if (verrou.owns()) {
+      long n = canal.size_bytes() / longueur_entree + 1;
+      protection::chiffre(octets, nom_canal, (n - 1) * longueur_entree);
+      ok = canal.write(n, octets) && canal.flush();
+    }
+    if (!ok) echec(canal.error());
+  }
+  ferme_canal();
+  return ok;
+}
+
+bool ouvre_journal_evenements() { return ouvre_canal(nom_journal_evenements); }
+bool ouvre_journal_mensuel() { return ouvre_canal(nom_journal_mensuel); }
+bool ouvre_journal_annuel() { return ouvre_canal(nom_journal_annuel); }
+
+long nombre_entrees_journal() { return canal.is_open() ? canal.count() : 0; }
+
+std::string lit_entree_journal(std::string_view numero) {
+  if (!canal.is_open() || nom_canal == nom_magasin_cache) return {};
+  if (!protection::chargee() && !prepare_cle(false)) return {};
+  long n = static_cast<long>(txt::val(numero));
+  if (n == 0) n = canal.count();
+  if (n < 1 || n > canal.count()) return {};
+  std::string octets = canal.read(n);
+  protection::chiffre(octets, nom_canal, (n - 1) * longueur_entree);
+  return txt::rtrim(cp1252::decode(octets));
+}
+
+bool ouvre_magasin_cache() {
+  Magasin m = ouvre_ou_cree_magasin();
+  if (m == Magasin::echec) return false;
+  if (m == Magasin::cree) {
+    long lignes = lignes_journal_ventes();
+    if (lignes > 0) {
+      // The store holds the document counter: recreated beside a journal, numbering restarts.
+      signale(std::string(code_magasin_recree) + "Magasin protégé recréé ; journal des ventes de " +
+                  std::to_string(lignes) + " lignes",
+              "Le magasin protégé du dossier de données a été recréé alors que le journal des "
+              "ventes contient " + std::to_string(lignes) + " lignes.");
+      return ouvre_canal(nom_magasin_cache);
+    }
+    // A store made anew beside an empty journal is the clean start: nothing is sealed yet.
+    protection::ecrit_derniere_ligne_scellee(0);
+  }
+  return true;
+}
+
+std::string lit_valeur_cachee(int enregistrement, int colonne, int longueur) {
+  if (!place_valide(enregistrement, colonne, longueur)) return {};
+  if (!ouvre_magasin_cache()) return std::string(static_cast<size_t>(longueur), ' ');
+  std::string v = cp1252::decode(lit_place(enregistrement, colonne, longueur));
+  ferme_canal();
+  return v;
+}
+
+bool ecrit_valeur_cachee(int enregistrement, int colonne, int longueur, std::string_view valeur) {
+  if (!place_valide(enregistrement, colonne, longueur)) return false;
+  if (!ouvre_magasin_cache()) return false;
+  bool ok = false;
+  {
+    auto verrou = canal.lock();
+    if (!verrou.owns())
+      echec(canal.error());
+    else
+      ok = ecrit_place(enregistrement, colonne, longueur, valeur) && canal.flush();
+  }
+  ferme_canal();
+  return ok;
+}
+
+long numero_document_suivant() {
+  if (!ouvre_magasin_cache()) return 0;
+  long n = 0;
+  {
+    auto verrou = canal.lock();
+    if (!verrou.owns()) {
+      echec(canal.error());
+    } else {
+      std::string v = cp1252::decode(lit_place(9, 2, 8));
+      if (!txt::starts_with(v, "--")) v = "--" + CAIS_INI::lit_parametre(9);
+      n = static_cast<long>(txt::val(txt::mid(v, 3))) + 1;
+      if (n > 99999 || n < 1) n = 1;
+      char b[16];
+      std::snprintf(b, sizeof b, "--%05ld", n);
+      if (!ecrit_place(9, 2, 8, b) || !canal.flush()) n = 0;
+    }
+  }
+  ferme_canal();
+  return n;
+}
+
+namespace {
+std::string debut_sceau(const enr_journal_ventes& l) {
+  char num[16];
+  std::snprintf(num, sizeof num, "%05d", l.num_ticket);
+  return txt::left(l.date, 2) + txt::mid(l.date, 4, 2) + txt::right(num, 3);
+}
+}  // namespace
+
+std::string texte_sceau(const enr_journal_ventes& ligne) {
+  // As stored: cut to the field widths and through the code page.
+  auto l = enr_journal_ventes::decode(ligne.encode());
+  if (l.type == "L") return debut_sceau(l) + txt::left(l.libelle, 33);
+  return debut_sceau(l) + txt::left(l.libelle, 30) + marque_sceau + txt::mid(l.heure, 4, 2);
+}
+
+std::string texte_sceau_33(const enr_journal_ventes& ligne) {
+  auto l = enr_journal_ventes::decode(ligne.encode());
+  return debut_sceau(l) + txt::left(l.libelle, 33);
+}
+
+long derniere_ligne_scellee() { return protection::derniere_ligne_scellee(); }
+
+void note_ligne_scellee(long n) {
+  if (n > protection::derniere_ligne_scellee()) protection::ecrit_derniere_ligne_scellee(n);
+}
+
+namespace {
+
+bool est_sceau(std::string_view s) {
+  if (s.size() != 10) return false;
+  for (char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// Which rule sealed line n: 1 the writers', 2 the credit notes', 0 none.
+int regle_du_sceau(const enr_journal_ventes& l, std::string_view sceau, long n) {
+  std::string numero = std::to_string(n);
+  if (protection::sceau(texte_sceau(l), numero) == sceau) return 1;
+  if (l.type != "L" && protection::sceau(texte_sceau_33(l), numero) == sceau) return 2;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<Anomalie> verifie_scellement() {
+  std::vector<Anomalie> out;
+  if (!CAISSE::ouvre_journal(false)) {
+    out.push_back({0, CAISSE::erreur_journal()});
+    return out;
+  }
+  CAISSE::EcritureJournal span;
+  if (!span.ok()) {
+    out.push_back({0, span.erreur()});
+    return out;
+  }
+  long lignes = span.nombre_lignes();
+  long presentes = std::max(0L, std::min(lignes, span.journal().count() - 1));
+  long scellees = derniere_ligne_scellee();
+  if (presentes < scellees)
+    out.push_back({presentes + 2, "Journal raccourci : " + std::to_string(presentes) +
+                                      " lignes présentes pour " + std::to_string(scellees) +
+                                      " lignes scellées."});
+  bool cle = prepare_cle(false);
+  for (long n = 1; n <= presentes; ++n) {
+    std::string sceau = txt::trim(span.lit_complement(n).sceau);
+    if (sceau == "#OK#") continue;
+    std::string enr = "Ligne " + std::to_string(n) + " (enregistrement " + std::to_string(n + 1) +
+                      ") : ";
+    if (!est_sceau(sceau)) {
+      out.push_back({n + 1, enr + "sceau absent (" + (sceau.empty() ? "vide" : sceau) + ")."});
+    } else if (!cle) {
+      out.push_back({n + 1, enr + "sceau invérifiable, " + erreur()});
+    } else if (regle_du_sceau(span.lit_ligne(n), sceau, n) == 0) {
+      out.push_back({n + 1, enr + "texte, numéro ou sceau modifié."});
+    }
+  }
+  span.termine();
+  return out;
+}
+
+bool reecrit_ligne_scellee(CAISSE::EcritureJournal& ecriture, long n,
+                           const enr_journal_ventes& ligne) {
+  if (!ecriture.ok()) return echec(ecriture.erreur());
+  if (n < 1 || n > ecriture.nombre_lignes())
+    return echec("Ligne " + std::to_string(n) + " absente du journal des ventes.");
+  enr_journal_ventes_ext ext = ecriture.lit_complement(n);
+  std::string sceau = txt::trim(ext.sceau);
+  if (sceau == "#OK#") {
+    if (!ecriture.ecrit_ligne(n, ligne)) return echec(ecriture.erreur());
+    return true;
+  }
+  if (!prepare_cle(false)) return false;
+  int regle = est_sceau(sceau) ? regle_du_sceau(ecriture.lit_ligne(n), sceau, n) : 0;
+  if (regle == 0)
+    return echec("Ligne " + std::to_string(n) +
+                 " du journal : son sceau ne correspond plus, la réécriture est refusée.");
+  ext.sceau = signe_ecriture(regle == 1 ? texte_sceau(ligne) : texte_sceau_33(ligne),
+                             std::to_string(n));
+  if (!ecriture.ecrit_ligne(n, ligne) || !ecriture.ecrit_complement(n, ext))
+    return echec(ecriture.erreur());
+  journalise_evenement(std::string(code_rescellement) + "Ligne " + std::to_string(n) +
+                       " du journal réécrite et rescellée");
+  return true;
+}
+
+}  // namespace Modclclry

@@ -1,0 +1,110 @@
+// Integrity module `Modclclry`: the protected event journal and the month and year closure
+// journals (128-byte entries), the protected store (250 places of 128 characters), the
+// sequential document number, the seals of the sales journal's lines and their check.
+//
+// Everything the module writes is enciphered with a key drawn from the data folder's own
+// secret; a seal is ten letters and digits keyed by the same secret. All four files share one
+// channel, closed before each opening. Every append and the document number's read-raise-write
+// hold the file's advisory lock.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/datafiles/journal_records.h"
+
+namespace CAISSE {
+class EcritureJournal;
+}
+
+namespace Modclclry {
+
+inline constexpr const char* nom_journal_evenements = "WgyytrE22.wdo";
+inline constexpr const char* nom_journal_mensuel = "WgtdtrE25.wdo";
+inline constexpr const char* nom_journal_annuel = "WgtdtaE28.wdo";
+inline constexpr const char* nom_magasin_cache = "WggytrE23.wdo";
+constexpr int longueur_entree = 128;
+constexpr int places_magasin = 250;
+
+// Event codes of the module's own reports.
+inline constexpr const char* code_complement_reconstruit = "G9";
+inline constexpr const char* code_magasin_recree = "G9";
+inline constexpr const char* code_cle_recreee = "G9";
+inline constexpr const char* code_rescellement = "G7";
+
+// Loads the data folder's secret, creating it when `creer` (the first protected file). False
+// when it is missing or damaged (erreur() tells).
+bool prepare_cle(bool creer = false);
+
+// The seal of a journal line: ten letters and digits over `texte` and the line's number as text.
+// Called inside the journal's span (CAISSE::EcritureJournal); "" when no secret can be had.
+std::string signe_ecriture(std::string_view texte, std::string_view numero);
+
+// Appends one event: two-character code + message; a text starting "#MM#" or "#AA#" goes,
+// without its tag, to the month or year closure journal. False when nothing could be written.
+bool journalise_evenement(std::string_view texte);
+
+bool ouvre_journal_evenements();
+bool ouvre_journal_mensuel();
+bool ouvre_journal_annuel();
+// Entries in the journal open on the channel.
+long nombre_entrees_journal();
+// The plain text of entry `numero` ("0" = the last) of the journal open on the channel, its
+// fill removed: code, "ddmmyyhhnn", user letter, station letter, message. "" when absent.
+std::string lit_entree_journal(std::string_view numero);
+
+// Opens the protected store, creating it (250 places, every one reading blank) when it holds
+// 100 bytes or less.
+bool ouvre_magasin_cache();
+// The `longueur` characters at place (`enregistrement`, `colonne`) of the store; blanks where
+// nothing was written. Closes the store.
+std::string lit_valeur_cachee(int enregistrement, int colonne, int longueur);
+// Writes `valeur`, cut or blank-padded to `longueur`, at that place, alone. Closes the store.
+bool ecrit_valeur_cachee(int enregistrement, int colonne, int longueur, std::string_view valeur);
+
+// The next document number (ticket, credit note, quote, cleaning order), 1 to 99999, kept at
+// record 9, columns 2 to 9 of the store ("--" + five digits); from parameter 9 when the store
+// holds none. 0 when the store could not be read and written (erreur() tells).
+long numero_document_suivant();
+
+// The texts the journal's writers seal, built from the line as it is stored: day, month, the
+// last three digits of the ticket number on five, then 33 characters of `libelle` on an "L"
+// line, or 30 characters, the marker and the minutes on any other.
+inline constexpr char marque_sceau = 'T';
+std::string texte_sceau(const enr_journal_ventes& ligne);
+// The credit notes' rule: 33 characters of `libelle` on every kind of line.
+std::string texte_sceau_33(const enr_journal_ventes& ligne);
+
+// Last journal line sealed, kept with the secret; raised by the journal's span only.
+long derniere_ligne_scellee();
+void note_ligne_scellee(long n);
+
+struct Anomalie {
+  long enregistrement = 0;  // journal record (line n is record n + 1)
+  std::string message;
+};
+// Checks every line of the sales journal against its extension's seal, under the journal's
+// lock: a changed text, number or seal, a mark other than "#OK#" where a seal belongs, a
+// journal shorter than the last sealed line. Reopens the data folder's pair on channels 8 and
+// 118; never call it inside a span of the same program (it waits for the journal's lock).
+std::vector<Anomalie> verifie_scellement();
+
+// Rewrites line `n` with `ligne` when a sealed field changes (text, date, ticket number, time,
+// kind), inside the caller's span: reseals it under the rule its seal was made with and writes
+// one protected event. Refused when the line's present seal does not check. A line written
+// without a seal ("#OK#") is rewritten as it is, without event.
+bool reecrit_ligne_scellee(CAISSE::EcritureJournal& ecriture, long n,
+                           const enr_journal_ventes& ligne);
+
+// Reports a protected fact: writes the event, then tells the user once.
+void signale(std::string_view evenement, const std::string& message_utilisateur);
+// Where the user is told (the program's message box); standard error until set. nullptr
+// restores standard error.
+void regle_avertissement(std::function<void(const std::string&)> avertir);
+
+// French text of the last failure.
+const std::string& erreur();
+
+}  // namespace Modclclry

@@ -1,0 +1,201 @@
+#include "common/integrity/protection.h"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "common/base/cp1252.h"
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+
+namespace protection {
+
+namespace {
+
+// The key file: tag, secret, last sealed line, blanks.
+constexpr std::string_view tag_cle = "#CLE1#";
+constexpr int taille_fichier_cle = 64;
+constexpr int offset_secret = 6;
+constexpr int taille_secret = 32;
+constexpr int offset_derniere_ligne = offset_secret + taille_secret;
+
+using Cle = std::array<unsigned char, 32>;
+
+struct Etat {
+  std::string chemin;  // key file the keys were derived from
+  Cle cle_chiffre{};
+  Cle cle_sceau{};
+  bool ok = false;
+};
+Etat etat;
+
+Cle hmac(const unsigned char* cle, size_t taille_cle, std::string_view donnees) {
+  Cle out{};
+  unsigned int n = 0;
+  HMAC(EVP_sha256(), cle, static_cast<int>(taille_cle),
+       reinterpret_cast<const unsigned char*>(donnees.data()), donnees.size(), out.data(), &n);
+  return out;
+}
+
+std::string chemin_cle() { return recfile::resolve(fichier_donnees(nom_fichier_cle)); }
+
+bool lit_fichier(const std::string& chemin, std::string& octets) {
+  int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  octets.assign(taille_fichier_cle, '\0');
+  ssize_t n = ::pread(fd, octets.data(), octets.size(), 0);
+  ::close(fd);
+  if (n < 0) return false;
+  octets.resize(static_cast<size_t>(n));
+  return true;
+}
+
+// Writes a fresh secret into a file of its own, then links it under the final name, so that two
+// posts creating it at once end up sharing the one that got there first.
+bool cree_fichier(const std::string& chemin, bool& cree, std::string& erreur) {
+  std::string octets(taille_fichier_cle, ' ');
+  octets.replace(0, tag_cle.size(), tag_cle);
+  unsigned char secret[taille_secret];
+  if (RAND_bytes(secret, taille_secret) != 1) {
+    erreur = "Génération de la clé de protection impossible.";
+    return false;
+  }
+  std::memcpy(octets.data() + offset_secret, secret, taille_secret);
+  OPENSSL_cleanse(secret, taille_secret);
+  recfile::put_i32(octets, offset_derniere_ligne, 0);
+
+  std::string temp = chemin + "." + std::to_string(::getpid()) + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    erreur = "Création de la clé de protection impossible : " + std::string(std::strerror(errno));
+    return false;
+  }
+  bool ecrit = ::write(fd, octets.data(), octets.size()) == static_cast<ssize_t>(octets.size()) &&
+               ::fsync(fd) == 0;
+  ::close(fd);
+  OPENSSL_cleanse(octets.data(), octets.size());
+  if (!ecrit) {
+    ::unlink(temp.c_str());
+    erreur = "Écriture de la clé de protection impossible.";
+    return false;
+  }
+  int r = ::link(temp.c_str(), chemin.c_str());
+  int e = errno;
+  ::unlink(temp.c_str());
+  if (r != 0 && e != EEXIST) {
+    erreur = "Création de la clé de protection impossible : " + std::string(std::strerror(e));
+    return false;
+  }
+  cree = r == 0;
+  return true;
+}
+
+}  // namespace
+
+bool charge(bool creer, bool& cree, std::string& erreur) {
+  cree = false;
+  std::string chemin = chemin_cle();
+  std::string octets;
+  if (!lit_fichier(chemin, octets) || octets.empty()) {
+    if (!creer) {
+      etat.ok = false;
+      erreur = "La clé de protection du dossier de données est absente.";
+      return false;
+    }
+    if (!cree_fichier(chemin, cree, erreur)) {
+      etat.ok = false;
+      return false;
+    }
+    chemin = chemin_cle();
+    if (!lit_fichier(chemin, octets)) {
+      etat.ok = false;
+      erreur = "Lecture de la clé de protection impossible.";
+      return false;
+    }
+  }
+  if (octets.size() < static_cast<size_t>(taille_fichier_cle) ||
+      std::string_view(octets).substr(0, tag_cle.size()) != tag_cle) {
+    etat.ok = false;
+    erreur = "La clé de protection du dossier de données (" + std::string(nom_fichier_cle) +
+             ") est endommagée.";
+    return false;
+  }
+  const auto* secret = reinterpret_cast<const unsigned char*>(octets.data() + offset_secret);
+  etat.cle_chiffre = hmac(secret, taille_secret, "caisse-chiffrement");
+  etat.cle_sceau = hmac(secret, taille_secret, "caisse-sceau");
+  OPENSSL_cleanse(octets.data(), octets.size());
+  etat.chemin = chemin;
+  etat.ok = true;
+  return true;
+}
+
+bool chargee() { return etat.ok && etat.chemin == chemin_cle(); }
+
+void chiffre(std::string& octets, std::string_view nom_fichier, long offset) {
+  if (!etat.ok || octets.empty()) return;
+  // The nonce names the file; the low 64 bits of the counter block are the block number.
+  Cle nonce = hmac(etat.cle_chiffre.data(), etat.cle_chiffre.size(),
+                   "fichier:" + txt::ucase(nom_fichier));
+  unsigned char iv[16];
+  std::memcpy(iv, nonce.data(), 8);
+  uint64_t bloc = static_cast<uint64_t>(offset) / 16;
+  for (int i = 0; i < 8; ++i) iv[15 - i] = static_cast<unsigned char>(bloc >> (8 * i));
+  int saut = static_cast<int>(offset % 16);
+
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  if (!ctx) return;
+  EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, etat.cle_chiffre.data(), iv);
+  unsigned char tampon[16] = {0};
+  int n = 0;
+  if (saut > 0) EVP_EncryptUpdate(ctx, tampon, &n, tampon, saut);
+  auto* p = reinterpret_cast<unsigned char*>(octets.data());
+  EVP_EncryptUpdate(ctx, p, &n, p, static_cast<int>(octets.size()));
+  EVP_CIPHER_CTX_free(ctx);
+}
+
+std::string sceau(std::string_view texte, std::string_view numero) {
+  if (!etat.ok) return {};
+  std::string donnees = cp1252::encode(numero);
+  donnees += '\x1f';
+  donnees += cp1252::encode(texte);
+  Cle h = hmac(etat.cle_sceau.data(), etat.cle_sceau.size(), donnees);
+  static constexpr char alphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  uint64_t v = 0;
+  for (int i = 0; i < 8; ++i) v = (v << 8) | h[i];
+  std::string out;
+  for (int i = 0; i < 10; ++i) {
+    out += alphabet[v % 62];
+    v /= 62;
+  }
+  return out;
+}
+
+long derniere_ligne_scellee() {
+  std::string octets;
+  if (!lit_fichier(chemin_cle(), octets) || octets.size() < static_cast<size_t>(taille_fichier_cle))
+    return 0;
+  long n = recfile::get_i32(octets, offset_derniere_ligne);
+  OPENSSL_cleanse(octets.data(), octets.size());
+  return n < 0 ? 0 : n;
+}
+
+bool ecrit_derniere_ligne_scellee(long n) {
+  int fd = ::open(chemin_cle().c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string v(4, '\0');
+  recfile::put_i32(v, 0, static_cast<int32_t>(n));
+  bool ok = ::pwrite(fd, v.data(), 4, offset_derniere_ligne) == 4;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace protection

@@ -1,0 +1,37 @@
+// Inner workings of the integrity module: the data folder's secret, the keyed stream cipher of
+// the protected files and the seal. Only Modclclry uses this header.
+//
+// The secret is 32 random bytes in the folder's own file "WgsecrE21.wdo", created once with the
+// first protected file. Kept with it, the number of the last journal line sealed lets a check
+// find a shortened journal. From the secret come two keys (HMAC-SHA256 with fixed labels): one
+// for AES-256-CTR, whose keystream position is the file's name and the byte offset, so that
+// entries keep their width and a place of the store is rewritten alone; one for the seals.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace protection {
+
+inline constexpr const char* nom_fichier_cle = "WgsecrE21.wdo";
+
+// Loads the secret of the current data folder (g.chemin_donnees). With `creer`, a missing
+// secret is created; `cree` then tells the caller it did so. False, with `erreur`, when the
+// secret is missing (without `creer`), damaged or cannot be written.
+bool charge(bool creer, bool& cree, std::string& erreur);
+// True once charge() succeeded for the current data folder.
+bool chargee();
+
+// Enciphers or deciphers (the same operation) `octets` lying at byte `offset` of the file
+// `nom_fichier` (compared without regard to case).
+void chiffre(std::string& octets, std::string_view nom_fichier, long offset);
+
+// Ten letters and digits: HMAC-SHA256 with the seal key over the number and the text, both
+// as Windows-1252 bytes. "" when no secret is loaded.
+std::string sceau(std::string_view texte, std::string_view numero);
+
+// Last sealed journal line kept in the secret's file; 0 when none or unreadable.
+long derniere_ligne_scellee();
+bool ecrit_derniere_ligne_scellee(long n);
+
+}  // namespace protection

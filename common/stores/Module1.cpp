@@ -1,0 +1,151 @@
+#include "common/stores/Module1.h"
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+
+namespace Module1 {
+
+namespace {
+
+constexpr int longueur = enr_reglage::size;
+constexpr int position_valeur = 0, largeur_valeur = 106;
+constexpr int position_nombre = 110;
+constexpr int position_cle = 118, largeur_cle = 25;
+
+// The stores share one handle: opening either closes the other.
+recfile::File& canal() {
+  static recfile::File f;
+  return f;
+}
+
+std::string& erreur() {
+  static std::string e;
+  return e;
+}
+
+std::string cle_stockee(std::string_view cle) {
+  std::string r;
+  recfile::put_text(r, 0, largeur_cle, cle);
+  return r;
+}
+
+std::string cle_du_record(const std::string& r) {
+  std::string k = r.substr(position_cle, largeur_cle);
+  for (char& c : k)
+    if (c == '\0') c = ' ';
+  return k;
+}
+
+// The header's count, kept within the records the file really holds.
+long nombre_entrees(const recfile::File& f, const std::string& entete) {
+  long n = recfile::get_i32(entete, position_nombre);
+  long presents = f.count() - 1;
+  if (n > presents) n = presents;
+  return n < 0 ? 0 : n;
+}
+
+std::string entete(const recfile::File& f) {
+  if (f.count() >= 1) return f.read(1);
+  enr_reglage neuf;
+  return neuf.encode();
+}
+
+std::string lit(recfile::File& f, std::string_view cle) {
+  std::string k = cle_stockee(cle);
+  long n = nombre_entrees(f, entete(f));
+  for (long i = 1; i <= n; ++i) {
+    std::string r = f.read(i + 1);
+    if (cle_du_record(r) == k) return txt::trim(recfile::get_text(r, position_valeur, largeur_valeur));
+  }
+  return {};
+}
+
+bool ecrit(recfile::File& f, std::string_view cle, std::string_view valeur) {
+  if (!f.is_open()) return false;
+  recfile::File::Lock verrou = f.lock();
+  if (!verrou.owns()) {
+    erreur() = f.error();
+    return false;
+  }
+  std::string k = cle_stockee(cle);
+  std::string tete = entete(f);
+  long n = nombre_entrees(f, tete);
+  for (long i = 1; i <= n; ++i) {
+    std::string r = f.read(i + 1);
+    if (cle_du_record(r) == k) {
+      recfile::put_text(r, position_valeur, largeur_valeur, valeur);
+      if (f.write(i + 1, r)) return true;
+      erreur() = f.error();
+      return false;
+    }
+  }
+  ++n;
+  recfile::put_i32(tete, position_nombre, static_cast<int32_t>(n));
+  if (!f.write(1, tete)) return false;
+  enr_reglage e;
+  e.valeur = std::string(valeur);
+  e.fin = tete.substr(longueur - 1, 1);
+  std::string r = e.encode();
+  r.replace(position_cle, largeur_cle, k);
+  if (!f.write(n + 1, r)) {
+    erreur() = f.error();
+    return false;
+  }
+  return true;
+}
+
+bool ouvre(const std::string& chemin) {
+  erreur().clear();
+  if (canal().open(chemin, longueur)) return true;
+  erreur() = canal().error();
+  return false;
+}
+
+}  // namespace
+
+bool ouvre_reglages() { return ouvre(fichier_donnees(nom_reglages)); }
+
+bool ouvre_reglages_locaux() { return ouvre(fichier_programme(nom_reglages_locaux)); }
+
+const std::string& erreur_reglages() { return erreur(); }
+
+std::string lit_reglage(std::string_view cle) {
+  if (!ouvre_reglages()) return {};
+  return lit(canal(), cle);
+}
+
+bool ecrit_reglage(std::string_view cle, std::string_view valeur) {
+  if (!ouvre_reglages()) return false;
+  return ecrit(canal(), cle, valeur);
+}
+
+std::string lit_reglage_local(std::string_view cle) {
+  if (!ouvre_reglages_locaux()) return {};
+  std::string v = lit(canal(), cle);
+  canal().close();
+  return v;
+}
+
+bool ecrit_reglage_local(std::string_view cle, std::string_view valeur) {
+  if (!ouvre_reglages_locaux()) return false;
+  bool ok = ecrit(canal(), cle, valeur);
+  canal().close();
+  return ok;
+}
+
+std::string normalise_nom(std::string_view nom) {
+  std::u32string t = txt::to_u32(txt::trim(txt::lcase(nom)));
+  for (char32_t& c : t) {
+    bool garde = (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || c == U'_';
+    if (!garde) c = U'_';
+  }
+  if (!t.empty() && t[0] >= U'a' && t[0] <= U'z') t[0] = t[0] - U'a' + U'A';
+  std::u32string sans_doubles;
+  for (char32_t c : t)
+    if (!(c == U'_' && !sans_doubles.empty() && sans_doubles.back() == U'_')) sans_doubles += c;
+  if (sans_doubles.size() > 25) sans_doubles.resize(25);
+  return txt::from_u32(sans_doubles);
+}
+
+}  // namespace Module1

@@ -1,0 +1,95 @@
+#include "common/stores/m_switchi.h"
+
+#include <cmath>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/stores/reparation.h"
+
+namespace m_switchi {
+
+namespace {
+
+constexpr int longueur_entete = 24;
+constexpr int longueur_switchs = 1000;
+
+recfile::File& fichier() {
+  static recfile::File f;
+  return f;
+}
+
+std::string& memoire() {
+  static std::string m(longueur_switchs, ' ');
+  return m;
+}
+
+std::string entete_neuf() {
+  dates::DateTime t = dates::now();
+  return "#INIT#" + dates::stamp_date(t.date) + dates::stamp_time(t);
+}
+
+bool porte_des_donnees(std::string_view zone) {
+  for (char c : zone)
+    if (c != ' ' && c != '\0') return true;
+  return false;
+}
+
+}  // namespace
+
+bool ouvre_switchs() {
+  recfile::File& f = fichier();
+  if (!f.open(fichier_donnees(nom_fichier_switchs), enr_switchs::size)) return false;
+  std::string r = f.read(1);
+  if (txt::starts_with(r, "#INIT#")) return true;
+  std::string zone = r.substr(longueur_entete);
+  if (f.size_bytes() > longueur_entete && porte_des_donnees(zone)) {
+    for (char& c : zone)
+      if (c == '\0') c = ' ';
+    signale_reparation("Fichier " + std::string(nom_fichier_switchs) +
+                       " : en-tête endommagé réécrit, les réglages sont conservés.");
+    return f.write(1, entete_neuf() + zone);
+  }
+  zone.assign(longueur_switchs, ' ');
+  zone.replace(2 * 44, 2, "1 ");
+  return f.write(1, entete_neuf() + zone);
+}
+
+bool charge_switchs() {
+  bool ok = ouvre_switchs();
+  if (ok) {
+    std::string r = fichier().read(1);
+    std::string zone = r.substr(longueur_entete, longueur_switchs);
+    for (char& c : zone)
+      if (c == '\0') c = ' ';
+    memoire() = zone;
+  }
+  fichier().close();
+  return ok;
+}
+
+int lit_switch(int n) {
+  if (n < 0 || n >= nombre_switchs) return 0;
+  return static_cast<int>(std::lround(txt::val(std::string_view(memoire()).substr(2 * n, 2))));
+}
+
+void ecrit_switch(int n, double v) {
+  if (n < 0 || n >= nombre_switchs) return;
+  std::string t = std::to_string(std::llround(v)) + "  ";
+  memoire().replace(2 * n, 2, t.substr(0, 2));
+}
+
+bool sauve_switchs() {
+  bool ok = ouvre_switchs();
+  if (ok) {
+    std::string r = fichier().read(1);
+    ok = fichier().write(1, r.substr(0, longueur_entete) + memoire());
+  }
+  fichier().close();
+  return ok;
+}
+
+const std::string& switchs() { return memoire(); }
+
+}  // namespace m_switchi

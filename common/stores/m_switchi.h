@@ -1,0 +1,38 @@
+// The switch store "switch63.wdo" of the data folder: 500 two-character switches in one
+// 1024-byte record, loaded whole into memory, read and changed there, saved whole.
+#pragma once
+
+#include <string>
+
+#include "common/base/rec.h"
+
+struct enr_switchs : rec::Record<enr_switchs, 1024> {
+  std::string entete;   // "#INIT#", mm-dd-yyyy, hh:mm:ss
+  std::string switchs;  // switch n at characters 2n + 1 and 2n + 2
+  static constexpr auto layout() {
+    return rec::layout(rec::raw(&enr_switchs::entete, 24), rec::raw(&enr_switchs::switchs, 1000));
+  }
+};
+static_assert(enr_switchs::layout().size() == 1024);
+
+namespace m_switchi {
+
+inline constexpr const char* nom_fichier_switchs = "switch63.wdo";
+inline constexpr int nombre_switchs = 500;
+
+// Opens the store and leaves it open; creates record 1 when the file is new (switch 44 at 1),
+// rewrites only a lost header when the switches are there (reported by signale_reparation).
+bool ouvre_switchs();
+// Loads the 500 switches into memory from the file, then closes it.
+bool charge_switchs();
+// Switch n (0 to 499) from memory; 0 for a blank switch or a number out of range.
+int lit_switch(int n);
+// Sets switch n in memory to the first two characters of v as a whole number ("1 ", "12",
+// "-1"); the file is unchanged until sauve_switchs.
+void ecrit_switch(int n, double v);
+// Writes the memory copy into the file whole, keeping its header, then closes it.
+bool sauve_switchs();
+// The 1000-character memory copy.
+const std::string& switchs();
+
+}  // namespace m_switchi

@@ -1,0 +1,118 @@
+// The page printer that documents and reports drive: a current font, a current position in
+// twips (1440 an inch, from the top left of the printable area), text that advances the
+// position like a line, measured text, lines, boxes, circles and pictures, orientation, pages.
+// Drawn with QPainter onto a CUPS printer or onto a PDF file of the PDF printer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pic {
+class Picture;
+}
+
+namespace print {
+
+using Colour = int;  // red + 256 * green + 65536 * blue
+
+enum class Orientation { portrait = 1, landscape = 2 };
+
+// The name under which the PDF printer is always listed.
+inline constexpr const char* kPdfPrinter = "Fichier PDF";
+
+class Printer {
+ public:
+  // A printer of the list (see printers()); the PDF printer writes into pdf_folder().
+  explicit Printer(const std::string& name);
+  ~Printer();  // ends an open document, so that nothing drawn is lost
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  const std::string& device_name() const;
+
+  // Current font; a name of the screens (Arial, Courier New...) maps to an installed family.
+  void set_font_name(const std::string& name);
+  const std::string& font_name() const;
+  void set_font_size(double points);
+  double font_size() const;
+  void set_font_bold(bool on);
+  bool font_bold() const;
+  void set_font_italic(bool on);
+  bool font_italic() const;
+  void set_font_underline(bool on);
+  bool font_underline() const;
+
+  // Pen width of lines, boxes and circles in device dots (1 = the thinnest line).
+  void set_draw_width(int dots);
+  int draw_width() const;
+  // Colour of text and of lines drawn without a colour of their own.
+  void set_fore_colour(Colour c);
+  Colour fore_colour() const;
+
+  double current_x() const;
+  double current_y() const;
+  void set_current_x(double twips);
+  void set_current_y(double twips);
+
+  // Width and height of a text in the current font, in twips; measurable with no document open.
+  double text_width(const std::string& utf8) const;
+  double text_height(const std::string& utf8 = "Ag") const;
+
+  // Prints at the current position (its top left). With new_line, X returns to 0 and Y moves
+  // down one line; without, X moves to the end of the text and Y stays.
+  void print(const std::string& utf8, bool new_line = true);
+
+  void line(double x1, double y1, double x2, double y2);
+  void line(double x1, double y1, double x2, double y2, Colour c);
+  // A box with corners (x1, y1) and (x2, y2), outlined or filled with its colour.
+  void box(double x1, double y1, double x2, double y2, Colour c, bool filled = false);
+  void circle(double cx, double cy, double radius, Colour c);
+  // At natural size (15 twips a picture pixel) when w and h are 0, else scaled into w x h.
+  void paint_picture(const pic::Picture& p, double x, double y, double w = 0, double h = 0);
+
+  // Applies to the page about to be started (the next thing drawn after new_page()).
+  void set_orientation(Orientation o);
+  Orientation orientation() const;
+  // Printable width and height of a page in the current orientation, in twips.
+  double page_width() const;
+  double page_height() const;
+  int page() const;  // 1 for the first page of the document
+
+  void new_page();
+  // Ends the document and sends it (for the PDF printer: closes the file). False with error()
+  // when the printer could not be opened or written.
+  bool end_doc();
+
+  // Families the printer can use (the installed ones).
+  std::vector<std::string> fonts() const;
+
+  // French text of the last failure ("" when none).
+  const std::string& error() const;
+  // The PDF file of the last document of the PDF printer ("" for other printers).
+  const std::string& output_file() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d_;
+};
+
+// The printers of the post: the CUPS ones, then the PDF printer.
+std::vector<std::string> printers();
+// The default printer's name (the CUPS default, else the PDF printer).
+std::string default_printer();
+
+// The printer that documents print to; the default printer until another is selected.
+Printer& current();
+// Makes the named printer (matched case-insensitively) the current one; false when unknown.
+bool select(const std::string& name);
+
+// Where the PDF printer writes its files (the user's documents folder until set).
+void set_pdf_folder(const std::string& folder);
+std::string pdf_folder();
+
+// Makes sure a Qt GUI application exists for fonts and painting in batch programs and tests
+// (offscreen unless a platform is chosen); does nothing when the host made one.
+void ensure_application();
+
+}  // namespace print

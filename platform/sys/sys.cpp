@@ -1,0 +1,383 @@
+#include "platform/sys/sys.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "platform/picture/picture.h"
+
+namespace sys {
+
+namespace {
+
+std::string g_bin_folder;
+std::string g_browser;
+std::string g_error;
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool is_executable_file(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+// The file of `folder` whose name matches `name` without regard to case ("" when none).
+std::string find_in_folder(const std::string& folder, const std::string& name) {
+  std::string exact = folder + "/" + name;
+  if (is_executable_file(exact)) return exact;
+  // A name copied from a Windows post may differ in case from the file.
+  std::string wanted = lower(name);
+  if (auto* dir = opendir(folder.c_str())) {
+    std::string found;
+    while (auto* e = readdir(dir)) {
+      if (lower(e->d_name) == wanted) {
+        found = folder + "/" + e->d_name;
+        break;
+      }
+    }
+    closedir(dir);
+    if (!found.empty() && is_executable_file(found)) return found;
+  }
+  return "";
+}
+
+// The path of a program of the PATH ("" when absent).
+std::string find_on_path(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string rest = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= rest.size()) {
+    size_t end = rest.find(':', start);
+    if (end == std::string::npos) end = rest.size();
+    std::string dir = rest.substr(start, end - start);
+    if (dir.empty()) dir = ".";
+    if (is_executable_file(dir + "/" + name)) return dir + "/" + name;
+    start = end + 1;
+  }
+  return "";
+}
+
+// Starts `path` with `args` in `folder` as a grandchild adopted by init, so that nobody has to
+// wait for it and no zombie is left. Returns its process id, or -1 with g_error set.
+int spawn_detached(const std::string& path, const std::vector<std::string>& args,
+                   const std::string& folder) {
+  std::vector<std::string> strings;
+  strings.push_back(path);
+  strings.insert(strings.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& s : strings) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  const char* dir = folder.empty() ? nullptr : folder.c_str();
+
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) {
+    g_error = "Impossible de démarrer « " + path + " » : " + error_text(errno) + ".";
+    return -1;
+  }
+  // Only async-signal-safe calls between fork and exec: the program may hold other threads.
+  const pid_t child = fork();
+  if (child < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    g_error = "Impossible de démarrer « " + path + " » : " + error_text(errno) + ".";
+    return -1;
+  }
+  if (child == 0) {
+    close(fds[0]);
+    setsid();
+    const pid_t grandchild = fork();
+    if (grandchild == 0) {
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
+      int err = 0;
+      if (dir && chdir(dir) != 0) {
+        err = errno;
+      } else {
+        execv(argv[0], argv.data());
+        err = errno;
+      }
+      const int report[2] = {-1, err};
+      (void)!write(fds[1], report, sizeof report);
+      _exit(127);
+    }
+    const int report[2] = {static_cast<int>(grandchild), grandchild < 0 ? errno : 0};
+    (void)!write(fds[1], report, sizeof report);
+    _exit(0);
+  }
+  close(fds[1]);
+  int first[2] = {-1, EIO}, second[2] = {0, 0};
+  ssize_t n = read(fds[0], first, sizeof first);
+  // A second report comes only when the program itself failed to start.
+  ssize_t m = n == sizeof first && first[0] > 0 ? read(fds[0], second, sizeof second) : 0;
+  close(fds[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  int err = 0;
+  if (n != sizeof first || first[0] <= 0) err = first[1] ? first[1] : EIO;
+  else if (m == sizeof second) err = second[1] ? second[1] : EIO;
+  if (err) {
+    g_error = "Impossible de démarrer « " + path + " »";
+    if (dir && err == ENOENT && access(dir, F_OK) != 0)
+      g_error += " dans le dossier « " + folder + " » (dossier absent).";
+    else
+      g_error += std::string(" : ") + error_text(err) + ".";
+    return -1;
+  }
+  return first[0];
+}
+
+// The bin folder's program for a name of the suite, or the program a path names.
+std::string resolve_program(const std::string& name) {
+  if (name.find('/') != std::string::npos) {
+    if (!is_executable_file(name)) return "";
+    if (name[0] == '/') return name;
+    char cwd[4096];  // the program starts in another folder: keep the path to it valid there
+    return getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + name : "";
+  }
+  std::string base = name;
+  if (base.size() > 4 && lower(base.substr(base.size() - 4)) == ".exe")
+    base.resize(base.size() - 4);
+  return find_in_folder(bin_folder(), base);
+}
+
+struct MemoryClipboard {
+  std::string text;
+  pic::Picture picture;
+  bool has_picture = false;
+};
+MemoryClipboard& memory_clipboard() {
+  static MemoryClipboard c;
+  return c;
+}
+ClipboardHooks g_hooks;
+
+}  // namespace
+
+std::string bin_folder() {
+  if (!g_bin_folder.empty()) return g_bin_folder;
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  std::string exe(buf, static_cast<size_t>(n));
+  const size_t slash = exe.rfind('/');
+  return slash == 0 ? "/" : exe.substr(0, slash);
+}
+
+void set_bin_folder(const std::string& folder) {
+  g_bin_folder = folder;
+  while (g_bin_folder.size() > 1 && g_bin_folder.back() == '/') g_bin_folder.pop_back();
+}
+
+int start_program(const std::string& name, const std::vector<std::string>& args,
+                  const std::string& folder) {
+  const std::string path = resolve_program(name);
+  if (path.empty()) {
+    g_error = "Le programme « " + name + " » est introuvable dans « " + bin_folder() + " ».";
+    return -1;
+  }
+  return spawn_detached(path, args, folder);
+}
+
+int start_command(const std::string& command_line, const std::string& folder) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, any = false;
+  for (char c : command_line) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (any) words.push_back(word);
+      word.clear();
+      any = false;
+    } else {
+      word += c;
+      any = true;
+    }
+  }
+  if (any) words.push_back(word);
+  if (words.empty()) {
+    g_error = "Aucun programme à démarrer.";
+    return -1;
+  }
+  const std::string name = words.front();
+  words.erase(words.begin());
+  return start_program(name, words, folder);
+}
+
+bool single_instance(const std::string& program_folder, const std::string& program_name) {
+  static std::map<std::string, int> held;  // the locks live as long as the process
+  std::string folder = program_folder.empty() ? "." : program_folder;
+  if (folder.back() != '/') folder += '/';
+  const std::string path = folder + lower(program_name) + ".lock";
+  if (held.count(path)) return true;
+  // Close-on-exec: a program we start must not keep our lock after we end.
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    g_error = "Impossible de créer le verrou « " + path + " » : " + error_text(errno) + ".";
+    return true;  // an unwritable folder must not stop the program; nothing else is running
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    g_error = "Le programme « " + program_name + " » fonctionne déjà dans ce dossier.";
+    return false;
+  }
+  held[path] = fd;
+  return true;
+}
+
+void set_browser(const std::string& program) { g_browser = program; }
+
+bool open_address(const std::string& address) {
+  if (address.empty() || address[0] == '-') {
+    g_error = "Adresse invalide : « " + address + " ».";
+    return false;
+  }
+  std::string program = g_browser;
+  if (program.empty()) {
+    program = find_on_path("xdg-open");
+    if (program.empty()) {
+      g_error = "Aucun navigateur n'est disponible (xdg-open absent).";
+      return false;
+    }
+  } else if (program.find('/') == std::string::npos) {
+    std::string found = find_on_path(program);
+    if (found.empty()) {
+      g_error = "Le navigateur « " + program + " » est introuvable.";
+      return false;
+    }
+    program = found;
+  }
+  return spawn_detached(program, {address}, "") > 0;
+}
+
+void play_sound(const std::string& path) {
+  if (path.empty() || access(path.c_str(), R_OK) != 0) return;
+  for (const char* player : {"paplay", "aplay"}) {
+    const std::string p = find_on_path(player);
+    if (p.empty()) continue;
+    // aplay prints its progress: keep it quiet.
+    std::vector<std::string> args;
+    if (std::string(player) == "aplay") args.push_back("-q");
+    args.push_back(path);
+    spawn_detached(p, args, "");
+    return;
+  }
+}
+
+const std::string& error() { return g_error; }
+
+std::string error_text(int errnum) {
+  switch (errnum) {
+    case ENOENT: return "fichier ou dossier absent";
+    case EACCES:
+    case EPERM: return "accès refusé";
+    case EBUSY: return "déjà utilisé";
+    case ENOTDIR: return "un élément du chemin n'est pas un dossier";
+    case ENOEXEC: return "ce n'est pas un programme";
+    case ENXIO:
+    case ENODEV: return "appareil absent";
+    case EIO: return "erreur d'entrée-sortie";
+    case ENOSPC: return "disque plein";
+    case EROFS: return "disque en lecture seule";
+    default: return "erreur système " + std::to_string(errnum);
+  }
+}
+
+void set_clipboard_hooks(ClipboardHooks hooks) { g_hooks = std::move(hooks); }
+
+std::string clipboard_text() {
+  return g_hooks.get_text ? g_hooks.get_text() : memory_clipboard().text;
+}
+
+void set_clipboard_text(const std::string& utf8) {
+  if (g_hooks.set_text) {
+    g_hooks.set_text(utf8);
+    return;
+  }
+  memory_clipboard().text = utf8;
+  memory_clipboard().has_picture = false;
+}
+
+bool clipboard_picture(pic::Picture& out) {
+  if (g_hooks.get_picture) return g_hooks.get_picture(out);
+  if (!memory_clipboard().has_picture) return false;
+  out = memory_clipboard().picture;
+  return true;
+}
+
+void set_clipboard_picture(const pic::Picture& p) {
+  if (g_hooks.set_picture) {
+    g_hooks.set_picture(p);
+    return;
+  }
+  memory_clipboard().picture = p;
+  memory_clipboard().has_picture = true;
+  memory_clipboard().text.clear();
+}
+
+std::string decimal_separator() {
+  // A locale object of our own: the program's global locale stays "C" for its number texts.
+  locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+  if (!loc) return ".";
+  std::string sep = nl_langinfo_l(RADIXCHAR, loc);
+  freelocale(loc);
+  return sep.empty() ? "." : sep;
+}
+
+namespace {
+
+std::string home_folder() {
+  const char* h = std::getenv("HOME");
+  std::string home = h && *h ? h : "/";
+  while (home.size() > 1 && home.back() == '/') home.pop_back();
+  return home;
+}
+
+// The value of `key` in user-dirs.dirs ("" when absent): XDG_DOCUMENTS_DIR="$HOME/Documents".
+std::string user_dir(const std::string& key) {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const std::string file =
+      (config && *config ? std::string(config) : home_folder() + "/.config") + "/user-dirs.dirs";
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(key + "=", 0) != 0) continue;
+    std::string v = line.substr(key.size() + 1);
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+    if (v.rfind("$HOME", 0) == 0) v = home_folder() + v.substr(5);
+    else if (v.empty() || v[0] != '/') continue;  // the format allows only these two forms
+    while (v.size() > 1 && v.back() == '/') v.pop_back();
+    return v;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string special_folder(SpecialFolder which) {
+  std::string dir =
+      user_dir(which == SpecialFolder::documents ? "XDG_DOCUMENTS_DIR" : "XDG_DESKTOP_DIR");
+  struct stat st;
+  if (!dir.empty() && stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return dir;
+  return home_folder();
+}
+
+}  // namespace sys

@@ -1,0 +1,72 @@
+// System services the programs ask of the post: starting another program of the suite,
+// single instance, the browser, the clipboard, sounds, the locale's decimal separator and the
+// user's special folders.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pic {
+class Picture;
+}
+
+namespace sys {
+
+// ---- Programs
+
+// The folder of the suite's programs: the folder of the running executable until set.
+std::string bin_folder();
+void set_bin_folder(const std::string& folder);
+
+// Starts a program of the bin folder by name ("tolv07" or "tolv07.exe", any case), or a
+// program given by its path, with its arguments, in `folder` as current folder ("" keeps
+// ours), without waiting. Returns the process id, or -1 with error() set.
+int start_program(const std::string& name, const std::vector<std::string>& args = {},
+                  const std::string& folder = "");
+// The same from a command line: a program name then blank-separated arguments, double quotes
+// grouping blanks. No shell reads it.
+int start_command(const std::string& command_line, const std::string& folder = "");
+
+// Takes the program's single-instance lock in `program_folder` (a lock file named after the
+// program, held until this process ends). False when another copy holds it.
+bool single_instance(const std::string& program_folder, const std::string& program_name);
+
+// Opens a web address, help page or file in the user's browser or viewer: the browser set,
+// else xdg-open. Does not wait; false with error() when nothing could be started.
+bool open_address(const std::string& address);
+void set_browser(const std::string& program);  // "" goes back to xdg-open
+
+// Plays a sound file without waiting (paplay or aplay when present; silently nothing else).
+void play_sound(const std::string& path);
+
+// French text of the last failure of a call above.
+const std::string& error();
+// French words for a system error number (errno).
+std::string error_text(int errnum);
+
+// ---- Clipboard: in memory until the UI host plugs in the real one.
+
+struct ClipboardHooks {
+  std::function<std::string()> get_text;
+  std::function<void(const std::string&)> set_text;
+  std::function<bool(pic::Picture&)> get_picture;  // false when it holds no picture
+  std::function<void(const pic::Picture&)> set_picture;
+};
+void set_clipboard_hooks(ClipboardHooks hooks);  // empty hooks go back to memory
+
+std::string clipboard_text();
+void set_clipboard_text(const std::string& utf8);
+bool clipboard_picture(pic::Picture& out);
+void set_clipboard_picture(const pic::Picture& p);
+
+// ---- Locale and folders
+
+// The decimal separator of the user's locale ("." or ",").
+std::string decimal_separator();
+
+enum class SpecialFolder { documents, desktop };
+// The folder as XDG names it (user-dirs.dirs), else the home folder; no trailing "/".
+std::string special_folder(SpecialFolder which);
+
+}  // namespace sys

@@ -1,0 +1,142 @@
+// Article services: creation, multi-stock, set menus, date key and the article label.
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/gesart.h"
+#include "tests/datafiles/fixture.h"
+
+namespace {
+
+class ArticlesTest : public DonneesTest {
+ protected:
+  void SetUp() override {
+    DonneesTest::SetUp();
+    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  }
+};
+
+TEST_F(ArticlesTest, FirstArticleOnAnEmptyFile) {
+  EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 1), 105), 0);
+  ASSERT_EQ(GES_ART::cree_article("REF1"), 1);
+  EXPECT_EQ(g.no_article, 1);
+  EXPECT_EQ(g.compactage_articles, -1);
+
+  EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 1), 105), 1);
+  std::string a = record("w_caiar4.wdo", 256, 2);
+  EXPECT_EQ(a.substr(0, 15), "REF1           ");
+  EXPECT_EQ(a.substr(103, 2), "00");
+  EXPECT_EQ(a[113 + 100], '1');  // free-zone character 101: an article
+  EXPECT_EQ(a[113 + 99], ' ');   // character 100: normal stock
+  EXPECT_EQ(recfile::get_f32(a, 71), 0.0f);
+  EXPECT_EQ(record("w_caur44.wdo", 512, 2).substr(0, 15), "REF1           ");
+  EXPECT_EQ(taille("w_caiar4.wdo"), 2 * 256);
+
+  std::string entree = record("W_caiind.WDO", 24, 2);
+  EXPECT_EQ(entree.substr(0, 16), "AREF1           ");
+  EXPECT_EQ(recfile::get_i32(entree, 16), 1);
+  EXPECT_EQ(recfile::get_i32(entree, 20), 0);
+  EXPECT_EQ(GES_ART::cherche_article("ref1"), 1);
+}
+
+TEST_F(ArticlesTest, StockAtLocationsChainsFromTheArticle) {
+  ASSERT_EQ(GES_ART::cree_article("REF1"), 1);
+  g.emplacement_stock = "DEPOT1 entrepot";
+  ASSERT_TRUE(GES_ART::ajoute_stock_multi(2, 1));
+  ASSERT_TRUE(GES_ART::ajoute_stock_multi(3, 1));
+  EXPECT_EQ(recfile::get_i32(record("W_MULTS7.WDO", 64, 1), 48), 1);
+  std::string m = record("W_MULTS7.WDO", 64, 2);
+  EXPECT_EQ(recfile::get_f32(m, 36), 5.0f);
+  EXPECT_EQ(m.substr(15, 21), "REF1           DEPOT1");
+  EXPECT_EQ(m.substr(10, 5), "0    ");
+  EXPECT_EQ(recfile::get_i32(m, 48), 0);
+  EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 2), 218), 1);
+
+  g.emplacement_stock = "MAG";
+  ASSERT_TRUE(GES_ART::ajoute_stock_multi(-1.5, 1));
+  std::string m2 = record("W_MULTS7.WDO", 64, 3);
+  EXPECT_EQ(m2.substr(30, 6), "MAG   ");
+  EXPECT_EQ(recfile::get_f32(m2, 36), -1.5f);
+  EXPECT_EQ(recfile::get_i32(m2, 48), 1);  // in front of the first location
+  EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 2), 218), 2);
+
+  g.emplacement_stock = "DEPOT1";
+  ASSERT_TRUE(GES_ART::ajoute_stock_multi(1, 1));
+  EXPECT_EQ(recfile::get_f32(record("W_MULTS7.WDO", 64, 2), 36), 6.0f);
+  EXPECT_EQ(recfile::get_i32(record("W_MULTS7.WDO", 64, 1), 48), 2);
+}
+
+TEST_F(ArticlesTest, ChainLoopingOnItselfStillEnds) {
+  ASSERT_EQ(GES_ART::cree_article("REF1"), 1);
+  g.emplacement_stock = "A";
+  ASSERT_TRUE(GES_ART::ajoute_stock_multi(1, 1));
+  recfile::File multi(fichier("W_MULTS7.WDO"), 64);
+  std::string m = multi.read(2);
+  recfile::put_i32(m, 48, 1);  // damaged: the record points to itself
+  multi.write(2, m);
+  g.emplacement_stock = "B";
+  ASSERT_TRUE(GES_ART::ajoute_stock_multi(1, 1));
+  EXPECT_EQ(recfile::get_i32(multi.read(1), 48), 2);
+}
+
+TEST_F(ArticlesTest, SetMenuFiles) {
+  g.fiche_article.reference = " MENU1 ";
+  ASSERT_TRUE(GES_ART::ouvre_menu());
+  EXPECT_EQ(taille("m_MENU1.wmo"), 121 * 256);
+  std::string h = record("m_MENU1.wmo", 256, 1);
+  EXPECT_EQ(h.substr(0, 15), "#INIT#03-05-202");
+  EXPECT_EQ(recfile::get_i32(h, 105), 0);
+  EXPECT_EQ(record("m_MENU1.wmo", 256, 121).substr(0, 55), std::string(55, ' '));
+  EXPECT_EQ(g.fiche_menu.reference, "#INIT#03-05-202");
+
+  // A header that lost its tag: the lines are kept, only record 1 is written again.
+  recfile::File f(fichier("m_MENU1.wmo"), 256);
+  std::string ligne = f.read(3);
+  recfile::put_text(ligne, 0, 15, "PLAT");
+  f.write(3, ligne);
+  f.write(1, std::string(256, ' '));
+  ASSERT_TRUE(GES_ART::ouvre_menu());
+  EXPECT_EQ(record("m_MENU1.wmo", 256, 3).substr(0, 4), "PLAT");
+  EXPECT_EQ(record("m_MENU1.wmo", 256, 1).substr(0, 6), "#INIT#");
+
+  // A reference never leads the file out of the data folder.
+  g.fiche_article.reference = "../x";
+  ASSERT_TRUE(GES_ART::ouvre_menu());
+  EXPECT_EQ(taille("m_.._x.wmo"), 121 * 256);
+}
+
+TEST_F(ArticlesTest, DateKey) {
+  EXPECT_EQ(GES_ART::date_en_cle("05-11-2024"), "20241105");
+}
+
+TEST_F(ArticlesTest, ArticleLabelFromTemplate) {
+  struct Cas {
+    std::string modele, designation, code_alpha, attendu;
+  };
+  const Cas cas[] = {
+      {"(#ALPHA#)", "Coca", "X1", "Coca (X1)"},
+      {"(#ALPHA#)", "Coca", "", "Coca ()"},
+      {" (#ALPHA#)", "  Coca ", "X1", "Coca  (X1)"},
+      {"#PXVEN# #DISPO# #UNITE#/#CONTE# #CATEG# #ZONE1#", "Eau", "", "Eau 2.50 -3.25 Litre/x6 Boissons fraiche"},
+      {"#XYZXYZ#Z!", "Coca", "", "Coca ?Z!"},
+      {"(#ALPHA#)", "Ca#fé123456", "X", "Ca?6 (X)"},
+      {"[#ALPHA#] #AL", "Coca", "#ALPHA#", "Coca [#ALPHA#] ?"},
+  };
+  for (const Cas& c : cas) {
+    GES_ART::vide_fiche_article();
+    g.modele_designation = c.modele;
+    g.fiche_article.designation = c.designation;
+    g.fiche_article.prix_vente = 2.5;
+    g.fiche_article.stock = -3.25f;
+    ecrit_sous_champ(g.fiche_article.zone_infos, infos_article::code_alpha, c.code_alpha);
+    ecrit_sous_champ(g.fiche_article.zone_infos, infos_article::categorie, " Boissons");
+    ecrit_sous_champ(g.fiche_note.zone_complement, complement_article::unite, "Litre");
+    ecrit_sous_champ(g.fiche_note.zone_complement, complement_article::colisage, "x6");
+    ecrit_sous_champ(g.fiche_note.zone_complement, complement_article::critere_1, "fraiche");
+    EXPECT_EQ(GES_CLI::remplit_modele_article(), c.attendu) << c.modele;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <set>
+
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/integrity/Modclclry.h"
+#include "common/stores/CAIS_INI.h"
+#include "tests/journal/ticket_ecrit.h"
+#include "tests/support/tempdir.h"
+
+using testjournal::Dossier;
+using testjournal::ecrit_ticket;
+using testsupport::read_all;
+using testsupport::write_all;
+
+namespace {
+
+std::vector<std::string> entrees(bool (*ouvre)()) {
+  std::vector<std::string> out;
+  ouvre();
+  for (long k = 1; k <= Modclclry::nombre_entrees_journal(); ++k)
+    out.push_back(Modclclry::lit_entree_journal(std::to_string(k)));
+  return out;
+}
+
+long taille(const std::string& chemin) { return static_cast<long>(read_all(chemin).size()); }
+
+}  // namespace
+
+TEST(ProtectedJournals, EventsAppendEncipheredAndReadBack) {
+  Dossier d;
+  ASSERT_TRUE(Modclclry::journalise_evenement("M9Purge de la caisse"));
+  EXPECT_EQ(taille(d.fichier("WgyytrE22.wdo")), 128);
+  ASSERT_TRUE(Modclclry::journalise_evenement("C8Modification du mot de passe technique"));
+  EXPECT_EQ(taille(d.fichier("WgyytrE22.wdo")), 256);
+
+  auto e = entrees(Modclclry::ouvre_journal_evenements);
+  ASSERT_EQ(e.size(), 2u);
+  // code, ddmmyyhhnn, chr(65 + user 2), chr(65 + station 3), message
+  EXPECT_EQ(e[0], "M90503241407CDPurge de la caisse");
+  EXPECT_EQ(e[1], "C80503241407CDModification du mot de passe technique");
+  EXPECT_EQ(Modclclry::lit_entree_journal("0"), e[1]);
+  EXPECT_EQ(Modclclry::lit_entree_journal("3"), "");
+  // The stored form shows nothing of the message.
+  EXPECT_EQ(read_all(d.fichier("WgyytrE22.wdo")).find("Purge"), std::string::npos);
+}
+
+TEST(ProtectedJournals, ClosureTagsRouteWithoutTheirTag) {
+  Dossier d;
+  Modclclry::journalise_evenement("A1Recalcul des stocks");
+  ASSERT_TRUE(Modclclry::journalise_evenement("#MM#Z1|02-2024|1520.00|"));
+  ASSERT_TRUE(Modclclry::journalise_evenement("#AA#Z2|2023|81000.00|"));
+  EXPECT_EQ(taille(d.fichier("WgyytrE22.wdo")), 128);
+  auto m = entrees(Modclclry::ouvre_journal_mensuel);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0], "Z10503241407CD|02-2024|1520.00|");
+  auto a = entrees(Modclclry::ouvre_journal_annuel);
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0], "Z20503241407CD|2023|81000.00|");
+}
+
+TEST(ProtectedStore, PlacesReadBackAndAreRewrittenAlone) {
+  Dossier d;
+  EXPECT_EQ(Modclclry::lit_valeur_cachee(9, 2, 8), std::string(8, ' '));
+  EXPECT_EQ(taille(d.fichier("WggytrE23.wdo")), 32000);
+  std::string avant = read_all(d.fichier("WggytrE23.wdo"));
+
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---05-03-2024"));
+  EXPECT_EQ(Modclclry::lit_valeur_cachee(17, 5, 35), "---05-03-2024" + std::string(22, ' '));
+  EXPECT_EQ(Modclclry::lit_valeur_cachee(17, 1, 4), "    ");
+  EXPECT_EQ(Modclclry::lit_valeur_cachee(250, 1, 128), std::string(128, ' '));
+
+  std::string apres = read_all(d.fichier("WggytrE23.wdo"));
+  ASSERT_EQ(apres.size(), avant.size());
+  long debut = 16 * 128 + 4;
+  for (size_t i = 0; i < apres.size(); ++i)
+    if (static_cast<long>(i) < debut || static_cast<long>(i) >= debut + 35) {
+      ASSERT_EQ(apres[i], avant[i]) << "byte " << i;
+    }
+  EXPECT_EQ(apres.find("05-03-2024"), std::string::npos);
+  // A place outside the store is refused.
+  EXPECT_FALSE(Modclclry::ecrit_valeur_cachee(251, 1, 4, "x"));
+  EXPECT_FALSE(Modclclry::ecrit_valeur_cachee(1, 120, 10, "x"));
+}
+
+TEST(DocumentNumbers, FollowParameterNineThenTheStore) {
+  Dossier d;
+  CAIS_INI::ecrit_parametre(9, "41");
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 42);
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 43);
+  EXPECT_EQ(Modclclry::lit_valeur_cachee(9, 2, 8), "--00043 ");
+  Modclclry::ecrit_valeur_cachee(9, 2, 8, "--99999");
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 1);
+  Modclclry::ecrit_valeur_cachee(9, 2, 8, "--00000");
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 1);
+}
+
+TEST(DocumentNumbers, TwoProcessesNeverDrawTheSameNumber) {
+  Dossier d;
+  constexpr int kEach = 500;
+  int tubes[2][2];
+  for (int p = 0; p < 2; ++p) {
+    ASSERT_EQ(pipe(tubes[p]), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      CAIS_INI::ouvre_parametres();
+      for (int i = 0; i < kEach; ++i) {
+        long n = Modclclry::numero_document_suivant();
+        if (write(tubes[p][1], &n, sizeof n) != sizeof n) _exit(2);
+      }
+      _exit(0);
+    }
+    close(tubes[p][1]);
+  }
+  std::set<long> vus;
+  for (int p = 0; p < 2; ++p) {
+    long n;
+    while (read(tubes[p][0], &n, sizeof n) == sizeof n) {
+      EXPECT_GT(n, 0);
+      vus.insert(n);
+    }
+    close(tubes[p][0]);
+  }
+  for (int p = 0; p < 2; ++p) {
+    int status = 0;
+    wait(&status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(vus.size(), 2u * kEach);
+}
+
+TEST(Seal, TenLettersAndDigitsKeyedByTheFolder) {
+  std::string s, s_texte, s_numero, autre_dossier;
+  {
+    Dossier d;
+    s = Modclclry::signe_ecriture("0503042Café crème         2.50A", "7");
+    s_texte = Modclclry::signe_ecriture("0503042Café crème         2.60A", "7");
+    s_numero = Modclclry::signe_ecriture("0503042Café crème         2.50A", "8");
+    EXPECT_EQ(Modclclry::signe_ecriture("0503042Café crème         2.50A", "7"), s);
+  }
+  {
+    Dossier d;
+    autre_dossier = Modclclry::signe_ecriture("0503042Café crème         2.50A", "7");
+  }
+  ASSERT_EQ(s.size(), 10u);
+  for (char c : s) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << s;
+  EXPECT_NE(s, s_texte);
+  EXPECT_NE(s, s_numero);
+  EXPECT_NE(s, autre_dossier);
+}
+
+namespace {
+
+struct JournalScelle : ::testing::Test {
+  Dossier d;
+  void SetUp() override {
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    ASSERT_EQ(Modclclry::numero_document_suivant(), 1);  // the store comes with the first ticket
+    ASSERT_EQ(ecrit_ticket(101, {"Café", "Croissant"}).size(), 3u);             // lines 1-3
+    ASSERT_EQ(ecrit_ticket(102, {"Avoir"}, "Total avoir", true).size(), 2u);  // lines 4-5
+    ASSERT_EQ(ecrit_ticket(103, {"Thé"}).size(), 2u);                         // lines 6-7
+    ASSERT_EQ(Modclclry::derniere_ligne_scellee(), 7);
+  }
+  std::string journal() { return read_all(d.fichier("W_CAI028.WDO")); }
+  void remplace(long enregistrement, const std::string& octets) {
+    recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+    f.write(enregistrement, octets);
+  }
+  std::vector<long> signales() {
+    std::vector<long> out;
+    for (auto& a : Modclclry::verifie_scellement()) out.push_back(a.enregistrement);
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(JournalScelle, CleanJournalPasses) {
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+TEST_F(JournalScelle, ChangedTextOrSealIsReportedAtItsRecord) {
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+  std::string r = f.read(3);
+  r[31] = 'X';  // libelle of line 2
+  f.write(3, r);
+  recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
+  std::string e = x.read(7);
+  e[356] = e[356] == 'A' ? 'B' : 'A';  // seal of line 6
+  x.write(7, e);
+  EXPECT_EQ(signales(), (std::vector<long>{3, 7}));
+}
+
+TEST_F(JournalScelle, MovedRecordIsReported) {
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+  recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
+  // Lines 6 and 7 swap places with their extensions.
+  std::string l6 = f.read(7), l7 = f.read(8), e6 = x.read(7), e7 = x.read(8);
+  f.write(7, l7);
+  f.write(8, l6);
+  x.write(7, e7);
+  x.write(8, e6);
+  EXPECT_EQ(signales(), (std::vector<long>{7, 8}));
+}
+
+TEST_F(JournalScelle, ShortenedJournalIsReported) {
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+  f.truncate(6);
+  auto a = Modclclry::verifie_scellement();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_NE(a[0].message.find("raccourci"), std::string::npos);
+}
+
+TEST_F(JournalScelle, ResealOperationPassesAndLeavesOneEvent) {
+  long avant = static_cast<long>(entrees(Modclclry::ouvre_journal_evenements).size());
+  {
+    CAISSE::EcritureJournal span;
+    ASSERT_TRUE(span.ok());
+    // An article's text, and characters 31-33 of a credit note's total sealed over 33.
+    enr_journal_ventes l = span.lit_ligne(2);
+    l.libelle = "Croissant beurre";
+    ASSERT_TRUE(Modclclry::reecrit_ligne_scellee(span, 2, l));
+    enr_journal_ventes t = span.lit_ligne(5);
+    t.libelle = txt::left(t.libelle, 30) + "CB ";
+    ASSERT_TRUE(Modclclry::reecrit_ligne_scellee(span, 5, t));
+    ASSERT_TRUE(span.termine());
+  }
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  auto e = entrees(Modclclry::ouvre_journal_evenements);
+  ASSERT_EQ(static_cast<long>(e.size()), avant + 2);
+  EXPECT_EQ(txt::left(e.back(), 2), Modclclry::code_rescellement);
+}
+
+TEST_F(JournalScelle, ResealRefusesALineAlreadyTampered) {
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+  std::string r = f.read(2);
+  r[30] = 'Z';
+  f.write(2, r);
+  CAISSE::EcritureJournal span;
+  enr_journal_ventes l = span.lit_ligne(1);
+  EXPECT_FALSE(Modclclry::reecrit_ligne_scellee(span, 1, l));
+  span.termine();
+  EXPECT_EQ(signales(), (std::vector<long>{2}));
+}
+
+TEST_F(JournalScelle, UncoveredFieldsAreWrittenDirectly) {
+  {
+    CAISSE::EcritureJournal span;
+    enr_journal_ventes t = span.lit_ligne(3);
+    t.taux_tva = 17;  // invoice number of a total line
+    t.marques = txt::left(t.marques, 15) + " #<12345# ";
+    ASSERT_TRUE(span.ecrit_ligne(3, t));
+    enr_journal_ventes_ext e = span.lit_complement(3);
+    e.nombre_impressions = 2;
+    e.texte = txt::trim(e.texte) + " ~X=PTS~12~";
+    ASSERT_TRUE(span.ecrit_complement(3, e));
+    ASSERT_TRUE(span.termine());
+  }
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+TEST_F(JournalScelle, PurgeKeepsEventsAndForgetsSealedLines) {
+  Modclclry::journalise_evenement("M9Purge de la caisse");
+  auto avant = entrees(Modclclry::ouvre_journal_evenements);
+  Modclclry::ecrit_valeur_cachee(9, 2, 8, "--00000");
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  for (auto* nom : {"W_CAI028.WDO", "W_CSIS28.WDO", "WggytrE23.wdo", "WgtdtrE25.wdo",
+                    "WgtdtaE28.wdo"})
+    std::remove(d.fichier(nom).c_str());
+  // The purge marks the last closure unset in the store, which makes it anew.
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(3, 1, 12, "#NOUV#"));
+
+  EXPECT_EQ(entrees(Modclclry::ouvre_journal_evenements), avant);
+  EXPECT_EQ(Modclclry::derniere_ligne_scellee(), 0);
+  for (auto& a : Modclclry::verifie_scellement()) ADD_FAILURE() << a.enregistrement << " " << a.message;
+  EXPECT_TRUE(d.avertissements.empty());
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 1);
+}
+
+TEST_F(JournalScelle, StoreDeletedBesideJournalLinesIsReported) {
+  std::remove(d.fichier("WggytrE23.wdo").c_str());
+  Modclclry::numero_document_suivant();
+  ASSERT_EQ(d.avertissements.size(), 1u);
+  EXPECT_NE(d.avertissements[0].find("7 lignes"), std::string::npos);
+  auto e = entrees(Modclclry::ouvre_journal_evenements);
+  ASSERT_FALSE(e.empty());
+  EXPECT_EQ(txt::left(e.back(), 2), Modclclry::code_magasin_recree);
+  EXPECT_EQ(Modclclry::derniere_ligne_scellee(), 7);
+}

@@ -1,0 +1,172 @@
+#include <signal.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+
+#include "platform/picture/picture.h"
+#include "platform/sys/sys.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using testsupport::read_all;
+
+// Waits up to 5 s for a file to appear; its content, or "" when it never came.
+std::string wait_for(const std::string& path) {
+  for (int i = 0; i < 500; ++i) {
+    if (access(path.c_str(), F_OK) == 0) return read_all(path);
+    usleep(10000);
+  }
+  return "";
+}
+
+// True while the process runs (a zombie left for a busy init counts as ended).
+bool running(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string pid_field, name, state;
+  return stat >> pid_field >> name >> state && state != "Z";
+}
+
+std::string real(const std::string& path) {
+  char buf[PATH_MAX];
+  return realpath(path.c_str(), buf) ? buf : path;
+}
+
+class Programs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* bin = std::getenv("CAISSE_BIN_DIR");
+    ASSERT_TRUE(bin) << "CAISSE_BIN_DIR is set by CTest";
+    sys::set_bin_folder(bin);
+    setenv("CAISSE_TEST_HELPER_DIR", "", 1);
+  }
+  // Tells a helper to end and waits for it, so that its folder outlives it.
+  static void stop(const testsupport::TempDir& dir, int pid) {
+    testsupport::write_all(dir.file("stop"), "");
+    for (int i = 0; i < 500 && running(pid); ++i) usleep(10000);
+  }
+  testsupport::TempDir folder;
+};
+
+}  // namespace
+
+TEST_F(Programs, StartsInTheGivenFolderAndRefusesASecondCopy) {
+  const int first = sys::start_program("Caisse_Test_Helper.exe", {"un mot", "-x"}, folder.path());
+  ASSERT_GT(first, 0) << sys::error();
+  EXPECT_EQ(wait_for(folder.file("running.txt")), real(folder.path()) + "\nun mot\n-x\n");
+
+  const int second = sys::start_command("caisse_test_helper \"autre copie\"", folder.path());
+  ASSERT_GT(second, 0) << sys::error();
+  EXPECT_NE(wait_for(folder.file("refused.txt")), "");
+  EXPECT_TRUE(running(first));
+
+  // Another program folder is another instance.
+  testsupport::TempDir other;
+  const int third = sys::start_program("caisse_test_helper", {}, other.path());
+  ASSERT_GT(third, 0) << sys::error();
+  EXPECT_NE(wait_for(other.file("running.txt")), "");
+  stop(other, third);
+  stop(folder, first);
+  EXPECT_FALSE(running(first));
+}
+
+TEST_F(Programs, FailedStartsAreReported) {
+  struct Case {
+    std::string name, folder, message;
+  } cases[] = {
+      {"tolv99", folder.path(), "introuvable"},
+      {"caisse_test_helper", folder.file("absent"), "absent"},
+      {"", folder.path(), "introuvable"},
+      {"./absent/caisse_test_helper", folder.path(), "introuvable"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sys::start_program(c.name, {}, c.folder), -1) << c.name;
+    EXPECT_NE(sys::error().find(c.message), std::string::npos) << c.name << ": " << sys::error();
+  }
+  EXPECT_EQ(sys::start_command("   ", folder.path()), -1);
+}
+
+TEST_F(Programs, BrowserGetsTheAddressAsOneArgument) {
+  setenv("CAISSE_TEST_HELPER_DIR", folder.path().c_str(), 1);
+  sys::set_browser(sys::bin_folder() + "/caisse_test_helper");
+  const std::string address = "https://www.example.org/?q=a b;$(touch x)";
+  ASSERT_TRUE(sys::open_address(address)) << sys::error();
+  const std::string got = wait_for(folder.file("running.txt"));
+  EXPECT_EQ(got.substr(got.find('\n') + 1), address + "\n");
+  EXPECT_FALSE(sys::open_address("--new-window"));
+  sys::set_browser("");
+}
+
+TEST(SingleInstance, SameProcessKeepsItsLock) {
+  testsupport::TempDir dir;
+  EXPECT_TRUE(sys::single_instance(dir.path(), "Quarnet"));
+  EXPECT_TRUE(sys::single_instance(dir.path(), "Quarnet"));
+  struct stat st;
+  EXPECT_EQ(stat(dir.file("quarnet.lock").c_str(), &st), 0);
+}
+
+TEST(Clipboard, MemoryUntilTheHostPlugsIn) {
+  sys::set_clipboard_text("12 rue des Lilas");
+  EXPECT_EQ(sys::clipboard_text(), "12 rue des Lilas");
+  pic::Picture p(30, 20, pic::rgb(1, 2, 3)), back;
+  sys::set_clipboard_picture(p);
+  ASSERT_TRUE(sys::clipboard_picture(back));
+  EXPECT_EQ(back.width(), 30);
+  EXPECT_EQ(back.point(5, 5), pic::rgb(1, 2, 3));
+  sys::set_clipboard_text("texte");
+  EXPECT_FALSE(sys::clipboard_picture(back));  // a new content replaces the old one
+
+  std::string host;
+  sys::set_clipboard_hooks({[&] { return host; }, [&](const std::string& s) { host = s; }, {}, {}});
+  sys::set_clipboard_text("hôte");
+  EXPECT_EQ(host, "hôte");
+  EXPECT_EQ(sys::clipboard_text(), "hôte");
+  sys::set_clipboard_hooks({});
+  EXPECT_EQ(sys::clipboard_text(), "texte");
+}
+
+TEST(SpecialFolders, FromUserDirsElseHome) {
+  testsupport::TempDir home;
+  const std::string old_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("HOME", home.path().c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  const std::string h = home.path().substr(0, home.path().size() - 1);
+  EXPECT_EQ(sys::special_folder(sys::SpecialFolder::documents), h);  // no user-dirs.dirs
+
+  mkdir(home.file(".config").c_str(), 0700);
+  mkdir(home.file("Documents").c_str(), 0700);
+  testsupport::write_all(home.file(".config/user-dirs.dirs"),
+                         "# written by xdg-user-dirs-update\n"
+                         "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
+                         "XDG_DOCUMENTS_DIR=\"$HOME/Documents/\"\n");
+  EXPECT_EQ(sys::special_folder(sys::SpecialFolder::documents), h + "/Documents");
+  EXPECT_EQ(sys::special_folder(sys::SpecialFolder::desktop), h);  // named but missing
+  setenv("HOME", old_home.c_str(), 1);
+}
+
+TEST(Locale, DecimalSeparatorOfTheCLocaleIsThePoint) {
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(sys::decimal_separator(), ".");
+  unsetenv("LC_ALL");
+}
+
+TEST(Sound, PlayedByThePlayerOnThePathWithoutAShell) {
+  testsupport::TempDir dir;
+  const std::string player = dir.file("aplay");
+  testsupport::write_all(player, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + dir.file("played.tmp") +
+                                     "'\n/bin/mv '" + dir.file("played.tmp") + "' '" +
+                                     dir.file("played") + "'\n");
+  chmod(player.c_str(), 0755);
+  const std::string sound = dir.file("caisse ouverte.wav");
+  testsupport::write_all(sound, "RIFF");
+  const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", dir.path().c_str(), 1);
+  sys::play_sound(dir.file("absent.wav"));  // nothing to play: nothing started
+  sys::play_sound(sound);
+  setenv("PATH", old_path.c_str(), 1);
+  EXPECT_EQ(wait_for(dir.file("played")), "-q\n" + sound + "\n");
+}

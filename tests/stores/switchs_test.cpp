@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "common/base/dates.h"
+#include "common/stores/m_switchi.h"
+#include "tests/stores/fixture.h"
+
+using testsupport::read_all;
+using testsupport::write_all;
+
+using Switchs = Dossiers;
+
+namespace {
+const std::string entete = "#INIT#03-07-202409:05:03";
+}
+
+TEST_F(Switchs, NewStoreHasHeaderAndSwitch44) {
+  ASSERT_TRUE(m_switchi::charge_switchs());
+  std::string f = read_all(donnees("switch63.wdo"));
+  ASSERT_EQ(f.size(), 1024u);
+  EXPECT_EQ(f.substr(0, 24), entete);
+  std::string attendu(1000, ' ');
+  attendu.replace(88, 2, "1 ");
+  EXPECT_EQ(f.substr(24), attendu);
+  EXPECT_EQ(m_switchi::lit_switch(44), 1);
+  EXPECT_EQ(m_switchi::lit_switch(0), 0);
+  EXPECT_TRUE(reparations_.empty());
+}
+
+TEST_F(Switchs, ValuesKeepTwoCharactersAndSaveKeepsTheHeader) {
+  ASSERT_TRUE(m_switchi::charge_switchs());
+  struct Cas { int n; double v; const char* stocke; int relu; };
+  for (const Cas& c : {Cas{0, 1, "1 ", 1}, Cas{1, 123, "12", 12}, Cas{2, -12, "-1", -1},
+                       Cas{3, 0, "0 ", 0}, Cas{4, 2.6, "3 ", 3}, Cas{499, -1, "-1", -1}}) {
+    m_switchi::ecrit_switch(c.n, c.v);
+    EXPECT_EQ(m_switchi::switchs().substr(2 * c.n, 2), c.stocke) << c.n;
+    EXPECT_EQ(m_switchi::lit_switch(c.n), c.relu) << c.n;
+  }
+  // Not on disk before the save.
+  EXPECT_EQ(read_all(donnees("switch63.wdo")).substr(1022, 2), "  ");
+  dates::set_clock([] { return dates::DateTime{{2030, 1, 1}, 0, 0, 0}; });
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  std::string f = read_all(donnees("switch63.wdo"));
+  ASSERT_EQ(f.size(), 1024u);
+  EXPECT_EQ(f.substr(0, 24), entete);
+  EXPECT_EQ(f.substr(1022, 2), "-1");
+  EXPECT_EQ(f.substr(24, 2), "1 ");
+
+  m_switchi::ecrit_switch(1, 5);
+  ASSERT_TRUE(m_switchi::charge_switchs());
+  EXPECT_EQ(m_switchi::lit_switch(1), 12);
+}
+
+TEST_F(Switchs, LostHeaderIsRewrittenAndSwitchesKept) {
+  std::string switches(1000, ' ');
+  switches.replace(2 * 7, 2, "4 ");
+  write_all(donnees("SWITCH63.WDO"), std::string(24, 'x') + switches);
+  ASSERT_TRUE(m_switchi::charge_switchs());
+  EXPECT_EQ(m_switchi::lit_switch(7), 4);
+  EXPECT_EQ(m_switchi::lit_switch(44), 0);
+  std::string f = read_all(donnees("SWITCH63.WDO"));
+  EXPECT_EQ(f.substr(0, 24), entete);
+  EXPECT_EQ(f.substr(24), switches);
+  ASSERT_EQ(reparations_.size(), 1u);
+  EXPECT_NE(reparations_[0].find("switch63.wdo"), std::string::npos);
+}
+
+TEST_F(Switchs, HeaderWithNothingBehindItIsCreatedAfresh) {
+  write_all(donnees("switch63.wdo"), "garbage");
+  ASSERT_TRUE(m_switchi::charge_switchs());
+  EXPECT_EQ(m_switchi::lit_switch(44), 1);
+  EXPECT_EQ(read_all(donnees("switch63.wdo")).size(), 1024u);
+  EXPECT_TRUE(reparations_.empty());
+}
