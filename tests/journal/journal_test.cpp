@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <regex>
+#include <set>
+
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/index_jour.h"
+#include "common/datafiles/mm_ficajo.h"
+#include "common/integrity/Modclclry.h"
+#include "tests/journal/ticket_ecrit.h"
+
+using testjournal::Dossier;
+using testjournal::ecrit_ticket;
+using testsupport::read_all;
+using testsupport::write_all;
+
+TEST(SalesJournal, NewFolderGetsTheStampAlone) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  std::string ext = read_all(d.fichier("W_CSIS28.WDO"));
+  ASSERT_EQ(ext.size(), 384u);
+  EXPECT_TRUE(std::regex_match(txt::rtrim(ext.substr(0, 332)),
+                               std::regex(R"(#I#.{7}\|03-05-202414:07:09:.+)")))
+      << ext.substr(0, 60);
+  EXPECT_EQ(txt::left(g.enr_csis.texte, 3), "#I#");
+  EXPECT_TRUE(d.avertissements.empty());
+  EXPECT_TRUE(read_all(d.fichier("WgyytrE22.wdo")).empty());
+}
+
+TEST(SalesJournal, TicketLinesAreConsecutiveAndEndInLineFeedReturn) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  auto a = ecrit_ticket(7, {"Pain", "Lait", "Beurre", "Oeufs"});
+  EXPECT_EQ(a, (std::vector<long>{1, 2, 3, 4, 5}));
+  std::string j = read_all(d.fichier("W_CAI028.WDO"));
+  ASSERT_EQ(j.size(), 6u * 192);
+  EXPECT_EQ(recfile::get_i32(j, 118), 5);
+  for (int r = 0; r < 6; ++r) {
+    EXPECT_EQ(j[r * 192 + 190], '\x0A');
+    EXPECT_EQ(j[r * 192 + 191], '\x0D');
+  }
+  EXPECT_EQ(Modclclry::derniere_ligne_scellee(), 5);
+  EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), 6u * 384);
+}
+
+TEST(SalesJournal, MissingExtensionBesideLinesIsFilledMarkedAndReportedOnce) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ecrit_ticket(1, {"Pain", "Lait"});
+  CAISSE::fichier_complement().close();
+  std::remove(d.fichier("W_CSIS28.WDO").c_str());
+
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(d.avertissements.size(), 1u);
+  recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
+  ASSERT_EQ(x.count(), 4);
+  EXPECT_EQ(txt::left(x.read(1), 3), "#I#");
+  for (long r = 2; r <= 4; ++r) EXPECT_EQ(x.read(r).substr(356, 4), "#RB#");
+  auto anomalies = Modclclry::verifie_scellement();
+  EXPECT_EQ(anomalies.size(), 3u);
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(txt::left(Modclclry::lit_entree_journal("0"), 2),
+            Modclclry::code_complement_reconstruit);
+}
+
+TEST(SalesJournal, ShortExtensionIsFilledOnlyWhenSealedLinesLackTheirs) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ecrit_ticket(1, {"Pain", "Lait", "Sel"});  // lines 1-4, all sealed
+  recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
+  x.truncate(3);
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(x.count(), 5);
+  EXPECT_EQ(x.read(4).substr(356, 4), "#RB#");
+  EXPECT_NE(x.read(3).substr(356, 4), "#RB#");
+  EXPECT_EQ(d.avertissements.size(), 1u);
+
+  // A journal of lines never sealed beside a one-record extension is left as it is.
+  Dossier e;
+  recfile::File j(e.fichier("W_CAI028.WDO"), 192);
+  std::string tete(192, ' ');
+  recfile::put_i32(tete, 118, 500);
+  j.write(1, tete);
+  j.write(501, std::string(192, ' '));
+  recfile::File x2(e.fichier("W_CSIS28.WDO"), 384);
+  x2.write(1, "#I#");
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(x2.count(), 1);
+  EXPECT_TRUE(e.avertissements.empty());
+}
+
+TEST(SalesJournal, ProvisionalPairLivesInTheProgramFolder) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_TRUE(CAISSE::ouvre_journal_provisoire());
+  EXPECT_TRUE(CAISSE::journal_provisoire_ouvert());
+  ecrit_ticket(9, {"Part 1"});
+  EXPECT_EQ(read_all(d.programme.file("W_pppp28.tmp")).size(), 3u * 192);
+  EXPECT_EQ(read_all(d.programme.file("W_pppx28.tmp")).size(), 3u * 384);
+  EXPECT_EQ(Modclclry::derniere_ligne_scellee(), 0);
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_FALSE(CAISSE::journal_provisoire_ouvert());
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), 0);
+}
+
+TEST(PaymentDecoders, CodesAndDetailOfALine) {
+  Dossier d;
+  for (int i = 1; i <= 17; ++i)
+    mm_ficajo::ajoute_annexe_reglement("Caisse", i, i == 17 ? "CHQ30.00|CB 5.00|" : "ESP1.00|");
+  struct Cas {
+    std::string code, detail, marques;
+    double montant;
+    std::string codes, detail_attendu;
+  };
+  std::vector<Cas> cas = {
+      {"#M#", "CB 12.50|ESP7.50|", "", 20, "CB /ESP/", "CB :12.50/ESP:7.50/"},
+      {"#M#", "##FICA:000017##", "", 35, "CHQ/CB /", "CHQ:30.00/CB :5.00/"},
+      {"CHQ", "", "0203:000000:  : #<12345# ", 12.5, "CHQ (12345)", "CHQ:12.50/"},
+      {"CB ", "", "", 12.5, "CB ", "CB :12.50/"},
+      {"ESP", "", "", -3, "ESP", "ESP:-3.00/"},
+  };
+  for (const auto& c : cas) {
+    g.ligne_journal = enr_journal_ventes{};
+    g.ligne_journal.code = c.code;
+    g.ligne_journal.detail_reglement = c.detail;
+    g.ligne_journal.marques = c.marques;
+    g.ligne_journal.montant = c.montant;
+    EXPECT_EQ(CAISSE::codes_reglement_ecriture(), c.codes) << c.code << c.detail;
+    EXPECT_EQ(CAISSE::detail_reglement_ecriture(), c.detail_attendu) << c.code << c.detail;
+  }
+  EXPECT_EQ(CAISSE::date_aaaammjj("05-11-2023"), "20231105");
+  EXPECT_EQ(CAISSE::date_aaaammjj("05/11/2023"), "20231105");
+
+  g.enr_csis.texte = "a\tb\x01" "c~A~";
+  CAISSE::nettoie_texte_complement();
+  EXPECT_EQ(g.enr_csis.texte, "a b c~A~");
+  CAISSE::vide_complement();
+  EXPECT_EQ(g.enr_csis.sceau, "#OK#");
+}
+
+TEST(Annexes, FirstAppendCountsOneAndKeeps200Characters) {
+  Dossier d;
+  std::string long_texte(250, 'x');
+  long_texte.replace(0, 5, "début");
+  EXPECT_EQ(mm_ficajo::ajoute_annexe_reglement("Caisse", 42, long_texte), 1);
+  EXPECT_EQ(g.numero_annexe, 1);
+  EXPECT_EQ(mm_ficajo::lien_annexe(1), "##FICA:000001##");
+  std::string f = read_all(d.fichier("W_FIJO33.WDO"));
+  ASSERT_EQ(f.size(), 512u);
+  EXPECT_EQ(recfile::get_i32(f, 233), 1);
+  auto e = mm_ficajo::lit_annexe_reglement(1);
+  EXPECT_EQ(txt::trim(e.cle), "Caisse");
+  EXPECT_EQ(e.numero, 42);
+  EXPECT_EQ(txt::len(e.texte), 200);
+  EXPECT_EQ(e.texte, txt::left(long_texte, 200));
+  EXPECT_EQ(mm_ficajo::ajoute_annexe_ligne("REF123", 3, "Sans oignons"), 1);
+  EXPECT_EQ(mm_ficajo::ajoute_annexe_ligne("REF124", 4, "Bien cuit"), 2);
+  EXPECT_EQ(txt::trim(mm_ficajo::lit_annexe_ligne(2).texte), "Bien cuit");
+}
+
+TEST(DayIndex, NotesADayOnceAndKeepsItsText) {
+  Dossier d;
+  ASSERT_TRUE(index_jour::note_jour("05-03-2024", 10, 42, "Z"));
+  std::string f = read_all(d.fichier("Yin99jou.wdo"));
+  ASSERT_EQ(f.size(), 768u);
+  EXPECT_EQ(recfile::get_i32(f, 352), 1);
+  EXPECT_EQ(recfile::get_i32(f, 384 + 332), 10);
+  EXPECT_EQ(recfile::get_i32(f, 384 + 336), 42);
+  EXPECT_EQ(f.substr(384 + 356, 10), "05-03-2024");
+  EXPECT_EQ(f.substr(384, 2), "Z ");
+
+  ASSERT_TRUE(index_jour::note_jour("05-03-2024", 10, 50, "  "));
+  ASSERT_TRUE(index_jour::note_jour("06-03-2024", 51, 60, ""));
+  f = read_all(d.fichier("Yin99jou.wdo"));
+  ASSERT_EQ(f.size(), 3u * 384);
+  EXPECT_EQ(recfile::get_i32(f, 352), 2);
+  EXPECT_EQ(recfile::get_i32(f, 384 + 336), 50);
+  EXPECT_EQ(f.substr(384, 2), "Z ");
+
+  write_all(d.fichier("Yin99jou.wdo"), std::string(300, 'q'));
+  ASSERT_TRUE(index_jour::ouvre_index_jours());
+  f = read_all(d.fichier("Yin99jou.wdo"));
+  ASSERT_EQ(f.size(), 384u);
+  EXPECT_EQ(recfile::get_i32(f, 352), 0);
+}
+
+// Eight posts at once: events, annex, day index and tickets through the span.
+TEST(SharedAppends, EightProcessesLoseNothingAndKeepTicketsWhole) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  constexpr int kProcs = 8, kEach = 12, kLignes = 3;
+  for (int p = 0; p < kProcs; ++p) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      CAISSE::ouvre_journal();
+      bool ok = true;
+      for (int i = 0; i < kEach; ++i) {
+        std::string id = std::to_string(p) + ":" + std::to_string(i);
+        ok &= Modclclry::journalise_evenement("A1" + id);
+        ok &= mm_ficajo::ajoute_annexe_reglement("Caisse", p * 100 + i, id) > 0;
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d-%02d-2024", i + 1, p + 1);
+        ok &= index_jour::note_jour(date, i, i, id);
+        ok &= index_jour::note_jour("01-01-2030", p, i, "");
+        ok &= ecrit_ticket(p * 100 + i, {id + " a", id + " b"}).size() == kLignes;
+      }
+      _exit(ok ? 0 : 1);
+    }
+  }
+  for (int p = 0; p < kProcs; ++p) {
+    int status = 0;
+    wait(&status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const size_t total = kProcs * kEach;
+
+  Modclclry::ouvre_journal_evenements();
+  std::set<std::string> evenements;
+  for (long k = 1; k <= Modclclry::nombre_entrees_journal(); ++k)
+    evenements.insert(txt::mid(Modclclry::lit_entree_journal(std::to_string(k)), 15));
+  EXPECT_EQ(evenements.size(), total);
+
+  recfile::File annexe(d.fichier("W_FIJO33.WDO"), 256);
+  EXPECT_EQ(recfile::get_i32(annexe.read(1), 233), static_cast<int>(total));
+  std::set<std::string> annexes;
+  for (long n = 2; n <= annexe.count(); ++n) annexes.insert(txt::trim(recfile::get_text(annexe.read(n), 15, 200)));
+  EXPECT_EQ(annexes.size(), total);
+
+  recfile::File index(d.fichier("Yin99jou.wdo"), 384);
+  EXPECT_EQ(recfile::get_i32(index.read(1), 352), static_cast<int>(total) + 1);
+  EXPECT_EQ(index.count(), static_cast<long>(total) + 2);
+
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  recfile::File j(d.fichier("W_CAI028.WDO"), 192);
+  ASSERT_EQ(CAISSE::nombre_lignes_journal(), static_cast<long>(total * kLignes));
+  std::map<int32_t, std::vector<long>> par_ticket;
+  for (long r = 2; r <= j.count(); ++r) par_ticket[recfile::get_i32(j.read(r), 118)].push_back(r);
+  EXPECT_EQ(par_ticket.size(), total);
+  for (auto& [ticket, recs] : par_ticket) {
+    ASSERT_EQ(recs.size(), static_cast<size_t>(kLignes)) << ticket;
+    EXPECT_EQ(recs.back() - recs.front(), kLignes - 1) << ticket;
+  }
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  EXPECT_EQ(Modclclry::derniere_ligne_scellee(), static_cast<long>(total * kLignes));
+}

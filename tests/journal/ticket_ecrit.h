@@ -1,0 +1,81 @@
+// Test fixture shared by the journal and integrity tests: a data folder with its parameter file
+// and a fixed clock, and a ticket written through the journal's span as the validation does.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/integrity/Modclclry.h"
+#include "common/stores/CAIS_INI.h"
+#include "tests/support/tempdir.h"
+
+namespace testjournal {
+
+struct Dossier {
+  testsupport::TempDir donnees;
+  testsupport::TempDir programme;
+  std::vector<std::string> avertissements;
+
+  Dossier() {
+    g.chemin_donnees = donnees.path();
+    g.chemin_programme = programme.path();
+    g.num_poste = 3;
+    g.utilisateur_fichier = 2;
+    dates::set_clock([] { return dates::DateTime{{2024, 3, 5}, 14, 7, 9}; });
+    CAIS_INI::ouvre_parametres();
+    Modclclry::regle_avertissement([this](const std::string& m) { avertissements.push_back(m); });
+  }
+  ~Dossier() {
+    CAIS_INI::ferme_parametres();
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    Modclclry::regle_avertissement(nullptr);
+    dates::set_clock(nullptr);
+  }
+  std::string fichier(const std::string& nom) const { return donnees.file(nom); }
+};
+
+// A ticket: `articles` as "L" lines, then one total line "T"; each sealed as the till does
+// (`regle_33`: the credit notes' rule). Returns the line numbers written, empty on failure.
+inline std::vector<long> ecrit_ticket(int32_t numero, const std::vector<std::string>& articles,
+                                      const std::string& total = "Total à règler",
+                                      bool regle_33 = false) {
+  std::vector<long> lignes;
+  CAISSE::EcritureJournal span;
+  if (!span.ok()) return {};
+  auto ecrit = [&](const std::string& libelle, const char* type, double montant) {
+    long n = span.reserve_ligne();
+    enr_journal_ventes l;
+    l.date = "05-03-2024";
+    l.heure = "14:07";
+    l.libelle = libelle;
+    l.type = type;
+    l.code = std::string(type) == "L" ? "A" : "ESP";
+    l.montant = montant;
+    l.num_ticket = numero;
+    char m[16];
+    std::snprintf(m, sizeof m, "0203:%06d:", 0);
+    l.marques = m;
+    if (!span.ecrit_ligne(n, l)) return false;
+    CAISSE::vide_complement();
+    g.enr_csis.sceau = Modclclry::signe_ecriture(
+        regle_33 ? Modclclry::texte_sceau_33(l) : Modclclry::texte_sceau(l), std::to_string(n));
+    if (!span.ecrit_complement(n, g.enr_csis)) return false;
+    lignes.push_back(n);
+    return true;
+  };
+  double somme = 0;
+  for (const auto& a : articles) {
+    if (!ecrit(a, "L", 2.5)) return {};
+    somme += 2.5;
+  }
+  if (!ecrit(total, "T", somme)) return {};
+  if (!span.termine()) return {};
+  return lignes;
+}
+
+}  // namespace testjournal
