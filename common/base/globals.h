@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+// Common dialogs (common/dialogs): the date value of the date routines.
+#include "common/base/dates.h"
 // Data files (common/datafiles): record buffers of the key index, articles, cards.
 #include "common/datafiles/datafile_records.h"
 // Sales journal and extension (common/datafiles): their record buffers.
@@ -173,6 +175,139 @@ struct Globals {
   std::string msg_option;      // message box: "0:" or "1:" + caption of the tick box; "0"/"1" out
   std::string champ_recherche; // message box: hint line above the field, reset by the box
   // --- end of window framework ---
+
+  // --- Users and rights (common/users): the current user, the editor's user ---
+  std::string nom_utilisateur;         // name of the current user, trimmed
+  std::string droits_utilisateur;      // the current user's 60 rights characters
+  int compteur_travail = 0;            // work counter (the rights editor's user number)
+  // --- end of users and rights ---
+
+  // --- Customer displays (common/display): pole display, second screen, promotions ---
+  // Pole display settings ("lowaff99.wdo", per-post records 41 and 80, parameters 29 and 30).
+  int16_t afficheur_actif = 0;          // -1: a display is in use
+  int16_t afficheur_port = 0;           // 0: no settings loaded
+  std::string afficheur_parametres_serie;
+  std::string afficheur_sequence_1;     // raw bytes
+  std::string afficheur_sequence_2;     // raw bytes
+  std::string afficheur_fin_ligne;      // "", LF, CR or LF CR
+  double afficheur_delai = 0;           // ms between two characters
+  int16_t afficheur_garder_port_ouvert = 0;
+  std::string afficheur_accueil_1;
+  std::string afficheur_accueil_2;
+  // Second screen `affig` (g.second_ecran_actif is the start-up's).
+  std::string ecran_client_dossier;     // "" (program folder) or a folder ending in "/"
+  float ecran_client_echelle_x = 0;
+  float ecran_client_echelle_y = 0;
+  float ecran_client_echelle_police = 0;
+  int16_t ecran_client_taille_grille = 0;
+  int16_t ecran_client_nb_lignes = 0;
+  int16_t ecran_client_lignes_visibles = 0;
+  // Promotion slides: line of slide n at index n.
+  std::array<std::string, 101> promo_lignes;
+  int16_t promo_nombre = 0;
+  int16_t promo_courante = 0;
+  std::string promo_texte;
+  // --- end of customer displays ---
+
+  // --- Common dialogs (common/dialogs): dates, choosers, grid export ---
+  // The last date normalised by DATE2000::normalise_date: as a date value, "ddmmyy", "ddmmyyyy".
+  dates::Date date_calcul;
+  std::string date_ddmmyy;
+  std::string date_ddmmyyyy;
+  // Date chooser: the proposed day (read, never cleared) and the refusal of a future day (-1),
+  // set back to 0 whenever the chooser closes.
+  std::string date_proposee;
+  int16_t refus_date_future = 0;
+  // Export file chooser: the settings key in, the 20-character export format out.
+  std::string format_export_ref;
+  // --- end of common dialogs ---
+
+  // --- List engine (common/documents): page state shared by the lists printed on A4 ---
+  std::array<std::string, 2001> colonnes_impression;
+  int imp_nb_colonnes = 0;
+  std::array<double, 31> imp_x_colonnes{};
+  std::array<int32_t, 31> tab_imp_valeurs{};
+  double imp_y_entete_colonnes = 0;
+  double imp_y_bas_page = 0;
+  double imp_y_ligne = 0;
+  double imp_hauteur_ligne = 0;   // 0 stands for 250
+  float imp_taille_police = 0;    // 0 stands for 8
+  int16_t imp_sans_totaux = 0;    // -1 leaves out the four boxes under the list
+  std::string titre_etat;
+  std::string sous_titre_etat;
+  int imp_num_page = 0;
+  int imp_colonne = 0;
+  int imp_alignement = 0;         // 0 left, 1 right, other centred
+  double imp_largeur_colonne = 0;
+  // --- end of list engine ---
+
+  // --- Printer roles (common/printers): the post's printers by name, slots 0 to 20 ---
+  std::array<std::string, 21> liste_imprimantes;
+  int imprimante_redir_1 = -1;   // main ticket and invoice printer ("IMP_DEF_FACT")
+  int imprimante_redir_2 = -1;   // printer chosen for A4 documents
+  int imprimante_windows = -1;   // the default printer
+  // --- end of printer roles ---
+
+  // --- Till start-up (common/startup): left by Form1 for the rest of the run ---
+  std::string banniere_version;          // release year and version number
+  int16_t mode_programmeur = 0;          // -1: developer mode of this post
+  int16_t consultation_archive = 0;      // -1: an archived folder is consulted, no sales
+  std::string mots_passe_techniques;     // "|" + entries + "|" (hashed entries)
+  int16_t clotures_en_retard = 0;        // 0, -1 (till reports) or -2 (expert menu)
+  std::array<int16_t, 6> durees_attente{};  // pop-up wait times, milliseconds
+  int16_t journal_tables_resto = 0;      // parameter 3007
+  int16_t delai_fermeture_outils = 0;    // parameter 2003, milliseconds
+  std::string num_poste_texte;           // the per-post "NUM_POSTE" setting
+  int16_t second_ecran_actif = 0;        // -1: the customer second screen is in use
+  int16_t montant_ttc_factures = 0;      // parameter 1904
+  // Quick-key fonts from record 8 of the memo file: keys, then families.
+  std::string police_touches;
+  float taille_police_touches = 0;
+  int32_t couleur_police_touches = 0;
+  std::string police_familles;
+  float taille_police_familles = 0;
+  int32_t couleur_police_familles = 0;
+  // Edition: its index (0, 5 or 9), texts at index + 11k (k 0 to 9), the reseller's number.
+  int16_t indice_edition = 0;
+  std::array<std::string, 110> textes_edition;
+  std::string numero_revendeur;
+  // Document logo: printed (1) or not, then left, top, width and height.
+  std::array<int16_t, 5> logo_document{};
+  // --- end of till start-up ---
+
+  // --- Peripherals (common/peripherals): receipt-printer settings `reglages_ticket`, flags ---
+  int16_t ticket_serie = 0;               // -1: ESC/POS printer on a serial port
+  int16_t ticket_port_com = 0;
+  std::string ticket_parametres_serie;    // "9600,n,8,1"
+  int16_t ticket_usb = 0;                 // -1: ESC/POS printer on USB
+  int16_t ticket_usb_t3 = 0;              // parameter 160, set by the sales screen's loading
+  int16_t ticket_escpos = 0;              // -1 when serial or USB
+  int16_t ticket_garder_port_ouvert = 0;  // -1: the serial port stays open between documents
+  // Byte strings: each byte n held as the Windows-1252 character of n.
+  std::string ticket_sequence_init;
+  std::string ticket_sequence_coupe;
+  int16_t ticket_sauts_avant_coupe = 0;
+  int16_t ticket_mode_accents = 0;        // 0 none, 1 plain letters, 2 code page, 3 own table
+  std::string ticket_table_accents;       // parameter 41 as stored (20 characters)
+  std::array<std::string, 4> ticket_sequences_style;  // bold on, bold off, italic on, off
+  float ticket_taille_police = 0;         // page-printer receipt font size
+  int16_t ticket_gras = 0;
+  std::string ticket_caractere_fin;       // printed on each end line of the page printer
+  int16_t tiroir_independant = 0;
+  double tiroir_mode = 0;
+  std::string tiroir_sequence;
+  int16_t ticket_delai = 0;               // switch 126, hundredths of a second after a write
+  int16_t ticket_virtuelle = 0;           // -1: the document goes to the on-screen viewer
+  int16_t ticket_sans_coupe = 0;          // -1: the next end neither cuts nor ends the job
+  int16_t copie_texte_rapport = 0;        // 1: printed lines are copied into the report's text
+  int16_t cloture_aveugle = 0;            // -1 during a blind closure
+  // --- end of peripherals ---
+
+  // --- Till look (till/look_and_setup): timed banner and balloon ---
+  std::string popup_texte;                // the banner's word
+  int16_t popup_duree = 0;                // the banner's time in milliseconds
+  int16_t bulle_compte = 0;               // balloon countdown in 300 ms ticks; 0 = none
+  // --- end of till look ---
 };
 
 extern Globals g;

@@ -1,0 +1,42 @@
+// The 16-key touch keypad shared by the keypad screens: the panel `Picture2` (4440 twips wide)
+// and, on a 4 x 4 grid 1110 twips apart, the key pictures `ifondc` (1095 x 1095) under the
+// caption labels `Label17` of the same index. The layer has no containers, so the keys are
+// placed in form twips from the panel's corner.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/ui/control.h"
+
+namespace pave_tactile {
+
+inline constexpr int pas = 1110;
+inline constexpr int cote_touche = 1095;
+inline constexpr int cote_panneau = 4440;
+
+// One key: its index and caption; the grid place is its position in the table.
+struct Touche {
+  int index;
+  std::string_view legende;
+};
+// Rows from the top with switch 10 off (1-2-3 on top), four keys each.
+using Disposition = std::array<Touche, 16>;
+
+// The panel row, then for each key its picture and its caption label.
+constexpr std::array<ui::ControlDef, 33> controles(int left, int top, const Disposition& d) {
+  std::array<ui::ControlDef, 33> out{};
+  out[0] = {"Picture2", 0, ui::Kind::picture_box, left, top, cote_panneau, cote_panneau};
+  for (int k = 0; k < 16; ++k) {
+    int x = left + (k % 4) * pas, y = top + (k / 4) * pas;
+    out[1 + 2 * k] = {"ifondc", d[k].index, ui::Kind::image, x, y, cote_touche, cote_touche};
+    ui::ControlDef legende{"Label17", d[k].index, ui::Kind::label, x, y + 180, cote_touche, 735, d[k].legende,
+                           {"Arial", 36, true}};
+    legende.style.alignment = 2;  // vbCenter
+    legende.style.transparent = true;
+    out[2 + 2 * k] = legende;
+  }
+  return out;
+}
+
+}  // namespace pave_tactile

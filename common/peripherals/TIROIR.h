@@ -1,0 +1,46 @@
+// Unit TIROIR (receipt-printer share): the settings `reglages_ticket` loaded into the globals
+// from the parameter file (or, on a networked post, the post's peripherals file
+// "w_perifx.wdo") and the per-post file, the per-port settings files "Souvprt" + n + ".wdo",
+// and positioned printing on the page printer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace TIROIR {
+
+inline constexpr const char* nom_fichier_peripheriques = "w_perifx.wdo";
+inline constexpr int fiches_peripheriques = 2000;
+inline constexpr int fiches_port_serie = 200;
+
+// Loads every loader-set global of `reglages_ticket` (see globals.h, peripherals block).
+void charge_parametres_peripheriques();
+
+// Opens "w_perifx.wdo" of the program folder (closing it first); a file whose record 1 is not
+// "#INIT#" + date is created: 2000 records, the receipt-printer parameters copied from the
+// parameter file. A file that lost only its header keeps its records (reported). Stays open.
+bool ouvre_fichier_peripheriques();
+std::string lit_fichier_peripheriques(int n);
+bool ecrit_fichier_peripheriques(int n, std::string_view texte);
+void ferme_fichier_peripheriques();
+
+// Opens "Souvprt" + n + ".wdo" of the program folder (closing the previous one); a file shorter
+// than a record gets 200 records: 1 "9600,n,8,1", 2 "Imp Série : " + n. Stays open.
+bool ouvre_fichier_port_serie(int n);
+std::string lit_fichier_port_serie(int fiche);
+void ferme_fichier_port_serie();
+
+// Positioned printing on the current page printer: X moved by g.valeur_param_87, the text
+// printed without ending the line. The twin serves other page layouts.
+void imprime_a_position(double x, double y, const std::string& texte);
+void imprime_a_position_2(double x, double y, const std::string& texte);
+
+// Decoding of stored values, shared by the set-up screens.
+// Bytes of the 4-wide cells (characters 1, 5, 9, 13, 17) or of the six 3-wide cells; a blank
+// cell is skipped, as is a cell above 255. Each byte n is the Windows-1252 character of n.
+std::string cellules_4(std::string_view texte);
+std::string cellules_3(std::string_view texte);
+// The byte n as the text that the channels send as that byte.
+std::string octet(int n);
+
+}  // namespace TIROIR

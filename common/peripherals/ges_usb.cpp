@@ -1,0 +1,196 @@
+#include "common/peripherals/ges_usb.h"
+
+#include "common/base/cp1252.h"
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/framework/form97.h"
+#include "common/framework/mod_infobiul.h"
+#include "common/peripherals/TIROIR.h"
+#include "common/peripherals/icc.h"
+#include "common/peripherals/imp_virtuu.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "platform/print/printer.h"
+#include "platform/sys/tight_wait.h"
+#include "platform/usbport/usbport.h"
+#include "till/look_and_setup/temposer.h"
+
+namespace ges_usb {
+
+namespace {
+
+// The receipt printer's serial control; the serial writer's balloons go to the balloon window.
+ControleSerie& port_recu() {
+  static const bool branche = [] {
+    CAISSE::regle_affiche_bulle(mod_infobiul::affiche_bulle);
+    return true;
+  }();
+  (void)branche;
+  return ressources().MSComm1;
+}
+
+void probleme_serie(ControleSerie& c) {
+  c.set_port_open(false);
+  mod_infobiul::affiche_bulle(" ", "3");
+}
+
+// Opens the receipt printer's port unless it is the one kept open with the same number and
+// settings: a port left open by another user or with other settings is closed first.
+bool ouvre_recu(ControleSerie& c) {
+  const bool garde = c.port_open() && g.ticket_garder_port_ouvert != 0 &&
+                     c.comm_port() == g.ticket_port_com && c.settings() == g.ticket_parametres_serie;
+  if (garde) return true;
+  c.set_port_open(false);
+  return c.set_comm_port(g.ticket_port_com) && c.set_settings(g.ticket_parametres_serie) &&
+         c.set_port_open(true);
+}
+
+// The serial writer with the feed; a failing write closes the port (the writer showed "3").
+void ecrit_serie_converti(const std::string& texte) {
+  ControleSerie& c = port_recu();
+  std::string t = texte;
+  if (!CAISSE::envoie_imprimante_serie(t, c.port())) c.set_port_open(false);
+}
+
+void pause() {
+  if (g.ticket_delai != 0) sys::tight_wait_ms(10L * g.ticket_delai);
+}
+
+}  // namespace
+
+Canal canal() {
+  if (g.ticket_virtuelle == -1) return Canal::virtuel;
+  if (g.ticket_usb != 0) return Canal::usb;
+  if (g.ticket_serie == -1) return Canal::serie;
+  return Canal::page;
+}
+
+std::ofstream& copie_rapport() {
+  static std::ofstream f;
+  return f;
+}
+
+void ecrit_usb(const std::string& texte) {
+  const std::string octets = cp1252::encode(texte);
+  const bool t3 = g.ticket_usb_t3 != 0;
+  if ((t3 ? usbport::open_usb_por3(2) : usbport::open_usb_port()) != 1) {
+    mod_infobiul::affiche_bulle(" ", "2");
+    return;
+  }
+  const int n = static_cast<int>(octets.size());
+  if (t3) {
+    usbport::write_us3(octets.data(), n);
+    usbport::close_usb_por3();
+  } else {
+    usbport::write_usb(octets.data(), n);
+    usbport::close_usb_port();
+  }
+}
+
+void ecrit_usb_converti(std::string texte) {
+  CAISSE::substitue_accents(texte, g.ticket_mode_accents, g.ticket_table_accents);
+  ecrit_usb(texte);
+  pause();
+}
+
+bool ecrit_serie(const std::string& texte) { return port_recu().output(texte); }
+
+bool ouvre_port_serie(int n) {
+  ControleSerie& c = port_recu();
+  TIROIR::ouvre_fichier_port_serie(n);
+  c.set_port_open(false);
+  const bool ok = c.set_comm_port(n) && c.set_settings(txt::trim(TIROIR::lit_fichier_port_serie(1))) &&
+                  c.set_port_open(true) && c.output(" \n");
+  if (!ok) probleme_serie(c);
+  return ok;
+}
+
+void debut_impression() {
+  const Canal k = canal();
+  if (k == Canal::virtuel) {
+    imp_virtuu::efface_ticket();
+    return;
+  }
+  if (g.ticket_taille_police == 0) g.ticket_taille_police = 7;
+  if (k == Canal::serie) {
+    ControleSerie& c = port_recu();
+    if (!ouvre_recu(c) || !c.output(g.ticket_sequence_init + " \n")) probleme_serie(c);
+  } else if (k == Canal::page) {
+    print::Printer& p = print::current();
+    p.set_font_name("Courier New");
+    p.set_font_size(g.ticket_taille_police);
+    p.set_font_bold(true);
+  } else {
+    ecrit_usb(g.ticket_sequence_init);
+  }
+}
+
+void imprime_ligne(const std::string& texte) {
+  if (g.copie_texte_rapport == 1 && copie_rapport().is_open())
+    copie_rapport() << cp1252::encode(texte) << "\r\n";
+  switch (canal()) {
+    case Canal::virtuel: imp_virtuu::ajoute_ligne(texte); break;
+    case Canal::usb: ecrit_usb_converti(texte + "\n"); break;
+    case Canal::serie: ecrit_serie_converti(texte + "\n"); break;
+    case Canal::page: {
+      print::Printer& p = print::current();
+      p.set_font_bold(g.ticket_gras != 0);
+      p.print(texte);
+      break;
+    }
+  }
+}
+
+void envoie_brut(const std::string& texte) {
+  switch (canal()) {
+    case Canal::virtuel: imp_virtuu::ajoute_ligne(texte); break;
+    case Canal::usb: ecrit_usb(texte); break;
+    case Canal::serie: ecrit_serie(texte); break;
+    case Canal::page: {
+      print::Printer& p = print::current();
+      p.set_font_bold(g.ticket_gras != 0);
+      p.print(texte);
+      break;
+    }
+  }
+}
+
+void fin_impression() {
+  const bool coupe = !g.ticket_sequence_coupe.empty() && g.ticket_sans_coupe != -1;
+  switch (canal()) {
+    case Canal::virtuel:
+      if (g.cloture_aveugle == -1) {
+        g.msg_reponse = 0;
+        g.msg_texte = "Clôture terminée :";
+        ui::the<form97>().show_modal();
+      } else {
+        imp_virtuu::affiche_ticket();
+      }
+      break;
+    case Canal::usb:
+      if (g.ticket_sauts_avant_coupe > 0) ecrit_usb_converti(std::string(g.ticket_sauts_avant_coupe, '\n'));
+      if (coupe) ecrit_usb_converti(g.ticket_sequence_coupe + "\n");
+      break;
+    case Canal::serie: {
+      if (g.ticket_sauts_avant_coupe > 0) ecrit_serie_converti(std::string(g.ticket_sauts_avant_coupe, '\n'));
+      if (coupe) ecrit_serie_converti(g.ticket_sequence_coupe + "\n");
+      if (g.ticket_garder_port_ouvert == 0) port_recu().set_port_open(false);
+      if (g.durees_attente[0] != 0) {
+        g.popup_texte = "Fin Impression";
+        g.popup_duree = g.durees_attente[0];
+        ui::the<temposer>().show_modal();
+      }
+      break;
+    }
+    case Canal::page: {
+      print::Printer& p = print::current();
+      for (int i = 0; i < g.ticket_sauts_avant_coupe; ++i) p.print(g.ticket_caractere_fin);
+      // The printer's own failure has no channel to the user here; the next document tries again.
+      if (g.ticket_sans_coupe != -1) p.end_doc();
+      p.set_font_bold(false);
+      break;
+    }
+  }
+  g.ticket_sans_coupe = 0;
+}
+
+}  // namespace ges_usb

@@ -1,0 +1,43 @@
+// Unit ges_usb: the receipt-printer output layer. Every text document goes through
+// debut_impression, then imprime_ligne and envoie_brut in any mix, then fin_impression. The
+// channel is chosen at every call from the globals of `reglages_ticket`: the on-screen virtual
+// printer (g.ticket_virtuelle), USB (g.ticket_usb, even when serial is set too), the serial
+// port icc.MSComm1 (g.ticket_serie = -1), otherwise the current page printer. Callers put the
+// margin blanks in front of their lines and lay them out for 32 columns. Problems are told by
+// balloons ("2" USB, "3" serial), never returned.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+namespace ges_usb {
+
+enum class Canal { virtuel, usb, serie, page };
+// The channel the next operation takes.
+Canal canal();
+
+void debut_impression();
+// One line: accents substituted for the printer, a line feed, the pause; copied into the day
+// report's text copy while g.copie_texte_rapport is 1.
+void imprime_ligne(const std::string& texte);
+// ESC/POS commands and other raw strings: no line end, no substitution, no pause, no copy.
+void envoie_brut(const std::string& texte);
+// Feeds and cut (one-shot g.ticket_sans_coupe skips the cut or the end of the page job), the
+// viewer on the virtual channel; g.ticket_sans_coupe is 0 afterwards.
+void fin_impression();
+
+// One open, write and close of the USB port library (T3 when g.ticket_usb_t3); a failed open
+// shows balloon "2" and writes nothing.
+void ecrit_usb(const std::string& texte);
+// The same after the accent substitution, then the pause of g.ticket_delai hundredths.
+void ecrit_usb_converti(std::string texte);
+// The text on the output of icc.MSComm1; false when the port is closed or the write fails.
+bool ecrit_serie(const std::string& texte);
+// Opens icc.MSComm1 on port n with record 1 of "Souvprt" + n + ".wdo" (another printer, such
+// as the admission-ticket printer); sends a blank and a line feed. Balloon "3" on failure.
+bool ouvre_port_serie(int n);
+
+// The day report's text copy (its channel 92): the report opens and closes it.
+std::ofstream& copie_rapport();
+
+}  // namespace ges_usb

@@ -1,0 +1,116 @@
+#include "common/peripherals/icc.h"
+
+#include <array>
+#include <vector>
+
+#include "common/framework/images.h"
+
+namespace {
+
+using ui::ControlDef;
+using ui::Kind;
+
+constexpr const char* theme = "/usr/share/icons/Adwaita/48x48/legacy/";
+
+pic::Picture icone_theme(const char* nom, int repli) {
+  pic::Picture p;
+  if (p.load(std::string(theme) + nom)) {
+    pic::Picture fond(p.width(), p.height(), pic::rgb(255, 255, 255));
+    fond.draw(p, 0, 0);
+    return fond;
+  }
+  return images::icone_bouton(repli);
+}
+
+pic::Picture uni(int w, int h, pic::Colour c) { return pic::Picture(w, h, c); }
+
+// Pictures of the icon set that the screens name by number.
+pic::Picture image_p11(int i) {
+  switch (i) {
+    case 29: return icone_theme("document-save.png", i);
+    case 67: return icone_theme("document-print.png", i);
+    case 68: return icone_theme("edit-delete.png", i);
+    case 141: return icone_theme("go-last.png", i);
+    case 142: return icone_theme("go-first.png", i);
+    default: return images::icone_bouton(i);
+  }
+}
+
+std::vector<ControlDef> table() {
+  std::vector<ControlDef> t = {
+      {"listvirt", 0, Kind::list_box, 0, 0, 3000, 2000},
+      {"List1", 0, Kind::list_box, 0, 0, 3000, 2000},
+      {"List2", 0, Kind::list_box, 0, 0, 3000, 2000},
+      {"Listriprov", 0, Kind::list_box, 0, 0, 3000, 2000},
+      {"CbPrinters", 0, Kind::combo_box, 0, 0, 3000, 315},
+      {"fileimgcli", 0, Kind::file_list, 0, 0, 3000, 2000},
+      {"Fileattt", 0, Kind::file_list, 0, 0, 3000, 2000},
+      {"tikenkour", 0, Kind::file_list, 0, 0, 3000, 2000},
+      {"File2", 0, Kind::file_list, 0, 0, 3000, 2000},
+      {"ticket", 0, Kind::picture_box, 0, 0, 4500, 2250},
+      {"logoimp", 0, Kind::picture_box, 0, 0, 4500, 1500},
+      {"logo_prov", 0, Kind::picture_box, 0, 0, 4500, 1500},
+      {"logo_prov2", 0, Kind::picture_box, 0, 0, 4500, 1500},
+      {"pic", 0, Kind::picture_box, 0, 0, 15360, 11070},
+      {"gfld", 0, Kind::image, 0, 0, 720, 720},
+      {"gflg", 0, Kind::image, 0, 0, 720, 720},
+      {"vide", 0, Kind::image, 0, 0, 720, 720},
+      {"Image3", 0, Kind::image, 0, 0, 720, 720},
+      {"loupe", 0, Kind::image, 0, 0, 720, 720},
+      {"tclavv", 0, Kind::image, 0, 0, 1095, 1095},
+      {"ticket2", 0, Kind::image, 0, 0, 5400, 9000},
+      {"Image12", 0, Kind::image, 0, 0, 720, 720},
+      {"label_coupure", 0, Kind::label, 0, 0, 3000, 315},
+      {"long_prog2", 0, Kind::label, 0, 0, 3000, 315},
+      {"provi", 0, Kind::label, 0, 0, 3000, 315},
+      {"trans_mess", 0, Kind::label, 0, 0, 3000, 315},
+      {"li_prog", 0, Kind::label, 0, 0, 3000, 315},
+  };
+  for (int i = 0; i < icc::nombre_p11; ++i) t.push_back({"p11", i, Kind::picture_box, 0, 0, 720, 720});
+  for (int i = 0; i < 30; ++i) t.push_back({"bt_coul", i, Kind::image, 0, 0, 720, 720});
+  for (int i = 0; i < 2; ++i) t.push_back({"oui", i, Kind::image, 0, 0, 1125, 300});
+  for (int i : {0, 1, 5}) t.push_back({"lisbar", i, Kind::image, 0, 0, 4500, 300});
+  for (int i = 0; i < 2; ++i) t.push_back({"fll", i, Kind::image, 0, 0, 720, 720});
+  for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
+  for (int i = 0; i < 8; ++i) t.push_back({"ccbm", i, Kind::image, 0, 0, 180, 180});
+  t.push_back({"btc", 71, Kind::image, 0, 0, 1095, 1095});
+  t.push_back({"bt_fonc", 46, Kind::image, 0, 0, 1095, 1095});
+  return t;
+}
+
+}  // namespace
+
+icc::icc() : ui::Form("icc") {}
+
+void icc::load() {
+  set_caption("Form3");
+  static const std::vector<ControlDef> controles = table();
+  apply(controles);
+
+  for (int i = 0; i < nombre_p11; ++i) p11[i].set_picture(image_p11(i));
+  for (int k = 0; k < 2; ++k) oui[k].set_picture(images::coche(k == 1));
+  lisbar[0].set_picture(uni(300, 20, pic::rgb(255, 255, 255)));
+  lisbar[1].set_picture(uni(300, 20, pic::rgb(232, 240, 255)));
+  lisbar[5].set_picture(uni(300, 20, pic::rgb(255, 200, 120)));
+  fll[0].set_picture(icone_theme("go-down.png", 128));
+  fll[1].set_picture(icone_theme("go-up.png", 128));
+  for (int k = 0; k < 8; ++k) {
+    ccb[k].set_picture(images::piece_cadre(false, k));
+    ccbm[k].set_picture(images::piece_cadre(true, k));
+  }
+  btc[71].set_picture(images::fond_bouton());
+  bt_fonc[46].set_picture(images::fond_bouton());
+  tclavv.set_picture(images::fond_bouton());
+  gflg.set_picture(icone_theme("go-previous.png", 128));
+  gfld.set_picture(icone_theme("go-next.png", 128));
+  Image3.set_picture(icone_theme("window-close.png", 108));
+  loupe.set_picture(icone_theme("edit-find.png", 127));
+  ticket2.set_picture(uni(360, 600, pic::rgb(255, 255, 250)));
+  Image12.set_picture(icone_theme("go-jump.png", 128));
+}
+
+icc& ressources() {
+  icc& f = ui::the<icc>();
+  f.load_form();
+  return f;
+}

@@ -1,0 +1,66 @@
+// `icc`: the hidden resource form, created on first use and never shown. It owns the serial
+// port controls shared by the receipt printer, the drawers and the cheque printer, the working
+// lists (among them the virtual printer's `listvirt`) and the pictures the screens copy.
+#pragma once
+
+#include "common/peripherals/controle_serie.h"
+#include "platform/ui/ui.h"
+
+class icc : public ui::Form {
+ public:
+  icc();
+
+  // Serial ports: receipt printer and drawers; kitchen printer; unused by the till.
+  ControleSerie MSComm1;
+  ControleSerie MSCuisine;
+  ControleSerie MSComm2;
+
+  ui::ListBox listvirt{*this, "listvirt"};
+  ui::ListBox List1{*this, "List1"};
+  ui::ListBox List2{*this, "List2"};
+  ui::ListBox Listriprov{*this, "Listriprov"};
+  ui::ComboBox CbPrinters{*this, "CbPrinters"};
+  ui::FileListBox fileimgcli{*this, "fileimgcli"};
+  ui::FileListBox Fileattt{*this, "Fileattt"};
+  ui::FileListBox tikenkour{*this, "tikenkour"};
+  ui::FileListBox File2{*this, "File2"};
+
+  ui::PictureBox ticket{*this, "ticket"};
+  ui::PictureBox logoimp{*this, "logoimp"};
+  ui::PictureBox logo_prov{*this, "logo_prov"};
+  ui::PictureBox logo_prov2{*this, "logo_prov2"};
+  ui::PictureBox pic{*this, "pic"};
+
+  // The screens' icon set, 0 to 216.
+  ui::ControlArray<ui::PictureBox> p11{*this, "p11"};
+  ui::ControlArray<ui::Image> bt_coul{*this, "bt_coul"};
+  ui::ControlArray<ui::Image> oui{*this, "oui"};
+  ui::ControlArray<ui::Image> lisbar{*this, "lisbar"};
+  ui::ControlArray<ui::Image> fll{*this, "fll"};
+  ui::ControlArray<ui::Image> ccb{*this, "ccb"};
+  ui::ControlArray<ui::Image> ccbm{*this, "ccbm"};
+  ui::ControlArray<ui::Image> btc{*this, "btc"};
+  ui::ControlArray<ui::Image> bt_fonc{*this, "bt_fonc"};
+  ui::Image gfld{*this, "gfld"};
+  ui::Image gflg{*this, "gflg"};
+  ui::Image vide{*this, "vide"};
+  ui::Image Image3{*this, "Image3"};
+  ui::Image loupe{*this, "loupe"};
+  ui::Image tclavv{*this, "tclavv"};
+  ui::Image ticket2{*this, "ticket2"};
+  ui::Image Image12{*this, "Image12"};
+
+  ui::Label label_coupure{*this, "label_coupure"};
+  ui::Label long_prog2{*this, "long_prog2"};
+  ui::Label provi{*this, "provi"};
+  ui::Label trans_mess{*this, "trans_mess"};
+  ui::Label li_prog{*this, "li_prog"};
+
+  static constexpr int nombre_p11 = 217;
+
+ protected:
+  void load() override;
+};
+
+// The resource form, loaded (its controls in place) on first use.
+icc& ressources();

@@ -1,0 +1,394 @@
+#include "common/tillservices/CAISSE_services.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include "common/base/cp1252.h"
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/money.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/Module1.h"
+#include "common/stores/inter_logg.h"
+#include "common/stores/m_switchi.h"
+#include "common/stores/reparation.h"
+#include "platform/serial/serial.h"
+#include "platform/sys/sys.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/host.h"
+
+namespace CAISSE {
+
+// ---- Payment modes file ----------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* nom_fichier_modes = "W_CAI064.WDO";
+constexpr int slots_dans_la_liste = 12;
+
+recfile::File& canal_64() {
+  static recfile::File file;
+  return file;
+}
+
+std::string mode_par_defaut(int slot) {
+  static const char* const nommes[] = {"CB :Carte Bleue", "CHQ:Chèque",   "ESP:Espèces",
+                                       "MCA:Master Card", "AME:American Express",
+                                       "VIR:Virement",    "TIR:Ticket Resto"};
+  return slot >= 1 && slot <= 7 ? nommes[slot - 1] : "DIV:Divers";
+}
+
+std::string en_tete_modes() {
+  dates::DateTime t = dates::now();
+  return "#INIT#:" + dates::stamp_date(t.date) + ":" + dates::stamp_time(t);
+}
+
+std::string enregistrement(const std::string& utf8) {
+  std::string rec(longueur_mode_reglement, ' ');
+  recfile::put_text(rec, 0, longueur_mode_reglement, utf8);
+  return rec;
+}
+
+std::string lit_mode(const recfile::File& f, long n) {
+  return recfile::get_text(f.read(n), 0, longueur_mode_reglement);
+}
+
+bool ecrit_mode(recfile::File& f, long n, const std::string& utf8) {
+  g.mode_reglement = txt::pad_right(utf8, longueur_mode_reglement);
+  return f.write(n, enregistrement(utf8));
+}
+
+// A slot that never received a mode: beyond the end of the file, or blank or zero bytes.
+bool emplacement_vide(const recfile::File& f, long n) {
+  if (n > f.count()) return true;
+  return txt::trim(lit_mode(f, n)).empty();
+}
+
+}  // namespace
+
+recfile::File& fichier_modes_reglement() { return canal_64(); }
+
+OuvertureModes ouvre_modes_reglement() {
+  OuvertureModes r;
+  recfile::File& f = canal_64();
+  f.close();
+  std::string chemin = recfile::resolve(fichier_donnees(nom_fichier_modes));
+  if (!f.open(chemin, longueur_mode_reglement)) {
+    r.message = "Impossible d'ouvrir le fichier des modes de règlement \"" + std::string(nom_fichier_modes) +
+                "\" : " + f.error();
+    return r;
+  }
+  r.ok = true;
+  if (txt::starts_with(lit_mode(f, 1), "#INIT#")) return r;
+
+  // A file with content but no header is damaged, not new: its slots are kept, the empty ones
+  // get their defaults, and the user is told.
+  bool nouveau = f.size_bytes() == 0;
+  bool garde = false;
+  bool ecrit = ecrit_mode(f, 1, en_tete_modes());
+  for (int slot = 1; slot <= nombre_emplacements_modes; ++slot) {
+    long n = slot + 1;
+    if (!nouveau && !emplacement_vide(f, n)) {
+      garde = true;
+      continue;
+    }
+    ecrit = ecrit_mode(f, n, mode_par_defaut(slot)) && ecrit;
+  }
+  if (!ecrit) {
+    r.ok = false;
+    r.message = "Impossible d'écrire le fichier des modes de règlement \"" + std::string(nom_fichier_modes) +
+                "\" : " + f.error();
+    return r;
+  }
+  r.cree = !garde;
+  r.repare = garde;
+  if (garde) {
+    r.message = "L'en-tête du fichier des modes de règlement \"" + std::string(nom_fichier_modes) +
+                "\" était endommagé : il a été réécrit, vos modes de règlement sont conservés.";
+    signale_reparation(r.message);
+  }
+  return r;
+}
+
+OuvertureModes charge_codes_reglement() {
+  OuvertureModes r = ouvre_modes_reglement();
+  recfile::File& f = canal_64();
+  std::string liste = "===";
+  int nombre = 0;
+  for (int slot = 1; r.ok && slot <= slots_dans_la_liste; ++slot) {
+    g.mode_reglement = lit_mode(f, slot + 1);
+    std::string code = txt::left(g.mode_reglement, 3);
+    bool deja = false;
+    // Codes stand at characters 4k; comparing code to code keeps a code made of the tail of
+    // one code and the "/" from matching.
+    for (int k = 1; k <= nombre && !deja; ++k) deja = txt::mid(liste, 4 * k, 3) == code;
+    if (deja) continue;
+    liste += code + "/";
+    ++nombre;
+  }
+  g.codes_reglement = liste + "CRE/";
+  g.nombre_codes_reglement = nombre;
+  return r;
+}
+
+// ---- VAT split by rate -----------------------------------------------------------------------
+
+int decimales_format(std::string_view format) {
+  int point = txt::instr(format, ".");
+  if (point == 0) return 0;
+  int n = 0;
+  for (char c : txt::mid(format, point + 1))
+    if (c == '0' || c == '#') ++n;
+  return n;
+}
+
+void cumule_tva() {
+  int indice = g.indice_taux_ligne;
+  // A family index outside the table books the line at rate 0 rather than reading past it.
+  g.taux_ligne = indice >= 0 && indice < int(g.tab_taux_tva.size()) ? g.tab_taux_tva[indice] : 0.0;
+
+  int rang = 0;
+  for (int k = 1; k <= g.nb_taux_presents; ++k) {
+    if (g.taux_presents[k] == g.taux_ligne) {
+      rang = k;
+      break;
+    }
+  }
+  if (rang == 0) {
+    if (g.nb_taux_presents + 1 >= int(g.taux_presents.size())) return;
+    rang = ++g.nb_taux_presents;
+    g.taux_presents[rang] = g.taux_ligne;
+    // A new entry starts from zero whatever an earlier document left in it.
+    g.cumul_tva_base[rang] = 0;
+    g.cumul_tva_taxe[rang] = 0;
+  }
+  g.rang_taux_ligne = rang;
+
+  double base = money::round(g.montant_ttc_ligne / (1 + g.taux_ligne / 100), decimales_format(g.format_montant));
+  g.cumul_tva_base[rang] += base;
+  g.cumul_tva_taxe[rang] += g.montant_ttc_ligne - base;
+}
+
+// ---- Accent substitution ---------------------------------------------------------------------
+
+namespace {
+const std::u32string accents = U"éèêïîçà°€ûùôöë";
+}
+
+const std::string& codes_imprimante_accents() {
+  static const std::string codes = [] {
+    std::string out;
+    for (int b : {130, 138, 136, 139, 140, 135, 133, 248, 238, 150, 151, 147, 148})
+      txt::append_utf8(out, cp1252::char_of(static_cast<unsigned char>(b)));
+    return out;
+  }();
+  return codes;
+}
+
+void substitue_accents(std::string& texte, int type, std::string_view table_perso) {
+  if (type < 1 || type > 3) return;
+  std::u32string table;
+  if (type == 1) table = U"eeeiicaoEuuoo";
+  else if (type == 2) table = txt::to_u32(codes_imprimante_accents());
+  else table = txt::to_u32(table_perso);
+  std::u32string s = txt::to_u32(texte);
+  for (char32_t& c : s) {
+    size_t k = accents.find(c);
+    if (k != std::u32string::npos && k < table.size()) c = table[k];
+  }
+  texte = txt::from_u32(s);
+}
+
+namespace {
+
+AfficheBulle& bulle() {
+  static AfficheBulle b;
+  return b;
+}
+
+void attend_centiemes(int centiemes) {
+  // A steady clock keeps the wait right across midnight or a change of the wall clock.
+  auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(10L * centiemes);
+  while (std::chrono::steady_clock::now() < fin) std::this_thread::sleep_until(fin);
+}
+
+}  // namespace
+
+void regle_affiche_bulle(AfficheBulle affiche) { bulle() = std::move(affiche); }
+
+bool envoie_imprimante_serie(std::string& texte, serial::Port& port) {
+  int type = static_cast<int>(std::lround(txt::val(CAIS_INI::lit_parametre(84))));
+  substitue_accents(texte, type, CAIS_INI::lit_parametre(41));
+  if (!port.is_open() || !port.write(cp1252::encode(texte))) {
+    if (bulle()) bulle()("", "3");
+    return false;
+  }
+  int delai = m_switchi::lit_switch(126);
+  if (delai > 0) attend_centiemes(delai);
+  return true;
+}
+
+// ---- Text cleaning ---------------------------------------------------------------------------
+
+namespace {
+
+void retire_marqueurs(std::string& s) {
+  while (txt::starts_with(s, "-")) s.erase(0, 1);
+  while (txt::starts_with(s, "*")) s.erase(0, 1);
+  while (txt::starts_with(s, "/\\")) s.erase(0, 2);
+}
+
+// Overwrites every `mot` with x's of the same length; true when one was found.
+bool masque(std::string& s, std::string_view mot) {
+  bool trouve = false;
+  for (size_t at = s.find(mot); at != std::string::npos; at = s.find(mot, at)) {
+    s.replace(at, mot.size(), std::string(mot.size(), 'x'));
+    trouve = true;
+  }
+  return trouve;
+}
+
+}  // namespace
+
+std::string nettoie_libelle(std::string& texte) {
+  retire_marqueurs(texte);
+  masque(texte, "des remises");
+  masque(texte, "{NO}");
+  return texte;
+}
+
+bool nettoie_nom_article(std::string& nom) {
+  for (char& c : nom)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  retire_marqueurs(nom);
+  nom = txt::pad_right(nom, 40);
+  bool change = masque(nom, "des remises");
+  change = masque(nom, "{NO}") || change;
+  for (char& c : nom) {
+    if (c == '"') {
+      c = '\'';
+      change = true;
+    }
+  }
+  return change;
+}
+
+std::string remplace_separateurs(std::string& texte) {
+  for (char& c : texte)
+    if (c == ',' || c == ';' || c == '\t') c = '.';
+  return texte;
+}
+
+void retire_pourcent() {
+  for (char& c : g.texte_travail)
+    if (c == '%') c = ' ';
+}
+
+// ---- Day log ---------------------------------------------------------------------------------
+
+namespace {
+std::string deux_chiffres(int n) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", n);
+  return buf;
+}
+}  // namespace
+
+std::string nom_journal_jour() {
+  dates::Date d = dates::now().date;
+  return "h_" + deux_chiffres(g.num_poste) + "_" + deux_chiffres(d.day) + deux_chiffres(d.month) +
+         deux_chiffres(d.year % 100) + ".log";
+}
+
+bool ecrit_journal_jour(std::string_view texte) {
+  dates::DateTime t = dates::now();
+  std::string ligne = txt::left(std::string(texte) + std::string(50, ' '), 50) + ":" + dates::hour_minute(t) +
+                      "-Util:" + deux_chiffres(g.utilisateur_courant) + "\r\n";
+  std::ofstream out(recfile::resolve(fichier_donnees(nom_journal_jour())), std::ios::binary | std::ios::app);
+  if (!out) return false;
+  out << cp1252::encode(ligne);
+  out.flush();
+  return bool(out);
+}
+
+// ---- Help pages and the settings program --------------------------------------------------
+
+Lancement ouvre_navigateur(const std::string& adresse) {
+  Lancement r;
+  std::string navigateur = Module1::lit_reglage_local(cle_navigateur);
+  if (navigateur.empty()) r.ok = sys::open_address(adresse);
+  else r.ok = sys::start_program(navigateur, {adresse}) > 0;
+  if (!r.ok) r.message = "Impossible d'ouvrir le navigateur sur « " + adresse + " » : " + sys::error();
+  return r;
+}
+
+namespace {
+Lancement ouvre_aide(std::string_view code, std::string_view extension) {
+  std::string base = Module1::lit_reglage(cle_adresse_aide);
+  if (base.empty()) {
+    return {false, "L'adresse du site d'aide n'est pas renseignée (réglage " + std::string(cle_adresse_aide) + ")."};
+  }
+  if (base.back() != '/') base += '/';
+  return ouvre_navigateur(base + "aide_cai_" + std::string(code) + std::string(extension));
+}
+}  // namespace
+
+Lancement ouvre_aide_en_ligne(std::string_view code) { return ouvre_aide(code, ".htm"); }
+Lancement ouvre_aide_pdf(std::string_view code) { return ouvre_aide(code, ".pdf"); }
+
+Lancement lance_parametrage(std::string_view code) {
+  if (!inter_logg::ecrit_message("GRAPH:BOUT", code))
+    return {false, "Impossible de transmettre la demande au programme de paramétrage (boîte \"" +
+                       std::string(inter_logg::nom_boite) + "\")."};
+  if (sys::start_program("Quarnet") <= 0)
+    return {false, "Impossible de lancer le programme de paramétrage : " + sys::error()};
+  return {true, ""};
+}
+
+Lancement lance_parametrage(int code) { return lance_parametrage(std::to_string(code)); }
+
+// ---- Restaurant table ------------------------------------------------------------------------
+
+std::string table_vide() { return "#N     "; }
+
+TableAffichee table_affichee() {
+  return {txt::trim(txt::mid(g.table_courante, 3, 3)), txt::trim(txt::mid(g.table_courante, 6, 2))};
+}
+
+void affiche_table(ui::Label& inforesto, ui::Label& inforesto1) {
+  TableAffichee t = table_affichee();
+  inforesto.set_caption(t.table);
+  inforesto1.set_caption(t.couverts);
+}
+
+void affiche_table_client(ui::Label& inforesto, ui::Label& inforesto1, ui::Label& Label10,
+                          std::string_view nom_table) {
+  affiche_table(inforesto, inforesto1);
+  std::string nom = txt::trim(txt::left(nom_table, 30));
+  if (!nom.empty()) Label10.set_caption(nom);
+}
+
+void demande_numero_table(ui::Form& ch_numtab, ui::Label& inforesto, ui::Label& inforesto1) {
+  if (txt::trim(g.table_courante).empty()) g.table_courante = table_vide();
+  ch_numtab.show_modal();
+  affiche_table(inforesto, inforesto1);
+}
+
+// ---- Waiting ---------------------------------------------------------------------------------
+
+void attend_deux_secondes() {
+  const long long debut = ui::host().now_ms();
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (ui::host().now_ms() - debut < 2000 && std::chrono::steady_clock::now() < fin) {
+    ui::do_events();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+}  // namespace CAISSE

@@ -1,0 +1,158 @@
+// Till services of the unit `CAISSE`: the payment modes file and its code list, the VAT split
+// by rate, the accent substitution of the serial receipt printer, the text cleaners, the day
+// log of a post, the restaurant table string, help pages and settings requests.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace recfile {
+class File;
+}
+namespace serial {
+class Port;
+}
+namespace ui {
+class Form;
+class Label;
+}
+
+namespace CAISSE {
+
+// ---- Payment modes file "W_CAI064.WDO" -------------------------------------------------------
+
+constexpr int longueur_mode_reglement = 80;
+constexpr int nombre_emplacements_modes = 40;
+
+// What the opening found. `message` is a French text for the user when the file was repaired
+// or could not be opened; empty otherwise.
+struct OuvertureModes {
+  bool ok = false;
+  bool cree = false;    // a new file got its forty default slots
+  bool repare = false;  // a header-less file kept its modes; only record 1 was rewritten
+  std::string message;
+};
+
+// Opens "W_CAI064.WDO" of the data folder (closing it first) and gives a new file its header and
+// defaults. A file whose record 1 starts with "#INIT#" is never rewritten.
+OuvertureModes ouvre_modes_reglement();
+// The file opened by ouvre_modes_reglement, for the screens that edit or read the modes.
+recfile::File& fichier_modes_reglement();
+
+// Opens the file and builds g.codes_reglement and g.nombre_codes_reglement from slots 1 to 12.
+// Returns the opening's report so that the caller can show a repair to the user.
+OuvertureModes charge_codes_reglement();
+
+// ---- VAT split by rate -----------------------------------------------------------------------
+
+// Adds the line g.montant_ttc_ligne of family g.indice_taux_ligne to the document's breakdown
+// (g.taux_presents, g.cumul_tva_base, g.cumul_tva_taxe); the base is rounded to the amount
+// format and the VAT is the remainder, so bases and VAT add up to the line amounts exactly.
+void cumule_tva();
+
+// Decimals of an amount format: "0.00" gives 2, "0" gives 0.
+int decimales_format(std::string_view format);
+
+// ---- Serial receipt printer ------------------------------------------------------------------
+
+// Replaces, in place, each of "éèêïîçà°€ûùôöë" by the character at the same place of the table
+// of `type`: 1 plain letters, 2 the printer's code page, 3 `table_perso`; 0 or a place beyond
+// the table's end leaves the character as it is.
+void substitue_accents(std::string& texte, int type, std::string_view table_perso);
+
+// The printer's own codes for é è ê ï î ç à ° € û ù ô ö, as the characters whose Windows-1252
+// bytes they are (so that the byte reaching the printer is the printer's code).
+const std::string& codes_imprimante_accents();
+
+// Sends a piece of ticket text to the receipt printer's serial port: substitutes the accents in
+// place by the type of parameter 84 (custom table: parameter 41), writes the Windows-1252 bytes,
+// then waits switch 126 hundredths of a second without serving events, so that lines reach a
+// slow printer in order. A port that is closed or fails shows the balloon of kind "3" with a
+// blank text; false then.
+bool envoie_imprimante_serie(std::string& texte, serial::Port& port);
+
+// Where the balloon notices of this unit go (text, kind "0" to "9"): the program routes them to
+// its balloon window; nullptr drops them.
+using AfficheBulle = std::function<void(const std::string& texte, const std::string& genre)>;
+void regle_affiche_bulle(AfficheBulle affiche);
+
+// ---- Text cleaning ---------------------------------------------------------------------------
+
+// Drops leading "-", then "*", then "/\" markers and masks "des remises" and "{NO}" with x's.
+// The text is cleaned in place and also returned.
+std::string nettoie_libelle(std::string& texte);
+
+// Cleans a 40-character article name in place: control characters become blanks, leading
+// markers go (the name is blank-padded back to 40), "des remises" and "{NO}" are masked and a
+// double quote becomes "'". True when something was masked or replaced (the change flag).
+bool nettoie_nom_article(std::string& nom);
+
+// Every ",", ";" and tab becomes "." (one cell of a separated export). In place, also returned.
+std::string remplace_separateurs(std::string& texte);
+
+// Every "%" of g.texte_travail becomes a blank.
+void retire_pourcent();
+
+// ---- Day log ---------------------------------------------------------------------------------
+
+// Name of today's day log of this post: "h_" + station on 2 digits + "_" + ddmmyy + ".log".
+std::string nom_journal_jour();
+
+// Appends to today's day log in the data folder: the text cut or padded to 50 characters, ":",
+// "hh:nn", "-Util:" and the user number on 2 digits, then a line end. The file is Windows-1252
+// like the other files of the data folder. False when the file cannot be written.
+bool ecrit_journal_jour(std::string_view texte);
+
+// ---- Help pages and the settings program --------------------------------------------------
+
+// What a start of another program gave: `message` is a French text for the user when not ok.
+struct Lancement {
+  bool ok = false;
+  std::string message;
+};
+
+// Key of the shared store holding the help site's base address (ending in "Caisse/").
+inline constexpr const char* cle_adresse_aide = "ADRESSE_AIDE_CAISSE";
+// Key of the per-post store naming the browser; empty means the user's default browser.
+inline constexpr const char* cle_navigateur = "nvgInt55";
+
+// Opens base + "aide_cai_" + code + ".htm" (or ".pdf") in the browser, without waiting.
+Lancement ouvre_aide_en_ligne(std::string_view code);
+Lancement ouvre_aide_pdf(std::string_view code);
+// Opens an address in the browser of "nvgInt55", or the user's default browser.
+Lancement ouvre_navigateur(const std::string& adresse);
+
+// Writes "GRAPH:BOUT" = code into the mailbox, then starts `Quarnet` without waiting.
+Lancement lance_parametrage(std::string_view code);
+Lancement lance_parametrage(int code);
+
+// ---- Restaurant table ------------------------------------------------------------------------
+
+// The empty table string: "#N" and five blanks.
+std::string table_vide();
+
+// Table number (characters 3 to 5) and covers (6 and 7) of g.table_courante, trimmed.
+struct TableAffichee {
+  std::string table;
+  std::string couverts;
+};
+TableAffichee table_affichee();
+
+// Shows the table number in `inforesto` and the covers in `inforesto1` (the sales screen's).
+void affiche_table(ui::Label& inforesto, ui::Label& inforesto1);
+// The same, and `Label10` shows the first 30 characters of the table's name (from the table
+// plan) when they are not blank.
+void affiche_table_client(ui::Label& inforesto, ui::Label& inforesto1, ui::Label& Label10,
+                          std::string_view nom_table);
+// Starts g.table_courante as "#N" and five blanks when it is blank, shows the table-number
+// dialog `ch_numtab` modally (it updates g.table_courante), then shows the table.
+void demande_numero_table(ui::Form& ch_numtab, ui::Label& inforesto, ui::Label& inforesto1);
+
+// ---- Waiting ---------------------------------------------------------------------------------
+
+// Waits 2 seconds while the host serves events; ends by the host's clock or the real one,
+// whichever passes first, so that a host whose clock stands still never hangs it.
+void attend_deux_secondes();
+
+}  // namespace CAISSE

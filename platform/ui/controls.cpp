@@ -1,0 +1,580 @@
+#include "platform/ui/controls.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/ui/form.h"
+#include "platform/ui/host.h"
+#include "platform/ui/utf8.h"
+
+namespace ui {
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+int px(int twips) { return twips / kTwipsPerPixel; }
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+}  // namespace
+
+// ---- Label
+
+void Label::apply(const ControlDef& def, const Font& form_font) {
+  Control::apply(def, form_font);
+  st_.word_wrap = def.style.word_wrap;
+  s_.back = def.style.back != kDefaultColour ? def.style.back : form().back_colour();
+}
+void Label::copy_from(const Control& o) {
+  Control::copy_from(o);
+  st_ = static_cast<const Label&>(o).st_;
+}
+
+// ---- TextBox
+
+TextBox::TextBox(Form& f, std::string name, int index) : Control(f, std::move(name), index, Kind::text_box) {
+  s_.back = colour_window;
+  s_.border_style = 1;
+}
+
+void TextBox::set_text(std::string_view v) {
+  st_.sel_start = 0;
+  st_.sel_length = 0;
+  if (st_.text == v) return;
+  st_.text = std::string(v);
+  touch();
+  fire(on_change);
+}
+
+std::string TextBox::display_text() const {
+  if (st_.password_char.empty()) return st_.text;
+  std::string out;
+  for (int i = utf8::length(st_.text); i > 0; --i) out += st_.password_char;
+  return out;
+}
+
+void TextBox::set_sel_start(int v) {
+  int n = utf8::length(st_.text);
+  st_.sel_start = std::clamp(v, 0, n);
+  st_.sel_length = 0;
+  touch();
+}
+
+void TextBox::set_sel_length(int v) {
+  int n = utf8::length(st_.text);
+  st_.sel_length = std::clamp(v, 0, n - st_.sel_start);
+  touch();
+}
+
+std::string TextBox::sel_text() const {
+  auto u = utf8::decode(st_.text);
+  return utf8::encode(u.substr(std::min<size_t>(st_.sel_start, u.size()), st_.sel_length));
+}
+
+void TextBox::set_sel_text(std::string_view v) {
+  auto u = utf8::decode(st_.text);
+  size_t start = std::min<size_t>(st_.sel_start, u.size());
+  auto ins = utf8::decode(v);
+  u.replace(start, std::min<size_t>(st_.sel_length, u.size() - start), ins);
+  std::string next = utf8::encode(u);
+  st_.sel_start = static_cast<int>(start + ins.size());
+  st_.sel_length = 0;
+  touch();
+  if (next != st_.text) {
+    st_.text = std::move(next);
+    fire(on_change);
+  }
+}
+
+void TextBox::default_key_down(int key_code, int shift) {
+  (void)shift;
+  int n = utf8::length(st_.text);
+  switch (key_code) {
+    case vbKeyLeft: set_sel_start(st_.sel_length ? st_.sel_start : st_.sel_start - 1); break;
+    case vbKeyRight: set_sel_start(st_.sel_length ? st_.sel_start + st_.sel_length : st_.sel_start + 1); break;
+    case vbKeyHome: set_sel_start(0); break;
+    case vbKeyEnd: set_sel_start(n); break;
+    case vbKeyDelete:
+      if (st_.locked) break;
+      if (st_.sel_length == 0 && st_.sel_start < n) st_.sel_length = 1;
+      set_sel_text("");
+      break;
+    default: break;
+  }
+}
+
+void TextBox::default_key_press(int key_ascii) {
+  if (st_.locked) return;
+  if (key_ascii == vbKeyBack) {
+    if (st_.sel_length == 0) {
+      if (st_.sel_start == 0) return;
+      --st_.sel_start;
+      st_.sel_length = 1;
+    }
+    set_sel_text("");
+    return;
+  }
+  std::string ins;
+  if (key_ascii == vbKeyReturn && st_.multi_line) ins = "\r\n";
+  else if (key_ascii < 32) return;
+  else ins = utf8::encode(static_cast<char32_t>(key_ascii));
+  if (st_.max_length > 0 && utf8::length(st_.text) - st_.sel_length + 1 > st_.max_length) return;
+  set_sel_text(ins);
+}
+
+void TextBox::apply(const ControlDef& def, const Font& form_font) {
+  Control::apply(def, form_font);
+  st_.text = std::string(def.caption);
+  s_.caption.clear();
+  st_.multi_line = def.style.multi_line;
+  st_.scroll_bars = def.style.scroll_bars;
+  st_.password_char = std::string(def.style.password_char);
+  st_.max_length = def.style.max_length;
+}
+void TextBox::copy_from(const Control& o) {
+  Control::copy_from(o);
+  st_ = static_cast<const TextBox&>(o).st_;
+}
+
+// ---- Button
+
+void Button::default_key_press(int key_ascii) {
+  if (key_ascii == vbKeySpace) user_click();
+}
+void Button::copy_from(const Control& o) {
+  Control::copy_from(o);
+  st_ = static_cast<const Button&>(o).st_;
+}
+
+// ---- PictureBox / Image
+
+PictureBox::PictureBox(Form& f, std::string name, int index, Kind kind) : Control(f, std::move(name), index, kind) {
+  if (kind == Kind::image) s_.tab_stop = false;
+}
+
+void PictureBox::set_picture(const pic::Picture& p) {
+  st_.picture = p;
+  // An image that does not stretch takes its picture's size, as picture boxes do with auto_size.
+  if ((st_.auto_size || (kind() == Kind::image && !st_.stretch)) && !p.empty()) {
+    s_.width = p.width() * kTwipsPerPixel;
+    s_.height = p.height() * kTwipsPerPixel;
+  }
+  touch();
+}
+
+bool PictureBox::load_picture(const std::string& path) {
+  pic::Picture p;
+  bool ok = p.load(path);
+  set_picture(ok ? p : pic::Picture());
+  return ok;
+}
+
+void PictureBox::ensure_surface() {
+  if (st_.picture.empty())
+    st_.picture = pic::Picture(std::max(1, px(s_.width)), std::max(1, px(s_.height)), s_.back);
+}
+
+void PictureBox::cls() {
+  st_.picture = pic::Picture(std::max(1, px(s_.width)), std::max(1, px(s_.height)), s_.back);
+  current_x = current_y = 0;
+  touch();
+}
+void PictureBox::pset(int x, int y, Colour c) {
+  ensure_surface();
+  st_.picture.set_point(px(x), px(y), c);
+  touch();
+}
+Colour PictureBox::point(int x, int y) const {
+  if (st_.picture.empty()) return x >= 0 && y >= 0 && x < s_.width && y < s_.height ? s_.back : -1;
+  return st_.picture.point(px(x), px(y));
+}
+void PictureBox::line(int x1, int y1, int x2, int y2, Colour c) {
+  ensure_surface();
+  st_.picture.line(px(x1), px(y1), px(x2), px(y2), c, st_.draw_width);
+  current_x = x2;
+  current_y = y2;
+  touch();
+}
+void PictureBox::rectangle(int x1, int y1, int x2, int y2, Colour c, bool filled) {
+  ensure_surface();
+  st_.picture.rectangle(px(std::min(x1, x2)), px(std::min(y1, y2)), px(std::abs(x2 - x1)), px(std::abs(y2 - y1)), c,
+                        filled, st_.draw_width);
+  touch();
+}
+void PictureBox::circle(int x, int y, int radius, Colour c, bool filled) {
+  ensure_surface();
+  st_.picture.circle(px(x), px(y), px(radius), c, filled, st_.draw_width);
+  touch();
+}
+void PictureBox::print(std::string_view text) {
+  ensure_surface();
+  st_.picture.text(px(current_x), px(current_y), std::string(text), s_.fore, s_.font.name, s_.font.size, s_.font.bold);
+  current_y += static_cast<int>(s_.font.size * 20 * 1.2);
+  current_x = 0;
+  touch();
+}
+bool PictureBox::save_bmp(const std::string& path) const {
+  if (st_.picture.empty()) return pic::Picture(std::max(1, px(s_.width)), std::max(1, px(s_.height)), s_.back).save_bmp(path);
+  return st_.picture.save_bmp(path);
+}
+void PictureBox::apply(const ControlDef& def, const Font& form_font) {
+  Control::apply(def, form_font);
+  st_.stretch = def.style.stretch;
+  if (kind() == Kind::image || def.style.back == kDefaultColour) s_.back = form().back_colour();
+  if (kind() == Kind::image) s_.border_style = def.style.border_style > 0 ? def.style.border_style : 0;
+}
+void PictureBox::copy_from(const Control& o) {
+  Control::copy_from(o);
+  st_ = static_cast<const PictureBox&>(o).st_;
+}
+
+// ---- Shape and line
+
+Shape::Shape(Form& f, std::string name, int index) : Control(f, std::move(name), index, Kind::shape) {
+  s_.tab_stop = false;
+  s_.opaque = false;
+}
+void Shape::apply(const ControlDef& def, const Font& form_font) {
+  Control::apply(def, form_font);
+  if (def.style.shape >= 0) st_.shape = def.style.shape;
+  if (def.style.fill_colour != kDefaultColour) {
+    st_.fill_colour = def.style.fill_colour;
+    st_.fill_style = 0;
+  }
+  if (def.style.border_colour != kDefaultColour) st_.border_colour = def.style.border_colour;
+  if (def.style.border_width > 0) st_.border_width = def.style.border_width;
+  if (def.style.back != kDefaultColour && !def.style.transparent) s_.opaque = true;
+}
+void Shape::copy_from(const Control& o) {
+  Control::copy_from(o);
+  st_ = static_cast<const Shape&>(o).st_;
+}
+
+Line::Line(Form& f, std::string name, int index) : Control(f, std::move(name), index, Kind::line) { s_.tab_stop = false; }
+void Line::set_ends(int x1, int y1, int x2, int y2) {
+  st_ = State{x1, y1, x2, y2, st_.border_width, st_.border_colour};
+  s_.left = std::min(x1, x2);
+  s_.top = std::min(y1, y2);
+  s_.width = std::abs(x2 - x1);
+  s_.height = std::abs(y2 - y1);
+  touch();
+}
+void Line::apply(const ControlDef& def, const Font& form_font) {
+  Control::apply(def, form_font);
+  set_ends(def.left, def.top, def.width, def.height);
+  if (def.style.border_colour != kDefaultColour) st_.border_colour = def.style.border_colour;
+  if (def.style.border_width > 0) st_.border_width = def.style.border_width;
+}
+void Line::copy_from(const Control& o) {
+  Control::copy_from(o);
+  st_ = static_cast<const Line&>(o).st_;
+}
+
+// ---- Check and option buttons
+
+void CheckBox::set_value(int v) {
+  if (st_.value == v) return;
+  st_.value = v;
+  touch();
+  fire(on_click);
+}
+void CheckBox::user_click() {
+  if (!enabled()) return;
+  set_value(st_.value == vbChecked ? vbUnchecked : vbChecked);
+}
+void CheckBox::default_key_press(int key_ascii) {
+  if (key_ascii == vbKeySpace) user_click();
+}
+void CheckBox::copy_from(const Control& o) {
+  Control::copy_from(o);
+  st_ = static_cast<const CheckBox&>(o).st_;
+}
+
+void OptionButton::set_value(bool v) {
+  if (st_.value == v) return;
+  st_.value = v;
+  touch();
+  if (!v) return;
+  for (Control* c : form().controls()) {
+    if (c == this || c->kind() != Kind::option_button) continue;
+    auto* o = static_cast<OptionButton*>(c);
+    if (o->st_.container == st_.container && o->st_.value) {
+      o->st_.value = false;
+      o->touch();
+    }
+  }
+  fire(on_click);
+}
+void OptionButton::user_click() {
+  if (!enabled()) return;
+  if (st_.value) fire(on_click);
+  else set_value(true);
+}
+void OptionButton::copy_from(const Control& o) {
+  Control::copy_from(o);
+  st_ = static_cast<const OptionButton&>(o).st_;
+  st_.value = false;
+}
+
+// ---- ListBox and ComboBox
+
+ListBox::ListBox(Form& f, std::string name, int index, Kind kind) : Control(f, std::move(name), index, kind) {
+  s_.back = colour_window;
+  s_.border_style = 1;
+}
+
+void ListBox::add_item(std::string_view item, int at) {
+  int n = list_count();
+  int pos = n;
+  if (st_.sorted) {
+    std::string key = lower(item);
+    pos = 0;
+    while (pos < n && lower(st_.items[pos].text) <= key) ++pos;
+  } else if (at >= 0) {
+    if (at > n) throw Error(full_name() + " : position " + std::to_string(at) + " hors de la liste");
+    pos = at;
+  }
+  st_.items.insert(st_.items.begin() + pos, Item{std::string(item)});
+  if (st_.list_index >= pos) ++st_.list_index;
+  st_.new_index = pos;
+  touch();
+}
+
+void ListBox::remove_item(int i) {
+  if (i < 0 || i >= list_count()) throw Error(full_name() + " : élément " + std::to_string(i) + " absent");
+  st_.items.erase(st_.items.begin() + i);
+  if (st_.list_index == i) st_.list_index = -1;
+  else if (st_.list_index > i) --st_.list_index;
+  touch();
+}
+
+void ListBox::clear() {
+  st_.items.clear();
+  st_.list_index = -1;
+  st_.top_index = 0;
+  touch();
+}
+
+std::string ListBox::list(int i) const { return i >= 0 && i < list_count() ? st_.items[i].text : std::string(); }
+void ListBox::set_list(int i, std::string_view v) {
+  if (i < 0 || i >= list_count()) throw Error(full_name() + " : élément " + std::to_string(i) + " absent");
+  st_.items[i].text = std::string(v);
+  touch();
+}
+int ListBox::item_data(int i) const {
+  if (i < 0 || i >= list_count()) throw Error(full_name() + " : élément " + std::to_string(i) + " absent");
+  return st_.items[i].data;
+}
+void ListBox::set_item_data(int i, int v) {
+  if (i < 0 || i >= list_count()) throw Error(full_name() + " : élément " + std::to_string(i) + " absent");
+  st_.items[i].data = v;
+}
+void ListBox::set_list_index(int i) {
+  if (i < -1 || i >= list_count()) throw Error(full_name() + " : élément " + std::to_string(i) + " absent");
+  if (st_.multi_select == 0)
+    for (auto& it : st_.items) it.selected = false;
+  if (i >= 0) st_.items[i].selected = true;
+  bool changed = st_.list_index != i;
+  st_.list_index = i;
+  touch();
+  if (changed) fire(on_click);
+}
+bool ListBox::selected(int i) const { return i >= 0 && i < list_count() && st_.items[i].selected; }
+void ListBox::set_selected(int i, bool v) {
+  if (i < 0 || i >= list_count()) throw Error(full_name() + " : élément " + std::to_string(i) + " absent");
+  if (st_.multi_select == 0) {
+    if (v) set_list_index(i);
+    else if (st_.list_index == i) set_list_index(-1);
+    return;
+  }
+  st_.items[i].selected = v;
+  st_.list_index = i;
+  touch();
+}
+int ListBox::sel_count() const {
+  return static_cast<int>(std::count_if(st_.items.begin(), st_.items.end(), [](const Item& it) { return it.selected; }));
+}
+std::string ListBox::text() const { return list(st_.list_index); }
+void ListBox::set_text(std::string_view v) {
+  for (int i = 0; i < list_count(); ++i)
+    if (lower(st_.items[i].text) == lower(v)) return set_list_index(i);
+}
+void ListBox::default_key_down(int key_code, int) {
+  int n = list_count();
+  if (n == 0) return;
+  if (key_code == vbKeyDown) set_list_index(std::min(n - 1, st_.list_index + 1));
+  else if (key_code == vbKeyUp) set_list_index(std::max(0, st_.list_index - 1));
+  else if (key_code == vbKeyHome) set_list_index(0);
+  else if (key_code == vbKeyEnd) set_list_index(n - 1);
+}
+void ListBox::apply(const ControlDef& def, const Font& form_font) {
+  Control::apply(def, form_font);
+  s_.caption.clear();
+  st_.sorted = st_.sorted || def.style.sorted;
+  st_.multi_select = def.style.multi_select;
+}
+void ListBox::copy_from(const Control& o) {
+  Control::copy_from(o);
+  st_ = static_cast<const ListBox&>(o).st_;
+}
+
+void ComboBox::set_text(std::string_view v) {
+  if (st2_.text == v) return;
+  st2_.text = std::string(v);
+  touch();
+  fire(on_change);
+}
+void ComboBox::default_key_press(int key_ascii) {
+  if (st2_.style == 2) return;
+  auto u = utf8::decode(st2_.text);
+  if (key_ascii == vbKeyBack) {
+    if (!u.empty()) u.pop_back();
+  } else if (key_ascii >= 32) {
+    u.push_back(static_cast<char32_t>(key_ascii));
+  }
+  set_text(utf8::encode(u));
+}
+void ComboBox::pick(int i) {
+  set_list_index(i);
+  set_text(list(i));
+}
+
+// ---- Scroll bars
+
+void ScrollBar::set_range(int min, int max) {
+  st_.min = min;
+  st_.max = max;
+  set_value(st_.value);
+  touch();
+}
+void ScrollBar::set_value(int v) {
+  int lo = std::min(st_.min, st_.max), hi = std::max(st_.min, st_.max);
+  v = std::clamp(v, lo, hi);
+  if (v == st_.value) return;
+  st_.value = v;
+  touch();
+  fire(on_change);
+}
+void ScrollBar::copy_from(const Control& o) {
+  Control::copy_from(o);
+  st_ = static_cast<const ScrollBar&>(o).st_;
+}
+
+// ---- Timer
+
+Timer::Timer(Form& f, std::string name, int index) : Control(f, std::move(name), index, Kind::timer) {
+  s_.visible = false;
+  s_.tab_stop = false;
+}
+void Timer::set_interval(int ms) {
+  st_.interval = std::max(0, ms);
+  host().timer_changed(*this);
+}
+bool Timer::running() const { return enabled() && st_.interval > 0 && form().loaded(); }
+void Timer::apply(const ControlDef& def, const Font& form_font) {
+  Control::apply(def, form_font);
+  s_.visible = false;
+  st_.interval = def.style.interval;
+}
+void Timer::copy_from(const Control& o) {
+  Control::copy_from(o);
+  st_ = static_cast<const Timer&>(o).st_;
+}
+void Timer::restore_design() {
+  Control::restore_design();
+  st_ = design_st_;
+  host().timer_changed(*this);
+}
+
+// ---- File, folder and drive lists
+
+void FileListBox::set_path(std::string_view p) {
+  st2_.path = std::string(p);
+  refresh();
+}
+void FileListBox::set_pattern(std::string_view p) {
+  st2_.pattern = std::string(p);
+  refresh();
+}
+void FileListBox::refresh() {
+  clear();
+  std::error_code ec;
+  if (st2_.path.empty()) return;
+  std::vector<std::string> patterns;
+  std::string pat = st2_.pattern.empty() ? "*" : st2_.pattern;
+  size_t b = 0;
+  for (size_t e; (e = pat.find(';', b)) != std::string::npos; b = e + 1) patterns.push_back(pat.substr(b, e - b));
+  patterns.push_back(pat.substr(b));
+  for (auto& p : patterns)
+    if (p == "*.*") p = "*";
+  for (const auto& entry : std::filesystem::directory_iterator(st2_.path, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    std::string name = entry.path().filename().string();
+    for (const auto& p : patterns)
+      if (fnmatch(p.c_str(), name.c_str(), FNM_CASEFOLD) == 0) {
+        add_item(name);
+        break;
+      }
+  }
+}
+
+void DirListBox::set_path(std::string_view p) {
+  if (path_ == p) return;
+  path_ = std::string(p);
+  refresh();
+  fire(on_change);
+}
+void DirListBox::refresh() {
+  clear();
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(path_, ec))
+    if (entry.is_directory(ec)) add_item(entry.path().filename().string());
+}
+
+DriveListBox::DriveListBox(Form& f, std::string name, int index) : ComboBox(f, std::move(name), index) {
+  set_style(2);
+  refresh();
+}
+void DriveListBox::refresh() {
+  clear();
+  add_item("/");
+  if (const char* home = std::getenv("HOME")) add_item(home);
+  std::error_code ec;
+  for (const char* root : {"/media", "/mnt"})
+    for (const auto& e : std::filesystem::directory_iterator(root, ec))
+      if (e.is_directory(ec)) add_item(e.path().string());
+}
+
+// ---- Calendar
+
+Calendar::Calendar(Form& f, std::string name, int index) : Control(f, std::move(name), index, Kind::calendar) {
+  s_.back = colour_window;
+}
+void Calendar::set_value(CalendarDate d) {
+  st_.year = d.year;
+  st_.month = d.month;
+  if (st_.value == d) return;
+  st_.value = d;
+  touch();
+  fire(on_change);
+}
+void Calendar::show_month(int year, int month) {
+  st_.year = year;
+  st_.month = month;
+  touch();
+}
+void Calendar::pick(CalendarDate d) {
+  set_value(d);
+  if (on_date_click) on_date_click(d);
+}
+void Calendar::copy_from(const Control& o) {
+  Control::copy_from(o);
+  st_ = static_cast<const Calendar&>(o).st_;
+}
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+// The host puts forms on a display (or none): the Qt host for people, the headless host for
+// tests and batch work. The layer calls the current host; screens never do.
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+class Form;
+class Timer;
+class Control;
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  // The form became visible (modeless) or hidden.
+  virtual void shown(Form& f) = 0;
+  virtual void hidden(Form& f) = 0;
+  // Runs the form modally: returns once the form is unloaded.
+  virtual void run_modal(Form& f) = 0;
+  // The form was unloaded (its window goes away).
+  virtual void unloaded(Form& f) = 0;
+  // A timer was enabled, disabled or given a new interval.
+  virtual void timer_changed(Timer& t) = 0;
+  // A control wants the keyboard focus shown.
+  virtual void focus_changed(Control& c) { (void)c; }
+  // Lets pending events run (a long loop yields).
+  virtual void do_events() = 0;
+  // Milliseconds since the host started (the virtual clock of the headless host).
+  virtual long long now_ms() const = 0;
+  // The screen in twips: the work area is 15360 x 11070 at the least.
+  virtual int screen_width() const = 0;
+  virtual int screen_height() const = 0;
+  // A second screen to the right of the first (customer display), 0 when none.
+  virtual int second_screen_width() const { return 0; }
+};
+
+// The current host; the headless host until a program installs another.
+Host& host();
+void set_host(Host* h);
+
+// Lets pending events run: screens call it inside long loops.
+void do_events();
+
+}  // namespace ui

@@ -1,0 +1,84 @@
+// Key codes, shift masks and the small enumerations that screens pass to controls, with the
+// values the screens were written against (Enter 13, Esc 27, F1 112...).
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+
+using Colour = int32_t;  // red + 256 * green + 65536 * blue
+constexpr Colour rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+// Key codes of key down / key up.
+constexpr int vbKeyBack = 8;
+constexpr int vbKeyTab = 9;
+constexpr int vbKeyReturn = 13;
+constexpr int vbKeyShift = 16;
+constexpr int vbKeyControl = 17;
+constexpr int vbKeyMenu = 18;
+constexpr int vbKeyEscape = 27;
+constexpr int vbKeySpace = 32;
+constexpr int vbKeyPageUp = 33;
+constexpr int vbKeyPageDown = 34;
+constexpr int vbKeyEnd = 35;
+constexpr int vbKeyHome = 36;
+constexpr int vbKeyLeft = 37;
+constexpr int vbKeyUp = 38;
+constexpr int vbKeyRight = 39;
+constexpr int vbKeyDown = 40;
+constexpr int vbKeyInsert = 45;
+constexpr int vbKeyDelete = 46;
+constexpr int vbKey0 = 48;  // to vbKey0 + 9
+constexpr int vbKeyA = 65;  // to vbKeyA + 25
+constexpr int vbKeyNumpad0 = 96;
+constexpr int vbKeyMultiply = 106;
+constexpr int vbKeyAdd = 107;
+constexpr int vbKeySubtract = 109;
+constexpr int vbKeyDecimal = 110;
+constexpr int vbKeyDivide = 111;
+constexpr int vbKeyF1 = 112;  // to vbKeyF1 + 11 (F12)
+constexpr int vbKeyF12 = 123;
+
+// Shift state of key and mouse events.
+constexpr int vbShiftMask = 1;
+constexpr int vbCtrlMask = 2;
+constexpr int vbAltMask = 4;
+
+// Mouse buttons.
+constexpr int vbLeftButton = 1;
+constexpr int vbRightButton = 2;
+constexpr int vbMiddleButton = 4;
+
+// Text alignment of labels, text boxes and grid columns.
+constexpr int vbLeftJustify = 0;
+constexpr int vbRightJustify = 1;
+constexpr int vbCenter = 2;
+
+// Mouse pointers.
+constexpr int vbDefault = 0;
+constexpr int vbArrow = 1;
+constexpr int vbHourglass = 11;
+
+// Shapes of a shape control.
+constexpr int vbShapeRectangle = 0;
+constexpr int vbShapeSquare = 1;
+constexpr int vbShapeOval = 2;
+constexpr int vbShapeCircle = 3;
+constexpr int vbShapeRoundedRectangle = 4;
+constexpr int vbShapeRoundedSquare = 5;
+
+// Check box values.
+constexpr int vbUnchecked = 0;
+constexpr int vbChecked = 1;
+constexpr int vbGrayed = 2;
+
+// Unload modes given to query-unload.
+constexpr int vbFormControlMenu = 0;
+constexpr int vbFormCode = 1;
+
+// Colours the controls start with.
+constexpr Colour colour_button_face = rgb(212, 208, 200);
+constexpr Colour colour_window = rgb(255, 255, 255);
+constexpr Colour colour_window_text = rgb(0, 0, 0);
+
+}  // namespace ui

@@ -1,0 +1,931 @@
+#include "platform/ui/qt/qt_host.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/sys/sys.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/utf8.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kTwips = 15;
+constexpr int kWorkWidthPx = 1024;
+constexpr int kWorkHeightPx = 738;
+
+QColor qcolour(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string ss(const QString& s) { return s.toStdString(); }
+
+const QImage* image_of(const pic::Picture& p) { return p.empty() ? nullptr : static_cast<const QImage*>(p.native()); }
+
+int shift_mask(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |
+         (m & Qt::AltModifier ? vbAltMask : 0);
+}
+
+// The key code a screen expects for a Qt key.
+int vb_key(const QKeyEvent* e) {
+  const int k = e->key();
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return vbKeyA + (k - Qt::Key_A);
+  if (k >= Qt::Key_0 && k <= Qt::Key_9)
+    return (e->modifiers() & Qt::KeypadModifier ? vbKeyNumpad0 : vbKey0) + (k - Qt::Key_0);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return vbKeyF1 + (k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_Insert: return vbKeyInsert;
+    case Qt::Key_Delete: return vbKeyDelete;
+    case Qt::Key_Shift: return vbKeyShift;
+    case Qt::Key_Control: return vbKeyControl;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return vbKeyMenu;
+    case Qt::Key_Asterisk: return vbKeyMultiply;
+    case Qt::Key_Plus: return vbKeyAdd;
+    case Qt::Key_Minus: return vbKeySubtract;
+    case Qt::Key_Slash: return vbKeyDivide;
+    default: return 0;
+  }
+}
+
+// The character a key types (0 for none): Enter 13, Esc 27, Backspace 8, else its text.
+int vb_ascii(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0;
+    default: break;
+  }
+  if (e->modifiers() & Qt::ControlModifier) return 0;
+  const QString t = e->text();
+  if (t.isEmpty()) return 0;
+  const uint cp = t.toUcs4().value(0);
+  return cp >= 32 ? static_cast<int>(cp) : 0;
+}
+
+// Multi-line texts hold "\r\n" line ends as the screens expect; Qt shows "\n".
+QString to_widget_text(const std::string& s) { return qs(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+int model_to_widget_pos(const std::u32string& u, int pos) {
+  int out = 0;
+  for (int i = 0; i < pos && i < static_cast<int>(u.size()); ++i)
+    if (!(u[i] == U'\r' && i + 1 < static_cast<int>(u.size()) && u[i + 1] == U'\n')) ++out;
+  return out;
+}
+int widget_to_model_pos(const std::u32string& u, int pos) {
+  int seen = 0, i = 0;
+  for (; i < static_cast<int>(u.size()) && seen < pos; ++i)
+    if (!(u[i] == U'\r' && i + 1 < static_cast<int>(u.size()) && u[i + 1] == U'\n')) ++seen;
+  return i;
+}
+
+class PictureWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QImage image;
+  bool stretch = false, opaque = true, border = false;
+  QColor back;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (opaque) p.fillRect(rect(), back);
+    if (!image.isNull()) {
+      if (stretch) p.drawImage(rect(), image);
+      else {
+        const double s = width() > 0 && property("ui_scale").isValid() ? property("ui_scale").toDouble() : 1.0;
+        p.drawImage(QRectF(0, 0, image.width() * s, image.height() * s), image);
+      }
+    }
+    if (border) {
+      p.setPen(Qt::black);
+      p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+  }
+};
+
+class ShapeWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  int shape = 0, fill_style = 1, border_width = 1;
+  QColor back, fill, border;
+  bool opaque = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int bw = std::max(1, border_width);
+    QRectF r = QRectF(rect()).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+    if (shape == vbShapeSquare || shape == vbShapeCircle || shape == vbShapeRoundedSquare) {
+      const double side = std::min(r.width(), r.height());
+      r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    QPainterPath path;
+    const double radius = std::min(r.width(), r.height()) / 6;
+    if (shape == vbShapeOval || shape == vbShapeCircle) path.addEllipse(r);
+    else if (shape == vbShapeRoundedRectangle || shape == vbShapeRoundedSquare) path.addRoundedRect(r, radius, radius);
+    else path.addRect(r);
+    if (opaque) p.fillPath(path, back);
+    if (fill_style == 0) p.fillPath(path, fill);
+    p.setPen(QPen(border, bw));
+    p.drawPath(path);
+  }
+};
+
+class LineWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QPointF a, b;
+  QColor colour;
+  int pen = 1;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(QPen(colour, std::max(1, pen)));
+    p.drawLine(a, b);
+  }
+};
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow(Form& f) : form(f) {}
+  Form& form;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    form.user_close();  // the form's query-unload may keep it open
+  }
+};
+
+struct Entry {
+  QPointer<QWidget> widget;
+  Kind kind;
+  std::string name;
+  unsigned long synced = ~0ul;
+};
+
+struct WindowData : Form::HostData {
+  QPointer<FormWindow> window;
+  std::map<const Control*, Entry> widgets;
+  std::map<const QObject*, Control*> controls;
+  unsigned long synced = ~0ul;
+  QEventLoop* loop = nullptr;
+  ~WindowData() override {
+    if (window) window->deleteLater();
+  }
+};
+
+}  // namespace
+
+struct QtHost::Impl : QObject {
+  QtHost& host;
+  double scale = 1;
+  QElapsedTimer clock;
+  std::vector<Form*> forms;
+  std::map<Timer*, QTimer*> timers;
+  bool syncing = false;
+
+  explicit Impl(QtHost& h) : host(h) {}
+
+  int px(int twips) const { return static_cast<int>(std::lround(twips * scale / kTwips)); }
+  int twips(double pixels) const { return static_cast<int>(std::lround(pixels * kTwips / scale)); }
+
+  WindowData* data(const Form& f) const { return dynamic_cast<WindowData*>(f.host_data.get()); }
+
+  WindowData& window(Form& f) {
+    if (WindowData* d = data(f); d && d->window) return *d;
+    auto d = std::make_unique<WindowData>();
+    d->window = new FormWindow(f);
+    d->window->setAttribute(Qt::WA_DeleteOnClose, false);
+    d->window->installEventFilter(this);
+    const int bar = std::max(16, px(360));  // touch-sized scroll bars
+    d->window->setStyleSheet(QStringLiteral("QScrollBar:vertical{width:%1px} QScrollBar:horizontal{height:%1px}").arg(bar));
+    f.host_data = std::move(d);
+    if (std::find(forms.begin(), forms.end(), &f) == forms.end()) forms.push_back(&f);
+    return *data(f);
+  }
+
+  QFont font_for(const Font& f) const {
+    QFont q(qs(pic::installed_font(f.name)));
+    q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 20.0 / kTwips * scale))));
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    return q;
+  }
+
+  // ---- Widgets
+
+  QWidget* make(Control& c, WindowData& d) {
+    QWidget* parent = d.window;
+    QWidget* w = nullptr;
+    switch (c.kind()) {
+      case Kind::label: {
+        auto* l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        w = l;
+        break;
+      }
+      case Kind::text_box:
+        if (static_cast<TextBox&>(c).multi_line()) {
+          auto* t = new QPlainTextEdit(parent);
+          t->setContextMenuPolicy(Qt::NoContextMenu);
+          t->viewport()->installEventFilter(this);
+          connect(t, &QPlainTextEdit::cursorPositionChanged, this, [this, t, &c] { pull_selection(c, t); });
+          w = t;
+        } else {
+          auto* t = new QLineEdit(parent);
+          t->setContextMenuPolicy(Qt::NoContextMenu);
+          t->setFrame(c.border_style() != 0);
+          connect(t, &QLineEdit::selectionChanged, this, [this, t, &c] { pull_selection(c, t); });
+          connect(t, &QLineEdit::cursorPositionChanged, this, [this, t, &c] { pull_selection(c, t); });
+          w = t;
+        }
+        w->setAcceptDrops(false);
+        break;
+      case Kind::button: {
+        auto* b = new QPushButton(parent);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, &c] { act([&] { c.user_click(); }); });
+        w = b;
+        break;
+      }
+      case Kind::picture_box:
+      case Kind::image: w = new PictureWidget(parent); break;
+      case Kind::shape: w = new ShapeWidget(parent); break;
+      case Kind::line:
+        w = new LineWidget(parent);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        break;
+      case Kind::frame: w = new QGroupBox(parent); break;
+      case Kind::check_box: {
+        auto* b = new QCheckBox(parent);
+        connect(b, &QCheckBox::clicked, this, [this, &c] { act([&] { c.user_click(); }); });
+        w = b;
+        break;
+      }
+      case Kind::option_button: {
+        auto* b = new QRadioButton(parent);
+        b->setAutoExclusive(false);
+        connect(b, &QRadioButton::clicked, this, [this, &c] { act([&] { c.user_click(); }); });
+        w = b;
+        break;
+      }
+      case Kind::list_box:
+      case Kind::file_list:
+      case Kind::dir_list: {
+        auto* l = new QListWidget(parent);
+        connect(l, &QListWidget::itemClicked, this, [this, l, &c](QListWidgetItem* it) {
+          act([&] { static_cast<ListBox&>(c).set_list_index(l->row(it)); });
+        });
+        connect(l, &QListWidget::itemDoubleClicked, this, [this, &c](QListWidgetItem*) { act([&] { c.fire(c.on_dbl_click); }); });
+        w = l;
+        break;
+      }
+      case Kind::combo_box:
+      case Kind::drive_list: {
+        auto* b = new QComboBox(parent);
+        connect(b, &QComboBox::activated, this, [this, &c](int i) { act([&] { static_cast<ComboBox&>(c).pick(i); }); });
+        w = b;
+        break;
+      }
+      case Kind::hscroll:
+      case Kind::vscroll: {
+        auto* s = new QScrollBar(c.kind() == Kind::hscroll ? Qt::Horizontal : Qt::Vertical, parent);
+        connect(s, &QScrollBar::valueChanged, this, [this, &c](int v) {
+          if (!syncing) act([&] { static_cast<ScrollBar&>(c).set_value(v); });
+        });
+        w = s;
+        break;
+      }
+      case Kind::timer: return nullptr;
+      case Kind::grid: {
+        auto* t = new QTableWidget(parent);
+        t->horizontalHeader()->hide();
+        t->verticalHeader()->hide();
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionMode(QAbstractItemView::NoSelection);
+        connect(t, &QTableWidget::cellClicked, this, [this, &c](int r, int col) {
+          act([&] { static_cast<Grid&>(c).click_cell(r, col); });
+        });
+        connect(t, &QTableWidget::cellDoubleClicked, this, [this, &c](int, int) { act([&] { c.fire(c.on_dbl_click); }); });
+        w = t;
+        break;
+      }
+      case Kind::calendar: {
+        auto* cal = new QCalendarWidget(parent);
+        connect(cal, &QCalendarWidget::clicked, this, [this, &c](QDate q) {
+          act([&] { static_cast<Calendar&>(c).pick({q.year(), q.month(), q.day()}); });
+        });
+        w = cal;
+        break;
+      }
+    }
+    w->installEventFilter(this);
+    w->setFocusPolicy(c.can_focus() ? Qt::StrongFocus : Qt::NoFocus);
+    d.controls[w] = &c;
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) d.controls[t->viewport()] = &c;
+    return w;
+  }
+
+  // The user moved the cursor or the selection with the mouse: the model follows, quietly.
+  void pull_selection(Control& c, QWidget* w) {
+    if (syncing) return;
+    auto& t = static_cast<TextBox&>(c);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      if (e->hasSelectedText()) {
+        t.set_sel_start(e->selectionStart());
+        t.set_sel_length(static_cast<int>(e->selectedText().toUcs4().size()));
+      } else {
+        t.set_sel_start(e->cursorPosition());
+      }
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+      const std::u32string u = utf8::decode(t.text());
+      QTextCursor cur = p->textCursor();
+      const int a = widget_to_model_pos(u, cur.selectionStart()), b = widget_to_model_pos(u, cur.selectionEnd());
+      t.set_sel_start(a);
+      t.set_sel_length(b - a);
+    }
+  }
+
+  void sync_common(Control& c, QWidget* w) {
+    w->setGeometry(px(c.left()), px(c.top()), std::max(0, px(c.width())), std::max(0, px(c.height())));
+    w->setEnabled(c.enabled());
+    w->setToolTip(qs(c.tooltip()));
+    w->setFont(font_for(c.font()));
+    QPalette pal = w->palette();
+    const QColor fore = qcolour(c.fore_colour()), back = qcolour(c.back_colour());
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(role, fore);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, back);
+    w->setPalette(pal);
+    if (c.mouse_pointer() == vbHourglass) w->setCursor(Qt::WaitCursor);
+    else w->unsetCursor();
+  }
+
+  static Qt::Alignment align(int a) {
+    return a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+  }
+
+  void sync_control(Control& c, QWidget* w) {
+    sync_common(c, w);
+    switch (c.kind()) {
+      case Kind::label: {
+        auto* l = static_cast<QLabel*>(w);
+        auto& m = static_cast<Label&>(c);
+        l->setText(qs(c.caption()));
+        l->setWordWrap(m.word_wrap());
+        l->setAlignment(align(c.alignment()) | Qt::AlignTop);
+        l->setAutoFillBackground(c.opaque());
+        l->setFrameShape(c.border_style() ? QFrame::Box : QFrame::NoFrame);
+        break;
+      }
+      case Kind::text_box: {
+        auto& t = static_cast<TextBox&>(c);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+          const QString shown = qs(t.display_text());
+          if (e->text() != shown) e->setText(shown);
+          e->setAlignment(align(c.alignment()) | Qt::AlignVCenter);
+          if (t.sel_length() > 0) e->setSelection(t.sel_start(), t.sel_length());
+          else e->setCursorPosition(t.sel_start());
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+          const QString shown = to_widget_text(t.display_text());
+          if (p->toPlainText() != shown) p->setPlainText(shown);
+          const std::u32string u = utf8::decode(t.text());
+          QTextCursor cur = p->textCursor();
+          cur.setPosition(model_to_widget_pos(u, t.sel_start()));
+          cur.setPosition(model_to_widget_pos(u, t.sel_start() + t.sel_length()), QTextCursor::KeepAnchor);
+          p->setTextCursor(cur);
+          p->setVerticalScrollBarPolicy(t.scroll_bars() & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        }
+        break;
+      }
+      case Kind::button: {
+        auto* b = static_cast<QPushButton*>(w);
+        auto& m = static_cast<Button&>(c);
+        b->setText(qs(c.caption()));
+        if (const QImage* img = image_of(m.picture())) {
+          b->setIcon(QPixmap::fromImage(*img));
+          b->setIconSize(QSize(px(img->width() * kTwips), px(img->height() * kTwips)));
+        } else {
+          b->setIcon(QIcon());
+        }
+        break;
+      }
+      case Kind::picture_box:
+      case Kind::image: {
+        auto* p = static_cast<PictureWidget*>(w);
+        auto& m = static_cast<PictureBox&>(c);
+        const QImage* img = image_of(m.picture());
+        p->image = img ? *img : QImage();
+        p->stretch = m.stretch();
+        p->opaque = c.kind() == Kind::picture_box && c.opaque();
+        p->border = c.border_style() != 0;
+        p->back = qcolour(c.back_colour());
+        p->setProperty("ui_scale", scale);
+        p->update();
+        break;
+      }
+      case Kind::shape: {
+        auto* s = static_cast<ShapeWidget*>(w);
+        auto& m = static_cast<Shape&>(c);
+        s->shape = m.shape();
+        s->fill_style = m.fill_style();
+        s->border_width = std::max(1, static_cast<int>(std::lround(m.border_width() * scale)));
+        s->back = qcolour(c.back_colour());
+        s->fill = qcolour(m.fill_colour());
+        s->border = qcolour(m.border_colour());
+        s->opaque = c.opaque();
+        s->update();
+        break;
+      }
+      case Kind::line: {
+        auto* l = static_cast<LineWidget*>(w);
+        auto& m = static_cast<Line&>(c);
+        const int pen = std::max(1, static_cast<int>(std::lround(m.border_width() * scale)));
+        const int x0 = std::min(m.x1(), m.x2()), y0 = std::min(m.y1(), m.y2());
+        w->setGeometry(px(x0) - pen, px(y0) - pen, px(std::abs(m.x2() - m.x1())) + 2 * pen,
+                       px(std::abs(m.y2() - m.y1())) + 2 * pen);
+        l->a = QPointF(px(m.x1() - x0) + pen, px(m.y1() - y0) + pen);
+        l->b = QPointF(px(m.x2() - x0) + pen, px(m.y2() - y0) + pen);
+        l->colour = qcolour(m.border_colour());
+        l->pen = pen;
+        l->update();
+        break;
+      }
+      case Kind::frame: static_cast<QGroupBox*>(w)->setTitle(qs(c.caption())); break;
+      case Kind::check_box: {
+        auto* b = static_cast<QCheckBox*>(w);
+        const int v = static_cast<CheckBox&>(c).value();
+        b->setText(qs(c.caption()));
+        b->setTristate(v == vbGrayed);
+        b->setCheckState(v == vbChecked ? Qt::Checked : v == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+        break;
+      }
+      case Kind::option_button: {
+        auto* b = static_cast<QRadioButton*>(w);
+        b->setText(qs(c.caption()));
+        b->setChecked(static_cast<OptionButton&>(c).value());
+        break;
+      }
+      case Kind::list_box:
+      case Kind::file_list:
+      case Kind::dir_list: {
+        auto* l = static_cast<QListWidget*>(w);
+        auto& m = static_cast<ListBox&>(c);
+        l->setSelectionMode(m.multi_select() ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+        if (l->count() != m.list_count()) {
+          l->clear();
+          for (int i = 0; i < m.list_count(); ++i) l->addItem(qs(m.list(i)));
+        }
+        for (int i = 0; i < m.list_count(); ++i) {
+          QListWidgetItem* it = l->item(i);
+          if (it->text() != qs(m.list(i))) it->setText(qs(m.list(i)));
+          it->setSelected(m.selected(i));
+          it->setSizeHint(QSize(0, std::max(px(c.font().size * 20 * 2), 24)));  // rows a finger can hit
+        }
+        if (m.list_index() >= 0) l->setCurrentRow(m.list_index(), QItemSelectionModel::NoUpdate);
+        break;
+      }
+      case Kind::combo_box:
+      case Kind::drive_list: {
+        auto* b = static_cast<QComboBox*>(w);
+        auto& m = static_cast<ComboBox&>(c);
+        b->setEditable(m.style() != 2);
+        bool same = b->count() == m.list_count();
+        for (int i = 0; same && i < m.list_count(); ++i) same = b->itemText(i) == qs(m.list(i));
+        if (!same) {
+          b->clear();
+          for (int i = 0; i < m.list_count(); ++i) b->addItem(qs(m.list(i)));
+        }
+        b->setCurrentIndex(m.list_index());
+        if (b->isEditable() && b->currentText() != qs(m.text())) b->setEditText(qs(m.text()));
+        break;
+      }
+      case Kind::hscroll:
+      case Kind::vscroll: {
+        auto* s = static_cast<QScrollBar*>(w);
+        auto& m = static_cast<ScrollBar&>(c);
+        s->setRange(std::min(m.min(), m.max()), std::max(m.min(), m.max()));
+        s->setSingleStep(m.small_change());
+        s->setPageStep(m.large_change());
+        s->setValue(m.value());
+        break;
+      }
+      case Kind::grid: sync_grid(static_cast<Grid&>(c), static_cast<QTableWidget*>(w)); break;
+      case Kind::calendar: {
+        auto* cal = static_cast<QCalendarWidget*>(w);
+        auto& m = static_cast<Calendar&>(c);
+        cal->setSelectedDate(QDate(m.value().year, m.value().month, m.value().day));
+        cal->setCurrentPage(m.shown_year(), m.shown_month());
+        break;
+      }
+      case Kind::timer: break;
+    }
+  }
+
+  void sync_grid(Grid& g, QTableWidget* t) {
+    t->setRowCount(g.rows());
+    t->setColumnCount(g.cols());
+    t->setShowGrid(g.grid_lines() != 0);
+    const int default_h = px(240), default_w = px(960);
+    for (int col = 0; col < g.cols(); ++col) t->setColumnWidth(col, g.col_width(col) >= 0 ? px(g.col_width(col)) : default_w);
+    for (int r = 0; r < g.rows(); ++r) t->setRowHeight(r, g.row_height(r) >= 0 ? px(g.row_height(r)) : default_h);
+    for (int r = 0; r < g.rows(); ++r)
+      for (int col = 0; col < g.cols(); ++col) {
+        QTableWidgetItem* it = t->item(r, col);
+        if (!it) {
+          it = new QTableWidgetItem;
+          t->setItem(r, col, it);
+        }
+        const bool fixed = r < g.fixed_rows() || col < g.fixed_cols();
+        const bool sel = !fixed && r >= std::min(g.row(), g.row_sel()) && r <= std::max(g.row(), g.row_sel()) &&
+                         col >= std::min(g.col(), g.col_sel()) && col <= std::max(g.col(), g.col_sel()) &&
+                         (g.row() != g.row_sel() || g.col() != g.col_sel());
+        it->setText(qs(g.text_matrix(r, col)));
+        Colour back = g.cell_back_colour(r, col), fore = g.cell_fore_colour(r, col);
+        if (back < 0) back = sel ? g.back_colour_sel() : fixed ? g.back_colour_fixed() : g.back_colour();
+        if (fore < 0) fore = sel ? g.fore_colour_sel() : fixed ? g.fore_colour_fixed() : g.fore_colour();
+        it->setBackground(qcolour(back));
+        it->setForeground(qcolour(fore));
+        auto f = g.cell_font(r, col);
+        it->setFont(font_for(f ? *f : g.font()));
+        int a = g.cell_alignment(r, col);
+        if (a < 0) a = g.col_alignment(col);
+        if (a < 0) a = vbLeftJustify;
+        it->setTextAlignment(align(a) | Qt::AlignVCenter);
+        const QImage* img = g.cell_picture(r, col) ? image_of(*g.cell_picture(r, col)) : nullptr;
+        it->setData(Qt::DecorationRole, img ? QVariant(QPixmap::fromImage(*img)) : QVariant());
+      }
+    if (g.rows() > 0 && g.cols() > 0) t->scrollToItem(t->item(std::clamp(g.top_row(), 0, g.rows() - 1), 0), QAbstractItemView::PositionAtTop);
+  }
+
+  void place_window(Form& f, FormWindow* w) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QRect area = screen->availableGeometry();
+    int left = px(f.left());
+    const auto screens = QGuiApplication::screens();
+    if (f.left() >= host.screen_width() && screens.size() > 1) {
+      // The customer display: the second screen, to the right of the first.
+      left = px(f.left() - host.screen_width());
+      area = screens.at(1)->geometry();
+    }
+    w->setWindowFlag(Qt::FramelessWindowHint, f.border_style() == 0);
+    w->setGeometry(area.left() + left, area.top() + px(f.top()), px(f.width()), px(f.height()));
+  }
+
+  void sync_form(Form& f) {
+    WindowData& d = window(f);
+    FormWindow* w = d.window;
+    if (d.synced == f.change_count()) return;
+    d.synced = f.change_count();
+    w->setWindowTitle(qs(f.caption()));
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, qcolour(f.back_colour()));
+    pal.setColor(QPalette::WindowText, qcolour(f.fore_colour()));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+    w->setFont(font_for(f.font()));
+    if (f.mouse_pointer() == vbHourglass) w->setCursor(Qt::WaitCursor);
+    else w->unsetCursor();
+    place_window(f, w);
+
+    // Widgets of controls that left the form (array elements unloaded) go.
+    for (auto it = d.widgets.begin(); it != d.widgets.end();) {
+      const auto& cs = f.controls();
+      Control* c = const_cast<Control*>(it->first);
+      bool present = std::find(cs.begin(), cs.end(), c) != cs.end() && c->kind() == it->second.kind &&
+                     c->full_name() == it->second.name;
+      if (present) {
+        ++it;
+        continue;
+      }
+      if (it->second.widget) {
+        d.controls.erase(it->second.widget);
+        it->second.widget->deleteLater();
+      }
+      it = d.widgets.erase(it);
+    }
+    std::vector<std::pair<int, QWidget*>> order;
+    for (Control* c : f.controls()) {
+      if (c->kind() == Kind::timer) continue;
+      Entry& e = d.widgets[c];
+      if (!e.widget) {
+        e.widget = make(*c, d);
+        e.kind = c->kind();
+        e.name = c->full_name();
+        e.synced = ~0ul;
+      }
+      if (e.synced != c->change_count()) {
+        e.synced = c->change_count();
+        sync_control(*c, e.widget);
+      }
+      e.widget->setVisible(c->visible());
+      order.emplace_back(c->z(), e.widget);
+    }
+    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [z, widget] : order) widget->raise();
+    if (Control* c = f.active_control(); c && f.visible()) {
+      auto it = d.widgets.find(c);
+      if (it != d.widgets.end() && it->second.widget && !it->second.widget->hasFocus() && w->isActiveWindow())
+        it->second.widget->setFocus();
+    }
+  }
+
+  void sync_all() {
+    if (syncing) return;
+    syncing = true;
+    for (Form* f : forms)
+      if (f->loaded() && data(*f)) sync_form(*f);
+    syncing = false;
+  }
+
+  // A user act reaches the model, then the windows follow it.
+  template <class F>
+  void act(F f) {
+    if (syncing) return;
+    f();
+    sync_all();
+  }
+
+  Control* control_of(QObject* o, Form** form_out) {
+    for (Form* f : forms) {
+      WindowData* d = data(*f);
+      if (!d) continue;
+      if (o == d->window.data()) {
+        *form_out = f;
+        return nullptr;
+      }
+      auto it = d->controls.find(o);
+      if (it != d->controls.end()) {
+        *form_out = f;
+        return it->second;
+      }
+    }
+    *form_out = nullptr;
+    return nullptr;
+  }
+
+  bool key_event(Form& f, Control* target, QKeyEvent* e) {
+    const int code = vb_key(e), shift = shift_mask(e->modifiers());
+    if (e->type() == QEvent::KeyRelease) {
+      if (!e->isAutoRepeat()) act([&] { f.key_up(code, shift); });
+      return true;
+    }
+    auto* text = target && target->kind() == Kind::text_box ? static_cast<TextBox*>(target) : nullptr;
+    if (text && (e->modifiers() & Qt::ControlModifier)) {
+      if (e->key() == Qt::Key_V) {
+        act([&] { text->set_sel_text(sys::clipboard_text()); });
+        return true;
+      }
+      if (e->key() == Qt::Key_C || e->key() == Qt::Key_X) {
+        if (text->password_char().empty()) sys::set_clipboard_text(text->sel_text());
+        if (e->key() == Qt::Key_X) act([&] { text->set_sel_text(""); });
+        return true;
+      }
+    }
+    const int ascii = vb_ascii(e);
+    act([&] {
+      f.key_down(code, shift);
+      if (ascii != 0 && f.loaded()) f.key_press(ascii);
+    });
+    return true;
+  }
+
+  MouseArgs mouse_args(Control& c, QMouseEvent* e) const {
+    MouseArgs m;
+    m.button = e->button() == Qt::RightButton ? vbRightButton : e->button() == Qt::MiddleButton ? vbMiddleButton : vbLeftButton;
+    if (e->type() == QEvent::MouseMove)
+      m.button = (e->buttons() & Qt::LeftButton ? vbLeftButton : 0) | (e->buttons() & Qt::RightButton ? vbRightButton : 0);
+    m.shift = shift_mask(e->modifiers());
+    (void)c;
+    m.x = twips(e->position().x());
+    m.y = twips(e->position().y());
+    return m;
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const auto type = e->type();
+    const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    if (!key && !mouse && type != QEvent::FocusIn) return false;
+    Form* f = nullptr;
+    Control* c = control_of(o, &f);
+    if (!f || !f->loaded()) return false;
+    if (key) return key_event(*f, f->active_control(), static_cast<QKeyEvent*>(e));
+    if (type == QEvent::FocusIn) {
+      if (c && f->active_control() != c && c->visible() && c->enabled() && c->can_focus()) act([&] { c->set_focus(); });
+      return false;
+    }
+    if (!c) return false;
+    auto* me = static_cast<QMouseEvent*>(e);
+    const MouseArgs m = mouse_args(*c, me);
+    // Controls that act by their own signals (buttons, fields, lists) keep Qt's mouse handling.
+    const bool passive = c->kind() == Kind::label || c->kind() == Kind::picture_box || c->kind() == Kind::image ||
+                         c->kind() == Kind::shape || c->kind() == Kind::frame;
+    switch (type) {
+      case QEvent::MouseButtonPress:
+        act([&] { if (c->on_mouse_down) c->on_mouse_down(m); });
+        break;
+      case QEvent::MouseButtonRelease:
+        act([&] {
+          if (c->on_mouse_up) c->on_mouse_up(m);
+          QWidget* w = qobject_cast<QWidget*>(o);
+          if (passive && f->loaded() && w && w->rect().contains(me->position().toPoint())) c->user_click();
+        });
+        break;
+      case QEvent::MouseButtonDblClick:
+        if (passive) act([&] { c->fire(c->on_dbl_click); });
+        break;
+      case QEvent::MouseMove:
+        act([&] { if (c->on_mouse_move) c->on_mouse_move(m); });
+        break;
+      default: break;
+    }
+    return passive;
+  }
+};
+
+QtHost::QtHost(double scale) : d_(std::make_unique<Impl>(*this)) {
+  d_->clock.start();
+  if (scale > 0) {
+    d_->scale = scale;
+  } else {
+    QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    d_->scale = std::min(area.width() / double(kWorkWidthPx), area.height() / double(kWorkHeightPx));
+    if (d_->scale <= 0) d_->scale = 1;
+  }
+  sys::ClipboardHooks clip;
+  clip.get_text = [] { return ss(QGuiApplication::clipboard()->text()); };
+  clip.set_text = [](const std::string& t) { QGuiApplication::clipboard()->setText(qs(t)); };
+  clip.get_picture = [](pic::Picture& out) {
+    QImage img = QGuiApplication::clipboard()->image();
+    if (img.isNull()) return false;
+    out = pic::Picture(img.width(), img.height());
+    *static_cast<QImage*>(out.native()) = img.convertToFormat(QImage::Format_RGB32);
+    return true;
+  };
+  clip.set_picture = [](const pic::Picture& p) {
+    if (const QImage* img = image_of(p)) QGuiApplication::clipboard()->setImage(*img);
+  };
+  sys::set_clipboard_hooks(std::move(clip));
+}
+
+QtHost::~QtHost() {
+  sys::set_clipboard_hooks({});
+  for (auto& [t, q] : d_->timers) delete q;
+  for (Form* f : d_->forms) f->host_data.reset();
+}
+
+double QtHost::scale() const { return d_->scale; }
+
+void QtHost::shown(Form& f) {
+  WindowData& d = d_->window(f);
+  d.synced = ~0ul;
+  d_->sync_all();
+  d.window->show();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {  // that platform has no stacking
+    d.window->raise();
+    d.window->activateWindow();
+  }
+  d_->sync_all();
+}
+
+void QtHost::hidden(Form& f) {
+  if (WindowData* d = d_->data(f)) {
+    if (d->window) d->window->hide();
+    if (d->loop) d->loop->quit();
+  }
+}
+
+void QtHost::run_modal(Form& f) {
+  WindowData& d = d_->window(f);
+  d.window->setWindowModality(Qt::ApplicationModal);
+  shown(f);
+  QEventLoop loop;
+  d.loop = &loop;
+  if (f.loaded() && f.visible()) loop.exec();
+  if (WindowData* still = d_->data(f)) {
+    still->loop = nullptr;
+    if (still->window) still->window->setWindowModality(Qt::NonModal);
+  }
+}
+
+void QtHost::unloaded(Form& f) {
+  WindowData* d = d_->data(f);
+  if (!d) return;
+  if (d->window) d->window->hide();
+  if (d->loop) d->loop->quit();
+  d->loop = nullptr;
+  f.host_data.reset();  // the window goes; the next show builds a fresh one from the model
+}
+
+void QtHost::timer_changed(Timer& t) {
+  QTimer*& q = d_->timers[&t];
+  if (!q) {
+    q = new QTimer;
+    QObject::connect(q, &QTimer::timeout, d_.get(), [this, &t] {
+      if (t.running() && t.on_timer) d_->act([&] { t.on_timer(); });
+    });
+  }
+  if (t.running()) q->start(t.interval());
+  else q->stop();
+}
+
+void QtHost::focus_changed(Control& c) {
+  WindowData* d = d_->data(c.form());
+  if (!d || d_->syncing) return;
+  auto it = d->widgets.find(&c);
+  if (it != d->widgets.end() && it->second.widget) it->second.widget->setFocus();
+}
+
+void QtHost::do_events() {
+  d_->sync_all();
+  QCoreApplication::processEvents();
+}
+
+long long QtHost::now_ms() const { return d_->clock.elapsed(); }
+
+int QtHost::screen_width() const {
+  return d_->twips(QGuiApplication::primaryScreen()->availableGeometry().width());
+}
+int QtHost::screen_height() const {
+  return d_->twips(QGuiApplication::primaryScreen()->availableGeometry().height());
+}
+int QtHost::second_screen_width() const {
+  const auto screens = QGuiApplication::screens();
+  return screens.size() > 1 ? d_->twips(screens.at(1)->geometry().width()) : 0;
+}
+
+void QtHost::sync() { d_->sync_all(); }
+
+pic::Picture QtHost::grab(Form& f) {
+  WindowData& d = d_->window(f);
+  d_->sync_all();
+  QImage img = d.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  pic::Picture p(img.width(), img.height());
+  *static_cast<QImage*>(p.native()) = img;
+  return p;
+}
+
+void* QtHost::widget_of(const Control& c) const {
+  WindowData* d = d_->data(c.form());
+  if (!d) return nullptr;
+  auto it = d->widgets.find(&c);
+  return it == d->widgets.end() ? nullptr : it->second.widget.data();
+}
+
+void* QtHost::window_of(const Form& f) const {
+  WindowData* d = d_->data(f);
+  return d ? d->window.data() : nullptr;
+}
+
+}  // namespace ui

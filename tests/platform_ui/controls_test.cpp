@@ -1,0 +1,130 @@
+// Control models: grid, drawing surface, lists, option groups, file lists.
+#include <gtest/gtest.h>
+
+#include "platform/ui/headless.h"
+#include "platform/ui/ui.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+struct Board : ui::Form {
+  Board() : Form("board") {}
+  ui::Grid grille{*this, "grille"};
+  ui::PictureBox dessin{*this, "dessin"};
+  ui::ListBox liste{*this, "liste"};
+  ui::ComboBox combo{*this, "combo"};
+  ui::OptionButton opt1{*this, "opt1"}, opt2{*this, "opt2"}, opt3{*this, "opt3"};
+  ui::CheckBox coche{*this, "coche"};
+  ui::FileListBox fichiers{*this, "fichiers"};
+  ui::Calendar cal{*this, "cal"};
+};
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  ui::HeadlessScope host;
+  Board& b = ui::the<Board>();
+  void SetUp() override { b.show(); }
+  void TearDown() override { b.unload(); }
+};
+
+TEST_F(ControlsTest, GridKeepsCellsAcrossResizesAndChecksBounds) {
+  ui::Grid& g = b.grille;
+  g.set_cols(3);
+  g.set_rows(2);
+  g.set_text_matrix(0, 1, "Libellé");
+  g.add_item("\tCafé\t1.20");
+  g.add_item("\tThé");
+  EXPECT_EQ(g.rows(), 4);
+  EXPECT_EQ(g.text_matrix(2, 1), "Café");
+  EXPECT_EQ(g.text_matrix(2, 2), "1.20");
+  EXPECT_EQ(g.text_matrix(3, 2), "");
+  g.set_cell_back_colour(2, 1, ui::rgb(255, 0, 0));
+  g.set_col_width(2, 900);
+  g.set_col_alignment(2, ui::vbRightJustify);
+  g.remove_item(1);
+  EXPECT_EQ(g.text_matrix(1, 1), "Café");
+  EXPECT_EQ(g.cell_back_colour(1, 1), ui::rgb(255, 0, 0));
+  g.set_rows(5);
+  EXPECT_EQ(g.text_matrix(1, 1), "Café");
+  EXPECT_THROW(g.text_matrix(5, 0), ui::Error);
+  EXPECT_THROW(g.set_col_width(3, 10), ui::Error);
+  int clicked = 0;
+  g.on_click = [&] { ++clicked; };
+  g.click_cell(2, 1);
+  EXPECT_EQ(g.text(), "Thé");
+  EXPECT_EQ(clicked, 1);
+}
+
+TEST_F(ControlsTest, DrawingSurfaceReadsBackAndSavesBmp) {
+  testsupport::TempDir dir;
+  ui::PictureBox& p = b.dessin;
+  p.move(0, 0, 1500, 1500);
+  p.set_back_colour(ui::rgb(255, 255, 255));
+  p.cls();
+  p.pset(150, 150, ui::rgb(255, 0, 0));
+  p.line(0, 750, 1485, 750, ui::rgb(0, 0, 255));
+  p.circle(750, 750, 300, ui::rgb(0, 128, 0), true);
+  EXPECT_EQ(p.point(150, 150), ui::rgb(255, 0, 0));
+  EXPECT_EQ(p.point(30, 750), ui::rgb(0, 0, 255));
+  EXPECT_EQ(p.point(750, 750), ui::rgb(0, 128, 0));
+  EXPECT_EQ(p.point(30, 30), ui::rgb(255, 255, 255));
+  ASSERT_TRUE(p.save_bmp(dir.file("d.bmp")));
+  pic::Picture back;
+  ASSERT_TRUE(back.load(dir.file("d.bmp")));
+  EXPECT_EQ(back.width(), 100);
+  EXPECT_EQ(back.point(10, 10), ui::rgb(255, 0, 0));
+}
+
+TEST_F(ControlsTest, ListsSortWithoutCaseAndKeepItemData) {
+  ui::ListBox& l = b.liste;
+  l.set_sorted(true);
+  for (const char* s : {"poire", "Abricot", "banane"}) {
+    l.add_item(s);
+    l.set_item_data(l.new_index(), static_cast<int>(std::string(s).size()));
+  }
+  EXPECT_EQ(l.list(0), "Abricot");
+  EXPECT_EQ(l.list(2), "poire");
+  EXPECT_EQ(l.item_data(1), 6);
+  int clicks = 0;
+  l.on_click = [&] { ++clicks; };
+  l.set_list_index(2);
+  EXPECT_EQ(l.text(), "poire");
+  EXPECT_EQ(clicks, 1);
+  l.remove_item(0);
+  EXPECT_EQ(l.list_index(), 1);
+  b.combo.add_item("Espèces");
+  b.combo.pick(0);
+  EXPECT_EQ(b.combo.text(), "Espèces");
+}
+
+TEST_F(ControlsTest, OptionButtonsExcludeEachOtherWithinTheirContainer) {
+  b.opt3.set_container("Frame2");
+  b.opt1.set_value(true);
+  b.opt3.set_value(true);
+  ui::Driver(b).click("opt2");
+  EXPECT_FALSE(b.opt1.value());
+  EXPECT_TRUE(b.opt2.value());
+  EXPECT_TRUE(b.opt3.value());
+  ui::Driver(b).click("coche").click("coche").click("coche");
+  EXPECT_EQ(b.coche.value(), ui::vbChecked);
+}
+
+TEST_F(ControlsTest, FileListMatchesPatternsWithoutCase) {
+  testsupport::TempDir dir;
+  for (const char* n : {"a.TXT", "b.csv", "c.bmp"}) testsupport::write_all(dir.file(n), "x");
+  b.fichiers.set_pattern("*.txt;*.CSV");
+  b.fichiers.set_path(dir.path());
+  ASSERT_EQ(b.fichiers.list_count(), 2);
+  EXPECT_EQ(b.fichiers.list(0), "a.TXT");
+  EXPECT_EQ(b.fichiers.list(1), "b.csv");
+}
+
+TEST_F(ControlsTest, CalendarShowsTheMonthOfItsDate) {
+  ui::CalendarDate picked{};
+  b.cal.on_date_click = [&](ui::CalendarDate d) { picked = d; };
+  b.cal.pick({2026, 2, 28});
+  EXPECT_EQ(picked, (ui::CalendarDate{2026, 2, 28}));
+  EXPECT_EQ(b.cal.shown_month(), 2);
+}
+
+}  // namespace
