@@ -1,0 +1,16 @@
+#include "common/dialogs/revenddddd.h"
+
+#include "platform/sys/pictures_folder.h"
+#include "platform/sys/sys.h"
+
+namespace revenddddd {
+
+std::string dossier_special(int numero) {
+  switch (numero) {
+    case dossier_bureau: return sys::special_folder(sys::SpecialFolder::desktop);
+    case dossier_images: return sys::pictures_folder();
+    default: return "";
+  }
+}
+
+}  // namespace revenddddd

@@ -1,0 +1,15 @@
+// Unit revenddddd: the user's special folders that exports and picture loading propose.
+#pragma once
+
+#include <string>
+
+namespace revenddddd {
+
+inline constexpr int dossier_bureau = 0;
+inline constexpr int dossier_images = 39;
+
+// The path of special folder `numero` in the shell's numbering (0 the desktop, 39 the pictures
+// folder), without a final separator; "" for a folder this post does not know.
+std::string dossier_special(int numero);
+
+}  // namespace revenddddd

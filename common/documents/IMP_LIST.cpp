@@ -1,0 +1,126 @@
+#include "common/documents/IMP_LIST.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/stores/CAIS_INI.h"
+#include "platform/print/printer.h"
+
+namespace IMP_LIST {
+
+namespace {
+
+constexpr print::Colour noir = 0;
+constexpr int colonnes_max = 29;  // the edge table holds 31 positions
+
+int nombre_colonnes() { return std::clamp(g.imp_nb_colonnes, 0, colonnes_max); }
+
+double bord(int i) { return txt::val(txt::left(g.colonnes_impression[i], 5)); }
+
+void ecrit(print::Printer& p, double x, double y, const std::string& texte) {
+  p.set_current_x(x);
+  p.set_current_y(y);
+  p.print(texte, false);
+}
+
+}  // namespace
+
+void imprime_entetes_colonnes() {
+  print::Printer& p = print::current();
+  const int n = nombre_colonnes();
+  const double haut = g.imp_y_entete_colonnes;
+  const double bas = g.imp_y_bas_page;
+
+  for (int i = 1; i <= n; ++i) {
+    g.imp_x_colonnes[i] = bord(i);
+    const int largeur = static_cast<int>(bord(i + 1) - g.imp_x_colonnes[i]);
+    g.tab_imp_valeurs[i] = largeur;
+    const std::string& e = g.colonnes_impression[i];
+    g.colonnes_impression[i] = txt::pad_right(txt::left(e, 5), 5) + txt::pad_left(std::to_string(largeur), 5) +
+                               txt::mid(e, 11);
+  }
+  g.imp_x_colonnes[n + 1] = bord(n + 1);
+  g.colonnes_impression[0] = "1";
+
+  p.set_fore_colour(noir);
+  const double gauche = g.imp_x_colonnes[1], droite = g.imp_x_colonnes[n + 1];
+  p.box(gauche, haut, droite, bas, noir);
+  p.box(gauche, haut, droite, haut + 350, noir);
+  for (int i = 2; i <= n; ++i) p.line(g.imp_x_colonnes[i], haut, g.imp_x_colonnes[i], bas, noir);
+  if (g.imp_sans_totaux == 0)
+    for (int k = 1; k <= 4; ++k) p.box(10, bas, 15300, bas + 250 * k, noir);
+
+  p.set_font_name("Arial");
+  p.set_font_size(g.imp_taille_police == 0 ? 8 : g.imp_taille_police);
+  for (int i = 1; i <= n; ++i) {
+    const std::string titre = txt::trim(txt::mid(g.colonnes_impression[i], 11, 50));
+    const double x = g.imp_x_colonnes[i] + static_cast<int>((g.tab_imp_valeurs[i] - p.text_width(titre)) / 2);
+    ecrit(p, x, haut + 20, titre);
+  }
+  g.imp_y_ligne = haut + 450;
+}
+
+void imprime_entete_page() {
+  print::Printer& p = print::current();
+  g.imp_largeur_colonne = 9500;
+  p.set_fore_colour(noir);
+  p.set_draw_width(5);
+  p.box(100, 0, 10900, 700, noir);
+  p.box(200, 700, 11000, 800, noir, true);
+  p.box(10900, 100, 11000, 800, noir, true);
+
+  p.set_font_name("Arial");
+  p.set_font_size(16);
+  p.set_font_bold(true);
+  p.set_font_italic(true);
+  g.texte_travail = CAIS_INI::coupe_largeur(g.titre_etat, 9500);
+  ecrit(p, 300, 30, g.texte_travail);
+  p.set_font_bold(false);
+
+  if (txt::trim(g.sous_titre_etat).empty()) {
+    const dates::DateTime t = dates::now();
+    char s[64];
+    std::snprintf(s, sizeof s, "%02d/%02d/%04d à %02d:%02d", t.date.day, t.date.month, t.date.year, t.hour, t.minute);
+    g.sous_titre_etat = std::string("Edition du ") + s;
+  }
+  p.set_font_size(8);
+  ecrit(p, 300, 500, g.sous_titre_etat);
+  char page[32];
+  std::snprintf(page, sizeof page, "Page N° %03d", g.imp_num_page);
+  ecrit(p, 9900, 500, page);
+
+  p.set_font_italic(false);
+  p.set_draw_width(1);
+  p.set_font_size(8);
+}
+
+void imprime_cellule() {
+  print::Printer& p = print::current();
+  std::string t = txt::trim(g.texte_travail);
+  while (txt::len(t) > 1 && p.text_width(t) > g.imp_largeur_colonne - 22) t = txt::left(t, txt::len(t) - 1);
+  g.texte_travail = t;
+
+  const int c = std::clamp(g.imp_colonne, 1, colonnes_max);
+  const double gauche = g.imp_x_colonnes[c], suivante = g.imp_x_colonnes[c + 1];
+  double x;
+  if (g.imp_alignement == 0) x = gauche + 50;
+  else if (g.imp_alignement == 1) x = suivante - 35 - p.text_width(t);
+  else x = gauche + static_cast<int>((suivante - gauche - p.text_width(t)) / 2);
+  ecrit(p, x, g.imp_y_ligne, t);
+}
+
+void saut_ligne_page() {
+  g.imp_y_ligne += g.imp_hauteur_ligne == 0 ? 250 : g.imp_hauteur_ligne;
+  if (g.imp_y_ligne <= g.imp_y_bas_page - 200) return;
+  print::Printer& p = print::current();
+  const print::Orientation o = p.orientation();
+  p.new_page();
+  p.set_orientation(o);
+  imprime_entetes_colonnes();
+  ++g.imp_num_page;
+  imprime_entete_page();
+}
+
+}  // namespace IMP_LIST

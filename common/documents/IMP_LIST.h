@@ -1,0 +1,28 @@
+// Unit IMP_LIST, the A4 list page engine, as far as the grid print needs it: column band and
+// frame, page header, one cell, line advance with page break. It prints on the current printer
+// (print::current()) in twips, from the page state in the globals: the column table
+// g.colonnes_impression and g.imp_* (number of columns, band top, list bottom, current line,
+// line step, title size, totals flag, page number, current column, alignment, width limit),
+// g.titre_etat and g.sous_titre_etat. The continuation pages of documents with their own header
+// are not here yet.
+#pragma once
+
+namespace IMP_LIST {
+
+// Reads each column's left edge from characters 1-5 of entries 1 to n + 1, writes each width
+// right-aligned into characters 6-10 (and g.tab_imp_valeurs), sets entry 0 to "1"; draws the
+// frame, the 350-twip title band, the inner rules and, while g.imp_sans_totaux is 0, the four
+// total boxes under the list; prints the titles centred in Arial at the title size (0 = 8);
+// the current line becomes the band top + 450.
+void imprime_entetes_colonnes();
+// The header box with its shadow, the title (16 pt bold italic, cut to 9500 twips), the
+// sub-title ("Edition du dd/mm/yyyy à hh:mm" when blank) and "Page N° 001"; leaves Arial 8.
+void imprime_entete_page();
+// g.texte_travail, trimmed and shortened from the right to the width limit less 22, in column
+// g.imp_colonne at the current line: 0 left, 1 right, other values centred.
+void imprime_cellule();
+// Adds the line step (0 = 250); past the list bottom less 200, a new page with the same
+// orientation, its column band, the next page number and the page header.
+void saut_ligne_page();
+
+}  // namespace IMP_LIST

@@ -1,0 +1,31 @@
+// A till's folders for the dialogs' tests: data and program folders, the parameter file and the
+// switches open, the headless host, a fixed clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/base/dates.h"
+#include "platform/picture/picture.h"
+#include "platform/ui/headless.h"
+#include "tests/support/tempdir.h"
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Sets the clock to that day, 10:00.
+  static void today(int year, int month, int day);
+
+  testsupport::TempDir data;
+  testsupport::TempDir program;
+  ui::HeadlessScope host;
+};
+
+// Same size and same pixels.
+bool same_picture(const pic::Picture& a, const pic::Picture& b);
+
+// Answers the next message box: checks its text when `expected` is not empty, then closes it
+// with the button of `button` (1 Valider in mode 0, 6 Oui / Valider, 5 Annuler).
+void answer_message(ui::Headless& host, std::string expected, int button = 1);
