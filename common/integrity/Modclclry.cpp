@@ -139,9 +139,13 @@ void signale(std::string_view evenement, const std::string& message_utilisateur)
 bool prepare_cle(bool creer) {
   bool cree = false;
   std::string e;
+  // Judged before the key is made: another post may write with the key it makes meanwhile.
+  bool proteges_avant =
+      !protection::chargee() && !protection::cle_presente() &&
+      (protege_existe(nom_journal_evenements) || protege_existe(nom_magasin_cache) ||
+       protege_existe(nom_journal_mensuel) || protege_existe(nom_journal_annuel));
   if (!protection::charge(creer, cree, e)) return echec(e);
-  if (cree && (protege_existe(nom_journal_evenements) || protege_existe(nom_magasin_cache) ||
-               protege_existe(nom_journal_mensuel) || protege_existe(nom_journal_annuel))) {
+  if (cree && proteges_avant) {
     signale(std::string(code_cle_recreee) +
                 "Clé de protection recréée : écritures protégées antérieures illisibles",
             "La clé de protection du dossier de données manquait et a été recréée : les "

@@ -100,6 +100,8 @@ bool cree_fichier(const std::string& chemin, bool& cree, std::string& erreur) {
 
 }  // namespace
 
+bool cle_presente() { return recfile::exists_at_least(chemin_cle(), 1); }
+
 bool charge(bool creer, bool& cree, std::string& erreur) {
   cree = false;
   std::string chemin = chemin_cle();

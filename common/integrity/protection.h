@@ -21,6 +21,8 @@ inline constexpr const char* nom_fichier_cle = "WgsecrE21.wdo";
 bool charge(bool creer, bool& cree, std::string& erreur);
 // True once charge() succeeded for the current data folder.
 bool chargee();
+// True when the folder holds its key file.
+bool cle_presente();
 
 // Enciphers or deciphers (the same operation) `octets` lying at byte `offset` of the file
 // `nom_fichier` (compared without regard to case).

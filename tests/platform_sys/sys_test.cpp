@@ -17,8 +17,12 @@ using testsupport::read_all;
 
 // Waits up to 5 s for a file to appear; its content, or "" when it never came.
 std::string wait_for(const std::string& path) {
-  for (int i = 0; i < 500; ++i) {
-    if (access(path.c_str(), F_OK) == 0) return read_all(path);
+  // The helper may have made the file without having written it yet.
+  for (int i = 0; i < 1000; ++i) {
+    if (access(path.c_str(), F_OK) == 0) {
+      std::string text = read_all(path);
+      if (!text.empty()) return text;
+    }
     usleep(10000);
   }
   return "";
