@@ -176,6 +176,21 @@ struct Globals {
   std::string champ_recherche; // message box: hint line above the field, reset by the box
   // --- end of window framework ---
 
+  // --- Button bar, skins and function keys (common/framework bouton_prog) ---
+  // Caption colours of the skin, parameters 2042 to 2047 ("##" and a colour).
+  int32_t couleur_texte_boutons_prog = 4210752;
+  int32_t couleur_texte_touches_fonction = 4210752;
+  int32_t couleur_texte_pave = 4210752;
+  int32_t couleur_texte_touches_rapides = 4210752;
+  int32_t couleur_texte_familles = 4210752;
+  int32_t couleur_texte_boutons_rapides = 4210752;
+  // Record buffer of the command tables "w_tcppr96.wdo" and "w_tcppr-f93.wdo".
+  enr_article fiche_touche;
+  // -1985 when function keys show the picture their record names (switch 195); the sales
+  // screen's loading sets it.
+  int16_t boutons_images = 0;
+  // --- end of button bar ---
+
   // --- Users and rights (common/users): the current user, the editor's user ---
   std::string nom_utilisateur;         // name of the current user, trimmed
   std::string droits_utilisateur;      // the current user's 60 rights characters
@@ -241,11 +256,47 @@ struct Globals {
   double imp_largeur_colonne = 0;
   // --- end of list engine ---
 
-  // --- Printer roles (common/printers): the post's printers by name, slots 0 to 20 ---
-  std::array<std::string, 21> liste_imprimantes;
+  // --- Document printing (common/documents): the recorded document, VAT slots, payments ---
+  // The recorded ticket to print: its number and its date "dd-mm-yyyy" (10 characters count).
+  int32_t num_ticket_document = 0;
+  std::string date_document;
+  // Replacement label of a ticket printed without detail (30 characters; blank = none).
+  std::string libelle_sans_detail;
+  // "#OLS#" while a sub-ticket prints from the provisional journal pair.
+  std::string mode_sous_ticket;
+  long nb_lignes_journal = 0;
+  long ligne_debut_ticket = 0;
+  // Payment text of g.ligne_journal, resolved through the payment annex.
+  std::string espece_code;
+  // Per-family amounts (0 to 19 used), document totals with and without VAT.
+  std::array<double, 31> tab_montants_list{};
+  double montant_travail = 0;
+  double total_ht_document = 0;
+  // Distinct family rates in family order, with their summed family amounts (1 to m).
+  std::array<double, 21> taux_regroupes{};
+  std::array<double, 21> montants_regroupes{};
+  int nb_taux_regroupes = 0;
+  // Parameter 78 as the sales screen loads it: 0 prints the second-currency total.
+  int16_t option_devise_2 = -1;
+  // --- end of document printing ---
+
+  // --- Printer roles (common/printers): the post's printers by name, in the printer list's order ---
+  // The printer table: one name per listed printer (as long as the list, however long).
+  std::vector<std::string> liste_imprimantes;
+  int nb_imprimantes = 0;
+  // Positions in the printer list of each role's printer, -1 when the role has none.
   int imprimante_redir_1 = -1;   // main ticket and invoice printer ("IMP_DEF_FACT")
-  int imprimante_redir_2 = -1;   // printer chosen for A4 documents
+  int imprimante_redir_2 = -1;   // A4 printer ("IMP_FORM_A4")
+  int imprimante_redir_3 = -1;   // label printer ("IMP_ETIQ_DEF")
+  int imprimante_redir_4 = -1;   // preparation printer 1 ("IMP_CUIS_AUT")
+  int imprimante_redir_8 = -1;   // graphic bills printer ("IMP_BILL_AUT")
+  int imprimante_redir_9 = -1;   // preparation printer 2 ("IMP_CUI2_AUT")
+  int imprimante_redir_10 = -1;  // preparation printer 3 ("IMP_CUI3_AUT")
   int imprimante_windows = -1;   // the default printer
+  // Family A to T at characters 1 to 20: "0", "1" or "2" for preparation printer 1, 2 or 3.
+  std::string routage_familles = std::string(20, '0');
+  // Copy of per-post record 214 (preparation ticket options) while a preparation ticket prints.
+  std::string format_bon_cuisine;
   // --- end of printer roles ---
 
   // --- Till start-up (common/startup): left by Form1 for the rest of the run ---
