@@ -1,0 +1,65 @@
+// The program's wiring: the session preparation's and the start-up's entries, the resource
+// pictures and the integrity module's warnings go to the units of this program.
+#include "common/base/globals.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/gesart.h"
+#include "common/framework/form97.h"
+#include "common/display/gesaff.h"
+#include "common/integrity/Modclclry.h"
+#include "common/peripherals/TIROIR.h"
+#include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
+#include "common/startup/CAISSE_demarrage.h"
+#include "common/startup/demarrage.h"
+#include "common/startup/sell_version.h"
+#include "common/users/CAISSE_utilisateur.h"
+#include "common/users/codes.h"
+#include "platform/ui/controls.h"
+#include "till/maintenance/bbignote.h"
+
+namespace demarrage {
+
+namespace {
+
+// A picture loaded for the resource window goes into its control when the window has one.
+void vers_icc(const std::string& controle, int index, const pic::Picture& image) {
+  if (auto* c = dynamic_cast<ui::PictureBox*>(ressources().find(controle, index))) c->set_picture(image);
+}
+
+}  // namespace
+
+void branche_services() {
+  auto& s = CAISSE::services_session();
+  s.ferme_fichiers = ferme_fichiers;
+  s.ouvre_index_cles = [] { X_CAIS_22::ouvre_index(); };
+  s.ouvre_fichier_articles = [] { gesart::ouvre_fichier_articles(); };
+  s.ouvre_editions = [] { bbignote::ouvre_editions(); };
+  s.texte_memo = [](int n) { return bbignote::lit_edition(n).texte; };
+  s.ecrit_memo = [](int n, const std::string& texte, int nombre_2, const std::string& fin) {
+    enr_memo_long memo = bbignote::lit_edition(n);
+    memo.texte = texte;
+    memo.nombre_2 = nombre_2;
+    memo.zone_fin = fin;
+    bbignote::ecrit_edition(n, memo);
+  };
+  s.ouvre_touches_famille = [] { CAISSE::ouvre_touches_famille(); };
+  s.ouvre_clients = [] { GES_CLI::ouvre_clients(); };
+  s.ouvre_messages_clients = [] { bbignote::ouvre_messages_clients(); };
+  s.nom_programme = [] { return g.textes_edition[sell_version::indice_texte(g.indice_edition, 1)]; };
+  s.banniere_version = [] { return g.banniere_version; };
+  s.charge_images_boutons = CAISSE::charge_images_boutons;
+  s.confirme_utilisateur = CAISSE::confirme_utilisateur;
+  s.ecrit_preset_code = codes::ecrit_preset_code;
+  s.charge_parametres_peripheriques = [] { TIROIR::charge_parametres_peripheriques(); };
+  s.affiche_devise_second_ecran = gesaff::affiche_devise;
+
+  auto& d = services();
+  d.prepare_second_ecran = gesaff::ouvre_second_ecran;
+  images_ressources::destination = vers_icc;
+
+  CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
+  Modclclry::regle_avertissement([](const std::string& texte) { message(0, texte); });
+}
+
+}  // namespace demarrage

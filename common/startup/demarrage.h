@@ -1,0 +1,73 @@
+// The till's start-up, shared parts: the version, what the start-up asks of subsystems that
+// come in later steps (each entry wired once by the program; an empty entry is skipped like a
+// step that failed), the message box call, the default data folder of a first use and the
+// closing of every file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/picture/picture.h"
+
+namespace demarrage {
+
+inline constexpr const char* nom_programme = "Brelun_Caisse";
+inline constexpr const char* annee_version = "2018";
+inline constexpr const char* numero_version = "V10.202";
+// "2018 V10.202".
+std::string banniere();
+// The data version: the first five characters of the version number, "V10.2".
+std::string version_donnees();
+
+struct ServicesDemarrage {
+  // traducc: the language table (nothing for language 0) and the common words.
+  std::function<void(int)> ouvre_table_langue;
+  std::function<void()> charge_mots_usuels;
+  // choix_printer.charge_roles_imprimantes.
+  std::function<void()> charge_roles_imprimantes;
+  // The progress window barret, shown modeless with width 0.
+  std::function<void()> prepare_barre_progression;
+  // bouton_prog.applique_habillage.
+  std::function<void()> applique_habillage;
+  // The customer second screen: gesaff.place_second_ecran, affig placed right of the primary
+  // screen with the currency label, the promotions loaded and the first one shown.
+  std::function<void()> prepare_second_ecran;
+  // Module11.envoie_sms_anniversaires.
+  std::function<void()> envoie_sms_anniversaires;
+  // Module7.charge_offres_fidelite.
+  std::function<void()> charge_offres_fidelite;
+};
+
+ServicesDemarrage& services();
+
+// The folder that a first use makes the data folder when "wfichdir.wdo" does not exist yet;
+// "" keeps the program folder as data folder.
+std::string& dossier_donnees_defaut();
+
+// Shows form97 with mode, text and blinking picture; returns g.msg_reponse.
+int message(int mode, const std::string& texte, int icone = 0);
+
+// Closes every file of the program that the start-up and the preparation open.
+void ferme_fichiers();
+
+// Wires the session preparation's entries, the integrity module's warnings and the screens
+// shown by name to the units of this program.
+void branche_services();
+
+}  // namespace demarrage
+
+// The hidden resource windows `icc` and `icr` belong to the peripherals. Until their step
+// lands, the pictures loaded for their controls are kept here by control name and index, and
+// `destination`, once set, receives each one as it is placed.
+namespace images_ressources {
+
+void place(std::string_view controle, int index, const pic::Picture& image);
+// The picture placed last for that control (an empty picture when none).
+pic::Picture image(std::string_view controle, int index = 0);
+bool a_image(std::string_view controle, int index = 0);
+void vide();
+
+extern std::function<void(const std::string& controle, int index, const pic::Picture& image)> destination;
+
+}  // namespace images_ressources

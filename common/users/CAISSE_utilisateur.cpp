@@ -1,0 +1,78 @@
+#include "common/users/CAISSE_utilisateur.h"
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/framework/form97.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/users/ch_utils.h"
+#include "common/users/codes.h"
+#include "common/users/utilisateurs.h"
+
+namespace CAISSE {
+
+namespace {
+
+void message_box(const std::string& texte) {
+  // The plain notice leaves the message-box protocol of the caller as it was.
+  const std::string texte_avant = g.msg_texte;
+  const int reponse_avant = g.msg_reponse;
+  g.msg_texte = texte;
+  g.msg_reponse = 0;
+  ui::the<form97>().show_modal();
+  g.msg_texte = texte_avant;
+  g.msg_reponse = reponse_avant;
+}
+
+void ecrit_utilisateur_courant(int u) {
+  if (g.num_poste != 0) CAISSE::ecrit_parametre_local(utilisateurs::local_utilisateur_courant, utilisateurs::deux_chiffres(u));
+  else CAIS_INI::ecrit_parametre(utilisateurs::p_utilisateur_courant, utilisateurs::deux_chiffres(u));
+}
+
+}  // namespace
+
+std::function<void(const std::string&)> message_systeme = message_box;
+
+void change_utilisateur() {
+  if (g.utilisateur_courant < 1 || g.utilisateur_courant > 20) g.utilisateur_courant = 1;
+  const int u = g.utilisateur_courant;
+  g.utilisateur_fichier = u;
+  ecrit_utilisateur_courant(u);
+  g.nom_utilisateur = txt::trim(utilisateurs::nom(u));
+  g.droits_utilisateur = utilisateurs::droits(u);
+}
+
+void confirme_utilisateur() {
+  if (g.utilisateur_courant < 1 || g.utilisateur_courant > 20) g.utilisateur_courant = 1;
+  g.utilisateur_fichier = g.utilisateur_courant;
+  ecrit_utilisateur_courant(g.utilisateur_courant);
+  g.nom_utilisateur = txt::trim(utilisateurs::nom(g.utilisateur_courant));
+  if (codes::utilisateur_a_un_code(g.utilisateur_courant) && g.choix_operateur_fait != -1) {
+    g.mode_choix_operateur = 742;
+    g.texte_travail.clear();
+    ui::the<ch_utils>().show_modal();
+    const int choisi = static_cast<int>(txt::val(txt::left(g.texte_travail, 2)));
+    // Mode 742 answers only with a user; an empty answer means the chooser could not be shown.
+    if (choisi >= 1 && choisi <= 20) {
+      g.utilisateur_courant = choisi;
+      change_utilisateur();
+      g.choix_operateur_fait = -1;
+    }
+  }
+  g.droits_utilisateur = utilisateurs::droits(g.utilisateur_courant);
+}
+
+int droit_utilisateur(int n) {
+  int valeur = 0;
+  if (n >= 1 && n <= txt::len(g.droits_utilisateur)) {
+    const std::string c = txt::mid(g.droits_utilisateur, n, 1);
+    if (c.size() == 1 && c[0] >= '0' && c[0] <= '9') valeur = c[0] - '0';
+  }
+  if (g.mode_programmeur != 0 && valeur == 0) {
+    valeur = 1;
+    if (message_systeme) message_systeme("Deblocage Mode_prog");
+  }
+  return valeur;
+}
+
+}  // namespace CAISSE

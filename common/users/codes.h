@@ -1,0 +1,98 @@
+// The one service for secrets of the users: the users' codes (parameters 230 to 249), the
+// technical passwords (parameter 1993 and the installation's default list), the users' badges
+// and the per-post developer mode. Screens and units of every subsystem ask it; nothing else
+// reads or writes these records' secret parts.
+//
+// No code is ever stored in clear. A user's code record keeps its 20-character form: "U", a
+// salt in characters 2 to 9 and, in characters 10 to 20, a PBKDF2-HMAC-SHA256 hash of the code
+// (so "U" with characters 10 to 17 not blank still means "has a code"); "E" and 19 blanks for no
+// code. Parameter 1993 keeps its tag "#P#" and holds one hashed entry (a salt and a hash) in
+// characters 4 to 20. `g.mots_passe_techniques` holds the hashed entries in force, each between
+// "|" signs; a typed text is compared with each whole entry, never by a substring test.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace codes {
+
+// ---- Users' codes (record 229 + u) ----
+
+// The code as the till compares it: upper case, trimmed, blank-padded and cut to 8 characters.
+std::string code_normalise(std::string_view code);
+// The record of a code: "U", salt, hash (20 characters); "E" and 19 blanks when the code is
+// blank once normalised.
+std::string enregistrement_code(std::string_view code);
+// "U" in character 1 and characters 10 to 17 not blank.
+bool a_un_code(std::string_view enregistrement);
+bool utilisateur_a_un_code(int u);
+
+// Writes user u's code record from a code typed in clear (blank: "E" and 19 blanks). False
+// when u is outside 1 to 20 or the file cannot be written. The session's preset hook and the
+// rights editor store codes through it.
+bool ecrit_code_utilisateur(int u, std::string_view code);
+// "E" and 19 blanks into record 229 + u.
+bool efface_code_utilisateur(int u);
+
+// True when `code` (normalised) is user u's code. A record still in the old clear form (blank
+// salt) is compared in clear once and, when it matches, rewritten hashed.
+bool verifie_code_utilisateur(int u, std::string_view code);
+
+// ---- Technical passwords ----
+
+// Installation setting of the per-post store "WFICP_IA.WDO": the default technical passwords,
+// hashed entries between "|" signs.
+inline constexpr const char* cle_mots_passe_defaut = "MOTS_PASSE_TECHNIQUES";
+
+// Rewrites an old parameter 1993 holding a password in clear ("#P#" + up to 10 characters)
+// as its hashed form. True when 1993 now holds no clear password (nothing to do included).
+bool hache_mot_passe_1993();
+// The list in force, also left in g.mots_passe_techniques: the hashed entry of parameter 1993
+// when it carries "#P#" (an old clear one is hashed first), otherwise the installation's
+// default list (empty when the installation set none or it is damaged). The start-up calls it.
+std::string charge_mots_passe_techniques();
+// True when the trimmed `texte` is not empty and is one whole entry of g.mots_passe_techniques.
+// Case counts: the callers upper-case where their screen does.
+bool est_mot_passe_technique(std::string_view texte);
+// The shop's own technical password (expert menu): "#P#" + its hashed entry into parameter
+// 1993. False for a blank password or a write error. The list in force is unchanged until
+// charge_mots_passe_techniques runs again (next start).
+bool ecrit_mot_passe_technique(std::string_view mot);
+// Installation: stores the default list given in clear ("|p1|p2|p3|" or "p1|p2|p3") hashed under
+// cle_mots_passe_defaut. False when the list holds no password or cannot be written.
+bool installe_mots_passe_defaut(std::string_view liste);
+
+// The session's preset hook: a preset of parameter 1993 ("#P#" + password) or of a user's code
+// record ("U" with the code in characters 10 to 17, or an already hashed record) stored without
+// clear text. False when the value has neither form or cannot be written.
+bool ecrit_preset_code(int numero, const std::string& valeur);
+
+// ---- Badges ----
+
+// The user whose badge this scanned code is, 0 when none: first the badge recorded in
+// 749 + u (trimmed, not blank, equal to the trimmed code), then a printed badge: "889000",
+// the keyed check of its user in characters 7 to 10, the user number minus 1 in characters 11
+// and 12. A bare "8890000000nn" is no one's badge.
+int utilisateur_du_badge(std::string_view code);
+// True when the trimmed code is the badge recorded for user u (the key index's kind-6 entries
+// are checked against it, so a replaced badge stops working).
+bool badge_enregistre(int u, std::string_view code);
+// The printed badge of user u: EAN-13 of "889000", the keyed check, u - 1 on two digits and
+// the check digit. "" when u is outside 1 to 20 or no data-folder secret can be had.
+std::string code_badge_imprime(int u);
+
+// ---- Developer mode ----
+
+// Per-post setting of "WFICP_IA.WDO": "1" or "0" and a seal under the data folder's secret.
+inline constexpr const char* cle_mode_programmeur = "MODE_PROGRAMMEUR";
+
+// True only when this post's setting is on and its seal checks. A missing, hand-edited or
+// unreadable setting reads off. The start-up sets g.mode_programmeur (-1 or 0) from it.
+bool mode_programmeur_enregistre();
+// Switches developer mode on for this post when `mot` is a technical password: writes the
+// sealed setting, logs a "C5" event and sets g.mode_programmeur to -1. False otherwise.
+bool active_mode_programmeur(std::string_view mot);
+// Switches it off for this post (g.mode_programmeur 0). False on a write error.
+bool desactive_mode_programmeur();
+
+}  // namespace codes

@@ -1,0 +1,43 @@
+// The users' records of the parameter file and what the users' screens share: names, rights
+// strings, the colour of a user, the pictures of the padlock and of the colour swatches, and
+// the wiring of the users' services into the session preparation.
+#pragma once
+
+#include <string>
+
+#include "platform/picture/picture.h"
+
+namespace utilisateurs {
+
+// Record of user u (1 to 20) = base + u.
+inline constexpr int p_nom = 209;           // name, 20 characters
+inline constexpr int p_code = 229;          // code record ("U" + salt + hash, or "E")
+inline constexpr int p_droits_1 = 249;      // rights 1 to 20
+inline constexpr int p_droits_21 = 900;     // rights 21 to 40
+inline constexpr int p_droits_41 = 940;     // rights 41 to 60
+inline constexpr int p_badge = 749;         // badge code, blank when none
+// Single records.
+inline constexpr int p_utilisateur_courant = 206;  // current user of the server or single post
+inline constexpr int p_couleurs = 1980;             // character u: colour digit of user u
+inline constexpr int p_mots_passe_techniques = 1993;
+// Record of the per-post parameter file holding a network post's current user.
+inline constexpr int local_utilisateur_courant = 9;
+
+// The 20 characters of user u's name record.
+std::string nom(int u);
+// The 60 rights characters of user u: records 249 + u, 900 + u and 940 + u joined.
+std::string droits(int u);
+// The user number on two digits ("07").
+std::string deux_chiffres(int u);
+
+// The padlock shown beside a user who has a code; the swatch of palette entry n (0 to 9): the
+// program folder's "ww_bt_000_" + n + ".jpg" when a shop put one there, else a square of the
+// palette colour.
+pic::Picture cadenas();
+pic::Picture pastille(int n);
+
+// Wires the services of this folder into the session preparation (confirmation of the current
+// user, presets of codes) and registers the screens "ch_utils" and "deta_u" by name.
+void raccorde_session();
+
+}  // namespace utilisateurs

@@ -1,0 +1,108 @@
+// The real till program started as the README's run command starts it: in its program folder,
+// with the default data folder named by CAISSE_DONNEES_DEFAUT. Headless runs end once the sales
+// screen is prepared; every run has a time limit.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <thread>
+
+#include "tests/support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::read_all;
+
+std::string programme() {
+  const char* bin = std::getenv("CAISSE_BIN_DIR");
+  return std::string(bin ? bin : ".") + "/Brelun_Caisse";
+}
+
+// Starts the program in `dossier` with these variables added; its standard error goes to `erreurs`.
+pid_t lance(const std::string& dossier, const std::map<std::string, std::string>& variables,
+            const std::string& erreurs) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dossier.c_str()) != 0) _exit(127);
+    for (auto& [k, v] : variables) setenv(k.c_str(), v.c_str(), 1);
+    if (!freopen(erreurs.c_str(), "w", stderr)) _exit(127);
+    const std::string p = programme();
+    execl(p.c_str(), p.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// The exit status, or -1 when the program was still running after `limite` (it is then killed).
+int attend(pid_t pid, std::chrono::seconds limite) {
+  const auto fin = std::chrono::steady_clock::now() + limite;
+  int statut = 0;
+  while (std::chrono::steady_clock::now() < fin) {
+    if (waitpid(pid, &statut, WNOHANG) == pid) return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &statut, 0);
+  return -1;
+}
+
+std::string parametre(const std::string& dossier, int n) {
+  const std::string f = read_all(dossier + "w_cai020.wdo");
+  return f.size() < size_t(n) * 20 ? "" : f.substr(size_t(n - 1) * 20, 20);
+}
+
+class BrelunCaisse : public ::testing::Test {
+ protected:
+  testsupport::TempDir base;
+  std::string prog = base.path() + "programme/";
+  std::string donnees = base.path() + "donnees/";
+  void SetUp() override { fs::create_directories(prog); }
+};
+
+TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
+  const std::string erreurs = base.file("stderr.txt");
+  const int statut = attend(lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs),
+                            std::chrono::seconds(60));
+  ASSERT_EQ(statut, 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[formcais1] prête"), std::string::npos);
+  EXPECT_EQ(read_all(prog + "wfichdir.wdo"), donnees + "\r\n");
+  EXPECT_EQ(read_all(donnees + "W_Kq4123.WDO").substr(0, 7), "#INTY#0");
+  EXPECT_EQ(parametre(donnees, 1).substr(0, 6), "#INIT#");  // the first run prepared the folder
+  EXPECT_EQ(parametre(donnees, 2371).substr(0, 9), "#V#V10.2|");
+  EXPECT_EQ(parametre(donnees, 699).substr(0, 2), "1 ");
+
+  // The next start finds the same folder and counts itself.
+  ASSERT_EQ(attend(lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs),
+                   std::chrono::seconds(60)),
+            0)
+      << read_all(erreurs);
+  EXPECT_EQ(parametre(donnees, 699).substr(0, 2), "2 ");
+}
+
+TEST_F(BrelunCaisse, ASecondCopyShowsTheMessageAndTheFirstRunsOn) {
+  const pid_t premier = lance(prog, {{"QT_QPA_PLATFORM", "offscreen"}, {"CAISSE_DONNEES_DEFAUT", donnees}},
+                              base.file("premier.txt"));
+  // The first copy holds the lock from its second step and has its folder once the stamp is written.
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (parametre(donnees, 2372).empty() && std::chrono::steady_clock::now() < fin)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_FALSE(parametre(donnees, 2372).empty()) << read_all(base.file("premier.txt"));
+
+  const std::string erreurs = base.file("second.txt");
+  EXPECT_EQ(attend(lance(prog, {{"CAISSE_SANS_ECRAN", "1"}}, erreurs), std::chrono::seconds(30)), 1);
+  EXPECT_NE(read_all(erreurs).find("Cet application est déja en fonctionnement, cliquez sur l'icone dans la "
+                                   "barre des tâches pour l'appeler !"),
+            std::string::npos)
+      << read_all(erreurs);
+  EXPECT_EQ(waitpid(premier, nullptr, WNOHANG), 0);
+  kill(premier, SIGTERM);
+  attend(premier, std::chrono::seconds(10));
+}
+
+}  // namespace

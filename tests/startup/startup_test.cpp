@@ -1,0 +1,239 @@
+// The start-up as a whole: the hand-over on a new folder, the version guard, the data folder
+// and its stops, the colours, a second copy and a locale with a decimal comma.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/base/text.h"
+#include "common/integrity/Modclclry.h"
+#include "common/stores/Module1.h"
+#include "fixture.h"
+#include "platform/sys/sys.h"
+#include "till/maintenance/bbignote.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::read_all;
+using testsupport::write_all;
+
+int evenements_version() {
+  Modclclry::ouvre_journal_evenements();
+  int n = 0;
+  for (long i = 1; i <= Modclclry::nombre_entrees_journal(); ++i)
+    n += txt::instr(Modclclry::lit_entree_journal(std::to_string(i)), "Validation Version 10.2 (Normes 2018)") > 0;
+  return n;
+}
+
+std::string fichiers_touches(const std::string& dossier) {
+  std::string tout;
+  for (char l = 'a'; l <= 't'; ++l) tout += read_all(dossier + "w_cai" + l + "48.wdo");
+  return tout;
+}
+
+TEST_F(Demarrage, NewFolderIsStampedAndHandedToTheSalesScreen) {
+  ASSERT_TRUE(demarre());
+  const std::string stamp = p20("#V#V10.2|05-03-2024");
+  EXPECT_EQ(g.chemin_donnees, donnees.path());
+  EXPECT_EQ(param(2371), stamp);
+  EXPECT_EQ(param(2372), stamp);
+  EXPECT_EQ(param(2003), p20("#I#500"));
+  EXPECT_EQ(param(67), p20("#I#00:01"));
+  EXPECT_EQ(param(12), p20("12      :0"));
+  EXPECT_EQ(param(699), p20("1"));
+  EXPECT_EQ(param(2630), p20("#I#0"));
+  EXPECT_EQ(param(2017), p20("#OK#03-05-2024"));
+  EXPECT_EQ(g.delai_fermeture_outils, 500);
+  EXPECT_EQ(g.banniere_version, "2018 V10.202");
+
+  const std::string memo = bbignote::lit_edition(8).texte;
+  EXPECT_EQ(txt::left(memo, 3), "#F#");
+  EXPECT_EQ(txt::mid(memo, 50, 13), "0011.00:Arial");
+  EXPECT_EQ(txt::mid(memo, 150, 13), "0011.00:Arial");
+  EXPECT_EQ(g.police_touches, "Arial");
+  EXPECT_FLOAT_EQ(g.taille_police_familles, 11);
+
+  m_switchi::charge_switchs();
+  EXPECT_EQ(m_switchi::lit_switch(21), 3);
+  EXPECT_EQ(vus_de("xtransit"), 0);
+  EXPECT_EQ(Modclclry::lit_valeur_cachee(21, 7, 12), "#-Dat-#" + std::to_string(dates::day_number(jour)));
+  EXPECT_EQ(Modclclry::lit_valeur_cachee(23, 1, 6), "#NOUV#");
+  EXPECT_EQ(evenements_version(), 1);
+  EXPECT_TRUE(vus.empty()) << vus.front().ecran << ": " << vus.front().texte;
+
+  // A second start counts itself and changes nothing else.
+  const std::string touches = fichiers_touches(donnees.path());
+  ASSERT_TRUE(demarre());
+  EXPECT_EQ(param(699), p20("2"));
+  EXPECT_EQ(param(2371), stamp);
+  EXPECT_EQ(evenements_version(), 1);
+  EXPECT_EQ(fichiers_touches(donnees.path()), touches);
+}
+
+TEST_F(Demarrage, DataVersionOnlyGoesUp) {
+  CAIS_INI::ecrit_parametre(2371, "#V#V10.1|01-01-2020");
+  CAIS_INI::ecrit_parametre(2372, "#V#V10.1|01-01-2020");
+  CAIS_INI::ferme_parametres();
+  ASSERT_TRUE(demarre());
+  EXPECT_EQ(param(2371), p20("#V#V10.1|01-01-2020"));
+  EXPECT_EQ(param(2372), p20("#V#V10.2|05-03-2024"));
+
+  CAIS_INI::ecrit_parametre(2372, "#V#V10.3|01-01-2025");
+  demarrage::ferme_fichiers();
+  EXPECT_FALSE(demarre());
+  ASSERT_EQ(vus.size(), 1u);
+  const std::string& t = vus[0].texte;
+  EXPECT_TRUE(txt::starts_with(t, "Attention, ce dossier a été ouvert avec")) << t;
+  auto compte = [&](const std::string& s) {
+    int n = 0;
+    for (int p = txt::instr(t, s); p > 0; p = txt::instr(t, s, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(compte("V10.3"), 2);
+  EXPECT_EQ(compte("V10.2"), 1);
+  EXPECT_FALSE(CAIS_INI::parametres_ouverts());
+}
+
+TEST_F(Demarrage, DataFolderFromWfichdir) {
+  // Missing or empty: the program folder, which the edition step gives its check file.
+  for (const char* contenu : {"<absent>", "\r\n"}) {
+    fs::remove(prog.file("wfichdir.wdo"));
+    if (std::string(contenu) != "<absent>") write_all(prog.file("wfichdir.wdo"), contenu);
+    ASSERT_TRUE(demarre()) << contenu;
+    EXPECT_EQ(g.chemin_donnees, prog.path());
+    demarrage::ferme_fichiers();
+  }
+
+  // An archive consulted: "Oui" goes back to the program folder, "Non" stays in the archive.
+  const std::string ligne = donnees.path() + "{F}2023\r\n";
+  write_all(prog.file("wfichdir.wdo"), ligne);
+  reponse_form97 = [](ui::Driver& d) { d.click("bt_prog", 6); };  // Oui
+  ASSERT_TRUE(demarre());
+  EXPECT_EQ(vus.at(0).texte, "ON|Vous etes en consultation du dossier\r\n\r\n2023\r\n\r\nVoulez vous revenir au dossier serveur ?");
+  EXPECT_EQ(g.chemin_donnees, prog.path());
+  EXPECT_EQ(g.consultation_archive, 0);
+  EXPECT_EQ(read_all(prog.file("wfichdir.wdo")), prog.path() + "\r\n");
+  demarrage::ferme_fichiers();
+
+  write_all(prog.file("wfichdir.wdo"), ligne);
+  g.consultation_archive = 0;
+  reponse_form97 = [](ui::Driver& d) { d.click("bt_prog", 4); };  // Non
+  ASSERT_TRUE(demarre());
+  EXPECT_EQ(g.chemin_donnees, donnees.path());
+  EXPECT_EQ(g.consultation_archive, -1);
+  EXPECT_EQ(read_all(prog.file("wfichdir.wdo")), ligne);
+}
+
+TEST_F(Demarrage, FirstUseMakesTheDefaultDataFolder) {
+  fs::remove(prog.file("wfichdir.wdo"));
+  const std::string defaut = donnees.path() + "defaut/";
+  demarrage::dossier_donnees_defaut() = defaut;
+  ASSERT_TRUE(demarre());
+  EXPECT_EQ(g.chemin_donnees, defaut);
+  EXPECT_EQ(read_all(prog.file("wfichdir.wdo")), defaut + "\r\n");
+  EXPECT_EQ(read_all(defaut + "W_Kq4123.WDO"), std::string("#INTY#0") + std::string(13, ' '));
+  EXPECT_EQ(param(2371), p20("#V#V10.2|05-03-2024"));
+}
+
+TEST_F(Demarrage, StopsOnAFolderThatIsNoDataFolderAndOnAStationBeforeTransition) {
+  fs::remove(donnees.file("W_Kq4123.WDO"));
+  EXPECT_FALSE(demarre());
+  ASSERT_EQ(vus.size(), 2u);
+  EXPECT_EQ(vus[0].ecran, "infotxt");
+  EXPECT_EQ(vus[0].texte, "005[" + donnees.path() + "]");
+  EXPECT_EQ(vus[1].ecran, "gesress");
+  EXPECT_EQ(vus[1].texte, "{{STOP}}");
+  EXPECT_FALSE(fs::exists(donnees.file("w_cai020.wdo")));
+
+  recfile::File(donnees.file("W_Kq4123.WDO"), 20).write(1, "#INTY#0");
+  Module1::ecrit_reglage_local("NUM_POSTE", "03 : Caisse 3");
+  EXPECT_FALSE(demarre());
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_EQ(vus[0].texte, "La transition doit d'abord etre lancée sur le poste serveur !");
+  EXPECT_EQ(g.num_poste, 3);
+  m_switchi::charge_switchs();
+  EXPECT_EQ(m_switchi::lit_switch(21), 0);
+}
+
+TEST_F(Demarrage, ColoursFromParameters12And2AndTheirOverrides) {
+  struct Cas {
+    const char* p12;
+    const char* p2;
+    const char* p3011;
+    const char* p3012;
+    const char* p12_apres;
+    int32_t fond, texte;
+  } cas[] = {
+      {"0", "", "", "", "12      :0", 0, 255},
+      {"16", "", "", "", "12      :0", 0, 255},
+      {"12", "", "", "", "12", 0, 255},
+      {"14      :1", "", "", "", "14      :1", 8388608, 65535},
+      {"12      :0", "1", "", "", "12      :0", 8437920, 0},
+      {"12      :0", "1", "#I#123", "#I#456", "12      :0", 123, 456},
+  };
+  for (const auto& c : cas) {
+    for (auto [n, v] : {std::pair{12, c.p12}, {2, c.p2}, {3011, c.p3011}, {3012, c.p3012}})
+      CAIS_INI::ecrit_parametre(n, v);
+    demarrage::ferme_fichiers();
+    ASSERT_TRUE(demarre());
+    EXPECT_EQ(param(12), p20(c.p12_apres)) << c.p12;
+    EXPECT_EQ(g.couleur_fond, c.fond) << c.p12 << " " << c.p2;
+    EXPECT_EQ(g.couleur_1, c.texte) << c.p12 << " " << c.p2;
+  }
+}
+
+TEST_F(Demarrage, ASecondCopyInTheSameProgramFolderStops) {
+  int tube[2];
+  ASSERT_EQ(pipe(tube), 0);
+  const pid_t premier = fork();
+  if (premier == 0) {
+    sys::single_instance(prog.path(), demarrage::nom_programme);
+    (void)!write(tube[1], "x", 1);
+    pause();
+    _exit(0);
+  }
+  char c;
+  ASSERT_EQ(read(tube[0], &c, 1), 1);
+  EXPECT_FALSE(demarre());
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_EQ(vus[0].texte,
+            "Cet application est déja en fonctionnement, cliquez sur l'icone dans la barre des tâches pour l'appeler !");
+  EXPECT_FALSE(fs::exists(donnees.file("w_cai020.wdo")));
+  EXPECT_EQ(waitpid(premier, nullptr, WNOHANG), 0);  // the first copy runs on
+  kill(premier, SIGTERM);
+  waitpid(premier, nullptr, 0);
+  close(tube[0]);
+  close(tube[1]);
+}
+
+// A locale whose numbers use a comma, built from the system's locale sources.
+std::string locale_virgule(const std::string& dossier) {
+  const std::string cmd = "localedef -i fr_FR -f UTF-8 " + dossier + "fr_FR.UTF-8 >/dev/null 2>&1";
+  if (std::system(cmd.c_str()) != 0) return "";
+  setenv("LOCPATH", dossier.c_str(), 1);
+  return std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") ? "fr_FR.UTF-8" : "";
+}
+
+TEST_F(Demarrage, ACommaLocaleNeitherWarnsNorRestarts) {
+  testsupport::TempDir locales;
+  if (locale_virgule(locales.path()).empty()) GTEST_SKIP() << "localedef ne peut pas construire fr_FR";
+  setenv("LC_ALL", "fr_FR.UTF-8", 1);
+  ASSERT_EQ(txt::str(1.5), "1,5");  // the fault the start-up mends
+  const bool pret = demarre();
+  const std::string nombre = txt::str(1.5);
+  const double lu = txt::val("6.55957");
+  std::setlocale(LC_NUMERIC, "C");
+  unsetenv("LC_ALL");
+  unsetenv("LOCPATH");
+  EXPECT_TRUE(pret);
+  EXPECT_TRUE(vus.empty()) << vus.front().texte;
+  EXPECT_EQ(nombre, "1.5");
+  EXPECT_DOUBLE_EQ(lu, 6.55957);
+  EXPECT_EQ(param(12), p20("12      :0"));
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The operator chooser driven as a user would: grid, letters, badge field, code keypad.
+#include "common/users/CAISSE_images.h"
+#include "common/users/ch_utils.h"
+#include "common/users/codes.h"
+#include "fixture.h"
+
+namespace {
+
+class ChUtils : public UsersTest {
+ protected:
+  std::vector<std::string> messages, codes_demandes;
+  std::vector<std::string> codes_tapes;  // what the keypad answers, in order
+
+  void SetUp() override {
+    UsersTest::SetUp();
+    ch_utils::saisie_code = [this] {
+      codes_demandes.push_back("?");
+      if (codes_tapes.empty()) return std::string();
+      std::string c = codes_tapes.front();
+      codes_tapes.erase(codes_tapes.begin());
+      return c;
+    };
+    set(211, "PAUL");
+    set(212, "JEANNE");
+    set(215, "SIX");
+    set(216, "SEPT");
+    set(220, "ONZE");
+    g.mode_choix_operateur = 742;
+  }
+
+  void TearDown() override {
+    ch_utils::saisie_code = nullptr;
+    UsersTest::TearDown();
+  }
+
+  // Every message box is read and closed.
+  void lit_messages() {
+    host->respond("form97", [this](ui::Driver& d) {
+      messages.push_back(g.msg_texte);
+      d.key(ui::vbKeyReturn);
+    }, -1);
+  }
+
+  // Shows the chooser modally with `act` as the user; returns the answer.
+  std::string choisit(std::function<void(ch_utils&, ui::Driver&)> act, const std::string& entree = "") {
+    g.texte_travail = entree;
+    host->respond("ch_utils", [act](ui::Driver& d) { act(static_cast<ch_utils&>(d.form()), d); });
+    ui::the<ch_utils>().show_modal();
+    return g.texte_travail;
+  }
+};
+
+TEST_F(ChUtils, GridLettersAndTheAnswer) {
+  lit_messages();
+  // A blank user 1 is named "MAGASIN" when the chooser opens.
+  std::string r = choisit([](ch_utils& f, ui::Driver&) {
+    EXPECT_EQ(f.g1.text_matrix(0, 0), "  01 : MAGASIN" + std::string(13, ' '));
+    EXPECT_EQ(f.Label2[1].caption(), "A");
+    EXPECT_EQ(f.Label2[20].caption(), "T");
+    EXPECT_EQ(f.Label2[11].left(), 1860 + 11535 + 300);
+    EXPECT_EQ(f.Shape2[12].top(), 1170 + 900);
+    f.g1.click_cell(0, 0);
+  });
+  EXPECT_EQ(param(210), p20("MAGASIN"));
+  EXPECT_EQ(r, "01 : MAGASIN" + std::string(13, ' '));
+  EXPECT_EQ(g.choix_operateur_fait, -1);
+
+  g.choix_operateur_fait = 0;
+  EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("k"); }), "11 : " + p20("ONZE"));
+  EXPECT_EQ(choisit([](ch_utils& f, ui::Driver&) { f.Label2.on_click(3); }), "03 : " + p20("JEANNE"));
+  // Enter on the grid takes its current cell.
+  EXPECT_EQ(choisit([](ch_utils& f, ui::Driver& d) {
+              f.g1.set_row(1);
+              f.g1.set_col(0);
+              d.focus("g1").key(ui::vbKeyReturn);
+            }),
+            "02 : " + p20("PAUL"));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ChUtils, BlankUserAndCancellationByMode) {
+  lit_messages();
+  std::string r = choisit([this](ch_utils& f, ui::Driver& d) {
+    f.g1.click_cell(3, 0);  // user 4 has no name
+    EXPECT_EQ(messages, std::vector<std::string>{"Vous devez choisir un utilisateur valide !"});
+    d.type("u");  // letters beyond T choose no one
+    d.key(ui::vbKeyEscape);
+    EXPECT_EQ(messages.back(), "Vous devez choisir un utilisateur !");
+    EXPECT_TRUE(f.loaded());
+    d.type("b");
+  });
+  EXPECT_EQ(r, "02 : " + p20("PAUL"));
+  EXPECT_EQ(messages.size(), 2u);
+
+  g.mode_choix_operateur = 7420;
+  g.choix_operateur_fait = 0;
+  EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.key(ui::vbKeyEscape); }, "#K#02"), "");
+  EXPECT_EQ(g.choix_operateur_fait, 0);
+}
+
+TEST_F(ChUtils, PreselectionColoursAndPadlocks) {
+  lit_messages();
+  codes::ecrit_code_utilisateur(2, "12");
+  g.couleurs_utilisateurs = "      7";  // user 7 red
+  choisit([](ch_utils& f, ui::Driver& d) {
+    EXPECT_EQ(f.g1.cell_back_colour(6, 0), 255);  // its own colour wins over the preselection
+    EXPECT_NE(f.g1.cell_picture(1, 0), nullptr);  // padlock of the user with a code
+    EXPECT_EQ(f.g1.cell_picture(2, 0), nullptr);
+    d.key(ui::vbKeyEscape);
+    f.g1.click_cell(2, 0);
+  }, "#K#07");
+
+  g.couleurs_utilisateurs = "";
+  g.mode_choix_operateur = 7420;
+  choisit([](ch_utils& f, ui::Driver& d) {
+    EXPECT_EQ(f.g1.cell_back_colour(6, 0), 33023);
+    EXPECT_EQ(f.g1.cell_back_colour(5, 0), -1);
+    EXPECT_EQ(f.g1.cell_picture(1, 0), nullptr);  // no padlocks out of mode 742
+    d.key(ui::vbKeyEscape);
+  }, "#K#07");
+}
+
+TEST_F(ChUtils, UserCodesAndTechnicalPasswords) {
+  lit_messages();
+  codes::ecrit_code_utilisateur(3, "12");
+  codes::installe_mots_passe_defaut("60519937|72046081");
+  codes::charge_mots_passe_techniques();
+
+  // Wrong, empty, then right code: the sign shows, the chooser stays, then takes the user.
+  codes_tapes = {"13", "", "60519937|72046081", "12"};
+  std::string r = choisit([this](ch_utils& f, ui::Driver&) {
+    for (int essai = 1; essai <= 3; ++essai) {
+      f.g1.click_cell(2, 0);
+      EXPECT_TRUE(f.siginter.visible()) << essai;
+      EXPECT_TRUE(f.loaded());
+      f.siginter.user_click();
+      EXPECT_FALSE(f.siginter.visible());
+    }
+    f.g1.click_cell(2, 0);
+  });
+  EXPECT_EQ(r, "03 : " + p20("JEANNE"));
+  EXPECT_EQ(codes_demandes.size(), 4u);
+  EXPECT_TRUE(evenements().empty());
+
+  // A technical password forces the code and is journalled.
+  codes_tapes = {"72046081"};
+  EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("c"); }), "03 : " + p20("JEANNE"));
+  EXPECT_EQ(evenements(), std::vector<std::string>{"C5Forcage mot de passe de l'utilisateur : 03"});
+
+  // Users without a code and developer mode ask nothing.
+  codes_demandes.clear();
+  EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("b"); }), "02 : " + p20("PAUL"));
+  g.mode_programmeur = -1;
+  EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("c"); }), "03 : " + p20("JEANNE"));
+  EXPECT_TRUE(codes_demandes.empty());
+}
+
+TEST_F(ChUtils, CodeAskedThroughTheMessageBoxUntilTheKeypadIsWired) {
+  codes::ecrit_code_utilisateur(3, "12");
+  ch_utils::saisie_code = nullptr;
+  host->respond("form97", [](ui::Driver& d) {
+    EXPECT_EQ(g.msg_texte, "Entrez le code d'accès de l'utilisateur.");
+    EXPECT_EQ(static_cast<ui::TextBox&>(d.control("Text2")).display_text(), "");
+    d.type("12");
+    EXPECT_EQ(static_cast<ui::TextBox&>(d.control("Text2")).display_text(), "**");
+    d.key(ui::vbKeyReturn);
+  });
+  g.texte_travail = "";
+  host->respond("ch_utils", [](ui::Driver& d) { d.type("c"); });
+  ui::the<ch_utils>().show_modal();
+  EXPECT_EQ(g.texte_travail, "03 : " + p20("JEANNE"));
+}
+
+TEST_F(ChUtils, Badges) {
+  lit_messages();
+  codes::ecrit_code_utilisateur(3, "12");
+  set(752, "123456789");
+  const std::string b6 = codes::code_badge_imprime(6);
+  g.choix_operateur_fait = 0;
+
+  // The recorded badge chooses its user without the code and leaves the start flag alone.
+  EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("123456789").key(ui::vbKeyReturn); }),
+            "03 : " + p20("JEANNE"));
+  EXPECT_TRUE(codes_demandes.empty());
+  EXPECT_EQ(g.choix_operateur_fait, 0);
+
+  EXPECT_EQ(choisit([&](ch_utils&, ui::Driver& d) { d.type(b6).key(ui::vbKeyReturn); }), "06 : " + p20("SIX"));
+
+  // A bare printed code chooses no one: the field keeps it and the chooser stays.
+  EXPECT_EQ(choisit([](ch_utils& f, ui::Driver& d) {
+              d.type("8890000000054").key(ui::vbKeyReturn);
+              EXPECT_TRUE(f.loaded());
+              EXPECT_EQ(f.Text1.text(), "8890000000054");
+              f.g1.click_cell(1, 0);
+            }),
+            "02 : " + p20("PAUL"));
+  set(755, "8890000000054");
+  EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("8890000000054").key(ui::vbKeyReturn); }),
+            "06 : " + p20("SIX"));
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// The service of codes, technical passwords, badges and developer mode, against the records
+// as the files hold them.
+#include "common/stores/Module1.h"
+#include "common/users/codes.h"
+#include "fixture.h"
+
+namespace {
+
+class Codes : public UsersTest {};
+
+bool sans_blanc(const std::string& s) { return s.find(' ') == std::string::npos; }
+
+TEST_F(Codes, UserCodeIsStoredHashedInTheRecordFormAndComparedWhole) {
+  ASSERT_TRUE(codes::ecrit_code_utilisateur(3, "123456789"));
+  const std::string r = param(232);
+  EXPECT_EQ(txt::len(r), 20);
+  EXPECT_EQ(txt::left(r, 1), "U");
+  EXPECT_TRUE(sans_blanc(txt::mid(r, 2, 19)));  // salt 2-9 and hash 10-20, no blank
+  EXPECT_EQ(r.find("1234"), std::string::npos) << r;
+  EXPECT_TRUE(codes::a_un_code(r));
+  EXPECT_TRUE(codes::utilisateur_a_un_code(3));
+
+  struct Cas {
+    const char* tape;
+    bool accepte;
+  } cas[] = {{"12345678", true}, {" 12345678 ", true}, {"123456789", true}, {"12345679", false},
+             {"1234567", false}, {"", false},          {"        ", false}};
+  for (auto& c : cas) EXPECT_EQ(codes::verifie_code_utilisateur(3, c.tape), c.accepte) << c.tape;
+  EXPECT_EQ(param(232), r);  // checking never rewrites a hashed record
+
+  // The same code twice gives two records (own salt each), both valid.
+  ASSERT_TRUE(codes::ecrit_code_utilisateur(4, "12345678"));
+  EXPECT_NE(param(233), r);
+  EXPECT_TRUE(codes::verifie_code_utilisateur(4, "12345678"));
+  // Letters compare in upper case, as the chooser types them.
+  ASSERT_TRUE(codes::ecrit_code_utilisateur(5, "ab12"));
+  EXPECT_TRUE(codes::verifie_code_utilisateur(5, "AB12"));
+}
+
+TEST_F(Codes, NoCodeAndBlankCodes) {
+  ASSERT_TRUE(codes::ecrit_code_utilisateur(2, "   "));
+  EXPECT_EQ(param(231), p20("E"));
+  EXPECT_FALSE(codes::utilisateur_a_un_code(2));
+  EXPECT_FALSE(codes::verifie_code_utilisateur(2, ""));
+  // "Has a code": "U" and characters 10 to 17 not blank.
+  struct Cas {
+    const char* r;
+    bool code;
+  } cas[] = {{"E", false}, {"", false}, {"U", false}, {"UXXXXXXXX", false}, {"X        1234", false},
+             {"U        1234", true}, {"UXXXXXXXX       9", true}};
+  for (auto& c : cas) EXPECT_EQ(codes::a_un_code(p20(c.r)), c.code) << c.r;
+  EXPECT_FALSE(codes::ecrit_code_utilisateur(0, "12"));
+  EXPECT_FALSE(codes::ecrit_code_utilisateur(21, "12"));
+}
+
+TEST_F(Codes, OldClearRecordIsComparedOnceThenRewrittenHashed) {
+  set(236, "U        4321");
+  EXPECT_TRUE(codes::utilisateur_a_un_code(7));
+  EXPECT_FALSE(codes::verifie_code_utilisateur(7, "4322"));
+  EXPECT_EQ(param(236), p20("U        4321"));  // a wrong code leaves it
+  EXPECT_TRUE(codes::verifie_code_utilisateur(7, "4321"));
+  EXPECT_EQ(param(236).find("4321"), std::string::npos);
+  EXPECT_TRUE(sans_blanc(txt::mid(param(236), 2, 8)));
+  EXPECT_TRUE(codes::verifie_code_utilisateur(7, "4321"));
+}
+
+TEST_F(Codes, DefaultTechnicalPasswordsAreAnInstallationSettingKeptHashed) {
+  // No setting: no technical password at all.
+  EXPECT_EQ(codes::charge_mots_passe_techniques(), "");
+  EXPECT_FALSE(codes::est_mot_passe_technique("60519937"));
+
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("|60519937|72046081|90817263|"));
+  const std::string stocke = Module1::lit_reglage_local(codes::cle_mots_passe_defaut);
+  for (const char* clair : {"60519937", "72046081", "90817263"}) EXPECT_EQ(stocke.find(clair), std::string::npos);
+  codes::charge_mots_passe_techniques();
+  EXPECT_EQ(g.mots_passe_techniques, stocke);
+
+  struct Cas {
+    const char* tape;
+    bool accepte;
+  } cas[] = {{"60519937", true},  {"72046081", true}, {" 90817263 ", true}, {"60519937|72046081", false},
+             {"|60519937|", false}, {"6051993", false}, {"605199370", false}, {"", false}, {"|", false}};
+  for (auto& c : cas) EXPECT_EQ(codes::est_mot_passe_technique(c.tape), c.accepte) << c.tape;
+}
+
+TEST_F(Codes, ShopPasswordOfParameter1993ReplacesTheDefaults) {
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("60519937|72046081"));
+  set(1993, "#P#4455");  // an old folder: the password in clear
+  codes::charge_mots_passe_techniques();
+  const std::string r = param(1993);
+  EXPECT_EQ(txt::left(r, 3), "#P#");
+  EXPECT_TRUE(sans_blanc(txt::mid(r, 4)));
+  EXPECT_EQ(r.find("4455"), std::string::npos);
+  EXPECT_TRUE(codes::est_mot_passe_technique("4455"));
+  EXPECT_FALSE(codes::est_mot_passe_technique("60519937"));
+  EXPECT_TRUE(codes::hache_mot_passe_1993());
+  EXPECT_EQ(param(1993), r);  // already hashed: left alone
+
+  // The expert menu's change: the new one from the next loading only.
+  ASSERT_TRUE(codes::ecrit_mot_passe_technique("8888"));
+  EXPECT_TRUE(codes::est_mot_passe_technique("4455"));
+  codes::charge_mots_passe_techniques();
+  EXPECT_TRUE(codes::est_mot_passe_technique("8888"));
+  EXPECT_FALSE(codes::est_mot_passe_technique("4455"));
+  EXPECT_FALSE(codes::ecrit_mot_passe_technique("  "));
+
+  // "#P#" and blanks: the shop chose none, and the defaults no longer count either.
+  set(1993, "#P#");
+  EXPECT_EQ(codes::charge_mots_passe_techniques(), "");
+}
+
+TEST_F(Codes, PresetsOfCodesNeverReachTheFileInClear) {
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("11111111"));
+  EXPECT_TRUE(codes::ecrit_preset_code(1993, p20("#P#777")));
+  EXPECT_TRUE(codes::ecrit_preset_code(231, p20("U        4321")));
+  EXPECT_TRUE(codes::ecrit_preset_code(232, p20("E")));
+  EXPECT_FALSE(codes::ecrit_preset_code(233, p20("4321")));
+  EXPECT_FALSE(codes::ecrit_preset_code(1993, p20("777")));
+  EXPECT_FALSE(codes::ecrit_preset_code(250, p20("U        4321")));
+  EXPECT_EQ(param(1993).find("777"), std::string::npos);
+  EXPECT_EQ(param(231).find("4321"), std::string::npos);
+  EXPECT_EQ(param(232), p20("E"));
+  EXPECT_EQ(param(233), p20(""));
+  codes::charge_mots_passe_techniques();
+  EXPECT_TRUE(codes::est_mot_passe_technique("777"));
+  EXPECT_TRUE(codes::verifie_code_utilisateur(2, "4321"));
+  // A record hashed elsewhere is copied as it is.
+  const std::string hache = param(231);
+  EXPECT_TRUE(codes::ecrit_preset_code(240, hache));
+  EXPECT_TRUE(codes::verifie_code_utilisateur(11, "4321"));
+}
+
+TEST_F(Codes, RecordedAndPrintedBadges) {
+  set(752, "123456789");
+  EXPECT_EQ(codes::utilisateur_du_badge("123456789"), 3);
+  EXPECT_EQ(codes::utilisateur_du_badge(" 123456789 "), 3);
+  EXPECT_EQ(codes::utilisateur_du_badge("12345678"), 0);
+  EXPECT_EQ(codes::utilisateur_du_badge(""), 0);
+  EXPECT_TRUE(codes::badge_enregistre(3, "123456789"));
+  EXPECT_FALSE(codes::badge_enregistre(4, "123456789"));
+
+  const std::string b6 = codes::code_badge_imprime(6);
+  ASSERT_EQ(b6.size(), 13u);
+  EXPECT_EQ(b6.substr(0, 6), "889000");
+  EXPECT_NE(b6.substr(6, 4), "0000");
+  EXPECT_EQ(b6.substr(10, 2), "05");
+  int somme = 0;
+  for (int i = 0; i < 13; ++i) somme += (b6[size_t(i)] - '0') * (i % 2 ? 3 : 1);
+  EXPECT_EQ(somme % 10, 0) << "EAN-13 check digit of " << b6;
+  EXPECT_EQ(codes::utilisateur_du_badge(b6), 6);
+  // The check belongs to the user: user 6's check with "06" in characters 11 and 12 is no one's.
+  EXPECT_EQ(codes::utilisateur_du_badge(b6.substr(0, 10) + "06" + b6.substr(12)), 0);
+  EXPECT_EQ(codes::utilisateur_du_badge("8890000000054"), 0);
+  EXPECT_EQ(codes::utilisateur_du_badge(b6.substr(0, 10) + "25" + b6.substr(12)), 0);
+  EXPECT_EQ(codes::code_badge_imprime(0), "");
+  EXPECT_EQ(codes::code_badge_imprime(21), "");
+
+  set(755, "8890000000054");  // the bare code recorded as user 6's badge
+  EXPECT_EQ(codes::utilisateur_du_badge("8890000000054"), 6);
+
+  // Another data folder has its own secret: the printed badge means nothing there.
+  testsupport::TempDir autre;
+  CAIS_INI::ferme_parametres();
+  g.chemin_donnees = autre.path();
+  CAIS_INI::ouvre_parametres();
+  EXPECT_EQ(codes::utilisateur_du_badge(b6), 0);
+}
+
+TEST_F(Codes, DeveloperModeIsOffUntilATechnicalPasswordSwitchesItOn) {
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("60519937"));
+  codes::charge_mots_passe_techniques();
+  EXPECT_FALSE(codes::mode_programmeur_enregistre());
+
+  EXPECT_FALSE(codes::active_mode_programmeur("1234"));
+  EXPECT_FALSE(codes::active_mode_programmeur(""));
+  EXPECT_FALSE(codes::mode_programmeur_enregistre());
+  EXPECT_EQ(g.mode_programmeur, 0);
+
+  g.num_poste = 2;
+  ASSERT_TRUE(codes::active_mode_programmeur("60519937"));
+  EXPECT_EQ(g.mode_programmeur, -1);
+  EXPECT_TRUE(codes::mode_programmeur_enregistre());
+  auto ev = evenements();
+  ASSERT_FALSE(ev.empty());
+  EXPECT_EQ(ev.back(), "C5Activation du mode programmeur du poste : 02");
+
+  // The seal is tied to the post and to the data folder's secret; a hand edit reads off.
+  const std::string v = Module1::lit_reglage_local(codes::cle_mode_programmeur);
+  g.num_poste = 3;
+  EXPECT_FALSE(codes::mode_programmeur_enregistre());
+  g.num_poste = 2;
+  for (const std::string& edite : {std::string("1"), std::string("1:"), std::string("1:AAAAAAAAAA"),
+                                   "1:" + txt::mid(v, 3, 9) + "x"}) {
+    Module1::ecrit_reglage_local(codes::cle_mode_programmeur, edite);
+    EXPECT_FALSE(codes::mode_programmeur_enregistre()) << edite;
+  }
+  Module1::ecrit_reglage_local(codes::cle_mode_programmeur, v);
+  EXPECT_TRUE(codes::mode_programmeur_enregistre());
+  ASSERT_TRUE(codes::desactive_mode_programmeur());
+  EXPECT_FALSE(codes::mode_programmeur_enregistre());
+  EXPECT_EQ(g.mode_programmeur, 0);
+
+  // An unreadable store reads off.
+  Module1::ecrit_reglage_local(codes::cle_mode_programmeur, v);
+  g.chemin_programme = prog.path() + "absent/";
+  EXPECT_FALSE(codes::mode_programmeur_enregistre());
+}
+
+}  // namespace
