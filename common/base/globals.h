@@ -352,7 +352,44 @@ struct Globals {
   int16_t ticket_sans_coupe = 0;          // -1: the next end neither cuts nor ends the job
   int16_t copie_texte_rapport = 0;        // 1: printed lines are copied into the report's text
   int16_t cloture_aveugle = 0;            // -1 during a blind closure
+  // COM port of a separate admission-ticket printer (per-post record 111, loaded by the sales
+  // screen); 0: tickets go to the receipt printer.
+  int16_t billets_port_com = 0;
   // --- end of peripherals ---
+
+  // --- Sales screen (till/sales_screen): the ticket in progress and the screen's options ---
+  std::string saisie;                     // entry buffer
+  std::string montant_affiche;            // amount last shown on affiledd and the display
+  double total_ticket = 0;
+  int32_t numero_ticket = 0;
+  double quantite_saisie = 0;             // quantity for the next line; 0 = none
+  std::string code_famille_ligne;         // family letter of the line being sold
+  std::string libelle_ligne;              // label of the line being sold
+  std::string code_reglement_special;     // payment code chosen for the ticket; "" = none
+  int16_t mode_commande = 0;              // -1 while a customer order is entered
+  std::string afficheur_ligne_1;          // the two lines last sent to the pole display
+  std::string afficheur_ligne_2;
+  std::string codes_touches_reglement;    // "CB :CHQ:ESP:", 4 characters per key F1-F3
+  int16_t jour_cloture = 0;               // -1: the last closure is today or later
+  dates::Date date_derniere_cloture;
+  std::string texte_derniere_cloture;     // "dd-mm-yyyy"
+  dates::Date date_jour_caisse;
+  std::string date_du_jour_texte;         // "dd-mm-yyyy" shown in Label1 at load
+  double valeur_param_1945 = 0;
+  double seuil_montant_ligne = 1000;      // parameter 3013
+  double seuil_cagnotte = 5;              // parameter 3024
+  double coef_code_poids = 1;             // parameter 74
+  std::string decimal_saisie = ".";
+  std::array<int16_t, 20> options_actives{};
+  int16_t menu_fonctions_permanent = 0;
+  int16_t mode_touches_familles = 0;      // parameter 88
+  int16_t mode_badges = 0;                // parameter 89, characters 1-2 and 4-5
+  int16_t option_badge_2 = 0;
+  int16_t bouton_devis_barre = 0;         // switch 129
+  int16_t option_commande_auto = 0;       // parameter 26
+  std::string imprimante_cuisine_directe; // per-post key "IMP_DIRCUIII"
+  int16_t attente_outils = 0;             // -1 until the tools menu opened on a closed day is up
+  // --- end of sales screen ---
 
   // --- Till look (till/look_and_setup): timed banner and balloon ---
   std::string popup_texte;                // the banner's word

@@ -1,7 +1,8 @@
-// `datactile`, stand-in for the touch date keypad ("Saisie date en mode tactile"), as far as the
-// date chooser needs it in touch-screen mode: the entry starts empty, the keypad types digits
-// and "-"; "Valider" normalises and checks the entry and returns it in g.texte_travail as
-// "dd-mm-yyyy" (an invalid date is cleared and the keypad stays); "Annuler" returns "".
+// `datactile` ("Saisie date en mode tactile"): the full-screen date entry that the date chooser
+// opens in touch-screen mode. The date is typed on a large keypad (or the keyboard), the
+// separators coming by themselves, or a day is clicked in the month calendar.
+//
+// In: nothing. Out: g.texte_travail = the checked date "dd-mm-yyyy", or "" when cancelled.
 #pragma once
 
 #include "platform/ui/ui.h"
@@ -10,9 +11,12 @@ class datactile : public ui::Form {
  public:
   datactile();
 
-  ui::ControlArray<ui::Image> ccb{*this, "ccb"};
-  ui::Label Label1{*this, "Label1"};
-  ui::TextBox Text1{*this, "Text1"};
+  ui::Calendar MonthView1{*this, "MonthView1"};
+  ui::Image bt_retour1{*this, "bt_retour1"};
+  ui::Image bt_suite1{*this, "bt_suite1"};
+  ui::Label Label1{*this, "Label1"};  // instruction under the calendar
+  ui::Label Label2{*this, "Label2"};  // "Date sélectionnée"
+  ui::Label Text1{*this, "Text1"};    // the entry
   ui::PictureBox Picture2{*this, "Picture2"};
   ui::ControlArray<ui::Image> ifondc{*this, "ifondc"};
   ui::ControlArray<ui::Label> Label17{*this, "Label17"};
@@ -26,7 +30,9 @@ class datactile : public ui::Form {
  protected:
   void load() override;
   void form_key_press(int& key_ascii) override;
+  void query_unload(int& cancel, int mode) override;
 
  private:
   void touche(int index);
+  void change_mois(int pas);
 };

@@ -1,10 +1,12 @@
 #include "common/documents/IMP_LIST.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/mm_ficajo.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/print/printer.h"
 
@@ -121,6 +123,35 @@ void saut_ligne_page() {
   imprime_entetes_colonnes();
   ++g.imp_num_page;
   imprime_entete_page();
+}
+
+void regroupe_taux_tva() {
+  g.taux_regroupes.fill(0);
+  g.montants_regroupes.fill(0);
+  int m = 0;
+  for (int f = 0; f < 20; ++f) {
+    const double taux = g.tab_taux_tva[f];
+    int k = 1;
+    while (k <= m && g.taux_regroupes[k] != taux) ++k;
+    if (k > m) g.taux_regroupes[m = k] = taux;
+    g.montants_regroupes[k] += g.tab_montants_list[f];
+  }
+  g.nb_taux_regroupes = m;
+}
+
+bool lit_texte_fica() {
+  const std::string champ = txt::pad_right(g.ligne_journal.detail_reglement, 28);
+  if (txt::left(champ, 7) != "##FICA:") {
+    g.espece_code = champ;
+    return true;
+  }
+  g.espece_code.clear();
+  const long n = std::lrint(txt::val(txt::mid(champ, 8)));
+  // The annex's record 1 is its header, never a payment text.
+  if (n < 1) return true;
+  if (!mm_ficajo::ouvre_annexe_reglements()) return false;
+  g.espece_code = txt::trim(mm_ficajo::lit_annexe_reglement(n).texte);
+  return true;
 }
 
 }  // namespace IMP_LIST

@@ -4,7 +4,8 @@
 // g.colonnes_impression and g.imp_* (number of columns, band top, list bottom, current line,
 // line step, title size, totals flag, page number, current column, alignment, width limit),
 // g.titre_etat and g.sous_titre_etat. The continuation pages of documents with their own header
-// are not here yet.
+// are not here yet. Also the VAT rate merger of the day reports and the payment text of a
+// journal line.
 #pragma once
 
 namespace IMP_LIST {
@@ -24,5 +25,15 @@ void imprime_cellule();
 // Adds the line step (0 = 250); past the list bottom less 200, a new page with the same
 // orientation, its column band, the next page number and the page header.
 void saut_ligne_page();
+
+// Rebuilds g.taux_regroupes / g.montants_regroupes / g.nb_taux_regroupes from the 20 family
+// rates and g.tab_montants_list: each distinct rate once, in family order, with the summed
+// amounts of its families (a rate whose families sold nothing carries 0).
+void regroupe_taux_tva();
+
+// The payment text of g.ligne_journal into g.espece_code: the 28 characters of its payment
+// field as they are, or for "##FICA:" + n the trimmed text of payment-annex entry n (record
+// n + 1); a number below 1 gives "". False, with "", when the annex could not be opened.
+bool lit_texte_fica();
 
 }  // namespace IMP_LIST

@@ -1,59 +1,367 @@
 #include "common/framework/bouton_prog.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
-#include "common/framework/images.h"
+#include "common/framework/form97.h"
+#include "common/framework/icr.h"
+#include "common/framework/ligne_commande.h"
+#include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
 #include "platform/ui/controls.h"
+#include "till/look_and_setup/bbignote_commandes.h"
 
 namespace bouton_prog {
 
 namespace {
 
-constexpr int kCouleurLibelleDefaut = 4210752;  // the dark grey of "##4210752"
+constexpr int kIconeMax = icc::nombre_p11 - 1;
+constexpr int kImagesPropres = -1985;  // g.boutons_images when keys show their own pictures
 
-// The caption colour of the skin: parameter 2042, "##" and the colour. Before the start-up has
-// opened the parameter file (messages about the data folder itself) the default colour serves,
-// so that showing a message never creates a parameter file where none belongs.
-int couleur_libelle() {
-  if (!CAIS_INI::parametres_ouverts()) return kCouleurLibelleDefaut;
-  std::string p = CAIS_INI::lit_parametre(2042);
-  if (!txt::starts_with(p, "##")) return kCouleurLibelleDefaut;
-  return static_cast<int>(txt::val(txt::mid(p, 3)));
+int numero(std::string_view texte, int debut, int longueur) {
+  return static_cast<int>(txt::val(txt::mid(texte, debut, longueur)));
 }
 
-ui::PictureBox& place(ui::Form& f, std::string_view array, int i) {
-  ui::ArrayBase* a = f.array(array);
-  ui::Control* c = a ? a->element(i) : nullptr;
-  if (!c || (c->kind() != ui::Kind::image && c->kind() != ui::Kind::picture_box))
-    throw ui::Error(f.name() + " n'a pas de place de bouton " + std::string(array) + "(" + std::to_string(i) + ")");
-  return static_cast<ui::PictureBox&>(*c);
+ui::PictureBox* image_de(ui::Form& f, std::string_view nom, int i) {
+  ui::Control* c = f.find(nom, i);
+  if (!c || (c->kind() != ui::Kind::image && c->kind() != ui::Kind::picture_box)) return nullptr;
+  return static_cast<ui::PictureBox*>(c);
+}
+
+ui::PictureBox& image_requise(ui::Form& f, std::string_view nom, int i) {
+  ui::PictureBox* p = image_de(f, nom, i);
+  if (!p) throw ui::Error(f.name() + " n'a pas d'image " + std::string(nom) + "(" + std::to_string(i) + ")");
+  return *p;
+}
+
+const pic::Picture& icone(int n) {
+  if (n < 0 || n > kIconeMax) throw ui::Error("Icône " + std::to_string(n) + " hors de la bibliothèque (0 à 216)");
+  return ressources().p11[n].picture();
+}
+
+// ---- Skin ----
+
+constexpr const char* kHabillageDefaut = "##00:00:10:00:00:00";
+constexpr const char* kCouleurDefaut = "##4210752";
+
+// A file of the program folder as a picture; nothing when it is missing or not a picture.
+std::optional<pic::Picture> image_programme(const char* nom) {
+  pic::Picture p;
+  if (!p.load(recfile::resolve(fichier_programme(nom)))) return std::nullopt;
+  return p;
+}
+
+// Face `choix` of a built-in set; nothing for a choice outside the set.
+std::optional<pic::Picture> face_choisie(const ui::ControlArray<ui::Image>& jeu, int choix) {
+  if (!jeu.exists(choix)) return std::nullopt;
+  return jeu[choix].picture();
+}
+
+int32_t couleur(std::string_view valeur) {
+  const double v = txt::val(txt::mid(valeur, 3));
+  if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())) return 0;
+  return static_cast<int32_t>(v);
+}
+
+// ---- Function keys ----
+
+// A picture name taken from the shared table: only a plain file name of the data folder, so
+// that a record cannot make the till read any other file.
+bool nom_image_simple(const std::string& nom) {
+  return !nom.empty() && nom.find_first_of("/\\:") == std::string::npos && nom.find("..") == std::string::npos;
+}
+
+std::optional<pic::Picture> image_touche(const std::string& nom) {
+  if (!nom_image_simple(nom)) return std::nullopt;
+  pic::Picture p;
+  if (!p.load(recfile::resolve(fichier_donnees(nom)))) return std::nullopt;
+  return p;
+}
+
+recfile::File& ouvre_table() {
+  if (!bbignote::ouvre_commandes_programmables())
+    throw std::runtime_error("La table des commandes programmables \"" +
+                             std::string(bbignote::nom_commandes_programmables) +
+                             "\" ne peut pas être ouverte ou écrite.");
+  return bbignote::commandes_programmables();
+}
+
+void lit_touche(recfile::File& t, int i) { g.fiche_touche = enr_article::read(t, i + 1); }
+
+void ecrit_touche(recfile::File& t, int i) {
+  if (!g.fiche_touche.write(t, i + 1))
+    throw std::runtime_error("Écriture impossible dans la table des commandes programmables : " + t.error());
+}
+
+// Keys of the two function rows: 0 to 20 (23 on a wide screen), then 50 to 70.
+template <class F>
+void pour_chaque_touche(F f) {
+  for (int i = 0; i <= 3 * g.mode_ecran_large + 20; ++i) f(i);
+  for (int i = 50; i <= 70; ++i) f(i);
 }
 
 }  // namespace
 
-void affiche_bouton_prog(ui::Form& f, std::string_view descripteur) {
-  const int i = static_cast<int>(txt::val(txt::left(descripteur, 3)));
-  const int icone = static_cast<int>(txt::val(txt::mid(descripteur, 5, 3)));
-  const std::string libelle = txt::mid(descripteur, 9);
+// ---- Button bar ----
 
-  ui::PictureBox& face = place(f, "bt_prog", i);
-  face.set_picture(images::fond_bouton());
+void affiche_bouton_prog(ui::Form& f, std::string_view description) {
+  const int n = numero(description, 1, 3);
+
+  ui::PictureBox& face = image_requise(f, "bt_prog", n);
+  face.set_picture(ressources().btc[71].picture());
   face.set_visible(true);
   face.set_enabled(true);
   face.zorder(0);
 
-  ui::PictureBox& im = place(f, "im_prog", i);
-  im.set_picture(images::icone_bouton(icone));
+  ui::PictureBox& im = image_requise(f, "im_prog", n);
+  im.set_picture(icone(numero(description, 5, 3)));
   im.move(face.left() + 300, face.top() + 90);
   im.set_visible(true);
   im.zorder(0);
 
-  ui::Control& li = f.control("li_prog", i);
-  li.set_caption(libelle);
-  li.set_fore_colour(couleur_libelle());
+  ui::Control& li = f.control("li_prog", n);
+  li.set_caption(txt::mid(description, 9));
+  li.set_enabled(true);
+  li.set_fore_colour(g.couleur_texte_boutons_prog);
   li.move(face.left() + 30, face.top() + 690, li.width(), 255);
   li.set_visible(true);
   li.zorder(0);
+}
+
+void cache_bouton_prog(ui::Form& f, std::string_view texte) {
+  const int n = numero(texte, 1, 3);
+  for (const char* nom : {"bt_prog", "im_prog", "li_prog"}) f.control(nom, n).set_visible(false);
+}
+
+// ---- Touch keypads ----
+
+void habille_pave_tactile(ui::Form& f) {
+  std::string taille_param = CAIS_INI::lit_parametre(2038);
+  if (!txt::starts_with(taille_param, "#I#")) taille_param = "#I#36";
+  const double taille = std::nearbyint(txt::val(txt::mid(taille_param, 4)));
+  std::string police = CAIS_INI::lit_parametre(2039);
+  if (txt::trim(police).empty()) police = "Arial";
+  police = txt::trim(police);
+
+  const pic::Picture& face_touche = ressources().tclavv.picture();
+  // Without containers the grid's top is the top of its highest face.
+  std::optional<int> haut_grille;
+  for (int k = 0; k < 16; ++k) {
+    if (ui::PictureBox* face = image_de(f, "ifondc", k)) {
+      face->set_picture(face_touche);
+      haut_grille = haut_grille ? std::min(*haut_grille, face->top()) : face->top();
+    }
+    if (ui::Control* legende = f.find("Label17", k)) {
+      legende->set_fore_colour(g.couleur_texte_pave);
+      legende->zorder(0);
+      if (k != 10) {
+        legende->set_font_size(taille);
+        legende->set_font_name(police);
+      }
+    }
+  }
+
+  if (m_switchi::lit_switch(10) != 1) return;
+  // Calculator order: 7-8-9 on the top row, 1-2-3 on the third; indexes stay.
+  const int origine = haut_grille.value_or(0);
+  auto place = [&](std::string_view nom, int k, int haut) {
+    if (ui::Control* c = f.find(nom, k)) c->set_top(origine + haut);
+  };
+  for (int k : {1, 2, 3}) {
+    place("Label17", k, 2370);
+    place("ifondc", k, 2220);
+  }
+  for (int k : {7, 8, 9}) {
+    place("Label17", k, 180);
+    place("ifondc", k, 0);
+  }
+}
+
+// ---- Skin ----
+
+void applique_habillage() {
+  icc& res = ressources();
+  icr& faces = faces_habillage();
+
+  std::string choix = CAIS_INI::lit_parametre(1999);
+  if (txt::left(choix, 2) != "##") {
+    choix = kHabillageDefaut;
+    CAIS_INI::ecrit_parametre(1999, choix);
+  }
+  if (auto p = face_choisie(faces.bxr, numero(choix, 3, 2))) res.bt_fonc[46].set_picture(*p);
+  if (auto p = face_choisie(faces.bxm, numero(choix, 6, 2))) res.btc[71].set_picture(*p);
+  if (auto p = face_choisie(faces.bxm, numero(choix, 9, 2))) res.tclavv.set_picture(*p);
+
+  const std::string perso = CAIS_INI::lit_parametre(3008);
+  if (txt::starts_with(perso, "#P#")) {
+    auto voulu = [&](int colonne) { return txt::mid(perso, colonne, 1) == "1"; };
+    if (voulu(6))
+      if (auto p = image_programme("persimg_002.gif")) res.ticket2.set_picture(*p);
+    if (voulu(7))
+      if (auto p = image_programme("persimg_003.gif")) {
+        res.bt_fonc[46].set_picture(*p);
+        faces.bxr[13].set_picture(*p);
+      }
+    if (voulu(8))
+      if (auto p = image_programme("persimg_004.gif")) {
+        res.btc[71].set_picture(*p);
+        faces.bxm[16].set_picture(*p);
+      }
+    if (voulu(9))
+      if (auto p = image_programme("persimg_005.gif")) res.tclavv.set_picture(*p);
+  }
+
+  if (txt::left(CAIS_INI::lit_parametre(2042), 2) != "##")
+    for (int n = 2042; n <= 2047; ++n) CAIS_INI::ecrit_parametre(n, kCouleurDefaut);
+  int32_t* globales[] = {&g.couleur_texte_boutons_prog, &g.couleur_texte_touches_fonction,
+                         &g.couleur_texte_pave,         &g.couleur_texte_touches_rapides,
+                         &g.couleur_texte_familles,     &g.couleur_texte_boutons_rapides};
+  for (int k = 0; k < 6; ++k) *globales[k] = couleur(CAIS_INI::lit_parametre(2042 + k));
+}
+
+// ---- Function keys ----
+
+void affiche_touche_fonction(ui::Form& f, std::string_view d) {
+  // 1-2. Caption and the special codes that change the key label.
+  const std::string libelle = txt::trim(txt::mid(d, 9, 20));
+  std::optional<std::string> pourcentage, texte_special;
+  if (txt::mid(d, 42, 10) == "/REMGEN  /") pourcentage = txt::trim(txt::mid(d, 30, 5));
+  if (txt::mid(d, 42, 9) == "/TXTPPRG/" || txt::mid(d, 42, 10) == "/CHGUTILA/")
+    texte_special = txt::trim(txt::mid(d, 30, 5));
+
+  // 3-4.
+  const int n = numero(d, 1, 3);
+  ui::Control* etiquette = f.find("lj_prog2", n);
+  if (etiquette) etiquette->set_caption("");
+
+  // 5. Face.
+  const std::string info_bulle = txt::trim(txt::mid(d, 55));
+  ui::PictureBox* face = image_de(f, "bt_prog2", n);
+  if (face) {
+    face->set_picture(ressources().bt_fonc[46].picture());
+    face->set_visible(true);
+    face->set_tooltip(info_bulle);
+  }
+
+  // 6. Icon.
+  ui::PictureBox* ic = image_de(f, "ic_prog2", n);
+  if (ic) {
+    const int numero_icone = numero(d, 5, 3);
+    if (numero_icone >= 0 && numero_icone <= kIconeMax) ic->set_picture(ressources().p11[numero_icone].picture());
+    if (face) ic->move(face->left() + 225, face->top() + 105);
+    ic->set_visible(true);
+    ic->set_enabled(false);
+    ic->zorder(0);
+  }
+
+  // 7. Caption, right of the icon by the reference label's width.
+  ui::Control* li = f.find("li_prog2", n);
+  if (li) {
+    li->set_caption(libelle);
+    li->set_enabled(true);
+    li->set_fore_colour(g.couleur_texte_touches_fonction);
+    if (face) {
+      li->set_top(face->top() + 615);
+      li->set_left(face->left() + 780 - ressources().long_prog2.width());
+    }
+    li->set_visible(true);
+    li->zorder(0);
+  }
+
+  // 8. Tooltips and the command code.
+  if (li) li->set_tooltip(info_bulle);
+  if (etiquette) etiquette->set_tooltip(info_bulle);
+  if (face) face->set_tag(txt::trim(txt::mid(d, 42, 12)));
+
+  // 9-10. Key label text and sizes.
+  std::string texte = txt::trim(txt::mid(d, 30, 5));
+  if (li) li->set_font_size(txt::mid(d, 42, 10) == "/MODITARR/" ? 11 : 10);
+  if (etiquette) {
+    etiquette->set_font_size(10);
+    etiquette->set_font_bold(false);
+  }
+  if (pourcentage) {
+    texte = *pourcentage + "%";
+    if (etiquette) {
+      etiquette->set_font_size(14);
+      etiquette->set_font_bold(true);
+    }
+  }
+  if (texte_special) {
+    texte = *texte_special;
+    if (etiquette) {
+      etiquette->set_font_size(14);
+      etiquette->set_font_bold(true);
+    }
+  }
+
+  // 11. Key label.
+  if (etiquette && !txt::trim(texte).empty()) {
+    etiquette->set_caption(texte + g.crlf + txt::trim(txt::mid(d, 36, 5)));
+    etiquette->set_enabled(true);
+    etiquette->set_fore_colour(g.couleur_texte_touches_fonction);
+    if (face) etiquette->move(face->left() + 720, face->top() + 105);
+    etiquette->set_visible(true);
+    etiquette->zorder(0);
+  }
+
+  // 12. The key's own picture, alone on the face; an unreadable one leaves the key as drawn.
+  const std::string nom_image = txt::trim(g.fiche_touche.designation);
+  if (g.boutons_images == kImagesPropres && !nom_image.empty() && face) {
+    if (auto p = image_touche(nom_image)) {
+      face->set_picture(*p);
+      for (ui::Control* c : {etiquette, li, static_cast<ui::Control*>(ic)})
+        if (c) c->set_visible(false);
+    }
+  }
+}
+
+void cache_touche_fonction(ui::Form& f, std::string_view texte) {
+  const int n = numero(texte, 1, 3);
+  for (const char* nom : {"bt_prog2", "ic_prog2", "li_prog2", "lj_prog2"}) f.control(nom, n).set_visible(false);
+}
+
+void cree_touche_fonction(std::string_view ligne) {
+  recfile::File& table = ouvre_table();
+  const std::string code = ligne_commande::code_de(ligne);
+  // -1 stands for none: key 0 is a key like the others.
+  int libre = -1, trouvee = -1;
+  pour_chaque_touche([&](int i) {
+    lit_touche(table, i);
+    const std::string& rangee = g.fiche_touche.zone_infos;
+    if (txt::trim(rangee).empty()) libre = i;
+    if (ligne_commande::code_de(rangee) == code) trouvee = i;
+  });
+  if (trouvee >= 0) return;
+  if (libre < 0) {
+    g.msg_reponse = 0;
+    g.msg_texte = "Créez la touche de cette option avec les boutons programmables !";
+    ui::the<form97>().show_modal();
+    return;
+  }
+  lit_touche(table, libre);
+  g.fiche_touche.zone_infos = std::string(ligne);
+  ecrit_touche(table, libre);
+  bbignote::ferme_commandes_programmables();
+}
+
+void supprime_touche_fonction(std::string_view code) {
+  recfile::File& table = ouvre_table();
+  const std::string cherche = txt::pad_right(code, 12);
+  pour_chaque_touche([&](int i) {
+    lit_touche(table, i);
+    if (ligne_commande::code_de(g.fiche_touche.zone_infos) != cherche) return;
+    g.fiche_touche.zone_infos = " ";
+    ecrit_touche(table, i);
+  });
+  bbignote::ferme_commandes_programmables();
 }
 
 }  // namespace bouton_prog

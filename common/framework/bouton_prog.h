@@ -1,6 +1,15 @@
-// Unit bouton_prog: the programmable buttons of the windows. A window carries button places
-// `bt_prog(i)` (the face), `im_prog(i)` (the icon) and `li_prog(i)` (the caption); a descriptor
-// "NNN:III:Caption" shows place NNN with icon III and the caption.
+// Unit bouton_prog: the programmable buttons of the windows, the touch keypads' look, the skin
+// that gives buttons and keys their faces and caption colours, and the sales screen's function
+// keys.
+//
+// A window carries button places `bt_prog(i)` (the face), `im_prog(i)` (the icon) and
+// `li_prog(i)` (the caption); a description "NNN:III:Caption" shows place NNN with icon III
+// (0 to 216) and the caption. A window reacts to a click on the face or the caption of button
+// i with one handler chosen by i.
+//
+// Function keys are `bt_prog2(i)` (face, whose tag keeps the command code), `ic_prog2(i)`
+// (icon), `li_prog2(i)` (caption) and `lj_prog2(i)` (key label); a key description is the key
+// index on three digits, ":" and the trimmed command row (common/framework/ligne_commande.h).
 #pragma once
 
 #include <string_view>
@@ -9,9 +18,42 @@
 
 namespace bouton_prog {
 
-// Shows the button place of the descriptor (index on three digits, ":", icon number on three
-// digits, ":", caption) with the skin's face and caption colour, in front. A window without
-// that place raises ui::Error to the caller.
-void affiche_bouton_prog(ui::Form& f, std::string_view descripteur);
+// Shows the button place of the description with the skin's face and caption colour, face,
+// icon and caption stacked in that order in front. A window without that place, or an icon
+// number outside 0 to 216, raises ui::Error to the caller once the steps before it are done.
+void affiche_bouton_prog(ui::Form& f, std::string_view description);
+// Hides the button whose index is the number at the start of the text (three digits or a
+// whole description). A window without that place raises ui::Error.
+void cache_bouton_prog(ui::Form& f, std::string_view texte);
+
+// Dresses the touch keypad `ifondc(k)` / `Label17(k)`, k 0 to 15: the skin's keypad face, the
+// caption colour, the font of parameters 2038 ("#I#" and a size, else 36) and 2039 (a name,
+// else "Arial") except on key 10, and with switch 10 at 1 rows 7-8-9 and 1-2-3 exchanged. A key
+// the window lacks is skipped.
+void habille_pave_tactile(ui::Form& f);
+
+// The skin: faces of the resource form `icc` (function key `bt_fonc(46)`, button `btc(71)`,
+// keypad key `tclavv`) from the choices of parameter 1999 among the faces of `icr`, the shop's
+// own pictures "persimg_002.gif" to "persimg_005.gif" of the program folder when parameter 3008
+// asks for them, and the six caption colours of parameters 2042 to 2047. Writes the defaults
+// of 1999 and 2042-2047 when their "##" mark is missing. Each step goes on whatever the
+// previous one did; nothing is reported.
+void applique_habillage();
+
+// Draws function key NNN of the window from its key description; the key's own picture is the
+// name field of g.fiche_touche (shown alone when g.boutons_images is -1985). Each step goes on
+// when the window lacks a control.
+void affiche_touche_fonction(ui::Form& f, std::string_view description);
+// Hides the function key whose index is the number at the start of the text ("112:118" hides
+// key 112). A window without that key raises ui::Error.
+void cache_touche_fonction(ui::Form& f, std::string_view texte);
+
+// Makes sure the function of a command row has a key in the command table: nothing when a key
+// 0-20 (0-23 on a wide screen) or 50-70 already carries its code, else the row goes into the
+// last blank key of those, else the message box says to create the key by hand.
+void cree_touche_fonction(std::string_view ligne);
+// Blanks every key 0-20 (0-23 on a wide screen) and 50-70 whose command code (columns 38-49 of
+// its row) is the given code, padded to 12 characters.
+void supprime_touche_fonction(std::string_view code);
 
 }  // namespace bouton_prog

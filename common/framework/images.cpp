@@ -83,6 +83,51 @@ pic::Picture fond_bouton() {
   return p;
 }
 
+namespace {
+
+// One colour a skin choice; the faces differ by colour and, for the function keys, by shape.
+constexpr pic::Colour kTeintes[17] = {
+    pic::rgb(236, 236, 236), pic::rgb(200, 220, 255), pic::rgb(255, 220, 170), pic::rgb(200, 240, 200),
+    pic::rgb(255, 200, 200), pic::rgb(230, 210, 250), pic::rgb(255, 250, 190), pic::rgb(190, 235, 235),
+    pic::rgb(120, 150, 210), pic::rgb(90, 160, 110),  pic::rgb(250, 250, 250), pic::rgb(210, 110, 90),
+    pic::rgb(160, 160, 160), pic::rgb(60, 60, 80),    pic::rgb(255, 160, 60),  pic::rgb(140, 100, 60),
+    pic::rgb(180, 200, 120),
+};
+
+pic::Colour assombrie(pic::Colour c, int pourcent) {
+  auto f = [&](int v) { return v * (100 - pourcent) / 100; };
+  return pic::rgb(f(c & 0xFF), f((c >> 8) & 0xFF), f((c >> 16) & 0xFF));
+}
+
+// A raised face: the colour, a light top-left edge and a dark bottom-right edge.
+pic::Picture face_relief(int w, int h, pic::Colour c, bool arrondie) {
+  pic::Picture p(w, h, pic::rgb(255, 255, 255));
+  p.rectangle(0, 0, w, h, c, true);
+  for (int y = h / 2; y < h - 2; ++y) p.line(2, y, w - 3, y, assombrie(c, 8 * (y - h / 2) / (h / 2 + 1)));
+  if (arrondie) {
+    const pic::Colour fond = pic::rgb(255, 255, 255);
+    for (int k = 0; k < 3; ++k) {
+      p.line(0, k, 2 - k, 0, fond);
+      p.line(w - 3 + k, 0, w - 1, 2 - k, fond);
+    }
+  }
+  p.line(1, 1, w - 2, 1, pic::rgb(255, 255, 255));
+  p.line(1, 1, 1, h - 2, pic::rgb(255, 255, 255));
+  p.rectangle(0, 0, w, h, assombrie(c, 45), false, 2);
+  return p;
+}
+
+}  // namespace
+
+pic::Picture face_touche_fonction(int choix) {
+  return face_relief(109, 63, kTeintes[(choix % 14 + 14) % 14], choix % 2 == 1);
+}
+
+pic::Picture face_bouton(int choix) {
+  if (choix == 0) return fond_bouton();
+  return face_relief(73, 73, kTeintes[(choix % 17 + 17) % 17], choix % 2 == 1);
+}
+
 pic::Picture coche(bool cochee) {
   pic::Picture p(75, 20, pic::rgb(255, 255, 255));
   p.rectangle(27, 0, 20, 20, pic::rgb(0, 0, 0), false, 2);

@@ -19,6 +19,10 @@ std::string nom_image_numerotee(int n);
 // Icon n of the button icon set; face of a programmable button; tick box pictures.
 pic::Picture icone_bouton(int n);
 pic::Picture fond_bouton();
+// The built-in skin faces: function-key faces 0 to 13 (109 x 63) and button or keypad-key faces
+// 0 to 16 (73 x 73); face 0 of the buttons is fond_bouton(). Our own drawings, one colour each.
+pic::Picture face_touche_fonction(int choix);
+pic::Picture face_bouton(int choix);
 pic::Picture coche(bool cochee);
 // Piece k (0 to 7) of the normal (C = 480) or thin (C = 180) skin frame.
 pic::Picture piece_cadre(bool fin, int k);

@@ -35,6 +35,11 @@ void ferme_fichier_port_serie();
 void imprime_a_position(double x, double y, const std::string& texte);
 void imprime_a_position_2(double x, double y, const std::string& texte);
 
+// The independent serial drawer of per-post records 190 to 194 (port, pause, two byte
+// sequences, port settings), opened at once on a port of its own, closed afterwards, then the
+// "Tiroir" pop-up when its duration is set. A failure is told by the message box.
+void ouvre_tiroir_serie();
+
 // Decoding of stored values, shared by the set-up screens.
 // Bytes of the 4-wide cells (characters 1, 5, 9, 13, 17) or of the six 3-wide cells; a blank
 // cell is skipped, as is a cell above 255. Each byte n is the Windows-1252 character of n.

@@ -61,7 +61,8 @@ std::vector<ControlDef> table() {
       {"ticket2", 0, Kind::image, 0, 0, 5400, 9000},
       {"Image12", 0, Kind::image, 0, 0, 720, 720},
       {"label_coupure", 0, Kind::label, 0, 0, 3000, 315},
-      {"long_prog2", 0, Kind::label, 0, 0, 3000, 315},
+      // Reference width of the function keys' captions (Arial bold, "Bouton").
+      {"long_prog2", 0, Kind::label, 0, 0, 705, 315, "Bouton"},
       {"provi", 0, Kind::label, 0, 0, 3000, 315},
       {"trans_mess", 0, Kind::label, 0, 0, 3000, 315},
       {"li_prog", 0, Kind::label, 0, 0, 3000, 315},

@@ -271,7 +271,21 @@ bool habillage_et_delai() {  // 16
   return true;
 }
 
+// The installation's default technical passwords, from "installation.ini" beside the program:
+// a line "MOTS_PASSE_TECHNIQUES=|...|". Installed once per post, hashed.
+void installe_mots_passe_installation() {
+  if (!txt::trim(Module1::lit_reglage_local("MOTS_PASSE_TECHNIQUES")).empty()) return;
+  std::ifstream in(recfile::join(sys::bin_folder(), "installation.ini"));
+  std::string ligne;
+  while (std::getline(in, ligne)) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    const std::string cle = "MOTS_PASSE_TECHNIQUES=";
+    if (txt::starts_with(ligne, cle)) codes::installe_mots_passe_defaut(ligne.substr(cle.size()));
+  }
+}
+
 bool mots_passe_techniques() {  // 17: hashed entries; a clear 1993 is rewritten hashed
+  garde(installe_mots_passe_installation);
   g.mots_passe_techniques = codes::charge_mots_passe_techniques();
   return true;
 }

@@ -8,6 +8,8 @@
 #include "common/display/gesaff.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/TIROIR.h"
+#include "common/printers/choix_printer.h"
+#include "common/printers/gesimpr.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/startup/CAISSE_demarrage.h"
@@ -15,6 +17,7 @@
 #include "common/startup/sell_version.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
+#include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
 #include "till/maintenance/bbignote.h"
 
@@ -51,11 +54,14 @@ void branche_services() {
   s.charge_images_boutons = CAISSE::charge_images_boutons;
   s.confirme_utilisateur = CAISSE::confirme_utilisateur;
   s.ecrit_preset_code = codes::ecrit_preset_code;
+  utilisateurs::raccorde_session();
   s.charge_parametres_peripheriques = [] { TIROIR::charge_parametres_peripheriques(); };
   s.affiche_devise_second_ecran = gesaff::affiche_devise;
 
   auto& d = services();
   d.prepare_second_ecran = gesaff::ouvre_second_ecran;
+  d.charge_roles_imprimantes = choix_printer::charge_roles_imprimantes;
+  form97::choix_imprimante = gesimpr::ouvre;
   images_ressources::destination = vers_icc;
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });

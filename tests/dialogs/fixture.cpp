@@ -18,7 +18,7 @@ void DialogsTest::SetUp() {
 }
 
 void DialogsTest::TearDown() {
-  for (const char* form : {"form97", "Form7", "editxt", "datactile", "ch_date", "ch_perio"}) {
+  for (const char* form : {"form97", "Form7", "editxt", "datactile", "ch_date", "ch_perio", "doubleoui", "saisipoids"}) {
     EXPECT_EQ(host->pending_responders(form), 0) << form << " was not shown";
   }
   CAIS_INI::ferme_parametres();

@@ -248,6 +248,7 @@ TEST_F(GridPrint, DecliningPrintsNothing) {
 }
 
 TEST_F(GridPrint, AChosenPrinterHandsBackToTheInvoicePrinter) {
+  g.liste_imprimantes.assign(5, "");
   g.liste_imprimantes[2] = print::kPdfPrinter;
   g.liste_imprimantes[4] = "Imprimante inconnue";
   g.imprimante_redir_2 = 2;

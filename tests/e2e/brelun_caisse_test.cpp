@@ -76,6 +76,10 @@ TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
   EXPECT_EQ(parametre(donnees, 1).substr(0, 6), "#INIT#");  // the first run prepared the folder
   EXPECT_EQ(parametre(donnees, 2371).substr(0, 9), "#V#V10.2|");
   EXPECT_EQ(parametre(donnees, 699).substr(0, 2), "1 ");
+  // The installation's technical passwords reach the post's settings hashed, never in clear.
+  const std::string reglages = read_all(prog + "WFICP_IA.WDO");
+  EXPECT_NE(reglages.find("MOTS_PASSE_TECHNIQUES"), std::string::npos);
+  EXPECT_EQ(reglages.find("60519937"), std::string::npos);
 
   // The next start finds the same folder and counts itself.
   ASSERT_EQ(attend(lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs),

@@ -206,6 +206,7 @@ namespace {
 TEST_F(Form97, ButtonPlacesTakeTheSkinCaptionColour) {
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
   CAIS_INI::ecrit_parametre(2042, "##255");
+  bouton_prog::applique_habillage();
   ask(0, "Bonjour", [](ui::Driver& d) {
     EXPECT_EQ(d.control("li_prog", 1).fore_colour(), 255);
     EXPECT_EQ(d.control("im_prog", 1).left(), 8040 + 300);

@@ -1,0 +1,456 @@
+#include "common/documents/GES_FACT.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "common/base/globals.h"
+#include "common/base/money.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/documents/IMP_LIST.h"
+#include "common/framework/mod_infobiul.h"
+#include "common/peripherals/ges_usb.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "platform/print/printer.h"
+#include "till/graphic_printing/ticketgraf.h"
+#include "till/loyalty/Module7.h"
+
+namespace GES_FACT {
+
+namespace {
+
+std::function<void()> logo;
+
+// A failure that ends the printout of a ticket.
+struct Echec {};
+
+std::string marge() { return std::string(static_cast<size_t>(std::max<int>(0, g.marge_ticket)), ' '); }
+void ligne(const std::string& texte) { ges_usb::imprime_ligne(marge() + texte); }
+void separateur() { ligne(std::string(32, '-')); }
+
+bool switch_actif(int n) { return m_switchi::lit_switch(n) != 0; }
+
+// `v` with `decimales` places, rounded as amounts are; never "-0.00".
+std::string fixe(double v, int decimales) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.*f", decimales, money::round(v, decimales));
+  std::string s = b;
+  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+  return s;
+}
+std::string montant(double v) { return fixe(v, CAISSE::decimales_format(g.format_montant)); }
+// A whole number from a decimal value, a half going to the even number.
+std::string entier(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.0f", std::nearbyint(v) + 0.0);
+  return b;
+}
+std::string zeros(long v, int largeur) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
+  return b;
+}
+
+// Right-aligned in `largeur`; a wider value is written whole so that no digit is lost.
+std::string droite(const std::string& s, int largeur) {
+  return txt::len(s) >= largeur ? s : txt::pad_left(s, largeur);
+}
+std::string devise() { return " " + g.devise_libelle; }
+
+// `texte` in place of the `n` characters of `w` from position `position`.
+std::string remplace(const std::string& w, int position, int n, const std::string& texte) {
+  return txt::left(w, position - 1) + texte + txt::mid(w, position + n);
+}
+
+// ---- Header and footer lines ----
+
+// One header or footer line from its record pair (a, a + 1), centred on 30 columns.
+void imprime_ligne_stylee(int a) {
+  const std::string impair = txt::pad_right(CAIS_INI::lit_parametre(a + 1), 20);
+  std::string t = txt::trim(txt::pad_right(CAIS_INI::lit_parametre(a), 20) + txt::left(impair, 10));
+  const bool gras = txt::val(txt::mid(impair, 11, 2)) != 0;
+  const bool italique = txt::val(txt::mid(impair, 13, 2)) != 0;
+
+  double p = (30 - txt::len(t)) / 2.0;
+  if (p < 1) p = 0;
+  const std::string blancs(static_cast<size_t>(std::nearbyint(p + std::max<int>(0, g.marge_ticket) + 2)), ' ');
+
+  const ges_usb::Canal canal = ges_usb::canal();
+  if (canal == ges_usb::Canal::usb || canal == ges_usb::Canal::serie) {
+    const auto& s = g.ticket_sequences_style;
+    if (gras) t = s[0] + t + s[1];
+    if (italique) t = s[2] + t + s[3];
+    ges_usb::imprime_ligne(blancs + t);
+  } else if (canal == ges_usb::Canal::page) {
+    print::Printer& imprimante = print::current();
+    if (italique) imprimante.set_font_italic(true);
+    // The line routine sets the receipt's own bold on every line: the line's bold goes through it.
+    const int16_t gras_recu = g.ticket_gras;
+    if (gras) g.ticket_gras = -1;
+    ges_usb::imprime_ligne(blancs + t);
+    g.ticket_gras = gras_recu;
+    if (gras) imprimante.set_font_bold(false);
+    if (italique) imprimante.set_font_italic(false);
+  } else {
+    ges_usb::imprime_ligne(blancs + t);
+  }
+}
+
+bool ligne_vide(int a) { return txt::trim(CAIS_INI::lit_parametre(a)).empty(); }
+
+// ---- The ticket printout ----
+
+bool appartient(const enr_journal_ventes& l) {
+  return l.num_ticket == g.num_ticket_document && txt::left(l.date, 10) == txt::left(g.date_document, 10);
+}
+
+enr_journal_ventes lit_ligne(long n) { return enr_journal_ventes::read(CAISSE::fichier_journal(), n + 1); }
+
+// Each `balise` annotation of the working text, on its own line. An annotation without its
+// closing "~" runs to the end of the text.
+void imprime_annotations(const std::string& w, const std::string& balise, bool prefixe) {
+  int p = txt::instr(w, balise);
+  while (p > 0) {
+    int debut = p + txt::len(balise);
+    if (prefixe && txt::mid(w, debut, 1) == "?" && txt::mid(w, debut + 2, 1) == "?") debut += 3;
+    const int fin = txt::instr(w, "~", debut);
+    const std::string annotation = fin > 0 ? txt::mid(w, debut, fin - debut) : txt::mid(w, debut);
+    if (!txt::trim(annotation).empty()) ligne(annotation);
+    if (fin == 0) return;
+    p = txt::instr(w, balise, fin + 1);
+  }
+}
+
+// The number after `balise` in `texte` and the one after the next `separateur`.
+struct DeuxNombres {
+  bool present = false;
+  double premier = 0;
+  double second = 0;
+};
+DeuxNombres lit_balise(const std::string& texte, const std::string& balise, const std::string& separateur) {
+  DeuxNombres r;
+  const int p = txt::instr(texte, balise);
+  if (p == 0) return r;
+  r.present = true;
+  const int debut = p + txt::len(balise);
+  r.premier = txt::val(txt::mid(texte, debut));
+  if (separateur.empty()) return r;
+  const int q = txt::instr(texte, separateur, debut);
+  if (q > 0) r.second = txt::val(txt::mid(texte, q + 1));
+  return r;
+}
+
+class Impression {
+ public:
+  Impression(long premiere, long derniere) : premiere_(premiere), derniere_(derniere) {}
+
+  void imprime() {
+    const bool sous_ticket = g.mode_sous_ticket == "#OLS#";
+    if (CAISSE::fichier_complement().count() < derniere_ + 1) throw Echec{};
+    const enr_journal_ventes total = lit_ligne(derniere_);
+
+    imprime_entete_ticket();
+    separateur();
+    if (total.quantite != 0 && switch_actif(39)) bloc_client(total);
+    ligne(txt::left(total.date, 10) + "  -  " + txt::left(total.heure, 5) + "  N°: " +
+          txt::right(zeros(total.num_ticket, 10), 6));
+    separateur();
+
+    g.montant_travail = 0;
+    for (long i = premiere_; i < derniere_; ++i) {
+      g.ligne_journal = lit_ligne(i);
+      // A line another post wrote in the middle of the ticket belongs to another ticket.
+      if (!appartient(g.ligne_journal)) continue;
+      imprime_ligne_vente(g.ligne_journal, enr_journal_ventes_ext::read(CAISSE::fichier_complement(), i + 1));
+      cumule_tva_ligne_journal();
+    }
+
+    const enr_journal_ventes_ext complement = leve_compteur();
+    imprime_totaux(total);
+    imprime_reglement(total, complement);
+    imprime_complements(total, complement);
+
+    separateur();
+    if (sous_ticket) {
+      ligne("    Ticket N° " + zeros(total.num_ticket, 5) + " Imprimé");
+      ligne("   en plusieurs sous tickets");
+    } else {
+      ligne("Clé : " + std::to_string(derniere_) + " - " + txt::rtrim(complement.sceau));
+    }
+    separateur();
+    g.libelle_sans_detail.clear();
+    imprime_pied_ticket();
+  }
+
+ private:
+  bool detail() const { return txt::trim(g.libelle_sans_detail).empty(); }
+
+  void bloc_client(const enr_journal_ventes& total) {
+    recfile::File& f = GES_CLI::fichier_clients();
+    if (!f.is_open() && !GES_CLI::ouvre_clients()) throw Echec{};
+    const long numero = std::lrint(total.quantite);
+    if (numero >= 1) {
+      const enr_fiche c = enr_fiche::read(f, numero + 1);
+      for (const std::string* champ : {&c.nom, &c.adresse_1, &c.adresse_2, &c.adresse_3})
+        if (!txt::trim(*champ).empty()) ligne(txt::left(*champ, 32));
+      if (!txt::trim(c.telephone).empty()) ligne("Tel : " + txt::pad_right(c.telephone, 15));
+      if (!txt::trim(c.zone_06).empty()) ligne(txt::pad_right(c.zone_06, 30));
+    }
+    separateur();
+  }
+
+  void imprime_ligne_vente(const enr_journal_ventes& l, const enr_journal_ventes_ext& e) {
+    std::string w = txt::pad_right(l.libelle, 40) + "       " + txt::trim(e.texte);
+    if (detail()) imprime_annotations(w, "~A~", true);
+
+    const std::string signe = txt::left(g.devise_libelle, 1);
+    if (g.valeur_param_688 != 0 && txt::mid(w, 30, 1) != "-" && !signe.empty()) w = remplace(w, 31, 1, signe);
+    const bool commentaire = txt::left(l.libelle, 1) == "-";
+    const bool article = !txt::trim(l.reference).empty();
+    if (commentaire && l.montant == 0) w = remplace(w, 21, 11, std::string(11, ' '));
+    if (switch_actif(135) && article && l.montant == 0 && !commentaire) w = remplace(w, 21, 12, " (Offert)   ");
+    if (article && !commentaire) {
+      vendus_ += l.quantite;
+      if (l.montant != 0) ++factures_;
+    }
+
+    const int p = txt::instr(l.marques, "\\&");
+    if (p > 0) {
+      if (txt::mid(l.marques, p + 2, 1) == "|") w.clear();
+      else w = txt::left(w, 20) + droite(montant(txt::val(txt::mid(l.marques, p + 2))), 9) + " " + signe;
+    }
+    const bool composant_cache = txt::instr(l.marques, "#µ") > 0 && switch_actif(66);
+    if (detail() && !w.empty() && !composant_cache) ligne(txt::mid(w, 1, 21) + " " + txt::mid(w, 22, 10));
+    if (detail()) imprime_annotations(w, "~P~", false);
+  }
+
+  // The print counter of the total line, raised under the journal's lock; the seal stays.
+  enr_journal_ventes_ext leve_compteur() {
+    CAISSE::EcritureJournal ecriture;
+    if (!ecriture.ok()) throw Echec{};
+    std::string r = ecriture.complement().read(derniere_ + 1);
+    recfile::put_i32(r, 344, recfile::get_i32(r, 344) + 1);
+    if (!ecriture.complement().write(derniere_ + 1, r) || !ecriture.termine()) throw Echec{};
+    return enr_journal_ventes_ext::decode(r);
+  }
+
+  void imprime_totaux(const enr_journal_ventes& total) {
+    if (!detail())
+      ligne(txt::pad_right(txt::left(g.libelle_sans_detail, 20), 20) + droite(montant(g.montant_travail), 10) + devise());
+    separateur();
+    ligne(std::string(g.sans_tva ? "Total H.T.....      " : "Total T.T.C...      ") +
+          droite(montant(g.montant_travail), 10) + devise());
+    if (g.option_devise_2 == 0)
+      ligne("**** " + droite(montant(g.montant_travail * g.taux_devise_2), 7) + " " + g.devise_2_libelle + " *****");
+    separateur();
+    if (total.prix_unitaire != 0) {
+      ligne("(Total des remises : " + droite(montant(total.prix_unitaire), 9) + ")");
+      separateur();
+    }
+    for (int k = 1; k <= g.nb_taux_presents; ++k) {
+      if (g.cumul_tva_base[k] == 0) continue;
+      char taux[32];
+      std::snprintf(taux, sizeof taux, "%05.2f", money::round(g.taux_presents[k], 2));
+      ligne("HT: " + droite(montant(g.cumul_tva_base[k]), 7) + " (" + taux + "%) " + g.libelle_taxe + ":" +
+            droite(montant(g.cumul_tva_taxe[k]), 7));
+    }
+    separateur();
+  }
+
+  void imprime_reglement(const enr_journal_ventes& total, const enr_journal_ventes_ext& complement) {
+    if (txt::replace(total.code, " ", "") != "#M#") {
+      ligne("Réglé par : " + txt::pad_right(total.code, 3));
+    } else {
+      separateur();
+      g.ligne_journal = total;
+      if (!IMP_LIST::lit_texte_fica()) throw Echec{};
+      const std::string texte = g.espece_code;
+      int debut = 1;
+      for (int barre = txt::instr(texte, "|"); barre > 0; barre = txt::instr(texte, "|", debut)) {
+        const std::string entree = txt::mid(texte, debut, barre - debut);
+        debut = barre + 1;
+        const std::string code = txt::left(entree, 3);
+        const std::string somme = txt::mid(entree, 4);
+        const double v = txt::val(somme);
+        if (v >= 0) ligne(droite(somme, 10) + " réglé en " + code);
+        else ligne(droite(montant(-v), 10) + " à rendre en en " + code);
+      }
+    }
+    const DeuxNombres especes = lit_balise(complement.texte, "~X=RDM~", "");
+    if (especes.present) {
+      ligne("Espèces encaissées  " + droite(montant(especes.premier), 10) + devise());
+      ligne("A rendre            " + droite(montant(especes.premier - total.montant), 10) + devise());
+    }
+  }
+
+  void imprime_complements(const enr_journal_ventes& total, const enr_journal_ventes_ext& complement) {
+    if (switch_actif(7)) {
+      separateur();
+      const int u = static_cast<int>(txt::val(txt::left(total.marques, 2)));
+      const std::string nom = 209 + u >= 1 ? txt::trim(CAIS_INI::lit_parametre(209 + u)) : "";
+      ligne("Code : " + zeros(u, 2) + "-" + nom);
+    }
+    if (switch_actif(15)) {
+      const int p = txt::instr(total.marques, "#N");
+      if (p > 0)
+        ligne("Table N° : " + txt::mid(total.marques, p + 2, 3) + "  / " + txt::mid(total.marques, p + 5, 3) +
+              " couvert(s)");
+    }
+    if (switch_actif(137)) ligne("Nb d'articles vendus  " + droite(montant(vendus_), 10));
+    if (switch_actif(138)) ligne("Nb d'articles facturés" + droite(montant(factures_), 10));
+    imprime_zones_analytiques(total);
+
+    const DeuxNombres cagnotte = lit_balise(complement.texte, "~X=CAG~", "|");
+    if (switch_actif(198) && cagnotte.present) {
+      separateur();
+      ligne("Report Cagnotte......." + droite(fixe(cagnotte.second, 2), 10));
+      ligne("Montant acquis........" + droite(fixe(cagnotte.premier, 2), 10));
+      ligne("Nouvelle Cagnotte....." + droite(fixe(cagnotte.premier + cagnotte.second, 2), 10));
+    }
+    const DeuxNombres points = lit_balise(complement.texte, "~X=PTS~", "/");
+    if (switch_actif(49) && points.present) {
+      separateur();
+      ligne("Nb de Points acquis : " + entier(points.second));
+      ligne("Nb total de Points  : " + entier(points.premier + points.second));
+    }
+  }
+
+  void imprime_zones_analytiques(const enr_journal_ventes& total) {
+    const int p = txt::instr(total.marques, "#;");
+    if (p == 0) return;
+    const std::string codes = txt::mid(total.marques, p + 2, 6);
+    if (txt::trim(codes).empty()) return;
+    separateur();
+    if (!Module7::ouvre_boutons_analytiques()) throw Echec{};
+    recfile::File& f = Module7::fichier_boutons_analytiques();
+    for (int z = 0; z < 3; ++z) {
+      const enr_journal_ventes zone = enr_journal_ventes::read(f, 120 * z + 21);
+      if (txt::mid(zone.detail_reglement, 2, 1) != "1") continue;
+      const std::string code = txt::pad_right(txt::mid(codes, 2 * z + 1, 2), 2);
+      std::string texte = txt::pad_right(txt::left(zone.libelle, 12), 12) + ":";
+      if (txt::mid(zone.detail_reglement, 4, 1) == "0") {
+        texte += code;
+      } else {
+        const long bouton = 120 * z + 25 + static_cast<long>(txt::val(code));
+        texte += txt::pad_right(txt::left(enr_journal_ventes::read(f, bouton).libelle, 18), 18);
+      }
+      ligne(texte);
+    }
+  }
+
+  long premiere_;
+  long derniere_;
+  double vendus_ = 0;
+  double factures_ = 0;
+};
+
+}  // namespace
+
+void regle_impression_logo(std::function<void()> imprime_logo) { logo = std::move(imprime_logo); }
+
+void imprime_entete_ticket() {
+  try {
+    if (logo) logo();
+  } catch (const std::exception&) {
+    // The header goes on without its logo.
+  }
+  for (int k = 1; k <= 5; ++k)
+    if (!ligne_vide(298 + 2 * k)) imprime_ligne_stylee(298 + 2 * k);
+}
+
+void imprime_pied_ticket() {
+  bool vide = true;
+  for (int k = 1; k <= 5; ++k) vide = vide && ligne_vide(318 + 2 * k);
+  if (vide) return;
+  const std::string cadre = marge() + std::string(32, '*');
+  ges_usb::imprime_ligne(cadre);
+  for (int k = 1; k <= 5; ++k)
+    if (!ligne_vide(318 + 2 * k)) imprime_ligne_stylee(318 + 2 * k);
+  ges_usb::imprime_ligne(cadre);
+}
+
+void remet_slots_tva() {
+  g.tab_montants_list.fill(0);
+  g.taux_presents.fill(0);
+  g.nb_taux_presents = 0;
+  g.cumul_tva_base.fill(0);
+  g.cumul_tva_taxe.fill(0);
+}
+
+void cumule_tva_ligne_journal() {
+  const std::string& genre = g.ligne_journal.code;
+  int f = genre.empty() ? 0 : static_cast<unsigned char>(genre[0]) - 65;
+  if (f < 0 || f > 19) f = 0;
+  const double m = g.ligne_journal.montant;
+  g.tab_montants_list[f] += m;
+  g.montant_travail += m;
+  g.indice_taux_ligne = f;
+  g.montant_ttc_ligne = m;
+  CAISSE::cumule_tva();
+  // The same base as the one the rate's slot received.
+  g.total_ht_document += money::round(m / (1 + g.taux_ligne / 100), CAISSE::decimales_format(g.format_montant));
+}
+
+void cherche_debut_ticket() {
+  const long n = g.nb_lignes_journal;
+  long s = std::max(1L, n - 2000);
+  // A ticket longer than the step back is followed to its first line.
+  while (s > 1 && appartient(lit_ligne(s))) s = std::max(1L, s - 100);
+  for (long i = s; i <= n; ++i)
+    if (appartient(lit_ligne(i))) {
+      g.ligne_debut_ticket = i;
+      return;
+    }
+  for (long i = 1; i < s && i <= n; ++i)
+    if (appartient(lit_ligne(i))) {
+      g.ligne_debut_ticket = i;
+      return;
+    }
+  g.ligne_debut_ticket = 1;
+}
+
+void imprime_ticket() {
+  if (switch_actif(160)) {
+    ticketgraf::imprime_ticket_graphique();
+    return;
+  }
+  bool commence = false;
+  try {
+    const bool ouvert = g.mode_sous_ticket == "#OLS#" ? CAISSE::ouvre_journal_provisoire() : CAISSE::ouvre_journal();
+    if (!ouvert) throw Echec{};
+    remet_slots_tva();
+    g.nb_lignes_journal = CAISSE::nombre_lignes_journal();
+    if (g.mode_sous_ticket == "#OLS#") g.ligne_debut_ticket = 1;
+    else cherche_debut_ticket();
+
+    long premiere = 0, derniere = 0;
+    for (long i = g.ligne_debut_ticket; i <= g.nb_lignes_journal; ++i) {
+      if (!appartient(lit_ligne(i))) continue;
+      if (premiere == 0) premiere = i;
+      derniere = i;
+    }
+    if (derniere == 0) {
+      mod_infobiul::affiche_bulle("Ticket N° " + zeros(g.num_ticket_document, 6) + " du " +
+                                      txt::left(g.date_document, 10) + " introuvable dans le journal des ventes.",
+                                  "1");
+    } else {
+      ges_usb::debut_impression();
+      commence = true;
+      Impression(premiere, derniere).imprime();
+    }
+  } catch (const Echec&) {
+    mod_infobiul::affiche_bulle(" ", "3");
+  }
+  // Whatever happened, the receipt is ended and the real journal is the open one again.
+  if (commence) ges_usb::fin_impression();
+  g.libelle_sans_detail.clear();
+  CAISSE::ouvre_journal();
+}
+
+}  // namespace GES_FACT

@@ -1,0 +1,41 @@
+// Unit GES_FACT: the text documents of the receipt printer: the shop's header and footer, the
+// VAT accumulator of a document's journal lines, and the reprint of a recorded ticket from the
+// sales journal. Everything prints through ges_usb, one call per line, each line starting with
+// g.marge_ticket blanks and laid out for 32 columns.
+#pragma once
+
+#include <functional>
+
+namespace GES_FACT {
+
+// The logo, then header lines 1 to 5 (parameters 300/301 to 308/309), each centred on 30
+// columns, with its bold and italic flags: ESC/POS sequences on a direct printer, the font on
+// a page printer. A line whose first 20 characters are blank is skipped.
+void imprime_entete_ticket();
+// The footer lines (parameters 320/321 to 328/329) between two frames of 32 "*"; nothing at
+// all when the five lines are blank.
+void imprime_pied_ticket();
+
+// Adds g.ligne_journal (family = first letter of its kind, "A" for anything but "A" to "T";
+// amount VAT included) into the per-family amounts, g.montant_travail, the rates present with
+// their bases and taxes (each line rounded on its own) and g.total_ht_document.
+void cumule_tva_ligne_journal();
+// Sets the per-family amounts, the rates present, their bases and taxes to 0.
+void remet_slots_tva();
+
+// Prints the ticket g.num_ticket_document of g.date_document again from the sales journal
+// (from the provisional pair when g.mode_sous_ticket is "#OLS#"), or hands over to the graphic
+// ticket when switch 160 is on. Only the ticket's own lines are printed and counted. Raises
+// the print counter of the ticket's total line (under the journal's lock, seal untouched),
+// clears g.libelle_sans_detail and leaves the real journal pair open. A failure shows balloon
+// "3" and still ends the receipt. A ticket absent from the journal prints nothing and is told
+// by a balloon.
+void imprime_ticket();
+// From g.nb_lignes_journal and the named ticket: the line from which its lines are searched,
+// into g.ligne_debut_ticket (1 when the ticket is not found). Reads the open journal.
+void cherche_debut_ticket();
+
+// Where the receipt logo is printed from (the peripherals' logo unit); none until set.
+void regle_impression_logo(std::function<void()> imprime_logo);
+
+}  // namespace GES_FACT

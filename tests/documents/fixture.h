@@ -1,0 +1,102 @@
+// The peripherals' fixture (its own folders, the headless host, a file playing the USB printer,
+// a pseudo-terminal on "COM3") with a sales journal written through the journal's span and a
+// receipt read back line by line from the USB printer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/base/cp1252.h"
+#include "common/base/dates.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/mm_ficajo.h"
+#include "common/integrity/Modclclry.h"
+#include "tests/peripherals/fixture.h"
+
+class DocumentsTest : public PeripheriquesTest {
+ protected:
+  void SetUp() override {
+    PeripheriquesTest::SetUp();
+    dates::set_clock([] { return dates::DateTime{{2025, 1, 5}, 14, 32, 0}; });
+    // A direct printer on USB that sends nothing but the lines.
+    g.ticket_usb = -1;
+    g.ticket_escpos = -1;
+    g.ticket_sequences_style = {"\x1b" "E\x01", "\x1b" "E", "\x1b-1", "\x1b-0"};
+    g.ticket_sequences_style[1].push_back('\0');
+    g.format_montant = "0.00";
+    g.devise_libelle = "€";
+    g.libelle_taxe = "Tva";
+  }
+  void TearDown() override {
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    GES_CLI::fichier_clients().close();
+    dates::set_clock(nullptr);
+    PeripheriquesTest::TearDown();
+  }
+
+  // The lines the USB printer received since the last call, without their line feeds.
+  std::vector<std::string> lignes_recues() {
+    std::string s = cp1252::decode(recu_usb());
+    std::vector<std::string> out;
+    size_t debut = 0;
+    for (size_t p; (p = s.find('\n', debut)) != std::string::npos; debut = p + 1)
+      out.push_back(s.substr(debut, p - debut));
+    if (debut < s.size()) out.push_back(s.substr(debut));
+    return out;
+  }
+};
+
+// One journal line to write, with its extension text.
+struct LigneJournal {
+  enr_journal_ventes l;
+  std::string texte;
+};
+
+// A sale line: the label as the sale writes it (text in columns 1 to 21, amount from 22).
+inline LigneJournal vente(int32_t ticket, const std::string& nom, const std::string& famille, double montant,
+                          const std::string& marques = "", const std::string& texte = "",
+                          const std::string& reference = "REF") {
+  LigneJournal j;
+  j.l.date = "05-01-2025";
+  j.l.heure = "14:32";
+  j.l.num_ticket = ticket;
+  char m[32];
+  std::snprintf(m, sizeof m, "%.2f", montant);
+  j.l.libelle = txt::pad_right(nom, 21) + txt::pad_left(m, 10);
+  j.l.code = famille;
+  j.l.type = "L";
+  j.l.montant = montant;
+  j.l.quantite = 1;
+  j.l.reference = reference;
+  j.l.marques = marques;
+  j.texte = texte;
+  return j;
+}
+
+inline LigneJournal total(int32_t ticket, const std::string& code, double montant, const std::string& detail = "",
+                          const std::string& marques = "", const std::string& texte = "") {
+  LigneJournal j = vente(ticket, "Total à régler", code, montant, marques, texte, "");
+  j.l.type = "T";
+  j.l.quantite = 0;
+  j.l.detail_reglement = detail;
+  return j;
+}
+
+// Writes the lines in one span of the journal open on channels 8 and 118, sealed as the till
+// seals them; returns the last line written (0 on failure).
+inline long ecrit_journal(const std::vector<LigneJournal>& lignes) {
+  CAISSE::EcritureJournal span;
+  if (!span.ok()) return 0;
+  long n = 0;
+  for (const auto& j : lignes) {
+    n = span.reserve_ligne();
+    if (!span.ecrit_ligne(n, j.l)) return 0;
+    enr_journal_ventes_ext e;
+    e.texte = j.texte;
+    e.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(j.l), std::to_string(n));
+    if (!span.ecrit_complement(n, e)) return 0;
+  }
+  return span.termine() ? n : 0;
+}

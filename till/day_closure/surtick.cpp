@@ -1,0 +1,5 @@
+#include "till/day_closure/surtick.h"
+
+surtick::surtick() : Form("surtick") {}
+
+void surtick::load() { unload(); }

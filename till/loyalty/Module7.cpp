@@ -1,0 +1,38 @@
+#include "till/loyalty/Module7.h"
+
+#include <cstdio>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/datafiles/journal_records.h"
+
+namespace Module7 {
+
+namespace {
+recfile::File canal_88;
+}
+
+recfile::File& fichier_boutons_analytiques() { return canal_88; }
+
+bool ouvre_boutons_analytiques() {
+  canal_88.close();
+  const std::string chemin = fichier_donnees(nom_boutons_analytiques);
+  const bool nouveau = !recfile::exists_at_least(chemin, 51);
+  if (!canal_88.open(chemin, enr_journal_ventes::size)) return false;
+  if (!nouveau) return true;
+
+  const dates::DateTime t = dates::now();
+  enr_journal_ventes tete;
+  tete.date = dates::format(t.date);
+  char heure[8];
+  std::snprintf(heure, sizeof heure, "%02d:%02d", t.hour, t.minute);
+  tete.heure = heure;
+  tete.libelle = "L05H05";
+  if (!tete.write(canal_88, 1)) return false;
+  const std::string blanc = enr_journal_ventes{}.encode();
+  for (long r = 2; r <= 1001; ++r)
+    if (!canal_88.write(r, blanc)) return false;
+  return canal_88.flush();
+}
+
+}  // namespace Module7

@@ -1,0 +1,18 @@
+// Unit Module7 (loyalty and analytic buttons). Stand-in: only the analytic buttons file
+// "wxgab88l.wdo" (channel 88), 192-byte records in the sales-journal layout. Zone j (1 to 3)
+// has its header in record (j - 1) * 120 + 21 and its button b in record (j - 1) * 120 + 25 + b.
+#pragma once
+
+#include "common/base/recfile.h"
+
+namespace Module7 {
+
+inline constexpr const char* nom_boutons_analytiques = "wxgab88l.wdo";
+
+// Opens the file of the data folder (closing it first) and leaves it open; a file of 50 bytes
+// or less is created first: record 1 with the date, the time and "L05H05", then 1000 blank
+// records. False when it cannot be opened or written.
+bool ouvre_boutons_analytiques();
+recfile::File& fichier_boutons_analytiques();
+
+}  // namespace Module7

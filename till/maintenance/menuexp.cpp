@@ -1,0 +1,5 @@
+#include "till/maintenance/menuexp.h"
+
+menuexp::menuexp() : Form("menuexp") {}
+
+void menuexp::load() { unload(); }
