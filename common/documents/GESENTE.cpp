@@ -3,6 +3,7 @@
 #include "common/base/globals.h"
 #include "common/framework/mod_infobiul.h"
 #include "common/peripherals/ges_usb.h"
+#include "common/peripherals/TIROIR.h"
 #include "common/peripherals/icc.h"
 #include "platform/print/printer.h"
 #include "platform/ui/ui.h"
@@ -12,7 +13,8 @@ namespace GESENTE {
 
 namespace {
 
-std::function<void()> tiroir_serie;
+// The independent serial drawer; tests put a fake in its place.
+std::function<void()> tiroir_serie = TIROIR::ouvre_tiroir_serie;
 
 void probleme() { mod_infobiul::affiche_bulle(" ", "4"); }
 

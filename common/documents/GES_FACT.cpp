@@ -14,6 +14,7 @@
 #include "common/documents/IMP_LIST.h"
 #include "common/framework/mod_infobiul.h"
 #include "common/peripherals/ges_usb.h"
+#include "common/peripherals/logoimp.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -25,7 +26,8 @@ namespace GES_FACT {
 
 namespace {
 
-std::function<void()> logo;
+// The shop logo at the head of each receipt; tests put a fake in its place.
+std::function<void()> logo = logoimp::imprime_logo;
 
 // A failure that ends the printout of a ticket.
 struct Echec {};

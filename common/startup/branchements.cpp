@@ -4,6 +4,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/display/gesaff.h"
 #include "common/integrity/Modclclry.h"
@@ -61,6 +62,7 @@ void branche_services() {
   auto& d = services();
   d.prepare_second_ecran = gesaff::ouvre_second_ecran;
   d.charge_roles_imprimantes = choix_printer::charge_roles_imprimantes;
+  d.applique_habillage = bouton_prog::applique_habillage;
   form97::choix_imprimante = gesimpr::ouvre;
   images_ressources::destination = vers_icc;
 

@@ -1,5 +1,7 @@
 #include "till/maintenance/bbignote.h"
 
+#include "till/look_and_setup/bbignote_commandes.h"
+
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -95,6 +97,7 @@ void ferme_fichiers() {
   editions.close();
   notes_articles.close();
   messages_clients.close();
+  ferme_commandes_programmables();
 }
 
 }  // namespace bbignote
