@@ -1,29 +1,588 @@
 #include "till/sales_screen/formcais1.h"
 
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <system_error>
+
+#include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/display/HOR_MES.h"
+#include "common/framework/bouton_prog.h"
+#include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/framework/mod_infobiul.h"
+#include "common/integrity/Modclclry.h"
+#include "common/keypads/calculatrice.h"
+#include "common/keypads/saitact.h"
+#include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/Module1.h"
+#include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "common/users/CAISSE_utilisateur.h"
+#include "common/users/codes.h"
+#include "till/held_tickets/coupure.h"
+#include "till/look_and_setup/bbignote_commandes.h"
+#include "till/maintenance/menuexp.h"
+#include "till/day_closure/surtick.h"
+#include "till/payment/reglement.h"
+#include "till/sale_entry/vente.h"
+#include "till/sales_companions/Cb_speciaux.h"
+#include "till/sales_screen/formcais1_controles.h"
+#include "till/toolbox/form2.h"
+#include "till/vouchers/ticketr.h"
 
 namespace {
 
-using ui::Kind;
+// The loading goes on whatever a step meets (missing control, picture, file or record).
+template <class F>
+void etape(F&& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
 
-constexpr ui::ControlDef kControls[] = {
-    {"Label1", 0, Kind::label, 240, 120, 14880, 495, "", {"Arial", 14.25, true}, "",
-     {.alignment = ui::vbCenter, .transparent = true}},
-};
+void message(const std::string& texte, int mode = 0) {
+  g.msg_reponse = mode;
+  g.msg_texte = texte;
+  ui::the<form97>().show_modal();
+}
+
+std::string trois_chiffres(int i) {
+  char n[8];
+  std::snprintf(n, sizeof n, "%03d", i);
+  return n;
+}
+
+std::string fichier_programme_existant(const char* nom) { return recfile::resolve(fichier_programme(nom)); }
+
+// An amount written with the amount format, right-aligned in 8 characters.
+std::string montant_8(double montant) {
+  return txt::right(std::string(14, ' ') + formate_montant(montant, g.format_montant), 8);
+}
 
 }  // namespace
 
 formcais1::formcais1() : Form("formcais1") {
   set_border_style(0);
-  apply(kControls);
+  set_back_colour(ui::rgb(44, 62, 80));
+  set_key_preview(true);
+  apply(formcais1_controles::table());
+
+  Label17.on_click = [this](int i) { Label17_Click(i); };
+  ifondc.on_click = [this](int i) { Label17_Click(i); };
+  contro.on_dbl_click = [this] {
+    g.saisie.clear();
+    contro.set_caption("");
+  };
+  Timer4.on_timer = [this] {
+    Timer4.set_interval(0);
+    unload();
+  };
 }
 
+formcais1::Services& formcais1::services() {
+  static Services s{vente::analyse_code_saisi, vente::calcule_totaux, reglement::valide_ticket,
+                    vente::verifie_fidelite, reglement::affiche_afficheur};
+  return s;
+}
+
+std::string formcais1::texte_probleme(const std::string& operation, int numero, const std::string& texte) {
+  return "Problème (mod" + operation + ") : " + " " + std::to_string(numero) + " - " + texte;
+}
+
+// ---- Loading ----------------------------------------------------------------------------------
+
 void formcais1::load() {
-  gesecra::plein_ecran(*this);
-  if (g.preparation_faite == 0) CAISSE::prepare_session();
-  const std::string nom = txt::trim(g.textes_edition[g.indice_edition + 11]);
-  Label1.set_caption(txt::trim(nom + " " + g.banniere_version));
+  fin_programme_ = false;
+  visibles_menu_.clear();
+  saisie_au_reglement = client_par_carte = plusieurs_cartes = composant_menu = reprise_depot = 0;
+  etape([this] { gesecra::plein_ecran_large(*this); });
+  etape([this] { date_et_titre(); });
+  etape([this] { images_personnelles(); });
+  etape([this] { menu_fonction.move(formcais1_controles::kMenuLeft, 1740); });
+  etape([this] { verifie_jour_cloture(); });
+  etape([] { g.boutons_images = static_cast<int16_t>(m_switchi::lit_switch(195) * -1985); });
+  if (g.preparation_faite == 0) {
+    preparation_unique();
+    etape([this] { gesecra::plein_ecran_large(*this); });  // the preparation reads the format
+  }
+  etape([this] { montre_menu_fonctions(g.menu_fonctions_permanent != 0); });
+  fin_chargement();
+}
+
+void formcais1::date_et_titre() {
+  g.date_du_jour_texte = dates::today();
+  Label1.set_caption(g.date_du_jour_texte);
+  g.saisie.clear();
+  const std::string nom = txt::trim(g.textes_edition.at(g.indice_edition + 11));
+  set_caption(nom.empty() ? g.banniere_version : nom + " - " + g.banniere_version);
+}
+
+void formcais1::images_personnelles() {
+  const std::string p = CAIS_INI::lit_parametre(3008);
+  if (!txt::starts_with(p, "#P#")) return;
+  auto voulu = [&](int c) { return txt::mid(p, c, 1) == "1"; };
+  if (voulu(4)) etape([this] { command1.load_picture(fichier_programme_existant("persimg_000.gif")); });
+  if (voulu(5))
+    etape([this] {
+      panel3D9.set_border_style(0);
+      panel3D9.load_picture(fichier_programme_existant("persimg_001.gif"));
+      Line1.each([](ui::Line& l) { l.set_visible(false); });
+      Line4.set_visible(false);
+    });
+  if (voulu(10))
+    etape([this] {
+      Image25.load_picture(fichier_programme_existant("persimg_006.gif"));
+      Label14.set_visible(false);
+    });
+}
+
+void formcais1::verifie_jour_cloture() {
+  g.date_jour_caisse = dates::now().date;
+  g.jour_cloture = 0;
+  const std::string cache = Modclclry::lit_valeur_cachee(17, 5, 35);
+  const std::string texte = txt::starts_with(cache, "---") ? txt::mid(cache, 4, 10)
+                                                            : txt::left(CAIS_INI::lit_parametre(5), 10);
+  g.texte_derniere_cloture = texte;
+  g.valeur_param_1945 = txt::val(CAIS_INI::lit_parametre(1945));
+  dates::Date d;
+  if (!dates::parse(texte, d)) return;
+  g.date_derniere_cloture = d;
+  if (dates::key(d) < dates::key(g.date_jour_caisse)) return;
+  message("La caisse a été clôturée à la date du " + texte +
+          ", vous ne pouvez plus utiliser votre caisse avant le lendemain.");
+  g.jour_cloture = -1;
+}
+
+void formcais1::preparation_unique() {
+  etape([] { CAISSE::prepare_session(); });
+  etape([this] { lit_seuils(); });
+  etape([] {
+    g.mode_commande = 0;
+    g.crlf = "\r\n";
+    g.code_reglement_special.clear();
+    g.options_actives.fill(-1);
+  });
+  etape([] { CAISSE::charge_codes_reglement(); });
+  g.decimal_saisie = ".";
+  g.preparation_faite = -1;
+  etape([] { g.coef_code_poids = txt::val(CAIS_INI::lit_tag_ou_defaut(74, "#C#", "1")); });
+  etape([] { Cb_speciaux::charge_codes_speciaux(); });
+  etape([] { g.ticket_usb_t3 = static_cast<int16_t>(txt::val(CAIS_INI::lit_parametre(160))); });
+  etape([] { CAIS_INI::charge_familles(); });
+  etape([] { g.mode_touches_familles = static_cast<int16_t>(txt::val(CAIS_INI::lit_parametre(88))); });
+  if (g.menu_fonctions_permanent != 0) g.mode_touches_familles = 0;
+
+  etape([this] { ticket2.set_picture(ressources().ticket2.picture()); });
+  etape([this] {
+    btrap[0].set_font({g.police_touches.empty() ? btrap[0].font().name : g.police_touches,
+                       g.taille_police_touches > 0 ? g.taille_police_touches : btrap[0].font().size, true});
+    if (g.couleur_police_touches != 0) btrap[0].set_fore_colour(g.couleur_police_touches);
+    btt_rap[0].set_font({g.police_familles.empty() ? btt_rap[0].font().name : g.police_familles,
+                         g.taille_police_familles > 0 ? g.taille_police_familles : btt_rap[0].font().size, true});
+    if (g.couleur_police_familles != 0) btt_rap[0].set_fore_colour(g.couleur_police_familles);
+  });
+  etape([this] {
+    afff_nom.move(15150, 60);
+    afff_nom.set_width(4730);
+    Shape2.set_width(afff_nom.width() - 45);
+  });
+  etape([this] { cree_touches_rapides(); });
+  etape([] { vente::charge_mt(); });
+  etape([this] { cree_touches_lettres(); });
+  etape([this] { cree_touches_fonction(); });
+  etape([this] { dessine_rangees(); });
+  etape([this] {
+    const std::string cuisine = Module1::lit_reglage_local("IMP_DIRCUIII");
+    g.imprimante_cuisine_directe = txt::trim(cuisine).empty() ? std::string(20, '0') : cuisine;
+    Label19.set_visible(true);
+  });
+  etape([] { reglement::affiche_boutons_reglements(); });
+  premiere_barre();
+  etape([this] { avis_avoirs(); });
+  etape([] { HOR_MES::copie_parametres_locaux(); });
+  etape([this] {
+    if (txt::val(CAIS_INI::lit_parametre(2006)) != 0) Timer3.set_interval(5000);
+  });
+}
+
+void formcais1::lit_seuils() {
+  g.seuil_montant_ligne = txt::val(CAIS_INI::lit_tag_ou_defaut(3013, "#I#", "1000"));
+  g.seuil_cagnotte = txt::val(CAIS_INI::lit_tag_ou_defaut(3024, "#M#", "5"));
+}
+
+void formcais1::cree_touches_rapides() {
+  btraf[0].move(10230, 1740, 1635);
+  const int dernier = g.mode_ecran_large == 1 ? 47 : 23;
+  for (int i = 1; i <= dernier; ++i) {
+    ui::Image& k = btraf.exists(i) ? btraf[i] : btraf.load(i);
+    ui::Label& c = btrap.exists(i) ? btrap[i] : btrap.load(i);
+    k.move(10230 + 1650 * (i / 8), 1740 + 960 * (i % 8));
+    c.move(k.left() + 100, k.top() + 45);
+    k.set_visible(true);
+    c.set_visible(true);
+  }
+}
+
+void formcais1::cree_touches_lettres() {
+  ui::Image& premiere = btb[0];
+  premiere.set_width(1635);
+  for (int i = 1; i <= 19; ++i) {
+    ui::Image& k = btb.exists(i) ? btb[i] : btb.load(i);
+    ui::Label& c = btt_rap.exists(i) ? btt_rap[i] : btt_rap.load(i);
+    k.move(premiere.left() + 1605 * (i % 5), premiere.top() + 960 * (i / 5), 1635);
+    k.set_visible(true);
+    c.move(k.left() + 60, k.top() + 60);
+    c.zorder(0);
+    c.set_visible(true);
+    c.set_caption(std::to_string(i));
+  }
+}
+
+// Keys 0 to 20 of the first page, three columns of seven inside `etadd2`.
+void formcais1::cree_touches_fonction() {
+  bbignote::ouvre_commandes_programmables();
+  const pic::Picture& face = ressources().bt_fonc[46].picture();
+  for (int i = 20; i >= 0; --i) {
+    if (i != 0) {
+      if (!bt_prog2.exists(i)) bt_prog2.load(i);
+      if (!ic_prog2.exists(i)) ic_prog2.load(i);
+      if (!li_prog2.exists(i)) li_prog2.load(i);
+      if (!lj_prog2.exists(i)) lj_prog2.load(i);
+    }
+    bt_prog2[i].set_picture(face);
+    bt_prog2[i].move(etadd2.left() + 1650 * (i / 7), etadd2.top() + 960 * (i % 7));
+  }
+  bt_prog2[0].zorder(0);
+}
+
+void formcais1::dessine_touche(int i, int enregistrement, const std::string& rangee) {
+  g.fiche_touche = enr_article::read(bbignote::commandes_programmables(), enregistrement);
+  const std::string texte = rangee.empty() ? txt::trim(g.fiche_touche.zone_infos) : rangee;
+  if (texte.empty()) return;
+  bouton_prog::affiche_touche_fonction(*this, trois_chiffres(i) + ":" + texte);
+}
+
+void formcais1::dessine_rangees() {
+  for (int i = 0; i <= 20; ++i) etape([&] { dessine_touche(i, i + 1, ""); });
+  for (int i = 50; i <= 70; ++i) etape([&] { dessine_touche(i, i + 1, ""); });
+  if (g.mode_ecran_large == 1)
+    for (int i = 21; i <= 23; ++i)
+      etape([&] {
+        bt_prog2[i].move(13530 + 1650 * (i - 21), 9570);
+        dessine_touche(i, i + 1, "");
+      });
+  etape([&] {
+    bt_prog2[100].move(g.mode_ecran_large == 1 ? 18490 : 13530, 9570);
+    dessine_touche(100, 100, "108:Sortie              :Echap:     :/SORTFINE/  :Fermer le programme");
+  });
+  etape([&] { dessine_touche(101, 101, "109:Fonctions           :F9   :     :/TCHFONCC/  :Afficher Fontions"); });
+  bbignote::ferme_commandes_programmables();
+  g.fiche_touche = enr_article{};
+
+  // What the rows made visible on the two pages shows and hides with the menu.
+  for (const char* nom : {"bt_prog2", "ic_prog2", "li_prog2", "lj_prog2"})
+    for (int i = 0; i <= 70; ++i) {
+      if (i > 20 && i < 50) continue;
+      if (ui::Control* c = find(nom, i); c && c->visible()) visibles_menu_.insert({nom, i});
+    }
+}
+
+void formcais1::premiere_barre() {
+  auto bouton = [this](const std::string& description) {
+    etape([&] { bouton_prog::affiche_bouton_prog(*this, description); });
+  };
+  for (const char* d : {"005:103:Clients", "008:049:Outils", "003:118:  ", "004:118:  "}) bouton(d);
+  etape([] {
+    const std::string p89 = CAIS_INI::lit_parametre(89);
+    g.mode_badges = static_cast<int16_t>(txt::val(txt::mid(p89, 1, 2)));
+    g.option_badge_2 = static_cast<int16_t>(txt::val(txt::mid(p89, 4, 2)));
+  });
+  if (m_switchi::lit_switch(13) != 0) bouton("003:083:Remises");
+  if (m_switchi::lit_switch(16) != 0) bouton("003:000:Editions");
+  if (m_switchi::lit_switch(18) != 0) bouton("008:105:Avoir");
+  if (m_switchi::lit_switch(34) != 0) bouton("008:139:Détail");
+  if (m_switchi::lit_switch(129) != 0) g.bouton_devis_barre = 1;
+  etape([this] { bt_prog[6].move(4110, 1980); });
+  if (g.consultation_archive == -1) {
+    prdgratuit.set_caption("Version Consultation");
+    prdgratuit.set_visible(true);
+  }
+  if (g.mode_commandes == 1) {
+    etape([&] {
+      std::string p = CAIS_INI::lit_parametre(1995);
+      if (txt::trim(p).empty()) CAIS_INI::ecrit_parametre(1995, p = "saisie        158");
+      bouton("003:" + txt::mid(p, 15, 3) + ":" + txt::trim(txt::left(p, 13)));
+    });
+    etape([&] {
+      std::string p = CAIS_INI::lit_parametre(1996);
+      if (txt::trim(p).empty()) CAIS_INI::ecrit_parametre(1996, p = "Facture       096");
+      bouton("004:" + txt::mid(p, 15, 3) + ":" + txt::trim(txt::left(p, 14)));
+    });
+    etape([] { g.option_commande_auto = static_cast<int16_t>(txt::val(CAIS_INI::lit_parametre(26))); });
+  }
+  if (g.mode_badges == 1) bouton("004:154:Badges");
+}
+
+void formcais1::avis_avoirs() {
+  if (CAIS_INI::a_tag(CAIS_INI::lit_parametre(2366), "#II#")) return;
+  message("Le module avoir/trop perçu a évolué, merci de vérifier les informations sur la page suivante.");
+  etape([] { ui::the<ticketr>().show_modal(); });
+  CAIS_INI::ecrit_parametre(2366, "#II#" + dates::stamp_date(dates::now().date));
+}
+
+void formcais1::fin_chargement() {
+  if (g.jour_cloture == -1) {
+    if (!jour_force()) {
+      termine_programme();
+      return;
+    }
+    g.attente_outils = -1;
+    etape([] { ui::the<form2>().show(); });
+    // The tools menu clears the flag at the end of its own loading.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (g.attente_outils == -1 && std::chrono::steady_clock::now() < limite) ui::do_events();
+    if (g.attente_outils == -1) {
+      g.attente_outils = 0;
+      etape([] { message("Le menu des outils ne s'est pas ouvert dans le délai prévu."); });
+    }
+    Timer4.set_interval(500);
+    return;
+  }
+  etape([] {
+    if (txt::trim(ressources().label_coupure.caption()).empty()) coupure::verifie_si_coupure();
+  });
+  set_mouse_pointer(ui::vbArrow);
+  if (g.clotures_en_retard == -1) etape([] { ui::the<surtick>().show_modal(); });
+  if (g.clotures_en_retard == -2) etape([] { ui::the<menuexp>().show_modal(); });
+  ui::do_events();
+}
+
+// A user without right 1 needs a technical password to open a closed day. The right is read
+// as stored: developer mode opens no closed day.
+bool formcais1::jour_force() {
+  if (txt::mid(g.droits_utilisateur, 1, 1) == "1") return true;
+  signal_no();
+  message("Entrez le mot de passe technique pour forcer l'autorisation ?", 100129);
+  // The box validates its entry with 6 (Enter or "Valider"), 1 in the older entry modes.
+  const bool valide = g.msg_reponse == 6 || g.msg_reponse == 1;
+  const bool accepte = valide && codes::est_mot_passe_technique(g.msg_texte);
+  if (!accepte) {
+    message("Vous n'avez pas l'autorisation d'accéder au back office !");
+    return false;
+  }
+  Modclclry::journalise_evenement("C5Forcage autorisation back office caisse cloturée");
+  return true;
+}
+
+void formcais1::termine_programme() {
+  fin_programme_ = true;
+  etape([] {
+    if (auto& ferme = CAISSE::services_session().ferme_fichiers) ferme();
+  });
+  unload();
+}
+
+void formcais1::montre_menu_fonctions(bool visible) {
+  for (ui::Control* c : {static_cast<ui::Control*>(&menu_fonction), static_cast<ui::Control*>(&etadd1),
+                         static_cast<ui::Control*>(&etadd2)})
+    c->set_visible(visible);
+  for (const auto& [nom, i] : visibles_menu_)
+    if (ui::Control* c = find(nom, i)) {
+      c->set_visible(visible);
+      if (visible) c->zorder(0);
+    }
+}
+
+void formcais1::signal_no() { mod_infobiul::affiche_bulle("", "9"); }
+
+// ---- Keyboard and keypad --------------------------------------------------------------------
+
+void formcais1::form_key_down(int& key_code, int shift) { reglement::Form_KeyDown(key_code, shift); }
+
+void formcais1::form_key_press(int& key_ascii) { reglement::Form_KeyPress(key_ascii); }
+
+void formcais1::Label17_Click(int index) {
+  if (index != 10) {
+    traite_touche_saisie(index);
+    return;
+  }
+  if (m_switchi::lit_switch(1) == 0) {
+    traite_touche_saisie(0);
+    traite_touche_saisie(0);
+    return;
+  }
+  g.texte_travail.clear();
+  ui::the<saitact>().show_modal();
+  if (g.texte_travail.empty()) return;
+  g.saisie = g.texte_travail;
+  traite_touche_saisie(10);
+}
+
+void formcais1::pas(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::system_error& e) {
+    etape([&] { message(texte_probleme("1060", e.code().value(), e.what())); });
+  } catch (const std::exception& e) {
+    etape([&] { message(texte_probleme("1060", 5, e.what())); });
+  }
+}
+
+void formcais1::traite_touche_saisie(int code) {
+  if (txt::starts_with(g.saisie, "$")) {
+    pas([this] { recherche_fidelite(); });
+    return;
+  }
+  pas([] {
+    if (txt::trim(g.code_famille_ligne).empty()) g.code_famille_ligne = "A";
+  });
+  pas([&] {
+    if (code >= 0 && code <= 9) {
+      g.saisie += static_cast<char>('0' + code);
+      affiche_saisie();
+    } else if (code == 10) {
+      touche_entree();
+    } else if (code == 11) {
+      g.saisie += g.decimal_saisie;
+      affiche_saisie();
+    } else if (code == 12) {
+      touche_correction();
+    } else if (code == 13) {
+      services().analyse_code_saisi();
+      g.saisie = "-";
+      affiche_saisie();
+    } else if (code == 14) {
+      touche_total();
+    } else if (code == 15) {
+      touche_quantite();
+    } else if (code == 16) {
+      g.saisie.clear();
+      affiche_saisie();
+    }
+  });
+  pas([this] {
+    if (Picture1.visible()) Picture1.set_focus();
+  });
+}
+
+// "$" and a customer number: shows that customer and runs its loyalty check. The number is
+// bounded by the file's count of record 1, so a number past the file reads no record.
+void formcais1::recherche_fidelite() {
+  const long n = static_cast<long>(txt::val(txt::mid(g.saisie, 2)));
+  g.saisie.clear();
+  sig_fidelite.set_visible(false);
+  sig_fidelite1.set_visible(false);
+  Label7.set_visible(false);
+  if (!GES_CLI::ouvre_clients()) return;
+  if (n < 1 || n > g.nb_fiches_clients) return;
+  g.fiche_client = enr_fiche::read(GES_CLI::fichier_clients(), n + 1);
+  char numero[16];
+  std::snprintf(numero, sizeof numero, "%04ld", n);
+  Label7.set_caption("C:" + std::string(numero) + "-" + txt::pad_right(g.fiche_client.nom, 40));
+  Label7.set_visible(true);
+  services().verifie_fidelite();
+}
+
+void formcais1::touche_entree() {
+  if (!txt::trim(g.saisie).empty()) {
+    services().analyse_code_saisi();
+    g.saisie.clear();
+    affiche_saisie();
+  }
+  if (g.afficheur_actif == 0) return;
+  const double montant = txt::val(g.montant_affiche);
+  afficheur_client(txt::pad_right(txt::left(g.libelle_ligne, 12), 12) + montant_8(montant),
+                   "Sous Total :" + montant_8(g.total_ticket));
+}
+
+void formcais1::touche_correction() {
+  if (txt::len(g.saisie) >= 2) {
+    g.saisie = txt::left(g.saisie, txt::len(g.saisie) - 1);
+    affiche_saisie();
+    return;
+  }
+  g.saisie.clear();
+  contro.set_caption("");
+  g.montant_affiche.clear();
+  services().affiche_afficheur();
+  if (g.afficheur_actif != 0)
+    afficheur_client(txt::trim(CAIS_INI::lit_parametre(29)), txt::trim(CAIS_INI::lit_parametre(30)));
+}
+
+void formcais1::touche_total() {
+  std::string code_mis_de_cote;
+  if (!g.code_reglement_special.empty()) {
+    code_mis_de_cote = g.code_reglement_special;
+    g.code_reglement_special.clear();
+    saisie_au_reglement = -1;
+  }
+  // The code comes back before the validation, whatever the analysis and totals met.
+  struct Remet {
+    std::string& code;
+    int& drapeau;
+    bool fait = false;
+    void operator()() {
+      if (fait) return;
+      fait = true;
+      if (!code.empty()) g.code_reglement_special = code;
+      drapeau = 0;
+    }
+    ~Remet() { (*this)(); }
+  } remet{code_mis_de_cote, saisie_au_reglement};
+  pas([this] {
+    services().analyse_code_saisi();
+    g.saisie.clear();
+    affiche_saisie();
+  });
+  pas([] {
+    g.montant_affiche = std::string(14, '-');
+    services().calcule_totaux();
+  });
+  g.montant_affiche = formate_montant(g.total_ticket, g.format_montant);
+  remet();
+  pas([] { services().affiche_afficheur(); });
+  pas([] { services().calcule_totaux(); });
+  pas([] { services().valide_ticket(); });
+  g.ticket_vide = -1;
+  g.total_ticket = 0;
+}
+
+void formcais1::touche_quantite() {
+  const double q = txt::val(g.saisie);
+  g.quantite_saisie = q;
+  if (q > 100 || q < -100) {
+    g.msg_icone = 57;
+    message("Attention, vous avez entré une quantité inhabituelle de " + g.crlf + g.saisie + g.crlf +
+                ", confirmez cette saisie ?",
+            4);
+    if (g.msg_reponse != 6) {
+      g.saisie.clear();
+      g.quantite_saisie = 0;
+    }
+  }
+  contro11.set_caption(g.saisie + " x ");
+  g.saisie.clear();
+  affiche_saisie();
+}
+
+void formcais1::afficheur_client(const std::string& ligne1, const std::string& ligne2) {
+  g.afficheur_ligne_1 = ligne1;
+  g.afficheur_ligne_2 = ligne2;
+  HOR_MES::affiche_afficheur(ligne1, ligne2, MSCommaff);
+}
+
+void formcais1::affiche_saisie() {
+  contro.set_caption(g.saisie);
+  if (g.echo_afficheur != 0 && txt::val(g.saisie) != 0) {
+    g.montant_affiche = g.saisie;
+    services().affiche_afficheur();
+  }
 }

@@ -1,16 +1,213 @@
-// `formcais1`, the sales screen, as far as the start-up needs it now: a full-screen form whose
-// loading prepares the till (CAISSE::prepare_session) once per run. The sales-screen step
-// completes it with its bars, keys, timers and dispatch.
+// `formcais1`, the sales screen: the till's main window, loaded once after start-up. Its
+// loading refuses a closed day, reads the screen's settings, builds the first bar, the function
+// keys of the rows of "w_tcppr96.wdo", the quick keys, the letter keys and the payment bar; every
+// key, keypad touch, quick key and function-key text reaches the one entry dispatcher
+// `traite_touche_saisie`, which builds the entry buffer g.saisie.
+//
+// The layer has no containers: the controls drawn "inside" the frames `etadd2` and `etadd1`
+// take the frame's place plus their own, and `montre_menu_fonctions` shows or hides them
+// with the frames.
 #pragma once
 
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/serial/serial.h"
 #include "platform/ui/ui.h"
 
 class formcais1 : public ui::Form {
  public:
   formcais1();
 
-  ui::Label Label1{*this, "Label1"};  // program name and version
+  // Entry and amount.
+  ui::Label contro{*this, "contro"};          // echo of g.saisie
+  ui::Label contro11{*this, "contro11"};      // quantity " x "
+  ui::PictureBox Picture1{*this, "Picture1"}; // keeps the keyboard focus
+  ui::Label affiledd{*this, "affiledd"};      // big amount
+  // Totals.
+  ui::Label Label9{*this, "Label9"};
+  ui::Label ppu2{*this, "ppu2"};
+  ui::Label Label8{*this, "Label8"};
+  ui::Label Label15{*this, "Label15"};
+  ui::Label Label16{*this, "Label16"};
+  ui::Label devise2{*this, "devise2"};
+  // Ticket.
+  ui::Label Label1fond{*this, "Label1fond"};
+  ui::Label Label1{*this, "Label1"};
+  ui::Label Label1date{*this, "Label1date"};
+  ui::ListBox ticket{*this, "ticket"};
+  ui::Image ticket2{*this, "ticket2"};
+  ui::Label Label2{*this, "Label2"};
+  ui::Label lab_no_ticket{*this, "lab_no_ticket"};
+  ui::Label Label7{*this, "Label7"};
+  // Markers.
+  ui::Label Label6{*this, "Label6"};
+  ui::Label Label6_inv{*this, "Label6_inv"};
+  ui::Label sig_attente{*this, "sig_attente"};
+  ui::Label sig_fidelite{*this, "sig_fidelite"};
+  ui::Label sig_fidelite1{*this, "sig_fidelite1"};
+  ui::Label prdgratuit{*this, "prdgratuit"};
+  ui::Label no_acces{*this, "no_acces"};
+  ui::Label cuisino{*this, "cuisino"};
+  ui::Image sig_cado{*this, "sig_cado"};
+  ui::Label Label4{*this, "Label4"};
+  ui::Label libattend{*this, "libattend"};
+  ui::Image siginter{*this, "siginter"};
+  ui::Label chtarif{*this, "chtarif"};
+  // Customer and user panel.
+  ui::PictureBox panel3D9{*this, "panel3D9"};
+  ui::ControlArray<ui::Line> Line1{*this, "Line1"};
+  ui::Line Line4{*this, "Line4"};
+  ui::Label Label5{*this, "Label5"};
+  ui::Label Label10{*this, "Label10"};
+  ui::Label Label11{*this, "Label11"};
+  ui::Label afficafet{*this, "afficafet"};
+  ui::Label afficafet1{*this, "afficafet1"};
+  ui::Label inforesto{*this, "inforesto"};
+  ui::Label inforesto1{*this, "inforesto1"};
+  ui::Image numtabb{*this, "numtabb"};
+  ui::Label Label19{*this, "Label19"};
+  ui::Image Image3{*this, "Image3"};
+  ui::Label afff_nom{*this, "afff_nom"};
+  ui::Shape Shape2{*this, "Shape2"};
+  ui::Label Label21{*this, "Label21"};
+  ui::Image Image4{*this, "Image4"};
+  ui::Label Label18{*this, "Label18"};
+  // Photo frame.
+  ui::Frame Frame1{*this, "Frame1"};
+  ui::Image Image2{*this, "Image2"};
+  ui::Label Label20{*this, "Label20"};
+  // Keypad.
+  ui::PictureBox Picture2{*this, "Picture2"};
+  ui::ControlArray<ui::Image> ifondc{*this, "ifondc"};
+  ui::ControlArray<ui::Label> Label17{*this, "Label17"};
+  // First bar.
+  ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
+  ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
+  ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
+  // Function menu and function keys.
+  ui::Frame menu_fonction{*this, "menu_fonction"};
+  ui::Frame etadd2{*this, "etadd2"};
+  ui::Frame etadd1{*this, "etadd1"};
+  ui::Label Label13{*this, "Label13"};
+  ui::Line Line5{*this, "Line5"};
+  ui::Image Image27{*this, "Image27"};
+  ui::Image Image31{*this, "Image31"};
+  ui::ControlArray<ui::Image> bt_prog2{*this, "bt_prog2"};
+  ui::ControlArray<ui::Image> ic_prog2{*this, "ic_prog2"};
+  ui::ControlArray<ui::Label> li_prog2{*this, "li_prog2"};
+  ui::ControlArray<ui::Label> lj_prog2{*this, "lj_prog2"};
+  ui::Image command1{*this, "command1"};
+  ui::Image Image25{*this, "Image25"};
+  ui::Label Label14{*this, "Label14"};
+  ui::Image Image23{*this, "Image23"};
+  // Quick keys and letter keys.
+  ui::Image Image_fonc{*this, "Image_fonc"};
+  ui::Label li_fonccc{*this, "li_fonccc"};
+  ui::Label lj_fonccc{*this, "lj_fonccc"};
+  ui::ControlArray<ui::Image> btraf{*this, "btraf"};
+  ui::ControlArray<ui::Label> btrap{*this, "btrap"};
+  ui::ControlArray<ui::Image> btb{*this, "btb"};
+  ui::ControlArray<ui::Label> btt_rap{*this, "btt_rap"};
+  ui::Label Label3{*this, "Label3"};
+  ui::Image Image1{*this, "Image1"};
+  ui::ControlArray<ui::Button> Command2{*this, "Command2"};
+  // Payment.
+  ui::ControlArray<ui::Image> bt_regl{*this, "bt_regl"};
+  ui::ControlArray<ui::Button> Command3D2{*this, "Command3D2"};
+  // Multi-user panel.
+  ui::Frame multiccca{*this, "multiccca"};
+  ui::ControlArray<ui::Label> Label12{*this, "Label12"};
+  ui::ControlArray<ui::Image> Image24{*this, "Image24"};
+  ui::ControlArray<ui::Shape> Shape1{*this, "Shape1"};
+  // Timers and hidden work controls.
+  ui::Timer Timer1{*this, "Timer1"};
+  ui::Timer Timer2{*this, "Timer2"};
+  ui::Timer Timer3{*this, "Timer3"};
+  ui::Timer Timer4{*this, "Timer4"};
+  ui::Timer Timer5{*this, "Timer5"};
+  ui::FileListBox File1{*this, "File1"};
+  ui::ListBox List1{*this, "List1"};
+  ui::ListBox List2{*this, "List2"};
+  ui::Button Command3{*this, "Command3"};
+  ui::Button Command4{*this, "Command4"};
+  ui::Button Command6{*this, "Command6"};
+  ui::Image Image16{*this, "Image16"};
+  ui::Image Image26{*this, "Image26"};
+  ui::ControlArray<ui::Label> ord_spe{*this, "ord_spe"};
+
+  // The customer pole display's port.
+  serial::Port MSCommaff;
+
+  // Flags of the screen (-1 = set).
+  int saisie_au_reglement = 0;  // the TOTAL key runs the analysis with a payment code pending
+  int client_par_carte = 0;
+  int plusieurs_cartes = 0;
+  int composant_menu = 0;
+  int reprise_depot = 0;
+
+  // The entry dispatcher: key codes 0-9 digits, 10 Enter, 11 decimal, 12 correction, 13 minus,
+  // 14 total, 15 quantity, 16 price; any other code only moves the focus.
+  void traite_touche_saisie(int code);
+  // Echo of g.saisie on `contro` (and on the amount display when parameter 687 asks for it).
+  void affiche_saisie();
+  // A keypad touch (also `ifondc`): key 10 gives "00", or the touch keyboard with switch 1.
+  void Label17_Click(int index);
+  // The access-refused balloon.
+  void signal_no();
+  // Shows or hides the function menu with its two pages and the keys drawn on them.
+  void montre_menu_fonctions(bool visible);
+
+  // What the screen asks of the sale entry and the payment (their units by default); tests
+  // put their own in place to watch the dispatcher.
+  struct Services {
+    std::function<void()> analyse_code_saisi;
+    std::function<void()> calcule_totaux;
+    std::function<void()> valide_ticket;
+    std::function<void()> verifie_fidelite;
+    std::function<void()> affiche_afficheur;
+  };
+  static Services& services();
+
+  // Text of the error report of an operation: "Problème (mod" + code + ") : " + the number
+  // with a leading blank + " - " + the text.
+  static std::string texte_probleme(const std::string& operation, int numero, const std::string& texte);
 
  protected:
   void load() override;
+  void form_key_down(int& key_code, int shift) override;
+  void form_key_press(int& key_ascii) override;
+
+ private:
+  // Loading steps.
+  void date_et_titre();
+  void images_personnelles();
+  void verifie_jour_cloture();
+  void preparation_unique();
+  void lit_seuils();
+  void cree_touches_rapides();
+  void cree_touches_lettres();
+  void cree_touches_fonction();
+  void dessine_rangees();
+  void dessine_touche(int i, int enregistrement, const std::string& rangee);
+  void premiere_barre();
+  void avis_avoirs();
+  void fin_chargement();
+  bool jour_force();
+  void termine_programme();
+  // Key steps.
+  void recherche_fidelite();
+  void touche_entree();
+  void touche_correction();
+  void touche_total();
+  void touche_quantite();
+  void afficheur_client(const std::string& ligne1, const std::string& ligne2);
+  // Runs one step; an error shows the dispatcher's report and the caller goes on.
+  void pas(const std::function<void()>& f);
+
+  // Keys of the menu pages made visible by their rows, hidden and shown with the menu.
+  std::set<std::pair<std::string, int>> visibles_menu_;
+  bool fin_programme_ = false;
 };

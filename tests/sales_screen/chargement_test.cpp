@@ -1,0 +1,247 @@
+// Loading of the sales screen: the empty ticket, the first preparation of the run and its
+// parameters, the function-key table and rows, the places of the keys, the closed day.
+#include <filesystem>
+#include <string>
+
+#include "common/base/text.h"
+#include "common/integrity/Modclclry.h"
+#include "common/framework/ligne_commande.h"
+#include "common/users/codes.h"
+#include "fixture.h"
+#include "platform/picture/picture.h"
+
+namespace {
+
+const std::string kFacture = "096:Facture             :F10  :     :/NVDEMFAC/  :Demande de facture";
+
+enr_article record_touche(long n) {
+  recfile::File t(recfile::resolve(fichier_donnees(bbignote::nom_commandes_programmables)), enr_article::size);
+  return enr_article::read(t, n);
+}
+
+void ecrit_rangee(long n, const std::string& rangee, const std::string& image = "") {
+  ASSERT_TRUE(bbignote::ouvre_commandes_programmables());
+  enr_article r = enr_article::read(bbignote::commandes_programmables(), n);
+  r.zone_infos = rangee;
+  r.designation = image;
+  ASSERT_TRUE(r.write(bbignote::commandes_programmables(), n));
+  bbignote::ferme_commandes_programmables();
+}
+
+TEST_F(EcranVente, FirstLoadShowsAnEmptyTicketAndPreparesOnce) {
+  CAIS_INI::ecrit_parametre(3013, "500");
+  CAIS_INI::ecrit_parametre(3024, "9");
+  ouvre();
+  messages.clear();
+  EXPECT_TRUE(f.loaded() && f.visible());
+  EXPECT_EQ(f.Label1.caption(), "05-03-2024");
+  EXPECT_EQ(f.affiledd.caption(), "0.00");
+  EXPECT_EQ(f.contro.caption(), "");
+  EXPECT_EQ(g.saisie, "");
+  EXPECT_EQ(f.ticket.list_count(), 0);
+  EXPECT_EQ(g.ticket_vide, -1);
+  EXPECT_EQ(g.preparation_faite, -1);
+  EXPECT_EQ(f.width(), 15360);
+
+  EXPECT_EQ(param(3013), p20("#I#1000"));
+  EXPECT_EQ(param(3024), p20("#M#5"));
+  EXPECT_EQ(param(74), p20("#C#1"));
+  EXPECT_DOUBLE_EQ(g.seuil_montant_ligne, 1000);
+  EXPECT_DOUBLE_EQ(g.seuil_cagnotte, 5);
+  EXPECT_DOUBLE_EQ(g.coef_code_poids, 1);
+
+  // The function-key table is created with its default rows.
+  const auto chemin = recfile::resolve(fichier_donnees("w_tcppr96.wdo"));
+  EXPECT_EQ(std::filesystem::file_size(chemin), 200u * 256u);
+  EXPECT_EQ(record_touche(51).zone_infos, txt::pad_right(kFacture, 101));
+  EXPECT_TRUE(txt::starts_with(record_touche(49).reference, "#INIT#"));
+
+  // First bar, payment bar and the built-in keys.
+  EXPECT_EQ(f.li_prog[5].caption(), "Clients");
+  EXPECT_EQ(f.li_prog[8].caption(), "Outils");
+  EXPECT_TRUE(f.bt_prog[5].visible());
+  EXPECT_EQ(f.li_prog2[110].caption(), "Carte");
+  EXPECT_EQ(f.li_prog2[112].caption(), "Espèces");
+  EXPECT_EQ(f.bt_prog2[113].tag(), "/FCREGCA3/");
+  EXPECT_EQ(g.codes_touches_reglement, "CB :CHQ:ESP:");
+  EXPECT_EQ(f.li_prog2[100].caption(), "Sortie");
+  EXPECT_EQ(f.bt_prog2[100].tag(), "/SORTFINE/");
+  EXPECT_EQ(f.li_prog2[101].caption(), "Fonctions");
+  EXPECT_TRUE(f.bt_prog2[100].visible() && f.bt_prog2[101].visible());
+
+  // A second load in the run prepares nothing again.
+  CAIS_INI::ecrit_parametre(3013, "700");
+  CAIS_INI::ecrit_parametre(2366, "");
+  messages.clear();
+  f.unload();
+  f.show();
+  EXPECT_EQ(param(3013), p20("700"));
+  EXPECT_TRUE(messages.empty());
+
+  // The tools menu asks for a new preparation: 2366 without its tag gives the notice once.
+  f.unload();
+  ouvre();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte,
+            "Le module avoir/trop perçu a évolué, merci de vérifier les informations sur la page suivante.");
+  EXPECT_EQ(param(2366), p20("#II#03-05-2024"));
+  EXPECT_EQ(param(3013), p20("#I#1000"));
+}
+
+TEST_F(EcranVente, KeysTakeTheirPlacesIn43And169) {
+  ouvre();
+  EXPECT_EQ(f.btraf.count(), 24);
+  EXPECT_EQ(f.btraf[9].left(), 11880);
+  EXPECT_EQ(f.btraf[9].top(), 2700);
+  EXPECT_EQ(f.btrap[9].left(), 11980);
+  EXPECT_EQ(f.btt_rap.count(), 20);
+  EXPECT_EQ(f.btb[7].left() - f.btb[0].left(), 1605 * 2);
+  EXPECT_EQ(f.btb[7].top() - f.btb[0].top(), 960);
+  EXPECT_EQ(f.bt_prog2[10].left() - f.etadd2.left(), 1650);
+  EXPECT_EQ(f.bt_prog2[10].top() - f.etadd2.top(), 2880);
+  EXPECT_EQ(f.bt_prog2[100].left(), 13530);
+  EXPECT_EQ(f.bt_prog2[100].top(), 9570);
+  EXPECT_FALSE(f.bt_prog2[21].visible());
+
+  f.unload();
+  CAIS_INI::ecrit_parametre(92, "1");
+  CAISSE::services_session().largeur_ecran = [] { return 1920; };
+  ecrit_rangee(23, ligne_commande{"010", "Prog Touches", "", "", "/PROTCH/", "Programmation"}.texte());
+  ouvre();
+  EXPECT_EQ(f.width(), 20490);
+  EXPECT_EQ(f.btraf.count(), 48);
+  EXPECT_EQ(f.btraf[47].left(), 10230 + 1650 * 5);
+  EXPECT_EQ(f.btraf[47].top(), 1740 + 960 * 7);
+  EXPECT_EQ(f.bt_prog2[22].top(), 9570);
+  EXPECT_EQ(f.bt_prog2[22].left(), 13530 + 1650);
+  EXPECT_TRUE(f.bt_prog2[22].visible());
+  EXPECT_EQ(f.li_prog2[22].caption(), "Prog Touches");
+  EXPECT_EQ(f.bt_prog2[100].left(), 18490);
+}
+
+TEST_F(EcranVente, RowsMakeTheFunctionKeys) {
+  ASSERT_TRUE(bbignote::ouvre_commandes_programmables());
+  bbignote::ferme_commandes_programmables();
+  ecrit_rangee(11, ligne_commande{"083", "Remise 10", "10", "", "/REMGEN  /", "Remise de 10 %"}.texte());
+  ecrit_rangee(3, "   ");
+  ecrit_rangee(100, ligne_commande{"099", "Autre chose", "", "", "/AUTRE/", "Autre"}.texte());
+  ecrit_rangee(101, ligne_commande{"099", "Encore autre", "", "", "/AUTRE/", "Autre"}.texte());
+  pic::Picture image(40, 30);
+  ASSERT_TRUE(image.save_bmp(donnees.file("facture.bmp")));
+  ecrit_rangee(51, kFacture, "facture.bmp");
+  m_switchi::ecrit_switch(195, 1);
+  ouvre();
+
+  // The menu waits hidden, keys and all, until it is shown.
+  EXPECT_FALSE(f.bt_prog2[0].visible());
+  f.montre_menu_fonctions(true);
+  EXPECT_TRUE(f.menu_fonction.visible());
+  EXPECT_TRUE(f.bt_prog2[0].visible());
+  EXPECT_EQ(f.li_prog2[0].caption(), "Modif.Articles");
+  EXPECT_EQ(f.lj_prog2[0].caption(), "");
+  EXPECT_FALSE(f.bt_prog2[2].visible());  // blank row
+  EXPECT_FALSE(f.bt_prog2[7].visible());
+  EXPECT_EQ(f.lj_prog2[10].caption(), "10%" + g.crlf);
+  EXPECT_EQ(f.lj_prog2[10].font().size, 14);
+  EXPECT_TRUE(f.lj_prog2[10].font().bold);
+  EXPECT_EQ(f.li_prog2[100].caption(), "Sortie");
+  EXPECT_EQ(f.li_prog2[101].caption(), "Fonctions");
+  // Switch 195 and a picture in the record: the picture alone.
+  EXPECT_TRUE(f.bt_prog2[50].visible());
+  EXPECT_EQ(f.bt_prog2[50].picture().width(), 40);
+  EXPECT_FALSE(f.li_prog2[50].visible());
+  EXPECT_FALSE(f.ic_prog2[50].visible());
+  EXPECT_FALSE(f.lj_prog2[50].visible());
+  EXPECT_EQ(g.boutons_images, -1985);
+
+  f.montre_menu_fonctions(false);
+  EXPECT_FALSE(f.bt_prog2[0].visible() || f.li_prog2[0].visible() || f.bt_prog2[50].visible());
+}
+
+// ---- Closed day ----
+
+class JourClos : public EcranVente {
+ protected:
+  void SetUp() override {
+    EcranVente::SetUp();
+    ASSERT_TRUE(Modclclry::prepare_cle(true));
+    ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---05-03-2024"));
+  }
+  std::string dernier_evenement() {
+    Modclclry::ouvre_journal_evenements();
+    return Modclclry::lit_entree_journal("0");
+  }
+  const std::string kClos =
+      "La caisse a été clôturée à la date du 05-03-2024, vous ne pouvez plus utiliser votre caisse avant le "
+      "lendemain.";
+};
+
+TEST_F(JourClos, WithRight1TheToolsMenuStaysAndTheScreenGoesAfterHalfASecond) {
+  g.droits_utilisateur = "1" + std::string(59, '0');
+  ouvre(false);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, kClos);
+  EXPECT_EQ(g.jour_cloture, -1);
+  EXPECT_TRUE(ui::the<form2>().loaded());
+  EXPECT_EQ(g.attente_outils, 0);
+  EXPECT_TRUE(f.loaded());
+  host->advance(499);
+  EXPECT_TRUE(f.loaded());
+  host->advance(1);
+  EXPECT_FALSE(f.loaded());
+  EXPECT_TRUE(ui::the<form2>().loaded());
+}
+
+TEST_F(JourClos, ParameterFiveClosesTooAndAnEarlierDayDoesNot) {
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, ""));
+  g.droits_utilisateur = "1";
+  CAIS_INI::ecrit_parametre(5, "04-03-2024");
+  ouvre(false);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(g.jour_cloture, 0);
+  EXPECT_FALSE(ui::the<form2>().loaded());
+  CAIS_INI::ecrit_parametre(5, "05-03-2024 12:00");
+  ouvre(false);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, kClos);
+}
+
+TEST_F(JourClos, WithoutRight1TheTechnicalPasswordDecides) {
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
+  codes::charge_mots_passe_techniques();
+  g.droits_utilisateur = "0" + std::string(59, '1');
+  g.mode_programmeur = -1;  // developer mode opens no closed day
+  std::string tape;
+  reponse = [&](ui::Driver& d) {
+    if (d.visible("Text2")) {
+      d.control("Text2").set_text(tape);
+      d.key(ui::vbKeyReturn);
+    } else {
+      d.key(ui::vbKeyReturn);
+    }
+  };
+
+  for (const std::string& faux : {std::string("Secret4"), std::string(""), std::string("|Secret42|")}) {
+    messages.clear();
+    tape = faux;
+    ouvre(false);
+    ASSERT_EQ(messages.size(), 3u) << faux;
+    EXPECT_EQ(messages[1].texte, "Entrez le mot de passe technique pour forcer l'autorisation ?");
+    EXPECT_TRUE(messages[1].masque);
+    EXPECT_EQ(messages[2].texte, "Vous n'avez pas l'autorisation d'accéder au back office !");
+    EXPECT_FALSE(f.loaded()) << faux;
+    EXPECT_FALSE(ui::the<form2>().loaded());
+  }
+
+  messages.clear();
+  tape = "Secret42";
+  ouvre(false);
+  ASSERT_EQ(messages.size(), 2u) << messages.back().texte;
+  EXPECT_NE(dernier_evenement().find("C5"), std::string::npos);
+  EXPECT_NE(dernier_evenement().find("Forcage autorisation back office caisse cloturée"), std::string::npos);
+  EXPECT_TRUE(ui::the<form2>().loaded());
+  host->advance(500);
+  EXPECT_FALSE(f.loaded());
+}
+
+}  // namespace
