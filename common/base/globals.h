@@ -52,6 +52,8 @@ struct Globals {
   std::string msg_texte;
   // Number (1 to 20) of the current user.
   int utilisateur_courant = 0;
+  // -1 once CAISSE::nettoie_nom_article() masked or replaced something; the caller clears it.
+  int16_t drapeau_modification = 0;
   // --- end of till services ---
 
   // --- Sales journal, annexes, integrity (common/datafiles, common/integrity) ---
@@ -280,6 +282,16 @@ struct Globals {
   int16_t option_devise_2 = -1;
   // --- end of document printing ---
 
+  // --- Day and period reports (common/documents): set by the till reports screen before a report ---
+  std::string date_etat;           // the day of the X or Z, "dd-mm-yyyy"
+  std::string date_debut_etat;     // first and last day of a period report, "dd-mm-yyyy"
+  std::string date_fin_etat;
+  std::string ligne_titre_etat;    // title line; its fifth character "Z" marks a Z
+  std::string lettres_familles;    // family letters counted as sales
+  std::string groupe_analytique;   // analytic group to print once, then emptied
+  long dernier_total_jour = 0;     // line number of the day's last ticket total; 0 when none
+  // --- end of day and period reports ---
+
   // --- Printer roles (common/printers): the post's printers by name, in the printer list's order ---
   // The printer table: one name per listed printer (as long as the list, however long).
   std::vector<std::string> liste_imprimantes;
@@ -391,11 +403,72 @@ struct Globals {
   int16_t attente_outils = 0;             // -1 until the tools menu opened on a closed day is up
   // --- end of sales screen ---
 
+  // --- Sale entry (till/sale_entry): the article sold, its line, prices and discounts ---
+  // (g.ligne_papier, g.remise_client, g.total_remises and g.mode_vente_rapide are with payment.)
+  int32_t rang_article = -1;              // article to sell: record rang_article + 1
+  int32_t rang_depot = 0;                 // consignment item to sell: record rang_depot + 1
+  double prix_impose = 0;                 // unit price for the next sale; -999999 imposes 0
+  double prix_touche_rapide = 0;          // price of the quick key just pressed; 0 = none
+  std::string famille_imposee;            // family letter imposed on the next line; "" = none
+  std::string commentaire_ligne;          // "#W " comment of the line; "" = none
+  std::string ligne_en_cours;             // the ticket line being built
+  std::string suffixe_ligne;              // print tags appended after the line being sold
+  std::string marque_remise_ligne;        // "#(" + discount + "X" of the line being built
+  std::string prix_article_lie;           // price rule of the linked article
+  std::string reference_a_creer;          // code handed to the quick article creation
+  std::string choix_stock;                // stock location chosen for the line
+  double coef_remise = 1;                 // (100 - remise_client) / 100
+  int16_t remise_unique = 0;              // -1: the discount ends with the next article
+  int16_t option_code_86 = 0;             // parameter 86: -1 refuses a sale beyond the stock
+  int16_t mode_location = 0;              // 1: rentals at the till (switch 159)
+  int16_t mode_resto = 0;                 // 1: restaurant features present
+  int16_t depot_pressing_ouvert = 0;      // -1 while a dry-cleaning deposit ticket is open
+  int16_t commande_cuisine_ecrite = 0;    // -1 once a kitchen block was written for this sale
+  int32_t compteur_commandes_cuisine = 0; // number of the last kitchen block
+  int32_t rang_client_ticket = 0;         // customer attached to the ticket; 0 = none
+  int32_t nb_clients = 0;                 // customer shown by the customer card
+  // --- end of sale entry ---
+
   // --- Till look (till/look_and_setup): timed banner and balloon ---
   std::string popup_texte;                // the banner's word
   int16_t popup_duree = 0;                // the banner's time in milliseconds
   int16_t bulle_compte = 0;               // balloon countdown in 300 ms ticks; 0 = none
   // --- end of till look ---
+
+  // --- Payment and ticket validation (till/payment): the ticket's life, its payment state ---
+  std::string ligne_papier;               // paper image: 18 lines, each ended by CR LF
+  int16_t garde_numero = 0;               // -1: a reloaded ticket keeps g.numero_ticket
+  int16_t suspend_coupure = 0;            // set: nothing reaches the power-cut journal
+  std::string zones_analytiques;          // three 2-character zones; blank = none
+  std::string note_ticket;
+  std::string preneur_commande;           // user who took the order the ticket came from
+  std::string nom_client_ticket;
+  std::string tarif_client;
+  double remise_client = 0;               // global discount in percent (below 0: surcharge)
+  std::string nom_attente_rappele;
+  double total_remises = 0;               // running total of the line discounts
+  // Payment state set by the payment keys and windows, read by the validation.
+  std::string paiement_especes;           // "OK" when the key chose cash
+  std::string paiement_cheque;            // "CHQ" when a cheque reference is to be asked
+  std::string code_reglement_ticket;      // code recorded for the ticket
+  std::string repartition_reglement;      // "ESP7.50|CB 12.50|" of several modes
+  std::string texte_rendu_especes;        // paper line of the cash given back
+  std::string ligne_trop_percu;           // excess line of the payment window
+  std::string cartes_paiement_utilisees;
+  int16_t paiement_badge = 0;             // -1: the badge payment debited the account
+  int16_t relance_multi_reglement = 0;    // 1: Timer1 finishes a credit settlement
+  int16_t sans_ticket = 0;                // "PAS DE TICKETS": no receipt
+  int16_t mode_vente_rapide = 0;          // 1: the kitchen print runs after validation
+  double montant_remis = 0;               // cash tendered in the change-due window
+  double montant_du = 0;
+  // Left by the validation.
+  int16_t reglement_credit = 0;           // -1: the ticket holds a credit settlement line
+  std::string vendeur_ticket;             // two characters
+  int32_t points_ticket = 0;
+  std::string nouveau_total_points;
+  int32_t derniere_ligne_journal = 0;
+  std::string texte_afficheur;            // the large amount, 9 characters
+  // --- end of payment and ticket validation ---
 };
 
 extern Globals g;

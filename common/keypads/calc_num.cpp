@@ -41,7 +41,7 @@ constexpr std::array<ControlDef, 11> ecran = {{
     {"li_prog", 0, Kind::label, 3930, 8070, 1035, 255, "Valider", {"Arial", 9.75, true}},
 }};
 
-constexpr auto pave = pave_tactile::controles(600, 2580, touches);
+constexpr auto pave = pave_tactile::controles_habillables(600, 2580, touches);
 
 constexpr auto table = [] {
   std::array<ControlDef, 8 + ecran.size() + pave.size()> t{};
@@ -64,6 +64,7 @@ void calc_num::load() {
   gesecra::place_cadre_fin(*this);
   gesecra::centre_premier_plan(*this);
   gesecra::applique_couleurs(*this);
+  pave_tactile::habille_pave(*this);
   for (std::string_view b : {"002:131:Effacer", "001:129:Annuler", "000:124:Valider"})
     bouton_prog::affiche_bouton_prog(*this, b);
   if (int barre = txt::instr(g.msg_texte, "|"); barre > 0) g.msg_texte = txt::left(g.msg_texte, barre - 1);

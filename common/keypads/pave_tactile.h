@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/ui/control.h"
+#include "platform/ui/form.h"
 
 namespace pave_tactile {
 
@@ -36,6 +37,19 @@ constexpr std::array<ui::ControlDef, 33> controles(int left, int top, const Disp
     legende.style.transparent = true;
     out[2 + 2 * k] = legende;
   }
+  return out;
+}
+
+// Styles the keys through bouton_prog::habille_pave_tactile; a face or setting that cannot be
+// read leaves the keys as designed, and the keypad still works.
+void habille_pave(ui::Form& f);
+
+// The keypad as the screens design it for bouton_prog::habille_pave_tactile: the third row's
+// captions stand 30 twips higher (2370 below the grid's top), which is where the styling puts
+// the captions of 1-2-3 when switch 10 exchanges the rows, so every row keeps one height.
+constexpr std::array<ui::ControlDef, 33> controles_habillables(int left, int top, const Disposition& d) {
+  auto out = controles(left, top, d);
+  for (int place = 8; place < 12; ++place) out[2 + 2 * place].top -= 30;
   return out;
 }
 

@@ -42,7 +42,14 @@ constexpr std::array<ControlDef, 10> ecran = {{
     {"li_prog", 0, Kind::label, 9150, 5970, 1035, 255, "Valider", {"Arial", 9.75, true}},
 }};
 
-constexpr auto pave = pave_tactile::controles(480, 1530, touches);
+// "Effacer Tout" keeps its own smaller font through the styling (key 10), on two lines.
+constexpr auto pave = [] {
+  auto t = pave_tactile::controles_habillables(480, 1530, touches);
+  ControlDef& efface_tout = t[2 + 2 * 12];
+  efface_tout.font = {"Arial", 14.25, true};
+  efface_tout.style.word_wrap = true;
+  return t;
+}();
 
 constexpr auto table = [] {
   std::array<ControlDef, 8 + ecran.size() + pave.size()> t{};
@@ -64,6 +71,7 @@ void saitact::load() {
   gesecra::place_cadre_fin(*this);
   gesecra::centre_premier_plan(*this);
   gesecra::applique_couleurs(*this);
+  pave_tactile::habille_pave(*this);
   for (std::string_view b : {"001:129:Annuler", "000:124:Valider"}) bouton_prog::affiche_bouton_prog(*this, b);
   Label17.on_click = [this](int i) { touche(i); };
   ifondc.on_click = [this](int i) { touche(i); };

@@ -1,5 +1,7 @@
 #include "common/startup/demarrage.h"
 
+#include "common/tillservices/CAISSE_services.h"
+
 #include <map>
 #include <utility>
 
@@ -48,6 +50,7 @@ void ferme_fichiers() {
   X_CAIS_22::ferme_index();
   gesart::ferme_fichier_articles();
   bbignote::ferme_fichiers();
+  CAISSE::fichier_modes_reglement().close();
 }
 
 }  // namespace demarrage

@@ -1,7 +1,6 @@
 #include "common/tillservices/CAISSE_services.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -12,10 +11,8 @@
 #include "common/base/money.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
-#include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/stores/inter_logg.h"
-#include "common/stores/m_switchi.h"
 #include "common/stores/reparation.h"
 #include "platform/serial/serial.h"
 #include "platform/sys/sys.h"
@@ -223,14 +220,12 @@ void attend_centiemes(int centiemes) {
 void regle_affiche_bulle(AfficheBulle affiche) { bulle() = std::move(affiche); }
 
 bool envoie_imprimante_serie(std::string& texte, serial::Port& port) {
-  int type = static_cast<int>(std::lround(txt::val(CAIS_INI::lit_parametre(84))));
-  substitue_accents(texte, type, CAIS_INI::lit_parametre(41));
+  substitue_accents(texte, g.ticket_mode_accents, g.ticket_table_accents);
   if (!port.is_open() || !port.write(cp1252::encode(texte))) {
     if (bulle()) bulle()("", "3");
     return false;
   }
-  int delai = m_switchi::lit_switch(126);
-  if (delai > 0) attend_centiemes(delai);
+  if (g.ticket_delai > 0) attend_centiemes(g.ticket_delai);
   return true;
 }
 
@@ -279,6 +274,10 @@ bool nettoie_nom_article(std::string& nom) {
   return change;
 }
 
+void nettoie_nom_article() {
+  if (nettoie_nom_article(g.fiche_article.designation)) g.drapeau_modification = -1;
+}
+
 std::string remplace_separateurs(std::string& texte) {
   for (char& c : texte)
     if (c == ',' || c == ';' || c == '\t') c = '.';
@@ -320,6 +319,8 @@ bool ecrit_journal_jour(std::string_view texte) {
 // ---- Help pages and the settings program --------------------------------------------------
 
 Lancement ouvre_navigateur(const std::string& adresse) {
+  if (txt::trim(adresse).empty())
+    return {false, "Cette page n'a pas d'adresse pour votre édition : le navigateur n'a pas été ouvert."};
   Lancement r;
   std::string navigateur = Module1::lit_reglage_local(cle_navigateur);
   if (navigateur.empty()) r.ok = sys::open_address(adresse);

@@ -66,11 +66,15 @@ void substitue_accents(std::string& texte, int type, std::string_view table_pers
 const std::string& codes_imprimante_accents();
 
 // Sends a piece of ticket text to the receipt printer's serial port: substitutes the accents in
-// place by the type of parameter 84 (custom table: parameter 41), writes the Windows-1252 bytes,
-// then waits switch 126 hundredths of a second without serving events, so that lines reach a
-// slow printer in order. A port that is closed or fails shows the balloon of kind "3" with a
-// blank text; false then.
+// place by g.ticket_mode_accents (custom table g.ticket_table_accents), writes the Windows-1252
+// bytes, then waits g.ticket_delai hundredths of a second without serving events, so that lines
+// reach a slow printer in order. The settings are the post's own, as the peripherals loaded
+// them. A port that is closed or fails shows the balloon of kind "3" with a blank text; false
+// then.
 bool envoie_imprimante_serie(std::string& texte, serial::Port& port);
+// The same on the receipt printer's port, `MSComm1` of the resource form `icc`, opened by the
+// printer output layer. Defined in CAISSE_serie.cpp, apart, so that only its callers link `icc`.
+bool envoie_imprimante_serie(std::string& texte);
 
 // Where the balloon notices of this unit go (text, kind "0" to "9"): the program routes them to
 // its balloon window; nullptr drops them.
@@ -87,6 +91,9 @@ std::string nettoie_libelle(std::string& texte);
 // markers go (the name is blank-padded back to 40), "des remises" and "{NO}" are masked and a
 // double quote becomes "'". True when something was masked or replaced (the change flag).
 bool nettoie_nom_article(std::string& nom);
+// The same on the name of the article buffer g.fiche_article; sets g.drapeau_modification to -1
+// when something was masked or replaced and leaves it alone otherwise (the caller clears it).
+void nettoie_nom_article();
 
 // Every ",", ";" and tab becomes "." (one cell of a separated export). In place, also returned.
 std::string remplace_separateurs(std::string& texte);
@@ -120,7 +127,8 @@ inline constexpr const char* cle_navigateur = "nvgInt55";
 // Opens base + "aide_cai_" + code + ".htm" (or ".pdf") in the browser, without waiting.
 Lancement ouvre_aide_en_ligne(std::string_view code);
 Lancement ouvre_aide_pdf(std::string_view code);
-// Opens an address in the browser of "nvgInt55", or the user's default browser.
+// Opens an address in the browser of "nvgInt55", or the user's default browser. A blank address
+// (a page the edition does not give) starts nothing and is told in French.
 Lancement ouvre_navigateur(const std::string& adresse);
 
 // Writes "GRAPH:BOUT" = code into the mailbox, then starts `Quarnet` without waiting.

@@ -2,11 +2,15 @@
 
 #include <QGuiApplication>
 
+#include <array>
+#include <functional>
+
 #include "common/base/globals.h"
 #include "common/keypads/calc_num.h"
 #include "common/keypads/saitact.h"
 #include "platform/ui/headless.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -30,7 +34,10 @@ class KeypadScreens : public ::testing::Test {
     g.texte_travail.clear();
     g.msg_texte.clear();
   }
-  void TearDown() override { CAIS_INI::ferme_parametres(); }
+  void TearDown() override {
+    m_switchi::ecrit_switch(10, 0);
+    CAIS_INI::ferme_parametres();
+  }
   testsupport::TempDir data;
   ui::HeadlessScope host;
 };
@@ -117,6 +124,46 @@ TEST_F(KeypadScreens, ReferenceKeypadReturnsTheTextFollowedByX) {
   });
   ui::the<saitact>().show_modal();
   EXPECT_EQ(g.texte_travail, "");
+}
+
+// Both screens take the keypad styling of the till's other keypads, and every row of keys keeps
+// one height whichever way switch 10 orders the rows.
+TEST_F(KeypadScreens, KeypadsAreStyledAndEachRowKeepsOneHeight) {
+  struct Ecran {
+    const char* nom;
+    std::function<void()> montre;
+    // Key indexes by place, switch 10 off; the bottom row last.
+    std::array<std::array<int, 4>, 4> rangees;
+  } ecrans[] = {
+      {"calc_num", [] { ui::the<calc_num>().show_modal(); }, {{{1, 2, 3, 15}, {4, 5, 6, 13}, {7, 8, 9, 14}, {11, 0, 12, 10}}}},
+      {"saitact", [] { ui::the<saitact>().show_modal(); }, {{{1, 2, 3, 15}, {4, 5, 6, 13}, {7, 8, 9, 14}, {10, 0, 11, 12}}}},
+  };
+  CAIS_INI::ecrit_parametre(2038, "#I#20");
+  g.couleur_texte_pave = 255;
+  for (const Ecran& e : ecrans) {
+    for (int sw : {0, 1}) {
+      m_switchi::ecrit_switch(10, sw);
+      host->respond(e.nom, [&](ui::Driver& d) {
+        auto rangees = e.rangees;
+        if (sw == 1)  // 7-8-9 and 1-2-3 change places; the fourth column stays
+          for (int c = 0; c < 3; ++c) std::swap(rangees[0][c], rangees[2][c]);
+        for (const auto& r : rangees) {
+          for (int k : r) {
+            const std::string ou = std::string(e.nom) + " switch " + std::to_string(sw) + " key " + std::to_string(k);
+            EXPECT_EQ(d.control("Label17", k).top(), d.control("Label17", r[0]).top()) << ou;
+            EXPECT_EQ(d.control("ifondc", k).top(), d.control("ifondc", r[0]).top()) << ou;
+            EXPECT_EQ(d.control("Label17", k).fore_colour(), 255) << ou;
+          }
+        }
+        EXPECT_LT(d.control("ifondc", rangees[0][0]).top(), d.control("ifondc", rangees[1][0]).top());
+        EXPECT_EQ(d.control("Label17", 1).font().size, 20);
+        EXPECT_EQ(d.control("Label17", 10).font().size, e.nom == std::string("saitact") ? 14.25 : 36)
+            << "key 10 keeps its own font";
+        d.click("bt_prog", 1);  // Annuler
+      });
+      e.montre();
+    }
+  }
 }
 
 }  // namespace

@@ -64,6 +64,21 @@ TEST(TextCleaning, ArticleNameMasksAndSetsTheChangeFlag) {
   EXPECT_EQ(txt::len(marques), 40);
 }
 
+TEST(TextCleaning, ArticleBufferNameRaisesTheSharedFlagOnlyOnAChange) {
+  g.drapeau_modification = 0;
+  g.fiche_article.designation = "Menu \"du jour\" {NO}";
+  CAISSE::nettoie_nom_article();
+  EXPECT_EQ(g.fiche_article.designation, txt::pad_right("Menu 'du jour' xxxx", 40));
+  EXPECT_EQ(g.drapeau_modification, -1);
+
+  g.fiche_article.designation = "Eau plate";
+  CAISSE::nettoie_nom_article();
+  EXPECT_EQ(g.drapeau_modification, -1) << "the caller clears the flag, not the cleaner";
+  g.drapeau_modification = 0;
+  CAISSE::nettoie_nom_article();
+  EXPECT_EQ(g.drapeau_modification, 0);
+}
+
 TEST(RestaurantTable, NumberAndCoversComeFromTheTableString) {
   g.table_courante = "#N012 4";
   CAISSE::TableAffichee t = CAISSE::table_affichee();

@@ -10,6 +10,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/stores/inter_logg.h"
@@ -60,7 +61,9 @@ class SerialWriter : public ::testing::Test {
   void SetUp() override {
     g.chemin_donnees = dir.path();
     ASSERT_TRUE(CAIS_INI::ouvre_parametres());
-    m_switchi::ecrit_switch(126, 0);
+    g.ticket_mode_accents = 0;
+    g.ticket_table_accents.clear();
+    g.ticket_delai = 0;
     CAISSE::regle_affiche_bulle([this](const std::string& t, const std::string& k) { bulles.push_back(k + "|" + t); });
     ASSERT_TRUE(port.open("COM9"));
   }
@@ -80,27 +83,30 @@ class SerialWriter : public ::testing::Test {
 };
 
 TEST_F(SerialWriter, AccentTypesReachThePrinterAsBytes) {
-  CAIS_INI::ecrit_parametre(84, "0");
-  EXPECT_EQ(send("Crème"), "Cr\xE8me");
-
+  // The post's own settings, as the peripherals loaded them, win over the shared parameters.
   CAIS_INI::ecrit_parametre(84, "1");
+  m_switchi::ecrit_switch(126, 50);
+  EXPECT_EQ(send("Crème"), "Cr\xE8me");
+  m_switchi::ecrit_switch(126, 0);
+
+  g.ticket_mode_accents = 1;
   std::string text = "Crème brûlée";
   ASSERT_TRUE(CAISSE::envoie_imprimante_serie(text, port));
   EXPECT_EQ(text, "Creme brulee");  // changed in place for the caller
   EXPECT_EQ(line.read_available(), "Creme brulee");
   EXPECT_EQ(send("Noël"), "No\xEBl");
 
-  CAIS_INI::ecrit_parametre(84, "2");
+  g.ticket_mode_accents = 2;
   EXPECT_EQ(send("é"), "\x82");
 
-  CAIS_INI::ecrit_parametre(84, "3");
-  CAIS_INI::ecrit_parametre(41, "ABCDEFGHIJKLMN");
+  g.ticket_mode_accents = 3;
+  g.ticket_table_accents = "ABCDEFGHIJKLMN";
   EXPECT_EQ(send("é ë"), "A N");
   EXPECT_TRUE(bulles.empty());
 }
 
-TEST_F(SerialWriter, WaitOfSwitch126FollowsEachSend) {
-  m_switchi::ecrit_switch(126, 30);
+TEST_F(SerialWriter, WaitOfThePostFollowsEachSend) {
+  g.ticket_delai = 30;
   auto start = std::chrono::steady_clock::now();
   std::string text = "x";
   ASSERT_TRUE(CAISSE::envoie_imprimante_serie(text, port));
@@ -114,6 +120,22 @@ TEST_F(SerialWriter, ClosedPortShowsTheSerialPrinterBalloon) {
   EXPECT_FALSE(CAISSE::envoie_imprimante_serie(text, port));
   ASSERT_EQ(bulles.size(), 1u);
   EXPECT_EQ(bulles[0], "3|");
+}
+
+TEST_F(SerialWriter, OneArgumentFormWritesOnTheReceiptPrinterPort) {
+  port.close();
+  ControleSerie& c = ressources().MSComm1;
+  ASSERT_TRUE(c.set_port_open(false) && c.set_comm_port(9));
+  g.ticket_mode_accents = 1;
+  std::string text = "Thé";
+  EXPECT_FALSE(CAISSE::envoie_imprimante_serie(text));  // not opened by the output layer
+  EXPECT_EQ(bulles, std::vector<std::string>{"3|"});
+
+  ASSERT_TRUE(c.set_port_open(true)) << c.erreur();
+  text = "Thé";
+  EXPECT_TRUE(CAISSE::envoie_imprimante_serie(text));
+  c.set_port_open(false);
+  EXPECT_EQ(line.read_available(), "The");
 }
 
 // Fake programs record their arguments, so the tests see what was started and how.
@@ -174,6 +196,15 @@ TEST_F(Launches, HelpOpensInTheBrowserOfTheSettingOrTheDefaultOne) {
   // The code stays one argument: no shell reads it.
   EXPECT_EQ(args_of("mon navigateur"),
             bin.file("mon navigateur") + "\nhttps://aide.example.org/Caisse/aide_cai_transit; rm -rf x.pdf\n");
+}
+
+TEST_F(Launches, BlankAddressStartsNoBrowser) {
+  // An edition without an update page gives a blank address.
+  CAISSE::Lancement r = CAISSE::ouvre_navigateur(" ");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("le navigateur n'a pas été ouvert"), std::string::npos);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(testsupport::read_all(out.file("navigateur_defaut.args")), "");
 }
 
 TEST_F(Launches, HelpWithoutBaseAddressOrBrowserIsToldInFrench) {
