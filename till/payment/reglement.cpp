@@ -6,15 +6,32 @@
 #include "common/framework/ligne_commande.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"
+#include "platform/sys/sys.h"
+#include "till/graphic_printing/ticketgraf.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace reglement {
 
-void affiche_afficheur() {
-  ui::the<formcais1>().affiledd.set_caption(formate_montant(txt::val(g.montant_affiche), g.format_montant));
+Suites& suites() {
+  static Suites s{
+      [] {},                                   // change due: the payment keys' step
+      [] {},                                   // gescred: the credit is taken as confirmed
+      [] {},                                   // multi_regl
+      [] {},
+      [] {},                                   // text receipt: the receipt step
+      [] { ticketgraf::imprime_ticket_graphique(); },
+      [] {},                                   // loyalty: its own step
+      [] {},
+      [] {},                                   // invoice: the invoice step
+      [] {},                                   // kitchen spool
+      [] {},                                   // automatic voucher
+      [](const std::string& chemin) { return sys::start_program(chemin, {}, g.chemin_programme) > 0; },
+      [] {},                                   // tm6000
+      [] {},                                   // selgabo
+      [](const std::string&) {},               // gesnote
+  };
+  return s;
 }
-
-void valide_ticket() {}
 
 void affiche_boutons_reglements() {
   const bool ticket_resto = m_switchi::lit_switch(3) == 1;

@@ -1,13 +1,17 @@
 // Payment and ticket validation as the sales screen calls them: the amount display, the
-// validation of the ticket, the payment bar and the screen's keyboard. These are the least the
-// sales screen needs until the payment step completes them.
+// validation of the ticket, the payment bar and the screen's keyboard.
 #pragma once
+
+#include <array>
+#include <functional>
+#include <string>
 
 namespace reglement {
 
-// Shows g.montant_affiche, written with g.format_montant, on the sales screen's `affiledd`.
+// The large amount, `ppu2`, `devise2` and the second screen from the current data
+// (formcais1::affiche_afficheur).
 void affiche_afficheur();
-// Validates the ticket on screen after a payment key. Does nothing yet.
+// The 27 steps that make the ticket on screen permanent (formcais1::valide_ticket).
 void valide_ticket();
 // The normal payment bar: function keys 110 to 113 "Carte", "Chèque" (or "Ticket Resto" with
 // switch 3 at 1), "Espèces", "Autres règlem." with their codes "/FCREGCA0/" to "/FCREGCA3/";
@@ -20,5 +24,41 @@ void Form_KeyDown(int& key_code, int shift);
 // "=" 14 go to the entry dispatcher; a letter goes into the entry in upper case when the entry
 // starts with "X". Every character is consumed.
 void Form_KeyPress(int& key_ascii);
+
+// ---- Amount display ---------------------------------------------------------------------------
+
+// The 9-character large amount: two decimals whatever the amount format ("0.000" shows the
+// amount times 10, "0" the amount divided by 100), right-aligned, the rightmost 9 kept.
+std::string texte_grand_montant(double montant, const std::string& format);
+// The seven-segment masks of places 0 (rightmost) to 7 for a 9-character text; a character
+// outside the table (the decimal point) takes no place, places not reached stay dark.
+std::array<std::string, 8> masques_places(const std::string& texte);
+
+// ---- The validation's neighbours --------------------------------------------------------------
+
+// What the validation and the opening hand to later steps and other subsystems. Each default
+// is the least the validation needs until its owner's step replaces it; tests put their own.
+struct Suites {
+  std::function<void()> calcule_rendu_monnaie;      // change-due window and its lines
+  std::function<void()> gescred;                    // customer credit; "#ANNUCRED#" refuses
+  std::function<void()> multi_regl;                 // the multi-mode payment window
+  std::function<void()> apres_multi_regl;           // excess line and card booking after it
+  std::function<void()> imprime_ticket_generic;     // text receipt
+  std::function<void()> imprime_ticket_graphique;   // graphic receipt (switch 160)
+  std::function<void()> points_client;              // points tag of the last extension record
+  std::function<void()> fidelite_client;            // customer statistics, vouchers, offers
+  std::function<void()> imprime_facture;            // invoice of the ticket ("FACTURE" shown)
+  std::function<void()> imprime_spool_cuisine;
+  std::function<void()> cre_bon_achat_auto;
+  std::function<bool(const std::string&)> lance_cheque;  // starts the cheque companion by path
+  std::function<void()> tm6000;                     // cheque printer window
+  std::function<void()> choisit_zones_analytiques;  // `selgabo`
+  std::function<void(const std::string&)> lit_ecrit_note;  // `gesnote.lit_ecrit_note`
+};
+Suites& suites();
+
+// The cheque-printing companion started from the program folder.
+inline constexpr const char* nom_programme_cheque = "qzicheque";
+inline constexpr const char* nom_fichier_cheque = "provchq.wdo";
 
 }  // namespace reglement

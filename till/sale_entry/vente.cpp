@@ -1,8 +1,326 @@
 #include "till/sale_entry/vente.h"
 
+#include <cmath>
+#include <exception>
+#include <system_error>
+
+#include "common/base/globals.h"
+#include "common/base/money.h"
+#include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/gesart.h"
+#include "common/framework/form97.h"
+#include "common/keypads/calculatrice.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "common/users/CAISSE_utilisateur.h"
+#include "till/article_catalogue/creartrap.h"
+#include "till/article_tools/ch_crea.h"
+#include "till/customer_file/ccli.h"
+#include "till/sale_entry/ligne_ticket.h"
+#include "till/sale_entry/vente_interne.h"
+#include "till/sales_screen/formcais1.h"
+
 namespace vente {
 
-void analyse_code_saisi() {}
+namespace interne {
+
+bool pas(const char* operation, const std::function<void()>& etape) {
+  auto rapport = [operation](int numero, const char* texte) {
+    try {
+      CAISSE::message_systeme(formcais1::texte_probleme(operation, numero, texte));
+    } catch (...) {
+    }
+  };
+  try {
+    etape();
+    return true;
+  } catch (const std::system_error& e) {
+    rapport(e.code().value(), e.what());
+  } catch (const std::exception& e) {
+    rapport(5, e.what());
+  }
+  return false;
+}
+
+void message(const std::string& texte, int mode) {
+  g.msg_reponse = mode;
+  g.msg_texte = texte;
+  ui::the<form97>().show_modal();
+}
+
+}  // namespace interne
+
+namespace {
+
+using interne::message;
+
+constexpr const char* kAnalyse = "1049";
+
+void appelle(const std::function<void()>& f) {
+  if (f) f();
+}
+
+bool prend(const Relais::Etape& e) { return e && e(); }
+
+void annule_remise_auto_202() {
+  if (m_switchi::lit_switch(202) != 0) appelle(relais().annul_remise_auto);
+}
+
+void affiche_remise_minimale() {
+  formcais1& f = ui::the<formcais1>();
+  if (g.remise_client == 0) {
+    g.coef_remise = 1;
+    f.Label4.set_visible(false);
+    return;
+  }
+  g.coef_remise = (100 - g.remise_client) / 100;
+  f.Label4.set_caption(std::string(g.remise_client > 0 ? "Remise:" : "Majore:") + txt::str(std::abs(g.remise_client)) +
+                       "%");
+  f.Label4.set_visible(true);
+}
+
+// ---- Steps of the analysis --------------------------------------------------------------------
+
+// Step 7: customer cards, user badges and cancelled ones go to their own step with the code
+// where it is (g.saisie, g.texte_travail); nothing of it is written here.
+bool cle_index() {
+  if (txt::trim(g.saisie).empty()) return false;
+  g.texte_travail = g.saisie;
+  GES_ART::cherche_article(g.texte_travail);
+  if (g.position_cle <= 0) return false;
+  const int32_t type = g.fiche_index.type;
+  if (type != X_CAIS_22::type_carte_client && type != X_CAIS_22::type_badge_utilisateur &&
+      type != X_CAIS_22::type_carte_retiree)
+    return false;
+  return !relais().cle_carte_ou_badge || relais().cle_carte_ou_badge(type);
+}
+
+void ouverture_ticket() {
+  if (g.ticket_vide != -1) return;
+  ui::the<formcais1>().ticket.clear();
+  g.ticket_vide = 0;
+  appelle(relais().ouvre_ticket);
+}
+
+// Step 16: "X" + a reference (quick keys, the article list, shelf labels).
+bool entree_x() {
+  if (!txt::starts_with(g.saisie, "X")) return false;
+  if (txt::starts_with(g.saisie + "   ", "XDP")) {
+    prend(relais().depot_vente);
+    annule_remise_auto_202();
+    return true;
+  }
+  g.texte_travail = txt::mid(g.saisie, 2);
+  const int32_t n = GES_ART::cherche_article(g.texte_travail);
+  if (n > 0) {
+    g.rang_article = n;
+    interne::vente_article_trouve();
+    return true;
+  }
+  annule_remise_auto_202();
+  return true;
+}
+
+void code_inconnu() {
+  const std::string entree = g.saisie;
+  if (CAISSE::droit_utilisateur(7) == 0) {
+    appelle(relais().bip);
+    message("Article reference / code barre inconnu !");
+    return;
+  }
+  g.texte_travail.clear();
+  ui::the<ch_crea>().show_modal();
+  if (g.texte_travail == "ART") {
+    g.reference_a_creer = entree;
+    ui::the<creartrap>().show_modal();
+  } else if (g.texte_travail == "CLI") {
+    g.nb_clients = 0;
+    g.champ_recherche = "#C#" + entree;
+    ui::the<ccli>().show_modal();
+    appelle(relais().valide_le_client);
+  }
+}
+
+// Step 17.5.
+void recherche_article() {
+  g.texte_travail = g.saisie;
+  const int32_t n = GES_ART::cherche_article(g.texte_travail);
+  if (n > 0 && g.fiche_index.type == X_CAIS_22::type_article_depot) {
+    g.rang_depot = n;
+    appelle(relais().valide_vente_depot);
+    annule_remise_auto_202();
+    return;
+  }
+  if (n > 0) {
+    g.rang_article = n;
+    interne::vente_article_trouve();
+    return;
+  }
+  code_inconnu();
+}
+
+// Step 18: an entry shorter than the threshold is an amount.
+void montant_libre() {
+  const double valeur = txt::val(g.saisie);
+  const double quantite = g.quantite_saisie == 0 ? 1 : g.quantite_saisie;
+  double remise = 0, net = valeur;
+  if (g.remise_client != 0) {
+    net = txt::val(formate_montant(valeur * g.coef_remise, g.format_montant));
+    remise = (valeur - net) * quantite;
+  }
+  const double montant =
+      g.quantite_saisie != 0 ? txt::val(formate_montant(net * g.quantite_saisie, g.format_montant)) : net;
+  if (const std::string refus = ligne_ticket::refus_montant(montant); !refus.empty()) {
+    appelle(relais().bip);
+    message(refus);
+    return;
+  }
+
+  g.marque_remise_ligne.clear();
+  if (g.remise_client != 0) {
+    g.total_remises = money::round(g.total_remises + remise, CAISSE::decimales_format(g.format_montant));
+    g.marque_remise_ligne = "#(" + formate_montant(remise, g.format_montant) + "X";
+    g.saisie = formate_montant(net, g.format_montant);
+  }
+  if (g.quantite_saisie != 0) {
+    g.saisie = formate_montant(montant, g.format_montant);
+    g.quantite_saisie = 0;
+  }
+  g.total_ticket = money::round(g.total_ticket + txt::val(g.saisie), CAISSE::decimales_format(g.format_montant));
+  g.montant_affiche = g.saisie;
+  appelle(formcais1::services().affiche_afficheur);
+  appelle(formcais1::services().calcule_totaux);
+  annule_remise_auto_202();
+}
+
+}  // namespace
+
+// ---- Relays -------------------------------------------------------------------------------------
+
+Relais relais_par_defaut() {
+  Relais r;
+  r.ouvre_ticket = [] { ui::the<formcais1>().ouvre_ticket(); };
+  r.valide_le_client = [] {};
+  r.valide_vente_depot = [] {};
+  r.annul_remise_auto = [] {};
+  r.affiche_remise = affiche_remise_minimale;
+  r.bip = [] {};
+  r.journal_coupure = [](const std::string&) {};
+  r.second_ecran = [](const std::string&) {};
+
+  auto continue_ = [] { return false; };
+  auto termine = [] { return true; };
+  r.etiquette_rayon = continue_;
+  r.ticket_attente = continue_;
+  r.carte_passe = continue_;
+  // Cards and badges sell nothing and change no user until their step lands.
+  r.cle_carte_ou_badge = [](int32_t) { return true; };
+  r.code_client = termine;
+  r.carte_client = termine;
+  r.badge_utilisateur = termine;
+  r.commande = continue_;
+  r.ticket = continue_;
+  r.bon_ou_carte = termine;
+  r.action_carte = continue_;
+  r.depot_vente = termine;
+  r.code_special = continue_;
+  r.presse = continue_;
+  r.coupon = continue_;
+  r.avoir = continue_;
+  r.article_compose = [] {};
+
+  auto suite = [](VenteEnCours&) { return true; };
+  for (Relais::EtapeVente* e :
+       {&r.prestation, &r.abonnement, &r.pesee, &r.choix_stock, &r.tarifs, &r.location, &r.remboursement, &r.detail,
+        &r.nom_article, &r.prix_et_remise, &r.enregistre_abonnement, &r.blocs_cuisine, &r.billets,
+        &r.mise_a_jour_stock, &r.criteres, &r.depot_pressing, &r.textes_imprimes, &r.lignes_stock, &r.style_ligne,
+        &r.options_choix})
+    *e = suite;
+  return r;
+}
+
+Relais& relais() {
+  static Relais r = relais_par_defaut();
+  return r;
+}
+
+// ---- Entry points -------------------------------------------------------------------------------
+
+void prepare_vente() {
+  g.option_code_86 = static_cast<int16_t>(txt::val(CAIS_INI::lit_parametre(86)));
+  g.mode_location = m_switchi::lit_switch(159) != 0 ? 1 : 0;
+  g.mode_vente_rapide = m_switchi::lit_switch(93) == 1 ? 1 : 0;
+  g.mode_resto = 1;
+  g.remise_client = 0;
+  g.coef_remise = 1;
+}
+
+void analyse_code_saisi() {
+  formcais1& f = ui::the<formcais1>();
+  // Runs one test; true when it took the entry. A failing test reports and lets the next run.
+  auto test = [](const std::function<bool()>& t) {
+    bool fin = false;
+    interne::pas(kAnalyse, [&] { fin = t(); });
+    return fin;
+  };
+
+  if (test([&] {
+        if (g.clotures_en_retard == 0 || f.saisie_au_reglement != 0) return false;
+        message("Saisie interdite vous avez des journées non cloturées !");
+        return true;
+      }))
+    return;
+  if (test([] {
+        if (g.consultation_archive != -1) return false;
+        message("Version Consultation, saisie interdite !");
+        return true;
+      }))
+    return;
+  test([&] {
+    f.contro11.set_caption("");
+    return false;
+  });
+  test([] {
+    prend(relais().etiquette_rayon);
+    return false;
+  });
+  if (test([] { return prend(relais().ticket_attente); })) return;
+  if (test([] { return prend(relais().carte_passe); })) return;
+  if (test(cle_index)) return;
+  if (test([] { return txt::starts_with(g.saisie, "<") && prend(relais().code_client); })) return;
+  if (test([] { return txt::starts_with(g.saisie, "887000") && prend(relais().carte_client); })) return;
+  if (test([] { return txt::starts_with(g.saisie, "889000") && prend(relais().badge_utilisateur); })) return;
+  if (test([] { return prend(relais().commande); })) return;
+  if (test([] { return prend(relais().ticket); })) return;
+  if (test([] {
+        return txt::len(g.saisie) == 13 && txt::starts_with(g.saisie, "99") && m_switchi::lit_switch(23) == 0 &&
+               prend(relais().bon_ou_carte);
+      }))
+    return;
+  test([] {
+    ouverture_ticket();
+    return false;
+  });
+  if (test([] { return prend(relais().action_carte); })) return;
+  if (test(entree_x)) return;
+  if (txt::len(g.saisie) >= g.longueur_code) {
+    for (const Relais::Etape* e : {&relais().code_special, &relais().presse, &relais().coupon, &relais().avoir})
+      if (test([e] { return prend(*e); })) return;
+    test([] {
+      recherche_article();
+      return true;
+    });
+    return;
+  }
+  test([] {
+    montant_libre();
+    return true;
+  });
+}
+
 void calcule_totaux() {}
 void verifie_fidelite() {}
 void charge_mt() {}

@@ -1,11 +1,23 @@
-// The sale entry as the sales screen calls it: the analysis of the entry buffer, the totals of
-// the ticket, the customer's loyalty check and the quick-key page. For now these are the
-// entry points only; the sale-entry step fills them in.
+// The sale entry as the sales screen calls it: the analysis of the entry buffer, the sale of one
+// article into a priced ticket line, the ticket lines on the screen (list and paper image), the
+// totals of the ticket, the customer's loyalty check and the quick-key page.
+//
+// The kinds of codes and articles that later steps handle (customer cards and badges, vouchers,
+// coupons, the till's own barcodes, press, produce, composed articles, services, kitchen
+// orders, admission tickets, stock, rentals...) are reached through `relais()` at their fixed
+// steps; until those steps land, their relays do nothing.
 #pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace vente {
 
-// Analyses the code in g.saisie (article, customer card, amount...). Does nothing yet.
+// ---- Entry points of the sales screen ----
+
+// Analyses the code in g.saisie: refusals, ticket opening, "X" references, the barcode length
+// threshold g.longueur_code, the key index, a code not found, a free amount.
 void analyse_code_saisi();
 // Writes the amount lines that are not item lines and the totals. Does nothing yet.
 void calcule_totaux();
@@ -13,5 +25,110 @@ void calcule_totaux();
 void verifie_fidelite();
 // Fills the current quick-key page of the sales screen. Does nothing yet.
 void charge_mt();
+// The sale settings that the sales screen's preparation reads: parameter 86, the rental and
+// kitchen-order modes, restaurant mode, no ticket discount.
+void prepare_vente();
+
+// ---- Selling one article ----
+
+// Sells article g.rang_article (record g.rang_article + 1 of the article files) with
+// g.quantite_saisie (0 = 1), then up to four linked articles. Returns when the lines are on the
+// ticket, or earlier without a line when a step ends the sale.
+void vend_article();
+
+// What one sale carries from step to step; the relays of the later steps read and fill it.
+struct VenteEnCours {
+  double quantite = 1;           // working quantity (the weight of a weighed article)
+  double quantite_tapee = 0;     // g.quantite_saisie at the start of this article
+  double prix_standard = 0;      // sale price of the record as read, before any tariff; the
+                                 // unit price charged is g.fiche_article.prix_vente, set step by step
+  std::string unite;             // characters 201-209 of the extension: the article's kind
+  bool cuisine = false;          // the kitchen-order condition held for this article
+  std::string marque_cuisine;    // " #X " once a kitchen block was written
+  std::string texte_pesee;       // scale text of a weighed article, "" otherwise
+  std::string texte_services;    // "#é" + work order, "" when none
+  std::string texte_depot;       // deposit text of a dry-cleaning item, "" when none
+  std::string reponses_criteres; // "   {{{" ... "{}}}", "" when none
+  int nb_lies = 0;               // linked articles sold after the typed one
+};
+
+// ---- Ticket lines on the sales screen ----
+
+// Appends a line: a new item of `ticket`, then on the paper image each "~A~" text, the line's
+// first 31 characters and each "~P~" text; hands the line to relais().journal_coupure.
+void ajoute_ligne_ticket_1_2(const std::string& ligne);
+// The first 31 characters of the text, padded to 31, as the paper image's new last line;
+// the same 31 characters go to relais().second_ecran.
+void ajoute_ticket22(const std::string& texte);
+
+// ---- Relays to the neighbours and to the later steps ----
+
+// Steps of the analysis answer true when they took the entry (the analysis ends). Steps of the
+// sale that may end it answer false to end it; the others answer true.
+struct Relais {
+  using Etape = std::function<bool()>;
+  using EtapeVente = std::function<bool(VenteEnCours&)>;
+
+  // Neighbours (their least until their owners provide them).
+  std::function<void()> ouvre_ticket;         // formcais1::ouvre_ticket
+  std::function<void()> valide_le_client;     // attaches g.rang_client_ticket
+  std::function<void()> valide_vente_depot;   // sells consignment item g.rang_depot
+  std::function<void()> annul_remise_auto;    // cancels the automatic discount
+  std::function<void()> affiche_remise;       // discount label and g.coef_remise
+  std::function<void()> bip;                  // the till's beep
+  // What a line does besides the list and the paper image: the power-cut journal (under
+  // the number "00000", kind "L", unless suspended) and the customer's second screen.
+  std::function<void(const std::string& ligne)> journal_coupure;
+  std::function<void(const std::string& ligne31)> second_ecran;
+
+  // Code analysis, in its order of tests.
+  Etape etiquette_rayon;                      // may rewrite g.saisie; the analysis goes on
+  Etape ticket_attente;
+  Etape carte_passe;
+  std::function<bool(int32_t type)> cle_carte_ou_badge;  // key-index kinds 1, 6 and -99
+  Etape code_client;                          // "<" + customer code
+  Etape carte_client;                         // "887000..."
+  // "889000...": a badge is a credential; its step takes it only through the keyed check of
+  // the user number (characters 7 to 10), and no step writes its code into a line, log or message.
+  Etape badge_utilisateur;
+  Etape commande;
+  Etape ticket;
+  Etape bon_ou_carte;                         // 13 characters "99...", switch 23 off
+  Etape action_carte;                         // pending card action left by the voucher step
+  Etape depot_vente;                          // "XDP" + item number
+  Etape code_special;
+  Etape presse;
+  Etape coupon;
+  Etape avoir;
+  std::function<void()> article_compose;      // family "XX"
+
+  // Selling one article: questions that may end the sale, all asked before any write.
+  EtapeVente prestation;                      // unit "Prestat."
+  EtapeVente abonnement;                      // unit "Abonnem." with switch 192: the questions
+  EtapeVente pesee;                           // weighed article, outside order mode
+  EtapeVente choix_stock;                     // stock by location, outside order mode
+  EtapeVente tarifs;
+  EtapeVente location;                        // unit "location" in rental mode
+  EtapeVente remboursement;                   // unit "Rembours"
+  EtapeVente detail;                          // unit "Détail"
+  EtapeVente nom_article;                     // designation beginning "*"
+  EtapeVente prix_et_remise;                  // price typed, free product, ticket discount
+  // ... then the writes, once the sale is sure to give its line.
+  EtapeVente enregistre_abonnement;
+  EtapeVente blocs_cuisine;
+  EtapeVente billets;                         // admission tickets, switch 47, outside order mode
+  EtapeVente mise_a_jour_stock;               // outside order mode
+  // The line's extras and what follows it.
+  EtapeVente criteres;                        // questions whose answers go into the line
+  EtapeVente depot_pressing;                  // deposit number, tags, information line
+  EtapeVente textes_imprimes;                 // switch 87 criteria, switch 77 discount texts
+  EtapeVente lignes_stock;                    // switch 124: one line per stock part
+  EtapeVente style_ligne;                     // restaurant style of the last article
+  EtapeVente options_choix;                   // unit "Choix" outside kitchen-order mode
+};
+// The relays in use; tests and later steps put their own in place.
+Relais& relais();
+// The relays as this step leaves them (the least of the neighbours, nothing for later steps).
+Relais relais_par_defaut();
 
 }  // namespace vente

@@ -164,6 +164,7 @@ void formcais1::verifie_jour_cloture() {
 void formcais1::preparation_unique() {
   etape([] { CAISSE::prepare_session(); });
   etape([this] { lit_seuils(); });
+  etape([] { vente::prepare_vente(); });
   etape([] {
     g.mode_commande = 0;
     g.crlf = "\r\n";
@@ -176,6 +177,7 @@ void formcais1::preparation_unique() {
   etape([] { g.coef_code_poids = txt::val(CAIS_INI::lit_tag_ou_defaut(74, "#C#", "1")); });
   etape([] { Cb_speciaux::charge_codes_speciaux(); });
   etape([] { g.ticket_usb_t3 = static_cast<int16_t>(txt::val(CAIS_INI::lit_parametre(160))); });
+  etape([] { g.ticket_delai = static_cast<int16_t>(m_switchi::lit_switch(126)); });
   etape([] { CAIS_INI::charge_familles(); });
   etape([] { g.mode_touches_familles = static_cast<int16_t>(txt::val(CAIS_INI::lit_parametre(88))); });
   if (g.menu_fonctions_permanent != 0) g.mode_touches_familles = 0;

@@ -171,6 +171,18 @@ class formcais1 : public ui::Form {
   };
   static Services& services();
 
+  // --- The ticket's life and its validation (defined in till/payment) ---
+  int16_t garde_validation = 0;                   // 99 while a validation runs
+  ui::ControlArray<ui::Line> Line9{*this, "Line9"};  // seven-segment amount, drawn at first use
+  void ouvre_ticket();
+  void cre_numero_ticket();
+  void initialise_ticket();
+  void raz_donnees_ticket();
+  void vide_ticket();
+  void valide_ticket();
+  void affiche_afficheur();
+  // --- end of the ticket's life ---
+
   // Text of the error report of an operation: "Problème (mod" + code + ") : " + the number
   // with a leading blank + " - " + the text.
   static std::string texte_probleme(const std::string& operation, int numero, const std::string& texte);

@@ -1,0 +1,127 @@
+#include "common/posts/ges_ress.h"
+
+#include <filesystem>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+
+namespace fs = std::filesystem;
+
+namespace ges_ress {
+
+namespace {
+
+constexpr int offset_compte = 254;
+
+recfile::File table;
+std::string derniere_erreur;
+
+std::string deux_chiffres(int n) { return txt::pad_left(std::to_string(n), 2, '0'); }
+
+enr_fiche fiche_serveur(enr_fiche f) {
+  const dates::DateTime maintenant = dates::now();
+  f.nom = "#INIT#" + dates::stamp_date(maintenant.date) + ":" + dates::stamp_time(maintenant);
+  f.adresse_1 = "Serveur";
+  f.adresse_2.clear();
+  f.adresse_3.clear();
+  f.zone_06 = std::string(30, 'O');
+  f.telephone = "OUI";
+  f.credit_max.clear();
+  f.categorie.clear();
+  f.entier_250 = 0;
+  f.nb_fiches = nombre_postes;
+  f.etat = valeur_etat;
+  f.long_270 = f.long_274 = f.rang_zones_perso = f.rang_listes = 0;
+  f.remise.clear();
+  f.zone_compte.clear();
+  f.bloc_notes.clear();
+  f.zone_identite.clear();
+  f.zone_longue.clear();
+  return f;
+}
+
+enr_fiche fiche_station(enr_fiche f, int n) {
+  f.code = deux_chiffres(n);
+  f.nom = "Poste N° " + deux_chiffres(n);
+  f.adresse_1 = "Windows";
+  f.adresse_2.clear();
+  f.adresse_3.clear();
+  f.zone_06 = std::string(30, 'O');
+  f.telephone = "NON";
+  f.credit_max.clear();
+  f.categorie.clear();
+  f.entier_250 = 0;
+  f.nb_fiches = n;
+  f.etat = valeur_etat;
+  f.long_270 = f.long_274 = f.rang_zones_perso = f.rang_listes = 0;
+  f.remise.clear();
+  f.zone_compte.clear();
+  f.entier_430 = 0;
+  f.bloc_notes.clear();
+  f.zone_identite.clear();
+  f.zone_longue.clear();
+  return f;
+}
+
+// The check and the initialisation hold the file's lock: two posts opening a new table
+// together initialise it once.
+bool initialise() {
+  auto verrou = table.lock();
+  if (!verrou.owns()) {
+    derniere_erreur = table.error();
+    return false;
+  }
+  if (recfile::get_i32(table.read(1), offset_compte) > 0) return true;
+  bool ok = fiche_serveur(enr_fiche::read(table, 1)).write(table, 1);
+  for (int n = 1; n <= nombre_postes && ok; ++n) ok = fiche_station(enr_fiche::read(table, n + 1), n).write(table, n + 1);
+  if (!ok) derniere_erreur = "Le tableau des postes réseau n'a pas pu être écrit : " + table.error();
+  return ok;
+}
+
+}  // namespace
+
+bool ouvre_postes_reseau() {
+  derniere_erreur.clear();
+  table.close();
+  if (!table.open(fichier_donnees(nom_postes_reseau), enr_fiche::size)) {
+    derniere_erreur = table.error();
+    return false;
+  }
+  if (recfile::get_i32(table.read(1), offset_compte) > 0) return true;
+  return initialise();
+}
+
+void ferme_postes_reseau() { table.close(); }
+bool postes_ouverts() { return table.is_open(); }
+const std::string& erreur() { return derniere_erreur; }
+
+enr_fiche lit_poste(int n) {
+  if (!table.is_open()) return enr_fiche{};
+  return enr_fiche::read(table, n + 1);
+}
+
+bool ecrit_poste(int n, const enr_fiche& fiche) {
+  if (!table.is_open()) return false;
+  if (fiche.write(table, n + 1)) return true;
+  derniere_erreur = table.error();
+  return false;
+}
+
+std::optional<int> compte_postes_dossier(const std::string& dossier) {
+  std::error_code ec;
+  if (dossier.empty() || !fs::is_directory(dossier, ec)) return std::nullopt;
+  const std::string chemin = recfile::resolve(recfile::join(dossier, nom_postes_reseau));
+  if (!fs::exists(chemin, ec)) return ec ? std::nullopt : std::optional<int>(0);
+  recfile::File f;
+  if (!f.open(chemin, enr_fiche::size)) return std::nullopt;
+  return recfile::get_i32(f.read(1), offset_compte);
+}
+
+std::string texte_poste(int n, const enr_fiche& fiche) {
+  return deux_chiffres(n) + " : " + txt::pad_right(txt::left(fiche.nom, 20), 20) + " - " +
+         txt::pad_right(txt::left(fiche.adresse_1, 20), 20);
+}
+
+}  // namespace ges_ress

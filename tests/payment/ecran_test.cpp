@@ -1,0 +1,275 @@
+// The ticket on the sales screen: opening and numbering, the amount display and the validation
+// of a ticket whose lines are written directly into the list.
+#include <gtest/gtest.h>
+
+#include "common/base/cp1252.h"
+#include "common/base/recfile.h"
+#include "common/datafiles/mm_ficajo.h"
+#include "platform/ui/headless.h"
+#include "tests/payment/lignes.h"
+#include "till/payment/ouverture_ticket.h"
+#include "till/payment/reglement.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace {
+
+using testsupport::read_all;
+
+std::string enr(const std::string& fichier, long r, int taille) { return fichier.substr((r - 1) * taille, taille); }
+std::string texte(const std::string& octets, int offset, int largeur) {
+  return cp1252::decode(octets.substr(offset, largeur));
+}
+
+std::vector<std::string> papier() {
+  std::vector<std::string> out = txt::split(g.ligne_papier, "\r\n");
+  if (!out.empty() && out.back().empty()) out.pop_back();
+  return out;
+}
+
+class Ecran : public ::testing::Test {
+ protected:
+  lignes::Dossier d;
+  ui::HeadlessScope host;
+  formcais1& f = ui::the<formcais1>();
+  std::vector<std::string> messages;
+  std::string saisie;  // typed into an input box
+  std::vector<std::string> appels;
+  reglement::Suites suites_avant = reglement::suites();
+  formcais1::Services services_avant = formcais1::services();
+
+  void SetUp() override {
+    host->respond("form97", [this](ui::Driver& m) {
+      messages.push_back(g.msg_texte);
+      if (!saisie.empty()) m.type(saisie).click("bt_prog", 6);
+      else m.key(ui::vbKeyReturn);
+    }, -1);
+    reglement::Suites& s = reglement::suites();
+    s.imprime_ticket_generic = [this] {
+      appels.push_back("recu:" + g.date_document + ":" + std::to_string(g.num_ticket_document));
+    };
+    s.lance_cheque = [this](const std::string& chemin) {
+      appels.push_back("cheque:" + chemin);
+      return true;
+    };
+    formcais1::services().calcule_totaux = [] {};
+    formcais1::services().affiche_afficheur = [this] { appels.push_back("afficheur"); };
+    f.garde_validation = 0;
+    f.ticket.clear();
+    f.initialise_ticket();
+  }
+  void TearDown() override {
+    reglement::suites() = suites_avant;
+    formcais1::services() = services_avant;
+    f.unload();
+  }
+  void ligne(const std::string& l) { f.ticket.add_item(l); }
+  std::string journal() const { return read_all(d.fichier("W_CAI028.WDO")); }
+};
+
+TEST_F(Ecran, OpeningNumbersTheTicketAndDrawsItsHeader) {
+  CAIS_INI::ecrit_parametre(9, "41");
+  CAIS_INI::ecrit_parametre(300, "Boulangerie");
+  CAIS_INI::ecrit_parametre(301, "Martin");
+  CAIS_INI::ecrit_parametre(303, "sans sa ligne 302");
+  f.ouvre_ticket();
+  EXPECT_EQ(g.numero_ticket, 42);
+  EXPECT_EQ(f.Label1.caption(), "15-03-2026 - N° : 00042");
+  EXPECT_EQ(f.Label1date.caption(), "Heure: 14:05");
+  EXPECT_EQ(ouverture_ticket::texte_entete_coupure(f.Label1.caption(), g.utilisateur_fichier, g.num_poste,
+                                                   g.table_courante),
+            "15-03-2026 - N° : 00042: #U:03 #P:00 #R:");
+  const auto p = papier();
+  ASSERT_EQ(p.size(), 18u);
+  EXPECT_EQ(p[13], "  ");
+  EXPECT_EQ(p[14], "    Boulangerie         Martin");
+  EXPECT_EQ(p[15], std::string(31, '-'));
+  EXPECT_EQ(p[16], " 15-03-2026   Ticket N° : 00042");
+  EXPECT_EQ(p[17], std::string(31, '-'));
+
+  // A reloaded ticket keeps its number and takes none; the next new one takes the next.
+  g.garde_numero = -1;
+  f.ouvre_ticket();
+  EXPECT_EQ(g.numero_ticket, 42);
+  EXPECT_EQ(papier()[16], " 15-03-2026   Ticket N° : 00042");
+  EXPECT_EQ(g.garde_numero, 0);
+  f.ouvre_ticket();
+  EXPECT_EQ(g.numero_ticket, 43);
+}
+
+TEST_F(Ecran, AfterTheLastNumberComesOne) {
+  CAIS_INI::ecrit_parametre(9, "99999");
+  f.cre_numero_ticket();
+  EXPECT_EQ(f.Label1.caption(), "15-03-2026 - N° : 00001");
+}
+
+TEST(OuvertureTicket, ShopLinesAreCentredHalvesToEven) {
+  struct Cas {
+    int longueur, blancs;
+  };
+  for (const Cas c : {Cas{20, 7}, Cas{26, 4}, Cas{27, 4}, Cas{28, 3}, Cas{29, 2}, Cas{30, 2}}) {
+    const std::string texte = std::string(static_cast<size_t>(std::min(c.longueur, 20)), 'x');
+    const std::string suite = std::string(static_cast<size_t>(std::max(0, c.longueur - 20)), 'y');
+    const std::string l = ouverture_ticket::ligne_boutique(texte, suite);
+    EXPECT_EQ(l.size() - l.find_first_not_of(' '), size_t(c.longueur)) << c.longueur;
+    EXPECT_EQ(l.find_first_not_of(' '), size_t(c.blancs)) << c.longueur;
+  }
+  EXPECT_EQ(ouverture_ticket::ligne_boutique("   ", "Martin"), "");
+}
+
+TEST(AmountDisplay, LargeAmountAndSegmentPlaces) {
+  g = Globals{};
+  EXPECT_EQ(reglement::texte_grand_montant(12.5, "0.00"), "    12.50");
+  EXPECT_EQ(reglement::texte_grand_montant(12.345, "0.000"), "   123.45");
+  EXPECT_EQ(reglement::texte_grand_montant(1234, "0"), "    12.34");
+  EXPECT_EQ(reglement::texte_grand_montant(123456789, "0.00"), "456789.00");
+  const auto m = reglement::masques_places("    12.50");
+  EXPECT_EQ(m[0], "1111110");
+  EXPECT_EQ(m[1], "1011011");
+  EXPECT_EQ(m[2], "1101101");
+  EXPECT_EQ(m[3], "0000110");
+  for (int p = 4; p < 8; ++p) EXPECT_EQ(m[p], "0000000") << p;
+  EXPECT_EQ(reglement::masques_places("    -2.00")[3], "0000001");
+}
+
+TEST_F(Ecran, AmountDisplayLightsTheSegmentsOrTheLabel) {
+  g.total_ticket = 12.5;
+  g.montant_affiche = "3";
+  g.mode_affichage_total = 1;
+  g.taux_devise_2 = 2;
+  reglement::affiche_afficheur();
+  EXPECT_EQ(g.texte_afficheur, "    12.50");
+  EXPECT_FALSE(f.affiledd.visible());
+  EXPECT_TRUE(f.Line9[0].visible());    // place 0 shows 0: bottom lit
+  EXPECT_FALSE(f.Line9[6].visible());   // and its middle dark
+  EXPECT_TRUE(f.Line9[16].visible());   // place 1 shows 5: middle lit
+  EXPECT_FALSE(f.Line9[40].visible());  // place 4 is dark
+  EXPECT_EQ(f.ppu2.caption(), "12.50");
+  EXPECT_EQ(f.devise2.caption(), "6.00");
+
+  g.afficheur_texte = 1;
+  g.mode_affichage_total = 0;
+  reglement::affiche_afficheur();
+  EXPECT_TRUE(f.affiledd.visible());
+  EXPECT_EQ(f.affiledd.caption(), "     3.00");
+}
+
+// A ticket of one article on family B paid in cash, its lines written as the sale entry does.
+class Validation : public Ecran {
+ protected:
+  void SetUp() override {
+    Ecran::SetUp();
+    CAIS_INI::ecrit_parametre(9, "41");
+    g.valeur_param_20 = -1;
+    f.ouvre_ticket();
+    ligne(lignes::article("Coca 33cl", "1.20", "B", "5449000000996"));
+    ligne(lignes::separateur());
+    ligne(lignes::total("1.20", "ESP"));
+    g.total_ticket = 1.2;
+    g.code_reglement_ticket = "ESP";
+    g.nb_taux_presents = 2;
+    g.taux_presents[1] = 20;
+    g.cumul_tva_base[1] = 1.0;
+    g.cumul_tva_taxe[1] = 0.2;
+    g.taux_presents[2] = 5.5;
+  }
+};
+
+TEST_F(Validation, WritesTheTicketPrintsItAndClearsTheScreen) {
+  f.valide_ticket();
+  const std::string j = journal();
+  ASSERT_EQ(recfile::get_i32(j, 118), 2);
+  EXPECT_EQ(texte(enr(j, 2, 192), 86, 4), "B  L");
+  EXPECT_EQ(texte(enr(j, 3, 192), 86, 4), "ESPT");
+  EXPECT_EQ(recfile::get_i32(enr(j, 3, 192), 118), 42);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  EXPECT_EQ(appels, (std::vector<std::string>{"recu:15-03-2026:42"}));
+  EXPECT_EQ(g.derniere_ligne_journal, 2);
+  EXPECT_EQ(g.vendeur_ticket, "03");
+  // The tax recap: the separator always, one line per rate with tax.
+  const auto p = papier();
+  EXPECT_EQ(p[16], std::string(31, '-'));
+  EXPECT_EQ(p[17], "HT:   1.00 (20.00%) Tva:   0.20");
+  // The ticket's data are cleared; the list stays without switch 29.
+  EXPECT_EQ(g.numero_ticket, 0);
+  EXPECT_EQ(g.code_reglement_ticket, "");
+  EXPECT_EQ(f.ticket.list_count(), 3);
+  EXPECT_EQ(f.garde_validation, 0);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Validation, TaxRecapLineForTenAtTwentyPercent) {
+  g.cumul_tva_base[1] = 10;
+  g.cumul_tva_taxe[1] = 2;
+  f.valide_ticket();
+  EXPECT_EQ(papier()[17], "HT:  10.00 (20.00%) Tva:   2.00");
+}
+
+TEST_F(Validation, ASecondClickDuringTheValidationWritesNothingMore) {
+  reglement::suites().imprime_ticket_generic = [this] { f.valide_ticket(); };
+  f.valide_ticket();
+  EXPECT_EQ(messages, std::vector<std::string>{"Merci de ne pas faire de double clic sur les boutons !"});
+  EXPECT_EQ(recfile::get_i32(journal(), 118), 2);
+  EXPECT_EQ(f.garde_validation, 0);
+}
+
+TEST_F(Validation, NoTicketsPrintsNothing) {
+  g.sans_ticket = 1;
+  f.valide_ticket();
+  EXPECT_TRUE(appels.empty());
+  EXPECT_EQ(recfile::get_i32(journal(), 118), 2);
+}
+
+TEST_F(Validation, ChequeReferenceIsAskedCutAndJournalled) {
+  f.ticket.set_list(2, lignes::total("1.20", "CHQ"));
+  g.code_reglement_ticket = "CHQ";
+  g.paiement_cheque = "CHQ";
+  g.impression_cheque = 1;
+  saisie = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
+  f.valide_ticket();
+  ASSERT_EQ(messages, std::vector<std::string>{"Entrez la référence du cheque (Max 25 caracteres) ?"});
+  EXPECT_EQ(txt::rtrim(texte(enr(journal(), 3, 192), 126, 56)),
+            "0300:000000:  :#PTS0 #<ABCDEFGHIJKLMNOPQRSTUVWXY#");
+  // The cheque companion gets record 21 of "provchq.wdo" and is started from the program folder.
+  const std::string chq = read_all(d.programme.file("provchq.wdo"));
+  ASSERT_EQ(chq.size(), 21u * 20);
+  EXPECT_EQ(chq.substr(400), txt::pad_right("#CHQ#1.20", 20));
+  EXPECT_EQ(appels.back(), "cheque:" + d.programme.file("qzicheque"));
+  EXPECT_EQ(f.Timer1.interval(), 1000);
+}
+
+TEST_F(Validation, RefusedCreditFallsBackToSeveralModesAndEndsOnItsTotal) {
+  f.ticket.set_list(2, lignes::total("1.20", "CRE"));
+  g.code_reglement_ticket = "CRE";
+  std::vector<std::string> suite;
+  reglement::suites().gescred = [&] {
+    suite.push_back("gescred");
+    g.texte_travail = "#ANNUCRED#";
+  };
+  reglement::suites().multi_regl = [&] {
+    suite.push_back("multi_regl:" + g.texte_travail);
+    g.repartition_reglement = "ESP1.50|";
+  };
+  reglement::suites().apres_multi_regl = [&] {
+    suite.push_back("trop percu");
+    ligne(txt::pad_right(lignes::colonnes("Trop Perçu", "+", "0.30", "A"), 100));
+    g.total_ticket = 1.5;
+  };
+  formcais1::services().calcule_totaux = [&] {
+    if (txt::starts_with(g.montant_affiche, "-----")) ligne(lignes::separateur());
+    else ligne(lignes::total(g.montant_affiche, g.code_reglement_special));
+  };
+  f.valide_ticket();
+  EXPECT_EQ(suite, (std::vector<std::string>{"gescred", "multi_regl:#NOTCHCRED#", "trop percu"}));
+  const std::string j = journal();
+  ASSERT_EQ(recfile::get_i32(j, 118), 3);
+  EXPECT_EQ(texte(enr(j, 3, 192), 30, 20), "Trop Perçu          ");
+  EXPECT_EQ(texte(enr(j, 3, 192), 89, 1), "L");
+  const std::string t = enr(j, 4, 192);
+  EXPECT_EQ(texte(t, 86, 4), "#M#T");
+  EXPECT_EQ(texte(t, 60, 3), "#M#");  // characters 31-33 of the label
+  EXPECT_EQ(recfile::get_f64(t, 74), 1.5);
+  EXPECT_EQ(txt::trim(texte(t, 90, 28)), "##FICA:000001##");
+  EXPECT_EQ(txt::trim(mm_ficajo::lit_annexe_reglement(1).texte), "ESP1.50|");
+}
+
+}  // namespace

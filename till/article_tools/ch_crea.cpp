@@ -1,0 +1,31 @@
+#include "till/article_tools/ch_crea.h"
+
+#include <array>
+
+#include "common/base/globals.h"
+
+namespace {
+
+using ui::ControlDef;
+using ui::Kind;
+
+constexpr std::array<ControlDef, 4> kControles{{
+    {"Label1", 0, Kind::label, 240, 240, 5400, 480, "Code inconnu, voulez-vous créer :", {"Arial", 12, true}},
+    {"Command1", 0, Kind::button, 240, 960, 1695, 615, "Annuler", {"Arial", 10, true}},
+    {"Command1", 1, Kind::button, 2100, 960, 1695, 615, "Articles", {"Arial", 10, true}},
+    {"Command1", 2, Kind::button, 3960, 960, 1695, 615, "clients", {"Arial", 10, true}},
+}};
+
+}  // namespace
+
+ch_crea::ch_crea() : Form("ch_crea") {
+  set_caption("Création");
+  apply(kControles);
+  Command1.on_click = [this](int i) {
+    static constexpr const char* reponses[] = {"", "ART", "CLI"};
+    g.texte_travail = i >= 0 && i <= 2 ? reponses[i] : "";
+    unload();
+  };
+}
+
+void ch_crea::load() { g.texte_travail.clear(); }

@@ -1,0 +1,115 @@
+// The amount display of the sales screen: the large amount (seven segments drawn with the line
+// array `Line9`, or the label `affiledd` with switch 107 at 1), `ppu2`, `devise2` and the second
+// screen's two amounts.
+#include <exception>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/display/affig.h"
+#include "common/framework/form97.h"
+#include "common/keypads/calculatrice.h"
+#include "till/payment/reglement.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace reglement {
+
+namespace {
+
+constexpr const char* kChiffres = "0123456789 -";
+constexpr std::array<const char*, 12> kMasques = {"1111110", "0000110", "1101101", "1001111",
+                                                  "0010111", "1011011", "1111011", "0001110",
+                                                  "1111111", "1011111", "0000000", "0000001"};
+
+// Segment s of place p is Line9(10p + s): places of 600 twips from the right of `affiledd`.
+void place_segments(formcais1& f) {
+  if (f.Line9.exists(0)) return;
+  const int droite = f.affiledd.left() + f.affiledd.width() - 120;
+  const int haut = f.affiledd.top() + 150;
+  const int h = (f.affiledd.height() - 300) / 2;
+  for (int p = 0; p < 8; ++p) {
+    const int x2 = droite - 600 * p - (p >= 2 ? 120 : 0);  // room for the point between 1 and 2
+    const int x1 = x2 - 420;
+    const int bouts[7][4] = {{x1, haut + 2 * h, x2, haut + 2 * h}, {x1, haut + h, x1, haut + 2 * h},
+                             {x1, haut, x1, haut + h},             {x1, haut, x2, haut},
+                             {x2, haut, x2, haut + h},             {x2, haut + h, x2, haut + 2 * h},
+                             {x1, haut + h, x2, haut + h}};
+    for (int s = 0; s < 7; ++s) {
+      ui::Line& l = static_cast<ui::Line&>(f.Line9.create(10 * p + s));
+      l.set_ends(bouts[s][0], bouts[s][1], bouts[s][2], bouts[s][3]);
+      l.set_border_width(4);
+      l.set_border_colour(ui::rgb(120, 255, 140));
+      l.set_visible(false);
+    }
+  }
+  // The two fixed lines: the decimal point and the underline.
+  ui::Line& point = static_cast<ui::Line&>(f.Line9.create(57));
+  point.set_ends(droite - 1260 + 30, haut + 2 * h, droite - 1260 + 60, haut + 2 * h);
+  point.set_border_width(4);
+  point.set_border_colour(ui::rgb(120, 255, 140));
+  ui::Line& bas = static_cast<ui::Line&>(f.Line9.create(80));
+  bas.set_ends(f.affiledd.left(), f.affiledd.top() + f.affiledd.height(),
+               f.affiledd.left() + f.affiledd.width(), f.affiledd.top() + f.affiledd.height());
+  bas.set_border_colour(ui::rgb(16, 20, 24));
+}
+
+void rafraichit(formcais1& f) {
+  const double montant = g.mode_affichage_total != 0 ? g.total_ticket : txt::val(g.montant_affiche);
+  const std::string texte = formate_montant(montant, g.format_montant);
+  if (g.second_ecran_actif != 0) {
+    affig& a = ui::the<affig>();
+    a.affic2.set_caption(texte + " ");
+    a.affic3.set_caption(formate_montant(g.total_ticket, g.format_montant) + " " + g.devise_libelle + " ");
+  }
+  g.texte_afficheur = texte_grand_montant(txt::val(texte), g.format_montant);
+  if (g.afficheur_texte == 1) {
+    f.affiledd.set_caption(g.texte_afficheur);
+    f.affiledd.set_visible(true);
+  } else {
+    place_segments(f);
+    f.affiledd.set_visible(false);
+    const std::array<std::string, 8> masques = masques_places(g.texte_afficheur);
+    for (int p = 0; p < 8; ++p)
+      for (int s = 0; s < 7; ++s) f.Line9[10 * p + s].set_visible(masques[p][s] == '1');
+    f.Line9[57].set_visible(true);
+  }
+  f.ppu2.set_caption(formate_montant(g.total_ticket, g.format_montant));
+  f.devise2.set_caption(formate_montant(g.taux_devise_2 * txt::val(g.montant_affiche), g.format_montant));
+}
+
+}  // namespace
+
+std::string texte_grand_montant(double montant, const std::string& format) {
+  double v = montant;
+  if (format == "0.000") v = montant * 10;
+  else if (format == "0") v = montant / 100;
+  return txt::right(std::string(9, ' ') + formate_montant(v, "0.00"), 9);
+}
+
+std::array<std::string, 8> masques_places(const std::string& texte) {
+  const bool propre = txt::len(g.chiffres_afficheur) == 12 && !g.segments_afficheur[0].empty();
+  const std::string chiffres = propre ? g.chiffres_afficheur : kChiffres;
+  std::array<std::string, 8> out;
+  out.fill(kMasques[10]);
+  int p = 0;
+  for (int i = txt::len(texte); i >= 1 && p < 8; --i) {
+    const int k = txt::instr(chiffres, txt::mid(texte, i, 1));
+    if (k == 0) continue;
+    out[p++] = propre ? g.segments_afficheur[k - 1] : kMasques[k - 1];
+  }
+  return out;
+}
+
+void affiche_afficheur() {
+  formcais1& f = ui::the<formcais1>();
+  try {
+    rafraichit(f);
+  } catch (const std::exception&) {
+    g.msg_reponse = 0;
+    g.msg_texte = "Erreur afficheur";
+    ui::the<form97>().show_modal();
+  }
+}
+
+}  // namespace reglement
+
+void formcais1::affiche_afficheur() { reglement::affiche_afficheur(); }

@@ -1,0 +1,253 @@
+#include "till/payment/journal_ticket.h"
+
+#include <cstdio>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/mm_ficajo.h"
+#include "common/integrity/Modclclry.h"
+#include "common/keypads/calculatrice.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "till/sale_entry/ligne_ticket.h"
+
+namespace journal_ticket {
+
+namespace {
+
+std::string chiffres(long v, int largeur) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
+  return b;
+}
+
+// The characters of `ligne` from the tag at `p` up to and including the next "|" (to the end
+// when there is none).
+std::string jusqu_a_barre(const std::string& ligne, int p) {
+  const int fin = txt::instr(ligne, "|", p);
+  return fin == 0 ? txt::mid(ligne, p) : txt::mid(ligne, p, fin - p + 1);
+}
+
+// `details` grows at the end of its trimmed text and never passes 56 characters.
+void ajoute_detail(enr_journal_ventes& l, const std::string& tag) {
+  l.marques = txt::left(txt::rtrim(l.marques) + tag, 56);
+}
+
+void remplace_detail(enr_journal_ventes& l, int debut, const std::string& texte) {
+  std::string d = txt::pad_right(l.marques, 56);
+  l.marques = txt::left(d, debut - 1) + texte + txt::mid(d, debut + txt::len(texte));
+}
+
+enr_journal_ventes ligne_reservee(const std::string& date, const std::string& heure, int32_t client) {
+  enr_journal_ventes l;
+  l.date = date;
+  l.heure = heure;
+  l.type = "L";
+  l.marques = chiffres(g.utilisateur_fichier, 2) + chiffres(g.num_poste, 2) + ":" + chiffres(client, 6);
+  return l;
+}
+
+struct Ecriture {
+  const Ticket& t;
+  const EcritNote& ecrit_note;
+  CAISSE::EcritureJournal& span;
+  Resultat& r;
+  std::string repartition;
+  std::string reference_cheque;
+  bool avec_note;
+  double montant_remis;
+  bool premier_total = true;
+
+  // Steps 5 to 12 of one kept line, into line n reserved blank.
+  bool ecrit(long n, const std::string& ligne, const std::string& type, enr_journal_ventes l) {
+    enr_journal_ventes_ext ext;
+    ext.sceau = "#OK#";
+    if (const int p = txt::instr(ligne, "~"); p > 0) ext.texte = txt::trim(txt::mid(ligne, p));
+    const int p_detail = txt::instr(ligne, "{{{");
+    const std::string detail = p_detail > 0 ? txt::mid(ligne, p_detail + 3) : "";
+
+    l.num_ticket = t.numero;
+    l.libelle = ligne;
+    l.montant = ligne_ticket::montant_ligne(ligne);
+    l.code = txt::pad_right(ligne_ticket::code_ligne(ligne), 3);
+    l.type = type;
+    const bool total = type == "T";
+    if (!total && l.montant != 0) {
+      int indice = static_cast<unsigned char>(l.code[0]) - 64;
+      if (indice < 1 || indice > 20) indice = 1;
+      l.taux_tva = static_cast<float>(g.tab_taux_tva[indice - 1]);
+    }
+    if (total && premier_total && t.credit_refuse) {
+      l.code = "#M#";
+      l.libelle = txt::left(txt::pad_right(ligne, 30), 30) + "#M#" + txt::mid(ligne, 34);
+    }
+    etiquettes(n, ligne, detail, total, l, ext);
+    if (total) etiquettes_total(l, ext);
+
+    if (!span.ecrit_ligne(n, l)) return false;
+    r.derniere = n;
+    ext.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n));
+    if (ext.sceau.empty()) ext.sceau = "#OK#";
+    if (!span.ecrit_complement(n, ext)) return false;
+    if (total && premier_total && avec_note && ecrit_note) ecrit_note(l);
+    if (total) {
+      avec_note = false;
+      premier_total = false;
+    }
+    return true;
+  }
+
+  void etiquettes(long n, const std::string& ligne, const std::string& detail, bool total,
+                  enr_journal_ventes& l, enr_journal_ventes_ext& ext) {
+    if (const int p = txt::instr(ligne, "#V"); p > 0) {
+      remplace_detail(l, 1, txt::pad_right(txt::mid(ligne, p + 2, 2), 2));
+      if (r.vendeur.empty()) r.vendeur = txt::mid(ligne, p + 2, 2);
+    }
+    remplace_detail(l, 12, ":" + txt::pad_right(txt::left(t.preneur, 2), 2) + ":");
+    if (total && !txt::trim(repartition).empty()) {
+      const long annexe = mm_ficajo::ajoute_annexe_reglement("Caisse", static_cast<int32_t>(n),
+                                                             txt::left(repartition, 200));
+      if (annexe > 0) l.detail_reglement = mm_ficajo::lien_annexe(annexe);
+      repartition.clear();
+    }
+    if (txt::starts_with(ligne, "(Regl:CREDIT")) r.reglement_credit = true;
+    l.quantite = static_cast<float>(ligne_ticket::nombre_apres(ligne, "#Q"));
+    l.prix_unitaire = ligne_ticket::nombre_apres(ligne, "#U");
+    if (const int p = txt::instr(ligne, "#_"); p > 0)
+      ajoute_detail(l, " " + txt::mid(txt::pad_right(ligne, txt::len(ligne) + 8), p, 8) + "_");
+    if (const int p = txt::instr(ligne, "#é"); p > 0) ajoute_detail(l, " " + txt::mid(ligne, p, 9));
+    for (const char* tag : {"#&", "#à"})
+      if (const int p = txt::instr(ligne, tag); p > 0) ajoute_detail(l, " " + jusqu_a_barre(ligne, p));
+    if (const int p = txt::instr(ligne, "#>"); p > 0)
+      ajoute_detail(l, "~X=RII~" + formate_montant(txt::val(txt::mid(ligne, p + 2)), g.format_montant) + "~");
+    if (const int p = txt::instr(ligne, "#K"); p > 0 && m_switchi::lit_switch(203) != 0) {
+      const std::vector<std::string> morceaux = txt::split(jusqu_a_barre(ligne, p + 2), "*");
+      std::string styles;
+      for (size_t i = 0; i + 1 < morceaux.size(); ++i) styles += " ~P~-" + morceaux[i] + "~";
+      if (!styles.empty()) ext.texte = txt::trim(ext.texte + " " + styles);
+    }
+    if (const int p = txt::instr(ligne, "\\&"); p > 0) ajoute_detail(l, " " + jusqu_a_barre(ligne, p));
+    if (txt::instr(ligne, "-NOIMP-") > 0) ajoute_detail(l, " #µ");
+    if (const std::string ref = ligne_ticket::reference(ligne); !ref.empty()) {
+      l.reference = ref;
+      if (!detail.empty()) {
+        const long annexe = mm_ficajo::ajoute_annexe_ligne(l.reference, static_cast<int32_t>(n),
+                                                           txt::left(detail, 200));
+        if (annexe > 0) l.lien = static_cast<int32_t>(annexe);
+      }
+    }
+  }
+
+  void etiquettes_total(enr_journal_ventes& l, enr_journal_ventes_ext& ext) {
+    l.prix_unitaire = t.total_remises;
+    l.quantite = static_cast<float>(t.client);
+    ajoute_detail(l, "#PTS" + std::to_string(t.points));
+    if (t.avec_code_reglement) l.lien = t.client;
+    if (!txt::trim(t.zones_analytiques).empty())
+      ajoute_detail(l, " #;" + txt::left(txt::pad_right(t.zones_analytiques, 6), 6) + ";");
+    if (avec_note) ajoute_detail(l, " §");
+    if (!txt::trim(t.table).empty()) ajoute_detail(l, t.table);
+    if (!reference_cheque.empty()) {
+      ajoute_detail(l, " #<" + reference_cheque + "# ");
+      reference_cheque.clear();
+    }
+    if (!txt::trim(t.code_postal).empty())
+      ajoute_detail(l, " #\\" + txt::left(txt::pad_right(t.code_postal, 5), 5) + "|");
+    if (montant_remis != 0) {
+      ext.texte = txt::rtrim(ext.texte) + " ~X=RDM~" + formate_montant(montant_remis, g.format_montant) + "~";
+      montant_remis = 0;
+    }
+  }
+};
+
+}  // namespace
+
+std::string date_commerciale() {
+  const dates::DateTime maintenant = dates::now();
+  const long heure_changement = static_cast<long>(txt::val(CAIS_INI::lit_parametre(1294)));
+  if (heure_changement != 0 && maintenant.hour <= heure_changement)
+    return dates::format(dates::add_days(maintenant.date, -1));
+  return dates::format(maintenant.date);
+}
+
+Ticket depuis_globaux(int32_t numero, std::vector<std::string> lignes, bool credit_refuse) {
+  Ticket t;
+  t.numero = numero;
+  t.lignes = std::move(lignes);
+  t.client = g.rang_client_ticket;
+  t.avec_code_reglement = !txt::trim(g.code_reglement_ticket).empty();
+  t.repartition = g.repartition_reglement;
+  t.credit_refuse = credit_refuse;
+  t.preneur = g.preneur_commande;
+  t.zones_analytiques = g.zones_analytiques;
+  t.avec_note = !txt::trim(g.note_ticket).empty();
+  const bool table = !txt::trim(g.table_courante).empty();
+  if (m_switchi::lit_switch(15) != 0 || (table && m_switchi::lit_switch(136) != 0)) t.table = g.table_courante;
+  t.montant_remis = g.montant_remis;
+  t.total_remises = g.total_remises;
+  t.points = g.points_ticket;
+  return t;
+}
+
+Resultat ecrit_ticket(const Ticket& t, const EcritNote& ecrit_note) {
+  Resultat r;
+  std::vector<std::pair<const std::string*, std::string>> gardees;  // line and its kind
+  std::string type = "L";
+  for (const std::string& ligne : t.lignes) {
+    if (!ligne_ticket::ligne_journalisee(ligne)) continue;
+    if (ligne_ticket::separateur_total(ligne)) {
+      type = "T";
+      continue;
+    }
+    gardees.emplace_back(&ligne, type);
+  }
+  if (gardees.empty()) {
+    r.ok = true;
+    return r;
+  }
+
+  CAISSE::EcritureJournal span;
+  if (!span.ok()) {
+    r.erreur = span.erreur();
+    return r;
+  }
+  // All the ticket's lines in one raise of the count, each written blank at once, so that a
+  // validation cut short leaves dated blank lines and never a gap.
+  recfile::File& journal = span.journal();
+  std::string tete = journal.size_bytes() >= enr_journal_ventes::size ? journal.read(1)
+                                                                       : enr_journal_ventes{}.encode();
+  const long avant = recfile::get_i32(tete, CAISSE::offset_nombre_lignes);
+  const long k = static_cast<long>(gardees.size());
+  recfile::put_i32(tete, CAISSE::offset_nombre_lignes, static_cast<int32_t>(avant + k));
+  if (!journal.write(1, tete)) {
+    r.erreur = journal.error();
+    return r;
+  }
+  const std::string date = date_commerciale();
+  const std::string heure = txt::left(dates::hour_minute(dates::now()), 5);
+  const enr_journal_ventes vierge = ligne_reservee(date, heure, t.client);
+  for (long i = 1; i <= k; ++i)
+    if (!span.ecrit_ligne(avant + i, vierge)) {
+      r.erreur = span.erreur();
+      return r;
+    }
+  r.premiere = avant + 1;
+
+  Ecriture e{t, ecrit_note, span, r, t.repartition, txt::trim(t.reference_cheque), t.avec_note, t.montant_remis};
+  for (long i = 0; i < k; ++i)
+    if (!e.ecrit(avant + 1 + i, *gardees[i].first, gardees[i].second, vierge)) {
+      r.erreur = span.erreur();
+      return r;
+    }
+  if (!span.termine()) {
+    r.erreur = span.erreur();
+    return r;
+  }
+  r.ok = true;
+  return r;
+}
+
+}  // namespace journal_ticket

@@ -1,0 +1,60 @@
+// Unit journal_ticket: the records a validated ticket leaves in the sales journal "W_CAI028.WDO"
+// and its extension "W_CSIS28.WDO". Each kept line of the ticket list becomes one journal record
+// and one sealed extension record; the lines after the totals separator are "T" records. The
+// whole ticket is written inside one span of the journal's lock: its lines are reserved at once
+// (one read-raise-write of record 1), so another post can neither share a line nor cut in.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/datafiles/journal_records.h"
+
+namespace journal_ticket {
+
+// The business date of a line reserved now: today, or the day before when the day-change hour
+// (parameter 1294) is not 0 and the current hour is not past it.
+std::string date_commerciale();
+
+// What the ticket carries besides its lines; read from the globals by `depuis_globaux`.
+struct Ticket {
+  int32_t numero = 0;
+  std::vector<std::string> lignes;   // the ticket list, first to last
+  int32_t client = 0;                 // customer index, 0 = none
+  bool avec_code_reglement = false;   // the ticket has a payment code
+  std::string repartition;            // split of several modes; blank = none
+  bool credit_refuse = false;         // "#M#" forced on the first total record
+  std::string preneur;                // order taker, first 2 characters
+  std::string reference_cheque;       // typed cheque reference; blank = none
+  std::string code_postal;            // typed post or country code; blank = none
+  std::string zones_analytiques;
+  bool avec_note = false;
+  std::string table;                  // table string recorded on the totals; blank = none
+  double montant_remis = 0;           // cash handed over in the change-due window
+  double total_remises = 0;
+  int32_t points = 0;
+};
+Ticket depuis_globaux(int32_t numero, std::vector<std::string> lignes, bool credit_refuse);
+
+struct Resultat {
+  bool ok = false;
+  std::string erreur;                 // French text when not ok
+  long premiere = 0, derniere = 0;    // line indexes written (0 when none)
+  std::string vendeur;                // the first line seller, blank when none
+  bool reglement_credit = false;      // a line begins "(Regl:CREDIT"
+};
+
+// Called with the first total record, once written, to write the ticket's note (the notes file
+// keys it by that record's date and number).
+using EcritNote = std::function<void(const enr_journal_ventes& total)>;
+
+// Lines are read back through the sale entry's line module (ligne_ticket): the lines it does
+// not journal are passed over, its totals separator turns the following lines into "T".
+// Writes the ticket and flushes both files before returning. Texts cut to their fields; the
+// payment split goes to the payment annex and line details to the line annex.
+Resultat ecrit_ticket(const Ticket& t, const EcritNote& ecrit_note = {});
+
+}  // namespace journal_ticket

@@ -1,0 +1,258 @@
+#include "till/payment/ouverture_ticket.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <system_error>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/display/HOR_MES.h"
+#include "common/display/affig.h"
+#include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "common/users/CAISSE_utilisateur.h"
+#include "common/users/ch_utils.h"
+#include "common/users/utilisateurs.h"
+#include "till/held_tickets/secoupure.h"
+#include "till/payment/reglement.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace ouverture_ticket {
+
+namespace {
+
+std::string chiffres(long v, int largeur) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
+  return b;
+}
+
+constexpr int haut_papier = 5640;
+constexpr int hauteur_papier = 500;
+
+// A failing step of the opening is told and the opening goes on.
+void etape_ouverture(const std::function<void()>& f) {
+  std::string texte;
+  int numero = 0;
+  try {
+    f();
+    return;
+  } catch (const std::system_error& e) {
+    numero = e.code().value();
+    texte = e.what();
+  } catch (const std::exception& e) {
+    numero = 5;
+    texte = e.what();
+  }
+  try {
+    g.msg_reponse = 0;
+    g.msg_texte = formcais1::texte_probleme("1057", numero, texte);
+    ui::the<form97>().show_modal();
+  } catch (...) {
+  }
+}
+
+// The steps of the screen's other operations report nothing of their own.
+void silencieux(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
+
+void change_utilisateur_du_ticket(formcais1& f) {
+  g.mode_choix_operateur = 742;
+  g.texte_travail.clear();
+  ui::the<ch_utils>().show_modal();
+  const int choisi = static_cast<int>(txt::val(txt::left(g.texte_travail, 2)));
+  if (choisi < 1 || choisi > 20) return;
+  g.utilisateur_courant = choisi;
+  CAISSE::change_utilisateur();
+  g.utilisateur_fichier = choisi;
+  f.Label5.set_caption(g.nom_utilisateur);
+}
+
+void vide_second_ecran(bool montant) {
+  if (g.second_ecran_actif == 0) return;
+  affig& a = ui::the<affig>();
+  if (montant) a.affic2.set_caption("0.00 ");
+  a.gaf1.clear();
+  g.ecran_client_nb_lignes = 0;
+}
+
+}  // namespace
+
+std::string legende_numero(const std::string& date, int32_t numero) {
+  return date + " - N° : " + chiffres(numero, 5);
+}
+
+int32_t numero_legende(std::string_view legende) {
+  return static_cast<int32_t>(txt::val(txt::mid(legende, 19, 5)));
+}
+
+std::string ligne_boutique(std::string_view texte, std::string_view suite) {
+  if (txt::trim(texte).empty()) return {};
+  const std::string ligne = txt::trim(txt::pad_right(texte, 20) + txt::left(txt::pad_right(suite, 10), 10));
+  double h = (30 - txt::len(ligne)) / 2.0;
+  if (h < 1) h = 0;
+  const int blancs = static_cast<int>(std::nearbyint(h + 2));  // halves to the even number
+  return std::string(static_cast<size_t>(blancs), ' ') + ligne;
+}
+
+std::vector<std::string> entete_papier(int32_t numero, const std::string& date) {
+  std::vector<std::string> lignes;
+  for (int i = 0; i <= 4; ++i) {
+    std::string l = ligne_boutique(CAIS_INI::lit_parametre(300 + 2 * i), CAIS_INI::lit_parametre(301 + 2 * i));
+    if (!l.empty()) lignes.push_back(l);
+  }
+  lignes.push_back(std::string(31, '-'));
+  lignes.push_back(" " + date + "   Ticket N° : " + chiffres(numero, 5));
+  lignes.push_back(std::string(31, '-'));
+  return lignes;
+}
+
+std::string texte_entete_coupure(const std::string& legende, int utilisateur, int poste,
+                                 const std::string& table) {
+  return legende + ": #U:" + chiffres(utilisateur, 2) + " #P:" + chiffres(poste, 2) + " #R:" + table;
+}
+
+void ajoute_papier(formcais1& f, std::string_view texte) {
+  const std::string ligne = txt::left(texte, 31);
+  std::string& papier = g.ligne_papier;
+  const size_t fin = papier.find("\r\n");
+  papier = (fin == std::string::npos ? std::string() : papier.substr(fin + 2)) + ligne + "\r\n";
+  g.texte_travail = ligne;
+  f.Label2.set_caption(papier);
+  if (f.ticket2.top() > 2020) {
+    f.ticket2.move(f.ticket2.left(), f.ticket2.top() - 210, -1, f.ticket2.height() + 210);
+    f.Label2.move(f.Label2.left(), f.ticket2.top(), -1, f.ticket2.height());
+  }
+}
+
+}  // namespace ouverture_ticket
+
+using namespace ouverture_ticket;
+
+void formcais1::ouvre_ticket() {
+  etape_ouverture([this] {
+    if (g.valeur_param_73 == -1) change_utilisateur_du_ticket(*this);
+  });
+  etape_ouverture([this] {
+    // The table-number dialog comes with the restaurant tables; until then the table shows.
+    if (m_switchi::lit_switch(15) != 0) CAISSE::affiche_table(inforesto, inforesto1);
+  });
+  etape_ouverture([] {
+    if (m_switchi::lit_switch(116) != 0 && txt::trim(g.zones_analytiques).empty())
+      reglement::suites().choisit_zones_analytiques();
+  });
+  etape_ouverture([this] { initialise_ticket(); });
+  if (g.mode_commande == -1) return;
+  etape_ouverture([this] {
+    if (g.garde_numero != 0) return;
+    g.nb_taux_presents = 0;
+    g.taux_presents.fill(0);
+    g.cumul_tva_taxe.fill(0);
+    g.cumul_tva_base.fill(0);
+    cre_numero_ticket();
+  });
+  g.garde_numero = 0;
+  etape_ouverture([this] {
+    for (const std::string& l : entete_papier(g.numero_ticket, txt::left(Label1.caption(), 10)))
+      ajoute_papier(*this, l);
+  });
+  etape_ouverture([this] {
+    if (g.valeur_param_66 != 1) return;
+    Label6.set_visible(true);
+    Label6_inv.set_visible(false);
+  });
+}
+
+void formcais1::cre_numero_ticket() {
+  g.suspend_coupure = 0;
+  g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant());
+  const dates::DateTime maintenant = dates::now();
+  Label1.set_caption(legende_numero(dates::format(maintenant.date), g.numero_ticket));
+  Label1date.set_caption("Heure: " + txt::left(dates::hour_minute(maintenant), 5));
+  silencieux([this] {
+    secoupure::ajoute_ligne_coupure(chiffres(g.numero_ticket, 5), "E",
+                                    texte_entete_coupure(Label1.caption(), g.utilisateur_fichier,
+                                                         g.num_poste, g.table_courante));
+  });
+}
+
+void formcais1::initialise_ticket() {
+  ticket2.move(ticket2.left(), haut_papier, -1, hauteur_papier);
+  Label2.move(Label2.left(), haut_papier, -1, hauteur_papier);
+  g.ligne_papier.clear();
+  for (int i = 0; i < 18; ++i) g.ligne_papier += "  \r\n";
+  Label2.set_caption(g.ligne_papier);
+  silencieux([] { vide_second_ecran(true); });
+}
+
+void formcais1::raz_donnees_ticket() {
+  g.rang_client_ticket = 0;
+  g.nom_client_ticket.clear();
+  g.tarif_client.clear();
+  g.zones_analytiques.clear();
+  g.code_reglement_special.clear();
+  g.code_reglement_ticket.clear();
+  g.nom_attente_rappele.clear();
+  g.preneur_commande.clear();
+  silencieux([this] {
+    afff_nom.set_visible(false);
+    Shape2.set_visible(false);
+    for (ui::Label* l : {&afficafet, &afficafet1, &Label21, &Label10}) l->set_caption("");
+    Label11.set_caption("");
+    Label11.set_visible(false);
+    Image3.set_visible(false);
+    Label5.set_caption(g.nom_utilisateur);
+    libattend.set_caption("");
+    Label6.set_visible(false);
+    Label6_inv.set_visible(true);
+    Label7.set_caption("");
+    Label7.set_visible(false);
+    sig_fidelite.set_visible(false);
+    sig_fidelite1.set_visible(false);
+  });
+  if (m_switchi::lit_switch(85) == 0) g.remise_client = 0;
+  g.table_courante.clear();
+  silencieux([this] {
+    inforesto.set_caption("");
+    inforesto1.set_caption("");
+  });
+  g.repartition_reglement.clear();
+  g.note_ticket.clear();
+  g.nouveau_total_points.clear();
+  g.numero_ticket = 0;
+  g.total_ticket = 0;
+  g.nb_taux_presents = 0;
+  g.total_remises = 0;
+  g.cumul_tva_base.fill(0);
+  g.cumul_tva_taxe.fill(0);
+  if (m_switchi::lit_switch(173) != 0) ticket.clear();
+}
+
+void formcais1::vide_ticket() {
+  g.ticket_vide = -1;
+  ticket.clear();
+  Label2.set_caption(" ");
+  if (m_switchi::lit_switch(123) != 0) Label2.zorder(0);
+  ticket2.move(ticket2.left(), haut_papier, -1, hauteur_papier);
+  Label2.move(Label2.left(), haut_papier, -1, hauteur_papier);
+  Label1.set_caption(dates::today());
+  g.montant_affiche = "0";
+  silencieux([] { services().affiche_afficheur(); });
+  silencieux([] { vide_second_ecran(false); });
+  silencieux([this] {
+    if (g.afficheur_actif != 0) {
+      g.afficheur_ligne_1 = txt::trim(CAIS_INI::lit_parametre(29));
+      g.afficheur_ligne_2 = txt::trim(CAIS_INI::lit_parametre(30));
+      HOR_MES::affiche_afficheur(g.afficheur_ligne_1, g.afficheur_ligne_2, MSCommaff);
+    }
+  });
+}

@@ -1,0 +1,34 @@
+// Unit ouverture_ticket: the texts of a ticket's opening and numbering (the number caption, the
+// paper-ticket header, the power-cut header entry) and the paper image of the sales screen. The
+// screen's operations `formcais1::ouvre_ticket`, `cre_numero_ticket`, `initialise_ticket`,
+// `raz_donnees_ticket` and `vide_ticket` are defined in ouverture_ticket.cpp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class formcais1;
+
+namespace ouverture_ticket {
+
+// "dd-mm-yyyy - N° : 00042": the caption of `Label1`; characters 19-23 are the number.
+std::string legende_numero(const std::string& date, int32_t numero);
+// The number in characters 19-23 of a `Label1` caption (0 when there is none).
+int32_t numero_legende(std::string_view legende);
+// A shop line of the header from parameters 300 + 2i (20 characters) and 301 + 2i (its first
+// 10): trimmed, then centred by h + 2 blanks, h = (30 - length) / 2 (0 below 1), halves to the
+// even number. Empty when the first parameter is blank.
+std::string ligne_boutique(std::string_view texte, std::string_view suite);
+// The paper header of ticket `numero`: up to five shop lines, 31 "-", the number line, 31 "-".
+std::vector<std::string> entete_papier(int32_t numero, const std::string& date);
+// The text of the power-cut header entry: the caption, ": #U:" user, " #P:" station, " #R:" table.
+std::string texte_entete_coupure(const std::string& legende, int utilisateur, int poste,
+                                 const std::string& table);
+
+// Appends the first 31 characters of `texte` to the paper image g.ligne_papier (its first line
+// goes), shows it on `Label2` and lets `ticket2` come up by 210 twips while its top is past 2020.
+void ajoute_papier(formcais1& f, std::string_view texte);
+
+}  // namespace ouverture_ticket

@@ -1,0 +1,290 @@
+// The validation of the ticket on the sales screen: a short driver over its 27 steps. Every
+// failing step is told ("Problème (mod1056) : ...") and the next one runs; the guard is always
+// released at the end.
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <system_error>
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/documents/GESENTE.h"
+#include "common/framework/clavv.h"
+#include "common/framework/form97.h"
+#include "common/keypads/calculatrice.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "till/held_tickets/secoupure.h"
+#include "till/payment/journal_ticket.h"
+#include "till/payment/ouverture_ticket.h"
+#include "till/payment/reglement.h"
+#include "till/sale_entry/ligne_ticket.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace reglement {
+
+namespace {
+
+void message(const std::string& texte, int mode = 0) {
+  g.msg_reponse = mode;
+  g.msg_texte = texte;
+  ui::the<form97>().show_modal();
+}
+
+void pas(const std::function<void()>& f) {
+  std::string texte;
+  int numero = 0;
+  try {
+    f();
+    return;
+  } catch (const std::system_error& e) {
+    numero = e.code().value();
+    texte = e.what();
+  } catch (const std::exception& e) {
+    numero = 5;
+    texte = e.what();
+  }
+  try {
+    message(formcais1::texte_probleme("1056", numero, texte));
+  } catch (...) {
+  }
+}
+
+std::string chiffres(long v, int largeur) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
+  return b;
+}
+
+// One validation: what its steps hand to one another.
+struct Validation {
+  explicit Validation(formcais1& ecran) : f(ecran) {}
+  formcais1& f;
+  std::string reference_cheque;
+  std::string code_postal;
+  bool credit_refuse = false;
+  bool journal_ecrit = false;
+  enr_journal_ventes derniere;  // the last record written
+
+  void rendu_monnaie() {
+    if (g.paiement_especes != "OK") return;
+    g.paiement_especes.clear();
+    if (g.valeur_param_32 != 0) suites().calcule_rendu_monnaie();
+  }
+
+  void question_cheque() {
+    if (m_switchi::lit_switch(79) != 0 || txt::trim(g.paiement_cheque).empty()) return;
+    message("Entrez la référence du cheque (Max 25 caracteres) ?", 129);
+    if (txt::trim(g.msg_texte).empty()) {
+      g.paiement_cheque.clear();
+      return;
+    }
+    g.paiement_cheque = txt::trim(txt::left(txt::pad_right(g.msg_texte, 25), 25));
+    reference_cheque = g.paiement_cheque;
+  }
+
+  void question_code_postal() {
+    if (m_switchi::lit_switch(128) == 0) return;
+    const bool numerique = txt::val(CAIS_INI::lit_parametre(1010)) != 0;
+    std::string defaut;
+    if (numerique && g.rang_client_ticket != 0) defaut = txt::left(g.fiche_client.adresse_3, 5);
+    const std::string question = "Entrez le code postal ou le code Pays ?|" + defaut;
+    if (g.mode_tactile != 0 && !numerique) {
+      g.msg_texte = question;
+      g.msg_reponse = 1129;
+      ui::the<clavv>().show_modal();
+    } else {
+      // The numeric keypad of the sale entry is not there yet: the message box asks for digits.
+      message(question, numerique ? 10129 : 1129);
+    }
+    const std::string reponse = txt::left(g.msg_texte + "     ", 5);
+    if (!txt::trim(reponse).empty()) code_postal = reponse;
+  }
+
+  void numero() {
+    if (ouverture_ticket::numero_legende(f.Label1.caption()) == 0) f.cre_numero_ticket();
+  }
+
+  void rendu_especes() {
+    if (!txt::trim(g.texte_rendu_especes).empty()) ouverture_ticket::ajoute_papier(f, g.texte_rendu_especes);
+  }
+
+  void recap_taxes() {
+    ouverture_ticket::ajoute_papier(f, std::string(32, '-'));
+    for (int i = 1; i <= g.nb_taux_presents && i < static_cast<int>(g.taux_presents.size()); ++i) {
+      if (formate_montant(g.cumul_tva_taxe[i], g.format_montant) == formate_montant(0, g.format_montant)) continue;
+      char taux[16];
+      std::snprintf(taux, sizeof taux, "%05.2f", g.taux_presents[i]);
+      auto sur7 = [](double v) { return txt::right(std::string(7, ' ') + formate_montant(v, g.format_montant), 7); };
+      ouverture_ticket::ajoute_papier(f, "HT:" + sur7(g.cumul_tva_base[i]) + " (" + taux + "%) " + g.libelle_taxe +
+                                             ":" + sur7(g.cumul_tva_taxe[i]));
+    }
+  }
+
+  void credit() {
+    const std::string codes = g.repartition_reglement + g.code_reglement_ticket;
+    if (txt::instr(codes, "CRE") == 0 && txt::instr(codes, "RCR") == 0) return;
+    if (g.paiement_badge == -1) {
+      g.paiement_badge = 0;
+      return;
+    }
+    suites().gescred();
+    if (g.texte_travail != "#ANNUCRED#") return;
+    g.ligne_trop_percu.clear();
+    g.texte_rendu_especes.clear();
+    g.texte_travail = "#NOTCHCRED#";
+    suites().multi_regl();
+    credit_refuse = true;
+    retotalise();
+  }
+
+  // After the refused credit the ticket is totalled again: what the payment window added (an
+  // excess line, cards) is journalled and the ticket still ends with its total line.
+  void retotalise() {
+    for (int i = 0; i < f.ticket.list_count(); ++i)
+      if (ligne_ticket::separateur_total(f.ticket.list(i))) {
+        while (f.ticket.list_count() > i) f.ticket.remove_item(f.ticket.list_count() - 1);
+        break;
+      }
+    suites().apres_multi_regl();
+    g.montant_affiche = std::string(14, '-');
+    formcais1::services().calcule_totaux();
+    g.montant_affiche = formate_montant(g.total_ticket, g.format_montant);
+    g.code_reglement_special = "#M#";
+    g.code_reglement_ticket = "#M#";
+    formcais1::services().calcule_totaux();
+  }
+
+  void journal() {
+    g.points_ticket = 0;
+    g.reglement_credit = 0;
+    g.vendeur_ticket.clear();
+    std::vector<std::string> lignes;
+    for (int i = 0; i < f.ticket.list_count(); ++i) lignes.push_back(f.ticket.list(i));
+    if (g.mode_programmeur != 0) copie_developpeur(lignes);
+    journal_ticket::Ticket t =
+        journal_ticket::depuis_globaux(ouverture_ticket::numero_legende(f.Label1.caption()), lignes, credit_refuse);
+    t.reference_cheque = reference_cheque;
+    t.code_postal = code_postal;
+    const journal_ticket::Resultat r = journal_ticket::ecrit_ticket(t, [](const enr_journal_ventes& total) {
+      g.ligne_journal = total;
+      suites().lit_ecrit_note("ECRIT");
+    });
+    if (t.avec_note) g.note_ticket.clear();
+    reference_cheque.clear();
+    g.paiement_cheque.clear();
+    g.montant_remis = 0;
+    g.repartition_reglement.clear();
+    if (r.reglement_credit) g.reglement_credit = -1;
+    if (!r.vendeur.empty()) g.vendeur_ticket = r.vendeur;
+    if (r.derniere > 0) {
+      g.derniere_ligne_journal = static_cast<int32_t>(r.derniere);
+      journal_ecrit = true;
+    }
+    if (!r.ok) throw std::runtime_error(r.erreur);
+    CAISSE::ouvre_journal();
+    if (journal_ecrit) derniere = enr_journal_ventes::read(CAISSE::fichier_journal(), r.derniere + 1);
+  }
+
+  // "der_ticket.txt" of the program folder holds the lines of the last ticket validated.
+  static void copie_developpeur(const std::vector<std::string>& lignes) {
+    std::ofstream out(fichier_programme("der_ticket.txt"), std::ios::binary | std::ios::trunc);
+    for (const std::string& l : lignes) out << l << "\r\n";
+  }
+
+  void vendeur_et_points() {
+    if (txt::trim(g.vendeur_ticket).empty()) g.vendeur_ticket = chiffres(g.utilisateur_fichier, 2);
+    if (g.rang_client_ticket != 0) suites().points_client();
+    else g.nouveau_total_points.clear();
+  }
+
+  void recu() {
+    if (g.valeur_param_20 != -1 || g.sans_ticket != 0 || !journal_ecrit) return;
+    g.date_document = derniere.date;
+    g.num_ticket_document = derniere.num_ticket;
+    if (m_switchi::lit_switch(160) != 0) suites().imprime_ticket_graphique();
+    else suites().imprime_ticket_generic();
+  }
+
+  void tiroir() {
+    const bool especes = journal_ecrit && txt::instr(derniere.code, "ESP") > 0;
+    g.texte_travail = especes && m_switchi::lit_switch(92) == 1 ? "#OKT-IT#" : "";
+    GESENTE::ouvre_tiroir_caisse();
+  }
+
+  void facture() {
+    if (!f.Label6.visible() || !journal_ecrit) return;
+    g.date_document = derniere.date;
+    g.num_ticket_document = derniere.num_ticket;
+    suites().imprime_facture();
+  }
+
+  void cheque_externe() {
+    if (!journal_ecrit || txt::instr(derniere.code, "CHQ") == 0 || g.impression_cheque != 1) return;
+    recfile::File fichier;
+    if (!fichier.open(fichier_programme(nom_fichier_cheque), 20)) throw std::runtime_error(fichier.error());
+    const std::string texte = "#CHQ#" + formate_montant(g.total_ticket, g.format_montant);
+    if (!fichier.write(21, txt::pad_right(texte, 20)) || !fichier.flush()) throw std::runtime_error(fichier.error());
+    fichier.close();
+    suites().lance_cheque(fichier_programme(nom_programme_cheque));
+    g.relance_multi_reglement = 0;
+    f.Timer1.set_interval(1000);
+  }
+
+  void tm6000() {
+    if (!journal_ecrit || txt::instr(derniere.code, "CHQ") == 0) return;
+    g.montant_travail = g.total_ticket;
+    suites().tm6000();
+  }
+};
+
+}  // namespace
+
+void valide_ticket() {
+  formcais1& f = ui::the<formcais1>();
+  if (f.garde_validation == 99) {
+    pas([] { message("Merci de ne pas faire de double clic sur les boutons !"); });
+    return;
+  }
+  f.garde_validation = 99;
+  Validation v(f);
+  pas([&] { v.rendu_monnaie(); });
+  pas([&] { v.question_cheque(); });
+  pas([&] { v.question_code_postal(); });
+  pas([&] { v.numero(); });
+  pas([&] { v.rendu_especes(); });
+  pas([&] { v.recap_taxes(); });
+  pas([&] { v.credit(); });
+  pas([&] { v.journal(); });
+  pas([&] { v.vendeur_et_points(); });
+  pas([&] { v.recu(); });
+  pas([&] { v.tiroir(); });
+  pas([&] {
+    if (g.rang_client_ticket != 0 && g.reglement_credit == 0) suites().fidelite_client();
+  });
+  g.total_remises = 0;
+  g.reglement_credit = 0;
+  pas([&] { v.facture(); });
+  pas([] { CAISSE::fichier_journal().close(); });
+  pas([] { secoupure::marque_ticket_coupure(chiffres(g.numero_ticket, 5), "V"); });
+  pas([] {
+    if (g.mode_vente_rapide == 1) suites().imprime_spool_cuisine();
+  });
+  pas([] {
+    if (m_switchi::lit_switch(113) == 1) suites().cre_bon_achat_auto();
+  });
+  pas([&] { v.cheque_externe(); });
+  pas([&] { v.tm6000(); });
+  pas([&] { f.raz_donnees_ticket(); });
+  pas([&] {
+    if (m_switchi::lit_switch(29) != 0) f.vide_ticket();
+  });
+  g.table_courante.clear();
+  f.garde_validation = 0;
+}
+
+}  // namespace reglement
+
+void formcais1::valide_ticket() { reglement::valide_ticket(); }

@@ -1,0 +1,26 @@
+// The ticket lines on the sales screen: the list `ticket` and the paper image (its text and
+// picture are kept by the ticket's opening, ouverture_ticket::ajoute_papier).
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "till/payment/ouverture_ticket.h"
+#include "till/sale_entry/ligne_ticket.h"
+#include "till/sale_entry/vente.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace vente {
+
+void ajoute_ligne_ticket_1_2(const std::string& ligne) {
+  ui::the<formcais1>().ticket.add_item(ligne);
+  if (relais().journal_coupure) relais().journal_coupure(ligne);
+  for (const std::string& avant : ligne_ticket::textes_annexes(ligne, "~A~", true)) ajoute_ticket22(avant);
+  ajoute_ticket22(ligne);
+  for (const std::string& apres : ligne_ticket::textes_annexes(ligne, "~P~", false)) ajoute_ticket22(apres);
+}
+
+void ajoute_ticket22(const std::string& texte) {
+  const std::string ligne = txt::pad_right(texte, 31);
+  ouverture_ticket::ajoute_papier(ui::the<formcais1>(), ligne);
+  if (relais().second_ecran) relais().second_ecran(ligne);
+}
+
+}  // namespace vente
