@@ -493,7 +493,8 @@ void Form1::arrete_demarrage() {
 
 void Form1::verifie_dern_clott() {
   try {
-    if (!CAISSE::ouvre_journal()) return;
+    // Only reads: the extension's repair is left to the journal's writers.
+    if (!CAISSE::ouvre_journal(false)) return;
     const long n = CAISSE::nombre_lignes_journal();
     const dates::DateTime maintenant = dates::now();
     std::string cle_cloture = "20000101";

@@ -36,6 +36,8 @@ class Demarrage : public ::testing::Test {
   std::vector<std::string> reparations;
   // How form97 is answered (Enter by default).
   std::function<void(ui::Driver&)> reponse_form97 = [](ui::Driver& d) { d.key(ui::vbKeyReturn); };
+  // How infotxt is answered (its end button by default).
+  std::function<void(ui::Driver&)> reponse_infotxt = [](ui::Driver& d) { d.click("Command1"); };
   static constexpr dates::Date jour{2024, 3, 5};
 
   void SetUp() override {
@@ -52,11 +54,16 @@ class Demarrage : public ::testing::Test {
       vus.push_back({"form97", g.msg_texte, d.visible("Image4")});
       reponse_form97(d);
     }, -1);
-    for (const char* nom : {"infotxt", "gesress", "xtransit"})
+    for (const char* nom : {"infotxt", "gesress"})
       host->respond(nom, [this, nom](ui::Driver& d) {
         vus.push_back({nom, g.texte_travail});
-        d.click("Command1");
+        if (std::string(nom) == "infotxt") reponse_infotxt(d);
+        else d.click("Command1");
       }, -1);
+    host->respond("xtransit", [this](ui::Driver& d) {
+      vus.push_back({"xtransit", g.texte_travail});
+      d.click("bt_prog", 0);
+    }, -1);
     recfile::File(donnees.file("W_Kq4123.WDO"), 20).write(1, "#INTY#0");
     testsupport::write_all(prog.file("wfichdir.wdo"), donnees.path() + "\r\n");
   }

@@ -16,7 +16,16 @@ constexpr ui::ControlDef kControls[] = {
     {"text1", 0, Kind::label, 240, 780, 9360, 2655, "", kTexte, "", {.word_wrap = true}},
     {"Label2", 0, Kind::label, 240, 3495, 9360, 375, "", kTexte, "", {.fore = ui::rgb(0, 0, 160), .alignment = ui::vbCenter}},
     {"Command1", 0, Kind::button, 7800, 4050, 1800, 600, "Fin", kTexte, ""},
+    {"Image1", 0, Kind::image, 7080, 4050, 600, 600, "", {}, "", {.visible = false, .stretch = true,
+     .tooltip = "Clôture de régularisation au 31/12/2017"}},
+    {"Image3", 0, Kind::image, 240, 4050, 600, 600, "", {}, "", {.visible = false, .stretch = true}},
 };
+
+pic::Picture icone(const char* nom) {
+  pic::Picture p;
+  p.load(std::string("/usr/share/icons/Adwaita/48x48/legacy/") + nom);
+  return p;
+}
 
 }  // namespace
 
@@ -27,6 +36,15 @@ infotxt::infotxt() : Form("infotxt") {
   apply(kControls);
   Command1.on_click = [this] {
     g.texte_travail.clear();
+    unload();
+  };
+  Image1.on_click = [this] {
+    g.texte_travail = "OK#EXPAUTO#";
+    unload();
+  };
+  Image3.on_dbl_click = [this] {
+    if (g.mode_programmeur != -1) return;
+    g.texte_travail = "#NOOIN#";
     unload();
   };
 }
@@ -59,5 +77,9 @@ void infotxt::load() {
   Label1.set_caption(numero == "998" || numero == "999" ? "TRES IMPORTANT !" : "Information");
   text1.set_caption(message(code));
   Label2.set_caption(precision(code));
+  Image1.set_visible(numero == "998");
+  Image3.set_visible(numero == "998" || numero == "999");
+  if (Image1.visible()) Image1.set_picture(icone("system-lock-screen.png"));
+  if (Image3.visible()) Image3.set_picture(icone("dialog-warning.png"));
   FORM31::centre_fenetre(*this);
 }

@@ -1,0 +1,42 @@
+#include "till/look_and_setup/Module8.h"
+
+#include "till/look_and_setup/barret.h"
+
+namespace Module8 {
+
+namespace {
+long etapes_ = 0;
+long faites_ = 0;
+}  // namespace
+
+void ouvre_barre_progression_simple(long etapes) {
+  etapes_ = etapes;
+  faites_ = 0;
+  try {
+    barret& b = ui::the<barret>();
+    b.load_form();
+    b.move((ui::host().screen_width() - b.width()) / 2, (ui::host().screen_height() - b.height()) / 2);
+    b.montre(0);
+    b.show();
+    ui::do_events();
+  } catch (...) {
+  }
+}
+
+void avance_barre_progression_simple() {
+  ++faites_;
+  try {
+    ui::the<barret>().montre(etapes_ > 0 ? static_cast<int>(faites_ * 100 / etapes_) : 100);
+    ui::do_events();
+  } catch (...) {
+  }
+}
+
+void ferme_barre_progression() {
+  try {
+    ui::the<barret>().hide();
+  } catch (...) {
+  }
+}
+
+}  // namespace Module8
