@@ -19,6 +19,8 @@
 #include "platform/ui/headless.h"
 #include "platform/ui/qt/qt_host.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/toolbox/form2.h"
+#include "common/posts/fin_programme.h"
 
 namespace {
 
@@ -31,8 +33,10 @@ bool variable_active(const char* nom) {
 void reponses_sans_ecran(ui::Headless& hote) {
   auto note = [](ui::Driver& d) { std::cerr << "[" << d.form().name() << "] " << d.form().visible_text() << "\n"; };
   hote.respond("form97", [note](ui::Driver& d) { note(d); d.key(ui::vbKeyReturn); }, -1);
-  for (const char* nom : {"infotxt", "gesress", "xtransit"})
-    hote.respond(nom, [note](ui::Driver& d) { note(d); d.click("Command1"); }, -1);
+  hote.respond("infotxt", [note](ui::Driver& d) { note(d); d.click("Command1"); }, -1);
+  // The connection screen's cancel and the transition's "Suite".
+  hote.respond("gesress", [note](ui::Driver& d) { note(d); d.click("bt_prog", 1); }, -1);
+  hote.respond("xtransit", [note](ui::Driver& d) { note(d); d.click("bt_prog", 0); }, -1);
 }
 
 int demarre_sans_ecran() {
@@ -57,6 +61,10 @@ int main(int argc, char** argv) {
   g.chemin_programme = dossier;
   if (const char* defaut = std::getenv("CAISSE_DONNEES_DEFAUT")) demarrage::dossier_donnees_defaut() = defaut;
   demarrage::branche_services();
+  // Screens that hand the till over (folder change, backup, update check) end it this way.
+  fin_programme::action() = [] {
+    if (ui::the<formcais1>().loaded()) ui::the<formcais1>().unload();
+  };
 
   if (variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();
 
@@ -71,10 +79,13 @@ int main(int argc, char** argv) {
   depart.load_form();
   int statut = 1;
   if (!depart.arrete()) {
-    // The program ends with its sales screen (other windows, such as the customer's, follow it).
+    // The program ends with its sales screen (other windows, such as the customer's, follow it),
+    // unless the tools menu opened on a closed day is still in use, or when a screen asked it to.
     QTimer veille;
     QObject::connect(&veille, &QTimer::timeout, [&app] {
-      if (!ui::the<formcais1>().loaded()) app.quit();
+      const bool ecran_vente = ui::the<formcais1>().loaded();
+      const bool outils = ui::the<form2>().loaded();
+      if (fin_programme::demande() || (!ecran_vente && !outils)) app.quit();
     });
     veille.start(200);
     statut = app.exec();

@@ -58,7 +58,7 @@ class Demarrage : public ::testing::Test {
       host->respond(nom, [this, nom](ui::Driver& d) {
         vus.push_back({nom, g.texte_travail});
         if (std::string(nom) == "infotxt") reponse_infotxt(d);
-        else d.click("Command1");
+        else d.click("bt_prog", 1);  // the connection screen's cancel
       }, -1);
     host->respond("xtransit", [this](ui::Driver& d) {
       vus.push_back({"xtransit", g.texte_travail});
