@@ -1,0 +1,561 @@
+#include "common/documents/rapport_jour.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/base/cp1252.h"
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/gesart.h"
+#include "common/dialogs/revenddddd.h"
+#include "common/documents/GES_FACT.h"
+#include "common/documents/IMP_LIST.h"
+#include "common/documents/rapport_outils.h"
+#include "common/framework/mod_infobiul.h"
+#include "common/integrity/Modclclry.h"
+#include "common/peripherals/ges_usb.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "till/look_and_setup/Module8.h"
+#include "till/loyalty/Module7.h"
+
+namespace IMP_LIST {
+
+namespace {
+
+using rapport::blanc;
+using rapport::ligne;
+using rapport::montant;
+using rapport::R;
+
+constexpr const char* nom_copie_prefixe = "Z_du_";
+constexpr const char* nom_negatifs = "ppcanuxx.txt";
+constexpr const char* nom_archive_doublons = "W_CAI028_117.WDO";
+constexpr const char* force_copie = "#RONBFMXDQAT#";
+constexpr int fournisseurs_max = 100;
+const std::string tirets(31, '-');
+
+// The last-closure stamp in the integrity module's protected store.
+constexpr int stamp_enregistrement = 17, stamp_colonne = 5, stamp_longueur = 35;
+
+std::string zeros(long v, int largeur) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
+  return b;
+}
+
+// Desktop for the text copy; the home folder when there is none, never the file-system root.
+std::string dossier_copie() {
+  std::string d = revenddddd::dossier_special(revenddddd::dossier_bureau);
+  if (!d.empty() && d != "/") return d;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && std::string(pw->pw_dir) != "/") return pw->pw_dir;
+  std::string p = g.chemin_programme;
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+
+struct Fournisseur {
+  std::string nom;  // 40 characters
+  double du = 0;
+  double quantite = 0;
+};
+
+// The report state of one copy.
+struct TotauxJour {
+  std::array<double, 20> familles{};
+  std::array<double, 20> quantites{};
+  double jour = 0;
+  long articles = 0;
+  int tickets = 0;
+  rapport::Reglements reglements;
+  std::array<double, 21> vendeurs{};
+  double avoirs_emis = 0, avoirs_utilises = 0, trop_percus = 0;
+  double remises = 0, majorations = 0;
+  int tables = 0, couverts = 0;
+  double report = 0, entrees = 0, sorties = 0;
+  std::string date_cloture, cle_cloture;
+  double credits_regles = 0;
+  std::vector<std::pair<std::string, double>> sorties_liste;
+  // Zone (two digits) and button characters, in text order, with the button's total.
+  std::map<std::string, double> analytique;
+  std::vector<Fournisseur> fournisseurs;
+};
+
+class Copie {
+ public:
+  explicit Copie(bool z) : z_(z) {}
+
+  void imprime() {
+    g.dernier_total_jour = 0;
+    sw188_ = m_switchi::lit_switch(188) != 0;
+    sw176_ = m_switchi::lit_switch(176) == 1;
+    sw184_ = m_switchi::lit_switch(184) != 0;
+    sw136_ = m_switchi::lit_switch(136) == 1;
+    detail_ = txt::val(CAIS_INI::lit_parametre(77)) == 0;
+    if (sw184_) negatifs_fichier_.open(fichier_programme(nom_negatifs), std::ios::binary | std::ios::trunc);
+
+    const bool journal = CAISSE::ouvre_journal();
+    if (!journal) mod_infobiul::affiche_bulle(CAISSE::erreur_journal(), "1");
+    journal_ = std::make_unique<rapport::LectureBlocs>(CAISSE::fichier_journal().path(), 192);
+    complement_ = std::make_unique<rapport::LectureBlocs>(CAISSE::fichier_complement().path(), 384);
+    cle_jour_ = rapport::cle(g.date_etat);
+
+    ges_usb::debut_impression();
+    if (g.ticket_virtuelle != -1) {
+      GES_FACT::imprime_entete_ticket();
+      ligne(tirets);
+    }
+    if (!g.groupe_analytique.empty()) {
+      ligne("Analytique : " + g.groupe_analytique);
+      g.groupe_analytique.clear();
+    }
+    ligne(g.ligne_titre_etat);
+    ligne(tirets);
+
+    n_ = journal ? CAISSE::nombre_lignes_journal() : 0;
+    Module8::ouvre_barre_progression_simple(n_);
+    Module8::avance_barre_progression_simple();
+    cherche_cloture();
+    parcourt();
+    negatifs_fichier_.close();
+    sections();
+  }
+
+ private:
+  enr_journal_ventes lit(long i) { return enr_journal_ventes::decode(journal_->enregistrement(i + 1)); }
+  std::string texte_complement(long i) {
+    return enr_journal_ventes_ext::decode(complement_->enregistrement(i + 1)).texte;
+  }
+
+  // ---- Previous closure ----
+
+  void cherche_cloture() {
+    std::string s;
+    const std::string stamp = Modclclry::lit_valeur_cachee(stamp_enregistrement, stamp_colonne, stamp_longueur);
+    if (txt::left(stamp, 3) != "---") {
+      dates::Date d;
+      s = (dates::parse(g.date_etat, d) ? dates::format(dates::add_days(d, -1)) : txt::left(g.date_etat, 10)) +
+          "0.00|";
+    } else {
+      std::string meilleure;
+      constexpr size_t offset_type = 89;
+      for (long i = 1; i <= n_; ++i) {
+        if (journal_->enregistrement(i + 1)[offset_type] != 'T') continue;
+        const std::string texte = texte_complement(i);
+        const int p = txt::instr(texte, "~X=SOL");
+        if (p == 0) continue;
+        const std::string d = rapport::cle(txt::mid(texte, p + 6, 10));
+        if (d > meilleure && d < cle_jour_) {
+          meilleure = d;
+          s = txt::trim(txt::mid(texte, p + 6));
+        }
+      }
+      if (s.empty()) s = "01-01-2000" + std::string("0.00|");
+    }
+    t_.date_cloture = txt::left(s, 10);
+    t_.cle_cloture = rapport::cle(t_.date_cloture);
+    t_.report = txt::val(txt::mid(s, 11));
+  }
+
+  // ---- The walk ----
+
+  void parcourt() {
+    long i = 1;
+    while (i <= n_) {
+      enr_journal_ventes l = lit(i);
+      Module8::avance_barre_progression_simple();
+      if (txt::trim(l.libelle).empty() || txt::left(l.date, 10) != txt::left(g.date_etat, 10)) {
+        autre(l);
+        ++i;
+        continue;
+      }
+      double somme = 0;
+      bool total = true;
+      while (l.type != "T") {
+        ligne_ticket(l, i, somme);
+        if (++i > n_) {
+          // The journal ends inside the ticket: its lines are counted, no total is made up.
+          total = false;
+          break;
+        }
+        l = lit(i);
+        if (i < n_) doublon(l, i, lit(i + 1));
+      }
+      if (total) {
+        g.dernier_total_jour = i;
+        total_ticket(l, somme);
+      }
+      ++i;
+    }
+  }
+
+  // A record outside the report day: the cash of the unclosed days before it.
+  void autre(const enr_journal_ventes& l) {
+    if (l.type != "T") return;
+    const std::string d = rapport::cle(l.date);
+    if (!(d > t_.cle_cloture && d < cle_jour_)) return;
+    const std::string genre = rapport::genre(l);
+    if (genre == "#M#") {
+      bool trouve = false;
+      const double v = rapport::part_especes(rapport::texte_reglement(l), trouve);
+      if (trouve) t_.report += v;
+    } else if (genre == "ESP" || genre == "SCA") {
+      t_.report += l.montant;
+    }
+  }
+
+  void ligne_ticket(const enr_journal_ventes& l, long i, double& somme) {
+    std::string genre = rapport::genre(l);
+    if (genre[0] == '#') genre = "A  ";
+
+    if (sw184_ && l.montant < 0 && txt::instr(l.libelle, "[R]") == 0) {
+      for (const std::string& t : {"-- " + txt::left(l.heure, 5) + " - Ticket " + zeros(l.num_ticket, 5) + " (" +
+                                       txt::left(txt::pad_right(l.marques, 2), 2) + ") --",
+                                   txt::left(txt::pad_right(l.libelle, 40), 32)}) {
+        negatifs_.push_back(t);
+        if (negatifs_fichier_.is_open()) negatifs_fichier_ << cp1252::encode(t) << "\r\n";
+      }
+    }
+
+    const std::string reference = txt::pad_right(l.reference, 15);
+    if (reference == txt::pad_right("8888880000004", 15)) (l.montant >= 0 ? t_.avoirs_emis : t_.avoirs_utilises) += l.montant;
+    if (reference == txt::pad_right("8888880000006", 15)) t_.trop_percus += l.montant;
+
+    if (txt::starts_with(l.libelle, "(Regl:CREDIT")) {
+      const double v = txt::val(txt::mid(l.libelle, 14));
+      t_.credits_regles += v;
+      somme += v;
+      ligne(txt::left(txt::pad_right(l.libelle, 40), 32));
+      --t_.tickets;
+    }
+
+    if (txt::instr(g.lettres_familles, txt::left(genre, 1)) > 0) vente(l, i, genre, somme);
+  }
+
+  void vente(const enr_journal_ventes& l, long i, const std::string& genre, double& somme) {
+    if (detail_) {
+      ligne(txt::left(txt::pad_right(l.libelle, 40), 32));
+      if (sw176_) imprime_details(i);
+    }
+    const int f = rapport::famille(genre);
+    somme += l.montant;
+    t_.familles[f] += l.montant;
+    t_.jour += l.montant;
+    t_.quantites[f] += l.quantite;
+    const double vendeur = txt::val(txt::left(l.marques, 2));
+    if (vendeur >= 0 && vendeur <= 20) t_.vendeurs[static_cast<int>(vendeur)] += l.montant;
+    t_.articles = std::lrint(std::nearbyint(static_cast<double>(t_.articles) + l.quantite));
+    if (sw188_ && !txt::trim(l.reference).empty()) reversement(l);
+  }
+
+  // The "~P~" details of the sale line kept in its extension record.
+  void imprime_details(long i) {
+    const std::string texte = txt::trim(texte_complement(i));
+    for (int p = txt::instr(texte, "~P~"); p > 0; p = txt::instr(texte, "~P~", p + 3)) {
+      const int fin = txt::instr(texte, "~", p + 3);
+      const std::string detail = fin > 0 ? txt::mid(texte, p + 3, fin - p - 3) : txt::mid(texte, p + 3);
+      if (!txt::trim(detail).empty()) ligne(txt::left(detail + std::string(20, ' '), 20) + std::string(12, ' '));
+    }
+  }
+
+  // What the supplier repayment needs of an article, read once per reference and copy.
+  struct ArticleReverse {
+    bool reverse = false;
+    double commission = 0, redevance = 0;
+    std::string fournisseur;
+  };
+  const ArticleReverse& article_reverse(const std::string& reference) {
+    const auto trouve = articles_.find(reference);
+    if (trouve != articles_.end()) return trouve->second;
+    ArticleReverse a;
+    if (const int32_t n = GES_ART::cherche_article(reference); n >= 0) {
+      const std::string complement =
+          txt::pad_right(enr_article_ext::read(gesart::fichier_articles_ext(), n + 1).zone_complement, 450);
+      a.reverse = txt::val(txt::mid(complement, 255, 18)) != 0;
+      a.commission = txt::val(lit_sous_champ(complement, complement_article::redevance_pct));
+      a.redevance = txt::val(lit_sous_champ(complement, complement_article::redevance_montant));
+      const enr_article article = enr_article::read(gesart::fichier_articles(), n + 1);
+      a.fournisseur = txt::pad_right(lit_sous_champ(txt::pad_right(article.zone_infos, 101), infos_article::fournisseur), 40);
+    }
+    return articles_.emplace(reference, std::move(a)).first->second;
+  }
+
+  void reversement(const enr_journal_ventes& l) {
+    const ArticleReverse& a = article_reverse(l.reference);
+    if (!a.reverse) return;
+    const double du = l.quantite * a.redevance + a.commission / 100 * l.montant;
+    const std::string& nom = a.fournisseur;
+
+    Fournisseur* e = nullptr;
+    for (Fournisseur& f : t_.fournisseurs)
+      if (f.nom == nom) {
+        e = &f;
+        break;
+      }
+    if (!e) {
+      if (static_cast<int>(t_.fournisseurs.size()) >= fournisseurs_max) return;
+      t_.fournisseurs.push_back({nom});
+      e = &t_.fournisseurs.back();
+    }
+    e->du = rapport::arrondi(e->du + du);
+    e->quantite = rapport::arrondi(e->quantite + l.quantite);
+  }
+
+  // A total recorded twice: the first copy counts as a zero line of family A. Only a Z archives
+  // it and neutralises it in the journal, and only once the archive holds it.
+  void doublon(enr_journal_ventes& courant, long i, const enr_journal_ventes& suivant) {
+    if (courant.type != "T" || suivant.type != "T") return;
+    if (txt::left(courant.date, 10) != txt::left(suivant.date, 10) || courant.num_ticket != suivant.num_ticket ||
+        courant.montant != suivant.montant || rapport::genre(courant) == "SCA" || rapport::genre(suivant) == "SCA")
+      return;
+    const enr_journal_ventes original = courant;
+    courant.libelle.clear();
+    courant.montant = 0;
+    courant.quantite = 0;
+    courant.type = "L";
+    courant.detail_reglement.clear();
+    courant.code = "A";
+    if (z_) neutralise(original, courant, i);
+  }
+
+  void neutralise(const enr_journal_ventes& original, enr_journal_ventes& neutre, long i) {
+    const auto echec = [&](const std::string& pourquoi) {
+      mod_infobiul::affiche_bulle("Ticket N° " + std::to_string(original.num_ticket) +
+                                      " : total en double non corrigé dans le journal (" + pourquoi + ").",
+                                  "1");
+    };
+    CAISSE::EcritureJournal ecriture;
+    if (!ecriture.ok()) return echec(ecriture.erreur());
+    // Another post may have corrected it since the walk read it.
+    const enr_journal_ventes present = ecriture.lit_ligne(i);
+    if (present.encode() != original.encode()) return;
+
+    const dates::Date jour = dates::now().date;
+    char aujourdhui[16];
+    std::snprintf(aujourdhui, sizeof aujourdhui, "%02d/%02d/%04d", jour.day, jour.month, jour.year);
+    enr_journal_ventes archive = original;
+    archive.marques = "0100:000000:  :Cor:" + std::to_string(i) + "/" + std::to_string(original.num_ticket) + "-" +
+                      aujourdhui;
+    recfile::File f;
+    if (!f.open(recfile::resolve(fichier_donnees(nom_archive_doublons)), 192)) return echec(f.error());
+    const std::string octets = archive.encode();
+    const long k = f.append_counted(CAISSE::offset_nombre_lignes, octets);
+    if (k < 1 || f.read(k + 1) != octets || !f.flush()) return echec(f.error());
+
+    neutre.marques = "0100:000000:  :-Cor:" + zeros(k, 6);
+    if (!Modclclry::reecrit_ligne_scellee(ecriture, i, neutre) || !ecriture.termine())
+      return echec(Modclclry::erreur());
+  }
+
+  void total_ticket(const enr_journal_ventes& l, double somme) {
+    const std::string genre = rapport::genre(l);
+    const bool mouvement = genre == "SCA";
+    if (!mouvement && rapport::ecart(l.montant, somme)) {
+      t_.familles[0] += l.montant - somme;
+      t_.jour += l.montant - somme;
+    }
+    if (sw136_) tables(l.marques);
+    if (const int p = txt::instr(l.marques, "#;"); p > 0) analytique(l.marques, p, l.montant);
+    if (!mouvement && detail_) {
+      const std::string milieu = "--N° " + zeros(l.num_ticket, 5) + "-----" + R(montant(somme), 9) + "--";
+      ligne(genre == "#M#" ? "-----" + milieu : "--" + genre + milieu);
+    }
+    if (!mouvement) {
+      ++t_.tickets;
+      if (l.prix_unitaire > 0) t_.remises += l.prix_unitaire;
+      else t_.majorations += std::fabs(l.prix_unitaire);
+    }
+    const std::string avoir = "Avoir N° " + std::to_string(l.num_ticket);
+    if (genre == "ESP" || mouvement) caisse(l.montant, mouvement ? txt::trim(l.libelle) : avoir);
+    if (genre == "#M#") {
+      const std::string texte = rapport::texte_reglement(l);
+      bool trouve = false;
+      const double v = rapport::part_especes(texte, trouve);
+      if (trouve) caisse(v, avoir);
+      const std::vector<std::string> parties = rapport::ventile_parties(texte, l.montant, t_.reglements);
+      if (detail_)
+        for (const std::string& p : parties) ligne(p);
+    } else {
+      t_.reglements.ajoute(rapport::emplacement(txt::trim(genre).empty() ? "ESP" : genre), l.montant);
+    }
+  }
+
+  void caisse(double x, const std::string& libelle) {
+    if (x >= 0) {
+      t_.entrees += x;
+    } else {
+      t_.sorties += x;
+      t_.sorties_liste.emplace_back(libelle, rapport::arrondi(x));
+    }
+  }
+
+  void tables(const std::string& marques) {
+    const int p = txt::instr(marques, "#N");
+    if (p == 0) return;
+    t_.couverts = static_cast<int>(std::nearbyint(t_.couverts + txt::val(txt::mid(marques, p + 5, 3))));
+    t_.tables += txt::mid(marques, p + 5, 1) == "-" ? -1 : 1;
+  }
+
+  void analytique(const std::string& marques, int p, double x) {
+    for (int j = 1; j <= 3; ++j) {
+      const std::string cle = zeros(j, 2) + txt::pad_right(txt::mid(marques, p + 2 * j, 2), 2);
+      t_.analytique[cle] = rapport::arrondi(t_.analytique[cle] + x);
+    }
+  }
+
+  // ---- The sections ----
+
+  void sections() {
+    for (int f = 0; f < 20; ++f) g.tab_montants_list[f] = t_.familles[f];
+    IMP_LIST::regroupe_taux_tva();
+
+    rapport::imprime_familles(t_.familles, m_switchi::lit_switch(108) != 0 ? &t_.quantites : nullptr);
+    ligne(std::string(21, ' ') + std::string(10, '-'));
+    ligne("Total de la journée. " + R(montant(t_.jour), 10));
+    for (int k = 1; k <= g.nb_taux_regroupes; ++k) {
+      const double total = g.montants_regroupes[k], taux = g.taux_regroupes[k];
+      if (total == 0) continue;
+      const double base = rapport::arrondi(total / (taux / 100 + 1));
+      ligne("HT:" + R(montant(base), 8) + " (" + R(rapport::fixe(taux, 2), 5) + " %) " + R(montant(total - base), 9));
+    }
+    blanc();
+    if (m_switchi::lit_switch(109) != 0)
+      ligne("Nb d'articles       : " + R(rapport::fixe(static_cast<double>(t_.articles), 2), 9));
+    std::string tickets = "Tickets " + R(rapport::fixe(t_.tickets, 0), 4) + " / Moyenne ";
+    if (t_.jour != 0 && t_.tickets != 0) tickets += R(montant(t_.jour / t_.tickets), 8);
+    ligne(tickets);
+    blanc();
+    rapport::imprime_reglements(t_.reglements);
+    if (m_switchi::lit_switch(6) != 0) rapport::imprime_vendeurs(t_.vendeurs);
+    avoirs();
+    if (sw136_) tables_couverts();
+    rapport::imprime_remises(t_.remises, t_.majorations);
+    tiroir();
+    if (m_switchi::lit_switch(127) != 0) detail_sorties();
+    blanc();
+    ligne(rapport::pointille("Crédits accordés") + " " +
+          R(montant(t_.reglements.totaux[std::min(g.nombre_codes_reglement + 1, rapport::nombre_emplacements - 1)]), 10));
+    ligne(rapport::pointille("Règlement Crédits") + " " + R(montant(t_.credits_regles), 10));
+    blanc();
+    zones_analytiques();
+    if (sw188_) reversements();
+    if (sw184_) {
+      ligne(tirets);
+      ligne(" Récapitulatif des 'Négatifs'");
+      ligne(tirets);
+      for (const std::string& t : negatifs_) ligne(t);
+    }
+    for (int k = 0; k < g.ticket_sauts_avant_coupe; ++k) blanc();
+    ges_usb::fin_impression();
+  }
+
+  void avoirs() {
+    if (t_.avoirs_emis == 0 && t_.avoirs_utilises == 0 && t_.trop_percus == 0) return;
+    blanc();
+    ligne("****** Gestion des Avoirs *****");
+    ligne("Avoirs émis         :" + R(montant(t_.avoirs_emis), 10));
+    ligne("Paiments avoirs     :" + R(montant(t_.avoirs_utilises), 10));
+    ligne("Trop Perçus         :" + R(montant(t_.trop_percus), 10));
+  }
+
+  void tables_couverts() {
+    blanc();
+    ligne("Nb de tables        :" + R(montant(t_.tables), 10));
+    ligne("Nb de couverts      :" + R(montant(t_.couverts), 10));
+    if (t_.tables != 0) ligne("Moyenne             :" + R(rapport::fixe(static_cast<double>(t_.couverts) / t_.tables, 2), 10));
+  }
+
+  void tiroir() {
+    blanc();
+    ligne("*  Gestion de caisse Espèces  *");
+    ligne("* Dernier 'Z' le : " + t_.date_cloture + " *");
+    ligne(rapport::pointille("Report Solde") + " " + R(montant(t_.report), 10));
+    ligne(rapport::pointille("Entrées Caisse") + " " + R(montant(t_.entrees), 10));
+    ligne(rapport::pointille("Sorties Caisse") + " " + R(montant(t_.sorties), 10));
+    ligne(rapport::pointille("Solde Fin") + " " + R(montant(t_.report + t_.entrees + t_.sorties), 10));
+  }
+
+  void detail_sorties() {
+    blanc();
+    ligne("****** Détail des Sorties *****");
+    for (const auto& [libelle, x] : t_.sorties_liste) ligne(txt::left(libelle + std::string(20, ' '), 21) + R(montant(x), 10));
+  }
+
+  void zones_analytiques() {
+    if (!Module7::ouvre_boutons_analytiques()) return;
+    recfile::File& f = Module7::fichier_boutons_analytiques();
+    for (int j = 1; j <= 3; ++j) {
+      const enr_journal_ventes zone = enr_journal_ventes::read(f, (j - 1) * 120 + 21);
+      if (txt::mid(zone.detail_reglement, 5, 1) != "1") continue;
+      const std::string nom = " " + txt::trim(txt::left(zone.libelle, 20)) + " ";
+      ligne(txt::left(txt::left(tirets, 3) + nom + txt::mid(tirets, 4 + txt::len(nom)), 31));
+      for (const auto& [cle, total] : t_.analytique) {
+        if (txt::left(cle, 2) != zeros(j, 2)) continue;
+        const long bouton = (j - 1) * 120 + 25 + static_cast<long>(txt::val(txt::mid(cle, 3, 2)));
+        const std::string nom_bouton = txt::pad_right(txt::left(enr_journal_ventes::read(f, bouton).libelle, 20), 20);
+        ligne(nom_bouton + ":" + R(montant(total), 10));
+      }
+    }
+  }
+
+  void reversements() {
+    ligne(tirets);
+    ligne("   Reversements Fournisseurs");
+    ligne(tirets);
+    double reste = t_.jour;
+    for (const Fournisseur& f : t_.fournisseurs) {
+      reste -= f.du;
+      ligne(txt::left(f.nom, 30));
+      ligne("Nb: " + R(montant(f.quantite), 6) + "   Montant: " + R(montant(f.du), 9));
+    }
+    ligne(std::string(22, ' ') + "---------");
+    ligne("C.A. - Reversements : " + R(montant(reste), 9));
+  }
+
+  bool z_;
+  bool sw188_ = false, sw176_ = false, sw184_ = false, sw136_ = false, detail_ = true;
+  long n_ = 0;
+  std::string cle_jour_;
+  TotauxJour t_;
+  std::unique_ptr<rapport::LectureBlocs> journal_, complement_;
+  std::map<std::string, ArticleReverse> articles_;
+  std::vector<std::string> negatifs_;
+  std::ofstream negatifs_fichier_;
+};
+
+}  // namespace
+
+void edite_rapport_jour() {
+  g.copie_texte_rapport = static_cast<int16_t>(m_switchi::lit_switch(205));
+  if (g.texte_travail == force_copie) g.copie_texte_rapport = 1;
+  g.texte_travail.clear();
+  std::ofstream& copie = ges_usb::copie_rapport();
+  if (copie.is_open()) copie.close();
+  if (g.copie_texte_rapport == 1) {
+    copie.clear();
+    copie.open(dossier_copie() + "/" + nom_copie_prefixe + g.date_etat + ".txt", std::ios::binary | std::ios::trunc);
+  }
+
+  const bool z = txt::mid(g.ligne_titre_etat, 5, 1) == "Z";
+  const int copies = m_switchi::lit_switch(193) != 0 && z ? 2 : 1;
+  for (int c = 0; c < copies; ++c) Copie(z).imprime();
+
+  if (copie.is_open()) copie.close();
+  g.copie_texte_rapport = 0;
+  g.sous_titre_etat.clear();
+  Module8::ferme_barre_progression();
+}
+
+}  // namespace IMP_LIST

@@ -1,0 +1,20 @@
+// The day X and Z report on the receipt channel: one walk of the sales journal per copy, then
+// fixed sections (families, day total, VAT per rate, tickets, payment modes, sellers, credit
+// notes, tables, discounts, cash drawer with the balance carried from the last closure, customer
+// credit, analytic zones, supplier repayments, negative lines).
+#pragma once
+
+namespace IMP_LIST {
+
+// Prints the report of g.date_etat under g.ligne_titre_etat (its fifth character "Z" marks a Z:
+// two copies with switch 193), counting the kinds of g.lettres_familles as sales, on the virtual
+// printer when g.ticket_virtuelle is -1 (then without the shop header). Switch 205, or
+// "#RONBFMXDQAT#" in g.texte_travail (emptied), writes every printed line to "Z_du_" + day +
+// ".txt" on the desktop (CP1252, CR LF). Switch 184 writes the negative lines to
+// "ppcanuxx.txt" of the program folder and prints them at the end. Leaves in g.dernier_total_jour
+// the line of the day's last ticket total (0 when none). In a Z only, a ticket total recorded
+// twice is archived into "W_CAI028_117.WDO" and neutralised in the journal (resealed); an X
+// counts it once and writes nothing.
+void edite_rapport_jour();
+
+}  // namespace IMP_LIST

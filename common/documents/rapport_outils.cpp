@@ -1,0 +1,204 @@
+#include "common/documents/rapport_outils.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+
+#include "common/base/globals.h"
+#include "common/base/money.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/documents/IMP_LIST.h"
+#include "common/peripherals/ges_usb.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/tillservices/CAISSE_services.h"
+
+namespace rapport {
+
+namespace {
+
+constexpr int modes_listes = 12;
+constexpr int parties_max = 2000;
+
+std::string pad(const std::string& s, int w) { return txt::pad_right(s, w); }
+
+}  // namespace
+
+LectureBlocs::LectureBlocs(const std::string& chemin, int longueur)
+    : fd_(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC)), longueur_(longueur), vide_(static_cast<size_t>(longueur), '\0') {}
+
+LectureBlocs::~LectureBlocs() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string_view LectureBlocs::enregistrement(long n) {
+  constexpr long par_bloc = 1024;
+  if (fd_ < 0 || n < 1) return vide_;
+  if (n < premier_ || n >= premier_ + nombre_) {
+    bloc_.assign(static_cast<size_t>(par_bloc * longueur_), '\0');
+    size_t lus = 0;
+    const off_t debut = static_cast<off_t>(n - 1) * longueur_;
+    while (lus < bloc_.size()) {
+      const ssize_t r = ::pread(fd_, bloc_.data() + lus, bloc_.size() - lus, debut + static_cast<off_t>(lus));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) break;
+      lus += static_cast<size_t>(r);
+    }
+    premier_ = n;
+    nombre_ = static_cast<long>(lus) / longueur_;
+    if (nombre_ == 0) return vide_;
+  }
+  return std::string_view(bloc_).substr(static_cast<size_t>((n - premier_) * longueur_), static_cast<size_t>(longueur_));
+}
+
+std::string fixe(double x, int decimales) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.*f", decimales, money::round(x, decimales));
+  std::string s = b;
+  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+  return s;
+}
+
+std::string montant(double x) { return fixe(x, CAISSE::decimales_format(g.format_montant)); }
+
+double arrondi(double x) { return txt::val(montant(x)); }
+
+std::string R(const std::string& x, int w) { return txt::len(x) >= w ? x : txt::pad_left(x, w); }
+
+std::string pointille(const std::string& libelle) { return txt::left(libelle + std::string(30, '.'), 20); }
+
+std::string cle(const std::string& date) { return CAISSE::date_aaaammjj(txt::left(date, 10)); }
+
+int famille(const std::string& genre) {
+  const int f = genre.empty() ? 0 : static_cast<unsigned char>(genre[0]) - 65;
+  return f < 0 || f > 19 ? 0 : f;
+}
+
+std::string genre(const enr_journal_ventes& l) { return pad(l.code, 3); }
+
+bool ecart(double a, double b) { return money::round(std::fabs(a - b), 6) > 0.01; }
+
+std::string marge() { return std::string(static_cast<size_t>(std::max<int>(0, g.marge_ticket)), ' '); }
+
+void ligne(const std::string& texte) { ges_usb::imprime_ligne(marge() + texte); }
+
+void blanc() { ges_usb::imprime_ligne(" "); }
+
+int emplacement(const std::string& code) {
+  const std::string c = pad(code, 3);
+  // Codes stand at characters 4k: a code is compared with each code, never across a "/".
+  for (int k = 1; k <= g.nombre_codes_reglement + 1 && k < nombre_emplacements; ++k)
+    if (txt::mid(g.codes_reglement, 4 * k, 3) == c) return k;
+  return 0;
+}
+
+int emplacement_especes() {
+  const int k = emplacement("ESP");
+  return k >= 1 && k <= g.nombre_codes_reglement ? k : 3;
+}
+
+std::vector<std::string> libelles_emplacements() {
+  std::vector<std::string> libelles(nombre_emplacements, std::string(25, ' '));
+  recfile::File& f = CAISSE::fichier_modes_reglement();
+  if (!f.is_open() && !CAISSE::ouvre_modes_reglement().ok) return libelles;
+  std::vector<std::string> modes;
+  for (int m = 1; m <= modes_listes; ++m) modes.push_back(pad(recfile::get_text(f.read(m + 1), 0, 80), 80));
+  for (int k = 1; k <= g.nombre_codes_reglement && k < nombre_emplacements; ++k) {
+    const std::string code = txt::mid(g.codes_reglement, 4 * k, 3);
+    for (const std::string& mode : modes)
+      if (txt::left(mode, 3) == code) {
+        libelles[k] = txt::mid(mode, 5, 25);
+        break;
+      }
+  }
+  return libelles;
+}
+
+void Reglements::ajoute(int k, double x) {
+  if (k < 0 || k >= nombre_emplacements) return;
+  totaux[k] += x;
+  ++nombres[k];
+}
+
+double Reglements::encaissements() const {
+  double s = 0;
+  for (int k = 1; k <= g.nombre_codes_reglement && k < nombre_emplacements; ++k) s += totaux[k];
+  return s;
+}
+
+std::string texte_reglement(const enr_journal_ventes& total) {
+  g.ligne_journal = total;
+  std::string texte;
+  if (IMP_LIST::lit_texte_fica()) texte = txt::rtrim(g.espece_code);
+  if (txt::trim(texte).empty()) texte = "ESP" + montant(total.montant) + "|";
+  return texte;
+}
+
+double part_especes(const std::string& texte, bool& trouve) {
+  const int q = txt::instr(texte, "ESP");
+  trouve = q > 0;
+  return trouve ? txt::val(txt::mid(texte, q + 3)) : 0;
+}
+
+std::vector<std::string> ventile_parties(std::string texte, double total, Reglements& r) {
+  std::vector<std::string> parties;
+  if (txt::right(texte, 1) != "|") texte += "|";
+  double somme = 0;
+  while (!txt::trim(texte).empty()) {
+    const std::string code = txt::left(texte, 3);
+    const double v = txt::val(txt::mid(texte, 4));
+    if (static_cast<int>(parties.size()) < parties_max) parties.push_back("(Regl:" + code + "=" + R(montant(v), 9) + ")");
+    somme += v;
+    r.ajoute(emplacement(code), v);
+    const int barre = txt::instr(texte, "|");
+    texte = barre > 0 ? txt::mid(texte, barre + 1) : "";
+  }
+  if (ecart(total, somme)) r.ajoute(emplacement_especes(), total - somme);
+  return parties;
+}
+
+void imprime_familles(const std::array<double, 20>& totaux, const std::array<double, 20>* quantites) {
+  ligne("--- Récapitulatif / Familles---");
+  for (int f = 0; f < 20; ++f) {
+    if (totaux[f] == 0) continue;
+    const std::string nom = txt::left(txt::ltrim(txt::mid(g.tab_noms_taux[f], 3, 15)) + std::string(20, '.'), 16);
+    if (quantites) ligne(nom + "(" + R(fixe((*quantites)[f], 0), 4) + ") " + R(montant(totaux[f]), 8));
+    else ligne(std::string(1, static_cast<char>(65 + f)) + " - " + nom + " - " + R(montant(totaux[f]), 8));
+  }
+}
+
+void imprime_reglements(const Reglements& r) {
+  const std::vector<std::string> libelles = libelles_emplacements();
+  for (int k = 1; k <= g.nombre_codes_reglement && k < nombre_emplacements; ++k) {
+    if (r.totaux[k] == 0 && r.nombres[k] == 0) continue;
+    ligne(txt::left(R(fixe(r.nombres[k], 0), 3) + " x " + libelles[k] + std::string(30, '.'), 20) + " " +
+          R(montant(r.totaux[k]), 10));
+  }
+  ligne(std::string(21, ' ') + std::string(10, '-'));
+  ligne("Total encaissements :" + R(montant(r.encaissements()), 10));
+}
+
+void imprime_vendeurs(const std::array<double, 21>& vendeurs) {
+  blanc();
+  ligne("****** Récap par Vendeur ******");
+  for (int v = 1; v <= 20; ++v)
+    if (vendeurs[v] != 0) ligne(pad(txt::left(CAIS_INI::lit_parametre(209 + v), 20), 20) + ":" + R(montant(vendeurs[v]), 10));
+}
+
+void imprime_remises(double remises, double majorations) {
+  if (remises != 0) {
+    blanc();
+    ligne("Remises effectuées  :" + R(montant(remises), 10));
+  }
+  if (majorations != 0) {
+    blanc();
+    ligne("Majorations reçues  :" + R(montant(majorations), 10));
+  }
+}
+
+}  // namespace rapport

@@ -1,0 +1,100 @@
+// What the day report, the period recap and the free-items report share: amount and column
+// formats, the shifted line on the receipt channel, the payment slots of the payment codes and
+// the walk of the parts of a ticket paid in several modes ("#M#").
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct enr_journal_ventes;
+
+namespace rapport {
+
+// A record file read front to back by blocks of records, one system call per block: the
+// reports read the whole journal on every run. Reads through its own handle, so that the
+// caller's file stays as it is.
+class LectureBlocs {
+ public:
+  LectureBlocs(const std::string& chemin, int longueur);
+  ~LectureBlocs();
+  LectureBlocs(const LectureBlocs&) = delete;
+  LectureBlocs& operator=(const LectureBlocs&) = delete;
+  // Record n (from 1); zero bytes past the end of the file or when it cannot be read.
+  std::string_view enregistrement(long n);
+
+ private:
+  int fd_ = -1;
+  int longueur_;
+  long premier_ = 0;
+  long nombre_ = 0;
+  std::string bloc_;
+  std::string vide_;
+};
+
+// x with the decimals of g.format_montant, "." as separator; never "-0.00".
+std::string montant(double x);
+// x with `decimales` places ("0.00" is 2, "0" is 0).
+std::string fixe(double x, int decimales);
+// What an amount becomes once printed and read back.
+double arrondi(double x);
+// x right-aligned in w columns; a wider x is written whole, so that no digit is lost.
+std::string R(const std::string& x, int w);
+// The label followed by 30 dots, cut to 20 characters.
+std::string pointille(const std::string& libelle);
+// "dd-mm-yyyy" into its "yyyymmdd" key.
+std::string cle(const std::string& date);
+// Family index of a kind code: its first character's code minus 65, 0 outside 0 to 19.
+int famille(const std::string& genre);
+// The kind code blank-padded to three characters.
+std::string genre(const enr_journal_ventes& l);
+// True when the difference of two amounts is more than 0.01.
+bool ecart(double a, double b);
+
+// The receipt shift: g.marge_ticket blanks (never fewer than none).
+std::string marge();
+// One line on the receipt channel, after the shift.
+void ligne(const std::string& texte);
+// The line of one blank, without the shift.
+void blanc();
+
+// Payment slots 0 to 20: slot k is the k-th code of g.codes_reglement ("===CB /CHQ/ESP/.../CRE/"),
+// slot g.nombre_codes_reglement + 1 customer credit; a code not in the list falls into slot 0,
+// which is never printed.
+constexpr int nombre_emplacements = 21;
+int emplacement(const std::string& code);
+// The slot of "ESP", or slot 3 when no payment mode has that code.
+int emplacement_especes();
+// The 25-character label field of the first payment mode (1 to 12) whose code is the k-th code.
+std::vector<std::string> libelles_emplacements();
+
+struct Reglements {
+  std::array<double, nombre_emplacements> totaux{};
+  std::array<int, nombre_emplacements> nombres{};
+  void ajoute(int k, double x);
+  // The sum of slots 1 to g.nombre_codes_reglement.
+  double encaissements() const;
+};
+
+// The payment text of a "#M#" total: its payment field or the payment annex (IMP_LIST.lit_texte_fica),
+// trailing blanks removed; a blank text becomes "ESP" + montant(amount) + "|".
+std::string texte_reglement(const enr_journal_ventes& total);
+// The numeric value that follows the first "ESP" of a payment text; `trouve` tells whether
+// there is one.
+double part_especes(const std::string& texte, bool& trouve);
+
+// Adds each part of the payment text (code + amount, each ended by "|") to its slot; a remainder
+// of more than 0.01 between the total's amount and the parts goes to the cash slot. Returns the
+// printed form of the parts, "(Regl:" + code + "=" + R(amount, 9) + ")", at most 2000.
+std::vector<std::string> ventile_parties(std::string texte, double total, Reglements& r);
+
+// Sections the day report and the recap print alike: the family lines (with their quantities
+// when `quantites` is given), the payment-mode lines with the takings, the sellers' takings,
+// the discounts and the surcharges.
+void imprime_familles(const std::array<double, 20>& totaux, const std::array<double, 20>* quantites);
+void imprime_reglements(const Reglements& r);
+void imprime_vendeurs(const std::array<double, 21>& vendeurs);
+void imprime_remises(double remises, double majorations);
+
+}  // namespace rapport

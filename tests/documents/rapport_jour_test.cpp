@@ -1,0 +1,424 @@
+// The day X and Z report: the exact receipt, the carried cash balance, the duplicate totals, the
+// copies and the text copy, the negative lines, and the rules of the journal walk.
+#include <sys/stat.h>
+
+#include "common/base/cp1252.h"
+#include "common/integrity/Modclclry.h"
+#include "common/peripherals/ticv.h"
+#include "till/loyalty/Module7.h"
+#include "rapports_fixture.h"
+
+namespace {
+
+const std::string tirets(31, '-');
+const std::string filet = std::string(21, ' ') + std::string(10, '-');
+
+class RapportJour : public RapportsTest {
+ protected:
+  enr_journal_ventes ligne_journal(long n) const {
+    recfile::File f(data.file("W_CAI028.WDO"), 192);
+    return enr_journal_ventes::read(f, n + 1);
+  }
+};
+
+TEST_F(RapportJour, EmptyJournalAndOneTicketByteForByte) {
+  const std::vector<std::string> vide = {
+      tirets,
+      "!  'X' à 14:32 le 05-01-2025  !",
+      tirets,
+      "--- Récapitulatif / Familles---",
+      filet,
+      "Total de la journée.       0.00",
+      " ",
+      "Tickets    0 / Moyenne ",
+      " ",
+      filet,
+      "Total encaissements :      0.00",
+      " ",
+      "*  Gestion de caisse Espèces  *",
+      "* Dernier 'Z' le : 04-01-2025 *",
+      "Report Solde........       0.00",
+      "Entrées Caisse......       0.00",
+      "Sorties Caisse......       0.00",
+      "Solde Fin...........       0.00",
+      " ",
+      "Crédits accordés....       0.00",
+      "Règlement Crédits...       0.00",
+      " ",
+  };
+  g.dernier_total_jour = 99;
+  EXPECT_EQ(rapport('X'), vide);
+  EXPECT_EQ(g.dernier_total_jour, 0);
+
+  ASSERT_EQ(ecrit_journal({vente(1, "Coca", "A", 12), total(1, "ESP", 12)}), 2);
+  const std::vector<std::string> un_ticket = {
+      tirets,
+      "!  'X' à 14:32 le 05-01-2025  !",
+      tirets,
+      txt::pad_right("Coca", 21) + "     12.00 ",
+      "--ESP--N° 00001-----    12.00--",
+      "--- Récapitulatif / Familles---",
+      "A - Boissons........ -    12.00",
+      filet,
+      "Total de la journée.      12.00",
+      "HT:   10.00 (20.00 %)      2.00",
+      " ",
+      "Tickets    1 / Moyenne    12.00",
+      " ",
+      "  1 x Espèces             12.00",
+      filet,
+      "Total encaissements :     12.00",
+      " ",
+      "*  Gestion de caisse Espèces  *",
+      "* Dernier 'Z' le : 04-01-2025 *",
+      "Report Solde........       0.00",
+      "Entrées Caisse......      12.00",
+      "Sorties Caisse......       0.00",
+      "Solde Fin...........      12.00",
+      " ",
+      "Crédits accordés....       0.00",
+      "Règlement Crédits...       0.00",
+      " ",
+  };
+  EXPECT_EQ(rapport('X'), un_ticket);
+  EXPECT_EQ(g.dernier_total_jour, 2);
+
+  // The shop header and its rule come first on paper; the screen leaves them out.
+  CAIS_INI::ecrit_parametre(300, "Boulangerie");
+  g.marge_ticket = 2;
+  const std::vector<std::string> papier = rapport('X');
+  ASSERT_GE(papier.size(), 3u);
+  EXPECT_EQ(papier[0], std::string(14, ' ') + "Boulangerie");
+  EXPECT_EQ(papier[1], "  " + tirets);
+  EXPECT_EQ(papier[2], "  !  'X' à 14:32 le 05-01-2025  !");
+  EXPECT_EQ(papier[papier.size() - 2], "  Règlement Crédits...       0.00");
+  EXPECT_EQ(papier.back(), " ");
+}
+
+TEST_F(RapportJour, CashBalanceCarriedFromTheLastClosure) {
+  // A closure tag on the last total of 03-01, then an unclosed day with cash in and out.
+  ASSERT_GT(ecrit_journal({
+                le(vente(1, "Pain", "A", 7), "02-01-2025"),
+                le(total(1, "ESP", 7, "", "", " ~X=SOL02-01-2025100.00|01 19:00~"), "02-01-2025"),
+                le(vente(2, "Pain", "A", 3), "03-01-2025"),
+                le(total(2, "ESP", 3, "", "", " ~X=SOL03-01-2025150.00|01 19:00~"), "03-01-2025"),
+                le(vente(3, "Pain", "A", 20), "04-01-2025"),
+                le(total(3, "ESP", 20), "04-01-2025"),
+                le(total(0, "SCA", -5), "04-01-2025"),
+                le(vente(4, "Pain", "A", 9), "04-01-2025"),
+                le(total(4, "#M#", 9, "CB 4.00|ESP5.00|"), "04-01-2025"),
+                // A duplicate Z of the report day itself leaves its tag behind.
+                vente(5, "Pain", "A", 1),
+                total(5, "ESP", 1, "", "", " ~X=SOL05-01-2025999.00|01 19:00~"),
+            }),
+            0);
+  struct Cas {
+    const char* nom;
+    std::string stamp;
+    std::string jour;
+    std::string date, report;
+  } cas[] = {
+      {"stamp and tags", "---" + std::string(32, ' '), "05-01-2025", "03-01-2025", "    170.00"},
+      {"no stamp", "", "05-01-2025", "04-01-2025", "      0.00"},
+      {"no tag before the day", "---", "02-01-2025", "01-01-2000", "      0.00"},
+      {"an earlier report day", "---", "04-01-2025", "03-01-2025", "    150.00"},
+  };
+  for (const auto& c : cas) {
+    ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, c.stamp));
+    const std::vector<std::string> l = rapport('X', c.jour);
+    EXPECT_TRUE(contient(l, "* Dernier 'Z' le : " + c.date + " *")) << c.nom;
+    EXPECT_TRUE(contient(l, "Report Solde........ " + c.report)) << c.nom;
+  }
+}
+
+TEST_F(RapportJour, CarriedBalanceOfTheIssueExample) {
+  ASSERT_GT(ecrit_journal({
+                le(total(1, "ESP", 150, "", "", " ~X=SOL03-01-2025150.00|01 19:00~"), "03-01-2025"),
+                le(vente(2, "Pain", "A", 20), "04-01-2025"),
+                le(total(2, "ESP", 20), "04-01-2025"),
+                le(total(0, "SCA", -5), "04-01-2025"),
+            }),
+            0);
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---"));
+  const std::vector<std::string> l = rapport('X');
+  EXPECT_TRUE(contient(l, "* Dernier 'Z' le : 03-01-2025 *"));
+  EXPECT_TRUE(contient(l, "Report Solde........     165.00"));
+  EXPECT_TRUE(contient(l, "Solde Fin...........     165.00"));
+}
+
+TEST_F(RapportJour, DuplicateTotalArchivedAndNeutralisedByAZOnly) {
+  ASSERT_EQ(ecrit_journal({vente(57, "Coca", "A", 12, "01"), total(57, "ESP", 12), total(57, "ESP", 12)}), 3);
+  const std::string journal_avant = testsupport::read_all(data.file("W_CAI028.WDO"));
+
+  // An X counts the ticket once and writes nothing.
+  std::vector<std::string> x = rapport('X');
+  EXPECT_TRUE(contient(x, "Tickets    1 / Moyenne    12.00"));
+  EXPECT_TRUE(contient(x, "  1 x Espèces             12.00"));
+  EXPECT_EQ(testsupport::read_all(data.file("W_CAI028.WDO")), journal_avant);
+  EXPECT_FALSE(recfile::exists_at_least(data.file("W_CAI028_117.WDO"), 1));
+
+  // A Z of two copies: the first archives and neutralises, the second finds nothing more.
+  m_switchi::ecrit_switch(193, 1);
+  const std::vector<std::string> z = rapport('Z');
+  EXPECT_EQ(g.dernier_total_jour, 3);
+  recfile::File archive(data.file("W_CAI028_117.WDO"), 192);
+  ASSERT_EQ(archive.count(), 2);
+  EXPECT_EQ(enr_journal_ventes::read(archive, 1).num_ticket, 1);
+  enr_journal_ventes archive_2 = enr_journal_ventes::read(archive, 2);
+  EXPECT_EQ(txt::rtrim(archive_2.marques), "0100:000000:  :Cor:2/57-05/01/2025");
+  archive_2.marques = total(57, "ESP", 12).l.marques;
+  enr_journal_ventes premier_total = total(57, "ESP", 12).l;
+  EXPECT_EQ(archive_2.encode(), premier_total.encode());
+
+  const enr_journal_ventes neutre = ligne_journal(2);
+  EXPECT_EQ(neutre.type, "L");
+  EXPECT_EQ(neutre.code, "A  ");
+  EXPECT_EQ(txt::trim(neutre.libelle), "");
+  EXPECT_EQ(txt::trim(neutre.detail_reglement), "");
+  EXPECT_EQ(neutre.montant, 0);
+  EXPECT_EQ(neutre.quantite, 0);
+  EXPECT_EQ(neutre.num_ticket, 57);
+  EXPECT_EQ(txt::rtrim(neutre.marques), "0100:000000:  :-Cor:000001");
+  // The neutralised line is resealed: the journal still checks.
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+
+  const size_t moitie = z.size() / 2;
+  ASSERT_EQ(z.size() % 2, 0u);
+  EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + moitie), std::vector<std::string>(z.begin() + moitie, z.end()));
+  EXPECT_TRUE(contient(z, "Tickets    1 / Moyenne    12.00"));
+  EXPECT_TRUE(contient(z, "Total de la journée.      12.00"));
+  // The neutral line prints as the shift alone in the ticket detail.
+  EXPECT_TRUE(contient(z, std::string(32, ' ')));
+
+  // A later Z archives nothing again.
+  rapport('Z');
+  EXPECT_EQ(recfile::File(data.file("W_CAI028_117.WDO"), 192).count(), 2);
+}
+
+TEST_F(RapportJour, DuplicateTotalStaysWhenTheArchiveCannotBeWritten) {
+  ASSERT_EQ(ecrit_journal({vente(57, "Coca", "A", 12), total(57, "ESP", 12), total(57, "ESP", 12)}), 3);
+  const std::string journal_avant = testsupport::read_all(data.file("W_CAI028.WDO"));
+  ASSERT_EQ(mkdir(data.file("W_CAI028_117.WDO").c_str(), 0700), 0);
+  const std::vector<std::string> z = rapport('Z');
+  EXPECT_EQ(testsupport::read_all(data.file("W_CAI028.WDO")), journal_avant);
+  EXPECT_TRUE(contient(z, "Tickets    1 / Moyenne    12.00"));
+  EXPECT_NE(bulle().find("non corrigé"), std::string::npos);
+}
+
+TEST_F(RapportJour, TwoCopiesOfAZAndTheTextCopyOnTheDesktop) {
+  ASSERT_GT(ecrit_journal({vente(1, "Crème brûlée", "A", 6.5), total(1, "ESP", 6.5)}), 0);
+  g.marge_ticket = 1;
+  g.ticket_sequence_init = "\x1b@";
+  g.ticket_sequence_coupe = "\x1dV\x01";
+  g.ticket_sauts_avant_coupe = 2;
+  m_switchi::ecrit_switch(193, 1);
+  m_switchi::ecrit_switch(205, 1);
+  const std::vector<std::string> z = rapport('Z');
+
+  // Each copy ends with its two blank lines, then the printer's own feeds and cut.
+  const std::string texte_copie = testsupport::read_all(bureau.file("Z_du_05-01-2025.txt"));
+  std::vector<std::string> lignes_copie;
+  for (size_t debut = 0, p; (p = texte_copie.find("\r\n", debut)) != std::string::npos; debut = p + 2)
+    lignes_copie.push_back(cp1252::decode(texte_copie.substr(debut, p - debut)));
+  ASSERT_EQ(lignes_copie.size() % 2, 0u);
+  const size_t moitie = lignes_copie.size() / 2;
+  EXPECT_EQ(std::vector<std::string>(lignes_copie.begin(), lignes_copie.begin() + moitie),
+            std::vector<std::string>(lignes_copie.begin() + moitie, lignes_copie.end()));
+  EXPECT_EQ(lignes_copie[0], " " + tirets);
+  EXPECT_EQ(lignes_copie[1], " !  'Z' à 14:32 le 05-01-2025  !");
+  EXPECT_TRUE(contient(lignes_copie, " " + txt::pad_right("Crème brûlée", 21) + "      6.50 "));
+  EXPECT_EQ(lignes_copie[moitie - 1], " ");
+  EXPECT_NE(texte_copie.find("Cr\xe8me br\xfbl\xe9"), std::string::npos);
+  EXPECT_EQ(texte_copie.find('\x1b'), std::string::npos);
+  EXPECT_EQ(texte_copie.find('\x1d'), std::string::npos);
+  EXPECT_EQ(g.copie_texte_rapport, 0);
+
+  // Without the duplicate switch an X prints once and replaces the copy; without switch 205
+  // nothing is written unless the caller forces it.
+  m_switchi::ecrit_switch(193, 0);
+  rapport('X');
+  const std::string x = testsupport::read_all(bureau.file("Z_du_05-01-2025.txt"));
+  EXPECT_NE(x.find("'X'"), std::string::npos);
+  EXPECT_EQ(x.size() * 2, texte_copie.size());
+
+  m_switchi::ecrit_switch(205, 0);
+  std::remove(bureau.file("Z_du_05-01-2025.txt").c_str());
+  rapport('X');
+  EXPECT_FALSE(recfile::exists_at_least(bureau.file("Z_du_05-01-2025.txt"), 1));
+  g.texte_travail = "#RONBFMXDQAT#";
+  rapport('Z');
+  EXPECT_EQ(g.texte_travail, "");
+  EXPECT_TRUE(recfile::exists_at_least(bureau.file("Z_du_05-01-2025.txt"), 1));
+  (void)z;
+}
+
+TEST_F(RapportJour, OnTheScreenAndAsABlindClosure) {
+  ASSERT_GT(ecrit_journal({vente(1, "Lot", "A", 123456.78), total(1, "ESP", 123456.78)}), 0);
+  CAIS_INI::ecrit_parametre(300, "Boulangerie");
+  g.ticket_virtuelle = -1;
+  std::vector<std::string> vu;
+  host->respond("ticv", [&](ui::Driver& d) {
+    auto& v = static_cast<ticv&>(d.form());
+    for (int i = 0; i < v.List1.list_count(); ++i) vu.push_back(v.List1.list(i));
+    d.click("Image1");
+  });
+  // The Z on the screen writes its text copy without switch 205.
+  g.texte_travail = "#RONBFMXDQAT#";
+  rapport('Z');
+  // The viewer shows the shop's header over the report, which leaves its own out.
+  ASSERT_GE(vu.size(), 4u);
+  EXPECT_EQ(vu[0], std::string(12, ' ') + "Boulangerie");
+  EXPECT_EQ(vu[2], " !  'Z' à 14:32 le 05-01-2025  !");
+  EXPECT_EQ(vu[3], " " + tirets);
+  EXPECT_FALSE(mentionne(std::vector<std::string>(vu.begin() + 1, vu.end()), "Boulangerie"));
+  // An amount wider than its column keeps every digit.
+  EXPECT_TRUE(contient(vu, " A - Boissons........ - 123456.78"));
+  EXPECT_TRUE(contient(vu, " Total de la journée.  123456.78"));
+  EXPECT_TRUE(recfile::exists_at_least(bureau.file("Z_du_05-01-2025.txt"), 1));
+
+  // The blind closure shows its notice instead of the lines.
+  g.cloture_aveugle = -1;
+  std::string notice;
+  host->respond("form97", [&](ui::Driver& d) {
+    notice = g.msg_texte;
+    d.key(ui::vbKeyReturn);
+  });
+  rapport('Z');
+  EXPECT_EQ(notice, "Clôture terminée :");
+  EXPECT_EQ(host->pending_responders("ticv"), 0);
+}
+
+TEST_F(RapportJour, NegativeLinesListedAtTheEnd) {
+  LigneJournal retour = vente(57, "Retour verre", "A", -3, "01");
+  retour.l.heure = "10:15";
+  LigneJournal rendu = vente(57, "Casse [R]", "A", -1, "01");
+  ASSERT_GT(ecrit_journal({vente(57, "Coca", "A", 12, "01"), retour, rendu, total(57, "ESP", 8)}), 0);
+  // An older list left in the folder is never printed.
+  testsupport::write_all(prog.file("ppcanuxx.txt"), "ancienne liste\r\n");
+  m_switchi::ecrit_switch(184, 1);
+  const std::string retour_texte = txt::pad_right("Retour verre", 21) + "     -3.00 ";
+  const std::vector<std::string> l = rapport('X');
+  const std::vector<std::string> fin(l.end() - 5, l.end());
+  EXPECT_EQ(fin, (std::vector<std::string>{tirets, " Récapitulatif des 'Négatifs'", tirets,
+                                           "-- 10:15 - Ticket 00057 (01) --", retour_texte}));
+  EXPECT_EQ(testsupport::read_all(prog.file("ppcanuxx.txt")),
+            cp1252::encode("-- 10:15 - Ticket 00057 (01) --\r\n" + retour_texte + "\r\n"));
+}
+
+TEST_F(RapportJour, WalkRules) {
+  LigneJournal blanc_genre = vente(3, "Sans famille", " ", 4);
+  LigneJournal credit = vente(1, "", "#  ", 0);
+  credit.l.libelle = "(Regl:CREDIT 30.00";
+  ASSERT_GT(ecrit_journal({
+                // A customer-credit settlement: counted apart, printed even without detail.
+                credit,
+                total(1, "ESP", 30),
+                // A cash refund.
+                vente(2, "Remboursement", "A", -8),
+                total(2, "ESP", -8),
+                // A line without a family letter in an X.
+                blanc_genre,
+                total(3, "CB ", 4),
+                // A ticket of several modes with a blank payment text: all cash.
+                vente(4, "Vin", "B", 10),
+                total(4, "#M#", 10, ""),
+                // The journal ends inside a ticket: its line counts, nothing more.
+                vente(5, "Fin", "A", 2),
+            }),
+            0);
+  CAIS_INI::ecrit_parametre(77, "1");
+  m_switchi::ecrit_switch(127, 1);
+  const std::vector<std::string> x = rapport('X');
+  ASSERT_GE(x.size(), 5u);
+  EXPECT_EQ(x[3], txt::pad_right("(Regl:CREDIT 30.00", 32));
+  EXPECT_EQ(x[4], "--- Récapitulatif / Familles---");
+  EXPECT_FALSE(mentionne(x, "Vin"));
+  EXPECT_TRUE(contient(x, "Tickets    3 / Moyenne     2.67"));
+  EXPECT_TRUE(contient(x, "A - Boissons........ -    -2.00"));
+  EXPECT_TRUE(contient(x, "B - Epicerie........ -    10.00"));
+  EXPECT_TRUE(contient(x, "Total de la journée.       8.00"));
+  EXPECT_TRUE(contient(x, "  3 x Espèces             32.00"));
+  EXPECT_TRUE(contient(x, "  1 x Carte Bleue          4.00"));
+  EXPECT_TRUE(contient(x, "Entrées Caisse......      40.00"));
+  EXPECT_TRUE(contient(x, "Sorties Caisse......      -8.00"));
+  EXPECT_TRUE(contient(x, txt::pad_right("Avoir N° 2", 21) + "     -8.00"));
+  EXPECT_TRUE(contient(x, "Règlement Crédits...      30.00"));
+  EXPECT_EQ(g.dernier_total_jour, 8);
+
+  // In a Z the blank kind is a sale of family A directly: the same total.
+  const std::vector<std::string> z = rapport('Z');
+  EXPECT_TRUE(contient(z, "A - Boissons........ -    -2.00"));
+  EXPECT_TRUE(contient(z, "Total de la journée.       8.00"));
+  CAIS_INI::ecrit_parametre(77, "0");
+  EXPECT_FALSE(mentionne(rapport('X'), "Sans famille"));
+  EXPECT_TRUE(mentionne(rapport('Z'), "Sans famille"));
+}
+
+TEST_F(RapportJour, SectionsOnTheirSwitches) {
+  CAIS_INI::ecrit_parametre(210, "Marie");
+  LigneJournal avoir = vente(2, "Avoir", "A", -5, "01", "", "8888880000004");
+  LigneJournal table = total(1, "CHQ", 20, "", "01#N012  4");
+  table.l.prix_unitaire = 1.5;
+  ASSERT_GT(ecrit_journal({vente(1, "Plat", "A", 20, "01", "~P~Saignant~ ~P~Frites~"), table,
+                           vente(2, "Plat", "A", 5, "01"), avoir, total(2, "ESP", 0)}),
+            0);
+  for (int s : {6, 108, 109, 136}) m_switchi::ecrit_switch(s, 1);
+  m_switchi::ecrit_switch(176, 1);
+  const std::vector<std::string> l = rapport('X');
+  const std::string plat = txt::pad_right("Plat", 21) + "     20.00 ";
+  EXPECT_EQ(entre(l, plat, "--CHQ--N° 00001-----    20.00--"),
+            (std::vector<std::string>{plat, "Saignant" + std::string(24, ' '),
+                                      "Frites" + std::string(26, ' '), "--CHQ--N° 00001-----    20.00--"}));
+  EXPECT_TRUE(contient(l, "Boissons........(   3)    20.00"));
+  EXPECT_TRUE(contient(l, "Nb d'articles       :      3.00"));
+  EXPECT_EQ(entre(l, "****** Récap par Vendeur ******", "Marie               :     20.00").size(), 2u);
+  EXPECT_EQ(entre(l, "****** Gestion des Avoirs *****", "Trop Perçus         :      0.00"),
+            (std::vector<std::string>{"****** Gestion des Avoirs *****", "Avoirs émis         :      0.00",
+                                      "Paiments avoirs     :     -5.00", "Trop Perçus         :      0.00"}));
+  EXPECT_EQ(entre(l, "Nb de tables        :      1.00", "Moyenne             :      4.00").size(), 3u);
+  EXPECT_TRUE(contient(l, "Remises effectuées  :      1.50"));
+}
+
+TEST_F(RapportJour, AnalyticZonesInUseListTheirButtons) {
+  ASSERT_TRUE(Module7::ouvre_boutons_analytiques());
+  recfile::File& f = Module7::fichier_boutons_analytiques();
+  auto ecrit = [&](long n, const std::string& libelle, const std::string& codes) {
+    enr_journal_ventes r;
+    r.libelle = libelle;
+    r.detail_reglement = codes;
+    ASSERT_TRUE(r.write(f, n));
+  };
+  ecrit(21, "Salle", "0000100");
+  ecrit(25 + 2, "Terrasse", "");
+  ecrit(25 + 7, "Comptoir", "");
+  ecrit(120 + 21, "Service", "0000000");
+  ASSERT_GT(ecrit_journal({vente(1, "Plat", "A", 12), total(1, "ESP", 12, "", "01#;02AB  "), vente(2, "Plat", "A", 3),
+                           total(2, "ESP", 3, "", "01#;07"), vente(3, "Plat", "A", 5), total(3, "ESP", 5, "", "01#;02")}),
+            0);
+  const std::vector<std::string> l = rapport('X');
+  EXPECT_EQ(std::vector<std::string>(l.end() - 3, l.end()),
+            (std::vector<std::string>{"--- Salle ---------------------", "Terrasse            :     17.00",
+                                      "Comptoir            :      3.00"}));
+}
+
+TEST_F(RapportJour, SupplierRepaymentIsCommissionOnTheAmount) {
+  const int32_t n = article("VASE", 10);
+  enr_article a = enr_article::read(gesart::fichier_articles(), n + 1);
+  a.zone_infos = txt::pad_right(std::string(19, ' ') + "Poterie Dupont", 101);
+  a.write(gesart::fichier_articles(), n + 1);
+  enr_article_ext e = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
+  e.zone_complement = txt::pad_right(std::string(254, ' ') + txt::pad_right("10", 9) + txt::pad_right("0", 9), 450);
+  e.write(gesart::fichier_articles_ext(), n + 1);
+
+  LigneJournal vases = vente(1, "Vase", "A", 30, "", "", "VASE");
+  vases.l.quantite = 3;
+  ASSERT_GT(ecrit_journal({vases, total(1, "ESP", 30)}), 0);
+  m_switchi::ecrit_switch(188, 1);
+  const std::vector<std::string> l = rapport('X');
+  EXPECT_EQ(entre(l, "   Reversements Fournisseurs", "C.A. - Reversements :     27.00"),
+            (std::vector<std::string>{"   Reversements Fournisseurs", tirets, "Poterie Dupont" + std::string(16, ' '),
+                                      "Nb:   3.00   Montant:      3.00", std::string(22, ' ') + "---------",
+                                      "C.A. - Reversements :     27.00"}));
+}
+
+}  // namespace
