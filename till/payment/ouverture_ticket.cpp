@@ -36,26 +36,7 @@ constexpr int haut_papier = 5640;
 constexpr int hauteur_papier = 500;
 
 // A failing step of the opening is told and the opening goes on.
-void etape_ouverture(const std::function<void()>& f) {
-  std::string texte;
-  int numero = 0;
-  try {
-    f();
-    return;
-  } catch (const std::system_error& e) {
-    numero = e.code().value();
-    texte = e.what();
-  } catch (const std::exception& e) {
-    numero = 5;
-    texte = e.what();
-  }
-  try {
-    g.msg_reponse = 0;
-    g.msg_texte = formcais1::texte_probleme("1057", numero, texte);
-    ui::the<form97>().show_modal();
-  } catch (...) {
-  }
-}
+void etape_ouverture(const std::function<void()>& f) { ouverture_ticket::etape_signalee("1057", f); }
 
 // The steps of the screen's other operations report nothing of their own.
 void silencieux(const std::function<void()>& f) {
@@ -131,6 +112,27 @@ void ajoute_papier(formcais1& f, std::string_view texte) {
   if (f.ticket2.top() > 2020) {
     f.ticket2.move(f.ticket2.left(), f.ticket2.top() - 210, -1, f.ticket2.height() + 210);
     f.Label2.move(f.Label2.left(), f.ticket2.top(), -1, f.ticket2.height());
+  }
+}
+
+void etape_signalee(const char* code, const std::function<void()>& etape) {
+  std::string texte;
+  int numero = 0;
+  try {
+    etape();
+    return;
+  } catch (const std::system_error& e) {
+    numero = e.code().value();
+    texte = e.what();
+  } catch (const std::exception& e) {
+    numero = 5;
+    texte = e.what();
+  }
+  try {
+    g.msg_reponse = 0;
+    g.msg_texte = formcais1::texte_probleme(code, numero, texte);
+    ui::the<form97>().show_modal();
+  } catch (...) {
   }
 }
 

@@ -4,6 +4,8 @@
 // `raz_donnees_ticket` and `vide_ticket` are defined in ouverture_ticket.cpp.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,5 +32,9 @@ std::string texte_entete_coupure(const std::string& legende, int utilisateur, in
 // Appends the first 31 characters of `texte` to the paper image g.ligne_papier (its first line
 // goes), shows it on `Label2` and lets `ticket2` come up by 210 twips while its top is past 2020.
 void ajoute_papier(formcais1& f, std::string_view texte);
+
+// Runs one step of an operation of the ticket's life; a failure is told as
+// "Problème (mod" + code + ")" in the message box and the operation goes on.
+void etape_signalee(const char* code, const std::function<void()>& etape);
 
 }  // namespace ouverture_ticket

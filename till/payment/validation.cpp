@@ -33,24 +33,7 @@ void message(const std::string& texte, int mode = 0) {
   ui::the<form97>().show_modal();
 }
 
-void pas(const std::function<void()>& f) {
-  std::string texte;
-  int numero = 0;
-  try {
-    f();
-    return;
-  } catch (const std::system_error& e) {
-    numero = e.code().value();
-    texte = e.what();
-  } catch (const std::exception& e) {
-    numero = 5;
-    texte = e.what();
-  }
-  try {
-    message(formcais1::texte_probleme("1056", numero, texte));
-  } catch (...) {
-  }
-}
+void pas(const std::function<void()>& f) { ouverture_ticket::etape_signalee("1056", f); }
 
 std::string chiffres(long v, int largeur) {
   char b[32];
