@@ -6,6 +6,10 @@
 #include "common/posts/fin_programme.h"
 #include "common/posts/historique_versions.h"
 #include "common/posts/mmaj.h"
+#include "common/posts/CAISSE_mise_a_jour.h"
+#include "common/startup/sell_version.h"
+#include "common/base/recfile.h"
+#include "platform/sys/sys.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "tests/posts/fixture.h"
@@ -102,6 +106,32 @@ TEST_F(MisesAJour, TheExitNotesANewBannerOnceAndRemindsOnItsDay) {
   EXPECT_EQ(rappel(), "#I#45397" + std::string(12, ' '));
   historique_versions::rappel_mise_a_jour();  // reminder day not reached
   EXPECT_EQ(montre, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class VerificationMiseAJour : public PostesTest {};
+
+TEST_F(VerificationMiseAJour, AnEditionWithoutUpdatePageKeepsTheTillOpen) {
+  g.textes_edition[sell_version::indice_texte(g.indice_edition, 6)] = "";
+  CAISSE::verifie_mise_a_jour();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Aucune page de mise à jour n'est prévue pour votre édition.");
+  EXPECT_FALSE(fin_programme::demande());
+}
+
+TEST_F(VerificationMiseAJour, TheUpdatePageOpensAndTheTillEnds) {
+  faux_programme("navigateur");
+  sys::set_browser(recfile::join(sys::bin_folder(), "navigateur"));
+  g.textes_edition[sell_version::indice_texte(g.indice_edition, 6)] = "https://exemple.invalid/maj";
+  CAISSE::verifie_mise_a_jour();
+  sys::set_browser("");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0], "Cette vérification de mise à jour fermera votre logiciel !");
+  EXPECT_TRUE(lance("navigateur"));
+  EXPECT_TRUE(fin_programme::demande());
 }
 
 }  // namespace
