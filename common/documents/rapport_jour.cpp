@@ -112,17 +112,7 @@ class Copie {
     complement_ = std::make_unique<rapport::LectureBlocs>(CAISSE::fichier_complement().path(), 384);
     cle_jour_ = rapport::cle(g.date_etat);
 
-    ges_usb::debut_impression();
-    if (g.ticket_virtuelle != -1) {
-      GES_FACT::imprime_entete_ticket();
-      ligne(tirets);
-    }
-    if (!g.groupe_analytique.empty()) {
-      ligne("Analytique : " + g.groupe_analytique);
-      g.groupe_analytique.clear();
-    }
-    ligne(g.ligne_titre_etat);
-    ligne(tirets);
+    rapport::entete_rapport([this](const std::string& t) { ligne(t); });
 
     n_ = journal ? CAISSE::nombre_lignes_journal() : 0;
     Module8::ouvre_barre_progression_simple(n_);

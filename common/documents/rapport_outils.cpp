@@ -13,6 +13,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/documents/GES_FACT.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/stores/CAIS_INI.h"
@@ -199,6 +200,21 @@ void imprime_remises(double remises, double majorations) {
     blanc();
     ligne("Majorations reçues  :" + R(montant(majorations), 10));
   }
+}
+
+void entete_rapport(const std::function<void(const std::string&)>& ligne) {
+  const std::string tirets(31, '-');
+  ges_usb::debut_impression();
+  if (g.ticket_virtuelle != -1) {
+    GES_FACT::imprime_entete_ticket();
+    ligne(tirets);
+  }
+  if (!g.groupe_analytique.empty()) {
+    ligne("Analytique : " + g.groupe_analytique);
+    g.groupe_analytique.clear();
+  }
+  ligne(g.ligne_titre_etat);
+  ligne(tirets);
 }
 
 }  // namespace rapport

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ class LectureBlocs {
   std::string bloc_;
   std::string vide_;
 };
+
+// The head of a report on the receipt channel: the receipt header and a rule (not on the
+// screen-only copy), the analytic group once, the title line and a rule. `ligne` prints a line.
+void entete_rapport(const std::function<void(const std::string&)>& ligne);
 
 // x with the decimals of g.format_montant, "." as separator; never "-0.00".
 std::string montant(double x);

@@ -58,17 +58,7 @@ class Recap {
     debut_ = rapport::cle(g.date_debut_etat);
     fin_ = rapport::cle(g.date_fin_etat);
 
-    ges_usb::debut_impression();
-    if (g.ticket_virtuelle != -1) {
-      GES_FACT::imprime_entete_ticket();
-      ligne(tirets);
-    }
-    if (!g.groupe_analytique.empty()) {
-      ligne("Analytique : " + g.groupe_analytique);
-      g.groupe_analytique.clear();
-    }
-    ligne(g.ligne_titre_etat);
-    ligne(tirets);
+    rapport::entete_rapport([this](const std::string& t) { ligne(t); });
 
     n_ = journal ? CAISSE::nombre_lignes_journal() : 0;
     Module8::ouvre_barre_progression_simple(n_);
