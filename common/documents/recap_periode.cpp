@@ -26,7 +26,6 @@ using rapport::ligne;
 using rapport::montant;
 using rapport::R;
 
-const std::string tirets(31, '-');
 constexpr int compte_max = 32767;
 
 // A table or cover count that would pass its 16-bit limit is left as it is.
