@@ -414,6 +414,8 @@ struct Globals {
   std::string ligne_en_cours;             // the ticket line being built
   std::string suffixe_ligne;              // print tags appended after the line being sold
   std::string marque_remise_ligne;        // "#(" + discount + "X" of the line being built
+  std::string libelle_paiement_special;   // fixed label of the next family amount line; "" = none
+  std::string libelle_impose;             // label handed by the code analysis; "" = none
   std::string prix_article_lie;           // price rule of the linked article
   std::string reference_a_creer;          // code handed to the quick article creation
   std::string choix_stock;                // stock location chosen for the line

@@ -235,10 +235,11 @@ Relais relais_par_defaut() {
   auto suite = [](VenteEnCours&) { return true; };
   for (Relais::EtapeVente* e :
        {&r.prestation, &r.abonnement, &r.pesee, &r.choix_stock, &r.tarifs, &r.location, &r.remboursement, &r.detail,
-        &r.nom_article, &r.prix_et_remise, &r.enregistre_abonnement, &r.blocs_cuisine, &r.billets,
+        &r.nom_article, &r.enregistre_abonnement, &r.blocs_cuisine, &r.billets,
         &r.mise_a_jour_stock, &r.criteres, &r.depot_pressing, &r.textes_imprimes, &r.lignes_stock, &r.style_ligne,
         &r.options_choix})
     *e = suite;
+  r.prix_et_remise = prix_et_remise_par_defaut;
   return r;
 }
 
@@ -321,7 +322,6 @@ void analyse_code_saisi() {
   });
 }
 
-void calcule_totaux() {}
 void verifie_fidelite() {}
 void charge_mt() {}
 

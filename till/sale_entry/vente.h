@@ -19,7 +19,9 @@ namespace vente {
 // Analyses the code in g.saisie: refusals, ticket opening, "X" references, the barcode length
 // threshold g.longueur_code, the key index, a code not found, a free amount.
 void analyse_code_saisi();
-// Writes the amount lines that are not item lines and the totals. Does nothing yet.
+// Writes the amount lines that are not item lines (free amount, TOTAL separator and total line,
+// payment and special amounts) from g.montant_affiche and the line inputs, with the tax of a
+// family line; empties its inputs. Leaves g.total_ticket to its callers.
 void calcule_totaux();
 // Loyalty check of the customer in g.fiche_client. Does nothing yet.
 void verifie_fidelite();
@@ -50,6 +52,8 @@ struct VenteEnCours {
   std::string texte_depot;       // deposit text of a dry-cleaning item, "" when none
   std::string reponses_criteres; // "   {{{" ... "{}}}", "" when none
   int nb_lies = 0;               // linked articles sold after the typed one
+  // The ticket discount of this line as printed with switch 77: amount, rate, discount; "" when none.
+  std::string texte_remise_montant, texte_remise_taux, texte_remise_soit;
 };
 
 // ---- Ticket lines on the sales screen ----
@@ -113,6 +117,7 @@ struct Relais {
   EtapeVente detail;                          // unit "Détail"
   EtapeVente nom_article;                     // designation beginning "*"
   EtapeVente prix_et_remise;                  // price typed, free product, ticket discount
+                                              // (default: prix_et_remise_par_defaut)
   // ... then the writes, once the sale is sure to give its line.
   EtapeVente enregistre_abonnement;
   EtapeVente blocs_cuisine;
@@ -126,6 +131,9 @@ struct Relais {
   EtapeVente style_ligne;                     // restaurant style of the last article
   EtapeVente options_choix;                   // unit "Choix" outside kitchen-order mode
 };
+// The free product ("Produit GRATUIT" shown) and the ticket discount on the unit price of
+// g.fiche_article: discount tag, g.total_remises and the three discount texts of `v`.
+bool prix_et_remise_par_defaut(VenteEnCours& v);
 // The relays in use; tests and later steps put their own in place.
 Relais& relais();
 // The relays as this step leaves them (the least of the neighbours, nothing for later steps).

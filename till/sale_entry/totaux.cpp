@@ -1,0 +1,134 @@
+// The amount lines that are not item lines: a free amount, the TOTAL separator and total line,
+// payment lines and special amounts, with the tax of a family line; and the free product and
+// ticket discount on the price of a sold article.
+#include <string>
+
+#include "common/base/globals.h"
+#include "common/base/money.h"
+#include "common/base/text.h"
+#include "common/keypads/calculatrice.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "till/sale_entry/vente.h"
+#include "till/sale_entry/vente_interne.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace vente {
+
+namespace {
+
+// Right-aligned in `largeur` characters; a longer text is kept whole rather than cut.
+std::string a_droite(const std::string& texte, int largeur) {
+  return txt::len(texte) >= largeur ? texte : txt::pad_left(texte, largeur);
+}
+
+void ecrit_totaux() {
+  std::string texte = g.montant_affiche;
+  const double valeur = txt::val(texte);
+  if (valeur != 0) texte = formate_montant(valeur, g.format_montant);
+  std::string signe = valeur >= 0 ? "+" : "-";
+
+  if (txt::starts_with(texte, "(")) {
+    ajoute_ligne_ticket_1_2(txt::pad_right(" " + texte, 100));
+    return;
+  }
+  const bool separateur = txt::starts_with(texte, "-----");
+  std::string code = g.code_famille_ligne;
+  if (separateur) {
+    signe = " ";
+    code.clear();
+  }
+  if (valeur == 0 && g.code_reglement_special.empty() && !separateur) return;
+  if (!g.code_reglement_special.empty() && !separateur) {
+    code = g.code_reglement_special;
+    g.code_reglement_special.clear();
+  }
+
+  // Callers refuse an amount that does not fit the column before they reach here.
+  std::string colonne = txt::right(std::string(17, ' ') + texte, 8);
+  const double montant_signe = txt::val(txt::replace(colonne, " ", ""));
+  if (auto p = colonne.find('-'); p != std::string::npos) colonne[p] = ' ';
+  code = txt::ucase(code);
+
+  std::string libelle;
+  if (txt::len(code) == 1) {
+    const int indice = code[0] - 'A';
+    if (indice >= 0 && indice < 20) {
+      libelle = txt::trim(g.tab_noms_taux[indice]);
+      if (g.valeur_param_688 != 0) libelle = txt::trim(txt::mid(g.tab_noms_taux[indice], 3));
+      if (!g.libelle_paiement_special.empty()) {
+        libelle = g.libelle_paiement_special;
+        g.libelle_paiement_special.clear();
+      }
+      g.indice_taux_ligne = indice;
+      g.montant_ttc_ligne = montant_signe;
+      CAISSE::cumule_tva();
+    }
+  } else {
+    libelle = "Total à règler";
+  }
+  if (txt::val(txt::replace(colonne, " ", "")) == 0) libelle.clear();
+
+  if (valeur != 0 && (txt::trim(libelle).empty() || txt::mid(libelle, 3, 1) == "*")) {
+    interne::message("Entrez un Libellé ?|" + libelle, 129);
+    std::string reponse = g.msg_texte;
+    libelle = CAISSE::nettoie_libelle(reponse);
+  }
+  if (!g.libelle_impose.empty()) {
+    libelle = g.libelle_impose;
+    g.libelle_impose.clear();
+  }
+
+  std::string ligne = txt::pad_right(txt::left(txt::pad_right(libelle, 20), 20) + signe + colonne + " " + code + "   " +
+                                         g.marque_remise_ligne,
+                                     100);
+  ligne = txt::left(ligne, 100);
+  g.marque_remise_ligne.clear();
+  if (txt::trim(ligne) == "-------") ligne = std::string(22, ' ') + "----------";
+  ajoute_ligne_ticket_1_2(ligne + std::string(9, ' ') + g.suffixe_ligne);
+  g.suffixe_ligne.clear();
+
+  if (valeur != 0 && txt::len(code) > 1 && txt::instr(g.codes_reglement + "/#M#", code) > 0) {
+    if (g.option_devise_2 == 0) {
+      const std::string devise = a_droite(formate_montant(valeur * g.taux_devise_2, g.format_montant), 7);
+      ajoute_ligne_ticket_1_2(txt::left(txt::pad_right("**** " + devise + " " + g.devise_2_libelle + " *****", 80), 80));
+    }
+    if (g.total_remises != 0)
+      ajoute_ligne_ticket_1_2("( Total des remises : " + a_droite(formate_montant(g.total_remises, g.format_montant), 7) +
+                              " )");
+  }
+  g.code_famille_ligne.clear();
+}
+
+}  // namespace
+
+void calcule_totaux() { interne::pas("1050", ecrit_totaux); }
+
+}  // namespace vente
+
+// ---- Price of a sold article: free product and ticket discount ----------------------------------
+
+namespace vente {
+
+bool prix_et_remise_par_defaut(VenteEnCours& v) {
+  formcais1& f = ui::the<formcais1>();
+  if (f.prdgratuit.visible()) {
+    f.prdgratuit.set_visible(false);
+    g.fiche_article.prix_vente = 0;
+  }
+  if (txt::mid(g.fiche_note.zone_options, 11, 1) == "1" || g.remise_client == 0) return true;
+
+  const double prix = g.fiche_article.prix_vente;
+  const double q = v.quantite;
+  const double net = txt::val(formate_montant(g.coef_remise * prix, g.format_montant));
+  const double remise = (prix - net) * q;
+  auto colonne9 = [](const std::string& t) { return txt::right(std::string(9, ' ') + t, 9); };
+  v.texte_remise_montant = "(Montant: " + colonne9(formate_montant(prix * q, "0.00")) + " " + g.devise_libelle + ")";
+  v.texte_remise_taux = "(Remise : " + colonne9(formate_montant((1 - g.coef_remise) * 100, "0.00")) + " %)";
+  v.texte_remise_soit = "(Soit   : " + colonne9(formate_montant(-remise, g.format_montant)) + " " + g.devise_libelle + ")";
+  g.total_remises = money::round(g.total_remises + remise, CAISSE::decimales_format(g.format_montant));
+  g.marque_remise_ligne = "#(" + formate_montant(remise, g.format_montant) + "X";
+  g.fiche_article.prix_vente = net;
+  return true;
+}
+
+}  // namespace vente
