@@ -1,6 +1,11 @@
-// `surtick`, the till reports screen, as far as the sales screen needs it now: shown modally, it closes at once. The
-// step of its subsystem builds the screen.
+// `surtick` ("Editions de Caisse"), the till reports screen: the last closure with its age, the
+// report day (five date rows, the last choice kept in parameter 1986), the output (receipt
+// printer or virtual printer) and the X of a day, the period recap and the offered-items recap,
+// printed by the report engine from g.date_etat, g.date_debut_etat, g.date_fin_etat,
+// g.ligne_titre_etat and g.lettres_familles.
 #pragma once
+
+#include <string>
 
 #include "platform/ui/ui.h"
 
@@ -8,6 +13,50 @@ class surtick : public ui::Form {
  public:
   surtick();
 
+  ui::ControlArray<ui::Label> Label1{*this, "Label1"};   // 0: the report day caption
+  ui::ControlArray<ui::Image> Image2{*this, "Image2"};   // 0: the date picture
+  ui::Grid g1{*this, "g1"};                              // the five date rows
+  ui::Label Label3{*this, "Label3"};                     // last-closure panel
+  ui::Shape Shape1{*this, "Shape1"};                     // age mark of the last closure
+  ui::Label Label4{*this, "Label4"};                     // key "yyyymmdd" of the last closure
+  ui::Label Label5{*this, "Label5"};                     // first-closure notice
+  ui::Image Image8{*this, "Image8"};                     // X
+  ui::Image Image7{*this, "Image7"};                     // Z
+  ui::Image Image10{*this, "Image10"};                   // period recap
+  ui::Image Image5{*this, "Image5"};                     // offered items
+  ui::Image Image6{*this, "Image6"};                     // output toggle
+  ui::Label label118{*this, "label118"};                 // "0" printer, "1" screen
+  ui::Label Label6{*this, "Label6"};                     // output caption
+  ui::Image siginter{*this, "siginter"};                 // access-refused sign
+  ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
+  ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
+  ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
+
+  // Opens the date chooser; a day not after today becomes the report day (parameter 1986).
+  void select_bt(int index);
+  // The access-refused sign for 2 seconds, events flowing.
+  void signal_no();
+  // Date row 0 to 4 ("Hier", "Aujourd'hui", "Autre Date", "Dernière Edition", "Prochaine Clôture").
+  void choisit_ligne(int ligne);
+  void bascule_sortie();
+  void edite_x();
+  void edite_recapitulatif();
+  void edite_offerts();
+  void ferme();
+
+  // The earliest day after the closure key and before today with a line among the journal's
+  // last 5001 lines, "dd-mm-yyyy"; "" when none.
+  static std::string prochaine_cloture(const std::string& cle_cloture);
+
  protected:
   void load() override;
+  void form_key_press(int& key_ascii) override;
+
+ private:
+  void affiche_cloture();
+  void regle_date(const std::string& date, const std::string& titre, bool memorise);
+  bool ecran() const { return label118.caption() == "1"; }
+  bool confirme(const std::string& question);
+  void imprime(const std::string& bandeau, void (*rapport)());
+  void recap(bool offerts);
 };
