@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace money {
 
@@ -14,6 +15,12 @@ double round(double amount, int decimals) {
   double r = std::round(s + (s >= 0 ? nudge : -nudge));
   double out = r / p;
   return out == 0.0 ? 0.0 : out;  // no "-0"
+}
+
+std::string text(double amount, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, round(amount, decimals));
+  return buf;
 }
 
 bool same(double a, double b, int decimals) { return round(a, decimals) == round(b, decimals); }

@@ -27,12 +27,7 @@ constexpr int delai_journal_ms = 10000;
 enum class Place { avant, periode, hors };
 
 std::string montant(double v) {
-  const int decimales = decimales_format(g.format_montant);
-  double r = money::round(v, decimales);
-  if (r == 0) r = 0;  // no "-0.00"
-  char b[64];
-  std::snprintf(b, sizeof b, "%.*f", decimales, r);
-  return b;
+  return money::text(v, decimales_format(g.format_montant));
 }
 
 bool ligne_comptee(const enr_journal_ventes& l) {

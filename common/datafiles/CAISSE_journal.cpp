@@ -82,11 +82,7 @@ std::string format_montant(double montant) {
   std::string f = g.format_montant.empty() ? "0.00" : g.format_montant;
   int p = txt::instr(f, ".");
   int decimales = p == 0 ? 0 : txt::len(f) - p;
-  char b[64];
-  std::snprintf(b, sizeof b, "%.*f", decimales, money::round(montant, decimales));
-  std::string s = b;
-  if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);
-  return s;
+  return money::text(montant, decimales);
 }
 
 // The payment list of a "#M#" line: its detail field, or the payment-annex entry it links to.

@@ -45,10 +45,7 @@ bool ouvre_fiches(recfile::File& f, const char* nom, const char* nom_carte_1, en
 std::string formate(double v, std::string_view format) {
   int point = txt::instr(format, ".");
   int decimales = point == 0 ? 0 : txt::len(format) - point;
-  char buf[64];
-  // + 0.0 turns a rounded -0 into 0: no "-0.00".
-  std::snprintf(buf, sizeof buf, "%.*f", decimales, money::round(v, decimales) + 0.0);
-  return buf;
+  return money::text(v, decimales);
 }
 
 std::string valeur_du_code(std::string_view code, bool& connu) {

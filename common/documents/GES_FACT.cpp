@@ -39,13 +39,7 @@ void separateur() { ligne(std::string(32, '-')); }
 bool switch_actif(int n) { return m_switchi::lit_switch(n) != 0; }
 
 // `v` with `decimales` places, rounded as amounts are; never "-0.00".
-std::string fixe(double v, int decimales) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%.*f", decimales, money::round(v, decimales));
-  std::string s = b;
-  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-  return s;
-}
+std::string fixe(double v, int decimales) { return money::text(v, decimales); }
 std::string montant(double v) { return fixe(v, CAISSE::decimales_format(g.format_montant)); }
 // A whole number from a decimal value, a half going to the even number.
 std::string entier(double v) {

@@ -57,13 +57,7 @@ std::string_view LectureBlocs::enregistrement(long n) {
   return std::string_view(bloc_).substr(static_cast<size_t>((n - premier_) * longueur_), static_cast<size_t>(longueur_));
 }
 
-std::string fixe(double x, int decimales) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%.*f", decimales, money::round(x, decimales));
-  std::string s = b;
-  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-  return s;
-}
+std::string fixe(double x, int decimales) { return money::text(x, decimales); }
 
 std::string montant(double x) { return fixe(x, CAISSE::decimales_format(g.format_montant)); }
 

@@ -7,12 +7,7 @@
 #include "common/tillservices/CAISSE_services.h"
 
 std::string formate_montant(double montant, std::string_view format) {
-  int decimales = CAISSE::decimales_format(format);
-  double v = money::round(montant, decimales);
-  if (v == 0) v = 0;  // no "-0.00"
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimales, v);
-  return buf;
+  return money::text(montant, CAISSE::decimales_format(format));
 }
 
 Calculatrice::Calculatrice(std::string format) : format_(std::move(format)) {}

@@ -51,3 +51,10 @@ TEST(Money, RoundsHalfAwayFromZeroOnDecimalValues) {
   EXPECT_FALSE(std::signbit(money::round(-0.001, 2)));
   EXPECT_TRUE(money::same(0.1 + 0.2, 0.3));
 }
+
+TEST(Money, TextHasExactlyTheDecimalsAndNoNegativeZero) {
+  EXPECT_EQ(money::text(2.675, 2), "2.68");
+  EXPECT_EQ(money::text(-0.004, 2), "0.00");
+  EXPECT_EQ(money::text(-12.5, 0), "-13");
+  EXPECT_EQ(money::text(1.5, 3), "1.500");
+}
