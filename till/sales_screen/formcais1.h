@@ -183,6 +183,44 @@ class formcais1 : public ui::Form {
   void affiche_afficheur();
   // --- end of the ticket's life ---
 
+  // --- Ticket-in-progress guard (formcais1_ticket_en_cours.cpp) ---
+  // 0 when the total is 0 and no ticket is open; otherwise shows the refusal and answers -1.
+  int affiche_ticket_en_cours();
+
+  // --- Payment keys, function-bar commands, layout options (formcais1_reglement.cpp,
+  // formcais1_commandes.cpp, formcais1_options.cpp) ---
+  void bt_regl_Click(int index);
+  void Command3D2_Click(int index);
+  void Image3_Click();
+  void Image4_Click();
+  void calcule_rendu_monnaie();
+  void Timer1_reglement();   // the payment branch of Timer1
+  void bt_prog2_Click(int index);
+  void bt_prog_Click(int index);
+
+  // --- Screen actions, quick keys, leaving the till (formcais1_actions.cpp) ---
+  void Timer1_Timer();
+  void met_en_attente();
+  void rappelle_ticket_attente();
+  void lab_no_ticket_Click();
+  void imprime_ticket_sans_reglement();
+  void select_fonction();
+  void quitte_caisse();
+  void bascule_mode_facture();
+  void menu_articles_stock();
+  void ouvre_boite_outils();
+  void lance_sauvegarde();
+  void consulte_x_jour();
+  void ouvre_tiroir();
+  void change_utilisateur();
+  void ouvre_gestion_remises();
+  void chtarif_Click();
+  void appel_carnet_loca();
+  void appel_loca_carn();
+  void appel_loca_rese();
+  void choisit_article_liste();
+  // --- end of the screen actions ---
+
   // Text of the error report of an operation: "Problème (mod" + code + ") : " + the number
   // with a leading blank + " - " + the text.
   static std::string texte_probleme(const std::string& operation, int numero, const std::string& texte);
