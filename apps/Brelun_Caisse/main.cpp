@@ -5,17 +5,25 @@
 // runs the start-up under the headless host (tests, batch checks): every message is written to
 // standard error and answered as Enter would, and the program ends once the sales screen is
 // prepared. Exit status 0 when the sales screen was reached, 1 after a stop.
+//
+// CAISSE_TOUCHES (headless runs only, for whole-program tests) names a text file of keys played
+// on the prepared sales screen before the program ends, one a line: "texte <characters>" types
+// them, "touche <Enter|Esc|Back|F1..F12>" presses a key, "ctrl <key>" the same with Ctrl,
+// "attente <ms>" moves the virtual clock (timers fire), "port <COMn> <device>" maps a serial port
+// to a device path. A shop never sets it: without the headless host it is not read.
 #include <QApplication>
 #include <QTimer>
 
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "common/base/globals.h"
 #include "common/startup/Form1.h"
 #include "common/startup/demarrage.h"
+#include "platform/serial/serial.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt/qt_host.h"
 #include "till/sales_screen/formcais1.h"
@@ -39,16 +47,61 @@ void reponses_sans_ecran(ui::Headless& hote) {
   hote.respond("xtransit", [note](ui::Driver& d) { note(d); d.click("bt_prog", 0); }, -1);
 }
 
+int code_touche(const std::string& nom) {
+  if (nom == "Enter") return ui::vbKeyReturn;
+  if (nom == "Esc") return ui::vbKeyEscape;
+  if (nom == "Back") return ui::vbKeyBack;
+  if (nom.size() >= 2 && nom[0] == 'F') {
+    const int n = std::atoi(nom.c_str() + 1);
+    if (n >= 1 && n <= 12) return ui::vbKeyF1 + n - 1;
+  }
+  return -1;
+}
+
+// Plays the key file on the sales screen; a line it does not know stops the play with status 1.
+bool joue_touches(ui::Headless& hote, const std::string& chemin) {
+  std::ifstream fichier(chemin);
+  if (!fichier) {
+    std::cerr << "[touches] fichier illisible : " << chemin << "\n";
+    return false;
+  }
+  ui::Driver ecran(ui::the<formcais1>());
+  std::string ligne;
+  while (std::getline(fichier, ligne)) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (ligne.empty()) continue;
+    const auto blanc = ligne.find(' ');
+    const std::string verbe = ligne.substr(0, blanc);
+    const std::string reste = blanc == std::string::npos ? "" : ligne.substr(blanc + 1);
+    if (!ui::the<formcais1>().loaded()) break;
+    if (verbe == "texte") {
+      ecran.type(reste);
+    } else if ((verbe == "touche" || verbe == "ctrl") && code_touche(reste) >= 0) {
+      ecran.key(code_touche(reste), verbe == "ctrl" ? ui::vbCtrlMask : 0);
+    } else if (verbe == "attente") {
+      hote.advance(std::atoi(reste.c_str()));
+    } else if (verbe == "port" && reste.find(' ') != std::string::npos) {
+      serial::set_device(reste.substr(0, reste.find(' ')), reste.substr(reste.find(' ') + 1));
+    } else {
+      std::cerr << "[touches] ligne inconnue : " << ligne << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
 int demarre_sans_ecran() {
   ui::Headless hote;
   ui::set_host(&hote);
   reponses_sans_ecran(hote);
   Form1& depart = ui::the<Form1>();
   depart.load_form();
-  const bool pret = !depart.arrete() && ui::the<formcais1>().loaded();
+  bool pret = !depart.arrete() && ui::the<formcais1>().loaded();
+  if (pret) std::cerr << "[formcais1] prête\n";
+  if (const char* touches = std::getenv("CAISSE_TOUCHES"); pret && touches && *touches)
+    pret = joue_touches(hote, touches);
   demarrage::ferme_fichiers();
   ui::set_host(nullptr);
-  if (pret) std::cerr << "[formcais1] prête\n";
   return pret ? 0 : 1;
 }
 

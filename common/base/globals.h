@@ -12,6 +12,8 @@
 #include "common/datafiles/datafile_records.h"
 // Sales journal and extension (common/datafiles): their record buffers.
 #include "common/datafiles/journal_records.h"
+// Multi-mode payment and cards (till/vouchers): the voucher and card record buffer.
+#include "till/vouchers/enr_bon.h"
 
 struct Globals {
   // Folder of the running program (its current folder at start), ending in "/".
@@ -292,6 +294,12 @@ struct Globals {
   long dernier_total_jour = 0;     // line number of the day's last ticket total; 0 when none
   // --- end of day and period reports ---
 
+  // --- Day closure, cash movements (till/day_closure, till/journals) ---
+  int16_t duplicata_z = 0;                // -1 while a duplicate Z prints
+  int32_t type_liste = 0;                 // list of "W_PARAPL.wdo" read or edited (8412: cash texts)
+  std::string cle_recherche_liste;        // "ccc:lll:" + text: the entry the list editor selects
+  // --- end of day closure, cash movements ---
+
   // --- Printer roles (common/printers): the post's printers by name, in the printer list's order ---
   // The printer table: one name per listed printer (as long as the list, however long).
   std::vector<std::string> liste_imprimantes;
@@ -403,6 +411,37 @@ struct Globals {
   int16_t attente_outils = 0;             // -1 until the tools menu opened on a closed day is up
   // --- end of sales screen ---
 
+  // --- Sales screen payment keys, commands and layout options (till/sales_screen) ---
+  int16_t etat_multi_reglement = 0;       // state left by the payment window; 0 before it opens
+  int16_t credit_interdit = 0;            // -1: the payment window hides its credit mode
+  double credit_fidelite = 0;             // loyalty credit offered on this ticket
+  int16_t credit_fidelite_utilise = 0;    // -1 once the loyalty credit was used
+  int16_t badge_utilise = 0;              // -1: the ticket was paid by customer badge
+  double solde_compte_client = 0;         // account balance read for the badge payment
+  std::string regles_fidelite = "4:010:0:5";  // parameter 43: family, base flag, percentage
+  // Barcode prefixes read back at the till (parameters 1982, 1983, 1984, 1985, 1992).
+  std::string prefixe_cb_commande = "2020";
+  std::string prefixe_cb_2040 = "2040";
+  std::string prefixe_cb_pressing = "203";
+  std::string prefixe_cb_2050 = "2050";
+  std::string prefixe_cb_2060 = "2060";
+  int16_t vente_en_attente_rapide = 0;    // switch 121
+  int16_t delai_imprimante = 0;           // switch 126
+  int16_t mode_planning_resto = 0;        // switch 73
+  int16_t coupure_inactive = 0;
+  std::string libelle_facture = "Facture";  // parameter 83, 7 characters
+  int32_t couleur_fond_caisse = 0xFFFFFF;   // parameter 1906
+  std::string prefixe_macro_touche;       // parameter 1965 with switch 168; "" = none
+  int16_t ticket_papier_devant = 0;       // switch 123
+  std::string liste_tables_plan;          // "001|002|..." tables of the plan file
+  int16_t multi_utilisateur = 0;          // -1: the multi-user features are present
+  int16_t nb_multi_utilisateurs = 0;      // users of the quick multi-user panel; 0 = mode off
+  int16_t decalage_page_touches = 0;      // 0 or 24: quick-key page shown with switch 208
+  std::string date_du_jour_2;             // caption of Label1 at loading
+  std::string liste_tarifs;               // "#" + 11-character name + colour on 9 digits + ":" ...
+  std::string tarif_courant;              // current price level name
+  // --- end of sales screen payment keys, commands and layout options ---
+
   // --- Sale entry (till/sale_entry): the article sold, its line, prices and discounts ---
   // (g.ligne_papier, g.remise_client, g.total_remises and g.mode_vente_rapide are with payment.)
   int32_t rang_article = -1;              // article to sell: record rang_article + 1
@@ -470,7 +509,39 @@ struct Globals {
   std::string nouveau_total_points;
   int32_t derniere_ligne_journal = 0;
   std::string texte_afficheur;            // the large amount, 9 characters
+  // Text receipt (till/payment): delivery lines of an order, each ended by "|"; cleared once
+  // printed.
+  std::string bloc_livraison;
   // --- end of payment and ticket validation ---
+
+  // --- Multi-mode payment window, payment cards, vouchers (till/payment, till/vouchers) ---
+  std::string demande_ticket_resto;       // "#TIR#": the payment window opens on meal vouchers
+  int16_t reglement_credit_en_cours = 0;  // -1 while a credit-settlement ticket is paid
+  std::string choix_trop_percu;           // excess choice: "", "ES", "TP" or "AV"
+  // Voucher and card buffer of "w_bkd154.wdo"; bon.solde is the current card's balance.
+  enr_bon bon;
+  int32_t nb_bons = 0;                    // count read from the header at opening
+  double valeur_travail = 0;              // work number handed to a chooser (customer of `cpcli`)
+  // --- end of multi-mode payment ---
+
+  // --- Screen actions and quick keys (till/sales_screen actions, till/sale_entry quick keys) ---
+  // (page offset, macro prefix, tariffs, multi-user and pass-card modes are with the payment keys.)
+  int16_t derniere_touche_famille = 0;    // index + 1 of the family button pressed last
+  std::string touches_clients;            // one "1"/"0" per family key: a customer key
+  std::string codes_touches_clients;      // 15-character customer category of each family key
+  int32_t rang_article_choisi = 0;        // article list answer; above 1000000 a consignment item
+  std::string lettre_liste_articles;      // family letter the article list opens on; "" = all
+  std::string reponse_location;           // "#RRC#RECUPRS#": load the chosen rental ticket
+  int32_t rang_fiche_article = 0;         // article whose booking is prepared (record index + 1)
+  std::string carte_passe_ticket;         // pass card shown on the ticket; "" = none
+  int16_t appel_menu_articles = 0;        // -1: the module dispatcher skips its own right check
+  std::string date_ticket_reimpression;   // ticket date chosen for a reprint; "" = the last ticket
+  // --- end of screen actions and quick keys ---
+
+  // --- Sales-screen companions (till/sales_companions): the special-barcode table ---
+  std::array<std::string, 501> codes_speciaux;  // entries 1 to nb_codes_speciaux, 40 characters
+  int nb_codes_speciaux = 0;
+  // --- end of sales-screen companions ---
 };
 
 extern Globals g;

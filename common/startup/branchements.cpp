@@ -13,6 +13,7 @@
 #include "common/printers/gesimpr.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/demarrage.h"
 #include "common/startup/sell_version.h"
@@ -20,7 +21,14 @@
 #include "common/users/codes.h"
 #include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
+#include "till/article_catalogue/modiutarffi.h"
 #include "till/maintenance/bbignote.h"
+#include "till/sale_entry/gesnote.h"
+#include "till/sale_entry/saipas.h"
+#include "till/sale_entry/saisinot99.h"
+#include "common/users/ch_utils.h"
+#include "till/payment/reglement.h"
+#include "till/sales_screen/formcais1.h"
 
 namespace demarrage {
 
@@ -48,6 +56,7 @@ void branche_services() {
     bbignote::ecrit_edition(n, memo);
   };
   s.ouvre_touches_famille = [] { CAISSE::ouvre_touches_famille(); };
+  s.charge_tarifs_speciaux = [] { modiutarffi::charge_tarifs_speciaux(CAIS_INI::lit_parametre(207)); };
   s.ouvre_clients = [] { GES_CLI::ouvre_clients(); };
   s.ouvre_messages_clients = [] { bbignote::ouvre_messages_clients(); };
   s.nom_programme = [] { return g.textes_edition[sell_version::indice_texte(g.indice_edition, 1)]; };
@@ -68,6 +77,13 @@ void branche_services() {
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
   Modclclry::regle_avertissement([](const std::string& texte) { message(0, texte); });
+  // Ticket notes (sale entry): written at validation, edited from the function bar; the code
+  // keypad for the operator chooser.
+  reglement::suites().lit_ecrit_note = gesnote::lit_ecrit_note;
+  formcais1::voisins().saisie_note_99 = [] { ui::the<saisinot99>().show_modal(); };
+  ch_utils::saisie_code = saipas::demande_code;
+  // The change due after a cash payment: the sales screen's payment keys.
+  reglement::suites().calcule_rendu_monnaie = [] { ui::the<formcais1>().calcule_rendu_monnaie(); };
 }
 
 }  // namespace demarrage

@@ -200,6 +200,7 @@ TEST_F(Vente, LargeOrSensitiveSalesAreConfirmed) {
 
   messages.clear();
   reponse = [](ui::Driver& d) { d.click("bt_prog", 6); };  // "Oui"
+  host->respond("clav_num", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });  // its price: none
   scanne("XGRATUIT");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(f.ticket.list_count(), 2);

@@ -31,6 +31,8 @@ void ecrit_rangee(long n, const std::string& rangee, const std::string& image = 
 TEST_F(EcranVente, FirstLoadShowsAnEmptyTicketAndPreparesOnce) {
   CAIS_INI::ecrit_parametre(3013, "500");
   CAIS_INI::ecrit_parametre(3024, "9");
+  m_switchi::ecrit_switch(131, 1);  // a shop without the restaurant buttons on the first bar
+  m_switchi::sauve_switchs();
   ouvre();
   messages.clear();
   EXPECT_TRUE(f.loaded() && f.visible());

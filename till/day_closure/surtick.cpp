@@ -105,13 +105,15 @@ surtick::surtick() : Form("surtick") {
   Image10.on_click = [this] { edite_recapitulatif(); };
   Image5.on_click = [this] { edite_offerts(); };
   Image6.on_click = [this] { bascule_sortie(); };
-  // The Z and the float adjustment belong to the closure itself, built on this screen later.
+  Image7.on_click = [this] { Image7_Click(); };
   auto bouton = [this](int i) {
     if (i == 0) {
       ferme();
     } else if (i == 1) {
       g.texte_travail = "997";
       ui::the<infotxt>().show_modal();
+    } else if (i == 2) {
+      valide_ajuste();
     }
   };
   bt_prog.on_click = bouton;

@@ -2,7 +2,7 @@
 // report day (five date rows, the last choice kept in parameter 1986), the output (receipt
 // printer or virtual printer) and the X of a day, the period recap and the offered-items recap,
 // printed by the report engine from g.date_etat, g.date_debut_etat, g.date_fin_etat,
-// g.ligne_titre_etat and g.lettres_familles.
+// g.ligne_titre_etat and g.lettres_familles; and the Z that closes the day (surtick_cloture.cpp).
 #pragma once
 
 #include <string>
@@ -44,6 +44,12 @@ class surtick : public ui::Form {
   void edite_offerts();
   void ferme();
 
+  // The Z with the closure of the report day (a duplicate when the day is closed already), the
+  // blind closure (right 21) and the float adjustment of a folder never closed by this version.
+  void Image7_Click();
+  void cloture_aveugle();
+  void valide_ajuste();
+
   // The earliest day after the closure key and before today with a line among the journal's
   // last 5001 lines, "dd-mm-yyyy"; "" when none.
   static std::string prochaine_cloture(const std::string& cle_cloture);
@@ -59,4 +65,9 @@ class surtick : public ui::Form {
   bool confirme(const std::string& question);
   void imprime(const std::string& bandeau, void (*rapport)());
   void recap(bool offerts);
+  void informe(const std::string& texte, int icone = 0);
+  // The Z under its banner, then the closure records of `marque` (none for a duplicate); false
+  // when the closure check failed and the till was handed to the launcher.
+  bool imprime_z(const std::string& marque, bool copie_texte);
+  void fin_par_lanceur();
 };

@@ -1,8 +1,130 @@
 #include "till/held_tickets/secoupure.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+
 namespace secoupure {
 
-void ajoute_ligne_coupure(const std::string&, const std::string&, const std::string&) {}
-void marque_ticket_coupure(const std::string&, const std::string&) {}
+namespace {
+
+recfile::File journal;
+
+const std::string crlf = "\r\n";
+
+bool journal_existe() {
+  struct stat st;
+  return ::stat(chemin_journal().c_str(), &st) == 0;
+}
+
+// Record 1 with `compte` in its first 5 characters and CR LF at its end; its other bytes stay.
+void ecrit_entete(recfile::File& f, const std::string& compte) {
+  std::string entete = f.count() >= 1 ? f.read(1) : std::string(enr_coupure::size, ' ');
+  entete.replace(0, 5, txt::pad_right(compte, 5));
+  entete.replace(enr_coupure::size - 2, 2, crlf);
+  if (!f.write(1, entete)) throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + f.error());
+}
+
+}  // namespace
+
+std::string chemin_journal() { return recfile::resolve(fichier_programme(nom_journal)); }
+
+recfile::File& ouvre_journal_coupure() {
+  journal.close();
+  journal.open(chemin_journal(), enr_coupure::size);
+  return journal;
+}
+
+void ferme_journal_coupure() { journal.close(); }
+
+long nombre_entrees(const recfile::File& f) {
+  const long n = static_cast<long>(txt::val(recfile::get_text(f.read(1), 0, 5)));
+  return n < 0 ? 0 : n;
+}
+
+std::string numero_coupure(int32_t numero) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%05d", static_cast<int>(numero));
+  return b;
+}
+
+void ajoute_ligne_coupure(const std::string& numero, const std::string& type, const std::string& texte) {
+  if (g.suspend_coupure == 1) return;
+  recfile::File* f = &ouvre_journal_coupure();
+  if (!f->is_open()) throw std::runtime_error("Ouverture impossible du journal de coupure : " + f->error());
+  long n = nombre_entrees(*f) + 1;
+  if (n > entrees_max) {
+    compacte_journal_coupure();
+    f = &ouvre_journal_coupure();
+    n = nombre_entrees(*f) + 1;
+    if (n > entrees_max) {
+      ferme_journal_coupure();
+      throw std::runtime_error("Le journal de coupure est plein, la ligne n'y est pas enregistrée !");
+    }
+  }
+  enr_coupure e;
+  e.ticket = numero;
+  e.type = type;
+  e.etat = " ";
+  e.texte = texte;
+  e.fin = crlf;
+  // The entry first: a count never announces a record that is not written.
+  if (!e.write(*f, n + 1)) {
+    const std::string erreur = f->error();
+    ferme_journal_coupure();
+    throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + erreur);
+  }
+  ecrit_entete(*f, numero_coupure(static_cast<int32_t>(n)));
+  ferme_journal_coupure();
+}
+
+void marque_ticket_coupure(const std::string& numero, const std::string& etat) {
+  if (!journal_existe()) return;
+  recfile::File& f = ouvre_journal_coupure();
+  if (!f.is_open()) throw std::runtime_error("Ouverture impossible du journal de coupure : " + f.error());
+  const long n = nombre_entrees(f);
+  for (long r = 2; r <= n + 1; ++r) {
+    enr_coupure e = enr_coupure::read(f, r);
+    if (e.ticket != numero) continue;
+    e.etat = etat;
+    if (!e.write(f, r)) {
+      const std::string erreur = f.error();
+      ferme_journal_coupure();
+      throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + erreur);
+    }
+  }
+  ferme_journal_coupure();
+}
+
+void compacte_journal_coupure() {
+  if (!journal_existe()) return;
+  recfile::File& f = ouvre_journal_coupure();
+  if (!f.is_open()) return;
+  const long n = nombre_entrees(f);
+  long gardees = 0;
+  for (long r = 2; r <= n + 1; ++r) {
+    const std::string octets = f.read(r);
+    if (enr_coupure::decode(octets).etat == "V") continue;
+    ++gardees;
+    if (gardees + 1 != r) f.write(gardees + 1, octets);
+  }
+  for (long r = gardees + 2; r <= n + 1; ++r) {
+    std::string octets = f.read(r);
+    octets.replace(0, 5, "-----");
+    f.write(r, octets);
+  }
+  try {
+    ecrit_entete(f, std::to_string(gardees));
+  } catch (const std::exception&) {
+  }
+  ferme_journal_coupure();
+}
+
+void marque_attente(int32_t numero) { marque_ticket_coupure(numero_coupure(numero), "A"); }
+void marque_rappel(int32_t numero) { marque_ticket_coupure(numero_coupure(numero), " "); }
 
 }  // namespace secoupure

@@ -1,17 +1,62 @@
-// Unit secoupure: the power-cut journal "W_seco99se.wdo" of the post, which follows each ticket
-// so that a ticket cut short can be rebuilt. Stand-in: the two entries the ticket's numbering
-// and validation call; they write nothing until the power-cut journal's step fills them in.
+// Unit secoupure: the power-cut journal "W_seco99se.wdo" of the post's program folder, one
+// header entry ("E") and one entry per line ("L") of each ticket, so that a ticket cut short can
+// be rebuilt at the next opening of the sales screen. Each entry carries its ticket's status:
+// " " open, "A" held, "V" validated. Record 1 holds the number of entries in its first 5
+// characters; entries lie in records 2 to n + 1.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "common/base/rec.h"
+
+struct enr_coupure : rec::Record<enr_coupure, 256> {
+  std::string ticket;  // "00042"; "-----" once freed by the compaction
+  std::string type;    // "E" header, "L" line
+  std::string etat;    // " " open, "A" held, "V" validated
+  std::string texte;   // cut at 220 characters
+  std::string reserve; // blanks
+  std::string fin;     // CR LF
+  static constexpr auto layout() {
+    using R = enr_coupure;
+    return rec::layout(rec::text(&R::ticket, 5), rec::text(&R::type, 1), rec::text(&R::etat, 1),
+                       rec::text(&R::texte, 220), rec::text(&R::reserve, 27), rec::raw(&R::fin, 2));
+  }
+};
+static_assert(enr_coupure::layout().size() == 256);
 
 namespace secoupure {
 
-// Appends an entry of kind `type` ("E" header, "L" line) for the ticket `numero` ("00000").
-// Stand-in: writes nothing.
+inline constexpr const char* nom_journal = "W_seco99se.wdo";
+// A 5-digit count: an append that would pass it compacts the journal first.
+inline constexpr long entrees_max = 99999;
+
+// The journal's path in the program folder (an existing file under another case is found).
+std::string chemin_journal();
+// Closes and reopens the journal (created when absent); the open file stays in the unit.
+recfile::File& ouvre_journal_coupure();
+// Closes the journal.
+void ferme_journal_coupure();
+// The number of entries that record 1 announces (its first 5 characters read as a number).
+long nombre_entrees(const recfile::File& journal);
+
+// The ticket number as the journal writes it: "00042".
+std::string numero_coupure(int32_t numero);
+
+// Appends an entry of kind `type` ("E" header, "L" line) for the ticket `numero` ("00000"),
+// status " ", text cut at 220 characters. Nothing while g.suspend_coupure is 1. Throws
+// std::runtime_error (French text) when the journal cannot be written.
 void ajoute_ligne_coupure(const std::string& numero, const std::string& type, const std::string& texte);
 // Sets `etat` ("A" held, " " back in progress, "V" validated) on every entry of the ticket.
-// Stand-in: writes nothing.
+// A ticket without entries, or no journal at all, leaves the file as it was.
 void marque_ticket_coupure(const std::string& numero, const std::string& etat);
+// Moves the entries of open and held tickets to the front, in their order, marks the freed
+// records "-----" and writes the new count without leading zeros. The file keeps its size.
+// Errors are passed over: it runs when the sales screen is left for good.
+void compacte_journal_coupure();
+
+// The marks of a ticket's life, for the hold and recall actions of the sales screen.
+void marque_attente(int32_t numero);  // "A": the ticket is put on hold (also on a table)
+void marque_rappel(int32_t numero);   // " ": a held or table ticket is back on the screen
 
 }  // namespace secoupure

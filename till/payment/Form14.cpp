@@ -1,7 +1,256 @@
 #include "till/payment/Form14.h"
 
+#include <cmath>
+#include <exception>
+
+#include "common/base/globals.h"
+#include "common/base/money.h"
+#include "common/base/text.h"
+#include "common/framework/bouton_prog.h"
+#include "common/framework/form97.h"
+#include "common/framework/gesecra.h"
+#include "common/framework/images.h"
+#include "common/keypads/pave_tactile.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "till/sales_screen/formcais1.h"
+
 namespace rendu {
 
-void montre_Form14() {}
+void montre_Form14() { ui::the<Form14>().show_modal(); }
+
+std::array<int, 11> decompose(double difference) {
+  std::array<int, 11> n{};
+  double d = money::round(std::fabs(difference), 2);
+  if (d > 1000) return n;
+  for (size_t i = 0; i < coupures.size() && d > 0; ++i)
+    while (d >= coupures[i] - 1e-9) {
+      d = money::round(d - coupures[i], 2);
+      ++n[i];
+    }
+  return n;
+}
 
 }  // namespace rendu
+
+namespace {
+
+using ui::ControlDef;
+using ui::Kind;
+
+// Keys by place, switch 10 off: 1-2-3 sign / 4-5-6 blank / 7-8-9 "*" / "Effacer Tout" 0 "." "C".
+constexpr pave_tactile::Disposition touches = {{
+    {1, "1"}, {2, "2"}, {3, "3"}, {15, " "},  //
+    {4, "4"}, {5, "5"}, {6, "6"}, {13, " "},  //
+    {7, "7"}, {8, "8"}, {9, "9"}, {14, "*"},  //
+    {10, "Effacer Tout"}, {0, "0"}, {11, "."}, {12, "C"},
+}};
+
+constexpr ui::Style montant() {
+  ui::Style s;
+  s.alignment = 1;  // right
+  s.border_style = 1;
+  return s;
+}
+
+constexpr ui::FontDef gros = {"Arial", 20, true};
+constexpr ui::FontDef moyen = {"Arial", 14, true};
+
+constexpr std::array<ControlDef, 27> ecran = {{
+    {"Label1", 0, Kind::label, 360, 240, 10500, 600,
+     "Entrez la somme versée par le client pour effectuer le calcul du rendu de monnaie et appuyez sur (Entrée) ou Validez",
+     {"Arial", 10, true}},
+    {"Label2", 0, Kind::label, 2700, 960, 3000, 420, "Eur", moyen},
+    {"Label2", 1, Kind::label, 5880, 960, 3000, 420, "Frs", moyen},
+    {"Label3", 0, Kind::label, 360, 1500, 2250, 600, " Somme due", moyen},
+    {"Label3", 1, Kind::label, 360, 2280, 2250, 600, " Règlement", moyen},
+    {"Label3", 2, Kind::label, 360, 3060, 2250, 600, " Rendu", moyen},
+    {"Text2", 0, Kind::text_box, 2700, 1500, 3000, 600, "0.00", gros, "", montant()},
+    {"Text2", 1, Kind::text_box, 5880, 1500, 3000, 600, "0.00", gros, "", montant()},
+    {"Text4", 0, Kind::text_box, 2700, 2280, 3000, 600, "", gros, "", montant()},
+    {"Text4", 1, Kind::text_box, 5880, 2280, 3000, 600, "", gros, "", montant()},
+    {"Text6", 0, Kind::text_box, 2700, 3060, 3000, 600, "0.00", gros, "", montant()},
+    {"Text6", 1, Kind::text_box, 5880, 3060, 3000, 600, "0.00", gros, "", montant()},
+    {"g1", 0, Kind::grid, 11400, 960, 3600, 8250},
+    {"Image1", 0, Kind::image, 11400, 9300, 3600, 1200},
+    {"Timer1", 0, Kind::timer, 0, 0, 0, 0},
+    {"bt_prog", 0, Kind::image, 9300, 8700, 1095, 1095},
+    {"im_prog", 0, Kind::image, 9600, 8790, 495, 495},
+    {"li_prog", 0, Kind::label, 9330, 9390, 1035, 255, "Valider", {"Arial", 9.75, true}},
+}};
+
+constexpr auto pave = pave_tactile::controles_habillables(2700, 4140, touches);
+
+constexpr auto table = [] {
+  std::array<ControlDef, 8 + 18 + pave.size()> t{};
+  size_t i = 0;
+  for (int k = 0; k < 8; ++k) t[i++] = {"ccb", k, Kind::image, 0, 0, 180, 180};
+  for (size_t k = 0; k < 18; ++k) t[i++] = ecran[k];
+  for (const auto& d : pave) t[i++] = d;
+  return t;
+}();
+
+constexpr const char* libelles[11] = {"20 Euros",   "10 Euros",    "5 Euros",     "2 Euros",
+                                      "1 Euro",     "50 Centimes", "20 Centimes", "10 Centimes",
+                                      "5 Centimes", "2 Centimes",  "1 Centime"};
+
+std::string formate(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
+double valeur(const ui::TextBox& t) { return txt::val(t.text()); }
+
+// A handler's conversion or display failure is passed over; the window goes on.
+template <class F>
+void sans_echec(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+Form14::Form14() : ui::Form("Form14") {}
+
+void Form14::load() {
+  set_caption("Rendu de Monnaie");
+  const bool euro = g.devise_libelle == "€";
+  move(left(), top(), euro ? 15360 : 11310, 11070);
+  set_key_preview(true);
+  apply(table);
+  actif_ = 0;
+  calme_ms_ = 0;
+  sans_echec([&] {
+    if (euro) Image1.set_picture(images::charge_image("kq_img_032.gif"));
+  });
+  sans_echec([&] { gesecra::place_cadre_fin(*this); });
+  sans_echec([&] { gesecra::centre_premier_plan(*this); });
+  sans_echec([&] { gesecra::applique_couleurs(*this); });
+  sans_echec([&] { pave_tactile::habille_pave(*this); });
+  sans_echec([&] { bouton_prog::affiche_bouton_prog(*this, "000:124:Valider"); });
+
+  // Currency columns.
+  sans_echec([&] {
+    const std::string p36 = txt::trim(CAIS_INI::lit_parametre(36));
+    const std::string p38 = txt::trim(CAIS_INI::lit_parametre(38));
+    Label2[0].set_caption(p36.empty() ? "Eur" : p36);
+    Label2[1].set_caption(p38.empty() ? "Frs" : p38);
+  });
+  const bool deux_devises = g.option_devise_2 == 0;
+  for (ui::Control* c : {static_cast<ui::Control*>(&Label2[1]), static_cast<ui::Control*>(&Text2[1]),
+                         static_cast<ui::Control*>(&Text4[1]), static_cast<ui::Control*>(&Text6[1])})
+    c->set_visible(deux_devises);
+
+  // The sum due as the sales screen shows it.
+  const double du = txt::val(ui::the<formcais1>().ppu2.caption());
+  Text2[0].set_text(formate(du));
+  Text6[0].set_text(formate(du));
+  Text2[1].set_text(formate(du * g.taux_devise_2));
+  Text6[1].set_text(formate(du * g.taux_devise_2));
+  Text4[0].set_text("");
+  Text4[1].set_text("");
+
+  // The grid of notes and coins.
+  g1.set_fixed_rows(0);
+  g1.set_fixed_cols(0);
+  g1.set_rows(11);
+  g1.set_cols(2);
+  g1.set_col_width(0, 675);
+  g1.set_col_width(1, g1.width() - 675);
+  for (int r = 0; r < 11; ++r) {
+    g1.set_text_matrix(r, 0, "");
+    g1.set_cell_font(r, 0, ui::Font{"Arial", 16, true, false, false});
+    g1.set_cell_alignment(r, 0, 4);
+    g1.set_text_matrix(r, 1, std::string(r < 3 ? "Billet(s) de" : "Pièce(s) de") + "\r\n" + libelles[r]);
+    g1.set_cell_font(r, 1, ui::Font{"Arial", 10, false, false, false});
+    g1.set_cell_alignment(r, 1, 4);
+  }
+
+  Label17.on_click = [this](int i) { touche(i); };
+  ifondc.on_click = [this](int i) { touche(i); };
+  Text4.on_got_focus = [this](int i) { active(i); };
+  Text4.on_click = [this](int i) {
+    active(i);
+    Text4[i].set_back_colour(12640511);
+    Text4[1 - i].set_back_colour(ui::rgb(255, 255, 255));
+  };
+  Text4.on_change = [this](int) { calme_ms_ = ui::host().now_ms() + 500; };
+  Text4.on_key_up = [this](int, int&, int) { recalcule(); };
+  bt_prog.on_click = [this](int i) {
+    if (i == 0) valide();
+  };
+  li_prog.on_click = bt_prog.on_click;
+  Timer1.on_timer = [this] { Timer1_Timer(); };
+
+  recalcule();
+  Timer1.set_interval(1000);
+}
+
+void Form14::active(int i) { actif_ = i == 1 ? 1 : 0; }
+
+void Form14::touche(int index) {
+  std::string t = Text4[actif_].text();
+  sans_echec([&] {
+    if (index >= 0 && index <= 9) t += static_cast<char>('0' + index);
+    else if (index == 11) t += ".";
+    else if (index == 12) t = txt::left(t, std::max(0, txt::len(t) - 1));
+    else if (index == 15) t = txt::instr(t, "-") == 0 ? "-" + t : txt::mid(t, 2);
+    else if (index == 10) t.clear();
+  });
+  sans_echec([&] { Text4[actif_].set_text(t); });
+  recalcule();
+}
+
+void Form14::recalcule() {
+  sans_echec([&] {
+    const std::string saisi = Text4[actif_].text();
+    if (!txt::trim(saisi).empty() && txt::val(saisi) == 0) return;
+    const double taux = g.taux_devise_2;
+    if (actif_ == 0) {
+      const double reste = valeur(Text2[0]) - valeur(Text4[0]);
+      Text6[0].set_text(formate(reste));
+      Text4[1].set_text(formate(valeur(Text4[0]) * taux));
+      Text6[1].set_text(formate(reste * taux));
+    } else {
+      const double reste = valeur(Text2[1]) - valeur(Text4[1]);
+      Text6[1].set_text(formate(reste));
+      Text4[0].set_text(taux != 0 ? formate(valeur(Text4[1]) / taux) : "");
+      Text6[0].set_text(taux != 0 ? formate(reste / taux) : formate(valeur(Text2[0])));
+    }
+    for (int i = 0; i < 2; ++i)
+      if (valeur(Text4[i]) == 0) Text4[i].set_text("");
+    const double d = valeur(Text6[0]);
+    Label3[2].set_caption(d > 0 ? " Reste Dû" : d == 0 ? " Soldé" : " A rendre");
+  });
+}
+
+void Form14::Timer1_Timer() {
+  sans_echec([&] {
+    const double d = std::fabs(valeur(Text6[0]));
+    if (d > 1000) {
+      for (int r = 0; r < 11; ++r) g1.set_text_matrix(r, 0, "");
+      return;
+    }
+    if (ui::host().now_ms() < calme_ms_) return;
+    const std::array<int, 11> n = rendu::decompose(d);
+    for (int r = 0; r < 11; ++r) g1.set_text_matrix(r, 0, n[static_cast<size_t>(r)] ? std::to_string(n[static_cast<size_t>(r)]) : "");
+  });
+}
+
+void Form14::valide() {
+  if (valeur(Text2[0]) > valeur(Text4[0])) {
+    g.msg_reponse = 4;
+    g.msg_texte = "ON|La somme saisie est inférieure au montant du, confirmez ?";
+    ui::the<form97>().show_modal();
+    if (g.msg_reponse != 6) return;
+  }
+  g.montant_du = valeur(Text2[0]);
+  g.montant_remis = valeur(Text4[0]);
+  Timer1.set_interval(0);
+  unload();
+}
+
+void Form14::form_key_press(int& key_ascii) {
+  if (key_ascii == ui::vbKeyReturn || key_ascii == ui::vbKeyEscape) {
+    key_ascii = 0;
+    valide();
+  }
+}

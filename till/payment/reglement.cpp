@@ -3,11 +3,15 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/bouton_prog.h"
+#include "common/base/dates.h"
+#include "common/stores/CAIS_INI.h"
+#include "till/look_and_setup/bbignote_commandes.h"
 #include "common/framework/ligne_commande.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"
 #include "platform/sys/sys.h"
 #include "till/graphic_printing/ticketgraf.h"
+#include "till/payment/paiement_carte.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace reglement {
@@ -16,9 +20,9 @@ Suites& suites() {
   static Suites s{
       [] {},                                   // change due: the payment keys' step
       [] {},                                   // gescred: the credit is taken as confirmed
-      [] {},                                   // multi_regl
-      [] {},
-      [] {},                                   // text receipt: the receipt step
+      paiement_carte::montre_multi_regl,
+      paiement_carte::apres_multi_regl,
+      [] { ui::the<formcais1>().imprime_ticket_generic(); },
       [] { ticketgraf::imprime_ticket_graphique(); },
       [] {},                                   // loyalty: its own step
       [] {},
@@ -33,25 +37,92 @@ Suites& suites() {
   return s;
 }
 
+namespace {
+
+// Runs one step of a bar; a failing step is passed over and the next one runs.
+template <class F>
+void pas_barre(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+// Draws one key from its row after loading its record of the programmable-command table.
+void dessine_touche_reglement(formcais1& f, int enregistrement, const std::string& rangee) {
+  recfile::File& table = bbignote::commandes_programmables();
+  g.fiche_touche = enregistrement < table.count() + 1 ? enr_article::read(table, enregistrement) : enr_article{};
+  bouton_prog::affiche_touche_fonction(f, txt::rtrim(rangee));
+}
+
+}  // namespace
+
 void affiche_boutons_reglements() {
-  const bool ticket_resto = m_switchi::lit_switch(3) == 1;
-  const ligne_commande lignes[] = {
-      {"110", "Carte", "F1", "", "/FCREGCA0/", "Règlement par carte"},
-      {ticket_resto ? "117" : "112", ticket_resto ? "Ticket Resto" : "Chèque", "F2", "", "/FCREGCA1/", ""},
-      {"115", "Espèces", "F3", "", "/FCREGCA2/", ""},
-      {"114", "Autres règlem.", "F4", "", "/FCREGCA3/", ""},
-  };
   formcais1& f = ui::the<formcais1>();
-  g.fiche_touche = enr_article{};  // no picture of their own
-  for (int k = 0; k < 4; ++k)
-    bouton_prog::affiche_touche_fonction(f, std::to_string(110 + k) + ":" + txt::trim(lignes[k].texte()));
+  pas_barre([] { bbignote::ouvre_commandes_programmables(); });
+  const bool ticket_resto = m_switchi::lit_switch(3) == 1;
   g.codes_touches_reglement = ticket_resto ? "CB :TIR:ESP:" : "CB :CHQ:ESP:";
+  if (m_switchi::lit_switch(125) != 0) {
+    for (int k = 1; k <= 3; ++k)
+      pas_barre([&] {
+        const std::string p = txt::pad_right(CAIS_INI::lit_parametre(669 + 2 * k), 20);
+        const std::string c = txt::pad_right(CAIS_INI::lit_parametre(670 + 2 * k), 20);
+        g.codes_touches_reglement =
+            txt::left(g.codes_touches_reglement, 4 * (k - 1)) + txt::left(p, 3) + txt::mid(g.codes_touches_reglement, 4 * k);
+        const std::string touche = "F" + std::to_string(k);
+        std::string rangee = std::to_string(109 + k) + ":" + txt::mid(p, 5, 3) + ":" + std::string(20, ' ') + ":" +
+                             txt::pad_right(touche, 5) + ":     :/FCREGCA" + std::to_string(k - 1) + "/  :" +
+                             std::string(40, ' ');
+        rangee = txt::left(rangee, 8) + txt::left(c, 20) + txt::mid(rangee, 29, 26) + txt::pad_right(c, 30);
+        dessine_touche_reglement(f, 109 + k, rangee);
+      });
+  } else {
+    pas_barre([&] { dessine_touche_reglement(f, 110, "110:110:Carte               :F1   :     :/FCREGCA0/  :Règlement par carte"); });
+    pas_barre([&] {
+      dessine_touche_reglement(f, 111, ticket_resto
+                                           ? "111:117:Ticket Resto        :F2   :     :/FCREGCA1/  :Ticket restaurant"
+                                           : "111:112:Chèque              :F2   :     :/FCREGCA1/  :Règlement par chèque");
+    });
+    pas_barre([&] { dessine_touche_reglement(f, 112, "112:115:Espèces             :F3   :     :/FCREGCA2/  :Règlement espèces"); });
+  }
+  pas_barre([&] { dessine_touche_reglement(f, 113, "113:114:Autres règlem.      :F4   :     :/FCREGCA3/  :Autres règlements"); });
   g.mode_commande = 0;
+  pas_barre([&] {
+    const dates::DateTime maintenant = dates::now();
+    f.Label1.set_caption(dates::format(maintenant.date));
+    f.Label1date.set_caption("Heure: " + txt::left(dates::hour_minute(maintenant), 5));
+  });
+  bbignote::ferme_commandes_programmables();
+  g.fiche_touche = enr_article{};
+}
+
+void affiche_boutons_reglem_commande() {
+  formcais1& f = ui::the<formcais1>();
+  bbignote::ouvre_commandes_programmables();
+  dessine_touche_reglement(f, 118, "110:067:Valide Saisie       :Ctrl+:F1   :/FCREGCA0/  :Valide commande");
+  dessine_touche_reglement(f, 119, "111:068:Annule Saisie       :Ctrl+:F2   :/FCREGCA1/  :Annule commande");
+  bouton_prog::cache_touche_fonction(f, "112");
+  bouton_prog::cache_touche_fonction(f, "113");
+  const long compteur = static_cast<long>(txt::val(CAIS_INI::lit_parametre(660))) + 1;
+  CAIS_INI::ecrit_parametre(660, std::to_string(compteur));
+  f.Label1.set_caption(txt::pad_right("Saisie de Commande", 39) + std::to_string(compteur));
+  g.mode_commande = -1;
+  bbignote::ferme_commandes_programmables();
+  g.fiche_touche = enr_article{};
 }
 
 void Form_KeyDown(int& key_code, int shift) {
-  (void)key_code;
-  (void)shift;
+  // F1 to F6 alone are the payment commands 0 to 5; Ctrl+F2 is the bar's second key.
+  const int f = key_code - ui::vbKeyF1;
+  if (f < 0 || f > 5) return;
+  formcais1& ecran = ui::the<formcais1>();
+  if ((shift & (ui::vbCtrlMask | ui::vbAltMask)) == 0) {
+    key_code = 0;
+    ecran.Command3D2_Click(f);
+  } else if (shift == ui::vbCtrlMask && f == 1) {
+    key_code = 0;
+    ecran.bt_regl_Click(1);
+  }
 }
 
 void Form_KeyPress(int& key_ascii) {

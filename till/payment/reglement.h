@@ -15,8 +15,16 @@ void affiche_afficheur();
 void valide_ticket();
 // The normal payment bar: function keys 110 to 113 "Carte", "Chèque" (or "Ticket Resto" with
 // switch 3 at 1), "Espèces", "Autres règlem." with their codes "/FCREGCA0/" to "/FCREGCA3/";
-// g.codes_touches_reglement "CB :CHQ:ESP:" (or "CB :TIR:ESP:") and g.mode_commande 0.
+// g.codes_touches_reglement "CB :CHQ:ESP:" (or "CB :TIR:ESP:") and g.mode_commande 0. With
+// switch 125 keys 1 to 3 take their code and icon from parameters 671, 673, 675 and their
+// caption and tooltip from 672, 674, 676. Each key first loads its record of the programmable
+// command table (its own picture). `Label1` shows the date, `Label1date` the time. A failing
+// step leaves its key as it was and the rest of the bar is built.
 void affiche_boutons_reglements();
+// The order bar: "Valide Saisie" and "Annule Saisie" on keys 110 and 111 (records 118 and
+// 119), keys 112 and 113 hidden, the order counter of parameter 660 raised by one and shown in
+// `Label1` after "Saisie de Commande"; g.mode_commande -1.
+void affiche_boutons_reglem_commande();
 
 // The sales screen's keyboard. Key down: nothing yet (the function keys come with payment).
 void Form_KeyDown(int& key_code, int shift);

@@ -1,5 +1,7 @@
 // The ticket lines on the sales screen: the list `ticket` and the paper image (its text and
 // picture are kept by the ticket's opening, ouverture_ticket::ajoute_papier).
+#include <exception>
+
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "till/payment/ouverture_ticket.h"
@@ -11,16 +13,23 @@ namespace vente {
 
 void ajoute_ligne_ticket_1_2(const std::string& ligne) {
   ui::the<formcais1>().ticket.add_item(ligne);
-  if (relais().journal_coupure) relais().journal_coupure(ligne);
+  // A journal that cannot be written is reported to the caller once the line shows whole.
+  std::exception_ptr echec_journal;
+  try {
+    if (relais().journal_coupure) relais().journal_coupure(ligne);
+  } catch (...) {
+    echec_journal = std::current_exception();
+  }
   for (const std::string& avant : ligne_ticket::textes_annexes(ligne, "~A~", true)) ajoute_ticket22(avant);
   ajoute_ticket22(ligne);
   for (const std::string& apres : ligne_ticket::textes_annexes(ligne, "~P~", false)) ajoute_ticket22(apres);
+  if (echec_journal) std::rethrow_exception(echec_journal);
 }
 
 void ajoute_ticket22(const std::string& texte) {
   const std::string ligne = txt::pad_right(texte, 31);
   ouverture_ticket::ajoute_papier(ui::the<formcais1>(), ligne);
-  if (relais().second_ecran) relais().second_ecran(ligne);
+  if (g.second_ecran_actif == -1 && relais().second_ecran) relais().second_ecran(ligne);
 }
 
 }  // namespace vente

@@ -1,13 +1,16 @@
 // The amount lines that are not item lines: a free amount, the TOTAL separator and total line,
-// payment lines and special amounts, with the tax of a family line; and the free product and
-// ticket discount on the price of a sold article.
+// payment lines and special amounts, with the tax of a family line; and the price asked when
+// there is none, the free product and the ticket discount on the price of a
+// sold article.
 #include <string>
 
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/keypads/calculatrice.h"
+#include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "till/sale_entry/prix_article.h"
 #include "till/sale_entry/vente.h"
 #include "till/sale_entry/vente_interne.h"
 #include "till/sales_screen/formcais1.h"
@@ -105,12 +108,16 @@ void calcule_totaux() { interne::pas("1050", ecrit_totaux); }
 
 }  // namespace vente
 
-// ---- Price of a sold article: free product and ticket discount ----------------------------------
+// ---- Price of a sold article: price asked, free product and ticket discount ----------------------
 
 namespace vente {
 
 bool prix_et_remise_par_defaut(VenteEnCours& v) {
   formcais1& f = ui::the<formcais1>();
+  v.texte_remise_montant.clear();
+  v.texte_remise_taux.clear();
+  v.texte_remise_soit.clear();
+  if (m_switchi::lit_switch(45) == 0 && g.fiche_article.prix_vente == 0 && g.prix_impose != -999999) demande_prix();
   if (f.prdgratuit.visible()) {
     f.prdgratuit.set_visible(false);
     g.fiche_article.prix_vente = 0;

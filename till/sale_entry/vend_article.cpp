@@ -17,6 +17,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "till/sale_entry/ligne_ticket.h"
+#include "till/sale_entry/prix_article.h"
 #include "till/sale_entry/vente.h"
 #include "till/sale_entry/vente_interne.h"
 #include "till/sales_screen/formcais1.h"
@@ -109,12 +110,12 @@ bool questions(VenteEnCours& v) {
     if (ext(200, 1) == "1" && !demande(r.pesee, v)) return false;
     if (infos(100, 1) == "2" && !demande(r.choix_stock, v)) return false;
   }
-  if (!demande(r.tarifs, v)) return false;
+  if (!demande(tarifs_article, v) || !demande(r.tarifs, v)) return false;
   if (unite_est(v, "Prestat.") && !demande(r.prestation, v)) return false;
   if (unite_est(v, "Abonnem.") && m_switchi::lit_switch(192) == 1 && !demande(r.abonnement, v)) return false;
   if (txt::lcase(txt::left(v.unite, 8)) == "location" && g.mode_location == 1 && !demande(r.location, v))
     return false;
-  if (unite_est(v, "Rembours") && !demande(r.remboursement, v)) return false;
+  if (unite_est(v, "Rembours") && !demande(montant_remboursement, v)) return false;
   if (unite_est(v, "Détail") && !demande(r.detail, v)) return false;
 
   pas([] {
@@ -227,6 +228,7 @@ void ajoute_et_compte(VenteEnCours& v, const ligne_ticket::Montant& m) {
   if (txt::left(v.unite, 5) == "Dépôt" && g.depot_pressing_ouvert == -1 && f.reprise_depot == 0)
     fait(r.depot_pressing, v);
   fait(r.textes_imprimes, v);
+  if (sw(77)) pas([&] { textes_remise(v); });
   pas([&] {
     std::string ligne = g.ligne_en_cours;
     if (!g.commentaire_ligne.empty()) ligne += "#W " + g.commentaire_ligne + "|";
@@ -292,6 +294,9 @@ void vend_article() {
     v.texte_services.clear();
     v.texte_depot.clear();
     v.reponses_criteres.clear();
+    v.texte_remise_montant.clear();
+    v.texte_remise_taux.clear();
+    v.texte_remise_soit.clear();
     pas([&] {
       lit_article();
       v.prix_standard = g.fiche_article.prix_vente;

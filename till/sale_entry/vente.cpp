@@ -10,6 +10,7 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/display/gesaff.h"
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
@@ -19,8 +20,10 @@
 #include "till/article_catalogue/creartrap.h"
 #include "till/article_tools/ch_crea.h"
 #include "till/customer_file/ccli.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente_interne.h"
+#include "till/sales_companions/Cb_speciaux.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace vente {
@@ -208,8 +211,10 @@ Relais relais_par_defaut() {
   r.annul_remise_auto = [] {};
   r.affiche_remise = affiche_remise_minimale;
   r.bip = [] {};
-  r.journal_coupure = [](const std::string&) {};
-  r.second_ecran = [](const std::string&) {};
+  r.journal_coupure = [](const std::string& ligne) {
+    secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(g.numero_ticket), "L", ligne);
+  };
+  r.second_ecran = gesaff::affiche_ligne_client;
 
   auto continue_ = [] { return false; };
   auto termine = [] { return true; };
@@ -226,7 +231,7 @@ Relais relais_par_defaut() {
   r.bon_ou_carte = termine;
   r.action_carte = continue_;
   r.depot_vente = termine;
-  r.code_special = continue_;
+  r.code_special = Cb_speciaux::vend_code_special;
   r.presse = continue_;
   r.coupon = continue_;
   r.avoir = continue_;
@@ -323,6 +328,5 @@ void analyse_code_saisi() {
 }
 
 void verifie_fidelite() {}
-void charge_mt() {}
 
 }  // namespace vente

@@ -25,7 +25,7 @@ void analyse_code_saisi();
 void calcule_totaux();
 // Loyalty check of the customer in g.fiche_client. Does nothing yet.
 void verifie_fidelite();
-// Fills the current quick-key page of the sales screen. Does nothing yet.
+// Fills the current quick-key page of the sales screen (touches_rapides.h has the panel).
 void charge_mt();
 // The sale settings that the sales screen's preparation reads: parameter 86, the rental and
 // kitchen-order modes, restaurant mode, no ticket discount.
@@ -62,7 +62,7 @@ struct VenteEnCours {
 // first 31 characters and each "~P~" text; hands the line to relais().journal_coupure.
 void ajoute_ligne_ticket_1_2(const std::string& ligne);
 // The first 31 characters of the text, padded to 31, as the paper image's new last line;
-// the same 31 characters go to relais().second_ecran.
+// the same 31 characters go to relais().second_ecran while g.second_ecran_actif is -1.
 void ajoute_ticket22(const std::string& texte);
 
 // ---- Relays to the neighbours and to the later steps ----
@@ -100,7 +100,8 @@ struct Relais {
   Etape bon_ou_carte;                         // 13 characters "99...", switch 23 off
   Etape action_carte;                         // pending card action left by the voucher step
   Etape depot_vente;                          // "XDP" + item number
-  Etape code_special;
+  Etape code_special;                         // the special-barcode table (Cb_speciaux)
+  std::function<void()> ajoute_legumes;       // sells the weighed goods of the table entry in g.texte_travail
   Etape presse;
   Etape coupon;
   Etape avoir;
@@ -111,9 +112,9 @@ struct Relais {
   EtapeVente abonnement;                      // unit "Abonnem." with switch 192: the questions
   EtapeVente pesee;                           // weighed article, outside order mode
   EtapeVente choix_stock;                     // stock by location, outside order mode
-  EtapeVente tarifs;
+  EtapeVente tarifs;                          // after the article's own rows (tarifs_article)
   EtapeVente location;                        // unit "location" in rental mode
-  EtapeVente remboursement;                   // unit "Rembours"
+  EtapeVente remboursement;                   // not called: montant_remboursement (prix_article.h)
   EtapeVente detail;                          // unit "Détail"
   EtapeVente nom_article;                     // designation beginning "*"
   EtapeVente prix_et_remise;                  // price typed, free product, ticket discount
@@ -126,7 +127,7 @@ struct Relais {
   // The line's extras and what follows it.
   EtapeVente criteres;                        // questions whose answers go into the line
   EtapeVente depot_pressing;                  // deposit number, tags, information line
-  EtapeVente textes_imprimes;                 // switch 87 criteria, switch 77 discount texts
+  EtapeVente textes_imprimes;                 // switch 87 criteria (switch 77: textes_remise after it)
   EtapeVente lignes_stock;                    // switch 124: one line per stock part
   EtapeVente style_ligne;                     // restaurant style of the last article
   EtapeVente options_choix;                   // unit "Choix" outside kitchen-order mode

@@ -1,7 +1,80 @@
 #include "till/sales_companions/Cb_speciaux.h"
 
+#include <algorithm>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "till/sale_entry/vente.h"
+
 namespace Cb_speciaux {
 
-void charge_codes_speciaux() {}
+namespace {
+
+recfile::File table;
+
+constexpr int taille_minimale = 200;
+constexpr int nb_paires = 50;
+
+// The file's first use: blank records, then the pairs of the parameter file.
+void cree_table(recfile::File& f) {
+  const std::string blanc = enr_liste_parametres{}.encode();
+  for (long r = 1; r <= nb_enregistrements_neuf; ++r) f.write(r, blanc);
+  int32_t compte = 0;
+  for (int i = 1; i <= nb_paires; ++i) {
+    const std::string entree = CAIS_INI::lit_parametre(500 + i) + CAIS_INI::lit_parametre(550 + i);
+    // A blank pair is left out, so that it hides none of the entries after it.
+    if (txt::trim(txt::left(entree, 15)).empty()) continue;
+    enr_liste_parametres e;
+    e.texte = entree;
+    e.write(f, ++compte + 1);
+  }
+  enr_liste_parametres entete;
+  entete.compteur_1 = compte;
+  entete.write(f, 1);
+}
+
+}  // namespace
+
+bool ouvre_codes_speciaux() {
+  table.close();
+  if (!table.open(fichier_donnees(nom_fichier), enr_liste_parametres::size)) return false;
+  if (table.size_bytes() <= taille_minimale) cree_table(table);
+  return true;
+}
+
+recfile::File& fichier_codes_speciaux() {
+  if (!table.is_open()) ouvre_codes_speciaux();
+  return table;
+}
+
+void ferme_codes_speciaux() { table.close(); }
+
+void charge_codes_speciaux() {
+  g.nb_codes_speciaux = 0;
+  if (!ouvre_codes_speciaux()) return;
+  const int n = std::clamp<int>(recfile::get_i16(table.read(1), 72), 0, nb_codes_max);
+  for (int k = 1; k <= n; ++k)
+    g.codes_speciaux[static_cast<size_t>(k)] = txt::left(enr_liste_parametres::read(table, k + 1).texte, 40);
+  g.nb_codes_speciaux = n;
+}
+
+int cherche_code_special(std::string_view code) {
+  for (int k = 1; k <= g.nb_codes_speciaux && k <= nb_codes_max; ++k) {
+    const std::string racine = txt::trim(txt::left(g.codes_speciaux[static_cast<size_t>(k)], 13));
+    if (!racine.empty() && txt::starts_with(code, racine)) return k;
+  }
+  return 0;
+}
+
+bool vend_code_special() {
+  const int k = cherche_code_special(g.saisie);
+  if (k == 0) return false;
+  g.texte_travail = g.codes_speciaux[static_cast<size_t>(k)];
+  if (vente::relais().ajoute_legumes) vente::relais().ajoute_legumes();
+  if (m_switchi::lit_switch(202) != 0 && vente::relais().annul_remise_auto) vente::relais().annul_remise_auto();
+  return true;
+}
 
 }  // namespace Cb_speciaux

@@ -1,10 +1,56 @@
-// Unit Cb_speciaux, the special-barcode table "w_cbspe99.wdo", as far as the sales screen's
-// loading calls it now. The companions step fills it in.
+// Unit Cb_speciaux: the special-barcode table "w_cbspe99.wdo" of the data folder (the roots of
+// the barcodes printed by scales and price labellers), created on first use from parameters
+// 501 to 600, loaded into g.codes_speciaux when the sales screen opens, and matched against
+// the codes entered at the till.
+//
+// An entry (first 40 characters of a record's text): root on characters 1-13, decoding marks on
+// 14-19, family letter on 20, label on 21-40. Record 1 is the header, entry k is record k + 1.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/base/rec.h"
+
+struct enr_liste_parametres : rec::Record<enr_liste_parametres, 128> {
+  std::string texte;        // 71 characters
+  std::string drapeau;      // 1 character
+  int32_t compteur_1 = 0;   // record 1: number of entries
+  int32_t compteur_2 = 0;
+  std::string reserve;      // 48 characters
+  static constexpr auto layout() {
+    using R = enr_liste_parametres;
+    return rec::layout(rec::text(&R::texte, 71), rec::text(&R::drapeau, 1), rec::i32(&R::compteur_1),
+                       rec::i32(&R::compteur_2), rec::text(&R::reserve, 48));
+  }
+};
+static_assert(enr_liste_parametres::layout().size() == 128);
 
 namespace Cb_speciaux {
 
-// Loads the special barcodes of the table. Does nothing yet.
+inline constexpr const char* nom_fichier = "w_cbspe99.wdo";
+inline constexpr int nb_enregistrements_neuf = 1001;
+inline constexpr int nb_codes_max = 500;
+
+// Opens the table (kept open in the unit); a file of 200 bytes or less is created with 1001
+// blank records and takes the non-blank pairs of parameters 501-550 / 551-600 one after
+// another from record 2, their number as the count. False when the file cannot be opened.
+bool ouvre_codes_speciaux();
+recfile::File& fichier_codes_speciaux();
+void ferme_codes_speciaux();
+
+// Opens the table and loads its entries (at most 500) into g.codes_speciaux and
+// g.nb_codes_speciaux.
 void charge_codes_speciaux();
+
+// The first entry (1 to g.nb_codes_speciaux) whose root, trimmed characters 1-13, begins the
+// code; an entry with a blank root matches nothing. 0 when none matches.
+int cherche_code_special(std::string_view code);
+
+// The code-analysis step of the table: a code that matches an entry hands that entry, in
+// g.texte_travail, to the weighed-goods sale, then cancels the automatic discount when switch
+// 202 is on. True when the code was taken.
+bool vend_code_special();
 
 }  // namespace Cb_speciaux

@@ -31,6 +31,7 @@
 #include "till/maintenance/menuexp.h"
 #include "till/day_closure/surtick.h"
 #include "till/payment/reglement.h"
+#include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_companions/Cb_speciaux.h"
 #include "till/sales_screen/formcais1_controles.h"
@@ -85,6 +86,50 @@ formcais1::formcais1() : Form("formcais1") {
     Timer4.set_interval(0);
     unload();
   };
+  // Payment keys, first bar and function keys.
+  bt_regl.on_click = [this](int i) { bt_regl_Click(i); };
+  Command3D2.on_click = [this](int i) { Command3D2_Click(i); };
+  Image3.on_click = [this] { Image3_Click(); };
+  Image4.on_click = [this] { Image4_Click(); };
+  bt_prog.on_click = [this](int i) { bt_prog_Click(i); };
+  li_prog.on_click = [this](int i) { bt_prog_Click(i); };
+  bt_prog2.on_click = [this](int i) { bt_prog2_Click(i); };
+  li_prog2.on_click = [this](int i) { bt_prog2_Click(i); };
+  lj_prog2.on_click = [this](int i) { bt_prog2_Click(i); };
+  bt_prog2.on_dbl_click = [this](int) { bt_prog2_DblClick(); };
+  li_prog2.on_dbl_click = [this](int) { bt_prog2_DblClick(); };
+  lj_prog2.on_dbl_click = [this](int) { bt_prog2_DblClick(); };
+  Timer1.on_timer = [this] { Timer1_Timer(); };
+  // Quick keys, letter keys, labels and pictures of the screen actions.
+  btrap.on_click = [](int i) { vente::btrap_Click(i); };
+  btraf.on_click = [](int i) { vente::btrap_Click(i); };
+  Command2.on_click = [](int i) { vente::Command2_Click(i); };
+  btt_rap.on_click = [](int i) { vente::btt_rap_Click(i); };
+  btb.on_click = [](int i) { vente::btt_rap_Click(i); };
+  Label3.on_click = [] { vente::Label3_Click(); };
+  lab_no_ticket.on_click = [this] { lab_no_ticket_Click(); };
+  chtarif.on_click = [this] { chtarif_Click(); };
+  Label6.on_click = [this] { bascule_mode_facture(); };
+  Label6_inv.on_click = [this] { bascule_mode_facture(); };
+  Image2.on_click = [this] { change_utilisateur(); };
+  Label5.on_click = [this] { change_utilisateur(); };
+  Label2.on_click = [this] { Label2_Click(); };
+  Image23.on_click = [this] { Image23_Click(); };
+  Image25.on_click = [this] { Image25_Click(); };
+  Label14.on_click = [this] { Image25_Click(); };
+  Image27.on_click = [this] { Image27_Click(); };
+  Image31.on_click = [this] { Image31_Click(); };
+  sig_cado.on_click = [this] { sig_cado_Click(); };
+  Frame1.on_click = [this] { Frame1.set_visible(false); };
+  siginter.on_click = [this] { siginter.set_visible(false); };
+  Label18.on_click = [this] { afff_nom.set_visible(false); };
+  ticket.on_dbl_click = [this] { ticket.set_visible(false); };
+  Timer5.on_timer = [this] {
+    Timer5.set_interval(0);
+    for (ui::Control* c : {static_cast<ui::Control*>(&Frame1), static_cast<ui::Control*>(&Image2),
+                           static_cast<ui::Control*>(&Label20)})
+      c->set_visible(false);
+  };
 }
 
 formcais1::Services& formcais1::services() {
@@ -114,6 +159,7 @@ void formcais1::load() {
     etape([this] { gesecra::plein_ecran_large(*this); });  // the preparation reads the format
   }
   etape([this] { montre_menu_fonctions(g.menu_fonctions_permanent != 0); });
+  applique_options();
   fin_chargement();
 }
 
@@ -409,7 +455,14 @@ void formcais1::signal_no() { mod_infobiul::affiche_bulle("", "9"); }
 
 void formcais1::form_key_down(int& key_code, int shift) { reglement::Form_KeyDown(key_code, shift); }
 
-void formcais1::form_key_press(int& key_ascii) { reglement::Form_KeyPress(key_ascii); }
+void formcais1::form_key_press(int& key_ascii) {
+  if (key_ascii == ui::vbKeyEscape) {
+    key_ascii = 0;
+    quitte_caisse();
+    return;
+  }
+  reglement::Form_KeyPress(key_ascii);
+}
 
 void formcais1::Label17_Click(int index) {
   if (index != 10) {

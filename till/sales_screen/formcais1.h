@@ -183,6 +183,14 @@ class formcais1 : public ui::Form {
   void affiche_afficheur();
   // --- end of the ticket's life ---
 
+  // --- Text receipt (defined in till/payment) ---
+  // The receipt of the ticket just validated, from the list `ticket`, in its copies.
+  void imprime_ticket_generic();
+  // Echoes a text on the paper image (and first on the second screen); leaves its first 31
+  // characters in g.texte_travail.
+  void ajoute_ticket_texte(std::string& texte);
+  // --- end of the text receipt ---
+
   // --- Ticket-in-progress guard (formcais1_ticket_en_cours.cpp) ---
   // 0 when the total is 0 and no ticket is open; otherwise shows the refusal and answers -1.
   int affiche_ticket_en_cours();
@@ -197,6 +205,66 @@ class formcais1 : public ui::Form {
   void Timer1_reglement();   // the payment branch of Timer1
   void bt_prog2_Click(int index);
   void bt_prog_Click(int index);
+  void bt_prog2_DblClick();   // also li_prog2 and lj_prog2: the command already ran once
+  // The loading's options and layout for the shop's business (after the preparation).
+  void applique_options();
+  // Loyalty pot and loyalty credit of the attached customer, offered before a payment; the pot
+  // answers true when a deduction line lowered the ticket.
+  bool offre_cagnotte();
+  void offre_credit_fidelite();
+  void touche_commande(int index);      // the keys in order mode: record or cancel the order
+  void apres_fenetre_reglement();       // after the multi-payment window closed
+  void debute_reglement_credit();
+  void choisit_client_recherche();      // "/RECHCLI/"
+  // Loading steps of the options.
+  void couleurs();
+  void disposition_inversee();
+  void niveau_tarif();
+  void place_cadre_fonctions();
+  void reconstruit_index();
+  // What the payment keys and commands ask of screens and units built elsewhere; each default
+  // is its owner's entry (or the least of it); tests put their own to watch the calls.
+  struct Voisins {
+    std::function<void()> verifie_si_fidelite_immediate;
+    std::function<void()> multi_regl;
+    std::function<void()> valide_paiement_par_carte;
+    std::function<void()> ajoute_liste_pressing;
+    std::function<void()> imprime_pressing_auto;
+    std::function<void()> ajoute_liste_commande;
+    std::function<void()> fin_de_commande;
+    std::function<void()> annulation_commande_annulation;
+    std::function<void()> imprime_spool_cuisine;
+    std::function<void()> appel_liste_commandes;
+    std::function<void()> apelle_autres_modules;
+    std::function<void()> apelle_autres_modules_libres;
+    std::function<void()> change_util_rapide;
+    std::function<void()> affiche_remise;
+    std::function<void()> annule_le_client;
+    std::function<void()> valide_le_client;
+    std::function<void()> choisit_client;
+    std::function<void()> imprime_ticket_prov;
+    std::function<void()> imprime_x_caisse;
+    std::function<void()> saisie_note_99;
+    std::function<void()> appel_agenda;
+    std::function<void()> appel_abon;
+    std::function<void()> appel_ephemeride;
+    std::function<void()> appel_evenement;
+    std::function<void()> appel_menu_devis;
+    std::function<void()> ouvre_tic_pressing;
+    std::function<void()> pressing;                  // deposits list, modal
+    std::function<void()> recupere_ticket_attente;
+    std::function<void()> demande_sauvegarde_cloture;
+    std::function<void()> monica2;
+    std::function<void()> aide_en_ligne;             // help page of g.texte_travail
+    std::function<void()> lit_cli;                   // customer picker, modal
+    std::function<void()> gere_tables_resto;
+    std::function<void()> gere_bouton_remises;
+    std::function<void()> detail_ligne_commande;
+    std::function<void()> affiche_multiccc;
+    std::function<void()> reindex;                   // article index rebuild screen, modal
+    std::function<bool(const std::string& programme, bool maximise)> lance_programme;
+  };
+  static Voisins& voisins();
 
   // --- Screen actions, quick keys, leaving the till (formcais1_actions.cpp) ---
   void Timer1_Timer();
@@ -219,7 +287,47 @@ class formcais1 : public ui::Form {
   void appel_loca_carn();
   void appel_loca_rese();
   void choisit_article_liste();
+  void ouvre_sorties_caisse();
+  void regle_en_credit();
+  void test_lab_no_ticket();
+  void affiche_nom_utilisateur();
+  void Label2_Click();
+  void Image23_Click();
+  void Image25_Click();
+  void Image27_Click();
+  void Image31_Click();
+  void sig_cado_Click();
+  // What the actions ask of the held tickets, orders, stock and rental units built elsewhere;
+  // an empty entry does nothing. Screens of other subsystems are shown by name through
+  // CAISSE::montre_ecran_enregistre (a name nobody registered is skipped).
+  struct VoisinsActions {
+    std::function<void()> ajoute_liste_attente;
+    std::function<void()> transfert_multi_utilisateur;
+    std::function<void()> transfert_multi_passe;
+    std::function<void()> sorti_stock_rap;
+    std::function<void()> sorti_rap_barre;
+    std::function<void()> lance_correction_ticket;
+    std::function<void()> lance_correction_commande;
+    std::function<void()> recupere_en_correction;
+    std::function<void()> reimprime_document;            // last ticket when none is chosen
+    std::function<void()> reconstruit_index_factures;
+    std::function<void()> compacte_journal_coupure;
+    // Starts the daily backup tool from the program folder without waiting; false when it
+    // could not be started.
+    std::function<bool()> lance_sauvegarde_quotidienne;
+  };
+  static VoisinsActions& voisins_actions();
   // --- end of the screen actions ---
+
+  // --- Card payment (defined in till/payment) ---
+  // Books each card of g.cartes_paiement_utilisees left by the payment window: debit, movement,
+  // "Carte:" line and, with switch 175, the balance lines; leaves the list empty.
+  void valide_paiement_par_carte();
+  // The ticket line of the card use being booked (price g.prix_impose, quantity 1).
+  void ajoute_ligne_carte();
+  std::string libelle_carte;   // "Carte:" + code + " " of the card use being booked
+  std::string texte_solde_carte;  // its balance lines, each ended by "|"
+  // --- end of card payment ---
 
   // Text of the error report of an operation: "Problème (mod" + code + ") : " + the number
   // with a leading blank + " - " + the text.

@@ -1,22 +1,443 @@
-#include "till/sales_screen/formcais1.h"
+// The sales screen's actions besides selling: discounts, hold and recall, the article and stock
+// menu, cash movements, the tools menu, backup, the X of the day, print now and pay later, the
+// drawer, receipts on or off, the invoice marker, the special tariff, the user change, rentals,
+// and the clicks on the screen's labels and pictures.
+#include <fstream>
 
-void formcais1::Timer1_Timer() { Timer1_reglement(); }
-void formcais1::met_en_attente() {}
-void formcais1::rappelle_ticket_attente() {}
-void formcais1::lab_no_ticket_Click() {}
-void formcais1::imprime_ticket_sans_reglement() {}
-void formcais1::select_fonction() {}
-void formcais1::quitte_caisse() {}
-void formcais1::bascule_mode_facture() {}
-void formcais1::menu_articles_stock() {}
-void formcais1::ouvre_boite_outils() {}
-void formcais1::lance_sauvegarde() {}
-void formcais1::consulte_x_jour() {}
-void formcais1::ouvre_tiroir() {}
-void formcais1::change_utilisateur() {}
-void formcais1::ouvre_gestion_remises() {}
-void formcais1::chtarif_Click() {}
-void formcais1::appel_carnet_loca() {}
-void formcais1::appel_loca_carn() {}
-void formcais1::appel_loca_rese() {}
-void formcais1::choisit_article_liste() {}
+#include "common/base/cp1252.h"
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/gesart.h"
+#include "common/documents/GESENTE.h"
+#include "common/documents/rapport_jour.h"
+#include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
+#include "common/keypads/calculatrice.h"
+#include "common/peripherals/icc.h"
+#include "common/posts/fin_programme.h"
+#include "common/posts/sauvegar.h"
+#include "common/session/CAISSE_session.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/m_switchi.h"
+#include "common/users/CAISSE_utilisateur.h"
+#include "common/users/ch_utils.h"
+#include "common/users/codes.h"
+#include "till/article_catalogue/creartrap.h"
+#include "platform/sys/sys.h"
+#include "till/day_closure/surtick.h"
+#include "till/held_tickets/secoupure.h"
+#include "till/sale_entry/touches_rapides.h"
+#include "till/sale_entry/vente.h"
+#include "till/sales_screen/formcais1.h"
+#include "till/toolbox/form2.h"
+
+namespace {
+
+template <class F>
+void etape(F&& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
+
+void message(const std::string& texte, int mode = 0) {
+  g.msg_reponse = mode;
+  g.msg_texte = texte;
+  ui::the<form97>().show_modal();
+}
+
+bool oui(const std::string& question) {
+  message(question, 4);
+  return g.msg_reponse == 6;
+}
+
+void montre(const char* ecran) { CAISSE::montre_ecran_enregistre(ecran); }
+
+void appelle(const std::function<void()>& f) {
+  if (f) f();
+}
+
+bool droit(int n) { return CAISSE::droit_utilisateur(n) != 0; }
+
+std::string image_programme(const char* nom) { return recfile::resolve(fichier_programme(nom)); }
+
+}  // namespace
+
+formcais1::VoisinsActions& formcais1::voisins_actions() {
+  static VoisinsActions v = [] {
+    VoisinsActions d;
+    d.compacte_journal_coupure = secoupure::compacte_journal_coupure;
+    d.lance_sauvegarde_quotidienne = [] {
+      return sys::start_program(fin_programme::outil_sauvegarde, {}, g.chemin_programme) >= 0;
+    };
+    return d;
+  }();
+  return v;
+}
+
+// ---- Timer and the small clicks ---------------------------------------------------------------
+
+// The payment branch only: bringing the cheque companion's window forward is left to the
+// window system, which does not let a program raise another's window.
+void formcais1::Timer1_Timer() {
+  Timer1.set_interval(0);
+  Timer1_reglement();
+}
+
+void formcais1::select_fonction() {
+  montre_menu_fonctions(g.menu_fonctions_permanent != 0 ? true : !menu_fonction.visible());
+  ui::do_events();
+}
+
+void formcais1::Image27_Click() { etadd2.set_left(120); }
+void formcais1::Image31_Click() { etadd2.set_left(10000); }
+
+void formcais1::Image23_Click() {
+  g.texte_travail = "\\DERNTIC\\";
+  appelle(voisins().apelle_autres_modules);
+}
+
+void formcais1::Image25_Click() { montre("menu_aidd"); }
+
+void formcais1::sig_cado_Click() { message(sig_cado.tooltip()); }
+
+void formcais1::affiche_nom_utilisateur() { Label5.set_caption(g.nom_utilisateur); }
+
+void formcais1::bascule_mode_facture() {
+  const bool facture = Label6.visible();
+  Label6.set_visible(!facture);
+  Label6_inv.set_visible(facture);
+}
+
+// ---- Discounts, hold and recall ---------------------------------------------------------------
+
+void formcais1::ouvre_gestion_remises() {
+  montre("Form11");
+  appelle(voisins().affiche_remise);
+}
+
+void formcais1::met_en_attente() {
+  VoisinsActions& v = voisins_actions();
+  if (g.mode_vente_rapide == 1) appelle(voisins().imprime_spool_cuisine);
+  if (g.multi_utilisateur != 0 && g.nb_multi_utilisateurs > 0) {
+    if (g.total_ticket != 0) appelle(v.ajoute_liste_attente);
+    montre("multuuu");
+    appelle(v.transfert_multi_utilisateur);
+    return;
+  }
+  if (g.vente_en_attente_rapide != 0) {
+    if (!g.carte_passe_ticket.empty() && g.total_ticket != 0) appelle(v.ajoute_liste_attente);
+    montre("multuuu");
+    appelle(v.transfert_multi_passe);
+    return;
+  }
+  appelle(v.ajoute_liste_attente);
+}
+
+void formcais1::rappelle_ticket_attente() {
+  VoisinsActions& v = voisins_actions();
+  if (g.multi_utilisateur != 0 && g.nb_multi_utilisateurs > 0) {
+    if (g.total_ticket != 0) appelle(v.ajoute_liste_attente);
+    montre("multuuu");
+    appelle(v.transfert_multi_utilisateur);
+    return;
+  }
+  if (g.vente_en_attente_rapide != 0) {
+    if (!g.carte_passe_ticket.empty() && g.total_ticket != 0) appelle(v.ajoute_liste_attente);
+    montre("multuuu");
+    appelle(v.transfert_multi_passe);
+    return;
+  }
+  if (affiche_ticket_en_cours() != 0) return;
+  g.texte_travail.clear();
+  montre(m_switchi::lit_switch(167) != 0 ? "rapattnn" : "rapatt");
+  if (g.texte_travail == "OK") appelle(voisins().recupere_ticket_attente);
+  sig_attente.set_visible(false);
+  ui::Label& transmis = ressources().trans_mess;
+  if (transmis.caption() == "A_CLOTURER") {
+    transmis.set_caption("");
+    Command3D2_Click(9);
+  }
+}
+
+// ---- Article and stock menu -------------------------------------------------------------------
+
+void formcais1::menu_articles_stock() {
+  if (affiche_ticket_en_cours() != 0) return;
+  std::string choix;
+  if (txt::starts_with(g.texte_travail, "#JRAPP*")) {
+    choix = txt::mid(g.texte_travail, 8, 1);
+  } else {
+    g.texte_travail.clear();
+    montre("chmodar");
+    choix = g.texte_travail;
+  }
+  choix = txt::trim(choix);
+  if (choix.empty()) return;
+  const bool droit_7 = choix == "0" || choix == "2" || choix == "4";
+  const bool droit_9 = choix == "1" || choix == "3";
+  if ((droit_7 && !droit(7)) || (droit_9 && !droit(9))) {
+    signal_no();
+    return;
+  }
+  VoisinsActions& v = voisins_actions();
+  // The module dispatcher skips its own right check for this one call only.
+  g.appel_menu_articles = -1;
+  struct Remet {
+    ~Remet() { g.appel_menu_articles = 0; }
+  } remet;
+  if (choix == "0") {
+    g.texte_travail = "/ACCART/";
+    appelle(voisins().apelle_autres_modules);
+  } else if (choix == "1") {
+    appelle(v.sorti_stock_rap);
+  } else if (choix == "2") {
+    g.texte_travail = "/CREARAPP/";
+    appelle(voisins().apelle_autres_modules);
+  } else if (choix == "3") {
+    montre("entsto");
+  } else if (choix == "5") {
+    appelle(v.sorti_rap_barre);
+  } else if (choix == "6" || choix == "7") {
+    g.titre_dialogue = choix == "6" ? "S" : "E";
+    montre("mouvstk");
+  } else if (choix == "4") {
+    for (;;) {
+      g.reference_a_creer.clear();
+      g.msg_texte.clear();
+      montre("ch_arti");
+      const std::string reference = txt::trim(g.msg_texte);
+      if (reference.empty()) break;
+      g.texte_travail = reference;
+      etape([] { gesart::ouvre_fichier_articles(); });
+      g.rang_article = GES_ART::cherche_article(reference);
+      if (g.rang_article > 0) {
+        message("Cette référence existe déja !");
+        continue;
+      }
+      g.reference_a_creer = reference;
+      ui::the<creartrap>().show_modal();
+      g.reference_a_creer.clear();
+    }
+    g.reference_a_creer.clear();
+  }
+}
+
+// ---- Cash movements, tools, backup, X of the day ----------------------------------------------
+
+void formcais1::ouvre_sorties_caisse() {
+  if (affiche_ticket_en_cours() != 0) return;
+  if (!droit(2)) {
+    signal_no();
+    return;
+  }
+  montre("sorticais");
+}
+
+void formcais1::ouvre_boite_outils() {
+  if (!droit(1)) {
+    signal_no();
+    message("Entrez le mot de passe technique pour forcer l'autorisation ?", 100129);
+    // The box validates its entry with 6 (Enter or "Valider"), 1 in the older entry modes.
+    const bool valide = g.msg_reponse == 6 || g.msg_reponse == 1;
+    const std::string tape = g.msg_texte;
+    g.msg_texte.clear();
+    if (!valide || !codes::est_mot_passe_technique(tape)) {
+      message("Vous n'avez pas l'autorisation d'accéder à ce module !");
+      return;
+    }
+    Modclclry::journalise_evenement("C5Forcage accès boite à outils");
+  }
+  if (affiche_ticket_en_cours() != 0) return;
+  etape([] { ui::the<form2>().show(); });
+  unload();
+}
+
+void formcais1::regle_en_credit() { Command3D2_Click(4); }
+
+void formcais1::lance_sauvegarde() {
+  if (!droit(11)) {
+    signal_no();
+    return;
+  }
+  if (affiche_ticket_en_cours() != 0) return;
+  sauvegar::lance_sauvegarde();
+}
+
+void formcais1::consulte_x_jour() {
+  if (affiche_ticket_en_cours() != 0) return;
+  if (droit(5) || droit(6) || droit(21)) {
+    ui::the<surtick>().show_modal();
+    return;
+  }
+  if (!droit(4)) {
+    signal_no();
+    return;
+  }
+  const dates::DateTime maintenant = dates::now();
+  g.date_etat = dates::format(maintenant.date);
+  if (!oui("ON|Votre autorisation vous permet de consulter le 'X' du jour, Confirmez ?")) return;
+  g.ticket_virtuelle = -1;
+  g.lettres_familles = "ABCDEFGHIJKLMNOPQRST";
+  g.ligne_titre_etat = "!  'X' à " + dates::hour_minute(maintenant) + " le " + g.date_etat + "  !";
+  // The report goes to the screen only, whatever it meets.
+  struct Remet {
+    ~Remet() {
+      g.lettres_familles.clear();
+      g.ticket_virtuelle = 0;
+    }
+  } remet;
+  IMP_LIST::edite_rapport_jour();
+}
+
+// ---- Print now, drawer, receipts on or off ----------------------------------------------------
+
+void formcais1::imprime_ticket_sans_reglement() {
+  if (g.total_ticket == 0) {
+    g.date_ticket_reimpression.clear();
+    appelle(voisins_actions().reimprime_document);
+    return;
+  }
+  if (m_switchi::lit_switch(162) == 0 &&
+      !oui("ON|Confirmez l'impression du ticket, vous devrez préciser le mode de règlement ultérieurement."))
+    return;
+  Command3D2_Click(9);
+}
+
+void formcais1::ouvre_tiroir() {
+  if (m_switchi::lit_switch(24) == 0 || !droit(15)) {
+    signal_no();
+    return;
+  }
+  g.texte_travail = "#OKT-IT#";
+  GESENTE::ouvre_tiroir_caisse();
+}
+
+void formcais1::lab_no_ticket_Click() {
+  const bool imprime = g.sans_ticket != 0;
+  g.sans_ticket = static_cast<int16_t>(imprime ? 0 : 1);
+  etape([&] { Image2.load_picture(image_programme(imprime ? "kq_img_083.gif" : "kq_img_164.gif")); });
+  Label20.set_caption(imprime ? "Impression de TICKETS" : "PAS DE TICKETS");
+  test_lab_no_ticket();
+  etape([this] {
+    const int dx = Label2.left() + 600 - Frame1.left();
+    Frame1.set_left(Frame1.left() + dx);
+    for (ui::Control* c : {static_cast<ui::Control*>(&Frame1), static_cast<ui::Control*>(&Image2),
+                           static_cast<ui::Control*>(&Label20)}) {
+      if (c != &Frame1) c->set_left(c->left() + dx);
+      c->set_visible(true);
+      c->zorder(0);
+    }
+  });
+  Timer5.set_interval(2000);
+  ui::do_events();
+}
+
+void formcais1::test_lab_no_ticket() {
+  const bool sans = g.sans_ticket == 1;
+  lab_no_ticket.set_caption(sans ? "Ticket : NON" : "Ticket : OUI");
+  lab_no_ticket.set_back_colour(sans ? g.couleur_1 : g.couleur_fond);
+  lab_no_ticket.set_fore_colour(sans ? g.couleur_fond : g.couleur_1);
+}
+
+// ---- Special tariff, user change --------------------------------------------------------------
+
+void formcais1::chtarif_Click() {
+  const std::string& liste = g.liste_tarifs;
+  int p = 1;
+  if (g.texte_travail == "#CHHTT44") {
+    p = static_cast<int>(g.valeur_travail);
+    g.texte_travail.clear();
+  } else {
+    const int trouve = txt::instr(liste, "#" + txt::pad_right(txt::left(g.tarif_courant, 11), 11));
+    p = trouve > 0 ? trouve + 22 : 1;
+  }
+  // Without any tariff the stored one stays as it is.
+  if (txt::trim(liste).empty()) return;
+  if (p < 1 || p > txt::len(liste)) p = 1;
+  g.tarif_courant = txt::mid(liste, p + 1, 11);
+  CAISSE::ecrit_parametre_local(26, g.tarif_courant);
+  chtarif.set_caption(txt::trim(g.tarif_courant));
+  const auto couleur = static_cast<ui::Colour>(txt::val(txt::mid(liste, p + 12, 9)));
+  if (g.style_tarif == 1) chtarif.set_back_colour(couleur);
+  else chtarif.set_fore_colour(couleur);
+}
+
+void formcais1::change_utilisateur() {
+  g.mode_choix_operateur = 742;
+  g.texte_travail.clear();
+  ui::the<ch_utils>().show_modal();
+  if (txt::trim(g.texte_travail).empty()) return;
+  g.utilisateur_courant = static_cast<int>(txt::val(txt::left(g.texte_travail, 2)));
+  CAISSE::change_utilisateur();
+  affiche_nom_utilisateur();
+}
+
+// ---- Rentals ----------------------------------------------------------------------------------
+
+void formcais1::appel_carnet_loca() {
+  g.reponse_location.clear();
+  montre("recaconrecap");
+  if (g.reponse_location != "#RRC#RECUPRS#") return;
+  g.reponse_location.clear();
+  appelle(voisins_actions().recupere_en_correction);
+}
+
+void formcais1::appel_loca_carn() {
+  if (affiche_ticket_en_cours() != 0) return;
+  g.titre_dialogue = "|C|CARN";
+  montre("locationn");
+}
+
+void formcais1::appel_loca_rese() {
+  if (affiche_ticket_en_cours() != 0) return;
+  g.texte_travail = "#L#";
+  montre("lit_art");
+  if (txt::trim(g.texte_travail).empty()) return;
+  g.rang_fiche_article = static_cast<int32_t>(txt::val(txt::mid(g.texte_travail, 82)));
+  etape([] {
+    gesart::ouvre_fichier_articles();
+    g.fiche_article = enr_article::read(gesart::fichier_articles(), g.rang_fiche_article + 1);
+    g.fiche_note = enr_article_ext::read(gesart::fichier_articles_ext(), g.rang_fiche_article + 1);
+  });
+  g.reponse_location.clear();
+  montre("recacon");
+  if (g.reponse_location != "#RRC#RECUPRS#") return;
+  g.reponse_location.clear();
+  appelle(voisins_actions().recupere_en_correction);
+}
+
+void formcais1::choisit_article_liste() { vente::choisit_article_liste(); }
+
+// ---- Paper image ------------------------------------------------------------------------------
+
+void formcais1::Label2_Click() {
+  if (g.depot_pressing_ouvert == -1) {
+    g.texte_travail.clear();
+    montre("cclipres");
+    if (txt::trim(g.texte_travail).empty()) return;
+    initialise_ticket();
+    std::ifstream in(recfile::resolve(fichier_programme("preprov.txt")), std::ios::binary);
+    for (std::string ligne; in && std::getline(in, ligne);) {
+      if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+      vente::ajoute_ligne_ticket_1_2(txt::from_u32(txt::to_u32(ligne)) == ligne ? ligne : cp1252::decode(ligne));
+    }
+    g.montant_affiche = formate_montant(g.total_ticket, g.format_montant);
+    affiche_afficheur();
+    return;
+  }
+  if (g.total_ticket != 0) {
+    if (g.mode_commande != 0) {
+      g.titre_dialogue = "COM:SAI";
+      appelle(voisins_actions().lance_correction_commande);
+    } else {
+      appelle(voisins_actions().lance_correction_ticket);
+    }
+    return;
+  }
+  message("Ce ticket est terminé vous ne pouvez plus le corriger, vous pouvez générer un avoir dans la liste des tickets !");
+}

@@ -1,0 +1,292 @@
+// The day closure through the till reports screen: the checks of `clotcaiss`, the Z with its
+// four records, the duplicate, the blind closure, the float adjustment and the closure tag.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/peripherals/ticv.h"
+#include "tests/day_z/fixture.h"
+#include "till/day_closure/clotcaiss.h"
+#include "till/day_closure/cloture_jour.h"
+#include "till/day_closure/surtick.h"
+#include "till/journals/sorticais.h"
+
+namespace {
+
+const std::string kMarque = "---05-03-2024122.50 |0318:42";
+
+class ZTest : public ClotureTest {
+ protected:
+  void SetUp() override {
+    ClotureTest::SetUp();
+    g.tiroir_mode = 1;
+    g.tiroir_sequence = "TIROIR";
+  }
+  void sur_ecran(const std::function<void(surtick&, ui::Driver&)>& action) {
+    host->respond("surtick", [&](ui::Driver& d) {
+      action(ui::the<surtick>(), d);
+      d.click("bt_prog", 0);
+    });
+    ui::the<surtick>().show_modal();
+  }
+  // The checks answered: after the run, `verifie` looks at the screen, then Valider and the
+  // double confirmation.
+  void controles(const std::function<void(clotcaiss&, ui::Driver&)>& verifie = {}) {
+    host->respond("clotcaiss", [=, this](ui::Driver& d) {
+      d.wait(500);
+      if (verifie) verifie(ui::the<clotcaiss>(), d);
+      confirme_double();
+      d.click("bt_prog", 0);
+    });
+  }
+  // A Z of `jour` confirmed through the screens.
+  void z(const std::string& jour, const std::function<void(clotcaiss&, ui::Driver&)>& verifie = {}) {
+    controles(verifie);
+    sur_ecran([&](surtick&, ui::Driver& d) {
+      g.date_etat = jour;
+      d.click("Image7");
+    });
+  }
+  static long evenements() {
+    Modclclry::ouvre_journal_evenements();
+    return Modclclry::nombre_entrees_journal();
+  }
+  void mouvement(int colonne, const std::string& somme) {
+    host->respond("sorticais", [=, this](ui::Driver& d) {
+      ui::the<sorticais>().g2.click_cell(0, colonne);
+      host->respond("form97", [somme](ui::Driver& f) {
+        g.msg_texte = somme;
+        f.form().unload();
+      });
+      d.click("Label18");
+      confirme_double();
+      d.click("bt_prog", 1);
+    });
+    ui::the<sorticais>().show_modal();
+  }
+};
+
+TEST_F(ZTest, JourneeCompleteJusquauRedemarrage) {
+  horloge(4, 19, 0);
+  ASSERT_GT(ecrit_journal({le(vente(1, "Pain", "A", 40), "04-03-2024"), le(total(1, "ESP", 40), "04-03-2024")}), 0);
+  z("04-03-2024");
+  ASSERT_EQ(txt::left(slot(), 13), "---04-03-2024");
+
+  horloge(5, 18, 42);
+  fin_programme::reinitialise();
+  lances.clear();
+  const long premiere = ecrit_journal({le(total(2, "ESP", 30), "05-03-2024")});
+  ASSERT_GT(ecrit_journal({le(total(3, "CB ", 20), "05-03-2024"),
+                           le(total(4, "#M#", 20, "CB 12.50|ESP7.50|"), "05-03-2024"),
+                           le(total(5, "ESP", -5), "05-03-2024")}),
+            0);
+  mouvement(4, "100");
+  mouvement(3, "50");
+  const long derniere = lignes_journal();
+  const long evenements_avant = evenements();
+  droits({6});
+  lignes_recues();
+  z("05-03-2024", [](clotcaiss& c, ui::Driver& d) {
+    EXPECT_EQ(c.g1.text_matrix(1, 1), "4");
+    EXPECT_EQ(c.g1.text_matrix(1, 2), "  -  1 Avoirs");
+    EXPECT_EQ(c.g1.text_matrix(3, 1), "0");
+    EXPECT_EQ(c.g1.text_matrix(5, 1), "4");
+    EXPECT_EQ(d.caption("Label5"), "04-03-2024");
+    const char* attendus[] = {"40.00 ", "137.50 ", "-55.00 ", "122.50 "};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(d.caption("Label6", i), attendus[i]);
+  });
+  const auto lignes = lignes_recues();
+  EXPECT_TRUE(contient(lignes, "!  'Z' à 18:42 le 05-03-2024  !")) << ::testing::PrintToString(lignes);
+  EXPECT_TRUE(contient(lignes, "* Dernier 'Z' le : 04-03-2024 *"));
+  EXPECT_TRUE(mentionne(lignes, "Solde Fin...........     122.50"));
+  EXPECT_TRUE(mentionne(lignes, "TIROIR"));
+
+  const std::string jour = jour_indexe("05-03-2024");
+  ASSERT_FALSE(jour.empty());
+  EXPECT_EQ(recfile::get_i32(jour, 332), premiere);
+  EXPECT_EQ(recfile::get_i32(jour, 336), derniere);
+  EXPECT_EQ(jour.substr(0, 2), "Z ");
+  EXPECT_EQ(CAIS_INI::lit_parametre(5), "05-03-2024" + std::string(10, ' '));
+  EXPECT_EQ(slot(), kMarque + std::string(7, ' '));
+  const std::string etiquette = "~X=SOL05-03-2024122.50 |0318:42~";
+  const std::string texte = txt::trim(recfile::get_text(brut_complement(derniere), 0, 332));
+  ASSERT_GE(texte.size(), etiquette.size());
+  EXPECT_EQ(texte.substr(texte.size() - etiquette.size()), etiquette);
+  EXPECT_EQ(lignes_journal(), derniere);
+  EXPECT_EQ(evenements(), evenements_avant);
+  EXPECT_EQ(lances, std::vector<std::string>{"qzilien"});
+  EXPECT_TRUE(fin_programme::demande());
+  // Started again, the till reads the closure from the slot.
+  g.texte_derniere_cloture.clear();
+  EXPECT_EQ(cloture_jour::derniere_cloture(), "05-03-2024");
+}
+
+TEST_F(ZTest, ControlesBloquantsEtMarqueXXX) {
+  horloge(5, 18, 42);
+  CAIS_INI::ecrit_parametre(5, "02-03-2024");
+  ASSERT_GT(ecrit_journal({le(total(1, "ESP", 10), "03-03-2024"), le(total(2, "   ", 12), "05-03-2024")}), 0);
+  testsupport::write_all(data.file("t1.wta"), txt::pad_right("1", 512));
+  host->respond("clotcaiss", [&](ui::Driver& d) {
+    auto& c = ui::the<clotcaiss>();
+    EXPECT_FALSE(c.bt_prog[0].enabled());  // Valider waits for the run
+    d.wait(500);
+    EXPECT_TRUE(c.bt_prog[0].enabled());
+    EXPECT_EQ(c.g1.text_matrix(2, 1), "1");
+    EXPECT_EQ(c.g1.text_matrix(2, 8), "68");
+    EXPECT_EQ(c.g1.text_matrix(3, 1), "1");
+    EXPECT_EQ(c.g1.text_matrix(3, 8), "68");
+    EXPECT_EQ(c.g1.text_matrix(4, 2), "Dates non cloturées : 03-03-2024");
+    EXPECT_EQ(c.g1.text_matrix(4, 8), "68");
+    EXPECT_EQ(c.g1.text_matrix(6, 8), "89");
+    repond("Clôture impossible, corrigez les lignes avec des croix rouges ");
+    d.click("bt_prog", 0);
+    d.click("bt_prog", 1);
+  });
+  sur_ecran([&](surtick&, ui::Driver& d) {
+    g.date_etat = "05-03-2024";
+    d.click("Image7");
+  });
+  EXPECT_EQ(host->pending_responders("form97"), 0);
+  EXPECT_EQ(ligne(2).code, "XXX");
+  EXPECT_EQ(txt::trim(slot()), "");
+  EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(5), 10), "02-03-2024");
+  EXPECT_EQ(jour_indexe("05-03-2024"), "");
+  EXPECT_TRUE(lances.empty());
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+TEST_F(ZTest, JourSansTicketRefuseAvantImpression) {
+  horloge(5, 18, 42);
+  lignes_recues();
+  host->respond("clotcaiss", [&](ui::Driver& d) {
+    d.wait(500);
+    repond("Aucun ticket n'est enregistré le 05-03-2024 : cette journée ne peut pas être clôturée, aucune clôture "
+           "n'est enregistrée.");
+    d.click("bt_prog", 0);
+    d.click("bt_prog", 1);
+  });
+  sur_ecran([&](surtick&, ui::Driver& d) { d.click("Image7"); });
+  EXPECT_TRUE(lignes_recues().empty());
+  EXPECT_EQ(jour_indexe("05-03-2024"), "");
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(5)), "");
+}
+
+TEST_F(ZTest, DuplicataEtDateFuture) {
+  horloge(6, 9, 0);
+  ASSERT_GT(ecrit_journal({le(total(1, "ESP", 10), "05-03-2024")}), 0);
+  // Closed by this version (slot) or by the older one (parameter 5 only): both are closed.
+  for (bool par_slot : {true, false}) {
+    SCOPED_TRACE(par_slot ? "slot" : "parametre 5");
+    ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, par_slot ? kMarque : ""));
+    CAIS_INI::ecrit_parametre(5, par_slot ? "" : "05-03-2024");
+    lances.clear();
+    lignes_recues();
+    const long avant = lignes_journal();
+    repond("ON|Cette journée a déja été clôturée, voulez vous imprimer un duplicata du 'Z' ?");
+    sur_ecran([&](surtick&, ui::Driver& d) {
+      g.date_etat = "05-03-2024";
+      d.click("Image7");
+    });
+    const auto lignes = lignes_recues();
+    EXPECT_TRUE(contient(lignes, "!  'Z' à 09:00 le 05-03-2024  !"));
+    EXPECT_TRUE(mentionne(lignes, "TIROIR"));
+    EXPECT_EQ(lances, std::vector<std::string>{"qzilien"});
+    EXPECT_EQ(lignes_journal(), avant);
+    EXPECT_EQ(slot(), txt::pad_right(par_slot ? kMarque : "", 35));
+    EXPECT_EQ(jour_indexe("05-03-2024"), "");
+  }
+  repond("Vous ne pouvez pas clôturer une date supérieure à la date du jour !");
+  sur_ecran([&](surtick&, ui::Driver& d) {
+    g.date_etat = "07-03-2024";
+    d.click("Image7");
+  });
+  EXPECT_EQ(host->pending_responders("form97"), 0);
+}
+
+TEST_F(ZTest, ZAEcranEcritLeFichierDuBureau) {
+  horloge(5, 18, 42);
+  ASSERT_GT(ecrit_journal({le(total(1, "ESP", 10), "05-03-2024")}), 0);
+  controles();
+  host->respond("form97", [](ui::Driver& d) {
+    EXPECT_EQ(txt::left(g.msg_texte, 36), "Le 'Z' ne peut pas être virtuel, vou");
+    d.form().unload();
+  });
+  host->respond("ticv", [](ui::Driver& v) { v.click("Image1"); });
+  sur_ecran([&](surtick&, ui::Driver& d) {
+    d.click("Image6");
+    d.click("Image7");
+  });
+  EXPECT_TRUE(std::filesystem::exists(bureau.file("Z_du_05-03-2024.txt")));
+  EXPECT_EQ(txt::left(slot(), 13), "---05-03-2024");
+  EXPECT_EQ(g.ticket_virtuelle, 0);
+}
+
+TEST_F(ZTest, ClotureAveugle) {
+  horloge(6, 18, 42);
+  ASSERT_GT(ecrit_journal({le(total(1, "ESP", 10), "05-03-2024"), le(total(2, "ESP", 5), "06-03-2024")}), 0);
+  droits({21});
+  lignes_recues();
+  controles([](clotcaiss&, ui::Driver& d) {
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(d.visible("Label6", i));
+  });
+  repond("Clôture terminée :");
+  sur_ecran([&](surtick&, ui::Driver& d) { d.click("Image7"); });
+  EXPECT_EQ(slot(), "---05-03-202410.00 |0318:42" + std::string(8, ' '));
+  EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(5), 10), "05-03-2024");
+  EXPECT_EQ(jour_indexe("05-03-2024").substr(0, 1), "Z");
+  EXPECT_TRUE(lignes_recues().empty());  // neither paper nor drawer
+  EXPECT_TRUE(lances.empty());
+  EXPECT_TRUE(fin_programme::demande());
+  EXPECT_EQ(g.cloture_aveugle, 0);
+}
+
+TEST_F(ZTest, AjusteDuFondDeCaisse) {
+  horloge(5, 8, 15);
+  const long avant = lignes_journal();
+  sur_ecran([&](surtick&, ui::Driver& d) {
+    EXPECT_EQ(d.caption("li_prog", 2), "Ajuste");
+    host->respond("form97", [](ui::Driver& f) {
+      g.msg_texte = "74.254";
+      f.form().unload();
+    });
+    confirme_double();
+    repond("Fond de caisse enregistré, vous pouvez ressortir votre 'X' !");
+    d.click("bt_prog", 2);
+    // Without the cash right, or on a closed day, nothing is asked.
+    droits({5, 6});
+    d.click("bt_prog", 2);
+    droits({2});
+    CAIS_INI::ecrit_parametre(5, "05-03-2024");
+    repond("Cloture interdite sur cette date !");
+    d.click("bt_prog", 2);
+  });
+  EXPECT_EQ(host->pending_responders("form97"), 0);
+  ASSERT_EQ(lignes_journal(), avant + 1);
+  const enr_journal_ventes l = ligne(avant + 1);
+  EXPECT_EQ(l.date, "05-03-2024");
+  EXPECT_EQ(l.heure, "08:15");
+  EXPECT_EQ(l.reference, txt::pad_right(" -CAISSE-", 15));
+  EXPECT_EQ(txt::trim(l.libelle), "Régul-Caisse-V10");
+  EXPECT_DOUBLE_EQ(l.montant, 74.25);
+  EXPECT_EQ(l.code + l.type, "SCAT");
+  EXPECT_EQ(l.num_ticket, 0);
+  EXPECT_EQ(txt::trim(l.marques), "++");
+  EXPECT_EQ(txt::trim(enr_journal_ventes_ext::decode(brut_complement(avant + 1)).sceau), "#OK#");
+}
+
+TEST_F(ZTest, EtiquetteDeCloture) {
+  const std::string tag = " ~X=SOL05-03-2024122.50 |0318:42~";
+  struct Cas {
+    std::string avant, apres;
+  };
+  const Cas cas[] = {
+      {"", tag},
+      {"~X=CUF~12.00~", "~X=CUF~12.00~" + tag},
+      // A credit note copies the tag of its ticket's day: it goes.
+      {"~X=CUF~3~ ~X=SOL04-03-202440.00 |0318:00~", "~X=CUF~3~" + tag},
+      {"a\tb" + tag, "a b" + tag},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(cloture_jour::texte_avec_etiquette(c.avant, kMarque), c.apres) << c.avant;
+}
+
+}  // namespace

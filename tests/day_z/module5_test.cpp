@@ -1,0 +1,83 @@
+// Backup requests through "Qzi-Zip.ini" and the mailbox, their bounded wait, and the procedure log.
+#include <gtest/gtest.h>
+
+#include "common/stores/Module1.h"
+#include "common/stores/inter_logg.h"
+#include "tests/day_z/fixture.h"
+
+namespace {
+
+class Module5Test : public ClotureTest {
+ protected:
+  std::string ini() { return testsupport::read_all(prog.file("Qzi-Zip.ini")); }
+};
+
+TEST_F(Module5Test, ReglagesGardentLeurNombreDeLignes) {
+  struct Cas {
+    std::vector<std::string> lues, attendues;
+  };
+  const Cas cas[] = {
+      {{"ancien", "E:", ""}, {"/d/caisse", "E:", "#L#brelun_caisse.exe"}},
+      {{"ancien", "E:", "#L#autre.exe", "x"}, {"/d/caisse", "E:", "#L#autre.exe", "x"}},
+      {{"ancien", "E:"}, {"/d/caisse", "E:"}},
+      {{}, {}},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Module5::reglages_mis_a_jour(c.lues, "/d/caisse/"), c.attendues);
+  EXPECT_EQ(Module5::reglages_mis_a_jour(std::vector<std::string>(25, "l"), "/d").size(), 20u);
+}
+
+TEST_F(Module5Test, DemandeApresClotureAttendQueLaCleSoitEffacee) {
+  testsupport::write_all(prog.file("Qzi-Zip.ini"), "ancien\r\nE:\r\n\r\n");
+  int pauses = 0;
+  Module5::pause() = [&](int ms) {
+    EXPECT_EQ(ms, 3000);
+    EXPECT_EQ(txt::trim(inter_logg::lit_message("SAVAUT56")), "AUTO");
+    if (++pauses == 2) inter_logg::ecrit_message("SAVAUT56", "");
+  };
+  // Switch 72 stops the automatic request only.
+  m_switchi::ecrit_switch(72, 1);
+  Module5::demande_sauvegarde_auto();
+  EXPECT_TRUE(lances.empty());
+  Module5::demande_sauvegarde_cloture();
+  EXPECT_EQ(pauses, 2);
+  EXPECT_EQ(lances, std::vector<std::string>{"tolv07"});
+  std::string dossier = data.path();
+  while (dossier.back() == '/') dossier.pop_back();
+  EXPECT_EQ(ini(), dossier + "\r\nE:\r\n#L#brelun_caisse.exe\r\n");
+}
+
+TEST_F(Module5Test, AttenteBorneeEtOutilAbsent) {
+  ASSERT_TRUE(Module1::ecrit_reglage_local("DELAI_SAUV_MAX", "9"));
+  ASSERT_TRUE(Module1::ecrit_reglage_local("OUTIL_SAUV_ZIP", "qzizip"));
+  int pauses = 0;
+  Module5::pause() = [&](int) { ++pauses; };
+  repond("La sauvegarde n'est pas terminée après 9 secondes : le logiciel continue sans l'attendre. Vérifiez "
+         "votre sauvegarde.");
+  Module5::demande_sauvegarde_cloture();
+  EXPECT_EQ(pauses, 3);
+  EXPECT_EQ(lances, std::vector<std::string>{"qzizip"});
+
+  // A tool that does not start: told, the request withdrawn, no wait.
+  Module5::demarreur() = [](const std::string&) { return false; };
+  host->respond("form97", [](ui::Driver& d) {
+    EXPECT_EQ(txt::left(g.msg_texte, 42), "L'outil de sauvegarde « qzizip » n'a pas p");
+    d.form().unload();
+  });
+  pauses = 0;
+  Module5::demande_sauvegarde_auto();
+  EXPECT_EQ(pauses, 0);
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("SAVAUT55")), "");
+  EXPECT_EQ(host->pending_responders("form97"), 0);
+}
+
+TEST_F(Module5Test, JournalDesProcedures) {
+  horloge(7, 18, 42);
+  ASSERT_TRUE(Module5::journalise_procedure("Purge"));
+  ASSERT_TRUE(Module5::journalise_procedure("Réindexation"));
+  EXPECT_EQ(testsupport::read_all(prog.file("w_evn20.wdo")),
+            "070324 18:42 Util: 03 - Purge\r\n070324 18:42 Util: 03 - R\xE9indexation\r\n");
+  EXPECT_EQ(testsupport::read_all(data.file("w_proc88.txt")),
+            "070324 18:42 Util/Poste 03/02 - Purge\r\n070324 18:42 Util/Poste 03/02 - R\xE9indexation\r\n");
+}
+
+}  // namespace

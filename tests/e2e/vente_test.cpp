@@ -1,0 +1,194 @@
+// One sale through the real till program: a barcode typed on the sales screen, Enter, then F3
+// (cash); the journal, its seals and the next ticket's number are read back from the data folder.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <atomic>
+#include <map>
+#include <thread>
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/gesart.h"
+#include "common/datafiles/journal_records.h"
+#include "common/integrity/Modclclry.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::read_all;
+using testsupport::write_all;
+
+std::string programme() {
+  const char* bin = std::getenv("CAISSE_BIN_DIR");
+  return std::string(bin ? bin : ".") + "/Brelun_Caisse";
+}
+
+// Runs the program headless in `dossier` with these variables; its exit status, or -1 when it
+// was still running after the time limit (it is then killed).
+int execute(const std::string& dossier, const std::map<std::string, std::string>& variables,
+            const std::string& erreurs) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dossier.c_str()) != 0) _exit(127);
+    setenv("CAISSE_SANS_ECRAN", "1", 1);
+    for (auto& [k, v] : variables) setenv(k.c_str(), v.c_str(), 1);
+    if (!freopen(erreurs.c_str(), "w", stderr)) _exit(127);
+    const std::string p = programme();
+    execl(p.c_str(), p.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  int statut = 0;
+  while (std::chrono::steady_clock::now() < fin) {
+    if (waitpid(pid, &statut, WNOHANG) == pid) return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &statut, 0);
+  return -1;
+}
+
+constexpr const char* code_barre = "3760000000017";
+
+// The device end of a serial line for the program, read here while it runs.
+struct Pty {
+  Pty() {
+    maitre = posix_openpt(O_RDWR | O_NOCTTY);
+    if (maitre >= 0 && grantpt(maitre) == 0 && unlockpt(maitre) == 0) chemin = ptsname(maitre);
+    lecteur = std::thread([this] {
+      while (!fin) {
+        pollfd p{maitre, POLLIN, 0};
+        if (poll(&p, 1, 50) <= 0) continue;
+        char b[256];
+        const ssize_t n = ::read(maitre, b, sizeof b);
+        if (n > 0) recu.append(b, static_cast<size_t>(n));
+      }
+    });
+  }
+  ~Pty() {
+    arrete();
+    if (maitre >= 0) close(maitre);
+  }
+  std::string arrete() {
+    fin = true;
+    if (lecteur.joinable()) lecteur.join();
+    return recu;
+  }
+  int maitre = -1;
+  std::string chemin, recu;
+  std::atomic<bool> fin{false};
+  std::thread lecteur;
+};
+
+TEST(VenteComplete, ABarcodeEnterAndCashWriteOneSealedTicket) {
+  testsupport::TempDir base;
+  const std::string prog = base.path() + "programme/";
+  const std::string donnees = base.path() + "donnees/";
+  fs::create_directories(prog);
+  const std::string erreurs = base.file("stderr.txt");
+  ASSERT_EQ(execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs), 0) << read_all(erreurs);
+
+  // The shop's settings and its article, written as the settings program would.
+  g = Globals{};
+  g.chemin_donnees = donnees;
+  g.chemin_programme = prog;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  CAIS_INI::ecrit_parametre(141, "20");
+  CAIS_INI::ecrit_parametre(32, "0");
+  // An ESC/POS printer on COM1 that kicks the drawer with ESC p 0 25 250.
+  CAIS_INI::ecrit_parametre(70, "-1:01");
+  CAIS_INI::ecrit_parametre(99, "9600,n,8,1");
+  const char* tiroir[] = {"27", "112", "0", "25", "250"};
+  for (int i = 0; i < 5; ++i) CAIS_INI::ecrit_parametre(701 + i, tiroir[i]);
+  ASSERT_TRUE(m_switchi::charge_switchs());
+  m_switchi::ecrit_switch(92, 1);
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  ASSERT_TRUE(X_CAIS_22::ouvre_index());
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  const int32_t n_article = GES_ART::cree_article(code_barre);
+  ASSERT_GT(n_article, 0);
+  g.fiche_article.designation = "BAGUETTE";
+  g.fiche_article.prix_vente = 1.20;
+  g.fiche_article.code_famille = "B";
+  ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), n_article + 1));
+  gesart::ferme_fichier_articles();
+  X_CAIS_22::ferme_index();
+  CAIS_INI::ferme_parametres();
+
+  // The sale, then the first line of the next ticket.
+  Pty imprimante;
+  ASSERT_FALSE(imprimante.chemin.empty());
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, "port COM1 " + imprimante.chemin + "\ntexte " + code_barre + "\ntouche Enter\ntouche F3\ntexte " + code_barre +
+                         "\ntouche Enter\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  EXPECT_NE(imprimante.arrete().find("\x1bp\x00\x19\xfa", 0, 5), std::string::npos);
+
+  recfile::File journal(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+  recfile::File extension(recfile::resolve(donnees + "W_CSIS28.WDO"), 384);
+  ASSERT_TRUE(journal.is_open());
+  EXPECT_EQ(recfile::get_i32(journal.read(1), 118), 2) << read_all(erreurs);
+  ASSERT_GE(journal.count(), 3);
+  const enr_journal_ventes ligne = enr_journal_ventes::decode(journal.read(2));
+  const enr_journal_ventes total = enr_journal_ventes::decode(journal.read(3));
+  EXPECT_EQ(ligne.type, "L");
+  EXPECT_EQ(txt::trim(ligne.reference), code_barre);
+  EXPECT_FLOAT_EQ(ligne.quantite, 1);
+  EXPECT_DOUBLE_EQ(ligne.montant, 1.20);
+  EXPECT_FLOAT_EQ(ligne.taux_tva, 20);
+  EXPECT_GT(ligne.num_ticket, 0);
+  EXPECT_EQ(total.type, "T");
+  EXPECT_EQ(txt::trim(total.code), "ESP");
+  EXPECT_DOUBLE_EQ(total.montant, 1.20);
+  EXPECT_EQ(total.lien, 0);
+  EXPECT_EQ(total.num_ticket, ligne.num_ticket);
+
+  // The seals are those the integrity module gives again from the stored lines.
+  ASSERT_TRUE(Modclclry::prepare_cle(false)) << Modclclry::erreur();
+  for (long n = 1; n <= 2; ++n) {
+    const enr_journal_ventes l = enr_journal_ventes::decode(journal.read(n + 1));
+    const enr_journal_ventes_ext e = enr_journal_ventes_ext::decode(extension.read(n + 1));
+    EXPECT_EQ(e.sceau, txt::pad_right(Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n)), 27))
+        << "ligne " << n;
+  }
+
+  // The power-cut journal of the post: the ticket's header and line entries, all validated.
+  const std::string coupure = recfile::resolve(prog + "W_seco99se.wdo");
+  if (fs::exists(coupure)) {
+    const std::string octets = read_all(coupure);
+    char numero[16];
+    std::snprintf(numero, sizeof numero, "%05d", ligne.num_ticket);
+    std::string types, etats;
+    for (size_t r = 256; r + 256 <= octets.size(); r += 256)
+      if (octets.compare(r, 5, numero) == 0) {
+        types += octets[r + 5];
+        etats += octets[r + 6];
+      }
+    EXPECT_NE(types.find('E'), std::string::npos);
+    EXPECT_NE(types.find('L'), std::string::npos);
+    EXPECT_EQ(etats, std::string(etats.size(), 'V'));
+  }
+
+  // The next article took the next number.
+  char suivant[16];
+  std::snprintf(suivant, sizeof suivant, "--%05d", ligne.num_ticket + 1);
+  EXPECT_EQ(Modclclry::lit_valeur_cachee(9, 2, 7), suivant);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The sales screen on the headless host over a data folder and a program folder of their own
+// (tests/payment's folder fixture: parameters, fixed clock, integrity key), the sale relays as
+// the program wires them, and the message box answered and recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/base/cp1252.h"
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "platform/ui/headless.h"
+#include "tests/payment/lignes.h"
+#include "tests/support/tempdir.h"
+#include "till/sale_entry/vente.h"
+#include "till/sales_screen/formcais1.h"
+
+class EcranCaisse : public ::testing::Test {
+ protected:
+  lignes::Dossier d{{{2026, 12, 15}, 10, 0, 0}};
+  ui::HeadlessScope host;
+  formcais1& f = ui::the<formcais1>();
+  std::vector<std::string> messages;
+  int reponse = 6;            // message box: 6 clicks yes, 7 clicks no
+  std::vector<int> reponses;  // answers taken first, one per question
+
+  void SetUp() override {
+    host->respond("form97", [this](ui::Driver& m) {
+      messages.push_back(g.msg_texte);
+      int r = reponse;
+      if (!reponses.empty()) {
+        r = reponses.front();
+        reponses.erase(reponses.begin());
+      }
+      if (g.msg_reponse == 4) m.click("bt_prog", r == 6 ? 6 : 4);
+      else m.key(ui::vbKeyReturn);
+    }, -1);
+    vente::relais() = vente::relais_par_defaut();
+    f.ticket.clear();
+    f.initialise_ticket();
+  }
+  void TearDown() override {
+    vente::relais() = vente::relais_par_defaut();
+    f.unload();
+  }
+
+  // The paper image, one item per line.
+  static std::vector<std::string> papier() {
+    std::vector<std::string> out = txt::split(g.ligne_papier, "\r\n");
+    if (!out.empty() && out.back().empty()) out.pop_back();
+    return out;
+  }
+  std::string journal() const { return testsupport::read_all(d.programme.file("W_seco99se.wdo")); }
+  // Record r (from 1) of a file image of `taille`-byte records.
+  static std::string enr(const std::string& octets, long r, size_t taille = 256) {
+    return octets.substr(static_cast<size_t>(r - 1) * taille, taille);
+  }
+};

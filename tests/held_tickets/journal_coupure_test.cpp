@@ -1,0 +1,136 @@
+// The power-cut journal of the post: the header entry at numbering and the line entries as the
+// ticket shows them, the marks of hold, recall and validation, the suspension, the compaction
+// at exit and a count that would pass five digits.
+#include <sys/stat.h>
+
+#include "fixture.h"
+#include "till/held_tickets/secoupure.h"
+
+namespace {
+
+using testsupport::read_all;
+using testsupport::write_all;
+
+bool existe(const std::string& chemin) {
+  struct stat st;
+  return ::stat(chemin.c_str(), &st) == 0;
+}
+
+class Journal : public EcranCaisse {
+ protected:
+  void entree(const std::string& numero, const std::string& type, const std::string& texte) {
+    secoupure::ajoute_ligne_coupure(numero, type, texte);
+  }
+  // Byte 6 (the status) of each entry, records 2 to n + 1.
+  std::string etats() const {
+    const std::string j = journal();
+    std::string s;
+    for (size_t r = 2; r * 256 <= j.size(); ++r) s += j[(r - 1) * 256 + 6];
+    return s;
+  }
+};
+
+TEST_F(Journal, NumberingAndLinesGoToTheProgramFolder) {
+  CAIS_INI::ecrit_parametre(9, "41");
+  f.cre_numero_ticket();
+  ASSERT_EQ(g.numero_ticket, 42);
+  std::string j = journal();
+  ASSERT_EQ(j.size(), 512u);
+  EXPECT_FALSE(existe(d.donnees.file("W_seco99se.wdo")));
+  EXPECT_EQ(j.substr(0, 5), "00001");
+  EXPECT_EQ(j.substr(254, 2), "\r\n");
+  const std::string entete = cp1252::encode("15-12-2026 - N° : 00042: #U:03 #P:00 #R:");
+  EXPECT_EQ(entete[14], '\xB0');
+  EXPECT_EQ(enr(j, 2), "00042E " + txt::pad_right(entete, 220) + std::string(27, ' ') + "\r\n");
+
+  const std::string longue = std::string(219, 'x') + "yz";
+  vente::ajoute_ligne_ticket_1_2(longue);
+  j = journal();
+  ASSERT_EQ(j.size(), 768u);
+  EXPECT_EQ(j.substr(0, 5), "00002");
+  EXPECT_EQ(enr(j, 3), "00042L " + std::string(219, 'x') + "y" + std::string(27, ' ') + "\r\n");
+}
+
+TEST_F(Journal, MarksFollowTheTicketAndNothingElse) {
+  // Marking without a journal creates none.
+  secoupure::marque_attente(42);
+  EXPECT_FALSE(existe(d.programme.file("W_seco99se.wdo")));
+
+  entree("00042", "E", "entête 42");
+  entree("00042", "L", "ligne 42");
+  entree("00043", "E", "entête 43");
+  entree("00042", "L", "autre ligne 42");
+  secoupure::marque_attente(42);
+  EXPECT_EQ(etats(), "AA A");
+  secoupure::marque_rappel(42);
+  EXPECT_EQ(etats(), "    ");
+  secoupure::marque_ticket_coupure("00043", "V");
+  EXPECT_EQ(etats(), "  V ");
+
+  const std::string avant = journal();
+  secoupure::marque_attente(44);
+  EXPECT_EQ(journal(), avant);
+
+  // Suspended: the line shows on the ticket and the paper, the journal stays as it was.
+  g.suspend_coupure = 1;
+  g.numero_ticket = 42;
+  vente::ajoute_ligne_ticket_1_2("Rechargée");
+  EXPECT_EQ(journal(), avant);
+  ASSERT_EQ(f.ticket.list_count(), 1);
+  EXPECT_EQ(f.ticket.list(0), "Rechargée");
+  EXPECT_EQ(papier().back(), txt::pad_right("Rechargée", 31));
+}
+
+TEST_F(Journal, CompactionKeepsOpenAndHeldTicketsInOrder) {
+  entree("00041", "E", "41");
+  entree("00042", "E", "42");
+  entree("00043", "E", "43");
+  secoupure::marque_ticket_coupure("00041", "V");
+  secoupure::marque_attente(42);
+  const size_t taille = journal().size();
+  secoupure::compacte_journal_coupure();
+  std::string j = journal();
+  EXPECT_EQ(j.size(), taille);
+  EXPECT_EQ(j.substr(0, 5), "2    ");
+  EXPECT_EQ(enr(j, 2).substr(0, 8), "00042EA4");
+  EXPECT_EQ(enr(j, 3).substr(0, 8), "00043E 4");
+  EXPECT_EQ(enr(j, 4).substr(0, 5), "-----");
+  entree("00044", "E", "44");
+  j = journal();
+  EXPECT_EQ(j.substr(0, 5), "00003");
+  EXPECT_EQ(enr(j, 4).substr(0, 8), "00044E 4");
+
+  // Every entry validated: count 0, every former entry freed, the next append at record 2.
+  for (const char* n : {"00042", "00043", "00044"}) secoupure::marque_ticket_coupure(n, "V");
+  secoupure::compacte_journal_coupure();
+  j = journal();
+  EXPECT_EQ(j.substr(0, 5), "0    ");
+  for (long r = 2; r <= 4; ++r) EXPECT_EQ(enr(j, r).substr(0, 5), "-----") << r;
+  entree("00045", "E", "45");
+  j = journal();
+  EXPECT_EQ(j.substr(0, 5), "00001");
+  EXPECT_EQ(enr(j, 2).substr(0, 6), "00045E");
+  EXPECT_EQ(enr(j, 3).substr(0, 5), "-----");
+}
+
+TEST_F(Journal, AnAppendPastFiveDigitsCompactsFirst) {
+  const std::string valide = "00001LV" + std::string(247, ' ') + "\r\n";
+  std::string image = "99999" + std::string(249, ' ') + "\r\n";
+  image.reserve(100000 * 256);
+  for (int i = 0; i < 99999; ++i) image += valide;
+  write_all(d.programme.file("W_seco99se.wdo"), image);
+  entree("00002", "E", "deux");
+  const std::string j = journal();
+  EXPECT_EQ(j.substr(0, 5), "00001");
+  EXPECT_EQ(enr(j, 2).substr(0, 6), "00002E");
+  EXPECT_EQ(enr(j, 3).substr(0, 5), "-----");
+
+  // Full of open tickets: the entry is refused with a message, the journal stays whole.
+  std::string ouvert = image;
+  for (size_t r = 2; r <= 100000; ++r) ouvert[(r - 1) * 256 + 6] = ' ';
+  write_all(d.programme.file("W_seco99se.wdo"), ouvert);
+  EXPECT_THROW(entree("00003", "E", "trois"), std::runtime_error);
+  EXPECT_EQ(journal(), ouvert);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The options and layout applied at loading.
+#include <filesystem>
+
+#include "tests/payment_keys/fixture.h"
+
+namespace {
+
+using Options = Touches;
+
+TEST_F(Options, BarcodePrefixesKeepFourCharactersExceptTheDryCleaningOne) {
+  CAIS_INI::ecrit_parametre(1984, "#I#2030");
+  f.applique_options();
+  EXPECT_EQ(g.prefixe_cb_pressing, "203");
+  EXPECT_EQ(g.prefixe_cb_commande, "2020");
+  EXPECT_EQ(g.prefixe_cb_2040, "2040");
+  EXPECT_EQ(g.prefixe_cb_2050, "2050");
+  EXPECT_EQ(g.prefixe_cb_2060, "2060");
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(1982)), "#I#2020");
+  EXPECT_EQ(g.regles_fidelite, txt::pad_right("4:010:0:5", 20));
+}
+
+TEST_F(Options, TheLastBusinessModeAppliedGivesTheFirstBarButtons) {
+  struct Cas {
+    int location, pressing, attente, sans_resto, planning;
+    std::string bouton_1, bouton_2, bouton_7;
+  };
+  const Cas cas[] = {
+      {1, 0, 0, 1, 0, "Carnet", "Réserver", ""},
+      {1, 1, 0, 1, 0, "Dépôt", "Retour", ""},
+      {1, 1, 1, 1, 0, "Attente", "Récup", ""},
+      {0, 0, 0, 0, 0, "", "", "Sur place"},
+      {0, 0, 0, 0, 1, "", "", "Planning"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.bouton_1 + c.bouton_7);
+    for (int i = 0; i <= 8; ++i) f.li_prog[i].set_caption("");
+    m_switchi::ecrit_switch(159, c.location);
+    m_switchi::ecrit_switch(98, c.pressing);
+    m_switchi::ecrit_switch(201, c.attente);
+    m_switchi::ecrit_switch(131, c.sans_resto);
+    m_switchi::ecrit_switch(73, c.planning);
+    g.mode_location = 0;
+    f.applique_options();
+    EXPECT_EQ(f.li_prog[1].caption(), c.bouton_1);
+    EXPECT_EQ(f.li_prog[2].caption(), c.bouton_2);
+    EXPECT_EQ(f.li_prog[7].caption(), c.bouton_7);
+  }
+}
+
+TEST_F(Options, AnArchiveFolderTurnsTheScreenRed) {
+  f.applique_options();
+  EXPECT_NE(f.back_colour(), ui::rgb(255, 0, 0));
+  const std::string archive = donnees.path() + "ZArch_2024/";
+  std::filesystem::create_directories(archive);
+  g.chemin_donnees = archive;
+  f.applique_options();
+  EXPECT_EQ(f.back_colour(), ui::rgb(255, 0, 0));
+}
+
+}  // namespace

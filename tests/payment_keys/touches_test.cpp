@@ -1,0 +1,280 @@
+// The payment keys: the codes they record, their refusals, the credit settlement, the loyalty
+// credit and pot, the badge payment, the change lines and the keys in order mode.
+#include "tests/payment_keys/fixture.h"
+
+#include "till/payment/reglement.h"
+
+namespace {
+
+std::string compte(const enr_fiche& c, int debut, int longueur) { return txt::mid(c.zone_compte, debut, longueur); }
+
+void touche_f(int numero, int shift = 0) {
+  int k = ui::vbKeyF1 + numero - 1;
+  reglement::Form_KeyDown(k, shift);
+}
+
+TEST_F(Touches, EachKeyRecordsItsCodeAndHandsTheTicketToTotal) {
+  struct Cas {
+    int index;
+    std::string codes;
+    std::string attendu;  // "valide:" + key code + ":" + ticket code
+    std::string cheque, especes, fenetre;
+  };
+  const Cas cas[] = {
+      {0, "CB :CHQ:ESP:", "valide:CB :CB ", "", "", ""},
+      {1, "CB :CHQ:ESP:", "valide:CHQ:CHQ", "CHQ", "", ""},
+      {1, "CB :TIR:ESP:", "valide:ESP:ESP", "", "", "multi_regl:#TIR#:0"},
+      {2, "CB :CHQ:ESP:", "valide:ESP:ESP", "", "OK", ""},
+      {3, "CB :CHQ:ESP:", "valide:ESP:ESP", "", "", "multi_regl::0"},
+      {4, "CB :CHQ:ESP:", "valide:CRE:CRE", "", "", ""},
+      {9, "CB :CHQ:ESP:", "valide:XXX:XXX", "", "", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.index) + " " + c.codes);
+    appels.clear();
+    g.codes_touches_reglement = c.codes;
+    ticket_ouvert(10);
+    if (c.index <= 5) touche_f(c.index + 1);
+    else f.Command3D2_Click(c.index);
+    std::vector<std::string> attendus;
+    if (!c.fenetre.empty()) attendus.push_back(c.fenetre);
+    attendus.insert(attendus.end(), {"analyse:", "totaux", "afficheur:10.00", "totaux", c.attendu});
+    EXPECT_EQ(appels, attendus);
+    EXPECT_EQ(g.paiement_cheque, c.cheque);
+    EXPECT_EQ(g.paiement_especes, c.especes);
+    EXPECT_EQ(g.demande_ticket_resto, "");
+    g.paiement_cheque.clear();
+    g.paiement_especes.clear();
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Touches, ImpossiblePaymentsAreRefusedAndRecordNothing) {
+  struct Cas {
+    int index;
+    bool ticket;
+    double total;
+    std::string saisie, texte;
+  };
+  const Cas cas[] = {
+      {0, false, 0, "", "Pas de ticket en cours !"},
+      {3, false, 0, "", "Pas de ticket en cours !"},
+      {4, false, 0, "", "Vous ne pouvez pas incrire un montant nul en crédit !"},
+      {5, true, 12, "", "Vous ne pouvez pas enregister un règlement de crédit sur un ticket en cours !"},
+      {5, false, 0, "", "Vous devez tapez la somme réglée avant de cliquer sur Réglement de crédit client !"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    messages.clear();
+    g.ticket_vide = c.ticket ? 0 : -1;
+    g.total_ticket = c.total;
+    g.saisie = c.saisie;
+    touche_f(c.index + 1);
+    EXPECT_EQ(messages, std::vector<std::string>{c.texte});
+  }
+  EXPECT_TRUE(appels.empty());
+}
+
+TEST_F(Touches, AnAmountTypedWithoutAFamilyIsAskedAboutOnTheBar) {
+  ticket_ouvert(10);
+  g.saisie = "12";
+  f.contro.set_caption("12");
+  oui = false;
+  f.bt_regl_Click(2);
+  EXPECT_EQ(messages, std::vector<std::string>{"ON|Vous avez inscrit un montant de 12 sans l'attribuer à une famille, "
+                                               "voulez vous annuler ce montant ?"});
+  EXPECT_TRUE(appels.empty());
+  EXPECT_EQ(f.contro.caption(), "12");
+
+  oui = true;
+  f.bt_regl_Click(2);
+  EXPECT_EQ(f.contro.caption(), "");
+  EXPECT_EQ(appels.back(), "valide:ESP:ESP");
+  EXPECT_EQ(g.suspend_coupure, 1);
+}
+
+TEST_F(Touches, ACreditSettlementOpensItsOwnTicketThenThePaymentWindow) {
+  g.ticket_vide = -1;
+  g.total_ticket = 0;
+  g.saisie = "50";
+  touche_f(6);
+  ASSERT_EQ(lignes(), std::vector<std::string>{txt::pad_right("(Regl:CREDIT:50.00)", 100)});
+  EXPECT_EQ(g.total_ticket, 50);
+  EXPECT_EQ(g.ticket_vide, 0);
+  EXPECT_EQ(f.Timer1.interval(), 500);
+  EXPECT_EQ(appels, std::vector<std::string>{"afficheur:50"});
+
+  f.Timer1.on_timer();  // the tick half a second later
+  EXPECT_EQ(f.Timer1.interval(), 0);
+  ASSERT_GE(appels.size(), 3u);
+  EXPECT_EQ(appels[1], "multi_regl::-1");
+  EXPECT_EQ(appels.back(), "valide:ESP:RCR");
+  EXPECT_EQ(g.texte_travail, "#NOTCHCRED#");
+}
+
+TEST_F(Touches, TheLoyaltyCreditLowersTheTicketAndClearsTheBaseOnDisk) {
+  client("", "123.00", "AB12" + std::string(20, ' '));
+  f.sig_fidelite.set_visible(true);
+  ticket_ouvert(40);
+  g.nb_taux_presents = 1;
+  g.taux_presents[1] = 5.5;
+  g.cumul_tva_base[1] = 37.91;
+  g.cumul_tva_taxe[1] = 2.09;
+  touche_f(1);
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"ON|Voulez-vous utiliser votre crédit fidélité pour un montant de 2.00 € ?"});
+  EXPECT_EQ(f.ticket.list(1), "Remise Fidélité     -    2.00 A          ");
+  EXPECT_DOUBLE_EQ(g.cumul_tva_base[1], 37.91 - 1.90);
+  EXPECT_NEAR(g.cumul_tva_taxe[1], 2.09 - 0.10, 1e-9);
+  EXPECT_EQ(appels.back(), "valide:CB :CB ");
+  EXPECT_EQ(g.credit_fidelite_utilise, -1);
+  const enr_fiche disque = fiche_sur_disque();
+  EXPECT_EQ(compte(disque, 61, 10), std::string(10, ' '));
+  EXPECT_EQ(txt::left(disque.zone_longue, 4), "    ");
+}
+
+TEST_F(Touches, APotAboveTheThresholdIsOfferedUpToTheTotal) {
+  m_switchi::ecrit_switch(198, 1);
+  g.seuil_cagnotte = 5;
+  g.tab_noms_taux[1] = "B Famille B";
+  formcais1::services().calcule_totaux = vente::calcule_totaux;
+  client("", "", std::string(19, ' ') + "|12.00   |");
+  ticket_ouvert(8);
+  g.nb_taux_presents = 2;
+  g.taux_presents[1] = 5.5;
+  g.cumul_tva_base[1] = 2.84;
+  g.cumul_tva_taxe[1] = 0.16;
+  g.taux_presents[2] = 20;
+  g.cumul_tva_base[2] = 4.17;
+  g.cumul_tva_taxe[2] = 0.83;
+  f.bt_regl_Click(0);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "Total à Payer : 8.00 €\r\n\r\nVoulez-vous utiliser 8.00 € de votre cagnotte sur ce ticket ?"
+                         "\r\n\r\nIl vous restera 0.00 € à Payer ?");
+  EXPECT_EQ(messages[1], "ON|Le montant du ticket est nul, voulez vous le valider quand meme ?");
+  EXPECT_EQ(txt::mid(fiche_sur_disque().zone_longue, 20, 10), "|4.00    |");
+  EXPECT_EQ(txt::left(f.ticket.list(1), 32), "Déduction Cagnotte  -    8.00 B ");
+  EXPECT_NEAR(g.cumul_tva_base[2] + g.cumul_tva_taxe[2], -3.0, 1e-9);
+
+  // A pot equal to the threshold is not offered.
+  messages.clear();
+  client("", "", std::string(19, ' ') + "|5.00    |");
+  ticket_ouvert(8);
+  f.bt_regl_Click(0);
+  EXPECT_EQ(messages, std::vector<std::string>{});
+}
+
+TEST_F(Touches, CashGivesTheChangeLines) {
+  host->respond("Form14", [](ui::Driver& d) { d.form().unload(); }, -1);
+  g.montant_remis = 20;
+  g.montant_du = 13.5;
+  f.calcule_rendu_monnaie();
+  EXPECT_EQ(lignes(), (std::vector<std::string>{std::string(32, '-'),
+                                                txt::pad_right("Paiement espèces        20.00", 80) + "{NO}",
+                                                txt::pad_right("A rendre                 6.50", 80) + "{NO}"}));
+  EXPECT_EQ(appels, std::vector<std::string>{"afficheur:     6.50"});
+}
+
+TEST_F(Touches, ABadgeChargesTheAccountWithinItsBalance) {
+  g.mode_badges = 1;
+  g.option_badge_2 = 1;
+  client("-10.00", "", "");
+  ticket_ouvert(15);
+  f.Image4_Click();
+  EXPECT_EQ(messages, std::vector<std::string>{"Vous n'avez pas assez de crédit sur la carte !"});
+  EXPECT_TRUE(appels.empty());
+
+  messages.clear();
+  g.option_badge_2 = 0;
+  f.Image4_Click();
+  EXPECT_EQ(messages, std::vector<std::string>{"Confirmez le règlement de\r\n15.00 €\r\npar le badge de \r\nMARTIN ?"});
+  EXPECT_EQ(compte(fiche_sur_disque(), 1, 10), "5.00      ");
+  EXPECT_EQ(appels.back(), "valide:CRE:CRE");
+  EXPECT_EQ(g.paiement_badge, -1);
+
+  // Another post changed the account since the customer was attached: the debit starts from
+  // the record on disk.
+  client("-20.00", "", "");
+  g.fiche_client.zone_compte = "-50.00";
+  ticket_ouvert(15);
+  f.Image4_Click();
+  EXPECT_EQ(compte(fiche_sur_disque(), 1, 10), "-5.00     ");
+}
+
+// A credit of nothing is not offered: the customer keeps the loyalty base built so far.
+TEST_F(Touches, ALoyaltyCreditOfNothingLeavesTheBaseAlone) {
+  client("", "123.00", "");
+  f.sig_fidelite.set_visible(true);
+  g.regles_fidelite = "4:010:0:0";
+  ticket_ouvert(40);
+  touche_f(1);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(compte(fiche_sur_disque(), 61, 10), "123.00    ");
+  EXPECT_EQ(appels.back(), "valide:CB :CB ");
+}
+
+// The loyalty credit comes before the badge's confirmation: the account is charged the ticket's
+// final total, and the credit is not offered a second time.
+TEST_F(Touches, ABadgePaymentChargesTheTotalLeftAfterTheLoyaltyCredit) {
+  g.mode_badges = 1;
+  client("-50.00", "", "");
+  f.sig_fidelite.set_visible(true);
+  ticket_ouvert(40);
+  f.Image4_Click();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "ON|Voulez-vous utiliser votre crédit fidélité pour un montant de 2.00 € ?");
+  EXPECT_EQ(messages[1], "Confirmez le règlement de\r\n38.00 €\r\npar le badge de \r\nMARTIN ?");
+  EXPECT_EQ(compte(fiche_sur_disque(), 1, 10), "-12.00    ");
+  EXPECT_EQ(appels.back(), "valide:CRE:CRE");
+}
+
+TEST_F(Touches, InOrderModeTheKeysRecordOrCancelTheOrder) {
+  struct Cas {
+    int index;
+    bool bar;  // the payment bar, else the keyboard key
+    int16_t depot;
+    bool reponse;
+    std::vector<std::string> attendus;
+  };
+  const Cas cas[] = {
+      {0, true, 0, true, {"commande", "fin_de_commande"}},
+      {0, true, -1, true, {"pressing", "afficheur:0", "fin_de_commande"}},
+      {1, true, 0, true, {"annulation", "fin_de_commande"}},
+      {1, true, 0, false, {}},
+      {2, true, 0, true, {}},
+      {3, true, 0, true, {}},
+      // The keyboard keys reach the same branch: an order is never validated as a sale.
+      {0, false, 0, true, {"commande", "fin_de_commande"}},
+      {4, false, 0, true, {}},
+      {5, false, 0, true, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.index) + (c.bar ? " bar" : " key"));
+    appels.clear();
+    g.mode_commande = -1;
+    g.depot_pressing_ouvert = c.depot;
+    ticket_ouvert(10);
+    g.saisie = "5";
+    oui = c.reponse;
+    if (c.bar) f.bt_regl_Click(c.index);
+    else touche_f(c.index + 1);
+    EXPECT_EQ(appels, c.attendus);
+  }
+}
+
+TEST_F(Touches, AnArchiveFolderTakesNoPaymentFromAnyKey) {
+  g.consultation_archive = -1;
+  g.saisie = "50";
+  touche_f(6);
+  ticket_ouvert(10);
+  touche_f(3);
+  f.bt_regl_Click(2);
+  g.mode_badges = 1;
+  client("-50.00", "", "");
+  f.Image4_Click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(appels.empty());
+  EXPECT_EQ(compte(fiche_sur_disque(), 1, 10), "-50.00    ");
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// The text receipt: copies and their counter, the layout and margin, the rules of ticket lines,
+// totals and payments, the blocks after the lines, the barcode on a serial printer, and a
+// receipt cut short by a failure.
+#include <algorithm>
+#include <map>
+
+#include "common/peripherals/TIROIR.h"
+#include "common/peripherals/ges_usb.h"
+#include "common/peripherals/icc.h"
+#include "tests/receipt/fixture.h"
+#include "till/payment/Form14.h"
+#include "till/payment/reglement.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace {
+
+const std::string tirets(32, '-');
+const std::string date_ligne = "15-03-2026  -  14:05  N°: 000042";
+
+std::string total_double(const std::string& montant) {
+  const auto& s = g.ticket_sequences_style;
+  return std::string("\x1b!\x20", 3) + "Total " + s[0] + montant + " €" + s[1] + std::string("\x1b!\x00", 3);
+}
+
+// The lines printed for the ticket list: after the date line's separator, up to the blank line.
+std::vector<std::string> corps(const std::vector<std::string>& r) {
+  auto d = std::find(r.begin(), r.end(), date_ligne);
+  if (d == r.end() || d + 1 == r.end()) return {};
+  auto fin = std::find(d + 2, r.end(), "");
+  return {d + 2, fin};
+}
+
+bool contient_suite(const std::vector<std::string>& r, const std::vector<std::string>& suite) {
+  return std::search(r.begin(), r.end(), suite.begin(), suite.end()) != r.end();
+}
+
+TEST(Copies, FromParameter18) {
+  const std::map<std::string, int> cas = {{"#T#3", 3}, {"#T#0", 1}, {"", 1}, {"#T#9", 9}, {"#T#12", 1}, {"3", 1}};
+  for (const auto& [p, n] : cas) EXPECT_EQ(recu_texte::nombre_copies(p), n) << p;
+}
+
+TEST(Ean13, CheckDigit) {
+  EXPECT_EQ(recu_texte::code_ean13("204000001234"), "2040000012342");
+  EXPECT_EQ(recu_texte::code_ean13("400638133393"), "4006381333931");
+  EXPECT_EQ(recu_texte::code_ean13(" 42 "), "0000000000420");
+}
+
+TEST_F(RecuTest, ThreeIdenticalCopiesEachCountedSealKept) {
+  ecrit_ticket();
+  const std::string sceau = complement().sceau;
+  CAIS_INI::ecrit_parametre(18, "#T#3");
+  const std::vector<std::string> r = imprime({article("Pain", "1.20"), ligne_total("1.20", "ESP")});
+  const std::vector<std::string> une = {
+      tirets,
+      date_ligne,
+      tirets,
+      "Pain                 +    1.20 A",
+      total_double("    1.20"),
+      "Réglé par :  ESP ",
+      "",
+      tirets,
+      "",
+      tirets,
+      "Clé : 2 - " + txt::pad_right(sceau, 27),
+      tirets,
+  };
+  std::vector<std::string> attendu;
+  for (int i = 0; i < 3; ++i) attendu.insert(attendu.end(), une.begin(), une.end());
+  EXPECT_EQ(r, attendu);
+  EXPECT_EQ(complement().nombre_impressions, 3);
+  EXPECT_EQ(complement().sceau, sceau);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+
+  // One copy without "#T#"; a margin of 5 goes before every line, the double-width total too.
+  CAIS_INI::ecrit_parametre(18, "");
+  g.marge_ticket = 5;
+  const std::vector<std::string> m = imprime({article("Pain", "1.20"), ligne_total("1.20", "ESP")});
+  ASSERT_EQ(m.size(), une.size());
+  for (size_t i = 0; i < m.size(); ++i) EXPECT_EQ(m[i], "     " + une[i]) << i;
+  EXPECT_EQ(complement().nombre_impressions, 4);
+}
+
+TEST_F(RecuTest, EmptyListStillPrintsHeaderDateKeyAndFooter) {
+  ecrit_ticket();
+  CAIS_INI::ecrit_parametre(300, "Boulangerie");
+  CAIS_INI::ecrit_parametre(320, "Merci");
+  const std::vector<std::string> r = imprime({});
+  ASSERT_EQ(r.size(), 13u);
+  EXPECT_EQ(r[0], std::string(12, ' ') + "Boulangerie");
+  EXPECT_EQ(r[2], date_ligne);
+  EXPECT_EQ(txt::left(r[8], 10), "Clé : 2 - ");
+  EXPECT_EQ(r[10], std::string(32, '*'));
+  EXPECT_EQ(r[11], std::string(14, ' ') + "Merci");
+}
+
+TEST_F(RecuTest, TicketLineRules) {
+  ecrit_ticket();
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> lignes;
+    std::vector<int> switches;
+    std::vector<std::string> attendues;
+  } cas[] = {
+      {"tirets", {tirets}, {}, {std::string(20, '-') + std::string(11, ' ') + "-"}},
+      {"offert", {article("Eau", "0.00")}, {135}, {txt::pad_right("Eau", 20) + "  (Offert)  "}},
+      {"sans offert", {article("Eau", "0.00")}, {}, {"Eau                  +    0.00 A"}},
+      {"noimp", {"~A~Exonération~ Détail -NOIMP-"}, {66}, {}},
+      {"commentaires",
+       {article("Café", "2.00", "~A~?P?(1.00 x 2)~ ~P~Bien chaud~")},
+       {},
+       {"(1.00 x 2)", "Café                 +    2.00 A", "Bien chaud"}},
+      {"signe moins", {colonnes("Remise", "-", "0.50", "A")}, {}, {"Remise               -    0.50 A"}},
+      {"détail inversé", {"(1.25 x 2)"}, {83}, {txt::pad_right("(2 x 1.25)", 32)}},
+      {"composants",
+       {txt::pad_right("Frites", 40) + "\\&1.50|", txt::pad_right("Sel", 40) + "\\&|", "(1.25 x 2)"},
+       {89},
+       {txt::pad_right("Frites", 20) + "      1.50 €"}},
+      {"jamais", {"/\\ caché", "   "}, {}, {}},
+  };
+  for (const Cas& c : cas) {
+    for (int s : c.switches) m_switchi::ecrit_switch(s, 1);
+    EXPECT_EQ(corps(imprime(c.lignes)), c.attendues) << c.nom;
+    for (int s : c.switches) m_switchi::ecrit_switch(s, 0);
+  }
+  // Parameter 688: the currency's first character in column 32.
+  g.valeur_param_688 = 1;
+  EXPECT_EQ(corps(imprime({article("Pain", "1.20")})), std::vector<std::string>{"Pain                 +    1.20 €"});
+}
+
+TEST_F(RecuTest, TotalAndPayments) {
+  for (int n = 1; n <= 3; ++n) mm_ficajo::ajoute_annexe_reglement("Caisse", n, n == 3 ? "CHQ7.00|ESP5.00|" : "x");
+  struct Cas {
+    const char* nom;
+    std::string code, detail;
+    int switch_44;
+    std::vector<std::string> attendues;
+  } cas[] = {
+      {"un mode", "ESP", "ESP", 0, {total_double("   12.00"), "Réglé par :  ESP "}},
+      {"switch 44", "ESP", "ESP", 1, {"Total TTC à régler   " + g.ticket_sequences_style[0] + "+   12.00 €" +
+                                      g.ticket_sequences_style[1], "Réglé par :  ESP "}},
+      {"plusieurs modes", "#M#", "ESP20.00|CB 30.00|ESP-5.00|", 0,
+       {total_double("   12.00"), tirets, "     20.00 réglé en ESP", "     30.00 réglé en CB ",
+        "      5.00 à rendre en en ESP"}},
+      {"annexe", "#M#", mm_ficajo::lien_annexe(3), 0,
+       {total_double("   12.00"), tirets, "      7.00 réglé en CHQ", "      5.00 réglé en ESP"}},
+  };
+  for (const Cas& c : cas) {
+    ecrit_ticket(c.code, c.detail);
+    m_switchi::ecrit_switch(44, c.switch_44);
+    EXPECT_EQ(corps(imprime({ligne_total("12.00", c.code)})), c.attendues) << c.nom;
+  }
+}
+
+TEST_F(RecuTest, BlocksAroundAndAfterTheLines) {
+  ecrit_ticket("ESP", "ESP", "~X=CAG~2.50|10.00 ~X=PTS~120/15");
+  for (int s : {7, 15, 49, 152, 198, 137, 138}) m_switchi::ecrit_switch(s, 1);
+  CAIS_INI::ecrit_parametre(210, "Marie");
+  g.vendeur_ticket = "01";
+  g.table_courante = "#N012 4";
+  g.rang_client_ticket = 1;
+  g.fiche_client.zone_compte = txt::pad_right("50", 126);
+  g.nouveau_total_points = "135";
+  g.bloc_livraison = "Dupont|1 rue Haute||";
+  g.nb_taux_presents = 2;
+  g.taux_presents[1] = 20;
+  g.cumul_tva_base[1] = 10;
+  g.cumul_tva_taxe[1] = 2;
+  g.taux_presents[2] = 5.5;  // base 0: no line
+  const std::vector<std::string> r = imprime({article("Pain", "1.20"), article("Eau", "0.00")});
+  EXPECT_TRUE(contient_suite(r, {tirets, txt::pad_right("Dupont", 32), txt::pad_right("1 rue Haute", 32), tirets,
+                                 date_ligne, tirets, "Code : 01-Marie", "Table N° : 012  /  4  couvert(s)", tirets}));
+  EXPECT_TRUE(contient_suite(r, {"", tirets, "HT:   10.00 (20.00%) Tva:   2.00", "",
+                                 "Nb d'articles vendus        2.00", "Nb d'articles facturés      1.00", tirets,
+                                 "Compte débiteur :       -50.00 €", tirets, "Report Cagnotte.......     10.00",
+                                 "Montant acquis........      2.50", "Nouvelle Cagnotte.....     12.50", tirets,
+                                 "Nb de Points acquis : 15", "Nb total de Points  : 135", tirets}));
+  EXPECT_EQ(g.bloc_livraison, "");
+  EXPECT_EQ(g.nouveau_total_points, "");
+}
+
+// A serial printer on "COM3", read through a pseudo-terminal.
+class RecuSerie : public RecuTest {
+ protected:
+  LigneSerie com3{"COM3"};
+  void SetUp() override {
+    RecuTest::SetUp();
+    for (auto& [n, v] : std::map<int, std::string>{{27, "027:064:   :   :   :"}, {70, "01 03"}, {99, "9600,n,8,1"}, {24, "029:086:001:   :   :"}, {84, "1"}})
+      CAIS_INI::ecrit_parametre(n, v);
+    TIROIR::charge_parametres_peripheriques();
+    ASSERT_EQ(ges_usb::canal(), ges_usb::Canal::serie);
+  }
+};
+
+TEST_F(RecuSerie, Ean13OfTheJournalLine) {
+  ecrit_ticket();
+  m_switchi::ecrit_switch(161, 1);
+  CAIS_INI::ecrit_parametre(1983, "#I#2040");
+  recu_texte::imprime({article("Pain", "1.20")});
+  const std::string code = recu_texte::code_ean13("204000000002");
+  const std::string recu = com3.lit();
+  EXPECT_EQ(bulle(), "");
+  EXPECT_NE(recu.find(std::string("\x1dh\x50\x1dw\x03\x1dk\x02", 9) + code + std::string(1, '\0') + code + "\n"), std::string::npos);
+  EXPECT_FALSE(ressources().MSComm1.port_open());
+}
+
+// A receipt cut short leaves no port open behind it: the next receipt prints whole.
+TEST_F(RecuSerie, FailureClosesThePortAndSkipsTheCopiesLeft) {
+  ecrit_ticket();
+  CAIS_INI::ecrit_parametre(18, "#T#2");
+  g.nb_taux_presents = 21;
+  recu_texte::imprime({article("Pain", "1.20")});
+  const std::string recu = com3.lit();
+  EXPECT_NE(bulle(), "");
+  EXPECT_FALSE(ressources().MSComm1.port_open());
+  EXPECT_EQ(std::count(recu.begin(), recu.end(), '\x1d'), 0) << "no cut for the interrupted copy";
+  EXPECT_EQ(recu.find(date_ligne, recu.find(date_ligne) + 1), std::string::npos) << "one copy begun only";
+  EXPECT_EQ(complement().nombre_impressions, 0);
+
+  g.nb_taux_presents = 0;
+  remet_bulle();
+  CAIS_INI::ecrit_parametre(18, "");
+  recu_texte::imprime({article("Pain", "1.20")});
+  const std::string suite = com3.lit();
+  EXPECT_NE(suite.find("Cle : 2 - "), std::string::npos);  // the printer's accents
+  EXPECT_NE(suite.find("\x1dV\x01"), std::string::npos);
+  EXPECT_EQ(complement().nombre_impressions, 1);
+  EXPECT_EQ(bulle(), "");
+}
+
+// The validation of a cash sale with the change-due window, then its receipt on the serial
+// printer: date line, article line, payment, the key line with the total record's seal.
+TEST_F(RecuSerie, ValidatedCashSalePrintsItsReceipt) {
+  formcais1& f = ui::the<formcais1>();
+  const reglement::Suites suites_avant = reglement::suites();
+  const formcais1::Services services_avant = formcais1::services();
+  reglement::suites().calcule_rendu_monnaie = [] { rendu::montre_Form14(); };
+  formcais1::services().calcule_totaux = [] {};
+  formcais1::services().affiche_afficheur = [] {};
+  host->respond("Form14", [](ui::Driver& d) {
+    d.click("Label17", 5).click("Label17", 0);
+    d.key(ui::vbKeyReturn);
+  });
+  CAIS_INI::ecrit_parametre(9, "41");
+  g.valeur_param_20 = -1;
+  g.valeur_param_32 = 1;
+  f.garde_validation = 0;
+  f.ticket.clear();
+  f.initialise_ticket();
+  f.ouvre_ticket();
+  f.ppu2.set_caption("12.15");
+  for (const std::string& l : {article("Pain", "12.15"), std::string(22, ' ') + std::string(10, '-') + std::string(9, ' '),
+                               ligne_total("12.15", "ESP")})
+    f.ticket.add_item(l);
+  g.total_ticket = 12.15;
+  g.code_reglement_ticket = "ESP";
+  g.paiement_especes = "OK";
+  f.valide_ticket();
+
+  const std::string recu = com3.lit();
+  const long n = g.derniere_ligne_journal;
+  ASSERT_GT(n, 0);
+  const enr_journal_ventes_ext e = complement();
+  for (const std::string& attendu : {std::string("15-03-2026  -  14:05  No: 000042"), std::string("Pain                 +   12.15 A"),
+                                     std::string("Regle par :  ESP "), "Cle : " + std::to_string(n) + " - " + txt::pad_right(e.sceau, 27)})
+    EXPECT_NE(recu.find(attendu), std::string::npos) << attendu;
+  EXPECT_EQ(e.nombre_impressions, 1);
+  EXPECT_NE(txt::instr(e.texte, " ~X=RDM~50.00~"), 0);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  reglement::suites() = suites_avant;
+  formcais1::services() = services_avant;
+  f.unload();
+}
+
+TEST_F(RecuTest, PaperEchoDropsTheFirstLine) {
+  formcais1& f = ui::the<formcais1>();
+  g.ligne_papier = "un\r\ndeux\r\n";
+  std::string t = "Rendu espèces : 5.00 et une fin de trop";
+  f.ajoute_ticket_texte(t);
+  EXPECT_EQ(g.ligne_papier, "deux\r\nRendu espèces : 5.00 et une fin\r\n");
+  EXPECT_EQ(g.texte_travail, "Rendu espèces : 5.00 et une fin");
+  EXPECT_EQ(f.Label2.caption(), g.ligne_papier);
+  // Without any CR only the first character goes.
+  g.ligne_papier = "éabc";
+  std::string court = "x";
+  f.ajoute_ticket_texte(court);
+  EXPECT_EQ(g.ligne_papier, "abcx\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// Screen actions under their rights: tools menu, X of the day, article and stock menu, drawer,
+// receipts on or off, special tariff, print now.
+#include "actions.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/gesart.h"
+#include "common/integrity/Modclclry.h"
+#include "common/stores/CAISSE.h"
+#include "common/users/codes.h"
+
+namespace {
+
+class Ecran : public Actions {};
+
+TEST_F(Ecran, ToolsMenuWithRight1OrAForcingPassword) {
+  droits({1});
+  f.ouvre_boite_outils();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(ui::the<form2>().loaded());
+  EXPECT_FALSE(f.loaded());
+
+  ui::the<form2>().unload();
+  ouvre(false);
+  ASSERT_TRUE(Modclclry::prepare_cle(true));
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
+  codes::charge_mots_passe_techniques();
+  droits({});
+  std::string tape;
+  reponse = [&](ui::Driver& d) {
+    if (d.visible("Text2")) d.control("Text2").set_text(tape);
+    d.key(ui::vbKeyReturn);
+  };
+  for (const std::string& faux : {std::string("Secret4"), std::string(""), std::string("|Secret42|")}) {
+    messages.clear();
+    tape = faux;
+    f.ouvre_boite_outils();
+    ASSERT_EQ(messages.size(), 2u) << faux;
+    EXPECT_TRUE(messages[0].masque);
+    EXPECT_EQ(messages[1].texte, "Vous n'avez pas l'autorisation d'accéder à ce module !");
+    EXPECT_FALSE(ui::the<form2>().loaded());
+    EXPECT_TRUE(f.loaded());
+  }
+
+  // The password is right but a ticket is in progress.
+  messages.clear();
+  tape = "Secret42";
+  g.total_ticket = 4;
+  f.ouvre_boite_outils();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].texte, "Fonction interdite avec un ticket en cours, vous devez le terminer ou le mettre en attente !");
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_NE(Modclclry::lit_entree_journal("0").find("Forcage accès boite à outils"), std::string::npos);
+  EXPECT_FALSE(ui::the<form2>().loaded());
+
+  g.total_ticket = 0;
+  f.ouvre_boite_outils();
+  EXPECT_TRUE(ui::the<form2>().loaded());
+}
+
+TEST_F(Ecran, XOfTheDayAsksWithRight4OnlyAndPrintsOnScreen) {
+  dates::set_clock([] { return dates::DateTime{dates::Date{2024, 3, 15}, 14, 7, 0}; });
+  droits({4});
+  reponse = [](ui::Driver& d) { d.key(ui::vbKeyEscape); };  // no
+  f.consulte_x_jour();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "ON|Votre autorisation vous permet de consulter le 'X' du jour, Confirmez ?");
+  EXPECT_EQ(messages[0].mode, 4);
+  EXPECT_EQ(g.date_etat, "15-03-2024");
+
+  // Yes: the report runs on the virtual printer under its title, then the flags come back.
+  reponse = [](ui::Driver& d) { d.key(ui::vbKeyReturn); };
+  std::string titre, familles;
+  int16_t virtuelle = 0;
+  host->respond("ticv", [&](ui::Driver& d) {
+    titre = g.ligne_titre_etat;
+    familles = g.lettres_familles;
+    virtuelle = g.ticket_virtuelle;
+    d.form().unload();
+  });
+  f.consulte_x_jour();
+  EXPECT_EQ(titre, "!  'X' à 14:07 le 15-03-2024  !");
+  EXPECT_EQ(familles, "ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(virtuelle, -1);
+  EXPECT_EQ(g.ligne_titre_etat, "!  'X' à 14:07 le 15-03-2024  !");
+  EXPECT_EQ(g.lettres_familles, "");
+  EXPECT_EQ(g.ticket_virtuelle, 0);
+
+  // Without right 4 nor the reports' rights: refused, nothing asked.
+  messages.clear();
+  droits({});
+  f.consulte_x_jour();
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Ecran, StockMenuChoicesAndTheirRights) {
+  std::vector<std::string> faits;
+  formcais1::voisins_actions().sorti_stock_rap = [&] { faits.push_back("sortie"); };
+  formcais1::voisins_actions().sorti_rap_barre = [&] { faits.push_back("barre"); };
+  struct Cas {
+    std::string choix;
+    std::initializer_list<int> droits;
+    std::vector<std::string> ecrans, faits;
+  };
+  const Cas cas[] = {
+      {"#JRAPP*1", {}, {}, {}},
+      {"#JRAPP*1", {9}, {}, {"sortie"}},
+      {"#JRAPP*3", {7}, {}, {}},
+      {"#JRAPP*3", {9}, {"entsto:#JRAPP*3"}, {}},
+      {"#JRAPP*5", {}, {}, {"barre"}},
+      {"#JRAPP*6", {}, {"mouvstk:#JRAPP*6"}, {}},
+      {"#JRAPP*7", {}, {"mouvstk:#JRAPP*7"}, {}},
+      {"#JRAPP*4", {9}, {}, {}},
+  };
+  for (const Cas& c : cas) {
+    ecrans.clear();
+    faits.clear();
+    droits(c.droits);
+    g.texte_travail = c.choix;
+    f.menu_articles_stock();
+    EXPECT_EQ(ecrans, c.ecrans) << c.choix;
+    EXPECT_EQ(faits, c.faits) << c.choix;
+    EXPECT_EQ(g.appel_menu_articles, 0) << c.choix;
+  }
+  EXPECT_EQ(g.titre_dialogue, "E");
+
+  // Without a choice given, the picker asks; a blank answer stops.
+  ecrans.clear();
+  g.texte_travail = "";
+  reponses["chmodar"] = " ";
+  f.menu_articles_stock();
+  EXPECT_EQ(ecrans, std::vector<std::string>{"chmodar:"});
+}
+
+TEST_F(Ecran, CreationLoopRefusesAKnownReferenceAndAsksTheNext) {
+  X_CAIS_22::ouvre_index();
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  ASSERT_GT(GES_ART::cree_article("PAIN"), 0);
+  droits({7});
+  std::vector<std::string> tapees = {"PAIN", ""};
+  size_t n = 0;
+  CAISSE::enregistre_ecran("ch_arti", [&] { g.msg_texte = n < tapees.size() ? tapees[n++] : ""; });
+  g.texte_travail = "#JRAPP*4";
+  f.menu_articles_stock();
+  EXPECT_EQ(n, 2u);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Cette référence existe déja !");
+  EXPECT_EQ(g.reference_a_creer, "");
+}
+
+TEST_F(Ecran, DrawerNeedsSwitch24AndRight15) {
+  droits({15});
+  g.texte_travail = "";
+  f.ouvre_tiroir();
+  EXPECT_EQ(g.texte_travail, "");
+  droits({});
+  m_switchi::ecrit_switch(24, 1);
+  f.ouvre_tiroir();
+  EXPECT_EQ(g.texte_travail, "");
+}
+
+TEST_F(Ecran, ReceiptToggleShowsItsNoticeForTwoSeconds) {
+  g.sans_ticket = 0;
+  f.lab_no_ticket.set_visible(true);  // the loading's options show it
+  const std::pair<std::string, std::string> suite[] = {{"Ticket : NON", "PAS DE TICKETS"},
+                                                       {"Ticket : OUI", "Impression de TICKETS"}};
+  for (const auto& [marque, avis] : suite) {
+    ui::Driver(f).click("lab_no_ticket");
+    EXPECT_EQ(f.lab_no_ticket.caption(), marque);
+    EXPECT_EQ(f.Label20.caption(), avis);
+    EXPECT_TRUE(f.Frame1.visible());
+    EXPECT_EQ(f.Frame1.left(), f.Label2.left() + 600);
+    host->advance(1999);
+    EXPECT_TRUE(f.Frame1.visible());
+    host->advance(1);
+    EXPECT_FALSE(f.Frame1.visible());
+  }
+  EXPECT_EQ(g.sans_ticket, 0);
+}
+
+TEST_F(Ecran, TariffStepWrapsAndIsKeptForThePost) {
+  g.liste_tarifs = "#Tarif Jour 000012345:#Tarif Nuit 000054321:";
+  g.style_tarif = 0;
+  f.chtarif.set_visible(true);  // shown with price levels
+  const std::pair<std::string, std::string> suite[] = {
+      {"Tarif Nuit ", "Tarif Jour "}, {"Tarif Jour ", "Tarif Nuit "}, {"Inconnu", "Tarif Jour "}};
+  for (const auto& [avant, apres] : suite) {
+    g.tarif_courant = avant;
+    ui::Driver(f).click("chtarif");
+    EXPECT_EQ(g.tarif_courant, apres);
+    EXPECT_EQ(CAISSE::lit_parametre_local(26), apres + std::string(9, ' '));
+  }
+  EXPECT_EQ(f.chtarif.caption(), "Tarif Jour");
+  EXPECT_EQ(f.chtarif.fore_colour(), 12345);
+
+  g.style_tarif = 1;
+  g.liste_tarifs = "#Seul       000000777:";
+  f.chtarif_Click();
+  f.chtarif_Click();
+  EXPECT_EQ(g.tarif_courant, "Seul       ");
+  EXPECT_EQ(f.chtarif.back_colour(), 777);
+
+  // No tariff at all: the stored one stays.
+  g.liste_tarifs = "";
+  f.chtarif_Click();
+  EXPECT_EQ(g.tarif_courant, "Seul       ");
+}
+
+TEST_F(Ecran, PrintNowReprintsOnAnEmptyTicketElseAsks) {
+  int reimpressions = 0;
+  formcais1::voisins_actions().reimprime_document = [&] { ++reimpressions; };
+  g.total_ticket = 0;
+  g.date_ticket_reimpression = "01-03-2024";
+  f.imprime_ticket_sans_reglement();
+  EXPECT_EQ(reimpressions, 1);
+  EXPECT_EQ(g.date_ticket_reimpression, "");
+  EXPECT_TRUE(messages.empty());
+
+  g.total_ticket = 12;
+  reponse = [](ui::Driver& d) { d.key(ui::vbKeyEscape); };
+  f.imprime_ticket_sans_reglement();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte,
+            "ON|Confirmez l'impression du ticket, vous devrez préciser le mode de règlement ultérieurement.");
+  EXPECT_EQ(reimpressions, 1);
+}
+
+TEST_F(Ecran, InvoiceMarkerAndUserLabel) {
+  f.Label6.set_visible(false);
+  f.bascule_mode_facture();
+  EXPECT_TRUE(f.Label6.visible());
+  EXPECT_FALSE(f.Label6_inv.visible());
+  f.bascule_mode_facture();
+  EXPECT_FALSE(f.Label6.visible());
+  EXPECT_TRUE(f.Label6_inv.visible());
+}
+
+}  // namespace

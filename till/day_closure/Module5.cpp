@@ -1,0 +1,161 @@
+#include "till/day_closure/Module5.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "common/base/cp1252.h"
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/framework/form97.h"
+#include "common/stores/Module1.h"
+#include "common/stores/inter_logg.h"
+#include "common/stores/m_switchi.h"
+#include "platform/sys/sys.h"
+#include "platform/ui/host.h"
+
+namespace Module5 {
+
+namespace {
+
+std::string derniere_erreur;
+
+std::string dossier_courant() {
+  if (!g.chemin_programme.empty()) return g.chemin_programme;
+  std::error_code ec;
+  return std::filesystem::current_path(ec).string();
+}
+
+std::vector<std::string> lit_reglages(const std::string& chemin) {
+  std::vector<std::string> lignes;
+  std::ifstream in(chemin, std::ios::binary);
+  for (std::string ligne; in && std::getline(in, ligne);) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    // A file written on a Windows post is Windows-1252; ours are UTF-8.
+    lignes.push_back(txt::from_u32(txt::to_u32(ligne)) == ligne ? ligne : cp1252::decode(ligne));
+    if (lignes.size() == static_cast<size_t>(lignes_gardees)) break;
+  }
+  return lignes;
+}
+
+void informe(const std::string& texte) {
+  g.msg_reponse = 0;
+  g.msg_texte = texte;
+  ui::the<form97>().show_modal();
+}
+
+int delai_max_s() {
+  const double v = txt::val(Module1::lit_reglage_local(cle_delai));
+  return v >= 1 ? static_cast<int>(v) : delai_par_defaut_s;
+}
+
+std::string nom_outil() {
+  const std::string v = txt::trim(Module1::lit_reglage_local(cle_outil));
+  return v.empty() ? outil_par_defaut : v;
+}
+
+void demande(const char* cle) {
+  const std::string chemin = recfile::resolve(fichier_programme(nom_reglages));
+  std::string contenu;
+  for (const auto& l : reglages_mis_a_jour(lit_reglages(chemin), g.chemin_donnees.empty() ? dossier_courant()
+                                                                                          : g.chemin_donnees))
+    contenu += l + "\r\n";
+  {
+    std::ofstream out(chemin, std::ios::binary | std::ios::trunc);
+    out << contenu;
+  }
+  inter_logg::ecrit_message(cle, "AUTO");
+  ui::do_events();
+  const std::string outil = nom_outil();
+  if (!demarreur()(outil)) {
+    // Nobody will serve the request: it must not start a backup at some later moment.
+    inter_logg::ecrit_message(cle, "");
+    informe("L'outil de sauvegarde « " + outil + " » n'a pas pu être démarré, la sauvegarde n'est pas faite." +
+            g.crlf + sys::error());
+    return;
+  }
+  const long long limite_ms = 1000LL * delai_max_s();
+  for (long long attendu = 0;;) {
+    if (txt::trim(inter_logg::lit_message(cle)).empty()) return;
+    if (attendu >= limite_ms) break;
+    pause()(intervalle_ms);
+    attendu += intervalle_ms;
+  }
+  informe("La sauvegarde n'est pas terminée après " + std::to_string(limite_ms / 1000) +
+          " secondes : le logiciel continue sans l'attendre. Vérifiez votre sauvegarde.");
+}
+
+bool ajoute_ligne(const std::string& chemin, const std::string& ligne) {
+  std::ofstream out(recfile::resolve(chemin), std::ios::binary | std::ios::app);
+  out << cp1252::encode(ligne) << "\r\n";
+  out.close();
+  if (!out) {
+    derniere_erreur = "Le journal des procédures « " + chemin + " » n'a pas pu être écrit.";
+    return false;
+  }
+  return true;
+}
+
+std::string horodatage() {
+  const dates::DateTime t = dates::now();
+  const std::string d = dates::format(t.date);  // dd-mm-yyyy
+  return d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2) + " " + dates::hour_minute(t);
+}
+
+std::string deux_chiffres(int n) { return txt::pad_left(std::to_string(n), 2, '0'); }
+
+}  // namespace
+
+std::vector<std::string> reglages_mis_a_jour(std::vector<std::string> lues, const std::string& dossier) {
+  if (lues.size() > static_cast<size_t>(lignes_gardees)) lues.resize(lignes_gardees);
+  std::string d = dossier;
+  while (!d.empty() && (d.back() == '/' || d.back() == '\\')) d.pop_back();
+  if (!lues.empty()) lues[0] = d;
+  if (lues.size() >= 3 && lues[2].empty()) lues[2] = programme_a_relancer;
+  return lues;
+}
+
+void demande_sauvegarde_auto() {
+  const std::string dossier = txt::lcase(dossier_courant());
+  if (txt::instr(dossier, "\\vb6") > 0 || txt::instr(dossier, "/vb6") > 0) return;
+  if (m_switchi::lit_switch(72) != 0) return;
+  demande(cle_sauvegarde_auto);
+}
+
+void demande_sauvegarde_cloture() { demande(cle_sauvegarde_cloture); }
+
+bool journalise_procedure(const std::string& texte) {
+  derniere_erreur.clear();
+  const std::string u = deux_chiffres(g.utilisateur_fichier);
+  bool ok = ajoute_ligne(fichier_programme("w_evn20.wdo"), horodatage() + " Util: " + u + " - " + texte);
+  ok = ajoute_ligne(fichier_donnees("w_proc88.txt"),
+                    horodatage() + " Util/Poste " + u + "/" + deux_chiffres(g.num_poste) + " - " + texte) && ok;
+  return ok;
+}
+
+const std::string& erreur() { return derniere_erreur; }
+
+std::function<bool(const std::string&)>& demarreur() {
+  static std::function<bool(const std::string&)> f = [](const std::string& programme) {
+    return sys::start_program(programme, {}, g.chemin_programme) >= 0;
+  };
+  return f;
+}
+
+std::function<void(int)>& pause() {
+  static std::function<void(int)> f = [](int ms) {
+    // Ends by the host's clock or the real one, whichever passes first.
+    const long long debut = ui::host().now_ms();
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (ui::host().now_ms() - debut < ms && std::chrono::steady_clock::now() < fin) {
+      ui::do_events();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  };
+  return f;
+}
+
+}  // namespace Module5

@@ -1,0 +1,47 @@
+// Unit Module5: the backup requests to the backup tool (an automatic one before a mass or
+// destructive operation, one after a closure) and the procedure log.
+//
+// A request brings "Qzi-Zip.ini" (program folder) up to date, raises its mailbox key to "AUTO",
+// starts the tool and reads the key every 3 seconds, events flowing, until the tool clears it.
+// The wait is bounded by the post's setting "DELAI_SAUV_MAX" (seconds); past it, or when the
+// tool cannot start, the user is told and the caller goes on.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Module5 {
+
+inline constexpr const char* nom_reglages = "Qzi-Zip.ini";
+inline constexpr const char* programme_a_relancer = "#L#brelun_caisse.exe";
+inline constexpr const char* cle_sauvegarde_auto = "SAVAUT55";
+inline constexpr const char* cle_sauvegarde_cloture = "SAVAUT56";
+// Post settings (per-post store): the backup tool's name and the bound of the wait.
+inline constexpr const char* cle_outil = "OUTIL_SAUV_ZIP";
+inline constexpr const char* outil_par_defaut = "tolv07";
+inline constexpr const char* cle_delai = "DELAI_SAUV_MAX";
+constexpr int delai_par_defaut_s = 900;
+constexpr int intervalle_ms = 3000;
+constexpr int lignes_gardees = 20;
+
+// The lines to write back from those read: as many as read (at most 20), line 1 the data folder
+// without its final separator, an empty line 3 the program to restart.
+std::vector<std::string> reglages_mis_a_jour(std::vector<std::string> lues, const std::string& dossier);
+
+// Skipped in a development folder ("\vb6") and with switch 72; otherwise as below.
+void demande_sauvegarde_auto();
+void demande_sauvegarde_cloture();
+
+// Appends "ddmmyy hh:nn Util: uu - texte" to "w_evn20.wdo" (program folder) and
+// "ddmmyy hh:nn Util/Poste uu/pp - texte" to "w_proc88.txt" (data folder), each ended by CR LF.
+// False, with erreur(), when a file could not be written.
+bool journalise_procedure(const std::string& texte);
+const std::string& erreur();
+
+// Seams: how a program of the bin folder is started (true when it started) and how the wait
+// passes `ms` milliseconds with events flowing. Tests put their own.
+std::function<bool(const std::string& programme)>& demarreur();
+std::function<void(int ms)>& pause();
+
+}  // namespace Module5

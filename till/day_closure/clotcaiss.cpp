@@ -1,0 +1,253 @@
+#include "till/day_closure/clotcaiss.h"
+
+#include "common/base/globals.h"
+#include "common/base/money.h"
+#include "common/base/text.h"
+#include "common/dialogs/doubleoui.h"
+#include "common/framework/bouton_prog.h"
+#include "common/framework/form97.h"
+#include "common/framework/gesecra.h"
+#include "common/framework/images.h"
+#include "common/peripherals/icc.h"
+#include "common/startup/CAISSE_demarrage.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "till/look_and_setup/Module8.h"
+#include "till/look_and_setup/Module8_temps.h"
+
+namespace {
+
+using ui::Kind;
+
+constexpr int colonne_statut = 8;
+const ui::Colour orange = ui::rgb(255, 128, 0);
+
+constexpr ui::FontDef kTitre{"Arial", 14.25, true};
+constexpr ui::FontDef kTexte{"Arial", 9.75, true};
+constexpr ui::FontDef kMontant{"Arial", 12, true};
+constexpr ui::Style kFace{.visible = false, .stretch = true};
+constexpr ui::Style kLegendeBouton{.visible = false, .alignment = ui::vbCenter, .transparent = true};
+constexpr ui::Style kDroite{.alignment = ui::vbRightJustify};
+
+constexpr ui::ControlDef kControls[] = {
+    {"Image1", 0, Kind::image, 240, 120, 735, 735, "", {}, "", {.stretch = true}},
+    {"Label1", 0, Kind::label, 1200, 120, 13800, 435, "Edition du 'Z' et clôture de la caisse", kTitre},
+    {"Label1", 1, Kind::label, 1200, 600, 13800, 615,
+     "Le 'Z' clôture la journée : il imprime au format ticket le résumé officiel de la journée.", kTexte, "",
+     {.word_wrap = true}},
+    {"Label1", 2, Kind::label, 1200, 1080, 13800, 375, "Vous devez garder le document imprimé pour votre gestion comptable",
+     kTexte},
+    {"Label1", 3, Kind::label, 1200, 1440, 13800, 615,
+     "L'impression du 'Z' ou clôture de la journée, vous bloque définitivement l'accès à votre caisse jusqu'au "
+     "lendemain de la date de clôture. Vous pouvez par contre accéder aux outils pour gérer vos fichiers, éditer les "
+     "statistiques,..",
+     kTexte, "", {.word_wrap = true}},
+    {"Label1", 4, Kind::label, 240, 2160, 2400, 375, " Date à clôturer :", kTexte},
+    {"Label2", 0, Kind::label, 2640, 2160, 1800, 375, "", kMontant},
+    {"Label1", 5, Kind::label, 4680, 2160, 1800, 375, " Utilisateur :", kTexte},
+    {"Label3", 0, Kind::label, 6480, 2160, 600, 375, "", kMontant},
+    {"Label4", 0, Kind::label, 7200, 2160, 3600, 375, "", kMontant},
+    {"Label1", 6, Kind::label, 10920, 2160, 2000, 375, " Dernière cloture", kTexte},
+    {"Label5", 0, Kind::label, 12960, 2160, 1800, 375, "", kMontant},
+    {"g1", 0, Kind::grid, 240, 2640, 14640, 5000},
+    {"Label8", 0, Kind::label, 240, 7800, 9000, 375,
+     "Merci, de patienter pendant la préparation des données de clôture.", kTexte},
+    {"Label7", 0, Kind::label, 240, 8280, 2400, 375, " Report de Caisse", kTexte},
+    {"Label7", 1, Kind::label, 240, 8700, 2400, 375, " Entrées", kTexte},
+    {"Label7", 2, Kind::label, 240, 9120, 2400, 375, " Sorties", kTexte},
+    {"Label7", 3, Kind::label, 240, 9540, 2400, 375, " Solde de Caisse", kTexte},
+    {"Label6", 0, Kind::label, 2640, 8280, 2000, 375, "", kMontant, "", kDroite},
+    {"Label6", 1, Kind::label, 2640, 8700, 2000, 375, "", kMontant, "", kDroite},
+    {"Label6", 2, Kind::label, 2640, 9120, 2000, 375, "", kMontant, "", kDroite},
+    {"Label6", 3, Kind::label, 2640, 9540, 2000, 375, "", kMontant, "", kDroite},
+    {"Label1", 7, Kind::label, 6240, 8280, 6600, 615,
+     "Valider la clôture, attention aprés la confirmation vous ne pourrez plus saisir d'écritures sue cette date.",
+     kTexte, "", {.word_wrap = true}},
+    {"Label1", 8, Kind::label, 6240, 9300, 6600, 615, "Annuler la clôture, pour corriger les croix rouges de la liste ",
+     kTexte, "", {.word_wrap = true}},
+    {"bt_prog", 0, Kind::image, 12960, 8160, 1095, 1095, "", {}, "", kFace},
+    {"bt_prog", 1, Kind::image, 12960, 9360, 1095, 1095, "", {}, "", kFace},
+    {"im_prog", 0, Kind::image, 13260, 8250, 495, 495, "", {}, "", kFace},
+    {"im_prog", 1, Kind::image, 13260, 9450, 495, 495, "", {}, "", kFace},
+    {"li_prog", 0, Kind::label, 12990, 8850, 1035, 255, "", kTexte, "", kLegendeBouton},
+    {"li_prog", 1, Kind::label, 12990, 10050, 1035, 255, "", kTexte, "", kLegendeBouton},
+    {"Timer1", 0, Kind::timer, 0, 0, 0, 0},
+};
+
+controle_cloture::Bilan dernier_bilan;
+
+std::string montant(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)) + " "; }
+
+ui::Font police(double taille, bool gras) {
+  ui::Font f;
+  f.name = "Arial";
+  f.size = taille;
+  f.bold = gras;
+  return f;
+}
+
+void informe(const std::string& texte) {
+  g.msg_reponse = 0;
+  g.msg_texte = texte;
+  ui::the<form97>().show_modal();
+}
+
+}  // namespace
+
+clotcaiss::clotcaiss() : Form("clotcaiss") {
+  set_caption("Edition du 'Z' et Clôture de la caisse");
+  set_width(15360);
+  set_height(11070);
+  apply(kControls);
+  Timer1.on_timer = [this] { lance_controles(); };
+  auto bouton = [this](int i) {
+    if (i == 0) valide_cloture();
+    else if (i == 1) annule_cloture();
+  };
+  bt_prog.on_click = bouton;
+  li_prog.on_click = bouton;
+}
+
+const controle_cloture::Bilan& clotcaiss::resultat() { return dernier_bilan; }
+
+void clotcaiss::load() {
+  pret_ = false;
+  dernier_bilan = {};
+  gesecra::plein_ecran(*this);
+  gesecra::applique_couleurs(*this);
+  Image1.set_picture(images::charge_image("kq_img_057.gif"));
+  Label2.set_caption(g.date_etat);
+  Label3.set_caption(txt::pad_left(std::to_string(g.utilisateur_fichier), 2, '0'));
+  Label4.set_caption(txt::trim(CAIS_INI::lit_parametre(209 + g.utilisateur_fichier)));
+  bouton_prog::affiche_bouton_prog(*this, "000:124:Valider");
+  bouton_prog::affiche_bouton_prog(*this, "001:129:Annuler");
+  g1.set_rows(10);
+  g1.set_cols(9);
+  g1.set_fixed_rows(1);
+  g1.set_fixed_cols(0);
+  g1.set_col_width(0, 6000);
+  g1.set_col_width(1, 1500);
+  g1.set_col_width(3, 1500);
+  g1.set_col_width(2, std::max(0, g1.width() - 9000));
+  for (int c = 4; c <= colonne_statut; ++c) g1.set_col_width(c, 0);
+  g1.set_col_alignment(0, 1);
+  g1.set_col_alignment(1, 4);
+  g1.set_col_alignment(2, 1);
+  g1.set_col_alignment(3, 4);
+  constexpr const char* titres[] = {"Données Contrôlées", "Valeur", "Commentaires", "Autorisation"};
+  for (int c = 0; c < 4; ++c) {
+    g1.set_text_matrix(0, c, titres[c]);
+    g1.set_cell_alignment(0, c, 4);
+  }
+  if (g.cloture_aveugle == -1) {
+    for (int i = 0; i < 4; ++i) {
+      Label6[i].set_visible(false);
+      Label7[i].set_visible(false);
+    }
+  }
+  Label8.set_visible(true);
+  // Valider waits for the checks: until then no row carries its red cross.
+  bt_prog[0].set_enabled(false);
+  li_prog[0].set_enabled(false);
+  Timer1.set_interval(500);
+}
+
+void clotcaiss::affiche_statut(const std::string& code) {
+  const int r = g1.row();
+  g1.set_cell_picture(r, 3, ressources().p11[static_cast<int>(txt::val(code))].picture());
+  g1.set_cell_alignment(r, 3, 4);
+  g1.set_text_matrix(r, colonne_statut, code);
+}
+
+void clotcaiss::remplit_ligne(int ligne, const std::string& libelle, const std::string& valeur,
+                              const ui::Font& police_valeur, const std::string& commentaire, bool en_orange,
+                              double taille_commentaire, const std::string& statut) {
+  g1.set_text_matrix(ligne, 0, libelle);
+  g1.set_text_matrix(ligne, 1, valeur);
+  g1.set_cell_font(ligne, 1, police_valeur);
+  g1.set_text_matrix(ligne, 2, commentaire);
+  g1.set_cell_font(ligne, 2, police(taille_commentaire, false));
+  if (en_orange) g1.set_cell_fore_colour(ligne, 2, orange);
+  g1.set_row(ligne);
+  affiche_statut(statut);
+}
+
+void clotcaiss::lance_controles() {
+  Timer1.set_interval(0);
+  const std::string date = g.date_etat;
+  // An empty journal still shows the bar for one step.
+  long n = 0;
+  dernier_bilan = controle_cloture::analyse(
+      date,
+      [&](long lignes) {
+        n = lignes;
+        Module8::ouvre_barre_temps(std::max(1L, 2 * lignes));
+      },
+      [] { Module8::avance_barre_temps(); });
+  if (n == 0) Module8::avance_barre_temps();
+  const controle_cloture::Bilan& b = dernier_bilan;
+
+  CAISSE::verifie_tables_attente();
+  const long attente = static_cast<long>(txt::val(g.texte_travail));
+
+  std::string commentaire;
+  if (b.tickets_zero != 0) commentaire = std::to_string(b.tickets_zero) + " Tickets à zero";
+  if (b.avoirs != 0) commentaire += "  -  " + std::to_string(b.avoirs) + " Avoirs";
+  remplit_ligne(1, " Nb de de tickets pour la journée du " + date, std::to_string(b.tickets), police(16, true),
+                commentaire, true, 10, b.erreur.empty() ? "67" : "68");
+  if (!b.erreur.empty()) g1.set_text_matrix(1, 2, b.erreur);
+  remplit_ligne(2, " Nb de tickets en attente", std::to_string(attente), police(16, true),
+                attente != 0 ? "Vous ne pouvez pas clôturer votre caisse avec des tickets ou des tables en attente" : "",
+                true, 10, attente != 0 ? "68" : "67");
+  remplit_ligne(3, " Tickets Sans Mode de règlement", std::to_string(b.sans_mode), police(16, true),
+                b.sans_mode != 0 ? "Vous devez préciser le mode de reglement des tickets dans la liste des tickets" : "",
+                true, 10, b.sans_mode != 0 ? "68" : "67");
+  remplit_ligne(4, " Dernière date de clôture", b.derniere_date, police(12, true),
+                b.non_cloturees.empty() ? "" : "Dates non cloturées : " + txt::left(b.non_cloturees, static_cast<int>(txt::len(b.non_cloturees)) - 1),
+                false, 10, b.non_cloturees.empty() ? "67" : "68");
+  remplit_ligne(5, " Nb de mouvements de caisse", std::to_string(b.mouvements), police(12, true), "", false, 10, "67");
+  const bool apres_minuit = txt::val(CAIS_INI::lit_parametre(1294)) != 0;
+  remplit_ligne(6, " Cloture aprés minuit", apres_minuit ? "OUI" : "NON", police(16, false),
+                "Si vous clôturez le matin, vérifiez que vous cloturez la journée de la veille et non pas le journée en "
+                "cours",
+                true, 10, "89");
+
+  Label6[0].set_caption(montant(b.report));
+  Label6[1].set_caption(montant(b.entrees));
+  Label6[2].set_caption(montant(b.sorties));
+  Label6[3].set_caption(montant(b.solde()));
+  Label5.set_caption(b.derniere_date);
+
+  Label8.set_visible(false);
+  Module8::ferme_barre_progression();
+  pret_ = true;
+  bt_prog[0].set_enabled(true);
+  li_prog[0].set_enabled(true);
+}
+
+void clotcaiss::valide_cloture() {
+  if (!pret_) return;
+  for (int r = 1; r < g1.rows(); ++r) {
+    if (g1.text_matrix(r, colonne_statut) == "68") {
+      informe("Clôture impossible, corrigez les lignes avec des croix rouges ");
+      return;
+    }
+  }
+  // A day without ticket total has nothing the closure could be recorded on.
+  if (dernier_bilan.premiere == 0) {
+    informe("Aucun ticket n'est enregistré le " + g.date_etat +
+            " : cette journée ne peut pas être clôturée, aucune clôture n'est enregistrée.");
+    return;
+  }
+  g.msg_texte = "Confirmez la cloture de la journée du " + g.date_etat +
+                ", vous ne pourrez plus saisir de ticket sur cette journée ?";
+  ui::the<doubleoui>().show_modal();
+  if (g.msg_texte != "OUI") return;
+  g.texte_travail = "---" + g.date_etat + Label6[3].caption();
+  unload();
+}
+
+void clotcaiss::annule_cloture() {
+  g.texte_travail.clear();
+  unload();
+}

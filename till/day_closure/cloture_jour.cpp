@@ -1,0 +1,106 @@
+#include "till/day_closure/cloture_jour.h"
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/index_jour.h"
+#include "common/integrity/Modclclry.h"
+#include "common/stores/CAIS_INI.h"
+
+namespace cloture_jour {
+
+namespace {
+
+constexpr int longueur_texte = 332;
+const std::string debut_etiquette = " ~X=SOL";
+
+std::string cle(const std::string& date) { return CAISSE::date_aaaammjj(date); }
+
+// A date that reads as one, else "".
+std::string date_lue(const std::string& texte) {
+  const std::string d = txt::left(texte, 10);
+  return dates::key(d).empty() ? "" : d;
+}
+
+}  // namespace
+
+std::string derniere_cloture() {
+  std::string meilleure;
+  auto retient = [&](const std::string& d) {
+    if (!d.empty() && (meilleure.empty() || cle(d) > cle(meilleure))) meilleure = d;
+  };
+  const std::string slot = Modclclry::lit_valeur_cachee(enregistrement_cloture, colonne_cloture, longueur_cloture);
+  if (txt::starts_with(slot, "---")) retient(date_lue(txt::mid(slot, 4, 10)));
+  retient(date_lue(CAIS_INI::lit_parametre(parametre_derniere_cloture)));
+  retient(date_lue(g.texte_derniere_cloture));
+  return meilleure;
+}
+
+bool date_cloturee(const std::string& date) { return cle(date) <= cle(derniere_cloture()); }
+
+std::string marque_cloture(const std::string& resultat_controle, int utilisateur, const std::string& heure) {
+  return resultat_controle + "|" + txt::pad_left(std::to_string(utilisateur), 2, '0') + txt::left(heure, 5);
+}
+
+std::string texte_avec_etiquette(const std::string& texte, const std::string& marque) {
+  std::string t = texte;
+  for (char& c : t)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  const std::string date = txt::mid(marque, 4, 10);
+  bool deja = false;
+  std::string garde;
+  // Walk the tags: keep the text around them, and a tag only when it is of this date.
+  for (size_t pos = 0;;) {
+    const size_t p = t.find(debut_etiquette, pos);
+    if (p == std::string::npos) {
+      garde += t.substr(pos);
+      break;
+    }
+    garde += t.substr(pos, p - pos);
+    const size_t fin = t.find('~', p + debut_etiquette.size());
+    const size_t apres = fin == std::string::npos ? t.size() : fin + 1;
+    if (t.compare(p + debut_etiquette.size(), 10, date) == 0) {
+      garde += t.substr(p, apres - p);
+      deja = true;
+    }
+    pos = apres;
+  }
+  t = txt::trim(garde);
+  if (!deja) t += debut_etiquette + txt::trim(txt::mid(marque, 4)) + "~";
+  return txt::left(t, longueur_texte);
+}
+
+Enregistrement enregistre(const std::string& marque, long derniere_ligne_jour, long premiere, long derniere,
+                          std::string& erreur) {
+  erreur.clear();
+  const std::string date = txt::mid(marque, 4, 10);
+  CAISSE::EcritureJournal ecriture;
+  if (!ecriture.ok()) {
+    erreur = ecriture.erreur();
+    return Enregistrement::echec;
+  }
+  if (derniere_ligne_jour < 1 || derniere_ligne_jour > ecriture.nombre_lignes() ||
+      ecriture.lit_ligne(derniere_ligne_jour).date != date)
+    return Enregistrement::ligne_differente;
+
+  bool ok = index_jour::note_jour(date, static_cast<int32_t>(premiere), static_cast<int32_t>(derniere), "Z");
+  if (!ok) erreur = index_jour::erreur();
+  if (cle(date) > cle(date_lue(CAIS_INI::lit_parametre(parametre_derniere_cloture))))
+    ok = CAIS_INI::ecrit_parametre(parametre_derniere_cloture, date) && ok;
+  const std::string slot = Modclclry::lit_valeur_cachee(enregistrement_cloture, colonne_cloture, longueur_cloture);
+  if (!txt::starts_with(slot, "---") || cle(date) > cle(txt::mid(slot, 4, 10))) {
+    if (!Modclclry::ecrit_valeur_cachee(enregistrement_cloture, colonne_cloture, longueur_cloture, marque)) {
+      ok = false;
+      erreur = Modclclry::erreur();
+    }
+  }
+  enr_journal_ventes_ext e = ecriture.lit_complement(derniere_ligne_jour);
+  e.texte = texte_avec_etiquette(e.texte, marque);
+  if (!ecriture.ecrit_complement(derniere_ligne_jour, e) || !ecriture.termine()) {
+    ok = false;
+    erreur = ecriture.erreur();
+  }
+  return ok ? Enregistrement::fait : Enregistrement::echec;
+}
+
+}  // namespace cloture_jour

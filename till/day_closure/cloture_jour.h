@@ -1,0 +1,44 @@
+// Unit cloture_jour: the records of a day closure and the last closed date.
+//
+// A closure is recorded, once the Z printed, in four places: the day index ("Z" with the day's
+// first and last ticket-total lines), parameter 5 (the last closed date), the closure slot of
+// the protected store (record 17, column 5, 35 characters: the `marque_cloture`) and the
+// closure tag " ~X=SOL" + the mark from its 4th character + "~" in the extension text of the
+// day's last ticket-total line, from which the next closure reads its carried-over balance.
+#pragma once
+
+#include <string>
+
+namespace cloture_jour {
+
+constexpr int enregistrement_cloture = 17;
+constexpr int colonne_cloture = 5;
+constexpr int longueur_cloture = 35;
+constexpr int parametre_derniere_cloture = 5;
+
+// The last closed date "dd-mm-yyyy": the latest of the closure slot's date (when it starts with
+// "---"), parameter 5 and g.texte_derniere_cloture; "" when none holds a date.
+std::string derniere_cloture();
+// True when `date` is not after the last closed date (an empty or blank date is closed).
+bool date_cloturee(const std::string& date);
+
+// "---" + date + balance + " " (from the checks) + "|" + user on two digits + "hh:nn".
+std::string marque_cloture(const std::string& resultat_controle, int utilisateur, const std::string& heure);
+
+// The extension text with the closure tag of `marque`: control characters become blanks, tags
+// of other dates go (a credit note copies its ticket's tag), the tag is appended unless one of
+// this date is there; the result is cut to 332 characters.
+std::string texte_avec_etiquette(const std::string& texte, const std::string& marque);
+
+// What the recording found.
+enum class Enregistrement { fait, ligne_differente, echec };
+
+// Records the closure described by `marque` after the Z print: line `derniere_ligne_jour` (left
+// by the report engine) must be a line of the closed date, else nothing is written
+// (ligne_differente). Then the day index gets "Z" with `premiere` and `derniere`, parameter 5
+// and the slot the mark (never moved back), and the tag goes into that line's extension record
+// in place, under the journal's lock, its seal left as it is. `erreur` tells a failed write.
+Enregistrement enregistre(const std::string& marque, long derniere_ligne_jour, long premiere, long derniere,
+                          std::string& erreur);
+
+}  // namespace cloture_jour

@@ -1,0 +1,38 @@
+// Unit controle_cloture: the two passes of the sales journal before a closure. The first finds
+// the latest closure tag before the day (its date and closing balance); the second counts the
+// day's ticket-total lines, sums the cash in and out, marks total lines without payment code
+// "XXX" in place and lists the earlier days left unclosed.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace controle_cloture {
+
+constexpr size_t longueur_max_non_cloturees = 5500;
+
+struct Bilan {
+  long tickets = 0;          // ticket totals of the day that are not "SCA"
+  long tickets_zero = 0;
+  long avoirs = 0;           // negative tickets
+  long sans_mode = 0;        // "XXX"
+  long mouvements = 0;       // "SCA" and "ESP" totals
+  double entrees = 0;
+  double sorties = 0;
+  std::string derniere_date;  // last closure before the day, 10 characters (blank when none)
+  double report = 0;          // balance carried over, rounded to the amount format
+  long premiere = 0;          // first and last ticket-total lines of the day; 0 when none
+  long derniere = 0;
+  std::string non_cloturees;  // "dd-mm-yyyy/" per unclosed earlier day, in journal order
+  std::string erreur;         // the journal could not be read (French)
+
+  double solde() const { return report + entrees + sorties; }
+};
+
+// Runs both passes over the data folder's journal for `date` ("dd-mm-yyyy") under the journal's
+// lock; `debut` gets the journal's line count n first, `avance` is called once per line of each
+// pass (2 × n calls).
+Bilan analyse(const std::string& date, const std::function<void(long)>& debut = {},
+              const std::function<void()>& avance = {});
+
+}  // namespace controle_cloture

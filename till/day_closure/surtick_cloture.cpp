@@ -1,0 +1,209 @@
+// The closing side of the till reports screen: the Z with its closure records, the duplicate Z,
+// the blind closure and the float adjustment.
+#include <cmath>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/money.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/dialogs/doubleoui.h"
+#include "common/documents/GESENTE.h"
+#include "common/documents/rapport_jour.h"
+#include "common/framework/form97.h"
+#include "common/posts/fin_programme.h"
+#include "common/session/CAISSE_session.h"
+#include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "common/users/CAISSE_utilisateur.h"
+#include "till/day_closure/Module5.h"
+#include "till/day_closure/clotcaiss.h"
+#include "till/day_closure/cloture_jour.h"
+#include "till/day_closure/surtick.h"
+#include "till/journals/autres_caisses.h"
+
+namespace {
+
+const std::string familles_z = std::string("ABCDEFGHIJKLMNOPQRST") + " \"";
+constexpr const char* lanceur = "qzilien";
+
+std::string heure() { return dates::hour_minute(dates::now()); }
+
+std::string cle(const std::string& date) { return CAISSE::date_aaaammjj(date); }
+
+void ferme_fichiers() {
+  try {
+    if (auto& f = CAISSE::services_session().ferme_fichiers) f();
+  } catch (...) {
+    // The till ends all the same.
+  }
+}
+
+// The checks of `clotcaiss` for g.date_etat; the closure text, "" when cancelled.
+std::string controle() {
+  g.texte_travail.clear();
+  ui::the<clotcaiss>().show_modal();
+  return g.texte_travail;
+}
+
+}  // namespace
+
+void surtick::informe(const std::string& texte, int icone) {
+  g.msg_reponse = 0;
+  g.msg_icone = static_cast<int16_t>(icone);
+  g.msg_texte = texte;
+  ui::the<form97>().show_modal();
+}
+
+void surtick::fin_par_lanceur() {
+  ferme_fichiers();
+  // A launcher that cannot start is not told: the till ends all the same.
+  Module5::demarreur()(lanceur);
+  fin_programme::termine();
+}
+
+bool surtick::imprime_z(const std::string& marque, bool copie_texte) {
+  g.lettres_familles = familles_z;
+  g.ligne_titre_etat = "!  'Z' à " + heure() + " le " + g.date_etat + "  !";
+  if (copie_texte) g.texte_travail = "#RONBFMXDQAT#";
+  IMP_LIST::edite_rapport_jour();
+  g.lettres_familles.clear();
+  if (marque.empty()) return true;
+
+  const controle_cloture::Bilan& b = clotcaiss::resultat();
+  std::string erreur;
+  switch (cloture_jour::enregistre(marque, g.dernier_total_jour, b.premiere, b.derniere, erreur)) {
+    case cloture_jour::Enregistrement::fait:
+      break;
+    case cloture_jour::Enregistrement::ligne_differente:
+      informe("La cloture n' pas pu être enregistrée, relancez votre logiciel et réessayez, si le problème persiste, "
+              "contactez votre revendeur !");
+      g.ticket_virtuelle = 0;
+      g.cloture_aveugle = 0;
+      fin_par_lanceur();
+      return false;
+    case cloture_jour::Enregistrement::echec:
+      informe("La clôture n'a pas pu être entièrement enregistrée : " + erreur + g.crlf +
+              "Relancez votre logiciel et vérifiez la date de dernière clôture.");
+      break;
+  }
+  return true;
+}
+
+void surtick::Image7_Click() {
+  if (CAISSE::droit_utilisateur(6) == 0) {
+    if (CAISSE::droit_utilisateur(21) == 1) cloture_aveugle();
+    else signal_no();
+    return;
+  }
+  g.duplicata_z = 0;
+  const std::string derniere = cloture_jour::derniere_cloture();
+  if (!derniere.empty() && cle(g.date_etat) <= cle(derniere)) {
+    g.msg_reponse = 4;
+    g.msg_texte = "ON|Cette journée a déja été clôturée, voulez vous imprimer un duplicata du 'Z' ?";
+    ui::the<form97>().show_modal();
+    if (g.msg_reponse != 6) return;
+    g.duplicata_z = -1;
+  }
+  if (cle(g.date_etat) > cle(dates::today())) {
+    g.duplicata_z = 0;
+    informe("Vous ne pouvez pas clôturer une date supérieure à la date du jour !", 57);
+    return;
+  }
+  const bool copie_texte = ecran();
+  if (copie_texte) {
+    informe("Le 'Z' ne peut pas être virtuel, vous devez imprimer le document et le garder pour votre comptabilité !, "
+            "un fichier texte sera généré sur votre bureau et vous pourrez l'imprimer à partir d'un autre "
+            "ordinateur.");
+    g.ticket_virtuelle = -1;
+  }
+  std::string marque;
+  if (g.duplicata_z == 0) {
+    const std::string resultat = controle();
+    if (txt::trim(resultat).empty()) {
+      g.ticket_virtuelle = 0;
+      return;
+    }
+    marque = cloture_jour::marque_cloture(resultat, g.utilisateur_fichier, heure());
+  }
+  if (!imprime_z(marque, copie_texte)) return;
+  GESENTE::ouvre_tiroir_caisse();
+  g.ticket_virtuelle = 0;
+  g.duplicata_z = 0;
+  ferme_fichiers();
+  if (m_switchi::lit_switch(200) != 0) Module5::demande_sauvegarde_cloture();
+  fin_par_lanceur();
+}
+
+void surtick::cloture_aveugle() {
+  if (CAISSE::droit_utilisateur(21) == 0) {
+    signal_no();
+    return;
+  }
+  choisit_ligne(4);
+  g.cloture_aveugle = -1;
+  g.duplicata_z = 0;
+  const std::string derniere = cloture_jour::derniere_cloture();
+  if (!derniere.empty() && cle(g.date_etat) <= cle(derniere)) {
+    g.cloture_aveugle = 0;
+    informe("Cette journée a déja été clôturée !");
+    return;
+  }
+  g.ticket_virtuelle = -1;
+  const std::string resultat = controle();
+  if (txt::trim(resultat).empty()) {
+    g.ticket_virtuelle = 0;
+    g.cloture_aveugle = 0;
+    return;
+  }
+  const std::string marque = cloture_jour::marque_cloture(resultat, g.utilisateur_fichier, heure());
+  if (!imprime_z(marque, false)) return;
+  g.ticket_virtuelle = 0;
+  g.cloture_aveugle = 0;
+  g.duplicata_z = 0;
+  ferme_fichiers();
+  if (m_switchi::lit_switch(200) != 0) Module5::demande_sauvegarde_cloture();
+  fin_programme::termine();
+}
+
+void surtick::valide_ajuste() {
+  // The adjustment writes a cash line: the cash-movement right and open days only.
+  if (CAISSE::droit_utilisateur(2) == 0) {
+    signal_no();
+    return;
+  }
+  const std::string date = g.date_etat;
+  if (cloture_jour::date_cloturee(date)) {
+    informe("Cloture interdite sur cette date !");
+    return;
+  }
+  if (cle(date) > cle(dates::today())) {
+    informe("Vous ne pouvez pas choisir une date supérieure à la date du jour !");
+    return;
+  }
+  g.msg_reponse = 129;
+  g.msg_texte = "Entrez le fond de caisse disponible le " + date + ", pour régulariser votre caisse espèce. " + g.crlf +
+                g.crlf +
+                "Vérifiez bien que la date correspond, aprés la validation cette écriture ne pourra plus être effacée "
+                "et sera enregistrée dans le livre des procédures ?";
+  ui::the<form97>().show_modal();
+  if (txt::trim(g.msg_texte).empty()) return;
+  const int decimales = CAISSE::decimales_format(g.format_montant);
+  const double fond = money::round(txt::val(g.msg_texte), decimales);
+  g.msg_texte = "Vérifiez que la date correspond au prochain 'Z' que vous allez valider !" + g.crlf + g.crlf +
+                "Confirmez le fond de caisse de :" + g.crlf + g.crlf + money::text(fond, decimales) + " " +
+                g.devise_libelle + " le " + date + " au matin ?";
+  ui::the<doubleoui>().show_modal();
+  if (g.msg_texte != "OUI") return;
+  autres_caisses::Mouvement m;
+  m.date = date;
+  m.heure = heure();
+  m.texte = "Régul-Caisse-V10";
+  m.montant = fond;
+  m.genre = autres_caisses::genre_caisse;
+  if (autres_caisses::ajoute_ligne_caisse(m) < 1) {
+    informe("Le fond de caisse n'a pas pu être enregistré : " + autres_caisses::erreur());
+    return;
+  }
+  informe("Fond de caisse enregistré, vous pouvez ressortir votre 'X' !");
+}

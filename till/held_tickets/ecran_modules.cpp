@@ -1,0 +1,70 @@
+#include "till/held_tickets/ecran_modules.h"
+
+#include <string>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/integrity/Modclclry.h"
+#include "till/payment/reglement.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace ecran_modules {
+
+void ajoute_liste_commande() {}
+void ajoute_liste_pressing() {}
+void imprime_pressing_auto() {}
+void valide_paiement_par_carte() {}
+void apelle_autres_modules_libres() {}
+void change_util_rapide() {}
+void imprime_ticket_prov() {}
+void appel_agenda() {}
+void appel_abon() {}
+void appel_ephemeride() {}
+void appel_evenement() {}
+void appel_menu_devis() {}
+void ouvre_tic_pressing() {}
+
+void annulation_commande_annulation() {
+  formcais1& f = ui::the<formcais1>();
+  for (int i = 0; i < f.ticket.list_count(); ++i) {
+    const std::string ligne = f.ticket.list(i);
+    if (txt::trim(ligne).empty() || txt::instr(ligne, "{NO}") > 0 || txt::starts_with(ligne, "-----")) continue;
+    Modclclry::journalise_evenement("F1Annulation:" + txt::pad_right(txt::left(ligne, 33), 33) + " - Commande:");
+  }
+}
+
+void annule_le_client() {
+  formcais1& f = ui::the<formcais1>();
+  g.rang_client_ticket = 0;
+  g.nom_client_ticket.clear();
+  g.remise_client = 0;
+  f.afff_nom.set_visible(false);
+  f.Shape2.set_visible(false);
+  f.Label7.set_caption("");
+  f.Label7.set_visible(false);
+  f.sig_fidelite.set_visible(false);
+  f.sig_fidelite1.set_visible(false);
+}
+
+void fin_de_commande() {
+  formcais1& f = ui::the<formcais1>();
+  annule_le_client();
+  g.table_courante.clear();
+  g.total_ticket = 0;
+  g.nb_taux_presents = 0;
+  g.taux_presents.fill(0);
+  g.cumul_tva_base.fill(0);
+  g.cumul_tva_taxe.fill(0);
+  f.ticket.clear();
+  f.initialise_ticket();
+  g.mode_commande = 0;
+  g.depot_pressing_ouvert = 0;
+  g.ticket_vide = -1;
+  reglement::affiche_boutons_reglements();
+}
+
+void apelle_autres_modules() {
+  if (ui::the<formcais1>().affiche_ticket_en_cours() != 0) return;
+}
+
+}  // namespace ecran_modules

@@ -1,0 +1,41 @@
+// What the sales screen's payment keys and function-bar commands ask of the held tickets,
+// orders and tables: the order and deposit operations, the module dispatchers, the quick user
+// change and the small screen services. Each is the least its callers need until the held
+// tickets' own steps build it; those doing nothing say so.
+#pragma once
+
+namespace ecran_modules {
+
+// Order mode: records the customer order or the dry-cleaning deposit on screen. Do nothing yet.
+void ajoute_liste_commande();
+void ajoute_liste_pressing();
+// Re-enters a recorded deposit as a sale. Does nothing yet.
+void imprime_pressing_auto();
+// One protected-journal event "F1Annulation:" per sold line of the order on screen.
+void annulation_commande_annulation();
+// After an order or deposit: the customer detached, the ticket, its totals and taxes emptied,
+// order and deposit modes off, the normal payment bar back.
+void fin_de_commande();
+// Debits the card chosen in the payment window. Does nothing yet.
+void valide_paiement_par_carte();
+
+// Module codes of g.texte_travail: refused with a ticket in progress (the screen's refusal);
+// an empty code does nothing; the modules come with their steps.
+void apelle_autres_modules();
+// Codes beginning with "=", allowed with a ticket in progress. Do nothing yet.
+void apelle_autres_modules_libres();
+// Quick change to the user named in g.texte_travail. Does nothing yet.
+void change_util_rapide();
+// Detaches the ticket's customer and clears its labels and discount.
+void annule_le_client();
+
+// Screens reached from the function bar. Do nothing yet.
+void imprime_ticket_prov();
+void appel_agenda();
+void appel_abon();
+void appel_ephemeride();
+void appel_evenement();
+void appel_menu_devis();
+void ouvre_tic_pressing();
+
+}  // namespace ecran_modules

@@ -1,0 +1,77 @@
+#include "till/journals/autres_caisses.h"
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+
+namespace autres_caisses {
+
+namespace {
+
+recfile::File canal_58;
+std::string derniere_erreur;
+
+long echec(const std::string& texte) {
+  derniere_erreur = texte;
+  return -1;
+}
+
+}  // namespace
+
+bool ouvre_mouvements_manuels() {
+  canal_58.close();
+  return canal_58.open(recfile::resolve(fichier_donnees(nom_mouvements_manuels)), enr_journal_ventes::size);
+}
+
+recfile::File& fichier_mouvements_manuels() { return canal_58; }
+
+enr_journal_ventes ligne_mouvement(const Mouvement& m) {
+  enr_journal_ventes l;
+  l.date = m.date;
+  l.heure = txt::left(m.heure, 5);
+  l.reference = reference_caisse;
+  l.libelle = txt::left(txt::trim(m.texte), 40);
+  l.montant = m.montant;
+  l.code = m.genre;
+  l.type = "T";
+  l.marques = "++";
+  return l;
+}
+
+long ajoute_ligne_caisse(const Mouvement& m) {
+  derniere_erreur.clear();
+  CAISSE::EcritureJournal ecriture;
+  if (!ecriture.ok()) return echec(ecriture.erreur());
+  const long n = ecriture.reserve_ligne();
+  if (n < 1) return echec(ecriture.erreur());
+  CAISSE::vide_complement();
+  if (!ecriture.ecrit_ligne(n, ligne_mouvement(m)) || !ecriture.ecrit_complement(n, g.enr_csis) ||
+      !ecriture.termine())
+    return echec(ecriture.erreur());
+  return n;
+}
+
+long ajoute_mouvement_manuel(const Mouvement& m) {
+  derniere_erreur.clear();
+  if (!ouvre_mouvements_manuels()) return echec(canal_58.error());
+  long n = -1;
+  {
+    recfile::File::Lock verrou = canal_58.lock();
+    if (!verrou.owns()) {
+      echec(canal_58.error());
+    } else {
+      std::string tete = canal_58.count() >= 1 ? canal_58.read(1) : enr_journal_ventes{}.encode();
+      n = recfile::get_i32(tete, CAISSE::offset_nombre_lignes) + 1L;
+      recfile::put_i32(tete, CAISSE::offset_nombre_lignes, static_cast<int32_t>(n));
+      if (!canal_58.write(1, tete) || !ligne_mouvement(m).write(canal_58, n + 1) || !canal_58.flush())
+        n = echec(canal_58.error());
+    }
+  }
+  canal_58.close();
+  return n;
+}
+
+const std::string& erreur() { return derniere_erreur; }
+
+}  // namespace autres_caisses

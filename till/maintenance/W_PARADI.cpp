@@ -1,0 +1,44 @@
+#include "till/maintenance/W_PARADI.h"
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+
+namespace W_PARADI {
+
+namespace {
+recfile::File canal_16;
+}  // namespace
+
+bool ouvre_listes_parametres() {
+  canal_16.close();
+  return canal_16.open(recfile::resolve(fichier_donnees(nom_listes_parametres)), enr_liste_parametres::size);
+}
+
+recfile::File& fichier_listes_parametres() { return canal_16; }
+
+long nombre_entrees() {
+  if (!canal_16.is_open() || canal_16.count() < 1) return 0;
+  return recfile::get_i32(canal_16.read(1), offset_nombre_entrees);
+}
+
+std::vector<std::string> textes_liste(int32_t liste) {
+  std::vector<std::string> out;
+  const long n = nombre_entrees();
+  for (long i = 2; i <= n + 1; ++i) {
+    const enr_liste_parametres e = enr_liste_parametres::read(canal_16, i);
+    if (e.numero_liste == liste) out.push_back(e.texte);
+  }
+  return out;
+}
+
+long ajoute_entree(int32_t liste, const std::string& texte) {
+  if (!canal_16.is_open() && !ouvre_listes_parametres()) return -1;
+  enr_liste_parametres e;
+  e.texte = texte;
+  e.numero_liste = liste;
+  // A new file gets a blank header rather than zero bytes.
+  if (canal_16.count() < 1 && !enr_liste_parametres{}.write(canal_16, 1)) return -1;
+  return canal_16.append_counted(offset_nombre_entrees, e.encode());
+}
+
+}  // namespace W_PARADI

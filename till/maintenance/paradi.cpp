@@ -1,0 +1,5 @@
+#include "till/maintenance/paradi.h"
+
+paradi::paradi() : Form("paradi") {}
+
+void paradi::load() { unload(); }
