@@ -83,14 +83,7 @@ constexpr ControlDef kEcran[] = {
     {"li_prog", 2, Kind::label, 7890, 5970, 1065, 255, "", {"Arial", 9.75, true}, "", kLegendeBouton},
 };
 
-constexpr auto table = [] {
-  std::array<ControlDef, 8 + std::size(kEcran) + pave.size()> t{};
-  size_t i = 0;
-  for (int k = 0; k < 8; ++k) t[i++] = {"ccb", k, Kind::image, 0, 0, 480, 480};
-  for (const auto& d : kEcran) t[i++] = d;
-  for (const auto& d : pave) t[i++] = d;
-  return t;
-}();
+constexpr auto table = pave_tactile::table_ecran(std::to_array(kEcran), pave, 480);
 
 // Each step is tried on its own: a picture that cannot be set leaves the rest going.
 template <class F>

@@ -25,11 +25,7 @@ constexpr int largeur_colonne_defaut = 960;  // a grid column whose width was ne
 constexpr print::Colour gris = 0x808080;
 std::array<std::string, colonnes_sauvees> sauvegarde;
 
-void message(const std::string& texte, int mode = 0) {
-  g.msg_reponse = mode;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
+using boite_message::message;
 
 ui::Grid& grille_de(ui::Form& ecran) {
   ui::Control& c = ecran.control("g1");

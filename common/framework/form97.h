@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "common/base/globals.h"
 #include "platform/ui/ui.h"
 
 class form97 : public ui::Form {
@@ -53,3 +54,14 @@ class form97 : public ui::Form {
   int pointeur_ = 0;
   std::array<std::string, 4> codes_menu_;
 };
+
+namespace boite_message {
+
+// Shows `texte` in the message box with `mode` (0 = notice); the answer is in g.msg_reponse.
+inline void message(const std::string& texte, int mode = 0) {
+  g.msg_reponse = mode;
+  g.msg_texte = texte;
+  ui::the<form97>().show_modal();
+}
+
+}  // namespace boite_message

@@ -43,14 +43,7 @@ constexpr std::array<ControlDef, 11> ecran = {{
 
 constexpr auto pave = pave_tactile::controles_habillables(600, 2580, touches);
 
-constexpr auto table = [] {
-  std::array<ControlDef, 8 + ecran.size() + pave.size()> t{};
-  size_t i = 0;
-  for (int k = 0; k < 8; ++k) t[i++] = {"ccb", k, Kind::image, 0, 0, 180, 180};
-  for (const auto& d : ecran) t[i++] = d;
-  for (const auto& d : pave) t[i++] = d;
-  return t;
-}();
+constexpr auto table = pave_tactile::table_ecran(ecran, pave);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "platform/ui/control.h"
@@ -51,6 +52,20 @@ constexpr std::array<ui::ControlDef, 33> controles_habillables(int left, int top
   auto out = controles(left, top, d);
   for (int place = 8; place < 12; ++place) out[2 + 2 * place].top -= 30;
   return out;
+}
+
+// A keypad screen's control table: the eight skin-frame corners `ccb` (`cote_cadre` twips), the
+// screen's own controls, then the keypad.
+template <std::size_t N, std::size_t M>
+constexpr std::array<ui::ControlDef, 8 + N + M> table_ecran(const std::array<ui::ControlDef, N>& ecran,
+                                                            const std::array<ui::ControlDef, M>& pave,
+                                                            int cote_cadre = 180) {
+  std::array<ui::ControlDef, 8 + N + M> t{};
+  std::size_t i = 0;
+  for (int k = 0; k < 8; ++k) t[i++] = {"ccb", k, ui::Kind::image, 0, 0, cote_cadre, cote_cadre};
+  for (const auto& d : ecran) t[i++] = d;
+  for (const auto& d : pave) t[i++] = d;
+  return t;
 }
 
 }  // namespace pave_tactile

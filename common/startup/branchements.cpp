@@ -22,6 +22,9 @@
 #include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
 #include "till/article_catalogue/modiutarffi.h"
+#include "till/day_closure/Module5.h"
+#include "till/journals/sorticais.h"
+#include "till/sale_entry/clav_num.h"
 #include "till/maintenance/bbignote.h"
 #include "till/sale_entry/gesnote.h"
 #include "till/sale_entry/saipas.h"
@@ -84,6 +87,10 @@ void branche_services() {
   ch_utils::saisie_code = saipas::demande_code;
   // The change due after a cash payment: the sales screen's payment keys.
   reglement::suites().calcule_rendu_monnaie = [] { ui::the<formcais1>().calcule_rendu_monnaie(); };
+  // Cash movements and the closure's backup request, from the sales screen's actions.
+  CAISSE::enregistre_ecran("sorticais", [] { ui::the<sorticais>().show_modal(); });
+  sorticais::clavier_numerique = [] { ui::the<clav_num>().show_modal(); };
+  formcais1::voisins().demande_sauvegarde_cloture = Module5::demande_sauvegarde_cloture;
 }
 
 }  // namespace demarrage

@@ -1,3 +1,4 @@
+#include "common/base/etape.h"
 #include "common/startup/xtransit.h"
 
 #include <filesystem>
@@ -72,13 +73,7 @@ constexpr ui::ControlDef kControls[] = {
 };
 
 // A step of the loading that fails is skipped; the next one runs.
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
+using etapes::etape;
 
 // One date of the day table: its first line and the latest line seen so far.
 struct Jour {

@@ -12,6 +12,7 @@
 #include <map>
 #include <thread>
 
+#include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -19,38 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::read_all;
 
-std::string programme() {
-  const char* bin = std::getenv("CAISSE_BIN_DIR");
-  return std::string(bin ? bin : ".") + "/Brelun_Caisse";
-}
-
-// Starts the program in `dossier` with these variables added; its standard error goes to `erreurs`.
-pid_t lance(const std::string& dossier, const std::map<std::string, std::string>& variables,
-            const std::string& erreurs) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dossier.c_str()) != 0) _exit(127);
-    for (auto& [k, v] : variables) setenv(k.c_str(), v.c_str(), 1);
-    if (!freopen(erreurs.c_str(), "w", stderr)) _exit(127);
-    const std::string p = programme();
-    execl(p.c_str(), p.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
-}
-
-// The exit status, or -1 when the program was still running after `limite` (it is then killed).
-int attend(pid_t pid, std::chrono::seconds limite) {
-  const auto fin = std::chrono::steady_clock::now() + limite;
-  int statut = 0;
-  while (std::chrono::steady_clock::now() < fin) {
-    if (waitpid(pid, &statut, WNOHANG) == pid) return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, &statut, 0);
-  return -1;
-}
+using e2e::attend;
+using e2e::lance;
 
 std::string parametre(const std::string& dossier, int n) {
   const std::string f = read_all(dossier + "w_cai020.wdo");

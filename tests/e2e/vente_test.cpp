@@ -26,6 +26,7 @@
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -34,34 +35,11 @@ namespace fs = std::filesystem;
 using testsupport::read_all;
 using testsupport::write_all;
 
-std::string programme() {
-  const char* bin = std::getenv("CAISSE_BIN_DIR");
-  return std::string(bin ? bin : ".") + "/Brelun_Caisse";
-}
-
 // Runs the program headless in `dossier` with these variables; its exit status, or -1 when it
 // was still running after the time limit (it is then killed).
-int execute(const std::string& dossier, const std::map<std::string, std::string>& variables,
-            const std::string& erreurs) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dossier.c_str()) != 0) _exit(127);
-    setenv("CAISSE_SANS_ECRAN", "1", 1);
-    for (auto& [k, v] : variables) setenv(k.c_str(), v.c_str(), 1);
-    if (!freopen(erreurs.c_str(), "w", stderr)) _exit(127);
-    const std::string p = programme();
-    execl(p.c_str(), p.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  int statut = 0;
-  while (std::chrono::steady_clock::now() < fin) {
-    if (waitpid(pid, &statut, WNOHANG) == pid) return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, &statut, 0);
-  return -1;
+int execute(const std::string& dossier, std::map<std::string, std::string> variables, const std::string& erreurs) {
+  variables["CAISSE_SANS_ECRAN"] = "1";
+  return e2e::attend(e2e::lance(dossier, variables, erreurs), std::chrono::seconds(90));
 }
 
 constexpr const char* code_barre = "3760000000017";

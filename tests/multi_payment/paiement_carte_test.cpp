@@ -1,6 +1,7 @@
 // Cards booked after the payment window: the debit, the movement, the ticket lines; then a
 // whole payment with a card and cash through the validation, in process.
 #include "common/datafiles/mm_ficajo.h"
+#include "common/documents/IMP_LIST.h"
 #include "tests/multi_payment/fixture.h"
 #include "till/payment/repartition.h"
 
@@ -150,6 +151,9 @@ TEST_F(Reservation, TicketPaidByCardAndCashEndToEnd) {
   EXPECT_DOUBLE_EQ(total->montant, 7.5);
   EXPECT_EQ(txt::left(total->detail_reglement, 7), "##FICA:");
   EXPECT_EQ(txt::trim(mm_ficajo::lit_annexe_reglement(1).texte), "ESP7.50|");
+  // The receipt finds the split through the total record the validation leaves, note or not.
+  ASSERT_TRUE(IMP_LIST::lit_texte_fica());
+  EXPECT_EQ(g.espece_code, "ESP7.50|");
 }
 
 }  // namespace

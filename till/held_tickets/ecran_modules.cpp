@@ -13,7 +13,6 @@ namespace ecran_modules {
 void ajoute_liste_commande() {}
 void ajoute_liste_pressing() {}
 void imprime_pressing_auto() {}
-void valide_paiement_par_carte() {}
 void apelle_autres_modules_libres() {}
 void change_util_rapide() {}
 void imprime_ticket_prov() {}

@@ -16,8 +16,6 @@ void annulation_commande_annulation();
 // After an order or deposit: the customer detached, the ticket, its totals and taxes emptied,
 // order and deposit modes off, the normal payment bar back.
 void fin_de_commande();
-// Debits the card chosen in the payment window. Does nothing yet.
-void valide_paiement_par_carte();
 
 // Module codes of g.texte_travail: refused with a ticket in progress (the screen's refusal);
 // an empty code does nothing; the modules come with their steps.

@@ -56,7 +56,7 @@ constexpr ui::Style montant() {
 constexpr ui::FontDef gros = {"Arial", 20, true};
 constexpr ui::FontDef moyen = {"Arial", 14, true};
 
-constexpr std::array<ControlDef, 27> ecran = {{
+constexpr std::array<ControlDef, 18> ecran = {{
     {"Label1", 0, Kind::label, 360, 240, 10500, 600,
      "Entrez la somme versée par le client pour effectuer le calcul du rendu de monnaie et appuyez sur (Entrée) ou Validez",
      {"Arial", 10, true}},
@@ -81,14 +81,7 @@ constexpr std::array<ControlDef, 27> ecran = {{
 
 constexpr auto pave = pave_tactile::controles_habillables(2700, 4140, touches);
 
-constexpr auto table = [] {
-  std::array<ControlDef, 8 + 18 + pave.size()> t{};
-  size_t i = 0;
-  for (int k = 0; k < 8; ++k) t[i++] = {"ccb", k, Kind::image, 0, 0, 180, 180};
-  for (size_t k = 0; k < 18; ++k) t[i++] = ecran[k];
-  for (const auto& d : pave) t[i++] = d;
-  return t;
-}();
+constexpr auto table = pave_tactile::table_ecran(ecran, pave);
 
 constexpr const char* libelles[11] = {"20 Euros",   "10 Euros",    "5 Euros",     "2 Euros",
                                       "1 Euro",     "50 Centimes", "20 Centimes", "10 Centimes",

@@ -92,7 +92,7 @@ struct Ecriture {
     ext.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n));
     if (ext.sceau.empty()) ext.sceau = "#OK#";
     if (!span.ecrit_complement(n, ext)) return false;
-    if (total && premier_total && avec_note && ecrit_note) ecrit_note(l);
+    if (total && premier_total && ecrit_note) ecrit_note(l);
     if (total) {
       avec_note = false;
       premier_total = false;

@@ -47,8 +47,8 @@ struct Resultat {
   bool reglement_credit = false;      // a line begins "(Regl:CREDIT"
 };
 
-// Called with the first total record, once written, to write the ticket's note (the notes file
-// keys it by that record's date and number).
+// Called with the first total record once written: the receipt reads its payment link, and the
+// ticket's note, when it has one, is keyed by that record's date and number.
 using EcritNote = std::function<void(const enr_journal_ventes& total)>;
 
 // Lines are read back through the sale entry's line module (ligne_ticket): the lines it does

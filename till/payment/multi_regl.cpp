@@ -113,11 +113,7 @@ constexpr auto table = [] {
   return t;
 }();
 
-void message(const std::string& texte, int mode = 0) {
-  g.msg_reponse = mode;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
+using boite_message::message;
 
 std::string montant(double v) { return formate_montant(v, g.format_montant); }
 // A number shown or typed, read back at the precision of the amount format.

@@ -27,11 +27,7 @@ namespace reglement {
 
 namespace {
 
-void message(const std::string& texte, int mode = 0) {
-  g.msg_reponse = mode;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
+using boite_message::message;
 
 void pas(const std::function<void()>& f) { ouverture_ticket::etape_signalee("1056", f); }
 
@@ -151,9 +147,9 @@ struct Validation {
         journal_ticket::depuis_globaux(ouverture_ticket::numero_legende(f.Label1.caption()), lignes, credit_refuse);
     t.reference_cheque = reference_cheque;
     t.code_postal = code_postal;
-    const journal_ticket::Resultat r = journal_ticket::ecrit_ticket(t, [](const enr_journal_ventes& total) {
+    const journal_ticket::Resultat r = journal_ticket::ecrit_ticket(t, [&t](const enr_journal_ventes& total) {
       g.ligne_journal = total;
-      suites().lit_ecrit_note("ECRIT");
+      if (t.avec_note) suites().lit_ecrit_note("ECRIT");
     });
     if (t.avec_note) g.note_ticket.clear();
     reference_cheque.clear();

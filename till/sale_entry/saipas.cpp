@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/bouton_prog.h"
@@ -42,22 +43,9 @@ constexpr std::array<ControlDef, 8> ecran = {{
 
 constexpr auto pave = pave_tactile::controles_habillables(360, 1620, touches);
 
-constexpr auto table = [] {
-  std::array<ControlDef, 8 + ecran.size() + pave.size()> t{};
-  size_t i = 0;
-  for (int k = 0; k < 8; ++k) t[i++] = {"ccb", k, Kind::image, 0, 0, 180, 180};
-  for (const auto& d : ecran) t[i++] = d;
-  for (const auto& d : pave) t[i++] = d;
-  return t;
-}();
+constexpr auto table = pave_tactile::table_ecran(ecran, pave);
 
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
+using etapes::etape;
 
 }  // namespace
 

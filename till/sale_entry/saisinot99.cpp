@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/bouton_prog.h"
@@ -54,13 +55,7 @@ constexpr auto table = [] {
   return t;
 }();
 
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
+using etapes::etape;
 
 void message(const std::string& texte, int mode) {
   g.msg_reponse = mode;

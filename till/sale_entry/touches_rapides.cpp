@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -24,13 +25,7 @@ namespace {
 
 constexpr int kPage = 24;
 
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
+using etapes::etape;
 
 formcais1& ecran() { return ui::the<formcais1>(); }
 

@@ -239,7 +239,7 @@ Relais relais_par_defaut() {
 
   auto suite = [](VenteEnCours&) { return true; };
   for (Relais::EtapeVente* e :
-       {&r.prestation, &r.abonnement, &r.pesee, &r.choix_stock, &r.tarifs, &r.location, &r.remboursement, &r.detail,
+       {&r.prestation, &r.abonnement, &r.pesee, &r.choix_stock, &r.tarifs, &r.location, &r.detail,
         &r.nom_article, &r.enregistre_abonnement, &r.blocs_cuisine, &r.billets,
         &r.mise_a_jour_stock, &r.criteres, &r.depot_pressing, &r.textes_imprimes, &r.lignes_stock, &r.style_ligne,
         &r.options_choix})

@@ -114,7 +114,6 @@ struct Relais {
   EtapeVente choix_stock;                     // stock by location, outside order mode
   EtapeVente tarifs;                          // after the article's own rows (tarifs_article)
   EtapeVente location;                        // unit "location" in rental mode
-  EtapeVente remboursement;                   // not called: montant_remboursement (prix_article.h)
   EtapeVente detail;                          // unit "Détail"
   EtapeVente nom_article;                     // designation beginning "*"
   EtapeVente prix_et_remise;                  // price typed, free product, ticket discount

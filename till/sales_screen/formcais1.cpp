@@ -5,6 +5,7 @@
 #include <exception>
 #include <system_error>
 
+#include "common/base/etape.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -41,19 +42,9 @@
 namespace {
 
 // The loading goes on whatever a step meets (missing control, picture, file or record).
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
+using etapes::etape;
 
-void message(const std::string& texte, int mode = 0) {
-  g.msg_reponse = mode;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
+using boite_message::message;
 
 std::string trois_chiffres(int i) {
   char n[8];

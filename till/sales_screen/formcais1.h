@@ -213,7 +213,6 @@ class formcais1 : public ui::Form {
   bool offre_cagnotte();
   void offre_credit_fidelite();
   void touche_commande(int index);      // the keys in order mode: record or cancel the order
-  void apres_fenetre_reglement();       // after the multi-payment window closed
   void debute_reglement_credit();
   void choisit_client_recherche();      // "/RECHCLI/"
   // Loading steps of the options.
@@ -227,7 +226,6 @@ class formcais1 : public ui::Form {
   struct Voisins {
     std::function<void()> verifie_si_fidelite_immediate;
     std::function<void()> multi_regl;
-    std::function<void()> valide_paiement_par_carte;
     std::function<void()> ajoute_liste_pressing;
     std::function<void()> imprime_pressing_auto;
     std::function<void()> ajoute_liste_commande;
@@ -317,6 +315,7 @@ class formcais1 : public ui::Form {
     std::function<bool()> lance_sauvegarde_quotidienne;
   };
   static VoisinsActions& voisins_actions();
+  bool echange_attente_rapide();
   // --- end of the screen actions ---
 
   // --- Card payment (defined in till/payment) ---

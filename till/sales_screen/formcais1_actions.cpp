@@ -4,6 +4,7 @@
 // and the clicks on the screen's labels and pictures.
 #include <fstream>
 
+#include "common/base/etape.h"
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -36,19 +37,9 @@
 
 namespace {
 
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
+using etapes::etape;
 
-void message(const std::string& texte, int mode = 0) {
-  g.msg_reponse = mode;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
+using boite_message::message;
 
 bool oui(const std::string& question) {
   message(question, 4);
@@ -120,38 +111,34 @@ void formcais1::ouvre_gestion_remises() {
   appelle(voisins().affiche_remise);
 }
 
-void formcais1::met_en_attente() {
+// Hold and recall in the quick multi-user or pass-card modes: the ticket on screen goes to the
+// held list and the chooser swaps it; false when neither mode is on.
+bool formcais1::echange_attente_rapide() {
   VoisinsActions& v = voisins_actions();
-  if (g.mode_vente_rapide == 1) appelle(voisins().imprime_spool_cuisine);
   if (g.multi_utilisateur != 0 && g.nb_multi_utilisateurs > 0) {
     if (g.total_ticket != 0) appelle(v.ajoute_liste_attente);
     montre("multuuu");
     appelle(v.transfert_multi_utilisateur);
-    return;
+    return true;
   }
   if (g.vente_en_attente_rapide != 0) {
     if (!g.carte_passe_ticket.empty() && g.total_ticket != 0) appelle(v.ajoute_liste_attente);
     montre("multuuu");
     appelle(v.transfert_multi_passe);
-    return;
+    return true;
   }
+  return false;
+}
+
+void formcais1::met_en_attente() {
+  VoisinsActions& v = voisins_actions();
+  if (g.mode_vente_rapide == 1) appelle(voisins().imprime_spool_cuisine);
+  if (echange_attente_rapide()) return;
   appelle(v.ajoute_liste_attente);
 }
 
 void formcais1::rappelle_ticket_attente() {
-  VoisinsActions& v = voisins_actions();
-  if (g.multi_utilisateur != 0 && g.nb_multi_utilisateurs > 0) {
-    if (g.total_ticket != 0) appelle(v.ajoute_liste_attente);
-    montre("multuuu");
-    appelle(v.transfert_multi_utilisateur);
-    return;
-  }
-  if (g.vente_en_attente_rapide != 0) {
-    if (!g.carte_passe_ticket.empty() && g.total_ticket != 0) appelle(v.ajoute_liste_attente);
-    montre("multuuu");
-    appelle(v.transfert_multi_passe);
-    return;
-  }
+  if (echange_attente_rapide()) return;
   if (affiche_ticket_en_cours() != 0) return;
   g.texte_travail.clear();
   montre(m_switchi::lit_switch(167) != 0 ? "rapattnn" : "rapatt");

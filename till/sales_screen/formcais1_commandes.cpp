@@ -21,11 +21,7 @@
 
 namespace {
 
-void message(const std::string& texte, int mode = 0) {
-  g.msg_reponse = mode;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
+using boite_message::message;
 
 }  // namespace
 
@@ -33,7 +29,6 @@ formcais1::Voisins& formcais1::voisins() {
   static Voisins v{
       fidelite_immediate::verifie_si_fidelite_immediate,
       [] { reglement::suites().multi_regl(); },
-      ecran_modules::valide_paiement_par_carte,
       ecran_modules::ajoute_liste_pressing,
       ecran_modules::imprime_pressing_auto,
       ecran_modules::ajoute_liste_commande,

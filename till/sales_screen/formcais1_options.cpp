@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/base/etape.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -24,13 +25,7 @@
 
 namespace {
 
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
+using etapes::etape;
 
 bool interrupteur(int n) { return m_switchi::lit_switch(n) != 0; }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/base/etape.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -28,19 +29,9 @@ constexpr int kIndexFactures = 1400;
 constexpr int kDerniereSauvegarde = 2300;
 constexpr int kSansSauvegardeAuto = 40;  // per-post record: "#NAS#"
 
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
+using etapes::etape;
 
-void message(const std::string& texte, int mode = 0) {
-  g.msg_reponse = mode;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
+using boite_message::message;
 
 std::string deux_chiffres(int n) {
   char t[8];

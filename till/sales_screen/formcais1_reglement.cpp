@@ -15,16 +15,13 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "till/payment/Form14.h"
+#include "till/payment/reglement.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace {
 
-void message(const std::string& texte, int mode = 0) {
-  g.msg_reponse = mode;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
+using boite_message::message;
 
 bool question(const std::string& texte) {
   message(texte, 4);
@@ -222,7 +219,7 @@ void formcais1::Command3D2_Click(int index) {
       g.ligne_trop_percu.clear();
       g.texte_rendu_especes.clear();
       voisins().multi_regl();
-      apres_fenetre_reglement();
+      reglement::suites().apres_multi_regl();
     } else if (code == "ESP") {
       g.paiement_especes = "OK";
     }
@@ -231,9 +228,9 @@ void formcais1::Command3D2_Click(int index) {
     g.texte_rendu_especes.clear();
     g.etat_multi_reglement = 0;
     voisins().multi_regl();
-    apres_fenetre_reglement();
+    // The excess line, then the booking of the cards chosen in the window.
+    reglement::suites().apres_multi_regl();
     if (txt::instr(g.repartition_reglement, "CHQ") > 0) g.paiement_cheque = "CHQ";
-    if (!g.cartes_paiement_utilisees.empty()) voisins().valide_paiement_par_carte();
   } else if (index == 4) {
     g.code_reglement_special = "CRE";
   } else if (index == 5) {
@@ -248,12 +245,6 @@ void formcais1::Command3D2_Click(int index) {
     return;
   }
   debute_reglement_credit();
-}
-
-void formcais1::apres_fenetre_reglement() {
-  zorder(0);
-  g.demande_ticket_resto.clear();
-  if (!txt::trim(g.ligne_trop_percu).empty()) vente::ajoute_ligne_ticket_1_2(g.ligne_trop_percu);
 }
 
 // A ticket of its own whose one line is the settled amount; the payment window follows on the
