@@ -535,7 +535,6 @@ struct Globals {
   int32_t rang_fiche_article = 0;         // article whose booking is prepared (record index + 1)
   std::string carte_passe_ticket;         // pass card shown on the ticket; "" = none
   int16_t appel_menu_articles = 0;        // -1: the module dispatcher skips its own right check
-  std::string date_ticket_reimpression;   // ticket date chosen for a reprint; "" = the last ticket
   // --- end of screen actions and quick keys ---
 
   // --- Sales-screen companions (till/sales_companions): the special-barcode table ---

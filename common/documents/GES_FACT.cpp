@@ -15,6 +15,8 @@
 #include "common/framework/mod_infobiul.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/peripherals/logoimp.h"
+#include "common/peripherals/reedit.h"
+#include "common/framework/form97.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -447,6 +449,36 @@ void imprime_ticket() {
   if (commence) ges_usb::fin_impression();
   g.libelle_sans_detail.clear();
   CAISSE::ouvre_journal();
+}
+
+void reimprime_document() {
+  ui::the<reedit>().show_modal();
+  const std::string choix = txt::trim(g.texte_travail);
+  if (choix.empty()) return;
+  if (txt::trim(g.date_document).empty()) {
+    if (!CAISSE::ouvre_journal()) {
+      mod_infobiul::affiche_bulle("Le journal des ventes ne peut pas être ouvert.", "1");
+      return;
+    }
+    bool trouve = false;
+    for (long i = CAISSE::nombre_lignes_journal(); i >= 1 && !trouve; --i) {
+      const enr_journal_ventes l = lit_ligne(i);
+      if (txt::trim(l.code) == "SCA") continue;
+      g.date_document = l.date;
+      g.num_ticket_document = l.num_ticket;
+      trouve = true;
+    }
+    if (!trouve) {
+      boite_message::message("Aucun ticket n'est enregistré dans le journal des ventes.");
+      return;
+    }
+  }
+  if (choix == "#TIK") {
+    imprime_ticket();
+    return;
+  }
+  boite_message::message(choix == "#CAD" ? "L'impression de la copie sans prix n'est pas encore disponible."
+                                         : "L'impression de la facture n'est pas encore disponible.");
 }
 
 }  // namespace GES_FACT

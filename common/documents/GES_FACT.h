@@ -31,6 +31,10 @@ void remet_slots_tva();
 // "3" and still ends the receipt. A ticket absent from the journal prints nothing and is told
 // by a balloon.
 void imprime_ticket();
+// Reprint of a recorded ticket: the reprint chooser, then, when g.date_document is empty, the
+// last journal line that is not a cash movement ("SCA") names the ticket. "#TIK" prints the
+// ticket again; the invoice and the copy without prices are not printed yet, and say so.
+void reimprime_document();
 // From g.nb_lignes_journal and the named ticket: the line from which its lines are searched,
 // into g.ligne_debut_ticket (1 when the ticket is not found). Reads the open journal.
 void cherche_debut_ticket();

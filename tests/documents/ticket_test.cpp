@@ -262,3 +262,31 @@ TEST_F(DocumentsTest, SearchOfTheFirstLineOfATicket) {
 }
 
 }  // namespace
+
+namespace {
+
+// The print key on an empty ticket: the chooser, then the last ticket of the journal, passing
+// over the cash movements written after it; a closed chooser prints nothing.
+TEST_F(Ticket, ReprintOfTheLastTicketPassesOverCashMovements) {
+  LigneJournal sortie = vente(0, "Sortie de Caisse", "SCA", -50);
+  sortie.l.code = "SCA";
+  sortie.l.type = "T";
+  ASSERT_GT(ecrit_journal({vente(20, "Pain", "A", 1), total(20, "ESP", 1), vente(21, "Lait", "A", 2),
+                           total(21, "ESP", 2), sortie, sortie}),
+            0);
+  host->respond("reedit", [](ui::Driver& d) { d.click("annule"); });
+  g.date_document.clear();
+  GES_FACT::reimprime_document();
+  EXPECT_TRUE(lignes_recues().empty());
+  EXPECT_EQ(g.date_document, "");
+
+  host->respond("reedit", [](ui::Driver& d) { d.click("zone", 0); });
+  GES_FACT::reimprime_document();
+  EXPECT_EQ(g.num_ticket_document, 21);
+  EXPECT_EQ(g.date_document, "05-01-2025");
+  const std::vector<std::string> l = lignes_recues();
+  EXPECT_TRUE(mentionne(l, "Lait"));
+  EXPECT_FALSE(mentionne(l, "Pain"));
+}
+
+}  // namespace

@@ -209,10 +209,10 @@ TEST_F(Ecran, PrintNowReprintsOnAnEmptyTicketElseAsks) {
   int reimpressions = 0;
   formcais1::voisins_actions().reimprime_document = [&] { ++reimpressions; };
   g.total_ticket = 0;
-  g.date_ticket_reimpression = "01-03-2024";
+  g.date_document = "01-03-2024";
   f.imprime_ticket_sans_reglement();
   EXPECT_EQ(reimpressions, 1);
-  EXPECT_EQ(g.date_ticket_reimpression, "");
+  EXPECT_EQ(g.date_document, "");
   EXPECT_TRUE(messages.empty());
 
   g.total_ticket = 12;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/base/etape.h"
+#include "common/documents/GES_FACT.h"
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -62,6 +63,7 @@ formcais1::VoisinsActions& formcais1::voisins_actions() {
   static VoisinsActions v = [] {
     VoisinsActions d;
     d.compacte_journal_coupure = secoupure::compacte_journal_coupure;
+    d.reimprime_document = GES_FACT::reimprime_document;
     d.lance_sauvegarde_quotidienne = [] {
       return sys::start_program(fin_programme::outil_sauvegarde, {}, g.chemin_programme) >= 0;
     };
@@ -285,7 +287,7 @@ void formcais1::consulte_x_jour() {
 
 void formcais1::imprime_ticket_sans_reglement() {
   if (g.total_ticket == 0) {
-    g.date_ticket_reimpression.clear();
+    g.date_document.clear();
     appelle(voisins_actions().reimprime_document);
     return;
   }
