@@ -58,7 +58,9 @@ TEST_F(ChImpTest, DateTapee) {
         });
       d.click("Label11");
       EXPECT_EQ(f.Label11.caption(), c.attendu);
-      if (c.message) EXPECT_EQ(message, "La date \r\n' 31-02-2024 '\r\n saisie est incorrecte !");
+      if (c.message) {
+        EXPECT_EQ(message, "La date \r\n' 31-02-2024 '\r\n saisie est incorrecte !");
+      }
       d.click("bt_prog", 1);
     });
     EXPECT_EQ(g.texte_travail, "OK");

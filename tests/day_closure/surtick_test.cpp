@@ -128,14 +128,14 @@ TEST_F(SurtickTest, ProchaineClotureCherchePremierJourOuvert) {
                            le(vente(3, "Pain", "A", 1), "06-03-2024"), le(total(3, "ESP", 1), "06-03-2024")}),
             0);
   ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---03-03-2024122.50 |0318:42"));
-  sur_ecran([&](surtick& s, ui::Driver& d) {
+  sur_ecran([&](surtick& s, ui::Driver&) {
     s.g1.click_cell(4, 0);
     EXPECT_EQ(g.date_etat, "04-03-2024");
     EXPECT_EQ(p1986(), "04-03-2024");
   });
   // Every earlier day closed: the report day stays.
   ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---05-03-2024122.50 |0318:42"));
-  sur_ecran([&](surtick& s, ui::Driver& d) {
+  sur_ecran([&](surtick& s, ui::Driver&) {
     s.g1.click_cell(4, 0);
     EXPECT_EQ(g.date_etat, "06-03-2024");
   });
@@ -201,7 +201,7 @@ TEST_F(SurtickTest, DroitsDuX) {
 }
 
 TEST_F(SurtickTest, RecapsDePeriode) {
-  sur_ecran([&](surtick& s, ui::Driver& d) {
+  sur_ecran([&](surtick&, ui::Driver& d) {
     for (bool offerts : {false, true}) {
       host->respond("ch_perio", [](ui::Driver& c) {
         g.texte_travail = "01-03-202431-03-2024";
