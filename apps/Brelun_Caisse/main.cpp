@@ -10,7 +10,10 @@
 // on the prepared sales screen before the program ends, one a line: "texte <characters>" types
 // them, "touche <Enter|Esc|Back|F1..F12>" presses a key, "ctrl <key>" the same with Ctrl,
 // "attente <ms>" moves the virtual clock (timers fire), "port <COMn> <device>" maps a serial port
-// to a device path. A shop never sets it: without the headless host it is not read.
+// to a device path, "fenetre <form> texte|touche|ctrl ..." keeps that key for the next modal
+// showing of the form (played on it before its default answer), "ecran" writes the lines of the
+// ticket list to standard error as "[ticket] <line>". A shop never sets it: without the headless
+// host it is not read.
 #include <QApplication>
 #include <QTimer>
 
@@ -18,7 +21,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "common/base/globals.h"
 #include "common/startup/Form1.h"
@@ -37,16 +44,6 @@ bool variable_active(const char* nom) {
   return v && *v && std::string(v) != "0";
 }
 
-// The forms the start-up may show, each answered as its default button would.
-void reponses_sans_ecran(ui::Headless& hote) {
-  auto note = [](ui::Driver& d) { std::cerr << "[" << d.form().name() << "] " << d.form().visible_text() << "\n"; };
-  hote.respond("form97", [note](ui::Driver& d) { note(d); d.key(ui::vbKeyReturn); }, -1);
-  hote.respond("infotxt", [note](ui::Driver& d) { note(d); d.click("Command1"); }, -1);
-  // The connection screen's cancel and the transition's "Suite".
-  hote.respond("gesress", [note](ui::Driver& d) { note(d); d.click("bt_prog", 1); }, -1);
-  hote.respond("xtransit", [note](ui::Driver& d) { note(d); d.click("bt_prog", 0); }, -1);
-}
-
 int code_touche(const std::string& nom) {
   if (nom == "Enter") return ui::vbKeyReturn;
   if (nom == "Esc") return ui::vbKeyEscape;
@@ -56,6 +53,53 @@ int code_touche(const std::string& nom) {
     if (n >= 1 && n <= 12) return ui::vbKeyF1 + n - 1;
   }
   return -1;
+}
+
+// Splits "verbe reste" at the first blank.
+std::pair<std::string, std::string> coupe(const std::string& ligne) {
+  const auto blanc = ligne.find(' ');
+  return {ligne.substr(0, blanc), blanc == std::string::npos ? "" : ligne.substr(blanc + 1)};
+}
+
+// A "texte", "touche" or "ctrl" line.
+bool est_touche(const std::string& ligne) {
+  const auto [verbe, reste] = coupe(ligne);
+  return verbe == "texte" || ((verbe == "touche" || verbe == "ctrl") && code_touche(reste) >= 0);
+}
+
+void joue_touche(ui::Driver& d, const std::string& ligne) {
+  const auto [verbe, reste] = coupe(ligne);
+  if (verbe == "texte") d.type(reste);
+  else d.key(code_touche(reste), verbe == "ctrl" ? ui::vbCtrlMask : 0);
+}
+
+// Keys kept for the next modal showing of a form, by form name.
+std::map<std::string, std::vector<std::string>>& touches_en_attente() {
+  static std::map<std::string, std::vector<std::string>> t;
+  return t;
+}
+
+// Answers every showing of the form: the keys kept for it first, then, while it is still open,
+// its default button.
+void repond(ui::Headless& hote, const std::string& nom, std::function<void(ui::Driver&)> defaut) {
+  hote.respond(nom, [nom, defaut](ui::Driver& d) {
+    std::cerr << "[" << d.form().name() << "] " << d.form().visible_text() << "\n";
+    const std::vector<std::string> touches = std::exchange(touches_en_attente()[nom], {});
+    for (const std::string& t : touches)
+      if (d.form().loaded()) joue_touche(d, t);
+    if (d.form().loaded()) defaut(d);
+  }, -1);
+}
+
+// The forms the start-up and a sale may show, each answered as its default button would.
+void reponses_sans_ecran(ui::Headless& hote) {
+  repond(hote, "form97", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
+  repond(hote, "infotxt", [](ui::Driver& d) { d.click("Command1"); });
+  // The connection screen's cancel and the transition's "Suite".
+  repond(hote, "gesress", [](ui::Driver& d) { d.click("bt_prog", 1); });
+  repond(hote, "xtransit", [](ui::Driver& d) { d.click("bt_prog", 0); });
+  // The change-due window: Enter validates.
+  repond(hote, "Form14", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
 }
 
 // Plays the key file on the sales screen; a line it does not know stops the play with status 1.
@@ -70,14 +114,17 @@ bool joue_touches(ui::Headless& hote, const std::string& chemin) {
   while (std::getline(fichier, ligne)) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     if (ligne.empty()) continue;
-    const auto blanc = ligne.find(' ');
-    const std::string verbe = ligne.substr(0, blanc);
-    const std::string reste = blanc == std::string::npos ? "" : ligne.substr(blanc + 1);
+    const auto [verbe, reste] = coupe(ligne);
     if (!ui::the<formcais1>().loaded()) break;
-    if (verbe == "texte") {
-      ecran.type(reste);
-    } else if ((verbe == "touche" || verbe == "ctrl") && code_touche(reste) >= 0) {
-      ecran.key(code_touche(reste), verbe == "ctrl" ? ui::vbCtrlMask : 0);
+    const auto [forme, touche] = coupe(reste);
+    if (est_touche(ligne)) {
+      joue_touche(ecran, ligne);
+    } else if (verbe == "fenetre" && est_touche(touche)) {
+      touches_en_attente()[forme].push_back(touche);
+      if (hote.pending_responders(forme) == 0) repond(hote, forme, [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
+    } else if (verbe == "ecran") {
+      const ui::ListBox& liste = ui::the<formcais1>().ticket;
+      for (int i = 0; i < liste.list_count(); ++i) std::cerr << "[ticket] " << liste.list(i) << "\n";
     } else if (verbe == "attente") {
       hote.advance(std::atoi(reste.c_str()));
     } else if (verbe == "port" && reste.find(' ') != std::string::npos) {

@@ -13,8 +13,10 @@
 #include <filesystem>
 #include <atomic>
 #include <map>
+#include <regex>
 #include <thread>
 
+#include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -63,9 +65,14 @@ struct Pty {
     arrete();
     if (maitre >= 0) close(maitre);
   }
+  // Stops the reader and takes what the program left unread in the line.
   std::string arrete() {
     fin = true;
     if (lecteur.joinable()) lecteur.join();
+    pollfd p{maitre, POLLIN, 0};
+    char b[256];
+    ssize_t n = 0;
+    while (maitre >= 0 && poll(&p, 1, 0) > 0 && (n = ::read(maitre, b, sizeof b)) > 0) recu.append(b, static_cast<size_t>(n));
     return recu;
   }
   int maitre = -1;
@@ -74,40 +81,47 @@ struct Pty {
   std::thread lecteur;
 };
 
-TEST(VenteComplete, ABarcodeEnterAndCashWriteOneSealedTicket) {
+// A first run of the program in a fresh folder, then the shop's settings and its article,
+// written as the settings program would: an ESC/POS printer on COM1 that kicks the drawer with
+// ESC p 0 25 250, and a 1.20 baguette at 20 %. `parametres` add to or override those settings.
+class VenteComplete : public ::testing::Test {
+ protected:
   testsupport::TempDir base;
   const std::string prog = base.path() + "programme/";
   const std::string donnees = base.path() + "donnees/";
-  fs::create_directories(prog);
   const std::string erreurs = base.file("stderr.txt");
-  ASSERT_EQ(execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs), 0) << read_all(erreurs);
 
-  // The shop's settings and its article, written as the settings program would.
-  g = Globals{};
-  g.chemin_donnees = donnees;
-  g.chemin_programme = prog;
-  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
-  CAIS_INI::ecrit_parametre(141, "20");
-  CAIS_INI::ecrit_parametre(32, "0");
-  // An ESC/POS printer on COM1 that kicks the drawer with ESC p 0 25 250.
-  CAIS_INI::ecrit_parametre(70, "-1:01");
-  CAIS_INI::ecrit_parametre(99, "9600,n,8,1");
-  const char* tiroir[] = {"27", "112", "0", "25", "250"};
-  for (int i = 0; i < 5; ++i) CAIS_INI::ecrit_parametre(701 + i, tiroir[i]);
-  ASSERT_TRUE(m_switchi::charge_switchs());
-  m_switchi::ecrit_switch(92, 1);
-  ASSERT_TRUE(m_switchi::sauve_switchs());
-  ASSERT_TRUE(X_CAIS_22::ouvre_index());
-  ASSERT_TRUE(gesart::ouvre_fichier_articles());
-  const int32_t n_article = GES_ART::cree_article(code_barre);
-  ASSERT_GT(n_article, 0);
-  g.fiche_article.designation = "BAGUETTE";
-  g.fiche_article.prix_vente = 1.20;
-  g.fiche_article.code_famille = "B";
-  ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), n_article + 1));
-  gesart::ferme_fichier_articles();
-  X_CAIS_22::ferme_index();
-  CAIS_INI::ferme_parametres();
+  void prepare(const std::map<int, std::string>& parametres, const std::map<int, int>& switchs = {}) {
+    fs::create_directories(prog);
+    ASSERT_EQ(execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs), 0) << read_all(erreurs);
+    g = Globals{};
+    g.chemin_donnees = donnees;
+    g.chemin_programme = prog;
+    ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+    std::map<int, std::string> p = {{141, "20"}, {70, "-1:01"}, {99, "9600,n,8,1"},
+                                    {701, "27"}, {702, "112"}, {703, "0"}, {704, "25"}, {705, "250"}};
+    for (auto& [n, v] : parametres) p[n] = v;
+    for (auto& [n, v] : p) CAIS_INI::ecrit_parametre(n, v);
+    ASSERT_TRUE(m_switchi::charge_switchs());
+    m_switchi::ecrit_switch(92, 1);
+    for (auto& [n, v] : switchs) m_switchi::ecrit_switch(n, v);
+    ASSERT_TRUE(m_switchi::sauve_switchs());
+    ASSERT_TRUE(X_CAIS_22::ouvre_index());
+    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    const int32_t n_article = GES_ART::cree_article(code_barre);
+    ASSERT_GT(n_article, 0);
+    g.fiche_article.designation = "BAGUETTE";
+    g.fiche_article.prix_vente = 1.20;
+    g.fiche_article.code_famille = "B";
+    ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), n_article + 1));
+    gesart::ferme_fichier_articles();
+    X_CAIS_22::ferme_index();
+    CAIS_INI::ferme_parametres();
+  }
+};
+
+TEST_F(VenteComplete, ABarcodeEnterAndCashWriteOneSealedTicket) {
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
 
   // The sale, then the first line of the next ticket.
   Pty imprimante;
@@ -167,6 +181,50 @@ TEST(VenteComplete, ABarcodeEnterAndCashWriteOneSealedTicket) {
   char suivant[16];
   std::snprintf(suivant, sizeof suivant, "--%05d", ligne.num_ticket + 1);
   EXPECT_EQ(Modclclry::lit_valeur_cachee(9, 2, 7), suivant);
+}
+
+// The same sale with the change-due window (50.00 tendered) and the receipt printed on COM1:
+// the receipt's date, article, payment and key lines reach the printer, the total record counts
+// one print and keeps the tendered sum, and the change lines stay on the screen only.
+TEST_F(VenteComplete, CashWithChangeWindowPrintsTheSealedReceipt) {
+  // The first run turns the graphic receipt (switch 160) on; the text receipt needs it off.
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}}, {{160, 0}}));
+
+  Pty imprimante;
+  ASSERT_FALSE(imprimante.chemin.empty());
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, "port COM1 " + imprimante.chemin + "\ntexte " + code_barre +
+                         "\ntouche Enter\nfenetre Form14 texte 50\ntouche F3\necran\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  // The printer takes Windows-1252 as it is (no accent table set).
+  const std::string recu = cp1252::decode(imprimante.arrete());
+  const std::string sortie = read_all(erreurs);
+
+  recfile::File journal(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+  recfile::File extension(recfile::resolve(donnees + "W_CSIS28.WDO"), 384);
+  ASSERT_TRUE(journal.is_open());
+  ASSERT_EQ(journal.count(), 3) << "the change lines are not journalled\n" << sortie;
+  const enr_journal_ventes total = enr_journal_ventes::decode(journal.read(3));
+  const enr_journal_ventes_ext e = enr_journal_ventes_ext::decode(extension.read(3));
+  ASSERT_EQ(total.type, "T");
+  EXPECT_EQ(txt::len(txt::trim(e.sceau)), 10) << e.sceau;
+  EXPECT_EQ(e.nombre_impressions, 1) << sortie;
+  EXPECT_NE(txt::instr(e.texte, " ~X=RDM~50.00~"), 0) << e.texte;
+
+  char numero[16];
+  std::snprintf(numero, sizeof numero, "%06d", total.num_ticket);
+  const std::regex date_ligne("\n" + total.date + "  -  [0-9]{2}:[0-9]{2}  N°: " + numero + "\n");
+  EXPECT_TRUE(std::regex_search(recu, date_ligne)) << recu;
+  for (const std::string& attendu : {std::string("\nBAGUETTE             +    1.20 B\n"), std::string("\nRéglé par :  ESP \n"),
+                                     "\nClé : " + std::to_string(journal.count() - 1) + " - " + txt::pad_right(e.sceau, 27) + "\n"})
+    EXPECT_NE(recu.find(attendu), std::string::npos) << attendu << "\n" << recu;
+
+  // The change window's column shows the currency's short name.
+  EXPECT_NE(sortie.find("[Form14] Rendu de Monnaie | "), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find(" | Eur |  Somme due | "), std::string::npos) << sortie;
+  for (const std::string& attendu : {txt::pad_right("Paiement espèces        50.00", 80) + "{NO}",
+                                     txt::pad_right("A rendre                48.80", 80) + "{NO}"})
+    EXPECT_NE(sortie.find("[ticket] " + attendu + "\n"), std::string::npos) << attendu << "\n" << sortie;
 }
 
 }  // namespace

@@ -122,8 +122,9 @@ void Form14::load() {
 
   // Currency columns.
   sans_echec([&] {
-    const std::string p36 = txt::trim(CAIS_INI::lit_parametre(36));
-    const std::string p38 = txt::trim(CAIS_INI::lit_parametre(38));
+    // The settings hold "#D#" and the three-letter short name.
+    const std::string p36 = txt::trim(txt::mid(CAIS_INI::lit_parametre(36), 4, 3));
+    const std::string p38 = txt::trim(txt::mid(CAIS_INI::lit_parametre(38), 4, 3));
     Label2[0].set_caption(p36.empty() ? "Eur" : p36);
     Label2[1].set_caption(p38.empty() ? "Frs" : p38);
   });
@@ -175,6 +176,8 @@ void Form14::load() {
 
   recalcule();
   Timer1.set_interval(1000);
+  // The sum tendered is typed at once, without a click on its box first.
+  sans_echec([&] { Text4[0].set_focus(); });
 }
 
 void Form14::active(int i) { actif_ = i == 1 ? 1 : 0; }
