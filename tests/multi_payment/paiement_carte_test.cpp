@@ -133,6 +133,7 @@ TEST_F(Reservation, TicketPaidByCardAndCashEndToEnd) {
   f.ticket.add_item(lignes::separateur());
   f.ticket.add_item(lignes::total("7.50", "#M#"));
   g.code_reglement_ticket = "#M#";
+  g.valeur_param_20 = -1;  // the receipt, on the on-screen printer
   f.valide_ticket();
 
   const std::string j = read_all(d.fichier("W_CAI028.WDO"));
@@ -154,6 +155,25 @@ TEST_F(Reservation, TicketPaidByCardAndCashEndToEnd) {
   // The receipt finds the split through the total record the validation leaves, note or not.
   ASSERT_TRUE(IMP_LIST::lit_texte_fica());
   EXPECT_EQ(g.espece_code, "ESP7.50|");
+  const auto& recu = ressources().listvirt;
+  bool regle = false;
+  for (int i = 0; i < recu.list_count(); ++i) regle = regle || recu.list(i) == "      7.50 réglé en ESP";
+  EXPECT_TRUE(regle);
+}
+
+// A credit note chosen in the window: its excess line goes on the ticket after the window.
+TEST_F(Reservation, ExcessLineGoesOnTheTicketAfterTheWindow) {
+  choix_trop_percu = 3;
+  paie(18, [](multi_regl&, ui::Driver& m) {
+    saisit(m, 0, "20");
+    m.key(ui::vbKeyReturn);
+  });
+  reglement::suites().apres_multi_regl();
+  const auto l = lignes();
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].substr(0, 31), "Avoir               +    2.00 A");
+  EXPECT_EQ(txt::right(l[0], 22), " #Q1  #R8888880000004 ");
+  EXPECT_DOUBLE_EQ(g.total_ticket, 20);
 }
 
 }  // namespace

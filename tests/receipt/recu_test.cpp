@@ -7,6 +7,7 @@
 #include "common/peripherals/TIROIR.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/peripherals/icc.h"
+#include "platform/print/printer.h"
 #include "tests/receipt/fixture.h"
 #include "till/payment/Form14.h"
 #include "till/payment/reglement.h"
@@ -225,6 +226,34 @@ TEST_F(RecuSerie, FailureClosesThePortAndSkipsTheCopiesLeft) {
   EXPECT_NE(suite.find("\x1dV\x01"), std::string::npos);
   EXPECT_EQ(complement().nombre_impressions, 1);
   EXPECT_EQ(bulle(), "");
+}
+
+// On a page printer a receipt cut short still ends its document: the file is whole and the next
+// receipt starts a document of its own instead of running on into it.
+TEST_F(RecuTest, FailureOnAPagePrinterEndsItsDocument) {
+  testsupport::TempDir pdf;
+  print::ensure_application();
+  print::set_pdf_folder(pdf.path());
+  ASSERT_TRUE(print::select(print::kPdfPrinter));
+  CAIS_INI::ecrit_parametre(70, "");
+  CAIS_INI::ecrit_parametre(81, "0");
+  TIROIR::charge_parametres_peripheriques();
+  ASSERT_EQ(ges_usb::canal(), ges_usb::Canal::page);
+  ecrit_ticket();
+  g.nb_taux_presents = 21;
+  recu_texte::imprime({article("Pain", "1.20")});
+  EXPECT_NE(bulle(), "");
+  const std::string coupe = print::current().output_file();
+  ASSERT_NE(coupe, "");
+  EXPECT_NE(testsupport::read_all(coupe).rfind("%%EOF"), std::string::npos) << "document left open";
+  EXPECT_FALSE(print::current().font_bold());
+
+  g.nb_taux_presents = 0;
+  remet_bulle();
+  recu_texte::imprime({article("Pain", "1.20")});
+  EXPECT_EQ(bulle(), "");
+  EXPECT_NE(print::current().output_file(), coupe);
+  EXPECT_EQ(complement().nombre_impressions, 1);
 }
 
 // The validation of a cash sale with the change-due window, then its receipt on the serial
