@@ -548,4 +548,14 @@ void edite_rapport_jour() {
   Module8::ferme_barre_progression();
 }
 
+SortieRapport::SortieRapport(bool ecran, const std::string& familles) {
+  if (ecran) g.ticket_virtuelle = -1;
+  g.lettres_familles = familles;
+}
+
+SortieRapport::~SortieRapport() {
+  g.lettres_familles.clear();
+  g.ticket_virtuelle = 0;
+}
+
 }  // namespace IMP_LIST

@@ -4,6 +4,8 @@
 // credit, analytic zones, supplier repayments, negative lines).
 #pragma once
 
+#include <string>
+
 namespace IMP_LIST {
 
 // Prints the report of g.date_etat under g.ligne_titre_etat (its fifth character "Z" marks a Z:
@@ -16,5 +18,16 @@ namespace IMP_LIST {
 // twice is archived into "W_CAI028_117.WDO" and neutralised in the journal (resealed); an X
 // counts it once and writes nothing.
 void edite_rapport_jour();
+
+// The report's output for one report: the family letters counted as sales and, when `ecran`, the
+// virtual printer; both are put back (letters empty, paper) when it ends, whatever happens, so a
+// failed report never leaves the next receipts on the screen.
+class SortieRapport {
+ public:
+  SortieRapport(bool ecran, const std::string& familles);
+  ~SortieRapport();
+  SortieRapport(const SortieRapport&) = delete;
+  SortieRapport& operator=(const SortieRapport&) = delete;
+};
 
 }  // namespace IMP_LIST

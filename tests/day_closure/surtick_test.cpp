@@ -226,4 +226,26 @@ TEST_F(SurtickTest, RecapsDePeriode) {
   });
 }
 
+TEST_F(SurtickTest, RecapsSansDroit5OuPeriodeAnnulee) {
+  sur_ecran([&](surtick&, ui::Driver& d) {
+    g.date_debut_etat = g.date_fin_etat = "07-03-2024";
+    lignes_recues();
+    // A cancelled period chooser: no question, the dates kept, nothing printed.
+    for (const char* image : {"Image10", "Image5"}) {
+      host->respond("ch_perio", [](ui::Driver& c) { c.key(ui::vbKeyEscape); });
+      const size_t avant = host->modal_log().size();
+      d.click(image);
+      EXPECT_EQ(host->modal_log().size(), avant + 1) << image;  // the chooser only
+      EXPECT_EQ(g.date_debut_etat, "07-03-2024");
+      EXPECT_EQ(g.date_fin_etat, "07-03-2024");
+    }
+    // Without right 5 the chooser does not even open.
+    g.droits_utilisateur[4] = '0';
+    const size_t avant = host->modal_log().size();
+    d.click("Image10");
+    EXPECT_EQ(host->modal_log().size(), avant);
+    EXPECT_TRUE(lignes_recues().empty());
+  });
+}
+
 }  // namespace

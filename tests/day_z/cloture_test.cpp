@@ -1,15 +1,19 @@
 // The day closure through the till reports screen: the checks of `clotcaiss`, the Z with its
-// four records, the duplicate, the blind closure, the float adjustment and the closure tag.
+// four records (after a day rung up on the sales screen), the duplicate, the blind closure, the
+// float adjustment and the closure tag.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "common/peripherals/ticv.h"
+#include "common/stores/inter_logg.h"
+#include "common/stores/m_switchi.h"
 #include "tests/day_z/fixture.h"
 #include "till/day_closure/clotcaiss.h"
 #include "till/day_closure/cloture_jour.h"
 #include "till/day_closure/surtick.h"
 #include "till/journals/sorticais.h"
+#include "till/sales_screen/formcais1.h"
 
 namespace {
 
@@ -21,6 +25,11 @@ class ZTest : public ClotureTest {
     ClotureTest::SetUp();
     g.tiroir_mode = 1;
     g.tiroir_sequence = "TIROIR";
+  }
+  void TearDown() override {
+    ui::the<formcais1>().ticket.clear();
+    ui::the<formcais1>().unload();
+    ClotureTest::TearDown();
   }
   void sur_ecran(const std::function<void(surtick&, ui::Driver&)>& action) {
     host->respond("surtick", [&](ui::Driver& d) {
@@ -51,6 +60,25 @@ class ZTest : public ClotureTest {
     Modclclry::ouvre_journal_evenements();
     return Modclclry::nombre_entrees_journal();
   }
+  // One ticket through the sales screen: `montant` typed (its "-" on the minus key) and Enter
+  // sell a free amount on family A, then payment key `touche` (3: the payment window, where
+  // `fenetre` types the split and validates). Returns the ticket's total line.
+  long encaisse(const std::string& montant, int touche, const std::function<void(ui::Driver&)>& fenetre = {}) {
+    formcais1& f = ui::the<formcais1>();
+    for (char c : montant) f.traite_touche_saisie(c == '-' ? 13 : c == '.' ? 11 : c - '0');
+    f.traite_touche_saisie(10);
+    if (fenetre) host->respond("multi_regl", [=](ui::Driver& m) {
+      fenetre(m);
+      if (m.form().loaded()) m.form().unload();
+    });
+    const long avant = lignes_journal();
+    f.Command3D2_Click(touche);
+    EXPECT_EQ(host->pending_responders("multi_regl"), 0);
+    const long n = lignes_journal();
+    EXPECT_GT(n, avant) << montant;
+    EXPECT_EQ(ligne(n).type, "T") << montant;
+    return n;
+  }
   void mouvement(int colonne, const std::string& somme) {
     host->respond("sorticais", [=, this](ui::Driver& d) {
       ui::the<sorticais>().g2.click_cell(0, colonne);
@@ -67,19 +95,26 @@ class ZTest : public ClotureTest {
 };
 
 TEST_F(ZTest, JourneeCompleteJusquauRedemarrage) {
+  g.codes_touches_reglement = "CB :CHQ:ESP:";
+  g.longueur_code = 8;  // shorter entries are free amounts
   horloge(4, 19, 0);
-  ASSERT_GT(ecrit_journal({le(vente(1, "Pain", "A", 40), "04-03-2024"), le(total(1, "ESP", 40), "04-03-2024")}), 0);
+  encaisse("40", 2);
   z("04-03-2024");
   ASSERT_EQ(txt::left(slot(), 13), "---04-03-2024");
 
   horloge(5, 18, 42);
   fin_programme::reinitialise();
   lances.clear();
-  const long premiere = ecrit_journal({le(total(2, "ESP", 30), "05-03-2024")});
-  ASSERT_GT(ecrit_journal({le(total(3, "CB ", 20), "05-03-2024"),
-                           le(total(4, "#M#", 20, "CB 12.50|ESP7.50|"), "05-03-2024"),
-                           le(total(5, "ESP", -5), "05-03-2024")}),
-            0);
+  const long premiere = encaisse("30", 2);
+  encaisse("20", 0);
+  // The payment window: modes 1 (cash) and 3 (card) are its slots 0 and 2.
+  encaisse("20", 3, [](ui::Driver& m) {
+    m.click("Text1", 2).type("12.50");
+    m.click("Text1", 0).type("7.50");
+    m.key(ui::vbKeyReturn);
+  });
+  EXPECT_EQ(txt::trim(ligne(lignes_journal()).code), "#M#");
+  encaisse("-5", 2);
   mouvement(4, "100");
   mouvement(3, "50");
   const long derniere = lignes_journal();
@@ -112,6 +147,7 @@ TEST_F(ZTest, JourneeCompleteJusquauRedemarrage) {
   const std::string texte = txt::trim(recfile::get_text(brut_complement(derniere), 0, 332));
   ASSERT_GE(texte.size(), etiquette.size());
   EXPECT_EQ(texte.substr(texte.size() - etiquette.size()), etiquette);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());  // the tag leaves the seals as they are
   EXPECT_EQ(lignes_journal(), derniere);
   EXPECT_EQ(evenements(), evenements_avant);
   EXPECT_EQ(lances, std::vector<std::string>{"qzilien"});
@@ -205,6 +241,8 @@ TEST_F(ZTest, DuplicataEtDateFuture) {
 
 TEST_F(ZTest, ZAEcranEcritLeFichierDuBureau) {
   horloge(5, 18, 42);
+  m_switchi::ecrit_switch(200, 1);
+  Module5::pause() = [](int) { inter_logg::ecrit_message("SAVAUT56", ""); };
   ASSERT_GT(ecrit_journal({le(total(1, "ESP", 10), "05-03-2024")}), 0);
   controles();
   host->respond("form97", [](ui::Driver& d) {
@@ -219,6 +257,8 @@ TEST_F(ZTest, ZAEcranEcritLeFichierDuBureau) {
   EXPECT_TRUE(std::filesystem::exists(bureau.file("Z_du_05-03-2024.txt")));
   EXPECT_EQ(txt::left(slot(), 13), "---05-03-2024");
   EXPECT_EQ(g.ticket_virtuelle, 0);
+  // Switch 200: the backup is asked, and waited for, before the restart.
+  EXPECT_EQ(lances, (std::vector<std::string>{"tolv07", "qzilien"}));
 }
 
 TEST_F(ZTest, ClotureAveugle) {
@@ -258,6 +298,9 @@ TEST_F(ZTest, AjusteDuFondDeCaisse) {
     droits({2});
     CAIS_INI::ecrit_parametre(5, "05-03-2024");
     repond("Cloture interdite sur cette date !");
+    d.click("bt_prog", 2);
+    g.date_etat = "06-03-2024";
+    repond("Vous ne pouvez pas choisir une date supérieure à la date du jour !");
     d.click("bt_prog", 2);
   });
   EXPECT_EQ(host->pending_responders("form97"), 0);

@@ -422,3 +422,21 @@ TEST_F(RapportJour, SupplierRepaymentIsCommissionOnTheAmount) {
 }
 
 }  // namespace
+
+namespace {
+
+// A report that fails on the way never leaves the next receipts on the screen.
+TEST(SortieRapport, PutsTheReceiptBackOnPaperWhateverTheReportMeets) {
+  g.ticket_virtuelle = 0;
+  try {
+    const IMP_LIST::SortieRapport sortie(true, "ABC");
+    EXPECT_EQ(g.ticket_virtuelle, -1);
+    EXPECT_EQ(g.lettres_familles, "ABC");
+    throw std::runtime_error("journal illisible");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(g.ticket_virtuelle, 0);
+  EXPECT_EQ(g.lettres_familles, "");
+}
+
+}  // namespace

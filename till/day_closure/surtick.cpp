@@ -304,12 +304,9 @@ bool surtick::confirme(const std::string& question) {
 }
 
 void surtick::imprime(const std::string& bandeau, void (*rapport)()) {
-  if (ecran()) g.ticket_virtuelle = -1;
-  g.lettres_familles = familles;
+  const IMP_LIST::SortieRapport sortie(ecran(), familles);
   g.ligne_titre_etat = bandeau;
   rapport();
-  g.lettres_familles.clear();
-  g.ticket_virtuelle = 0;
 }
 
 void surtick::edite_x() {

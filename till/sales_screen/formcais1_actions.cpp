@@ -270,16 +270,9 @@ void formcais1::consulte_x_jour() {
   const dates::DateTime maintenant = dates::now();
   g.date_etat = dates::format(maintenant.date);
   if (!oui("ON|Votre autorisation vous permet de consulter le 'X' du jour, Confirmez ?")) return;
-  g.ticket_virtuelle = -1;
-  g.lettres_familles = "ABCDEFGHIJKLMNOPQRST";
-  g.ligne_titre_etat = "!  'X' à " + dates::hour_minute(maintenant) + " le " + g.date_etat + "  !";
   // The report goes to the screen only, whatever it meets.
-  struct Remet {
-    ~Remet() {
-      g.lettres_familles.clear();
-      g.ticket_virtuelle = 0;
-    }
-  } remet;
+  const IMP_LIST::SortieRapport sortie(true, "ABCDEFGHIJKLMNOPQRST");
+  g.ligne_titre_etat = "!  'X' à " + dates::hour_minute(maintenant) + " le " + g.date_etat + "  !";
   IMP_LIST::edite_rapport_jour();
 }
 
