@@ -82,6 +82,31 @@ TEST_F(Cagnotte, AcceptedThePotLowersTheTicketAndIsEmptiedAtOnce) {
   EXPECT_EQ(messages.size(), 1u);
 }
 
+// The card on disk is the one that counts: a pot another post lowered meanwhile caps the
+// deduction, and a pot already spent gives none.
+TEST_F(Cagnotte, ThePotOnDiskCapsTheDeduction) {
+  struct Cas {
+    std::string sur_disque;
+    double deduit;
+  };
+  for (const Cas& c : {Cas{"10.00", 5}, Cas{"", 0}}) {
+    SCOPED_TRACE(c.sur_disque);
+    f.ticket.clear();
+    messages.clear();
+    g.total_ticket = 40;
+    pot("30.00");
+    const enr_fiche en_memoire = g.fiche_client;
+    pot(c.sur_disque);
+    g.fiche_client = en_memoire;
+    fidelite_immediate::verifie_si_fidelite_immediate();
+    EXPECT_EQ(messages, std::vector<std::string>{kOffre});
+    EXPECT_DOUBLE_EQ(g.total_ticket, 40 - c.deduit);
+    EXPECT_EQ(f.ticket.list_count(), c.deduit > 0 ? 1 : 0);
+    EXPECT_EQ(lit_sous_champ(enr_fiche::decode(fiche()).zone_compte, compte_fiche::cumul_fidelite),
+              std::string(10, ' '));
+  }
+}
+
 TEST_F(Cagnotte, RefusedNothingChangesAndTheNextKeyAsksAgain) {
   reponse = 7;
   const std::string avant = fiche();

@@ -175,6 +175,8 @@ class Validation : public Ecran {
 };
 
 TEST_F(Validation, WritesTheTicketPrintsItAndClearsTheScreen) {
+  g.credit_fidelite_utilise = g.badge_utilise = g.reglement_credit_en_cours = -1;
+  g.montant_du = 12;
   f.valide_ticket();
   const std::string j = journal();
   ASSERT_EQ(recfile::get_i32(j, 118), 2);
@@ -195,6 +197,11 @@ TEST_F(Validation, WritesTheTicketPrintsItAndClearsTheScreen) {
   EXPECT_EQ(f.ticket.list_count(), 3);
   EXPECT_EQ(f.garde_validation, 0);
   EXPECT_TRUE(messages.empty());
+  // Nothing of this ticket's payment carries over to the next one.
+  EXPECT_EQ(g.credit_fidelite_utilise, 0);
+  EXPECT_EQ(g.badge_utilise, 0);
+  EXPECT_EQ(g.reglement_credit_en_cours, 0);
+  EXPECT_EQ(g.montant_du, 0);
 }
 
 TEST_F(Validation, TaxRecapLineForTenAtTwentyPercent) {

@@ -32,6 +32,7 @@ class Touches : public ::testing::Test {
   std::vector<std::string> messages;  // every text shown by the message box or doubleoui
   std::vector<std::string> appels;    // the neighbours and the validation, in order
   bool oui = true;                    // the answer to questions and double confirmations
+  std::function<bool(const std::string&)> reponse_a;  // when set, the answer to each question
   formcais1::Services services_avant = formcais1::services();
   formcais1::Voisins voisins_avant = formcais1::voisins();
   vente::Relais relais_avant = vente::relais();
@@ -54,7 +55,7 @@ class Touches : public ::testing::Test {
 
     host->respond("form97", [this](ui::Driver& d) {
       messages.push_back(g.msg_texte);
-      if (g.msg_reponse == 4) g.msg_reponse = oui ? 6 : 7;
+      if (g.msg_reponse == 4) g.msg_reponse = (reponse_a ? reponse_a(g.msg_texte) : oui) ? 6 : 7;
       d.form().unload();
     }, -1);
     host->respond("doubleoui", [this](ui::Driver& d) {

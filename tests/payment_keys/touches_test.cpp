@@ -2,6 +2,9 @@
 // credit and pot, the badge payment, the change lines and the keys in order mode.
 #include "tests/payment_keys/fixture.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "till/payment/reglement.h"
 
 namespace {
@@ -124,6 +127,7 @@ TEST_F(Touches, TheLoyaltyCreditLowersTheTicketAndClearsTheBaseOnDisk) {
   EXPECT_EQ(messages,
             std::vector<std::string>{"ON|Voulez-vous utiliser votre crédit fidélité pour un montant de 2.00 € ?"});
   EXPECT_EQ(f.ticket.list(1), "Remise Fidélité     -    2.00 A          ");
+  EXPECT_EQ(std::count(appels.begin(), appels.end(), "afficheur:38.00"), 1);  // the total TOTAL takes
   EXPECT_DOUBLE_EQ(g.cumul_tva_base[1], 37.91 - 1.90);
   EXPECT_NEAR(g.cumul_tva_taxe[1], 2.09 - 0.10, 1e-9);
   EXPECT_EQ(appels.back(), "valide:CB :CB ");
@@ -226,6 +230,49 @@ TEST_F(Touches, ABadgePaymentChargesTheTotalLeftAfterTheLoyaltyCredit) {
   EXPECT_EQ(messages[1], "Confirmez le règlement de\r\n38.00 €\r\npar le badge de \r\nMARTIN ?");
   EXPECT_EQ(compte(fiche_sur_disque(), 1, 10), "-12.00    ");
   EXPECT_EQ(appels.back(), "valide:CRE:CRE");
+}
+
+// A credit that cannot be taken off the card is not granted: the ticket keeps its total.
+TEST_F(Touches, ALoyaltyCreditTheCardCannotRecordIsNotGranted) {
+  std::filesystem::create_directory(donnees.file(GES_CLI::nom_clients));  // unreadable as a file
+  g.fiche_client.zone_compte = txt::pad_right("", 60) + "123.00    ";
+  g.rang_client_ticket = 1;
+  f.sig_fidelite.set_visible(true);
+  ticket_ouvert(40);
+  touche_f(1);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(txt::left(messages[1], 42), "Ouverture impossible du fichier clients : ");
+  EXPECT_EQ(lignes().size(), 1u);
+  EXPECT_EQ(std::count(appels.begin(), appels.end(), "afficheur:40.00"), 1);
+}
+
+// The loyalty credit is offered once per ticket: not again at a key pressed after the badge's
+// confirmation was refused, and again on the next ticket after a badge payment.
+TEST_F(Touches, TheLoyaltyCreditIsOfferedOncePerTicket) {
+  const std::string offre = "ON|Voulez-vous utiliser votre crédit fidélité pour un montant de 2.00 € ?";
+  g.mode_badges = 1;
+  client("-50.00", "", "");
+  f.sig_fidelite.set_visible(true);
+  ticket_ouvert(40);
+  // Yes to the credit, no to the badge's confirmation.
+  reponse_a = [](const std::string& q) { return txt::left(q, 3) == "ON|"; };
+  f.Image4_Click();
+  touche_f(1);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), offre), 1);
+  EXPECT_EQ(lignes().size(), 2u);
+  EXPECT_EQ(std::count(appels.begin(), appels.end(), "afficheur:38.00"), 1);
+  EXPECT_EQ(appels.back(), "valide:CB :CB ");
+
+  // A badge payment goes through; the next ticket is offered its credit.
+  messages.clear();
+  f.ticket.clear();
+  ticket_ouvert(40);
+  reponse_a = [](const std::string& q) { return txt::left(q, 3) != "ON|"; };
+  f.Image4_Click();
+  f.ticket.clear();
+  ticket_ouvert(40);
+  touche_f(1);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), offre), 2);
 }
 
 TEST_F(Touches, InOrderModeTheKeysRecordOrCancelTheOrder) {

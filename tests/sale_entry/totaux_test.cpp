@@ -1,6 +1,8 @@
 // The amount lines that are not item lines, and the tax sums of family lines.
 #include "tests/sale_entry/fixture.h"
 
+#include <stdexcept>
+
 #include "common/base/globals.h"
 
 namespace {
@@ -125,6 +127,26 @@ TEST_F(Totaux, FixedAndImposedLabelsAndCommentLines) {
   EXPECT_EQ(lignes().at(2), txt::pad_right(" (note)", 100));
   EXPECT_TRUE(g.libelle_impose.empty());
   EXPECT_TRUE(g.libelle_paiement_special.empty());
+}
+
+TEST_F(Totaux, AFailureIsReportedAndTheNextLineIsWritten) {
+  g.tab_noms_taux[0] = "A *Divers";
+  bool lance = false;
+  reponse = [&lance](ui::Driver& d) {
+    if (!lance) {
+      lance = true;
+      throw std::runtime_error("libellé illisible");
+    }
+    d.key(ui::vbKeyReturn);
+  };
+  montant("5", "A");
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(txt::starts_with(messages[1].texte, "Problème (mod1050) : ")) << messages[1].texte;
+  EXPECT_NE(messages[1].texte.find("libellé illisible"), std::string::npos) << messages[1].texte;
+  EXPECT_TRUE(lignes().empty());
+  montant("3", "B");
+  ASSERT_EQ(lignes().size(), 1u);
+  EXPECT_EQ(txt::left(lignes()[0], 20), txt::pad_right("B Boissons", 20));
 }
 
 // The free product and the ticket discount on a sold article.

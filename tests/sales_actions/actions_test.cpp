@@ -4,7 +4,9 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/documents/GESENTE.h"
 #include "common/integrity/Modclclry.h"
+#include "common/peripherals/TIROIR.h"
 #include "common/stores/CAISSE.h"
 #include "common/users/codes.h"
 
@@ -90,10 +92,29 @@ TEST_F(Ecran, XOfTheDayAsksWithRight4OnlyAndPrintsOnScreen) {
   droits({});
   f.consulte_x_jour();
   EXPECT_TRUE(messages.empty());
+
+  // The reports' rights open the reports screen at once.
+  for (int d : {5, 6, 21}) {
+    droits({d, 4});
+    int ouvert = 0;
+    host->respond("surtick", [&](ui::Driver& s) {
+      ++ouvert;
+      s.form().unload();
+    });
+    f.consulte_x_jour();
+    EXPECT_EQ(ouvert, 1) << d;
+    EXPECT_TRUE(messages.empty()) << d;
+  }
 }
 
 TEST_F(Ecran, StockMenuChoicesAndTheirRights) {
   std::vector<std::string> faits;
+  const formcais1::Voisins avant = formcais1::voisins();
+  struct Remet {
+    const formcais1::Voisins& v;
+    ~Remet() { formcais1::voisins() = v; }
+  } remet{avant};
+  formcais1::voisins().apelle_autres_modules = [&] { faits.push_back(g.texte_travail); };
   formcais1::voisins_actions().sorti_stock_rap = [&] { faits.push_back("sortie"); };
   formcais1::voisins_actions().sorti_rap_barre = [&] { faits.push_back("barre"); };
   struct Cas {
@@ -110,6 +131,10 @@ TEST_F(Ecran, StockMenuChoicesAndTheirRights) {
       {"#JRAPP*6", {}, {"mouvstk:#JRAPP*6"}, {}},
       {"#JRAPP*7", {}, {"mouvstk:#JRAPP*7"}, {}},
       {"#JRAPP*4", {9}, {}, {}},
+      {"#JRAPP*0", {9}, {}, {}},
+      {"#JRAPP*0", {7}, {}, {"/ACCART/"}},
+      {"#JRAPP*2", {9}, {}, {}},
+      {"#JRAPP*2", {7}, {}, {"/CREARAPP/"}},
   };
   for (const Cas& c : cas) {
     ecrans.clear();
@@ -148,14 +173,25 @@ TEST_F(Ecran, CreationLoopRefusesAKnownReferenceAndAsksTheNext) {
 }
 
 TEST_F(Ecran, DrawerNeedsSwitch24AndRight15) {
-  droits({15});
-  g.texte_travail = "";
-  f.ouvre_tiroir();
-  EXPECT_EQ(g.texte_travail, "");
-  droits({});
-  m_switchi::ecrit_switch(24, 1);
-  f.ouvre_tiroir();
-  EXPECT_EQ(g.texte_travail, "");
+  int ouvertures = 0;
+  g.tiroir_independant = 1;
+  GESENTE::regle_tiroir_independant([&] { ++ouvertures; });
+  struct Remet {
+    ~Remet() { GESENTE::regle_tiroir_independant(TIROIR::ouvre_tiroir_serie); }
+  } remet;
+  struct Cas {
+    int switch24;
+    std::initializer_list<int> droits;
+    int ouvertures;
+  };
+  const Cas cas[] = {{0, {15}, 0}, {1, {}, 0}, {1, {15}, 1}};
+  for (const Cas& c : cas) {
+    ouvertures = 0;
+    m_switchi::ecrit_switch(24, c.switch24);
+    droits(c.droits);
+    f.ouvre_tiroir();
+    EXPECT_EQ(ouvertures, c.ouvertures) << c.switch24;
+  }
 }
 
 TEST_F(Ecran, ReceiptToggleShowsItsNoticeForTwoSeconds) {
@@ -221,6 +257,23 @@ TEST_F(Ecran, PrintNowReprintsOnAnEmptyTicketElseAsks) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].texte,
             "ON|Confirmez l'impression du ticket, vous devrez préciser le mode de règlement ultérieurement.");
+  EXPECT_EQ(reimpressions, 1);
+  EXPECT_EQ(g.code_reglement_ticket, "");
+
+  // Yes, or switch 162 without the question: the ticket goes to the payment under "XXX".
+  reponse = [](ui::Driver& d) { d.key(ui::vbKeyReturn); };
+  for (int sw162 : {0, 1}) {
+    g.total_ticket = 12;  // the first pass ended its ticket
+    g.ticket_vide = 0;
+    messages.clear();
+    appels.clear();
+    g.code_reglement_ticket.clear();
+    m_switchi::ecrit_switch(162, sw162);
+    f.imprime_ticket_sans_reglement();
+    EXPECT_EQ(messages.size(), sw162 == 0 ? 1u : 0u) << sw162;
+    EXPECT_EQ(g.code_reglement_ticket, "XXX") << sw162;
+    EXPECT_FALSE(appels.empty()) << sw162;
+  }
   EXPECT_EQ(reimpressions, 1);
 }
 

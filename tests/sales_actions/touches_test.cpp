@@ -111,6 +111,12 @@ TEST_F(Touches, TheLetterRowModeIsKeptInParameter88) {
   vente::Label3_Click();
   EXPECT_EQ(txt::trim(param(88)), "0");
   EXPECT_EQ(f.li_fonccc.caption(), "Tch>Rapides");
+
+  // The screen prepared again, as at the next start, takes the mode back from the parameter.
+  vente::Label3_Click();
+  g.mode_touches_familles = 0;
+  ouvre(true);
+  EXPECT_EQ(g.mode_touches_familles, 1);
 }
 
 TEST_F(Touches, CustomerFamilyKeyOpensThePickerOnItsCategory) {

@@ -43,17 +43,34 @@ int rang_taux(double taux) {
   return g.nb_taux_presents;
 }
 
-// Empties the pot in the record as it stands now in the file, so that what another post wrote
-// to the card since it was loaded is kept; then in the card in memory.
-void vide_cagnotte(int32_t client) {
+// Empties the pot in the record as it stands now in the file, under the file's lock, so that
+// what another post wrote to the card since it was loaded is kept; then in the card in memory.
+// `sur_disque` gets the pot the file held (-1 when the card is not in the file). False, with a
+// message shown, when the file is busy or cannot be written: the pot is then left whole.
+bool vide_cagnotte(int32_t client, double& sur_disque) {
+  sur_disque = -1;
   const std::string chemin = fichier_donnees(GES_CLI::nom_clients);
   if (client > 0 && recfile::exists_at_least(recfile::resolve(chemin), (client + 1L) * enr_fiche::size)) {
     recfile::File clients(chemin, enr_fiche::size);
+    if (!clients.is_open()) {
+      boite_message::message("Ouverture impossible du fichier clients : " + clients.error());
+      return false;
+    }
+    auto verrou = clients.lock();
+    if (!verrou.owns()) {
+      boite_message::message("Le fichier clients est occupé par un autre poste, réessayez dans un instant.");
+      return false;
+    }
     std::string fiche = clients.read(client + 1);
+    sur_disque = txt::val(fiche.substr(offset_cagnotte, compte_fiche::cumul_fidelite.longueur));
     fiche.replace(offset_cagnotte, compte_fiche::cumul_fidelite.longueur, std::string(10, ' '));
-    clients.write(client + 1, fiche);
+    if (!clients.write(client + 1, fiche) || !clients.flush()) {
+      boite_message::message("Erreur d'écriture du fichier clients : " + clients.error());
+      return false;
+    }
   }
   ecrit_sous_champ(g.fiche_client.zone_compte, compte_fiche::cumul_fidelite, std::string(10, ' '));
+  return true;
 }
 
 }  // namespace
@@ -72,7 +89,8 @@ void verifie_si_fidelite_immediate() {
   const double cagnotte = txt::val(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::cumul_fidelite));
   if (cagnotte < txt::val(txt::mid(regle, 10, 10))) return;
 
-  double montant = arrondi(cagnotte * txt::val(txt::left(CAIS_INI::lit_parametre(1949), 10)) / 100);
+  const double taux_offre = txt::val(txt::left(CAIS_INI::lit_parametre(1949), 10));
+  double montant = arrondi(cagnotte * taux_offre / 100);
   // An empty or negative pot has nothing to give: a line would add to the ticket.
   if (montant <= 0) return;
   if (!confirme("ON|Vous disposez d'une cagnotte de " + formate_montant(montant, g.format_montant) + " " +
@@ -84,6 +102,16 @@ void verifie_si_fidelite_immediate() {
       return;
     montant = g.total_ticket;
     // A ticket of 0 or less has nothing to lower: the pot stays for another ticket.
+    if (montant <= 0) return;
+  }
+
+  // The pot first: a deduction is granted only once the pot is gone from the card, and never
+  // beyond what the card still held (another post may have spent part of it meanwhile).
+  double sur_disque = 0;
+  if (!vide_cagnotte(g.rang_client_ticket, sur_disque)) return;
+  if (sur_disque >= 0) {
+    const double reste = arrondi(sur_disque * taux_offre / 100);
+    if (reste < montant) montant = reste;
     if (montant <= 0) return;
   }
 
@@ -99,10 +127,9 @@ void verifie_si_fidelite_immediate() {
 
   const std::string segments = g.suffixe_ligne;
   g.suffixe_ligne.clear();
-  // Total and pot first: a journal failure reported by the line then leaves no line shown
-  // without its deduction, nor a pot spent twice.
+  // The total before the line: a journal failure reported by the line then leaves no line
+  // shown without its deduction.
   g.total_ticket = money::round(g.total_ticket - montant, CAISSE::decimales_format(g.format_montant));
-  vide_cagnotte(g.rang_client_ticket);
   vente::ajoute_ligne_ticket_1_2(ligne_deduction(CAIS_INI::lit_parametre(1967), montant, famille, segments));
 }
 

@@ -261,6 +261,15 @@ void valide_ticket() {
     if (m_switchi::lit_switch(29) != 0) f.vide_ticket();
   });
   g.table_courante.clear();
+  // The payment's state of this ticket: the next ticket starts without credit settlement,
+  // loyalty credit, badge or cash tendered.
+  g.reglement_credit_en_cours = 0;
+  g.relance_multi_reglement = 0;
+  g.credit_fidelite_utilise = 0;
+  g.paiement_badge = 0;
+  g.badge_utilise = 0;
+  g.montant_remis = 0;
+  g.montant_du = 0;
   f.garde_validation = 0;
 }
 

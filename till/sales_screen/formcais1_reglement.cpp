@@ -36,6 +36,12 @@ bool double_confirmation(const std::string& texte) {
 
 std::string montant(double v) { return formate_montant(v, g.format_montant); }
 
+// True while the badge payment hands its ticket to the customer-credit key: it has offered the
+// loyalty credit itself.
+bool paiement_badge_en_cours = false;
+
+const std::string libelle_credit_fidelite = "Remise Fidélité";
+
 std::string a_droite(const std::string& texte, int largeur) {
   return txt::right(std::string(largeur, ' ') + texte, largeur);
 }
@@ -43,7 +49,11 @@ std::string a_droite(const std::string& texte, int largeur) {
 // The customer record of the ticket, re-read and written back under the file's lock so that
 // another post's change between the two is neither lost nor overwritten.
 bool modifie_fiche_client(const std::function<void(enr_fiche&)>& change) {
-  if (g.rang_client_ticket <= 0 || !GES_CLI::ouvre_clients()) return false;
+  if (g.rang_client_ticket <= 0) return false;
+  if (!GES_CLI::ouvre_clients()) {
+    message("Ouverture impossible du fichier clients : " + GES_CLI::fichier_clients().error());
+    return false;
+  }
   recfile::File& fichier = GES_CLI::fichier_clients();
   auto verrou = fichier.lock();
   if (!verrou.owns()) {
@@ -202,7 +212,7 @@ void formcais1::Command3D2_Click(int index) {
     return;
   }
   // The badge payment offers the loyalty credit itself, before it debits the account.
-  if (g.badge_utilise != -1) offre_credit_fidelite();
+  if (!paiement_badge_en_cours) offre_credit_fidelite();
 
   g.paiement_especes.clear();
   g.texte_rendu_especes.clear();
@@ -281,6 +291,9 @@ void formcais1::Image3_Click() { Command3D2_Click(5); }
 // The loyalty credit of the attached customer by the rule of parameter 43.
 void formcais1::offre_credit_fidelite() {
   if (g.rang_client_ticket == 0 || !sig_fidelite.visible()) return;
+  // Once per ticket: a key pressed again after a refusal further on offers it no second time.
+  for (int i = 0; i < ticket.list_count(); ++i)
+    if (txt::left(ticket.list(i), txt::len(libelle_credit_fidelite)) == libelle_credit_fidelite) return;
   const std::string regle = g.regles_fidelite;
   double base = g.total_ticket;
   if (txt::val(txt::mid(regle, 7, 1)) != 0)
@@ -293,20 +306,8 @@ void formcais1::offre_credit_fidelite() {
   if (!question("ON|Voulez-vous utiliser votre crédit fidélité pour un montant de " + montant(credit) + " " +
                 g.devise_libelle + " ?"))
     return;
-  const int famille = static_cast<int>(txt::val(txt::mid(regle, 3, 2)));
-  const int indice = famille >= 1 && famille <= 20 ? famille - 1 : 0;
-  const std::string lettre(1, static_cast<char>('A' + indice));
-  g.code_famille_ligne = lettre;
-  g.indice_taux_ligne = indice;
-  g.montant_ttc_ligne = -credit;
-  CAISSE::cumule_tva();
-  vente::ajoute_ligne_ticket_1_2(txt::pad_right("Remise Fidélité", 20) + "-" + a_droite(montant(credit), 8) + " " +
-                                 lettre + std::string(10, ' '));
-  g.total_ticket = money::round(g.total_ticket - credit, CAISSE::decimales_format(g.format_montant));
-  g.montant_affiche = montant(credit);
-  services().affiche_afficheur();
-  g.saisie.clear();
-  modifie_fiche_client([](enr_fiche& fiche) {
+  // The card first: a credit that could not be taken off the card is not granted.
+  const bool ecrit = modifie_fiche_client([](enr_fiche& fiche) {
     std::string compte = txt::pad_right(fiche.zone_compte, 126);
     ecrit_sous_champ(compte, compte_fiche::cumul_fidelite, "");
     fiche.zone_compte = compte;
@@ -314,6 +315,20 @@ void formcais1::offre_credit_fidelite() {
     ecrit_sous_champ(zone, {1, 4}, "");
     fiche.zone_longue = zone;
   });
+  if (!ecrit) return;
+  const int famille = static_cast<int>(txt::val(txt::mid(regle, 3, 2)));
+  const int indice = famille >= 1 && famille <= 20 ? famille - 1 : 0;
+  const std::string lettre(1, static_cast<char>('A' + indice));
+  g.code_famille_ligne = lettre;
+  g.indice_taux_ligne = indice;
+  g.montant_ttc_ligne = -credit;
+  CAISSE::cumule_tva();
+  vente::ajoute_ligne_ticket_1_2(txt::pad_right(libelle_credit_fidelite, 20) + "-" + a_droite(montant(credit), 8) + " " +
+                                 lettre + std::string(10, ' '));
+  g.total_ticket = money::round(g.total_ticket - credit, CAISSE::decimales_format(g.format_montant));
+  g.montant_affiche = montant(credit);
+  services().affiche_afficheur();
+  g.saisie.clear();
   g.credit_fidelite_utilise = -1;
 }
 
@@ -358,6 +373,10 @@ void formcais1::Image4_Click() {
   if (!ecrit) return;
   g.paiement_badge = -1;
   g.badge_utilise = -1;
+  struct BadgeEnCours {
+    BadgeEnCours() { paiement_badge_en_cours = true; }
+    ~BadgeEnCours() { paiement_badge_en_cours = false; }
+  } en_cours;
   Command3D2_Click(4);
 }
 
