@@ -287,4 +287,15 @@ TEST_F(Ecran, InvoiceMarkerAndUserLabel) {
   EXPECT_TRUE(f.Label6_inv.visible());
 }
 
+TEST_F(Ecran, FoldersLabelShowsTheDataFolders) {
+  bool montre = false;
+  host->respond("lisdoss", [&](ui::Driver& d) {
+    montre = true;
+    d.form().unload();
+  });
+  f.Label19.set_visible(true);  // the restaurant layout puts the table number in its place
+  ui::Driver(f).click("Label19");
+  EXPECT_TRUE(montre);
+}
+
 }  // namespace

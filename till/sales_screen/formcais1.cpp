@@ -5,6 +5,7 @@
 #include <exception>
 #include <system_error>
 
+#include "common/posts/lisdoss.h"
 #include "common/base/etape.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -100,6 +101,8 @@ formcais1::formcais1() : Form("formcais1") {
   Label3.on_click = [] { vente::Label3_Click(); };
   lab_no_ticket.on_click = [this] { lab_no_ticket_Click(); };
   chtarif.on_click = [this] { chtarif_Click(); };
+  // The data folders of the installation ("Dossiers").
+  Label19.on_click = [] { ui::the<lisdoss>().show_modal(); };
   Label6.on_click = [this] { bascule_mode_facture(); };
   Label6_inv.on_click = [this] { bascule_mode_facture(); };
   Image2.on_click = [this] { change_utilisateur(); };
