@@ -105,15 +105,9 @@ bool mois_valide(std::string_view mois) {
 
 bool annee_valide(std::string_view annee) { return annee.size() == 4 && que_des_chiffres(annee); }
 
-void message(const std::string& texte) {
-  g.msg_reponse = 0;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
-
 void refuse(const std::string& raison) {
   mod_infobiul::affiche_bulle("", "0");
-  message("La clôture n'a pas été effectuée : " + raison);
+  boite_message::message("La clôture n'a pas été effectuée : " + raison);
 }
 
 // The trace of a month closure; a file that cannot be written is skipped.
@@ -137,11 +131,11 @@ void enregistre(const std::string& texte, int parametre, const std::string& peri
   const bool parametre_ecrit = CAIS_INI::ecrit_parametre(parametre, "#V#" + periode);
   mod_infobiul::affiche_bulle("", "0");
   if (!parametre_ecrit) {
-    message("La clôture a été enregistrée, mais la période close n'a pas pu être notée dans le fichier des "
+    boite_message::message("La clôture a été enregistrée, mais la période close n'a pas pu être notée dans le fichier des "
             "paramètres (" + CAIS_INI::erreur_parametres() + ").");
     return;
   }
-  message("La clôture a été effectuée !");
+  boite_message::message("La clôture a été effectuée !");
 }
 
 std::string deux_chiffres(int n) {

@@ -61,10 +61,9 @@ bool date_valide(std::string_view date) {
 
 int verifie_date(std::string_view date) {
   if (date_valide(date)) return -1;
-  g.msg_reponse = 0;
   g.msg_icone = 57;
-  g.msg_texte = "La date " + g.crlf + "' " + std::string(date) + " '" + g.crlf + " saisie est incorrecte !";
-  ui::the<form97>().show_modal();
+  boite_message::message("La date " + g.crlf + "' " + std::string(date) + " '" + g.crlf +
+                         " saisie est incorrecte !");
   return 0;
 }
 

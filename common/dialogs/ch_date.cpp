@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -17,6 +18,8 @@
 #include "common/stores/m_switchi.h"
 
 namespace {
+
+using etapes::etape;
 
 using ui::Kind;
 
@@ -80,15 +83,6 @@ int nombre(std::string_view s) { return static_cast<int>(txt::val(s)); }
 int jour_semaine(const dates::Date& d) { return dates::weekday(d) % 7; }
 
 ui::CalendarDate vers_calendrier(const dates::Date& d) { return {d.year, d.month, d.day}; }
-
-// Each step of the opening is tried on its own: a missing picture leaves the rest going.
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
 
 }  // namespace
 
@@ -271,9 +265,7 @@ void ch_date::saisie_date() {
     if (g.texte_travail.empty()) return;
     saisie = g.texte_travail;
   } else {
-    g.msg_reponse = 10129;
-    g.msg_texte = "Entrez la date au format jj-mm-aaaa ?";
-    ui::the<form97>().show_modal();
+    boite_message::message("Entrez la date au format jj-mm-aaaa ?", 10129);
     saisie = g.msg_texte;
   }
   std::string date = DATE2000::normalise_date(saisie);
@@ -285,9 +277,7 @@ void ch_date::valide() {
   g.texte_travail = DATE2000::normalise_date(Label7.caption());
   const bool future = CAISSE::date_aaaammjj(g.texte_travail) > CAISSE::date_aaaammjj(dates::today());
   if (!version_reglages && g.refus_date_future == -1 && future) {
-    g.msg_reponse = 0;
-    g.msg_texte = "Vous ne pouvez pas choisir une date supérieure à la date du jour !";
-    ui::the<form97>().show_modal();
+    boite_message::message("Vous ne pouvez pas choisir une date supérieure à la date du jour !");
     Label7.set_caption(dates::today());
     valide_date();
     return;

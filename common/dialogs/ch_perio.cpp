@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -14,6 +15,8 @@
 #include "common/stores/CAIS_INI.h"
 
 namespace {
+
+using etapes::etape;
 
 using ui::Kind;
 
@@ -70,14 +73,6 @@ constexpr auto kControls = [] {
   t[i++] = {"li_prog", 1, Kind::label, 12750, 10050, 1035, 255, "", kLegende, "", kLegendeBouton};
   return t;
 }();
-
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
 
 ui::CalendarDate vers_calendrier(const dates::Date& d) { return {d.year, d.month, d.day}; }
 dates::Date depuis_calendrier(const ui::CalendarDate& d) { return {d.year, d.month, d.day}; }

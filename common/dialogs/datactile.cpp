@@ -1,6 +1,7 @@
 #include "common/dialogs/datactile.h"
 
 #include "common/base/dates.h"
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/dialogs/DATE2000.h"
@@ -10,6 +11,8 @@
 #include "common/peripherals/icc.h"
 
 namespace {
+
+using etapes::etape;
 
 using ui::ControlDef;
 using ui::Kind;
@@ -72,15 +75,6 @@ constexpr auto table = [] {
   for (const auto& d : pave) t[i++] = d;
   return t;
 }();
-
-// Each step of the opening is tried on its own: a missing picture leaves the rest going.
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
 
 }  // namespace
 

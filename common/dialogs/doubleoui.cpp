@@ -1,5 +1,6 @@
 #include "common/dialogs/doubleoui.h"
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/framework/FORM31.h"
 #include "common/framework/X_CAIS_22.h"
@@ -9,6 +10,8 @@
 #include "common/peripherals/icc.h"
 
 namespace {
+
+using etapes::etape;
 
 using ui::ControlDef;
 using ui::Kind;
@@ -62,15 +65,6 @@ constexpr auto table = [] {
   for (const auto& d : kControles) t[i++] = d;
   return t;
 }();
-
-// Each step of the opening is tried on its own: a missing picture leaves the rest going.
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "common/dialogs/saisipoids.h"
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/FORM31.h"
@@ -11,6 +12,8 @@
 #include "common/keypads/pave_tactile.h"
 
 namespace {
+
+using etapes::etape;
 
 using ui::ControlDef;
 using ui::Kind;
@@ -84,15 +87,6 @@ constexpr ControlDef kEcran[] = {
 };
 
 constexpr auto table = pave_tactile::table_ecran(std::to_array(kEcran), pave, 480);
-
-// Each step is tried on its own: a picture that cannot be set leaves the rest going.
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
 
 std::string unite_article() { return txt::trim(txt::mid(g.fiche_note.zone_complement, 201, 9)); }
 
@@ -192,9 +186,7 @@ std::string saisipoids::resultat(std::string_view quantite, std::string_view pri
 
 void saisipoids::valide() {
   if (txt::val(quantite_) == 0) {
-    g.msg_reponse = 0;
-    g.msg_texte = "Vous n'avez pas saisi de quantité !";
-    ui::the<form97>().show_modal();
+    boite_message::message("Vous n'avez pas saisi de quantité !");
     return;
   }
   const std::string quantite = signe_ + quantite_;

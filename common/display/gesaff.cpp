@@ -9,6 +9,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/dialogs/DATE2000.h"
 #include "common/display/affig.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
@@ -85,15 +86,6 @@ std::vector<Element> elements(std::string texte) {
     v.push_back(Element{txt::left(item, 4), txt::mid(item, 6)});
   }
   return v;
-}
-
-// A date from year, month and day where a month or day out of its range carries over.
-long jour_serie(int annee, int mois, int jour) {
-  const int m0 = mois - 1;
-  const int report = m0 >= 0 ? m0 / 12 : -((11 - m0) / 12);
-  annee += report;
-  mois = m0 - report * 12 + 1;
-  return dates::day_number(dates::Date{annee, mois, 1}) + jour - 1;
 }
 
 dates::Date aujourdhui() { return dates::now().date; }
@@ -199,7 +191,7 @@ void charge_promotions() {
   g.promo_nombre = 0;
   g.promo_courante = 0;
   for (std::string& l : g.promo_lignes) l.clear();
-  std::ifstream in(recfile::resolve(fichier_ecran(nom_liste_promotions)), std::ios::binary);
+  std::ifstream in(fichier_ecran(nom_liste_promotions), std::ios::binary);
   if (in) {
     std::stringstream tout;
     tout << in.rdbuf();
@@ -274,9 +266,8 @@ void remplace_variables_texte() {
       remplace = true;
     }
     if (const int p = txt::instr(t, "XXDECO"); p > 0) {
-      const long cible = jour_serie(static_cast<int>(txt::val(txt::mid(t, p + 12, 4))),
-                                    static_cast<int>(txt::val(txt::mid(t, p + 9, 2))),
-                                    static_cast<int>(txt::val(txt::mid(t, p + 6, 2))));
+      const auto nombre = [&](int debut, int n) { return static_cast<int>(txt::val(txt::mid(t, debut, n))); };
+      const long cible = dates::day_number(DATE2000::date_serie(nombre(p + 12, 4), nombre(p + 9, 2), nombre(p + 6, 2)));
       const long jours = cible - dates::day_number(aujourdhui());
       t = txt::left(t, p - 1) + std::to_string(jours) + txt::mid(t, p + 16);
       remplace = true;

@@ -12,6 +12,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/documents/IMP_LIST.h"
+#include "common/documents/rapport_outils.h"
 #include "common/framework/mod_infobiul.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/peripherals/logoimp.h"
@@ -28,37 +29,27 @@ namespace GES_FACT {
 
 namespace {
 
-// The shop logo at the head of each receipt; tests put a fake in its place.
-std::function<void()> logo = logoimp::imprime_logo;
-
 // A failure that ends the printout of a ticket.
 struct Echec {};
 
-std::string marge() { return std::string(static_cast<size_t>(std::max<int>(0, g.marge_ticket)), ' '); }
-void ligne(const std::string& texte) { ges_usb::imprime_ligne(marge() + texte); }
+using rapport::fixe;
+using rapport::ligne;
+using rapport::marge;
+using rapport::montant;
+using rapport::R;
+using rapport::zeros;
+
 void separateur() { ligne(std::string(32, '-')); }
 
 bool switch_actif(int n) { return m_switchi::lit_switch(n) != 0; }
 
-// `v` with `decimales` places, rounded as amounts are; never "-0.00".
-std::string fixe(double v, int decimales) { return money::text(v, decimales); }
-std::string montant(double v) { return fixe(v, CAISSE::decimales_format(g.format_montant)); }
 // A whole number from a decimal value, a half going to the even number.
 std::string entier(double v) {
   char b[64];
   std::snprintf(b, sizeof b, "%.0f", std::nearbyint(v) + 0.0);
   return b;
 }
-std::string zeros(long v, int largeur) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
-  return b;
-}
 
-// Right-aligned in `largeur`; a wider value is written whole so that no digit is lost.
-std::string droite(const std::string& s, int largeur) {
-  return txt::len(s) >= largeur ? s : txt::pad_left(s, largeur);
-}
 std::string devise() { return " " + g.devise_libelle; }
 
 // `texte` in place of the `n` characters of `w` from position `position`.
@@ -221,7 +212,7 @@ class Impression {
     const int p = txt::instr(l.marques, "\\&");
     if (p > 0) {
       if (txt::mid(l.marques, p + 2, 1) == "|") w.clear();
-      else w = txt::left(w, 20) + droite(montant(txt::val(txt::mid(l.marques, p + 2))), 9) + " " + signe;
+      else w = txt::left(w, 20) + R(montant(txt::val(txt::mid(l.marques, p + 2))), 9) + " " + signe;
     }
     const bool composant_cache = txt::instr(l.marques, "#µ") > 0 && switch_actif(66);
     if (detail() && !w.empty() && !composant_cache) ligne(txt::mid(w, 1, 21) + " " + txt::mid(w, 22, 10));
@@ -240,23 +231,23 @@ class Impression {
 
   void imprime_totaux(const enr_journal_ventes& total) {
     if (!detail())
-      ligne(txt::pad_right(txt::left(g.libelle_sans_detail, 20), 20) + droite(montant(g.montant_travail), 10) + devise());
+      ligne(txt::pad_right(txt::left(g.libelle_sans_detail, 20), 20) + R(montant(g.montant_travail), 10) + devise());
     separateur();
     ligne(std::string(g.sans_tva ? "Total H.T.....      " : "Total T.T.C...      ") +
-          droite(montant(g.montant_travail), 10) + devise());
+          R(montant(g.montant_travail), 10) + devise());
     if (g.option_devise_2 == 0)
-      ligne("**** " + droite(montant(g.montant_travail * g.taux_devise_2), 7) + " " + g.devise_2_libelle + " *****");
+      ligne("**** " + R(montant(g.montant_travail * g.taux_devise_2), 7) + " " + g.devise_2_libelle + " *****");
     separateur();
     if (total.prix_unitaire != 0) {
-      ligne("(Total des remises : " + droite(montant(total.prix_unitaire), 9) + ")");
+      ligne("(Total des remises : " + R(montant(total.prix_unitaire), 9) + ")");
       separateur();
     }
     for (int k = 1; k <= g.nb_taux_presents; ++k) {
       if (g.cumul_tva_base[k] == 0) continue;
       char taux[32];
       std::snprintf(taux, sizeof taux, "%05.2f", money::round(g.taux_presents[k], 2));
-      ligne("HT: " + droite(montant(g.cumul_tva_base[k]), 7) + " (" + taux + "%) " + g.libelle_taxe + ":" +
-            droite(montant(g.cumul_tva_taxe[k]), 7));
+      ligne("HT: " + R(montant(g.cumul_tva_base[k]), 7) + " (" + taux + "%) " + g.libelle_taxe + ":" +
+            R(montant(g.cumul_tva_taxe[k]), 7));
     }
     separateur();
   }
@@ -276,14 +267,14 @@ class Impression {
         const std::string code = txt::left(entree, 3);
         const std::string somme = txt::mid(entree, 4);
         const double v = txt::val(somme);
-        if (v >= 0) ligne(droite(somme, 10) + " réglé en " + code);
-        else ligne(droite(montant(-v), 10) + " à rendre en en " + code);
+        if (v >= 0) ligne(R(somme, 10) + " réglé en " + code);
+        else ligne(R(montant(-v), 10) + " à rendre en en " + code);
       }
     }
     const DeuxNombres especes = lit_balise(complement.texte, "~X=RDM~", "");
     if (especes.present) {
-      ligne("Espèces encaissées  " + droite(montant(especes.premier), 10) + devise());
-      ligne("A rendre            " + droite(montant(especes.premier - total.montant), 10) + devise());
+      ligne("Espèces encaissées  " + R(montant(especes.premier), 10) + devise());
+      ligne("A rendre            " + R(montant(especes.premier - total.montant), 10) + devise());
     }
   }
 
@@ -300,16 +291,16 @@ class Impression {
         ligne("Table N° : " + txt::mid(total.marques, p + 2, 3) + "  / " + txt::mid(total.marques, p + 5, 3) +
               " couvert(s)");
     }
-    if (switch_actif(137)) ligne("Nb d'articles vendus  " + droite(montant(vendus_), 10));
-    if (switch_actif(138)) ligne("Nb d'articles facturés" + droite(montant(factures_), 10));
+    if (switch_actif(137)) ligne("Nb d'articles vendus  " + R(montant(vendus_), 10));
+    if (switch_actif(138)) ligne("Nb d'articles facturés" + R(montant(factures_), 10));
     imprime_zones_analytiques(total);
 
     const DeuxNombres cagnotte = lit_balise(complement.texte, "~X=CAG~", "|");
     if (switch_actif(198) && cagnotte.present) {
       separateur();
-      ligne("Report Cagnotte......." + droite(fixe(cagnotte.second, 2), 10));
-      ligne("Montant acquis........" + droite(fixe(cagnotte.premier, 2), 10));
-      ligne("Nouvelle Cagnotte....." + droite(fixe(cagnotte.premier + cagnotte.second, 2), 10));
+      ligne("Report Cagnotte......." + R(fixe(cagnotte.second, 2), 10));
+      ligne("Montant acquis........" + R(fixe(cagnotte.premier, 2), 10));
+      ligne("Nouvelle Cagnotte....." + R(fixe(cagnotte.premier + cagnotte.second, 2), 10));
     }
     const DeuxNombres points = lit_balise(complement.texte, "~X=PTS~", "/");
     if (switch_actif(49) && points.present) {
@@ -350,11 +341,9 @@ class Impression {
 
 }  // namespace
 
-void regle_impression_logo(std::function<void()> imprime_logo) { logo = std::move(imprime_logo); }
-
 void imprime_entete_ticket() {
   try {
-    if (logo) logo();
+    logoimp::imprime_logo();
   } catch (const std::exception&) {
     // The header goes on without its logo.
   }

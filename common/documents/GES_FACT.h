@@ -39,7 +39,4 @@ void reimprime_document();
 // into g.ligne_debut_ticket (1 when the ticket is not found). Reads the open journal.
 void cherche_debut_ticket();
 
-// Where the receipt logo is printed from (the peripherals' logo unit); none until set.
-void regle_impression_logo(std::function<void()> imprime_logo);
-
 }  // namespace GES_FACT

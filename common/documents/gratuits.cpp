@@ -27,26 +27,19 @@ using rapport::blanc;
 using rapport::ligne;
 using rapport::montant;
 using rapport::R;
+using rapport::zeros;
 
 const std::string tirets(31, '-');
 const std::string filet = std::string(22, ' ') + "---------";
 
 bool demande_detail() {
-  g.msg_reponse = 4;
-  g.msg_texte = "Voulez vous le détail des différents offerts ?";
-  ui::the<form97>().show_modal();
+  boite_message::message("Voulez vous le détail des différents offerts ?", 4);
   return g.msg_reponse == 6;
 }
 
 bool gratuit(const enr_journal_ventes& l) {
   return l.type == "L" && rapport::genre(l) != "SCA" && !txt::trim(l.reference).empty() && l.montant == 0 &&
          !txt::starts_with(l.libelle, "(Regl:CREDIT") && !txt::starts_with(l.libelle, "-");
-}
-
-std::string zeros(long v, int largeur) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
-  return b;
 }
 
 }  // namespace

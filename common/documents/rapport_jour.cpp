@@ -39,6 +39,7 @@ using rapport::blanc;
 using rapport::ligne;
 using rapport::montant;
 using rapport::R;
+using rapport::zeros;
 
 constexpr const char* nom_copie_prefixe = "Z_du_";
 constexpr const char* nom_negatifs = "ppcanuxx.txt";
@@ -49,12 +50,6 @@ const std::string tirets(31, '-');
 
 // The last-closure stamp in the integrity module's protected store.
 constexpr int stamp_enregistrement = 17, stamp_colonne = 5, stamp_longueur = 35;
-
-std::string zeros(long v, int largeur) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
-  return b;
-}
 
 // Desktop for the text copy; the home folder when there is none, never the file-system root.
 std::string dossier_copie() {

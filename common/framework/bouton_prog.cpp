@@ -341,9 +341,7 @@ void cree_touche_fonction(std::string_view ligne) {
   });
   if (trouvee >= 0) return;
   if (libre < 0) {
-    g.msg_reponse = 0;
-    g.msg_texte = "Créez la touche de cette option avec les boutons programmables !";
-    ui::the<form97>().show_modal();
+    boite_message::message("Créez la touche de cette option avec les boutons programmables !");
     return;
   }
   lit_touche(table, libre);

@@ -40,9 +40,7 @@ std::optional<std::string> sequence(const std::string& fiche) {
 
 void signale_echec() {
   port_tiroir().set_port_open(false);
-  g.msg_reponse = 0;
-  g.msg_texte = message_echec;
-  ui::the<form97>().show_modal();
+  boite_message::message(message_echec);
 }
 
 }  // namespace

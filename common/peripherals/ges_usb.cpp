@@ -159,9 +159,7 @@ void fin_impression() {
   switch (canal()) {
     case Canal::virtuel:
       if (g.cloture_aveugle == -1) {
-        g.msg_reponse = 0;
-        g.msg_texte = "Clôture terminée :";
-        ui::the<form97>().show_modal();
+        boite_message::message("Clôture terminée :");
       } else {
         imp_virtuu::affiche_ticket();
       }

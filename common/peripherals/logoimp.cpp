@@ -106,12 +106,6 @@ bool envoie_tous(Voie v, std::initializer_list<std::string> pieces) {
   return true;
 }
 
-void message(const char* texte) {
-  g.msg_reponse = 0;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
-
 // ---- Logo -------------------------------------------------------------------------------
 
 bool envoie_logo(Voie v, const std::string& entete) {
@@ -304,7 +298,7 @@ void imprime_logo() {
     case ges_usb::Canal::serie: ok = ok && envoie_logo(Voie::serie, entete); break;
     case ges_usb::Canal::usb: ok = ok && envoie_logo(Voie::usb, entete); break;
   }
-  if (!ok) message("Erreur d'impression de logo !");
+  if (!ok) boite_message::message("Erreur d'impression de logo !");
 }
 
 void imprime_billets() {
@@ -322,7 +316,7 @@ void imprime_billets() {
   for (int k = 0; k < copies; ++k) {
     if (imprime_billet(texte)) continue;
     if (g.billets_port_com != 0) ressources().MSComm1.set_port_open(false);
-    message("Erreur d'impression de billet !");
+    boite_message::message("Erreur d'impression de billet !");
     return;
   }
 }

@@ -107,9 +107,7 @@ void reedit::abandonne() {
 void reedit::demande_libelle() {
   std::string defaut = Module1::lit_reglage_local(cle_libelle);
   if (defaut.empty()) defaut = libelle_defaut;
-  g.msg_reponse = 129;
-  g.msg_texte = question + defaut;
-  ui::the<form97>().show_modal();
+  boite_message::message(question + defaut, 129);
 
   const std::string reponse = g.msg_texte;
   const std::string libelle = txt::trim(reponse);

@@ -141,10 +141,9 @@ void ticv::defile(int position) {
 }
 
 void ticv::exporte() {
-  g.msg_reponse = 129;
-  g.msg_texte = "Entrez le nom du fichier qui sera enregistré à la racine de votre disque dur ?|" +
-                fichier_programme(nom_export);
-  ui::the<form97>().show_modal();
+  boite_message::message(
+      "Entrez le nom du fichier qui sera enregistré à la racine de votre disque dur ?|" + fichier_programme(nom_export),
+      129);
   const std::string nom = txt::trim(g.msg_texte);
   if (g.msg_reponse != 6 || nom.empty()) return;
 
@@ -152,9 +151,7 @@ void ticv::exporte() {
   for (int i = 0; f && i < List1.list_count(); ++i) f << cp1252::encode(List1.list(i)) << "\r\n";
   f.close();
   if (!f) {
-    g.msg_reponse = 0;
-    g.msg_texte = "Erreur d'exportation !";
-    ui::the<form97>().show_modal();
+    boite_message::message("Erreur d'exportation !");
     return;
   }
   unload();

@@ -9,15 +9,7 @@
 
 namespace CAISSE {
 
-namespace {
-
-void message(const std::string& texte) {
-  g.msg_reponse = 0;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
-
-}  // namespace
+using boite_message::message;
 
 void verifie_mise_a_jour() {
   const std::string page = g.textes_edition[sell_version::indice_texte(g.indice_edition, 6)];

@@ -17,9 +17,7 @@ bool fin_demandee = false;
 
 bool lance(const std::string& programme, const std::string& message_echec) {
   if (sys::start_program(programme, {}, g.chemin_programme) >= 0) return true;
-  g.msg_reponse = 0;
-  g.msg_texte = message_echec + g.crlf + sys::error();
-  ui::the<form97>().show_modal();
+  boite_message::message(message_echec + g.crlf + sys::error());
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "common/posts/ges_ress.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -20,18 +21,16 @@ std::string derniere_erreur;
 
 std::string deux_chiffres(int n) { return txt::pad_left(std::to_string(n), 2, '0'); }
 
-enr_fiche fiche_serveur(enr_fiche f) {
-  const dates::DateTime maintenant = dates::now();
-  f.nom = "#INIT#" + dates::stamp_date(maintenant.date) + ":" + dates::stamp_time(maintenant);
-  f.adresse_1 = "Serveur";
+// The fields that the server's record and a station's record both set.
+enr_fiche fiche_commune(enr_fiche f, const std::string& adresse_1, const char* telephone) {
+  f.adresse_1 = adresse_1;
   f.adresse_2.clear();
   f.adresse_3.clear();
   f.zone_06 = std::string(30, 'O');
-  f.telephone = "OUI";
+  f.telephone = telephone;
   f.credit_max.clear();
   f.categorie.clear();
   f.entier_250 = 0;
-  f.nb_fiches = nombre_postes;
   f.etat = valeur_etat;
   f.long_270 = f.long_274 = f.rang_zones_perso = f.rang_listes = 0;
   f.remise.clear();
@@ -42,26 +41,20 @@ enr_fiche fiche_serveur(enr_fiche f) {
   return f;
 }
 
+enr_fiche fiche_serveur(enr_fiche f) {
+  f = fiche_commune(std::move(f), "Serveur", "OUI");
+  const dates::DateTime maintenant = dates::now();
+  f.nom = "#INIT#" + dates::stamp_date(maintenant.date) + ":" + dates::stamp_time(maintenant);
+  f.nb_fiches = nombre_postes;
+  return f;
+}
+
 enr_fiche fiche_station(enr_fiche f, int n) {
+  f = fiche_commune(std::move(f), "Windows", "NON");
   f.code = deux_chiffres(n);
   f.nom = "Poste N° " + deux_chiffres(n);
-  f.adresse_1 = "Windows";
-  f.adresse_2.clear();
-  f.adresse_3.clear();
-  f.zone_06 = std::string(30, 'O');
-  f.telephone = "NON";
-  f.credit_max.clear();
-  f.categorie.clear();
-  f.entier_250 = 0;
   f.nb_fiches = n;
-  f.etat = valeur_etat;
-  f.long_270 = f.long_274 = f.rang_zones_perso = f.rang_listes = 0;
-  f.remise.clear();
-  f.zone_compte.clear();
   f.entier_430 = 0;
-  f.bloc_notes.clear();
-  f.zone_identite.clear();
-  f.zone_longue.clear();
   return f;
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "common/base/cp1252.h"
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -45,25 +46,12 @@ constexpr ControlDef kControles[] = {
     {"li_prog", 2, Kind::label, 11670, 10290, 1035, 255, "", {"Arial", 9.75, true}, "", kLegendeBouton},
 };
 
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
+using etapes::etape;
+using boite_message::message;
 
 int question(const std::string& texte) {
-  g.msg_reponse = 4;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
+  message(texte, 4);
   return g.msg_reponse;
-}
-
-void message(const std::string& texte) {
-  g.msg_reponse = 0;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
 }
 
 // A line written by a Windows post may be in its code page.

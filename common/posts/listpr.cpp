@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/FORM31.h"
@@ -39,13 +40,7 @@ constexpr ControlDef kControles[] = {
 
 constexpr const char* titres[] = {"N°", "Nom du Poste", "Spécificité", "Connecté", "Statut"};
 
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
+using etapes::etape;
 
 }  // namespace
 
@@ -111,9 +106,7 @@ void listpr::double_clic() {
     etape([&] { montre_statut(ligne); });
     return;
   }
-  g.msg_reponse = 129;
-  g.msg_texte = "Modifiez la variable ?|" + g1.text_matrix(ligne, colonne);
-  ui::the<form97>().show_modal();
+  boite_message::message("Modifiez la variable ?|" + g1.text_matrix(ligne, colonne), 129);
   if (!g.msg_texte.empty()) g1.set_text_matrix(ligne, colonne, g.msg_texte);
 }
 
@@ -139,8 +132,6 @@ bool listpr::sauve_conf() {
   if (!ges_ress::postes_ouverts()) echec = "Le tableau des postes";
   set_mouse_pointer(ui::vbArrow);
   if (echec.empty()) return true;
-  g.msg_reponse = 0;
-  g.msg_texte = echec + " n'a pas pu être enregistré : " + ges_ress::erreur();
-  ui::the<form97>().show_modal();
+  boite_message::message(echec + " n'a pas pu être enregistré : " + ges_ress::erreur());
   return false;
 }

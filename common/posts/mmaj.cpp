@@ -1,5 +1,6 @@
 #include "common/posts/mmaj.h"
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/bouton_prog.h"
@@ -82,13 +83,7 @@ const ControlDef kControles[] = {
     {"Label10", 0, Kind::label, 600, 10200, 900, 255, "", {}, "", {.visible = false}},
 };
 
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
+using etapes::etape;
 
 }  // namespace
 

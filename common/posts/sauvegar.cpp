@@ -52,10 +52,8 @@ bool lance_sauvegarde() {
   out << contenu;
   out.close();
   if (!out) {
-    g.msg_reponse = 0;
-    g.msg_texte = std::string("La sauvegarde n'a pas pu être préparée : le fichier ") + nom_reglages +
-                  " n'a pas pu être écrit.";
-    ui::the<form97>().show_modal();
+    boite_message::message(std::string("La sauvegarde n'a pas pu être préparée : le fichier ") + nom_reglages +
+                           " n'a pas pu être écrit.");
     return false;
   }
   if (!fin_programme::lance(fin_programme::outil_sauvegarde,

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -85,13 +86,7 @@ constexpr auto table = [] {
   return t;
 }();
 
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
+using etapes::etape;
 
 bool chiffres(const std::string& s) {
   for (char c : s)

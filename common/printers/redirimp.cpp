@@ -218,9 +218,7 @@ const std::vector<ControlDef>& table() {
 }
 
 bool confirme(const std::string& question) {
-  g.msg_texte = question;
-  g.msg_reponse = 4;
-  ui::the<form97>().show_modal();
+  boite_message::message(question, 4);
   return g.msg_reponse == 6;
 }
 

@@ -53,14 +53,6 @@ void appelle(const std::function<void()>& f) {
   if (f) f();
 }
 
-void etape(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (...) {
-    // A failing step is skipped; the preparation goes on with the next one.
-  }
-}
-
 std::string lit(int n) { return CAIS_INI::lit_parametre(n); }
 void ecrit(int n, std::string_view v) { CAIS_INI::ecrit_parametre(n, v); }
 
@@ -97,7 +89,7 @@ namespace {
 
 using namespace session;
 
-// A.2: line 1 of "wfichdir.wdo"; an archive folder being consulted ends with "{F}".
+// Line 1 of "wfichdir.wdo"; an archive folder being consulted ends with "{F}".
 void relit_dossier_donnees() {
   std::ifstream in(recfile::resolve(fichier_programme("wfichdir.wdo")));
   std::string ligne;
@@ -150,7 +142,7 @@ void prend_entier(T& cible, std::string_view v) {
   if (auto e = entier(v)) cible = *e;
 }
 
-// A.8 under the parameter file's lock, so that two tills starting together on a new folder run
+// Under the parameter file's lock, so that two tills starting together on a new folder run
 // the first run once: true when this till is to run it (its defaults are then written).
 bool teste_nouveau_dossier() {
   recfile::File verrou(recfile::resolve(fichier_donnees(CAIS_INI::nom_fichier_parametres)), 20);
@@ -173,7 +165,6 @@ bool teste_nouveau_dossier() {
 
 void charge_reglages() {
   auto& s = services_session();
-  // D.1 - D.7
   etape([] { g.afficheur_texte = m_switchi::lit_switch(107); });
   etape([] { g.fidelite_familles = txt::left(repare(rep_fidelite_familles), 20); });
   etape([] {
@@ -193,7 +184,6 @@ void charge_reglages() {
     if (s.texte_memo) g.modele_designation = modele_designation(s.texte_memo(72));
   });
   etape([&] { appelle(s.met_a_jour_module_fidelite); });
-  // D.8 - D.12
   etape([] { prend_entier(g.valeur_param_20, lit(p_impression_fin_vente)); });
   etape([] { prend_entier(g.heure_changement_jour, lit(p_heure_changement_jour)); });
   etape([&] {
@@ -212,7 +202,6 @@ void charge_reglages() {
     if (auto v = entier_long(nombre(lit(p_param_87)))) g.valeur_param_87 = *v;
   });
   etape([] { g.taux_devise_2 = nombre(repare(rep_taux_devise_2)); });
-  // D.13 - D.16
   etape([] { g.sans_tva = sans_tva(lit(p_sans_tva)); });
   etape([] { m_switchi::charge_switchs(); });
   etape([] { g.valeur_param_688 = nombre(lit(p_param_688)); });
@@ -235,7 +224,6 @@ void charge_reglages() {
     if (auto st = style_tarif(v)) g.style_tarif = *st;
   });
   etape([] { g.niveaux_tarif = m_switchi::lit_switch(46); });
-  // D.17 - D.19
   etape([&] { appelle(s.charge_tarifs_speciaux); });
   etape([] {
     if (!commence_par(lit(p_devise_libelle), CAIS_INI::tag_devise))
@@ -250,7 +238,6 @@ void charge_reglages() {
   etape([] { g.option_switch_36 = m_switchi::lit_switch(36); });
   etape([] { g.nb_exemplaires = nb_exemplaires(lit(p_nb_exemplaires)); });
   etape([] { prend_entier(g.valeur_param_73, lit(p_param_73)); });
-  // D.20 - D.26
   etape(choisit_operateur_demarrage);
   etape([] {
     CAISSE::ouvre_fichier_local();
@@ -272,7 +259,7 @@ void charge_reglages() {
 
 namespace session {
 
-// E: the sales screen's total display, as text or on the seven-segment lines.
+// The sales screen's total display, as text or on the seven-segment lines.
 void prepare_afficheur_total() {
   auto& s = services_session();
   if (g.afficheur_texte == 1) {
@@ -294,7 +281,7 @@ void ecrit_utilisateur_courant(std::string_view v) {
   else ecrit(p_utilisateur_courant, v);
 }
 
-// D.20: parameter 7 asks for the operator once per run.
+// Parameter 7 asks for the operator once per run.
 void choisit_operateur_demarrage() {
   if (nombre(lit(p_choix_operateur)) == 0 || g.choix_operateur_fait == -1) return;
   g.mode_choix_operateur = 742;
@@ -306,7 +293,7 @@ void choisit_operateur_demarrage() {
   g.choix_operateur_fait = -1;
 }
 
-// D.23: the remembered user, "01" when out of range, then its confirmation.
+// The remembered user, "01" when out of range, then its confirmation.
 void decide_utilisateur() {
   auto u = entier(lit_utilisateur_courant());
   if (!u || *u < 1 || *u > 20) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/base/etape.h"
 #include "common/base/recfile.h"
 #include "common/session/registre_parametres.h"
 
@@ -12,7 +13,7 @@ namespace CAISSE::session {
 
 void appelle(const std::function<void()>& f);
 // Runs one step; a step that throws is skipped.
-void etape(const std::function<void()>& f);
+using etapes::etape;
 
 std::string lit(int n);
 void ecrit(int n, std::string_view v);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -77,19 +78,9 @@ constexpr auto table = [] {
   return t;
 }();
 
-template <class F>
-void etape(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
+using etapes::etape;
 
-void message(int mode, const std::string& texte) {
-  g.msg_reponse = mode;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
+using boite_message::message;
 
 }  // namespace
 
@@ -146,14 +137,14 @@ void gesress::teste_dossier() {
   const std::string dossier = dossiers::dossier_natif(saisi);
   const std::optional<int> compte = ges_ress::compte_postes_dossier(dossier);
   if (!compte) {
-    message(0, dossier_refuse);
+    message(dossier_refuse);
     return;
   }
   if (*compte <= 0) return;
-  message(0, "Repertoire Accepté !");
+  message("Repertoire Accepté !");
   g.chemin_donnees = dossier;
   if (!ges_ress::ouvre_postes_reseau()) {
-    message(0, dossier_refuse);
+    message(dossier_refuse);
     return;
   }
   Combo1.clear();
@@ -172,12 +163,13 @@ void gesress::valide() {
     std::ofstream out(recfile::resolve(fichier_programme(nom_fichier_dossier)), std::ios::binary | std::ios::trunc);
     out << dossier << "\r\n";
     out.close();
-    if (!out) message(0, std::string("Le fichier ") + nom_fichier_dossier + " n'a pas pu être écrit : le dossier de "
-                                                                              "données reste celui d'avant.");
+    if (!out)
+      message(std::string("Le fichier ") + nom_fichier_dossier +
+              " n'a pas pu être écrit : le dossier de données reste celui d'avant.");
   }
   // A post that picked no station keeps its number: taking the server's 0 would mix their tickets.
   if (!poste_choisi_.empty() && !Module1::ecrit_reglage_local(cle_poste, poste_choisi_))
-    message(0, "Le N° de poste n'a pas pu être enregistré : " + Module1::erreur_reglages());
+    message("Le N° de poste n'a pas pu être enregistré : " + Module1::erreur_reglages());
   relance_et_termine();
 }
 

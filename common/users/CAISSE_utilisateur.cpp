@@ -17,9 +17,7 @@ void message_box(const std::string& texte) {
   // The plain notice leaves the message-box protocol of the caller as it was.
   const std::string texte_avant = g.msg_texte;
   const int reponse_avant = g.msg_reponse;
-  g.msg_texte = texte;
-  g.msg_reponse = 0;
-  ui::the<form97>().show_modal();
+  boite_message::message(texte);
   g.msg_texte = texte_avant;
   g.msg_reponse = reponse_avant;
 }

@@ -41,16 +41,10 @@ constexpr ui::ControlDef controles[] = {
     {"siginter", 0, Kind::image, 0, 0, 0, 0, "", {}, "", {.visible = false}},
 };
 
-void message(const std::string& texte) {
-  g.msg_reponse = 0;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
+using boite_message::message;
 
 std::string code_par_message_box() {
-  g.msg_reponse = 100129;
-  g.msg_texte = "Entrez le code d'accès de l'utilisateur.";
-  ui::the<form97>().show_modal();
+  boite_message::message("Entrez le code d'accès de l'utilisateur.", 100129);
   return g.msg_reponse == 6 ? g.msg_texte : std::string();
 }
 

@@ -105,12 +105,11 @@ bool utilisateur_valide(int u) { return u >= 1 && u <= 20; }
 
 // The keyed check of a printed badge: four digits 0001 to 9999 (never the 0000 of a bare code).
 std::string cle_badge(int u) {
-  char n[8];
-  std::snprintf(n, sizeof n, "%02d", u);
-  std::string sceau = Modclclry::signe_ecriture(n, "BADGE UTILISATEUR");
+  std::string sceau = Modclclry::signe_ecriture(utilisateurs::deux_chiffres(u), "BADGE UTILISATEUR");
   if (sceau.empty()) return {};
   unsigned long long v = 0;
   for (char c : sceau) v = v * 62 + static_cast<unsigned char>(c);
+  char n[8];
   std::snprintf(n, sizeof n, "%04llu", v % 9999 + 1);
   return n;
 }
@@ -271,9 +270,7 @@ std::string code_badge_imprime(int u) {
   if (!utilisateur_valide(u)) return {};
   const std::string cle = cle_badge(u);
   if (cle.empty()) return {};
-  char n[4];
-  std::snprintf(n, sizeof n, "%02d", u - 1);
-  std::string code = "889000" + cle + n;
+  std::string code = "889000" + cle + utilisateurs::deux_chiffres(u - 1);
   int somme = 0;
   for (size_t i = 0; i < code.size(); ++i) somme += (code[i] - '0') * (i % 2 ? 3 : 1);
   code += static_cast<char>('0' + (10 - somme % 10) % 10);
@@ -293,9 +290,8 @@ bool active_mode_programmeur(std::string_view mot) {
   if (!est_mot_passe_technique(mot)) return false;
   const std::string sceau = sceau_mode_programmeur("1");
   if (sceau.empty() || !Module1::ecrit_reglage_local(cle_mode_programmeur, "1:" + sceau)) return false;
-  char poste[4];
-  std::snprintf(poste, sizeof poste, "%02d", g.num_poste);
-  Modclclry::journalise_evenement(std::string("C5Activation du mode programmeur du poste : ") + poste);
+  Modclclry::journalise_evenement("C5Activation du mode programmeur du poste : " +
+                                  utilisateurs::deux_chiffres(g.num_poste));
   g.mode_programmeur = -1;
   return true;
 }

@@ -211,11 +211,10 @@ void deta_u::choisit_couleur(int n) {
 }
 
 void deta_u::efface_code() {
-  g.msg_reponse = 4;
-  g.msg_texte =
+  boite_message::message(
       "ON|Confirmez la remise à zero du code, il ne sera plus necessaire de spécifier le code lors du choix "
-      "de cet utilisateur ?";
-  ui::the<form97>().show_modal();
+      "de cet utilisateur ?",
+      4);
   if (g.msg_reponse != 6) return;
   Text2.set_text("");
   code_efface_ = true;

@@ -2,7 +2,6 @@
 // of a ticket whose lines are written directly into the list.
 #include <gtest/gtest.h>
 
-#include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "platform/ui/headless.h"
@@ -15,10 +14,8 @@ namespace {
 
 using testsupport::read_all;
 
-std::string enr(const std::string& fichier, long r, int taille) { return fichier.substr((r - 1) * taille, taille); }
-std::string texte(const std::string& octets, int offset, int largeur) {
-  return cp1252::decode(octets.substr(offset, largeur));
-}
+using lignes::enr;
+using lignes::texte;
 
 std::vector<std::string> papier() {
   std::vector<std::string> out = txt::split(g.ligne_papier, "\r\n");

@@ -6,7 +6,6 @@
 
 #include <set>
 
-#include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "tests/payment/lignes.h"
@@ -17,10 +16,8 @@ namespace {
 using journal_ticket::Ticket;
 using testsupport::read_all;
 
-std::string enr(const std::string& fichier, long r, int taille) { return fichier.substr((r - 1) * taille, taille); }
-std::string texte(const std::string& octets, int offset, int largeur) {
-  return cp1252::decode(octets.substr(offset, largeur));
-}
+using lignes::enr;
+using lignes::texte;
 
 Ticket ticket(int32_t numero, std::vector<std::string> l) {
   Ticket t;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -18,7 +19,7 @@ namespace lignes {
 // Label on 20, sign, amount right-aligned on 8, a blank, the code.
 inline std::string colonnes(const std::string& libelle, const std::string& signe, const std::string& montant,
                             const std::string& code) {
-  return txt::pad_right(libelle, 20) + signe + txt::right(std::string(8, ' ') + montant, 8) + " " + code;
+  return txt::pad_right(libelle, 20) + signe + txt::pad_left(montant, 8) + " " + code;
 }
 // An item line of 100 characters: columns, 10 blanks, "#U", " #Q", " #R" and the reference.
 inline std::string article(const std::string& libelle, const std::string& montant, const std::string& famille,
@@ -30,6 +31,14 @@ inline std::string article(const std::string& libelle, const std::string& montan
 inline std::string separateur() { return std::string(22, ' ') + std::string(10, '-') + std::string(9, ' '); }
 inline std::string total(const std::string& montant, const std::string& code) {
   return txt::pad_right(colonnes("Total à règler", "+", montant, code), 100) + std::string(9, ' ');
+}
+
+// Record r (from 1) of a file read whole, and a text field of a record.
+inline std::string enr(const std::string& fichier, long r, int taille) {
+  return fichier.substr((r - 1) * taille, taille);
+}
+inline std::string texte(const std::string& octets, int offset, int largeur) {
+  return cp1252::decode(octets.substr(offset, largeur));
 }
 
 struct Dossier {

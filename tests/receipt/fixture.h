@@ -6,6 +6,7 @@
 #include "common/base/dates.h"
 #include "common/integrity/Modclclry.h"
 #include "tests/documents/fixture.h"
+#include "tests/payment/lignes.h"
 #include "till/payment/recu_texte.h"
 
 class RecuTest : public DocumentsTest {
@@ -37,11 +38,7 @@ class RecuTest : public DocumentsTest {
   }
 };
 
-// Label on 20, sign, amount on 8, a blank, the code (or family), as the sale entry writes them.
-inline std::string colonnes(const std::string& libelle, const std::string& signe, const std::string& montant,
-                            const std::string& code) {
-  return txt::pad_right(libelle, 20) + signe + txt::right(std::string(8, ' ') + montant, 8) + " " + code;
-}
+using lignes::colonnes;
 inline std::string article(const std::string& libelle, const std::string& montant, const std::string& suite = "") {
   return txt::pad_right(colonnes(libelle, "+", montant, "A"), 42) + "#U" + montant + " #Q1.00 #R123   " + suite;
 }

@@ -43,7 +43,7 @@ void chtardii::load() {
   g1.set_text_matrix(0, 0, "Standard");
   g1.set_text_matrix(0, 1, formate_montant(g.fiche_article.prix_vente, g.format_montant) + " ");
   g1.set_text_matrix(0, 2, txt::ucase(txt::left(g.fiche_article.code_famille, 1)));
-  modiutarffi::ouvre_tarifs_articles();
+  // The sale has just (re)opened the tariff file; the chain opens it when it is closed.
   for (const enr_tarif_article& t : modiutarffi::chaine(g.fiche_article.premier_tarif)) {
     const std::string nom = modiutarffi::nom_niveau(t);
     if (txt::trim(nom).empty() || txt::instr(g.liste_tarifs, "#" + nom) == 0) continue;

@@ -41,12 +41,6 @@ std::vector<std::string> lit_reglages(const std::string& chemin) {
   return lignes;
 }
 
-void informe(const std::string& texte) {
-  g.msg_reponse = 0;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
-
 int delai_max_s() {
   const double v = txt::val(Module1::lit_reglage_local(cle_delai));
   return v >= 1 ? static_cast<int>(v) : delai_par_defaut_s;
@@ -73,7 +67,7 @@ void demande(const char* cle) {
   if (!demarreur()(outil)) {
     // Nobody will serve the request: it must not start a backup at some later moment.
     inter_logg::ecrit_message(cle, "");
-    informe("L'outil de sauvegarde « " + outil + " » n'a pas pu être démarré, la sauvegarde n'est pas faite." +
+    boite_message::message("L'outil de sauvegarde « " + outil + " » n'a pas pu être démarré, la sauvegarde n'est pas faite." +
             g.crlf + sys::error());
     return;
   }
@@ -84,7 +78,7 @@ void demande(const char* cle) {
     pause()(intervalle_ms);
     attendu += intervalle_ms;
   }
-  informe("La sauvegarde n'est pas terminée après " + std::to_string(limite_ms / 1000) +
+  boite_message::message("La sauvegarde n'est pas terminée après " + std::to_string(limite_ms / 1000) +
           " secondes : le logiciel continue sans l'attendre. Vérifiez votre sauvegarde.");
 }
 

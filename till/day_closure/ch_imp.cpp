@@ -102,9 +102,7 @@ void ch_imp::load() {
 }
 
 void ch_imp::saisie_date() {
-  g.msg_reponse = 10129;
-  g.msg_texte = "Entrez la date au format jj-mm-aaaa ?";
-  ui::the<form97>().show_modal();
+  boite_message::message("Entrez la date au format jj-mm-aaaa ?", 10129);
   std::string date = DATE2000::normalise_date(g.msg_reponse == 2 ? "" : g.msg_texte);
   if (DATE2000::verifie_date(date) == 0) date = dates::today();
   Label11.set_caption(date);
@@ -117,9 +115,7 @@ void ch_imp::bouton(int i) {
     return;
   }
   if (i == 2) {
-    g.msg_reponse = 4;
-    g.msg_texte = "Confirmez l'impression du récapitulatif au format A4 ?";
-    ui::the<form97>().show_modal();
+    boite_message::message("Confirmez l'impression du récapitulatif au format A4 ?", 4);
     if (g.msg_reponse != 6) return;
   }
   g.texte_travail = "OK";

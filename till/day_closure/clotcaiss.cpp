@@ -86,12 +86,6 @@ ui::Font police(double taille, bool gras) {
   return f;
 }
 
-void informe(const std::string& texte) {
-  g.msg_reponse = 0;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
-
 }  // namespace
 
 clotcaiss::clotcaiss() : Form("clotcaiss") {
@@ -229,14 +223,14 @@ void clotcaiss::valide_cloture() {
   if (!pret_) return;
   for (int r = 1; r < g1.rows(); ++r) {
     if (g1.text_matrix(r, colonne_statut) == "68") {
-      informe("Clôture impossible, corrigez les lignes avec des croix rouges ");
+      boite_message::message("Clôture impossible, corrigez les lignes avec des croix rouges ");
       return;
     }
   }
   // A day without ticket total has nothing the closure could be recorded on.
   if (dernier_bilan.premiere == 0) {
-    informe("Aucun ticket n'est enregistré le " + g.date_etat +
-            " : cette journée ne peut pas être clôturée, aucune clôture n'est enregistrée.");
+    boite_message::message("Aucun ticket n'est enregistré le " + g.date_etat +
+                           " : cette journée ne peut pas être clôturée, aucune clôture n'est enregistrée.");
     return;
   }
   g.msg_texte = "Confirmez la cloture de la journée du " + g.date_etat +

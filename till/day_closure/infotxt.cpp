@@ -313,9 +313,7 @@ void infotxt::ouvre(const std::string& adresse, bool aide) {
   adresse_ouverte_ = a;
   const CAISSE::Lancement r = aide ? CAISSE::ouvre_aide_en_ligne("00001") : CAISSE::ouvre_navigateur(a);
   if (r.ok) return;
-  g.msg_reponse = 0;
-  g.msg_texte = r.message.empty() ? "Impossible d'ouvrir la page demandée." : r.message;
-  ui::the<form97>().show_modal();
+  boite_message::message(r.message.empty() ? "Impossible d'ouvrir la page demandée." : r.message);
 }
 
 void infotxt::load() {

@@ -269,10 +269,8 @@ void surtick::select_bt(int) {
   const std::string choix = g.texte_travail;
   if (txt::trim(choix).empty()) return;
   if (dates::key(choix) > dates::key(aujourdhui())) {
-    g.msg_reponse = 0;
     g.msg_icone = 57;
-    g.msg_texte = "Choix de date supérieure à la date du jour impossible ";
-    ui::the<form97>().show_modal();
+    boite_message::message("Choix de date supérieure à la date du jour impossible ");
     return;
   }
   regle_date(choix, "Date Sélectionnée :", true);
@@ -297,9 +295,7 @@ void surtick::bascule_sortie() {
 }
 
 bool surtick::confirme(const std::string& question) {
-  g.msg_reponse = 4;
-  g.msg_texte = question;
-  ui::the<form97>().show_modal();
+  boite_message::message(question, 4);
   return g.msg_reponse == 6;
 }
 

@@ -49,10 +49,8 @@ std::string controle() {
 }  // namespace
 
 void surtick::informe(const std::string& texte, int icone) {
-  g.msg_reponse = 0;
   g.msg_icone = static_cast<int16_t>(icone);
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
+  boite_message::message(texte);
 }
 
 void surtick::fin_par_lanceur() {
@@ -99,9 +97,7 @@ void surtick::Image7_Click() {
   g.duplicata_z = 0;
   const std::string derniere = cloture_jour::derniere_cloture();
   if (!derniere.empty() && cle(g.date_etat) <= cle(derniere)) {
-    g.msg_reponse = 4;
-    g.msg_texte = "ON|Cette journée a déja été clôturée, voulez vous imprimer un duplicata du 'Z' ?";
-    ui::the<form97>().show_modal();
+    boite_message::message("ON|Cette journée a déja été clôturée, voulez vous imprimer un duplicata du 'Z' ?", 4);
     if (g.msg_reponse != 6) return;
     g.duplicata_z = -1;
   }
@@ -181,12 +177,11 @@ void surtick::valide_ajuste() {
     informe("Vous ne pouvez pas choisir une date supérieure à la date du jour !");
     return;
   }
-  g.msg_reponse = 129;
-  g.msg_texte = "Entrez le fond de caisse disponible le " + date + ", pour régulariser votre caisse espèce. " + g.crlf +
-                g.crlf +
-                "Vérifiez bien que la date correspond, aprés la validation cette écriture ne pourra plus être effacée "
-                "et sera enregistrée dans le livre des procédures ?";
-  ui::the<form97>().show_modal();
+  boite_message::message("Entrez le fond de caisse disponible le " + date +
+                             ", pour régulariser votre caisse espèce. " + g.crlf + g.crlf +
+                             "Vérifiez bien que la date correspond, aprés la validation cette écriture ne pourra plus "
+                             "être effacée et sera enregistrée dans le livre des procédures ?",
+                         129);
   if (txt::trim(g.msg_texte).empty()) return;
   const int decimales = CAISSE::decimales_format(g.format_montant);
   const double fond = money::round(txt::val(g.msg_texte), decimales);

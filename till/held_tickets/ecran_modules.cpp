@@ -62,8 +62,7 @@ void fin_de_commande() {
   reglement::affiche_boutons_reglements();
 }
 
-void apelle_autres_modules() {
-  if (ui::the<formcais1>().affiche_ticket_en_cours() != 0) return;
-}
+// No module is reached yet: the guard's refusal with a ticket in progress is all there is.
+void apelle_autres_modules() { ui::the<formcais1>().affiche_ticket_en_cours(); }
 
 }  // namespace ecran_modules

@@ -1,7 +1,5 @@
 #include "till/held_tickets/secoupure.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <stdexcept>
 
@@ -16,10 +14,7 @@ recfile::File journal;
 
 const std::string crlf = "\r\n";
 
-bool journal_existe() {
-  struct stat st;
-  return ::stat(chemin_journal().c_str(), &st) == 0;
-}
+bool journal_existe() { return recfile::exists_at_least(chemin_journal(), 0); }
 
 // Record 1 with `compte` in its first 5 characters and CR LF at its end; its other bytes stay.
 void ecrit_entete(recfile::File& f, const std::string& compte) {

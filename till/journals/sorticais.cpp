@@ -361,9 +361,7 @@ void sorticais::regle_date(const std::string& date) {
 }
 
 void sorticais::informe(const std::string& texte) {
-  g.msg_reponse = 0;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
+  boite_message::message(texte);
 }
 
 void sorticais::verifie_datec() {
@@ -379,12 +377,12 @@ void sorticais::verifie_datec() {
 }
 
 void sorticais::saisit_montant() {
-  g.msg_texte = "Entrez le montant du mouvement : " + txt::trim(Text4.text());
+  const std::string invite = "Entrez le montant du mouvement : " + txt::trim(Text4.text());
   if (g.mode_tactile != 0 && clavier_numerique) {
+    g.msg_texte = invite;
     clavier_numerique();
   } else {
-    g.msg_reponse = 1129;
-    ui::the<form97>().show_modal();
+    boite_message::message(invite, 1129);
   }
   Label18.set_caption(montant_texte(txt::val(g.msg_texte)));
 }

@@ -13,11 +13,7 @@ void ouvre_barre_progression_simple(long etapes) {
   etapes_ = etapes;
   faites_ = 0;
   try {
-    barret& b = ui::the<barret>();
-    b.load_form();
-    b.move((ui::host().screen_width() - b.width()) / 2, (ui::host().screen_height() - b.height()) / 2);
-    b.montre(0);
-    b.show();
+    ui::the<barret>().ouvre_au_centre();
     ui::do_events();
   } catch (...) {
   }

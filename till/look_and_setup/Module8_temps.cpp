@@ -24,11 +24,7 @@ void ouvre_barre_temps(long etapes) {
   faites_temps = 0;
   seconde_affichee = seconde();
   try {
-    barret& b = ui::the<barret>();
-    b.load_form();
-    b.move((ui::host().screen_width() - b.width()) / 2, (ui::host().screen_height() - b.height()) / 2);
-    b.montre(0);
-    b.show();
+    ui::the<barret>().ouvre_au_centre();
   } catch (...) {
   }
 }

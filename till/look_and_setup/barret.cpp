@@ -25,6 +25,13 @@ barret::barret() : Form("barret") {
   apply(kControls);
 }
 
+void barret::ouvre_au_centre() {
+  load_form();
+  move((ui::host().screen_width() - width()) / 2, (ui::host().screen_height() - height()) / 2);
+  montre(0);
+  show();
+}
+
 void barret::montre(int pourcent) {
   if (pourcent < 0) pourcent = 0;
   if (pourcent > 100) pourcent = 100;

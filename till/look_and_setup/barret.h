@@ -14,4 +14,6 @@ class barret : public ui::Form {
 
   // Shows `pourcent` (0 to 100) on the bar and in the label.
   void montre(int pourcent);
+  // Loads the window and shows it centred on the screen at "0 %".
+  void ouvre_au_centre();
 };

@@ -1,7 +1,5 @@
 #include "till/loyalty/Module7.h"
 
-#include <cstdio>
-
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/datafiles/journal_records.h"
@@ -24,9 +22,7 @@ bool ouvre_boutons_analytiques() {
   const dates::DateTime t = dates::now();
   enr_journal_ventes tete;
   tete.date = dates::format(t.date);
-  char heure[8];
-  std::snprintf(heure, sizeof heure, "%02d:%02d", t.hour, t.minute);
-  tete.heure = heure;
+  tete.heure = dates::hour_minute(t);
   tete.libelle = "L05H05";
   if (!tete.write(canal_88, 1)) return false;
   const std::string blanc = enr_journal_ventes{}.encode();

@@ -1,8 +1,8 @@
 #include "till/payment/Form14.h"
 
 #include <cmath>
-#include <exception>
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
@@ -91,13 +91,7 @@ std::string formate(double v) { return money::text(v, CAISSE::decimales_format(g
 double valeur(const ui::TextBox& t) { return txt::val(t.text()); }
 
 // A handler's conversion or display failure is passed over; the window goes on.
-template <class F>
-void sans_echec(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
+using etapes::etape;
 
 }  // namespace
 
@@ -111,17 +105,17 @@ void Form14::load() {
   apply(table);
   actif_ = 0;
   calme_ms_ = 0;
-  sans_echec([&] {
+  etape([&] {
     if (euro) Image1.set_picture(images::charge_image("kq_img_032.gif"));
   });
-  sans_echec([&] { gesecra::place_cadre_fin(*this); });
-  sans_echec([&] { gesecra::centre_premier_plan(*this); });
-  sans_echec([&] { gesecra::applique_couleurs(*this); });
-  sans_echec([&] { pave_tactile::habille_pave(*this); });
-  sans_echec([&] { bouton_prog::affiche_bouton_prog(*this, "000:124:Valider"); });
+  etape([&] { gesecra::place_cadre_fin(*this); });
+  etape([&] { gesecra::centre_premier_plan(*this); });
+  etape([&] { gesecra::applique_couleurs(*this); });
+  etape([&] { pave_tactile::habille_pave(*this); });
+  etape([&] { bouton_prog::affiche_bouton_prog(*this, "000:124:Valider"); });
 
   // Currency columns.
-  sans_echec([&] {
+  etape([&] {
     // The settings hold "#D#" and the three-letter short name.
     const std::string p36 = txt::trim(txt::mid(CAIS_INI::lit_parametre(36), 4, 3));
     const std::string p38 = txt::trim(txt::mid(CAIS_INI::lit_parametre(38), 4, 3));
@@ -177,26 +171,26 @@ void Form14::load() {
   recalcule();
   Timer1.set_interval(1000);
   // The sum tendered is typed at once, without a click on its box first.
-  sans_echec([&] { Text4[0].set_focus(); });
+  etape([&] { Text4[0].set_focus(); });
 }
 
 void Form14::active(int i) { actif_ = i == 1 ? 1 : 0; }
 
 void Form14::touche(int index) {
   std::string t = Text4[actif_].text();
-  sans_echec([&] {
+  etape([&] {
     if (index >= 0 && index <= 9) t += static_cast<char>('0' + index);
     else if (index == 11) t += ".";
     else if (index == 12) t = txt::left(t, std::max(0, txt::len(t) - 1));
     else if (index == 15) t = txt::instr(t, "-") == 0 ? "-" + t : txt::mid(t, 2);
     else if (index == 10) t.clear();
   });
-  sans_echec([&] { Text4[actif_].set_text(t); });
+  etape([&] { Text4[actif_].set_text(t); });
   recalcule();
 }
 
 void Form14::recalcule() {
-  sans_echec([&] {
+  etape([&] {
     const std::string saisi = Text4[actif_].text();
     if (!txt::trim(saisi).empty() && txt::val(saisi) == 0) return;
     const double taux = g.taux_devise_2;
@@ -219,7 +213,7 @@ void Form14::recalcule() {
 }
 
 void Form14::Timer1_Timer() {
-  sans_echec([&] {
+  etape([&] {
     const double d = std::fabs(valeur(Text6[0]));
     if (d > 1000) {
       for (int r = 0; r < 11; ++r) g1.set_text_matrix(r, 0, "");
@@ -233,9 +227,7 @@ void Form14::Timer1_Timer() {
 
 void Form14::valide() {
   if (valeur(Text2[0]) > valeur(Text4[0])) {
-    g.msg_reponse = 4;
-    g.msg_texte = "ON|La somme saisie est inférieure au montant du, confirmez ?";
-    ui::the<form97>().show_modal();
+    boite_message::message("ON|La somme saisie est inférieure au montant du, confirmez ?", 4);
     if (g.msg_reponse != 6) return;
   }
   g.montant_du = valeur(Text2[0]);

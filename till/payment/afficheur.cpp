@@ -104,9 +104,7 @@ void affiche_afficheur() {
   try {
     rafraichit(f);
   } catch (const std::exception&) {
-    g.msg_reponse = 0;
-    g.msg_texte = "Erreur afficheur";
-    ui::the<form97>().show_modal();
+    boite_message::message("Erreur afficheur");
   }
 }
 

@@ -227,7 +227,7 @@ Resultat ecrit_ticket(const Ticket& t, const EcritNote& ecrit_note) {
     return r;
   }
   const std::string date = date_commerciale();
-  const std::string heure = txt::left(dates::hour_minute(dates::now()), 5);
+  const std::string heure = dates::hour_minute(dates::now());
   const enr_journal_ventes vierge = ligne_reservee(date, heure, t.client);
   for (long i = 1; i <= k; ++i)
     if (!span.ecrit_ligne(avant + i, vierge)) {

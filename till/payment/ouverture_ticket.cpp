@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/base/dates.h"
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/display/HOR_MES.h"
@@ -39,12 +40,7 @@ constexpr int hauteur_papier = 500;
 void etape_ouverture(const std::function<void()>& f) { ouverture_ticket::etape_signalee("1057", f); }
 
 // The steps of the screen's other operations report nothing of their own.
-void silencieux(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
+using etapes::etape;
 
 void change_utilisateur_du_ticket(formcais1& f) {
   g.mode_choix_operateur = 742;
@@ -128,12 +124,7 @@ void etape_signalee(const char* code, const std::function<void()>& etape) {
     numero = 5;
     texte = e.what();
   }
-  try {
-    g.msg_reponse = 0;
-    g.msg_texte = formcais1::texte_probleme(code, numero, texte);
-    ui::the<form97>().show_modal();
-  } catch (...) {
-  }
+  etapes::etape([&] { boite_message::message(formcais1::texte_probleme(code, numero, texte)); });
 }
 
 }  // namespace ouverture_ticket
@@ -179,8 +170,8 @@ void formcais1::cre_numero_ticket() {
   g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant());
   const dates::DateTime maintenant = dates::now();
   Label1.set_caption(legende_numero(dates::format(maintenant.date), g.numero_ticket));
-  Label1date.set_caption("Heure: " + txt::left(dates::hour_minute(maintenant), 5));
-  silencieux([this] {
+  Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
+  etape([this] {
     secoupure::ajoute_ligne_coupure(chiffres(g.numero_ticket, 5), "E",
                                     texte_entete_coupure(Label1.caption(), g.utilisateur_fichier,
                                                          g.num_poste, g.table_courante));
@@ -193,7 +184,7 @@ void formcais1::initialise_ticket() {
   g.ligne_papier.clear();
   for (int i = 0; i < 18; ++i) g.ligne_papier += "  \r\n";
   Label2.set_caption(g.ligne_papier);
-  silencieux([] { vide_second_ecran(true); });
+  etape([] { vide_second_ecran(true); });
 }
 
 void formcais1::raz_donnees_ticket() {
@@ -205,7 +196,7 @@ void formcais1::raz_donnees_ticket() {
   g.code_reglement_ticket.clear();
   g.nom_attente_rappele.clear();
   g.preneur_commande.clear();
-  silencieux([this] {
+  etape([this] {
     afff_nom.set_visible(false);
     Shape2.set_visible(false);
     for (ui::Label* l : {&afficafet, &afficafet1, &Label21, &Label10}) l->set_caption("");
@@ -223,7 +214,7 @@ void formcais1::raz_donnees_ticket() {
   });
   if (m_switchi::lit_switch(85) == 0) g.remise_client = 0;
   g.table_courante.clear();
-  silencieux([this] {
+  etape([this] {
     inforesto.set_caption("");
     inforesto1.set_caption("");
   });
@@ -248,9 +239,9 @@ void formcais1::vide_ticket() {
   Label2.move(Label2.left(), haut_papier, -1, hauteur_papier);
   Label1.set_caption(dates::today());
   g.montant_affiche = "0";
-  silencieux([] { services().affiche_afficheur(); });
-  silencieux([] { vide_second_ecran(false); });
-  silencieux([this] {
+  etape([] { services().affiche_afficheur(); });
+  etape([] { vide_second_ecran(false); });
+  etape([this] {
     if (g.afficheur_actif != 0) {
       g.afficheur_ligne_1 = txt::trim(CAIS_INI::lit_parametre(29));
       g.afficheur_ligne_2 = txt::trim(CAIS_INI::lit_parametre(30));

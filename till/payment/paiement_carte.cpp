@@ -1,9 +1,9 @@
 #include "till/payment/paiement_carte.h"
 
 #include <cstdio>
-#include <exception>
 
 #include "common/base/dates.h"
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
@@ -26,11 +26,7 @@ namespace {
 
 constexpr const char* article_carte = "8888880000005";
 
-void message(const std::string& texte) {
-  g.msg_reponse = 0;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
+using boite_message::message;
 
 std::string chiffres(long v, int largeur) {
   char b[32];
@@ -40,13 +36,6 @@ std::string chiffres(long v, int largeur) {
 
 std::string montant(double v) { return formate_montant(v, g.format_montant); }
 
-// A failing step of the card line is passed over; the next one runs.
-void sans_message(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
 
 }  // namespace
 
@@ -113,7 +102,7 @@ bool ecrit_mouvement(const Debit& carte, double a_payer, std::string_view ticket
   const dates::DateTime t = dates::now();
   enr_mouvement_stock m;
   m.date_mouvement = dates::format(t.date);
-  m.heure_mouvement = chiffres(t.hour, 2) + ":" + chiffres(t.minute, 2);
+  m.heure_mouvement = dates::hour_minute(t);
   m.reference_article = carte.code;
   m.emplacement = chiffres(g.utilisateur_courant, 2) + chiffres(g.num_poste, 2) + "  ";
   m.quantite_mouvement = 1;
@@ -164,12 +153,13 @@ void formcais1::valide_paiement_par_carte() {
   texte_solde_carte.clear();
 }
 
+// A failing step of the card line is passed over; the next one runs.
 void formcais1::ajoute_ligne_carte() {
   using namespace paiement_carte;
   ligne_ticket::Montant m;
   std::string lettre;
   std::string ligne;
-  sans_message([&] {
+  etapes::etape([&] {
     gesart::ouvre_fichier_articles();
     g.fiche_article = enr_article::read(gesart::fichier_articles(), g.article_trouve + 1);
     g.fiche_note = enr_article_ext::read(gesart::fichier_articles_ext(), g.article_trouve + 1);
@@ -177,7 +167,7 @@ void formcais1::ajoute_ligne_carte() {
   // One card use is one line: the card is debited once whatever quantity was typed before.
   g.fiche_article.prix_vente = g.prix_impose;
   m = ligne_ticket::colonne_montant(g.prix_impose);
-  sans_message([&] {
+  etapes::etape([&] {
     lettre = txt::ucase(txt::left(g.fiche_article.code_famille, 1));
     if (!g.famille_imposee.empty()) {
       lettre = g.famille_imposee;
@@ -189,22 +179,22 @@ void formcais1::ajoute_ligne_carte() {
   std::string libelle = libelle_carte.empty() ? g.fiche_article.designation : libelle_carte;
   libelle_carte.clear();
   libelle = txt::pad_right(txt::left(libelle, 20), 20);
-  sans_message([&] {
+  etapes::etape([&] {
     g.montant_ttc_ligne = txt::val(m.texte);
     CAISSE::cumule_tva();
   });
-  sans_message([&] {
+  etapes::etape([&] {
     ligne = libelle + m.signe + m.colonne + " " + lettre + std::string(10, ' ') +
             ligne_ticket::zone_detail(montant(g.prix_impose), formate_montant(1, g.format_prix_unitaire),
                                       g.fiche_article.reference, "   ", "");
     ligne = txt::left(txt::pad_right(ligne, ligne_ticket::largeur_ligne_article), ligne_ticket::largeur_ligne_article);
     if (m_switchi::lit_switch(62) == 1) ligne = ligne_ticket::ajoute_tag(ligne, " #V" + chiffres(g.utilisateur_fichier, 2));
   });
-  sans_message([&] {
+  etapes::etape([&] {
     g.marque_remise_ligne.clear();
     vente::ajoute_ligne_ticket_1_2(ligne);
   });
-  sans_message([&] {
+  etapes::etape([&] {
     std::string reste = texte_solde_carte;
     for (int p = txt::instr(reste, "|"); p > 0; p = txt::instr(reste, "|")) {
       vente::ajoute_ligne_ticket_1_2(txt::left(reste, p - 1));
@@ -212,7 +202,7 @@ void formcais1::ajoute_ligne_carte() {
     }
     texte_solde_carte.clear();
   });
-  sans_message([&] {
+  etapes::etape([&] {
     std::string signe_montant = m.signe + m.colonne;
     std::erase(signe_montant, ' ');
     g.total_ticket = money::round(g.total_ticket + txt::val(signe_montant), CAISSE::decimales_format(g.format_montant));

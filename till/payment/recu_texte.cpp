@@ -35,9 +35,6 @@ struct Echec {};
 bool switch_actif(int n) { return m_switchi::lit_switch(n) != 0; }
 
 std::string montant(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
-// Preceded by blanks and cut to its last `n` characters.
-std::string droite(const std::string& s, int n) { return txt::right(std::string(static_cast<size_t>(n), ' ') + s, n); }
-std::string sur(const std::string& s, int n) { return txt::left(txt::pad_right(s, n), n); }
 std::string zeros(long v, int largeur) {
   char b[32];
   std::snprintf(b, sizeof b, "%0*ld", largeur, v);
@@ -62,7 +59,7 @@ class Recu {
     GES_FACT::imprime_entete_ticket();
     separateur();
     bloc_client();
-    ligne(dates::today() + "  -  " + txt::left(dates::hour_minute(dates::now()), 5) + "  N°: " +
+    ligne(dates::today() + "  -  " + dates::hour_minute(dates::now()) + "  N°: " +
           txt::right(zeros(g.numero_ticket, 10), 6));
     vendeur();
     table();
@@ -73,15 +70,15 @@ class Recu {
     separateur();
     tva();
     ligne("");
-    if (switch_actif(137)) ligne("Nb d'articles vendus  " + droite(montant(vendus_), 10));
-    if (switch_actif(138)) ligne("Nb d'articles facturés" + droite(montant(factures_), 10));
+    if (switch_actif(137)) ligne("Nb d'articles vendus  " + txt::pad_left(montant(vendus_), 10));
+    if (switch_actif(138)) ligne("Nb d'articles facturés" + txt::pad_left(montant(factures_), 10));
     compte_client();
     const enr_journal_ventes_ext complement = lit_complement();
     cagnotte(complement.texte);
     points(complement.texte);
     const enr_journal_ventes_ext compte = leve_compteur();
     separateur();
-    ligne("Clé : " + std::to_string(g.derniere_ligne_journal) + " - " + sur(compte.sceau, 27));
+    ligne("Clé : " + std::to_string(g.derniere_ligne_journal) + " - " + txt::pad_right(compte.sceau, 27));
     separateur();
     GES_FACT::imprime_pied_ticket();
     code_barre();
@@ -95,7 +92,7 @@ class Recu {
   void bloc_client() {
     if (!txt::trim(g.bloc_livraison).empty()) {
       for (const std::string& morceau : txt::split(g.bloc_livraison, "|"))
-        if (!txt::trim(morceau).empty()) ligne(sur(txt::trim(morceau), 32));
+        if (!txt::trim(morceau).empty()) ligne(txt::pad_right(txt::trim(morceau), 32));
       separateur();
       return;
     }
@@ -107,8 +104,8 @@ class Recu {
     const enr_fiche& c = g.fiche_client;
     for (const std::string* champ : {&c.nom, &c.adresse_1, &c.adresse_2, &c.adresse_3})
       if (!txt::trim(*champ).empty()) ligne(txt::left(*champ, 32));
-    if (!txt::trim(c.telephone).empty()) ligne("Tel : " + sur(c.telephone, 15));
-    if (!txt::trim(c.zone_06).empty()) ligne(sur(c.zone_06, 30));
+    if (!txt::trim(c.telephone).empty()) ligne("Tel : " + txt::pad_right(c.telephone, 15));
+    if (!txt::trim(c.zone_06).empty()) ligne(txt::pad_right(c.zone_06, 30));
     separateur();
   }
 
@@ -137,12 +134,12 @@ class Recu {
       const std::string drapeaux = txt::pad_right(zone.detail_reglement, 28);
       if (txt::mid(drapeaux, 2, 1) != "1") continue;
       const std::string code = txt::mid(codes, 2 * j + 1, 2);
-      std::string texte = sur(zone.libelle, 12) + ":";
+      std::string texte = txt::pad_right(zone.libelle, 12) + ":";
       if (txt::mid(drapeaux, 4, 1) == "0") {
         texte += code;
       } else {
         const long valeur = static_cast<long>(txt::val(code)) + 25 + 120 * j;
-        texte += txt::left(sur(enr_journal_ventes::read(f, valeur).libelle, 40), 18);
+        texte += txt::left(txt::pad_right(enr_journal_ventes::read(f, valeur).libelle, 40), 18);
       }
       ligne(texte);
     }
@@ -161,9 +158,9 @@ class Recu {
     const std::string c = txt::mid(w, 30, 5);
     const auto& s = g.ticket_sequences_style;
     if (switch_actif(44)) {
-      ligne("Total TTC à régler   " + s[0] + droite(a, 9) + " " + g.devise_libelle + s[1]);
+      ligne("Total TTC à régler   " + s[0] + txt::pad_left(a, 9) + " " + g.devise_libelle + s[1]);
     } else {
-      ligne(std::string("\x1b!\x20", 3) + "Total " + s[0] + droite(a, 8) + " " + g.devise_libelle + s[1] +
+      ligne(std::string("\x1b!\x20", 3) + "Total " + s[0] + txt::pad_left(a, 8) + " " + g.devise_libelle + s[1] +
             std::string("\x1b!\x00", 3));
     }
     if (txt::trim(c) != "#M#") {
@@ -180,8 +177,8 @@ class Recu {
       const std::string code = txt::left(entree, 3);
       const std::string t = txt::mid(entree, 4);
       const double v = txt::val(t);
-      if (v >= 0) ligne(droite(t, 10) + " réglé en " + code);
-      else ligne(droite(montant(-v), 10) + " à rendre en en " + code);
+      if (v >= 0) ligne(txt::pad_left(t, 10) + " réglé en " + code);
+      else ligne(txt::pad_left(montant(-v), 10) + " à rendre en en " + code);
     }
   }
 
@@ -208,7 +205,7 @@ class Recu {
         l.clear();
       } else if (p > 0) {
         if (txt::mid(l, p + 2, 1) == "|") l.clear();
-        else l = sur(l, 20) + " " + droite(montant(txt::val(txt::mid(l, p + 2))), 9) + " " + g.devise_libelle;
+        else l = txt::pad_right(l, 20) + " " + txt::pad_left(montant(txt::val(txt::mid(l, p + 2))), 9) + " " + g.devise_libelle;
       }
     }
     if (txt::left(l, 2) == "/\\" || txt::trim(l).empty()) return;
@@ -221,7 +218,7 @@ class Recu {
       if (txt::val(txt::mid(l, 22, 8)) != 0) factures_ += quantite;
     }
     const std::string v = l;
-    l = sur(l, 32);
+    l = txt::pad_right(l, 32);
     const bool sans_prix = txt::val(txt::mid(l, 22, 8)) == 0;
     if (tiret && sans_prix) l = remplace(l, 21, 11, std::string(11, ' '));
     if (switch_actif(135) && sans_prix && txt::instr(v, "#R") > 0 && !tiret) l = remplace(l, 21, 11, "  (Offert) ");
@@ -229,7 +226,7 @@ class Recu {
     if (signe == "+" || signe == "-") l = txt::left(l, 20) + " " + txt::mid(l, 21);
     if (g.valeur_param_688 != 0 && txt::mid(l, 31, 1) != "-") l = remplace(l, 32, 1, txt::left(g.devise_libelle, 1));
     if (m_switchi::lit_switch(83) == 1) l = inverse_detail(l);
-    ligne(sur(l, 32));
+    ligne(txt::pad_right(l, 32));
     commentaires(o, "~P~", false);
   }
 
@@ -252,8 +249,8 @@ class Recu {
       if (g.cumul_tva_base[k] == 0) continue;
       char taux[32];
       std::snprintf(taux, sizeof taux, "%05.2f", money::round(g.taux_presents[k], 2));
-      ligne("HT:" + droite(montant(g.cumul_tva_base[k]), 8) + " (" + taux + "%) " + g.libelle_taxe + ":" +
-            droite(montant(g.cumul_tva_taxe[k]), 7));
+      ligne("HT:" + txt::pad_left(montant(g.cumul_tva_base[k]), 8) + " (" + taux + "%) " + g.libelle_taxe + ":" +
+            txt::pad_left(montant(g.cumul_tva_taxe[k]), 7));
     }
   }
 
@@ -262,7 +259,7 @@ class Recu {
     const double v = txt::val(txt::left(g.fiche_client.zone_compte, 10));
     if (v == 0) return;
     separateur();
-    ligne(std::string(v >= 0 ? "Compte débiteur :   " : "Compte créditeur :  ") + droite(montant(-v), 10) + " " +
+    ligne(std::string(v >= 0 ? "Compte débiteur :   " : "Compte créditeur :  ") + txt::pad_left(montant(-v), 10) + " " +
           g.devise_libelle);
   }
 
@@ -286,9 +283,9 @@ class Recu {
     const int barre = txt::instr(texte, "|", p + 7);
     const double r = barre > 0 ? txt::val(txt::mid(texte, barre + 1)) : 0;
     separateur();
-    ligne("Report Cagnotte......." + droite(money::text(r, 2), 10));
-    ligne("Montant acquis........" + droite(money::text(a, 2), 10));
-    ligne("Nouvelle Cagnotte....." + droite(money::text(a + r, 2), 10));
+    ligne("Report Cagnotte......." + txt::pad_left(money::text(r, 2), 10));
+    ligne("Montant acquis........" + txt::pad_left(money::text(a, 2), 10));
+    ligne("Nouvelle Cagnotte....." + txt::pad_left(money::text(a + r, 2), 10));
   }
 
   static void points(const std::string& texte) {

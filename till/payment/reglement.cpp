@@ -1,5 +1,6 @@
 #include "till/payment/reglement.h"
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/bouton_prog.h"
@@ -40,13 +41,7 @@ Suites& suites() {
 namespace {
 
 // Runs one step of a bar; a failing step is passed over and the next one runs.
-template <class F>
-void pas_barre(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
+using etapes::etape;
 
 // Draws one key from its row after loading its record of the programmable-command table.
 void dessine_touche_reglement(formcais1& f, int enregistrement, const std::string& rangee) {
@@ -59,12 +54,12 @@ void dessine_touche_reglement(formcais1& f, int enregistrement, const std::strin
 
 void affiche_boutons_reglements() {
   formcais1& f = ui::the<formcais1>();
-  pas_barre([] { bbignote::ouvre_commandes_programmables(); });
+  etape([] { bbignote::ouvre_commandes_programmables(); });
   const bool ticket_resto = m_switchi::lit_switch(3) == 1;
   g.codes_touches_reglement = ticket_resto ? "CB :TIR:ESP:" : "CB :CHQ:ESP:";
   if (m_switchi::lit_switch(125) != 0) {
     for (int k = 1; k <= 3; ++k)
-      pas_barre([&] {
+      etape([&] {
         const std::string p = txt::pad_right(CAIS_INI::lit_parametre(669 + 2 * k), 20);
         const std::string c = txt::pad_right(CAIS_INI::lit_parametre(670 + 2 * k), 20);
         g.codes_touches_reglement =
@@ -77,20 +72,20 @@ void affiche_boutons_reglements() {
         dessine_touche_reglement(f, 109 + k, rangee);
       });
   } else {
-    pas_barre([&] { dessine_touche_reglement(f, 110, "110:110:Carte               :F1   :     :/FCREGCA0/  :Règlement par carte"); });
-    pas_barre([&] {
+    etape([&] { dessine_touche_reglement(f, 110, "110:110:Carte               :F1   :     :/FCREGCA0/  :Règlement par carte"); });
+    etape([&] {
       dessine_touche_reglement(f, 111, ticket_resto
                                            ? "111:117:Ticket Resto        :F2   :     :/FCREGCA1/  :Ticket restaurant"
                                            : "111:112:Chèque              :F2   :     :/FCREGCA1/  :Règlement par chèque");
     });
-    pas_barre([&] { dessine_touche_reglement(f, 112, "112:115:Espèces             :F3   :     :/FCREGCA2/  :Règlement espèces"); });
+    etape([&] { dessine_touche_reglement(f, 112, "112:115:Espèces             :F3   :     :/FCREGCA2/  :Règlement espèces"); });
   }
-  pas_barre([&] { dessine_touche_reglement(f, 113, "113:114:Autres règlem.      :F4   :     :/FCREGCA3/  :Autres règlements"); });
+  etape([&] { dessine_touche_reglement(f, 113, "113:114:Autres règlem.      :F4   :     :/FCREGCA3/  :Autres règlements"); });
   g.mode_commande = 0;
-  pas_barre([&] {
+  etape([&] {
     const dates::DateTime maintenant = dates::now();
     f.Label1.set_caption(dates::format(maintenant.date));
-    f.Label1date.set_caption("Heure: " + txt::left(dates::hour_minute(maintenant), 5));
+    f.Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
   });
   bbignote::ferme_commandes_programmables();
   g.fiche_touche = enr_article{};

@@ -50,10 +50,11 @@ void lit_ecrit_note(const std::string& mode) {
   }
   // Two tills never share a program folder, but a lock keeps search and append whole.
   const recfile::File::Lock verrou = f.lock();
-  long n = cherche(f, compte(f), cle);
+  const long c = compte(f);
+  long n = cherche(f, c, cle);
   if (n == 0) {
     enr_article_ext entete = enr_article_ext::read(f, 1);
-    n = compte(f) + 1;
+    n = c + 1;
     entete.reference = std::to_string(n);
     if (!entete.write(f, 1)) return;
     enr_article_ext nouveau;

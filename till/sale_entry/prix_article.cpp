@@ -1,11 +1,15 @@
 #include "till/sale_entry/prix_article.h"
 
 #include "common/base/globals.h"
+#include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/keypads/calculatrice.h"
+#include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "till/article_catalogue/modiutarffi.h"
 #include "till/article_tools/chtardii.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/sales_screen/formcais1.h"
 
 namespace vente {
 
@@ -82,6 +86,32 @@ void demande_prix() {
   if (txt::starts_with(g.texte_travail, "#RLO%")) g.texte_travail.clear();
   ui::the<clav_num>().show_modal();
   g.fiche_article.prix_vente = txt::val(formate_montant(txt::val(g.msg_texte), g.format_montant));
+}
+
+bool prix_et_remise_par_defaut(VenteEnCours& v) {
+  formcais1& f = ui::the<formcais1>();
+  v.texte_remise_montant.clear();
+  v.texte_remise_taux.clear();
+  v.texte_remise_soit.clear();
+  if (m_switchi::lit_switch(45) == 0 && g.fiche_article.prix_vente == 0 && g.prix_impose != -999999) demande_prix();
+  if (f.prdgratuit.visible()) {
+    f.prdgratuit.set_visible(false);
+    g.fiche_article.prix_vente = 0;
+  }
+  if (txt::mid(g.fiche_note.zone_options, 11, 1) == "1" || g.remise_client == 0) return true;
+
+  const double prix = g.fiche_article.prix_vente;
+  const double q = v.quantite;
+  const double net = txt::val(formate_montant(g.coef_remise * prix, g.format_montant));
+  const double remise = (prix - net) * q;
+  auto colonne9 = [](const std::string& t) { return txt::right(std::string(9, ' ') + t, 9); };
+  v.texte_remise_montant = "(Montant: " + colonne9(formate_montant(prix * q, "0.00")) + " " + g.devise_libelle + ")";
+  v.texte_remise_taux = "(Remise : " + colonne9(formate_montant((1 - g.coef_remise) * 100, "0.00")) + " %)";
+  v.texte_remise_soit = "(Soit   : " + colonne9(formate_montant(-remise, g.format_montant)) + " " + g.devise_libelle + ")";
+  g.total_remises = money::round(g.total_remises + remise, CAISSE::decimales_format(g.format_montant));
+  g.marque_remise_ligne = "#(" + formate_montant(remise, g.format_montant) + "X";
+  g.fiche_article.prix_vente = net;
+  return true;
 }
 
 void textes_remise(const VenteEnCours& v) {

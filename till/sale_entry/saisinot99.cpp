@@ -8,6 +8,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/keypads/pave_tactile.h"
 #include "till/sale_entry/gesnote.h"
 
 namespace {
@@ -47,21 +48,10 @@ constexpr std::array<ControlDef, 11> ecran = {{
     {"li_prog", 0, Kind::label, 7590, 5850, 1035, 255, "Valider", {"Arial", 9.75, true}},
 }};
 
-constexpr auto table = [] {
-  std::array<ControlDef, 8 + ecran.size()> t{};
-  size_t i = 0;
-  for (int k = 0; k < 8; ++k) t[i++] = {"ccb", k, Kind::image, 0, 0, 180, 180};
-  for (const auto& d : ecran) t[i++] = d;
-  return t;
-}();
+constexpr auto table = pave_tactile::table_ecran(ecran, std::array<ControlDef, 0>{});
 
+using boite_message::message;
 using etapes::etape;
-
-void message(const std::string& texte, int mode) {
-  g.msg_reponse = mode;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
 
 }  // namespace
 

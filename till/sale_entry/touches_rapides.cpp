@@ -9,6 +9,7 @@
 #include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/gesart.h"
+#include "common/framework/form97.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/startup/CAISSE_demarrage.h"
@@ -99,7 +100,7 @@ void btrap_Click(int index) {
   g.saisie = txt::trim(code);
   if (g.saisie.empty()) return;
   if (txt::starts_with(g.saisie, "99") && m_switchi::lit_switch(23) == 0) {
-    interne::message(
+    boite_message::message(
         "Les bon cadeaux ne peuvent pas être vendus sur des touches rapides, passez par la fonction "
         "Remise/Cadeaux (F7) !");
     g.saisie.clear();

@@ -12,6 +12,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/gesart.h"
+#include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
@@ -26,7 +27,7 @@ namespace vente {
 
 namespace {
 
-using interne::message;
+using boite_message::message;
 
 constexpr const char* kVente = "1051";
 constexpr int max_articles_lies = 4;
@@ -327,35 +328,5 @@ void vend_article() {
   });
   if (txt::trim(txt::left(v.unite, 6)) == "Choix" && g.mode_vente_rapide == 0) fait(r.options_choix, v);
 }
-
-namespace interne {
-
-void vente_article_trouve() {
-  constexpr const char* kAnalyse = "1049";
-  bool vendre = true;
-  interne::pas(kAnalyse, [&] {
-    g.fiche_article = enr_article::read(gesart::fichier_articles(), g.rang_article + 1);
-    const double q = g.quantite_saisie == 0 ? 1 : g.quantite_saisie;
-    if (g.option_code_86 != -1 || txt::mid(g.fiche_article.zone_infos, 100, 1) == "1" ||
-        static_cast<float>(q) <= g.fiche_article.stock)
-      return;
-    vendre = false;
-    if (relais().bip) relais().bip();
-    message("Vous n'avez pas assez d'articles en stock, vente impossible !");
-  });
-  if (!vendre) return;
-  interne::pas(kAnalyse, [] {
-    if (g.fiche_article.code_famille == "XX") {
-      if (relais().article_compose) relais().article_compose();
-    } else {
-      vend_article();
-    }
-  });
-  interne::pas(kAnalyse, [] {
-    if (m_switchi::lit_switch(202) != 0 && relais().annul_remise_auto) relais().annul_remise_auto();
-  });
-}
-
-}  // namespace interne
 
 }  // namespace vente

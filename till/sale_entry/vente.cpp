@@ -48,17 +48,11 @@ bool pas(const char* operation, const std::function<void()>& etape) {
   return false;
 }
 
-void message(const std::string& texte, int mode) {
-  g.msg_reponse = mode;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
-
 }  // namespace interne
 
 namespace {
 
-using interne::message;
+using boite_message::message;
 
 constexpr const char* kAnalyse = "1049";
 
@@ -108,6 +102,28 @@ void ouverture_ticket() {
   appelle(relais().ouvre_ticket);
 }
 
+// Sells the article g.rang_article: stock check, composed article or vend_article, then the
+// automatic discount cancelled with switch 202.
+void vente_article_trouve() {
+  bool vendre = true;
+  interne::pas(kAnalyse, [&] {
+    g.fiche_article = enr_article::read(gesart::fichier_articles(), g.rang_article + 1);
+    const double q = g.quantite_saisie == 0 ? 1 : g.quantite_saisie;
+    if (g.option_code_86 != -1 || txt::mid(g.fiche_article.zone_infos, 100, 1) == "1" ||
+        static_cast<float>(q) <= g.fiche_article.stock)
+      return;
+    vendre = false;
+    appelle(relais().bip);
+    message("Vous n'avez pas assez d'articles en stock, vente impossible !");
+  });
+  if (!vendre) return;
+  interne::pas(kAnalyse, [] {
+    if (g.fiche_article.code_famille == "XX") appelle(relais().article_compose);
+    else vend_article();
+  });
+  interne::pas(kAnalyse, annule_remise_auto_202);
+}
+
 // Step 16: "X" + a reference (quick keys, the article list, shelf labels).
 bool entree_x() {
   if (!txt::starts_with(g.saisie, "X")) return false;
@@ -120,7 +136,7 @@ bool entree_x() {
   const int32_t n = GES_ART::cherche_article(g.texte_travail);
   if (n > 0) {
     g.rang_article = n;
-    interne::vente_article_trouve();
+    vente_article_trouve();
     return true;
   }
   annule_remise_auto_202();
@@ -159,7 +175,7 @@ void recherche_article() {
   }
   if (n > 0) {
     g.rang_article = n;
-    interne::vente_article_trouve();
+    vente_article_trouve();
     return;
   }
   code_inconnu();

@@ -148,10 +148,8 @@ void formcais1::load() {
   etape([this] { menu_fonction.move(formcais1_controles::kMenuLeft, 1740); });
   etape([this] { verifie_jour_cloture(); });
   etape([] { g.boutons_images = static_cast<int16_t>(m_switchi::lit_switch(195) * -1985); });
-  if (g.preparation_faite == 0) {
-    preparation_unique();
-    etape([this] { gesecra::plein_ecran_large(*this); });  // the preparation reads the format
-  }
+  // The preparation reads the screen format; the options below size the window again.
+  if (g.preparation_faite == 0) preparation_unique();
   etape([this] { montre_menu_fonctions(g.menu_fonctions_permanent != 0); });
   applique_options();
   fin_chargement();
@@ -415,7 +413,9 @@ bool formcais1::jour_force() {
   message("Entrez le mot de passe technique pour forcer l'autorisation ?", 100129);
   // The box validates its entry with 6 (Enter or "Valider"), 1 in the older entry modes.
   const bool valide = g.msg_reponse == 6 || g.msg_reponse == 1;
-  const bool accepte = valide && codes::est_mot_passe_technique(g.msg_texte);
+  const std::string tape = g.msg_texte;
+  g.msg_texte.clear();  // the typed password stays nowhere
+  const bool accepte = valide && codes::est_mot_passe_technique(tape);
   if (!accepte) {
     message("Vous n'avez pas l'autorisation d'accéder au back office !");
     return false;

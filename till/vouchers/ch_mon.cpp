@@ -53,11 +53,7 @@ constexpr auto table = [] {
   return t;
 }();
 
-void message(const std::string& texte) {
-  g.msg_reponse = 0;
-  g.msg_texte = texte;
-  ui::the<form97>().show_modal();
-}
+using boite_message::message;
 
 }  // namespace
 
