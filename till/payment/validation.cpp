@@ -45,6 +45,7 @@ struct Validation {
   std::string code_postal;
   bool credit_refuse = false;
   bool journal_ecrit = false;
+  bool recu_imprime = false;  // the receipt's printing ran in this validation
   enr_journal_ventes derniere;  // the last record written
 
   void rendu_monnaie() {
@@ -185,12 +186,13 @@ struct Validation {
     g.num_ticket_document = derniere.num_ticket;
     if (m_switchi::lit_switch(160) != 0) suites().imprime_ticket_graphique();
     else suites().imprime_ticket_generic();
+    recu_imprime = true;
   }
 
   void tiroir() {
     const bool especes = journal_ecrit && txt::instr(derniere.code, "ESP") > 0;
     g.texte_travail = especes && m_switchi::lit_switch(92) == 1 ? "#OKT-IT#" : "";
-    GESENTE::ouvre_tiroir_caisse();
+    GESENTE::ouvre_tiroir_caisse(recu_imprime);
   }
 
   void facture() {
