@@ -20,6 +20,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -136,7 +137,73 @@ class Cups {
   http_t* http_ = nullptr;
 };
 
-// The queue's default media with its margins; none when the service or the queue gives none.
+// Millimetres of a PPD size value: points unless a unit follows ("80x297mm", "3.15x11in").
+std::optional<QSizeF> ppd_custom_size(const QString& text) {
+  static const QRegularExpression re(
+      QStringLiteral("^custom\\.(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(mm|cm|in|ft|m|pt)?$"),
+      QRegularExpression::CaseInsensitiveOption);
+  const auto m = re.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  const QString unit = m.captured(3).toLower();
+  const double mm = unit == "mm" ? 1 : unit == "cm" ? 10 : unit == "m" ? 1000 : unit == "in" ? 25.4
+                    : unit == "ft" ? 304.8 : 25.4 / 72;
+  const QSizeF size(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm);
+  if (size.width() <= 0 || size.height() <= 0) return std::nullopt;
+  return size;
+}
+
+// The default page size of a PPD: *DefaultPageSize, then its *PaperDimension and *ImageableArea
+// (a custom size takes *HWMargins).
+std::optional<Paper> ppd_default_paper(const QString& ppd) {
+  auto value_of = [&ppd](const QString& key) -> QString {
+    const QRegularExpression re(QStringLiteral("^\\*") + QRegularExpression::escape(key) +
+                                    QStringLiteral("(?:/[^:]*)?:\\s*\"?([^\"\\n]*)"),
+                                QRegularExpression::MultilineOption);
+    const auto m = re.match(ppd);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+  };
+  auto numbers = [](const QString& text) {
+    std::vector<double> out;
+    for (const QString& n : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) out.push_back(n.toDouble());
+    return out;
+  };
+  const QString name = value_of(QStringLiteral("DefaultPageSize"));
+  if (name.isEmpty()) return std::nullopt;
+  constexpr double kMmPerPoint = 25.4 / 72;
+  Paper p;
+  if (const auto custom = ppd_custom_size(name)) {
+    p.size_mm = *custom;
+    const auto hw = numbers(value_of(QStringLiteral("HWMargins")));  // left bottom right top
+    p.margins_mm = hw.size() == 4 ? QMarginsF(hw[0], hw[3], hw[2], hw[1]) * kMmPerPoint : QMarginsF();
+  } else {
+    const auto dim = numbers(value_of(QStringLiteral("PaperDimension ") + name));
+    if (dim.size() != 2 || dim[0] <= 0 || dim[1] <= 0) return std::nullopt;
+    p.size_mm = QSizeF(dim[0], dim[1]) * kMmPerPoint;
+    const auto area = numbers(value_of(QStringLiteral("ImageableArea ") + name));  // llx lly urx ury
+    p.margins_mm = area.size() == 4 ? QMarginsF(area[0], dim[1] - area[3], dim[0] - area[2], area[1]) * kMmPerPoint
+                                    : QMarginsF();
+  }
+  p.roll = looks_like_roll(name, p.size_mm);
+  return p;
+}
+
+// The PPD of a queue driven by one ("" for a driverless queue).
+QString queue_ppd(const Cups& cups, const std::string& queue) {
+  QString resource = QStringLiteral("/printers/");
+  for (const unsigned char c : queue)
+    resource += std::isalnum(c) || c == '-' || c == '_' || c == '.' ? QString(QChar(c))
+                                                                     : QStringLiteral("%%%1").arg(c, 2, 16, QLatin1Char('0'));
+  resource += QStringLiteral(".ppd");
+  QTemporaryFile file(QDir::tempPath() + QStringLiteral("/caisse-XXXXXX.ppd"));
+  if (!file.open()) return {};
+  if (cupsGetFd(cups.http(), resource.toUtf8().constData(), file.handle()) != HTTP_STATUS_OK) return {};
+  file.seek(0);
+  return QString::fromUtf8(file.readAll());
+}
+
+// The queue's default media with its margins: the IPP media-default, else the default page size
+// of the queue's PPD (where media-default says "unknown", as for a custom size); none when the
+// service or the queue gives neither.
 std::optional<Paper> queue_paper(const std::string& queue) {
   Cups cups;
   if (!cups.http()) return std::nullopt;
@@ -144,30 +211,39 @@ std::optional<Paper> queue_paper(const std::string& queue) {
   if (!dest) return std::nullopt;
   std::optional<Paper> out;
   if (cups_dinfo_t* info = cupsCopyDestInfo(cups.http(), dest)) {
+    ipp_attribute_t* media = cupsFindDestDefault(cups.http(), dest, info, CUPS_MEDIA);
+    const char* name = media ? ippGetString(media, 0, nullptr) : nullptr;
     cups_size_t size{};
-    if (cupsGetDestMediaDefault(cups.http(), dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
+    if (name && std::string_view(name) != "unknown" &&
+        cupsGetDestMediaByName(cups.http(), dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
         size.width > 0 && size.length > 0) {
       Paper p;
       p.size_mm = QSizeF(size.width / 100.0, size.length / 100.0);
       p.margins_mm = QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0,
                                size.bottom / 100.0);
-      p.roll = looks_like_roll(QString::fromUtf8(size.media), p.size_mm);
+      p.roll = looks_like_roll(QString::fromUtf8(name), p.size_mm);
       out = p;
     }
     cupsFreeDestInfo(info);
   }
   cupsFreeDests(1, dest);
+  if (!out) out = ppd_default_paper(queue_ppd(cups, queue));
   return out;
 }
 
 // Sends a PDF file to the queue; "" when the queue took it, else the French reason.
-std::string send_to_queue(const std::string& queue, const std::string& file) {
+// media: the job's paper ("" for the queue's default).
+std::string send_to_queue(const std::string& queue, const std::string& file, const std::string& media) {
   const std::string not_printed = " : le document n'est pas imprimé.";
   Cups cups;
   if (!cups.http())
     return "Le service d'impression ne répond pas, l'imprimante « " + queue + " » est injoignable" +
            not_printed;
-  const int job = cupsPrintFile2(cups.http(), queue.c_str(), file.c_str(), "Caisse", 0, nullptr);
+  cups_option_t* options = nullptr;
+  int count = 0;
+  if (!media.empty()) count = cupsAddOption("media", media.c_str(), count, &options);
+  const int job = cupsPrintFile2(cups.http(), queue.c_str(), file.c_str(), "Caisse", count, options);
+  cupsFreeOptions(count, options);
   if (job > 0) return "";
   switch (cupsLastError()) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
@@ -311,9 +387,29 @@ struct Printer::Impl {
     return p;
   }
 
+  // The length of a roll's page in portrait, cut under what is drawn on it; 0 on sheets.
+  double roll_length_mm(const Page& page) {
+    const Paper& p = paper();
+    if (!p.roll || page.orientation != Orientation::portrait) return 0;
+    return std::min(p.size_mm.height(),
+                    std::max(kShortestRollPageMm, page.bottom / kTwipsPerMillimetre +
+                                                      p.margins_mm.top() + p.margins_mm.bottom()));
+  }
+
+  // On a roll the job asks for paper as long as its longest page, so that the printer cuts the
+  // roll under the text; "" (the queue's default) on sheets.
+  std::string job_media() {
+    double longest = 0;
+    for (const Page& page : pages) longest = std::max(longest, roll_length_mm(page));
+    if (longest <= 0) return "";
+    return QStringLiteral("Custom.%1x%2mm")
+        .arg(paper().size_mm.width(), 0, 'f', 1)
+        .arg(std::ceil(longest * 10) / 10, 0, 'f', 1)
+        .toStdString();
+  }
+
   // Draws the kept pages into a PDF file; "" when written, else the French reason.
   std::string write_pdf(const std::string& file) {
-    const Paper& p = paper();
     QPdfWriter writer(qs(file));
     writer.setResolution(kPdfResolution);
     writer.setCreator(QStringLiteral("Caisse"));
@@ -322,11 +418,7 @@ struct Printer::Impl {
     const double dpt = kPdfResolution / kTwipsPerInch;
     for (size_t i = 0; i < pages.size(); ++i) {
       const Page& page = pages[i];
-      double length_mm = 0;
-      if (p.roll && page.orientation == Orientation::portrait)
-        length_mm = std::max(kShortestRollPageMm, page.bottom / kTwipsPerMillimetre +
-                                                      p.margins_mm.top() + p.margins_mm.bottom());
-      writer.setPageLayout(layout(page.orientation, length_mm));
+      writer.setPageLayout(layout(page.orientation, roll_length_mm(page)));
       if (i == 0 ? !painter.begin(&writer) : !writer.newPage())
         return "Impossible d'écrire le fichier PDF « " + file + " ».";
       for (const Op& op : page.ops) op(painter, dpt);
@@ -349,7 +441,7 @@ struct Printer::Impl {
     job.close();
     if (std::string why = write_pdf(file); !why.empty())
       return "Impossible de préparer l'impression pour « " + name + " ».";
-    return send_to_queue(name, file);
+    return send_to_queue(name, file, job_media());
   }
 };
 
