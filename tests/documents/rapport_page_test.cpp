@@ -1,0 +1,72 @@
+// The day report of a busy day on a page printer: the report runs on over several pages and
+// every section reaches the paper.
+#include <cstdio>
+#include <filesystem>
+
+#include "common/peripherals/TIROIR.h"
+#include "platform/print/printer.h"
+#include "rapports_fixture.h"
+
+namespace {
+
+std::string run(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+TEST_F(RapportsTest, XOfFortyTicketsGoesOnOverPagesWithEverySection) {
+  testsupport::TempDir pdf;
+  print::ensure_application();
+  print::set_pdf_folder(pdf.path());
+  ASSERT_TRUE(print::select(print::kPdfPrinter));
+  CAIS_INI::ecrit_parametre(70, "");
+  CAIS_INI::ecrit_parametre(81, "0");
+  TIROIR::charge_parametres_peripheriques();
+  ASSERT_EQ(ges_usb::canal(), ges_usb::Canal::page);
+  for (int t = 1; t <= 40; ++t) {
+    const double prix = 2 + t % 7;
+    ASSERT_GT(ecrit_journal({vente(t, "Coca", "A", prix), vente(t, "Riz", "B", 1.5),
+                             total(t, t % 3 == 0 ? "CHQ" : "ESP", prix + 1.5)}),
+              0);
+  }
+  rapport('X');
+
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(pdf.path())) files.push_back(e.path().string());
+  ASSERT_EQ(files.size(), 1u);
+  const std::string info = run("pdfinfo '" + files[0] + "'");
+  int pages = 0;
+  std::sscanf(info.c_str() + info.find("Pages:"), "Pages: %d", &pages);
+  EXPECT_GT(pages, 1) << info;
+
+  const std::string texte = run("pdftotext -layout '" + files[0] + "' -");
+  // Every ticket once, in order, then every section after them.
+  size_t at = 0;
+  for (int t = 1; t <= 40; ++t) {
+    char numero[16];
+    std::snprintf(numero, sizeof numero, "N° %05d", t);
+    const size_t next = texte.find(numero, at);
+    ASSERT_NE(next, std::string::npos) << numero << " missing or out of order";
+    EXPECT_EQ(texte.find(numero, next + 1), std::string::npos) << numero << " twice";
+    at = next;
+  }
+  for (const char* section : {"Récapitulatif / Familles", "A - Boissons", "B - Epicerie", "Total de la journée",
+                              "HT:", "Tickets   40", "x Espèces", "x Chèque", "Total encaissements",
+                              "Gestion de caisse Espèces", "Solde Fin", "Règlement Crédits"}) {
+    const size_t p = texte.find(section, at);
+    EXPECT_NE(p, std::string::npos) << section;
+    if (p != std::string::npos) at = p;
+  }
+  // The last page holds the end of the report.
+  const std::string derniere = run("pdftotext -f " + std::to_string(pages) + " -l " + std::to_string(pages) +
+                                   " '" + files[0] + "' -");
+  EXPECT_NE(derniere.find("Règlement Crédits"), std::string::npos) << derniere;
+}
+
+}  // namespace
