@@ -186,7 +186,7 @@ struct Validation {
     g.num_ticket_document = derniere.num_ticket;
     if (m_switchi::lit_switch(160) != 0) suites().imprime_ticket_graphique();
     else suites().imprime_ticket_generic();
-    recu_imprime = true;
+    recu_imprime = g.ticket_virtuelle != -1;
   }
 
   void tiroir() {
