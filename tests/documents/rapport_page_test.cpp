@@ -6,19 +6,9 @@
 #include "common/peripherals/TIROIR.h"
 #include "platform/print/printer.h"
 #include "rapports_fixture.h"
+#include "tests/support/pdf.h"
 
 namespace {
-
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
 
 TEST_F(RapportsTest, XOfFortyTicketsGoesOnOverPagesWithEverySection) {
   testsupport::TempDir pdf;
@@ -40,12 +30,10 @@ TEST_F(RapportsTest, XOfFortyTicketsGoesOnOverPagesWithEverySection) {
   std::vector<std::string> files;
   for (const auto& e : std::filesystem::directory_iterator(pdf.path())) files.push_back(e.path().string());
   ASSERT_EQ(files.size(), 1u);
-  const std::string info = run("pdfinfo '" + files[0] + "'");
-  int pages = 0;
-  std::sscanf(info.c_str() + info.find("Pages:"), "Pages: %d", &pages);
-  EXPECT_GT(pages, 1) << info;
+  const int pages = testsupport::pdf_pages(files[0]);
+  EXPECT_GT(pages, 1);
 
-  const std::string texte = run("pdftotext -layout '" + files[0] + "' -");
+  const std::string texte = testsupport::pdf_text(files[0], 0, 0, true);
   // Every ticket once, in order, then every section after them.
   size_t at = 0;
   for (int t = 1; t <= 40; ++t) {
@@ -64,8 +52,7 @@ TEST_F(RapportsTest, XOfFortyTicketsGoesOnOverPagesWithEverySection) {
     if (p != std::string::npos) at = p;
   }
   // The last page holds the end of the report.
-  const std::string derniere = run("pdftotext -f " + std::to_string(pages) + " -l " + std::to_string(pages) +
-                                   " '" + files[0] + "' -");
+  const std::string derniere = testsupport::pdf_text(files[0], pages, pages);
   EXPECT_NE(derniere.find("Règlement Crédits"), std::string::npos) << derniere;
 }
 

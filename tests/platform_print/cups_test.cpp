@@ -4,33 +4,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "platform/print/printer.h"
 #include "tests/support/cups_server.h"
+#include "tests/support/pdf.h"
 
 namespace {
 
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
-
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::pair<double, double> first_page_size(const std::string& pdf) {
-  const std::string info = run("pdfinfo '" + pdf + "'");
-  double w = 0, h = 0;
-  const auto at = info.find("Page size:");
-  if (at != std::string::npos) std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &w, &h);
-  return {w, h};
-}
 
 class CupsQueues : public ::testing::Test {
  protected:
@@ -73,14 +56,11 @@ TEST_F(CupsQueues, QueuesAreListedAndARollQueuePrintsOnItsRoll) {
 
   const std::string pdf = server->pdf("Caisse80", 30);
   ASSERT_NE(pdf, "") << server->log();
-  const auto [w, h] = first_page_size(pdf);
+  const auto sizes = testsupport::pdf_page_sizes(pdf);
+  ASSERT_EQ(sizes.size(), 1u) << "one page";
+  const auto [w, h] = sizes[0];
   EXPECT_NEAR(w, 80 / 25.4 * 72, 2) << "80 mm wide";
   EXPECT_LT(h, 40 / 25.4 * 72) << "as long as its four lines, not the 297 mm of the queue's paper";
-  const std::string info = run("pdfinfo '" + pdf + "'");
-  EXPECT_NE(info.find("Pages:"), std::string::npos);
-  int pages = 0;
-  std::sscanf(info.c_str() + info.find("Pages:"), "Pages: %d", &pages);
-  EXPECT_EQ(pages, 1) << info;
 }
 
 // A queue that refuses jobs: the failure names the printer and the reason, and nothing is
@@ -96,7 +76,7 @@ TEST_F(CupsQueues, RefusingQueueIsToldAndNothingGoesElsewhere) {
   EXPECT_FALSE(p.sent());
   EXPECT_EQ(server->pdf("Ferme", 2), "");
   EXPECT_FALSE(has(server->log(), "Ferme ")) << "no job taken: " << server->log();
-  EXPECT_EQ(run("ls '" + pdf_folder.path() + "'"), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pdf_folder.path()));
 }
 
 // The service gone: the list holds the PDF printer alone, there is no default printer, and a

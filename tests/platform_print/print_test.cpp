@@ -5,25 +5,19 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
 #include "platform/picture/picture.h"
 #include "platform/print/printer.h"
+#include "tests/support/pdf.h"
 #include "tests/support/tempdir.h"
 
 namespace {
 
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
+using testsupport::output_of;
+using testsupport::pdf_text;
 
 bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -46,29 +40,13 @@ double word_left(const std::string& bbox, const std::string& word) {
   return word_span(bbox, word).first;
 }
 
-int page_count(const std::string& pdf) {
-  const std::string info = run("pdfinfo '" + pdf + "'");
-  int pages = 0;
-  const auto at = info.find("Pages:");
-  if (at != std::string::npos) std::sscanf(info.c_str() + at, "Pages: %d", &pages);
-  return pages;
-}
-
-// Width and height in points of each page.
-std::vector<std::pair<double, double>> page_sizes(const std::string& pdf) {
-  const std::string info = run("pdfinfo -f 1 -l 999 '" + pdf + "'");
-  std::vector<std::pair<double, double>> out;
-  for (size_t at = 0; (at = info.find(" size: ", at)) != std::string::npos; ++at) {
-    double w = 0, h = 0;
-    if (std::sscanf(info.c_str() + at, " size: %lf x %lf", &w, &h) == 2) out.emplace_back(w, h);
-  }
-  return out;
-}
+using testsupport::pdf_page_sizes;
+using testsupport::pdf_pages;
 
 // The words of one page with the bottom of each, in points from the top.
 std::vector<std::pair<std::string, double>> words_of_page(const std::string& pdf, int page) {
   const std::string n = std::to_string(page);
-  const std::string bbox = run("pdftotext -f " + n + " -l " + n + " -bbox '" + pdf + "' -");
+  const std::string bbox = testsupport::output_of({"pdftotext", "-f", n, "-l", n, "-bbox", pdf, "-"});
   std::vector<std::pair<std::string, double>> out;
   for (size_t at = 0; (at = bbox.find("<word ", at)) != std::string::npos; ++at) {
     double y_max = 0;
@@ -156,8 +134,8 @@ TEST_F(PrintTest, TwoPageDocumentWithFontsShapesAndPicture) {
 
   const std::string pdf = p.output_file();
   ASSERT_TRUE(has(pdf, dir.path())) << pdf;
-  const std::string page1 = run("pdftotext -f 1 -l 1 '" + pdf + "' -");
-  const std::string page2 = run("pdftotext -f 2 -l 2 '" + pdf + "' -");
+  const std::string page1 = pdf_text(pdf, 1, 1);
+  const std::string page2 = pdf_text(pdf, 2, 2);
   EXPECT_TRUE(has(page1, "Facture 1234")) << page1;
   EXPECT_TRUE(has(page1, "Ligne en Courier")) << page1;
   EXPECT_TRUE(has(page1, "Merci de votre visite")) << page1;
@@ -165,22 +143,22 @@ TEST_F(PrintTest, TwoPageDocumentWithFontsShapesAndPicture) {
   EXPECT_TRUE(has(page2, "Seconde page")) << page2;
   EXPECT_FALSE(has(page2, "Facture"));
 
-  const std::string info = run("pdfinfo -f 1 -l 2 '" + pdf + "'");
+  const std::string info = output_of({"pdfinfo", "-f", "1", "-l", "2", pdf});
   int pages = 0;
   std::sscanf(info.c_str() + info.find("Pages:"), "Pages: %d", &pages);
   EXPECT_EQ(pages, 2) << info;
   EXPECT_TRUE(has(info, "Page    1 size:  595 x 842")) << info;
   EXPECT_TRUE(has(info, "Page    2 size:  842 x 595")) << info;  // landscape A4
   // Positions on the landscape page reach past a portrait page's width.
-  const double right = word_left(run("pdftotext -f 2 -l 2 -bbox '" + pdf + "' -"), "Droite");
+  const double right = word_left(output_of({"pdftotext", "-f", "2", "-l", "2", "-bbox", pdf, "-"}), "Droite");
   EXPECT_NEAR(right, kMargin + 14000 / 20.0, 1);
 
-  const std::string fonts = run("pdffonts '" + pdf + "'");
+  const std::string fonts = output_of({"pdffonts", pdf});
   EXPECT_TRUE(has(fonts, "LiberationSans-Bold")) << fonts;
   EXPECT_TRUE(has(fonts, "LiberationMono")) << fonts;
   EXPECT_TRUE(has(fonts, "LiberationSerif-Italic")) << fonts;
 
-  const std::string images = run("pdfimages -list '" + pdf + "'");
+  const std::string images = output_of({"pdfimages", "-list", pdf});
   EXPECT_TRUE(has(images, "    40    20")) << images;
 }
 
@@ -207,7 +185,7 @@ TEST_F(PrintTest, TextWidthMatchesTheMappedFontAndThePrintedText) {
   EXPECT_DOUBLE_EQ(p.current_x(), 1440 + width);
   EXPECT_DOUBLE_EQ(p.current_y(), 1440);
   ASSERT_TRUE(p.end_doc()) << p.error();
-  const auto [x_min, x_max] = word_span(run("pdftotext -bbox '" + p.output_file() + "' -"), "Total");
+  const auto [x_min, x_max] = word_span(output_of({"pdftotext", "-bbox", p.output_file(), "-"}), "Total");
   EXPECT_NEAR((x_max - x_min) * 20, width, 20);
   EXPECT_NEAR(x_min, kMargin + 72, 1);
 }
@@ -222,7 +200,7 @@ TEST_F(PrintTest, UnwritablePdfFolderIsReportedNotSuccess) {
   print::set_pdf_folder(dir.path());
   p.print("Retrouvé");
   EXPECT_TRUE(p.end_doc()) << p.error();
-  EXPECT_TRUE(has(run("pdftotext '" + p.output_file() + "' -"), "Retrouvé"));
+  EXPECT_TRUE(has(pdf_text(p.output_file()), "Retrouvé"));
 }
 
 // A text longer than a page goes on over the next pages: every line once, in order, each whole
@@ -245,9 +223,9 @@ TEST_F(PrintTest, LongTextGoesOnToNewPagesWithNoLineLostOrCut) {
     const int pages_drawn = p.page();
     ASSERT_TRUE(p.end_doc()) << p.error();
     const std::string pdf = p.output_file();
-    ASSERT_EQ(page_count(pdf), pages_drawn);
+    ASSERT_EQ(pdf_pages(pdf), pages_drawn);
 
-    const auto sizes = page_sizes(pdf);
+    const auto sizes = pdf_page_sizes(pdf);
     ASSERT_EQ(static_cast<int>(sizes.size()), pages_drawn);
     int next = 1;
     for (int page = 1; page <= pages_drawn; ++page) {
@@ -277,7 +255,7 @@ TEST_F(PrintTest, RollPageIsAsLongAsItsText) {
   for (int i = 1; i <= 10; ++i) p.print(numbered(i));
   const double bottom_pt = p.current_y() / 20;
   ASSERT_TRUE(p.end_doc()) << p.error();
-  const auto sizes = page_sizes(p.output_file());
+  const auto sizes = pdf_page_sizes(p.output_file());
   ASSERT_EQ(sizes.size(), 1u);
   EXPECT_NEAR(sizes[0].first, 80 / 25.4 * 72, 1);
   EXPECT_NEAR(sizes[0].second, bottom_pt + 2 * kMargin, 2);
@@ -306,8 +284,8 @@ TEST_F(PrintTest, CallersOwnPageBreaksAreKept) {
   p.print("Page suivante");
   EXPECT_EQ(p.page(), 2);
   ASSERT_TRUE(p.end_doc()) << p.error();
-  EXPECT_EQ(page_count(p.output_file()), 2);
-  EXPECT_TRUE(has(run("pdftotext -f 1 -l 1 '" + p.output_file() + "' -"), "Dernière"));
+  EXPECT_EQ(pdf_pages(p.output_file()), 2);
+  EXPECT_TRUE(has(pdf_text(p.output_file(), 1, 1), "Dernière"));
 }
 
 // With no printer at all nothing is printed and the failure says so; nothing goes to a file.
@@ -318,7 +296,7 @@ TEST_F(PrintTest, NoPrinterIsAFailureNotAFile) {
   EXPECT_FALSE(none.end_doc());
   EXPECT_TRUE(has(none.error(), "Aucune imprimante")) << none.error();
   EXPECT_FALSE(none.sent());
-  EXPECT_EQ(run("ls '" + dir.path() + "'"), "");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 
   print::Printer& p = print::current();
   p.print("Ticket");

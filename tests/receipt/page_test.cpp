@@ -11,22 +11,12 @@
 #include "platform/print/printer.h"
 #include "tests/receipt/fixture.h"
 #include "tests/support/cups_server.h"
+#include "tests/support/pdf.h"
 #include "till/payment/Form14.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace {
-
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -81,7 +71,7 @@ TEST_F(RecuPage, CashSaleWithTheDrawerMakesOneJob) {
 
   const auto jobs = files_in(pdf.path());
   ASSERT_EQ(jobs.size(), 1u) << "the receipt, and no sheet for the drawer";
-  const std::string text = run("pdftotext -layout '" + jobs[0] + "' -");
+  const std::string text = testsupport::pdf_text(jobs[0], 0, 0, true);
   EXPECT_TRUE(has(text, "Pain de campagne")) << text;
   EXPECT_TRUE(has(text, "Clé : " + std::to_string(g.derniere_ligne_journal))) << text;
   EXPECT_EQ(complement().nombre_impressions, 1);
@@ -89,7 +79,7 @@ TEST_F(RecuPage, CashSaleWithTheDrawerMakesOneJob) {
 
   // A page of the receipt as a picture, kept in the build folder for the eye.
   if (const char* bin = std::getenv("CAISSE_BIN_DIR"))
-    run("pdftoppm -png -r 150 -f 1 -l 1 '" + jobs[0] + "' '" + std::string(bin) + "/../recu_page'");
+    testsupport::output_of({"pdftoppm", "-png", "-r", "150", "-f", "1", "-l", "1", jobs[0], std::string(bin) + "/../recu_page"});
 
   // The drawer key follows no document: its "." job goes out on its own.
   g.texte_travail = "#OKT-IT#";
@@ -148,9 +138,9 @@ TEST_F(RecuCups, ReceiptOnARollQueueIsTheRollsWidth) {
   EXPECT_EQ(bulle(), "");
   const std::string job = server->pdf("Ticket80", 30);
   ASSERT_NE(job, "") << server->log();
-  const std::string info = run("pdfinfo '" + job + "'");
-  double w = 0, h = 0;
-  ASSERT_EQ(std::sscanf(info.c_str() + info.find("Page size:"), "Page size: %lf x %lf", &w, &h), 2) << info;
+  const auto sizes = testsupport::pdf_page_sizes(job);
+  ASSERT_EQ(sizes.size(), 1u);
+  const auto [w, h] = sizes[0];
   EXPECT_NEAR(w, 80 / 25.4 * 72, 2) << "80 mm";
   EXPECT_LT(h, 297 / 25.4 * 72 - 20) << "cut under the receipt";
   EXPECT_EQ(complement().nombre_impressions, 1);
