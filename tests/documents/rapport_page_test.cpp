@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "common/peripherals/TIROIR.h"
-#include "platform/print/printer.h"
 #include "rapports_fixture.h"
 #include "tests/support/pdf.h"
 
@@ -12,12 +10,7 @@ namespace {
 
 TEST_F(RapportsTest, XOfFortyTicketsGoesOnOverPagesWithEverySection) {
   testsupport::TempDir pdf;
-  print::ensure_application();
-  print::set_pdf_folder(pdf.path());
-  ASSERT_TRUE(print::select(print::kPdfPrinter));
-  CAIS_INI::ecrit_parametre(70, "");
-  CAIS_INI::ecrit_parametre(81, "0");
-  TIROIR::charge_parametres_peripheriques();
+  imprimante_page(pdf.path());
   ASSERT_EQ(ges_usb::canal(), ges_usb::Canal::page);
   for (int t = 1; t <= 40; ++t) {
     const double prix = 2 + t % 7;

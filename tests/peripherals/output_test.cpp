@@ -238,12 +238,8 @@ class PagePrinter : public Sortie {
   testsupport::TempDir pdf;
   void SetUp() override {
     Sortie::SetUp();
-    print::ensure_application();
-    print::set_pdf_folder(pdf.path());
-    ASSERT_TRUE(print::select(print::kPdfPrinter));
-    CAIS_INI::ecrit_parametre(70, "");
     CAIS_INI::ecrit_parametre(90, ".");
-    TIROIR::charge_parametres_peripheriques();
+    imprimante_page(pdf.path());
   }
 };
 

@@ -12,9 +12,6 @@
 #include "tests/receipt/fixture.h"
 #include "tests/support/cups_server.h"
 #include "tests/support/pdf.h"
-#include "till/payment/Form14.h"
-#include "till/payment/reglement.h"
-#include "till/sales_screen/formcais1.h"
 
 namespace {
 
@@ -32,12 +29,9 @@ class RecuPage : public RecuTest {
   testsupport::TempDir pdf;
   void SetUp() override {
     RecuTest::SetUp();
-    print::ensure_application();
-    print::set_pdf_folder(pdf.path());
-    ASSERT_TRUE(print::select(print::kPdfPrinter));
-    for (auto& [n, v] : std::vector<std::pair<int, std::string>>{{70, ""}, {81, "0"}, {90, "."}, {22, "2"}})
-      CAIS_INI::ecrit_parametre(n, v);
-    TIROIR::charge_parametres_peripheriques();
+    CAIS_INI::ecrit_parametre(90, ".");
+    CAIS_INI::ecrit_parametre(22, "2");
+    imprimante_page(pdf.path());
     ASSERT_EQ(ges_usb::canal(), ges_usb::Canal::page);
   }
 };
@@ -46,28 +40,7 @@ class RecuPage : public RecuTest {
 TEST_F(RecuPage, CashSaleWithTheDrawerMakesOneJob) {
   CAIS_INI::ecrit_parametre(700, "1");
   TIROIR::charge_parametres_peripheriques();
-  formcais1& f = ui::the<formcais1>();
-  const reglement::Suites suites_avant = reglement::suites();
-  const formcais1::Services services_avant = formcais1::services();
-  reglement::suites().calcule_rendu_monnaie = [] {};
-  formcais1::services().calcule_totaux = [] {};
-  formcais1::services().affiche_afficheur = [] {};
-  CAIS_INI::ecrit_parametre(9, "41");
-  g.valeur_param_20 = -1;
-  g.valeur_param_32 = 1;
-  f.garde_validation = 0;
-  f.ticket.clear();
-  f.initialise_ticket();
-  f.ouvre_ticket();
-  f.ppu2.set_caption("12.15");
-  for (const std::string& l : {article("Pain de campagne", "12.15"), ligne_total("12.15", "ESP")}) f.ticket.add_item(l);
-  g.total_ticket = 12.15;
-  g.code_reglement_ticket = "ESP";
-  g.paiement_especes = "OK";
-  f.valide_ticket();
-  reglement::suites() = suites_avant;
-  formcais1::services() = services_avant;
-  f.unload();
+  valide_especes({article("Pain de campagne", "12.15"), ligne_total("12.15", "ESP")}, "12.15", [] {});
 
   const auto jobs = files_in(pdf.path());
   ASSERT_EQ(jobs.size(), 1u) << "the receipt, and no sheet for the drawer";
