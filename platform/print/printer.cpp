@@ -286,6 +286,8 @@ struct Printer::Impl {
   std::string name;
   bool pdf = false;
   std::optional<Paper> paper_cache;
+  std::string paper_name;  // the PDF printer's paper that paper_cache holds
+  bool paper_guessed = false;  // A4 for a queue that gave none: asked again for the next document
 
   std::string font_name = "Arial";
   double font_size = 10;
@@ -312,12 +314,16 @@ struct Printer::Impl {
   }
 
   // The PDF printer's paper is the one set for the post; a queue's is its default media, read
-  // once (A4 when the print service gives none).
+  // once (A4 for a document when the print service gives none).
   const Paper& paper() {
     if (pdf) {
-      paper_cache = paper_of_name(g_pdf_paper).value_or(Paper{});
+      if (!paper_cache || paper_name != g_pdf_paper) {
+        paper_cache = paper_of_name(g_pdf_paper).value_or(Paper{});
+        paper_name = g_pdf_paper;
+      }
     } else if (!paper_cache) {
       paper_cache = name.empty() ? std::nullopt : queue_paper(name);
+      paper_guessed = !paper_cache;
       if (!paper_cache) paper_cache = Paper{};
     }
     return *paper_cache;
@@ -618,6 +624,7 @@ bool Printer::end_doc() {
   d_->x = 0;
   d_->y = 0;
   d_->error = why;
+  if (d_->paper_guessed) d_->paper_cache.reset();
   return ok;
 }
 
