@@ -1,13 +1,11 @@
 // The maintenance unit's files shared between posts: the notes reset over the article file and
-// the first entry of the parameter lists, each against another post writing at the same time.
+// the first entry of the parameter lists, each while another post holds the file.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
+#include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/gesart.h"
 #include "tests/support/autre_poste.h"
@@ -57,32 +55,30 @@ TEST_F(Fichiers, NotesResetKeepsAStockChangeMadeMeanwhile) {
   EXPECT_EQ(fin.no_memo_notes, 0);
 }
 
-// Posts adding the first entry of an empty file at once: every entry is counted.
-TEST_F(Fichiers, FirstEntriesFromSeveralPostsAreAllCounted) {
-  constexpr int postes = 6;
-  for (int essai = 0; essai < 10; ++essai) {
-    const std::string dossier = dir.path() + "essai" + std::to_string(essai) + "/";
-    ASSERT_EQ(::mkdir(dossier.c_str(), 0755), 0);
-    std::vector<pid_t> fils;
-    for (int p = 0; p < postes; ++p) {
-      const pid_t pid = ::fork();
-      ASSERT_GE(pid, 0);
-      if (pid == 0) {
-        g.chemin_donnees = dossier;
-        ::_exit(W_PARADI::ouvre_listes_parametres() && W_PARADI::ajoute_entree(8412, "poste") > 0 ? 0 : 1);
-      }
-      fils.push_back(pid);
-    }
-    for (pid_t pid : fils) {
-      int etat = 0;
-      ::waitpid(pid, &etat, 0);
-      ASSERT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
-    }
-    g.chemin_donnees = dossier;
+// The first entry of an empty file waits for the post that holds the file: nothing is written
+// under it, so that post's entry and count stay, and this one comes after.
+TEST_F(Fichiers, FirstEntryWaitsForAnotherPostAddingItsOwn) {
+  const std::string chemin = dir.file(W_PARADI::nom_listes_parametres);
+  long vu_sous_le_verrou = -1;
+  {
+    testsupport::AutrePoste poste(chemin, enr_liste_parametres::size, 1, [&](std::string& entete) {
+      recfile::File vue(chemin, enr_liste_parametres::size);
+      vu_sous_le_verrou = vue.count();
+      enr_liste_parametres e;
+      e.texte = "autre poste";
+      e.numero_liste = W_PARADI::liste_textes_mouvements;
+      vue.write(2, e.encode());
+      entete = enr_liste_parametres{}.encode();
+      recfile::put_i32(entete, W_PARADI::offset_nombre_entrees, 1);
+    });
     ASSERT_TRUE(W_PARADI::ouvre_listes_parametres());
-    EXPECT_EQ(W_PARADI::nombre_entrees(), postes) << essai;
-    EXPECT_EQ(W_PARADI::textes_liste(8412).size(), size_t(postes)) << essai;
+    EXPECT_EQ(W_PARADI::ajoute_entree(W_PARADI::liste_textes_mouvements, "ce poste"), 2);
   }
+  EXPECT_EQ(vu_sous_le_verrou, 0);
+  EXPECT_EQ(W_PARADI::nombre_entrees(), 2);
+  std::vector<std::string> textes;
+  for (const std::string& t : W_PARADI::textes_liste(W_PARADI::liste_textes_mouvements)) textes.push_back(txt::trim(t));
+  EXPECT_EQ(textes, (std::vector<std::string>{"autre poste", "ce poste"}));
 }
 
 }  // namespace
