@@ -100,6 +100,11 @@ void reponses_sans_ecran(ui::Headless& hote) {
   repond(hote, "xtransit", [](ui::Driver& d) { d.click("bt_prog", 0); });
   // The change-due window: Enter validates.
   repond(hote, "Form14", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
+  // The currencies and VAT screen of the first run: its preset falls due, then "Suite".
+  repond(hote, "Form16", [](ui::Driver& d) {
+    d.wait(300);
+    if (d.form().loaded()) d.click("bt_prog", 0);
+  });
 }
 
 // Plays the key file on the sales screen; a line it does not know stops the play with status 1.

@@ -158,6 +158,7 @@ struct Globals {
   int mode_choix_operateur = 0;
   // First run and its set-up assistant.
   int assistant_en_cours = 0;          // -1 while the assistant's pages show
+  int code_edition = 0;                // edition code; 50 opens the currencies screen on its countries
   std::string options_style;           // "#O#..." tags left by the base set-up page
   std::string titre_dialogue;          // program started by the wait screen attrep
   int msg_reponse = 0;                 // message box: mode in, result out

@@ -60,6 +60,7 @@ std::vector<ControlDef> table() {
       {"tclavv", 0, Kind::image, 0, 0, 1095, 1095},
       {"ticket2", 0, Kind::image, 0, 0, 5400, 9000},
       {"Image12", 0, Kind::image, 0, 0, 720, 720},
+      {"mini_bloc", 0, Kind::image, 0, 0, 240, 240},
       {"label_coupure", 0, Kind::label, 0, 0, 3000, 315},
       // Reference width of the function keys' captions (Arial bold, "Bouton").
       {"long_prog2", 0, Kind::label, 0, 0, 705, 315, "Bouton"},
@@ -108,6 +109,10 @@ void icc::load() {
   loupe.set_picture(icone_theme("edit-find.png", 127));
   ticket2.set_picture(uni(360, 600, pic::rgb(255, 255, 250)));
   Image12.set_picture(icone_theme("go-jump.png", 128));
+  pic::Picture bloc(16, 16, pic::rgb(255, 255, 255));
+  bloc.rectangle(2, 2, 12, 12, pic::rgb(192, 0, 0), true);
+  bloc.rectangle(2, 2, 12, 12, pic::rgb(96, 0, 0));
+  mini_bloc.set_picture(bloc);
 }
 
 icc& ressources() {

@@ -49,6 +49,8 @@ class icc : public ui::Form {
   ui::Image tclavv{*this, "tclavv"};
   ui::Image ticket2{*this, "ticket2"};
   ui::Image Image12{*this, "Image12"};
+  // The small block that marks a VAT family with sales.
+  ui::Image mini_bloc{*this, "mini_bloc"};
 
   ui::Label label_coupure{*this, "label_coupure"};
   ui::Label long_prog2{*this, "long_prog2"};

@@ -32,6 +32,7 @@
 #include "common/users/ch_utils.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/toolbox/Form16.h"
 
 namespace demarrage {
 
@@ -91,6 +92,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("sorticais", [] { ui::the<sorticais>().show_modal(); });
   sorticais::clavier_numerique = [] { ui::the<clav_num>().show_modal(); };
   formcais1::voisins().demande_sauvegarde_cloture = Module5::demande_sauvegarde_cloture;
+  // The currencies and VAT screen: the first-run assistant's page, the toolbox's entry.
+  CAISSE::enregistre_ecran("Form16", [] { ui::the<Form16>().show_modal(); });
 }
 
 }  // namespace demarrage

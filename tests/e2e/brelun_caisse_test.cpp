@@ -47,6 +47,21 @@ TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
   EXPECT_EQ(parametre(donnees, 1).substr(0, 6), "#INIT#");  // the first run prepared the folder
   EXPECT_EQ(parametre(donnees, 2371).substr(0, 9), "#V#V10.2|");
   EXPECT_EQ(parametre(donnees, 699).substr(0, 2), "1 ");
+  // The assistant's currencies and VAT page presets France by itself, then "Suite" validates.
+  EXPECT_NE(read_all(erreurs).find("[Form16] Configuration des Monnaies et des taux de TVA"), std::string::npos);
+  EXPECT_NE(read_all(erreurs).find("Vérifiez bien les taux de tva des différentes familles"), std::string::npos);
+  const std::map<int, std::string> attendus = {
+      {159, "0.00"},   {119, "Exon\xe9r\xe9 Avoir/Port"}, {35, "#D#\x80"}, {36, "#D#Eur"}, {37, "#D#F"}, {38, "#D#Frs"},
+      {11, "6.55957"}, {63, "T.V.A."},               {65, "TVA"},      {48, "0"},      {4, "#.#0.00"}, {78, "-1"},
+      {1915, std::string(20, 'O')}};
+  for (const auto& [n, v] : attendus) EXPECT_EQ(parametre(donnees, n), (v + std::string(20, ' ')).substr(0, 20)) << n;
+  for (int n = 140; n <= 158; ++n) EXPECT_EQ(parametre(donnees, n), "20.000              ") << n;
+  // Quick selections 2 to 21 carry the family names.
+  const std::string touches = read_all(donnees + "w_cano68.wdo");
+  ASSERT_GE(touches.size(), 21u * 256);
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(touches.substr(size_t(i + 1) * 256 + 15, 40), (parametre(donnees, 100 + i) + std::string(20, ' ')))
+        << i;
   // The installation's technical passwords reach the post's settings hashed, never in clear.
   const std::string reglages = read_all(prog + "WFICP_IA.WDO");
   EXPECT_NE(reglages.find("MOTS_PASSE_TECHNIQUES"), std::string::npos);

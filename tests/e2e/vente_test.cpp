@@ -98,7 +98,7 @@ class VenteComplete : public ::testing::Test {
     g.chemin_donnees = donnees;
     g.chemin_programme = prog;
     ASSERT_TRUE(CAIS_INI::ouvre_parametres());
-    std::map<int, std::string> p = {{141, "20"}, {70, "-1:01"}, {99, "9600,n,8,1"},
+    std::map<int, std::string> p = {{70, "-1:01"}, {99, "9600,n,8,1"},
                                     {701, "27"}, {702, "112"}, {703, "0"}, {704, "25"}, {705, "250"}};
     for (auto& [n, v] : parametres) p[n] = v;
     for (auto& [n, v] : p) CAIS_INI::ecrit_parametre(n, v);
