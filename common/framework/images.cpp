@@ -62,10 +62,11 @@ pic::Picture icone_bouton(int n) {
     const char* icon;
   };
   static constexpr Entry table[] = {
-      {108, "legacy/process-stop.png"},      {124, "legacy/emblem-default.png"},
+      {3, "legacy/accessories-calculator.png"}, {108, "legacy/process-stop.png"},
+      {109, "legacy/edit-copy.png"},         {124, "legacy/emblem-default.png"},
       {125, "legacy/document-print.png"},           {126, "devices/input-keyboard-symbolic.symbolic.png"},
       {127, "legacy/edit-find.png"},         {128, "legacy/go-next.png"},
-      {129, "legacy/window-close.png"},
+      {129, "legacy/window-close.png"},      {146, "legacy/applications-system.png"},
   };
   for (const Entry& e : table)
     if (e.n == n) {

@@ -44,6 +44,9 @@ constexpr ui::Style face_cachee{.visible = false, .stretch = true};
 constexpr ui::Style legende{.alignment = ui::vbCenter, .transparent = true};
 constexpr ui::Style legende_cachee{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 constexpr ui::Style option_cachee{.visible = false};
+// A panel hides the screen under it.
+constexpr ui::Style fond_panneau{.visible = false, .fill_colour = ui::colour_button_face,
+                                 .border_colour = ui::colour_button_face};
 
 constexpr const char* instruction_export =
     "3 ) Modifiez les noms des familles et les taux de TVA en cliquant sur la colonne 'Famille'.";
@@ -117,6 +120,7 @@ constexpr auto table = std::to_array<ControlDef>({
     {"souris_clic", 0, Kind::image, -500, -500, 600, 600, "", {}, "", face},
 
     // Country panel, over the whole screen.
+    {"fond", 0, Kind::shape, 0, 0, 15360, 11070, "", {}, "", fond_panneau},
     {"Frame1", 0, Kind::frame, 0, 0, 15360, 11070, "Autres pays Francophones système de taxes compatibles", titre, "",
      cache},
     {"Picture1", 0, Kind::picture_box, 0, 0, 8400, 5400, "", {}, "", cache},
@@ -145,11 +149,13 @@ constexpr auto table = std::to_array<ControlDef>({
      enveloppe_cachee},
 
     // Colour panel.
+    {"fond", 2, Kind::shape, 0, 0, 2400, 6720, "", {}, "", fond_panneau},
     {"Frame2", 0, Kind::frame, 0, 0, 2400, 6720, "Couleur", titre, "", cache},
     {"bt_coul", 0, Kind::image, 600, 480, 1200, 420, "", {}, "", face_cachee},
     BOUTON(2, 600, 5460, face_cachee, legende_cachee),
 
     // "Configuration spécifique" panel.
+    {"fond", 1, Kind::shape, 0, 0, 15360, 11070, "", {}, "", fond_panneau},
     {"Frame3", 0, Kind::frame, 0, 0, 15360, 11070, "Configuration spécifique", titre, "", cache},
     {"Label3", 30, Kind::label, 720, 1200, 4200, 345, " Symbole devise secondaire (1 car)", texte, "", enveloppe_cachee},
     {"Combo3", 0, Kind::combo_box, 5040, 1200, 1800, 345, "", texte, "", cache},
@@ -451,7 +457,7 @@ void Form16::affiche_oui() {
 void Form16::affiche_sans_tva() { Image1[0].set_picture(ressources().oui[g.sans_tva ? 1 : 0].picture()); }
 
 std::vector<ui::Control*> Form16::panneau_pays() {
-  std::vector<ui::Control*> c = {&Frame1, &Label3[20], &g5, &Label3[21], &Label25, &Label3[22], &Label34,
+  std::vector<ui::Control*> c = {&fond[0], &Frame1, &Label3[20], &g5, &Label3[21], &Label25, &Label3[22], &Label34,
                                  &Label3[23], &Label3[24]};
   for (int k = 0; k <= 2; ++k) c.push_back(&Option3[k]);
   for (int n = 1; n <= 11; ++n) {
@@ -467,13 +473,13 @@ std::vector<ui::Control*> Form16::panneau_pays() {
 }
 
 std::vector<ui::Control*> Form16::panneau_couleur() {
-  std::vector<ui::Control*> c = {&Frame2, &bt_prog[2], &im_prog[2], &li_prog[2]};
+  std::vector<ui::Control*> c = {&fond[2], &Frame2, &bt_prog[2], &im_prog[2], &li_prog[2]};
   bt_coul.each([&](ui::Image& b) { c.push_back(&b); });
   return c;
 }
 
 std::vector<ui::Control*> Form16::panneau_specifique() {
-  std::vector<ui::Control*> c = {&Frame3, &Combo3, &Combo4, &Text1, &oui[0], &Label20, &Image1[0],
+  std::vector<ui::Control*> c = {&fond[1], &Frame3, &Combo3, &Combo4, &Text1, &oui[0], &Label20, &Image1[0],
                                  &bt_prog[6], &im_prog[6], &li_prog[6]};
   for (int k = 30; k <= 35; ++k) c.push_back(&Label3[k]);
   return c;
@@ -571,7 +577,8 @@ void Form16::construit_pays() {
     g5.set_text_matrix(0, c, entetes[c]);
     g5.set_cell_alignment(0, c, ui::vbCenter);
   }
-  g5.set_col_width(1, g5.width() - 15 - 1000 - 1000 - 1300 - 90);
+  // The name takes what is left, short of the border and the fixed column's least width.
+  g5.set_col_width(1, g5.width() - 15 - 1000 - 1000 - 1300 - 450);
   g5.set_row_height(0, pas_pays);
   const pic::Picture& bande = Picture1.picture();
   for (int n = 1; n <= 11; ++n) {

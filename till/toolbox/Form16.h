@@ -31,6 +31,9 @@ class Form16 : public ui::Form {
   ui::Image mini_bloc{*this, "mini_bloc"};
   ui::Image souris_clic{*this, "souris_clic"};
 
+  // The panels' backgrounds: country panel, "Configuration spécifique", colour panel.
+  ui::ControlArray<ui::Shape> fond{*this, "fond"};
+
   // Country panel.
   ui::Frame Frame1{*this, "Frame1"};
   ui::PictureBox Picture1{*this, "Picture1"};
