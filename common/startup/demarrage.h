@@ -51,10 +51,6 @@ int message(int mode, const std::string& texte, int icone = 0);
 // Closes every file of the program that the start-up and the preparation open.
 void ferme_fichiers();
 
-// Wires the session preparation's entries, the integrity module's warnings and the screens
-// shown by name to the units of this program.
-void branche_services();
-
 }  // namespace demarrage
 
 // The hidden resource windows `icc` and `icr` belong to the peripherals. Until their step

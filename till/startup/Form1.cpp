@@ -1,4 +1,4 @@
-#include "common/startup/Form1.h"
+#include "till/startup/Form1.h"
 
 #include <filesystem>
 #include <algorithm>

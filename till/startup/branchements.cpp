@@ -1,5 +1,7 @@
 // The program's wiring: the session preparation's and the start-up's entries, the resource
 // pictures and the integrity module's warnings go to the units of this program.
+#include "till/startup/branchements.h"
+
 #include "common/base/globals.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
