@@ -11,7 +11,7 @@
 #include "common/dialogs/DATE2000.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
-#include "common/dialogs/images_ressources.h"
+#include "common/framework/images_ressources.h"
 #include "common/stores/CAIS_INI.h"
 
 namespace {

@@ -56,7 +56,7 @@ int question(const std::string& texte) {
 
 // A line written by a Windows post may be in its code page.
 std::string en_utf8(const std::string& ligne) {
-  return txt::from_u32(txt::to_u32(ligne)) == ligne ? ligne : cp1252::decode(ligne);
+  return cp1252::utf8_or_decode(ligne);
 }
 
 bool ecrit_fichier(const std::string& nom, const std::string& contenu) {

@@ -6,6 +6,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
 #include "common/posts/CAISSE_mise_a_jour.h"
 #include "common/posts/historique_versions.h"

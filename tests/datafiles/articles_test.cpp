@@ -2,6 +2,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
@@ -108,7 +109,7 @@ TEST_F(ArticlesTest, SetMenuFiles) {
 }
 
 TEST_F(ArticlesTest, DateKey) {
-  EXPECT_EQ(GES_ART::date_en_cle("05-11-2024"), "20241105");
+  EXPECT_EQ(CAISSE::date_aaaammjj("05-11-2024"), "20241105");
 }
 
 TEST_F(ArticlesTest, ArticleLabelFromTemplate) {

@@ -35,7 +35,7 @@ std::vector<std::string> lit_reglages(const std::string& chemin) {
   for (std::string ligne; in && std::getline(in, ligne);) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     // A file written on a Windows post is Windows-1252; ours are UTF-8.
-    lignes.push_back(txt::from_u32(txt::to_u32(ligne)) == ligne ? ligne : cp1252::decode(ligne));
+    lignes.push_back(cp1252::utf8_or_decode(ligne));
     if (lignes.size() == static_cast<size_t>(lignes_gardees)) break;
   }
   return lignes;
