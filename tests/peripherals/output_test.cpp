@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string init_neuf("\x1b@\x1bM\x01\x1bw\x01");
+const std::string init_neuf_output_test("\x1b@\x1bM\x01\x1bw\x01");
 const std::string coupe("\x1dV\x01\n");
 
 class Sortie : public PeripheriquesTest {
@@ -45,14 +45,14 @@ class Sortie : public PeripheriquesTest {
 TEST_F(Sortie, BeginSendsTheInitSequenceOnSerialAndUsb) {
   TIROIR::charge_parametres_peripheriques();
   ges_usb::debut_impression();
-  EXPECT_EQ(com3.lit(), init_neuf + " \n");
+  EXPECT_EQ(com3.lit(), init_neuf_output_test + " \n");
   EXPECT_TRUE(ressources().MSComm1.port_open());
   ressources().MSComm1.set_port_open(false);
 
   // USB wins over serial: the serial port is never touched.
   regle(81, "-1");
   ges_usb::debut_impression();
-  EXPECT_EQ(recu_usb(), init_neuf);
+  EXPECT_EQ(recu_usb(), init_neuf_output_test);
   ges_usb::imprime_ligne("x");
   ges_usb::fin_impression();
   EXPECT_EQ(recu_usb(), "x\n\n\n\n" + coupe);
@@ -63,13 +63,13 @@ TEST_F(Sortie, BeginSendsTheInitSequenceOnSerialAndUsb) {
 TEST_F(Sortie, SerialDocumentFromBeginToEnd) {
   TIROIR::charge_parametres_peripheriques();
   document({"Café 2.50 €"});
-  EXPECT_EQ(com3.lit(), init_neuf + " \nCafe 2.50 E\n\n\n\n" + coupe);
+  EXPECT_EQ(com3.lit(), init_neuf_output_test + " \nCafe 2.50 E\n\n\n\n" + coupe);
   EXPECT_FALSE(ressources().MSComm1.port_open());
   EXPECT_EQ(bulle(), "");
 
   regle(22, "-2");
   document({"A"});
-  EXPECT_EQ(com3.lit(), init_neuf + " \nA\n" + coupe);
+  EXPECT_EQ(com3.lit(), init_neuf_output_test + " \nA\n" + coupe);
 }
 
 TEST_F(Sortie, UsbEndFeedsThenCutsAndTheNoCutFlagLastsOneDocument) {
@@ -89,7 +89,7 @@ TEST_F(Sortie, UsbEndFeedsThenCutsAndTheNoCutFlagLastsOneDocument) {
   regle(81, "0");
   g.ticket_sans_coupe = -1;
   document({});
-  EXPECT_EQ(com3.lit(), init_neuf + " \n" + std::string(6, '\n'));
+  EXPECT_EQ(com3.lit(), init_neuf_output_test + " \n" + std::string(6, '\n'));
   EXPECT_EQ(g.ticket_sans_coupe, 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(Sortie, PortLeftOpenByAnotherUserIsClosedBeforeTheReceipt) {
   ASSERT_TRUE(c.set_port_open(true));
 
   document({"Ticket"});
-  EXPECT_EQ(com3.lit(), init_neuf + " \nTicket\n\n\n\n" + coupe);
+  EXPECT_EQ(com3.lit(), init_neuf_output_test + " \nTicket\n\n\n\n" + coupe);
   EXPECT_EQ(com4.lit(), "");
   EXPECT_EQ(bulle(), "");
 
@@ -150,11 +150,11 @@ TEST_F(Sortie, PortLeftOpenByAnotherUserIsClosedBeforeTheReceipt) {
   EXPECT_TRUE(c.port_open());
   EXPECT_EQ(c.comm_port(), 3);
   document({"Deux"});
-  EXPECT_EQ(com3.lit(), init_neuf + " \nUn\n\n\n\n" + coupe + init_neuf + " \nDeux\n\n\n\n" + coupe);
+  EXPECT_EQ(com3.lit(), init_neuf_output_test + " \nUn\n\n\n\n" + coupe + init_neuf_output_test + " \nDeux\n\n\n\n" + coupe);
   // ... unless the receipt port changed meanwhile.
   regle(70, "01 04");
   document({"Trois"});
-  EXPECT_EQ(com4.lit(), init_neuf + " \nTrois\n\n\n\n" + coupe);
+  EXPECT_EQ(com4.lit(), init_neuf_output_test + " \nTrois\n\n\n\n" + coupe);
   EXPECT_EQ(com3.lit(), "");
 }
 
@@ -238,12 +238,8 @@ class PagePrinter : public Sortie {
   testsupport::TempDir pdf;
   void SetUp() override {
     Sortie::SetUp();
-    print::ensure_application();
-    print::set_pdf_folder(pdf.path());
-    ASSERT_TRUE(print::select(print::kPdfPrinter));
-    CAIS_INI::ecrit_parametre(70, "");
     CAIS_INI::ecrit_parametre(90, ".");
-    TIROIR::charge_parametres_peripheriques();
+    imprimante_page(pdf.path());
   }
 };
 
@@ -264,6 +260,37 @@ TEST_F(PagePrinter, EndPrintsTheEndCharacterLinesThenEndsTheJob) {
   int points = 0;
   for (size_t at = 0; (at = texte.find("\n.", at)) != std::string::npos; ++at) ++points;
   EXPECT_EQ(points, 6);
+}
+
+// A document longer than a page goes on over the next pages: every line once and in order.
+TEST_F(PagePrinter, ThreeHundredLinesGoOnOverPages) {
+  ges_usb::debut_impression();
+  for (int i = 1; i <= 300; ++i) ges_usb::imprime_ligne("Ligne n" + std::to_string(1000 + i));
+  ASSERT_TRUE(ges_usb::fin_impression());
+  const std::string fichier = print::current().output_file();
+  const std::string info = run("pdfinfo '" + fichier + "'");
+  int pages = 0;
+  std::sscanf(info.c_str() + info.find("Pages:"), "Pages: %d", &pages);
+  EXPECT_GT(pages, 2) << info;
+  const std::string texte = run("pdftotext '" + fichier + "' -");
+  size_t at = 0;
+  for (int i = 1; i <= 300; ++i) {
+    const std::string l = "Ligne n" + std::to_string(1000 + i);
+    const size_t p = texte.find(l, at);
+    ASSERT_NE(p, std::string::npos) << l << " missing or out of order";
+    EXPECT_EQ(texte.find(l, p + 1), std::string::npos) << l << " twice";
+    at = p;
+  }
+}
+
+// A document the page printer cannot print is told in a balloon naming the failure.
+TEST_F(PagePrinter, FailedEndIsToldAndReturned) {
+  print::set_pdf_folder(pdf.file("absent"));
+  ges_usb::debut_impression();
+  ges_usb::imprime_ligne("TOTAL 12.50");
+  EXPECT_FALSE(ges_usb::fin_impression());
+  EXPECT_NE(bulle().find("Impossible d'écrire le fichier PDF"), std::string::npos) << bulle();
+  EXPECT_FALSE(print::current().font_bold());
 }
 
 TEST_F(PagePrinter, PositionedPrintingAddsTheXOffset) {

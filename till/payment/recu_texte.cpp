@@ -35,11 +35,6 @@ struct Echec {};
 bool switch_actif(int n) { return m_switchi::lit_switch(n) != 0; }
 
 std::string montant(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
-std::string zeros(long v, int largeur) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
-  return b;
-}
 std::string entier(double v) {
   char b[64];
   std::snprintf(b, sizeof b, "%.0f", std::nearbyint(v) + 0.0);
@@ -54,13 +49,15 @@ class Recu {
  public:
   explicit Recu(const std::vector<std::string>& lignes) : lignes_(lignes) {}
 
+  static void compte_copie() { leve_compteur(); }
+
   void copie() {
     vendus_ = factures_ = 0;
     GES_FACT::imprime_entete_ticket();
     separateur();
     bloc_client();
     ligne(dates::today() + "  -  " + dates::hour_minute(dates::now()) + "  N°: " +
-          txt::right(zeros(g.numero_ticket, 10), 6));
+          txt::right(txt::zeros(g.numero_ticket, 10), 6));
     vendeur();
     table();
     zones_analytiques();
@@ -76,9 +73,8 @@ class Recu {
     const enr_journal_ventes_ext complement = lit_complement();
     cagnotte(complement.texte);
     points(complement.texte);
-    const enr_journal_ventes_ext compte = leve_compteur();
     separateur();
-    ligne("Clé : " + std::to_string(g.derniere_ligne_journal) + " - " + txt::pad_right(compte.sceau, 27));
+    ligne("Clé : " + std::to_string(g.derniere_ligne_journal) + " - " + txt::pad_right(complement.sceau, 27));
     separateur();
     GES_FACT::imprime_pied_ticket();
     code_barre();
@@ -114,7 +110,7 @@ class Recu {
     separateur();
     const int s = static_cast<int>(txt::val(g.vendeur_ticket));
     const std::string nom = 209 + s >= 1 ? txt::trim(txt::left(CAIS_INI::lit_parametre(209 + s), 20)) : "";
-    ligne("Code : " + zeros(s, 2) + "-" + nom);
+    ligne("Code : " + txt::zeros(s, 2) + "-" + nom);
   }
 
   static void table() {
@@ -300,8 +296,9 @@ class Recu {
     g.nouveau_total_points.clear();
   }
 
-  // Another post may reprint this ticket meanwhile: the record is read again and raised under
-  // the journal's lock, written directly so that its seal stays as it is.
+  // Counts a copy once the printer took it. Another post may reprint this ticket meanwhile: the
+  // record is read again and raised under the journal's lock, written directly so that its
+  // seal stays as it is.
   static enr_journal_ventes_ext leve_compteur() {
     const long r = g.derniere_ligne_journal + 1L;
     CAISSE::EcritureJournal ecriture;
@@ -316,7 +313,7 @@ class Recu {
   static void code_barre() {
     if (!switch_actif(161)) return;
     const std::string prefixe = txt::mid(txt::pad_right(CAIS_INI::lit_parametre(1983), 7), 4, 4);
-    std::string code = code_ean13(prefixe + zeros(g.derniere_ligne_journal, 8));
+    std::string code = code_ean13(prefixe + txt::zeros(g.derniere_ligne_journal, 8));
     boncadoimp::imprime_code_barre_bon(code);
   }
 
@@ -369,7 +366,9 @@ void imprime(const std::vector<std::string>& lignes) {
       ges_usb::debut_impression();
       commence = true;
       recu.copie();
-      ges_usb::fin_impression();
+      commence = false;
+      if (!ges_usb::fin_impression()) return;  // told by the output layer; the copy is not counted
+      Recu::compte_copie();
     } catch (const std::exception&) {
       if (commence) abandonne_impression();
       mod_infobiul::affiche_bulle(" ", "3");
