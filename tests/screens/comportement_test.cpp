@@ -22,6 +22,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "platform/ui/qt/qt_widgets.h"
+#include "tests/screens/dossier_neuf.h"
 #include "tests/screens/ecran_rendu.h"
 #include "tests/support/tempdir.h"
 #include "till/day_closure/surtick.h"
@@ -30,24 +31,13 @@
 
 namespace {
 
-class Comportement : public ::testing::Test {
+class Comportement : public DossierNeuf {
  protected:
-  testsupport::TempDir prog, donnees;
   std::unique_ptr<ui::QtHost> host;
   std::vector<std::string> messages;  // message box texts, answered with Enter
 
   void SetUp() override {
-    ecrans::application();
-    g = Globals{};
-    g.chemin_programme = prog.path();
-    g.chemin_donnees = donnees.path();
-    g.devise_libelle = "€";
-    g.format_montant = "0.00";
-    g.droits_utilisateur = std::string(60, '1');
-    dates::set_clock([] { return dates::DateTime{dates::Date{2024, 3, 5}, 10, 20, 30}; });
-    CAIS_INI::ferme_parametres();
-    CAISSE::ferme_fichier_local();
-    for (int n = 0; n < m_switchi::nombre_switchs; ++n) m_switchi::ecrit_switch(n, 0);
+    DossierNeuf::SetUp();
     host = std::make_unique<ui::QtHost>(0, 1280, 1024);
     ui::set_host(host.get());
   }
@@ -58,9 +48,7 @@ class Comportement : public ::testing::Test {
       f->unload();
     ui::set_host(nullptr);
     host.reset();
-    CAIS_INI::ferme_parametres();
-    CAISSE::ferme_fichier_local();
-    dates::set_clock(nullptr);
+    DossierNeuf::TearDown();
   }
 
   QWindow* fenetre(ui::Form& f) {

@@ -15,6 +15,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/images.h"
 #include "platform/ui/qt/qt_widgets.h"
+#include "tests/screens/dossier_neuf.h"
 #include "tests/screens/ecran_rendu.h"
 #include "tests/support/tempdir.h"
 #include "till/sales_screen/formcais1.h"
@@ -63,27 +64,7 @@
 
 namespace {
 
-class Ecrans : public ::testing::Test {
- protected:
-  testsupport::TempDir prog, donnees;
-  void SetUp() override {
-    g = Globals{};
-    g.chemin_programme = prog.path();
-    g.chemin_donnees = donnees.path();
-    g.devise_libelle = "€";
-    g.format_montant = "0.00";
-    g.droits_utilisateur = std::string(60, '1');
-    dates::set_clock([] { return dates::DateTime{dates::Date{2024, 3, 5}, 10, 20, 30}; });
-    CAIS_INI::ferme_parametres();
-    CAISSE::ferme_fichier_local();
-    for (int n = 0; n < m_switchi::nombre_switchs; ++n) m_switchi::ecrit_switch(n, 0);
-  }
-  void TearDown() override {
-    CAIS_INI::ferme_parametres();
-    CAISSE::ferme_fichier_local();
-    dates::set_clock(nullptr);
-  }
-};
+using Ecrans = DossierNeuf;
 
 // Every icon of the library and every numbered picture a screen names: those that still fall to
 // the generic stand-in are exactly the listed ones.
