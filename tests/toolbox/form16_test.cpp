@@ -265,6 +265,7 @@ TEST_F(Ecran16, SecondCurrencyToggleWritesZeroWhenOn) {
       d.click("bt_prog", 5);
       d.click("oui", 0);
       EXPECT_EQ(f.Check1[0].value(), 1);
+      d.click("bt_prog", 6);
       d.click("bt_prog", 0);
     });
     EXPECT_EQ(parametre(78), "0") << p78;

@@ -44,7 +44,7 @@ constexpr ui::Style face_cachee{.visible = false, .stretch = true};
 constexpr ui::Style legende{.alignment = ui::vbCenter, .transparent = true};
 constexpr ui::Style legende_cachee{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 constexpr ui::Style option_cachee{.visible = false};
-// A panel hides the screen under it.
+// A panel hides the screen under it; its frame is the title band at its top.
 constexpr ui::Style fond_panneau{.visible = false, .fill_colour = ui::colour_button_face,
                                  .border_colour = ui::colour_button_face};
 
@@ -121,7 +121,7 @@ constexpr auto table = std::to_array<ControlDef>({
 
     // Country panel, over the whole screen.
     {"fond", 0, Kind::shape, 0, 0, 15360, 11070, "", {}, "", fond_panneau},
-    {"Frame1", 0, Kind::frame, 0, 0, 15360, 11070, "Autres pays Francophones système de taxes compatibles", titre, "",
+    {"Frame1", 0, Kind::frame, 0, 0, 15360, 480, "Autres pays Francophones système de taxes compatibles", titre, "",
      cache},
     {"Picture1", 0, Kind::picture_box, 0, 0, 8400, 5400, "", {}, "", cache},
     {"Label3", 20, Kind::label, 240, 600, 14880, 600,
@@ -150,13 +150,13 @@ constexpr auto table = std::to_array<ControlDef>({
 
     // Colour panel.
     {"fond", 2, Kind::shape, 0, 0, 2400, 6720, "", {}, "", fond_panneau},
-    {"Frame2", 0, Kind::frame, 0, 0, 2400, 6720, "Couleur", titre, "", cache},
+    {"Frame2", 0, Kind::frame, 0, 0, 2400, 480, "Couleur", titre, "", cache},
     {"bt_coul", 0, Kind::image, 600, 480, 1200, 420, "", {}, "", face_cachee},
     BOUTON(2, 600, 5460, face_cachee, legende_cachee),
 
     // "Configuration spécifique" panel.
     {"fond", 1, Kind::shape, 0, 0, 15360, 11070, "", {}, "", fond_panneau},
-    {"Frame3", 0, Kind::frame, 0, 0, 15360, 11070, "Configuration spécifique", titre, "", cache},
+    {"Frame3", 0, Kind::frame, 0, 0, 15360, 480, "Configuration spécifique", titre, "", cache},
     {"Label3", 30, Kind::label, 720, 1200, 4200, 345, " Symbole devise secondaire (1 car)", texte, "", enveloppe_cachee},
     {"Combo3", 0, Kind::combo_box, 5040, 1200, 1800, 345, "", texte, "", cache},
     {"Label3", 31, Kind::label, 720, 1680, 4200, 345, " Symbole devise secondaire (3 car)", texte, "", enveloppe_cachee},
@@ -323,13 +323,14 @@ Form16::Form16() : ui::Form("Form16") {
     preset_europe(dt::preset_france);
   };
   Timer3.on_timer = [this] {
-    if (Timer3.interval() != 0) Image202.set_visible(!Image202.visible());
+    if (Timer3.interval() != 0 && sous_panneau_.empty()) Image202.set_visible(!Image202.visible());
   };
   Timer_clic.on_timer = [this] { souris_clic.set_visible(!souris_clic.visible()); };
 }
 
 void Form16::load() {
   set_caption("Configuration des Monnaies et des taux de TVA");
+  sous_panneau_.clear();
   ligne_couleur_ = 1;
   etape([] { g.couleurs_familles = lit(dt::p_couleurs); });
   etape([&] { gesecra::plein_ecran(*this); });
@@ -486,6 +487,22 @@ std::vector<ui::Control*> Form16::panneau_specifique() {
 }
 
 void Form16::montre_panneau(const std::vector<ui::Control*>& panneau, bool visible) {
+  // A panel over the whole screen takes the screen's place: the controls under it are hidden
+  // while it shows, then shown again as they were.
+  if (panneau.front()->width() >= width()) {
+    if (visible && sous_panneau_.empty()) {
+      std::vector<ui::Control*> tous = panneau_pays();
+      for (const auto& autre : {panneau_couleur(), panneau_specifique()}) tous.insert(tous.end(), autre.begin(), autre.end());
+      for (ui::Control* c : controls())
+        if (c->visible() && c->kind() != ui::Kind::timer && std::find(tous.begin(), tous.end(), c) == tous.end()) {
+          sous_panneau_.push_back(c);
+          c->set_visible(false);
+        }
+    } else if (!visible) {
+      for (ui::Control* c : sous_panneau_) c->set_visible(true);
+      sous_panneau_.clear();
+    }
+  }
   for (ui::Control* c : panneau) {
     c->set_visible(visible);
     if (visible) c->zorder(0);

@@ -107,6 +107,7 @@ class Form16 : public ui::Form {
   std::vector<ui::Control*> panneau_specifique();
 
   std::string marques_;
+  std::vector<ui::Control*> sous_panneau_;  // the screen's controls hidden under a full panel
   int ligne_couleur_ = 1;
 };
 
