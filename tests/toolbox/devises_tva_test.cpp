@@ -51,7 +51,9 @@ TEST(DevisesTvaReponses, RateAnswersAreWholeNumbersWithAPointOrAComma) {
   for (const auto& [reponse, attendu] : cas) {
     const auto lu = dt::lit_taux(reponse);
     ASSERT_EQ(lu.has_value(), attendu.has_value()) << reponse;
-    if (attendu) EXPECT_DOUBLE_EQ(*lu, *attendu) << reponse;
+    if (attendu) {
+      EXPECT_DOUBLE_EQ(*lu, *attendu) << reponse;
+    }
   }
   EXPECT_EQ(dt::texte_taux(5.5), "5.500");
   EXPECT_EQ(dt::texte_taux(19.6), "19.600");

@@ -553,22 +553,29 @@ void Form16::preset_europe(int k) {
     if (reponse.empty()) return;
   }
   if (france) g.texte_travail.clear();
+  if (applique_pays(reponse, {std::string(p.symbole), std::string(p.code), std::string(p.symbole_2),
+                              std::string(p.code_2),
+                              p.coefficient.empty() ? g.format_montant : std::string(p.coefficient)}))
+    genere_zero();
+}
+
+bool Form16::applique_pays(const std::string& reponse, const std::array<std::string, 5>& devises) {
   const auto taux = dt::lit_taux(reponse);
   if (!taux) {
     message("Valeur incorrecte !");
-    return;
+    return false;
   }
   dt::applique_taux(*taux);
   affiche_sans_tva();
   affiche_taux(*taux);
-  Combo1.set_text(p.symbole);
-  Combo2.set_text(p.code);
-  Combo3.set_text(p.symbole_2);
-  Combo4.set_text(p.code_2);
-  Text1.set_text(p.coefficient.empty() ? g.format_montant : std::string(p.coefficient));
+  Combo1.set_text(devises[0]);
+  Combo2.set_text(devises[1]);
+  Combo3.set_text(devises[2]);
+  Combo4.set_text(devises[3]);
+  Text1.set_text(devises[4]);
   Text3.set_text("T.V.A.");
   Label3[t_code_taxe].set_visible(false);
-  genere_zero();
+  return true;
 }
 
 void Form16::ouvre_pays() {
@@ -646,21 +653,7 @@ void Form16::valide_pays() {
   const std::string propose = pourcent > 0 ? txt::left(taxe, pourcent - 1) : taxe;
   const std::string reponse = txt::trim(demande("Entrez le taux de Taxe le plus utilisé pour vos articles ?|" + propose));
   if (reponse.empty()) return;
-  const auto taux = dt::lit_taux(reponse);
-  if (!taux) {
-    message("Valeur incorrecte !");
-    return;
-  }
-  dt::applique_taux(*taux);
-  affiche_sans_tva();
-  affiche_taux(*taux);
-  Combo1.set_text(g5.text_matrix(n, 3));
-  Combo2.set_text(g5.text_matrix(n, 2));
-  Combo3.set_text(" ");
-  Combo4.set_text(" ");
-  Text1.set_text("");
-  Text3.set_text("T.V.A.");
-  Label3[t_code_taxe].set_visible(false);
+  if (!applique_pays(reponse, {g5.text_matrix(n, 3), g5.text_matrix(n, 2), " ", " ", ""})) return;
   for (int k = 0; k <= 2; ++k)
     if (Option3[k].value()) Option2[k].set_value(true);
   montre_panneau(panneau_pays(), false);

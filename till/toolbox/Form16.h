@@ -5,6 +5,7 @@
 // assistant, the toolbox and the credit-note settings; its rules live in devises_tva.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ class Form16 : public ui::Form {
  private:
   void bouton(int i);
   void preset_europe(int k);
+  // The answered rate to every family, then the currency fields (symbol, code, second symbol,
+  // second code, coefficient) and the tax name; false when the answer is not a number.
+  bool applique_pays(const std::string& reponse, const std::array<std::string, 5>& devises);
   void ouvre_pays();
   void construit_pays();
   void valide_pays();
