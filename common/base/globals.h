@@ -409,6 +409,9 @@ struct Globals {
   int16_t option_commande_auto = 0;       // parameter 26
   std::string imprimante_cuisine_directe; // per-post key "IMP_DIRCUIII"
   int16_t attente_outils = 0;             // -1 until the tools menu opened on a closed day is up
+  std::string code_module_outils;         // module code the tools menu carries out as it loads
+  int mode_appel = 0;                     // request code a caller sets before showing a screen
+  int mode_reglements = 0;                // how the payment modes screen is used (0: a choice)
   // --- end of sales screen ---
 
   // --- Sales screen payment keys, commands and layout options (till/sales_screen) ---

@@ -1,5 +1,6 @@
 #include "common/session/CAISSE_session.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -25,17 +26,47 @@ namespace CAISSE {
 using namespace registre;
 
 namespace {
-std::map<std::string, std::function<void()>>& ecrans() {
-  static std::map<std::string, std::function<void()>> table;
+struct Ecran {
+  std::function<void()> montre;
+  std::string libelle;
+  GroupeMenu groupe = GroupeMenu::aucun;
+  long ordre = 0;
+};
+std::map<std::string, Ecran>& ecrans() {
+  static std::map<std::string, Ecran> table;
   return table;
 }
 }  // namespace
 
-void enregistre_ecran(const std::string& nom, std::function<void()> montre) { ecrans()[nom] = std::move(montre); }
+void enregistre_ecran(const std::string& nom, std::function<void()> montre, const std::string& libelle,
+                      GroupeMenu groupe) {
+  static long compteur = 0;
+  if (!montre) {
+    ecrans().erase(nom);
+    return;
+  }
+  Ecran& e = ecrans()[nom];
+  if (e.ordre == 0) e.ordre = ++compteur;
+  e.montre = std::move(montre);
+  e.libelle = libelle;
+  e.groupe = groupe;
+}
 
 void montre_ecran_enregistre(const std::string& nom) {
   auto it = ecrans().find(nom);
-  if (it != ecrans().end() && it->second) it->second();
+  if (it != ecrans().end() && it->second.montre) it->second.montre();
+}
+
+bool ecran_enregistre(const std::string& nom) { return ecrans().count(nom) != 0; }
+
+std::vector<EntreeMenu> ecrans_du_menu() {
+  std::vector<std::pair<long, EntreeMenu>> liste;
+  for (const auto& [nom, e] : ecrans())
+    if (e.groupe != GroupeMenu::aucun && !e.libelle.empty()) liste.push_back({e.ordre, {nom, e.libelle, e.groupe}});
+  std::sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<EntreeMenu> r;
+  for (auto& [ordre, e] : liste) r.push_back(std::move(e));
+  return r;
 }
 
 void journal_protege(const std::string& evenement) { Modclclry::journalise_evenement(evenement); }

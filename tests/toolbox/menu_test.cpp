@@ -1,0 +1,196 @@
+// The toolbox's menus: every screen registered with a group has its entry and opens, the entries
+// the toolbox names stay disabled until their screen exists, the closed-day way out, the expert
+// menu's guard and the chart entries.
+#include <set>
+
+#include "common/startup/demarrage.h"
+#include "common/users/codes.h"
+#include "fixture.h"
+
+namespace {
+
+using CAISSE::GroupeMenu;
+
+TEST_F(Outils, EveryScreenRegisteredWithAGroupHasItsEntryAndOpensIt) {
+  demarrage::branche_services();
+  enregistre("dialogue_sans_menu");
+  // Registered after the toolbox was built: it joins its group without a change there.
+  enregistre("ecran_tardif", "Fiche de suivi des colis", GroupeMenu::clients);
+  const auto menu = CAISSE::ecrans_du_menu();
+  ASSERT_GE(menu.size(), 6u);
+  for (const auto& m : menu) enregistre(m.nom, m.libelle, m.groupe);
+  ouvre_outils();
+  for (const auto& m : menu) {
+    outils.montre_groupe(rang_groupe(m.groupe));
+    const int k = bouton_entree(m.libelle);
+    ASSERT_GE(k, 0) << m.nom;
+    EXPECT_TRUE(outils.entree[k].enabled()) << m.nom;
+    montres.clear();
+    outils.entree[k].user_click();
+    ASSERT_EQ(montres.size(), 1u) << m.nom;
+    EXPECT_EQ(montres[0].substr(0, m.nom.size() + 1), m.nom + "|");
+  }
+  std::set<std::string> noms;
+  for (const auto& e : menu_outils::entrees(0, "")) noms.insert(e.ecran);
+  for (const char* dialogue : {"form97", "ch_utils", "dialogue_sans_menu", "sorticais"})
+    EXPECT_EQ(noms.count(dialogue), 0u) << dialogue;
+}
+
+TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
+  struct Cas {
+    const char* libelle;
+    GroupeMenu groupe;
+  };
+  const Cas attendues[] = {
+      {"Création-Modifications Articles/Prestations", GroupeMenu::articles_stock},
+      {"Impression de cartes MultiPass", GroupeMenu::bons_cartes},
+      {"Bordereau de Prestation", GroupeMenu::clients},
+      {"Module SMS (Anniversaires / Pubs)", GroupeMenu::clients},
+      {"Analyse horaire / Moyenne", GroupeMenu::rapports_statistiques},
+      {"Par Mois / Famille", GroupeMenu::rapports_statistiques},
+      {"Impressions en Attente", GroupeMenu::ventes_journaux},
+      {"Mises à jour / Dernières Modifications", GroupeMenu::configuration},
+      {"Clôturer un mois", GroupeMenu::clotures},
+      {"Clôturer une année", GroupeMenu::clotures},
+      {"Vérification des Fichiers", GroupeMenu::maintenance},
+      {"Mouvements de Caisse", GroupeMenu::ventes_journaux},
+      {"Exportation des ecritures de test avant purge", GroupeMenu::maintenance},
+      {"Archives des Dossiers", GroupeMenu::maintenance},
+      {"Génération automatique d'articles standards", GroupeMenu::articles_stock},
+      {"Menu expert", GroupeMenu::maintenance},
+      {"Configuration des Monnaies et des taux de TVA", GroupeMenu::configuration},
+      {"Configuration Générale", GroupeMenu::configuration},
+      {"Esthetique de la caisse", GroupeMenu::configuration},
+  };
+  for (const auto& e : menu_outils::entrees(0, "#N#004")) CAISSE::enregistre_ecran(e.ecran, nullptr);
+  CAIS_INI::ecrit_parametre(2362, "#N#004");
+  ouvre_outils();
+  for (const Cas& c : attendues) {
+    outils.montre_groupe(rang_groupe(c.groupe));
+    const int k = bouton_entree(c.libelle);
+    ASSERT_GE(k, 0) << c.libelle;
+    const bool propre = std::string(c.libelle).starts_with("Clôturer") || std::string(c.libelle).starts_with("Archives");
+    EXPECT_EQ(outils.entree[k].enabled(), propre) << c.libelle;
+    EXPECT_EQ(outils.entree[k].tooltip(), propre ? "" : "Bientôt disponible") << c.libelle;
+  }
+  EXPECT_TRUE(outils.bt_prog[9].visible());
+  EXPECT_EQ(outils.li_prog[9].caption(), "Compos");
+  EXPECT_EQ(outils.bt_prog[9].tooltip(), "Bientôt disponible");
+
+  // A client post has no file check; no business style, no standard articles.
+  CAIS_INI::ecrit_parametre(2362, "");
+  g.num_poste = 2;
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::maintenance));
+  EXPECT_LT(bouton_entree("Vérification des Fichiers"), 0);
+  outils.montre_groupe(rang_groupe(GroupeMenu::articles_stock));
+  EXPECT_LT(bouton_entree("Génération automatique d'articles standards"), 0);
+
+  // Once its screens exist, the article card opens, then the re-index on the server post only.
+  enregistre("Form5");
+  enregistre("reindex");
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::articles_stock));
+  const int k = bouton_entree("Création-Modifications Articles/Prestations");
+  ASSERT_TRUE(outils.entree[k].enabled());
+  outils.entree[k].user_click();
+  EXPECT_EQ(montres, (std::vector<std::string>{"Form5|||0"}));
+  g.num_poste = 0;
+  montres.clear();
+  outils.entree[k].user_click();
+  EXPECT_EQ(montres, (std::vector<std::string>{"Form5|||0", "reindex|||0"}));
+}
+
+TEST_F(Outils, ChartEntriesHandTheirModeAndTheFamilyChartItsLetter) {
+  enregistre("qzistat");
+  std::string famille;
+  CAISSE::enregistre_ecran("ch_fam", [&] { g.msg_texte = famille; });
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::rapports_statistiques));
+  const std::pair<const char*, const char*> cas[] = {
+      {"Analyse horaire / Moyenne", "qzistat|||4589"}, {"Répartition des Ventes", "qzistat|||4590"},
+      {"Par jour de la semaine", "qzistat|||25451"},   {"Par jour du mois", "qzistat|||25452"},
+      {"Par mois", "qzistat|||25453"},
+  };
+  for (const auto& [libelle, attendu] : cas) {
+    montres.clear();
+    outils.entree[bouton_entree(libelle)].user_click();
+    EXPECT_EQ(montres, std::vector<std::string>{attendu}) << libelle;
+  }
+  const int k = bouton_entree("Par Mois / Famille");
+  for (const auto& [choix, attendu] : {std::pair{"2", "qzistat||#CH#C|25453"}, {"*", "qzistat||#CH#*|25453"}}) {
+    montres.clear();
+    famille = choix;
+    outils.entree[k].user_click();
+    EXPECT_EQ(montres, std::vector<std::string>{attendu});
+  }
+  montres.clear();
+  famille = "";
+  outils.entree[k].user_click();
+  EXPECT_TRUE(montres.empty());
+  CAISSE::enregistre_ecran("ch_fam", nullptr);
+}
+
+TEST_F(Outils, TheExpertMenuNeedsRight13OrTheTechnicalPassword) {
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
+  codes::charge_mots_passe_techniques();
+  enregistre("menuexp");
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::maintenance));
+  const int k = bouton_entree("Menu expert");
+  ASSERT_TRUE(outils.entree[k].enabled());
+  outils.entree[k].user_click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(montres.size(), 1u);
+
+  g.droits_utilisateur[12] = '0';
+  std::string tape;
+  reponse = [&](ui::Driver& d) {
+    if (d.visible("Text2")) d.control("Text2").set_text(tape);
+    d.key(ui::vbKeyReturn);
+  };
+  for (const std::string& faux : {std::string("Secret4"), std::string("")}) {
+    messages.clear();
+    tape = faux;
+    outils.entree[k].user_click();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[0].masque);
+    EXPECT_EQ(messages[1].texte, "Vous n'avez pas l'autorisation d'accéder à ce module !");
+    EXPECT_EQ(montres.size(), 1u);
+  }
+  tape = "Secret42";
+  outils.entree[k].user_click();
+  EXPECT_EQ(montres.size(), 2u);
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_NE(Modclclry::lit_entree_journal("0").find("Forcage d'autorisation : Menu expert"), std::string::npos);
+}
+
+TEST_F(Outils, OnAClosedDayTheToolboxOffersLeavingTheProgram) {
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---05-03-2024"));
+  ouvre(false);
+  ASSERT_TRUE(outils.loaded());
+  EXPECT_FALSE(outils.bt_prog[0].visible());
+  EXPECT_TRUE(outils.bt_prog[1].visible());
+  EXPECT_EQ(outils.li_prog[1].caption(), "Quitter");
+  host->advance(500);
+  EXPECT_FALSE(f.loaded());
+  outils.li_prog[1].user_click();
+  EXPECT_TRUE(fin_programme::demande());
+  EXPECT_FALSE(outils.loaded());
+  EXPECT_FALSE(f.loaded());
+
+  // An open day: back to the sales screen, no way out from here.
+  fin_programme::reinitialise();
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, ""));
+  g.jour_cloture = 0;
+  ouvre_outils();
+  EXPECT_TRUE(outils.bt_prog[0].visible());
+  EXPECT_FALSE(outils.bt_prog[1].visible());
+  EXPECT_EQ(g.preparation_faite, 0);
+  g.preparation_faite = -1;
+  outils.li_prog[0].user_click();
+  EXPECT_FALSE(outils.loaded());
+  EXPECT_TRUE(f.loaded());
+}
+
+}  // namespace
