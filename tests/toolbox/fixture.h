@@ -9,6 +9,7 @@
 #include "common/integrity/Modclclry.h"
 #include "common/posts/conversion_jpeg.h"
 #include "common/posts/fin_programme.h"
+#include "platform/picture/picture.h"
 #include "tests/sales_screen/fixture.h"
 #include "till/toolbox/menu_outils.h"
 
@@ -30,6 +31,8 @@ class Outils : public EcranVente {
       recfile::File f(recfile::resolve(fichier_programme(conversion_jpeg::fichier_retour)), 20);
       return f.write(1, "OK");
     };
+    // The favourites' icon sheet: five columns, three rows.
+    ASSERT_TRUE(pic::Picture(5 * 67, 3 * 68, pic::rgb(0, 128, 255)).save_png(prog.file("kq_img_167.gif")));
     g.droits_utilisateur = std::string(60, '1');
     g.preparation_faite = -1;
   }

@@ -37,15 +37,20 @@ bool ecrit(int n, const std::string& tag, const std::string& libelle) {
   return r.write(table(), n + 2);
 }
 
+enum class Icone { absente, prete, echec };
+
 // The icon at (colonne, rangee) of the sheet as the program folder's bitmap the converter reads.
-bool decoupe_icone(int colonne, int rangee) {
+// A sheet without that cell (none in the program folder) gives no icon rather than a part of the
+// stand-in picture.
+Icone decoupe_icone(int colonne, int rangee) {
   const pic::Picture planche = images::charge_image(planche_icones);
-  if (planche.empty()) return false;
   const int x = (colonne * pas_x + marge) / twips_par_pixel, y = (rangee * pas_y + marge) / twips_par_pixel;
   const int c = cote / twips_par_pixel;
+  if (planche.empty() || x + c > planche.width() || y + c > planche.height()) return Icone::absente;
   pic::Picture icone(c, c);
   icone.draw(planche, -x, -y, planche.width(), planche.height());
-  return icone.save_bmp(recfile::resolve(fichier_programme(std::string(image_provisoire) + ".bmp")));
+  return icone.save_bmp(recfile::resolve(fichier_programme(std::string(image_provisoire) + ".bmp"))) ? Icone::prete
+                                                                                                        : Icone::echec;
 }
 
 }  // namespace
@@ -78,8 +83,16 @@ bool cree_bouton(std::string_view texte, std::string& erreur) {
   const std::string libelle = txt::trim(txt::mid(texte, 10, 20));
   const std::string tag = txt::trim(txt::mid(texte, 31, 8));
   std::string e;
-  if (!decoupe_icone(colonne, rangee)) e = "L'icône du favori " + libelle + " n'a pas pu être préparée.";
-  else conversion_jpeg::convertit(image_provisoire, recfile::resolve(nom_image(n)), qualite, e);
+  switch (decoupe_icone(colonne, rangee)) {
+    case Icone::absente:
+      break;
+    case Icone::echec:
+      e = "L'icône du favori " + libelle + " n'a pas pu être préparée.";
+      break;
+    case Icone::prete:
+      conversion_jpeg::convertit(image_provisoire, recfile::resolve(nom_image(n)), qualite, e);
+      break;
+  }
   if (!e.empty() && erreur.empty()) erreur = e;
   if (ecrit(n, tag, libelle)) return true;
   erreur = "Le favori " + libelle + " n'a pas pu être enregistré.";

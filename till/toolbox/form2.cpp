@@ -42,11 +42,12 @@ constexpr ui::Style kFace{.visible = false, .stretch = true};
 constexpr ui::Style kLegendeBouton{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 constexpr ui::Style kCache{.visible = false, .word_wrap = true};
 
-// Places: the groups in a column on the left, the group's entries on three columns of six,
+// Places: the groups in a column on the left, the group's entries on two columns of nine,
 // the favourites on two rows of ten below them, the button bar under the groups.
 constexpr int kGauche = 240, kHaut = 960;
 constexpr int kGroupeL = 3360, kGroupeH = 780, kGroupePas = 900;
-constexpr int kEntreeX = 3840, kEntreeL = 3600, kEntreeH = 900, kEntreePasX = 3720, kEntreePasY = 1020;
+constexpr int kEntreeX = 3840, kEntreeL = 5520, kEntreeH = 600, kEntreePasX = 5640, kEntreePasY = 680;
+constexpr int kColonnes = 2;
 constexpr int kFavoriPas = 1116, kFavoriCote = 840, kFavoriHaut = 7440, kFavoriRangee = 1320;
 constexpr int kBarreHaut = 8280, kBoutonCote = 1095, kBoutonPas = 1140;
 
@@ -69,7 +70,8 @@ constexpr std::array<ui::ControlDef, kNombre> table() {
     t[k++] = {"menu_groupe", i, Kind::button, kGauche, kHaut + i * kGroupePas, kGroupeL, kGroupeH, "", kGroupe, "",
               {.word_wrap = true}};
   for (int i = 0; i < form2::nombre_entrees; ++i)
-    t[k++] = {"entree", i, Kind::button, kEntreeX + (i % 3) * kEntreePasX, kHaut + (i / 3) * kEntreePasY, kEntreeL,
+    t[k++] = {"entree", i, Kind::button, kEntreeX + (i % kColonnes) * kEntreePasX, kHaut + (i / kColonnes) * kEntreePasY,
+              kEntreeL,
               kEntreeH, "", kEntree, "", kCache};
   t[k++] = {"Label3", 0, Kind::label, kEntreeX, kFavoriHaut - 360, 3600, 300, "Favoris", kEntree, "",
             {.transparent = true}};
