@@ -1,9 +1,12 @@
 // The toolbox's menus: every screen registered with a group has its entry and opens, the entries
 // the toolbox names stay disabled until their screen exists, the closed-day way out, the expert
 // menu's guard and the chart entries.
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "common/startup/demarrage.h"
+#include "common/peripherals/icc.h"
 #include "common/users/codes.h"
 #include "fixture.h"
 
@@ -69,7 +72,8 @@ TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
     outils.montre_groupe(rang_groupe(c.groupe));
     const int k = bouton_entree(c.libelle);
     ASSERT_GE(k, 0) << c.libelle;
-    const bool propre = std::string(c.libelle).starts_with("Clôturer") || std::string(c.libelle).starts_with("Archives");
+    const std::string l = c.libelle;
+    const bool propre = l.starts_with("Clôturer") || l.starts_with("Archives") || l.starts_with("Impressions");
     EXPECT_EQ(outils.entree[k].enabled(), propre) << c.libelle;
     EXPECT_EQ(outils.entree[k].tooltip(), propre ? "" : "Bientôt disponible") << c.libelle;
   }
@@ -191,6 +195,56 @@ TEST_F(Outils, OnAClosedDayTheToolboxOffersLeavingTheProgram) {
   outils.li_prog[0].user_click();
   EXPECT_FALSE(outils.loaded());
   EXPECT_TRUE(f.loaded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Outils, WaitingPrintsComeOutOneReceiptEachAndGoOnceRight) {
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(CAISSE::GroupeMenu::ventes_journaux));
+  const int k = bouton_entree("Impressions en Attente");
+  ASSERT_GE(k, 0);
+  messages.clear();
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Vous n'avez pas de document ticket en attente d'impression !");
+
+  {
+    std::ofstream a(prog.file("pertes1.wtt"), std::ios::binary);
+    a << "Pertes du jour\r\nTotal \xe9gal 12\r\n";  // Windows-1252, as the settings program writes
+    std::ofstream b(prog.file("pertes2.WTT"), std::ios::binary);
+    b << "Second\r\n";
+  }
+  g.ticket_virtuelle = -1;
+  std::vector<std::vector<std::string>> recus;
+  host->respond("ticv", [&](ui::Driver& d) {
+    std::vector<std::string> lignes;
+    for (int i = 0; i < ui::the<icc>().listvirt.list_count(); ++i) lignes.push_back(ui::the<icc>().listvirt.list(i));
+    recus.push_back(lignes);
+    d.form().unload();
+  }, -1);
+  // Printed, but not right: the files stay for another try.
+  int reponses = 0;
+  reponse = [&](ui::Driver& d) { d.key(++reponses == 2 ? ui::vbKeyEscape : ui::vbKeyReturn); };
+  messages.clear();
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].texte, "Vous avez 2 Document(s) tickets en attente, voulez vous les imprimer maintenant ?");
+  EXPECT_EQ(messages[1].texte, "Les documents sont ils imprimés correctement ?");
+  ASSERT_EQ(recus.size(), 2u);
+  EXPECT_NE(recus[0].size(), 0u);
+  std::string tout;
+  for (const auto& l : recus[0]) tout += l + "\n";
+  EXPECT_NE(tout.find("Total égal 12"), std::string::npos) << tout;
+  EXPECT_TRUE(std::filesystem::exists(prog.file("pertes1.wtt")));
+  reponse = [](ui::Driver& d) { d.key(ui::vbKeyReturn); };
+  outils.entree[k].user_click();
+  EXPECT_EQ(recus.size(), 4u);
+  EXPECT_FALSE(std::filesystem::exists(prog.file("pertes1.wtt")));
+  EXPECT_FALSE(std::filesystem::exists(prog.file("pertes2.WTT")));
+  g.ticket_virtuelle = 0;
 }
 
 }  // namespace

@@ -257,6 +257,9 @@ void form2::lance(const Entree& e) {
     case Operation::regeneration_favoris:
       menufav412_Click();
       break;
+    case Operation::impressions_attente:
+      impressions_attente();
+      break;
   }
 }
 

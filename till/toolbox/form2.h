@@ -50,6 +50,7 @@ class form2 : public ui::Form {
   void cloture_mois();
   void cloture_annee();
   void menu_zarch_Click();
+  void impressions_attente();
   void quitte_outils();
 
  protected:

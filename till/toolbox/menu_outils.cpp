@@ -22,7 +22,7 @@ const std::vector<Entree>& fixes() {
       {"Etat détaillé des Ventes", G::ventes_journaux, "form59"},
       {"Mouvements de Caisse", G::ventes_journaux, "gescais", O::mouvements_caisse},
       {"Les remises de chèques", G::ventes_journaux, "remch"},
-      {"Impressions en Attente", G::ventes_journaux, "impressions_attente"},
+      {"Impressions en Attente", G::ventes_journaux, "", O::impressions_attente},
       {"Exportation d'écritures", G::ventes_journaux, "contoool"},
       {"Export Compta", G::ventes_journaux, "expcompta"},
       {"Création-Modifications Articles/Prestations", G::articles_stock, "Form5", O::fiche_articles},
@@ -107,6 +107,7 @@ bool disponible(const Entree& e) {
     case O::cloture_annee:
     case O::archives:
     case O::regeneration_favoris:
+    case O::impressions_attente:
       return true;
     case O::mouvements_caisse:
       return CAISSE::ecran_enregistre("sel_typr") && CAISSE::ecran_enregistre(e.ecran);

@@ -38,6 +38,7 @@ enum class Operation {
   menu_expert,            // right 13 or the technical password
   archives,               // the closure-archiving tool, then the till ends
   regeneration_favoris,
+  impressions_attente,
 };
 
 struct Entree {
