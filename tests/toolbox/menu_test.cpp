@@ -103,6 +103,11 @@ TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
   montres.clear();
   outils.entree[k].user_click();
   EXPECT_EQ(montres, (std::vector<std::string>{"Form5|||0", "reindex|||0"}));
+  // The re-index button hands its request.
+  montres.clear();
+  ASSERT_TRUE(outils.bt_prog[3].enabled());
+  outils.li_prog[3].user_click();
+  EXPECT_EQ(montres, (std::vector<std::string>{"reindex|#REIND#||0"}));
 }
 
 TEST_F(Outils, ChartEntriesHandTheirModeAndTheFamilyChartItsLetter) {

@@ -52,14 +52,15 @@ constexpr int kFavoriPas = 1116, kFavoriCote = 840, kFavoriHaut = 7440, kFavoriR
 constexpr int kBarreHaut = 8280, kBoutonCote = 1095, kBoutonPas = 1140;
 
 // Button bar places: index, left, top.
-constexpr std::array<std::array<int, 3>, 4> kBoutons = {{
+constexpr std::array<std::array<int, 3>, 5> kBoutons = {{
     {0, kGauche, kBarreHaut},
     {1, kGauche + kBoutonPas, kBarreHaut},
     {2, kGauche + 2 * kBoutonPas, kBarreHaut},
+    {3, kGauche + kBoutonPas, kBarreHaut + 1200},
     {9, kGauche, kBarreHaut + 1200},
 }};
 
-constexpr int kNombre = 2 + form2::nombre_groupes + form2::nombre_entrees + 2 * favoris::nombre + 3 * 4 + 1;
+constexpr int kNombre = 2 + form2::nombre_groupes + form2::nombre_entrees + 2 * favoris::nombre + 3 * static_cast<int>(kBoutons.size()) + 1;
 
 constexpr std::array<ui::ControlDef, kNombre> table() {
   std::array<ui::ControlDef, kNombre> t{};
@@ -96,6 +97,7 @@ constexpr auto kControls = table();
 constexpr const char* kRetour = "000:108:Retour";
 constexpr const char* kQuitter = "001:129:Quitter";
 constexpr const char* kTouches = "002:126:Touches";
+constexpr const char* kReindex = "003:127:Réindex";
 constexpr const char* kCompos = "009:123:Compos";
 
 // Milliseconds between handing a module code's screen back and unloading the toolbox.
@@ -135,12 +137,13 @@ void form2::load() {
   etapes::etape([this] { gesecra::applique_couleurs(*this); });
   rend_la_main_ = false;
   const bool jour_clos = g.jour_cloture == -1;
-  for (const char* b : {kRetour, kQuitter, kTouches, kCompos}) {
+  for (const char* b : {kRetour, kQuitter, kTouches, kReindex, kCompos}) {
     if ((b == kRetour && jour_clos) || (b == kQuitter && !jour_clos)) continue;
     etapes::etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   }
-  for (int i : {2, 9}) {
-    const bool pret = CAISSE::ecran_enregistre(i == 2 ? "ges_touc" : "creartico");
+  // The composed codes are not built yet: their button waits like the menu's entries.
+  for (const auto& [i, pret] : {std::pair{2, CAISSE::ecran_enregistre("ges_touc")},
+                                {3, CAISSE::ecran_enregistre("reindex")}, {9, false}}) {
     for (ui::Control* c : {static_cast<ui::Control*>(&bt_prog[i]), static_cast<ui::Control*>(&li_prog[i])}) {
       c->set_enabled(pret);
       c->set_tooltip(pret ? "" : bientot);
@@ -328,9 +331,16 @@ void form2::bouton(int i) {
     case 2:
       ouvre_gestion_touches();
       break;
+    case 3:
+      if (!CAISSE::ecran_enregistre("reindex")) {
+        message(indisponible);
+        break;
+      }
+      g.texte_travail = "#REIND#";
+      montre("reindex");
+      break;
     case 9:
-      if (!CAISSE::ecran_enregistre("creartico")) message(indisponible);
-      else montre("creartico");
+      message(indisponible);
       break;
     default:
       break;
