@@ -294,11 +294,7 @@ void form2::mouvements_caisse() {
 
 void form2::ouvre_menu_expert() {
   if (CAISSE::droit_utilisateur(13) == 0) {
-    message("Entrez le mot de passe technique pour forcer l'autorisation ?", 100129);
-    const bool valide = g.msg_reponse == 6 || g.msg_reponse == 1;
-    const std::string tape = g.msg_texte;
-    g.msg_texte.clear();
-    if (!valide || !codes::est_mot_passe_technique(tape)) {
+    if (!codes::demande_mot_passe_technique()) {
       message("Vous n'avez pas l'autorisation d'accéder à ce module !");
       return;
     }

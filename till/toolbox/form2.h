@@ -58,6 +58,16 @@ class form2 : public ui::Form {
   void activate() override;
 
  private:
+  struct Periode {
+    std::string periode;       // "mm-yyyy" or "yyyy"; "" when it cannot be told
+    std::string dernier_jour;  // "dd-mm-yyyy"
+    const char* indeterminee;
+    const char* sans_z;
+    const char* annonce;
+    void (*cloture)(std::string&);
+    const char* historique;  // registered name of the closure history
+  };
+  void cloture_periode(const Periode& p);
   void bouton(int i);
   void ouvre_menu_expert();
   void mouvements_caisse();

@@ -54,32 +54,32 @@ bool periode_close(const std::string& dernier_jour, const char* sans_z) {
 
 }  // namespace
 
-void form2::cloture_mois() {
-  std::string mois = menu_outils::mois_a_cloturer(CAIS_INI::lit_parametre(CAISSE::p_dernier_mois_clos),
-                                                  CAIS_INI::lit_parametre(2371));
-  if (mois.empty()) {
-    message("Le mois à clôturer n'a pas pu être déterminé.");
+// One closing: the period told, every day of it closed, the typed "OUI", the closure, then its
+// history.
+void form2::cloture_periode(const Periode& p) {
+  if (p.periode.empty()) {
+    message(p.indeterminee);
     return;
   }
-  if (!periode_close(menu_outils::fin_du_mois(mois),
-                     "Vous devez d'abord clôturer vos journées par un 'Z' avant de clôturer le mois !"))
-    return;
-  if (!confirme("Vous allez clôturer le mois " + mois)) return;
-  CAISSE::cloture_mensuelle(mois);
-  montre("histo_clotures_mois");
+  if (!periode_close(p.dernier_jour, p.sans_z)) return;
+  if (!confirme(p.annonce + p.periode)) return;
+  std::string periode = p.periode;
+  p.cloture(periode);
+  montre(p.historique);
+}
+
+void form2::cloture_mois() {
+  const std::string mois = menu_outils::mois_a_cloturer(CAIS_INI::lit_parametre(CAISSE::p_dernier_mois_clos),
+                                                        CAIS_INI::lit_parametre(2371));
+  cloture_periode({mois, menu_outils::fin_du_mois(mois), "Le mois à clôturer n'a pas pu être déterminé.",
+                   "Vous devez d'abord clôturer vos journées par un 'Z' avant de clôturer le mois !",
+                   "Vous allez clôturer le mois ", CAISSE::cloture_mensuelle, "histo_clotures_mois"});
 }
 
 void form2::cloture_annee() {
-  std::string annee = menu_outils::annee_a_cloturer(CAIS_INI::lit_parametre(CAISSE::p_derniere_annee_close),
-                                                    date_premiere_ligne());
-  if (annee.empty()) {
-    message("L'année à clôturer n'a pas pu être déterminée.");
-    return;
-  }
-  if (!periode_close(menu_outils::fin_de_annee(annee),
-                     "Vous devez d'abord clôturer vos journées par un 'Z' avant de clôturer l'année !"))
-    return;
-  if (!confirme("Vous allez clôturer l'année " + annee)) return;
-  CAISSE::cloture_annuelle(annee);
-  montre("histo_clotures_annee");
+  const std::string annee = menu_outils::annee_a_cloturer(CAIS_INI::lit_parametre(CAISSE::p_derniere_annee_close),
+                                                          date_premiere_ligne());
+  cloture_periode({annee, menu_outils::fin_de_annee(annee), "L'année à clôturer n'a pas pu être déterminée.",
+                   "Vous devez d'abord clôturer vos journées par un 'Z' avant de clôturer l'année !",
+                   "Vous allez clôturer l'année ", CAISSE::cloture_annuelle, "histo_clotures_annee"});
 }
