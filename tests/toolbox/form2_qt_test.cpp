@@ -57,9 +57,10 @@ TEST(Form2Qt, TheToolboxFitsBothScreensWithoutOverlap) {
       if (c->visible() && c->kind() != ui::Kind::timer && c->width() > 0) visibles.push_back(c);
     for (size_t i = 0; i < visibles.size(); ++i)
       for (size_t j = i + 1; j < visibles.size(); ++j)
-        if (!meme_bouton(*visibles[i], *visibles[j]))
+        if (!meme_bouton(*visibles[i], *visibles[j])) {
           EXPECT_FALSE(recouvre(*visibles[i], *visibles[j]))
               << visibles[i]->full_name() << " / " << visibles[j]->full_name();
+        }
     EXPECT_TRUE(f.entree[0].visible());
     EXPECT_TRUE(f.favori[1].visible());
     f.unload();
