@@ -253,3 +253,35 @@ TEST_F(Outils, WaitingPrintsComeOutOneReceiptEachAndGoOnceRight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Outils, TheQuickKeyEditorOnlyInManualDistributionAndAgainWhenItAsks) {
+  int ouvertures = 0;
+  CAISSE::enregistre_ecran("ges_touc", [&] {
+    if (++ouvertures == 1) EXPECT_EQ(g.decalage_page_touches, 0);
+    g.decalage_page_touches = 24;
+    g.etat_touches[4] = ouvertures < 3 ? 98 : 0;
+  });
+  enregistre("exptcc");
+  g.decalage_page_touches = 24;
+  ouvre_outils();
+  ASSERT_TRUE(outils.bt_prog[2].enabled());
+  outils.li_prog[2].user_click();
+  EXPECT_EQ(ouvertures, 3);
+  EXPECT_EQ(g.decalage_page_touches, 0);
+  EXPECT_TRUE(montres.empty());
+
+  // Automatic distribution kept after its mode screen: no editor.
+  CAIS_INI::ecrit_parametre(2016, "1");
+  messages.clear();
+  outils.li_prog[2].user_click();
+  EXPECT_EQ(ouvertures, 3);
+  EXPECT_EQ(montres, std::vector<std::string>{"exptcc|||0"});
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].texte,
+            "ON|Vous êtes en repartition automatique, vous ne pouvez pas modifier les boutons manuellement !");
+  CAISSE::enregistre_ecran("ges_touc", nullptr);
+}
+
+}  // namespace

@@ -362,7 +362,14 @@ void form2::ouvre_gestion_touches() {
       return;
     }
   }
-  montre("ges_touc");
+  g.derniere_famille_rapide = 0;
+  g.decalage_page_touches = 0;
+  do {
+    g.etat_touches[4] = 0;
+    montre("ges_touc");
+  } while (g.etat_touches[4] == 98);
+  g.derniere_famille_rapide = 0;
+  g.decalage_page_touches = 0;
 }
 
 // ---- Module codes -------------------------------------------------------------------------------
