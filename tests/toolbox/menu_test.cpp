@@ -259,7 +259,9 @@ namespace {
 TEST_F(Outils, TheQuickKeyEditorOnlyInManualDistributionAndAgainWhenItAsks) {
   int ouvertures = 0;
   CAISSE::enregistre_ecran("ges_touc", [&] {
-    if (++ouvertures == 1) EXPECT_EQ(g.decalage_page_touches, 0);
+    if (++ouvertures == 1) {
+      EXPECT_EQ(g.decalage_page_touches, 0);
+    }
     g.decalage_page_touches = 24;
     g.etat_touches[4] = ouvertures < 3 ? 98 : 0;
   });
