@@ -287,3 +287,23 @@ TEST_F(Outils, TheQuickKeyEditorOnlyInManualDistributionAndAgainWhenItAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Outils, ArchivesAreRefusedInsideAnArchivedFolder) {
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(CAISSE::GroupeMenu::maintenance));
+  const int k = bouton_entree("Archives des Dossiers");
+  const std::string programme = g.chemin_programme;
+  g.chemin_programme = programme + "ZARCH_2024/";
+  messages.clear();
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte,
+            "Vous êtes déjà en consultation d'un dossier archivé, sortez du logiciel pour revenir au dossier actuel !");
+  EXPECT_FALSE(fin_programme::demande());
+  EXPECT_TRUE(outils.loaded());
+  g.chemin_programme = programme;
+}
+
+}  // namespace

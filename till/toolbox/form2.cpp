@@ -19,6 +19,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
+#include "till/look_and_setup/bbignote_commandes.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/favoris.h"
 
@@ -158,6 +159,7 @@ void form2::load() {
   etapes::etape([this] {
     if (favoris::a_generer()) genere_favoris_standards();
     init_favo2();
+    bbignote::ferme_commandes_favorites();
   });
   if (!txt::trim(g.code_module_outils).empty()) {
     const std::string code = g.code_module_outils;
