@@ -10,6 +10,7 @@
 #include "common/posts/conversion_jpeg.h"
 #include "common/posts/fin_programme.h"
 #include "platform/picture/picture.h"
+#include "platform/sys/sys.h"
 #include "tests/sales_screen/fixture.h"
 #include "till/toolbox/menu_outils.h"
 
@@ -24,6 +25,8 @@ class Outils : public EcranVente {
 
   void SetUp() override {
     EcranVente::SetUp();
+    // No program of the suite can start from here.
+    sys::set_bin_folder(bin_.path());
     ASSERT_TRUE(Modclclry::prepare_cle(true));
     // The converter writes its "OK" at once.
     conversion_jpeg::lanceur() = [this] {
@@ -41,6 +44,7 @@ class Outils : public EcranVente {
     for (const std::string& n : enregistres_) CAISSE::enregistre_ecran(n, nullptr);
     conversion_jpeg::lanceur() = nullptr;
     fin_programme::reinitialise();
+    sys::set_bin_folder("");
     EcranVente::TearDown();
   }
 
@@ -73,4 +77,5 @@ class Outils : public EcranVente {
 
  private:
   std::vector<std::string> enregistres_;
+  testsupport::TempDir bin_;
 };

@@ -290,7 +290,7 @@ TEST_F(Outils, TheQuickKeyEditorOnlyInManualDistributionAndAgainWhenItAsks) {
 
 namespace {
 
-TEST_F(Outils, ArchivesAreRefusedInsideAnArchivedFolder) {
+TEST_F(Outils, ArchivesStartTheirToolOutsideAnArchivedFolderOnly) {
   ouvre_outils();
   outils.montre_groupe(rang_groupe(CAISSE::GroupeMenu::maintenance));
   const int k = bouton_entree("Archives des Dossiers");
@@ -302,8 +302,14 @@ TEST_F(Outils, ArchivesAreRefusedInsideAnArchivedFolder) {
   EXPECT_EQ(messages[0].texte,
             "Vous êtes déjà en consultation d'un dossier archivé, sortez du logiciel pour revenir au dossier actuel !");
   EXPECT_FALSE(fin_programme::demande());
-  EXPECT_TRUE(outils.loaded());
+  // Elsewhere the tool starts; one that cannot is told, and the till goes on.
   g.chemin_programme = programme;
+  messages.clear();
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].texte.starts_with("L'archivage des dossiers (tolv05) n'a pas pu être démarré."));
+  EXPECT_FALSE(fin_programme::demande());
+  EXPECT_TRUE(outils.loaded());
 }
 
 }  // namespace
