@@ -5,7 +5,7 @@
 #include <fstream>
 #include <set>
 
-#include "common/startup/demarrage.h"
+#include "till/startup/branchements.h"
 #include "common/peripherals/icc.h"
 #include "common/users/codes.h"
 #include "fixture.h"

@@ -1,6 +1,5 @@
 #include "till/toolbox/favoris.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "common/base/globals.h"
@@ -20,15 +19,9 @@ constexpr int qualite = 100;
 // The icon sheet in twips: 960-twip icons on a grid of 1005 by 1020, 15 twips in.
 constexpr int pas_x = 1005, pas_y = 1020, marge = 15, cote = 960, twips_par_pixel = 15;
 
-std::string deux_chiffres(int n) {
-  char t[8];
-  std::snprintf(t, sizeof t, "%02d", n);
-  return t;
-}
-
 recfile::File& table() { return bbignote::commandes_favorites(); }
 
-std::string nom_image(int n) { return fichier_donnees("ww_bt_prog_" + deux_chiffres(n)); }
+std::string nom_image(int n) { return fichier_donnees("ww_bt_prog_" + txt::zeros(n, 2)); }
 
 bool ecrit(int n, const std::string& tag, const std::string& libelle) {
   enr_article r = enr_article::read(table(), n + 2);

@@ -29,8 +29,7 @@ std::vector<std::filesystem::path> documents_en_attente() {
 // A line as another program wrote it: UTF-8 kept, Windows-1252 read.
 std::string ligne_lue(std::string l) {
   if (!l.empty() && l.back() == '\r') l.pop_back();
-  const std::string u = txt::from_u32(txt::to_u32(l));
-  return u == l ? l : cp1252::decode(l);
+  return cp1252::utf8_or_decode(l);
 }
 
 void imprime(const std::filesystem::path& p) {

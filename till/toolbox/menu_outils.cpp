@@ -1,7 +1,6 @@
 #include "till/toolbox/menu_outils.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "common/base/dates.h"
 #include "common/base/text.h"
@@ -61,12 +60,6 @@ const Entree* fixe_nommant(const std::string& ecran) {
   for (const Entree& e : fixes())
     if (e.ecran == ecran) return &e;
   return nullptr;
-}
-
-std::string deux_chiffres(int n) {
-  char t[8];
-  std::snprintf(t, sizeof t, "%02d", n);
-  return t;
 }
 
 }  // namespace
@@ -178,7 +171,7 @@ std::string mois_a_cloturer(std::string_view p2373, std::string_view p2371) {
     annee = static_cast<int>(txt::val(txt::mid(p2371, 16, 4)));
     if (mois < 1 || mois > 12 || annee < 1900) return "";
   }
-  return deux_chiffres(mois) + "-" + std::to_string(annee);
+  return txt::zeros(mois, 2) + "-" + std::to_string(annee);
 }
 
 std::string annee_a_cloturer(std::string_view p3017, std::string_view date_premiere_ligne) {
@@ -199,7 +192,7 @@ std::string fin_du_mois(std::string_view mois) {
   const int m = static_cast<int>(txt::val(txt::left(mois, 2)));
   const int a = static_cast<int>(txt::val(txt::mid(mois, 4, 4)));
   if (m < 1 || m > 12 || a < 1900) return "";
-  return deux_chiffres(dates::days_in_month(a, m)) + "-" + std::string(mois.substr(0, 2)) + "-" + std::to_string(a);
+  return txt::zeros(dates::days_in_month(a, m), 2) + "-" + std::string(mois.substr(0, 2)) + "-" + std::to_string(a);
 }
 
 std::string fin_de_annee(std::string_view annee) { return "31-12-" + std::string(annee); }
