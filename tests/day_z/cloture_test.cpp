@@ -230,6 +230,26 @@ TEST_F(ZTest, JourSansTicketRefuseAvantImpression) {
   EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(5)), "");
 }
 
+TEST_F(ZTest, LanceurAbsentEstDitAvantLaFin) {
+  horloge(6, 9, 0);
+  ASSERT_GT(ecrit_journal({le(total(1, "ESP", 10), "05-03-2024")}), 0);
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, kMarque));
+  Module5::demarreur() = [](const std::string&) { return false; };
+  std::vector<std::string> textes;
+  host->respond("form97", [&](ui::Driver& d) {
+    textes.push_back(g.msg_texte);
+    g.msg_reponse = 6;
+    d.form().unload();
+  }, -1);
+  sur_ecran([&](surtick&, ui::Driver& d) {
+    g.date_etat = "05-03-2024";
+    d.click("Image7");
+  });
+  ASSERT_FALSE(textes.empty());
+  EXPECT_EQ(textes.back(), "Le lanceur qzilien n'a pas pu être démarré : relancez le logiciel vous-même.");
+  EXPECT_TRUE(fin_programme::demande());
+}
+
 TEST_F(ZTest, DuplicataEtDateFuture) {
   horloge(6, 9, 0);
   ASSERT_GT(ecrit_journal({le(total(1, "ESP", 10), "05-03-2024")}), 0);

@@ -124,14 +124,14 @@ void clotcaiss::load() {
   g1.set_col_width(3, 1500);
   g1.set_col_width(2, std::max(0, g1.width() - 9000));
   for (int c = 4; c <= colonne_statut; ++c) g1.set_col_width(c, 0);
-  g1.set_col_alignment(0, 1);
-  g1.set_col_alignment(1, 4);
-  g1.set_col_alignment(2, 1);
-  g1.set_col_alignment(3, 4);
+  g1.set_col_alignment(0, ui::flexAlignLeftCenter);
+  g1.set_col_alignment(1, ui::flexAlignCenterCenter);
+  g1.set_col_alignment(2, ui::flexAlignLeftCenter);
+  g1.set_col_alignment(3, ui::flexAlignCenterCenter);
   constexpr const char* titres[] = {"Données Contrôlées", "Valeur", "Commentaires", "Autorisation"};
   for (int c = 0; c < 4; ++c) {
     g1.set_text_matrix(0, c, titres[c]);
-    g1.set_cell_alignment(0, c, 4);
+    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
   }
   if (g.cloture_aveugle == -1) {
     for (int i = 0; i < 4; ++i) {
@@ -149,7 +149,7 @@ void clotcaiss::load() {
 void clotcaiss::affiche_statut(const std::string& code) {
   const int r = g1.row();
   g1.set_cell_picture(r, 3, ressources().p11[static_cast<int>(txt::val(code))].picture());
-  g1.set_cell_alignment(r, 3, 4);
+  g1.set_cell_alignment(r, 3, ui::flexAlignCenterCenter);
   g1.set_text_matrix(r, colonne_statut, code);
 }
 
