@@ -60,6 +60,7 @@
 #include "till/sale_entry/clav_num.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/saisinot99.h"
+#include "till/toolbox/form2.h"
 #include "till/vouchers/ch_mon.h"
 
 namespace {
@@ -150,6 +151,11 @@ TEST_F(Ecrans, multi_regl) { EXPECT_ECRAN("multi_regl", ui::the<multi_regl>(), [
 TEST_F(Ecrans, clav_num) { EXPECT_ECRAN("clav_num", ui::the<clav_num>(), [] { ui::the<clav_num>().show_modal(); }); }
 TEST_F(Ecrans, saipas) { EXPECT_ECRAN("saipas", ui::the<saipas>(), [] { ui::the<saipas>().show_modal(); }); }
 TEST_F(Ecrans, saisinot99) { EXPECT_ECRAN("saisinot99", ui::the<saisinot99>(), [] { ui::the<saisinot99>().show_modal(); }); }
+// The tools menu, not modal, on its group with the longest captions.
+TEST_F(Ecrans, form2) {
+  EXPECT_ECRAN("form2", ui::the<form2>(), [] { ui::the<form2>().show(); }, {},
+               [] { ui::the<form2>().montre_groupe(1); });
+}
 TEST_F(Ecrans, ch_mon) { EXPECT_ECRAN("ch_mon", ui::the<ch_mon>(), [] { ui::the<ch_mon>().show_modal(); }); }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
-#include "common/framework/images.h"
 #include "common/posts/conversion_jpeg.h"
 #include "platform/picture/picture.h"
 #include "till/look_and_setup/bbignote_commandes.h"
@@ -36,7 +35,9 @@ enum class Icone { absente, prete, echec };
 // A sheet without that cell (none in the program folder) gives no icon rather than a part of the
 // stand-in picture.
 Icone decoupe_icone(int colonne, int rangee) {
-  const pic::Picture planche = images::charge_image(planche_icones);
+  // Only a sheet the shop put in the program folder: the pictures table has no such sheet.
+  pic::Picture planche;
+  planche.load(recfile::resolve(fichier_programme(planche_icones)));
   const int x = (colonne * pas_x + marge) / twips_par_pixel, y = (rangee * pas_y + marge) / twips_par_pixel;
   const int c = cote / twips_par_pixel;
   if (planche.empty() || x + c > planche.width() || y + c > planche.height()) return Icone::absente;
