@@ -67,15 +67,16 @@ class EcritureJournal {
   const std::string& erreur() const { return erreur_; }
 
   long nombre_lignes() const;
-  // Raises the count of record 1 and returns the new line n; -1 on a write failure.
+  // The next line n past the count and the lines already reserved; -1 when the journal is
+  // damaged. The count is raised by termine(), once the lines are written.
   long reserve_ligne();
   enr_journal_ventes lit_ligne(long n) const;
   bool ecrit_ligne(long n, const enr_journal_ventes& ligne);
   enr_journal_ventes_ext lit_complement(long n) const;
   // Writes the extension record of line n; a sealed one raises the last sealed line.
   bool ecrit_complement(long n, const enr_journal_ventes_ext& complement);
-  // Forces both files to disk, notes the last sealed line and releases the lock. A ticket is
-  // done only once this returned true.
+  // Writes the count that publishes the reserved lines, forces both files to disk, notes the
+  // last sealed line and releases the lock. A ticket is done only once this returned true.
   bool termine();
 
   recfile::File& journal() { return journal_; }
@@ -85,12 +86,15 @@ class EcritureJournal {
  private:
   bool echec(const std::string& texte);
   void note_scellement();
+  bool publie();
+  void libere();
 
   recfile::File journal_;
   recfile::File complement_;
   recfile::File::Lock verrou_;
   bool reelle_ = true;
   long derniere_scellee_ = 0;
+  long a_publier_ = 0;  // last line reserved, published by termine()
   std::string erreur_;
 };
 

@@ -314,7 +314,8 @@ TEST_F(ZTest, AjusteDuFondDeCaisse) {
   EXPECT_EQ(l.code + l.type, "SCAT");
   EXPECT_EQ(l.num_ticket, 0);
   EXPECT_EQ(txt::trim(l.marques), "++");
-  EXPECT_EQ(txt::trim(enr_journal_ventes_ext::decode(brut_complement(avant + 1)).sceau), "#OK#");
+  EXPECT_EQ(txt::len(txt::trim(enr_journal_ventes_ext::decode(brut_complement(avant + 1)).sceau)), 10);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
 TEST_F(ZTest, EtiquetteDeCloture) {

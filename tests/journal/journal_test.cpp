@@ -61,9 +61,16 @@ TEST(SalesJournal, MissingExtensionBesideLinesIsFilledMarkedAndReportedOnce) {
   recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
   ASSERT_EQ(x.count(), 4);
   EXPECT_EQ(txt::left(x.read(1), 3), "#I#");
-  for (long r = 2; r <= 4; ++r) EXPECT_EQ(x.read(r).substr(356, 4), "#RB#");
+  for (long r = 2; r <= 4; ++r) EXPECT_EQ(x.read(r).substr(356, 4), "#OK#");
+  // The rebuilt lines alone may go without a seal.
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  ecrit_ticket(2, {"Sel"});
+  std::string e5 = x.read(5);
+  e5.replace(356, 27, txt::pad_right("#OK#", 27));
+  x.write(5, e5);
   auto anomalies = Modclclry::verifie_scellement();
-  EXPECT_EQ(anomalies.size(), 3u);
+  ASSERT_EQ(anomalies.size(), 1u);
+  EXPECT_EQ(anomalies[0].enregistrement, 5);
   Modclclry::ouvre_journal_evenements();
   EXPECT_EQ(txt::left(Modclclry::lit_entree_journal("0"), 2),
             Modclclry::code_complement_reconstruit);
@@ -77,8 +84,8 @@ TEST(SalesJournal, ShortExtensionIsFilledOnlyWhenSealedLinesLackTheirs) {
   x.truncate(3);
   ASSERT_TRUE(CAISSE::ouvre_journal());
   EXPECT_EQ(x.count(), 5);
-  EXPECT_EQ(x.read(4).substr(356, 4), "#RB#");
-  EXPECT_NE(x.read(3).substr(356, 4), "#RB#");
+  EXPECT_EQ(x.read(4).substr(356, 4), "#OK#");
+  EXPECT_NE(x.read(3).substr(356, 4), "#OK#");
   EXPECT_EQ(d.avertissements.size(), 1u);
 
   // A journal of lines never sealed beside a one-record extension is left as it is.
