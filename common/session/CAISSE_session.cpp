@@ -17,6 +17,7 @@
 #include "common/stores/dossiers.h"
 #include "common/stores/m_switchi.h"
 #include "common/stores/reparation.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/integrity/Modclclry.h"
 #include "platform/ui/host.h"
 
@@ -307,6 +308,24 @@ void decide_utilisateur() {
 
 }  // namespace session
 
+// The sales data before the first sale: the folder's secret (without it no line could be sealed
+// nor ticket numbered, so the till refuses to sell), the journal pair (made with its stamp in a
+// new folder, an interrupted write undone, damage reported), and the seals of the lines written
+// since the last start.
+static void controle_donnees_ventes() {
+  if (!Modclclry::prepare_cle(true)) {
+    signale_reparation("La clé de protection du dossier de données ne peut pas être lue ni créée : " +
+                       Modclclry::erreur() +
+                       " Aucune vente ne peut être enregistrée ni numérotée tant qu'elle n'est pas restaurée.");
+    return;
+  }
+  if (!CAISSE::ouvre_journal()) {
+    signale_reparation("Le journal des ventes ne peut pas être ouvert : " + CAISSE::erreur_journal());
+    return;
+  }
+  Modclclry::verifie_nouvelles_lignes();
+}
+
 void prepare_session() {
   ouvre_fichiers();
   etape(prepare_tables);
@@ -320,6 +339,7 @@ void prepare_session() {
   etape([&] { premier = teste_nouveau_dossier(); });
   if (premier) etape(assistant_installation);
   charge_reglages();
+  etape(controle_donnees_ventes);
 }
 
 }  // namespace CAISSE
