@@ -340,7 +340,7 @@ bool sceau_valide(const enr_journal_ventes& l, std::string_view sceau, long n) {
 
 }  // namespace
 
-std::vector<Anomalie> verifie_scellement(long premiere, long derniere) {
+std::vector<Anomalie> verifie_scellement(long premiere, long derniere, const std::string& date) {
   std::vector<Anomalie> out;
   if (!CAISSE::ouvre_journal(false)) {
     out.push_back({0, CAISSE::erreur_journal()});
@@ -364,6 +364,7 @@ std::vector<Anomalie> verifie_scellement(long premiere, long derniere) {
   bool cle = prepare_cle(false);
   const long fin = derniere > 0 ? std::min(derniere, presentes) : presentes;
   for (long n = std::max(1L, premiere); n <= fin; ++n) {
+    if (!date.empty() && span.lit_ligne(n).date != date) continue;
     std::string sceau = txt::trim(span.lit_complement(n).sceau);
     if (sceau == "#OK#" && dans_plage_reconstruite(n)) continue;
     std::string enr = "Ligne " + std::to_string(n) + " (enregistrement " + std::to_string(n + 1) +
@@ -378,6 +379,17 @@ std::vector<Anomalie> verifie_scellement(long premiere, long derniere) {
   }
   span.termine();
   return out;
+}
+
+std::vector<Anomalie> verifie_scellement_jour(const std::string& date) {
+  std::vector<Anomalie> a = verifie_scellement(1, 0, date);
+  if (!a.empty()) {
+    std::string lignes;
+    for (const Anomalie& x : a) lignes += " " + std::to_string(x.enregistrement);
+    journalise_evenement(std::string(code_sceau_invalide) + "Contrôle de clôture du " + date + " : sceaux invalides," +
+                         " enregistrements" + lignes);
+  }
+  return a;
 }
 
 std::vector<Anomalie> verifie_nouvelles_lignes() {

@@ -94,8 +94,11 @@ struct Anomalie {
 // extension's seal, under the journal's lock: a changed field, number or seal, a mark other than
 // a seal ("#OK#" is accepted only on rebuilt lines), a journal shorter than the last sealed line
 // or than its count. Reopens the data folder's pair on channels 8 and 118; never call it inside a
-// span of the same program (it waits for the journal's lock).
-std::vector<Anomalie> verifie_scellement(long premiere = 1, long derniere = 0);
+// span of the same program (it waits for the journal's lock). With `date` ("dd-mm-yyyy"), only
+// the lines of that day.
+std::vector<Anomalie> verifie_scellement(long premiere = 1, long derniere = 0, const std::string& date = "");
+// The pre-closure check of a day's lines; a finding is written to the event journal.
+std::vector<Anomalie> verifie_scellement_jour(const std::string& date);
 // The start's check: the lines written since the last line checked (kept with the secret); a
 // finding is written to the event journal and told. The lines are then noted as checked.
 std::vector<Anomalie> verifie_nouvelles_lignes();
