@@ -11,6 +11,7 @@
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
 
@@ -44,31 +45,6 @@ enr_journal_ventes_ext complement_vide() {
 int spans_du_programme = 0;  // spans of this program holding the journal's lock
 std::string dommage_signale;  // the damage last reported, told once
 
-std::string horodatage_copie() {
-  dates::DateTime t = dates::now();
-  char b[32];
-  std::snprintf(b, sizeof b, "%04d%02d%02d%02d%02d%02d", t.date.year, t.date.month, t.date.day, t.hour,
-                t.minute, t.second);
-  return b;
-}
-
-// Copies the bytes of `f` from `debut` to its end into a new file beside it; its name, or "" when
-// it could not be written.
-std::string copie_a_cote(const recfile::File& f, long debut, const std::string& suffixe) {
-  const std::string copie = f.path() + "." + suffixe + "-" + horodatage_copie();
-  std::FILE* in = std::fopen(f.path().c_str(), "rb");
-  if (!in) return {};
-  std::FILE* out = std::fopen(copie.c_str(), "wb");
-  bool ok = out != nullptr && std::fseek(in, debut, SEEK_SET) == 0;
-  char b[65536];
-  size_t n = 0;
-  while (ok && (n = std::fread(b, 1, sizeof b, in)) > 0) ok = std::fwrite(b, 1, n, out) == n;
-  std::fclose(in);
-  if (out) ok = std::fflush(out) == 0 && ::fsync(fileno(out)) == 0 && ok;
-  if (out) std::fclose(out);
-  return ok ? copie : std::string();
-}
-
 // Both files to disk, their two flushes overlapping: the file system commits them together, so
 // a ticket waits about one flush instead of two in a row.
 bool vide_sur_disque(recfile::File& a, recfile::File& b) {
@@ -96,7 +72,8 @@ void annule_ecriture_interrompue(EcritureJournal& span) {
   std::string copies;
   for (recfile::File* f : {&j, &ext})
     if (f->size_bytes() > (lignes + 1) * f->record_length()) {
-      const std::string c = copie_a_cote(*f, (lignes + 1) * f->record_length(), "interrompu");
+      const std::string c =
+          fichier_endommage::copie_a_cote(f->path(), (lignes + 1) * f->record_length(), "interrompu");
       copies += (copies.empty() ? "" : ", ") + (c.empty() ? std::string("copie impossible") : c);
       f->truncate(lignes + 1);
     }
@@ -115,7 +92,7 @@ void signale_journal_endommage(long lignes, const recfile::File& j) {
   const std::string etat = j.path() + ":" + std::to_string(j.size_bytes()) + ":" + std::to_string(lignes);
   if (etat == dommage_signale) return;
   dommage_signale = etat;
-  const std::string copie = copie_a_cote(j, 0, "endommage");
+  const std::string copie = fichier_endommage::copie_a_cote(j.path(), 0, "endommage");
   Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Journal des ventes endommagé : " +
                          std::to_string(lignes) + " lignes annoncées, " + std::to_string(std::max(0L, j.count() - 1)) +
                          " présentes",

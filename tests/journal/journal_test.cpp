@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -100,6 +102,49 @@ TEST(SalesJournal, ShortExtensionIsFilledOnlyWhenSealedLinesLackTheirs) {
   ASSERT_TRUE(CAISSE::ouvre_journal());
   EXPECT_EQ(x2.count(), 1);
   EXPECT_TRUE(e.avertissements.empty());
+}
+
+// A write killed before its count: the records past the count are copied beside the files, cut
+// off at the next opening, and the event written; the next ticket takes their place.
+TEST(SalesJournal, RecordsPastTheCountAreUndoneWithAnEvent) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ecrit_ticket(1, {"Pain"});  // lines 1-2
+  {
+    recfile::File j(d.fichier("W_CAI028.WDO"), 192);
+    recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
+    j.write(4, std::string(192, 'L'));
+    j.write(5, std::string(192, 'T'));
+    ::truncate(d.fichier("W_CAI028.WDO").c_str(), 4 * 192 + 100);
+    x.write(4, std::string(384, 'e'));
+  }
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), 3u * 192);
+  EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), 3u * 384);
+  std::vector<std::string> copies;
+  for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+    if (e.path().filename().string().find(".interrompu-") != std::string::npos) copies.push_back(read_all(e.path()));
+  std::sort(copies.begin(), copies.end(), [](auto& a, auto& b) { return a.size() < b.size(); });
+  EXPECT_EQ(copies, (std::vector<std::string>{std::string(192, 'L') + std::string(100, 'T'), std::string(384, 'e')}));
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(txt::left(Modclclry::lit_entree_journal("0"), 2), Modclclry::code_ecriture_interrompue);
+  EXPECT_EQ(ecrit_ticket(2, {"Lait"}), (std::vector<long>{3, 4}));
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+// A journal that counts more lines than it holds is reported once and never written.
+TEST(SalesJournal, AJournalShorterThanItsCountIsReportedAndNotWritten) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ecrit_ticket(1, {"Pain", "Lait"});  // lines 1-3
+  ::truncate(d.fichier("W_CAI028.WDO").c_str(), 3 * 192 + 20);
+  const std::string avant = read_all(d.fichier("W_CAI028.WDO"));
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(d.avertissements.size(), 1u);
+  EXPECT_NE(d.avertissements[0].find("annonce 3 lignes et n'en contient que 2"), std::string::npos) << d.avertissements[0];
+  EXPECT_TRUE(ecrit_ticket(2, {"Sel"}).empty());
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), avant);
 }
 
 TEST(SalesJournal, ProvisionalPairLivesInTheProgramFolder) {
