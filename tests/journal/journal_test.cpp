@@ -242,11 +242,11 @@ TEST(DayIndex, NotesADayOnceAndKeepsItsText) {
   EXPECT_EQ(recfile::get_i32(f, 352), 0);
 }
 
-// Eight posts at once: events, annex, day index and tickets through the span.
-TEST(SharedAppends, EightProcessesLoseNothingAndKeepTicketsWhole) {
+// Sixteen posts at once: events, annex, day index and tickets through the span.
+TEST(SharedAppends, SixteenProcessesLoseNothingAndKeepTicketsWhole) {
   Dossier d;
   ASSERT_TRUE(CAISSE::ouvre_journal());
-  constexpr int kProcs = 8, kEach = 12, kLignes = 3;
+  constexpr int kProcs = 16, kEach = 8, kLignes = 3;
   for (int p = 0; p < kProcs; ++p) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
