@@ -19,11 +19,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using e2e::code_barre;
-using e2e::execute;
-using e2e::read_all;
-using e2e::write_all;
+using namespace e2e;  // the sale tests' folder, program runs and file helpers
 
 struct Etat {
   long lignes = 0;         // count of record 1

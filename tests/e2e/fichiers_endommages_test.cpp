@@ -13,11 +13,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using e2e::code_barre;
-using e2e::execute;
-using e2e::read_all;
-using e2e::write_all;
+using namespace e2e;  // the sale tests' folder, program runs and file helpers
 
 class FichierEndommage : public e2e::VenteComplete {
  protected:
