@@ -50,6 +50,19 @@ int largeur_grille(const ui::Grid& grille, int c) {
   return w < 0 ? largeur_colonne_defaut : w;
 }
 
+// A signed or unsigned decimal number between blanks: "-12.50", "+3".
+bool est_nombre(std::string_view texte) {
+  const std::string t = txt::trim(texte);
+  size_t i = t.empty() || (t[0] != '+' && t[0] != '-') ? 0 : 1;
+  bool chiffre = false, point = false;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') chiffre = true;
+    else if (t[i] == '.' && !point) point = true;
+    else return false;
+  }
+  return chiffre;
+}
+
 }  // namespace
 
 std::string nettoie_cellule(std::string_view texte) {
@@ -61,6 +74,11 @@ std::string nettoie_cellule(std::string_view texte) {
     else if (static_cast<unsigned char>(c) < 32) out += ' ';
     else out += c;
   }
+  // A spreadsheet would run such a text as a formula; an amount stays a number.
+  const size_t debut = out.find_first_not_of(' ');
+  if (debut != std::string::npos && std::string_view("=+-@").find(out[debut]) != std::string_view::npos &&
+      !est_nombre(out))
+    out.insert(0, "'");
   return out;
 }
 

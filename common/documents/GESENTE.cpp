@@ -44,8 +44,9 @@ void tiroir_par_imprimante_serie() {
   }
 }
 
-void tiroir_par_imprimante_page() {
+void tiroir_par_imprimante_page(bool apres_document) {
   print::Printer& p = print::current();
+  if (apres_document && p.sent()) return;
   p.print(".");
   if (!p.end_doc()) probleme();
   ui::do_events();
@@ -57,7 +58,7 @@ void regle_tiroir_independant(std::function<void()> ouvre_tiroir_serie) {
   tiroir_serie = std::move(ouvre_tiroir_serie);
 }
 
-void ouvre_tiroir_caisse() {
+void ouvre_tiroir_caisse(bool apres_document) {
   if (g.texte_travail != "#OKT-IT#" && g.tiroir_mode == 0) return;
   g.texte_travail.clear();
   if (g.tiroir_independant != 0) {
@@ -68,7 +69,7 @@ void ouvre_tiroir_caisse() {
   } else if (g.ticket_serie != 0) {
     tiroir_par_imprimante_serie();
   } else {
-    tiroir_par_imprimante_page();
+    tiroir_par_imprimante_page(apres_document);
   }
 }
 

@@ -11,7 +11,9 @@ namespace GESENTE {
 // (init sequence then g.tiroir_sequence, a port kept open is reused and left open, then the
 // "Tiroir" pop-up when its duration is set), else the page printer (a "." and the end of the
 // job, which the driver turns into the drawer pulse). A failure shows balloon "4".
-void ouvre_tiroir_caisse();
+// apres_document: the caller has just printed a document; on the page printer the driver opened
+// the drawer with that document's job, so no job of its own (no sheet with a ".") is sent.
+void ouvre_tiroir_caisse(bool apres_document = false);
 
 // Where the independent serial drawer is opened from (the peripherals' drawer unit). Until set,
 // an independent drawer cannot open and balloon "4" tells it.

@@ -78,12 +78,6 @@ bool nom_image_simple(const std::string& nom) {
   return !nom.empty() && nom.find_first_of("/\\:") == std::string::npos && nom.find("..") == std::string::npos;
 }
 
-std::optional<pic::Picture> image_touche(const std::string& nom) {
-  if (!nom_image_simple(nom)) return std::nullopt;
-  pic::Picture p;
-  if (!p.load(recfile::resolve(fichier_donnees(nom)))) return std::nullopt;
-  return p;
-}
 
 recfile::File& ouvre_table() {
   if (!bbignote::ouvre_commandes_programmables())
@@ -108,6 +102,13 @@ void pour_chaque_touche(F f) {
 }
 
 }  // namespace
+
+std::optional<pic::Picture> image_touche(const std::string& nom) {
+  if (!nom_image_simple(nom)) return std::nullopt;
+  pic::Picture p;
+  if (!p.load(recfile::resolve(fichier_donnees(nom)))) return std::nullopt;
+  return p;
+}
 
 // ---- Button bar ----
 

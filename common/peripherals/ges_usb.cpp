@@ -154,7 +154,8 @@ void envoie_brut(const std::string& texte) {
   }
 }
 
-void fin_impression() {
+bool fin_impression() {
+  bool imprime = true;
   const bool coupe = !g.ticket_sequence_coupe.empty() && g.ticket_sans_coupe != -1;
   switch (canal()) {
     case Canal::virtuel:
@@ -182,13 +183,16 @@ void fin_impression() {
     case Canal::page: {
       print::Printer& p = print::current();
       for (int i = 0; i < g.ticket_sauts_avant_coupe; ++i) p.print(g.ticket_caractere_fin);
-      // The printer's own failure has no channel to the user here; the next document tries again.
-      if (g.ticket_sans_coupe != -1) p.end_doc();
+      if (g.ticket_sans_coupe != -1 && !p.end_doc()) {
+        imprime = false;
+        mod_infobiul::affiche_bulle(p.error(), "1");
+      }
       p.set_font_bold(false);
       break;
     }
   }
   g.ticket_sans_coupe = 0;
+  return imprime;
 }
 
 }  // namespace ges_usb

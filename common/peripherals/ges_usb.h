@@ -4,7 +4,8 @@
 // printer (g.ticket_virtuelle), USB (g.ticket_usb, even when serial is set too), the serial
 // port icc.MSComm1 (g.ticket_serie = -1), otherwise the current page printer. Callers put the
 // margin blanks in front of their lines and lay them out for 32 columns. Problems are told by
-// balloons ("2" USB, "3" serial), never returned.
+// balloons ("2" USB, "3" serial, and for the page printer its own text naming the printer and
+// the reason).
 #pragma once
 
 #include <fstream>
@@ -23,8 +24,9 @@ void imprime_ligne(const std::string& texte);
 // ESC/POS commands and other raw strings: no line end, no substitution, no pause, no copy.
 void envoie_brut(const std::string& texte);
 // Feeds and cut (one-shot g.ticket_sans_coupe skips the cut or the end of the page job), the
-// viewer on the virtual channel; g.ticket_sans_coupe is 0 afterwards.
-void fin_impression();
+// viewer on the virtual channel; g.ticket_sans_coupe is 0 afterwards. False when the page
+// printer could not print the document (told to the user in a balloon).
+bool fin_impression();
 
 // One open, write and close of the USB port library (T3 when g.ticket_usb_t3); a failed open
 // shows balloon "2" and writes nothing.

@@ -1,6 +1,7 @@
 #include "common/printers/choix_printer.h"
 
 #include "common/base/text.h"
+#include "common/framework/mod_infobiul.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
@@ -58,7 +59,20 @@ std::string routage_normalise(const std::string& stocke) {
   return stocke;
 }
 
+void charge_papier_pdf() {
+  const std::string papier = txt::trim(Module1::lit_reglage_local(cle_papier_pdf));
+  if (papier.empty()) {
+    print::set_pdf_paper("A4");
+  } else if (!print::set_pdf_paper(papier)) {
+    print::set_pdf_paper("A4");
+    mod_infobiul::affiche_bulle("Format de papier « " + papier + " » inconnu pour l'imprimante « " +
+                                    print::kPdfPrinter + " » : le format A4 est utilisé.",
+                                "1");
+  }
+}
+
 void charge_roles_imprimantes() {
+  charge_papier_pdf();
   liste_imprimantes();
   for (const Role& r : roles) g.*r.index = -1;
   g.imprimante_windows = -1;

@@ -40,6 +40,8 @@ inline constexpr std::array<Role, 7> roles = {{
     {"IMP_CUI3_AUT", &Globals::imprimante_redir_10},
 }};
 inline constexpr const char* cle_routage = "IMP_DIRCUIII";
+// Key of the per-post store that holds the paper of the PDF printer ("A4" when blank).
+inline constexpr const char* cle_papier_pdf = "IMP_PAPI_PDF";
 // Record of the per-post parameter file that switches redirection on ("1") or off.
 inline constexpr int fiche_activation = 99;
 
@@ -54,6 +56,9 @@ std::string imprimante_defaut_windows();
 // g.liste_imprimantes / g.nb_imprimantes, once per run: nothing happens while the list holds
 // an entry.
 void liste_imprimantes();
+// Gives the PDF printer the post's paper (cle_papier_pdf); an unknown paper is told in a
+// balloon and leaves A4.
+void charge_papier_pdf();
 // Builds the list if needed, sets every role to -1 and, when record 99 is on, resolves each
 // role's stored name (exact, whole name) against the list, loads g.routage_familles and makes
 // the main ticket printer current when it is set.

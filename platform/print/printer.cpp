@@ -1,9 +1,12 @@
 #include "platform/print/printer.h"
 
+#include <cups/cups.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -12,11 +15,15 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "platform/picture/picture.h"
@@ -27,9 +34,13 @@ namespace print {
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
-constexpr double kTwipsPerPoint = 20;
+constexpr double kTwipsPerMillimetre = kTwipsPerInch / 25.4;
 constexpr double kTwipsPerPicturePixel = 15;  // pictures are laid out at 96 dots an inch
 constexpr int kPdfResolution = 600;          // a usual laser printer's dots
+constexpr double kPdfMarginMm = 5;
+constexpr double kShortestRollPageMm = 20;
+constexpr int kCupsConnectMs = 5000;      // to reach the print service
+constexpr double kCupsAnswerSeconds = 20;  // for each answer of the print service
 
 QColor qcolour(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -55,7 +66,200 @@ const QPaintDevice* twips_device() {
   return &img;
 }
 
+// A paper: its size in portrait, its printable margins, and whether it is a roll, whose pages
+// are cut to what is drawn on them.
+struct Paper {
+  QSizeF size_mm{210, 297};
+  QMarginsF margins_mm{kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm};
+  bool roll = false;
+};
+
+// A receipt roll is narrow and long (80 mm x 297 mm, 58 mm x 3276 mm); a sheet is not.
+bool looks_like_roll(const QString& name, QSizeF mm) {
+  return name.contains(QStringLiteral("roll"), Qt::CaseInsensitive) ||
+         (mm.width() <= 120 && mm.height() >= 2.5 * mm.width());
+}
+
+std::optional<Paper> paper_of_name(const std::string& text) {
+  const QString name = qs(text).trimmed();
+  static const std::pair<const char*, QPageSize::PageSizeId> sheets[] = {
+      {"A3", QPageSize::A3}, {"A4", QPageSize::A4},         {"A5", QPageSize::A5},
+      {"A6", QPageSize::A6}, {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}};
+  for (const auto& [n, id] : sheets)
+    if (name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) {
+      Paper p;
+      p.size_mm = QPageSize(id).size(QPageSize::Millimeter);
+      return p;
+    }
+  static const QRegularExpression custom(
+      QStringLiteral("^(?:custom\\.)?(\\d+(?:\\.\\d+)?)\\s*x\\s*(\\d+(?:\\.\\d+)?)\\s*mm$"),
+      QRegularExpression::CaseInsensitiveOption);
+  const auto m = custom.match(name);
+  if (!m.hasMatch()) return std::nullopt;
+  const QSizeF mm(m.captured(1).toDouble(), m.captured(2).toDouble());
+  if (mm.width() < 2 * kPdfMarginMm + 10 || mm.height() < 2 * kPdfMarginMm + 10 ||
+      mm.width() > 2000 || mm.height() > 10000)
+    return std::nullopt;
+  Paper p;
+  p.size_mm = mm;
+  p.roll = looks_like_roll(name, mm);
+  return p;
+}
+
 std::string g_pdf_folder;
+std::string g_pdf_paper = "A4";
+
+// ---- The CUPS print service, every exchange bounded in time
+
+int give_up(http_t*, void*) { return 0; }
+
+struct CupsDests {
+  int count = 0;
+  cups_dest_t* dests = nullptr;
+  ~CupsDests() { cupsFreeDests(count, dests); }
+};
+
+class Cups {
+ public:
+  Cups() {
+    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                         kCupsConnectMs, nullptr);
+    if (http_) httpSetTimeout(http_, kCupsAnswerSeconds, give_up, nullptr);
+  }
+  ~Cups() {
+    if (http_) httpClose(http_);
+  }
+  Cups(const Cups&) = delete;
+  Cups& operator=(const Cups&) = delete;
+  http_t* http() const { return http_; }
+
+ private:
+  http_t* http_ = nullptr;
+};
+
+// Millimetres of a PPD size value: points unless a unit follows ("80x297mm", "3.15x11in").
+std::optional<QSizeF> ppd_custom_size(const QString& text) {
+  static const QRegularExpression re(
+      QStringLiteral("^custom\\.(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(mm|cm|in|ft|m|pt)?$"),
+      QRegularExpression::CaseInsensitiveOption);
+  const auto m = re.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  const QString unit = m.captured(3).toLower();
+  const double mm = unit == "mm" ? 1 : unit == "cm" ? 10 : unit == "m" ? 1000 : unit == "in" ? 25.4
+                    : unit == "ft" ? 304.8 : 25.4 / 72;
+  const QSizeF size(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm);
+  if (size.width() <= 0 || size.height() <= 0) return std::nullopt;
+  return size;
+}
+
+// The default page size of a PPD: *DefaultPageSize, then its *PaperDimension and *ImageableArea
+// (a custom size takes *HWMargins).
+std::optional<Paper> ppd_default_paper(const QString& ppd) {
+  auto value_of = [&ppd](const QString& key) -> QString {
+    const QRegularExpression re(QStringLiteral("^\\*") + QRegularExpression::escape(key) +
+                                    QStringLiteral("(?:/[^:]*)?:\\s*\"?([^\"\\n]*)"),
+                                QRegularExpression::MultilineOption);
+    const auto m = re.match(ppd);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+  };
+  auto numbers = [](const QString& text) {
+    std::vector<double> out;
+    for (const QString& n : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) out.push_back(n.toDouble());
+    return out;
+  };
+  const QString name = value_of(QStringLiteral("DefaultPageSize"));
+  if (name.isEmpty()) return std::nullopt;
+  constexpr double kMmPerPoint = 25.4 / 72;
+  Paper p;
+  if (const auto custom = ppd_custom_size(name)) {
+    p.size_mm = *custom;
+    const auto hw = numbers(value_of(QStringLiteral("HWMargins")));  // left bottom right top
+    p.margins_mm = hw.size() == 4 ? QMarginsF(hw[0], hw[3], hw[2], hw[1]) * kMmPerPoint : QMarginsF();
+  } else {
+    const auto dim = numbers(value_of(QStringLiteral("PaperDimension ") + name));
+    if (dim.size() != 2 || dim[0] <= 0 || dim[1] <= 0) return std::nullopt;
+    p.size_mm = QSizeF(dim[0], dim[1]) * kMmPerPoint;
+    const auto area = numbers(value_of(QStringLiteral("ImageableArea ") + name));  // llx lly urx ury
+    p.margins_mm = area.size() == 4 ? QMarginsF(area[0], dim[1] - area[3], dim[0] - area[2], area[1]) * kMmPerPoint
+                                    : QMarginsF();
+  }
+  p.roll = looks_like_roll(name, p.size_mm);
+  return p;
+}
+
+// The PPD of a queue driven by one ("" for a driverless queue).
+QString queue_ppd(const Cups& cups, const std::string& queue) {
+  QString resource = QStringLiteral("/printers/");
+  for (const unsigned char c : queue)
+    resource += std::isalnum(c) || c == '-' || c == '_' || c == '.' ? QString(QChar(c))
+                                                                     : QStringLiteral("%%%1").arg(c, 2, 16, QLatin1Char('0'));
+  resource += QStringLiteral(".ppd");
+  QTemporaryFile file(QDir::tempPath() + QStringLiteral("/caisse-XXXXXX.ppd"));
+  if (!file.open()) return {};
+  if (cupsGetFd(cups.http(), resource.toUtf8().constData(), file.handle()) != HTTP_STATUS_OK) return {};
+  file.seek(0);
+  return QString::fromUtf8(file.readAll());
+}
+
+// The queue's default media with its margins: the IPP media-default, else the default page size
+// of the queue's PPD (where media-default says "unknown", as for a custom size); none when the
+// service or the queue gives neither.
+std::optional<Paper> queue_paper(const std::string& queue) {
+  Cups cups;
+  if (!cups.http()) return std::nullopt;
+  cups_dest_t* dest = cupsGetNamedDest(cups.http(), queue.c_str(), nullptr);
+  if (!dest) return std::nullopt;
+  std::optional<Paper> out;
+  if (cups_dinfo_t* info = cupsCopyDestInfo(cups.http(), dest)) {
+    ipp_attribute_t* media = cupsFindDestDefault(cups.http(), dest, info, CUPS_MEDIA);
+    const char* name = media ? ippGetString(media, 0, nullptr) : nullptr;
+    cups_size_t size{};
+    if (name && std::string_view(name) != "unknown" &&
+        cupsGetDestMediaByName(cups.http(), dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
+        size.width > 0 && size.length > 0) {
+      Paper p;
+      p.size_mm = QSizeF(size.width / 100.0, size.length / 100.0);
+      p.margins_mm = QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0,
+                               size.bottom / 100.0);
+      p.roll = looks_like_roll(QString::fromUtf8(name), p.size_mm);
+      out = p;
+    }
+    cupsFreeDestInfo(info);
+  }
+  cupsFreeDests(1, dest);
+  if (!out) out = ppd_default_paper(queue_ppd(cups, queue));
+  return out;
+}
+
+// Sends a PDF file to the queue; "" when the queue took it, else the French reason.
+// media: the job's paper ("" for the queue's default).
+std::string send_to_queue(const std::string& queue, const std::string& file, const std::string& media) {
+  const std::string not_printed = " : le document n'est pas imprimé.";
+  Cups cups;
+  if (!cups.http())
+    return "Le service d'impression ne répond pas, l'imprimante « " + queue + " » est injoignable" +
+           not_printed;
+  cups_option_t* options = nullptr;
+  int count = 0;
+  if (!media.empty()) count = cupsAddOption("media", media.c_str(), count, &options);
+  const int job = cupsPrintFile2(cups.http(), queue.c_str(), file.c_str(), "Caisse", count, options);
+  cupsFreeOptions(count, options);
+  if (job > 0) return "";
+  switch (cupsLastError()) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+      return "L'imprimante « " + queue + " » refuse les travaux" + not_printed;
+    case IPP_STATUS_ERROR_NOT_FOUND:
+      return "L'imprimante « " + queue + " » est introuvable" + not_printed;
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+    case IPP_STATUS_ERROR_INTERNAL:
+      return "Le service d'impression ne répond pas, l'imprimante « " + queue +
+             " » est injoignable" + not_printed;
+    default: {
+      const char* why = cupsLastErrorString();
+      return "L'impression sur « " + queue + " » a échoué (" + (why ? why : "") + ")" + not_printed;
+    }
+  }
+}
 
 }  // namespace
 
@@ -70,10 +274,20 @@ void ensure_application() {
 }
 
 struct Printer::Impl {
+  // One drawing of a page, replayed onto the PDF at the end of the document; dpt is the
+  // device's dots a twip.
+  using Op = std::function<void(QPainter&, double dpt)>;
+  struct Page {
+    Orientation orientation = Orientation::portrait;
+    std::vector<Op> ops;
+    double bottom = 0;  // lowest twip drawn, for a roll's page length
+  };
+
   std::string name;
   bool pdf = false;
-  std::unique_ptr<QPrinter> device;
-  QPainter painter;
+  std::optional<Paper> paper_cache;
+  std::string paper_name;  // the PDF printer's paper that paper_cache holds
+  bool paper_guessed = false;  // A4 for a queue that gave none: asked again for the next document
 
   std::string font_name = "Arial";
   double font_size = 10;
@@ -82,12 +296,11 @@ struct Printer::Impl {
   Colour fore = 0;
   double x = 0, y = 0;
   Orientation orientation = Orientation::portrait;
-  Orientation page_orientation = Orientation::portrait;  // of the page being drawn
 
   bool open = false;          // a document is being drawn
-  bool failed = false;        // the document could not start: draws are dropped
-  bool page_pending = false;  // new_page() asked; the page starts with the next drawing
-  int page = 1;
+  bool page_pending = false;  // a new page is asked; it starts with the next drawing
+  bool sent = false;
+  std::vector<Page> pages;
   std::string error;
   std::string output_file;
 
@@ -100,11 +313,41 @@ struct Printer::Impl {
     return f;
   }
 
-  double dots_per_twip() const { return device->resolution() / kTwipsPerInch; }
-  QPointF at(double tx, double ty) const { return {tx * dots_per_twip(), ty * dots_per_twip()}; }
+  // The PDF printer's paper is the one set for the post; a queue's is its default media, read
+  // once (A4 for a document when the print service gives none).
+  const Paper& paper() {
+    if (pdf) {
+      if (!paper_cache || paper_name != g_pdf_paper) {
+        paper_cache = paper_of_name(g_pdf_paper).value_or(Paper{});
+        paper_name = g_pdf_paper;
+      }
+    } else if (!paper_cache) {
+      paper_cache = name.empty() ? std::nullopt : queue_paper(name);
+      paper_guessed = !paper_cache;
+      if (!paper_cache) paper_cache = Paper{};
+    }
+    return *paper_cache;
+  }
 
-  QPageLayout::Orientation qorientation(Orientation o) const {
+  static QPageLayout::Orientation qorientation(Orientation o) {
     return o == Orientation::landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+  }
+
+  // The layout of a page; a roll's page in portrait is as long as length_mm when given.
+  QPageLayout layout(Orientation o, double length_mm = 0) {
+    const Paper& p = paper();
+    QSizeF mm = p.size_mm;
+    if (length_mm > 0) mm.setHeight(std::min(mm.height(), length_mm));
+    return QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                       qorientation(o), p.margins_mm, QPageLayout::Millimeter);
+  }
+
+  Orientation shown_orientation() const {
+    return open && !page_pending ? pages.back().orientation : orientation;
+  }
+
+  QSizeF printable_twips() {
+    return layout(shown_orientation()).paintRect(QPageLayout::Millimeter).size() * kTwipsPerMillimetre;
   }
 
   std::string next_pdf_name() {
@@ -120,39 +363,28 @@ struct Printer::Impl {
     }
   }
 
-  // Starts the document or the page asked by new_page(); false when nothing can be drawn.
-  bool ready() {
-    if (failed) return false;
-    if (!open) {
-      device->setPageOrientation(qorientation(orientation));
-      if (pdf) {
-        output_file = next_pdf_name();
-        device->setOutputFileName(qs(output_file));
-      }
-      if (!painter.begin(device.get())) {
-        failed = true;
-        error = pdf ? "Impossible d'écrire le fichier PDF « " + output_file + " »."
-                    : "Impossible d'ouvrir l'imprimante « " + name + " ».";
-        return false;
-      }
+  // The page that the next drawing goes on: the first of the document, or the one asked.
+  Page& page_to_draw() {
+    sent = false;
+    if (!open || page_pending) {
+      pages.push_back(Page{orientation, {}, 0});
       open = true;
-      page = 1;
-      page_orientation = orientation;
       page_pending = false;
-      return true;
     }
-    if (page_pending) {
-      device->setPageOrientation(qorientation(orientation));
-      if (!device->newPage()) {
-        failed = true;
-        error = "L'imprimante « " + name + " » refuse une nouvelle page.";
-        return false;
-      }
-      page_orientation = orientation;
-      page_pending = false;
-      ++page;
-    }
-    return true;
+    return pages.back();
+  }
+
+  void draw(Op op, double bottom) {
+    Page& p = page_to_draw();
+    p.ops.push_back(std::move(op));
+    p.bottom = std::max(p.bottom, bottom);
+  }
+
+  // A line of that height that would pass the bottom of the page goes to the top of the next.
+  void keep_on_page(double height) {
+    if (y <= 0 || y + height <= printable_twips().height() + 0.5) return;
+    page_pending = true;
+    y = 0;
   }
 
   QPen pen(Colour c) const {
@@ -160,23 +392,69 @@ struct Printer::Impl {
     p.setWidthF(draw_width > 0 ? draw_width : 1);
     return p;
   }
+
+  // The length of a roll's page in portrait, cut under what is drawn on it; 0 on sheets.
+  double roll_length_mm(const Page& page) {
+    const Paper& p = paper();
+    if (!p.roll || page.orientation != Orientation::portrait) return 0;
+    return std::min(p.size_mm.height(),
+                    std::max(kShortestRollPageMm, page.bottom / kTwipsPerMillimetre +
+                                                      p.margins_mm.top() + p.margins_mm.bottom()));
+  }
+
+  // On a roll the job asks for paper as long as its longest page, so that the printer cuts the
+  // roll under the text; "" (the queue's default) on sheets.
+  std::string job_media() {
+    double longest = 0;
+    for (const Page& page : pages) longest = std::max(longest, roll_length_mm(page));
+    if (longest <= 0) return "";
+    return QStringLiteral("Custom.%1x%2mm")
+        .arg(paper().size_mm.width(), 0, 'f', 1)
+        .arg(std::ceil(longest * 10) / 10, 0, 'f', 1)
+        .toStdString();
+  }
+
+  // Draws the kept pages into a PDF file; "" when written, else the French reason.
+  std::string write_pdf(const std::string& file) {
+    QPdfWriter writer(qs(file));
+    writer.setResolution(kPdfResolution);
+    writer.setCreator(QStringLiteral("Caisse"));
+    writer.setTitle(QStringLiteral("Caisse"));
+    QPainter painter;
+    const double dpt = kPdfResolution / kTwipsPerInch;
+    for (size_t i = 0; i < pages.size(); ++i) {
+      const Page& page = pages[i];
+      writer.setPageLayout(layout(page.orientation, roll_length_mm(page)));
+      if (i == 0 ? !painter.begin(&writer) : !writer.newPage())
+        return "Impossible d'écrire le fichier PDF « " + file + " ».";
+      for (const Op& op : page.ops) op(painter, dpt);
+    }
+    if (!painter.end()) return "Impossible d'écrire le fichier PDF « " + file + " ».";
+    return "";
+  }
+
+  // Writes the document and, for a queue, sends it; "" when done, else the French reason.
+  std::string finish() {
+    if (pdf) {
+      output_file = next_pdf_name();
+      return write_pdf(output_file);
+    }
+    if (name.empty())
+      return "Aucune imprimante n'est installée ni choisie : le document n'est pas imprimé.";
+    QTemporaryFile job(QDir::tempPath() + QStringLiteral("/caisse-XXXXXX.pdf"));
+    if (!job.open()) return "Impossible de préparer l'impression pour « " + name + " ».";
+    const std::string file = job.fileName().toStdString();
+    job.close();
+    if (std::string why = write_pdf(file); !why.empty())
+      return "Impossible de préparer l'impression pour « " + name + " ».";
+    return send_to_queue(name, file, job_media());
+  }
 };
 
 Printer::Printer(const std::string& name) : d_(std::make_unique<Impl>()) {
   ensure_application();
   d_->name = name;
   d_->pdf = same_name(name, kPdfPrinter);
-  if (d_->pdf) {
-    d_->device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    d_->device->setOutputFormat(QPrinter::PdfFormat);
-    d_->device->setResolution(kPdfResolution);
-    d_->device->setPageSize(QPageSize(QPageSize::A4));
-    d_->device->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-  } else {
-    d_->device = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(qs(name)),
-                                            QPrinter::HighResolution);
-  }
-  d_->device->setDocName(QStringLiteral("Caisse"));
 }
 
 Printer::~Printer() {
@@ -224,24 +502,34 @@ double Printer::text_height(const std::string& utf8) const {
 }
 
 void Printer::print(const std::string& utf8, bool new_line) {
-  if (!d_->ready()) return;
-  QPainter& p = d_->painter;
-  p.setFont(QFont(d_->font(), d_->device.get()));
-  p.setPen(qcolour(d_->fore));
-  QFontMetricsF fm(d_->font(), twips_device());
+  const QFont font = d_->font();
+  const QColor colour = qcolour(d_->fore);
+  QFontMetricsF fm(font, twips_device());
+  const double height = fm.height();
+  const double ascent = fm.ascent();
   const QStringList lines = qs(utf8).split('\n');
   for (int i = 0; i < lines.size(); ++i) {
     QString l = lines[i];
     if (l.endsWith('\r')) l.chop(1);
     if (i > 0) {
       d_->x = 0;
-      d_->y += fm.height();
+      d_->y += height;
     }
-    if (!l.isEmpty()) p.drawText(d_->at(d_->x, d_->y + fm.ascent()), l);
+    d_->keep_on_page(height);
+    if (!l.isEmpty()) {
+      const double x = d_->x, y = d_->y + ascent;
+      d_->draw(
+          [font, colour, x, y, l](QPainter& p, double dpt) {
+            p.setFont(QFont(font, p.device()));
+            p.setPen(colour);
+            p.drawText(QPointF(x * dpt, y * dpt), l);
+          },
+          d_->y + height);
+    }
     if (i == lines.size() - 1) {
       if (new_line) {
         d_->x = 0;
-        d_->y += fm.height();
+        d_->y += height;
       } else {
         d_->x += fm.horizontalAdvance(l);
       }
@@ -252,89 +540,95 @@ void Printer::print(const std::string& utf8, bool new_line) {
 void Printer::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, d_->fore); }
 
 void Printer::line(double x1, double y1, double x2, double y2, Colour c) {
-  if (!d_->ready()) return;
-  d_->painter.setPen(d_->pen(c));
-  d_->painter.drawLine(d_->at(x1, y1), d_->at(x2, y2));
+  const QPen pen = d_->pen(c);
+  d_->draw(
+      [pen, x1, y1, x2, y2](QPainter& p, double dpt) {
+        p.setPen(pen);
+        p.drawLine(QPointF(x1 * dpt, y1 * dpt), QPointF(x2 * dpt, y2 * dpt));
+      },
+      std::max(y1, y2));
   d_->x = x2;
   d_->y = y2;
 }
 
 void Printer::box(double x1, double y1, double x2, double y2, Colour c, bool filled) {
-  if (!d_->ready()) return;
-  QPainter& p = d_->painter;
-  const QRectF r = QRectF(d_->at(x1, y1), d_->at(x2, y2)).normalized();
-  if (filled) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(qcolour(c));
-  } else {
-    p.setPen(d_->pen(c));
-    p.setBrush(Qt::NoBrush);
-  }
-  p.drawRect(r);
-  p.setBrush(Qt::NoBrush);
+  const QPen pen = d_->pen(c);
+  d_->draw(
+      [pen, c, filled, x1, y1, x2, y2](QPainter& p, double dpt) {
+        const QRectF r = QRectF(QPointF(x1 * dpt, y1 * dpt), QPointF(x2 * dpt, y2 * dpt)).normalized();
+        if (filled) {
+          p.setPen(Qt::NoPen);
+          p.setBrush(qcolour(c));
+        } else {
+          p.setPen(pen);
+          p.setBrush(Qt::NoBrush);
+        }
+        p.drawRect(r);
+        p.setBrush(Qt::NoBrush);
+      },
+      std::max(y1, y2));
   d_->x = x2;
   d_->y = y2;
 }
 
 void Printer::circle(double cx, double cy, double radius, Colour c) {
-  if (!d_->ready()) return;
-  QPainter& p = d_->painter;
-  p.setPen(d_->pen(c));
-  p.setBrush(Qt::NoBrush);
-  const double r = radius * d_->dots_per_twip();
-  p.drawEllipse(d_->at(cx, cy), r, r);
+  const QPen pen = d_->pen(c);
+  d_->draw(
+      [pen, cx, cy, radius](QPainter& p, double dpt) {
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(cx * dpt, cy * dpt), radius * dpt, radius * dpt);
+      },
+      cy + radius);
   d_->x = cx;
   d_->y = cy;
 }
 
 void Printer::paint_picture(const pic::Picture& picture, double x, double y, double w, double h) {
-  if (picture.empty() || !d_->ready()) return;
+  if (picture.empty()) return;
   if (w <= 0 || h <= 0) {
     w = picture.width() * kTwipsPerPicturePixel;
     h = picture.height() * kTwipsPerPicturePixel;
   }
-  const auto* img = static_cast<const QImage*>(picture.native());
-  d_->painter.drawImage(QRectF(d_->at(x, y), d_->at(x + w, y + h)), *img);
+  const QImage img = *static_cast<const QImage*>(picture.native());
+  d_->draw(
+      [img, x, y, w, h](QPainter& p, double dpt) {
+        p.drawImage(QRectF(QPointF(x * dpt, y * dpt), QPointF((x + w) * dpt, (y + h) * dpt)), img);
+      },
+      y + h);
 }
 
 void Printer::set_orientation(Orientation o) { d_->orientation = o; }
 Orientation Printer::orientation() const { return d_->orientation; }
 
-double Printer::page_width() const {
-  QPageLayout l = d_->device->pageLayout();
-  l.setOrientation(d_->qorientation(d_->open && !d_->page_pending ? d_->page_orientation
-                                                                  : d_->orientation));
-  return l.paintRect(QPageLayout::Point).width() * kTwipsPerPoint;
-}
+double Printer::page_width() const { return d_->printable_twips().width(); }
+double Printer::page_height() const { return d_->printable_twips().height(); }
 
-double Printer::page_height() const {
-  QPageLayout l = d_->device->pageLayout();
-  l.setOrientation(d_->qorientation(d_->open && !d_->page_pending ? d_->page_orientation
-                                                                  : d_->orientation));
-  return l.paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
-}
-
-int Printer::page() const { return d_->page; }
+int Printer::page() const { return d_->open ? static_cast<int>(d_->pages.size()) : 1; }
 
 void Printer::new_page() {
-  if (!d_->ready()) return;  // a new page with nothing drawn yet leaves page 1 blank
+  d_->page_to_draw();  // a new page with nothing drawn yet leaves page 1 blank
   d_->page_pending = true;
   d_->x = 0;
   d_->y = 0;
 }
 
 bool Printer::end_doc() {
-  const bool ok = !d_->failed;
-  if (d_->open) d_->painter.end();
+  std::string why;
+  if (d_->open) why = d_->finish();
+  const bool ok = why.empty();
+  d_->sent = d_->open && ok;
   d_->open = false;
-  d_->failed = false;
+  d_->pages.clear();
   d_->page_pending = false;
-  d_->page = 1;
   d_->x = 0;
   d_->y = 0;
-  if (ok) d_->error.clear();
+  d_->error = why;
+  if (d_->paper_guessed) d_->paper_cache.reset();
   return ok;
 }
+
+bool Printer::sent() const { return d_->sent; }
 
 std::vector<std::string> Printer::fonts() const {
   std::vector<std::string> out;
@@ -350,15 +644,25 @@ const std::string& Printer::output_file() const { return d_->output_file; }
 std::vector<std::string> printers() {
   ensure_application();
   std::vector<std::string> out;
-  for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(n.toStdString());
+  Cups cups;
+  if (cups.http()) {
+    CupsDests list;
+    list.count = cupsGetDests2(cups.http(), &list.dests);
+    for (int i = 0; i < list.count; ++i)
+      if (!list.dests[i].instance) out.emplace_back(list.dests[i].name);
+  }
   out.push_back(kPdfPrinter);
   return out;
 }
 
 std::string default_printer() {
-  ensure_application();
-  const QString n = QPrinterInfo::defaultPrinterName();
-  return n.isEmpty() ? kPdfPrinter : n.toStdString();
+  Cups cups;
+  if (!cups.http()) return "";
+  cups_dest_t* dest = cupsGetNamedDest(cups.http(), nullptr, nullptr);
+  if (!dest) return "";
+  std::string name = dest->name;
+  cupsFreeDests(1, dest);
+  return name;
 }
 
 namespace {
@@ -389,5 +693,13 @@ void set_pdf_folder(const std::string& folder) { g_pdf_folder = folder; }
 std::string pdf_folder() {
   return g_pdf_folder.empty() ? sys::special_folder(sys::SpecialFolder::documents) : g_pdf_folder;
 }
+
+bool set_pdf_paper(const std::string& paper) {
+  if (!paper_of_name(paper)) return false;
+  g_pdf_paper = paper;
+  return true;
+}
+
+std::string pdf_paper() { return g_pdf_paper; }
 
 }  // namespace print

@@ -1,7 +1,10 @@
 // The page printer that documents and reports drive: a current font, a current position in
 // twips (1440 an inch, from the top left of the printable area), text that advances the
 // position like a line, measured text, lines, boxes, circles and pictures, orientation, pages.
-// Drawn with QPainter onto a CUPS printer or onto a PDF file of the PDF printer.
+// A document is kept until its end, then drawn with QPainter into a PDF file: the PDF printer's
+// own file, or a job sent to a CUPS queue on the queue's default paper. Text that would pass
+// the bottom of the page goes on to a new page. On a roll (a narrow, long paper) each page is
+// as long as what was drawn on it.
 #pragma once
 
 #include <memory>
@@ -60,7 +63,8 @@ class Printer {
   double text_height(const std::string& utf8 = "Ag") const;
 
   // Prints at the current position (its top left). With new_line, X returns to 0 and Y moves
-  // down one line; without, X moves to the end of the text and Y stays.
+  // down one line; without, X moves to the end of the text and Y stays. A line that would pass
+  // the bottom of the page starts a new page, at Y 0.
   void print(const std::string& utf8, bool new_line = true);
 
   void line(double x1, double y1, double x2, double y2);
@@ -80,9 +84,12 @@ class Printer {
   int page() const;  // 1 for the first page of the document
 
   void new_page();
-  // Ends the document and sends it (for the PDF printer: closes the file). False with error()
-  // when the printer could not be opened or written.
+  // Ends the document and sends it (for the PDF printer: writes the file). False with error()
+  // when nothing could be printed: no printer, a queue that is unknown, refuses jobs or does
+  // not answer, a file that cannot be written. Nothing drawn: nothing sent, true.
   bool end_doc();
+  // True from a document sent until something is drawn again.
+  bool sent() const;
 
   // Families the printer can use (the installed ones).
   std::vector<std::string> fonts() const;
@@ -99,7 +106,8 @@ class Printer {
 
 // The printers of the post: the CUPS ones, then the PDF printer.
 std::vector<std::string> printers();
-// The default printer's name (the CUPS default, else the PDF printer).
+// The default printer's name: the CUPS default; "" when CUPS gives none (documents then
+// fail until a printer, the PDF printer among them, is selected).
 std::string default_printer();
 
 // The printer that documents print to; the default printer until another is selected.
@@ -110,6 +118,10 @@ bool select(const std::string& name);
 // Where the PDF printer writes its files (the user's documents folder until set).
 void set_pdf_folder(const std::string& folder);
 std::string pdf_folder();
+// The PDF printer's paper: "A4" (the default), "A3", "A5", "A6", "Letter", "Legal", or a
+// width and length in millimetres such as "80x297mm". False (nothing changed) when unknown.
+bool set_pdf_paper(const std::string& paper);
+std::string pdf_paper();
 
 // Makes sure a Qt GUI application exists for fonts and painting in batch programs and tests
 // (offscreen unless a platform is chosen); does nothing when the host made one.

@@ -11,6 +11,7 @@
 #include "tests/day_z/fixture.h"
 #include "till/day_closure/clotcaiss.h"
 #include "till/day_closure/cloture_jour.h"
+#include "till/day_closure/controle_cloture.h"
 #include "till/day_closure/surtick.h"
 #include "till/journals/sorticais.h"
 #include "till/sales_screen/formcais1.h"
@@ -223,6 +224,28 @@ TEST_F(ZTest, ControlesBloquantsEtMarqueXXX) {
   EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(5), 10), "02-03-2024");
   EXPECT_EQ(jour_indexe("05-03-2024"), "");
   EXPECT_TRUE(lances.empty());
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+// The checks count the cash as the Z does (a payment text left blank is all cash) and read the
+// journal without holding the lock that the sales of other posts need.
+TEST_F(ZTest, ControlesCommeLeZSansBloquerLesVentes) {
+  horloge(5, 18, 42);
+  CAIS_INI::ecrit_parametre(5, "04-03-2024");
+  ASSERT_GT(ecrit_journal({le(total(1, "#M#", 25), "05-03-2024"), le(total(2, "ESP", 10), "05-03-2024"),
+                           le(total(3, "   ", 4), "05-03-2024")}),
+            0);
+  long verrou_pris = 0, verrou_libre = 0;
+  const controle_cloture::Bilan b = controle_cloture::analyse("05-03-2024", {}, [&] {
+    CAISSE::EcritureJournal autre_poste(0);
+    ++(autre_poste.ok() ? verrou_libre : verrou_pris);
+  });
+  EXPECT_EQ(b.entrees, 35);
+  EXPECT_EQ(b.solde(), 35);
+  EXPECT_EQ(b.sans_mode, 1);
+  EXPECT_EQ(verrou_pris, 0);
+  EXPECT_EQ(verrou_libre, 6);
+  EXPECT_EQ(ligne(3).code, "XXX");
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 

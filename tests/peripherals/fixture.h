@@ -12,10 +12,12 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/peripherals/TIROIR.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "platform/print/printer.h"
 #include "platform/serial/serial.h"
 #include "platform/ui/headless.h"
 #include "platform/usbport/usbport.h"
@@ -79,6 +81,15 @@ class PeripheriquesTest : public ::testing::Test {
     usbport::set_device("");
     CAIS_INI::ferme_parametres();
     CAISSE::ferme_fichier_local();
+  }
+  // Documents go to the PDF printer, into that folder: no serial nor USB receipt printer.
+  static void imprimante_page(const std::string& dossier) {
+    print::ensure_application();
+    print::set_pdf_folder(dossier);
+    ASSERT_TRUE(print::select(print::kPdfPrinter));
+    CAIS_INI::ecrit_parametre(70, "");
+    CAIS_INI::ecrit_parametre(81, "0");
+    TIROIR::charge_parametres_peripheriques();
   }
   static void remet_bulle() {
     infoobulle& b = ui::the<infoobulle>();

@@ -238,12 +238,8 @@ class PagePrinter : public Sortie {
   testsupport::TempDir pdf;
   void SetUp() override {
     Sortie::SetUp();
-    print::ensure_application();
-    print::set_pdf_folder(pdf.path());
-    ASSERT_TRUE(print::select(print::kPdfPrinter));
-    CAIS_INI::ecrit_parametre(70, "");
     CAIS_INI::ecrit_parametre(90, ".");
-    TIROIR::charge_parametres_peripheriques();
+    imprimante_page(pdf.path());
   }
 };
 
@@ -264,6 +260,37 @@ TEST_F(PagePrinter, EndPrintsTheEndCharacterLinesThenEndsTheJob) {
   int points = 0;
   for (size_t at = 0; (at = texte.find("\n.", at)) != std::string::npos; ++at) ++points;
   EXPECT_EQ(points, 6);
+}
+
+// A document longer than a page goes on over the next pages: every line once and in order.
+TEST_F(PagePrinter, ThreeHundredLinesGoOnOverPages) {
+  ges_usb::debut_impression();
+  for (int i = 1; i <= 300; ++i) ges_usb::imprime_ligne("Ligne n" + std::to_string(1000 + i));
+  ASSERT_TRUE(ges_usb::fin_impression());
+  const std::string fichier = print::current().output_file();
+  const std::string info = run("pdfinfo '" + fichier + "'");
+  int pages = 0;
+  std::sscanf(info.c_str() + info.find("Pages:"), "Pages: %d", &pages);
+  EXPECT_GT(pages, 2) << info;
+  const std::string texte = run("pdftotext '" + fichier + "' -");
+  size_t at = 0;
+  for (int i = 1; i <= 300; ++i) {
+    const std::string l = "Ligne n" + std::to_string(1000 + i);
+    const size_t p = texte.find(l, at);
+    ASSERT_NE(p, std::string::npos) << l << " missing or out of order";
+    EXPECT_EQ(texte.find(l, p + 1), std::string::npos) << l << " twice";
+    at = p;
+  }
+}
+
+// A document the page printer cannot print is told in a balloon naming the failure.
+TEST_F(PagePrinter, FailedEndIsToldAndReturned) {
+  print::set_pdf_folder(pdf.file("absent"));
+  ges_usb::debut_impression();
+  ges_usb::imprime_ligne("TOTAL 12.50");
+  EXPECT_FALSE(ges_usb::fin_impression());
+  EXPECT_NE(bulle().find("Impossible d'écrire le fichier PDF"), std::string::npos) << bulle();
+  EXPECT_FALSE(print::current().font_bold());
 }
 
 TEST_F(PagePrinter, PositionedPrintingAddsTheXOffset) {

@@ -5,24 +5,19 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "platform/picture/picture.h"
 #include "platform/print/printer.h"
+#include "tests/support/pdf.h"
 #include "tests/support/tempdir.h"
 
 namespace {
 
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
+using testsupport::output_of;
+using testsupport::pdf_text;
 
 bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -45,12 +40,39 @@ double word_left(const std::string& bbox, const std::string& word) {
   return word_span(bbox, word).first;
 }
 
+using testsupport::pdf_page_sizes;
+using testsupport::pdf_pages;
+
+// The words of one page with the bottom of each, in points from the top.
+std::vector<std::pair<std::string, double>> words_of_page(const std::string& pdf, int page) {
+  const std::string n = std::to_string(page);
+  const std::string bbox = testsupport::output_of({"pdftotext", "-f", n, "-l", n, "-bbox", pdf, "-"});
+  std::vector<std::pair<std::string, double>> out;
+  for (size_t at = 0; (at = bbox.find("<word ", at)) != std::string::npos; ++at) {
+    double y_max = 0;
+    const auto y = bbox.find("yMax=\"", at);
+    std::sscanf(bbox.c_str() + y, "yMax=\"%lf\"", &y_max);
+    const auto open = bbox.find('>', at) + 1;
+    out.emplace_back(bbox.substr(open, bbox.find("</word>", open) - open), y_max);
+  }
+  return out;
+}
+
+std::string numbered(int i) {
+  char b[16];
+  std::snprintf(b, sizeof b, "L%03d", i);
+  return b;
+}
+
 class PrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
     print::set_pdf_folder(dir.path());
+    ASSERT_TRUE(print::set_pdf_paper("A4"));
     ASSERT_TRUE(print::select(print::kPdfPrinter));
+    print::current().set_orientation(print::Orientation::portrait);
   }
+  void TearDown() override { print::set_pdf_paper("A4"); }
   testsupport::TempDir dir;
 };
 
@@ -59,7 +81,10 @@ class PrintTest : public ::testing::Test {
 TEST_F(PrintTest, PdfPrinterIsListedAndSelectable) {
   const auto list = print::printers();
   EXPECT_NE(std::find(list.begin(), list.end(), print::kPdfPrinter), list.end());
-  EXPECT_NE(std::find(list.begin(), list.end(), print::default_printer()), list.end());
+  // The default is a CUPS queue of the list, or none at all: never the PDF printer by itself.
+  const std::string by_default = print::default_printer();
+  EXPECT_NE(by_default, print::kPdfPrinter);
+  if (!by_default.empty()) EXPECT_NE(std::find(list.begin(), list.end(), by_default), list.end());
   EXPECT_TRUE(print::select("fichier pdf"));
   EXPECT_EQ(print::current().device_name(), print::kPdfPrinter);
   EXPECT_FALSE(print::select("Imprimante qui n'existe pas"));
@@ -109,8 +134,8 @@ TEST_F(PrintTest, TwoPageDocumentWithFontsShapesAndPicture) {
 
   const std::string pdf = p.output_file();
   ASSERT_TRUE(has(pdf, dir.path())) << pdf;
-  const std::string page1 = run("pdftotext -f 1 -l 1 '" + pdf + "' -");
-  const std::string page2 = run("pdftotext -f 2 -l 2 '" + pdf + "' -");
+  const std::string page1 = pdf_text(pdf, 1, 1);
+  const std::string page2 = pdf_text(pdf, 2, 2);
   EXPECT_TRUE(has(page1, "Facture 1234")) << page1;
   EXPECT_TRUE(has(page1, "Ligne en Courier")) << page1;
   EXPECT_TRUE(has(page1, "Merci de votre visite")) << page1;
@@ -118,22 +143,22 @@ TEST_F(PrintTest, TwoPageDocumentWithFontsShapesAndPicture) {
   EXPECT_TRUE(has(page2, "Seconde page")) << page2;
   EXPECT_FALSE(has(page2, "Facture"));
 
-  const std::string info = run("pdfinfo -f 1 -l 2 '" + pdf + "'");
+  const std::string info = output_of({"pdfinfo", "-f", "1", "-l", "2", pdf});
   int pages = 0;
   std::sscanf(info.c_str() + info.find("Pages:"), "Pages: %d", &pages);
   EXPECT_EQ(pages, 2) << info;
   EXPECT_TRUE(has(info, "Page    1 size:  595 x 842")) << info;
   EXPECT_TRUE(has(info, "Page    2 size:  842 x 595")) << info;  // landscape A4
   // Positions on the landscape page reach past a portrait page's width.
-  const double right = word_left(run("pdftotext -f 2 -l 2 -bbox '" + pdf + "' -"), "Droite");
+  const double right = word_left(output_of({"pdftotext", "-f", "2", "-l", "2", "-bbox", pdf, "-"}), "Droite");
   EXPECT_NEAR(right, kMargin + 14000 / 20.0, 1);
 
-  const std::string fonts = run("pdffonts '" + pdf + "'");
+  const std::string fonts = output_of({"pdffonts", pdf});
   EXPECT_TRUE(has(fonts, "LiberationSans-Bold")) << fonts;
   EXPECT_TRUE(has(fonts, "LiberationMono")) << fonts;
   EXPECT_TRUE(has(fonts, "LiberationSerif-Italic")) << fonts;
 
-  const std::string images = run("pdfimages -list '" + pdf + "'");
+  const std::string images = output_of({"pdfimages", "-list", pdf});
   EXPECT_TRUE(has(images, "    40    20")) << images;
 }
 
@@ -160,7 +185,7 @@ TEST_F(PrintTest, TextWidthMatchesTheMappedFontAndThePrintedText) {
   EXPECT_DOUBLE_EQ(p.current_x(), 1440 + width);
   EXPECT_DOUBLE_EQ(p.current_y(), 1440);
   ASSERT_TRUE(p.end_doc()) << p.error();
-  const auto [x_min, x_max] = word_span(run("pdftotext -bbox '" + p.output_file() + "' -"), "Total");
+  const auto [x_min, x_max] = word_span(output_of({"pdftotext", "-bbox", p.output_file(), "-"}), "Total");
   EXPECT_NEAR((x_max - x_min) * 20, width, 20);
   EXPECT_NEAR(x_min, kMargin + 72, 1);
 }
@@ -175,5 +200,110 @@ TEST_F(PrintTest, UnwritablePdfFolderIsReportedNotSuccess) {
   print::set_pdf_folder(dir.path());
   p.print("Retrouvé");
   EXPECT_TRUE(p.end_doc()) << p.error();
-  EXPECT_TRUE(has(run("pdftotext '" + p.output_file() + "' -"), "Retrouvé"));
+  EXPECT_TRUE(has(pdf_text(p.output_file()), "Retrouvé"));
+}
+
+// A text longer than a page goes on over the next pages: every line once, in order, each whole
+// inside its page, on sheets and on a roll, whose pages are as long as their text.
+TEST_F(PrintTest, LongTextGoesOnToNewPagesWithNoLineLostOrCut) {
+  struct Case {
+    const char* paper;
+    double width, length;  // points
+    bool roll;
+  };
+  for (const Case& c : {Case{"A4", 595.3, 841.9, false}, Case{"A6", 297.6, 419.5, false},
+                        Case{"80x297mm", 226.8, 841.9, true}}) {
+    SCOPED_TRACE(c.paper);
+    ASSERT_TRUE(print::set_pdf_paper(c.paper));
+    print::Printer& p = print::current();
+    p.set_font_name("Courier New");
+    p.set_font_size(9);
+    for (int i = 1; i <= 300; ++i) p.print(numbered(i) + " ligne de texte");
+    EXPECT_GT(p.page(), 2);
+    const int pages_drawn = p.page();
+    ASSERT_TRUE(p.end_doc()) << p.error();
+    const std::string pdf = p.output_file();
+    ASSERT_EQ(pdf_pages(pdf), pages_drawn);
+
+    const auto sizes = pdf_page_sizes(pdf);
+    ASSERT_EQ(static_cast<int>(sizes.size()), pages_drawn);
+    int next = 1;
+    for (int page = 1; page <= pages_drawn; ++page) {
+      const auto [w, h] = sizes[static_cast<size_t>(page - 1)];
+      EXPECT_NEAR(w, c.width, 1);
+      if (!c.roll) EXPECT_NEAR(h, c.length, 1);
+      else if (page < pages_drawn) EXPECT_NEAR(h, c.length, 15);  // cut under its last line
+      else EXPECT_LT(h, c.length - 50) << "a roll's last page is as long as its text";
+      for (const auto& [word, bottom] : words_of_page(pdf, page)) {
+        if (word.size() != 4 || word[0] != 'L') continue;
+        EXPECT_EQ(word, numbered(next)) << "page " << page;
+        EXPECT_LE(bottom, h - kMargin + 0.5) << word << " passes the bottom margin";
+        ++next;
+      }
+    }
+    EXPECT_EQ(next, 301);
+  }
+}
+
+// A short receipt on the roll: the width of the roll, the length of its text.
+TEST_F(PrintTest, RollPageIsAsLongAsItsText) {
+  ASSERT_TRUE(print::set_pdf_paper("Custom.80x297mm"));
+  print::Printer& p = print::current();
+  EXPECT_NEAR(p.page_width(), (80 - 10) / 25.4 * 1440, 2);
+  p.set_font_name("Courier New");
+  p.set_font_size(9);
+  for (int i = 1; i <= 10; ++i) p.print(numbered(i));
+  const double bottom_pt = p.current_y() / 20;
+  ASSERT_TRUE(p.end_doc()) << p.error();
+  const auto sizes = pdf_page_sizes(p.output_file());
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_NEAR(sizes[0].first, 80 / 25.4 * 72, 1);
+  EXPECT_NEAR(sizes[0].second, bottom_pt + 2 * kMargin, 2);
+}
+
+TEST_F(PrintTest, PdfPaperNames) {
+  for (const char* good : {"A4", "a5", "A6", "Letter", "80x297mm", "Custom.58x200mm", "100 x 150 mm"})
+    EXPECT_TRUE(print::set_pdf_paper(good)) << good;
+  for (const char* bad : {"", "B99", "80x", "x297mm", "5x5mm", "80x297", "80x297mm; rm"})
+    EXPECT_FALSE(print::set_pdf_paper(bad)) << bad;
+  EXPECT_EQ(print::pdf_paper(), "100 x 150 mm");
+}
+
+// Positioned drawing is left where the caller puts it: a caller that breaks its own pages
+// sees no page added behind its back.
+TEST_F(PrintTest, CallersOwnPageBreaksAreKept) {
+  print::Printer& p = print::current();
+  p.set_font_size(10);
+  const double bottom = p.page_height();
+  p.set_current_y(bottom - 2 * p.text_height());
+  p.print("Avant-dernière");
+  p.print("Dernière");
+  EXPECT_EQ(p.page(), 1);
+  p.line(0, bottom - 10, 5000, bottom - 10);
+  p.new_page();
+  p.print("Page suivante");
+  EXPECT_EQ(p.page(), 2);
+  ASSERT_TRUE(p.end_doc()) << p.error();
+  EXPECT_EQ(pdf_pages(p.output_file()), 2);
+  EXPECT_TRUE(has(pdf_text(p.output_file(), 1, 1), "Dernière"));
+}
+
+// With no printer at all nothing is printed and the failure says so; nothing goes to a file.
+TEST_F(PrintTest, NoPrinterIsAFailureNotAFile) {
+  print::Printer none("");
+  none.print("Ticket");
+  EXPECT_FALSE(none.sent());
+  EXPECT_FALSE(none.end_doc());
+  EXPECT_TRUE(has(none.error(), "Aucune imprimante")) << none.error();
+  EXPECT_FALSE(none.sent());
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+
+  print::Printer& p = print::current();
+  p.print("Ticket");
+  EXPECT_FALSE(p.sent());
+  ASSERT_TRUE(p.end_doc());
+  EXPECT_TRUE(p.sent());
+  p.print("Suite");
+  EXPECT_FALSE(p.sent());
+  p.end_doc();
 }

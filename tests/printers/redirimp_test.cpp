@@ -13,7 +13,9 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/stores/m_switchi.h"
+#include "platform/print/printer.h"
 #include "tests/printers/fixture.h"
+#include "till/look_and_setup/infoobulle.h"
 
 namespace {
 
@@ -135,6 +137,17 @@ TEST_F(Redirection, TesterPrintsOnTheRolesPrinterThenReturnsToTheMainOne) {
     d.click("bt_prog", 9);
     EXPECT_EQ(pdf_count(), before + 1);
     EXPECT_EQ(made_current, std::vector<std::string>{"Caisse"});
+
+    // A test page that cannot be printed says so.
+    print::set_pdf_folder(pdf.file("absent"));
+    d.click("bt_prog", 9);
+    print::set_pdf_folder(pdf.path());
+    infoobulle& b = ui::the<infoobulle>();
+    ASSERT_TRUE(b.loaded() && b.visible());
+    EXPECT_NE(b.Label1.caption().find("Impossible d'écrire le fichier PDF"), std::string::npos)
+        << b.Label1.caption();
+    b.unload();
+    g.bulle_compte = 0;
     d.click("bt_prog", 4);
   });
 }

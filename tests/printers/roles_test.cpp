@@ -9,6 +9,8 @@
 #include "common/printers/redirection.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
+#include "till/look_and_setup/infoobulle.h"
+#include "platform/print/printer.h"
 #include "tests/printers/fixture.h"
 
 namespace {
@@ -142,6 +144,36 @@ TEST_F(Roles, PreparationOptionsRecord) {
   EXPECT_TRUE(o.gras);
   EXPECT_EQ(o.lignes_apres, "1");
   EXPECT_FALSE(o.nom_en_haut);
+}
+
+}  // namespace
+
+namespace {
+
+// The PDF printer's paper comes from the post's store, whether redirection is on or not; an
+// unknown paper is told and leaves A4.
+TEST_F(Roles, PdfPrinterTakesThePostsPaper) {
+  install({"Caisse"}, "Caisse");
+  set_redirection("0");
+  struct Case {
+    const char* stored;
+    const char* paper;
+    bool told;
+  };
+  for (const Case& c : {Case{"", "A4", false}, Case{"A6", "A6", false}, Case{" 80x297mm ", "80x297mm", false},
+                        Case{"B99", "A4", true}}) {
+    SCOPED_TRACE(c.stored);
+    infoobulle& b = ui::the<infoobulle>();
+    if (b.loaded()) b.unload();
+    g.bulle_compte = 0;
+    set_role(choix_printer::cle_papier_pdf, c.stored);
+    choix_printer::charge_roles_imprimantes();
+    EXPECT_EQ(print::pdf_paper(), c.paper);
+    const std::string told = b.loaded() && b.visible() ? b.Label1.caption() : "";
+    if (c.told) EXPECT_NE(told.find("Format de papier « B99 » inconnu"), std::string::npos) << told;
+    else EXPECT_EQ(told, "");
+  }
+  print::set_pdf_paper("A4");
 }
 
 }  // namespace

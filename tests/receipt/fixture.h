@@ -8,6 +8,8 @@
 #include "tests/documents/fixture.h"
 #include "tests/payment/lignes.h"
 #include "till/payment/recu_texte.h"
+#include "till/payment/reglement.h"
+#include "till/sales_screen/formcais1.h"
 
 class RecuTest : public DocumentsTest {
  protected:
@@ -31,6 +33,33 @@ class RecuTest : public DocumentsTest {
   enr_journal_ventes_ext complement() const {
     recfile::File f(data.file("W_CSIS28.WDO"), 384);
     return enr_journal_ventes_ext::read(f, g.derniere_ligne_journal + 1L);
+  }
+  // The validation on the sales screen of a ticket of these lines paid in cash; `rendu` stands
+  // for the change window.
+  static void valide_especes(const std::vector<std::string>& lignes, const std::string& montant,
+                             std::function<void()> rendu) {
+    formcais1& f = ui::the<formcais1>();
+    const reglement::Suites suites_avant = reglement::suites();
+    const formcais1::Services services_avant = formcais1::services();
+    reglement::suites().calcule_rendu_monnaie = std::move(rendu);
+    formcais1::services().calcule_totaux = [] {};
+    formcais1::services().affiche_afficheur = [] {};
+    CAIS_INI::ecrit_parametre(9, "41");
+    g.valeur_param_20 = -1;
+    g.valeur_param_32 = 1;
+    f.garde_validation = 0;
+    f.ticket.clear();
+    f.initialise_ticket();
+    f.ouvre_ticket();
+    f.ppu2.set_caption(montant);
+    for (const std::string& l : lignes) f.ticket.add_item(l);
+    g.total_ticket = txt::val(montant);
+    g.code_reglement_ticket = "ESP";
+    g.paiement_especes = "OK";
+    f.valide_ticket();
+    reglement::suites() = suites_avant;
+    formcais1::services() = services_avant;
+    f.unload();
   }
   std::vector<std::string> imprime(const std::vector<std::string>& lignes) {
     recu_texte::imprime(lignes);

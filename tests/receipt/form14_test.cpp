@@ -152,6 +152,30 @@ TEST_F(Rendu, NoBreakdownAboveAThousand) {
     rendu::montre_Form14();
   }
   EXPECT_EQ(rendu::decompose(-0.03), (std::array<int, 11>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}));
+  // A half cent of a three-decimal amount is below the smallest coin.
+  EXPECT_EQ(rendu::decompose(0.005), (std::array<int, 11>{}));
+  EXPECT_EQ(rendu::decompose(-0.005), (std::array<int, 11>{}));
+}
+
+// With switch 10 at 1 the whole first and third rows trade places, the sign key and "*" with them.
+TEST_F(Rendu, CalculatorOrderMovesTheSignKeyWithItsRow) {
+  std::map<std::pair<std::string, int>, int> avant;
+  const auto hauts = [&](ui::Driver& d) {
+    std::map<std::pair<std::string, int>, int> out;
+    for (const char* nom : {"Label17", "ifondc"})
+      for (int k : {1, 7, 14, 15}) out[{nom, k}] = d.form().control(nom, k).top();
+    d.form().unload();
+    return out;
+  };
+  host->respond("Form14", [&](ui::Driver& d) { avant = hauts(d); });
+  rendu::montre_Form14();
+  m_switchi::ecrit_switch(10, 1);
+  std::map<std::pair<std::string, int>, int> apres;
+  host->respond("Form14", [&](ui::Driver& d) { apres = hauts(d); });
+  rendu::montre_Form14();
+  for (const char* nom : {"Label17", "ifondc"})
+    for (const auto& [k, autre] : std::map<int, int>{{1, 7}, {7, 1}, {15, 14}, {14, 15}})
+      EXPECT_EQ((apres[{nom, k}]), (avant[{nom, autre}])) << nom << k;
 }
 
 }  // namespace

@@ -232,12 +232,7 @@ TEST_F(RecuSerie, FailureClosesThePortAndSkipsTheCopiesLeft) {
 // receipt starts a document of its own instead of running on into it.
 TEST_F(RecuTest, FailureOnAPagePrinterEndsItsDocument) {
   testsupport::TempDir pdf;
-  print::ensure_application();
-  print::set_pdf_folder(pdf.path());
-  ASSERT_TRUE(print::select(print::kPdfPrinter));
-  CAIS_INI::ecrit_parametre(70, "");
-  CAIS_INI::ecrit_parametre(81, "0");
-  TIROIR::charge_parametres_peripheriques();
+  imprimante_page(pdf.path());
   ASSERT_EQ(ges_usb::canal(), ges_usb::Canal::page);
   ecrit_ticket();
   g.nb_taux_presents = 21;
@@ -259,31 +254,13 @@ TEST_F(RecuTest, FailureOnAPagePrinterEndsItsDocument) {
 // The validation of a cash sale with the change-due window, then its receipt on the serial
 // printer: date line, article line, payment, the key line with the total record's seal.
 TEST_F(RecuSerie, ValidatedCashSalePrintsItsReceipt) {
-  formcais1& f = ui::the<formcais1>();
-  const reglement::Suites suites_avant = reglement::suites();
-  const formcais1::Services services_avant = formcais1::services();
-  reglement::suites().calcule_rendu_monnaie = [] { rendu::montre_Form14(); };
-  formcais1::services().calcule_totaux = [] {};
-  formcais1::services().affiche_afficheur = [] {};
   host->respond("Form14", [](ui::Driver& d) {
     d.click("Label17", 5).click("Label17", 0);
     d.key(ui::vbKeyReturn);
   });
-  CAIS_INI::ecrit_parametre(9, "41");
-  g.valeur_param_20 = -1;
-  g.valeur_param_32 = 1;
-  f.garde_validation = 0;
-  f.ticket.clear();
-  f.initialise_ticket();
-  f.ouvre_ticket();
-  f.ppu2.set_caption("12.15");
-  for (const std::string& l : {article("Pain", "12.15"), std::string(22, ' ') + std::string(10, '-') + std::string(9, ' '),
-                               ligne_total("12.15", "ESP")})
-    f.ticket.add_item(l);
-  g.total_ticket = 12.15;
-  g.code_reglement_ticket = "ESP";
-  g.paiement_especes = "OK";
-  f.valide_ticket();
+  valide_especes({article("Pain", "12.15"), std::string(22, ' ') + std::string(10, '-') + std::string(9, ' '),
+                  ligne_total("12.15", "ESP")},
+                 "12.15", [] { rendu::montre_Form14(); });
 
   const std::string recu = com3.lit();
   const long n = g.derniere_ligne_journal;
@@ -295,9 +272,6 @@ TEST_F(RecuSerie, ValidatedCashSalePrintsItsReceipt) {
   EXPECT_EQ(e.nombre_impressions, 1);
   EXPECT_NE(txt::instr(e.texte, " ~X=RDM~50.00~"), 0);
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
-  reglement::suites() = suites_avant;
-  formcais1::services() = services_avant;
-  f.unload();
 }
 
 TEST_F(RecuTest, PaperEchoDropsTheFirstLine) {

@@ -27,3 +27,6 @@ void ccli::load() {
   if (txt::starts_with(g.champ_recherche, "#C#")) g.champ_recherche = txt::mid(g.champ_recherche, 4);
   Label1.set_caption("Nouveau client, carte : " + g.champ_recherche);
 }
+
+// The card code was for this card only: the next message box must not show it as a hint.
+void ccli::unload_event(int&) { g.champ_recherche.clear(); }

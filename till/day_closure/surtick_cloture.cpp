@@ -123,7 +123,7 @@ void surtick::Image7_Click() {
     marque = cloture_jour::marque_cloture(resultat, g.utilisateur_fichier, heure());
   }
   if (!imprime_z(marque, copie_texte)) return;
-  GESENTE::ouvre_tiroir_caisse();
+  GESENTE::ouvre_tiroir_caisse(g.ticket_virtuelle != -1);  // after the Z on paper
   g.ticket_virtuelle = 0;
   g.duplicata_z = 0;
   ferme_fichiers();

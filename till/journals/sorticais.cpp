@@ -236,7 +236,6 @@ void sorticais::charge_modes() {
   g2.set_row_height(0, hauteur_ligne);
   const pic::Picture sortie = images::charge_image("kq_img_189.gif");
   const pic::Picture depot = images::charge_image("kq_img_188.gif");
-  recfile::File& modes = CAISSE::fichier_modes_reglement();
   int ligne = 0;
   auto remplit = [&](ui::Grid& grille, int r, int emplacement, const std::string& enr) {
     grille.set_cell_picture(r, 0, image_donnees(emplacement));
@@ -249,18 +248,12 @@ void sorticais::charge_modes() {
     for (int c = 1; c <= 2; ++c) grille.set_cell_picture(r, c, fond);
   };
   for (int i = 0; i <= 11; ++i) {
-    std::string enr = recfile::get_text(modes.read(i + 2), 0, 80);
+    const std::string enr = recfile::get_text(CAISSE::lit_mode_divers(i + 2), 0, 80);
     if (txt::left(enr, 3) == "ESP") {
       remplit(g2, 0, i, enr);
       g2.set_text_matrix(0, 4, " Dépôt d'espèces\r\n en Caisse");
       g2.set_cell_picture(0, 4, depot);
       continue;
-    }
-    if (txt::trim(txt::left(enr, 3)).empty()) {
-      enr = "DIV" + txt::mid(enr, 4);
-      std::string r = modes.read(i + 2);
-      recfile::put_text(r, 0, 3, "DIV");
-      modes.write(i + 2, r);
     }
     if (ligne < g1.rows()) remplit(g1, ligne++, i, enr);
   }

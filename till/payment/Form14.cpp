@@ -12,6 +12,7 @@
 #include "common/framework/images.h"
 #include "common/keypads/pave_tactile.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "till/sales_screen/formcais1.h"
 
@@ -21,7 +22,8 @@ void montre_Form14() { ui::the<Form14>().show_modal(); }
 
 std::array<int, 11> decompose(double difference) {
   std::array<int, 11> n{};
-  double d = money::round(std::fabs(difference), 2);
+  // Not rounded first: a three-decimal half cent is below the smallest coin and stays uncounted.
+  double d = std::fabs(difference);
   if (d > 1000) return n;
   for (size_t i = 0; i < coupures.size() && d > 0; ++i)
     while (d >= coupures[i] - 1e-9) {
@@ -112,6 +114,7 @@ void Form14::load() {
   etape([&] { gesecra::centre_premier_plan(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
   etape([&] { pave_tactile::habille_pave(*this); });
+  etape([&] { rangees_calculatrice(); });
   etape([&] { bouton_prog::affiche_bouton_prog(*this, "000:124:Valider"); });
 
   // Currency columns.
@@ -175,6 +178,18 @@ void Form14::load() {
 }
 
 void Form14::active(int i) { actif_ = i == 1 ? 1 : 0; }
+
+void Form14::rangees_calculatrice() {
+  if (m_switchi::lit_switch(10) != 1) return;
+  for (const char* nom : {"Label17", "ifondc"}) {
+    ui::Control* signe = find(nom, 15);
+    ui::Control* etoile = find(nom, 14);
+    if (!signe || !etoile) continue;
+    const int haut = signe->top();
+    signe->set_top(etoile->top());
+    etoile->set_top(haut);
+  }
+}
 
 void Form14::touche(int index) {
   std::string t = Text4[actif_].text();

@@ -209,11 +209,7 @@ void multi_regl::charge_modes() {
   recfile::File& f = CAISSE::fichier_modes_reglement();
   int gauche = slot_gauche, haut = slot_haut;
   for (int i = 0; i < nb; ++i) {
-    std::string octets = f.read(i + 2);
-    if (i >= 1 && txt::trim(recfile::get_text(octets, 0, 3)).empty()) {
-      recfile::put_text(octets, 0, 3, "DIV");
-      f.write(i + 2, octets);
-    }
+    const std::string octets = i >= 1 ? CAISSE::lit_mode_divers(i + 2) : f.read(i + 2);
     const std::string enr = recfile::get_text(octets, 0, CAISSE::longueur_mode_reglement);
     codes_[i] = txt::left(enr, 3);
     if (i > 0) {

@@ -213,6 +213,9 @@ void formcais1::raz_donnees_ticket() {
     sig_fidelite1.set_visible(false);
   });
   if (m_switchi::lit_switch(85) == 0) g.remise_client = 0;
+  etape([] {
+    if (auto& a = voisins().affiche_remise) a();
+  });
   g.table_courante.clear();
   etape([this] {
     inforesto.set_caption("");

@@ -54,6 +54,8 @@ class Recu {
  public:
   explicit Recu(const std::vector<std::string>& lignes) : lignes_(lignes) {}
 
+  static void compte_copie() { leve_compteur(); }
+
   void copie() {
     vendus_ = factures_ = 0;
     GES_FACT::imprime_entete_ticket();
@@ -76,9 +78,8 @@ class Recu {
     const enr_journal_ventes_ext complement = lit_complement();
     cagnotte(complement.texte);
     points(complement.texte);
-    const enr_journal_ventes_ext compte = leve_compteur();
     separateur();
-    ligne("Clé : " + std::to_string(g.derniere_ligne_journal) + " - " + txt::pad_right(compte.sceau, 27));
+    ligne("Clé : " + std::to_string(g.derniere_ligne_journal) + " - " + txt::pad_right(complement.sceau, 27));
     separateur();
     GES_FACT::imprime_pied_ticket();
     code_barre();
@@ -300,8 +301,9 @@ class Recu {
     g.nouveau_total_points.clear();
   }
 
-  // Another post may reprint this ticket meanwhile: the record is read again and raised under
-  // the journal's lock, written directly so that its seal stays as it is.
+  // Counts a copy once the printer took it. Another post may reprint this ticket meanwhile: the
+  // record is read again and raised under the journal's lock, written directly so that its
+  // seal stays as it is.
   static enr_journal_ventes_ext leve_compteur() {
     const long r = g.derniere_ligne_journal + 1L;
     CAISSE::EcritureJournal ecriture;
@@ -369,7 +371,9 @@ void imprime(const std::vector<std::string>& lignes) {
       ges_usb::debut_impression();
       commence = true;
       recu.copie();
-      ges_usb::fin_impression();
+      commence = false;
+      if (!ges_usb::fin_impression()) return;  // told by the output layer; the copy is not counted
+      Recu::compte_copie();
     } catch (const std::exception&) {
       if (commence) abandonne_impression();
       mod_infobiul::affiche_bulle(" ", "3");

@@ -12,6 +12,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_CLI.h"
 #include "common/documents/GESENTE.h"
 #include "common/framework/clavv.h"
 #include "common/framework/form97.h"
@@ -23,6 +24,7 @@
 #include "till/payment/journal_ticket.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/payment/reglement.h"
+#include "till/sale_entry/clav_num.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sales_screen/formcais1.h"
 
@@ -62,6 +64,7 @@ struct Validation {
   std::string code_postal;
   bool credit_refuse = false;
   bool journal_ecrit = false;
+  bool recu_imprime = false;  // the receipt's printing ran in this validation
   enr_journal_ventes derniere;  // the last record written
 
   void rendu_monnaie() {
@@ -87,12 +90,12 @@ struct Validation {
     std::string defaut;
     if (numerique && g.rang_client_ticket != 0) defaut = txt::left(g.fiche_client.adresse_3, 5);
     const std::string question = "Entrez le code postal ou le code Pays ?|" + defaut;
-    if (g.mode_tactile != 0 && !numerique) {
+    if (g.mode_tactile != 0) {
       g.msg_texte = question;
-      g.msg_reponse = 1129;
-      ui::the<clavv>().show_modal();
+      g.msg_reponse = numerique ? 10129 : 1129;
+      if (numerique) ui::the<clav_num>().show_modal();
+      else ui::the<clavv>().show_modal();
     } else {
-      // The numeric keypad of the sale entry is not there yet: the message box asks for digits.
       message(question, numerique ? 10129 : 1129);
     }
     const std::string reponse = txt::left(g.msg_texte + "     ", 5);
@@ -121,7 +124,9 @@ struct Validation {
   }
 
   void rendu_especes() {
-    if (!txt::trim(g.texte_rendu_especes).empty()) ouverture_ticket::ajoute_papier(f, g.texte_rendu_especes);
+    if (txt::trim(g.texte_rendu_especes).empty()) return;
+    std::string texte = g.texte_rendu_especes;
+    f.ajoute_ticket_texte(texte);
   }
 
   void recap_taxes() {
@@ -140,6 +145,10 @@ struct Validation {
     const std::string codes = g.repartition_reglement + g.code_reglement_ticket;
     if (txt::instr(codes, "CRE") == 0 && txt::instr(codes, "RCR") == 0) return;
     if (g.paiement_badge == -1) {
+      // The badge payment debited the account: the receipt reads the customer as it now stands.
+      if (g.rang_client_ticket != 0 && GES_CLI::ouvre_clients() &&
+          GES_CLI::fichier_clients().count() >= g.rang_client_ticket + 1)
+        g.fiche_client = enr_fiche::read(GES_CLI::fichier_clients(), g.rang_client_ticket + 1);
       g.paiement_badge = 0;
       return;
     }
@@ -224,12 +233,13 @@ struct Validation {
     g.num_ticket_document = derniere.num_ticket;
     if (m_switchi::lit_switch(160) != 0) suites().imprime_ticket_graphique();
     else suites().imprime_ticket_generic();
+    recu_imprime = g.ticket_virtuelle != -1;
   }
 
   void tiroir() {
     const bool especes = journal_ecrit && txt::instr(derniere.code, "ESP") > 0;
     g.texte_travail = especes && m_switchi::lit_switch(92) == 1 ? "#OKT-IT#" : "";
-    GESENTE::ouvre_tiroir_caisse();
+    GESENTE::ouvre_tiroir_caisse(recu_imprime);
   }
 
   void facture() {
