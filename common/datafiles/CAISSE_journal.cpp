@@ -14,6 +14,7 @@
 #include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
+#include "common/stores/reparation.h"
 
 namespace CAISSE {
 
@@ -82,8 +83,8 @@ void annule_ecriture_interrompue(EcritureJournal& span) {
   Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) +
                                   "Ecriture interrompue annulée, lignes " + std::to_string(lignes + 1) +
                                   " à " + std::to_string(fin));
-  std::fprintf(stderr, "Journal des ventes : écriture interrompue des lignes %ld à %ld annulée (copie : %s).\n",
-               lignes + 1, fin, copies.c_str());
+  signale_reparation("Journal des ventes : écriture interrompue des lignes " + std::to_string(lignes + 1) + " à " +
+                     std::to_string(fin) + " annulée (copie : " + copies + ").");
 }
 
 // A journal that counts more lines than it holds lost some: reported once, copied beside, kept as

@@ -24,10 +24,12 @@ inline constexpr const char* texte_version = "2024 V10.2";
 constexpr int offset_nombre_lignes = 118;
 
 // Opens the data folder's journal and extension on channels 8 and 118 and reads extension
-// record 1 into g.enr_csis. With `reconstruit` (the till), an extension missing or shorter than
-// the last sealed line needs is filled: silently on a new folder; otherwise the filled records
-// are marked "#RB#", an event is written and the user told. False when a file cannot be opened
-// (erreur_journal() tells).
+// record 1 into g.enr_csis. With `reconstruit` (the till), under the journal's lock: a new pair
+// gets its header (count 0) and its stamp; records past the count, left by a write cut short,
+// are copied beside the files and cut off, with an event; an extension missing or shorter than
+// the last sealed line needs is filled with "#OK#" records noted as rebuilt, with an event and
+// the user told; a journal holding fewer lines than it counts is reported once and kept. False
+// when a file cannot be opened (erreur_journal() tells).
 bool ouvre_journal(bool reconstruit = true);
 // Opens "W_pppp28.tmp" and "W_pppx28.tmp" of the program folder on channels 8 and 118 instead.
 bool ouvre_journal_provisoire();
