@@ -9,6 +9,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/journal_records.h"
+#include "common/integrity/Modclclry.h"
 #include "tests/e2e/dossier_vente.h"
 
 namespace {
@@ -113,6 +114,27 @@ TEST_F(FichierEndommage, AJournalCutInsideALineIsReportedAndNotWritten) {
   EXPECT_NE(sortie.find("Problème (mod1058) : "), std::string::npos) << sortie;
   EXPECT_EQ(read_all(chemin("W_CAI028.WDO")), coupe);
   EXPECT_EQ(copies("W_CAI028.WDO"), std::vector<std::string>{coupe});
+}
+
+// One changed byte in a ticket total's amount: the next start names the line and writes the finding.
+TEST_F(FichierEndommage, TheNextStartNamesALineWhoseAmountChanged) {
+  ASSERT_EQ(vend(), 0);
+  ASSERT_EQ(lignes(), 2);
+  {
+    recfile::File j(chemin("W_CAI028.WDO"), 192);
+    std::string total = j.read(3);
+    total[80] = static_cast<char>(total[80] ^ 0x10);
+    ASSERT_TRUE(j.write(3, total));
+  }
+  const std::string rien = base.file("rien.txt");
+  write_all(rien, "");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", rien}}, erreurs), 0);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Contrôle des sceaux du journal des ventes : 1 anomalie(s)"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Ligne 2 (enregistrement 3)"), std::string::npos) << sortie;
+  g.chemin_donnees = donnees;
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(txt::left(Modclclry::lit_entree_journal("0"), 2), Modclclry::code_sceau_invalide);
 }
 
 }  // namespace
