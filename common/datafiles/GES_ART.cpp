@@ -162,8 +162,4 @@ bool ouvre_menu() {
 
 recfile::File& fichier_menu() { return menu; }
 
-std::string date_en_cle(std::string_view date) {
-  return txt::mid(date, 7, 4) + txt::mid(date, 4, 2) + txt::mid(date, 1, 2);
-}
-
 }  // namespace GES_ART

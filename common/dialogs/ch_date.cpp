@@ -14,7 +14,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/dialogs/images_ressources.h"
+#include "common/framework/images_ressources.h"
 #include "common/stores/m_switchi.h"
 
 namespace {

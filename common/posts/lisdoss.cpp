@@ -31,7 +31,7 @@ constexpr int col_activite = 0, col_logo = 1, col_libelle = 2, col_dossier = 3;
 constexpr ui::Style kFace{.visible = false, .stretch = true};
 constexpr ui::Style kLegendeBouton{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 
-constexpr ControlDef kControles[] = {
+constexpr ControlDef kControlesLisdoss[] = {
     {"g1", 0, Kind::grid, 90, 150, 15180, 9180, "", {"Arial", 9.75}},
     {"Text1", 0, Kind::text_box, 90, 150, 15180, 9180, "", {"Arial", 11.25}, "",
      {.visible = false, .multi_line = true, .scroll_bars = 2}},
@@ -56,7 +56,7 @@ int question(const std::string& texte) {
 
 // A line written by a Windows post may be in its code page.
 std::string en_utf8(const std::string& ligne) {
-  return txt::from_u32(txt::to_u32(ligne)) == ligne ? ligne : cp1252::decode(ligne);
+  return cp1252::utf8_or_decode(ligne);
 }
 
 bool ecrit_fichier(const std::string& nom, const std::string& contenu) {
@@ -81,7 +81,7 @@ int jeu_icones(const std::string& dossier) {
 lisdoss::lisdoss() : ui::Form("lisdoss") {
   set_caption("Liste des Dossiers");
   set_border_style(0);
-  apply(kControles);
+  apply(kControlesLisdoss);
   g1.on_dbl_click = [this] { choisit_ligne(g1.row()); };
   auto bouton = [this](int i) {
     if (i == 0) fin();

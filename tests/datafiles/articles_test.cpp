@@ -9,6 +9,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
@@ -166,7 +167,7 @@ TEST_F(ArticlesTest, SetMenuFiles) {
 }
 
 TEST_F(ArticlesTest, DateKey) {
-  EXPECT_EQ(GES_ART::date_en_cle("05-11-2024"), "20241105");
+  EXPECT_EQ(CAISSE::date_aaaammjj("05-11-2024"), "20241105");
 }
 
 TEST_F(ArticlesTest, ArticleLabelFromTemplate) {

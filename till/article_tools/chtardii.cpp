@@ -13,7 +13,7 @@ namespace {
 using ui::ControlDef;
 using ui::Kind;
 
-constexpr std::array<ControlDef, 2> kControles{{
+constexpr std::array<ControlDef, 2> kControlesChtardii{{
     {"Label1", 0, Kind::label, 240, 120, 6600, 480, "Choisissez le Tarif", {"Arial", 14, true}},
     {"g1", 0, Kind::grid, 240, 720, 6600, 4200, "", {"Arial", 16, true}},
 }};
@@ -26,7 +26,7 @@ chtardii::chtardii() : Form("chtardii") {
   set_caption("Choix de tarif");
   move(left(), top(), 7200, 5400);
   set_key_preview(true);
-  apply(kControles);
+  apply(kControlesChtardii);
   g1.on_click = [this] { choisit(g1.row()); };
 }
 

@@ -107,14 +107,12 @@ constexpr ui::ControlDef kControls[] = {
     {"siginter", 0, Kind::image, 0, 0, 0, 0, "", {}, "", {.visible = false}},
 };
 
-std::string deux_chiffres(int n) { return txt::pad_left(std::to_string(n), 2, '0'); }
-
 std::string montant_texte(double v) {
   return money::text(v, CAISSE::decimales_format(g.format_montant));
 }
 
 pic::Picture image_donnees(int emplacement) {
-  return images::charge_image(recfile::resolve(fichier_donnees("mr_regl_" + deux_chiffres(emplacement) + ".gif")));
+  return images::charge_image(recfile::resolve(fichier_donnees("mr_regl_" + txt::zeros(emplacement, 2) + ".gif")));
 }
 
 }  // namespace
@@ -137,7 +135,7 @@ sorticais::sorticais() : Form("sorticais") {
     if (g1.top_row() <= 10) g1.set_top_row(g1.top_row() + 1);
   };
   MonthView1.on_date_click = [this](ui::CalendarDate d) {
-    Label7.set_caption(deux_chiffres(d.day) + "-" + deux_chiffres(d.month) + "-" + std::to_string(d.year));
+    Label7.set_caption(txt::zeros(d.day, 2) + "-" + txt::zeros(d.month, 2) + "-" + std::to_string(d.year));
     verifie_datec();
   };
   bt_retour1.on_click = [this] { change_mois(-1); };

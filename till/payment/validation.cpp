@@ -36,12 +36,6 @@ using boite_message::message;
 
 void pas(const std::function<void()>& f) { ouverture_ticket::etape_signalee("1056", f); }
 
-std::string chiffres(long v, int largeur) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
-  return b;
-}
-
 // What a validation stopped at its journal hands to the next one of the same ticket: the steps
 // before the journal already ran (questions asked, paper lines added, credit decided).
 struct Reprise {
@@ -222,7 +216,7 @@ struct Validation {
   }
 
   void vendeur_et_points() {
-    if (txt::trim(g.vendeur_ticket).empty()) g.vendeur_ticket = chiffres(g.utilisateur_fichier, 2);
+    if (txt::trim(g.vendeur_ticket).empty()) g.vendeur_ticket = txt::zeros(g.utilisateur_fichier, 2);
     if (g.rang_client_ticket != 0) suites().points_client();
     else g.nouveau_total_points.clear();
   }
@@ -316,7 +310,7 @@ void valide_ticket() {
   g.reglement_credit = 0;
   pas([&] { v.facture(); });
   pas([] { CAISSE::fichier_journal().close(); });
-  pas([] { secoupure::marque_ticket_coupure(chiffres(g.numero_ticket, 5), "V"); });
+  pas([] { secoupure::marque_ticket_coupure(txt::zeros(g.numero_ticket, 5), "V"); });
   pas([] {
     if (g.mode_vente_rapide == 1) suites().imprime_spool_cuisine();
   });
