@@ -410,6 +410,11 @@ struct Globals {
   int16_t option_commande_auto = 0;       // parameter 26
   std::string imprimante_cuisine_directe; // per-post key "IMP_DIRCUIII"
   int16_t attente_outils = 0;             // -1 until the tools menu opened on a closed day is up
+  std::string code_module_outils;         // module code the tools menu carries out as it loads
+  int mode_appel = 0;                     // request code a caller sets before showing a screen
+  int mode_reglements = 0;                // how the payment modes screen is used (0: a choice)
+  int16_t derniere_famille_rapide = 0;    // quick-key editor: family key last clicked, index + 1
+  std::array<int16_t, 11> etat_touches{}; // quick-key editor state; element 4 = 98: open it again
   // --- end of sales screen ---
 
   // --- Sales screen payment keys, commands and layout options (till/sales_screen) ---

@@ -5,13 +5,39 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace CAISSE {
 
+// The tools menu's groups, by what a shop does; `aucun` keeps a screen out of the menu.
+enum class GroupeMenu {
+  aucun,
+  ventes_journaux,
+  articles_stock,
+  clients,
+  bons_cartes,
+  rapports_statistiques,
+  clotures,
+  configuration,
+  maintenance,
+};
+
 // Screens shown by name: each owner registers how its screen is shown modally (for instance
-// [] { ui::the<Form16>().show_modal(); }); a name nobody registered is skipped.
-void enregistre_ecran(const std::string& nom, std::function<void()> montre);
+// [] { ui::the<Form16>().show_modal(); }); a name nobody registered is skipped. A screen
+// registered with a caption and a group gets its entry in the tools menu; dialogs registered
+// without one stay out of it. An empty `montre` withdraws the name.
+void enregistre_ecran(const std::string& nom, std::function<void()> montre, const std::string& libelle = "",
+                      GroupeMenu groupe = GroupeMenu::aucun);
 void montre_ecran_enregistre(const std::string& nom);
+bool ecran_enregistre(const std::string& nom);
+
+struct EntreeMenu {
+  std::string nom;
+  std::string libelle;
+  GroupeMenu groupe = GroupeMenu::aucun;
+};
+// The registered screens with a caption and a group, in the order they were first registered.
+std::vector<EntreeMenu> ecrans_du_menu();
 
 // The defaults of entries below: the protected event journal, the host's screen width, the
 // screens registered by name.
@@ -68,6 +94,11 @@ ServicesSession& services_session();
 // Prepares the till's working state; called by the sales screen's loading while
 // g.preparation_faite is 0. Never stops on an error: a failing step is skipped.
 void prepare_session();
+
+// Why the data folder's parameter file is damaged ("" when it is not): not a whole number of
+// records, or a full-size file (records 1 to 5001, as a first run leaves it) without the "#INIT#"
+// mark of an installed folder, which is never taken for a new one. The file is copied beside itself; the caller stops before anything writes to it.
+std::string dommage_parametres();
 
 // The first run of a new data folder: defaults, first switches, installation event, presets of
 // "cinibase.txt", then the set-up assistant. Part of prepare_session; exposed for tests.

@@ -10,6 +10,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
@@ -299,6 +300,15 @@ bool active_mode_programmeur(std::string_view mot) {
 bool desactive_mode_programmeur() {
   g.mode_programmeur = 0;
   return Module1::ecrit_reglage_local(cle_mode_programmeur, "0");
+}
+
+bool demande_mot_passe_technique() {
+  boite_message::message("Entrez le mot de passe technique pour forcer l'autorisation ?", 100129);
+  // The box validates its entry with 6 (Enter or "Valider"), 1 in the older entry modes.
+  const bool valide = g.msg_reponse == 6 || g.msg_reponse == 1;
+  const std::string tape = g.msg_texte;
+  g.msg_texte.clear();
+  return valide && est_mot_passe_technique(tape);
 }
 
 }  // namespace codes

@@ -54,6 +54,9 @@ std::string charge_mots_passe_techniques();
 // True when the trimmed `texte` is not empty and is one whole entry of g.mots_passe_techniques.
 // Case counts: the callers upper-case where their screen does.
 bool est_mot_passe_technique(std::string_view texte);
+// Asks for a technical password in the message box, the entry hidden, and keeps nothing of what
+// was typed: true when the box was validated with one of the passwords in force.
+bool demande_mot_passe_technique();
 // The shop's own technical password (expert menu): "#P#" + its hashed entry into parameter
 // 1993. False for a blank password or a write error. The list in force is unchanged until
 // charge_mots_passe_techniques runs again (next start).

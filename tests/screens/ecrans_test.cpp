@@ -61,6 +61,7 @@
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/saisinot99.h"
 #include "till/toolbox/Form16.h"
+#include "till/toolbox/form2.h"
 #include "till/vouchers/ch_mon.h"
 
 namespace {
@@ -158,6 +159,11 @@ TEST_F(Ecrans, Form16) {
                [] { ui::the<Form16>().Command2.user_click(); });
   EXPECT_ECRAN("Form16_specifique", ui::the<Form16>(), [] { ui::the<Form16>().show_modal(); }, {},
                [] { ui::the<Form16>().bt_prog[5].user_click(); });
+}
+// The tools menu, not modal, on its group with the longest captions.
+TEST_F(Ecrans, form2) {
+  EXPECT_ECRAN("form2", ui::the<form2>(), [] { ui::the<form2>().show(); }, {},
+               [] { ui::the<form2>().montre_groupe(1); });
 }
 TEST_F(Ecrans, ch_mon) { EXPECT_ECRAN("ch_mon", ui::the<ch_mon>(), [] { ui::the<ch_mon>().show_modal(); }); }
 

@@ -12,6 +12,9 @@ namespace bbignote {
 namespace {
 
 recfile::File table_commandes;
+recfile::File table_favoris;
+
+constexpr long nombre_favoris_initial = 500;
 
 constexpr long nombre_initial = 200;
 constexpr long record_marque = 49;
@@ -114,5 +117,22 @@ recfile::File& commandes_programmables() {
 }
 
 void ferme_commandes_programmables() { table_commandes.close(); }
+
+bool ouvre_commandes_favorites() {
+  table_favoris.close();
+  if (!table_favoris.open(recfile::resolve(fichier_donnees(nom_commandes_favorites)), enr_article::size)) return false;
+  if (table_favoris.size_bytes() >= enr_article::size) return true;
+  const std::string vide = record_vide();
+  for (long n = 1; n <= nombre_favoris_initial; ++n)
+    if (!table_favoris.write(n, vide)) return false;
+  return true;
+}
+
+recfile::File& commandes_favorites() {
+  if (!table_favoris.is_open()) ouvre_commandes_favorites();
+  return table_favoris;
+}
+
+void ferme_commandes_favorites() { table_favoris.close(); }
 
 }  // namespace bbignote

@@ -412,13 +412,7 @@ void formcais1::fin_chargement() {
 bool formcais1::jour_force() {
   if (txt::mid(g.droits_utilisateur, 1, 1) == "1") return true;
   signal_no();
-  message("Entrez le mot de passe technique pour forcer l'autorisation ?", 100129);
-  // The box validates its entry with 6 (Enter or "Valider"), 1 in the older entry modes.
-  const bool valide = g.msg_reponse == 6 || g.msg_reponse == 1;
-  const std::string tape = g.msg_texte;
-  g.msg_texte.clear();  // the typed password stays nowhere
-  const bool accepte = valide && codes::est_mot_passe_technique(tape);
-  if (!accepte) {
+  if (!codes::demande_mot_passe_technique()) {
     message("Vous n'avez pas l'autorisation d'accéder au back office !");
     return false;
   }

@@ -230,12 +230,7 @@ void formcais1::ouvre_sorties_caisse() {
 void formcais1::ouvre_boite_outils() {
   if (!droit(1)) {
     signal_no();
-    message("Entrez le mot de passe technique pour forcer l'autorisation ?", 100129);
-    // The box validates its entry with 6 (Enter or "Valider"), 1 in the older entry modes.
-    const bool valide = g.msg_reponse == 6 || g.msg_reponse == 1;
-    const std::string tape = g.msg_texte;
-    g.msg_texte.clear();
-    if (!valide || !codes::est_mot_passe_technique(tape)) {
+    if (!codes::demande_mot_passe_technique()) {
       message("Vous n'avez pas l'autorisation d'accéder à ce module !");
       return;
     }

@@ -14,11 +14,16 @@
 #include "common/peripherals/TIROIR.h"
 #include "common/printers/choix_printer.h"
 #include "common/printers/gesimpr.h"
+#include "common/printers/redirimp.h"
+#include "common/posts/lisdoss.h"
+#include "common/posts/listpr.h"
+#include "common/posts/mmaj.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/demarrage.h"
+#include "common/startup/gesress.h"
 #include "common/startup/sell_version.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
@@ -26,6 +31,7 @@
 #include "platform/ui/controls.h"
 #include "till/article_catalogue/modiutarffi.h"
 #include "till/day_closure/Module5.h"
+#include "till/day_closure/surtick.h"
 #include "till/journals/sorticais.h"
 #include "till/sale_entry/clav_num.h"
 #include "till/maintenance/bbignote.h"
@@ -93,10 +99,24 @@ void branche_services() {
   reglement::suites().calcule_rendu_monnaie = [] { ui::the<formcais1>().calcule_rendu_monnaie(); };
   // Cash movements and the closure's backup request, from the sales screen's actions.
   CAISSE::enregistre_ecran("sorticais", [] { ui::the<sorticais>().show_modal(); });
+  // Screens of the tools menu, by caption and group.
+  using CAISSE::GroupeMenu;
+  CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });
+  CAISSE::enregistre_ecran("surtick", [] { ui::the<surtick>().show_modal(); }, "Editions de Caisse",
+                           GroupeMenu::clotures);
+  CAISSE::enregistre_ecran("redirimp", [] { ui::the<redirimp>().show_modal(); }, "Redirection d'imprimantes",
+                           GroupeMenu::configuration);
+  CAISSE::enregistre_ecran("listpr", [] { ui::the<listpr>().show_modal(); }, "Gestion des Postes Réseau",
+                           GroupeMenu::configuration);
+  CAISSE::enregistre_ecran("gesress", [] { ui::the<gesress>().show_modal(); },
+                           "Connexion du poste au serveur de Caisse", GroupeMenu::configuration);
+  CAISSE::enregistre_ecran("lisdoss", [] { ui::the<lisdoss>().show_modal(); }, "Liste des Dossiers",
+                           GroupeMenu::maintenance);
+  // Also the first-run assistant's page, by its name.
+  CAISSE::enregistre_ecran("Form16", [] { ui::the<Form16>().show_modal(); },
+                           "Configuration des Monnaies et des taux de TVA", GroupeMenu::configuration);
   sorticais::clavier_numerique = [] { ui::the<clav_num>().show_modal(); };
   formcais1::voisins().demande_sauvegarde_cloture = Module5::demande_sauvegarde_cloture;
-  // The currencies and VAT screen: the first-run assistant's page, the toolbox's entry.
-  CAISSE::enregistre_ecran("Form16", [] { ui::the<Form16>().show_modal(); });
 }
 
 }  // namespace demarrage

@@ -60,7 +60,7 @@ constexpr int t_export = 10;
       ControlDef{"im_prog", i, Kind::image, x + 300, y + 90, 495, 495, "", {}, "", st}, \
       ControlDef{"li_prog", i, Kind::label, x + 30, y + 690, 1035, 255, "", texte, "", st_li}
 
-constexpr auto table = std::to_array<ControlDef>({
+constexpr auto controles16 = std::to_array<ControlDef>({
     // Main screen, left: presets and currencies.
     {"Label3", 0, Kind::label, 240, 180, 7200, 720,
      "1 ) Cliquez sur le pays choisi et saisissez votre taux de TVA principal, ensuite adaptez les taux de chaque "
@@ -285,7 +285,7 @@ pic::Picture bande_drapeaux() {
 }
 
 Form16::Form16() : ui::Form("Form16") {
-  apply(table);
+  apply(controles16);
   Option3.each([](ui::OptionButton& o) { o.set_container("Frame1"); });
   bt_prog.on_click = [this](int i) { bouton(i); };
   im_prog.on_click = [this](int i) { bouton(i); };

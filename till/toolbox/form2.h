@@ -1,18 +1,81 @@
-// `form2`, the tools menu, as far as the sales screen needs it now: shown on its own (not
-// modally), its loading tells the sales screen that it is up (g.attente_outils 0) and asks the
-// next loading of the sales screen to prepare again; "Retour caisse" leaves it for the sales
-// screen. The toolbox step builds its pages.
+// `form2` ("Menu Outils"), the toolbox: the till's hub to every screen beyond the sale. Shown on
+// its own (not modally), full screen: the groups on the left, the chosen group's entries beside
+// them, the twenty favourites below, the button bar. An entry whose screen is not built yet
+// stays disabled with the tooltip "Bientôt disponible".
+//
+// In: g.code_module_outils, a module code carried out as it loads (then blanked, the sales screen
+// shown again and the toolbox unloaded shortly after). Its loading ends with g.attente_outils,
+// g.preparation_faite and g.total_ticket at 0. Leaving it shows the sales screen; on a closed day
+// (g.jour_cloture -1) it offers leaving the program instead.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/ui.h"
+#include "till/toolbox/menu_outils.h"
 
 class form2 : public ui::Form {
  public:
   form2();
 
+  static constexpr int nombre_groupes = 8;
+  static constexpr int nombre_entrees = 18;
+
   ui::Label Label1{*this, "Label1"};
-  ui::Button Command1{*this, "Command1"};
+  ui::ControlArray<ui::Button> menu_groupe{*this, "menu_groupe"};
+  ui::ControlArray<ui::Button> entree{*this, "entree"};
+  ui::Label Label3{*this, "Label3"};
+  ui::ControlArray<ui::Image> favori{*this, "favori"};
+  ui::ControlArray<ui::Label> li_favori{*this, "li_favori"};
+  ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
+  ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
+  ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
+  ui::Timer Timer1{*this, "Timer1"};
+
+  // The group shown, its entries in button order.
+  void montre_groupe(int i);
+  int groupe_montre() const { return groupe_; }
+  const std::vector<menu_outils::Entree>& entrees_montrees() const { return montrees_; }
+  // Runs an entry of the menu (also a favourite's and a module code's).
+  void lance(const menu_outils::Entree& e);
+  void execute_code(const std::string& code);
+
+  // The toolbox's procedures that other screens name.
+  void ouvre_fiche_articles();
+  void ouvre_gestion_touches();
+  void genere_favoris_standards();
+  void init_favo2();
+  void menufav412_Click();
+  void cloture_mois();
+  void cloture_annee();
+  void menu_zarch_Click();
+  void impressions_attente();
+  void quitte_outils();
 
  protected:
   void load() override;
+  void activate() override;
+
+ private:
+  struct Periode {
+    std::string periode;       // "mm-yyyy" or "yyyy"; "" when it cannot be told
+    std::string dernier_jour;  // "dd-mm-yyyy"
+    const char* indeterminee;
+    const char* sans_z;
+    const char* annonce;
+    void (*cloture)(std::string&);
+    const char* historique;  // registered name of the closure history
+  };
+  void cloture_periode(const Periode& p);
+  void bouton(int i);
+  void ouvre_menu_expert();
+  void mouvements_caisse();
+  void graphique_famille(int mode);
+  void montre(const std::string& ecran);
+
+  bool rend_la_main_ = false;
+  int groupe_ = 0;
+  std::vector<menu_outils::Entree> toutes_;
+  std::vector<menu_outils::Entree> montrees_;
 };

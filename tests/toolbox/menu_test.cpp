@@ -1,0 +1,315 @@
+// The toolbox's menus: every screen registered with a group has its entry and opens, the entries
+// the toolbox names stay disabled until their screen exists, the closed-day way out, the expert
+// menu's guard and the chart entries.
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "till/startup/branchements.h"
+#include "common/peripherals/icc.h"
+#include "common/users/codes.h"
+#include "fixture.h"
+
+namespace {
+
+using CAISSE::GroupeMenu;
+
+TEST_F(Outils, EveryScreenRegisteredWithAGroupHasItsEntryAndOpensIt) {
+  demarrage::branche_services();
+  enregistre("dialogue_sans_menu");
+  // Registered after the toolbox was built: it joins its group without a change there.
+  enregistre("ecran_tardif", "Fiche de suivi des colis", GroupeMenu::clients);
+  const auto menu = CAISSE::ecrans_du_menu();
+  ASSERT_GE(menu.size(), 6u);
+  for (const auto& m : menu) enregistre(m.nom, m.libelle, m.groupe);
+  ouvre_outils();
+  for (const auto& m : menu) {
+    outils.montre_groupe(rang_groupe(m.groupe));
+    const int k = bouton_entree(m.libelle);
+    ASSERT_GE(k, 0) << m.nom;
+    EXPECT_TRUE(outils.entree[k].enabled()) << m.nom;
+    montres.clear();
+    outils.entree[k].user_click();
+    ASSERT_EQ(montres.size(), 1u) << m.nom;
+    EXPECT_EQ(montres[0].substr(0, m.nom.size() + 1), m.nom + "|");
+  }
+  std::set<std::string> noms;
+  for (const auto& e : menu_outils::entrees(0, "")) noms.insert(e.ecran);
+  for (const char* dialogue : {"form97", "ch_utils", "dialogue_sans_menu", "sorticais"})
+    EXPECT_EQ(noms.count(dialogue), 0u) << dialogue;
+}
+
+TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
+  struct Cas {
+    const char* libelle;
+    GroupeMenu groupe;
+  };
+  const Cas attendues[] = {
+      {"Création-Modifications Articles/Prestations", GroupeMenu::articles_stock},
+      {"Impression de cartes MultiPass", GroupeMenu::bons_cartes},
+      {"Bordereau de Prestation", GroupeMenu::clients},
+      {"Module SMS (Anniversaires / Pubs)", GroupeMenu::clients},
+      {"Analyse horaire / Moyenne", GroupeMenu::rapports_statistiques},
+      {"Par Mois / Famille", GroupeMenu::rapports_statistiques},
+      {"Impressions en Attente", GroupeMenu::ventes_journaux},
+      {"Mises à jour / Dernières Modifications", GroupeMenu::configuration},
+      {"Clôturer un mois", GroupeMenu::clotures},
+      {"Clôturer une année", GroupeMenu::clotures},
+      {"Vérification des Fichiers", GroupeMenu::maintenance},
+      {"Mouvements de Caisse", GroupeMenu::ventes_journaux},
+      {"Exportation des ecritures de test avant purge", GroupeMenu::maintenance},
+      {"Archives des Dossiers", GroupeMenu::maintenance},
+      {"Génération automatique d'articles standards", GroupeMenu::articles_stock},
+      {"Menu expert", GroupeMenu::maintenance},
+      {"Configuration des Monnaies et des taux de TVA", GroupeMenu::configuration},
+      {"Configuration Générale", GroupeMenu::configuration},
+      {"Esthetique de la caisse", GroupeMenu::configuration},
+  };
+  for (const auto& e : menu_outils::entrees(0, "#N#004")) CAISSE::enregistre_ecran(e.ecran, nullptr);
+  CAIS_INI::ecrit_parametre(2362, "#N#004");
+  ouvre_outils();
+  for (const Cas& c : attendues) {
+    outils.montre_groupe(rang_groupe(c.groupe));
+    const int k = bouton_entree(c.libelle);
+    ASSERT_GE(k, 0) << c.libelle;
+    const std::string l = c.libelle;
+    const bool propre = l.starts_with("Clôturer") || l.starts_with("Archives") || l.starts_with("Impressions");
+    EXPECT_EQ(outils.entree[k].enabled(), propre) << c.libelle;
+    EXPECT_EQ(outils.entree[k].tooltip(), propre ? "" : "Bientôt disponible") << c.libelle;
+  }
+  EXPECT_TRUE(outils.bt_prog[9].visible());
+  EXPECT_EQ(outils.li_prog[9].caption(), "Compos");
+  EXPECT_EQ(outils.bt_prog[9].tooltip(), "Bientôt disponible");
+
+  // A client post has no file check; no business style, no standard articles.
+  CAIS_INI::ecrit_parametre(2362, "");
+  g.num_poste = 2;
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::maintenance));
+  EXPECT_LT(bouton_entree("Vérification des Fichiers"), 0);
+  outils.montre_groupe(rang_groupe(GroupeMenu::articles_stock));
+  EXPECT_LT(bouton_entree("Génération automatique d'articles standards"), 0);
+
+  // Once its screens exist, the article card opens, then the re-index on the server post only.
+  enregistre("Form5");
+  enregistre("reindex");
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::articles_stock));
+  const int k = bouton_entree("Création-Modifications Articles/Prestations");
+  ASSERT_TRUE(outils.entree[k].enabled());
+  outils.entree[k].user_click();
+  EXPECT_EQ(montres, (std::vector<std::string>{"Form5|||0"}));
+  g.num_poste = 0;
+  montres.clear();
+  outils.entree[k].user_click();
+  EXPECT_EQ(montres, (std::vector<std::string>{"Form5|||0", "reindex|||0"}));
+  // The re-index button hands its request.
+  montres.clear();
+  ASSERT_TRUE(outils.bt_prog[3].enabled());
+  outils.li_prog[3].user_click();
+  EXPECT_EQ(montres, (std::vector<std::string>{"reindex|#REIND#||0"}));
+}
+
+TEST_F(Outils, ChartEntriesHandTheirModeAndTheFamilyChartItsLetter) {
+  enregistre("qzistat");
+  std::string famille;
+  CAISSE::enregistre_ecran("ch_fam", [&] { g.msg_texte = famille; });
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::rapports_statistiques));
+  const std::pair<const char*, const char*> cas[] = {
+      {"Analyse horaire / Moyenne", "qzistat|||4589"}, {"Répartition des Ventes", "qzistat|||4590"},
+      {"Par jour de la semaine", "qzistat|||25451"},   {"Par jour du mois", "qzistat|||25452"},
+      {"Par mois", "qzistat|||25453"},
+  };
+  for (const auto& [libelle, attendu] : cas) {
+    montres.clear();
+    outils.entree[bouton_entree(libelle)].user_click();
+    EXPECT_EQ(montres, std::vector<std::string>{attendu}) << libelle;
+  }
+  const int k = bouton_entree("Par Mois / Famille");
+  for (const auto& [choix, attendu] : {std::pair{"2", "qzistat||#CH#C|25453"}, {"*", "qzistat||#CH#*|25453"}}) {
+    montres.clear();
+    famille = choix;
+    outils.entree[k].user_click();
+    EXPECT_EQ(montres, std::vector<std::string>{attendu});
+  }
+  montres.clear();
+  famille = "";
+  outils.entree[k].user_click();
+  EXPECT_TRUE(montres.empty());
+  CAISSE::enregistre_ecran("ch_fam", nullptr);
+}
+
+TEST_F(Outils, TheExpertMenuNeedsRight13OrTheTechnicalPassword) {
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
+  codes::charge_mots_passe_techniques();
+  enregistre("menuexp");
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::maintenance));
+  const int k = bouton_entree("Menu expert");
+  ASSERT_TRUE(outils.entree[k].enabled());
+  outils.entree[k].user_click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(montres.size(), 1u);
+
+  g.droits_utilisateur[12] = '0';
+  std::string tape;
+  reponse = [&](ui::Driver& d) {
+    if (d.visible("Text2")) d.control("Text2").set_text(tape);
+    d.key(ui::vbKeyReturn);
+  };
+  for (const std::string& faux : {std::string("Secret4"), std::string("")}) {
+    messages.clear();
+    tape = faux;
+    outils.entree[k].user_click();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[0].masque);
+    EXPECT_EQ(messages[1].texte, "Vous n'avez pas l'autorisation d'accéder à ce module !");
+    EXPECT_EQ(montres.size(), 1u);
+  }
+  tape = "Secret42";
+  outils.entree[k].user_click();
+  EXPECT_EQ(montres.size(), 2u);
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_NE(Modclclry::lit_entree_journal("0").find("Forcage d'autorisation : Menu expert"), std::string::npos);
+}
+
+TEST_F(Outils, OnAClosedDayTheToolboxOffersLeavingTheProgram) {
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---05-03-2024"));
+  ouvre(false);
+  ASSERT_TRUE(outils.loaded());
+  EXPECT_FALSE(outils.bt_prog[0].visible());
+  EXPECT_TRUE(outils.bt_prog[1].visible());
+  EXPECT_EQ(outils.li_prog[1].caption(), "Quitter");
+  host->advance(500);
+  EXPECT_FALSE(f.loaded());
+  outils.li_prog[1].user_click();
+  EXPECT_TRUE(fin_programme::demande());
+  EXPECT_FALSE(outils.loaded());
+  EXPECT_FALSE(f.loaded());
+
+  // An open day: back to the sales screen, no way out from here.
+  fin_programme::reinitialise();
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, ""));
+  g.jour_cloture = 0;
+  ouvre_outils();
+  EXPECT_TRUE(outils.bt_prog[0].visible());
+  EXPECT_FALSE(outils.bt_prog[1].visible());
+  EXPECT_EQ(g.preparation_faite, 0);
+  g.preparation_faite = -1;
+  outils.li_prog[0].user_click();
+  EXPECT_FALSE(outils.loaded());
+  EXPECT_TRUE(f.loaded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Outils, WaitingPrintsComeOutOneReceiptEachAndGoOnceRight) {
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(CAISSE::GroupeMenu::ventes_journaux));
+  const int k = bouton_entree("Impressions en Attente");
+  ASSERT_GE(k, 0);
+  messages.clear();
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Vous n'avez pas de document ticket en attente d'impression !");
+
+  {
+    std::ofstream a(prog.file("pertes1.wtt"), std::ios::binary);
+    a << "Pertes du jour\r\nTotal \xe9gal 12\r\n";  // Windows-1252, as the settings program writes
+    std::ofstream b(prog.file("pertes2.WTT"), std::ios::binary);
+    b << "Second\r\n";
+  }
+  g.ticket_virtuelle = -1;
+  std::vector<std::vector<std::string>> recus;
+  host->respond("ticv", [&](ui::Driver& d) {
+    std::vector<std::string> lignes;
+    for (int i = 0; i < ui::the<icc>().listvirt.list_count(); ++i) lignes.push_back(ui::the<icc>().listvirt.list(i));
+    recus.push_back(lignes);
+    d.form().unload();
+  }, -1);
+  // Printed, but not right: the files stay for another try.
+  int reponses = 0;
+  reponse = [&](ui::Driver& d) { d.key(++reponses == 2 ? ui::vbKeyEscape : ui::vbKeyReturn); };
+  messages.clear();
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].texte, "Vous avez 2 Document(s) tickets en attente, voulez vous les imprimer maintenant ?");
+  EXPECT_EQ(messages[1].texte, "Les documents sont ils imprimés correctement ?");
+  ASSERT_EQ(recus.size(), 2u);
+  EXPECT_NE(recus[0].size(), 0u);
+  std::string tout;
+  for (const auto& l : recus[0]) tout += l + "\n";
+  EXPECT_NE(tout.find("Total égal 12"), std::string::npos) << tout;
+  EXPECT_TRUE(std::filesystem::exists(prog.file("pertes1.wtt")));
+  reponse = [](ui::Driver& d) { d.key(ui::vbKeyReturn); };
+  outils.entree[k].user_click();
+  EXPECT_EQ(recus.size(), 4u);
+  EXPECT_FALSE(std::filesystem::exists(prog.file("pertes1.wtt")));
+  EXPECT_FALSE(std::filesystem::exists(prog.file("pertes2.WTT")));
+  g.ticket_virtuelle = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Outils, TheQuickKeyEditorOnlyInManualDistributionAndAgainWhenItAsks) {
+  int ouvertures = 0;
+  CAISSE::enregistre_ecran("ges_touc", [&] {
+    if (++ouvertures == 1) {
+      EXPECT_EQ(g.decalage_page_touches, 0);
+    }
+    g.decalage_page_touches = 24;
+    g.etat_touches[4] = ouvertures < 3 ? 98 : 0;
+  });
+  enregistre("exptcc");
+  g.decalage_page_touches = 24;
+  ouvre_outils();
+  ASSERT_TRUE(outils.bt_prog[2].enabled());
+  outils.li_prog[2].user_click();
+  EXPECT_EQ(ouvertures, 3);
+  EXPECT_EQ(g.decalage_page_touches, 0);
+  EXPECT_TRUE(montres.empty());
+
+  // Automatic distribution kept after its mode screen: no editor.
+  CAIS_INI::ecrit_parametre(2016, "1");
+  messages.clear();
+  outils.li_prog[2].user_click();
+  EXPECT_EQ(ouvertures, 3);
+  EXPECT_EQ(montres, std::vector<std::string>{"exptcc|||0"});
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].texte,
+            "ON|Vous êtes en repartition automatique, vous ne pouvez pas modifier les boutons manuellement !");
+  CAISSE::enregistre_ecran("ges_touc", nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Outils, ArchivesStartTheirToolOutsideAnArchivedFolderOnly) {
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(CAISSE::GroupeMenu::maintenance));
+  const int k = bouton_entree("Archives des Dossiers");
+  const std::string programme = g.chemin_programme;
+  g.chemin_programme = programme + "ZARCH_2024/";
+  messages.clear();
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte,
+            "Vous êtes déjà en consultation d'un dossier archivé, sortez du logiciel pour revenir au dossier actuel !");
+  EXPECT_FALSE(fin_programme::demande());
+  // Elsewhere the tool starts; one that cannot is told, and the till goes on.
+  g.chemin_programme = programme;
+  messages.clear();
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].texte.starts_with("L'archivage des dossiers (tolv05) n'a pas pu être démarré."));
+  EXPECT_FALSE(fin_programme::demande());
+  EXPECT_TRUE(outils.loaded());
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include "till/toolbox/menu_outils.h"
+
+#include <algorithm>
+
+#include "common/base/dates.h"
+#include "common/base/text.h"
+
+namespace menu_outils {
+
+namespace {
+
+using G = GroupeMenu;
+using O = Operation;
+
+// The fixed entries: caption, group, registered screen, operation, request mode.
+const std::vector<Entree>& fixes() {
+  static const std::vector<Entree> e = {
+      {"Liste des derniers tickets", G::ventes_journaux, "listic"},
+      {"Liste des Factures éditées", G::ventes_journaux, "lisfac14"},
+      {"Point sur les Ventes", G::ventes_journaux, "pointrapide"},
+      {"Etat détaillé des Ventes", G::ventes_journaux, "form59"},
+      {"Mouvements de Caisse", G::ventes_journaux, "gescais", O::mouvements_caisse},
+      {"Les remises de chèques", G::ventes_journaux, "remch"},
+      {"Impressions en Attente", G::ventes_journaux, "", O::impressions_attente},
+      {"Exportation d'écritures", G::ventes_journaux, "contoool"},
+      {"Export Compta", G::ventes_journaux, "expcompta"},
+      {"Création-Modifications Articles/Prestations", G::articles_stock, "Form5", O::fiche_articles},
+      {"Saisie rapide d'articles ou de Prestations", G::articles_stock, "sairapart", O::saisie_rapide},
+      {"Intervention sur liste d'articles", G::articles_stock, "form29"},
+      {"Liste des articles / Prestations", G::articles_stock, "lisar2"},
+      {"Commandes Fournisseurs", G::articles_stock, "comfou", O::mode_appel, 0},
+      {"Redevances et Commisions", G::articles_stock, "comfou", O::mode_appel, 5656},
+      {"Génération automatique d'articles standards", G::articles_stock, "saiassist"},
+      {"Module SMS (Anniversaires / Pubs)", G::clients, "smsann"},
+      {"Bordereau de Prestation", G::clients, "prestati", O::bordereau},
+      {"Impression de cartes MultiPass", G::bons_cartes, "edimultii"},
+      {"Analyse horaire / Moyenne", G::rapports_statistiques, "qzistat", O::graphique, 4589},
+      {"Répartition des Ventes", G::rapports_statistiques, "qzistat", O::graphique, 4590},
+      {"Par jour de la semaine", G::rapports_statistiques, "qzistat", O::graphique, 25451},
+      {"Par jour du mois", G::rapports_statistiques, "qzistat", O::graphique, 25452},
+      {"Par mois", G::rapports_statistiques, "qzistat", O::graphique, 25453},
+      {"Par Mois / Famille", G::rapports_statistiques, "qzistat", O::graphique_famille, 25453},
+      {"Statistiques Mensuelles Programmables", G::rapports_statistiques, "statmm"},
+      {"Clôturer un mois", G::clotures, "", O::cloture_mois},
+      {"Clôturer une année", G::clotures, "", O::cloture_annee},
+      {"Configuration des Monnaies et des taux de TVA", G::configuration, "Form16"},
+      {"Configuration Générale", G::configuration, "config1"},
+      {"Esthetique de la caisse", G::configuration, "esthetic"},
+      {"Mises à jour / Dernières Modifications", G::configuration, "mmaj", O::mises_a_jour},
+      {"Vérification des Fichiers", G::maintenance, "verif_i"},
+      {"Menu expert", G::maintenance, "menuexp", O::menu_expert},
+      {"Exportation des ecritures de test avant purge", G::maintenance, "paradi", O::mode_appel, 11166},
+      {"Archives des Dossiers", G::maintenance, "", O::archives},
+      {"Régénération des favoris standards", G::maintenance, "", O::regeneration_favoris},
+  };
+  return e;
+}
+
+const Entree* fixe_nommant(const std::string& ecran) {
+  for (const Entree& e : fixes())
+    if (e.ecran == ecran) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string libelle_groupe(GroupeMenu g) {
+  switch (g) {
+    case G::ventes_journaux: return "Ventes et journaux";
+    case G::articles_stock: return "Articles et stock";
+    case G::clients: return "Clients";
+    case G::bons_cartes: return "Bons et cartes";
+    case G::rapports_statistiques: return "Rapports et statistiques";
+    case G::clotures: return "Clôtures";
+    case G::configuration: return "Configuration";
+    case G::maintenance: return "Maintenance";
+    case G::aucun: break;
+  }
+  return "";
+}
+
+std::vector<Entree> entrees(int num_poste, std::string_view style) {
+  std::vector<Entree> r;
+  for (const Entree& e : fixes()) {
+    if (e.ecran == "verif_i" && num_poste != 0) continue;
+    if (e.ecran == "saiassist" && txt::trim(style).empty()) continue;
+    r.push_back(e);
+  }
+  for (const CAISSE::EntreeMenu& m : CAISSE::ecrans_du_menu())
+    if (!fixe_nommant(m.nom)) r.push_back({m.libelle, m.groupe, m.nom});
+  // Each group's entries together, the groups in the menu's order, each group's order kept.
+  auto rang = [](GroupeMenu g) { return std::find(std::begin(groupes), std::end(groupes), g) - std::begin(groupes); };
+  std::stable_sort(r.begin(), r.end(), [&](const Entree& a, const Entree& b) { return rang(a.groupe) < rang(b.groupe); });
+  return r;
+}
+
+bool disponible(const Entree& e) {
+  switch (e.operation) {
+    case O::cloture_mois:
+    case O::cloture_annee:
+    case O::archives:
+    case O::regeneration_favoris:
+    case O::impressions_attente:
+      return true;
+    case O::mouvements_caisse:
+      return CAISSE::ecran_enregistre("sel_typr") && CAISSE::ecran_enregistre(e.ecran);
+    case O::graphique_famille:
+      return CAISSE::ecran_enregistre("ch_fam") && CAISSE::ecran_enregistre(e.ecran);
+    default:
+      return CAISSE::ecran_enregistre(e.ecran);
+  }
+}
+
+Entree entree_favori(std::string_view tag) {
+  static const std::pair<std::string_view, std::string_view> ecrans[] = {
+      {"#CREART#", "Form5"}, {"#LISART#", "form29"},  {"#POINTR#", "pointrapide"},
+      {"#DETAIL#", "form59"}, {"#COULEU#", "esthetic"}, {"#REGLAG#", "config1"},
+  };
+  for (const auto& [t, ecran] : ecrans)
+    if (t == tag)
+      if (const Entree* e = fixe_nommant(std::string(ecran))) return *e;
+  return {std::string(tag), G::aucun, ""};
+}
+
+const std::vector<Code>& codes() {
+  static const std::vector<Code> c = {
+      {.code = "/MODIF/", .ecran = "listic", .preparation = Preparation::jour_particulier},
+      {.code = "/ETADT/", .ecran = "form59", .titre_dialogue = "#AUTOJOUR#"},
+      {.code = "/ETARA/", .ecran = "pointrapide"},
+      {.code = "/CAVEN/", .parametrage = "4915"},
+      {.code = "/PROTCH/", .parametrage = "6061"},
+      {.code = "/CACOMP/", .parametrage = "4918"},
+      {.code = "/STAPROG/", .ecran = "statmm"},
+      {.code = "/STATHORR/", .ecran = "qzistat", .operation = O::graphique, .mode = 4589},
+      {.code = "/RECHFFA/", .ecran = "lisfac14", .preparation = Preparation::nom_client},
+      {.code = "/LISTFFA/", .ecran = "lisfac14"},
+      {.code = "/ACCART/", .ecran = "Form5", .operation = O::fiche_articles},
+      {.code = "/CREARAPP/", .ecran = "sairapart", .operation = O::saisie_rapide},
+      {.code = "/ARTILIST/", .ecran = "form29"},
+      {.code = "/COULPPP/", .ecran = "esthetic"},
+      {.code = "/ALERSTO/", .ecran = "form29", .texte_travail = "#ALERTART#"},
+      {.code = "/CDFOURNN/", .ecran = "comfou", .operation = O::mode_appel, .mode = 0},
+      {.code = "/REDEVAA/", .ecran = "comfou", .operation = O::mode_appel, .mode = 5656},
+      {.code = "/RRMISC/", .ecran = "remch"},
+      {.code = "/EXPECCC/", .ecran = "contoool", .titre_dialogue = "Export_ecritures.txt",
+       .preparation = Preparation::confirmation_export},
+      {.code = "/EXPECJJ/", .ecran = "contoool", .titre_dialogue = "Export_ecritures.txt"},
+      {.code = "/EXPECOM/", .ecran = "expcompta"},
+  };
+  return c;
+}
+
+const Code* cherche_code(std::string_view code) {
+  for (const Code& c : codes())
+    if (c.code == code) return &c;
+  return nullptr;
+}
+
+std::string mois_a_cloturer(std::string_view p2373, std::string_view p2371) {
+  int mois = 0, annee = 0;
+  if (txt::starts_with(p2373, "#V#")) {
+    mois = static_cast<int>(txt::val(txt::mid(p2373, 4, 2)));
+    annee = static_cast<int>(txt::val(txt::mid(p2373, 7, 4)));
+    if (mois < 1 || mois > 12 || annee < 1900) return "";
+    if (++mois > 12) {
+      mois = 1;
+      ++annee;
+    }
+  } else {
+    mois = static_cast<int>(txt::val(txt::mid(p2371, 13, 2)));
+    annee = static_cast<int>(txt::val(txt::mid(p2371, 16, 4)));
+    if (mois < 1 || mois > 12 || annee < 1900) return "";
+  }
+  return txt::zeros(mois, 2) + "-" + std::to_string(annee);
+}
+
+std::string annee_a_cloturer(std::string_view p3017, std::string_view date_premiere_ligne) {
+  int annee = 0;
+  if (txt::starts_with(p3017, "#V#")) {
+    annee = static_cast<int>(txt::val(txt::mid(p3017, 4, 4)));
+    if (annee < 1900) return "";
+    ++annee;
+  } else {
+    dates::Date d;
+    if (!dates::parse(txt::left(date_premiere_ligne, 10), d)) return "";
+    annee = d.year;
+  }
+  return std::to_string(annee);
+}
+
+std::string fin_du_mois(std::string_view mois) {
+  const int m = static_cast<int>(txt::val(txt::left(mois, 2)));
+  const int a = static_cast<int>(txt::val(txt::mid(mois, 4, 4)));
+  if (m < 1 || m > 12 || a < 1900) return "";
+  return txt::zeros(dates::days_in_month(a, m), 2) + "-" + std::string(mois.substr(0, 2)) + "-" + std::to_string(a);
+}
+
+std::string fin_de_annee(std::string_view annee) { return "31-12-" + std::string(annee); }
+
+EtatZ etat_z(std::string_view dernier_z, std::string_view dernier_jour) {
+  const std::string z = dates::key(txt::left(dernier_z, 10));
+  if (z.empty()) return EtatZ::aucun_z;
+  // The period is closable once its last day, whatever its length, has its Z.
+  return z < dates::key(dernier_jour) ? EtatZ::jours_ouverts : EtatZ::pret;
+}
+
+}  // namespace menu_outils
