@@ -68,7 +68,8 @@ constexpr auto kControlsChPerio = [] {
     const Place p = places[k];
     t[i++] = {"perii", k, Kind::image, p.x, p.y, 1590, 1545, "", {}, "", {.stretch = true}};
     t[i++] = {"minni", k, Kind::image, p.x + 570, p.y + 300, 450, 450, "", {}, "", {.stretch = true}};
-    t[i++] = {"perij", k, Kind::label, p.x, p.y + 1170, 1590, 330, legendes[k], kLegende, "", kCentreChPerio};
+    // The caption has the room under the icon for two lines ("La Semaine Dernière").
+    t[i++] = {"perij", k, Kind::label, p.x, p.y + 1020, 1590, 525, legendes[k], kLegende, "", kCentreChPerio};
   }
   t[i++] = {"li_prog", 1, Kind::label, 12750, 10050, 1035, 255, "", kLegende, "", kLegendeBoutonChPerio};
   return t;

@@ -213,13 +213,12 @@ void imprime_tableau(ui::Form& ecran, int nb_colonnes, int colonne_cle, std::str
   IMP_LIST::imprime_entete_page();
   p.set_font_size(page.taille);
 
-  g.imp_alignement = 0;
   for (int r = 1; r < grille.rows(); ++r) {
     if (txt::trim(grille.text_matrix(r, colonne_cle)).empty()) continue;
     for (int c = 1; c <= n; ++c) {
       g.imp_colonne = c;
-      const int a = grille.col_alignment(c - 1);
-      if (a == ui::vbLeftJustify || a == ui::vbRightJustify || a == ui::vbCenter) g.imp_alignement = a;
+      // Each column prints at its own grid alignment; a column without one prints on the left.
+      g.imp_alignement = ui::grid_horizontal(grille.col_alignment(c - 1));
       g.texte_travail = txt::trim(grille.text_matrix(r, c - 1));
       g.imp_largeur_colonne = g.tab_imp_valeurs[c];
       const ui::Colour fond = grille.cell_back_colour(r, c - 1);

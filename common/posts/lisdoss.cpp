@@ -128,7 +128,7 @@ void lisdoss::load() {
   g1.set_col_width(col_logo, 2000);
   g1.set_col_width(col_libelle, g1.width() - 8280);
   g1.set_col_width(col_dossier, 4000);
-  for (int c = 0; c < 4; ++c) g1.set_col_alignment(c, ui::vbLeftJustify);
+  for (int c = 0; c < 4; ++c) g1.set_col_alignment(c, ui::flexAlignLeftCenter);
   for (int i = 0; i < static_cast<int>(entrees.size()) && i < lignes_grille; ++i)
     etape([&] { remplit_ligne(i, entrees[i]); });
 }
@@ -143,12 +143,12 @@ void lisdoss::remplit_ligne(int ligne, const std::string& texte) {
   const int jeu = jeu_icones(dossier);
   if (jeu >= 0) {
     g1.set_cell_picture(ligne, col_activite, images::charge_image("ac_img_" + txt::pad_left(std::to_string(jeu), 3, '0') + ".gif"));
-    g1.set_cell_alignment(ligne, col_activite, ui::vbCenter);
+    g1.set_cell_alignment(ligne, col_activite, ui::flexAlignCenterCenter);
   }
   pic::Picture logo;
   if (logo.load(recfile::resolve(recfile::join(dossier, "kq_img_024.gif")))) {
     g1.set_cell_picture(ligne, col_logo, logo);
-    g1.set_cell_alignment(ligne, col_logo, ui::vbCenter);
+    g1.set_cell_alignment(ligne, col_logo, ui::flexAlignCenterCenter);
   }
 }
 

@@ -394,7 +394,7 @@ void redirimp::dessine_routage() {
     const std::string d = txt::mid(g.routage_familles, i + 1, 1);
     if (d == "0" || d == "1" || d == "2") {
       Grille.set_cell_picture(i, d[0] - '0' + 1, marque);
-      Grille.set_cell_alignment(i, d[0] - '0' + 1, ui::vbCenter);
+      Grille.set_cell_alignment(i, d[0] - '0' + 1, ui::flexAlignCenterCenter);
     }
   }
 }

@@ -147,11 +147,11 @@ void deta_u::construit_liste() {
   g1.clear();
   for (int r = 0; r < 101; ++r) g1.set_row_height(r, 390);
   g1.set_col_width(col_coche, 1500);
-  g1.set_col_alignment(col_coche, ui::vbCenter);
+  g1.set_col_alignment(col_coche, ui::flexAlignCenterCenter);
   g1.set_col_width(col_libelle, grille_largeur_deta_u - 280 - 1500);
-  g1.set_col_alignment(col_libelle, ui::vbLeftJustify);
+  g1.set_col_alignment(col_libelle, ui::flexAlignLeftCenter);
   g1.set_text_matrix(0, col_libelle, "Module ou procédure");
-  g1.set_cell_alignment(0, col_libelle, ui::vbCenter);
+  g1.set_cell_alignment(0, col_libelle, ui::flexAlignCenterCenter);
   rangee_ = 0;
   for (const Critere& c : criteres) ajoute_crit(c.libelle, c.droit);
   charge_niveau();

@@ -127,6 +127,8 @@ TEST_F(ZTest, JourneeCompleteJusquauRedemarrage) {
     EXPECT_EQ(c.g1.text_matrix(1, 2), "  -  1 Avoirs");
     EXPECT_EQ(c.g1.text_matrix(3, 1), "0");
     EXPECT_EQ(c.g1.text_matrix(5, 1), "4");
+    EXPECT_EQ(c.g1.text_matrix(7, 1), "0");  // every seal of the day checks
+    EXPECT_EQ(c.g1.text_matrix(7, 8), "67");
     EXPECT_EQ(d.caption("Label5"), "04-03-2024");
     const char* attendus[] = {"40.00 ", "137.50 ", "-55.00 ", "122.50 "};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(d.caption("Label6", i), attendus[i]);
@@ -156,6 +158,39 @@ TEST_F(ZTest, JourneeCompleteJusquauRedemarrage) {
   // Started again, the till reads the closure from the slot.
   g.texte_derniere_cloture.clear();
   EXPECT_EQ(cloture_jour::derniere_cloture(), "05-03-2024");
+}
+
+// A ticket total and a cash movement whose amounts were changed on disk: row 7 names both lines
+// as advice, the event journal holds the finding, and the day can still be closed.
+TEST_F(ZTest, MontantsModifiesNommesEnLigne7) {
+  g.codes_touches_reglement = "CB :CHQ:ESP:";
+  g.longueur_code = 8;
+  horloge(5, 18, 42);
+  const long total = encaisse("30", 2);
+  encaisse("20", 2);
+  mouvement(4, "100");
+  const long mvt = lignes_journal();
+  for (long n : {total, mvt}) {
+    std::string r = brut_journal(n);
+    r[80] = static_cast<char>(r[80] ^ 0x01);  // a byte of `montant`
+    recfile::File j(recfile::resolve(g.chemin_donnees + "W_CAI028.WDO"), 192);
+    ASSERT_TRUE(j.write(n + 1, r));
+  }
+  const long evenements_avant = evenements();
+  droits({6});
+  z("05-03-2024", [&](clotcaiss& c, ui::Driver&) {
+    EXPECT_EQ(c.g1.text_matrix(7, 1), "2");
+    EXPECT_EQ(c.g1.text_matrix(7, 8), "89");
+    for (long n : {total, mvt})
+      EXPECT_NE(c.g1.text_matrix(7, 2).find("Ligne " + std::to_string(n) + " "), std::string::npos)
+          << c.g1.text_matrix(7, 2);
+  });
+  EXPECT_EQ(txt::left(slot(), 13), "---05-03-2024");
+  Modclclry::ouvre_journal_evenements();
+  ASSERT_GT(evenements(), evenements_avant);
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(txt::left(Modclclry::lit_entree_journal(std::to_string(evenements_avant + 1)), 2),
+            Modclclry::code_sceau_invalide);
 }
 
 TEST_F(ZTest, ControlesBloquantsEtMarqueXXX) {
@@ -228,6 +263,26 @@ TEST_F(ZTest, JourSansTicketRefuseAvantImpression) {
   EXPECT_TRUE(lignes_recues().empty());
   EXPECT_EQ(jour_indexe("05-03-2024"), "");
   EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(5)), "");
+}
+
+TEST_F(ZTest, LanceurAbsentEstDitAvantLaFin) {
+  horloge(6, 9, 0);
+  ASSERT_GT(ecrit_journal({le(total(1, "ESP", 10), "05-03-2024")}), 0);
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, kMarque));
+  Module5::demarreur() = [](const std::string&) { return false; };
+  std::vector<std::string> textes;
+  host->respond("form97", [&](ui::Driver& d) {
+    textes.push_back(g.msg_texte);
+    g.msg_reponse = 6;
+    d.form().unload();
+  }, -1);
+  sur_ecran([&](surtick&, ui::Driver& d) {
+    g.date_etat = "05-03-2024";
+    d.click("Image7");
+  });
+  ASSERT_FALSE(textes.empty());
+  EXPECT_EQ(textes.back(), "Le lanceur qzilien n'a pas pu être démarré : relancez le logiciel vous-même.");
+  EXPECT_TRUE(fin_programme::demande());
 }
 
 TEST_F(ZTest, DuplicataEtDateFuture) {
@@ -337,7 +392,8 @@ TEST_F(ZTest, AjusteDuFondDeCaisse) {
   EXPECT_EQ(l.code + l.type, "SCAT");
   EXPECT_EQ(l.num_ticket, 0);
   EXPECT_EQ(txt::trim(l.marques), "++");
-  EXPECT_EQ(txt::trim(enr_journal_ventes_ext::decode(brut_complement(avant + 1)).sceau), "#OK#");
+  EXPECT_EQ(txt::len(txt::trim(enr_journal_ventes_ext::decode(brut_complement(avant + 1)).sceau)), 10);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
 TEST_F(ZTest, EtiquetteDeCloture) {

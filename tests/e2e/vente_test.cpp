@@ -28,6 +28,7 @@
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
@@ -36,15 +37,9 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::read_all;
 using testsupport::write_all;
-
-// Runs the program headless in `dossier` with these variables; its exit status, or -1 when it
-// was still running after the time limit (it is then killed).
-int execute(const std::string& dossier, std::map<std::string, std::string> variables, const std::string& erreurs) {
-  variables["CAISSE_SANS_ECRAN"] = "1";
-  return e2e::attend(e2e::lance(dossier, variables, erreurs), std::chrono::seconds(90));
-}
-
-constexpr const char* code_barre = "3760000000017";
+using e2e::VenteComplete;
+using e2e::code_barre;
+using e2e::execute;
 
 // The device end of a serial line for the program, read here while it runs.
 struct Pty {
@@ -79,45 +74,6 @@ struct Pty {
   std::string chemin, recu;
   std::atomic<bool> fin{false};
   std::thread lecteur;
-};
-
-// A first run of the program in a fresh folder, then the shop's settings and its article,
-// written as the settings program would: an ESC/POS printer on COM1 that kicks the drawer with
-// ESC p 0 25 250, and a 1.20 baguette at 20 %. `parametres` add to or override those settings.
-class VenteComplete : public ::testing::Test {
- protected:
-  testsupport::TempDir base;
-  const std::string prog = base.path() + "programme/";
-  const std::string donnees = base.path() + "donnees/";
-  const std::string erreurs = base.file("stderr.txt");
-
-  void prepare(const std::map<int, std::string>& parametres, const std::map<int, int>& switchs = {}) {
-    fs::create_directories(prog);
-    ASSERT_EQ(execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs), 0) << read_all(erreurs);
-    g = Globals{};
-    g.chemin_donnees = donnees;
-    g.chemin_programme = prog;
-    ASSERT_TRUE(CAIS_INI::ouvre_parametres());
-    std::map<int, std::string> p = {{141, "20"}, {70, "-1:01"}, {99, "9600,n,8,1"},
-                                    {701, "27"}, {702, "112"}, {703, "0"}, {704, "25"}, {705, "250"}};
-    for (auto& [n, v] : parametres) p[n] = v;
-    for (auto& [n, v] : p) CAIS_INI::ecrit_parametre(n, v);
-    ASSERT_TRUE(m_switchi::charge_switchs());
-    m_switchi::ecrit_switch(92, 1);
-    for (auto& [n, v] : switchs) m_switchi::ecrit_switch(n, v);
-    ASSERT_TRUE(m_switchi::sauve_switchs());
-    ASSERT_TRUE(X_CAIS_22::ouvre_index());
-    ASSERT_TRUE(gesart::ouvre_fichier_articles());
-    const int32_t n_article = GES_ART::cree_article(code_barre);
-    ASSERT_GT(n_article, 0);
-    g.fiche_article.designation = "BAGUETTE";
-    g.fiche_article.prix_vente = 1.20;
-    g.fiche_article.code_famille = "B";
-    ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), n_article + 1));
-    gesart::ferme_fichier_articles();
-    X_CAIS_22::ferme_index();
-    CAIS_INI::ferme_parametres();
-  }
 };
 
 TEST_F(VenteComplete, ABarcodeEnterAndCashWriteOneSealedTicket) {
@@ -225,6 +181,90 @@ TEST_F(VenteComplete, CashWithChangeWindowPrintsTheSealedReceipt) {
   for (const std::string& attendu : {txt::pad_right("Paiement espèces        50.00", 80) + "{NO}",
                                      txt::pad_right("A rendre                48.80", 80) + "{NO}"})
     EXPECT_NE(sortie.find("[ticket] " + attendu + "\n"), std::string::npos) << attendu << "\n" << sortie;
+}
+
+// The same sale typed by a person through a real X server: the program runs on its Qt windows
+// (not the headless host), the keys go through the X server (xdotool), and the journal holds the
+// ticket. The X server is the one of DISPLAY (tools/test runs the suite under xvfb-run), or an
+// Xvfb started here; without either, or without xdotool, the test is skipped.
+class VenteSousX : public VenteComplete {
+ protected:
+  pid_t serveur = -1;
+  std::string ecran;
+
+  static bool commande(const std::string& c) { return std::system((c + " >/dev/null 2>&1").c_str()) == 0; }
+
+  bool ouvre_ecran() {
+    if (!commande("command -v xdotool")) return false;
+    if (const char* d = std::getenv("DISPLAY"); d && *d && commande("xdotool getdisplaygeometry")) {
+      ecran = d;
+      return true;
+    }
+    if (!commande("command -v Xvfb")) return false;
+    for (int n = 90 + getpid() % 50; n < 190; ++n) {
+      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+        continue;
+      ecran = ":" + std::to_string(n);
+      serveur = fork();
+      if (serveur == 0) {
+        if (!freopen("/dev/null", "w", stderr)) _exit(127);
+        execlp("Xvfb", "Xvfb", ecran.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      for (int i = 0; i < 100; ++i) {
+        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      return false;
+    }
+    return false;
+  }
+  void TearDown() override {
+    if (serveur > 0) {
+      kill(serveur, SIGTERM);
+      waitpid(serveur, nullptr, 0);
+    }
+  }
+  // xdotool on this test's X server.
+  bool xdotool(const std::string& arguments) { return commande("DISPLAY=" + ecran + " xdotool " + arguments); }
+};
+
+TEST_F(VenteSousX, ABarcodeTypedThroughTheXServerIsPaidInCash) {
+  if (!ouvre_ecran()) GTEST_SKIP() << "pas de serveur X (Xvfb) ou pas de xdotool : test sous X non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  std::map<std::string, std::string> variables = {{"DISPLAY", ecran}, {"QT_QPA_PLATFORM", "xcb"}};
+  const pid_t pid = e2e::lance(prog, variables, erreurs);
+  // The sales screen (its title names the program: "Brelun Caisse - ..."), given the keyboard.
+  const std::string ecran_vente = "search --onlyvisible --name '^Brelun Caisse'";
+  bool pret = false;
+  for (int i = 0; i < 150 && !pret; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pret = xdotool(ecran_vente);
+  }
+  ASSERT_TRUE(pret) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  xdotool(ecran_vente + " windowfocus --sync");
+  ASSERT_TRUE(xdotool(std::string("type --delay 30 ") + code_barre));
+  ASSERT_TRUE(xdotool("key --delay 100 Return F3"));
+
+  // The ticket reaches the journal (written and flushed before the screen clears).
+  long lignes = 0;
+  for (int i = 0; i < 100 && lignes < 3; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    lignes = j.is_open() ? j.count() : 0;
+  }
+  kill(pid, SIGTERM);
+  e2e::attend(pid, std::chrono::seconds(10));
+  ASSERT_GE(lignes, 3) << read_all(erreurs);
+  recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+  const enr_journal_ventes ligne = enr_journal_ventes::decode(j.read(2));
+  const enr_journal_ventes total = enr_journal_ventes::decode(j.read(3));
+  EXPECT_EQ(txt::trim(ligne.reference), code_barre);
+  EXPECT_EQ(total.type, "T");
+  EXPECT_EQ(txt::trim(total.code), "ESP");
+  EXPECT_DOUBLE_EQ(total.montant, 1.20);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ void chtardii::load() {
   g1.set_rows(1);
   g1.set_col_width(0, largeur_code);
   g1.set_col_width(1, g1.width() - 285 - largeur_code);
-  g1.set_col_alignment(0, ui::vbCenter);
-  g1.set_col_alignment(1, ui::vbRightJustify);
+  g1.set_col_alignment(0, ui::flexAlignCenterCenter);
+  g1.set_col_alignment(1, ui::flexAlignRightCenter);
   g1.set_text_matrix(0, 0, "Standard");
   g1.set_text_matrix(0, 1, formate_montant(g.fiche_article.prix_vente, g.format_montant) + " ");
   g1.set_text_matrix(0, 2, txt::ucase(txt::left(g.fiche_article.code_famille, 1)));

@@ -18,6 +18,7 @@ constexpr std::array<ControlDef, 2> kControles{{
 }  // namespace
 
 ccli::ccli() : Form("ccli") {
+  move(left(), top(), 5940, 2040);  // room for its controls and a border
   set_caption("Fiche client");
   apply(kControles);
   Command1.on_click = [this] { unload(); };

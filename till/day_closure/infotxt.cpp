@@ -193,7 +193,7 @@ std::string infotxt::notice(const std::string& code, const std::string& argument
   if (code == "999")
     lien = "080|Cliquez sur le bouton pour consulter la documentation en ligne|" + adresse_aide("00001") + " ";
   if (texte.empty() && txt::len(code) == 3) {
-    std::ifstream f(fichier_programme("kq_img_100.gif"), std::ios::binary);
+    std::ifstream f(images::fichier_livre("kq_img_100.gif"), std::ios::binary);
     std::string ligne;
     while (std::getline(f, ligne)) {
       if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();

@@ -44,7 +44,7 @@ constexpr ui::ControlDef kControlsSurtick[] = {
      kCentre},
     {"Label1", 2, Kind::label, 240, 720, 4500, 375, "1  Choisir la période", kTexteSurtick},
     {"Label1", 3, Kind::label, 5040, 720, 4500, 375, "2  Envoyer sur", kTexteSurtick},
-    {"Label1", 4, Kind::label, 9840, 720, 4800, 375, "3  Choisir une des éditions en cliquant sur l'icône", kTexteSurtick},
+    {"Label1", 4, Kind::label, 9840, 720, 4800, 660, "3  Choisir une des éditions en cliquant sur l'icône", kTexteSurtick},
     {"g1", 0, Kind::grid, 240, 1200, 4500, 3300},
     {"Image2", 0, Kind::image, 240, 4680, 900, 900, "", {}, "", {.stretch = true}},
     {"Label1", 0, Kind::label, 1260, 4680, 3480, 1035, "", kTexteSurtick, "", kCentre},
@@ -95,6 +95,7 @@ dates::Date aujourdhui() { return dates::now().date; }
 
 surtick::surtick() : Form("surtick") {
   set_caption("Editions de Caisse");
+  set_key_preview(true);  // Escape closes the screen whatever has the focus (its grid)
   set_width(14985);
   set_height(8910);
   apply(kControlsSurtick);
@@ -141,7 +142,7 @@ void surtick::load() {
   g1.set_fixed_cols(0);
   g1.set_col_width(1, 645);
   g1.set_col_width(0, std::max(0, g1.width() - 645 - 60));
-  g1.set_col_alignment(0, 4);
+  g1.set_col_alignment(0, ui::flexAlignCenterCenter);
   constexpr const char* lignes[] = {"Hier", "Aujourd'hui", "Autre Date", "Dernière Edition", "Prochaine Clôture"};
   constexpr int pictures[] = {41, 22, 23, 76, 40};
   for (int r = 0; r < 5; ++r) {

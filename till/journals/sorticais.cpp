@@ -223,10 +223,10 @@ void sorticais::charge_modes() {
     g->set_col_width(4, g == &g2 ? 4200 : 0);
     g->set_col_width(5, 0);
     g->set_col_width(6, 0);
-    g->set_col_alignment(1, 4);
-    g->set_col_alignment(2, 4);
-    g->set_col_alignment(3, 1);
-    g->set_col_alignment(4, 1);
+    g->set_col_alignment(1, ui::flexAlignCenterCenter);
+    g->set_col_alignment(2, ui::flexAlignCenterCenter);
+    g->set_col_alignment(3, ui::flexAlignLeftCenter);
+    g->set_col_alignment(4, ui::flexAlignLeftCenter);
   }
   g1.set_rows(13);
   g2.set_rows(1);

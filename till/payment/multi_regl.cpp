@@ -246,7 +246,7 @@ void multi_regl::prepare_cartes() {
   constexpr int largeurs[] = {2000, 0, 1000, 1000, 600, 600};
   for (int c = 0; c < 6; ++c) {
     g1.set_text_matrix(0, c, titres[c]);
-    g1.set_col_alignment(c, ui::vbCenter);
+    g1.set_col_alignment(c, ui::flexAlignCenterCenter);
     if (c != 1) g1.set_col_width(c, largeurs[c]);
   }
   g1.set_col_width(1, g1.width() - 280 - 2000 - 1000 - 1000 - 600 - 600);
@@ -264,11 +264,11 @@ void multi_regl::prepare_tickets() {
   g3.set_col_width(1, 1500);
   g3.set_col_width(2, 1500);
   g3.set_col_width(3, 600);
-  g3.set_col_alignment(0, ui::vbCenter);
-  g3.set_col_alignment(1, ui::vbRightJustify);
-  g3.set_col_alignment(2, ui::vbRightJustify);
-  g3.set_col_alignment(3, ui::vbCenter);
-  for (int c = 0; c < 3; ++c) g3.set_cell_alignment(0, c, ui::vbCenter);
+  g3.set_col_alignment(0, ui::flexAlignCenterCenter);
+  g3.set_col_alignment(1, ui::flexAlignRightCenter);
+  g3.set_col_alignment(2, ui::flexAlignRightCenter);
+  g3.set_col_alignment(3, ui::flexAlignCenterCenter);
+  for (int c = 0; c < 3; ++c) g3.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
   g3.set_col_width(0, g3.width() - 280 - 1500 - 1500 - 600);
 }
 
@@ -628,7 +628,7 @@ void multi_regl::analyse_ticet() {
   g3.set_text_matrix(libre, 1, montant_multi_regl(txt::val(txt::mid(ticket, 12, 5)) / 100) + " ");
   g3.set_text_matrix(libre, 2, annee + txt::mid(ticket, 24, 1));
   g3.set_cell_picture(libre, 3, images::icone_bouton(133));
-  g3.set_cell_alignment(libre, 3, ui::vbCenter);
+  g3.set_cell_alignment(libre, 3, ui::flexAlignCenterCenter);
   recalcul();
 }
 
