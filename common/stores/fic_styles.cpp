@@ -1,0 +1,33 @@
+#include "common/stores/fic_styles.h"
+
+#include <fstream>
+
+#include "common/base/cp1252.h"
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "platform/sys/sys.h"
+
+namespace fic_styles {
+
+namespace {
+
+std::optional<std::vector<std::string>> lit(const std::string& chemin) {
+  std::ifstream in(chemin, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::string> lignes;
+  for (std::string ligne; std::getline(in, ligne);) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    lignes.push_back(cp1252::decode(ligne));
+  }
+  if (in.bad()) return std::nullopt;
+  return lignes;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> lit_lignes() {
+  if (auto l = lit(recfile::resolve(fichier_programme(nom_fichier)))) return l;
+  return lit(recfile::join(sys::bin_folder(), nom_fichier));
+}
+
+}  // namespace fic_styles

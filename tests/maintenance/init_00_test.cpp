@@ -1,0 +1,122 @@
+// The base set-up screen: categories and style grid, the detail of a style, the validation and
+// its confirmation, the file missing.
+#include <gtest/gtest.h>
+
+#include "common/base/globals.h"
+#include "common/framework/form97.h"
+#include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
+#include "tests/maintenance/fixture.h"
+#include "till/maintenance/init_00.h"
+
+namespace {
+
+class Init00 : public StyleTest {
+ protected:
+  // Shows the screen and plays `geste` on it while it is open.
+  void montre(const std::function<void(ui::Driver&)>& geste) {
+    host->respond("init_00", [&](ui::Driver& d) {
+      geste(d);
+      if (d.form().loaded()) d.form().unload();
+    });
+    ui::the<init_00>().show_modal();
+  }
+  std::vector<std::string> grille(ui::Driver& d) {
+    auto& g1 = static_cast<ui::Grid&>(d.control("g1"));
+    std::vector<std::string> t;
+    for (int r = 0; r < g1.rows(); ++r)
+      for (int c = 0; c < g1.cols(); ++c)
+        if (!g1.text_matrix(r, c).empty()) t.push_back(g1.text_matrix(r, c));
+    return t;
+  }
+};
+
+const std::vector<std::string> deux_styles = {
+    "###Tous|S:/999 000/",
+    "###Commerces|C:255|S:/001 001/002>005/",
+    "###Services|S:/002>005/",
+    "#N#001 001 Epicerie",
+    "#T#  Epicerie fine  ",
+    "#L#Ligne un|Ligne deux",
+    "#M#Stock",
+    "#M#Clients",
+    "#S#0168 01     Gérer les stocks",
+    "#Z#0001 00     Option spéciale",
+    "#G#" + vingt("Fam"),
+    "#O#RESTO",
+    "#F#",
+    "#N#002>005 Coiffure",
+    "#O#TIRES",
+    "#O#DEPOT",
+    "#F#",
+};
+
+TEST_F(Init00, CategoriesEtGrille) {
+  ecrit_styles(deux_styles);
+  montre([&](ui::Driver& d) {
+    EXPECT_EQ(d.form().caption(), "Choix du paramétrage de base");
+    // Category 0 lists every style whatever its own list says.
+    EXPECT_EQ(grille(d), (std::vector<std::string>{"Epicerie\r ", "Coiffure\r "}));
+    EXPECT_EQ(d.caption("li_cat", 1), "Commerces");
+    EXPECT_EQ(d.control("li_cat", 1).fore_colour(), 255);
+    d.click("li_cat", 2);
+    EXPECT_EQ(grille(d), (std::vector<std::string>{"Coiffure\r "}));
+    d.click("bt_cat", 1);
+    EXPECT_EQ(grille(d), (std::vector<std::string>{"Epicerie\r ", "Coiffure\r "}));
+    // An empty cell does nothing.
+    d.click_cell("g1", 0, 3);
+    EXPECT_FALSE(d.visible("detail"));
+    EXPECT_TRUE(ui::the<init_00>().style_choisi().empty());
+  });
+}
+
+TEST_F(Init00, DetailOptionEtFamilles) {
+  ecrit_styles(deux_styles);
+  montre([&](ui::Driver& d) {
+    auto& f = static_cast<init_00&>(d.form());
+    d.click_cell("g1", 0, 0);
+    EXPECT_TRUE(d.visible("detail"));
+    EXPECT_FALSE(d.visible("g1"));
+    EXPECT_EQ(d.caption("titre"), "  Epicerie fine");
+    EXPECT_EQ(d.caption("description"), "Ligne un\r\nLigne deux");
+    EXPECT_EQ(d.caption("fonctions"), "- Stock\r\n- Clients\r\n");
+    // The "#Z#" line replaces the "#S#" one.
+    EXPECT_EQ(f.option().code, "ZZ0001");
+    EXPECT_EQ(d.caption("libelle_option"), "Option spéciale");
+    EXPECT_TRUE(d.visible("opt1"));
+    EXPECT_EQ(f.bt_fam.count(), 20);
+    EXPECT_EQ(d.caption("li_fam", 19), "Fam20");
+    d.click("opt1");
+    EXPECT_EQ(f.option().etat, 1);
+    d.click("opt1");
+    EXPECT_EQ(f.option().etat, 0);
+    // Annuler, then the second style: no option, the boxes not made again.
+    d.click("li_prog", 1);
+    EXPECT_FALSE(d.visible("detail"));
+    d.click_cell("g1", 0, 1);
+    EXPECT_FALSE(d.visible("opt1"));
+    EXPECT_EQ(f.bt_fam.count(), 20);
+    EXPECT_EQ(g.options_style, "  /  #O#TIRES  /  #O#DEPOT");
+  });
+}
+
+TEST_F(Init00, ValiderDemandeConfirmation) {
+  ecrit_styles(deux_styles);
+  std::vector<std::string> questions;
+  host->respond("form97", [&](ui::Driver& d) {
+    questions.push_back(g.msg_texte);
+    d.click("bt_prog", 4);
+  });
+  montre([&](ui::Driver& d) {
+    d.click_cell("g1", 0, 0);
+    d.click("bt_prog", 0);
+    EXPECT_TRUE(d.form().loaded());
+    EXPECT_TRUE(d.visible("detail"));
+  });
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], "Confirmez vous ce parametrage en mode \r\n\r\n'' Epicerie fine ''\r\n\r\nvotre caisse sera "
+                          "initialisée avec ces parametres et vous pourrez continuer l'installation ?");
+  EXPECT_TRUE(parametre(2362).find("#N#") == std::string::npos);
+}
+
+}  // namespace
