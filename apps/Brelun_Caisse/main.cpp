@@ -106,6 +106,10 @@ void reponses_sans_ecran(ui::Headless& hote) {
     d.click_cell("g1", 0, 0);
     if (d.form().loaded()) d.click("bt_prog", 0);
   });
+  // The wait for the settings program runs on the virtual clock until it closes.
+  repond(hote, "attrep", [](ui::Driver& d) {
+    for (int i = 0; i < 10000 && d.form().loaded(); ++i) d.wait(500);
+  });
 }
 
 // Plays the key file on the sales screen; a line it does not know stops the play with status 1.

@@ -2,7 +2,10 @@
 // its confirmation, the file missing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "common/base/globals.h"
+#include "common/base/text.h"
 #include "common/framework/form97.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
@@ -117,6 +120,77 @@ TEST_F(Init00, ValiderDemandeConfirmation) {
   EXPECT_EQ(questions[0], "Confirmez vous ce parametrage en mode \r\n\r\n'' Epicerie fine ''\r\n\r\nvotre caisse sera "
                           "initialisée avec ces parametres et vous pourrez continuer l'installation ?");
   EXPECT_TRUE(parametre(2362).find("#N#") == std::string::npos);
+}
+
+// Showing A, Annuler, showing B and validating: B is applied, only its "#O#" lines kept, the
+// screen closes.
+TEST_F(Init00, ValiderAppliqueLeStyleMontreEnDernier) {
+  ecrit_styles(deux_styles);
+  host->respond("form97", [](ui::Driver& d) { d.click("bt_prog", 6); });
+  bool fermee = false;
+  montre([&](ui::Driver& d) {
+    d.click_cell("g1", 0, 0);
+    d.click("bt_prog", 1);
+    d.click_cell("g1", 0, 1);
+    d.click("li_prog", 0);
+    fermee = !d.form().loaded();
+  });
+  EXPECT_TRUE(fermee);
+  EXPECT_EQ(parametre(2362), txt::pad_right("#N#002", 20));
+  EXPECT_EQ(g.options_style, "  /  #O#TIRES  /  #O#DEPOT");
+  EXPECT_EQ(parametre(100).find("Fam"), std::string::npos) << "B has no families";
+}
+
+TEST_F(Init00, OptionCocheeAppliquee) {
+  ecrit_styles(deux_styles);
+  host->respond("form97", [](ui::Driver& d) { d.click("bt_prog", 6); });
+  montre([&](ui::Driver& d) {
+    d.click_cell("g1", 0, 0);
+    d.click("opt1");
+    d.click("bt_prog", 0);
+  });
+  EXPECT_EQ(parametre(2362), txt::pad_right("#N#001", 20));
+  EXPECT_EQ(parametre(89), txt::pad_right("1 01", 20));
+  EXPECT_EQ(parametre(119), txt::pad_right("Divers/Exonéré", 20));
+  EXPECT_EQ(g.options_style, "  /  #O#RESTO");
+}
+
+// No file, an unreadable one or one without a style: the message, and the screen closes
+// without a style.
+TEST_F(Init00, SansFichierLisibleLEcranSeFerme) {
+  for (const std::vector<std::string>& contenu :
+       {std::vector<std::string>{}, std::vector<std::string>{"###Tous"}, std::vector<std::string>{"#N#001 000 A"}}) {
+    if (!contenu.empty()) ecrit_styles(contenu);
+    std::vector<std::string> messages;
+    host->respond("form97", [&](ui::Driver& d) {
+      messages.push_back(g.msg_texte);
+      d.key(ui::vbKeyReturn);
+    });
+    g.options_style = "ancien";
+    ui::the<init_00>().show_modal();
+    EXPECT_FALSE(ui::the<init_00>().loaded());
+    EXPECT_EQ(messages, std::vector<std::string>{style_base::message_sans_style});
+    EXPECT_EQ(g.options_style, "");
+  }
+  EXPECT_EQ(testsupport::read_all(data.file("w_cai020.wdo")).find("#N#"), std::string::npos);
+}
+
+TEST_F(Init00, FichierDisparuAvantLaValidation) {
+  ecrit_styles(deux_styles);
+  std::vector<std::string> messages;
+  host->respond("form97", [](ui::Driver& d) { d.click("bt_prog", 6); });
+  host->respond("form97", [&](ui::Driver& d) {
+    messages.push_back(g.msg_texte);
+    d.key(ui::vbKeyReturn);
+  });
+  montre([&](ui::Driver& d) {
+    d.click_cell("g1", 0, 0);
+    std::remove(program.file("stylepar.txt").c_str());
+    d.click("bt_prog", 0);
+    EXPECT_FALSE(d.form().loaded());
+  });
+  EXPECT_EQ(messages, std::vector<std::string>{style_base::message_sans_style});
+  EXPECT_EQ(parametre(2362).find("#N#"), std::string::npos);
 }
 
 }  // namespace

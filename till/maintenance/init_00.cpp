@@ -74,13 +74,13 @@ constexpr ControlDef ecran[] = {
     {"detail", 0, Kind::picture_box, 120, 600, 15120, 10320, "", {}, "", cadre()},
     {"titre", 0, Kind::label, 360, 720, 14640, 480, "", {"Arial", 16, true}, "", cache_enroule()},
     {"ima", 0, Kind::image, 360, 1320, 960, 960, "", {}, "", cache()},
-    {"Label3", 0, Kind::label, 240, 2310, 1200, 255, "Icone Articles", {"Arial", 8, true}, "", cache_enroule()},
-    {"Label3", 1, Kind::label, 1560, 1320, 5880, 960,
+    {"Label3", 0, Kind::label, 180, 2310, 1680, 255, "Icone Articles", {"Arial", 8, true}, "", cache_enroule()},
+    {"Label3", 1, Kind::label, 1920, 1320, 5520, 960,
      "Les fiches articles contiennent les produits à vendre, une gestion de stock est possible en standard ou multi-stocks",
      texte, "", cache_enroule()},
     {"imp", 0, Kind::image, 360, 2700, 960, 960, "", {}, "", cache()},
-    {"Label3", 2, Kind::label, 240, 3690, 1200, 255, "Icone Prestations", {"Arial", 8, true}, "", cache_enroule()},
-    {"Label3", 3, Kind::label, 1560, 2700, 5880, 960,
+    {"Label3", 2, Kind::label, 180, 3690, 1680, 255, "Icone Prestations", {"Arial", 8, true}, "", cache_enroule()},
+    {"Label3", 3, Kind::label, 1920, 2700, 5520, 960,
      "Les fiches prestations permettent de facturer des prestations ou services sans gestion de stocks", texte, "",
      cache_enroule()},
     {"Label3", 4, Kind::label, 360, 4080, 7080, 300, "Principales fonctions activées :", gras, "", cache_enroule()},
@@ -100,7 +100,7 @@ constexpr ControlDef ecran[] = {
        s.visible = false;
        return s;
      }()},
-    {"li_fam", 0, Kind::label, gauche_familles + 60, haut_familles + 120, largeur_famille - 180, 300, "",
+    {"li_fam", 0, Kind::label, gauche_familles + 60, haut_familles + 60, largeur_famille - 180, 420, "",
      {"Arial", 9, true}, "", cache_enroule()},
     {"Label3", 6, Kind::label, 360, 9600, 9720, 1200,
      "Le logiciel est identique pour toutes les versions, votre choix décide juste d'un parametrage spécifique. Vous "
@@ -233,7 +233,7 @@ void init_00::clic_style(int ligne, int colonne) {
         ui::Image& b = i == 0 ? bt_fam[0] : bt_fam.load(i);
         ui::Label& l = i == 0 ? li_fam[0] : li_fam.load(i);
         b.move(gauche, haut);
-        l.move(gauche + 60, haut + 120);
+        l.move(gauche + 60, haut + 60);
       });
     }
   }
