@@ -6,10 +6,38 @@
 #   caisse_bench(<name> SOURCES ... [DEPS ...])     Google Benchmark program, not run by tests
 #
 # Libraries may depend on each other both ways; CMake repeats static libraries in cycles.
+#
+# Build speed: every target compiles its sources in unity batches (CAISSE_UNITY_BUILD, batch
+# size in the top CMakeLists.txt) and reuses one precompiled header of the standard headers
+# (cmake/pch/std.h; the tests' adds GoogleTest). Both hosts below are compiled once; a reused
+# header needs the same flags everywhere, hence -fPIC on every target (Qt asks for it anyway).
+
+add_compile_options(-fPIC -Winvalid-pch)
+if(CAISSE_UNITY_BUILD)
+  # A unity batch includes its sources, so GCC takes a test fixture in an anonymous namespace
+  # for one declared in a header; it is not.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
+if(CAISSE_PCH)
+  add_library(caisse_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/host.cpp)
+  target_precompile_headers(caisse_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/std.h)
+  add_library(caisse_pch_test STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/host.cpp)
+  target_link_libraries(caisse_pch_test PRIVATE GTest::gtest)
+  target_precompile_headers(caisse_pch_test PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/test.h)
+endif()
+
+# Gives a target the precompiled header of its kind (std or test).
+function(caisse_precompiled name kind)
+  if(CAISSE_PCH)
+    target_precompile_headers(${name} REUSE_FROM caisse_pch${kind})
+  endif()
+endfunction()
 
 function(caisse_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
+  caisse_precompiled(${name} "")
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   if(A_DEPS)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
@@ -19,6 +47,7 @@ endfunction()
 function(caisse_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  caisse_precompiled(${name} _test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} caisse_testsupport GTest::gtest GTest::gtest_main)
@@ -31,6 +60,7 @@ endfunction()
 function(caisse_program name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  caisse_precompiled(${name} "")
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
 endfunction()
@@ -38,6 +68,7 @@ endfunction()
 function(caisse_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  caisse_precompiled(${name} "")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)

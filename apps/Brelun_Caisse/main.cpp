@@ -28,12 +28,13 @@
 #include <vector>
 
 #include "common/base/globals.h"
-#include "common/startup/Form1.h"
 #include "common/startup/demarrage.h"
 #include "platform/serial/serial.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt/qt_host.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/startup/Form1.h"
+#include "till/startup/branchements.h"
 #include "till/toolbox/form2.h"
 #include "common/posts/fin_programme.h"
 

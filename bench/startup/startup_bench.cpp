@@ -4,11 +4,12 @@
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
-#include "common/startup/Form1.h"
 #include "common/startup/demarrage.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/startup/Form1.h"
+#include "till/startup/branchements.h"
 
 namespace {
 

@@ -53,4 +53,10 @@ std::string decode(std::string_view bytes) {
   return out;
 }
 
+std::string utf8_or_decode(std::string_view line) {
+  // Valid UTF-8 round-trips through the code-point decoder unchanged.
+  std::string u = txt::from_u32(txt::to_u32(line));
+  return u == line ? u : decode(line);
+}
+
 }  // namespace cp1252

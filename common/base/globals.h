@@ -12,8 +12,8 @@
 #include "common/datafiles/datafile_records.h"
 // Sales journal and extension (common/datafiles): their record buffers.
 #include "common/datafiles/journal_records.h"
-// Multi-mode payment and cards (till/vouchers): the voucher and card record buffer.
-#include "till/vouchers/enr_bon.h"
+// Vouchers and cards (common/datafiles): the voucher and card record buffer.
+#include "common/datafiles/enr_bon.h"
 
 struct Globals {
   // Folder of the running program (its current folder at start), ending in "/".

@@ -156,8 +156,9 @@ long File::append_counted(int count_offset, std::string_view item) {
   std::string head = read(1);
   long n = get_i32(head, count_offset) + 1L;
   put_i32(head, count_offset, static_cast<int32_t>(n));
-  if (!write(1, head)) return -1;
+  // The item first: stopped before the count, it is not counted and the next append takes its place.
   if (!write(n + 1, item)) return -1;
+  if (!write(1, head)) return -1;
   return n;
 }
 

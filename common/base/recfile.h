@@ -49,7 +49,7 @@ class File {
   bool write(long n, std::string_view bytes);
 
   // Counted append: under the file's lock, reads the int32 count at `count_offset` of record 1,
-  // raises it, writes record 1 back, then writes `item` as record count + 1. Returns the new
+  // raises it, writes `item` as record count + 1, then record 1 with the count. Returns the new
   // count, or -1 when the lock or a write failed (error() tells).
   long append_counted(int count_offset, std::string_view item);
 

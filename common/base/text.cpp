@@ -219,6 +219,12 @@ double val(std::string_view s) {
   return std::strtod(clean.c_str(), nullptr);
 }
 
+std::string zeros(long v, int width) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%0*ld", width, v);
+  return b;
+}
+
 std::string str(double v) {
   if (v == 0) return "0";
   char buf[64];

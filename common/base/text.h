@@ -40,6 +40,9 @@ double val(std::string_view s);
 // trailing zeros ("12", "-0.5", "3.25").
 std::string str(double v);
 
+// v written with leading zeros on `width` digits ("%0*ld": a wider number stays whole).
+std::string zeros(long v, int width);
+
 std::string replace(std::string_view s, std::string_view from, std::string_view to);
 std::vector<std::string> split(std::string_view s, std::string_view sep);
 bool starts_with(std::string_view s, std::string_view prefix);

@@ -1,5 +1,7 @@
 #include "common/datafiles/CAIS_INI_fichiers.h"
 
+#include <algorithm>
+
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_init.h"
@@ -20,10 +22,19 @@ constexpr long derniere_touche_multiple = 501;
 constexpr long derniere_zone_enfant = 101;
 constexpr long derniere_carte_passage = 501;
 constexpr int modeles_par_groupe = 8;
+constexpr long premiere_ligne_enfant = 101;  // record of list line 1
 
 recfile::File& ouvert(recfile::File& f, bool (*ouvre)()) {
   if (!f.is_open()) ouvre();
   return f;
+}
+
+// The last sub-category given, from the records a header lost its count over: numbers are never
+// reused, so it is the last record whose key was ever written (a date or "#####").
+int32_t derniere_sous_categorie(recfile::File& f) {
+  for (long r = f.count(); r >= 2; --r)
+    if (!txt::trim(enr_memo_court::read(f, r).cle).empty()) return static_cast<int32_t>(r - 1);
+  return 0;
 }
 }  // namespace
 
@@ -57,6 +68,8 @@ bool ouvre_touches_multiples() {
 
   enr_memo_court entete;
   entete.cle = init_fichier::entete_init(15);
+  entete.numero = derniere_sous_categorie(touches_multiples);
+  g.nb_touches_multiples = static_cast<int16_t>(entete.numero);
   return init_fichier::initialise(touches_multiples, nom_touches_multiples,
                                   derniere_touche_multiple, [&](long n) {
                                     if (n == 1) return entete.encode();
@@ -79,6 +92,8 @@ bool ouvre_zones_enfants() {
 
   enr_journal_ventes_ext entete;
   entete.sceau = init_fichier::entete_init(27);
+  // Line n is record 100 + n and keeps it for ever: the last record is the last line given.
+  entete.zone_6 = static_cast<int32_t>(std::max(0L, zones_enfants.count() - premiere_ligne_enfant + 1));
   return init_fichier::initialise(zones_enfants, nom_zones_enfants, derniere_zone_enfant,
                                   [&](long n) {
                                     return n == 1 ? entete.encode() : enr_journal_ventes_ext{}.encode();

@@ -52,7 +52,6 @@ int32_t cree_article(std::string_view reference) {
   std::string entete = articles.read(1);
   int32_t n = recfile::get_i32(entete, gesart::offset_nb_articles) + 1;
   recfile::put_i32(entete, gesart::offset_nb_articles, n);
-  if (!articles.write(1, entete)) return -1;
 
   vide_fiche_article();
   g.fiche_article.reference = std::string(reference);
@@ -63,6 +62,8 @@ int32_t cree_article(std::string_view reference) {
   if (!g.fiche_article.write(articles, n + 1)) return -1;
   g.fiche_note.reference = g.fiche_article.reference;
   if (!g.fiche_note.write(companions, n + 1)) return -1;
+  // Counted only once both records are whole.
+  if (!articles.write(1, entete)) return -1;
   g.compactage_articles = -1;
   if (!ajoute_cle_index(reference, std::to_string(n), "0")) return -1;
   return n;
@@ -76,7 +77,9 @@ bool ajoute_stock_multi(double quantite, int32_t no_article) {
   const std::string code = txt::pad_right(txt::left(g.emplacement_stock, 6), 6);
   bool ok = false;
   {
-    auto verrou = multi.lock();
+    // The article's lock too: its record is written whole, over any stock change made meanwhile.
+    auto verrou_article = articles.lock();
+    auto verrou = verrou_article.owns() ? multi.lock() : recfile::File::Lock{};
     if (verrou.owns()) {
       // Read under the lock: the chain head may have moved on another post.
       std::string article = articles.read(no_article + 1);
@@ -104,7 +107,8 @@ bool ajoute_stock_multi(double quantite, int32_t no_article) {
         m.emplacement = code;
         m.poste_ou_suivant = tete;
         recfile::put_i32(article, offset_premier_multistock, c);
-        ok = multi.write(1, entete) && m.write(multi, c + 1) && articles.write(no_article + 1, article);
+        // The record, then the count that publishes it, then the chain head that points to it.
+        ok = m.write(multi, c + 1) && multi.write(1, entete) && articles.write(no_article + 1, article);
         trouve = c;
       }
       if (ok) {
@@ -157,9 +161,5 @@ bool ouvre_menu() {
 }
 
 recfile::File& fichier_menu() { return menu; }
-
-std::string date_en_cle(std::string_view date) {
-  return txt::mid(date, 7, 4) + txt::mid(date, 4, 2) + txt::mid(date, 1, 2);
-}
 
 }  // namespace GES_ART

@@ -49,7 +49,4 @@ std::string nom_menu(std::string_view reference);
 bool ouvre_menu();
 recfile::File& fichier_menu();
 
-// "dd-mm-yyyy" to "yyyymmdd".
-std::string date_en_cle(std::string_view date);
-
 }  // namespace GES_ART

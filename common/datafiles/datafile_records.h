@@ -57,7 +57,7 @@ struct enr_article : rec::Record<enr_article, 256> {
   int16_t unite_speciale = 0;       // special unit code of the sale
   std::string zone_232 = std::string(8, '\0');
   double coefficient = 0;           // sale price excluding VAT = purchase price x coefficient
-  double zone_248 = 0;              // depositor's share of a consignment article
+  double zone_248 = 0;              // " Dernier Prix" amount, kept for the consignment list
 
   static constexpr auto layout() {
     using R = enr_article;
@@ -121,7 +121,8 @@ inline constexpr sous_champ redevance_montant{264, 9};
 }  // namespace complement_article
 
 namespace options_article {
-inline constexpr sous_champ detail{1, 9};             // text of the card's detail page
+inline constexpr sous_champ bon_mode{1, 1};           // voucher "0" amount, "1" percentage
+inline constexpr sous_champ bon_valeur{2, 8};         // voucher value, amount format
 inline constexpr sous_champ couleur_touche{10, 1};
 inline constexpr sous_champ sans_remise_auto{11, 1};
 }  // namespace options_article

@@ -20,13 +20,13 @@ constexpr const char* separateurs[] = {"Tabulation (par defaut)", "Virgule ','",
 constexpr char caracteres_separateurs[] = {'\t', ',', ';'};
 
 constexpr ui::FontDef kTitre{"Arial", 14, true};
-constexpr ui::FontDef kTexte{"Arial", 9.75, true};
+constexpr ui::FontDef kTexteForm7{"Arial", 9.75, true};
 constexpr ui::FontDef kChamp{"Arial", 12};
-constexpr ui::Style kFace{.visible = false, .stretch = true};
-constexpr ui::Style kLegende{.visible = false, .alignment = ui::vbCenter, .transparent = true};
+constexpr ui::Style kFaceForm7{.visible = false, .stretch = true};
+constexpr ui::Style kLegendeForm7{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 constexpr ui::Style kCache{.visible = false};
 
-constexpr ui::ControlDef kControls[] = {
+constexpr ui::ControlDef kControlsForm7[] = {
     {"ccb", 0, Kind::image, 0, 0, 480, 480},
     {"ccb", 1, Kind::image, 0, 0, 480, 480},
     {"ccb", 2, Kind::image, 0, 0, 480, 480},
@@ -36,27 +36,27 @@ constexpr ui::ControlDef kControls[] = {
     {"ccb", 6, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = true}},
     {"ccb", 7, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = true}},
     {"Label1", 0, Kind::label, 600, 480, 7800, 375, "Nom du fichier Export", kTitre},
-    {"Label2", 0, Kind::label, 600, 1080, 7800, 255, "Nom du repertoire", kTexte},
+    {"Label2", 0, Kind::label, 600, 1080, 7800, 255, "Nom du repertoire", kTexteForm7},
     {"Text1", 0, Kind::text_box, 600, 1380, 7800, 405, "", kChamp},
-    {"Label3", 0, Kind::label, 600, 1920, 7800, 255, "Nom du Fichier", kTexte},
+    {"Label3", 0, Kind::label, 600, 1920, 7800, 255, "Nom du Fichier", kTexteForm7},
     {"Text2", 0, Kind::text_box, 600, 2220, 7800, 405, "", kChamp},
-    {"Label4", 0, Kind::label, 600, 2760, 3000, 255, "Séparateur de zones", kTexte},
+    {"Label4", 0, Kind::label, 600, 2760, 3000, 255, "Séparateur de zones", kTexteForm7},
     {"Combo1", 0, Kind::combo_box, 3720, 2715, 4680, 405, "", kChamp},
     {"Check1", 0, Kind::check_box, 0, 0, 0, 0, "", {}, "", kCache},
     {"Check2", 0, Kind::check_box, 0, 0, 0, 0, "", {}, "", kCache},
     {"oui", 0, Kind::image, 600, 3300, 1125, 300, "", {}, "", {.stretch = true}},
-    {"Label5", 0, Kind::label, 1860, 3330, 6540, 255, "Mettre les zones entre guillemets", kTexte},
+    {"Label5", 0, Kind::label, 1860, 3330, 6540, 255, "Mettre les zones entre guillemets", kTexteForm7},
     {"oui", 1, Kind::image, 600, 3720, 1125, 300, "", {}, "", {.stretch = true}},
-    {"Label5", 1, Kind::label, 1860, 3750, 6540, 255, "La première ligne comporte les nom des zones", kTexte},
-    {"bt_prog", 0, Kind::image, 600, 4380, 1095, 1095, "", {}, "", kFace},
-    {"bt_prog", 1, Kind::image, 7305, 4380, 1095, 1095, "", {}, "", kFace},
-    {"bt_prog", 2, Kind::image, 6090, 4380, 1095, 1095, "", {}, "", kFace},
-    {"im_prog", 0, Kind::image, 900, 4470, 495, 495, "", {}, "", kFace},
-    {"im_prog", 1, Kind::image, 7605, 4470, 495, 495, "", {}, "", kFace},
-    {"im_prog", 2, Kind::image, 6390, 4470, 495, 495, "", {}, "", kFace},
-    {"li_prog", 0, Kind::label, 630, 5070, 1035, 255, "", kTexte, "", kLegende},
-    {"li_prog", 1, Kind::label, 7335, 5070, 1035, 255, "", kTexte, "", kLegende},
-    {"li_prog", 2, Kind::label, 6120, 5070, 1035, 255, "", kTexte, "", kLegende},
+    {"Label5", 1, Kind::label, 1860, 3750, 6540, 255, "La première ligne comporte les nom des zones", kTexteForm7},
+    {"bt_prog", 0, Kind::image, 600, 4380, 1095, 1095, "", {}, "", kFaceForm7},
+    {"bt_prog", 1, Kind::image, 7305, 4380, 1095, 1095, "", {}, "", kFaceForm7},
+    {"bt_prog", 2, Kind::image, 6090, 4380, 1095, 1095, "", {}, "", kFaceForm7},
+    {"im_prog", 0, Kind::image, 900, 4470, 495, 495, "", {}, "", kFaceForm7},
+    {"im_prog", 1, Kind::image, 7605, 4470, 495, 495, "", {}, "", kFaceForm7},
+    {"im_prog", 2, Kind::image, 6390, 4470, 495, 495, "", {}, "", kFaceForm7},
+    {"li_prog", 0, Kind::label, 630, 5070, 1035, 255, "", kTexteForm7, "", kLegendeForm7},
+    {"li_prog", 1, Kind::label, 7335, 5070, 1035, 255, "", kTexteForm7, "", kLegendeForm7},
+    {"li_prog", 2, Kind::label, 6120, 5070, 1035, 255, "", kTexteForm7, "", kLegendeForm7},
 };
 
 std::string bureau() { return revenddddd::dossier_special(revenddddd::dossier_bureau); }
@@ -68,7 +68,7 @@ Form7::Form7() : ui::Form("Form7") {
   set_width(9000);
   set_height(6000);
   set_key_preview(true);
-  apply(kControls);
+  apply(kControlsForm7);
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
   oui.on_click = [this](int i) { bascule(i); };

@@ -13,8 +13,8 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/dialogs/images_ressources.h"
-#include "common/stores/fic_styles.h"
+#include "common/framework/images_ressources.h"
+#include "common/framework/fic_styles.h"
 #include "common/stores/m_switchi.h"
 
 namespace {
@@ -184,10 +184,10 @@ void ch_date::init_g3() {
   g3.set_fixed_rows(1);
   g3.set_fixed_cols(1);
   g3.set_col_width(0, g3.width() - 31 * largeur_jour);
-  g3.set_col_alignment(0, ui::vbLeftJustify);
+  g3.set_col_alignment(0, ui::flexAlignLeftCenter);
   for (int c = 1; c <= 31; ++c) {
     g3.set_col_width(c, largeur_jour);
-    g3.set_col_alignment(c, ui::vbCenter);
+    g3.set_col_alignment(c, ui::flexAlignCenterCenter);
     g3.set_text_matrix(0, c, std::to_string(c));
   }
   ui::Font police_mois = g3.font();
@@ -206,7 +206,7 @@ void ch_date::init_g3() {
     const int js = jour_semaine(d);
     g3.set_text_matrix(d.month, d.day, std::string(1, initiales[js]));
     g3.set_cell_font(d.month, d.day, police_jour);
-    g3.set_cell_alignment(d.month, d.day, ui::vbLeftJustify);
+    g3.set_cell_alignment(d.month, d.day, ui::flexAlignLeftCenter);
     if (!vacances_[0].empty()) {
       const long n = dates::day_number(d);
       std::string zones;

@@ -11,7 +11,7 @@
 #include "common/dialogs/DATE2000.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
-#include "common/dialogs/images_ressources.h"
+#include "common/framework/images_ressources.h"
 #include "common/stores/CAIS_INI.h"
 
 namespace {
@@ -29,9 +29,9 @@ constexpr int icones_presets[] = {1, 1, 0, 0, 2, 2, 2};
 constexpr ui::FontDef kTexte{"Arial", 12, true};
 constexpr ui::FontDef kLegende{"Arial", 9.75, true};
 constexpr ui::Style kRetour{.word_wrap = true};
-constexpr ui::Style kCentre{.alignment = ui::vbCenter, .transparent = true};
-constexpr ui::Style kFace{.visible = false, .stretch = true};
-constexpr ui::Style kLegendeBouton{.visible = false, .alignment = ui::vbCenter, .transparent = true};
+constexpr ui::Style kCentreChPerio{.alignment = ui::vbCenter, .transparent = true};
+constexpr ui::Style kFaceChPerio{.visible = false, .stretch = true};
+constexpr ui::Style kLegendeBoutonChPerio{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 
 struct Place {
   int x, y;
@@ -41,16 +41,16 @@ constexpr Place places[] = {{9780, 8880}, {9780, 7230}, {8100, 8880}, {8100, 723
                             {6390, 8880}, {6390, 7230}, {13410, 7230}};
 constexpr const char* legendes[] = {"Hier", "Aujourd'hui", "La Semaine Dernière", "Cette Semaine", "", "", "Totalité"};
 
-constexpr auto kControls = [] {
+constexpr auto kControlsChPerio = [] {
   std::array<ui::ControlDef, 19 + 21 + 1> t{};
   size_t i = 0;
   t[i++] = {"MonthView1", 0, Kind::calendar, 270, 210, 5640, 4770};
   t[i++] = {"MonthView2", 0, Kind::calendar, 9300, 240, 5640, 4770};
   t[i++] = {"Label5", 0, Kind::label, 6510, 240, 2595, 960, "Cliquez sur les calendriers pour choisir une période", kTexte, "", kRetour};
-  t[i++] = {"Label5", 4, Kind::label, 6510, 1230, 2595, 375, "ou", kTexte, "", kCentre};
+  t[i++] = {"Label5", 4, Kind::label, 6510, 1230, 2595, 375, "ou", kTexte, "", kCentreChPerio};
   t[i++] = {"Label5", 1, Kind::label, 6510, 1710, 2595, 1290,
             "Cliquez dans les listes sur l'année ou le mois pour choisir un mois entier", kTexte, "", kRetour};
-  t[i++] = {"Label5", 3, Kind::label, 6510, 3030, 2595, 375, "ou", kTexte, "", kCentre};
+  t[i++] = {"Label5", 3, Kind::label, 6510, 3030, 2595, 375, "ou", kTexte, "", kCentreChPerio};
   t[i++] = {"Label5", 2, Kind::label, 6510, 3450, 2595, 960, "Cliquez sur un bouton préselectionné", kTexte, "", kRetour};
   t[i++] = {"Label5", 5, Kind::label, 11310, 7440, 2010, 1005, "Analyse depuis le début de votre activité", kTexte, "", kRetour};
   t[i++] = {"List1", 0, Kind::list_box, 270, 5490, 3225, 4920, "", {"Arial", 14, true}};
@@ -59,22 +59,23 @@ constexpr auto kControls = [] {
   t[i++] = {"Text1", 0, Kind::text_box, 10200, 5880, 1935, 495, "", {"MS Sans Serif", 18}};
   t[i++] = {"Label2", 0, Kind::label, 12150, 5880, 735, 495, "au", kTexte};
   t[i++] = {"Text2", 0, Kind::text_box, 12990, 5880, 1935, 495, "", {"MS Sans Serif", 18}};
-  t[i++] = {"bt_prog", 0, Kind::image, 13890, 9360, 1095, 1095, "", {}, "", kFace};
-  t[i++] = {"bt_prog", 1, Kind::image, 12720, 9360, 1095, 1095, "", {}, "", kFace};
-  t[i++] = {"im_prog", 0, Kind::image, 14190, 9450, 495, 495, "", {}, "", kFace};
-  t[i++] = {"im_prog", 1, Kind::image, 13020, 9450, 495, 495, "", {}, "", kFace};
-  t[i++] = {"li_prog", 0, Kind::label, 13920, 10050, 1035, 255, "", kLegende, "", kLegendeBouton};
+  t[i++] = {"bt_prog", 0, Kind::image, 13890, 9360, 1095, 1095, "", {}, "", kFaceChPerio};
+  t[i++] = {"bt_prog", 1, Kind::image, 12720, 9360, 1095, 1095, "", {}, "", kFaceChPerio};
+  t[i++] = {"im_prog", 0, Kind::image, 14190, 9450, 495, 495, "", {}, "", kFaceChPerio};
+  t[i++] = {"im_prog", 1, Kind::image, 13020, 9450, 495, 495, "", {}, "", kFaceChPerio};
+  t[i++] = {"li_prog", 0, Kind::label, 13920, 10050, 1035, 255, "", kLegende, "", kLegendeBoutonChPerio};
   for (int k = 0; k < 7; ++k) {
     const Place p = places[k];
     t[i++] = {"perii", k, Kind::image, p.x, p.y, 1590, 1545, "", {}, "", {.stretch = true}};
     t[i++] = {"minni", k, Kind::image, p.x + 570, p.y + 300, 450, 450, "", {}, "", {.stretch = true}};
-    t[i++] = {"perij", k, Kind::label, p.x, p.y + 1170, 1590, 330, legendes[k], kLegende, "", kCentre};
+    // The caption has the room under the icon for two lines ("La Semaine Dernière").
+    t[i++] = {"perij", k, Kind::label, p.x, p.y + 1020, 1590, 525, legendes[k], kLegende, "", kCentreChPerio};
   }
-  t[i++] = {"li_prog", 1, Kind::label, 12750, 10050, 1035, 255, "", kLegende, "", kLegendeBouton};
+  t[i++] = {"li_prog", 1, Kind::label, 12750, 10050, 1035, 255, "", kLegende, "", kLegendeBoutonChPerio};
   return t;
 }();
 
-ui::CalendarDate vers_calendrier(const dates::Date& d) { return {d.year, d.month, d.day}; }
+ui::CalendarDate vers_calendrier_periode(const dates::Date& d) { return {d.year, d.month, d.day}; }
 dates::Date depuis_calendrier(const ui::CalendarDate& d) { return {d.year, d.month, d.day}; }
 
 std::string annee4(int a) {
@@ -91,7 +92,7 @@ dates::Date lundi(const dates::Date& d) { return dates::add_days(d, -(dates::wee
 ch_perio::ch_perio() : ui::Form("ch_perio") {
   set_caption("Choix d'une periode");
   set_key_preview(true);
-  apply(std::span<const ui::ControlDef>(kControls.data(), kControls.size()));
+  apply(std::span<const ui::ControlDef>(kControlsChPerio.data(), kControlsChPerio.size()));
 
   auto bouton = [this](int i) {
     if (i == 0) valide();
@@ -147,16 +148,16 @@ void ch_perio::load() {
   List2.set_list_index(List2.list_count() - 1);
   List1.set_list_index(aujourdhui.month - 1);
 
-  MonthView1.set_value(vers_calendrier(aujourdhui));
-  MonthView2.set_value(vers_calendrier(aujourdhui));
+  MonthView1.set_value(vers_calendrier_periode(aujourdhui));
+  MonthView2.set_value(vers_calendrier_periode(aujourdhui));
   etape([&] {
     const std::string periode = CAIS_INI::lit_parametre(parametre_periode);
     Text1.set_text(txt::trim(txt::mid(periode, 1, 10)));
     DATE2000::normalise_date(Text1.text());
-    if (g.date_calcul.valid()) MonthView1.set_value(vers_calendrier(g.date_calcul));
+    if (g.date_calcul.valid()) MonthView1.set_value(vers_calendrier_periode(g.date_calcul));
     Text2.set_text(txt::trim(txt::mid(periode, 11, 10)));
     DATE2000::normalise_date(Text2.text());
-    if (g.date_calcul.valid()) MonthView2.set_value(vers_calendrier(g.date_calcul));
+    if (g.date_calcul.valid()) MonthView2.set_value(vers_calendrier_periode(g.date_calcul));
   });
   perij[4].set_caption(annee4(aujourdhui.year - 1));
   perij[5].set_caption(annee4(aujourdhui.year));

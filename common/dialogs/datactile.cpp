@@ -47,8 +47,8 @@ constexpr auto pave = [] {
   return t;
 }();
 
-constexpr ui::Style kFace{.visible = false, .stretch = true};
-constexpr ui::Style kLegendeBouton{.visible = false, .alignment = ui::vbCenter, .transparent = true};
+constexpr ui::Style kFaceDatactile{.visible = false, .stretch = true};
+constexpr ui::Style kLegendeBoutonDatactile{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 constexpr ui::Style kAffichage{.back = ui::colour_window, .alignment = ui::vbCenter, .border_style = 1};
 
 constexpr ControlDef kEcran[] = {
@@ -60,12 +60,12 @@ constexpr ControlDef kEcran[] = {
     {"Label2", 0, Kind::label, 10650, 5700, 3330, 405, "Date sélectionnée", {"Arial", 14.25, true}, "",
      {.alignment = ui::vbCenter, .transparent = true}},
     {"Text1", 0, Kind::label, 10650, 6150, 3330, 705, "", {"Arial", 24, true}, "", kAffichage},
-    {"bt_prog", 0, Kind::image, 13950, 9450, 1095, 1095, "", {}, "", kFace},
-    {"im_prog", 0, Kind::image, 14250, 9540, 495, 495, "", {}, "", kFace},
-    {"li_prog", 0, Kind::label, 13980, 10140, 1065, 255, "", {"Arial", 9.75, true}, "", kLegendeBouton},
-    {"bt_prog", 1, Kind::image, 12780, 9450, 1095, 1095, "", {}, "", kFace},
-    {"im_prog", 1, Kind::image, 13080, 9540, 495, 495, "", {}, "", kFace},
-    {"li_prog", 1, Kind::label, 12810, 10140, 1065, 255, "", {"Arial", 9.75, true}, "", kLegendeBouton},
+    {"bt_prog", 0, Kind::image, 13950, 9450, 1095, 1095, "", {}, "", kFaceDatactile},
+    {"im_prog", 0, Kind::image, 14250, 9540, 495, 495, "", {}, "", kFaceDatactile},
+    {"li_prog", 0, Kind::label, 13980, 10140, 1065, 255, "", {"Arial", 9.75, true}, "", kLegendeBoutonDatactile},
+    {"bt_prog", 1, Kind::image, 12780, 9450, 1095, 1095, "", {}, "", kFaceDatactile},
+    {"im_prog", 1, Kind::image, 13080, 9540, 495, 495, "", {}, "", kFaceDatactile},
+    {"li_prog", 1, Kind::label, 12810, 10140, 1065, 255, "", {"Arial", 9.75, true}, "", kLegendeBoutonDatactile},
 };
 
 constexpr auto table = [] {

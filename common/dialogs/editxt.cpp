@@ -14,7 +14,7 @@ using ui::Kind;
 
 constexpr long taille_max = 4 << 20;  // a viewer, not an editor: larger files show their start
 
-constexpr ui::ControlDef kControls[] = {
+constexpr ui::ControlDef kControlsEditxt[] = {
     {"ccb", 0, Kind::image, 0, 0, 480, 480},
     {"ccb", 1, Kind::image, 0, 0, 480, 480},
     {"ccb", 2, Kind::image, 0, 0, 480, 480},
@@ -39,7 +39,7 @@ editxt::editxt() : ui::Form("editxt") {
   set_width(14400);
   set_height(10800);
   set_key_preview(true);
-  apply(kControls);
+  apply(kControlsEditxt);
   bt_prog.on_click = [this](int) { unload(); };
   li_prog.on_click = [this](int) { unload(); };
 }

@@ -49,44 +49,44 @@ constexpr auto pave = [] {
 constexpr ui::FontDef kValeur{"Arial", 24, true};
 constexpr ui::FontDef kUnite{"Arial", 14.25, true};
 constexpr ui::FontDef kTitre{"Arial", 12, true};
-constexpr ui::Style kTransparent{.transparent = true};
+constexpr ui::Style kTransparentSaisipoids{.transparent = true};
 constexpr ui::Style kDroite{.alignment = ui::vbRightJustify, .transparent = true};
 constexpr ui::Style kCentre{.alignment = ui::vbCenter, .transparent = true};
 constexpr ui::Style kCadre{.shape = ui::vbShapeRectangle};
-constexpr ui::Style kFace{.visible = false, .stretch = true};
-constexpr ui::Style kLegendeBouton{.visible = false, .alignment = ui::vbCenter, .transparent = true};
+constexpr ui::Style kFaceSaisipoids{.visible = false, .stretch = true};
+constexpr ui::Style kLegendeBoutonSaisipoids{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 
 constexpr ControlDef kEcran[] = {
-    {"Label1", 0, Kind::label, 600, 540, 4800, 495, "Saisissez la Quantité", {"Arial", 15.75, true}, "", kTransparent},
+    {"Label1", 0, Kind::label, 600, 540, 4800, 495, "Saisissez la Quantité", {"Arial", 15.75, true}, "", kTransparentSaisipoids},
     {"Label2", 0, Kind::label, 600, 1080, 4800, 495, "Utilisez le clavier ou le pavé tactile et validez le montant.",
      {"Arial", 9.75}, "", {.transparent = true, .word_wrap = true}},
-    {"titre", 0, Kind::label, 600, 1680, 4800, 315, "Prix Unitaire", kTitre, "", kTransparent},
+    {"titre", 0, Kind::label, 600, 1680, 4800, 315, "Prix Unitaire", kTitre, "", kTransparentSaisipoids},
     {"cadre", 0, Kind::shape, 600, 2010, 4800, 1395, "", {}, "", kCadre},
     {"lb_prix", 0, Kind::label, 720, 2370, 2760, 615, "", kValeur, "", kDroite},
     {"lb_devise", 0, Kind::label, 3600, 2100, 900, 405, "", kUnite, "", kCentre},
     {"Line1", 0, Kind::line, 3720, 3270, 4620, 2160},
     {"lb_unite", 0, Kind::label, 4260, 2880, 1050, 405, "", kUnite, "", kCentre},
-    {"titre", 1, Kind::label, 600, 3570, 4800, 315, "Quantité", kTitre, "", kTransparent},
+    {"titre", 1, Kind::label, 600, 3570, 4800, 315, "Quantité", kTitre, "", kTransparentSaisipoids},
     {"cadre", 1, Kind::shape, 600, 3900, 4800, 855, "", {}, "", kCadre},
     {"lb_signe", 0, Kind::label, 720, 4020, 480, 615, "", kValeur, "", kCentre},
     {"lb_quantite", 0, Kind::label, 1200, 4020, 2880, 615, "", kValeur, "", kDroite},
     {"lb_unite", 1, Kind::label, 4200, 4140, 1080, 405, "", kUnite, "", kCentre},
-    {"titre", 2, Kind::label, 600, 4920, 4800, 315, "Montant Total", kTitre, "", kTransparent},
+    {"titre", 2, Kind::label, 600, 4920, 4800, 315, "Montant Total", kTitre, "", kTransparentSaisipoids},
     {"cadre", 2, Kind::shape, 600, 5250, 4800, 855, "", {}, "", kCadre},
     {"lb_total", 0, Kind::label, 720, 5370, 3360, 615, "", kValeur, "", kDroite},
     {"lb_devise", 1, Kind::label, 4200, 5490, 1080, 405, "", kUnite, "", kCentre},
     {"lb_balance", 0, Kind::label, 600, 6240, 4800, 615,
      "<= Cliquez ici pour relancer une nouvelle lecture de la balance connectée.", {"Arial", 9.75, true}, "",
      {.visible = false, .transparent = true, .word_wrap = true}},
-    {"bt_prog", 1, Kind::image, 8970, 5280, 1095, 1095, "", {}, "", kFace},
-    {"im_prog", 1, Kind::image, 9270, 5370, 495, 495, "", {}, "", kFace},
-    {"li_prog", 1, Kind::label, 9000, 5970, 1065, 255, "", {"Arial", 9.75, true}, "", kLegendeBouton},
-    {"bt_prog", 2, Kind::image, 7860, 5280, 1095, 1095, "", {}, "", kFace},
-    {"im_prog", 2, Kind::image, 8160, 5370, 495, 495, "", {}, "", kFace},
-    {"li_prog", 2, Kind::label, 7890, 5970, 1065, 255, "", {"Arial", 9.75, true}, "", kLegendeBouton},
+    {"bt_prog", 1, Kind::image, 8970, 5280, 1095, 1095, "", {}, "", kFaceSaisipoids},
+    {"im_prog", 1, Kind::image, 9270, 5370, 495, 495, "", {}, "", kFaceSaisipoids},
+    {"li_prog", 1, Kind::label, 9000, 5970, 1065, 255, "", {"Arial", 9.75, true}, "", kLegendeBoutonSaisipoids},
+    {"bt_prog", 2, Kind::image, 7860, 5280, 1095, 1095, "", {}, "", kFaceSaisipoids},
+    {"im_prog", 2, Kind::image, 8160, 5370, 495, 495, "", {}, "", kFaceSaisipoids},
+    {"li_prog", 2, Kind::label, 7890, 5970, 1065, 255, "", {"Arial", 9.75, true}, "", kLegendeBoutonSaisipoids},
 };
 
-constexpr auto table = pave_tactile::table_ecran(std::to_array(kEcran), pave, 480);
+constexpr auto table_saisipoids = pave_tactile::table_ecran(std::to_array(kEcran), pave, 480);
 
 std::string unite_article() { return txt::trim(txt::mid(g.fiche_note.zone_complement, 201, 9)); }
 
@@ -97,7 +97,7 @@ saisipoids::saisipoids() : ui::Form("saisipoids") {
   set_border_style(0);
   set_key_preview(true);
   move(left(), top(), 10620, 7440);
-  apply(table);
+  apply(table_saisipoids);
 
   Label17.on_click = [this](int k) { touche(k); };
   ifondc.on_click = [this](int k) { touche(k); };

@@ -50,6 +50,19 @@ int largeur_grille(const ui::Grid& grille, int c) {
   return w < 0 ? largeur_colonne_defaut : w;
 }
 
+// A signed or unsigned decimal number between blanks: "-12.50", "+3".
+bool est_nombre(std::string_view texte) {
+  const std::string t = txt::trim(texte);
+  size_t i = t.empty() || (t[0] != '+' && t[0] != '-') ? 0 : 1;
+  bool chiffre = false, point = false;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') chiffre = true;
+    else if (t[i] == '.' && !point) point = true;
+    else return false;
+  }
+  return chiffre;
+}
+
 }  // namespace
 
 std::string nettoie_cellule(std::string_view texte) {
@@ -61,6 +74,11 @@ std::string nettoie_cellule(std::string_view texte) {
     else if (static_cast<unsigned char>(c) < 32) out += ' ';
     else out += c;
   }
+  // A spreadsheet would run such a text as a formula; an amount stays a number.
+  const size_t debut = out.find_first_not_of(' ');
+  if (debut != std::string::npos && std::string_view("=+-@").find(out[debut]) != std::string_view::npos &&
+      !est_nombre(out))
+    out.insert(0, "'");
   return out;
 }
 
@@ -195,13 +213,12 @@ void imprime_tableau(ui::Form& ecran, int nb_colonnes, int colonne_cle, std::str
   IMP_LIST::imprime_entete_page();
   p.set_font_size(page.taille);
 
-  g.imp_alignement = 0;
   for (int r = 1; r < grille.rows(); ++r) {
     if (txt::trim(grille.text_matrix(r, colonne_cle)).empty()) continue;
     for (int c = 1; c <= n; ++c) {
       g.imp_colonne = c;
-      const int a = grille.col_alignment(c - 1);
-      if (a == ui::vbLeftJustify || a == ui::vbRightJustify || a == ui::vbCenter) g.imp_alignement = a;
+      // Each column prints at its own grid alignment; a column without one prints on the left.
+      g.imp_alignement = ui::grid_horizontal(grille.col_alignment(c - 1));
       g.texte_travail = txt::trim(grille.text_matrix(r, c - 1));
       g.imp_largeur_colonne = g.tab_imp_valeurs[c];
       const ui::Colour fond = grille.cell_back_colour(r, c - 1);

@@ -28,7 +28,8 @@ void exporte_tableau(ui::Form& ecran, int derniere_colonne, int colonne_cle, std
 void imprime_tableau(ui::Form& ecran, int nb_colonnes, int colonne_cle, std::string_view options,
                      std::string_view titre);
 
-// A double quote becomes "'", "," and ";" become ".", a character below code 32 a blank.
+// A double quote becomes "'", "," and ";" become ".", a character below code 32 a blank; a text
+// that begins with "=", "+", "-" or "@" and is not a number gets a leading "'".
 std::string nettoie_cellule(std::string_view texte);
 
 // Lower case, trimmed, every character other than a-z, 0-9, "-", "." and "_" becomes "_".

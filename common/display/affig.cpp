@@ -106,9 +106,9 @@ void affig::load() {
   gaf1.set_col_width(0, colonne_0);
   gaf1.set_col_width(1, 200);
   gaf1.set_col_width(2, largeur - 480 - colonne_0);
-  gaf1.set_col_alignment(0, ui::vbLeftJustify);
-  gaf1.set_col_alignment(1, ui::vbCenter);
-  gaf1.set_col_alignment(2, ui::vbRightJustify);
+  gaf1.set_col_alignment(0, ui::flexAlignLeftCenter);
+  gaf1.set_col_alignment(1, ui::flexAlignCenterCenter);
+  gaf1.set_col_alignment(2, ui::flexAlignRightCenter);
   if (g.ecran_client_taille_grille != 0) gaf1.set_font_size(g.ecran_client_taille_grille);
   // Rows follow the font as the grid sized them by itself.
   const int hauteur_rangee = static_cast<int>(std::ceil(mesure()(gaf1.font(), "Ag").second)) + 60;

@@ -29,7 +29,7 @@ using rapport::montant;
 using rapport::R;
 using rapport::zeros;
 
-const std::string tirets(31, '-');
+const std::string tirets_gratuits(31, '-');
 const std::string filet = std::string(22, ' ') + "---------";
 
 bool demande_detail() {
@@ -52,10 +52,10 @@ void edite_gratuits() {
 
   ges_usb::debut_impression();
   if (g.ticket_virtuelle != -1) GES_FACT::imprime_entete_ticket();
-  ligne(tirets);
+  ligne(tirets_gratuits);
   ligne("      Edition des Gratuits");
   ligne("  du " + g.date_debut_etat + " au " + g.date_fin_etat);
-  ligne(tirets);
+  ligne(tirets_gratuits);
 
   double nombre = 0, valeur = 0;
   std::array<double, 20> familles{};

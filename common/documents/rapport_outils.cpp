@@ -65,12 +65,6 @@ double arrondi(double x) { return txt::val(montant(x)); }
 
 std::string R(const std::string& x, int w) { return txt::len(x) >= w ? x : txt::pad_left(x, w); }
 
-std::string zeros(long v, int largeur) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
-  return b;
-}
-
 std::string pointille(const std::string& libelle) { return txt::left(libelle + std::string(30, '.'), 20); }
 
 std::string cle(const std::string& date) { return CAISSE::date_aaaammjj(txt::left(date, 10)); }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/base/text.h"
+
 struct enr_journal_ventes;
 
 namespace rapport {
@@ -48,8 +50,7 @@ double arrondi(double x);
 std::string R(const std::string& x, int w);
 // The label followed by 30 dots, cut to 20 characters.
 std::string pointille(const std::string& libelle);
-// v written with leading zeros on `largeur` digits.
-std::string zeros(long v, int largeur);
+using txt::zeros;
 // "dd-mm-yyyy" into its "yyyymmdd" key.
 std::string cle(const std::string& date);
 // Family index of a kind code: its first character's code minus 65, 0 outside 0 to 19.

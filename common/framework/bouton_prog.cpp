@@ -78,12 +78,6 @@ bool nom_image_simple(const std::string& nom) {
   return !nom.empty() && nom.find_first_of("/\\:") == std::string::npos && nom.find("..") == std::string::npos;
 }
 
-std::optional<pic::Picture> image_touche(const std::string& nom) {
-  if (!nom_image_simple(nom)) return std::nullopt;
-  pic::Picture p;
-  if (!p.load(recfile::resolve(fichier_donnees(nom)))) return std::nullopt;
-  return p;
-}
 
 recfile::File& ouvre_table() {
   if (!bbignote::ouvre_commandes_programmables())
@@ -109,6 +103,13 @@ void pour_chaque_touche(F f) {
 
 }  // namespace
 
+std::optional<pic::Picture> image_touche(const std::string& nom) {
+  if (!nom_image_simple(nom)) return std::nullopt;
+  pic::Picture p;
+  if (!p.load(recfile::resolve(fichier_donnees(nom)))) return std::nullopt;
+  return p;
+}
+
 // ---- Button bar ----
 
 void affiche_bouton_prog(ui::Form& f, std::string_view description) {
@@ -123,6 +124,7 @@ void affiche_bouton_prog(ui::Form& f, std::string_view description) {
   ui::PictureBox& im = image_requise(f, "im_prog", n);
   im.set_picture(icone(numero(description, 5, 3)));
   im.move(face.left() + 300, face.top() + 90);
+  im.set_enabled(false);  // the icon takes no click: it falls to the face under it
   im.set_visible(true);
   im.zorder(0);
 
@@ -151,13 +153,8 @@ void habille_pave_tactile(ui::Form& f) {
   police = txt::trim(police);
 
   const pic::Picture& face_touche = ressources().tclavv.picture();
-  // Without containers the grid's top is the top of its highest face.
-  std::optional<int> haut_grille;
   for (int k = 0; k < 16; ++k) {
-    if (ui::PictureBox* face = image_de(f, "ifondc", k)) {
-      face->set_picture(face_touche);
-      haut_grille = haut_grille ? std::min(*haut_grille, face->top()) : face->top();
-    }
+    if (ui::PictureBox* face = image_de(f, "ifondc", k)) face->set_picture(face_touche);
     if (ui::Control* legende = f.find("Label17", k)) {
       legende->set_fore_colour(g.couleur_texte_pave);
       legende->zorder(0);
@@ -169,19 +166,36 @@ void habille_pave_tactile(ui::Form& f) {
   }
 
   if (m_switchi::lit_switch(10) != 1) return;
-  // Calculator order: 7-8-9 on the top row, 1-2-3 on the third; indexes stay.
-  const int origine = haut_grille.value_or(0);
-  auto place = [&](std::string_view nom, int k, int haut) {
-    if (ui::Control* c = f.find(nom, k)) c->set_top(origine + haut);
-  };
-  for (int k : {1, 2, 3}) {
-    place("Label17", k, 2370);
-    place("ifondc", k, 2220);
+  // Calculator order: 7-8-9 on the top row, 1-2-3 on the third; indexes stay. On the 1110-twip
+  // keypads, below the grid's top: faces at 0 and 2220, captions at 180 and 2370. A keypad of
+  // another pitch (the sales screen's) has its two rows trade their table places.
+  ui::Control* face1 = f.find("ifondc", 1);
+  ui::Control* face4 = f.find("ifondc", 4);
+  const bool standard = face1 && face4 && face4->design_place().top - face1->design_place().top == 1110;
+  if (standard) {
+    const int origine = face1->design_place().top;
+    auto place = [&](std::string_view nom, int k, int haut) {
+      if (ui::Control* c = f.find(nom, k)) c->set_top(origine + haut);
+    };
+    for (int k : {1, 2, 3}) {
+      place("Label17", k, 2370);
+      place("ifondc", k, 2220);
+    }
+    for (int k : {7, 8, 9}) {
+      place("Label17", k, 180);
+      place("ifondc", k, 0);
+    }
+    return;
   }
-  for (int k : {7, 8, 9}) {
-    place("Label17", k, 180);
-    place("ifondc", k, 0);
-  }
+  for (int k : {1, 2, 3})
+    for (std::string_view nom : {"Label17", "ifondc"}) {
+      ui::Control* haut = f.find(nom, k);
+      ui::Control* bas = f.find(nom, k + 6);
+      if (!haut || !bas) continue;
+      const int top_haut = haut->design_place().top, top_bas = bas->design_place().top;
+      haut->set_top(top_bas);
+      bas->set_top(top_haut);
+    }
 }
 
 // ---- Skin ----

@@ -12,8 +12,11 @@
 // index on three digits, ":" and the trimmed command row (common/framework/ligne_commande.h).
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "platform/picture/picture.h"
 #include "platform/ui/form.h"
 
 namespace bouton_prog {
@@ -25,6 +28,10 @@ void affiche_bouton_prog(ui::Form& f, std::string_view description);
 // Hides the button whose index is the number at the start of the text (three digits or a
 // whole description). A window without that place raises ui::Error.
 void cache_bouton_prog(ui::Form& f, std::string_view texte);
+
+// A key picture named by a shared record: a bare file name of the data folder, read only as a
+// picture; nothing for any other name or a file that is no picture.
+std::optional<pic::Picture> image_touche(const std::string& nom);
 
 // Dresses the touch keypad `ifondc(k)` / `Label17(k)`, k 0 to 15: the skin's keypad face, the
 // caption colour, the font of parameters 2038 ("#I#" and a size, else 36) and 2039 (a name,

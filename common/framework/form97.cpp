@@ -21,7 +21,7 @@ constexpr ui::Colour kJaunePale = ui::rgb(255, 255, 192);
 constexpr ui::Style kHiddenStretched{.visible = false, .stretch = true};
 constexpr ui::Style kButtonCaption{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 
-constexpr ui::ControlDef kControls[] = {
+constexpr ui::ControlDef kControlsForm97[] = {
     {"ccb", 0, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = false}},
     {"ccb", 1, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = false}},
     {"ccb", 2, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = false}},
@@ -114,7 +114,7 @@ form97::form97() : Form("form97") {
   set_height(6825);
   set_font({"MS Sans Serif", 8.25, true});
   set_key_preview(true);
-  apply(kControls);
+  apply(kControlsForm97);
 
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };

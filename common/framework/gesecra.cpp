@@ -1,5 +1,7 @@
 #include "common/framework/gesecra.h"
 
+#include <limits>
+
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/FORM31.h"
@@ -85,13 +87,19 @@ std::string separateur_decimal() { return txt::left(sys::decimal_separator(), 1)
 
 void charge_theme_couleurs() {
   for (int i = 1; i <= 9; ++i) {
-    auto lit = [](int record) -> int32_t {
+    // A value beyond 32 bits keeps what the slot held.
+    auto lit = [](int record, int32_t& couleur) {
       std::string r = CAISSE::lit_parametre_local(record);
-      if (!txt::starts_with(r, "#I#")) return -1;
-      return static_cast<int32_t>(txt::val(txt::mid(r, 4)));
+      if (!txt::starts_with(r, "#I#")) {
+        couleur = -1;
+        return;
+      }
+      const double v = txt::val(txt::mid(r, 4));
+      if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+        couleur = static_cast<int32_t>(v);
     };
-    g.theme_couleur_texte[i] = lit(170 + i);
-    g.theme_couleur_fond[i] = lit(180 + i);
+    lit(170 + i, g.theme_couleur_texte[i]);
+    lit(180 + i, g.theme_couleur_fond[i]);
   }
 }
 

@@ -1,24 +1,151 @@
 #include "common/framework/images.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
+#include <utility>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
+#include "platform/sys/sys.h"
 
 namespace images {
 
 namespace {
 
-constexpr const char* kTheme = "/usr/share/icons/Adwaita/48x48/";
+// The free icon theme the suite's pictures come from (Debian's papirus-icon-theme), drawn at
+// the size each use needs; Adwaita's fixed-size pictures when Papirus is missing.
+constexpr const char* kPapirus = "/usr/share/icons/Papirus/";
+constexpr const char* kAdwaita = "/usr/share/icons/Adwaita/48x48/";
 
-pic::Picture theme_icon(const char* relative) {
+// An icon of the theme ("actions/document-print") drawn at `taille` pixels; empty when the
+// theme lacks it. Kept once drawn: the screens ask for the same icons again and again.
+pic::Picture theme_icon(const std::string& relatif, int taille) {
+  static std::map<std::pair<std::string, int>, pic::Picture> cache;
+  const auto cle = std::make_pair(relatif, taille);
+  if (auto it = cache.find(cle); it != cache.end()) return it->second;
   pic::Picture p;
-  if (!p.load(std::string(kTheme) + relative)) return pic::Picture();
-  // The theme's icons have transparent backgrounds; lay them on white for the button faces.
-  pic::Picture out(p.width(), p.height(), pic::rgb(255, 255, 255));
-  out.draw(p, 0, 0);
-  return out;
+  for (const char* dossier : {"24x24/", "32x32/", "48x48/", "22x22/", "16x16/"}) {
+    const std::string chemin = std::string(kPapirus) + dossier + relatif + ".svg";
+    std::error_code ec;
+    if (std::filesystem::exists(chemin, ec) && p.load(chemin, taille, taille)) break;
+  }
+  if (p.empty()) {
+    const std::string nom = relatif.substr(relatif.find('/') + 1);
+    pic::Picture ancien;
+    if (ancien.load(std::string(kAdwaita) + "legacy/" + nom + ".png")) p = ancien.scaled(taille, taille);
+  }
+  cache[cle] = p;
+  return p;
 }
+
+struct ImageRessource {
+  const char* controle;
+  const char* nom;
+};
+
+// Button icons are drawn 32 pixels square (480 twips), inside the 465 x 495 place of the bar.
+constexpr int kTailleIcone = 32;
+
+// The blank icon of the empty bar places ("003:118:  "): nothing is drawn.
+constexpr int kIconeVide = 118;
+
+// Button icon numbers, by the captions the screens give them, to the theme's icons.
+struct Icone {
+  int n;
+  const char* nom;
+};
+constexpr Icone kIcones[] = {
+    {0, "actions/document-print"},          {3, "apps/accessories-calculator"},
+    {5, "actions/insert-text"},             {6, "actions/wallet-open"},
+    {8, "actions/document-sign"},           {9, "actions/document-print"},
+    {10, "actions/configure"},              {11, "actions/view-financial-account"},
+    {12, "actions/media-skip-forward"},     {13, "actions/view-bank"},
+    {14, "actions/view-history"},           {15, "actions/view-financial-account"},
+    {16, "actions/go-home"},                {17, "actions/archive-extract"},
+    {18, "actions/document-open"},          {20, "actions/document-preview"},
+    {22, "actions/view-calendar-day"},      {23, "actions/view-calendar-month"},
+    {24, "actions/format-number-percent"},  {27, "actions/view-financial-budget"},
+    {29, "actions/document-export"},        {31, "actions/archive-insert"},
+    {32, "actions/go-previous"},            {37, "actions/document-save"},
+    {38, "actions/view-list-tree"},         {39, "actions/go-up"},
+    {40, "actions/view-filter"},            {41, "actions/view-calendar-week"},
+    {42, "actions/bookmarks"},              {43, "actions/go-previous"},
+    {44, "actions/insert-image"},           {45, "actions/document-print"},
+    {46, "actions/view-list-details"},      {47, "actions/help-contents"},
+    {48, "actions/mail-message-new"},       {49, "actions/configure"},
+    {50, "actions/format-text-bold"},       {51, "actions/document-print-preview"},
+    {52, "actions/mail-send"},              {53, "actions/edit-find-replace"},
+    {56, "actions/view-time-schedule"},     {58, "actions/document-save-as"},
+    {60, "actions/color-picker"},           {62, "actions/document-edit"},
+    {63, "actions/document-preview"},       {64, "actions/view-sort-ascending"},
+    {65, "actions/view-pim-journal"},       {67, "actions/dialog-ok-apply"},
+    {68, "actions/dialog-cancel"},          {69, "actions/view-barcode"},
+    {71, "actions/view-statistics"},        {74, "actions/office-chart-bar"},
+    {75, "actions/chronometer"},            {76, "actions/document-import"},
+    {82, "actions/object-ungroup"},         {83, "actions/favorite"},
+    {84, "actions/format-number-percent"},  {86, "actions/wallet-open"},
+    {87, "actions/view-history"},           {88, "actions/configure"},
+    {90, "actions/package"},                {91, "actions/package"},
+    {92, "actions/view-grid"},              {93, "actions/view-history"},
+    {94, "actions/view-list-icons"},        {96, "actions/document-new"},
+    {97, "actions/view-barcode"},           {98, "actions/office-chart-pie"},
+    {99, "actions/document-print"},         {100, "actions/view-financial-account"},
+    {101, "actions/mail-send"},             {102, "actions/user-identity"},
+    {103, "actions/contact-new"},           {105, "actions/document-revert"},
+    {106, "actions/archive-extract"},       {108, "actions/window-close"},
+    {109, "actions/view-grid"},             {110, "actions/view-financial-account"},
+    {111, "actions/document-close"},        {112, "actions/document-sign"},
+    {113, "actions/view-list-tree"},        {114, "actions/view-financial-budget"},
+    {115, "actions/wallet-open"},           {117, "actions/document-sign"},
+    {119, "actions/view-pim-tasks"},        {120, "apps/internet-web-browser"},
+    {121, "actions/view-grid"},             {122, "actions/favorite"},
+    {123, "actions/object-group"},          {124, "actions/dialog-ok-apply"},
+    {125, "actions/document-print-preview"}, {126, "devices/input-keyboard"},
+    {127, "actions/edit-find"},             {128, "actions/go-next"},
+    {129, "actions/dialog-cancel"},         {130, "actions/tag"},
+    {131, "actions/edit-clear"},            {132, "actions/view-list-details"},
+    {133, "actions/edit-delete"},           {134, "actions/package"},
+    {135, "actions/dialog-information"},    {136, "actions/dialog-information"},
+    {137, "devices/camera-photo"},          {138, "actions/go-jump"},
+    {139, "actions/view-list-details"},     {140, "actions/view-history"},
+    {141, "actions/go-next"},               {142, "actions/go-previous"},
+    {143, "actions/wallet-open"},           {144, "actions/view-grid"},
+    {146, "actions/configure"},             {147, "actions/document-edit"},
+    {148, "actions/document-new"},          {149, "actions/edit-clear"},
+    {150, "actions/edit-select-all"},       {151, "actions/transform-move"},
+    {152, "actions/edit-rename"},           {21, "actions/document-edit"},
+    {153, "actions/view-financial-account"}, {154, "actions/user-identity"},
+    {155, "actions/view-pim-tasks"},        {156, "actions/object-ungroup"},
+    {157, "actions/help-hint"},             {158, "actions/view-pim-tasks"},
+    {165, "actions/view-refresh"},          {167, "actions/insert-image"},
+    {180, "actions/view-list-details"},     {185, "actions/appointment-soon"},
+    {186, "actions/go-jump"},               {187, "actions/view-calendar-month"},
+    {189, "actions/view-calendar-week"},    {211, "actions/mail-send"},
+    {215, "devices/input-keyboard"},
+};
+
+// Pictures of the resource window by control name: arrows, close box, magnifier (48 pixels).
+constexpr ImageRessource kRessources[] = {
+    {"fll(0)", "actions/go-down"},    {"fll(1)", "actions/go-up"},       {"gflg", "actions/go-previous"},
+    {"gfld", "actions/go-next"},      {"Image3", "actions/window-close"}, {"loupe", "actions/edit-find"},
+    {"Image12", "actions/go-jump"},
+};
+
+// Numbered pictures of the screens that a Part describes, to the theme's icons (48 pixels).
+struct Image {
+  int n;
+  const char* nom;
+};
+constexpr Image kImages[] = {
+    {8, "devices/printer"},             {9, "actions/view-preview"},       {10, "actions/archive-extract"},
+    {22, "actions/tag"},                {23, "actions/tag"},               {24, "apps/accessories-calculator"},
+    {30, "actions/favorite"},           {32, "actions/view-financial-account"}, {40, "actions/dialog-information"},
+    {41, "actions/view-calendar-week"}, {49, "actions/configure"},         {57, "actions/view-calendar-day"},
+    {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/document-close"},
+    {149, "actions/office-chart-bar"},  {70, "devices/printer"},          {116, "devices/printer"},
+    {188, "actions/list-add"},          {189, "actions/list-remove"},
+};
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in
 // when no icon fits. No text: fonts need a running display, and batch work has none.
@@ -31,14 +158,25 @@ pic::Picture drawn_badge(int n, pic::Colour c) {
   return p;
 }
 
+// Records a name that fell to the stand-in disc.
+pic::Picture placeholder(const std::string& nom, int n, pic::Colour c) {
+  noms_remplaces().insert(nom);
+  return drawn_badge(n, c);
+}
+
 pic::Picture default_message_picture() {
-  pic::Picture p = theme_icon("legacy/dialog-information.png");
+  pic::Picture p = theme_icon("actions/dialog-information", 48);
   return p.empty() ? drawn_badge(0, pic::rgb(0, 90, 170)) : p;
 }
 
 }  // namespace
 
 std::function<pic::Picture()> image_message = default_message_picture;
+
+std::set<std::string>& noms_remplaces() {
+  static std::set<std::string> noms;
+  return noms;
+}
 
 std::string nom_image_numerotee(int n) {
   char buf[32];
@@ -47,32 +185,51 @@ std::string nom_image_numerotee(int n) {
   return buf;
 }
 
+std::string fichier_livre(const std::string& nom) {
+  std::error_code ec;
+  const std::string local = recfile::resolve(fichier_programme(nom));
+  if (std::filesystem::is_regular_file(local, ec)) return local;
+  const std::string bin = sys::bin_folder();
+  if (!bin.empty()) {
+    const std::string livre = recfile::resolve(recfile::join(bin, nom));
+    if (std::filesystem::is_regular_file(livre, ec)) return livre;
+  }
+  return local;
+}
+
 pic::Picture charge_image(const std::string& nom) {
   pic::Picture p;
   if (p.load(recfile::resolve(fichier_programme(nom)))) return p;
   int n = 0;
-  if (std::sscanf(nom.c_str(), "kq_img_%d", &n) == 1) return drawn_badge(n, pic::rgb(255, 128, 0));
-  if (std::sscanf(nom.c_str(), "ac_img_%d", &n) == 1) return drawn_badge(n, pic::rgb(0, 128, 64));
+  if (std::sscanf(nom.c_str(), "kq_img_%d", &n) == 1) {
+    for (const Image& e : kImages)
+      if (e.n == n) {
+        pic::Picture icone = theme_icon(e.nom, 48);
+        if (!icone.empty()) return icone;
+      }
+    return placeholder(nom, n, pic::rgb(255, 128, 0));
+  }
+  if (std::sscanf(nom.c_str(), "ac_img_%d", &n) == 1) return placeholder(nom, n, pic::rgb(0, 128, 64));
   return pic::Picture();
 }
 
-pic::Picture icone_bouton(int n) {
-  struct Entry {
-    int n;
-    const char* icon;
-  };
-  static constexpr Entry table[] = {
-      {108, "legacy/process-stop.png"},      {124, "legacy/emblem-default.png"},
-      {125, "legacy/document-print.png"},           {126, "devices/input-keyboard-symbolic.symbolic.png"},
-      {127, "legacy/edit-find.png"},         {128, "legacy/go-next.png"},
-      {129, "legacy/window-close.png"},
-  };
-  for (const Entry& e : table)
-    if (e.n == n) {
-      pic::Picture p = theme_icon(e.icon);
+pic::Picture image_ressource(const std::string& controle) {
+  for (const ImageRessource& e : kRessources)
+    if (controle == e.controle) {
+      pic::Picture p = theme_icon(e.nom, 48);
       if (!p.empty()) return p;
     }
-  return drawn_badge(n, pic::rgb(64, 64, 64));
+  return placeholder(controle, 0, pic::rgb(64, 64, 64));
+}
+
+pic::Picture icone_bouton(int n) {
+  if (n == kIconeVide) return pic::Picture();
+  for (const Icone& e : kIcones)
+    if (e.n == n) {
+      pic::Picture p = theme_icon(e.nom, kTailleIcone);
+      if (!p.empty()) return p;
+    }
+  return placeholder("icone " + std::to_string(n), n, pic::rgb(64, 64, 64)).scaled(kTailleIcone, kTailleIcone);
 }
 
 pic::Picture fond_bouton() {

@@ -5,16 +5,25 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/picture/picture.h"
 
 namespace images {
 
+// A file the suite ships beside its programs (the notices file...): the program folder's own
+// copy first (a shop may put its own), else the one beside the binaries; the program-folder
+// path when neither exists.
+std::string fichier_livre(const std::string& nom);
+
 // The program-folder file of that name (matched without case), else our stand-in for it.
 pic::Picture charge_image(const std::string& nom);
 // "kq_img_" + n on three digits + ".gif" for 1 to 999, "ac_img_" + (n - 1000) for 1000 up.
 std::string nom_image_numerotee(int n);
+
+// A picture of the hidden resource window by its control's name ("gflg", "fll(0)", "loupe").
+pic::Picture image_ressource(const std::string& controle);
 
 // Icon n of the button icon set; face of a programmable button; tick box pictures.
 pic::Picture icone_bouton(int n);
@@ -26,6 +35,10 @@ pic::Picture face_bouton(int choix);
 pic::Picture coche(bool cochee);
 // Piece k (0 to 7) of the normal (C = 480) or thin (C = 180) skin frame.
 pic::Picture piece_cadre(bool fin, int k);
+
+// The names asked for since the program started (or the set was cleared) that fell to the
+// generic stand-in disc: "kq_img_057.gif", "ac_img_002.gif", or "icone 131" for button icons.
+std::set<std::string>& noms_remplaces();
 
 // Seam: the message picture of the resource window (the third of its message set), shown by
 // the message box and the on-screen keyboard. A later step sets it; until then, our drawing.

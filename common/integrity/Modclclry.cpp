@@ -146,8 +146,9 @@ bool prepare_cle(bool creer) {
        protege_existe(nom_journal_mensuel) || protege_existe(nom_journal_annuel));
   if (!protection::charge(creer, cree, e)) return echec(e);
   if (cree && proteges_avant) {
-    signale(std::string(code_cle_recreee) +
-                "Clé de protection recréée : écritures protégées antérieures illisibles",
+    std::string texte = code_cle_recreee;
+    texte += "Clé de protection recréée : écritures protégées antérieures illisibles";
+    signale(texte,
             "La clé de protection du dossier de données manquait et a été recréée : les "
             "journaux protégés et les sceaux antérieurs ne peuvent plus être vérifiés.");
   }
@@ -214,8 +215,9 @@ bool ouvre_magasin_cache() {
     long lignes = lignes_journal_ventes();
     if (lignes > 0) {
       // The store holds the document counter: recreated beside a journal, numbering restarts.
-      signale(std::string(code_magasin_recree) + "Magasin protégé recréé ; journal des ventes de " +
-                  std::to_string(lignes) + " lignes",
+      std::string texte = code_magasin_recree;
+      texte += "Magasin protégé recréé ; journal des ventes de " + std::to_string(lignes) + " lignes";
+      signale(texte,
               "Le magasin protégé du dossier de données a été recréé alors que le journal des "
               "ventes contient " + std::to_string(lignes) + " lignes.");
       return ouvre_canal(nom_magasin_cache);

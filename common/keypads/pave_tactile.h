@@ -32,8 +32,9 @@ constexpr std::array<ui::ControlDef, 33> controles(int left, int top, const Disp
   for (int k = 0; k < 16; ++k) {
     int x = left + (k % 4) * pas, y = top + (k / 4) * pas;
     out[1 + 2 * k] = {"ifondc", d[k].index, ui::Kind::image, x, y, cote_touche, cote_touche};
+    // A word caption ("Effacer Tout") keeps a smaller design font, wrapped on the key.
     ui::ControlDef legende{"Label17", d[k].index, ui::Kind::label, x, y + 180, cote_touche, 735, d[k].legende,
-                           {"Arial", 36, true}};
+                           {"Arial", d[k].legende.size() > 2 ? 12.0 : 36.0, true}};
     legende.style.alignment = 2;  // vbCenter
     legende.style.transparent = true;
     out[2 + 2 * k] = legende;

@@ -12,7 +12,7 @@ using ui::ControlDef;
 using ui::Kind;
 
 // Keys by place, switch 10 off: the right column is blank; bottom row "Effacer Tout" 0 "." "C".
-constexpr pave_tactile::Disposition touches = {{
+constexpr pave_tactile::Disposition touches_saitact = {{
     {1, "1"}, {2, "2"}, {3, "3"}, {15, ""},    //
     {4, "4"}, {5, "5"}, {6, "6"}, {13, ""},    //
     {7, "7"}, {8, "8"}, {9, "9"}, {14, ""},    //
@@ -25,7 +25,7 @@ constexpr ui::Style avec_retour() {
   return s;
 }
 
-constexpr std::array<ControlDef, 10> ecran = {{
+constexpr std::array<ControlDef, 10> ecran_saitact = {{
     {"Label1", 0, Kind::label, 5400, 480, 4815, 495, "Saisie manuelle d'une référence", {"Arial", 14.25, true}},
     {"Label2", 0, Kind::label, 5400, 1080, 4815, 495, "Saisissez la référence et appuyez sur 'Valider'",
      {"Arial", 9.75, true}},
@@ -43,15 +43,15 @@ constexpr std::array<ControlDef, 10> ecran = {{
 }};
 
 // "Effacer Tout" keeps its own smaller font through the styling (key 10), on two lines.
-constexpr auto pave = [] {
-  auto t = pave_tactile::controles_habillables(480, 1530, touches);
+constexpr auto pave_saitact = [] {
+  auto t = pave_tactile::controles_habillables(480, 1530, touches_saitact);
   ControlDef& efface_tout = t[2 + 2 * 12];
   efface_tout.font = {"Arial", 14.25, true};
   efface_tout.style.word_wrap = true;
   return t;
 }();
 
-constexpr auto table = pave_tactile::table_ecran(ecran, pave);
+constexpr auto table_saitact = pave_tactile::table_ecran(ecran_saitact, pave_saitact);
 
 }  // namespace
 
@@ -60,7 +60,7 @@ saitact::saitact() : ui::Form("saitact") {}
 void saitact::load() {
   set_caption("Saisie manuelle d'une référence");
   move(left(), top(), 10755, 6825);
-  apply(table);
+  apply(table_saitact);
   gesecra::place_cadre_fin(*this);
   gesecra::centre_premier_plan(*this);
   gesecra::applique_couleurs(*this);

@@ -10,31 +10,7 @@ namespace {
 using ui::ControlDef;
 using ui::Kind;
 
-constexpr const char* theme = "/usr/share/icons/Adwaita/48x48/legacy/";
-
-pic::Picture icone_theme(const char* nom, int repli) {
-  pic::Picture p;
-  if (p.load(std::string(theme) + nom)) {
-    pic::Picture fond(p.width(), p.height(), pic::rgb(255, 255, 255));
-    fond.draw(p, 0, 0);
-    return fond;
-  }
-  return images::icone_bouton(repli);
-}
-
 pic::Picture uni(int w, int h, pic::Colour c) { return pic::Picture(w, h, c); }
-
-// Pictures of the icon set that the screens name by number.
-pic::Picture image_p11(int i) {
-  switch (i) {
-    case 29: return icone_theme("document-save.png", i);
-    case 67: return icone_theme("document-print.png", i);
-    case 68: return icone_theme("edit-delete.png", i);
-    case 141: return icone_theme("go-last.png", i);
-    case 142: return icone_theme("go-first.png", i);
-    default: return images::icone_bouton(i);
-  }
-}
 
 std::vector<ControlDef> table() {
   std::vector<ControlDef> t = {
@@ -88,13 +64,13 @@ void icc::load() {
   static const std::vector<ControlDef> controles = table();
   apply(controles);
 
-  for (int i = 0; i < nombre_p11; ++i) p11[i].set_picture(image_p11(i));
+  for (int i = 0; i < nombre_p11; ++i) p11[i].set_picture(images::icone_bouton(i));
   for (int k = 0; k < 2; ++k) oui[k].set_picture(images::coche(k == 1));
   lisbar[0].set_picture(uni(300, 20, pic::rgb(255, 255, 255)));
   lisbar[1].set_picture(uni(300, 20, pic::rgb(232, 240, 255)));
   lisbar[5].set_picture(uni(300, 20, pic::rgb(255, 200, 120)));
-  fll[0].set_picture(icone_theme("go-down.png", 128));
-  fll[1].set_picture(icone_theme("go-up.png", 128));
+  fll[0].set_picture(images::image_ressource("fll(0)"));
+  fll[1].set_picture(images::image_ressource("fll(1)"));
   for (int k = 0; k < 8; ++k) {
     ccb[k].set_picture(images::piece_cadre(false, k));
     ccbm[k].set_picture(images::piece_cadre(true, k));
@@ -102,12 +78,12 @@ void icc::load() {
   btc[71].set_picture(images::fond_bouton());
   bt_fonc[46].set_picture(images::fond_bouton());
   tclavv.set_picture(images::fond_bouton());
-  gflg.set_picture(icone_theme("go-previous.png", 128));
-  gfld.set_picture(icone_theme("go-next.png", 128));
-  Image3.set_picture(icone_theme("window-close.png", 108));
-  loupe.set_picture(icone_theme("edit-find.png", 127));
+  gflg.set_picture(images::image_ressource("gflg"));
+  gfld.set_picture(images::image_ressource("gfld"));
+  Image3.set_picture(images::image_ressource("Image3"));
+  loupe.set_picture(images::image_ressource("loupe"));
   ticket2.set_picture(uni(360, 600, pic::rgb(255, 255, 250)));
-  Image12.set_picture(icone_theme("go-jump.png", 128));
+  Image12.set_picture(images::image_ressource("Image12"));
 }
 
 icc& ressources() {

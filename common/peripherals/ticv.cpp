@@ -46,7 +46,7 @@ constexpr ui::Style bulle(std::string_view aide) {
   return s;
 }
 
-constexpr std::array<ControlDef, 17> table = {{
+constexpr std::array<ControlDef, 17> table_ticv = {{
     {"ccb", 0, Kind::image, 0, 0, 180, 180},
     {"ccb", 1, Kind::image, 0, 0, 180, 180},
     {"ccb", 2, Kind::image, 0, 0, 180, 180},
@@ -74,7 +74,7 @@ ticv::ticv() : ui::Form("ticv") {}
 void ticv::load() {
   set_border_style(0);
   move(left(), top(), 6000, 7980);
-  apply(table);
+  apply(table_ticv);
 
   icc& r = ressources();
   Image1.set_picture(r.Image3.picture());

@@ -19,8 +19,6 @@ constexpr int offset_compte = 254;
 recfile::File table;
 std::string derniere_erreur;
 
-std::string deux_chiffres(int n) { return txt::pad_left(std::to_string(n), 2, '0'); }
-
 // The fields that the server's record and a station's record both set.
 enr_fiche fiche_commune(enr_fiche f, const std::string& adresse_1, const char* telephone) {
   f.adresse_1 = adresse_1;
@@ -51,8 +49,8 @@ enr_fiche fiche_serveur(enr_fiche f) {
 
 enr_fiche fiche_station(enr_fiche f, int n) {
   f = fiche_commune(std::move(f), "Windows", "NON");
-  f.code = deux_chiffres(n);
-  f.nom = "Poste N° " + deux_chiffres(n);
+  f.code = txt::zeros(n, 2);
+  f.nom = "Poste N° " + txt::zeros(n, 2);
   f.nb_fiches = n;
   f.entier_430 = 0;
   return f;
@@ -113,7 +111,7 @@ std::optional<int> compte_postes_dossier(const std::string& dossier) {
 }
 
 std::string texte_poste(int n, const enr_fiche& fiche) {
-  return deux_chiffres(n) + " : " + txt::pad_right(txt::left(fiche.nom, 20), 20) + " - " +
+  return txt::zeros(n, 2) + " : " + txt::pad_right(txt::left(fiche.nom, 20), 20) + " - " +
          txt::pad_right(txt::left(fiche.adresse_1, 20), 20);
 }
 

@@ -34,7 +34,7 @@ std::string derniere_ligne() {
   bool une_ligne = false;
   for (std::string ligne; in && std::getline(in, ligne);) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    derniere = txt::from_u32(txt::to_u32(ligne)) == ligne ? ligne : cp1252::decode(ligne);
+    derniere = cp1252::utf8_or_decode(ligne);
     une_ligne = une_ligne || !txt::trim(derniere).empty();
   }
   return une_ligne ? derniere : "";

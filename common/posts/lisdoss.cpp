@@ -31,7 +31,7 @@ constexpr int col_activite = 0, col_logo = 1, col_libelle = 2, col_dossier = 3;
 constexpr ui::Style kFace{.visible = false, .stretch = true};
 constexpr ui::Style kLegendeBouton{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 
-constexpr ControlDef kControles[] = {
+constexpr ControlDef kControlesLisdoss[] = {
     {"g1", 0, Kind::grid, 90, 150, 15180, 9180, "", {"Arial", 9.75}},
     {"Text1", 0, Kind::text_box, 90, 150, 15180, 9180, "", {"Arial", 11.25}, "",
      {.visible = false, .multi_line = true, .scroll_bars = 2}},
@@ -56,7 +56,7 @@ int question(const std::string& texte) {
 
 // A line written by a Windows post may be in its code page.
 std::string en_utf8(const std::string& ligne) {
-  return txt::from_u32(txt::to_u32(ligne)) == ligne ? ligne : cp1252::decode(ligne);
+  return cp1252::utf8_or_decode(ligne);
 }
 
 bool ecrit_fichier(const std::string& nom, const std::string& contenu) {
@@ -81,7 +81,7 @@ int jeu_icones(const std::string& dossier) {
 lisdoss::lisdoss() : ui::Form("lisdoss") {
   set_caption("Liste des Dossiers");
   set_border_style(0);
-  apply(kControles);
+  apply(kControlesLisdoss);
   g1.on_dbl_click = [this] { choisit_ligne(g1.row()); };
   auto bouton = [this](int i) {
     if (i == 0) fin();
@@ -128,7 +128,7 @@ void lisdoss::load() {
   g1.set_col_width(col_logo, 2000);
   g1.set_col_width(col_libelle, g1.width() - 8280);
   g1.set_col_width(col_dossier, 4000);
-  for (int c = 0; c < 4; ++c) g1.set_col_alignment(c, ui::vbLeftJustify);
+  for (int c = 0; c < 4; ++c) g1.set_col_alignment(c, ui::flexAlignLeftCenter);
   for (int i = 0; i < static_cast<int>(entrees.size()) && i < lignes_grille; ++i)
     etape([&] { remplit_ligne(i, entrees[i]); });
 }
@@ -143,12 +143,12 @@ void lisdoss::remplit_ligne(int ligne, const std::string& texte) {
   const int jeu = jeu_icones(dossier);
   if (jeu >= 0) {
     g1.set_cell_picture(ligne, col_activite, images::charge_image("ac_img_" + txt::pad_left(std::to_string(jeu), 3, '0') + ".gif"));
-    g1.set_cell_alignment(ligne, col_activite, ui::vbCenter);
+    g1.set_cell_alignment(ligne, col_activite, ui::flexAlignCenterCenter);
   }
   pic::Picture logo;
   if (logo.load(recfile::resolve(recfile::join(dossier, "kq_img_024.gif")))) {
     g1.set_cell_picture(ligne, col_logo, logo);
-    g1.set_cell_alignment(ligne, col_logo, ui::vbCenter);
+    g1.set_cell_alignment(ligne, col_logo, ui::flexAlignCenterCenter);
   }
 }
 

@@ -69,10 +69,10 @@ void listpr::load() {
   g1.set_fixed_cols(1);
   for (int c = 0; c < 5; ++c) {
     g1.set_text_matrix(0, c, titres[c]);
-    g1.set_cell_alignment(0, c, ui::vbCenter);
+    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
   }
-  for (int c = 0; c < g1.cols(); ++c) g1.set_col_alignment(c, ui::vbLeftJustify);
-  for (int c : {col_numero, col_connecte, col_statut}) g1.set_col_alignment(c, ui::vbCenter);
+  for (int c = 0; c < g1.cols(); ++c) g1.set_col_alignment(c, ui::flexAlignLeftCenter);
+  for (int c : {col_numero, col_connecte, col_statut}) g1.set_col_alignment(c, ui::flexAlignCenterCenter);
   g1.set_col_width(col_numero, 600);
   g1.set_col_width(col_specificite, 3000);
   g1.set_col_width(col_connecte, 2000);
@@ -95,7 +95,7 @@ void listpr::montre_statut(int ligne) {
   const bool connecte = txt::trim(g1.text_matrix(ligne, col_connecte)) == "OUI";
   g1.set_cell_picture(ligne, col_statut, connecte ? images::charge_image(image_connecte)
                                                   : ressources().p11[icone_deconnecte].picture());
-  g1.set_cell_alignment(ligne, col_statut, ui::vbCenter);
+  g1.set_cell_alignment(ligne, col_statut, ui::flexAlignCenterCenter);
 }
 
 void listpr::double_clic() {

@@ -6,6 +6,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
 #include "common/posts/CAISSE_mise_a_jour.h"
 #include "common/posts/historique_versions.h"
@@ -22,64 +23,64 @@ constexpr const char* adresse_support = "support@brelun-caisse.fr";
 constexpr const char* evenement_refus = "E3Refus de mise à jour";
 constexpr int debut_banniere = 20;
 
-constexpr ui::FontDef kTexte{"Arial", 11.25, true};
+constexpr ui::FontDef kTexteMmaj{"Arial", 11.25, true};
 constexpr ui::Style kLibre{.transparent = true, .word_wrap = true};
-constexpr ui::Style kCentre{.alignment = ui::vbCenter, .transparent = true, .word_wrap = true};
-constexpr ui::Style kZone{.transparent = true};
-constexpr ui::Style kFace{.visible = false, .stretch = true};
-constexpr ui::Style kLegendeBouton{.visible = false, .alignment = ui::vbCenter, .transparent = true};
+constexpr ui::Style kCentreMmaj{.alignment = ui::vbCenter, .transparent = true, .word_wrap = true};
+constexpr ui::Style kZoneMmaj{.transparent = true};
+constexpr ui::Style kFaceMmaj{.visible = false, .stretch = true};
+constexpr ui::Style kLegendeBoutonMmaj{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 
 const std::string texte_5 = std::string(
     "Si votre ordinateur n'est pas connecté à Internet, envoyez un e-mail d'un autre poste à l'E-mail : ") +
     adresse_support + " pour obtenri la procédure de mise à jour par clé USB.";
 
-const ControlDef kControles[] = {
+const ControlDef kControlesMmaj[] = {
     {"Label1", 0, Kind::label, 600, 420, 2400, 615, "Important !", {"Arial", 18, true}, "",
      {.fore = ui::rgb(255, 0, 0), .transparent = true}},
     {"Image1", 0, Kind::image, 630, 1410, 1815, 1815, "", {}, "", {.stretch = true}},
     {"Label2", 0, Kind::label, 3180, 420, 11595, 735,
      "Les mises à jour sont garantes du bon fonctionnement de votre logiciel en apportant des évolutions "
      "correctives et les adaptations  aux nouveaux drivers et versions de windows.",
-     kTexte, "", kLibre},
+     kTexteMmaj, "", kLibre},
     {"Label3", 0, Kind::label, 3180, 1230, 11595, 615,
      "Les mises à jour sont gratuites et vous pouvez les télécharger et les installer en cliquant tout simplement "
      "sur le lien indiqué ci-dessous.",
-     kTexte, "", kLibre},
-    {"Label5", 0, Kind::label, 3180, 1950, 11595, 735, texte_5, kTexte, "", kLibre},
+     kTexteMmaj, "", kLibre},
+    {"Label5", 0, Kind::label, 3180, 1950, 11595, 735, texte_5, kTexteMmaj, "", kLibre},
     {"Label4", 0, Kind::label, 3180, 2820, 11595, 1335,
      "Les mises à jour ne touchent pas à vos données et tout votre parametrages et vos fichiers sont préservés. "
      "Seules les parties 'logiciel' et 'fonctionnement' peuvent être modifiées. Sur la page de mise à jour vous "
      "pourrez consulter les différentes évolutions apportées à votre logiciel et profiter des nouvelles fonctions "
      "et améliorations.",
-     kTexte, "", kLibre},
-    {"Label6", 0, Kind::label, 600, 4650, 4080, 375, "Vous utilisez le logiciel", kTexte, "", kLibre},
+     kTexteMmaj, "", kLibre},
+    {"Label6", 0, Kind::label, 600, 4650, 4080, 375, "Vous utilisez le logiciel", kTexteMmaj, "", kLibre},
     {"command1", 0, Kind::picture_box, 4800, 4530, 3735, 585, "", {}, "", {.border_style = 0, .stretch = true}},
-    {"Label7", 0, Kind::label, 8700, 4650, 1740, 375, "N° de version", kTexte, "", kLibre},
+    {"Label7", 0, Kind::label, 8700, 4650, 1740, 375, "N° de version", kTexteMmaj, "", kLibre},
     {"Label8", 0, Kind::label, 10500, 4590, 2400, 495, "", {"Arial", 12, true}, "",
      {.back = ui::rgb(255, 224, 192), .alignment = ui::vbCenter}},
-    {"Label9", 0, Kind::label, 13020, 4500, 2040, 615, "N° de version", kTexte, "", kLibre},
+    {"Label9", 0, Kind::label, 13020, 4500, 2040, 615, "N° de version", kTexteMmaj, "", kLibre},
     {"Shape2", 0, Kind::shape, 3270, 5970, 5115, 3855, "", {}, "",
      {.back = ui::rgb(255, 192, 192), .shape = ui::vbShapeRoundedRectangle, .fill_colour = ui::rgb(255, 192, 192),
       .border_colour = ui::rgb(255, 0, 0), .border_width = 2}},
-    {"Label14", 0, Kind::label, 3600, 6240, 4455, 735, "Je refuse la mise à jour gratuite du logiciel", kTexte, "",
-     kCentre},
+    {"Label14", 0, Kind::label, 3600, 6240, 4455, 735, "Je refuse la mise à jour gratuite du logiciel", kTexteMmaj, "",
+     kCentreMmaj},
     {"Label13", 0, Kind::label, 3600, 8520, 4455, 735, "Une inscription sera faite dans le livre des procédures.",
-     kTexte, "", {.visible = false, .alignment = ui::vbCenter, .transparent = true, .word_wrap = true}},
+     kTexteMmaj, "", {.visible = false, .alignment = ui::vbCenter, .transparent = true, .word_wrap = true}},
     {"Shape1", 0, Kind::shape, 9630, 6030, 5115, 3855, "", {}, "",
      {.back = ui::rgb(192, 255, 192), .shape = ui::vbShapeRoundedRectangle, .fill_colour = ui::rgb(192, 255, 192),
       .border_colour = ui::rgb(0, 160, 0), .border_width = 2}},
     {"Label11", 0, Kind::label, 9960, 6300, 4455, 735,
-     "Je vérifie si il existe une mise à jour gratuite de mon logiciel", kTexte, "", kCentre},
+     "Je vérifie si il existe une mise à jour gratuite de mon logiciel", kTexteMmaj, "", kCentreMmaj},
     {"Label12", 0, Kind::label, 9960, 8580, 4455, 735,
-     "Cliquez sur 'Autoriser' si votre pare-feu vous demande l'autorisation", kTexte, "", kCentre},
-    {"bt_prog", 0, Kind::image, 11640, 7200, 1095, 1095, "", {}, "", kFace},
-    {"im_prog", 0, Kind::image, 11940, 7290, 495, 495, "", {}, "", kFace},
-    {"li_prog", 0, Kind::label, 11670, 7890, 1035, 255, "", {"Arial", 9.75, true}, "", kLegendeBouton},
-    {"bt_prog", 1, Kind::image, 5280, 7200, 1095, 1095, "", {}, "", kFace},
-    {"im_prog", 1, Kind::image, 5580, 7290, 495, 495, "", {}, "", kFace},
-    {"li_prog", 1, Kind::label, 5310, 7890, 1035, 255, "", {"Arial", 9.75, true}, "", kLegendeBouton},
-    {"Label15", 0, Kind::label, 9450, 5910, 5625, 4155, "", {}, "", kZone},
-    {"Label16", 0, Kind::label, 3090, 5820, 5625, 4185, "", {}, "", kZone},
+     "Cliquez sur 'Autoriser' si votre pare-feu vous demande l'autorisation", kTexteMmaj, "", kCentreMmaj},
+    {"bt_prog", 0, Kind::image, 11640, 7200, 1095, 1095, "", {}, "", kFaceMmaj},
+    {"im_prog", 0, Kind::image, 11940, 7290, 495, 495, "", {}, "", kFaceMmaj},
+    {"li_prog", 0, Kind::label, 11670, 7890, 1035, 255, "", {"Arial", 9.75, true}, "", kLegendeBoutonMmaj},
+    {"bt_prog", 1, Kind::image, 5280, 7200, 1095, 1095, "", {}, "", kFaceMmaj},
+    {"im_prog", 1, Kind::image, 5580, 7290, 495, 495, "", {}, "", kFaceMmaj},
+    {"li_prog", 1, Kind::label, 5310, 7890, 1035, 255, "", {"Arial", 9.75, true}, "", kLegendeBoutonMmaj},
+    {"Label15", 0, Kind::label, 9450, 5910, 5625, 4155, "", {}, "", kZoneMmaj},
+    {"Label16", 0, Kind::label, 3090, 5820, 5625, 4185, "", {}, "", kZoneMmaj},
     {"Label10", 0, Kind::label, 600, 10200, 900, 255, "", {}, "", {.visible = false}},
 };
 
@@ -91,7 +92,7 @@ mmaj::mmaj() : ui::Form("mmaj") {
   set_caption("Mises à jour");
   set_border_style(0);
   move(left(), top(), gesecra::largeur_ecran, gesecra::hauteur_ecran);
-  apply(kControles);
+  apply(kControlesMmaj);
   Label15.on_click = [this] { verifie(); };
   Label16.on_click = [this] { refuse(); };
   auto bouton = [this](int i) {

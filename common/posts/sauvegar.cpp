@@ -20,7 +20,7 @@ std::vector<std::string> lit_reglages(const std::string& chemin) {
   std::ifstream in(chemin, std::ios::binary);
   for (std::string ligne; in && std::getline(in, ligne);) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    lignes.push_back(txt::from_u32(txt::to_u32(ligne)) == ligne ? ligne : cp1252::decode(ligne));
+    lignes.push_back(cp1252::utf8_or_decode(ligne));
   }
   return lignes;
 }

@@ -28,7 +28,7 @@ constexpr ui::Colour orange = ui::rgb(255, 192, 128);
 constexpr ui::Colour jaune_pale = ui::rgb(255, 255, 192);
 constexpr ui::Colour bord_orange = ui::rgb(255, 128, 0);
 
-constexpr ui::FontDef kTexte{"Arial", 9.75, true};
+constexpr ui::FontDef kTexteSortilog{"Arial", 9.75, true};
 constexpr ui::FontDef kGrand{"Arial", 12, true};
 constexpr ui::Style kTexteLibre{.transparent = true, .word_wrap = true};
 constexpr ui::Style kCentre{.alignment = ui::vbCenter, .transparent = true, .word_wrap = true};
@@ -37,7 +37,7 @@ constexpr ui::Style kCadre{.transparent = true, .shape = ui::vbShapeRoundedRecta
                            .border_width = 2};
 constexpr ui::Style kImage{.stretch = true};
 
-constexpr ControlDef kControles[] = {
+constexpr ControlDef kControlesSortilog[] = {
     {"fond", 0, Kind::image, 0, 0, 15360, 11070, "", {}, "", {.visible = false, .stretch = true}},
     {"Label1", 0, Kind::label, 570, 870, 9495, 375, "", kGrand, "", {.back = ui::rgb(255, 224, 192)}},
     {"Label2", 0, Kind::label, 10050, 870, 4605, 375, "", kGrand, "", {.back = ui::rgb(255, 224, 192)}},
@@ -48,29 +48,29 @@ constexpr ControlDef kControles[] = {
      "clôture...)",
      kGrand, "", kTexteLibre},
     {"Image12", 0, Kind::image, 570, 3090, 3000, 3225, "", {}, "", kImage},
-    {"Label9", 0, Kind::label, 870, 3870, 2355, 1455, "", kTexte, "", kCentre},
-    {"Label10", 0, Kind::label, 870, 5520, 2355, 375, "", kTexte, "", {.back = jaune_pale, .border_style = 1}},
+    {"Label9", 0, Kind::label, 870, 3870, 2355, 1455, "", kTexteSortilog, "", kCentre},
+    {"Label10", 0, Kind::label, 870, 5520, 2355, 375, "", kTexteSortilog, "", {.back = jaune_pale, .border_style = 1}},
     {"Label5", 0, Kind::label, 6300, 3360, 4605, 1665,
      "Il est impératif d'effectuer une sauvegarde de vos données sur clé usb ou disque externe le plus souvent "
      "possible, seule une sauvegarde vous permet de récupérer vos données en cas de défaillance de votre "
      "matériel.",
-     kTexte, "", kTexteLibre},
+     kTexteSortilog, "", kTexteLibre},
     {"Shape1", 0, Kind::shape, 570, 8070, 3135, 1875, "", {}, "", kCadre},
     {"Image11", 0, Kind::image, 1560, 7410, 1095, 1095, "", {}, "", kImage},
-    {"Label6", 0, Kind::label, 1410, 8910, 2190, 855, "Imprimer le 'Z' et clôturer la journée", kTexte, "", kCentre},
+    {"Label6", 0, Kind::label, 1410, 8910, 2190, 855, "Imprimer le 'Z' et clôturer la journée", kTexteSortilog, "", kCentre},
     {"Label8", 0, Kind::label, 4080, 8070, 3705, 1935,
      "Vous devez imprimer un 'Z' pour clôturer vos journées de travail.  Le 'Z' est le document comptable "
      "officiel vous permettant de valider votre journée, imprimez le et stockez le chronologiquement dans un "
      "classeur .",
-     kTexte, "", kTexteLibre},
+     kTexteSortilog, "", kTexteLibre},
     {"Shape2", 0, Kind::shape, 11460, 3240, 3135, 1875, "", {}, "", kCadre},
     {"Image7", 0, Kind::image, 12330, 2820, 1095, 1095, "", {}, "", kImage},
-    {"Label7", 0, Kind::label, 12270, 4200, 1800, 495, "Effectuer une sauvegarde", kTexte, "", kCentre},
+    {"Label7", 0, Kind::label, 12270, 4200, 1800, 495, "Effectuer une sauvegarde", kTexteSortilog, "", kCentre},
     {"Shape3", 0, Kind::shape, 11460, 6090, 3135, 1875, "", {}, "", kCadre},
     {"Image2", 0, Kind::image, 12570, 5730, 720, 720, "", {}, "", kImage},
     {"Label13", 0, Kind::label, 11790, 6870, 2500, 855, "Annuler la demande de sortie et retourner dans la caisse",
-     kTexte, "", kCentre},
-    {"Label4", 0, Kind::label, 11880, 9390, 1545, 855, "Je confirme la sortie du Logiciel", kTexte, "", kCentre},
+     kTexteSortilog, "", kCentre},
+    {"Label4", 0, Kind::label, 11880, 9390, 1545, 855, "Je confirme la sortie du Logiciel", kTexteSortilog, "", kCentre},
     {"Image10", 0, Kind::image, 13650, 9390, 960, 960, "", {}, "", kImage},
     {"Label11", 0, Kind::label, 510, 7290, 3285, 2835, "", {}, "", kZone},
     {"Label12", 0, Kind::label, 11370, 2730, 3375, 2505, "", {}, "", kZone},
@@ -78,11 +78,11 @@ constexpr ControlDef kControles[] = {
 };
 
 constexpr auto table = [] {
-  std::array<ControlDef, 8 + std::size(kControles)> t{};
+  std::array<ControlDef, 8 + std::size(kControlesSortilog)> t{};
   size_t i = 0;
-  t[i++] = kControles[0];
+  t[i++] = kControlesSortilog[0];
   for (int k = 0; k < 8; ++k) t[i++] = {"ccb", k, Kind::image, 0, 0, 480, 480};
-  for (size_t k = 1; k < std::size(kControles); ++k) t[i++] = kControles[k];
+  for (size_t k = 1; k < std::size(kControlesSortilog); ++k) t[i++] = kControlesSortilog[k];
   return t;
 }();
 

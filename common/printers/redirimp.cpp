@@ -24,14 +24,14 @@ constexpr ui::FontDef texte{"Arial", 12};
 constexpr ui::FontDef petit{"Arial", 9.75};
 constexpr ui::FontDef petit_gras{"Arial", 9.75, true};
 
-constexpr ui::Style enveloppe() {
+constexpr ui::Style enveloppe_redirimp() {
   ui::Style s;
   s.word_wrap = true;
   s.transparent = true;
   return s;
 }
 constexpr ui::Style centre() {
-  ui::Style s = enveloppe();
+  ui::Style s = enveloppe_redirimp();
   s.alignment = 2;  // vbCenter
   return s;
 }
@@ -115,8 +115,8 @@ constexpr int haut_ligne_preparation = 1800, pas_ligne_preparation = 540;
 
 std::vector<ControlDef> table_menu() {
   std::vector<ControlDef> t = {
-      {"Label_page", 0, Kind::label, 600, 360, 14160, 600, "Redirection d'imprimantes", titre, "1", enveloppe()},
-      {"Label_explication", 0, Kind::label, 600, 1080, 14160, 900, menu_texte, texte, "1", enveloppe()},
+      {"Label_page", 0, Kind::label, 600, 360, 14160, 600, "Redirection d'imprimantes", titre, "1", enveloppe_redirimp()},
+      {"Label_explication", 0, Kind::label, 600, 1080, 14160, 900, menu_texte, texte, "1", enveloppe_redirimp()},
   };
   for (int k = 0; k < 5; ++k) {
     const int x = 600 + k * 2880;
@@ -128,12 +128,12 @@ std::vector<ControlDef> table_menu() {
   t.push_back({"Label_defaut", 0, Kind::label, 600, 6240, 9600, 720,
                "Imprimante par défaut  de windows. Sans redirection, toutes les impressions seront envoyées à cette "
                "imprimante : ",
-               {"Arial", 11.25}, "1", enveloppe()});
+               {"Arial", 11.25}, "1", enveloppe_redirimp()});
   t.push_back({"Label_nom_defaut", 0, Kind::label, 10320, 6240, 4440, 720, "", {"Arial", 11.25, true}, "1",
-               enveloppe()});
+               enveloppe_redirimp()});
   t.push_back({"coche", 0, Kind::image, 600, 7440, 1125, 300, "", {}, "", etire()});
   t.push_back({"Label_coche", 0, Kind::label, 1920, 7410, 8000, 360, libelles_coches[0], {"Arial", 12, true}, "1",
-               enveloppe()});
+               enveloppe_redirimp()});
   bouton(t, 1, gauche_fin);
   return t;
 }
@@ -142,8 +142,8 @@ std::vector<ControlDef> table_role(int p) {
   const PageRole& r = pages_roles[p - 1];
   std::vector<ControlDef> t = {
       {"Image_page", p, Kind::image, 600, 360, 1500, 1500, "", {}, "", etire()},
-      {"Label_page", p, Kind::label, 2400, 480, 12360, 600, r.titre, titre, "1", enveloppe()},
-      {"Label_explication", p, Kind::label, 2400, 1200, 12360, 720, r.explication, texte, "1", enveloppe()},
+      {"Label_page", p, Kind::label, 2400, 480, 12360, 600, r.titre, titre, "1", enveloppe_redirimp()},
+      {"Label_explication", p, Kind::label, 2400, 1200, 12360, 720, r.explication, texte, "1", enveloppe_redirimp()},
       {r.liste, 0, Kind::list_box, 2400, 2280, 9600, 6600, "", texte, "2"},
   };
   bouton(t, p + 1, gauche_fin);
@@ -154,12 +154,12 @@ std::vector<ControlDef> table_role(int p) {
 std::vector<ControlDef> table_preparation() {
   std::vector<ControlDef> t = {
       {"Image_page", 5, Kind::image, 600, 360, 1200, 1200, "", {}, "", etire()},
-      {"Label_page", 5, Kind::label, 2100, 480, 12660, 600, "Imprimantes de préparation", titre, "1", enveloppe()},
+      {"Label_page", 5, Kind::label, 2100, 480, 12660, 600, "Imprimantes de préparation", titre, "1", enveloppe_redirimp()},
   };
   for (int k = 1; k <= 3; ++k) {
     const int y = haut_ligne_preparation + (k - 1) * pas_ligne_preparation;
     t.push_back({"Label_prep", k, Kind::label, 600, y, 1800, 360, lignes_preparation[k - 1], petit_gras, "1",
-                 enveloppe()});
+                 enveloppe_redirimp()});
     t.push_back({listes_preparation[k - 1], 0, Kind::combo_box, 2460, y, 4800, 360, "", petit, "2"});
     t.push_back({"Text_nom", k, Kind::text_box, 7380, y, 3600, 360, "", petit, "2", {.max_length = 40}});
     t.push_back({"Combo_copies", k, Kind::combo_box, 11100, y, 1200, 360, "", petit, "2"});
@@ -168,7 +168,7 @@ std::vector<ControlDef> table_preparation() {
   t.push_back({"Label_routage", 0, Kind::label, 600, 3420, 4700, 600,
                "Sélectionnez vers qu'elle imprimante de productions seront envoyés les articles en fonction des "
                "familles ",
-               petit, "1", enveloppe()});
+               petit, "1", enveloppe_redirimp()});
   for (int c = 1; c <= 3; ++c) {
     const int x = grille_gauche + largeur_familles + (c - 1) * largeur_colonne + largeur_colonne / 2;
     const int y_ligne = haut_ligne_preparation + (c - 1) * pas_ligne_preparation + 180;
@@ -179,7 +179,7 @@ std::vector<ControlDef> table_preparation() {
   t.push_back({"Grille", 0, Kind::grid, grille_gauche, grille_haut, grille_largeur, grille_hauteur, "", petit, "8"});
   for (int i = 0; i < 3; ++i) {
     const int y = 4080 + i * 480;
-    t.push_back({"Label_option", i, Kind::label, 8700, y, 4200, 300, libelles_options[i], petit, "1", enveloppe()});
+    t.push_back({"Label_option", i, Kind::label, 8700, y, 4200, 300, libelles_options[i], petit, "1", enveloppe_redirimp()});
   }
   t.push_back({"Combo_taille", 0, Kind::combo_box, 13020, 4050, 1200, 360, "", petit, "2"});
   t.push_back({"Combo_avant", 0, Kind::combo_box, 13020, 4530, 1200, 360, "", petit, "2"});
@@ -188,10 +188,10 @@ std::vector<ControlDef> table_preparation() {
     const int y = 5520 + (i - 1) * 450;
     t.push_back({"coche", i, Kind::image, 8700, y, 1125, 300, "", {}, "", etire()});
     t.push_back({"Label_coche", i, Kind::label, 9960, y, 5340, 420, libelles_coches[i], {"Arial", 8.25}, "1",
-                 enveloppe()});
+                 enveloppe_redirimp()});
   }
   t.push_back({"Label_test", 0, Kind::label, 8700, 7800, 6300, 300,
-               "Cliquez sur limprimantes  pour tester la redirection", petit_gras, "1", enveloppe()});
+               "Cliquez sur limprimantes  pour tester la redirection", petit_gras, "1", enveloppe_redirimp()});
   for (int k = 1; k <= 3; ++k) {
     const int x = 8700 + (k - 1) * 1200;
     t.push_back({"Image_test", k, Kind::image, x, 8160, 720, 720, "", {}, "", etire()});
@@ -208,7 +208,7 @@ const std::array<std::vector<ControlDef>, 6>& tables_pages() {
   return t;
 }
 
-const std::vector<ControlDef>& table() {
+const std::vector<ControlDef>& table_redirimp() {
   static const std::vector<ControlDef> t = [] {
     std::vector<ControlDef> tout;
     for (const auto& page : tables_pages()) tout.insert(tout.end(), page.begin(), page.end());
@@ -255,7 +255,7 @@ ui::ListBox& redirimp::liste_role(int r) {
 void redirimp::load() {
   set_caption("Redirection d'imprimantes");
   set_border_style(0);
-  apply(table());
+  apply(table_redirimp());
   for (size_t p = 0; p < pages_.size(); ++p) {
     pages_[p].clear();
     for (const ControlDef& d : tables_pages()[p]) pages_[p].push_back(&control(d.name, d.index));
@@ -394,7 +394,7 @@ void redirimp::dessine_routage() {
     const std::string d = txt::mid(g.routage_familles, i + 1, 1);
     if (d == "0" || d == "1" || d == "2") {
       Grille.set_cell_picture(i, d[0] - '0' + 1, marque);
-      Grille.set_cell_alignment(i, d[0] - '0' + 1, ui::vbCenter);
+      Grille.set_cell_alignment(i, d[0] - '0' + 1, ui::flexAlignCenterCenter);
     }
   }
 }

@@ -72,12 +72,6 @@ void blanchit(int premier, int dernier) {
   }
 }
 
-std::string texte_lu(std::string_view ligne) {
-  // Valid UTF-8 round-trips through the code-point decoder unchanged.
-  std::string u = txt::from_u32(txt::to_u32(ligne));
-  return u == ligne ? std::string(ligne) : cp1252::decode(ligne);
-}
-
 recfile::File& fichier_015() {
   static recfile::File f;
   return f;
@@ -95,7 +89,7 @@ void relit_dossier_donnees() {
   std::string ligne;
   if (!in || !std::getline(in, ligne)) return;  // keeps the folder found at start-up
   if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-  ligne = texte_lu(ligne);
+  ligne = cp1252::utf8_or_decode(ligne);
   int f = txt::instr(ligne, "{F}");
   if (f > 0) ligne = txt::trim(txt::left(ligne, f - 1));
   if (txt::trim(ligne).empty()) return;

@@ -2,6 +2,7 @@
 // event, installer presets, then the set-up assistant.
 #include <fstream>
 
+#include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -50,7 +51,7 @@ void applique_cinibase() {
   std::string ligne;
   while (std::getline(in, ligne)) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    auto p = lit_ligne_preset(texte_lu(ligne));
+    auto p = lit_ligne_preset(cp1252::utf8_or_decode(ligne));
     if (!p) continue;
     if (p->genre == Preset::Genre::parametre) {
       ecrit_preset_parametre("cinibase.txt", p->numero, p->valeur);

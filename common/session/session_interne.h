@@ -22,9 +22,6 @@ std::string repare(const registre::Reparation& r);
 // Blanks records premier to dernier, keeping those the start-up of this start wrote.
 void blanchit(int premier, int dernier);
 
-// A line of a text file written on this post or on Windows: UTF-8 kept, otherwise Windows-1252.
-std::string texte_lu(std::string_view ligne);
-
 // The per-post slot file "WFICH015.WDO" of the program folder, open during the run.
 recfile::File& fichier_015();
 

@@ -9,6 +9,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/datafile_init.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/framework/images_ressources.h"
 #include "common/startup/demarrage.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"

@@ -2,9 +2,6 @@
 
 #include "common/tillservices/CAISSE_services.h"
 
-#include <map>
-#include <utility>
-
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -54,33 +51,3 @@ void ferme_fichiers() {
 }
 
 }  // namespace demarrage
-
-namespace images_ressources {
-
-std::function<void(const std::string&, int, const pic::Picture&)> destination;
-
-namespace {
-std::map<std::pair<std::string, int>, pic::Picture>& table() {
-  static std::map<std::pair<std::string, int>, pic::Picture> t;
-  return t;
-}
-}  // namespace
-
-void place(std::string_view controle, int index, const pic::Picture& image) {
-  table()[{std::string(controle), index}] = image;
-  if (destination) destination(std::string(controle), index, image);
-}
-
-pic::Picture image(std::string_view controle, int index) {
-  auto it = table().find({std::string(controle), index});
-  return it == table().end() ? pic::Picture() : it->second;
-}
-
-bool a_image(std::string_view controle, int index) {
-  auto it = table().find({std::string(controle), index});
-  return it != table().end() && !it->second.empty();
-}
-
-void vide() { table().clear(); }
-
-}  // namespace images_ressources

@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/picture/picture.h"
+// The resource pictures, placed by the start-up.
+#include "common/framework/images_ressources.h"
 
 namespace demarrage {
 
@@ -51,23 +52,4 @@ int message(int mode, const std::string& texte, int icone = 0);
 // Closes every file of the program that the start-up and the preparation open.
 void ferme_fichiers();
 
-// Wires the session preparation's entries, the integrity module's warnings and the screens
-// shown by name to the units of this program.
-void branche_services();
-
 }  // namespace demarrage
-
-// The hidden resource windows `icc` and `icr` belong to the peripherals. Until their step
-// lands, the pictures loaded for their controls are kept here by control name and index, and
-// `destination`, once set, receives each one as it is placed.
-namespace images_ressources {
-
-void place(std::string_view controle, int index, const pic::Picture& image);
-// The picture placed last for that control (an empty picture when none).
-pic::Picture image(std::string_view controle, int index = 0);
-bool a_image(std::string_view controle, int index = 0);
-void vide();
-
-extern std::function<void(const std::string& controle, int index, const pic::Picture& image)> destination;
-
-}  // namespace images_ressources

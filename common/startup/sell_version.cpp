@@ -6,6 +6,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/images.h"
+#include "common/framework/images_ressources.h"
 #include "common/startup/demarrage.h"
 
 namespace fs = std::filesystem;

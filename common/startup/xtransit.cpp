@@ -41,9 +41,9 @@ constexpr const char* texte_attention =
     "clôture de caisse, veuillez suivre la procédure qui vous sera indiquée. Une documentation est disponible "
     "avec le lien ci-dessous et sur votre bureau.";
 
-constexpr ui::FontDef kEtape{"Arial", 14.25, true};
-constexpr ui::Style kFace{.visible = false, .stretch = true};
-constexpr ui::Style kLegende{.visible = false, .alignment = ui::vbCenter, .transparent = true};
+constexpr ui::FontDef kEtapeXtransit{"Arial", 14.25, true};
+constexpr ui::Style kFaceXtransit{.visible = false, .stretch = true};
+constexpr ui::Style kLegendeXtransit{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 
 constexpr ui::ControlDef kControls[] = {
     {"Image3", 0, Kind::image, 240, 240, 1935, 1335, "", {}, "", {.stretch = true}},
@@ -54,10 +54,10 @@ constexpr ui::ControlDef kControls[] = {
      {.alignment = ui::vbCenter, .border_style = 1}},
     {"Label3", 0, Kind::label, 480, 2040, 14400, 1335, texte_annonce, {"Arial", 14.25}, "",
      {.transparent = true, .word_wrap = true}},
-    {"Label11", 0, Kind::label, 480, 3720, 12000, 495, " Enregistrement de la date de transition", kEtape, "",
+    {"Label11", 0, Kind::label, 480, 3720, 12000, 495, " Enregistrement de la date de transition", kEtapeXtransit, "",
      {.border_style = 1}},
     {"p11", 0, Kind::picture_box, 12600, 3660, 615, 615, "", {}, ""},
-    {"Label11", 1, Kind::label, 480, 4440, 12000, 495, " Indexation des écritures", kEtape, "",
+    {"Label11", 1, Kind::label, 480, 4440, 12000, 495, " Indexation des écritures", kEtapeXtransit, "",
      {.border_style = 1}},
     {"p11", 1, Kind::picture_box, 12600, 4380, 615, 615, "", {}, ""},
     {"Label10", 0, Kind::label, 480, 5400, 14400, 1575, texte_attention, {"Arial", 14.25, true}, "",
@@ -66,9 +66,9 @@ constexpr ui::ControlDef kControls[] = {
     {"Label4", 0, Kind::label, 1920, 9240, 9000, 495,
      "Cliquez pour consulter les modifications apportées et les nouvelles obligations à respecter ",
      {"Arial", 12, true, false, true}, "", {.transparent = true}},
-    {"bt_prog", 0, Kind::image, 13800, 9360, 1095, 1095, "", {}, "", kFace},
-    {"im_prog", 0, Kind::image, 14100, 9450, 495, 495, "", {}, "", kFace},
-    {"li_prog", 0, Kind::label, 13830, 10050, 1065, 255, "", {"Arial", 9.75, true}, "", kLegende},
+    {"bt_prog", 0, Kind::image, 13800, 9360, 1095, 1095, "", {}, "", kFaceXtransit},
+    {"im_prog", 0, Kind::image, 14100, 9450, 495, 495, "", {}, "", kFaceXtransit},
+    {"li_prog", 0, Kind::label, 13830, 10050, 1065, 255, "", {"Arial", 9.75, true}, "", kLegendeXtransit},
     {"Timer1", 0, Kind::timer, 0, 0, 0, 0},
 };
 

@@ -71,6 +71,16 @@ bool emplacement_vide(const recfile::File& f, long n) {
 
 recfile::File& fichier_modes_reglement() { return canal_64(); }
 
+std::string lit_mode_divers(long enregistrement) {
+  recfile::File& f = canal_64();
+  std::string octets = f.read(enregistrement);
+  if (txt::trim(recfile::get_text(octets, 0, 3)).empty()) {
+    recfile::put_text(octets, 0, 3, "DIV");
+    f.write(enregistrement, octets);
+  }
+  return octets;
+}
+
 OuvertureModes ouvre_modes_reglement() {
   OuvertureModes r;
   recfile::File& f = canal_64();

@@ -39,6 +39,9 @@ struct OuvertureModes {
 OuvertureModes ouvre_modes_reglement();
 // The file opened by ouvre_modes_reglement, for the screens that edit or read the modes.
 recfile::File& fichier_modes_reglement();
+// Record `enregistrement` of the open modes file; a blank code is stored as "DIV" ("Divers")
+// and the record written back.
+std::string lit_mode_divers(long enregistrement);
 
 // Opens the file and builds g.codes_reglement and g.nombre_codes_reglement from slots 1 to 12.
 // Returns the opening's report so that the caller can show a repair to the user.

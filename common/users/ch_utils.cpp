@@ -109,7 +109,7 @@ void ch_utils::remplit_grille() {
   g1.set_cols(2);
   for (int c = 0; c < 2; ++c) {
     g1.set_col_width(c, grille_largeur / 2);
-    g1.set_col_alignment(c, ui::vbLeftJustify);
+    g1.set_col_alignment(c, ui::flexAlignLeftCenter);
   }
   for (int r = 0; r < 10; ++r) g1.set_row_height(r, hauteur_rangee);
 

@@ -19,11 +19,11 @@ using ui::Kind;
 constexpr ui::FontDef arial_gras{"Arial", 9.75, true};
 constexpr ui::Style retour{.word_wrap = true};
 constexpr ui::Style legende{.visible = false, .alignment = ui::vbCenter, .transparent = true};
-constexpr int grille_largeur = 14715;
+constexpr int grille_largeur_deta_u = 14715;
 constexpr int col_coche = 0, col_libelle = 1, col_etat = 3, col_droit = 4;
 constexpr ui::Colour couleur_entete = 12640511;
 
-constexpr ui::ControlDef controles[] = {
+constexpr ui::ControlDef controles_deta_u[] = {
     {"Label2", 0, Kind::label, 180, 270, 2205, 435, " Utilisateur ", arial_gras},
     {"Text1", 0, Kind::text_box, 2490, 270, 3825, 420, "", {"Arial", 12, true}},
     {"Label1", 0, Kind::label, 6510, 270, 2205, 435, " Mot de Passe ", arial_gras},
@@ -39,7 +39,7 @@ constexpr ui::ControlDef controles[] = {
      "Le code Rfid ou Code-barre doit être strictement numérique et comporter au moins 9 caractères "
      "(longueur supérieure au paramétrage des codes barres)",
      {"Arial", 8.25}, "", retour},
-    {"g1", 0, Kind::grid, 210, 2370, grille_largeur, 6645, "", {"Arial", 9.75}},
+    {"g1", 0, Kind::grid, 210, 2370, grille_largeur_deta_u, 6645, "", {"Arial", 9.75}},
     {"bt_prog", 1, Kind::image, 210, 9360, 1095, 1095, "", {}, "", {.visible = false, .stretch = true}},
     {"im_prog", 1, Kind::image, 510, 9450, 495, 495, "", {}, "", {.visible = false, .stretch = true}},
     {"li_prog", 1, Kind::label, 240, 10050, 1035, 255, "", arial_gras, "", legende},
@@ -99,7 +99,7 @@ deta_u::deta_u() : ui::Form("deta_u") {}
 void deta_u::load() {
   set_caption("Autorisation d'un Utilisateur");
   set_border_style(0);
-  apply(controles);
+  apply(controles_deta_u);
   gesecra::plein_ecran(*this);
   gesecra::applique_couleurs(*this);
 
@@ -147,11 +147,11 @@ void deta_u::construit_liste() {
   g1.clear();
   for (int r = 0; r < 101; ++r) g1.set_row_height(r, 390);
   g1.set_col_width(col_coche, 1500);
-  g1.set_col_alignment(col_coche, ui::vbCenter);
-  g1.set_col_width(col_libelle, grille_largeur - 280 - 1500);
-  g1.set_col_alignment(col_libelle, ui::vbLeftJustify);
+  g1.set_col_alignment(col_coche, ui::flexAlignCenterCenter);
+  g1.set_col_width(col_libelle, grille_largeur_deta_u - 280 - 1500);
+  g1.set_col_alignment(col_libelle, ui::flexAlignLeftCenter);
   g1.set_text_matrix(0, col_libelle, "Module ou procédure");
-  g1.set_cell_alignment(0, col_libelle, ui::vbCenter);
+  g1.set_cell_alignment(0, col_libelle, ui::flexAlignCenterCenter);
   rangee_ = 0;
   for (const Critere& c : criteres) ajoute_crit(c.libelle, c.droit);
   charge_niveau();

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPen>
 #include <cstdio>
@@ -50,6 +51,18 @@ bool Picture::load(const std::string& path) {
   }
   d_->img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32
                                                       : QImage::Format_RGB32);
+  return true;
+}
+
+bool Picture::load(const std::string& path, int width, int height) {
+  QImageReader reader(QString::fromStdString(path));
+  reader.setScaledSize(QSize(width, height));
+  QImage img = reader.read();
+  if (img.isNull()) {
+    d_->img = QImage();
+    return false;
+  }
+  d_->img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   return true;
 }
 

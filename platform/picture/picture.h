@@ -24,6 +24,9 @@ class Picture {
   // Loads any of the known formats; false (and an empty picture) when the file is missing or
   // not a picture.
   bool load(const std::string& path);
+  // Loads a picture drawn at width x height (a drawing such as an SVG icon is rendered at that
+  // size, a raster picture is scaled).
+  bool load(const std::string& path, int width, int height);
   bool save_bmp(const std::string& path) const;
   bool save_png(const std::string& path) const;
   // JPEG through libjpeg-turbo, quality 0 to 100.

@@ -123,6 +123,7 @@ void Control::apply(const ControlDef& def, const Font& form_font) {
   s_.top = def.top;
   s_.width = def.width;
   s_.height = def.height;
+  table_place_ = {def.left, def.top, def.width, def.height};
   s_.caption = std::string(def.caption);
   s_.tag = std::string(def.tag);
   Font f = form_font;
@@ -157,6 +158,8 @@ void Control::copy_from(const Control& other) {
   int z = s_.z;
   s_ = other.s_;
   s_.z = z;
+  design_ = other.design_;
+  table_place_ = other.design_place();
   touch();
 }
 

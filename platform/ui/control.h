@@ -188,6 +188,16 @@ class Control {
   // Properties of element 0 given to a new array element (invisible, as a loaded copy is).
   virtual void copy_from(const Control& other);
 
+  // The place its control table row gives the control (a loaded array element: the place of
+  // the element it was copied from; a control no table placed: its place at first load).
+  struct Place {
+    int left, top, width, height;
+  };
+  Place design_place() const {
+    return table_place_.width || table_place_.height ? table_place_
+                                                     : Place{design_.left, design_.top, design_.width, design_.height};
+  }
+
   // Raises the control's and the form's change counts so the host redraws.
   void touch();
   unsigned long change_count() const { return changes_; }
@@ -217,6 +227,7 @@ class Control {
   Kind kind_;
   unsigned long changes_ = 0;
   Common design_;
+  Place table_place_{0, 0, 0, 0};
 };
 
 }  // namespace ui

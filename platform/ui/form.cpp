@@ -252,7 +252,8 @@ void Form::focus_next(bool backwards) {
 
 void Form::key_down(int key_code, int shift) {
   int k = key_code;
-  if (key_preview_) form_key_down(k, shift);
+  // The form has the keys first with key preview, and alone when no control has the focus.
+  if (key_preview_ || !focus_) form_key_down(k, shift);
   if (k == 0 || !loaded_) return;
   Control* t = focus_;
   if (t && t->on_key_down) t->on_key_down(k, shift);
@@ -266,7 +267,7 @@ void Form::key_down(int key_code, int shift) {
 
 void Form::key_press(int key_ascii) {
   int k = key_ascii;
-  if (key_preview_) form_key_press(k);
+  if (key_preview_ || !focus_) form_key_press(k);
   if (k == 0 || !loaded_) return;
   Control* t = focus_;
   if (t && t->on_key_press) t->on_key_press(k);
@@ -287,7 +288,7 @@ void Form::key_press(int key_ascii) {
 
 void Form::key_up(int key_code, int shift) {
   int k = key_code;
-  if (key_preview_) form_key_up(k, shift);
+  if (key_preview_ || !focus_) form_key_up(k, shift);
   if (k == 0 || !loaded_) return;
   if (Control* t = focus_; t && t->on_key_up) t->on_key_up(k, shift);
 }

@@ -66,7 +66,8 @@ class Grid : public Control {
   void set_cell_font(int row, int col, const Font& f);
   const pic::Picture* cell_picture(int row, int col) const;
   void set_cell_picture(int row, int col, const pic::Picture& p);
-  int cell_alignment(int row, int col) const;  // -1 = the column's
+  // Grid codes (flexAlignLeftCenter...); -1 = the column's, and a column's -1 = left.
+  int cell_alignment(int row, int col) const;
   void set_cell_alignment(int row, int col, int a);
 
   // Colours of the fixed cells and of the selection.

@@ -54,6 +54,18 @@ constexpr int vbLeftJustify = 0;
 constexpr int vbRightJustify = 1;
 constexpr int vbCenter = 2;
 
+// Alignment of grid columns and cells, the grid's own codes: left, centre or right, each at the
+// top (0, 3, 6), middle (1, 4, 7) or bottom (2, 5, 8) of the cell; 9 general (text on the
+// left, numbers on the right).
+constexpr int flexAlignLeftCenter = 1;
+constexpr int flexAlignCenterCenter = 4;
+constexpr int flexAlignRightCenter = 7;
+constexpr int flexAlignGeneral = 9;
+// The horizontal part of a grid code as a label's alignment (vbLeftJustify when none).
+constexpr int grid_horizontal(int code) {
+  return code >= 3 && code <= 5 ? vbCenter : code >= 6 && code <= 8 ? vbRightJustify : vbLeftJustify;
+}
+
 // Mouse pointers.
 constexpr int vbDefault = 0;
 constexpr int vbArrow = 1;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <set>
 
 #include "common/base/globals.h"
@@ -140,6 +142,34 @@ TEST(RecordFile, CountedAppendFromEightProcessesLosesNothing) {
     seen.insert({recfile::get_i32(r, 0), recfile::get_i32(r, 4)});
   }
   EXPECT_EQ(seen.size(), static_cast<size_t>(kProcs * kEach));
+}
+
+// The item is written before the count that publishes it: an append stopped between the two
+// (here a write refused past a size limit) leaves the count as it was, never a counted blank.
+TEST(RecordFile, CountedAppendWritesTheItemBeforeItsCount) {
+  TempDir dir;
+  const std::string path = dir.file("COMPTE.WDO");
+  const int kLen = 16, kCountAt = 12;
+  {
+    recfile::File f(path, kLen);
+    ASSERT_EQ(f.append_counted(kCountAt, std::string(kLen, 'a')), 1);
+  }
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{2 * kLen, 2 * kLen};  // records 1 and 2 fit, record 3 does not
+    if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(2);
+    recfile::File f(path, kLen);
+    _exit(f.append_counted(kCountAt, std::string(kLen, 'b')) < 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  recfile::File f(path, kLen);
+  EXPECT_EQ(recfile::get_i32(f.read(1), kCountAt), 1);
+  EXPECT_EQ(f.count(), 2);
 }
 
 TEST(RecordFile, LockWaitHasATimeLimit) {

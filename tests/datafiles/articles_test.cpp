@@ -1,12 +1,21 @@
 // Article services: creation, multi-stock, set menus, date key and the article label.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
+#include "common/base/text.h"
 #include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "tests/datafiles/fixture.h"
+#include "tests/support/autre_poste.h"
 
 namespace {
 
@@ -68,6 +77,56 @@ TEST_F(ArticlesTest, StockAtLocationsChainsFromTheArticle) {
   EXPECT_EQ(recfile::get_i32(record("W_MULTS7.WDO", 64, 1), 48), 2);
 }
 
+// A new location rewrites the article's record for its chain head: under the article's lock,
+// so a stock change another post makes at the same time is kept, and the head stays.
+// The voucher option of an article: its mode, then its value, in the first nine characters.
+TEST(ArticleOptions, VoucherModeAndValueAreTwoFields) {
+  std::string options(47, ' ');
+  ecrit_sous_champ(options, options_article::bon_mode, "1");
+  ecrit_sous_champ(options, options_article::bon_valeur, "12.50");
+  EXPECT_EQ(options.substr(0, 10), "112.50    ");
+  EXPECT_EQ(lit_sous_champ(options, options_article::bon_mode), "1");
+  EXPECT_EQ(txt::trim(lit_sous_champ(options, options_article::bon_valeur)), "12.50");
+}
+
+TEST_F(ArticlesTest, NewLocationKeepsAStockChangeMadeMeanwhile) {
+  ASSERT_EQ(GES_ART::cree_article("REF1"), 1);
+  testsupport::AutrePoste poste(fichier("w_caiar4.wdo"), 256, 2, [](std::string& octets) {
+    enr_article a = enr_article::decode(octets);
+    a.stock += 4;
+    octets = a.encode();
+  });
+  g.emplacement_stock = "DEPOT1";
+  EXPECT_TRUE(GES_ART::ajoute_stock_multi(2, 1));
+  poste.termine();
+  recfile::File autre(fichier("w_caiar4.wdo"), 256);
+  const enr_article fin = enr_article::read(autre, 2);
+  EXPECT_EQ(fin.stock, 4.0f);
+  EXPECT_EQ(fin.premier_multistock, 1);
+}
+
+// An article is counted once its record and its companion are written: a creation stopped
+// between (here a companion write refused past a size limit) leaves the count as it was.
+TEST_F(ArticlesTest, CreationCountsTheArticleOnlyOnceItIsWhole) {
+  ASSERT_EQ(GES_ART::cree_article("REF1"), 1);
+  gesart::ferme_fichier_articles();
+  X_CAIS_22::ferme_index();
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{3 * 256, 3 * 256};  // article 2 fits, its 512-byte companion does not
+    if (setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(2);
+    ::_exit(GES_ART::cree_article("REF2") < 0 ? 0 : 1);
+  }
+  int etat = 0;
+  ::waitpid(pid, &etat, 0);
+  ASSERT_TRUE(WIFEXITED(etat));
+  ASSERT_EQ(WEXITSTATUS(etat), 0);
+  EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 1), gesart::offset_nb_articles), 1);
+  EXPECT_EQ(GES_ART::cree_article("REF3"), 2);
+}
+
 TEST_F(ArticlesTest, ChainLoopingOnItselfStillEnds) {
   ASSERT_EQ(GES_ART::cree_article("REF1"), 1);
   g.emplacement_stock = "A";
@@ -108,7 +167,7 @@ TEST_F(ArticlesTest, SetMenuFiles) {
 }
 
 TEST_F(ArticlesTest, DateKey) {
-  EXPECT_EQ(GES_ART::date_en_cle("05-11-2024"), "20241105");
+  EXPECT_EQ(CAISSE::date_aaaammjj("05-11-2024"), "20241105");
 }
 
 TEST_F(ArticlesTest, ArticleLabelFromTemplate) {

@@ -3,6 +3,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAIS_INI_fichiers.h"
+#include "common/datafiles/GES_ART.h"
 #include "tests/datafiles/fixture.h"
 
 namespace {
@@ -49,6 +50,47 @@ TEST_F(AuxiliairesTest, ExistingContentIsKept) {
   EXPECT_EQ(record("w_mulc93.wdo", 256, 3).substr(0, 4), "CAFE");
   EXPECT_EQ(record("w_mulc93.wdo", 256, 1).substr(0, 6), "#INIT#");
   EXPECT_EQ(recfile::get_i32(record("w_mulc93.wdo", 256, 501), 233), 1500);
+}
+
+// A header that lost its tag is written again over records that stay; where the header counts
+// what the file gives out, the count is rebuilt from those records, so that the next one given
+// never overwrites a kept one.
+TEST_F(AuxiliairesTest, EveryOpenerThatRepairsAHeaderKeepsItsRecordsAndRebuildsItsCount) {
+  struct Cas {
+    const char* nom;
+    int longueur;
+    bool (*ouvre)();
+    int offset_marque;  // the header's "#INIT#" field
+    long record_garde;  // a record written before the header is lost
+    int offset_compte;  // -1: the header counts nothing
+    int32_t compte;
+  };
+  const Cas cas[] = {
+      {"w_cano68.wdo", 256, CAIS_INI::ouvre_touches_rapides, 0, 10, -1, 0},
+      {"w_mulc93.wdo", 256, CAIS_INI::ouvre_touches_multiples, 0, 4, 233, 3},  // sub-category 3
+      {"wenfo77d.wdo", 384, CAIS_INI::ouvre_zones_enfants, 356, 105, 352, 5},  // list line 5
+      {"m_MENU1.wmo", 256, GES_ART::ouvre_menu, 0, 7, -1, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    g.fiche_article.reference = "MENU1";  // the set menu's article
+    ASSERT_TRUE(c.ouvre());
+    {
+      recfile::File f(fichier(c.nom), c.longueur);
+      std::string garde(static_cast<size_t>(c.longueur), ' ');
+      recfile::put_text(garde, 0, 10, "03-01-2024");
+      ASSERT_TRUE(f.write(c.record_garde, garde));
+      std::string entete = f.read(1);
+      recfile::put_text(entete, c.offset_marque, 6, "");
+      ASSERT_TRUE(f.write(1, entete));
+    }
+    g.fiche_article.reference = "MENU1";
+    ASSERT_TRUE(c.ouvre());
+    EXPECT_EQ(record(c.nom, c.longueur, 1).substr(static_cast<size_t>(c.offset_marque), 6), "#INIT#");
+    EXPECT_EQ(record(c.nom, c.longueur, c.record_garde).substr(0, 10), "03-01-2024");
+    if (c.offset_compte >= 0) EXPECT_EQ(recfile::get_i32(record(c.nom, c.longueur, 1), c.offset_compte), c.compte);
+  }
+  EXPECT_EQ(g.nb_touches_multiples, 3);
 }
 
 TEST_F(AuxiliairesTest, ChildCardTemplates) {

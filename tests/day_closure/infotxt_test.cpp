@@ -8,6 +8,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
+#include "platform/sys/sys.h"
 #include "till/day_closure/infotxt.h"
 
 namespace {
@@ -79,6 +80,20 @@ TEST_F(InfotxtTest, FichierLivre) {
   for (const char* code : {"004", "005"}) EXPECT_NE(infotxt::notice(code, "/srv/caisse/", lien), "") << code;
   const std::string t = infotxt::texte_simple(infotxt::notice("005", "/srv/caisse/", lien));
   EXPECT_NE(t.find("Le dossier de données /srv/caisse/ ne contient pas"), std::string::npos) << t;
+}
+
+// Started from another folder, the program finds the file shipped beside its binaries; a
+// shop's own copy in the program folder comes first.
+TEST_F(InfotxtTest, FichierLivreTrouveACoteDesProgrammes) {
+  testsupport::TempDir bin;
+  const std::string avant = sys::bin_folder();
+  sys::set_bin_folder(bin.path());
+  testsupport::write_all(bin.file("kq_img_100.gif"), testsupport::read_all(CAISSE_FICHIER_MESSAGES));
+  std::string lien;
+  EXPECT_NE(infotxt::notice("005", "/srv/caisse/", lien), "");
+  testsupport::write_all(prog.file("KQ_IMG_100.GIF"), cp1252::encode("#[005]Notre texte\r\n"));
+  EXPECT_EQ(infotxt::notice("005", "", lien), "Notre texte ");
+  sys::set_bin_folder(avant);
 }
 
 TEST_F(InfotxtTest, MiseEnPageMotAMot) {

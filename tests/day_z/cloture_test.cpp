@@ -11,6 +11,7 @@
 #include "tests/day_z/fixture.h"
 #include "till/day_closure/clotcaiss.h"
 #include "till/day_closure/cloture_jour.h"
+#include "till/day_closure/controle_cloture.h"
 #include "till/day_closure/surtick.h"
 #include "till/journals/sorticais.h"
 #include "till/sales_screen/formcais1.h"
@@ -191,6 +192,28 @@ TEST_F(ZTest, ControlesBloquantsEtMarqueXXX) {
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
+// The checks count the cash as the Z does (a payment text left blank is all cash) and read the
+// journal without holding the lock that the sales of other posts need.
+TEST_F(ZTest, ControlesCommeLeZSansBloquerLesVentes) {
+  horloge(5, 18, 42);
+  CAIS_INI::ecrit_parametre(5, "04-03-2024");
+  ASSERT_GT(ecrit_journal({le(total(1, "#M#", 25), "05-03-2024"), le(total(2, "ESP", 10), "05-03-2024"),
+                           le(total(3, "   ", 4), "05-03-2024")}),
+            0);
+  long verrou_pris = 0, verrou_libre = 0;
+  const controle_cloture::Bilan b = controle_cloture::analyse("05-03-2024", {}, [&] {
+    CAISSE::EcritureJournal autre_poste(0);
+    ++(autre_poste.ok() ? verrou_libre : verrou_pris);
+  });
+  EXPECT_EQ(b.entrees, 35);
+  EXPECT_EQ(b.solde(), 35);
+  EXPECT_EQ(b.sans_mode, 1);
+  EXPECT_EQ(verrou_pris, 0);
+  EXPECT_EQ(verrou_libre, 6);
+  EXPECT_EQ(ligne(3).code, "XXX");
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
 TEST_F(ZTest, JourSansTicketRefuseAvantImpression) {
   horloge(5, 18, 42);
   lignes_recues();
@@ -205,6 +228,26 @@ TEST_F(ZTest, JourSansTicketRefuseAvantImpression) {
   EXPECT_TRUE(lignes_recues().empty());
   EXPECT_EQ(jour_indexe("05-03-2024"), "");
   EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(5)), "");
+}
+
+TEST_F(ZTest, LanceurAbsentEstDitAvantLaFin) {
+  horloge(6, 9, 0);
+  ASSERT_GT(ecrit_journal({le(total(1, "ESP", 10), "05-03-2024")}), 0);
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, kMarque));
+  Module5::demarreur() = [](const std::string&) { return false; };
+  std::vector<std::string> textes;
+  host->respond("form97", [&](ui::Driver& d) {
+    textes.push_back(g.msg_texte);
+    g.msg_reponse = 6;
+    d.form().unload();
+  }, -1);
+  sur_ecran([&](surtick&, ui::Driver& d) {
+    g.date_etat = "05-03-2024";
+    d.click("Image7");
+  });
+  ASSERT_FALSE(textes.empty());
+  EXPECT_EQ(textes.back(), "Le lanceur qzilien n'a pas pu être démarré : relancez le logiciel vous-même.");
+  EXPECT_TRUE(fin_programme::demande());
 }
 
 TEST_F(ZTest, DuplicataEtDateFuture) {

@@ -2,7 +2,7 @@
 
 #include "common/base/globals.h"
 #include "common/dialogs/ch_date.h"
-#include "common/dialogs/images_ressources.h"
+#include "common/framework/images_ressources.h"
 #include "common/stores/m_switchi.h"
 #include "tests/dialogs/fixture.h"
 #include "tests/support/tempdir.h"

@@ -60,6 +60,18 @@ class GridExport : public DialogsTest {
   testsupport::TempDir out;
 };
 
+// A typed text never runs as a formula in the spreadsheet that opens the export; amounts stay numbers.
+TEST(GridCleaning, FormulaLikeTextsGoOutAsText) {
+  struct Cas {
+    const char *cellule, *sortie;
+  };
+  for (const Cas c : {Cas{"=1+1", "'=1+1"}, Cas{"+33 6 12", "'+33 6 12"}, Cas{"-Remise", "'-Remise"},
+                      Cas{"@SOMME(A1)", "'@SOMME(A1)"}, Cas{"  =HYPERLINK(x)", "'  =HYPERLINK(x)"},
+                      Cas{"-12,50", "-12.50"}, Cas{"+3", "+3"}, Cas{" -0.5 ", " -0.5 "}, Cas{"-", "'-"},
+                      Cas{"Dupont-Martin", "Dupont-Martin"}, Cas{"12.50", "12.50"}})
+    EXPECT_EQ(tableau_module::nettoie_cellule(c.cellule), c.sortie) << c.cellule;
+}
+
 TEST(GridCleaning, CellsFileNamesAndOptions) {
   EXPECT_EQ(tableau_module::nettoie_cellule("a,b;c\"d\"\te\r\nf"), "a.b.c'd' e  f");
   EXPECT_EQ(tableau_module::nettoie_cellule("Crème brûlée"), "Crème brûlée");

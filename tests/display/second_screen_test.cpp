@@ -70,7 +70,7 @@ TEST_F(SecondScreen, WithoutResolutionTheDesignPlacesHold) {
   EXPECT_EQ(f().gaf1.col_width(0), 4553);
   EXPECT_EQ(f().gaf1.col_width(1), 200);
   EXPECT_EQ(f().gaf1.col_width(2), 7005 - 480 - 4553);
-  EXPECT_EQ(f().gaf1.col_alignment(2), ui::vbRightJustify);
+  EXPECT_EQ(f().gaf1.col_alignment(2), ui::flexAlignRightCenter);
   EXPECT_EQ(f().Label1.caption(), "€ ");
   EXPECT_EQ(f().affic2.caption(), "0.00 ");
   EXPECT_EQ(f().Label3.caption(), " Total :");

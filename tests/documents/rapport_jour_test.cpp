@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string tirets(31, '-');
+const std::string tirets_rapport_jour_test(31, '-');
 const std::string filet = std::string(21, ' ') + std::string(10, '-');
 
 class RapportJour : public RapportsTest {
@@ -23,9 +23,9 @@ class RapportJour : public RapportsTest {
 
 TEST_F(RapportJour, EmptyJournalAndOneTicketByteForByte) {
   const std::vector<std::string> vide = {
-      tirets,
+      tirets_rapport_jour_test,
       "!  'X' à 14:32 le 05-01-2025  !",
-      tirets,
+      tirets_rapport_jour_test,
       "--- Récapitulatif / Familles---",
       filet,
       "Total de la journée.       0.00",
@@ -52,9 +52,9 @@ TEST_F(RapportJour, EmptyJournalAndOneTicketByteForByte) {
 
   ASSERT_EQ(ecrit_journal({vente(1, "Coca", "A", 12), total(1, "ESP", 12)}), 2);
   const std::vector<std::string> un_ticket = {
-      tirets,
+      tirets_rapport_jour_test,
       "!  'X' à 14:32 le 05-01-2025  !",
-      tirets,
+      tirets_rapport_jour_test,
       txt::pad_right("Coca", 21) + "     12.00 ",
       "--ESP--N° 00001-----    12.00--",
       "--- Récapitulatif / Familles---",
@@ -89,7 +89,7 @@ TEST_F(RapportJour, EmptyJournalAndOneTicketByteForByte) {
   const std::vector<std::string> papier = rapport('X');
   ASSERT_GE(papier.size(), 3u);
   EXPECT_EQ(papier[0], std::string(14, ' ') + "Boulangerie");
-  EXPECT_EQ(papier[1], "  " + tirets);
+  EXPECT_EQ(papier[1], "  " + tirets_rapport_jour_test);
   EXPECT_EQ(papier[2], "  !  'X' à 14:32 le 05-01-2025  !");
   EXPECT_EQ(papier[papier.size() - 2], "  Règlement Crédits...       0.00");
   EXPECT_EQ(papier.back(), " ");
@@ -224,7 +224,7 @@ TEST_F(RapportJour, TwoCopiesOfAZAndTheTextCopyOnTheDesktop) {
   const size_t moitie = lignes_copie.size() / 2;
   EXPECT_EQ(std::vector<std::string>(lignes_copie.begin(), lignes_copie.begin() + moitie),
             std::vector<std::string>(lignes_copie.begin() + moitie, lignes_copie.end()));
-  EXPECT_EQ(lignes_copie[0], " " + tirets);
+  EXPECT_EQ(lignes_copie[0], " " + tirets_rapport_jour_test);
   EXPECT_EQ(lignes_copie[1], " !  'Z' à 14:32 le 05-01-2025  !");
   EXPECT_TRUE(contient(lignes_copie, " " + txt::pad_right("Crème brûlée", 21) + "      6.50 "));
   EXPECT_EQ(lignes_copie[moitie - 1], " ");
@@ -269,7 +269,7 @@ TEST_F(RapportJour, OnTheScreenAndAsABlindClosure) {
   ASSERT_GE(vu.size(), 4u);
   EXPECT_EQ(vu[0], std::string(12, ' ') + "Boulangerie");
   EXPECT_EQ(vu[2], " !  'Z' à 14:32 le 05-01-2025  !");
-  EXPECT_EQ(vu[3], " " + tirets);
+  EXPECT_EQ(vu[3], " " + tirets_rapport_jour_test);
   EXPECT_FALSE(mentionne(std::vector<std::string>(vu.begin() + 1, vu.end()), "Boulangerie"));
   // An amount wider than its column keeps every digit.
   EXPECT_TRUE(contient(vu, " A - Boissons........ - 123456.78"));
@@ -299,7 +299,7 @@ TEST_F(RapportJour, NegativeLinesListedAtTheEnd) {
   const std::string retour_texte = txt::pad_right("Retour verre", 21) + "     -3.00 ";
   const std::vector<std::string> l = rapport('X');
   const std::vector<std::string> fin(l.end() - 5, l.end());
-  EXPECT_EQ(fin, (std::vector<std::string>{tirets, " Récapitulatif des 'Négatifs'", tirets,
+  EXPECT_EQ(fin, (std::vector<std::string>{tirets_rapport_jour_test, " Récapitulatif des 'Négatifs'", tirets_rapport_jour_test,
                                            "-- 10:15 - Ticket 00057 (01) --", retour_texte}));
   EXPECT_EQ(testsupport::read_all(prog.file("ppcanuxx.txt")),
             cp1252::encode("-- 10:15 - Ticket 00057 (01) --\r\n" + retour_texte + "\r\n"));
@@ -416,7 +416,7 @@ TEST_F(RapportJour, SupplierRepaymentIsCommissionOnTheAmount) {
   m_switchi::ecrit_switch(188, 1);
   const std::vector<std::string> l = rapport('X');
   EXPECT_EQ(entre(l, "   Reversements Fournisseurs", "C.A. - Reversements :     27.00"),
-            (std::vector<std::string>{"   Reversements Fournisseurs", tirets, "Poterie Dupont" + std::string(16, ' '),
+            (std::vector<std::string>{"   Reversements Fournisseurs", tirets_rapport_jour_test, "Poterie Dupont" + std::string(16, ' '),
                                       "Nb:   3.00   Montant:      3.00", std::string(22, ' ') + "---------",
                                       "C.A. - Reversements :     27.00"}));
 }

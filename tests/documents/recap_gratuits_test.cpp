@@ -4,8 +4,8 @@
 
 namespace {
 
-const std::string tirets(31, '-');
-const std::string filet = std::string(21, ' ') + std::string(10, '-');
+const std::string tirets_recap_gratuits_test(31, '-');
+const std::string filet_recap_gratuits_test = std::string(21, ' ') + std::string(10, '-');
 
 class Recap : public RapportsTest {};
 
@@ -27,13 +27,13 @@ TEST_F(Recap, PeriodRecapByteForByte) {
             }),
             0);
   const std::vector<std::string> attendu = {
-      tirets,
+      tirets_recap_gratuits_test,
       "* du 04-01-2025 au 05-01-2025 *",
-      tirets,
+      tirets_recap_gratuits_test,
       "--- Récapitulatif / Familles---",
       "A - Boissons........ -    25.00",
       "B - Epicerie........ -    10.00",
-      filet,
+      filet_recap_gratuits_test,
       "Total de la période.      35.00",
       " ",
       "Tickets    4 / Moyenne     8.75",
@@ -41,7 +41,7 @@ TEST_F(Recap, PeriodRecapByteForByte) {
       " ",
       "  4 x Espèces             32.49",
       "  2 x Carte Bleue         17.50",
-      filet,
+      filet_recap_gratuits_test,
       "Total encaissements :     49.99",
       " ",
       "Entrées Caisse......      27.49",
@@ -133,7 +133,7 @@ TEST_F(Gratuits, FreeItemsValuedAtTheSalePrice) {
 
   const std::string filet22 = std::string(22, ' ') + "---------";
   EXPECT_EQ(gratuits("01-01-2025", "31-01-2025", false),
-            (std::vector<std::string>{tirets, "      Edition des Gratuits", "  du 01-01-2025 au 31-01-2025", tirets,
+            (std::vector<std::string>{tirets_recap_gratuits_test, "      Edition des Gratuits", "  du 01-01-2025 au 31-01-2025", tirets_recap_gratuits_test,
                                       filet22, "Nb d'articles              3.00", filet22,
                                       "Valeur Totale TTC          7.50", " ", "*********  Dont Tva  **********",
                                       "Ht:     6.25  (20.00%)     1.25", " "}));

@@ -227,4 +227,88 @@ TEST_F(VenteComplete, CashWithChangeWindowPrintsTheSealedReceipt) {
     EXPECT_NE(sortie.find("[ticket] " + attendu + "\n"), std::string::npos) << attendu << "\n" << sortie;
 }
 
+// The same sale typed by a person through a real X server: the program runs on its Qt windows
+// (not the headless host), the keys go through the X server (xdotool), and the journal holds the
+// ticket. The X server is the one of DISPLAY (tools/test runs the suite under xvfb-run), or an
+// Xvfb started here; without either, or without xdotool, the test is skipped.
+class VenteSousX : public VenteComplete {
+ protected:
+  pid_t serveur = -1;
+  std::string ecran;
+
+  static bool commande(const std::string& c) { return std::system((c + " >/dev/null 2>&1").c_str()) == 0; }
+
+  bool ouvre_ecran() {
+    if (!commande("command -v xdotool")) return false;
+    if (const char* d = std::getenv("DISPLAY"); d && *d && commande("xdotool getdisplaygeometry")) {
+      ecran = d;
+      return true;
+    }
+    if (!commande("command -v Xvfb")) return false;
+    for (int n = 90 + getpid() % 50; n < 190; ++n) {
+      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+        continue;
+      ecran = ":" + std::to_string(n);
+      serveur = fork();
+      if (serveur == 0) {
+        if (!freopen("/dev/null", "w", stderr)) _exit(127);
+        execlp("Xvfb", "Xvfb", ecran.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      for (int i = 0; i < 100; ++i) {
+        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      return false;
+    }
+    return false;
+  }
+  void TearDown() override {
+    if (serveur > 0) {
+      kill(serveur, SIGTERM);
+      waitpid(serveur, nullptr, 0);
+    }
+  }
+  // xdotool on this test's X server.
+  bool xdotool(const std::string& arguments) { return commande("DISPLAY=" + ecran + " xdotool " + arguments); }
+};
+
+TEST_F(VenteSousX, ABarcodeTypedThroughTheXServerIsPaidInCash) {
+  if (!ouvre_ecran()) GTEST_SKIP() << "pas de serveur X (Xvfb) ou pas de xdotool : test sous X non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  std::map<std::string, std::string> variables = {{"DISPLAY", ecran}, {"QT_QPA_PLATFORM", "xcb"}};
+  const pid_t pid = e2e::lance(prog, variables, erreurs);
+  // The sales screen (its title names the program: "Brelun Caisse - ..."), given the keyboard.
+  const std::string ecran_vente = "search --onlyvisible --name '^Brelun Caisse'";
+  bool pret = false;
+  for (int i = 0; i < 150 && !pret; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pret = xdotool(ecran_vente);
+  }
+  ASSERT_TRUE(pret) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  xdotool(ecran_vente + " windowfocus --sync");
+  ASSERT_TRUE(xdotool(std::string("type --delay 30 ") + code_barre));
+  ASSERT_TRUE(xdotool("key --delay 100 Return F3"));
+
+  // The ticket reaches the journal (written and flushed before the screen clears).
+  long lignes = 0;
+  for (int i = 0; i < 100 && lignes < 3; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    lignes = j.is_open() ? j.count() : 0;
+  }
+  kill(pid, SIGTERM);
+  e2e::attend(pid, std::chrono::seconds(10));
+  ASSERT_GE(lignes, 3) << read_all(erreurs);
+  recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+  const enr_journal_ventes ligne = enr_journal_ventes::decode(j.read(2));
+  const enr_journal_ventes total = enr_journal_ventes::decode(j.read(3));
+  EXPECT_EQ(txt::trim(ligne.reference), code_barre);
+  EXPECT_EQ(total.type, "T");
+  EXPECT_EQ(txt::trim(total.code), "ESP");
+  EXPECT_DOUBLE_EQ(total.montant, 1.20);
+}
+
 }  // namespace

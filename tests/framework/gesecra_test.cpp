@@ -105,6 +105,14 @@ TEST_F(Gesecra, ThemeFollowsTagsAndSkipsUnsetEntries) {
   CAISSE::ecrit_parametre_local(189, "#I#4");
   gesecra::charge_theme_couleurs();
   EXPECT_EQ(g.theme_couleur_texte[3], -1);
+  // A value that does not fit 32 bits keeps the slot's colour.
+  CAISSE::ecrit_parametre_local(172, "#I#123");
+  gesecra::charge_theme_couleurs();
+  for (const char* trop : {"#I#99999999999", "#I#-3000000000"}) {
+    CAISSE::ecrit_parametre_local(172, trop);
+    gesecra::charge_theme_couleurs();
+    EXPECT_EQ(g.theme_couleur_texte[2], 123) << trop;
+  }
 
   const ui::Colour label_back = d.Label1.back_colour(), grid_back = d.grille.back_colour();
   gesecra::applique_couleurs(d);  // switch 90 at 0

@@ -8,7 +8,7 @@
 #include "common/base/text.h"
 #include "common/framework/form97.h"
 #include "common/session/CAISSE_session.h"
-#include "common/stores/fic_styles.h"
+#include "common/framework/fic_styles.h"
 #include "common/stores/m_switchi.h"
 #include "tests/maintenance/fixture.h"
 #include "till/customer_accounts/Module6.h"

@@ -25,7 +25,7 @@
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/vouchers/boncadomod.h"
-#include "till/vouchers/enr_bon.h"
+#include "common/datafiles/enr_bon.h"
 
 struct Carte {
   std::string code;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "common/base/recfile.h"
+#include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/mm_ficajo.h"
+#include "common/display/affig.h"
+#include "common/display/gesaff.h"
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 #include "till/payment/ouverture_ticket.h"
@@ -201,6 +204,24 @@ TEST_F(Validation, WritesTheTicketPrintsItAndClearsTheScreen) {
   EXPECT_EQ(g.montant_du, 0);
 }
 
+// The discount label follows the discount that the next ticket keeps (switch 85) or not.
+TEST_F(Validation, DiscountLabelRefreshedForTheNextTicket) {
+  struct Cas {
+    int switch_85;
+    bool visible;
+  };
+  for (const Cas c : {Cas{0, false}, Cas{1, true}}) {
+    SCOPED_TRACE(c.switch_85);
+    m_switchi::ecrit_switch(85, c.switch_85);
+    g.remise_client = 10;
+    f.Label4.set_caption("Remise:10%");
+    f.Label4.set_visible(true);
+    f.raz_donnees_ticket();
+    EXPECT_EQ(f.Label4.visible(), c.visible);
+    EXPECT_EQ(g.coef_remise, c.visible ? 0.9 : 1);
+  }
+}
+
 TEST_F(Validation, TaxRecapLineForTenAtTwentyPercent) {
   g.cumul_tva_base[1] = 10;
   g.cumul_tva_taxe[1] = 2;
@@ -241,30 +262,24 @@ TEST_F(Validation, ChequeReferenceIsAskedCutAndJournalled) {
   EXPECT_EQ(f.Timer1.interval(), 1000);
 }
 
-TEST_F(Validation, RefusedCreditFallsBackToSeveralModesAndEndsOnItsTotal) {
-  f.ticket.set_list(2, lignes::total("1.20", "CRE"));
-  g.code_reglement_ticket = "CRE";
-  std::vector<std::string> suite;
-  reglement::suites().gescred = [&] {
-    suite.push_back("gescred");
-    g.texte_travail = "#ANNUCRED#";
-  };
+// The payment window after a refused credit: cash 1.50, an excess line of 0.30.
+void repli_plusieurs_modes(formcais1& f, std::vector<std::string>& suite) {
   reglement::suites().multi_regl = [&] {
     suite.push_back("multi_regl:" + g.texte_travail);
     g.repartition_reglement = "ESP1.50|";
   };
   reglement::suites().apres_multi_regl = [&] {
     suite.push_back("trop percu");
-    ligne(txt::pad_right(lignes::colonnes("Trop Perçu", "+", "0.30", "A"), 100));
+    f.ticket.add_item(txt::pad_right(lignes::colonnes("Trop Perçu", "+", "0.30", "A"), 100));
     g.total_ticket = 1.5;
   };
   formcais1::services().calcule_totaux = [&] {
-    if (txt::starts_with(g.montant_affiche, "-----")) ligne(lignes::separateur());
-    else ligne(lignes::total(g.montant_affiche, g.code_reglement_special));
+    if (txt::starts_with(g.montant_affiche, "-----")) f.ticket.add_item(lignes::separateur());
+    else f.ticket.add_item(lignes::total(g.montant_affiche, g.code_reglement_special));
   };
-  f.valide_ticket();
-  EXPECT_EQ(suite, (std::vector<std::string>{"gescred", "multi_regl:#NOTCHCRED#", "trop percu"}));
-  const std::string j = journal();
+}
+
+void attend_total_plusieurs_modes(const std::string& j) {
   ASSERT_EQ(recfile::get_i32(j, 118), 3);
   EXPECT_EQ(texte(enr(j, 3, 192), 30, 20), "Trop Perçu          ");
   EXPECT_EQ(texte(enr(j, 3, 192), 89, 1), "L");
@@ -274,6 +289,85 @@ TEST_F(Validation, RefusedCreditFallsBackToSeveralModesAndEndsOnItsTotal) {
   EXPECT_EQ(recfile::get_f64(t, 74), 1.5);
   EXPECT_EQ(txt::trim(texte(t, 90, 28)), "##FICA:000001##");
   EXPECT_EQ(txt::trim(mm_ficajo::lit_annexe_reglement(1).texte), "ESP1.50|");
+}
+
+TEST_F(Validation, RefusedCreditFallsBackToSeveralModesAndEndsOnItsTotal) {
+  f.ticket.set_list(2, lignes::total("1.20", "CRE"));
+  g.code_reglement_ticket = "CRE";
+  std::vector<std::string> suite;
+  reglement::suites().gescred = [&] {
+    suite.push_back("gescred");
+    g.texte_travail = "#ANNUCRED#";
+  };
+  repli_plusieurs_modes(f, suite);
+  f.valide_ticket();
+  EXPECT_EQ(suite, (std::vector<std::string>{"gescred", "multi_regl:#NOTCHCRED#", "trop percu"}));
+  attend_total_plusieurs_modes(journal());
+}
+
+// Until customer accounts exist, no account carries a credit: the ticket is paid otherwise.
+TEST_F(Validation, CreditWithoutCustomerAccountsIsPaidOtherwise) {
+  f.ticket.set_list(2, lignes::total("1.20", "CRE"));
+  g.code_reglement_ticket = "CRE";
+  std::vector<std::string> suite;
+  repli_plusieurs_modes(f, suite);
+  f.valide_ticket();
+  EXPECT_EQ(messages, std::vector<std::string>{"Les comptes clients ne sont pas encore disponibles : choisissez "
+                                               "un autre mode de règlement."});
+  EXPECT_EQ(suite, (std::vector<std::string>{"multi_regl:#NOTCHCRED#", "trop percu"}));
+  attend_total_plusieurs_modes(journal());
+}
+
+// A badge payment has debited the account already: no credit dialog, and the receipt reads the
+// customer as the file now holds it.
+TEST_F(Validation, BadgePaymentMakesTheCustomerCurrentForTheReceipt) {
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  enr_fiche c = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+  c.nom = "MARTIN";
+  c.zone_compte = txt::pad_right("-12.00", 60);
+  ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 2));
+  g.rang_client_ticket = 1;
+  g.fiche_client = enr_fiche{};
+  f.ticket.set_list(2, lignes::total("1.20", "CRE"));
+  g.code_reglement_ticket = "CRE";
+  g.paiement_badge = -1;
+  std::string lu;
+  reglement::suites().imprime_ticket_generic = [&] { lu = txt::trim(g.fiche_client.nom) + txt::trim(txt::left(g.fiche_client.zone_compte, 10)); };
+  f.valide_ticket();
+  EXPECT_EQ(lu, "MARTIN-12.00");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(texte(enr(journal(), 3, 192), 86, 4), "CRE" "T");
+}
+
+// In touch-screen mode with parameter 1010 the post code is typed on the numeric keypad.
+TEST_F(Validation, PostCodeOnTheNumericKeypadInTouchMode) {
+  m_switchi::ecrit_switch(128, 1);
+  CAIS_INI::ecrit_parametre(1010, "1");
+  g.mode_tactile = 1;
+  std::vector<std::string> claviers;
+  host->respond("clav_num", [&](ui::Driver& d) {
+    claviers.push_back("clav_num:" + g.msg_texte);
+    d.type("75011").key(ui::vbKeyReturn);
+  }, -1);
+  host->respond("clavv", [&](ui::Driver& d) {
+    claviers.push_back("clavv");
+    d.key(ui::vbKeyEscape);
+  }, -1);
+  f.valide_ticket();
+  EXPECT_EQ(claviers, std::vector<std::string>{"clav_num:Entrez le code postal ou le code Pays ?|"});
+  EXPECT_TRUE(messages.empty());
+  EXPECT_NE(journal().find("#\\75011|"), std::string::npos);
+}
+
+// The cash-back line reaches the paper image and the customer's second screen.
+TEST_F(Validation, CashBackLineReachesTheSecondScreen) {
+  gesaff::ouvre_second_ecran();
+  g.ecran_client_nb_lignes = 0;
+  g.texte_rendu_especes = "Rendu espèces          3.80";
+  f.valide_ticket();
+  EXPECT_EQ(papier()[15], "Rendu espèces          3.80");
+  EXPECT_EQ(ui::the<affig>().gaf1.text_matrix(0, 0), " Rendu espèces       ");
+  ui::the<affig>().unload();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 const std::string debut_image("\x1d\x50\x5a\xff", 4);
-const std::string coupe("\x1dV\x01\n");
+const std::string coupe_billets_test("\x1dV\x01\n");
 
 // The dots of the bit-image rows of one ticket, read back from what the printer received.
 struct Trame {
@@ -125,7 +125,7 @@ TEST_F(Billets, CopiesFromTheTagAndParameter1946) {
     // Each copy begun, drawn and cut by itself.
     EXPECT_EQ(compte(recu, "\x1b@"), c.copies) << c.texte << " " << c.p1946;
     EXPECT_EQ(trames(recu).size(), c.copies) << c.texte << " " << c.p1946;
-    EXPECT_EQ(compte(recu, coupe), c.copies) << c.texte << " " << c.p1946;
+    EXPECT_EQ(compte(recu, coupe_billets_test), c.copies) << c.texte << " " << c.p1946;
   }
   // The prefix is not printed.
   EXPECT_EQ(trames(imprime("#2#Entrée"))[1], trame("Entrée"));
@@ -187,8 +187,8 @@ TEST_F(Billets, TicketPortTakesTheTicketsAndIsClosedAfter) {
   const std::string recu = com3.lit();
   EXPECT_EQ(recu.substr(0, 2), " \n");
   EXPECT_EQ(trames(recu).size(), 2u);
-  EXPECT_EQ(compte(recu, coupe), 2u);
-  EXPECT_EQ(recu.substr(recu.size() - coupe.size()), coupe);
+  EXPECT_EQ(compte(recu, coupe_billets_test), 2u);
+  EXPECT_EQ(recu.substr(recu.size() - coupe_billets_test.size()), coupe_billets_test);
   EXPECT_EQ(vus, (std::vector<std::string>{"Fin Impression", "Fin Impression"}));
   EXPECT_FALSE(ressources().MSComm1.port_open());
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string init_neuf("\x1b@\x1bM\x01\x1bw\x01");
+const std::string init_neuf_output_test("\x1b@\x1bM\x01\x1bw\x01");
 const std::string coupe("\x1dV\x01\n");
 
 class Sortie : public PeripheriquesTest {
@@ -45,14 +45,14 @@ class Sortie : public PeripheriquesTest {
 TEST_F(Sortie, BeginSendsTheInitSequenceOnSerialAndUsb) {
   TIROIR::charge_parametres_peripheriques();
   ges_usb::debut_impression();
-  EXPECT_EQ(com3.lit(), init_neuf + " \n");
+  EXPECT_EQ(com3.lit(), init_neuf_output_test + " \n");
   EXPECT_TRUE(ressources().MSComm1.port_open());
   ressources().MSComm1.set_port_open(false);
 
   // USB wins over serial: the serial port is never touched.
   regle(81, "-1");
   ges_usb::debut_impression();
-  EXPECT_EQ(recu_usb(), init_neuf);
+  EXPECT_EQ(recu_usb(), init_neuf_output_test);
   ges_usb::imprime_ligne("x");
   ges_usb::fin_impression();
   EXPECT_EQ(recu_usb(), "x\n\n\n\n" + coupe);
@@ -63,13 +63,13 @@ TEST_F(Sortie, BeginSendsTheInitSequenceOnSerialAndUsb) {
 TEST_F(Sortie, SerialDocumentFromBeginToEnd) {
   TIROIR::charge_parametres_peripheriques();
   document({"Café 2.50 €"});
-  EXPECT_EQ(com3.lit(), init_neuf + " \nCafe 2.50 E\n\n\n\n" + coupe);
+  EXPECT_EQ(com3.lit(), init_neuf_output_test + " \nCafe 2.50 E\n\n\n\n" + coupe);
   EXPECT_FALSE(ressources().MSComm1.port_open());
   EXPECT_EQ(bulle(), "");
 
   regle(22, "-2");
   document({"A"});
-  EXPECT_EQ(com3.lit(), init_neuf + " \nA\n" + coupe);
+  EXPECT_EQ(com3.lit(), init_neuf_output_test + " \nA\n" + coupe);
 }
 
 TEST_F(Sortie, UsbEndFeedsThenCutsAndTheNoCutFlagLastsOneDocument) {
@@ -89,7 +89,7 @@ TEST_F(Sortie, UsbEndFeedsThenCutsAndTheNoCutFlagLastsOneDocument) {
   regle(81, "0");
   g.ticket_sans_coupe = -1;
   document({});
-  EXPECT_EQ(com3.lit(), init_neuf + " \n" + std::string(6, '\n'));
+  EXPECT_EQ(com3.lit(), init_neuf_output_test + " \n" + std::string(6, '\n'));
   EXPECT_EQ(g.ticket_sans_coupe, 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(Sortie, PortLeftOpenByAnotherUserIsClosedBeforeTheReceipt) {
   ASSERT_TRUE(c.set_port_open(true));
 
   document({"Ticket"});
-  EXPECT_EQ(com3.lit(), init_neuf + " \nTicket\n\n\n\n" + coupe);
+  EXPECT_EQ(com3.lit(), init_neuf_output_test + " \nTicket\n\n\n\n" + coupe);
   EXPECT_EQ(com4.lit(), "");
   EXPECT_EQ(bulle(), "");
 
@@ -150,11 +150,11 @@ TEST_F(Sortie, PortLeftOpenByAnotherUserIsClosedBeforeTheReceipt) {
   EXPECT_TRUE(c.port_open());
   EXPECT_EQ(c.comm_port(), 3);
   document({"Deux"});
-  EXPECT_EQ(com3.lit(), init_neuf + " \nUn\n\n\n\n" + coupe + init_neuf + " \nDeux\n\n\n\n" + coupe);
+  EXPECT_EQ(com3.lit(), init_neuf_output_test + " \nUn\n\n\n\n" + coupe + init_neuf_output_test + " \nDeux\n\n\n\n" + coupe);
   // ... unless the receipt port changed meanwhile.
   regle(70, "01 04");
   document({"Trois"});
-  EXPECT_EQ(com4.lit(), init_neuf + " \nTrois\n\n\n\n" + coupe);
+  EXPECT_EQ(com4.lit(), init_neuf_output_test + " \nTrois\n\n\n\n" + coupe);
   EXPECT_EQ(com3.lit(), "");
 }
 

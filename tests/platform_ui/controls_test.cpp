@@ -40,7 +40,7 @@ TEST_F(ControlsTest, GridKeepsCellsAcrossResizesAndChecksBounds) {
   EXPECT_EQ(g.text_matrix(3, 2), "");
   g.set_cell_back_colour(2, 1, ui::rgb(255, 0, 0));
   g.set_col_width(2, 900);
-  g.set_col_alignment(2, ui::vbRightJustify);
+  g.set_col_alignment(2, ui::flexAlignRightCenter);
   g.remove_item(1);
   EXPECT_EQ(g.text_matrix(1, 1), "Café");
   EXPECT_EQ(g.cell_back_colour(1, 1), ui::rgb(255, 0, 0));

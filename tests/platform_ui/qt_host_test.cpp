@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
 
 #include "platform/ui/qt/qt_widgets.h"
 #include "platform/ui/ui.h"
@@ -147,6 +149,145 @@ TEST_F(QtHostTest, GridShowsCellsAndFixedColours) {
   EXPECT_EQ(t->item(1, 1)->text(), "Café");
   EXPECT_EQ(t->item(0, 2)->background().color(), QColor(0, 0, 128));
   EXPECT_NE(t->item(2, 2)->background().color(), QColor(0, 0, 128));
+}
+
+// A button of a bar: the face takes the click, the icon drawn on it is disabled; a label whose
+// caption must wrap; a text box focused at load.
+constexpr ui::ControlDef kBarre[] = {
+    {"face", 0, Kind::image, 300, 300, 1095, 1095},
+    {"icone", 0, Kind::image, 600, 390, 465, 495, "", {}, "", {.enabled = false}},
+    {"Label1", 0, Kind::label, 1800, 300, 1500, 900, "Entrez la somme versée par le client", {"Arial", 10, true}},
+    {"Command1", 0, Kind::button, 1800, 1500, 1095, 600, "Effacer Tout", {"Arial", 10, true}},
+    {"Text1", 0, Kind::text_box, 300, 1800, 1200, 360},
+};
+
+struct Barre : ui::Form {
+  Barre() : Form("barre") {
+    set_width(4500);
+    set_height(3000);
+    apply(kBarre);
+    face.on_click = [this] { clicks += "F"; };
+  }
+  ui::Image face{*this, "face"};
+  ui::Image icone{*this, "icone"};
+  ui::Label Label1{*this, "Label1"};
+  ui::Button Command1{*this, "Command1"};
+  ui::TextBox Text1{*this, "Text1"};
+  std::string clicks;
+  bool garde_ouverte = false;
+
+ protected:
+  void load() override {
+    pic::Picture p(31, 33, pic::rgb(0, 128, 0));
+    icone.set_picture(p);
+    Text1.set_focus();
+  }
+  void query_unload(int& cancel, int mode) override {
+    if (mode == ui::vbFormControlMenu && garde_ouverte) cancel = 1;
+  }
+};
+
+class QtBarre : public QtHostTest {
+ protected:
+  Barre& b = ui::the<Barre>();
+  void TearDown() override {
+    b.garde_ouverte = false;
+    b.unload();
+    b.clicks.clear();
+    QtHostTest::TearDown();
+  }
+  QWindow* fenetre() { return ui::qt_window(host, b)->windowHandle(); }
+};
+
+TEST_F(QtBarre, AClickOnTheIconReachesTheFaceUnderIt) {
+  b.show();
+  QWidget* icone = w(b.icone);
+  ASSERT_TRUE(icone && icone->isVisible());
+  const QPoint centre = icone->geometry().center();
+  QTest::mouseClick(fenetre(), Qt::LeftButton, Qt::NoModifier, centre);
+  EXPECT_EQ(b.clicks, "F");
+}
+
+TEST_F(QtBarre, TheControlFocusedAtLoadTakesTypedKeysWithoutAClick) {
+  b.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui::qt_window(host, b)->focusWidget(), w(b.Text1));
+  QTest::keyClick(fenetre(), Qt::Key_5);
+  QTest::keyClick(fenetre(), Qt::Key_0);
+  EXPECT_EQ(b.Text1.text(), "50");
+}
+
+TEST_F(QtBarre, CaptionsWrapAtWordsInsideTheirControl) {
+  b.show();
+  auto* l = static_cast<QLabel*>(w(b.Label1));
+  EXPECT_TRUE(l->wordWrap());
+  const QFontMetrics fm(l->font());
+  const QRect r = fm.boundingRect(l->contentsRect(), Qt::TextWordWrap, l->text());
+  EXPECT_LE(r.height(), l->contentsRect().height());
+  EXPECT_GT(r.height(), fm.height());  // on more than one line
+  // The button draws its caption itself, wrapped: "Effacer Tout" on two lines.
+  auto* bouton = static_cast<QPushButton*>(w(b.Command1));
+  EXPECT_TRUE(bouton->text().isEmpty());
+  EXPECT_EQ(bouton->accessibleName(), "Effacer Tout");
+}
+
+TEST_F(QtBarre, EscapeDoesNotCloseAWindowThatGivesItNoMeaning) {
+  b.show();
+  QTest::keyClick(fenetre(), Qt::Key_Escape);
+  EXPECT_TRUE(b.loaded());
+}
+
+TEST_F(QtBarre, TheCloseBoxGoesThroughTheFormsQueryUnload) {
+  b.show();
+  b.garde_ouverte = true;
+  fenetre()->close();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(b.loaded());
+  b.garde_ouverte = false;
+  ui::qt_window(host, b)->close();
+  EXPECT_FALSE(b.loaded());
+}
+
+TEST_F(QtBarre, AModalWindowDestroyedUnderItsLoopEndsAsClosed) {
+  bool overran = false;
+  QTimer::singleShot(0, [&] { delete ui::qt_window(host, b); });
+  QTimer::singleShot(5000, [&] {
+    overran = true;
+    b.unload();
+  });
+  b.show_modal();
+  EXPECT_FALSE(overran);
+  EXPECT_FALSE(b.loaded());
+  // The program goes on: the form shows again, in a new window.
+  b.show();
+  EXPECT_NE(ui::qt_window(host, b), nullptr);
+}
+
+TEST_F(QtHostTest, TextBoxesPaintTheirBackColour) {
+  p.show();
+  p.Text1.set_back_colour(ui::rgb(255, 0, 0));
+  const pic::Picture shot = host.grab(p);
+  QWidget* t = w(p.Text1);
+  EXPECT_EQ(shot.point(t->x() + t->width() / 2, t->y() + t->height() - 4), ui::rgb(255, 0, 0));
+}
+
+TEST_F(QtHostTest, GridPicturesFollowTheAlignmentAndFixedRowsStay) {
+  p.load_form();
+  p.grille.set_cols(2);
+  p.grille.set_rows(30);
+  p.grille.set_col_alignment(1, ui::flexAlignRightCenter);
+  p.grille.set_col_alignment(0, ui::flexAlignCenterCenter);
+  p.grille.set_text_matrix(0, 1, "Titre");
+  p.show();
+  auto* t = static_cast<QTableWidget*>(w(p.grille));
+  EXPECT_TRUE(t->item(5, 1)->textAlignment() & Qt::AlignRight);
+  EXPECT_TRUE(t->item(5, 0)->textAlignment() & Qt::AlignHCenter);
+  p.grille.set_top_row(20);
+  host.sync();
+  EXPECT_FALSE(t->isRowHidden(0));
+  EXPECT_TRUE(t->isRowHidden(5));
+  EXPECT_FALSE(t->isRowHidden(20));
+  EXPECT_EQ(t->rowAt(0), 0);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ class Rendu : public ::testing::Test {
     g.option_devise_2 = 0;
     host->respond("form97", [this](ui::Driver& d) {
       questions.push_back(g.msg_texte);
-      d.click("li_prog", oui ? 6 : 4);
+      if (txt::left(g.msg_texte, 3) != "ON|") d.key(ui::vbKeyReturn);  // a notice: its one button
+      else d.click("li_prog", oui ? 6 : 4);
     }, -1);
     du("12.15");
   }
@@ -140,6 +141,32 @@ TEST_F(Rendu, SecondCurrencySignAndZeroEntry) {
   EXPECT_DOUBLE_EQ(g.montant_remis, 10);
 }
 
+TEST_F(Rendu, TheTenderedBoxTakesOnlyASumItCanHold) {
+  host->respond("Form14", [&](ui::Driver& d) {
+    auto& f = static_cast<Form14&>(d.form());
+    d.type("a1b,5.7-x");  // letters, a second point and a typed sign are refused
+    EXPECT_EQ(d.text("Text4", 0), "1.57");
+    touches(d, {10});
+    d.type("12345678");
+    touches(d, {9, 11, 1, 1, 1, 11});
+    EXPECT_EQ(d.text("Text4", 0), "123456.11");
+    // A sum that came in another way (pasted) is refused with a message and nothing is kept.
+    for (const char* refusee : {"99999999.00", "abc", "1.2.3"}) {
+      f.Text4[0].set_text(refusee);
+      questions.clear();
+      d.key(ui::vbKeyReturn);
+      EXPECT_TRUE(d.form().loaded()) << refusee;
+      EXPECT_EQ(questions, std::vector<std::string>{"La somme versée n'est pas valable : tapez des chiffres et un "
+                                                    "point décimal, au plus 999999.99."});
+    }
+    f.Text4[0].set_text("20");
+    d.key(ui::vbKeyReturn);
+  });
+  g.montant_remis = 99;
+  rendu::montre_Form14();
+  EXPECT_DOUBLE_EQ(g.montant_remis, 20);
+}
+
 TEST_F(Rendu, NoBreakdownAboveAThousand) {
   for (const auto& [montant, vingt] : std::map<std::string, std::string>{{"1000.00", "50"}, {"1000.01", ""}}) {
     du(montant);
@@ -152,6 +179,30 @@ TEST_F(Rendu, NoBreakdownAboveAThousand) {
     rendu::montre_Form14();
   }
   EXPECT_EQ(rendu::decompose(-0.03), (std::array<int, 11>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}));
+  // A half cent of a three-decimal amount is below the smallest coin.
+  EXPECT_EQ(rendu::decompose(0.005), (std::array<int, 11>{}));
+  EXPECT_EQ(rendu::decompose(-0.005), (std::array<int, 11>{}));
+}
+
+// With switch 10 at 1 the whole first and third rows trade places, the sign key and "*" with them.
+TEST_F(Rendu, CalculatorOrderMovesTheSignKeyWithItsRow) {
+  std::map<std::pair<std::string, int>, int> avant;
+  const auto hauts = [&](ui::Driver& d) {
+    std::map<std::pair<std::string, int>, int> out;
+    for (const char* nom : {"Label17", "ifondc"})
+      for (int k : {1, 7, 14, 15}) out[{nom, k}] = d.form().control(nom, k).top();
+    d.form().unload();
+    return out;
+  };
+  host->respond("Form14", [&](ui::Driver& d) { avant = hauts(d); });
+  rendu::montre_Form14();
+  m_switchi::ecrit_switch(10, 1);
+  std::map<std::pair<std::string, int>, int> apres;
+  host->respond("Form14", [&](ui::Driver& d) { apres = hauts(d); });
+  rendu::montre_Form14();
+  for (const char* nom : {"Label17", "ifondc"})
+    for (const auto& [k, autre] : std::map<int, int>{{1, 7}, {7, 1}, {15, 14}, {14, 15}})
+      EXPECT_EQ((apres[{nom, k}]), (avant[{nom, autre}])) << nom << k;
 }
 
 }  // namespace

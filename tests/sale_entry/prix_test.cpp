@@ -6,6 +6,7 @@
 
 #include "fixture.h"
 #include "platform/ui/grid.h"
+#include "common/session/registre_parametres.h"
 #include "till/article_catalogue/modiutarffi.h"
 #include "till/sale_entry/clav_num.h"
 
@@ -167,11 +168,30 @@ TEST_F(Prix, LevelListFromTheFileOrItsDefaults) {
   modiutarffi::charge_tarifs_speciaux(p207);
   EXPECT_EQ(g.liste_tarifs, "#Sur place l000000255:#Emporter   000065280:");
 
-  g.multi_tarif = 2;
+  g.multi_tarif = 0;
   g.liste_tarifs.clear();
-  modiutarffi::charge_tarifs_speciaux("02");
+  modiutarffi::charge_tarifs_speciaux("00");
   EXPECT_TRUE(g.liste_tarifs.empty());
   EXPECT_EQ(g.tarif_courant, "");
+}
+
+// Any non-zero number of levels in parameter 207 puts them in use: the list is loaded, the level
+// label shows and the level's price is applied.
+TEST_F(Prix, LevelsInUseForAnyNonZeroSetting) {
+  tarifs({niveau("Tarif Jour", 3, 0, 2), niveau("Tarif Nuit", 3.5, 1, 0)});
+  article_tarife(5, 1, "C");
+  for (const char* p207 : {"01     Tarif Nuit ", "02     Tarif Nuit "}) {
+    SCOPED_TRACE(p207);
+    g.multi_tarif = *registre::multi_tarif(p207);
+    g.liste_tarifs.clear();
+    modiutarffi::charge_tarifs_speciaux(p207);
+    EXPECT_EQ(g.liste_tarifs, "#Tarif Jour 012648384:#Tarif Nuit 012632319:");
+    ui::the<formcais1>().chtarif.set_visible(false);
+    ui::the<formcais1>().niveau_tarif();
+    EXPECT_TRUE(ui::the<formcais1>().chtarif.visible());
+    scanne("XTARIF1");
+    EXPECT_EQ(montant(lignes().back()), "+    3.50 B ");
+  }
 }
 
 TEST_F(Prix, QuickKeyPriceWinsOverTariffs) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/base/globals.h"
+#include "till/sale_entry/ligne_ticket.h"
 
 namespace {
 
@@ -113,6 +114,23 @@ TEST_F(Totaux, StarredFamilyAsksTheLabelAndCleansIt) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].texte, "Entrez un Libellé ?|A *Divers");
   EXPECT_EQ(txt::left(lignes().at(0), 20), txt::pad_right("promo", 20));
+}
+
+// Whatever label is typed, the line is journalled: the journal adds up to the ticket's total.
+TEST_F(Totaux, ATypedLabelNeverKeepsItsLineOutOfTheJournal) {
+  g.tab_noms_taux[0] = "A *Divers";
+  for (const char* tape : {"{N1}promo", "*--promo", "-*-promo", "/\\promo", "promo {NO}", "des remises", "**x"}) {
+    SCOPED_TRACE(tape);
+    reponse = [tape](ui::Driver& d) {
+      d.control("Text2").set_text(tape);
+      d.key(ui::vbKeyReturn);
+    };
+    const size_t avant = lignes().size();
+    montant("5", "A");
+    ASSERT_EQ(lignes().size(), avant + 1);
+    EXPECT_TRUE(ligne_ticket::ligne_journalisee(lignes().back())) << lignes().back();
+    EXPECT_EQ(ligne_ticket::montant_ligne(lignes().back()), 5);
+  }
 }
 
 TEST_F(Totaux, FixedAndImposedLabelsAndCommentLines) {

@@ -172,6 +172,7 @@ TEST_F(Vente, ACodeFoundNowhereOffersTheCreation) {
   });
   vente::relais().valide_le_client = [&] { vus.push_back("valide_le_client"); };
   scanne("3760000000002");
+  EXPECT_EQ(g.champ_recherche, "");  // the card code is no hint for the next message box
   host->respond("ch_crea", [](ui::Driver& d) { d.click("Command1", 0); });
   scanne("3760000000003");
   EXPECT_EQ(vus, (std::vector<std::string>{"creartrap:3760000000001", "Nouveau client, carte : 3760000000002",
@@ -260,8 +261,8 @@ TEST_F(Vente, AFailingStepIsReportedAndTheNextRuns) {
   vente::relais().ticket_attente = []() -> bool { throw std::system_error(13, std::generic_category(), "type"); };
   scanne("XCRO001");
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_TRUE(txt::starts_with(messages[0].texte, "Problème (mod1049) :  13 - type")) << messages[0].texte;
-  EXPECT_EQ(messages[1].texte, "Problème (mod1051) :  5 - tarif illisible");
+  EXPECT_TRUE(txt::starts_with(messages[0].texte, "Problème (mod1049) : 13 - type")) << messages[0].texte;
+  EXPECT_EQ(messages[1].texte, "Problème (mod1051) : 5 - tarif illisible");
   EXPECT_EQ(f.ticket.list_count(), 1);
   EXPECT_DOUBLE_EQ(g.total_ticket, 4.5);
 }

@@ -1,11 +1,14 @@
 // The quick-key panel: a key's code entered as typed, sub-groups, family pages, the letter
 // row's mode and the article list.
+#include <filesystem>
+
 #include "actions.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/startup/CAISSE_demarrage.h"
+#include "platform/picture/picture.h"
 #include "till/sale_entry/touches_rapides.h"
 
 namespace {
@@ -132,6 +135,42 @@ TEST_F(Touches, CustomerFamilyKeyOpensThePickerOnItsCategory) {
   vente::btt_rap_Click(3);
   EXPECT_EQ(ecrans, std::vector<std::string>{"lit_cli:#CICC#PROFESSIONNEL  "});
   EXPECT_EQ(g.famille_touches, "d");
+}
+
+// A family key's own picture ("#G#" and a file name) wins over its icon number; only a picture
+// file named bare in the data folder is read.
+TEST_F(Touches, FamilyKeyPictureIsABareNameOfTheDataFolderAndWins) {
+  ouvre();
+  g.mode_touches_familles = 1;
+  pic::Picture(7, 5, 0x0000FF).save_png(donnees.file("cafe.png"));
+  std::filesystem::create_directory(donnees.file("sous"));
+  pic::Picture(9, 9, 0x00FF00).save_png(donnees.file("sous/vert.png"));
+  testsupport::write_all(donnees.file("texte.png"), "pas une image");
+  pic::Picture(11, 3, 0xFF0000).save_bmp(prog.file("w_ic0005.bmp"));
+  struct Cas {
+    int touche;
+    std::string nom;
+    int16_t icone;
+    int largeur;  // of the key's picture; 0: the colour strip
+  };
+  const std::vector<Cas> cas = {{1, "cafe.png", 5, 7},
+                                {2, "cafe.png", 0, 7},
+                                {3, "sous/vert.png", 0, 0},
+                                {4, "sous/../cafe.png", 0, 0},
+                                {5, "texte.png", 0, 0},
+                                {6, "texte.png", 5, 11}};
+  ASSERT_TRUE(CAIS_INI::ouvre_touches_rapides());
+  for (const Cas& c : cas) {
+    enr_article r;
+    r.designation = "Cafés";
+    r.premier_tarif = c.icone;
+    r.zone_infos = std::string(70, ' ') + "#G#" + c.nom;
+    ASSERT_TRUE(r.write(CAIS_INI::fichier_touches_rapides(), c.touche + 2));
+  }
+  vente::selectionne_touches_rapides();
+  const int bande = f.btb[0].picture().width();
+  for (const Cas& c : cas)
+    EXPECT_EQ(f.btb[c.touche].picture().width(), c.largeur ? c.largeur : bande) << c.touche << " " << c.nom;
 }
 
 TEST_F(Touches, ArticleListEntersTheChosenReference) {

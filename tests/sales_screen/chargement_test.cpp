@@ -44,6 +44,8 @@ TEST_F(EcranVente, FirstLoadShowsAnEmptyTicketAndPreparesOnce) {
   EXPECT_EQ(g.ticket_vide, -1);
   EXPECT_EQ(g.preparation_faite, -1);
   EXPECT_EQ(f.width(), 15360);
+  // The first load asks for an index rebuild; the request does not linger as a message's hint.
+  EXPECT_EQ(g.champ_recherche, "");
 
   EXPECT_EQ(param(3013), p20("#I#1000"));
   EXPECT_EQ(param(3024), p20("#M#5"));

@@ -240,4 +240,15 @@ TEST_F(Saisie, AnErrorIsReportedAndTheNextStepRuns) {
   EXPECT_EQ(formcais1::texte_probleme("1060", 13, "x"), "Problème (mod1060) :  13 - x");
 }
 
+TEST(ProblemTexts, ABlankBeforeTheNumberOnlyWhereTheTextHasOne) {
+  struct Cas {
+    const char *operation, *attendu;
+  };
+  for (const Cas c : {Cas{"1060", "Problème (mod1060) :  13 - x"}, Cas{"1053", "Problème (mod1053) :  13 - x"},
+                      Cas{"1049", "Problème (mod1049) : 13 - x"}, Cas{"1050", "Problème (mod1050) : 13 - x"},
+                      Cas{"1051", "Problème (mod1051) : 13 - x"}, Cas{"1056", "Problème (mod1056) : 13 - x"},
+                      Cas{"1057", "Problème (mod1057) : 13 - x"}})
+    EXPECT_EQ(formcais1::texte_probleme(c.operation, 13, "x"), c.attendu);
+}
+
 }  // namespace

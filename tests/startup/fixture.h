@@ -12,7 +12,7 @@
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
-#include "common/startup/Form1.h"
+#include "till/startup/Form1.h"
 #include "common/startup/demarrage.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"

@@ -17,6 +17,7 @@ constexpr std::array<ControlDef, 2> kControles{{
 }  // namespace
 
 creartrap::creartrap() : Form("creartrap") {
+  move(left(), top(), 5940, 2040);  // room for its controls and a border
   set_caption("Création rapide d'article");
   apply(kControles);
   Command1.on_click = [this] { unload(); };

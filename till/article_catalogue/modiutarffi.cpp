@@ -50,7 +50,7 @@ std::string entree(const std::string& nom, int32_t couleur) {
 
 void charge_tarifs_speciaux(const std::string& parametre_207) {
   g.tarif_courant = txt::mid(parametre_207, 8, 11);
-  if (g.multi_tarif != 1) return;
+  if (g.multi_tarif == 0) return;
   g.liste_tarifs.clear();
   const std::string chemin = fichier_donnees(nom_niveaux);
   recfile::File f;

@@ -54,7 +54,7 @@ std::string nom_niveau(const enr_tarif_article& t);
 inline constexpr const char* nom_niveaux = "Wntari71.WDO";
 
 // At start-up, from the 20 characters of parameter 207: g.tarif_courant from its characters
-// 8-18; with g.multi_tarif at 1, g.liste_tarifs from the named slots 1 to 50 of "Wntari71.WDO"
+// 8-18; with g.multi_tarif not 0, g.liste_tarifs from the named slots 1 to 50 of "Wntari71.WDO"
 // ("#" + name on 11 + colour on 9 digits + ":" each). A list file absent or without its "#INIT#"
 // header gives the two default levels; this reader never writes the file.
 void charge_tarifs_speciaux(const std::string& parametre_207);

@@ -19,6 +19,7 @@ constexpr std::array<ControlDef, 4> kControles{{
 }  // namespace
 
 ch_crea::ch_crea() : Form("ch_crea") {
+  move(left(), top(), 5940, 2040);  // room for its controls and a border
   set_caption("Création");
   apply(kControles);
   Command1.on_click = [this](int i) {

@@ -13,7 +13,7 @@ namespace {
 using ui::ControlDef;
 using ui::Kind;
 
-constexpr std::array<ControlDef, 2> kControles{{
+constexpr std::array<ControlDef, 2> kControlesChtardii{{
     {"Label1", 0, Kind::label, 240, 120, 6600, 480, "Choisissez le Tarif", {"Arial", 14, true}},
     {"g1", 0, Kind::grid, 240, 720, 6600, 4200, "", {"Arial", 16, true}},
 }};
@@ -26,7 +26,7 @@ chtardii::chtardii() : Form("chtardii") {
   set_caption("Choix de tarif");
   move(left(), top(), 7200, 5400);
   set_key_preview(true);
-  apply(kControles);
+  apply(kControlesChtardii);
   g1.on_click = [this] { choisit(g1.row()); };
 }
 
@@ -38,8 +38,8 @@ void chtardii::load() {
   g1.set_rows(1);
   g1.set_col_width(0, largeur_code);
   g1.set_col_width(1, g1.width() - 285 - largeur_code);
-  g1.set_col_alignment(0, ui::vbCenter);
-  g1.set_col_alignment(1, ui::vbRightJustify);
+  g1.set_col_alignment(0, ui::flexAlignCenterCenter);
+  g1.set_col_alignment(1, ui::flexAlignRightCenter);
   g1.set_text_matrix(0, 0, "Standard");
   g1.set_text_matrix(0, 1, formate_montant(g.fiche_article.prix_vente, g.format_montant) + " ");
   g1.set_text_matrix(0, 2, txt::ucase(txt::left(g.fiche_article.code_famille, 1)));

@@ -18,6 +18,7 @@ constexpr std::array<ControlDef, 2> kControles{{
 }  // namespace
 
 ccli::ccli() : Form("ccli") {
+  move(left(), top(), 5940, 2040);  // room for its controls and a border
   set_caption("Fiche client");
   apply(kControles);
   Command1.on_click = [this] { unload(); };
@@ -27,3 +28,6 @@ void ccli::load() {
   if (txt::starts_with(g.champ_recherche, "#C#")) g.champ_recherche = txt::mid(g.champ_recherche, 4);
   Label1.set_caption("Nouveau client, carte : " + g.champ_recherche);
 }
+
+// The card code was for this card only: the next message box must not show it as a hint.
+void ccli::unload_event(int&) { g.champ_recherche.clear(); }

@@ -1,7 +1,7 @@
 // `ccli`: the customer card. Stand-in: the least the code analysis needs until the customer
 // file step builds the screen. Opened with g.champ_recherche "#C#" + a card code, it takes the
 // tag off and shows the code; it closes leaving g.nb_clients, g.rang_client_ticket and
-// g.remise_client as they were.
+// g.remise_client as they were, and g.champ_recherche empty, by any of its exits.
 #pragma once
 
 #include "platform/ui/ui.h"
@@ -15,4 +15,5 @@ class ccli : public ui::Form {
 
  protected:
   void load() override;
+  void unload_event(int& cancel) override;
 };

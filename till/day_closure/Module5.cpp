@@ -35,7 +35,7 @@ std::vector<std::string> lit_reglages(const std::string& chemin) {
   for (std::string ligne; in && std::getline(in, ligne);) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     // A file written on a Windows post is Windows-1252; ours are UTF-8.
-    lignes.push_back(txt::from_u32(txt::to_u32(ligne)) == ligne ? ligne : cp1252::decode(ligne));
+    lignes.push_back(cp1252::utf8_or_decode(ligne));
     if (lignes.size() == static_cast<size_t>(lignes_gardees)) break;
   }
   return lignes;
@@ -99,8 +99,6 @@ std::string horodatage() {
   return d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2) + " " + dates::hour_minute(t);
 }
 
-std::string deux_chiffres(int n) { return txt::pad_left(std::to_string(n), 2, '0'); }
-
 }  // namespace
 
 std::vector<std::string> reglages_mis_a_jour(std::vector<std::string> lues, const std::string& dossier) {
@@ -123,10 +121,10 @@ void demande_sauvegarde_cloture() { demande(cle_sauvegarde_cloture); }
 
 bool journalise_procedure(const std::string& texte) {
   derniere_erreur.clear();
-  const std::string u = deux_chiffres(g.utilisateur_fichier);
+  const std::string u = txt::zeros(g.utilisateur_fichier, 2);
   bool ok = ajoute_ligne(fichier_programme("w_evn20.wdo"), horodatage() + " Util: " + u + " - " + texte);
   ok = ajoute_ligne(fichier_donnees("w_proc88.txt"),
-                    horodatage() + " Util/Poste " + u + "/" + deux_chiffres(g.num_poste) + " - " + texte) && ok;
+                    horodatage() + " Util/Poste " + u + "/" + txt::zeros(g.num_poste, 2) + " - " + texte) && ok;
   return ok;
 }
 

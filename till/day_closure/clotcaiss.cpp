@@ -22,55 +22,55 @@ using ui::Kind;
 constexpr int colonne_statut = 8;
 const ui::Colour orange = ui::rgb(255, 128, 0);
 
-constexpr ui::FontDef kTitre{"Arial", 14.25, true};
-constexpr ui::FontDef kTexte{"Arial", 9.75, true};
+constexpr ui::FontDef kTitreClotcaiss{"Arial", 14.25, true};
+constexpr ui::FontDef kTexteClotcaiss{"Arial", 9.75, true};
 constexpr ui::FontDef kMontant{"Arial", 12, true};
-constexpr ui::Style kFace{.visible = false, .stretch = true};
-constexpr ui::Style kLegendeBouton{.visible = false, .alignment = ui::vbCenter, .transparent = true};
+constexpr ui::Style kFaceClotcaiss{.visible = false, .stretch = true};
+constexpr ui::Style kLegendeBoutonClotcaiss{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 constexpr ui::Style kDroite{.alignment = ui::vbRightJustify};
 
-constexpr ui::ControlDef kControls[] = {
+constexpr ui::ControlDef kControlsClotcaiss[] = {
     {"Image1", 0, Kind::image, 240, 120, 735, 735, "", {}, "", {.stretch = true}},
-    {"Label1", 0, Kind::label, 1200, 120, 13800, 435, "Edition du 'Z' et clôture de la caisse", kTitre},
+    {"Label1", 0, Kind::label, 1200, 120, 13800, 435, "Edition du 'Z' et clôture de la caisse", kTitreClotcaiss},
     {"Label1", 1, Kind::label, 1200, 600, 13800, 615,
-     "Le 'Z' clôture la journée : il imprime au format ticket le résumé officiel de la journée.", kTexte, "",
+     "Le 'Z' clôture la journée : il imprime au format ticket le résumé officiel de la journée.", kTexteClotcaiss, "",
      {.word_wrap = true}},
     {"Label1", 2, Kind::label, 1200, 1080, 13800, 375, "Vous devez garder le document imprimé pour votre gestion comptable",
-     kTexte},
+     kTexteClotcaiss},
     {"Label1", 3, Kind::label, 1200, 1440, 13800, 615,
      "L'impression du 'Z' ou clôture de la journée, vous bloque définitivement l'accès à votre caisse jusqu'au "
      "lendemain de la date de clôture. Vous pouvez par contre accéder aux outils pour gérer vos fichiers, éditer les "
      "statistiques,..",
-     kTexte, "", {.word_wrap = true}},
-    {"Label1", 4, Kind::label, 240, 2160, 2400, 375, " Date à clôturer :", kTexte},
+     kTexteClotcaiss, "", {.word_wrap = true}},
+    {"Label1", 4, Kind::label, 240, 2160, 2400, 375, " Date à clôturer :", kTexteClotcaiss},
     {"Label2", 0, Kind::label, 2640, 2160, 1800, 375, "", kMontant},
-    {"Label1", 5, Kind::label, 4680, 2160, 1800, 375, " Utilisateur :", kTexte},
+    {"Label1", 5, Kind::label, 4680, 2160, 1800, 375, " Utilisateur :", kTexteClotcaiss},
     {"Label3", 0, Kind::label, 6480, 2160, 600, 375, "", kMontant},
     {"Label4", 0, Kind::label, 7200, 2160, 3600, 375, "", kMontant},
-    {"Label1", 6, Kind::label, 10920, 2160, 2000, 375, " Dernière cloture", kTexte},
+    {"Label1", 6, Kind::label, 10920, 2160, 2000, 375, " Dernière cloture", kTexteClotcaiss},
     {"Label5", 0, Kind::label, 12960, 2160, 1800, 375, "", kMontant},
     {"g1", 0, Kind::grid, 240, 2640, 14640, 5000},
     {"Label8", 0, Kind::label, 240, 7800, 9000, 375,
-     "Merci, de patienter pendant la préparation des données de clôture.", kTexte},
-    {"Label7", 0, Kind::label, 240, 8280, 2400, 375, " Report de Caisse", kTexte},
-    {"Label7", 1, Kind::label, 240, 8700, 2400, 375, " Entrées", kTexte},
-    {"Label7", 2, Kind::label, 240, 9120, 2400, 375, " Sorties", kTexte},
-    {"Label7", 3, Kind::label, 240, 9540, 2400, 375, " Solde de Caisse", kTexte},
+     "Merci, de patienter pendant la préparation des données de clôture.", kTexteClotcaiss},
+    {"Label7", 0, Kind::label, 240, 8280, 2400, 375, " Report de Caisse", kTexteClotcaiss},
+    {"Label7", 1, Kind::label, 240, 8700, 2400, 375, " Entrées", kTexteClotcaiss},
+    {"Label7", 2, Kind::label, 240, 9120, 2400, 375, " Sorties", kTexteClotcaiss},
+    {"Label7", 3, Kind::label, 240, 9540, 2400, 375, " Solde de Caisse", kTexteClotcaiss},
     {"Label6", 0, Kind::label, 2640, 8280, 2000, 375, "", kMontant, "", kDroite},
     {"Label6", 1, Kind::label, 2640, 8700, 2000, 375, "", kMontant, "", kDroite},
     {"Label6", 2, Kind::label, 2640, 9120, 2000, 375, "", kMontant, "", kDroite},
     {"Label6", 3, Kind::label, 2640, 9540, 2000, 375, "", kMontant, "", kDroite},
     {"Label1", 7, Kind::label, 6240, 8280, 6600, 615,
      "Valider la clôture, attention aprés la confirmation vous ne pourrez plus saisir d'écritures sue cette date.",
-     kTexte, "", {.word_wrap = true}},
+     kTexteClotcaiss, "", {.word_wrap = true}},
     {"Label1", 8, Kind::label, 6240, 9300, 6600, 615, "Annuler la clôture, pour corriger les croix rouges de la liste ",
-     kTexte, "", {.word_wrap = true}},
-    {"bt_prog", 0, Kind::image, 12960, 8160, 1095, 1095, "", {}, "", kFace},
-    {"bt_prog", 1, Kind::image, 12960, 9360, 1095, 1095, "", {}, "", kFace},
-    {"im_prog", 0, Kind::image, 13260, 8250, 495, 495, "", {}, "", kFace},
-    {"im_prog", 1, Kind::image, 13260, 9450, 495, 495, "", {}, "", kFace},
-    {"li_prog", 0, Kind::label, 12990, 8850, 1035, 255, "", kTexte, "", kLegendeBouton},
-    {"li_prog", 1, Kind::label, 12990, 10050, 1035, 255, "", kTexte, "", kLegendeBouton},
+     kTexteClotcaiss, "", {.word_wrap = true}},
+    {"bt_prog", 0, Kind::image, 12960, 8160, 1095, 1095, "", {}, "", kFaceClotcaiss},
+    {"bt_prog", 1, Kind::image, 12960, 9360, 1095, 1095, "", {}, "", kFaceClotcaiss},
+    {"im_prog", 0, Kind::image, 13260, 8250, 495, 495, "", {}, "", kFaceClotcaiss},
+    {"im_prog", 1, Kind::image, 13260, 9450, 495, 495, "", {}, "", kFaceClotcaiss},
+    {"li_prog", 0, Kind::label, 12990, 8850, 1035, 255, "", kTexteClotcaiss, "", kLegendeBoutonClotcaiss},
+    {"li_prog", 1, Kind::label, 12990, 10050, 1035, 255, "", kTexteClotcaiss, "", kLegendeBoutonClotcaiss},
     {"Timer1", 0, Kind::timer, 0, 0, 0, 0},
 };
 
@@ -92,7 +92,7 @@ clotcaiss::clotcaiss() : Form("clotcaiss") {
   set_caption("Edition du 'Z' et Clôture de la caisse");
   set_width(15360);
   set_height(11070);
-  apply(kControls);
+  apply(kControlsClotcaiss);
   Timer1.on_timer = [this] { lance_controles(); };
   auto bouton = [this](int i) {
     if (i == 0) valide_cloture();
@@ -124,14 +124,14 @@ void clotcaiss::load() {
   g1.set_col_width(3, 1500);
   g1.set_col_width(2, std::max(0, g1.width() - 9000));
   for (int c = 4; c <= colonne_statut; ++c) g1.set_col_width(c, 0);
-  g1.set_col_alignment(0, 1);
-  g1.set_col_alignment(1, 4);
-  g1.set_col_alignment(2, 1);
-  g1.set_col_alignment(3, 4);
+  g1.set_col_alignment(0, ui::flexAlignLeftCenter);
+  g1.set_col_alignment(1, ui::flexAlignCenterCenter);
+  g1.set_col_alignment(2, ui::flexAlignLeftCenter);
+  g1.set_col_alignment(3, ui::flexAlignCenterCenter);
   constexpr const char* titres[] = {"Données Contrôlées", "Valeur", "Commentaires", "Autorisation"};
   for (int c = 0; c < 4; ++c) {
     g1.set_text_matrix(0, c, titres[c]);
-    g1.set_cell_alignment(0, c, 4);
+    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
   }
   if (g.cloture_aveugle == -1) {
     for (int i = 0; i < 4; ++i) {
@@ -149,7 +149,7 @@ void clotcaiss::load() {
 void clotcaiss::affiche_statut(const std::string& code) {
   const int r = g1.row();
   g1.set_cell_picture(r, 3, ressources().p11[static_cast<int>(txt::val(code))].picture());
-  g1.set_cell_alignment(r, 3, 4);
+  g1.set_cell_alignment(r, 3, ui::flexAlignCenterCenter);
   g1.set_text_matrix(r, colonne_statut, code);
 }
 

@@ -1,10 +1,12 @@
 #include "till/day_closure/controle_cloture.h"
 
+#include <vector>
+
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
-#include "common/documents/IMP_LIST.h"
+#include "common/documents/rapport_outils.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 
@@ -14,20 +16,22 @@ namespace {
 
 std::string cle(const std::string& date) { return CAISSE::date_aaaammjj(date); }
 
+// Line k of the journal open on channel 8, read without the writers' lock.
+enr_journal_ventes ligne(long k) { return enr_journal_ventes::read(CAISSE::fichier_journal(), k + 1); }
+
 void ajoute_especes(Bilan& b, double montant) {
   if (montant >= 0) b.entrees += montant;
   else b.sorties += montant;
 }
 
 // The latest closure tag strictly before the day: the text from its date on ("" when none).
-std::string derniere_etiquette(CAISSE::EcritureJournal& e, long n, const std::string& cle_jour,
-                               const std::function<void()>& avance) {
+std::string derniere_etiquette(long n, const std::string& cle_jour, const std::function<void()>& avance) {
   std::string retenue, cle_retenue;
   for (long k = 1; k <= n; ++k) {
     if (avance) avance();
-    const enr_journal_ventes l = e.lit_ligne(k);
+    const enr_journal_ventes l = ligne(k);
     if (l.type != "T") continue;
-    const std::string texte = e.lit_complement(k).texte;
+    const std::string texte = enr_journal_ventes_ext::read(CAISSE::fichier_complement(), k + 1).texte;
     const int p = txt::instr(texte, "~X=SOL");
     if (p == 0) continue;
     const std::string d = txt::mid(texte, p + 6, 10);
@@ -40,6 +44,21 @@ std::string derniere_etiquette(CAISSE::EcritureJournal& e, long n, const std::st
   return retenue;
 }
 
+// Total lines without payment code get "XXX" in place, under the lock, unless another post
+// wrote one meanwhile. The payment code is not sealed: the seal stays as it is.
+void marque_sans_code(const std::vector<long>& lignes) {
+  CAISSE::EcritureJournal e;
+  if (!e.ok()) return;
+  bool ecrit = false;
+  for (const long k : lignes) {
+    enr_journal_ventes l = e.lit_ligne(k);
+    if (l.type != "T" || !txt::trim(l.code).empty()) continue;
+    l.code = "XXX";
+    ecrit = e.ecrit_ligne(k, l) || ecrit;
+  }
+  if (ecrit) e.termine();
+}
+
 }  // namespace
 
 Bilan analyse(const std::string& date, const std::function<void(long)>& debut,
@@ -47,30 +66,30 @@ Bilan analyse(const std::string& date, const std::function<void(long)>& debut,
   Bilan b;
   const std::string cle_jour = cle(date);
   const int decimales = CAISSE::decimales_format(g.format_montant);
-  CAISSE::EcritureJournal e;
-  if (!e.ok()) {
-    b.erreur = "Le journal des ventes n'a pas pu être lu : " + e.erreur();
+  // Both passes read as the reports do; only the repair of blank codes takes the writers' lock,
+  // so the sales of other posts wait for no scan.
+  if (!CAISSE::ouvre_journal()) {
+    b.erreur = "Le journal des ventes n'a pas pu être lu : " + CAISSE::erreur_journal();
     return b;
   }
-  const long n = e.nombre_lignes();
+  const long n = CAISSE::nombre_lignes_journal();
   if (debut) debut(n);
 
-  std::string s = derniere_etiquette(e, n, cle_jour, avance);
+  std::string s = derniere_etiquette(n, cle_jour, avance);
   if (txt::trim(s).empty()) s = txt::left(CAIS_INI::lit_parametre(5), 10) + "0.00|";
   b.derniere_date = txt::left(s, 10);
   b.report = money::round(txt::val(txt::mid(s, 11)), decimales);
   const std::string cle_l = cle(b.derniere_date);
 
-  bool repare = false;
+  std::vector<long> sans_code;
   for (long k = n; k >= 1; --k) {
     if (avance) avance();
-    enr_journal_ventes l = e.lit_ligne(k);
+    enr_journal_ventes l = ligne(k);
     if (l.type != "T") continue;
     if (txt::left(l.date, 10) == date) {
       if (txt::trim(l.code).empty()) {
-        // Written in place: the payment code is not sealed, the seal stays as it is.
         l.code = "XXX";
-        if (e.ecrit_ligne(k, l)) repare = true;
+        sans_code.push_back(k);
       }
       if (b.premiere == 0 || k < b.premiere) b.premiere = k;
       if (k > b.derniere) b.derniere = k;
@@ -85,10 +104,10 @@ Bilan analyse(const std::string& date, const std::function<void(long)>& debut,
         ++b.mouvements;
       }
       if (l.code == "#M#") {
-        g.ligne_journal = l;
-        IMP_LIST::lit_texte_fica();
-        const int q = txt::instr(g.espece_code, "ESP");
-        if (q > 0) ajoute_especes(b, txt::val(txt::mid(g.espece_code, q + 3)));
+        // As the Z reads it: a blank payment text is all cash.
+        bool trouve = false;
+        const double especes = rapport::part_especes(rapport::texte_reglement(l), trouve);
+        if (trouve) ajoute_especes(b, especes);
       }
     }
     const std::string k_d = cle(l.date);
@@ -97,7 +116,7 @@ Bilan analyse(const std::string& date, const std::function<void(long)>& debut,
       if (b.non_cloturees.size() > longueur_max_non_cloturees) b.non_cloturees.resize(longueur_max_non_cloturees);
     }
   }
-  if (repare) e.termine();
+  if (!sans_code.empty()) marque_sans_code(sans_code);
   b.entrees = money::round(b.entrees, decimales);
   b.sorties = money::round(b.sorties, decimales);
   return b;

@@ -29,7 +29,7 @@ struct Bilan {
   double solde() const { return report + entrees + sorties; }
 };
 
-// Runs both passes over the data folder's journal for `date` ("dd-mm-yyyy") under the journal's
+// Runs both passes over the data folder's journal for `date` ("dd-mm-yyyy") without the journal's
 // lock; `debut` gets the journal's line count n first, `avance` is called once per line of each
 // pass (2 × n calls).
 Bilan analyse(const std::string& date, const std::function<void(long)>& debut = {},

@@ -22,7 +22,7 @@ constexpr ui::Colour orange_fonce = ui::rgb(192, 64, 0);
 constexpr int zone_gauche = 4380, zone_haut = 960, zone_largeur = 10305, zone_hauteur = 7935;
 constexpr int centre_icone = 1700;
 constexpr int marge_droite = 500;
-constexpr ui::FontDef kTexte{"Arial", 12};
+constexpr ui::FontDef kTexteInfotxt{"Arial", 12};
 
 constexpr ui::Style style_orange() {
   ui::Style s;
@@ -61,13 +61,13 @@ constexpr ui::Style mot_modele() {
   return s;
 }
 
-constexpr ui::ControlDef kControls[] = {
+constexpr ui::ControlDef kControlsInfotxt[] = {
     {"ccb", 0, Kind::image, 0, 0, 480, 480}, {"ccb", 1, Kind::image, 0, 0, 480, 480},
     {"ccb", 2, Kind::image, 0, 0, 480, 480}, {"ccb", 3, Kind::image, 0, 0, 480, 480},
     {"ccb", 4, Kind::image, 0, 0, 480, 480}, {"ccb", 5, Kind::image, 0, 0, 480, 480},
     {"ccb", 6, Kind::image, 0, 0, 480, 480}, {"ccb", 7, Kind::image, 0, 0, 480, 480},
-    {"Text1", 0, Kind::picture_box, zone_gauche, zone_haut, zone_largeur, zone_hauteur, "", kTexte, "", zone_texte()},
-    {"mot", 0, Kind::label, zone_gauche, zone_haut, 0, 0, "", kTexte, "", mot_modele()},
+    {"Text1", 0, Kind::picture_box, zone_gauche, zone_haut, zone_largeur, zone_hauteur, "", kTexteInfotxt, "", zone_texte()},
+    {"mot", 0, Kind::label, zone_gauche, zone_haut, 0, 0, "", kTexteInfotxt, "", mot_modele()},
     {"Image3", 0, Kind::image, centre_icone - 360, 900, 720, 720, "", {}, "", image_cachee()},
     {"Line1", 0, Kind::line, 3120, 930, 3120, 10350, "", {}, "", {.border_colour = orange_fonce}},
     {"Image4", 0, Kind::image, 870, 9360, 735, 735, "", {}, "", image("Aide à l'utilisation")},
@@ -193,7 +193,7 @@ std::string infotxt::notice(const std::string& code, const std::string& argument
   if (code == "999")
     lien = "080|Cliquez sur le bouton pour consulter la documentation en ligne|" + adresse_aide("00001") + " ";
   if (texte.empty() && txt::len(code) == 3) {
-    std::ifstream f(fichier_programme("kq_img_100.gif"), std::ios::binary);
+    std::ifstream f(images::fichier_livre("kq_img_100.gif"), std::ios::binary);
     std::string ligne;
     while (std::getline(f, ligne)) {
       if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
@@ -317,7 +317,7 @@ void infotxt::ouvre(const std::string& adresse, bool aide) {
 }
 
 void infotxt::load() {
-  apply(kControls);
+  apply(kControlsInfotxt);
   std::string code, argument, lien;
   decoupe(g.texte_travail, code, argument);
   std::string texte = notice(code, argument, lien);

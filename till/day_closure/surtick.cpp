@@ -32,26 +32,26 @@ constexpr int p_derniere_edition = 1986;
 constexpr int p_derniere_cloture = 5;
 const std::string familles = "ABCDEFGHIJKLMNOPQRST";
 
-constexpr ui::FontDef kTitre{"Arial", 14.25, true};
-constexpr ui::FontDef kTexte{"Arial", 11.25, true};
-constexpr ui::FontDef kLegende{"Arial", 8.25, true};
-constexpr ui::Style kFace{.visible = false, .stretch = true};
-constexpr ui::Style kLegendeBouton{.visible = false, .alignment = ui::vbCenter, .transparent = true};
+constexpr ui::FontDef kTitreSurtick{"Arial", 14.25, true};
+constexpr ui::FontDef kTexteSurtick{"Arial", 11.25, true};
+constexpr ui::FontDef kLegendeSurtick{"Arial", 8.25, true};
+constexpr ui::Style kFaceSurtick{.visible = false, .stretch = true};
+constexpr ui::Style kLegendeBoutonSurtick{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 constexpr ui::Style kCentre{.alignment = ui::vbCenter, .word_wrap = true};
 
-constexpr ui::ControlDef kControls[] = {
-    {"Label1", 1, Kind::label, 240, 120, 14400, 435, "Impressions de fin de journée au format Ticket", kTitre, "",
+constexpr ui::ControlDef kControlsSurtick[] = {
+    {"Label1", 1, Kind::label, 240, 120, 14400, 435, "Impressions de fin de journée au format Ticket", kTitreSurtick, "",
      kCentre},
-    {"Label1", 2, Kind::label, 240, 720, 4500, 375, "1  Choisir la période", kTexte},
-    {"Label1", 3, Kind::label, 5040, 720, 4500, 375, "2  Envoyer sur", kTexte},
-    {"Label1", 4, Kind::label, 9840, 720, 4800, 375, "3  Choisir une des éditions en cliquant sur l'icône", kTexte},
+    {"Label1", 2, Kind::label, 240, 720, 4500, 375, "1  Choisir la période", kTexteSurtick},
+    {"Label1", 3, Kind::label, 5040, 720, 4500, 375, "2  Envoyer sur", kTexteSurtick},
+    {"Label1", 4, Kind::label, 9840, 720, 4800, 660, "3  Choisir une des éditions en cliquant sur l'icône", kTexteSurtick},
     {"g1", 0, Kind::grid, 240, 1200, 4500, 3300},
     {"Image2", 0, Kind::image, 240, 4680, 900, 900, "", {}, "", {.stretch = true}},
-    {"Label1", 0, Kind::label, 1260, 4680, 3480, 1035, "", kTexte, "", kCentre},
+    {"Label1", 0, Kind::label, 1260, 4680, 3480, 1035, "", kTexteSurtick, "", kCentre},
     {"Image6", 0, Kind::image, 6600, 1200, 1200, 1200, "", {}, "", {.stretch = true}},
-    {"Label6", 0, Kind::label, 5040, 2520, 4320, 375, "Imprimante", kTexte, "", kCentre},
-    {"Label1", 5, Kind::label, 5040, 2940, 4320, 375, "Cliquezsur l'icône pour modifier", kLegende, "", kCentre},
-    {"label118", 0, Kind::label, 5040, 3360, 600, 255, "0", kLegende, "", {.visible = false}},
+    {"Label6", 0, Kind::label, 5040, 2520, 4320, 375, "Imprimante", kTexteSurtick, "", kCentre},
+    {"Label1", 5, Kind::label, 5040, 2940, 4320, 375, "Cliquezsur l'icône pour modifier", kLegendeSurtick, "", kCentre},
+    {"label118", 0, Kind::label, 5040, 3360, 600, 255, "0", kLegendeSurtick, "", {.visible = false}},
     {"Image8", 0, Kind::image, 9840, 1200, 1200, 1200, "", {}, "", {.stretch = true,
      .tooltip = "Contrôle du C.A. en cours de journée"}},
     {"Image7", 0, Kind::image, 11280, 1200, 1200, 1200, "", {}, "", {.stretch = true,
@@ -60,22 +60,22 @@ constexpr ui::ControlDef kControls[] = {
      .tooltip = "Récapitulatif des données sur la période demandée"}},
     {"Image5", 0, Kind::image, 9840, 2760, 1200, 1200, "", {}, "", {.stretch = true,
      .tooltip = "Récapitulatif des 'Offerts' sur la période demandée"}},
-    {"Label3", 0, Kind::label, 5040, 4680, 4320, 1335, "", kTexte, "", {.word_wrap = true}},
+    {"Label3", 0, Kind::label, 5040, 4680, 4320, 1335, "", kTexteSurtick, "", {.word_wrap = true}},
     {"Shape1", 0, Kind::shape, 9480, 4680, 360, 360},
-    {"Label4", 0, Kind::label, 5040, 6060, 1500, 255, "", kLegende, "", {.visible = false}},
+    {"Label4", 0, Kind::label, 5040, 6060, 1500, 255, "", kLegendeSurtick, "", {.visible = false}},
     {"Label5", 0, Kind::label, 5040, 6360, 9600, 615,
-     "C'est votre première clôture en version 10, cliquez ici avant d'effectuer votre 'X' ou votre 'Z'", kTexte, "",
+     "C'est votre première clôture en version 10, cliquez ici avant d'effectuer votre 'X' ou votre 'Z'", kTexteSurtick, "",
      {.visible = false, .fore = ui::rgb(192, 0, 0), .word_wrap = true}},
     {"siginter", 0, Kind::image, 0, 0, 0, 0, "", {}, "", {.visible = false}},
-    {"bt_prog", 0, Kind::image, 13560, 7320, 1095, 1095, "", {}, "", kFace},
-    {"bt_prog", 1, Kind::image, 12360, 7320, 1095, 1095, "", {}, "", kFace},
-    {"bt_prog", 2, Kind::image, 11160, 7320, 1095, 1095, "", {}, "", kFace},
-    {"im_prog", 0, Kind::image, 13860, 7410, 495, 495, "", {}, "", kFace},
-    {"im_prog", 1, Kind::image, 12660, 7410, 495, 495, "", {}, "", kFace},
-    {"im_prog", 2, Kind::image, 11460, 7410, 495, 495, "", {}, "", kFace},
-    {"li_prog", 0, Kind::label, 13590, 8010, 1035, 255, "", kLegende, "", kLegendeBouton},
-    {"li_prog", 1, Kind::label, 12390, 8010, 1035, 255, "", kLegende, "", kLegendeBouton},
-    {"li_prog", 2, Kind::label, 11190, 8010, 1035, 255, "", kLegende, "", kLegendeBouton},
+    {"bt_prog", 0, Kind::image, 13560, 7320, 1095, 1095, "", {}, "", kFaceSurtick},
+    {"bt_prog", 1, Kind::image, 12360, 7320, 1095, 1095, "", {}, "", kFaceSurtick},
+    {"bt_prog", 2, Kind::image, 11160, 7320, 1095, 1095, "", {}, "", kFaceSurtick},
+    {"im_prog", 0, Kind::image, 13860, 7410, 495, 495, "", {}, "", kFaceSurtick},
+    {"im_prog", 1, Kind::image, 12660, 7410, 495, 495, "", {}, "", kFaceSurtick},
+    {"im_prog", 2, Kind::image, 11460, 7410, 495, 495, "", {}, "", kFaceSurtick},
+    {"li_prog", 0, Kind::label, 13590, 8010, 1035, 255, "", kLegendeSurtick, "", kLegendeBoutonSurtick},
+    {"li_prog", 1, Kind::label, 12390, 8010, 1035, 255, "", kLegendeSurtick, "", kLegendeBoutonSurtick},
+    {"li_prog", 2, Kind::label, 11190, 8010, 1035, 255, "", kLegendeSurtick, "", kLegendeBoutonSurtick},
 };
 
 constexpr const char* jours[] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
@@ -95,9 +95,10 @@ dates::Date aujourdhui() { return dates::now().date; }
 
 surtick::surtick() : Form("surtick") {
   set_caption("Editions de Caisse");
+  set_key_preview(true);  // Escape closes the screen whatever has the focus (its grid)
   set_width(14985);
   set_height(8910);
-  apply(kControls);
+  apply(kControlsSurtick);
   g1.on_click = [this] { choisit_ligne(g1.row()); };
   Label1[0].on_click = [this] { select_bt(0); };
   Image2[0].on_click = [this] { select_bt(0); };
@@ -141,7 +142,7 @@ void surtick::load() {
   g1.set_fixed_cols(0);
   g1.set_col_width(1, 645);
   g1.set_col_width(0, std::max(0, g1.width() - 645 - 60));
-  g1.set_col_alignment(0, 4);
+  g1.set_col_alignment(0, ui::flexAlignCenterCenter);
   constexpr const char* lignes[] = {"Hier", "Aujourd'hui", "Autre Date", "Dernière Edition", "Prochaine Clôture"};
   constexpr int pictures[] = {41, 22, 23, 76, 40};
   for (int r = 0; r < 5; ++r) {

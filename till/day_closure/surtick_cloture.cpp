@@ -55,8 +55,9 @@ void surtick::informe(const std::string& texte, int icone) {
 
 void surtick::fin_par_lanceur() {
   ferme_fichiers();
-  // A launcher that cannot start is not told: the till ends all the same.
-  Module5::demarreur()(lanceur);
+  // The till ends all the same; a launcher that cannot start is said first.
+  if (!Module5::demarreur()(lanceur))
+    boite_message::message("Le lanceur qzilien n'a pas pu être démarré : relancez le logiciel vous-même.");
   fin_programme::termine();
 }
 

@@ -107,14 +107,12 @@ constexpr ui::ControlDef kControls[] = {
     {"siginter", 0, Kind::image, 0, 0, 0, 0, "", {}, "", {.visible = false}},
 };
 
-std::string deux_chiffres(int n) { return txt::pad_left(std::to_string(n), 2, '0'); }
-
 std::string montant_texte(double v) {
   return money::text(v, CAISSE::decimales_format(g.format_montant));
 }
 
 pic::Picture image_donnees(int emplacement) {
-  return images::charge_image(recfile::resolve(fichier_donnees("mr_regl_" + deux_chiffres(emplacement) + ".gif")));
+  return images::charge_image(recfile::resolve(fichier_donnees("mr_regl_" + txt::zeros(emplacement, 2) + ".gif")));
 }
 
 }  // namespace
@@ -137,7 +135,7 @@ sorticais::sorticais() : Form("sorticais") {
     if (g1.top_row() <= 10) g1.set_top_row(g1.top_row() + 1);
   };
   MonthView1.on_date_click = [this](ui::CalendarDate d) {
-    Label7.set_caption(deux_chiffres(d.day) + "-" + deux_chiffres(d.month) + "-" + std::to_string(d.year));
+    Label7.set_caption(txt::zeros(d.day, 2) + "-" + txt::zeros(d.month, 2) + "-" + std::to_string(d.year));
     verifie_datec();
   };
   bt_retour1.on_click = [this] { change_mois(-1); };
@@ -225,10 +223,10 @@ void sorticais::charge_modes() {
     g->set_col_width(4, g == &g2 ? 4200 : 0);
     g->set_col_width(5, 0);
     g->set_col_width(6, 0);
-    g->set_col_alignment(1, 4);
-    g->set_col_alignment(2, 4);
-    g->set_col_alignment(3, 1);
-    g->set_col_alignment(4, 1);
+    g->set_col_alignment(1, ui::flexAlignCenterCenter);
+    g->set_col_alignment(2, ui::flexAlignCenterCenter);
+    g->set_col_alignment(3, ui::flexAlignLeftCenter);
+    g->set_col_alignment(4, ui::flexAlignLeftCenter);
   }
   g1.set_rows(13);
   g2.set_rows(1);
@@ -236,7 +234,6 @@ void sorticais::charge_modes() {
   g2.set_row_height(0, hauteur_ligne);
   const pic::Picture sortie = images::charge_image("kq_img_189.gif");
   const pic::Picture depot = images::charge_image("kq_img_188.gif");
-  recfile::File& modes = CAISSE::fichier_modes_reglement();
   int ligne = 0;
   auto remplit = [&](ui::Grid& grille, int r, int emplacement, const std::string& enr) {
     grille.set_cell_picture(r, 0, image_donnees(emplacement));
@@ -249,18 +246,12 @@ void sorticais::charge_modes() {
     for (int c = 1; c <= 2; ++c) grille.set_cell_picture(r, c, fond);
   };
   for (int i = 0; i <= 11; ++i) {
-    std::string enr = recfile::get_text(modes.read(i + 2), 0, 80);
+    const std::string enr = recfile::get_text(CAISSE::lit_mode_divers(i + 2), 0, 80);
     if (txt::left(enr, 3) == "ESP") {
       remplit(g2, 0, i, enr);
       g2.set_text_matrix(0, 4, " Dépôt d'espèces\r\n en Caisse");
       g2.set_cell_picture(0, 4, depot);
       continue;
-    }
-    if (txt::trim(txt::left(enr, 3)).empty()) {
-      enr = "DIV" + txt::mid(enr, 4);
-      std::string r = modes.read(i + 2);
-      recfile::put_text(r, 0, 3, "DIV");
-      modes.write(i + 2, r);
     }
     if (ligne < g1.rows()) remplit(g1, ligne++, i, enr);
   }

@@ -51,7 +51,7 @@ constexpr auto table = [] {
       {"Shape3", 0, Kind::shape, 30, 540, 6105, 2415, {}, {}, {},
        forme(ui::vbShapeRectangle, ui::colour_window, ui::colour_window, 1)},
       {"Label3", 0, Kind::label, 0, 90, 6225, 465, "Information !", {"Arial", 14.25, true}, {}, texte(blanc)},
-      {"Label2", 0, Kind::label, -60, 2970, 6225, 465, "Cliquez pour fermer", {"Arial", 14.25, true}, {},
+      {"Label2", 0, Kind::label, 0, 2970, 6165, 420, "Cliquez pour fermer", {"Arial", 14.25, true}, {},
        texte(blanc)},
       {"Image1", 0, Kind::image, 420, 990, 1440, 1440},
       {"Label1", 0, Kind::label, 2610, 780, 3135, 1755, "Label1", {"Arial", 14.25}, {},

@@ -17,7 +17,7 @@ constexpr ui::Style mot() {
   return s;
 }
 
-constexpr std::array<ControlDef, 2> table = {{
+constexpr std::array<ControlDef, 2> table_temposer = {{
     {"Label1", 0, Kind::label, 0, 0, 1440, 315, {}, {"Arial", 8.25}, {}, mot()},
     {"Timer1", 0, Kind::timer, 0, 0, 0, 0},
 }};
@@ -29,7 +29,7 @@ temposer::temposer() : ui::Form("temposer") {}
 void temposer::load() {
   set_border_style(0);
   set_back_colour(ui::rgb(0, 0, 0));
-  apply(table);
+  apply(table_temposer);
   int canevas = g.mode_ecran_large == 1 ? 20150 : 15360;
   move(ui::host().screen_width() / 2 - canevas / 2 + 195, 600, 1440, 330);
   Label1.set_caption(g.popup_texte);

@@ -16,7 +16,7 @@ using ui::Kind;
 constexpr const char* intitules[] = {"Carte :", "Type / Nom :", "Solde disponible :", "Valable jusqu'au :",
                                      "Client :"};
 
-constexpr auto table = [] {
+constexpr auto table_detacartep = [] {
   std::array<ControlDef, 10 + 3> t{};
   size_t i = 0;
   for (int k = 0; k < 5; ++k) {
@@ -39,7 +39,7 @@ detacartep::detacartep() : ui::Form("detacartep") {}
 void detacartep::load() {
   set_caption("Détail de la carte");
   move(left(), top(), 8520, 4500);
-  apply(table);
+  apply(table_detacartep);
   gesecra::centre_premier_plan(*this);
   gesecra::applique_couleurs(*this);
   bouton_prog::affiche_bouton_prog(*this, "000:124:Valider");

@@ -36,8 +36,13 @@ long ajoute_entree(int32_t liste, const std::string& texte) {
   enr_liste_parametres e;
   e.texte = texte;
   e.numero_liste = liste;
-  // A new file gets a blank header rather than zero bytes.
-  if (canal_16.count() < 1 && !enr_liste_parametres{}.write(canal_16, 1)) return -1;
+  {
+    // A new file gets a blank header rather than zero bytes, under the lock: a post adding the
+    // first entry at the same time must not see its count blanked.
+    const auto verrou = canal_16.lock();
+    if (!verrou.owns()) return -1;
+    if (canal_16.count() < 1 && !enr_liste_parametres{}.write(canal_16, 1)) return -1;
+  }
   return canal_16.append_counted(offset_nombre_entrees, e.encode());
 }
 

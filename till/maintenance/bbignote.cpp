@@ -63,6 +63,9 @@ bool ouvre_notes_articles() {
   // The notes are new: no article may point into the old file.
   recfile::File& articles = gesart::fichier_articles();
   if (!articles.is_open()) return false;
+  // Each article is read and written back under the lock, so another post's change is kept.
+  const auto verrou = articles.lock();
+  if (!verrou.owns()) return false;
   const long n = recfile::get_i32(articles.read(1), gesart::offset_nb_articles);
   for (long r = 2; r <= n + 1 && r <= articles.count(); ++r) {
     std::string a = articles.read(r);

@@ -10,7 +10,7 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
-#include "common/stores/fic_styles.h"
+#include "common/framework/fic_styles.h"
 #include "till/customer_accounts/Module6.h"
 #include "till/maintenance/bbignote.h"
 

@@ -12,7 +12,9 @@
 #include "common/framework/images.h"
 #include "common/keypads/pave_tactile.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "platform/ui/utf8.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace rendu {
@@ -21,7 +23,8 @@ void montre_Form14() { ui::the<Form14>().show_modal(); }
 
 std::array<int, 11> decompose(double difference) {
   std::array<int, 11> n{};
-  double d = money::round(std::fabs(difference), 2);
+  // Not rounded first: a three-decimal half cent is below the smallest coin and stays uncounted.
+  double d = std::fabs(difference);
   if (d > 1000) return n;
   for (size_t i = 0; i < coupures.size() && d > 0; ++i)
     while (d >= coupures[i] - 1e-9) {
@@ -90,6 +93,29 @@ constexpr const char* libelles[11] = {"20 Euros",   "10 Euros",    "5 Euros",   
 std::string formate(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
 double valeur(const ui::TextBox& t) { return txt::val(t.text()); }
 
+// A sum tendered as the box shows it and the journal keeps it: an optional leading "-" (the
+// sign key's), at most six digits, one decimal point and two decimals.
+constexpr int kChiffresMax = 6;
+bool somme_admise(const std::string& t) {
+  size_t i = t.empty() || t[0] != '-' ? 0 : 1;
+  int entiers = 0, decimales = 0;
+  bool point = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '.') {
+      if (point) return false;
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      if (++(point ? decimales : entiers) > (point ? 2 : kChiffresMax)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+constexpr const char* kSommeRefusee =
+    "La somme versée n'est pas valable : tapez des chiffres et un point décimal, au plus 999999.99.";
+
 // A handler's conversion or display failure is passed over; the window goes on.
 using etapes::etape;
 
@@ -112,6 +138,7 @@ void Form14::load() {
   etape([&] { gesecra::centre_premier_plan(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
   etape([&] { pave_tactile::habille_pave(*this); });
+  etape([&] { rangees_calculatrice(); });
   etape([&] { bouton_prog::affiche_bouton_prog(*this, "000:124:Valider"); });
 
   // Currency columns.
@@ -146,10 +173,11 @@ void Form14::load() {
   for (int r = 0; r < 11; ++r) {
     g1.set_text_matrix(r, 0, "");
     g1.set_cell_font(r, 0, ui::Font{"Arial", 16, true, false, false});
-    g1.set_cell_alignment(r, 0, 4);
+    g1.set_cell_alignment(r, 0, ui::flexAlignCenterCenter);
     g1.set_text_matrix(r, 1, std::string(r < 3 ? "Billet(s) de" : "Pièce(s) de") + "\r\n" + libelles[r]);
     g1.set_cell_font(r, 1, ui::Font{"Arial", 10, false, false, false});
-    g1.set_cell_alignment(r, 1, 4);
+    g1.set_cell_alignment(r, 1, ui::flexAlignCenterCenter);
+    g1.set_row_height(r, g1.height() / 11);  // the two lines of each label show whole
   }
 
   Label17.on_click = [this](int i) { touche(i); };
@@ -161,6 +189,18 @@ void Form14::load() {
     Text4[1 - i].set_back_colour(ui::rgb(255, 255, 255));
   };
   Text4.on_change = [this](int) { calme_ms_ = ui::host().now_ms() + 500; };
+  // Digits and one decimal point only (a comma stands for it); the sign comes from its key.
+  Text4.on_key_press = [this](int i, int& k) {
+    if (k == ui::vbKeyBack || k == ui::vbKeyReturn || k == ui::vbKeyEscape) return;
+    if (k == ',') k = '.';
+    const ui::TextBox& t = Text4[i];
+    const std::u32string u = ui::utf8::decode(t.text());
+    const size_t debut = std::min(u.size(), static_cast<size_t>(std::max(0, t.sel_start())));
+    const size_t fin = std::min(u.size(), debut + static_cast<size_t>(std::max(0, t.sel_length())));
+    const std::string apres = ui::utf8::encode(u.substr(0, debut)) + static_cast<char>(k < 128 ? k : '?') +
+                              ui::utf8::encode(u.substr(fin));
+    if (k >= 128 || k == '-' || !somme_admise(apres)) k = 0;
+  };
   Text4.on_key_up = [this](int, int&, int) { recalcule(); };
   bt_prog.on_click = [this](int i) {
     if (i == 0) valide();
@@ -176,11 +216,26 @@ void Form14::load() {
 
 void Form14::active(int i) { actif_ = i == 1 ? 1 : 0; }
 
+void Form14::rangees_calculatrice() {
+  if (m_switchi::lit_switch(10) != 1) return;
+  for (const char* nom : {"Label17", "ifondc"}) {
+    ui::Control* signe = find(nom, 15);
+    ui::Control* etoile = find(nom, 14);
+    if (!signe || !etoile) continue;
+    const int haut = signe->top();
+    signe->set_top(etoile->top());
+    etoile->set_top(haut);
+  }
+}
+
 void Form14::touche(int index) {
   std::string t = Text4[actif_].text();
   etape([&] {
-    if (index >= 0 && index <= 9) t += static_cast<char>('0' + index);
-    else if (index == 11) t += ".";
+    if (index >= 0 && index <= 9) {
+      if (somme_admise(t + static_cast<char>('0' + index))) t += static_cast<char>('0' + index);
+    } else if (index == 11) {
+      if (somme_admise(t + ".")) t += ".";
+    }
     else if (index == 12) t = txt::left(t, std::max(0, txt::len(t) - 1));
     else if (index == 15) t = txt::instr(t, "-") == 0 ? "-" + t : txt::mid(t, 2);
     else if (index == 10) t.clear();
@@ -226,6 +281,12 @@ void Form14::Timer1_Timer() {
 }
 
 void Form14::valide() {
+  // A sum the box cannot hold (pasted text, a sum too long) is refused; nothing is kept.
+  if (!somme_admise(txt::trim(Text4[0].text()))) {
+    boite_message::message(kSommeRefusee);
+    etape([&] { Text4[0].set_focus(); });
+    return;
+  }
   if (valeur(Text2[0]) > valeur(Text4[0])) {
     boite_message::message("ON|La somme saisie est inférieure au montant du, confirmez ?", 4);
     if (g.msg_reponse != 6) return;

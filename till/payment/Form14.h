@@ -56,6 +56,8 @@ class Form14 : public ui::Form {
 
  private:
   void active(int i);
+  // With switch 10 at 1 the sign key and "*" follow their rows: the shared dressing moves the digits.
+  void rangees_calculatrice();
   int actif_ = 0;
   long long calme_ms_ = 0;  // the breakdown waits until the host's clock passes it
 };

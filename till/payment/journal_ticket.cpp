@@ -18,12 +18,6 @@ namespace journal_ticket {
 
 namespace {
 
-std::string chiffres(long v, int largeur) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
-  return b;
-}
-
 // The characters of `ligne` from the tag at `p` up to and including the next "|" (to the end
 // when there is none).
 std::string jusqu_a_barre(const std::string& ligne, int p) {
@@ -46,7 +40,7 @@ enr_journal_ventes ligne_reservee(const std::string& date, const std::string& he
   l.date = date;
   l.heure = heure;
   l.type = "L";
-  l.marques = chiffres(g.utilisateur_fichier, 2) + chiffres(g.num_poste, 2) + ":" + chiffres(client, 6);
+  l.marques = txt::zeros(g.utilisateur_fichier, 2) + txt::zeros(g.num_poste, 2) + ":" + txt::zeros(client, 6);
   return l;
 }
 

@@ -32,7 +32,7 @@ using ui::Kind;
 constexpr int nb = repartition::nombre_modes;
 constexpr int lignes_cartes = 20;
 constexpr int lignes_tickets = 9;
-constexpr const char* article_carte = "8888880000005";
+constexpr const char* article_carte_multi_regl = "8888880000005";
 
 // Slot 0 as designed; the others are placed from it at loading.
 constexpr int slot_gauche = 600;
@@ -51,20 +51,20 @@ constexpr const char* consignes[] = {
 };
 
 // Keys by place, switch 10 off: 1-2-3 on top.
-constexpr pave_tactile::Disposition touches = {{
+constexpr pave_tactile::Disposition touches_multi_regl = {{
     {1, "1"}, {2, "2"}, {3, "3"}, {12, "C"},    //
     {4, "4"}, {5, "5"}, {6, "6"}, {15, "*"},    //
     {7, "7"}, {8, "8"}, {9, "9"}, {13, "-"},    //
     {0, "0"}, {11, "."}, {10, "Tout Effacer"}, {14, "*"},
 }};
-constexpr auto pave = pave_tactile::controles_habillables(10560, 2580, touches);
+constexpr auto pave_multi_regl = pave_tactile::controles_habillables(10560, 2580, touches_multi_regl);
 
 constexpr ui::Style kTransparent{.transparent = true, .word_wrap = true};
 constexpr ui::Style kMontant{.back = ui::colour_window, .alignment = ui::vbRightJustify, .border_style = 1};
 constexpr ui::Style kCache{.visible = false};
 
-constexpr auto table = [] {
-  std::array<ControlDef, 5 * nb + 8 + 2 + 2 + 3 + 5 + pave.size() + 24> t{};
+constexpr auto table_multi_regl = [] {
+  std::array<ControlDef, 5 * nb + 8 + 2 + 2 + 3 + 5 + pave_multi_regl.size() + 24> t{};
   size_t i = 0;
   for (int k = 0; k < nb; ++k) {
     t[i++] = {"cadre", k, Kind::shape, slot_gauche - 210, slot_haut - 180, 2100, 2400, "", {}, "",
@@ -104,7 +104,7 @@ constexpr auto table = [] {
             "Cliquez sur le bouton 'Ticket.R' et passez le ticket devant le code barre", {"Arial", 9.75}, "",
             {.visible = false, .transparent = true}};
   t[i++] = {"g3", 0, Kind::grid, 360, 6600, 8760, 2100, "", {}, "", kCache};
-  for (const auto& d : pave) t[i++] = d;
+  for (const auto& d : pave_multi_regl) t[i++] = d;
   // 0 "C.Crédit", 1 "Solde", 2 "Ticket.R", 3 "Crédit" (in its frame), 4 "Valider", 5 "Calc",
   // 6 "Effacer", 7 "Client".
   constexpr int gauches[] = {240, 1440, 2640, 13920, 13920, 3840, 5040, 6240};
@@ -115,9 +115,9 @@ constexpr auto table = [] {
 
 using boite_message::message;
 
-std::string montant(double v) { return formate_montant(v, g.format_montant); }
+std::string montant_multi_regl(double v) { return formate_montant(v, g.format_montant); }
 // A number shown or typed, read back at the precision of the amount format.
-double lu(const std::string& texte) { return txt::val(montant(txt::val(texte))); }
+double lu(const std::string& texte) { return txt::val(montant_multi_regl(txt::val(texte))); }
 int decimales() { return CAISSE::decimales_format(g.format_montant); }
 
 }  // namespace
@@ -127,7 +127,7 @@ multi_regl::multi_regl() : ui::Form("multi_regl") {}
 void multi_regl::load() {
   set_caption("Gestion des Règlements");
   set_key_preview(true);
-  apply(table);
+  apply(table_multi_regl);
   courant_ = 0;
   slot_tir_ = -1;
   if (g.texte_travail == "#NOTCHCRED#") Frame1.set_visible(false);
@@ -140,7 +140,7 @@ void multi_regl::load() {
   pave_tactile::habille_pave(*this);
   Label17[14].set_visible(false);
   ifondc[14].set_visible(false);
-  somme_due.set_caption(montant(g.total_ticket));
+  somme_due.set_caption(montant_multi_regl(g.total_ticket));
   charge_modes();
 
   if (g.demande_ticket_resto == "#TIR#")
@@ -209,11 +209,7 @@ void multi_regl::charge_modes() {
   recfile::File& f = CAISSE::fichier_modes_reglement();
   int gauche = slot_gauche, haut = slot_haut;
   for (int i = 0; i < nb; ++i) {
-    std::string octets = f.read(i + 2);
-    if (i >= 1 && txt::trim(recfile::get_text(octets, 0, 3)).empty()) {
-      recfile::put_text(octets, 0, 3, "DIV");
-      f.write(i + 2, octets);
-    }
+    const std::string octets = i >= 1 ? CAISSE::lit_mode_divers(i + 2) : f.read(i + 2);
     const std::string enr = recfile::get_text(octets, 0, CAISSE::longueur_mode_reglement);
     codes_[i] = txt::left(enr, 3);
     if (i > 0) {
@@ -250,7 +246,7 @@ void multi_regl::prepare_cartes() {
   constexpr int largeurs[] = {2000, 0, 1000, 1000, 600, 600};
   for (int c = 0; c < 6; ++c) {
     g1.set_text_matrix(0, c, titres[c]);
-    g1.set_col_alignment(c, ui::vbCenter);
+    g1.set_col_alignment(c, ui::flexAlignCenterCenter);
     if (c != 1) g1.set_col_width(c, largeurs[c]);
   }
   g1.set_col_width(1, g1.width() - 280 - 2000 - 1000 - 1000 - 600 - 600);
@@ -268,11 +264,11 @@ void multi_regl::prepare_tickets() {
   g3.set_col_width(1, 1500);
   g3.set_col_width(2, 1500);
   g3.set_col_width(3, 600);
-  g3.set_col_alignment(0, ui::vbCenter);
-  g3.set_col_alignment(1, ui::vbRightJustify);
-  g3.set_col_alignment(2, ui::vbRightJustify);
-  g3.set_col_alignment(3, ui::vbCenter);
-  for (int c = 0; c < 3; ++c) g3.set_cell_alignment(0, c, ui::vbCenter);
+  g3.set_col_alignment(0, ui::flexAlignCenterCenter);
+  g3.set_col_alignment(1, ui::flexAlignRightCenter);
+  g3.set_col_alignment(2, ui::flexAlignRightCenter);
+  g3.set_col_alignment(3, ui::flexAlignCenterCenter);
+  for (int c = 0; c < 3; ++c) g3.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
   g3.set_col_width(0, g3.width() - 280 - 1500 - 1500 - 600);
 }
 
@@ -297,26 +293,26 @@ void multi_regl::recalcul() {
   if (switch_134_ != 0 && slot_tir_ >= 0) {
     double tickets = 0;
     for (int r = 1; r <= lignes_tickets && r < g3.rows(); ++r) tickets += lu(g3.text_matrix(r, 1));
-    tot_tr.set_caption(montant(tickets));
-    if (tickets != 0) Text1[slot_tir_].set_text(montant(tickets));
+    tot_tr.set_caption(montant_multi_regl(tickets));
+    if (tickets != 0) Text1[slot_tir_].set_text(montant_multi_regl(tickets));
   }
   double paye = total_cartes();
   for (int i = 0; i < nb; ++i) paye += valeur(i);
   paye = money::round(paye, decimales());
-  reglements.set_caption(montant(paye));
+  reglements.set_caption(montant_multi_regl(paye));
   const double reste = money::round(lu(somme_due.caption()) - paye, decimales());
-  reste_du.set_caption(montant(reste));
+  reste_du.set_caption(montant_multi_regl(reste));
   if (reste >= 0) {
     trop_percu.set_caption("");
   } else {
-    trop_percu.set_caption(montant(-reste));
-    reste_du.set_caption(montant(0));
+    trop_percu.set_caption(montant_multi_regl(-reste));
+    reste_du.set_caption(montant_multi_regl(0));
   }
 }
 
 void multi_regl::normalise(int i) {
   const double v = valeur(i);
-  Text1[i].set_text(v == 0 ? "" : montant(v));
+  Text1[i].set_text(v == 0 ? "" : montant_multi_regl(v));
   recalcul();
 }
 
@@ -332,7 +328,7 @@ void multi_regl::solde() {
         "effacez et recommencez votre repartition !");
     return;
   }
-  Text1[courant_].set_text(montant(lu(reste_du.caption())));
+  Text1[courant_].set_text(montant_multi_regl(lu(reste_du.caption())));
   recalcul();
 }
 
@@ -406,7 +402,7 @@ void multi_regl::valide() {
         return;
       }
       g.texte_rendu_especes = repartition::texte_rendu_especes(exces);
-      Text1[especes].set_text(montant(valeur(especes) - exces));
+      Text1[especes].set_text(montant_multi_regl(valeur(especes) - exces));
     } else {
       return;
     }
@@ -566,15 +562,15 @@ void multi_regl::recherche_carte() {
     return;
   }
   // A card use that the booking after the window could not record is refused here.
-  if (GES_ART::cherche_article(article_carte) <= 0) {
-    message(std::string("L'article \"") + article_carte +
+  if (GES_ART::cherche_article(article_carte_multi_regl) <= 0) {
+    message(std::string("L'article \"") + article_carte_multi_regl +
             "\" (Remise carte de paiement) n'existe pas : le paiement par carte ne peut pas être enregistré, "
             "créez-le avant d'utiliser une carte !");
     return;
   }
   const double reste = lu(reste_du.caption());
   const double propose = g.bon.solde < reste ? g.bon.solde : reste;
-  message("Entrez le montant à régler avec cette carte ?|" + montant(propose), 1129);
+  message("Entrez le montant à régler avec cette carte ?|" + montant_multi_regl(propose), 1129);
   const double paye = lu(g.msg_texte);
   if (paye <= 0) {
     message("Montant nul ou négatif incorrect !");
@@ -584,7 +580,7 @@ void multi_regl::recherche_carte() {
     message("Montant supérieur au solde à payer !");
     return;
   }
-  if (paye > lu(montant(g.bon.solde))) {
+  if (paye > lu(montant_multi_regl(g.bon.solde))) {
     message("Montant supérieur au solde de la carte !");
     return;
   }
@@ -594,7 +590,7 @@ void multi_regl::recherche_carte() {
   std::string libelle = txt::trim(g.bon.nom);
   if (g.bon.numero_client != 0 && GES_CLI::ouvre_clients())
     libelle += "\n(" + txt::trim(enr_fiche::read(GES_CLI::fichier_clients(), g.bon.numero_client + 1).nom) + ")";
-  const std::string textes[] = {txt::trim(numero), libelle, montant(g.bon.solde), montant(paye)};
+  const std::string textes[] = {txt::trim(numero), libelle, montant_multi_regl(g.bon.solde), montant_multi_regl(paye)};
   for (int c = 0; c < 4; ++c) {
     g1.set_text_matrix(1, c, textes[c]);
     ui::Font police = g1.font();
@@ -629,10 +625,10 @@ void multi_regl::analyse_ticet() {
   }
   const std::string annee = txt::left(std::to_string(dates::now().date.year), 3);
   g3.set_text_matrix(libre, 0, ticket);
-  g3.set_text_matrix(libre, 1, montant(txt::val(txt::mid(ticket, 12, 5)) / 100) + " ");
+  g3.set_text_matrix(libre, 1, montant_multi_regl(txt::val(txt::mid(ticket, 12, 5)) / 100) + " ");
   g3.set_text_matrix(libre, 2, annee + txt::mid(ticket, 24, 1));
   g3.set_cell_picture(libre, 3, images::icone_bouton(133));
-  g3.set_cell_alignment(libre, 3, ui::vbCenter);
+  g3.set_cell_alignment(libre, 3, ui::flexAlignCenterCenter);
   recalcul();
 }
 

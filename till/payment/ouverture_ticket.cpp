@@ -27,12 +27,6 @@ namespace ouverture_ticket {
 
 namespace {
 
-std::string chiffres(long v, int largeur) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
-  return b;
-}
-
 constexpr int haut_papier = 5640;
 constexpr int hauteur_papier = 500;
 
@@ -65,7 +59,7 @@ void vide_second_ecran(bool montant) {
 }  // namespace
 
 std::string legende_numero(const std::string& date, int32_t numero) {
-  return date + " - N° : " + chiffres(numero, 5);
+  return date + " - N° : " + txt::zeros(numero, 5);
 }
 
 int32_t numero_legende(std::string_view legende) {
@@ -88,14 +82,14 @@ std::vector<std::string> entete_papier(int32_t numero, const std::string& date) 
     if (!l.empty()) lignes.push_back(l);
   }
   lignes.push_back(std::string(31, '-'));
-  lignes.push_back(" " + date + "   Ticket N° : " + chiffres(numero, 5));
+  lignes.push_back(" " + date + "   Ticket N° : " + txt::zeros(numero, 5));
   lignes.push_back(std::string(31, '-'));
   return lignes;
 }
 
 std::string texte_entete_coupure(const std::string& legende, int utilisateur, int poste,
                                  const std::string& table) {
-  return legende + ": #U:" + chiffres(utilisateur, 2) + " #P:" + chiffres(poste, 2) + " #R:" + table;
+  return legende + ": #U:" + txt::zeros(utilisateur, 2) + " #P:" + txt::zeros(poste, 2) + " #R:" + table;
 }
 
 void ajoute_papier(formcais1& f, std::string_view texte) {
@@ -172,7 +166,7 @@ void formcais1::cre_numero_ticket() {
   Label1.set_caption(legende_numero(dates::format(maintenant.date), g.numero_ticket));
   Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
   etape([this] {
-    secoupure::ajoute_ligne_coupure(chiffres(g.numero_ticket, 5), "E",
+    secoupure::ajoute_ligne_coupure(txt::zeros(g.numero_ticket, 5), "E",
                                     texte_entete_coupure(Label1.caption(), g.utilisateur_fichier,
                                                          g.num_poste, g.table_courante));
   });
@@ -213,6 +207,9 @@ void formcais1::raz_donnees_ticket() {
     sig_fidelite1.set_visible(false);
   });
   if (m_switchi::lit_switch(85) == 0) g.remise_client = 0;
+  etape([] {
+    if (auto& a = voisins().affiche_remise) a();
+  });
   g.table_courante.clear();
   etape([this] {
     inforesto.set_caption("");

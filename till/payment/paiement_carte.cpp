@@ -28,12 +28,6 @@ constexpr const char* article_carte = "8888880000005";
 
 using boite_message::message;
 
-std::string chiffres(long v, int largeur) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
-  return b;
-}
-
 std::string montant(double v) { return formate_montant(v, g.format_montant); }
 
 
@@ -104,7 +98,7 @@ bool ecrit_mouvement(const Debit& carte, double a_payer, std::string_view ticket
   m.date_mouvement = dates::format(t.date);
   m.heure_mouvement = dates::hour_minute(t);
   m.reference_article = carte.code;
-  m.emplacement = chiffres(g.utilisateur_courant, 2) + chiffres(g.num_poste, 2) + "  ";
+  m.emplacement = txt::zeros(g.utilisateur_courant, 2) + txt::zeros(g.num_poste, 2) + "  ";
   m.quantite_mouvement = 1;
   m.prix_mouvement = -a_payer;
   m.poste_ou_suivant = carte.client;
@@ -188,7 +182,7 @@ void formcais1::ajoute_ligne_carte() {
             ligne_ticket::zone_detail(montant(g.prix_impose), formate_montant(1, g.format_prix_unitaire),
                                       g.fiche_article.reference, "   ", "");
     ligne = txt::left(txt::pad_right(ligne, ligne_ticket::largeur_ligne_article), ligne_ticket::largeur_ligne_article);
-    if (m_switchi::lit_switch(62) == 1) ligne = ligne_ticket::ajoute_tag(ligne, " #V" + chiffres(g.utilisateur_fichier, 2));
+    if (m_switchi::lit_switch(62) == 1) ligne = ligne_ticket::ajoute_tag(ligne, " #V" + txt::zeros(g.utilisateur_fichier, 2));
   });
   etapes::etape([&] {
     g.marque_remise_ligne.clear();

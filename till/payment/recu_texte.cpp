@@ -35,11 +35,6 @@ struct Echec {};
 bool switch_actif(int n) { return m_switchi::lit_switch(n) != 0; }
 
 std::string montant(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
-std::string zeros(long v, int largeur) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
-  return b;
-}
 std::string entier(double v) {
   char b[64];
   std::snprintf(b, sizeof b, "%.0f", std::nearbyint(v) + 0.0);
@@ -62,7 +57,7 @@ class Recu {
     separateur();
     bloc_client();
     ligne(dates::today() + "  -  " + dates::hour_minute(dates::now()) + "  N°: " +
-          txt::right(zeros(g.numero_ticket, 10), 6));
+          txt::right(txt::zeros(g.numero_ticket, 10), 6));
     vendeur();
     table();
     zones_analytiques();
@@ -115,7 +110,7 @@ class Recu {
     separateur();
     const int s = static_cast<int>(txt::val(g.vendeur_ticket));
     const std::string nom = 209 + s >= 1 ? txt::trim(txt::left(CAIS_INI::lit_parametre(209 + s), 20)) : "";
-    ligne("Code : " + zeros(s, 2) + "-" + nom);
+    ligne("Code : " + txt::zeros(s, 2) + "-" + nom);
   }
 
   static void table() {
@@ -318,7 +313,7 @@ class Recu {
   static void code_barre() {
     if (!switch_actif(161)) return;
     const std::string prefixe = txt::mid(txt::pad_right(CAIS_INI::lit_parametre(1983), 7), 4, 4);
-    std::string code = code_ean13(prefixe + zeros(g.derniere_ligne_journal, 8));
+    std::string code = code_ean13(prefixe + txt::zeros(g.derniere_ligne_journal, 8));
     boncadoimp::imprime_code_barre_bon(code);
   }
 

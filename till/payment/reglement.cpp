@@ -4,6 +4,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/bouton_prog.h"
+#include "common/framework/form97.h"
 #include "common/base/dates.h"
 #include "common/stores/CAIS_INI.h"
 #include "till/look_and_setup/bbignote_commandes.h"
@@ -20,7 +21,11 @@ namespace reglement {
 Suites& suites() {
   static Suites s{
       [] {},                                   // change due: the payment keys' step
-      [] {},                                   // gescred: the credit is taken as confirmed
+      [] {                                     // gescred: no customer account carries a credit yet
+        boite_message::message("Les comptes clients ne sont pas encore disponibles : choisissez un autre mode de "
+                               "règlement.");
+        g.texte_travail = "#ANNUCRED#";
+      },
       paiement_carte::montre_multi_regl,
       paiement_carte::apres_multi_regl,
       [] { ui::the<formcais1>().imprime_ticket_generic(); },

@@ -3,6 +3,7 @@
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/keypads/calculatrice.h"
 #include "platform/ui/keys.h"
 
@@ -56,6 +57,6 @@ int slot_fleche(int courant, int touche) {
 
 std::string numero_carte(std::string_view code) { return txt::pad_right(txt::left(code, 15), 15); }
 
-std::string cle_validite(std::string_view date) { return txt::mid(date, 7, 4) + txt::mid(date, 4, 2) + txt::mid(date, 1, 2); }
+std::string cle_validite(std::string_view date) { return CAISSE::date_aaaammjj(date); }
 
 }  // namespace repartition

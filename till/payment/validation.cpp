@@ -10,6 +10,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_CLI.h"
 #include "common/documents/GESENTE.h"
 #include "common/framework/clavv.h"
 #include "common/framework/form97.h"
@@ -20,6 +21,7 @@
 #include "till/payment/journal_ticket.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/payment/reglement.h"
+#include "till/sale_entry/clav_num.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sales_screen/formcais1.h"
 
@@ -30,12 +32,6 @@ namespace {
 using boite_message::message;
 
 void pas(const std::function<void()>& f) { ouverture_ticket::etape_signalee("1056", f); }
-
-std::string chiffres(long v, int largeur) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%0*ld", largeur, v);
-  return b;
-}
 
 // One validation: what its steps hand to one another.
 struct Validation {
@@ -71,12 +67,12 @@ struct Validation {
     std::string defaut;
     if (numerique && g.rang_client_ticket != 0) defaut = txt::left(g.fiche_client.adresse_3, 5);
     const std::string question = "Entrez le code postal ou le code Pays ?|" + defaut;
-    if (g.mode_tactile != 0 && !numerique) {
+    if (g.mode_tactile != 0) {
       g.msg_texte = question;
-      g.msg_reponse = 1129;
-      ui::the<clavv>().show_modal();
+      g.msg_reponse = numerique ? 10129 : 1129;
+      if (numerique) ui::the<clav_num>().show_modal();
+      else ui::the<clavv>().show_modal();
     } else {
-      // The numeric keypad of the sale entry is not there yet: the message box asks for digits.
       message(question, numerique ? 10129 : 1129);
     }
     const std::string reponse = txt::left(g.msg_texte + "     ", 5);
@@ -88,7 +84,9 @@ struct Validation {
   }
 
   void rendu_especes() {
-    if (!txt::trim(g.texte_rendu_especes).empty()) ouverture_ticket::ajoute_papier(f, g.texte_rendu_especes);
+    if (txt::trim(g.texte_rendu_especes).empty()) return;
+    std::string texte = g.texte_rendu_especes;
+    f.ajoute_ticket_texte(texte);
   }
 
   void recap_taxes() {
@@ -107,6 +105,10 @@ struct Validation {
     const std::string codes = g.repartition_reglement + g.code_reglement_ticket;
     if (txt::instr(codes, "CRE") == 0 && txt::instr(codes, "RCR") == 0) return;
     if (g.paiement_badge == -1) {
+      // The badge payment debited the account: the receipt reads the customer as it now stands.
+      if (g.rang_client_ticket != 0 && GES_CLI::ouvre_clients() &&
+          GES_CLI::fichier_clients().count() >= g.rang_client_ticket + 1)
+        g.fiche_client = enr_fiche::read(GES_CLI::fichier_clients(), g.rang_client_ticket + 1);
       g.paiement_badge = 0;
       return;
     }
@@ -175,7 +177,7 @@ struct Validation {
   }
 
   void vendeur_et_points() {
-    if (txt::trim(g.vendeur_ticket).empty()) g.vendeur_ticket = chiffres(g.utilisateur_fichier, 2);
+    if (txt::trim(g.vendeur_ticket).empty()) g.vendeur_ticket = txt::zeros(g.utilisateur_fichier, 2);
     if (g.rang_client_ticket != 0) suites().points_client();
     else g.nouveau_total_points.clear();
   }
@@ -249,7 +251,7 @@ void valide_ticket() {
   g.reglement_credit = 0;
   pas([&] { v.facture(); });
   pas([] { CAISSE::fichier_journal().close(); });
-  pas([] { secoupure::marque_ticket_coupure(chiffres(g.numero_ticket, 5), "V"); });
+  pas([] { secoupure::marque_ticket_coupure(txt::zeros(g.numero_ticket, 5), "V"); });
   pas([] {
     if (g.mode_vente_rapide == 1) suites().imprime_spool_cuisine();
   });

@@ -53,10 +53,12 @@ constexpr std::array<ControlDef, 12> ecran = {{
     {"g1", 0, Kind::grid, 5400, 2580, 6255, 4440, "", {"Arial", 14, true}, "", cache()},
     {"bt_prog", 1, Kind::image, 2250, 7380, 1095, 1095},
     {"im_prog", 1, Kind::image, 2550, 7470, 495, 495},
-    {"li_prog", 1, Kind::label, 2280, 8070, 1035, 255, "Annuler", {"Arial", 9.75, true}},
+    {"li_prog", 1, Kind::label, 2280, 8070, 1035, 255, "Annuler", {"Arial", 9.75, true}, "",
+     {.alignment = ui::vbCenter, .transparent = true}},
     {"bt_prog", 0, Kind::image, valider_simple, 7380, 1095, 1095},
     {"im_prog", 0, Kind::image, valider_simple + 300, 7470, 495, 495},
-    {"li_prog", 0, Kind::label, valider_simple + 30, 8070, 1035, 255, "Valider", {"Arial", 9.75, true}},
+    {"li_prog", 0, Kind::label, valider_simple + 30, 8070, 1035, 255, "Valider", {"Arial", 9.75, true}, "",
+     {.alignment = ui::vbCenter, .transparent = true}},
 }};
 
 constexpr auto pave = pave_tactile::controles_habillables(600, 2580, touches);
@@ -76,6 +78,9 @@ void clav_num::load() {
   set_key_preview(true);
   apply(table);
   move(left(), top(), mode_familles_ ? 12105 : 5700, 9060);
+  // The family panel lies beyond the plain keypad's window: shown with the families only.
+  Label6.set_visible(mode_familles_);
+  Label4.set_visible(mode_familles_);
   if (mode_familles_) {
     const std::string copie = g.texte_travail;
     famille_ = txt::trim(txt::mid(copie, 7, 1));
@@ -90,7 +95,7 @@ void clav_num::load() {
     g1.set_rows(lignes_familles);
     g1.set_col_width(0, 1200);
     g1.set_col_width(1, g1.width() - 1200);
-    g1.set_col_alignment(0, ui::vbCenter);
+    g1.set_col_alignment(0, ui::flexAlignCenterCenter);
     int r = 0;
     for (int c = 14; c <= 20 && r < lignes_familles; ++c) {
       const std::string lettre = txt::mid(copie, c, 1);

@@ -53,7 +53,7 @@ bool tarifs_article(VenteEnCours& v) {
     g.fiche_article.prix_vente = t.prix;
     break;
   }
-  if (g.multi_tarif != 1) return true;
+  if (g.multi_tarif == 0) return true;
   if (g.niveaux_tarif == 0) {
     niveau_automatique(rangs);
     return true;

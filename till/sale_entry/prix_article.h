@@ -6,7 +6,7 @@
 
 namespace vente {
 
-// Quantity row holding the working quantity, then, with price levels in use (g.multi_tarif 1),
+// Quantity row holding the working quantity, then, with price levels in use (g.multi_tarif not 0),
 // the row of the post's level or of the customer's level, or the choice in `chtardii` (switch
 // 46). Sets the unit price of g.fiche_article and possibly g.famille_imposee. Always true.
 bool tarifs_article(VenteEnCours& v);

@@ -15,7 +15,7 @@ using ui::ControlDef;
 using ui::Kind;
 
 // Only the three left columns show once the pad is cut to 3330 twips.
-constexpr pave_tactile::Disposition touches = {{
+constexpr pave_tactile::Disposition touches_saipas = {{
     {1, "1"}, {2, "2"}, {3, "3"}, {13, ""},              //
     {4, "4"}, {5, "5"}, {6, "6"}, {14, ""},              //
     {7, "7"}, {8, "8"}, {9, "9"}, {15, ""},              //
@@ -30,7 +30,7 @@ constexpr ui::Style entree() {
   return s;
 }
 
-constexpr std::array<ControlDef, 8> ecran = {{
+constexpr std::array<ControlDef, 8> ecran_saipas = {{
     {"Label1", 0, Kind::label, 360, 300, 4200, 480, "Entrez le code d'accès de l'utilisateur.", {"Arial", 11, true}},
     {"Text2", 0, Kind::text_box, 360, 840, 3330, 600, "", {"Arial", 20, true}, "", entree()},
     {"bt_prog", 1, Kind::image, 3960, 1980, 1095, 1095},
@@ -41,9 +41,9 @@ constexpr std::array<ControlDef, 8> ecran = {{
     {"li_prog", 0, Kind::label, 3990, 4890, 1035, 255, "Valider", {"Arial", 9.75, true}},
 }};
 
-constexpr auto pave = pave_tactile::controles_habillables(360, 1620, touches);
+constexpr auto pave_saipas = pave_tactile::controles_habillables(360, 1620, touches_saipas);
 
-constexpr auto table = pave_tactile::table_ecran(ecran, pave);
+constexpr auto table_saipas = pave_tactile::table_ecran(ecran_saipas, pave_saipas);
 
 using etapes::etape;
 
@@ -55,7 +55,7 @@ void saipas::load() {
   set_caption("Code d'accès");
   move(left(), top(), 5400, 6300);
   set_key_preview(true);
-  apply(table);
+  apply(table_saipas);
   etape([this] { gesecra::place_cadre_fin(*this); });
   etape([this] { gesecra::centre_premier_plan(*this); });
   etape([this] { gesecra::applique_couleurs(*this); });

@@ -32,7 +32,7 @@ constexpr ui::Style texte_fixe() {
   return s;
 }
 
-constexpr std::array<ControlDef, 11> ecran = {{
+constexpr std::array<ControlDef, 11> ecran_saisinot99 = {{
     {"Label1", 0, Kind::label, 360, 300, 8400, 600,
      "Saisissez un commentaire que vous pourrez consulter sur le compte client ou dans la liste des tickets.",
      {"Arial", 10, true}, "", texte_fixe()},
@@ -48,7 +48,7 @@ constexpr std::array<ControlDef, 11> ecran = {{
     {"li_prog", 0, Kind::label, 7590, 5850, 1035, 255, "Valider", {"Arial", 9.75, true}},
 }};
 
-constexpr auto table = pave_tactile::table_ecran(ecran, std::array<ControlDef, 0>{});
+constexpr auto table_saisinot99 = pave_tactile::table_ecran(ecran_saisinot99, std::array<ControlDef, 0>{});
 
 using boite_message::message;
 using etapes::etape;
@@ -68,7 +68,7 @@ std::string saisinot99::texte_de_note(const std::string& note) { return txt::rep
 void saisinot99::load() {
   set_caption("Note du ticket");
   move(left(), top(), 9120, 6720);
-  apply(table);
+  apply(table_saisinot99);
   etape([this] { gesecra::place_cadre_fin(*this); });
   etape([this] { gesecra::centre_premier_plan(*this); });
   etape([this] { gesecra::applique_couleurs(*this); });

@@ -7,6 +7,7 @@
 #include "common/keypads/calculatrice.h"
 #include "common/framework/form97.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sale_entry/vente_interne.h"
 
@@ -68,8 +69,7 @@ void ecrit_totaux() {
 
   if (valeur != 0 && (txt::trim(libelle).empty() || txt::mid(libelle, 3, 1) == "*")) {
     boite_message::message("Entrez un Libellé ?|" + libelle, 129);
-    std::string reponse = g.msg_texte;
-    libelle = CAISSE::nettoie_libelle(reponse);
+    libelle = ligne_ticket::nettoie_saisie(g.msg_texte);
   }
   if (!g.libelle_impose.empty()) {
     libelle = g.libelle_impose;

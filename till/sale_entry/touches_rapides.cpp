@@ -9,6 +9,7 @@
 #include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/gesart.h"
+#include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
@@ -203,12 +204,13 @@ void selectionne_touches_rapides() {
           std::snprintf(nom, sizeof nom, "w_ic%04d.bmp", static_cast<int>(r.premier_tarif));
           c.set_caption("");
           f.btb[i].load_picture(recfile::resolve(fichier_programme(nom)));
-          return;
+        } else {
+          c.set_caption(txt::trim(r.designation));
+          f.btb[i].set_picture(bande_couleur(20 + r.no_composition));
         }
-        c.set_caption(txt::trim(r.designation));
-        f.btb[i].set_picture(bande_couleur(20 + r.no_composition));
+        // The key's own picture then wins over the icon number and the colour.
         if (txt::mid(r.zone_infos, 71, 3) == "#G#")
-          f.btb[i].load_picture(recfile::resolve(fichier_donnees(txt::trim(txt::mid(r.zone_infos, 74)))));
+          if (auto p = bouton_prog::image_touche(txt::trim(txt::mid(r.zone_infos, 74)))) f.btb[i].set_picture(*p);
       });
     }
     touches.close();

@@ -38,12 +38,6 @@ bool sw(int n) { return m_switchi::lit_switch(n) != 0; }
 
 std::string montant(double v) { return formate_montant(v, g.format_montant); }
 
-std::string chiffres(long n, int largeur) {
-  char b[24];
-  std::snprintf(b, sizeof b, "%0*ld", largeur, n);
-  return b;
-}
-
 // Characters of the article's extension text and free text.
 std::string ext(int debut, int longueur) { return txt::mid(g.fiche_note.zone_complement, debut, longueur); }
 std::string infos(int debut, int longueur) { return txt::mid(g.fiche_article.zone_infos, debut, longueur); }
@@ -200,13 +194,13 @@ ligne_ticket::Montant ligne_article(VenteEnCours& v, std::string& libelle) {
                                                           g.fiche_article.reference, "   ", g.marque_remise_ligne),
                          ligne_ticket::largeur_ligne_article);
 
-  if (m_switchi::lit_switch(62) == 1) ligne = ligne_ticket::ajoute_tag(ligne, " #V" + chiffres(g.utilisateur_fichier, 2));
+  if (m_switchi::lit_switch(62) == 1) ligne = ligne_ticket::ajoute_tag(ligne, " #V" + txt::zeros(g.utilisateur_fichier, 2));
   if (!v.marque_cuisine.empty()) {
     ligne = ligne_ticket::ajoute_tag(ligne, v.marque_cuisine);
     v.marque_cuisine.clear();
   }
   if (g.commande_cuisine_ecrite == -1)
-    ligne = ligne_ticket::ajoute_tag(ligne, " #ù" + chiffres(g.compteur_commandes_cuisine, 5));
+    ligne = ligne_ticket::ajoute_tag(ligne, " #ù" + txt::zeros(g.compteur_commandes_cuisine, 5));
   if (infos(100, 1) == "2" && !g.choix_stock.empty()) ligne = ligne_ticket::ajoute_tag(ligne, "  #_" + g.choix_stock);
   const std::string categorie = txt::trim(lit_sous_champ(g.fiche_article.zone_infos, infos_article::categorie));
   if (sw(51) && !categorie.empty()) ligne = ligne_ticket::ajoute_tag(ligne, "  #?" + categorie + "|", 0);

@@ -133,7 +133,9 @@ formcais1::Services& formcais1::services() {
 }
 
 std::string formcais1::texte_probleme(const std::string& operation, int numero, const std::string& texte) {
-  return "Problème (mod" + operation + ") : " + " " + std::to_string(numero) + " - " + texte;
+  // Only the key dispatcher (1060) and the quick keys (1053) write the number after a blank.
+  const bool blanc = operation == "1060" || operation == "1053";
+  return "Problème (mod" + operation + ") : " + (blanc ? " " : "") + std::to_string(numero) + " - " + texte;
 }
 
 // ---- Loading ----------------------------------------------------------------------------------

@@ -336,6 +336,8 @@ class formcais1 : public ui::Form {
   void load() override;
   void form_key_down(int& key_code, int shift) override;
   void form_key_press(int& key_ascii) override;
+  // The window's close box leaves as the exit key does (an open ticket keeps the screen).
+  void query_unload(int& cancel, int mode) override;
 
  private:
   // Loading steps.

@@ -406,7 +406,7 @@ void formcais1::Label2_Click() {
     std::ifstream in(recfile::resolve(fichier_programme("preprov.txt")), std::ios::binary);
     for (std::string ligne; in && std::getline(in, ligne);) {
       if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-      vente::ajoute_ligne_ticket_1_2(txt::from_u32(txt::to_u32(ligne)) == ligne ? ligne : cp1252::decode(ligne));
+      vente::ajoute_ligne_ticket_1_2(cp1252::utf8_or_decode(ligne));
     }
     g.montant_affiche = formate_montant(g.total_ticket, g.format_montant);
     affiche_afficheur();

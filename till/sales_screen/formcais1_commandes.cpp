@@ -66,7 +66,9 @@ formcais1::Voisins& formcais1::voisins() {
       [] {},  // discount buttons: the line comments step
       [] {},  // order line details: the line comments step
       [] { multiccc::affiche_multiccc(ui::the<formcais1>()); },
-      [] {},  // article index rebuild: the maintenance step
+      // Article index rebuild: the maintenance step. It clears the request it was given, as
+      // the rebuild screen does, so that no later message shows it as its hint.
+      [] { g.champ_recherche.clear(); },
       // A companion outside the system, maybe absent: the till goes on either way.
       [](const std::string& programme, bool) { return sys::start_program(programme, {}, g.chemin_programme) > 0; },
   };

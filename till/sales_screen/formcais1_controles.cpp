@@ -62,7 +62,8 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
   // First bar: a row of nine buttons.
   for (int i = 0; i < 9; ++i) {
     const int left = 120 + 1110 * i;
-    t.push_back({"bt_prog", i, Kind::image, left, 720, 1035, 975, "", {}, "", cache});
+    // The face keeps the bar's size whatever the skin's picture (stretched).
+    t.push_back({"bt_prog", i, Kind::image, left, 720, 1035, 975, "", {}, "", {.visible = false, .stretch = true}});
     t.push_back({"im_prog", i, Kind::image, left + 300, 810, 480, 480, "", {}, "", cache});
     t.push_back({"li_prog", i, Kind::label, left + 30, 1410, 975, 255, "", {"Arial", 8, true}, "",
                  {.visible = false, .alignment = ui::vbCenter, .transparent = true}});
@@ -79,7 +80,7 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
   t.push_back({"Picture2", 0, Kind::picture_box, 5100, 3360, 4980, 3660, "", {}, "", {.back = kFond}});
   for (const Place& p : kPave) {
     const int left = 5160 + 1230 * p.c, top = 3420 + 900 * p.r;
-    t.push_back({"ifondc", p.k, Kind::image, left, top, 1170, 870});
+    t.push_back({"ifondc", p.k, Kind::image, left, top, 1170, 870, "", {}, "", {.stretch = true}});
     t.push_back({"Label17", p.k, Kind::label, left, top, 1170, 870, p.legende,
                  {"Arial", p.k == 10 ? 20.0 : 24.0, true}, "",
                  {.fore = kEncre, .back = kTouche, .alignment = ui::vbCenter, .border_style = 1}});
@@ -161,7 +162,7 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
   t.push_back({"Image27", 0, Kind::image, 14700, 8520, 480, 480, "", {}, "", cache});
   t.push_back({"Image31", 0, Kind::image, 10230, 8520, 480, 480, "", {}, "", cache});
   auto touche = [&](int i, int left, int top) {
-    t.push_back({"bt_prog2", i, Kind::image, left, top, 1635, 945, "", {}, "", cache});
+    t.push_back({"bt_prog2", i, Kind::image, left, top, 1635, 945, "", {}, "", {.visible = false, .stretch = true}});
     t.push_back({"ic_prog2", i, Kind::image, left + 225, top + 105, 480, 480, "", {}, "", cache});
     t.push_back({"li_prog2", i, Kind::label, left + 60, top + 615, 1515, 255, "", {"Arial", 10, true}, "",
                  {.visible = false, .alignment = ui::vbCenter, .transparent = true}});

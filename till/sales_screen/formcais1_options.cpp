@@ -175,7 +175,8 @@ void formcais1::applique_options() {
   if (m_switchi::lit_switch(1) == 1)
     etape([this] {
       Label17[10].set_font_size(11);
-      Label17[10].set_top(3450);
+      // Just below the top of its key, wherever the keypad stands.
+      Label17[10].set_top(ifondc[10].top() + 30);
       Label17[10].set_caption("Saisie tactile\r\n'X'");
     });
   g.ticket_papier_devant = static_cast<int16_t>(m_switchi::lit_switch(123));
@@ -188,7 +189,7 @@ void formcais1::applique_options() {
   if (!interrupteur(131)) {
     cache("005");
     cache("006");
-    etape([this] { bt_prog[7].set_top(1980); });
+    // Button 7 stays in the bar: lower down it would cover the amount display.
     bouton("007:144:Sur place");
     bouton("008:132:Détail");
     if (interrupteur(204)) bouton("008:063:T.Provis");
@@ -199,7 +200,6 @@ void formcais1::applique_options() {
     });
   }
   if (g.mode_planning_resto == 1) {
-    etape([this] { bt_prog[7].set_top(1980); });
     cache("005");
     cache("006");
     bouton("007:056:Planning");

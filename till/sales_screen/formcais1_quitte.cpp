@@ -107,6 +107,12 @@ void sauvegarde_quotidienne() {
 
 }  // namespace
 
+void formcais1::query_unload(int& cancel, int mode) {
+  if (mode != ui::vbFormControlMenu) return;
+  cancel = 1;
+  quitte_caisse();
+}
+
 void formcais1::quitte_caisse() {
   etape([] { CAISSE::verifie_tables_attente(); });
   const int en_attente = static_cast<int>(txt::val(txt::left(g.texte_travail, 3)));

@@ -2,7 +2,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
-#include "till/vouchers/enr_bon.h"
+#include "common/datafiles/enr_bon.h"
 
 namespace boncadomod {
 

@@ -23,6 +23,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -149,6 +152,75 @@ class PictureWidget : public QWidget {
   }
 };
 
+// A command button as the screens know it: its picture centred above its caption, the caption
+// wrapped at word boundaries inside the face. The picture shrinks to leave the caption whole.
+class ButtonWidget : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  QImage picture;
+  QSizeF picture_size;  // pixels on screen
+  QString caption;
+
+  static constexpr int kMargin = 3;
+  static constexpr int kFlags = Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+  // Where the caption and the picture go inside `r`.
+  void layout(QRect r, QRect& text_rect, QRectF& picture_rect) const {
+    const QRect inner = r.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const int text_h =
+        caption.isEmpty() ? 0 : std::min(inner.height(), fontMetrics().boundingRect(inner, kFlags, caption).height());
+    picture_rect = QRectF();
+    if (!picture.isNull() && picture_size.width() > 0 && picture_size.height() > 0) {
+      const double room_h = inner.height() - text_h, room_w = inner.width();
+      const double k = std::min({1.0, room_w / picture_size.width(), std::max(0.0, room_h) / picture_size.height()});
+      const QSizeF sz = picture_size * k;
+      const double top = inner.top() + (room_h - sz.height()) / 2;
+      picture_rect = QRectF(inner.left() + (inner.width() - sz.width()) / 2, top, sz.width(), sz.height());
+      text_rect = QRect(inner.left(), inner.bottom() + 1 - text_h, inner.width(), text_h);
+    } else {
+      text_rect = QRect(inner.left(), inner.top() + (inner.height() - text_h) / 2, inner.width(), text_h);
+    }
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    o.text.clear();
+    o.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButtonBevel, o);
+    QRect text_rect;
+    QRectF picture_rect;
+    layout(rect(), text_rect, picture_rect);
+    if (!picture_rect.isEmpty()) p.drawImage(picture_rect, picture);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(text_rect, kFlags, caption);
+  }
+};
+
+// Grid cells draw their picture at the cell's alignment, as the text is (Qt puts decorations
+// on the left).
+constexpr int kCellPicture = Qt::UserRole + 1;
+class GridDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(p, option, index);
+    const QVariant v = index.data(kCellPicture);
+    if (!v.isValid()) return;
+    const QPixmap pm = v.value<QPixmap>();
+    if (pm.isNull()) return;
+    const QRect cell = option.rect;
+    QSize sz = pm.size();
+    if (sz.width() > cell.width() || sz.height() > cell.height()) sz.scale(cell.size(), Qt::KeepAspectRatio);
+    const int a = index.data(Qt::TextAlignmentRole).toInt();
+    int x = cell.left();
+    if (a & Qt::AlignRight) x = cell.right() + 1 - sz.width();
+    else if (a & Qt::AlignHCenter) x = cell.left() + (cell.width() - sz.width()) / 2;
+    p->drawPixmap(QRect(QPoint(x, cell.top() + (cell.height() - sz.height()) / 2), sz), pm);
+  }
+};
+
 class ShapeWidget : public QWidget {
  public:
   using QWidget::QWidget;
@@ -232,8 +304,11 @@ struct QtHost::Impl : QObject {
   std::vector<Form*> forms;
   std::map<Timer*, QTimer*> timers;
   bool syncing = false;
+  QRect screen;  // a chosen work area in place of the primary screen's (tests)
 
   explicit Impl(QtHost& h) : host(h) {}
+
+  QRect work_area() const { return screen.isValid() ? screen : QGuiApplication::primaryScreen()->availableGeometry(); }
 
   int px(int twips) const { return static_cast<int>(std::lround(twips * scale / kTwips)); }
   int twips(double pixels) const { return static_cast<int>(std::lround(pixels * kTwips / scale)); }
@@ -292,7 +367,7 @@ struct QtHost::Impl : QObject {
         w->setAcceptDrops(false);
         break;
       case Kind::button: {
-        auto* b = new QPushButton(parent);
+        auto* b = new ButtonWidget(parent);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, &c] { act([&] { c.user_click(); }); });
         w = b;
@@ -353,6 +428,7 @@ struct QtHost::Impl : QObject {
         t->verticalHeader()->hide();
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setSelectionMode(QAbstractItemView::NoSelection);
+        t->setItemDelegate(new GridDelegate(t));
         connect(t, &QTableWidget::cellClicked, this, [this, &c](int r, int col) {
           act([&] { static_cast<Grid&>(c).click_cell(r, col); });
         });
@@ -408,6 +484,11 @@ struct QtHost::Impl : QObject {
     w->setPalette(pal);
     if (c.mouse_pointer() == vbHourglass) w->setCursor(Qt::WaitCursor);
     else w->unsetCursor();
+    // A disabled picture, label or shape takes no click: the click reaches what lies under it
+    // (the icon drawn on a button's face leaves the click to the face).
+    const bool passive = c.kind() == Kind::label || c.kind() == Kind::picture_box || c.kind() == Kind::image ||
+                         c.kind() == Kind::shape;
+    if (passive) w->setAttribute(Qt::WA_TransparentForMouseEvents, !c.enabled());
   }
 
   static Qt::Alignment align(int a) {
@@ -421,7 +502,10 @@ struct QtHost::Impl : QObject {
         auto* l = static_cast<QLabel*>(w);
         auto& m = static_cast<Label&>(c);
         l->setText(qs(c.caption()));
-        l->setWordWrap(m.word_wrap());
+        // A label breaks its caption at word boundaries within its width, word wrap or not
+        // (word wrap only lets an auto-sized label grow downwards).
+        (void)m;
+        l->setWordWrap(true);
         l->setAlignment(align(c.alignment()) | Qt::AlignTop);
         l->setAutoFillBackground(c.opaque());
         l->setFrameShape(c.border_style() ? QFrame::Box : QFrame::NoFrame);
@@ -448,15 +532,14 @@ struct QtHost::Impl : QObject {
         break;
       }
       case Kind::button: {
-        auto* b = static_cast<QPushButton*>(w);
+        auto* b = static_cast<ButtonWidget*>(w);
         auto& m = static_cast<Button&>(c);
-        b->setText(qs(c.caption()));
-        if (const QImage* img = image_of(m.picture())) {
-          b->setIcon(QPixmap::fromImage(*img));
-          b->setIconSize(QSize(px(img->width() * kTwips), px(img->height() * kTwips)));
-        } else {
-          b->setIcon(QIcon());
-        }
+        b->caption = qs(c.caption());
+        b->setAccessibleName(b->caption);
+        const QImage* img = image_of(m.picture());
+        b->picture = img ? *img : QImage();
+        b->picture_size = img ? QSizeF(img->width() * scale, img->height() * scale) : QSizeF();
+        b->update();
         break;
       }
       case Kind::picture_box:
@@ -589,7 +672,7 @@ struct QtHost::Impl : QObject {
         const bool sel = !fixed && r >= std::min(g.row(), g.row_sel()) && r <= std::max(g.row(), g.row_sel()) &&
                          col >= std::min(g.col(), g.col_sel()) && col <= std::max(g.col(), g.col_sel()) &&
                          (g.row() != g.row_sel() || g.col() != g.col_sel());
-        it->setText(qs(g.text_matrix(r, col)));
+        it->setText(to_widget_text(g.text_matrix(r, col)));
         Colour back = g.cell_back_colour(r, col), fore = g.cell_fore_colour(r, col);
         if (back < 0) back = sel ? g.back_colour_sel() : fixed ? g.back_colour_fixed() : g.back_colour();
         if (fore < 0) fore = sel ? g.fore_colour_sel() : fixed ? g.fore_colour_fixed() : g.fore_colour();
@@ -599,17 +682,29 @@ struct QtHost::Impl : QObject {
         it->setFont(font_for(f ? *f : g.font()));
         int a = g.cell_alignment(r, col);
         if (a < 0) a = g.col_alignment(col);
-        if (a < 0) a = vbLeftJustify;
-        it->setTextAlignment(align(a) | Qt::AlignVCenter);
+        Qt::Alignment h = align(grid_horizontal(a));
+        if (a == flexAlignGeneral) {
+          bool number = false;
+          it->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
+          h = number ? Qt::AlignRight : Qt::AlignLeft;
+        }
+        const Qt::Alignment v = a >= 0 && a <= 8 ? (a % 3 == 0 ? Qt::AlignTop : a % 3 == 2 ? Qt::AlignBottom : Qt::AlignVCenter)
+                                                 : Qt::AlignVCenter;
+        it->setTextAlignment(h | v);
         const QImage* img = g.cell_picture(r, col) ? image_of(*g.cell_picture(r, col)) : nullptr;
-        it->setData(Qt::DecorationRole, img ? QVariant(QPixmap::fromImage(*img)) : QVariant());
+        it->setData(kCellPicture, img ? QVariant(QPixmap::fromImage(*img)) : QVariant());
       }
-    if (g.rows() > 0 && g.cols() > 0) t->scrollToItem(t->item(std::clamp(g.top_row(), 0, g.rows() - 1), 0), QAbstractItemView::PositionAtTop);
+    // The fixed rows stay in view: the rows above the top row are hidden, not scrolled away.
+    const int top = std::clamp(g.top_row(), g.fixed_rows(), std::max(g.fixed_rows(), g.rows() - 1));
+    for (int r = 0; r < g.rows(); ++r) t->setRowHidden(r, r >= g.fixed_rows() && r < top);
+    if (t->property("ui_top_row").toInt() != top) {
+      t->setProperty("ui_top_row", top);
+      t->verticalScrollBar()->setValue(0);
+    }
   }
 
   void place_window(Form& f, FormWindow* w) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QRect area = screen->availableGeometry();
+    QRect area = work_area();
     int left = px(f.left());
     const auto screens = QGuiApplication::screens();
     if (f.left() >= host.screen_width() && screens.size() > 1) {
@@ -617,7 +712,11 @@ struct QtHost::Impl : QObject {
       left = px(f.left() - host.screen_width());
       area = screens.at(1)->geometry();
     }
-    w->setWindowFlag(Qt::FramelessWindowHint, f.border_style() == 0);
+    // A window as large as the screen takes no frame from the window system: with one it would
+    // be pushed off the screen (the screens draw their own skin frame).
+    const bool plein = px(f.width()) >= area.width() - 1 || px(f.height()) >= area.height() - 1;
+    const bool sans_cadre = f.border_style() == 0 || plein;
+    if (w->windowFlags().testFlag(Qt::FramelessWindowHint) != sans_cadre) w->setWindowFlag(Qt::FramelessWindowHint, sans_cadre);
     w->setGeometry(area.left() + left, area.top() + px(f.top()), px(f.width()), px(f.height()));
   }
 
@@ -674,7 +773,9 @@ struct QtHost::Impl : QObject {
     for (auto& [z, widget] : order) widget->raise();
     if (Control* c = f.active_control(); c && f.visible()) {
       auto it = d.widgets.find(c);
-      if (it != d.widgets.end() && it->second.widget && !it->second.widget->hasFocus() && w->isActiveWindow())
+      // Given even before the window is active: the window system activates it later, and the
+      // widget then has the keys without a click.
+      if (it != d.widgets.end() && it->second.widget && w->focusWidget() != it->second.widget)
         it->second.widget->setFocus();
     }
   }
@@ -794,12 +895,13 @@ struct QtHost::Impl : QObject {
   }
 };
 
-QtHost::QtHost(double scale) : d_(std::make_unique<Impl>(*this)) {
+QtHost::QtHost(double scale, int screen_width_px, int screen_height_px) : d_(std::make_unique<Impl>(*this)) {
   d_->clock.start();
+  if (screen_width_px > 0 && screen_height_px > 0) d_->screen = QRect(0, 0, screen_width_px, screen_height_px);
   if (scale > 0) {
     d_->scale = scale;
   } else {
-    QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect area = d_->work_area();
     d_->scale = std::min(area.width() / double(kWorkWidthPx), area.height() / double(kWorkHeightPx));
     if (d_->scale <= 0) d_->scale = 1;
   }
@@ -852,6 +954,14 @@ void QtHost::run_modal(Form& f) {
   shown(f);
   QEventLoop loop;
   d.loop = &loop;
+  // The window system may destroy the window under the loop: the form then ends as closed by
+  // its close box (a cancel), and the caller goes on.
+  QObject::connect(d.window, &QObject::destroyed, &loop, [this, &f, &loop] {
+    loop.quit();
+    if (WindowData* gone = d_->data(f)) gone->loop = nullptr;
+    if (f.loaded()) f.user_close();
+    if (f.loaded()) f.unload();
+  });
   if (f.loaded() && f.visible()) loop.exec();
   if (WindowData* still = d_->data(f)) {
     still->loop = nullptr;
@@ -895,10 +1005,10 @@ void QtHost::do_events() {
 long long QtHost::now_ms() const { return d_->clock.elapsed(); }
 
 int QtHost::screen_width() const {
-  return d_->twips(QGuiApplication::primaryScreen()->availableGeometry().width());
+  return d_->twips(d_->work_area().width());
 }
 int QtHost::screen_height() const {
-  return d_->twips(QGuiApplication::primaryScreen()->availableGeometry().height());
+  return d_->twips(d_->work_area().height());
 }
 int QtHost::second_screen_width() const {
   const auto screens = QGuiApplication::screens();

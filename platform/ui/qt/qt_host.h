@@ -17,8 +17,10 @@ class Control;
 
 class QtHost : public Host {
  public:
-  // `scale` 0: from the primary screen (the work area fills it); otherwise pixels per 15 twips.
-  explicit QtHost(double scale = 0);
+  // `scale` 0: from the screen (the work area fills it); otherwise pixels per 15 twips.
+  // `screen_width_px` and `screen_height_px`, when given, stand for the primary screen's work area
+  // (rendered-screen tests lay the windows out for a chosen screen on the offscreen platform).
+  explicit QtHost(double scale = 0, int screen_width_px = 0, int screen_height_px = 0);
   ~QtHost() override;
 
   void shown(Form& f) override;

@@ -1,5 +1,7 @@
 // The program's wiring: the session preparation's and the start-up's entries, the resource
 // pictures and the integrity module's warnings go to the units of this program.
+#include "till/startup/branchements.h"
+
 #include "common/base/globals.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
@@ -7,6 +9,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/display/gesaff.h"
+#include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/printers/choix_printer.h"

@@ -1,8 +1,18 @@
-#include "common/dialogs/images_ressources.h"
+#include "common/framework/images_ressources.h"
+
+#include <map>
+#include <utility>
 
 namespace images_ressources {
 
+std::function<void(const std::string&, int, const pic::Picture&)> destination;
+
 namespace {
+
+std::map<std::pair<std::string, int>, pic::Picture>& table() {
+  static std::map<std::pair<std::string, int>, pic::Picture> t;
+  return t;
+}
 
 constexpr pic::Colour blanc = pic::rgb(255, 255, 255);
 
@@ -18,6 +28,23 @@ pic::Picture fleche(bool gauche) {
 }
 
 }  // namespace
+
+void place(std::string_view controle, int index, const pic::Picture& image) {
+  table()[{std::string(controle), index}] = image;
+  if (destination) destination(std::string(controle), index, image);
+}
+
+pic::Picture image(std::string_view controle, int index) {
+  auto it = table().find({std::string(controle), index});
+  return it == table().end() ? pic::Picture() : it->second;
+}
+
+bool a_image(std::string_view controle, int index) {
+  auto it = table().find({std::string(controle), index});
+  return it != table().end() && !it->second.empty();
+}
+
+void vide() { table().clear(); }
 
 pic::Picture bt_retour() { return fleche(true); }
 pic::Picture bt_suite() { return fleche(false); }

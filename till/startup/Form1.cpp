@@ -1,4 +1,4 @@
-#include "common/startup/Form1.h"
+#include "till/startup/Form1.h"
 
 #include <filesystem>
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/demarrage.h"
@@ -85,8 +86,7 @@ std::string lit_ligne_1(const std::string& chemin) {
   std::string ligne;
   if (!in || !std::getline(in, ligne)) return "";
   if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-  std::string u = txt::from_u32(txt::to_u32(ligne));
-  return u == ligne ? ligne : cp1252::decode(ligne);
+  return cp1252::utf8_or_decode(ligne);
 }
 
 bool ecrit_fichier_dossier(const std::string& dossier) {

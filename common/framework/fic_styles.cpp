@@ -1,11 +1,9 @@
-#include "common/stores/fic_styles.h"
+#include "common/framework/fic_styles.h"
 
 #include <fstream>
 
 #include "common/base/cp1252.h"
-#include "common/base/globals.h"
-#include "common/base/recfile.h"
-#include "platform/sys/sys.h"
+#include "common/framework/images.h"
 
 namespace fic_styles {
 
@@ -17,7 +15,7 @@ std::optional<std::vector<std::string>> lit(const std::string& chemin) {
   std::vector<std::string> lignes;
   for (std::string ligne; std::getline(in, ligne);) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    lignes.push_back(cp1252::decode(ligne));
+    lignes.push_back(cp1252::utf8_or_decode(ligne));
   }
   if (in.bad()) return std::nullopt;
   return lignes;
@@ -25,9 +23,6 @@ std::optional<std::vector<std::string>> lit(const std::string& chemin) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> lit_lignes() {
-  if (auto l = lit(recfile::resolve(fichier_programme(nom_fichier)))) return l;
-  return lit(recfile::join(sys::bin_folder(), nom_fichier));
-}
+std::optional<std::vector<std::string>> lit_lignes() { return lit(images::fichier_livre(nom_fichier)); }
 
 }  // namespace fic_styles

@@ -1,0 +1,208 @@
+// Screens driven through the Qt host as a person drives them: keys and clicks sent to the
+// native windows (offscreen platform), the window system's close, Escape as each screen gives it
+// a meaning or none.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/dialogs/doubleoui.h"
+#include "common/framework/form97.h"
+#include "common/peripherals/reedit.h"
+#include "common/posts/sortilog.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "platform/ui/qt/qt_widgets.h"
+#include "tests/screens/dossier_neuf.h"
+#include "tests/screens/ecran_rendu.h"
+#include "tests/support/tempdir.h"
+#include "till/day_closure/surtick.h"
+#include "till/payment/Form14.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace {
+
+class Comportement : public DossierNeuf {
+ protected:
+  std::unique_ptr<ui::QtHost> host;
+  std::vector<std::string> messages;  // message box texts, answered with Enter
+
+  void SetUp() override {
+    DossierNeuf::SetUp();
+    host = std::make_unique<ui::QtHost>(0, 1280, 1024);
+    ui::set_host(host.get());
+  }
+  void TearDown() override {
+    for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::the<Form14>(), &ui::the<form97>(), &ui::the<doubleoui>(),
+                                                        &ui::the<reedit>(), &ui::the<sortilog>(), &ui::the<surtick>(),
+                                                        &ui::the<formcais1>()})
+      f->unload();
+    ui::set_host(nullptr);
+    host.reset();
+    DossierNeuf::TearDown();
+  }
+
+  QWindow* fenetre(ui::Form& f) {
+    QWidget* w = ui::qt_window(*host, f);
+    return w ? w->windowHandle() : nullptr;
+  }
+
+  // Shows `f` modally; `pendant` runs once it is on screen; a message box that comes up is
+  // answered with Enter and its text kept. Returns false when the window never showed.
+  bool modal(ui::Form& f, const std::function<void()>& montre, const std::function<void()>& pendant) {
+    bool fait = false, trop_long = false;
+    QTimer guet;
+    guet.setInterval(20);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+      ui::Form& boite = ui::the<form97>();
+      if (&f != &boite && boite.loaded() && boite.visible() && fenetre(boite)) {
+        messages.push_back(g.msg_texte);
+        QTest::keyClick(fenetre(boite), Qt::Key_Return);
+        return;
+      }
+      if (!fait && f.loaded() && f.visible() && fenetre(f) && fenetre(f)->isVisible()) {
+        fait = true;
+        pendant();
+      }
+    });
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [&] {
+      trop_long = true;
+      f.unload();
+    });
+    guet.start();
+    limite.start(8000);
+    montre();
+    guet.stop();
+    EXPECT_FALSE(trop_long) << f.name();
+    return fait;
+  }
+
+  void ouvre_ecran_vente() {
+    formcais1::services() = {[] {}, [] {}, [] {}, [] {}, [] {}};
+    g.preparation_faite = 0;
+    formcais1& f = ui::the<formcais1>();
+    f.unload();
+    f.show();
+    host->sync();
+  }
+};
+
+TEST_F(Comportement, TheChangeWindowTakesTypedDigitsAtOnceAndItsIconValidates) {
+  ui::the<formcais1>().ppu2.set_caption("12.15");
+  Form14& f = ui::the<Form14>();
+  std::string saisi, legende;
+  ASSERT_TRUE(modal(f, [&] { f.show_modal(); }, [&] {
+    QTest::keyClick(fenetre(f), Qt::Key_5);
+    QTest::keyClick(fenetre(f), Qt::Key_0);
+    saisi = f.Text4[0].text();
+    legende = f.Label3[2].caption();
+    QWidget* icone = ui::qt_widget(*host, f.im_prog[0]);
+    QTest::mouseClick(fenetre(f), Qt::LeftButton, Qt::NoModifier, icone->geometry().center());
+  }));
+  EXPECT_EQ(saisi, "50");
+  EXPECT_EQ(legende, " A rendre");
+  EXPECT_FALSE(f.loaded());  // validated by the icon's click
+  EXPECT_DOUBLE_EQ(g.montant_remis, 50);
+}
+
+TEST_F(Comportement, EscapeClosesOrNotAsEachWindowSays) {
+  // The message box: result 2 in every mode.
+  for (int mode : {0, 1, 4, 128 + 4}) {
+    g.msg_texte = "Question";
+    g.msg_reponse = mode;
+    ui::Form& b = ui::the<form97>();
+    EXPECT_TRUE(modal(b, [&] { b.show_modal(); }, [&] { QTest::keyClick(fenetre(b), Qt::Key_Escape); }));
+    EXPECT_FALSE(b.loaded()) << mode;
+    EXPECT_EQ(g.msg_reponse, 2) << mode;
+  }
+  // The change window validates.
+  ui::the<formcais1>().ppu2.set_caption("0.00");
+  Form14& rendu = ui::the<Form14>();
+  EXPECT_TRUE(modal(rendu, [&] { rendu.show_modal(); }, [&] { QTest::keyClick(fenetre(rendu), Qt::Key_Escape); }));
+  EXPECT_FALSE(rendu.loaded());
+  // The till reports close.
+  surtick& editions = ui::the<surtick>();
+  EXPECT_TRUE(modal(editions, [&] { editions.show_modal(); }, [&] { QTest::keyClick(fenetre(editions), Qt::Key_Escape); }));
+  EXPECT_FALSE(editions.loaded());
+  // The double confirmation, the reprint chooser and the exit dialog stay open.
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::the<doubleoui>(), &ui::the<reedit>(), &ui::the<sortilog>()}) {
+    bool reste = false;
+    EXPECT_TRUE(modal(*f, [&] { f->show_modal(); }, [&] {
+      QTest::keyClick(fenetre(*f), Qt::Key_Escape);
+      QCoreApplication::processEvents();
+      reste = f->loaded();
+      f->unload();
+    })) << f->name();
+    EXPECT_TRUE(reste) << f->name();
+  }
+}
+
+TEST_F(Comportement, TheSalesScreensCloseBoxLeavesByTheExitKeysWay) {
+  ouvre_ecran_vente();
+  formcais1& f = ui::the<formcais1>();
+  ASSERT_TRUE(f.visible());
+  // An open ticket: the close box says so and the ticket stays, with its number.
+  g.total_ticket = 12.5;
+  g.ticket_vide = 0;
+  f.ticket.add_item("ARTICLE TEST       12.50");
+  const std::string numero = f.lab_no_ticket.caption();
+  bool ferme = false;
+  QTimer guet;
+  guet.setInterval(20);
+  QObject::connect(&guet, &QTimer::timeout, [&] {
+    ui::Form& boite = ui::the<form97>();
+    if (boite.loaded() && fenetre(boite)) {
+      messages.push_back(g.msg_texte);
+      QTest::keyClick(fenetre(boite), Qt::Key_Return);
+    }
+  });
+  guet.start();
+  ferme = fenetre(f)->close();
+  guet.stop();
+  EXPECT_FALSE(ferme);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
+            "Vous avez un ticket en cours, vous devez le valider, si c'est une erreur, validez le ticket par un mode de "
+            "reglement et ensuite générez un avoir ");
+  EXPECT_TRUE(f.loaded() && f.visible());
+  EXPECT_EQ(f.ticket.list_count(), 1);
+  EXPECT_EQ(f.lab_no_ticket.caption(), numero);
+
+  // Without a ticket: the exit dialog; closed by the window system, the till goes on.
+  g.total_ticket = 0;
+  g.ticket_vide = -1;
+  f.ticket.clear();
+  sortilog& sortie = ui::the<sortilog>();
+  bool vue = false;
+  QTimer::singleShot(0, [&] {});
+  QTimer guet2;
+  guet2.setInterval(20);
+  QObject::connect(&guet2, &QTimer::timeout, [&] {
+    if (sortie.loaded() && fenetre(sortie) && fenetre(sortie)->isVisible()) {
+      vue = true;
+      fenetre(sortie)->close();  // the window system closes the dialog: a cancel
+    }
+  });
+  guet2.start();
+  fenetre(f)->close();
+  guet2.stop();
+  EXPECT_TRUE(vue);
+  EXPECT_FALSE(sortie.loaded());
+  EXPECT_TRUE(f.loaded());
+  // The sales screen takes keys again.
+  QTest::keyClick(fenetre(f), Qt::Key_7);
+  EXPECT_EQ(g.saisie, "7");
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include "tests/screens/ecran_rendu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTimer>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "common/framework/images.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/qt/qt_widgets.h"
+
+namespace ecrans {
+
+namespace {
+
+constexpr int kMarge = 3;  // the button face's inner margin (the Qt host draws its caption there)
+
+// The caption as drawn: "&&" shows "&", a single "&" marks the access key and is not drawn.
+QString sans_mnemonique(const std::string& s) {
+  QString out, in = QString::fromStdString(s);
+  for (int i = 0; i < in.size(); ++i) {
+    if (in[i] == QLatin1Char('&') && i + 1 < in.size()) {
+      ++i;
+      out += in[i];
+      continue;
+    }
+    out += in[i];
+  }
+  return out;
+}
+
+// Does the control draw anything (an empty transparent label or an image without a picture
+// does not)?
+bool montre_quelque_chose(const ui::Control& c) {
+  switch (c.kind()) {
+    case ui::Kind::label: return !c.caption().empty() || c.opaque() || c.border_style() != 0;
+    case ui::Kind::image: return !static_cast<const ui::PictureBox&>(c).picture().empty();
+    case ui::Kind::picture_box: return !static_cast<const ui::PictureBox&>(c).picture().empty() || c.opaque();
+    case ui::Kind::line:
+    case ui::Kind::timer: return false;
+    default: return true;
+  }
+}
+
+// Does the control hide what lies under it?
+bool opaque(const ui::Control& c) {
+  switch (c.kind()) {
+    case ui::Kind::label: return c.opaque();
+    case ui::Kind::image: return !static_cast<const ui::PictureBox&>(c).picture().empty();
+    case ui::Kind::picture_box: return c.opaque() || !static_cast<const ui::PictureBox&>(c).picture().empty();
+    case ui::Kind::shape: return c.opaque();
+    case ui::Kind::line:
+    case ui::Kind::timer:
+    case ui::Kind::frame: return false;
+    default: return true;
+  }
+}
+
+std::string texte(const QRect& r) {
+  return "[" + std::to_string(r.left()) + "," + std::to_string(r.top()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height()) + "]";
+}
+
+bool se_couvrent(const ui::Control::Place& a, const ui::Control::Place& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+// The caption's text box inside the widget, and whether it fits (wrapped at words).
+struct Mesure {
+  QRect texte;  // widget coordinates
+  bool tient = true;
+  QString mot_trop_long;
+};
+
+Mesure mesure(const ui::Control& c, QWidget* w) {
+  Mesure m;
+  const QFontMetrics fm(w->font());
+  QString texte;
+  QRect zone;
+  int drapeaux = Qt::TextWordWrap;
+  bool une_ligne = false;
+  switch (c.kind()) {
+    case ui::Kind::label: {
+      auto* l = static_cast<QLabel*>(w);
+      texte = l->text();
+      zone = l->contentsRect();
+      drapeaux |= static_cast<int>(l->alignment());
+      break;
+    }
+    case ui::Kind::button:
+      texte = sans_mnemonique(c.caption());
+      zone = w->rect().adjusted(kMarge, kMarge, -kMarge, -kMarge);
+      drapeaux |= Qt::AlignHCenter;
+      break;
+    case ui::Kind::check_box:
+    case ui::Kind::option_button: {
+      texte = sans_mnemonique(c.caption());
+      const bool coche = c.kind() == ui::Kind::check_box;
+      const int indicateur = w->style()->pixelMetric(coche ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth) +
+                             w->style()->pixelMetric(coche ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
+      zone = w->rect().adjusted(indicateur, 0, 0, 0);
+      une_ligne = true;
+      break;
+    }
+    case ui::Kind::frame:
+      texte = static_cast<QGroupBox*>(w)->title();
+      zone = w->rect();
+      une_ligne = true;
+      break;
+    default: return m;
+  }
+  if (texte.trimmed().isEmpty()) return m;
+  if (une_ligne) {
+    m.texte = QRect(zone.left(), zone.top() + std::max(0, (zone.height() - fm.height()) / 2), fm.horizontalAdvance(texte),
+                    fm.height());
+    m.tient = m.texte.width() <= zone.width() + 1 && fm.height() - fm.descent() <= w->height() + 1;
+    return m;
+  }
+  const QRect r = fm.boundingRect(QRect(zone.left(), zone.top(), zone.width(), 100000), drapeaux, texte);
+  m.texte = r.intersected(QRect(zone.left(), zone.top(), zone.width(), std::max(zone.height(), r.height())));
+  // The last line's descent may be cut (the key captions are lines of digits on a small face).
+  m.tient = r.height() - fm.descent() <= zone.height() + 1;
+  for (const QString& mot : texte.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    if (fm.horizontalAdvance(mot) > zone.width() + 1) {
+      m.tient = false;
+      m.mot_trop_long = mot;
+      break;
+    }
+  return m;
+}
+
+}  // namespace
+
+const std::set<std::string>& images_sans_sujet() {
+  static const std::set<std::string> noms = [] {
+    std::set<std::string> s;
+    for (int n : {1, 2, 4, 7, 19, 25, 26, 28, 30, 33, 34, 35, 36, 54, 55, 57, 59, 61, 66, 70, 72, 73, 77, 78, 79, 80, 81, 85, 89, 95, 104, 107, 116, 145, 159, 160, 161, 162, 163, 164, 166, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 181, 182, 183, 184, 188, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 212, 213, 214, 216})
+      s.insert("icone " + std::to_string(n));
+    for (int n : {20, 25, 48, 83, 114, 117, 128, 133, 136, 137, 142}) s.insert(images::nom_image_numerotee(n));
+    return s;
+  }();
+  return noms;
+}
+
+void application() {
+  static int argc = 1;
+  static char nom[] = "ecrans";
+  static char* argv[] = {nom, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+std::string controle(const std::string& nom, ui::Form& f, const std::set<std::string>& permises) {
+  auto& host = dynamic_cast<ui::QtHost&>(ui::host());
+  host.sync();
+  const double k = host.scale() / 15.0;
+  std::vector<std::string> fautes;
+  auto faute = [&](const std::string& t) { fautes.push_back(t); };
+  QWidget* fenetre = ui::qt_window(host, f);
+  if (!fenetre) return "fenêtre absente";
+
+  const QRect ecran(0, 0, static_cast<int>(std::lround(host.screen_width() * k)),
+                    static_cast<int>(std::lround(host.screen_height() * k)));
+  const QRect g = fenetre->geometry();
+  if (g.left() < ecran.left() - 1 || g.top() < ecran.top() - 1 || g.right() > ecran.right() + 1 ||
+      g.bottom() > ecran.bottom() + 1)
+    faute("la fenêtre " + texte(g) + " sort de l'écran " + texte(ecran));
+
+  struct Vu {
+    ui::Control* c;
+    QWidget* w;
+    QRect r;
+  };
+  std::vector<Vu> vus;
+  for (ui::Control* c : f.controls()) {
+    if (c->kind() == ui::Kind::timer || !c->visible()) continue;
+    QWidget* w = ui::qt_widget(host, *c);
+    if (!w) continue;
+    const std::string n = c->full_name();
+    if (!w->isVisible()) {
+      faute(n + " : visible mais pas affiché");
+      continue;
+    }
+    if (c->kind() == ui::Kind::line) continue;
+    const QRect r = w->geometry();
+    auto loin = [](double voulu, int vu) { return std::abs(voulu - vu) > 1.0; };
+    if (loin(c->left() * k, r.left()) || loin(c->top() * k, r.top()) || loin((c->left() + c->width()) * k, r.right() + 1) ||
+        loin((c->top() + c->height()) * k, r.bottom() + 1))
+      faute(n + " : placé hors de sa place");
+    // A control too small to see (the focus holder parked off the window) shows nothing.
+    if (!montre_quelque_chose(*c) || r.width() < 2 || r.height() < 2) continue;
+    if (r.left() < -1 || r.top() < -1 || r.right() > fenetre->width() || r.bottom() > fenetre->height())
+      faute(n + " " + texte(r) + " : hors de la fenêtre " + texte(fenetre->rect()));
+    vus.push_back({c, w, r});
+  }
+
+  // Overlaps the table does not have.
+  for (size_t i = 0; i < vus.size(); ++i)
+    for (size_t j = i + 1; j < vus.size(); ++j) {
+      const QRect x = vus[i].r.intersected(vus[j].r);
+      if (x.width() <= 1 || x.height() <= 1) continue;
+      if (se_couvrent(vus[i].c->design_place(), vus[j].c->design_place())) continue;
+      // The skin frame lies behind everything: a control standing on its edge hides nothing.
+      if (vus[i].c->name() == "ccb" || vus[j].c->name() == "ccb") continue;
+      faute(vus[i].c->full_name() + " " + texte(vus[i].r) + " et " + vus[j].c->full_name() + " " + texte(vus[j].r) +
+            " se chevauchent");
+    }
+
+  // Captions that fit, and that nothing covers.
+  for (const Vu& v : vus) {
+    const Mesure m = mesure(*v.c, v.w);
+    if (m.texte.isNull()) continue;
+    if (!m.tient)
+      faute(v.c->full_name() + " : « " + v.c->caption() + " » ne tient pas" +
+            (m.mot_trop_long.isEmpty() ? "" : " (mot coupé : " + m.mot_trop_long.toStdString() + ")"));
+    const QRect texte = m.texte.translated(v.r.topLeft());
+    const int aire = std::max(1, texte.width() * texte.height());
+    const int rang = static_cast<int>(fenetre->children().indexOf(v.w));
+    for (const Vu& autre : vus) {
+      if (autre.c == v.c || !opaque(*autre.c)) continue;
+      if (static_cast<int>(fenetre->children().indexOf(autre.w)) < rang) continue;
+      const QRect x = autre.r.intersected(texte);
+      if (x.width() * x.height() * 4 >= aire)
+        faute("la légende de " + v.c->full_name() + " (« " + v.c->caption() + " ») est sous " + autre.c->full_name());
+    }
+  }
+
+  for (const std::string& n : images::noms_remplaces())
+    if (!permises.count(n) && !images_sans_sujet().count(n)) faute("image de remplacement : " + n);
+
+  std::ostringstream out;
+  for (const std::string& t : fautes) out << nom << " " << ecran.width() << "x" << ecran.height() << " : " << t << "\n";
+  return out.str();
+}
+
+std::string verifie(const std::string& nom, ui::Form& f, const std::function<void()>& montre,
+                    const std::set<std::string>& permises, const std::function<void()>& avant_controle) {
+  application();
+  std::string toutes;
+  const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/ecrans");
+  QDir().mkpath(dossier);
+  for (const auto& [largeur, hauteur] : {std::pair{1280, 1024}, std::pair{1920, 1080}}) {
+    ui::QtHost host(0, largeur, hauteur);
+    ui::set_host(&host);
+    images::noms_remplaces().clear();
+    std::string fautes;
+    std::vector<std::string> autres;
+    bool fait = false;
+    auto verifie_maintenant = [&] {
+      fait = true;
+      if (avant_controle) avant_controle();
+      host.sync();
+      QCoreApplication::processEvents();
+      fautes = controle(nom, f, permises);
+      const std::string png = (dossier + QStringLiteral("/%1_%2x%3.png").arg(QString::fromStdString(nom)).arg(largeur).arg(hauteur)).toStdString();
+      host.grab(f).save_png(png);
+    };
+    QTimer guet;
+    guet.setInterval(30);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+      QWidget* propre = ui::qt_window(host, f);
+      QWidget* modale = QApplication::activeModalWidget();
+      if (modale && modale != propre) {
+        // Another window asks something first: answered as Enter would, and reported.
+        autres.push_back(modale->windowTitle().toStdString());
+        QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(modale, &entree);
+        return;
+      }
+      if (!fait && f.loaded() && f.visible() && propre && propre->isVisible() && f.modal()) {
+        verifie_maintenant();
+        f.unload();
+      }
+    });
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [&] {
+      fautes += nom + " : ne s'est pas affiché à temps\n";
+      fait = true;
+      if (QWidget* m = QApplication::activeModalWidget()) m->close();
+      f.unload();
+    });
+    guet.start();
+    limite.start(8000);
+    montre();
+    if (!fait && f.loaded() && f.visible()) verifie_maintenant();
+    else if (!fait) fautes += nom + " : ne s'est pas affiché\n";
+    guet.stop();
+    limite.stop();
+    f.unload();
+    ui::set_host(nullptr);
+    for (const std::string& a : autres) fautes += nom + " : une autre fenêtre s'est ouverte (" + a + ")\n";
+    toutes += fautes;
+  }
+  return toutes;
+}
+
+}  // namespace ecrans

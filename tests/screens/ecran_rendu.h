@@ -1,0 +1,47 @@
+// A screen as a person sees it: the form is shown through the Qt host (offscreen platform) on a
+// 1280 x 1024 screen and on a 1920 x 1080 screen, each drawing is kept as a PNG in the build
+// folder (tests/ecrans/<nom>_<largeur>x<hauteur>.png) and checked:
+//   - each visible control stands at its place scaled to the screen (1 pixel of rounding), inside
+//     its window, and the window inside the screen;
+//   - no two visible controls overlap unless their table places overlap too;
+//   - every caption fits its control once wrapped at word boundaries (the font's metrics), and
+//     no caption lies under another control;
+//   - no picture falls to the generic stand-in, except the names given.
+//
+// One line checks a screen in a test:
+//   EXPECT_ECRAN("form97", ui::the<form97>(), [] { ... ui::the<form97>().show_modal(); });
+// The function shows the form, modal or not, as its callers do; a modal form is checked while it
+// waits, then unloaded. Other message boxes that come up are answered with Enter and reported.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace ui {
+class Form;
+}
+
+namespace ecrans {
+
+// The picture names that no screen's description gives a meaning to: the icons of the button
+// icon library that no button shows with a caption, and the numbered pictures the screens load
+// with no word on what they show. They may fall to the generic stand-in on
+// every screen (the resource window loads the whole library with the first screen).
+const std::set<std::string>& images_sans_sujet();
+
+// Creates the program's QApplication once (the offscreen platform comes from the environment).
+void application();
+
+// Shows `f` by `montre` at both screen sizes and returns the faults found, one a line ("" when
+// none). `permises`: picture names that may fall to the stand-in on this screen.
+// `avant_controle`, when given, runs on the shown form before the checks (opens a state).
+std::string verifie(const std::string& nom, ui::Form& f, const std::function<void()>& montre,
+                    const std::set<std::string>& permises = {}, const std::function<void()>& avant_controle = {});
+
+// The faults of `f` as shown now under the current Qt host (used by verifie).
+std::string controle(const std::string& nom, ui::Form& f, const std::set<std::string>& permises);
+
+}  // namespace ecrans
+
+#define EXPECT_ECRAN(nom, forme, ...) EXPECT_EQ(::ecrans::verifie(nom, forme, __VA_ARGS__), "")

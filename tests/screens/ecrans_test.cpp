@@ -1,0 +1,172 @@
+// Every screen drawn through the Qt host at 1280 x 1024 and 1920 x 1080 on a new data folder,
+// checked as a person sees it (tests/screens/ecran_rendu.h); the drawings stay in
+// tests/ecrans/ of the build folder. A screen that needs a state to open is opened through the
+// code that opens it; the others are shown as they are.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "common/framework/form97.h"
+#include "common/framework/images.h"
+#include "platform/ui/qt/qt_widgets.h"
+#include "tests/screens/dossier_neuf.h"
+#include "tests/screens/ecran_rendu.h"
+#include "tests/support/tempdir.h"
+#include "till/sales_screen/formcais1.h"
+#include "common/dialogs/Form7.h"
+#include "common/dialogs/ch_date.h"
+#include "common/dialogs/ch_perio.h"
+#include "common/dialogs/datactile.h"
+#include "common/dialogs/doubleoui.h"
+#include "common/dialogs/editxt.h"
+#include "common/dialogs/saisipoids.h"
+#include "common/framework/clavv.h"
+#include "common/keypads/calc_num.h"
+#include "common/keypads/saitact.h"
+#include "common/peripherals/reedit.h"
+#include "common/peripherals/ticv.h"
+#include "common/posts/lisdoss.h"
+#include "common/posts/listpr.h"
+#include "common/posts/mmaj.h"
+#include "common/posts/sortilog.h"
+#include "common/printers/gesimpr.h"
+#include "common/printers/redirimp.h"
+#include "common/startup/gesress.h"
+#include "common/startup/xtransit.h"
+#include "common/users/ch_utils.h"
+#include "common/users/deta_u.h"
+#include "till/article_catalogue/creartrap.h"
+#include "till/article_tools/ch_crea.h"
+#include "till/article_tools/chtardii.h"
+#include "till/customer_file/ccli.h"
+#include "till/day_closure/ch_imp.h"
+#include "till/day_closure/clotcaiss.h"
+#include "till/day_closure/infotxt.h"
+#include "till/day_closure/surtick.h"
+#include "till/journals/sorticais.h"
+#include "till/look_and_setup/barret.h"
+#include "till/look_and_setup/infoobulle.h"
+#include "till/look_and_setup/temposer.h"
+#include "till/loyalty/cpcli.h"
+#include "till/maintenance/init_00.h"
+#include "till/loyalty/detacartep.h"
+#include "till/payment/Form14.h"
+#include "till/payment/multi_regl.h"
+#include "till/sale_entry/clav_num.h"
+#include "till/sale_entry/saipas.h"
+#include "till/sale_entry/saisinot99.h"
+#include "till/vouchers/ch_mon.h"
+
+namespace {
+
+using Ecrans = DossierNeuf;
+
+// Every icon of the library and every numbered picture a screen names: those that still fall to
+// the generic stand-in are exactly the listed ones.
+TEST_F(Ecrans, PicturesWithoutAMeaningAreListed) {
+  ecrans::application();
+  images::noms_remplaces().clear();
+  for (int n = 0; n <= 216; ++n) images::icone_bouton(n);
+  for (int n : {8, 9, 10, 20, 22, 23, 24, 25, 30, 32, 40, 41, 48, 49, 57, 70, 76, 83, 114, 116, 117, 128, 133, 136, 137,
+                142, 146, 147, 149, 188, 189})
+    images::charge_image(images::nom_image_numerotee(n));
+  for (const char* r : {"fll(0)", "fll(1)", "gflg", "gfld", "Image3", "loupe", "Image12"}) images::image_ressource(r);
+  EXPECT_EQ(images::noms_remplaces(), ecrans::images_sans_sujet());
+}
+
+// The sales screen on a new data folder: the window fills the screen, every key shows its caption.
+TEST_F(Ecrans, formcais1) {
+  formcais1::services() = {[] {}, [] {}, [] {}, [] {}, [] {}};
+  formcais1& f = ui::the<formcais1>();
+  std::string clavier;
+  // Each size as at the program's start: the one-time preparation runs.
+  auto montre = [&] {
+    g.preparation_faite = 0;
+    f.show();
+  };
+  EXPECT_ECRAN("formcais1", f, montre, {}, [&] {
+    auto& h = dynamic_cast<ui::QtHost&>(ui::host());
+    QWidget* w = ui::qt_window(h, f);
+    const double k = h.scale() / 15.0;
+    EXPECT_TRUE(std::abs(w->width() - h.screen_width() * k) <= 1 || std::abs(w->height() - h.screen_height() * k) <= 1)
+        << w->width() << "x" << w->height();
+    clavier.clear();
+    for (int i = 0; i <= 15; ++i) clavier += (f.Label17[i].visible() ? f.Label17[i].caption() : "?") + "|";
+  });
+  // Key 10 reads "00", or offers the touch entry when switch 1 is on (a new folder's setting).
+  const std::string dix = m_switchi::lit_switch(1) == 1 ? "Saisie tactile\r\n'X'" : "00";
+  EXPECT_EQ(clavier, "0|1|2|3|4|5|6|7|8|9|" + dix + "|.|C|-|*|*|");
+}
+
+TEST_F(Ecrans, form97) {
+  g.msg_reponse = 0;
+  g.msg_texte = "Le ticket n° 12 est enregistré.";
+  EXPECT_ECRAN("form97", ui::the<form97>(), [] { ui::the<form97>().show_modal(); });
+}
+
+TEST_F(Ecrans, Form7) { EXPECT_ECRAN("Form7", ui::the<Form7>(), [] { ui::the<Form7>().show_modal(); }); }
+TEST_F(Ecrans, ch_date) { EXPECT_ECRAN("ch_date", ui::the<ch_date>(), [] { ui::the<ch_date>().show_modal(); }); }
+TEST_F(Ecrans, ch_perio) { EXPECT_ECRAN("ch_perio", ui::the<ch_perio>(), [] { ui::the<ch_perio>().show_modal(); }); }
+TEST_F(Ecrans, datactile) { EXPECT_ECRAN("datactile", ui::the<datactile>(), [] { ui::the<datactile>().show_modal(); }); }
+TEST_F(Ecrans, doubleoui) { EXPECT_ECRAN("doubleoui", ui::the<doubleoui>(), [] { ui::the<doubleoui>().show_modal(); }); }
+TEST_F(Ecrans, editxt) { EXPECT_ECRAN("editxt", ui::the<editxt>(), [] { ui::the<editxt>().show_modal(); }); }
+TEST_F(Ecrans, saisipoids) { EXPECT_ECRAN("saisipoids", ui::the<saisipoids>(), [] { ui::the<saisipoids>().show_modal(); }); }
+TEST_F(Ecrans, clavv) { EXPECT_ECRAN("clavv", ui::the<clavv>(), [] { ui::the<clavv>().show_modal(); }); }
+TEST_F(Ecrans, calc_num) { EXPECT_ECRAN("calc_num", ui::the<calc_num>(), [] { ui::the<calc_num>().show_modal(); }); }
+TEST_F(Ecrans, saitact) { EXPECT_ECRAN("saitact", ui::the<saitact>(), [] { ui::the<saitact>().show_modal(); }); }
+TEST_F(Ecrans, reedit) { EXPECT_ECRAN("reedit", ui::the<reedit>(), [] { ui::the<reedit>().show_modal(); }); }
+TEST_F(Ecrans, ticv) { EXPECT_ECRAN("ticv", ui::the<ticv>(), [] { ui::the<ticv>().show_modal(); }); }
+TEST_F(Ecrans, lisdoss) { EXPECT_ECRAN("lisdoss", ui::the<lisdoss>(), [] { ui::the<lisdoss>().show_modal(); }); }
+TEST_F(Ecrans, listpr) { EXPECT_ECRAN("listpr", ui::the<listpr>(), [] { ui::the<listpr>().show_modal(); }); }
+TEST_F(Ecrans, mmaj) { EXPECT_ECRAN("mmaj", ui::the<mmaj>(), [] { ui::the<mmaj>().show_modal(); }); }
+TEST_F(Ecrans, sortilog) { EXPECT_ECRAN("sortilog", ui::the<sortilog>(), [] { ui::the<sortilog>().show_modal(); }); }
+TEST_F(Ecrans, gesimpr) { EXPECT_ECRAN("gesimpr", ui::the<gesimpr>(), [] { ui::the<gesimpr>().show_modal(); }); }
+TEST_F(Ecrans, redirimp) { EXPECT_ECRAN("redirimp", ui::the<redirimp>(), [] { ui::the<redirimp>().show_modal(); }); }
+TEST_F(Ecrans, gesress) { EXPECT_ECRAN("gesress", ui::the<gesress>(), [] { ui::the<gesress>().show_modal(); }); }
+TEST_F(Ecrans, xtransit) { EXPECT_ECRAN("xtransit", ui::the<xtransit>(), [] { ui::the<xtransit>().show_modal(); }); }
+TEST_F(Ecrans, ch_utils) { EXPECT_ECRAN("ch_utils", ui::the<ch_utils>(), [] { ui::the<ch_utils>().show_modal(); }); }
+TEST_F(Ecrans, deta_u) { EXPECT_ECRAN("deta_u", ui::the<deta_u>(), [] { ui::the<deta_u>().show_modal(); }); }
+TEST_F(Ecrans, creartrap) { EXPECT_ECRAN("creartrap", ui::the<creartrap>(), [] { ui::the<creartrap>().show_modal(); }); }
+TEST_F(Ecrans, ch_crea) { EXPECT_ECRAN("ch_crea", ui::the<ch_crea>(), [] { ui::the<ch_crea>().show_modal(); }); }
+TEST_F(Ecrans, chtardii) { EXPECT_ECRAN("chtardii", ui::the<chtardii>(), [] { ui::the<chtardii>().show_modal(); }); }
+TEST_F(Ecrans, ccli) { EXPECT_ECRAN("ccli", ui::the<ccli>(), [] { ui::the<ccli>().show_modal(); }); }
+TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<ch_imp>().show_modal(); }); }
+TEST_F(Ecrans, clotcaiss) { EXPECT_ECRAN("clotcaiss", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }); }
+TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
+TEST_F(Ecrans, surtick) { EXPECT_ECRAN("surtick", ui::the<surtick>(), [] { ui::the<surtick>().show_modal(); }); }
+TEST_F(Ecrans, sorticais) { EXPECT_ECRAN("sorticais", ui::the<sorticais>(), [] { ui::the<sorticais>().show_modal(); }); }
+TEST_F(Ecrans, barret) { EXPECT_ECRAN("barret", ui::the<barret>(), [] { ui::the<barret>().show_modal(); }); }
+TEST_F(Ecrans, infoobulle) { EXPECT_ECRAN("infoobulle", ui::the<infoobulle>(), [] { ui::the<infoobulle>().show_modal(); }); }
+TEST_F(Ecrans, temposer) { EXPECT_ECRAN("temposer", ui::the<temposer>(), [] { ui::the<temposer>().show_modal(); }); }
+TEST_F(Ecrans, cpcli) { EXPECT_ECRAN("cpcli", ui::the<cpcli>(), [] { ui::the<cpcli>().show_modal(); }); }
+TEST_F(Ecrans, detacartep) { EXPECT_ECRAN("detacartep", ui::the<detacartep>(), [] { ui::the<detacartep>().show_modal(); }); }
+TEST_F(Ecrans, Form14) { EXPECT_ECRAN("Form14", ui::the<Form14>(), [] { ui::the<Form14>().show_modal(); }); }
+TEST_F(Ecrans, multi_regl) { EXPECT_ECRAN("multi_regl", ui::the<multi_regl>(), [] { ui::the<multi_regl>().show_modal(); }); }
+TEST_F(Ecrans, clav_num) { EXPECT_ECRAN("clav_num", ui::the<clav_num>(), [] { ui::the<clav_num>().show_modal(); }); }
+TEST_F(Ecrans, saipas) { EXPECT_ECRAN("saipas", ui::the<saipas>(), [] { ui::the<saipas>().show_modal(); }); }
+TEST_F(Ecrans, saisinot99) { EXPECT_ECRAN("saisinot99", ui::the<saisinot99>(), [] { ui::the<saisinot99>().show_modal(); }); }
+TEST_F(Ecrans, ch_mon) { EXPECT_ECRAN("ch_mon", ui::the<ch_mon>(), [] { ui::the<ch_mon>().show_modal(); }); }
+
+// The base set-up with the delivered styles: the lists, then the detail of the restaurant. The
+// style pictures "ac_img_" are still our drawn ones.
+TEST_F(Ecrans, init_00) {
+  const char* source = std::getenv("CAISSE_SOURCE_DIR");
+  ASSERT_TRUE(source);
+  testsupport::write_all(prog.file("stylepar.txt"),
+                         testsupport::read_all(std::string(source) + "/till/maintenance/stylepar.txt"));
+  std::set<std::string> styles;
+  for (int n = 0; n <= 5; ++n) styles.insert(images::nom_image_numerotee(1000 + n));
+  EXPECT_ECRAN("init_00", ui::the<init_00>(), [] { ui::the<init_00>().show_modal(); }, styles);
+  EXPECT_ECRAN("init_00 détail", ui::the<init_00>(), [] { ui::the<init_00>().show_modal(); }, styles,
+               [] { ui::the<init_00>().g1.click_cell(0, 2); });
+}
+
+}  // namespace
