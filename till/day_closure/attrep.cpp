@@ -18,19 +18,12 @@ namespace {
 using ui::ControlDef;
 using ui::Kind;
 
-constexpr ui::Style minuteur(int ms) {
-  ui::Style s;
-  s.enabled = false;
-  s.interval = ms;
-  return s;
-}
-
 constexpr std::array<ControlDef, 4> ecran = {{
     {"Label1", 0, Kind::label, 240, 240, 5520, 900,
      "Veuillez patienter pendant le paramétrage, la caisse reprend dès qu'il est terminé.", {"Arial", 11, true}},
     {"Image2", 0, Kind::image, 2520, 1260, 960, 960},
-    {"Timer1", 0, Kind::timer, 0, 0, 0, 0, "", {}, "", minuteur(attrep::depart_ms)},
-    {"Timer2", 0, Kind::timer, 0, 0, 0, 0, "", {}, "", minuteur(attrep::intervalle_ms)},
+    {"Timer1", 0, Kind::timer, 0, 0, 0, 0, "", {}, "", {.enabled = false, .interval = attrep::depart_ms}},
+    {"Timer2", 0, Kind::timer, 0, 0, 0, 0, "", {}, "", {.enabled = false, .interval = attrep::intervalle_ms}},
 }};
 
 int delai_s() {

@@ -23,35 +23,14 @@ using ui::Kind;
 constexpr ui::FontDef texte = {"Arial", 10, false};
 constexpr ui::FontDef gras = {"Arial", 10, true};
 
-constexpr ui::Style enroule() {
-  ui::Style s;
-  s.word_wrap = true;
-  s.transparent = true;
-  return s;
-}
-constexpr ui::Style cache() {
-  ui::Style s;
-  s.visible = false;
-  return s;
-}
-constexpr ui::Style cache_enroule() {
-  ui::Style s = enroule();
-  s.visible = false;
-  return s;
-}
-constexpr ui::Style etire() {
-  ui::Style s;
-  s.stretch = true;
-  return s;
-}
-constexpr ui::Style cadre() {
-  ui::Style s;
-  s.visible = false;
-  s.border_style = 1;
-  s.back = ui::rgb(255, 255, 255);
-  return s;
-}
+constexpr ui::Style enroule{.transparent = true, .word_wrap = true};
+constexpr ui::Style cache{.visible = false};
+constexpr ui::Style cache_enroule{.visible = false, .transparent = true, .word_wrap = true};
+constexpr ui::Style etire{.stretch = true};
+constexpr ui::Style cadre{.visible = false, .back = ui::rgb(255, 255, 255), .border_style = 1};
 
+// Grid code: centred at the bottom of the cell (the host draws the picture above the text).
+constexpr int centre_bas = 5;
 constexpr int haut_categories = 720;
 constexpr int pas_categories = 600;
 constexpr int hauteur_ligne_styles = 1800;
@@ -61,60 +40,56 @@ constexpr int gauche_familles = 360, haut_familles = 7080, largeur_famille = 180
 // shown; the family boxes 1 to 19 and the categories past the first are copies made at run time.
 constexpr ControlDef ecran[] = {
     {"Label1", 0, Kind::label, 240, 180, 14880, 360,
-     "Cliquez sur une catégorie puis sur le paramétrage pour visualiser le détail", {"Arial", 12, true}, "", enroule()},
-    {"bt_cat", 0, Kind::image, 240, haut_categories, 3000, 540, "", {}, "", etire()},
-    {"li_cat", 0, Kind::label, 330, haut_categories + 120, 2820, 300, "", gras, "", enroule()},
+     "Cliquez sur une catégorie puis sur le paramétrage pour visualiser le détail", {"Arial", 12, true}, "", enroule},
+    {"bt_cat", 0, Kind::image, 240, haut_categories, 3000, 540, "", {}, "", etire},
+    {"li_cat", 0, Kind::label, 330, haut_categories + 120, 2820, 300, "", gras, "", enroule},
     {"g1", 0, Kind::grid, 3480, haut_categories, 8400, 10080, "", texte},
     {"Label2", 0, Kind::label, 12120, haut_categories, 3000, 4200,
      "Ces parametrages sont le fruit de l'expérience acquise grâce à nos nombreux clients, vous pourrez les "
      "personnaliser pour adapter le logiciel à votre activité. Tous les modules sont activables/désactivables grâce "
      "aux écrans de paramétrages assistés dans la boîte à outils.",
-     {"Arial", 11, false, true}, "", enroule()},
+     {"Arial", 11, false, true}, "", enroule},
 
-    {"detail", 0, Kind::picture_box, 120, 600, 15120, 10320, "", {}, "", cadre()},
-    {"titre", 0, Kind::label, 360, 720, 14640, 480, "", {"Arial", 16, true}, "", cache_enroule()},
-    {"ima", 0, Kind::image, 360, 1320, 960, 960, "", {}, "", cache()},
-    {"Label3", 0, Kind::label, 180, 2310, 1680, 255, "Icone Articles", {"Arial", 8, true}, "", cache_enroule()},
+    {"detail", 0, Kind::picture_box, 120, 600, 15120, 10320, "", {}, "", cadre},
+    {"titre", 0, Kind::label, 360, 720, 14640, 480, "", {"Arial", 16, true}, "", cache_enroule},
+    {"ima", 0, Kind::image, 360, 1320, 960, 960, "", {}, "", cache},
+    {"Label3", 0, Kind::label, 180, 2310, 1680, 255, "Icone Articles", {"Arial", 8, true}, "", cache_enroule},
     {"Label3", 1, Kind::label, 1920, 1320, 5520, 960,
      "Les fiches articles contiennent les produits à vendre, une gestion de stock est possible en standard ou multi-stocks",
-     texte, "", cache_enroule()},
-    {"imp", 0, Kind::image, 360, 2700, 960, 960, "", {}, "", cache()},
-    {"Label3", 2, Kind::label, 180, 3690, 1680, 255, "Icone Prestations", {"Arial", 8, true}, "", cache_enroule()},
+     texte, "", cache_enroule},
+    {"imp", 0, Kind::image, 360, 2700, 960, 960, "", {}, "", cache},
+    {"Label3", 2, Kind::label, 180, 3690, 1680, 255, "Icone Prestations", {"Arial", 8, true}, "", cache_enroule},
     {"Label3", 3, Kind::label, 1920, 2700, 5520, 960,
      "Les fiches prestations permettent de facturer des prestations ou services sans gestion de stocks", texte, "",
-     cache_enroule()},
-    {"Label3", 4, Kind::label, 360, 4080, 7080, 300, "Principales fonctions activées :", gras, "", cache_enroule()},
-    {"fonctions", 0, Kind::label, 360, 4440, 7080, 2160, "", texte, "", cache_enroule()},
-    {"description", 0, Kind::label, 7800, 1320, 7200, 2040, "", texte, "", cache_enroule()},
-    {"cadre_option", 0, Kind::shape, 7800, 3480, 7200, 1320, "", {}, "", cache()},
-    {"titre_option", 0, Kind::label, 7920, 3540, 6960, 300, "Option à choisir", gras, "", cache_enroule()},
-    {"opt1", 0, Kind::image, 7920, 3960, 1125, 300, "", {}, "", cache()},
-    {"libelle_option", 0, Kind::label, 9180, 3930, 5700, 780, "", texte, "", cache_enroule()},
+     cache_enroule},
+    {"Label3", 4, Kind::label, 360, 4080, 7080, 300, "Principales fonctions activées :", gras, "", cache_enroule},
+    {"fonctions", 0, Kind::label, 360, 4440, 7080, 2160, "", texte, "", cache_enroule},
+    {"description", 0, Kind::label, 7800, 1320, 7200, 2040, "", texte, "", cache_enroule},
+    {"cadre_option", 0, Kind::shape, 7800, 3480, 7200, 1320, "", {}, "", cache},
+    {"titre_option", 0, Kind::label, 7920, 3540, 6960, 300, "Option à choisir", gras, "", cache_enroule},
+    {"opt1", 0, Kind::image, 7920, 3960, 1125, 300, "", {}, "", cache},
+    {"libelle_option", 0, Kind::label, 9180, 3930, 5700, 780, "", texte, "", cache_enroule},
     {"Label3", 5, Kind::label, 360, 6720, 9000, 300, "Codes familles par défaut (Modifiables)", gras, "",
-     cache_enroule()},
+     cache_enroule},
     // The names of the families, read by the family boxes; the boxes show them.
-    {"g2", 0, Kind::grid, gauche_familles, haut_familles, 9000, 2400, "", texte, "", cache()},
+    {"g2", 0, Kind::grid, gauche_familles, haut_familles, 9000, 2400, "", texte, "", cache},
     {"bt_fam", 0, Kind::image, gauche_familles, haut_familles, largeur_famille - 60, hauteur_famille - 60, "", {}, "",
-     [] {
-       ui::Style s = etire();
-       s.visible = false;
-       return s;
-     }()},
+     {.visible = false, .stretch = true}},
     {"li_fam", 0, Kind::label, gauche_familles + 60, haut_familles + 60, largeur_famille - 180, 420, "",
-     {"Arial", 9, true}, "", cache_enroule()},
+     {"Arial", 9, true}, "", cache_enroule},
     {"Label3", 6, Kind::label, 360, 9600, 9720, 1200,
      "Le logiciel est identique pour toutes les versions, votre choix décide juste d'un parametrage spécifique. Vous "
      "pourrez activer ou desactiver les options dans le module des outils de votre caisse. Vous pourrez ainsi  "
      "personnaliser votre logiciel et l'adapter à votre activité.",
-     {"Arial", 9, false, true}, "", cache_enroule()},
+     {"Arial", 9, false, true}, "", cache_enroule},
     {"Label3", 7, Kind::label, 10440, 6720, 4560, 600, "Cliquez sur Annuler pour visualiser un autre paramètrage ",
-     {"Arial", 10, true, true}, "", cache_enroule()},
-    {"bt_prog", 0, Kind::image, 11400, 8400, 1095, 1095, "", {}, "", cache()},
-    {"im_prog", 0, Kind::image, 11700, 8490, 495, 495, "", {}, "", cache()},
-    {"li_prog", 0, Kind::label, 11430, 9090, 1035, 255, "", {"Arial", 9.75, true}, "", cache()},
-    {"bt_prog", 1, Kind::image, 13080, 8400, 1095, 1095, "", {}, "", cache()},
-    {"im_prog", 1, Kind::image, 13380, 8490, 495, 495, "", {}, "", cache()},
-    {"li_prog", 1, Kind::label, 13110, 9090, 1035, 255, "", {"Arial", 9.75, true}, "", cache()},
+     {"Arial", 10, true, true}, "", cache_enroule},
+    {"bt_prog", 0, Kind::image, 11400, 8400, 1095, 1095, "", {}, "", cache},
+    {"im_prog", 0, Kind::image, 11700, 8490, 495, 495, "", {}, "", cache},
+    {"li_prog", 0, Kind::label, 11430, 9090, 1035, 255, "", {"Arial", 9.75, true}, "", cache},
+    {"bt_prog", 1, Kind::image, 13080, 8400, 1095, 1095, "", {}, "", cache},
+    {"im_prog", 1, Kind::image, 13380, 8490, 495, 495, "", {}, "", cache},
+    {"li_prog", 1, Kind::label, 13110, 9090, 1035, 255, "", {"Arial", 9.75, true}, "", cache},
 };
 
 // The controls of the detail panel, shown and hidden together.
@@ -164,7 +139,7 @@ void init_00::load() {
   g1.set_cols(4);
   for (int c = 0; c < 4; ++c) {
     g1.set_col_width(c, (g1.width() - 280) / 4);
-    g1.set_col_alignment(c, ui::vbCenter);
+    g1.set_col_alignment(c, centre_bas);
   }
   g2.set_fixed_rows(0);
   g2.set_fixed_cols(0);
@@ -172,7 +147,7 @@ void init_00::load() {
   g2.set_cols(5);
   for (int c = 0; c < 5; ++c) {
     g2.set_col_width(c, g2.width() / 5);
-    g2.set_col_alignment(c, ui::vbCenter);
+    g2.set_col_alignment(c, ui::flexAlignCenterCenter);
   }
   etape([&] { bt_fam[0].set_picture(ressources().bt_coul[0].picture()); });
 
