@@ -7,6 +7,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
+#include "common/framework/images.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "tests/maintenance/fixture.h"
@@ -70,6 +71,29 @@ TEST_F(Init00, CategoriesEtGrille) {
     d.click_cell("g1", 0, 3);
     EXPECT_FALSE(d.visible("detail"));
     EXPECT_TRUE(ui::the<init_00>().style_choisi().empty());
+  });
+}
+
+bool meme_image(const pic::Picture& a, const pic::Picture& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.point(x, y) != b.point(x, y)) return false;
+  return true;
+}
+
+// A header with ">" shows its services picture in the grid, its articles picture in the detail.
+TEST_F(Init00, ImageDesPrestationsDansLaGrille) {
+  ecrit_styles(deux_styles);
+  montre([&](ui::Driver& d) {
+    auto& f = static_cast<init_00&>(d.form());
+    const pic::Picture* cellule = f.g1.cell_picture(0, 1);
+    ASSERT_TRUE(cellule);
+    EXPECT_TRUE(meme_image(*cellule, images::charge_image("ac_img_005.gif")));
+    EXPECT_FALSE(meme_image(*cellule, images::charge_image("ac_img_002.gif")));
+    d.click_cell("g1", 0, 1);
+    EXPECT_TRUE(meme_image(f.ima.picture(), images::charge_image("ac_img_002.gif")));
+    EXPECT_TRUE(meme_image(f.imp.picture(), images::charge_image("ac_img_005.gif")));
   });
 }
 
