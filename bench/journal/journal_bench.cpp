@@ -1,7 +1,15 @@
 // One validated ticket of five lines: reservation, journal line, extension with its seal, all
-// under the journal's lock, then both files forced to disk.
+// under the journal's lock, then both files forced to disk; beside it the same records written
+// by SQLite in WAL mode with synchronous=FULL, one transaction per ticket, and the ratio of the
+// two times.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <functional>
 #include <string>
 
 #include "common/base/globals.h"
@@ -9,35 +17,175 @@
 #include "common/integrity/Modclclry.h"
 #include "tests/support/tempdir.h"
 
-static void BM_TicketCinqLignesScelleEtEcrit(benchmark::State& state) {
+namespace {
+
+constexpr int kLignes = 5;
+
+// Line i of ticket `ticket` and its extension record, sealed for line number n.
+std::pair<enr_journal_ventes, enr_journal_ventes_ext> ligne(int32_t ticket, int i, long n) {
+  enr_journal_ventes l;
+  l.date = "05-03-2024";
+  l.heure = "14:07";
+  l.libelle = "Article " + std::to_string(i) + "              2.50A";
+  l.type = i < kLignes - 1 ? "L" : "T";
+  l.code = i < kLignes - 1 ? "A" : "ESP";
+  l.num_ticket = ticket;
+  l.montant = 2.5;
+  l.marques = "0203:000000:  :";
+  enr_journal_ventes_ext e;
+  e.texte = "~A~ ~P~-garniture~";
+  e.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n));
+  return {l, e};
+}
+
+struct Journal {
   testsupport::TempDir dossier;
-  g.chemin_donnees = dossier.path();
-  CAISSE::ouvre_journal();
-  Modclclry::prepare_cle(true);
   int32_t ticket = 0;
-  for (auto _ : state) {
+  Journal() {
+    g.chemin_donnees = dossier.path();
+    CAISSE::ouvre_journal();
+    Modclclry::prepare_cle(true);
+  }
+  bool ticket_suivant() {
     ++ticket;
     CAISSE::EcritureJournal span;
-    if (!span.ok()) state.SkipWithError("verrou du journal");
-    for (int i = 0; i < 5; ++i) {
-      long n = span.reserve_ligne();
-      enr_journal_ventes l;
-      l.date = "05-03-2024";
-      l.heure = "14:07";
-      l.libelle = "Article " + std::to_string(i) + "              2.50A";
-      l.type = i < 4 ? "L" : "T";
-      l.code = i < 4 ? "A" : "ESP";
-      l.num_ticket = ticket;
-      l.montant = 2.5;
-      l.marques = "0203:000000:  :";
-      span.ecrit_ligne(n, l);
-      CAISSE::vide_complement();
-      g.enr_csis.texte = "~A~ ~P~-garniture~";
-      g.enr_csis.sceau =
-          Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n));
-      span.ecrit_complement(n, g.enr_csis);
+    if (!span.ok()) {
+      --ticket;  // the same ticket is validated again
+      return false;
     }
-    if (!span.termine()) state.SkipWithError(span.erreur().c_str());
+    for (int i = 0; i < kLignes; ++i) {
+      const long n = span.reserve_ligne();
+      auto [l, e] = ligne(ticket, i, n);
+      if (!span.ecrit_ligne(n, l) || !span.ecrit_complement(n, e)) return false;
+    }
+    return span.termine();
   }
+};
+
+struct Sqlite {
+  testsupport::TempDir dossier;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* journal = nullptr;
+  sqlite3_stmt* complement = nullptr;
+  int32_t ticket = 0;
+  long n = 0;
+  Sqlite() {
+    g.chemin_donnees = dossier.path();
+    Modclclry::prepare_cle(true);
+    sqlite3_open(dossier.file("ventes.db").c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                 "CREATE TABLE journal(n INTEGER PRIMARY KEY, enr BLOB NOT NULL);"
+                 "CREATE TABLE complement(n INTEGER PRIMARY KEY, enr BLOB NOT NULL);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO journal VALUES(?, ?)", -1, &journal, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO complement VALUES(?, ?)", -1, &complement, nullptr);
+  }
+  ~Sqlite() {
+    sqlite3_finalize(journal);
+    sqlite3_finalize(complement);
+    sqlite3_close(db);
+  }
+  static bool insere(sqlite3_stmt* s, long n, const std::string& octets) {
+    sqlite3_reset(s);
+    sqlite3_bind_int64(s, 1, n);
+    sqlite3_bind_blob(s, 2, octets.data(), static_cast<int>(octets.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(s) == SQLITE_DONE;
+  }
+  bool ticket_suivant() {
+    ++ticket;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    bool ok = true;
+    for (int i = 0; i < kLignes && ok; ++i) {
+      ++n;
+      auto [l, e] = ligne(ticket, i, n);
+      ok = insere(journal, n, l.encode()) && insere(complement, n, e.encode());
+    }
+    return sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+  }
+};
+
+// Milliseconds per ticket over `tickets` tickets.
+template <class Ecrivain>
+double ms_par_ticket(Ecrivain& e, int tickets) {
+  const auto debut = std::chrono::steady_clock::now();
+  for (int i = 0; i < tickets; ++i)
+    if (!e.ticket_suivant()) return -1;
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count() / tickets;
+}
+
+}  // namespace
+
+static void BM_TicketCinqLignesScelleEtEcrit(benchmark::State& state) {
+  Journal j;
+  for (auto _ : state)
+    if (!j.ticket_suivant()) state.SkipWithError("écriture du journal");
 }
 BENCHMARK(BM_TicketCinqLignesScelleEtEcrit)->Unit(benchmark::kMillisecond);
+
+static void BM_TicketCinqLignesSqliteWalFull(benchmark::State& state) {
+  Sqlite s;
+  for (auto _ : state)
+    if (!s.ticket_suivant()) state.SkipWithError("écriture SQLite");
+}
+BENCHMARK(BM_TicketCinqLignesSqliteWalFull)->Unit(benchmark::kMillisecond);
+
+// The two writers in turns, so that both meet the same disk: journal time / SQLite time.
+static void BM_RapportJournalSurSqlite(benchmark::State& state) {
+  Journal j;
+  Sqlite s;
+  double tj = 0, ts = 0;
+  for (auto _ : state) {
+    tj += ms_par_ticket(j, 20);
+    ts += ms_par_ticket(s, 20);
+  }
+  state.counters["journal_ms"] = tj / static_cast<double>(state.iterations());
+  state.counters["sqlite_ms"] = ts / static_cast<double>(state.iterations());
+  state.counters["rapport"] = tj / ts;
+  std::printf("Ticket durable : journal %.3f ms, SQLite WAL FULL %.3f ms, rapport %.2f\n",
+              tj / static_cast<double>(state.iterations()), ts / static_cast<double>(state.iterations()), tj / ts);
+}
+BENCHMARK(BM_RapportJournalSurSqlite)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Sixteen posts validating at once on one folder, each its own process: the time for all their
+// tickets; the journal is then checked to hold every ticket once, whole.
+static void BM_SeizePostesEnMemeTemps(benchmark::State& state) {
+  constexpr int kPostes = 16;
+  const int tickets = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    Journal j;
+    for (int p = 0; p < kPostes; ++p) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        CAISSE::ouvre_journal();
+        j.ticket = p * 100000;
+        // A ticket whose lock wait timed out stays on screen and is validated again, as a
+        // cashier would.
+        int essais = 0;
+        for (int t = 0; t < tickets && essais < 100 * tickets; ++essais)
+          if (j.ticket_suivant()) ++t;
+        _exit(essais < 100 * tickets ? 0 : 1);
+      }
+    }
+    bool ok = true;
+    for (int p = 0; p < kPostes; ++p) {
+      int statut = 0;
+      wait(&statut);
+      ok &= WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+    }
+    state.PauseTiming();
+    CAISSE::ouvre_journal();
+    const long lignes = CAISSE::nombre_lignes_journal();
+    const auto anomalies = Modclclry::verifie_scellement();
+    state.ResumeTiming();
+    if (!ok || lignes != static_cast<long>(kPostes) * tickets * kLignes || !anomalies.empty()) {
+      std::fprintf(stderr, "postes %s, %ld lignes, %zu anomalies%s\n", ok ? "ok" : "en échec", lignes,
+                   anomalies.size(), anomalies.empty() ? "" : (" : " + anomalies[0].message).c_str());
+      state.SkipWithError("tickets perdus, doublés ou mal scellés");
+    }
+  }
+  state.counters["tickets/s"] =
+      benchmark::Counter(static_cast<double>(kPostes) * tickets * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SeizePostesEnMemeTemps)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

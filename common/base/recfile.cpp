@@ -169,7 +169,8 @@ bool File::truncate(long records) {
 
 bool File::flush() {
   if (fd_ < 0) return false;
-  if (::fsync(fd_) != 0) {
+  // The data and the size that reaching it needs; the times are not waited for.
+  if (::fdatasync(fd_) != 0) {
     error_ = "Écriture sur disque impossible pour " + path_ + " : " + errno_text();
     return false;
   }

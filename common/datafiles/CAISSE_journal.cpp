@@ -1,14 +1,20 @@
 #include "common/datafiles/CAISSE_journal.h"
 
 #include <cmath>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
+#include "common/stores/reparation.h"
 
 namespace CAISSE {
 
@@ -37,38 +43,90 @@ enr_journal_ventes_ext complement_vide() {
   return e;
 }
 
-// Fills the extension under the journal's lock. A new folder gets its stamp alone; records
-// filled beside journal lines carry "#RB#", which the seal check reports, and the fill is
-// reported once.
-void complete_extension() {
-  long necessaires = Modclclry::derniere_ligne_scellee() + 1;
-  auto a_completer = [&](long lignes, const recfile::File& ext) {
-    return ext.size_bytes() <= 300 || (lignes > 0 && ext.count() < necessaires);
-  };
-  if (!a_completer(nombre_lignes_journal(), canal_118)) return;
+int spans_du_programme = 0;  // spans of this program holding the journal's lock
+std::string dommage_signale;  // the damage last reported, told once
 
-  EcritureJournal span;
-  if (!span.ok()) {
-    derniere_erreur = span.erreur();
-    return;
-  }
+// Both files to disk, their two flushes overlapping: the file system commits them together, so
+// a ticket waits about one flush instead of two in a row.
+bool vide_sur_disque(recfile::File& a, recfile::File& b) {
+  bool ok_b = true;
+  std::thread t([&] { ok_b = b.flush(); });
+  const bool ok_a = a.flush();
+  t.join();
+  return ok_a && ok_b;
+}
+
+bool depasse_compte(long lignes, const recfile::File& j, const recfile::File& ext) {
+  return j.size_bytes() > (lignes + 1) * enr_journal_ventes::size ||
+         ext.size_bytes() > (lignes + 1) * enr_journal_ventes_ext::size;
+}
+
+// Records past the count are a write cut short before the count published them: they are copied
+// beside the files, cut off, and the event written, so that the pair holds count + 1 records.
+void annule_ecriture_interrompue(EcritureJournal& span) {
+  const long lignes = span.nombre_lignes();
+  recfile::File& j = span.journal();
+  recfile::File& ext = span.complement();
+  if (!depasse_compte(lignes, j, ext)) return;
+  const long fin = std::max((j.size_bytes() + enr_journal_ventes::size - 1) / enr_journal_ventes::size,
+                            (ext.size_bytes() + enr_journal_ventes_ext::size - 1) / enr_journal_ventes_ext::size) - 1;
+  std::string copies;
+  for (recfile::File* f : {&j, &ext})
+    if (f->size_bytes() > (lignes + 1) * f->record_length()) {
+      const std::string c =
+          fichier_endommage::copie_a_cote(f->path(), (lignes + 1) * f->record_length(), "interrompu");
+      copies += (copies.empty() ? "" : ", ") + (c.empty() ? std::string("copie impossible") : c);
+      f->truncate(lignes + 1);
+    }
+  j.flush();
+  ext.flush();
+  Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) +
+                                  "Ecriture interrompue annulée, lignes " + std::to_string(lignes + 1) +
+                                  " à " + std::to_string(fin));
+  signale_reparation("Journal des ventes : écriture interrompue des lignes " + std::to_string(lignes + 1) + " à " +
+                     std::to_string(fin) + " annulée (copie : " + copies + ").");
+}
+
+// A journal that counts more lines than it holds lost some: reported once, copied beside, kept as
+// it is; no line is written into it (EcritureJournal refuses).
+void signale_journal_endommage(long lignes, const recfile::File& j) {
+  const std::string etat = j.path() + ":" + std::to_string(j.size_bytes()) + ":" + std::to_string(lignes);
+  if (etat == dommage_signale) return;
+  dommage_signale = etat;
+  const std::string copie = fichier_endommage::copie_a_cote(j.path(), 0, "endommage");
+  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Journal des ventes endommagé : " +
+                         std::to_string(lignes) + " lignes annoncées, " + std::to_string(std::max(0L, j.count() - 1)) +
+                         " présentes",
+                     "Le journal des ventes (" + std::string(nom_journal) + ") est endommagé : il annonce " +
+                         std::to_string(lignes) + " lignes et n'en contient que " +
+                         std::to_string(std::max(0L, j.count() - 1)) + ". Il est conservé tel quel" +
+                         (copie.empty() ? "" : " (copie : " + copie + ")") +
+                         " ; aucune vente ne peut y être écrite avant sa réparation.");
+}
+
+bool extension_a_completer(long lignes, const recfile::File& ext) {
+  return ext.size_bytes() <= 300 || (lignes > 0 && ext.count() < Modclclry::derniere_ligne_scellee() + 1);
+}
+
+// Fills the extension under the journal's lock. A new folder gets its stamp alone; records
+// filled beside journal lines carry "#OK#" and their range is recorded as rebuilt, and the fill
+// is reported once.
+void complete_extension(EcritureJournal& span) {
   long lignes = span.nombre_lignes();
   recfile::File& ext = span.complement();
-  if (!a_completer(lignes, ext)) return;
+  if (!extension_a_completer(lignes, ext)) return;
 
   bool entier = ext.size_bytes() <= 300;
   long premiere = entier ? 2 : ext.count() + 1;
-  enr_journal_ventes_ext marque = complement_vide();
-  marque.sceau = "#RB#";
-  for (long r = premiere; r <= lignes + 1; ++r) span.ecrit_complement(r - 1, marque);
+  enr_journal_ventes_ext vide = complement_vide();
+  for (long r = premiere; r <= lignes + 1; ++r) span.ecrit_complement(r - 1, vide);
   if (entier) {
     enr_journal_ventes_ext tete = complement_vide();
     tete.texte = estampille();
     tete.write(ext, 1);
   }
-  span.termine();
-  g.enr_csis = enr_journal_ventes_ext::read(canal_118, 1);
   if (lignes + 1 >= premiere) {
+    Modclclry::note_lignes_reconstruites(premiere - 1, lignes);
     std::string plage = std::to_string(premiere - 1) + " à " + std::to_string(lignes);
     Modclclry::signale(std::string(Modclclry::code_complement_reconstruit) +
                            "Complément du journal reconstruit, lignes " + plage + " sans sceau",
@@ -76,6 +134,31 @@ void complete_extension() {
                            ") manquait ou était trop court : les lignes " + plage +
                            " ont été reconstruites sans sceau.");
   }
+}
+
+// The till's opening: a new pair gets its header and stamp, an interrupted write is undone, a
+// short extension filled, a damaged journal reported. Nothing is done inside this program's own
+// span (its lock is held: the pair is being written).
+void prepare_paire() {
+  if (spans_du_programme > 0) return;
+  const long lignes = nombre_lignes_journal();
+  const bool a_faire = canal_8.size_bytes() < enr_journal_ventes::size ||
+                       depasse_compte(lignes, canal_8, canal_118) || extension_a_completer(lignes, canal_118);
+  if (a_faire) {
+    EcritureJournal span;
+    if (!span.ok()) {
+      derniere_erreur = span.erreur();
+      return;
+    }
+    if (span.journal().size_bytes() < enr_journal_ventes::size)
+      span.journal().write(1, enr_journal_ventes{}.encode());
+    annule_ecriture_interrompue(span);
+    complete_extension(span);
+    span.termine();
+    g.enr_csis = enr_journal_ventes_ext::read(canal_118, 1);
+  }
+  const long apres = nombre_lignes_journal();
+  if (canal_8.count() < apres + 1) signale_journal_endommage(apres, canal_8);
 }
 
 std::string format_montant(double montant) {
@@ -119,7 +202,7 @@ bool ouvre_journal(bool reconstruit) {
   if (!canal_118.open(fichier_donnees(nom_complement), enr_journal_ventes_ext::size))
     return echec_ouverture(canal_118);
   g.enr_csis = enr_journal_ventes_ext::read(canal_118, 1);
-  if (reconstruit) complete_extension();
+  if (reconstruit) prepare_paire();
   return true;
 }
 
@@ -191,11 +274,21 @@ EcritureJournal::EcritureJournal(int delai_ms) {
     return;
   }
   verrou_ = journal_.lock(delai_ms);
-  if (!verrou_.owns()) erreur_ = journal_.error();
+  if (!verrou_.owns())
+    erreur_ = "Le journal des ventes est occupé par un autre poste ou programme (" + journal_.error() + ").";
+  else
+    ++spans_du_programme;
 }
 
-// A span left without termine() notes nothing: its lines may not be on disk.
-EcritureJournal::~EcritureJournal() = default;
+// A span left without termine() publishes nothing: the lines it wrote past the count are undone
+// at the next opening.
+EcritureJournal::~EcritureJournal() { libere(); }
+
+void EcritureJournal::libere() {
+  if (!verrou_.owns()) return;
+  verrou_ = recfile::File::Lock();
+  --spans_du_programme;
+}
 
 bool EcritureJournal::echec(const std::string& texte) {
   erreur_ = texte;
@@ -208,16 +301,13 @@ long EcritureJournal::nombre_lignes() const {
 
 long EcritureJournal::reserve_ligne() {
   if (!ok()) return -1;
-  // Only the count changes in record 1; a new journal gets a blank header.
-  std::string tete = journal_.size_bytes() >= enr_journal_ventes::size ? journal_.read(1)
-                                                                       : enr_journal_ventes{}.encode();
-  long n = recfile::get_i32(tete, offset_nombre_lignes) + 1L;
-  recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(n));
-  if (!journal_.write(1, tete)) {
-    echec(journal_.error());
-    return -1;
-  }
-  return n;
+  const long publiees = nombre_lignes();
+  if (journal_.size_bytes() > 0 && journal_.count() < publiees + 1)
+    return echec("Le journal des ventes est endommagé : il annonce " + std::to_string(publiees) +
+                 " lignes et n'en contient que " + std::to_string(std::max(0L, journal_.count() - 1)) + "."),
+           -1;
+  a_publier_ = std::max(a_publier_, publiees) + 1;
+  return a_publier_;
 }
 
 enr_journal_ventes EcritureJournal::lit_ligne(long n) const {
@@ -226,7 +316,8 @@ enr_journal_ventes EcritureJournal::lit_ligne(long n) const {
 
 bool EcritureJournal::ecrit_ligne(long n, const enr_journal_ventes& ligne) {
   if (!ok()) return false;
-  if (n < 1) return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
+  if (n < 1 || n > std::max(nombre_lignes(), a_publier_))
+    return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
   if (!ligne.write(journal_, n + 1)) return echec(journal_.error());
   return true;
 }
@@ -249,13 +340,27 @@ void EcritureJournal::note_scellement() {
   derniere_scellee_ = 0;
 }
 
+bool EcritureJournal::publie() {
+  if (a_publier_ <= nombre_lignes()) return true;
+  std::string tete = journal_.size_bytes() >= enr_journal_ventes::size ? journal_.read(1)
+                                                                         : enr_journal_ventes{}.encode();
+  recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(a_publier_));
+  if (!journal_.write(1, tete)) return echec(journal_.error());
+  return true;
+}
+
 bool EcritureJournal::termine() {
   if (!ok()) return false;
-  bool ok = journal_.flush() && complement_.flush();
-  if (!ok) erreur_ = !journal_.error().empty() ? journal_.error() : complement_.error();
+  // The lines and their extension records are written before the count that publishes them,
+  // so that a program killed at any point leaves either the whole write or records past the
+  // count, which the next opening undoes. Both files reach the disk before the span is done.
+  bool ok = publie();
+  if (ok) ok = vide_sur_disque(journal_, complement_);
+  if (!ok && erreur_.empty()) erreur_ = !journal_.error().empty() ? journal_.error() : complement_.error();
   // Noted once the lines are on disk, so that a power cut never leaves it ahead of them.
   if (ok) note_scellement();
-  verrou_ = recfile::File::Lock();
+  a_publier_ = 0;
+  libere();
   return ok;
 }
 

@@ -24,10 +24,12 @@ inline constexpr const char* texte_version = "2024 V10.2";
 constexpr int offset_nombre_lignes = 118;
 
 // Opens the data folder's journal and extension on channels 8 and 118 and reads extension
-// record 1 into g.enr_csis. With `reconstruit` (the till), an extension missing or shorter than
-// the last sealed line needs is filled: silently on a new folder; otherwise the filled records
-// are marked "#RB#", an event is written and the user told. False when a file cannot be opened
-// (erreur_journal() tells).
+// record 1 into g.enr_csis. With `reconstruit` (the till), under the journal's lock: a new pair
+// gets its header (count 0) and its stamp; records past the count, left by a write cut short,
+// are copied beside the files and cut off, with an event; an extension missing or shorter than
+// the last sealed line needs is filled with "#OK#" records noted as rebuilt, with an event and
+// the user told; a journal holding fewer lines than it counts is reported once and kept. False
+// when a file cannot be opened (erreur_journal() tells).
 bool ouvre_journal(bool reconstruit = true);
 // Opens "W_pppp28.tmp" and "W_pppx28.tmp" of the program folder on channels 8 and 118 instead.
 bool ouvre_journal_provisoire();
@@ -67,15 +69,16 @@ class EcritureJournal {
   const std::string& erreur() const { return erreur_; }
 
   long nombre_lignes() const;
-  // Raises the count of record 1 and returns the new line n; -1 on a write failure.
+  // The next line n past the count and the lines already reserved; -1 when the journal is
+  // damaged. The count is raised by termine(), once the lines are written.
   long reserve_ligne();
   enr_journal_ventes lit_ligne(long n) const;
   bool ecrit_ligne(long n, const enr_journal_ventes& ligne);
   enr_journal_ventes_ext lit_complement(long n) const;
   // Writes the extension record of line n; a sealed one raises the last sealed line.
   bool ecrit_complement(long n, const enr_journal_ventes_ext& complement);
-  // Forces both files to disk, notes the last sealed line and releases the lock. A ticket is
-  // done only once this returned true.
+  // Writes the count that publishes the reserved lines, forces both files to disk, notes the
+  // last sealed line and releases the lock. A ticket is done only once this returned true.
   bool termine();
 
   recfile::File& journal() { return journal_; }
@@ -85,12 +88,15 @@ class EcritureJournal {
  private:
   bool echec(const std::string& texte);
   void note_scellement();
+  bool publie();
+  void libere();
 
   recfile::File journal_;
   recfile::File complement_;
   recfile::File::Lock verrou_;
   bool reelle_ = true;
   long derniere_scellee_ = 0;
+  long a_publier_ = 0;  // last line reserved, published by termine()
   std::string erreur_;
 };
 

@@ -6,6 +6,7 @@
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/fichier_endommage.h"
 
 namespace X_CAIS_22 {
 
@@ -49,7 +50,10 @@ int compare_brutes(const std::array<unsigned char, largeur_cle>& a,
 }  // namespace
 
 bool ouvre_index() {
-  return index_ouvert.open(fichier_donnees(nom_index), enr_index_cle::size);
+  if (!index_ouvert.open(fichier_donnees(nom_index), enr_index_cle::size)) return false;
+  fichier_endommage::verifie_entier(index_ouvert, nom_index,
+                                    "les codes sont cherchés jusqu'au dernier enregistrement complet.");
+  return true;
 }
 
 void ferme_index() { index_ouvert.close(); }
@@ -72,7 +76,8 @@ resultat_cle cherche_cle(const recfile::File& index, std::string_view cle) {
   const auto cherchee = cle_brute(cp1252::encode(cle_normalisee(cle)));
   resultat_cle res;
   std::string entete = index.read(1);
-  long n = std::max<long>(0, recfile::get_i32(entete, offset_nb_entrees));
+  // Entries past the last whole record are not read: a cut index gives no half entry.
+  long n = std::clamp<long>(recfile::get_i32(entete, offset_nb_entrees), 0, std::max(0L, index.count() - 1));
   long s = std::clamp<long>(recfile::get_i32(entete, offset_nb_triees), 0, n);
   std::string lu;
 

@@ -2,6 +2,7 @@
 
 #include "common/base/globals.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/fichier_endommage.h"
 
 namespace gesart {
 
@@ -13,14 +14,18 @@ recfile::File articles_ext;
 bool ouvre_fichier_articles() {
   if (!articles.open(fichier_donnees(nom_articles), enr_article::size)) return false;
   if (!articles_ext.open(fichier_donnees(nom_articles_ext), enr_article_ext::size)) return false;
+  const std::string suite = "les articles dont la fiche est incomplète ne peuvent pas être vendus.";
+  fichier_endommage::verifie_entier(articles, nom_articles, suite);
+  fichier_endommage::verifie_entier(articles_ext, nom_articles_ext, suite);
+  // Only an empty file gets its header: a cut one is kept as it is.
   {
     auto verrou = articles.lock();
     if (!verrou.owns()) return false;
-    if (articles.count() < 1 && !enr_article{}.write(articles, 1)) return false;
+    if (articles.size_bytes() == 0 && !enr_article{}.write(articles, 1)) return false;
   }
   auto verrou = articles_ext.lock();
   if (!verrou.owns()) return false;
-  if (articles_ext.count() < 1 && !enr_article_ext{}.write(articles_ext, 1)) return false;
+  if (articles_ext.size_bytes() == 0 && !enr_article_ext{}.write(articles_ext, 1)) return false;
   return true;
 }
 
@@ -33,6 +38,8 @@ recfile::File& fichier_articles() {
   if (!articles.is_open()) ouvre_fichier_articles();
   return articles;
 }
+
+bool article_complet(long rang) { return rang >= 1 && fichier_articles().count() >= rang + 1; }
 
 recfile::File& fichier_articles_ext() {
   if (!articles_ext.is_open()) ouvre_fichier_articles();

@@ -12,12 +12,14 @@ inline constexpr const char* nom_articles_ext = "w_caur44.wdo";
 // Header of the article file: number of articles N.
 inline constexpr int offset_nb_articles = 105;
 
-// Opens (or reopens) "w_caiar4.wdo" and "w_caur44.wdo" of the data folder; a file without its
-// header record gets one (count 0). False when a file cannot be opened or written.
+// Opens (or reopens) "w_caiar4.wdo" and "w_caur44.wdo" of the data folder; an empty file gets
+// its header record (count 0), a file cut inside a record is reported and kept. False when a file cannot be opened or written.
 bool ouvre_fichier_articles();
 void ferme_fichier_articles();
 // The open files; opened on first use.
 recfile::File& fichier_articles();
 recfile::File& fichier_articles_ext();
+// The record of article `rang` (record rang + 1) is whole in the article file.
+bool article_complet(long rang);
 
 }  // namespace gesart

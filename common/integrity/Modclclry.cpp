@@ -223,7 +223,7 @@ bool ouvre_magasin_cache() {
       return ouvre_canal(nom_magasin_cache);
     }
     // A store made anew beside an empty journal is the clean start: nothing is sealed yet.
-    protection::ecrit_derniere_ligne_scellee(0);
+    oublie_lignes();
   }
   return true;
 }
@@ -273,29 +273,58 @@ long numero_document_suivant() {
 }
 
 namespace {
-std::string debut_sceau(const enr_journal_ventes& l) {
-  char num[16];
-  std::snprintf(num, sizeof num, "%05d", l.num_ticket);
-  return txt::left(l.date, 2) + txt::mid(l.date, 4, 2) + txt::right(num, 3);
+
+// The bytes of a number field as hexadecimal: the exact value stored, whatever its type.
+std::string hexa(const std::string& enr, int offset, int largeur) {
+  static constexpr char chiffres[] = "0123456789ABCDEF";
+  std::string out;
+  for (int i = offset; i < offset + largeur; ++i) {
+    const auto c = static_cast<unsigned char>(enr[static_cast<size_t>(i)]);
+    out += chiffres[c >> 4];
+    out += chiffres[c & 15];
+  }
+  return out;
 }
+
+bool dans_plage_reconstruite(long n) {
+  return n >= protection::lit_nombre(protection::Nombre::reconstruite_debut) &&
+         n <= protection::lit_nombre(protection::Nombre::reconstruite_fin) && n > 0;
+}
+
 }  // namespace
 
 std::string texte_sceau(const enr_journal_ventes& ligne) {
-  // As stored: cut to the field widths and through the code page.
-  auto l = enr_journal_ventes::decode(ligne.encode());
-  if (l.type == "L") return debut_sceau(l) + txt::left(l.libelle, 33);
-  return debut_sceau(l) + txt::left(l.libelle, 30) + marque_sceau + txt::mid(l.heure, 4, 2);
-}
-
-std::string texte_sceau_33(const enr_journal_ventes& ligne) {
-  auto l = enr_journal_ventes::decode(ligne.encode());
-  return debut_sceau(l) + txt::left(l.libelle, 33);
+  // As stored: cut to the field widths and through the code page. The fields that other
+  // operations rewrite later (marks, payment detail, link, and on a total line its payment code,
+  // customer and invoice number) are left out.
+  const std::string enr = ligne.encode();
+  const auto l = enr_journal_ventes::decode(enr);
+  const bool vente = l.type == "L";
+  std::string t = l.date + "|" + l.heure + "|" + l.reference + "|" + l.libelle + "|" + l.type + "|" +
+                  std::to_string(l.num_ticket) + "|" + hexa(enr, 74, 8) + "|" + hexa(enr, 182, 8);
+  if (vente) t += "|" + l.code + "|" + hexa(enr, 70, 4) + "|" + hexa(enr, 82, 4);
+  return t;
 }
 
 long derniere_ligne_scellee() { return protection::derniere_ligne_scellee(); }
 
 void note_ligne_scellee(long n) {
   if (n > protection::derniere_ligne_scellee()) protection::ecrit_derniere_ligne_scellee(n);
+}
+
+void note_lignes_reconstruites(long premiere, long derniere) {
+  if (premiere < 1 || derniere < premiere) return;
+  const long debut = protection::lit_nombre(protection::Nombre::reconstruite_debut);
+  const long fin = protection::lit_nombre(protection::Nombre::reconstruite_fin);
+  const bool aucune = debut < 1 || fin < debut;
+  protection::ecrit_nombre(protection::Nombre::reconstruite_debut, aucune ? premiere : std::min(debut, premiere));
+  protection::ecrit_nombre(protection::Nombre::reconstruite_fin, aucune ? derniere : std::max(fin, derniere));
+}
+
+void oublie_lignes() {
+  for (auto n : {protection::Nombre::derniere_scellee, protection::Nombre::derniere_verifiee,
+                 protection::Nombre::reconstruite_debut, protection::Nombre::reconstruite_fin})
+    protection::ecrit_nombre(n, 0);
 }
 
 namespace {
@@ -307,17 +336,13 @@ bool est_sceau(std::string_view s) {
   return true;
 }
 
-// Which rule sealed line n: 1 the writers', 2 the credit notes', 0 none.
-int regle_du_sceau(const enr_journal_ventes& l, std::string_view sceau, long n) {
-  std::string numero = std::to_string(n);
-  if (protection::sceau(texte_sceau(l), numero) == sceau) return 1;
-  if (l.type != "L" && protection::sceau(texte_sceau_33(l), numero) == sceau) return 2;
-  return 0;
+bool sceau_valide(const enr_journal_ventes& l, std::string_view sceau, long n) {
+  return protection::sceau(texte_sceau(l), std::to_string(n)) == sceau;
 }
 
 }  // namespace
 
-std::vector<Anomalie> verifie_scellement() {
+std::vector<Anomalie> verifie_scellement(long premiere, long derniere, const std::string& date) {
   std::vector<Anomalie> out;
   if (!CAISSE::ouvre_journal(false)) {
     out.push_back({0, CAISSE::erreur_journal()});
@@ -335,22 +360,56 @@ std::vector<Anomalie> verifie_scellement() {
     out.push_back({presentes + 2, "Journal raccourci : " + std::to_string(presentes) +
                                       " lignes présentes pour " + std::to_string(scellees) +
                                       " lignes scellées."});
+  if (presentes < lignes)
+    out.push_back({presentes + 2, "Journal endommagé : " + std::to_string(lignes) + " lignes annoncées, " +
+                                      std::to_string(presentes) + " présentes."});
   bool cle = prepare_cle(false);
-  for (long n = 1; n <= presentes; ++n) {
+  const long fin = derniere > 0 ? std::min(derniere, presentes) : presentes;
+  for (long n = std::max(1L, premiere); n <= fin; ++n) {
+    if (!date.empty() && span.lit_ligne(n).date != date) continue;
     std::string sceau = txt::trim(span.lit_complement(n).sceau);
-    if (sceau == "#OK#") continue;
+    if (sceau == "#OK#" && dans_plage_reconstruite(n)) continue;
     std::string enr = "Ligne " + std::to_string(n) + " (enregistrement " + std::to_string(n + 1) +
                       ") : ";
     if (!est_sceau(sceau)) {
       out.push_back({n + 1, enr + "sceau absent (" + (sceau.empty() ? "vide" : sceau) + ")."});
     } else if (!cle) {
       out.push_back({n + 1, enr + "sceau invérifiable, " + erreur()});
-    } else if (regle_du_sceau(span.lit_ligne(n), sceau, n) == 0) {
-      out.push_back({n + 1, enr + "texte, numéro ou sceau modifié."});
+    } else if (!sceau_valide(span.lit_ligne(n), sceau, n)) {
+      out.push_back({n + 1, enr + "montant, texte, numéro ou sceau modifié."});
     }
   }
   span.termine();
   return out;
+}
+
+std::vector<Anomalie> verifie_scellement_jour(const std::string& date) {
+  std::vector<Anomalie> a = verifie_scellement(1, 0, date);
+  if (!a.empty()) {
+    std::string lignes;
+    for (const Anomalie& x : a) lignes += " " + std::to_string(x.enregistrement);
+    journalise_evenement(std::string(code_sceau_invalide) + "Contrôle de clôture du " + date + " : sceaux invalides," +
+                         " enregistrements" + lignes);
+  }
+  return a;
+}
+
+std::vector<Anomalie> verifie_nouvelles_lignes() {
+  const long depuis = protection::lit_nombre(protection::Nombre::derniere_verifiee);
+  std::vector<Anomalie> a = verifie_scellement(depuis + 1);
+  const long lignes = CAISSE::nombre_lignes_journal();
+  if (!a.empty()) {
+    std::string liste;
+    for (size_t i = 0; i < a.size() && i < 5; ++i) liste += "\n" + a[i].message;
+    if (a.size() > 5) liste += "\n(" + std::to_string(a.size() - 5) + " autres)";
+    signale(std::string(code_sceau_invalide) + "Sceaux invalides au démarrage : " + std::to_string(a.size()) +
+                " ligne(s), première enregistrement " + std::to_string(a.front().enregistrement),
+            "Contrôle des sceaux du journal des ventes : " + std::to_string(a.size()) +
+                " anomalie(s) depuis la ligne " + std::to_string(depuis + 1) + "." + liste);
+  }
+  // Checked once: the next start reads the lines written after these.
+  if (lignes > depuis) protection::ecrit_nombre(protection::Nombre::derniere_verifiee, lignes);
+  return a;
 }
 
 bool reecrit_ligne_scellee(CAISSE::EcritureJournal& ecriture, long n,
@@ -365,12 +424,11 @@ bool reecrit_ligne_scellee(CAISSE::EcritureJournal& ecriture, long n,
     return true;
   }
   if (!prepare_cle(false)) return false;
-  int regle = est_sceau(sceau) ? regle_du_sceau(ecriture.lit_ligne(n), sceau, n) : 0;
-  if (regle == 0)
+  if (!est_sceau(sceau) || !sceau_valide(ecriture.lit_ligne(n), sceau, n))
     return echec("Ligne " + std::to_string(n) +
                  " du journal : son sceau ne correspond plus, la réécriture est refusée.");
-  ext.sceau = signe_ecriture(regle == 1 ? texte_sceau(ligne) : texte_sceau_33(ligne),
-                             std::to_string(n));
+  ext.sceau = signe_ecriture(texte_sceau(ligne), std::to_string(n));
+  if (ext.sceau.empty()) return echec(erreur());
   if (!ecriture.ecrit_ligne(n, ligne) || !ecriture.ecrit_complement(n, ext))
     return echec(ecriture.erreur());
   journalise_evenement(std::string(code_rescellement) + "Ligne " + std::to_string(n) +

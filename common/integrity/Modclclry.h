@@ -33,6 +33,8 @@ inline constexpr const char* code_complement_reconstruit = "G9";
 inline constexpr const char* code_magasin_recree = "G9";
 inline constexpr const char* code_cle_recreee = "G9";
 inline constexpr const char* code_rescellement = "G7";
+inline constexpr const char* code_ecriture_interrompue = "G8";
+inline constexpr const char* code_sceau_invalide = "G6";
 
 // Loads the data folder's secret, creating it when `creer` (the first protected file). False
 // when it is missing or damaged (erreur() tells).
@@ -69,32 +71,42 @@ bool ecrit_valeur_cachee(int enregistrement, int colonne, int longueur, std::str
 // holds none. 0 when the store could not be read and written (erreur() tells).
 long numero_document_suivant();
 
-// The texts the journal's writers seal, built from the line as it is stored: day, month, the
-// last three digits of the ticket number on five, then 33 characters of `libelle` on an "L"
-// line, or 30 characters, the marker and the minutes on any other.
-inline constexpr char marque_sceau = 'T';
+// The text a journal line's seal covers, built from the line as it is stored: every field that
+// is never rewritten after sealing (date, time, reference, label, kind, ticket number, amount,
+// unit price; on a sale line also its family, quantity and VAT rate). Marks, payment detail and
+// link, and a total line's payment code, customer and invoice number are rewritten later and left
+// out. One rule for every writer that seals.
 std::string texte_sceau(const enr_journal_ventes& ligne);
-// The credit notes' rule: 33 characters of `libelle` on every kind of line.
-std::string texte_sceau_33(const enr_journal_ventes& ligne);
 
 // Last journal line sealed, kept with the secret; raised by the journal's span only.
 long derniere_ligne_scellee();
 void note_ligne_scellee(long n);
+// Lines whose extension records were rebuilt without a seal: "#OK#" is accepted on them only.
+void note_lignes_reconstruites(long premiere, long derniere);
+// A purged or new journal: no line is sealed, checked or rebuilt.
+void oublie_lignes();
 
 struct Anomalie {
   long enregistrement = 0;  // journal record (line n is record n + 1)
   std::string message;
 };
-// Checks every line of the sales journal against its extension's seal, under the journal's
-// lock: a changed text, number or seal, a mark other than "#OK#" where a seal belongs, a
-// journal shorter than the last sealed line. Reopens the data folder's pair on channels 8 and
-// 118; never call it inside a span of the same program (it waits for the journal's lock).
-std::vector<Anomalie> verifie_scellement();
+// Checks the lines `premiere` to `derniere` (0: the last) of the sales journal against their
+// extension's seal, under the journal's lock: a changed field, number or seal, a mark other than
+// a seal ("#OK#" is accepted only on rebuilt lines), a journal shorter than the last sealed line
+// or than its count. Reopens the data folder's pair on channels 8 and 118; never call it inside a
+// span of the same program (it waits for the journal's lock). With `date` ("dd-mm-yyyy"), only
+// the lines of that day.
+std::vector<Anomalie> verifie_scellement(long premiere = 1, long derniere = 0, const std::string& date = "");
+// The pre-closure check of a day's lines; a finding is written to the event journal.
+std::vector<Anomalie> verifie_scellement_jour(const std::string& date);
+// The start's check: the lines written since the last line checked (kept with the secret); a
+// finding is written to the event journal and told. The lines are then noted as checked.
+std::vector<Anomalie> verifie_nouvelles_lignes();
 
 // Rewrites line `n` with `ligne` when a sealed field changes (text, date, ticket number, time,
-// kind), inside the caller's span: reseals it under the rule its seal was made with and writes
-// one protected event. Refused when the line's present seal does not check. A line written
-// without a seal ("#OK#") is rewritten as it is, without event.
+// kind), inside the caller's span: reseals it and writes one protected event. Refused when the
+// line's present seal does not check. A rebuilt line without a seal ("#OK#") is rewritten as it
+// is, without event.
 bool reecrit_ligne_scellee(CAISSE::EcritureJournal& ecriture, long n,
                            const enr_journal_ventes& ligne);
 

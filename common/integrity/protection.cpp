@@ -70,7 +70,7 @@ bool cree_fichier(const std::string& chemin, bool& cree, std::string& erreur) {
   }
   std::memcpy(octets.data() + offset_secret, secret, taille_secret);
   OPENSSL_cleanse(secret, taille_secret);
-  recfile::put_i32(octets, offset_derniere_ligne, 0);
+  for (int i = 0; i < 4; ++i) recfile::put_i32(octets, offset_derniere_ligne + 4 * i, 0);
 
   std::string temp = chemin + "." + std::to_string(::getpid()) + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -181,23 +181,28 @@ std::string sceau(std::string_view texte, std::string_view numero) {
   return out;
 }
 
-long derniere_ligne_scellee() {
+long lit_nombre(Nombre quel) {
   std::string octets;
   if (!lit_fichier(chemin_cle(), octets) || octets.size() < static_cast<size_t>(taille_fichier_cle))
     return 0;
-  long n = recfile::get_i32(octets, offset_derniere_ligne);
+  const int offset = offset_derniere_ligne + 4 * static_cast<int>(quel);
+  // A file made before a number had its place holds blanks there.
+  long n = octets.compare(offset, 4, "    ") == 0 ? 0 : recfile::get_i32(octets, offset);
   OPENSSL_cleanse(octets.data(), octets.size());
   return n < 0 ? 0 : n;
 }
 
-bool ecrit_derniere_ligne_scellee(long n) {
+bool ecrit_nombre(Nombre quel, long n) {
   int fd = ::open(chemin_cle().c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
   std::string v(4, '\0');
   recfile::put_i32(v, 0, static_cast<int32_t>(n));
-  bool ok = ::pwrite(fd, v.data(), 4, offset_derniere_ligne) == 4;
+  bool ok = ::pwrite(fd, v.data(), 4, offset_derniere_ligne + 4 * static_cast<int>(quel)) == 4;
   ::close(fd);
   return ok;
 }
+
+long derniere_ligne_scellee() { return lit_nombre(Nombre::derniere_scellee); }
+bool ecrit_derniere_ligne_scellee(long n) { return ecrit_nombre(Nombre::derniere_scellee, n); }
 
 }  // namespace protection

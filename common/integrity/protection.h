@@ -32,7 +32,12 @@ void chiffre(std::string& octets, std::string_view nom_fichier, long offset);
 // as Windows-1252 bytes. "" when no secret is loaded.
 std::string sceau(std::string_view texte, std::string_view numero);
 
-// Last sealed journal line kept in the secret's file; 0 when none or unreadable.
+// Line numbers kept in the secret's file after it: the last journal line sealed, the last one
+// whose seal the start checked, and the range of lines whose extension was rebuilt without seal.
+enum class Nombre { derniere_scellee = 0, derniere_verifiee = 1, reconstruite_debut = 2, reconstruite_fin = 3 };
+// 0 when none or unreadable.
+long lit_nombre(Nombre quel);
+bool ecrit_nombre(Nombre quel, long n);
 long derniere_ligne_scellee();
 bool ecrit_derniere_ligne_scellee(long n);
 

@@ -17,6 +17,8 @@
 #include "common/stores/dossiers.h"
 #include "common/stores/m_switchi.h"
 #include "common/stores/reparation.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/integrity/Modclclry.h"
 #include "platform/ui/host.h"
 
@@ -301,6 +303,40 @@ void decide_utilisateur() {
 
 }  // namespace session
 
+std::string dommage_parametres() {
+  const std::string chemin = recfile::resolve(fichier_donnees(CAIS_INI::nom_fichier_parametres));
+  if (!recfile::exists_at_least(chemin, 1)) return {};  // a new folder
+  recfile::File f;
+  if (!f.open(chemin, 20)) return {};  // the opening tells it
+  const std::string nom = CAIS_INI::nom_fichier_parametres;
+  const std::string suite = "la caisse s'arrête sans rien modifier : faites restaurer ce fichier ou sa sauvegarde.";
+  std::string raison = fichier_endommage::taille_non_entiere(f);
+  // A file of full size was set up by a first run: without its mark it is damaged, not new. (The
+  // start writes a few parameters before the first run, so a short file may still be new.)
+  auto marque = [&](long n) { return txt::starts_with(recfile::get_text(f.read(n), 0, 20), CAIS_INI::tag_init); };
+  if (raison.empty() && f.count() >= registre::dernier_blanc && !marque(registre::p_initialisation) && !marque(registre::p_zone_2))
+    raison = "il contient " + std::to_string(f.count()) + " paramètres mais pas la marque \"#INIT#\" d'un dossier installé";
+  return raison.empty() ? std::string() : fichier_endommage::constat(f.path(), nom, raison, suite);
+}
+
+// The sales data before the first sale: the folder's secret (without it no line could be sealed
+// nor ticket numbered, so the till refuses to sell), the journal pair (made with its stamp in a
+// new folder, an interrupted write undone, damage reported), and the seals of the lines written
+// since the last start.
+static void controle_donnees_ventes() {
+  if (!Modclclry::prepare_cle(true)) {
+    signale_reparation("La clé de protection du dossier de données ne peut pas être lue ni créée : " +
+                       Modclclry::erreur() +
+                       " Aucune vente ne peut être enregistrée ni numérotée tant qu'elle n'est pas restaurée.");
+    return;
+  }
+  if (!CAISSE::ouvre_journal()) {
+    signale_reparation("Le journal des ventes ne peut pas être ouvert : " + CAISSE::erreur_journal());
+    return;
+  }
+  Modclclry::verifie_nouvelles_lignes();
+}
+
 void prepare_session() {
   ouvre_fichiers();
   etape(prepare_tables);
@@ -314,6 +350,7 @@ void prepare_session() {
   etape([&] { premier = teste_nouveau_dossier(); });
   if (premier) etape(assistant_installation);
   charge_reglages();
+  etape(controle_donnees_ventes);
 }
 
 }  // namespace CAISSE

@@ -69,6 +69,11 @@ ServicesSession& services_session();
 // g.preparation_faite is 0. Never stops on an error: a failing step is skipped.
 void prepare_session();
 
+// Why the data folder's parameter file is damaged ("" when it is not): not a whole number of
+// records, or a full-size file (records 1 to 5001, as a first run leaves it) without the "#INIT#"
+// mark of an installed folder, which is never taken for a new one. The file is copied beside itself; the caller stops before anything writes to it.
+std::string dommage_parametres();
+
 // The first run of a new data folder: defaults, first switches, installation event, presets of
 // "cinibase.txt", then the set-up assistant. Part of prepare_session; exposed for tests.
 void ecrit_defauts_premier_lancement();

@@ -127,6 +127,8 @@ TEST_F(ZTest, JourneeCompleteJusquauRedemarrage) {
     EXPECT_EQ(c.g1.text_matrix(1, 2), "  -  1 Avoirs");
     EXPECT_EQ(c.g1.text_matrix(3, 1), "0");
     EXPECT_EQ(c.g1.text_matrix(5, 1), "4");
+    EXPECT_EQ(c.g1.text_matrix(7, 1), "0");  // every seal of the day checks
+    EXPECT_EQ(c.g1.text_matrix(7, 8), "67");
     EXPECT_EQ(d.caption("Label5"), "04-03-2024");
     const char* attendus[] = {"40.00 ", "137.50 ", "-55.00 ", "122.50 "};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(d.caption("Label6", i), attendus[i]);
@@ -156,6 +158,39 @@ TEST_F(ZTest, JourneeCompleteJusquauRedemarrage) {
   // Started again, the till reads the closure from the slot.
   g.texte_derniere_cloture.clear();
   EXPECT_EQ(cloture_jour::derniere_cloture(), "05-03-2024");
+}
+
+// A ticket total and a cash movement whose amounts were changed on disk: row 7 names both lines
+// as advice, the event journal holds the finding, and the day can still be closed.
+TEST_F(ZTest, MontantsModifiesNommesEnLigne7) {
+  g.codes_touches_reglement = "CB :CHQ:ESP:";
+  g.longueur_code = 8;
+  horloge(5, 18, 42);
+  const long total = encaisse("30", 2);
+  encaisse("20", 2);
+  mouvement(4, "100");
+  const long mvt = lignes_journal();
+  for (long n : {total, mvt}) {
+    std::string r = brut_journal(n);
+    r[80] = static_cast<char>(r[80] ^ 0x01);  // a byte of `montant`
+    recfile::File j(recfile::resolve(g.chemin_donnees + "W_CAI028.WDO"), 192);
+    ASSERT_TRUE(j.write(n + 1, r));
+  }
+  const long evenements_avant = evenements();
+  droits({6});
+  z("05-03-2024", [&](clotcaiss& c, ui::Driver&) {
+    EXPECT_EQ(c.g1.text_matrix(7, 1), "2");
+    EXPECT_EQ(c.g1.text_matrix(7, 8), "89");
+    for (long n : {total, mvt})
+      EXPECT_NE(c.g1.text_matrix(7, 2).find("Ligne " + std::to_string(n) + " "), std::string::npos)
+          << c.g1.text_matrix(7, 2);
+  });
+  EXPECT_EQ(txt::left(slot(), 13), "---05-03-2024");
+  Modclclry::ouvre_journal_evenements();
+  ASSERT_GT(evenements(), evenements_avant);
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(txt::left(Modclclry::lit_entree_journal(std::to_string(evenements_avant + 1)), 2),
+            Modclclry::code_sceau_invalide);
 }
 
 TEST_F(ZTest, ControlesBloquantsEtMarqueXXX) {
@@ -357,7 +392,8 @@ TEST_F(ZTest, AjusteDuFondDeCaisse) {
   EXPECT_EQ(l.code + l.type, "SCAT");
   EXPECT_EQ(l.num_ticket, 0);
   EXPECT_EQ(txt::trim(l.marques), "++");
-  EXPECT_EQ(txt::trim(enr_journal_ventes_ext::decode(brut_complement(avant + 1)).sceau), "#OK#");
+  EXPECT_EQ(txt::len(txt::trim(enr_journal_ventes_ext::decode(brut_complement(avant + 1)).sceau)), 10);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
 TEST_F(ZTest, EtiquetteDeCloture) {

@@ -67,7 +67,9 @@ TEST_F(SorticaisTest, SortieEspecesEcritUneLigneSCA) {
   const std::string c = brut_complement(avant + 1);
   EXPECT_EQ(c.substr(0, 332), std::string(332, ' '));
   EXPECT_EQ(c.substr(332, 24), std::string(24, '\0'));
-  EXPECT_EQ(c.substr(356, 28), txt::pad_right("#OK#", 27) + " ");
+  // Sealed like a ticket line.
+  EXPECT_EQ(c.substr(356, 28), txt::pad_right(Modclclry::signe_ecriture(Modclclry::texte_sceau(enr_journal_ventes::decode(r)),
+                                                                        std::to_string(avant + 1)), 27) + " ");
 }
 
 TEST_F(SorticaisTest, AutresModesDansLeFichierDesMouvements) {

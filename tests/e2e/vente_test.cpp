@@ -28,6 +28,7 @@
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
@@ -36,15 +37,9 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::read_all;
 using testsupport::write_all;
-
-// Runs the program headless in `dossier` with these variables; its exit status, or -1 when it
-// was still running after the time limit (it is then killed).
-int execute(const std::string& dossier, std::map<std::string, std::string> variables, const std::string& erreurs) {
-  variables["CAISSE_SANS_ECRAN"] = "1";
-  return e2e::attend(e2e::lance(dossier, variables, erreurs), std::chrono::seconds(90));
-}
-
-constexpr const char* code_barre = "3760000000017";
+using e2e::VenteComplete;
+using e2e::code_barre;
+using e2e::execute;
 
 // The device end of a serial line for the program, read here while it runs.
 struct Pty {
@@ -79,45 +74,6 @@ struct Pty {
   std::string chemin, recu;
   std::atomic<bool> fin{false};
   std::thread lecteur;
-};
-
-// A first run of the program in a fresh folder, then the shop's settings and its article,
-// written as the settings program would: an ESC/POS printer on COM1 that kicks the drawer with
-// ESC p 0 25 250, and a 1.20 baguette at 20 %. `parametres` add to or override those settings.
-class VenteComplete : public ::testing::Test {
- protected:
-  testsupport::TempDir base;
-  const std::string prog = base.path() + "programme/";
-  const std::string donnees = base.path() + "donnees/";
-  const std::string erreurs = base.file("stderr.txt");
-
-  void prepare(const std::map<int, std::string>& parametres, const std::map<int, int>& switchs = {}) {
-    fs::create_directories(prog);
-    ASSERT_EQ(execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs), 0) << read_all(erreurs);
-    g = Globals{};
-    g.chemin_donnees = donnees;
-    g.chemin_programme = prog;
-    ASSERT_TRUE(CAIS_INI::ouvre_parametres());
-    std::map<int, std::string> p = {{141, "20"}, {70, "-1:01"}, {99, "9600,n,8,1"},
-                                    {701, "27"}, {702, "112"}, {703, "0"}, {704, "25"}, {705, "250"}};
-    for (auto& [n, v] : parametres) p[n] = v;
-    for (auto& [n, v] : p) CAIS_INI::ecrit_parametre(n, v);
-    ASSERT_TRUE(m_switchi::charge_switchs());
-    m_switchi::ecrit_switch(92, 1);
-    for (auto& [n, v] : switchs) m_switchi::ecrit_switch(n, v);
-    ASSERT_TRUE(m_switchi::sauve_switchs());
-    ASSERT_TRUE(X_CAIS_22::ouvre_index());
-    ASSERT_TRUE(gesart::ouvre_fichier_articles());
-    const int32_t n_article = GES_ART::cree_article(code_barre);
-    ASSERT_GT(n_article, 0);
-    g.fiche_article.designation = "BAGUETTE";
-    g.fiche_article.prix_vente = 1.20;
-    g.fiche_article.code_famille = "B";
-    ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), n_article + 1));
-    gesart::ferme_fichier_articles();
-    X_CAIS_22::ferme_index();
-    CAIS_INI::ferme_parametres();
-  }
 };
 
 TEST_F(VenteComplete, ABarcodeEnterAndCashWriteOneSealedTicket) {

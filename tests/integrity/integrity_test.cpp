@@ -164,7 +164,7 @@ struct JournalScelle : ::testing::Test {
     ASSERT_TRUE(CAISSE::ouvre_journal());
     ASSERT_EQ(Modclclry::numero_document_suivant(), 1);  // the store comes with the first ticket
     ASSERT_EQ(ecrit_ticket(101, {"Café", "Croissant"}).size(), 3u);             // lines 1-3
-    ASSERT_EQ(ecrit_ticket(102, {"Avoir"}, "Total avoir", true).size(), 2u);  // lines 4-5
+    ASSERT_EQ(ecrit_ticket(102, {"Avoir"}, "Total avoir").size(), 2u);       // lines 4-5
     ASSERT_EQ(ecrit_ticket(103, {"Thé"}).size(), 2u);                         // lines 6-7
     ASSERT_EQ(Modclclry::derniere_ligne_scellee(), 7);
   }
@@ -198,6 +198,63 @@ TEST_F(JournalScelle, ChangedTextOrSealIsReportedAtItsRecord) {
   EXPECT_EQ(signales(), (std::vector<long>{3, 7}));
 }
 
+// One changed byte in each sealed field of a sale line and of a total line, or a seal replaced by
+// "#OK#": the line is named.
+TEST_F(JournalScelle, ChangedAmountQuantityOrMissingSealIsReported) {
+  struct Cas {
+    const char* quoi;
+    long enregistrement;
+    int offset;  // in the journal record; -1: the seal becomes "#OK#"
+  };
+  for (const Cas& c : {Cas{"montant L", 2, 74 + 5}, Cas{"montant T", 4, 74 + 6}, Cas{"quantité L", 3, 70 + 2},
+                       Cas{"prix unitaire L", 2, 182 + 6}, Cas{"taux TVA L", 2, 82 + 3}, Cas{"référence", 6, 15},
+                       Cas{"heure", 8, 11}, Cas{"famille L", 5, 86}, Cas{"sceau #OK#", 5, -1}}) {
+    SCOPED_TRACE(c.quoi);
+    if (c.offset >= 0) {
+      recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+      const std::string avant = f.read(c.enregistrement);
+      std::string r = avant;
+      r[static_cast<size_t>(c.offset)] = static_cast<char>(r[static_cast<size_t>(c.offset)] ^ 0x04);
+      f.write(c.enregistrement, r);
+      EXPECT_EQ(signales(), (std::vector<long>{c.enregistrement}));
+      f.write(c.enregistrement, avant);
+    } else {
+      recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
+      const std::string avant = x.read(c.enregistrement);
+      std::string e = avant;
+      e.replace(356, 27, txt::pad_right("#OK#", 27));
+      x.write(c.enregistrement, e);
+      EXPECT_EQ(signales(), (std::vector<long>{c.enregistrement}));
+      x.write(c.enregistrement, avant);
+    }
+  }
+  EXPECT_TRUE(signales().empty());
+}
+
+// The start checks the lines written since its last check: a line changed after its check waits
+// for the pre-closure checks; a new changed line is named, told and written as an event.
+TEST_F(JournalScelle, StartChecksTheNewLinesAndWritesTheFinding) {
+  EXPECT_TRUE(Modclclry::verifie_nouvelles_lignes().empty());
+  ASSERT_EQ(ecrit_ticket(104, {"Pain"}).size(), 2u);  // lines 8-9
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+  std::string r = f.read(10);
+  r[80] ^= 1;  // amount of line 9
+  f.write(10, r);
+  r = f.read(2);
+  r[80] ^= 1;  // amount of line 1, already checked
+  f.write(2, r);
+  const auto a = Modclclry::verifie_nouvelles_lignes();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0].enregistrement, 10);
+  ASSERT_EQ(d.avertissements.size(), 1u);
+  EXPECT_NE(d.avertissements[0].find("Ligne 9"), std::string::npos) << d.avertissements[0];
+  auto e = entrees(Modclclry::ouvre_journal_evenements);
+  ASSERT_FALSE(e.empty());
+  EXPECT_EQ(txt::left(e.back(), 2), Modclclry::code_sceau_invalide);
+  EXPECT_TRUE(Modclclry::verifie_nouvelles_lignes().empty());
+  EXPECT_EQ(signales(), (std::vector<long>{2, 10}));
+}
+
 TEST_F(JournalScelle, MovedRecordIsReported) {
   recfile::File f(d.fichier("W_CAI028.WDO"), 192);
   recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
@@ -214,8 +271,9 @@ TEST_F(JournalScelle, ShortenedJournalIsReported) {
   recfile::File f(d.fichier("W_CAI028.WDO"), 192);
   f.truncate(6);
   auto a = Modclclry::verifie_scellement();
-  ASSERT_EQ(a.size(), 1u);
+  ASSERT_EQ(a.size(), 2u);
   EXPECT_NE(a[0].message.find("raccourci"), std::string::npos);
+  EXPECT_NE(a[1].message.find("endommagé"), std::string::npos);
 }
 
 TEST_F(JournalScelle, ResealOperationPassesAndLeavesOneEvent) {
@@ -255,6 +313,9 @@ TEST_F(JournalScelle, UncoveredFieldsAreWrittenDirectly) {
     CAISSE::EcritureJournal span;
     enr_journal_ventes t = span.lit_ligne(3);
     t.taux_tva = 17;  // invoice number of a total line
+    t.quantite = 12;  // its customer
+    t.code = "CB ";   // its payment
+    t.lien = 12;
     t.marques = txt::left(t.marques, 15) + " #<12345# ";
     ASSERT_TRUE(span.ecrit_ligne(3, t));
     enr_journal_ventes_ext e = span.lit_complement(3);

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -61,9 +63,16 @@ TEST(SalesJournal, MissingExtensionBesideLinesIsFilledMarkedAndReportedOnce) {
   recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
   ASSERT_EQ(x.count(), 4);
   EXPECT_EQ(txt::left(x.read(1), 3), "#I#");
-  for (long r = 2; r <= 4; ++r) EXPECT_EQ(x.read(r).substr(356, 4), "#RB#");
+  for (long r = 2; r <= 4; ++r) EXPECT_EQ(x.read(r).substr(356, 4), "#OK#");
+  // The rebuilt lines alone may go without a seal.
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  ecrit_ticket(2, {"Sel"});
+  std::string e5 = x.read(5);
+  e5.replace(356, 27, txt::pad_right("#OK#", 27));
+  x.write(5, e5);
   auto anomalies = Modclclry::verifie_scellement();
-  EXPECT_EQ(anomalies.size(), 3u);
+  ASSERT_EQ(anomalies.size(), 1u);
+  EXPECT_EQ(anomalies[0].enregistrement, 5);
   Modclclry::ouvre_journal_evenements();
   EXPECT_EQ(txt::left(Modclclry::lit_entree_journal("0"), 2),
             Modclclry::code_complement_reconstruit);
@@ -77,8 +86,8 @@ TEST(SalesJournal, ShortExtensionIsFilledOnlyWhenSealedLinesLackTheirs) {
   x.truncate(3);
   ASSERT_TRUE(CAISSE::ouvre_journal());
   EXPECT_EQ(x.count(), 5);
-  EXPECT_EQ(x.read(4).substr(356, 4), "#RB#");
-  EXPECT_NE(x.read(3).substr(356, 4), "#RB#");
+  EXPECT_EQ(x.read(4).substr(356, 4), "#OK#");
+  EXPECT_NE(x.read(3).substr(356, 4), "#OK#");
   EXPECT_EQ(d.avertissements.size(), 1u);
 
   // A journal of lines never sealed beside a one-record extension is left as it is.
@@ -93,6 +102,49 @@ TEST(SalesJournal, ShortExtensionIsFilledOnlyWhenSealedLinesLackTheirs) {
   ASSERT_TRUE(CAISSE::ouvre_journal());
   EXPECT_EQ(x2.count(), 1);
   EXPECT_TRUE(e.avertissements.empty());
+}
+
+// A write killed before its count: the records past the count are copied beside the files, cut
+// off at the next opening, and the event written; the next ticket takes their place.
+TEST(SalesJournal, RecordsPastTheCountAreUndoneWithAnEvent) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ecrit_ticket(1, {"Pain"});  // lines 1-2
+  {
+    recfile::File j(d.fichier("W_CAI028.WDO"), 192);
+    recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
+    j.write(4, std::string(192, 'L'));
+    j.write(5, std::string(192, 'T'));
+    ::truncate(d.fichier("W_CAI028.WDO").c_str(), 4 * 192 + 100);
+    x.write(4, std::string(384, 'e'));
+  }
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), 3u * 192);
+  EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), 3u * 384);
+  std::vector<std::string> copies;
+  for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+    if (e.path().filename().string().find(".interrompu-") != std::string::npos) copies.push_back(read_all(e.path()));
+  std::sort(copies.begin(), copies.end(), [](auto& a, auto& b) { return a.size() < b.size(); });
+  EXPECT_EQ(copies, (std::vector<std::string>{std::string(192, 'L') + std::string(100, 'T'), std::string(384, 'e')}));
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(txt::left(Modclclry::lit_entree_journal("0"), 2), Modclclry::code_ecriture_interrompue);
+  EXPECT_EQ(ecrit_ticket(2, {"Lait"}), (std::vector<long>{3, 4}));
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+// A journal that counts more lines than it holds is reported once and never written.
+TEST(SalesJournal, AJournalShorterThanItsCountIsReportedAndNotWritten) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ecrit_ticket(1, {"Pain", "Lait"});  // lines 1-3
+  ::truncate(d.fichier("W_CAI028.WDO").c_str(), 3 * 192 + 20);
+  const std::string avant = read_all(d.fichier("W_CAI028.WDO"));
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(d.avertissements.size(), 1u);
+  EXPECT_NE(d.avertissements[0].find("annonce 3 lignes et n'en contient que 2"), std::string::npos) << d.avertissements[0];
+  EXPECT_TRUE(ecrit_ticket(2, {"Sel"}).empty());
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), avant);
 }
 
 TEST(SalesJournal, ProvisionalPairLivesInTheProgramFolder) {
@@ -190,11 +242,11 @@ TEST(DayIndex, NotesADayOnceAndKeepsItsText) {
   EXPECT_EQ(recfile::get_i32(f, 352), 0);
 }
 
-// Eight posts at once: events, annex, day index and tickets through the span.
-TEST(SharedAppends, EightProcessesLoseNothingAndKeepTicketsWhole) {
+// Sixteen posts at once: events, annex, day index and tickets through the span.
+TEST(SharedAppends, SixteenProcessesLoseNothingAndKeepTicketsWhole) {
   Dossier d;
   ASSERT_TRUE(CAISSE::ouvre_journal());
-  constexpr int kProcs = 8, kEach = 12, kLignes = 3;
+  constexpr int kProcs = 16, kEach = 8, kLignes = 3;
   for (int p = 0; p < kProcs; ++p) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);

@@ -39,11 +39,10 @@ struct Dossier {
   std::string fichier(const std::string& nom) const { return donnees.file(nom); }
 };
 
-// A ticket: `articles` as "L" lines, then one total line "T"; each sealed as the till does
-// (`regle_33`: the credit notes' rule). Returns the line numbers written, empty on failure.
+// A ticket: `articles` as "L" lines, then one total line "T"; each sealed as the till does.
+// Returns the line numbers written, empty on failure.
 inline std::vector<long> ecrit_ticket(int32_t numero, const std::vector<std::string>& articles,
-                                      const std::string& total = "Total à règler",
-                                      bool regle_33 = false) {
+                                      const std::string& total = "Total à règler") {
   std::vector<long> lignes;
   CAISSE::EcritureJournal span;
   if (!span.ok()) return {};
@@ -62,8 +61,7 @@ inline std::vector<long> ecrit_ticket(int32_t numero, const std::vector<std::str
     l.marques = m;
     if (!span.ecrit_ligne(n, l)) return false;
     CAISSE::vide_complement();
-    g.enr_csis.sceau = Modclclry::signe_ecriture(
-        regle_33 ? Modclclry::texte_sceau_33(l) : Modclclry::texte_sceau(l), std::to_string(n));
+    g.enr_csis.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n));
     if (!span.ecrit_complement(n, g.enr_csis)) return false;
     lignes.push_back(n);
     return true;

@@ -2,6 +2,9 @@
 // of a ticket whose lines are written directly into the list.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "common/base/recfile.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/mm_ficajo.h"
@@ -368,6 +371,65 @@ TEST_F(Validation, CashBackLineReachesTheSecondScreen) {
   EXPECT_EQ(papier()[15], "Rendu espèces          3.80");
   EXPECT_EQ(ui::the<affig>().gaf1.text_matrix(0, 0), " Rendu espèces       ");
   ui::the<affig>().unload();
+}
+
+// The states the power-cut journal of the post holds for ticket `numero`.
+std::string etats_coupure(const lignes::Dossier& d, int numero) {
+  const std::string octets = read_all(recfile::resolve(d.programme.file("W_seco99se.wdo")));
+  char n[8];
+  std::snprintf(n, sizeof n, "%05d", numero);
+  std::string etats;
+  for (size_t r = 256; r + 256 <= octets.size(); r += 256)
+    if (octets.compare(r, 5, n) == 0) etats += octets[r + 6];
+  return etats;
+}
+
+// A journal that cannot be written stops the validation: the ticket stays on the screen with its
+// number, nothing is marked validated; once the journal is back, validating again journals the
+// ticket once under its number, without asking or adding anything twice.
+TEST_F(Validation, AJournalThatCannotBeWrittenKeepsTheTicketForARetry) {
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  std::remove(d.fichier("W_CAI028.WDO").c_str());
+  ASSERT_TRUE(std::filesystem::create_directory(d.fichier("W_CAI028.WDO")));
+  f.valide_ticket();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Problème (mod1058) : ", 0), 0u) << messages[0];
+  EXPECT_EQ(g.numero_ticket, 42);
+  EXPECT_EQ(f.Label1.caption(), "15-03-2026 - N° : 00042");
+  EXPECT_EQ(f.ticket.list_count(), 3);
+  EXPECT_EQ(g.code_reglement_ticket, "ESP");
+  EXPECT_EQ(f.garde_validation, 0);
+  EXPECT_TRUE(appels.empty());
+  EXPECT_EQ(etats_coupure(d, 42).find('V'), std::string::npos);
+
+  std::filesystem::remove(d.fichier("W_CAI028.WDO"));
+  f.valide_ticket();
+  EXPECT_EQ(messages.size(), 1u);
+  const std::string j = journal();
+  ASSERT_EQ(recfile::get_i32(j, 118), 2);
+  ASSERT_EQ(j.size(), 3u * 192);
+  EXPECT_EQ(recfile::get_i32(enr(j, 2, 192), 118), 42);
+  EXPECT_EQ(recfile::get_i32(enr(j, 3, 192), 118), 42);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  EXPECT_EQ(appels, (std::vector<std::string>{"recu:15-03-2026:42"}));
+  const auto p = papier();
+  EXPECT_EQ(p[16], std::string(31, '-'));
+  EXPECT_EQ(p[17], "HT:   1.00 (20.00%) Tva:   0.20");
+  EXPECT_EQ(p[14], " 15-03-2026   Ticket N° : 00042") << "the recap is on the paper once";
+  EXPECT_EQ(g.numero_ticket, 0);
+}
+
+// Without the folder's secret no line can be sealed: the validation stops and writes nothing.
+TEST_F(Validation, AnUnreadableSecretWritesNothing) {
+  testsupport::write_all(d.fichier("WgsecrE21.wdo"), std::string(64, 'x'));
+  EXPECT_FALSE(Modclclry::prepare_cle(false));
+  f.valide_ticket();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Problème (mod1058) : ", 0), 0u) << messages[0];
+  EXPECT_NE(messages[0].find("clé de protection"), std::string::npos) << messages[0];
+  EXPECT_EQ(recfile::get_i32(journal(), 118), 0);
+  EXPECT_EQ(f.ticket.list_count(), 3);
 }
 
 }  // namespace

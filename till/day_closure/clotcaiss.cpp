@@ -1,5 +1,7 @@
 #include "till/day_closure/clotcaiss.h"
 
+#include "common/integrity/Modclclry.h"
+
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
@@ -8,6 +10,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAIS_INI.h"
@@ -205,6 +208,7 @@ void clotcaiss::lance_controles() {
                 "Si vous clôturez le matin, vérifiez que vous cloturez la journée de la veille et non pas le journée en "
                 "cours",
                 true, 10, "89");
+  ligne_sceaux(date);
 
   Label6[0].set_caption(montant(b.report));
   Label6[1].set_caption(montant(b.entrees));
@@ -217,6 +221,21 @@ void clotcaiss::lance_controles() {
   pret_ = true;
   bt_prog[0].set_enabled(true);
   li_prog[0].set_enabled(true);
+}
+
+// Row 7: the seals of the day's lines. A finding is advice: the day can still be closed.
+void clotcaiss::ligne_sceaux(const std::string& date) {
+  const std::vector<Modclclry::Anomalie> a = Modclclry::verifie_scellement_jour(date);
+  std::string commentaire;
+  for (const Modclclry::Anomalie& x : a) {
+    if (commentaire.size() > 200) {
+      commentaire += " ...";
+      break;
+    }
+    commentaire += (commentaire.empty() ? "" : " / ") + x.message;
+  }
+  remplit_ligne(7, " Lignes dont le sceau est invalide", std::to_string(a.size()), police(16, true), commentaire, true,
+                10, a.empty() ? "67" : "89");
 }
 
 void clotcaiss::valide_cloture() {

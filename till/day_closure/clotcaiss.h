@@ -45,6 +45,7 @@ class clotcaiss : public ui::Form {
 
  private:
   void lance_controles();
+  void ligne_sceaux(const std::string& date);
   void remplit_ligne(int ligne, const std::string& libelle, const std::string& valeur, const ui::Font& police,
                      const std::string& commentaire, bool orange, double taille_commentaire,
                      const std::string& statut);

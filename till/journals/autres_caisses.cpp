@@ -4,6 +4,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/integrity/Modclclry.h"
 
 namespace autres_caisses {
 
@@ -45,9 +46,13 @@ long ajoute_ligne_caisse(const Mouvement& m) {
   if (!ecriture.ok()) return echec(ecriture.erreur());
   const long n = ecriture.reserve_ligne();
   if (n < 1) return echec(ecriture.erreur());
+  const enr_journal_ventes ligne = ligne_mouvement(m);
   CAISSE::vide_complement();
-  if (!ecriture.ecrit_ligne(n, ligne_mouvement(m)) || !ecriture.ecrit_complement(n, g.enr_csis) ||
-      !ecriture.termine())
+  // Sealed like a ticket line: its amount is checked with the day's sales.
+  g.enr_csis.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(ligne), std::to_string(n));
+  if (g.enr_csis.sceau.empty())
+    return echec("La clé de protection est illisible (" + Modclclry::erreur() + ") : le mouvement n'est pas écrit.");
+  if (!ecriture.ecrit_ligne(n, ligne) || !ecriture.ecrit_complement(n, g.enr_csis) || !ecriture.termine())
     return echec(ecriture.erreur());
   return n;
 }
@@ -64,7 +69,9 @@ long ajoute_mouvement_manuel(const Mouvement& m) {
       std::string tete = canal_58.count() >= 1 ? canal_58.read(1) : enr_journal_ventes{}.encode();
       n = recfile::get_i32(tete, CAISSE::offset_nombre_lignes) + 1L;
       recfile::put_i32(tete, CAISSE::offset_nombre_lignes, static_cast<int32_t>(n));
-      if (!canal_58.write(1, tete) || !ligne_mouvement(m).write(canal_58, n + 1) || !canal_58.flush())
+      // The line before the count that publishes it: a program killed between them leaves it
+      // uncounted, never a counted blank line.
+      if (!ligne_mouvement(m).write(canal_58, n + 1) || !canal_58.write(1, tete) || !canal_58.flush())
         n = echec(canal_58.error());
     }
   }

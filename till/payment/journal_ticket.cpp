@@ -54,6 +54,7 @@ struct Ecriture {
   bool avec_note;
   double montant_remis;
   bool premier_total = true;
+  std::string erreur;  // what failed before the span was asked
 
   // Steps 5 to 12 of one kept line, into line n reserved blank.
   bool ecrit(long n, const std::string& ligne, const std::string& type, enr_journal_ventes l) {
@@ -81,10 +82,14 @@ struct Ecriture {
     etiquettes(n, ligne, detail, total, l, ext);
     if (total) etiquettes_total(l, ext);
 
+    ext.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n));
+    // Without the folder's secret no line is written: an unsealed sale would pass every check.
+    if (ext.sceau.empty()) {
+      erreur = "la clé de protection est illisible (" + Modclclry::erreur() + ")";
+      return false;
+    }
     if (!span.ecrit_ligne(n, l)) return false;
     r.derniere = n;
-    ext.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n));
-    if (ext.sceau.empty()) ext.sceau = "#OK#";
     if (!span.ecrit_complement(n, ext)) return false;
     if (total && premier_total && ecrit_note) ecrit_note(l);
     if (total) {
@@ -208,36 +213,33 @@ Resultat ecrit_ticket(const Ticket& t, const EcritNote& ecrit_note) {
     r.erreur = span.erreur();
     return r;
   }
-  // All the ticket's lines in one raise of the count, each written blank at once, so that a
-  // validation cut short leaves dated blank lines and never a gap.
-  recfile::File& journal = span.journal();
-  std::string tete = journal.size_bytes() >= enr_journal_ventes::size ? journal.read(1)
-                                                                       : enr_journal_ventes{}.encode();
-  const long avant = recfile::get_i32(tete, CAISSE::offset_nombre_lignes);
+  // The ticket's lines follow the count; they are published together by termine(), once all
+  // are written, so that a validation cut short leaves no line counted.
   const long k = static_cast<long>(gardees.size());
-  recfile::put_i32(tete, CAISSE::offset_nombre_lignes, static_cast<int32_t>(avant + k));
-  if (!journal.write(1, tete)) {
-    r.erreur = journal.error();
-    return r;
+  long avant = -1;
+  for (long i = 0; i < k; ++i) {
+    const long n = span.reserve_ligne();
+    if (n < 1) {
+      r.erreur = span.erreur();
+      return r;
+    }
+    if (i == 0) avant = n - 1;
   }
   const std::string date = date_commerciale();
   const std::string heure = dates::hour_minute(dates::now());
   const enr_journal_ventes vierge = ligne_reservee(date, heure, t.client);
-  for (long i = 1; i <= k; ++i)
-    if (!span.ecrit_ligne(avant + i, vierge)) {
-      r.erreur = span.erreur();
-      return r;
-    }
   r.premiere = avant + 1;
 
   Ecriture e{t, ecrit_note, span, r, t.repartition, txt::trim(t.reference_cheque), t.avec_note, t.montant_remis};
   for (long i = 0; i < k; ++i)
     if (!e.ecrit(avant + 1 + i, *gardees[i].first, gardees[i].second, vierge)) {
-      r.erreur = span.erreur();
+      r.erreur = e.erreur.empty() ? span.erreur() : e.erreur;
+      r.derniere = 0;
       return r;
     }
   if (!span.termine()) {
     r.erreur = span.erreur();
+    r.derniere = 0;
     return r;
   }
   r.ok = true;

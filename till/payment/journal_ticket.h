@@ -1,8 +1,9 @@
 // Unit journal_ticket: the records a validated ticket leaves in the sales journal "W_CAI028.WDO"
 // and its extension "W_CSIS28.WDO". Each kept line of the ticket list becomes one journal record
 // and one sealed extension record; the lines after the totals separator are "T" records. The
-// whole ticket is written inside one span of the journal's lock: its lines are reserved at once
-// (one read-raise-write of record 1), so another post can neither share a line nor cut in.
+// whole ticket is written inside one span of the journal's lock, past the count of record 1,
+// which is raised once all its lines are written: another post can neither share a line nor cut
+// in, and a program killed midway leaves no line counted.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +54,8 @@ using EcritNote = std::function<void(const enr_journal_ventes& total)>;
 
 // Lines are read back through the sale entry's line module (ligne_ticket): the lines it does
 // not journal are passed over, its totals separator turns the following lines into "T".
-// Writes the ticket and flushes both files before returning. Texts cut to their fields; the
+// Writes the ticket and flushes both files before returning; on failure nothing is counted
+// (`derniere` is 0) and the same ticket can be written again. Texts cut to their fields; the
 // payment split goes to the payment annex and line details to the line annex.
 Resultat ecrit_ticket(const Ticket& t, const EcritNote& ecrit_note = {});
 

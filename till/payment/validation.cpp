@@ -1,6 +1,8 @@
 // The validation of the ticket on the sales screen: a short driver over its 27 steps. Every
 // failing step is told ("Problème (mod1056) : ...") and the next one runs; the guard is always
-// released at the end.
+// released at the end. The journal's write is the exception: when it fails ("Problème
+// (mod1058) : ..."), the validation stops there and the ticket stays on the screen with its
+// lines, payment and number; validating it again resumes at the journal.
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "common/documents/GESENTE.h"
 #include "common/framework/clavv.h"
 #include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
@@ -32,6 +35,20 @@ namespace {
 using boite_message::message;
 
 void pas(const std::function<void()>& f) { ouverture_ticket::etape_signalee("1056", f); }
+
+// What a validation stopped at its journal hands to the next one of the same ticket: the steps
+// before the journal already ran (questions asked, paper lines added, credit decided).
+struct Reprise {
+  int32_t numero = 0;
+  std::string reference_cheque;
+  std::string code_postal;
+  bool credit_refuse = false;
+};
+Reprise reprise;
+
+void signale_journal(const std::string& raison) {
+  message(formcais1::texte_probleme("1058", 5, raison));
+}
 
 // One validation: what its steps hand to one another.
 struct Validation {
@@ -79,8 +96,25 @@ struct Validation {
     if (!txt::trim(reponse).empty()) code_postal = reponse;
   }
 
-  void numero() {
+  // False when the ticket has no number (the protected store could not give one).
+  bool numero() {
     if (ouverture_ticket::numero_legende(f.Label1.caption()) == 0) f.cre_numero_ticket();
+    if (ouverture_ticket::numero_legende(f.Label1.caption()) != 0) return true;
+    signale_journal("le numéro du ticket n'a pas pu être attribué (" + Modclclry::erreur() + ")");
+    return false;
+  }
+
+  void garde_pour_reprise() {
+    reprise = {ouverture_ticket::numero_legende(f.Label1.caption()), reference_cheque, code_postal, credit_refuse};
+  }
+
+  bool reprend() {
+    const int32_t n = ouverture_ticket::numero_legende(f.Label1.caption());
+    if (reprise.numero == 0 || n != reprise.numero) return false;
+    reference_cheque = reprise.reference_cheque;
+    code_postal = reprise.code_postal;
+    credit_refuse = reprise.credit_refuse;
+    return true;
   }
 
   void rendu_especes() {
@@ -139,7 +173,8 @@ struct Validation {
     formcais1::services().calcule_totaux();
   }
 
-  void journal() {
+  // False when the ticket could not be journalled: nothing of it is counted, its state is kept.
+  bool journal() {
     g.points_ticket = 0;
     g.reglement_credit = 0;
     g.vendeur_ticket.clear();
@@ -154,6 +189,10 @@ struct Validation {
       g.ligne_journal = total;
       if (t.avec_note) suites().lit_ecrit_note("ECRIT");
     });
+    if (!r.ok) {
+      signale_journal(r.erreur);
+      return false;
+    }
     if (t.avec_note) g.note_ticket.clear();
     reference_cheque.clear();
     g.paiement_cheque.clear();
@@ -165,9 +204,9 @@ struct Validation {
       g.derniere_ligne_journal = static_cast<int32_t>(r.derniere);
       journal_ecrit = true;
     }
-    if (!r.ok) throw std::runtime_error(r.erreur);
     CAISSE::ouvre_journal();
     if (journal_ecrit) derniere = enr_journal_ventes::read(CAISSE::fichier_journal(), r.derniere + 1);
+    return true;
   }
 
   // "der_ticket.txt" of the program folder holds the lines of the last ticket validated.
@@ -233,14 +272,34 @@ void valide_ticket() {
   }
   f.garde_validation = 99;
   Validation v(f);
-  pas([&] { v.rendu_monnaie(); });
-  pas([&] { v.question_cheque(); });
-  pas([&] { v.question_code_postal(); });
-  pas([&] { v.numero(); });
-  pas([&] { v.rendu_especes(); });
-  pas([&] { v.recap_taxes(); });
-  pas([&] { v.credit(); });
-  pas([&] { v.journal(); });
+  if (!v.reprend()) {
+    reprise = {};
+    pas([&] { v.rendu_monnaie(); });
+    pas([&] { v.question_cheque(); });
+    pas([&] { v.question_code_postal(); });
+    bool numerote = false;
+    pas([&] { numerote = v.numero(); });
+    if (!numerote) {
+      f.garde_validation = 0;
+      return;
+    }
+    pas([&] { v.rendu_especes(); });
+    pas([&] { v.recap_taxes(); });
+    pas([&] { v.credit(); });
+  }
+  // A ticket whose journal write failed is not validated: nothing after this step runs.
+  bool journalise = false;
+  try {
+    journalise = v.journal();
+  } catch (const std::exception& e) {
+    signale_journal(e.what());
+  }
+  if (!journalise) {
+    v.garde_pour_reprise();
+    f.garde_validation = 0;
+    return;
+  }
+  reprise = {};
   pas([&] { v.vendeur_et_points(); });
   pas([&] { v.recu(); });
   pas([&] { v.tiroir(); });

@@ -105,6 +105,12 @@ void ouverture_ticket() {
 // Sells the article g.rang_article: stock check, composed article or vend_article, then the
 // automatic discount cancelled with switch 202.
 void vente_article_trouve() {
+  // A record cut short in a damaged article file would sell a blank 0.00 line.
+  if (!gesart::article_complet(g.rang_article)) {
+    appelle(relais().bip);
+    message("La fiche de cet article est incomplète (fichier des articles endommagé) : vente impossible.");
+    return;
+  }
   bool vendre = true;
   interne::pas(kAnalyse, [&] {
     g.fiche_article = enr_article::read(gesart::fichier_articles(), g.rang_article + 1);

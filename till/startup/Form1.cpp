@@ -15,6 +15,7 @@
 #include "common/framework/images.h"
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
+#include "common/session/CAISSE_session.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/demarrage.h"
 #include "common/startup/gesress.h"
@@ -226,6 +227,10 @@ bool fichier_controle() {  // 12: a folder that cannot be looked into counts as 
 bool switchs_et_parametres() {  // 13
   garde([] { m_switchi::charge_switchs(); });
   CAIS_INI::ouvre_parametres();
+  if (const std::string dommage = CAISSE::dommage_parametres(); !dommage.empty()) {
+    message(0, dommage);
+    return false;
+  }
   // The protected store and journals need the data folder's secret: loaded once it is known.
   garde([] { Modclclry::prepare_cle(false); });
   lit_mode_programmeur();

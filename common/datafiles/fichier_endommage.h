@@ -1,0 +1,26 @@
+// Damaged data files: a file that is not a whole number of records is reported in French, copied
+// beside itself and kept as it is; nothing is rebuilt on a guess.
+#pragma once
+
+#include <string>
+
+#include "common/base/recfile.h"
+
+namespace fichier_endommage {
+
+// Copies the bytes of the file at `chemin` from `debut` to its end into a new file beside it,
+// named after it, `suffixe` and the time; its path, or "" when it could not be written.
+std::string copie_a_cote(const std::string& chemin, long debut, const std::string& suffixe);
+
+// Why the open file `f` is not a whole number of records; "" when it is.
+std::string taille_non_entiere(const recfile::File& f);
+// The French report of a damaged file: `nom`, the `raison`, the copy made beside it (made here)
+// and what the program does about it (`consequence`).
+std::string constat(const std::string& chemin, const std::string& nom, const std::string& raison,
+                    const std::string& consequence);
+
+// True when the open file `f` holds a whole number of records. Otherwise it is reported once
+// (for this size) under `nom`, with what `consequence` says the program does, and copied beside.
+bool verifie_entier(const recfile::File& f, const std::string& nom, const std::string& consequence);
+
+}  // namespace fichier_endommage

@@ -1,0 +1,140 @@
+// Damaged data files met by the real till: each is reported in French, kept as it is with a copy
+// beside it, and no sale writes a line because of it. A new folder's journal pair is made at its
+// first run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/journal_records.h"
+#include "common/integrity/Modclclry.h"
+#include "tests/e2e/dossier_vente.h"
+
+namespace {
+
+using namespace e2e;  // the sale tests' folder, program runs and file helpers
+
+class FichierEndommage : public e2e::VenteComplete {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {20, "0"}}, {{92, 0}})); }
+  std::string chemin(const char* nom) { return recfile::resolve(donnees + nom); }
+  // Runs one cash sale of the article (without `paye`, the article rung up alone); the
+  // program's exit status.
+  int vend(bool paye = true) {
+    const std::string touches = base.file("touches.txt");
+    write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\n" + (paye ? "touche F3\n" : "ecran\n"));
+    return execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs);
+  }
+  long lignes() {
+    recfile::File j(chemin("W_CAI028.WDO"), 192);
+    return recfile::get_i32(j.read(1), 118);
+  }
+  // The copies made beside `nom`, with their content.
+  std::vector<std::string> copies(const std::string& nom) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(donnees))
+      if (txt::starts_with(txt::lcase(e.path().filename().string()), txt::lcase(nom) + ".endommage-"))
+        out.push_back(read_all(e.path().string()));
+    return out;
+  }
+};
+
+TEST_F(FichierEndommage, ANewFolderHoldsItsJournalPairAfterItsFirstRun) {
+  const std::string j = read_all(chemin("W_CAI028.WDO"));
+  const std::string x = read_all(chemin("W_CSIS28.WDO"));
+  ASSERT_EQ(j.size(), 192u);
+  EXPECT_EQ(recfile::get_i32(j, 118), 0);
+  ASSERT_EQ(x.size(), 384u);
+  EXPECT_EQ(x.substr(0, 3), "#I#");
+}
+
+// A parameter file cut inside a record, or full of random bytes, stops the till before anything
+// is written: no first run, the file unchanged, its copy beside it.
+TEST_F(FichierEndommage, ADamagedParameterFileStopsTheTillUnchanged) {
+  const std::string parametres = chemin("w_cai020.wdo");
+  const std::string sain = read_all(parametres);
+  ASSERT_GE(sain.size(), 5001u * 20);
+  std::mt19937 hasard(34);
+  std::string bruit(sain.size(), '\0');
+  for (char& c : bruit) c = static_cast<char>(hasard());
+  for (const std::string& abime : {sain.substr(0, 12345), bruit}) {
+    SCOPED_TRACE(abime.size());
+    for (const auto& e : fs::directory_iterator(donnees))
+      if (e.path().filename().string().find(".endommage-") != std::string::npos) fs::remove(e.path());
+    write_all(parametres, abime);
+    const long evenements = static_cast<long>(fs::exists(chemin("WgyytrE22.wdo")) ? fs::file_size(chemin("WgyytrE22.wdo")) : 0);
+    EXPECT_EQ(vend(), 1);
+    const std::string sortie = read_all(erreurs);
+    EXPECT_NE(sortie.find("Le fichier w_cai020.wdo est endommagé"), std::string::npos) << sortie;
+    EXPECT_EQ(read_all(parametres), abime);
+    EXPECT_EQ(copies("w_cai020.wdo"), std::vector<std::string>{abime});
+    EXPECT_EQ(lignes(), 0);
+    EXPECT_EQ(static_cast<long>(fs::file_size(chemin("WgyytrE22.wdo"))), evenements) << "nothing logged again";
+  }
+}
+
+// Without the folder's secret the till says why and sells nothing.
+TEST_F(FichierEndommage, AnUnreadableSecretStopsTheSales) {
+  write_all(chemin("WgsecrE21.wdo"), std::string(64, '?'));
+  EXPECT_EQ(vend(), 0);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("La clé de protection du dossier de données ne peut pas être lue"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Problème (mod1058) : "), std::string::npos) << sortie;
+  EXPECT_EQ(lignes(), 0);
+  EXPECT_EQ(fs::file_size(chemin("W_CAI028.WDO")), 192u);
+  EXPECT_EQ(read_all(chemin("WgsecrE21.wdo")), std::string(64, '?'));
+}
+
+// An article file cut inside the article's record: reported at opening, the article not sold.
+TEST_F(FichierEndommage, AnArticleCutInsideItsRecordIsNotSold) {
+  const std::string articles = chemin("w_caiar4.wdo");
+  const std::string coupe = read_all(articles).substr(0, 256 + 100);
+  write_all(articles, coupe);
+  EXPECT_EQ(vend(false), 0);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_EQ(sortie.find("[ticket] "), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Le fichier w_caiar4.wdo est endommagé"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("fiche de cet article est incomplète"), std::string::npos) << sortie;
+  EXPECT_EQ(lignes(), 0);
+  EXPECT_EQ(read_all(articles), coupe);
+  EXPECT_EQ(copies("w_caiar4.wdo"), std::vector<std::string>{coupe});
+}
+
+// A journal cut inside a counted line: reported at opening, kept, and no sale is written into it.
+TEST_F(FichierEndommage, AJournalCutInsideALineIsReportedAndNotWritten) {
+  ASSERT_EQ(vend(), 0);
+  ASSERT_EQ(lignes(), 2);
+  const std::string coupe = read_all(chemin("W_CAI028.WDO")).substr(0, 2 * 192 + 50);
+  write_all(chemin("W_CAI028.WDO"), coupe);
+  EXPECT_EQ(vend(), 0);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Le journal des ventes (W_CAI028.WDO) est endommagé"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Problème (mod1058) : "), std::string::npos) << sortie;
+  EXPECT_EQ(read_all(chemin("W_CAI028.WDO")), coupe);
+  EXPECT_EQ(copies("W_CAI028.WDO"), std::vector<std::string>{coupe});
+}
+
+// One changed byte in a ticket total's amount: the next start names the line and writes the finding.
+TEST_F(FichierEndommage, TheNextStartNamesALineWhoseAmountChanged) {
+  ASSERT_EQ(vend(), 0);
+  ASSERT_EQ(lignes(), 2);
+  {
+    recfile::File j(chemin("W_CAI028.WDO"), 192);
+    std::string total = j.read(3);
+    total[80] = static_cast<char>(total[80] ^ 0x10);
+    ASSERT_TRUE(j.write(3, total));
+  }
+  const std::string rien = base.file("rien.txt");
+  write_all(rien, "");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", rien}}, erreurs), 0);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Contrôle des sceaux du journal des ventes : 1 anomalie(s)"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Ligne 2 (enregistrement 3)"), std::string::npos) << sortie;
+  g.chemin_donnees = donnees;
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(txt::left(Modclclry::lit_entree_journal("0"), 2), Modclclry::code_sceau_invalide);
+}
+
+}  // namespace
