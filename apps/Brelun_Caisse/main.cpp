@@ -101,6 +101,16 @@ void reponses_sans_ecran(ui::Headless& hote) {
   repond(hote, "xtransit", [](ui::Driver& d) { d.click("bt_prog", 0); });
   // The change-due window: Enter validates.
   repond(hote, "Form14", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
+  // The base set-up of a new data folder: the first style of the first category, "Valider"
+  // (the confirmation is answered by Enter, yes).
+  repond(hote, "init_00", [](ui::Driver& d) {
+    d.click_cell("g1", 0, 0);
+    if (d.form().loaded()) d.click("bt_prog", 0);
+  });
+  // The wait for the settings program runs on the virtual clock until it closes.
+  repond(hote, "attrep", [](ui::Driver& d) {
+    for (int i = 0; i < 10000 && d.form().loaded(); ++i) d.wait(500);
+  });
   // The currencies and VAT screen of the first run: its preset falls due, then "Suite".
   repond(hote, "Form16", [](ui::Driver& d) {
     d.wait(300);

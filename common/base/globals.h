@@ -160,6 +160,7 @@ struct Globals {
   int assistant_en_cours = 0;          // -1 while the assistant's pages show
   int code_edition = 0;                // edition code; 50 opens the currencies screen on its countries
   std::string options_style;           // "#O#..." tags left by the base set-up page
+  std::string ligne_familles;          // "#G#" + the family names of the style applied last
   std::string titre_dialogue;          // program started by the wait screen attrep
   int msg_reponse = 0;                 // message box: mode in, result out
   int16_t mode_couleurs = 0;

@@ -138,12 +138,6 @@ void enregistre(const std::string& texte, int parametre, const std::string& peri
   boite_message::message("La clôture a été effectuée !");
 }
 
-std::string deux_chiffres(int n) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", n);
-  return b;
-}
-
 }  // namespace
 
 bool calcule_cloture_mensuelle(std::string_view mois, TotauxCloture& t, std::string& erreur,
@@ -192,7 +186,7 @@ std::string texte_cloture(std::string_view tag, std::string_view periode, const 
          std::to_string(t.nombre_avant) + "|" + std::to_string(t.nombre_periode) + "|" +
          std::to_string(t.premier_ticket) + "|" + std::to_string(t.dernier_ticket) + "|" +
          montant(t.total_periode) + "|" + montant(t.total_avant + t.total_periode) + "|Ut:" +
-         deux_chiffres(g.utilisateur_courant) + "|";
+         txt::zeros(g.utilisateur_courant, 2) + "|";
 }
 
 void cloture_mensuelle(std::string& mois) {

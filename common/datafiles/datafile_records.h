@@ -228,3 +228,20 @@ struct enr_memo_long : rec::Record<enr_memo_long, 2048> {
   }
 };
 static_assert(enr_memo_long::layout().size() == 2048);
+
+// The 128-byte entry of the parameter lists file, shared by other record files (address zones):
+// record 1 counts the entries in `numero_liste`.
+struct enr_liste_parametres : rec::Record<enr_liste_parametres, 128> {
+  std::string texte;        // 71 characters
+  std::string marque;       // 1 character
+  int32_t numero_liste = 0;  // in record 1: the number of entries
+  int32_t nombre_2 = 0;
+  std::string fin;          // 48 characters
+
+  static constexpr auto layout() {
+    using R = enr_liste_parametres;
+    return rec::layout(rec::text(&R::texte, 71), rec::text(&R::marque, 1), rec::i32(&R::numero_liste),
+                       rec::i32(&R::nombre_2), rec::text(&R::fin, 48));
+  }
+};
+static_assert(enr_liste_parametres::layout().size() == 128);

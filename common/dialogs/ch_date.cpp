@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -15,6 +14,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images_ressources.h"
+#include "common/framework/fic_styles.h"
 #include "common/stores/m_switchi.h"
 
 namespace {
@@ -159,13 +159,11 @@ void ch_date::load() {
 
 void ch_date::lit_vaca(int annee) {
   // A missing file or a zone outside 0 to 3 simply adds no holiday.
-  std::ifstream in(recfile::resolve(fichier_programme("stylepar.txt")), std::ios::binary);
   char cle[16];
   std::snprintf(cle, sizeof cle, "{VAC%04d", annee);
   const long premier_jour = dates::day_number({annee, 1, 1});
   const long dernier_jour = dates::day_number({annee, 12, 31});
-  std::string ligne;
-  while (std::getline(in, ligne)) {
+  for (const std::string& ligne : fic_styles::lit_lignes().value_or(std::vector<std::string>{})) {
     if (ligne.compare(0, 8, cle) != 0) continue;
     const int zone = nombre(ligne.substr(8, 1));
     if (zone < 0 || zone > 3) continue;

@@ -388,8 +388,9 @@ std::vector<Anomalie> verifie_scellement_jour(const std::string& date) {
   if (!a.empty()) {
     std::string lignes;
     for (const Anomalie& x : a) lignes += " " + std::to_string(x.enregistrement);
-    journalise_evenement(std::string(code_sceau_invalide) + "Contrôle de clôture du " + date + " : sceaux invalides," +
-                         " enregistrements" + lignes);
+    std::string texte = code_sceau_invalide;
+    texte += "Contrôle de clôture du " + date + " : sceaux invalides, enregistrements" + lignes;
+    journalise_evenement(texte);
   }
   return a;
 }
@@ -402,8 +403,10 @@ std::vector<Anomalie> verifie_nouvelles_lignes() {
     std::string liste;
     for (size_t i = 0; i < a.size() && i < 5; ++i) liste += "\n" + a[i].message;
     if (a.size() > 5) liste += "\n(" + std::to_string(a.size() - 5) + " autres)";
-    signale(std::string(code_sceau_invalide) + "Sceaux invalides au démarrage : " + std::to_string(a.size()) +
-                " ligne(s), première enregistrement " + std::to_string(a.front().enregistrement),
+    std::string texte = code_sceau_invalide;
+    texte += "Sceaux invalides au démarrage : " + std::to_string(a.size()) + " ligne(s), première enregistrement " +
+             std::to_string(a.front().enregistrement);
+    signale(texte,
             "Contrôle des sceaux du journal des ventes : " + std::to_string(a.size()) +
                 " anomalie(s) depuis la ligne " + std::to_string(depuis + 1) + "." + liste);
   }

@@ -134,8 +134,6 @@ bool peint_logo() {
 
 // ---- Tickets ------------------------------------------------------------------------------
 
-std::string deux_chiffres(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 std::string remplace_premier(const std::string& s, const std::string& de, const std::string& par) {
   const size_t p = s.find(de);
   if (p == std::string::npos) return s;
@@ -144,9 +142,9 @@ std::string remplace_premier(const std::string& s, const std::string& de, const 
 
 std::string avec_dates(std::string texte) {
   const dates::DateTime m = dates::now();
-  const std::string jour = deux_chiffres(m.date.day) + "/" + deux_chiffres(m.date.month) + "/" +
+  const std::string jour = txt::zeros(m.date.day, 2) + "/" + txt::zeros(m.date.month, 2) + "/" +
                            std::to_string(m.date.year);
-  texte = remplace_premier(texte, "#DATE+HEURE#", jour + " - " + deux_chiffres(m.hour) + ":" + deux_chiffres(m.minute));
+  texte = remplace_premier(texte, "#DATE+HEURE#", jour + " - " + txt::zeros(m.hour, 2) + ":" + txt::zeros(m.minute, 2));
   return remplace_premier(texte, "#DATE#", jour);
 }
 
@@ -283,7 +281,7 @@ bool enregistre_logo(const pic::Picture& image, bool logo_imprime) {
   entete[0] = logo_imprime ? '1' : '0';
   entete.replace(1, 4, txt::pad_left(std::to_string(colonnes), 4, '0'));
   entete.replace(5, 2, largeur_commande(colonnes));
-  entete.replace(9, 2, deux_chiffres(static_cast<int>(lignes.size())));
+  entete.replace(9, 2, txt::zeros(static_cast<int>(lignes.size()), 2));
   return CAIS_INI::ecrit_parametre(parametre_logo, cp1252::decode(entete)) && ok;
 }
 

@@ -105,6 +105,11 @@ std::string dommage_parametres();
 void ecrit_defauts_premier_lancement();
 void assistant_installation();
 
+// A parameter preset by a delivered file (named `fichier` in the messages): a number outside 1
+// to 5001 is refused and reported; a code (technical passwords, users' codes) goes through the
+// users' code service, never in clear.
+void ecrit_preset_parametre(const std::string& fichier, int numero, const std::string& valeur);
+
 // Pages of the set-up assistant, in the order they are shown before the style actions.
 inline constexpr const char* pages_assistant_debut[] = {"bienvenu010", "init_00", "init_1001", "Form16",
                                                         "config1"};

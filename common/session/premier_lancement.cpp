@@ -45,28 +45,6 @@ bool est_preset_de_code(int n) {
   return n == p_mots_passe_techniques || (n >= p_codes_utilisateurs && n < p_codes_utilisateurs + 20);
 }
 
-void applique_preset_parametre(const Preset& p) {
-  if (p.numero < 1 || p.numero > dernier_blanc) {
-    signale_reparation("cinibase.txt : numéro de paramètre " + std::to_string(p.numero) +
-                       " hors de 1 à 5001, ligne ignorée.");
-    return;
-  }
-  if (est_preset_de_code(p.numero)) {
-    // "E" or blank: a user without a code, nothing secret to protect.
-    const std::string v = txt::trim(p.valeur);
-    if (p.numero != p_mots_passe_techniques && (v.empty() || v == "E")) {
-      ecrit(p.numero, p.valeur);
-      return;
-    }
-    auto& s = services_session();
-    if (!s.ecrit_preset_code || !s.ecrit_preset_code(p.numero, p.valeur))
-      signale_reparation("cinibase.txt : le code du paramètre " + std::to_string(p.numero) +
-                         " n'a pas pu être enregistré par le service des codes, ligne ignorée.");
-    return;
-  }
-  ecrit(p.numero, p.valeur);
-}
-
 void applique_cinibase() {
   std::ifstream in(recfile::resolve(fichier_programme("cinibase.txt")), std::ios::binary);
   if (!in) return;  // presets are optional
@@ -76,7 +54,7 @@ void applique_cinibase() {
     auto p = lit_ligne_preset(cp1252::utf8_or_decode(ligne));
     if (!p) continue;
     if (p->genre == Preset::Genre::parametre) {
-      applique_preset_parametre(*p);
+      ecrit_preset_parametre("cinibase.txt", p->numero, p->valeur);
     } else if (p->numero >= 0 && p->numero < m_switchi::nombre_switchs) {
       m_switchi::ecrit_switch(p->numero, p->valeur_switch);
     } else {
@@ -126,6 +104,28 @@ std::string modele_depot_pressing() {
 }
 
 }  // namespace
+
+void ecrit_preset_parametre(const std::string& fichier, int numero, const std::string& valeur) {
+  if (numero < 1 || numero > dernier_blanc) {
+    signale_reparation(fichier + " : numéro de paramètre " + std::to_string(numero) +
+                       " hors de 1 à 5001, ligne ignorée.");
+    return;
+  }
+  if (est_preset_de_code(numero)) {
+    // "E" or blank: a user without a code, nothing secret to protect.
+    const std::string v = txt::trim(valeur);
+    if (numero != p_mots_passe_techniques && (v.empty() || v == "E")) {
+      ecrit(numero, valeur);
+      return;
+    }
+    auto& s = services_session();
+    if (!s.ecrit_preset_code || !s.ecrit_preset_code(numero, valeur))
+      signale_reparation(fichier + " : le code du paramètre " + std::to_string(numero) +
+                         " n'a pas pu être enregistré par le service des codes, ligne ignorée.");
+    return;
+  }
+  ecrit(numero, valeur);
+}
 
 void ecrit_defauts_premier_lancement() {
   auto& s = services_session();

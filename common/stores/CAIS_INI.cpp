@@ -61,6 +61,15 @@ bool ecrit_parametre(int n, std::string_view texte) {
   return true;
 }
 
+std::array<int, 2> jeu_icones() {
+  std::string v = lit_parametre(67);
+  if (!txt::starts_with(v, "#I#")) {
+    v = "#I#00:01";
+    ecrit_parametre(67, v);
+  }
+  return {static_cast<int>(txt::val(txt::mid(v, 4, 2))), static_cast<int>(txt::val(txt::mid(v, 7, 2)))};
+}
+
 bool a_tag(std::string_view valeur, std::string_view tag) { return txt::starts_with(valeur, tag); }
 
 std::optional<std::string> lit_tag(int n, std::string_view tag) {

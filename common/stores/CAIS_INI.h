@@ -3,6 +3,7 @@
 // write on its next read. Also the family table and the fitting of a text into a printed column.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ std::string lit_parametre(int n);
 // Stores `texte` cut or blank-padded to 20 characters as parameter n, at once. False when the
 // file cannot be written.
 bool ecrit_parametre(int n, std::string_view texte);
+
+// The two item pictures of parameter 67 ("#I#" + articles picture number + ":" + services
+// picture number, two digits each); a value without its tag is first rewritten "#I#00:01".
+std::array<int, 2> jeu_icones();
 
 // True when `valeur` starts with `tag`.
 bool a_tag(std::string_view valeur, std::string_view tag);

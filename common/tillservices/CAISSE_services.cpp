@@ -301,24 +301,16 @@ void retire_pourcent() {
 
 // ---- Day log ---------------------------------------------------------------------------------
 
-namespace {
-std::string deux_chiffres(int n) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", n);
-  return buf;
-}
-}  // namespace
-
 std::string nom_journal_jour() {
   dates::Date d = dates::now().date;
-  return "h_" + deux_chiffres(g.num_poste) + "_" + deux_chiffres(d.day) + deux_chiffres(d.month) +
-         deux_chiffres(d.year % 100) + ".log";
+  return "h_" + txt::zeros(g.num_poste, 2) + "_" + txt::zeros(d.day, 2) + txt::zeros(d.month, 2) +
+         txt::zeros(d.year % 100, 2) + ".log";
 }
 
 bool ecrit_journal_jour(std::string_view texte) {
   dates::DateTime t = dates::now();
   std::string ligne = txt::left(std::string(texte) + std::string(50, ' '), 50) + ":" + dates::hour_minute(t) +
-                      "-Util:" + deux_chiffres(g.utilisateur_courant) + "\r\n";
+                      "-Util:" + txt::zeros(g.utilisateur_courant, 2) + "\r\n";
   std::ofstream out(recfile::resolve(fichier_donnees(nom_journal_jour())), std::ios::binary | std::ios::app);
   if (!out) return false;
   out << cp1252::encode(ligne);

@@ -23,8 +23,8 @@ void message_box(const std::string& texte) {
 }
 
 void ecrit_utilisateur_courant(int u) {
-  if (g.num_poste != 0) CAISSE::ecrit_parametre_local(utilisateurs::local_utilisateur_courant, utilisateurs::deux_chiffres(u));
-  else CAIS_INI::ecrit_parametre(utilisateurs::p_utilisateur_courant, utilisateurs::deux_chiffres(u));
+  if (g.num_poste != 0) CAISSE::ecrit_parametre_local(utilisateurs::local_utilisateur_courant, txt::zeros(u, 2));
+  else CAIS_INI::ecrit_parametre(utilisateurs::p_utilisateur_courant, txt::zeros(u, 2));
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ void ch_utils::remplit_grille() {
         CAIS_INI::ecrit_parametre(utilisateurs::p_nom + 1, "MAGASIN");
         nom = utilisateurs::nom(1);
       }
-      g1.set_text_matrix(r, c, "  " + utilisateurs::deux_chiffres(i) + " : " + nom);
+      g1.set_text_matrix(r, c, "  " + txt::zeros(i, 2) + " : " + nom);
       if (i == preselection) g1.set_cell_back_colour(r, c, orange_preselection);
       if (cadenas && codes::utilisateur_a_un_code(i)) g1.set_cell_picture(r, c, utilisateurs::cadenas());
       const std::string couleur = txt::mid(couleurs, i, 1);
@@ -187,7 +187,7 @@ void ch_utils::choisit_cellule() {
   const std::string tape = saisie_code ? saisie_code() : code_par_message_box();
   // A technical password is compared whole; the user's code on its first 8 characters.
   if (codes::est_mot_passe_technique(txt::trim(txt::ucase(tape)))) {
-    Modclclry::journalise_evenement("C5Forcage mot de passe de l'utilisateur : " + utilisateurs::deux_chiffres(u));
+    Modclclry::journalise_evenement("C5Forcage mot de passe de l'utilisateur : " + txt::zeros(u, 2));
     return accepte(texte);
   }
   if (codes::verifie_code_utilisateur(u, tape)) return accepte(texte);
@@ -203,6 +203,6 @@ void ch_utils::accepte(const std::string& texte_cellule) {
 void ch_utils::choisit_badge() {
   const int u = codes::utilisateur_du_badge(Text1.text());
   if (u == 0) return;
-  g.texte_travail = utilisateurs::deux_chiffres(u) + " : " + utilisateurs::nom(u);
+  g.texte_travail = txt::zeros(u, 2) + " : " + utilisateurs::nom(u);
   unload();
 }

@@ -106,7 +106,7 @@ bool utilisateur_valide(int u) { return u >= 1 && u <= 20; }
 
 // The keyed check of a printed badge: four digits 0001 to 9999 (never the 0000 of a bare code).
 std::string cle_badge(int u) {
-  std::string sceau = Modclclry::signe_ecriture(utilisateurs::deux_chiffres(u), "BADGE UTILISATEUR");
+  std::string sceau = Modclclry::signe_ecriture(txt::zeros(u, 2), "BADGE UTILISATEUR");
   if (sceau.empty()) return {};
   unsigned long long v = 0;
   for (char c : sceau) v = v * 62 + static_cast<unsigned char>(c);
@@ -271,7 +271,7 @@ std::string code_badge_imprime(int u) {
   if (!utilisateur_valide(u)) return {};
   const std::string cle = cle_badge(u);
   if (cle.empty()) return {};
-  std::string code = "889000" + cle + utilisateurs::deux_chiffres(u - 1);
+  std::string code = "889000" + cle + txt::zeros(u - 1, 2);
   int somme = 0;
   for (size_t i = 0; i < code.size(); ++i) somme += (code[i] - '0') * (i % 2 ? 3 : 1);
   code += static_cast<char>('0' + (10 - somme % 10) % 10);
@@ -292,7 +292,7 @@ bool active_mode_programmeur(std::string_view mot) {
   const std::string sceau = sceau_mode_programmeur("1");
   if (sceau.empty() || !Module1::ecrit_reglage_local(cle_mode_programmeur, "1:" + sceau)) return false;
   Modclclry::journalise_evenement("C5Activation du mode programmeur du poste : " +
-                                  utilisateurs::deux_chiffres(g.num_poste));
+                                  txt::zeros(g.num_poste, 2));
   g.mode_programmeur = -1;
   return true;
 }

@@ -21,12 +21,6 @@ std::string droits(int u) {
          CAIS_INI::lit_parametre(p_droits_41 + u);
 }
 
-std::string deux_chiffres(int u) {
-  char n[16];
-  std::snprintf(n, sizeof n, "%02d", u);
-  return n;
-}
-
 pic::Picture cadenas() {
   const pic::Colour corps = pic::rgb(200, 150, 0), trait = pic::rgb(90, 60, 0);
   pic::Picture p(32, 32, pic::rgb(255, 255, 255));

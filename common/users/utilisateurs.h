@@ -27,8 +27,6 @@ inline constexpr int local_utilisateur_courant = 9;
 std::string nom(int u);
 // The 60 rights characters of user u: records 249 + u, 900 + u and 940 + u joined.
 std::string droits(int u);
-// The user number on two digits ("07").
-std::string deux_chiffres(int u);
 
 // The padlock shown beside a user who has a code; the swatch of palette entry n (0 to 9): the
 // program folder's "ww_bt_000_" + n + ".jpg" when a shop put one there, else a square of the

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/utf8.h"
 
 namespace ui {
@@ -42,6 +43,15 @@ Driver& Driver::click(std::string_view name, int index) {
   check_usable(form_, c);
   if (c.can_focus() && c.tab_stop()) c.set_focus();
   c.user_click();
+  return *this;
+}
+
+Driver& Driver::click_cell(std::string_view grid, int row, int col, int index) {
+  Control& c = control(grid, index);
+  check_usable(form_, c);
+  auto* g = dynamic_cast<Grid*>(&c);
+  if (!g) throw ModalError(c.full_name() + " n'est pas une grille");
+  g->click_cell(row, col);
   return *this;
 }
 

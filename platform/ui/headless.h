@@ -36,6 +36,8 @@ class Driver {
   Driver& key(int key_code, int shift = 0);
   Driver& click(std::string_view name, int index = 0);
   Driver& dbl_click(std::string_view name, int index = 0);
+  // Clicks the cell (row, col) of a grid.
+  Driver& click_cell(std::string_view grid, int row, int col, int index = 0);
   Driver& focus(std::string_view name, int index = 0);
   // Drags `source` over `target` and drops it at (x, y) twips inside the target.
   Driver& drag_drop(std::string_view source, int source_index, std::string_view target, int target_index, int x = 0,

@@ -64,3 +64,17 @@ TEST(Cp1252, CharacterWithoutFormBecomesQuestionMark) {
   EXPECT_EQ(cp1252::encode("a→b中"), "a?b?");
   EXPECT_EQ(cp1252::decode(std::string("\x80", 1)), "€");
 }
+
+TEST(Cp1252, LineOfEitherPostReadsAsUtf8) {
+  EXPECT_EQ(cp1252::utf8_or_decode("Crédit 5 €"), "Crédit 5 €");
+  EXPECT_EQ(cp1252::utf8_or_decode(cp1252::encode("Crédit 5 €")), "Crédit 5 €");
+  // A byte that cannot start UTF-8 makes the whole line Windows-1252, even beside valid pairs.
+  EXPECT_EQ(cp1252::utf8_or_decode("é" + cp1252::encode("è")), "Ã©è");
+}
+
+TEST(Text, ZerosKeepTheSignAndAWiderNumberWhole) {
+  EXPECT_EQ(txt::zeros(7, 2), "07");
+  EXPECT_EQ(txt::zeros(123, 2), "123");
+  EXPECT_EQ(txt::zeros(-5, 4), "-005");
+  EXPECT_EQ(txt::zeros(0, 0), "0");
+}

@@ -66,6 +66,17 @@ TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
   const std::string reglages = read_all(prog + "WFICP_IA.WDO");
   EXPECT_NE(reglages.find("MOTS_PASSE_TECHNIQUES"), std::string::npos);
   EXPECT_EQ(reglages.find("60519937"), std::string::npos);
+  // The first style of the delivered "stylepar.txt", the general shop, without settings request.
+  EXPECT_EQ(parametre(donnees, 2362), "#N#001              ");
+  // Its family names stay; the currencies page that follows presets France over its rates and
+  // family T, as no main currency symbol is set.
+  EXPECT_EQ(parametre(donnees, 100), "Alimentation        ");
+  EXPECT_EQ(parametre(donnees, 159), "0.00                ");
+  EXPECT_EQ(read_all(prog + "W_intlog.wdo").find("GRAPH:BOUT"), std::string::npos);
+  const std::string zones = read_all(donnees + "W_PADMIN.WDO");
+  ASSERT_EQ(zones.size(), 256u);
+  EXPECT_EQ(zones.substr(0, 6), "#INIT#");
+  EXPECT_EQ(zones.substr(128, 47), std::string("  0022403384T044010") + std::string(22, ' ') + "E-Mail");
 
   // The next start finds the same folder and counts itself.
   ASSERT_EQ(attend(lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs),
@@ -73,6 +84,23 @@ TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
             0)
       << read_all(erreurs);
   EXPECT_EQ(parametre(donnees, 699).substr(0, 2), "2 ");
+}
+
+// A restaurant style asks the settings program for its page; without the program the wait says
+// so and the first run goes on.
+TEST_F(BrelunCaisse, ARestaurantStyleWaitsForTheSettingsProgram) {
+  testsupport::write_all(prog + "stylepar.txt", "###Tous\r\n#N#003 001 Restaurant\r\n#O#RESTO\r\n#F#\r\n");
+  const std::string erreurs = base.file("stderr.txt");
+  ASSERT_EQ(attend(lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs),
+                   std::chrono::seconds(60)),
+            0)
+      << read_all(erreurs);
+  EXPECT_EQ(parametre(donnees, 2362), "#N#003              ");
+  const std::string boite = read_all(prog + "W_intlog.wdo");
+  EXPECT_NE(boite.find("GRAPH:BOUT"), std::string::npos);
+  EXPECT_NE(boite.find("1012"), std::string::npos);
+  EXPECT_NE(read_all(erreurs).find("Quarnet.exe » n'a pas pu être démarré"), std::string::npos) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[formcais1] prête"), std::string::npos);
 }
 
 TEST_F(BrelunCaisse, ASecondCopyShowsTheMessageAndTheFirstRunsOn) {

@@ -85,7 +85,7 @@ TEST(CodeSpecial, TheFirstRootThatBeginsTheCodeWins) {
 
 TEST_F(VenteTest, ASpecialCodeGoesToTheWeighedGoodsAndABlankRootTakesNothing) {
   enr_liste_parametres entete;
-  entete.compteur_1 = 2;
+  entete.numero_liste = 2;
   recfile::File t(donnees.file("w_cbspe99.wdo"), 128);
   ASSERT_TRUE(entete.write(t, 1));
   enr_liste_parametres e;

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
+#include <set>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -54,6 +56,7 @@
 #include "till/look_and_setup/infoobulle.h"
 #include "till/look_and_setup/temposer.h"
 #include "till/loyalty/cpcli.h"
+#include "till/maintenance/init_00.h"
 #include "till/loyalty/detacartep.h"
 #include "till/payment/Form14.h"
 #include "till/payment/multi_regl.h"
@@ -166,5 +169,19 @@ TEST_F(Ecrans, form2) {
                [] { ui::the<form2>().montre_groupe(1); });
 }
 TEST_F(Ecrans, ch_mon) { EXPECT_ECRAN("ch_mon", ui::the<ch_mon>(), [] { ui::the<ch_mon>().show_modal(); }); }
+
+// The base set-up with the delivered styles: the lists, then the detail of the restaurant. The
+// style pictures "ac_img_" are still our drawn ones.
+TEST_F(Ecrans, init_00) {
+  const char* source = std::getenv("CAISSE_SOURCE_DIR");
+  ASSERT_TRUE(source);
+  testsupport::write_all(prog.file("stylepar.txt"),
+                         testsupport::read_all(std::string(source) + "/till/maintenance/stylepar.txt"));
+  std::set<std::string> styles;
+  for (int n = 0; n <= 5; ++n) styles.insert(images::nom_image_numerotee(1000 + n));
+  EXPECT_ECRAN("init_00", ui::the<init_00>(), [] { ui::the<init_00>().show_modal(); }, styles);
+  EXPECT_ECRAN("init_00 détail", ui::the<init_00>(), [] { ui::the<init_00>().show_modal(); }, styles,
+               [] { ui::the<init_00>().g1.click_cell(0, 2); });
+}
 
 }  // namespace

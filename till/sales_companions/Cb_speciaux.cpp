@@ -31,7 +31,7 @@ void cree_table(recfile::File& f) {
     e.write(f, ++compte + 1);
   }
   enr_liste_parametres entete;
-  entete.compteur_1 = compte;
+  entete.numero_liste = compte;
   entete.write(f, 1);
 }
 

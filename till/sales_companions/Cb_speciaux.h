@@ -11,21 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/base/rec.h"
-
-struct enr_liste_parametres : rec::Record<enr_liste_parametres, 128> {
-  std::string texte;        // 71 characters
-  std::string drapeau;      // 1 character
-  int32_t compteur_1 = 0;   // record 1: number of entries
-  int32_t compteur_2 = 0;
-  std::string reserve;      // 48 characters
-  static constexpr auto layout() {
-    using R = enr_liste_parametres;
-    return rec::layout(rec::text(&R::texte, 71), rec::text(&R::drapeau, 1), rec::i32(&R::compteur_1),
-                       rec::i32(&R::compteur_2), rec::text(&R::reserve, 48));
-  }
-};
-static_assert(enr_liste_parametres::layout().size() == 128);
+#include "common/datafiles/datafile_records.h"
 
 namespace Cb_speciaux {
 

@@ -33,12 +33,6 @@ using etapes::etape;
 
 using boite_message::message;
 
-std::string deux_chiffres(int n) {
-  char t[8];
-  std::snprintf(t, sizeof t, "%02d", n);
-  return t;
-}
-
 // True when the exit ends the program; false when the till goes on.
 bool dialogue_sortie(formcais1& f) {
   for (;;) {
@@ -136,7 +130,7 @@ void formcais1::quitte_caisse() {
 
   const int poste = g.num_poste < 0 || g.num_poste > 20 ? 20 : g.num_poste;
   etape([&] {
-    CAIS_INI::ecrit_parametre(kVersionPoste + poste, deux_chiffres(poste) + ":" + txt::mid(g.banniere_version, 8));
+    CAIS_INI::ecrit_parametre(kVersionPoste + poste, txt::zeros(poste, 2) + ":" + txt::mid(g.banniere_version, 8));
   });
   if (g.num_poste == 0 && txt::val(CAIS_INI::lit_parametre(kIndexFactures)) != 0)
     etape([] {

@@ -339,15 +339,9 @@ bool couleurs() {  // 22
 }
 
 bool jeu_icones() {  // 23
-  std::string v = lit(67);
-  if (!txt::starts_with(v, "#I#")) {
-    v = "#I#00:01";
-    ecrit(67, v);
-  }
-  for (int i = 0; i < 2; ++i) {
-    const int n = static_cast<int>(nombre(txt::mid(v, 4 + 3 * i, 2)));
-    images_ressources::place("ica", i, images::charge_image("ac_img_" + txt::pad_left(std::to_string(n), 3, '0') + ".gif"));
-  }
+  const std::array<int, 2> n = CAIS_INI::jeu_icones();
+  for (int i = 0; i < 2; ++i)
+    images_ressources::place("ica", i, images::charge_image("ac_img_" + txt::pad_left(std::to_string(n[i]), 3, '0') + ".gif"));
   return true;
 }
 

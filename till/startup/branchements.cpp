@@ -35,6 +35,10 @@
 #include "till/journals/sorticais.h"
 #include "till/sale_entry/clav_num.h"
 #include "till/maintenance/bbignote.h"
+#include "till/maintenance/init_00.h"
+#include "till/maintenance/style_base.h"
+#include "till/day_closure/attrep.h"
+#include "common/framework/images.h"
 #include "till/sale_entry/gesnote.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/saisinot99.h"
@@ -89,6 +93,12 @@ void branche_services() {
   images_ressources::destination = vers_icc;
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
+  // The first run's base set-up and its wait for the settings program.
+  CAISSE::enregistre_ecran("init_00", [] { ui::the<init_00>().show_modal(); });
+  CAISSE::enregistre_ecran("attrep", [] { ui::the<attrep>().show_modal(); });
+  style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
+    images_ressources::place("ica", i, images::charge_image(fichier));
+  };
   Modclclry::regle_avertissement([](const std::string& texte) { message(0, texte); });
   // Ticket notes (sale entry): written at validation, edited from the function bar; the code
   // keypad for the operator chooser.
