@@ -271,6 +271,25 @@ TEST_F(QtHostTest, TextBoxesPaintTheirBackColour) {
   EXPECT_EQ(shot.point(t->x() + t->width() / 2, t->y() + t->height() - 4), ui::rgb(255, 0, 0));
 }
 
+TEST_F(QtHostTest, ADisabledButtonLooksDisabled) {
+  // Black caption on a white face: enabled, some caption pixel is black; disabled, none is.
+  p.Command1.set_caption("MMMMMM");
+  p.Command1.set_fore_colour(ui::rgb(0, 0, 0));
+  p.Command1.set_back_colour(ui::rgb(255, 255, 255));
+  p.show();
+  auto has_black = [&] {
+    const pic::Picture shot = host.grab(p);
+    QWidget* b = w(p.Command1);
+    for (int y = b->y(); y < b->y() + b->height(); ++y)
+      for (int x = b->x(); x < b->x() + b->width(); ++x)
+        if (shot.point(x, y) == ui::rgb(0, 0, 0)) return true;
+    return false;
+  };
+  EXPECT_TRUE(has_black());
+  p.Command1.set_enabled(false);
+  EXPECT_FALSE(has_black());
+}
+
 TEST_F(QtHostTest, GridPicturesFollowTheAlignmentAndFixedRowsStay) {
   p.load_form();
   p.grille.set_cols(2);

@@ -192,7 +192,11 @@ class ButtonWidget : public QPushButton {
     QRect text_rect;
     QRectF picture_rect;
     layout(rect(), text_rect, picture_rect);
-    if (!picture_rect.isEmpty()) p.drawImage(picture_rect, picture);
+    if (!picture_rect.isEmpty()) {
+      if (!isEnabled()) p.setOpacity(0.35);
+      p.drawImage(picture_rect, picture);
+      p.setOpacity(1.0);
+    }
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(text_rect, kFlags, caption);
   }
@@ -479,7 +483,11 @@ struct QtHost::Impl : QObject {
     w->setFont(font_for(c.font()));
     QPalette pal = w->palette();
     const QColor fore = qcolour(c.fore_colour()), back = qcolour(c.back_colour());
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(role, fore);
+    // A disabled control shows its text greyed, as a classic one does, whatever its fore colour.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      pal.setColor(role, fore);
+      pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    }
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, back);
     w->setPalette(pal);
     if (c.mouse_pointer() == vbHourglass) w->setCursor(Qt::WaitCursor);
