@@ -15,7 +15,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/serial/serial.h"
 #include "platform/ui/host.h"
-#include "till/look_and_setup/temposer.h"
+#include "common/framework/temposer.h"
 
 namespace HOR_MES {
 

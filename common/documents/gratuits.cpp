@@ -17,7 +17,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/mod_infobiul.h"
 #include "common/peripherals/ges_usb.h"
-#include "till/look_and_setup/Module8.h"
+#include "common/framework/Module8.h"
 
 namespace IMP_LIST {
 

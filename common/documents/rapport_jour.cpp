@@ -28,8 +28,8 @@
 #include "common/peripherals/ges_usb.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
-#include "till/look_and_setup/Module8.h"
-#include "till/loyalty/Module7.h"
+#include "common/framework/Module8.h"
+#include "common/datafiles/Module7.h"
 
 namespace IMP_LIST {
 

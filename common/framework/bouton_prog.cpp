@@ -16,7 +16,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "platform/ui/controls.h"
-#include "till/look_and_setup/bbignote_commandes.h"
+#include "common/framework/bbignote_commandes.h"
 
 namespace bouton_prog {
 

@@ -9,7 +9,7 @@
 #include "common/peripherals/controle_serie.h"
 #include "common/stores/CAISSE.h"
 #include "platform/sys/tight_wait.h"
-#include "till/look_and_setup/temposer.h"
+#include "common/framework/temposer.h"
 
 namespace TIROIR {
 

@@ -12,7 +12,7 @@
 #include "platform/print/printer.h"
 #include "platform/sys/tight_wait.h"
 #include "platform/usbport/usbport.h"
-#include "till/look_and_setup/temposer.h"
+#include "common/framework/temposer.h"
 
 namespace ges_usb {
 

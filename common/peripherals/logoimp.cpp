@@ -17,7 +17,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
-#include "till/look_and_setup/temposer.h"
+#include "common/framework/temposer.h"
 
 namespace logoimp {
 

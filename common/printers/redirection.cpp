@@ -10,7 +10,7 @@
 #include "common/stores/Module1.h"
 #include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
-#include "till/graphic_printing/imp_cuisine.h"
+#include "common/printers/imp_cuisine.h"
 
 namespace redirection {
 

@@ -11,7 +11,7 @@
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/maintenance/bbignote.h"
+#include "common/datafiles/bbignote.h"
 
 namespace demarrage {
 

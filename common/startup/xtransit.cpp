@@ -20,7 +20,7 @@
 #include "common/startup/sell_version.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/look_and_setup/Module8.h"
+#include "common/framework/Module8.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "common/base/text.h"
 #include "common/display/HOR_MES.h"
 #include "fixture.h"
-#include "till/look_and_setup/infoobulle.h"
+#include "common/framework/infoobulle.h"
 
 namespace {
 

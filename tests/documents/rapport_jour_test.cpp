@@ -5,7 +5,7 @@
 #include "common/base/cp1252.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/ticv.h"
-#include "till/loyalty/Module7.h"
+#include "common/datafiles/Module7.h"
 #include "rapports_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "common/documents/GESENTE.h"
 #include "common/peripherals/TIROIR.h"
 #include "fixture.h"
-#include "till/look_and_setup/temposer.h"
+#include "common/framework/temposer.h"
 
 namespace {
 

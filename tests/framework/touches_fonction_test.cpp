@@ -9,7 +9,7 @@
 #include "common/peripherals/icc.h"
 #include "fixture.h"
 #include "pictures.h"
-#include "till/look_and_setup/bbignote_commandes.h"
+#include "common/framework/bbignote_commandes.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "tests/support/autre_poste.h"
 #include "tests/support/tempdir.h"
 #include "till/maintenance/W_PARADI.h"
-#include "till/maintenance/bbignote.h"
+#include "common/datafiles/bbignote.h"
 
 namespace {
 

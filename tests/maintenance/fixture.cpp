@@ -11,7 +11,7 @@
 #include "platform/print/printer.h"
 #include "platform/sys/sys.h"
 #include "till/customer_accounts/Module6.h"
-#include "till/maintenance/bbignote.h"
+#include "common/datafiles/bbignote.h"
 
 void StyleTest::SetUp() {
   print::ensure_application();

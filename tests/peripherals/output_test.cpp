@@ -8,7 +8,7 @@
 #include "common/peripherals/ges_usb.h"
 #include "fixture.h"
 #include "platform/print/printer.h"
-#include "till/look_and_setup/temposer.h"
+#include "common/framework/temposer.h"
 
 namespace {
 

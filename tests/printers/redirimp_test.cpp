@@ -15,7 +15,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
 #include "tests/printers/fixture.h"
-#include "till/look_and_setup/infoobulle.h"
+#include "common/framework/infoobulle.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "common/printers/redirection.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
-#include "till/look_and_setup/infoobulle.h"
+#include "common/framework/infoobulle.h"
 #include "platform/print/printer.h"
 #include "tests/printers/fixture.h"
 

@@ -23,7 +23,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
-#include "till/look_and_setup/bbignote_commandes.h"
+#include "common/framework/bbignote_commandes.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/form2.h"
 

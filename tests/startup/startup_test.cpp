@@ -13,7 +13,7 @@
 #include "common/stores/Module1.h"
 #include "fixture.h"
 #include "platform/sys/sys.h"
-#include "till/maintenance/bbignote.h"
+#include "common/datafiles/bbignote.h"
 
 namespace {
 

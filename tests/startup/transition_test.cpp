@@ -17,7 +17,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "fixture.h"
 #include "platform/sys/sys.h"
-#include "till/look_and_setup/barret.h"
+#include "common/framework/barret.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "till/customer_accounts/Module6.h"
-#include "till/maintenance/bbignote.h"
+#include "common/datafiles/bbignote.h"
 
 namespace style_base {
 

@@ -21,7 +21,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
-#include "till/loyalty/Module7.h"
+#include "common/datafiles/Module7.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/vouchers/boncadoimp.h"
 

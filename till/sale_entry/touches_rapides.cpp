@@ -16,7 +16,7 @@
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
-#include "till/look_and_setup/bbignote_commandes.h"
+#include "common/framework/bbignote_commandes.h"
 #include "till/sale_entry/vente.h"
 #include "till/sale_entry/vente_interne.h"
 #include "till/sales_screen/formcais1.h"

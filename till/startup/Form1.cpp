@@ -30,7 +30,7 @@
 #include "common/users/codes.h"
 #include "platform/sys/sys.h"
 #include "till/day_closure/infotxt.h"
-#include "till/maintenance/bbignote.h"
+#include "common/datafiles/bbignote.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/posts/conversion_jpeg.h"
 #include "platform/picture/picture.h"
-#include "till/look_and_setup/bbignote_commandes.h"
+#include "common/framework/bbignote_commandes.h"
 
 namespace favoris {
 

@@ -19,7 +19,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
-#include "till/look_and_setup/bbignote_commandes.h"
+#include "common/framework/bbignote_commandes.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/favoris.h"
 
