@@ -10,12 +10,12 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/mod_infobiul.h"
+#include "common/framework/temposer.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/serial/serial.h"
 #include "platform/ui/host.h"
-#include "till/look_and_setup/temposer.h"
 
 namespace HOR_MES {
 

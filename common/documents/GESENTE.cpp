@@ -7,7 +7,7 @@
 #include "common/peripherals/icc.h"
 #include "platform/print/printer.h"
 #include "platform/ui/ui.h"
-#include "till/look_and_setup/temposer.h"
+#include "common/framework/temposer.h"
 
 namespace GESENTE {
 

@@ -22,8 +22,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
-#include "till/graphic_printing/ticketgraf.h"
-#include "till/loyalty/Module7.h"
+#include "common/datafiles/Module7.h"
 
 namespace GES_FACT {
 
@@ -402,9 +401,16 @@ void cherche_debut_ticket() {
   g.ligne_debut_ticket = 1;
 }
 
+std::function<void()>& ticket_graphique() {
+  static std::function<void()> action = [] {
+    if (g.texte_travail == "#SIGFFA#") g.texte_travail.clear();
+  };
+  return action;
+}
+
 void imprime_ticket() {
   if (switch_actif(160)) {
-    ticketgraf::imprime_ticket_graphique();
+    if (ticket_graphique()) ticket_graphique()();
     return;
   }
   bool commence = false;

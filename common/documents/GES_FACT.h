@@ -31,6 +31,10 @@ void remet_slots_tva();
 // "3" and still ends the receipt. A ticket absent from the journal prints nothing and is told
 // by a balloon.
 void imprime_ticket();
+// The graphic ticket imprime_ticket hands over to (the program's graphic printing, set by its
+// wiring). Until set, it only takes a "#SIGFFA#" request in g.texte_travail (empties it) and
+// prints nothing.
+std::function<void()>& ticket_graphique();
 // Reprint of a recorded ticket: the reprint chooser, then, when g.date_document is empty, the
 // last journal line that is not a cash movement ("SCA") names the ticket. "#TIK" prints the
 // ticket again; the invoice and the copy without prices are not printed yet, and say so.

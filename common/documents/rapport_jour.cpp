@@ -18,18 +18,18 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/Module7.h"
 #include "common/datafiles/gesart.h"
 #include "common/dialogs/revenddddd.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/documents/rapport_outils.h"
+#include "common/framework/Module8.h"
 #include "common/framework/mod_infobiul.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
-#include "till/look_and_setup/Module8.h"
-#include "till/loyalty/Module7.h"
 
 namespace IMP_LIST {
 

@@ -12,10 +12,10 @@
 #include "common/documents/GES_FACT.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/documents/rapport_outils.h"
+#include "common/framework/Module8.h"
 #include "common/framework/mod_infobiul.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/stores/m_switchi.h"
-#include "till/look_and_setup/Module8.h"
 
 namespace IMP_LIST {
 

@@ -9,6 +9,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/framework/bbignote_commandes.h"
 #include "common/framework/form97.h"
 #include "common/framework/icr.h"
 #include "common/framework/ligne_commande.h"
@@ -16,7 +17,6 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "platform/ui/controls.h"
-#include "till/look_and_setup/bbignote_commandes.h"
 
 namespace bouton_prog {
 

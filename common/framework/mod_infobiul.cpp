@@ -2,7 +2,7 @@
 
 #include "common/base/globals.h"
 #include "common/framework/images.h"
-#include "till/look_and_setup/infoobulle.h"
+#include "common/framework/infoobulle.h"
 
 namespace mod_infobiul {
 

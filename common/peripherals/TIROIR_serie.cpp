@@ -5,11 +5,11 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
+#include "common/framework/temposer.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/peripherals/controle_serie.h"
 #include "common/stores/CAISSE.h"
 #include "platform/sys/tight_wait.h"
-#include "till/look_and_setup/temposer.h"
 
 namespace TIROIR {
 

@@ -5,6 +5,7 @@
 #include "common/base/text.h"
 #include "common/framework/form97.h"
 #include "common/framework/mod_infobiul.h"
+#include "common/framework/temposer.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/peripherals/icc.h"
 #include "common/peripherals/imp_virtuu.h"
@@ -12,7 +13,6 @@
 #include "platform/print/printer.h"
 #include "platform/sys/tight_wait.h"
 #include "platform/usbport/usbport.h"
-#include "till/look_and_setup/temposer.h"
 
 namespace ges_usb {
 

@@ -10,6 +10,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
+#include "common/framework/temposer.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/peripherals/icc.h"
 #include "common/peripherals/imp_virtuu.h"
@@ -17,7 +18,6 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
-#include "till/look_and_setup/temposer.h"
 
 namespace logoimp {
 

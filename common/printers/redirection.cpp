@@ -5,12 +5,12 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/mod_infobiul.h"
+#include "common/printers/imp_cuisine.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
-#include "till/graphic_printing/imp_cuisine.h"
 
 namespace redirection {
 

@@ -6,12 +6,12 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/bbignote.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/form97.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/maintenance/bbignote.h"
 
 namespace demarrage {
 

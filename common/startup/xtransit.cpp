@@ -11,6 +11,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/index_jour.h"
+#include "common/framework/Module8.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
@@ -20,7 +21,6 @@
 #include "common/startup/sell_version.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/look_and_setup/Module8.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/display/HOR_MES.h"
+#include "common/framework/infoobulle.h"
 #include "fixture.h"
-#include "till/look_and_setup/infoobulle.h"
 
 namespace {
 

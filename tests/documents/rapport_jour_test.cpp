@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 
 #include "common/base/cp1252.h"
+#include "common/datafiles/Module7.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/ticv.h"
-#include "till/loyalty/Module7.h"
 #include "rapports_fixture.h"
 
 namespace {

@@ -193,6 +193,32 @@ TEST_F(Ticket, AbsentTicketAndGraphicTicketTouchNothing) {
   EXPECT_EQ(testsupport::read_all(data.file("W_CSIS28.WDO")), complement_avant);
 }
 
+// The program's graphic printing, once wired, gets the ticket instead of the text printout; the
+// text side then neither prints nor opens the journal, nor takes the invoice request itself.
+TEST_F(Ticket, AWiredGraphicPrintingGetsTheTicketInsteadOfTheText) {
+  ASSERT_GT(ecrit_journal({vente(15, "Pain", "A", 1), total(15, "ESP", 1)}), 0);
+  CAISSE::fichier_journal().close();
+  const std::function<void()> avant = GES_FACT::ticket_graphique();
+  std::vector<int32_t> recus;
+  GES_FACT::ticket_graphique() = [&] { recus.push_back(g.num_ticket_document); };
+  m_switchi::ecrit_switch(160, 1);
+  g.texte_travail = "#SIGFFA#";
+  const auto lignes = imprime(15);
+  GES_FACT::ticket_graphique() = avant;
+  EXPECT_TRUE(lignes.empty());
+  EXPECT_EQ(recus, std::vector<int32_t>{15});
+  EXPECT_EQ(g.texte_travail, "#SIGFFA#");
+  EXPECT_FALSE(CAISSE::fichier_journal().is_open());
+
+  // Switch 160 off: the text receipt again, the graphic printing left alone.
+  m_switchi::ecrit_switch(160, 0);
+  GES_FACT::ticket_graphique() = [&] { recus.push_back(-1); };
+  const bool pain = contient(imprime(15), txt::pad_right("Pain", 22) + "      1.00");
+  GES_FACT::ticket_graphique() = avant;
+  EXPECT_TRUE(pain);
+  EXPECT_EQ(recus, std::vector<int32_t>{15});
+}
+
 TEST_F(Ticket, AFailureStillEndsTheReceiptAndRestoresTheRealJournal) {
   ASSERT_GT(ecrit_journal({vente(12, "Pain", "A", 1), total(12, "ESP", 1)}), 0);
   // A sub-ticket whose provisional extension lost its records.

@@ -1,8 +1,8 @@
 // The cash drawer after a document: when it opens, and the channel that carries the order.
 #include "common/documents/GESENTE.h"
+#include "common/framework/temposer.h"
 #include "common/peripherals/TIROIR.h"
 #include "fixture.h"
-#include "till/look_and_setup/temposer.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "common/base/text.h"
+#include "common/framework/bbignote_commandes.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/ligne_commande.h"
 #include "common/peripherals/icc.h"
 #include "fixture.h"
 #include "pictures.h"
-#include "till/look_and_setup/bbignote_commandes.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/bbignote.h"
 #include "common/datafiles/gesart.h"
 #include "tests/support/autre_poste.h"
 #include "tests/support/tempdir.h"
 #include "till/maintenance/W_PARADI.h"
-#include "till/maintenance/bbignote.h"
 
 namespace {
 

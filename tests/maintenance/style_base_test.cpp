@@ -12,7 +12,7 @@
 #include "common/stores/m_switchi.h"
 #include "tests/maintenance/fixture.h"
 #include "till/customer_accounts/Module6.h"
-#include "till/maintenance/bbignote.h"
+#include "common/datafiles/bbignote.h"
 #include "till/maintenance/style_base.h"
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/framework/infoobulle.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/CAISSE.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/headless.h"
 #include "platform/usbport/usbport.h"
 #include "tests/support/tempdir.h"
-#include "till/look_and_setup/infoobulle.h"
 
 // The printer end of a serial line: what the till writes on the port is read here. The test
 // holds the line's device end open too, so that bytes survive the till closing its port.

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <map>
 
+#include "common/framework/temposer.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/peripherals/ges_usb.h"
 #include "fixture.h"
 #include "platform/print/printer.h"
-#include "till/look_and_setup/temposer.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/framework/infoobulle.h"
 #include "common/peripherals/icc.h"
 #include "common/printers/choix_printer.h"
 #include "common/printers/redirimp.h"
@@ -15,7 +16,6 @@
 #include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
 #include "tests/printers/fixture.h"
-#include "till/look_and_setup/infoobulle.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/framework/infoobulle.h"
 #include "common/printers/choix_printer.h"
 #include "common/printers/redirection.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
-#include "till/look_and_setup/infoobulle.h"
 #include "platform/print/printer.h"
 #include "tests/printers/fixture.h"
 

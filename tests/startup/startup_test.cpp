@@ -9,11 +9,11 @@
 #include <filesystem>
 
 #include "common/base/text.h"
+#include "common/datafiles/bbignote.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/Module1.h"
 #include "fixture.h"
 #include "platform/sys/sys.h"
-#include "till/maintenance/bbignote.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/index_jour.h"
+#include "common/framework/barret.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
 #include "common/startup/xtransit.h"
@@ -17,7 +18,6 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "fixture.h"
 #include "platform/sys/sys.h"
-#include "till/look_and_setup/barret.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/dialogs/doubleoui.h"
+#include "common/framework/Module8.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -15,7 +16,6 @@
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/look_and_setup/Module8.h"
 #include "till/look_and_setup/Module8_temps.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "till/look_and_setup/barret.h"
+#include "common/framework/barret.h"
 
 namespace Module8 {
 

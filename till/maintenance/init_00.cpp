@@ -12,7 +12,7 @@
 #include "common/peripherals/icc.h"
 #include "common/framework/fic_styles.h"
 #include "till/customer_accounts/Module6.h"
-#include "till/maintenance/bbignote.h"
+#include "common/datafiles/bbignote.h"
 
 namespace {
 

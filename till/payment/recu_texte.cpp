@@ -11,6 +11,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/Module7.h"
 #include "common/display/gesaff.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/IMP_LIST.h"
@@ -21,7 +22,6 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
-#include "till/loyalty/Module7.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/vouchers/boncadoimp.h"
 

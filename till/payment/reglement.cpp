@@ -7,7 +7,7 @@
 #include "common/framework/form97.h"
 #include "common/base/dates.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/look_and_setup/bbignote_commandes.h"
+#include "common/framework/bbignote_commandes.h"
 #include "common/framework/ligne_commande.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"

@@ -29,7 +29,7 @@
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
 #include "till/held_tickets/coupure.h"
-#include "till/look_and_setup/bbignote_commandes.h"
+#include "common/framework/bbignote_commandes.h"
 #include "till/maintenance/menuexp.h"
 #include "till/day_closure/surtick.h"
 #include "till/payment/reglement.h"

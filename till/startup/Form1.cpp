@@ -10,6 +10,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/bbignote.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
@@ -30,7 +31,6 @@
 #include "common/users/codes.h"
 #include "platform/sys/sys.h"
 #include "till/day_closure/infotxt.h"
-#include "till/maintenance/bbignote.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace fs = std::filesystem;

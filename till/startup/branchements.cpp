@@ -9,6 +9,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/display/gesaff.h"
+#include "common/documents/GES_FACT.h"
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/TIROIR.h"
@@ -31,10 +32,11 @@
 #include "platform/ui/controls.h"
 #include "till/article_catalogue/modiutarffi.h"
 #include "till/day_closure/Module5.h"
+#include "till/graphic_printing/ticketgraf.h"
 #include "till/day_closure/surtick.h"
 #include "till/journals/sorticais.h"
 #include "till/sale_entry/clav_num.h"
-#include "till/maintenance/bbignote.h"
+#include "common/datafiles/bbignote.h"
 #include "till/maintenance/init_00.h"
 #include "till/maintenance/style_base.h"
 #include "till/day_closure/attrep.h"
@@ -90,6 +92,7 @@ void branche_services() {
   d.charge_roles_imprimantes = choix_printer::charge_roles_imprimantes;
   d.applique_habillage = bouton_prog::applique_habillage;
   form97::choix_imprimante = gesimpr::ouvre;
+  GES_FACT::ticket_graphique() = ticketgraf::imprime_ticket_graphique;
   images_ressources::destination = vers_icc;
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });

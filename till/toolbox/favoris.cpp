@@ -6,9 +6,9 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/framework/bbignote_commandes.h"
 #include "common/posts/conversion_jpeg.h"
 #include "platform/picture/picture.h"
-#include "till/look_and_setup/bbignote_commandes.h"
 
 namespace favoris {
 

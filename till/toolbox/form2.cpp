@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "common/dialogs/ch_date.h"
 #include "common/dialogs/doubleoui.h"
+#include "common/framework/bbignote_commandes.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -19,7 +20,6 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
-#include "till/look_and_setup/bbignote_commandes.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/favoris.h"
 

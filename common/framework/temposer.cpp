@@ -1,4 +1,4 @@
-#include "till/look_and_setup/temposer.h"
+#include "common/framework/temposer.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "till/graphic_printing/imp_cuisine.h"
+#include "common/printers/imp_cuisine.h"
 
 #include <algorithm>
 

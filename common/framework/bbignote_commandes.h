@@ -2,7 +2,7 @@
 // "w_tcppr96.wdo" of the data folder, 256-byte records in the article layout, read and written
 // through g.fiche_touche. Record i + 1 holds function key i: the name field names the key's own
 // picture, the text field holds its command row (see common/framework/ligne_commande.h).
-// The unit's memo files are in till/maintenance/bbignote.h.
+// The unit's memo files are in common/datafiles/bbignote.h.
 #pragma once
 
 #include "common/base/recfile.h"

@@ -1,4 +1,4 @@
-#include "till/look_and_setup/barret.h"
+#include "common/framework/barret.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@ using ui::Kind;
 
 constexpr int largeur_barre = 4800;
 
-constexpr ui::ControlDef kControls[] = {
+constexpr ui::ControlDef kControlsBarret[] = {
     {"Shape1", 0, Kind::shape, 240, 240, largeur_barre, 375, "", {}, ""},
     {"Shape2", 0, Kind::shape, 240, 240, 0, 375, "", {}, "", {.back = ui::rgb(0, 0, 160)}},
     {"Label1", 0, Kind::label, 240, 720, largeur_barre, 315, "0 %", {"Arial", 9.75, true}, "",
@@ -22,7 +22,7 @@ barret::barret() : Form("barret") {
   set_caption("Progression");
   set_width(5400);
   set_height(1500);
-  apply(kControls);
+  apply(kControlsBarret);
 }
 
 void barret::ouvre_au_centre() {

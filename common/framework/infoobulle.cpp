@@ -1,4 +1,4 @@
-#include "till/look_and_setup/infoobulle.h"
+#include "common/framework/infoobulle.h"
 
 #include <array>
 #include <cmath>
@@ -44,7 +44,7 @@ constexpr int roue_x = 360, roue_y = 840;
 constexpr std::array<std::array<int, 2>, 8> points_roue = {
     {{630, 120}, {1020, 300}, {1200, 720}, {1050, 1110}, {630, 1290}, {210, 1110}, {30, 720}, {210, 300}}};
 
-constexpr auto table = [] {
+constexpr auto controles_infoobulle = [] {
   std::array<ControlDef, 12 + 8> t = {{
       {"Shape1", 0, Kind::shape, 30, 30, 6165, 3345, {}, {}, {},
        forme(ui::vbShapeRoundedRectangle, infoobulle::fond_repos, infoobulle::bord_repos, 2)},
@@ -85,7 +85,7 @@ void infoobulle::load() {
   set_border_style(0);
   move(left(), top(), 6210, 3405);
   set_back_colour(ui::colour_window);
-  apply(table);
+  apply(controles_infoobulle);
   for (ui::Shape* s : {&Shape1, &Shape3}) s->set_fill_style(0);
   shh.each([](ui::Shape& s) { s.set_fill_style(0); });
   FORM31::centre_fenetre(*this);

@@ -1,6 +1,6 @@
-#include "till/maintenance/bbignote.h"
+#include "common/datafiles/bbignote.h"
 
-#include "till/look_and_setup/bbignote_commandes.h"
+#include "common/framework/bbignote_commandes.h"
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"

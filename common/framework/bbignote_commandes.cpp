@@ -1,4 +1,4 @@
-#include "till/look_and_setup/bbignote_commandes.h"
+#include "common/framework/bbignote_commandes.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "till/loyalty/Module7.h"
+#include "common/datafiles/Module7.h"
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"

@@ -1,6 +1,6 @@
-#include "till/look_and_setup/Module8.h"
+#include "common/framework/Module8.h"
 
-#include "till/look_and_setup/barret.h"
+#include "common/framework/barret.h"
 
 namespace Module8 {
 
