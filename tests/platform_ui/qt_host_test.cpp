@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,19 @@ struct Panel : ui::Form {
     if (k >= 'a' && k <= 'z') k -= 32;  // the form changes the key before the field sees it
     if (k == '#') k = 0;
   }
+};
+
+constexpr ui::ControlDef kCombo[] = {
+    {"Combo1", 0, Kind::combo_box, 300, 300, 3000, 360},
+};
+
+struct ComboForm : ui::Form {
+  ComboForm() : Form("combo_form") {
+    set_width(4000);
+    set_height(1500);
+    apply(kCombo);
+  }
+  ui::ComboBox Combo1{*this, "Combo1"};
 };
 
 class QtHostTest : public ::testing::Test {
@@ -269,6 +283,19 @@ TEST_F(QtHostTest, TextBoxesPaintTheirBackColour) {
   const pic::Picture shot = host.grab(p);
   QWidget* t = w(p.Text1);
   EXPECT_EQ(shot.point(t->x() + t->width() / 2, t->y() + t->height() - 4), ui::rgb(255, 0, 0));
+}
+
+TEST_F(QtHostTest, TextTypedInAnEditableComboReachesTheModel) {
+  ComboForm& cf = ui::the<ComboForm>();
+  cf.Combo1.add_item("Franc");
+  cf.show();
+  cf.Combo1.set_focus();
+  auto* box = static_cast<QComboBox*>(w(cf.Combo1));
+  ASSERT_NE(box->lineEdit(), nullptr);
+  QTest::keyClicks(box->lineEdit(), "Euro");
+  EXPECT_EQ(cf.Combo1.text(), "Euro");
+  EXPECT_EQ(box->currentText(), "Euro");
+  cf.unload();
 }
 
 TEST_F(QtHostTest, ADisabledButtonLooksDisabled) {

@@ -630,6 +630,11 @@ struct QtHost::Impl : QObject {
         auto* b = static_cast<QComboBox*>(w);
         auto& m = static_cast<ComboBox&>(c);
         b->setEditable(m.style() != 2);
+        // Keys typed in the edit field go to the model, as a text box's do.
+        if (QLineEdit* e = b->lineEdit(); e && !e->property("caisse_filtre").toBool()) {
+          e->installEventFilter(this);
+          e->setProperty("caisse_filtre", true);
+        }
         bool same = b->count() == m.list_count();
         for (int i = 0; same && i < m.list_count(); ++i) same = b->itemText(i) == qs(m.list(i));
         if (!same) {
@@ -813,6 +818,9 @@ struct QtHost::Impl : QObject {
         return nullptr;
       }
       auto it = d->controls.find(o);
+      // An editable combo's edit field is the combo's own child: it stands for the combo.
+      if (it == d->controls.end() && qobject_cast<QLineEdit*>(o) && qobject_cast<QComboBox*>(o->parent()))
+        it = d->controls.find(o->parent());
       if (it != d->controls.end()) {
         *form_out = f;
         return it->second;
