@@ -94,6 +94,13 @@ struct Globals {
   int16_t nb_fournisseurs = 0;
   // Last record read or written of the month's invoice file.
   enr_fiche fiche_facture;
+  // Invoices counted in record 1 of the open month's invoice file, and the invoice printed.
+  int32_t nb_factures = 0;
+  int32_t num_facture = 0;
+  // Customer record whose identity a new invoice takes (0 = none); cleared once used.
+  int32_t client_facture = 0;
+  // Non-zero: the next invoice printing skips its customer dialog (reset by it).
+  int16_t sans_dialogue_client = 0;
   // First number of record 1 of "w_mulc93.wdo".
   int16_t nb_touches_multiples = 0;
   // Child-card field templates of the group loaded last (332 characters each, at most 8).

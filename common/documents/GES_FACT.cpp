@@ -1,6 +1,7 @@
 #include "common/documents/GES_FACT.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -10,6 +11,7 @@
 #include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/documents/rapport_outils.h"
@@ -23,6 +25,9 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 #include "common/datafiles/Module7.h"
+#include "common/datafiles/bbignote.h"
+#include "common/datafiles/mm_ficajo.h"
+#include "common/integrity/Modclclry.h"
 
 namespace GES_FACT {
 
@@ -338,7 +343,256 @@ class Impression {
   double factures_ = 0;
 };
 
+// ---- The invoice ----
+
+// "dd-mm-yyyy" with digits where digits belong: the only dates whose month names a file.
+bool date_facture_valide(const std::string& d) {
+  if (d.size() < 10 || d[2] != '-' || d[5] != '-') return false;
+  for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (!std::isdigit(static_cast<unsigned char>(d[static_cast<size_t>(i)]))) return false;
+  return true;
+}
+
+std::string client_de(const enr_fiche& f) { return txt::trim(txt::trim(f.nom) + " " + txt::trim(f.adresse_3)); }
+
+// Under the invoice file's lock: the number of the ticket's invoice, found from the last one
+// down, or appended after the count of record 1 (then raised). 0 when the file fails.
+int32_t trouve_ou_cree_facture() {
+  recfile::File& f = CAISSE::fichier_factures_periode();
+  auto verrou = f.lock();
+  if (!verrou.owns()) return 0;
+  enr_fiche entete = enr_fiche::read(f, 1);
+  const int32_t n = entete.nb_fiches;
+  const std::string date = txt::left(g.date_document, 10);
+  for (int32_t k = n; k >= 1; --k) {
+    const enr_fiche e = enr_fiche::read(f, k + 1);
+    if (txt::left(e.credit_max, 10) == date && e.nb_fiches == g.num_ticket_document) return k;
+  }
+  const int32_t numero = n + 1;
+  enr_fiche nouvelle = enr_fiche::read(f, numero + 1);
+  nouvelle.code = "00000";
+  for (std::string* champ : {&nouvelle.nom, &nouvelle.adresse_1, &nouvelle.adresse_2, &nouvelle.adresse_3,
+                             &nouvelle.zone_06, &nouvelle.telephone, &nouvelle.categorie, &nouvelle.remise,
+                             &nouvelle.zone_compte, &nouvelle.bloc_notes, &nouvelle.zone_longue})
+    champ->clear();
+  nouvelle.credit_max = date;
+  nouvelle.entier_250 = 0;
+  nouvelle.nb_fiches = g.num_ticket_document;
+  nouvelle.etat = 9;
+  nouvelle.long_270 = nouvelle.long_274 = nouvelle.rang_zones_perso = nouvelle.rang_listes = 0;
+  nouvelle.entier_430 = 0;
+  if (g.client_facture > 0) {
+    recfile::File& clients = GES_CLI::fichier_clients();
+    if (clients.is_open() || GES_CLI::ouvre_clients()) {
+      const enr_fiche c = enr_fiche::read(clients, g.client_facture + 1);
+      nouvelle.nom = c.nom;
+      nouvelle.adresse_1 = c.adresse_1;
+      nouvelle.adresse_2 = c.adresse_2;
+      nouvelle.adresse_3 = c.adresse_3;
+      nouvelle.zone_06 = c.zone_06;
+    }
+    g.client_facture = 0;
+  }
+  // The record first, then the count that publishes it: a cut write leaves no numbered hole.
+  if (!nouvelle.write(f, numero + 1)) return 0;
+  entete.nb_fiches = numero;
+  if (!entete.write(f, 1)) return 0;
+  g.nb_factures = numero;
+  return numero;
+}
+
+class ImpressionFacture {
+ public:
+  // One copy: false when the ticket is not in the journal.
+  bool imprime_exemplaire() {
+    remet_slots_tva();
+    g.montant_travail = 0;
+    g.nb_lignes_journal = CAISSE::nombre_lignes_journal();
+    cherche_debut_ticket();
+    long premiere = 0, derniere = 0;
+    for (long i = g.ligne_debut_ticket; i <= g.nb_lignes_journal; ++i) {
+      const enr_journal_ventes l = lit_ligne(i);
+      if (!appartient(l)) continue;
+      if (premiere == 0) premiere = i;
+      derniere = i;
+      if (txt::left(l.type, 1) == "T") break;
+    }
+    // Without its total line the ticket is not whole: no line may take the invoice number (a
+    // sale line's seal covers that field).
+    if (derniere == 0 || txt::left(lit_ligne(derniere).type, 1) != "T") return false;
+    const enr_journal_ventes total = lit_ligne(derniere);
+    const enr_fiche& fa = g.fiche_facture;
+
+    imprime_entete_ticket();
+    separateur();
+    const long imprime = fa.rang_listes != 0 ? fa.rang_listes : fa.nb_fiches;
+    ligne(txt::left(g.date_document, 10) + "     " + g.libelle_facture + " N°:" + txt::right(zeros(imprime, 10), 6));
+    separateur();
+    // Trailing blanks dropped: the same record prints the same lines, written or read back.
+    for (const std::string* champ : {&fa.nom, &fa.adresse_1, &fa.adresse_2, &fa.adresse_3})
+      if (!txt::trim(*champ).empty()) ligne(txt::rtrim(txt::left(*champ, 32)));
+    if (!txt::trim(fa.zone_06).empty()) ligne(txt::rtrim(txt::left(fa.zone_06, 30)));
+    separateur();
+
+    for (long i = premiere; i < derniere; ++i) {
+      g.ligne_journal = lit_ligne(i);
+      if (!appartient(g.ligne_journal)) continue;
+      imprime_ligne_facture(g.ligne_journal);
+      cumule_tva_ligne_journal();
+    }
+
+    ecrit_numero(derniere);
+
+    if (!txt::trim(g.libelle_sans_detail).empty())
+      ligne(txt::pad_right(txt::left(g.libelle_sans_detail, 20), 20) + R(montant(g.montant_travail), 10) + devise());
+    separateur();
+    ligne(std::string(g.sans_tva ? "Total H.T.....      " : "Total T.T.C...      ") +
+          R(montant(g.montant_travail), 10) + devise());
+    if (g.option_devise_2 == 0)
+      ligne("**** " + R(montant(g.montant_travail * g.taux_devise_2), 7) + " " + g.devise_2_libelle + " *****");
+    separateur();
+    if (total.prix_unitaire != 0) {
+      ligne("(Total des remises : " + R(montant(total.prix_unitaire), 9) + ")");
+      separateur();
+    }
+    for (int k = 1; k <= g.nb_taux_presents; ++k) {
+      if (g.cumul_tva_base[k] == 0) continue;
+      char taux[32];
+      std::snprintf(taux, sizeof taux, "%05.2f", money::round(g.taux_presents[k], 2));
+      ligne("HT: " + R(montant(g.cumul_tva_base[k]), 7) + " (" + taux + "%) " + g.libelle_taxe + ":" +
+            R(montant(g.cumul_tva_taxe[k]), 7));
+    }
+    separateur();
+    if (txt::trim(total.code) != "#M#") {
+      ligne("Réglé par : " + txt::pad_right(total.code, 3));
+    } else {
+      separateur();
+      g.ligne_journal = total;
+      if (!IMP_LIST::lit_texte_fica()) throw Echec{};
+      const std::string texte = g.espece_code;
+      int debut = 1;
+      for (int barre = txt::instr(texte, "|"); barre > 0; barre = txt::instr(texte, "|", debut)) {
+        const std::string entree = txt::mid(texte, debut, barre - debut);
+        debut = barre + 1;
+        ligne(R(txt::mid(entree, 4), 10) + " réglé par " + txt::left(entree, 3));
+      }
+    }
+
+    g.fiche_facture.telephone = montant(g.montant_travail);
+    if (!g.fiche_facture.write(CAISSE::fichier_factures_periode(), g.num_facture + 1)) throw Echec{};
+    imprime_pied_ticket();
+    return true;
+  }
+
+ private:
+  void imprime_ligne_facture(const enr_journal_ventes& l) {
+    const bool cache = !txt::trim(g.libelle_sans_detail).empty() ||
+                       (switch_actif(66) && txt::instr(l.marques, "#µ") > 0);
+    const std::string w = txt::pad_right(l.libelle, 40);
+    if (!cache) ligne(txt::mid(w, 1, 21) + " " + txt::mid(w, 22, 10));
+    if (l.lien != 0) imprime_details(l.lien);
+  }
+
+  // The details of a line: entries "{C" + zone + "}=" + value, closed by "{}}}". A text cut
+  // before its closing mark is taken whole as its last value.
+  void imprime_details(long d) {
+    if (!mm_ficajo::ouvre_annexe_lignes()) throw Echec{};
+    std::string t = txt::trim(mm_ficajo::lit_annexe_ligne(d).texte);
+    const int fin = txt::instr(t, "{}}}");
+    if (fin > 0) t = txt::left(t, fin);
+    for (int p = txt::instr(t, "{C"); p > 0; p = txt::instr(t, "{C")) {
+      const int zone = static_cast<int>(txt::val(txt::mid(t, p + 2, 1)));
+      t = txt::mid(t, p + 5);
+      const int q = txt::instr(t, "{");
+      const std::string valeur = q > 0 ? txt::left(t, q - 1) : t;
+      const std::string nom = zone >= 1 ? txt::trim(txt::mid(bbignote::lit_edition(zone).texte, 21, 20)) : "";
+      const std::string texte = nom + " : " + valeur;
+      for (int k = 1; k <= txt::len(texte); k += 21) ligne(txt::mid(texte, k, 21));
+      t = q > 0 ? txt::mid(t, q) : "";
+    }
+  }
+
+  // The invoice number into the ticket's total line, under the journal's lock; the seal
+  // leaves that field out, so it stays valid.
+  void ecrit_numero(long derniere) {
+    CAISSE::EcritureJournal ecriture;
+    if (!ecriture.ok()) throw Echec{};
+    std::string r = ecriture.journal().read(derniere + 1);
+    recfile::put_f32(r, 82, static_cast<float>(g.num_facture));
+    if (!ecriture.journal().write(derniere + 1, r) || !ecriture.termine()) throw Echec{};
+  }
+};
+
 }  // namespace
+
+bool ouvre_fichier_factures() {
+  const std::string d = txt::left(g.date_document, 10);
+  g.nb_factures = 0;
+  if (!date_facture_valide(d) || !CAISSE::ouvre_factures_periode(d.substr(3, 2) + d.substr(8, 2))) {
+    mod_infobiul::affiche_bulle(" ", "3");
+    return false;
+  }
+  g.nb_factures = g.fiche_facture.nb_fiches;
+  return true;
+}
+
+std::function<void()>& dialogue_client_facture() {
+  static std::function<void()> action = [] {};
+  return action;
+}
+
+void imprime_facture() {
+  if (!ouvre_fichier_factures()) return;
+  g.num_facture = trouve_ou_cree_facture();
+  if (g.num_facture == 0) {
+    mod_infobiul::affiche_bulle(" ", "3");
+    return;
+  }
+  recfile::File& factures = CAISSE::fichier_factures_periode();
+  g.fiche_facture = enr_fiche::read(factures, g.num_facture + 1);
+  const std::string ancien = client_de(g.fiche_facture);
+
+  if (g.sans_dialogue_client == 0) {
+    // Only the dialog's own answer may cancel: a leftover request does not.
+    g.texte_travail.clear();
+    if (dialogue_client_facture()) dialogue_client_facture()();
+    if (g.texte_travail == "##ANNUL##") return;
+  }
+  g.sans_dialogue_client = 0;
+
+  const std::string nouveau = client_de(g.fiche_facture);
+  if (!ancien.empty() && ancien != nouveau)
+    Modclclry::journalise_evenement("B1Facture:" + zeros(g.num_ticket_document, 5) + " du " +
+                                    txt::left(g.date_document, 10) + " Nom:" + ancien + " > " + nouveau);
+  if (txt::trim(g.fiche_facture.nom).empty()) g.fiche_facture.nom = "(Facture sans nom)";
+  if (!g.fiche_facture.write(factures, g.num_facture + 1)) {
+    mod_infobiul::affiche_bulle(" ", "3");
+    return;
+  }
+
+  if (switch_actif(160)) {
+    g.texte_travail = "#SIGFFA#";
+    if (ticket_graphique()) ticket_graphique()();
+    return;
+  }
+  bool commence = false;
+  try {
+    if (!CAISSE::ouvre_journal()) throw Echec{};
+    ImpressionFacture impression;
+    for (int copie = 1; copie <= std::max(1, g.nb_exemplaires); ++copie) {
+      ges_usb::debut_impression();
+      commence = true;
+      impression.imprime_exemplaire();
+      ges_usb::fin_impression();
+      commence = false;
+    }
+  } catch (const Echec&) {
+    mod_infobiul::affiche_bulle(" ", "3");
+  }
+  if (commence) ges_usb::fin_impression();
+  g.libelle_sans_detail.clear();
+  CAISSE::ouvre_journal();
+}
 
 void imprime_entete_ticket() {
   try {
@@ -472,8 +726,11 @@ void reimprime_document() {
     imprime_ticket();
     return;
   }
-  boite_message::message(choix == "#CAD" ? "L'impression de la copie sans prix n'est pas encore disponible."
-                                         : "L'impression de la facture n'est pas encore disponible.");
+  if (choix == "#FAC") {
+    imprime_facture();
+    return;
+  }
+  boite_message::message("L'impression de la copie sans prix n'est pas encore disponible.");
 }
 
 }  // namespace GES_FACT

@@ -37,8 +37,24 @@ void imprime_ticket();
 std::function<void()>& ticket_graphique();
 // Reprint of a recorded ticket: the reprint chooser, then, when g.date_document is empty, the
 // last journal line that is not a cash movement ("SCA") names the ticket. "#TIK" prints the
-// ticket again; the invoice and the copy without prices are not printed yet, and say so.
+// ticket again, "#FAC" its invoice; the copy without prices is not printed yet, and says so.
 void reimprime_document();
+// Opens the invoice file of the month of g.date_document (its header written when the file is
+// new) and leaves its count in g.nb_factures. False, with a balloon "3", for a date that is not
+// "dd-mm-yyyy" in digits or a file that cannot be opened.
+bool ouvre_fichier_factures();
+// The invoice of the ticket g.num_ticket_document of g.date_document: found in its month's
+// file, or created there under the file's lock (one number per invoice, one invoice per
+// ticket); the customer dialog unless g.sans_dialogue_client; a change of customer journalled
+// ("B1Facture:"); then printed: the graphic receipt with switch 160 ("#SIGFFA#"), otherwise the
+// text invoice, g.nb_exemplaires copies. The text invoice writes the invoice number at offset
+// 82 of the ticket's total line (under the journal's lock, seal untouched) and the total into
+// the invoice record. A failure shows balloon "3", ends the receipt, clears
+// g.libelle_sans_detail and reopens the journal.
+void imprime_facture();
+// The customer dialog of the invoice, editing g.fiche_facture ("##ANNUL##" in g.texte_travail
+// when cancelled; set by the program's wiring). Until set, it changes nothing.
+std::function<void()>& dialogue_client_facture();
 // From g.nb_lignes_journal and the named ticket: the line from which its lines are searched,
 // into g.ligne_debut_ticket (1 when the ticket is not found). Reads the open journal.
 void cherche_debut_ticket();

@@ -290,3 +290,25 @@ TEST_F(RecuTest, PaperEchoDropsTheFirstLine) {
 }
 
 }  // namespace
+
+// With "FACTURE" shown, the validated ticket's invoice is printed once, and the ticket's total
+// line names it.
+TEST_F(RecuTest, ValidatedTicketWithTheInvoiceMarkerPrintsItsInvoiceOnce) {
+  formcais1& f = ui::the<formcais1>();
+  lignes_recues();
+  f.Label6.set_visible(true);
+  valide_especes({article("Pain", "12.15"), std::string(22, ' ') + std::string(10, '-') + std::string(9, ' '),
+                  ligne_total("12.15", "ESP")},
+                 "12.15", [] {});
+  f.Label6.set_visible(false);
+  const std::vector<std::string> recu = lignes_recues();
+  EXPECT_EQ(std::count(recu.begin(), recu.end(), "15-03-2026     Facture N°:000042"), 1);
+  const std::string factures = testsupport::read_all(data.file("W_FX0326.wdo"));
+  ASSERT_EQ(factures.size(), 2048u);
+  EXPECT_EQ(recfile::get_i32(factures, 254), 1);
+  const long n = g.derniere_ligne_journal;
+  ASSERT_GT(n, 0);
+  const std::string journal = testsupport::read_all(data.file("W_CAI028.WDO"));
+  EXPECT_EQ(recfile::get_f32(journal.substr(static_cast<size_t>(n) * 192), 82), 1.0f);
+  for (const auto& a : Modclclry::verifie_scellement()) ADD_FAILURE() << a.enregistrement << " " << a.message;
+}

@@ -3,6 +3,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/documents/GES_FACT.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/base/dates.h"
@@ -32,7 +33,7 @@ Suites& suites() {
       [] { ticketgraf::imprime_ticket_graphique(); },
       [] {},                                   // loyalty: its own step
       [] {},
-      [] {},                                   // invoice: the invoice step
+      GES_FACT::imprime_facture,               // invoice of the ticket ("FACTURE" shown)
       [] {},                                   // kitchen spool
       [] {},                                   // automatic voucher
       [](const std::string& chemin) { return sys::start_program(chemin, {}, g.chemin_programme) > 0; },

@@ -1,0 +1,207 @@
+// The invoice of a recorded ticket: its record in the month's invoice file, found again on a
+// reprint, its number in the ticket's total line, the text invoice, the customer dialog and
+// its event, and the dates that cannot name a month's file.
+#include <algorithm>
+
+#include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/bbignote.h"
+#include "common/documents/GES_FACT.h"
+#include "fixture.h"
+
+namespace {
+
+const std::string traits_facture(32, '-');
+
+class Facture : public DocumentsTest {
+ protected:
+  void SetUp() override {
+    DocumentsTest::SetUp();
+    g.tab_taux_tva = {};
+    g.tab_taux_tva[0] = 20;
+    g.nb_exemplaires = 1;
+    g.libelle_sans_detail.clear();
+    g.sans_dialogue_client = 0;
+    g.client_facture = 0;
+    g.option_devise_2 = -1;
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    g.date_document = "05-01-2025";
+  }
+  void TearDown() override {
+    GES_FACT::dialogue_client_facture() = [] {};
+    CAISSE::ferme_factures_periode();
+    DocumentsTest::TearDown();
+  }
+  std::vector<std::string> facture(int32_t numero) {
+    g.num_ticket_document = numero;
+    GES_FACT::imprime_facture();
+    return lignes_recues();
+  }
+  std::string fichier_mois() const { return testsupport::read_all(data.file("W_FX0125.wdo")); }
+  static bool contient(const std::vector<std::string>& lignes, const std::string& l) {
+    return std::find(lignes.begin(), lignes.end(), l) != lignes.end();
+  }
+  static std::vector<std::string> evenements() {
+    std::vector<std::string> out;
+    if (!Modclclry::ouvre_journal_evenements()) return out;
+    for (long k = 1; k <= Modclclry::nombre_entrees_journal(); ++k) {
+      const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
+      if (txt::left(e, 2) == "B1") out.push_back(txt::left(e, 2) + txt::mid(e, 15));
+    }
+    return out;
+  }
+};
+
+TEST_F(Facture, FirstInvoiceOfTheMonthThenFoundAgain) {
+  ASSERT_EQ(ecrit_journal({vente(41, "Autre", "A", 3), total(41, "CB ", 3), vente(42, "Croissant", "A", 12),
+                           total(42, "ESP", 12)}),
+            4);
+  const std::string sceau = txt::rtrim(enr_journal_ventes_ext::read(CAISSE::fichier_complement(), 5).sceau);
+  const std::vector<std::string> recu = facture(42);
+  const std::string f = fichier_mois();
+  ASSERT_EQ(f.size(), 2048u);
+  EXPECT_EQ(recfile::get_i32(f, 254), 1);
+  const std::string r = f.substr(1024);
+  EXPECT_EQ(recfile::get_text(r, 0, 5), "00000");
+  EXPECT_EQ(recfile::get_text(r, 220, 10), "05-01-2025");
+  EXPECT_EQ(recfile::get_i32(r, 254), 42);
+  EXPECT_EQ(recfile::get_i16(r, 258), 9);
+  for (int o : {250, 270, 274, 278, 282}) EXPECT_EQ(recfile::get_i32(r, o), 0) << o;
+  EXPECT_EQ(recfile::get_text(r, 205, 15), txt::pad_right("12.00", 15));
+  EXPECT_EQ(recfile::get_text(r, 15, 40), txt::pad_right("(Facture sans nom)", 40));
+
+  const std::string journal = testsupport::read_all(data.file("W_CAI028.WDO"));
+  EXPECT_EQ(recfile::get_f32(journal.substr(4 * 192), 82), 1.0f);
+  EXPECT_EQ(recfile::get_f32(journal.substr(2 * 192), 82), 0.0f);
+  EXPECT_EQ(txt::rtrim(enr_journal_ventes_ext::read(CAISSE::fichier_complement(), 5).sceau), sceau);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+
+  const std::vector<std::string> attendu = {
+      traits_facture,
+      "05-01-2025     Facture N°:000042",
+      traits_facture,
+      "(Facture sans nom)",
+      traits_facture,
+      txt::pad_right("Croissant", 22) + "     12.00",
+      traits_facture,
+      "Total T.T.C...           12.00 €",
+      traits_facture,
+      "HT:   10.00 (20.00%) Tva:   2.00",
+      traits_facture,
+      "Réglé par : ESP",
+  };
+  EXPECT_EQ(recu, attendu);
+
+  // A second print finds invoice 1 and adds no record.
+  EXPECT_EQ(facture(42), attendu);
+  EXPECT_EQ(fichier_mois().size(), 2048u);
+  EXPECT_EQ(recfile::get_i32(fichier_mois(), 254), 1);
+  EXPECT_TRUE(evenements().empty());
+}
+
+TEST_F(Facture, LayoutCases) {
+  struct Cas {
+    const char* nom;
+    std::vector<LigneJournal> lignes;
+    std::string sans_detail;
+    std::vector<std::string> attendues;
+    std::vector<std::string> absentes;
+  } cas[] = {
+      {"plusieurs modes",
+       {vente(1, "Pain", "A", 15), total(1, "#M#", 15, "ESP10.00|CB 5.00|")},
+       "",
+       {"     10.00 réglé par ESP", "      5.00 réglé par CB "},
+       {"Réglé par : #M#"}},
+      {"libellé de remplacement de 30 caractères",
+       {vente(2, "Pain", "A", 15), total(2, "ESP", 15)},
+       "Prestations diverses du moisXY",
+       {"Prestations diverses     15.00 €"},
+       {txt::pad_right("Pain", 22) + "     15.00"}},
+  };
+  int32_t ticket = 0;
+  for (const auto& c : cas) {
+    ++ticket;
+    ASSERT_GT(ecrit_journal(c.lignes), 0) << c.nom;
+    g.libelle_sans_detail = c.sans_detail;
+    const std::vector<std::string> recu = facture(ticket);
+    for (const auto& l : c.attendues) EXPECT_TRUE(contient(recu, l)) << c.nom << ": " << l;
+    for (const auto& l : c.absentes) EXPECT_FALSE(contient(recu, l)) << c.nom << ": " << l;
+    EXPECT_FALSE(std::any_of(recu.begin(), recu.end(), [](const std::string& l) { return txt::instr(l, "remises") > 0; }))
+        << c.nom;
+    EXPECT_TRUE(txt::trim(g.libelle_sans_detail).empty()) << c.nom;
+  }
+}
+
+TEST_F(Facture, DiscountsAndTwoWholeCopies) {
+  LigneJournal t = total(7, "ESP", 9);
+  t.l.prix_unitaire = 1;
+  ASSERT_GT(ecrit_journal({vente(7, "Pain", "A", 9), t}), 0);
+  g.nb_exemplaires = 2;
+  const std::vector<std::string> recu = facture(7);
+  EXPECT_EQ(std::count(recu.begin(), recu.end(), "05-01-2025     Facture N°:000007"), 2);
+  EXPECT_EQ(std::count(recu.begin(), recu.end(), "HT:    7.50 (20.00%) Tva:   1.50"), 2);
+  EXPECT_EQ(std::count(recu.begin(), recu.end(), "(Total des remises :      1.00)"), 2);
+  EXPECT_EQ(recfile::get_i32(fichier_mois(), 254), 1);
+}
+
+TEST_F(Facture, LineDetailsByZone) {
+  enr_memo_long zone;
+  zone.texte = std::string(20, ' ') + "Couleur";
+  ASSERT_TRUE(bbignote::ecrit_edition(1, zone));
+  zone.texte = std::string(20, ' ') + "Taille";
+  ASSERT_TRUE(bbignote::ecrit_edition(2, zone));
+  const long d = mm_ficajo::ajoute_annexe_ligne("REF", 1, "{C1}=Rouge{C2}=XL{}}}");
+  ASSERT_GT(d, 0);
+  LigneJournal l = vente(8, "Pull", "A", 30);
+  l.l.lien = static_cast<int32_t>(d);
+  ASSERT_GT(ecrit_journal({l, total(8, "CB ", 30)}), 0);
+  g.libelle_sans_detail = "Vêtements";
+  const std::vector<std::string> recu = facture(8);
+  EXPECT_TRUE(contient(recu, "Couleur : Rouge")) << testing::PrintToString(recu);
+  EXPECT_TRUE(contient(recu, "Taille : XL"));
+  EXPECT_FALSE(contient(recu, txt::pad_right("Pull", 22) + "     30.00"));
+}
+
+TEST_F(Facture, CustomerDialogEventAndCancel) {
+  ASSERT_GT(ecrit_journal({vente(42, "Pain", "A", 2), total(42, "ESP", 2)}), 0);
+  std::string nom = "DUPONT";
+  bool annule = false;
+  GES_FACT::dialogue_client_facture() = [&] {
+    g.fiche_facture.nom = nom;
+    g.fiche_facture.adresse_3 = "PARIS";
+    if (annule) g.texte_travail = "##ANNUL##";
+  };
+  facture(42);
+  EXPECT_TRUE(evenements().empty());  // a new invoice writes none
+  nom = "DURAND";
+  facture(42);
+  EXPECT_EQ(evenements(),
+            std::vector<std::string>{"B1Facture:00042 du 05-01-2025 Nom:DUPONT PARIS > DURAND PARIS"});
+  annule = true;
+  EXPECT_TRUE(facture(42).empty());
+  // A leftover request does not cancel an invoice whose dialog is skipped.
+  GES_FACT::dialogue_client_facture() = [] {};
+  g.sans_dialogue_client = 1;
+  g.texte_travail = "##ANNUL##";
+  EXPECT_FALSE(facture(42).empty());
+  EXPECT_EQ(g.sans_dialogue_client, 0);
+}
+
+// A ticket whose lines have no total line prints no invoice text, and its last sale line, whose
+// seal covers the invoice field, keeps it.
+TEST_F(Facture, TicketWithoutItsTotalLineKeepsItsSaleLines) {
+  ASSERT_EQ(ecrit_journal({vente(9, "Pain", "A", 2), vente(9, "Eau", "A", 1)}), 2);
+  EXPECT_TRUE(facture(9).empty());
+  const std::string journal = testsupport::read_all(data.file("W_CAI028.WDO"));
+  EXPECT_EQ(recfile::get_f32(journal.substr(2 * 192), 82), 0.0f);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+TEST_F(Facture, DatesThatNameNoMonthWriteNothing) {
+  for (const char* date : {"5-1-2025", "05-ab-2025", "05-01-../", ""}) {
+    g.date_document = date;
+    EXPECT_TRUE(facture(1).empty()) << date;
+    EXPECT_FALSE(CAISSE::fichier_factures_periode().is_open()) << date;
+  }
+}
+
+}  // namespace
