@@ -116,6 +116,11 @@ struct Globals {
   int afficheur_texte = 0;             // switch 107: total shown as text
   std::string fidelite_familles;       // character f "N": family f earns no points
   int16_t index_factures = 0;
+  // The monthly journal index's lookup: the period asked ("dd-mm-yyyy" or "mm-yyyy", left as
+  // "mm-yyyy") and the first and last journal lines to read.
+  std::string debut_periode_index;
+  std::string fin_periode_index;
+  std::array<int32_t, 2> bornes_periode{};
   std::string couleurs_familles;
   std::string couleurs_utilisateurs;
   int16_t couleur_touches_defaut = 0;

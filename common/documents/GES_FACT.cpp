@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <vector>
 #include <string>
 
+#include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
@@ -592,6 +595,62 @@ void imprime_facture() {
   if (commence) ges_usb::fin_impression();
   g.libelle_sans_detail.clear();
   CAISSE::ouvre_journal();
+}
+
+void reconstruit_index_factures() {
+  auto echec = [](const std::string& raison) {
+    mod_infobiul::affiche_bulle("L'index mensuel du journal des ventes n'a pas pu être reconstruit : " + raison, "1");
+  };
+  recfile::File index;
+  if (!index.open(fichier_donnees(nom_index_factures), enr_index_cle::size)) return echec(index.error());
+  auto verrou = index.lock();
+  if (!verrou.owns()) return echec("l'index est occupé par un autre poste.");
+  if (!CAISSE::ouvre_journal()) return echec(CAISSE::erreur_journal());
+  const long n = CAISSE::nombre_lignes_journal();
+  // Months in the order they first occur, each with its first and last line.
+  std::vector<enr_index_cle> mois;
+  for (long k = 1; k <= n; ++k) {
+    const std::string m = txt::pad_right(txt::mid(lit_ligne(k).date, 4, 7), 7);
+    auto it = std::find_if(mois.begin(), mois.end(), [&](const enr_index_cle& e) { return txt::left(e.cle, 7) == m; });
+    if (it == mois.end()) {
+      enr_index_cle e;
+      e.cle = m;
+      e.numero = static_cast<int32_t>(k);
+      e.type = static_cast<int32_t>(k);
+      mois.push_back(e);
+    } else {
+      it->type = static_cast<int32_t>(k);
+    }
+  }
+  for (size_t c = 0; c < mois.size(); ++c)
+    if (!mois[c].write(index, static_cast<long>(c) + 2)) return echec(index.error());
+  enr_index_cle entete;
+  entete.cle = "#INIT#" + dates::stamp_date(dates::now().date);
+  entete.numero = static_cast<int32_t>(mois.size());
+  entete.type = 0;
+  if (!entete.write(index, 1)) return echec(index.error());
+}
+
+void bornes_factures_mois(long nb_lignes) {
+  g.debut_periode_index = txt::right(std::string(10, ' ') + g.debut_periode_index, 7);
+  g.fin_periode_index = txt::right(std::string(10, ' ') + g.fin_periode_index, 7);
+  g.bornes_periode = {1, static_cast<int32_t>(nb_lignes)};
+  if (g.index_factures == 0) return;
+  const std::string chemin = fichier_donnees(nom_index_factures);
+  std::error_code ec;
+  if (!std::filesystem::exists(chemin, ec)) return;
+  recfile::File index;
+  if (!index.open(chemin, enr_index_cle::size)) return;
+  const long c = std::min<long>(enr_index_cle::read(index, 1).numero, index.count() - 1);
+  for (long i = 2; i <= c + 1; ++i) {
+    const enr_index_cle e = enr_index_cle::read(index, i);
+    const std::string m = txt::left(e.cle, 7);
+    if (m == g.debut_periode_index) g.bornes_periode[0] = e.numero;
+    if (m == g.fin_periode_index) g.bornes_periode[1] = i == c + 1 ? static_cast<int32_t>(nb_lignes) : e.type;
+  }
+  const std::string courant = txt::right(dates::stamp_date(dates::now().date), 4);
+  if (g.fin_periode_index == txt::left(dates::stamp_date(dates::now().date), 2) + "-" + courant)
+    g.bornes_periode[1] = static_cast<int32_t>(nb_lignes);
 }
 
 void imprime_entete_ticket() {

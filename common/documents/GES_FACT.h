@@ -55,6 +55,17 @@ void imprime_facture();
 // The customer dialog of the invoice, editing g.fiche_facture ("##ANNUL##" in g.texte_travail
 // when cancelled; set by the program's wiring). Until set, it changes nothing.
 std::function<void()>& dialogue_client_facture();
+inline constexpr const char* nom_index_factures = "W_Ind943.WDO";
+// Rebuilds the monthly journal index "W_Ind943.WDO" from the whole sales journal under the
+// index's lock: record 1 "#INIT#" + mm-dd-yyyy, the number of months and 0; then one record per
+// month ("mm-yyyy", first and last line dated in it) in the order the months first occur. A
+// failure is told by a balloon and keeps the previous record 1.
+void reconstruit_index_factures();
+// The journal lines to read for the period g.debut_periode_index .. g.fin_periode_index (both
+// left as their last seven characters) into g.bornes_periode: 1 and `nb_lignes` unless the index
+// (g.index_factures on) holds the start month (its first line) or the end month (its last
+// line). The index's last month and the current month end at `nb_lignes`.
+void bornes_factures_mois(long nb_lignes);
 // From g.nb_lignes_journal and the named ticket: the line from which its lines are searched,
 // into g.ligne_debut_ticket (1 when the ticket is not found). Reads the open journal.
 void cherche_debut_ticket();

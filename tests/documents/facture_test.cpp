@@ -2,6 +2,7 @@
 // reprint, its number in the ticket's total line, the text invoice, the customer dialog and
 // its event, and the dates that cannot name a month's file.
 #include <algorithm>
+#include <array>
 
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/bbignote.h"
@@ -202,6 +203,63 @@ TEST_F(Facture, DatesThatNameNoMonthWriteNothing) {
     EXPECT_TRUE(facture(1).empty()) << date;
     EXPECT_FALSE(CAISSE::fichier_factures_periode().is_open()) << date;
   }
+}
+
+// The monthly journal index: months in the order they first occur, a month's entry running to
+// its last line; the lookup's bounds with the option off, a missing month, the index's last
+// month and the current month.
+TEST_F(Facture, MonthlyIndexAndItsLookup) {
+  std::vector<LigneJournal> lignes;
+  for (const char* date : {"02-01-2024", "10-01-2024", "31-01-2024", "01-02-2024", "03-02-2024", "04-01-2024"}) {
+    LigneJournal l = vente(1, "Pain", "A", 1);
+    l.l.date = date;
+    lignes.push_back(l);
+  }
+  ASSERT_EQ(ecrit_journal(lignes), 6);
+  GES_FACT::reconstruit_index_factures();
+  const std::string index = testsupport::read_all(data.file("W_Ind943.WDO"));
+  ASSERT_EQ(index.size(), 72u);
+  EXPECT_EQ(index.substr(0, 16), "#INIT#01-05-2025");
+  EXPECT_EQ(recfile::get_i32(index, 16), 2);
+  EXPECT_EQ(recfile::get_i32(index, 20), 0);
+  EXPECT_EQ(index.substr(24, 16), "01-2024" + std::string(9, ' '));
+  EXPECT_EQ(recfile::get_i32(index, 40), 1);
+  EXPECT_EQ(recfile::get_i32(index, 44), 6);
+  EXPECT_EQ(index.substr(48, 7), "02-2024");
+  EXPECT_EQ(recfile::get_i32(index, 64), 4);
+  EXPECT_EQ(recfile::get_i32(index, 68), 5);
+
+  struct Cas {
+    int16_t option;
+    const char* debut;
+    const char* fin;
+    std::array<int32_t, 2> bornes;
+  } cas[] = {
+      {0, "01-01-2024", "02-2024", {1, 40}},
+      {1, "15-01-2024", "01-2024", {1, 6}},
+      {1, "02-2024", "02-2024", {4, 40}},        // the index's last month runs to the end
+      {1, "12-2023", "01-2024", {1, 6}},         // a month missing from the index
+      {1, "01-2024", "03-01-2025", {1, 40}},     // the current month
+  };
+  for (const auto& c : cas) {
+    g.index_factures = c.option;
+    g.debut_periode_index = c.debut;
+    g.fin_periode_index = c.fin;
+    GES_FACT::bornes_factures_mois(40);
+    EXPECT_EQ(g.bornes_periode, c.bornes) << c.option << " " << c.debut << " " << c.fin;
+    EXPECT_EQ(g.debut_periode_index.size(), 7u);
+  }
+  g.index_factures = 0;
+}
+
+// Reprint of a recorded ticket's invoice from the chooser.
+TEST_F(Facture, ReprintChooserPrintsTheInvoice) {
+  ASSERT_GT(ecrit_journal({vente(42, "Pain", "A", 2), total(42, "ESP", 2)}), 0);
+  host->respond("reedit", [](ui::Driver& d) { d.click("zone", 1); });
+  g.num_ticket_document = 42;
+  GES_FACT::reimprime_document();
+  EXPECT_TRUE(contient(lignes_recues(), "05-01-2025     Facture N°:000042"));
+  EXPECT_EQ(recfile::get_i32(fichier_mois(), 254), 1);
 }
 
 }  // namespace

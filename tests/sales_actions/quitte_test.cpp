@@ -1,6 +1,7 @@
 // Leaving the till: an open ticket refused, the version history and records, the exit dialog's
 // answers and the daily backup started once from the server.
 #include "actions.h"
+#include "common/documents/GES_FACT.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAISSE.h"
 
@@ -71,6 +72,21 @@ TEST_F(Sortie, FirstExitOfTheDayOnTheServer) {
   EXPECT_EQ(fins, 2);
   EXPECT_EQ(lancements, 1);
   EXPECT_EQ(historique(), "15-03-2024 18:30 : " + banniere + "\r\n");
+}
+
+// With the indexing option, leaving the till on the server rebuilds the monthly journal index;
+// a network post leaves it to the server.
+TEST_F(Sortie, TheServerRebuildsTheMonthlyJournalIndexOnLeaving) {
+  const std::string index = fichier_donnees("W_Ind943.WDO");
+  CAIS_INI::ecrit_parametre(1400, "1");
+  formcais1::voisins_actions().reconstruit_index_factures = GES_FACT::reconstruit_index_factures;
+  g.num_poste = 3;
+  f.quitte_caisse();
+  EXPECT_EQ(testsupport::read_all(index), "");
+  g.num_poste = 0;
+  ouvre(false);
+  f.quitte_caisse();
+  EXPECT_EQ(txt::left(testsupport::read_all(index), 16), "#INIT#03-15-2024");
 }
 
 TEST_F(Sortie, NoBackupFromANetworkPostOrANasPost) {

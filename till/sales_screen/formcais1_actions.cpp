@@ -64,6 +64,7 @@ formcais1::VoisinsActions& formcais1::voisins_actions() {
     VoisinsActions d;
     d.compacte_journal_coupure = secoupure::compacte_journal_coupure;
     d.reimprime_document = GES_FACT::reimprime_document;
+    d.reconstruit_index_factures = GES_FACT::reconstruit_index_factures;
     d.lance_sauvegarde_quotidienne = [] {
       return sys::start_program(fin_programme::outil_sauvegarde, {}, g.chemin_programme) >= 0;
     };
