@@ -17,6 +17,7 @@
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/documents/IMP_LIST.h"
+#include "common/documents/entete_document.h"
 #include "common/documents/rapport_outils.h"
 #include "common/framework/mod_infobiul.h"
 #include "common/peripherals/ges_usb.h"
@@ -545,6 +546,8 @@ std::function<void()>& dialogue_client_facture() {
 }
 
 void imprime_facture() {
+  // The page layouts read the letterhead; the text invoice goes on without it.
+  GESENTE::ouvre_entete_document();
   if (!ouvre_fichier_factures()) return;
   g.num_facture = trouve_ou_cree_facture();
   if (g.num_facture == 0) {
