@@ -29,6 +29,9 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 #include "common/datafiles/Module7.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/gesart.h"
+#include "common/stores/Module1.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
@@ -600,6 +603,84 @@ void imprime_facture() {
   CAISSE::ouvre_journal();
 }
 
+std::function<void()>& ticket_echange_graphique() {
+  static std::function<void()> action = [] {};
+  return action;
+}
+
+void imprime_ticket_echange() {
+  if (switch_actif(160)) {
+    if (ticket_echange_graphique()) ticket_echange_graphique()();
+    return;
+  }
+  bool commence = false;
+  try {
+    if (!CAISSE::ouvre_journal()) throw Echec{};
+    ges_usb::debut_impression();
+    commence = true;
+    remet_slots_tva();
+    g.nb_lignes_journal = CAISSE::nombre_lignes_journal();
+    cherche_debut_ticket();
+    long premiere = 0;
+    for (long i = g.ligne_debut_ticket; i <= g.nb_lignes_journal && premiere == 0; ++i)
+      if (appartient(lit_ligne(i))) premiere = i;
+    if (premiere > 0) {
+      const std::string cadre = std::string(32, '*');
+      imprime_entete_ticket();
+      ligne(cadre);
+      const std::string titre = txt::pad_right(Module1::lit_reglage("LIBCADGAR1"), 106) +
+                                Module1::lit_reglage("LIBCADGAR2");
+      if (txt::left(titre, 3) != "#I#") {
+        ligne("*       Ticket d'échange       *");
+        ligne("*        ou de garantie        *");
+      } else {
+        for (int k = 0; k < 6; ++k) {
+          const std::string t = txt::trim(txt::mid(titre, 30 * k + 5, 28));
+          if (t.empty()) continue;
+          const int avant = static_cast<int>(std::nearbyint((28 - txt::len(t)) / 2.0));
+          ligne("* " + txt::left(txt::pad_right(std::string(static_cast<size_t>(std::max(0, avant)), ' ') + t, 28), 28) + " *");
+        }
+      }
+      ligne(cadre);
+      const enr_journal_ventes f = lit_ligne(premiere);
+      ligne(txt::left(f.date, 10) + "  -  " + txt::left(f.heure, 5) + "  N°: " + txt::right(zeros(f.num_ticket, 10), 6));
+      separateur();
+      for (long i = premiere; i <= g.nb_lignes_journal; ++i) {
+        const enr_journal_ventes l = lit_ligne(i);
+        // A line another post wrote in the middle of the ticket belongs to another ticket.
+        if (!appartient(l)) continue;
+        if (txt::left(l.type, 1) == "T") break;
+        std::string texte = txt::left(l.libelle, 20);
+        if (!txt::trim(l.reference).empty()) {
+          const int32_t a = GES_ART::cherche_article(l.reference);
+          texte = a >= 0 ? txt::left(enr_article::read(gesart::fichier_articles(), a + 1).designation, 32)
+                         : txt::trim(l.reference);
+        }
+        ligne(txt::rtrim(texte));
+        const std::string w = txt::trim(enr_journal_ventes_ext::read(CAISSE::fichier_complement(), i + 1).texte);
+        for (int p = txt::instr(w, "~P~"); p > 0; p = txt::instr(w, "~P~", p + 3)) {
+          const int fin = txt::instr(w, "~", p + 3);
+          const std::string note = fin > 0 ? txt::mid(w, p + 3, fin - p - 3) : txt::mid(w, p + 3);
+          const std::string n = txt::trim(note);
+          if (n.empty() || txt::left(n, 10) == "(Montant: " || txt::left(n, 10) == "(Remise : " ||
+              txt::left(n, 10) == "(Soit   : ")
+            continue;
+          ligne(note);
+          if (fin == 0) break;
+        }
+      }
+      separateur();
+      g.libelle_sans_detail.clear();
+      imprime_pied_ticket();
+    }
+  } catch (const Echec&) {
+    mod_infobiul::affiche_bulle(" ", "3");
+  }
+  if (commence) ges_usb::fin_impression();
+  g.libelle_sans_detail.clear();
+  CAISSE::ouvre_journal();
+}
+
 void reconstruit_index_factures() {
   auto echec = [](const std::string& raison) {
     mod_infobiul::affiche_bulle("L'index mensuel du journal des ventes n'a pas pu être reconstruit : " + raison, "1");
@@ -788,11 +869,8 @@ void reimprime_document() {
     imprime_ticket();
     return;
   }
-  if (choix == "#FAC") {
-    imprime_facture();
-    return;
-  }
-  boite_message::message("L'impression de la copie sans prix n'est pas encore disponible.");
+  if (choix == "#CAD") imprime_ticket_echange();
+  else imprime_facture();
 }
 
 }  // namespace GES_FACT

@@ -37,7 +37,7 @@ void imprime_ticket();
 std::function<void()>& ticket_graphique();
 // Reprint of a recorded ticket: the reprint chooser, then, when g.date_document is empty, the
 // last journal line that is not a cash movement ("SCA") names the ticket. "#TIK" prints the
-// ticket again, "#FAC" its invoice; the copy without prices is not printed yet, and says so.
+// ticket again, "#CAD" its exchange ticket, anything else its invoice.
 void reimprime_document();
 // Opens the invoice file of the month of g.date_document (its header written when the file is
 // new) and leaves its count in g.nb_factures. False, with a balloon "3", for a date that is not
@@ -55,6 +55,14 @@ void imprime_facture();
 // The customer dialog of the invoice, editing g.fiche_facture ("##ANNUL##" in g.texte_travail
 // when cancelled; set by the program's wiring). Until set, it changes nothing.
 std::function<void()>& dialogue_client_facture();
+// The exchange and guarantee ticket of the ticket g.num_ticket_document of g.date_document: its
+// lines without any price (designation, or the reference of an unknown article), under the title
+// of "LIBCADGAR1"/"LIBCADGAR2" or the default one; no totals, no key line, print counter
+// unchanged. With switch 160, the graphic form (ticket_echange_graphique). A failure shows
+// balloon "3", ends the receipt and reopens the journal.
+void imprime_ticket_echange();
+// The graphic exchange ticket (set by the program's wiring); until set, nothing is printed.
+std::function<void()>& ticket_echange_graphique();
 inline constexpr const char* nom_index_factures = "W_Ind943.WDO";
 // Rebuilds the monthly journal index "W_Ind943.WDO" from the whole sales journal under the
 // index's lock: record 1 "#INIT#" + mm-dd-yyyy, the number of months and 0; then one record per

@@ -6,7 +6,10 @@
 
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/bbignote.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/gesart.h"
 #include "common/documents/GES_FACT.h"
+#include "common/stores/Module1.h"
 #include "fixture.h"
 
 namespace {
@@ -260,6 +263,47 @@ TEST_F(Facture, ReprintChooserPrintsTheInvoice) {
   GES_FACT::reimprime_document();
   EXPECT_TRUE(contient(lignes_recues(), "05-01-2025     Facture N°:000042"));
   EXPECT_EQ(recfile::get_i32(fichier_mois(), 254), 1);
+}
+
+// The exchange ticket: no price, no key line, the counter unchanged; the designation or, unknown,
+// the reference; price notes left out; the default and a custom title; "#CAD" from the chooser.
+TEST_F(Facture, ExchangeTicketWithoutPrices) {
+  ASSERT_GT(GES_ART::cree_article("PULL01"), 0);
+  g.fiche_article.designation = "Pull marin rayé";
+  ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), g.no_article + 1));
+  ASSERT_GT(ecrit_journal({vente(42, "Pull", "A", 30, "", "~P~(Remise : 10%)~ ~P~Taille M~ ~A~cache~", "PULL01"),
+                           vente(42, "Inconnu", "A", 5, "", "~P~(Montant: 5)~ ~P~(Soit   : 4)~", "XYZ99"),
+                           vente(42, "Sac offert", "A", 0, "", "", ""), total(42, "ESP", 35)}),
+            0);
+  const int32_t compteur = enr_journal_ventes_ext::read(CAISSE::fichier_complement(), 5).nombre_impressions;
+  const std::string etoiles(32, '*');
+  const std::vector<std::string> attendu = {
+      etoiles,
+      "*       Ticket d'échange       *",
+      "*        ou de garantie        *",
+      etoiles,
+      "05-01-2025  -  14:32  N°: 000042",
+      traits_facture,
+      "Pull marin rayé",
+      "Taille M",
+      "XYZ99",
+      "Sac offert",
+      traits_facture,
+  };
+  g.num_ticket_document = 42;
+  GES_FACT::imprime_ticket_echange();
+  EXPECT_EQ(lignes_recues(), attendu);
+  EXPECT_EQ(enr_journal_ventes_ext::read(CAISSE::fichier_complement(), 5).nombre_impressions, compteur);
+
+  ASSERT_TRUE(Module1::ecrit_reglage("LIBCADGAR1", "#I# " + txt::pad_right("Merci", 28) + "  " + std::string(28, ' ') +
+                                                       "  " + txt::pad_right("A bientot", 28)));
+  host->respond("reedit", [](ui::Driver& d) { d.click("zone", 2); });
+  GES_FACT::reimprime_document();
+  const std::vector<std::string> recu = lignes_recues();
+  ASSERT_GE(recu.size(), 4u);
+  EXPECT_EQ(recu[1], "* " + std::string(12, ' ') + "Merci" + std::string(11, ' ') + " *");
+  EXPECT_EQ(recu[2], "* " + std::string(10, ' ') + "A bientot" + std::string(9, ' ') + " *");
+  EXPECT_EQ(recu[3], etoiles);
 }
 
 }  // namespace
