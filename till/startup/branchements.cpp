@@ -38,6 +38,8 @@
 #include "till/sale_entry/clav_num.h"
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/init_00.h"
+#include "till/look_and_setup/bienvenu010.h"
+#include "till/look_and_setup/init_1001.h"
 #include "till/maintenance/style_base.h"
 #include "till/day_closure/attrep.h"
 #include "common/framework/images.h"
@@ -98,6 +100,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
   // The first run's base set-up and its wait for the settings program.
   CAISSE::enregistre_ecran("init_00", [] { ui::the<init_00>().show_modal(); });
+  // The assistant's welcome page and the first run's colour scheme choice.
+  CAISSE::enregistre_ecran("bienvenu010", [] { ui::the<bienvenu010>().show_modal(); });
+  CAISSE::enregistre_ecran("init_1001", [] { ui::the<init_1001>().show_modal(); });
   CAISSE::enregistre_ecran("attrep", [] { ui::the<attrep>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
     images_ressources::place("ica", i, images::charge_image(fichier));
