@@ -146,7 +146,7 @@ constexpr Image kImages[] = {
     {41, "actions/view-calendar-week"}, {49, "actions/configure"},         {57, "actions/view-calendar-day"},
     {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/document-close"},
     {149, "actions/office-chart-bar"},  {70, "devices/printer"},          {116, "devices/printer"},
-    {188, "actions/list-add"},          {189, "actions/list-remove"},
+    {188, "actions/list-add"},          {189, "actions/list-remove"},      {46, "actions/document-page-setup"},
 };
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in

@@ -66,6 +66,7 @@
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/saisinot99.h"
 #include "till/toolbox/Form16.h"
+#include "till/toolbox/config1.h"
 #include "till/toolbox/form2.h"
 #include "till/vouchers/ch_mon.h"
 
@@ -181,6 +182,9 @@ TEST_F(Ecrans, bienvenu010) {
 }
 TEST_F(Ecrans, init_1001) {
   EXPECT_ECRAN("init_1001", ui::the<init_1001>(), [] { ui::the<init_1001>().show_modal(); });
+}
+TEST_F(Ecrans, config1) {
+  EXPECT_ECRAN("config1", ui::the<config1>(), [] { ui::the<config1>().show_modal(); });
 }
 TEST_F(Ecrans, init_00) {
   const char* source = std::getenv("CAISSE_SOURCE_DIR");

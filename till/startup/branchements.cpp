@@ -50,6 +50,7 @@
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
+#include "till/toolbox/config1.h"
 
 namespace demarrage {
 
@@ -133,6 +134,9 @@ void branche_services() {
   // Also the first-run assistant's page, by its name.
   CAISSE::enregistre_ecran("Form16", [] { ui::the<Form16>().show_modal(); },
                            "Configuration des Monnaies et des taux de TVA", GroupeMenu::configuration);
+  // Also the first-run assistant's page, by its name.
+  CAISSE::enregistre_ecran("config1", [] { ui::the<config1>().show_modal(); }, "Configuration Générale",
+                           GroupeMenu::configuration);
   sorticais::clavier_numerique = [] { ui::the<clav_num>().show_modal(); };
   formcais1::voisins().demande_sauvegarde_cloture = Module5::demande_sauvegarde_cloture;
 }
