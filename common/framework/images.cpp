@@ -147,6 +147,8 @@ constexpr Image kImages[] = {
     {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/document-close"},
     {149, "actions/office-chart-bar"},  {70, "devices/printer"},          {116, "devices/printer"},
     {188, "actions/list-add"},          {189, "actions/list-remove"},      {46, "actions/document-page-setup"},
+    {20, "actions/document-page-setup"}, {25, "devices/printer"}, {26, "actions/document-page-setup"},
+    {27, "actions/document-page-setup"}, {28, "actions/document-page-setup"},
 };
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in

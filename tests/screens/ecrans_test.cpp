@@ -58,6 +58,7 @@
 #include "till/loyalty/cpcli.h"
 #include "till/look_and_setup/bienvenu010.h"
 #include "till/look_and_setup/init_1001.h"
+#include "till/look_and_setup/bienvenu015.h"
 #include "till/maintenance/init_00.h"
 #include "till/loyalty/detacartep.h"
 #include "till/payment/Form14.h"
@@ -185,6 +186,9 @@ TEST_F(Ecrans, init_1001) {
 }
 TEST_F(Ecrans, config1) {
   EXPECT_ECRAN("config1", ui::the<config1>(), [] { ui::the<config1>().show_modal(); });
+}
+TEST_F(Ecrans, bienvenu015) {
+  EXPECT_ECRAN("bienvenu015", ui::the<bienvenu015>(), [] { ui::the<bienvenu015>().show_modal(); });
 }
 TEST_F(Ecrans, init_00) {
   const char* source = std::getenv("CAISSE_SOURCE_DIR");

@@ -40,6 +40,7 @@
 #include "till/maintenance/init_00.h"
 #include "till/look_and_setup/bienvenu010.h"
 #include "till/look_and_setup/init_1001.h"
+#include "till/look_and_setup/bienvenu015.h"
 #include "till/maintenance/style_base.h"
 #include "till/day_closure/attrep.h"
 #include "common/framework/images.h"
@@ -104,6 +105,7 @@ void branche_services() {
   // The assistant's welcome page and the first run's colour scheme choice.
   CAISSE::enregistre_ecran("bienvenu010", [] { ui::the<bienvenu010>().show_modal(); });
   CAISSE::enregistre_ecran("init_1001", [] { ui::the<init_1001>().show_modal(); });
+  CAISSE::enregistre_ecran("bienvenu015", [] { ui::the<bienvenu015>().show_modal(); });
   CAISSE::enregistre_ecran("attrep", [] { ui::the<attrep>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
     images_ressources::place("ica", i, images::charge_image(fichier));
