@@ -10,6 +10,8 @@
 #include "common/stores/inter_logg.h"
 #include "platform/print/printer.h"
 #include "tests/toolbox/fixture.h"
+#include "till/payment/demande_cheque.h"
+#include "till/payment/reglement.h"
 #include "till/toolbox/config1.h"
 
 namespace {
@@ -152,6 +154,53 @@ TEST_F(Config1, CalibrageGardeLaValeurSaufReponseCorrecte) {
   }
   // The ruler went to the current printer.
   EXPECT_FALSE(print::current().output_file().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemandeCheque, TexteDuRecord21) {
+  g = Globals{};
+  g.format_montant = "0.00";
+  struct Cas {
+    double montant;
+    bool reglage;
+    const char* texte;
+  };
+  for (const Cas& c : {Cas{12.5, false, "#CHQ#12.50          "}, Cas{9999.99, true, "#CHQ#9999.99      T "},
+                       Cas{0, true, "#CHQ#0.00         T "}})
+    EXPECT_EQ(demande_cheque::texte(c.montant, c.reglage), c.texte);
+}
+
+TEST_F(Config1, Bouton10EcritLeRecord21EtLanceLeCompagnon) {
+  g.format_montant = "0.00";
+  std::vector<std::string> lances;
+  auto ancien = reglement::suites().lance_cheque;
+  reglement::suites().lance_cheque = [&](const std::string& chemin) {
+    lances.push_back(chemin);
+    return true;
+  };
+  page.bt_prog_Click(10);
+  const std::string octets = testsupport::read_all(prog.file("provchq.wdo"));
+  ASSERT_EQ(octets.size(), 420u);
+  const std::string r21 = octets.substr(400, 20);
+  EXPECT_TRUE(txt::starts_with(r21, "#CHQ#")) << r21;
+  EXPECT_EQ(r21[18], 'T');
+  const std::string montant = txt::trim(r21.substr(5, 13));
+  EXPECT_LT(txt::val(montant), 10000);
+  EXPECT_EQ(montant.size() - montant.find('.'), 3u) << montant;
+  ASSERT_EQ(lances.size(), 1u);
+  EXPECT_EQ(lances[0], fichier_programme("qzicheque"));
+  EXPECT_TRUE(messages.empty());
+
+  // No companion: told in French, the page stays.
+  reglement::suites().lance_cheque = [](const std::string&) { return false; };
+  page.bt_prog_Click(10);
+  reglement::suites().lance_cheque = ancien;
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Impossible de lancer le programme d'impression des chèques.");
+  EXPECT_TRUE(page.loaded());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 #include "platform/ui/host.h"
+#include "till/payment/demande_cheque.h"
 
 namespace config1_regles {
 
@@ -196,6 +197,7 @@ void config1::bt_prog_Click(int index) {
       break;
     case 7: montre("form95"); break;
     case 8: calibre_marge_facture(); break;
+    case 10: lance_impression_cheque(); break;
     case 9:
       g.mode_reglements = -1;
       montre("sel_typr");
@@ -230,6 +232,10 @@ void config1::enregistre_format_facture() {
   });
   etape([] { m_switchi::charge_switchs(); });
   unload();
+}
+
+void config1::lance_impression_cheque() {
+  if (const std::string erreur = demande_cheque::essai_reglage(); !erreur.empty()) message(erreur);
 }
 
 void config1::calibre_marge_facture() {

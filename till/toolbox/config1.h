@@ -37,6 +37,7 @@ class config1 : public ui::Form {
   void choisit_format();
   void enregistre_format_facture();
   void calibre_marge_facture();
+  void lance_impression_cheque();
 
  protected:
   void load() override;
