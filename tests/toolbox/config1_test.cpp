@@ -7,7 +7,9 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/framework/images_ressources.h"
 #include "common/stores/inter_logg.h"
+#include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
 #include "tests/toolbox/fixture.h"
 #include "till/payment/demande_cheque.h"
@@ -201,6 +203,50 @@ TEST_F(Config1, Bouton10EcritLeRecord21EtLanceLeCompagnon) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].texte, "Impossible de lancer le programme d'impression des chèques.");
   EXPECT_TRUE(page.loaded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Config1, FinChargeLesImagesSelonLesSwitchsAvantLeRechargement) {
+  ASSERT_TRUE(m_switchi::sauve_switchs());  // all switches at 0 on disk
+  ASSERT_TRUE(pic::Picture(7, 7, pic::rgb(9, 9, 9)).save_png(donnees.file("logobill.jpg")));
+  ASSERT_TRUE(pic::Picture(23, 5, pic::rgb(1, 1, 1)).save_png(prog.file("kq_img_023.gif")));
+  ASSERT_TRUE(pic::Picture(22, 5, pic::rgb(2, 2, 2)).save_png(prog.file("kq_img_022.gif")));
+  struct Cas {
+    int sw53, largeur;
+  };
+  for (const Cas& c : {Cas{0, 23}, Cas{1, 22}}) {
+    images_ressources::vide();
+    page.unload();
+    page.show();
+    m_switchi::ecrit_switch(86, 1);
+    m_switchi::ecrit_switch(47, 1);
+    m_switchi::ecrit_switch(53, c.sw53);
+    page.bt_prog_Click(4);
+    EXPECT_EQ(images_ressources::image("ggbil").width(), 7);
+    EXPECT_EQ(images_ressources::image("ticket").width(), c.largeur);
+    EXPECT_EQ(m_switchi::lit_switch(86), 0);  // reloaded from disk
+    EXPECT_FALSE(page.loaded());
+  }
+}
+
+TEST_F(Config1, DansLAssistantLaPageSeFermeApres400ms) {
+  page.unload();
+  g.assistant_en_cours = -1;
+  g.format_facture = 5;
+  bool ouverte_a_399 = false;
+  host->respond("config1", [&](ui::Driver& d) {
+    d.wait(399);
+    ouverte_a_399 = d.form().loaded();
+    d.wait(1);
+  });
+  page.show_modal();
+  g.assistant_en_cours = 0;
+  EXPECT_TRUE(ouverte_a_399);
+  EXPECT_FALSE(page.loaded());
+  EXPECT_EQ(txt::trim(param(80)), "5");
 }
 
 }  // namespace
