@@ -101,6 +101,12 @@ void reponses_sans_ecran(ui::Headless& hote) {
   repond(hote, "xtransit", [](ui::Driver& d) { d.click("bt_prog", 0); });
   // The change-due window: Enter validates.
   repond(hote, "Form14", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
+  // The assistant's welcome page: "Suite".
+  repond(hote, "bienvenu010", [](ui::Driver& d) { d.click("bt_prog", 0); });
+  // The first run's colour scheme: the validation picture, "Standard Windows" kept.
+  repond(hote, "init_1001", [](ui::Driver& d) { d.click("Image2"); });
+  // The general configuration page closes itself in the assistant (400 ms).
+  repond(hote, "config1", [](ui::Driver& d) { d.wait(400); });
   // The base set-up of a new data folder: the first style of the first category, "Valider"
   // (the confirmation is answered by Enter, yes).
   repond(hote, "init_00", [](ui::Driver& d) {

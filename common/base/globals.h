@@ -426,6 +426,7 @@ struct Globals {
   std::string code_module_outils;         // module code the tools menu carries out as it loads
   int mode_appel = 0;                     // request code a caller sets before showing a screen
   int mode_reglements = 0;                // how the payment modes screen is used (0: a choice)
+  int decalage_format_etiquettes = 0;     // label format editor: offset of the format shown
   int16_t derniere_famille_rapide = 0;    // quick-key editor: family key last clicked, index + 1
   std::array<int16_t, 11> etat_touches{}; // quick-key editor state; element 4 = 98: open it again
   // --- end of sales screen ---

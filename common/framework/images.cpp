@@ -1,5 +1,6 @@
 #include "common/framework/images.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -129,7 +130,8 @@ constexpr Icone kIcones[] = {
 constexpr ImageRessource kRessources[] = {
     {"fll(0)", "actions/go-down"},    {"fll(1)", "actions/go-up"},       {"gflg", "actions/go-previous"},
     {"gfld", "actions/go-next"},      {"Image3", "actions/window-close"}, {"loupe", "actions/edit-find"},
-    {"Image12", "actions/go-jump"},
+    {"Image12", "actions/go-jump"},   {"Image1(2)", "apps/system-software-install"},
+    {"bt_aide", "actions/help-contents"},
 };
 
 // Numbered pictures of the screens that a Part describes, to the theme's icons (48 pixels).
@@ -144,7 +146,9 @@ constexpr Image kImages[] = {
     {41, "actions/view-calendar-week"}, {49, "actions/configure"},         {57, "actions/view-calendar-day"},
     {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/document-close"},
     {149, "actions/office-chart-bar"},  {70, "devices/printer"},          {116, "devices/printer"},
-    {188, "actions/list-add"},          {189, "actions/list-remove"},
+    {188, "actions/list-add"},          {189, "actions/list-remove"},      {46, "actions/document-page-setup"},
+    {20, "actions/document-page-setup"}, {25, "devices/printer"}, {26, "actions/document-page-setup"},
+    {27, "actions/document-page-setup"}, {28, "actions/document-page-setup"},
 };
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in
@@ -197,11 +201,43 @@ std::string fichier_livre(const std::string& nom) {
   return local;
 }
 
+// Picture 124, the four colour schemes of the first run, one a quarter (standard, classic,
+// pastel, fluo): four input fields each, drawn in the scheme's text and background colours
+// (BBGGRR values of the schemes' first four entries; standard is the window colours).
+static pic::Picture quatre_schemas() {
+  constexpr int largeur = 436, hauteur = 317;
+  struct Champ {
+    int32_t texte, fond;
+  };
+  constexpr Champ schemas[4][4] = {
+      {{0, 0xFFFFFF}, {0, 0xFFFFFF}, {0, 0xFFFFFF}, {0, 0xFFFFFF}},
+      {{65020, 26367}, {16448250, 6697881}, {6697881, 52377}, {16711938, 26367}},
+      {{32768, 12386115}, {128, 16760063}, {32768, 9437040}, {0, 16777164}},
+      {{16777215, 26367}, {7679, 262140}, {0, 65331}, {16723712, 65535}},
+  };
+  auto couleur = [](int32_t c) { return pic::rgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+  pic::Picture p(largeur, hauteur, pic::rgb(240, 240, 240));
+  for (int q = 0; q < 4; ++q) {
+    const int x0 = (q % 2) * (largeur / 2), y0 = (q / 2) * (hauteur / 2);
+    p.rectangle(x0 + 4, y0 + 4, largeur / 2 - 8, hauteur / 2 - 8, pic::rgb(212, 208, 200), true);
+    for (int k = 0; k < 4; ++k) {
+      const int y = y0 + 16 + k * 34;
+      p.rectangle(x0 + 16, y, largeur / 2 - 32, 26, couleur(schemas[q][k].fond), true);
+      p.rectangle(x0 + 16, y, largeur / 2 - 32, 26, pic::rgb(128, 128, 128), false);
+      p.rectangle(x0 + 24, y + 10, 60 + 20 * k, 6, couleur(schemas[q][k].texte), true);
+    }
+  }
+  p.line(largeur / 2, 0, largeur / 2, hauteur, pic::rgb(128, 128, 128), 2);
+  p.line(0, hauteur / 2, largeur, hauteur / 2, pic::rgb(128, 128, 128), 2);
+  return p;
+}
+
 pic::Picture charge_image(const std::string& nom) {
   pic::Picture p;
   if (p.load(recfile::resolve(fichier_programme(nom)))) return p;
   int n = 0;
   if (std::sscanf(nom.c_str(), "kq_img_%d", &n) == 1) {
+    if (n == 124) return quatre_schemas();
     for (const Image& e : kImages)
       if (e.n == n) {
         pic::Picture icone = theme_icon(e.nom, 48);

@@ -56,6 +56,9 @@
 #include "common/framework/infoobulle.h"
 #include "common/framework/temposer.h"
 #include "till/loyalty/cpcli.h"
+#include "till/look_and_setup/bienvenu010.h"
+#include "till/look_and_setup/init_1001.h"
+#include "till/look_and_setup/bienvenu015.h"
 #include "till/maintenance/init_00.h"
 #include "till/loyalty/detacartep.h"
 #include "till/payment/Form14.h"
@@ -64,6 +67,7 @@
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/saisinot99.h"
 #include "till/toolbox/Form16.h"
+#include "till/toolbox/config1.h"
 #include "till/toolbox/form2.h"
 #include "till/vouchers/ch_mon.h"
 
@@ -172,6 +176,20 @@ TEST_F(Ecrans, ch_mon) { EXPECT_ECRAN("ch_mon", ui::the<ch_mon>(), [] { ui::the<
 
 // The base set-up with the delivered styles: the lists, then the detail of the restaurant. The
 // style pictures "ac_img_" are still our drawn ones.
+TEST_F(Ecrans, bienvenu010) {
+  // Checked while the blinking hand is off: on, it covers button 0 by design.
+  EXPECT_ECRAN("bienvenu010", ui::the<bienvenu010>(), [] { ui::the<bienvenu010>().show_modal(); }, {},
+               [] { ui::the<bienvenu010>().souris_clic.set_visible(false); });
+}
+TEST_F(Ecrans, init_1001) {
+  EXPECT_ECRAN("init_1001", ui::the<init_1001>(), [] { ui::the<init_1001>().show_modal(); });
+}
+TEST_F(Ecrans, config1) {
+  EXPECT_ECRAN("config1", ui::the<config1>(), [] { ui::the<config1>().show_modal(); });
+}
+TEST_F(Ecrans, bienvenu015) {
+  EXPECT_ECRAN("bienvenu015", ui::the<bienvenu015>(), [] { ui::the<bienvenu015>().show_modal(); });
+}
 TEST_F(Ecrans, init_00) {
   const char* source = std::getenv("CAISSE_SOURCE_DIR");
   ASSERT_TRUE(source);

@@ -23,6 +23,7 @@
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/journal_ticket.h"
 #include "till/payment/ouverture_ticket.h"
+#include "till/payment/demande_cheque.h"
 #include "till/payment/reglement.h"
 #include "till/sale_entry/clav_num.h"
 #include "till/sale_entry/ligne_ticket.h"
@@ -245,11 +246,8 @@ struct Validation {
 
   void cheque_externe() {
     if (!journal_ecrit || txt::instr(derniere.code, "CHQ") == 0 || g.impression_cheque != 1) return;
-    recfile::File fichier;
-    if (!fichier.open(fichier_programme(nom_fichier_cheque), 20)) throw std::runtime_error(fichier.error());
-    const std::string texte = "#CHQ#" + formate_montant(g.total_ticket, g.format_montant);
-    if (!fichier.write(21, txt::pad_right(texte, 20)) || !fichier.flush()) throw std::runtime_error(fichier.error());
-    fichier.close();
+    if (const std::string erreur = demande_cheque::ecrit(g.total_ticket, false); !erreur.empty())
+      throw std::runtime_error(erreur);
     suites().lance_cheque(fichier_programme(nom_programme_cheque));
     g.relance_multi_reglement = 0;
     f.Timer1.set_interval(1000);

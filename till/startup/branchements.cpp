@@ -38,6 +38,9 @@
 #include "till/sale_entry/clav_num.h"
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/init_00.h"
+#include "till/look_and_setup/bienvenu010.h"
+#include "till/look_and_setup/init_1001.h"
+#include "till/look_and_setup/bienvenu015.h"
 #include "till/maintenance/style_base.h"
 #include "till/day_closure/attrep.h"
 #include "common/framework/images.h"
@@ -48,6 +51,7 @@
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
+#include "till/toolbox/config1.h"
 
 namespace demarrage {
 
@@ -98,6 +102,10 @@ void branche_services() {
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
   // The first run's base set-up and its wait for the settings program.
   CAISSE::enregistre_ecran("init_00", [] { ui::the<init_00>().show_modal(); });
+  // The assistant's welcome page and the first run's colour scheme choice.
+  CAISSE::enregistre_ecran("bienvenu010", [] { ui::the<bienvenu010>().show_modal(); });
+  CAISSE::enregistre_ecran("init_1001", [] { ui::the<init_1001>().show_modal(); });
+  CAISSE::enregistre_ecran("bienvenu015", [] { ui::the<bienvenu015>().show_modal(); });
   CAISSE::enregistre_ecran("attrep", [] { ui::the<attrep>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
     images_ressources::place("ica", i, images::charge_image(fichier));
@@ -128,6 +136,9 @@ void branche_services() {
   // Also the first-run assistant's page, by its name.
   CAISSE::enregistre_ecran("Form16", [] { ui::the<Form16>().show_modal(); },
                            "Configuration des Monnaies et des taux de TVA", GroupeMenu::configuration);
+  // Also the first-run assistant's page, by its name.
+  CAISSE::enregistre_ecran("config1", [] { ui::the<config1>().show_modal(); }, "Configuration Générale",
+                           GroupeMenu::configuration);
   sorticais::clavier_numerique = [] { ui::the<clav_num>().show_modal(); };
   formcais1::voisins().demande_sauvegarde_cloture = Module5::demande_sauvegarde_cloture;
 }
