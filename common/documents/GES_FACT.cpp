@@ -497,7 +497,31 @@ class ImpressionFacture {
                        (switch_actif(66) && txt::instr(l.marques, "#µ") > 0);
     const std::string w = txt::pad_right(l.libelle, 40);
     if (!cache) ligne(txt::mid(w, 1, 21) + " " + txt::mid(w, 22, 10));
+    if (!txt::trim(l.reference).empty()) imprime_article(l.reference);
     if (l.lien != 0) imprime_details(l.lien);
+  }
+
+  // The article's criteria (switch 87; not those starting "{C") and its note's non-blank
+  // 40-character lines cut to 30, shown even under a replacement label.
+  void imprime_article(const std::string& reference) {
+    const int32_t a = GES_ART::cherche_article(reference);
+    if (a < 0) return;
+    if (switch_actif(87)) {
+      const std::string z = enr_article_ext::read(gesart::fichier_articles_ext(), a + 1).zone_complement;
+      for (int k = 0; k < 5; ++k) {
+        const std::string c = txt::trim(txt::mid(z, 30 * k + 1, 30));
+        if (!c.empty() && txt::left(c, 2) != "{C") ligne(c);
+      }
+    }
+    const int32_t note = enr_article::read(gesart::fichier_articles(), a + 1).no_memo_notes;
+    if (note <= 0) return;
+    recfile::File& notes = bbignote::fichier_notes_articles();
+    if (!notes.is_open() && !bbignote::ouvre_notes_articles()) throw Echec{};
+    const std::string t = enr_memo_long::read(bbignote::fichier_notes_articles(), note + 1).texte;
+    for (int k = 0; k < 5; ++k) {
+      const std::string l = txt::mid(t, 40 * k + 1, 40);
+      if (!txt::trim(l).empty()) ligne(txt::rtrim(txt::left(l, 30)));
+    }
   }
 
   // The details of a line: entries "{C" + zone + "}=" + value, closed by "{}}}". A text cut

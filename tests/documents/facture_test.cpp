@@ -165,6 +165,32 @@ TEST_F(Facture, LineDetailsByZone) {
   EXPECT_FALSE(contient(recu, txt::pad_right("Pull", 22) + "     30.00"));
 }
 
+// The article's criteria (switch 87) and note under its line, kept under a replacement label.
+TEST_F(Facture, CriteriaAndNoteOfTheArticle) {
+  // A new notes file zeroes every article's note number: it is set up first.
+  ASSERT_TRUE(bbignote::ouvre_notes_articles());
+  ASSERT_GT(GES_ART::cree_article("PULL02"), 0);
+  const int32_t a = g.no_article;
+  g.fiche_article.no_memo_notes = 3;
+  ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), a + 1));
+  enr_article_ext ext = enr_article_ext::read(gesart::fichier_articles_ext(), a + 1);
+  ext.zone_complement = txt::pad_right("Laine", 30) + txt::pad_right("{C1}", 30) + std::string(30, ' ') +
+                        txt::pad_right("  Bleu ", 30);
+  ASSERT_TRUE(ext.write(gesart::fichier_articles_ext(), a + 1));
+  enr_memo_long note;
+  note.texte = txt::pad_right("Lavage a 30 degres, sechage a plat sans", 40) + std::string(40, ' ') + "Fabrique en France";
+  ASSERT_TRUE(note.write(bbignote::fichier_notes_articles(), 4));
+  ASSERT_GT(ecrit_journal({vente(11, "Pull", "A", 30, "", "", "PULL02"), total(11, "CB ", 30)}), 0);
+  m_switchi::ecrit_switch(87, 1);
+  g.libelle_sans_detail = "Vêtements";
+  const std::vector<std::string> recu = facture(11);
+  m_switchi::ecrit_switch(87, 0);
+  for (const char* l : {"Laine", "Bleu", "Lavage a 30 degres, sechage a", "Fabrique en France"})
+    EXPECT_TRUE(contient(recu, l)) << l << testing::PrintToString(recu);
+  EXPECT_FALSE(contient(recu, "{C1}"));
+  EXPECT_FALSE(contient(recu, txt::pad_right("Pull", 22) + "     30.00"));
+}
+
 TEST_F(Facture, CustomerDialogEventAndCancel) {
   ASSERT_GT(ecrit_journal({vente(42, "Pain", "A", 2), total(42, "ESP", 2)}), 0);
   std::string nom = "DUPONT";
