@@ -279,4 +279,22 @@ std::string repeat(std::string_view s, int n) {
   return out;
 }
 
+std::optional<double> nombre_saisi(std::string_view s) {
+  std::string t(trim(s));
+  bool chiffre = false, point = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      chiffre = true;
+    } else if ((c == ',' || c == '.') && !point) {
+      point = true;
+      t[i] = '.';
+    } else if (!(c == '-' && i == 0)) {
+      return std::nullopt;
+    }
+  }
+  if (!chiffre) return std::nullopt;
+  return std::strtod(t.c_str(), nullptr);
+}
+
 }  // namespace txt

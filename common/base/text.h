@@ -2,6 +2,7 @@
 // system's texts describe them ("characters 4 to 7").
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,5 +54,9 @@ std::string repeat(std::string_view s, int n);
 std::u32string to_u32(std::string_view s);
 std::string from_u32(std::u32string_view s);
 void append_utf8(std::string& out, char32_t c);
+
+// A typed number: an optional leading "-", digits and at most one decimal point, "," or ".";
+// blanks around it are ignored. Anything else, or no digit at all, is not a number.
+std::optional<double> nombre_saisi(std::string_view s);
 
 }  // namespace txt

@@ -146,6 +146,31 @@ DeuxNombres lit_balise(const std::string& texte, const std::string& balise, cons
   return r;
 }
 
+// The totals block of a ticket or an invoice: the replacement label's line when asked, the total,
+// the second currency, the discounts and the VAT by rate.
+void imprime_bloc_totaux(const enr_journal_ventes& total, bool avec_libelle) {
+  if (avec_libelle)
+    ligne(txt::pad_right(txt::left(g.libelle_sans_detail, 20), 20) + R(montant(g.montant_travail), 10) + devise());
+  separateur();
+  ligne(std::string(g.sans_tva ? "Total H.T.....      " : "Total T.T.C...      ") +
+        R(montant(g.montant_travail), 10) + devise());
+  if (g.option_devise_2 == 0)
+    ligne("**** " + R(montant(g.montant_travail * g.taux_devise_2), 7) + " " + g.devise_2_libelle + " *****");
+  separateur();
+  if (total.prix_unitaire != 0) {
+    ligne("(Total des remises : " + R(montant(total.prix_unitaire), 9) + ")");
+    separateur();
+  }
+  for (int k = 1; k <= g.nb_taux_presents; ++k) {
+    if (g.cumul_tva_base[k] == 0) continue;
+    char taux[32];
+    std::snprintf(taux, sizeof taux, "%05.2f", money::round(g.taux_presents[k], 2));
+    ligne("HT: " + R(montant(g.cumul_tva_base[k]), 7) + " (" + taux + "%) " + g.libelle_taxe + ":" +
+          R(montant(g.cumul_tva_taxe[k]), 7));
+  }
+  separateur();
+}
+
 class Impression {
  public:
   Impression(long premiere, long derniere) : premiere_(premiere), derniere_(derniere) {}
@@ -240,28 +265,7 @@ class Impression {
     return enr_journal_ventes_ext::decode(r);
   }
 
-  void imprime_totaux(const enr_journal_ventes& total) {
-    if (!detail())
-      ligne(txt::pad_right(txt::left(g.libelle_sans_detail, 20), 20) + R(montant(g.montant_travail), 10) + devise());
-    separateur();
-    ligne(std::string(g.sans_tva ? "Total H.T.....      " : "Total T.T.C...      ") +
-          R(montant(g.montant_travail), 10) + devise());
-    if (g.option_devise_2 == 0)
-      ligne("**** " + R(montant(g.montant_travail * g.taux_devise_2), 7) + " " + g.devise_2_libelle + " *****");
-    separateur();
-    if (total.prix_unitaire != 0) {
-      ligne("(Total des remises : " + R(montant(total.prix_unitaire), 9) + ")");
-      separateur();
-    }
-    for (int k = 1; k <= g.nb_taux_presents; ++k) {
-      if (g.cumul_tva_base[k] == 0) continue;
-      char taux[32];
-      std::snprintf(taux, sizeof taux, "%05.2f", money::round(g.taux_presents[k], 2));
-      ligne("HT: " + R(montant(g.cumul_tva_base[k]), 7) + " (" + taux + "%) " + g.libelle_taxe + ":" +
-            R(montant(g.cumul_tva_taxe[k]), 7));
-    }
-    separateur();
-  }
+  void imprime_totaux(const enr_journal_ventes& total) { imprime_bloc_totaux(total, !detail()); }
 
   void imprime_reglement(const enr_journal_ventes& total, const enr_journal_ventes_ext& complement) {
     if (txt::replace(total.code, " ", "") != "#M#") {
@@ -450,26 +454,7 @@ class ImpressionFacture {
 
     ecrit_numero(derniere);
 
-    if (!txt::trim(g.libelle_sans_detail).empty())
-      ligne(txt::pad_right(txt::left(g.libelle_sans_detail, 20), 20) + R(montant(g.montant_travail), 10) + devise());
-    separateur();
-    ligne(std::string(g.sans_tva ? "Total H.T.....      " : "Total T.T.C...      ") +
-          R(montant(g.montant_travail), 10) + devise());
-    if (g.option_devise_2 == 0)
-      ligne("**** " + R(montant(g.montant_travail * g.taux_devise_2), 7) + " " + g.devise_2_libelle + " *****");
-    separateur();
-    if (total.prix_unitaire != 0) {
-      ligne("(Total des remises : " + R(montant(total.prix_unitaire), 9) + ")");
-      separateur();
-    }
-    for (int k = 1; k <= g.nb_taux_presents; ++k) {
-      if (g.cumul_tva_base[k] == 0) continue;
-      char taux[32];
-      std::snprintf(taux, sizeof taux, "%05.2f", money::round(g.taux_presents[k], 2));
-      ligne("HT: " + R(montant(g.cumul_tva_base[k]), 7) + " (" + taux + "%) " + g.libelle_taxe + ":" +
-            R(montant(g.cumul_tva_taxe[k]), 7));
-    }
-    separateur();
+    imprime_bloc_totaux(total, !txt::trim(g.libelle_sans_detail).empty());
     if (txt::trim(total.code) != "#M#") {
       ligne("Réglé par : " + txt::pad_right(total.code, 3));
     } else {

@@ -17,24 +17,9 @@
 namespace bienvenu015_regles {
 
 std::optional<int> lit_decalage_mm(const std::string& reponse) {
-  std::string t = txt::trim(reponse);
-  if (t.empty()) return std::nullopt;
-  bool chiffre = false, virgule = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (c >= '0' && c <= '9') {
-      chiffre = true;
-    } else if ((c == ',' || c == '.') && !virgule) {
-      virgule = true;
-      t[i] = '.';
-    } else if (!(c == '-' && i == 0)) {
-      return std::nullopt;
-    }
-  }
-  if (!chiffre) return std::nullopt;
-  const double mm = std::stod(t);
-  if (mm < -50 || mm > 150) return std::nullopt;
-  return static_cast<int>(std::lround(mm * 56.7));
+  const std::optional<double> mm = txt::nombre_saisi(reponse);
+  if (!mm || *mm < -50 || *mm > 150) return std::nullopt;
+  return static_cast<int>(std::lround(*mm * 56.7));
 }
 
 std::string en_mm(int twips) { return std::to_string(std::lround(twips / 56.7)); }

@@ -31,22 +31,9 @@ std::string requete_parametrage(int bouton) {
 }
 
 std::optional<int> lit_calibrage(const std::string& reponse) {
-  std::string t = txt::trim(reponse);
-  if (t.empty()) return std::nullopt;
-  bool chiffre = false, virgule = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (c >= '0' && c <= '9') {
-      chiffre = true;
-    } else if ((c == ',' || c == '.') && !virgule) {
-      virgule = true;
-      t[i] = '.';
-    } else if (!(c == '-' && i == 0)) {
-      return std::nullopt;
-    }
-  }
-  if (!chiffre) return std::nullopt;
-  const double v = std::round(std::stod(t));
+  const std::optional<double> lu = txt::nombre_saisi(reponse);
+  if (!lu) return std::nullopt;
+  const double v = std::round(*lu);
   if (v < 0 || v > 11000) return std::nullopt;
   return static_cast<int>(v);
 }
