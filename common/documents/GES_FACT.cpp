@@ -274,17 +274,11 @@ class Impression {
       separateur();
       g.ligne_journal = total;
       if (!IMP_LIST::lit_texte_fica()) throw Echec{};
-      const std::string texte = g.espece_code;
-      int debut = 1;
-      for (int barre = txt::instr(texte, "|"); barre > 0; barre = txt::instr(texte, "|", debut)) {
-        const std::string entree = txt::mid(texte, debut, barre - debut);
-        debut = barre + 1;
-        const std::string code = txt::left(entree, 3);
-        const std::string somme = txt::mid(entree, 4);
+      rapport::pour_chaque_reglement(g.espece_code, [](const std::string& code, const std::string& somme) {
         const double v = txt::val(somme);
         if (v >= 0) ligne(R(somme, 10) + " réglé en " + code);
         else ligne(R(montant(-v), 10) + " à rendre en en " + code);
-      }
+      });
     }
     const DeuxNombres especes = lit_balise(complement.texte, "~X=RDM~", "");
     if (especes.present) {
@@ -461,13 +455,9 @@ class ImpressionFacture {
       separateur();
       g.ligne_journal = total;
       if (!IMP_LIST::lit_texte_fica()) throw Echec{};
-      const std::string texte = g.espece_code;
-      int debut = 1;
-      for (int barre = txt::instr(texte, "|"); barre > 0; barre = txt::instr(texte, "|", debut)) {
-        const std::string entree = txt::mid(texte, debut, barre - debut);
-        debut = barre + 1;
-        ligne(R(txt::mid(entree, 4), 10) + " réglé par " + txt::left(entree, 3));
-      }
+      rapport::pour_chaque_reglement(g.espece_code, [](const std::string& code, const std::string& somme) {
+        ligne(R(somme, 10) + " réglé par " + code);
+      });
     }
 
     g.fiche_facture.telephone = montant(g.montant_travail);

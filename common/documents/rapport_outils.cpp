@@ -134,6 +134,16 @@ std::string texte_reglement(const enr_journal_ventes& total) {
   return texte;
 }
 
+void pour_chaque_reglement(const std::string& texte,
+                           const std::function<void(const std::string& code, const std::string& somme)>& f) {
+  int debut = 1;
+  for (int barre = txt::instr(texte, "|"); barre > 0; barre = txt::instr(texte, "|", debut)) {
+    const std::string entree = txt::mid(texte, debut, barre - debut);
+    debut = barre + 1;
+    f(txt::left(entree, 3), txt::mid(entree, 4));
+  }
+}
+
 double part_especes(const std::string& texte, bool& trouve) {
   const int q = txt::instr(texte, "ESP");
   trouve = q > 0;

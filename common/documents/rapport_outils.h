@@ -88,6 +88,10 @@ struct Reglements {
 // The payment text of a "#M#" total: its payment field or the payment annex (IMP_LIST.lit_texte_fica),
 // trailing blanks removed; a blank text becomes "ESP" + montant(amount) + "|".
 std::string texte_reglement(const enr_journal_ventes& total);
+// Each part of a payment text that ends with "|" ("ESP10.00|CB 5.00|"): its 3-character code and
+// the amount text after it.
+void pour_chaque_reglement(const std::string& texte,
+                           const std::function<void(const std::string& code, const std::string& somme)>& f);
 // The numeric value that follows the first "ESP" of a payment text; `trouve` tells whether
 // there is one.
 double part_especes(const std::string& texte, bool& trouve);

@@ -15,6 +15,7 @@
 #include "common/display/gesaff.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/IMP_LIST.h"
+#include "common/documents/rapport_outils.h"
 #include "common/framework/mod_infobiul.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/peripherals/icc.h"
@@ -165,17 +166,11 @@ class Recu {
     }
     separateur();
     if (!IMP_LIST::lit_texte_fica()) throw Echec{};
-    const std::string texte = txt::trim(g.espece_code);
-    int debut = 1;
-    for (int barre = txt::instr(texte, "|"); barre > 0; barre = txt::instr(texte, "|", debut)) {
-      const std::string entree = txt::mid(texte, debut, barre - debut);
-      debut = barre + 1;
-      const std::string code = txt::left(entree, 3);
-      const std::string t = txt::mid(entree, 4);
+    rapport::pour_chaque_reglement(txt::trim(g.espece_code), [](const std::string& code, const std::string& t) {
       const double v = txt::val(t);
       if (v >= 0) ligne(txt::pad_left(t, 10) + " réglé en " + code);
       else ligne(txt::pad_left(montant(-v), 10) + " à rendre en en " + code);
-    }
+    });
   }
 
   // Each text after `balise` up to the next "~", without its "?x?" tag when asked.
