@@ -296,6 +296,18 @@ struct Globals {
   int nb_taux_regroupes = 0;
   // Parameter 78 as the sales screen loads it: 0 prints the second-currency total.
   int16_t option_devise_2 = -1;
+  // Invoice pages: Y of the current row and the row advance of the layout (twips), the Y of
+  // the next payment line, 0 while the next line starts a page (-1 once begun), the unit price
+  // and quantity carried to the next printed line (0 = none), -1 while the line is hidden, the
+  // journal line being printed.
+  long y_ligne_facture = 0;
+  int pas_ligne_facture = 0;
+  long compteur_boucle = 0;
+  int page_facture_commencee = 0;
+  double prix_unitaire_ligne_suivante = 0;
+  double quantite_ligne_suivante = 0;
+  int ligne_masquee = 0;
+  long ligne_journal_courante = 0;
   // --- end of document printing ---
 
   // --- Day and period reports (common/documents): set by the till reports screen before a report ---

@@ -18,6 +18,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/documents/entete_document.h"
+#include "common/documents/facture_page.h"
 #include "common/documents/rapport_outils.h"
 #include "common/framework/mod_infobiul.h"
 #include "common/peripherals/ges_usb.h"
@@ -446,7 +447,7 @@ class ImpressionFacture {
       cumule_tva_ligne_journal();
     }
 
-    ecrit_numero(derniere);
+    if (!page::ecrit_numero_facture(derniere)) throw Echec{};
 
     imprime_bloc_totaux(total, !txt::trim(g.libelle_sans_detail).empty());
     if (txt::trim(total.code) != "#M#") {
@@ -518,15 +519,6 @@ class ImpressionFacture {
     }
   }
 
-  // The invoice number into the ticket's total line, under the journal's lock; the seal
-  // leaves that field out, so it stays valid.
-  void ecrit_numero(long derniere) {
-    CAISSE::EcritureJournal ecriture;
-    if (!ecriture.ok()) throw Echec{};
-    std::string r = ecriture.journal().read(derniere + 1);
-    recfile::put_f32(r, 82, static_cast<float>(g.num_facture));
-    if (!ecriture.journal().write(derniere + 1, r) || !ecriture.termine()) throw Echec{};
-  }
 };
 
 }  // namespace
@@ -582,6 +574,21 @@ void imprime_facture() {
     g.texte_travail = "#SIGFFA#";
     if (ticket_graphique()) ticket_graphique()();
     return;
+  }
+  switch (g.format_facture) {
+    case 1:
+    case 5:
+      imprime_facture_demi_a4();
+      return;
+    case 2:
+    case 3:
+      imprime_facture_a4();
+      return;
+    case 4:
+      imprime_facture_tiers();
+      return;
+    default:
+      break;
   }
   bool commence = false;
   try {

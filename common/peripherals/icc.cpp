@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/framework/images.h"
+#include "common/framework/images_ressources.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ std::vector<ControlDef> table() {
       {"logo_prov", 0, Kind::picture_box, 0, 0, 4500, 1500},
       {"logo_prov2", 0, Kind::picture_box, 0, 0, 4500, 1500},
       {"pic", 0, Kind::picture_box, 0, 0, 15360, 11070},
+      {"fondfact", 0, Kind::picture_box, 0, 0, 12000, 17000},
+      {"logof", 0, Kind::image, 0, 0, 1500, 1500},
       {"gfld", 0, Kind::image, 0, 0, 720, 720},
       {"gflg", 0, Kind::image, 0, 0, 720, 720},
       {"vide", 0, Kind::image, 0, 0, 720, 720},
@@ -89,6 +92,9 @@ void icc::load() {
   bloc.rectangle(2, 2, 12, 12, pic::rgb(192, 0, 0), true);
   bloc.rectangle(2, 2, 12, 12, pic::rgb(96, 0, 0));
   mini_bloc.set_picture(bloc);
+  // Loaded by the start-up before this window exists; later loads reach the controls directly.
+  fondfact.set_picture(images_ressources::image("fondfact"));
+  logof.set_picture(images_ressources::image("logof"));
 }
 
 icc& ressources() {

@@ -30,6 +30,9 @@ class icc : public ui::Form {
   ui::PictureBox logo_prov{*this, "logo_prov"};
   ui::PictureBox logo_prov2{*this, "logo_prov2"};
   ui::PictureBox pic{*this, "pic"};
+  // The invoice background "fonfact.gif" of formats 3 and 5, and the page documents' logo.
+  ui::PictureBox fondfact{*this, "fondfact"};
+  ui::Image logof{*this, "logof"};
 
   // The screens' icon set, 0 to 216.
   ui::ControlArray<ui::PictureBox> p11{*this, "p11"};

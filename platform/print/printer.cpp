@@ -273,6 +273,26 @@ void ensure_application() {
   (void)app;
 }
 
+namespace {
+
+std::function<void(const Trace&)>& recorder() {
+  static std::function<void(const Trace&)> r;
+  return r;
+}
+
+void record(Trace::Kind k, double x1 = 0, double y1 = 0, double x2 = 0, double y2 = 0) {
+  if (!recorder()) return;
+  Trace t;
+  t.kind = k;
+  t.x1 = x1;
+  t.y1 = y1;
+  t.x2 = x2;
+  t.y2 = y2;
+  recorder()(t);
+}
+
+}  // namespace
+
 struct Printer::Impl {
   // One drawing of a page, replayed onto the PDF at the end of the document; dpt is the
   // device's dots a twip.
@@ -517,6 +537,20 @@ void Printer::print(const std::string& utf8, bool new_line) {
     }
     d_->keep_on_page(height);
     if (!l.isEmpty()) {
+      if (recorder()) {
+        Trace t;
+        t.x1 = d_->x;
+        t.y1 = d_->y;
+        t.x2 = d_->x + fm.horizontalAdvance(l);
+        t.y2 = d_->y + height;
+        t.text = l.toStdString();
+        t.font = d_->font_name;
+        t.size = d_->font_size;
+        t.bold = d_->bold;
+        t.italic = d_->italic;
+        t.underline = d_->underline;
+        recorder()(t);
+      }
       const double x = d_->x, y = d_->y + ascent;
       d_->draw(
           [font, colour, x, y, l](QPainter& p, double dpt) {
@@ -541,6 +575,7 @@ void Printer::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2
 
 void Printer::line(double x1, double y1, double x2, double y2, Colour c) {
   const QPen pen = d_->pen(c);
+  record(Trace::Kind::line, x1, y1, x2, y2);
   d_->draw(
       [pen, x1, y1, x2, y2](QPainter& p, double dpt) {
         p.setPen(pen);
@@ -553,6 +588,7 @@ void Printer::line(double x1, double y1, double x2, double y2, Colour c) {
 
 void Printer::box(double x1, double y1, double x2, double y2, Colour c, bool filled) {
   const QPen pen = d_->pen(c);
+  record(Trace::Kind::box, x1, y1, x2, y2);
   d_->draw(
       [pen, c, filled, x1, y1, x2, y2](QPainter& p, double dpt) {
         const QRectF r = QRectF(QPointF(x1 * dpt, y1 * dpt), QPointF(x2 * dpt, y2 * dpt)).normalized();
@@ -590,6 +626,7 @@ void Printer::paint_picture(const pic::Picture& picture, double x, double y, dou
     w = picture.width() * kTwipsPerPicturePixel;
     h = picture.height() * kTwipsPerPicturePixel;
   }
+  record(Trace::Kind::picture, x, y, x + w, y + h);
   const QImage img = *static_cast<const QImage*>(picture.native());
   d_->draw(
       [img, x, y, w, h](QPainter& p, double dpt) {
@@ -607,6 +644,7 @@ double Printer::page_height() const { return d_->printable_twips().height(); }
 int Printer::page() const { return d_->open ? static_cast<int>(d_->pages.size()) : 1; }
 
 void Printer::new_page() {
+  record(Trace::Kind::page);
   d_->page_to_draw();  // a new page with nothing drawn yet leaves page 1 blank
   d_->page_pending = true;
   d_->x = 0;
@@ -614,6 +652,7 @@ void Printer::new_page() {
 }
 
 bool Printer::end_doc() {
+  if (d_->open) record(Trace::Kind::end);
   std::string why;
   if (d_->open) why = d_->finish();
   const bool ok = why.empty();
@@ -628,7 +667,19 @@ bool Printer::end_doc() {
   return ok;
 }
 
+void Printer::abort_doc() {
+  if (d_->open) record(Trace::Kind::abort);
+  d_->open = false;
+  d_->pages.clear();
+  d_->page_pending = false;
+  d_->x = 0;
+  d_->y = 0;
+  d_->sent = false;
+}
+
 bool Printer::sent() const { return d_->sent; }
+
+void set_recorder(std::function<void(const Trace&)> r) { recorder() = std::move(r); }
 
 std::vector<std::string> Printer::fonts() const {
   std::vector<std::string> out;

@@ -7,6 +7,7 @@
 // as long as what was drawn on it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,8 @@ class Printer {
   // when nothing could be printed: no printer, a queue that is unknown, refuses jobs or does
   // not answer, a file that cannot be written. Nothing drawn: nothing sent, true.
   bool end_doc();
+  // Drops the document being drawn: nothing of it is sent.
+  void abort_doc();
   // True from a document sent until something is drawn again.
   bool sent() const;
 
@@ -103,6 +106,21 @@ class Printer {
   struct Impl;
   std::unique_ptr<Impl> d_;
 };
+
+// What documents draw, as it is drawn, for tests and diagnostics: each text with its place
+// (x1, y1 its top left, x2 where it ends) and font, each line and box (corners), each picture
+// (its rectangle), each new page, each end or abort of a document.
+struct Trace {
+  enum class Kind { text, line, box, picture, page, end, abort };
+  Kind kind = Kind::text;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::string text;
+  std::string font;
+  double size = 0;
+  bool bold = false, italic = false, underline = false;
+};
+// Every printer calls `r` for what it draws from now on; nullptr stops it.
+void set_recorder(std::function<void(const Trace&)> r);
 
 // The printers of the post: the CUPS ones, then the PDF printer.
 std::vector<std::string> printers();

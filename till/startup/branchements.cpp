@@ -10,6 +10,8 @@
 #include "common/framework/form97.h"
 #include "common/display/gesaff.h"
 #include "common/documents/GES_FACT.h"
+#include "common/documents/facture_page.h"
+#include "till/customer_accounts/Module6.h"
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/TIROIR.h"
@@ -98,6 +100,12 @@ void branche_services() {
   form97::choix_imprimante = gesimpr::ouvre;
   GES_FACT::ticket_graphique() = ticketgraf::imprime_ticket_graphique;
   images_ressources::destination = vers_icc;
+  // The customer data lines of A4 invoices read the customers' free zones.
+  GES_FACT::zone_adresse_client() = [](int32_t lien, int zone) {
+    Module6::ouvre_fiches_adresse();
+    Module6::ouvre_zones_adresse();
+    return Module6::zone_client(lien, zone);
+  };
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
   // The first run's base set-up and its wait for the settings program.
