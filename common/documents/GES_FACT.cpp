@@ -503,21 +503,13 @@ class ImpressionFacture {
   // The details of a line: entries "{C" + zone + "}=" + value, closed by "{}}}". A text cut
   // before its closing mark is taken whole as its last value.
   void imprime_details(long d) {
-    if (!mm_ficajo::ouvre_annexe_lignes()) throw Echec{};
-    std::string t = txt::trim(mm_ficajo::lit_annexe_ligne(d).texte);
-    const int fin = txt::instr(t, "{}}}");
-    if (fin > 0) t = txt::left(t, fin);
-    for (int p = txt::instr(t, "{C"); p > 0; p = txt::instr(t, "{C")) {
-      const int zone = static_cast<int>(txt::val(txt::mid(t, p + 2, 1)));
-      t = txt::mid(t, p + 5);
-      const int q = txt::instr(t, "{");
-      const std::string valeur = q > 0 ? txt::left(t, q - 1) : t;
-      const std::string nom = zone >= 1 ? txt::trim(txt::mid(bbignote::lit_edition(zone).texte, 21, 20)) : "";
+    const bool lu = page::pour_chaque_detail(d, [](const std::string& nom, const std::string& valeur) {
       const std::string texte = nom + " : " + valeur;
       for (int k = 1; k <= txt::len(texte); k += 21) ligne(txt::mid(texte, k, 21));
-      t = q > 0 ? txt::mid(t, q) : "";
-    }
+    });
+    if (!lu) throw Echec{};
   }
+
 
 };
 

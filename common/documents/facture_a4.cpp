@@ -3,9 +3,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
-#include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
-#include "common/datafiles/gesart.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/HOR_MES.h"
 #include "common/documents/facture_page.h"
@@ -73,34 +71,25 @@ class FactureA4 : public page::Disposition {
     }
     if (sans_detail && !switch_a4(33)) texte(500, y0, txt::rtrim(l.reference));
     const std::string libelle_ligne = txt::rtrim(txt::left(l.libelle, 20));
-    g.article_trouve = -1;
-    if (!txt::trim(l.reference).empty()) {
-      const int32_t a = GES_ART::cherche_article(txt::pad_right(l.reference, 15));
-      if (a < 0) {
-        g.y_ligne_facture += kPasA4;
-        if (sans_detail) texte(2300, g.y_ligne_facture, libelle_ligne);
-      } else {
-        const enr_article art = enr_article::read(gesart::fichier_articles(), a + 1L);
-        g.quantite_ligne_suivante = l.quantite;
-        g.prix_unitaire_ligne_suivante = l.prix_unitaire;
-        if (switch_a4(33)) {
-          const std::string code = txt::trim(lit_sous_champ(art.zone_infos, infos_article::code_alpha));
-          texte(500, y0, code.empty() ? txt::trim(art.reference) : code);
-        }
-        const bool garde_ticket = m_switchi::lit_switch(180) == 1 || txt::trim(art.designation) == "*";
-        if (sans_detail) texte(2300, y0, garde_ticket ? libelle_ligne : txt::rtrim(art.designation));
-        if (art.no_memo_notes > 0) imprime_note_article(2300);
-        if (l.lien > 0) imprime_details_ligne(2300);
-        if (txt::instr(l.marques, "#_") > 0) imprime_criteres_ligne(2300);
+    enr_article art;
+    std::string designation = libelle_ligne;
+    if (page::article_ligne(l, art, designation)) {
+      if (switch_a4(33)) {
+        const std::string code = txt::trim(lit_sous_champ(art.zone_infos, infos_article::code_alpha));
+        texte(500, y0, code.empty() ? txt::trim(art.reference) : code);
       }
+      if (sans_detail) texte(2300, y0, m_switchi::lit_switch(180) == 1 ? libelle_ligne : designation);
+      if (art.no_memo_notes > 0) imprime_note_article(2300);
+      if (l.lien > 0) imprime_details_ligne(2300);
+      if (txt::instr(l.marques, "#_") > 0) imprime_criteres_ligne(2300);
+    } else if (!txt::trim(l.reference).empty()) {
+      g.y_ligne_facture += kPasA4;
+      if (sans_detail) texte(2300, g.y_ligne_facture, libelle_ligne);
     } else if (g.ligne_masquee == 0) {
-      const int e = txt::instr(l.marques, "#&");
-      if (e > 0) {
-        std::string propre = txt::mid(l.marques, e + 2);
-        const int barre = txt::instr(propre, "|");
-        if (barre > 0) propre = txt::left(propre, barre - 1);
-        texte(2300, y0, txt::rtrim(txt::mid(propre, 17)));
-        texte(500, y0, txt::rtrim(txt::left(propre, 15)));
+      std::string reference, libelle;
+      if (page::reference_propre(l.marques, reference, libelle)) {
+        texte(2300, y0, libelle);
+        texte(500, y0, reference);
       } else if (sans_detail) {
         texte(2300, y0, libelle_ligne);
       }

@@ -4,8 +4,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
-#include "common/datafiles/GES_ART.h"
-#include "common/datafiles/gesart.h"
+#include "common/datafiles/datafile_records.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/HOR_MES.h"
 #include "common/documents/facture_page.h"
@@ -89,33 +88,21 @@ class FactureA5 : public page::Disposition {
       return;
     }
     std::string libelle = txt::rtrim(txt::left(t, 20));
-    g.article_trouve = -1;
     enr_article art;
-    if (!txt::trim(l.reference).empty()) {
-      const int32_t a = GES_ART::cherche_article(txt::pad_right(l.reference, 15));
-      if (a >= 0) {
-        art = enr_article::read(gesart::fichier_articles(), a + 1L);
-        g.quantite_ligne_suivante = l.quantite;
-        g.prix_unitaire_ligne_suivante = l.prix_unitaire;
-        std::string reference = l.reference;
-        if (m_switchi::lit_switch(33) != 0) {
-          const std::string code = txt::trim(lit_sous_champ(art.zone_infos, infos_article::code_alpha));
-          reference = code.empty() ? txt::trim(art.reference) : code;
-        }
-        if (sans_detail) petit_texte(350, y + 15, txt::rtrim(reference));
-        const std::string designation = txt::trim(art.designation);
-        if (designation != "*") libelle = designation;
+    if (page::article_ligne(l, art, libelle)) {
+      std::string reference = l.reference;
+      if (m_switchi::lit_switch(33) != 0) {
+        const std::string code = txt::trim(lit_sous_champ(art.zone_infos, infos_article::code_alpha));
+        reference = code.empty() ? txt::trim(art.reference) : code;
       }
+      if (sans_detail) petit_texte(350, y + 15, txt::rtrim(reference));
     }
     if (g.ligne_masquee == 0) {
-      const int e = txt::instr(l.marques, "#&");
-      if (e > 0) {
-        std::string propre = txt::mid(l.marques, e + 2);
-        const int barre = txt::instr(propre, "|");
-        if (barre > 0) propre = txt::left(propre, barre - 1);
+      std::string reference, propre;
+      if (page::reference_propre(l.marques, reference, propre)) {
         if (sans_detail) {
-          texte(1500, y, txt::rtrim(txt::mid(propre, 17)));
-          petit_texte(350, y, txt::rtrim(txt::left(propre, 15)));
+          texte(1500, y, propre);
+          petit_texte(350, y, reference);
         }
       } else if (sans_detail) {
         texte(1500, y, libelle);

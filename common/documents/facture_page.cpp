@@ -9,6 +9,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/GES_ART.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/mm_ficajo.h"
@@ -133,20 +134,9 @@ void imprime_note_article(int x) {
 }
 
 void imprime_details_ligne(int x) {
-  if (!mm_ficajo::ouvre_annexe_lignes()) throw EchecPage{};
-  std::string t = txt::trim(mm_ficajo::lit_annexe_ligne(g.ligne_journal.lien).texte);
-  const int fin = txt::instr(t, "{}}}");
-  if (fin > 0) t = txt::left(t, fin);
-  // A text cut before its closing mark is taken whole as its last value.
-  for (int p = txt::instr(t, "{C"); p > 0; p = txt::instr(t, "{C")) {
-    const int zone = static_cast<int>(txt::val(txt::mid(t, p + 2, 1)));
-    t = txt::mid(t, p + 5);
-    const int q = txt::instr(t, "{");
-    const std::string valeur = q > 0 ? txt::left(t, q - 1) : t;
-    const std::string nom = zone >= 1 ? txt::trim(txt::mid(bbignote::lit_edition(zone).texte, 21, 20)) : "";
-    ligne_bloc(x, nom + " : " + valeur);
-    t = q > 0 ? txt::mid(t, q) : "";
-  }
+  if (!page::pour_chaque_detail(g.ligne_journal.lien,
+                                [x](const std::string& nom, const std::string& valeur) { ligne_bloc(x, nom + " : " + valeur); }))
+    throw EchecPage{};
 }
 
 void imprime_reglements_facture(int x) {
@@ -248,6 +238,46 @@ void quantite_prix(const enr_journal_ventes& l, double& quantite, double& prix) 
   if (g.prix_unitaire_ligne_suivante != 0) prix = g.prix_unitaire_ligne_suivante;
   g.quantite_ligne_suivante = 0;
   g.prix_unitaire_ligne_suivante = 0;
+}
+
+bool article_ligne(const enr_journal_ventes& l, enr_article& art, std::string& libelle) {
+  g.article_trouve = -1;
+  if (txt::trim(l.reference).empty()) return false;
+  const int32_t a = GES_ART::cherche_article(txt::pad_right(l.reference, 15));
+  if (a < 0) return false;
+  art = enr_article::read(gesart::fichier_articles(), a + 1L);
+  g.quantite_ligne_suivante = l.quantite;
+  g.prix_unitaire_ligne_suivante = l.prix_unitaire;
+  const std::string designation = txt::trim(art.designation);
+  if (designation != "*") libelle = designation;
+  return true;
+}
+
+bool reference_propre(const std::string& marques, std::string& reference, std::string& libelle) {
+  const int e = txt::instr(marques, "#&");
+  if (e == 0) return false;
+  std::string propre = txt::mid(marques, e + 2);
+  const int barre = txt::instr(propre, "|");
+  if (barre > 0) propre = txt::left(propre, barre - 1);
+  reference = txt::rtrim(txt::left(propre, 15));
+  libelle = txt::rtrim(txt::mid(propre, 17));
+  return true;
+}
+
+bool pour_chaque_detail(long d, const std::function<void(const std::string&, const std::string&)>& f) {
+  if (!mm_ficajo::ouvre_annexe_lignes()) return false;
+  std::string t = txt::trim(mm_ficajo::lit_annexe_ligne(d).texte);
+  const int fin = txt::instr(t, "{}}}");
+  if (fin > 0) t = txt::left(t, fin);
+  for (int p = txt::instr(t, "{C"); p > 0; p = txt::instr(t, "{C")) {
+    const int zone = static_cast<int>(txt::val(txt::mid(t, p + 2, 1)));
+    t = txt::mid(t, p + 5);
+    const int q = txt::instr(t, "{");
+    const std::string valeur = q > 0 ? txt::left(t, q - 1) : t;
+    f(zone >= 1 ? txt::trim(txt::mid(bbignote::lit_edition(zone).texte, 21, 20)) : "", valeur);
+    t = q > 0 ? txt::mid(t, q) : "";
+  }
+  return true;
 }
 
 void pour_chaque_ligne_fin(const std::function<void(int, const std::string&)>& f) {

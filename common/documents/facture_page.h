@@ -13,6 +13,7 @@
 #include <string>
 
 struct enr_journal_ventes;
+struct enr_article;
 
 namespace GES_FACT {
 
@@ -73,6 +74,17 @@ int indice_taux(const enr_journal_ventes& l);
 // Quantity after "#Q" (else 1) and unit price after "#U" (else the amount) of the line text,
 // then the carried values when not 0 (cleared).
 void quantite_prix(const enr_journal_ventes& l, double& quantite, double& prix);
+// Looks the line's article up (g.article_trouve): when found, its record into `art`, the line's
+// quantity and unit price carried to the amounts, and its designation, trimmed, into `libelle`
+// unless it is "*". False for a blank reference or an article not found.
+bool article_ligne(const enr_journal_ventes& l, enr_article& art, std::string& libelle);
+// A line's own reference and label after "#&" in its markers (cut before the first "|"): the
+// first 15 characters and those from the 17th. False when the markers hold no "#&".
+bool reference_propre(const std::string& marques, std::string& reference, std::string& libelle);
+// Each detail zone of a line's details-annex entry d ("{C" + zone + "}=" + value, closed by
+// "{}}}"): the zone's name and its value. A text cut before its closing mark is taken whole as
+// its last value. False when the annex cannot be opened.
+bool pour_chaque_detail(long d, const std::function<void(const std::string& nom, const std::string& valeur)>& f);
 // The end lines: records 10 to 13 of the header store tagged "#FINL#", with `f` for each text.
 void pour_chaque_ligne_fin(const std::function<void(int numero, const std::string& texte)>& f);
 // "Page suivante..." ending at `r` on Y `y`, a new page, the page not begun.

@@ -2,8 +2,7 @@
 // two boxes of its own. Every X is moved right by the left margin g.valeur_param_87.
 #include "common/base/globals.h"
 #include "common/base/text.h"
-#include "common/datafiles/GES_ART.h"
-#include "common/datafiles/gesart.h"
+#include "common/datafiles/datafile_records.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/HOR_MES.h"
 #include "common/documents/facture_page.h"
@@ -41,19 +40,9 @@ class FactureTiers : public page::Disposition {
       return;
     }
     std::string libelle = txt::rtrim(txt::left(t, 20));
-    g.article_trouve = -1;
     enr_article art;
-    if (!txt::trim(l.reference).empty()) {
-      const int32_t a = GES_ART::cherche_article(txt::pad_right(l.reference, 15));
-      if (a >= 0) {
-        art = enr_article::read(gesart::fichier_articles(), a + 1L);
-        g.quantite_ligne_suivante = l.quantite;
-        g.prix_unitaire_ligne_suivante = l.prix_unitaire;
-        const std::string designation = txt::trim(art.designation);
-        if (designation != "*") libelle = designation;
-        while (!libelle.empty() && p.text_width(libelle) > 2500) libelle = txt::left(libelle, txt::len(libelle) - 1);
-      }
-    }
+    if (page::article_ligne(l, art, libelle))
+      while (!libelle.empty() && p.text_width(libelle) > 2500) libelle = txt::left(libelle, txt::len(libelle) - 1);
     double quantite = 0, prix = 0;
     page::quantite_prix(l, quantite, prix);
     if (sans_detail) {

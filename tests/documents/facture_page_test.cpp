@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/bbignote.h"
+#include "common/datafiles/mm_ficajo.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/gesart.h"
 #include "common/documents/GES_FACT.h"
@@ -12,6 +14,7 @@
 #include "common/documents/entete_document.h"
 #include "common/documents/facture_page.h"
 #include "common/stores/Module1.h"
+#include "common/printers/choix_printer.h"
 #include "fixture.h"
 
 namespace {
@@ -438,6 +441,51 @@ TEST_F(PageFacture, BracketedLinesAndPayments) {
   EXPECT_A(texte("Règé par.... CRE"), 500, 12500);
 }
 
+// A found article on A4: its name at 2300, then its note, detail and criteria rows one row
+// down each; the next line follows them. On A5 a "#&" line shows its own reference and label.
+TEST_F(PageFacture, FoundArticleRowsAndOwnReference) {
+  ASSERT_TRUE(bbignote::ouvre_notes_articles());
+  ASSERT_TRUE(bbignote::ouvre_editions());
+  ASSERT_GT(GES_ART::cree_article("PULL02"), 0);
+  g.fiche_article.designation = "Pull marin";
+  g.fiche_article.no_memo_notes = 3;
+  ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), g.no_article + 1));
+  enr_memo_long note;
+  note.texte = txt::pad_right("Laine", 40) + std::string(40, ' ') + "Fabrique en France";
+  ASSERT_TRUE(note.write(bbignote::fichier_notes_articles(), 4));
+  enr_memo_long zone = bbignote::lit_edition(2);
+  zone.texte = std::string(20, ' ') + "Taille";
+  bbignote::ecrit_edition(2, zone);
+  const long detail = mm_ficajo::ajoute_annexe_ligne("D", 12, "{C2}=XL{}}}");
+  ASSERT_GT(detail, 0);
+  CAIS_INI::ecrit_parametre(1601, "Couleur");
+  CAIS_INI::ecrit_parametre(1612, "02 Bleu");
+  LigneJournal pull = vente(12, "Pull", "A", 30, "#_02", "", "PULL02");
+  pull.l.lien = static_cast<int32_t>(detail);
+  pull.l.quantite = 2;
+  pull.l.prix_unitaire = 15;
+  ASSERT_GT(ecrit_journal({pull, libre(12, "Sac", "A", 1, "#&SAC-KRAFT-01    Sac kraft|x"), total(12, "ESP", 31)}), 0);
+  facture(12, 2);
+  EXPECT_A(texte("Pull marin"), 2300, 5200);
+  EXPECT_FIN_A(texte("2.00"), 7700, 5200);
+  EXPECT_FIN_A(texte("15.00"), 9000, 5200);
+  EXPECT_A(texte("Laine"), 2300, 5470);
+  EXPECT_A(texte("Fabrique en France"), 2300, 5740);
+  EXPECT_A(texte("Taille : XL"), 2300, 6010);
+  EXPECT_A(texte("Couleur : Bleu"), 2300, 6280);
+  EXPECT_A(texte("Sac kraft"), 2300, 6550);
+  EXPECT_A(texte("SAC-KRAFT-01"), 500, 6550);
+
+  facture(12, 1);
+  const print::Trace* ref = texte("PULL02");
+  EXPECT_A(ref, 350, 3700 + 15);
+  EXPECT_EQ(ref->size, 7);
+  EXPECT_A(texte("Taille : XL"), 1500, 3700 + 3 * 210);
+  EXPECT_EQ(texte("Couleur : Bleu"), nullptr);  // no criteria rows on A5
+  EXPECT_A(texte("Sac kraft"), 1500, 3700 + 4 * 210);
+  EXPECT_A(texte("SAC-KRAFT-01"), 350, 3700 + 4 * 210);
+}
+
 TEST_F(PageFacture, EveryCopyWritesTheNumberAndPrintsTheLabel) {
   ASSERT_GT(ecrit_journal({libre(30, "Autre", "A", 3), total(30, "CB ", 3), libre(31, "Repas", "A", 18),
                            total(31, "ESP", 18)}),
@@ -468,6 +516,28 @@ TEST_F(PageFacture, EveryCopyWritesTheNumberAndPrintsTheLabel) {
     EXPECT_EQ(recfile::get_text(mois.substr(1024), 205, 15), txt::pad_right("18.00", 15)) << format;
   }
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+// The A4 forms printer takes the job; the invoice printer is current again afterwards, after a
+// failure too.
+TEST_F(PageFacture, FormsPrinterThenTheInvoicePrinterAgain) {
+  std::vector<std::string> choisies;
+  const auto garde = choix_printer::plateforme();
+  choix_printer::plateforme().rend_courante = [&choisies](const std::string& nom) {
+    choisies.push_back(nom);
+    return true;
+  };
+  g.liste_imprimantes = {"Laser A4", "Factures"};
+  g.imprimante_redir_2 = 0;
+  g.imprimante_redir_1 = 1;
+  ASSERT_GT(ecrit_journal({libre(50, "Pain", "A", 2), total(50, "ESP", 2), libre(51, "Lait", "A", 1)}), 0);
+  facture(50, 2);
+  EXPECT_EQ(choisies, (std::vector<std::string>{"Laser A4", "Factures"}));
+  choisies.clear();
+  facture(51, 4);  // no total line: the job fails
+  EXPECT_EQ(choisies, (std::vector<std::string>{"Laser A4", "Factures"}));
+  EXPECT_FALSE(bulle().empty());
+  choix_printer::plateforme() = garde;
 }
 
 TEST_F(PageFacture, TicketWithoutTotalLineAbortsAndWritesNothing) {

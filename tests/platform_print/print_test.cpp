@@ -307,3 +307,35 @@ TEST_F(PrintTest, NoPrinterIsAFailureNotAFile) {
   EXPECT_FALSE(p.sent());
   p.end_doc();
 }
+
+// What is drawn reaches the recorder with its place and font; a dropped document writes no file.
+TEST_F(PrintTest, RecorderSeesTheDrawingAndAbortSendsNothing) {
+  std::vector<print::Trace> traces;
+  print::set_recorder([&traces](const print::Trace& t) { traces.push_back(t); });
+  print::Printer p(print::kPdfPrinter);
+  p.set_font_name("Arial");
+  p.set_font_size(12);
+  p.set_font_bold(true);
+  p.set_current_x(1000);
+  p.set_current_y(2000);
+  p.print("Bonjour", false);
+  p.box(10, 20, 30, 40, 0);
+  p.new_page();
+  p.abort_doc();
+  print::set_recorder(nullptr);
+  ASSERT_EQ(traces.size(), 4u);
+  EXPECT_EQ(traces[0].kind, print::Trace::Kind::text);
+  EXPECT_EQ(traces[0].text, "Bonjour");
+  EXPECT_EQ(traces[0].x1, 1000);
+  EXPECT_EQ(traces[0].y1, 2000);
+  EXPECT_NEAR(traces[0].x2, 1000 + p.text_width("Bonjour"), 0.01);
+  EXPECT_TRUE(traces[0].bold);
+  EXPECT_EQ(traces[0].size, 12);
+  EXPECT_EQ(traces[1].kind, print::Trace::Kind::box);
+  EXPECT_EQ(traces[2].kind, print::Trace::Kind::page);
+  EXPECT_EQ(traces[3].kind, print::Trace::Kind::abort);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  EXPECT_FALSE(p.sent());
+  EXPECT_TRUE(p.end_doc());  // nothing left to send
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
