@@ -273,26 +273,6 @@ void ensure_application() {
   (void)app;
 }
 
-namespace {
-
-std::function<void(const Trace&)>& recorder() {
-  static std::function<void(const Trace&)> r;
-  return r;
-}
-
-void record(Trace::Kind k, double x1 = 0, double y1 = 0, double x2 = 0, double y2 = 0) {
-  if (!recorder()) return;
-  Trace t;
-  t.kind = k;
-  t.x1 = x1;
-  t.y1 = y1;
-  t.x2 = x2;
-  t.y2 = y2;
-  recorder()(t);
-}
-
-}  // namespace
-
 struct Printer::Impl {
   // One drawing of a page, replayed onto the PDF at the end of the document; dpt is the
   // device's dots a twip.
@@ -323,6 +303,10 @@ struct Printer::Impl {
   std::vector<Page> pages;
   std::string error;
   std::string output_file;
+
+  bool recording = false;
+  int documents_recorded = 0;  // documents ended while recording
+  std::vector<Drawn> record;
 
   QFont font() const {
     QFont f(qs(pic::installed_font(font_name)));
@@ -398,6 +382,26 @@ struct Printer::Impl {
     Page& p = page_to_draw();
     p.ops.push_back(std::move(op));
     p.bottom = std::max(p.bottom, bottom);
+  }
+
+  // What was just drawn, in the current font and colour, for a recording printer.
+  void note(Drawn::Kind kind, double x1, double y1, double x2, double y2, Colour c,
+            const std::string& text = {}, bool filled = false) {
+    if (!recording) return;
+    Drawn d;
+    d.kind = kind;
+    d.document = documents_recorded + 1;
+    d.page = static_cast<int>(pages.size());
+    d.orientation = pages.empty() ? orientation : pages.back().orientation;
+    d.x1 = x1, d.y1 = y1, d.x2 = x2, d.y2 = y2;
+    d.text = text;
+    d.font = font_name;
+    d.size = font_size;
+    d.bold = bold, d.italic = italic, d.underline = underline;
+    d.colour = c;
+    d.filled = filled;
+    d.draw_width = draw_width;
+    record.push_back(std::move(d));
   }
 
   // A line of that height that would pass the bottom of the page goes to the top of the next.
@@ -537,20 +541,6 @@ void Printer::print(const std::string& utf8, bool new_line) {
     }
     d_->keep_on_page(height);
     if (!l.isEmpty()) {
-      if (recorder()) {
-        Trace t;
-        t.x1 = d_->x;
-        t.y1 = d_->y;
-        t.x2 = d_->x + fm.horizontalAdvance(l);
-        t.y2 = d_->y + height;
-        t.text = l.toStdString();
-        t.font = d_->font_name;
-        t.size = d_->font_size;
-        t.bold = d_->bold;
-        t.italic = d_->italic;
-        t.underline = d_->underline;
-        recorder()(t);
-      }
       const double x = d_->x, y = d_->y + ascent;
       d_->draw(
           [font, colour, x, y, l](QPainter& p, double dpt) {
@@ -559,6 +549,8 @@ void Printer::print(const std::string& utf8, bool new_line) {
             p.drawText(QPointF(x * dpt, y * dpt), l);
           },
           d_->y + height);
+      d_->note(Drawn::Kind::text, x, d_->y, x + fm.horizontalAdvance(l), d_->y + height, d_->fore,
+               l.toStdString());
     }
     if (i == lines.size() - 1) {
       if (new_line) {
@@ -575,20 +567,19 @@ void Printer::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2
 
 void Printer::line(double x1, double y1, double x2, double y2, Colour c) {
   const QPen pen = d_->pen(c);
-  record(Trace::Kind::line, x1, y1, x2, y2);
   d_->draw(
       [pen, x1, y1, x2, y2](QPainter& p, double dpt) {
         p.setPen(pen);
         p.drawLine(QPointF(x1 * dpt, y1 * dpt), QPointF(x2 * dpt, y2 * dpt));
       },
       std::max(y1, y2));
+  d_->note(Drawn::Kind::line, x1, y1, x2, y2, c);
   d_->x = x2;
   d_->y = y2;
 }
 
 void Printer::box(double x1, double y1, double x2, double y2, Colour c, bool filled) {
   const QPen pen = d_->pen(c);
-  record(Trace::Kind::box, x1, y1, x2, y2);
   d_->draw(
       [pen, c, filled, x1, y1, x2, y2](QPainter& p, double dpt) {
         const QRectF r = QRectF(QPointF(x1 * dpt, y1 * dpt), QPointF(x2 * dpt, y2 * dpt)).normalized();
@@ -603,6 +594,7 @@ void Printer::box(double x1, double y1, double x2, double y2, Colour c, bool fil
         p.setBrush(Qt::NoBrush);
       },
       std::max(y1, y2));
+  d_->note(Drawn::Kind::box, x1, y1, x2, y2, c, {}, filled);
   d_->x = x2;
   d_->y = y2;
 }
@@ -616,6 +608,7 @@ void Printer::circle(double cx, double cy, double radius, Colour c) {
         p.drawEllipse(QPointF(cx * dpt, cy * dpt), radius * dpt, radius * dpt);
       },
       cy + radius);
+  d_->note(Drawn::Kind::circle, cx, cy, radius, 0, c);
   d_->x = cx;
   d_->y = cy;
 }
@@ -626,13 +619,13 @@ void Printer::paint_picture(const pic::Picture& picture, double x, double y, dou
     w = picture.width() * kTwipsPerPicturePixel;
     h = picture.height() * kTwipsPerPicturePixel;
   }
-  record(Trace::Kind::picture, x, y, x + w, y + h);
   const QImage img = *static_cast<const QImage*>(picture.native());
   d_->draw(
       [img, x, y, w, h](QPainter& p, double dpt) {
         p.drawImage(QRectF(QPointF(x * dpt, y * dpt), QPointF((x + w) * dpt, (y + h) * dpt)), img);
       },
       y + h);
+  d_->note(Drawn::Kind::picture, x, y, x + w, y + h, 0);
 }
 
 void Printer::set_orientation(Orientation o) { d_->orientation = o; }
@@ -644,7 +637,6 @@ double Printer::page_height() const { return d_->printable_twips().height(); }
 int Printer::page() const { return d_->open ? static_cast<int>(d_->pages.size()) : 1; }
 
 void Printer::new_page() {
-  record(Trace::Kind::page);
   d_->page_to_draw();  // a new page with nothing drawn yet leaves page 1 blank
   d_->page_pending = true;
   d_->x = 0;
@@ -652,9 +644,9 @@ void Printer::new_page() {
 }
 
 bool Printer::end_doc() {
-  if (d_->open) record(Trace::Kind::end);
   std::string why;
   if (d_->open) why = d_->finish();
+  if (d_->open && d_->recording) ++d_->documents_recorded;
   const bool ok = why.empty();
   d_->sent = d_->open && ok;
   d_->open = false;
@@ -668,7 +660,13 @@ bool Printer::end_doc() {
 }
 
 void Printer::abort_doc() {
-  if (d_->open) record(Trace::Kind::abort);
+  // What the dropped document drew never reaches paper: it leaves the recording too.
+  if (d_->open && d_->recording) {
+    const int document = d_->documents_recorded + 1;
+    d_->record.erase(std::remove_if(d_->record.begin(), d_->record.end(),
+                                    [document](const Drawn& d) { return d.document == document; }),
+                     d_->record.end());
+  }
   d_->open = false;
   d_->pages.clear();
   d_->page_pending = false;
@@ -679,13 +677,19 @@ void Printer::abort_doc() {
 
 bool Printer::sent() const { return d_->sent; }
 
-void set_recorder(std::function<void(const Trace&)> r) { recorder() = std::move(r); }
-
 std::vector<std::string> Printer::fonts() const {
   std::vector<std::string> out;
   for (const QString& f : QFontDatabase::families()) out.push_back(f.toStdString());
   return out;
 }
+
+void Printer::set_recording(bool on) {
+  d_->recording = on;
+  d_->documents_recorded = 0;
+  d_->record.clear();
+}
+
+const std::vector<Drawn>& Printer::recorded() const { return d_->record; }
 
 const std::string& Printer::error() const { return d_->error; }
 const std::string& Printer::output_file() const { return d_->output_file; }

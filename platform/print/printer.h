@@ -7,7 +7,6 @@
 // as long as what was drawn on it.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +20,25 @@ namespace print {
 using Colour = int;  // red + 256 * green + 65536 * blue
 
 enum class Orientation { portrait = 1, landscape = 2 };
+
+// One thing drawn, as kept by a printer that records (Printer::set_recording). Text: its top left
+// (x1, y1) and the end of its advance (x2 = x1 + width, y2 = y1 + height). Line: its two ends.
+// Box: its two corners. Circle: centre (x1, y1), radius in x2. Picture: its two corners.
+struct Drawn {
+  enum class Kind { text, line, box, circle, picture };
+  Kind kind = Kind::text;
+  int document = 1;  // 1 for the first document ended or open since the recording started
+  int page = 1;      // within its document
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::string text;
+  std::string font;
+  double size = 0;
+  bool bold = false, italic = false, underline = false;
+  Colour colour = 0;
+  bool filled = false;
+  int draw_width = 1;
+  Orientation orientation = Orientation::portrait;
+};
 
 // The name under which the PDF printer is always listed.
 inline constexpr const char* kPdfPrinter = "Fichier PDF";
@@ -97,6 +115,11 @@ class Printer {
   // Families the printer can use (the installed ones).
   std::vector<std::string> fonts() const;
 
+  // Keeps a list of everything drawn from now on, across documents (off by default: a till
+  // prints all day); switching it on empties the list.
+  void set_recording(bool on);
+  const std::vector<Drawn>& recorded() const;
+
   // French text of the last failure ("" when none).
   const std::string& error() const;
   // The PDF file of the last document of the PDF printer ("" for other printers).
@@ -106,21 +129,6 @@ class Printer {
   struct Impl;
   std::unique_ptr<Impl> d_;
 };
-
-// What documents draw, as it is drawn, for tests and diagnostics: each text with its place
-// (x1, y1 its top left, x2 where it ends) and font, each line and box (corners), each picture
-// (its rectangle), each new page, each end or abort of a document.
-struct Trace {
-  enum class Kind { text, line, box, picture, page, end, abort };
-  Kind kind = Kind::text;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  std::string text;
-  std::string font;
-  double size = 0;
-  bool bold = false, italic = false, underline = false;
-};
-// Every printer calls `r` for what it draws from now on; nullptr stops it.
-void set_recorder(std::function<void(const Trace&)> r);
 
 // The printers of the post: the CUPS ones, then the PDF printer.
 std::vector<std::string> printers();

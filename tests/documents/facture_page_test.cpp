@@ -19,14 +19,14 @@
 
 namespace {
 
-using Kind = print::Trace::Kind;
+using Kind = print::Drawn::Kind;
 
 class PageFacture : public DocumentsTest {
  protected:
   void SetUp() override {
     DocumentsTest::SetUp();
     imprimante_page(pdf.path());
-    print::set_recorder([this](const print::Trace& t) { traces.push_back(t); });
+    print::current().set_recording(true);
     g.tab_taux_tva = {};
     g.tab_taux_tva[0] = 20;
     g.tab_taux_tva[1] = 5.5;
@@ -42,38 +42,60 @@ class PageFacture : public DocumentsTest {
     g.date_document = "05-01-2025";
   }
   void TearDown() override {
-    print::set_recorder(nullptr);
+    print::current().abort_doc();
+    print::current().set_recording(false);
     ressources().fondfact.clear_picture();
     ressources().logof.clear_picture();
+    GES_FACT::dialogue_client_facture() = [] {};
     CAISSE::ferme_factures_periode();
     DocumentsTest::TearDown();
   }
 
-  // Prints the invoice of the ticket in that format; the traces of that print.
-  std::vector<print::Trace> facture(int32_t ticket, int format) {
-    traces.clear();
+  // Prints the invoice of the ticket in that format; what that print drew.
+  const std::vector<print::Drawn>& facture(int32_t ticket, int format) {
+    efface();
     g.format_facture = static_cast<int16_t>(format);
     g.num_ticket_document = ticket;
-    g.sans_dialogue_client = 1;
     GES_FACT::imprime_facture();
+    g.sans_dialogue_client = 1;
+    return releve();
+  }
+  void efface() {
+    print::current().set_recording(true);
+    traces.clear();
+  }
+  const std::vector<print::Drawn>& releve() {
+    traces = print::current().recorded();
     return traces;
   }
   // The first text drawn that reads `t` (nullptr when none), from position `depuis`.
-  const print::Trace* texte(const std::string& t, size_t depuis = 0) const {
+  const print::Drawn* texte(const std::string& t, size_t depuis = 0) const {
     for (size_t i = depuis; i < traces.size(); ++i)
       if (traces[i].kind == Kind::text && traces[i].text == t) return &traces[i];
     return nullptr;
   }
-  std::vector<const print::Trace*> tous(Kind k) const {
-    std::vector<const print::Trace*> out;
+  std::vector<const print::Drawn*> tous(Kind k) const {
+    std::vector<const print::Drawn*> out;
     for (const auto& t : traces)
       if (t.kind == k) out.push_back(&t);
     return out;
   }
-  size_t position(Kind k, size_t depuis = 0) const {
-    for (size_t i = depuis; i < traces.size(); ++i)
-      if (traces[i].kind == k) return i;
+  // Where the first thing drawn on page `page` of its document stands.
+  size_t debut_page(int page) const {
+    for (size_t i = 0; i < traces.size(); ++i)
+      if (traces[i].page == page) return i;
     return traces.size();
+  }
+  int pages() const {
+    int n = 0;
+    for (const auto& t : traces) n = std::max(n, t.page);
+    return n;
+  }
+  // The documents (print jobs) drawn.
+  int documents() const {
+    int n = 0;
+    for (const auto& t : traces) n = std::max(n, t.document);
+    return n;
   }
   // The texts (text and top-left corner), in drawing order.
   std::vector<std::string> textes() const {
@@ -101,19 +123,19 @@ class PageFacture : public DocumentsTest {
   }
 
   testsupport::TempDir pdf;
-  std::vector<print::Trace> traces;
+  std::vector<print::Drawn> traces;
 };
 
 #define EXPECT_A(t, x, y)                                   \
   do {                                                      \
-    const print::Trace* tr_ = (t);                          \
+    const print::Drawn* tr_ = (t);                          \
     ASSERT_NE(tr_, nullptr);                                \
     EXPECT_NEAR(tr_->x1, (x), 0.01) << tr_->text;           \
     EXPECT_NEAR(tr_->y1, (y), 0.01) << tr_->text;           \
   } while (0)
 #define EXPECT_FIN_A(t, r, y)                               \
   do {                                                      \
-    const print::Trace* tr_ = (t);                          \
+    const print::Drawn* tr_ = (t);                          \
     ASSERT_NE(tr_, nullptr);                                \
     EXPECT_NEAR(tr_->x2, (r), 0.5) << tr_->text;            \
     EXPECT_NEAR(tr_->y1, (y), 0.01) << tr_->text;           \
@@ -132,12 +154,8 @@ TEST_F(PageFacture, A4FrameOrPictureWithTheSameTextsAndTheIdentityBlock) {
     g.fiche_facture.adresse_3 = "75001 PARIS";
   };
   g.sans_dialogue_client = 0;
-  traces.clear();
-  g.format_facture = 2;
-  g.num_ticket_document = 1234;
-  GES_FACT::imprime_facture();
+  facture(1234, 2);
   GES_FACT::dialogue_client_facture() = [] {};
-  const auto cadre = traces;
   const auto boites = tous(Kind::box);
   ASSERT_EQ(boites.size(), 12u);
   EXPECT_EQ(tous(Kind::picture).size(), 0u);
@@ -161,7 +179,7 @@ TEST_F(PageFacture, A4FrameOrPictureWithTheSameTextsAndTheIdentityBlock) {
   EXPECT_EQ(std::vector<double>({images[0]->x1, images[0]->y1, images[0]->x2, images[0]->y2}),
             std::vector<double>({0, 0, 12000, 17000}));
   EXPECT_EQ(textes(), textes_cadre);
-  EXPECT_EQ(tous(Kind::end).size(), 1u);
+  EXPECT_EQ(documents(), 1);
 
   // Format 3 without a picture prints the texts alone.
   ressources().fondfact.clear_picture();
@@ -180,20 +198,21 @@ TEST_F(PageFacture, A4PageBreakAfterTheTwentySixthLineAndTotalsOnADrawnPage) {
     EXPECT_A(texte("Article 25"), 2300, 5200 + 24 * 270);
     if (n == 25) {
       EXPECT_EQ(texte("Page suivante..."), nullptr);
-      EXPECT_EQ(tous(Kind::page).size(), 0u);
+      EXPECT_EQ(pages(), 1);
       continue;
     }
     EXPECT_A(texte("Article 26"), 2300, 11950);
     EXPECT_FIN_A(texte("Page suivante..."), 10200, 13500);
-    const size_t saut = position(Kind::page);
+    const size_t saut = debut_page(2);
     ASSERT_LT(saut, traces.size());
+    EXPECT_EQ(texte("Page suivante...")->page, 1);
     // The second page is drawn in full before the totals.
     size_t boites_apres = 0;
     for (size_t i = saut; i < traces.size(); ++i) boites_apres += traces[i].kind == Kind::box;
     EXPECT_EQ(boites_apres, 12u);
-    const print::Trace* numero = texte("Facture N°: 000026", saut);
+    const print::Drawn* numero = texte("Facture N°: 000026", saut);
     ASSERT_NE(numero, nullptr);
-    const print::Trace* grand_total = texte("Total T.T.C...     26.00  €", saut);
+    const print::Drawn* grand_total = texte("Total T.T.C...     26.00  €", saut);
     ASSERT_NE(grand_total, nullptr);
     EXPECT_LT(numero, grand_total);
   }
@@ -208,7 +227,7 @@ TEST_F(PageFacture, A4AmountsExcludingTaxBlanksAndGrandTotal) {
   EXPECT_FIN_A(texte("10.00"), 9000, 5200);
   EXPECT_FIN_A(texte("10.00", static_cast<size_t>(texte("10.00") - traces.data()) + 1), 10400, 5200);
   EXPECT_FIN_A(texte("1.00"), 7700, 5200);  // no "#Q": quantity 1
-  const print::Trace* taux = texte("20.00 %");
+  const print::Drawn* taux = texte("20.00 %");
   EXPECT_FIN_A(taux, 10920, 5250);
   EXPECT_EQ(taux->size, 5);
   // A zero amount and price print blank; its quantity 1 and rate still print.
@@ -221,7 +240,7 @@ TEST_F(PageFacture, A4AmountsExcludingTaxBlanksAndGrandTotal) {
   EXPECT_TRUE(ligne_zero.empty()) << testing::PrintToString(ligne_zero);
   EXPECT_FIN_A(texte("3.00"), 7700, 5740);
   EXPECT_FIN_A(texte("3.79"), 9000, 5740);  // 4 / 1.055
-  const print::Trace* grand_total = texte("Total T.T.C...     24.00  €");
+  const print::Drawn* grand_total = texte("Total T.T.C...     24.00  €");
   EXPECT_FIN_A(grand_total, 10700, 13400);
   EXPECT_EQ(grand_total->font, "Arial");
   EXPECT_EQ(grand_total->size, 14);
@@ -252,10 +271,7 @@ TEST_F(PageFacture, A4TaxNumberAndOneLegalMention) {
       g.fiche_facture.zone_identite = std::string(35, ' ') + c.numero_tva;
     };
     g.sans_dialogue_client = 0;
-    traces.clear();
-    g.format_facture = 2;
-    g.num_ticket_document = 5;
-    GES_FACT::imprime_facture();
+    facture(5, 2);
     std::vector<std::string> a_4450;
     for (const auto& t : traces)
       if (t.kind == Kind::text && t.y1 == 4450) a_4450.push_back(t.text);
@@ -265,7 +281,6 @@ TEST_F(PageFacture, A4TaxNumberAndOneLegalMention) {
     EXPECT_EQ(a_4450, attendu) << c.info;
     if (!c.mention.empty()) EXPECT_FIN_A(texte(c.mention), 11000, 4450);
   }
-  GES_FACT::dialogue_client_facture() = [] {};
 }
 
 TEST_F(PageFacture, A5LinesPagesVatDiscountsSecondCurrencyAndPicture) {
@@ -280,7 +295,7 @@ TEST_F(PageFacture, A5LinesPagesVatDiscountsSecondCurrencyAndPicture) {
   EXPECT_A(texte("Article 1"), 1500, 3700);
   EXPECT_A(texte("Article 25"), 1500, 3700 + 24 * 210);
   EXPECT_FIN_A(texte("Page suivante..."), 7750, 9300);
-  const size_t saut = position(Kind::page);
+  const size_t saut = debut_page(2);
   EXPECT_A(texte("Article 26", saut), 1500, 3700);
   EXPECT_NE(texte("Libellé", saut), nullptr);
   // Three rates, then the discounts right under them.
@@ -325,7 +340,7 @@ TEST_F(PageFacture, OneThirdPageLinesTotalsAndLabelCut) {
   facture(4, 4);
   EXPECT_A(texte("L23"), 100, 8800);
   EXPECT_FIN_A(texte("Page suivante..."), 5000, 9300);
-  EXPECT_A(texte("L24", position(Kind::page)), 100, 3300);
+  EXPECT_A(texte("L24", debut_page(2)), 100, 3300);
   EXPECT_EQ(tous(Kind::box).size(), 4u);
 
   // Two rates, one payment, a discount; then without the discount.
@@ -342,7 +357,7 @@ TEST_F(PageFacture, OneThirdPageLinesTotalsAndLabelCut) {
       if (tr.kind == Kind::text && tr.text == "H.T.:") y_tva.push_back(tr.y1);
     EXPECT_EQ(y_tva, (std::vector<double>{9700, 9920}));
     EXPECT_A(texte("Réglé par... CB "), 350, 10140);
-    const print::Trace* merci = texte("Merci de votre visite");
+    const print::Drawn* merci = texte("Merci de votre visite");
     ASSERT_NE(merci, nullptr);
     EXPECT_NEAR((merci->x1 + merci->x2) / 2, 2600, 0.5);
     EXPECT_EQ(merci->size, 8);
@@ -361,7 +376,7 @@ TEST_F(PageFacture, OneThirdPageLinesTotalsAndLabelCut) {
   ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), g.no_article + 1));
   ASSERT_GT(ecrit_journal({vente(8, "Pantalon", "A", 50, "", "", "LONG01"), total(8, "ESP", 50)}), 0);
   facture(8, 4);
-  const print::Trace* libelle = nullptr;
+  const print::Drawn* libelle = nullptr;
   for (const auto& tr : traces)
     if (tr.kind == Kind::text && tr.y1 == 3300 && tr.x1 == 100) libelle = &tr;
   ASSERT_NE(libelle, nullptr);
@@ -382,13 +397,14 @@ TEST_F(PageFacture, LetterheadPlacesLinesAndLogo) {
     double x;
   } cas[] = {{HOR_MES::imprime_entete_document, 100}, {GESENTE::imprime_entete_document_marge, 300}};
   for (const auto& c : cas) {
-    traces.clear();
+    efface();
     c.imprime();
-    const print::Trace* titre = texte("MA BOUTIQUE");
+    releve();
+    const print::Drawn* titre = texte("MA BOUTIQUE");
     EXPECT_A(titre, c.x, 300);
     EXPECT_EQ(titre->font, "Times New Roman");
     EXPECT_TRUE(titre->bold);
-    const print::Trace* rue = texte("  12 rue du Port");
+    const print::Drawn* rue = texte("  12 rue du Port");
     EXPECT_A(rue, c.x + 100, 900);
     EXPECT_FLOAT_EQ(rue->size, 8.25f);
     EXPECT_FALSE(rue->bold);  // the blank line between applied nothing
@@ -402,11 +418,11 @@ TEST_F(PageFacture, LetterheadPlacesLinesAndLogo) {
   }
   for (int16_t drapeau : {0, 2, -1}) {
     g.logo_document[0] = drapeau;
-    traces.clear();
+    efface();
     HOR_MES::imprime_entete_document();
+    releve();
     EXPECT_EQ(tous(Kind::picture).size(), 0u) << drapeau;
   }
-  print::current().abort_doc();
 }
 
 TEST_F(PageFacture, BracketedLinesAndPayments) {
@@ -477,7 +493,7 @@ TEST_F(PageFacture, FoundArticleRowsAndOwnReference) {
   EXPECT_A(texte("SAC-KRAFT-01"), 500, 6550);
 
   facture(12, 1);
-  const print::Trace* ref = texte("PULL02");
+  const print::Drawn* ref = texte("PULL02");
   EXPECT_A(ref, 350, 3700 + 15);
   EXPECT_EQ(ref->size, 7);
   EXPECT_A(texte("Taille : XL"), 1500, 3700 + 3 * 210);
@@ -503,7 +519,7 @@ TEST_F(PageFacture, EveryCopyWritesTheNumberAndPrintsTheLabel) {
     g.nb_exemplaires = 2;
     g.libelle_sans_detail = "Repas d'affaires";
     facture(31, format);
-    EXPECT_EQ(tous(Kind::end).size(), 2u) << format;
+    EXPECT_EQ(documents(), 2) << format;
     size_t libelles = 0;
     for (const auto& t : traces) libelles += t.kind == Kind::text && t.text == "Repas d'affaires";
     EXPECT_EQ(libelles, 2u) << format;
@@ -546,8 +562,7 @@ TEST_F(PageFacture, TicketWithoutTotalLineAbortsAndWritesNothing) {
   g.libelle_sans_detail = "Divers";
   for (int format : {1, 2, 4}) {
     facture(40, format);
-    EXPECT_EQ(tous(Kind::text).size(), 0u) << format;
-    EXPECT_EQ(tous(Kind::end).size(), 0u) << format;
+    EXPECT_TRUE(traces.empty()) << format;
     EXPECT_EQ(journal(), avant);
     EXPECT_FALSE(bulle().empty());
     EXPECT_TRUE(g.libelle_sans_detail.empty());

@@ -308,34 +308,27 @@ TEST_F(PrintTest, NoPrinterIsAFailureNotAFile) {
   p.end_doc();
 }
 
-// What is drawn reaches the recorder with its place and font; a dropped document writes no file.
-TEST_F(PrintTest, RecorderSeesTheDrawingAndAbortSendsNothing) {
-  std::vector<print::Trace> traces;
-  print::set_recorder([&traces](const print::Trace& t) { traces.push_back(t); });
+// A dropped document writes no file and leaves the recording; the documents before it stay.
+TEST_F(PrintTest, AbortedDocumentSendsNothingAndLeavesTheRecording) {
   print::Printer p(print::kPdfPrinter);
-  p.set_font_name("Arial");
-  p.set_font_size(12);
-  p.set_font_bold(true);
-  p.set_current_x(1000);
-  p.set_current_y(2000);
-  p.print("Bonjour", false);
+  p.set_recording(true);
+  p.print("Gardé");
+  ASSERT_TRUE(p.end_doc());
+  const auto fichiers = [this] {
+    return std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator{});
+  };
+  EXPECT_EQ(fichiers(), 1);
+  p.print("Abandonné");
   p.box(10, 20, 30, 40, 0);
   p.new_page();
+  p.print("Page 2");
   p.abort_doc();
-  print::set_recorder(nullptr);
-  ASSERT_EQ(traces.size(), 4u);
-  EXPECT_EQ(traces[0].kind, print::Trace::Kind::text);
-  EXPECT_EQ(traces[0].text, "Bonjour");
-  EXPECT_EQ(traces[0].x1, 1000);
-  EXPECT_EQ(traces[0].y1, 2000);
-  EXPECT_NEAR(traces[0].x2, 1000 + p.text_width("Bonjour"), 0.01);
-  EXPECT_TRUE(traces[0].bold);
-  EXPECT_EQ(traces[0].size, 12);
-  EXPECT_EQ(traces[1].kind, print::Trace::Kind::box);
-  EXPECT_EQ(traces[2].kind, print::Trace::Kind::page);
-  EXPECT_EQ(traces[3].kind, print::Trace::Kind::abort);
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   EXPECT_FALSE(p.sent());
   EXPECT_TRUE(p.end_doc());  // nothing left to send
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  EXPECT_EQ(fichiers(), 1);
+  ASSERT_EQ(p.recorded().size(), 1u);
+  EXPECT_EQ(p.recorded()[0].text, "Gardé");
+  p.print("Suivant");
+  EXPECT_EQ(p.recorded().back().document, 2);
+  p.abort_doc();
 }
