@@ -95,11 +95,7 @@ class FactureA4 : public page::Disposition {
       }
     }
     if (g.ligne_masquee == 0 && sans_detail) imprime_montants(l, y0);
-    cumule_tva_ligne_journal();
-    if (sans_detail) g.y_ligne_facture += kPasA4;
-    if (g.y_ligne_facture > 12000) page::page_suivante(10200, 13500);
-    g.quantite_ligne_suivante = 0;
-    g.prix_unitaire_ligne_suivante = 0;
+    page::fin_ligne(kPasA4, 12000, 10200, 13500);
   }
 
   void fin_document() override {

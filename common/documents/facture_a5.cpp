@@ -120,11 +120,7 @@ class FactureA5 : public page::Disposition {
       if (g.article_trouve >= 0 && art.no_memo_notes > 0) imprime_note_article(1500);
       if (g.article_trouve >= 0 && l.lien > 0) imprime_details_ligne(1500);
     }
-    cumule_tva_ligne_journal();
-    if (sans_detail) g.y_ligne_facture += kPasA5;
-    if (g.y_ligne_facture > 8900) page::page_suivante(7750, 9300);
-    g.quantite_ligne_suivante = 0;
-    g.prix_unitaire_ligne_suivante = 0;
+    page::fin_ligne(kPasA5, 8900, 7750, 9300);
   }
 
   void fin_document() override {

@@ -288,10 +288,16 @@ void pour_chaque_ligne_fin(const std::function<void(int, const std::string&)>& f
   }
 }
 
-void page_suivante(double r, double y) {
-  a_droite(r, y, "Page suivante...");
-  print::current().new_page();
-  g.page_facture_commencee = 0;
+void fin_ligne(int avance, long limite, double r, double y) {
+  cumule_tva_ligne_journal();
+  if (!remplacement()) g.y_ligne_facture += avance;
+  if (g.y_ligne_facture > limite) {
+    a_droite(r, y, "Page suivante...");
+    print::current().new_page();
+    g.page_facture_commencee = 0;
+  }
+  g.quantite_ligne_suivante = 0;
+  g.prix_unitaire_ligne_suivante = 0;
 }
 
 void fond_facture(double x, double y, double l, double h) {

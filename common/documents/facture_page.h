@@ -87,8 +87,10 @@ bool reference_propre(const std::string& marques, std::string& reference, std::s
 bool pour_chaque_detail(long d, const std::function<void(const std::string& nom, const std::string& valeur)>& f);
 // The end lines: records 10 to 13 of the header store tagged "#FINL#", with `f` for each text.
 void pour_chaque_ligne_fin(const std::function<void(int numero, const std::string& texte)>& f);
-// "Page suivante..." ending at `r` on Y `y`, a new page, the page not begun.
-void page_suivante(double r, double y);
+// The end of a printed line: its VAT counted, the row advanced by `avance` (not under a
+// replacement label); past `limite`, "Page suivante..." ending at `r` on Y `y`, a new page and
+// the page not begun; the carried price and quantity cleared.
+void fin_ligne(int avance, long limite, double r, double y);
 // The picture fondfact of icc, painted into the rectangle when one is loaded.
 void fond_facture(double x, double y, double l, double h);
 

@@ -53,11 +53,7 @@ class FactureTiers : public page::Disposition {
     }
     if (g.article_trouve >= 0 && art.no_memo_notes > 0) imprime_note_article(100);
     if (g.article_trouve >= 0 && l.lien > 0) imprime_details_ligne(100);
-    cumule_tva_ligne_journal();
-    if (sans_detail) g.y_ligne_facture += kLigneTiers;
-    if (g.y_ligne_facture > 8900) page::page_suivante(5000, 9300);
-    g.quantite_ligne_suivante = 0;
-    g.prix_unitaire_ligne_suivante = 0;
+    page::fin_ligne(kLigneTiers, 8900, 5000, 9300);
   }
 
   void fin_document() override {
