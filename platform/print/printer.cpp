@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/picture/picture.h"
 #include "platform/sys/sys.h"
@@ -273,6 +274,19 @@ void ensure_application() {
   (void)app;
 }
 
+namespace {
+Drawing drawing_of(Drawing::Kind kind, double x1, double y1, double x2, double y2, std::string text = {}) {
+  Drawing d;
+  d.kind = kind;
+  d.x1 = x1;
+  d.y1 = y1;
+  d.x2 = x2;
+  d.y2 = y2;
+  d.text = std::move(text);
+  return d;
+}
+}  // namespace
+
 struct Printer::Impl {
   // One drawing of a page, replayed onto the PDF at the end of the document; dpt is the
   // device's dots a twip.
@@ -301,6 +315,7 @@ struct Printer::Impl {
   bool page_pending = false;  // a new page is asked; it starts with the next drawing
   bool sent = false;
   std::vector<Page> pages;
+  std::vector<Drawing> drawings, last_drawings;
   std::string error;
   std::string output_file;
 
@@ -374,10 +389,15 @@ struct Printer::Impl {
     return pages.back();
   }
 
-  void draw(Op op, double bottom) {
+  void draw(Op op, double bottom, Drawing what) {
     Page& p = page_to_draw();
     p.ops.push_back(std::move(op));
     p.bottom = std::max(p.bottom, bottom);
+    what.page = static_cast<int>(pages.size());
+    what.font_name = font_name;
+    what.font_size = font_size;
+    what.bold = bold;
+    drawings.push_back(std::move(what));
   }
 
   // A line of that height that would pass the bottom of the page goes to the top of the next.
@@ -524,7 +544,8 @@ void Printer::print(const std::string& utf8, bool new_line) {
             p.setPen(colour);
             p.drawText(QPointF(x * dpt, y * dpt), l);
           },
-          d_->y + height);
+          d_->y + height,
+          drawing_of(Drawing::Kind::text, x, d_->y, x + fm.horizontalAdvance(l), d_->y + height, l.toStdString()));
     }
     if (i == lines.size() - 1) {
       if (new_line) {
@@ -546,7 +567,7 @@ void Printer::line(double x1, double y1, double x2, double y2, Colour c) {
         p.setPen(pen);
         p.drawLine(QPointF(x1 * dpt, y1 * dpt), QPointF(x2 * dpt, y2 * dpt));
       },
-      std::max(y1, y2));
+      std::max(y1, y2), drawing_of(Drawing::Kind::line, x1, y1, x2, y2));
   d_->x = x2;
   d_->y = y2;
 }
@@ -566,7 +587,7 @@ void Printer::box(double x1, double y1, double x2, double y2, Colour c, bool fil
         p.drawRect(r);
         p.setBrush(Qt::NoBrush);
       },
-      std::max(y1, y2));
+      std::max(y1, y2), drawing_of(Drawing::Kind::box, x1, y1, x2, y2));
   d_->x = x2;
   d_->y = y2;
 }
@@ -579,7 +600,7 @@ void Printer::circle(double cx, double cy, double radius, Colour c) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(cx * dpt, cy * dpt), radius * dpt, radius * dpt);
       },
-      cy + radius);
+      cy + radius, drawing_of(Drawing::Kind::circle, cx, cy, radius, 0));
   d_->x = cx;
   d_->y = cy;
 }
@@ -595,7 +616,7 @@ void Printer::paint_picture(const pic::Picture& picture, double x, double y, dou
       [img, x, y, w, h](QPainter& p, double dpt) {
         p.drawImage(QRectF(QPointF(x * dpt, y * dpt), QPointF((x + w) * dpt, (y + h) * dpt)), img);
       },
-      y + h);
+      y + h, drawing_of(Drawing::Kind::picture, x, y, x + w, y + h));
 }
 
 void Printer::set_orientation(Orientation o) { d_->orientation = o; }
@@ -620,6 +641,7 @@ bool Printer::end_doc() {
   d_->sent = d_->open && ok;
   d_->open = false;
   d_->pages.clear();
+  d_->last_drawings = std::exchange(d_->drawings, {});
   d_->page_pending = false;
   d_->x = 0;
   d_->y = 0;
@@ -629,6 +651,7 @@ bool Printer::end_doc() {
 }
 
 bool Printer::sent() const { return d_->sent; }
+const std::vector<Drawing>& Printer::last_drawings() const { return d_->last_drawings; }
 
 std::vector<std::string> Printer::fonts() const {
   std::vector<std::string> out;

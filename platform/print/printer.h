@@ -24,6 +24,20 @@ enum class Orientation { portrait = 1, landscape = 2 };
 // The name under which the PDF printer is always listed.
 inline constexpr const char* kPdfPrinter = "Fichier PDF";
 
+// One drawing of a document as it was asked, in twips from the top left of the printable area:
+// what tests (and a preview) read back without the PDF. Text and picture: (x1, y1) top left,
+// (x2, y2) bottom right; line and box: the two ends or corners; circle: the centre, x2 the radius.
+struct Drawing {
+  enum class Kind { text, line, box, circle, picture };
+  Kind kind = Kind::text;
+  int page = 1;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::string text;  // text only
+  std::string font_name;
+  double font_size = 0;
+  bool bold = false;
+};
+
 class Printer {
  public:
   // A printer of the list (see printers()); the PDF printer writes into pdf_folder().
@@ -90,6 +104,8 @@ class Printer {
   bool end_doc();
   // True from a document sent until something is drawn again.
   bool sent() const;
+  // The drawings of the last document that end_doc() ended, sent or not, in the order drawn.
+  const std::vector<Drawing>& last_drawings() const;
 
   // Families the printer can use (the installed ones).
   std::vector<std::string> fonts() const;
