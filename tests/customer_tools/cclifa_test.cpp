@@ -131,13 +131,14 @@ TEST_F(Cclifa, ANewInvoiceTakesTheSalesCustomer) {
   });
 }
 
-TEST_F(Cclifa, TheDetailLabelReplacesTheLinesThenIsCleared) {
+TEST_F(Cclifa, TheDetailLabelReplacesTheLinesOnEveryCopyThenIsCleared) {
   std::vector<std::string> reponses = {"   ", "1 repas complet"};
   host->respond("form97", [&](ui::Driver& d) {
     d.control("Text2").set_text(reponses.front());
     reponses.erase(reponses.begin());
     d.key(ui::vbKeyReturn);
   }, 2);
+  g.nb_exemplaires = 2;
   bool reste_ouvert = false;
   const auto recu = facture([&](ui::Driver& d) {
     d.key(ui::vbKeyF1 + 3);  // F4, a blank answer: the dialog stays
@@ -145,7 +146,9 @@ TEST_F(Cclifa, TheDetailLabelReplacesTheLinesThenIsCleared) {
     d.click("bt_prog", 2);  // "Détail" validates with its label
   });
   EXPECT_TRUE(reste_ouvert);
-  EXPECT_TRUE(imprime(recu, "1 repas complet"));
+  EXPECT_EQ(std::count_if(recu.begin(), recu.end(),
+                          [](const std::string& l) { return l.rfind("1 repas complet", 0) == 0; }),
+            2);  // on every copy
   EXPECT_FALSE(imprime(recu, "Pain"));
   EXPECT_EQ(g.libelle_sans_detail, "");
 }
