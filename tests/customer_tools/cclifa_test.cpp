@@ -2,55 +2,32 @@
 // the sale's customer, and its replacement label.
 #include <algorithm>
 
-#include "common/datafiles/CAISSE_stock.h"
-#include "common/documents/GES_FACT.h"
-#include "tests/documents/fixture.h"
+#include "tests/documents/facture_fixture.h"
 #include "till/customer_tools/cclifa.h"
 
 namespace {
 
-class Cclifa : public DocumentsTest {
+class Cclifa : public FactureTest {
  protected:
   void SetUp() override {
-    DocumentsTest::SetUp();
-    g.tab_taux_tva = {};
-    g.tab_taux_tva[0] = 20;
-    g.nb_exemplaires = 1;
-    g.option_devise_2 = -1;
+    FactureTest::SetUp();
     g.libelle_facture = "Facture";
-    g.date_document = "05-01-2025";
     GES_FACT::dialogue_client_facture() = [] { ui::the<cclifa>().show_modal(); };
-    ASSERT_TRUE(CAISSE::ouvre_journal());
     ASSERT_GT(ecrit_journal({vente(42, "Pain", "A", 2), total(42, "ESP", 2)}), 0);
-  }
-  void TearDown() override {
-    GES_FACT::dialogue_client_facture() = [] {};
-    CAISSE::ferme_factures_periode();
-    DocumentsTest::TearDown();
   }
   // Prints the invoice of ticket 42, the dialog answered by `reponse`.
   std::vector<std::string> facture(std::function<void(ui::Driver&)> reponse) {
     host->respond("cclifa", std::move(reponse));
-    g.num_ticket_document = 42;
-    GES_FACT::imprime_facture();
+    std::vector<std::string> recu = FactureTest::facture(42);
     EXPECT_EQ(host->pending_responders("cclifa"), 0);
-    return lignes_recues();
+    return recu;
   }
   enr_fiche facture_sur_disque() {
-    const std::string f = testsupport::read_all(data.file("W_FX0125.wdo"));
+    const std::string f = fichier_mois();
     return f.size() >= 2048 ? enr_fiche::decode(std::string_view(f).substr(1024, 1024)) : enr_fiche{};
   }
   static bool imprime(const std::vector<std::string>& lignes, const std::string& texte) {
     return std::any_of(lignes.begin(), lignes.end(), [&](const std::string& l) { return l.find(texte) != std::string::npos; });
-  }
-  static std::vector<std::string> evenements() {
-    std::vector<std::string> out;
-    if (!Modclclry::ouvre_journal_evenements()) return out;
-    for (long k = 1; k <= Modclclry::nombre_entrees_journal(); ++k) {
-      const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
-      if (txt::left(e, 2) == "B1") out.push_back(txt::left(e, 2) + txt::mid(e, 15));
-    }
-    return out;
   }
 };
 

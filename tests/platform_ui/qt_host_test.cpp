@@ -94,6 +94,15 @@ class QtHostTest : public ::testing::Test {
     ui::set_host(nullptr);
   }
   QWidget* w(const ui::Control& c) { return ui::qt_widget(host, c); }
+  // Unloads the panel after 5 s, should its modal loop not end by itself; `overran` tells.
+  void guard_modal(QTimer& guard, bool& overran) {
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [this, &overran] {
+      overran = true;
+      p.unload();
+    });
+    guard.start(5000);
+  }
   void key(QWidget* target, int qt_key, const QString& text) {
     QKeyEvent down(QEvent::KeyPress, qt_key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &down);
@@ -140,12 +149,7 @@ TEST_F(QtHostTest, ModalFormRunsUntilUnloadedByItsTimer) {
   p.close_on_tick = true;
   bool overran = false;
   QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    overran = true;
-    p.unload();
-  });
-  guard.start(5000);
+  guard_modal(guard, overran);
   p.ticks = 0;
   p.load_form();
   p.Timer1.set_enabled(true);
@@ -161,12 +165,7 @@ TEST_F(QtHostTest, AModalFormHiddenAtLoadWaitsUnseenForItsTimer) {
   p.hide_at_load = true;
   bool overran = false, window_seen = false, looped = false;
   QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    overran = true;
-    p.unload();
-  });
-  guard.start(5000);
+  guard_modal(guard, overran);
   QTimer::singleShot(0, [&] {
     looped = true;
     QWidget* fenetre = ui::qt_window(host, p);
