@@ -25,7 +25,6 @@
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "platform/picture/picture.h"
 #include "platform/sys/sys.h"
@@ -274,19 +273,6 @@ void ensure_application() {
   (void)app;
 }
 
-namespace {
-Drawing drawing_of(Drawing::Kind kind, double x1, double y1, double x2, double y2, std::string text = {}) {
-  Drawing d;
-  d.kind = kind;
-  d.x1 = x1;
-  d.y1 = y1;
-  d.x2 = x2;
-  d.y2 = y2;
-  d.text = std::move(text);
-  return d;
-}
-}  // namespace
-
 struct Printer::Impl {
   // One drawing of a page, replayed onto the PDF at the end of the document; dpt is the
   // device's dots a twip.
@@ -315,9 +301,12 @@ struct Printer::Impl {
   bool page_pending = false;  // a new page is asked; it starts with the next drawing
   bool sent = false;
   std::vector<Page> pages;
-  std::vector<Drawing> drawings, last_drawings;
   std::string error;
   std::string output_file;
+
+  bool recording = false;
+  int documents_recorded = 0;  // documents ended while recording
+  std::vector<Drawn> record;
 
   QFont font() const {
     QFont f(qs(pic::installed_font(font_name)));
@@ -389,15 +378,30 @@ struct Printer::Impl {
     return pages.back();
   }
 
-  void draw(Op op, double bottom, Drawing what) {
+  void draw(Op op, double bottom) {
     Page& p = page_to_draw();
     p.ops.push_back(std::move(op));
     p.bottom = std::max(p.bottom, bottom);
-    what.page = static_cast<int>(pages.size());
-    what.font_name = font_name;
-    what.font_size = font_size;
-    what.bold = bold;
-    drawings.push_back(std::move(what));
+  }
+
+  // What was just drawn, in the current font and colour, for a recording printer.
+  void note(Drawn::Kind kind, double x1, double y1, double x2, double y2, Colour c,
+            const std::string& text = {}, bool filled = false) {
+    if (!recording) return;
+    Drawn d;
+    d.kind = kind;
+    d.document = documents_recorded + 1;
+    d.page = static_cast<int>(pages.size());
+    d.orientation = pages.empty() ? orientation : pages.back().orientation;
+    d.x1 = x1, d.y1 = y1, d.x2 = x2, d.y2 = y2;
+    d.text = text;
+    d.font = font_name;
+    d.size = font_size;
+    d.bold = bold, d.italic = italic, d.underline = underline;
+    d.colour = c;
+    d.filled = filled;
+    d.draw_width = draw_width;
+    record.push_back(std::move(d));
   }
 
   // A line of that height that would pass the bottom of the page goes to the top of the next.
@@ -544,8 +548,9 @@ void Printer::print(const std::string& utf8, bool new_line) {
             p.setPen(colour);
             p.drawText(QPointF(x * dpt, y * dpt), l);
           },
-          d_->y + height,
-          drawing_of(Drawing::Kind::text, x, d_->y, x + fm.horizontalAdvance(l), d_->y + height, l.toStdString()));
+          d_->y + height);
+      d_->note(Drawn::Kind::text, x, d_->y, x + fm.horizontalAdvance(l), d_->y + height, d_->fore,
+               l.toStdString());
     }
     if (i == lines.size() - 1) {
       if (new_line) {
@@ -567,7 +572,8 @@ void Printer::line(double x1, double y1, double x2, double y2, Colour c) {
         p.setPen(pen);
         p.drawLine(QPointF(x1 * dpt, y1 * dpt), QPointF(x2 * dpt, y2 * dpt));
       },
-      std::max(y1, y2), drawing_of(Drawing::Kind::line, x1, y1, x2, y2));
+      std::max(y1, y2));
+  d_->note(Drawn::Kind::line, x1, y1, x2, y2, c);
   d_->x = x2;
   d_->y = y2;
 }
@@ -587,7 +593,8 @@ void Printer::box(double x1, double y1, double x2, double y2, Colour c, bool fil
         p.drawRect(r);
         p.setBrush(Qt::NoBrush);
       },
-      std::max(y1, y2), drawing_of(Drawing::Kind::box, x1, y1, x2, y2));
+      std::max(y1, y2));
+  d_->note(Drawn::Kind::box, x1, y1, x2, y2, c, {}, filled);
   d_->x = x2;
   d_->y = y2;
 }
@@ -600,7 +607,8 @@ void Printer::circle(double cx, double cy, double radius, Colour c) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(cx * dpt, cy * dpt), radius * dpt, radius * dpt);
       },
-      cy + radius, drawing_of(Drawing::Kind::circle, cx, cy, radius, 0));
+      cy + radius);
+  d_->note(Drawn::Kind::circle, cx, cy, radius, 0, c);
   d_->x = cx;
   d_->y = cy;
 }
@@ -616,7 +624,8 @@ void Printer::paint_picture(const pic::Picture& picture, double x, double y, dou
       [img, x, y, w, h](QPainter& p, double dpt) {
         p.drawImage(QRectF(QPointF(x * dpt, y * dpt), QPointF((x + w) * dpt, (y + h) * dpt)), img);
       },
-      y + h, drawing_of(Drawing::Kind::picture, x, y, x + w, y + h));
+      y + h);
+  d_->note(Drawn::Kind::picture, x, y, x + w, y + h, 0);
 }
 
 void Printer::set_orientation(Orientation o) { d_->orientation = o; }
@@ -637,11 +646,11 @@ void Printer::new_page() {
 bool Printer::end_doc() {
   std::string why;
   if (d_->open) why = d_->finish();
+  if (d_->open && d_->recording) ++d_->documents_recorded;
   const bool ok = why.empty();
   d_->sent = d_->open && ok;
   d_->open = false;
   d_->pages.clear();
-  d_->last_drawings = std::exchange(d_->drawings, {});
   d_->page_pending = false;
   d_->x = 0;
   d_->y = 0;
@@ -651,13 +660,20 @@ bool Printer::end_doc() {
 }
 
 bool Printer::sent() const { return d_->sent; }
-const std::vector<Drawing>& Printer::last_drawings() const { return d_->last_drawings; }
 
 std::vector<std::string> Printer::fonts() const {
   std::vector<std::string> out;
   for (const QString& f : QFontDatabase::families()) out.push_back(f.toStdString());
   return out;
 }
+
+void Printer::set_recording(bool on) {
+  d_->recording = on;
+  d_->documents_recorded = 0;
+  d_->record.clear();
+}
+
+const std::vector<Drawn>& Printer::recorded() const { return d_->record; }
 
 const std::string& Printer::error() const { return d_->error; }
 const std::string& Printer::output_file() const { return d_->output_file; }

@@ -162,20 +162,22 @@ TEST_F(Config1, CalibrageGardeLaValeurSaufReponseCorrecte) {
 }
 
 TEST_F(Config1, LaRegleDeCalibrageEnEscalier) {
+  print::current().set_recording(true);
   repond({"", "\x1b"});
   page.bt_prog_Click(8);
-  using K = print::Drawing::Kind;
-  const std::vector<print::Drawing>& dessin = print::current().last_drawings();
+  using K = print::Drawn::Kind;
+  const std::vector<print::Drawn> dessin = print::current().recorded();
+  print::current().set_recording(false);
   ASSERT_EQ(dessin.size(), 90u);
   for (int k = 0; k < 45; ++k) {
     const double x = 250.0 * k, y = 300.0 + 250.0 * k;
-    const print::Drawing& trait = dessin[2 * k];
-    const print::Drawing& nombre = dessin[2 * k + 1];
+    const print::Drawn& trait = dessin[2 * k];
+    const print::Drawn& nombre = dessin[2 * k + 1];
     EXPECT_EQ(std::make_tuple(trait.kind, trait.x1, trait.y1, trait.x2, trait.y2),
               std::make_tuple(K::line, x, y, x, 16000.0)) << k;
-    EXPECT_EQ(std::make_tuple(nombre.kind, nombre.text, nombre.x1, nombre.y1, nombre.page),
-              std::make_tuple(K::text, std::to_string(250 * k), x, y - 250, 1)) << k;
-    EXPECT_EQ(std::make_tuple(nombre.font_name, nombre.font_size), std::make_tuple(std::string("Arial"), 7.0)) << k;
+    EXPECT_EQ(std::make_tuple(nombre.kind, nombre.text, nombre.x1, nombre.y1, nombre.document, nombre.page),
+              std::make_tuple(K::text, std::to_string(250 * k), x, y - 250, 1, 1)) << k;
+    EXPECT_EQ(std::make_tuple(nombre.font, nombre.size), std::make_tuple(std::string("Arial"), 7.0)) << k;
   }
 
   // Another answer to the first question prints nothing.
