@@ -258,7 +258,8 @@ struct Globals {
   // --- List engine (common/documents): page state shared by the lists printed on A4 ---
   std::array<std::string, 2001> colonnes_impression;
   int imp_nb_colonnes = 0;
-  std::array<double, 31> imp_x_colonnes{};
+  // Up to 30 columns: edges 1 to 31 (the last closes the table), widths 1 to 30.
+  std::array<double, 32> imp_x_colonnes{};
   std::array<int32_t, 31> tab_imp_valeurs{};
   double imp_y_entete_colonnes = 0;
   double imp_y_bas_page = 0;
@@ -272,6 +273,11 @@ struct Globals {
   int imp_colonne = 0;
   int imp_alignement = 0;         // 0 left, 1 right, other centred
   double imp_largeur_colonne = 0;
+
+  // --- Letterhead editor form95 (common/documents) ---
+  int ligne_entete_choisie = 0;                  // 0 to 7
+  std::array<std::string, 16> polices_entete{};  // saved font name of each line (0 to 7)
+  int pas_deplacement = 60;                      // twips a press of the direction pad
   // --- end of list engine ---
 
   // --- Document printing (common/documents): the recorded document, VAT slots, payments ---

@@ -1,6 +1,7 @@
 #include "common/documents/IMP_LIST.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -15,7 +16,10 @@ namespace IMP_LIST {
 namespace {
 
 constexpr print::Colour noir = 0;
-constexpr int colonnes_max = 29;  // the edge table holds 31 positions
+constexpr print::Colour gris_separateur = 14737632;  // red, green and blue 224
+constexpr int colonnes_max = 30;
+static_assert(std::tuple_size_v<decltype(g.imp_x_colonnes)> == colonnes_max + 2);
+static_assert(std::tuple_size_v<decltype(g.tab_imp_valeurs)> == colonnes_max + 1);
 
 int nombre_colonnes() { return std::clamp(g.imp_nb_colonnes, 0, colonnes_max); }
 
@@ -25,6 +29,10 @@ void ecrit(print::Printer& p, double x, double y, const std::string& texte) {
   p.set_current_x(x);
   p.set_current_y(y);
   p.print(texte, false);
+}
+
+void ecrit_jusqua(print::Printer& p, double x_fin, double y, const std::string& texte) {
+  ecrit(p, x_fin - p.text_width(texte), y, texte);
 }
 
 }  // namespace
@@ -99,12 +107,13 @@ void imprime_entete_page() {
 }
 
 void imprime_cellule() {
+  const int c = g.imp_colonne;
+  if (c < 1 || c > nombre_colonnes()) return;
   print::Printer& p = print::current();
   std::string t = txt::trim(g.texte_travail);
   while (txt::len(t) > 1 && p.text_width(t) > g.imp_largeur_colonne - 22) t = txt::left(t, txt::len(t) - 1);
   g.texte_travail = t;
 
-  const int c = std::clamp(g.imp_colonne, 1, colonnes_max);
   const double gauche = g.imp_x_colonnes[c], suivante = g.imp_x_colonnes[c + 1];
   double x;
   if (g.imp_alignement == 0) x = gauche + 50;
@@ -123,6 +132,29 @@ void saut_ligne_page() {
   imprime_entetes_colonnes();
   ++g.imp_num_page;
   imprime_entete_page();
+}
+
+bool imprime_entete_suite() {
+  g.imp_y_ligne += g.imp_hauteur_ligne;
+  print::Printer& p = print::current();
+  if (g.imp_y_ligne <= g.imp_y_bas_page - 200) {
+    p.line(100, g.imp_y_ligne, 11000, g.imp_y_ligne, gris_separateur);
+    return true;
+  }
+  const std::string suivante = std::to_string(g.imp_num_page + 1);
+  ecrit_jusqua(p, 11000, g.imp_y_bas_page + 100, "Suite page N° " + suivante);
+  const print::Orientation o = p.orientation();
+  if (!p.end_doc()) return false;
+  p.set_orientation(o);
+
+  p.set_font_name("Arial");
+  p.set_font_size(11);
+  ecrit(p, 100, 0, g.fiche_fournisseur.nom);
+  ecrit_jusqua(p, 11000, 0, "Page N° " + suivante);
+  g.imp_y_entete_colonnes = 300;
+  imprime_entetes_colonnes();
+  ++g.imp_num_page;
+  return true;
 }
 
 void regroupe_taux_tva() {

@@ -232,12 +232,37 @@ static pic::Picture quatre_schemas() {
   return p;
 }
 
+// Picture 122, the direction pad of the letterhead editor: 3 x 3 cells, an arrow in each but the
+// centre one, pointing the way a press there moves the chosen line.
+static pic::Picture pave_direction() {
+  constexpr int cote = 117, cellule = 39;
+  pic::Picture p(cote, cote, pic::rgb(236, 236, 236));
+  const pic::Colour trait = pic::rgb(64, 64, 64);
+  for (int k = 0; k <= 3; ++k) {
+    p.line(k * cellule - (k == 3), 0, k * cellule - (k == 3), cote - 1, pic::rgb(128, 128, 128));
+    p.line(0, k * cellule - (k == 3), cote - 1, k * cellule - (k == 3), pic::rgb(128, 128, 128));
+  }
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      const int cx = (dx + 1) * cellule + cellule / 2, cy = (dy + 1) * cellule + cellule / 2;
+      const int px = cx + dx * 12, py = cy + dy * 12;  // the tip
+      p.line(cx - dx * 12, cy - dy * 12, px, py, trait, 3);
+      // The two sides of the head, at right angles to each other around the shaft.
+      const int ax = -dx - dy, ay = -dy + dx, bx = -dx + dy, by = -dy - dx;
+      p.line(px, py, px + ax * 7, py + ay * 7, trait, 3);
+      p.line(px, py, px + bx * 7, py + by * 7, trait, 3);
+    }
+  return p;
+}
+
 pic::Picture charge_image(const std::string& nom) {
   pic::Picture p;
   if (p.load(recfile::resolve(fichier_programme(nom)))) return p;
   int n = 0;
   if (std::sscanf(nom.c_str(), "kq_img_%d", &n) == 1) {
     if (n == 124) return quatre_schemas();
+    if (n == 122) return pave_direction();
     for (const Image& e : kImages)
       if (e.n == n) {
         pic::Picture icone = theme_icon(e.nom, 48);

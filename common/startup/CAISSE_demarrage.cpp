@@ -9,6 +9,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/datafile_init.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/framework/bouton_prog.h"
 #include "common/framework/images_ressources.h"
 #include "common/startup/demarrage.h"
 #include "common/stores/CAISSE.h"
@@ -158,9 +159,9 @@ void charge_logo_ticket() {
   }
   if (txt::mid(v, 4, 1) == "1") {
     g.logo_document[0] = 1;
-    bool ok = false;
-    pic::Picture logo = charge_fichier(fichier_donnees(txt::trim(CAIS_INI::lit_parametre(2631))), ok);
-    if (ok) images_ressources::place("logof", 0, logo);
+    // The shared parameter names a picture of the data folder and nothing else.
+    const auto logo = bouton_prog::image_touche(txt::trim(CAIS_INI::lit_parametre(2631)));
+    images_ressources::place("logof", 0, logo.value_or(pic::Picture()));
     const std::string place = CAIS_INI::lit_parametre(2632);
     for (int i = 0; i < 4; ++i) g.logo_document[i + 1] = static_cast<int16_t>(txt::val(txt::mid(place, i * 5 + 1, 5)));
   } else {

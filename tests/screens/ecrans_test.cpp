@@ -22,6 +22,7 @@
 #include "tests/support/tempdir.h"
 #include "till/sales_screen/formcais1.h"
 #include "common/dialogs/Form7.h"
+#include "common/documents/form95.h"
 #include "common/dialogs/ch_date.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/dialogs/datactile.h"
@@ -188,6 +189,7 @@ TEST_F(Ecrans, init_1001) {
 TEST_F(Ecrans, config1) {
   EXPECT_ECRAN("config1", ui::the<config1>(), [] { ui::the<config1>().show_modal(); });
 }
+TEST_F(Ecrans, form95) { EXPECT_ECRAN("form95", ui::the<form95>(), [] { ui::the<form95>().show_modal(); }); }
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
 TEST_F(Ecrans, bienvenu015) {
   EXPECT_ECRAN("bienvenu015", ui::the<bienvenu015>(), [] { ui::the<bienvenu015>().show_modal(); });

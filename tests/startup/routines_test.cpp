@@ -120,6 +120,32 @@ TEST_F(Routines, ButtonPictureGroupsOfParameter8) {
   EXPECT_EQ(CAISSE::couleur_palette(7), 255);
 }
 
+// The logo's parameter names a picture of the data folder: any other name gives no logo.
+TEST_F(Routines, DocumentLogoOnlyFromAPictureOfTheDataFolder) {
+  pic::Picture(6, 3, 0x00FF00).save_png(donnees.file("flogo.png"));
+  fs::create_directory(donnees.file("sous"));
+  pic::Picture(5, 5, 0x0000FF).save_png(donnees.file("sous/flogo.png"));
+  const fs::path dehors = fs::path(donnees.path()).parent_path() / "lg42.png";
+  pic::Picture(5, 5, 0x0000FF).save_png(dehors.string());
+  write_all(donnees.file("faux.png"), "pas une image");
+  CAIS_INI::ecrit_parametre(2630, "#I#1");
+  CAIS_INI::ecrit_parametre(2632, "00570005700228001140");
+  struct Cas {
+    std::string nom;
+    int largeur;  // 0: no logo
+  } cas[] = {{"flogo.png", 6}, {"../lg42.png", 0}, {"sous/flogo.png", 0}, {"sous\\flogo.png", 0},
+             {"C:flogo.png", 0}, {"faux.png", 0}, {"absent.png", 0}};
+  for (const auto& c : cas) {
+    images_ressources::place("logof", 0, pic::Picture(9, 9, 0));
+    CAIS_INI::ecrit_parametre(2631, c.nom);
+    CAISSE::charge_logo_ticket();
+    EXPECT_EQ(images_ressources::image("logof").width(), c.largeur) << c.nom;
+  }
+  fs::remove(dehors);
+  EXPECT_EQ(g.logo_document[0], 1);
+  EXPECT_EQ(g.logo_document[3], 2280);
+}
+
 TEST_F(Routines, EditionRecordAndResellerFiles) {
   struct Cas {
     const char* enregistrement;

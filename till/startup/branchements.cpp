@@ -12,6 +12,7 @@
 #include "common/documents/GES_FACT.h"
 #include "common/documents/facture_page.h"
 #include "till/customer_accounts/Module6.h"
+#include "common/documents/form95.h"
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/TIROIR.h"
@@ -149,6 +150,9 @@ void branche_services() {
   // Also the first-run assistant's page, by its name.
   CAISSE::enregistre_ecran("config1", [] { ui::the<config1>().show_modal(); }, "Configuration Générale",
                            GroupeMenu::configuration);
+  // Opened from the general configuration page.
+  CAISSE::enregistre_ecran("form95", [] { ui::the<form95>().show_modal(); },
+                           "Paramètrage de l'entête des documents A4/B5", GroupeMenu::configuration);
   sorticais::clavier_numerique = [] { ui::the<clav_num>().show_modal(); };
   formcais1::voisins().demande_sauvegarde_cloture = Module5::demande_sauvegarde_cloture;
 }
