@@ -13,6 +13,7 @@
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/TIROIR.h"
+#include "common/peripherals/tm6000.h"
 #include "common/printers/choix_printer.h"
 #include "common/printers/gesimpr.h"
 #include "common/printers/redirimp.h"
@@ -114,6 +115,8 @@ void branche_services() {
   // Ticket notes (sale entry): written at validation, edited from the function bar; the code
   // keypad for the operator chooser.
   reglement::suites().lit_ecrit_note = gesnote::lit_ecrit_note;
+  // The cheque printer after a cheque ticket (its total in g.montant_travail) and on Ctrl+T.
+  reglement::suites().tm6000 = [] { ui::the<tm6000>().show_modal(); };
   formcais1::voisins().saisie_note_99 = [] { ui::the<saisinot99>().show_modal(); };
   ch_utils::saisie_code = saipas::demande_code;
   // The change due after a cash payment: the sales screen's payment keys.
