@@ -101,13 +101,13 @@ const std::vector<ControlDef>& table_tm6000() {
         {"maquette", 11, Kind::label, 8400, 3960, 2400, 270, "N° 0000000", police_tm6000_petite, "",
          transparent_tm6000()},
 
-        {"Frame2", 0, Kind::frame, 540, 5370, 8000, 2400, "Informations sur l'emetteur du chèque", police_tm6000},
-        {"List1", 0, Kind::list_box, 780, 5700, 3000, 1230, "", police_tm6000},
-        {"Label_emetteur", 0, Kind::label, 3900, 5760, 4500, 300, "    < < <  Choisissez le type de pièce fournie",
+        {"Frame2", 0, Kind::frame, 540, 5370, 8000, 3600, "Informations sur l'emetteur du chèque", police_tm6000},
+        {"List1", 0, Kind::list_box, 780, 5820, 3000, 1110, "", police_tm6000},
+        {"Label_emetteur", 0, Kind::label, 3900, 5880, 4500, 300, "    < < <  Choisissez le type de pièce fournie",
          police_tm6000, "", transparent_tm6000()},
-        {"Label_emetteur", 1, Kind::label, 780, 7080, 1800, 300, " Entrez le numéro", police_tm6000, "",
+        {"Label_emetteur", 1, Kind::label, 780, 7560, 1800, 300, " Entrez le numéro", police_tm6000, "",
          transparent_tm6000()},
-        {"Text14", 0, Kind::text_box, 2640, 7020, 4200, 360, "", police_tm6000},
+        {"Text14", 0, Kind::text_box, 2640, 7500, 4200, 360, "", police_tm6000},
 
         {"Frame1", 0, Kind::frame, 510, 5700, 8400, 3300, "Paramètres d'impression", police_tm6000,
          "", {.visible = false}},
@@ -123,7 +123,7 @@ const std::vector<ControlDef>& table_tm6000() {
     constexpr std::array<const char*, 6> champs = {"Text9", "Text11", "Text5", "Text6", "Text12", "Text13"};
     constexpr std::array<int, 6> longueurs = {15, 15, 40, 20, 30, 30};
     for (int k = 0; k < 6; ++k) {
-      const int y = 6000 + k * 480;
+      const int y = 6120 + k * 450;
       ui::Style label = transparent_tm6000();
       label.visible = false;
       ui::Style champ = longueur_tm6000(longueurs[static_cast<size_t>(k)]);

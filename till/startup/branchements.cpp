@@ -12,6 +12,7 @@
 #include "common/documents/GES_FACT.h"
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
+#include "common/peripherals/Form12.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/peripherals/tm6000.h"
 #include "common/printers/choix_printer.h"
@@ -128,6 +129,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });
   CAISSE::enregistre_ecran("surtick", [] { ui::the<surtick>().show_modal(); }, "Editions de Caisse",
                            GroupeMenu::clotures);
+  // The toolbox's header set-up when switch 160 (graphic ticket) is off.
+  CAISSE::enregistre_ecran("Form12", [] { ui::the<Form12>().show_modal(); }, "Parametrage de l'imprimante ticket",
+                           GroupeMenu::configuration);
   CAISSE::enregistre_ecran("redirimp", [] { ui::the<redirimp>().show_modal(); }, "Redirection d'imprimantes",
                            GroupeMenu::configuration);
   CAISSE::enregistre_ecran("listpr", [] { ui::the<listpr>().show_modal(); }, "Gestion des Postes Réseau",
