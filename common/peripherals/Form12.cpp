@@ -26,6 +26,7 @@ using ui::Kind;
 
 constexpr const char* logo_temporaire_form12 = "logotemp.bmp";
 constexpr const char* logo_graphique_form12 = "logograf.bmp";
+constexpr const char* dossier_parent_form12 = "..";
 constexpr int largeur_apercu_form12 = 3900;  // twips: 260 dot columns
 constexpr int twips_form12 = 15;
 constexpr int cadre_form12 = 2;  // dots of frame around the preview's picture
@@ -172,10 +173,18 @@ void Form12::load() {
   Command6.on_click = [this] { envoie_logo_usb_direct(); };
   Drive1.on_click = [this] { Dir1.set_path(Drive1.drive()); };
   Dir1.on_dbl_click = [this] {
-    if (Dir1.list_index() >= 0)
-      Dir1.set_path((std::filesystem::path(Dir1.path()) / Dir1.list(Dir1.list_index())).string());
+    if (Dir1.list_index() < 0) return;
+    std::filesystem::path ici = std::filesystem::path(Dir1.path()).lexically_normal();
+    if (!ici.has_filename()) ici = ici.parent_path();
+    const std::string choisi = Dir1.list(Dir1.list_index());
+    Dir1.set_path((choisi == dossier_parent_form12 ? ici.parent_path() : ici / choisi).string());
   };
-  Dir1.on_change = [this] { File1.set_path(Dir1.path()); };
+  Dir1.on_change = [this] {
+    // The folder list names subfolders only: an entry leads back up.
+    const std::filesystem::path ici = std::filesystem::path(Dir1.path()).lexically_normal();
+    if (ici.has_relative_path() && ici.relative_path() != ".") Dir1.add_item(dossier_parent_form12, 0);
+    File1.set_path(Dir1.path());
+  };
   File1.on_dbl_click = [this] {
     if (File1.list_index() >= 0) choisit_image((std::filesystem::path(File1.path()) / File1.file_name()).string());
   };

@@ -127,7 +127,11 @@ TEST_F(ParametrageTicket, AChosenPictureBecomesThePreviewAndThePagePrintersLogo)
   large.rectangle(0, 0, 300, 40, 0, true);
   ASSERT_TRUE(large.save_bmp(dossier + "/enseigne.bmp"));
   ouvre([&](ui::Driver& d, Form12& f) {
-    f.Dir1.set_path(dossier);
+    f.Dir1.set_path(prog.path());
+    ASSERT_EQ(f.Dir1.list(0), "..");
+    f.Dir1.set_list_index(f.Dir1.list_count() - 1);
+    ASSERT_EQ(f.Dir1.list(f.Dir1.list_index()), "images");
+    d.dbl_click("Dir1");
     ASSERT_EQ(f.File1.list_count(), 1);
     f.File1.set_list_index(0);
     d.dbl_click("File1");
