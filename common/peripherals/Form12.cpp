@@ -43,82 +43,63 @@ constexpr ui::FontDef police_form12{"Arial", 8.25};
 constexpr ui::FontDef police_form12_gras{"Arial", 9.75, true};
 constexpr ui::FontDef police_form12_titre{"Arial", 12, true};
 
-constexpr ui::Style enveloppe_form12() {
-  ui::Style s;
-  s.transparent = true;
-  s.word_wrap = true;
-  return s;
-}
-constexpr ui::Style cache_form12() {
-  ui::Style s;
-  s.visible = false;
-  return s;
-}
-
-void bouton_form12(std::vector<ControlDef>& t, int i, int gauche, int haut) {
-  ui::Style etire;
-  etire.stretch = true;
-  ui::Style centre = enveloppe_form12();
-  centre.alignment = ui::vbCenter;
-  t.push_back({"bt_prog", i, Kind::image, gauche, haut, 1095, 1095, "", {}, "", etire});
-  t.push_back({"im_prog", i, Kind::image, gauche + 300, haut + 90, 495, 495, "", {}, "", etire});
-  t.push_back({"li_prog", i, Kind::label, gauche + 30, haut + 690, 1035, 255, "", police_form12_gras, "", centre});
-}
+constexpr ui::Style enveloppe_form12{.transparent = true, .word_wrap = true};
+constexpr ui::Style cache_form12{.visible = false};
 
 const std::vector<ControlDef>& table_form12() {
   static const std::vector<ControlDef> t = [] {
     std::vector<ControlDef> v = {
         {"Label_info", 0, Kind::label, 240, 120, 7080, 360, "Créer un logo Graphique", police_form12_titre, "",
-         enveloppe_form12()},
+         enveloppe_form12},
         {"Label_info", 1, Kind::label, 240, 510, 7080, 420,
          "Choisissez votre logo sur le disque et cliquez deux fois dessus pour l'afficher dans la fenêtre "
          "ci-dessous",
-         police_form12, "", enveloppe_form12()},
+         police_form12, "", enveloppe_form12},
         {"Drive1", 0, Kind::combo_box, 240, 990, 3360, 315, "", police_form12},
         {"Dir1", 0, Kind::dir_list, 240, 1380, 3360, 1500, "", police_form12},
         {"File1", 0, Kind::file_list, 3720, 990, 3600, 1890, "", police_form12},
         {"Label_info", 2, Kind::label, 240, 2970, 7080, 420,
          "1) Le logo doit etre au format BMP avec une resolution de 190 ou 256 pixels de large et au maximum 200 "
          "pixels de haut.",
-         police_form12, "", enveloppe_form12()},
+         police_form12, "", enveloppe_form12},
         {"Label_info", 3, Kind::label, 240, 3420, 7080, 420,
          "2) Vous pouvez créer le logo avec n'importe quel logiciel de dessin, entre autre Paint livré avec "
          "windows.",
-         police_form12, "", enveloppe_form12()},
+         police_form12, "", enveloppe_form12},
         {"Label_info", 4, Kind::label, 240, 3870, 7080, 420,
          "Si vous utilisez une imprimante série ou Metapace usb, ce logo doit être au format monochrome en noir et "
          "blanc.",
-         police_form12, "", enveloppe_form12()},
+         police_form12, "", enveloppe_form12},
         {"logo", 0, Kind::picture_box, 240, 4380, 3900, 960, "", {}, "", {.border_style = 1}},
         {"Label_info", 5, Kind::label, 4260, 4380, 3060, 450,
-         "Largeur Max pour un ticket de 80 mm  (256 pixels de large) -->", police_form12, "", enveloppe_form12()},
+         "Largeur Max pour un ticket de 80 mm  (256 pixels de large) -->", police_form12, "", enveloppe_form12},
         {"Label_info", 6, Kind::label, 4260, 4890, 3060, 450, "Largeur Max pour un ticket de 58 mm  (190 pixels) -->",
-         police_form12, "", enveloppe_form12()},
-        {"logoprov", 0, Kind::picture_box, 0, 0, 3900, 960, "", {}, "", cache_form12()},
+         police_form12, "", enveloppe_form12},
+        {"logoprov", 0, Kind::picture_box, 0, 0, 3900, 960, "", {}, "", cache_form12},
         {"Check3", 0, Kind::check_box, 240, 7560, 7080, 420,
          "Je valide l'impression du logo ci-dessus avant l'entête de mon ticket", police_form12_gras},
         {"Label_info", 7, Kind::label, 240, 8460, 3600, 450, "Tester l'impression du logo avec l'entête ",
-         police_form12_gras, "", enveloppe_form12()},
+         police_form12_gras, "", enveloppe_form12},
         {"Label_info", 8, Kind::label, 7680, 120, 3600, 300, "Entête du Ticket", police_form12_gras, "",
-         enveloppe_form12()},
+         enveloppe_form12},
         {"Label_info", 9, Kind::label, 7680, 2640, 3600, 300, "Message du bas de Ticket", police_form12_gras, "",
-         enveloppe_form12()},
+         enveloppe_form12},
         {"Label_info", 10, Kind::label, 7680, 5220, 3600, 300, "Gestion des accents", police_form12_titre, "",
-         enveloppe_form12()},
+         enveloppe_form12},
         {"Label_info", 11, Kind::label, 7680, 5580, 4200, 1620,
          "Cliquez sur 'Accents' et vérifiez  les accents de votre imprimante. Si aucun standard ne correspond, "
          "choisissez le format personnailisé et indiquez le code ascii de votre imprimante pour chaque caractère "
          "en cliquant sur le tableau.",
-         police_form12, "", enveloppe_form12()},
+         police_form12, "", enveloppe_form12},
         {"Combo1", 0, Kind::combo_box, 7680, 7260, 3000, 315, "", police_form12},
         {"comjj1", 0, Kind::button, 7680, 7680, 1380, 420, "Jeu 1", police_form12_gras},
         {"comjj2", 0, Kind::button, 9300, 7680, 1380, 420, "Jeu 2", police_form12_gras},
         {"g1", 0, Kind::grid, 12000, 5220, 3120, 2880, "", police_form12},
         {"Label_info", 12, Kind::label, 8880, 8520, 1800, 450, "Tester les accents ", police_form12_gras, "",
-         enveloppe_form12()},
+         enveloppe_form12},
         {"Label_info", 13, Kind::label, 12000, 8460, 3120, 450, "Imprimer les codes ascii de votre imprimante ",
-         police_form12_gras, "", enveloppe_form12()},
-        {"Command6", 0, Kind::button, 240, 11400, 1500, 360, "usb_direct", police_form12, "", cache_form12()},
+         police_form12_gras, "", enveloppe_form12},
+        {"Command6", 0, Kind::button, 240, 11400, 1500, 360, "usb_direct", police_form12, "", cache_form12},
     };
     for (int i = 1; i <= 10; ++i) {
       const int y = i <= 5 ? 480 + (i - 1) * 420 : 3000 + (i - 6) * 420;
@@ -126,13 +107,13 @@ const std::vector<ControlDef>& table_form12() {
       v.push_back({"Check1", i, Kind::check_box, 12000, y, 1200, 360, "Gras", police_form12});
       v.push_back({"Check2", i, Kind::check_box, 13320, y, 1200, 360, "Italic", police_form12});
     }
-    bouton_form12(v, 4, 3960, 8280);
-    bouton_form12(v, 5, 7680, 8280);
-    bouton_form12(v, 6, 10800, 8280);
-    bouton_form12(v, 3, 10020, 9660);
-    bouton_form12(v, 2, 11280, 9660);
-    bouton_form12(v, 1, 12540, 9660);
-    bouton_form12(v, 0, 13800, 9660);
+    bouton_prog::ajoute_place_bouton(v, 4, 3960, 8280);
+    bouton_prog::ajoute_place_bouton(v, 5, 7680, 8280);
+    bouton_prog::ajoute_place_bouton(v, 6, 10800, 8280);
+    bouton_prog::ajoute_place_bouton(v, 3, 10020, 9660);
+    bouton_prog::ajoute_place_bouton(v, 2, 11280, 9660);
+    bouton_prog::ajoute_place_bouton(v, 1, 12540, 9660);
+    bouton_prog::ajoute_place_bouton(v, 0, 13800, 9660);
     return v;
   }();
   return t;

@@ -36,23 +36,10 @@ constexpr std::array<const char*, 5> choix_decalage_tm6000 = {"0", "-1", "+1", "
 constexpr std::array<const char*, 5> pieces_tm6000 = {"Carte d'identité", "Passeport", "Permis", "Carte fidélité",
                                                       "Autre"};
 
-constexpr ui::Style transparent_tm6000() {
-  ui::Style s;
-  s.transparent = true;
-  s.word_wrap = true;
-  return s;
-}
-constexpr ui::Style bord_tm6000() {
-  ui::Style s;
-  s.shape = ui::vbShapeRectangle;
-  s.border_width = 2;
-  return s;
-}
-constexpr ui::Style longueur_tm6000(int n) {
-  ui::Style s;
-  s.max_length = n;
-  return s;
-}
+constexpr ui::Style transparent_tm6000{.transparent = true, .word_wrap = true};
+constexpr ui::Style bord_tm6000{.shape = ui::vbShapeRectangle, .border_width = 2};
+constexpr ui::Style cache_tm6000{.visible = false};
+constexpr ui::Style cache_transparent_tm6000{.visible = false, .transparent = true, .word_wrap = true};
 
 // Offset pickers beside the mock-up, by zone: words line 1, place, date, payee, figures, words
 // line 2.
@@ -61,56 +48,45 @@ constexpr std::array<std::array<int, 2>, 6> places_decalages_tm6000 = {
 
 constexpr int haut_boutons_tm6000 = 9660;
 
-void bouton_tm6000(std::vector<ControlDef>& t, int i, int gauche) {
-  ui::Style etire;
-  etire.stretch = true;
-  ui::Style centre = transparent_tm6000();
-  centre.alignment = ui::vbCenter;
-  t.push_back({"bt_prog", i, Kind::image, gauche, haut_boutons_tm6000, 1095, 1095, "", {}, "", etire});
-  t.push_back({"im_prog", i, Kind::image, gauche + 300, haut_boutons_tm6000 + 90, 495, 495, "", {}, "", etire});
-  t.push_back({"li_prog", i, Kind::label, gauche + 30, haut_boutons_tm6000 + 690, 1035, 255, "",
-               {"Arial", 9.75, true}, "", centre});
-}
-
 const std::vector<ControlDef>& table_tm6000() {
   static const std::vector<ControlDef> t = [] {
     std::vector<ControlDef> v = {
-        {"cadre_cheque", 0, Kind::shape, 540, 480, 12000, 4560, "", {}, "", bord_tm6000()},
+        {"cadre_cheque", 0, Kind::shape, 540, 480, 12000, 4560, "", {}, "", bord_tm6000},
         {"maquette", 0, Kind::label, 780, 720, 2280, 300, "Payer contre ce chèque", police_tm6000_gras, "",
-         transparent_tm6000()},
+         transparent_tm6000},
         {"Text3", 0, Kind::text_box, 3120, 660, 6120, 720, "", police_tm6000_gras, "", {.multi_line = true}},
-        {"maquette", 1, Kind::label, 9420, 720, 300, 360, "€", {"Arial", 12, true}, "", transparent_tm6000()},
+        {"maquette", 1, Kind::label, 9420, 720, 300, 360, "€", {"Arial", 12, true}, "", transparent_tm6000},
         {"Text1", 0, Kind::text_box, 9780, 660, 2520, 420, "", {"Arial", 12, true}},
         {"maquette", 2, Kind::label, 9420, 1200, 2880, 270, "Chéque à rédiger en Euros", police_tm6000_petite, "",
-         transparent_tm6000()},
-        {"maquette", 3, Kind::label, 780, 1560, 240, 300, "à", police_tm6000, "", transparent_tm6000()},
+         transparent_tm6000},
+        {"maquette", 3, Kind::label, 780, 1560, 240, 300, "à", police_tm6000, "", transparent_tm6000},
         {"Text8", 0, Kind::text_box, 1080, 1500, 6000, 360, "", police_tm6000},
         {"maquette", 4, Kind::label, 780, 2160, 2400, 270, "Payable en France", police_tm6000_petite, "",
-         transparent_tm6000()},
-        {"maquette", 5, Kind::label, 7080, 2100, 240, 300, "à", police_tm6000, "", transparent_tm6000()},
+         transparent_tm6000},
+        {"maquette", 5, Kind::label, 7080, 2100, 240, 300, "à", police_tm6000, "", transparent_tm6000},
         {"Text7", 0, Kind::text_box, 7380, 2040, 2400, 360, "", police_tm6000},
-        {"maquette", 6, Kind::label, 9900, 2100, 300, 300, "le", police_tm6000, "", transparent_tm6000()},
+        {"maquette", 6, Kind::label, 9900, 2100, 300, 300, "le", police_tm6000, "", transparent_tm6000},
         {"Text4", 0, Kind::text_box, 10260, 2040, 1980, 360, "", police_tm6000},
         {"maquette", 7, Kind::label, 780, 2700, 3600, 900, "BANQUE EXEMPLE\n12 rue du Commerce\n75000 PARIS",
-         police_tm6000_petite, "", transparent_tm6000()},
+         police_tm6000_petite, "", transparent_tm6000},
         {"maquette", 8, Kind::label, 4560, 2700, 3600, 900, "M. ou Mme EXEMPLE\n1 place de la Mairie\n00000 VILLE",
-         police_tm6000_petite, "", transparent_tm6000()},
-        {"maquette", 9, Kind::label, 780, 3960, 1200, 270, "Compte", police_tm6000_petite, "", transparent_tm6000()},
+         police_tm6000_petite, "", transparent_tm6000},
+        {"maquette", 9, Kind::label, 780, 3960, 1200, 270, "Compte", police_tm6000_petite, "", transparent_tm6000},
         {"maquette", 10, Kind::label, 2040, 3960, 4200, 270, "00000 00000 00000000000 00", police_tm6000_petite, "",
-         transparent_tm6000()},
+         transparent_tm6000},
         {"maquette", 11, Kind::label, 8400, 3960, 2400, 270, "N° 0000000", police_tm6000_petite, "",
-         transparent_tm6000()},
+         transparent_tm6000},
 
         {"Frame2", 0, Kind::frame, 540, 5370, 8000, 3600, "Informations sur l'emetteur du chèque", police_tm6000},
         {"List1", 0, Kind::list_box, 780, 5820, 3000, 1110, "", police_tm6000},
         {"Label_emetteur", 0, Kind::label, 3900, 5880, 4500, 300, "    < < <  Choisissez le type de pièce fournie",
-         police_tm6000, "", transparent_tm6000()},
+         police_tm6000, "", transparent_tm6000},
         {"Label_emetteur", 1, Kind::label, 780, 7560, 1800, 300, " Entrez le numéro", police_tm6000, "",
-         transparent_tm6000()},
+         transparent_tm6000},
         {"Text14", 0, Kind::text_box, 2640, 7500, 4200, 360, "", police_tm6000},
 
         {"Frame1", 0, Kind::frame, 510, 5700, 8400, 3300, "Paramètres d'impression", police_tm6000,
-         "", {.visible = false}},
+         "", cache_tm6000},
 
         {"Image1", 0, Kind::image, 9300, 5370, 3600, 1800, "", {}, "", {.stretch = true}},
     };
@@ -124,20 +100,14 @@ const std::vector<ControlDef>& table_tm6000() {
     constexpr std::array<int, 6> longueurs = {15, 15, 40, 20, 30, 30};
     for (int k = 0; k < 6; ++k) {
       const int y = 6120 + k * 450;
-      ui::Style label = transparent_tm6000();
-      label.visible = false;
-      ui::Style champ = longueur_tm6000(longueurs[static_cast<size_t>(k)]);
-      champ.visible = false;
       v.push_back({"Label_reglage", k, Kind::label, 750, y, 3600, 300, libelles[static_cast<size_t>(k)], police_tm6000,
-                   "", label});
+                   "", cache_transparent_tm6000});
       v.push_back({champs[static_cast<size_t>(k)], 0, Kind::text_box, 4440, y - 30, 4200, 360, "", police_tm6000, "",
-                   champ});
+                   {.visible = false, .max_length = longueurs[static_cast<size_t>(k)]}});
     }
     for (int k = 0; k < 6; ++k) {
-      ui::Style cache;
-      cache.visible = false;
       const auto& p = places_decalages_tm6000[static_cast<size_t>(k)];
-      v.push_back({"Combo1", k, Kind::combo_box, p[0], p[1], 720, 315, "", police_tm6000, "", cache});
+      v.push_back({"Combo1", k, Kind::combo_box, p[0], p[1], 720, 315, "", police_tm6000, "", cache_tm6000});
     }
     constexpr std::array<const char*, 4> consignes = {
         "1) Saisissez les données et cliquez sur le bouton imprimer.",
@@ -146,11 +116,11 @@ const std::vector<ControlDef>& table_tm6000() {
         "4) Cliquez sur le bouton 'FIN'"};
     for (int k = 0; k < 4; ++k)
       v.push_back({"Label_consigne", k, Kind::label, 9300, 7260 + k * 540, 5760, 500, consignes[static_cast<size_t>(k)],
-                   police_tm6000_petite, "", transparent_tm6000()});
-    bouton_tm6000(v, 0, 13800);
-    bouton_tm6000(v, 1, 12540);
-    bouton_tm6000(v, 2, 11280);
-    bouton_tm6000(v, 3, 10020);
+                   police_tm6000_petite, "", transparent_tm6000});
+    bouton_prog::ajoute_place_bouton(v, 0, 13800, haut_boutons_tm6000);
+    bouton_prog::ajoute_place_bouton(v, 1, 12540, haut_boutons_tm6000);
+    bouton_prog::ajoute_place_bouton(v, 2, 11280, haut_boutons_tm6000);
+    bouton_prog::ajoute_place_bouton(v, 3, 10020, haut_boutons_tm6000);
     return v;
   }();
   return t;

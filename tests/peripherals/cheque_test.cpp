@@ -121,10 +121,9 @@ class Cheque : public PeripheriquesTest {
 
   void SetUp() override {
     PeripheriquesTest::SetUp();
-    for (auto& [n, v] : std::vector<std::pair<int, std::string>>{
-             {27, "027:064:   :   :   :"}, {70, "01 03"}, {99, "9600,n,8,1"}, {1958, "#A#"}})
-      CAIS_INI::ecrit_parametre(n, v);
-    TIROIR::charge_parametres_peripheriques();
+    // The port kept open between documents: the cheque closes it all the same.
+    CAIS_INI::ecrit_parametre(1958, "#A#");
+    imprimante_serie_com3();
     g.format_montant = "0.00";
   }
   void TearDown() override {

@@ -21,10 +21,7 @@ class ParametrageTicket : public PeripheriquesTest {
 
   void SetUp() override {
     PeripheriquesTest::SetUp();
-    for (auto& [n, v] : std::vector<std::pair<int, std::string>>{
-             {27, "027:064:   :   :   :"}, {70, "01 03"}, {99, "9600,n,8,1"}})
-      CAIS_INI::ecrit_parametre(n, v);
-    TIROIR::charge_parametres_peripheriques();
+    imprimante_serie_com3();
     g.codes_imprimante_accents = CAISSE::codes_imprimante_accents();
   }
   void TearDown() override {
