@@ -20,7 +20,7 @@ constexpr std::array<const char*, 6> echelles_lettres = {"", "", " mille", " mil
 
 constexpr int chiffres_max_lettres = 15;
 
-void ajoute_mot(std::string& phrase, const std::string& mot) {
+void ajoute_mot_lettres(std::string& phrase, const std::string& mot) {
   if (mot.empty()) return;
   if (!phrase.empty()) phrase += ' ';
   phrase += mot;
@@ -44,11 +44,11 @@ std::string groupe_en_lettres(int valeur, int rang, bool suite_nulle) {
     if (dizaine == 7 || dizaine == 9) unites = unites_lettres[10 + unite];
     else if (unite != 0) unites = unites_lettres[unite];
     if (!unites.empty()) dizaines += (dizaine >= 2 && dizaine <= 7 && unite == 1 ? " et " : " ") + unites;
-    ajoute_mot(mots, dizaines);
+    ajoute_mot_lettres(mots, dizaines);
   } else if (t >= 10) {
-    ajoute_mot(mots, unites_lettres[t]);
+    ajoute_mot_lettres(mots, unites_lettres[t]);
   } else if (t >= 1 && !(rang == 2 && valeur == 1)) {
-    ajoute_mot(mots, unites_lettres[t]);
+    ajoute_mot_lettres(mots, unites_lettres[t]);
   }
   if (rang >= 2) {
     std::string echelle = echelles_lettres[rang];
@@ -58,7 +58,7 @@ std::string groupe_en_lettres(int valeur, int rang, bool suite_nulle) {
   return mots;
 }
 
-bool chiffres_seuls(std::string_view s) {
+bool chiffres_seuls_lettres(std::string_view s) {
   for (char c : s)
     if (c < '0' || c > '9') return false;
   return true;
@@ -70,7 +70,7 @@ std::optional<std::string> en_lettres(std::string_view montant, std::string_view
   const size_t point = montant.find('.');
   const std::string_view entier = montant.substr(0, point);
   const std::string_view decimales = point == std::string_view::npos ? std::string_view() : montant.substr(point + 1);
-  if (montant.empty() || !chiffres_seuls(entier) || !chiffres_seuls(decimales)) return std::nullopt;
+  if (montant.empty() || !chiffres_seuls_lettres(entier) || !chiffres_seuls_lettres(decimales)) return std::nullopt;
   if (entier.empty() && decimales.empty()) return std::nullopt;
 
   std::string_view significatifs = entier;
@@ -97,7 +97,7 @@ std::optional<std::string> en_lettres(std::string_view montant, std::string_view
     if (valeur == 0) continue;
     bool suite_nulle = true;
     for (int r = 1; r < rang; ++r) suite_nulle = suite_nulle && groupes[static_cast<size_t>(r - 1)] == 0;
-    ajoute_mot(phrase, groupe_en_lettres(valeur, rang, suite_nulle));
+    ajoute_mot_lettres(phrase, groupe_en_lettres(valeur, rang, suite_nulle));
   }
   if (phrase.empty()) phrase = unites_lettres[0];
   phrase += " " + txt::trim(devise) + (unites > 1 ? "s" : "");

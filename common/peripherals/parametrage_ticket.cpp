@@ -15,11 +15,11 @@ namespace {
 constexpr int largeur_ligne_parametrage = 30;
 constexpr const char* lettres_simples = "eeeiica'Euuooe";
 
-std::string drapeau(int v) { return txt::pad_left(std::to_string(v), 2); }
+std::string drapeau_ligne(int v) { return txt::pad_left(std::to_string(v), 2); }
 
-int valeur_drapeau(const std::string& s) { return static_cast<int>(std::lround(txt::val(s))); }
+int valeur_drapeau_ligne(const std::string& s) { return static_cast<int>(std::lround(txt::val(s))); }
 
-bool sur_poste_reseau() { return g.num_poste != 0; }
+bool accents_sur_poste_reseau() { return g.num_poste != 0; }
 
 }  // namespace
 
@@ -28,8 +28,8 @@ Ligne lit_ligne(int premier, int i) {
   const std::string suite = txt::pad_right(CAIS_INI::lit_parametre(n + 1), 20);
   Ligne l;
   l.texte = txt::trim(txt::pad_right(CAIS_INI::lit_parametre(n), 20) + txt::left(suite, 10));
-  l.gras = valeur_drapeau(txt::mid(suite, 11, 2));
-  l.italique = valeur_drapeau(txt::mid(suite, 13, 2));
+  l.gras = valeur_drapeau_ligne(txt::mid(suite, 11, 2));
+  l.italique = valeur_drapeau_ligne(txt::mid(suite, 13, 2));
   return l;
 }
 
@@ -38,7 +38,7 @@ bool ecrit_ligne(int premier, int i, const Ligne& l) {
   const std::string texte = txt::pad_right(txt::left(txt::trim(l.texte), largeur_ligne_parametrage),
                                            largeur_ligne_parametrage);
   const bool ok = CAIS_INI::ecrit_parametre(n, txt::left(texte, 20));
-  return CAIS_INI::ecrit_parametre(n + 1, txt::mid(texte, 21, 10) + drapeau(l.gras) + drapeau(l.italique)) && ok;
+  return CAIS_INI::ecrit_parametre(n + 1, txt::mid(texte, 21, 10) + drapeau_ligne(l.gras) + drapeau_ligne(l.italique)) && ok;
 }
 
 std::string table_mode(int mode) {
@@ -70,7 +70,7 @@ std::string table_codes(const std::array<int, places_accents>& codes) {
 
 Accents lit_accents() {
   Accents a;
-  if (sur_poste_reseau()) {
+  if (accents_sur_poste_reseau()) {
     TIROIR::ouvre_fichier_peripheriques();
     a.mode = static_cast<int>(std::lround(txt::val(TIROIR::lit_fichier_peripheriques(fiche_mode_accents))));
     a.table = TIROIR::lit_fichier_peripheriques(fiche_table_accents);
@@ -84,7 +84,7 @@ Accents lit_accents() {
 
 bool ecrit_accents(int mode, const std::string& table) {
   const std::string chiffre = std::to_string(mode);
-  if (sur_poste_reseau()) {
+  if (accents_sur_poste_reseau()) {
     bool ok = TIROIR::ouvre_fichier_peripheriques() && TIROIR::ecrit_fichier_peripheriques(fiche_mode_accents, chiffre);
     if (mode == 3) ok = TIROIR::ecrit_fichier_peripheriques(fiche_table_accents, table) && ok;
     TIROIR::ferme_fichier_peripheriques();

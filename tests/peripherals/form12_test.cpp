@@ -117,6 +117,23 @@ TEST_F(ParametrageTicket, LogoConversionAndItsOnOffState) {
   });
 }
 
+TEST_F(ParametrageTicket, TheDirectUsbTestSendsTheRowsWhateverTheLogoState) {
+  CAIS_INI::ecrit_parametre(81, "-1");
+  TIROIR::charge_parametres_peripheriques();
+  ouvre([&](ui::Driver&, Form12& f) {
+    recu_usb();
+    f.envoie_logo_usb_direct();
+    const std::string recu = recu_usb();
+    EXPECT_EQ(brut(698)[0], '0');
+    EXPECT_EQ(recu.substr(0, 7), std::string("\x1d\x50\x5a\xff\x1b\x33\x1e", 7));
+    size_t rangs = 0;
+    for (size_t p = recu.find(std::string("\x1b\x2a\x00\x04\x01", 5)); p != std::string::npos;
+         p = recu.find(std::string("\x1b\x2a\x00\x04\x01", 5), p + 1))
+      ++rangs;
+    EXPECT_EQ(rangs, 9u);
+  });
+}
+
 TEST_F(ParametrageTicket, AChosenPictureBecomesThePreviewAndThePagePrintersLogo) {
   const std::string dossier = prog.file("images");
   std::filesystem::create_directories(dossier);
