@@ -376,4 +376,13 @@ void supprime_touche_fonction(std::string_view code) {
   bbignote::ferme_commandes_programmables();
 }
 
+void ajoute_place_bouton(std::vector<ui::ControlDef>& table, int i, int gauche, int haut) {
+  constexpr ui::Style face{.stretch = true};
+  constexpr ui::Style legende{.alignment = ui::vbCenter, .transparent = true, .word_wrap = true};
+  table.push_back({"bt_prog", i, ui::Kind::image, gauche, haut, 1095, 1095, "", {}, "", face});
+  table.push_back({"im_prog", i, ui::Kind::image, gauche + 300, haut + 90, 495, 495, "", {}, "", face});
+  table.push_back({"li_prog", i, ui::Kind::label, gauche + 30, haut + 690, 1035, 255, "", {"Arial", 9.75, true}, "",
+                   legende});
+}
+
 }  // namespace bouton_prog

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/picture/picture.h"
 #include "platform/ui/form.h"
@@ -25,6 +26,10 @@ namespace bouton_prog {
 // icon and caption stacked in that order in front. A window without that place, or an icon
 // number outside 0 to 216, raises ui::Error to the caller once the steps before it are done.
 void affiche_bouton_prog(ui::Form& f, std::string_view description);
+// The three controls of button place i for a screen's table, the face's top left at (gauche,
+// haut): a 1095-twip square face, the icon and the caption over it.
+void ajoute_place_bouton(std::vector<ui::ControlDef>& table, int i, int gauche, int haut);
+
 // Hides the button whose index is the number at the start of the text (three digits or a
 // whole description). A window without that place raises ui::Error.
 void cache_bouton_prog(ui::Form& f, std::string_view texte);

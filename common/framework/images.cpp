@@ -149,6 +149,7 @@ constexpr Image kImages[] = {
     {188, "actions/list-add"},          {189, "actions/list-remove"},      {46, "actions/document-page-setup"},
     {20, "actions/document-page-setup"}, {25, "devices/printer"}, {26, "actions/document-page-setup"},
     {27, "actions/document-page-setup"}, {28, "actions/document-page-setup"},
+    {31, "devices/printer"},  // the cheque going into the printer's slip station
 };
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in

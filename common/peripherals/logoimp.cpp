@@ -299,6 +299,19 @@ void imprime_logo() {
   if (!ok) boite_message::message("Erreur d'impression de logo !");
 }
 
+bool ecrit_etat_logo(bool logo_imprime) {
+  std::string entete = parametre_logo_brut();
+  entete.resize(20, ' ');
+  entete[0] = logo_imprime ? '1' : '0';
+  return CAIS_INI::ecrit_parametre(parametre_logo, cp1252::decode(entete));
+}
+
+void envoie_logo_usb() {
+  std::string entete = parametre_logo_brut();
+  entete.resize(20, ' ');
+  if (ouvre_fichier_logo()) envoie_logo(Voie::usb, entete);
+}
+
 void imprime_billets() {
   std::string texte = g.texte_travail;
   int copies = 1;

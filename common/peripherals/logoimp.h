@@ -38,6 +38,14 @@ bool enregistre_logo(const pic::Picture& image, bool logo_imprime);
 // it), nothing on the on-screen virtual printer. A failure is told by the message box.
 void imprime_logo();
 
+// Character 1 of parameter 698, "1" or "0", the others kept byte for byte (nL and nH may be
+// zero bytes).
+bool ecrit_etat_logo(bool logo_imprime);
+
+// The raster logo straight to the USB printer, as imprime_logo sends it there, whatever
+// character 1 of parameter 698 holds and without beginning or ending a receipt.
+void envoie_logo_usb();
+
 // Admission tickets from g.texte_travail: a "#*#" prefix asks parameter 1946's copies (3 when
 // below 1 or above 3), "#2#" two copies; up to four lines separated by "|", where the first
 // "#DATE+HEURE#" and the first "#DATE#" take the date (and time). Each copy is begun, drawn in

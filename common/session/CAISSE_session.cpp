@@ -21,6 +21,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/fichier_endommage.h"
 #include "common/integrity/Modclclry.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/host.h"
 
 namespace CAISSE {
@@ -148,9 +149,7 @@ void prepare_tables() {
   g.chiffres_afficheur = "0123456789 -";
   g.segments_afficheur = {"1111110", "0000110", "1101101", "1001111", "0010111", "1011011",
                           "1111011", "0001110", "1111111", "1011111", "0000000", "0000001"};
-  g.codes_imprimante_accents.clear();
-  for (int code : {130, 138, 136, 139, 140, 135, 133, 248, 238, 150, 151, 147, 148})
-    txt::append_utf8(g.codes_imprimante_accents, cp1252::char_of(static_cast<unsigned char>(code)));
+  g.codes_imprimante_accents = CAISSE::codes_imprimante_accents();
 }
 
 void prepare_calendrier() {

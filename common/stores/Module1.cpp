@@ -51,15 +51,17 @@ std::string entete(const recfile::File& f) {
   return neuf.encode();
 }
 
-std::string lit(recfile::File& f, std::string_view cle) {
+std::string lit_tel_quel(recfile::File& f, std::string_view cle) {
   std::string k = cle_stockee(cle);
   long n = nombre_entrees(f, entete(f));
   for (long i = 1; i <= n; ++i) {
     std::string r = f.read(i + 1);
-    if (cle_du_record(r) == k) return txt::trim(recfile::get_text(r, position_valeur, largeur_valeur));
+    if (cle_du_record(r) == k) return recfile::get_text(r, position_valeur, largeur_valeur);
   }
   return {};
 }
+
+std::string lit(recfile::File& f, std::string_view cle) { return txt::trim(lit_tel_quel(f, cle)); }
 
 bool ecrit(recfile::File& f, std::string_view cle, std::string_view valeur) {
   if (!f.is_open()) return false;
@@ -113,6 +115,11 @@ const std::string& erreur_reglages() { return erreur(); }
 std::string lit_reglage(std::string_view cle) {
   if (!ouvre_reglages()) return {};
   return lit(canal(), cle);
+}
+
+std::string lit_reglage_brut(std::string_view cle) {
+  if (!ouvre_reglages()) return {};
+  return lit_tel_quel(canal(), cle);
 }
 
 bool ecrit_reglage(std::string_view cle, std::string_view valeur) {

@@ -35,6 +35,8 @@ bool ouvre_reglages_locaux();
 
 // The value of `cle` (first 25 characters, case and blanks count), trimmed; "" when absent.
 std::string lit_reglage(std::string_view cle);
+// The same with its blanks kept, for values whose fields sit at fixed positions.
+std::string lit_reglage_brut(std::string_view cle);
 // Sets `cle` to `valeur` (cut to 106 characters), adding the entry when absent; the search and
 // the append hold the store's lock, so two posts add a new key once. False on a write error.
 bool ecrit_reglage(std::string_view cle, std::string_view valeur);

@@ -265,6 +265,21 @@ TEST_F(Validation, ChequeReferenceIsAskedCutAndJournalled) {
   EXPECT_EQ(f.Timer1.interval(), 1000);
 }
 
+TEST_F(Validation, AChequeTicketOpensTheChequePrinterWithItsTotal) {
+  std::vector<double> montants;
+  reglement::suites().tm6000 = [&] { montants.push_back(g.montant_travail); };
+  f.ticket.set_list(2, lignes::total("1.20", "CHQ"));
+  g.code_reglement_ticket = "CHQ";
+  f.valide_ticket();
+  EXPECT_EQ(montants, std::vector<double>{1.2});
+  // Another payment mode leaves the cheque printer alone.
+  f.ouvre_ticket();
+  ligne(lignes::total("3.00", "ESP"));
+  g.code_reglement_ticket = "ESP";
+  f.valide_ticket();
+  EXPECT_EQ(montants.size(), 1u);
+}
+
 // The payment window after a refused credit: cash 1.50, an excess line of 0.30.
 void repli_plusieurs_modes(formcais1& f, std::vector<std::string>& suite) {
   reglement::suites().multi_regl = [&] {

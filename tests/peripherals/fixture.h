@@ -91,6 +91,12 @@ class PeripheriquesTest : public ::testing::Test {
     CAIS_INI::ecrit_parametre(81, "0");
     TIROIR::charge_parametres_peripheriques();
   }
+  // The receipt printer on the serial port "COM3" (initialised with ESC @), loaded.
+  static void imprimante_serie_com3() {
+    for (auto& [n, v] : {std::pair{27, "027:064:   :   :   :"}, std::pair{70, "01 03"}, std::pair{99, "9600,n,8,1"}})
+      CAIS_INI::ecrit_parametre(n, v);
+    TIROIR::charge_parametres_peripheriques();
+  }
   static void remet_bulle() {
     infoobulle& b = ui::the<infoobulle>();
     if (b.loaded()) b.unload();

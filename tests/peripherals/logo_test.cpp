@@ -23,10 +23,7 @@ class Logo : public PeripheriquesTest {
 
   void SetUp() override {
     PeripheriquesTest::SetUp();
-    for (auto& [n, v] : std::vector<std::pair<int, std::string>>{
-             {27, "027:064:   :   :   :"}, {70, "01 03"}, {99, "9600,n,8,1"}})
-      CAIS_INI::ecrit_parametre(n, v);
-    TIROIR::charge_parametres_peripheriques();
+    imprimante_serie_com3();
   }
   void TearDown() override {
     logoimp::ferme_fichier_logo();

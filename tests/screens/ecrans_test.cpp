@@ -32,8 +32,10 @@
 #include "common/framework/clavv.h"
 #include "common/keypads/calc_num.h"
 #include "common/keypads/saitact.h"
+#include "common/peripherals/Form12.h"
 #include "common/peripherals/reedit.h"
 #include "common/peripherals/ticv.h"
+#include "common/peripherals/tm6000.h"
 #include "common/posts/lisdoss.h"
 #include "common/posts/listpr.h"
 #include "common/posts/mmaj.h"
@@ -132,6 +134,13 @@ TEST_F(Ecrans, calc_num) { EXPECT_ECRAN("calc_num", ui::the<calc_num>(), [] { ui
 TEST_F(Ecrans, saitact) { EXPECT_ECRAN("saitact", ui::the<saitact>(), [] { ui::the<saitact>().show_modal(); }); }
 TEST_F(Ecrans, reedit) { EXPECT_ECRAN("reedit", ui::the<reedit>(), [] { ui::the<reedit>().show_modal(); }); }
 TEST_F(Ecrans, ticv) { EXPECT_ECRAN("ticv", ui::the<ticv>(), [] { ui::the<ticv>().show_modal(); }); }
+TEST_F(Ecrans, Form12) { EXPECT_ECRAN("Form12", ui::the<Form12>(), [] { ui::the<Form12>().show_modal(); }); }
+TEST_F(Ecrans, tm6000) {
+  EXPECT_ECRAN("tm6000", ui::the<tm6000>(), [] {
+    g.montant_travail = 1575.98;
+    ui::the<tm6000>().show_modal();
+  });
+}
 TEST_F(Ecrans, lisdoss) { EXPECT_ECRAN("lisdoss", ui::the<lisdoss>(), [] { ui::the<lisdoss>().show_modal(); }); }
 TEST_F(Ecrans, listpr) { EXPECT_ECRAN("listpr", ui::the<listpr>(), [] { ui::the<listpr>().show_modal(); }); }
 TEST_F(Ecrans, mmaj) { EXPECT_ECRAN("mmaj", ui::the<mmaj>(), [] { ui::the<mmaj>().show_modal(); }); }

@@ -15,7 +15,9 @@
 #include "common/documents/form95.h"
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
+#include "common/peripherals/Form12.h"
 #include "common/peripherals/TIROIR.h"
+#include "common/peripherals/tm6000.h"
 #include "common/printers/choix_printer.h"
 #include "common/printers/gesimpr.h"
 #include "common/printers/redirimp.h"
@@ -125,6 +127,8 @@ void branche_services() {
   // Ticket notes (sale entry): written at validation, edited from the function bar; the code
   // keypad for the operator chooser.
   reglement::suites().lit_ecrit_note = gesnote::lit_ecrit_note;
+  // The cheque printer after a cheque ticket (its total in g.montant_travail) and on Ctrl+T.
+  reglement::suites().tm6000 = [] { ui::the<tm6000>().show_modal(); };
   formcais1::voisins().saisie_note_99 = [] { ui::the<saisinot99>().show_modal(); };
   ch_utils::saisie_code = saipas::demande_code;
   // The change due after a cash payment: the sales screen's payment keys.
@@ -136,6 +140,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });
   CAISSE::enregistre_ecran("surtick", [] { ui::the<surtick>().show_modal(); }, "Editions de Caisse",
                            GroupeMenu::clotures);
+  // The toolbox's header set-up when switch 160 (graphic ticket) is off.
+  CAISSE::enregistre_ecran("Form12", [] { ui::the<Form12>().show_modal(); }, "Parametrage de l'imprimante ticket",
+                           GroupeMenu::configuration);
   CAISSE::enregistre_ecran("redirimp", [] { ui::the<redirimp>().show_modal(); }, "Redirection d'imprimantes",
                            GroupeMenu::configuration);
   CAISSE::enregistre_ecran("listpr", [] { ui::the<listpr>().show_modal(); }, "Gestion des Postes Réseau",
