@@ -65,6 +65,7 @@
 #include "till/payment/Form14.h"
 #include "till/payment/multi_regl.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/sale_entry/lit_cli.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/saisinot99.h"
 #include "till/toolbox/Form16.h"
@@ -158,6 +159,7 @@ TEST_F(Ecrans, cpcli) { EXPECT_ECRAN("cpcli", ui::the<cpcli>(), [] { ui::the<cpc
 TEST_F(Ecrans, detacartep) { EXPECT_ECRAN("detacartep", ui::the<detacartep>(), [] { ui::the<detacartep>().show_modal(); }); }
 TEST_F(Ecrans, Form14) { EXPECT_ECRAN("Form14", ui::the<Form14>(), [] { ui::the<Form14>().show_modal(); }); }
 TEST_F(Ecrans, multi_regl) { EXPECT_ECRAN("multi_regl", ui::the<multi_regl>(), [] { ui::the<multi_regl>().show_modal(); }); }
+TEST_F(Ecrans, lit_cli) { EXPECT_ECRAN("lit_cli", ui::the<lit_cli>(), [] { ui::the<lit_cli>().show_modal(); }); }
 TEST_F(Ecrans, clav_num) { EXPECT_ECRAN("clav_num", ui::the<clav_num>(), [] { ui::the<clav_num>().show_modal(); }); }
 TEST_F(Ecrans, saipas) { EXPECT_ECRAN("saipas", ui::the<saipas>(), [] { ui::the<saipas>().show_modal(); }); }
 TEST_F(Ecrans, saisinot99) { EXPECT_ECRAN("saisinot99", ui::the<saisinot99>(), [] { ui::the<saisinot99>().show_modal(); }); }

@@ -2,7 +2,6 @@
 
 #include "common/base/globals.h"
 #include "common/base/money.h"
-#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/form97.h"
