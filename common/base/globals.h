@@ -506,6 +506,12 @@ struct Globals {
   int32_t compteur_commandes_cuisine = 0; // number of the last kitchen block
   int32_t rang_client_ticket = 0;         // customer attached to the ticket; 0 = none
   int32_t nb_clients = 0;                 // customer shown by the customer card
+  // Customer whose card g.fiche_client holds for the next loyalty check when it is not the
+  // ticket's ("$" look-up); 0 = the ticket's. The check sets it back to 0.
+  int32_t client_fidelite = 0;
+  // Customer picker: -1 when the sales screen's customer pick opens it (Créer, return flag).
+  int16_t choix_client_caisse = 0;
+  int page_liste_tactile = 0;             // page of the touch lists of the pickers, first 0
   // --- end of sale entry ---
 
   // --- Till look (till/look_and_setup): timed banner and balloon ---

@@ -1,12 +1,15 @@
 #include "common/datafiles/GES_CLI.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/framework/form97.h"
 
 namespace GES_CLI {
 
@@ -78,6 +81,60 @@ bool ouvre_clients() {
 recfile::File& fichier_clients() {
   if (!clients.is_open()) ouvre_clients();
   return clients;
+}
+
+namespace {
+
+// The open customer file; opening it keeps the card in memory as it was.
+recfile::File* clients_ouverts() {
+  if (clients.is_open()) return &clients;
+  const enr_fiche garde = g.fiche_client;
+  const bool ok = ouvre_clients();
+  g.fiche_client = garde;
+  return ok ? &clients : nullptr;
+}
+
+}  // namespace
+
+int32_t nombre_clients() {
+  recfile::File* f = clients_ouverts();
+  g.nb_fiches_clients = f ? recfile::get_i32(f->read(1), CAISSE::offset_nb_fiches) : 0;
+  return g.nb_fiches_clients;
+}
+
+enr_fiche lit_fiche_client(int32_t client) {
+  recfile::File* f = clients_ouverts();
+  if (!f || client <= 0 || client + 1 > f->count()) return enr_fiche{};
+  return enr_fiche::read(*f, client + 1);
+}
+
+bool fiche_supprimee(const enr_fiche& fiche) { return txt::instr(fiche.nom, "(NUL)") > 0; }
+
+Modification modifie_fiche_client(int32_t client, const std::function<bool(enr_fiche&)>& change, enr_fiche* apres) {
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_clients));
+  std::error_code e;
+  if (client <= 0 || !std::filesystem::exists(chemin, e)) return Modification::absente;
+  recfile::File fichier(chemin, enr_fiche::size);
+  if (!fichier.is_open()) {
+    boite_message::message("Ouverture impossible du fichier clients : " + fichier.error());
+    return Modification::echec;
+  }
+  auto verrou = fichier.lock();
+  if (!verrou.owns()) {
+    boite_message::message("Le fichier clients est occupé par un autre poste, réessayez dans un instant.");
+    return Modification::echec;
+  }
+  // A card past the end of the file is no card: writing it would make a blank one.
+  if (fichier.count() < client + 1L) return Modification::absente;
+  enr_fiche fiche = enr_fiche::read(fichier, client + 1);
+  const bool change_faite = change(fiche);
+  if (apres) *apres = fiche;
+  if (!change_faite) return Modification::inchangee;
+  if (!fiche.write(fichier, client + 1) || !fichier.flush()) {
+    boite_message::message("Erreur d'écriture du fichier clients : " + fichier.error());
+    return Modification::echec;
+  }
+  return Modification::ecrite;
 }
 
 bool ouvre_fournisseurs() {

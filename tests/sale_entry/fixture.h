@@ -13,6 +13,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/stores/CAISSE.h"
@@ -145,6 +146,21 @@ class VenteTest : public ::testing::Test {
     ++tete.numero;
     EXPECT_TRUE(e.write(index, tete.numero + 1));
     EXPECT_TRUE(tete.write(index, 1));
+  }
+
+  // Customer card n (record n + 1) with its code, name and loyalty points; the count of record 1
+  // covers it.
+  void client(int32_t n, const std::string& code, const std::string& nom, const std::string& points = "") {
+    recfile::File& fichier = GES_CLI::fichier_clients();
+    enr_fiche fiche;
+    fiche.code = code;
+    fiche.nom = nom;
+    fiche.zone_compte = std::string(126, ' ');
+    ecrit_sous_champ(fiche.zone_compte, compte_fiche::points_client, points);
+    EXPECT_TRUE(fiche.write(fichier, n + 1));
+    enr_fiche tete = enr_fiche::read(fichier, 1);
+    if (tete.nb_fiches < n) tete.nb_fiches = n;
+    EXPECT_TRUE(tete.write(fichier, 1));
   }
 
   // Types a code (and a quantity first when given) and presses Enter.

@@ -1,6 +1,6 @@
 // A typed or scanned code through the sales screen's Enter key: the priced item line, free
-// amounts, refusals, codes not found, confirmation, linked and composed articles, cards and
-// badges handed on, the error report and the amounts that do not fit.
+// amounts, refusals, codes not found, confirmation, linked and composed articles, the error
+// report and the amounts that do not fit.
 #include <stdexcept>
 
 #include "common/base/text.h"
@@ -234,26 +234,6 @@ TEST_F(Vente, LinkedAndComposedArticles) {
   scanne("XMENU");
   EXPECT_EQ(appels, std::vector<std::string>{"compose:MENU"});
   EXPECT_EQ(f.ticket.list_count(), 8);
-}
-
-TEST_F(Vente, CardsAndBadgesAreHandedOnWithoutWritingTheirCode) {
-  indexe("889000123456", 3, 6);
-  indexe("887000000042", 12, 1);
-  indexe("889000999999", 4, -99);
-  std::vector<int32_t> types;
-  vente::relais().cle_carte_ou_badge = [&](int32_t t) {
-    types.push_back(t);
-    return true;
-  };
-  g.utilisateur_courant = 1;
-  for (const char* code : {"889000123456", "887000000042", "889000999999", "889000000077", "887000000043"})
-    scanne(code);
-  EXPECT_EQ(types, (std::vector<int32_t>{6, 1, -99}));
-  EXPECT_EQ(f.ticket.list_count(), 0);
-  EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(appels.empty());
-  EXPECT_EQ(g.utilisateur_courant, 1);
-  EXPECT_EQ(testsupport::read_all(donnees.file(CAISSE::nom_journal_jour())), "");
 }
 
 TEST_F(Vente, AFailingStepIsReportedAndTheNextRuns) {

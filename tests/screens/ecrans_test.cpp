@@ -50,6 +50,7 @@
 #include "till/article_tools/ch_crea.h"
 #include "till/article_tools/chtardii.h"
 #include "till/customer_file/ccli.h"
+#include "till/customer_tools/verifoto.h"
 #include "till/day_closure/ch_imp.h"
 #include "till/day_closure/clotcaiss.h"
 #include "till/day_closure/infotxt.h"
@@ -67,6 +68,7 @@
 #include "till/payment/Form14.h"
 #include "till/payment/multi_regl.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/sale_entry/lit_cli.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/saisinot99.h"
 #include "till/toolbox/Form16.h"
@@ -155,6 +157,7 @@ TEST_F(Ecrans, creartrap) { EXPECT_ECRAN("creartrap", ui::the<creartrap>(), [] {
 TEST_F(Ecrans, ch_crea) { EXPECT_ECRAN("ch_crea", ui::the<ch_crea>(), [] { ui::the<ch_crea>().show_modal(); }); }
 TEST_F(Ecrans, chtardii) { EXPECT_ECRAN("chtardii", ui::the<chtardii>(), [] { ui::the<chtardii>().show_modal(); }); }
 TEST_F(Ecrans, ccli) { EXPECT_ECRAN("ccli", ui::the<ccli>(), [] { ui::the<ccli>().show_modal(); }); }
+TEST_F(Ecrans, verifoto) { EXPECT_ECRAN("verifoto", ui::the<verifoto>(), [] { ui::the<verifoto>().show_modal(); }); }
 TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<ch_imp>().show_modal(); }); }
 TEST_F(Ecrans, clotcaiss) { EXPECT_ECRAN("clotcaiss", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }); }
 TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
@@ -167,6 +170,7 @@ TEST_F(Ecrans, cpcli) { EXPECT_ECRAN("cpcli", ui::the<cpcli>(), [] { ui::the<cpc
 TEST_F(Ecrans, detacartep) { EXPECT_ECRAN("detacartep", ui::the<detacartep>(), [] { ui::the<detacartep>().show_modal(); }); }
 TEST_F(Ecrans, Form14) { EXPECT_ECRAN("Form14", ui::the<Form14>(), [] { ui::the<Form14>().show_modal(); }); }
 TEST_F(Ecrans, multi_regl) { EXPECT_ECRAN("multi_regl", ui::the<multi_regl>(), [] { ui::the<multi_regl>().show_modal(); }); }
+TEST_F(Ecrans, lit_cli) { EXPECT_ECRAN("lit_cli", ui::the<lit_cli>(), [] { ui::the<lit_cli>().show_modal(); }); }
 TEST_F(Ecrans, clav_num) { EXPECT_ECRAN("clav_num", ui::the<clav_num>(), [] { ui::the<clav_num>().show_modal(); }); }
 TEST_F(Ecrans, saipas) { EXPECT_ECRAN("saipas", ui::the<saipas>(), [] { ui::the<saipas>().show_modal(); }); }
 TEST_F(Ecrans, saisinot99) { EXPECT_ECRAN("saisinot99", ui::the<saisinot99>(), [] { ui::the<saisinot99>().show_modal(); }); }

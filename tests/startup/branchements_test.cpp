@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/GES_CLI.h"
 #include "common/documents/GES_FACT.h"
 #include "common/peripherals/tm6000.h"
+#include "common/session/CAISSE_session.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
 #include "till/graphic_printing/ticketgraf.h"
+#include "till/payment/multi_regl.h"
 #include "till/payment/reglement.h"
+#include "till/sales_screen/formcais1.h"
 #include "till/startup/branchements.h"
 
 namespace {
@@ -36,6 +41,32 @@ TEST(Branchements, TheChequeHookOpensTheChequePrinterWithTheAmount) {
   g.montant_travail = 42.5;
   reglement::suites().tm6000();
   EXPECT_EQ(montant, "42.50");
+}
+
+// The customer picker answers the quick keys, the direct search and the payment window, which
+// opens it as a customer screen of its own and takes no answer for a cancelled one.
+TEST(Branchements, TheCustomerPickerServesItsThreeCallers) {
+  testsupport::TempDir donnees;
+  ui::HeadlessScope host;
+  g.chemin_donnees = donnees.path();
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  demarrage::branche_services();
+
+  g.choix_client_caisse = -1;
+  g.texte_travail = "#ACCRITCLI";
+  host->respond("lit_cli", [](ui::Driver& d) {
+    EXPECT_EQ(g.choix_client_caisse, 0);
+    EXPECT_EQ(d.caption("zlis", 1), "Clients Divers ");  // name, blank, town
+    d.key(ui::vbKeyEscape);
+  });
+  EXPECT_EQ(multi_regl::lit_cli(), "");
+  host->respond("lit_cli", [](ui::Driver& d) { d.click("zlis", 1); });
+  EXPECT_EQ(txt::mid(multi_regl::lit_cli(), 81), ":1");
+
+  host->respond("lit_cli", [](ui::Driver& d) { d.click("bt_prog", 1); }, 2);
+  formcais1::voisins().lit_cli();
+  CAISSE::montre_ecran_enregistre("lit_cli");
+  EXPECT_EQ(host->pending_responders("lit_cli"), 0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "common/base/globals.h"
 #include "common/base/money.h"
-#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/form97.h"
@@ -14,9 +13,6 @@
 namespace fidelite_immediate {
 
 namespace {
-
-// Where the pot lies in a customer record: characters 61-70 of the amounts field.
-constexpr int offset_cagnotte = 304 + compte_fiche::cumul_fidelite.debut - 1;
 
 double arrondi(double montant) { return txt::val(formate_montant(montant, g.format_montant)); }
 
@@ -43,32 +39,18 @@ int rang_taux(double taux) {
   return g.nb_taux_presents;
 }
 
-// Empties the pot in the record as it stands now in the file, under the file's lock, so that
+// Empties the pot of the card as it stands now in the file (GES_CLI's locked update), so that
 // what another post wrote to the card since it was loaded is kept; then in the card in memory.
-// `sur_disque` gets the pot the file held (-1 when the card is not in the file). False, with a
-// message shown, when the file is busy or cannot be written: the pot is then left whole.
+// `sur_disque` gets the pot the file held (-1 when the card is not in the file). False when the
+// file is busy or cannot be written (told): the pot is then left whole.
 bool vide_cagnotte(int32_t client, double& sur_disque) {
   sur_disque = -1;
-  const std::string chemin = fichier_donnees(GES_CLI::nom_clients);
-  if (client > 0 && recfile::exists_at_least(recfile::resolve(chemin), (client + 1L) * enr_fiche::size)) {
-    recfile::File clients(chemin, enr_fiche::size);
-    if (!clients.is_open()) {
-      boite_message::message("Ouverture impossible du fichier clients : " + clients.error());
-      return false;
-    }
-    auto verrou = clients.lock();
-    if (!verrou.owns()) {
-      boite_message::message("Le fichier clients est occupé par un autre poste, réessayez dans un instant.");
-      return false;
-    }
-    std::string fiche = clients.read(client + 1);
-    sur_disque = txt::val(fiche.substr(offset_cagnotte, compte_fiche::cumul_fidelite.longueur));
-    fiche.replace(offset_cagnotte, compte_fiche::cumul_fidelite.longueur, std::string(10, ' '));
-    if (!clients.write(client + 1, fiche) || !clients.flush()) {
-      boite_message::message("Erreur d'écriture du fichier clients : " + clients.error());
-      return false;
-    }
-  }
+  const auto fait = GES_CLI::modifie_fiche_client(client, [&](enr_fiche& fiche) {
+    sur_disque = txt::val(lit_sous_champ(fiche.zone_compte, compte_fiche::cumul_fidelite));
+    ecrit_sous_champ(fiche.zone_compte, compte_fiche::cumul_fidelite, std::string(10, ' '));
+    return true;
+  });
+  if (fait == GES_CLI::Modification::echec) return false;
   ecrit_sous_champ(g.fiche_client.zone_compte, compte_fiche::cumul_fidelite, std::string(10, ' '));
   return true;
 }

@@ -49,14 +49,10 @@ std::string reference_courte_marquee(const std::string& reference) {
 }
 
 void attache_client_choisi() {
-  const long n = static_cast<long>(txt::val(txt::mid(g.texte_travail, 82)));
-  if (n < 1 || !GES_CLI::ouvre_clients()) return;
-  g.fiche_client = enr_fiche::read(GES_CLI::fichier_clients(), n + 1);
+  const auto n = static_cast<int32_t>(txt::val(txt::mid(g.texte_travail, 82)));
+  if (n < 1 || n > GES_CLI::nombre_clients()) return;
   g.nb_clients = n;
-  g.rang_client_ticket = n;
-  g.remise_client = txt::val(g.fiche_client.remise);
-  g.nom_client_ticket = txt::trim(g.fiche_client.nom);
-  if (relais().valide_le_client) relais().valide_le_client();
+  attache_client(n);
 }
 
 const pic::Picture& bande_couleur(int n) { return ressources().bt_coul[n].picture(); }

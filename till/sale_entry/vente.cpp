@@ -243,11 +243,10 @@ Relais relais_par_defaut() {
   r.etiquette_rayon = continue_;
   r.ticket_attente = continue_;
   r.carte_passe = continue_;
-  // Cards and badges sell nothing and change no user until their step lands.
-  r.cle_carte_ou_badge = [](int32_t) { return true; };
-  r.code_client = termine;
-  r.carte_client = termine;
-  r.badge_utilisateur = termine;
+  r.cle_carte_ou_badge = carte_ou_badge;
+  r.code_client = code_client;
+  r.carte_client = carte_client;
+  r.badge_utilisateur = badge_utilisateur;
   r.commande = continue_;
   r.ticket = continue_;
   r.bon_ou_carte = termine;
@@ -348,7 +347,5 @@ void analyse_code_saisi() {
     return true;
   });
 }
-
-void verifie_fidelite() {}
 
 }  // namespace vente

@@ -2,10 +2,10 @@
 // article into a priced ticket line, the ticket lines on the screen (list and paper image), the
 // totals of the ticket, the customer's loyalty check and the quick-key page.
 //
-// The kinds of codes and articles that later steps handle (customer cards and badges, vouchers,
-// coupons, the till's own barcodes, press, produce, composed articles, services, kitchen
-// orders, admission tickets, stock, rentals...) are reached through `relais()` at their fixed
-// steps; until those steps land, their relays do nothing.
+// The kinds of codes and articles that later steps handle (vouchers, coupons, the till's own
+// barcodes, press, produce, composed articles, services, kitchen orders, admission tickets,
+// stock, rentals...) are reached through `relais()` at their fixed steps; until those steps
+// land, their relays do nothing. Customer cards, codes and user badges have their own steps.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,9 @@ void analyse_code_saisi();
 // payment and special amounts) from g.montant_affiche and the line inputs, with the tax of a
 // family line; empties its inputs. Leaves g.total_ticket to its callers.
 void calcule_totaux();
-// Loyalty check of the customer in g.fiche_client. Does nothing yet.
+// Loyalty check of the customer card in g.fiche_client (customer g.client_fidelite, else the
+// ticket's): the points in Label11 with Image3, the gift offer that takes points off the card in
+// the file, and the stamp card with switch 27.
 void verifie_fidelite();
 // Fills the current quick-key page of the sales screen (touches_rapides.h has the panel).
 void charge_mt();
@@ -64,6 +66,18 @@ void ajoute_ligne_ticket_1_2(const std::string& ligne);
 // The first 31 characters of the text, padded to 31, as the paper image's new last line;
 // the same 31 characters go to relais().second_ecran while g.second_ecran_actif is -1.
 void ajoute_ticket22(const std::string& texte);
+
+// ---- Customers and user badges at the till ----
+
+// Attaches customer n to the ticket: its card into g.fiche_client, g.rang_client_ticket, its
+// discount and name, then relais().valide_le_client. Nothing for a number outside the file.
+void attache_client(int32_t n);
+// The steps of the analysis for them (the default relays): key-index kinds -99, 1 and 6, "<" +
+// a customer code, a card code "887000" and a user badge "889000".
+bool carte_ou_badge(int32_t type);
+bool code_client();
+bool carte_client();
+bool badge_utilisateur();
 
 // ---- Relays to the neighbours and to the later steps ----
 

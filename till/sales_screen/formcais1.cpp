@@ -533,6 +533,7 @@ void formcais1::recherche_fidelite() {
   std::snprintf(numero, sizeof numero, "%04ld", n);
   Label7.set_caption("C:" + std::string(numero) + "-" + txt::pad_right(g.fiche_client.nom, 40));
   Label7.set_visible(true);
+  g.client_fidelite = static_cast<int32_t>(n);  // a gift is taken off this card, not the ticket's
   services().verifie_fidelite();
 }
 

@@ -217,16 +217,11 @@ void formcais1::choisit_client_recherche() {
   voisins().lit_cli();
   const std::string reponse = g.texte_travail;
   if (txt::trim(reponse).empty()) return;
-  const long n = static_cast<long>(txt::val(txt::mid(reponse, 82)));
-  if (!GES_CLI::ouvre_clients()) return;
+  const auto n = static_cast<int32_t>(txt::val(txt::mid(reponse, 82)));
   // A number outside the file selects nothing rather than a record past its end.
-  if (n < 1 || n > g.nb_fiches_clients) return;
-  g.fiche_client = enr_fiche::read(GES_CLI::fichier_clients(), n + 1);
-  g.nb_clients = static_cast<int32_t>(n);
-  g.rang_client_ticket = static_cast<int32_t>(n);
-  g.remise_client = txt::val(g.fiche_client.remise);
-  g.nom_client_ticket = txt::trim(g.fiche_client.nom);
-  voisins().valide_le_client();
+  if (n < 1 || n > GES_CLI::nombre_clients()) return;
+  g.nb_clients = n;
+  vente::attache_client(n);
 }
 
 // ---- First bar ----------------------------------------------------------------------------------

@@ -46,26 +46,20 @@ std::string a_droite(const std::string& texte, int largeur) {
   return txt::right(std::string(largeur, ' ') + texte, largeur);
 }
 
-// The customer record of the ticket, re-read and written back under the file's lock so that
-// another post's change between the two is neither lost nor overwritten.
+// The customer card of the ticket, changed as it stands now in the file (GES_CLI's locked
+// update); the card in memory becomes the one written.
 bool modifie_fiche_client(const std::function<void(enr_fiche&)>& change) {
   if (g.rang_client_ticket <= 0) return false;
-  if (!GES_CLI::ouvre_clients()) {
-    message("Ouverture impossible du fichier clients : " + GES_CLI::fichier_clients().error());
-    return false;
-  }
-  recfile::File& fichier = GES_CLI::fichier_clients();
-  auto verrou = fichier.lock();
-  if (!verrou.owns()) {
-    message("Le fichier clients est occupé par un autre poste, réessayez dans un instant.");
-    return false;
-  }
-  g.fiche_client = enr_fiche::read(fichier, g.rang_client_ticket + 1);
-  change(g.fiche_client);
-  if (!g.fiche_client.write(fichier, g.rang_client_ticket + 1) || !fichier.flush()) {
-    message("Erreur d'écriture du fichier clients : " + fichier.error());
-    return false;
-  }
+  enr_fiche apres;
+  const auto fait = GES_CLI::modifie_fiche_client(
+      g.rang_client_ticket,
+      [&](enr_fiche& fiche) {
+        change(fiche);
+        return true;
+      },
+      &apres);
+  if (fait != GES_CLI::Modification::ecrite) return false;
+  g.fiche_client = apres;
   return true;
 }
 

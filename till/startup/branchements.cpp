@@ -3,6 +3,7 @@
 #include "till/startup/branchements.h"
 
 #include "common/base/globals.h"
+#include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
@@ -50,9 +51,11 @@
 #include "till/day_closure/attrep.h"
 #include "common/framework/images.h"
 #include "till/sale_entry/gesnote.h"
+#include "till/sale_entry/lit_cli.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/saisinot99.h"
 #include "common/users/ch_utils.h"
+#include "till/payment/multi_regl.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
@@ -131,6 +134,16 @@ void branche_services() {
   reglement::suites().tm6000 = [] { ui::the<tm6000>().show_modal(); };
   formcais1::voisins().saisie_note_99 = [] { ui::the<saisinot99>().show_modal(); };
   ch_utils::saisie_code = saipas::demande_code;
+  // The customer picker: the customer-category quick keys, the direct search of the function
+  // bar and the payment window's "Client" (a customer screen of its own: no Créer, no flag).
+  CAISSE::enregistre_ecran("lit_cli", [] { ui::the<lit_cli>().show_modal(); });
+  formcais1::voisins().lit_cli = [] { ui::the<lit_cli>().show_modal(); };
+  multi_regl::lit_cli = [] {
+    g.texte_travail.clear();
+    g.choix_client_caisse = 0;
+    ui::the<lit_cli>().show_modal();
+    return txt::trim(g.texte_travail).empty() ? std::string() : g.texte_travail;
+  };
   // The change due after a cash payment: the sales screen's payment keys.
   reglement::suites().calcule_rendu_monnaie = [] { ui::the<formcais1>().calcule_rendu_monnaie(); };
   // Cash movements and the closure's backup request, from the sales screen's actions.

@@ -1,0 +1,157 @@
+// Customers and user badges typed or scanned at the till: "<" + a customer code, the card code
+// "887000", the key index's cards, badges and cancelled ones, the photo check of a card holder,
+// and the badges "889000".
+#include "common/datafiles/GES_CLI.h"
+#include "common/users/codes.h"
+#include "common/users/utilisateurs.h"
+#include "fixture.h"
+#include "till/customer_tools/verifoto.h"
+
+namespace {
+
+class Clients : public VenteTest {
+ protected:
+  std::vector<std::string> vus;  // attach and detach hooks reached, with the ticket's customer
+
+  void SetUp() override {
+    VenteTest::SetUp();
+    ASSERT_TRUE(GES_CLI::ouvre_clients());
+    client(1, "0001", "Clients Divers");
+    vente::relais().valide_le_client = [this] { vus.push_back("valide:" + std::to_string(g.rang_client_ticket)); };
+    annule_avant = formcais1::voisins().annule_le_client;
+    formcais1::voisins().annule_le_client = [this] { vus.push_back("annule:" + std::to_string(g.rang_client_ticket)); };
+  }
+  void TearDown() override {
+    formcais1::voisins().annule_le_client = annule_avant;
+    VenteTest::TearDown();
+  }
+  std::function<void()> annule_avant;
+};
+
+TEST_F(Clients, ACustomerCodeAttachesTheFirstLiveCustomerWithThatNumber) {
+  client(2, "0012", "(NUL)Dupont");
+  client(3, "12", "Martin");
+  client(4, "0012", "Durand");
+  client(5, "0123", "Bernard");
+  struct Cas {
+    const char* saisie;
+    std::vector<std::string> attendu;
+  } cas[] = {
+      {"<12", {"valide:3"}},
+      {"<0012", {"valide:3"}},
+      {"<99", {}},                    // no customer: nothing, silently
+      {"8870000001237", {"valide:5"}},  // card of customer 000123, not in the key index
+      {"8870001000031", {}},          // customer 100003's card is not customer 3's
+  };
+  for (const Cas& c : cas) {
+    vus.clear();
+    g.rang_client_ticket = 0;
+    scanne(c.saisie);
+    EXPECT_EQ(vus, c.attendu) << c.saisie;
+    EXPECT_EQ(g.saisie, "") << c.saisie;
+  }
+  scanne("<12");
+  EXPECT_EQ(g.nom_client_ticket, "Martin");
+  EXPECT_EQ(txt::trim(g.fiche_client.nom), "Martin");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(f.ticket.list_count(), 0);
+}
+
+TEST_F(Clients, KeyIndexCardsAndCancelledOnes) {
+  client(2, "0002", "Martin");
+  client(3, "0003", "Durand");
+  indexe("8870000000025", 2, 1);
+  indexe("8870000000032", 3, -99);
+  scanne("8870000000025");
+  EXPECT_EQ(vus, std::vector<std::string>{"valide:2"});
+  scanne("8870000000032");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Badge invalide !");
+  EXPECT_EQ(vus.size(), 1u);
+  EXPECT_EQ(g.rang_client_ticket, 2);
+}
+
+TEST_F(Clients, ThePhotoCheckDecidesWithSwitch65) {
+  client(2, "0002", "Martin");
+  client(3, "0003", "Durand");
+  indexe("8870000000032", 3, 1);
+  m_switchi::ecrit_switch(65, 1);
+  m_switchi::ecrit_switch(192, 1);
+  struct Cas {
+    const char* bouton;  // of verifoto: Oui, Non, Fiche
+    std::vector<std::string> attendu;
+    int32_t client_ticket;
+    bool fiche;
+  } cas[] = {
+      {"Command1", {"valide:3"}, 3, false},
+      {"Command3", {}, 2, true},  // the card opens; the ticket keeps its customer
+      {"Command2", {"annule:0"}, 0, false},
+  };
+  for (const Cas& c : cas) {
+    vus.clear();
+    g.rang_client_ticket = 2;
+    g.nb_clients = 0;
+    std::string nom, largeur;
+    host->respond("verifoto", [&](ui::Driver& d) {
+      nom = d.caption("Label1");
+      largeur = std::to_string(d.form().width()) + ":" + std::to_string(g.mode_appel);
+      d.click(c.bouton);
+    });
+    bool fiche = false;
+    if (c.fiche) host->respond("ccli", [&](ui::Driver& d) {
+      fiche = g.nb_clients == 3;
+      d.click("Command1");
+    });
+    scanne("8870000000032");
+    EXPECT_EQ(nom, "Durand") << c.bouton;
+    EXPECT_EQ(largeur, "15360:12474") << c.bouton;
+    EXPECT_EQ(vus, c.attendu) << c.bouton;
+    EXPECT_EQ(g.rang_client_ticket, c.client_ticket) << c.bouton;
+    EXPECT_EQ(fiche, c.fiche) << c.bouton;
+  }
+  m_switchi::ecrit_switch(192, 0);
+  host->respond("verifoto", [](ui::Driver& d) {
+    EXPECT_EQ(d.form().width(), 9000);
+    d.key(ui::vbKeyReturn);
+  });
+  scanne("8870000000032");
+  EXPECT_EQ(g.rang_client_ticket, 3);
+}
+
+TEST_F(Clients, ABadgeMakesItsOwnUserCurrentAndNoOther) {
+  CAIS_INI::ecrit_parametre(utilisateurs::p_nom + 5, "Julie");
+  CAIS_INI::ecrit_parametre(utilisateurs::p_nom + 6, "Marc");
+  CAIS_INI::ecrit_parametre(utilisateurs::p_badge + 5, "8890000000047");
+  const std::string badge_6 = codes::code_badge_imprime(6);
+  ASSERT_EQ(badge_6.size(), 13u);
+  g.utilisateur_courant = 1;
+
+  scanne("8890000000047");  // recorded for user 5 as it is
+  EXPECT_EQ(g.utilisateur_courant, 5);
+  EXPECT_EQ(f.Label5.caption(), "Julie");
+  scanne(badge_6);  // printed for user 6: its keyed check in characters 7 to 10
+  EXPECT_EQ(g.utilisateur_courant, 6);
+  EXPECT_EQ(f.Label5.caption(), "Marc");
+  EXPECT_TRUE(messages.empty());
+
+  scanne("8890000000054");  // user 6's number without its check
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Badge invalide !");
+  EXPECT_EQ(g.utilisateur_courant, 6);
+
+  // A key-index badge whose code is no longer the user's recorded badge.
+  indexe("BADGE-JULIE", 5, 6);
+  CAIS_INI::ecrit_parametre(utilisateurs::p_badge + 5, "BADGE-JULIE");
+  scanne("BADGE-JULIE");
+  EXPECT_EQ(g.utilisateur_courant, 5);
+  CAIS_INI::ecrit_parametre(utilisateurs::p_badge + 5, "NOUVEAU");
+  g.utilisateur_courant = 6;
+  scanne("BADGE-JULIE");
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].texte, "Badge invalide !");
+  EXPECT_EQ(g.utilisateur_courant, 6);
+  // No badge code goes into the day log.
+  EXPECT_EQ(testsupport::read_all(donnees.file(CAISSE::nom_journal_jour())), "");
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The loyalty state of a customer on the sales screen: its points, the gift offer that takes
+// points off its card, and the stamp card.
+#include <string>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/framework/form97.h"
+#include "common/keypads/calculatrice.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "till/sale_entry/vente.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace vente {
+
+namespace {
+
+using boite_message::message;
+
+double points_de(const enr_fiche& fiche) { return txt::val(lit_sous_champ(fiche.zone_compte, compte_fiche::points_client)); }
+
+// What the deduction came to once the card was read again under the file's lock.
+enum class Decompte { fait, insuffisant, impossible };
+
+// Takes `retrait` points off card `client` as it stands now in the file, characters 86-93 only;
+// refused when the card no longer holds them. The card in memory gets the points the file holds.
+Decompte decompte_points(int32_t client, double retrait) {
+  double reste = 0;
+  bool couvert = false;
+  const auto fait = GES_CLI::modifie_fiche_client(client, [&](enr_fiche& fiche) {
+    const double actuels = points_de(fiche);
+    couvert = retrait <= actuels;
+    reste = couvert ? actuels - retrait : actuels;
+    if (couvert) ecrit_sous_champ(fiche.zone_compte, compte_fiche::points_client, formate_montant(reste, "0"));
+    return couvert;
+  });
+  if (fait == GES_CLI::Modification::absente) {
+    message("Cette fiche client n'est plus dans le fichier des clients, aucun point n'a été décompté !");
+    return Decompte::impossible;
+  }
+  if (fait == GES_CLI::Modification::echec) return Decompte::impossible;
+  ecrit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client, formate_montant(reste, "0"));
+  return couvert ? Decompte::fait : Decompte::insuffisant;
+}
+
+// The gift offer: asked again until the cashier declines it or a deduction is written.
+void offre_cadeau(formcais1& f, int32_t client) {
+  while (true) {
+    const std::string points = txt::trim(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client));
+    message("ON|Ce client possède " + points +
+                " Points, Voulez-vous décompter des points pour offrir un cadeau ?",
+            4);
+    if (g.msg_reponse != 6) return;
+    message("Entrez le nb de points à décompter ou annuler ?|" + points, 1129);
+    const double retrait = txt::nombre_saisi(txt::trim(g.msg_texte)).value_or(0);
+    if (retrait == 0) continue;
+    if (retrait < 0 || retrait > txt::val(points)) {
+      message("Valeur incorrecte !");
+      continue;
+    }
+    const Decompte d = decompte_points(client, retrait);
+    f.Label11.set_caption(txt::trim(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client)));
+    if (d == Decompte::insuffisant) {
+      message("Valeur incorrecte !");
+      continue;
+    }
+    return;
+  }
+}
+
+// Switch 27: the "FIDELITE" sign once the card's boxes are all ticked, with the loyalty rate or
+// the value it gives.
+void carte_tampons(formcais1& f) {
+  const std::string regles = g.regles_fidelite;
+  const double cases = txt::val(txt::mid(g.fiche_client.zone_longue, 2, 2));
+  const bool pleine = cases >= 5 * txt::val(txt::mid(regles, 1, 1));
+  f.sig_fidelite.set_visible(pleine);
+  f.sig_fidelite1.set_visible(pleine);
+  const std::string taux = txt::mid(regles, 9);
+  if (txt::mid(regles, 7, 1) != "0") {
+    const double base = txt::val(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::cumul_fidelite));
+    f.sig_fidelite1.set_caption(formate_montant(txt::val(taux) * base / 100, g.format_montant) + " " +
+                                g.devise_libelle);
+  } else {
+    f.sig_fidelite1.set_caption("( " + txt::trim(taux) + " % )");
+  }
+}
+
+}  // namespace
+
+void verifie_fidelite() {
+  formcais1& f = ui::the<formcais1>();
+  const int32_t client = g.client_fidelite > 0 ? g.client_fidelite : g.rang_client_ticket;
+  g.client_fidelite = 0;
+  f.Label11.set_caption("");
+  f.Image3.set_visible(false);
+  const double points = points_de(g.fiche_client);
+  if (points != 0) {
+    f.Label11.set_caption(txt::trim(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client)));
+    f.Label11.set_visible(true);
+    f.Image3.set_visible(true);
+    // Without a customer number there is no card to take the points from.
+    if (client > 0 && txt::val(CAIS_INI::lit_parametre(1957)) > 0 && points >= g.seuil_fidelite)
+      offre_cadeau(f, client);
+  }
+  if (m_switchi::lit_switch(27) == 1) carte_tampons(f);
+}
+
+}  // namespace vente
