@@ -140,6 +140,20 @@ void attente_impossible(const std::string& erreur) {
   g.msg_texte = attente::annulation;
 }
 
+// The ticket written to its file, then held in the power-cut journal and emptied from the
+// screen; a file that could not be written leaves the ticket on the screen.
+void met_de_cote(formcais1& f, const std::string& nom, const std::string& octets, bool exclusif,
+                 const std::function<std::string(int)>& nom_suivant) {
+  std::string erreur;
+  if (attente::publie(nom, octets, exclusif, erreur, nom_suivant).empty()) {
+    attente_impossible(erreur);
+    return;
+  }
+  etape([] { secoupure::marque_attente(g.numero_ticket); });
+  f.raz_donnees_ticket();
+  f.vide_ticket();
+}
+
 dates::DateTime plus_secondes(const dates::DateTime& t, int n) {
   const long total = t.hour * 3600L + t.minute * 60L + t.second + n;
   dates::DateTime r = t;
@@ -195,17 +209,9 @@ void formcais1::ajoute_liste_attente() {
   }
 
   const std::vector<std::string> lignes = attente::texte_ticket(Label1.caption(), ticket, attente::Forme::attente);
-  std::string erreur;
   const auto seconde_suivante = [maintenant](int n) { return attente::nom_fichier_date(plus_secondes(maintenant, n)); };
-  if (attente::publie(nom_fichier, attente::image_fichier_attente(lignes, nom), nomme, erreur,
-                      nomme ? seconde_suivante : std::function<std::string(int)>())
-          .empty()) {
-    attente_impossible(erreur);
-    return;
-  }
-  etape([] { secoupure::marque_attente(g.numero_ticket); });
-  raz_donnees_ticket();
-  vide_ticket();
+  met_de_cote(*this, nom_fichier, attente::image_fichier_attente(lignes, nom), nomme,
+              nomme ? seconde_suivante : std::function<std::string(int)>());
 }
 
 void formcais1::recupere_ticket_attente() {
@@ -270,14 +276,7 @@ void formcais1::ajoute_attente_resto() {
   const std::string table = attente::numero_table(g.texte_travail);
   if (g.journal_tables_resto != 0) etape([&] { CAISSE::ecrit_journal_jour(table + " - Mise en Attente sur le Plan"); });
   const std::vector<std::string> lignes = attente::texte_ticket(Label1.caption(), ticket, attente::Forme::table);
-  std::string erreur;
-  if (attente::publie(attente::nom_fichier_table(table), attente::image_fichier_table(lignes), false, erreur).empty()) {
-    attente_impossible(erreur);
-    return;
-  }
-  etape([] { secoupure::marque_attente(g.numero_ticket); });
-  raz_donnees_ticket();
-  vide_ticket();
+  met_de_cote(*this, attente::nom_fichier_table(table), attente::image_fichier_table(lignes), false, nullptr);
 }
 
 void formcais1::recupere_resto() {
