@@ -474,6 +474,7 @@ struct Globals {
   std::string liste_tables_plan;          // "001|002|..." tables of the plan file
   int16_t multi_utilisateur = 0;          // -1: the multi-user features are present
   int16_t nb_multi_utilisateurs = 0;      // users of the quick multi-user panel; 0 = mode off
+  int multi_utilisateur_choisi = 0;       // user chosen by the last touch on the panel
   int16_t decalage_page_touches = 0;      // 0 or 24: quick-key page shown with switch 208
   std::string date_du_jour_2;             // caption of Label1 at loading
   std::string liste_tarifs;               // "#" + 11-character name + colour on 9 digits + ":" ...
@@ -527,6 +528,7 @@ struct Globals {
   std::string zones_analytiques;          // three 2-character zones; blank = none
   std::string note_ticket;
   std::string preneur_commande;           // user who took the order the ticket came from
+  std::string reference_commande;         // reference of the customer order on the ticket
   std::string nom_client_ticket;
   std::string tarif_client;
   double remise_client = 0;               // global discount in percent (below 0: surcharge)

@@ -282,6 +282,93 @@ void play_sound(const std::string& path) {
   }
 }
 
+bool write_file_synced(const std::string& path, std::string_view bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    g_error = "Impossible de créer « " + path + " » : " + error_text(errno) + ".";
+    return false;
+  }
+  size_t done = 0;
+  errno = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const int err = done < bytes.size() ? (errno != 0 ? errno : ENOSPC) : (fsync(fd) != 0 ? errno : 0);
+  if (close(fd) != 0 && err == 0) {
+    g_error = "Impossible d'écrire « " + path + " » : " + error_text(errno) + ".";
+    return false;
+  }
+  if (err != 0) {
+    g_error = "Impossible d'écrire « " + path + " » : " + error_text(err) + ".";
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Forces the folder's entry of a renamed or linked file to disk (a cut keeps the new name).
+void sync_folder_of(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+Publish publish_file(const std::string& temp, const std::string& target, bool replace) {
+  if (replace) {
+    if (rename(temp.c_str(), target.c_str()) != 0) {
+      g_error = "Impossible de nommer « " + target + " » : " + error_text(errno) + ".";
+      return Publish::failed;
+    }
+    sync_folder_of(target);
+    return Publish::done;
+  }
+  // A hard link never replaces: of two posts naming a file at once, one gets the name.
+  if (link(temp.c_str(), target.c_str()) == 0) {
+    unlink(temp.c_str());
+    sync_folder_of(target);
+    return Publish::done;
+  }
+  const int err = errno;
+  if (err == EEXIST) return Publish::exists;
+  if (err != EPERM && err != ENOTSUP && err != EOPNOTSUPP && err != ENOSYS) {
+    g_error = "Impossible de nommer « " + target + " » : " + error_text(err) + ".";
+    return Publish::failed;
+  }
+  // A folder without hard links: the name is reserved by an exclusive creation, then replaced.
+  const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == EEXIST) return Publish::exists;
+    g_error = "Impossible de nommer « " + target + " » : " + error_text(errno) + ".";
+    return Publish::failed;
+  }
+  close(fd);
+  if (rename(temp.c_str(), target.c_str()) != 0) {
+    g_error = "Impossible de nommer « " + target + " » : " + error_text(errno) + ".";
+    unlink(target.c_str());
+    return Publish::failed;
+  }
+  sync_folder_of(target);
+  return Publish::done;
+}
+
+bool claim_file(const std::string& path, const std::string& claimed) {
+  if (rename(path.c_str(), claimed.c_str()) == 0) {
+    sync_folder_of(claimed);
+    return true;
+  }
+  g_error = errno == ENOENT ? std::string() : "Impossible de prendre « " + path + " » : " + error_text(errno) + ".";
+  return false;
+}
+
 const std::string& error() { return g_error; }
 
 std::string error_text(int errnum) {

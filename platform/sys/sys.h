@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pic {
@@ -59,6 +60,22 @@ std::string clipboard_text();
 void set_clipboard_text(const std::string& utf8);
 bool clipboard_picture(pic::Picture& out);
 void set_clipboard_picture(const pic::Picture& p);
+
+// ---- Files shared between posts: a file shows under its name only once it is complete, and a
+// file taken by one process is gone for the others.
+
+// Writes `bytes` into the file at `path` (created, or emptied first) and forces it to disk. False
+// with error() set when any of it failed.
+bool write_file_synced(const std::string& path, std::string_view bytes);
+
+// Gives the complete file `temp` its name `target` in one step. With `replace` an existing target
+// is replaced; without it an existing target is left alone (exists) and `temp` stays.
+enum class Publish { done, exists, failed };
+Publish publish_file(const std::string& temp, const std::string& target, bool replace);
+
+// Takes the file at `path` for this process by renaming it to `claimed` in one step. False when
+// it is gone (another process took it first: error() is empty) or cannot be renamed (error() tells).
+bool claim_file(const std::string& path, const std::string& claimed);
 
 // ---- Locale and folders
 

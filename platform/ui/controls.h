@@ -154,7 +154,8 @@ class Shape : public Control {
   void set_shape(int v) { st_.shape = v; touch(); }
   Colour fill_colour() const { return st_.fill_colour; }
   void set_fill_colour(Colour v) { st_.fill_colour = v; touch(); }
-  // 0 solid, 1 transparent.
+  // 0 solid, 1 transparent, 2 to 7 hatched (horizontal, vertical, upward diagonal, downward
+  // diagonal, cross, diagonal cross).
   int fill_style() const { return st_.fill_style; }
   void set_fill_style(int v) { st_.fill_style = v; touch(); }
   Colour border_colour() const { return st_.border_colour; }

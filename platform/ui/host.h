@@ -3,12 +3,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ui {
 
 class Form;
 class Timer;
 class Control;
+struct Font;
 
 class Host {
  public:
@@ -33,11 +35,17 @@ class Host {
   virtual int screen_height() const = 0;
   // A second screen to the right of the first (customer display), 0 when none.
   virtual int second_screen_width() const { return 0; }
+  // Width in twips of one line of text in a font as the host draws it; without a display, an
+  // estimate of half the font's height per character.
+  virtual double text_width(const Font& f, std::string_view utf8) const;
 };
 
 // The current host; the headless host until a program installs another.
 Host& host();
 void set_host(Host* h);
+
+// Width in twips of one line of text in a font, by the current host.
+double text_width(const Font& f, std::string_view utf8);
 
 // Lets pending events run: screens call it inside long loops.
 void do_events();

@@ -79,6 +79,11 @@ constexpr int vbShapeCircle = 3;
 constexpr int vbShapeRoundedRectangle = 4;
 constexpr int vbShapeRoundedSquare = 5;
 
+// Fill styles of a shape control.
+constexpr int vbFSSolid = 0;
+constexpr int vbFSTransparent = 1;
+constexpr int vbDiagonalCross = 7;
+
 // Check box values.
 constexpr int vbUnchecked = 0;
 constexpr int vbChecked = 1;

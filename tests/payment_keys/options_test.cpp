@@ -57,4 +57,13 @@ TEST_F(Options, AnArchiveFolderTurnsTheScreenRed) {
   EXPECT_EQ(f.back_colour(), ui::rgb(255, 0, 0));
 }
 
+TEST_F(Options, SwitchSeventeenGivesTheSellersOfThePanel) {
+  for (const auto& [valeur, places] : std::vector<std::pair<int, int>>{{4, 4}, {9, 6}, {0, 0}}) {
+    m_switchi::ecrit_switch(17, valeur);
+    f.applique_options();
+    EXPECT_EQ(g.nb_multi_utilisateurs, places) << valeur;
+    EXPECT_EQ(f.multiccca.visible(), places != 0) << valeur;
+  }
+}
+
 }  // namespace

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <vector>
 
 #include "platform/picture/picture.h"
 #include "platform/sys/sys.h"
@@ -174,3 +177,48 @@ TEST(Sound, PlayedByThePlayerOnThePathWithoutAShell) {
   setenv("PATH", old_path.c_str(), 1);
   EXPECT_EQ(wait_for(dir.file("played")), "-q\n" + sound + "\n");
 }
+
+namespace {
+
+// Files shared between posts: complete before named, a name given once, a file taken once.
+TEST(SharedFiles, PublishAndClaimHoldAgainstOtherProcesses) {
+  testsupport::TempDir dir;
+  const std::string target = dir.file("A_1.wta");
+  ASSERT_TRUE(sys::write_file_synced(dir.file("t1"), "premier"));
+  EXPECT_EQ(sys::publish_file(dir.file("t1"), target, false), sys::Publish::done);
+  EXPECT_EQ(access(dir.file("t1").c_str(), F_OK), -1);
+  ASSERT_TRUE(sys::write_file_synced(dir.file("t2"), "second"));
+  // Taken: left alone, the temporary kept for the next name; replacing gives the new content.
+  EXPECT_EQ(sys::publish_file(dir.file("t2"), target, false), sys::Publish::exists);
+  EXPECT_EQ(read_all(target), "premier");
+  EXPECT_EQ(sys::publish_file(dir.file("t2"), target, true), sys::Publish::done);
+  EXPECT_EQ(read_all(target), "second");
+  EXPECT_FALSE(sys::write_file_synced(dir.file("absent/x"), "x"));
+  EXPECT_FALSE(sys::error().empty());
+
+  // Eight processes race for the file: exactly one takes it, the others find it gone.
+  constexpr int kRacers = 8;
+  std::vector<pid_t> pids;
+  for (int i = 0; i < kRacers; ++i) {
+    const pid_t p = fork();
+    ASSERT_GE(p, 0);
+    if (p == 0) {
+      const bool took = sys::claim_file(target, dir.file("pris." + std::to_string(i)));
+      _exit(took ? 0 : (sys::error().empty() ? 1 : 2));
+    }
+    pids.push_back(p);
+  }
+  int won = 0, gone = 0;
+  for (pid_t p : pids) {
+    int status = 0;
+    waitpid(p, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 0) ++won;
+    if (WEXITSTATUS(status) == 1) ++gone;
+  }
+  EXPECT_EQ(won, 1);
+  EXPECT_EQ(gone, kRacers - 1);
+  EXPECT_EQ(access(target.c_str(), F_OK), -1);
+}
+
+}  // namespace

@@ -191,6 +191,21 @@ class formcais1 : public ui::Form {
   void ajoute_ticket_texte(std::string& texte);
   // --- end of the text receipt ---
 
+  // --- Held tickets, correction hand-over, table tickets (defined in till/held_tickets) ---
+  // Puts the ticket in progress on hold (named, per seller or per pass card); a cancelled or
+  // failed hold leaves "#ANUATTENTE" in g.msg_texte and the ticket on screen.
+  void ajoute_liste_attente();
+  // Rebuilds the held ticket whose lines a recall left in `List1` (refused with a ticket open).
+  void recupere_ticket_attente();
+  // The correction of the ticket in progress: right 3, hand-over to `editick`, reload on "OK".
+  void lance_correction_ticket();
+  void trans_en_correction();     // ticket -> hand-over list of `icc`
+  void recupere_en_correction();  // hand-over list of `icc` -> ticket
+  // Hold on the table, and recall of the table, named in g.texte_travail.
+  void ajoute_attente_resto();
+  void recupere_resto();
+  // --- end of held tickets ---
+
   // --- Ticket-in-progress guard (formcais1_ticket_en_cours.cpp) ---
   // 0 when the total is 0 and no ticket is open; otherwise shows the refusal and answers -1.
   int affiche_ticket_en_cours();

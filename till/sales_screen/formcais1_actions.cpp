@@ -62,6 +62,9 @@ std::string image_programme(const char* nom) { return recfile::resolve(fichier_p
 formcais1::VoisinsActions& formcais1::voisins_actions() {
   static VoisinsActions v = [] {
     VoisinsActions d;
+    d.ajoute_liste_attente = [] { ui::the<formcais1>().ajoute_liste_attente(); };
+    d.lance_correction_ticket = [] { ui::the<formcais1>().lance_correction_ticket(); };
+    d.recupere_en_correction = [] { ui::the<formcais1>().recupere_en_correction(); };
     d.compacte_journal_coupure = secoupure::compacte_journal_coupure;
     d.reimprime_document = GES_FACT::reimprime_document;
     d.reconstruit_index_factures = GES_FACT::reconstruit_index_factures;
@@ -115,17 +118,19 @@ void formcais1::ouvre_gestion_remises() {
 }
 
 // Hold and recall in the quick multi-user or pass-card modes: the ticket on screen goes to the
-// held list and the chooser swaps it; false when neither mode is on.
+// held list and the chooser swaps it; false when neither mode is on. An open ticket is parked
+// even at total 0, so that its lines are not lost under the next seller's.
 bool formcais1::echange_attente_rapide() {
   VoisinsActions& v = voisins_actions();
+  const bool ouvert = g.total_ticket != 0 || g.ticket_vide != -1;
   if (g.multi_utilisateur != 0 && g.nb_multi_utilisateurs > 0) {
-    if (g.total_ticket != 0) appelle(v.ajoute_liste_attente);
+    if (ouvert) appelle(v.ajoute_liste_attente);
     montre("multuuu");
     appelle(v.transfert_multi_utilisateur);
     return true;
   }
   if (g.vente_en_attente_rapide != 0) {
-    if (!g.carte_passe_ticket.empty() && g.total_ticket != 0) appelle(v.ajoute_liste_attente);
+    if (!g.carte_passe_ticket.empty() && ouvert) appelle(v.ajoute_liste_attente);
     montre("multuuu");
     appelle(v.transfert_multi_passe);
     return true;

@@ -57,7 +57,7 @@ formcais1::Voisins& formcais1::voisins() {
       ecran_modules::appel_menu_devis,
       ecran_modules::ouvre_tic_pressing,
       [] {},  // deposits list: the dry-cleaning step
-      [] {},  // restoring a held ticket: the held tickets step
+      [] { ui::the<formcais1>().recupere_ticket_attente(); },
       [] {},  // closure backup request: the day closure step
       [] {},  // detailed till monitor: the day closure step
       [] { CAISSE::ouvre_aide_en_ligne(g.texte_travail); },

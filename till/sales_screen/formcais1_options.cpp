@@ -2,6 +2,7 @@
 // loading: barcode prefixes, rental, dry-cleaning, hold and restaurant buttons, colours, price
 // level, markers, the multi-user panel and the article index rebuild. Every step goes on
 // whatever the one before it met.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -206,6 +207,8 @@ void formcais1::applique_options() {
   }
   etape([this] { place_cadre_fonctions(); });
   g.multi_utilisateur = -1;
+  // The panel has six places.
+  g.nb_multi_utilisateurs = static_cast<int16_t>(std::clamp(static_cast<int>(m_switchi::lit_switch(17)), 0, 6));
   etape([] { voisins().affiche_multiccc(); });
   etape([] { g.option_code_86 = static_cast<int16_t>(txt::val(CAIS_INI::lit_parametre(86))); });
   if (interrupteur(208) && g.mode_ecran_large != 1) bouton("008:215:Touches");

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -249,6 +250,10 @@ class ShapeWidget : public QWidget {
     else path.addRect(r);
     if (opaque) p.fillPath(path, back);
     if (fill_style == 0) p.fillPath(path, fill);
+    // The hatched styles: horizontal, vertical, up and down diagonals, cross, diagonal cross.
+    static constexpr Qt::BrushStyle kHachures[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::BDiagPattern,
+                                                   Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    if (fill_style >= 2 && fill_style <= 7) p.fillPath(path, QBrush(fill, kHachures[fill_style - 2]));
     p.setPen(QPen(border, bw));
     p.drawPath(path);
   }
@@ -1029,6 +1034,15 @@ int QtHost::screen_height() const {
 int QtHost::second_screen_width() const {
   const auto screens = QGuiApplication::screens();
   return screens.size() > 1 ? d_->twips(screens.at(1)->geometry().width()) : 0;
+}
+
+double QtHost::text_width(const Font& f, std::string_view utf8) const {
+  // Measured at one pixel per 15 twips, whatever the windows' scale.
+  QFont q(qs(pic::installed_font(f.name)));
+  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 20.0 / kTwips))));
+  q.setBold(f.bold);
+  q.setItalic(f.italic);
+  return QFontMetricsF(q).horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))) * kTwips;
 }
 
 void QtHost::sync() { d_->sync_all(); }

@@ -34,6 +34,7 @@ class QtHost : public Host {
   int screen_width() const override;
   int screen_height() const override;
   int second_screen_width() const override;
+  double text_width(const Font& f, std::string_view utf8) const override;
 
   double scale() const;
   // Brings the windows of every changed form in line with the model.

@@ -1,0 +1,464 @@
+// Held tickets, table tickets and the correction hand-over: the files as written byte for byte,
+// the names, the recall that one post only gets, the rebuilt ticket with its number, rates,
+// customer and power-cut marks, and a data folder that cannot be written.
+#include <algorithm>
+#include <filesystem>
+
+#include "common/base/recfile.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "fixture.h"
+#include "till/held_tickets/attente.h"
+#include "till/held_tickets/secoupure.h"
+
+namespace {
+
+using testsupport::read_all;
+using testsupport::write_all;
+
+const std::string kLigne1 = lignes::article("Jambon", "12.00", "B", "JAMBON");
+const std::string kLigne2 = lignes::article("Pain", "6.00", "B", "PAIN");
+const std::string kRefusEnCours =
+    "Fonction interdite avec un ticket en cours, vous devez le terminer ou le mettre en attente !";
+
+class Attente : public EcranCaisse {
+ protected:
+  std::string nom_tape = "Jean Dupont (2)";  // the answer to the name question
+  int questions_nom = 0;
+  std::string question;
+  std::vector<std::string> montants;  // amounts shown on the amount display
+  formcais1::Services services_avant = formcais1::services();
+
+  void SetUp() override {
+    lignes::Dossier::regle_heure({{2024, 3, 15}, 14, 5, 30});
+    host->respond("form97", [this](ui::Driver& m) {
+      if (txt::starts_with(g.msg_texte, attente::question_nom)) {
+        ++questions_nom;
+        question = g.msg_texte;
+        g.msg_texte = nom_tape;
+        g.msg_reponse = 6;
+        m.form().unload();
+        return;
+      }
+      messages.push_back(g.msg_texte);
+      m.key(ui::vbKeyReturn);
+    }, -1);
+    EcranCaisse::SetUp();
+    vente::relais().second_ecran = [](const std::string&) {};
+    formcais1::services() = {[] {}, [] {}, [] {}, [] {}, [this] { montants.push_back(g.montant_affiche); }};
+    g.droits_utilisateur = std::string(60, '1');
+    f.List1.clear();
+    f.sig_attente.set_visible(false);
+    f.libattend.set_caption("");
+    f.Label10.set_caption("");
+  }
+  void TearDown() override {
+    CAISSE::enregistre_ecran("editick", nullptr);
+    GES_CLI::fichier_clients().close();
+    formcais1::services() = services_avant;
+    EcranCaisse::TearDown();
+  }
+
+  // Ticket 00042 of 15-03-2024 on screen: its power-cut header, the two lines, one rate.
+  void ticket_42() {
+    g.numero_ticket = 42;
+    f.Label1.set_caption("15-03-2024 - N° : 00042");
+    secoupure::ajoute_ligne_coupure("00042", "E", "entete");
+    g.ticket_vide = 0;
+    f.ticket.add_item(kLigne1);
+    f.ticket.add_item("   ");
+    f.ticket.add_item(kLigne2);
+    g.total_ticket = 18;
+    g.nb_taux_presents = 1;
+    g.taux_presents[1] = 20;
+    g.cumul_tva_base[1] = 15;
+    g.cumul_tva_taxe[1] = 3;
+  }
+  // Customer 1 of the customer file, with a discount rate.
+  void client_remise(const std::string& remise) {
+    ASSERT_TRUE(GES_CLI::ouvre_clients());
+    enr_fiche c = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+    c.nom = "MARTIN";
+    c.remise = remise;
+    ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 2));
+  }
+  std::vector<std::string> liste(const ui::ListBox& l) const {
+    std::vector<std::string> v;
+    for (int i = 0; i < l.list_count(); ++i) v.push_back(l.list(i));
+    return v;
+  }
+  std::string etats_coupure() const {
+    const std::string j = journal();
+    std::string etats;
+    for (size_t r = 2; r * 256 <= j.size(); ++r)
+      if (j.substr((r - 1) * 256, 5) == "00042") etats += j[(r - 1) * 256 + 6];
+    return etats;
+  }
+  static bool existe(const std::string& chemin) { return std::filesystem::exists(chemin); }
+  std::vector<std::string> fichiers_donnees() const {
+    std::vector<std::string> v;
+    for (const auto& e : std::filesystem::directory_iterator(d.donnees.path())) v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+};
+
+TEST_F(Attente, ANamedHoldWritesTheFileByteForByte) {
+  ticket_42();
+  f.ajoute_liste_attente();
+  EXPECT_EQ(question, "Entrez un nom pour mettre ce ticket en attente ?|Attente - 14H05");
+
+  const std::string o = read_all(d.fichier("A_00240315140530.wta"));
+  ASSERT_EQ(o.size(), 12u * 512);
+  const std::string r1 = enr(o, 1, 512);
+  EXPECT_EQ(r1.substr(0, 10), "12        ");
+  EXPECT_EQ(r1.substr(10, 450), std::string(450, ' '));
+  EXPECT_EQ(r1.substr(460, 50), txt::pad_right("Jean_Dupont__2_", 50));
+  EXPECT_EQ(r1.substr(510, 2), "\r\n");
+  const std::vector<std::string> attendu = {
+      "#numti:15-03-2024 - N° : 00042", "#carte:000000", "#utili:000003", "#total:18.00", "#mmres:", "#noten:",
+      "#gabon:", "#rectv:     20.00     15.00      3.00", "#okpli:Ok pour les lignes", kLigne1, kLigne2};
+  for (size_t i = 0; i < attendu.size(); ++i) {
+    const std::string r = enr(o, static_cast<long>(i) + 2, 512);
+    EXPECT_EQ(r.substr(0, 10), std::string(10, ' ')) << i;
+    EXPECT_EQ(cp1252::decode(r.substr(10, 450)), txt::pad_right(attendu[i], 450)) << i;
+    EXPECT_EQ(r.substr(460, 52), txt::pad_right("Jean_Dupont__2_", 50) + "\r\n") << i;
+  }
+  // Held in the power-cut journal, the screen emptied; only the held file is left in the folder.
+  EXPECT_EQ(etats_coupure(), "A");
+  EXPECT_EQ(f.ticket.list_count(), 0);
+  EXPECT_EQ(g.ticket_vide, -1);
+  EXPECT_EQ(g.total_ticket, 0);
+  for (const std::string& nom : fichiers_donnees()) EXPECT_EQ(nom.find(".tmp"), std::string::npos) << nom;
+}
+
+TEST_F(Attente, TheProposedAndStoredNames) {
+  const dates::DateTime t{{2024, 3, 15}, 14, 5, 30};
+  struct Cas {
+    std::string table, rappele, client, libelle, attendu;
+  };
+  for (const Cas& c : {Cas{"", "", "", "", "Attente - 14H05"},
+                       Cas{"#N0124 ", "", "", "", "Table = 012 - Couverts = 4 "},
+                       Cas{"#N0124 ", "Chez Paul", "", "", "Chez Paul"},
+                       Cas{"#N0124 ", "Chez Paul", "MARTIN", "", "MARTIN"},
+                       Cas{"#N0124 ", "Chez Paul", "MARTIN", "Terrasse", "Terrasse"},
+                       Cas{"", "", "   ", "  ", "Attente - 14H05"}})
+    EXPECT_EQ(attente::nom_propose(t, c.table, c.rappele, c.client, c.libelle), c.attendu) << c.attendu;
+
+  for (const auto& [tape, stocke] : std::vector<std::pair<std::string, std::string>>{
+           {"Jean Dupont (2)", "Jean_Dupont__2_"}, {"Éric", "_ric"}, {"  a-Z9  ", "a-Z9"}, {std::string(60, 'x'), std::string(50, 'x')}})
+    EXPECT_EQ(attente::nettoie_nom(tape), txt::left(txt::pad_right(stocke, 50), 50)) << tape;
+
+  // The recalled name is proposed once, and `libattend` is emptied by its use.
+  ticket_42();
+  g.nom_attente_rappele = "Chez Paul";
+  f.libattend.set_caption("Terrasse");
+  nom_tape = "";
+  f.ajoute_liste_attente();
+  EXPECT_EQ(question, std::string(attente::question_nom) + "Terrasse");
+  EXPECT_EQ(g.nom_attente_rappele, "");
+  EXPECT_EQ(f.libattend.caption(), "");
+}
+
+TEST_F(Attente, WhatAHoldWritesOrNot) {
+  // An empty answer: "#ANUATTENTE", nothing written, the ticket kept.
+  ticket_42();
+  nom_tape = "  ";
+  f.ajoute_liste_attente();
+  EXPECT_EQ(g.msg_texte, "#ANUATTENTE");
+  EXPECT_FALSE(existe(d.fichier("A_00240315140530.wta")));
+  EXPECT_EQ(f.ticket.list_count(), 3);
+  EXPECT_EQ(etats_coupure(), " ");
+
+  // A named hold of total 0 writes nothing and asks nothing.
+  questions_nom = 0;
+  g.total_ticket = 0;
+  f.ajoute_liste_attente();
+  EXPECT_EQ(questions_nom, 0);
+  EXPECT_EQ(f.ticket.list_count(), 3);
+
+  // A seller's hold writes the open ticket at total 0, unasked, into the seller's file.
+  g.nb_multi_utilisateurs = 2;
+  f.ajoute_liste_attente();
+  EXPECT_EQ(questions_nom, 0);
+  const std::string o = read_all(d.fichier("A_Vd-03.wta"));
+  ASSERT_EQ(o.size(), 12u * 512);
+  EXPECT_EQ(cp1252::decode(enr(o, 5, 512).substr(10, 12)), "#total:0.00 ");
+  EXPECT_EQ(enr(o, 1, 512).substr(460, 50), std::string(50, ' '));
+  EXPECT_EQ(f.ticket.list_count(), 0);
+
+  // No ticket open: a seller's hold writes nothing (the file above stays as it was).
+  std::filesystem::remove(d.fichier("A_Vd-03.wta"));
+  f.ajoute_liste_attente();
+  EXPECT_FALSE(existe(d.fichier("A_Vd-03.wta")));
+
+  // A pass card's code names its file only when made of letters and digits.
+  ticket_42();
+  g.nb_multi_utilisateurs = 0;
+  g.carte_passe_ticket = "../../x";
+  f.ajoute_liste_attente();
+  EXPECT_EQ(g.msg_texte, "#ANUATTENTE");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.back().find("Il reste à l'écran."), std::string::npos);
+  EXPECT_EQ(f.ticket.list_count(), 3);
+  g.carte_passe_ticket = "9000000001234";
+  f.ajoute_liste_attente();
+  EXPECT_TRUE(existe(d.fichier("A_Mtp-9000000001234.wta")));
+  EXPECT_TRUE(attente::code_carte_valide("AB12"));
+  EXPECT_FALSE(attente::code_carte_valide(""));
+  EXPECT_FALSE(attente::code_carte_valide("a.b"));
+}
+
+TEST_F(Attente, TwoHoldsInOneSecondGetTwoNames) {
+  ticket_42();
+  f.ajoute_liste_attente();
+  ticket_42();
+  nom_tape = "Deux";
+  f.ajoute_liste_attente();
+  EXPECT_TRUE(existe(d.fichier("A_00240315140530.wta")));
+  const std::string o = read_all(d.fichier("A_00240315140531.wta"));
+  ASSERT_EQ(o.size(), 12u * 512);
+  EXPECT_EQ(o.substr(460, 4), "Deux");
+}
+
+TEST_F(Attente, AFolderThatCannotBeWrittenKeepsTheTicket) {
+  ticket_42();
+  const std::string dossier = g.chemin_donnees;
+  g.chemin_donnees = dossier + "absent/";
+  f.ajoute_liste_attente();
+  EXPECT_EQ(g.msg_texte, "#ANUATTENTE");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().rfind("Le ticket n'a pas pu être mis en attente : ", 0), 0u);
+  EXPECT_EQ(f.ticket.list_count(), 3);
+  EXPECT_EQ(g.total_ticket, 18);
+  EXPECT_EQ(etats_coupure(), " ");
+
+  g.texte_travail = "12";
+  messages.clear();
+  f.ajoute_attente_resto();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(f.ticket.list_count(), 3);
+  g.chemin_donnees = dossier;
+}
+
+TEST_F(Attente, ARecalledTicketComesBackWhole) {
+  ticket_42();
+  g.nb_taux_presents = 3;
+  g.taux_presents[1] = 20, g.cumul_tva_base[1] = 15, g.cumul_tva_taxe[1] = 3;
+  g.taux_presents[2] = 5.5, g.cumul_tva_base[2] = 10, g.cumul_tva_taxe[2] = 0.55;
+  g.taux_presents[3] = 10, g.cumul_tva_base[3] = 1, g.cumul_tva_taxe[3] = 0.1;
+  g.rang_client_ticket = 1;
+  client_remise("10");
+  m_switchi::ecrit_switch(50, 1);
+  f.ajoute_liste_attente();
+  EXPECT_EQ(etats_coupure(), "A");
+  const size_t taille_journal = journal().size();
+
+  const attente::ResultatRappel r = attente::rappelle_fichier(f, "A_00240315140530.wta");
+  ASSERT_EQ(r.etat, attente::Rappel::restaure);
+  EXPECT_EQ(r.nom, "Jean_Dupont__2_");
+  EXPECT_FALSE(existe(d.fichier("A_00240315140530.wta")));
+  EXPECT_TRUE(f.sig_attente.visible());
+  EXPECT_EQ(g.texte_travail, "OK");
+  EXPECT_EQ(f.List1.list_count(), 13);
+
+  // A second recall of the same file finds nothing and says nothing.
+  messages.clear();
+  EXPECT_EQ(attente::rappelle_fichier(f, "A_00240315140530.wta").etat, attente::Rappel::absent);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(f.List1.list_count(), 13);
+
+  int suspendu_pendant = -1;
+  vente::relais().journal_coupure = [&](const std::string& l) {
+    suspendu_pendant = g.suspend_coupure;
+    secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(g.numero_ticket), "L", l);
+  };
+  f.recupere_ticket_attente();
+  EXPECT_EQ(suspendu_pendant, 1);
+  EXPECT_EQ(g.suspend_coupure, 0);
+  EXPECT_EQ(journal().size(), taille_journal);
+  EXPECT_EQ(etats_coupure(), " ");
+  EXPECT_EQ(g.numero_ticket, 42);
+  EXPECT_EQ(txt::mid(f.Label1.caption(), 19, 5), "00042");
+  EXPECT_EQ(liste(f.ticket), (std::vector<std::string>{txt::trim(kLigne1), txt::trim(kLigne2)}));
+  EXPECT_EQ(g.total_ticket, 18);
+  ASSERT_EQ(g.nb_taux_presents, 3);
+  EXPECT_EQ(g.taux_presents[1], 20);
+  EXPECT_EQ(g.taux_presents[2], 5.5);
+  EXPECT_DOUBLE_EQ(g.cumul_tva_taxe[2], 0.55);
+  EXPECT_EQ(g.taux_presents[3], 10);
+  EXPECT_EQ(g.rang_client_ticket, 1);
+  EXPECT_EQ(f.Label10.caption(), "MARTIN");
+  EXPECT_EQ(f.Label7.caption(), "CPT:00001");
+  EXPECT_EQ(g.remise_client, 10);
+  EXPECT_EQ(f.Label4.caption(), "Remise:10%");
+  EXPECT_EQ(g.ticket_vide, 0);
+  EXPECT_EQ(f.List1.list_count(), 0);
+  EXPECT_FALSE(f.sig_attente.visible());
+  EXPECT_EQ(montants.back(), "18.00");
+}
+
+TEST_F(Attente, ARestoreWaitsForAnEmptyScreen) {
+  f.List1.add_item("#total:5.00");
+  f.sig_attente.set_visible(true);
+  g.ticket_vide = 0;
+  g.total_ticket = 3;
+  f.recupere_ticket_attente();
+  EXPECT_EQ(messages, std::vector<std::string>{kRefusEnCours});
+  EXPECT_EQ(f.List1.list_count(), 1);
+  EXPECT_TRUE(f.sig_attente.visible());
+  EXPECT_EQ(g.total_ticket, 3);
+}
+
+TEST_F(Attente, AFileWithoutLinesIsAlreadyValidated) {
+  write_all(d.fichier("A_00240315140000.wta"), txt::pad_right("0", 510) + "\r\n" + std::string(512, ' '));
+  f.List1.add_item("avant");
+  EXPECT_EQ(attente::rappelle_fichier(f, "A_00240315140000.wta").etat, attente::Rappel::invalide);
+  EXPECT_EQ(messages, std::vector<std::string>{"Ticket déja validé !"});
+  EXPECT_FALSE(existe(d.fichier("A_00240315140000.wta")));
+  EXPECT_EQ(liste(f.List1), std::vector<std::string>{"avant"});
+  EXPECT_FALSE(f.sig_attente.visible());
+
+  // A file shorter than its count is reported and kept under its name.
+  messages.clear();
+  write_all(d.fichier("A_00240315140001.wta"), txt::pad_right("5", 510) + "\r\n" + std::string(512, ' '));
+  EXPECT_EQ(attente::rappelle_fichier(f, "A_00240315140001.wta").etat, attente::Rappel::erreur);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(read_all(d.fichier("A_00240315140001.wta")).size(), 1024u);
+}
+
+class Correction : public Attente {
+ protected:
+  // Ticket 00042 with two lines at 5.5 and 20 and customer 1.
+  void ticket_deux_taux() {
+    ticket_42();
+    g.nb_taux_presents = 2;
+    g.taux_presents[1] = 5.5, g.cumul_tva_base[1] = 10, g.cumul_tva_taxe[1] = 0.55;
+    g.taux_presents[2] = 20, g.cumul_tva_base[2] = 6.04, g.cumul_tva_taxe[2] = 1.21;
+    g.rang_client_ticket = 1;
+    client_remise("10");
+  }
+};
+
+TEST_F(Correction, TheHandOverAndItsThreeAnswers) {
+  ticket_deux_taux();
+  ui::ListBox& remise = ressources().List1;
+  std::vector<std::string> vu;
+  std::function<void()> editick = [] {};
+  CAISSE::enregistre_ecran("editick", [&] {
+    vu = liste(remise);
+    editick();
+  });
+
+  // No "OK": nothing changes.
+  f.lance_correction_ticket();
+  EXPECT_EQ(vu, (std::vector<std::string>{"#numti:15-03-2024 - N° : 00042", "#carte:000001", "#utili:000003",
+                                           "#total:18.00", "#rectv:      5.50     10.00      0.55",
+                                           "#rectv:     20.00      6.04      1.21", "#okpli:Ok pour les lignes",
+                                           kLigne1, kLigne2}));
+  EXPECT_EQ(f.ticket.list_count(), 3);
+
+  // "OK" unchanged: same lines, total and customer; the number kept, the discount not applied.
+  editick = [] { g.texte_travail = "OK"; };
+  g.afficheur_actif = -1;
+  g.devise_nom = "Eur";
+  f.lance_correction_ticket();
+  EXPECT_EQ(liste(f.ticket), (std::vector<std::string>{kLigne1, kLigne2}));
+  EXPECT_EQ(g.total_ticket, 18);
+  EXPECT_EQ(g.rang_client_ticket, 1);
+  EXPECT_EQ(f.Label10.caption(), "MARTIN");
+  EXPECT_EQ(g.remise_client, 0);
+  EXPECT_EQ(g.numero_ticket, 42);
+  EXPECT_EQ(g.nb_taux_presents, 2);
+  EXPECT_EQ(g.afficheur_ligne_1, "Total TTC à Payer");
+  EXPECT_EQ(g.afficheur_ligne_2, "18.00 Eur");
+
+  // One line taken out: one line less, same number, the header from the ticket opening.
+  editick = [&] {
+    remise.remove_item(remise.list_count() - 1);
+    g.texte_travail = "OK";
+  };
+  f.lance_correction_ticket();
+  EXPECT_EQ(liste(f.ticket), std::vector<std::string>{kLigne1});
+  EXPECT_EQ(txt::mid(f.Label1.caption(), 19, 5), "00042");
+  EXPECT_NE(g.ligne_papier.find("Ticket N° : 00042"), std::string::npos);
+}
+
+TEST_F(Correction, WithoutRightThreeOnlyTheRefusal) {
+  ticket_deux_taux();
+  g.droits_utilisateur[2] = '0';
+  bool montre = false;
+  CAISSE::enregistre_ecran("editick", [&] { montre = true; });
+  ressources().List1.clear();
+  f.lance_correction_ticket();
+  EXPECT_FALSE(montre);
+  EXPECT_EQ(ressources().List1.list_count(), 0);
+  EXPECT_EQ(f.ticket.list_count(), 3);
+}
+
+TEST_F(Attente, ATableTicketGoesToItsFileAndComesBack) {
+  ticket_42();
+  g.journal_tables_resto = 1;
+  g.table_courante = "#N0124 ";
+  g.note_ticket = "sans sel";
+  g.zones_analytiques = "AABBCC";
+  write_all(d.fichier("W_AT_012.xxx"), "ancien\r\n");
+  g.texte_travail = "12";
+  f.ajoute_attente_resto();
+  EXPECT_EQ(read_all(d.fichier("W_AT_012.xxx")),
+            cp1252::encode("#numti:15-03-2024 - N° : 00042\r\n#carte:000000\r\n#utili:000003\r\n#total:18.00\r\n"
+                           "#mmres:#N0124 \r\n#gabon:AABBCC\r\n#noten:sans sel\r\n#rectv:     20.00     15.00      3.00\r\n"
+                           "#okpli:Ok pour les lignes\r\n" +
+                           kLigne1 + "\r\n" + kLigne2 + "\r\n"));
+  EXPECT_EQ(etats_coupure(), "A");
+  EXPECT_EQ(f.ticket.list_count(), 0);
+
+  // Recalled as "012" with a customer whose discount is not applied.
+  std::string texte = read_all(d.fichier("W_AT_012.xxx"));
+  texte.replace(texte.find("#carte:000000"), 13, "#carte:000001");
+  write_all(d.fichier("W_AT_012.xxx"), texte);
+  client_remise("10");
+  m_switchi::ecrit_switch(50, 1);
+  g.texte_travail = "012";
+  f.recupere_resto();
+  EXPECT_FALSE(existe(d.fichier("W_AT_012.xxx")));
+  EXPECT_EQ(g.numero_ticket, 42);
+  EXPECT_EQ(liste(f.ticket), (std::vector<std::string>{kLigne1, kLigne2}));
+  EXPECT_EQ(g.note_ticket, "sans sel");
+  EXPECT_EQ(g.table_courante, "#N0124 ");
+  EXPECT_EQ(g.remise_client, 0);
+  EXPECT_EQ(etats_coupure(), " ");
+  EXPECT_EQ(f.inforesto.caption(), "012");
+  EXPECT_EQ(f.inforesto1.caption(), "4");
+  EXPECT_EQ(f.Label10.caption(), "MARTIN");
+  const std::string log = read_all(d.fichier(CAISSE::nom_journal_jour()));
+  EXPECT_NE(log.find("012 - Mise en Attente sur le Plan"), std::string::npos);
+  EXPECT_NE(log.find("012 - Rappel table en caisse"), std::string::npos);
+
+  // A second recall finds the table gone: told, nothing restored.
+  messages.clear();
+  f.vide_ticket();
+  f.recupere_resto();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(f.ticket.list_count(), 0);
+}
+
+TEST_F(Attente, ATableTicketWithoutNumberTakesTheNextOne) {
+  write_all(d.fichier("W_AT_007.xxx"),
+            "#numti:15-03-2024 - N° : 00000\r\n#total:6.00\r\n#okpli:Ok pour les lignes\r\n" + cp1252::encode(kLigne2) + "\r\n");
+  g.texte_travail = "7";
+  f.recupere_resto();
+  ASSERT_NE(g.numero_ticket, 0);
+  EXPECT_EQ(txt::mid(f.Label1.caption(), 19, 5), txt::zeros(g.numero_ticket, 5));
+  EXPECT_EQ(txt::left(f.Label1.caption(), 18), "15-03-2024 - N° : ");
+  // Its lines reach the power-cut journal under the new number, after its header.
+  const std::string j = journal();
+  const std::string numero = txt::zeros(g.numero_ticket, 5);
+  ASSERT_GE(j.size(), 3u * 256);
+  EXPECT_EQ(j.substr(256, 6), numero + "E");
+  EXPECT_EQ(j.substr(512, 6), numero + "L");
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+#include "till/held_tickets/attente.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "common/base/cp1252.h"
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/fichier_endommage.h"
+#include "common/framework/form97.h"
+#include "common/keypads/calculatrice.h"
+#include "platform/sys/sys.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace attente {
+
+namespace {
+
+// Right-aligned in 10 characters: the value after 15 blanks, its last 10 characters kept.
+std::string colonne_attente(const std::string& valeur) { return txt::right(std::string(15, ' ') + valeur, 10); }
+
+std::string taux_00_00(double taux) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%05.2f", taux);
+  return b;
+}
+
+// A name of this post beside `nom`: the temporary file being written, or the file taken for a
+// recall. Neither ends as a held ticket or a table ticket does.
+std::string nom_du_poste(const std::string& nom, const char* suffixe) {
+  return nom + "." + txt::zeros(g.num_poste, 2) + suffixe;
+}
+
+std::string nom_seul(const std::string& chemin) { return std::filesystem::path(chemin).filename().string(); }
+
+void supprime(const std::string& chemin) {
+  std::error_code ec;
+  std::filesystem::remove(chemin, ec);
+}
+
+// The taken file back under its own name (another one of that name is never replaced).
+void rend_fichier(const std::string& pris, const std::string& chemin) {
+  if (sys::publish_file(pris, chemin, false) != sys::Publish::done)
+    boite_message::message("Le fichier « " + nom_seul(chemin) + " » n'a pas pu reprendre son nom ; il reste sous le nom « " +
+                           nom_seul(pris) + " ».");
+}
+
+}  // namespace
+
+// ---- Names --------------------------------------------------------------------------------------
+
+std::string nom_propose(const dates::DateTime& maintenant, const std::string& table, const std::string& nom_rappele,
+                        const std::string& client, const std::string& libelle_attente) {
+  std::string nom = "Attente - " + txt::zeros(maintenant.hour, 2) + "H" + txt::zeros(maintenant.minute, 2);
+  if (!table.empty()) {
+    const std::string t = table + std::string(10, ' ');
+    nom = "Table = " + txt::mid(t, 3, 3) + " - Couverts = " + txt::mid(t, 6, 2);
+  }
+  if (!nom_rappele.empty()) nom = nom_rappele;
+  if (!txt::trim(client).empty()) nom = client;
+  if (!txt::trim(libelle_attente).empty()) nom = libelle_attente;
+  return nom;
+}
+
+std::string nettoie_nom(std::string_view nom) {
+  std::u32string s = txt::to_u32(txt::trim(nom));
+  for (char32_t& c : s) {
+    const bool garde = c == U'-' || (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+    if (!garde) c = U'_';
+  }
+  return txt::left(txt::pad_right(txt::trim(txt::from_u32(s)), 50), 50);
+}
+
+std::string nom_fichier_date(const dates::DateTime& t) {
+  return "A_00" + txt::zeros(t.date.year % 100, 2) + txt::zeros(t.date.month, 2) + txt::zeros(t.date.day, 2) +
+         txt::zeros(t.hour, 2) + txt::zeros(t.minute, 2) + txt::zeros(t.second, 2) + ".wta";
+}
+
+std::string nom_fichier_vendeur(int utilisateur) { return "A_Vd-" + txt::zeros(utilisateur, 2) + ".wta"; }
+
+bool code_carte_valide(std::string_view code) {
+  if (code.empty()) return false;
+  for (char c : code)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  return true;
+}
+
+std::string numero_table(std::string_view table) { return txt::zeros(static_cast<long>(txt::val(table)), 3); }
+
+std::string nom_fichier_table(std::string_view table) { return "W_AT_" + numero_table(table) + ".xxx"; }
+
+// ---- Tagged ticket text -------------------------------------------------------------------------
+
+std::string ligne_taux(int i, bool taux_en_montant) {
+  const std::string taux = taux_en_montant ? formate_montant(g.taux_presents[i], g.format_montant)
+                                           : taux_00_00(g.taux_presents[i]);
+  return "#rectv:" + colonne_attente(taux) + colonne_attente(formate_montant(g.cumul_tva_base[i], g.format_montant)) +
+         colonne_attente(formate_montant(g.cumul_tva_taxe[i], g.format_montant));
+}
+
+std::vector<std::string> texte_ticket(const std::string& legende_numero, const ui::ListBox& ticket, Forme forme) {
+  std::vector<std::string> v = {
+      "#numti:" + legende_numero,
+      "#carte:" + txt::zeros(g.rang_client_ticket, 6),
+      "#utili:" + txt::zeros(g.utilisateur_courant, 6),
+      "#total:" + formate_montant(g.total_ticket, g.format_montant),
+  };
+  if (forme == Forme::attente) {
+    v.push_back("#mmres:" + g.table_courante);
+    v.push_back("#noten:" + g.note_ticket);
+    v.push_back("#gabon:" + g.zones_analytiques);
+  } else if (forme == Forme::table) {
+    v.push_back("#mmres:" + g.table_courante);
+    v.push_back("#gabon:" + g.zones_analytiques);
+    v.push_back("#noten:" + g.note_ticket);
+  }
+  const int taux = std::min(g.nb_taux_presents, static_cast<int>(g.taux_presents.size()) - 1);
+  for (int i = 1; i <= taux; ++i) v.push_back(ligne_taux(i, forme == Forme::correction));
+  v.push_back(marqueur_lignes);
+  for (int i = 0; i < ticket.list_count(); ++i)
+    if (!txt::trim(ticket.list(i)).empty()) v.push_back(ticket.list(i));
+  return v;
+}
+
+// ---- Files --------------------------------------------------------------------------------------
+
+std::string image_fichier_attente(const std::vector<std::string>& lignes, const std::string& nom_nettoye) {
+  enr_ligne_attente e;
+  e.nom = nom_nettoye;
+  e.fin = "\r\n";
+  e.cle = std::to_string(lignes.size() + 1);
+  std::string octets = e.encode();
+  e.cle.clear();
+  for (const std::string& l : lignes) {
+    e.texte = l;
+    octets += e.encode();
+  }
+  return octets;
+}
+
+std::string image_fichier_table(const std::vector<std::string>& lignes) {
+  std::string octets;
+  for (const std::string& l : lignes) octets += cp1252::encode(l) + "\r\n";
+  return octets;
+}
+
+std::string publie(const std::string& nom, const std::string& octets, bool exclusif, std::string& erreur,
+                   const std::function<std::string(int)>& nom_suivant) {
+  const std::string temporaire = fichier_donnees(nom_du_poste(nom, ".tmp"));
+  if (!sys::write_file_synced(temporaire, octets)) {
+    erreur = sys::error();
+    supprime(temporaire);
+    return {};
+  }
+  std::string essai = nom;
+  for (int n = 1;; ++n) {
+    // A name is matched without regard to case: a file copied from a Windows post keeps its own.
+    const std::string cible = recfile::resolve(fichier_donnees(essai));
+    if (exclusif && nom_seul(cible) != essai) {
+      if (!nom_suivant || n > 120) break;
+      essai = nom_suivant(n);
+      continue;
+    }
+    const sys::Publish p = sys::publish_file(temporaire, cible, !exclusif);
+    if (p == sys::Publish::done) return nom_seul(cible);
+    if (p == sys::Publish::failed || !nom_suivant || n > 120) break;
+    essai = nom_suivant(n);
+  }
+  erreur = sys::error().empty() ? "aucun nom libre pour « " + nom + " »" : sys::error();
+  supprime(temporaire);
+  return {};
+}
+
+ResultatRappel rappelle_fichier(formcais1& f, const std::string& nom) {
+  ResultatRappel r;
+  const std::string chemin = recfile::resolve(fichier_donnees(nom));
+  const std::string pris = fichier_donnees(nom_du_poste(nom_seul(chemin), ".rap"));
+  if (!sys::claim_file(chemin, pris)) {
+    if (!sys::error().empty()) {
+      boite_message::message(sys::error());
+      r.etat = Rappel::erreur;
+    }
+    return r;
+  }
+  recfile::File fichier;
+  if (!fichier.open(pris, enr_ligne_attente::size)) {
+    const std::string erreur = fichier.error();
+    rend_fichier(pris, chemin);
+    boite_message::message("Le ticket en attente « " + nom + " » n'a pas pu être lu : " + erreur);
+    r.etat = Rappel::erreur;
+    return r;
+  }
+  const enr_ligne_attente entete = enr_ligne_attente::read(fichier, 1);
+  const long n = fichier.count() == 0 ? 0 : static_cast<long>(txt::val(entete.cle));
+  if (n <= 0) {
+    fichier.close();
+    supprime(pris);
+    boite_message::message("Ticket déja validé !");
+    r.etat = Rappel::invalide;
+    return r;
+  }
+  if (fichier.count() < n) {
+    const std::string constat = fichier_endommage::constat(
+        chemin, nom, "il annonce " + std::to_string(n) + " lignes et n'en contient que " + std::to_string(fichier.count()),
+        "Il est gardé tel quel et n'est pas repris.");
+    fichier.close();
+    rend_fichier(pris, chemin);
+    boite_message::message(constat);
+    r.etat = Rappel::erreur;
+    return r;
+  }
+  f.List1.clear();
+  for (long i = 2; i <= n; ++i) f.List1.add_item(txt::trim(enr_ligne_attente::read(fichier, i).texte));
+  fichier.close();
+  supprime(pris);
+  r.nom = txt::trim(entete.nom);
+  r.etat = Rappel::restaure;
+  f.sig_attente.set_visible(true);
+  g.texte_travail = "OK";
+  return r;
+}
+
+bool lit_fichier_table(const std::string& nom, std::vector<std::string>& lignes) {
+  lignes.clear();
+  const std::string chemin = recfile::resolve(fichier_donnees(nom));
+  const std::string pris = fichier_donnees(nom_du_poste(nom_seul(chemin), ".rap"));
+  if (!sys::claim_file(chemin, pris)) {
+    boite_message::message(sys::error().empty() ? "La table " + nom + " n'est plus en attente : un autre poste l'a reprise."
+                                                : sys::error());
+    return false;
+  }
+  std::error_code ec;
+  const auto taille = std::filesystem::file_size(pris, ec);
+  std::ifstream in(pris, std::ios::binary);
+  std::string octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (ec || !in.is_open() || in.bad() || octets.size() != taille) {
+    in.close();
+    rend_fichier(pris, chemin);
+    boite_message::message("Le ticket de la table « " + nom + " » n'a pas pu être lu en entier ; il reste en attente.");
+    return false;
+  }
+  in.close();
+  for (std::string& l : txt::split(octets, "\n")) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lignes.push_back(cp1252::utf8_or_decode(l));
+  }
+  if (!lignes.empty() && lignes.back().empty()) lignes.pop_back();
+  supprime(pris);
+  return true;
+}
+
+}  // namespace attente

@@ -1,0 +1,107 @@
+// Unit attente: the held-ticket files "A_*.wta" of the data folder, the table tickets
+// "W_AT_*.xxx" and the tagged ticket text they carry ("#numti:", "#carte:", ... the marker
+// "#okpli:Ok pour les lignes", then the ticket lines), which the correction hand-over also uses.
+//
+// Posts share the data folder: a file is written under a temporary name of this post and renamed
+// into place once complete; a recall first takes the file by renaming it to a name of this post
+// (outside "*.wta" and "W_AT_*.xxx"), so that of two posts recalling it one gets it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/base/dates.h"
+#include "common/base/rec.h"
+#include "platform/ui/ui.h"
+
+class formcais1;
+
+// One 512-byte record of a held-ticket file: in record 1 the key holds the number of the last
+// record written; records 2 to n carry one line of tagged text each; the name is repeated.
+struct enr_ligne_attente : rec::Record<enr_ligne_attente, 512> {
+  std::string cle;    // 10 characters
+  std::string texte;  // 450 characters
+  std::string nom;    // 50 characters
+  std::string fin;    // CR LF
+  static constexpr auto layout() {
+    using R = enr_ligne_attente;
+    return rec::layout(rec::text(&R::cle, 10), rec::text(&R::texte, 450), rec::text(&R::nom, 50),
+                       rec::raw(&R::fin, 2));
+  }
+};
+static_assert(enr_ligne_attente::layout().size() == 512);
+
+namespace attente {
+
+inline constexpr const char* marqueur_lignes = "#okpli:Ok pour les lignes";
+inline constexpr const char* question_nom = "Entrez un nom pour mettre ce ticket en attente ?|";
+inline constexpr const char* annulation = "#ANUATTENTE";
+
+// ---- Names
+
+// "Attente - 14H05", overridden in turn by the table ("Table = 012 - Couverts = 4 "), the name
+// of the held ticket recalled last, the customer label and `libattend` (blank ones skipped).
+std::string nom_propose(const dates::DateTime& maintenant, const std::string& table,
+                        const std::string& nom_rappele, const std::string& client,
+                        const std::string& libelle_attente);
+// The name as stored: trimmed, every character but "-", digits and letters a to z (either case)
+// made "_", trimmed again, blank-padded and cut to 50 characters.
+std::string nettoie_nom(std::string_view nom);
+// "A_00" + yymmddhhmmss + ".wta".
+std::string nom_fichier_date(const dates::DateTime& t);
+// "A_Vd-" + user on 2 digits + ".wta".
+std::string nom_fichier_vendeur(int utilisateur);
+// True for a pass-card code that can name a file: letters and digits only, not empty.
+bool code_carte_valide(std::string_view code);
+// "W_AT_" + table read as a number on 3 digits + ".xxx" ("7" and "007" give the same file).
+std::string nom_fichier_table(std::string_view table);
+// The table number read as a number on 3 digits ("012").
+std::string numero_table(std::string_view table);
+
+// ---- Tagged ticket text
+
+enum class Forme {
+  attente,     // held-ticket file: "#noten:" then "#gabon:", rates formatted "00.00"
+  table,       // table ticket: "#gabon:" then "#noten:", rates formatted "00.00"
+  correction,  // hand-over to the correction: no table, note or zones, rates in the amount format
+};
+// The header tags, one "#rectv:" line per rate present, the marker, then every entry of
+// `ticket` whose trimmed text is not empty, untrimmed.
+std::vector<std::string> texte_ticket(const std::string& legende_numero, const ui::ListBox& ticket, Forme forme);
+// "#rectv:" + rate, base and tax of rate i right-aligned in 10 characters each.
+std::string ligne_taux(int i, bool taux_en_montant);
+
+// ---- Files
+
+// The image of a held-ticket file: record 1 (key = last record number, name), then one record
+// per line.
+std::string image_fichier_attente(const std::vector<std::string>& lignes, const std::string& nom_nettoye);
+// The image of a table ticket: each line in Windows-1252, ended by CR LF.
+std::string image_fichier_table(const std::vector<std::string>& lignes);
+
+// Writes `octets` under a temporary name of this post, then gives it the name `nom` in the data
+// folder: replacing a file of that name, or (`exclusif`) never, trying the next seconds' names
+// from `nom_suivant` while a name is taken. Answers the name given, or "" with `erreur` set.
+std::string publie(const std::string& nom, const std::string& octets, bool exclusif, std::string& erreur,
+                   const std::function<std::string(int)>& nom_suivant = nullptr);
+
+// The recall of a held-ticket file `nom` of the data folder into `List1`.
+enum class Rappel { restaure, absent, invalide, erreur };
+struct ResultatRappel {
+  Rappel etat = Rappel::absent;
+  std::string nom;  // the name field, trimmed
+};
+// Takes the file, reads its count (record 1): at 0 or less (or an empty file) "Ticket déja
+// validé !" and the file deleted; otherwise `List1` cleared and filled with the text of records 2
+// to n trimmed, the file deleted, `sig_attente` shown and g.texte_travail "OK". A file gone
+// (taken by another post) is absent, without a word; a file shorter than its count is reported
+// and given back under its name.
+ResultatRappel rappelle_fichier(formcais1& f, const std::string& nom);
+
+// The lines of the table ticket `nom` of the data folder, the file deleted; false (the file kept
+// where it was read in part, a French message shown when it could not be read) otherwise.
+bool lit_fichier_table(const std::string& nom, std::vector<std::string>& lignes);
+
+}  // namespace attente

@@ -1,0 +1,303 @@
+// The sales screen's held tickets, table tickets and correction hand-over: the ticket in
+// progress written as tagged text (to a held-ticket file, a table file or the hand-over list of
+// `icc`) and rebuilt from it with its number kept.
+#include <string>
+#include <vector>
+
+#include "common/base/etape.h"
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/display/HOR_MES.h"
+#include "common/framework/clavv.h"
+#include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
+#include "common/keypads/calculatrice.h"
+#include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
+#include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "common/users/CAISSE_utilisateur.h"
+#include "till/held_tickets/attente.h"
+#include "till/held_tickets/secoupure.h"
+#include "till/payment/ouverture_ticket.h"
+#include "till/sale_entry/vente.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace {
+
+using boite_message::message;
+using etapes::etape;
+
+// What a reader of tagged text takes as tags besides the common ones.
+struct LectureTexte {
+  bool note = true;         // "#noten" (the correction hand-over has none)
+  bool reference = false;   // "#refco" (the correction hand-over only)
+  bool numero_neuf = false; // a "#numti" of 00000 takes the next document number (table tickets)
+};
+
+// The power-cut journal is off while the lines come back (they are in it already), and on again
+// whatever happens.
+struct CoupureSuspendue {
+  CoupureSuspendue() { g.suspend_coupure = 1; }
+  ~CoupureSuspendue() { g.suspend_coupure = 0; }
+};
+
+void ajoute_taux_lu(const std::string& valeur) {
+  if (g.nb_taux_presents >= static_cast<int>(g.taux_presents.size()) - 1) return;
+  const int i = ++g.nb_taux_presents;
+  g.taux_presents[i] = txt::val(txt::mid(valeur, 1, 10));
+  g.cumul_tva_base[i] = txt::val(txt::mid(valeur, 11, 10));
+  g.cumul_tva_taxe[i] = txt::val(txt::mid(valeur, 21, 10));
+}
+
+// A table ticket started on the plan has no number yet: it takes the next document number, and
+// its lines go to the power-cut journal from here on under a header of their own.
+void numerote_ticket_table(formcais1& f) {
+  g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant());
+  const std::string legende = f.Label1.caption();
+  f.Label1.set_caption(txt::left(txt::pad_right(legende, 18), 18) + txt::zeros(g.numero_ticket, 5) + txt::mid(legende, 24));
+  g.suspend_coupure = 0;
+  etape([&] {
+    secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(g.numero_ticket), "E",
+                                    ouverture_ticket::texte_entete_coupure(f.Label1.caption(), g.utilisateur_fichier,
+                                                                           g.num_poste, g.table_courante));
+  });
+}
+
+void lit_texte_ticket(formcais1& f, const std::vector<std::string>& lignes, const LectureTexte& lecture) {
+  for (const std::string& ligne : lignes) {
+    const std::string tag = txt::left(ligne, 6);
+    const std::string valeur = txt::mid(ligne, 8);
+    if (tag == "#total") {
+      g.total_ticket = txt::val(valeur);
+    } else if (tag == "#utili") {
+      g.utilisateur_courant = static_cast<int>(txt::val(valeur));
+    } else if (tag == "#carte") {
+      g.rang_client_ticket = static_cast<int32_t>(txt::val(valeur));
+    } else if (tag == "#numti") {
+      f.Label1.set_caption(valeur);
+      g.numero_ticket = static_cast<int32_t>(txt::val(txt::mid(ligne, 26, 5)));
+      if (lecture.numero_neuf && g.numero_ticket == 0) numerote_ticket_table(f);
+    } else if (tag == "#rectv") {
+      ajoute_taux_lu(valeur);
+    } else if (tag == "#mmres") {
+      g.table_courante = valeur;
+    } else if (tag == "#gabon") {
+      g.zones_analytiques = valeur;
+    } else if (lecture.note && tag == "#noten") {
+      g.note_ticket = txt::trim(valeur);
+    } else if (lecture.reference && tag == "#refco") {
+      g.reference_commande = valeur;
+    } else if (tag == "#okpli") {
+      g.garde_numero = -1;
+      f.ticket.clear();
+      f.ouvre_ticket();
+    } else {
+      // The line is on the screen before anything can fail: a failure only loses its echo.
+      etape([&] { vente::ajoute_ligne_ticket_1_2(ligne); });
+    }
+  }
+}
+
+std::vector<std::string> lignes_de(const ui::ListBox& liste) {
+  std::vector<std::string> v;
+  for (int i = 0; i < liste.list_count(); ++i) v.push_back(liste.list(i));
+  return v;
+}
+
+// The ticket's customer back on the screen: name, account label, discount (a held ticket only,
+// with switch 50) and loyalty check. False without a customer.
+bool reprend_client(formcais1& f, bool avec_remise) {
+  if (g.rang_client_ticket == 0) return false;
+  etape([&] {
+    if (!GES_CLI::ouvre_clients() || GES_CLI::fichier_clients().count() < g.rang_client_ticket + 1) return;
+    g.fiche_client = enr_fiche::read(GES_CLI::fichier_clients(), g.rang_client_ticket + 1);
+    g.nom_client_ticket = txt::trim(g.fiche_client.nom);
+    f.Label10.set_caption(g.nom_client_ticket);
+    f.Label7.set_caption("CPT:" + txt::zeros(g.rang_client_ticket, 5));
+    f.Label7.set_visible(true);
+    if (!avec_remise) return;
+    const double remise = txt::val(g.fiche_client.remise);
+    if (remise != 0 && m_switchi::lit_switch(50) != 0) g.remise_client = remise;
+    if (auto& a = vente::relais().affiche_remise) a();
+  });
+  etape([] {
+    if (auto& v = formcais1::services().verifie_fidelite) v();
+  });
+  return true;
+}
+
+void affiche_total() {
+  g.montant_affiche = formate_montant(g.total_ticket, g.format_montant);
+  etape([] { formcais1::services().affiche_afficheur(); });
+}
+
+// A hold that could not be written leaves the ticket on the screen, told, and the callers stop
+// as they do on a cancelled name.
+void attente_impossible(const std::string& erreur) {
+  message("Le ticket n'a pas pu être mis en attente : " + erreur + g.crlf + "Il reste à l'écran.");
+  g.msg_texte = attente::annulation;
+}
+
+// The ticket written to its file, then held in the power-cut journal and emptied from the
+// screen; a file that could not be written leaves the ticket on the screen.
+void met_de_cote(formcais1& f, const std::string& nom, const std::string& octets, bool exclusif,
+                 const std::function<std::string(int)>& nom_suivant) {
+  std::string erreur;
+  if (attente::publie(nom, octets, exclusif, erreur, nom_suivant).empty()) {
+    attente_impossible(erreur);
+    return;
+  }
+  etape([] { secoupure::marque_attente(g.numero_ticket); });
+  f.raz_donnees_ticket();
+  f.vide_ticket();
+}
+
+dates::DateTime plus_secondes(const dates::DateTime& t, int n) {
+  const long total = t.hour * 3600L + t.minute * 60L + t.second + n;
+  dates::DateTime r = t;
+  r.date = dates::add_days(t.date, total / 86400);
+  r.hour = static_cast<int>(total % 86400 / 3600);
+  r.minute = static_cast<int>(total % 3600 / 60);
+  r.second = static_cast<int>(total % 60);
+  return r;
+}
+
+}  // namespace
+
+// ---- Held tickets -------------------------------------------------------------------------------
+
+void formcais1::ajoute_liste_attente() {
+  const bool carte = !g.carte_passe_ticket.empty();
+  const bool nomme = !carte && g.nb_multi_utilisateurs == 0;
+  // A seller's or card's ticket is parked whenever it is open, so that lines summing to 0 are
+  // not lost under the next one; a named hold needs a total.
+  if (g.total_ticket == 0 && (nomme || g.ticket_vide == -1)) return;
+
+  std::string nom_fichier;
+  std::string nom;
+  dates::DateTime maintenant = dates::now();
+  if (carte) {
+    if (!attente::code_carte_valide(g.carte_passe_ticket)) {
+      attente_impossible("le code de la carte ne peut nommer un fichier (lettres et chiffres seulement)");
+      return;
+    }
+    nom_fichier = "A_Mtp-" + g.carte_passe_ticket + ".wta";
+  } else if (!nomme) {
+    nom_fichier = attente::nom_fichier_vendeur(g.utilisateur_fichier);
+  } else {
+    const std::string propose = attente::nom_propose(maintenant, g.table_courante, g.nom_attente_rappele,
+                                                     Label10.caption(), libattend.caption());
+    g.nom_attente_rappele.clear();
+    if (!txt::trim(libattend.caption()).empty()) libattend.set_caption("");
+    const std::string question = attente::question_nom + propose;
+    if (g.mode_tactile != 0) {
+      g.msg_texte = question;
+      g.msg_reponse = 129;
+      ui::the<clavv>().show_modal();
+    } else {
+      message(question, 129);
+    }
+    if (txt::trim(g.msg_texte).empty()) {
+      g.msg_texte = attente::annulation;
+      return;
+    }
+    nom = attente::nettoie_nom(g.msg_texte);
+    maintenant = dates::now();
+    nom_fichier = attente::nom_fichier_date(maintenant);
+  }
+
+  const std::vector<std::string> lignes = attente::texte_ticket(Label1.caption(), ticket, attente::Forme::attente);
+  const auto seconde_suivante = [maintenant](int n) { return attente::nom_fichier_date(plus_secondes(maintenant, n)); };
+  met_de_cote(*this, nom_fichier, attente::image_fichier_attente(lignes, nom), nomme,
+              nomme ? seconde_suivante : std::function<std::string(int)>());
+}
+
+void formcais1::recupere_ticket_attente() {
+  if (affiche_ticket_en_cours() != 0) return;
+  if (!sig_attente.visible()) return;
+  g.nb_taux_presents = 0;
+  {
+    CoupureSuspendue suspendue;
+    g.ticket_vide = 0;
+    lit_texte_ticket(*this, lignes_de(List1), {});
+    List1.clear();
+    if (!reprend_client(*this, true)) Label10.set_caption("");
+    etape([] { secoupure::marque_rappel(g.numero_ticket); });
+  }
+  affiche_total();
+  sig_attente.set_visible(false);
+}
+
+// ---- Correction of the ticket in progress -----------------------------------------------------
+
+void formcais1::lance_correction_ticket() {
+  if (CAISSE::droit_utilisateur(3) == 0) {
+    signal_no();
+    return;
+  }
+  g.texte_travail.clear();
+  trans_en_correction();
+  CAISSE::montre_ecran_enregistre("editick");
+  if (g.texte_travail == "OK") recupere_en_correction();
+}
+
+void formcais1::trans_en_correction() {
+  if (g.total_ticket == 0) return;
+  ui::ListBox& remise = ressources().List1;
+  remise.clear();
+  for (const std::string& l : attente::texte_ticket(Label1.caption(), ticket, attente::Forme::correction))
+    remise.add_item(l);
+  g.texte_travail.clear();
+}
+
+void formcais1::recupere_en_correction() {
+  g.nb_taux_presents = 0;
+  g.ticket_vide = 0;
+  {
+    CoupureSuspendue suspendue;
+    lit_texte_ticket(*this, lignes_de(ressources().List1), {.note = false, .reference = true});
+  }
+  reprend_client(*this, false);
+  affiche_total();
+  if (g.afficheur_actif != 0) {
+    etape([this] {
+      g.afficheur_ligne_1 = "Total TTC à Payer";
+      g.afficheur_ligne_2 = g.montant_affiche + " " + g.devise_nom;
+      HOR_MES::affiche_afficheur(g.afficheur_ligne_1, g.afficheur_ligne_2, MSCommaff);
+    });
+  }
+}
+
+// ---- Restaurant tables --------------------------------------------------------------------------
+
+void formcais1::ajoute_attente_resto() {
+  const std::string table = attente::numero_table(g.texte_travail);
+  if (g.journal_tables_resto != 0) etape([&] { CAISSE::ecrit_journal_jour(table + " - Mise en Attente sur le Plan"); });
+  const std::vector<std::string> lignes = attente::texte_ticket(Label1.caption(), ticket, attente::Forme::table);
+  met_de_cote(*this, attente::nom_fichier_table(table), attente::image_fichier_table(lignes), false, nullptr);
+}
+
+void formcais1::recupere_resto() {
+  List1.clear();
+  const std::string table = attente::numero_table(g.texte_travail);
+  if (g.journal_tables_resto != 0) etape([&] { CAISSE::ecrit_journal_jour(table + " - Rappel table en caisse"); });
+  std::vector<std::string> lignes;
+  if (!attente::lit_fichier_table(attente::nom_fichier_table(table), lignes)) return;
+  for (const std::string& l : lignes) List1.add_item(l);
+  g.nb_taux_presents = 0;
+  {
+    CoupureSuspendue suspendue;
+    g.ticket_vide = 0;
+    lit_texte_ticket(*this, lignes, {.numero_neuf = true});
+  }
+  etape([] { secoupure::marque_rappel(g.numero_ticket); });
+  if (!reprend_client(*this, false)) Label10.set_caption("");
+  affiche_total();
+  sig_attente.set_visible(false);
+  etape([this] {
+    CAISSE::affiche_table(inforesto, inforesto1);
+    CAISSE::affiche_table_client(inforesto, inforesto1, Label10, Label10.caption());
+  });
+}
