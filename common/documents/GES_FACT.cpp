@@ -112,38 +112,10 @@ bool appartient(const enr_journal_ventes& l) {
 
 enr_journal_ventes lit_ligne(long n) { return enr_journal_ventes::read(CAISSE::fichier_journal(), n + 1); }
 
-// Each `balise` annotation of the working text, on its own line. An annotation without its
-// closing "~" runs to the end of the text.
+// Each `balise` annotation of the working text, on its own line.
 void imprime_annotations(const std::string& w, const std::string& balise, bool prefixe) {
-  int p = txt::instr(w, balise);
-  while (p > 0) {
-    int debut = p + txt::len(balise);
-    if (prefixe && txt::mid(w, debut, 1) == "?" && txt::mid(w, debut + 2, 1) == "?") debut += 3;
-    const int fin = txt::instr(w, "~", debut);
-    const std::string annotation = fin > 0 ? txt::mid(w, debut, fin - debut) : txt::mid(w, debut);
+  for (const std::string& annotation : segments_texte(w, balise, prefixe))
     if (!txt::trim(annotation).empty()) ligne(annotation);
-    if (fin == 0) return;
-    p = txt::instr(w, balise, fin + 1);
-  }
-}
-
-// The number after `balise` in `texte` and the one after the next `separateur`.
-struct DeuxNombres {
-  bool present = false;
-  double premier = 0;
-  double second = 0;
-};
-DeuxNombres lit_balise(const std::string& texte, const std::string& balise, const std::string& separateur) {
-  DeuxNombres r;
-  const int p = txt::instr(texte, balise);
-  if (p == 0) return r;
-  r.present = true;
-  const int debut = p + txt::len(balise);
-  r.premier = txt::val(txt::mid(texte, debut));
-  if (separateur.empty()) return r;
-  const int q = txt::instr(texte, separateur, debut);
-  if (q > 0) r.second = txt::val(txt::mid(texte, q + 1));
-  return r;
 }
 
 // The totals block of a ticket or an invoice: the replacement label's line when asked, the total,
@@ -255,14 +227,10 @@ class Impression {
     if (detail()) imprime_annotations(w, "~P~", false);
   }
 
-  // The print counter of the total line, raised under the journal's lock; the seal stays.
   enr_journal_ventes_ext leve_compteur() {
-    CAISSE::EcritureJournal ecriture;
-    if (!ecriture.ok()) throw Echec{};
-    std::string r = ecriture.complement().read(derniere_ + 1);
-    recfile::put_i32(r, 344, recfile::get_i32(r, 344) + 1);
-    if (!ecriture.complement().write(derniere_ + 1, r) || !ecriture.termine()) throw Echec{};
-    return enr_journal_ventes_ext::decode(r);
+    enr_journal_ventes_ext apres;
+    if (!leve_compteur_impressions(derniere_, &apres)) throw Echec{};
+    return apres;
   }
 
   void imprime_totaux(const enr_journal_ventes& total) { imprime_bloc_totaux(total, !detail()); }
@@ -518,14 +486,8 @@ class ImpressionFacture {
     }
   }
 
-  // The invoice number into the ticket's total line, under the journal's lock; the seal
-  // leaves that field out, so it stays valid.
   void ecrit_numero(long derniere) {
-    CAISSE::EcritureJournal ecriture;
-    if (!ecriture.ok()) throw Echec{};
-    std::string r = ecriture.journal().read(derniere + 1);
-    recfile::put_f32(r, 82, static_cast<float>(g.num_facture));
-    if (!ecriture.journal().write(derniere + 1, r) || !ecriture.termine()) throw Echec{};
+    if (!ecrit_numero_facture(derniere)) throw Echec{};
   }
 };
 
@@ -657,16 +619,8 @@ void imprime_ticket_echange() {
         }
         ligne(txt::rtrim(texte));
         const std::string w = txt::trim(enr_journal_ventes_ext::read(CAISSE::fichier_complement(), i + 1).texte);
-        for (int p = txt::instr(w, "~P~"); p > 0; p = txt::instr(w, "~P~", p + 3)) {
-          const int fin = txt::instr(w, "~", p + 3);
-          const std::string note = fin > 0 ? txt::mid(w, p + 3, fin - p - 3) : txt::mid(w, p + 3);
-          const std::string n = txt::trim(note);
-          if (n.empty() || txt::left(n, 10) == "(Montant: " || txt::left(n, 10) == "(Remise : " ||
-              txt::left(n, 10) == "(Soit   : ")
-            continue;
-          ligne(note);
-          if (fin == 0) break;
-        }
+        for (const std::string& note : segments_texte(w, "~P~", false))
+          if (!detail_de_prix(note)) ligne(note);
       }
       separateur();
       g.libelle_sans_detail.clear();
@@ -755,6 +709,57 @@ void imprime_pied_ticket() {
   for (int k = 1; k <= 5; ++k)
     if (!ligne_vide(318 + 2 * k)) imprime_ligne_stylee(318 + 2 * k);
   ges_usb::imprime_ligne(cadre);
+}
+
+bool detail_de_prix(const std::string& detail) {
+  const std::string n = txt::trim(detail);
+  return n.empty() || txt::left(n, 10) == "(Montant: " || txt::left(n, 10) == "(Remise : " ||
+         txt::left(n, 10) == "(Soit   : ";
+}
+
+std::vector<std::string> segments_texte(const std::string& w, const std::string& balise, bool marque) {
+  std::vector<std::string> out;
+  int p = txt::instr(w, balise);
+  while (p > 0) {
+    int debut = p + txt::len(balise);
+    if (marque && txt::mid(w, debut, 1) == "?" && txt::mid(w, debut + 2, 1) == "?") debut += 3;
+    const int fin = txt::instr(w, "~", debut);
+    out.push_back(fin > 0 ? txt::mid(w, debut, fin - debut) : txt::mid(w, debut));
+    if (fin == 0) break;
+    p = txt::instr(w, balise, fin + 1);
+  }
+  return out;
+}
+
+DeuxNombres lit_balise(const std::string& texte, const std::string& balise, const std::string& separateur) {
+  DeuxNombres r;
+  const int p = txt::instr(texte, balise);
+  if (p == 0) return r;
+  r.present = true;
+  const int debut = p + txt::len(balise);
+  r.premier = txt::val(txt::mid(texte, debut));
+  if (separateur.empty()) return r;
+  const int q = txt::instr(texte, separateur, debut);
+  if (q > 0) r.second = txt::val(txt::mid(texte, q + 1));
+  return r;
+}
+
+bool leve_compteur_impressions(long n, enr_journal_ventes_ext* apres) {
+  CAISSE::EcritureJournal ecriture;
+  if (!ecriture.ok()) return false;
+  std::string r = ecriture.complement().read(n + 1);
+  recfile::put_i32(r, 344, recfile::get_i32(r, 344) + 1);
+  if (!ecriture.complement().write(n + 1, r) || !ecriture.termine()) return false;
+  if (apres) *apres = enr_journal_ventes_ext::decode(r);
+  return true;
+}
+
+bool ecrit_numero_facture(long n) {
+  CAISSE::EcritureJournal ecriture;
+  if (!ecriture.ok()) return false;
+  std::string r = ecriture.journal().read(n + 1);
+  recfile::put_f32(r, 82, static_cast<float>(g.num_facture));
+  return ecriture.journal().write(n + 1, r) && ecriture.termine();
 }
 
 void remet_slots_tva() {

@@ -5,6 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
+
+struct enr_journal_ventes_ext;
 
 namespace GES_FACT {
 
@@ -74,6 +78,31 @@ void reconstruit_index_factures();
 // (g.index_factures on) holds the start month (its first line) or the end month (its last
 // line). The index's last month and the current month end at `nb_lignes`.
 void bornes_factures_mois(long nb_lignes);
+// ---- What the text and graphic documents share ----
+
+// The texts of the `balise` segments ("~A~", "~P~") of a line's extension text, in order; with
+// `marque`, a leading "?", character, "?" is dropped. A segment without its closing "~" runs to
+// the end of the text.
+std::vector<std::string> segments_texte(const std::string& texte, const std::string& balise, bool marque);
+// True for a blank detail and for those an exchange ticket leaves out, the amounts:
+// "(Montant: ", "(Remise : ", "(Soit   : " after the leading blanks.
+bool detail_de_prix(const std::string& detail);
+// The number after `balise` in `texte` ("~X=RDM~20.00~") and the one after the next
+// `separateur` ("~X=PTS~120/8~" with "/").
+struct DeuxNombres {
+  bool present = false;
+  double premier = 0;
+  double second = 0;
+};
+DeuxNombres lit_balise(const std::string& texte, const std::string& balise, const std::string& separateur);
+// Raises by one the print counter of the extension record of journal line n, under the
+// journal's lock (the pair open on channels 8 and 118), seal untouched; the record as written
+// into `apres`. False when the lock or the write failed.
+bool leve_compteur_impressions(long n, enr_journal_ventes_ext* apres = nullptr);
+// Writes g.num_facture (a Single at offset 82) into journal line n under the journal's lock;
+// the seal leaves that field out, so it stays valid. False when the lock or the write failed.
+bool ecrit_numero_facture(long n);
+
 // From g.nb_lignes_journal and the named ticket: the line from which its lines are searched,
 // into g.ligne_debut_ticket (1 when the ticket is not found). Reads the open journal.
 void cherche_debut_ticket();

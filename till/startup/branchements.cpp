@@ -97,6 +97,7 @@ void branche_services() {
   d.applique_habillage = bouton_prog::applique_habillage;
   form97::choix_imprimante = gesimpr::ouvre;
   GES_FACT::ticket_graphique() = ticketgraf::imprime_ticket_graphique;
+  GES_FACT::ticket_echange_graphique() = ticketgraf::imprime_ticket_echange;
   images_ressources::destination = vers_icc;
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
