@@ -49,6 +49,7 @@
 #include "till/sale_entry/saisinot99.h"
 #include "common/users/ch_utils.h"
 #include "till/payment/reglement.h"
+#include "till/loyalty/selgabo.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/config1.h"
@@ -98,6 +99,8 @@ void branche_services() {
   form97::choix_imprimante = gesimpr::ouvre;
   GES_FACT::ticket_graphique() = ticketgraf::imprime_ticket_graphique;
   GES_FACT::ticket_echange_graphique() = ticketgraf::imprime_ticket_echange;
+  // The analytic zones of a new ticket (switch 116).
+  reglement::suites().choisit_zones_analytiques = [] { ui::the<selgabo>().show_modal(); };
   images_ressources::destination = vers_icc;
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
