@@ -106,9 +106,7 @@ bool ligne_vide(int a) { return txt::trim(CAIS_INI::lit_parametre(a)).empty(); }
 
 // ---- The ticket printout ----
 
-bool appartient(const enr_journal_ventes& l) {
-  return l.num_ticket == g.num_ticket_document && txt::left(l.date, 10) == txt::left(g.date_document, 10);
-}
+bool appartient(const enr_journal_ventes& l) { return ligne_du_ticket(l); }
 
 enr_journal_ventes lit_ligne(long n) { return enr_journal_ventes::read(CAISSE::fichier_journal(), n + 1); }
 
@@ -784,6 +782,29 @@ void cumule_tva_ligne_journal() {
   g.total_ht_document += money::round(m / (1 + g.taux_ligne / 100), CAISSE::decimales_format(g.format_montant));
 }
 
+bool ligne_du_ticket(const enr_journal_ventes& l) {
+  return l.num_ticket == g.num_ticket_document && txt::left(l.date, 10) == txt::left(g.date_document, 10);
+}
+
+std::pair<long, long> lignes_du_ticket(bool depuis_le_debut) {
+  g.nb_lignes_journal = CAISSE::nombre_lignes_journal();
+  if (depuis_le_debut) g.ligne_debut_ticket = 1;
+  else cherche_debut_ticket();
+  long premiere = 0, derniere = 0;
+  for (long i = std::max(1L, g.ligne_debut_ticket); i <= g.nb_lignes_journal; ++i) {
+    if (!ligne_du_ticket(lit_ligne(i))) continue;
+    if (premiere == 0) premiere = i;
+    derniere = i;
+  }
+  return {premiere, derniere};
+}
+
+void signale_ticket_absent() {
+  mod_infobiul::affiche_bulle("Ticket N° " + zeros(g.num_ticket_document, 6) + " du " +
+                                  txt::left(g.date_document, 10) + " introuvable dans le journal des ventes.",
+                              "1");
+}
+
 void cherche_debut_ticket() {
   const long n = g.nb_lignes_journal;
   long s = std::max(1L, n - 2000);
@@ -819,20 +840,9 @@ void imprime_ticket() {
     const bool ouvert = g.mode_sous_ticket == "#OLS#" ? CAISSE::ouvre_journal_provisoire() : CAISSE::ouvre_journal();
     if (!ouvert) throw Echec{};
     remet_slots_tva();
-    g.nb_lignes_journal = CAISSE::nombre_lignes_journal();
-    if (g.mode_sous_ticket == "#OLS#") g.ligne_debut_ticket = 1;
-    else cherche_debut_ticket();
-
-    long premiere = 0, derniere = 0;
-    for (long i = g.ligne_debut_ticket; i <= g.nb_lignes_journal; ++i) {
-      if (!appartient(lit_ligne(i))) continue;
-      if (premiere == 0) premiere = i;
-      derniere = i;
-    }
+    const auto [premiere, derniere] = lignes_du_ticket(g.mode_sous_ticket == "#OLS#");
     if (derniere == 0) {
-      mod_infobiul::affiche_bulle("Ticket N° " + zeros(g.num_ticket_document, 6) + " du " +
-                                      txt::left(g.date_document, 10) + " introuvable dans le journal des ventes.",
-                                  "1");
+      signale_ticket_absent();
     } else {
       ges_usb::debut_impression();
       commence = true;

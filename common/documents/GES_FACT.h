@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+struct enr_journal_ventes;
 struct enr_journal_ventes_ext;
 
 namespace GES_FACT {
@@ -79,6 +81,15 @@ void reconstruit_index_factures();
 // line). The index's last month and the current month end at `nb_lignes`.
 void bornes_factures_mois(long nb_lignes);
 // ---- What the text and graphic documents share ----
+
+// True for a line of the ticket g.num_ticket_document of g.date_document.
+bool ligne_du_ticket(const enr_journal_ventes& l);
+// The first and last lines of that ticket in the open journal ({0, 0} when absent), searched
+// from line 1 with `depuis_le_debut` (a sub-ticket's own pair), else from cherche_debut_ticket.
+// Sets g.nb_lignes_journal and g.ligne_debut_ticket.
+std::pair<long, long> lignes_du_ticket(bool depuis_le_debut);
+// The balloon of a ticket the journal does not hold.
+void signale_ticket_absent();
 
 // The texts of the `balise` segments ("~A~", "~P~") of a line's extension text, in order; with
 // `marque`, a leading "?", character, "?" is dropped. A segment without its closing "~" runs to

@@ -43,7 +43,7 @@ TEST_F(GraphiqueTest, ExchangeTicketShowsNoAmount) {
 TEST_F(GraphiqueTest, ExchangeTicketOwnTitle) {
   ASSERT_GT(ecrit_journal({vente(42, "Pain", "A", 2.40), total(42, "ESP", 2.40)}), 0);
   std::string titre = "#I# ";
-  for (const std::string& l : {"", "Bon cadeau", "", "Echange 30 jours", "Boulangerie", "du Port"})
+  for (const char* l : {"", "Bon cadeau", "", "Echange 30 jours", "Boulangerie", "du Port"})
     titre += txt::pad_right(l, 28) + "  ";
   Module1::ecrit_reglage("LIBCADGAR1", txt::left(titre, 106));
   Module1::ecrit_reglage("LIBCADGAR2", txt::mid(titre, 107));

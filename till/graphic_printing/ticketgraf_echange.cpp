@@ -1,5 +1,6 @@
 // The graphic exchange and guarantee ticket: the ticket's articles without any amount.
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "common/base/etape.h"
@@ -10,7 +11,6 @@
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/gesart.h"
 #include "common/documents/GES_FACT.h"
-#include "common/framework/mod_infobiul.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/stores/m_switchi.h"
@@ -27,10 +27,6 @@ using page::taille;
 using page::texte_a;
 
 bool option_echange(int n) { return m_switchi::lit_switch(n) != 0; }
-
-bool ligne_echange(const enr_journal_ventes& l) {
-  return l.num_ticket == g.num_ticket_document && txt::left(l.date, 10) == txt::left(g.date_document, 10);
-}
 
 // The title lines: the shop's six from "LIBCADGAR1" and "LIBCADGAR2" when they start with
 // "#I#" (blank ones left out), else the two default lines.
@@ -104,19 +100,9 @@ void imprime_article_echange(const enr_journal_ventes& l, const std::string& bal
 void imprime_ticket_echange() {
   page::rend_courante_imprimante_tickets();
   long premiere = 0, derniere = 0;
-  if (CAISSE::ouvre_journal()) {
-    g.nb_lignes_journal = CAISSE::nombre_lignes_journal();
-    GES_FACT::cherche_debut_ticket();
-    for (long i = std::max(1L, g.ligne_debut_ticket); i <= g.nb_lignes_journal; ++i) {
-      if (!ligne_echange(enr_journal_ventes::read(CAISSE::fichier_journal(), i + 1))) continue;
-      if (premiere == 0) premiere = i;
-      derniere = i;
-    }
-  }
+  if (CAISSE::ouvre_journal()) std::tie(premiere, derniere) = GES_FACT::lignes_du_ticket(false);
   if (derniere == 0) {
-    mod_infobiul::affiche_bulle("Ticket N° " + txt::zeros(g.num_ticket_document, 6) + " du " +
-                                    txt::left(g.date_document, 10) + " introuvable dans le journal des ventes.",
-                                "1");
+    GES_FACT::signale_ticket_absent();
     g.date_document.clear();
     g.num_ticket_document = 0;
     return;
@@ -154,7 +140,7 @@ void imprime_ticket_echange() {
     // Lines another post wrote between the ticket's own belong to other tickets.
     for (long i = premiere; i < derniere; ++i) {
       const enr_journal_ventes l = enr_journal_ventes::read(CAISSE::fichier_journal(), i + 1);
-      if (!ligne_echange(l)) continue;
+      if (!GES_FACT::ligne_du_ticket(l)) continue;
       lue = l;
       const std::string balises = enr_journal_ventes_ext::read(CAISSE::fichier_complement(), i + 1).texte;
       etapes::etape([&] { imprime_article_echange(l, balises, largeur); });

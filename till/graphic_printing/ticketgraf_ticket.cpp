@@ -2,6 +2,7 @@
 // blocks of one copy, each copy its own document.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -36,10 +37,6 @@ bool option_ticket(int n) { return m_switchi::lit_switch(n) != 0; }
 
 constexpr double kLargeurLibelle = 2600;
 
-bool du_ticket(const enr_journal_ventes& l) {
-  return l.num_ticket == g.num_ticket_document && txt::left(l.date, 10) == txt::left(g.date_document, 10);
-}
-
 enr_journal_ventes ligne_numero(long n) { return enr_journal_ventes::read(CAISSE::fichier_journal(), n + 1); }
 enr_journal_ventes_ext complement_numero(long n) {
   return enr_journal_ventes_ext::read(CAISSE::fichier_complement(), n + 1);
@@ -51,14 +48,7 @@ class TicketGraphique {
 
   // The ticket's first and last lines from the line the search starts at; false when absent.
   bool trouve() {
-    g.nb_lignes_journal = CAISSE::nombre_lignes_journal();
-    if (sous_ticket_) g.ligne_debut_ticket = 1;
-    else GES_FACT::cherche_debut_ticket();
-    for (long i = std::max(1L, g.ligne_debut_ticket); i <= g.nb_lignes_journal; ++i) {
-      if (!du_ticket(ligne_numero(i))) continue;
-      if (premiere_ == 0) premiere_ = i;
-      derniere_ = i;
-    }
+    std::tie(premiere_, derniere_) = GES_FACT::lignes_du_ticket(sous_ticket_);
     return derniere_ > 0;
   }
 
@@ -163,7 +153,7 @@ class TicketGraphique {
     // Lines another post wrote between the ticket's own belong to other tickets.
     for (long i = premiere_; i < derniere_; ++i) {
       const enr_journal_ventes l = ligne_numero(i);
-      if (!du_ticket(l)) continue;
+      if (!GES_FACT::ligne_du_ticket(l)) continue;
       ++nb_lignes_;
       g.ligne_journal = l;
       if (detail()) etapes::etape([&] { imprime_ligne(l, complement_numero(i).texte); });
@@ -483,9 +473,7 @@ void imprime_ticket_graphique() {
   if (!ouvert) {
     mod_infobiul::affiche_bulle(" ", "3");
   } else if (!ticket.trouve()) {
-    mod_infobiul::affiche_bulle("Ticket N° " + txt::zeros(g.num_ticket_document, 6) + " du " +
-                                    txt::left(g.date_document, 10) + " introuvable dans le journal des ventes.",
-                                "1");
+    GES_FACT::signale_ticket_absent();
   } else {
     for (int copie = 1; copie <= std::max(1, g.nb_exemplaires); ++copie) {
       // A copy the printer did not send is not counted.
