@@ -110,6 +110,25 @@ TEST_F(TicketGraphique, SeveralModesAndTheAnnex) {
   EXPECT_EQ(texte_fin("30.00", 3000).y, texte("Règlement - CHQ").y);
 }
 
+// A line another post wrote between the ticket's own is neither printed, counted nor taxed; the
+// second-currency total keeps every digit.
+TEST_F(TicketGraphique, OnlyTheTicketsOwnLinesAndTheWholeSecondCurrency) {
+  ecrit({vente(42, "Pain", "A", 12.00), vente(43, "Intrus", "B", 10.55), total(42, "ESP", 12.00)});
+  m_switchi::ecrit_switch(156, 1);
+  g.option_devise_2 = 0;
+  g.taux_devise_2 = 1000;
+  g.devise_2_libelle = "F";
+  ticketgraf::imprime_ticket_graphique();
+  EXPECT_FALSE(a_texte("Intrus"));
+  EXPECT_FALSE(a_texte("(5.50%)"));
+  EXPECT_EQ(texte_fin("10.00", 1200).y, texte("HT:").y);
+  EXPECT_EQ(texte_fin("1.00", 3800).y, texte("Nb de lignes :").y);
+  const Mark devise = texte("**** ");
+  EXPECT_EQ(txt::rtrim(devise.text), "**** 12000.00 F *****");
+  EXPECT_NEAR(devise.x2, 4000, 0.01);
+  EXPECT_EQ(devise.size, 8);
+}
+
 // Two copies: two documents, the counter raised by 2, the replacement text on both (then
 // cleared); the lines are still taxed. The request is cleared after the last copy.
 TEST_F(TicketGraphique, CopiesCountAndKeepTheReplacementText) {
@@ -169,6 +188,23 @@ TEST_F(TicketGraphique, InvoiceModeLinksTheTotalLine) {
   EXPECT_EQ(journal(n).taux_tva, 7.0f);
   EXPECT_EQ(txt::rtrim(complement(n).sceau),
             Modclclry::signe_ecriture(Modclclry::texte_sceau(journal(n)), std::to_string(n)));
+}
+
+// The invoice of a ticket with graphic tickets on: the invoice's own number goes into the total
+// line, and the invoice prints as the receipt-size invoice.
+TEST_F(TicketGraphique, InvoiceOfATicketWithGraphicTickets) {
+  const long n = ecrit({vente(42, "Pain", "A", 12.00), total(42, "ESP", 12.00)});
+  m_switchi::ecrit_switch(160, 1);
+  const auto avant = GES_FACT::ticket_graphique();
+  GES_FACT::ticket_graphique() = ticketgraf::imprime_ticket_graphique;
+  g.sans_dialogue_client = 1;
+  GES_FACT::imprime_facture();
+  GES_FACT::ticket_graphique() = avant;
+  EXPECT_EQ(g.num_facture, 1);
+  EXPECT_EQ(journal(n).taux_tva, 1.0f);
+  EXPECT_TRUE(a_texte("FACTURE"));
+  EXPECT_TRUE(a_texte("(Facture sans nom)"));
+  EXPECT_EQ(nombre(Mark::Kind::end_doc), 1);
 }
 
 // The heading: the customer's fields and phone, the table and covers, the ticket's number on
