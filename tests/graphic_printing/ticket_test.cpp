@@ -408,6 +408,42 @@ TEST_F(TicketGraphique, AnalyticZones) {
   EXPECT_TRUE(texte("12").bold);
 }
 
+// With switch 161 the key's EAN-13 (prefix + journal line on 8 digits + check digit) is drawn
+// under the footer at X 800, 500 high and 2500 wide, without its digits.
+TEST_F(TicketGraphique, RecordKeyBarcode) {
+  std::vector<LigneJournal> avant;  // the ticket's total at line 1234
+  for (int k = 0; k < 616; ++k) {
+    avant.push_back(vente(42, "Pain", "A", 1.00));
+    avant.push_back(total(42, "ESP", 1.00));
+  }
+  ASSERT_EQ(ecrit_journal(avant), 1232);
+  g.num_ticket_document = 43;
+  const long n = ecrit({vente(43, "Pain", "A", 1.00), total(43, "ESP", 1.00)});
+  ASSERT_EQ(n, 1234);
+  ligne_entete(10, "Merci de votre visite", 8);
+  m_switchi::ecrit_switch(161, 1);
+  ticketgraf::imprime_ticket_graphique();
+  EXPECT_EQ(g.texte_travail, "2040000012342");
+  const Mark pied = texte("Merci de votre visite");
+  double gauche = 1e9, droite = 0, haut = 1e9, bas = 0;
+  int barres = 0;
+  for (const Mark& m : marques()) {
+    if (m.kind != Mark::Kind::box) continue;
+    ++barres;
+    gauche = std::min(gauche, m.x);
+    droite = std::max(droite, m.x2);
+    haut = std::min(haut, m.y);
+    bas = std::max(bas, m.y2);
+  }
+  EXPECT_GT(barres, 20);
+  const double module = 2500.0 / 99;  // the symbol's 95 modules after a quiet zone of 7
+  EXPECT_NEAR(gauche, 800 + 7 * module, 0.01);
+  EXPECT_NEAR(droite, gauche + 95 * module, 0.01);
+  EXPECT_EQ(haut, pied.y + 300);
+  EXPECT_EQ(bas, pied.y + 800);
+  EXPECT_FALSE(a_texte("2040")) << "no digits under the bars";
+}
+
 // A two-line cash ticket read back from the PDF printer's file, in order.
 TEST_F(TicketGraphique, PdfTicketReadsInOrder) {
   ligne_entete(2, "Boulangerie du Port", 12);
