@@ -273,13 +273,6 @@ void ensure_application() {
   (void)app;
 }
 
-namespace {
-Recorder* g_recorder = nullptr;
-}  // namespace
-
-Recorder::Recorder() : previous_(g_recorder) { g_recorder = this; }
-Recorder::~Recorder() { g_recorder = previous_; }
-
 struct Printer::Impl {
   // One drawing of a page, replayed onto the PDF at the end of the document; dpt is the
   // device's dots a twip.
@@ -383,26 +376,6 @@ struct Printer::Impl {
       page_pending = false;
     }
     return pages.back();
-  }
-
-  // A mark of the current font and pen for a recorder, when one is listening.
-  void note(Mark::Kind kind, double x1, double y1, double x2, double y2, const std::string& text = "") const {
-    if (!g_recorder) return;
-    Mark m;
-    m.kind = kind;
-    m.printer = name;
-    m.text = text;
-    m.x = x1;
-    m.y = y1;
-    m.x2 = x2;
-    m.y2 = y2;
-    m.font = font_name;
-    m.size = font_size;
-    m.bold = bold;
-    m.italic = italic;
-    m.underline = underline;
-    m.width = draw_width;
-    g_recorder->add(std::move(m));
   }
 
   void draw(Op op, double bottom) {
@@ -568,7 +541,6 @@ void Printer::print(const std::string& utf8, bool new_line) {
     }
     d_->keep_on_page(height);
     if (!l.isEmpty()) {
-      d_->note(Mark::Kind::text, d_->x, d_->y, d_->x + fm.horizontalAdvance(l), d_->y + height, l.toStdString());
       const double x = d_->x, y = d_->y + ascent;
       d_->draw(
           [font, colour, x, y, l](QPainter& p, double dpt) {
@@ -594,7 +566,6 @@ void Printer::print(const std::string& utf8, bool new_line) {
 void Printer::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, d_->fore); }
 
 void Printer::line(double x1, double y1, double x2, double y2, Colour c) {
-  d_->note(Mark::Kind::line, x1, y1, x2, y2);
   const QPen pen = d_->pen(c);
   d_->draw(
       [pen, x1, y1, x2, y2](QPainter& p, double dpt) {
@@ -608,7 +579,6 @@ void Printer::line(double x1, double y1, double x2, double y2, Colour c) {
 }
 
 void Printer::box(double x1, double y1, double x2, double y2, Colour c, bool filled) {
-  d_->note(Mark::Kind::box, x1, y1, x2, y2);
   const QPen pen = d_->pen(c);
   d_->draw(
       [pen, c, filled, x1, y1, x2, y2](QPainter& p, double dpt) {
@@ -649,7 +619,6 @@ void Printer::paint_picture(const pic::Picture& picture, double x, double y, dou
     w = picture.width() * kTwipsPerPicturePixel;
     h = picture.height() * kTwipsPerPicturePixel;
   }
-  d_->note(Mark::Kind::picture, x, y, x + w, y + h);
   const QImage img = *static_cast<const QImage*>(picture.native());
   d_->draw(
       [img, x, y, w, h](QPainter& p, double dpt) {
@@ -676,7 +645,6 @@ void Printer::new_page() {
 
 bool Printer::end_doc() {
   std::string why;
-  if (d_->open) d_->note(Mark::Kind::end_doc, 0, 0, 0, 0);
   if (d_->open) why = d_->finish();
   if (d_->open && d_->recording) ++d_->documents_recorded;
   const bool ok = why.empty();

@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace pic {
@@ -147,37 +146,6 @@ std::string pdf_folder();
 // width and length in millimetres such as "80x297mm". False (nothing changed) when unknown.
 bool set_pdf_paper(const std::string& paper);
 std::string pdf_paper();
-
-// What the printers drew, kept while a Recorder lives, so that tests read positions, texts and
-// fonts back without reading a PDF. Printing goes on as usual meanwhile.
-struct Mark {
-  enum class Kind { text, line, box, picture, end_doc };
-  Kind kind = Kind::text;
-  std::string printer;  // device name of the printer that drew it
-  std::string text;     // the text printed
-  double x = 0, y = 0;    // top left of a text or picture, first end of a line or box
-  double x2 = 0, y2 = 0;  // end of a text (x + its width; y2 = y + its height), of a line or box,
-                          // bottom right of a picture
-  std::string font;
-  double size = 0;
-  bool bold = false, italic = false, underline = false;
-  int width = 1;  // pen width
-};
-
-class Recorder {
- public:
-  Recorder();
-  ~Recorder();
-  Recorder(const Recorder&) = delete;
-  Recorder& operator=(const Recorder&) = delete;
-  const std::vector<Mark>& marks() const { return marks_; }
-  void clear() { marks_.clear(); }
-  void add(Mark m) { marks_.push_back(std::move(m)); }
-
- private:
-  std::vector<Mark> marks_;
-  Recorder* previous_;
-};
 
 // Makes sure a Qt GUI application exists for fonts and painting in batch programs and tests
 // (offscreen unless a platform is chosen); does nothing when the host made one.

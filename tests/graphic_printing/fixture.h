@@ -17,7 +17,6 @@
 class GraphiqueTest : public DocumentsTest {
  protected:
   testsupport::TempDir pdf;
-  std::unique_ptr<print::Recorder> rec;
 
   void SetUp() override {
     DocumentsTest::SetUp();
@@ -32,46 +31,52 @@ class GraphiqueTest : public DocumentsTest {
     g.num_ticket_document = 42;
     Modclclry::prepare_cle(true);
     ASSERT_TRUE(CAISSE::ouvre_journal());
-    rec = std::make_unique<print::Recorder>();
+    print::current().set_recording(true);
   }
   void TearDown() override {
-    rec.reset();
+    print::current().set_recording(false);
     print::set_pdf_paper("A4");
     choix_printer::plateforme_reelle();
     GESENTE::fichier_entete_graphique().close();
     DocumentsTest::TearDown();
   }
 
-  const std::vector<print::Mark>& marques() const { return rec->marks(); }
+  static const std::vector<print::Drawn>& marques() { return print::current().recorded(); }
+  // The documents drawn since the recording started, the last one ended.
+  static int documents() {
+    int n = 0;
+    for (const auto& m : marques()) n = std::max(n, m.document);
+    return print::current().sent() ? n : -1;
+  }
   // The texts drawn, trailing blanks removed, in order.
   std::vector<std::string> textes() const {
     std::vector<std::string> out;
     for (const auto& m : marques())
-      if (m.kind == print::Mark::Kind::text) out.push_back(txt::rtrim(m.text));
+      if (m.kind == print::Drawn::Kind::text) out.push_back(txt::rtrim(m.text));
     return out;
   }
   // The first text drawn that starts with `debut` (trailing blanks ignored); fails the test
   // when there is none.
-  print::Mark texte(const std::string& debut, int rang = 0) const {
+  print::Drawn texte(const std::string& debut, int rang = 0) const {
     for (const auto& m : marques())
-      if (m.kind == print::Mark::Kind::text && txt::starts_with(m.text, debut) && rang-- == 0) return m;
+      if (m.kind == print::Drawn::Kind::text && txt::starts_with(m.text, debut) && rang-- == 0) return m;
     ADD_FAILURE() << "pas de texte « " << debut << " »";
     return {};
   }
   // The text drawn that ends at X fin (its `rang`-th such text).
-  print::Mark texte_fin(const std::string& t, double fin, int rang = 0) const {
+  print::Drawn texte_fin(const std::string& t, double fin, int rang = 0) const {
     for (const auto& m : marques())
-      if (m.kind == print::Mark::Kind::text && txt::rtrim(m.text) == t && std::abs(m.x2 - fin) < 0.01 && rang-- == 0)
+      if (m.kind == print::Drawn::Kind::text && txt::rtrim(m.text) == t && std::abs(m.x2 - fin) < 0.01 && rang-- == 0)
         return m;
     ADD_FAILURE() << "pas de texte « " << t << " » finissant à " << fin;
     return {};
   }
   bool a_texte(const std::string& debut) const {
-    return std::any_of(marques().begin(), marques().end(), [&](const print::Mark& m) {
-      return m.kind == print::Mark::Kind::text && txt::starts_with(m.text, debut);
+    return std::any_of(marques().begin(), marques().end(), [&](const print::Drawn& m) {
+      return m.kind == print::Drawn::Kind::text && txt::starts_with(m.text, debut);
     });
   }
-  int nombre(print::Mark::Kind k) const {
+  int nombre(print::Drawn::Kind k) const {
     return static_cast<int>(std::count_if(marques().begin(), marques().end(), [k](const auto& m) { return m.kind == k; }));
   }
   // A header or footer line of "W_FE1032.WDO".

@@ -6,7 +6,7 @@
 
 namespace {
 
-using print::Mark;
+using Mark = print::Drawn;
 
 TEST_F(GraphiqueTest, LinesAndSeparatorsAdvanceByTheirFixedSteps) {
   g.y_graphique = 1000;
@@ -17,17 +17,17 @@ TEST_F(GraphiqueTest, LinesAndSeparatorsAdvanceByTheirFixedSteps) {
   ticketgraf::imprime_ligne_graphique("Tel : " + std::string(15, ' '));
   EXPECT_EQ(g.y_graphique, 1220);
   const Mark tel = texte("Tel : ");
-  EXPECT_EQ(tel.x, 300);
-  EXPECT_EQ(tel.y, 1000);
+  EXPECT_EQ(tel.x1, 300);
+  EXPECT_EQ(tel.y1, 1000);
 
   ticketgraf::trace_separateur();
   EXPECT_EQ(g.y_graphique, 1220 + 420);
   ASSERT_EQ(nombre(Mark::Kind::line), 1);
   const Mark& regle = marques().back();
   EXPECT_EQ(regle.kind, Mark::Kind::line);
-  EXPECT_EQ(regle.x, 300);
+  EXPECT_EQ(regle.x1, 300);
   EXPECT_EQ(regle.x2, 4000);
-  EXPECT_EQ(regle.y, 1220 + 320);
+  EXPECT_EQ(regle.y1, 1220 + 320);
   EXPECT_EQ(regle.y2, 1220 + 320);
   print::current().end_doc();
 }
@@ -37,7 +37,7 @@ TEST_F(GraphiqueTest, LogoOnlyWhenItsRecordAsksForIt) {
   images_ressources::place("plogo", 0, pic::Picture(40, 20));  // 600 x 300 twips
   for (float taille : {0.0f, 8.0f, 1.0f}) {
     SCOPED_TRACE(taille);
-    rec->clear();
+    print::current().set_recording(true);
     ligne_entete(25, "", taille);
     ticketgraf::imprime_entete_graphique();
     if (taille != 1.0f) {
@@ -46,9 +46,9 @@ TEST_F(GraphiqueTest, LogoOnlyWhenItsRecordAsksForIt) {
     } else {
       ASSERT_EQ(nombre(Mark::Kind::picture), 1);
       const Mark& logo = marques().front();
-      EXPECT_EQ(logo.x, 2150 - 300);
-      EXPECT_EQ(logo.y, 0);
-      EXPECT_EQ(logo.x2 - logo.x, 600);
+      EXPECT_EQ(logo.x1, 2150 - 300);
+      EXPECT_EQ(logo.y1, 0);
+      EXPECT_EQ(logo.x2 - logo.x1, 600);
       EXPECT_EQ(g.y_graphique, 300 + 100);
     }
     ticketgraf::termine_document_graphique();
@@ -67,22 +67,22 @@ TEST_F(GraphiqueTest, HeaderAndFooterLinesStackCentred) {
   const Mark l1 = texte("Boulangerie du Port");
   const Mark l2 = texte("12 quai des Pêcheurs");
   EXPECT_EQ(l1.text, "Boulangerie du Port");
-  EXPECT_NEAR((l1.x + l1.x2) / 2, 2150, 0.01);
-  EXPECT_NEAR((l2.x + l2.x2) / 2, 2150, 0.01);
+  EXPECT_NEAR((l1.x1 + l1.x2) / 2, 2150, 0.01);
+  EXPECT_NEAR((l2.x1 + l2.x2) / 2, 2150, 0.01);
   EXPECT_TRUE(l1.bold);
   EXPECT_EQ(l1.size, 14);
-  EXPECT_EQ(l1.y, 0);
-  EXPECT_EQ(l2.y, arrondi_twips(l1.y2 - l1.y));
-  EXPECT_EQ(g.y_graphique, l2.y + arrondi_twips(l2.y2 - l2.y));
+  EXPECT_EQ(l1.y1, 0);
+  EXPECT_EQ(l2.y1, arrondi_twips(l1.y2 - l1.y1));
+  EXPECT_EQ(g.y_graphique, l2.y1 + arrondi_twips(l2.y2 - l2.y1));
   EXPECT_FALSE(print::current().font_bold());
 
   const int32_t avant = g.y_graphique;
   ticketgraf::imprime_pied_graphique();
   const Mark pied = texte("Merci de votre visite");
-  EXPECT_EQ(pied.y, avant);
+  EXPECT_EQ(pied.y1, avant);
   EXPECT_EQ(pied.size, 8);
   EXPECT_TRUE(ticketgraf::termine_document_graphique());
-  EXPECT_EQ(nombre(Mark::Kind::end_doc), 1);
+  EXPECT_EQ(documents(), 1);
   EXPECT_FALSE(GESENTE::fichier_entete_graphique().is_open());
 }
 

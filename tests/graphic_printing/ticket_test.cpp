@@ -10,7 +10,7 @@
 
 namespace {
 
-using print::Mark;
+using Mark = print::Drawn;
 
 class TicketGraphique : public GraphiqueTest {
  protected:
@@ -44,17 +44,17 @@ TEST_F(TicketGraphique, VatTableOneRowPerRate) {
   ecrit({vente(42, "Pain", "A", 12.00), vente(42, "Lait", "B", 10.55), total(42, "ESP", 22.55)});
   ticketgraf::imprime_ticket_graphique();
   const Mark ht = texte("HT:");
-  EXPECT_EQ(ht.x, 300);
+  EXPECT_EQ(ht.x1, 300);
   EXPECT_EQ(ht.size, 8);
-  EXPECT_EQ(texte_fin("10.00", 1200).y, ht.y);
-  EXPECT_EQ(texte("(20.00%)").x, 1400);
-  EXPECT_EQ(texte("Tva:").x, 2200);
-  EXPECT_EQ(texte_fin("2.00", 3000).y, ht.y);
-  EXPECT_EQ(texte_fin("10.00", 1200, 1).y, ht.y + 180);
-  EXPECT_EQ(texte("(5.50%)").y, ht.y + 180);
-  EXPECT_EQ(texte_fin("0.55", 3000).y, ht.y + 180);
+  EXPECT_EQ(texte_fin("10.00", 1200).y1, ht.y1);
+  EXPECT_EQ(texte("(20.00%)").x1, 1400);
+  EXPECT_EQ(texte("Tva:").x1, 2200);
+  EXPECT_EQ(texte_fin("2.00", 3000).y1, ht.y1);
+  EXPECT_EQ(texte_fin("10.00", 1200, 1).y1, ht.y1 + 180);
+  EXPECT_EQ(texte("(5.50%)").y1, ht.y1 + 180);
+  EXPECT_EQ(texte_fin("0.55", 3000).y1, ht.y1 + 180);
   const bool regle_courte = std::any_of(marques().begin(), marques().end(), [&](const Mark& m) {
-    return m.kind == Mark::Kind::line && m.x == 300 && m.x2 == 3000 && m.y == ht.y + 360 + 100;
+    return m.kind == Mark::Kind::line && m.x1 == 300 && m.x2 == 3000 && m.y1 == ht.y1 + 360 + 100;
   });
   EXPECT_TRUE(regle_courte);
 }
@@ -67,15 +67,15 @@ TEST_F(TicketGraphique, CashPaymentWithChange) {
   EXPECT_EQ(libelle.size, 12);
   const Mark somme = texte_fin("12.50", 3800, 1);  // the line's amount comes first
   EXPECT_TRUE(somme.bold);
-  EXPECT_EQ(somme.y, libelle.y);
-  EXPECT_EQ(texte_fin("€", 4000, 1).y, libelle.y);
+  EXPECT_EQ(somme.y1, libelle.y1);
+  EXPECT_EQ(texte_fin("€", 4000, 1).y1, libelle.y1);
   const Mark regl = texte("Règlement - ESP");
-  EXPECT_EQ(regl.x, 300);
-  EXPECT_EQ(texte_fin("12.50", 3000).y, regl.y);
-  EXPECT_EQ(texte("Espèces encaissées").y, regl.y + 220);
-  EXPECT_EQ(texte_fin("20.00", 3000).y, regl.y + 220);
-  EXPECT_EQ(texte("A rendre").y, regl.y + 420);
-  EXPECT_EQ(texte_fin("7.50", 3000).y, regl.y + 420);
+  EXPECT_EQ(regl.x1, 300);
+  EXPECT_EQ(texte_fin("12.50", 3000).y1, regl.y1);
+  EXPECT_EQ(texte("Espèces encaissées").y1, regl.y1 + 220);
+  EXPECT_EQ(texte_fin("20.00", 3000).y1, regl.y1 + 220);
+  EXPECT_EQ(texte("A rendre").y1, regl.y1 + 420);
+  EXPECT_EQ(texte_fin("7.50", 3000).y1, regl.y1 + 420);
 }
 
 // Several modes: one line per part 220 apart, change given back as "A rendre - ", no cash
@@ -86,11 +86,11 @@ TEST_F(TicketGraphique, SeveralModesAndTheAnnex) {
   ticketgraf::imprime_ticket_graphique();
   const Mark cb = texte("Règlement - CB ");
   EXPECT_EQ(txt::rtrim(cb.text), "Règlement - CB");
-  EXPECT_EQ(texte_fin("12.50", 3000).y, cb.y);
-  EXPECT_EQ(texte("Règlement - ESP").y, cb.y + 220);
-  EXPECT_EQ(texte_fin("10.00", 3000).y, cb.y + 220);
-  EXPECT_EQ(texte("A rendre - ESP").y, cb.y + 440);
-  EXPECT_EQ(texte_fin("-2.50", 3000).y, cb.y + 440);
+  EXPECT_EQ(texte_fin("12.50", 3000).y1, cb.y1);
+  EXPECT_EQ(texte("Règlement - ESP").y1, cb.y1 + 220);
+  EXPECT_EQ(texte_fin("10.00", 3000).y1, cb.y1 + 220);
+  EXPECT_EQ(texte("A rendre - ESP").y1, cb.y1 + 440);
+  EXPECT_EQ(texte_fin("-2.50", 3000).y1, cb.y1 + 440);
   EXPECT_FALSE(a_texte("Espèces encaissées"));
   EXPECT_TRUE(a_texte("Total : "));
   EXPECT_FALSE(a_texte("Total TTC"));
@@ -105,9 +105,9 @@ TEST_F(TicketGraphique, SeveralModesAndTheAnnex) {
   g.num_ticket_document = 43;
   g.date_document = "05-01-2025";
   ecrit({vente(43, "Gâteau", "A", 30.00), total(43, "#M#", 30.00, "##FICA:000012##")});
-  rec->clear();
+  print::current().set_recording(true);
   ticketgraf::imprime_ticket_graphique();
-  EXPECT_EQ(texte_fin("30.00", 3000).y, texte("Règlement - CHQ").y);
+  EXPECT_EQ(texte_fin("30.00", 3000).y1, texte("Règlement - CHQ").y1);
 }
 
 // A line another post wrote between the ticket's own is neither printed, counted nor taxed; the
@@ -121,8 +121,8 @@ TEST_F(TicketGraphique, OnlyTheTicketsOwnLinesAndTheWholeSecondCurrency) {
   ticketgraf::imprime_ticket_graphique();
   EXPECT_FALSE(a_texte("Intrus"));
   EXPECT_FALSE(a_texte("(5.50%)"));
-  EXPECT_EQ(texte_fin("10.00", 1200).y, texte("HT:").y);
-  EXPECT_EQ(texte_fin("1.00", 3800).y, texte("Nb de lignes :").y);
+  EXPECT_EQ(texte_fin("10.00", 1200).y1, texte("HT:").y1);
+  EXPECT_EQ(texte_fin("1.00", 3800).y1, texte("Nb de lignes :").y1);
   const Mark devise = texte("**** ");
   EXPECT_EQ(txt::rtrim(devise.text), "**** 12000.00 F *****");
   EXPECT_NEAR(devise.x2, 4000, 0.01);
@@ -136,12 +136,12 @@ TEST_F(TicketGraphique, CopiesCountAndKeepTheReplacementText) {
   g.nb_exemplaires = 2;
   g.libelle_sans_detail = "Repas complet";
   ticketgraf::imprime_ticket_graphique();
-  EXPECT_EQ(nombre(Mark::Kind::end_doc), 2);
+  EXPECT_EQ(documents(), 2);
   EXPECT_EQ(complement(n).nombre_impressions, 2);
   const Mark r1 = texte("Repas complet");
   const Mark r2 = texte("Repas complet", 1);
   EXPECT_EQ(r1.size, 12);
-  EXPECT_EQ(r2.x, 300);
+  EXPECT_EQ(r2.x1, 300);
   EXPECT_FALSE(a_texte("Pain")) << "the detail stays hidden on every copy";
   EXPECT_EQ(texte("HT:", 1).kind, Mark::Kind::text);
   EXPECT_TRUE(g.libelle_sans_detail.empty());
@@ -180,10 +180,10 @@ TEST_F(TicketGraphique, InvoiceModeLinksTheTotalLine) {
   ticketgraf::imprime_ticket_graphique();
   EXPECT_TRUE(g.texte_travail.empty());
   EXPECT_FALSE(a_texte("Martin Alice"));
-  EXPECT_EQ(texte("SARL Dupont").x, 300);
+  EXPECT_EQ(texte("SARL Dupont").x1, 300);
   EXPECT_TRUE(a_texte("1 place du Marché"));
   const Mark titre = texte("FACTURE");
-  EXPECT_NEAR((titre.x + titre.x2) / 2, 2150, 0.01);
+  EXPECT_NEAR((titre.x1 + titre.x2) / 2, 2150, 0.01);
   EXPECT_TRUE(a_texte("FACTURE") && texte("FACTURE", 1).kind == Mark::Kind::text);
   EXPECT_EQ(journal(n).taux_tva, 7.0f);
   EXPECT_EQ(txt::rtrim(complement(n).sceau),
@@ -204,7 +204,7 @@ TEST_F(TicketGraphique, InvoiceOfATicketWithGraphicTickets) {
   EXPECT_EQ(journal(n).taux_tva, 1.0f);
   EXPECT_TRUE(a_texte("FACTURE"));
   EXPECT_TRUE(a_texte("(Facture sans nom)"));
-  EXPECT_EQ(nombre(Mark::Kind::end_doc), 1);
+  EXPECT_EQ(documents(), 1);
 }
 
 // The heading: the customer's fields and phone, the table and covers, the ticket's number on
@@ -218,12 +218,12 @@ TEST_F(TicketGraphique, HeadingCustomerTableAndNumber) {
   m_switchi::ecrit_switch(15, 1);
   ticketgraf::imprime_ticket_graphique();
   const Mark nom = texte("Martin Alice");
-  EXPECT_EQ(texte("3 rue Haute").y, nom.y + 220);
-  EXPECT_EQ(texte("29200 Brest").y, nom.y + 440) << "the blank second line takes no room";
+  EXPECT_EQ(texte("3 rue Haute").y1, nom.y1 + 220);
+  EXPECT_EQ(texte("29200 Brest").y1, nom.y1 + 440) << "the blank second line takes no room";
   EXPECT_EQ(txt::rtrim(texte("Tel : ").text), "Tel : 0298000000");
-  EXPECT_EQ(texte("Table N° : 012").x, 300);
-  EXPECT_EQ(texte_fin("Nb de couverts : 4", 4000).y, texte("Table N° : 012").y);
-  EXPECT_EQ(texte_fin("N° : 00042", 4000).y, texte("05-01-2025  -  14:32").y);
+  EXPECT_EQ(texte("Table N° : 012").x1, 300);
+  EXPECT_EQ(texte_fin("Nb de couverts : 4", 4000).y1, texte("Table N° : 012").y1);
+  EXPECT_EQ(texte_fin("N° : 00042", 4000).y1, texte("05-01-2025  -  14:32").y1);
 
   const std::vector<std::pair<int32_t, std::string>> numeros = {{1234567, "N° : 34567"}, {7, "N° : 00007"}};
   for (const auto& [numero, attendu] : numeros) {
@@ -231,7 +231,7 @@ TEST_F(TicketGraphique, HeadingCustomerTableAndNumber) {
     ecrit({vente(numero, "Pain", "A", 1.00), total(numero, "ESP", 1.00)});
     g.date_document = "05-01-2025";
     g.num_ticket_document = numero;
-    rec->clear();
+    print::current().set_recording(true);
     ticketgraf::imprime_ticket_graphique();
     EXPECT_TRUE(a_texte(attendu));
   }
@@ -247,9 +247,9 @@ TEST_F(TicketGraphique, OfferedLineHasNoAmountAndKeepsTheWideLabel) {
   m_switchi::ecrit_switch(153, 1);
   ticketgraf::imprime_ticket_graphique();
   const Mark o = texte("(Offert) 2.00 x Café");
-  EXPECT_EQ(o.x, 300);
+  EXPECT_EQ(o.x1, 300);
   for (const Mark& m : marques())
-    if (m.kind == Mark::Kind::text && m.y == o.y && m.x != o.x) ADD_FAILURE() << "« " << m.text << " » on the offered line";
+    if (m.kind == Mark::Kind::text && m.y1 == o.y1 && m.x1 != o.x1) ADD_FAILURE() << "« " << m.text << " » on the offered line";
   EXPECT_FALSE(a_texte("x 0.50")) << "from the offered line on, no quantity column";
 }
 
@@ -259,15 +259,15 @@ TEST_F(TicketGraphique, QuantityAndUnitPriceColumns) {
   ticketgraf::imprime_ticket_graphique();
   const Mark q = texte_fin("x 0.50", 3000);
   EXPECT_EQ(q.size, 7);
-  EXPECT_EQ(q.y, texte("Sucre").y + 20);
+  EXPECT_EQ(q.y1, texte("Sucre").y1 + 20);
   EXPECT_FALSE(a_texte("x 1.00")) << "a quantity of 1 has no column";
 
   m_switchi::ecrit_switch(155, 1);
   g.date_document = "05-01-2025";
   g.num_ticket_document = 42;
-  rec->clear();
+  print::current().set_recording(true);
   ticketgraf::imprime_ticket_graphique();
-  EXPECT_EQ(texte_fin("2.00", 3000).y, texte("Sucre").y + 20);
+  EXPECT_EQ(texte_fin("2.00", 3000).y1, texte("Sucre").y1 + 20);
   EXPECT_EQ(texte_fin("0.50 x", 2500).size, 7);
 }
 
@@ -279,13 +279,13 @@ TEST_F(TicketGraphique, DetailsAboveAndBelowTheLine) {
     m_switchi::ecrit_switch(83, valeur);
     g.date_document = "05-01-2025";
     g.num_ticket_document = 42;
-    rec->clear();
+    print::current().set_recording(true);
     ticketgraf::imprime_ticket_graphique();
     const Mark avant = texte("(");
     EXPECT_EQ(txt::rtrim(avant.text), attendu);
-    EXPECT_EQ(texte("Pommes").y, avant.y + 200) << "the empty segment takes no room";
-    EXPECT_EQ(texte("Bio").y, avant.y + 400);
-    EXPECT_EQ(texte("Sans fin").y, avant.y + 600);
+    EXPECT_EQ(texte("Pommes").y1, avant.y1 + 200) << "the empty segment takes no room";
+    EXPECT_EQ(texte("Bio").y1, avant.y1 + 400);
+    EXPECT_EQ(texte("Sans fin").y1, avant.y1 + 600);
   }
 }
 
@@ -299,8 +299,8 @@ TEST_F(TicketGraphique, CustomerCreditNotice) {
   const Mark titre = texte("**** Gestion des Crédit ****");
   EXPECT_EQ(titre.size, 11);
   EXPECT_EQ(txt::rtrim(texte("La somme de ").text), "La somme de 20.00 € sera");
-  EXPECT_EQ(texte("créditée sur votre compte").y, titre.y + 500);
-  EXPECT_EQ(texte_fin("20.00", 3800).y, titre.y + 720) << "the amount on the line after the notice";
+  EXPECT_EQ(texte("créditée sur votre compte").y1, titre.y1 + 500);
+  EXPECT_EQ(texte_fin("20.00", 3800).y1, titre.y1 + 720) << "the amount on the line after the notice";
   EXPECT_TRUE(a_texte("Débitée de votre compte"));
 }
 
@@ -313,8 +313,8 @@ TEST_F(TicketGraphique, HiddenAndAlternativeAmounts) {
   EXPECT_FALSE(a_texte("10.00"));
   const Mark entree = texte("Entrée du jour");
   const Mark vin = texte("Vin");
-  EXPECT_EQ(vin.y, entree.y + 220) << "the hidden line takes only its details' room";
-  EXPECT_EQ(texte_fin("4.50", 3800).y, vin.y);
+  EXPECT_EQ(vin.y1, entree.y1 + 220) << "the hidden line takes only its details' room";
+  EXPECT_EQ(texte_fin("4.50", 3800).y1, vin.y1);
   EXPECT_TRUE(a_texte("HT:")) << "a hidden line is still taxed";
 }
 
@@ -325,7 +325,7 @@ TEST_F(TicketGraphique, RecordKeyAndSubTicket) {
   const Mark cle = texte("Clé d'enregistrement : ");
   EXPECT_EQ(cle.text, "Clé d'enregistrement : " + std::to_string(n) + " - " + txt::pad_right(complement(n).sceau, 27));
   EXPECT_EQ(cle.size, 8);
-  EXPECT_EQ(cle.x, 300);
+  EXPECT_EQ(cle.x1, 300);
 
   // A sub-ticket from the provisional pair: the split ticket's number over the key.
   ASSERT_TRUE(CAISSE::ouvre_journal_provisoire());
@@ -334,12 +334,12 @@ TEST_F(TicketGraphique, RecordKeyAndSubTicket) {
   g.mode_sous_ticket = "#OLS#";
   g.date_document = "05-01-2025";
   g.num_ticket_document = 42;
-  rec->clear();
+  print::current().set_recording(true);
   ticketgraf::imprime_ticket_graphique();
   g.mode_sous_ticket.clear();
   const Mark titre = texte_fin("Ticket N° 00042 imprimé en plusieurs sous tickets", 3900);
   const Mark cle_sous = texte("Clé d'enregistrement : ");
-  EXPECT_EQ(cle_sous.y, titre.y + 220);
+  EXPECT_EQ(cle_sous.y1, titre.y1 + 220);
   EXPECT_EQ(cle_sous.text, "Clé d'enregistrement : " + txt::pad_right(sceau, 27));
   EXPECT_FALSE(CAISSE::journal_provisoire_ouvert()) << "the real journal is open again";
 }
@@ -360,20 +360,20 @@ TEST_F(TicketGraphique, AccountPointsAndKitty) {
     ecrit({vente(numero, "Pain", "A", 1.00), t});
     g.date_document = "05-01-2025";
     g.num_ticket_document = numero++;
-    rec->clear();
+    print::current().set_recording(true);
     ticketgraf::imprime_ticket_graphique();
     const Mark l = texte(libelle);
     EXPECT_EQ(l.text, libelle);
     const Mark m = texte_fin(somme, 3800);
-    EXPECT_EQ(m.y, l.y);
+    EXPECT_EQ(m.y1, l.y1);
     EXPECT_TRUE(m.bold);
   }
   EXPECT_EQ(texte("Points acquis : ").text, "Points acquis : 8");
-  EXPECT_EQ(texte_fin("Total Points : 128", 4000).y, texte("Points acquis : ").y);
+  EXPECT_EQ(texte_fin("Total Points : 128", 4000).y1, texte("Points acquis : ").y1);
   const Mark report = texte("Report de votre cagnotte :");
-  EXPECT_EQ(texte_fin("3.00", 3800).y, report.y);
-  EXPECT_EQ(texte_fin("1.50", 3800).y, report.y + 220);
-  EXPECT_EQ(texte_fin("4.50", 3800).y, report.y + 440);
+  EXPECT_EQ(texte_fin("3.00", 3800).y1, report.y1);
+  EXPECT_EQ(texte_fin("1.50", 3800).y1, report.y1 + 220);
+  EXPECT_EQ(texte_fin("4.50", 3800).y1, report.y1 + 440);
 }
 
 // The analytic zones flagged for tickets: the zone's name, " : " at 1500 and the value's name
@@ -396,15 +396,15 @@ TEST_F(TicketGraphique, AnalyticZones) {
   ticketgraf::imprime_ticket_graphique();
   const Mark serveur = texte("Serveur en s");
   EXPECT_EQ(serveur.text, "Serveur en s");
-  EXPECT_EQ(texte(" : ").x, 1500);
+  EXPECT_EQ(texte(" : ").x1, 1500);
   const Mark paul = texte("Paul");
   EXPECT_TRUE(paul.bold);
-  EXPECT_EQ(paul.x, texte(" : ").x2);
-  EXPECT_EQ(paul.y, serveur.y);
+  EXPECT_EQ(paul.x1, texte(" : ").x2);
+  EXPECT_EQ(paul.y1, serveur.y1);
   EXPECT_FALSE(a_texte("Terrasse"));
   const Mark salle = texte("Salle");
-  EXPECT_EQ(salle.y, serveur.y + 220);
-  EXPECT_EQ(texte("12").y, salle.y);
+  EXPECT_EQ(salle.y1, serveur.y1 + 220);
+  EXPECT_EQ(texte("12").y1, salle.y1);
   EXPECT_TRUE(texte("12").bold);
 }
 
@@ -430,17 +430,17 @@ TEST_F(TicketGraphique, RecordKeyBarcode) {
   for (const Mark& m : marques()) {
     if (m.kind != Mark::Kind::box) continue;
     ++barres;
-    gauche = std::min(gauche, m.x);
+    gauche = std::min(gauche, m.x1);
     droite = std::max(droite, m.x2);
-    haut = std::min(haut, m.y);
+    haut = std::min(haut, m.y1);
     bas = std::max(bas, m.y2);
   }
   EXPECT_GT(barres, 20);
   const double module = 2500.0 / 99;  // the symbol's 95 modules after a quiet zone of 7
   EXPECT_NEAR(gauche, 800 + 7 * module, 0.01);
   EXPECT_NEAR(droite, gauche + 95 * module, 0.01);
-  EXPECT_EQ(haut, pied.y + 300);
-  EXPECT_EQ(bas, pied.y + 800);
+  EXPECT_EQ(haut, pied.y1 + 300);
+  EXPECT_EQ(bas, pied.y1 + 800);
   EXPECT_FALSE(a_texte("2040")) << "no digits under the bars";
 }
 

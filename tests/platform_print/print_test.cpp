@@ -307,38 +307,3 @@ TEST_F(PrintTest, NoPrinterIsAFailureNotAFile) {
   EXPECT_FALSE(p.sent());
   p.end_doc();
 }
-
-// A recorder keeps what was drawn where, in which font, and each document's end, without
-// changing what is printed; a text's end is its left edge plus its measured width.
-TEST_F(PrintTest, RecorderKeepsWhatWasDrawnWhere) {
-  print::Printer& p = print::current();
-  print::Recorder rec;
-  p.set_font_name("Arial");
-  p.set_font_size(12);
-  p.set_font_bold(true);
-  p.set_current_x(300);
-  p.set_current_y(400);
-  const double w = p.text_width("Total");
-  p.print("Total", false);
-  p.set_draw_width(3);
-  p.line(300, 720, 4000, 720);
-  ASSERT_TRUE(p.end_doc());
-  p.end_doc();  // nothing drawn since: no second end
-
-  ASSERT_EQ(rec.marks().size(), 3u);
-  const print::Mark& t = rec.marks()[0];
-  EXPECT_EQ(t.kind, print::Mark::Kind::text);
-  EXPECT_EQ(t.text, "Total");
-  EXPECT_DOUBLE_EQ(t.x, 300);
-  EXPECT_DOUBLE_EQ(t.y, 400);
-  EXPECT_DOUBLE_EQ(t.x2, 300 + w);
-  EXPECT_EQ(t.size, 12);
-  EXPECT_TRUE(t.bold);
-  EXPECT_EQ(t.printer, print::kPdfPrinter);
-  const print::Mark& l = rec.marks()[1];
-  EXPECT_EQ(l.kind, print::Mark::Kind::line);
-  EXPECT_EQ(l.width, 3);
-  EXPECT_DOUBLE_EQ(l.x2, 4000);
-  EXPECT_EQ(rec.marks()[2].kind, print::Mark::Kind::end_doc);
-  EXPECT_TRUE(has(pdf_text(p.output_file()), "Total"));
-}
