@@ -53,6 +53,7 @@
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/config1.h"
+#include "till/customer_tools/cclifa.h"
 
 namespace demarrage {
 
@@ -99,6 +100,7 @@ void branche_services() {
   form97::choix_imprimante = gesimpr::ouvre;
   GES_FACT::ticket_graphique() = ticketgraf::imprime_ticket_graphique;
   GES_FACT::ticket_echange_graphique() = ticketgraf::imprime_ticket_echange;
+  GES_FACT::dialogue_client_facture() = [] { ui::the<cclifa>().show_modal(); };
   // The analytic zones of a new ticket (switch 116).
   reglement::suites().choisit_zones_analytiques = [] { ui::the<selgabo>().show_modal(); };
   images_ressources::destination = vers_icc;
