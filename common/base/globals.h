@@ -314,6 +314,8 @@ struct Globals {
   double quantite_ligne_suivante = 0;
   int ligne_masquee = 0;
   long ligne_journal_courante = 0;
+  // Top of the next line of a graphic page, in twips from the top of the page.
+  int32_t y_graphique = 0;
   // --- end of document printing ---
 
   // --- Day and period reports (common/documents): set by the till reports screen before a report ---
@@ -349,6 +351,9 @@ struct Globals {
   std::string routage_familles = std::string(20, '0');
   // Copy of per-post record 214 (preparation ticket options) while a preparation ticket prints.
   std::string format_bon_cuisine;
+  // A caller that made its own printer current sets -1 before a graphic page's header, which
+  // then keeps that printer once and puts the flag back to 0.
+  int16_t garde_imprimante = 0;
   // --- end of printer roles ---
 
   // --- Till start-up (common/startup): left by Form1 for the rest of the run ---

@@ -24,8 +24,11 @@ bool ouvre_boutons_analytiques() {
   tete.date = dates::format(t.date);
   tete.heure = dates::hour_minute(t);
   tete.libelle = "L05H05";
+  tete.fin_ligne = "\r\n";
   if (!tete.write(canal_88, 1)) return false;
-  const std::string blanc = enr_journal_ventes{}.encode();
+  // The other records are the same buffer with a blank text.
+  tete.libelle.clear();
+  const std::string blanc = tete.encode();
   for (long r = 2; r <= 1001; ++r)
     if (!canal_88.write(r, blanc)) return false;
   return canal_88.flush();

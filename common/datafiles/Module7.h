@@ -10,8 +10,9 @@ namespace Module7 {
 inline constexpr const char* nom_boutons_analytiques = "wxgab88l.wdo";
 
 // Opens the file of the data folder (closing it first) and leaves it open; a file of 50 bytes
-// or less is created first: record 1 with the date, the time and "L05H05", then 1000 blank
-// records. False when it cannot be opened or written.
+// or less is created first: record 1 with the date, the time, "L05H05" and CR LF at 190, then
+// records 2 to 1001, the same record with a blank text. False when it cannot be opened or
+// written.
 bool ouvre_boutons_analytiques();
 recfile::File& fichier_boutons_analytiques();
 

@@ -107,44 +107,14 @@ bool ligne_vide(int a) { return txt::trim(CAIS_INI::lit_parametre(a)).empty(); }
 
 // ---- The ticket printout ----
 
-bool appartient(const enr_journal_ventes& l) {
-  return l.num_ticket == g.num_ticket_document && txt::left(l.date, 10) == txt::left(g.date_document, 10);
-}
+bool appartient(const enr_journal_ventes& l) { return ligne_du_ticket(l); }
 
 enr_journal_ventes lit_ligne(long n) { return enr_journal_ventes::read(CAISSE::fichier_journal(), n + 1); }
 
-// Each `balise` annotation of the working text, on its own line. An annotation without its
-// closing "~" runs to the end of the text.
+// Each `balise` annotation of the working text, on its own line.
 void imprime_annotations(const std::string& w, const std::string& balise, bool prefixe) {
-  int p = txt::instr(w, balise);
-  while (p > 0) {
-    int debut = p + txt::len(balise);
-    if (prefixe && txt::mid(w, debut, 1) == "?" && txt::mid(w, debut + 2, 1) == "?") debut += 3;
-    const int fin = txt::instr(w, "~", debut);
-    const std::string annotation = fin > 0 ? txt::mid(w, debut, fin - debut) : txt::mid(w, debut);
+  for (const std::string& annotation : segments_texte(w, balise, prefixe))
     if (!txt::trim(annotation).empty()) ligne(annotation);
-    if (fin == 0) return;
-    p = txt::instr(w, balise, fin + 1);
-  }
-}
-
-// The number after `balise` in `texte` and the one after the next `separateur`.
-struct DeuxNombres {
-  bool present = false;
-  double premier = 0;
-  double second = 0;
-};
-DeuxNombres lit_balise(const std::string& texte, const std::string& balise, const std::string& separateur) {
-  DeuxNombres r;
-  const int p = txt::instr(texte, balise);
-  if (p == 0) return r;
-  r.present = true;
-  const int debut = p + txt::len(balise);
-  r.premier = txt::val(txt::mid(texte, debut));
-  if (separateur.empty()) return r;
-  const int q = txt::instr(texte, separateur, debut);
-  if (q > 0) r.second = txt::val(txt::mid(texte, q + 1));
-  return r;
 }
 
 // The totals block of a ticket or an invoice: the replacement label's line when asked, the total,
@@ -256,14 +226,10 @@ class Impression {
     if (detail()) imprime_annotations(w, "~P~", false);
   }
 
-  // The print counter of the total line, raised under the journal's lock; the seal stays.
   enr_journal_ventes_ext leve_compteur() {
-    CAISSE::EcritureJournal ecriture;
-    if (!ecriture.ok()) throw Echec{};
-    std::string r = ecriture.complement().read(derniere_ + 1);
-    recfile::put_i32(r, 344, recfile::get_i32(r, 344) + 1);
-    if (!ecriture.complement().write(derniere_ + 1, r) || !ecriture.termine()) throw Echec{};
-    return enr_journal_ventes_ext::decode(r);
+    enr_journal_ventes_ext apres;
+    if (!leve_compteur_impressions(derniere_, &apres)) throw Echec{};
+    return apres;
   }
 
   void imprime_totaux(const enr_journal_ventes& total) { imprime_bloc_totaux(total, !detail()); }
@@ -447,7 +413,7 @@ class ImpressionFacture {
       cumule_tva_ligne_journal();
     }
 
-    if (!page::ecrit_numero_facture(derniere)) throw Echec{};
+    if (!GES_FACT::ecrit_numero_facture(derniere)) throw Echec{};
 
     imprime_bloc_totaux(total, !txt::trim(g.libelle_sans_detail).empty());
     if (txt::trim(total.code) != "#M#") {
@@ -656,16 +622,8 @@ void imprime_ticket_echange() {
         }
         ligne(txt::rtrim(texte));
         const std::string w = txt::trim(enr_journal_ventes_ext::read(CAISSE::fichier_complement(), i + 1).texte);
-        for (int p = txt::instr(w, "~P~"); p > 0; p = txt::instr(w, "~P~", p + 3)) {
-          const int fin = txt::instr(w, "~", p + 3);
-          const std::string note = fin > 0 ? txt::mid(w, p + 3, fin - p - 3) : txt::mid(w, p + 3);
-          const std::string n = txt::trim(note);
-          if (n.empty() || txt::left(n, 10) == "(Montant: " || txt::left(n, 10) == "(Remise : " ||
-              txt::left(n, 10) == "(Soit   : ")
-            continue;
-          ligne(note);
-          if (fin == 0) break;
-        }
+        for (const std::string& note : segments_texte(w, "~P~", false))
+          if (!detail_de_prix(note)) ligne(note);
       }
       separateur();
       g.libelle_sans_detail.clear();
@@ -756,6 +714,57 @@ void imprime_pied_ticket() {
   ges_usb::imprime_ligne(cadre);
 }
 
+bool detail_de_prix(const std::string& detail) {
+  const std::string n = txt::trim(detail);
+  return n.empty() || txt::left(n, 10) == "(Montant: " || txt::left(n, 10) == "(Remise : " ||
+         txt::left(n, 10) == "(Soit   : ";
+}
+
+std::vector<std::string> segments_texte(const std::string& w, const std::string& balise, bool marque) {
+  std::vector<std::string> out;
+  int p = txt::instr(w, balise);
+  while (p > 0) {
+    int debut = p + txt::len(balise);
+    if (marque && txt::mid(w, debut, 1) == "?" && txt::mid(w, debut + 2, 1) == "?") debut += 3;
+    const int fin = txt::instr(w, "~", debut);
+    out.push_back(fin > 0 ? txt::mid(w, debut, fin - debut) : txt::mid(w, debut));
+    if (fin == 0) break;
+    p = txt::instr(w, balise, fin + 1);
+  }
+  return out;
+}
+
+DeuxNombres lit_balise(const std::string& texte, const std::string& balise, const std::string& separateur) {
+  DeuxNombres r;
+  const int p = txt::instr(texte, balise);
+  if (p == 0) return r;
+  r.present = true;
+  const int debut = p + txt::len(balise);
+  r.premier = txt::val(txt::mid(texte, debut));
+  if (separateur.empty()) return r;
+  const int q = txt::instr(texte, separateur, debut);
+  if (q > 0) r.second = txt::val(txt::mid(texte, q + 1));
+  return r;
+}
+
+bool leve_compteur_impressions(long n, enr_journal_ventes_ext* apres) {
+  CAISSE::EcritureJournal ecriture;
+  if (!ecriture.ok()) return false;
+  std::string r = ecriture.complement().read(n + 1);
+  recfile::put_i32(r, 344, recfile::get_i32(r, 344) + 1);
+  if (!ecriture.complement().write(n + 1, r) || !ecriture.termine()) return false;
+  if (apres) *apres = enr_journal_ventes_ext::decode(r);
+  return true;
+}
+
+bool ecrit_numero_facture(long n) {
+  CAISSE::EcritureJournal ecriture;
+  if (!ecriture.ok()) return false;
+  std::string r = ecriture.journal().read(n + 1);
+  recfile::put_f32(r, 82, static_cast<float>(g.num_facture));
+  return ecriture.journal().write(n + 1, r) && ecriture.termine();
+}
+
 void remet_slots_tva() {
   g.tab_montants_list.fill(0);
   g.taux_presents.fill(0);
@@ -776,6 +785,29 @@ void cumule_tva_ligne_journal() {
   CAISSE::cumule_tva();
   // The same base as the one the rate's slot received.
   g.total_ht_document += money::round(m / (1 + g.taux_ligne / 100), CAISSE::decimales_format(g.format_montant));
+}
+
+bool ligne_du_ticket(const enr_journal_ventes& l) {
+  return l.num_ticket == g.num_ticket_document && txt::left(l.date, 10) == txt::left(g.date_document, 10);
+}
+
+std::pair<long, long> lignes_du_ticket(bool depuis_le_debut) {
+  g.nb_lignes_journal = CAISSE::nombre_lignes_journal();
+  if (depuis_le_debut) g.ligne_debut_ticket = 1;
+  else cherche_debut_ticket();
+  long premiere = 0, derniere = 0;
+  for (long i = std::max(1L, g.ligne_debut_ticket); i <= g.nb_lignes_journal; ++i) {
+    if (!ligne_du_ticket(lit_ligne(i))) continue;
+    if (premiere == 0) premiere = i;
+    derniere = i;
+  }
+  return {premiere, derniere};
+}
+
+void signale_ticket_absent() {
+  mod_infobiul::affiche_bulle("Ticket N° " + zeros(g.num_ticket_document, 6) + " du " +
+                                  txt::left(g.date_document, 10) + " introuvable dans le journal des ventes.",
+                              "1");
 }
 
 void cherche_debut_ticket() {
@@ -813,20 +845,9 @@ void imprime_ticket() {
     const bool ouvert = g.mode_sous_ticket == "#OLS#" ? CAISSE::ouvre_journal_provisoire() : CAISSE::ouvre_journal();
     if (!ouvert) throw Echec{};
     remet_slots_tva();
-    g.nb_lignes_journal = CAISSE::nombre_lignes_journal();
-    if (g.mode_sous_ticket == "#OLS#") g.ligne_debut_ticket = 1;
-    else cherche_debut_ticket();
-
-    long premiere = 0, derniere = 0;
-    for (long i = g.ligne_debut_ticket; i <= g.nb_lignes_journal; ++i) {
-      if (!appartient(lit_ligne(i))) continue;
-      if (premiere == 0) premiere = i;
-      derniere = i;
-    }
+    const auto [premiere, derniere] = lignes_du_ticket(g.mode_sous_ticket == "#OLS#");
     if (derniere == 0) {
-      mod_infobiul::affiche_bulle("Ticket N° " + zeros(g.num_ticket_document, 6) + " du " +
-                                      txt::left(g.date_document, 10) + " introuvable dans le journal des ventes.",
-                                  "1");
+      signale_ticket_absent();
     } else {
       ges_usb::debut_impression();
       commence = true;

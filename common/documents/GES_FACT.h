@@ -5,6 +5,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct enr_journal_ventes;
+struct enr_journal_ventes_ext;
 
 namespace GES_FACT {
 
@@ -74,6 +80,40 @@ void reconstruit_index_factures();
 // (g.index_factures on) holds the start month (its first line) or the end month (its last
 // line). The index's last month and the current month end at `nb_lignes`.
 void bornes_factures_mois(long nb_lignes);
+// ---- What the text and graphic documents share ----
+
+// True for a line of the ticket g.num_ticket_document of g.date_document.
+bool ligne_du_ticket(const enr_journal_ventes& l);
+// The first and last lines of that ticket in the open journal ({0, 0} when absent), searched
+// from line 1 with `depuis_le_debut` (a sub-ticket's own pair), else from cherche_debut_ticket.
+// Sets g.nb_lignes_journal and g.ligne_debut_ticket.
+std::pair<long, long> lignes_du_ticket(bool depuis_le_debut);
+// The balloon of a ticket the journal does not hold.
+void signale_ticket_absent();
+
+// The texts of the `balise` segments ("~A~", "~P~") of a line's extension text, in order; with
+// `marque`, a leading "?", character, "?" is dropped. A segment without its closing "~" runs to
+// the end of the text.
+std::vector<std::string> segments_texte(const std::string& texte, const std::string& balise, bool marque);
+// True for a blank detail and for those an exchange ticket leaves out, the amounts:
+// "(Montant: ", "(Remise : ", "(Soit   : " after the leading blanks.
+bool detail_de_prix(const std::string& detail);
+// The number after `balise` in `texte` ("~X=RDM~20.00~") and the one after the next
+// `separateur` ("~X=PTS~120/8~" with "/").
+struct DeuxNombres {
+  bool present = false;
+  double premier = 0;
+  double second = 0;
+};
+DeuxNombres lit_balise(const std::string& texte, const std::string& balise, const std::string& separateur);
+// Raises by one the print counter of the extension record of journal line n, under the
+// journal's lock (the pair open on channels 8 and 118), seal untouched; the record as written
+// into `apres`. False when the lock or the write failed.
+bool leve_compteur_impressions(long n, enr_journal_ventes_ext* apres = nullptr);
+// Writes g.num_facture (a Single at offset 82) into journal line n under the journal's lock;
+// the seal leaves that field out, so it stays valid. False when the lock or the write failed.
+bool ecrit_numero_facture(long n);
+
 // From g.nb_lignes_journal and the named ticket: the line from which its lines are searched,
 // into g.ligne_debut_ticket (1 when the ticket is not found). Reads the open journal.
 void cherche_debut_ticket();

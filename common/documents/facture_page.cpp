@@ -85,7 +85,7 @@ bool imprime_copie(page::Disposition& d) {
     d.debut_page();
   }
   d.fin_document();
-  if (!page::ecrit_numero_facture(derniere) || !page::ecrit_total_facture()) throw EchecPage{};
+  if (!GES_FACT::ecrit_numero_facture(derniere) || !page::ecrit_total_facture()) throw EchecPage{};
   if (!print::current().end_doc()) throw EchecPage{};
   return true;
 }
@@ -303,14 +303,6 @@ void fin_ligne(int avance, long limite, double r, double y) {
 void fond_facture(double x, double y, double l, double h) {
   const pic::Picture& fond = ressources().fondfact.picture();
   if (!fond.empty()) print::current().paint_picture(fond, x, y, l, h);
-}
-
-bool ecrit_numero_facture(long derniere) {
-  CAISSE::EcritureJournal ecriture;
-  if (!ecriture.ok()) return false;
-  std::string r = ecriture.journal().read(derniere + 1);
-  recfile::put_f32(r, 82, static_cast<float>(g.num_facture));
-  return ecriture.journal().write(derniere + 1, r) && ecriture.termine();
 }
 
 bool ecrit_total_facture() {

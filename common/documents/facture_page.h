@@ -94,9 +94,8 @@ void fin_ligne(int avance, long limite, double r, double y);
 // The picture fondfact of icc, painted into the rectangle when one is loaded.
 void fond_facture(double x, double y, double l, double h);
 
-// The invoice number at offset 82 of the ticket's total line (journal line `derniere`) under the
-// journal's lock, seal untouched; the total, formatted, into the invoice record read again.
-bool ecrit_numero_facture(long derniere);
+// The total, formatted, into the invoice record read again (the invoice number goes into the
+// ticket's total line through GES_FACT::ecrit_numero_facture).
 bool ecrit_total_facture();
 
 // A layout: what a page start, a line and the end of the document print.

@@ -81,6 +81,9 @@ class Grid : public Control {
   void set_fore_colour_sel(Colour c) { st_.fore_sel = c; touch(); }
   int grid_lines() const { return st_.grid_lines; }
   void set_grid_lines(int v) { st_.grid_lines = v; touch(); }
+  // Colour of the lines between cells; -1 for the host's own.
+  Colour grid_colour() const { return st_.grid_colour; }
+  void set_grid_colour(Colour c) { st_.grid_colour = c; touch(); }
 
   void default_key_down(int key_code, int shift) override;
   void save_design() override { Control::save_design(); design_st_ = st_; }
@@ -104,6 +107,7 @@ class Grid : public Control {
     int row = 1, col = 1, row_sel = 1, col_sel = 1, top_row = 1, grid_lines = 1;
     Colour back_fixed = colour_button_face, fore_fixed = colour_window_text;
     Colour back_sel = rgb(49, 106, 197), fore_sel = colour_window;
+    Colour grid_colour = -1;
   } st_, design_st_;
 };
 

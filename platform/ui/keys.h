@@ -97,5 +97,6 @@ constexpr int vbFormCode = 1;
 constexpr Colour colour_button_face = rgb(212, 208, 200);
 constexpr Colour colour_window = rgb(255, 255, 255);
 constexpr Colour colour_window_text = rgb(0, 0, 0);
+constexpr Colour colour_highlight = rgb(49, 106, 197);
 
 }  // namespace ui

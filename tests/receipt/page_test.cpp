@@ -131,3 +131,16 @@ TEST_F(RecuCups, RefusingQueueIsToldNotCountedNotSentElsewhere) {
 }
 
 }  // namespace
+
+// With graphic tickets (switch 160) the validated sale prints the graphic ticket on the page
+// printer, once, and counts it.
+TEST_F(RecuPage, GraphicTicketOfAValidatedSale) {
+  m_switchi::ecrit_switch(160, 1);
+  valide_especes({article("Pain de campagne", "12.15"), ligne_total("12.15", "ESP")}, "12.15", [] {});
+  const auto jobs = files_in(pdf.path());
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::string text = testsupport::pdf_text(jobs[0]);
+  EXPECT_TRUE(has(text, "Pain de campagne")) << text;
+  EXPECT_TRUE(has(text, "Clé d'enregistrement : " + std::to_string(g.derniere_ligne_journal))) << text;
+  EXPECT_EQ(complement().nombre_impressions, 1);
+}

@@ -19,11 +19,14 @@
 
 namespace {
 
-TEST(Branchements, TheGraphicTicketGoesToTheTillsGraphicPrinting) {
+TEST(Branchements, TheGraphicTicketsGoToTheTillsGraphicPrinting) {
   demarrage::branche_services();
   auto* const cible = GES_FACT::ticket_graphique().target<void (*)()>();
   ASSERT_NE(cible, nullptr);
   EXPECT_EQ(*cible, &ticketgraf::imprime_ticket_graphique);
+  auto* const echange = GES_FACT::ticket_echange_graphique().target<void (*)()>();
+  ASSERT_NE(echange, nullptr);
+  EXPECT_EQ(*echange, &ticketgraf::imprime_ticket_echange);
 }
 
 TEST(Branchements, TheChequeHookOpensTheChequePrinterWithTheAmount) {

@@ -57,6 +57,7 @@
 #include "common/users/ch_utils.h"
 #include "till/payment/multi_regl.h"
 #include "till/payment/reglement.h"
+#include "till/loyalty/selgabo.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/config1.h"
@@ -106,7 +107,10 @@ void branche_services() {
   d.applique_habillage = bouton_prog::applique_habillage;
   form97::choix_imprimante = gesimpr::ouvre;
   GES_FACT::ticket_graphique() = ticketgraf::imprime_ticket_graphique;
+  GES_FACT::ticket_echange_graphique() = ticketgraf::imprime_ticket_echange;
   GES_FACT::dialogue_client_facture() = [] { ui::the<cclifa>().show_modal(); };
+  // The analytic zones of a new ticket (switch 116).
+  reglement::suites().choisit_zones_analytiques = [] { ui::the<selgabo>().show_modal(); };
   images_ressources::destination = vers_icc;
   // The customer data lines of A4 invoices read the customers' free zones.
   GES_FACT::zone_adresse_client() = [](int32_t lien, int zone) {

@@ -676,6 +676,9 @@ struct QtHost::Impl : QObject {
     t->setRowCount(g.rows());
     t->setColumnCount(g.cols());
     t->setShowGrid(g.grid_lines() != 0);
+    const QString lignes = g.grid_colour() < 0 ? QString()
+                                               : QStringLiteral("QTableWidget{gridline-color:%1}").arg(qcolour(g.grid_colour()).name());
+    if (t->styleSheet() != lignes) t->setStyleSheet(lignes);
     const int default_h = px(240), default_w = px(960);
     for (int col = 0; col < g.cols(); ++col) t->setColumnWidth(col, g.col_width(col) >= 0 ? px(g.col_width(col)) : default_w);
     for (int r = 0; r < g.rows(); ++r) t->setRowHeight(r, g.row_height(r) >= 0 ? px(g.row_height(r)) : default_h);
