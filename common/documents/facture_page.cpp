@@ -319,6 +319,8 @@ void imprime_copies(Disposition& d) {
   try {
     if (!CAISSE::ouvre_journal()) throw EchecPage{};
     GESENTE::ouvre_entete_document();
+    // Invoice pages are upright, whatever a list printed before them left.
+    print::current().set_orientation(print::Orientation::portrait);
     for (int copie = 1; copie <= std::max(1, g.nb_exemplaires); ++copie) imprime_copie(d);
   } catch (const EchecPage&) {
     echec = true;

@@ -16,6 +16,7 @@ class PageTest : public DocumentsTest {
   }
   void TearDown() override {
     print::current().end_doc();
+    print::current().set_orientation(print::Orientation::portrait);
     print::current().set_recording(false);
     DocumentsTest::TearDown();
   }
