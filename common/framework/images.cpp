@@ -149,6 +149,8 @@ constexpr Image kImages[] = {
     {188, "actions/list-add"},          {189, "actions/list-remove"},      {46, "actions/document-page-setup"},
     {20, "actions/document-page-setup"}, {25, "devices/printer"}, {26, "actions/document-page-setup"},
     {27, "actions/document-page-setup"}, {28, "actions/document-page-setup"},
+    {11, "devices/input-tablet"},       {12, "devices/scanner"},           {13, "actions/document-sign"},
+    {117, "devices/printer"},
 };
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in

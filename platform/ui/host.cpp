@@ -17,4 +17,6 @@ void set_host(Host* h) { current = h; }
 
 void do_events() { host().do_events(); }
 
+pic::Picture grab(Form& f) { return host().grab(f); }
+
 }  // namespace ui

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/picture/picture.h"
+
 namespace ui {
 
 class Form;
@@ -33,6 +35,8 @@ class Host {
   virtual int screen_height() const = 0;
   // A second screen to the right of the first (customer display), 0 when none.
   virtual int second_screen_width() const { return 0; }
+  // The form alone as it shows now, in memory, one pixel per 15 twips or finer (screen copies).
+  virtual pic::Picture grab(Form& f) = 0;
 };
 
 // The current host; the headless host until a program installs another.
@@ -41,5 +45,7 @@ void set_host(Host* h);
 
 // Lets pending events run: screens call it inside long loops.
 void do_events();
+// The form as it shows now (see Host::grab).
+pic::Picture grab(Form& f);
 
 }  // namespace ui

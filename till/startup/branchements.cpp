@@ -13,6 +13,8 @@
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/TIROIR.h"
+#include "common/peripherals/aide_inst.h"
+#include "common/peripherals/demande_cheque.h"
 #include "common/printers/choix_printer.h"
 #include "common/printers/gesimpr.h"
 #include "common/printers/redirimp.h"
@@ -139,6 +141,14 @@ void branche_services() {
   // Also the first-run assistant's page, by its name.
   CAISSE::enregistre_ecran("config1", [] { ui::the<config1>().show_modal(); }, "Configuration Générale",
                            GroupeMenu::configuration);
+  // The peripherals set-up help: the first run's last page and an entry of the tools menu; its
+  // cheque companion starts as the validation starts it.
+  CAISSE::enregistre_ecran("aide_inst", [] { ui::the<aide_inst>().show_modal(); },
+                           "Aide à l'installation des Périphériques", GroupeMenu::configuration);
+  demande_cheque::lanceur() = [](const std::string& chemin) {
+    const auto& lance = reglement::suites().lance_cheque;
+    return lance && lance(chemin);
+  };
   sorticais::clavier_numerique = [] { ui::the<clav_num>().show_modal(); };
   formcais1::voisins().demande_sauvegarde_cloture = Module5::demande_sauvegarde_cloture;
 }
