@@ -8,7 +8,6 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/FORM31.h"
-#include "common/framework/X_CAIS_22.h"
 #include "common/framework/bbignote_commandes.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
@@ -74,7 +73,7 @@ constexpr ui::Style face_genprogg{.stretch = true};
 constexpr ui::Style cache_genprogg{.visible = false};
 
 // A bar button: face, icon and caption.
-constexpr void bouton_genprogg(std::array<ControlDef, 27>& t, size_t& n, int i, int x, int y) {
+constexpr void bouton_genprogg(std::array<ControlDef, 19>& t, size_t& n, int i, int x, int y) {
   t[n++] = {"bt_prog", i, Kind::image, x, y, 1095, 1095, "", {}, "", face_genprogg};
   t[n++] = {"im_prog", i, Kind::image, x + 300, y + 90, 495, 495, "", {}, "", face_genprogg};
   t[n++] = {"li_prog", i, Kind::label, x + 30, y + 690, 1035, 255, "", {"Arial", 9.75, true}, "",
@@ -82,31 +81,30 @@ constexpr void bouton_genprogg(std::array<ControlDef, 27>& t, size_t& n, int i, 
 }
 
 constexpr auto ecran_genprogg = [] {
-  std::array<ControlDef, 8 + 13 + 6> t{};
+  std::array<ControlDef, 13 + 6> t{};
   size_t n = 0;
-  for (int k = 0; k < 8; ++k) t[n++] = {"ccb", k, Kind::image, 0, 0, 480, 480};
-  t[n++] = {"g1", 0, Kind::grid, 240, 480, 4755, 10095, "", {"Arial", 9.75, false}};
-  t[n++] = {"Picture2", 0, Kind::picture_box, 5160, 480, 10065, 6120, "", {}, "", {.border_style = 0}};
-  t[n++] = {"Label1", 0, Kind::label, 5160, 6720, 10065, 600,
+  t[n++] = {"g1", 0, Kind::grid, 120, 480, 4755, 10095, "", {"Arial", 9.75, false}};
+  t[n++] = {"Picture2", 0, Kind::picture_box, 5040, 480, 10065, 6120, "", {}, "", {.border_style = 0}};
+  t[n++] = {"Label1", 0, Kind::label, 5040, 6720, 10065, 600,
             "Choisissez un icone, une fonction en cliuqant dans le tableau . Vous pouvez modifier le libellé du "
             "bouton en cliquant dans la zone.",
             {"Arial", 9.75, true}, "", libre_genprogg};
-  t[n++] = {"bt_apercu", 0, Kind::image, 5160, 7440, 1440, 1755, "", {}, "", face_genprogg};
-  t[n++] = {"Picture1", 0, Kind::picture_box, 5400, 7560, 960, 960, "", {}, "", {.border_style = 0}};
-  t[n++] = {"li_apercu", 0, Kind::label, 5190, 8640, 1380, 480, "", {"Arial", 9, true}, "",
+  t[n++] = {"bt_apercu", 0, Kind::image, 5040, 7440, 1440, 1755, "", {}, "", face_genprogg};
+  t[n++] = {"Picture1", 0, Kind::picture_box, 5280, 7560, 960, 960, "", {}, "", {.border_style = 0}};
+  t[n++] = {"li_apercu", 0, Kind::label, 5070, 8640, 1380, 480, "", {"Arial", 9, true}, "",
             {.alignment = ui::vbCenter, .transparent = true, .word_wrap = true}};
-  t[n++] = {"Label2", 0, Kind::label, 6840, 7440, 3000, 300, "Module à lancer", {"Arial", 9.75, false}, "",
+  t[n++] = {"Label2", 0, Kind::label, 6720, 7440, 3000, 300, "Module à lancer", {"Arial", 9.75, false}, "",
             libre_genprogg};
-  t[n++] = {"lb_description", 0, Kind::label, 6840, 7770, 5400, 360, "", {"Arial", 12, true}, "", libre_genprogg};
-  t[n++] = {"Label4", 0, Kind::label, 6840, 8280, 3000, 300, "Libellé du bouton", {"Arial", 9.75, false}, "",
+  t[n++] = {"lb_description", 0, Kind::label, 6720, 7770, 5400, 360, "", {"Arial", 12, true}, "", libre_genprogg};
+  t[n++] = {"Label4", 0, Kind::label, 6720, 8280, 3000, 300, "Libellé du bouton", {"Arial", 9.75, false}, "",
             libre_genprogg};
-  t[n++] = {"Text1", 0, Kind::text_box, 6840, 8610, 4200, 420, "", {"Arial", 12, true}};
-  t[n++] = {"Label3", 0, Kind::label, 8400, 9840, 3000, 300, "Effacer le bouton favori ", {"Arial", 9.75, true}, "",
+  t[n++] = {"Text1", 0, Kind::text_box, 6720, 8610, 4200, 420, "", {"Arial", 12, true}};
+  t[n++] = {"Label3", 0, Kind::label, 8280, 9840, 3000, 300, "Effacer le bouton favori ", {"Arial", 9.75, true}, "",
             {.alignment = ui::vbRightJustify, .transparent = true}};
   t[n++] = {"lb_numero", 0, Kind::label, 0, 0, 600, 255, "", {}, "", cache_genprogg};
   t[n++] = {"lb_code", 0, Kind::label, 0, 0, 1500, 255, "", {}, "", cache_genprogg};
-  bouton_genprogg(t, n, 1, 11520, 9360);
-  bouton_genprogg(t, n, 0, 13920, 9360);
+  bouton_genprogg(t, n, 1, 11400, 9360);
+  bouton_genprogg(t, n, 0, 13800, 9360);
   return t;
 }();
 
@@ -123,8 +121,8 @@ int& genprogg::attente_convertisseur_ms() {
 
 genprogg::genprogg() : ui::Form("genprogg") {
   set_caption("Boutons Favoris");
-  set_border_style(0);
-  move(left(), top(), 15465, 10815);
+  set_border_style(3);
+  move(left(), top(), 15240, 10815);
   g1.on_click = [this] { g1_Click(); };
   Picture2.on_mouse_down = [this](const ui::MouseArgs& m) { Picture2_MouseDown(m.x, m.y); };
   Text1.on_change = [this] { li_apercu.set_caption(Text1.text()); };
@@ -138,10 +136,10 @@ void genprogg::load() {
   numero_ = static_cast<int>(txt::val(g.texte_travail));
   lb_numero.set_caption(std::to_string(numero_));
   lignes_ = 0;
-  etape([&] { X_CAIS_22::place_cadre_habillage(*this); });
   etape([&] { FORM31::centre_fenetre(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
   etape([&] { Picture2.set_picture(images::charge_image(planche_genprogg)); });
+  etape([&] { bt_apercu.set_picture(images::fond_bouton()); });
 
   g.fiche_touche = enr_article{};
   if (numero_ >= 1 && bbignote::ouvre_commandes_favorites()) {

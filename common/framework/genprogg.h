@@ -20,7 +20,6 @@ class genprogg : public ui::Form {
  public:
   genprogg();
 
-  ui::ControlArray<ui::Image> ccb{*this, "ccb"};
   ui::Grid g1{*this, "g1"};
   ui::PictureBox Picture2{*this, "Picture2"};  // the icon sheet
   ui::Label Label1{*this, "Label1"};

@@ -7,6 +7,7 @@
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/bouton_prog.h"
+#include "common/framework/genprogg.h"
 #include "common/framework/form97.h"
 #include "common/display/gesaff.h"
 #include "common/documents/GES_FACT.h"
@@ -145,6 +146,8 @@ void branche_services() {
   // cheque companion starts as the validation starts it.
   CAISSE::enregistre_ecran("aide_inst", [] { ui::the<aide_inst>().show_modal(); },
                            "Aide à l'installation des Périphériques", GroupeMenu::configuration);
+  // The favourites set-up, for the toolbox's favourite-editing mode.
+  CAISSE::enregistre_ecran("genprogg", [] { ui::the<fenetres::genprogg>().show_modal(); });
   demande_cheque::lanceur() = [](const std::string& chemin) {
     const auto& lance = reglement::suites().lance_cheque;
     return lance && lance(chemin);
