@@ -223,11 +223,15 @@ void genprogg::bt_prog_Click(int index) {
   else if (index == 1) efface_fav();
 }
 
-bool genprogg::ecrit_favori() {
-  if (numero_ < 1 || !table_genprogg().is_open() || !g.fiche_touche.write(table_genprogg(), numero_ + 2)) {
+bool genprogg::ecrit_favori(const std::string& code, const std::string& libelle) {
+  enr_article r = g.fiche_touche;
+  r.reference = code;
+  r.designation = libelle;
+  if (numero_ < 1 || !table_genprogg().is_open() || !r.write(table_genprogg(), numero_ + 2)) {
     boite_message::message("Le favori n'a pas pu être enregistré dans la table des favoris.");
     return false;
   }
+  g.fiche_touche = r;
   return true;
 }
 
@@ -243,17 +247,13 @@ void genprogg::valide_favori() {
   }
   if (!erreur.empty()) boite_message::message(erreur);
 
-  g.fiche_touche.reference = lb_code.caption();
-  g.fiche_touche.designation = txt::left(txt::trim(Text1.text()), longueur_libelle_genprogg);
-  if (ecrit_favori()) unload();
+  if (ecrit_favori(lb_code.caption(), txt::left(txt::trim(Text1.text()), longueur_libelle_genprogg))) unload();
 }
 
 void genprogg::efface_fav() {
   boite_message::message("ON|Confirmez l'effacement de ce favori ?", 4);
   if (g.msg_reponse != 6) return;
-  g.fiche_touche.reference.clear();
-  g.fiche_touche.designation.clear();
-  if (ecrit_favori()) unload();
+  if (ecrit_favori("", "")) unload();
 }
 
 }  // namespace fenetres

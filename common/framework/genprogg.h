@@ -54,7 +54,8 @@ class genprogg : public ui::Form {
   void load() override;
 
  private:
-  bool ecrit_favori();
+  // Record n + 2 with that code and caption, then g.fiche_touche; told when it fails.
+  bool ecrit_favori(const std::string& code, const std::string& libelle);
   int numero_ = 0;
   int lignes_ = 0;  // rows appended by ajoute_g1
 };

@@ -5,7 +5,6 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
-#include "common/framework/X_CAIS_22.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -136,7 +135,6 @@ aide_inst::aide_inst() : ui::Form("aide_inst") {
 }
 
 void aide_inst::load() {
-  etape([&] { X_CAIS_22::place_cadre_habillage(*this); });
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
   etape([&] {

@@ -12,7 +12,7 @@
 namespace {
 
 // Colours survive the PDF and its rasterising only approximately.
-bool proche(pic::Colour c, int r, int g, int b) {
+bool proche_copie(pic::Colour c, int r, int g, int b) {
   auto ecart = [](int a, int x) { return a > x ? a - x : x - a; };
   return c >= 0 && ecart(c & 255, r) < 48 && ecart((c >> 8) & 255, g) < 48 && ecart((c >> 16) & 255, b) < 48;
 }
@@ -81,21 +81,21 @@ TEST_F(CopieEcran, PageEnPaysageSansLesControlesPSNiLeHautDeLaFenetre) {
   const int origine = 28;
   auto point = [&](int x_twips, int y_twips) { return p.point(origine + x_twips / 10, origine + y_twips / 10); };
   // The blue block: form (1500, 1500) falls at page (1470, 1100).
-  EXPECT_TRUE(proche(point(1470 + 750, 1100 + 750), 0, 0, 255));
-  EXPECT_TRUE(proche(point(1470 - 100, 1100 + 750), 255, 255, 255));
-  EXPECT_TRUE(proche(point(1470 + 750, 1100 - 100), 255, 255, 255));
+  EXPECT_TRUE(proche_copie(point(1470 + 750, 1100 + 750), 0, 0, 255));
+  EXPECT_TRUE(proche_copie(point(1470 - 100, 1100 + 750), 255, 255, 255));
+  EXPECT_TRUE(proche_copie(point(1470 + 750, 1100 - 100), 255, 255, 255));
   // Neither the red band nor the green strip is anywhere on the page.
   bool rouge = false, vert = false;
   for (int y = 0; y < p.height(); ++y)
     for (int x = 0; x < p.width(); ++x) {
       const pic::Colour c = p.point(x, y);
-      rouge = rouge || proche(c, 255, 0, 0);
-      vert = vert || proche(c, 0, 255, 0);
+      rouge = rouge || proche_copie(c, 255, 0, 0);
+      vert = vert || proche_copie(c, 0, 255, 0);
     }
   EXPECT_FALSE(rouge);
   EXPECT_FALSE(vert);
   // The "PS" block printed nothing.
-  EXPECT_TRUE(proche(point(4470 + 750, 1100 + 750), 255, 255, 255));
+  EXPECT_TRUE(proche_copie(point(4470 + 750, 1100 + 750), 255, 255, 255));
   // No file left in the program folder.
   EXPECT_TRUE(std::filesystem::is_empty(prog.path()));
   f.unload();
