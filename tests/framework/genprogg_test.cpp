@@ -12,6 +12,7 @@
 #include "common/peripherals/icc.h"
 #include "common/posts/conversion_jpeg.h"
 #include "tests/framework/fixture.h"
+#include "tests/support/reponses_message.h"
 
 namespace {
 
@@ -45,13 +46,7 @@ class Favoris : public FrameworkTest {
       if (ok) retour.write(1, txt::pad_right("OK", 20));
       return true;
     };
-    host->respond("form97", [this](ui::Driver& d) {
-      messages.push_back(g.msg_texte);
-      const int b = reponses.empty() ? -1 : reponses.front();
-      if (!reponses.empty()) reponses.pop_front();
-      if (b < 0) d.key(ui::vbKeyReturn);
-      else d.click("bt_prog", b);
-    }, -1);
+    testsupport::repond_messages(*host, messages, reponses);
   }
   void TearDown() override {
     if (ui::the<genprogg>().loaded()) ui::the<genprogg>().unload();

@@ -11,6 +11,7 @@
 #include "common/printers/choix_printer.h"
 #include "common/stores/Module1.h"
 #include "tests/peripherals/fixture.h"
+#include "tests/support/reponses_message.h"
 
 namespace {
 
@@ -33,13 +34,7 @@ class AideInst : public PeripheriquesTest {
       cheques.push_back(p);
       return true;
     };
-    host->respond("form97", [this](ui::Driver& d) {
-      messages.push_back(g.msg_texte);
-      const int b = reponses.empty() ? -1 : reponses.front();
-      if (!reponses.empty()) reponses.pop_front();
-      if (b < 0) d.key(ui::vbKeyReturn);
-      else d.click("bt_prog", b);
-    }, -1);
+    testsupport::repond_messages(*host, messages, reponses);
     g.format_montant = "0.00";
   }
   void TearDown() override {
