@@ -245,3 +245,22 @@ struct enr_liste_parametres : rec::Record<enr_liste_parametres, 128> {
   }
 };
 static_assert(enr_liste_parametres::layout().size() == 128);
+
+// The customers' free zones "W_FADMIN.WDO": the customer whose card link (`rang_zones_perso`) is
+// p has record p + 1. Record 1 is the header: `nombre_1` counts the records handed out, `sceau`
+// carries "#INIT#" and the creation stamp. Other records: the owner's number in `nombre_1` and the
+// zones in `texte` as "{" + two-digit zone + "}" + value, repeated, ended by "{{".
+struct enr_adresse : rec::Record<enr_adresse, 2048> {
+  std::string texte;         // 2000 characters
+  int32_t nombre_1 = 0;
+  int32_t nombre_2 = 0;
+  int32_t nombre_3 = 0;
+  std::string sceau;         // 36 characters
+
+  static constexpr auto layout() {
+    using R = enr_adresse;
+    return rec::layout(rec::text(&R::texte, 2000), rec::i32(&R::nombre_1), rec::i32(&R::nombre_2),
+                       rec::i32(&R::nombre_3), rec::text(&R::sceau, 36));
+  }
+};
+static_assert(enr_adresse::layout().size() == 2048);

@@ -10,6 +10,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/documents/CBEAN13.h"
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
@@ -272,10 +273,8 @@ std::string code_badge_imprime(int u) {
   const std::string cle = cle_badge(u);
   if (cle.empty()) return {};
   std::string code = "889000" + cle + txt::zeros(u - 1, 2);
-  int somme = 0;
-  for (size_t i = 0; i < code.size(); ++i) somme += (code[i] - '0') * (i % 2 ? 3 : 1);
-  code += static_cast<char>('0' + (10 - somme % 10) % 10);
-  return code;
+  if (!CBEAN13::calcule_ean13(code)) return {};
+  return g.texte_travail;
 }
 
 // ---- Developer mode ----

@@ -304,6 +304,10 @@ struct Printer::Impl {
   std::string error;
   std::string output_file;
 
+  bool recording = false;
+  int documents_recorded = 0;  // documents ended while recording
+  std::vector<Drawn> record;
+
   QFont font() const {
     QFont f(qs(pic::installed_font(font_name)));
     f.setPointSizeF(font_size > 0 ? font_size : 10);
@@ -378,6 +382,26 @@ struct Printer::Impl {
     Page& p = page_to_draw();
     p.ops.push_back(std::move(op));
     p.bottom = std::max(p.bottom, bottom);
+  }
+
+  // What was just drawn, in the current font and colour, for a recording printer.
+  void note(Drawn::Kind kind, double x1, double y1, double x2, double y2, Colour c,
+            const std::string& text = {}, bool filled = false) {
+    if (!recording) return;
+    Drawn d;
+    d.kind = kind;
+    d.document = documents_recorded + 1;
+    d.page = static_cast<int>(pages.size());
+    d.orientation = pages.empty() ? orientation : pages.back().orientation;
+    d.x1 = x1, d.y1 = y1, d.x2 = x2, d.y2 = y2;
+    d.text = text;
+    d.font = font_name;
+    d.size = font_size;
+    d.bold = bold, d.italic = italic, d.underline = underline;
+    d.colour = c;
+    d.filled = filled;
+    d.draw_width = draw_width;
+    record.push_back(std::move(d));
   }
 
   // A line of that height that would pass the bottom of the page goes to the top of the next.
@@ -525,6 +549,8 @@ void Printer::print(const std::string& utf8, bool new_line) {
             p.drawText(QPointF(x * dpt, y * dpt), l);
           },
           d_->y + height);
+      d_->note(Drawn::Kind::text, x, d_->y, x + fm.horizontalAdvance(l), d_->y + height, d_->fore,
+               l.toStdString());
     }
     if (i == lines.size() - 1) {
       if (new_line) {
@@ -547,6 +573,7 @@ void Printer::line(double x1, double y1, double x2, double y2, Colour c) {
         p.drawLine(QPointF(x1 * dpt, y1 * dpt), QPointF(x2 * dpt, y2 * dpt));
       },
       std::max(y1, y2));
+  d_->note(Drawn::Kind::line, x1, y1, x2, y2, c);
   d_->x = x2;
   d_->y = y2;
 }
@@ -567,6 +594,7 @@ void Printer::box(double x1, double y1, double x2, double y2, Colour c, bool fil
         p.setBrush(Qt::NoBrush);
       },
       std::max(y1, y2));
+  d_->note(Drawn::Kind::box, x1, y1, x2, y2, c, {}, filled);
   d_->x = x2;
   d_->y = y2;
 }
@@ -580,6 +608,7 @@ void Printer::circle(double cx, double cy, double radius, Colour c) {
         p.drawEllipse(QPointF(cx * dpt, cy * dpt), radius * dpt, radius * dpt);
       },
       cy + radius);
+  d_->note(Drawn::Kind::circle, cx, cy, radius, 0, c);
   d_->x = cx;
   d_->y = cy;
 }
@@ -596,6 +625,7 @@ void Printer::paint_picture(const pic::Picture& picture, double x, double y, dou
         p.drawImage(QRectF(QPointF(x * dpt, y * dpt), QPointF((x + w) * dpt, (y + h) * dpt)), img);
       },
       y + h);
+  d_->note(Drawn::Kind::picture, x, y, x + w, y + h, 0);
 }
 
 void Printer::set_orientation(Orientation o) { d_->orientation = o; }
@@ -616,6 +646,7 @@ void Printer::new_page() {
 bool Printer::end_doc() {
   std::string why;
   if (d_->open) why = d_->finish();
+  if (d_->open && d_->recording) ++d_->documents_recorded;
   const bool ok = why.empty();
   d_->sent = d_->open && ok;
   d_->open = false;
@@ -635,6 +666,14 @@ std::vector<std::string> Printer::fonts() const {
   for (const QString& f : QFontDatabase::families()) out.push_back(f.toStdString());
   return out;
 }
+
+void Printer::set_recording(bool on) {
+  d_->recording = on;
+  d_->documents_recorded = 0;
+  d_->record.clear();
+}
+
+const std::vector<Drawn>& Printer::recorded() const { return d_->record; }
 
 const std::string& Printer::error() const { return d_->error; }
 const std::string& Printer::output_file() const { return d_->output_file; }

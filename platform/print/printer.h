@@ -21,6 +21,25 @@ using Colour = int;  // red + 256 * green + 65536 * blue
 
 enum class Orientation { portrait = 1, landscape = 2 };
 
+// One thing drawn, as kept by a printer that records (Printer::set_recording). Text: its top left
+// (x1, y1) and the end of its advance (x2 = x1 + width, y2 = y1 + height). Line: its two ends.
+// Box: its two corners. Circle: centre (x1, y1), radius in x2. Picture: its two corners.
+struct Drawn {
+  enum class Kind { text, line, box, circle, picture };
+  Kind kind = Kind::text;
+  int document = 1;  // 1 for the first document ended or open since the recording started
+  int page = 1;      // within its document
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::string text;
+  std::string font;
+  double size = 0;
+  bool bold = false, italic = false, underline = false;
+  Colour colour = 0;
+  bool filled = false;
+  int draw_width = 1;
+  Orientation orientation = Orientation::portrait;
+};
+
 // The name under which the PDF printer is always listed.
 inline constexpr const char* kPdfPrinter = "Fichier PDF";
 
@@ -93,6 +112,11 @@ class Printer {
 
   // Families the printer can use (the installed ones).
   std::vector<std::string> fonts() const;
+
+  // Keeps a list of everything drawn from now on, across documents (off by default: a till
+  // prints all day); switching it on empties the list.
+  void set_recording(bool on);
+  const std::vector<Drawn>& recorded() const;
 
   // French text of the last failure ("" when none).
   const std::string& error() const;

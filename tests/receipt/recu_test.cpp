@@ -40,12 +40,6 @@ TEST(Copies, FromParameter18) {
   for (const auto& [p, n] : cas) EXPECT_EQ(recu_texte::nombre_copies(p), n) << p;
 }
 
-TEST(Ean13, CheckDigit) {
-  EXPECT_EQ(recu_texte::code_ean13("204000001234"), "2040000012342");
-  EXPECT_EQ(recu_texte::code_ean13("400638133393"), "4006381333931");
-  EXPECT_EQ(recu_texte::code_ean13(" 42 "), "0000000000420");
-}
-
 TEST_F(RecuTest, ThreeIdenticalCopiesEachCountedSealKept) {
   ecrit_ticket();
   const std::string sceau = complement().sceau;
@@ -197,11 +191,18 @@ TEST_F(RecuSerie, Ean13OfTheJournalLine) {
   m_switchi::ecrit_switch(161, 1);
   CAIS_INI::ecrit_parametre(1983, "#I#2040");
   recu_texte::imprime({article("Pain", "1.20")});
-  const std::string code = recu_texte::code_ean13("204000000002");
+  const std::string code = "2040000000028";
   const std::string recu = com3.lit();
   EXPECT_EQ(bulle(), "");
   EXPECT_NE(recu.find(std::string("\x1dh\x50\x1dw\x03\x1dk\x02", 9) + code + std::string(1, '\0') + code + "\n"), std::string::npos);
   EXPECT_FALSE(ressources().MSComm1.port_open());
+
+  // A prefix that cannot be encoded: the receipt prints without a barcode.
+  CAIS_INI::ecrit_parametre(1983, "#I#2A40");
+  recu_texte::imprime({article("Pain", "1.20")});
+  const std::string sans = com3.lit();
+  EXPECT_NE(sans.find("Pain"), std::string::npos);
+  EXPECT_EQ(sans.find("\x1dk"), std::string::npos);
 }
 
 // A receipt cut short leaves no port open behind it: the next receipt prints whole.

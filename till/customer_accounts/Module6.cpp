@@ -1,5 +1,7 @@
 #include "till/customer_accounts/Module6.h"
 
+#include <algorithm>
+
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -10,6 +12,7 @@ namespace Module6 {
 namespace {
 
 recfile::File zones;
+recfile::File fiches;
 
 std::string entete_neuf() {
   const dates::DateTime t = dates::now();
@@ -52,5 +55,50 @@ bool ecrit_zone(long enregistrement, const enr_liste_parametres& e) {
 }
 
 void ferme_zones_adresse() { zones.close(); }
+
+bool ouvre_fiches_adresse() {
+  fiches.close();
+  if (!fiches.open(recfile::resolve(fichier_donnees(nom_fiches_adresse)), enr_adresse::size)) return false;
+  if (txt::starts_with(lit_fiche_adresse(1).sceau, "#INIT#")) return true;
+  // Records past the header belong to customers: a new count below them would hand them out again.
+  const long enregistres = fiches.count() - 1;
+  if (enregistres > 0)
+    signale_reparation("Fichier " + std::string(nom_fiches_adresse) +
+                       " : en-tête endommagé réécrit, les zones des clients sont conservées.");
+  enr_adresse entete;
+  entete.nombre_1 = static_cast<int32_t>(std::max(0L, enregistres));
+  entete.sceau = entete_neuf();
+  return ecrit_fiche_adresse(1, entete);
+}
+
+recfile::File& fichier_fiches_adresse() {
+  if (!fiches.is_open()) ouvre_fiches_adresse();
+  return fiches;
+}
+
+enr_adresse lit_fiche_adresse(long enregistrement) {
+  return enr_adresse::decode(fichier_fiches_adresse().read(enregistrement));
+}
+
+bool ecrit_fiche_adresse(long enregistrement, const enr_adresse& e) {
+  return fichier_fiches_adresse().write(enregistrement, e.encode());
+}
+
+void ferme_fiches_adresse() { fiches.close(); }
+
+std::string valeur_zone(const std::string& texte, int zone) {
+  if (zone < 0 || zone > 99) return "";
+  const std::string balise = "{" + txt::zeros(zone, 2) + "}";
+  const size_t debut = texte.find(balise);
+  if (debut == std::string::npos) return "";
+  const size_t valeur = debut + balise.size();
+  const size_t fin = texte.find('{', valeur);
+  return txt::rtrim(texte.substr(valeur, fin == std::string::npos ? std::string::npos : fin - valeur));
+}
+
+std::string zone_client(int32_t lien, int zone) {
+  if (lien <= 0 || !fichier_fiches_adresse().is_open() || lien + 1 > fiches.count()) return "";
+  return valeur_zone(lit_fiche_adresse(lien + 1L).texte, zone);
+}
 
 }  // namespace Module6

@@ -1,7 +1,7 @@
-// Unit Module6, as far as the base set-up needs it now: the customer file's address zones
-// "W_PADMIN.WDO" of the data folder (128-byte entries of the parameter lists layout). Record 1
-// counts the zones in `numero_liste`; zone n is defined by the `texte` of record n + 1. The
-// customer accounts step completes the unit.
+// Unit Module6: the customer file's address zones. Their definitions "W_PADMIN.WDO" of the data
+// folder (128-byte entries of the parameter lists layout): record 1 counts the zones in
+// `numero_liste`; zone n is defined by the `texte` of record n + 1. The customers' values
+// "W_FADMIN.WDO" (`enr_adresse`): the customer whose card link is p has record p + 1.
 #pragma once
 
 #include <string>
@@ -23,5 +23,23 @@ recfile::File& fichier_zones_adresse();
 enr_liste_parametres lit_zone(long enregistrement);
 bool ecrit_zone(long enregistrement, const enr_liste_parametres& e);
 void ferme_zones_adresse();
+
+inline constexpr const char* nom_fiches_adresse = "W_FADMIN.WDO";
+
+// Opens the values file and leaves it open. A new file gets its header: a blank text, no record
+// handed out, "#INIT#" with the date, ":", the time in the closing field. A header that lost its
+// tag while records follow is rewritten counting them (reported). False when the file cannot be
+// opened or written.
+bool ouvre_fiches_adresse();
+recfile::File& fichier_fiches_adresse();
+enr_adresse lit_fiche_adresse(long enregistrement);
+bool ecrit_fiche_adresse(long enregistrement, const enr_adresse& e);
+void ferme_fiches_adresse();
+
+// The value of zone `zone` in a customer's zones text: what follows "{" + two digits + "}" up
+// to the next "{"; "" when the zone is absent.
+std::string valeur_zone(const std::string& texte, int zone);
+// The value of zone `zone` for the customer whose card link is `lien` (0 or less: none).
+std::string zone_client(int32_t lien, int zone);
 
 }  // namespace Module6

@@ -13,6 +13,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/Module7.h"
 #include "common/display/gesaff.h"
+#include "common/documents/CBEAN13.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/documents/rapport_outils.h"
@@ -308,7 +309,10 @@ class Recu {
   static void code_barre() {
     if (!switch_actif(161)) return;
     const std::string prefixe = txt::mid(txt::pad_right(CAIS_INI::lit_parametre(1983), 7), 4, 4);
-    std::string code = code_ean13(prefixe + txt::zeros(g.derniere_ligne_journal, 8));
+    std::string code = prefixe + txt::zeros(g.derniere_ligne_journal, 8);
+    // A prefix that cannot be encoded gives a receipt without barcode rather than a false one.
+    if (!CBEAN13::calcule_ean13(code)) return;
+    code = g.texte_travail;
     boncadoimp::imprime_code_barre_bon(code);
   }
 
@@ -340,16 +344,6 @@ int nombre_copies(std::string_view parametre_18) {
   if (txt::left(parametre_18, 3) != "#T#") return 1;
   const int n = static_cast<int>(txt::val(txt::mid(parametre_18, 4, 2)));
   return n >= 1 && n <= 9 ? n : 1;
-}
-
-std::string code_ean13(std::string_view chiffres) {
-  const std::string code = txt::right(std::string(12, '0') + txt::trim(chiffres), 12);
-  int somme = 0;
-  for (int i = 0; i < 12; ++i) {
-    const int c = code[static_cast<size_t>(i)] - '0';
-    somme += (i % 2 == 0) ? c : 3 * c;
-  }
-  return code + static_cast<char>('0' + (10 - somme % 10) % 10);
 }
 
 void imprime(const std::vector<std::string>& lignes) {

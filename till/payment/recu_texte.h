@@ -12,10 +12,6 @@ namespace recu_texte {
 // Copies asked by parameter 18: "#T#" and a number 1 to 9; anything else gives 1.
 int nombre_copies(std::string_view parametre_18);
 
-// The 13 digits of an EAN-13: the trimmed digits padded on the left with zeros and cut to
-// their last 12, then the check digit.
-std::string code_ean13(std::string_view chiffres);
-
 // Prints the receipt of the ticket whose lines are given, first to last. Reads the ticket's
 // total record in g.ligne_journal, its journal line g.derniere_ligne_journal (extension record
 // n + 1), the customer, seller, table, analytic zones, delivery block and VAT accumulators of

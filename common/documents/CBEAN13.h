@@ -1,0 +1,31 @@
+// Unit CBEAN13: EAN-13 codes. The check digit of a code of twelve digits, and the symbol with
+// its human-readable digits drawn on the current printer (print::current()) in twips, at the
+// caller's place; no page or job is started or ended here.
+#pragma once
+
+#include <string>
+
+namespace CBEAN13 {
+
+// The code becomes the last twelve characters of twelve zeros followed by the trimmed code
+// (written back); g.texte_travail becomes those twelve followed by the check digit. A character
+// that is not a digit counts as 0 in the sum, except among characters 2 to 7, which cannot be
+// encoded: false then, and g.texte_travail keeps its value.
+bool calcule_ean13(std::string& code);
+
+// The symbol of a code: the code becomes the last thirteen characters of twelve zeros followed by
+// the trimmed code (written back, check digit as given); the first twelve are encoded with the
+// check digit computed over them. Bars from x + 7 modules (module = width / 99), guard bars
+// bar_height tall, data bars text_offset shorter; when text_offset is not 0 the digits encoded
+// are printed in Arial 7 under the data bars. False, nothing drawn, when a character among
+// 2 to 7 is not a digit.
+bool dessine_ean13(std::string& code, double x, double y, double bar_height, double width,
+                   double text_offset);
+
+// Draws a pattern of "1" (dark module), "0" (light module), "-" (following bars text_offset
+// shorter) and "+" (back to full height) from x + 7 modules; returns the module width,
+// width / the pattern's length.
+double trace_barres(double y, double x, double bar_height, double width, double text_offset,
+                    const std::string& pattern);
+
+}  // namespace CBEAN13
