@@ -12,8 +12,11 @@
 // "attente <ms>" moves the virtual clock (timers fire), "port <COMn> <device>" maps a serial port
 // to a device path, "fenetre <form> texte|touche|ctrl ..." keeps that key for the next modal
 // showing of the form (played on it before its default answer), "ecran" writes the lines of the
-// ticket list to standard error as "[ticket] <line>". A shop never sets it: without the headless
-// host it is not read.
+// ticket list to standard error as "[ticket] <line>", "clic <control> [index]" clicks a control,
+// "theme" writes switch 90 and the colour theme in memory as "[theme] <switch> <text colours 1-9>
+// | <background colours 1-9>". The "fenetre" lines at the head of the file are kept before the
+// start-up, for the first-run assistant's pages. A shop never sets it: without the headless host
+// it is not read.
 #include <QApplication>
 #include <QTimer>
 
@@ -24,10 +27,12 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "common/base/globals.h"
+#include "common/stores/m_switchi.h"
 #include "common/startup/demarrage.h"
 #include "platform/serial/serial.h"
 #include "platform/ui/headless.h"
@@ -62,16 +67,33 @@ std::pair<std::string, std::string> coupe(const std::string& ligne) {
   return {ligne.substr(0, blanc), blanc == std::string::npos ? "" : ligne.substr(blanc + 1)};
 }
 
-// A "texte", "touche" or "ctrl" line.
+// A "texte", "touche", "ctrl", "clic" or "theme" line.
 bool est_touche(const std::string& ligne) {
   const auto [verbe, reste] = coupe(ligne);
-  return verbe == "texte" || ((verbe == "touche" || verbe == "ctrl") && code_touche(reste) >= 0);
+  return verbe == "texte" || verbe == "theme" || (verbe == "clic" && !reste.empty()) ||
+         ((verbe == "touche" || verbe == "ctrl") && code_touche(reste) >= 0);
+}
+
+void ecrit_theme() {
+  std::cerr << "[theme] " << m_switchi::lit_switch(90);
+  for (int i = 1; i <= 9; ++i) std::cerr << " " << g.theme_couleur_texte[i];
+  std::cerr << " |";
+  for (int i = 1; i <= 9; ++i) std::cerr << " " << g.theme_couleur_fond[i];
+  std::cerr << "\n";
 }
 
 void joue_touche(ui::Driver& d, const std::string& ligne) {
   const auto [verbe, reste] = coupe(ligne);
-  if (verbe == "texte") d.type(reste);
-  else d.key(code_touche(reste), verbe == "ctrl" ? ui::vbCtrlMask : 0);
+  if (verbe == "texte") {
+    d.type(reste);
+  } else if (verbe == "theme") {
+    ecrit_theme();
+  } else if (verbe == "clic") {
+    const auto [controle, indice] = coupe(reste);
+    d.click(controle, std::atoi(indice.c_str()));
+  } else {
+    d.key(code_touche(reste), verbe == "ctrl" ? ui::vbCtrlMask : 0);
+  }
 }
 
 // Keys kept for the next modal showing of a form, by form name.
@@ -84,7 +106,8 @@ std::map<std::string, std::vector<std::string>>& touches_en_attente() {
 // its default button.
 void repond(ui::Headless& hote, const std::string& nom, std::function<void(ui::Driver&)> defaut) {
   hote.respond(nom, [nom, defaut](ui::Driver& d) {
-    std::cerr << "[" << d.form().name() << "] " << d.form().visible_text() << "\n";
+    std::cerr << "[" << d.form().name() << "] " << (d.form().modal_hidden() ? "(cachée) " : "")
+              << d.form().visible_text() << "\n";
     const std::vector<std::string> touches = std::exchange(touches_en_attente()[nom], {});
     for (const std::string& t : touches)
       if (d.form().loaded()) joue_touche(d, t);
@@ -124,26 +147,50 @@ void reponses_sans_ecran(ui::Headless& hote) {
   });
 }
 
-// Plays the key file on the sales screen; a line it does not know stops the play with status 1.
-bool joue_touches(ui::Headless& hote, const std::string& chemin) {
+// The non-blank lines of the key file; nothing when it cannot be read (said on standard error).
+std::optional<std::vector<std::string>> lignes_touches(const std::string& chemin) {
   std::ifstream fichier(chemin);
   if (!fichier) {
     std::cerr << "[touches] fichier illisible : " << chemin << "\n";
-    return false;
+    return std::nullopt;
   }
-  ui::Driver ecran(ui::the<formcais1>());
+  std::vector<std::string> lignes;
   std::string ligne;
   while (std::getline(fichier, ligne)) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    if (ligne.empty()) continue;
+    if (!ligne.empty()) lignes.push_back(ligne);
+  }
+  return lignes;
+}
+
+// Keeps a "fenetre" line's key for the next modal showing of its form; false for another line.
+bool garde_touche_fenetre(ui::Headless& hote, const std::string& ligne) {
+  const auto [verbe, reste] = coupe(ligne);
+  const auto [forme, touche] = coupe(reste);
+  if (verbe != "fenetre" || !est_touche(touche)) return false;
+  touches_en_attente()[forme].push_back(touche);
+  if (hote.pending_responders(forme) == 0) repond(hote, forme, [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
+  return true;
+}
+
+// Keeps the "fenetre" lines at the head of the file before the start-up; returns how many.
+size_t garde_fenetres_de_tete(ui::Headless& hote, const std::vector<std::string>& lignes) {
+  size_t n = 0;
+  while (n < lignes.size() && garde_touche_fenetre(hote, lignes[n])) ++n;
+  return n;
+}
+
+// Plays the key file on the sales screen from line `debut`; a line it does not know stops the
+// play with status 1.
+bool joue_touches(ui::Headless& hote, const std::vector<std::string>& lignes, size_t debut) {
+  ui::Driver ecran(ui::the<formcais1>());
+  for (size_t n = debut; n < lignes.size(); ++n) {
+    const std::string& ligne = lignes[n];
     const auto [verbe, reste] = coupe(ligne);
     if (!ui::the<formcais1>().loaded()) break;
-    const auto [forme, touche] = coupe(reste);
+    if (garde_touche_fenetre(hote, ligne)) continue;
     if (est_touche(ligne)) {
       joue_touche(ecran, ligne);
-    } else if (verbe == "fenetre" && est_touche(touche)) {
-      touches_en_attente()[forme].push_back(touche);
-      if (hote.pending_responders(forme) == 0) repond(hote, forme, [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
     } else if (verbe == "ecran") {
       const ui::ListBox& liste = ui::the<formcais1>().ticket;
       for (int i = 0; i < liste.list_count(); ++i) std::cerr << "[ticket] " << liste.list(i) << "\n";
@@ -163,12 +210,21 @@ int demarre_sans_ecran() {
   ui::Headless hote;
   ui::set_host(&hote);
   reponses_sans_ecran(hote);
+  std::optional<std::vector<std::string>> touches;
+  size_t debut = 0;
+  if (const char* chemin = std::getenv("CAISSE_TOUCHES"); chemin && *chemin) {
+    touches = lignes_touches(chemin);
+    if (!touches) {
+      ui::set_host(nullptr);
+      return 1;
+    }
+    debut = garde_fenetres_de_tete(hote, *touches);
+  }
   Form1& depart = ui::the<Form1>();
   depart.load_form();
   bool pret = !depart.arrete() && ui::the<formcais1>().loaded();
   if (pret) std::cerr << "[formcais1] prête\n";
-  if (const char* touches = std::getenv("CAISSE_TOUCHES"); pret && touches && *touches)
-    pret = joue_touches(hote, touches);
+  if (pret && touches) pret = joue_touches(hote, *touches, debut);
   demarrage::ferme_fichiers();
   ui::set_host(nullptr);
   return pret ? 0 : 1;

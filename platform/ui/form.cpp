@@ -152,9 +152,15 @@ void Form::ensure_loaded() {
   }
   focus_ = nullptr;
   loaded_ = true;
+  hidden_at_load_ = false;
   touch();
   for (Control* c : order_)
     if (c->kind() == Kind::timer) host().timer_changed(static_cast<Timer&>(*c));
+  loading_ = true;
+  struct EndLoad {
+    bool& flag;
+    ~EndLoad() { flag = false; }
+  } end_load{loading_};
   load();
   if (loaded_ && !focus_) focus_ = first_focusable();
 }
@@ -162,8 +168,11 @@ void Form::ensure_loaded() {
 void Form::load_form() { ensure_loaded(); }
 
 void Form::show() {
+  const bool was_loaded = loaded_;
   ensure_loaded();
   if (!loaded_) return;  // the load handler unloaded it
+  if (!was_loaded && hidden_at_load_) return;  // the load handler hid it
+  hidden_at_load_ = false;
   visible_ = true;
   touch();
   host().shown(*this);
@@ -171,21 +180,29 @@ void Form::show() {
 }
 
 void Form::show_modal() {
+  const bool was_loaded = loaded_;
   ensure_loaded();
   if (!loaded_) return;
   if (modal_) throw Error(name_ + " est déjà affichée en modal");
-  visible_ = true;
+  // A form already loaded and hidden earlier is shown: only the showing that loads it stays hidden.
+  if (was_loaded) hidden_at_load_ = false;
   modal_ = true;
   touch();
   struct Reset {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{modal_};
+  if (hidden_at_load_) {
+    host().run_modal(*this);
+    return;
+  }
+  visible_ = true;
   activate();
   if (loaded_ && visible_) host().run_modal(*this);
 }
 
 void Form::hide() {
+  if (loading_) hidden_at_load_ = true;
   if (!visible_) return;
   visible_ = false;
   touch();

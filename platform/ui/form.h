@@ -108,16 +108,21 @@ class Form {
 
   // Loads the form if needed (controls back to design, then load()), shows it modeless.
   void show();
-  // Shows the form and returns once it is unloaded (modal).
+  // Shows the form and returns once it is unloaded (modal). A form that hides itself in its
+  // load handler stays hidden and the call still returns only once it is unloaded (or, shown
+  // meanwhile, hidden again).
   void show_modal();
   // Runs load() if the form is not loaded yet, without showing it.
   void load_form();
+  // Called from the load handler: the showing that loads the form leaves it hidden.
   void hide();
   // Runs query_unload() and unload(); either may cancel. Returns true when unloaded.
   bool unload();
   bool loaded() const { return loaded_; }
   bool visible() const { return visible_; }
   bool modal() const { return modal_; }
+  // A modal showing runs on the form while it stays hidden since its load.
+  bool modal_hidden() const { return modal_ && hidden_at_load_; }
 
   // Form properties.
   const std::string& caption() const { return caption_; }
@@ -224,6 +229,7 @@ class Form {
   Control* focus_ = nullptr;
   bool loaded_ = false, visible_ = false, modal_ = false, design_saved_ = false;
   bool unloading_ = false;
+  bool loading_ = false, hidden_at_load_ = false;
   int z_counter_ = 0;
 
   std::string caption_, tag_;

@@ -122,7 +122,7 @@ void Headless::run_modal(Form& f) {
     f.unload();
     throw;
   }
-  if (f.loaded() && f.visible()) {
+  if (f.loaded() && (f.visible() || f.modal_hidden())) {
     std::string msg = f.name() + " encore ouverte après sa réponse : « " + f.visible_text() + " »";
     std::cerr << msg << "\n";
     f.unload();

@@ -10,50 +10,13 @@
 #include "common/datafiles/gesart.h"
 #include "common/documents/GES_FACT.h"
 #include "common/stores/Module1.h"
-#include "fixture.h"
+#include "facture_fixture.h"
 
 namespace {
 
 const std::string traits_facture(32, '-');
 
-class Facture : public DocumentsTest {
- protected:
-  void SetUp() override {
-    DocumentsTest::SetUp();
-    g.tab_taux_tva = {};
-    g.tab_taux_tva[0] = 20;
-    g.nb_exemplaires = 1;
-    g.libelle_sans_detail.clear();
-    g.sans_dialogue_client = 0;
-    g.client_facture = 0;
-    g.option_devise_2 = -1;
-    ASSERT_TRUE(CAISSE::ouvre_journal());
-    g.date_document = "05-01-2025";
-  }
-  void TearDown() override {
-    GES_FACT::dialogue_client_facture() = [] {};
-    CAISSE::ferme_factures_periode();
-    DocumentsTest::TearDown();
-  }
-  std::vector<std::string> facture(int32_t numero) {
-    g.num_ticket_document = numero;
-    GES_FACT::imprime_facture();
-    return lignes_recues();
-  }
-  std::string fichier_mois() const { return testsupport::read_all(data.file("W_FX0125.wdo")); }
-  static bool contient(const std::vector<std::string>& lignes, const std::string& l) {
-    return std::find(lignes.begin(), lignes.end(), l) != lignes.end();
-  }
-  static std::vector<std::string> evenements() {
-    std::vector<std::string> out;
-    if (!Modclclry::ouvre_journal_evenements()) return out;
-    for (long k = 1; k <= Modclclry::nombre_entrees_journal(); ++k) {
-      const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
-      if (txt::left(e, 2) == "B1") out.push_back(txt::left(e, 2) + txt::mid(e, 15));
-    }
-    return out;
-  }
-};
+using Facture = FactureTest;
 
 TEST_F(Facture, FirstInvoiceOfTheMonthThenFoundAgain) {
   ASSERT_EQ(ecrit_journal({vente(41, "Autre", "A", 3), total(41, "CB ", 3), vente(42, "Croissant", "A", 12),

@@ -315,4 +315,27 @@ TEST_F(Ticket, ReprintOfTheLastTicketPassesOverCashMovements) {
   EXPECT_FALSE(mentionne(l, "Pain"));
 }
 
+// The chooser's ticket without detail: its label, typed by the cashier, summarises the reprint
+// in place of the lines, and is gone for the next reprint.
+TEST_F(Ticket, AReprintWithoutDetailPrintsTheTypedLabelThenTheDetailAgain) {
+  ASSERT_GT(ecrit_journal({vente(30, "Lait", "A", 2), vente(30, "Beurre", "A", 3), total(30, "ESP", 5)}), 0);
+  g.date_document = "05-01-2025";
+  g.num_ticket_document = 30;
+  host->respond("reedit", [](ui::Driver& d) { d.click("zone", 3); });
+  host->respond("form97", [](ui::Driver& d) { d.type("  Repas complet du midi et boisson").click("bt_prog", 6); });
+  GES_FACT::reimprime_document();
+  auto l = lignes_recues();
+  EXPECT_TRUE(contient(l, "Repas complet du mid      5.00 €")) << testing::PrintToString(l);
+  EXPECT_FALSE(mentionne(l, "Lait"));
+  EXPECT_FALSE(mentionne(l, "Beurre"));
+  EXPECT_EQ(g.libelle_sans_detail, "");
+
+  host->respond("reedit", [](ui::Driver& d) { d.click("zone", 0); });
+  GES_FACT::reimprime_document();
+  l = lignes_recues();
+  EXPECT_TRUE(mentionne(l, "Lait"));
+  EXPECT_TRUE(mentionne(l, "Beurre"));
+  EXPECT_FALSE(mentionne(l, "Repas"));
+}
+
 }  // namespace

@@ -86,6 +86,72 @@ TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
   EXPECT_EQ(parametre(donnees, 699).substr(0, 2), "2 ");
 }
 
+// The first-run assistant answered with its defaults, and again with "Couleurs Pastel" clicked on
+// the colour page: the colour choice, the invoice format and the theme that the later pages see.
+TEST_F(BrelunCaisse, TheAssistantsColourPageAndHiddenConfigurationPage) {
+  const std::string pastel_texte = "32768 128 32768 0 13209 16737843 16711680 0 13209";
+  const std::string pastel_fond = "12386115 16760063 9437040 16777164 58367 16448250 12386115 3801030 16767487";
+  const std::string sans_theme = "-1 -1 -1 -1 -1 -1 -1 -1 -1";
+  struct Cas {
+    std::string nom, tete, theme;
+  };
+  const Cas cas[] = {
+      {"defauts", "", "0 " + sans_theme + " | " + sans_theme},
+      {"pastel", "fenetre init_1001 clic Label2 2\n", "1 " + pastel_texte + " | " + pastel_fond},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string dossier_prog = base.path() + c.nom + "/programme/";
+    const std::string dossier_donnees = base.path() + c.nom + "/donnees/";
+    fs::create_directories(dossier_prog);
+    const std::string touches = base.file(c.nom + "-touches.txt");
+    testsupport::write_all(touches, c.tete + "fenetre Form16 theme\nfenetre config1 theme\ntheme\n");
+    const std::string erreurs = base.file(c.nom + "-stderr.txt");
+    ASSERT_EQ(attend(lance(dossier_prog,
+                           {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_DONNEES_DEFAUT", dossier_donnees},
+                            {"CAISSE_TOUCHES", touches}},
+                           erreurs),
+                     std::chrono::seconds(60)),
+              0)
+        << read_all(erreurs);
+    const std::string sortie = read_all(erreurs);
+    // The pages in their order; the configuration page passes unseen, its theme that of the choice.
+    const std::string ordre[] = {"[bienvenu010] ", "[init_1001] ", "[Form16] ", "[theme] " + c.theme + "\n",
+                                 "[config1] (cachée) Configuration Générale", "[theme] " + c.theme + "\n",
+                                 "[formcais1] prête", "[theme] " + c.theme + "\n"};
+    size_t apres = 0;
+    for (const std::string& etape : ordre) {
+      const size_t trouve = sortie.find(etape, apres);
+      ASSERT_NE(trouve, std::string::npos) << etape << "\n" << sortie;
+      apres = trouve + etape.size();
+    }
+    EXPECT_EQ(parametre(dossier_donnees, 80), "0" + std::string(19, ' '));
+    EXPECT_EQ(parametre(dossier_donnees, 87), std::string(20, ' '));
+    const std::string switchs = read_all(dossier_donnees + "switch63.wdo");
+    ASSERT_EQ(switchs.size(), 1024u);
+    const std::string switch90 = switchs.substr(24 + 2 * 90, 2);  // blank reads 0
+    EXPECT_EQ(switch90 == "  " ? "0 " : switch90, c.nom == "pastel" ? "1 " : "0 ");
+    const std::string poste = read_all(dossier_prog + "WFICH142.WDO");
+    ASSERT_GE(poste.size(), 189u * 20);
+    std::string textes, fonds;
+    for (int i = 1; i <= 9; ++i) {
+      const std::string texte = poste.substr(size_t(169 + i) * 20, 20), fond = poste.substr(size_t(179 + i) * 20, 20);
+      if (c.nom == "defauts") {
+        EXPECT_EQ(texte + fond, std::string(40, ' ')) << i;
+      } else {
+        ASSERT_EQ(texte.substr(0, 3) + fond.substr(0, 3), "#I##I#") << i;
+        textes += (i > 1 ? " " : "") + texte.substr(3, texte.find(' ') - 3);
+        fonds += (i > 1 ? " " : "") + fond.substr(3, fond.find(' ') - 3);
+      }
+    }
+    // Records 170 and 180 beside them stay blank.
+    EXPECT_EQ(poste.substr(169 * 20, 20) + poste.substr(179 * 20, 20), std::string(40, ' '));
+    if (c.nom == "pastel") {
+      EXPECT_EQ("1 " + textes + " | " + fonds, c.theme);
+    }
+  }
+}
+
 // A restaurant style asks the settings program for its page; without the program the wait says
 // so and the first run goes on.
 TEST_F(BrelunCaisse, ARestaurantStyleWaitsForTheSettingsProgram) {

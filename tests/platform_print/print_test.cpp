@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "platform/picture/picture.h"
@@ -93,6 +94,7 @@ TEST_F(PrintTest, PdfPrinterIsListedAndSelectable) {
 
 TEST_F(PrintTest, TwoPageDocumentWithFontsShapesAndPicture) {
   print::Printer& p = print::current();
+  p.set_recording(true);
   p.set_font_name("Arial");
   p.set_font_size(14);
   p.set_font_bold(true);
@@ -131,6 +133,22 @@ TEST_F(PrintTest, TwoPageDocumentWithFontsShapesAndPicture) {
   p.print("Droite");
   EXPECT_EQ(p.page(), 2);
   ASSERT_TRUE(p.end_doc()) << p.error();
+
+  // The recording reads the drawings back as asked, with their page and font.
+  using K = print::Drawn::Kind;
+  const std::vector<print::Drawn> d = p.recorded();
+  p.set_recording(false);
+  ASSERT_EQ(d.size(), 11u);
+  EXPECT_EQ(d[0].kind, K::text);
+  EXPECT_EQ(d[0].text, "Facture 1234");
+  EXPECT_EQ(std::make_tuple(d[0].page, d[0].x1, d[0].y1, d[0].font, d[0].size, d[0].bold),
+            std::make_tuple(1, 500.0, 500.0, std::string("Arial"), 14.0, true));
+  EXPECT_EQ(d[1].font, "Courier New");
+  EXPECT_EQ(std::make_tuple(d[3].kind, d[3].x1, d[3].y1, d[3].x2, d[3].y2), std::make_tuple(K::line, 500.0, 3000.0, 9000.0, 3000.0));
+  EXPECT_EQ(std::make_tuple(d[7].kind, d[7].x2, d[7].y2), std::make_tuple(K::picture, 1700.0, 6600.0));
+  EXPECT_EQ(std::make_tuple(d[8].text, d[8].page, d[8].orientation),
+            std::make_tuple(std::string("Seconde page"), 2, print::Orientation::landscape));
+  EXPECT_EQ(std::make_tuple(d[9].kind, d[9].x2), std::make_tuple(K::circle, 500.0));
 
   const std::string pdf = p.output_file();
   ASSERT_TRUE(has(pdf, dir.path())) << pdf;

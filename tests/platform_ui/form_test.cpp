@@ -24,7 +24,10 @@ class Sample : public ui::Form {
     apply(kSample);
     bt.on_click = [this](int i) { clicks += std::to_string(i); };
     Timer1.on_timer = [this] { ticks += "1@" + std::to_string(ui::host().now_ms()) + " "; };
-    Timer2.on_timer = [this] { ticks += "2@" + std::to_string(ui::host().now_ms()) + " "; };
+    Timer2.on_timer = [this] {
+      ticks += "2@" + std::to_string(ui::host().now_ms()) + " ";
+      if (unload_on_tick) unload();
+    };
   }
   ui::Label Label1{*this, "Label1"};
   ui::TextBox Text1{*this, "Text1"};
@@ -33,9 +36,13 @@ class Sample : public ui::Form {
   ui::Timer Timer2{*this, "Timer2"};
   std::string clicks, ticks, loads;
   std::function<void(int&)> preview;
+  bool hide_at_load = false, unload_on_tick = false;
 
  protected:
-  void load() override { loads += "L"; }
+  void load() override {
+    loads += "L";
+    if (hide_at_load) hide();
+  }
   void form_key_press(int& k) override {
     if (preview) preview(k);
   }
@@ -49,6 +56,7 @@ class FormTest : public ::testing::Test {
     f.unload();
     f.preview = nullptr;
     f.clicks = f.ticks = f.loads = "";
+    f.hide_at_load = f.unload_on_tick = false;
   }
 };
 
@@ -139,6 +147,46 @@ TEST_F(FormTest, ResponderAnswersAndAFormLeftOpenIsAnError) {
   host->respond("sample", [](ui::Driver&) {});
   EXPECT_THROW(f.show_modal(), ui::ModalError);
   EXPECT_EQ(host->modal_log().size(), 2u);
+}
+
+TEST_F(FormTest, AFormHiddenAtLoadWaitsUnseenUntilUnloaded) {
+  f.hide_at_load = true;
+  f.unload_on_tick = true;
+  bool seen = true;
+  host->respond("sample", [&](ui::Driver& d) {
+    seen = d.form().visible();
+    EXPECT_TRUE(d.form().modal_hidden());
+    d.wait(150);  // the timer that closes it is not due yet
+  });
+  EXPECT_THROW(f.show_modal(), ui::ModalError);  // a hidden modal form left loaded is still open
+  EXPECT_FALSE(seen);
+  host->respond("sample", [&](ui::Driver& d) {
+    seen = d.form().visible();
+    d.wait(200);
+  });
+  f.show_modal();
+  EXPECT_FALSE(seen);
+  EXPECT_FALSE(f.loaded());
+  EXPECT_FALSE(f.modal_hidden());
+
+  // Modeless: the showing that loads it leaves it hidden, the next one shows it.
+  f.unload_on_tick = false;
+  f.show();
+  EXPECT_TRUE(f.loaded());
+  EXPECT_FALSE(f.visible());
+  f.show();
+  EXPECT_TRUE(f.visible());
+  f.unload();
+
+  // Loaded first, then shown modally: the showing did not load it, so it shows.
+  f.load_form();
+  host->respond("sample", [&](ui::Driver& d) {
+    seen = d.form().visible();
+    d.form().unload();
+  });
+  f.show_modal();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(f.loads, "LLLL");
 }
 
 TEST_F(FormTest, VirtualClockFiresTimersInOrderWhileLoaded) {

@@ -50,9 +50,14 @@ struct Panel : ui::Form {
   ui::Timer Timer1{*this, "Timer1"};
   std::string clicks;
   int ticks = 0;
-  bool close_on_tick = false;
+  bool close_on_tick = false, hide_at_load = false;
 
  protected:
+  void load() override {
+    if (!hide_at_load) return;
+    hide();
+    Timer1.set_enabled(true);
+  }
   void form_key_press(int& k) override {
     if (k >= 'a' && k <= 'z') k -= 32;  // the form changes the key before the field sees it
     if (k == '#') k = 0;
@@ -89,6 +94,15 @@ class QtHostTest : public ::testing::Test {
     ui::set_host(nullptr);
   }
   QWidget* w(const ui::Control& c) { return ui::qt_widget(host, c); }
+  // Unloads the panel after 5 s, should its modal loop not end by itself; `overran` tells.
+  void guard_modal(QTimer& guard, bool& overran) {
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [this, &overran] {
+      overran = true;
+      p.unload();
+    });
+    guard.start(5000);
+  }
   void key(QWidget* target, int qt_key, const QString& text) {
     QKeyEvent down(QEvent::KeyPress, qt_key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &down);
@@ -135,18 +149,34 @@ TEST_F(QtHostTest, ModalFormRunsUntilUnloadedByItsTimer) {
   p.close_on_tick = true;
   bool overran = false;
   QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    overran = true;
-    p.unload();
-  });
-  guard.start(5000);
+  guard_modal(guard, overran);
   p.ticks = 0;
   p.load_form();
   p.Timer1.set_enabled(true);
   p.show_modal();
   p.close_on_tick = false;
   EXPECT_FALSE(overran);
+  EXPECT_EQ(p.ticks, 1);
+  EXPECT_FALSE(p.loaded());
+}
+
+TEST_F(QtHostTest, AModalFormHiddenAtLoadWaitsUnseenForItsTimer) {
+  p.close_on_tick = true;
+  p.hide_at_load = true;
+  bool overran = false, window_seen = false, looped = false;
+  QTimer guard;
+  guard_modal(guard, overran);
+  QTimer::singleShot(0, [&] {
+    looped = true;
+    QWidget* fenetre = ui::qt_window(host, p);
+    window_seen = fenetre && fenetre->isVisible();
+  });
+  p.ticks = 0;
+  p.show_modal();
+  p.close_on_tick = p.hide_at_load = false;
+  EXPECT_FALSE(overran);
+  EXPECT_TRUE(looped);
+  EXPECT_FALSE(window_seen);
   EXPECT_EQ(p.ticks, 1);
   EXPECT_FALSE(p.loaded());
 }

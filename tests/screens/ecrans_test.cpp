@@ -70,6 +70,7 @@
 #include "till/sale_entry/saisinot99.h"
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/config1.h"
+#include "till/customer_tools/cclifa.h"
 #include "till/toolbox/form2.h"
 #include "till/vouchers/ch_mon.h"
 
@@ -194,6 +195,7 @@ TEST_F(Ecrans, init_1001) {
 TEST_F(Ecrans, config1) {
   EXPECT_ECRAN("config1", ui::the<config1>(), [] { ui::the<config1>().show_modal(); });
 }
+TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
 TEST_F(Ecrans, bienvenu015) {
   EXPECT_ECRAN("bienvenu015", ui::the<bienvenu015>(), [] { ui::the<bienvenu015>().show_modal(); });
 }

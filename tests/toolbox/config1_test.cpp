@@ -2,7 +2,10 @@
 // and the invoice offset calibration.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <optional>
+#include <tuple>
 #include <string>
 
 #include "common/base/globals.h"
@@ -158,6 +161,35 @@ TEST_F(Config1, CalibrageGardeLaValeurSaufReponseCorrecte) {
   EXPECT_FALSE(print::current().output_file().empty());
 }
 
+TEST_F(Config1, LaRegleDeCalibrageEnEscalier) {
+  print::current().set_recording(true);
+  repond({"", "\x1b"});
+  page.bt_prog_Click(8);
+  using K = print::Drawn::Kind;
+  const std::vector<print::Drawn> dessin = print::current().recorded();
+  print::current().set_recording(false);
+  ASSERT_EQ(dessin.size(), 90u);
+  for (int k = 0; k < 45; ++k) {
+    const double x = 250.0 * k, y = 300.0 + 250.0 * k;
+    const print::Drawn& trait = dessin[2 * k];
+    const print::Drawn& nombre = dessin[2 * k + 1];
+    EXPECT_EQ(std::make_tuple(trait.kind, trait.x1, trait.y1, trait.x2, trait.y2),
+              std::make_tuple(K::line, x, y, x, 16000.0)) << k;
+    EXPECT_EQ(std::make_tuple(nombre.kind, nombre.text, nombre.x1, nombre.y1, nombre.document, nombre.page),
+              std::make_tuple(K::text, std::to_string(250 * k), x, y - 250, 1, 1)) << k;
+    EXPECT_EQ(std::make_tuple(nombre.font, nombre.size), std::make_tuple(std::string("Arial"), 7.0)) << k;
+  }
+
+  // Another answer to the first question prints nothing.
+  const auto fichiers = [&] {
+    return std::distance(std::filesystem::directory_iterator(pdf.path()), std::filesystem::directory_iterator());
+  };
+  const auto avant = fichiers();
+  repond({"\x1b"});
+  page.bt_prog_Click(8);
+  EXPECT_EQ(fichiers(), avant);
+}
+
 }  // namespace
 
 namespace {
@@ -232,19 +264,22 @@ TEST_F(Config1, FinChargeLesImagesSelonLesSwitchsAvantLeRechargement) {
   }
 }
 
-TEST_F(Config1, DansLAssistantLaPageSeFermeApres400ms) {
+TEST_F(Config1, DansLAssistantLaPageResteCacheeEtSeFermeApres400ms) {
   page.unload();
   g.assistant_en_cours = -1;
   g.format_facture = 5;
-  bool ouverte_a_399 = false;
+  bool ouverte_a_399 = false, vue = true;
   host->respond("config1", [&](ui::Driver& d) {
+    vue = d.form().visible();
     d.wait(399);
     ouverte_a_399 = d.form().loaded();
+    vue = vue || d.form().visible();
     d.wait(1);
   });
   page.show_modal();
   g.assistant_en_cours = 0;
   EXPECT_TRUE(ouverte_a_399);
+  EXPECT_FALSE(vue);
   EXPECT_FALSE(page.loaded());
   EXPECT_EQ(txt::trim(param(80)), "5");
 }

@@ -55,6 +55,7 @@
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/config1.h"
+#include "till/customer_tools/cclifa.h"
 
 namespace demarrage {
 
@@ -100,6 +101,7 @@ void branche_services() {
   d.applique_habillage = bouton_prog::applique_habillage;
   form97::choix_imprimante = gesimpr::ouvre;
   GES_FACT::ticket_graphique() = ticketgraf::imprime_ticket_graphique;
+  GES_FACT::dialogue_client_facture() = [] { ui::the<cclifa>().show_modal(); };
   images_ressources::destination = vers_icc;
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });

@@ -151,6 +151,7 @@ void config1::load() {
   for (const char* b : boutons_config1) etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   if (g.assistant_en_cours == -1) {
     etape([&] { bouton_prog::affiche_bouton_prog(*this, "004:128:Suite"); });
+    hide();
     Timer1.set_interval(delai_assistant_ms);
   }
   etape([] { ui::do_events(); });

@@ -985,7 +985,7 @@ void QtHost::hidden(Form& f) {
 void QtHost::run_modal(Form& f) {
   WindowData& d = d_->window(f);
   d.window->setWindowModality(Qt::ApplicationModal);
-  shown(f);
+  if (!f.modal_hidden()) shown(f);  // a form hidden at load waits unseen until it unloads
   QEventLoop loop;
   d.loop = &loop;
   // The window system may destroy the window under the loop: the form then ends as closed by
@@ -996,7 +996,7 @@ void QtHost::run_modal(Form& f) {
     if (f.loaded()) f.user_close();
     if (f.loaded()) f.unload();
   });
-  if (f.loaded() && f.visible()) loop.exec();
+  if (f.loaded() && (f.visible() || f.modal_hidden())) loop.exec();
   if (WindowData* still = d_->data(f)) {
     still->loop = nullptr;
     if (still->window) still->window->setWindowModality(Qt::NonModal);
