@@ -15,6 +15,7 @@ recfile::File table_commandes;
 recfile::File table_favoris;
 
 constexpr long nombre_favoris_initial = 500;
+constexpr long taille_favoris_neuve = 250;
 
 constexpr long nombre_initial = 200;
 constexpr long record_marque = 49;
@@ -121,7 +122,8 @@ void ferme_commandes_programmables() { table_commandes.close(); }
 bool ouvre_commandes_favorites() {
   table_favoris.close();
   if (!table_favoris.open(recfile::resolve(fichier_donnees(nom_commandes_favorites)), enr_article::size)) return false;
-  if (table_favoris.size_bytes() >= enr_article::size) return true;
+  // Only a file of 250 bytes or less is new; anything longer is kept as it is.
+  if (table_favoris.size_bytes() > taille_favoris_neuve) return true;
   const std::string vide = record_vide();
   for (long n = 1; n <= nombre_favoris_initial; ++n)
     if (!table_favoris.write(n, vide)) return false;

@@ -21,8 +21,9 @@ recfile::File& commandes_programmables();
 void ferme_commandes_programmables();
 
 // The toolbox's favourites table, same layout: favourite n (1 to 20) is record n + 2, its action
-// tag in the reference, its caption in the designation. A new file gets 500 blank records. Left
-// open for the caller; false when it cannot be opened or written.
+// tag in the reference, its caption in the designation. A file of 250 bytes or less gets 500
+// blank records; a longer one is kept as it is. Left open for the caller; false when it cannot
+// be opened or written.
 inline constexpr const char* nom_commandes_favorites = "w_tcppr-f93.wdo";
 bool ouvre_commandes_favorites();
 recfile::File& commandes_favorites();

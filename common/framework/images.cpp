@@ -150,6 +150,8 @@ constexpr Image kImages[] = {
     {20, "actions/document-page-setup"}, {25, "devices/printer"}, {26, "actions/document-page-setup"},
     {27, "actions/document-page-setup"}, {28, "actions/document-page-setup"},
     {31, "devices/printer"},  // the cheque going into the printer's slip station
+    {11, "devices/input-tablet"},       {12, "devices/scanner"},           {13, "actions/document-sign"},
+    {117, "devices/printer"},
 };
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in
@@ -172,6 +174,27 @@ pic::Picture placeholder(const std::string& nom, int n, pic::Colour c) {
 pic::Picture default_message_picture() {
   pic::Picture p = theme_icon("actions/dialog-information", 48);
   return p.empty() ? drawn_badge(0, pic::rgb(0, 90, 170)) : p;
+}
+
+// The favourites' icon sheet "kq_img_167.gif": 10 columns and 6 rows of 64-pixel icons of the
+// theme, in cells of 67 x 68 pixels (1005 x 1020 twips), each icon one pixel in.
+pic::Picture planche_favoris() {
+  constexpr int colonnes = 10, rangees = 6, cellule_x = 67, cellule_y = 68, cote = 64;
+  static const pic::Picture planche = [] {
+    pic::Picture p(colonnes * cellule_x + 1, rangees * cellule_y, pic::rgb(255, 255, 255));
+    std::set<std::string> pris;
+    int k = 0;
+    for (const Icone& e : kIcones) {
+      if (k == colonnes * rangees) break;
+      if (!pris.insert(e.nom).second) continue;
+      const pic::Picture icone = theme_icon(e.nom, cote);
+      if (icone.empty()) continue;
+      p.draw(icone, (k % colonnes) * cellule_x + 1, (k / colonnes) * cellule_y + 1);
+      ++k;
+    }
+    return p;
+  }();
+  return planche;
 }
 
 }  // namespace
@@ -264,6 +287,7 @@ pic::Picture charge_image(const std::string& nom) {
   if (std::sscanf(nom.c_str(), "kq_img_%d", &n) == 1) {
     if (n == 124) return quatre_schemas();
     if (n == 122) return pave_direction();
+    if (n == 167) return planche_favoris();
     for (const Image& e : kImages)
       if (e.n == n) {
         pic::Picture icone = theme_icon(e.nom, 48);

@@ -55,6 +55,8 @@ bool convertit(const std::string& source, const std::string& cible, int qualite,
   const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(delai_ms);
   while (txt::trim(retour.read(1)) != "OK") {
     if (std::chrono::steady_clock::now() >= limite) {
+      // The flag back to blank, so that a late answer is not taken for the next request's.
+      ecrit_retour(retour, "");
       erreur = "Le convertisseur d'images (Jepster) n'a pas répondu dans le délai prévu.";
       return false;
     }

@@ -16,7 +16,8 @@ inline constexpr const char* convertisseur = "Jepster";
 // Converts `source` (a bitmap of the program folder, named without ".bmp") into `cible` + ".jpg"
 // and waits for the converter, the events running meanwhile, at most `delai_ms`. When the
 // converter cannot be started the till converts the picture itself. False, with `erreur` in
-// French, when the request cannot be written or the converter did not answer in time.
+// French, when the request cannot be written or the converter did not answer in time (the flag
+// is then blank again and the target left as it was).
 bool convertit(const std::string& source, const std::string& cible, int qualite, std::string& erreur,
                int delai_ms = 30000);
 

@@ -130,6 +130,27 @@ void Headless::run_modal(Form& f) {
   }
 }
 
+pic::Picture Headless::grab(Form& f) {
+  constexpr int twips_per_pixel = 15;
+  pic::Picture p(std::max(1, f.width() / twips_per_pixel), std::max(1, f.height() / twips_per_pixel), f.back_colour());
+  Grab g{f.name(), {}};
+  std::vector<Control*> drawn;
+  for (Control* c : f.controls())
+    if (c->visible() && c->kind() != Kind::timer) drawn.push_back(c);
+  std::stable_sort(drawn.begin(), drawn.end(), [](const Control* a, const Control* b) { return a->z() < b->z(); });
+  for (Control* c : drawn) {
+    g.visible.push_back(c->full_name());
+    const int x = c->left() / twips_per_pixel, y = c->top() / twips_per_pixel;
+    const int w = c->width() / twips_per_pixel, h = c->height() / twips_per_pixel;
+    if (w <= 0 || h <= 0 || c->kind() == Kind::line) continue;
+    const auto* image = dynamic_cast<const PictureBox*>(c);
+    if (image && !image->picture().empty()) p.draw(image->picture(), x, y, w, h);
+    else if (c->opaque()) p.rectangle(x, y, w, h, c->back_colour(), true);
+  }
+  grabs_.push_back(std::move(g));
+  return p;
+}
+
 void Headless::unloaded(Form& f) {
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Due& d) { return &d.timer->form() == &f; }),
                 timers_.end());

@@ -81,6 +81,14 @@ class Headless : public Host {
   int screen_width() const override { return screen_w_; }
   int screen_height() const override { return screen_h_; }
   int second_screen_width() const override { return second_w_; }
+  // The form's model drawn one pixel per 15 twips: its back colour, then each visible control
+  // as a box of its back colour (when opaque) or its picture. Each grab is recorded.
+  pic::Picture grab(Form& f) override;
+  struct Grab {
+    std::string form;
+    std::vector<std::string> visible;  // full names of the controls visible at the grab
+  };
+  const std::vector<Grab>& grabs() const { return grabs_; }
 
  private:
   struct Responder {
@@ -89,6 +97,7 @@ class Headless : public Host {
   };
   std::map<std::string, std::deque<Responder>> responders_;
   std::vector<std::string> modal_log_;
+  std::vector<Grab> grabs_;
   struct Due {
     Timer* timer;
     long long at;

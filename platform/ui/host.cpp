@@ -25,4 +25,6 @@ double text_width(const Font& f, std::string_view utf8) { return host().text_wid
 
 void do_events() { host().do_events(); }
 
+pic::Picture grab(Form& f) { return host().grab(f); }
+
 }  // namespace ui

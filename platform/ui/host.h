@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/picture/picture.h"
+
 namespace ui {
 
 class Form;
@@ -38,6 +40,8 @@ class Host {
   // Width in twips of one line of text in a font as the host draws it; without a display, an
   // estimate of half the font's height per character.
   virtual double text_width(const Font& f, std::string_view utf8) const;
+  // The form alone as it shows now, in memory, one pixel per 15 twips or finer (screen copies).
+  virtual pic::Picture grab(Form& f) = 0;
 };
 
 // The current host; the headless host until a program installs another.
@@ -49,5 +53,7 @@ double text_width(const Font& f, std::string_view utf8);
 
 // Lets pending events run: screens call it inside long loops.
 void do_events();
+// The form as it shows now (see Host::grab).
+pic::Picture grab(Form& f);
 
 }  // namespace ui

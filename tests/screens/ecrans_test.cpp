@@ -33,6 +33,8 @@
 #include "common/keypads/calc_num.h"
 #include "common/keypads/saitact.h"
 #include "common/peripherals/Form12.h"
+#include "common/framework/genprogg.h"
+#include "common/peripherals/aide_inst.h"
 #include "common/peripherals/reedit.h"
 #include "common/peripherals/ticv.h"
 #include "common/peripherals/tm6000.h"
@@ -88,8 +90,8 @@ TEST_F(Ecrans, PicturesWithoutAMeaningAreListed) {
   ecrans::application();
   images::noms_remplaces().clear();
   for (int n = 0; n <= 216; ++n) images::icone_bouton(n);
-  for (int n : {8, 9, 10, 20, 22, 23, 24, 25, 30, 32, 40, 41, 48, 49, 57, 70, 76, 83, 114, 116, 117, 128, 133, 136, 137,
-                142, 146, 147, 149, 188, 189})
+  for (int n : {8, 9, 10, 11, 12, 13, 20, 22, 23, 24, 25, 30, 32, 40, 41, 48, 49, 57, 70, 76, 83, 114, 116, 117, 128, 133, 136, 137,
+                142, 146, 147, 149, 167, 188, 189})
     images::charge_image(images::nom_image_numerotee(n));
   for (const char* r : {"fll(0)", "fll(1)", "gflg", "gfld", "Image3", "loupe", "Image12"}) images::image_ressource(r);
   EXPECT_EQ(images::noms_remplaces(), ecrans::images_sans_sujet());
@@ -136,6 +138,11 @@ TEST_F(Ecrans, clavv) { EXPECT_ECRAN("clavv", ui::the<clavv>(), [] { ui::the<cla
 TEST_F(Ecrans, calc_num) { EXPECT_ECRAN("calc_num", ui::the<calc_num>(), [] { ui::the<calc_num>().show_modal(); }); }
 TEST_F(Ecrans, saitact) { EXPECT_ECRAN("saitact", ui::the<saitact>(), [] { ui::the<saitact>().show_modal(); }); }
 TEST_F(Ecrans, reedit) { EXPECT_ECRAN("reedit", ui::the<reedit>(), [] { ui::the<reedit>().show_modal(); }); }
+TEST_F(Ecrans, aide_inst) { EXPECT_ECRAN("aide_inst", ui::the<aide_inst>(), [] { ui::the<aide_inst>().show_modal(); }); }
+TEST_F(Ecrans, genprogg) {
+  g.texte_travail = "7";
+  EXPECT_ECRAN("genprogg", ui::the<fenetres::genprogg>(), [] { ui::the<fenetres::genprogg>().show_modal(); });
+}
 TEST_F(Ecrans, ticv) { EXPECT_ECRAN("ticv", ui::the<ticv>(), [] { ui::the<ticv>().show_modal(); }); }
 TEST_F(Ecrans, Form12) { EXPECT_ECRAN("Form12", ui::the<Form12>(), [] { ui::the<Form12>().show_modal(); }); }
 TEST_F(Ecrans, tm6000) {

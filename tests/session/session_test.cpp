@@ -81,6 +81,10 @@ TEST_F(Session, PremierLancementEcritLesDefautsAvantLaPremierePageEtGardeCeQueLe
   for (auto& [n, v] : demarrage) CAIS_INI::ecrit_parametre(n, v);
 
   std::map<int, std::string> vu;
+  // The peripherals help shows during the assistant ("Suite"), the settings reload after it.
+  bool aide_pendant_assistant = false;
+  reponses["aide_inst"] = [&] { aide_pendant_assistant = g.assistant_en_cours == -1; };
+  CAISSE::services_session().charge_parametres_peripheriques = [&] { pages.push_back("<périphériques>"); };
   reponses["bienvenu010"] = [&] {
     for (int n : {1, 2000, 2, 15, 19, 20, 22, 33, 88, 100, 119, 206, 210, 230, 250, 269, 27, 691, 692, 97, 98,
                   16, 40, 92, 1915, 2022, 2366, 300, 301, 320, 322, 11, 35, 59, 1944, 5001})
@@ -122,8 +126,9 @@ TEST_F(Session, PremierLancementEcritLesDefautsAvantLaPremierePageEtGardeCeQueLe
   EXPECT_EQ(evenements, std::vector<std::string>{"M9Installation : Brelun Caisse V10.2"});
 
   const std::vector<std::string> ordre = {"bienvenu010", "init_00", "init_1001", "Form16", "config1",
-                                          "esthetic", "bienvenue16", "aide_inst", "form97"};
+                                          "esthetic", "bienvenue16", "aide_inst", "<périphériques>", "form97"};
   EXPECT_EQ(pages, ordre);
+  EXPECT_TRUE(aide_pendant_assistant);
   EXPECT_EQ(g.msg_texte,
             "Votre logiciel est désormais configuré, vous pouvez découvrir Brelun Caisse et profiter de son "
             "ergonomie intuitive !");

@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/documents/GES_FACT.h"
+#include "common/peripherals/demande_cheque.h"
 #include "common/peripherals/tm6000.h"
 #include "common/session/CAISSE_session.h"
 #include "platform/ui/headless.h"
@@ -70,6 +71,22 @@ TEST(Branchements, TheCustomerPickerServesItsThreeCallers) {
   formcais1::voisins().lit_cli();
   CAISSE::montre_ecran_enregistre("lit_cli");
   EXPECT_EQ(host->pending_responders("lit_cli"), 0);
+}
+
+// The peripherals set-up help is shown by name (first run, tools menu), and its cheque
+// companion starts through the validation's own start.
+TEST(Branchements, TheSetUpHelpIsShownByNameAndStartsTheChequeCompanionAsTheValidation) {
+  demarrage::branche_services();
+  EXPECT_TRUE(CAISSE::ecran_enregistre("aide_inst"));
+  auto ancien = reglement::suites().lance_cheque;
+  std::string lance;
+  reglement::suites().lance_cheque = [&](const std::string& chemin) {
+    lance = chemin;
+    return true;
+  };
+  EXPECT_TRUE(demande_cheque::lanceur()("/prog/qzicheque"));
+  reglement::suites().lance_cheque = ancien;
+  EXPECT_EQ(lance, "/prog/qzicheque");
 }
 
 }  // namespace

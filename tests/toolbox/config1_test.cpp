@@ -15,7 +15,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
 #include "tests/toolbox/fixture.h"
-#include "till/payment/demande_cheque.h"
+#include "common/peripherals/demande_cheque.h"
 #include "till/payment/reglement.h"
 #include "till/toolbox/config1.h"
 

@@ -12,7 +12,6 @@
 #include "common/framework/ligne_commande.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"
-#include "platform/sys/sys.h"
 #include "till/graphic_printing/ticketgraf.h"
 #include "till/payment/paiement_carte.h"
 #include "till/sales_screen/formcais1.h"
@@ -36,7 +35,7 @@ Suites& suites() {
       GES_FACT::imprime_facture,               // invoice of the ticket ("FACTURE" shown)
       [] {},                                   // kitchen spool
       [] {},                                   // automatic voucher
-      [](const std::string& chemin) { return sys::start_program(chemin, {}, g.chemin_programme) > 0; },
+      demande_cheque::demarre_compagnon,
       [] {},                                   // tm6000
       [] {},                                   // selgabo
       [](const std::string&) {},               // gesnote

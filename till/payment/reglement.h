@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "common/peripherals/demande_cheque.h"
+
 namespace reglement {
 
 // The large amount, `ppu2`, `devise2` and the second screen from the current data
@@ -66,7 +68,7 @@ struct Suites {
 Suites& suites();
 
 // The cheque-printing companion started from the program folder.
-inline constexpr const char* nom_programme_cheque = "qzicheque";
-inline constexpr const char* nom_fichier_cheque = "provchq.wdo";
+inline constexpr const char* nom_programme_cheque = demande_cheque::nom_programme;
+inline constexpr const char* nom_fichier_cheque = demande_cheque::nom_fichier;
 
 }  // namespace reglement

@@ -23,7 +23,7 @@
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/journal_ticket.h"
 #include "till/payment/ouverture_ticket.h"
-#include "till/payment/demande_cheque.h"
+#include "common/peripherals/demande_cheque.h"
 #include "till/payment/reglement.h"
 #include "till/sale_entry/clav_num.h"
 #include "till/sale_entry/ligne_ticket.h"

@@ -8,6 +8,7 @@
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/bouton_prog.h"
+#include "common/framework/genprogg.h"
 #include "common/framework/form97.h"
 #include "common/display/gesaff.h"
 #include "common/documents/GES_FACT.h"
@@ -19,6 +20,8 @@
 #include "common/peripherals/Form12.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/peripherals/tm6000.h"
+#include "common/peripherals/aide_inst.h"
+#include "common/peripherals/demande_cheque.h"
 #include "common/printers/choix_printer.h"
 #include "common/printers/gesimpr.h"
 #include "common/printers/redirimp.h"
@@ -177,6 +180,16 @@ void branche_services() {
   // Opened from the general configuration page.
   CAISSE::enregistre_ecran("form95", [] { ui::the<form95>().show_modal(); },
                            "Paramètrage de l'entête des documents A4/B5", GroupeMenu::configuration);
+  // The peripherals set-up help: the first run's last page and an entry of the tools menu; its
+  // cheque companion starts as the validation starts it.
+  CAISSE::enregistre_ecran("aide_inst", [] { ui::the<aide_inst>().show_modal(); },
+                           "Aide à l'installation des Périphériques", GroupeMenu::configuration);
+  // The favourites set-up, for the toolbox's favourite-editing mode.
+  CAISSE::enregistre_ecran("genprogg", [] { ui::the<fenetres::genprogg>().show_modal(); });
+  demande_cheque::lanceur() = [](const std::string& chemin) {
+    const auto& lance = reglement::suites().lance_cheque;
+    return lance && lance(chemin);
+  };
   sorticais::clavier_numerique = [] { ui::the<clav_num>().show_modal(); };
   formcais1::voisins().demande_sauvegarde_cloture = Module5::demande_sauvegarde_cloture;
 }

@@ -17,7 +17,8 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 #include "platform/ui/host.h"
-#include "till/payment/demande_cheque.h"
+#include "common/peripherals/demande_cheque.h"
+#include "till/payment/reglement.h"
 
 namespace config1_regles {
 
@@ -222,7 +223,7 @@ void config1::enregistre_format_facture() {
 }
 
 void config1::lance_impression_cheque() {
-  if (const std::string erreur = demande_cheque::essai_reglage(); !erreur.empty()) message(erreur);
+  if (const std::string erreur = demande_cheque::essai_reglage(reglement::suites().lance_cheque); !erreur.empty()) message(erreur);
 }
 
 void config1::calibre_marge_facture() {

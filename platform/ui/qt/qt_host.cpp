@@ -204,17 +204,35 @@ class ButtonWidget : public QPushButton {
 };
 
 // Grid cells draw their picture at the cell's alignment, as the text is (Qt puts decorations
-// on the left).
+// on the left), and their text over it, as a classic grid does.
 constexpr int kCellPicture = Qt::UserRole + 1;
 class GridDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(p, option, index);
     const QVariant v = index.data(kCellPicture);
-    if (!v.isValid()) return;
-    const QPixmap pm = v.value<QPixmap>();
-    if (pm.isNull()) return;
+    const QPixmap pm = v.isValid() ? v.value<QPixmap>() : QPixmap();
+    if (pm.isNull()) return QStyledItemDelegate::paint(p, option, index);
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* w = opt.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+    draw_picture(p, opt, index, pm);
+    const bool selected = opt.state & QStyle::State_Selected;
+    p->save();
+    p->setFont(opt.font);
+    p->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    const int wrap = opt.features & QStyleOptionViewItem::WrapText ? Qt::TextWordWrap : 0;
+    opt.text = text;
+    p->drawText(style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w), int(opt.displayAlignment) | wrap, text);
+    p->restore();
+  }
+
+ private:
+  static void draw_picture(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index, const QPixmap& pm) {
     const QRect cell = option.rect;
     QSize sz = pm.size();
     if (sz.width() > cell.width() || sz.height() > cell.height()) sz.scale(cell.size(), Qt::KeepAspectRatio);

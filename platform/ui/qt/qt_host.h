@@ -40,7 +40,7 @@ class QtHost : public Host {
   // Brings the windows of every changed form in line with the model.
   void sync();
   // The form's window as drawn now (the form must be shown).
-  pic::Picture grab(Form& f);
+  pic::Picture grab(Form& f) override;
   // The widget of a control and the window of a form, as void* to keep Qt out of this header
   // (platform/ui/qt/qt_widgets.h gives them typed).
   void* widget_of(const Control& c) const;

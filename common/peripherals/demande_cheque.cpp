@@ -1,4 +1,4 @@
-#include "till/payment/demande_cheque.h"
+#include "common/peripherals/demande_cheque.h"
 
 #include <random>
 
@@ -6,7 +6,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/keypads/calculatrice.h"
-#include "till/payment/reglement.h"
+#include "platform/sys/sys.h"
 
 namespace demande_cheque {
 
@@ -18,7 +18,7 @@ std::string texte(double montant, bool reglage) {
 
 std::string ecrit(double montant, bool reglage) {
   recfile::File fichier;
-  if (!fichier.open(fichier_programme(reglement::nom_fichier_cheque), 20))
+  if (!fichier.open(fichier_programme(nom_fichier), 20))
     return "Impossible d'ouvrir le fichier des chèques : " + fichier.error();
   if (!fichier.write(21, texte(montant, reglage)) || !fichier.flush())
     return "Impossible d'écrire la demande d'impression du chèque : " + fichier.error();
@@ -26,13 +26,19 @@ std::string ecrit(double montant, bool reglage) {
   return "";
 }
 
-std::string essai_reglage() {
+bool demarre_compagnon(const std::string& chemin) { return sys::start_program(chemin, {}, g.chemin_programme) > 0; }
+
+std::function<bool(const std::string&)>& lanceur() {
+  static std::function<bool(const std::string&)> l = demarre_compagnon;
+  return l;
+}
+
+std::string essai_reglage(const std::function<bool(const std::string&)>& lance) {
   static std::mt19937 hasard{std::random_device{}()};
   const float r = std::uniform_real_distribution<float>(0.0f, 1.0f)(hasard);
   const std::string erreur = ecrit(static_cast<double>(r * 10000.0f), true);
   if (!erreur.empty()) return erreur;
-  const auto& lance = reglement::suites().lance_cheque;
-  if (!lance || !lance(fichier_programme(reglement::nom_programme_cheque)))
+  if (!lance || !lance(fichier_programme(nom_programme)))
     return "Impossible de lancer le programme d'impression des chèques.";
   return "";
 }

@@ -1,0 +1,54 @@
+#include "common/framework/impreccc.h"
+
+#include <algorithm>
+
+#include "common/framework/form97.h"
+#include "platform/print/printer.h"
+#include "platform/ui/control.h"
+#include "platform/ui/host.h"
+
+namespace impreccc {
+
+namespace {
+
+constexpr const char* tag_exclu_impreccc = "PS";
+constexpr int marge_gauche_impreccc = 30;
+
+void montre_exclus_impreccc(ui::Form& form, bool visible) {
+  for (ui::Control* c : form.controls())
+    if (c->tag() == tag_exclu_impreccc) c->set_visible(visible);
+}
+
+// The copy less its left 30 twips and its top `decalage` twips: what would lie left of and
+// above the page origin stays off the page, whatever the printer does with the margins.
+pic::Picture coupe_impreccc(const pic::Picture& copie, const ui::Form& form, int decalage) {
+  if (copie.empty() || form.width() <= 0 || form.height() <= 0) return {};
+  const int dx = marge_gauche_impreccc * copie.width() / form.width();
+  const int dy = std::max(0, decalage) * copie.height() / form.height();
+  if (dx >= copie.width() || dy >= copie.height()) return {};
+  pic::Picture reste(copie.width() - dx, copie.height() - dy);
+  reste.draw(copie, -dx, -dy);
+  return reste;
+}
+
+}  // namespace
+
+void imprime_copie_ecran(ui::Form& form, int decalage) {
+  montre_exclus_impreccc(form, false);
+  ui::do_events();
+  const pic::Picture copie = coupe_impreccc(ui::grab(form), form, decalage);
+
+  print::Printer& p = print::current();
+  p.set_orientation(print::Orientation::landscape);
+  // At the page origin, at the form's own size in twips whatever the screen's pixels.
+  if (!copie.empty())
+    p.paint_picture(copie, 0, 0, form.width() - marge_gauche_impreccc, form.height() - std::max(0, decalage));
+  const bool imprime = p.end_doc();
+  p.set_orientation(print::Orientation::portrait);
+
+  montre_exclus_impreccc(form, true);
+  ui::do_events();
+  if (!imprime) boite_message::message("L'impression de l'écran n'a pas pu se faire : " + p.error());
+}
+
+}  // namespace impreccc
