@@ -59,6 +59,7 @@
 #include "till/sale_entry/saisinot99.h"
 #include "till/sale_entry/vente.h"
 #include "common/users/ch_utils.h"
+#include "till/payment/Form11.h"
 #include "till/payment/client_ticket.h"
 #include "till/payment/multi_regl.h"
 #include "till/payment/reglement.h"
@@ -154,6 +155,8 @@ void branche_services() {
   formcais1::voisins().affiche_remise = client_ticket::affiche_remise;
   vente::relais().valide_le_client = client_ticket::valide_le_client;
   vente::relais().affiche_remise = client_ticket::affiche_remise;
+  // The discounts window of the function bar's "Remise".
+  CAISSE::enregistre_ecran("Form11", [] { ui::the<Form11>().show_modal(); }, "Gestion des Remises");
   multi_regl::lit_cli = [] {
     g.texte_travail.clear();
     g.choix_client_caisse = 0;
