@@ -7,6 +7,7 @@
 #include "tests/payment/lignes.h"
 #include "till/payment/Form11.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/vouchers/boncadomod.h"
 
 namespace {
 
@@ -130,6 +131,30 @@ TEST_F(Remises, ToolsNeedRightOneThenAButtonIsSaved) {
             }, 4),
             4);
   EXPECT_EQ(w.g1.text_matrix(1, 3), "(NO)");
+}
+
+TEST_F(Remises, OnlyActiveKindsAreListedWithoutGaps) {
+  ASSERT_TRUE(boncadomod::ouvre_bons_cadeaux());
+  recfile::File& types = boncadomod::fichier_types_bons();
+  struct Type {
+    std::string nom;
+    int32_t actif;
+  } kinds[] = {{"Bon 10", 1}, {"(NUL)", 1}, {"Abonnement", 0}, {"Carte 20", 1}};
+  for (int k = 1; k <= 4; ++k) {
+    enr_article t;
+    t.designation = kinds[k - 1].nom;
+    t.no_memo_notes = kinds[k - 1].actif;
+    ASSERT_TRUE(t.write(types, k + 1));
+  }
+  enr_article tete;
+  tete.nb_fiches = 4;
+  ASSERT_TRUE(tete.write(types, 1));
+  ouvre([](ui::Driver& m) { m.key(ui::vbKeyEscape); });
+  ASSERT_EQ(w.g2.rows(), 2);
+  EXPECT_EQ(w.g2.text_matrix(0, 1), "Bon 10");
+  EXPECT_EQ(w.g2.text_matrix(0, 4), "1");
+  EXPECT_EQ(w.g2.text_matrix(1, 1), "Carte 20");
+  EXPECT_EQ(w.g2.text_matrix(1, 4), "4");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/datafile_records.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -13,6 +14,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/vouchers/boncadomod.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace remises {
@@ -97,6 +99,13 @@ void Form11::load() {
   }
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 5; ++c) affiche_cellule(r, c);
+  g2.set_cols(5);
+  g2.set_fixed_rows(0);
+  g2.set_fixed_cols(0);
+  g2.set_col_width(0, 600);
+  etape([&] { g2.set_col_width(1, g2.width() - 880); });
+  g2.set_col_alignment(1, 1);
+  etape([&] { liste_bons(); });
   g1.on_click = [this] { g1_Click(); };
   g1.on_key_press = [this](int& k) { g1_KeyPress(k); };
   bt_prog.on_click = [this](int i) { bt_prog_Click(i); };
@@ -117,6 +126,24 @@ void Form11::affiche_cellule(int row, int col) {
   g1.set_text_matrix(row, col, txt::trim(txt::left(e, 6)));
   g1.set_cell_fore_colour(row, col, 0);
   g1.set_cell_back_colour(row, col, static_cast<ui::Colour>(txt::val(txt::trim(txt::mid(e, 10)))));
+}
+
+// The active kinds of voucher, deleted ones ("(NUL)") left out, one row each without gaps: the
+// trimmed name in column 1 and the kind number in column 4.
+void Form11::liste_bons() {
+  g2.set_rows(0);
+  if (!boncadomod::ouvre_bons_cadeaux()) return;
+  recfile::File& types = boncadomod::fichier_types_bons();
+  const int32_t nombre = enr_article::read(types, 1).nb_fiches;
+  int ligne = 0;
+  for (int32_t k = 1; k <= nombre; ++k) {
+    const enr_article type = enr_article::read(types, k + 1);
+    if (txt::starts_with(type.designation, "(NUL)") || type.no_memo_notes == 0) continue;
+    g2.set_rows(ligne + 1);
+    g2.set_text_matrix(ligne, 1, txt::trim(type.designation));
+    g2.set_text_matrix(ligne, 4, std::to_string(k));
+    ++ligne;
+  }
 }
 
 void Form11::bt_prog_Click(int index) {

@@ -38,6 +38,7 @@ class Form11 : public ui::Form {
   void bt_prog_Click(int index);
   void g1_Click();
   void g1_KeyPress(int& key_ascii);
+  void liste_bons();
   void annule_remise();
   void bascule_gratuit();
   void bascule_mode_outils();
