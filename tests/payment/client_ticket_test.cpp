@@ -102,6 +102,39 @@ TEST_F(ClientTicket, ShortAttachStopsAfterTheBalance) {
   EXPECT_EQ(f.sig_cado.tooltip(), "Anniversaire le 10 Mars, il y a 5 Jours.");
 }
 
+TEST_F(ClientTicket, PointsGiftFreeArticleOrDiscountOnTheNextOne) {
+  std::string reponse;
+  int offres = 0;
+  client_ticket::cadeau_points = [&] {
+    ++offres;
+    g.texte_travail = reponse;
+  };
+  m_switchi::ecrit_switch(57, 1);
+  CAIS_INI::ecrit_parametre(17, "100");
+  client(4, "Petit", "", "0");
+  enr_fiche fiche = GES_CLI::lit_fiche_client(4);
+  ecrit_sous_champ(fiche.zone_compte, compte_fiche::points_client, "120");
+  ASSERT_TRUE(fiche.write(GES_CLI::fichier_clients(), 5));
+  client(5, "Bas", "", "0");  // no points: nothing offered
+
+  reponse = "**Rem:10";
+  attache(4);
+  EXPECT_EQ(g.remise_client, 10);
+  EXPECT_EQ(f.Label4.caption(), "Remise:10%");
+  EXPECT_EQ(g.remise_unique, -1);
+  g.remise_client = 0;
+  g.remise_unique = 0;
+  f.prdgratuit.set_visible(false);
+  reponse = "##BG##";
+  attache(4);
+  EXPECT_TRUE(f.prdgratuit.visible());
+  EXPECT_EQ(f.prdgratuit.caption(), "Produit GRATUIT");
+  EXPECT_EQ(g.remise_client, 0);
+  attache(5);
+  EXPECT_EQ(offres, 2);
+  client_ticket::cadeau_points = nullptr;
+}
+
 TEST_F(ClientTicket, BirthdayNoticeWithinTheWindowOnly) {
   struct Cas {
     dates::Date jour;

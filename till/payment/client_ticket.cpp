@@ -74,6 +74,24 @@ void affiche_anniversaire_client_ticket(formcais1& f) {
   f.sig_cado.set_visible(true);
 }
 
+// With switch 57 a customer holding at least parameter 17 points is offered a gift: a free next
+// article, or a discount on the next article only.
+void offre_cadeau_client_ticket(formcais1& f) {
+  if (m_switchi::lit_switch(57) != 1 || !cadeau_points) return;
+  const double points = txt::val(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client));
+  if (points < txt::val(CAIS_INI::lit_parametre(17))) return;
+  g.texte_travail.clear();
+  cadeau_points();
+  if (txt::starts_with(g.texte_travail, "##BG##")) {
+    f.prdgratuit.set_caption("Produit GRATUIT");
+    f.prdgratuit.set_visible(true);
+  } else if (txt::starts_with(g.texte_travail, "**Rem:")) {
+    g.remise_client = txt::val(txt::mid(g.texte_travail, 7));
+    affiche_remise();
+    g.remise_unique = -1;
+  }
+}
+
 }  // namespace
 
 std::string avis_anniversaire(const std::string& naissance, const dates::Date& jour, int fenetre) {
@@ -138,6 +156,7 @@ void valide_le_client() {
   });
   affiche_remise();
   affiche_solde_client_ticket(f, g.mode_badges == 1);
+  etape_client([&] { offre_cadeau_client_ticket(f); });
   etape_client([&] { affiche_anniversaire_client_ticket(f); });
 }
 

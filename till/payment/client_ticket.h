@@ -3,6 +3,7 @@
 // of the ticket's global discount.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/base/dates.h"
@@ -12,6 +13,10 @@ namespace client_ticket {
 // Set by the code analysis when it attaches the owner of a scanned voucher or card: the next
 // attach stops after the balance and clears it.
 inline bool client_par_carte = false;
+
+// The points-gift window, shown modally; its answer comes back in g.texte_travail. Nothing is
+// offered while no window is set.
+inline std::function<void()> cadeau_points;
 
 void choisit_client();
 void valide_le_client();
