@@ -68,6 +68,7 @@
 #include "till/maintenance/init_00.h"
 #include "till/loyalty/detacartep.h"
 #include "till/loyalty/selgabo.h"
+#include "till/payment/Form11.h"
 #include "till/payment/Form14.h"
 #include "till/payment/multi_regl.h"
 #include "till/sale_entry/clav_num.h"
@@ -177,6 +178,7 @@ TEST_F(Ecrans, temposer) { EXPECT_ECRAN("temposer", ui::the<temposer>(), [] { ui
 TEST_F(Ecrans, cpcli) { EXPECT_ECRAN("cpcli", ui::the<cpcli>(), [] { ui::the<cpcli>().show_modal(); }); }
 TEST_F(Ecrans, detacartep) { EXPECT_ECRAN("detacartep", ui::the<detacartep>(), [] { ui::the<detacartep>().show_modal(); }); }
 TEST_F(Ecrans, selgabo) { EXPECT_ECRAN("selgabo", ui::the<selgabo>(), [] { ui::the<selgabo>().show_modal(); }); }
+TEST_F(Ecrans, Form11) { EXPECT_ECRAN("Form11", ui::the<Form11>(), [] { ui::the<Form11>().show_modal(); }); }
 TEST_F(Ecrans, Form14) { EXPECT_ECRAN("Form14", ui::the<Form14>(), [] { ui::the<Form14>().show_modal(); }); }
 TEST_F(Ecrans, multi_regl) { EXPECT_ECRAN("multi_regl", ui::the<multi_regl>(), [] { ui::the<multi_regl>().show_modal(); }); }
 TEST_F(Ecrans, lit_cli) { EXPECT_ECRAN("lit_cli", ui::the<lit_cli>(), [] { ui::the<lit_cli>().show_modal(); }); }

@@ -57,7 +57,10 @@
 #include "till/sale_entry/lit_cli.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/saisinot99.h"
+#include "till/sale_entry/vente.h"
 #include "common/users/ch_utils.h"
+#include "till/payment/Form11.h"
+#include "till/payment/client_ticket.h"
 #include "till/payment/multi_regl.h"
 #include "till/payment/reglement.h"
 #include "till/loyalty/selgabo.h"
@@ -145,6 +148,15 @@ void branche_services() {
   // bar and the payment window's "Client" (a customer screen of its own: no Créer, no flag).
   CAISSE::enregistre_ecran("lit_cli", [] { ui::the<lit_cli>().show_modal(); });
   formcais1::voisins().lit_cli = [] { ui::the<lit_cli>().show_modal(); };
+  // The ticket's customer: pick, attach, detach and the global discount label.
+  formcais1::voisins().choisit_client = client_ticket::choisit_client;
+  formcais1::voisins().valide_le_client = client_ticket::valide_le_client;
+  formcais1::voisins().annule_le_client = client_ticket::annule_le_client;
+  formcais1::voisins().affiche_remise = client_ticket::affiche_remise;
+  vente::relais().valide_le_client = client_ticket::valide_le_client;
+  vente::relais().affiche_remise = client_ticket::affiche_remise;
+  // The discounts window of the function bar's "Remise".
+  CAISSE::enregistre_ecran("Form11", [] { ui::the<Form11>().show_modal(); }, "Gestion des Remises");
   multi_regl::lit_cli = [] {
     g.texte_travail.clear();
     g.choix_client_caisse = 0;

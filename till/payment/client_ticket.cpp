@@ -1,0 +1,211 @@
+#include "till/payment/client_ticket.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/keypads/calculatrice.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "till/customer_file/ccli.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace client_ticket {
+
+namespace {
+
+// Each step of the pick and the attach is passed over when it fails.
+template <class F>
+void etape_client(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+constexpr sous_champ kCagnotteClientTicket{21, 8};
+constexpr sous_champ kTarifClientTicket{6, 11};
+
+std::string montant_devise_client_ticket(const std::string& montant) { return montant + " " + g.devise_libelle; }
+
+std::string texte_solde_client_ticket() {
+  return "Solde: " + montant_devise_client_ticket(formate_montant(g.solde_compte_client, g.format_montant));
+}
+
+std::string nom_mois_client_ticket(int mois) { return txt::trim(txt::mid(g.mois_noms, mois * 10, 10)); }
+
+void affiche_solde_client_ticket(formcais1& f, bool meme_nul) {
+  g.solde_compte_client = -txt::val(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::solde));
+  f.afficafet.set_caption(g.solde_compte_client != 0 || meme_nul ? texte_solde_client_ticket() : "");
+  f.Label21.set_caption(f.afficafet.caption());
+}
+
+void affiche_cagnotte_client_ticket(formcais1& f) {
+  const std::string brut = txt::trim(lit_sous_champ(g.fiche_client.zone_longue, kCagnotteClientTicket));
+  const double cagnotte = txt::val(brut);
+  if (m_switchi::lit_switch(198) == 0 || cagnotte == 0) {
+    f.afficafet1.set_caption("");
+    return;
+  }
+  f.afficafet1.set_caption("Cagnotte: " + montant_devise_client_ticket(brut));
+  if (cagnotte < g.seuil_cagnotte) return;
+  etape_client([&] { f.Image2.load_picture(recfile::resolve(fichier_programme("kq_img_092.gif"))); });
+  f.Label20.set_caption("Cagnotte:\n" + montant_devise_client_ticket(brut));
+  for (ui::Control* c : {static_cast<ui::Control*>(&f.Frame1), static_cast<ui::Control*>(&f.Image2),
+                         static_cast<ui::Control*>(&f.Label20)})
+    c->set_visible(true);
+  f.Frame1.zorder(0);
+  f.Timer5.set_interval(5000);
+}
+
+void affiche_anniversaire_client_ticket(formcais1& f) {
+  f.sig_cado.set_visible(false);
+  f.sig_cado.set_tooltip("");
+  const int fenetre = m_switchi::lit_switch(31);
+  if (fenetre == 0) return;
+  const std::string avis =
+      avis_anniversaire(txt::left(g.fiche_client.zone_identite, 6), dates::now().date, fenetre);
+  if (avis.empty()) return;
+  f.sig_cado.set_tooltip(avis);
+  f.sig_cado.set_visible(true);
+}
+
+// With switch 57 a customer holding at least parameter 17 points is offered a gift: a free next
+// article, or a discount on the next article only.
+void offre_cadeau_client_ticket(formcais1& f) {
+  if (m_switchi::lit_switch(57) != 1 || !cadeau_points) return;
+  const double points = txt::val(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client));
+  if (points < txt::val(CAIS_INI::lit_parametre(17))) return;
+  g.texte_travail.clear();
+  cadeau_points();
+  if (txt::starts_with(g.texte_travail, "##BG##")) {
+    f.prdgratuit.set_caption("Produit GRATUIT");
+    f.prdgratuit.set_visible(true);
+  } else if (txt::starts_with(g.texte_travail, "**Rem:")) {
+    g.remise_client = txt::val(txt::mid(g.texte_travail, 7));
+    affiche_remise();
+    g.remise_unique = -1;
+  }
+}
+
+}  // namespace
+
+std::string avis_anniversaire(const std::string& naissance, const dates::Date& jour, int fenetre) {
+  if (txt::trim(txt::left(naissance, 6)).empty()) return "";
+  const int j = static_cast<int>(txt::val(txt::mid(naissance, 1, 2)));
+  const int m = static_cast<int>(txt::val(txt::mid(naissance, 4, 2)));
+  if (j < 1 || m < 1 || m > 12) return "";
+  const dates::Date b = dates::add_days(dates::Date{jour.year, m, 1}, j - 1);
+  const long d = dates::day_number(jour) - dates::day_number(b);
+  const long s = std::abs(fenetre);
+  std::string suite;
+  if (d == 0) suite = ", Aujourd'hui.";
+  else if (d == 1) suite = ", Hier.";
+  else if (d == -1) suite = ", Demain !";
+  else if (d >= 2 && d <= s) suite = ", il y a " + std::to_string(d) + " Jours.";
+  else if (d <= -2 && d >= -s) suite = ", dans " + std::to_string(-d) + " Jours.";
+  else return "";
+  return "Anniversaire le " + txt::zeros(b.day, 2) + " " + nom_mois_client_ticket(b.month) + suite;
+}
+
+void affiche_remise() {
+  formcais1& f = ui::the<formcais1>();
+  if (g.remise_client == 0) {
+    g.coef_remise = 1;
+    f.Label4.set_caption("");
+    f.Label4.set_visible(false);
+    return;
+  }
+  const long pourcent = std::lround(std::abs(g.remise_client));
+  f.Label4.set_caption(std::string(g.remise_client > 0 ? "Remise:" : "Majore:") + std::to_string(pourcent) + "%");
+  g.coef_remise = (100 - g.remise_client) / 100;
+  f.Label4.set_visible(true);
+}
+
+void valide_le_client() {
+  formcais1& f = ui::the<formcais1>();
+  etape_client([] {
+    g.nb_clients = g.rang_client_ticket;
+    g.fiche_client = GES_CLI::lit_fiche_client(g.rang_client_ticket);
+    g.nom_client_ticket = g.fiche_client.nom;
+  });
+  f.Label10.set_caption(g.nom_client_ticket);
+  f.Label7.set_caption("CPT:" + txt::zeros(g.rang_client_ticket, 5));
+  f.Label7.set_visible(true);
+  if (m_switchi::lit_switch(76) == 1) {
+    f.Label18.set_caption(txt::trim(g.nom_client_ticket));
+    f.afff_nom.set_visible(true);
+    f.afff_nom.zorder(0);
+  }
+  etape_client([&] { affiche_cagnotte_client_ticket(f); });
+  g.tarif_client = txt::mid(g.fiche_client.zone_longue, 5, 1) == "["
+                       ? lit_sous_champ(g.fiche_client.zone_longue, kTarifClientTicket)
+                       : "";
+  if (m_switchi::lit_switch(50) != 0) g.remise_client = txt::val(g.fiche_client.remise);
+  affiche_solde_client_ticket(f, false);
+  if (client_par_carte) {
+    client_par_carte = false;
+    return;
+  }
+  etape_client([] {
+    if (auto& v = formcais1::services().verifie_fidelite) v();
+  });
+  affiche_remise();
+  affiche_solde_client_ticket(f, g.mode_badges == 1);
+  etape_client([&] { offre_cadeau_client_ticket(f); });
+  etape_client([&] { affiche_anniversaire_client_ticket(f); });
+}
+
+void annule_le_client() {
+  formcais1& f = ui::the<formcais1>();
+  g.rang_client_ticket = 0;
+  g.nom_client_ticket.clear();
+  g.tarif_client.clear();
+  f.sig_cado.set_tooltip("");
+  for (ui::Control* c : {static_cast<ui::Control*>(&f.sig_cado), static_cast<ui::Control*>(&f.afff_nom),
+                         static_cast<ui::Control*>(&f.sig_fidelite), static_cast<ui::Control*>(&f.sig_fidelite1),
+                         static_cast<ui::Control*>(&f.Label7), static_cast<ui::Control*>(&f.Image3)})
+    c->set_visible(false);
+  for (ui::Label* l : {&f.Label7, &f.Label10, &f.Label11, &f.afficafet, &f.afficafet1, &f.Label21})
+    l->set_caption("");
+  if (m_switchi::lit_switch(50) != 0) g.remise_client = 0;
+  affiche_remise();
+}
+
+void choisit_client() {
+  etape_client([] { GES_CLI::ouvre_clients(); });
+  if (m_switchi::lit_switch(28) != 0) {
+    g.texte_travail.clear();
+    g.choix_client_caisse = -1;
+    etape_client([] {
+      if (auto& l = formcais1::voisins().lit_cli) l();
+    });
+    g.choix_client_caisse = 0;
+    if (txt::trim(g.texte_travail).empty()) return;
+    const auto n = static_cast<int32_t>(txt::val(txt::mid(g.texte_travail, 82)));
+    if (n < 1 || n > GES_CLI::nombre_clients()) return;
+    g.fiche_client = GES_CLI::lit_fiche_client(n);
+    g.nb_clients = n;
+    g.rang_client_ticket = n;
+    g.nom_client_ticket = txt::trim(g.fiche_client.nom);
+  }
+  g.texte_travail.clear();
+  etape_client([] { ui::the<ccli>().show_modal(); });
+  const bool commandes = txt::starts_with(g.texte_travail, "#carte:");
+  if (m_switchi::lit_switch(30) != 0) {
+    g.rang_client_ticket = g.nb_clients;
+    g.nom_client_ticket = txt::trim(g.fiche_client.nom);
+  }
+  if (!txt::trim(g.nom_client_ticket).empty()) valide_le_client();
+  else annule_le_client();
+  if (commandes) {
+    if (auto& a = formcais1::voisins().appel_liste_commandes) a();
+  }
+  ui::the<formcais1>().show();
+}
+
+}  // namespace client_ticket
