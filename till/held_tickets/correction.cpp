@@ -156,7 +156,7 @@ std::vector<std::string> lignes_cuisine_gardees(const std::vector<std::string>& 
   const std::string cle = "#RRR#" + txt::mid(ligne, p + 2, 5);
   std::vector<std::string> gardees;
   for (const std::string& l : cuisine)
-    if (txt::instr(l, cle) == 0) gardees.push_back(l);
+    if (l.find(cle) == std::string::npos) gardees.push_back(l);
   return gardees;
 }
 

@@ -1,0 +1,308 @@
+#include "till/held_tickets/editick.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/framework/bouton_prog.h"
+#include "common/framework/form97.h"
+#include "common/framework/gesecra.h"
+#include "common/integrity/Modclclry.h"
+#include "common/keypads/calculatrice.h"
+#include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "common/users/ch_utils.h"
+#include "platform/sys/sys.h"
+#include "till/held_tickets/correction.h"
+
+namespace {
+
+using ui::Kind;
+
+constexpr ui::FontDef kTexteEditick{"Arial", 9.75, true};
+constexpr ui::FontDef kPetitEditick{"Arial", 8.25, true};
+constexpr ui::FontDef kTotalEditick{"Arial", 18, true};
+constexpr ui::Style kCacheEditick{.visible = false};
+constexpr ui::Style kFaceEditick{.visible = false, .stretch = true};
+constexpr ui::Style kLegendeEditick{.visible = false, .alignment = ui::vbCenter, .transparent = true};
+constexpr ui::Style kRetourEditick{.word_wrap = true};
+
+constexpr ui::ControlDef kControlsEditick[] = {
+    {"g1", 0, Kind::grid, 240, 240, 10800, 9000},
+    {"Picture1", 0, Kind::image, 11160, 240, 615, 615, "", {}, "", {.stretch = true}},
+    {"Picture2", 0, Kind::image, 11160, 8625, 615, 615, "", {}, "", {.stretch = true}},
+    {"Label1", 0, Kind::label, 240, 9360, 10800, 255,
+     "Cliquez sur une des colonnes pour modifier la valeur ou sur la poubelle pour supprimer la ligne.", kTexteEditick,
+     "", kRetourEditick},
+    {"Label1", 1, Kind::label, 13080, 1320, 2040, 1095, "Cliquez sur valider pour enregistrer le ticket modifié.",
+     kPetitEditick, "", kRetourEditick},
+    {"Label1", 2, Kind::label, 13080, 2520, 2040, 1095,
+     "Cliquez sur 'Annuler' pour retourner à la caisse sans enregistrer les modifications effectuées", kPetitEditick,
+     "", kRetourEditick},
+    {"Label1", 3, Kind::label, 13080, 3720, 2040, 1095,
+     "Récupère le ticket avant les modifications ou le calcul de la remise", kPetitEditick, "", kRetourEditick},
+    {"Label1", 4, Kind::label, 7560, 9720, 1200, 375, "Total :", kTotalEditick, "", {}},
+    {"Label12", 0, Kind::label, 8760, 9720, 2280, 375, "", kTotalEditick, "", {.alignment = ui::vbRightJustify}},
+    {"Label5", 0, Kind::label, 240, 9720, 7200, 735, "", kTexteEditick, "", kRetourEditick},
+    {"bt_prog", 1, Kind::image, 11880, 1320, 1095, 1095, "", {}, "", kFaceEditick},
+    {"bt_prog", 2, Kind::image, 11880, 2520, 1095, 1095, "", {}, "", kFaceEditick},
+    {"bt_prog", 3, Kind::image, 11880, 3720, 1095, 1095, "", {}, "", kFaceEditick},
+    {"bt_prog", 5, Kind::image, 11880, 4920, 1095, 1095, "", {}, "", kFaceEditick},
+    {"im_prog", 1, Kind::image, 12180, 1410, 495, 495, "", {}, "", kFaceEditick},
+    {"im_prog", 2, Kind::image, 12180, 2610, 495, 495, "", {}, "", kFaceEditick},
+    {"im_prog", 3, Kind::image, 12180, 3810, 495, 495, "", {}, "", kFaceEditick},
+    {"im_prog", 5, Kind::image, 12180, 5010, 495, 495, "", {}, "", kFaceEditick},
+    {"li_prog", 1, Kind::label, 11910, 2010, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
+    {"li_prog", 2, Kind::label, 11910, 3210, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
+    {"li_prog", 3, Kind::label, 11910, 4410, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
+    {"li_prog", 5, Kind::label, 11910, 5610, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
+    {"List1", 0, Kind::list_box, 0, 0, 0, 0, "", {}, "", kCacheEditick},
+    {"List2", 0, Kind::list_box, 0, 0, 0, 0, "", {}, "", kCacheEditick},
+    {"Label9", 0, Kind::label, 0, 0, 0, 0, "", {}, "", kCacheEditick},
+    {"Label10", 0, Kind::label, 0, 0, 0, 0, "", {}, "", kCacheEditick},
+};
+
+std::string montant_editick(double v) { return formate_montant(v, g.format_montant); }
+
+std::vector<std::string> lignes_liste_editick(const ui::ListBox& l) {
+  std::vector<std::string> v;
+  for (int i = 0; i < l.list_count(); ++i) v.push_back(l.list(i));
+  return v;
+}
+
+// Withdraws from the kitchen order file of the program folder the lines sent for ticket line
+// `ligne`; a missing file is left alone. The file's bytes are kept as they are.
+void retire_cuisine_editick(const std::string& ligne) {
+  const std::string nom = "ppvvco99.txt";
+  std::ifstream entree(nom, std::ios::binary);
+  if (!entree) return;
+  std::vector<std::string> contenu;
+  for (std::string l; std::getline(entree, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    contenu.push_back(l);
+  }
+  entree.close();
+  std::string sortie;
+  for (const std::string& k : correction::lignes_cuisine_gardees(contenu, ligne)) sortie += k + "\r\n";
+  if (!sys::write_file_synced(nom, sortie))
+    boite_message::message("Les lignes de cuisine n'ont pas pu être retirées : " + sys::error(), 0);
+}
+
+}  // namespace
+
+editick::editick() : Form("editick") {
+  set_caption("Correction du ticket");
+  set_width(15360);
+  set_height(11070);
+  apply(kControlsEditick);
+  g1.on_click = [this] { clic_grille(g1.row(), g1.col()); };
+  bt_prog.on_click = [this](int i) { bouton(i); };
+  li_prog.on_click = [this](int i) { bouton(i); };
+  Picture1.on_click = [this] { g1.set_top_row(std::max(1, g1.top_row() - 10)); };
+  Picture2.on_click = [this] {
+    if (g1.top_row() < 180) g1.set_top_row(std::min(g1.rows() - 1, g1.top_row() + 10));
+  };
+}
+
+void editick::load() {
+  gesecra::plein_ecran(*this);
+  gesecra::applique_couleurs(*this);
+  Picture1.set_picture(ressources().fll[1].picture());
+  Picture2.set_picture(ressources().fll[0].picture());
+  retraits_cuisine_.clear();
+  List2.clear();
+  charge();
+}
+
+void editick::charge() {
+  bouton_prog::affiche_bouton_prog(*this, "001:124:Valider");
+  bouton_prog::affiche_bouton_prog(*this, "002:129:Annuler");
+  bouton_prog::affiche_bouton_prog(*this, "003:105:Ticket");
+  bouton_prog::affiche_bouton_prog(*this, "005:047:Aide");
+  g1.set_fixed_cols(0);
+  g1.set_fixed_rows(1);
+  g1.set_cols(10);
+  const int largeurs[] = {1500, 1200, 1200, 700};
+  int reste = g1.width() - 280;
+  for (int c = 1; c <= 4; ++c) {
+    g1.set_col_width(c, largeurs[c - 1]);
+    reste -= largeurs[c - 1];
+  }
+  g1.set_col_width(0, std::max(0, reste));
+  for (int c = 5; c <= 9; ++c) g1.set_col_width(c, 0);
+  g1.set_col_alignment(0, ui::flexAlignLeftCenter);
+  g1.set_col_alignment(1, ui::flexAlignRightCenter);
+  for (int c = 2; c <= 4; ++c) g1.set_col_alignment(c, ui::flexAlignCenterCenter);
+  if (g.mode_tactile != 0)
+    for (int r = 0; r < g1.rows(); ++r) g1.set_row_height(r, 800);
+
+  g.montant_travail = g.total_ticket;
+  List1.clear();
+  const ui::ListBox& remise = ressources().List1;
+  for (int i = 0; i < remise.list_count(); ++i) {
+    const std::string l = remise.list(i);
+    if (txt::starts_with(l, "#numti:")) Label10.set_caption(correction::numero_ticket(l));
+    if (txt::left(l, 6) != "#rectv") List1.add_item(l);
+  }
+  maj_tableau();
+}
+
+std::vector<std::string> editick::lignes() const { return lignes_liste_editick(List1); }
+
+void editick::remplace_ligne(int indice, const std::string& texte) {
+  List1.remove_item(indice);
+  List1.add_item(texte, indice);
+}
+
+void editick::maj_tableau() {
+  g1.clear();
+  g1.set_rows(List1.list_count() > 190 ? List1.list_count() + 5 : 201);
+  const char* titres[] = {"Libellé", "Montant TTC", "Famille", "Vendeur", "Suppr"};
+  for (int c = 0; c < 5; ++c) {
+    g1.set_text_matrix(0, c, titres[c]);
+    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
+  }
+  int rang = 0;
+  bool dans_lignes = false;
+  for (int i = 0; i < List1.list_count(); ++i) {
+    const std::string l = List1.list(i);
+    if (txt::instr(l, "#(") > 0) Label9.set_caption("DEJAREM");
+    if (txt::starts_with(l, "#okpli:")) {
+      dans_lignes = true;
+      continue;
+    }
+    if (!dans_lignes || !correction::ligne_affichee(l)) continue;
+    ++rang;
+    if (rang >= g1.rows()) g1.set_rows(rang + 1);
+    g1.set_text_matrix(rang, 0, txt::left(l, 20));
+    g1.set_text_matrix(rang, 1, txt::mid(l, 21, 9));
+    g1.set_text_matrix(rang, 2, txt::mid(l, 31, 1));
+    const int v = txt::instr(l, "#V");
+    g1.set_text_matrix(rang, 3, v > 0 ? txt::mid(l, v + 2, 2) : txt::zeros(g.utilisateur_courant, 2));
+    g1.set_cell_picture(rang, 4, ressources().p11[61].picture());
+    g1.set_text_matrix(rang, 8, l);
+    g1.set_text_matrix(rang, 9, std::to_string(i));
+    for (int c = 0; c <= 3; ++c) g1.set_cell_picture(rang, c, ressources().lisbar[rang % 2].picture());
+  }
+  Label12.set_caption(montant_editick(g.montant_travail));
+  if (Label9.caption() == "DEJAREM")
+    Label5.set_caption("Vous avez déja des remises sur ce ticket vous ne pouvez pas effectuer de remise globale");
+}
+
+void editick::recalcul_ttc_mod() {
+  std::vector<std::string> v = lignes();
+  const double somme = correction::total(v);
+  for (int i = 0; i < List1.list_count(); ++i)
+    if (txt::starts_with(List1.list(i), "#total:")) {
+      remplace_ligne(i, "#total:" + montant_editick(somme));
+      break;
+    }
+  g.montant_travail = somme;
+  Label12.set_caption(montant_editick(somme));
+}
+
+void editick::clic_grille(int ligne, int colonne) {
+  if (ligne < 1 || ligne >= g1.rows() || txt::trim(g1.text_matrix(ligne, 0)).empty()) return;
+  const std::string texte = g1.text_matrix(ligne, 8);
+  if (txt::instr(texte, "#R99") > 0) {
+    boite_message::message(correction::message_bon_cadeau, 0);
+    return;
+  }
+  const int indice = static_cast<int>(txt::val(g1.text_matrix(ligne, 9)));
+  if (indice < 0 || indice >= List1.list_count()) return;
+  const std::string l = List1.list(indice);
+  std::optional<std::string> nouvelle;
+  switch (colonne) {
+    case 0: {
+      boite_message::message("Entrez le libellé ?|" + txt::left(l, 20), 129);
+      std::string affiche;
+      nouvelle = correction::change_libelle(l, g.msg_texte, affiche);
+      break;
+    }
+    case 1: {
+      boite_message::message("Entrez le prix modifié ?|" + montant_editick(txt::val(g1.text_matrix(ligne, 1))), 129);
+      bool invalide = false;
+      nouvelle = correction::change_montant(l, g.msg_texte, invalide);
+      if (invalide) boite_message::message(correction::message_montant_invalide, 0);
+      break;
+    }
+    case 2:
+      g.texte_travail.clear();
+      CAISSE::montre_ecran_enregistre("ch_fam");
+      nouvelle = correction::change_famille(l, g.texte_travail);
+      break;
+    case 3:
+      g.texte_travail.clear();
+      g.mode_choix_operateur = 742;
+      ui::the<ch_utils>().show_modal();
+      nouvelle = correction::change_vendeur(l, g.texte_travail);
+      break;
+    case 4:
+      supprime_ligne(ligne);
+      return;
+    default:
+      return;
+  }
+  if (!nouvelle) return;
+  remplace_ligne(indice, *nouvelle);
+  recalcul_ttc_mod();
+  maj_tableau();
+}
+
+void editick::supprime_ligne(int ligne) {
+  const std::string texte = g1.text_matrix(ligne, 8);
+  const int indice = static_cast<int>(txt::val(g1.text_matrix(ligne, 9)));
+  boite_message::message("Confirmez l'effacement de la ligne (" + txt::trim(g1.text_matrix(ligne, 0)) + ")," + g.crlf +
+                             "une écriture sera enregistrée dans le journal des procédures ?",
+                         4);
+  if (g.msg_reponse != 6) return;
+  List2.add_item(correction::entree_suppression(texte, Label10.caption()));
+  if (txt::instr(texte, "#ù") > 0) retraits_cuisine_.push_back(texte);
+  if (indice > 0 && txt::starts_with(List1.list(indice - 1), "(")) {
+    List1.remove_item(indice);
+    List1.remove_item(indice - 1);
+  } else {
+    List1.remove_item(indice);
+  }
+  recalcul_ttc_mod();
+  maj_tableau();
+}
+
+void editick::valide_correction() {
+  for (int i = 0; i < List2.list_count(); ++i) Modclclry::journalise_evenement(List2.list(i));
+  for (const std::string& l : retraits_cuisine_) retire_cuisine_editick(l);
+  double remises = 0;
+  const std::vector<std::string> v = correction::liste_validee(lignes(), remises);
+  ui::ListBox& remise = ressources().List1;
+  remise.clear();
+  for (const std::string& l : v) remise.add_item(l);
+  g.total_remises = remises;
+  g.texte_travail = "OK";
+  unload();
+}
+
+void editick::annule_correction() {
+  g.texte_travail = "OK";
+  unload();
+}
+
+void editick::restaure_ticket_initial() {
+  boite_message::message(
+      "Confirmez la restauration du ticket initial, toutes les modifications apportées seront annulées ?", 4);
+  if (g.msg_reponse != 6) return;
+  List2.clear();
+  retraits_cuisine_.clear();
+  charge();
+}
+
+void editick::bouton(int i) {
+  switch (i) {
+    case 1: valide_correction(); break;
+    case 2: annule_correction(); break;
+    case 3: restaure_ticket_initial(); break;
+    case 5: CAISSE::ouvre_aide_en_ligne("00001"); break;
+    default: break;
+  }
+}
