@@ -63,6 +63,22 @@ TEST_F(CorrectionRegles, LibelleFamilleVendeur) {
   EXPECT_FALSE(correction::change_vendeur(l, ""));
 }
 
+TEST_F(CorrectionRegles, RemiseGlobale) {
+  for (const char* r : {"10", "10%", " 10 % "}) EXPECT_EQ(correction::taux_remise(r), 10.0) << r;
+  for (const char* r : {"0", "100", "abc", "-5"}) EXPECT_FALSE(correction::taux_remise(r)) << r;
+
+  const std::string l = correction::remise_ligne(ligne_test("Pizza", "+   12.00", 'A', "#Q1  "), 10);
+  EXPECT_EQ(txt::mid(l, 21, 9), "+   10.80");
+  EXPECT_EQ(txt::right(l, 13), "#Q1   #(1.20X");
+  EXPECT_EQ(txt::mid(correction::remise_ligne(ligne_test("Retour", "-   20.00", 'A', ""), 10), 21, 9), "-   18.00");
+
+  EXPECT_TRUE(correction::compte_dans_total(ligne_test("Vin", "+    6.00", 'B', "")));
+  EXPECT_FALSE(correction::compte_dans_total(ligne_test("Texte", "+    6.00", 'B', "{NO}")));
+  EXPECT_FALSE(correction::compte_dans_total("(detail)"));
+  EXPECT_FALSE(correction::compte_dans_total("#total:6.00"));
+  EXPECT_EQ(correction::reference_ligne(ligne_test("Vin", "+    6.00", 'B', "#RVIN12          #Q1")), "VIN12");
+}
+
 TEST_F(CorrectionRegles, TotalEtListeValidee) {
   std::vector<std::string> lignes = {
       "#numti:Ticket en cours - N° : 00042", "#carte:000000", "#utili:000003", "#total:0.00", "#okpli:Ok pour les lignes",

@@ -31,7 +31,7 @@ class EcranCorrection : public ::testing::Test {
       messages.push_back(g.msg_texte);
       if (g.msg_reponse == 4) {
         m.click("bt_prog", reponse == 6 ? 6 : 4);
-      } else if (txt::instr(g.msg_texte, "|") > 0 && !saisies.empty()) {  // an input box
+      } else if (!saisies.empty()) {  // an input box
         m.type(saisies.front()).click("bt_prog", 6);
         saisies.pop_front();
       } else {
@@ -106,6 +106,23 @@ TEST_F(EcranCorrection, SuppressionEtBonCadeau) {
   const std::vector<std::string> v = remise();
   for (const std::string& l : v) EXPECT_EQ(l.find("Salade"), std::string::npos) << l;
   EXPECT_NE(std::find(v.begin(), v.end(), "#total:42.55"), v.end());
+}
+
+TEST_F(EcranCorrection, RemiseUneFoisParOuverture) {
+  saisies = {"10%"};
+  corrige([](ui::Driver& m) {
+    m.click("bt_prog", 4);
+    m.click("bt_prog", 4);  // second press
+  }, 1);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "Remise deja effectuée !"), 1);
+  const std::vector<std::string> v = remise();
+  EXPECT_EQ(txt::mid(v[7], 21, 9), "+   10.80");
+  EXPECT_EQ(txt::right(v[7], 7), "#(1.20X");
+
+  // A ticket arriving with a line discount refuses the global one.
+  messages.clear();
+  corrige([](ui::Driver& m) { m.click("bt_prog", 4); }, 2);
+  EXPECT_EQ(messages, std::vector<std::string>{"Remise deja effectuée !"});
 }
 
 }  // namespace

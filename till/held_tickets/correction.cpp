@@ -94,10 +94,37 @@ std::optional<std::string> change_vendeur(const std::string& ligne, std::string_
   return l + "#V" + txt::left(reponse, 2);
 }
 
+std::optional<double> taux_remise(std::string_view reponse) {
+  std::string r(reponse);
+  if (const size_t p = r.find('%'); p != std::string::npos) r[p] = ' ';
+  const double b = txt::val(r);
+  if (b <= 0 || b >= 100) return std::nullopt;
+  return b;
+}
+
+bool compte_dans_total(std::string_view l) {
+  return !(!l.empty() && (l[0] == '#' || l[0] == '(')) && txt::instr(l, "{NO}") == 0;
+}
+
+std::string remise_ligne(const std::string& ligne, double taux) {
+  std::string l = ligne + std::string(30, ' ');
+  const double a = txt::val(txt::mid(l, 21, 9));
+  const double d = txt::val(montant_correction(a * taux / 100));
+  const double m = a - d;
+  l = place_correction(l, 21, m < 0 ? "-" : "+");
+  l = place_correction(l, 22, txt::right("        " + montant_correction(m < 0 ? -m : m), 8));
+  return txt::rtrim(l) + "   #(" + montant_correction(d) + "X";
+}
+
+std::string reference_ligne(std::string_view ligne) {
+  const int p = txt::instr(ligne, "#R");
+  return p == 0 ? std::string() : txt::trim(txt::mid(ligne, p + 2, 15));
+}
+
 double total(const std::vector<std::string>& lignes) {
   double somme = 0;
   for (const std::string& l : lignes) {
-    if (l.empty() || l[0] == '#' || l[0] == '(' || txt::instr(l, "{NO}") > 0) continue;
+    if (l.empty() || !compte_dans_total(l)) continue;
     somme += txt::val(txt::mid(l, 21, 9));
   }
   return somme;

@@ -35,6 +35,23 @@ std::optional<std::string> change_famille(const std::string& ligne, std::string_
 // end; nullopt when blank.
 std::optional<std::string> change_vendeur(const std::string& ligne, std::string_view reponse);
 
+// ---- Global discount
+
+inline constexpr const char* message_remise_faite = "Remise deja effectuée !";
+inline constexpr const char* message_bornes_remise = "La remise doit etre supérieure à zero et inférieure a 100 !";
+inline constexpr const char* texte_deja_remise =
+    "Vous avez déja des remises sur ce ticket vous ne pouvez pas effectuer de remise globale";
+
+// The discount rate typed ("10%" reads 10), or nullopt when not above 0 and below 100.
+std::optional<double> taux_remise(std::string_view reponse);
+// True for a line the total counts: no "{NO}", first character neither "#" nor "(".
+bool compte_dans_total(std::string_view ligne);
+// The line discounted by `taux` percent: the net amount, sign kept, and the token
+// "   #(" + discount + "X" after the line's trailing spaces are cut.
+std::string remise_ligne(const std::string& ligne, double taux);
+// The article reference of a line: the 15 characters after "#R", trimmed ("" without "#R").
+std::string reference_ligne(std::string_view ligne);
+
 // The ticket total: the amounts of every line holding no "{NO}" whose first character is neither
 // "#" nor "(".
 double total(const std::vector<std::string>& lignes);

@@ -5,6 +5,8 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/gesart.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -45,10 +47,16 @@ constexpr ui::ControlDef kControlsEditick[] = {
      "Récupère le ticket avant les modifications ou le calcul de la remise", kPetitEditick, "", kRetourEditick},
     {"Label1", 4, Kind::label, 7560, 9720, 1200, 375, "Total :", kTotalEditick, "", {}},
     {"Label12", 0, Kind::label, 8760, 9720, 2280, 375, "", kTotalEditick, "", {.alignment = ui::vbRightJustify}},
-    {"Label5", 0, Kind::label, 240, 9720, 7200, 735, "", kTexteEditick, "", kRetourEditick},
+    {"Label5", 0, Kind::label, 240, 9720, 7200, 735,
+     "Attention, si vous avez déja fait une remise sur un article, la remise globale sera ajoutée à cet article", kTexteEditick, "", kRetourEditick},
     {"bt_prog", 1, Kind::image, 11880, 1320, 1095, 1095, "", {}, "", kFaceEditick},
     {"bt_prog", 2, Kind::image, 11880, 2520, 1095, 1095, "", {}, "", kFaceEditick},
     {"bt_prog", 3, Kind::image, 11880, 3720, 1095, 1095, "", {}, "", kFaceEditick},
+    {"Label1", 5, Kind::label, 13080, 6120, 2040, 1095, "Calcule une remise sur le ticket", kPetitEditick, "",
+     kRetourEditick},
+    {"bt_prog", 4, Kind::image, 11880, 6120, 1095, 1095, "", {}, "", kFaceEditick},
+    {"im_prog", 4, Kind::image, 12180, 6210, 495, 495, "", {}, "", kFaceEditick},
+    {"li_prog", 4, Kind::label, 11910, 6810, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
     {"bt_prog", 5, Kind::image, 11880, 4920, 1095, 1095, "", {}, "", kFaceEditick},
     {"im_prog", 1, Kind::image, 12180, 1410, 495, 495, "", {}, "", kFaceEditick},
     {"im_prog", 2, Kind::image, 12180, 2610, 495, 495, "", {}, "", kFaceEditick},
@@ -90,6 +98,18 @@ void retire_cuisine_editick(const std::string& ligne) {
     boite_message::message("Les lignes de cuisine n'ont pas pu être retirées : " + sys::error(), 0);
 }
 
+// True when the line's article card forbids automatic discounts (character 11 of the closing
+// zone of its extension record is "1").
+bool remise_interdite_editick(const std::string& ligne) {
+  const std::string reference = correction::reference_ligne(ligne);
+  if (reference.empty()) return false;
+  const int32_t n = GES_ART::cherche_article(reference);
+  if (n <= 0) return false;
+  recfile::File& ext = gesart::fichier_articles_ext();
+  if (n + 1 > ext.count()) return false;
+  return txt::mid(enr_article_ext::read(ext, n + 1).zone_options, 11, 1) == "1";
+}
+
 }  // namespace
 
 editick::editick() : Form("editick") {
@@ -120,6 +140,7 @@ void editick::charge() {
   bouton_prog::affiche_bouton_prog(*this, "001:124:Valider");
   bouton_prog::affiche_bouton_prog(*this, "002:129:Annuler");
   bouton_prog::affiche_bouton_prog(*this, "003:105:Ticket");
+  bouton_prog::affiche_bouton_prog(*this, "004:083:Remise");
   bouton_prog::affiche_bouton_prog(*this, "005:047:Aide");
   g1.set_fixed_cols(0);
   g1.set_fixed_rows(1);
@@ -187,8 +208,10 @@ void editick::maj_tableau() {
     for (int c = 0; c <= 3; ++c) g1.set_cell_picture(rang, c, ressources().lisbar[rang % 2].picture());
   }
   Label12.set_caption(montant_editick(g.montant_travail));
-  if (Label9.caption() == "DEJAREM")
-    Label5.set_caption("Vous avez déja des remises sur ce ticket vous ne pouvez pas effectuer de remise globale");
+  if (Label9.caption() == "DEJAREM") {
+    bouton_prog::affiche_bouton_prog(*this, "004:129:Non");
+    Label5.set_caption(correction::texte_deja_remise);
+  }
 }
 
 void editick::recalcul_ttc_mod() {
@@ -270,6 +293,29 @@ void editick::supprime_ligne(int ligne) {
   maj_tableau();
 }
 
+void editick::applique_remise_globale() {
+  if (Label9.caption() == "DEJAREM") {
+    boite_message::message(correction::message_remise_faite, 0);
+    return;
+  }
+  boite_message::message("Entrez le montant de la remise en pourcentage ?", 129);
+  if (txt::trim(g.msg_texte).empty()) return;
+  const std::optional<double> taux = correction::taux_remise(g.msg_texte);
+  if (!taux) {
+    boite_message::message(correction::message_bornes_remise, 0);
+    return;
+  }
+  for (int i = 0; i < List1.list_count(); ++i) {
+    const std::string l = List1.list(i);
+    if (txt::trim(l).empty() || !correction::compte_dans_total(l)) continue;
+    if (remise_interdite_editick(l)) continue;
+    remplace_ligne(i, correction::remise_ligne(l, *taux));
+  }
+  Label9.set_caption("DEJAREM");
+  maj_tableau();
+  recalcul_ttc_mod();
+}
+
 void editick::valide_correction() {
   for (int i = 0; i < List2.list_count(); ++i) Modclclry::journalise_evenement(List2.list(i));
   for (const std::string& l : retraits_cuisine_) retire_cuisine_editick(l);
@@ -302,6 +348,7 @@ void editick::bouton(int i) {
     case 1: valide_correction(); break;
     case 2: annule_correction(); break;
     case 3: restaure_ticket_initial(); break;
+    case 4: applique_remise_globale(); break;
     case 5: CAISSE::ouvre_aide_en_ligne("00001"); break;
     default: break;
   }

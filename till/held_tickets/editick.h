@@ -33,6 +33,7 @@ class editick : public ui::Form {
   void annule_correction();
   void restaure_ticket_initial();
   void supprime_ligne(int ligne);
+  void applique_remise_globale();
 
  protected:
   void load() override;
