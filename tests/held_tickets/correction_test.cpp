@@ -79,6 +79,20 @@ TEST_F(CorrectionRegles, RemiseGlobale) {
   EXPECT_EQ(correction::reference_ligne(ligne_test("Vin", "+    6.00", 'B', "#RVIN12          #Q1")), "VIN12");
 }
 
+TEST_F(CorrectionRegles, Exoneration) {
+  EXPECT_EQ(correction::famille_exoneree("#I#3"), 3);
+  for (const char* p : {"#I#", "#I#*", "#I#25", "#I#-1"}) EXPECT_EQ(correction::famille_exoneree(p), 0) << p;
+
+  auto l = correction::exonere_ligne(ligne_test("Pizza", "+   12.00", 'A', ""), 20, 'D');
+  ASSERT_TRUE(l);
+  EXPECT_EQ(txt::mid(*l, 21, 11), "+   10.00 D");
+  l = correction::exonere_ligne(ligne_test("Vin", "+   12.00", 'A', "#U6.00 #Q2 #RVIN"), 20, 'D');
+  EXPECT_NE(l->find("#U5.00  #Q2 #RVIN"), std::string::npos) << *l;
+  l = correction::exonere_ligne(ligne_test("Vin", "+   12.00", 'A', "#U6.00 #Q0 #RVIN"), 20, 'D');
+  EXPECT_NE(l->find("#U6.00 #Q0"), std::string::npos) << *l;
+  EXPECT_FALSE(correction::exonere_ligne(ligne_test("Livre", "+   12.00", 'E', ""), 0, 'D'));
+}
+
 TEST_F(CorrectionRegles, TotalEtListeValidee) {
   std::vector<std::string> lignes = {
       "#numti:Ticket en cours - N° : 00042", "#carte:000000", "#utili:000003", "#total:0.00", "#okpli:Ok pour les lignes",

@@ -9,6 +9,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/peripherals/icc.h"
+#include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 
@@ -123,6 +124,27 @@ TEST_F(EcranCorrection, RemiseUneFoisParOuverture) {
   messages.clear();
   corrige([](ui::Driver& m) { m.click("bt_prog", 4); }, 2);
   EXPECT_EQ(messages, std::vector<std::string>{"Remise deja effectuée !"});
+}
+
+TEST_F(EcranCorrection, ExonerationVersLaFamilleDuParametre) {
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(1947, "#I#3"));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(143, "5.5"));
+  corrige([](ui::Driver& m) { m.click("bt_prog", 0); }, 1);
+  EXPECT_EQ(messages.back(), "Le taux de " + g.libelle_taxe +
+                                 " de cette famille est différent de 0, elle ne peut être éxonérée !");
+  EXPECT_EQ(txt::mid(remise()[7], 21, 11), "+   12.00 A");
+
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(143, "0"));
+  corrige([](ui::Driver& m) { m.click("bt_prog", 0); }, 1);
+  const std::vector<std::string> v = remise();
+  EXPECT_EQ(v[0], "#rectv:     00.00     41.67      0.00");  // every taxed line now in family "D"
+  const auto ligne = [&v](const std::string& libelle) {
+    for (const std::string& l : v)
+      if (txt::starts_with(l, libelle)) return txt::mid(l, 21, 11);
+    return std::string();
+  };
+  EXPECT_EQ(ligne("Pizza"), "+   10.00 D");
+  EXPECT_EQ(ligne("Livre"), "+   10.00 D");
 }
 
 }  // namespace

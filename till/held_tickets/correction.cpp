@@ -121,6 +121,29 @@ std::string reference_ligne(std::string_view ligne) {
   return p == 0 ? std::string() : txt::trim(txt::mid(ligne, p + 2, 15));
 }
 
+int famille_exoneree(std::string_view parametre) {
+  const int f = static_cast<int>(txt::val(txt::mid(parametre, 4)));
+  return f < 0 || f > 19 ? 0 : f;
+}
+
+std::optional<std::string> exonere_ligne(const std::string& ligne, double taux, char lettre) {
+  if (taux == 0) return std::nullopt;
+  const double t = txt::val(txt::mid(ligne, 21, 9));
+  const double h = txt::val(montant_correction(t / (taux / 100 + 1)));
+  std::string l = place_correction(ligne, 21, h >= 0 ? "+" : "-");
+  l = place_correction(l, 22, txt::right("        " + montant_correction(h < 0 ? -h : h), 8));
+  const int u = txt::instr(l, "#U");
+  if (txt::instr(l, "#R") > 0 && u > 0) {
+    const double q = txt::val(apres_correction(l, "#Q"));
+    if (q != 0) {
+      const int fin = txt::instr(l, " ", u);
+      const std::string suite = fin > 0 ? txt::mid(l, fin) : std::string();
+      l = txt::left(l, u - 1) + "#U" + montant_correction(h / q) + " " + suite;
+    }
+  }
+  return place_correction(l, 31, std::string(1, lettre));
+}
+
 double total(const std::vector<std::string>& lignes) {
   double somme = 0;
   for (const std::string& l : lignes) {

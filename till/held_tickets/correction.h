@@ -52,6 +52,15 @@ std::string remise_ligne(const std::string& ligne, double taux);
 // The article reference of a line: the 15 characters after "#R", trimmed ("" without "#R").
 std::string reference_ligne(std::string_view ligne);
 
+// ---- VAT exemption
+
+// The family number of parameter 1947 ("#I#" + number): below 0 or above 19 counts as 0.
+int famille_exoneree(std::string_view parametre);
+// The line moved out of VAT at `taux` percent: the amount without tax, the unit price of an
+// article line divided by its quantity (kept when 0), the family letter `lettre`; nullopt
+// when the rate is 0.
+std::optional<std::string> exonere_ligne(const std::string& ligne, double taux, char lettre);
+
 // The ticket total: the amounts of every line holding no "{NO}" whose first character is neither
 // "#" nor "(".
 double total(const std::vector<std::string>& lignes);

@@ -13,6 +13,7 @@
 #include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/session/CAISSE_session.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/ch_utils.h"
@@ -57,6 +58,13 @@ constexpr ui::ControlDef kControlsEditick[] = {
     {"bt_prog", 4, Kind::image, 11880, 6120, 1095, 1095, "", {}, "", kFaceEditick},
     {"im_prog", 4, Kind::image, 12180, 6210, 495, 495, "", {}, "", kFaceEditick},
     {"li_prog", 4, Kind::label, 11910, 6810, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
+    {"Label1", 6, Kind::label, 13080, 7320, 2040, 1095, "Recalcul le ticket pour l'export.", kPetitEditick, "",
+     kRetourEditick},
+    {"Label1", 7, Kind::label, 11880, 8520, 3240, 735,
+     "Attention, L'exonération est soumise à conditions que vous devez respecter.", kPetitEditick, "", kRetourEditick},
+    {"bt_prog", 0, Kind::image, 11880, 7320, 1095, 1095, "", {}, "", kFaceEditick},
+    {"im_prog", 0, Kind::image, 12180, 7410, 495, 495, "", {}, "", kFaceEditick},
+    {"li_prog", 0, Kind::label, 11910, 8010, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
     {"bt_prog", 5, Kind::image, 11880, 4920, 1095, 1095, "", {}, "", kFaceEditick},
     {"im_prog", 1, Kind::image, 12180, 1410, 495, 495, "", {}, "", kFaceEditick},
     {"im_prog", 2, Kind::image, 12180, 2610, 495, 495, "", {}, "", kFaceEditick},
@@ -167,6 +175,7 @@ void editick::charge() {
     if (txt::starts_with(l, "#numti:")) Label10.set_caption(correction::numero_ticket(l));
     if (txt::left(l, 6) != "#rectv") List1.add_item(l);
   }
+  bouton_prog::affiche_bouton_prog(*this, "000:024:Exonérer");
   maj_tableau();
 }
 
@@ -316,6 +325,53 @@ void editick::applique_remise_globale() {
   recalcul_ttc_mod();
 }
 
+void editick::exonere_ticket() {
+  boite_message::message("Confirmez l'éxonération de ce ticket pour l'export ?", 4);
+  if (g.msg_reponse != 6) return;
+  std::string parametre = CAIS_INI::lit_parametre(1947);
+  if (txt::left(parametre, 3) != "#I#") {
+    boite_message::message("Vous devez définir la famille dans laquelle seront enregistrées les lignes du ticket, le taux de " +
+                               g.libelle_taxe + " de cette famille devra etre à zéro !",
+                           0);
+    g.texte_travail = "#AVTVV";
+    CAISSE::montre_ecran_enregistre("ch_fam");
+    const std::string choix = g.texte_travail == "#AVTVV" ? std::string() : txt::trim(g.texte_travail);
+    // A cancelled chooser, or "Tous", leaves the exemption family unset for the next time.
+    if (choix.empty() || choix == "*") return;
+    parametre = "#I#" + choix;
+    if (!CAIS_INI::ecrit_parametre(1947, parametre))
+      boite_message::message("La famille d'exonération n'a pas pu être enregistrée.", 0);
+  }
+  const int f = correction::famille_exoneree(parametre);
+  if (txt::val(CAIS_INI::lit_parametre(140 + f)) != 0) {
+    boite_message::message("Le taux de " + g.libelle_taxe + " de cette famille est différent de 0, elle ne peut être éxonérée !", 0);
+    return;
+  }
+  const char lettre = static_cast<char>(65 + f);
+  bool dans_lignes = false;
+  int partie_exoneree = -1;
+  for (int i = 0; i < List1.list_count(); ++i) {
+    const std::string l = List1.list(i);
+    if (txt::starts_with(l, "#okpli:")) {
+      dans_lignes = true;
+      continue;
+    }
+    if (!dans_lignes || !correction::ligne_affichee(l)) continue;
+    if (partie_exoneree < 0 && txt::trim(txt::left(l, 20)) == "Partie Exonérée TVA") partie_exoneree = i;
+    const std::string famille = txt::mid(l, 31, 1);
+    if (txt::trim(famille).empty()) continue;
+    const int n = famille[0] - 65;
+    const double taux = g.tab_taux_tva[n >= 0 && n < 20 ? n : 0];
+    if (const std::optional<std::string> nouvelle = correction::exonere_ligne(l, taux, lettre)) remplace_ligne(i, *nouvelle);
+  }
+  if (partie_exoneree >= 0) {
+    List1.remove_item(partie_exoneree);
+    if (partie_exoneree < List1.list_count()) List1.remove_item(partie_exoneree);
+  }
+  recalcul_ttc_mod();
+  maj_tableau();
+}
+
 void editick::valide_correction() {
   for (int i = 0; i < List2.list_count(); ++i) Modclclry::journalise_evenement(List2.list(i));
   for (const std::string& l : retraits_cuisine_) retire_cuisine_editick(l);
@@ -345,6 +401,7 @@ void editick::restaure_ticket_initial() {
 
 void editick::bouton(int i) {
   switch (i) {
+    case 0: exonere_ticket(); break;
     case 1: valide_correction(); break;
     case 2: annule_correction(); break;
     case 3: restaure_ticket_initial(); break;

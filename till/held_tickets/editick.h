@@ -34,6 +34,7 @@ class editick : public ui::Form {
   void restaure_ticket_initial();
   void supprime_ligne(int ligne);
   void applique_remise_globale();
+  void exonere_ticket();
 
  protected:
   void load() override;
