@@ -286,6 +286,7 @@ void editick::clic_grille(int ligne, int colonne) {
 void editick::supprime_ligne(int ligne) {
   const std::string texte = g1.text_matrix(ligne, 8);
   const int indice = static_cast<int>(txt::val(g1.text_matrix(ligne, 9)));
+  if (indice < 0 || indice >= List1.list_count()) return;
   boite_message::message("Confirmez l'effacement de la ligne (" + txt::trim(g1.text_matrix(ligne, 0)) + ")," + g.crlf +
                              "une écriture sera enregistrée dans le journal des procédures ?",
                          4);
@@ -373,7 +374,11 @@ void editick::exonere_ticket() {
 }
 
 void editick::valide_correction() {
-  for (int i = 0; i < List2.list_count(); ++i) Modclclry::journalise_evenement(List2.list(i));
+  for (int i = 0; i < List2.list_count(); ++i)
+    if (!Modclclry::journalise_evenement(List2.list(i)))
+      boite_message::message("L'effacement de ligne n'a pas pu être écrit dans le journal des procédures : " +
+                                 List2.list(i),
+                             0);
   for (const std::string& l : retraits_cuisine_) retire_cuisine_editick(l);
   double remises = 0;
   const std::vector<std::string> v = correction::liste_validee(lignes(), remises);
