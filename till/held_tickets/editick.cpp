@@ -1,0 +1,417 @@
+#include "till/held_tickets/editick.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/gesart.h"
+#include "common/framework/bouton_prog.h"
+#include "common/framework/form97.h"
+#include "common/framework/gesecra.h"
+#include "common/integrity/Modclclry.h"
+#include "common/keypads/calculatrice.h"
+#include "common/peripherals/icc.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/session/CAISSE_session.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "common/users/ch_utils.h"
+#include "platform/sys/sys.h"
+#include "till/held_tickets/correction.h"
+
+namespace {
+
+using ui::Kind;
+
+constexpr ui::FontDef kTexteEditick{"Arial", 9.75, true};
+constexpr ui::FontDef kPetitEditick{"Arial", 8.25, true};
+constexpr ui::FontDef kTotalEditick{"Arial", 18, true};
+constexpr ui::Style kCacheEditick{.visible = false};
+constexpr ui::Style kFaceEditick{.visible = false, .stretch = true};
+constexpr ui::Style kLegendeEditick{.visible = false, .alignment = ui::vbCenter, .transparent = true};
+constexpr ui::Style kRetourEditick{.word_wrap = true};
+
+constexpr ui::ControlDef kControlsEditick[] = {
+    {"g1", 0, Kind::grid, 240, 240, 10800, 9000},
+    {"Picture1", 0, Kind::image, 11160, 240, 615, 615, "", {}, "", {.stretch = true}},
+    {"Picture2", 0, Kind::image, 11160, 8625, 615, 615, "", {}, "", {.stretch = true}},
+    {"Label1", 0, Kind::label, 240, 9360, 10800, 255,
+     "Cliquez sur une des colonnes pour modifier la valeur ou sur la poubelle pour supprimer la ligne.", kTexteEditick,
+     "", kRetourEditick},
+    {"Label1", 1, Kind::label, 13080, 1320, 2040, 1095, "Cliquez sur valider pour enregistrer le ticket modifié.",
+     kPetitEditick, "", kRetourEditick},
+    {"Label1", 2, Kind::label, 13080, 2520, 2040, 1095,
+     "Cliquez sur 'Annuler' pour retourner à la caisse sans enregistrer les modifications effectuées", kPetitEditick,
+     "", kRetourEditick},
+    {"Label1", 3, Kind::label, 13080, 3720, 2040, 1095,
+     "Récupère le ticket avant les modifications ou le calcul de la remise", kPetitEditick, "", kRetourEditick},
+    {"Label1", 4, Kind::label, 7560, 9720, 1200, 375, "Total :", kTotalEditick, "", {}},
+    {"Label12", 0, Kind::label, 8760, 9720, 2280, 375, "", kTotalEditick, "", {.alignment = ui::vbRightJustify}},
+    {"Label5", 0, Kind::label, 240, 9720, 7200, 735,
+     "Attention, si vous avez déja fait une remise sur un article, la remise globale sera ajoutée à cet article", kTexteEditick, "", kRetourEditick},
+    {"bt_prog", 1, Kind::image, 11880, 1320, 1095, 1095, "", {}, "", kFaceEditick},
+    {"bt_prog", 2, Kind::image, 11880, 2520, 1095, 1095, "", {}, "", kFaceEditick},
+    {"bt_prog", 3, Kind::image, 11880, 3720, 1095, 1095, "", {}, "", kFaceEditick},
+    {"Label1", 5, Kind::label, 13080, 6120, 2040, 1095, "Calcule une remise sur le ticket", kPetitEditick, "",
+     kRetourEditick},
+    {"bt_prog", 4, Kind::image, 11880, 6120, 1095, 1095, "", {}, "", kFaceEditick},
+    {"im_prog", 4, Kind::image, 12180, 6210, 495, 495, "", {}, "", kFaceEditick},
+    {"li_prog", 4, Kind::label, 11910, 6810, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
+    {"Label1", 6, Kind::label, 13080, 7320, 2040, 1095, "Recalcul le ticket pour l'export.", kPetitEditick, "",
+     kRetourEditick},
+    {"Label1", 7, Kind::label, 11880, 8520, 3240, 735,
+     "Attention, L'exonération est soumise à conditions que vous devez respecter.", kPetitEditick, "", kRetourEditick},
+    {"bt_prog", 0, Kind::image, 11880, 7320, 1095, 1095, "", {}, "", kFaceEditick},
+    {"im_prog", 0, Kind::image, 12180, 7410, 495, 495, "", {}, "", kFaceEditick},
+    {"li_prog", 0, Kind::label, 11910, 8010, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
+    {"bt_prog", 5, Kind::image, 11880, 4920, 1095, 1095, "", {}, "", kFaceEditick},
+    {"im_prog", 1, Kind::image, 12180, 1410, 495, 495, "", {}, "", kFaceEditick},
+    {"im_prog", 2, Kind::image, 12180, 2610, 495, 495, "", {}, "", kFaceEditick},
+    {"im_prog", 3, Kind::image, 12180, 3810, 495, 495, "", {}, "", kFaceEditick},
+    {"im_prog", 5, Kind::image, 12180, 5010, 495, 495, "", {}, "", kFaceEditick},
+    {"li_prog", 1, Kind::label, 11910, 2010, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
+    {"li_prog", 2, Kind::label, 11910, 3210, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
+    {"li_prog", 3, Kind::label, 11910, 4410, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
+    {"li_prog", 5, Kind::label, 11910, 5610, 1035, 255, "", kTexteEditick, "", kLegendeEditick},
+    {"List1", 0, Kind::list_box, 0, 0, 0, 0, "", {}, "", kCacheEditick},
+    {"List2", 0, Kind::list_box, 0, 0, 0, 0, "", {}, "", kCacheEditick},
+    {"Label9", 0, Kind::label, 0, 0, 0, 0, "", {}, "", kCacheEditick},
+    {"Label10", 0, Kind::label, 0, 0, 0, 0, "", {}, "", kCacheEditick},
+};
+
+std::string montant_editick(double v) { return formate_montant(v, g.format_montant); }
+
+std::vector<std::string> lignes_liste_editick(const ui::ListBox& l) {
+  std::vector<std::string> v;
+  for (int i = 0; i < l.list_count(); ++i) v.push_back(l.list(i));
+  return v;
+}
+
+// Withdraws from the kitchen order file of the program folder the lines sent for ticket line
+// `ligne`; a missing file is left alone. The file's bytes are kept as they are.
+void retire_cuisine_editick(const std::string& ligne) {
+  const std::string nom = "ppvvco99.txt";
+  std::ifstream entree(nom, std::ios::binary);
+  if (!entree) return;
+  std::vector<std::string> contenu;
+  for (std::string l; std::getline(entree, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    contenu.push_back(l);
+  }
+  entree.close();
+  std::string sortie;
+  for (const std::string& k : correction::lignes_cuisine_gardees(contenu, ligne)) sortie += k + "\r\n";
+  if (!sys::write_file_synced(nom, sortie))
+    boite_message::message("Les lignes de cuisine n'ont pas pu être retirées : " + sys::error(), 0);
+}
+
+// True when the line's article card forbids automatic discounts (character 11 of the closing
+// zone of its extension record is "1").
+bool remise_interdite_editick(const std::string& ligne) {
+  const std::string reference = correction::reference_ligne(ligne);
+  if (reference.empty()) return false;
+  const int32_t n = GES_ART::cherche_article(reference);
+  if (n <= 0) return false;
+  recfile::File& ext = gesart::fichier_articles_ext();
+  if (n + 1 > ext.count()) return false;
+  return txt::mid(enr_article_ext::read(ext, n + 1).zone_options, 11, 1) == "1";
+}
+
+}  // namespace
+
+editick::editick() : Form("editick") {
+  set_caption("Correction du ticket");
+  set_width(15360);
+  set_height(11070);
+  apply(kControlsEditick);
+  g1.on_click = [this] { clic_grille(g1.row(), g1.col()); };
+  bt_prog.on_click = [this](int i) { bouton(i); };
+  li_prog.on_click = [this](int i) { bouton(i); };
+  Picture1.on_click = [this] { g1.set_top_row(std::max(1, g1.top_row() - 10)); };
+  Picture2.on_click = [this] {
+    if (g1.top_row() < 180) g1.set_top_row(std::min(g1.rows() - 1, g1.top_row() + 10));
+  };
+}
+
+void editick::load() {
+  gesecra::plein_ecran(*this);
+  gesecra::applique_couleurs(*this);
+  Picture1.set_picture(ressources().fll[1].picture());
+  Picture2.set_picture(ressources().fll[0].picture());
+  retraits_cuisine_.clear();
+  List2.clear();
+  charge();
+}
+
+void editick::charge() {
+  bouton_prog::affiche_bouton_prog(*this, "001:124:Valider");
+  bouton_prog::affiche_bouton_prog(*this, "002:129:Annuler");
+  bouton_prog::affiche_bouton_prog(*this, "003:105:Ticket");
+  bouton_prog::affiche_bouton_prog(*this, "004:083:Remise");
+  bouton_prog::affiche_bouton_prog(*this, "005:047:Aide");
+  g1.set_fixed_cols(0);
+  g1.set_fixed_rows(1);
+  g1.set_cols(10);
+  const int largeurs[] = {1500, 1200, 1200, 700};
+  int reste = g1.width() - 280;
+  for (int c = 1; c <= 4; ++c) {
+    g1.set_col_width(c, largeurs[c - 1]);
+    reste -= largeurs[c - 1];
+  }
+  g1.set_col_width(0, std::max(0, reste));
+  for (int c = 5; c <= 9; ++c) g1.set_col_width(c, 0);
+  g1.set_col_alignment(0, ui::flexAlignLeftCenter);
+  g1.set_col_alignment(1, ui::flexAlignRightCenter);
+  for (int c = 2; c <= 4; ++c) g1.set_col_alignment(c, ui::flexAlignCenterCenter);
+  if (g.mode_tactile != 0)
+    for (int r = 0; r < g1.rows(); ++r) g1.set_row_height(r, 800);
+
+  g.montant_travail = g.total_ticket;
+  List1.clear();
+  const ui::ListBox& remise = ressources().List1;
+  for (int i = 0; i < remise.list_count(); ++i) {
+    const std::string l = remise.list(i);
+    if (txt::starts_with(l, "#numti:")) Label10.set_caption(correction::numero_ticket(l));
+    if (txt::left(l, 6) != "#rectv") List1.add_item(l);
+  }
+  bouton_prog::affiche_bouton_prog(*this, "000:024:Exonérer");
+  maj_tableau();
+}
+
+std::vector<std::string> editick::lignes() const { return lignes_liste_editick(List1); }
+
+void editick::remplace_ligne(int indice, const std::string& texte) {
+  List1.remove_item(indice);
+  List1.add_item(texte, indice);
+}
+
+void editick::maj_tableau() {
+  g1.clear();
+  g1.set_rows(List1.list_count() > 190 ? List1.list_count() + 5 : 201);
+  const char* titres[] = {"Libellé", "Montant TTC", "Famille", "Vendeur", "Suppr"};
+  for (int c = 0; c < 5; ++c) {
+    g1.set_text_matrix(0, c, titres[c]);
+    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
+  }
+  int rang = 0;
+  bool dans_lignes = false;
+  for (int i = 0; i < List1.list_count(); ++i) {
+    const std::string l = List1.list(i);
+    if (txt::instr(l, "#(") > 0) Label9.set_caption("DEJAREM");
+    if (txt::starts_with(l, "#okpli:")) {
+      dans_lignes = true;
+      continue;
+    }
+    if (!dans_lignes || !correction::ligne_affichee(l)) continue;
+    ++rang;
+    if (rang >= g1.rows()) g1.set_rows(rang + 1);
+    g1.set_text_matrix(rang, 0, txt::left(l, 20));
+    g1.set_text_matrix(rang, 1, txt::mid(l, 21, 9));
+    g1.set_text_matrix(rang, 2, txt::mid(l, 31, 1));
+    const int v = txt::instr(l, "#V");
+    g1.set_text_matrix(rang, 3, v > 0 ? txt::mid(l, v + 2, 2) : txt::zeros(g.utilisateur_courant, 2));
+    g1.set_cell_picture(rang, 4, ressources().p11[61].picture());
+    g1.set_text_matrix(rang, 8, l);
+    g1.set_text_matrix(rang, 9, std::to_string(i));
+    for (int c = 0; c <= 3; ++c) g1.set_cell_picture(rang, c, ressources().lisbar[rang % 2].picture());
+  }
+  Label12.set_caption(montant_editick(g.montant_travail));
+  if (Label9.caption() == "DEJAREM") {
+    bouton_prog::affiche_bouton_prog(*this, "004:129:Non");
+    Label5.set_caption(correction::texte_deja_remise);
+  }
+}
+
+void editick::recalcul_ttc_mod() {
+  std::vector<std::string> v = lignes();
+  const double somme = correction::total(v);
+  for (int i = 0; i < List1.list_count(); ++i)
+    if (txt::starts_with(List1.list(i), "#total:")) {
+      remplace_ligne(i, "#total:" + montant_editick(somme));
+      break;
+    }
+  g.montant_travail = somme;
+  Label12.set_caption(montant_editick(somme));
+}
+
+void editick::clic_grille(int ligne, int colonne) {
+  if (ligne < 1 || ligne >= g1.rows() || txt::trim(g1.text_matrix(ligne, 0)).empty()) return;
+  const std::string texte = g1.text_matrix(ligne, 8);
+  if (txt::instr(texte, "#R99") > 0) {
+    boite_message::message(correction::message_bon_cadeau, 0);
+    return;
+  }
+  const int indice = static_cast<int>(txt::val(g1.text_matrix(ligne, 9)));
+  if (indice < 0 || indice >= List1.list_count()) return;
+  const std::string l = List1.list(indice);
+  std::optional<std::string> nouvelle;
+  switch (colonne) {
+    case 0: {
+      boite_message::message("Entrez le libellé ?|" + txt::left(l, 20), 129);
+      std::string affiche;
+      nouvelle = correction::change_libelle(l, g.msg_texte, affiche);
+      break;
+    }
+    case 1: {
+      boite_message::message("Entrez le prix modifié ?|" + montant_editick(txt::val(g1.text_matrix(ligne, 1))), 129);
+      bool invalide = false;
+      nouvelle = correction::change_montant(l, g.msg_texte, invalide);
+      if (invalide) boite_message::message(correction::message_montant_invalide, 0);
+      break;
+    }
+    case 2:
+      g.texte_travail.clear();
+      CAISSE::montre_ecran_enregistre("ch_fam");
+      nouvelle = correction::change_famille(l, g.texte_travail);
+      break;
+    case 3:
+      g.texte_travail.clear();
+      g.mode_choix_operateur = 742;
+      ui::the<ch_utils>().show_modal();
+      nouvelle = correction::change_vendeur(l, g.texte_travail);
+      break;
+    case 4:
+      supprime_ligne(ligne);
+      return;
+    default:
+      return;
+  }
+  if (!nouvelle) return;
+  remplace_ligne(indice, *nouvelle);
+  recalcul_ttc_mod();
+  maj_tableau();
+}
+
+void editick::supprime_ligne(int ligne) {
+  const std::string texte = g1.text_matrix(ligne, 8);
+  const int indice = static_cast<int>(txt::val(g1.text_matrix(ligne, 9)));
+  if (indice < 0 || indice >= List1.list_count()) return;
+  boite_message::message("Confirmez l'effacement de la ligne (" + txt::trim(g1.text_matrix(ligne, 0)) + ")," + g.crlf +
+                             "une écriture sera enregistrée dans le journal des procédures ?",
+                         4);
+  if (g.msg_reponse != 6) return;
+  List2.add_item(correction::entree_suppression(texte, Label10.caption()));
+  if (txt::instr(texte, "#ù") > 0) retraits_cuisine_.push_back(texte);
+  if (indice > 0 && txt::starts_with(List1.list(indice - 1), "(")) {
+    List1.remove_item(indice);
+    List1.remove_item(indice - 1);
+  } else {
+    List1.remove_item(indice);
+  }
+  recalcul_ttc_mod();
+  maj_tableau();
+}
+
+void editick::applique_remise_globale() {
+  if (Label9.caption() == "DEJAREM") {
+    boite_message::message(correction::message_remise_faite, 0);
+    return;
+  }
+  boite_message::message("Entrez le montant de la remise en pourcentage ?", 129);
+  if (txt::trim(g.msg_texte).empty()) return;
+  const std::optional<double> taux = correction::taux_remise(g.msg_texte);
+  if (!taux) {
+    boite_message::message(correction::message_bornes_remise, 0);
+    return;
+  }
+  for (int i = 0; i < List1.list_count(); ++i) {
+    const std::string l = List1.list(i);
+    if (txt::trim(l).empty() || !correction::compte_dans_total(l)) continue;
+    if (remise_interdite_editick(l)) continue;
+    remplace_ligne(i, correction::remise_ligne(l, *taux));
+  }
+  Label9.set_caption("DEJAREM");
+  maj_tableau();
+  recalcul_ttc_mod();
+}
+
+void editick::exonere_ticket() {
+  boite_message::message("Confirmez l'éxonération de ce ticket pour l'export ?", 4);
+  if (g.msg_reponse != 6) return;
+  std::string parametre = CAIS_INI::lit_parametre(1947);
+  if (txt::left(parametre, 3) != "#I#") {
+    boite_message::message("Vous devez définir la famille dans laquelle seront enregistrées les lignes du ticket, le taux de " +
+                               g.libelle_taxe + " de cette famille devra etre à zéro !",
+                           0);
+    g.texte_travail = "#AVTVV";
+    CAISSE::montre_ecran_enregistre("ch_fam");
+    const std::string choix = g.texte_travail == "#AVTVV" ? std::string() : txt::trim(g.texte_travail);
+    // A cancelled chooser, or "Tous", leaves the exemption family unset for the next time.
+    if (choix.empty() || choix == "*") return;
+    parametre = "#I#" + choix;
+    if (!CAIS_INI::ecrit_parametre(1947, parametre))
+      boite_message::message("La famille d'exonération n'a pas pu être enregistrée.", 0);
+  }
+  const int f = correction::famille_exoneree(parametre);
+  if (txt::val(CAIS_INI::lit_parametre(140 + f)) != 0) {
+    boite_message::message("Le taux de " + g.libelle_taxe + " de cette famille est différent de 0, elle ne peut être éxonérée !", 0);
+    return;
+  }
+  const char lettre = static_cast<char>(65 + f);
+  bool dans_lignes = false;
+  int partie_exoneree = -1;
+  for (int i = 0; i < List1.list_count(); ++i) {
+    const std::string l = List1.list(i);
+    if (txt::starts_with(l, "#okpli:")) {
+      dans_lignes = true;
+      continue;
+    }
+    if (!dans_lignes || !correction::ligne_affichee(l)) continue;
+    if (partie_exoneree < 0 && txt::trim(txt::left(l, 20)) == "Partie Exonérée TVA") partie_exoneree = i;
+    const std::string famille = txt::mid(l, 31, 1);
+    if (txt::trim(famille).empty()) continue;
+    const int n = famille[0] - 65;
+    const double taux = g.tab_taux_tva[n >= 0 && n < 20 ? n : 0];
+    if (const std::optional<std::string> nouvelle = correction::exonere_ligne(l, taux, lettre)) remplace_ligne(i, *nouvelle);
+  }
+  if (partie_exoneree >= 0) {
+    List1.remove_item(partie_exoneree);
+    if (partie_exoneree < List1.list_count()) List1.remove_item(partie_exoneree);
+  }
+  recalcul_ttc_mod();
+  maj_tableau();
+}
+
+void editick::valide_correction() {
+  for (int i = 0; i < List2.list_count(); ++i)
+    if (!Modclclry::journalise_evenement(List2.list(i)))
+      boite_message::message("L'effacement de ligne n'a pas pu être écrit dans le journal des procédures : " +
+                                 List2.list(i),
+                             0);
+  for (const std::string& l : retraits_cuisine_) retire_cuisine_editick(l);
+  double remises = 0;
+  const std::vector<std::string> v = correction::liste_validee(lignes(), remises);
+  ui::ListBox& remise = ressources().List1;
+  remise.clear();
+  for (const std::string& l : v) remise.add_item(l);
+  g.total_remises = remises;
+  g.texte_travail = "OK";
+  unload();
+}
+
+void editick::annule_correction() {
+  g.texte_travail = "OK";
+  unload();
+}
+
+void editick::restaure_ticket_initial() {
+  boite_message::message(
+      "Confirmez la restauration du ticket initial, toutes les modifications apportées seront annulées ?", 4);
+  if (g.msg_reponse != 6) return;
+  List2.clear();
+  retraits_cuisine_.clear();
+  charge();
+}
+
+void editick::bouton(int i) {
+  switch (i) {
+    case 0: exonere_ticket(); break;
+    case 1: valide_correction(); break;
+    case 2: annule_correction(); break;
+    case 3: restaure_ticket_initial(); break;
+    case 4: applique_remise_globale(); break;
+    case 5: CAISSE::ouvre_aide_en_ligne("00001"); break;
+    default: break;
+  }
+}
