@@ -1,7 +1,168 @@
 #include "till/held_tickets/coupure.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "common/base/cp1252.h"
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/journal_records.h"
+#include "common/framework/form97.h"
+#include "common/keypads/calculatrice.h"
+#include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "till/held_tickets/attente.h"
+#include "till/held_tickets/correction.h"
+#include "till/held_tickets/secoupure.h"
+#include "till/sales_screen/formcais1.h"
+
 namespace coupure {
 
-void verifie_si_coupure() {}
+namespace {
+
+std::string colonne_coupure(const std::string& s) { return txt::pad_left(s, 10); }
+
+// The entries of the journal in file order; an empty list when it is missing or unreadable.
+std::vector<enr_coupure> entrees_coupure() {
+  std::vector<enr_coupure> v;
+  if (!recfile::exists_at_least(secoupure::chemin_journal(), 0)) return v;
+  recfile::File& f = secoupure::ouvre_journal_coupure();
+  if (f.is_open()) {
+    const long n = secoupure::nombre_entrees(f);
+    for (long r = 2; r <= n + 1 && r <= f.count(); ++r) v.push_back(enr_coupure::read(f, r));
+  }
+  secoupure::ferme_journal_coupure();
+  return v;
+}
+
+std::string lit_fichier_coupure(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::vector<std::string> ticket_recupere(const std::string& numero) {
+  std::vector<std::string> entete;
+  std::vector<std::string> lignes;
+  for (const enr_coupure& e : entrees_coupure()) {
+    if (e.ticket != numero) continue;
+    if (e.type == "E") {
+      if (!entete.empty()) continue;
+      const int p = txt::instr(e.texte, "#U");
+      const std::string utilisateur = p > 0 ? txt::mid(e.texte, p + 3, 2) : "00";
+      entete.push_back("#numti:" + txt::left(e.texte, 23));
+      entete.push_back("#utili:" + txt::zeros(static_cast<long>(txt::val(utilisateur)), 6));
+      entete.push_back("#carte:" + txt::zeros(g.rang_client_ticket, 6));
+    } else {
+      lignes.push_back(txt::rtrim(e.texte));
+    }
+  }
+  g.nb_taux_presents = 0;
+  g.taux_presents.fill(0);
+  g.cumul_tva_base.fill(0);
+  g.cumul_tva_taxe.fill(0);
+  for (const std::string& l : lignes) {
+    if (!correction::compte_dans_total(l) || !correction::ligne_affichee(l)) continue;
+    const std::string lettre = txt::mid(l, 31, 1);
+    const int i = lettre.size() == 1 ? lettre[0] - 'A' : -1;
+    g.indice_taux_ligne = i >= 0 && i < 20 ? i : 0;
+    g.montant_ttc_ligne = txt::val(txt::mid(l, 21, 9));
+    CAISSE::cumule_tva();
+  }
+  std::vector<std::string> sortie = entete;
+  sortie.push_back("#total:" + formate_montant(correction::total(lignes), g.format_montant));
+  for (int k = 1; k <= g.nb_taux_presents; ++k) {
+    char taux[32];
+    std::snprintf(taux, sizeof taux, "%05.2f", g.taux_presents[k]);
+    sortie.push_back("#rectv:" + colonne_coupure(taux) +
+                     colonne_coupure(formate_montant(g.cumul_tva_base[k], g.format_montant)) +
+                     colonne_coupure(formate_montant(g.cumul_tva_taxe[k], g.format_montant)));
+  }
+  sortie.push_back(attente::marqueur_lignes);
+  sortie.insert(sortie.end(), lignes.begin(), lignes.end());
+  return sortie;
+}
+
+void recupere_coupure(const std::string& numero) {
+  ui::ListBox& liste = ressources().List1;
+  liste.clear();
+  for (const std::string& l : ticket_recupere(numero)) liste.add_item(l);
+}
+
+bool ticket_enregistre(int32_t numero) {
+  if (!CAISSE::ouvre_journal()) return false;
+  recfile::File& f = CAISSE::fichier_journal();
+  const long m = std::min<long>(CAISSE::nombre_lignes_journal(), f.count() - 1);
+  const long premier = m > 1100 ? m + 1 - 999 : 2;
+  for (long r = m + 1; r >= premier && r >= 2; --r)
+    if (enr_journal_ventes::read(f, r).num_ticket == numero) return true;
+  return false;
+}
+
+bool ticket_en_attente(const std::string& legende) {
+  namespace fs = std::filesystem;
+  const std::string cherche = "#numti:" + legende;
+  const std::string cherche_1252 = cp1252::encode(cherche);
+  std::error_code ec;
+  for (fs::directory_iterator it(fs::path(g.chemin_donnees), ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string nom = txt::ucase(it->path().filename().string());
+    const bool attente = nom.size() > 4 && nom.substr(nom.size() - 4) == ".WTA";
+    const bool table = txt::starts_with(nom, "W_AT_") && nom.size() > 4 && nom.substr(nom.size() - 4) == ".XXX";
+    if (!attente && !table) continue;
+    const std::string octets = lit_fichier_coupure(it->path());
+    if (octets.find(cherche_1252) != std::string::npos || octets.find(cherche) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void verifie_si_coupure() {
+  ressources().label_coupure.set_caption(dates::hour_minute(dates::now()));
+  const std::vector<enr_coupure> entrees = entrees_coupure();
+  std::string a_recuperer;
+  std::string legende;
+  bool inacheve = false;
+  for (const enr_coupure& e : entrees) {
+    if (e.type != "E" || e.ticket == "-----") continue;
+    try {
+      if (e.etat == " ") {
+        if (ticket_enregistre(static_cast<int32_t>(txt::val(e.ticket)))) {
+          secoupure::marque_ticket_coupure(e.ticket, "V");
+        } else {
+          inacheve = true;
+          if (a_recuperer.empty()) {
+            a_recuperer = e.ticket;
+            legende = txt::left(e.texte, 23);
+          }
+        }
+      } else if (e.etat == "A") {
+        if (ticket_en_attente(txt::left(e.texte, 23))) inacheve = true;
+        else secoupure::marque_ticket_coupure(e.ticket, "V");
+      }
+    } catch (const std::exception&) {
+      // An entry that cannot be marked stays as it is and keeps the journal.
+      inacheve = true;
+    }
+  }
+  if (!inacheve) {
+    secoupure::ferme_journal_coupure();
+    std::error_code ec;
+    std::filesystem::remove(secoupure::chemin_journal(), ec);
+    return;
+  }
+  if (a_recuperer.empty()) return;
+  boite_message::message(message_recuperation_debut + g.crlf + legende + g.crlf + message_recuperation_fin, 0);
+  recupere_coupure(a_recuperer);
+  g.texte_travail.clear();
+  CAISSE::montre_ecran_enregistre("editick");
+  if (g.texte_travail == "OK") ui::the<formcais1>().recupere_en_correction();
+}
 
 }  // namespace coupure

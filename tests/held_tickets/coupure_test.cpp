@@ -1,0 +1,188 @@
+// The power-cut check at the opening of the sales screen: an open ticket of the power-cut journal
+// missing from the sales journal is announced, rebuilt into the hand-over list, shown in the
+// correction screen and put back on the sales screen; recorded tickets are closed, held ones kept
+// while their file exists, and the journal goes only when nothing is unfinished.
+#include <filesystem>
+
+#include "common/base/recfile.h"
+#include "common/datafiles/journal_records.h"
+#include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
+#include "fixture.h"
+#include "till/held_tickets/attente.h"
+#include "till/held_tickets/coupure.h"
+#include "till/held_tickets/secoupure.h"
+
+namespace {
+
+using testsupport::write_all;
+
+const std::string kLigneA = lignes::article("Jambon", "12.00", "A", "JAMBON");
+const std::string kLigneB = lignes::article("Pain", "6.00", "B", "PAIN");
+
+std::string legende_coupure(int numero) { return "15-12-2026 - N° : " + secoupure::numero_coupure(numero); }
+
+class Coupure : public EcranCaisse {
+ protected:
+  std::vector<std::string> vu;  // the hand-over list the correction screen received
+  int montre = 0;
+
+  void SetUp() override {
+    EcranCaisse::SetUp();
+    g.tab_taux_tva[0] = 20;
+    g.tab_taux_tva[1] = 20;
+    g.tab_taux_tva[2] = 5.5;
+    ressources().label_coupure.set_caption("");
+    CAISSE::enregistre_ecran("editick", [this] {
+      ++montre;
+      vu.clear();
+      for (int i = 0; i < ressources().List1.list_count(); ++i) vu.push_back(ressources().List1.list(i));
+      g.texte_travail = "OK";
+    });
+  }
+  void TearDown() override {
+    CAISSE::enregistre_ecran("editick", nullptr);
+    EcranCaisse::TearDown();
+  }
+
+  // An opened ticket in the power-cut journal with its lines, then its status.
+  static void ticket_coupure(int numero, const std::vector<std::string>& lignes_ticket, const std::string& etat = " ") {
+    const std::string n = secoupure::numero_coupure(numero);
+    secoupure::ajoute_ligne_coupure(n, "E", legende_coupure(numero) + ": #U:03 #P:00 #R:");
+    for (const std::string& l : lignes_ticket) secoupure::ajoute_ligne_coupure(n, "L", l);
+    if (etat != " ") secoupure::marque_ticket_coupure(n, etat);
+  }
+  // A sales journal (and its extension) whose lines carry these ticket numbers.
+  void journal_ventes(const std::vector<int32_t>& tickets) {
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    enr_journal_ventes tete;
+    tete.num_ticket = static_cast<int32_t>(tickets.size());
+    std::string octets = tete.encode();
+    for (int32_t t : tickets) {
+      enr_journal_ventes l;
+      l.date = "15-12-2026";
+      l.type = "L";
+      l.num_ticket = t;
+      octets += l.encode();
+    }
+    write_all(d.fichier("W_CAI028.WDO"), octets);
+    write_all(d.fichier("W_CSIS28.WDO"), std::string((tickets.size() + 1) * 384, ' '));
+  }
+  bool journal_existe() const { return std::filesystem::exists(d.programme.file("W_seco99se.wdo")); }
+  // The status of each "E" entry, in journal order: "41V 42  43A".
+  static std::string etats() {
+    std::string s;
+    recfile::File& j = secoupure::ouvre_journal_coupure();
+    for (long r = 2; r <= secoupure::nombre_entrees(j) + 1; ++r) {
+      const enr_coupure e = enr_coupure::read(j, r);
+      if (e.type == "E") s += txt::right(e.ticket, 2) + e.etat;
+    }
+    secoupure::ferme_journal_coupure();
+    return s;
+  }
+};
+
+TEST_F(Coupure, OpenTicketMissingFromTheSalesJournalIsAnnouncedRebuiltAndPutBack) {
+  journal_ventes({40, 41});
+  ticket_coupure(42, {kLigneA, kLigneB});
+  coupure::verifie_si_coupure();
+
+  EXPECT_FALSE(txt::trim(ressources().label_coupure.caption()).empty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Il semble que le logiciel n'a pas pu enregistrer le ticket, \r\n" + legende_coupure(42) +
+                             "\r\n, la récupération a eu lieu, merci de vérifier et valider ce ticket !");
+  ASSERT_EQ(montre, 1);
+  EXPECT_EQ(vu, (std::vector<std::string>{"#numti:" + legende_coupure(42), "#utili:000003", "#carte:000000",
+                                          "#total:18.00", "#rectv:     20.00     15.00      3.00",
+                                          "#okpli:Ok pour les lignes", txt::rtrim(kLigneA), txt::rtrim(kLigneB)}));
+  // The ticket is the sales screen's again, under its number, and its entries stay open.
+  EXPECT_EQ(g.numero_ticket, 42);
+  EXPECT_EQ(g.total_ticket, 18);
+  EXPECT_TRUE(journal_existe());
+  EXPECT_EQ(etats(), "42 ");
+}
+
+TEST_F(Coupure, RebuildingCountsWhatTheCorrectionScreenCounts) {
+  // Display-only and detail lines are carried, not summed; a family letter outside "A"-"T" is "A".
+  const std::string texte_seul = txt::pad_right("Bon appetit {NO}", 20) + "+    9.00 B";
+  const std::string detail = txt::pad_right("(2 x 3.00)", 20) + "+    6.00 B";
+  const std::string minuscule = lignes::colonnes("Vin", "+", "10.55", "c");
+  const std::string sans_famille = lignes::colonnes("Divers", "+", "6.00", "");
+  ticket_coupure(7, {texte_seul, detail, kLigneB, minuscule, sans_famille});
+  ticket_coupure(8, {kLigneA});
+  g.rang_client_ticket = 12;
+
+  const std::vector<std::string> v = coupure::ticket_recupere("00007");
+  ASSERT_EQ(v.size(), 11u);
+  EXPECT_EQ(v[1], "#utili:000003");
+  EXPECT_EQ(v[2], "#carte:000012");
+  EXPECT_EQ(v[3], "#total:22.55");
+  EXPECT_EQ(v[4], "#rectv:     20.00     18.79      3.76");
+  EXPECT_EQ(v[5], "#okpli:Ok pour les lignes");
+  EXPECT_EQ(v[6], txt::rtrim(texte_seul));
+  EXPECT_EQ(v[10], txt::rtrim(sans_famille));
+  EXPECT_EQ(coupure::ticket_recupere("00009"),
+            (std::vector<std::string>{"#total:0.00", "#okpli:Ok pour les lignes"}));
+}
+
+TEST_F(Coupure, RecordedTicketClosesTheJournal) {
+  journal_ventes({41, 42});
+  ticket_coupure(42, {kLigneA});
+  coupure::verifie_si_coupure();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(montre, 0);
+  EXPECT_FALSE(journal_existe());
+
+  // No journal at all: nothing is shown, nothing is created.
+  ressources().label_coupure.set_caption("");
+  coupure::verifie_si_coupure();
+  EXPECT_EQ(montre, 0);
+  EXPECT_FALSE(journal_existe());
+}
+
+TEST_F(Coupure, RecordedTicketsCloseHeldOnesStayWhileTheirFileExistsOthersWait) {
+  journal_ventes({41});
+  ticket_coupure(41, {kLigneA});
+  ticket_coupure(42, {kLigneA, kLigneB});
+  ticket_coupure(43, {kLigneB}, "A");
+  ticket_coupure(44, {kLigneB}, "A");
+  ticket_coupure(45, {kLigneA});
+  write_all(d.fichier("A_00261215100000.wta"),
+            attente::image_fichier_attente({"#numti:" + legende_coupure(43), "#okpli:Ok pour les lignes", kLigneB},
+                                           attente::nettoie_nom("Table 3")));
+  coupure::verifie_si_coupure();
+
+  ASSERT_EQ(montre, 1);
+  EXPECT_EQ(vu[0], "#numti:" + legende_coupure(42));
+  EXPECT_EQ(etats(), "41V42 43A44V45 ");
+  EXPECT_TRUE(journal_existe());
+
+  // Held and recorded tickets only: the held file keeps the journal; without it, it goes.
+  std::filesystem::remove(d.programme.file("W_seco99se.wdo"));
+  ticket_coupure(43, {kLigneB}, "A");
+  montre = 0;
+  coupure::verifie_si_coupure();
+  EXPECT_EQ(montre, 0);
+  EXPECT_EQ(etats(), "43A");
+  std::filesystem::remove(d.fichier("A_00261215100000.wta"));
+  coupure::verifie_si_coupure();
+  EXPECT_FALSE(journal_existe());
+}
+
+TEST_F(Coupure, SalesJournalSearchedWholeUpTo1100LinesElseOverTheLast1000) {
+  struct Cas {
+    long lignes;
+    long position;  // line carrying ticket 42, from 1
+    bool trouve;
+  };
+  for (const Cas& c : {Cas{1100, 1, true}, Cas{1101, 1, false}, Cas{1101, 101, false}, Cas{1101, 102, true},
+                       Cas{1101, 1101, true}}) {
+    std::vector<int32_t> tickets(static_cast<size_t>(c.lignes), 7);
+    tickets[static_cast<size_t>(c.position - 1)] = 42;
+    journal_ventes(tickets);
+    EXPECT_EQ(coupure::ticket_enregistre(42), c.trouve) << c.lignes << " " << c.position;
+  }
+}
+
+}  // namespace
