@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <stdexcept>
 
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
@@ -159,7 +159,11 @@ void verifie_si_coupure() {
   }
   if (a_recuperer.empty()) return;
   boite_message::message(message_recuperation_debut + g.crlf + legende + g.crlf + message_recuperation_fin, 0);
-  recupere_coupure(a_recuperer);
+  try {
+    recupere_coupure(a_recuperer);
+  } catch (const std::exception&) {
+    // The correction screen shows whatever was rebuilt; the entries stay for the next start.
+  }
   g.texte_travail.clear();
   CAISSE::montre_ecran_enregistre("editick");
   if (g.texte_travail == "OK") ui::the<formcais1>().recupere_en_correction();
