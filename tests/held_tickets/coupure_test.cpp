@@ -148,6 +148,8 @@ TEST_F(Coupure, RecordedTicketsCloseHeldOnesStayWhileTheirFileExistsOthersWait) 
   ticket_coupure(43, {kLigneB}, "A");
   ticket_coupure(44, {kLigneB}, "A");
   ticket_coupure(45, {kLigneA});
+  ticket_coupure(46, {kLigneB}, "A");
+  write_all(d.fichier("W_AT_007.xxx"), attente::image_fichier_table({"#numti:" + legende_coupure(46), kLigneB}));
   write_all(d.fichier("A_00261215100000.wta"),
             attente::image_fichier_attente({"#numti:" + legende_coupure(43), "#okpli:Ok pour les lignes", kLigneB},
                                            attente::nettoie_nom("Table 3")));
@@ -155,7 +157,7 @@ TEST_F(Coupure, RecordedTicketsCloseHeldOnesStayWhileTheirFileExistsOthersWait) 
 
   ASSERT_EQ(montre, 1);
   EXPECT_EQ(vu[0], "#numti:" + legende_coupure(42));
-  EXPECT_EQ(etats(), "41V42 43A44V45 ");
+  EXPECT_EQ(etats(), "41V42 43A44V45 46A");
   EXPECT_TRUE(journal_existe());
 
   // Held and recorded tickets only: the held file keeps the journal; without it, it goes.
