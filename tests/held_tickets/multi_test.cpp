@@ -131,7 +131,7 @@ TEST_F(Multi, LinesSummingToZeroAreParkedNotLoadedOver) {
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(Multi, ASellerWithACodeIsRefusedAndNothingChanges) {
+TEST_F(Multi, ARefusedOrFailedSwitchChangesNothing) {
   g.nb_multi_utilisateurs = 4;
   multiccc::affiche_multiccc(f);
   ASSERT_TRUE(codes::ecrit_code_utilisateur(3, "ABC"));
@@ -147,6 +147,20 @@ TEST_F(Multi, ASellerWithACodeIsRefusedAndNothingChanges) {
   EXPECT_EQ(g.total_ticket, 12);
   EXPECT_FALSE(existe("A_Vd-01.wta"));
   EXPECT_FALSE(f.Image24[1].visible());
+
+  // A hold that cannot be written: said, and the ticket stays with its seller; seller 2's parked
+  // ticket is not taken.
+  messages.clear();
+  std::filesystem::create_directory(d.fichier("A_Vd-01.wta"));
+  testsupport::write_all(d.fichier("A_Vd-02.wta"), txt::pad_right("3", 510) + "\r\n");
+  multiccc::multiccca_MouseUp(f, place(2, 4));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Le ticket n'a pas pu être mis en attente : ", 0), 0u);
+  EXPECT_EQ(g.utilisateur_fichier, 1);
+  EXPECT_EQ(remplissages(4), (std::vector<int>{0, 7, 7, 7}));
+  EXPECT_EQ(liste(f.ticket), std::vector<std::string>{kJambonMulti});
+  EXPECT_EQ(g.total_ticket, 12);
+  EXPECT_EQ(read_all(d.fichier("A_Vd-02.wta")).size(), 512u);
 }
 
 TEST_F(Multi, PassCardsSwapTheirTickets) {
