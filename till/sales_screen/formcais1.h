@@ -197,6 +197,12 @@ class formcais1 : public ui::Form {
   void ajoute_liste_attente();
   // Rebuilds the held ticket whose lines a recall left in `List1` (refused with a ticket open).
   void recupere_ticket_attente();
+  // Quick multi-user mode: the current seller's open ticket parked in the seller's file, the
+  // seller g.multi_utilisateur_choisi made current and that seller's parked ticket brought back.
+  void transfert_multi_utilisateur();
+  // Pass cards: the current card's open ticket parked in the card's file, then the card just
+  // read (g.carte_passe_courante) made current and its parked ticket brought back.
+  void transfert_multi_passe();
   // The correction of the ticket in progress: right 3, hand-over to `editick`, reload on "OK".
   void lance_correction_ticket();
   void trans_en_correction();     // ticket -> hand-over list of `icc`

@@ -63,6 +63,8 @@ formcais1::VoisinsActions& formcais1::voisins_actions() {
   static VoisinsActions v = [] {
     VoisinsActions d;
     d.ajoute_liste_attente = [] { ui::the<formcais1>().ajoute_liste_attente(); };
+    d.transfert_multi_utilisateur = [] { ui::the<formcais1>().transfert_multi_utilisateur(); };
+    d.transfert_multi_passe = [] { ui::the<formcais1>().transfert_multi_passe(); };
     d.lance_correction_ticket = [] { ui::the<formcais1>().lance_correction_ticket(); };
     d.recupere_en_correction = [] { ui::the<formcais1>().recupere_en_correction(); };
     d.compacte_journal_coupure = secoupure::compacte_journal_coupure;
