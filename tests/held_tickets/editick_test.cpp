@@ -11,6 +11,8 @@
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
+#include "till/held_tickets/coupure.h"
+#include "till/held_tickets/secoupure.h"
 #include "tests/payment/lignes.h"
 
 namespace {
@@ -69,6 +71,30 @@ class EcranCorrection : public ::testing::Test {
     });
     ui::the<editick>().show_modal();
   }
+  // The power-cut journal of a ticket 00042 in progress as the sales screen wrote it, with an
+  // entry of ticket 00041 between its lines; the hand-over carries the ticket's own caption.
+  static void journal_initial() {
+    ui::ListBox& l = ressources().List1;
+    l.remove_item(0);
+    l.add_item("#numti:15-12-2026 - N° : 00042", 0);
+    secoupure::ajoute_ligne_coupure("00042", "E", "15-12-2026 - N° : 00042: #U:03 #P:00 #R:");
+    const std::vector<std::string> v = remise_initiale();
+    for (size_t i = 6; i < v.size(); ++i) {
+      secoupure::ajoute_ligne_coupure("00042", "L", v[i]);
+      if (i == 7) secoupure::ajoute_ligne_coupure("00041", "L", "autre ticket");
+    }
+  }
+  // Each entry of the journal as ticket, kind, status and trimmed text.
+  static std::vector<std::string> entrees_journal() {
+    std::vector<std::string> s;
+    recfile::File& j = secoupure::ouvre_journal_coupure();
+    for (long r = 2; r <= secoupure::nombre_entrees(j) + 1; ++r) {
+      const enr_coupure e = enr_coupure::read(j, r);
+      s.push_back(e.ticket + e.type + e.etat + txt::rtrim(e.texte));
+    }
+    secoupure::ferme_journal_coupure();
+    return s;
+  }
 };
 
 TEST_F(EcranCorrection, ValiderReecritMontantEtRecapitulatif) {
@@ -82,6 +108,48 @@ TEST_F(EcranCorrection, ValiderReecritMontantEtRecapitulatif) {
   EXPECT_EQ(v[2], "#numti:Ticket en cours - N° : 00042");
   EXPECT_EQ(v[5], "#total:44.55");
   EXPECT_EQ(txt::mid(v[7], 21, 9), "+    8.00");
+}
+
+TEST_F(EcranCorrection, ValiderRemplaceLesLignesDuJournalDeCoupure) {
+  g.suspend_coupure = 0;
+  journal_initial();
+  const std::vector<std::string> avant = entrees_journal();
+  ASSERT_EQ(avant.size(), 6u);
+  saisies = {"8"};
+  corrige([](ui::Driver& m) { m.click_cell("g1", 1, 1); }, 1);
+  ASSERT_EQ(g.texte_travail, "OK");
+
+  const std::vector<std::string> v = entrees_journal();
+  const std::vector<std::string> initiale = remise_initiale();
+  const std::vector<std::string> lignes(initiale.begin() + 6, initiale.end());
+  ASSERT_EQ(v.size(), 10u);
+  EXPECT_EQ(v[0], avant[0]);  // the header keeps its ticket and status
+  for (size_t r : {1u, 2u, 4u, 5u}) EXPECT_EQ(v[r], "-----LV" + txt::rtrim(lignes[r < 3 ? r - 1 : r - 2])) << r;
+  EXPECT_EQ(v[3], "00041L autre ticket");
+  // The corrected lines follow, as the hand-over gives them back.
+  const std::vector<std::string> rendue = remise();
+  const auto okpli = std::find(rendue.begin(), rendue.end(), "#okpli:Ok pour les lignes");
+  ASSERT_EQ(rendue.end() - okpli, 5);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(v[6 + i], "00042L " + txt::rtrim(okpli[1 + i])) << i;
+  EXPECT_EQ(txt::mid(v[6], 28, 9), "+    8.00");
+  // A ticket cut short now comes back corrected, counted once.
+  const std::vector<std::string> recupere = coupure::ticket_recupere("00042");
+  EXPECT_NE(std::find(recupere.begin(), recupere.end(), "#total:44.55"), recupere.end());
+  EXPECT_EQ(std::count_if(recupere.begin(), recupere.end(),
+                          [](const std::string& l) { return txt::starts_with(l, "Pizza"); }), 1);
+}
+
+TEST_F(EcranCorrection, ValiderSansEcritureQuandLeJournalEstSuspendu) {
+  g.suspend_coupure = 0;
+  journal_initial();
+  const std::string avant = testsupport::read_all(secoupure::chemin_journal());
+  g.suspend_coupure = 1;
+  saisies = {"8"};
+  corrige([](ui::Driver& m) { m.click_cell("g1", 1, 1); }, 1);
+  g.suspend_coupure = 0;
+  EXPECT_EQ(g.texte_travail, "OK");
+  EXPECT_EQ(txt::mid(remise()[7], 21, 9), "+    8.00");
+  EXPECT_EQ(testsupport::read_all(secoupure::chemin_journal()), avant);
 }
 
 TEST_F(EcranCorrection, AnnulerLaisseLaRemiseIntacte) {

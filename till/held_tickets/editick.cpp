@@ -1,6 +1,7 @@
 #include "till/held_tickets/editick.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 
 #include "common/base/globals.h"
@@ -19,6 +20,7 @@
 #include "common/users/ch_utils.h"
 #include "platform/sys/sys.h"
 #include "till/held_tickets/correction.h"
+#include "till/held_tickets/secoupure.h"
 
 namespace {
 
@@ -373,6 +375,26 @@ void editick::exonere_ticket() {
   maj_tableau();
 }
 
+namespace {
+
+// The corrected lines take the place of the ticket's former lines in the power-cut journal, so
+// that a ticket cut short after its correction comes back corrected, and counted once.
+void journalise_correction_editick(const std::string& numero, const std::vector<std::string>& validee) {
+  if (g.suspend_coupure == 1 || txt::trim(numero).empty()) return;
+  try {
+    secoupure::libere_lignes_coupure(numero);
+    bool dans_lignes = false;
+    for (const std::string& l : validee) {
+      if (dans_lignes) secoupure::ajoute_ligne_coupure(numero, "L", l);
+      else dans_lignes = txt::starts_with(l, "#okpli:");
+    }
+  } catch (const std::exception& e) {
+    boite_message::message(e.what(), 0);
+  }
+}
+
+}  // namespace
+
 void editick::valide_correction() {
   for (int i = 0; i < List2.list_count(); ++i)
     if (!Modclclry::journalise_evenement(List2.list(i)))
@@ -382,6 +404,7 @@ void editick::valide_correction() {
   for (const std::string& l : retraits_cuisine_) retire_cuisine_editick(l);
   double remises = 0;
   const std::vector<std::string> v = correction::liste_validee(lignes(), remises);
+  journalise_correction_editick(Label10.caption(), v);
   ui::ListBox& remise = ressources().List1;
   remise.clear();
   for (const std::string& l : v) remise.add_item(l);

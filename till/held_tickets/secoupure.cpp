@@ -95,6 +95,25 @@ void marque_ticket_coupure(const std::string& numero, const std::string& etat) {
   ferme_journal_coupure();
 }
 
+void libere_lignes_coupure(const std::string& numero) {
+  if (g.suspend_coupure == 1 || !journal_existe()) return;
+  recfile::File& f = ouvre_journal_coupure();
+  if (!f.is_open()) throw std::runtime_error("Ouverture impossible du journal de coupure : " + f.error());
+  const long n = nombre_entrees(f);
+  for (long r = 2; r <= n + 1; ++r) {
+    enr_coupure e = enr_coupure::read(f, r);
+    if (e.ticket != numero || e.type != "L") continue;
+    e.ticket = "-----";
+    e.etat = "V";
+    if (!e.write(f, r)) {
+      const std::string erreur = f.error();
+      ferme_journal_coupure();
+      throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + erreur);
+    }
+  }
+  ferme_journal_coupure();
+}
+
 void compacte_journal_coupure() {
   if (!journal_existe()) return;
   recfile::File& f = ouvre_journal_coupure();
