@@ -382,12 +382,13 @@ namespace {
 void journalise_correction_editick(const std::string& numero, const std::vector<std::string>& validee) {
   if (g.suspend_coupure == 1 || txt::trim(numero).empty()) return;
   try {
-    secoupure::libere_lignes_coupure(numero);
+    std::vector<std::string> lignes;
     bool dans_lignes = false;
     for (const std::string& l : validee) {
-      if (dans_lignes) secoupure::ajoute_ligne_coupure(numero, "L", l);
+      if (dans_lignes) lignes.push_back(l);
       else dans_lignes = txt::starts_with(l, "#okpli:");
     }
+    secoupure::remplace_lignes_coupure(numero, lignes);
   } catch (const std::exception& e) {
     boite_message::message(e.what(), 0);
   }

@@ -95,14 +95,23 @@ void marque_ticket_coupure(const std::string& numero, const std::string& etat) {
   ferme_journal_coupure();
 }
 
-void libere_lignes_coupure(const std::string& numero) {
+void remplace_lignes_coupure(const std::string& numero, const std::vector<std::string>& lignes) {
   if (g.suspend_coupure == 1 || !journal_existe()) return;
+  for (const std::string& l : lignes) ajoute_ligne_coupure(numero, "L", l);
   recfile::File& f = ouvre_journal_coupure();
   if (!f.is_open()) throw std::runtime_error("Ouverture impossible du journal de coupure : " + f.error());
   const long n = nombre_entrees(f);
+  // The ticket's last lines are the ones just appended (a compaction keeps the order): free the
+  // others.
+  long a_liberer = -static_cast<long>(lignes.size());
   for (long r = 2; r <= n + 1; ++r) {
+    const enr_coupure e = enr_coupure::read(f, r);
+    if (e.ticket == numero && e.type == "L") ++a_liberer;
+  }
+  for (long r = 2; r <= n + 1 && a_liberer > 0; ++r) {
     enr_coupure e = enr_coupure::read(f, r);
     if (e.ticket != numero || e.type != "L") continue;
+    --a_liberer;
     e.ticket = "-----";
     e.etat = "V";
     if (!e.write(f, r)) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/base/rec.h"
 
@@ -50,10 +51,11 @@ void ajoute_ligne_coupure(const std::string& numero, const std::string& type, co
 // Sets `etat` ("A" held, " " back in progress, "V" validated) on every entry of the ticket.
 // A ticket without entries, or no journal at all, leaves the file as it was.
 void marque_ticket_coupure(const std::string& numero, const std::string& etat);
-// Frees the line entries ("L") of the ticket: ticket "-----", status "V"; its header stays. A
-// corrected ticket then appends its lines anew. Nothing while g.suspend_coupure is 1, nor
-// without a journal. Throws std::runtime_error (French text) when the journal cannot be written.
-void libere_lignes_coupure(const std::string& numero);
+// Replaces the line entries ("L") of the ticket by `lignes`: the new lines are appended first,
+// then the former ones are freed (ticket "-----", status "V"); its header stays. A cut in between
+// leaves both sets, never neither. Nothing while g.suspend_coupure is 1, nor without a journal.
+// Throws std::runtime_error (French text) when the journal cannot be written.
+void remplace_lignes_coupure(const std::string& numero, const std::vector<std::string>& lignes);
 // Moves the entries of open and held tickets to the front, in their order, marks the freed
 // records "-----" and writes the new count without leading zeros. The file keeps its size.
 // Errors are passed over: it runs when the sales screen is left for good.
