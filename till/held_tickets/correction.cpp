@@ -6,6 +6,7 @@
 #include "common/base/text.h"
 #include "common/keypads/calculatrice.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "till/held_tickets/attente.h"
 
 namespace correction {
 
@@ -25,9 +26,6 @@ std::string apres_correction(std::string_view ligne, std::string_view jeton) {
 }
 
 std::string montant_correction(double v) { return formate_montant(v, g.format_montant); }
-
-// Right-aligned in 10 characters.
-std::string colonne_correction(const std::string& valeur) { return txt::right(std::string(15, ' ') + valeur, 10); }
 
 }  // namespace
 
@@ -181,12 +179,7 @@ std::vector<std::string> liste_validee(const std::vector<std::string>& lignes, d
     CAISSE::cumule_tva();
   }
   std::vector<std::string> sortie;
-  for (int k = 1; k <= g.nb_taux_presents; ++k) {
-    char taux[32];
-    std::snprintf(taux, sizeof taux, "%05.2f", g.taux_presents[k]);
-    sortie.push_back("#rectv:" + colonne_correction(taux) + colonne_correction(montant_correction(g.cumul_tva_base[k])) +
-                     colonne_correction(montant_correction(g.cumul_tva_taxe[k])));
-  }
+  for (int k = 1; k <= g.nb_taux_presents; ++k) sortie.push_back(attente::ligne_taux(k, false));
   total_remises = 0;
   for (const std::string& l : lignes) {
     sortie.push_back(l);

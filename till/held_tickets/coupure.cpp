@@ -27,8 +27,6 @@ namespace coupure {
 
 namespace {
 
-std::string colonne_coupure(const std::string& s) { return txt::pad_left(s, 10); }
-
 // The entries of the journal in file order; an empty list when it is missing or unreadable.
 std::vector<enr_coupure> entrees_coupure() {
   std::vector<enr_coupure> v;
@@ -79,13 +77,7 @@ std::vector<std::string> ticket_recupere(const std::string& numero) {
   }
   std::vector<std::string> sortie = entete;
   sortie.push_back("#total:" + formate_montant(correction::total(lignes), g.format_montant));
-  for (int k = 1; k <= g.nb_taux_presents; ++k) {
-    char taux[32];
-    std::snprintf(taux, sizeof taux, "%05.2f", g.taux_presents[k]);
-    sortie.push_back("#rectv:" + colonne_coupure(taux) +
-                     colonne_coupure(formate_montant(g.cumul_tva_base[k], g.format_montant)) +
-                     colonne_coupure(formate_montant(g.cumul_tva_taxe[k], g.format_montant)));
-  }
+  for (int k = 1; k <= g.nb_taux_presents; ++k) sortie.push_back(attente::ligne_taux(k, false));
   sortie.push_back(attente::marqueur_lignes);
   sortie.insert(sortie.end(), lignes.begin(), lignes.end());
   return sortie;
