@@ -21,6 +21,7 @@
 #include "tests/screens/ecran_rendu.h"
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/editick.h"
+#include "till/sales_companions/sepatic.h"
 #include "till/sales_screen/formcais1.h"
 #include "common/dialogs/Form7.h"
 #include "common/documents/form95.h"
@@ -136,6 +137,7 @@ TEST_F(Ecrans, datactile) { EXPECT_ECRAN("datactile", ui::the<datactile>(), [] {
 TEST_F(Ecrans, doubleoui) { EXPECT_ECRAN("doubleoui", ui::the<doubleoui>(), [] { ui::the<doubleoui>().show_modal(); }); }
 TEST_F(Ecrans, editxt) { EXPECT_ECRAN("editxt", ui::the<editxt>(), [] { ui::the<editxt>().show_modal(); }); }
 TEST_F(Ecrans, editick) { EXPECT_ECRAN("editick", ui::the<editick>(), [] { ui::the<editick>().show_modal(); }); }
+TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }
 TEST_F(Ecrans, saisipoids) { EXPECT_ECRAN("saisipoids", ui::the<saisipoids>(), [] { ui::the<saisipoids>().show_modal(); }); }
 TEST_F(Ecrans, clavv) { EXPECT_ECRAN("clavv", ui::the<clavv>(), [] { ui::the<clavv>().show_modal(); }); }
 TEST_F(Ecrans, calc_num) { EXPECT_ECRAN("calc_num", ui::the<calc_num>(), [] { ui::the<calc_num>().show_modal(); }); }

@@ -69,6 +69,7 @@
 #include "till/toolbox/config1.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/held_tickets/editick.h"
+#include "till/sales_companions/sepatic.h"
 
 namespace demarrage {
 
@@ -135,6 +136,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("bienvenu015", [] { ui::the<bienvenu015>().show_modal(); });
   CAISSE::enregistre_ecran("attrep", [] { ui::the<attrep>().show_modal(); });
   CAISSE::enregistre_ecran("editick", [] { ui::the<editick>().show_modal(); });
+  // The split of a recorded ticket: g.titre_dialogue = date + ":" + number.
+  CAISSE::enregistre_ecran("sepatic", [] { ui::the<sepatic>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
     images_ressources::place("ica", i, images::charge_image(fichier));
   };

@@ -1,4 +1,4 @@
-#include "till/sales_companions/repartition.h"
+#include "till/sales_companions/sous_tickets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +19,13 @@
 #include "till/day_closure/cloture_jour.h"
 #include "till/held_tickets/attente.h"
 
-namespace repartition {
+namespace sous_tickets {
 
 namespace {
 
-int decimales_repartition() { return CAISSE::decimales_format(g.format_montant); }
-double arrondi_repartition(double v) { return money::round(v, decimales_repartition()); }
-bool nul_repartition(std::string_view texte) { return arrondi_repartition(txt::val(texte)) == 0; }
+int decimales_sous_tickets() { return CAISSE::decimales_format(g.format_montant); }
+double arrondi_sous_tickets(double v) { return money::round(v, decimales_sous_tickets()); }
+bool nul_sous_tickets(std::string_view texte) { return arrondi_sous_tickets(txt::val(texte)) == 0; }
 
 // The family letter of a line, "A" for anything but "A" to "T" (as the printer counts VAT).
 std::string famille_imprimee(const std::string& f) {
@@ -33,7 +33,7 @@ std::string famille_imprimee(const std::string& f) {
   return l.size() == 1 && l[0] >= 'A' && l[0] <= 'T' ? l : "A";
 }
 
-bool ligne_du_ticket_repartition(const enr_journal_ventes& l, const std::string& date, long numero) {
+bool ligne_du_ticket_sous_tickets(const enr_journal_ventes& l, const std::string& date, long numero) {
   return txt::left(l.date, 10) == date && l.num_ticket == numero;
 }
 
@@ -41,7 +41,7 @@ bool ligne_du_ticket_repartition(const enr_journal_ventes& l, const std::string&
 
 bool SousTicket::libre() const { return txt::trim(montant).empty(); }
 
-std::string formate(double montant) { return money::text(montant, decimales_repartition()); }
+std::string formate(double montant) { return money::text(montant, decimales_sous_tickets()); }
 
 std::vector<std::string> elements(std::string_view texte) {
   std::vector<std::string> out;
@@ -87,7 +87,7 @@ Repartition lit_ticket(const std::string& date, const std::string& numero) {
   long premiere = 0, derniere = 0;
   for (long i = n; i >= 1; --i) {
     const enr_journal_ventes l = enr_journal_ventes::read(j, i + 1);
-    if (!ligne_du_ticket_repartition(l, r.date, cherche)) {
+    if (!ligne_du_ticket_sous_tickets(l, r.date, cherche)) {
       if (derniere != 0) break;
       continue;
     }
@@ -132,14 +132,14 @@ std::string une_unite(const Repartition& r, int ligne) {
   const LigneTicket& l = r.lignes.at(ligne - 1);
   double q = txt::val(l.quantite);
   if (q == 0) q = 1;
-  const double unite = arrondi_repartition(txt::val(l.montant) / q);
+  const double unite = arrondi_sous_tickets(txt::val(l.montant) / q);
   const double reste = txt::val(l.reste);
   return reste < unite ? formate(reste) : formate(unite);
 }
 
 std::string montant_specifique(double saisi, const std::string& unite) {
   if (!(saisi > 0)) return "";
-  return arrondi_repartition(saisi) > txt::val(unite) ? unite : formate(saisi);
+  return arrondi_sous_tickets(saisi) > txt::val(unite) ? unite : formate(saisi);
 }
 
 void transfere(Repartition& r, int ligne, int sous, const std::string& montant) {
@@ -189,7 +189,7 @@ void verifie_solde(Repartition& r) {
     paye += txt::val(s.paye);
   }
   for (LigneTicket& l : r.lignes)
-    if (par_montant || nul_repartition(l.reste)) l.reste.clear();
+    if (par_montant || nul_sous_tickets(l.reste)) l.reste.clear();
   const double total = txt::val(r.total);
   r.a_diviser = formate(total - divise) + " ";
   r.deja_divise = formate(sous_total) + " ";
@@ -206,7 +206,7 @@ Division divise(Repartition& r, const std::string& personnes) {
   for (SousTicket& s : r.sous) s = SousTicket{};
   const double total = txt::val(r.total);
   const double part = txt::val(formate(total / n));
-  const double ecart = arrondi_repartition(total - part * n);
+  const double ecart = arrondi_sous_tickets(total - part * n);
   for (long i = 1; i <= n; ++i) {
     SousTicket& s = r.sous[i];
     s.lignes = "[#A#:" + formate(i == 1 ? part + ecart : part) + "]";
@@ -224,7 +224,7 @@ int solde(Repartition& r) {
   SousTicket& s = r.sous[libre];
   s.lignes.clear();
   for (size_t k = 0; k < r.lignes.size(); ++k)
-    if (!nul_repartition(r.lignes[k].reste))
+    if (!nul_sous_tickets(r.lignes[k].reste))
       s.lignes += "[" + txt::zeros(static_cast<long>(k + 1), 3) + ":" + r.lignes[k].reste + "]";
   s.libelle = r.libelle_defaut;
   verifie_solde(r);
@@ -283,11 +283,11 @@ std::vector<LigneDetail> lignes_imprimees(const Repartition& r, int sous) {
     for (const auto& [f, montant] : familles) {
       LigneDetail p = d;
       p.famille = f;
-      p.montant = arrondi_repartition(d.montant * montant / ensemble);
+      p.montant = arrondi_sous_tickets(d.montant * montant / ensemble);
       reparti += p.montant;
       parts.push_back(p);
     }
-    parts[plus_grande].montant = arrondi_repartition(parts[plus_grande].montant + d.montant - reparti);
+    parts[plus_grande].montant = arrondi_sous_tickets(parts[plus_grande].montant + d.montant - reparti);
     out.insert(out.end(), parts.begin(), parts.end());
   }
   return out;
@@ -393,7 +393,7 @@ void charge(Repartition& r, std::string texte) {
       }
     }
     s.montant = formate(lignes);
-    s.paye = nul_repartition(formate(reglements)) ? "" : formate(reglements);
+    s.paye = nul_sous_tickets(formate(reglements)) ? "" : formate(reglements);
   }
 }
 
@@ -502,13 +502,13 @@ void analyse(CadreReglement& c) {
 }
 
 void clic_mode(CadreReglement& c, int m) {
-  if (m < 0 || m >= nb_modes || nul_repartition(c.a_attribuer)) return;
+  if (m < 0 || m >= nb_modes || nul_sous_tickets(c.a_attribuer)) return;
   c.montants[m] = c.a_attribuer;
   analyse(c);
 }
 
 void saisit_a_attribuer(CadreReglement& c, double saisi) {
-  if (saisi > 0 && arrondi_repartition(saisi) <= txt::val(c.a_attribuer)) c.a_attribuer = formate(saisi);
+  if (saisi > 0 && arrondi_sous_tickets(saisi) <= txt::val(c.a_attribuer)) c.a_attribuer = formate(saisi);
 }
 
 void efface(CadreReglement& c) {
@@ -517,21 +517,21 @@ void efface(CadreReglement& c) {
 }
 
 bool valide(CadreReglement& c, SousTicket& s) {
-  if (!nul_repartition(c.a_attribuer) &&
-      arrondi_repartition(txt::val(c.a_attribuer)) != arrondi_repartition(txt::val(c.total)))
+  if (!nul_sous_tickets(c.a_attribuer) &&
+      arrondi_sous_tickets(txt::val(c.a_attribuer)) != arrondi_sous_tickets(txt::val(c.total)))
     return false;
   std::string items;
   double paye = 0;
   for (int rang = 0; rang < 6; ++rang)
     for (int m : {rang, rang + 6}) {
-      if (!nul_repartition(c.montants[m])) {
+      if (!nul_sous_tickets(c.montants[m])) {
         items += "[" + c.codes[m] + "|" + c.montants[m] + "]";
         paye += txt::val(c.montants[m]);
       }
       c.montants[m].clear();
     }
   s.reglements = items;
-  s.paye = nul_repartition(formate(paye)) ? "" : formate(paye);
+  s.paye = nul_sous_tickets(formate(paye)) ? "" : formate(paye);
   return true;
 }
 
@@ -599,8 +599,8 @@ Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::s
     erreur = "Le ticket n'est pas dans le journal des ventes : aucun règlement n'est écrit.";
     return Ecriture::echec;
   }
-  const double total = arrondi_repartition(txt::val(r.total));
-  const double paye = arrondi_repartition(txt::val(r.total_paye));
+  const double total = arrondi_sous_tickets(txt::val(r.total));
+  const double paye = arrondi_sous_tickets(txt::val(r.total_paye));
   if (paye > total) return Ecriture::trop_paye;
   bool regle = false;
   for (int i = 1; i <= nb_sous_tickets; ++i) regle = regle || !txt::trim(r.sous[i].reglements).empty();
@@ -617,12 +617,14 @@ Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::s
     return Ecriture::echec;
   }
   enr_journal_ventes ligne = ecriture.lit_ligne(r.derniere);
-  if (ecriture.nombre_lignes() < r.derniere || !ligne_du_ticket_repartition(ligne, r.date, r.ligne_total.num_ticket) ||
+  if (ecriture.nombre_lignes() < r.derniere || !ligne_du_ticket_sous_tickets(ligne, r.date, r.ligne_total.num_ticket) ||
       txt::trim(ligne.type) != "T") {
     erreur = "La ligne du total du ticket a changé dans le journal des ventes : rien n'est écrit.";
     return Ecriture::echec;
   }
   if (!droit_correction && txt::left(ligne.code, 3) != "XXX") return Ecriture::interdite;
+  // A pending ticket left pending: nothing changes, nothing to journal.
+  if (!complet && txt::left(ligne.code, 3) == "XXX") return Ecriture::en_attente;
   const std::string ancien = texte_reglement(ligne);
   if (complet) {
     // The annex entry is on disk before the journal line points to it.
@@ -716,4 +718,4 @@ bool imprime_sous_ticket(Repartition& r, int sous, const std::string& libelle, s
   return true;
 }
 
-}  // namespace repartition
+}  // namespace sous_tickets

@@ -9,11 +9,11 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "tests/documents/fixture.h"
 #include "till/day_closure/cloture_jour.h"
-#include "till/sales_companions/repartition.h"
+#include "till/sales_companions/sous_tickets.h"
 
 namespace {
 
-namespace R = repartition;
+namespace R = sous_tickets;
 
 LigneJournal du(LigneJournal j, const std::string& date, float quantite = 1) {
   j.l.date = date;

@@ -1,4 +1,4 @@
-// Unit repartition: the rules of the split screen `sepatic`. A recorded ticket of the sales journal
+// Unit sous_tickets: the rules of the split screen `sepatic`. A recorded ticket of the sales journal
 // is shared out between up to 30 sub-tickets (lines, units, amounts or a division by persons),
 // each sub-ticket paid on the till's first twelve payment modes, the sharing kept in the month's
 // split store "W_FS" + mmyy + ".WDO", the payments written back into the ticket's total line and
@@ -17,7 +17,7 @@
 
 #include "common/datafiles/journal_records.h"
 
-namespace repartition {
+namespace sous_tickets {
 
 constexpr int nb_sous_tickets = 30;
 constexpr int nb_modes = 12;
@@ -210,4 +210,4 @@ Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::s
 // blank, detailed otherwise. The sales journal pair is open again afterwards.
 bool imprime_sous_ticket(Repartition& r, int sous, const std::string& libelle, std::string& erreur);
 
-}  // namespace repartition
+}  // namespace sous_tickets
