@@ -63,9 +63,10 @@ const std::vector<ControlDef>& table_sepatic() {
         {"Label3", 0, Kind::label, 120, 7560, 5400, 375, "Nb de tickets et sous tickets imprimés  pour cette note",
          kSepaticTexte, "", kSepaticLibelle},
         {"nb_imprimes", 0, Kind::label, 5580, 7560, 800, 375, "", kSepaticTitre, "", kSepaticValeur},
-        {"Frame3", 0, Kind::frame, 120, 7980, 9240, 2970, "Détail de la répartition", kSepaticTexte},
-        {"Label4", 0, Kind::label, 240, 8220, 1200, 300, "Division", kSepaticTexte, "", kSepaticLibelle},
-        {"division", 0, Kind::label, 1440, 8220, 600, 300, "0", kSepaticTexte, "", kSepaticValeur},
+        {"Frame3", 0, Kind::frame, 120, 7980, 9240, 2970},
+        {"Label7", 0, Kind::label, 240, 8010, 4000, 255, "Détail de la répartition", kSepaticTexte, "", kSepaticLibelle},
+        {"Label4", 0, Kind::label, 240, 8280, 1200, 270, "Division", kSepaticTexte, "", kSepaticLibelle},
+        {"division", 0, Kind::label, 1440, 8280, 600, 270, "0", kSepaticTexte, "", kSepaticValeur},
         {"g8", 0, Kind::grid, 240, 8580, 7680, 2280},
         {"Frame1", 0, Kind::frame, 120, 120, 7080, 4200, "Transfert sur un sous-ticket", kSepaticTexte, "",
          kSepaticCache},
@@ -151,7 +152,8 @@ void sepatic::load() {
   g2.set_fixed_cols(1);
   g2.set_row_height(0, 450);
   pose_colonnes(g2, {500, 1200, 1000, 1200, 2185, 15, 600, 600, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  g2.set_col_width(4, g2.width() - 280 - 500 - 1200 - 1000 - 1200 - 15 - 600 - 600);
+  // The label column takes what is left beside the vertical scroll bar.
+  g2.set_col_width(4, g2.width() - 280 - 500 - 1200 - 1000 - 1200 - 15 - 600 - 600 - 400);
   for (int c = 0; c < 8; ++c) g2.set_col_alignment(c, c == 4 ? ui::flexAlignLeftCenter : ui::flexAlignRightCenter);
   g2.set_col_alignment(0, ui::flexAlignCenterCenter);
   const char* titres2[] = {"N°", "Montant", "Regl", "Montant", "Libellé", "", "Impr", "Corr"};
@@ -185,7 +187,7 @@ void sepatic::load() {
   g8.set_text_matrix(0, 1, "Montant");
   g8.set_col_alignment(1, ui::flexAlignRightCenter);
   for (int k = 0; k < 4; ++k)
-    etape([&] { fleche[k].set_picture(images::icone_bouton(k % 2 == 0 ? 45 : 46)); });
+    etape([&] { fleche[k].set_picture(images::image_ressource(k % 2 == 0 ? "fll(1)" : "fll(0)")); });
 
   // The ticket, then its saved sharing.
   r_ = st::lit_ticket(txt::left(handed, 10), txt::mid(handed, 12));
@@ -205,7 +207,12 @@ void sepatic::load() {
     if (k < 2) defile(g1, k == 1, 180);
     else defile(g2, k == 3, 20);
   };
-  Frame3.on_drag_drop = [this](ui::Control&, int, int) { Frame3.set_visible(false); };
+  // A drop onto the detail frame puts it away (with what stands in it).
+  Frame3.on_drag_drop = [this](ui::Control&, int, int) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame3, &Label7, &Label4, &division, &g8})
+      c->set_visible(false);
+    bouton_prog::cache_bouton_prog(*this, "008");
+  };
 }
 
 void sepatic::activate() {

@@ -35,6 +35,7 @@ class sepatic : public ui::Form {
   ui::Label nb_imprimes{*this, "nb_imprimes"};
   // Detail frame.
   ui::Frame Frame3{*this, "Frame3"};
+  ui::Label Label7{*this, "Label7"};
   ui::Label Label4{*this, "Label4"};
   ui::Label division{*this, "division"};
   ui::Grid g8{*this, "g8"};
