@@ -238,6 +238,18 @@ TEST_F(Repartition, TheSplitStoreByteForByte) {
   EXPECT_EQ(R::cherche_storage("20-12-2014", "42"), "{01-[001:4.00]1 Repas Complet}");
 }
 
+TEST_F(Repartition, ADamagedStoreIsReportedAndKept) {
+  ticket("20-12-2014", 4, 5, 6);
+  testsupport::write_all(data.file("W_FS1214.WDO"), std::string(100, 'x'));
+  R::Repartition r = R::lit_ticket("20-12-2014", "42");
+  R::transfere(r, 1, 1, "4.00");
+  std::string erreur;
+  EXPECT_EQ(R::cherche_storage("20-12-2014", "42", &erreur), "");
+  EXPECT_NE(erreur.find("endommagé"), std::string::npos) << erreur;
+  EXPECT_FALSE(R::ecrit_storage(r, erreur));
+  EXPECT_EQ(octets("W_FS1214.WDO"), std::string(100, 'x'));
+}
+
 TEST_F(Repartition, ALongSharingGoesOutInPiecesThatLoadBack) {
   R::Repartition r;
   r.date = "20-12-2014";

@@ -11,6 +11,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/documents/GES_FACT.h"
 #include "common/integrity/Modclclry.h"
@@ -301,17 +302,28 @@ constexpr int taille_entete_store = 500;
 
 std::string cle_store(const std::string& numero) { return money::text(txt::val(numero), 0); }
 
-bool ouvre_store(recfile::File& f, const std::string& date, std::string& erreur) {
+// Opens the store and takes its lock; a file of 500 bytes or less gets its header under the lock,
+// so that a post creating it never overwrites the count another post has just raised.
+bool ouvre_store(recfile::File& f, recfile::File::Lock& verrou, const std::string& date, std::string& erreur) {
   const std::string chemin = recfile::resolve(fichier_donnees(nom_store(date)));
   if (!f.open(chemin, enr_ligne_attente::size)) {
     erreur = "Le fichier de répartition " + nom_store(date) + " ne peut pas être ouvert : " + f.error();
+    return false;
+  }
+  verrou = f.lock();
+  if (!verrou.owns()) {
+    erreur = "Le fichier de répartition " + nom_store(date) + " est occupé par un autre poste : réessayez.";
+    return false;
+  }
+  if (!fichier_endommage::verifie_entier(f, nom_store(date), "La répartition des tickets de ce mois n'est ni lue ni enregistrée.")) {
+    erreur = "Le fichier de répartition " + nom_store(date) + " est endommagé : " + fichier_endommage::taille_non_entiere(f);
     return false;
   }
   if (f.size_bytes() <= taille_entete_store) {
     enr_ligne_attente e;
     e.cle = "0";
     e.fin = "\r\n";
-    if (!e.write(f, 1)) {
+    if (!e.write(f, 1) || !f.flush()) {
       erreur = "Le fichier de répartition " + nom_store(date) + " ne peut pas être écrit : " + f.error();
       return false;
     }
@@ -399,8 +411,9 @@ void charge(Repartition& r, std::string texte) {
 
 std::string cherche_storage(const std::string& date, const std::string& numero, std::string* erreur) {
   recfile::File f;
+  recfile::File::Lock verrou;
   std::string e;
-  if (!ouvre_store(f, date, e)) {
+  if (!ouvre_store(f, verrou, date, e)) {
     if (erreur) *erreur = e;
     return "";
   }
@@ -417,14 +430,11 @@ std::string cherche_storage(const std::string& date, const std::string& numero, 
 bool ecrit_storage(const Repartition& r, std::string& erreur) {
   std::vector<std::string> reste = paquets(r);
   if (reste.empty()) return true;
+  // Locked from reading the count to the last write: two posts saving into one month's store at
+  // once would otherwise take the same new record.
   recfile::File f;
-  if (!ouvre_store(f, r.date, erreur)) return false;
-  // Two posts saving into one month's store at once would otherwise take the same new record.
-  const recfile::File::Lock verrou = f.lock();
-  if (!verrou.owns()) {
-    erreur = "Le fichier de répartition " + nom_store(r.date) + " est occupé par un autre poste : réessayez.";
-    return false;
-  }
+  recfile::File::Lock verrou;
+  if (!ouvre_store(f, verrou, r.date, erreur)) return false;
   const std::string cle = cle_store(r.numero);
   long n = nombre_store(f);
   for (long i = 2; i <= n + 1; ++i) {
