@@ -12,6 +12,7 @@
 #include "common/framework/images.h"
 #include "common/users/CAISSE_images.h"
 #include "common/users/CAISSE_utilisateur.h"
+#include "till/journals/reglement_ticket.h"
 #include "till/sale_entry/clav_num.h"
 
 namespace {
@@ -520,7 +521,7 @@ void sepatic::enregistre_et_quitte() {
       boite_message::message(st::texte_incomplet);
       break;
     case st::Ecriture::cloturee:
-      boite_message::message(st::texte_date_cloturee);
+      boite_message::message(X_CAIS_22::texte_date_cloturee);
       break;
     case st::Ecriture::interdite:
       CAISSE::affiche_signe_interdit(*this);

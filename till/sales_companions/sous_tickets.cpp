@@ -12,13 +12,12 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/fichier_endommage.h"
-#include "common/datafiles/mm_ficajo.h"
 #include "common/documents/GES_FACT.h"
-#include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "till/day_closure/cloture_jour.h"
 #include "till/held_tickets/attente.h"
+#include "till/journals/reglement_ticket.h"
 
 namespace sous_tickets {
 
@@ -571,39 +570,6 @@ std::string ventilation(const Repartition& r) {
   return texte;
 }
 
-std::string texte_reglement(const enr_journal_ventes& total) {
-  const std::string code = txt::left(txt::pad_right(total.code, 3), 3);
-  if (code != "#M#") return code + formate(total.montant) + "|";
-  const long k = mm_ficajo::numero_lien(total.detail_reglement);
-  if (k > 0) return txt::trim(mm_ficajo::lit_annexe_reglement(k).texte);
-  return txt::trim(total.detail_reglement);
-}
-
-namespace {
-
-// Rewrites the text of payment-annex entry k in place, under the annex's lock.
-bool reecrit_annexe(long k, const std::string& texte, std::string& erreur) {
-  recfile::File f;
-  if (!f.open(recfile::resolve(fichier_donnees(mm_ficajo::nom_annexe_reglements)), enr_memo_court::size)) {
-    erreur = f.error();
-    return false;
-  }
-  const recfile::File::Lock verrou = f.lock();
-  if (!verrou.owns() || f.count() < k + 1) {
-    erreur = "L'annexe des règlements ne contient pas l'entrée " + std::to_string(k) + ".";
-    return false;
-  }
-  enr_memo_court e = enr_memo_court::read(f, k + 1);
-  e.texte = txt::left(texte, 200);
-  if (!e.write(f, k + 1) || !f.flush()) {
-    erreur = f.error();
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::string& erreur) {
   if (r.derniere == 0) {
     erreur = "Le ticket n'est pas dans le journal des ventes : aucun règlement n'est écrit.";
@@ -620,48 +586,19 @@ Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::s
   if (!droit_correction && txt::left(r.ligne_total.code, 3) != "XXX") return Ecriture::interdite;
 
   const bool complet = paye == total;
-  const std::string nouveau = complet ? ventilation(r) : "XXX" + formate(total) + "|";
-  CAISSE::EcritureJournal ecriture;
-  if (!ecriture.ok()) {
-    erreur = ecriture.erreur();
-    return Ecriture::echec;
+  switch (X_CAIS_22::ecrit_reglement_ticket(r.derniere, complet ? "#M#" : "XXX", complet ? ventilation(r) : "",
+                                            droit_correction, erreur)) {
+    case X_CAIS_22::EcritureReglement::ecrite:
+    case X_CAIS_22::EcritureReglement::inchangee:
+      return complet ? Ecriture::ecrite : Ecriture::en_attente;
+    case X_CAIS_22::EcritureReglement::cloturee:
+      return Ecriture::cloturee;
+    case X_CAIS_22::EcritureReglement::interdite:
+      return Ecriture::interdite;
+    case X_CAIS_22::EcritureReglement::echec:
+      break;
   }
-  enr_journal_ventes ligne = ecriture.lit_ligne(r.derniere);
-  if (ecriture.nombre_lignes() < r.derniere || !ligne_du_ticket_sous_tickets(ligne, r.date, r.ligne_total.num_ticket) ||
-      txt::trim(ligne.type) != "T") {
-    erreur = "La ligne du total du ticket a changé dans le journal des ventes : rien n'est écrit.";
-    return Ecriture::echec;
-  }
-  if (!droit_correction && txt::left(ligne.code, 3) != "XXX") return Ecriture::interdite;
-  // A pending ticket left pending: nothing changes, nothing to journal.
-  if (!complet && txt::left(ligne.code, 3) == "XXX") return Ecriture::en_attente;
-  const std::string ancien = texte_reglement(ligne);
-  if (complet) {
-    // The annex entry is on disk before the journal line points to it.
-    const long k = mm_ficajo::numero_lien(ligne.detail_reglement);
-    if (k > 0) {
-      if (!reecrit_annexe(k, nouveau, erreur)) return Ecriture::echec;
-    } else {
-      const long nouveau_k = mm_ficajo::ajoute_annexe_reglement("Caisse", static_cast<int32_t>(r.derniere), nouveau);
-      if (nouveau_k < 0) {
-        erreur = mm_ficajo::erreur();
-        return Ecriture::echec;
-      }
-      ligne.detail_reglement = mm_ficajo::lien_annexe(nouveau_k);
-    }
-    ligne.code = "#M#";
-  } else {
-    ligne.code = "XXX";
-  }
-  if (!ecriture.ecrit_ligne(r.derniere, ligne) || !ecriture.termine()) {
-    erreur = ecriture.erreur();
-    return Ecriture::echec;
-  }
-  char numero[16];
-  std::snprintf(numero, sizeof numero, "%05d", static_cast<int>(ligne.num_ticket));
-  Modclclry::journalise_evenement("D2Modif Règlem: N°" + std::string(numero) + " du " + txt::left(ligne.date, 10) +
-                                  " : " + ancien + " > " + nouveau);
-  return complet ? Ecriture::ecrite : Ecriture::en_attente;
+  return Ecriture::echec;
 }
 
 // ---- Printing a sub-ticket ------------------------------------------------------------------

@@ -34,7 +34,6 @@ inline constexpr const char* texte_somme_entiere = "Vous devez regler la somme e
 inline constexpr const char* texte_trop_paye =
     "Problème constaté, règlement supérieur au montant du ticket, reprenez les reglements !";
 inline constexpr const char* texte_incomplet = "Règlement incomplet, mis en attente !";
-inline constexpr const char* texte_date_cloturee = "Vous ne pouvez pas modifier une date cloturée !";
 inline constexpr const char* texte_maximum = "Vous avez atteint le maximum de division pour ce ticket !";
 inline constexpr const char* texte_libelle_refuse =
     "Le libellé ne peut pas contenir les caractères [ ] { } : corrigez-le.";
@@ -195,12 +194,9 @@ enum class Ecriture {
 };
 // Breakdown per code in order of first appearance: "CB 20.00|ESP5.00|".
 std::string ventilation(const Repartition& r);
-// The payment text of a total line: its annex entry or codes for "#M#", else code + amount + "|".
-std::string texte_reglement(const enr_journal_ventes& total);
-// Writes the sub-tickets' payments into the ticket's total line. `droit_correction` says whether
-// the user may replace a payment other than "XXX". Under the journal's lock the line is read
-// again and only its code and payment detail change (seal and extension untouched); the change
-// is journalled "D2Modif Règlem: ...".
+// Writes the sub-tickets' payments into the ticket's total line through the till's one writer of
+// a recorded ticket's payment (X_CAIS_22::ecrit_reglement_ticket). `droit_correction` says whether
+// the user may replace a payment other than "XXX".
 Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::string& erreur);
 
 // ---- Printing a sub-ticket ------------------------------------------------------------------
