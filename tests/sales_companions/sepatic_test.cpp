@@ -51,7 +51,7 @@ TEST_F(Sepatic, ATransferAPaymentAndValider) {
   const int col_cb = colonne_mode("CB ", rang_cb);
   host->respond("sepatic", [&](ui::Driver& d) {
     auto& f = static_cast<sepatic&>(d.form());
-    EXPECT_EQ(f.g1.rows(), 16);
+    EXPECT_EQ(f.g1.rows(), 15);
     EXPECT_EQ(f.g1.text_matrix(3, 2), "6.00 ");
     EXPECT_EQ(f.g1.text_matrix(4, 1), "");
     EXPECT_EQ(f.montant_ticket.caption(), "15.00 ");

@@ -137,7 +137,7 @@ void sepatic::load() {
   for (int i : kSepaticBoutonsReglement) bouton_prog::cache_bouton_prog(*this, txt::zeros(i, 3));
 
   // Ticket-lines grid.
-  g1.set_rows(16);
+  g1.set_rows(15);
   g1.set_cols(11);
   g1.set_fixed_cols(0);
   g1.set_row_height(0, 300);
@@ -248,7 +248,8 @@ void sepatic::affiche() {
 
 void sepatic::affiche_g1() {
   const int lignes = static_cast<int>(r_.lignes.size());
-  g1.set_rows(std::max(lignes, 15) + 1);
+  // The ticket's lines and the title row, at least 15 rows in all.
+  g1.set_rows(std::max(lignes + 1, 15));
   const char* titres[] = {"Nb", "Libellé", "Montant TTC", "Reste"};
   for (int c = 0; c < 4; ++c) g1.set_text_matrix(0, c, titres[c]);
   for (int i = 1; i < g1.rows(); ++i) {

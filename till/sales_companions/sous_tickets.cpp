@@ -609,7 +609,7 @@ bool imprime_sous_ticket(Repartition& r, int sous, const std::string& libelle, s
     return false;
   }
   enr_journal_ventes_ext complement;
-  if (!GES_FACT::leve_compteur_impressions(r.derniere, &complement)) {
+  if (!CAISSE::ouvre_journal() || !GES_FACT::leve_compteur_impressions(r.derniere, &complement)) {
     erreur = "Le compteur d'impressions du ticket ne peut pas être écrit.";
     CAISSE::ouvre_journal();
     return false;

@@ -896,8 +896,10 @@ struct QtHost::Impl : QObject {
 
   // A press on one control released over another of the same window is a drag and drop: the
   // control under the pointer that takes drops gets it, at the pointer's place inside it.
-  void depose(Form& f, Control& source, const QPoint& global) {
-    QWidget* sous = QApplication::widgetAt(global);
+  void depose(Form& f, Control& source, QWidget* depart, const QPoint& global) {
+    QWidget* fenetre = depart ? depart->window() : nullptr;
+    QWidget* sous = fenetre ? fenetre->childAt(fenetre->mapFromGlobal(global)) : nullptr;
+    if (!sous) return;
     Form* ft = nullptr;
     Control* cible = nullptr;
     for (QObject* o = sous; o && !cible; o = o->parent()) {
@@ -940,7 +942,7 @@ struct QtHost::Impl : QObject {
           QWidget* w = qobject_cast<QWidget*>(o);
           const bool dedans = w && w->rect().contains(me->position().toPoint());
           if (passive && f->loaded() && dedans) c->user_click();
-          if (!dedans && f->loaded()) depose(*f, *c, me->globalPosition().toPoint());
+          if (!dedans && f->loaded()) depose(*f, *c, w, me->globalPosition().toPoint());
         });
         break;
       case QEvent::MouseButtonDblClick:
