@@ -361,7 +361,8 @@ void sepatic::clic_g2() {
   } else if (col == 4 && !txt::trim(s.montant).empty()) {
     boite_message::message("Entrez le libellé ?|" + txt::trim(s.libelle), 129);
     if (g.msg_reponse == 6) {
-      const std::string libelle = txt::trim(g.msg_texte);
+      // A label longer than a journal text could not go whole into a saved piece.
+      const std::string libelle = txt::left(txt::trim(g.msg_texte), 40);
       const std::string refus = st::libelle_refuse(libelle);
       if (!refus.empty()) boite_message::message(refus);
       else if (!libelle.empty()) r_.sous[rang].libelle = libelle;
