@@ -20,6 +20,8 @@
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
+#include "common/session/CAISSE_session.h"
+#include "till/customer_accounts/histocli.h"
 #include "till/sale_entry/gesnote.h"
 #include "till/sales_companions/deta_zones.h"
 
@@ -117,8 +119,7 @@ class DetaZones : public ::testing::Test {
     return f;
   }
   static std::string reference(int client, int ligne, int annexe_no) {
-    return txt::zeros(client, 6) + ":" + txt::zeros(ligne, 8) + ":" + txt::zeros(annexe_no, 6) + ":" +
-           txt::pad_right("ROBE", 15);
+    return histocli::reference_ligne(client, ligne, annexe_no, "ROBE");
   }
   std::string annexe_brute() const {
     recfile::File a(recfile::resolve(fichier_donnees(mm_ficajo::nom_annexe_lignes)), enr_memo_court::size);
@@ -160,6 +161,19 @@ TEST_F(DetaZones, ShowsTheSoldLineWithItsZonesNoteAndAddress) {
     EXPECT_EQ(z.valeur[deta_zones::commentaire].caption(), "");
     EXPECT_EQ(z.valeur[deta_zones::vendeur].caption(), "07");
   });
+}
+
+TEST_F(DetaZones, TheHistoryOpensTheScreenOnARowWithAReference) {
+  EXPECT_EQ(histocli::reference_ligne(12, 345, 6, "ROBE"), "000012:00000345:000006:ROBE           ");
+  std::vector<std::string> ouverts;
+  CAISSE::enregistre_ecran("deta_zones", [&] { ouverts.push_back(g.texte_travail); });
+  g.texte_travail = "avant";
+  histocli::g1_DblClick("   ");
+  EXPECT_TRUE(ouverts.empty());
+  EXPECT_EQ(g.texte_travail, "avant");
+  histocli::g1_DblClick(reference(2, 1, 1));
+  EXPECT_EQ(ouverts, std::vector<std::string>{reference(2, 1, 1)});
+  CAISSE::enregistre_ecran("deta_zones", {});
 }
 
 TEST_F(DetaZones, AZoneNumberOutsideOneToFiveEndsTheReading) {
