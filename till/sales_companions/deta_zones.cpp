@@ -187,7 +187,6 @@ void deta_zones::affiche_commentaire() {
 void deta_zones::affiche_nom_adresse() {
   const auto client = static_cast<int32_t>(txt::val(lab_client.caption()));
   if (client != 0) {
-    GES_CLI::nombre_clients();
     valeur[nom].set_caption(quatre_lignes_deta_zones(GES_CLI::lit_fiche_client(client)));
     return;
   }
