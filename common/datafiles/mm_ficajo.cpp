@@ -76,6 +76,31 @@ long ajoute_annexe_ligne(std::string_view cle, int32_t numero, std::string_view 
 enr_memo_court lit_annexe_reglement(long n) { return lit(canal_33, nom_annexe_reglements, n); }
 enr_memo_court lit_annexe_ligne(long n) { return lit(canal_53, nom_annexe_lignes, n); }
 
+namespace {
+
+bool ecrit_texte(recfile::File& canal, const char* nom, long n, std::string_view texte) {
+  if (n < 1 || !ouvre(canal, nom)) return false;
+  const auto verrou = canal.lock();
+  if (!verrou.owns() || n + 1 > canal.count()) {
+    derniere_erreur = verrou.owns() ? "entrée " + std::to_string(n) + " absente de " + nom : canal.error();
+    return false;
+  }
+  std::string octets = canal.read(n + 1);
+  recfile::put_text(octets, 15, 200, txt::left(texte, 200));
+  if (!canal.write(n + 1, octets) || !canal.flush()) {
+    derniere_erreur = canal.error();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ecrit_texte_annexe_ligne(long n, std::string_view texte) { return ecrit_texte(canal_53, nom_annexe_lignes, n, texte); }
+bool ecrit_texte_annexe_reglement(long n, std::string_view texte) {
+  return ecrit_texte(canal_33, nom_annexe_reglements, n, texte);
+}
+
 std::string lien_annexe(long n) {
   char b[32];
   std::snprintf(b, sizeof b, "##FICA:%06ld##", n);

@@ -4,7 +4,6 @@
 
 #include "common/base/globals.h"
 #include "common/base/money.h"
-#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/mm_ficajo.h"
@@ -13,31 +12,6 @@
 #include "till/day_closure/cloture_jour.h"
 
 namespace X_CAIS_22 {
-
-namespace {
-
-// Rewrites the text of payment-annex entry k in place, under the annex's lock.
-bool reecrit_annexe_reglement(long k, const std::string& texte, std::string& erreur) {
-  recfile::File f;
-  if (!f.open(recfile::resolve(fichier_donnees(mm_ficajo::nom_annexe_reglements)), enr_memo_court::size)) {
-    erreur = f.error();
-    return false;
-  }
-  const recfile::File::Lock verrou = f.lock();
-  if (!verrou.owns() || f.count() < k + 1) {
-    erreur = "L'annexe des règlements ne contient pas l'entrée " + std::to_string(k) + ".";
-    return false;
-  }
-  enr_memo_court e = enr_memo_court::read(f, k + 1);
-  e.texte = txt::left(texte, 200);
-  if (!e.write(f, k + 1) || !f.flush()) {
-    erreur = f.error();
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::string texte_reglement(const enr_journal_ventes& total) {
   const std::string code = txt::left(txt::pad_right(total.code, 3), 3);
@@ -69,7 +43,10 @@ EcritureReglement ecrit_reglement_ticket(long k, const std::string& code, const 
   if (code == "#M#") {
     const long n = mm_ficajo::numero_lien(ligne.detail_reglement);
     if (n > 0) {
-      if (!reecrit_annexe_reglement(n, texte, erreur)) return EcritureReglement::echec;
+      if (!mm_ficajo::ecrit_texte_annexe_reglement(n, texte)) {
+        erreur = mm_ficajo::erreur();
+        return EcritureReglement::echec;
+      }
     } else {
       const long ajoute = mm_ficajo::ajoute_annexe_reglement("Caisse", static_cast<int32_t>(k), texte);
       if (ajoute < 0) {
