@@ -44,6 +44,7 @@
 #include "till/graphic_printing/ticketgraf.h"
 #include "till/day_closure/surtick.h"
 #include "till/journals/ch_mois.h"
+#include "till/journals/lisfac14.h"
 #include "till/journals/sorticais.h"
 #include "till/sale_entry/clav_num.h"
 #include "common/datafiles/bbignote.h"
@@ -172,6 +173,11 @@ void branche_services() {
   CAISSE::enregistre_ecran("sorticais", [] { ui::the<sorticais>().show_modal(); });
   // The month chooser of the tools menu, the monthly tables and the orders screens.
   CAISSE::enregistre_ecran("ch_mois", [] { ui::the<ch_mois>().show_modal(); });
+  // The issued invoices, by month or by a searched fragment; a chosen invoice is printed again.
+  CAISSE::enregistre_ecran("lisfac14", lisfac14::liste_du_mois, "Liste des factures / mois",
+                           CAISSE::GroupeMenu::ventes_journaux);
+  CAISSE::enregistre_ecran("lisfac14_recherche", lisfac14::recherche_par_nom, "Recherche d'une facture / Nom",
+                           CAISSE::GroupeMenu::ventes_journaux);
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });
