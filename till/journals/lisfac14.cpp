@@ -333,13 +333,10 @@ void lisfac14::liste_du_mois() {
 }
 
 void lisfac14::recherche_par_nom() {
-  g.msg_texte = "Entrez une partie du nom du client recherché ?";
-  g.msg_reponse = 129;
-  if (g.mode_tactile != 0) ui::the<clavv>().show_modal();
-  else ui::the<form97>().show_modal();
-  const std::string reponse = txt::ucase(txt::trim(g.msg_texte));
-  if (reponse.empty()) return;
-  g.recherche_factures = reponse;
+  const std::string fragment = txt::ucase(txt::trim(g.texte_travail));
+  g.texte_travail.clear();
+  if (fragment.empty()) return;
+  g.recherche_factures = fragment;
   ui::the<lisfac14>().show_modal();
   g.recherche_factures.clear();
   if (!g.date_document.empty() && g.num_ticket_document != 0) GES_FACT::imprime_facture();

@@ -39,8 +39,8 @@ class lisfac14 : public ui::Form {
   void recherche();
   void ferme();
 
-  // The tools menu's entries: the month listing, or the search asked first; a chosen invoice
-  // is printed again afterwards.
+  // The tools menu's entries: the month listing, or the search of the fragment the menu asked
+  // (in g.texte_travail); a chosen invoice is printed again afterwards.
   static void liste_du_mois();
   static void recherche_par_nom();
 

@@ -173,11 +173,11 @@ void branche_services() {
   CAISSE::enregistre_ecran("sorticais", [] { ui::the<sorticais>().show_modal(); });
   // The month chooser of the tools menu, the monthly tables and the orders screens.
   CAISSE::enregistre_ecran("ch_mois", [] { ui::the<ch_mois>().show_modal(); });
-  // The issued invoices, by month or by a searched fragment; a chosen invoice is printed again.
-  CAISSE::enregistre_ecran("lisfac14", lisfac14::liste_du_mois, "Liste des factures / mois",
+  // The issued invoices of a month, and those found by the toolbox's search of a customer's name
+  // (the fragment in g.texte_travail); a chosen invoice is printed again.
+  CAISSE::enregistre_ecran("lisfac14", lisfac14::liste_du_mois, "Liste des Factures éditées",
                            CAISSE::GroupeMenu::ventes_journaux);
-  CAISSE::enregistre_ecran("lisfac14_recherche", lisfac14::recherche_par_nom, "Recherche d'une facture / Nom",
-                           CAISSE::GroupeMenu::ventes_journaux);
+  CAISSE::enregistre_ecran("lisfac14_recherche", lisfac14::recherche_par_nom);
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });
