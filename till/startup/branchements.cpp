@@ -40,6 +40,7 @@
 #include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
 #include "till/article_catalogue/modiutarffi.h"
+#include "till/day_closure/anavent.h"
 #include "till/day_closure/Module5.h"
 #include "till/graphic_printing/ticketgraf.h"
 #include "till/day_closure/surtick.h"
@@ -178,6 +179,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("lisfac14", lisfac14::liste_du_mois, "Liste des Factures éditées",
                            CAISSE::GroupeMenu::ventes_journaux);
   CAISSE::enregistre_ecran("lisfac14_recherche", lisfac14::recherche_par_nom);
+  // The sales list with its sellers and delivery persons.
+  CAISSE::enregistre_ecran("anavent", [] { ui::the<anavent>().show_modal(); }, "Attribution des Livraisons",
+                           CAISSE::GroupeMenu::ventes_journaux);
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });
