@@ -144,6 +144,7 @@ TEST_F(AnaventTest, PeriodeSansTicketEtChoixAnnule) {
     host->respond("ch_perio", [](ui::Driver& p) { ui::the<ch_perio>().annule(); });
     d.click("Label8");
     EXPECT_EQ(s.Text1.text(), "11-03-2024");
+    EXPECT_EQ(CAIS_INI::lit_parametre(40), "01-01-202431-01-2024");
     EXPECT_EQ(rangees(s), 3);
     host->respond("ch_perio", [](ui::Driver& p) {
       g.texte_travail = "01-02-202429-02-2024";
