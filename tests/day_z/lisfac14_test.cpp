@@ -3,6 +3,8 @@
 // row, the view of the ticket behind an invoice and the print's title.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/datafiles/CAISSE_stock.h"
 #include "platform/print/printer.h"
 #include "tests/day_z/fixture.h"
@@ -121,6 +123,28 @@ TEST_F(Lisfac14Test, MoisSansFichierCreeVide) {
   EXPECT_EQ(entete.nb_fiches, 0);
 }
 
+TEST_F(Lisfac14Test, FichierQuiAnnoncePlusQuIlNeContient) {
+  ecrit_factures("0324", suite(2));
+  const std::string chemin = data.file(CAISSE::nom_factures_periode("0324"));
+  {
+    recfile::File f(chemin, enr_fiche::size);
+    enr_fiche entete = enr_fiche::read(f, 1);
+    entete.nb_fiches = 5;
+    entete.write(f, 1);
+  }
+  const std::string avant = testsupport::read_all(chemin);
+  std::string message;
+  host->respond("form97", [&](ui::Driver& f) {
+    message = g.msg_texte;
+    f.form().unload();
+  });
+  sur_ecran([&](lisfac14& s, ui::Driver&) { EXPECT_EQ(lignes_listees(s), 2); });
+  EXPECT_TRUE(txt::starts_with(
+      message, "Le fichier W_FX0324.wdo est endommagé : il annonce 5 factures et n'en contient que 2. Il est conservé"))
+      << message;
+  EXPECT_EQ(testsupport::read_all(chemin), avant);
+}
+
 TEST_F(Lisfac14Test, MarquesDeRupture) {
   // Created in this order, listed from the last: 121, 120, 118, 117.
   ecrit_factures("0324", {{117}, {118}, {120}, {121}});
@@ -136,6 +160,8 @@ TEST_F(Lisfac14Test, Recherche) {
   ecrit_factures("0224", {{1234, "12-02-2024", "MARTIN"}, {77, "13-02-2024", "DURAND"}});
   ecrit_factures("0324", {{5, "01-03-2024", "DUPONT"}});
   ecrit_factures("1223", {{9, "02-12-2023", "LEROY"}});
+  // A copy kept beside a damaged file is not a month's file.
+  std::filesystem::copy_file(data.file("W_FX0324.wdo"), data.file("W_FX0324.wdo.endommage-20240301"));
   struct Cas {
     const char* fragment;
     std::vector<std::string> numeros;

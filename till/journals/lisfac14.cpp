@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "common/base/dates.h"
 #include "common/base/etape.h"
@@ -11,6 +12,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/documents/GES_FACT.h"
 #include "common/framework/bouton_prog.h"
@@ -70,20 +72,38 @@ std::string nom_lisfac14(const enr_fiche& f) {
   return txt::trim(f.nom) + " " + txt::trim(f.adresse_1) + " " + txt::trim(f.adresse_3);
 }
 
-// The invoices held by an invoice file: its count, kept within the records it has.
-int32_t nombre_factures_lisfac14(recfile::File& f) {
-  const int32_t n = enr_fiche::read(f, 1).nb_fiches;
-  return std::clamp<int32_t>(n, 0, static_cast<int32_t>(std::max<long>(0, f.count() - 1)));
+// The invoices an invoice file holds: the count of its record 1, kept within its records. A file
+// that is cut short or counts more invoices than it holds is reported once; what it holds is
+// listed and nothing is written to it.
+int32_t nombre_factures_lisfac14(recfile::File& f, const std::string& nom) {
+  const std::string consequence = "les factures qu'il contient sont listées, le fichier n'est pas modifié";
+  fichier_endommage::verifie_entier(f, nom, consequence);
+  const int32_t annonce = enr_fiche::read(f, 1).nb_fiches;
+  const auto presentes = static_cast<int32_t>(std::max<long>(0, f.count() - 1));
+  if (annonce > presentes) {
+    static std::set<std::string> signales;
+    if (signales.insert(f.path() + ":" + std::to_string(annonce) + ":" + std::to_string(presentes)).second)
+      boite_message::message(fichier_endommage::constat(f.path(), nom,
+                                                        "il annonce " + std::to_string(annonce) +
+                                                            " factures et n'en contient que " + std::to_string(presentes),
+                                                        consequence),
+                             0);
+  }
+  return std::clamp<int32_t>(annonce, 0, presentes);
 }
 
-// The data folder's invoice files ("w_fx*.*", any case), the latest period first.
+// The data folder's month invoice files (any case), the latest period first.
 std::vector<std::string> fichiers_factures_lisfac14() {
   std::vector<std::string> cles;
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(g.chemin_donnees, ec)) {
     if (!e.is_regular_file(ec)) continue;
     const std::string nom = e.path().filename().string();
-    if (txt::lcase(txt::left(nom, 4)) != "w_fx" || nom.find('.', 4) == std::string::npos) continue;
+    // Month files only: "w_fx" + mmyy + ".wdo"; copies kept beside a damaged file are not listed.
+    const std::string bas = txt::lcase(nom);
+    if (bas.size() != 12 || bas.compare(0, 4, "w_fx") != 0 || bas.compare(8, 4, ".wdo") != 0 ||
+        !std::all_of(bas.begin() + 4, bas.begin() + 8, [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
     cles.push_back(txt::mid(nom, 7, 2) + txt::mid(nom, 5, 2) + ":" + nom);
   }
   std::sort(cles.begin(), cles.end());
@@ -216,7 +236,7 @@ void lisfac14::liste_mois_courant() {
     boite_message::message("Le fichier des factures ne peut pas être ouvert : " + CAISSE::erreur_factures_periode(), 0);
   } else {
     recfile::File& f = CAISSE::fichier_factures_periode();
-    const int32_t n = nombre_factures_lisfac14(f);
+    const int32_t n = nombre_factures_lisfac14(f, CAISSE::nom_factures_periode(Label2.caption()));
     int r = 0;
     for (int32_t k = n; k >= 1 && r < lignes_max; --k) {
       ++r;
@@ -236,7 +256,7 @@ void lisfac14::liste_recherche() {
     if (r >= lignes_max) break;
     recfile::File f;
     if (!f.open(fichier_donnees(nom), enr_fiche::size)) continue;
-    const int32_t n = nombre_factures_lisfac14(f);
+    const int32_t n = nombre_factures_lisfac14(f, nom);
     for (int32_t k = n; k >= 1 && r < lignes_max; --k) {
       const enr_fiche e = enr_fiche::read(f, k + 1);
       if (g.recherche_factures != "*" && texte_recherche_lisfac14(e).find(g.recherche_factures) == std::string::npos)
