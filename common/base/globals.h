@@ -284,6 +284,11 @@ struct Globals {
   // The recorded ticket to print: its number and its date "dd-mm-yyyy" (10 characters count).
   int32_t num_ticket_document = 0;
   std::string date_document;
+  // The invoice list's search: "" a month's invoices, "*" every invoice, else an upper-case
+  // fragment of the invoice's text.
+  std::string recherche_factures;
+  // The journal line of the chosen ticket's total line (0: none).
+  int32_t ligne_ticket_choisi = 0;
   // Replacement label of a ticket printed without detail (30 characters; blank = none).
   std::string libelle_sans_detail;
   // "#OLS#" while a sub-ticket prints from the provisional journal pair.

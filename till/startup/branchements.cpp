@@ -40,9 +40,12 @@
 #include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
 #include "till/article_catalogue/modiutarffi.h"
+#include "till/day_closure/anavent.h"
 #include "till/day_closure/Module5.h"
 #include "till/graphic_printing/ticketgraf.h"
 #include "till/day_closure/surtick.h"
+#include "till/journals/ch_mois.h"
+#include "till/journals/lisfac14.h"
 #include "till/journals/sorticais.h"
 #include "till/sale_entry/clav_num.h"
 #include "common/datafiles/bbignote.h"
@@ -180,6 +183,16 @@ void branche_services() {
   reglement::suites().calcule_rendu_monnaie = [] { ui::the<formcais1>().calcule_rendu_monnaie(); };
   // Cash movements and the closure's backup request, from the sales screen's actions.
   CAISSE::enregistre_ecran("sorticais", [] { ui::the<sorticais>().show_modal(); });
+  // The month chooser of the tools menu, the monthly tables and the orders screens.
+  CAISSE::enregistre_ecran("ch_mois", [] { ui::the<ch_mois>().show_modal(); });
+  // The issued invoices of a month, and those found by the toolbox's search of a customer's name
+  // (the fragment in g.texte_travail); a chosen invoice is printed again.
+  CAISSE::enregistre_ecran("lisfac14", lisfac14::liste_du_mois, "Liste des Factures éditées",
+                           CAISSE::GroupeMenu::ventes_journaux);
+  CAISSE::enregistre_ecran("lisfac14_recherche", lisfac14::recherche_par_nom);
+  // The sales list with its sellers and delivery persons.
+  CAISSE::enregistre_ecran("anavent", [] { ui::the<anavent>().show_modal(); }, "Attribution des Livraisons",
+                           CAISSE::GroupeMenu::ventes_journaux);
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });
