@@ -109,7 +109,7 @@ TEST_F(Moniteur, PostesLocauxEtCaissesDistantes) {
       EXPECT_EQ(grille->col_width(kColA), part);
       EXPECT_EQ(grille->col_width(kColA + 3), 0);
     }
-    EXPECT_EQ(m.g1.col_width(1), m.g1.width() - 500 - 15 - 1000 - 15 - 3 * part);
+    EXPECT_EQ(m.g1.col_width(1), m.g1.width() - 480 - 500 - 15 - 1000 - 15 - 3 * part);
 
     // A period of one day: the lines of that day only; a cancelled chooser changes nothing.
     host->respond("ch_perio", [](ui::Driver& c) {
@@ -131,7 +131,7 @@ TEST_F(Moniteur, SansVentesToutesFamillesCachees) {
     EXPECT_EQ(m.g3[2].text_matrix(0, 3), "0.00");
     EXPECT_EQ(m.g1.text_matrix(1, 3), "");
     for (int c = kColA; c < kColA + monica2::familles; ++c) EXPECT_EQ(m.g1.col_width(c), 0) << c;
-    EXPECT_EQ(m.g1.col_width(1), m.g1.width() - 500 - 15 - 1000 - 15);
+    EXPECT_EQ(m.g1.col_width(1), m.g1.width() - 480 - 500 - 15 - 1000 - 15);
     EXPECT_EQ(m.g3[1].col_width(1), m.g1.col_width(1));
   });
 }

@@ -58,6 +58,9 @@
 #include "till/day_closure/clotcaiss.h"
 #include "till/day_closure/infotxt.h"
 #include "till/day_closure/surtick.h"
+#include "till/day_closure/calcfondcais.h"
+#include "till/day_closure/form49.h"
+#include "till/day_closure/monica2.h"
 #include "till/journals/sorticais.h"
 #include "common/framework/barret.h"
 #include "common/framework/infoobulle.h"
@@ -172,6 +175,15 @@ TEST_F(Ecrans, verifoto) { EXPECT_ECRAN("verifoto", ui::the<verifoto>(), [] { ui
 TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<ch_imp>().show_modal(); }); }
 TEST_F(Ecrans, clotcaiss) { EXPECT_ECRAN("clotcaiss", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }); }
 TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
+TEST_F(Ecrans, monica2) { EXPECT_ECRAN("monica2", ui::the<monica2>(), [] { ui::the<monica2>().show_modal(); }); }
+TEST_F(Ecrans, form49) {
+  // Checked while the blinking hand is off: on, it points at "Analyse" by design.
+  EXPECT_ECRAN("form49", ui::the<form49>(), [] { ui::the<form49>().show_modal(); }, {},
+               [] { ui::the<form49>().souris_clic.set_visible(false); });
+}
+TEST_F(Ecrans, calcfondcais) {
+  EXPECT_ECRAN("calcfondcais", ui::the<calcfondcais>(), [] { ui::the<calcfondcais>().show_modal(); });
+}
 TEST_F(Ecrans, surtick) { EXPECT_ECRAN("surtick", ui::the<surtick>(), [] { ui::the<surtick>().show_modal(); }); }
 TEST_F(Ecrans, sorticais) { EXPECT_ECRAN("sorticais", ui::the<sorticais>(), [] { ui::the<sorticais>().show_modal(); }); }
 TEST_F(Ecrans, barret) { EXPECT_ECRAN("barret", ui::the<barret>(), [] { ui::the<barret>().show_modal(); }); }

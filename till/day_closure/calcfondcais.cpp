@@ -49,7 +49,7 @@ constexpr ui::Style kFaceCalcfond{.visible = false, .stretch = true};
 constexpr ui::Style kLegendeCalcfond{.visible = false, .alignment = ui::vbCenter, .transparent = true};
 
 constexpr ControlDef kEcranCalcfond[] = {
-    {"g1", 0, Kind::grid, 360, 240, 8400, 16 * kHauteurLigneCalcfond + 60, "", {"Arial", 18, true}},
+    {"g1", 0, Kind::grid, 360, 120, 8400, 16 * kHauteurLigneCalcfond + 30, "", {"Arial", 18, true}},
     {"Label1", 0, Kind::label, 9120, 240, 5880, 495, "Calcul du Fond de Caisse", {"Arial", 15.75, true}, "",
      {.alignment = ui::vbCenter, .transparent = true}},
     {"Label3", 0, Kind::label, 9120, 840, 5880, 1035,
@@ -97,7 +97,8 @@ void calcfondcais::load() {
   g1.set_fixed_cols(0);
   constexpr int largeurs[] = {1500, 1000, 1500, 1000};
   for (int c = 0; c < 4; ++c) g1.set_col_width(c, largeurs[c]);
-  g1.set_col_width(4, g1.width() - 5000);
+  // The value column takes the rest, less the grid's borders, so no scroll bar hides a row.
+  g1.set_col_width(4, g1.width() - 5000 - 60);
   constexpr int alignements[] = {ui::flexAlignRightCenter, ui::flexAlignCenterCenter, ui::flexAlignRightCenter,
                                  ui::flexAlignCenterCenter, ui::flexAlignRightCenter};
   for (int c = 0; c < 5; ++c) g1.set_col_alignment(c, alignements[c]);

@@ -33,6 +33,7 @@ using ui::Kind;
 constexpr int kColonnesMonica = 31;
 constexpr int kPremiereFamilleMonica = 5;  // column of family A
 constexpr int kLargeurGrilleMonica = 15120;
+constexpr int kMargeMonica = 480;  // grid borders and vertical scroll bar
 constexpr ui::Colour kPecheMonica = ui::rgb(0xFF, 0xE0, 0xC0);
 constexpr ui::Colour kOrangeMonica = ui::rgb(0xFF, 0xC0, 0x80);
 
@@ -44,12 +45,12 @@ constexpr ControlDef kEcranMonica[] = {
     {"Label5", 0, Kind::label, 120, 120, 7200, 285, "Caisses connectées au réseau Local", kTexteMonica, "",
      {.transparent = true}},
     {"g1", 0, Kind::grid, 120, 420, kLargeurGrilleMonica, 4455},
-    {"g3", 0, Kind::grid, 120, 4905, kLargeurGrilleMonica, 285},
+    {"g3", 0, Kind::grid, 120, 4905, kLargeurGrilleMonica, 300},
     {"Label6", 0, Kind::label, 120, 5310, 7200, 285, "Caisses Distantes rapatriées sur Serveur", kTexteMonica, "",
      {.transparent = true}},
     {"g2", 0, Kind::grid, 120, 5610, kLargeurGrilleMonica, 2475},
-    {"g3", 1, Kind::grid, 120, 8115, kLargeurGrilleMonica, 285},
-    {"g3", 2, Kind::grid, 120, 8520, kLargeurGrilleMonica, 285},
+    {"g3", 1, Kind::grid, 120, 8115, kLargeurGrilleMonica, 300},
+    {"g3", 2, Kind::grid, 120, 8520, kLargeurGrilleMonica, 300},
     {"imgdate", 0, Kind::image, 120, 9120, 3075, 1095, "", {}, "", {.stretch = true}},
     {"Text1", 0, Kind::text_box, 1380, 9240, 1695, 375, "", {"Arial", 11.25, true}},
     {"Text2", 0, Kind::text_box, 1380, 9690, 1695, 375, "", {"Arial", 11.25, true}},
@@ -109,6 +110,8 @@ void monica2::load() {
     g3[i].set_back_colour_fixed(kPecheMonica);
     g3[i].set_back_colour(i == 2 ? kOrangeMonica : kPecheMonica);
   }
+  for (int i = 0; i < 3; ++i)
+    for (int c = 3; c < kColonnesMonica; ++c) g3[i].set_col_alignment(c, ui::flexAlignRightCenter);
   g3[0].set_text_matrix(0, 1, "Total Local");
   g3[1].set_text_matrix(0, 1, "Total Distant");
   g3[2].set_text_matrix(0, 1, "Total Général");
@@ -247,7 +250,9 @@ void monica2::Timer1_Timer() {
       g1.set_col_width(c, part);
     if (c != 1) autres += std::max(0, g1.col_width(c));
   }
-  g1.set_col_width(1, g1.width() - autres);
+  // Column 1 takes what is left inside the borders and the vertical scroll bar, so that no
+  // horizontal scroll bar covers the single row of a total grid.
+  g1.set_col_width(1, g1.width() - kMargeMonica - autres);
   for (ui::Grid* grille : {&g2, &g3[0], &g3[1], &g3[2]})
     for (int c = 0; c < kColonnesMonica; ++c) grille->set_col_width(c, g1.col_width(c));
 }
