@@ -160,4 +160,23 @@ TEST_F(VentesCategories, ExportEtPeriodeGardee) {
   EXPECT_EQ(CAIS_INI::lit_parametre(form49::parametre_periode).substr(0, 20), "01-01-202431-01-2024");
 }
 
+// The period chooser fills both dates; Escape keeps them, each padded to 10, in parameter 40,
+// which the next opening shows.
+TEST_F(VentesCategories, PeriodeChoisieEtGardeeParEchap) {
+  host->respond("form49", [this](ui::Driver& d) {
+    host->respond("ch_perio", [](ui::Driver& c) {
+      g.texte_travail = "01-01-202431-01-2024";
+      c.form().unload();
+    });
+    d.click("Text2");
+    EXPECT_EQ(d.text("Text1"), "01-01-2024");
+    EXPECT_EQ(d.text("Text2"), "31-01-2024");
+    static_cast<ui::TextBox&>(d.control("Text2")).set_text("1-2-24");
+    d.key(ui::vbKeyEscape);
+  });
+  ui::the<form49>().show_modal();
+  EXPECT_EQ(CAIS_INI::lit_parametre(form49::parametre_periode).substr(0, 20), "01-01-20241-2-24    ");
+  etat([](form49& f, ui::Driver&) { EXPECT_EQ(f.Text2.text(), "1-2-24    "); });
+}
+
 }  // namespace
