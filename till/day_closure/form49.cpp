@@ -306,12 +306,7 @@ void form49::quitte() {
 }
 
 void form49::choisit_periode() {
-  ui::the<ch_perio>().show_modal();
-  const std::string choix = g.texte_travail;
-  if (txt::trim(choix).empty()) return;
-  Text1.set_text(txt::left(choix, 10));
-  Text2.set_text(txt::mid(choix, 11, 10));
-  timerr_clic::montre_clic(*this, "003");
+  if (ch_perio::choisit(Text1, Text2)) timerr_clic::montre_clic(*this, "003");
 }
 
 void form49::bouton(int index) {

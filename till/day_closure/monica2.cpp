@@ -272,12 +272,7 @@ void monica2::Combo1_Click() {
 }
 
 void monica2::Label8_Click() {
-  ui::the<ch_perio>().show_modal();
-  const std::string choix = g.texte_travail;
-  if (txt::trim(choix).empty()) return;
-  Text1.set_text(txt::left(choix, 10));
-  Text2.set_text(txt::mid(choix, 11, 10));
-  Timer1_Timer();
+  if (ch_perio::choisit(Text1, Text2)) Timer1_Timer();
 }
 
 void monica2::bt_prog_Click(int index) {
