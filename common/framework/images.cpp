@@ -131,7 +131,7 @@ constexpr ImageRessource kRessources[] = {
     {"fll(0)", "actions/go-down"},    {"fll(1)", "actions/go-up"},       {"gflg", "actions/go-previous"},
     {"gfld", "actions/go-next"},      {"Image3", "actions/window-close"}, {"loupe", "actions/edit-find"},
     {"Image12", "actions/go-jump"},   {"Image1(2)", "apps/system-software-install"},
-    {"bt_aide", "actions/help-contents"},
+    {"bt_aide", "actions/help-contents"},     {"imgdate", "actions/view-calendar-month"},
 };
 
 // Numbered pictures of the screens that a Part describes, to the theme's icons (48 pixels).
@@ -152,6 +152,7 @@ constexpr Image kImages[] = {
     {31, "devices/printer"},  // the cheque going into the printer's slip station
     {11, "devices/input-tablet"},       {12, "devices/scanner"},           {13, "actions/document-sign"},
     {117, "devices/printer"},           {163, "actions/view-calendar-month"},
+    {56, "apps/accessories-calculator"},
 };
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in

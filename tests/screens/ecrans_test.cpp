@@ -63,6 +63,9 @@
 #include "till/day_closure/anavent.h"
 #include "till/journals/ch_mois.h"
 #include "till/journals/lisfac14.h"
+#include "till/day_closure/calcfondcais.h"
+#include "till/day_closure/form49.h"
+#include "till/day_closure/monica2.h"
 #include "till/journals/sorticais.h"
 #include "common/framework/barret.h"
 #include "common/framework/infoobulle.h"
@@ -178,6 +181,15 @@ TEST_F(Ecrans, verifoto) { EXPECT_ECRAN("verifoto", ui::the<verifoto>(), [] { ui
 TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<ch_imp>().show_modal(); }); }
 TEST_F(Ecrans, clotcaiss) { EXPECT_ECRAN("clotcaiss", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }); }
 TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
+TEST_F(Ecrans, monica2) { EXPECT_ECRAN("monica2", ui::the<monica2>(), [] { ui::the<monica2>().show_modal(); }); }
+TEST_F(Ecrans, form49) {
+  // Checked while the blinking hand is off: on, it points at "Analyse" by design.
+  EXPECT_ECRAN("form49", ui::the<form49>(), [] { ui::the<form49>().show_modal(); }, {},
+               [] { ui::the<form49>().souris_clic.set_visible(false); });
+}
+TEST_F(Ecrans, calcfondcais) {
+  EXPECT_ECRAN("calcfondcais", ui::the<calcfondcais>(), [] { ui::the<calcfondcais>().show_modal(); });
+}
 TEST_F(Ecrans, surtick) { EXPECT_ECRAN("surtick", ui::the<surtick>(), [] { ui::the<surtick>().show_modal(); }); }
 TEST_F(Ecrans, ch_mois) { EXPECT_ECRAN("ch_mois", ui::the<ch_mois>(), [] { ui::the<ch_mois>().show_modal(); }); }
 TEST_F(Ecrans, lisfac14) { EXPECT_ECRAN("lisfac14", ui::the<lisfac14>(), [] { ui::the<lisfac14>().show_modal(); }); }

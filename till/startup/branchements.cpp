@@ -10,6 +10,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/genprogg.h"
 #include "common/framework/form97.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "common/display/gesaff.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/facture_page.h"
@@ -55,6 +56,8 @@
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/maintenance/style_base.h"
 #include "till/day_closure/attrep.h"
+#include "till/day_closure/calcfondcais.h"
+#include "till/day_closure/monica2.h"
 #include "common/framework/images.h"
 #include "till/sale_entry/gesnote.h"
 #include "till/sale_entry/lit_cli.h"
@@ -230,6 +233,17 @@ void branche_services() {
   };
   sorticais::clavier_numerique = [] { ui::the<clav_num>().show_modal(); };
   formcais1::voisins().demande_sauvegarde_cloture = Module5::demande_sauvegarde_cloture;
+  // The till monitor: an entry of the tools menu, and the sales screen's command on the server.
+  CAISSE::enregistre_ecran("monica2", [] { ui::the<monica2>().show_modal(); }, "Moniteur de caisse Détaillé",
+                           GroupeMenu::rapports_statistiques);
+  formcais1::voisins().monica2 = [] { ui::the<monica2>().show_modal(); };
+  CAISSE::enregistre_ecran("calcfondcais", [] { ui::the<calcfondcais>().show_modal(); }, "Calcul du fond de caisse",
+                           GroupeMenu::ventes_journaux);
+  // The sales by category is shown by the settings program, asked through the mailbox.
+  CAISSE::enregistre_ecran("form49", [] {
+    const CAISSE::Lancement l = CAISSE::lance_parametrage("4927");
+    if (!l.ok) boite_message::message(l.message);
+  }, "Etat des ventes par Catégories", GroupeMenu::rapports_statistiques);
 }
 
 }  // namespace demarrage
