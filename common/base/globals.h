@@ -539,6 +539,12 @@ struct Globals {
   std::string note_ticket;
   std::string preneur_commande;           // user who took the order the ticket came from
   std::string reference_commande;         // reference of the customer order on the ticket
+  std::string cle_commande;               // key of the order being recorded (station + yymmddhhmmss)
+  int32_t numero_saisie_commande = 0;     // entry number written with each order record
+  int32_t nb_enregistrements_commande = 0;  // count of the order file after the last append
+  std::string commande_a_modifier;        // key of an order taken back to be changed; "" = none
+  std::string filtre_client_commandes;    // "#carte:" + customer number: list only its orders
+  int ligne_choisie = 0;                  // chosen row of a list grid; 0 = none
   std::string nom_client_ticket;
   std::string tarif_client;
   double remise_client = 0;               // global discount in percent (below 0: surcharge)

@@ -20,6 +20,7 @@
 #include "tests/screens/dossier_neuf.h"
 #include "tests/screens/ecran_rendu.h"
 #include "tests/support/tempdir.h"
+#include "till/held_tickets/commad.h"
 #include "till/held_tickets/editick.h"
 #include "till/sales_companions/deta_zones.h"
 #include "till/sales_companions/sepatic.h"
@@ -145,6 +146,11 @@ TEST_F(Ecrans, doubleoui) { EXPECT_ECRAN("doubleoui", ui::the<doubleoui>(), [] {
 TEST_F(Ecrans, editxt) { EXPECT_ECRAN("editxt", ui::the<editxt>(), [] { ui::the<editxt>().show_modal(); }); }
 TEST_F(Ecrans, editick) { EXPECT_ECRAN("editick", ui::the<editick>(), [] { ui::the<editick>().show_modal(); }); }
 TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }
+// The two row pictures of the list belong to the shop's picture set.
+TEST_F(Ecrans, commad) {
+  EXPECT_ECRAN("commad", ui::the<commad>(), [] { ui::the<commad>().show_modal(); },
+               {"kq_img_165.gif", "kq_img_166.gif"});
+}
 TEST_F(Ecrans, saisipoids) { EXPECT_ECRAN("saisipoids", ui::the<saisipoids>(), [] { ui::the<saisipoids>().show_modal(); }); }
 TEST_F(Ecrans, clavv) { EXPECT_ECRAN("clavv", ui::the<clavv>(), [] { ui::the<clavv>().show_modal(); }); }
 TEST_F(Ecrans, calc_num) { EXPECT_ECRAN("calc_num", ui::the<calc_num>(), [] { ui::the<calc_num>().show_modal(); }); }

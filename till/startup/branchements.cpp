@@ -76,6 +76,7 @@
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/config1.h"
 #include "till/customer_tools/cclifa.h"
+#include "till/held_tickets/commad.h"
 #include "till/held_tickets/editick.h"
 #include "till/sales_companions/sepatic.h"
 
@@ -146,6 +147,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("editick", [] { ui::the<editick>().show_modal(); });
   // The split of a recorded ticket: g.titre_dialogue = date + ":" + number.
   CAISSE::enregistre_ecran("sepatic", [] { ui::the<sepatic>().show_modal(); });
+  CAISSE::enregistre_ecran("commad", [] { ui::the<commad>().show_modal(); });
+  formcais1::voisins().appel_liste_commandes = [] { ui::the<commad>().show_modal(); };
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
     images_ressources::place("ica", i, images::charge_image(fichier));
   };
