@@ -284,6 +284,10 @@ struct Globals {
   // The recorded ticket to print: its number and its date "dd-mm-yyyy" (10 characters count).
   int32_t num_ticket_document = 0;
   std::string date_document;
+  // The ticket chosen in a ticket list: the journal line of its total line and its customer
+  // index (0 when none).
+  int32_t ligne_ticket_choisi = 0;
+  int32_t client_document = 0;
   // Replacement label of a ticket printed without detail (30 characters; blank = none).
   std::string libelle_sans_detail;
   // "#OLS#" while a sub-ticket prints from the provisional journal pair.

@@ -73,6 +73,28 @@ long ajoute_annexe_ligne(std::string_view cle, int32_t numero, std::string_view 
   return ajoute(canal_53, nom_annexe_lignes, cle, numero, texte);
 }
 
+bool reecrit_annexe_reglement(long n, std::string_view texte) {
+  derniere_erreur.clear();
+  if (!ouvre(canal_33, nom_annexe_reglements)) return false;
+  auto verrou = canal_33.lock();
+  bool ok = verrou.owns();
+  if (ok) {
+    const long nombre = canal_33.size_bytes() >= enr_memo_court::size ? enr_memo_court::read(canal_33, 1).numero : 0;
+    if (n < 1 || n > nombre || canal_33.count() < n + 1) {
+      derniere_erreur = "L'entrée " + std::to_string(n) + " de l'annexe des règlements est absente.";
+      ok = false;
+    } else {
+      enr_memo_court entree = enr_memo_court::read(canal_33, n + 1);
+      entree.texte = txt::left(texte, 200);
+      ok = entree.write(canal_33, n + 1) && canal_33.flush();
+    }
+  }
+  if (!ok && derniere_erreur.empty()) derniere_erreur = canal_33.error();
+  verrou = recfile::File::Lock();
+  canal_33.close();
+  return ok;
+}
+
 enr_memo_court lit_annexe_reglement(long n) { return lit(canal_33, nom_annexe_reglements, n); }
 enr_memo_court lit_annexe_ligne(long n) { return lit(canal_53, nom_annexe_lignes, n); }
 

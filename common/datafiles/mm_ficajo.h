@@ -45,6 +45,10 @@ bool ouvre_annexe_lignes();
 long ajoute_annexe_reglement(std::string_view cle, int32_t numero, std::string_view texte);
 long ajoute_annexe_ligne(std::string_view cle, int32_t numero, std::string_view texte);
 
+// Replaces the text of payment-annex entry n in place (key, number and colour kept), under the
+// file's lock. False when the entry is absent or cannot be written (erreur()).
+bool reecrit_annexe_reglement(long n, std::string_view texte);
+
 // Entry n of an annex (record n + 1); the annex is closed afterwards.
 enr_memo_court lit_annexe_reglement(long n);
 enr_memo_court lit_annexe_ligne(long n);
