@@ -58,6 +58,7 @@
 #include "till/day_closure/clotcaiss.h"
 #include "till/day_closure/infotxt.h"
 #include "till/day_closure/surtick.h"
+#include "till/journals/listic.h"
 #include "till/journals/sorticais.h"
 #include "common/framework/barret.h"
 #include "common/framework/infoobulle.h"
@@ -173,6 +174,7 @@ TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<
 TEST_F(Ecrans, clotcaiss) { EXPECT_ECRAN("clotcaiss", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }); }
 TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
 TEST_F(Ecrans, surtick) { EXPECT_ECRAN("surtick", ui::the<surtick>(), [] { ui::the<surtick>().show_modal(); }); }
+TEST_F(Ecrans, listic) { EXPECT_ECRAN("listic", ui::the<listic>(), [] { ui::the<listic>().show_modal(); }); }
 TEST_F(Ecrans, sorticais) { EXPECT_ECRAN("sorticais", ui::the<sorticais>(), [] { ui::the<sorticais>().show_modal(); }); }
 TEST_F(Ecrans, barret) { EXPECT_ECRAN("barret", ui::the<barret>(), [] { ui::the<barret>().show_modal(); }); }
 TEST_F(Ecrans, infoobulle) { EXPECT_ECRAN("infoobulle", ui::the<infoobulle>(), [] { ui::the<infoobulle>().show_modal(); }); }

@@ -83,6 +83,12 @@ int32_t client_de(std::string_view reference) {
   return p > 0 ? static_cast<int32_t>(txt::val(txt::mid(reference, p + 1))) : 0;
 }
 
+std::string marque_de(std::string_view reference) {
+  const int p = txt::instr(reference, "[");
+  const std::string m = p > 0 ? txt::mid(reference, p + 1, 1) : "";
+  return m == "*" || m == "%" ? m : "";
+}
+
 long nombre_par_defaut(std::string_view reponse) {
   if (txt::trim(reponse).empty()) return -1;
   const long n = std::lround(txt::val(reponse));

@@ -58,6 +58,7 @@ std::string reference(long ligne, float client, std::string_view marque);
 // Parts of a reference text: the total line, the customer index, the marker ("", "*" or "%").
 long ligne_de(std::string_view reference);
 int32_t client_de(std::string_view reference);
+std::string marque_de(std::string_view reference);
 
 // The default count typed by the user: below 20 or above 1000 counts as 100; nullopt-like -1 for
 // an empty answer (nothing changes).

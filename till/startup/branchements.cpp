@@ -43,6 +43,7 @@
 #include "till/day_closure/Module5.h"
 #include "till/graphic_printing/ticketgraf.h"
 #include "till/day_closure/surtick.h"
+#include "till/journals/listic.h"
 #include "till/journals/sorticais.h"
 #include "till/sale_entry/clav_num.h"
 #include "common/datafiles/bbignote.h"
@@ -169,6 +170,8 @@ void branche_services() {
   reglement::suites().calcule_rendu_monnaie = [] { ui::the<formcais1>().calcule_rendu_monnaie(); };
   // Cash movements and the closure's backup request, from the sales screen's actions.
   CAISSE::enregistre_ecran("sorticais", [] { ui::the<sorticais>().show_modal(); });
+  CAISSE::enregistre_ecran("listic", [] { ui::the<listic>().show_modal(); }, "Liste des derniers tickets",
+                           GroupeMenu::ventes_journaux);
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });
