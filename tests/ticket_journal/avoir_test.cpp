@@ -2,6 +2,10 @@
 // stock, the event and the customer's account, and the confirmation that writes nothing when
 // declined.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
 
 #include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
@@ -163,6 +167,43 @@ TEST_F(Avoir, double_confirmation_refusee_rien_ecrit) {
   EXPECT_EQ(question, "2 lignes générée(s), voulez vous imprimer l'avoir ?");
   EXPECT_EQ(g.num_ticket_document, 107);
   EXPECT_EQ(g.date_document, "");
+}
+
+TEST_F(Avoir, avoirs_et_ventes_de_deux_processus) {
+  constexpr int tours = 15;
+  const long avant = lignes_journal();
+  std::vector<pid_t> fils;
+  for (int p = 0; p < 2; ++p) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int echecs = 0;
+      for (int i = 0; i < tours; ++i) {
+        if (p == 0) echecs += avoir_ticket::genere(k).ok ? 0 : 1;
+        else echecs += ecrit_journal(ticket(500 + i, "07-03-2024", "ESP")) > 0 ? 0 : 1;
+      }
+      ::_exit(echecs);
+    }
+    fils.push_back(pid);
+  }
+  for (pid_t pid : fils) {
+    int etat = 0;
+    ::waitpid(pid, &etat, 0);
+    ASSERT_TRUE(WIFEXITED(etat));
+    EXPECT_EQ(WEXITSTATUS(etat), 0);
+  }
+  const long n = lignes_journal();
+  ASSERT_EQ(n, avant + tours * 3 + tours * 2);
+  // Each credit note's three lines and each ticket's two lines follow one another.
+  std::map<int32_t, std::vector<long>> par_numero;
+  for (long i = avant + 1; i <= n; ++i) par_numero[ligne(i).num_ticket].push_back(i);
+  EXPECT_EQ(par_numero.size(), static_cast<size_t>(2 * tours));
+  for (const auto& [numero, lignes] : par_numero) {
+    EXPECT_EQ(lignes.size(), numero >= 500 ? 2u : 3u) << numero;
+    EXPECT_EQ(lignes.back() - lignes.front() + 1, static_cast<long>(lignes.size())) << numero;
+    EXPECT_EQ(ligne(lignes.back()).type, "T") << numero;
+  }
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
 }  // namespace
