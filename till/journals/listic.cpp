@@ -261,6 +261,7 @@ void listic::liste_normale() {
     if (rangee.note) g1.set_cell_picture(R, 3, res.p11[28].picture());
     if (rangee.facture) g1.set_cell_picture(R, 7, res.p11[0].picture());
     if (rangee.client) g1.set_cell_back_colour(R, 3, kVertListic);
+    if (g.mode_tactile != 0) g1.set_row_height(R, 800);
   }
   for (const std::string& e : l.erreurs) message("Réparation du journal impossible : " + e);
   if (l.trop) {

@@ -170,8 +170,7 @@ void branche_services() {
   reglement::suites().calcule_rendu_monnaie = [] { ui::the<formcais1>().calcule_rendu_monnaie(); };
   // Cash movements and the closure's backup request, from the sales screen's actions.
   CAISSE::enregistre_ecran("sorticais", [] { ui::the<sorticais>().show_modal(); });
-  CAISSE::enregistre_ecran("listic", [] { ui::the<listic>().show_modal(); }, "Liste des derniers tickets",
-                           GroupeMenu::ventes_journaux);
+  CAISSE::enregistre_ecran("listic", [] { ui::the<listic>().show_modal(); });
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });
