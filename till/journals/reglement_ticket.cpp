@@ -60,6 +60,21 @@ std::string refus(const enr_journal_ventes& total) {
   return "";
 }
 
+namespace {
+
+// Inside the span: total line k read again into `avant`; "" when it still reads as `lu` and may
+// be changed, else the French refusal.
+std::string relit_total(CAISSE::EcritureJournal& ecriture, long k, const enr_journal_ventes& lu,
+                        enr_journal_ventes& avant) {
+  if (!ecriture.ok()) return ecriture.erreur();
+  if (k < 1 || k > ecriture.nombre_lignes()) return "Ligne " + std::to_string(k) + " absente du journal des ventes.";
+  avant = ecriture.lit_ligne(k);
+  if (avant.encode() != lu.encode()) return ligne_changee_reglement;
+  return refus(avant);
+}
+
+}  // namespace
+
 std::string texte_evenement(const enr_journal_ventes& total, const std::string& ancien, const std::string& nouveau) {
   return "D2Modif Règlem: N°" + txt::zeros(total.num_ticket, 5) + " du " + txt::left(total.date, 10) + " : " +
          ancien + " > " + nouveau;
@@ -67,11 +82,8 @@ std::string texte_evenement(const enr_journal_ventes& total, const std::string& 
 
 Resultat ecrit_reglement(long k, const enr_journal_ventes& lu, const std::string& nouveau) {
   CAISSE::EcritureJournal ecriture;
-  if (!ecriture.ok()) return echec_reglement(ecriture.erreur());
-  if (k < 1 || k > ecriture.nombre_lignes()) return echec_reglement("Ligne " + std::to_string(k) + " absente du journal des ventes.");
-  const enr_journal_ventes avant = ecriture.lit_ligne(k);
-  if (avant.encode() != lu.encode()) return echec_reglement(ligne_changee_reglement);
-  if (const std::string r = refus(avant); !r.empty()) return echec_reglement(r);
+  enr_journal_ventes avant;
+  if (const std::string r = relit_total(ecriture, k, lu, avant); !r.empty()) return echec_reglement(r);
   const std::string ancien = CAISSE::texte_reglement(avant);
 
   enr_journal_ventes l = avant;
@@ -100,11 +112,8 @@ Resultat ecrit_reglement(long k, const enr_journal_ventes& lu, const std::string
 
 Resultat transfere_credit(long k, const enr_journal_ventes& lu) {
   CAISSE::EcritureJournal ecriture;
-  if (!ecriture.ok()) return echec_reglement(ecriture.erreur());
-  if (k < 1 || k > ecriture.nombre_lignes()) return echec_reglement("Ligne " + std::to_string(k) + " absente du journal des ventes.");
-  const enr_journal_ventes avant = ecriture.lit_ligne(k);
-  if (avant.encode() != lu.encode()) return echec_reglement(ligne_changee_reglement);
-  if (const std::string r = refus(avant); !r.empty()) return echec_reglement(r);
+  enr_journal_ventes avant;
+  if (const std::string r = relit_total(ecriture, k, lu, avant); !r.empty()) return echec_reglement(r);
   const auto client = static_cast<int32_t>(std::lround(avant.quantite));
   if (client == 0) return echec_reglement(refus_sans_client_reglement);
 
