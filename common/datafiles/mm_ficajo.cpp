@@ -60,6 +60,28 @@ enr_memo_court lit(recfile::File& canal, const char* nom, long n) {
   return e;
 }
 
+// The 200-character text of entry n replaced in place, the other bytes of its record kept, under
+// the annex's lock, flushed.
+bool reecrit_texte(recfile::File& canal, const char* nom, long n, std::string_view texte) {
+  derniere_erreur.clear();
+  if (n < 1 || !ouvre(canal, nom)) {
+    if (derniere_erreur.empty()) derniere_erreur = "entrée " + std::to_string(n) + " absente de " + nom;
+    return false;
+  }
+  const auto verrou = canal.lock();
+  if (!verrou.owns() || n + 1 > canal.count()) {
+    derniere_erreur = verrou.owns() ? "entrée " + std::to_string(n) + " absente de " + nom : canal.error();
+    return false;
+  }
+  std::string octets = canal.read(n + 1);
+  recfile::put_text(octets, 15, 200, txt::left(texte, 200));
+  if (!canal.write(n + 1, octets) || !canal.flush()) {
+    derniere_erreur = canal.error();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ouvre_annexe_reglements() { return ouvre(canal_33, nom_annexe_reglements); }
@@ -74,44 +96,14 @@ long ajoute_annexe_ligne(std::string_view cle, int32_t numero, std::string_view 
 }
 
 bool reecrit_annexe_reglement(long n, std::string_view texte) {
-  derniere_erreur.clear();
-  if (!ouvre(canal_33, nom_annexe_reglements)) return false;
-  auto verrou = canal_33.lock();
-  bool ok = verrou.owns();
-  if (ok) {
-    const long nombre = canal_33.size_bytes() >= enr_memo_court::size ? enr_memo_court::read(canal_33, 1).numero : 0;
-    if (n < 1 || n > nombre || canal_33.count() < n + 1) {
-      derniere_erreur = "L'entrée " + std::to_string(n) + " de l'annexe des règlements est absente.";
-      ok = false;
-    } else {
-      enr_memo_court entree = enr_memo_court::read(canal_33, n + 1);
-      entree.texte = txt::left(texte, 200);
-      ok = entree.write(canal_33, n + 1) && canal_33.flush();
-    }
-  }
-  if (!ok && derniere_erreur.empty()) derniere_erreur = canal_33.error();
-  verrou = recfile::File::Lock();
-  canal_33.close();
-  return ok;
+  return reecrit_texte(canal_33, nom_annexe_reglements, n, texte);
 }
 
 enr_memo_court lit_annexe_reglement(long n) { return lit(canal_33, nom_annexe_reglements, n); }
 enr_memo_court lit_annexe_ligne(long n) { return lit(canal_53, nom_annexe_lignes, n); }
 
 bool ecrit_texte_annexe_ligne(long n, std::string_view texte) {
-  if (n < 1 || !ouvre(canal_53, nom_annexe_lignes)) return false;
-  const auto verrou = canal_53.lock();
-  if (!verrou.owns() || n + 1 > canal_53.count()) {
-    derniere_erreur = verrou.owns() ? "entrée " + std::to_string(n) + " absente de " + nom_annexe_lignes : canal_53.error();
-    return false;
-  }
-  std::string octets = canal_53.read(n + 1);
-  recfile::put_text(octets, 15, 200, txt::left(texte, 200));
-  if (!canal_53.write(n + 1, octets) || !canal_53.flush()) {
-    derniere_erreur = canal_53.error();
-    return false;
-  }
-  return true;
+  return reecrit_texte(canal_53, nom_annexe_lignes, n, texte);
 }
 
 std::string lien_annexe(long n) {
