@@ -286,8 +286,10 @@ struct Globals {
   // The invoice list's search: "" a month's invoices, "*" every invoice, else an upper-case
   // fragment of the invoice's text.
   std::string recherche_factures;
-  // The journal line of the chosen ticket's total line (0: none).
+  // The ticket chosen in a ticket list: the journal line of its total line and its customer
+  // index (0 when none).
   int32_t ligne_ticket_choisi = 0;
+  int32_t client_document = 0;
   // Replacement label of a ticket printed without detail (30 characters; blank = none).
   std::string libelle_sans_detail;
   // "#OLS#" while a sub-ticket prints from the provisional journal pair.

@@ -237,6 +237,11 @@ std::string codes_reglement_ecriture() {
   return r;
 }
 
+std::string texte_reglement(const enr_journal_ventes& total) {
+  if (txt::trim(total.code) != "#M#") return txt::pad_right(total.code, 3) + format_montant(total.montant) + "|";
+  return liste_reglements(total);
+}
+
 std::string detail_reglement_ecriture() {
   const enr_journal_ventes& l = g.ligne_journal;
   if (txt::trim(l.code) != "#M#")

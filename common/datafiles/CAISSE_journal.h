@@ -46,6 +46,9 @@ void vide_complement();
 // Payment codes of g.ligne_journal for ticket lists: "CB " or "CB /ESP/", with " (ref)" for a
 // cheque reference "#<ref#" of the marks.
 std::string codes_reglement_ecriture();
+// Payment text of a ticket-total line: "CB 12.50|" for one mode (kind, amount in g.format_montant,
+// "|"); for "#M#" its list, from the payment annex when the codes field links to it.
+std::string texte_reglement(const enr_journal_ventes& total);
 // Payment detail of g.ligne_journal: "CB :12.50/ESP:7.50/".
 std::string detail_reglement_ecriture();
 // Every character below code 32 of g.enr_csis.texte becomes a blank.

@@ -62,26 +62,14 @@ enr_memo_court lit(recfile::File& canal, const char* nom, long n) {
   return e;
 }
 
-}  // namespace
-
-bool ouvre_annexe_reglements() { return ouvre(canal_33, nom_annexe_reglements); }
-bool ouvre_annexe_lignes() { return ouvre(canal_53, nom_annexe_lignes); }
-
-long ajoute_annexe_reglement(std::string_view cle, int32_t numero, std::string_view texte) {
-  return ajoute(canal_33, nom_annexe_reglements, cle, numero, texte);
-}
-
-long ajoute_annexe_ligne(std::string_view cle, int32_t numero, std::string_view texte) {
-  return ajoute(canal_53, nom_annexe_lignes, cle, numero, texte);
-}
-
-enr_memo_court lit_annexe_reglement(long n) { return lit(canal_33, nom_annexe_reglements, n); }
-enr_memo_court lit_annexe_ligne(long n) { return lit(canal_53, nom_annexe_lignes, n); }
-
-namespace {
-
-bool ecrit_texte(recfile::File& canal, const char* nom, long n, std::string_view texte) {
-  if (n < 1 || !ouvre(canal, nom)) return false;
+// The 200-character text of entry n replaced in place, the other bytes of its record kept, under
+// the annex's lock, flushed.
+bool reecrit_texte(recfile::File& canal, const char* nom, long n, std::string_view texte) {
+  derniere_erreur.clear();
+  if (n < 1 || !ouvre(canal, nom)) {
+    if (derniere_erreur.empty()) derniere_erreur = "entrée " + std::to_string(n) + " absente de " + nom;
+    return false;
+  }
   const auto verrou = canal.lock();
   if (!verrou.owns() || n + 1 > canal.count()) {
     derniere_erreur = verrou.owns() ? "entrée " + std::to_string(n) + " absente de " + nom : canal.error();
@@ -98,9 +86,25 @@ bool ecrit_texte(recfile::File& canal, const char* nom, long n, std::string_view
 
 }  // namespace
 
-bool ecrit_texte_annexe_ligne(long n, std::string_view texte) { return ecrit_texte(canal_53, nom_annexe_lignes, n, texte); }
+bool ouvre_annexe_reglements() { return ouvre(canal_33, nom_annexe_reglements); }
+bool ouvre_annexe_lignes() { return ouvre(canal_53, nom_annexe_lignes); }
+
+long ajoute_annexe_reglement(std::string_view cle, int32_t numero, std::string_view texte) {
+  return ajoute(canal_33, nom_annexe_reglements, cle, numero, texte);
+}
+
+long ajoute_annexe_ligne(std::string_view cle, int32_t numero, std::string_view texte) {
+  return ajoute(canal_53, nom_annexe_lignes, cle, numero, texte);
+}
+
+enr_memo_court lit_annexe_reglement(long n) { return lit(canal_33, nom_annexe_reglements, n); }
+enr_memo_court lit_annexe_ligne(long n) { return lit(canal_53, nom_annexe_lignes, n); }
+
+bool ecrit_texte_annexe_ligne(long n, std::string_view texte) {
+  return reecrit_texte(canal_53, nom_annexe_lignes, n, texte);
+}
 bool ecrit_texte_annexe_reglement(long n, std::string_view texte) {
-  return ecrit_texte(canal_33, nom_annexe_reglements, n, texte);
+  return reecrit_texte(canal_33, nom_annexe_reglements, n, texte);
 }
 
 std::string lien_annexe(long n) {

@@ -43,7 +43,6 @@ using rapport::zeros;
 
 constexpr const char* nom_copie_prefixe = "Z_du_";
 constexpr const char* nom_negatifs = "ppcanuxx.txt";
-constexpr const char* nom_archive_doublons = "W_CAI028_117.WDO";
 constexpr const char* force_copie = "#RONBFMXDQAT#";
 constexpr int fournisseurs_max = 100;
 const std::string tirets(31, '-');
@@ -301,47 +300,14 @@ class Copie {
   // A total recorded twice: the first copy counts as a zero line of family A. Only a Z archives
   // it and neutralises it in the journal, and only once the archive holds it.
   void doublon(enr_journal_ventes& courant, long i, const enr_journal_ventes& suivant) {
-    if (courant.type != "T" || suivant.type != "T") return;
-    if (txt::left(courant.date, 10) != txt::left(suivant.date, 10) || courant.num_ticket != suivant.num_ticket ||
-        courant.montant != suivant.montant || rapport::genre(courant) == "SCA" || rapport::genre(suivant) == "SCA")
-      return;
+    if (!rapport::est_doublon(courant, suivant)) return;
     const enr_journal_ventes original = courant;
-    courant.libelle.clear();
-    courant.montant = 0;
-    courant.quantite = 0;
-    courant.type = "L";
-    courant.detail_reglement.clear();
-    courant.code = "A";
-    if (z_) neutralise(original, courant, i);
-  }
-
-  void neutralise(const enr_journal_ventes& original, enr_journal_ventes& neutre, long i) {
-    const auto echec = [&](const std::string& pourquoi) {
+    courant = rapport::doublon_neutre(original);
+    if (!z_) return;
+    if (const std::string pourquoi = rapport::neutralise_doublon(original, i); !pourquoi.empty())
       mod_infobiul::affiche_bulle("Ticket N° " + std::to_string(original.num_ticket) +
                                       " : total en double non corrigé dans le journal (" + pourquoi + ").",
                                   "1");
-    };
-    CAISSE::EcritureJournal ecriture;
-    if (!ecriture.ok()) return echec(ecriture.erreur());
-    // Another post may have corrected it since the walk read it.
-    const enr_journal_ventes present = ecriture.lit_ligne(i);
-    if (present.encode() != original.encode()) return;
-
-    const dates::Date jour = dates::now().date;
-    char aujourdhui[16];
-    std::snprintf(aujourdhui, sizeof aujourdhui, "%02d/%02d/%04d", jour.day, jour.month, jour.year);
-    enr_journal_ventes archive = original;
-    archive.marques = "0100:000000:  :Cor:" + std::to_string(i) + "/" + std::to_string(original.num_ticket) + "-" +
-                      aujourdhui;
-    recfile::File f;
-    if (!f.open(recfile::resolve(fichier_donnees(nom_archive_doublons)), 192)) return echec(f.error());
-    const std::string octets = archive.encode();
-    const long k = f.append_counted(CAISSE::offset_nombre_lignes, octets);
-    if (k < 1 || f.read(k + 1) != octets || !f.flush()) return echec(f.error());
-
-    neutre.marques = "0100:000000:  :-Cor:" + zeros(k, 6);
-    if (!Modclclry::reecrit_ligne_scellee(ecriture, i, neutre) || !ecriture.termine())
-      return echec(Modclclry::erreur());
   }
 
   void total_ticket(const enr_journal_ventes& l, double somme) {

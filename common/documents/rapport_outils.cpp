@@ -12,7 +12,9 @@
 #include "common/base/money.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/base/dates.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/integrity/Modclclry.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/peripherals/ges_usb.h"
@@ -219,6 +221,47 @@ void entete_rapport(const std::function<void(const std::string&)>& ligne) {
   }
   ligne(g.ligne_titre_etat);
   ligne(tirets);
+}
+
+bool est_doublon(const enr_journal_ventes& courant, const enr_journal_ventes& suivant) {
+  return courant.type == "T" && suivant.type == "T" && txt::left(courant.date, 10) == txt::left(suivant.date, 10) &&
+         courant.num_ticket == suivant.num_ticket && courant.montant == suivant.montant && genre(courant) != "SCA" &&
+         genre(suivant) != "SCA";
+}
+
+enr_journal_ventes doublon_neutre(const enr_journal_ventes& original) {
+  enr_journal_ventes neutre = original;
+  neutre.libelle.clear();
+  neutre.montant = 0;
+  neutre.quantite = 0;
+  neutre.type = "L";
+  neutre.detail_reglement.clear();
+  neutre.code = "A";
+  return neutre;
+}
+
+std::string neutralise_doublon(const enr_journal_ventes& original, long i) {
+  CAISSE::EcritureJournal ecriture;
+  if (!ecriture.ok()) return ecriture.erreur();
+  // Another post may have corrected it since it was read.
+  if (i < 1 || i > ecriture.nombre_lignes() || ecriture.lit_ligne(i).encode() != original.encode()) return "";
+
+  const dates::Date jour = dates::now().date;
+  char aujourdhui[16];
+  std::snprintf(aujourdhui, sizeof aujourdhui, "%02d/%02d/%04d", jour.day, jour.month, jour.year);
+  enr_journal_ventes archive = original;
+  archive.marques = "0100:000000:  :Cor:" + std::to_string(i) + "/" + std::to_string(original.num_ticket) + "-" +
+                    aujourdhui;
+  recfile::File f;
+  if (!f.open(recfile::resolve(fichier_donnees(nom_archive_doublons)), 192)) return f.error();
+  const std::string octets = archive.encode();
+  const long k = f.append_counted(CAISSE::offset_nombre_lignes, octets);
+  if (k < 1 || f.read(k + 1) != octets || !f.flush()) return f.error().empty() ? "archive illisible" : f.error();
+
+  enr_journal_ventes neutre = doublon_neutre(original);
+  neutre.marques = "0100:000000:  :-Cor:" + zeros(k, 6);
+  if (!Modclclry::reecrit_ligne_scellee(ecriture, i, neutre) || !ecriture.termine()) return Modclclry::erreur();
+  return "";
 }
 
 }  // namespace rapport

@@ -109,4 +109,19 @@ void imprime_reglements(const Reglements& r);
 void imprime_vendeurs(const std::array<double, 21>& vendeurs);
 void imprime_remises(double remises, double majorations);
 
+// The archive of the duplicated ticket totals taken out of the sales journal (journal layout).
+inline constexpr const char* nom_archive_doublons = "W_CAI028_117.WDO";
+
+// A ticket total recorded twice: line i (`courant`) and line i + 1 (`suivant`) are both totals of
+// one date, number and exact amount, and neither is a cash movement ("SCA").
+bool est_doublon(const enr_journal_ventes& courant, const enr_journal_ventes& suivant);
+// The first copy of such a pair as it stays in the journal: a blank "L" line of kind "A", amount,
+// quantity and codes cleared (its marks are set by neutralise_doublon).
+enr_journal_ventes doublon_neutre(const enr_journal_ventes& original);
+// Under the journal's lock: when line i still reads as `original`, it is archived with its
+// correction mark into "W_CAI028_117.WDO" (flushed), then rewritten as doublon_neutre with the
+// archive's number and resealed. "" when done or when another post had corrected it already;
+// otherwise the French reason, the journal then left as it was.
+std::string neutralise_doublon(const enr_journal_ventes& original, long i);
+
 }  // namespace rapport

@@ -69,6 +69,7 @@ constexpr int grid_horizontal(int code) {
 // Mouse pointers.
 constexpr int vbDefault = 0;
 constexpr int vbArrow = 1;
+constexpr int vbUpArrow = 10;
 constexpr int vbHourglass = 11;
 
 // Shapes of a shape control.

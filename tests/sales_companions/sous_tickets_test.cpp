@@ -362,6 +362,16 @@ TEST_F(EcritureReglement, RefusalsWriteNothing) {
   EXPECT_EQ(octets("W_FIJO33.WDO").size(), 0u);
 }
 
+TEST_F(EcritureReglement, ALineChangedByAnotherPostIsNotOverwritten) {
+  const R::Repartition r = partage({{"CB ", "25.00"}});
+  ASSERT_EQ(valide(partage({{"CHQ", "25.00"}})), R::Ecriture::ecrite);  // the other post's change
+  const std::string avant = octets("W_CAI028.WDO") + octets("W_FIJO33.WDO");
+  std::string erreur;
+  EXPECT_EQ(R::valide_le_reglement(r, true, erreur), R::Ecriture::echec);
+  EXPECT_EQ(erreur, "Ce ticket a été modifié par un autre poste pendant la saisie : rechargez la liste et recommencez.");
+  EXPECT_EQ(octets("W_CAI028.WDO") + octets("W_FIJO33.WDO"), avant);
+}
+
 TEST_F(EcritureReglement, APendingTicketNeedsNoRight) {
   ASSERT_EQ(valide(partage({{"CB ", "5.00"}})), R::Ecriture::en_attente);
   ASSERT_EQ(valide(partage({{"CB ", "25.00"}}), false), R::Ecriture::ecrite);

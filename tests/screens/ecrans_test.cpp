@@ -67,6 +67,7 @@
 #include "till/day_closure/calcfondcais.h"
 #include "till/day_closure/form49.h"
 #include "till/day_closure/monica2.h"
+#include "till/journals/listic.h"
 #include "till/journals/sorticais.h"
 #include "common/framework/barret.h"
 #include "common/framework/infoobulle.h"
@@ -200,6 +201,7 @@ TEST_F(Ecrans, surtick) { EXPECT_ECRAN("surtick", ui::the<surtick>(), [] { ui::t
 TEST_F(Ecrans, ch_mois) { EXPECT_ECRAN("ch_mois", ui::the<ch_mois>(), [] { ui::the<ch_mois>().show_modal(); }); }
 TEST_F(Ecrans, lisfac14) { EXPECT_ECRAN("lisfac14", ui::the<lisfac14>(), [] { ui::the<lisfac14>().show_modal(); }); }
 TEST_F(Ecrans, anavent) { EXPECT_ECRAN("anavent", ui::the<anavent>(), [] { ui::the<anavent>().show_modal(); }); }
+TEST_F(Ecrans, listic) { EXPECT_ECRAN("listic", ui::the<listic>(), [] { ui::the<listic>().show_modal(); }); }
 TEST_F(Ecrans, sorticais) { EXPECT_ECRAN("sorticais", ui::the<sorticais>(), [] { ui::the<sorticais>().show_modal(); }); }
 TEST_F(Ecrans, barret) { EXPECT_ECRAN("barret", ui::the<barret>(), [] { ui::the<barret>().show_modal(); }); }
 TEST_F(Ecrans, infoobulle) { EXPECT_ECRAN("infoobulle", ui::the<infoobulle>(), [] { ui::the<infoobulle>().show_modal(); }); }

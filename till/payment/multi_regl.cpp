@@ -133,8 +133,8 @@ void multi_regl::load() {
   if (g.texte_travail == "#NOTCHCRED#") Frame1.set_visible(false);
   gesecra::plein_ecran(*this);
   gesecra::applique_couleurs(*this);
-  switch_114_ = m_switchi::lit_switch(114);
-  switch_134_ = m_switchi::lit_switch(134);
+  switch_114_ = sans_paiements_differes ? 0 : m_switchi::lit_switch(114);
+  switch_134_ = sans_paiements_differes ? 0 : m_switchi::lit_switch(134);
   for (std::string_view b : {"004:124:Valider", "005:003:Calc", "006:133:Effacer"}) bouton_prog::affiche_bouton_prog(*this, b);
   prepare_cartes();
   pave_tactile::habille_pave(*this);

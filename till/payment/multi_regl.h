@@ -73,6 +73,10 @@ class multi_regl : public ui::Form {
 
   // The customer picker of the sale entry: its result line (customer number from character 82),
   // "" when nothing is chosen. Until the picker exists nothing is chosen.
+  // Set by the change of payment of a recorded ticket: the card and meal-voucher panels stay
+  // hidden, since only a sale's steps after the window debit them.
+  static inline bool sans_paiements_differes = false;
+
   static inline std::function<std::string()> lit_cli = [] { return std::string(); };
 
  protected:

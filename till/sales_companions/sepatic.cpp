@@ -523,7 +523,7 @@ void sepatic::enregistre_et_quitte() {
       boite_message::message(st::texte_incomplet);
       break;
     case st::Ecriture::cloturee:
-      boite_message::message(X_CAIS_22::texte_date_cloturee);
+      boite_message::message(reglement_ticket::texte_date_cloturee);
       break;
     case st::Ecriture::interdite:
       CAISSE::affiche_signe_interdit(*this);

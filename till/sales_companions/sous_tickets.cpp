@@ -12,6 +12,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/fichier_endommage.h"
+#include "common/keypads/calculatrice.h"
 #include "common/documents/GES_FACT.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -586,18 +587,15 @@ Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::s
   if (!droit_correction && txt::left(r.ligne_total.code, 3) != "XXX") return Ecriture::interdite;
 
   const bool complet = paye == total;
-  switch (X_CAIS_22::ecrit_reglement_ticket(r.derniere, complet ? "#M#" : "XXX", complet ? ventilation(r) : "",
-                                            droit_correction, erreur)) {
-    case X_CAIS_22::EcritureReglement::ecrite:
-    case X_CAIS_22::EcritureReglement::inchangee:
-      return complet ? Ecriture::ecrite : Ecriture::en_attente;
-    case X_CAIS_22::EcritureReglement::cloturee:
-      return Ecriture::cloturee;
-    case X_CAIS_22::EcritureReglement::interdite:
-      return Ecriture::interdite;
-    case X_CAIS_22::EcritureReglement::echec:
-      break;
-  }
+  // A pending ticket left pending: nothing to write.
+  if (!complet && txt::left(r.ligne_total.code, 3) == "XXX") return Ecriture::en_attente;
+  const std::string nouveau = complet ? ventilation(r) : "XXX" + formate_montant(r.ligne_total.montant, g.format_montant) + "|";
+  const reglement_ticket::Resultat e = reglement_ticket::ecrit_reglement(
+      r.derniere, r.ligne_total, nouveau,
+      complet ? reglement_ticket::Forme::plusieurs_modes : reglement_ticket::Forme::en_attente);
+  if (e.ok) return complet ? Ecriture::ecrite : Ecriture::en_attente;
+  if (e.erreur == reglement_ticket::texte_date_cloturee) return Ecriture::cloturee;
+  erreur = e.erreur;
   return Ecriture::echec;
 }
 

@@ -195,8 +195,9 @@ enum class Ecriture {
 // Breakdown per code in order of first appearance: "CB 20.00|ESP5.00|".
 std::string ventilation(const Repartition& r);
 // Writes the sub-tickets' payments into the ticket's total line through the till's one writer of
-// a recorded ticket's payment (X_CAIS_22::ecrit_reglement_ticket). `droit_correction` says whether
-// the user may replace a payment other than "XXX".
+// a recorded ticket's payment (reglement_ticket::ecrit_reglement), against the total line as
+// lit_ticket read it: a line changed since by another post is refused (echec). `droit_correction`
+// says whether the user may replace a payment other than "XXX".
 Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::string& erreur);
 
 // ---- Printing a sub-ticket ------------------------------------------------------------------

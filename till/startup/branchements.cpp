@@ -47,6 +47,8 @@
 #include "till/day_closure/surtick.h"
 #include "till/journals/ch_mois.h"
 #include "till/journals/lisfac14.h"
+#include "till/journals/listic.h"
+#include "till/journals/reglement_ticket.h"
 #include "till/journals/sorticais.h"
 #include "till/sale_entry/clav_num.h"
 #include "common/datafiles/bbignote.h"
@@ -203,6 +205,8 @@ void branche_services() {
   // The sales list with its sellers and delivery persons.
   CAISSE::enregistre_ecran("anavent", [] { ui::the<anavent>().show_modal(); }, "Attribution des Livraisons",
                            CAISSE::GroupeMenu::ventes_journaux);
+  anavent::modifie_reglement_ticket = [] { X_CAIS_22::modifie_reglement_ticket(); };
+  CAISSE::enregistre_ecran("listic", [] { ui::the<listic>().show_modal(); });
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });

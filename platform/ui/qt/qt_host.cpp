@@ -779,6 +779,7 @@ struct QtHost::Impl : QObject {
     w->setAutoFillBackground(true);
     w->setFont(font_for(f.font()));
     if (f.mouse_pointer() == vbHourglass) w->setCursor(Qt::WaitCursor);
+    else if (f.mouse_pointer() == vbUpArrow) w->setCursor(Qt::UpArrowCursor);
     else w->unsetCursor();
     place_window(f, w);
 

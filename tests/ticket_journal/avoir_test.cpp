@@ -1,0 +1,209 @@
+// The total credit note of a recorded ticket: the reversed lines and their seals, the annex, the
+// stock, the event and the customer's account, and the confirmation that writes nothing when
+// declined.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "common/datafiles/gesart.h"
+#include "common/integrity/Modclclry.h"
+#include "tests/ticket_journal/fixture.h"
+#include "till/journals/avoir_ticket.h"
+
+namespace {
+
+class Avoir : public TicketsTest {
+ protected:
+  long k = 0;
+  int32_t pain = 0;
+
+  void SetUp() override {
+    TicketsTest::SetUp();
+    g.devise_libelle = "EUR";
+    ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(9, 2, 8, "--00106"));
+    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    pain = article("PAIN", 5.00);
+    client(37, "Durand", "75001 Paris");
+    GES_CLI::modifie_fiche_client(37, [](enr_fiche& f) {
+      f.zone_compte = txt::pad_right("", 20) + txt::pad_right("5", 10) + txt::pad_right("100.00", 10) +
+                      std::string(20, ' ') + txt::pad_right("40.00", 10) + std::string(15, ' ') + " 30";
+      f.zone_longue = "#04#";
+      return true;
+    });
+
+    LigneJournal a = le(vente(42, "Pain", "A", 10.00, "#PTS12", "", "PAIN"), "05-03-2024");
+    a.l.quantite = 2;
+    a.l.libelle = txt::pad_right("Pain", 20) + "+" + txt::pad_left("10.00", 9);
+    LigneJournal b = le(vente(42, "Vin", "B", 15.00, "", "", ""), "05-03-2024");
+    LigneJournal t = le(total(42, "CB ", 25.00), "05-03-2024");
+    t.l.quantite = 37;
+    t.texte = "~X=CUF~20.00~ ~X=SOL05-03-2024 125.00 |03 18:00~";
+    ASSERT_GT(ecrit_journal(ticket(41, "05-03-2024", "ESP")), 0);
+    k = ecrit_journal({a, b, t});
+    ASSERT_EQ(k, 5);
+    dates::set_clock([] { return dates::DateTime{{2024, 3, 7}, 10, 15, 0}; });
+  }
+  static double stock(int32_t n) { return enr_article::read(gesart::fichier_articles(), n + 1).stock; }
+};
+
+TEST_F(Avoir, avoir_total_du_ticket) {
+  const long evenements_avant = evenements("B2").size();
+  const avoir_ticket::Avoir r = avoir_ticket::genere(k);
+  ASSERT_TRUE(r.ok) << r.erreur;
+  EXPECT_EQ(r.numero, 107);
+  EXPECT_EQ(r.lignes, 3);
+  EXPECT_EQ(lignes_journal(), 8);
+
+  struct Attendu {
+    float quantite;
+    double montant;
+    std::string signe, marques;
+  };
+  const Attendu attendus[] = {{-2, -10.00, "-", "#PTS-12"}, {-1, -15.00, "+", ""}, {37, -25.00, "+", ""}};
+  for (long i = 0; i < 3; ++i) {
+    const enr_journal_ventes l = ligne(6 + i);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(l.num_ticket, 107);
+    EXPECT_EQ(l.date, "07-03-2024");
+    EXPECT_EQ(l.heure, "10:15");
+    EXPECT_EQ(l.quantite, attendus[i].quantite);
+    EXPECT_EQ(l.montant, attendus[i].montant);
+    EXPECT_EQ(txt::mid(l.libelle, 21, 1), attendus[i].signe);
+    EXPECT_EQ(txt::trim(l.marques), attendus[i].marques);
+  }
+  EXPECT_EQ(ligne(8).type, "T");
+  // The ticket's day-closure tag stays with the ticket's day.
+  EXPECT_EQ(txt::trim(complement(8).texte), "~X=CUF~20.00~");
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+
+  EXPECT_EQ(stock(pain), 2);
+  const std::vector<std::string> b2 = evenements("B2");
+  ASSERT_EQ(static_cast<long>(b2.size()), evenements_avant + 1);
+  EXPECT_EQ(b2.back(), "B2Facture N°: 00042 du 05-03-2024 sur Avoir Total N°: 00107 pour un Montant de : -25.00 EUR");
+
+  const enr_fiche f = GES_CLI::lit_fiche_client(37);
+  EXPECT_EQ(txt::mid(f.zone_compte, 21, 10), "4         ");
+  EXPECT_EQ(txt::mid(f.zone_compte, 31, 10), "75.00     ");
+  EXPECT_EQ(txt::mid(f.zone_compte, 51, 10), "-25.00    ");
+  EXPECT_EQ(txt::mid(f.zone_compte, 61, 10), "20.00     ");
+  EXPECT_EQ(txt::mid(f.zone_compte, 86, 8), " 18     ");
+  EXPECT_EQ(txt::left(f.zone_longue, 4), "#03#");
+}
+
+TEST_F(Avoir, plusieurs_modes_et_credit_client) {
+  client(12, "Martin", "Lyon", "40.00");
+  std::vector<LigneJournal> t = ticket(50, "05-03-2024", "#M#", 30.00, "CB 12.50|ESP17.50|");
+  t[1].l.lien = 12;
+  const long l = ecrit_journal(t);
+  std::vector<LigneJournal> c = ticket(51, "05-03-2024", "CRE", 30.00);
+  c[1].l.lien = 12;
+  const long lc = ecrit_journal(c);
+
+  const avoir_ticket::Avoir r = avoir_ticket::genere(l);
+  ASSERT_TRUE(r.ok) << r.erreur;
+  const enr_journal_ventes tot = ligne(r.derniere);
+  const long e = mm_ficajo::numero_lien(tot.detail_reglement);
+  ASSERT_GT(e, 0);
+  EXPECT_EQ(txt::trim(mm_ficajo::lit_annexe_reglement(e).texte), "CB -12.50|ESP-17.50|");
+  EXPECT_EQ(mm_ficajo::lit_annexe_reglement(e).numero, r.derniere);
+  EXPECT_EQ(txt::left(GES_CLI::lit_fiche_client(12).zone_compte, 10), "40.00     ");  // not a credit ticket
+
+  ASSERT_TRUE(avoir_ticket::genere(lc).ok);
+  EXPECT_EQ(txt::left(GES_CLI::lit_fiche_client(12).zone_compte, 10), "10.00     ");
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+TEST_F(Avoir, lignes_inversees) {
+  struct Cas {
+    std::string libelle, marques;
+    std::string signe, marques_attendues;
+    double points;
+  };
+  const Cas cas[] = {
+      {"Pain                +10.00", "#PTS12", "-", "#PTS-12", 12},
+      {"Retour              -5.00", "#PTS-3 #N0123 x", "+", "#PTS3 #N012-3 x", -3},
+      {"Table", "#N000", "+", "#N000", 0},
+  };
+  for (const Cas& c : cas) {
+    enr_journal_ventes l;
+    l.libelle = c.libelle;
+    l.marques = c.marques;
+    l.type = "L";
+    l.quantite = 2;
+    double points = 0;
+    const enr_journal_ventes a = avoir_ticket::ligne_inversee(l, 9, "07-03-2024", "10:15:00", points);
+    SCOPED_TRACE(c.libelle);
+    EXPECT_EQ(txt::mid(a.libelle, 21, 1), c.signe);
+    EXPECT_EQ(txt::trim(a.marques), c.marques_attendues);
+    EXPECT_EQ(points, c.points);
+    EXPECT_EQ(a.quantite, -2);
+  }
+}
+
+TEST_F(Avoir, double_confirmation_refusee_rien_ecrit) {
+  const std::string journal = testsupport::read_all(data.file(CAISSE::nom_journal));
+  host->respond("doubleoui", [](ui::Driver& d) {
+    EXPECT_EQ(g.msg_texte, "Confirmez la génération d'un avoir pour le ticket N° 00042 du 05-03-2024 ?");
+    g.msg_texte = "";
+    d.form().unload();
+  });
+  avoir_ticket::genere_avoir(k, "05-03-2024", "00042");
+  EXPECT_EQ(testsupport::read_all(data.file(CAISSE::nom_journal)), journal);
+  EXPECT_EQ(Modclclry::lit_valeur_cachee(9, 2, 8), "--00106 ");
+
+  host->respond("doubleoui", [](ui::Driver& d) {
+    g.msg_texte = "OUI";
+    d.form().unload();
+  });
+  std::string question;
+  host->respond("form97", [&](ui::Driver& d) {
+    question = g.msg_texte;
+    g.msg_reponse = 7;
+    d.form().unload();
+  });
+  avoir_ticket::genere_avoir(k, "05-03-2024", "00042");
+  EXPECT_EQ(question, "2 lignes générée(s), voulez vous imprimer l'avoir ?");
+  EXPECT_EQ(g.num_ticket_document, 107);
+  EXPECT_EQ(g.date_document, "");
+}
+
+TEST_F(Avoir, avoirs_et_ventes_de_deux_processus) {
+  constexpr int tours = 15;
+  const long avant = lignes_journal();
+  std::vector<pid_t> fils;
+  for (int p = 0; p < 2; ++p) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int echecs = 0;
+      for (int i = 0; i < tours; ++i) {
+        if (p == 0) echecs += avoir_ticket::genere(k).ok ? 0 : 1;
+        else echecs += ecrit_journal(ticket(500 + i, "07-03-2024", "ESP")) > 0 ? 0 : 1;
+      }
+      ::_exit(echecs);
+    }
+    fils.push_back(pid);
+  }
+  for (pid_t pid : fils) {
+    int etat = 0;
+    ::waitpid(pid, &etat, 0);
+    ASSERT_TRUE(WIFEXITED(etat));
+    EXPECT_EQ(WEXITSTATUS(etat), 0);
+  }
+  const long n = lignes_journal();
+  ASSERT_EQ(n, avant + tours * 3 + tours * 2);
+  // Each credit note's three lines and each ticket's two lines follow one another.
+  std::map<int32_t, std::vector<long>> par_numero;
+  for (long i = avant + 1; i <= n; ++i) par_numero[ligne(i).num_ticket].push_back(i);
+  EXPECT_EQ(par_numero.size(), static_cast<size_t>(2 * tours));
+  for (const auto& [numero, lignes] : par_numero) {
+    EXPECT_EQ(lignes.size(), numero >= 500 ? 2u : 3u) << numero;
+    EXPECT_EQ(lignes.back() - lignes.front() + 1, static_cast<long>(lignes.size())) << numero;
+    EXPECT_EQ(ligne(lignes.back()).type, "T") << numero;
+  }
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+}  // namespace
