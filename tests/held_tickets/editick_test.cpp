@@ -14,10 +14,12 @@
 #include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
+#include "fixture.h"
 #include "tests/payment/lignes.h"
 
 namespace {
@@ -334,6 +336,62 @@ TEST(NomFichierBillets, ReferencesRefusees) {
       {"CONCERT", "B_CONCERT.wd3"}, {"  PASS 2  ", "B_PASS 2.wd3"}, {"../x", ""}, {"a/b", ""},
       {"a\\b", ""}, {"..", ""}, {"ab\tc", ""}, {"   ", ""}};
   for (const auto& [reference, nom] : cas) EXPECT_EQ(GES_ART::nom_fichier_billets(reference), nom) << reference;
+}
+
+}  // namespace
+
+namespace {
+
+// The sales screen hands its ticket to the correction and takes the corrected one back.
+class CorrectionDepuisLaCaisse : public EcranCaisse {
+ protected:
+  formcais1::Services services_avant = formcais1::services();
+  void SetUp() override {
+    EcranCaisse::SetUp();
+    vente::relais().second_ecran = [](const std::string&) {};
+    formcais1::services() = {[] {}, [] {}, [] {}, [] {}, [] {}};
+    CAISSE::enregistre_ecran("editick", [] { ui::the<editick>().show_modal(); });
+    g.droits_utilisateur = std::string(60, '1');
+    g.format_montant = "0.00";
+  }
+  void TearDown() override {
+    CAISSE::enregistre_ecran("editick", nullptr);
+    formcais1::services() = services_avant;
+    EcranCaisse::TearDown();
+  }
+};
+
+TEST_F(CorrectionDepuisLaCaisse, TheCorrectedTicketComesBack) {
+  g.numero_ticket = 42;
+  f.Label1.set_caption("15-12-2026 - N° : 00042");
+  g.ticket_vide = 0;
+  f.ticket.add_item(lignes::article("Pizza", "12.00", "B", "PIZZA"));
+  f.ticket.add_item(lignes::article("Salade", "6.00", "B", "SALADE"));
+  g.total_ticket = 18;
+  host->respond("editick", [](ui::Driver& m) {
+    EXPECT_EQ(ui::the<editick>().Label10.caption(), "00042");
+    EXPECT_EQ(ui::the<editick>().g1.text_matrix(2, 0), "Salade              ");
+    m.click_cell("g1", 1, 4);  // "Pizza" deleted, confirmed
+    m.click("bt_prog", 1);
+  });
+  f.lance_correction_ticket();
+  ASSERT_EQ(f.ticket.list_count(), 1);
+  EXPECT_EQ(txt::mid(f.ticket.list(0), 1, 29), "Salade              +    6.00");
+  EXPECT_EQ(g.total_ticket, 6);
+  EXPECT_EQ(g.numero_ticket, 42);
+  f.ticket.add_item(lignes::article("Pain", "1.20", "B", "PAIN"));
+  g.total_ticket = 7.2;
+
+  // "Annuler": the ticket as it was.
+  const std::vector<std::string> avant = {f.ticket.list(0), f.ticket.list(1)};
+  host->respond("editick", [](ui::Driver& m) {
+    m.click_cell("g1", 2, 4);
+    m.click("bt_prog", 2);
+  });
+  f.lance_correction_ticket();
+  ASSERT_EQ(f.ticket.list_count(), 2);
+  EXPECT_EQ((std::vector<std::string>{f.ticket.list(0), f.ticket.list(1)}), avant);
+  EXPECT_DOUBLE_EQ(g.total_ticket, 7.2);
 }
 
 }  // namespace

@@ -254,9 +254,13 @@ void editick::maj_tableau() {
     const int v = txt::instr(l, "#V");
     g1.set_text_matrix(rang, 3, v > 0 ? txt::mid(l, v + 2, 2) : txt::zeros(g.utilisateur_courant, 2));
     g1.set_cell_picture(rang, 4, ressources().p11[61].picture());
+    g1.set_cell_picture_alignment(rang, 4, ui::flexAlignCenterCenter);
     g1.set_text_matrix(rang, 8, l);
     g1.set_text_matrix(rang, 9, std::to_string(i));
-    for (int c = 0; c <= 3; ++c) g1.set_cell_picture(rang, c, ressources().lisbar[rang % 2].picture());
+    for (int c = 0; c <= 3; ++c) {
+      g1.set_cell_picture(rang, c, ressources().lisbar[rang % 2].picture());
+      g1.set_cell_picture_alignment(rang, c, ui::flexAlignLeftBottom);
+    }
   }
   Label12.set_caption(montant_editick(g.montant_travail));
   if (Label9.caption() == "DEJAREM") {

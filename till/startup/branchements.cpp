@@ -63,12 +63,15 @@
 #include "till/payment/client_ticket.h"
 #include "till/payment/multi_regl.h"
 #include "till/payment/reglement.h"
+#include "till/loyalty/multipas.h"
+#include "till/loyalty/multuuu.h"
 #include "till/loyalty/selgabo.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/config1.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/held_tickets/editick.h"
+#include "till/held_tickets/rapatt.h"
 
 namespace demarrage {
 
@@ -135,6 +138,10 @@ void branche_services() {
   CAISSE::enregistre_ecran("bienvenu015", [] { ui::the<bienvenu015>().show_modal(); });
   CAISSE::enregistre_ecran("attrep", [] { ui::the<attrep>().show_modal(); });
   CAISSE::enregistre_ecran("editick", [] { ui::the<editick>().show_modal(); });
+  CAISSE::enregistre_ecran("rapatt", [] { ui::the<rapatt>().show_modal(); });
+  // The keys of the people sharing the till, and the pass card's record.
+  CAISSE::enregistre_ecran("multuuu", [] { ui::the<multuuu>().show_modal(); });
+  CAISSE::enregistre_ecran("multipas", [] { ui::the<multipas>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
     images_ressources::place("ica", i, images::charge_image(fichier));
   };
