@@ -22,6 +22,7 @@
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/editick.h"
 #include "till/held_tickets/rapatt.h"
+#include "till/sales_companions/rapattnn.h"
 #include "till/sales_screen/formcais1.h"
 #include "common/dialogs/Form7.h"
 #include "common/documents/form95.h"
@@ -141,6 +142,7 @@ TEST_F(Ecrans, editxt) { EXPECT_ECRAN("editxt", ui::the<editxt>(), [] { ui::the<
 TEST_F(Ecrans, editick) { EXPECT_ECRAN("editick", ui::the<editick>(), [] { ui::the<editick>().show_modal(); }); }
 TEST_F(Ecrans, multuuu) { EXPECT_ECRAN("multuuu", ui::the<multuuu>(), [] { ui::the<multuuu>().show_modal(); }); }
 TEST_F(Ecrans, multipas) { EXPECT_ECRAN("multipas", ui::the<multipas>(), [] { ui::the<multipas>().show_modal(); }); }
+TEST_F(Ecrans, rapattnn) { EXPECT_ECRAN("rapattnn", ui::the<rapattnn>(), [] { ui::the<rapattnn>().show_modal(); }); }
 TEST_F(Ecrans, rapatt) { EXPECT_ECRAN("rapatt", ui::the<rapatt>(), [] { ui::the<rapatt>().show_modal(); }); }
 TEST_F(Ecrans, saisipoids) { EXPECT_ECRAN("saisipoids", ui::the<saisipoids>(), [] { ui::the<saisipoids>().show_modal(); }); }
 TEST_F(Ecrans, clavv) { EXPECT_ECRAN("clavv", ui::the<clavv>(), [] { ui::the<clavv>().show_modal(); }); }

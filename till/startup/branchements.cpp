@@ -72,6 +72,7 @@
 #include "till/customer_tools/cclifa.h"
 #include "till/held_tickets/editick.h"
 #include "till/held_tickets/rapatt.h"
+#include "till/sales_companions/rapattnn.h"
 
 namespace demarrage {
 
@@ -139,6 +140,7 @@ void branche_services() {
   CAISSE::enregistre_ecran("attrep", [] { ui::the<attrep>().show_modal(); });
   CAISSE::enregistre_ecran("editick", [] { ui::the<editick>().show_modal(); });
   CAISSE::enregistre_ecran("rapatt", [] { ui::the<rapatt>().show_modal(); });
+  CAISSE::enregistre_ecran("rapattnn", [] { ui::the<rapattnn>().show_modal(); });
   // The keys of the people sharing the till, and the pass card's record.
   CAISSE::enregistre_ecran("multuuu", [] { ui::the<multuuu>().show_modal(); });
   CAISSE::enregistre_ecran("multipas", [] { ui::the<multipas>().show_modal(); });
