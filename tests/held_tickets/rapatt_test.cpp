@@ -138,6 +138,17 @@ TEST_F(ListeAttente, ATicketNoLongerHeldIsRefused) {
   EXPECT_EQ(ressources().trans_mess.caption(), "");
   EXPECT_EQ(g.texte_travail, "NO");
 
+  // A mark left behind, and a list closed without a recall: the sales screen clears the mark and
+  // validates nothing.
+  messages.clear();
+  CAISSE::enregistre_ecran("rapatt", [this] {
+    ressources().trans_mess.set_caption("A_CLOTURER");
+    ouvre([](ui::Driver&) {});
+  });
+  f.rappelle_ticket_attente();
+  EXPECT_EQ(ressources().trans_mess.caption(), "");
+  EXPECT_TRUE(messages.empty());  // no "Pas de ticket en cours !" from a payment key
+
   // Recalled for validation: the mark is left for the sales screen.
   messages.clear();
   tient("A_00261215193000.wta", "Dupont", {ligne("Pain", "+    1.20")});
