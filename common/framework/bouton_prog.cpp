@@ -72,10 +72,14 @@ int32_t couleur(std::string_view valeur) {
 
 // ---- Function keys ----
 
-// A picture name taken from the shared table: only a plain file name of the data folder, so
-// that a record cannot make the till read any other file.
+// A picture name taken from the shared table: only a plain file name of the data folder (no
+// separator, drive mark, ".." or control character), so that a record cannot make the till
+// read any other file.
 bool nom_image_simple(const std::string& nom) {
-  return !nom.empty() && nom.find_first_of("/\\:") == std::string::npos && nom.find("..") == std::string::npos;
+  if (nom.empty() || nom.find_first_of("/\\:") != std::string::npos || nom.find("..") != std::string::npos) return false;
+  for (unsigned char c : nom)
+    if (c < 32 || c == 127) return false;
+  return true;
 }
 
 

@@ -22,6 +22,7 @@
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/editick.h"
 #include "till/held_tickets/rapatt.h"
+#include "till/sales_companions/deta_zones.h"
 #include "till/sales_companions/rapattnn.h"
 #include "till/sales_screen/formcais1.h"
 #include "common/dialogs/Form7.h"
@@ -225,6 +226,9 @@ TEST_F(Ecrans, config1) {
 }
 TEST_F(Ecrans, form95) { EXPECT_ECRAN("form95", ui::the<form95>(), [] { ui::the<form95>().show_modal(); }); }
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
+TEST_F(Ecrans, deta_zones) {
+  EXPECT_ECRAN("deta_zones", ui::the<deta_zones>(), [] { ui::the<deta_zones>().show_modal(); });
+}
 TEST_F(Ecrans, bienvenu015) {
   EXPECT_ECRAN("bienvenu015", ui::the<bienvenu015>(), [] { ui::the<bienvenu015>().show_modal(); });
 }

@@ -16,10 +16,6 @@ void imprime_pressing_auto() {}
 void apelle_autres_modules_libres() {}
 void imprime_ticket_prov() {}
 void appel_agenda() {}
-void appel_abon() {}
-void appel_ephemeride() {}
-void appel_evenement() {}
-void appel_menu_devis() {}
 void ouvre_tic_pressing() {}
 
 void annulation_commande_annulation() {

@@ -28,10 +28,6 @@ void annule_le_client();
 // Screens reached from the function bar. Do nothing yet.
 void imprime_ticket_prov();
 void appel_agenda();
-void appel_abon();
-void appel_ephemeride();
-void appel_evenement();
-void appel_menu_devis();
 void ouvre_tic_pressing();
 
 }  // namespace ecran_modules

@@ -118,12 +118,8 @@ formcais1::formcais1() : Form("formcais1") {
   siginter.on_click = [this] { siginter.set_visible(false); };
   Label18.on_click = [this] { afff_nom.set_visible(false); };
   ticket.on_dbl_click = [this] { ticket.set_visible(false); };
-  Timer5.on_timer = [this] {
-    Timer5.set_interval(0);
-    for (ui::Control* c : {static_cast<ui::Control*>(&Frame1), static_cast<ui::Control*>(&Image2),
-                           static_cast<ui::Control*>(&Label20)})
-      c->set_visible(false);
-  };
+  Timer5.on_timer = [this] { Timer5_Timer(); };
+  Timer2.on_timer = [this] { Timer2_Timer(); };
 }
 
 formcais1::Services& formcais1::services() {

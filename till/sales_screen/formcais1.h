@@ -219,6 +219,25 @@ class formcais1 : public ui::Form {
   // 0 when the total is 0 and no ticket is open; otherwise shows the refusal and answers -1.
   int affiche_ticket_en_cours();
 
+  // --- Macro keys, key dressing, shortcuts and timers (formcais1_macros.cpp,
+  // formcais1_raccourcis.cpp) ---
+  // Plays the macro of the quick key in g.fiche_article through the key handler.
+  void decode_touches_fonctions();
+  // Dresses quick key `index` from the key record in g.fiche_article: span, font, picture.
+  void verifie_taille_bout(const std::string& index);
+  // The quotes menu (allowed with a ticket in progress); "OK-TRANS" restores the quote.
+  void appel_menu_devis();
+  // Events and subscriptions: refused with a ticket in progress.
+  void appel_evenement();
+  void appel_abon();
+  void appel_ephemeride();
+  // Cancels the ticket's discount and redraws its label; nothing when there is none.
+  void annul_remise_auto();
+  // The tablet test order "Test_cde.txt" shown in `List2` while no ticket is open.
+  void Timer2_Timer();
+  // One shot: blanks and hides the customer frame.
+  void Timer5_Timer();
+
   // --- Payment keys, function-bar commands, layout options (formcais1_reglement.cpp,
   // formcais1_commandes.cpp, formcais1_options.cpp) ---
   void bt_regl_Click(int index);

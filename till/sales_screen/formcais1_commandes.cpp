@@ -51,10 +51,10 @@ formcais1::Voisins& formcais1::voisins() {
       [] {},  // X of the till: the till reports step
       [] {},  // ticket note: the notes step
       ecran_modules::appel_agenda,
-      ecran_modules::appel_abon,
-      ecran_modules::appel_ephemeride,
-      ecran_modules::appel_evenement,
-      ecran_modules::appel_menu_devis,
+      [] { ui::the<formcais1>().appel_abon(); },
+      [] { ui::the<formcais1>().appel_ephemeride(); },
+      [] { ui::the<formcais1>().appel_evenement(); },
+      [] { ui::the<formcais1>().appel_menu_devis(); },
       ecran_modules::ouvre_tic_pressing,
       [] {},  // deposits list: the dry-cleaning step
       [] { ui::the<formcais1>().recupere_ticket_attente(); },

@@ -57,6 +57,7 @@
 #include "till/sale_entry/lit_cli.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/saisinot99.h"
+#include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "common/users/ch_utils.h"
 #include "till/payment/Form11.h"
@@ -66,6 +67,7 @@
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
 #include "till/loyalty/selgabo.h"
+#include "till/sales_companions/deta_zones.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/config1.h"
@@ -166,6 +168,12 @@ void branche_services() {
   formcais1::voisins().affiche_remise = client_ticket::affiche_remise;
   vente::relais().valide_le_client = client_ticket::valide_le_client;
   vente::relais().affiche_remise = client_ticket::affiche_remise;
+  vente::relais().annul_remise_auto = [] { ui::the<formcais1>().annul_remise_auto(); };
+  // The special zones of a sold line, opened from the customer history.
+  CAISSE::enregistre_ecran("deta_zones", [] { ui::the<deta_zones>().show_modal(); });
+  // Quick keys: each key dressed from its record; a macro key plays its key string.
+  vente::voisins_touches().verifie_taille_bout = [](const std::string& i) { ui::the<formcais1>().verifie_taille_bout(i); };
+  vente::voisins_touches().decode_touches_fonctions = [] { ui::the<formcais1>().decode_touches_fonctions(); };
   // The discounts window of the function bar's "Remise".
   CAISSE::enregistre_ecran("Form11", [] { ui::the<Form11>().show_modal(); }, "Gestion des Remises");
   multi_regl::lit_cli = [] {
