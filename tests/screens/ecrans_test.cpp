@@ -24,6 +24,7 @@
 #include "till/held_tickets/rapatt.h"
 #include "till/sales_companions/deta_zones.h"
 #include "till/sales_companions/rapattnn.h"
+#include "till/sales_companions/sepatic.h"
 #include "till/sales_screen/formcais1.h"
 #include "common/dialogs/Form7.h"
 #include "common/documents/form95.h"
@@ -145,6 +146,7 @@ TEST_F(Ecrans, multuuu) { EXPECT_ECRAN("multuuu", ui::the<multuuu>(), [] { ui::t
 TEST_F(Ecrans, multipas) { EXPECT_ECRAN("multipas", ui::the<multipas>(), [] { ui::the<multipas>().show_modal(); }); }
 TEST_F(Ecrans, rapattnn) { EXPECT_ECRAN("rapattnn", ui::the<rapattnn>(), [] { ui::the<rapattnn>().show_modal(); }); }
 TEST_F(Ecrans, rapatt) { EXPECT_ECRAN("rapatt", ui::the<rapatt>(), [] { ui::the<rapatt>().show_modal(); }); }
+TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }
 TEST_F(Ecrans, saisipoids) { EXPECT_ECRAN("saisipoids", ui::the<saisipoids>(), [] { ui::the<saisipoids>().show_modal(); }); }
 TEST_F(Ecrans, clavv) { EXPECT_ECRAN("clavv", ui::the<clavv>(), [] { ui::the<clavv>().show_modal(); }); }
 TEST_F(Ecrans, calc_num) { EXPECT_ECRAN("calc_num", ui::the<calc_num>(), [] { ui::the<calc_num>().show_modal(); }); }

@@ -75,6 +75,7 @@
 #include "till/held_tickets/editick.h"
 #include "till/held_tickets/rapatt.h"
 #include "till/sales_companions/rapattnn.h"
+#include "till/sales_companions/sepatic.h"
 
 namespace demarrage {
 
@@ -146,6 +147,8 @@ void branche_services() {
   // The keys of the people sharing the till, and the pass card's record.
   CAISSE::enregistre_ecran("multuuu", [] { ui::the<multuuu>().show_modal(); });
   CAISSE::enregistre_ecran("multipas", [] { ui::the<multipas>().show_modal(); });
+  // The split of a recorded ticket: g.titre_dialogue = date + ":" + number.
+  CAISSE::enregistre_ecran("sepatic", [] { ui::the<sepatic>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
     images_ressources::place("ica", i, images::charge_image(fichier));
   };

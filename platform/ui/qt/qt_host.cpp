@@ -905,6 +905,24 @@ struct QtHost::Impl : QObject {
     return m;
   }
 
+  // A press on one control released over another of the same window is a drag and drop: the
+  // control under the pointer that takes drops gets it, at the pointer's place inside it.
+  void depose(Form& f, Control& source, QWidget* depart, const QPoint& global) {
+    QWidget* fenetre = depart ? depart->window() : nullptr;
+    QWidget* sous = fenetre ? fenetre->childAt(fenetre->mapFromGlobal(global)) : nullptr;
+    if (!sous) return;
+    Form* ft = nullptr;
+    Control* cible = nullptr;
+    for (QObject* o = sous; o && !cible; o = o->parent()) {
+      cible = control_of(o, &ft);
+      if (ft && !cible) break;  // the window itself
+    }
+    if (!cible || ft != &f || cible == &source || !cible->on_drag_drop || !cible->visible()) return;
+    const QPoint local = sous->mapFromGlobal(global);
+    if (cible->on_drag_over) cible->on_drag_over(source, twips(local.x()), twips(local.y()), 0);
+    if (f.loaded()) cible->on_drag_drop(source, twips(local.x()), twips(local.y()));
+  }
+
   bool eventFilter(QObject* o, QEvent* e) override {
     const auto type = e->type();
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
@@ -933,7 +951,9 @@ struct QtHost::Impl : QObject {
         act([&] {
           if (c->on_mouse_up) c->on_mouse_up(m);
           QWidget* w = qobject_cast<QWidget*>(o);
-          if (passive && f->loaded() && w && w->rect().contains(me->position().toPoint())) c->user_click();
+          const bool dedans = w && w->rect().contains(me->position().toPoint());
+          if (passive && f->loaded() && dedans) c->user_click();
+          if (!dedans && f->loaded()) depose(*f, *c, w, me->globalPosition().toPoint());
         });
         break;
       case QEvent::MouseButtonDblClick:
