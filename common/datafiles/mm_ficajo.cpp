@@ -45,7 +45,9 @@ long ajoute(recfile::File& canal, const char* nom, std::string_view cle, int32_t
   entree.blanc.clear();
   entree.numero = numero;
   entree.couleur = 0;
-  if (!canal.write(1, octets_entete) || !entree.write(canal, n + 1)) {
+  // The entry goes down before the count that publishes it: a stop in between leaves an
+  // uncounted record that the next append overwrites, never a counted blank entry.
+  if (!entree.write(canal, n + 1) || !canal.write(1, octets_entete)) {
     derniere_erreur = canal.error();
     return -1;
   }

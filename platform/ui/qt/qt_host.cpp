@@ -459,6 +459,9 @@ struct QtHost::Impl : QObject {
         auto* t = new QTableWidget(parent);
         t->horizontalHeader()->hide();
         t->verticalHeader()->hide();
+        // Columns and rows keep the widths the screen gives them, narrow spacers included.
+        t->horizontalHeader()->setMinimumSectionSize(0);
+        t->verticalHeader()->setMinimumSectionSize(0);
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setSelectionMode(QAbstractItemView::NoSelection);
         t->setItemDelegate(new GridDelegate(t));
@@ -704,7 +707,11 @@ struct QtHost::Impl : QObject {
                                                : QStringLiteral("QTableWidget{gridline-color:%1}").arg(qcolour(g.grid_colour()).name());
     if (t->styleSheet() != lignes) t->setStyleSheet(lignes);
     const int default_h = px(240), default_w = px(960);
-    for (int col = 0; col < g.cols(); ++col) t->setColumnWidth(col, g.col_width(col) >= 0 ? px(g.col_width(col)) : default_w);
+    for (int col = 0; col < g.cols(); ++col) {
+      // A column of width 0 is hidden: the header would otherwise keep its minimum section size.
+      t->setColumnHidden(col, g.col_width(col) == 0);
+      if (g.col_width(col) != 0) t->setColumnWidth(col, g.col_width(col) > 0 ? px(g.col_width(col)) : default_w);
+    }
     for (int r = 0; r < g.rows(); ++r) t->setRowHeight(r, g.row_height(r) >= 0 ? px(g.row_height(r)) : default_h);
     for (int r = 0; r < g.rows(); ++r)
       for (int col = 0; col < g.cols(); ++col) {
