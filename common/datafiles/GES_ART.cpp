@@ -15,6 +15,9 @@ recfile::File menu;
 
 // Offset of premier_multistock in enr_article.
 constexpr int offset_premier_multistock = 218;
+// Offsets of the stock and of the exits in enr_article.
+constexpr int offset_stock_ges_art = 71;
+constexpr int offset_sorties_ges_art = 79;
 }  // namespace
 
 int32_t cherche_article(std::string_view code) {
@@ -120,6 +123,35 @@ bool ajoute_stock_multi(double quantite, int32_t no_article) {
   }
   CAISSE::ferme_multistock();
   return ok;
+}
+
+bool sortie_stock(int32_t no_article, double quantite) {
+  if (no_article < 1) return false;
+  recfile::File& articles = gesart::fichier_articles();
+  auto verrou = articles.lock();
+  if (!verrou.owns() || no_article + 1 > articles.count()) return false;
+  std::string article = articles.read(no_article + 1);
+  recfile::put_f32(article, offset_stock_ges_art,
+                   static_cast<float>(recfile::get_f32(article, offset_stock_ges_art) - quantite));
+  recfile::put_f32(article, offset_sorties_ges_art,
+                   static_cast<float>(recfile::get_f32(article, offset_sorties_ges_art) + quantite));
+  return articles.write(no_article + 1, article);
+}
+
+std::string nom_fichier_billets(std::string_view reference) {
+  const std::string r = txt::trim(reference);
+  if (r.empty() || r.find("..") != std::string::npos) return {};
+  for (unsigned char c : r)
+    if (c == '/' || c == '\\' || c < 32 || c == 127) return {};
+  return "B_" + r + ".wd3";
+}
+
+long ajoute_mouvement_billets(std::string_view reference, const enr_mouvement_stock& mouvement) {
+  const std::string nom = nom_fichier_billets(reference);
+  if (nom.empty()) return -1;
+  recfile::File f;
+  if (!f.open(fichier_donnees(nom), enr_mouvement_stock::size)) return -1;
+  return f.append_counted(CAISSE::offset_nb_mouvements, mouvement.encode());
 }
 
 bool ouvre_categories() {

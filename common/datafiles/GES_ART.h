@@ -38,6 +38,21 @@ void vide_fiche_article();
 // chain when absent; the whole update holds the multi-stock file's lock.
 bool ajoute_stock_multi(double quantite, int32_t no_article);
 
+// A stock exit of article n: `quantite` taken from its stock and added to its exits (a negative
+// quantity puts it back), the record re-read and written back under the article file's lock so
+// that a change made meanwhile on another post is kept; only those two fields are written. False
+// when the article is not in the file or its record cannot be written.
+bool sortie_stock(int32_t no_article, double quantite);
+
+// The ticketing movement file of an article sold as admission tickets: "B_" + the trimmed
+// reference + ".wd3" in the data folder, 64-byte enr_mouvement_stock records, the number of
+// movements in the count field of record 1. "" for a reference that cannot name a file of the
+// data folder: blank, or holding "/", "\", ".." or a control character.
+std::string nom_fichier_billets(std::string_view reference);
+// Appends a movement to the article's ticketing file under the file's lock; the new number of
+// movements, or -1 when the reference cannot name the file or the file cannot be written.
+long ajoute_mouvement_billets(std::string_view reference, const enr_mouvement_stock& mouvement);
+
 // Opens "w_cate34.wdo" and reads record 1 into g.fiche_categorie.
 bool ouvre_categories();
 recfile::File& fichier_categories();

@@ -50,7 +50,7 @@ std::vector<ControlDef> table() {
   for (int i = 0; i < icc::nombre_p11; ++i) t.push_back({"p11", i, Kind::picture_box, 0, 0, 720, 720});
   for (int i = 0; i < 30; ++i) t.push_back({"bt_coul", i, Kind::image, 0, 0, 720, 720});
   for (int i = 0; i < 2; ++i) t.push_back({"oui", i, Kind::image, 0, 0, 1125, 300});
-  for (int i : {0, 1, 3, 4, 5}) t.push_back({"lisbar", i, Kind::image, 0, 0, 4500, 300});
+  for (int i : {0, 1, 2, 3, 4, 5}) t.push_back({"lisbar", i, Kind::image, 0, 0, 4500, 300});
   for (int i = 0; i < 2; ++i) t.push_back({"fll", i, Kind::image, 0, 0, 720, 720});
   for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
   for (int i = 0; i < 8; ++i) t.push_back({"ccbm", i, Kind::image, 0, 0, 180, 180});
@@ -72,6 +72,8 @@ void icc::load() {
   for (int k = 0; k < 2; ++k) oui[k].set_picture(images::coche(k == 1));
   lisbar[0].set_picture(uni(300, 20, pic::rgb(255, 255, 255)));
   lisbar[1].set_picture(uni(300, 20, pic::rgb(232, 240, 255)));
+  // The chosen row of a list.
+  lisbar[2].set_picture(uni(300, 20, pic::rgb(120, 170, 255)));
   // The list stripes of even and odd ticket rows.
   lisbar[3].set_picture(uni(300, 20, pic::rgb(255, 255, 255)));
   lisbar[4].set_picture(uni(300, 20, pic::rgb(232, 240, 255)));

@@ -150,6 +150,11 @@ void Grid::set_cell_picture(int row, int col, const pic::Picture& p) {
   cell(row, col)->picture = p;
   touch();
 }
+int Grid::cell_picture_alignment(int row, int col) const { return cell(row, col)->picture_alignment; }
+void Grid::set_cell_picture_alignment(int row, int col, int a) {
+  cell(row, col)->picture_alignment = a;
+  touch();
+}
 int Grid::cell_alignment(int row, int col) const { return cell(row, col)->alignment; }
 void Grid::set_cell_alignment(int row, int col, int a) {
   cell(row, col)->alignment = a;

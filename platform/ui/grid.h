@@ -66,6 +66,9 @@ class Grid : public Control {
   void set_cell_font(int row, int col, const Font& f);
   const pic::Picture* cell_picture(int row, int col) const;
   void set_cell_picture(int row, int col, const pic::Picture& p);
+  // Where the cell's picture sits, a grid code; -1 = at the cell's alignment, as its text.
+  int cell_picture_alignment(int row, int col) const;
+  void set_cell_picture_alignment(int row, int col, int a);
   // Grid codes (flexAlignLeftCenter...); -1 = the column's, and a column's -1 = left.
   int cell_alignment(int row, int col) const;
   void set_cell_alignment(int row, int col, int a);
@@ -96,6 +99,7 @@ class Grid : public Control {
     std::optional<Font> font;
     std::optional<pic::Picture> picture;
     int alignment = -1;
+    int picture_alignment = -1;
   };
   Cell* cell(int row, int col);
   const Cell* cell(int row, int col) const;

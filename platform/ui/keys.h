@@ -58,6 +58,7 @@ constexpr int vbCenter = 2;
 // top (0, 3, 6), middle (1, 4, 7) or bottom (2, 5, 8) of the cell; 9 general (text on the
 // left, numbers on the right).
 constexpr int flexAlignLeftCenter = 1;
+constexpr int flexAlignLeftBottom = 2;
 constexpr int flexAlignCenterCenter = 4;
 constexpr int flexAlignRightCenter = 7;
 constexpr int flexAlignGeneral = 9;

@@ -8,11 +8,18 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/gesart.h"
+#include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
+#include "fixture.h"
 #include "tests/payment/lignes.h"
 
 namespace {
@@ -213,6 +220,178 @@ TEST_F(EcranCorrection, ExonerationVersLaFamilleDuParametre) {
   };
   EXPECT_EQ(ligne("Pizza"), "+   10.00 D");
   EXPECT_EQ(ligne("Livre"), "+   10.00 D");
+}
+
+// Article files of their own for the deletion's stock return: a ticketing article "CONCERT"
+// (stock 10, exits 5, sale price 25.00) and a plain "PAIN".
+class SuppressionCorrection : public EcranCorrection {
+ protected:
+  int32_t concert = 0, pain = 0;
+  void SetUp() override {
+    EcranCorrection::SetUp();
+    ASSERT_TRUE(X_CAIS_22::ouvre_index());
+    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    concert = GES_ART::cree_article("CONCERT");
+    ASSERT_GT(concert, 0);
+    g.fiche_article.prix_vente = 25;
+    g.fiche_article.stock = 10;
+    g.fiche_article.cumul_sorties = 5;
+    ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), concert + 1));
+    g.fiche_note.zone_complement.replace(120, 8, "#BILLET#");
+    ASSERT_TRUE(g.fiche_note.write(gesart::fichier_articles_ext(), concert + 1));
+    pain = GES_ART::cree_article("PAIN");
+    ASSERT_GT(pain, 0);
+    g.utilisateur_fichier = 3;
+    g.num_poste = 2;
+    ui::ListBox& l = ressources().List1;
+    l.clear();
+    for (const std::string& t : remise_suppression()) l.add_item(t);
+  }
+  void TearDown() override {
+    gesart::ferme_fichier_articles();
+    X_CAIS_22::ferme_index();
+  }
+  static std::vector<std::string> remise_suppression() {
+    return {"#numti:15-12-2026 - N° : 00042", "#utili:000003", "#total:83.00", "#okpli:Ok pour les lignes",
+            ligne_editick("Concert", "+   75.00", 'A', "#U25.00 #Q3 #RCONCERT         "),
+            ligne_editick("Salade", "+    8.00", 'C', "#U8.00 #Q1 #RPAIN             #ù00007")};
+  }
+  static enr_article article(int32_t n) { return enr_article::read(gesart::fichier_articles(), n + 1); }
+  std::string billets() const { return testsupport::read_all(d.fichier("B_CONCERT.wd3")); }
+  static std::vector<std::string> evenements_f2() {
+    std::vector<std::string> out;
+    if (!Modclclry::ouvre_journal_evenements()) return out;
+    for (long k = 1; k <= Modclclry::nombre_entrees_journal(); ++k) {
+      const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
+      if (txt::left(e, 2) == "F2") out.push_back(txt::left(e, 2) + txt::mid(e, 15));
+    }
+    return out;
+  }
+};
+
+// Deleting, then "Annuler", or "Ticket" then "Valider": the line comes back and nothing is
+// written anywhere.
+TEST_F(SuppressionCorrection, RienNEstEcritSansValider) {
+  const std::string cuisine = "a\r\nb #RRR#00007\r\n";
+  testsupport::write_all(d.programme.file("ppvvco99.txt"), cuisine);
+  for (int restaure : {0, 1}) {
+    corrige([&](ui::Driver& m) {
+      m.click_cell("g1", 2, 4);
+      m.click_cell("g1", 1, 4);
+      if (restaure) m.click("bt_prog", 3);
+    }, restaure ? 1 : 2);
+    const std::vector<std::string> v = remise();
+    if (!restaure) EXPECT_EQ(v, remise_suppression());
+    EXPECT_NE(std::find(v.begin(), v.end(), remise_suppression()[4]), v.end()) << restaure;
+    EXPECT_EQ(article(concert).stock, 10) << restaure;
+    EXPECT_TRUE(billets().empty()) << restaure;
+    EXPECT_TRUE(evenements_f2().empty()) << restaure;
+    EXPECT_EQ(testsupport::read_all(d.programme.file("ppvvco99.txt")), cuisine) << restaure;
+  }
+}
+
+// "Valider" journals the "F2" entry, returns the ticketing article's 3 places to stock and
+// appends the cancelling movement to its ticketing file; a plain article only gets its stock back.
+TEST_F(SuppressionCorrection, ValiderRendLeStockEtAnnuleLesBillets) {
+  // A first movement already in the file: the deletion's goes after it.
+  enr_mouvement_stock vente = CAISSE::mouvement_du_poste("CONCERT", 2, 25);
+  ASSERT_EQ(GES_ART::ajoute_mouvement_billets("CONCERT", vente), 1);
+  // The kitchen order of "Salade": its two lines go, the five others stay in order.
+  const std::string cuisine = "a\r\nb #RRR#00007\r\nc\r\nd #RRR#00008\r\ne #RRR#00007\r\nf\r\ng\r\n";
+  testsupport::write_all(d.programme.file("ppvvco99.txt"), cuisine);
+  corrige([](ui::Driver& m) {
+    m.click_cell("g1", 1, 4);
+    m.click_cell("g1", 1, 4);  // "Salade", now on row 1
+  }, 1);
+  ASSERT_EQ(g.texte_travail, "OK");
+  EXPECT_EQ(evenements_f2(),
+            (std::vector<std::string>{
+                "F2Annulation ligne: 'Concert             ' Montant:+   75.00-A Ticket en cours N°00042",
+                "F2Annulation ligne: 'Salade              ' Montant:+    8.00-C Ticket en cours N°00042"}));
+  EXPECT_EQ(article(concert).stock, 13);
+  EXPECT_EQ(article(concert).cumul_sorties, 2);
+  EXPECT_EQ(article(pain).stock, 1);
+  EXPECT_EQ(article(pain).cumul_sorties, -1);
+
+  const std::string b = billets();
+  ASSERT_EQ(b.size(), 3u * 64);
+  EXPECT_EQ(recfile::get_i32(b.substr(0, 64), 48), 2);
+  const enr_mouvement_stock m = enr_mouvement_stock::decode(b.substr(128, 64));
+  EXPECT_EQ(m.date_mouvement, "15-12-2026");
+  EXPECT_EQ(m.heure_mouvement, "10:00");
+  EXPECT_EQ(txt::trim(m.reference_article), "CONCERT");
+  EXPECT_EQ(txt::trim(m.emplacement), "00000");
+  EXPECT_EQ(m.quantite_mouvement, -3);
+  EXPECT_EQ(m.prix_mouvement, 25);
+  EXPECT_EQ(m.poste_ou_suivant, 0);
+  EXPECT_EQ(m.utilisateur_mouvement, 3);
+  EXPECT_EQ(txt::trim(m.motif), "02:(ANNU)");
+  EXPECT_EQ(testsupport::read_all(d.programme.file("ppvvco99.txt")), "a\r\nc\r\nd #RRR#00008\r\nf\r\ng\r\n");
+  EXPECT_EQ(messages.size(), 2u);  // the two confirmations, no failure
+}
+
+// A reference that would name a file outside the data folder gets no ticketing file.
+TEST(NomFichierBillets, ReferencesRefusees) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"CONCERT", "B_CONCERT.wd3"}, {"  PASS 2  ", "B_PASS 2.wd3"}, {"../x", ""}, {"a/b", ""},
+      {"a\\b", ""}, {"..", ""}, {"ab\tc", ""}, {"   ", ""}};
+  for (const auto& [reference, nom] : cas) EXPECT_EQ(GES_ART::nom_fichier_billets(reference), nom) << reference;
+}
+
+}  // namespace
+
+namespace {
+
+// The sales screen hands its ticket to the correction and takes the corrected one back.
+class CorrectionDepuisLaCaisse : public EcranCaisse {
+ protected:
+  formcais1::Services services_avant = formcais1::services();
+  void SetUp() override {
+    EcranCaisse::SetUp();
+    vente::relais().second_ecran = [](const std::string&) {};
+    formcais1::services() = {[] {}, [] {}, [] {}, [] {}, [] {}};
+    CAISSE::enregistre_ecran("editick", [] { ui::the<editick>().show_modal(); });
+    g.droits_utilisateur = std::string(60, '1');
+    g.format_montant = "0.00";
+  }
+  void TearDown() override {
+    CAISSE::enregistre_ecran("editick", nullptr);
+    formcais1::services() = services_avant;
+    EcranCaisse::TearDown();
+  }
+};
+
+TEST_F(CorrectionDepuisLaCaisse, TheCorrectedTicketComesBack) {
+  g.numero_ticket = 42;
+  f.Label1.set_caption("15-12-2026 - N° : 00042");
+  g.ticket_vide = 0;
+  f.ticket.add_item(lignes::article("Pizza", "12.00", "B", "PIZZA"));
+  f.ticket.add_item(lignes::article("Salade", "6.00", "B", "SALADE"));
+  g.total_ticket = 18;
+  host->respond("editick", [](ui::Driver& m) {
+    EXPECT_EQ(ui::the<editick>().Label10.caption(), "00042");
+    EXPECT_EQ(ui::the<editick>().g1.text_matrix(2, 0), "Salade              ");
+    m.click_cell("g1", 1, 4);  // "Pizza" deleted, confirmed
+    m.click("bt_prog", 1);
+  });
+  f.lance_correction_ticket();
+  ASSERT_EQ(f.ticket.list_count(), 1);
+  EXPECT_EQ(txt::mid(f.ticket.list(0), 1, 29), "Salade              +    6.00");
+  EXPECT_EQ(g.total_ticket, 6);
+  EXPECT_EQ(g.numero_ticket, 42);
+  f.ticket.add_item(lignes::article("Pain", "1.20", "B", "PAIN"));
+  g.total_ticket = 7.2;
+
+  // "Annuler": the ticket as it was.
+  const std::vector<std::string> avant = {f.ticket.list(0), f.ticket.list(1)};
+  host->respond("editick", [](ui::Driver& m) {
+    m.click_cell("g1", 2, 4);
+    m.click("bt_prog", 2);
+  });
+  f.lance_correction_ticket();
+  ASSERT_EQ(f.ticket.list_count(), 2);
+  EXPECT_EQ((std::vector<std::string>{f.ticket.list(0), f.ticket.list(1)}), avant);
+  EXPECT_DOUBLE_EQ(g.total_ticket, 7.2);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // card's file; a seller with a code and a card code that cannot name a file change nothing.
 #include <filesystem>
 
+#include "common/integrity/Modclclry.h"
+#include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/stores/m_switchi.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
 #include "fixture.h"
@@ -219,6 +222,92 @@ TEST_F(Multi, PassCardsSwapTheirTickets) {
   EXPECT_EQ(g.carte_passe_courante, "");
   EXPECT_EQ(f.ticket.list_count(), 0);
   EXPECT_TRUE(messages.empty());
+}
+
+// The user button of the function bar: user 5's code, typed in any case, or a technical password
+// (journalled) changes the user; a wrong or empty text shows the forbidden sign and changes
+// nothing; the ticket on screen is never touched.
+TEST_F(Multi, QuickUserChangeAfterTheUsersCode) {
+  ASSERT_TRUE(codes::ecrit_code_utilisateur(5, "ABC"));
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("|SECRET42|"));
+  codes::charge_mots_passe_techniques();
+  ticket(123, {kJambonMulti}, 12);
+  struct Cas {
+    std::string tape;
+    int utilisateur;
+    bool interdit;
+  };
+  const Cas cas[] = {{"", 1, true}, {"abd", 1, true}, {"|SECRET42|", 1, true}, {"SECRET4", 1, true},
+                     {"abc", 5, false}, {"secret42", 5, false}};
+  for (const Cas& c : cas) {
+    g.utilisateur_courant = 1;
+    CAISSE::change_utilisateur();
+    f.siginter.set_visible(false);
+    host->respond("saipas", [&](ui::Driver& m) {
+      m.control("Text2").set_text(c.tape);
+      m.click("li_prog", 0);
+    });
+    g.texte_travail = "05 Cinq";
+    f.change_util_rapide();
+    EXPECT_EQ(g.utilisateur_fichier, c.utilisateur) << c.tape;
+    EXPECT_EQ(f.siginter.visible(), c.interdit) << c.tape;
+    EXPECT_EQ(f.Label5.caption(), g.nom_utilisateur) << c.tape;
+    EXPECT_EQ(liste(f.ticket), std::vector<std::string>{kJambonMulti}) << c.tape;
+  }
+  std::vector<std::string> c5;
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  for (long k = 1; k <= Modclclry::nombre_entrees_journal(); ++k) {
+    const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
+    if (txt::left(e, 2) == "C5") c5.push_back(txt::left(e, 2) + txt::mid(e, 15));
+  }
+  EXPECT_EQ(c5, std::vector<std::string>{"C5Forcage mot de passe de l'utilisateur : 05"});
+
+  // A user without a code: no keypad.
+  host->respond("saipas", [](ui::Driver&) { ADD_FAILURE() << "keypad shown"; });
+  g.texte_travail = "02 Deux";
+  f.change_util_rapide();
+  EXPECT_EQ(g.utilisateur_fichier, 2);
+  EXPECT_TRUE(messages.empty());
+}
+
+// A scanned pass card reaches the swap; switch 23 on, or a shorter code, does not.
+TEST_F(Multi, ThePassCardScanSwapsTickets) {
+  g.vente_en_attente_rapide = 1;
+  int swaps = 0;
+  auto& v = formcais1::voisins_actions();
+  const auto avant = v.transfert_multi_passe;
+  v.transfert_multi_passe = [&] { ++swaps; };
+  g.saisie = "9000000000015";
+  EXPECT_TRUE(vente::relais().carte_passe());
+  EXPECT_EQ(g.carte_passe_courante, "9000000000015");
+  EXPECT_EQ(swaps, 1);
+  for (const auto& [code, switch23] : {std::pair<std::string, int>{"9000000000015", 1}, {"9000000001", 0},
+                                       {"9100000000015", 0}}) {
+    m_switchi::ecrit_switch(23, switch23);
+    g.saisie = code;
+    EXPECT_FALSE(vente::relais().carte_passe()) << code;
+  }
+  m_switchi::ecrit_switch(23, 0);
+  EXPECT_EQ(swaps, 1);
+  v.transfert_multi_passe = avant;
+}
+
+// The hold key in the quick modes: a hold that fails is said once, and no chooser is shown.
+TEST_F(Multi, AFailedHoldIsToldOnceAndSwapsNothing) {
+  g.nb_multi_utilisateurs = 4;
+  g.multi_utilisateur = 1;
+  multiccc::affiche_multiccc(f);
+  ticket(123, {kJambonMulti}, 12);
+  std::filesystem::create_directory(d.fichier("A_Vd-01.wta"));
+  bool choix = false;
+  CAISSE::enregistre_ecran("multuuu", [&] { choix = true; });
+  f.met_en_attente();
+  CAISSE::enregistre_ecran("multuuu", nullptr);
+  g.multi_utilisateur = 0;
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(choix);
+  EXPECT_EQ(g.utilisateur_fichier, 1);
+  EXPECT_EQ(liste(f.ticket), std::vector<std::string>{kJambonMulti});
 }
 
 }  // namespace

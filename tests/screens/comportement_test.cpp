@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -14,6 +16,7 @@
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/text.h"
 #include "common/dialogs/doubleoui.h"
 #include "common/framework/form97.h"
 #include "common/peripherals/reedit.h"
@@ -25,7 +28,9 @@
 #include "tests/screens/dossier_neuf.h"
 #include "tests/screens/ecran_rendu.h"
 #include "tests/support/tempdir.h"
+#include "common/peripherals/icc.h"
 #include "till/day_closure/surtick.h"
+#include "till/held_tickets/editick.h"
 #include "till/payment/Form14.h"
 #include "till/sales_screen/formcais1.h"
 
@@ -205,4 +210,53 @@ TEST_F(Comportement, TheSalesScreensCloseBoxLeavesByTheExitKeysWay) {
   EXPECT_EQ(g.saisie, "7");
 }
 
+// The correction grid as drawn: the stripes at the bottom left of their cells whatever the
+// text's alignment, the trash centred in its cell, and the header row kept while the arrows
+// scroll the lines.
+TEST_F(Comportement, TheCorrectionGridPlacesItsPicturesAndKeepsItsHeader) {
+  ui::ListBox& remise = ressources().List1;
+  remise.clear();
+  for (const char* t : {"#numti:05-03-2024 - N° : 00042", "#total:30.00", "#okpli:Ok pour les lignes"}) remise.add_item(t);
+  for (int i = 0; i < 30; ++i) remise.add_item(txt::pad_right("Article " + std::to_string(i), 20) + "+    1.00 A");
+  editick& f = ui::the<editick>();
+  ASSERT_TRUE(modal(f, [&] { f.show_modal(); }, [&] {
+    host->sync();
+    auto* t = static_cast<QTableWidget*>(ui::qt_widget(*host, f.g1));
+    ASSERT_NE(t, nullptr);
+    const QImage image = t->viewport()->grab().toImage();
+    const QColor bande(232, 240, 255);  // the stripe of odd rows
+    const auto couleur = [&](int x, int y) { return QColor(image.pixel(x * image.width() / t->viewport()->width(),
+                                                                      y * image.height() / t->viewport()->height())); };
+    // Column 1's text is centred on its height: its stripe lies on the cell's bottom line.
+    const QRect montant = t->visualItemRect(t->item(1, 1));
+    EXPECT_EQ(couleur(montant.left() + 2, montant.bottom() - 1), bande);
+    EXPECT_NE(couleur(montant.left() + 2, montant.top() + 1), bande);
+    // The trash: as much blank on its left as on its right.
+    const QRect poubelle = t->visualItemRect(t->item(1, 4));
+    const QColor fond = couleur(poubelle.left() + 2, poubelle.top() + 2);
+    const int fin = std::min(poubelle.right(), t->viewport()->width() - 1) - 2;  // grid lines left out
+    ASSERT_GT(fin, poubelle.center().x() + 10);
+    int gauche = poubelle.right(), droite = poubelle.left();
+    for (int x = poubelle.left() + 2; x <= fin; ++x)
+      for (int y = poubelle.top() + 2; y <= poubelle.bottom() - 2; ++y)
+        if (couleur(x, y) != fond) {
+          gauche = std::min(gauche, x);
+          droite = std::max(droite, x);
+        }
+    ASSERT_LT(gauche, droite);
+    EXPECT_NEAR((gauche + droite) / 2.0, poubelle.center().x(), 2.0);
+
+    f.Picture2.user_click();
+    host->sync();
+    EXPECT_FALSE(t->isRowHidden(0));
+    EXPECT_TRUE(t->isRowHidden(1));
+    EXPECT_FALSE(t->isRowHidden(11));
+    f.Picture1.user_click();
+    host->sync();
+    EXPECT_FALSE(t->isRowHidden(1));
+    f.unload();
+  }));
+}
+
 }  // namespace
+

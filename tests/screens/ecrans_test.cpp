@@ -22,7 +22,9 @@
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/editick.h"
+#include "till/held_tickets/rapatt.h"
 #include "till/sales_companions/deta_zones.h"
+#include "till/sales_companions/rapattnn.h"
 #include "till/sales_companions/sepatic.h"
 #include "till/sales_screen/formcais1.h"
 #include "common/dialogs/Form7.h"
@@ -78,6 +80,8 @@
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/maintenance/init_00.h"
 #include "till/loyalty/detacartep.h"
+#include "till/loyalty/multipas.h"
+#include "till/loyalty/multuuu.h"
 #include "till/loyalty/selgabo.h"
 #include "till/payment/Form11.h"
 #include "till/payment/Form14.h"
@@ -146,6 +150,10 @@ TEST_F(Ecrans, datactile) { EXPECT_ECRAN("datactile", ui::the<datactile>(), [] {
 TEST_F(Ecrans, doubleoui) { EXPECT_ECRAN("doubleoui", ui::the<doubleoui>(), [] { ui::the<doubleoui>().show_modal(); }); }
 TEST_F(Ecrans, editxt) { EXPECT_ECRAN("editxt", ui::the<editxt>(), [] { ui::the<editxt>().show_modal(); }); }
 TEST_F(Ecrans, editick) { EXPECT_ECRAN("editick", ui::the<editick>(), [] { ui::the<editick>().show_modal(); }); }
+TEST_F(Ecrans, multuuu) { EXPECT_ECRAN("multuuu", ui::the<multuuu>(), [] { ui::the<multuuu>().show_modal(); }); }
+TEST_F(Ecrans, multipas) { EXPECT_ECRAN("multipas", ui::the<multipas>(), [] { ui::the<multipas>().show_modal(); }); }
+TEST_F(Ecrans, rapattnn) { EXPECT_ECRAN("rapattnn", ui::the<rapattnn>(), [] { ui::the<rapattnn>().show_modal(); }); }
+TEST_F(Ecrans, rapatt) { EXPECT_ECRAN("rapatt", ui::the<rapatt>(), [] { ui::the<rapatt>().show_modal(); }); }
 TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }
 // The two row pictures of the list belong to the shop's picture set.
 TEST_F(Ecrans, commad) {

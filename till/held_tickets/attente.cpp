@@ -1,5 +1,6 @@
 #include "till/held_tickets/attente.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -220,6 +221,32 @@ ResultatRappel rappelle_fichier(formcais1& f, const std::string& nom) {
   r.etat = Rappel::restaure;
   f.sig_attente.set_visible(true);
   g.texte_travail = "OK";
+  return r;
+}
+
+std::vector<std::string> fichiers_en_attente() {
+  std::vector<std::string> noms;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(g.chemin_donnees, ec)) {
+    const std::string nom = e.path().filename().string();
+    if (!e.is_regular_file(ec) || txt::ucase(txt::right(nom, 4)) != ".WTA" || txt::left(nom, 4) == "A_Vd") continue;
+    noms.push_back(nom);
+  }
+  std::sort(noms.begin(), noms.end(),
+            [](const std::string& a, const std::string& b) { return txt::ucase(a) < txt::ucase(b); });
+  return noms;
+}
+
+Resume lit_resume(const std::string& nom) {
+  Resume r;
+  const std::string chemin = recfile::resolve(fichier_donnees(nom));
+  if (!recfile::exists_at_least(chemin, enr_ligne_attente::size)) return r;
+  recfile::File f;
+  if (!f.open(chemin, enr_ligne_attente::size)) return r;
+  const enr_ligne_attente entete = enr_ligne_attente::read(f, 1);
+  r.nom = txt::trim(entete.nom);
+  r.compte = static_cast<long>(txt::val(entete.cle));
+  for (long i = 2; i <= std::min(r.compte, f.count()); ++i) r.textes.push_back(txt::trim(enr_ligne_attente::read(f, i).texte));
   return r;
 }
 

@@ -100,6 +100,19 @@ struct ResultatRappel {
 // and given back under its name.
 ResultatRappel rappelle_fichier(formcais1& f, const std::string& nom);
 
+// The held-ticket lists: every "*.wta" file of the data folder (the extension in any case) but
+// the sellers' own "A_Vd*" ones, by name without regard to case.
+std::vector<std::string> fichiers_en_attente();
+// What a list shows of held-ticket file `nom`: its name field trimmed and the trimmed texts of
+// records 2 to n (n the count of record 1, at most the records present). Nothing for a file that
+// cannot be read.
+struct Resume {
+  std::string nom;
+  long compte = 0;
+  std::vector<std::string> textes;
+};
+Resume lit_resume(const std::string& nom);
+
 // The lines of the table ticket `nom` of the data folder, the file deleted; false (the file kept
 // where it was read in part, a French message shown when it could not be read) otherwise.
 bool lit_fichier_table(const std::string& nom, std::vector<std::string>& lignes);

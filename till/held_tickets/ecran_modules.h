@@ -22,8 +22,6 @@ void fin_de_commande();
 void apelle_autres_modules();
 // Codes beginning with "=", allowed with a ticket in progress. Do nothing yet.
 void apelle_autres_modules_libres();
-// Quick change to the user named in g.texte_travail. Does nothing yet.
-void change_util_rapide();
 
 // Screens reached from the function bar. Do nothing yet.
 void imprime_ticket_prov();

@@ -1,11 +1,14 @@
 #include "till/held_tickets/editick.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <fstream>
+#include <iostream>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/bouton_prog.h"
@@ -93,7 +96,7 @@ std::vector<std::string> lignes_liste_editick(const ui::ListBox& l) {
 // Withdraws from the kitchen order file of the program folder the lines sent for ticket line
 // `ligne`; a missing file is left alone. The file's bytes are kept as they are.
 void retire_cuisine_editick(const std::string& ligne) {
-  const std::string nom = "ppvvco99.txt";
+  const std::string nom = fichier_programme("ppvvco99.txt");
   std::ifstream entree(nom, std::ios::binary);
   if (!entree) return;
   std::vector<std::string> contenu;
@@ -106,6 +109,43 @@ void retire_cuisine_editick(const std::string& ligne) {
   for (const std::string& k : correction::lignes_cuisine_gardees(contenu, ligne)) sortie += k + "\r\n";
   if (!sys::write_file_synced(nom, sortie))
     boite_message::message("Les lignes de cuisine n'ont pas pu être retirées : " + sys::error(), 0);
+}
+
+// The stock return of a deleted article line: its quantity back in stock and out of the exits;
+// for an article sold as admission tickets, a cancelling movement in its ticketing file. A line
+// without "#R", or an article not found, changes nothing.
+void rend_article_editick(const std::string& ligne) {
+  const int p = txt::instr(ligne, "#R");
+  if (p == 0) return;
+  const std::string reste = txt::mid(ligne, p + 2);
+  const std::string reference = reste.substr(0, reste.find(' '));
+  if (reference.empty()) return;
+  const int32_t n = GES_ART::cherche_article(reference);
+  if (n <= 0) return;
+  const int q_pos = txt::instr(ligne, "#Q");
+  const double quantite = q_pos > 0 ? txt::val(txt::mid(ligne, q_pos + 2)) : 0;
+  if (!GES_ART::sortie_stock(n, -quantite)) {
+    boite_message::message("Le stock de l'article « " + reference +
+                               " » n'a pas pu être rendu : le fichier des articles ne peut pas être écrit.", 0);
+    return;
+  }
+  recfile::File& ext = gesart::fichier_articles_ext();
+  if (n + 1 > ext.count() || txt::mid(enr_article_ext::read(ext, n + 1).zone_complement, 121, 8) != "#BILLET#") return;
+  const enr_article article = enr_article::read(gesart::fichier_articles(), n + 1);
+  enr_mouvement_stock m = CAISSE::mouvement_du_poste(article.reference, -std::round(quantite), article.prix_vente,
+                                                     "00000", txt::zeros(g.num_poste, 2) + ":(ANNU)");
+  m.poste_ou_suivant = 0;
+  m.utilisateur_mouvement = static_cast<int16_t>(g.utilisateur_fichier);
+  if (GES_ART::nom_fichier_billets(article.reference).empty()) {
+    // The reference would name a file outside the data folder: the movement is not written.
+    std::cerr << "editick : mouvement de billetterie non écrit, référence refusée : " << article.reference << '\n';
+    boite_message::message("Le mouvement de billetterie de l'article « " + txt::trim(article.reference) +
+                               " » n'a pas été écrit : sa référence ne peut pas nommer un fichier.", 0);
+    return;
+  }
+  if (GES_ART::ajoute_mouvement_billets(article.reference, m) < 0)
+    boite_message::message("Le mouvement de billetterie de l'article « " + txt::trim(article.reference) +
+                               " » n'a pas pu être écrit dans son fichier.", 0);
 }
 
 // True when the line's article card forbids automatic discounts (character 11 of the closing
@@ -141,7 +181,7 @@ void editick::load() {
   gesecra::applique_couleurs(*this);
   Picture1.set_picture(ressources().fll[1].picture());
   Picture2.set_picture(ressources().fll[0].picture());
-  retraits_cuisine_.clear();
+  suppressions_.clear();
   List2.clear();
   charge();
 }
@@ -214,9 +254,13 @@ void editick::maj_tableau() {
     const int v = txt::instr(l, "#V");
     g1.set_text_matrix(rang, 3, v > 0 ? txt::mid(l, v + 2, 2) : txt::zeros(g.utilisateur_courant, 2));
     g1.set_cell_picture(rang, 4, ressources().p11[61].picture());
+    g1.set_cell_picture_alignment(rang, 4, ui::flexAlignCenterCenter);
     g1.set_text_matrix(rang, 8, l);
     g1.set_text_matrix(rang, 9, std::to_string(i));
-    for (int c = 0; c <= 3; ++c) g1.set_cell_picture(rang, c, ressources().lisbar[rang % 2].picture());
+    for (int c = 0; c <= 3; ++c) {
+      g1.set_cell_picture(rang, c, ressources().lisbar[rang % 2].picture());
+      g1.set_cell_picture_alignment(rang, c, ui::flexAlignLeftBottom);
+    }
   }
   Label12.set_caption(montant_editick(g.montant_travail));
   if (Label9.caption() == "DEJAREM") {
@@ -294,7 +338,7 @@ void editick::supprime_ligne(int ligne) {
                          4);
   if (g.msg_reponse != 6) return;
   List2.add_item(correction::entree_suppression(texte, Label10.caption()));
-  if (txt::instr(texte, "#ù") > 0) retraits_cuisine_.push_back(texte);
+  suppressions_.push_back(texte);
   if (indice > 0 && txt::starts_with(List1.list(indice - 1), "(")) {
     List1.remove_item(indice);
     List1.remove_item(indice - 1);
@@ -402,7 +446,11 @@ void editick::valide_correction() {
       boite_message::message("L'effacement de ligne n'a pas pu être écrit dans le journal des procédures : " +
                                  List2.list(i),
                              0);
-  for (const std::string& l : retraits_cuisine_) retire_cuisine_editick(l);
+  for (const std::string& l : suppressions_) {
+    rend_article_editick(l);
+    if (txt::instr(l, "#ù") > 0) retire_cuisine_editick(l);
+  }
+  suppressions_.clear();
   double remises = 0;
   const std::vector<std::string> v = correction::liste_validee(lignes(), remises);
   journalise_correction_editick(Label10.caption(), v);
@@ -424,7 +472,7 @@ void editick::restaure_ticket_initial() {
       "Confirmez la restauration du ticket initial, toutes les modifications apportées seront annulées ?", 4);
   if (g.msg_reponse != 6) return;
   List2.clear();
-  retraits_cuisine_.clear();
+  suppressions_.clear();
   charge();
 }
 

@@ -46,6 +46,7 @@ class editick : public ui::Form {
   std::vector<std::string> lignes() const;
   void remplace_ligne(int indice, const std::string& texte);
 
-  // Kitchen lines to withdraw on validation: the deleted ticket lines holding "#ù".
-  std::vector<std::string> retraits_cuisine_;
+  // The deleted ticket lines, whose stock return, ticketing movement and kitchen withdrawal wait
+  // for the validation as their event entries do.
+  std::vector<std::string> suppressions_;
 };

@@ -8,11 +8,14 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
 #include "common/session/CAISSE_session.h"
+#include "common/users/CAISSE_images.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
 #include "till/held_tickets/attente.h"
 #include "till/payment/multiccc.h"
+#include "till/sale_entry/saipas.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace {
@@ -25,13 +28,7 @@ constexpr const char* kRefusCodeMulti =
 bool ticket_ouvert_multi() { return g.total_ticket != 0 || g.ticket_vide != -1; }
 
 // The count of record 1 of the held-ticket file `nom`; 0 for a missing or empty file.
-long compte_attente_multi(const std::string& nom) {
-  const std::string chemin = recfile::resolve(fichier_donnees(nom));
-  if (!recfile::exists_at_least(chemin, 1)) return 0;
-  recfile::File f(chemin, enr_ligne_attente::size);
-  if (f.count() < 1) return 0;
-  return static_cast<long>(txt::val(enr_ligne_attente::read(f, 1).cle));
-}
+long compte_attente_multi(const std::string& nom) { return attente::lit_resume(nom).compte; }
 
 // The open ticket parked by the hold of the current seller or card; false (the ticket still on
 // screen, the hold having said why) when it could not be.
@@ -109,4 +106,26 @@ void formcais1::transfert_multi_passe() {
   afff_nom.set_visible(true);
 
   rappelle_multi(*this, "A_Mtp-" + lue + ".wta");
+}
+
+// The user button of the function bar: its caption ("05 Nom") in g.texte_travail. A user with a
+// code is made current only after that code, or a technical password (journalled), is typed; the
+// ticket on screen is not touched.
+void formcais1::change_util_rapide() {
+  const std::string bouton = g.texte_travail;
+  const int u = static_cast<int>(txt::val(bouton));
+  if (codes::utilisateur_a_un_code(u)) {
+    const std::string tape = txt::trim(txt::ucase(saipas::demande_code()));
+    // Empty, or holding the list's separator: never a password.
+    const bool lisible = !tape.empty() && tape.find('|') == std::string::npos;
+    if (lisible && codes::est_mot_passe_technique(tape)) {
+      Modclclry::journalise_evenement("C5Forcage mot de passe de l'utilisateur : " + txt::zeros(u, 2));
+    } else if (!lisible || !codes::verifie_code_utilisateur(u, tape)) {
+      CAISSE::affiche_signe_interdit(*this);
+      return;
+    }
+  }
+  g.utilisateur_courant = static_cast<int>(txt::val(txt::left(bouton, 2)));
+  CAISSE::change_utilisateur();
+  affiche_nom_utilisateur();
 }

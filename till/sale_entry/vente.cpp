@@ -221,6 +221,15 @@ void montant_libre() {
   annule_remise_auto_202();
 }
 
+// A multi-user pass card ("90000000" and more, switch 23 off): the card just read, and the
+// sales screen swaps to its ticket.
+bool carte_passe_lue() {
+  if (m_switchi::lit_switch(23) != 0 || txt::len(g.saisie) <= 10 || txt::left(g.saisie, 8) != "90000000") return false;
+  g.carte_passe_courante = g.saisie;
+  appelle(formcais1::voisins_actions().transfert_multi_passe);
+  return true;
+}
+
 }  // namespace
 
 // ---- Relays -------------------------------------------------------------------------------------
@@ -242,7 +251,7 @@ Relais relais_par_defaut() {
   auto termine = [] { return true; };
   r.etiquette_rayon = continue_;
   r.ticket_attente = continue_;
-  r.carte_passe = continue_;
+  r.carte_passe = carte_passe_lue;
   r.cle_carte_ou_badge = carte_ou_badge;
   r.code_client = code_client;
   r.carte_client = carte_client;

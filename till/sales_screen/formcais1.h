@@ -203,6 +203,9 @@ class formcais1 : public ui::Form {
   // Pass cards: the current card's open ticket parked in the card's file, then the card just
   // read (g.carte_passe_courante) made current and its parked ticket brought back.
   void transfert_multi_passe();
+  // The user button of the function bar ("05 Nom" in g.texte_travail): that user made current,
+  // after the user's code when there is one; the ticket is not touched.
+  void change_util_rapide();
   // The correction of the ticket in progress: right 3, hand-over to `editick`, reload on "OK".
   void lance_correction_ticket();
   void trans_en_correction();     // ticket -> hand-over list of `icc`

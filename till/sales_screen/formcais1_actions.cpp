@@ -124,15 +124,20 @@ void formcais1::ouvre_gestion_remises() {
 // even at total 0, so that its lines are not lost under the next seller's.
 bool formcais1::echange_attente_rapide() {
   VoisinsActions& v = voisins_actions();
-  const bool ouvert = g.total_ticket != 0 || g.ticket_vide != -1;
+  const auto ouvert = [] { return g.total_ticket != 0 || g.ticket_vide != -1; };
+  // A hold that failed has said why: the ticket stays on screen and nothing is swapped.
+  const auto gare = [&] {
+    appelle(v.ajoute_liste_attente);
+    return !ouvert();
+  };
   if (g.multi_utilisateur != 0 && g.nb_multi_utilisateurs > 0) {
-    if (ouvert) appelle(v.ajoute_liste_attente);
+    if (ouvert() && !gare()) return true;
     montre("multuuu");
     appelle(v.transfert_multi_utilisateur);
     return true;
   }
   if (g.vente_en_attente_rapide != 0) {
-    if (!g.carte_passe_ticket.empty() && ouvert) appelle(v.ajoute_liste_attente);
+    if (!g.carte_passe_ticket.empty() && ouvert() && !gare()) return true;
     montre("multuuu");
     appelle(v.transfert_multi_passe);
     return true;
@@ -152,12 +157,14 @@ void formcais1::rappelle_ticket_attente() {
   if (affiche_ticket_en_cours() != 0) return;
   g.texte_travail.clear();
   montre(m_switchi::lit_switch(167) != 0 ? "rapattnn" : "rapatt");
-  if (g.texte_travail == "OK") appelle(voisins().recupere_ticket_attente);
+  const bool rappele = g.texte_travail == "OK";
+  if (rappele) appelle(voisins().recupere_ticket_attente);
   sig_attente.set_visible(false);
+  // The immediate validation asked with the recall: only for a ticket actually recalled.
   ui::Label& transmis = ressources().trans_mess;
   if (transmis.caption() == "A_CLOTURER") {
     transmis.set_caption("");
-    Command3D2_Click(9);
+    if (rappele) Command3D2_Click(9);
   }
 }
 

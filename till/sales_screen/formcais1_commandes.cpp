@@ -38,7 +38,7 @@ formcais1::Voisins& formcais1::voisins() {
       [] {},  // customer orders list: the orders step
       ecran_modules::apelle_autres_modules,
       ecran_modules::apelle_autres_modules_libres,
-      ecran_modules::change_util_rapide,
+      [] { ui::the<formcais1>().change_util_rapide(); },
       [] {
         if (auto& a = vente::relais().affiche_remise) a();
       },

@@ -74,6 +74,8 @@
 #include "till/payment/client_ticket.h"
 #include "till/payment/multi_regl.h"
 #include "till/payment/reglement.h"
+#include "till/loyalty/multipas.h"
+#include "till/loyalty/multuuu.h"
 #include "till/loyalty/selgabo.h"
 #include "till/sales_companions/deta_zones.h"
 #include "till/sales_screen/formcais1.h"
@@ -82,6 +84,8 @@
 #include "till/customer_tools/cclifa.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/editick.h"
+#include "till/held_tickets/rapatt.h"
+#include "till/sales_companions/rapattnn.h"
 #include "till/sales_companions/sepatic.h"
 
 namespace demarrage {
@@ -149,6 +153,11 @@ void branche_services() {
   CAISSE::enregistre_ecran("bienvenu015", [] { ui::the<bienvenu015>().show_modal(); });
   CAISSE::enregistre_ecran("attrep", [] { ui::the<attrep>().show_modal(); });
   CAISSE::enregistre_ecran("editick", [] { ui::the<editick>().show_modal(); });
+  CAISSE::enregistre_ecran("rapatt", [] { ui::the<rapatt>().show_modal(); });
+  CAISSE::enregistre_ecran("rapattnn", [] { ui::the<rapattnn>().show_modal(); });
+  // The keys of the people sharing the till, and the pass card's record.
+  CAISSE::enregistre_ecran("multuuu", [] { ui::the<multuuu>().show_modal(); });
+  CAISSE::enregistre_ecran("multipas", [] { ui::the<multipas>().show_modal(); });
   // The split of a recorded ticket: g.titre_dialogue = date + ":" + number.
   CAISSE::enregistre_ecran("sepatic", [] { ui::the<sepatic>().show_modal(); });
   CAISSE::enregistre_ecran("commad", [] { ui::the<commad>().show_modal(); });

@@ -206,6 +206,8 @@ class ButtonWidget : public QPushButton {
 // Grid cells draw their picture at the cell's alignment, as the text is (Qt puts decorations
 // on the left), and their text over it, as a classic grid does.
 constexpr int kCellPicture = Qt::UserRole + 1;
+// A picture placed apart from the text (a grid code turned into a Qt alignment).
+constexpr int kCellPictureAlignment = Qt::UserRole + 2;
 class GridDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -236,11 +238,15 @@ class GridDelegate : public QStyledItemDelegate {
     const QRect cell = option.rect;
     QSize sz = pm.size();
     if (sz.width() > cell.width() || sz.height() > cell.height()) sz.scale(cell.size(), Qt::KeepAspectRatio);
-    const int a = index.data(Qt::TextAlignmentRole).toInt();
+    const QVariant propre = index.data(kCellPictureAlignment);
+    const int a = propre.isValid() ? propre.toInt() : index.data(Qt::TextAlignmentRole).toInt();
     int x = cell.left();
     if (a & Qt::AlignRight) x = cell.right() + 1 - sz.width();
     else if (a & Qt::AlignHCenter) x = cell.left() + (cell.width() - sz.width()) / 2;
-    p->drawPixmap(QRect(QPoint(x, cell.top() + (cell.height() - sz.height()) / 2), sz), pm);
+    int y = cell.top() + (cell.height() - sz.height()) / 2;
+    if (a & Qt::AlignBottom) y = cell.bottom() + 1 - sz.height();
+    else if (a & Qt::AlignTop) y = cell.top();
+    p->drawPixmap(QRect(QPoint(x, y), sz), pm);
   }
 };
 
@@ -737,6 +743,11 @@ struct QtHost::Impl : QObject {
         const Qt::Alignment v = a >= 0 && a <= 8 ? (a % 3 == 0 ? Qt::AlignTop : a % 3 == 2 ? Qt::AlignBottom : Qt::AlignVCenter)
                                                  : Qt::AlignVCenter;
         it->setTextAlignment(h | v);
+        const int pa = g.cell_picture_alignment(r, col);
+        it->setData(kCellPictureAlignment,
+                    pa >= 0 && pa <= 8 ? QVariant(int(align(grid_horizontal(pa)) |
+                                                      (pa % 3 == 0 ? Qt::AlignTop : pa % 3 == 2 ? Qt::AlignBottom : Qt::AlignVCenter)))
+                                       : QVariant());
         const QImage* img = g.cell_picture(r, col) ? image_of(*g.cell_picture(r, col)) : nullptr;
         it->setData(kCellPicture, img ? QVariant(QPixmap::fromImage(*img)) : QVariant());
       }

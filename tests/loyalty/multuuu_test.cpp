@@ -1,0 +1,165 @@
+// The keys of the people sharing a till and the pass card's record: who is shown, what a click
+// answers, the pages of cards, and what the card's record keeps.
+#include <gtest/gtest.h>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAIS_INI_fichiers.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/stores/CAIS_INI.h"
+#include "tests/dialogs/fixture.h"
+#include "tests/support/tempdir.h"
+#include "till/loyalty/multipas.h"
+#include "till/loyalty/multuuu.h"
+
+namespace {
+
+class ClesMulti : public DialogsTest {
+ protected:
+  std::vector<std::string> messages;
+  void SetUp() override {
+    DialogsTest::SetUp();
+    g.vente_en_attente_rapide = 0;
+    g.nb_multi_utilisateurs = 0;
+    g.multi_utilisateur_choisi = 0;
+    g.carte_passe_courante.clear();
+  }
+  // The next message box: its text kept, closed with Enter.
+  void attend_message() {
+    host->respond("form97", [this](ui::Driver& m) {
+      messages.push_back(g.msg_texte);
+      m.key(ui::vbKeyReturn);
+    });
+  }
+  void TearDown() override {
+    CAIS_INI::fichier_cartes_passages().close();
+    DialogsTest::TearDown();
+  }
+  // A held-ticket file whose record 1 counts `n` records.
+  void tient(const std::string& nom, int n) {
+    testsupport::write_all(data.file(nom), txt::pad_right(std::to_string(n), 510) + "\r\n");
+  }
+  static void titulaire(int carte, const std::string& nom) {
+    ASSERT_TRUE(CAIS_INI::ouvre_cartes_passages());
+    enr_memo_long e = enr_memo_long::read(CAIS_INI::fichier_cartes_passages(), carte + 1);
+    e.texte = txt::pad_right(nom, 2000);
+    ASSERT_TRUE(e.write(CAIS_INI::fichier_cartes_passages(), carte + 1));
+  }
+  void montre(const std::function<void(multuuu&, ui::Driver&)>& actions) {
+    host->respond("multuuu", [&](ui::Driver& m) {
+      actions(ui::the<multuuu>(), m);
+      ui::the<multuuu>().unload();
+    });
+    ui::the<multuuu>().show_modal();
+  }
+};
+
+TEST_F(ClesMulti, UserKeysShowNamesAndParkedTickets) {
+  CAIS_INI::ecrit_parametre(211, "Paul");
+  CAIS_INI::ecrit_parametre(214, "Marie");
+  tient("A_Vd-05.wta", 12);
+  tient("A_Vd-02.wta", 0);
+  g.nb_multi_utilisateurs = 5;
+  attend_message();
+  montre([&](multuuu& f, ui::Driver& m) {
+    for (int i = 1; i <= 20; ++i) {
+      const bool nomme = i == 2 || i == 5;
+      EXPECT_EQ(f.ssu[i].fill_style(), nomme ? ui::vbFSSolid : ui::vbDiagonalCross) << i;
+      EXPECT_EQ(f.ssp[i].visible(), i == 5) << i;
+      EXPECT_EQ(f.sst[i].caption().empty(), !nomme) << i;
+    }
+    EXPECT_EQ(f.sst[5].caption(), "Marie");
+    EXPECT_FALSE(f.Image3.visible());
+    m.click("Label3", 7);
+    EXPECT_TRUE(f.loaded());
+    m.click("Label3", 5);
+    EXPECT_FALSE(f.loaded());
+  });
+  EXPECT_EQ(messages, std::vector<std::string>{"Sélection invalide !"});
+  EXPECT_EQ(g.multi_utilisateur_choisi, 5);
+}
+
+TEST_F(ClesMulti, PassCardPagesAndCodes) {
+  EXPECT_EQ(multuuu::code_carte(1), "9000000000018");
+  EXPECT_EQ(multuuu::code_carte(23), "9000000000230");
+  titulaire(23, "DUPONT");
+  titulaire(24, "");
+  tient("A_Mtp-9000000000230.wta", 3);
+  tient("A_Mtp-" + multuuu::code_carte(24) + ".wta", 3);
+  g.vente_en_attente_rapide = 1;
+  g.nb_multi_utilisateurs = 5;  // both modes: the cards win
+  attend_message();
+  montre([&](multuuu& f, ui::Driver& m) {
+    m.click("Image1");
+    EXPECT_EQ(f.decalage(), 0);
+    for (int k = 0; k < 5; ++k) m.click("Image2");
+    EXPECT_EQ(f.decalage(), 80);
+    for (int k = 0; k < 3; ++k) m.click("Image1");
+    EXPECT_EQ(f.decalage(), 20);
+    EXPECT_EQ(f.sst[3].caption(), "DUPONT");
+    EXPECT_TRUE(f.ssp[3].visible());
+    EXPECT_EQ(f.ssu[4].fill_style(), ui::vbDiagonalCross);  // a file but no holder
+    EXPECT_FALSE(f.ssp[4].visible());
+    m.click("Label3", 4);
+    m.click("Label3", 3);
+  });
+  EXPECT_EQ(messages, std::vector<std::string>{"Sélection invalide !"});
+  EXPECT_EQ(g.carte_passe_courante, "9000000000230");
+
+  montre([](multuuu&, ui::Driver& m) { m.click("Image3"); });
+  EXPECT_EQ(g.carte_passe_courante, "9000000000000");
+}
+
+TEST_F(ClesMulti, PassCardRecordGivesTheHolder) {
+  g.carte_passe_ticket = "9000000000230";
+  tient("A_Mtp-9000000000230.wta", 0);
+  const auto carte = [] {
+    CAIS_INI::ouvre_cartes_passages();
+    return enr_memo_long::read(CAIS_INI::fichier_cartes_passages(), 24);
+  };
+  const auto ouvre = [&](const std::function<void(multipas&, ui::Driver&)>& actions) {
+    g.texte_travail = "avant";
+    host->respond("multipas", [&](ui::Driver& m) { actions(ui::the<multipas>(), m); });
+    ui::the<multipas>().show_modal();
+  };
+
+  // No holder: "Valider" refused; "Annuler" answers nothing and counts the passage.
+  attend_message();
+  ouvre([](multipas& f, ui::Driver& m) {
+    EXPECT_EQ(f.Label7.caption(), "023");
+    m.click("bt_prog", 0);
+    EXPECT_TRUE(f.loaded());
+    m.click("bt_prog", 1);
+  });
+  EXPECT_EQ(messages, std::vector<std::string>{"Vous ne pouvez pas valider un nom vide !"});
+  EXPECT_EQ(g.texte_travail, "");
+  EXPECT_EQ(carte().nombre, 1);
+
+  // "Créer" then "Valider": the holder answered and kept with the arrival, passages from 0.
+  messages.clear();
+  host->respond("form97", [this](ui::Driver& m) {
+    messages.push_back(g.msg_texte);
+    m.type("DUPONT").click("bt_prog", 6);
+  });
+  ouvre([](multipas& f, ui::Driver& m) {
+    f.Text3.set_text("0601020304");
+    m.click("bt_prog", 3);
+    m.click("bt_prog", 0);
+  });
+  EXPECT_EQ(g.texte_travail, "DUPONT");
+  const enr_memo_long e = carte();
+  EXPECT_EQ(txt::left(e.texte, 40), txt::pad_right("DUPONT", 40));
+  EXPECT_EQ(txt::mid(e.texte, 100, 15), "17/01/202410:00");
+  EXPECT_EQ(txt::mid(e.texte, 120, 15), "0601020304     ");
+  EXPECT_EQ(e.nombre, 0);
+
+  // Opened again: the holder shows, one more passage.
+  ouvre([](multipas& f, ui::Driver& m) {
+    EXPECT_EQ(f.Label3.caption(), "DUPONT");
+    EXPECT_EQ(f.Label6.caption(), "1");
+    m.click("bt_prog", 0);
+  });
+  EXPECT_EQ(carte().nombre, 1);
+}
+
+}  // namespace
