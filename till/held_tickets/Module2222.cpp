@@ -29,6 +29,7 @@ struct EtatBrut2222 {
   std::string coupe;
   int sauts = 0;
   int marge = 0;
+  bool echec = false;
 };
 EtatBrut2222 etat_brut_2222;
 
@@ -150,7 +151,10 @@ void ouvre_brut_2222() {
   if (numero <= 0) return;  // never set up: nothing goes out
   port.set_comm_port(numero);
   if (!reglages.empty()) port.set_settings(reglages);
-  if (!port.set_port_open(true)) return;
+  if (!port.set_port_open(true)) {
+    etat_brut_2222.echec = true;
+    return;
+  }
   if (!etat_brut_2222.init.empty()) envoie_octets_cuisine(etat_brut_2222.init);
 }
 
@@ -218,22 +222,25 @@ void envoie_ligne_cuisine_brute(std::string& ligne) {
 bool envoie_octets_cuisine(const std::string& octets) {
   ControleSerie& port = port_cuisine_2222();
   if (!port.port_open()) return false;
-  return port.port().write(octets);
+  if (port.port().write(octets)) return true;
+  etat_brut_2222.echec = true;
+  return false;
 }
 
-void termine_impression_cuisine() {
+bool termine_impression_cuisine() {
   if (imprime_par_windows()) {
     print::Printer& p = print::current();
     fiche_page_2222 = redirection::lit_fiche_options();
     lignes_points_2222(p, txt::mid(fiche_page_2222, 12, 1));
     p.set_font_bold(false);
-    p.end_doc();
+    const bool imprime = p.end_doc();
     choix_printer::selectionne_imprimante_factures();
-    return;
+    return imprime;
   }
   if (etat_brut_2222.sauts > 0) envoie_octets_cuisine(std::string(size_t(etat_brut_2222.sauts), '\n'));
   if (!etat_brut_2222.coupe.empty()) envoie_octets_cuisine(etat_brut_2222.coupe + "\n");
   port_cuisine_2222().set_port_open(false);
+  return !etat_brut_2222.echec;
 }
 
 }  // namespace Module2222

@@ -46,7 +46,9 @@ void envoie_ligne_cuisine_brute(std::string& ligne);
 bool envoie_octets_cuisine(const std::string& octets);
 
 // Page path: the closing "." lines of record 214, the end of the document and the invoice
-// printer current again. Raw path: the line feeds and the cut, then the port closed.
-void termine_impression_cuisine();
+// printer current again. Raw path: the line feeds and the cut, then the port closed. False
+// when the page printer could not print the document, or when a set-up port did not open or
+// a write to it failed since the opening (a port never set up is not a failure).
+bool termine_impression_cuisine();
 
 }  // namespace Module2222
