@@ -284,6 +284,11 @@ struct Globals {
   // The recorded ticket to print: its number and its date "dd-mm-yyyy" (10 characters count).
   int32_t num_ticket_document = 0;
   std::string date_document;
+  // The invoice list's search: "" a month's invoices, "*" every invoice, else an upper-case
+  // fragment of the invoice's text.
+  std::string recherche_factures;
+  // The journal line of the chosen ticket's total line (0: none).
+  int32_t ligne_ticket_choisi = 0;
   // Replacement label of a ticket printed without detail (30 characters; blank = none).
   std::string libelle_sans_detail;
   // "#OLS#" while a sub-ticket prints from the provisional journal pair.
@@ -540,6 +545,12 @@ struct Globals {
   std::string note_ticket;
   std::string preneur_commande;           // user who took the order the ticket came from
   std::string reference_commande;         // reference of the customer order on the ticket
+  std::string cle_commande;               // key of the order being recorded (station + yymmddhhmmss)
+  int32_t numero_saisie_commande = 0;     // entry number written with each order record
+  int32_t nb_enregistrements_commande = 0;  // count of the order file after the last append
+  std::string commande_a_modifier;        // key of an order taken back to be changed; "" = none
+  std::string filtre_client_commandes;    // "#carte:" + customer number: list only its orders
+  int ligne_choisie = 0;                  // chosen row of a list grid; 0 = none
   std::string nom_client_ticket;
   std::string tarif_client;
   double remise_client = 0;               // global discount in percent (below 0: surcharge)

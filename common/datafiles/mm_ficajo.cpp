@@ -45,7 +45,9 @@ long ajoute(recfile::File& canal, const char* nom, std::string_view cle, int32_t
   entree.blanc.clear();
   entree.numero = numero;
   entree.couleur = 0;
-  if (!canal.write(1, octets_entete) || !entree.write(canal, n + 1)) {
+  // The entry goes down before the count that publishes it: a stop in between leaves an
+  // uncounted record that the next append overwrites, never a counted blank entry.
+  if (!entree.write(canal, n + 1) || !canal.write(1, octets_entete)) {
     derniere_erreur = canal.error();
     return -1;
   }
@@ -76,20 +78,29 @@ long ajoute_annexe_ligne(std::string_view cle, int32_t numero, std::string_view 
 enr_memo_court lit_annexe_reglement(long n) { return lit(canal_33, nom_annexe_reglements, n); }
 enr_memo_court lit_annexe_ligne(long n) { return lit(canal_53, nom_annexe_lignes, n); }
 
-bool ecrit_texte_annexe_ligne(long n, std::string_view texte) {
-  if (n < 1 || !ouvre(canal_53, nom_annexe_lignes)) return false;
-  const auto verrou = canal_53.lock();
-  if (!verrou.owns() || n + 1 > canal_53.count()) {
-    derniere_erreur = verrou.owns() ? "entrée " + std::to_string(n) + " absente de " + nom_annexe_lignes : canal_53.error();
+namespace {
+
+bool ecrit_texte(recfile::File& canal, const char* nom, long n, std::string_view texte) {
+  if (n < 1 || !ouvre(canal, nom)) return false;
+  const auto verrou = canal.lock();
+  if (!verrou.owns() || n + 1 > canal.count()) {
+    derniere_erreur = verrou.owns() ? "entrée " + std::to_string(n) + " absente de " + nom : canal.error();
     return false;
   }
-  std::string octets = canal_53.read(n + 1);
+  std::string octets = canal.read(n + 1);
   recfile::put_text(octets, 15, 200, txt::left(texte, 200));
-  if (!canal_53.write(n + 1, octets) || !canal_53.flush()) {
-    derniere_erreur = canal_53.error();
+  if (!canal.write(n + 1, octets) || !canal.flush()) {
+    derniere_erreur = canal.error();
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool ecrit_texte_annexe_ligne(long n, std::string_view texte) { return ecrit_texte(canal_53, nom_annexe_lignes, n, texte); }
+bool ecrit_texte_annexe_reglement(long n, std::string_view texte) {
+  return ecrit_texte(canal_33, nom_annexe_reglements, n, texte);
 }
 
 std::string lien_annexe(long n) {

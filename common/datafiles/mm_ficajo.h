@@ -49,9 +49,10 @@ long ajoute_annexe_ligne(std::string_view cle, int32_t numero, std::string_view 
 enr_memo_court lit_annexe_reglement(long n);
 enr_memo_court lit_annexe_ligne(long n);
 
-// Replaces the 200-character text of line-annex entry n, the other bytes of its record kept,
+// Replaces the 200-character text of entry n of an annex, the other bytes of its record kept,
 // under the annex's lock, flushed. False when it cannot be written (erreur()).
 bool ecrit_texte_annexe_ligne(long n, std::string_view texte);
+bool ecrit_texte_annexe_reglement(long n, std::string_view texte);
 
 // The journal's link to payment-annex entry n: "##FICA:" + n on six digits + "##".
 std::string lien_annexe(long n);

@@ -222,6 +222,15 @@ void ch_perio::preset(int i) {
   Text2.set_text(dates::format(fin));
 }
 
+bool ch_perio::choisit(ui::TextBox& debut, ui::TextBox& fin) {
+  ui::the<ch_perio>().show_modal();
+  const std::string choix = g.texte_travail;
+  if (txt::trim(choix).empty()) return false;
+  debut.set_text(txt::left(choix, 10));
+  fin.set_text(txt::mid(choix, 11, 10));
+  return true;
+}
+
 void ch_perio::valide() {
   erreurs_.clear();
   controle_date();

@@ -34,6 +34,10 @@ class ch_perio : public ui::Form {
   void valide();
   void annule();
 
+  // Shows the chooser modally; when a period was chosen, puts its first day into `debut` and its
+  // last day into `fin` and returns true. A cancel changes nothing.
+  static bool choisit(ui::TextBox& debut, ui::TextBox& fin);
+
  protected:
   void load() override;
   void form_key_press(int& key_ascii) override;

@@ -131,7 +131,7 @@ constexpr ImageRessource kRessources[] = {
     {"fll(0)", "actions/go-down"},    {"fll(1)", "actions/go-up"},       {"gflg", "actions/go-previous"},
     {"gfld", "actions/go-next"},      {"Image3", "actions/window-close"}, {"loupe", "actions/edit-find"},
     {"Image12", "actions/go-jump"},   {"Image1(2)", "apps/system-software-install"},
-    {"bt_aide", "actions/help-contents"},
+    {"bt_aide", "actions/help-contents"},     {"imgdate", "actions/view-calendar-month"},
 };
 
 // Numbered pictures of the screens that a Part describes, to the theme's icons (48 pixels).
@@ -151,7 +151,8 @@ constexpr Image kImages[] = {
     {27, "actions/document-page-setup"}, {28, "actions/document-page-setup"},
     {31, "devices/printer"},  // the cheque going into the printer's slip station
     {11, "devices/input-tablet"},       {12, "devices/scanner"},           {13, "actions/document-sign"},
-    {117, "devices/printer"},
+    {117, "devices/printer"},           {163, "actions/view-calendar-month"},
+    {56, "apps/accessories-calculator"},
 };
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in
@@ -280,6 +281,22 @@ static pic::Picture pave_direction() {
   return p;
 }
 
+// Pictures 151 to 162, the month tiles of the month chooser: a calendar sheet with a band in
+// the colour of the month's season and its weeks as rows of squares (185 x 133, the tile).
+static pic::Picture feuille_mois(int mois) {
+  constexpr int largeur = 185, hauteur = 133;
+  const pic::Colour saisons[] = {pic::rgb(70, 130, 200), pic::rgb(90, 170, 70), pic::rgb(230, 160, 40),
+                                 pic::rgb(190, 90, 50)};
+  const pic::Colour bande = saisons[(mois % 12) / 3];
+  pic::Picture p(largeur, hauteur, pic::rgb(255, 255, 255));
+  p.rectangle(0, 0, largeur, 26, bande, true);
+  p.rectangle(0, 0, largeur, hauteur, pic::rgb(128, 128, 128), false, 2);
+  for (int semaine = 0; semaine < 5; ++semaine)
+    for (int jour = 0; jour < 7; ++jour)
+      p.rectangle(12 + jour * 23, 34 + semaine * 13, 18, 9, jour >= 5 ? bande : pic::rgb(200, 200, 200), true);
+  return p;
+}
+
 pic::Picture charge_image(const std::string& nom) {
   pic::Picture p;
   if (p.load(recfile::resolve(fichier_programme(nom)))) return p;
@@ -288,6 +305,7 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 124) return quatre_schemas();
     if (n == 122) return pave_direction();
     if (n == 167) return planche_favoris();
+    if (n >= 151 && n <= 162) return feuille_mois(n - 150);
     for (const Image& e : kImages)
       if (e.n == n) {
         pic::Picture icone = theme_icon(e.nom, 48);

@@ -61,6 +61,16 @@ bool ecrit_parametre(int n, std::string_view texte) {
   return true;
 }
 
+bool leve_parametre(int n, const std::function<std::string(const std::string& actuel)>& suivant) {
+  if (!fichier().is_open() && !ouvre_parametres()) return false;
+  const recfile::File::Lock verrou = fichier().lock();
+  if (!verrou.owns()) {
+    erreur() = fichier().error();
+    return false;
+  }
+  return ecrit_parametre(n, suivant(recfile::get_text(fichier().read(n), 0, longueur)));
+}
+
 std::array<int, 2> jeu_icones() {
   std::string v = lit_parametre(67);
   if (!txt::starts_with(v, "#I#")) {

@@ -49,6 +49,11 @@ std::string lit_parametre(int n);
 // Stores `texte` cut or blank-padded to 20 characters as parameter n, at once. False when the
 // file cannot be written.
 bool ecrit_parametre(int n, std::string_view texte);
+// A counter shared between posts: under the parameter file's lock, reads parameter n and stores
+// what `suivant` makes of its 20 characters, so two posts never take the same value. False,
+// with a French message in erreur_parametres(), when the lock (10 s at most) or the write
+// failed; the parameter is then unchanged.
+bool leve_parametre(int n, const std::function<std::string(const std::string& actuel)>& suivant);
 
 // The two item pictures of parameter 67 ("#I#" + articles picture number + ":" + services
 // picture number, two digits each); a value without its tag is first rewritten "#I#00:01".

@@ -63,6 +63,16 @@ TEST_F(Commandes, TheMonitorStartsOnlyOnTheServerPost) {
   g.num_poste = 3;
   f.bt_prog2_Click(3);
   EXPECT_EQ(appels, std::vector<std::string>{"modules:/TMONIT1/"});
+
+  // The detailed monitor opens on the server only.
+  touche("/TMONIT2/");
+  appels.clear();
+  f.bt_prog2_Click(3);
+  EXPECT_EQ(appels, std::vector<std::string>{"modules:/TMONIT2/"});
+  g.num_poste = 0;
+  appels.clear();
+  f.bt_prog2_Click(3);
+  EXPECT_EQ(appels, std::vector<std::string>{"monica2"});
 }
 
 TEST_F(Commandes, CodesReachTheirActionOrTheModuleDispatchers) {

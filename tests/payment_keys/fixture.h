@@ -84,6 +84,7 @@ class Touches : public ::testing::Test {
     v.apelle_autres_modules = [this] { appels.push_back("modules:" + g.texte_travail); };
     v.apelle_autres_modules_libres = [this] { appels.push_back("libres:" + g.texte_travail); };
     v.affiche_remise = note("affiche_remise");
+    v.monica2 = note("monica2");
     v.lance_programme = [this](const std::string& p, bool) {
       appels.push_back("lance:" + p);
       return true;

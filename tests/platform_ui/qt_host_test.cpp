@@ -252,6 +252,17 @@ TEST_F(QtBarre, AClickOnTheIconReachesTheFaceUnderIt) {
   EXPECT_EQ(b.clicks, "F");
 }
 
+TEST_F(QtBarre, APressReleasedOverAnotherControlDropsOnIt) {
+  std::string depose;
+  b.Label1.on_drag_drop = [&](ui::Control& source, int, int) { depose = source.name(); };
+  b.show();
+  QTest::mousePress(fenetre(), Qt::LeftButton, Qt::NoModifier, w(b.face)->geometry().center());
+  QTest::mouseRelease(fenetre(), Qt::LeftButton, Qt::NoModifier, w(b.Label1)->geometry().center());
+  EXPECT_EQ(depose, "face");
+  EXPECT_EQ(b.clicks, "");  // a drop is no click
+  b.Label1.on_drag_drop = nullptr;
+}
+
 TEST_F(QtBarre, TheControlFocusedAtLoadTakesTypedKeysWithoutAClick) {
   b.show();
   QCoreApplication::processEvents();

@@ -20,8 +20,10 @@
 #include "tests/screens/dossier_neuf.h"
 #include "tests/screens/ecran_rendu.h"
 #include "tests/support/tempdir.h"
+#include "till/held_tickets/commad.h"
 #include "till/held_tickets/editick.h"
 #include "till/sales_companions/deta_zones.h"
+#include "till/sales_companions/sepatic.h"
 #include "till/sales_screen/formcais1.h"
 #include "common/dialogs/Form7.h"
 #include "common/documents/form95.h"
@@ -59,6 +61,12 @@
 #include "till/day_closure/clotcaiss.h"
 #include "till/day_closure/infotxt.h"
 #include "till/day_closure/surtick.h"
+#include "till/day_closure/anavent.h"
+#include "till/journals/ch_mois.h"
+#include "till/journals/lisfac14.h"
+#include "till/day_closure/calcfondcais.h"
+#include "till/day_closure/form49.h"
+#include "till/day_closure/monica2.h"
 #include "till/journals/sorticais.h"
 #include "common/framework/barret.h"
 #include "common/framework/infoobulle.h"
@@ -137,6 +145,12 @@ TEST_F(Ecrans, datactile) { EXPECT_ECRAN("datactile", ui::the<datactile>(), [] {
 TEST_F(Ecrans, doubleoui) { EXPECT_ECRAN("doubleoui", ui::the<doubleoui>(), [] { ui::the<doubleoui>().show_modal(); }); }
 TEST_F(Ecrans, editxt) { EXPECT_ECRAN("editxt", ui::the<editxt>(), [] { ui::the<editxt>().show_modal(); }); }
 TEST_F(Ecrans, editick) { EXPECT_ECRAN("editick", ui::the<editick>(), [] { ui::the<editick>().show_modal(); }); }
+TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }
+// The two row pictures of the list belong to the shop's picture set.
+TEST_F(Ecrans, commad) {
+  EXPECT_ECRAN("commad", ui::the<commad>(), [] { ui::the<commad>().show_modal(); },
+               {"kq_img_165.gif", "kq_img_166.gif"});
+}
 TEST_F(Ecrans, saisipoids) { EXPECT_ECRAN("saisipoids", ui::the<saisipoids>(), [] { ui::the<saisipoids>().show_modal(); }); }
 TEST_F(Ecrans, clavv) { EXPECT_ECRAN("clavv", ui::the<clavv>(), [] { ui::the<clavv>().show_modal(); }); }
 TEST_F(Ecrans, calc_num) { EXPECT_ECRAN("calc_num", ui::the<calc_num>(), [] { ui::the<calc_num>().show_modal(); }); }
@@ -173,7 +187,19 @@ TEST_F(Ecrans, verifoto) { EXPECT_ECRAN("verifoto", ui::the<verifoto>(), [] { ui
 TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<ch_imp>().show_modal(); }); }
 TEST_F(Ecrans, clotcaiss) { EXPECT_ECRAN("clotcaiss", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }); }
 TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
+TEST_F(Ecrans, monica2) { EXPECT_ECRAN("monica2", ui::the<monica2>(), [] { ui::the<monica2>().show_modal(); }); }
+TEST_F(Ecrans, form49) {
+  // Checked while the blinking hand is off: on, it points at "Analyse" by design.
+  EXPECT_ECRAN("form49", ui::the<form49>(), [] { ui::the<form49>().show_modal(); }, {},
+               [] { ui::the<form49>().souris_clic.set_visible(false); });
+}
+TEST_F(Ecrans, calcfondcais) {
+  EXPECT_ECRAN("calcfondcais", ui::the<calcfondcais>(), [] { ui::the<calcfondcais>().show_modal(); });
+}
 TEST_F(Ecrans, surtick) { EXPECT_ECRAN("surtick", ui::the<surtick>(), [] { ui::the<surtick>().show_modal(); }); }
+TEST_F(Ecrans, ch_mois) { EXPECT_ECRAN("ch_mois", ui::the<ch_mois>(), [] { ui::the<ch_mois>().show_modal(); }); }
+TEST_F(Ecrans, lisfac14) { EXPECT_ECRAN("lisfac14", ui::the<lisfac14>(), [] { ui::the<lisfac14>().show_modal(); }); }
+TEST_F(Ecrans, anavent) { EXPECT_ECRAN("anavent", ui::the<anavent>(), [] { ui::the<anavent>().show_modal(); }); }
 TEST_F(Ecrans, sorticais) { EXPECT_ECRAN("sorticais", ui::the<sorticais>(), [] { ui::the<sorticais>().show_modal(); }); }
 TEST_F(Ecrans, barret) { EXPECT_ECRAN("barret", ui::the<barret>(), [] { ui::the<barret>().show_modal(); }); }
 TEST_F(Ecrans, infoobulle) { EXPECT_ECRAN("infoobulle", ui::the<infoobulle>(), [] { ui::the<infoobulle>().show_modal(); }); }

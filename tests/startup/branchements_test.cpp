@@ -10,6 +10,8 @@
 #include "common/peripherals/demande_cheque.h"
 #include "common/peripherals/tm6000.h"
 #include "common/session/CAISSE_session.h"
+#include "common/stores/inter_logg.h"
+#include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
 #include "till/graphic_printing/ticketgraf.h"
@@ -87,6 +89,43 @@ TEST(Branchements, TheSetUpHelpIsShownByNameAndStartsTheChequeCompanionAsTheVali
   EXPECT_TRUE(demande_cheque::lanceur()("/prog/qzicheque"));
   reglement::suites().lance_cheque = ancien;
   EXPECT_EQ(lance, "/prog/qzicheque");
+}
+
+// The till monitor opens from the sales screen and the tools menu; the sales by category is
+// asked of the settings program, and a failed start is told.
+TEST(Branchements, TheMonitorTheFloatCountAndTheSalesByCategory) {
+  testsupport::TempDir prog, data;
+  ui::HeadlessScope host;
+  g = Globals{};
+  g.chemin_programme = prog.path();
+  g.chemin_donnees = data.path();
+  g.format_montant = "0.00";
+  demarrage::branche_services();
+  host->respond("monica2", [](ui::Driver& d) { d.click("bt_prog", 0); }, 2);
+  formcais1::voisins().monica2();
+  CAISSE::montre_ecran_enregistre("monica2");
+  EXPECT_EQ(host->pending_responders("monica2"), 0);
+  host->respond("calcfondcais", [](ui::Driver& d) { d.click("bt_prog", 0); });
+  CAISSE::montre_ecran_enregistre("calcfondcais");
+  EXPECT_EQ(host->pending_responders("calcfondcais"), 0);
+
+  std::vector<std::string> menu;
+  for (const CAISSE::EntreeMenu& e : CAISSE::ecrans_du_menu())
+    if (e.nom == "monica2" || e.nom == "calcfondcais" || e.nom == "form49") menu.push_back(e.libelle);
+  EXPECT_EQ(menu, (std::vector<std::string>{"Moniteur de caisse Détaillé", "Calcul du fond de caisse",
+                                            "Etat des ventes par Catégories"}));
+
+  const std::string bin = sys::bin_folder();
+  sys::set_bin_folder(prog.path());  // no settings program there
+  std::string message;
+  host->respond("form97", [&](ui::Driver& d) {
+    message = g.msg_texte;
+    d.key(ui::vbKeyReturn);
+  });
+  CAISSE::montre_ecran_enregistre("form49");
+  sys::set_bin_folder(bin);
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "4927");
+  EXPECT_EQ(message.rfind("Impossible de lancer le programme de paramétrage", 0), 0u) << message;
 }
 
 }  // namespace

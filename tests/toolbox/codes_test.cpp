@@ -47,7 +47,7 @@ TEST_F(Codes, EachCodeOpensItsScreenWithItsHandOver) {
       {"/ETARA/", "", {"pointrapide|||0"}},
       {"/STAPROG/", "", {"statmm|||0"}},
       {"/STATHORR/", "", {"qzistat|||4589"}},
-      {"/RECHFFA/", "Dupont", {"lisfac14|Dupont||0"}},
+      {"/RECHFFA/", "Dupont", {"lisfac14_recherche|Dupont||0"}},
       {"/LISTFFA/", "", {"lisfac14|||0"}},
       {"/ACCART/", "", {"Form5|||0", "reindex|||0"}},
       {"/CREARAPP/", "", {"sairapart|||0", "reindex|||0"}},
@@ -87,7 +87,7 @@ TEST_F(Codes, EachCodeOpensItsScreenWithItsHandOver) {
 }
 
 TEST_F(Codes, QuestionsAnsweredNoOpenNothing) {
-  for (const char* e : {"listic", "lisfac14", "contoool"}) enregistre(e);
+  for (const char* e : {"listic", "lisfac14_recherche", "contoool"}) enregistre(e);
   reponse = [](ui::Driver& d) { d.key(ui::vbKeyEscape); };
   route("/EXPECCC/");
   ASSERT_EQ(messages.size(), 1u);

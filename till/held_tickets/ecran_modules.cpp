@@ -24,7 +24,7 @@ void annulation_commande_annulation() {
   for (int i = 0; i < f.ticket.list_count(); ++i) {
     const std::string ligne = f.ticket.list(i);
     if (txt::trim(ligne).empty() || txt::instr(ligne, "{NO}") > 0 || txt::starts_with(ligne, "-----")) continue;
-    Modclclry::journalise_evenement("F1Annulation:" + txt::pad_right(txt::left(ligne, 33), 33) + " - Commande:");
+    Modclclry::journalise_evenement("F1Annulation:" + txt::pad_right(txt::left(ligne, 33), 33) + " - Commande:" + g.reference_commande);
   }
 }
 

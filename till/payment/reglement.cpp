@@ -103,8 +103,15 @@ void affiche_boutons_reglem_commande() {
   dessine_touche_reglement(f, 119, "111:068:Annule Saisie       :Ctrl+:F2   :/FCREGCA1/  :Annule commande");
   bouton_prog::cache_touche_fonction(f, "112");
   bouton_prog::cache_touche_fonction(f, "113");
-  const long compteur = static_cast<long>(txt::val(CAIS_INI::lit_parametre(660))) + 1;
-  CAIS_INI::ecrit_parametre(660, std::to_string(compteur));
+  long compteur = 0;
+  if (!CAIS_INI::leve_parametre(660, [&](const std::string& actuel) {
+        compteur = static_cast<long>(txt::val(actuel)) + 1;
+        return std::to_string(compteur);
+      })) {
+    // The entry still gets a number; the message says it may be taken twice.
+    compteur = static_cast<long>(txt::val(CAIS_INI::lit_parametre(660))) + 1;
+    boite_message::message("Numéro de saisie de commande non enregistré : " + CAIS_INI::erreur_parametres());
+  }
   f.Label1.set_caption(txt::pad_right("Saisie de Commande", 39) + std::to_string(compteur));
   g.mode_commande = -1;
   bbignote::ferme_commandes_programmables();

@@ -212,6 +212,16 @@ class formcais1 : public ui::Form {
   void recupere_resto();
   // --- end of held tickets ---
 
+  // --- Customer orders (defined in till/held_tickets/formcais1_commande.cpp) ---
+  // Opens a new order: the customer dialog unless switch 36, the order payment bar, the next
+  // order number and the header lines. An empty customer name opens nothing.
+  void ouvre_commande();
+  // Appends a ready-made text line to the ticket.
+  void envoi_sur_ticket(const std::string& texte);
+  // The text cut or blank-padded to 33 characters, then "  {NO}" (a line that is no sale).
+  static std::string formno(const std::string& texte);
+  // --- end of customer orders ---
+
   // --- Ticket-in-progress guard (formcais1_ticket_en_cours.cpp) ---
   // 0 when the total is 0 and no ticket is open; otherwise shows the refusal and answers -1.
   int affiche_ticket_en_cours();

@@ -10,6 +10,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/genprogg.h"
 #include "common/framework/form97.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "common/display/gesaff.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/facture_page.h"
@@ -40,9 +41,12 @@
 #include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
 #include "till/article_catalogue/modiutarffi.h"
+#include "till/day_closure/anavent.h"
 #include "till/day_closure/Module5.h"
 #include "till/graphic_printing/ticketgraf.h"
 #include "till/day_closure/surtick.h"
+#include "till/journals/ch_mois.h"
+#include "till/journals/lisfac14.h"
 #include "till/journals/sorticais.h"
 #include "till/sale_entry/clav_num.h"
 #include "common/datafiles/bbignote.h"
@@ -52,6 +56,8 @@
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/maintenance/style_base.h"
 #include "till/day_closure/attrep.h"
+#include "till/day_closure/calcfondcais.h"
+#include "till/day_closure/monica2.h"
 #include "common/framework/images.h"
 #include "till/sale_entry/gesnote.h"
 #include "till/sale_entry/lit_cli.h"
@@ -70,7 +76,9 @@
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/config1.h"
 #include "till/customer_tools/cclifa.h"
+#include "till/held_tickets/commad.h"
 #include "till/held_tickets/editick.h"
+#include "till/sales_companions/sepatic.h"
 
 namespace demarrage {
 
@@ -137,6 +145,10 @@ void branche_services() {
   CAISSE::enregistre_ecran("bienvenu015", [] { ui::the<bienvenu015>().show_modal(); });
   CAISSE::enregistre_ecran("attrep", [] { ui::the<attrep>().show_modal(); });
   CAISSE::enregistre_ecran("editick", [] { ui::the<editick>().show_modal(); });
+  // The split of a recorded ticket: g.titre_dialogue = date + ":" + number.
+  CAISSE::enregistre_ecran("sepatic", [] { ui::the<sepatic>().show_modal(); });
+  CAISSE::enregistre_ecran("commad", [] { ui::the<commad>().show_modal(); });
+  formcais1::voisins().appel_liste_commandes = [] { ui::the<commad>().show_modal(); };
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
     images_ressources::place("ica", i, images::charge_image(fichier));
   };
@@ -177,6 +189,16 @@ void branche_services() {
   reglement::suites().calcule_rendu_monnaie = [] { ui::the<formcais1>().calcule_rendu_monnaie(); };
   // Cash movements and the closure's backup request, from the sales screen's actions.
   CAISSE::enregistre_ecran("sorticais", [] { ui::the<sorticais>().show_modal(); });
+  // The month chooser of the tools menu, the monthly tables and the orders screens.
+  CAISSE::enregistre_ecran("ch_mois", [] { ui::the<ch_mois>().show_modal(); });
+  // The issued invoices of a month, and those found by the toolbox's search of a customer's name
+  // (the fragment in g.texte_travail); a chosen invoice is printed again.
+  CAISSE::enregistre_ecran("lisfac14", lisfac14::liste_du_mois, "Liste des Factures éditées",
+                           CAISSE::GroupeMenu::ventes_journaux);
+  CAISSE::enregistre_ecran("lisfac14_recherche", lisfac14::recherche_par_nom);
+  // The sales list with its sellers and delivery persons.
+  CAISSE::enregistre_ecran("anavent", [] { ui::the<anavent>().show_modal(); }, "Attribution des Livraisons",
+                           CAISSE::GroupeMenu::ventes_journaux);
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });
@@ -214,6 +236,17 @@ void branche_services() {
   };
   sorticais::clavier_numerique = [] { ui::the<clav_num>().show_modal(); };
   formcais1::voisins().demande_sauvegarde_cloture = Module5::demande_sauvegarde_cloture;
+  // The till monitor: an entry of the tools menu, and the sales screen's command on the server.
+  CAISSE::enregistre_ecran("monica2", [] { ui::the<monica2>().show_modal(); }, "Moniteur de caisse Détaillé",
+                           GroupeMenu::rapports_statistiques);
+  formcais1::voisins().monica2 = [] { ui::the<monica2>().show_modal(); };
+  CAISSE::enregistre_ecran("calcfondcais", [] { ui::the<calcfondcais>().show_modal(); }, "Calcul du fond de caisse",
+                           GroupeMenu::ventes_journaux);
+  // The sales by category is shown by the settings program, asked through the mailbox.
+  CAISSE::enregistre_ecran("form49", [] {
+    const CAISSE::Lancement l = CAISSE::lance_parametrage("4927");
+    if (!l.ok) boite_message::message(l.message);
+  }, "Etat des ventes par Catégories", GroupeMenu::rapports_statistiques);
 }
 
 }  // namespace demarrage

@@ -132,7 +132,7 @@ const std::vector<Code>& codes() {
       {.code = "/CACOMP/", .parametrage = "4918"},
       {.code = "/STAPROG/", .ecran = "statmm"},
       {.code = "/STATHORR/", .ecran = "qzistat", .operation = O::graphique, .mode = 4589},
-      {.code = "/RECHFFA/", .ecran = "lisfac14", .preparation = Preparation::nom_client},
+      {.code = "/RECHFFA/", .ecran = "lisfac14_recherche", .preparation = Preparation::nom_client},
       {.code = "/LISTFFA/", .ecran = "lisfac14"},
       {.code = "/ACCART/", .ecran = "Form5", .operation = O::fiche_articles},
       {.code = "/CREARAPP/", .ecran = "sairapart", .operation = O::saisie_rapide},

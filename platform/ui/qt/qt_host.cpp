@@ -453,6 +453,9 @@ struct QtHost::Impl : QObject {
         auto* t = new QTableWidget(parent);
         t->horizontalHeader()->hide();
         t->verticalHeader()->hide();
+        // Columns and rows keep the widths the screen gives them, narrow spacers included.
+        t->horizontalHeader()->setMinimumSectionSize(0);
+        t->verticalHeader()->setMinimumSectionSize(0);
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setSelectionMode(QAbstractItemView::NoSelection);
         t->setItemDelegate(new GridDelegate(t));
@@ -698,7 +701,11 @@ struct QtHost::Impl : QObject {
                                                : QStringLiteral("QTableWidget{gridline-color:%1}").arg(qcolour(g.grid_colour()).name());
     if (t->styleSheet() != lignes) t->setStyleSheet(lignes);
     const int default_h = px(240), default_w = px(960);
-    for (int col = 0; col < g.cols(); ++col) t->setColumnWidth(col, g.col_width(col) >= 0 ? px(g.col_width(col)) : default_w);
+    for (int col = 0; col < g.cols(); ++col) {
+      // A column of width 0 is hidden: the header would otherwise keep its minimum section size.
+      t->setColumnHidden(col, g.col_width(col) == 0);
+      if (g.col_width(col) != 0) t->setColumnWidth(col, g.col_width(col) > 0 ? px(g.col_width(col)) : default_w);
+    }
     for (int r = 0; r < g.rows(); ++r) t->setRowHeight(r, g.row_height(r) >= 0 ? px(g.row_height(r)) : default_h);
     for (int r = 0; r < g.rows(); ++r)
       for (int col = 0; col < g.cols(); ++col) {
@@ -894,6 +901,24 @@ struct QtHost::Impl : QObject {
     return m;
   }
 
+  // A press on one control released over another of the same window is a drag and drop: the
+  // control under the pointer that takes drops gets it, at the pointer's place inside it.
+  void depose(Form& f, Control& source, QWidget* depart, const QPoint& global) {
+    QWidget* fenetre = depart ? depart->window() : nullptr;
+    QWidget* sous = fenetre ? fenetre->childAt(fenetre->mapFromGlobal(global)) : nullptr;
+    if (!sous) return;
+    Form* ft = nullptr;
+    Control* cible = nullptr;
+    for (QObject* o = sous; o && !cible; o = o->parent()) {
+      cible = control_of(o, &ft);
+      if (ft && !cible) break;  // the window itself
+    }
+    if (!cible || ft != &f || cible == &source || !cible->on_drag_drop || !cible->visible()) return;
+    const QPoint local = sous->mapFromGlobal(global);
+    if (cible->on_drag_over) cible->on_drag_over(source, twips(local.x()), twips(local.y()), 0);
+    if (f.loaded()) cible->on_drag_drop(source, twips(local.x()), twips(local.y()));
+  }
+
   bool eventFilter(QObject* o, QEvent* e) override {
     const auto type = e->type();
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
@@ -922,7 +947,9 @@ struct QtHost::Impl : QObject {
         act([&] {
           if (c->on_mouse_up) c->on_mouse_up(m);
           QWidget* w = qobject_cast<QWidget*>(o);
-          if (passive && f->loaded() && w && w->rect().contains(me->position().toPoint())) c->user_click();
+          const bool dedans = w && w->rect().contains(me->position().toPoint());
+          if (passive && f->loaded() && dedans) c->user_click();
+          if (!dedans && f->loaded()) depose(*f, *c, w, me->globalPosition().toPoint());
         });
         break;
       case QEvent::MouseButtonDblClick:
