@@ -111,7 +111,6 @@ struct Globals {
   int preparation_faite = 0;           // -1 once the till is prepared; 0 asks for a re-reading
   int16_t ticket_vide = -1;            // -1: no ticket open
   int16_t ticket_rappele = 0;          // -1: the ticket came back from a held ticket or order
-  int32_t client_ticket = 0;           // customer of the current ticket
   std::string format_prix_unitaire = "0.00";
   int afficheur_texte = 0;             // switch 107: total shown as text
   std::string fidelite_familles;       // character f "N": family f earns no points
@@ -589,6 +588,15 @@ struct Globals {
   // Voucher and card buffer of "w_bkd154.wdo"; bon.solde is the current card's balance.
   enr_bon bon;
   int32_t nb_bons = 0;                    // count read from the header at opening
+  enr_type_bon type_bon;                  // kind buffer of "w_bkd155.wdo"
+  int32_t num_bon = 0;                    // number of the voucher in hand (record + 1)
+  int32_t num_type_bon = 0;               // number of the kind in hand
+  std::string demande_bon;                // "kkkkkk:" + amount on 8 + ":", a voucher to issue
+  // Automatic loyalty offers, 16 characters each: points "000000000", ":", offer "00000", "|";
+  // from the last offer of the file to the first (built once at start-up).
+  std::string offres_auto;
+  enr_article fiche_offre;                // last offer read from "w_offd98.wdo"
+  enr_article fiche_bon_reduction;        // last coupon read or created in "w_bav146.wdo"
   double valeur_travail = 0;              // work number handed to a chooser (customer of `cpcli`)
   // --- end of multi-mode payment ---
 

@@ -173,6 +173,11 @@ static_assert(enr_fiche::layout().size() == 1024);
 
 namespace compte_fiche {
 inline constexpr sous_champ solde{1, 10};            // account credit, stored negated
+inline constexpr sous_champ premiere_visite{11, 10}; // "dd-mm-yyyy"
+inline constexpr sous_champ nb_visites{21, 10};
+inline constexpr sous_champ cumul_achats{31, 10};
+inline constexpr sous_champ derniere_visite{41, 10};
+inline constexpr sous_champ dernier_montant{51, 10};
 inline constexpr sous_champ cumul_fidelite{61, 10};
 inline constexpr sous_champ titre{71, 15};
 inline constexpr sous_champ points_client{86, 8};
@@ -185,6 +190,8 @@ inline constexpr sous_champ numero_tva{36, 25};
 }  // namespace identite_fiche
 
 namespace longue_fiche {
+inline constexpr sous_champ compteur_visites{1, 4};  // "#" + two digits + "#"
+inline constexpr sous_champ cagnotte{21, 8};         // between "|" marks at characters 20 and 29
 inline constexpr sous_champ code_barre{76, 15};      // the customer card's barcode
 }  // namespace longue_fiche
 

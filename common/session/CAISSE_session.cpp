@@ -141,7 +141,7 @@ void ouvre_fichiers() {
     fichier_015().close();
     fichier_015().open(recfile::resolve(fichier_programme("WFICH015.WDO")), 20);
   });
-  g.client_ticket = 0;
+  g.rang_client_ticket = 0;
   etape([&] { appelle(s.ouvre_fichier_articles); });
 }
 

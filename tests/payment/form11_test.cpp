@@ -3,6 +3,9 @@
 // edited in tools mode and saved.
 #include <gtest/gtest.h>
 
+#include <deque>
+
+#include "common/datafiles/enr_bon.h"
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 #include "till/payment/Form11.h"
@@ -18,12 +21,25 @@ class Remises : public ::testing::Test {
   Form11& w = ui::the<Form11>();
   std::vector<std::string> messages;
   std::string reponse;  // typed into the message box's entry
+  // Further answers in order: "bt_N" presses button N, "esc" Escape, "" Enter, other text is
+  // typed and validated.
+  std::deque<std::string> reponses;
 
   void SetUp() override {
     host->respond("form97", [this](ui::Driver& m) {
       messages.push_back(g.msg_texte);
-      if (txt::starts_with(g.msg_texte, "Montant")) m.type(reponse).click("bt_prog", 6);
-      else m.key(ui::vbKeyReturn);
+      if (!reponses.empty()) {
+        const std::string r = reponses.front();
+        reponses.pop_front();
+        if (r.empty()) m.key(ui::vbKeyReturn);
+        else if (r == "esc") m.key(ui::vbKeyEscape);
+        else if (txt::starts_with(r, "bt")) m.click("bt_prog", static_cast<int>(txt::val(txt::mid(r, 4))));
+        else m.type(r).click("bt_prog", 6);
+      } else if (txt::starts_with(g.msg_texte, "Montant")) {
+        m.type(reponse).click("bt_prog", 6);
+      } else {
+        m.key(ui::vbKeyReturn);
+      }
     }, -1);
   }
   // Opens the window and lets `action` act on it; the discount it leaves.
@@ -155,6 +171,77 @@ TEST_F(Remises, OnlyActiveKindsAreListedWithoutGaps) {
   EXPECT_EQ(w.g2.text_matrix(0, 4), "1");
   EXPECT_EQ(w.g2.text_matrix(1, 1), "Carte 20");
   EXPECT_EQ(w.g2.text_matrix(1, 4), "4");
+}
+
+TEST_F(Remises, VouchersFromTheKindsList) {
+  g.format_montant = "0.00";
+  g.ticket_virtuelle = -1;
+  int imprimes = 0;
+  host->respond("ticv", [&imprimes](ui::Driver& v) {
+    ++imprimes;
+    v.click("Image1");
+  }, -1);
+  std::string double_confirmation;
+  host->respond("doubleoui", [&double_confirmation](ui::Driver& d) {
+    double_confirmation = g.msg_texte;
+    g.msg_texte = "OUI";
+    d.form().unload();
+  }, -1);
+  ASSERT_TRUE(boncadomod::ouvre_bons_cadeaux());
+  for (int k = 1; k <= 2; ++k) {
+    enr_type_bon t;
+    t.reference = "99" + txt::zeros(k, 3) + "0000000";
+    t.nom = k == 1 ? "Bon 20" : "Bon libre";
+    t.valeur = k == 1 ? 20 : 0;
+    t.utilisations_max = 1;
+    t.actif = 1;
+    ASSERT_TRUE(t.write(boncadomod::fichier_types_bons(), k + 1));
+  }
+  enr_type_bon tete;
+  tete.nb_fiches = 2;
+  ASSERT_TRUE(tete.write(boncadomod::fichier_types_bons(), 1));
+  auto bons = [] {
+    boncadomod::ouvre_bons_cadeaux();
+    return g.nb_bons;
+  };
+  struct Cas {
+    const char* nom;
+    int ligne;
+    std::deque<std::string> reponses;
+    int crees;
+    std::string dernier_message;
+  };
+  const std::vector<Cas> cas = {
+      {"one voucher of its value", 0, {"bt_7"}, 1, ""},
+      {"a value asked, 0 ends", 1, {"0"}, 0, "Entrez la valeur du bon ?"},
+      {"a batch of 25", 1, {"15", "bt_8", "25"}, 25, ""},
+      {"26 is refused", 0, {"bt_8", "26", ""}, 0, "Quantité incorrecte !"},
+      {"0 is refused", 0, {"bt_8", "0", ""}, 0, "Quantité incorrecte !"},
+      {"cancelled", 0, {"esc"}, 0, ""},
+      {"a value too long for a voucher", 1, {"123456.5", "bt_7", ""}, 0,
+       "La valeur 123456.50 est trop grande pour un bon : aucun bon n'a été créé."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const int32_t avant = bons();
+    const int imprimes_avant = imprimes;
+    messages.clear();
+    reponses = c.reponses;
+    ouvre([&c](ui::Driver& m) {
+      m.click_cell("g2", c.ligne, 1);
+      m.key(ui::vbKeyEscape);
+    });
+    EXPECT_EQ(bons() - avant, c.crees);
+    EXPECT_EQ(imprimes - imprimes_avant, c.crees);
+    if (!c.dernier_message.empty()) {
+      EXPECT_EQ(messages.back(), c.dernier_message);
+    }
+  }
+  EXPECT_EQ(double_confirmation,
+            "Attention, vosu allez générer 25 Bon/cartes Bon libre, vous ne pourrez plus annuler cette génération ?");
+  // The batch vouchers all carry the value typed.
+  EXPECT_DOUBLE_EQ(enr_bon::read(boncadomod::fichier_bons(), 3).solde, 15);
+  EXPECT_DOUBLE_EQ(enr_bon::read(boncadomod::fichier_bons(), 27).solde, 15);
 }
 
 }  // namespace

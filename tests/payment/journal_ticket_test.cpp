@@ -193,8 +193,92 @@ TEST(JournalTicket, LineTagsDetailsAndSkippedLines) {
   EXPECT_EQ(recfile::get_i32(tt, 122), 12);
   EXPECT_EQ(recfile::get_f64(tt, 182), 1.5);
   EXPECT_EQ(txt::rtrim(texte(tt, 126, 56)), "0300:000012:07:#PTS0 #;AABB  ;#N012 4");
-  EXPECT_EQ(txt::rtrim(texte(enr(x, 4, 384), 0, 332)),  " ~X=RDM~20.00~");
+  EXPECT_EQ(txt::rtrim(texte(enr(x, 4, 384), 0, 332)), " ~X=RDM~20.00~ ~X=CUF~12.00~ ~X=PTS~0/0~");
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+// An item line with its quantity and extra tags.
+std::string article_quantite(const std::string& libelle, const std::string& montant, const std::string& famille,
+                             const std::string& quantite, const std::string& suite = "") {
+  return txt::replace(lignes::article(libelle, montant, famille, "REF" + famille), " #Q1.00", " #Q" + quantite) + suite;
+}
+
+TEST(JournalTicket, LoyaltySumsAndTagsOfACustomerTicket) {
+  // Kitty 5 % on A and 10 % on B, B kept out of the loyalty amount; the customer had 10.00 of
+  // kitty and 120 points.
+  lignes::Dossier d;
+  g.format_montant = "0.00";
+  m_switchi::ecrit_switch(198, 1);
+  CAIS_INI::ecrit_parametre(4000, "5");
+  CAIS_INI::ecrit_parametre(4001, "10");
+  CAIS_INI::ecrit_parametre(1915, "ON" + std::string(18, 'O'));
+  Ticket t = ticket(7, {article_quantite("A", "20.00", "A", "1.00"), article_quantite("B", "10.00", "B", "3.00", " #PTS2"),
+                        lignes::separateur(), lignes::total("30.00", "ESP")});
+  t.client = 12;
+  t.cagnotte_client = 10;
+  t.points_client = 120;
+  const auto r = journal_ticket::ecrit_ticket(t);
+  ASSERT_TRUE(r.ok) << r.erreur;
+  EXPECT_EQ(r.points, 6);
+  EXPECT_DOUBLE_EQ(r.montant_fidelite, 20);
+  EXPECT_DOUBLE_EQ(r.cagnotte, 2);
+  const std::string j = read_all(d.fichier("W_CAI028.WDO"));
+  const std::string x = read_all(d.fichier("W_CSIS28.WDO"));
+  EXPECT_EQ(txt::rtrim(texte(enr(j, 4, 192), 126, 56)), "0300:000012:  :#PTS6");
+  // The total record is also the last one: the points tag follows the ticket's amounts.
+  EXPECT_EQ(txt::rtrim(texte(enr(x, 4, 384), 0, 332)), " ~X=CUF~20.00~ ~X=CAG~2.00|10.00|~ ~X=PTS~120/6~");
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+TEST(JournalTicket, LoyaltyPointsRules) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> lignes;
+    const char* parametre_1962;  // nullptr: switch 163 off
+    int32_t client;
+    int32_t points;
+    std::string texte_total;  // extension text of the first total record
+  };
+  const std::string sep = lignes::separateur();
+  const std::vector<Cas> cas = {
+      {"halves go to the even neighbour", {article_quantite("A", "1.00", "A", "1.00", " #PTS2.5"), sep,
+                                           lignes::total("1.00", "ESP")}, nullptr, 0, 2, " ~X=CUF~1.00~"},
+      {"points by amount: 45.00 by steps of 10", {article_quantite("A", "45.00", "A", "1.00"), sep,
+                                                  lignes::total("45.00", "ESP")}, "10        1", 0, 4,
+       " ~X=CUF~45.00~"},
+      {"a step of 0 earns no points by amount", {article_quantite("A", "45.00", "A", "1.00"), sep,
+                                                 lignes::total("45.00", "ESP")}, "0         1", 0, 0,
+       " ~X=CUF~45.00~"},
+      // Two total records: the points by amount and the kitty count once.
+      {"two total records", {article_quantite("A", "20.00", "A", "1.00"), sep, lignes::total("20.00", "ESP"),
+                             lignes::total("20.00", "CB ")}, "10        1", 5, 2,
+       " ~X=CUF~20.00~ ~X=CAG~1.00|0.00|~"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    lignes::Dossier d;
+    g.format_montant = "0.00";
+    m_switchi::ecrit_switch(198, 1);
+    CAIS_INI::ecrit_parametre(4000, "5");
+    if (c.parametre_1962) {
+      m_switchi::ecrit_switch(163, 1);
+      CAIS_INI::ecrit_parametre(1962, c.parametre_1962);
+    }
+    Ticket t = ticket(3, c.lignes);
+    t.client = c.client;
+    const auto r = journal_ticket::ecrit_ticket(t);
+    ASSERT_TRUE(r.ok) << r.erreur;
+    EXPECT_EQ(r.points, c.points);
+    const std::string j = read_all(d.fichier("W_CAI028.WDO"));
+    const std::string x = read_all(d.fichier("W_CSIS28.WDO"));
+    for (long n = 2; n <= r.derniere; ++n)
+      EXPECT_TRUE(txt::rtrim(texte(enr(j, n + 1, 192), 126, 56)).ends_with("#PTS" + std::to_string(c.points)));
+    EXPECT_EQ(txt::rtrim(texte(enr(x, 3, 384), 0, 332)),
+              c.texte_total + (c.client != 0 && r.derniere == 2 ? " ~X=PTS~0/" + std::to_string(c.points) + "~" : ""));
+    if (r.derniere == 3) {  // the further total record: the amounts again, no kitty
+      EXPECT_EQ(txt::rtrim(texte(enr(x, 4, 384), 0, 332)), " ~X=CUF~20.00~ ~X=PTS~0/" + std::to_string(c.points) + "~");
+    }
+  }
 }
 
 // Two processes validating into one folder at once: nothing lost, every ticket consecutive.

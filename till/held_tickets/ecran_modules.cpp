@@ -28,22 +28,9 @@ void annulation_commande_annulation() {
   }
 }
 
-void annule_le_client() {
-  formcais1& f = ui::the<formcais1>();
-  g.rang_client_ticket = 0;
-  g.nom_client_ticket.clear();
-  g.remise_client = 0;
-  f.afff_nom.set_visible(false);
-  f.Shape2.set_visible(false);
-  f.Label7.set_caption("");
-  f.Label7.set_visible(false);
-  f.sig_fidelite.set_visible(false);
-  f.sig_fidelite1.set_visible(false);
-}
-
 void fin_de_commande() {
   formcais1& f = ui::the<formcais1>();
-  annule_le_client();
+  if (auto& annule = formcais1::voisins().annule_le_client) annule();
   g.table_courante.clear();
   g.total_ticket = 0;
   g.nb_taux_presents = 0;

@@ -24,8 +24,6 @@ void apelle_autres_modules();
 void apelle_autres_modules_libres();
 // Quick change to the user named in g.texte_travail. Does nothing yet.
 void change_util_rapide();
-// Detaches the ticket's customer and clears its labels and discount.
-void annule_le_client();
 
 // Screens reached from the function bar. Do nothing yet.
 void imprime_ticket_prov();

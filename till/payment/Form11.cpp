@@ -8,12 +8,15 @@
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/bouton_prog.h"
+#include "common/dialogs/doubleoui.h"
 #include "common/framework/form97.h"
+#include "common/keypads/calculatrice.h"
 #include "common/framework/gesecra.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/vouchers/boncadoimp.h"
 #include "till/vouchers/boncadomod.h"
 #include "till/sales_screen/formcais1.h"
 
@@ -108,6 +111,7 @@ void Form11::load() {
   etape([&] { liste_bons(); });
   g1.on_click = [this] { g1_Click(); };
   g1.on_key_press = [this](int& k) { g1_KeyPress(k); };
+  g2.on_click = [this] { g2_Click(); };
   bt_prog.on_click = [this](int i) { bt_prog_Click(i); };
   li_prog.on_click = bt_prog.on_click;
   Text1.on_change = [this] { Picture2.set_caption(Text1.text()); };
@@ -143,6 +147,54 @@ void Form11::liste_bons() {
     g2.set_text_matrix(ligne, 1, txt::trim(type.designation));
     g2.set_text_matrix(ligne, 4, std::to_string(k));
     ++ligne;
+  }
+}
+
+void Form11::g2_Click() {
+  const auto k = static_cast<int32_t>(txt::val(g2.text_matrix(g2.row(), 4)));
+  if (k == 0 || !boncadomod::ouvre_bons_cadeaux()) return;
+  const enr_type_bon type = enr_type_bon::read(boncadomod::fichier_types_bons(), k + 1);
+  const std::string nom = txt::trim(type.nom);
+  double valeur = type.valeur;
+  if (valeur == 0) {
+    boite_message::message("Entrez la valeur du bon ?", 129);
+    if (g.msg_reponse != 6) return;
+    valeur = txt::nombre_saisi(g.msg_texte).value_or(0);
+    if (valeur == 0) return;
+  }
+  boite_message::message("ON|Vous avez choisi un bon/carte : \r\n'" + nom + "'\r\nVoulez vous : \r\n\r\n- Imprimer un bon ?\r\n\r\n"
+                         "- Générer plusieurs bons  ?#MKM#046:1 Bon>0|165:Plusieurs>1|", -4);
+  if (g.msg_reponse != 6) return;
+  int nombre = 1;
+  if (g.msg_texte != "0") {
+    boite_message::message("Entrez le nombre de bons/cartes à générer (Max 25) ?|2", 1129);
+    if (g.msg_reponse != 6 || txt::trim(g.msg_texte).empty()) return;
+    const double saisi = txt::nombre_saisi(g.msg_texte).value_or(0);
+    if (saisi < 1 || saisi > 25 || saisi != static_cast<int>(saisi)) {
+      boite_message::message("Quantité incorrecte !");
+      return;
+    }
+    nombre = static_cast<int>(saisi);
+    g.msg_texte = "Attention, vosu allez générer " + std::to_string(nombre) + " Bon/cartes " + nom +
+                  ", vous ne pourrez plus annuler cette génération ?";
+    ui::the<doubleoui>().show_modal();
+    if (g.msg_texte != "OUI") return;
+  }
+  std::string demande;
+  if (!boncadomod::demande_bon(k, valeur, demande)) {
+    boite_message::message("La valeur " + formate_montant(valeur, g.format_montant) +
+                           " est trop grande pour un bon : aucun bon n'a été créé.");
+    return;
+  }
+  for (int i = 0; i < nombre; ++i) {
+    std::string erreur;
+    if (!boncadomod::ouvre_bons_cadeaux() || !boncadomod::cree_bon_cadeau(demande, erreur)) {
+      boite_message::message("Le bon n'a pas pu être créé : " +
+                             (erreur.empty() ? std::string("le fichier des bons ne peut pas être ouvert") : erreur) +
+                             " (" + std::to_string(i) + " bon(s) créé(s)).");
+      return;
+    }
+    boncadoimp::imprime_bon_cadeau();
   }
 }
 

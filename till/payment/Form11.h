@@ -39,6 +39,9 @@ class Form11 : public ui::Form {
   void g1_Click();
   void g1_KeyPress(int& key_ascii);
   void liste_bons();
+  // Issues and prints one voucher, or a batch of 1 to 25 after a double confirmation, of the
+  // kind on the clicked row of `g2`. The window stays open.
+  void g2_Click();
   void annule_remise();
   void bascule_gratuit();
   void bascule_mode_outils();

@@ -1,5 +1,7 @@
 #include "till/payment/journal_ticket.h"
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "common/base/dates.h"
@@ -7,6 +9,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
@@ -44,6 +47,32 @@ enr_journal_ventes ligne_reservee(const std::string& date, const std::string& he
   return l;
 }
 
+// The loyalty settings read once per ticket.
+struct ReglesFidelite {
+  std::string exclusions;             // parameter 1915: "N" at a tax letter's place
+  std::array<double, 20> taux_cagnotte{};  // parameters 4000-4019, percent
+  bool cagnotte = false;              // switch 198
+  double pas_points = 0;              // parameter 1962 characters 1-10; 0 = no points by amount
+  double points_par_pas = 0;          // characters 11-20
+
+  static ReglesFidelite lues() {
+    ReglesFidelite r;
+    r.exclusions = CAIS_INI::lit_parametre(1915);
+    r.cagnotte = m_switchi::lit_switch(198) != 0;
+    if (r.cagnotte)
+      for (int k = 1; k <= 20; ++k) r.taux_cagnotte[k - 1] = txt::val(txt::left(CAIS_INI::lit_parametre(3999 + k), 9));
+    if (m_switchi::lit_switch(163) != 0) {
+      const std::string p = CAIS_INI::lit_parametre(1962);
+      r.pas_points = txt::val(txt::left(p, 10));
+      r.points_par_pas = txt::val(txt::mid(p, 11, 10));
+    }
+    return r;
+  }
+};
+
+// Whole points, a half going to the even neighbour.
+int32_t points_arrondis(double points) { return static_cast<int32_t>(std::nearbyint(points)); }
+
 struct Ecriture {
   const Ticket& t;
   const EcritNote& ecrit_note;
@@ -54,10 +83,12 @@ struct Ecriture {
   bool avec_note;
   double montant_remis;
   bool premier_total = true;
-  std::string erreur;  // what failed before the span was asked
+  std::string erreur{};  // what failed before the span was asked
+  ReglesFidelite regles = ReglesFidelite::lues();
+  double points = 0;
 
   // Steps 5 to 12 of one kept line, into line n reserved blank.
-  bool ecrit(long n, const std::string& ligne, const std::string& type, enr_journal_ventes l) {
+  bool ecrit(long n, const std::string& ligne, const std::string& type, enr_journal_ventes l, bool derniere) {
     enr_journal_ventes_ext ext;
     ext.sceau = "#OK#";
     if (const int p = txt::instr(ligne, "~"); p > 0) ext.texte = txt::trim(txt::mid(ligne, p));
@@ -74,13 +105,21 @@ struct Ecriture {
       int indice = static_cast<unsigned char>(l.code[0]) - 64;
       if (indice < 1 || indice > 20) indice = 1;
       l.taux_tva = static_cast<float>(g.tab_taux_tva[indice - 1]);
+      if (txt::mid(regles.exclusions, indice, 1) != "N") r.montant_fidelite += l.montant;
+      if (regles.cagnotte) r.cagnotte += l.montant * regles.taux_cagnotte[indice - 1] / 100;
     }
     if (total && premier_total && t.credit_refuse) {
       l.code = "#M#";
       l.libelle = txt::left(txt::pad_right(ligne, 30), 30) + "#M#" + txt::mid(ligne, 34);
     }
     etiquettes(n, ligne, detail, total, l, ext);
+    if (l.montant != 0 && txt::instr(ligne, "#PTS") > 0)
+      points = points_arrondis(l.quantite * ligne_ticket::nombre_apres(ligne, "#PTS") + points);
     if (total) etiquettes_total(l, ext);
+    if (derniere && t.client != 0)
+      ext.texte = txt::rtrim(ext.texte) + " ~X=PTS~" + std::to_string(t.points_client) + "/" +
+                  std::to_string(points_arrondis(points)) + "~";
+    r.points = points_arrondis(points);
 
     ext.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n));
     // Without the folder's secret no line is written: an unsealed sale would pass every check.
@@ -143,7 +182,10 @@ struct Ecriture {
   void etiquettes_total(enr_journal_ventes& l, enr_journal_ventes_ext& ext) {
     l.prix_unitaire = t.total_remises;
     l.quantite = static_cast<float>(t.client);
-    ajoute_detail(l, "#PTS" + std::to_string(t.points));
+    // Points by amount and the kitty count once per ticket, on its first total record.
+    if (premier_total && regles.pas_points > 0)
+      points = points_arrondis(std::floor(l.montant / regles.pas_points) * regles.points_par_pas + points);
+    ajoute_detail(l, "#PTS" + std::to_string(points_arrondis(points)));
     if (t.avec_code_reglement) l.lien = t.client;
     if (!txt::trim(t.zones_analytiques).empty())
       ajoute_detail(l, " #;" + txt::left(txt::pad_right(t.zones_analytiques, 6), 6) + ";");
@@ -159,6 +201,11 @@ struct Ecriture {
       ext.texte = txt::rtrim(ext.texte) + " ~X=RDM~" + formate_montant(montant_remis, g.format_montant) + "~";
       montant_remis = 0;
     }
+    if (r.montant_fidelite != 0)
+      ext.texte = txt::rtrim(ext.texte) + " ~X=CUF~" + formate_montant(r.montant_fidelite, g.format_montant) + "~";
+    if (premier_total && t.client != 0 && r.cagnotte != 0)
+      ext.texte = txt::rtrim(ext.texte) + " ~X=CAG~" + formate_montant(r.cagnotte, g.format_montant) + "|" +
+                  formate_montant(t.cagnotte_client, g.format_montant) + "|~";
   }
 };
 
@@ -187,7 +234,11 @@ Ticket depuis_globaux(int32_t numero, std::vector<std::string> lignes, bool cred
   if (m_switchi::lit_switch(15) != 0 || (table && m_switchi::lit_switch(136) != 0)) t.table = g.table_courante;
   t.montant_remis = g.montant_remis;
   t.total_remises = g.total_remises;
-  t.points = g.points_ticket;
+  if (t.client != 0) {
+    const enr_fiche fiche = GES_CLI::lit_fiche_client(t.client);
+    t.cagnotte_client = txt::val(lit_sous_champ(fiche.zone_longue, longue_fiche::cagnotte));
+    t.points_client = static_cast<int64_t>(txt::val(lit_sous_champ(fiche.zone_compte, compte_fiche::points_client)));
+  }
   return t;
 }
 
@@ -232,7 +283,7 @@ Resultat ecrit_ticket(const Ticket& t, const EcritNote& ecrit_note) {
 
   Ecriture e{t, ecrit_note, span, r, t.repartition, txt::trim(t.reference_cheque), t.avec_note, t.montant_remis};
   for (long i = 0; i < k; ++i)
-    if (!e.ecrit(avant + 1 + i, *gardees[i].first, gardees[i].second, vierge)) {
+    if (!e.ecrit(avant + 1 + i, *gardees[i].first, gardees[i].second, vierge, i == k - 1)) {
       r.erreur = e.erreur.empty() ? span.erreur() : e.erreur;
       r.derniere = 0;
       return r;

@@ -36,7 +36,10 @@ struct Ticket {
   std::string table;                  // table string recorded on the totals; blank = none
   double montant_remis = 0;           // cash handed over in the change-due window
   double total_remises = 0;
-  int32_t points = 0;
+  // The attached customer's card before the ticket, for the loyalty tags: the kitty (long-zone
+  // characters 21-28) and the points (statistics characters 86-93).
+  double cagnotte_client = 0;
+  int64_t points_client = 0;
 };
 Ticket depuis_globaux(int32_t numero, std::vector<std::string> lignes, bool credit_refuse);
 
@@ -46,6 +49,11 @@ struct Resultat {
   long premiere = 0, derniere = 0;    // line indexes written (0 when none)
   std::string vendeur;                // the first line seller, blank when none
   bool reglement_credit = false;      // a line begins "(Regl:CREDIT"
+  // The loyalty sums of the ticket: points earned, the amount that counts towards loyalty and
+  // the kitty earned (credited to the customer by the caller once the ticket is whole).
+  int32_t points = 0;
+  double montant_fidelite = 0;
+  double cagnotte = 0;
 };
 
 // Called with the first total record once written: the receipt reads its payment link, and the
@@ -54,6 +62,13 @@ using EcritNote = std::function<void(const enr_journal_ventes& total)>;
 
 // Lines are read back through the sale entry's line module (ligne_ticket): the lines it does
 // not journal are passed over, its totals separator turns the following lines into "T".
+// Loyalty: every line with an amount adds to the loyalty amount (unless its tax letter is "N"
+// in parameter 1915) and, with switch 198, to the kitty at the letter's percentage (parameters
+// 4000-4019); " #PTS" + n earns quantity x n points; the first total record adds the points by
+// amount (switch 163, parameter 1962; a step of 0 earns none). Every total record carries
+// "#PTS" + points and " ~X=CUF~" + the loyalty amount; the first one, with a customer, the kitty
+// tag " ~X=CAG~" + earned + "|" + previous + "|~"; with a customer the last record's extension
+// gets " ~X=PTS~" + points before + "/" + points earned + "~".
 // Writes the ticket and flushes both files before returning; on failure nothing is counted
 // (`derniere` is 0) and the same ticket can be written again. Texts cut to their fields; the
 // payment split goes to the payment annex and line details to the line annex.

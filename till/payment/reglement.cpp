@@ -13,6 +13,7 @@
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"
 #include "till/graphic_printing/ticketgraf.h"
+#include "till/payment/fidelite_ticket.h"
 #include "till/payment/paiement_carte.h"
 #include "till/sales_screen/formcais1.h"
 
@@ -30,11 +31,11 @@ Suites& suites() {
       paiement_carte::apres_multi_regl,
       [] { ui::the<formcais1>().imprime_ticket_generic(); },
       [] { ticketgraf::imprime_ticket_graphique(); },
-      [] {},                                   // loyalty: its own step
-      [] {},
+      fidelite_ticket::points_client,
+      fidelite_ticket::fidelite_client,
       GES_FACT::imprime_facture,               // invoice of the ticket ("FACTURE" shown)
       [] {},                                   // kitchen spool
-      [] {},                                   // automatic voucher
+      fidelite_ticket::cre_bon_achat_auto,
       demande_cheque::demarre_compagnon,
       [] {},                                   // tm6000
       [] {},                                   // selgabo

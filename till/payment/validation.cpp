@@ -21,6 +21,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/payment/fidelite_ticket.h"
 #include "till/payment/journal_ticket.h"
 #include "till/payment/ouverture_ticket.h"
 #include "common/peripherals/demande_cheque.h"
@@ -207,6 +208,10 @@ struct Validation {
     }
     CAISSE::ouvre_journal();
     if (journal_ecrit) derniere = enr_journal_ventes::read(CAISSE::fichier_journal(), r.derniere + 1);
+    g.points_ticket = r.points;
+    fidelite_ticket::sommes() = {r.points, r.montant_fidelite, journal_ecrit ? derniere.montant : 0};
+    // The kitty earned goes to the card once the ticket is whole in the journal.
+    if (t.client != 0 && r.cagnotte != 0) fidelite_ticket::credite_cagnotte(t.client, r.cagnotte);
     return true;
   }
 

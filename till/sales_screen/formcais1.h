@@ -321,6 +321,7 @@ class formcais1 : public ui::Form {
     std::function<void()> affiche_multiccc;
     std::function<void()> reindex;                   // article index rebuild screen, modal
     std::function<bool(const std::string& programme, bool maximise)> lance_programme;
+    std::function<void()> imprime_utilisation_bcdo = [] {};  // slip of one voucher use (g.bon)
   };
   static Voisins& voisins();
 

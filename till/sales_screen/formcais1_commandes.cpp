@@ -42,7 +42,7 @@ formcais1::Voisins& formcais1::voisins() {
       [] {
         if (auto& a = vente::relais().affiche_remise) a();
       },
-      ecran_modules::annule_le_client,
+      [] {},  // customer detach: the payment's customer step
       [] {
         if (auto& v = vente::relais().valide_le_client) v();
       },

@@ -66,7 +66,9 @@
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "common/users/ch_utils.h"
+#include "till/loyalty/Module7.h"
 #include "till/payment/Form11.h"
+#include "till/payment/fidelite_ticket.h"
 #include "till/payment/client_ticket.h"
 #include "till/payment/multi_regl.h"
 #include "till/payment/reglement.h"
@@ -165,6 +167,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("lit_cli", [] { ui::the<lit_cli>().show_modal(); });
   formcais1::voisins().lit_cli = [] { ui::the<lit_cli>().show_modal(); };
   // The ticket's customer: pick, attach, detach and the global discount label.
+  demarrage::services().charge_offres_fidelite = Module7::charge_offres_fidelite;
+  formcais1::voisins().imprime_utilisation_bcdo = fidelite_ticket::imprime_utilisation_bcdo;
   formcais1::voisins().choisit_client = client_ticket::choisit_client;
   formcais1::voisins().valide_le_client = client_ticket::valide_le_client;
   formcais1::voisins().annule_le_client = client_ticket::annule_le_client;

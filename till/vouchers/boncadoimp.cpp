@@ -1,10 +1,20 @@
 #include "till/vouchers/boncadoimp.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/gesart.h"
+#include "common/documents/GES_FACT.h"
+#include "common/framework/form97.h"
+#include "common/keypads/calculatrice.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/stores/m_switchi.h"
+#include "till/vouchers/boncadomod.h"
 
 namespace boncadoimp {
 
@@ -14,6 +24,35 @@ std::string octets(std::initializer_list<int> codes) {
   std::string s;
   for (int c : codes) s.push_back(static_cast<char>(c));
   return s;
+}
+
+std::string marge_boncadoimp() { return std::string(static_cast<size_t>(std::max<int>(0, g.marge_ticket)), ' '); }
+
+// A boxed line: "* " + the 28 characters left in g.texte_travail + " *".
+void ligne_encadree_boncadoimp(bool centre) {
+  if (centre) boncadomod::centre_28();
+  else boncadomod::cadre_28();
+  ges_usb::imprime_ligne(marge_boncadoimp() + "* " + g.texte_travail + " *");
+}
+
+// The 30-character condition lines of the kind's article; none when the article is missing.
+std::vector<std::string> conditions_boncadoimp(const std::string& reference) {
+  const int32_t n = GES_ART::cherche_article(txt::trim(reference));
+  if (n < 1) {
+    boite_message::message("Fiche bon : " + txt::trim(g.type_bon.reference) + " pas trouvée !");
+    return {};
+  }
+  const enr_article_ext ext = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
+  std::vector<std::string> lignes;
+  for (sous_champ c : {complement_article::critere_1, complement_article::critere_2, complement_article::critere_3,
+                       complement_article::critere_4, complement_article::critere_5})
+    lignes.push_back(lit_sous_champ(ext.zone_complement, c));
+  return lignes;
+}
+
+// A counter column rewritten with its new value followed by blanks.
+void ecrit_compteur_boncadoimp(std::string& zone, sous_champ c, double valeur, const std::string& format) {
+  ecrit_sous_champ(zone, c, formate_montant(valeur, format));
 }
 
 }  // namespace
@@ -30,6 +69,71 @@ void imprime_code_barre_bon(std::string& code) {
                        octets({0x1d, 'k', 2}) + code + octets({0}));
   ges_usb::imprime_ligne(marge + code);
   ges_usb::envoie_brut(octets({0x1d, 'L', 0, 0}));
+}
+
+void imprime_bon_cadeau() {
+  if (!boncadomod::ouvre_bons_cadeaux()) return;
+  g.bon = enr_bon::read(boncadomod::fichier_bons(), g.num_bon + 1);
+  const std::vector<std::string> conditions =
+      conditions_boncadoimp(lit_sous_champ(g.bon.zone_bon, zone_bon::reference_type));
+  const std::string bordure = marge_boncadoimp() + std::string(32, '*');
+  ges_usb::debut_impression();
+  GES_FACT::imprime_entete_ticket();
+  ges_usb::imprime_ligne(bordure);
+  g.texte_travail = txt::trim(g.bon.nom);
+  ligne_encadree_boncadoimp(true);
+  ges_usb::imprime_ligne(bordure);
+  for (const std::string& c : conditions) {
+    if (txt::trim(c).empty()) continue;
+    g.texte_travail = txt::trim(c);
+    ligne_encadree_boncadoimp(true);
+  }
+  ges_usb::imprime_ligne(bordure);
+  g.texte_travail = "Montant du Bon : " + formate_montant(g.bon.solde, g.format_montant) + " " + g.devise_libelle;
+  ligne_encadree_boncadoimp(false);
+  g.texte_travail = "Utilisable en  : " + formate_montant(g.bon.utilisations_restantes, "0") + " fois";
+  ligne_encadree_boncadoimp(false);
+  g.texte_travail = "Avant le       : " + g.bon.date_echeance;
+  ligne_encadree_boncadoimp(false);
+  ges_usb::imprime_ligne(bordure);
+  std::string code = txt::trim(g.bon.code);
+  g.texte_travail = code;
+  imprime_code_barre_bon(code);
+  ges_usb::fin_impression();
+}
+
+bool enregistre_utilisation_carte(const std::string& client, const std::string& montant,
+                                  const std::string& points, const std::string& montant_fidelite) {
+  const auto n = static_cast<int32_t>(txt::val(client));
+  const double achat = txt::val(montant);
+  const double gagnes = txt::val(points);
+  const double fidelite = txt::val(montant_fidelite);
+  const bool credit_utilise = g.credit_fidelite_utilise != 0;
+  enr_fiche apres;
+  const auto fait = GES_CLI::modifie_fiche_client(n, [&](enr_fiche& f) {
+    if (txt::starts_with(f.exclusion_fidelite, "#E#")) return false;
+    std::string& z = f.zone_compte;
+    const std::string aujourd_hui = dates::today();
+    if (txt::val(txt::left(lit_sous_champ(z, compte_fiche::premiere_visite), 2)) == 0)
+      ecrit_sous_champ(z, compte_fiche::premiere_visite, aujourd_hui);
+    ecrit_compteur_boncadoimp(z, compte_fiche::nb_visites, txt::val(lit_sous_champ(z, compte_fiche::nb_visites)) + 1, "0");
+    ecrit_compteur_boncadoimp(z, compte_fiche::cumul_achats,
+                              txt::val(lit_sous_champ(z, compte_fiche::cumul_achats)) + achat, g.format_montant);
+    ecrit_sous_champ(z, compte_fiche::derniere_visite, aujourd_hui);
+    ecrit_compteur_boncadoimp(z, compte_fiche::dernier_montant, achat, g.format_montant);
+    if (!credit_utilise) {
+      const double visites = txt::val(txt::mid(f.zone_longue, 2, 2)) + 1;
+      ecrit_sous_champ(f.zone_longue, longue_fiche::compteur_visites, "#" + txt::zeros(static_cast<long>(visites), 2) + "#");
+      ecrit_compteur_boncadoimp(z, compte_fiche::cumul_fidelite,
+                                txt::val(lit_sous_champ(z, compte_fiche::cumul_fidelite)) + fidelite, g.format_montant);
+    }
+    if (gagnes > 0)
+      ecrit_compteur_boncadoimp(z, compte_fiche::points_client,
+                                txt::val(lit_sous_champ(z, compte_fiche::points_client)) + gagnes, "0");
+    return true;
+  }, &apres);
+  if (fait == GES_CLI::Modification::ecrite || fait == GES_CLI::Modification::inchangee) g.fiche_client = apres;
+  return fait != GES_CLI::Modification::echec;
 }
 
 }  // namespace boncadoimp

@@ -1,5 +1,5 @@
-// Unit boncadoimp, as far as the receipt needs it now: the EAN-13 barcode printed under a
-// receipt. The voucher printouts come with the vouchers' own step.
+// Unit boncadoimp: the voucher printouts on the receipt printer and the visit and loyalty
+// counters a validated ticket adds to its customer.
 #pragma once
 
 #include <string>
@@ -11,5 +11,20 @@ namespace boncadoimp {
 // the barcode (GS k 2, the digits, NUL), then the margin blanks and the digits as a text line,
 // and the left margin back to 0. Page printer and on-screen printer: the digits as a line.
 void imprime_code_barre_bon(std::string& code);
+
+// Prints voucher g.num_bon (read again into g.bon) as a text voucher boxed with "*": the shop
+// header, the name, the kind article's condition lines, the amount, the uses, the expiry and the
+// barcode. A kind whose article is missing is told ("Fiche bon : " + reference + " pas trouvée !")
+// and the voucher is printed without condition lines.
+void imprime_bon_cadeau();
+
+// Adds one ticket to the counters of customer `client` under the customer file's lock: first
+// visit (when none), visits + 1, purchases + `montant`, last visit today, last amount; unless
+// g.credit_fidelite_utilise, the loyalty visit counter + 1 and the loyalty total +
+// `montant_fidelite`; points + `points` when positive. A card marked "#E#" is left as it is. The
+// texts are read as numbers. Leaves the card in g.fiche_client; false when the file was busy or
+// could not be written (told by the locked update).
+bool enregistre_utilisation_carte(const std::string& client, const std::string& montant,
+                                  const std::string& points, const std::string& montant_fidelite);
 
 }  // namespace boncadoimp

@@ -1,8 +1,14 @@
 #include "till/vouchers/boncadomod.h"
 
+#include <cmath>
+#include <random>
+
+#include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/enr_bon.h"
+#include "common/documents/CBEAN13.h"
+#include "common/keypads/calculatrice.h"
 
 namespace boncadomod {
 
@@ -23,6 +29,88 @@ bool ouvre_bons_cadeaux() {
   g.nb_bons = g.bon.nb_fiches;
   return true;
 }
+
+bool demande_bon(int32_t type, double montant, std::string& demande) {
+  const std::string texte = formate_montant(montant, g.format_montant);
+  if (txt::len(texte) > 8) return false;
+  demande = txt::zeros(type, 6) + ":" + txt::pad_left(texte, 8) + ":";
+  return true;
+}
+
+bool cree_bon_cadeau(const std::string& demande, std::string& erreur) {
+  const auto k = static_cast<int32_t>(txt::val(txt::left(demande, 6)));
+  enr_type_bon type;
+  {
+    recfile::File::Lock verrou = canal_155.lock();
+    if (!verrou.owns()) {
+      erreur = "le fichier des types de bons est occupé par un autre poste";
+      return false;
+    }
+    if (k < 1 || k > enr_type_bon::read(canal_155, 1).nb_fiches) {
+      erreur = "le type de bon " + std::to_string(k) + " n'existe pas";
+      return false;
+    }
+    type = enr_type_bon::read(canal_155, k + 1);
+    const std::string racine = txt::left(type.reference, 5);
+    if (txt::len(racine) < 5 || racine.find_first_not_of("0123456789") != std::string::npos) {
+      erreur = "la référence du type de bon " + std::to_string(k) + " n'est pas un code numérique";
+      return false;
+    }
+    // The counter is a 16-bit field written on five digits of the code: past its largest
+    // value it starts again at 1.
+    type.compteur = type.compteur >= 32767 ? 1 : static_cast<int16_t>(type.compteur + 1);
+    if (!type.write(canal_155, k + 1) || !canal_155.flush()) {
+      erreur = "le fichier des types de bons ne peut pas être écrit";
+      return false;
+    }
+  }
+
+  const dates::DateTime maintenant = dates::now();
+  std::minstd_rand hasard(static_cast<unsigned>((maintenant.hour * 3600 + maintenant.minute * 60 + maintenant.second) / 7 + 1));
+  const int tirage = static_cast<int>(std::floor(std::uniform_real_distribution<double>(0, 1)(hasard) * 99));
+  std::string code = txt::left(type.reference, 5) + txt::zeros(type.compteur, 5) + txt::zeros(tirage, 2);
+  if (!CBEAN13::calcule_ean13(code)) {
+    erreur = "le code du bon ne peut pas être calculé";
+    return false;
+  }
+
+  enr_bon bon;
+  bon.code = g.texte_travail;
+  bon.nom = type.nom;
+  bon.valeur_decompte = type.valeur_decompte;
+  bon.famille = type.famille;
+  bon.jours_validite = type.jours_validite;
+  bon.style_avoir = type.style_avoir;
+  bon.credit_cadeau = type.credit_cadeau;
+  bon.etat = type.sans_validation;
+  bon.solde = txt::val(txt::mid(demande, 8, 8));
+  bon.utilisations_restantes = type.utilisations_max;
+  bon.zone_75 = type.zone_75;
+  bon.date_emission = dates::format(maintenant.date);
+  const dates::Date echeance = dates::add_days(maintenant.date, type.jours_validite);
+  bon.date_echeance = dates::format(echeance);
+  bon.actif = 1;
+  bon.zone_bon = txt::pad_right(type.reference, 101);
+  ecrit_sous_champ(bon.zone_bon, zone_bon::echeance_aaaammjj, dates::key(echeance));
+  ecrit_sous_champ(bon.zone_bon, zone_bon::module, txt::left(type.module, 4));
+  ecrit_sous_champ(bon.zone_bon, {99, 2}, txt::mid(txt::pad_right(type.zone_type, 101), 99, 2));
+  ecrit_sous_champ(bon.zone_bon, {101, 1}, txt::left(formate_montant(type.compte_client_requis, "0"), 1));
+
+  const long n = canal_154.append_counted(105, bon.encode());
+  if (n < 1 || !canal_154.flush()) {
+    erreur = "le fichier des bons ne peut pas être écrit (" + canal_154.error() + ")";
+    return false;
+  }
+  g.bon = bon;
+  g.nb_bons = static_cast<int32_t>(n);
+  g.num_bon = static_cast<int32_t>(n);
+  g.num_type_bon = k;
+  g.type_bon = type;
+  g.texte_travail = bon.code;
+  return true;
+}
+
+void cadre_28() { g.texte_travail = txt::left(txt::pad_right(txt::trim(g.texte_travail), 28), 28); }
 
 void centre_28() {
   const int longueur = txt::len(g.texte_travail);

@@ -3,6 +3,9 @@
 // 256-byte records in the data folder.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "common/base/recfile.h"
 
 namespace boncadomod {
@@ -16,8 +19,24 @@ bool ouvre_bons_cadeaux();
 recfile::File& fichier_bons();
 recfile::File& fichier_types_bons();
 
+// The request of one voucher: the kind number on six digits, ":", the amount in the amount
+// format right-aligned on 8 characters, ":". False, `demande` untouched, when the formatted amount
+// needs more than 8 characters: such a voucher cannot be issued.
+bool demande_bon(int32_t type, double montant, std::string& demande);
+
+// Issues one voucher of the kind and amount of `demande` (see demande_bon) after
+// ouvre_bons_cadeaux: the kind's counter raised under the kinds file's lock, the voucher
+// appended under the voucher file's lock (header count raised). Code: the kind reference's first
+// five characters, the counter on five digits, two random digits and the EAN-13 check digit.
+// Leaves g.bon, g.num_bon, g.num_type_bon, g.type_bon and the 13 digits in g.texte_travail.
+// False with a French reason in `erreur` when the kind does not exist or a file is busy or
+// cannot be written: no voucher then.
+bool cree_bon_cadeau(const std::string& demande, std::string& erreur);
+
 // g.texte_travail centred in exactly 28 characters for the boxed lines of vouchers and credit
 // notes: (28 - length) / 2 blanks, a half going to the even neighbour; a longer text is cut.
 void centre_28();
+// g.texte_travail trimmed, left-justified in exactly 28 characters.
+void cadre_28();
 
 }  // namespace boncadomod

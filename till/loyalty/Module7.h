@@ -1,0 +1,37 @@
+// Unit Module7, as far as the ticket validation needs it: the loyalty offers file "w_offd98.wdo"
+// (256-byte records in the article layout: reference = the offer's code, designation = its name,
+// stock = its points cost, no_composition = the coupon's validity in days, premier_tarif = the
+// automatic flag, points_fidelite = the all-points flag; count at offset 105 of record 1), the
+// automatic offers list g.offres_auto, and the discount-coupon file "w_bav146.wdo".
+#pragma once
+
+#include <string>
+
+#include "common/base/recfile.h"
+
+namespace Module7 {
+
+inline constexpr const char* nom_offres = "w_offd98.wdo";
+inline constexpr const char* nom_bons_reduction = "w_bav146.wdo";
+inline constexpr const char* code_article_gratuit = "**B.GRATUIT**  ";
+inline constexpr const char* code_bon_achat = "***B.ACHAT***  ";
+
+// Opens the offers file again (a missing file starts empty). False when it cannot be opened.
+bool ouvre_offres_fidelite();
+recfile::File& fichier_offres();
+
+// g.offres_auto from the offers file: each offer k with a points cost other than 0 and the
+// automatic flag set, put in front: cost "000000000", ":", k "00000", "|". Offers costing 0 or
+// less are left out: granting them would never use up the points.
+void charge_offres_fidelite();
+
+// Creates one coupon from `description`: text, "|", validity in days (below 1: 365), "{", the
+// offer's reference and, for an amount, "}" + amount. Under the coupon file's lock the count
+// (offset 105) and the last sequence number (offset 109, past 99900 back to 0) of record 1 are
+// raised and the coupon written at count + 1: code "988887" + sequence "00000" + the year's last
+// digit + the EAN-13 check digit, issue and expiry dates, one use. Leaves it in
+// g.fiche_bon_reduction. False with a French reason in `erreur` when the file is busy or cannot
+// be written: no coupon then.
+bool cree_bon_reduction(std::string description, std::string& erreur);
+
+}  // namespace Module7

@@ -1,0 +1,12 @@
+// Unit Module9, as far as the ticket validation needs it: the printout of a loyalty coupon.
+#pragma once
+
+namespace Module9 {
+
+// Prints the coupon of g.fiche_bon_reduction, created from the offer of g.fiche_offre, as a
+// receipt of its own: the shop header when the offer asks for it (offset 222), the designation
+// between stars, the offer's three text slots that are not blank, the amount when not 0, the
+// validity and the coupon's EAN-13.
+void imprime_cadeau_fidelite();
+
+}  // namespace Module9
