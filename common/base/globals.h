@@ -357,6 +357,12 @@ struct Globals {
   std::string routage_familles = std::string(20, '0');
   // Copy of per-post record 214 (preparation ticket options) while a preparation ticket prints.
   std::string format_bon_cuisine;
+  // Header fields of a kitchen ticket, slots 1 to 4: order number, table, server, covers.
+  std::array<std::string, 101> tab_libelles_stat;
+  // Accent mode of the serial kitchen printer, read at each raw opening (0, 1 or 2).
+  int16_t mode_accents_cuisine = 0;
+  // General loop counter; an order's document index (0 to 2) when its kitchen copy prints.
+  int compteur_j = 0;
   // A caller that made its own printer current sets -1 before a graphic page's header, which
   // then keeps that printer once and puts the flag back to 0.
   int16_t garde_imprimante = 0;

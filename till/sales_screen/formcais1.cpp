@@ -120,6 +120,7 @@ formcais1::formcais1() : Form("formcais1") {
   ticket.on_dbl_click = [this] { ticket.set_visible(false); };
   Timer5.on_timer = [this] { Timer5_Timer(); };
   Timer2.on_timer = [this] { Timer2_Timer(); };
+  Timer3.on_timer = [this] { Timer3_Timer(); };
 }
 
 formcais1::Services& formcais1::services() {

@@ -245,6 +245,16 @@ class formcais1 : public ui::Form {
   void annul_remise_auto();
   // The tablet test order "Test_cde.txt" shown in `List2` while no ticket is open.
   void Timer2_Timer();
+  // The kitchen print spool: at most one "*.txz" file of the program folder printed per tick
+  // (kitchen printer with switch 112, else the receipt printer), then deleted; none while a
+  // ticket is in progress. A file changed in the last 2 seconds waits; one that cannot be read
+  // or printed is renamed ".txz.err".
+  void Timer3_Timer();
+  // The kitchen copy of the order in `ticket` for document g.compteur_j (0 to 2): on the page
+  // printers through imprime_cuis_norm when the kitchen output takes them, else on the serial
+  // kitchen printer.
+  void imprime_commande_cuisine();
+  void imprime_cuis_norm();
   // One shot: blanks and hides the customer frame.
   void Timer5_Timer();
 
