@@ -189,8 +189,10 @@ TEST_F(Codes, DeveloperModeIsOffUntilATechnicalPasswordSwitchesItOn) {
   g.num_poste = 3;
   EXPECT_FALSE(codes::mode_programmeur_enregistre());
   g.num_poste = 2;
+  // The last character of the seal changed: never the one it already holds.
+  const std::string derniere = txt::right(v, 1) == "x" ? "y" : "x";
   for (const std::string& edite : {std::string("1"), std::string("1:"), std::string("1:AAAAAAAAAA"),
-                                   "1:" + txt::mid(v, 3, 9) + "x"}) {
+                                   "1:" + txt::mid(v, 3, 9) + derniere}) {
     Module1::ecrit_reglage_local(codes::cle_mode_programmeur, edite);
     EXPECT_FALSE(codes::mode_programmeur_enregistre()) << edite;
   }
