@@ -88,7 +88,9 @@ TEST_F(AuxiliairesTest, EveryOpenerThatRepairsAHeaderKeepsItsRecordsAndRebuildsI
     ASSERT_TRUE(c.ouvre());
     EXPECT_EQ(record(c.nom, c.longueur, 1).substr(static_cast<size_t>(c.offset_marque), 6), "#INIT#");
     EXPECT_EQ(record(c.nom, c.longueur, c.record_garde).substr(0, 10), "03-01-2024");
-    if (c.offset_compte >= 0) EXPECT_EQ(recfile::get_i32(record(c.nom, c.longueur, 1), c.offset_compte), c.compte);
+    if (c.offset_compte >= 0) {
+      EXPECT_EQ(recfile::get_i32(record(c.nom, c.longueur, 1), c.offset_compte), c.compte);
+    }
   }
   EXPECT_EQ(g.nb_touches_multiples, 3);
 }

@@ -141,7 +141,7 @@ TEST_F(AnaventTest, ListeDeLaPeriode) {
 TEST_F(AnaventTest, PeriodeSansTicketEtChoixAnnule) {
   journal_type();
   sur_ecran([&](anavent& s, ui::Driver& d) {
-    host->respond("ch_perio", [](ui::Driver& p) { ui::the<ch_perio>().annule(); });
+    host->respond("ch_perio", [](ui::Driver&) { ui::the<ch_perio>().annule(); });
     d.click("Label8");
     EXPECT_EQ(s.Text1.text(), "11-03-2024");
     EXPECT_EQ(CAIS_INI::lit_parametre(40), "01-01-202431-01-2024");

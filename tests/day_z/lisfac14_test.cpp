@@ -100,7 +100,9 @@ TEST_F(Lisfac14Test, MoisListeLignesEtTotal) {
       EXPECT_EQ(s.g1.rows(), c.lignes_grille) << c.factures;
       EXPECT_EQ(lignes_listees(s), c.listees) << c.factures;
       EXPECT_EQ(s.Label3.caption(), c.total) << c.factures;
-      if (c.factures > 0) EXPECT_EQ(s.g1.text_matrix(1, 2), txt::zeros(c.factures, 5));
+      if (c.factures > 0) {
+        EXPECT_EQ(s.g1.text_matrix(1, 2), txt::zeros(c.factures, 5));
+      }
     });
   }
   // The last listed of 1005 is invoice 6.

@@ -281,7 +281,9 @@ TEST_F(SuppressionCorrection, RienNEstEcritSansValider) {
       if (restaure) m.click("bt_prog", 3);
     }, restaure ? 1 : 2);
     const std::vector<std::string> v = remise();
-    if (!restaure) EXPECT_EQ(v, remise_suppression());
+    if (!restaure) {
+      EXPECT_EQ(v, remise_suppression());
+    }
     EXPECT_NE(std::find(v.begin(), v.end(), remise_suppression()[4]), v.end()) << restaure;
     EXPECT_EQ(article(concert).stock, 10) << restaure;
     EXPECT_TRUE(billets().empty()) << restaure;
