@@ -85,7 +85,9 @@ TEST_F(PrintTest, PdfPrinterIsListedAndSelectable) {
   // The default is a CUPS queue of the list, or none at all: never the PDF printer by itself.
   const std::string by_default = print::default_printer();
   EXPECT_NE(by_default, print::kPdfPrinter);
-  if (!by_default.empty()) EXPECT_NE(std::find(list.begin(), list.end(), by_default), list.end());
+  if (!by_default.empty()) {
+    EXPECT_NE(std::find(list.begin(), list.end(), by_default), list.end());
+  }
   EXPECT_TRUE(print::select("fichier pdf"));
   EXPECT_EQ(print::current().device_name(), print::kPdfPrinter);
   EXPECT_FALSE(print::select("Imprimante qui n'existe pas"));

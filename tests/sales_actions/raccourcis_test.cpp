@@ -68,7 +68,7 @@ TEST_F(Raccourcis, EventsAndSubscriptionsAreRefusedWithATicketInProgress) {
 TEST_F(Raccourcis, TheQuotesMenuOpensWithATicketAndOnlyOkTransRestores) {
   g.ticket_vide = 0;
   g.total_ticket = 12.5;
-  for (const std::string& reponse : {"NO", "OK", ""}) {
+  for (const char* reponse : {"NO", "OK", ""}) {
     reponses["devismenu"] = reponse;
     f.sig_attente.set_visible(true);
     f.appel_menu_devis();
