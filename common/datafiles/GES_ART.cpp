@@ -125,7 +125,8 @@ bool ajoute_stock_multi(double quantite, int32_t no_article) {
   return ok;
 }
 
-bool sortie_stock(int32_t no_article, double quantite) {
+bool sortie_stock(int32_t no_article, double quantite, int offset_date) {
+  (void)offset_date;  // the dated exit is not written yet
   if (no_article < 1) return false;
   recfile::File& articles = gesart::fichier_articles();
   auto verrou = articles.lock();

@@ -41,8 +41,9 @@ bool ajoute_stock_multi(double quantite, int32_t no_article);
 // A stock exit of article n: `quantite` taken from its stock and added to its exits (a negative
 // quantity puts it back), the record re-read and written back under the article file's lock so
 // that a change made meanwhile on another post is kept; only those two fields are written. False
-// when the article is not in the file or its record cannot be written.
-bool sortie_stock(int32_t no_article, double quantite);
+// when the article is not in the file or its record cannot be written. `offset_date`, when not
+// 0, is where today's date goes in the same write (93 for a sale, 83 for a quick exit).
+bool sortie_stock(int32_t no_article, double quantite, int offset_date = 0);
 
 // The ticketing movement file of an article sold as admission tickets: "B_" + the trimmed
 // reference + ".wd3" in the data folder, 64-byte enr_mouvement_stock records, the number of

@@ -266,6 +266,7 @@ Relais relais_par_defaut() {
   r.coupon = continue_;
   r.avoir = continue_;
   r.article_compose = [] {};
+  r.menu_libre = [] {};
 
   auto suite = [](VenteEnCours&) { return true; };
   for (Relais::EtapeVente* e :

@@ -120,6 +120,7 @@ struct Relais {
   Etape coupon;
   Etape avoir;
   std::function<void()> article_compose;      // family "XX"
+  std::function<void()> menu_libre;           // free menu ("#MENU#" in the extension zone)
 
   // Selling one article: questions that may end the sale, all asked before any write.
   EtapeVente prestation;                      // unit "Prestat."

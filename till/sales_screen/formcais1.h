@@ -255,6 +255,11 @@ class formcais1 : public ui::Form {
   // kitchen printer.
   void imprime_commande_cuisine();
   void imprime_cuis_norm();
+  // The order or deposit on the screen printed on the receipt printer as an internal document
+  // (notice box, copy label, lines, total, barcode) for document g.compteur_j.
+  void imprime_commande_normale();
+  // The left margin followed by line n (1 to 8) of the internal-document notice box.
+  std::string avertiss(int n);
   // One shot: blanks and hides the customer frame.
   void Timer5_Timer();
 
