@@ -126,7 +126,6 @@ bool ajoute_stock_multi(double quantite, int32_t no_article) {
 }
 
 bool sortie_stock(int32_t no_article, double quantite, int offset_date) {
-  (void)offset_date;  // the dated exit is not written yet
   if (no_article < 1) return false;
   recfile::File& articles = gesart::fichier_articles();
   auto verrou = articles.lock();
@@ -136,6 +135,7 @@ bool sortie_stock(int32_t no_article, double quantite, int offset_date) {
                    static_cast<float>(recfile::get_f32(article, offset_stock_ges_art) - quantite));
   recfile::put_f32(article, offset_sorties_ges_art,
                    static_cast<float>(recfile::get_f32(article, offset_sorties_ges_art) + quantite));
+  if (offset_date > 0) recfile::put_text(article, offset_date, 10, g.date_du_jour_2);
   return articles.write(no_article + 1, article);
 }
 
