@@ -159,7 +159,7 @@ void ecrit_total(std::vector<std::string>& lignes, double t) {
     }
 }
 
-std::vector<std::string> liste_validee(const std::vector<std::string>& lignes, double& total_remises) {
+void recapitule_tva(const std::vector<std::string>& lignes) {
   g.nb_taux_presents = 0;
   g.taux_presents.fill(0);
   g.cumul_tva_base.fill(0);
@@ -178,6 +178,10 @@ std::vector<std::string> liste_validee(const std::vector<std::string>& lignes, d
     g.montant_ttc_ligne = txt::val(txt::mid(l, 21, 9));
     CAISSE::cumule_tva();
   }
+}
+
+std::vector<std::string> liste_validee(const std::vector<std::string>& lignes, double& total_remises) {
+  recapitule_tva(lignes);
   std::vector<std::string> sortie;
   for (int k = 1; k <= g.nb_taux_presents; ++k) sortie.push_back(attente::ligne_taux(k, false));
   total_remises = 0;
