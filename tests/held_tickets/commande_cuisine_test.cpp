@@ -71,6 +71,24 @@ TEST_F(CommandeCuisine, SerialCopyPrintsNoticeLabelLinesRuleAndTotal) {
   EXPECT_TRUE(host->modal_log().empty());
 }
 
+// The recording prints documents 0 to 2 of parameters 1290-1292 that have a name: document 0 in
+// kitchen form (its 20th character reads 1), document 2 in receipt form, document 1 (blank) not.
+TEST_F(CommandeCuisine, RecordingAnOrderPrintsTheNamedDocuments) {
+  reglages_serie();
+  CAIS_INI::ecrit_parametre(1291, "");
+  CAIS_INI::ecrit_parametre(1292, "Ticket client      0");
+  g.compteur_j = -1;
+  ASSERT_TRUE(f.ajoute_liste_commande());
+  std::vector<std::string> attendu = avis();
+  attendu.push_back("Exemplaire : Cuisine");
+  for (const std::string& l : corps()) attendu.push_back(l);
+  attendu.push_back(std::string(36, '-'));
+  attendu.push_back(total_cuisine);
+  EXPECT_EQ(com3.lit(), "\x1B\x40" + octets(attendu) + fin_serie);
+  EXPECT_EQ(g.compteur_j, 2);
+  EXPECT_EQ(f.ticket.list_count(), 0);
+}
+
 TEST_F(CommandeCuisine, SerialCopyWithTariffBarcodeAndPause) {
   reglages_serie();
   m_switchi::ecrit_switch(207, 1);

@@ -330,6 +330,51 @@ TEST_F(CommandeReprise, AReopenedOrderKeepsItsEntryAndKeyAndIsRecordedAgainUnder
   EXPECT_EQ(recfile::get_i32(enr(octets, n), 237), 41);
 }
 
+// The orders list's answer: "OK-MODIFS" reopens the order and opens its correction (already
+// recorded, so in "COM:COR"), "OK" takes it to the till, "NO" does nothing. Ending the reopened
+// order without recording it forgets its key.
+TEST_F(CommandeReprise, TheOrdersListAnswerReopensOrTakesTheOrder) {
+  g.mode_commande = 0;
+  g.total_ticket = 0;
+  g.ticket_vide = -1;
+  std::string reponse_liste;
+  host->respond("commad", [&](ui::Driver& m) {
+    liste_rendue();
+    g.commande_a_modifier = reponse_liste == "OK-MODIFS" ? "03261214090000" : "";
+    g.texte_travail = reponse_liste;
+    m.form().unload();
+  }, -1);
+  std::vector<std::string> corrections;
+  host->respond("edit_com", [&](ui::Driver& m) {
+    corrections.push_back(g.titre_dialogue + " " + ui::the<edit_com>().mode.caption());
+    m.form().unload();
+  }, -1);
+
+  reponse_liste = "NO";
+  f.appel_liste_commandes();
+  EXPECT_EQ(g.total_ticket, 0);
+  EXPECT_TRUE(corrections.empty());
+
+  reponse_liste = "OK-MODIFS";
+  f.appel_liste_commandes();
+  EXPECT_EQ(g.mode_commande, -1);
+  EXPECT_EQ(g.total_ticket, 27);
+  EXPECT_EQ(corrections, std::vector<std::string>{"COM:COR COM:COR"});
+  EXPECT_EQ(g.commande_a_modifier, "03261214090000");
+  f.fin_de_commande();
+  EXPECT_EQ(g.mode_commande, 0);
+  EXPECT_TRUE(g.commande_a_modifier.empty());
+  EXPECT_TRUE(g.fiche_facture.nom.empty());
+  EXPECT_EQ(f.ticket.list_count(), 0);
+
+  reponse_liste = "OK";
+  f.appel_liste_commandes();
+  EXPECT_GT(g.numero_ticket, 0);
+  EXPECT_EQ(g.total_ticket, 27);
+  EXPECT_EQ(article().stock, 8);
+  EXPECT_EQ(corrections.size(), 1u);
+}
+
 // The order on screen goes to the correction in `icc.List1`; "OK" reloads what comes back, a
 // closing without it leaves the screen alone.
 TEST_F(CommandeEcran, TheCorrectionGetsTheOrderAndItsAnswerReloadsIt) {
