@@ -205,14 +205,9 @@ void edit_com::maj_tableau() {
     for (int r = 0; r < g1.rows(); ++r) g1.set_row_height(r, 800);
   double somme = 0;
   int rang = 0;
-  bool dans_lignes = false;
-  for (int i = 0; i < List1.list_count(); ++i) {
-    const std::string l = List1.list(i);
-    if (txt::starts_with(l, "#okpli:")) {
-      dans_lignes = true;
-      continue;
-    }
-    if (!dans_lignes || !correction::ligne_affichee(l)) continue;
+  const std::vector<std::string> lignes = liste_edit_com(List1);
+  for (int i : correction::rangs_affiches(lignes)) {
+    const std::string& l = lignes[static_cast<size_t>(i)];
     ++rang;
     if (rang >= g1.rows()) g1.set_rows(rang + 1);
     const double montant = txt::val(txt::mid(l, 21, 10));
