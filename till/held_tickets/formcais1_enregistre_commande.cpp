@@ -25,16 +25,15 @@
 namespace {
 
 using boite_message::message;
-using formcais1_lecture::Commande;
 
 // A ticket line the order file keeps: not blank, no "{NO}", not a "-----" separator.
-bool ligne_gardee_commande(const std::string& ligne) {
+bool ligne_gardee_enr_cmd(const std::string& ligne) {
   return !txt::trim(ligne).empty() && txt::instr(ligne, "{NO}") == 0 &&
          txt::pad_right(txt::left(ligne, 5), 5) != "-----";
 }
 
 // The order's customer block at its recording (the customer asked after the lines).
-void bloc_client_commande(formcais1& f) {
+void bloc_client_enr_cmd(formcais1& f) {
   const enr_fiche& fiche = g.fiche_facture;
   f.envoi_sur_ticket("------------   NOM  ------------");
   for (const std::string* zone : {&fiche.nom, &fiche.adresse_1, &fiche.adresse_2, &fiche.adresse_3, &fiche.telephone})
@@ -48,7 +47,7 @@ void bloc_client_commande(formcais1& f) {
 }
 
 // The seven customer tags of an order with their zones, trimmed.
-std::vector<std::string> zones_client_commande() {
+std::vector<std::string> zones_client_enr_cmd() {
   const enr_fiche& fiche = g.fiche_facture;
   return {"#nom  :" + txt::trim(fiche.nom),       "#adres:" + txt::trim(fiche.adresse_1),
           "#adre2:" + txt::trim(fiche.adresse_2), "#ville:" + txt::trim(fiche.adresse_3),
@@ -56,16 +55,16 @@ std::vector<std::string> zones_client_commande() {
           "#livra:" + txt::trim(fiche.remise)};
 }
 
-struct TexteCommande {
+struct TexteEnrCmd {
   const char* type;
   std::string texte;
 };
 
 // Every record of one order, in file order: "E" name, "D" data, "1" "2" "3" customer, the
 // "#rectv:" rates, "#okpli:", the kept lines marked "{}deja{}", "F" end.
-std::vector<TexteCommande> textes_commande(const formcais1& f) {
+std::vector<TexteEnrCmd> textes_enr_cmd(const formcais1& f) {
   const enr_fiche& fiche = g.fiche_facture;
-  std::vector<TexteCommande> v = {
+  std::vector<TexteEnrCmd> v = {
       {"E", txt::left(fiche.nom, 40)},
       {"D", "#numti:" + f.Label1.caption()},
       {"D", "#carte:" + txt::zeros(g.rang_client_ticket, 6)},
@@ -75,21 +74,21 @@ std::vector<TexteCommande> textes_commande(const formcais1& f) {
       {"D", "#gabon:" + g.zones_analytiques},
       {"D", "#refco:" + g.reference_commande},
   };
-  const std::vector<std::string> zones = zones_client_commande();
+  const std::vector<std::string> zones = zones_client_enr_cmd();
   const char* types[] = {"1", "1", "1", "1", "1", "2", "3"};
   for (size_t i = 0; i < zones.size(); ++i) v.push_back({types[i], zones[i]});
   const int taux = std::min(g.nb_taux_presents, static_cast<int>(g.taux_presents.size()) - 1);
   for (int k = 1; k <= taux; ++k) v.push_back({"D", attente::ligne_taux(k, false)});
   v.push_back({"D", attente::marqueur_lignes});
   for (int i = 0; i < f.ticket.list_count(); ++i)
-    if (ligne_gardee_commande(f.ticket.list(i))) v.push_back({"L", f.ticket.list(i) + "  {}deja{}"});
+    if (ligne_gardee_enr_cmd(f.ticket.list(i))) v.push_back({"L", f.ticket.list(i) + "  {}deja{}"});
   v.push_back({"F", "#okfin:Fin de ticket"});
   return v;
 }
 
 // The records of an order cut short by a failed write are withdrawn, so that no post takes half
 // an order; false when even that failed.
-bool retire_commande_partielle() {
+bool retire_partielle_enr_cmd() {
   comma_nouv::ferme_fichier_commandes();
   std::vector<std::string> textes;
   return comma_nouv::reprend_commande(fichier_donnees(comma_nouv::nom_fichier_commandes(g.num_poste)), g.cle_commande,
@@ -97,17 +96,17 @@ bool retire_commande_partielle() {
 }
 
 // Writes the order under g.cle_commande; false (said in French) at the first failure.
-bool ecrit_commande(const formcais1& f) {
+bool ecrit_enr_cmd(const formcais1& f) {
   if (!comma_nouv::ouvre_fichier_commandes()) {
     message("La commande n'a pas pu être enregistrée, le fichier des commandes ne peut pas être ouvert : " +
             comma_nouv::erreur() + g.crlf + "Elle reste à l'écran.");
     return false;
   }
-  for (const TexteCommande& t : textes_commande(f)) {
+  for (const TexteEnrCmd& t : textes_enr_cmd(f)) {
     const std::string date = std::string(t.type) == "E" ? g.fiche_facture.remise : std::string();
     if (comma_nouv::ajoute_enregistrement_commande(t.type, t.texte, date)) continue;
     const std::string erreur = comma_nouv::erreur();
-    const bool retiree = retire_commande_partielle();
+    const bool retiree = retire_partielle_enr_cmd();
     message("La commande n'a pas pu être enregistrée : " + erreur + g.crlf +
             (retiree ? std::string("Ce qui en avait été écrit a été retiré. ")
                      : std::string("Ce qui en avait été écrit n'a pas pu être retiré. ")) +
@@ -120,7 +119,7 @@ bool ecrit_commande(const formcais1& f) {
 
 // Documents 0 to 2 of parameters 1290-1292: printed when characters 1-19 are not blank, in
 // kitchen form when character 20 reads non-zero.
-void imprime_documents_commande(formcais1& f) {
+void imprime_documents_enr_cmd(formcais1& f) {
   for (int j = 0; j <= 2; ++j) {
     const std::string p = CAIS_INI::lit_parametre(1290 + j);
     if (txt::trim(txt::left(p, 19)).empty()) continue;
@@ -131,7 +130,7 @@ void imprime_documents_commande(formcais1& f) {
 }
 
 // The customer and the screen's labels back to an empty ticket's.
-void efface_client_commande(formcais1& f) {
+void efface_client_enr_cmd(formcais1& f) {
   g.rang_client_ticket = 0;
   g.nom_client_ticket.clear();
   g.tarif_client.clear();
@@ -151,7 +150,7 @@ bool formcais1::ajoute_liste_commande() {
   if (g.option_switch_36 != 0) {
     if (txt::trim(g.commande_a_modifier).empty())
       if (auto& saisie = formcais1_commande::saisie_client_commande()) saisie();
-    bloc_client_commande(*this);
+    bloc_client_enr_cmd(*this);
   }
   if (g.total_ticket == 0) {
     message("Le montant de la commande est nul, elle n'est pas enregistrée.");
@@ -166,10 +165,10 @@ bool formcais1::ajoute_liste_commande() {
                      txt::zeros(t.second, 2);
   }
   g.numero_saisie_commande = static_cast<int32_t>(txt::val(txt::mid(Label1.caption(), 40)));
-  if (!ecrit_commande(*this)) return false;
+  if (!ecrit_enr_cmd(*this)) return false;
   g.commande_a_modifier.clear();
-  imprime_documents_commande(*this);
-  efface_client_commande(*this);
+  imprime_documents_enr_cmd(*this);
+  efface_client_enr_cmd(*this);
   sig_attente.set_visible(false);
   g.total_ticket = 0;
   g.nb_taux_presents = 0;
@@ -181,7 +180,7 @@ bool formcais1::ajoute_liste_commande() {
 }
 
 void formcais1::fin_de_commande() {
-  efface_client_commande(*this);
+  efface_client_enr_cmd(*this);
   g.table_courante.clear();
   inforesto.set_caption("");
   inforesto1.set_caption("");
@@ -223,6 +222,7 @@ void formcais1::reprend_commande() {
   g.nb_taux_presents = 0;
   g.ticket_vide = 0;
   g.bloc_livraison.clear();
+  using formcais1_lecture::Commande;
   formcais1_lecture::lit_texte_ticket(*this, formcais1_lecture::lignes_de(List1),
                                       {.note = false, .reference = true, .numero = false, .commande = Commande::reprise});
   List1.clear();
@@ -236,6 +236,7 @@ void formcais1::modification_commande() {
   g.ticket_vide = 0;
   reglement::affiche_boutons_reglem_commande();
   ticket.clear();
+  using formcais1_lecture::Commande;
   formcais1_lecture::lit_texte_ticket(*this, formcais1_lecture::lignes_de(List1),
                                       {.note = false, .reference = true, .commande = Commande::modification});
   if (!formcais1_lecture::reprend_client(*this, false)) Label10.set_caption("");
@@ -246,7 +247,7 @@ void formcais1::modification_commande() {
 void formcais1::lance_correction_commande() {
   if (g.total_ticket == 0) return;
   std::vector<std::string> v = attente::texte_ticket(Label1.caption(), ticket, attente::Forme::correction);
-  const std::vector<std::string> zones = zones_client_commande();
+  const std::vector<std::string> zones = zones_client_enr_cmd();
   v.insert(v.begin() + 4, zones.begin(), zones.end());
   ui::ListBox& remise = ressources().List1;
   remise.clear();
