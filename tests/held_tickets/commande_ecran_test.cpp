@@ -197,6 +197,7 @@ TEST_F(CommandeEcran, Switch36AsksTheCustomerAtTheRecordingAndShowsItsBlockUnrec
   g.commande_a_modifier = "03261201120000";
   g.total_ticket = 0;
   f.ajoute_liste_commande();
+  f.ajoute_liste_commande();  // tried again: one block, the latest
   EXPECT_EQ(dialogues, 1);
   const std::vector<std::string> attendu = {"------------   NOM  ------------",
                                             formcais1::formno("Martin"),

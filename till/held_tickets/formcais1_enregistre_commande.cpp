@@ -32,10 +32,20 @@ bool ligne_gardee_enr_cmd(const std::string& ligne) {
          txt::pad_right(txt::left(ligne, 5), 5) != "-----";
 }
 
-// The order's customer block at its recording (the customer asked after the lines).
+constexpr const char* kDebutBlocEnrCmd = "------------   NOM  ------------";
+
+// The order's customer block at its recording (the customer asked after the lines). The block of
+// an earlier attempt that recorded nothing gives way to the new one.
 void bloc_client_enr_cmd(formcais1& f) {
+  for (int i = 0; i < f.ticket.list_count(); ++i) {
+    if (f.ticket.list(i) != kDebutBlocEnrCmd) continue;
+    int fin = i;
+    while (fin < f.ticket.list_count() && f.ticket.list(fin) != std::string(32, '-')) ++fin;
+    for (int k = std::min(fin, f.ticket.list_count() - 1); k >= i; --k) f.ticket.remove_item(k);
+    break;
+  }
   const enr_fiche& fiche = g.fiche_facture;
-  f.envoi_sur_ticket("------------   NOM  ------------");
+  f.envoi_sur_ticket(kDebutBlocEnrCmd);
   for (const std::string* zone : {&fiche.nom, &fiche.adresse_1, &fiche.adresse_2, &fiche.adresse_3, &fiche.telephone})
     if (!txt::trim(*zone).empty()) f.envoi_sur_ticket(formcais1::formno(txt::trim(*zone)));
   f.envoi_sur_ticket(std::string(33, '-'));
