@@ -31,7 +31,7 @@ std::string numero_simple_cuisine(const std::string& texte) {
 // The order number of the number text: from character 20 for an order being entered, the
 // first six characters for a recorded order ("000123 du 15/03/2026"); nothing for a ticket.
 bool numero_commande_cuisine(const std::string& numero, std::string& commande) {
-  if (txt::lcase(txt::pad_right(txt::left(numero, 12), 12)) == "saisie de co") {
+  if (saisie_de_commande(numero)) {
     commande = numero_simple_cuisine(txt::mid(numero, 20));
     return true;
   }
@@ -43,6 +43,8 @@ bool numero_commande_cuisine(const std::string& numero, std::string& commande) {
 }
 
 }  // namespace
+
+bool saisie_de_commande(const std::string& texte) { return txt::lcase(txt::pad_right(texte, 12)) == "saisie de co"; }
 
 void imprime_bon_cuisine_graphique(const std::string& titre, const std::string& table, const std::string& couverts,
                                    const std::string& numero, const std::string& serveur) {

@@ -16,6 +16,10 @@ namespace imp_cuisine {
 // and covers both read 0, "N° Table: " and "Nb: " with the table (X 1500) and covers (X 3300)
 // in size 24, and a rule; with switch 110 "Serveur : " + server in size 11 and a rule. Rules
 // are pen 4. Leaves X at 0 and Y at the top of the first ticket line; the document stays open.
+// True for the number text of an order being entered: its first 12 characters, in lower case,
+// are "saisie de co".
+bool saisie_de_commande(const std::string& texte);
+
 void imprime_bon_cuisine_graphique(const std::string& titre, const std::string& table, const std::string& couverts,
                                    const std::string& numero, const std::string& serveur);
 

@@ -11,6 +11,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/peripherals/ges_usb.h"
+#include "common/printers/imp_cuisine.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "platform/sys/sys.h"
@@ -196,7 +197,7 @@ bool imprime_bon_cuisine(int groupe) {
   const int n = std::min<int>(g.compteur_travail, static_cast<int>(places_ticket_cuisine));
   for (int i = 1; i <= n; ++i) {
     const std::string& l = g.colonnes_impression[size_t(i)];
-    if (txt::lcase(txt::pad_right(txt::left(l, 12), 12)) == "saisie de co" || txt::trim(l).empty()) continue;
+    if (saisie_de_commande(l) || txt::trim(l).empty()) continue;
     g.texte_travail = l;
     Module2222::imprime_ligne_cuisine();
   }
