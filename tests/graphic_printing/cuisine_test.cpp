@@ -1,6 +1,7 @@
 // Preparation tickets: the kitchen order files split over three printer groups, their heads,
 // copies and lines; the large-type head drawn on page kitchen printers.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "tests/held_tickets/cuisine_fixture.h"
+#include "tests/support/pdf.h"
 #include "till/graphic_printing/imp_cuisine.h"
 
 namespace {
@@ -321,6 +323,10 @@ TEST_F(SpoolCuisine, PdfKitchenTicketShowsTableAndCoversInItsHead) {
   for (const char* t : {"Cuisine", "N° Table:", "012", "Nb:", "004", "Soupe du jour"})
     EXPECT_NE(pdf_texte.find(t), std::string::npos) << t << "\n" << pdf_texte;
   EXPECT_EQ(pdf_texte.find("Couvert(s)"), std::string::npos) << "the table line became the head";
+  // The ticket as a picture, kept in the build folder for the eye.
+  if (const char* bin = std::getenv("CAISSE_BIN_DIR"))
+    testsupport::output_of({"pdftoppm", "-png", "-r", "150", "-singlefile", print::current().output_file(),
+                            std::string(bin) + "/../bon_cuisine"});
 }
 
 }  // namespace
