@@ -166,7 +166,12 @@ void formcais1::applique_options() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label5, &Label10, &Label11, &Label9, &ppu2, &Label16,
                                                                &devise2, &Label6, &Label6_inv, &sig_fidelite,
                                                                &sig_fidelite1})
-      etape([&] { c->set_font({"Arial", static_cast<double>(n + 11), true}); });
+      etape([&] {
+        g.texte_travail = "Arial";
+        g.compteur_travail = 1;
+        g.entier_travail = n + 11;
+        change_afficc(*c);
+      });
   });
   etape([] {
     g.prefixe_macro_touche.clear();
