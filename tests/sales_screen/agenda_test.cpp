@@ -76,7 +76,9 @@ TEST_F(Agenda, AnAgendaThatCannotStartIsTold) {
 
 TEST_F(EcranVente, InformationLabelsTakeTheFontOfParameter2031) {
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(2031, "#T#2"));
+  g.texte_travail = "#JRAPP*1";
   ouvre(false);
+  EXPECT_EQ(g.texte_travail, "#JRAPP*1");  // the loading leaves the work text as it found it
   for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Label5, &f.Label10, &f.Label11, &f.Label9, &f.ppu2,
                                                              &f.Label16, &f.devise2, &f.Label6, &f.Label6_inv,
                                                              &f.sig_fidelite, &f.sig_fidelite1}) {
