@@ -67,6 +67,7 @@
 #include "till/sale_entry/saisinot99.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
+#include "till/sale_entry/suite_vente.h"
 #include "common/users/ch_utils.h"
 #include "till/loyalty/Module7.h"
 #include "till/payment/Form11.h"
@@ -187,6 +188,9 @@ void branche_services() {
   vente::relais().valide_le_client = client_ticket::valide_le_client;
   vente::relais().affiche_remise = client_ticket::affiche_remise;
   vente::relais().annul_remise_auto = [] { ui::the<formcais1>().annul_remise_auto(); };
+  // First-bar buttons 3 (discounts, print now or a new order) and 8 (line comment or detail).
+  formcais1::voisins().gere_bouton_remises = vente::gere_bouton_remises;
+  formcais1::voisins().detail_ligne_commande = vente::detail_ligne_commande;
   // The special zones of a sold line, opened from the customer history.
   CAISSE::enregistre_ecran("deta_zones", [] { ui::the<deta_zones>().show_modal(); });
   // Quick keys: each key dressed from its record; a macro key plays its key string.
