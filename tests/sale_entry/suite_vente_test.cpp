@@ -8,6 +8,7 @@
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/bbignote.h"
 #include "fixture.h"
+#include "till/held_tickets/formcais1_commande.h"
 #include "till/sale_entry/suite_vente.h"
 
 namespace {
@@ -274,6 +275,21 @@ TEST_F(SuiteVente, ButtonEightOrderDetailAndButtonThree) {
   vente::gere_bouton_remises();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].texte, "Fonction interdite avec un ticket en cours, vous devez le terminer ou le mettre en attente !");
+}
+
+TEST_F(SuiteVente, ButtonThreeOpensAnOrderOnlyInOrderMode) {
+  int demandes = 0;
+  const auto avant = formcais1_commande::saisie_client_commande();
+  formcais1_commande::saisie_client_commande() = [&] { ++demandes; };
+  g.ticket_vide = -1;
+  g.mode_commandes = 0;
+  vente::gere_bouton_remises();
+  EXPECT_EQ(demandes, 0);
+  g.mode_commandes = 1;
+  vente::gere_bouton_remises();
+  EXPECT_EQ(demandes, 1);
+  EXPECT_TRUE(messages.empty());
+  formcais1_commande::saisie_client_commande() = avant;
 }
 
 TEST_F(SuiteVente, TheSaleTakesItsQuantityOutOfStock) {
