@@ -458,7 +458,6 @@ struct Globals {
   int16_t option_badge_2 = 0;
   int16_t bouton_devis_barre = 0;         // switch 129
   int16_t option_commande_auto = 0;       // parameter 26
-  std::string imprimante_cuisine_directe; // per-post key "IMP_DIRCUIII"
   int16_t attente_outils = 0;             // -1 until the tools menu opened on a closed day is up
   std::string code_module_outils;         // module code the tools menu carries out as it loads
   int mode_appel = 0;                     // request code a caller sets before showing a screen
@@ -524,6 +523,10 @@ struct Globals {
   int16_t depot_pressing_ouvert = 0;      // -1 while a dry-cleaning deposit ticket is open
   int16_t commande_cuisine_ecrite = 0;    // -1 once a kitchen block was written for this sale
   int32_t compteur_commandes_cuisine = 0; // number of the last kitchen block
+  // Comment of the last sold line handed to and back from the styles chooser: each style then the
+  // free text followed by "*", then one closing "|".
+  std::string article_ligne_type;
+  int16_t styles_mode = 0;                // 1: the styles chooser works on the last sold line
   int32_t rang_client_ticket = 0;         // customer attached to the ticket; 0 = none
   int32_t nb_clients = 0;                 // customer shown by the customer card
   // Customer whose card g.fiche_client holds for the next loyalty check when it is not the

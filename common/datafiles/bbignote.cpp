@@ -14,6 +14,7 @@ namespace {
 recfile::File editions;
 recfile::File notes_articles;
 recfile::File messages_clients;
+recfile::File compositions;
 
 constexpr long seuil_editions = 490;
 constexpr long derniere_edition = 500;
@@ -44,6 +45,17 @@ enr_memo_long lit_edition(int n) { return enr_memo_long::decode(fichier_editions
 bool ecrit_edition(int n, const enr_memo_long& memo) { return fichier_editions().write(n, memo.encode()); }
 
 void ferme_editions() { editions.close(); }
+
+bool ouvre_compositions() {
+  compositions.close();
+  return compositions.open(recfile::resolve(fichier_donnees(nom_compositions)), enr_memo_long::size);
+}
+
+enr_memo_long lit_composition(int32_t n) {
+  if (!compositions.is_open() && !ouvre_compositions()) return {};
+  if (n < 1 || n > compositions.count()) return {};
+  return enr_memo_long::decode(compositions.read(n));
+}
 
 bool ouvre_notes_articles() {
   notes_articles.close();
@@ -100,6 +112,7 @@ void ferme_fichiers() {
   editions.close();
   notes_articles.close();
   messages_clients.close();
+  compositions.close();
   ferme_commandes_programmables();
 }
 

@@ -3,6 +3,7 @@
 // messages), 2048-byte records. The maintenance step completes the unit with its screens.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "common/base/recfile.h"
@@ -13,6 +14,7 @@ namespace bbignote {
 inline constexpr const char* nom_editions = "wdecot61.wdo";
 inline constexpr const char* nom_notes_articles = "wbignote.wdo";
 inline constexpr const char* nom_messages_clients = "w86me186.wdo";
+inline constexpr const char* nom_compositions = "wdecom65.wdo";
 
 // Opens the editions memo file; a file of 490 records or fewer is given blank records up to
 // record 500. False when it cannot be opened or written.
@@ -31,6 +33,12 @@ recfile::File& fichier_notes_articles();
 // Opens the customer messages file; a file without "#INIT#" gets its record 1.
 bool ouvre_messages_clients();
 recfile::File& fichier_messages_clients();
+
+// Opens the compositions file of the composed articles (record = the article's composition
+// number + 1). False when it cannot be opened.
+bool ouvre_compositions();
+// Record n of the compositions file (opened first when needed); a blank record past the end.
+enr_memo_long lit_composition(int32_t n);
 
 void ferme_fichiers();
 

@@ -20,6 +20,7 @@
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/prix_article.h"
 #include "till/sale_entry/vente.h"
+#include "till/sale_entry/suite_vente.h"
 #include "till/sale_entry/vente_interne.h"
 #include "till/sales_screen/formcais1.h"
 
@@ -152,7 +153,7 @@ void ecritures(VenteEnCours& v) {
 void suffixe_prix(const VenteEnCours& v) {
   if (!g.commentaire_ligne.empty()) return;
   if (!v.texte_pesee.empty())
-    g.suffixe_ligne += "~A~?P?" + v.texte_pesee + "~";
+    g.suffixe_ligne += "~A~?P?" + texte_pesee_au_prix(v.texte_pesee, g.fiche_article.prix_vente) + "~";
   else if (g.quantite_saisie != 0)
     g.suffixe_ligne += "~A~?P?(" + montant(g.fiche_article.prix_vente) + " x " + txt::str(g.quantite_saisie) + ")~";
 }

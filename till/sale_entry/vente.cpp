@@ -1,4 +1,5 @@
 #include "till/sale_entry/vente.h"
+#include "till/sale_entry/suite_vente.h"
 
 #include <cmath>
 #include <exception>
@@ -276,6 +277,7 @@ Relais relais_par_defaut() {
         &r.options_choix})
     *e = suite;
   r.prix_et_remise = prix_et_remise_par_defaut;
+  branche_suite_vente(r);
   return r;
 }
 

@@ -23,7 +23,6 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
-#include "common/stores/Module1.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
@@ -238,11 +237,7 @@ void formcais1::preparation_unique() {
   etape([this] { cree_touches_lettres(); });
   etape([this] { cree_touches_fonction(); });
   etape([this] { dessine_rangees(); });
-  etape([this] {
-    const std::string cuisine = Module1::lit_reglage_local("IMP_DIRCUIII");
-    g.imprimante_cuisine_directe = txt::trim(cuisine).empty() ? std::string(20, '0') : cuisine;
-    Label19.set_visible(true);
-  });
+  etape([this] { Label19.set_visible(true); });
   etape([] { reglement::affiche_boutons_reglements(); });
   premiere_barre();
   etape([this] { avis_avoirs(); });

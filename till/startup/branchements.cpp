@@ -69,6 +69,7 @@
 #include "till/sale_entry/saisinot99.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
+#include "till/sale_entry/suite_vente.h"
 #include "common/users/ch_utils.h"
 #include "till/loyalty/Module7.h"
 #include "till/payment/Form11.h"
@@ -204,6 +205,9 @@ void branche_services() {
   // Quick stock exits from the article and stock menu.
   formcais1::voisins_actions().sorti_stock_rap = sorties_rapides::sorti_stock_rap;
   formcais1::voisins_actions().sorti_rap_barre = sorties_rapides::sorti_rap_barre;
+  // First-bar buttons 3 (discounts, print now or a new order) and 8 (line comment or detail).
+  formcais1::voisins().gere_bouton_remises = vente::gere_bouton_remises;
+  formcais1::voisins().detail_ligne_commande = vente::detail_ligne_commande;
   // The special zones of a sold line, opened from the customer history.
   CAISSE::enregistre_ecran("deta_zones", [] { ui::the<deta_zones>().show_modal(); });
   // Quick keys: each key dressed from its record; a macro key plays its key string.
