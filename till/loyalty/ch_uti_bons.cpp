@@ -41,7 +41,7 @@ void ch_uti_bons::load() {
   if (consultation_) {
     bouton_prog::affiche_bouton_prog(*this, "000:129:Fermer");
   } else {
-    bouton_prog::affiche_bouton_prog(*this, "000:129:Abandonner");
+    bouton_prog::affiche_bouton_prog(*this, "000:129:Annuler");
     bouton_prog::affiche_bouton_prog(*this, "001:124:Enregistrer");
     bouton_prog::affiche_bouton_prog(*this, "002:124:Imprimer");
   }

@@ -16,7 +16,7 @@ class ch_uti_bons : public ui::Form {
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
   ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
 
-  // The answer of button place i (0 Abandonner, 1 Enregistrer, 2 Imprimer) into g.texte_travail,
+  // The answer of button place i (0 Annuler, 1 Enregistrer, 2 Imprimer) into g.texte_travail,
   // then the screen closes.
   void choisit(int i);
 

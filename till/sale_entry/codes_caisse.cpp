@@ -57,6 +57,8 @@ bool ticket_code() {
 }
 
 bool depot_vente() {
+  // No consignment file yet: no item to find, and none is created here.
+  if (!recfile::exists_at_least(recfile::resolve(fichier_donnees(kNomDepotCodesCaisse)), 256)) return true;
   recfile::File fichier;
   if (!fichier.open(fichier_donnees(kNomDepotCodesCaisse), 256)) {
     boite_message::message("Le fichier des articles en dépôt-vente ne peut pas être ouvert : " + fichier.error());
