@@ -31,6 +31,7 @@
 #include "platform/sys/sys.h"
 #include "till/day_closure/surtick.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/payment/ouverture_ticket.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
@@ -66,6 +67,7 @@ formcais1::VoisinsActions& formcais1::voisins_actions() {
     d.transfert_multi_utilisateur = [] { ui::the<formcais1>().transfert_multi_utilisateur(); };
     d.transfert_multi_passe = [] { ui::the<formcais1>().transfert_multi_passe(); };
     d.lance_correction_ticket = [] { ui::the<formcais1>().lance_correction_ticket(); };
+    d.lance_correction_commande = [] { ui::the<formcais1>().lance_correction_commande(); };
     d.recupere_en_correction = [] { ui::the<formcais1>().recupere_en_correction(); };
     d.compacte_journal_coupure = secoupure::compacte_journal_coupure;
     d.reimprime_document = GES_FACT::reimprime_document;
@@ -147,7 +149,10 @@ bool formcais1::echange_attente_rapide() {
 
 void formcais1::met_en_attente() {
   VoisinsActions& v = voisins_actions();
-  if (g.mode_vente_rapide == 1) appelle(voisins().imprime_spool_cuisine);
+  // A kitchen print that fails is told as the validation tells it, and the ticket is held all
+  // the same.
+  if (g.mode_vente_rapide == 1 && voisins().imprime_spool_cuisine)
+    ouverture_ticket::etape_signalee("1056", voisins().imprime_spool_cuisine);
   if (echange_attente_rapide()) return;
   appelle(v.ajoute_liste_attente);
 }
