@@ -14,7 +14,6 @@ void ajoute_liste_pressing() {}
 void imprime_pressing_auto() {}
 void apelle_autres_modules_libres() {}
 void imprime_ticket_prov() {}
-void appel_agenda() {}
 void ouvre_tic_pressing() {}
 
 void annulation_commande_annulation() {

@@ -21,7 +21,6 @@ void apelle_autres_modules_libres();
 
 // Screens reached from the function bar. Do nothing yet.
 void imprime_ticket_prov();
-void appel_agenda();
 void ouvre_tic_pressing();
 
 }  // namespace ecran_modules
