@@ -2,19 +2,17 @@
 #include "till/sale_entry/codes_caisse.h"
 
 #include "common/base/globals.h"
-#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/form97.h"
 #include "common/stores/m_switchi.h"
+#include "till/article_tools/depocc.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace vente {
 
 namespace {
-
-constexpr const char* kNomDepotCodesCaisse = "w_ep74oo.wdo";
 
 bool prefixe_codes_caisse(const std::string& prefixe) {
   return !txt::trim(prefixe).empty() && txt::starts_with(g.saisie + "    ", prefixe);
@@ -57,18 +55,15 @@ bool ticket_code() {
 }
 
 bool depot_vente() {
-  // No consignment file yet: no item to find, and none is created here.
-  if (!recfile::exists_at_least(recfile::resolve(fichier_donnees(kNomDepotCodesCaisse)), 256)) return true;
-  recfile::File fichier;
-  if (!fichier.open(fichier_donnees(kNomDepotCodesCaisse), 256)) {
-    boite_message::message("Le fichier des articles en dépôt-vente ne peut pas être ouvert : " + fichier.error());
+  if (!depocc::ouvre_depot_vente()) {
+    boite_message::message("Le fichier des articles en dépôt-vente ne peut pas être ouvert : " +
+                           depocc::fichier_depot_vente().error());
     return true;
   }
   const std::string cle = "885" + txt::zeros(static_cast<long>(txt::val(txt::mid(g.saisie, 4))), 9);
-  const int32_t nombre = enr_article::read(fichier, 1).nb_fiches;
+  const int32_t nombre = enr_article_depot::read(depocc::fichier_depot_vente(), 1).nb_fiches;
   for (int32_t i = 1; i <= nombre; ++i) {
-    if (!txt::starts_with(enr_article::read(fichier, i + 1).reference, txt::left(cle, 12))) continue;
-    fichier.close();
+    if (!txt::starts_with(depocc::lit_article_depot(i).reference, txt::left(cle, 12))) continue;
     g.rang_depot = i;
     if (relais().valide_vente_depot) relais().valide_vente_depot();
     return true;
