@@ -595,6 +595,10 @@ struct Globals {
   // Voucher and card buffer of "w_bkd154.wdo"; bon.solde is the current card's balance.
   enr_bon bon;
   int32_t nb_bons = 0;                    // count read from the header at opening
+  int32_t nb_avoirs = 0;                  // credit notes of "w_bav145.wdo", read at opening
+  // Amounts handed back by a card screen: the prepaid card's recharge puts the amount paid,
+  // the free credit and the total credited in slots 1 to 3.
+  std::array<double, 101> tab_valeurs_stat{};
   enr_type_bon type_bon;                  // kind buffer of "w_bkd155.wdo"
   int32_t num_bon = 0;                    // number of the voucher in hand (record + 1)
   int32_t num_type_bon = 0;               // number of the kind in hand

@@ -80,6 +80,7 @@
 #include "till/look_and_setup/init_1001.h"
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/maintenance/init_00.h"
+#include "till/loyalty/ch_uti_bons.h"
 #include "till/loyalty/detacartep.h"
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
@@ -218,6 +219,7 @@ TEST_F(Ecrans, barret) { EXPECT_ECRAN("barret", ui::the<barret>(), [] { ui::the<
 TEST_F(Ecrans, infoobulle) { EXPECT_ECRAN("infoobulle", ui::the<infoobulle>(), [] { ui::the<infoobulle>().show_modal(); }); }
 TEST_F(Ecrans, temposer) { EXPECT_ECRAN("temposer", ui::the<temposer>(), [] { ui::the<temposer>().show_modal(); }); }
 TEST_F(Ecrans, cpcli) { EXPECT_ECRAN("cpcli", ui::the<cpcli>(), [] { ui::the<cpcli>().show_modal(); }); }
+TEST_F(Ecrans, ch_uti_bons) { EXPECT_ECRAN("ch_uti_bons", ui::the<ch_uti_bons>(), [] { ui::the<ch_uti_bons>().show_modal(); }); }
 TEST_F(Ecrans, detacartep) { EXPECT_ECRAN("detacartep", ui::the<detacartep>(), [] { ui::the<detacartep>().show_modal(); }); }
 TEST_F(Ecrans, selgabo) { EXPECT_ECRAN("selgabo", ui::the<selgabo>(), [] { ui::the<selgabo>().show_modal(); }); }
 TEST_F(Ecrans, Form11) { EXPECT_ECRAN("Form11", ui::the<Form11>(), [] { ui::the<Form11>().show_modal(); }); }

@@ -44,6 +44,15 @@ void charge_offres_fidelite() {
   canal_98_module7.close();
 }
 
+bool ouvre_bons_reduction() {
+  canal_146_module7.close();
+  if (!canal_146_module7.open(fichier_donnees(nom_bons_reduction), enr_article::size)) return false;
+  g.fiche_bon_reduction = enr_article::read(canal_146_module7, 1);
+  return true;
+}
+
+recfile::File& fichier_bons_reduction() { return canal_146_module7; }
+
 bool cree_bon_reduction(std::string description, std::string& erreur) {
   double montant = 0;
   if (txt::instr(description, "}") > 0) montant = txt::val(coupe_module7(description, "}"));

@@ -25,6 +25,11 @@ recfile::File& fichier_offres();
 // less are left out: granting them would never use up the points.
 void charge_offres_fidelite();
 
+// Opens the coupon file again (a missing file starts empty) and reads its record 1 into
+// g.fiche_bon_reduction. False when it cannot be opened.
+bool ouvre_bons_reduction();
+recfile::File& fichier_bons_reduction();
+
 // Creates one coupon from `description`: text, "|", validity in days (below 1: 365), "{", the
 // offer's reference and, for an amount, "}" + amount. Under the coupon file's lock the count
 // (offset 105) and the last sequence number (offset 109, past 99900 back to 0) of record 1 are

@@ -87,7 +87,8 @@ Debit debite(int32_t index, double a_payer) {
   return d;
 }
 
-bool ecrit_mouvement(const Debit& carte, double a_payer, std::string_view ticket, std::string& erreur) {
+bool ecrit_mouvement(const Debit& carte, double a_payer, std::string_view ticket, std::string& erreur,
+                     std::string_view nature) {
   if (!avoir_mod::ouvre_cartes_paiement()) {
     erreur = avoir_mod::fichier_cartes_paiement().error();
     return false;
@@ -98,7 +99,7 @@ bool ecrit_mouvement(const Debit& carte, double a_payer, std::string_view ticket
   m.date_mouvement = dates::format(t.date);
   m.heure_mouvement = dates::hour_minute(t);
   m.reference_article = carte.code;
-  m.emplacement = txt::zeros(g.utilisateur_courant, 2) + txt::zeros(g.num_poste, 2) + "  ";
+  m.emplacement = txt::zeros(g.utilisateur_courant, 2) + txt::zeros(g.num_poste, 2) + std::string(nature);
   m.quantite_mouvement = 1;
   m.prix_mouvement = -a_payer;
   m.poste_ou_suivant = carte.client;

@@ -37,8 +37,10 @@ struct Debit {
 // Under the lock of "w_bkd154.wdo": reads card `index` afresh, lowers its balance by `montant`,
 // adds 1 to its uses and writes it back.
 Debit debite(int32_t index, double montant);
-// Appends the card's movement to "WBCOH111.WDO" under its lock: today, now, the code, user and
-// station, quantity 1, -montant, the holder, 0, the ticket number. False with a French `erreur`.
-bool ecrit_mouvement(const Debit& carte, double montant, std::string_view ticket, std::string& erreur);
+// Appends the card's movement to "WBCOH111.WDO" under its lock: today, now, the code, user,
+// station and `nature` ("CR" for a recharge), quantity 1, -montant, the holder, 0, the ticket
+// number. False with a French `erreur`.
+bool ecrit_mouvement(const Debit& carte, double montant, std::string_view ticket, std::string& erreur,
+                     std::string_view nature = "  ");
 
 }  // namespace paiement_carte

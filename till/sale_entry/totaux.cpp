@@ -67,7 +67,7 @@ void ecrit_totaux() {
   }
   if (txt::val(txt::replace(colonne, " ", "")) == 0) libelle.clear();
 
-  if (valeur != 0 && (txt::trim(libelle).empty() || txt::mid(libelle, 3, 1) == "*")) {
+  if (valeur != 0 && g.libelle_impose.empty() && (txt::trim(libelle).empty() || txt::mid(libelle, 3, 1) == "*")) {
     boite_message::message("Entrez un Libellé ?|" + libelle, 129);
     libelle = ligne_ticket::nettoie_saisie(g.msg_texte);
   }

@@ -22,6 +22,7 @@
 #include "till/article_tools/ch_crea.h"
 #include "till/customer_file/ccli.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/sale_entry/codes_caisse.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente_interne.h"
 #include "till/sales_companions/Cb_speciaux.h"
@@ -248,24 +249,23 @@ Relais relais_par_defaut() {
   };
   r.second_ecran = gesaff::affiche_ligne_client;
 
-  auto continue_ = [] { return false; };
-  auto termine = [] { return true; };
-  r.etiquette_rayon = continue_;
-  r.ticket_attente = continue_;
+  r.etiquette_rayon = etiquette_rayon;
+  r.ticket_attente = ticket_attente;
   r.carte_passe = carte_passe_lue;
   r.cle_carte_ou_badge = carte_ou_badge;
   r.code_client = code_client;
   r.carte_client = carte_client;
   r.badge_utilisateur = badge_utilisateur;
-  r.commande = continue_;
-  r.ticket = continue_;
-  r.bon_ou_carte = termine;
-  r.action_carte = continue_;
-  r.depot_vente = termine;
+  r.commande = commande_code;
+  r.ticket = ticket_code;
+  r.bon_ou_carte = bon_ou_carte;
+  r.action_carte = action_carte;
+  r.depot_vente = depot_vente;
   r.code_special = Cb_speciaux::vend_code_special;
-  r.presse = continue_;
-  r.coupon = continue_;
-  r.avoir = continue_;
+  r.ajoute_legumes = ajoute_legumes;
+  r.presse = presse;
+  r.coupon = coupon;
+  r.avoir = avoir;
   r.article_compose = [] {};
   r.menu_libre = [] {};
 
@@ -306,6 +306,7 @@ void analyse_code_saisi() {
     return fin;
   };
 
+  action_carte_en_attente().assign(50, ' ');
   if (test([&] {
         if (g.clotures_en_retard == 0 || f.saisie_au_reglement != 0) return false;
         message("Saisie interdite vous avez des journées non cloturées !");

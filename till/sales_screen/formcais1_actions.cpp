@@ -160,7 +160,8 @@ void formcais1::met_en_attente() {
 void formcais1::rappelle_ticket_attente() {
   if (echange_attente_rapide()) return;
   if (affiche_ticket_en_cours() != 0) return;
-  g.texte_travail.clear();
+  // A held-ticket print read at the till hands its reference ("#TW#" + reference) to the list.
+  if (!txt::starts_with(g.texte_travail, "#TW#")) g.texte_travail.clear();
   montre(m_switchi::lit_switch(167) != 0 ? "rapattnn" : "rapatt");
   const bool rappele = g.texte_travail == "OK";
   if (rappele) appelle(voisins().recupere_ticket_attente);

@@ -1,0 +1,180 @@
+// Discount coupons ("w_bav146.wdo") and credit notes ("w_bav145.wdo") scanned at the till: each
+// is used once before its last day, and its use is dated in its record.
+#include "till/sale_entry/codes_caisse.h"
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/money.h"
+#include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/framework/form97.h"
+#include "common/keypads/calculatrice.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "till/look_and_setup/Module8.h"
+#include "till/loyalty/Module7.h"
+#include "till/sale_entry/ligne_ticket.h"
+#include "till/sale_entry/vente.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace vente {
+
+namespace {
+
+using boite_message::message;
+
+constexpr sous_champ kEcheanceBonsCaisse{20, 8};   // last day "yyyymmdd"
+constexpr sous_champ kDateUsageBonsCaisse{35, 10}; // day of use "dd/mm/yyyy"
+
+bool perime_bons_caisse(const enr_article& b) {
+  return dates::key(dates::now().date) > lit_sous_champ(b.zone_infos, kEcheanceBonsCaisse);
+}
+
+std::string aujourdhui_bons_caisse() {
+  std::string d = dates::today();
+  for (char& c : d)
+    if (c == '-') c = '/';
+  return d;
+}
+
+// Marks record `index` used under its file's lock, after reading it again: a coupon or credit
+// note used meanwhile on another post stays refused. False with the French refusal.
+bool marque_utilise_bons_caisse(recfile::File& f, int32_t index, const std::string& deja_utilise,
+                                std::string& erreur) {
+  const recfile::File::Lock verrou = f.lock();
+  if (!verrou.owns()) {
+    erreur = "Le fichier des bons est occupé par un autre poste, réessayez !";
+    return false;
+  }
+  enr_article b = enr_article::read(f, index + 1);
+  if (b.stock <= 0) {
+    erreur = deja_utilise + txt::trim(lit_sous_champ(b.zone_infos, kDateUsageBonsCaisse)) + " !";
+    return false;
+  }
+  b.stock = 0;
+  ecrit_sous_champ(b.zone_infos, kDateUsageBonsCaisse, aujourdhui_bons_caisse());
+  if (!b.write(f, index + 1) || !f.flush()) {
+    erreur = "Le bon n'a pas pu être marqué utilisé : " + f.error();
+    return false;
+  }
+  return true;
+}
+
+// The article of the free text's first 15 characters sold at `prix` once the record is marked
+// used. False when the article is missing (the record stays usable).
+bool vend_article_bons_caisse(recfile::File& f, int32_t index, const enr_article& b, double prix,
+                              const std::string& deja_utilise) {
+  const int32_t n = GES_ART::cherche_article(txt::left(b.zone_infos, 15));
+  if (n <= 0) return false;
+  std::string erreur;
+  if (!marque_utilise_bons_caisse(f, index, deja_utilise, erreur)) {
+    message(erreur);
+    return true;
+  }
+  g.rang_article = n;
+  g.prix_impose = prix == 0 ? -999999 : prix;
+  vend_article();
+  return true;
+}
+
+// A free line of `montant` in family `lettre` under g.libelle_impose.
+void ligne_libre_bons_caisse(double montant, char lettre) {
+  if (const std::string refus = ligne_ticket::refus_montant(montant); !refus.empty()) {
+    g.libelle_impose.clear();
+    message(refus);
+    return;
+  }
+  g.code_famille_ligne = std::string(1, lettre);
+  g.marque_remise_ligne.clear();
+  g.total_ticket = money::round(g.total_ticket + montant, CAISSE::decimales_format(g.format_montant));
+  g.montant_affiche = formate_montant(montant, g.format_montant);
+  g.saisie = g.montant_affiche;
+  if (formcais1::services().affiche_afficheur) formcais1::services().affiche_afficheur();
+  if (formcais1::services().calcule_totaux) formcais1::services().calcule_totaux();
+  g.saisie.clear();
+}
+
+constexpr const char* kDejaBon = "Ce Bon a déja été utilisé le ";
+constexpr const char* kDejaAvoir = "Cet avoir a déja été utilisé le ";
+
+}  // namespace
+
+bool coupon() {
+  if (!txt::starts_with(g.saisie + "      ", "988887")) return false;
+  if (!Module7::ouvre_bons_reduction()) {
+    message("Le fichier des bons de réduction ne peut pas être ouvert : " + Module7::fichier_bons_reduction().error());
+    return true;
+  }
+  recfile::File& f = Module7::fichier_bons_reduction();
+  const std::string code = txt::trim(g.saisie);
+  const int32_t nombre = g.fiche_bon_reduction.nb_fiches;
+  for (int32_t i = 1; i <= nombre; ++i) {
+    const enr_article b = enr_article::read(f, i + 1);
+    if (txt::trim(b.reference) != code) continue;
+    if (perime_bons_caisse(b)) {
+      message("Date limite dépassée, bon valable jusqu'au " + b.date_sortie);
+      return true;
+    }
+    if (b.stock <= 0) {
+      message(kDejaBon + lit_sous_champ(b.zone_infos, kDateUsageBonsCaisse) + " !");
+      return true;
+    }
+    const std::string offre = txt::left(b.zone_infos, 13);
+    std::string erreur;
+    if (offre == txt::left(Module7::code_article_gratuit, 13)) {
+      if (!marque_utilise_bons_caisse(f, i, kDejaBon, erreur)) {
+        message(erreur);
+        return true;
+      }
+      formcais1& ecran = ui::the<formcais1>();
+      ecran.prdgratuit.set_caption("Produit GRATUIT");
+      ecran.prdgratuit.set_visible(true);
+      continue;
+    }
+    if (offre == txt::left(Module7::code_bon_achat, 13)) {
+      // The family is checked before the coupon is used: a coupon that cannot be booked stays usable.
+      const std::string lettre = txt::left(CAIS_INI::lit_parametre(2024), 1);
+      if (lettre.empty() || lettre[0] < 'A' || lettre[0] > 'T') {
+        message("La famille des bons d'achat (paramètre 2024) n'est pas une lettre de A à T : ce bon n'est pas utilisé.");
+        return true;
+      }
+      if (!marque_utilise_bons_caisse(f, i, kDejaBon, erreur)) {
+        message(erreur);
+        return true;
+      }
+      g.libelle_impose = txt::trim(b.designation);
+      ligne_libre_bons_caisse(-b.prix_vente, lettre[0]);
+      continue;
+    }
+    if (vend_article_bons_caisse(f, i, b, b.prix_vente, kDejaBon)) return true;
+  }
+  return true;
+}
+
+bool avoir() {
+  if (m_switchi::lit_switch(55) == 0 || !txt::starts_with(g.saisie + "      ", "988888")) return false;
+  if (!Module8::ouvre_numeros_avoirs()) {
+    message("Le fichier des avoirs ne peut pas être ouvert : " + Module8::fichier_avoirs().error());
+    return true;
+  }
+  recfile::File& f = Module8::fichier_avoirs();
+  const std::string code = txt::trim(g.saisie);
+  for (int32_t i = 1; i <= g.nb_avoirs; ++i) {
+    const enr_article b = enr_article::read(f, i + 1);
+    if (txt::trim(b.reference) != code) continue;
+    if (perime_bons_caisse(b)) {
+      message("Date limite dépassée, bon valable jusqu'au " + b.date_sortie);
+      return true;
+    }
+    if (b.stock <= 0) {
+      message(kDejaAvoir + lit_sous_champ(b.zone_infos, kDateUsageBonsCaisse) + " !");
+      return true;
+    }
+    if (vend_article_bons_caisse(f, i, b, -b.prix_vente, kDejaAvoir)) return true;
+  }
+  return true;
+}
+
+}  // namespace vente

@@ -1,0 +1,74 @@
+// The till's own barcodes read back at the till, and the consignment items "XDP".
+#include "till/sale_entry/codes_caisse.h"
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/framework/form97.h"
+#include "common/stores/m_switchi.h"
+#include "till/article_tools/depocc.h"
+#include "till/sale_entry/vente.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace vente {
+
+namespace {
+
+bool prefixe_codes_caisse(const std::string& prefixe) {
+  return !txt::trim(prefixe).empty() && txt::starts_with(g.saisie + "    ", prefixe);
+}
+
+}  // namespace
+
+bool etiquette_rayon() {
+  if (m_switchi::lit_switch(179) == 0 || !prefixe_codes_caisse(g.prefixe_cb_2050)) return false;
+  // The label carries the reference written on 8 digits after the 4-digit prefix.
+  g.saisie = "X" + txt::str(txt::val(txt::mid(g.saisie, 5, 8)));
+  return false;
+}
+
+bool ticket_attente() {
+  if (!prefixe_codes_caisse(g.prefixe_cb_2060)) return false;
+  g.texte_travail = "#TW#" + txt::mid(g.saisie, 6, 7);
+  ui::the<formcais1>().rappelle_ticket_attente();
+  return true;
+}
+
+bool commande_code() {
+  if (txt::len(g.saisie) != 13 || !prefixe_codes_caisse(g.prefixe_cb_commande)) return false;
+  formcais1& f = ui::the<formcais1>();
+  if (f.affiche_ticket_en_cours() == -1) return true;
+  g.titre_dialogue = "#RECH#" + g.saisie;
+  g.saisie.clear();
+  if (formcais1::voisins().appel_liste_commandes) formcais1::voisins().appel_liste_commandes();
+  return true;
+}
+
+bool ticket_code() {
+  if (txt::len(g.saisie) != 13 || !prefixe_codes_caisse(g.prefixe_cb_2040)) return false;
+  formcais1& f = ui::the<formcais1>();
+  if (f.affiche_ticket_en_cours() == -1) return true;
+  g.titre_dialogue = "#HAPPTIC#" + txt::mid(g.saisie, 5, 8);
+  g.saisie.clear();
+  f.Image23_Click();
+  return true;
+}
+
+bool depot_vente() {
+  if (!depocc::ouvre_depot_vente()) {
+    boite_message::message("Le fichier des articles en dépôt-vente ne peut pas être ouvert : " +
+                           depocc::fichier_depot_vente().error());
+    return true;
+  }
+  const std::string cle = "885" + txt::zeros(static_cast<long>(txt::val(txt::mid(g.saisie, 4))), 9);
+  const int32_t nombre = enr_article_depot::read(depocc::fichier_depot_vente(), 1).nb_fiches;
+  for (int32_t i = 1; i <= nombre; ++i) {
+    if (!txt::starts_with(depocc::lit_article_depot(i).reference, txt::left(cle, 12))) continue;
+    g.rang_depot = i;
+    if (relais().valide_vente_depot) relais().valide_vente_depot();
+    return true;
+  }
+  return true;
+}
+
+}  // namespace vente
