@@ -13,7 +13,6 @@ namespace ecran_modules {
 void ajoute_liste_commande() {}
 void ajoute_liste_pressing() {}
 void imprime_pressing_auto() {}
-void apelle_autres_modules_libres() {}
 void imprime_ticket_prov() {}
 void appel_agenda() {}
 void ouvre_tic_pressing() {}
@@ -43,8 +42,5 @@ void fin_de_commande() {
   g.ticket_vide = -1;
   reglement::affiche_boutons_reglements();
 }
-
-// No module is reached yet: the guard's refusal with a ticket in progress is all there is.
-void apelle_autres_modules() { ui::the<formcais1>().affiche_ticket_en_cours(); }
 
 }  // namespace ecran_modules

@@ -1,5 +1,5 @@
 // What the sales screen's payment keys and function-bar commands ask of the held tickets,
-// orders and tables: the order and deposit operations, the module dispatchers, the quick user
+// orders and tables: the order and deposit operations, the quick user
 // change and the small screen services. Each is the least its callers need until the held
 // tickets' own steps build it; those doing nothing say so.
 #pragma once
@@ -16,12 +16,6 @@ void annulation_commande_annulation();
 // After an order or deposit: the customer detached, the ticket, its totals and taxes emptied,
 // order and deposit modes off, the normal payment bar back.
 void fin_de_commande();
-
-// Module codes of g.texte_travail: refused with a ticket in progress (the screen's refusal);
-// an empty code does nothing; the modules come with their steps.
-void apelle_autres_modules();
-// Codes beginning with "=", allowed with a ticket in progress. Do nothing yet.
-void apelle_autres_modules_libres();
 
 // Screens reached from the function bar. Do nothing yet.
 void imprime_ticket_prov();
