@@ -1,5 +1,6 @@
 // The A4 recap of a day: what its tickets add up to, and the pages it draws on the PDF printer.
 #include "dossier_jour.h"
+#include "common/printers/choix_printer.h"
 #include "platform/print/printer.h"
 #include "till/day_closure/recap_jour_a4.h"
 
@@ -181,6 +182,25 @@ TEST_F(RecapA4, TaxCollectedPerRateAndTheSummaryRows) {
   for (const auto& d : t) EXPECT_EQ(d.text.find("Collectée   0.00 %"), std::string::npos) << d.text;
   for (const char* s : {"120.00", "100.00%", "20.000 %", "20.00", " Gestion des Crédits : ", "30.00", "Dont", "Tva"})
     EXPECT_TRUE(a_texte(t, s)) << s;
+}
+
+TEST_F(RecapA4, TheA4RoleThenTheInvoicePrinterAgain) {
+  std::vector<std::string> choisies;
+  choix_printer::plateforme().rend_courante = [&](const std::string& nom) {
+    choisies.push_back(nom);
+    return nom == print::kPdfPrinter ? print::select(nom) : true;
+  };
+  struct Remet {
+    ~Remet() { choix_printer::plateforme_reelle(); }
+  } remet;
+  g.liste_imprimantes = {"Factures", print::kPdfPrinter};
+  g.imprimante_redir_1 = 0;
+  g.imprimante_redir_2 = 1;
+  tickets(1);
+  std::string erreur;
+  ASSERT_TRUE(recap_jour_a4::imprime(kJourRecap, erreur)) << erreur;
+  EXPECT_EQ(choisies, (std::vector<std::string>{print::kPdfPrinter, "Factures"}));
+  EXPECT_TRUE(a_texte(sur_page(1), "00001"));
 }
 
 }  // namespace

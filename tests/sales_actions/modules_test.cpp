@@ -168,6 +168,10 @@ TEST_F(Modules, FreeSetCodesAndTheirRights) {
       EXPECT_EQ(ecrans, avec ? std::vector<std::string>{c.ecran} : std::vector<std::string>{}) << c.code;
     }
   }
+  formcais1::voisins().aide_en_ligne = [this] { faits.push_back("aide:" + g.texte_travail); };
+  libre("=APEAID\\");
+  EXPECT_EQ(faits, std::vector<std::string>{"aide:00001"});
+  faits.clear();
   ecrans.clear();
   for (const char* autre : {"=AUTRE\\", "/SCAIS/", ""}) libre(autre);
   EXPECT_TRUE(ecrans.empty());

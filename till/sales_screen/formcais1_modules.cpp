@@ -117,7 +117,8 @@ void formcais1::apelle_autres_modules_libres() {
   if (code == "=SORSTK\\") {
     if (auto& s = voisins_actions().sorti_stock_rap) s();
   } else if (code == "=APEAID\\") {
-    CAISSE::ouvre_aide_en_ligne("00001");
+    g.texte_travail = "00001";
+    if (auto& aide = voisins().aide_en_ligne) aide();
   } else if (code == "=CORRET\\") {
     Label2_Click();
   } else if (code == "=ACCDEP74/") {
