@@ -32,6 +32,7 @@ class Touches : public ::testing::Test {
   std::vector<std::string> messages;  // every text shown by the message box or doubleoui
   std::vector<std::string> appels;    // the neighbours and the validation, in order
   bool oui = true;                    // the answer to questions and double confirmations
+  bool commande_enregistree = true;   // what the order recording answers
   std::function<bool(const std::string&)> reponse_a;  // when set, the answer to each question
   formcais1::Services services_avant = formcais1::services();
   formcais1::Voisins voisins_avant = formcais1::voisins();
@@ -77,7 +78,10 @@ class Touches : public ::testing::Test {
       appels.push_back("multi_regl:" + g.demande_ticket_resto + ":" + std::to_string(g.credit_interdit));
       g.code_reglement_special = "ESP";
     };
-    v.ajoute_liste_commande = note("commande");
+    v.ajoute_liste_commande = [this] {
+      appels.push_back("commande");
+      return commande_enregistree;
+    };
     v.ajoute_liste_pressing = note("pressing");
     v.fin_de_commande = note("fin_de_commande");
     v.annulation_commande_annulation = note("annulation");

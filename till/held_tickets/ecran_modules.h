@@ -6,16 +6,12 @@
 
 namespace ecran_modules {
 
-// Order mode: records the customer order or the dry-cleaning deposit on screen. Do nothing yet.
-void ajoute_liste_commande();
+// Order mode: records the dry-cleaning deposit on screen. Does nothing yet.
 void ajoute_liste_pressing();
 // Re-enters a recorded deposit as a sale. Does nothing yet.
 void imprime_pressing_auto();
 // One protected-journal event "F1Annulation:" per sold line of the order on screen.
 void annulation_commande_annulation();
-// After an order or deposit: the customer detached, the ticket, its totals and taxes emptied,
-// order and deposit modes off, the normal payment bar back.
-void fin_de_commande();
 
 // Screens reached from the function bar. Do nothing yet.
 void imprime_ticket_prov();
