@@ -13,7 +13,6 @@ namespace ecran_modules {
 void ajoute_liste_pressing() {}
 void imprime_pressing_auto() {}
 void imprime_ticket_prov() {}
-void appel_agenda() {}
 void ouvre_tic_pressing() {}
 
 void annulation_commande_annulation() {

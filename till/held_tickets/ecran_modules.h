@@ -15,7 +15,6 @@ void annulation_commande_annulation();
 
 // Screens reached from the function bar. Do nothing yet.
 void imprime_ticket_prov();
-void appel_agenda();
 void ouvre_tic_pressing();
 
 }  // namespace ecran_modules
