@@ -137,6 +137,10 @@ TEST_F(QtHostTest, KeysAndClicksGoThroughTheModel) {
   EXPECT_EQ(edit->text(), "AB");
   key(edit, Qt::Key_Backspace, "\b");
   EXPECT_EQ(edit->text(), "A");
+  // Alt with a letter is a command: no character is typed.
+  QKeyEvent alt(QEvent::KeyPress, Qt::Key_B, Qt::AltModifier, "b");
+  QCoreApplication::sendEvent(edit, &alt);
+  EXPECT_EQ(p.Text1.text(), "A");
   static_cast<QPushButton*>(w(p.Command1))->click();
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

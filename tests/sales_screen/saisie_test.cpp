@@ -53,16 +53,20 @@ TEST_F(Saisie, KeyboardAndKeypadReachTheDispatcher) {
   EXPECT_EQ(g.saisie, "12003");
   EXPECT_TRUE(f.Picture1.has_focus());
 
-  // Letters go into a reference only.
+  // Letters go into a reference; after an amount a letter sells it on its family.
   g.saisie = "X";
   d.type("ab");
   EXPECT_EQ(g.saisie, "XAB");
   g.saisie = "1";
   d.type("b");
-  EXPECT_EQ(g.saisie, "1");
-
-  d.type("\r");
+  ASSERT_EQ(appels.size(), 1u);
   EXPECT_EQ(appels.front(), "analyse:1");
+  EXPECT_EQ(g.code_famille_ligne, "B");
+  EXPECT_EQ(g.saisie, "");
+
+  g.saisie = "2";
+  d.type("\r");
+  EXPECT_EQ(appels.back(), "analyse:2");
   EXPECT_EQ(g.saisie, "");
 }
 

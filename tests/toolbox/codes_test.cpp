@@ -130,3 +130,29 @@ TEST_F(Codes, SettingsRequestsUnbuiltScreensAndUnknownCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Codes, LatestTicketsReprintTheTicketChosenInTheList) {
+  int reimpressions = 0;
+  host->respond("reedit", [&](ui::Driver& d) {
+    ++reimpressions;
+    g.texte_travail.clear();  // the reprint chooser closed: nothing printed here
+    d.form().unload();
+  }, -1);
+  std::string choisi;
+  CAISSE::enregistre_ecran("listic", [&] {
+    montres.push_back("listic|" + g.texte_travail);
+    g.date_document = choisi;
+  });
+  for (const std::string& date : {std::string(""), std::string("05-03-2024")}) {
+    choisi = date;
+    route("\\DERNTIC\\");
+    EXPECT_EQ(montres, std::vector<std::string>{"listic|#REEDIT#"});
+    EXPECT_EQ(reimpressions, date.empty() ? 0 : 1) << date;
+    sales_screen_back();
+  }
+  CAISSE::enregistre_ecran("listic", nullptr);
+}
+
+}  // namespace

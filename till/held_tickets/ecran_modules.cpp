@@ -12,7 +12,6 @@ namespace ecran_modules {
 
 void ajoute_liste_pressing() {}
 void imprime_pressing_auto() {}
-void apelle_autres_modules_libres() {}
 void imprime_ticket_prov() {}
 void ouvre_tic_pressing() {}
 
@@ -24,8 +23,5 @@ void annulation_commande_annulation() {
     Modclclry::journalise_evenement("F1Annulation:" + txt::pad_right(txt::left(ligne, 33), 33) + " - Commande:" + g.reference_commande);
   }
 }
-
-// No module is reached yet: the guard's refusal with a ticket in progress is all there is.
-void apelle_autres_modules() { ui::the<formcais1>().affiche_ticket_en_cours(); }
 
 }  // namespace ecran_modules

@@ -120,42 +120,4 @@ void affiche_boutons_reglem_commande() {
   g.fiche_touche = enr_article{};
 }
 
-void Form_KeyDown(int& key_code, int shift) {
-  // F1 to F6 alone are the payment commands 0 to 5; Ctrl+F2 is the bar's second key.
-  const int f = key_code - ui::vbKeyF1;
-  if (f < 0 || f > 5) return;
-  formcais1& ecran = ui::the<formcais1>();
-  if ((shift & (ui::vbCtrlMask | ui::vbAltMask)) == 0) {
-    key_code = 0;
-    ecran.Command3D2_Click(f);
-  } else if (shift == ui::vbCtrlMask && f == 1) {
-    key_code = 0;
-    ecran.bt_regl_Click(1);
-  }
-}
-
-void Form_KeyPress(int& key_ascii) {
-  const int k = key_ascii;
-  key_ascii = 0;
-  formcais1& f = ui::the<formcais1>();
-  int code = -1;
-  if (k == 8) code = 12;
-  else if (k == 13) code = 10;
-  else if (k == '*') code = 15;
-  else if (k == ',' || k == '.') code = 11;
-  else if (k == '-') code = 13;
-  else if (k == '/') code = 16;
-  else if (k == '=') code = 14;
-  else if (k >= '0' && k <= '9') code = k - '0';
-  if (code >= 0) {
-    f.traite_touche_saisie(code);
-    return;
-  }
-  const bool lettre = (k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z');
-  if (lettre && txt::starts_with(g.saisie, "X")) {
-    g.saisie += static_cast<char>(k >= 'a' ? k - 32 : k);
-    f.affiche_saisie();
-  }
-}
-
 }  // namespace reglement

@@ -230,7 +230,11 @@ void charge_icones_rapides() {
 
 void choisit_article_liste() {
   g.titre_dialogue = "Liste des Articles";
-  g.lettre_liste_articles.clear();
+  vend_article_choisi("");
+}
+
+void vend_article_choisi(const std::string& lettre) {
+  g.lettre_liste_articles = lettre;
   interne::pas("1053", [] { CAISSE::montre_ecran_enregistre("lit_art"); });
   if (txt::trim(g.texte_travail).empty()) return;
   interne::pas("1053", [] { g.rang_article_choisi = static_cast<int32_t>(txt::val(txt::mid(g.texte_travail, 82))); });

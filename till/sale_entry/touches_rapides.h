@@ -26,6 +26,10 @@ void Label3_Click();
 void charge_icones_rapides();
 // The article list; its chosen article is entered as a quick key's code is.
 void choisit_article_liste();
+// The article list opened at family `lettre` ("" for all; g.texte_travail is its request): the
+// chosen article's reference is entered as typed (a short one as "X" + reference), then Enter.
+// A cancelled list or an article number of 0 leaves the entry as it was.
+void vend_article_choisi(const std::string& lettre);
 
 // What the panel asks of neighbours not built yet; an empty entry does nothing.
 struct VoisinsTouches {

@@ -73,6 +73,7 @@ formcais1::formcais1() : Form("formcais1") {
     g.saisie.clear();
     contro.set_caption("");
   };
+  contro11.on_click = [] { reglement::contro11_Click(); };
   Timer4.on_timer = [this] {
     Timer4.set_interval(0);
     unload();
@@ -437,14 +438,7 @@ void formcais1::signal_no() { mod_infobiul::affiche_bulle("", "9"); }
 
 void formcais1::form_key_down(int& key_code, int shift) { reglement::Form_KeyDown(key_code, shift); }
 
-void formcais1::form_key_press(int& key_ascii) {
-  if (key_ascii == ui::vbKeyEscape) {
-    key_ascii = 0;
-    quitte_caisse();
-    return;
-  }
-  reglement::Form_KeyPress(key_ascii);
-}
+void formcais1::form_key_press(int& key_ascii) { reglement::Form_KeyPress(key_ascii); }
 
 void formcais1::Label17_Click(int index) {
   if (index != 10) {

@@ -352,8 +352,26 @@ class formcais1 : public ui::Form {
     std::function<void()> reindex;                   // article index rebuild screen, modal
     std::function<bool(const std::string& programme, bool maximise)> lance_programme;
     std::function<void()> imprime_utilisation_bcdo = [] {};  // slip of one voucher use (g.bon)
+    // The payment change of the journal's ticket total g.ligne_ticket_choisi.
+    std::function<void()> modifie_reglement_ticket = [] { modifie_reglement_journal(); };
   };
   static Voisins& voisins();
+  static void modifie_reglement_journal();
+
+  // --- Module codes and the payment change of a past ticket (formcais1_modules.cpp) ---
+  // The main set of g.texte_travail: refused with a ticket in progress, then each code under
+  // its right (g.appel_menu_articles -1 waives the right of the codes it covers, for this call
+  // only); codes the screen does not run itself go to the tools menu (g.code_module_outils).
+  void apelle_autres_modules();
+  // Codes beginning with "=", allowed during a ticket: quick stock exit, help, paper-ticket
+  // click, stock receipts (right 9), depositors' accounts (right 2); any other does nothing.
+  void apelle_autres_modules_libres();
+  // Asks a ticket number, finds its latest total in the journal, refuses a closed day, asks for
+  // confirmation and hands the ticket to the payment change.
+  void appel_ticket_num_regl();
+  // The day report command: right 5, no held ticket shown, no ticket in progress; the day
+  // chooser then opens the till reports ("Edition") or prints the day's A4 recap ("Imprimer").
+  void imprime_x_caisse();
 
   // --- Screen actions, quick keys, leaving the till (formcais1_actions.cpp) ---
   void Timer1_Timer();

@@ -36,8 +36,8 @@ formcais1::Voisins& formcais1::voisins() {
       ecran_modules::annulation_commande_annulation,
       [] { reglement::suites().imprime_spool_cuisine(); },
       [] { ui::the<formcais1>().appel_liste_commandes(); },
-      ecran_modules::apelle_autres_modules,
-      ecran_modules::apelle_autres_modules_libres,
+      [] { ui::the<formcais1>().apelle_autres_modules(); },
+      [] { ui::the<formcais1>().apelle_autres_modules_libres(); },
       [] { ui::the<formcais1>().change_util_rapide(); },
       [] {
         if (auto& a = vente::relais().affiche_remise) a();
@@ -48,7 +48,7 @@ formcais1::Voisins& formcais1::voisins() {
       },
       [] {},  // customer choice: the customer step
       ecran_modules::imprime_ticket_prov,
-      [] {},  // X of the till: the till reports step
+      [] { ui::the<formcais1>().imprime_x_caisse(); },
       [] {},  // ticket note: the notes step
       [] { ui::the<formcais1>().appel_agenda(); },
       [] { ui::the<formcais1>().appel_abon(); },

@@ -213,6 +213,8 @@ void branche_services() {
   // Quick keys: each key dressed from its record; a macro key plays its key string.
   vente::voisins_touches().verifie_taille_bout = [](const std::string& i) { ui::the<formcais1>().verifie_taille_bout(i); };
   vente::voisins_touches().decode_touches_fonctions = [] { ui::the<formcais1>().decode_touches_fonctions(); };
+  // A letter key sells on its family (the typed amount, or the article chosen in the list).
+  vente::voisins_touches().vend_article_liste = reglement::vend_article_liste;
   // The discounts window of the function bar's "Remise".
   CAISSE::enregistre_ecran("Form11", [] { ui::the<Form11>().show_modal(); }, "Gestion des Remises");
   multi_regl::lit_cli = [] {

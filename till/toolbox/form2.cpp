@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "common/dialogs/ch_date.h"
 #include "common/dialogs/doubleoui.h"
+#include "common/documents/GES_FACT.h"
 #include "common/framework/bbignote_commandes.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
@@ -377,6 +378,15 @@ void form2::ouvre_gestion_touches() {
 // ---- Module codes -------------------------------------------------------------------------------
 
 void form2::execute_code(const std::string& code) {
+  // The latest tickets in reprint mode: the ticket chosen there is printed again; closing the
+  // list without a choice prints nothing.
+  if (code == "\\DERNTIC\\") {
+    g.date_document.clear();
+    g.texte_travail = "#REEDIT#";
+    montre("listic");
+    if (!txt::trim(g.date_document).empty()) GES_FACT::reimprime_document();
+    return;
+  }
   const menu_outils::Code* c = menu_outils::cherche_code(code);
   if (!c) return;
   if (c->ecran.empty()) {

@@ -106,7 +106,8 @@ int vb_ascii(const QKeyEvent* e) {
     case Qt::Key_Backtab: return 0;
     default: break;
   }
-  if (e->modifiers() & Qt::ControlModifier) return 0;
+  // Ctrl and Alt combinations are commands, not typed characters.
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
   const QString t = e->text();
   if (t.isEmpty()) return 0;
   const uint cp = t.toUcs4().value(0);

@@ -1,0 +1,188 @@
+// The sales screen's keyboard: function keys with their modifiers and settings, typed letters
+// that sell on a family, the entry's "X" prefix, Escape, and the quantity label's click.
+#include "actions.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/gesart.h"
+#include "till/payment/reglement.h"
+
+namespace {
+
+class Clavier : public Actions {
+ protected:
+  std::vector<std::string> faits;
+  const formcais1::Voisins voisins_avant = formcais1::voisins();
+
+  void SetUp() override {
+    Actions::SetUp();
+    formcais1::Voisins& v = formcais1::voisins();
+    auto note = [this](const std::string& nom) { return [this, nom] { faits.push_back(nom); }; };
+    v.apelle_autres_modules = [this] { faits.push_back("modules:" + g.texte_travail); };
+    v.apelle_autres_modules_libres = [this] { faits.push_back("libres:" + g.texte_travail); };
+    v.imprime_x_caisse = note("recap");
+    v.appel_agenda = note("agenda");
+    v.appel_liste_commandes = note("commandes");
+    formcais1::voisins_actions().sorti_stock_rap = note("sortie");
+    // What the code analysis is handed: the entry, the family, the quantity, the line's detail.
+    formcais1::services().analyse_code_saisi = [this] {
+      faits.push_back("vend:" + g.saisie + "|" + g.code_famille_ligne + "|" + std::to_string(g.quantite_saisie).substr(0, 3) +
+                      "|" + g.suffixe_ligne);
+    };
+    g.seuil_montant_ligne = 1000;
+    g.devise_libelle = "€";
+    g.saisie.clear();
+  }
+  void TearDown() override {
+    formcais1::voisins() = voisins_avant;
+    Actions::TearDown();
+  }
+  // Returns the key code left after the key: 0 when the key was taken.
+  static int touche(int code, int shift = 0) {
+    reglement::Form_KeyDown(code, shift);
+    return code;
+  }
+  static void tape(const std::string& texte) {
+    for (char c : texte) {
+      int k = static_cast<unsigned char>(c);
+      reglement::Form_KeyPress(k);
+      EXPECT_EQ(k, 0);
+    }
+  }
+};
+
+TEST_F(Clavier, FunctionKeysWithTheirModifiersAndSettings) {
+  const int F = ui::vbKeyF1 - 1;  // F + n is the key Fn
+  const int ctrl = ui::vbCtrlMask, alt = ui::vbAltMask;
+  struct Cas {
+    int touche, shift;
+    std::string p85;
+    int16_t edition;
+    std::string fait;  // "" : the key does nothing and is left to the controls
+  };
+  const Cas cas[] = {
+      {F + 2, alt, "0", 0, "recap"},
+      {F + 2, alt | ui::vbShiftMask, "0", 0, "recap"},
+      {F + 4, ctrl, "0", 0, "modules:\\DERNTIC\\"},
+      {F + 5, ctrl, "0", 0, "sortie"},
+      {F + 12, ctrl, "0", 0, "agenda"},
+      {F + 1, alt, "0", 0, "libres:=APEAID\\"},
+      {F + 1, alt, "0", 5, ""},
+      {F + 10, ctrl, "0", 0, ""},
+      {F + 10, ctrl, "2", 0, "commandes"},
+      {F + 9, ctrl, "2", 0, ""},
+      {F + 3, alt, "0", 0, ""},
+      {F + 4, ctrl | alt, "0", 0, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.touche - F) + "/" + std::to_string(c.shift) + "/" + c.p85);
+    faits.clear();
+    CAIS_INI::ecrit_parametre(85, c.p85);
+    g.indice_edition = c.edition;
+    const int reste = touche(c.touche, c.shift);
+    EXPECT_EQ(faits, c.fait.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fait});
+    EXPECT_EQ(reste, c.fait.empty() ? c.touche : 0);
+  }
+  // Ctrl+F9 opens an order only when parameter 85 is 1.
+  CAIS_INI::ecrit_parametre(85, "1");
+  EXPECT_EQ(touche(F + 9, ctrl), 0);
+}
+
+TEST_F(Clavier, EndShowsTheTotalAndCtrlTNeedsAnEmptyTicket) {
+  g.total_ticket = 12.5;
+  g.format_montant = "0.00";
+  EXPECT_EQ(touche(ui::vbKeyEnd), 0);
+  EXPECT_EQ(g.montant_affiche, "12.50");
+
+  int cheques = 0;
+  const auto avant = reglement::suites().tm6000;
+  reglement::suites().tm6000 = [&] { ++cheques; };
+  touche(ui::vbKeyA + 19, ui::vbCtrlMask);
+  EXPECT_EQ(cheques, 0);
+  g.total_ticket = 0;
+  g.valeur_travail = 8;
+  touche(ui::vbKeyA + 19, ui::vbCtrlMask);
+  EXPECT_EQ(cheques, 1);
+  EXPECT_EQ(g.valeur_travail, 0);
+  reglement::suites().tm6000 = avant;
+}
+
+TEST_F(Clavier, EscapeLeavesOnlyWhileParameter39Is0) {
+  CAIS_INI::ecrit_parametre(39, "1");
+  tape("\x1b");
+  EXPECT_TRUE(f.loaded());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Clavier, ATypedAmountSellsOnTheFamilyOfTheLetter) {
+  struct Cas {
+    std::string tape;
+    std::string vend;  // what the analysis gets; "" : nothing sold
+  };
+  const Cas cas[] = {
+      {"12B", "vend:12|B|0.0|"},
+      {"3*2.5c", "vend:2.5|C|3.0|~A~?P?(3.000x2.5)~"},
+      {"U", ""},  // past T, nothing
+      {"XAB1", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.tape);
+    faits.clear();
+    g.saisie.clear();
+    g.quantite_saisie = 0;
+    g.suffixe_ligne.clear();
+    g.code_famille_ligne.clear();
+    tape(c.tape);
+    EXPECT_EQ(faits, c.vend.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.vend});
+  }
+  EXPECT_EQ(g.saisie, "XAB1");
+  EXPECT_EQ(f.contro.caption(), "XAB1");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(ecrans.empty());
+}
+
+TEST_F(Clavier, AnAmountAboveTheThresholdIsConfirmedFirst) {
+  reponse = [](ui::Driver& d) { d.key(ui::vbKeyEscape); };  // no
+  tape("1500B");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "#A#ON|Vous avez saisie une vente de :\r\n\r\n1500.00 €\r\n\r\nConfirmez la vente ?");
+  EXPECT_TRUE(messages[0].image);  // the blinking picture
+  EXPECT_TRUE(faits.empty());
+  EXPECT_EQ(g.saisie, "");
+  EXPECT_EQ(f.contro.caption(), "");
+}
+
+TEST_F(Clavier, ALetterOnAnEmptyEntryOpensTheArticleListAtIt) {
+  X_CAIS_22::ouvre_index();
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  const int32_t pain = GES_ART::cree_article("PAIN");
+  ASSERT_GT(pain, 0);
+  std::string lettre;
+  CAISSE::enregistre_ecran("lit_art", [&] {
+    lettre = g.lettre_liste_articles;
+    g.texte_travail = std::string(81, ' ') + std::to_string(pain);
+  });
+  tape("b");
+  EXPECT_EQ(lettre, "B");
+  ASSERT_EQ(faits.size(), 1u);
+  EXPECT_EQ(faits[0].substr(0, 10), "vend:XPAIN");
+}
+
+TEST_F(Clavier, TheQuantityClickAsksBeforeClearing) {
+  f.contro11.set_caption("3 x ");
+  g.quantite_saisie = 3;
+  reponse = [](ui::Driver& d) { d.key(ui::vbKeyEscape); };
+  reglement::contro11_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Confirmez l'effacement de la quantité ?");
+  EXPECT_EQ(g.quantite_saisie, 3);
+  reponse = [](ui::Driver& d) { d.key(ui::vbKeyReturn); };
+  reglement::contro11_Click();
+  EXPECT_EQ(g.quantite_saisie, 0);
+  EXPECT_EQ(f.contro11.caption(), "");
+  // A blank label asks nothing.
+  messages.clear();
+  reglement::contro11_Click();
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
