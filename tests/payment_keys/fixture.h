@@ -32,6 +32,7 @@ class Touches : public ::testing::Test {
   std::vector<std::string> messages;  // every text shown by the message box or doubleoui
   std::vector<std::string> appels;    // the neighbours and the validation, in order
   bool oui = true;                    // the answer to questions and double confirmations
+  bool pressing_enregistre = true;    // the deposit recording succeeds
   std::function<bool(const std::string&)> reponse_a;  // when set, the answer to each question
   formcais1::Services services_avant = formcais1::services();
   formcais1::Voisins voisins_avant = formcais1::voisins();
@@ -78,7 +79,10 @@ class Touches : public ::testing::Test {
       g.code_reglement_special = "ESP";
     };
     v.ajoute_liste_commande = note("commande");
-    v.ajoute_liste_pressing = note("pressing");
+    v.ajoute_liste_pressing = [this] {
+      appels.push_back("pressing");
+      return pressing_enregistre;
+    };
     v.fin_de_commande = note("fin_de_commande");
     v.annulation_commande_annulation = note("annulation");
     v.apelle_autres_modules = [this] { appels.push_back("modules:" + g.texte_travail); };

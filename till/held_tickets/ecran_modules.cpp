@@ -11,12 +11,8 @@
 namespace ecran_modules {
 
 void ajoute_liste_commande() {}
-void ajoute_liste_pressing() {}
-void imprime_pressing_auto() {}
 void apelle_autres_modules_libres() {}
-void imprime_ticket_prov() {}
 void appel_agenda() {}
-void ouvre_tic_pressing() {}
 
 void annulation_commande_annulation() {
   formcais1& f = ui::the<formcais1>();

@@ -6,11 +6,8 @@
 
 namespace ecran_modules {
 
-// Order mode: records the customer order or the dry-cleaning deposit on screen. Do nothing yet.
+// Order mode: records the customer order on screen. Does nothing yet.
 void ajoute_liste_commande();
-void ajoute_liste_pressing();
-// Re-enters a recorded deposit as a sale. Does nothing yet.
-void imprime_pressing_auto();
 // One protected-journal event "F1Annulation:" per sold line of the order on screen.
 void annulation_commande_annulation();
 // After an order or deposit: the customer detached, the ticket, its totals and taxes emptied,
@@ -24,8 +21,6 @@ void apelle_autres_modules();
 void apelle_autres_modules_libres();
 
 // Screens reached from the function bar. Do nothing yet.
-void imprime_ticket_prov();
 void appel_agenda();
-void ouvre_tic_pressing();
 
 }  // namespace ecran_modules
