@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/peripherals/ges_usb.h"
 #include "common/stores/m_switchi.h"
+#include "platform/print/printer.h"
+#include "tests/support/tempdir.h"
 #include "tests/documents/fixture.h"
 #include "till/sales_screen/formcais1.h"
 
@@ -69,6 +73,28 @@ TEST_F(ImpressionCommande, TheOrderDocumentPrintsNoticeLabelLinesAndTotalBehindT
   const std::vector<std::string> recu = lignes_recues();
   ASSERT_FALSE(recu.empty());
   EXPECT_EQ(std::count(recu.begin(), recu.end(), "   " + std::string(36, '-')), 0);
+}
+
+// On a page printer the whole document is bold; the receipt printed next keeps its own setting.
+TEST_F(ImpressionCommande, OnAPagePrinterEveryLineIsBold) {
+  testsupport::TempDir pdf;
+  g.ticket_usb = 0;
+  imprimante_page(pdf.path());
+  print::current().set_recording(true);
+  g.ticket_gras = 0;
+  g.total_ticket = 5;
+  lignes_ticket({"Coca                +    5.00 A"});
+  f.imprime_commande_normale();
+  ges_usb::debut_impression();
+  ges_usb::imprime_ligne("Recu suivant");
+  ges_usb::fin_impression();
+  std::vector<std::pair<std::string, bool>> textes;
+  for (const print::Drawn& d : print::current().recorded())
+    if (d.kind == print::Drawn::Kind::text) textes.emplace_back(d.text, d.bold);
+  print::current().set_recording(false);
+  ASSERT_GE(textes.size(), 12u);
+  for (size_t i = 0; i + 1 < textes.size(); ++i) EXPECT_TRUE(textes[i].second) << textes[i].first;
+  EXPECT_EQ(textes.back(), std::make_pair(std::string("Recu suivant"), false));
 }
 
 TEST_F(ImpressionCommande, TheBarcodeCallsTheOrderOrTheDepositBack) {
