@@ -49,6 +49,8 @@ class CommandeCuisine : public CuisineTest {
             "*    EN AUCUN CAS SERVIR A     *", "* L'ENCAISSEMENT QUI DOIT ETRE *", "*   FAIT UNIQUEMENT A PARTIR   *",
             "* DU TICKET DE CAISSE NUMEROTE *", std::string(32, '*')};
   }
+  // The serial kitchen copy of document 0 ("Cuisine") of the order in the fixture.
+  static std::string copie_cuisine_serie();
   static std::string octets(const std::vector<std::string>& lignes) {
     std::string s;
     for (const std::string& l : lignes) s += l + "\n";
@@ -59,16 +61,33 @@ class CommandeCuisine : public CuisineTest {
 const std::string fin_serie = "\n\n\n\x1D\x56\x01\n";
 const std::string total_cuisine = "Total a payer" + std::string(9, ' ') + "  23.50 EUR";
 
-TEST_F(CommandeCuisine, SerialCopyPrintsNoticeLabelLinesRuleAndTotal) {
-  reglages_serie();
-  f.imprime_commande_cuisine();
+std::string CommandeCuisine::copie_cuisine_serie() {
   std::vector<std::string> attendu = avis();
   attendu.push_back("Exemplaire : Cuisine");
   for (const std::string& l : corps()) attendu.push_back(l);
   attendu.push_back(std::string(36, '-'));
   attendu.push_back(total_cuisine);
-  EXPECT_EQ(com3.lit(), "\x1B\x40" + octets(attendu) + fin_serie);
+  return "\x1B\x40" + octets(attendu) + fin_serie;
+}
+
+TEST_F(CommandeCuisine, SerialCopyPrintsNoticeLabelLinesRuleAndTotal) {
+  reglages_serie();
+  f.imprime_commande_cuisine();
+  EXPECT_EQ(com3.lit(), copie_cuisine_serie());
   EXPECT_TRUE(host->modal_log().empty());
+}
+
+// The recording prints documents 0 to 2 of parameters 1290-1292 that have a name: document 0 in
+// kitchen form (its 20th character reads 1), document 2 in receipt form, document 1 (blank) not.
+TEST_F(CommandeCuisine, RecordingAnOrderPrintsTheNamedDocuments) {
+  reglages_serie();
+  CAIS_INI::ecrit_parametre(1291, "");
+  CAIS_INI::ecrit_parametre(1292, "Ticket client      0");
+  g.compteur_j = -1;
+  ASSERT_TRUE(f.ajoute_liste_commande());
+  EXPECT_EQ(com3.lit(), copie_cuisine_serie());
+  EXPECT_EQ(g.compteur_j, 2);
+  EXPECT_EQ(f.ticket.list_count(), 0);
 }
 
 TEST_F(CommandeCuisine, SerialCopyWithTariffBarcodeAndPause) {

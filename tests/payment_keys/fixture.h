@@ -33,6 +33,7 @@ class Touches : public ::testing::Test {
   std::vector<std::string> appels;    // the neighbours and the validation, in order
   bool oui = true;                    // the answer to questions and double confirmations
   bool pressing_enregistre = true;    // the deposit recording succeeds
+  bool commande_enregistree = true;   // what the order recording answers
   std::function<bool(const std::string&)> reponse_a;  // when set, the answer to each question
   formcais1::Services services_avant = formcais1::services();
   formcais1::Voisins voisins_avant = formcais1::voisins();
@@ -78,7 +79,10 @@ class Touches : public ::testing::Test {
       appels.push_back("multi_regl:" + g.demande_ticket_resto + ":" + std::to_string(g.credit_interdit));
       g.code_reglement_special = "ESP";
     };
-    v.ajoute_liste_commande = note("commande");
+    v.ajoute_liste_commande = [this] {
+      appels.push_back("commande");
+      return commande_enregistree;
+    };
     v.ajoute_liste_pressing = [this] {
       appels.push_back("pressing");
       return pressing_enregistre;

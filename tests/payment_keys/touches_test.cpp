@@ -282,9 +282,13 @@ TEST_F(Touches, InOrderModeTheKeysRecordOrCancelTheOrder) {
     int16_t depot;
     bool reponse;
     std::vector<std::string> attendus;
+    bool enregistree = true;  // the recording wrote the whole order
   };
   const Cas cas[] = {
       {0, true, 0, true, {"commande", "fin_de_commande"}},
+      // An order that could not be recorded stays on screen: no end of order.
+      {0, true, 0, true, {"commande"}, false},
+      {0, false, 0, true, {"commande"}, false},
       {0, true, -1, true, {"pressing", "afficheur:0", "fin_de_commande"}},
       {1, true, 0, true, {"annulation", "fin_de_commande"}},
       {1, true, 0, false, {}},
@@ -303,6 +307,7 @@ TEST_F(Touches, InOrderModeTheKeysRecordOrCancelTheOrder) {
     ticket_ouvert(10);
     g.saisie = "5";
     oui = c.reponse;
+    commande_enregistree = c.enregistree;
     if (c.bar) f.bt_regl_Click(c.index);
     else touche_f(c.index + 1);
     EXPECT_EQ(appels, c.attendus);

@@ -21,6 +21,7 @@
 #include "tests/screens/ecran_rendu.h"
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/commad.h"
+#include "till/held_tickets/edit_com.h"
 #include "till/held_tickets/editick.h"
 #include "till/held_tickets/rapatt.h"
 #include "till/sales_companions/deta_zones.h"
@@ -93,6 +94,7 @@
 #include "till/sale_entry/saisinot99.h"
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/config1.h"
+#include "till/customer_tools/cclicom.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/toolbox/form2.h"
 #include "till/vouchers/ch_mon.h"
@@ -256,6 +258,8 @@ TEST_F(Ecrans, config1) {
 }
 TEST_F(Ecrans, form95) { EXPECT_ECRAN("form95", ui::the<form95>(), [] { ui::the<form95>().show_modal(); }); }
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
+TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }
+TEST_F(Ecrans, edit_com) { EXPECT_ECRAN("edit_com", ui::the<edit_com>(), [] { ui::the<edit_com>().show_modal(); }); }
 TEST_F(Ecrans, deta_zones) {
   EXPECT_ECRAN("deta_zones", ui::the<deta_zones>(), [] { ui::the<deta_zones>().show_modal(); });
 }

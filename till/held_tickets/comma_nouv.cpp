@@ -97,7 +97,7 @@ bool ouvre_fichier_commandes() {
 
 void ferme_fichier_commandes() { canal_commandes_63.close(); }
 
-bool ajoute_enregistrement_commande(std::string_view type, std::string_view texte) {
+bool ajoute_enregistrement_commande(std::string_view type, std::string_view texte, std::string_view date) {
   if (!canal_commandes_63.is_open() && !ouvre_fichier_commandes()) return false;
   const recfile::File::Lock verrou = canal_commandes_63.lock(delai_commandes_ms);
   if (!verrou.owns()) {
@@ -110,7 +110,7 @@ bool ajoute_enregistrement_commande(std::string_view type, std::string_view text
   recfile::put_i32(entete, offset_nombre_commandes, nombre);
   // The record before the count: cut short in between, it is not counted and the next append
   // takes its place.
-  if (!canal_commandes_63.write(nombre + 1L, enregistrement_commande(g.cle_commande, texte, "", 0,
+  if (!canal_commandes_63.write(nombre + 1L, enregistrement_commande(g.cle_commande, texte, date, 0,
                                                                       g.numero_saisie_commande, type)) ||
       !canal_commandes_63.write(1, entete)) {
     erreur_comma_nouv = canal_commandes_63.error();

@@ -42,9 +42,10 @@ void ferme_fichier_commandes();
 recfile::File& fichier_commandes();
 
 // Appends one record of kind `type` and text `texte` (cut to 200) under g.cle_commande and
-// g.numero_saisie_commande; the new count goes to g.nb_enregistrements_commande. False, with
-// erreur(), when the record could not be written (nothing is counted then).
-bool ajoute_enregistrement_commande(std::string_view type, std::string_view texte);
+// g.numero_saisie_commande, `date` in its date field (an order's "E" record holds its
+// delivery there); the new count goes to g.nb_enregistrements_commande. False, with erreur(),
+// when the record could not be written (nothing is counted then).
+bool ajoute_enregistrement_commande(std::string_view type, std::string_view texte, std::string_view date = "");
 
 // Taking an order back: under the file's lock, every record of key `cle` not yet withdrawn
 // becomes "-" and the texts of all but its "F" record come back in file order.

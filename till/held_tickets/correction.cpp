@@ -159,18 +159,23 @@ void ecrit_total(std::vector<std::string>& lignes, double t) {
     }
 }
 
-std::vector<std::string> liste_validee(const std::vector<std::string>& lignes, double& total_remises) {
+std::vector<int> rangs_affiches(const std::vector<std::string>& lignes) {
+  std::vector<int> rangs;
+  bool dans_lignes = false;
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    if (txt::starts_with(lignes[i], "#okpli:")) dans_lignes = true;
+    else if (dans_lignes && ligne_affichee(lignes[i])) rangs.push_back(static_cast<int>(i));
+  }
+  return rangs;
+}
+
+void recapitule_tva(const std::vector<std::string>& lignes) {
   g.nb_taux_presents = 0;
   g.taux_presents.fill(0);
   g.cumul_tva_base.fill(0);
   g.cumul_tva_taxe.fill(0);
-  bool dans_lignes = false;
-  for (const std::string& l : lignes) {
-    if (txt::starts_with(l, "#okpli:")) {
-      dans_lignes = true;
-      continue;
-    }
-    if (!dans_lignes || !ligne_affichee(l)) continue;
+  for (int k : rangs_affiches(lignes)) {
+    const std::string& l = lignes[static_cast<size_t>(k)];
     const std::string lettre = txt::mid(l, 31, 1);
     if (txt::trim(lettre).empty()) continue;
     const int i = lettre[0] - 65;
@@ -178,6 +183,10 @@ std::vector<std::string> liste_validee(const std::vector<std::string>& lignes, d
     g.montant_ttc_ligne = txt::val(txt::mid(l, 21, 9));
     CAISSE::cumule_tva();
   }
+}
+
+std::vector<std::string> liste_validee(const std::vector<std::string>& lignes, double& total_remises) {
+  recapitule_tva(lignes);
   std::vector<std::string> sortie;
   for (int k = 1; k <= g.nb_taux_presents; ++k) sortie.push_back(attente::ligne_taux(k, false));
   total_remises = 0;

@@ -67,6 +67,12 @@ double total(const std::vector<std::string>& lignes);
 // The lines with the first "#total:" line rewritten to `total` in the amount format.
 void ecrit_total(std::vector<std::string>& lignes, double total);
 
+// The positions of the lines a correction grid shows: after "#okpli:", those ligne_affichee takes.
+std::vector<int> rangs_affiches(const std::vector<std::string>& lignes);
+// The VAT recap (g.nb_taux_presents, g.taux_presents, g.cumul_tva_base, g.cumul_tva_taxe) rebuilt
+// from every shown line after "#okpli:", each at the rate of its family letter (character 31; a
+// letter outside "A" to "T" counts as "A", a line without letter is left out).
+void recapitule_tva(const std::vector<std::string>& lignes);
 // The hand-over list of a validation: one "#rectv:" line per rate of the shown ticket lines
 // (g.taux_presents, g.cumul_tva_base and g.cumul_tva_taxe rebuilt on the way; a letter outside
 // "A" to "T" counts as "A"), then every working line in order. `total_remises` sums the "#("

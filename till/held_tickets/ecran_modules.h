@@ -6,13 +6,8 @@
 
 namespace ecran_modules {
 
-// Order mode: records the customer order on screen. Does nothing yet.
-void ajoute_liste_commande();
 // One protected-journal event "F1Annulation:" per sold line of the order on screen.
 void annulation_commande_annulation();
-// After an order or deposit: the customer detached, the ticket, its totals and taxes emptied,
-// order and deposit modes off, the normal payment bar back.
-void fin_de_commande();
 
 // Module codes of g.texte_travail: refused with a ticket in progress (the screen's refusal);
 // an empty code does nothing; the modules come with their steps.

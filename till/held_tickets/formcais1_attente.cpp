@@ -7,6 +7,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/display/HOR_MES.h"
 #include "common/framework/clavv.h"
@@ -19,6 +20,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/held_tickets/attente.h"
+#include "till/held_tickets/formcais1_lecture.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/sale_entry/vente.h"
@@ -27,14 +29,11 @@
 namespace {
 
 using boite_message::message;
+using formcais1_lecture::lit_texte_ticket;
+using formcais1_lecture::lignes_de;
+using formcais1_lecture::reprend_client;
+using formcais1_lecture::affiche_total;
 using etapes::etape;
-
-// What a reader of tagged text takes as tags besides the common ones.
-struct LectureTexte {
-  bool note = true;         // "#noten" (the correction hand-over has none)
-  bool reference = false;   // "#refco" (the correction hand-over only)
-  bool numero_neuf = false; // a "#numti" of 00000 takes the next document number (table tickets)
-};
 
 // The power-cut journal is off while the lines come back (they are in it already), and on again
 // whatever happens.
@@ -65,7 +64,90 @@ void numerote_ticket_table(formcais1& f) {
   });
 }
 
+// A hold that could not be written leaves the ticket on the screen, told, and the callers stop
+// as they do on a cancelled name.
+void attente_impossible(const std::string& erreur) {
+  message("Le ticket n'a pas pu être mis en attente : " + erreur + g.crlf + "Il reste à l'écran.");
+  g.msg_texte = attente::annulation;
+}
+
+// The ticket written to its file, then held in the power-cut journal and emptied from the
+// screen; a file that could not be written leaves the ticket on the screen.
+void met_de_cote(formcais1& f, const std::string& nom, const std::string& octets, bool exclusif,
+                 const std::function<std::string(int)>& nom_suivant) {
+  std::string erreur;
+  if (attente::publie(nom, octets, exclusif, erreur, nom_suivant).empty()) {
+    attente_impossible(erreur);
+    return;
+  }
+  etape([] { secoupure::marque_attente(g.numero_ticket); });
+  f.raz_donnees_ticket();
+  f.vide_ticket();
+}
+
+dates::DateTime plus_secondes(const dates::DateTime& t, int n) {
+  const long total = t.hour * 3600L + t.minute * 60L + t.second + n;
+  dates::DateTime r = t;
+  r.date = dates::add_days(t.date, total / 86400);
+  r.hour = static_cast<int>(total % 86400 / 3600);
+  r.minute = static_cast<int>(total % 3600 / 60);
+  r.second = static_cast<int>(total % 60);
+  return r;
+}
+
+}  // namespace
+
+namespace formcais1_lecture {
+
+namespace {
+
+// An order's customer tag: added to the delivery block of an order taken to the till, put back
+// into its order zone (cut to its width) for a reopened order. False for any other text.
+bool lit_zone_commande(const std::string& tag, const std::string& valeur, Commande commande) {
+  enr_fiche& fiche = g.fiche_facture;
+  struct Zone {
+    const char* tag;
+    std::string* zone;
+    int largeur;
+    bool livraison;  // part of the delivery block
+  };
+  const Zone zones[] = {{"#nom  ", &fiche.nom, 40, true},          {"#adres", &fiche.adresse_1, 40, true},
+                        {"#adre2", &fiche.adresse_2, 40, true},    {"#ville", &fiche.adresse_3, 40, true},
+                        {"#telep", &fiche.telephone, 15, true},    {"#refer", &fiche.zone_06, 30, true},
+                        {"#livra", &fiche.remise, 18, false}};
+  for (const Zone& z : zones) {
+    if (tag != z.tag) continue;
+    if (commande == Commande::modification) *z.zone = txt::left(valeur, z.largeur);
+    else if (z.livraison) g.bloc_livraison += valeur + "|";
+    else return false;  // the delivery moment of an order taken to the till stays a line
+    return true;
+  }
+  return false;
+}
+
+// A line of an order taken to the till leaves the stock: the quantity after "#Q" (0 without)
+// of the article after "#R" (up to its first blank), dated today; an article not in the index
+// is left alone.
+void sort_du_stock_commande(const std::string& ligne) {
+  const int r = txt::instr(ligne, "#R");
+  if (r == 0) return;
+  const std::string reste = txt::mid(ligne, r + 2);
+  const std::string reference = reste.substr(0, reste.find(' '));
+  if (reference.empty()) return;
+  const int32_t n = GES_ART::cherche_article(reference);
+  if (n <= 0) return;
+  const int q = txt::instr(ligne, "#Q");
+  const double quantite = q > 0 ? txt::val(txt::mid(ligne, q + 2)) : 0;
+  if (!GES_ART::sortie_stock(n, quantite, 93))
+    message("Le stock de l'article « " + reference +
+                " » n'a pas pu être mis à jour : le fichier des articles ne peut pas être écrit.",
+            0);
+}
+
+}  // namespace
+
 void lit_texte_ticket(formcais1& f, const std::vector<std::string>& lignes, const LectureTexte& lecture) {
+  bool dans_lignes = false;
   for (const std::string& ligne : lignes) {
     const std::string tag = txt::left(ligne, 6);
     const std::string valeur = txt::mid(ligne, 8);
@@ -75,7 +157,7 @@ void lit_texte_ticket(formcais1& f, const std::vector<std::string>& lignes, cons
       g.utilisateur_courant = static_cast<int>(txt::val(valeur));
     } else if (tag == "#carte") {
       g.rang_client_ticket = static_cast<int32_t>(txt::val(valeur));
-    } else if (tag == "#numti") {
+    } else if (tag == "#numti" && lecture.numero) {
       f.Label1.set_caption(valeur);
       g.numero_ticket = static_cast<int32_t>(txt::val(txt::mid(ligne, 26, 5)));
       if (lecture.numero_neuf && g.numero_ticket == 0) numerote_ticket_table(f);
@@ -93,7 +175,11 @@ void lit_texte_ticket(formcais1& f, const std::vector<std::string>& lignes, cons
       g.garde_numero = -1;
       f.ticket.clear();
       f.ouvre_ticket();
+      dans_lignes = true;
+    } else if (lecture.commande != Commande::aucune && lit_zone_commande(tag, valeur, lecture.commande)) {
+      // an order's customer zone, read
     } else {
+      if (dans_lignes && lecture.commande == Commande::reprise) etape([&] { sort_du_stock_commande(ligne); });
       // The line is on the screen before anything can fail: a failure only loses its echo.
       etape([&] { vente::ajoute_ligne_ticket_1_2(ligne); });
     }
@@ -133,38 +219,8 @@ void affiche_total() {
   etape([] { formcais1::services().affiche_afficheur(); });
 }
 
-// A hold that could not be written leaves the ticket on the screen, told, and the callers stop
-// as they do on a cancelled name.
-void attente_impossible(const std::string& erreur) {
-  message("Le ticket n'a pas pu être mis en attente : " + erreur + g.crlf + "Il reste à l'écran.");
-  g.msg_texte = attente::annulation;
-}
+}  // namespace formcais1_lecture
 
-// The ticket written to its file, then held in the power-cut journal and emptied from the
-// screen; a file that could not be written leaves the ticket on the screen.
-void met_de_cote(formcais1& f, const std::string& nom, const std::string& octets, bool exclusif,
-                 const std::function<std::string(int)>& nom_suivant) {
-  std::string erreur;
-  if (attente::publie(nom, octets, exclusif, erreur, nom_suivant).empty()) {
-    attente_impossible(erreur);
-    return;
-  }
-  etape([] { secoupure::marque_attente(g.numero_ticket); });
-  f.raz_donnees_ticket();
-  f.vide_ticket();
-}
-
-dates::DateTime plus_secondes(const dates::DateTime& t, int n) {
-  const long total = t.hour * 3600L + t.minute * 60L + t.second + n;
-  dates::DateTime r = t;
-  r.date = dates::add_days(t.date, total / 86400);
-  r.hour = static_cast<int>(total % 86400 / 3600);
-  r.minute = static_cast<int>(total % 3600 / 60);
-  r.second = static_cast<int>(total % 60);
-  return r;
-}
-
-}  // namespace
 
 // ---- Held tickets -------------------------------------------------------------------------------
 

@@ -61,7 +61,7 @@ void formcais1::ouvre_commande() {
   const long numero = formcais1_commande::prend_numero_commande();
   if (numero == 0) {
     // Without its own number the order is not opened: two posts would share one.
-    ecran_modules::fin_de_commande();
+    fin_de_commande();
     return;
   }
   g.reference_commande = txt::zeros(numero, 6) + " du " + txt::mid(dates::today(), 1, 2) + "/" +

@@ -223,6 +223,22 @@ class formcais1 : public ui::Form {
   void envoi_sur_ticket(const std::string& texte);
   // The text cut or blank-padded to 33 characters, then "  {NO}" (a line that is no sale).
   static std::string formno(const std::string& texte);
+  // (till/held_tickets/formcais1_enregistre_commande.cpp) Records the order on screen in the
+  // station's order file and prints its documents; true once every text is written. A zero total
+  // or a failed write says so and keeps the order on screen (what was written is withdrawn).
+  bool ajoute_liste_commande();
+  // Leaves order mode: customer, totals, taxes, lines and order zones cleared, the reopened
+  // order's key forgotten, the normal payment bar back.
+  void fin_de_commande();
+  // The orders list, then its answer: "OK" takes the order to the till, "OK-MODIFS" reopens it
+  // and opens its correction.
+  void appel_liste_commandes();
+  // The order of `List1` taken to the till as a numbered ticket (stock booked out), or reopened
+  // in order mode (no stock, no number).
+  void reprend_commande();
+  void modification_commande();
+  // The order on screen handed to `edit_com`; reloaded when it answers "OK".
+  void lance_correction_commande();
   // --- end of customer orders ---
 
   // --- Ticket-in-progress guard (formcais1_ticket_en_cours.cpp) ---
@@ -306,7 +322,7 @@ class formcais1 : public ui::Form {
     std::function<void()> multi_regl;
     std::function<bool()> ajoute_liste_pressing;   // false: not recorded, kept on screen
     std::function<void()> imprime_pressing_auto;
-    std::function<void()> ajoute_liste_commande;
+    std::function<bool()> ajoute_liste_commande;  // true once the order is recorded
     std::function<void()> fin_de_commande;
     std::function<void()> annulation_commande_annulation;
     std::function<void()> imprime_spool_cuisine;

@@ -66,6 +66,7 @@ formcais1::VoisinsActions& formcais1::voisins_actions() {
     d.transfert_multi_utilisateur = [] { ui::the<formcais1>().transfert_multi_utilisateur(); };
     d.transfert_multi_passe = [] { ui::the<formcais1>().transfert_multi_passe(); };
     d.lance_correction_ticket = [] { ui::the<formcais1>().lance_correction_ticket(); };
+    d.lance_correction_commande = [] { ui::the<formcais1>().lance_correction_commande(); };
     d.recupere_en_correction = [] { ui::the<formcais1>().recupere_en_correction(); };
     d.compacte_journal_coupure = secoupure::compacte_journal_coupure;
     d.reimprime_document = GES_FACT::reimprime_document;

@@ -128,7 +128,8 @@ void formcais1::touche_commande(int index) {
       if (g.msg_reponse == 6) v.imprime_pressing_auto();
     }
   } else if (index == 0) {
-    v.ajoute_liste_commande();
+    // An order that could not be recorded stays on screen: the recording has said why.
+    if (!v.ajoute_liste_commande || !v.ajoute_liste_commande()) return;
     v.fin_de_commande();
     if (g.mode_vente_rapide == 1) v.imprime_spool_cuisine();
   } else if (index == 1) {

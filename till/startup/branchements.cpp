@@ -82,8 +82,11 @@
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/config1.h"
+#include "till/customer_tools/cclicom.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/held_tickets/commad.h"
+#include "till/held_tickets/edit_com.h"
+#include "till/held_tickets/formcais1_commande.h"
 #include "till/held_tickets/editick.h"
 #include "till/held_tickets/rapatt.h"
 #include "till/sales_companions/rapattnn.h"
@@ -174,7 +177,12 @@ void branche_services() {
     g.table_courante = txt::pad_right(g.table_courante, 10);
     g.numero_table = txt::mid(g.table_courante, 3, 3);
   };
-  formcais1::voisins().appel_liste_commandes = [] { ui::the<commad>().show_modal(); };
+  // Customer orders: the list of orders in progress answers the sales screen (taken to the
+  // till or reopened), the correction screen, and the customer dialog of an order.
+  formcais1::voisins().appel_liste_commandes = [] { ui::the<formcais1>().appel_liste_commandes(); };
+  CAISSE::enregistre_ecran("edit_com", [] { ui::the<edit_com>().show_modal(); });
+  CAISSE::enregistre_ecran("cclicom", [] { ui::the<cclicom>().show_modal(); });
+  formcais1_commande::saisie_client_commande() = [] { ui::the<cclicom>().show_modal(); };
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
     images_ressources::place("ica", i, images::charge_image(fichier));
   };
