@@ -62,12 +62,12 @@ constexpr ControlDef kNumtabEcran[] = {
     {"Label6", 0, Kind::label, 0, 0, 300, 255, "0", {}, "", kNumtabCache},
     {"File1", 0, Kind::file_list, 0, 0, 300, 300, "", {}, "", kNumtabCache},
     {"Picture1", 0, Kind::picture_box, 0, 0, 375, 375, "", {}, "", kNumtabCache},
-    {"bt_prog", 0, Kind::image, 11100, 6600, 1095, 1095, "", {}, "", kNumtabFace},
-    {"im_prog", 0, Kind::image, 11400, 6690, 495, 495, "", {}, "", kNumtabFace},
-    {"li_prog", 0, Kind::label, 11130, 7290, 1065, 255, "", {"Arial", 9.75, true}, "", kNumtabLegende},
-    {"bt_prog", 1, Kind::image, 9960, 6600, 1095, 1095, "", {}, "", kNumtabFace},
-    {"im_prog", 1, Kind::image, 10260, 6690, 495, 495, "", {}, "", kNumtabFace},
-    {"li_prog", 1, Kind::label, 9990, 7290, 1065, 255, "", {"Arial", 9.75, true}, "", kNumtabLegende},
+    {"bt_prog", 0, Kind::image, 11100, 6300, 1095, 1095, "", {}, "", kNumtabFace},
+    {"im_prog", 0, Kind::image, 11400, 6390, 495, 495, "", {}, "", kNumtabFace},
+    {"li_prog", 0, Kind::label, 11130, 6990, 1065, 255, "", {"Arial", 9.75, true}, "", kNumtabLegende},
+    {"bt_prog", 1, Kind::image, 9960, 6300, 1095, 1095, "", {}, "", kNumtabFace},
+    {"im_prog", 1, Kind::image, 10260, 6390, 495, 495, "", {}, "", kNumtabFace},
+    {"li_prog", 1, Kind::label, 9990, 6990, 1065, 255, "", {"Arial", 9.75, true}, "", kNumtabLegende},
 };
 
 constexpr auto kNumtabTable = pave_tactile::table_ecran(std::to_array(kNumtabEcran), kNumtabPave, 480);
@@ -142,6 +142,9 @@ void ch_numtab::load() {
     g1.set_col_width(c, 1341);
     g1.set_col_alignment(c, ui::flexAlignCenterCenter);
   }
+  g1.set_top_row(0);
+  g1.set_row(0);
+  g1.set_col(0);
   for (int r = 0; r < 5; ++r) {
     g1.set_row_height(r, 900);
     for (int c = 0; c < 5; ++c) {
