@@ -3,6 +3,7 @@
 // customer and power-cut marks, and a data folder that cannot be written.
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "common/base/recfile.h"
 #include "common/datafiles/GES_CLI.h"
@@ -209,6 +210,22 @@ TEST_F(Attente, WhatAHoldWritesOrNot) {
   EXPECT_TRUE(attente::code_carte_valide("AB12"));
   EXPECT_FALSE(attente::code_carte_valide(""));
   EXPECT_FALSE(attente::code_carte_valide("a.b"));
+}
+
+// A kitchen print that fails before the hold is told as the validation tells it; the ticket is
+// held all the same.
+TEST_F(Attente, AFailedKitchenPrintIsToldAndTheTicketIsHeld) {
+  auto& cuisine = formcais1::voisins().imprime_spool_cuisine;
+  const auto avant = cuisine;
+  cuisine = [] { throw std::runtime_error("Imprimante cuisine absente"); };
+  g.mode_vente_rapide = 1;
+  ticket_42();
+  f.met_en_attente();
+  cuisine = avant;
+  g.mode_vente_rapide = 0;
+  EXPECT_TRUE(std::count(messages.begin(), messages.end(), "Problème (mod1056) : 5 - Imprimante cuisine absente"));
+  EXPECT_TRUE(existe(d.fichier("A_00240315140530.wta")));
+  EXPECT_EQ(f.ticket.list_count(), 0);
 }
 
 TEST_F(Attente, TwoHoldsInOneSecondGetTwoNames) {

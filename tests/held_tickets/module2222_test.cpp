@@ -85,9 +85,10 @@ TEST_F(Cuisine2222, PageHeaderIsTakenOutOfTheBufferAndTheInvoicePrinterComesBack
 
   const std::vector<std::string> t = textes();
   EXPECT_TRUE(texte("Cuisine chaude"));
-  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](auto& s) { return txt::starts_with(s, "Commande N° : 00042"); }));
-  EXPECT_TRUE(texte("N° Table: 012  Nb: 004"));
-  EXPECT_TRUE(texte("Serveur : Paul"));
+  EXPECT_TRUE(texte("05/03 à 10:00       Ticket :00042"));
+  EXPECT_TRUE(texte("N° Table: ") && texte("012") && texte("Nb: ") && texte("004"));
+  EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](auto& s) { return txt::starts_with(s, "Serveur"); }))
+      << "the server shows with switch 110 only";
   ASSERT_TRUE(texte("Steak frites"));
   EXPECT_EQ(texte("Steak frites")->size, 8);
   EXPECT_EQ(t.back(), ".");

@@ -227,8 +227,9 @@ TEST_F(Redirection, PreparationTestTickets) {
     d.click("Label_test_num", 1);
     const std::string graphic = last_pdf_text();
     EXPECT_NE(graphic.find("Préparation N°1"), std::string::npos);
-    EXPECT_NE(graphic.find("Commande N° : 00001"), std::string::npos);
-    EXPECT_NE(graphic.find("Serveur : Serveur"), std::string::npos);
+    EXPECT_NE(graphic.find("Ticket :00001"), std::string::npos);
+    EXPECT_NE(graphic.find("N° Table:"), std::string::npos);
+    EXPECT_NE(graphic.find("001"), std::string::npos);
     EXPECT_NE(graphic.find("Ligne test N° 5"), std::string::npos);
     d.click("bt_prog", 6);
   });

@@ -14,6 +14,7 @@
 #include "common/framework/ligne_commande.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"
+#include "till/graphic_printing/imp_cuisine.h"
 #include "till/graphic_printing/ticketgraf.h"
 #include "till/held_tickets/depot_pressing.h"
 #include "till/payment/fidelite_ticket.h"
@@ -37,7 +38,7 @@ Suites& suites() {
       fidelite_ticket::points_client,
       fidelite_ticket::fidelite_client,
       GES_FACT::imprime_facture,               // invoice of the ticket ("FACTURE" shown)
-      [] {},                                   // kitchen spool
+      imp_cuisine::imprime_spool_cuisine,      // preparation tickets
       fidelite_ticket::cre_bon_achat_auto,
       demande_cheque::demarre_compagnon,
       [] {},                                   // tm6000

@@ -31,6 +31,7 @@
 #include "platform/sys/sys.h"
 #include "till/day_closure/surtick.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/payment/ouverture_ticket.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
@@ -148,7 +149,10 @@ bool formcais1::echange_attente_rapide() {
 
 void formcais1::met_en_attente() {
   VoisinsActions& v = voisins_actions();
-  if (g.mode_vente_rapide == 1) appelle(voisins().imprime_spool_cuisine);
+  // A kitchen print that fails is told as the validation tells it, and the ticket is held all
+  // the same.
+  if (g.mode_vente_rapide == 1 && voisins().imprime_spool_cuisine)
+    ouverture_ticket::etape_signalee("1056", voisins().imprime_spool_cuisine);
   if (echange_attente_rapide()) return;
   appelle(v.ajoute_liste_attente);
 }
