@@ -54,6 +54,8 @@ struct Globals {
   // Work text and message-box text passed to and from modal screens.
   std::string texte_travail;
   std::string msg_texte;
+  // Work integer handed to a routine with texte_travail (the font size of change_afficc).
+  int32_t entier_travail = 0;
   // Number (1 to 20) of the current user.
   int utilisateur_courant = 0;
   // -1 once CAISSE::nettoie_nom_article() masked or replaced something; the caller clears it.

@@ -98,7 +98,7 @@ TEST_F(GraphiqueTest, ExchangeTicketArticleOperatorAndBarcode) {
   EXPECT_EQ(ref.y1, nom.y1 + 250);
   EXPECT_EQ(texte("Lavage a 30 degres").y1, ref.y1 + 200);
   EXPECT_TRUE(texte("Fabrique en France").italic);
-  EXPECT_EQ(texte("Taille M").y1, ref.y1 + 600) << "the amounts' segments take no room";
+  EXPECT_EQ(texte("Taille M").y1, ref.y1 + 800) << "two note lines, then the amounts' segments take no room";
   EXPECT_FALSE(a_texte("(Remise") || a_texte("(Soit") || a_texte("53.10"));
   EXPECT_TRUE(a_texte("Code : 03 - Julie"));
   EXPECT_EQ(g.texte_travail, "2040000012342");
@@ -107,7 +107,7 @@ TEST_F(GraphiqueTest, ExchangeTicketArticleOperatorAndBarcode) {
 
   const std::string t = testsupport::pdf_text(print::current().output_file());
   size_t p = 0;
-  for (const char* attendu : {"Ticket d'échange", "05-01-2025  -  14:32", "Pull col", "Code : 03 - Julie",
+  for (const char* attendu : {"Ticket d'échange", "05-01-2025", "14:32", "Pull col", "Code : 03 - Julie",
                               "Merci de votre visite"}) {
     const size_t q = t.find(attendu, p);
     ASSERT_NE(q, std::string::npos) << attendu << " après la position " << p << " dans\n" << t;

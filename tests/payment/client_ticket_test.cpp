@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/bbignote.h"
+#include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 #include "till/payment/client_ticket.h"
@@ -64,6 +67,7 @@ TEST_F(ClientTicket, LabelsKittyNoticeBalanceAndTariff) {
   EXPECT_EQ(f.Label21.caption(), "Solde: 30.00 €");
   EXPECT_EQ(f.Label20.caption(), "Cagnotte:\n12.50 €");
   EXPECT_TRUE(f.Frame1.visible());
+  EXPECT_EQ(f.Frame1.left(), f.ticket2.left() + 600);
   EXPECT_EQ(f.Timer5.interval(), 5000);
   EXPECT_EQ(g.tarif_client, "PRIX2      ");
 
@@ -100,6 +104,42 @@ TEST_F(ClientTicket, ShortAttachStopsAfterTheBalance) {
   EXPECT_EQ(verifications, 1);
   EXPECT_TRUE(f.sig_cado.visible());  // the clock reads 15 March
   EXPECT_EQ(f.sig_cado.tooltip(), "Anniversaire le 10 Mars, il y a 5 Jours.");
+  EXPECT_FALSE(f.sig_cado.picture().empty());
+}
+
+TEST_F(ClientTicket, NameBoxAndTheCustomersMessage) {
+  m_switchi::ecrit_switch(76, 1);
+  client(4, "Durand", "", "0");
+  client(5, "Petit", "", "0");
+  // Customer k's message is record k + 1; "1" at character 31 of its text asks for the window.
+  ASSERT_TRUE(bbignote::ouvre_messages_clients());
+  for (int32_t k : {4, 5}) {
+    enr_memo_long m;
+    m.texte = std::string(30, ' ') + (k == 4 ? "1" : "0") + "Rappeler la commande";
+    ASSERT_TRUE(m.write(bbignote::fichier_messages_clients(), k + 1));
+  }
+  int montres = 0;
+  std::string marque;  // what the window leaves in provi
+  CAISSE::enregistre_ecran("minimess", [&] {
+    ++montres;
+    ressources().provi.set_caption(marque);
+  });
+  attache(4);
+  EXPECT_EQ(montres, 1);
+  EXPECT_EQ(f.Label18.caption(), "Durand");
+  EXPECT_FALSE(f.Image4.picture().empty());
+  attache(5);
+  EXPECT_EQ(montres, 1);
+  // A message just marked handled is not shown again, and the mark does not outlive the attach.
+  ressources().provi.set_caption("OK");
+  attache(4);
+  EXPECT_EQ(montres, 1);
+  EXPECT_EQ(ressources().provi.caption(), "");
+  marque = "OK";
+  attache(4);
+  EXPECT_EQ(montres, 2);
+  EXPECT_EQ(ressources().provi.caption(), "");
+  CAISSE::enregistre_ecran("minimess", nullptr);
 }
 
 TEST_F(ClientTicket, PointsGiftFreeArticleOrDiscountOnTheNextOne) {

@@ -131,11 +131,17 @@ TEST_F(Remises, ToolsNeedRightOneThenAButtonIsSaved) {
     EXPECT_TRUE(w.Frame1.visible());
     EXPECT_EQ(w.Text1.text(), "10 %");
     m.control("Text1").set_text("12 %");
-    w.choisit_forme(3);
-    w.Picture2.set_back_colour(255);
+    m.click("Image4", 3);  // the square
+    EXPECT_EQ(w.forme(), 3);
+    EXPECT_FALSE(w.Picture2.picture().empty());
+    w.Picture1_MouseDown({ui::vbLeftButton, 0, 7, 7});  // the palette's first point: pure red
+    EXPECT_EQ(w.Picture2.back_colour(), 255);
+    w.Picture1_MouseDown({ui::vbLeftButton, 0, 7, 99999});  // outside the palette: unchanged
     m.click("bt_prog", 2).key(ui::vbKeyEscape);
   });
   EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2208)), "12 %  130255");
+  ASSERT_NE(w.g1.cell_picture(1, 2), nullptr);
+  EXPECT_FALSE(w.g1.cell_picture(1, 2)->empty());
   EXPECT_EQ(ouvre(clic(1, 2)), 12);
 
   // A hidden button does nothing on a click, but tools mode reaches it.

@@ -98,6 +98,7 @@
 #include "till/customer_tools/cclifa.h"
 #include "till/toolbox/form2.h"
 #include "till/vouchers/ch_mon.h"
+#include "till/article_tools/sortis.h"
 
 namespace {
 
@@ -257,6 +258,7 @@ TEST_F(Ecrans, config1) {
   EXPECT_ECRAN("config1", ui::the<config1>(), [] { ui::the<config1>().show_modal(); });
 }
 TEST_F(Ecrans, form95) { EXPECT_ECRAN("form95", ui::the<form95>(), [] { ui::the<form95>().show_modal(); }); }
+TEST_F(Ecrans, sortis) { EXPECT_ECRAN("sortis", ui::the<sortis>(), [] { ui::the<sortis>().show_modal(); }); }
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
 TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }
 TEST_F(Ecrans, edit_com) { EXPECT_ECRAN("edit_com", ui::the<edit_com>(), [] { ui::the<edit_com>().show_modal(); }); }

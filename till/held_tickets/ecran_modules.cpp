@@ -11,7 +11,6 @@
 namespace ecran_modules {
 
 void apelle_autres_modules_libres() {}
-void appel_agenda() {}
 
 void annulation_commande_annulation() {
   formcais1& f = ui::the<formcais1>();

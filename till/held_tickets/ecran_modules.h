@@ -15,7 +15,4 @@ void apelle_autres_modules();
 // Codes beginning with "=", allowed with a ticket in progress. Do nothing yet.
 void apelle_autres_modules_libres();
 
-// Screens reached from the function bar. Do nothing yet.
-void appel_agenda();
-
 }  // namespace ecran_modules

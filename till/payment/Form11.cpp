@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/picture/picture.h"
+
 #include "common/base/dates.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -47,6 +49,8 @@ using ui::Kind;
 constexpr ui::Colour kBlancForm11 = 16777215;
 constexpr ui::Colour kFondRemiseForm11 = 0x00C0FFFF;
 constexpr ui::Colour kFondMajorationForm11 = 0x00C0C0FF;
+constexpr int kFormesForm11 = 7;
+constexpr int kLargeurPaletteForm11 = 200, kHauteurPaletteForm11 = 80;  // pixels of the palette
 
 std::vector<ControlDef> table_form11() {
   std::vector<ControlDef> t = {
@@ -61,12 +65,80 @@ std::vector<ControlDef> table_form11() {
       {"Check1", 0, Kind::check_box, 720, 6840, 300, 300},
       {"Label10", 0, Kind::label, 1080, 6840, 1200, 300, " Visible"},
       {"Picture2", 0, Kind::picture_box, 3480, 6240, 1500, 1200},
+      {"Picture1", 0, Kind::picture_box, 5280, 6240, kLargeurPaletteForm11 * 15, kHauteurPaletteForm11 * 15},
   };
+  // Shape 0 on the frame, 1 to 6 each 750 twips further right.
+  for (int i = 0; i < kFormesForm11; ++i) t.push_back({"Image4", i, Kind::image, 720 + 750 * i, 7560, 600, 600});
   for (int i = 0; i <= 4; ++i) bouton_prog::ajoute_place_bouton(t, i, 11400 + (i % 2) * 1200, 960 + (i / 2) * 1200);
   return t;
 }
 
 std::string enregistrement_form11(int n) { return CAIS_INI::lit_parametre(remises::kEnregistrementInit + n); }
+
+constexpr int kCoteFormeForm11 = 36;  // pixels of a shape picture
+
+// The seven button shapes, drawn here: 0 a frame, 1 a disc, 2 a ring, 3 a square, 4 a diamond,
+// 5 a triangle, 6 a cross.
+pic::Picture forme_form11(int n) {
+  const int c = kCoteFormeForm11, m = c / 2;
+  const pic::Colour trait = pic::rgb(64, 64, 64);
+  pic::Picture p(c, c, kBlancForm11);
+  switch (n) {
+    case 1: p.circle(m, m, m - 4, trait, true); break;
+    case 2: p.circle(m, m, m - 4, trait, false, 3); break;
+    case 3: p.rectangle(6, 6, c - 12, c - 12, trait, true); break;
+    case 4:
+      for (int i = 0; i < 4; ++i) {
+        const int x[] = {m, c - 4, m, 4}, y[] = {4, m, c - 4, m};
+        p.line(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], trait, 2);
+      }
+      break;
+    case 5:
+      p.line(m, 4, c - 4, c - 6, trait, 2);
+      p.line(c - 4, c - 6, 4, c - 6, trait, 2);
+      p.line(4, c - 6, m, 4, trait, 2);
+      break;
+    case 6:
+      p.line(6, 6, c - 6, c - 6, trait, 3);
+      p.line(c - 6, 6, 6, c - 6, trait, 3);
+      break;
+    default: p.rectangle(2, 2, c - 4, c - 4, trait, false, 1); break;
+  }
+  return p;
+}
+
+// The palette: the hues from left to right, from full colour at the top to dark at the bottom.
+const pic::Picture& palette_form11() {
+  static const pic::Picture p = [] {
+    pic::Picture q(kLargeurPaletteForm11, kHauteurPaletteForm11);
+    for (int x = 0; x < kLargeurPaletteForm11; ++x) {
+      const double h = 6.0 * x / kLargeurPaletteForm11;
+      const int secteur = static_cast<int>(h);
+      const double f = h - secteur;
+      double r = 0, v = 0, b = 0;
+      switch (secteur) {
+        case 0: r = 1, v = f; break;
+        case 1: r = 1 - f, v = 1; break;
+        case 2: v = 1, b = f; break;
+        case 3: v = 1 - f, b = 1; break;
+        case 4: r = f, b = 1; break;
+        default: r = 1, b = 1 - f; break;
+      }
+      for (int y = 0; y < kHauteurPaletteForm11; ++y) {
+        const double l = 1.0 - static_cast<double>(y) / kHauteurPaletteForm11;
+        q.set_point(x, y, pic::rgb(static_cast<int>(255 * r * l), static_cast<int>(255 * v * l),
+                                   static_cast<int>(255 * b * l)));
+      }
+    }
+    return q;
+  }();
+  return p;
+}
+
+// The two stripes of the kinds list's rows.
+pic::Picture rayure_form11(int ligne) {
+  return pic::Picture(8, 8, ligne % 2 == 0 ? pic::rgb(240, 240, 240) : pic::rgb(224, 232, 248));
+}
 
 }  // namespace
 
@@ -109,14 +181,38 @@ void Form11::load() {
   etape([&] { g2.set_col_width(1, g2.width() - 880); });
   g2.set_col_alignment(1, 1);
   etape([&] { liste_bons(); });
-  g1.on_click = [this] { g1_Click(); };
+  // A click makes the cell current (the grid's row-column change), then acts on it.
+  g1.on_click = [this] {
+    g1_RowColChange();
+    g1_Click();
+  };
   g1.on_key_press = [this](int& k) { g1_KeyPress(k); };
   g2.on_click = [this] { g2_Click(); };
   bt_prog.on_click = [this](int i) { bt_prog_Click(i); };
   li_prog.on_click = bt_prog.on_click;
   Text1.on_change = [this] { Picture2.set_caption(Text1.text()); };
   Label10.on_click = [this] { Check1.set_value(Check1.value() == 0 ? 1 : 0); };
+  etape([&] {
+    Picture1.set_picture(palette_form11());
+    for (int i = 0; i < kFormesForm11; ++i) Image4[i].set_picture(forme_form11(i));
+  });
+  Image4.on_click = [this](int i) { Image4_Click(i); };
+  Picture1.on_mouse_down = [this](const ui::MouseArgs& m) { Picture1_MouseDown(m); };
 }
+
+void Form11::Image4_Click(int index) {
+  if (index < 0 || index >= kFormesForm11) return;
+  forme_ = index;
+  Picture2.set_picture(forme_form11(index));
+}
+
+void Form11::Picture1_MouseDown(const ui::MouseArgs& m) {
+  const int x = m.x / 15, y = m.y / 15;
+  if (x < 0 || y < 0 || x >= kLargeurPaletteForm11 || y >= kHauteurPaletteForm11) return;
+  Picture2.set_back_colour(palette_form11().point(x, y));
+}
+
+void Form11::g1_RowColChange() { g1.set_top_row(0); }
 
 // A cell as its record reads: a hidden button shows "(NO)" white on white.
 void Form11::affiche_cellule(int row, int col) {
@@ -125,11 +221,14 @@ void Form11::affiche_cellule(int row, int col) {
     g1.set_text_matrix(row, col, "(NO)");
     g1.set_cell_fore_colour(row, col, kBlancForm11);
     g1.set_cell_back_colour(row, col, kBlancForm11);
+    g1.set_cell_picture(row, col, pic::Picture());
     return;
   }
   g1.set_text_matrix(row, col, txt::trim(txt::left(e, 6)));
   g1.set_cell_fore_colour(row, col, 0);
   g1.set_cell_back_colour(row, col, static_cast<ui::Colour>(txt::val(txt::trim(txt::mid(e, 10)))));
+  g1.set_cell_picture(row, col, forme_form11(static_cast<int>(txt::val(txt::mid(e, 8, 1)))));
+  g1.set_cell_picture_alignment(row, col, 4);
 }
 
 // The active kinds of voucher, deleted ones ("(NUL)") left out, one row each without gaps: the
@@ -146,6 +245,11 @@ void Form11::liste_bons() {
     g2.set_rows(ligne + 1);
     g2.set_text_matrix(ligne, 1, txt::trim(type.designation));
     g2.set_text_matrix(ligne, 4, std::to_string(k));
+    if (ligne <= 100)
+      for (int c = 0; c <= 1; ++c) {
+        g2.set_cell_picture(ligne, c, rayure_form11(ligne));
+        g2.set_cell_picture_alignment(ligne, c, 2);
+      }
     ++ligne;
   }
 }
@@ -298,6 +402,7 @@ void Form11::edite_bouton(int n) {
   Text1.set_text(txt::trim(txt::left(e, 6)));
   Picture2.set_caption(Text1.text());
   Picture2.set_back_colour(static_cast<ui::Colour>(txt::val(txt::trim(txt::mid(e, 10)))));
+  Picture2.set_picture(forme_form11(forme_));
   Frame1.set_visible(true);
   Frame1.zorder(0);
   etape([&] { bouton_prog::affiche_bouton_prog(*this, "002:124:Valider"); });

@@ -31,6 +31,8 @@ class Form11 : public ui::Form {
   ui::CheckBox Check1{*this, "Check1"};
   ui::Label Label10{*this, "Label10"};
   ui::PictureBox Picture2{*this, "Picture2"};
+  ui::PictureBox Picture1{*this, "Picture1"};        // colour palette
+  ui::ControlArray<ui::Image> Image4{*this, "Image4"};  // shapes 0 to 6
   ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
   ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
@@ -47,6 +49,12 @@ class Form11 : public ui::Form {
   void bascule_mode_outils();
   void bascule_majoration();
   void enregistre_bouton_remise();
+  // In the settings frame: shape i for the button edited; the palette colour under the pointer
+  // as its background.
+  void Image4_Click(int index);
+  void Picture1_MouseDown(const ui::MouseArgs& m);
+  // The grid scrolled back to its first row once the current cell changed.
+  void g1_RowColChange();
   bool applique_bouton_remise();
 
   bool mode_outils() const { return mode_outils_; }

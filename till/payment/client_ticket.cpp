@@ -8,7 +8,11 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/bbignote.h"
+#include "common/framework/images.h"
 #include "common/keypads/calculatrice.h"
+#include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "till/customer_file/ccli.h"
@@ -55,6 +59,7 @@ void affiche_cagnotte_client_ticket(formcais1& f) {
   if (cagnotte < g.seuil_cagnotte) return;
   etape_client([&] { f.Image2.load_picture(recfile::resolve(fichier_programme("kq_img_092.gif"))); });
   f.Label20.set_caption("Cagnotte:\n" + montant_devise_client_ticket(brut));
+  f.Frame1.set_left(f.ticket2.left() + 600);
   for (ui::Control* c : {static_cast<ui::Control*>(&f.Frame1), static_cast<ui::Control*>(&f.Image2),
                          static_cast<ui::Control*>(&f.Label20)})
     c->set_visible(true);
@@ -71,7 +76,21 @@ void affiche_anniversaire_client_ticket(formcais1& f) {
       avis_anniversaire(txt::left(g.fiche_client.zone_identite, 6), dates::now().date, fenetre);
   if (avis.empty()) return;
   f.sig_cado.set_tooltip(avis);
+  etape_client([&] { f.sig_cado.set_picture(images::image_ressource("sig_cado")); });
   f.sig_cado.set_visible(true);
+}
+
+// The customer's message ("1" at character 31 of its record's text) opens `minimess`, unless that
+// window has just marked the message handled ("OK" in the resource window's `provi`).
+void message_client_ticket() {
+  if (!bbignote::ouvre_messages_clients()) return;
+  recfile::File& messages = bbignote::fichier_messages_clients();
+  const long n = g.rang_client_ticket + 1;
+  const bool a_montrer =
+      n >= 2 && n <= messages.count() && txt::mid(enr_memo_long::read(messages, n).texte, 31, 1) == "1";
+  if (a_montrer && ressources().provi.caption() != "OK") CAISSE::montre_ecran_enregistre("minimess");
+  ressources().provi.set_caption("");
+  messages.close();
 }
 
 // With switch 57 a customer holding at least parameter 17 points is offered a gift: a free next
@@ -138,6 +157,7 @@ void valide_le_client() {
   f.Label7.set_visible(true);
   if (m_switchi::lit_switch(76) == 1) {
     f.Label18.set_caption(txt::trim(g.nom_client_ticket));
+    etape_client([&] { f.Image4.set_picture(ressources().p11[103].picture()); });
     f.afff_nom.set_visible(true);
     f.afff_nom.zorder(0);
   }
@@ -158,6 +178,7 @@ void valide_le_client() {
   affiche_solde_client_ticket(f, g.mode_badges == 1);
   etape_client([&] { offre_cadeau_client_ticket(f); });
   etape_client([&] { affiche_anniversaire_client_ticket(f); });
+  etape_client(message_client_ticket);
 }
 
 void annule_le_client() {

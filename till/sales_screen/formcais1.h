@@ -257,6 +257,12 @@ class formcais1 : public ui::Form {
   void appel_evenement();
   void appel_abon();
   void appel_ephemeride();
+  // The appointment book: "lien_agenda.txt" of the program folder lists the named users, then
+  // `tolv01` starts without the till waiting for it.
+  void appel_agenda();
+  // Sets the control's font name, bold and size from g.texte_travail, g.compteur_travail and
+  // g.entier_travail, in that order.
+  void change_afficc(ui::Control& c);
   // Cancels the ticket's discount and redraws its label; nothing when there is none.
   void annul_remise_auto();
   // The tablet test order "Test_cde.txt" shown in `List2` while no ticket is open.

@@ -50,7 +50,7 @@ formcais1::Voisins& formcais1::voisins() {
       [] { ui::the<formcais1>().imprime_ticket_prov(); },
       [] {},  // X of the till: the till reports step
       [] {},  // ticket note: the notes step
-      ecran_modules::appel_agenda,
+      [] { ui::the<formcais1>().appel_agenda(); },
       [] { ui::the<formcais1>().appel_abon(); },
       [] { ui::the<formcais1>().appel_ephemeride(); },
       [] { ui::the<formcais1>().appel_evenement(); },

@@ -163,10 +163,26 @@ void formcais1::applique_options() {
   etape([this] {
     const int n = static_cast<int>(txt::val(txt::left(CAIS_INI::lit_tag_ou_defaut(2031, "#T#", "0"), 1)));
     if (n == 0) return;
+    // The work values are the program's: what they held before the loading is theirs again after.
+    struct Remet {
+      std::string texte = g.texte_travail;
+      int compteur = g.compteur_travail;
+      int32_t entier = g.entier_travail;
+      ~Remet() {
+        g.texte_travail = texte;
+        g.compteur_travail = compteur;
+        g.entier_travail = entier;
+      }
+    } remet;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label5, &Label10, &Label11, &Label9, &ppu2, &Label16,
                                                                &devise2, &Label6, &Label6_inv, &sig_fidelite,
                                                                &sig_fidelite1})
-      etape([&] { c->set_font({"Arial", static_cast<double>(n + 11), true}); });
+      etape([&] {
+        g.texte_travail = "Arial";
+        g.compteur_travail = 1;
+        g.entier_travail = n + 11;
+        change_afficc(*c);
+      });
   });
   etape([] {
     g.prefixe_macro_touche.clear();

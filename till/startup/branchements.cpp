@@ -41,6 +41,8 @@
 #include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
 #include "till/article_catalogue/modiutarffi.h"
+#include "till/article_tools/depocc.h"
+#include "till/article_tools/sorties_rapides.h"
 #include "till/day_closure/anavent.h"
 #include "till/day_closure/Module5.h"
 #include "till/graphic_printing/ticketgraf.h"
@@ -91,6 +93,7 @@
 #include "till/held_tickets/rapatt.h"
 #include "till/sales_companions/rapattnn.h"
 #include "till/sales_companions/sepatic.h"
+#include "till/sales_companions/vente_depot.h"
 
 namespace demarrage {
 
@@ -208,6 +211,12 @@ void branche_services() {
   vente::relais().valide_le_client = client_ticket::valide_le_client;
   vente::relais().affiche_remise = client_ticket::affiche_remise;
   vente::relais().annul_remise_auto = [] { ui::the<formcais1>().annul_remise_auto(); };
+  // Consignment articles: the sale of a scanned one, and the article list's answer above 1000000.
+  vente::relais().valide_vente_depot = vente_depot::valide_vente_depot;
+  vente::voisins_touches().reference_depot = depocc::reference_depot;
+  // Quick stock exits from the article and stock menu.
+  formcais1::voisins_actions().sorti_stock_rap = sorties_rapides::sorti_stock_rap;
+  formcais1::voisins_actions().sorti_rap_barre = sorties_rapides::sorti_rap_barre;
   // The special zones of a sold line, opened from the customer history.
   CAISSE::enregistre_ecran("deta_zones", [] { ui::the<deta_zones>().show_modal(); });
   // Quick keys: each key dressed from its record; a macro key plays its key string.
