@@ -47,6 +47,8 @@ struct Globals {
   std::array<double, 22> cumul_tva_taxe{};
   // Table string of the current ticket: "#N", table on characters 3-5, covers on 6-7.
   std::string table_courante;
+  // The ticket's table number on 3 digits, as the table dialog last validated it.
+  std::string numero_table;
   // Amount display format ("0.00", "0.000" or "0").
   std::string format_montant = "0.00";
   // Work text and message-box text passed to and from modal screens.
@@ -521,6 +523,7 @@ struct Globals {
   int16_t mode_location = 0;              // 1: rentals at the till (switch 159)
   int16_t mode_resto = 0;                 // 1: restaurant features present
   int16_t depot_pressing_ouvert = 0;      // -1 while a dry-cleaning deposit ticket is open
+  std::string numero_depot_pressing;      // the deposit's number: "yymm" + its counter
   int16_t commande_cuisine_ecrite = 0;    // -1 once a kitchen block was written for this sale
   int32_t compteur_commandes_cuisine = 0; // number of the last kitchen block
   // Comment of the last sold line handed to and back from the styles chooser: each style then the

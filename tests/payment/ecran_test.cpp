@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/base/recfile.h"
+#include "common/stores/m_switchi.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/display/affig.h"
@@ -97,6 +98,32 @@ TEST_F(Ecran, OpeningNumbersTheTicketAndDrawsItsHeader) {
   EXPECT_EQ(g.garde_numero, 0);
   f.ouvre_ticket();
   EXPECT_EQ(g.numero_ticket, 43);
+}
+
+// Switch 15: a ticket without a table asks it, a table recalled with its ticket is only shown,
+// and a click on the table shown asks it again.
+TEST_F(Ecran, ATicketWithoutATableAsksIt) {
+  formcais1::Voisins avant = formcais1::voisins();
+  int demandes = 0;
+  formcais1::voisins().demande_numero_table = [&] { ++demandes; };
+  m_switchi::ecrit_switch(15, 1);
+  for (const char* table : {"", "#N     "}) {
+    g.table_courante = table;
+    f.ouvre_ticket();
+  }
+  EXPECT_EQ(demandes, 2);
+  g.table_courante = "#N00712";
+  f.ouvre_ticket();
+  EXPECT_EQ(demandes, 2);
+  EXPECT_EQ(f.inforesto.caption(), "007");
+  EXPECT_EQ(f.inforesto1.caption(), "12");
+  f.inforesto.on_click();
+  EXPECT_EQ(demandes, 3);
+  m_switchi::ecrit_switch(15, 0);
+  g.table_courante.clear();
+  f.ouvre_ticket();
+  EXPECT_EQ(demandes, 3);
+  formcais1::voisins() = avant;
 }
 
 TEST_F(Ecran, AfterTheLastNumberComesOne) {

@@ -32,6 +32,7 @@ class Touches : public ::testing::Test {
   std::vector<std::string> messages;  // every text shown by the message box or doubleoui
   std::vector<std::string> appels;    // the neighbours and the validation, in order
   bool oui = true;                    // the answer to questions and double confirmations
+  bool pressing_enregistre = true;    // the deposit recording succeeds
   bool commande_enregistree = true;   // what the order recording answers
   std::function<bool(const std::string&)> reponse_a;  // when set, the answer to each question
   formcais1::Services services_avant = formcais1::services();
@@ -82,7 +83,10 @@ class Touches : public ::testing::Test {
       appels.push_back("commande");
       return commande_enregistree;
     };
-    v.ajoute_liste_pressing = note("pressing");
+    v.ajoute_liste_pressing = [this] {
+      appels.push_back("pressing");
+      return pressing_enregistre;
+    };
     v.fin_de_commande = note("fin_de_commande");
     v.annulation_commande_annulation = note("annulation");
     v.apelle_autres_modules = [this] { appels.push_back("modules:" + g.texte_travail); };

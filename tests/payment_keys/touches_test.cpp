@@ -314,6 +314,23 @@ TEST_F(Touches, InOrderModeTheKeysRecordOrCancelTheOrder) {
   }
 }
 
+// A deposit whose items could not be written is neither emptied, ended nor cashed.
+TEST_F(Touches, AFailedDepositRecordingKeepsTheDepositOnScreen) {
+  m_switchi::ecrit_switch(173, 1);
+  formcais1::voisins().imprime_pressing_auto = [this] { appels.push_back("encaisse"); };
+  pressing_enregistre = false;
+  g.mode_commande = -1;
+  g.depot_pressing_ouvert = -1;
+  ticket_ouvert(10);
+  f.bt_regl_Click(0);
+  EXPECT_EQ(appels, std::vector<std::string>{"pressing"});
+  EXPECT_EQ(g.depot_pressing_ouvert, -1);
+  pressing_enregistre = true;
+  appels.clear();
+  f.bt_regl_Click(0);
+  EXPECT_EQ(appels, (std::vector<std::string>{"pressing", "afficheur:0", "fin_de_commande", "encaisse"}));
+}
+
 TEST_F(Touches, AnArchiveFolderTakesNoPaymentFromAnyKey) {
   g.consultation_archive = -1;
   g.saisie = "50";

@@ -27,6 +27,7 @@
 #include "till/sales_companions/deta_zones.h"
 #include "till/sales_companions/rapattnn.h"
 #include "till/sales_companions/sepatic.h"
+#include "till/sales_companions/ch_numtab.h"
 #include "till/sales_screen/formcais1.h"
 #include "common/dialogs/Form7.h"
 #include "common/documents/form95.h"
@@ -159,6 +160,7 @@ TEST_F(Ecrans, multipas) { EXPECT_ECRAN("multipas", ui::the<multipas>(), [] { ui
 TEST_F(Ecrans, rapattnn) { EXPECT_ECRAN("rapattnn", ui::the<rapattnn>(), [] { ui::the<rapattnn>().show_modal(); }); }
 TEST_F(Ecrans, rapatt) { EXPECT_ECRAN("rapatt", ui::the<rapatt>(), [] { ui::the<rapatt>().show_modal(); }); }
 TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }
+TEST_F(Ecrans, ch_numtab) { EXPECT_ECRAN("ch_numtab", ui::the<ch_numtab>(), [] { ui::the<ch_numtab>().show_modal(); }); }
 // The two row pictures of the list belong to the shop's picture set.
 TEST_F(Ecrans, commad) {
   EXPECT_ECRAN("commad", ui::the<commad>(), [] { ui::the<commad>().show_modal(); },

@@ -10,11 +10,6 @@
 
 namespace ecran_modules {
 
-void ajoute_liste_pressing() {}
-void imprime_pressing_auto() {}
-void imprime_ticket_prov() {}
-void ouvre_tic_pressing() {}
-
 void annulation_commande_annulation() {
   formcais1& f = ui::the<formcais1>();
   for (int i = 0; i < f.ticket.list_count(); ++i) {

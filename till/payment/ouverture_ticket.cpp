@@ -130,8 +130,11 @@ void formcais1::ouvre_ticket() {
     if (g.valeur_param_73 == -1) change_utilisateur_du_ticket(*this);
   });
   etape_ouverture([this] {
-    // The table-number dialog comes with the restaurant tables; until then the table shows.
-    if (m_switchi::lit_switch(15) != 0) CAISSE::affiche_table(inforesto, inforesto1);
+    // A ticket without a table asks it; a table recalled with its ticket is only shown.
+    if (m_switchi::lit_switch(15) == 0) return;
+    auto& demande = voisins().demande_numero_table;
+    if (demande && CAISSE::table_affichee().table.empty()) demande();
+    else CAISSE::affiche_table(inforesto, inforesto1);
   });
   etape_ouverture([] {
     if (m_switchi::lit_switch(116) != 0 && txt::trim(g.zones_analytiques).empty())

@@ -1,5 +1,7 @@
 #include "till/payment/reglement.h"
 
+#include <vector>
+
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -14,6 +16,7 @@
 #include "common/stores/m_switchi.h"
 #include "till/graphic_printing/imp_cuisine.h"
 #include "till/graphic_printing/ticketgraf.h"
+#include "till/held_tickets/depot_pressing.h"
 #include "till/payment/fidelite_ticket.h"
 #include "till/payment/paiement_carte.h"
 #include "till/sales_screen/formcais1.h"
@@ -41,6 +44,12 @@ Suites& suites() {
       [] {},                                   // tm6000
       [] {},                                   // selgabo
       [](const std::string&) {},               // gesnote
+      [] {
+        const formcais1& f = ui::the<formcais1>();
+        std::vector<std::string> lignes;
+        for (int i = 0; i < f.ticket.list_count(); ++i) lignes.push_back(f.ticket.list(i));
+        depot_pressing::encaisse(g.numero_ticket, lignes);
+      },
   };
   return s;
 }

@@ -304,6 +304,9 @@ void valide_ticket() {
   }
   reprise = {};
   pas([&] { v.vendeur_et_points(); });
+  pas([] {
+    if (auto& encaisse = suites().encaisse_depots) encaisse();
+  });
   pas([&] { v.recu(); });
   pas([&] { v.tiroir(); });
   pas([&] {

@@ -82,6 +82,9 @@ formcais1::formcais1() : Form("formcais1") {
   bt_regl.on_click = [this](int i) { bt_regl_Click(i); };
   Command3D2.on_click = [this](int i) { Command3D2_Click(i); };
   Image3.on_click = [this] { Image3_Click(); };
+  inforesto.on_click = [] {
+    if (auto& demande = voisins().demande_numero_table) demande();
+  };
   Image4.on_click = [this] { Image4_Click(); };
   bt_prog.on_click = [this](int i) { bt_prog_Click(i); };
   li_prog.on_click = [this](int i) { bt_prog_Click(i); };

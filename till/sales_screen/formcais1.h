@@ -282,6 +282,16 @@ class formcais1 : public ui::Form {
   void imprime_commande_normale();
   // The left margin followed by line n (1 to 8) of the internal-document notice box.
   std::string avertiss(int n);
+  // The provisional recap of the ticket in progress on the receipt printer; nothing recorded.
+  void imprime_ticket_prov();
+  // Dry-cleaning deposits (till/held_tickets/formcais1_pressing.cpp). Opening: order mode, the
+  // deposit number from the shared counter, its header lines. Recording: the customer lines, the
+  // items into the month's deposits file, the slips; false, said in French, when the items
+  // could not be written (the deposit stays on screen). Immediate cashing: the items of the
+  // deposit just recorded sold again on a new ticket.
+  void ouvre_tic_pressing();
+  bool ajoute_liste_pressing();
+  void imprime_pressing_auto();
   // One shot: blanks and hides the customer frame.
   void Timer5_Timer();
 
@@ -316,7 +326,7 @@ class formcais1 : public ui::Form {
   struct Voisins {
     std::function<void()> verifie_si_fidelite_immediate;
     std::function<void()> multi_regl;
-    std::function<void()> ajoute_liste_pressing;
+    std::function<bool()> ajoute_liste_pressing;   // false: not recorded, kept on screen
     std::function<void()> imprime_pressing_auto;
     std::function<bool()> ajoute_liste_commande;  // true once the order is recorded
     std::function<void()> fin_de_commande;
@@ -354,6 +364,8 @@ class formcais1 : public ui::Form {
     std::function<void()> imprime_utilisation_bcdo = [] {};  // slip of one voucher use (g.bon)
     // The payment change of the journal's ticket total g.ligne_ticket_choisi.
     std::function<void()> modifie_reglement_ticket = [] { modifie_reglement_journal(); };
+    // The table and covers asked in the table dialog, then shown; empty: nothing is asked.
+    std::function<void()> demande_numero_table;
   };
   static Voisins& voisins();
   static void modifie_reglement_journal();

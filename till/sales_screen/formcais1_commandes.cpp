@@ -29,8 +29,8 @@ formcais1::Voisins& formcais1::voisins() {
   static Voisins v{
       fidelite_immediate::verifie_si_fidelite_immediate,
       [] { reglement::suites().multi_regl(); },
-      ecran_modules::ajoute_liste_pressing,
-      ecran_modules::imprime_pressing_auto,
+      [] { return ui::the<formcais1>().ajoute_liste_pressing(); },
+      [] { ui::the<formcais1>().imprime_pressing_auto(); },
       [] { return ui::the<formcais1>().ajoute_liste_commande(); },
       [] { ui::the<formcais1>().fin_de_commande(); },
       ecran_modules::annulation_commande_annulation,
@@ -47,7 +47,7 @@ formcais1::Voisins& formcais1::voisins() {
         if (auto& v = vente::relais().valide_le_client) v();
       },
       [] {},  // customer choice: the customer step
-      ecran_modules::imprime_ticket_prov,
+      [] { ui::the<formcais1>().imprime_ticket_prov(); },
       [] { ui::the<formcais1>().imprime_x_caisse(); },
       [] {},  // ticket note: the notes step
       [] { ui::the<formcais1>().appel_agenda(); },
@@ -55,7 +55,7 @@ formcais1::Voisins& formcais1::voisins() {
       [] { ui::the<formcais1>().appel_ephemeride(); },
       [] { ui::the<formcais1>().appel_evenement(); },
       [] { ui::the<formcais1>().appel_menu_devis(); },
-      ecran_modules::ouvre_tic_pressing,
+      [] { ui::the<formcais1>().ouvre_tic_pressing(); },
       [] {},  // deposits list: the dry-cleaning step
       [] { ui::the<formcais1>().recupere_ticket_attente(); },
       [] {},  // closure backup request: the day closure step

@@ -117,7 +117,8 @@ void formcais1::bt_regl_Click(int index) {
 void formcais1::touche_commande(int index) {
   Voisins& v = voisins();
   if (index == 0 && g.depot_pressing_ouvert == -1) {
-    v.ajoute_liste_pressing();
+    // A deposit whose items could not be written stays on screen, uncashed.
+    if (!v.ajoute_liste_pressing()) return;
     vide_ticket();
     v.fin_de_commande();
     if (m_switchi::lit_switch(173) != 0) {

@@ -53,6 +53,7 @@
 #include "till/journals/reglement_ticket.h"
 #include "till/journals/sorticais.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/sales_companions/ch_numtab.h"
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/init_00.h"
 #include "till/look_and_setup/bienvenu010.h"
@@ -168,6 +169,18 @@ void branche_services() {
   // The split of a recorded ticket: g.titre_dialogue = date + ":" + number.
   CAISSE::enregistre_ecran("sepatic", [] { ui::the<sepatic>().show_modal(); });
   CAISSE::enregistre_ecran("commad", [] { ui::the<commad>().show_modal(); });
+  // The table and covers of the ticket: at the opening with switch 15, on a click of the
+  // table shown, and from the table command, which keeps the table on 10 characters.
+  CAISSE::enregistre_ecran("ch_numtab", [] { ui::the<ch_numtab>().show_modal(); });
+  formcais1::voisins().demande_numero_table = [] {
+    formcais1& f = ui::the<formcais1>();
+    CAISSE::demande_numero_table(ui::the<ch_numtab>(), f.inforesto, f.inforesto1);
+  };
+  formcais1::voisins().gere_tables_resto = [] {
+    formcais1::voisins().demande_numero_table();
+    g.table_courante = txt::pad_right(g.table_courante, 10);
+    g.numero_table = txt::mid(g.table_courante, 3, 3);
+  };
   // Customer orders: the list of orders in progress answers the sales screen (taken to the
   // till or reopened), the correction screen, and the customer dialog of an order.
   formcais1::voisins().appel_liste_commandes = [] { ui::the<formcais1>().appel_liste_commandes(); };

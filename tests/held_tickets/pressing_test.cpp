@@ -1,0 +1,192 @@
+// Dry-cleaning deposits on the sales screen: the opening with its shared number, the items
+// written into the month's deposits file, the immediate cashing marked once the ticket is paid,
+// and the provisional recap's refusal of an empty ticket.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/base/recfile.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/gesart.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "tests/held_tickets/fixture.h"
+#include "till/held_tickets/depot_pressing.h"
+
+namespace {
+
+using lignes::texte;
+
+class Pressing : public EcranCaisse {
+ protected:
+  void SetUp() override {
+    EcranCaisse::SetUp();
+    CAIS_INI::ecrit_parametre(1951, "41");
+    CAIS_INI::ecrit_parametre(1954, "2");
+    g.depot_pressing_ouvert = 0;
+    g.mode_commande = 0;
+  }
+  void TearDown() override {
+    g.depot_pressing_ouvert = 0;
+    g.mode_commande = 0;
+    EcranCaisse::TearDown();
+  }
+  std::vector<std::string> lignes() const {
+    std::vector<std::string> v;
+    for (int i = 0; i < f.ticket.list_count(); ++i) v.push_back(f.ticket.list(i));
+    return v;
+  }
+  std::string depots(const std::string& nom = "prss2612.wdo") const {
+    return testsupport::read_all(d.fichier(nom));
+  }
+  static int32_t nombre(const std::string& octets, long r, int offset) {
+    return recfile::get_i32(enr(octets, r, 384), offset);
+  }
+  // Customer 17 of the deposit, with a shirt (comment and piece number) and trousers.
+  void depot_dupont() {
+    g.rang_client_ticket = 17;
+    g.fiche_facture.nom = "Dupont";
+    g.fiche_facture.telephone = "0612345678";
+    f.ticket.clear();
+    f.ticket.add_item(std::string(33, '-'));
+    f.ticket.add_item(formcais1::formno("Bordereau : 2612-42"));
+    f.ticket.add_item(chemise);
+    f.ticket.add_item(pantalon);
+    g.total_ticket = 10.5;
+  }
+  const std::string chemise = "Chemise             +    4.50 B  #RCHEM01         #W amidon|  #Y12|";
+  const std::string pantalon = "Pantalon            +    6.00 B  #RPANT01";
+};
+
+TEST_F(Pressing, OpeningTakesTheNextNumberAndRefusesASecondDeposit) {
+  // The reference its cancellation journals is the deposit's, never an earlier order's.
+  g.reference_commande = "000123 du 14/12/2026";
+  f.ouvre_tic_pressing();
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(1951)), "42");
+  EXPECT_EQ(g.numero_depot_pressing, "261242");
+  EXPECT_EQ(g.depot_pressing_ouvert, -1);
+  EXPECT_EQ(g.mode_commande, -1);
+  EXPECT_EQ(g.fiche_facture.nom, "Client Comptoir");
+  EXPECT_EQ(g.reference_commande, "2612-42");
+  const std::vector<std::string> l = lignes();
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[0], std::string(33, '-'));
+  EXPECT_EQ(l[1], "Le : " + formcais1::formno("15/12/2026 à : 10:00") + std::string(30, ' ') + "{NO}");
+  EXPECT_EQ(l[2], "Bordereau : 2612-42" + std::string(30, ' ') + "{NO}");
+  EXPECT_TRUE(messages.empty());
+
+  f.ouvre_tic_pressing();
+  EXPECT_EQ(messages, std::vector<std::string>{"Vous avez déja un dépôt en cours !"});
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(1951)), "42");
+
+}
+
+TEST_F(Pressing, RecordingWritesOneRecordPerItemAfterTheCount) {
+  g.numero_depot_pressing = "261242";
+  depot_dupont();
+  ASSERT_TRUE(f.ajoute_liste_pressing());
+  const std::string o = depots();
+  ASSERT_EQ(o.size(), 3u * 384);
+  EXPECT_EQ(nombre(o, 1, 352), 2);
+  EXPECT_EQ(txt::trim(texte(o, 0, 332)).substr(0, 11), "12-15-2026-");
+  EXPECT_EQ(txt::trim(texte(enr(o, 2, 384), 0, 332)),
+            "15/12/2026:10:00:03:00:B: #T" + txt::left(chemise, 30) +
+                "| #NDUPONT| #P0612345678| #W amidon|#RCHEM01         |");
+  EXPECT_EQ(nombre(o, 2, 332), 12);
+  EXPECT_EQ(nombre(o, 2, 336), 17);
+  EXPECT_EQ(nombre(o, 2, 352), 42);
+  EXPECT_EQ(o[2 * 384 - 1], ' ');
+  // No comment, no piece number.
+  EXPECT_EQ(txt::trim(texte(enr(o, 3, 384), 0, 332)),
+            "15/12/2026:10:00:03:00:B: #T" + txt::left(pantalon, 30) +
+                "| #NDUPONT| #P0612345678| #RPANT01         |");
+  EXPECT_EQ(nombre(o, 3, 332), 0);
+
+  // A second deposit goes on after the first; a deposit of total 0 writes nothing.
+  g.numero_depot_pressing = "261243";
+  depot_dupont();
+  ASSERT_TRUE(f.ajoute_liste_pressing());
+  EXPECT_EQ(nombre(depots(), 1, 352), 4);
+  EXPECT_EQ(nombre(depots(), 5, 352), 43);
+  depot_dupont();
+  g.total_ticket = 0;
+  ASSERT_TRUE(f.ajoute_liste_pressing());
+  EXPECT_EQ(nombre(depots(), 1, 352), 4);
+}
+
+TEST_F(Pressing, JanuaryOpensANewFileAndTheCounterGoesOn) {
+  CAIS_INI::ecrit_parametre(1951, "42");
+  lignes::Dossier::regle_heure({{2027, 1, 3}, 9, 30, 15});
+  f.ouvre_tic_pressing();
+  EXPECT_EQ(g.numero_depot_pressing, "270143");
+  depot_dupont();
+  ASSERT_TRUE(f.ajoute_liste_pressing());
+  const std::string o = depots("prss2701.wdo");
+  EXPECT_EQ(txt::trim(texte(o, 0, 332)), "01-03-2027-09:30:15");
+  EXPECT_EQ(nombre(o, 1, 352), 2);
+  EXPECT_EQ(nombre(o, 2, 352), 43);
+}
+
+TEST_F(Pressing, AFailedWriteKeepsTheDepositOnScreenAndCountsNothing) {
+  std::filesystem::create_directory(d.fichier("prss2612.wdo"));
+  g.numero_depot_pressing = "261242";
+  depot_dupont();
+  const std::vector<std::string> avant = lignes();
+  EXPECT_FALSE(f.ajoute_liste_pressing());
+  EXPECT_EQ(lignes(), avant);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Le dépôt n'a pas pu être enregistré"), std::string::npos);
+}
+
+TEST_F(Pressing, ImmediateCashingSellsTheFoundItemsAndMarksThemOncePaid) {
+  ASSERT_TRUE(X_CAIS_22::ouvre_index());
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  const int32_t chem = GES_ART::cree_article("CHEM01");
+  ASSERT_GT(chem, 0);
+  g.fiche_article.designation = "Chemise";
+  g.fiche_article.prix_vente = 9;
+  g.fiche_article.stock = 100;
+  ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), chem + 1));
+  // Another deposit in the same file, then ours: only ours is sold, and PANT01 is unknown.
+  g.numero_depot_pressing = "261241";
+  depot_dupont();
+  ASSERT_TRUE(f.ajoute_liste_pressing());
+  g.numero_depot_pressing = "261242";
+  depot_dupont();
+  ASSERT_TRUE(f.ajoute_liste_pressing());
+  f.ticket.clear();
+  g.total_ticket = 0;
+  g.depot_pressing_ouvert = 0;
+  g.mode_commande = 0;
+
+  f.imprime_pressing_auto();
+  std::vector<std::string> vendues;
+  for (const std::string& l : lignes())
+    if (txt::instr(l, "#RCHEM01") > 0) vendues.push_back(l);
+  ASSERT_EQ(vendues.size(), 1u);
+  EXPECT_EQ(txt::mid(vendues[0], 21, 9), "+    4.50");
+  EXPECT_EQ(depot_pressing::encaissements_en_attente(), 1u);
+  // Nothing is marked before the ticket is paid; another ticket's validation drops the mark.
+  const auto montant = [&](long r) { return txt::mid(texte(enr(depots(), r, 384), 0, 332), 49, 9); };
+  EXPECT_EQ(montant(4), "+    4.50");
+  depot_pressing::encaisse(g.numero_ticket + 1, lignes());
+  EXPECT_EQ(montant(4), "+    4.50");
+  EXPECT_EQ(depot_pressing::encaissements_en_attente(), 0u);
+
+  f.ticket.clear();
+  f.imprime_pressing_auto();
+  depot_pressing::encaisse(g.numero_ticket, lignes());
+  EXPECT_EQ(montant(4), "+    0.00");
+  EXPECT_EQ(montant(2), "+    4.50");
+  gesart::ferme_fichier_articles();
+  X_CAIS_22::ferme_index();
+}
+
+TEST_F(Pressing, TheRecapOfAnEmptyTicketIsRefused) {
+  g.total_ticket = 0;
+  f.imprime_ticket_prov();
+  EXPECT_EQ(messages, std::vector<std::string>{"Impression d'un ticket provisoire a zero impossible !"});
+}
+
+}  // namespace
