@@ -37,13 +37,7 @@ long numero_cherche(const std::string& titre_dialogue) {
 
 std::vector<Rangee> lit_commandes(long numero, std::vector<std::string>* erreurs) {
   std::vector<Rangee> rangees;
-  for (const std::string& nom : comma_nouv::fichiers_commandes()) {
-    recfile::File f;
-    if (!f.open(recfile::join(g.chemin_donnees, nom), enr_memo_court::size)) {
-      if (erreurs) erreurs->push_back(f.error());
-      continue;
-    }
-    const long n = std::min<long>(recfile::get_i32(f.read(1), comma_nouv::offset_nombre_commandes), f.count() - 1);
+  commandes_ouvertes::pour_chaque_fichier([&](const recfile::File& f, long n, const std::string& nom) {
     for (long i = 1; i <= n; ++i) {
       EnregistrementCommad e = lit_enregistrement(f, i + 1);
       if (e.type == "-" || (numero != -1 && e.numero != numero)) continue;
@@ -93,7 +87,7 @@ std::vector<Rangee> lit_commandes(long numero, std::vector<std::string>* erreurs
       r.col[3] = prix;
       rangees.push_back(std::move(r));
     }
-  }
+  }, erreurs);
   return rangees;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ Enregistrement lit_enregistrement(const recfile::File& f, long r);
 
 // The value of a tagged text: the text from its 8th character, trimmed.
 std::string valeur(const std::string& texte);
+
+// Opens each order file of the data folder in file-name order and hands it over with its count
+// of records (the header's, at most what the file holds) and its name. A file that cannot be
+// opened is skipped and its error goes to `erreurs` when given.
+void pour_chaque_fichier(const std::function<void(const recfile::File&, long, const std::string&)>& lit_fichier,
+                         std::vector<std::string>* erreurs = nullptr);
 
 // Every open order of the order files, in file-name order then record order. A file that
 // cannot be opened adds nothing and its error goes to `erreurs` when given.
