@@ -175,6 +175,7 @@ void commad::imprime_liste_commandes() {
     } while (k < b.lignes.size());
   }
   const bool imprime = p.end_doc();
+  g.sous_titre_etat.clear();  // the next list dates its own header
   if (!imprime) {
     boite_message::message(p.error().empty() ? "L'impression de la liste des commandes a échoué." : p.error());
     return;
