@@ -256,6 +256,13 @@ struct Globals {
   int16_t refus_date_future = 0;
   // Export file chooser: the settings key in, the 20-character export format out.
   std::string format_export_ref;
+  // Picture dialog `ins_logo`: source picture, target name in the data folder (without
+  // ".jpg"), JPEG quality, size "wwwwwxhhhhh" in twips, and the name proposed to the search.
+  std::string image_source;
+  std::string image_cible;
+  int image_qualite = 0;
+  std::string image_taille;
+  std::string image_recherche;
   // --- end of common dialogs ---
 
   // --- List engine (common/documents): page state shared by the lists printed on A4 ---

@@ -2,11 +2,15 @@
 // answers, the pages of cards, and what the card's record keeps.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
+#include "platform/picture/picture.h"
 #include "tests/dialogs/fixture.h"
 #include "tests/support/tempdir.h"
 #include "till/loyalty/multipas.h"
@@ -160,6 +164,64 @@ TEST_F(ClesMulti, PassCardRecordGivesTheHolder) {
     m.click("bt_prog", 0);
   });
   EXPECT_EQ(carte().nombre, 1);
+}
+
+TEST_F(ClesMulti, PassCardPhotoAndServices) {
+  g.carte_passe_ticket = "9000000000070";
+  titulaire(7, "DURAND");
+  const std::string photo = data.file("Mulpass007.jpg");
+  std::vector<std::string> demandes;
+  CAISSE::enregistre_ecran("ins_logo", [&] {
+    demandes.push_back(g.image_source + "|" + g.image_cible + "|" + std::to_string(g.image_qualite) + "|" +
+                       g.image_taille + "|" + g.image_recherche);
+    ASSERT_TRUE(pic::Picture(16, 12).save_bmp(photo));  // any format the picture loader reads
+  });
+  const auto ouvre = [&](const std::function<void(multipas&, ui::Driver&)>& actions) {
+    host->respond("multipas", [&](ui::Driver& m) { actions(ui::the<multipas>(), m); });
+    ui::the<multipas>().show_modal();
+  };
+  const auto carte = [] {
+    CAIS_INI::ouvre_cartes_passages();
+    return enr_memo_long::read(CAIS_INI::fichier_cartes_passages(), 8);
+  };
+
+  // The services tick toggles and is kept; "Photo" asks the dialog and shows what it made.
+  ouvre([](multipas& f, ui::Driver& m) {
+    EXPECT_EQ(f.Check1[0].value(), 0);
+    EXPECT_TRUE(f.Image7.picture().empty());
+    m.click("oui", 0);
+    EXPECT_EQ(f.Check1[0].value(), 1);
+    m.click("bt_prog", 4);
+    EXPECT_FALSE(f.Image7.picture().empty());
+    m.click("bt_prog", 1);
+  });
+  EXPECT_EQ(demandes, std::vector<std::string>{"provimag|Mulpass007|75|04305x03345|Mulpass007"});
+  EXPECT_EQ(txt::mid(carte().texte, 136, 1), "1");
+
+  // Opened again: tick and photo shown. "Effacer" not confirmed keeps both; confirmed, the card
+  // text is blank and the photo gone.
+  int confirmations = 0;
+  const auto confirme = [&](bool oui) {
+    host->respond("doubleoui", [&confirmations, oui](ui::Driver& d) {
+      ++confirmations;
+      g.msg_texte = oui ? "OUI" : "";
+      d.form().unload();
+    });
+  };
+  ouvre([&](multipas& f, ui::Driver& m) {
+    EXPECT_EQ(f.Check1[0].value(), 1);
+    EXPECT_FALSE(f.Image7.picture().empty());
+    confirme(false);
+    m.click("bt_prog", 2);
+    EXPECT_TRUE(std::filesystem::exists(photo));
+    confirme(true);
+    m.click("bt_prog", 2);
+    EXPECT_FALSE(std::filesystem::exists(photo));
+    f.unload();
+  });
+  EXPECT_EQ(confirmations, 2);
+  EXPECT_EQ(carte().texte, std::string(2000, ' '));
+  CAISSE::enregistre_ecran("ins_logo", nullptr);
 }
 
 }  // namespace

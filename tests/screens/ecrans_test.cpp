@@ -20,6 +20,7 @@
 #include "tests/screens/dossier_neuf.h"
 #include "tests/screens/ecran_rendu.h"
 #include "tests/support/tempdir.h"
+#include "till/held_tickets/comman_enc.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/edit_com.h"
 #include "till/held_tickets/editick.h"
@@ -161,6 +162,7 @@ TEST_F(Ecrans, rapattnn) { EXPECT_ECRAN("rapattnn", ui::the<rapattnn>(), [] { ui
 TEST_F(Ecrans, rapatt) { EXPECT_ECRAN("rapatt", ui::the<rapatt>(), [] { ui::the<rapatt>().show_modal(); }); }
 TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }
 TEST_F(Ecrans, ch_numtab) { EXPECT_ECRAN("ch_numtab", ui::the<ch_numtab>(), [] { ui::the<ch_numtab>().show_modal(); }); }
+TEST_F(Ecrans, comman_enc) { EXPECT_ECRAN("comman_enc", ui::the<comman_enc>(), [] { ui::the<comman_enc>().show_modal(); }); }
 // The two row pictures of the list belong to the shop's picture set.
 TEST_F(Ecrans, commad) {
   EXPECT_ECRAN("commad", ui::the<commad>(), [] { ui::the<commad>().show_modal(); },

@@ -107,6 +107,7 @@ void commad::bouton(int i) {
     case 0: rappelle_commande(); break;
     case 1: annule_choix(); break;
     case 2: corrige_commande(); break;
+    case 3: imprime_liste_commandes(); break;
     case 4: recherche_commande(); break;
     case 5: affiche_param(); break;
     case 6: ferme_param(); break;
@@ -132,6 +133,7 @@ void commad::charge_liste() {
   bouton_prog::affiche_bouton_prog(*this, "000:124:Valider");
   bouton_prog::affiche_bouton_prog(*this, "001:129:Annnuler");
   bouton_prog::affiche_bouton_prog(*this, "002:147:Corriger");
+  bouton_prog::affiche_bouton_prog(*this, "003:099:Imprimer");
   bouton_prog::affiche_bouton_prog(*this, "004:127:Recherc.");
   bouton_prog::affiche_bouton_prog(*this, "005:146:Param.");
   bouton_prog::affiche_bouton_prog(*this, "006:108:Fin");

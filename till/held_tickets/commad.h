@@ -37,6 +37,9 @@ class commad : public ui::Form {
   void affiche_param();
   void affiche_oui();
   void ferme_param();
+  // "Imprimer": the A4 list of every open order of every post (of a delivery period chosen
+  // with `ch_perio` when orders carry a delivery date), after a confirmation.
+  void imprime_liste_commandes();
   // Takes the chosen order back; false when none is chosen or another post took it.
   bool transfert_ticket_caisse();
 

@@ -6,6 +6,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "till/held_tickets/comma_nouv.h"
+#include "till/held_tickets/commandes_ouvertes.h"
 
 namespace commad_liste {
 
@@ -13,16 +14,8 @@ namespace {
 
 constexpr const char* kCrlfCommad = "\r\n";
 
-struct EnregistrementCommad {
-  std::string cle, texte, type;
-  int32_t numero = 0;
-};
-
-EnregistrementCommad lit_enregistrement_commad(const recfile::File& f, long r) {
-  const std::string octets = f.read(r);
-  return {txt::trim(recfile::get_text(octets, 0, 15)), txt::trim(recfile::get_text(octets, 15, 200)),
-          octets.substr(253, 1), recfile::get_i32(octets, 237)};
-}
+using EnregistrementCommad = commandes_ouvertes::Enregistrement;
+using commandes_ouvertes::lit_enregistrement;
 
 void enleve_dernier_saut_commad(std::string& s) {
   if (!txt::trim(s).empty() && s.ends_with(kCrlfCommad)) s.resize(s.size() - 2);
@@ -44,22 +37,16 @@ long numero_cherche(const std::string& titre_dialogue) {
 
 std::vector<Rangee> lit_commandes(long numero, std::vector<std::string>* erreurs) {
   std::vector<Rangee> rangees;
-  for (const std::string& nom : comma_nouv::fichiers_commandes()) {
-    recfile::File f;
-    if (!f.open(recfile::join(g.chemin_donnees, nom), enr_memo_court::size)) {
-      if (erreurs) erreurs->push_back(f.error());
-      continue;
-    }
-    const long n = std::min<long>(recfile::get_i32(f.read(1), comma_nouv::offset_nombre_commandes), f.count() - 1);
+  commandes_ouvertes::pour_chaque_fichier([&](const recfile::File& f, long n, const std::string& nom) {
     for (long i = 1; i <= n; ++i) {
-      EnregistrementCommad e = lit_enregistrement_commad(f, i + 1);
+      EnregistrementCommad e = lit_enregistrement(f, i + 1);
       if (e.type == "-" || (numero != -1 && e.numero != numero)) continue;
       if (e.type != "E") continue;
       Rangee r;
       r.col[7] = txt::pad_right(e.cle, 15) + ":" + nom;
       std::string nom_client, detail, prix;
       while (i + 1 <= n) {
-        const EnregistrementCommad s = lit_enregistrement_commad(f, i + 2);
+        const EnregistrementCommad s = lit_enregistrement(f, i + 2);
         if (s.type == "F") break;
         ++i;
         if (s.type == "-") continue;
@@ -100,7 +87,7 @@ std::vector<Rangee> lit_commandes(long numero, std::vector<std::string>* erreurs
       r.col[3] = prix;
       rangees.push_back(std::move(r));
     }
-  }
+  }, erreurs);
   return rangees;
 }
 

@@ -1,6 +1,8 @@
 #include "till/loyalty/multipas.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "common/base/dates.h"
 #include "common/base/etape.h"
@@ -13,6 +15,9 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
+#include "platform/picture/picture.h"
 
 namespace {
 
@@ -68,12 +73,20 @@ constexpr ui::ControlDef kControlsMultipas[] = {
     {"li_prog", 3, Kind::label, 7950, 7650, 1035, 255, "", kTexteMultipas, "", kLegendeMultipas},
     {"Label2", 11, Kind::label, 9120, 6960, 1080, 1095, "Attribuer une carte Multipass à un utilisateur ",
      kTexteMultipas, "", {.word_wrap = true}},
+    {"Label2", 12, Kind::label, 3840, 2280, 1320, 255, " Prestations", kTexteMultipas, "", {}},
+    {"Check1", 0, Kind::check_box, 5280, 2280, 200, 200, "", {}, "", {.visible = false}},
+    {"oui", 0, Kind::image, 5280, 2250, 360, 360, "", {}, "", {.stretch = true}},
+    {"Image7", 0, Kind::image, 10440, 840, 4305, 3345, "", {}, "", {.border_style = 1, .stretch = true}},
+    {"bt_prog", 4, Kind::image, 10440, 6960, 1095, 1095, "", {}, "", kFaceMultipas},
+    {"im_prog", 4, Kind::image, 10740, 7050, 495, 495, "", {}, "", kFaceMultipas},
+    {"li_prog", 4, Kind::label, 10470, 7650, 1035, 255, "", kTexteMultipas, "", kLegendeMultipas},
 };
 
 // Columns (from 1) and widths of the card text.
 struct ZoneMultipas {
   int colonne, largeur;
 };
+constexpr ZoneMultipas kPrestationsMultipas{136, 1};
 constexpr ZoneMultipas kNomMultipas{1, 40}, kDateMultipas{100, 10}, kHeureMultipas{110, 5}, kDepartMultipas{115, 5},
     kTelephoneMultipas{120, 15}, kDiversMultipas{140, 40}, kInfosMultipas{1000, 1001};
 
@@ -94,11 +107,16 @@ recfile::File& cartes_multipas() {
 
 multipas::multipas() : Form("multipas") {
   set_caption("MultiPass");
-  set_width(10560);
+  set_width(15000);
   set_height(8640);
   apply(kControlsMultipas);
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
+  oui.on_click = [this](int i) {
+    if (!Check1.exists(i)) return;
+    Check1[i].set_value(Check1[i].value() ? 0 : 1);
+    analyse_oui();
+  };
 }
 
 int multipas::numero() const { return static_cast<int>(txt::val(Label7.caption())); }
@@ -110,6 +128,7 @@ void multipas::load() {
     bouton_prog::affiche_bouton_prog(*this, "001:129:Annuler");
     bouton_prog::affiche_bouton_prog(*this, "002:133:Effacer");
     bouton_prog::affiche_bouton_prog(*this, "003:131:Créer");
+    bouton_prog::affiche_bouton_prog(*this, "004:137:Photo");
   });
   Label7.set_caption(txt::mid(g.carte_passe_ticket, 10, 3));
   recfile::File& f = cartes_multipas();
@@ -124,6 +143,9 @@ void multipas::load() {
   Text3.set_text(txt::trim(lit_zone_multipas(t, kTelephoneMultipas)));
   Text4.set_text(txt::trim(lit_zone_multipas(t, kDiversMultipas)));
   Label6.set_caption(std::to_string(carte.nombre + 1));
+  Check1[0].set_value(txt::val(lit_zone_multipas(t, kPrestationsMultipas)) != 0 ? 1 : 0);
+  analyse_oui();
+  affiche_photo();
 
   List1.clear();
   const std::string chemin = recfile::resolve(fichier_donnees("A_Mtp-" + g.carte_passe_ticket + ".wta"));
@@ -148,6 +170,7 @@ void multipas::sauve_donnees() {
   ecrit_zone_multipas(carte.texte, kHeureMultipas, Label5.caption());
   ecrit_zone_multipas(carte.texte, kDepartMultipas, Text2.text());
   ecrit_zone_multipas(carte.texte, kTelephoneMultipas, Text3.text());
+  ecrit_zone_multipas(carte.texte, kPrestationsMultipas, Check1[0].value() ? "1" : "0");
   ecrit_zone_multipas(carte.texte, kDiversMultipas, Text4.text());
   ecrit_zone_multipas(carte.texte, kInfosMultipas, Text1.text());
   carte.nombre = static_cast<int32_t>(std::trunc(txt::val(Label6.caption())));
@@ -179,7 +202,13 @@ void multipas::restitue_carte() {
   if (!f.is_open() || n + 1 > f.count()) return;
   enr_memo_long carte = enr_memo_long::read(f, n + 1);
   carte.texte = std::string(2000, ' ');
-  if (!carte.write(f, n + 1)) boite_message::message("La fiche de la carte n'a pas pu être enregistrée : " + f.error());
+  if (!carte.write(f, n + 1)) {
+    boite_message::message("La fiche de la carte n'a pas pu être enregistrée : " + f.error());
+    return;
+  }
+  std::error_code ec;
+  std::filesystem::remove(recfile::resolve(fichier_donnees(nom_photo() + ".jpg")), ec);
+  if (ec) boite_message::message("La photo de la carte n'a pas pu être effacée : " + ec.message());
 }
 
 void multipas::attribue_carte() {
@@ -189,6 +218,33 @@ void multipas::attribue_carte() {
   Label4.set_caption(txt::replace(dates::format(maintenant.date), "-", "/"));
   Label5.set_caption(dates::hour_minute(maintenant));
   Label6.set_caption("0");
+  Check1[0].set_value(0);
+  analyse_oui();
+}
+
+std::string multipas::nom_photo() const { return "Mulpass" + txt::zeros(numero(), 3); }
+
+void multipas::affiche_photo() {
+  pic::Picture photo;
+  if (!photo.load(recfile::resolve(fichier_donnees(nom_photo() + ".jpg")))) photo = pic::Picture();
+  Image7.set_picture(photo);
+}
+
+void multipas::charge_photo() {
+  const std::string t = nom_photo();
+  g.image_source = "provimag";
+  g.image_cible = t;
+  g.image_qualite = 75;
+  g.image_taille = "04305x03345";
+  g.image_recherche = t;
+  CAISSE::montre_ecran_enregistre("ins_logo");
+  affiche_photo();
+}
+
+void multipas::analyse_oui() {
+  Check1.each([&](ui::CheckBox& c) {
+    if (oui.exists(c.index())) oui[c.index()].set_picture(ressources().oui[c.value() ? 1 : 0].picture());
+  });
 }
 
 void multipas::bouton(int i) {
@@ -197,6 +253,7 @@ void multipas::bouton(int i) {
     case 1: sort_sans_valider(); break;
     case 2: restitue_carte(); break;
     case 3: attribue_carte(); break;
+    case 4: charge_photo(); break;
     default: break;
   }
 }

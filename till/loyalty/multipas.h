@@ -2,7 +2,8 @@
 // n + 1 of "wmultipas99.wdo"): its holder, arrival, passages, departure, phone, notes, and the
 // lines of the ticket parked for it. "Créer" gives the card a holder, "Effacer" takes it back;
 // "Valider" answers the holder's name in g.texte_travail, "Annuler" answers "". Both ways out
-// save the record as shown, one more passage counted.
+// save the record as shown, one more passage counted. "Photo" takes the holder's photo
+// "Mulpass" + card number + ".jpg" (data folder) through the picture dialog; "Effacer" deletes it.
 #pragma once
 
 #include "platform/ui/ui.h"
@@ -23,6 +24,9 @@ class multipas : public ui::Form {
   ui::TextBox Text1{*this, "Text1"};    // information
   ui::Label Label11{*this, "Label11"};
   ui::ListBox List1{*this, "List1"};    // the parked ticket's lines
+  ui::Image Image7{*this, "Image7"};    // the holder's photo
+  ui::ControlArray<ui::CheckBox> Check1{*this, "Check1"};  // 0: services
+  ui::ControlArray<ui::Image> oui{*this, "oui"};           // their tick pictures
   ui::ControlArray<ui::Label> Label2{*this, "Label2"};  // field captions and button hints
   ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
@@ -32,6 +36,11 @@ class multipas : public ui::Form {
   void sort_sans_valider();
   void restitue_carte();
   void attribue_carte();
+  void charge_photo();
+  // Each check box of Check1 shown as the ticked or unticked picture of `oui`.
+  void analyse_oui();
+  // "Mulpass" + the card number on three digits.
+  std::string nom_photo() const;
   // The screen into the card's record; the fields it does not show keep their values.
   void sauve_donnees();
 
@@ -41,4 +50,5 @@ class multipas : public ui::Form {
  private:
   void bouton(int i);
   int numero() const;
+  void affiche_photo();
 };

@@ -241,6 +241,14 @@ class formcais1 : public ui::Form {
   void lance_correction_commande();
   // --- end of customer orders ---
 
+  // --- Free menus and the ticket note (formcais1_menu_libre.cpp) ---
+  // Sells the free menu g.rang_article: the components chosen in `menufor` (handed back in
+  // g.colonnes_impression), then the menu at its price and each component at price 0 marked as
+  // a component, or a component's text as a text line. A reference not found adds nothing.
+  void ajoute_article_menu_libre();
+  // The ticket's note (`saisinot99`), refused on a ticket whose total is 0.
+  void saisie_note_99();
+
   // --- Ticket-in-progress guard (formcais1_ticket_en_cours.cpp) ---
   // 0 when the total is 0 and no ticket is open; otherwise shows the refusal and answers -1.
   int affiche_ticket_en_cours();

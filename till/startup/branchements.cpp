@@ -67,7 +67,6 @@
 #include "till/sale_entry/gesnote.h"
 #include "till/sale_entry/lit_cli.h"
 #include "till/sale_entry/saipas.h"
-#include "till/sale_entry/saisinot99.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "till/sale_entry/suite_vente.h"
@@ -87,6 +86,7 @@
 #include "till/toolbox/config1.h"
 #include "till/customer_tools/cclicom.h"
 #include "till/customer_tools/cclifa.h"
+#include "till/held_tickets/comman_enc.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/edit_com.h"
 #include "till/held_tickets/formcais1_commande.h"
@@ -187,6 +187,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("edit_com", [] { ui::the<edit_com>().show_modal(); });
   CAISSE::enregistre_ecran("cclicom", [] { ui::the<cclicom>().show_modal(); });
   formcais1_commande::saisie_client_commande() = [] { ui::the<cclicom>().show_modal(); };
+  // Every open order line, with its export; the settings program's request 5860 shows it.
+  CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
     images_ressources::place("ica", i, images::charge_image(fichier));
   };
@@ -196,7 +198,8 @@ void branche_services() {
   reglement::suites().lit_ecrit_note = gesnote::lit_ecrit_note;
   // The cheque printer after a cheque ticket (its total in g.montant_travail) and on Ctrl+T.
   reglement::suites().tm6000 = [] { ui::the<tm6000>().show_modal(); };
-  formcais1::voisins().saisie_note_99 = [] { ui::the<saisinot99>().show_modal(); };
+  formcais1::voisins().saisie_note_99 = [] { ui::the<formcais1>().saisie_note_99(); };
+  vente::relais().menu_libre = [] { ui::the<formcais1>().ajoute_article_menu_libre(); };
   ch_utils::saisie_code = saipas::demande_code;
   // The customer picker: the customer-category quick keys, the direct search of the function
   // bar and the payment window's "Client" (a customer screen of its own: no Créer, no flag).
