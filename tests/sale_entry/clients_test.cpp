@@ -2,6 +2,7 @@
 // "887000", the key index's cards, badges and cancelled ones, the photo check of a card holder,
 // and the badges "889000".
 #include "common/datafiles/GES_CLI.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "common/users/codes.h"
 #include "common/users/utilisateurs.h"
 #include "fixture.h"
