@@ -46,7 +46,9 @@ constexpr auto ecran_cclicom = std::to_array<ControlDef>({
 
 }  // namespace
 
-cclicom::cclicom() : ui::Form("cclicom") {
+cclicom::cclicom() : cclicom("cclicom") {}
+
+cclicom::cclicom(const char* nom) : ui::Form(nom) {
   set_key_preview(true);
   auto bouton = [this](int i) {
     if (i == 0) valide_saisie();
@@ -66,13 +68,7 @@ void cclicom::load() {
   for (std::string_view b : {"000:124:Valider", "001:129:Annuler"})
     etapes::etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   ferme_ = false;
-  std::string titre = g.titre_dialogue;
-  if (txt::starts_with(titre, "#L#")) titre = titre.substr(3);
-  const std::vector<std::string> parties = txt::split(titre, "|");
-  set_caption(parties.empty() ? std::string("Commande en cours") : parties[0]);
-  Label3.set_caption(parties.size() > 1 ? parties[1] : caption());
-  if (parties.size() > 2 && !txt::trim(parties[2]).empty()) Label1[4].set_caption(" " + txt::trim(parties[2]));
-  Label1[6].set_caption(g.option_commandes != 0 ? " Date de livraison prévue" : " Heure de livraison prévue");
+  pose_libelles();
   const enr_fiche& f = g.fiche_facture;
   Text1.set_text(txt::trim(f.nom));
   Text2.set_text(txt::trim(f.adresse_1));
@@ -82,6 +78,16 @@ void cclicom::load() {
   Text6.set_text(txt::trim(f.remise));
   Text7.set_text(txt::trim(f.telephone));
   Text1.set_focus();
+}
+
+void cclicom::pose_libelles() {
+  std::string titre = g.titre_dialogue;
+  if (txt::starts_with(titre, "#L#")) titre = titre.substr(3);
+  const std::vector<std::string> parties = txt::split(titre, "|");
+  set_caption(parties.empty() ? std::string("Commande en cours") : parties[0]);
+  Label3.set_caption(parties.size() > 1 ? parties[1] : caption());
+  if (parties.size() > 2 && !txt::trim(parties[2]).empty()) Label1[4].set_caption(" " + txt::trim(parties[2]));
+  Label1[6].set_caption(g.option_commandes != 0 ? " Date de livraison prévue" : " Heure de livraison prévue");
 }
 
 void cclicom::recopie() {
@@ -101,9 +107,13 @@ void cclicom::valide_saisie() {
   unload();
 }
 
-void cclicom::annule_saisie() {
+void cclicom::abandonne() {
   recopie();
   g.texte_travail = "##ANNUL##";
+}
+
+void cclicom::annule_saisie() {
+  abandonne();
   ferme_ = true;
   unload();
 }
@@ -121,8 +131,5 @@ void cclicom::form_key_down(int& key_code, int shift) {
 
 void cclicom::query_unload(int& cancel, int mode) {
   (void)cancel;
-  if (mode == ui::vbFormControlMenu && !ferme_) {
-    recopie();
-    g.texte_travail = "##ANNUL##";
-  }
+  if (mode == ui::vbFormControlMenu && !ferme_) abandonne();
 }

@@ -29,11 +29,17 @@ class cclicom : public ui::Form {
   void annule_saisie();
 
  protected:
+  // A dialog built on the same boxes under another name (the dry-cleaning deposit's customer).
+  explicit cclicom(const char* nom);
   void load() override;
   void form_key_down(int& key_code, int shift) override;
   void query_unload(int& cancel, int mode) override;
+  // Caption, heading and the captions that differ from one dialog to the other.
+  virtual void pose_libelles();
+  // What leaving without "Valider" does: here the boxes are copied back and "##ANNUL##" is left.
+  virtual void abandonne();
+  void recopie();
 
  private:
-  void recopie();
   bool ferme_ = false;
 };

@@ -85,6 +85,8 @@
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/config1.h"
 #include "till/customer_tools/cclicom.h"
+#include "till/customer_tools/cclipres.h"
+#include "till/customer_tools/minimess.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/held_tickets/commad.h"
@@ -187,6 +189,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("edit_com", [] { ui::the<edit_com>().show_modal(); });
   CAISSE::enregistre_ecran("cclicom", [] { ui::the<cclicom>().show_modal(); });
   formcais1_commande::saisie_client_commande() = [] { ui::the<cclicom>().show_modal(); };
+  // The customer of a dry-cleaning deposit, and the message of the customer put on the ticket.
+  CAISSE::enregistre_ecran("cclipres", [] { ui::the<cclipres>().show_modal(); });
+  CAISSE::enregistre_ecran("minimess", [] { ui::the<minimess>().show_modal(); });
   // Every open order line, with its export; the settings program's request 5860 shows it.
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
