@@ -78,7 +78,9 @@ TEST_F(SpoolCuisine, GroupsGoToTheirPrintersGroupedOrOneTicketPerLine) {
     EXPECT_TRUE(contient(d[0], "Cuisine") && contient(d[0], "Soupe"));
     EXPECT_TRUE(contient(d[1], "Desserts") && contient(d[1], "Steak"));
     EXPECT_EQ(contient(d[1], "Tarte"), regroupe);
-    if (!regroupe) EXPECT_TRUE(contient(d[2], "Desserts") && contient(d[2], "Tarte"));
+    if (!regroupe) {
+      EXPECT_TRUE(contient(d[2], "Desserts") && contient(d[2], "Tarte"));
+    }
     // The other file comes after, on kitchen printer 2.
     EXPECT_TRUE(contient(d.back(), "Bar") && contient(d.back(), "Café"));
     for (const auto& doc : d) EXPECT_FALSE(contient(doc, "Pain") || contient(doc, "Vin"));

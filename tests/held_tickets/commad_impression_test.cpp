@@ -131,7 +131,7 @@ TEST_F(ImpressionCommandes, BlocksOfOpenOrdersWithTheirLines) {
   EXPECT_EQ(texte_finissant_a(7900, y1 + 250), "0.00");
   EXPECT_EQ(texte_finissant_a(1000, y1 + 500), "1");
   EXPECT_TRUE(textes(" : Repris").empty());
-  for (const std::string& t : {"Quantité", "Désignation", "Prix Unit", "Préparation"}) EXPECT_EQ(textes(t).size(), 2u) << t;
+  for (const char* t : {"Quantité", "Désignation", "Prix Unit", "Préparation"}) EXPECT_EQ(textes(t).size(), 2u) << t;
 }
 
 TEST_F(ImpressionCommandes, DeliveryPeriodKeepsItsDaysOnly) {

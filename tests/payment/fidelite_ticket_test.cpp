@@ -2,6 +2,7 @@
 // the automatic purchase voucher, the issue of a voucher and the voucher-use slip.
 #include <gtest/gtest.h>
 
+#include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/documents/CBEAN13.h"
 #include "common/keypads/calculatrice.h"
@@ -175,7 +176,7 @@ TEST_F(FideliteTicket, LoyaltyVoucherOnTheLoyaltyTotal) {
     type_bon(3, 0, "Bon fidélité");
     CAIS_INI::ecrit_parametre(1948, c.regle);
     CAIS_INI::ecrit_parametre(1949, "5");
-    CAIS_INI::ecrit_parametre(1950, std::string(15, ' ') + "3");
+    CAIS_INI::ecrit_parametre(1950, txt::pad_right("", 15) + "3");
     client(7, c.cumul, "");
     g.rang_client_ticket = 7;
     fidelite_ticket::sommes() = {0, 0, 10};

@@ -102,7 +102,12 @@ void rapatt::charge() {
   }
 
   List2.clear();
-  for (const std::string& nom : attente::fichiers_en_attente()) List2.add_item(std::string(15, ' ') + ":" + nom);
+  for (const std::string& nom : attente::fichiers_en_attente()) {
+    std::string element(15, ' ');
+    element += ':';
+    element += nom;
+    List2.add_item(element);
+  }
   if (List2.list_count() > 190) g1.set_rows(List2.list_count() + 5);
 
   for (int i = 0; i < List2.list_count(); ++i) {

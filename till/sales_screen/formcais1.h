@@ -373,7 +373,7 @@ class formcais1 : public ui::Form {
     // The payment change of the journal's ticket total g.ligne_ticket_choisi.
     std::function<void()> modifie_reglement_ticket = [] { modifie_reglement_journal(); };
     // The table and covers asked in the table dialog, then shown; empty: nothing is asked.
-    std::function<void()> demande_numero_table;
+    std::function<void()> demande_numero_table = nullptr;
   };
   static Voisins& voisins();
   static void modifie_reglement_journal();
