@@ -60,6 +60,7 @@
 #include "till/article_catalogue/creartrap.h"
 #include "till/article_tools/ch_crea.h"
 #include "till/article_tools/chtardii.h"
+#include "till/article_tools/menufor.h"
 #include "till/customer_file/ccli.h"
 #include "till/customer_tools/verifoto.h"
 #include "till/day_closure/ch_imp.h"
@@ -264,6 +265,7 @@ TEST_F(Ecrans, config1) {
   EXPECT_ECRAN("config1", ui::the<config1>(), [] { ui::the<config1>().show_modal(); });
 }
 TEST_F(Ecrans, form95) { EXPECT_ECRAN("form95", ui::the<form95>(), [] { ui::the<form95>().show_modal(); }); }
+TEST_F(Ecrans, menufor) { EXPECT_ECRAN("menufor", ui::the<menufor>(), [] { ui::the<menufor>().show_modal(); }); }
 TEST_F(Ecrans, sortis) { EXPECT_ECRAN("sortis", ui::the<sortis>(), [] { ui::the<sortis>().show_modal(); }); }
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
 TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }

@@ -42,6 +42,7 @@
 #include "platform/ui/controls.h"
 #include "till/article_catalogue/modiutarffi.h"
 #include "till/article_tools/depocc.h"
+#include "till/article_tools/menufor.h"
 #include "till/article_tools/sorties_rapides.h"
 #include "till/day_closure/anavent.h"
 #include "till/day_closure/Module5.h"
@@ -155,6 +156,8 @@ void branche_services() {
   };
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
+  // The free menu's composition window, opened by the sale of a free menu.
+  CAISSE::enregistre_ecran("menufor", [] { ui::the<menufor>().show_modal(); });
   // The first run's base set-up and its wait for the settings program.
   CAISSE::enregistre_ecran("init_00", [] { ui::the<init_00>().show_modal(); });
   // The assistant's welcome page and the first run's colour scheme choice.
