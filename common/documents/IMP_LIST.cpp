@@ -25,6 +25,8 @@ int nombre_colonnes() { return std::clamp(g.imp_nb_colonnes, 0, colonnes_max); }
 
 double bord(int i) { return txt::val(txt::left(g.colonnes_impression[i], 5)); }
 
+}  // namespace
+
 void ecrit(print::Printer& p, double x, double y, const std::string& texte) {
   p.set_current_x(x);
   p.set_current_y(y);
@@ -34,8 +36,6 @@ void ecrit(print::Printer& p, double x, double y, const std::string& texte) {
 void ecrit_jusqua(print::Printer& p, double x_fin, double y, const std::string& texte) {
   ecrit(p, x_fin - p.text_width(texte), y, texte);
 }
-
-}  // namespace
 
 void imprime_entetes_colonnes() {
   print::Printer& p = print::current();

@@ -7,7 +7,18 @@
 // merger of the day reports and the payment text of a journal line.
 #pragma once
 
+#include <string>
+
+namespace print {
+class Printer;
+}
+
 namespace IMP_LIST {
+
+// Prints `texte` with its left edge at x, top at y (twips), on printer p.
+void ecrit(print::Printer& p, double x, double y, const std::string& texte);
+// The same, ending at x_fin.
+void ecrit_jusqua(print::Printer& p, double x_fin, double y, const std::string& texte);
 
 // Reads each column's left edge from characters 1-5 of entries 1 to n + 1, writes each width
 // right-aligned into characters 6-10 (and g.tab_imp_valeurs), sets entry 0 to "1"; draws the

@@ -109,6 +109,18 @@ class VenteTest : public ::testing::Test {
     dates::set_clock(nullptr);
   }
 
+  // The free menu "MENU1" (15.00, family letter B in its extension) and the two articles it can
+  // hold, "PIZ01" and "COCA"; returns the menu's number.
+  int ajoute_menu_midi() {
+    const int menu = ajoute({.reference = "MENU1", .designation = "Menu midi", .prix = 15, .famille = "XX"});
+    enr_article_ext e = enr_article_ext::read(gesart::fichier_articles_ext(), menu + 1);
+    e.zone_complement[209] = 'B';  // the menu's family letter
+    EXPECT_TRUE(e.write(gesart::fichier_articles_ext(), menu + 1));
+    ajoute({.reference = "PIZ01", .designation = "Pizza reine", .prix = 9});
+    ajoute({.reference = "COCA", .designation = "Coca", .prix = 2.5, .famille = "B"});
+    return menu;
+  }
+
   // Adds an article to the files and the key index (kind 0 unless told); returns its number.
   int ajoute(const Article& a, int32_t type = 0) {
     const int n = ++nb_articles;

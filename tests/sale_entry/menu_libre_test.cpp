@@ -13,12 +13,7 @@ class MenuLibre : public VenteTest {
 
   void SetUp() override {
     VenteTest::SetUp();
-    menu = ajoute({.reference = "MENU1", .designation = "Menu midi", .prix = 15, .famille = "XX"});
-    enr_article_ext e = enr_article_ext::read(gesart::fichier_articles_ext(), menu + 1);
-    e.zone_complement[209] = 'B';  // the menu's family letter
-    ASSERT_TRUE(e.write(gesart::fichier_articles_ext(), menu + 1));
-    ajoute({.reference = "PIZ01", .designation = "Pizza reine", .prix = 9});
-    ajoute({.reference = "COCA", .designation = "Coca", .prix = 2.5, .famille = "B"});
+    menu = ajoute_menu_midi();
     CAISSE::enregistre_ecran("menufor", [this] {
       article_vu = g.rang_article;
       g.rang_article = 1;  // the window reads other articles

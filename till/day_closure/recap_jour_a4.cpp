@@ -40,16 +40,6 @@ void cellule_recap(int colonne, int alignement, const std::string& texte) {
   IMP_LIST::imprime_cellule();
 }
 
-void ecrit_recap(print::Printer& p, double x, double y, const std::string& texte) {
-  p.set_current_x(x);
-  p.set_current_y(y);
-  p.print(texte, false);
-}
-
-void ecrit_fin_recap(print::Printer& p, double x_fin, double y, const std::string& texte) {
-  ecrit_recap(p, x_fin - p.text_width(texte), y, texte);
-}
-
 std::string montant_ou_blanc(double x) { return x == 0 ? "" : rapport::montant(x); }
 
 void colonnes_recap() {
@@ -110,20 +100,20 @@ void resume_recap(print::Printer& p, const Cumuls& c) {
   p.set_font_size(6);
   p.box(1, y0 + 1050, kFinLigneRecap, y0 + 1250, kCadreRecap);
   for (int k = 0; k <= 12; ++k) p.line(2100 + 1100 * k, y0 + 1050, 2100 + 1100 * k, y0 + 1250, kCadreRecap);
-  ecrit_recap(p, 50, y0 + 1075, " Récap. Mode de Règlements");
+  IMP_LIST::ecrit(p, 50, y0 + 1075, " Récap. Mode de Règlements");
   for (int i = 1; i <= n; ++i) {
-    ecrit_recap(p, 2150 + 1100 * (i - 1), y0 + 1075, txt::mid(g.codes_reglement, 4 * i, 3) + " :");
-    ecrit_fin_recap(p, 3100 + 1100 * (i - 1), y0 + 1075, rapport::montant(c.reglements.totaux[static_cast<size_t>(i)]));
+    IMP_LIST::ecrit(p, 2150 + 1100 * (i - 1), y0 + 1075, txt::mid(g.codes_reglement, 4 * i, 3) + " :");
+    IMP_LIST::ecrit_jusqua(p, 3100 + 1100 * (i - 1), y0 + 1075, rapport::montant(c.reglements.totaux[static_cast<size_t>(i)]));
   }
 
   // Credit row.
   p.box(1, y0 + 1300, kFinLigneRecap, y0 + 1500, kCadreRecap);
   for (int k = 0; k <= 6; ++k) p.line(2100 + 2200 * k, y0 + 1300, 2100 + 2200 * k, y0 + 1500, kCadreRecap);
-  ecrit_recap(p, 50, y0 + 1325, " Gestion des Crédits : ");
-  ecrit_recap(p, 2150, y0 + 1325, "Crédits accordés : ");
-  ecrit_fin_recap(p, 4200, y0 + 1325, rapport::montant(c.reglements.totaux[static_cast<size_t>(rapport::emplacement("CRE"))]));
-  ecrit_recap(p, 4350, y0 + 1325, "Règlements crédits : ");
-  ecrit_fin_recap(p, 6400, y0 + 1325, rapport::montant(c.credits_regles));
+  IMP_LIST::ecrit(p, 50, y0 + 1325, " Gestion des Crédits : ");
+  IMP_LIST::ecrit(p, 2150, y0 + 1325, "Crédits accordés : ");
+  IMP_LIST::ecrit_jusqua(p, 4200, y0 + 1325, rapport::montant(c.reglements.totaux[static_cast<size_t>(rapport::emplacement("CRE"))]));
+  IMP_LIST::ecrit(p, 4350, y0 + 1325, "Règlements crédits : ");
+  IMP_LIST::ecrit_jusqua(p, 6400, y0 + 1325, rapport::montant(c.credits_regles));
 
   // Tax collected per distinct rate, top right.
   for (int s = 0; s < 20; ++s) g.tab_montants_list[static_cast<size_t>(s)] = c.familles[static_cast<size_t>(s)];
@@ -135,7 +125,7 @@ void resume_recap(print::Printer& p, const Cumuls& c) {
     const double somme = g.montants_regroupes[static_cast<size_t>(k)];
     if (somme == 0) continue;
     const double taux = g.taux_regroupes[static_cast<size_t>(k)];
-    ecrit_recap(p, 11200, y,
+    IMP_LIST::ecrit(p, 11200, y,
                 rapport::marge() + g.libelle_taxe + " Collectée  " + rapport::R(rapport::fixe(taux, 2), 5) + " %  " +
                     rapport::R(rapport::montant(montant_ecrit_recap(taxe_recap(somme, taux))), 10));
     y += 300;

@@ -32,12 +32,6 @@ constexpr double kCadreImpCommad = 1250;  // a block without lines
 constexpr int kLignesParPageImpCommad =
     static_cast<int>((kBasPageImpCommad - kHautPageImpCommad - kCadreImpCommad) / kPasLigneImpCommad);
 
-void ecrit_imp_commad(print::Printer& p, double x, double y, const std::string& texte) {
-  p.set_current_x(x);
-  p.set_current_y(y);
-  p.print(texte, false);
-}
-
 // "yyyymmdd" of a "dd/mm/yyyy" delivery; a delivery that is no such date sorts after every day.
 std::string cle_livraison_imp_commad(const std::string& date) {
   const std::string d = txt::trim(txt::left(date, 10));
@@ -97,25 +91,25 @@ void dessine_bloc_imp_commad(print::Printer& p, const BlocImpCommad& b, const st
   p.box(100, y - 100, 11000, bas, kNoirImpCommad);
 
   p.set_font_size(12);
-  ecrit_imp_commad(p, 200, y, "Client :");
+  IMP_LIST::ecrit(p, 200, y, "Client :");
   static constexpr const char* kLibellesImpCommad[] = {"Commande du", "Livraison ", "Informations ", "Total TTC"};
   for (int k = 0; k < 4; ++k) {
     const double yk = y + kPasLigneImpCommad * k;
-    ecrit_imp_commad(p, 1000, yk, " : " + b.entrees[static_cast<size_t>(k + 1)]);
-    ecrit_imp_commad(p, 6200, yk, kLibellesImpCommad[k]);
+    IMP_LIST::ecrit(p, 1000, yk, " : " + b.entrees[static_cast<size_t>(k + 1)]);
+    IMP_LIST::ecrit(p, 6200, yk, kLibellesImpCommad[k]);
     std::string droite = " : " + b.entrees[static_cast<size_t>(k + 5)];
     if (k == 3) droite += " " + g.devise_libelle;
-    ecrit_imp_commad(p, 8000, yk, droite);
+    IMP_LIST::ecrit(p, 8000, yk, droite);
   }
 
   p.box(100, y + 1150, 11000, y + 1400, kGrisImpCommad, true);
   p.box(100, y + 1150, 11000, bas, kNoirImpCommad);
   for (double x : {1100.0, 6000.0, 8000.0}) p.line(x, y + 1150, x, bas, kNoirImpCommad);
   p.set_font_size(11);
-  ecrit_imp_commad(p, 600 - p.text_width("Quantité") / 2, y + 1150, "Quantité");
-  ecrit_imp_commad(p, 2500, y + 1150, "Désignation");
-  ecrit_imp_commad(p, 7100 - p.text_width("Prix Unit") / 2, y + 1150, "Prix Unit");
-  ecrit_imp_commad(p, 9600 - p.text_width("Préparation") / 2, y + 1150, "Préparation");
+  IMP_LIST::ecrit(p, 600 - p.text_width("Quantité") / 2, y + 1150, "Quantité");
+  IMP_LIST::ecrit(p, 2500, y + 1150, "Désignation");
+  IMP_LIST::ecrit(p, 7100 - p.text_width("Prix Unit") / 2, y + 1150, "Prix Unit");
+  IMP_LIST::ecrit(p, 9600 - p.text_width("Préparation") / 2, y + 1150, "Préparation");
 
   p.set_font_size(12);
   int j = 0;
@@ -126,9 +120,9 @@ void dessine_bloc_imp_commad(print::Printer& p, const BlocImpCommad& b, const st
     const double yl = y + 1200 + kPasLigneImpCommad * j;
     const std::string quantite = formate_montant(nombre_apres_imp_commad(l, "#Q", 1), "0");
     const std::string prix = formate_montant(nombre_apres_imp_commad(l, "#U", 0), g.format_montant);
-    ecrit_imp_commad(p, 1000 - p.text_width(quantite), yl, quantite);
-    ecrit_imp_commad(p, 7900 - p.text_width(prix), yl, prix);
-    ecrit_imp_commad(p, 1200, yl, txt::left(l, 20));
+    IMP_LIST::ecrit(p, 1000 - p.text_width(quantite), yl, quantite);
+    IMP_LIST::ecrit(p, 7900 - p.text_width(prix), yl, prix);
+    IMP_LIST::ecrit(p, 1200, yl, txt::left(l, 20));
   }
   g.imp_y_ligne = y + h + 500;
 }

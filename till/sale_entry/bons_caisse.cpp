@@ -99,6 +99,19 @@ void ligne_libre_bons_caisse(double montant, char lettre) {
 constexpr const char* kDejaBon = "Ce Bon a déja été utilisé le ";
 constexpr const char* kDejaAvoir = "Cet avoir a déja été utilisé le ";
 
+// The refusals a coupon and a credit note share: past its last day, or already used.
+bool refuse_bons_caisse(const enr_article& b, const char* deja) {
+  if (perime_bons_caisse(b)) {
+    message("Date limite dépassée, bon valable jusqu'au " + b.date_sortie);
+    return true;
+  }
+  if (b.stock <= 0) {
+    message(deja + lit_sous_champ(b.zone_infos, kDateUsageBonsCaisse) + " !");
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool coupon() {
@@ -113,14 +126,7 @@ bool coupon() {
   for (int32_t i = 1; i <= nombre; ++i) {
     const enr_article b = enr_article::read(f, i + 1);
     if (txt::trim(b.reference) != code) continue;
-    if (perime_bons_caisse(b)) {
-      message("Date limite dépassée, bon valable jusqu'au " + b.date_sortie);
-      return true;
-    }
-    if (b.stock <= 0) {
-      message(kDejaBon + lit_sous_champ(b.zone_infos, kDateUsageBonsCaisse) + " !");
-      return true;
-    }
+    if (refuse_bons_caisse(b, kDejaBon)) return true;
     const std::string offre = txt::left(b.zone_infos, 13);
     std::string erreur;
     if (offre == txt::left(Module7::code_article_gratuit, 13)) {
@@ -164,14 +170,7 @@ bool avoir() {
   for (int32_t i = 1; i <= g.nb_avoirs; ++i) {
     const enr_article b = enr_article::read(f, i + 1);
     if (txt::trim(b.reference) != code) continue;
-    if (perime_bons_caisse(b)) {
-      message("Date limite dépassée, bon valable jusqu'au " + b.date_sortie);
-      return true;
-    }
-    if (b.stock <= 0) {
-      message(kDejaAvoir + lit_sous_champ(b.zone_infos, kDateUsageBonsCaisse) + " !");
-      return true;
-    }
+    if (refuse_bons_caisse(b, kDejaAvoir)) return true;
     if (vend_article_bons_caisse(f, i, b, -b.prix_vente, kDejaAvoir)) return true;
   }
   return true;
