@@ -139,12 +139,17 @@ bool sortie_stock(int32_t no_article, double quantite, int offset_date) {
   return articles.write(no_article + 1, article);
 }
 
-std::string nom_fichier_billets(std::string_view reference) {
+std::string nom_fichier_reference(std::string_view prefixe, std::string_view reference,
+                                  std::string_view suffixe) {
   const std::string r = txt::trim(reference);
   if (r.empty() || r.find("..") != std::string::npos) return {};
   for (unsigned char c : r)
     if (c == '/' || c == '\\' || c < 32 || c == 127) return {};
-  return "B_" + r + ".wd3";
+  return std::string(prefixe) + r + std::string(suffixe);
+}
+
+std::string nom_fichier_billets(std::string_view reference) {
+  return nom_fichier_reference("B_", reference, ".wd3");
 }
 
 long ajoute_mouvement_billets(std::string_view reference, const enr_mouvement_stock& mouvement) {

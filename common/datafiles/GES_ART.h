@@ -45,6 +45,13 @@ bool ajoute_stock_multi(double quantite, int32_t no_article);
 // 0, is where today's date goes in the same write (93 for a sale, 83 for a quick exit).
 bool sortie_stock(int32_t no_article, double quantite, int offset_date = 0);
 
+// The name of a file of the data folder made from an article's (or customer's) code: `prefixe`
+// + the trimmed reference + `suffixe` ("P_" ... ".wdd" rentals, "I_" ... ".ico" icons, photos).
+// "" for a reference that cannot name a file of the data folder: blank, or holding "/", "\",
+// ".." or a control character. Every name built from a code goes through it.
+std::string nom_fichier_reference(std::string_view prefixe, std::string_view reference,
+                                  std::string_view suffixe);
+
 // The ticketing movement file of an article sold as admission tickets: "B_" + the trimmed
 // reference + ".wd3" in the data folder, 64-byte enr_mouvement_stock records, the number of
 // movements in the count field of record 1. "" for a reference that cannot name a file of the

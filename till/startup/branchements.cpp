@@ -60,6 +60,7 @@
 #include "till/look_and_setup/bienvenu010.h"
 #include "till/look_and_setup/init_1001.h"
 #include "till/look_and_setup/bienvenu015.h"
+#include "till/look_and_setup/traducc.h"
 #include "till/maintenance/style_base.h"
 #include "till/day_closure/attrep.h"
 #include "till/day_closure/calcfondcais.h"
@@ -215,6 +216,7 @@ void branche_services() {
   formcais1::voisins().lit_cli = [] { ui::the<lit_cli>().show_modal(); };
   // The ticket's customer: pick, attach, detach and the global discount label.
   demarrage::services().charge_offres_fidelite = Module7::charge_offres_fidelite;
+  demarrage::services().charge_mots_usuels = traducc::charge_mots_usuels;
   formcais1::voisins().imprime_utilisation_bcdo = fidelite_ticket::imprime_utilisation_bcdo;
   formcais1::voisins().choisit_client = client_ticket::choisit_client;
   formcais1::voisins().valide_le_client = client_ticket::valide_le_client;
