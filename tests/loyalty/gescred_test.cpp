@@ -4,6 +4,8 @@
 // its five buttons and the credit note of "Bons".
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -224,6 +226,27 @@ TEST_F(CompteClient, CreerMakesTheTicketsCustomerWithTheProposedCard) {
   EXPECT_EQ(X_CAIS_22::cherche_cle("C0042"), 42);
 }
 
+// Another post creates customer 42 while the cashier reads the proposed code: the new customer is
+// 43 and its card the automatic code of 43, not 42's.
+TEST_F(CompteClient, AProposedCodeOvertakenByAnotherPostFollowsTheNumberGiven) {
+  g.code_reglement_ticket = "CRE";
+  g.total_ticket = 30;
+  g.rang_client_ticket = 1;
+  client(41, "Client 41", "");
+  host->respond("form97", [&](ui::Driver& d) {
+    client(42, "Autre poste", "");
+    d.click("bt_prog", 6);
+  });
+  host->respond("form97", [&](ui::Driver& d) { d.click("bt_prog", 6); });
+  ouvre([&](gescred& e) {
+    e.bouton(4);
+    e.bouton(1);
+  });
+  EXPECT_EQ(g.rang_client_ticket, 43);
+  EXPECT_EQ(lit_sous_champ(fiche(43).zone_longue, longue_fiche::code_barre), "8870000000438  ");
+  EXPECT_EQ(X_CAIS_22::cherche_cle("A8870000000438"), 43);
+}
+
 class Remboursement : public CompteClient {
  protected:
   testsupport::TempDir imprimante;
@@ -318,6 +341,27 @@ TEST_F(Remboursement, BonsRecordsAndPrintsACreditNoteOnlyWhenOnAndConfirmed) {
   const std::string imprime = testsupport::read_all(imprimante.file("usb"));
   EXPECT_NE(imprime.find("Montant  : 12.50 Eur"), std::string::npos) << imprime;
   EXPECT_NE(imprime.find(txt::left(recfile::get_text(note, 0, 15), 13)), std::string::npos);
+}
+
+// A credit note that cannot be recorded is neither printed nor answered: the screen stays open.
+TEST_F(Remboursement, BonsWithACreditNoteFileThatCannotBeOpenedStaysOpen) {
+  m_switchi::ecrit_switch(55, 1);
+  std::filesystem::create_directory(data.file(Module8::nom_avoirs));
+  repond(true);
+  notes(1);
+  host->respond("chremb", [](ui::Driver&) {
+    chremb& e = ui::the<chremb>();
+    e.bouton(1);
+    EXPECT_TRUE(e.loaded());
+    EXPECT_EQ(g.texte_travail, "12.50");
+    e.bouton(0);
+  });
+  g.texte_travail = "12.50";
+  g.montant_travail = 12.5;
+  ui::the<chremb>().show_modal();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(txt::starts_with(messages[1], "Ouverture impossible du fichier des avoirs")) << messages[1];
+  EXPECT_EQ(testsupport::read_all(imprimante.file("usb")), "");
 }
 
 }  // namespace
