@@ -65,6 +65,7 @@ locadetail::locadetail() : ui::Form("locadetail") {}
 void locadetail::load() {
   mode_ = g.texte_travail;
   set_caption("Fiche de location");
+  set_key_preview(true);
   move(left(), top(), 8880, 6600);
   apply(table_locadetail);
   gesecra::centre_premier_plan(*this);

@@ -64,6 +64,7 @@ void prestati::load() {
   essai_ = g.texte_travail == "#88#-1";
   g.texte_travail.clear();
   set_caption("Prestations à Faire");
+  set_key_preview(true);
   move(left(), top(), 8640, 4800);
   apply(table_prestati);
   gesecra::centre_premier_plan(*this);
