@@ -12,6 +12,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "till/vouchers/places_boutons.h"
 #include "common/keypads/calculatrice.h"
 #include "till/rentals/locamodu.h"
 
@@ -42,14 +43,8 @@ constexpr auto table_locadetail = [] {
   t[i++] = {"Label15", 0, Kind::label, 2460, 4260, 1200, 330, "", {"Arial", 10}};
   t[i++] = {"Label16", 0, Kind::label, 3660, 4260, 1200, 330, "", {"Arial", 10}};
   t[i++] = {"Label17", 0, Kind::label, 4860, 4260, 1500, 330, "", {"Arial", 10, true}};
-  for (int k = 0; k < 3; ++k) {
-    ui::Style face{.visible = false, .stretch = true};
-    ui::Style legende{.visible = false, .alignment = ui::vbCenter, .transparent = true};
-    const int x = 240 + 1300 * k, y = 4860;
-    t[i++] = {"bt_prog", k, Kind::image, x, y, 1095, 1095, "", {}, "", face};
-    t[i++] = {"im_prog", k, Kind::image, x + 300, y + 90, 495, 495, "", {}, "", face};
-    t[i++] = {"li_prog", k, Kind::label, x + 30, y + 690, 1035, 255, "", {"Arial", 9.75, true}, "", legende};
-  }
+  for (int k = 0; k < 3; ++k)
+    for (const auto& d : places_boutons::place(k, 240 + 1300 * k, 4860)) t[i++] = d;
   return t;
 }();
 

@@ -8,6 +8,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "till/vouchers/places_boutons.h"
 
 namespace prestations {
 
@@ -45,14 +46,8 @@ constexpr auto table_prestati = [] {
   t[i++] = {"Label1", 0, Kind::label, 240, 240, 8040, 375, "", {"Arial", 12, true}};
   t[i++] = {"Label2", 0, Kind::label, 240, 780, 8040, 300, "Travail à faire :", {"Arial", 10, true}};
   t[i++] = {"Text1", 0, Kind::text_box, 240, 1140, 8040, 1800, "", {"Arial", 11}, "", {.multi_line = true, .max_length = 800}};
-  for (int k = 0; k < 2; ++k) {
-    ui::Style face{.visible = false, .stretch = true};
-    ui::Style legende{.visible = false, .alignment = ui::vbCenter, .transparent = true};
-    const int x = 240 + 6945 * k, y = 3180;
-    t[i++] = {"bt_prog", k, Kind::image, x, y, 1095, 1095, "", {}, "", face};
-    t[i++] = {"im_prog", k, Kind::image, x + 300, y + 90, 495, 495, "", {}, "", face};
-    t[i++] = {"li_prog", k, Kind::label, x + 30, y + 690, 1035, 255, "", {"Arial", 9.75, true}, "", legende};
-  }
+  for (int k = 0; k < 2; ++k)
+    for (const auto& d : places_boutons::place(k, 240 + 6945 * k, 3180)) t[i++] = d;
   return t;
 }();
 
