@@ -1,5 +1,7 @@
 #include "till/loyalty/avoir_mod.h"
 
+#include <algorithm>
+
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -9,6 +11,12 @@ namespace avoir_mod {
 
 namespace {
 recfile::File canal_111;
+
+// The movements of the open file: the count of record 1, bounded by the whole records present.
+long nombre_mouvements_avoir_mod() {
+  if (canal_111.count() == 0) return 0;
+  return std::min<long>(recfile::get_i32(canal_111.read(1), position_compte_mouvements), canal_111.count() - 1);
+}
 }  // namespace
 
 recfile::File& fichier_cartes_paiement() { return canal_111; }
@@ -49,9 +57,7 @@ bool ajoute_mouvement(const enr_mouvement_stock& m, std::string& erreur) {
 std::vector<enr_mouvement_stock> lit_mouvements() {
   std::vector<enr_mouvement_stock> out;
   if (!ouvre_cartes_paiement()) return out;
-  const long n = canal_111.count() == 0 ? 0 : recfile::get_i32(canal_111.read(1), position_compte_mouvements);
-  // A count beyond the records present is read up to the last whole record.
-  const long dernier = std::min(n, canal_111.count() - 1);
+  const long dernier = nombre_mouvements_avoir_mod();
   for (long k = 1; k <= dernier; ++k) out.push_back(enr_mouvement_stock::decode(canal_111.read(k + 1)));
   return out;
 }
@@ -69,8 +75,7 @@ bool archive_mouvements(std::string_view reference, std::string& erreur) {
       canal_111.close();
       return false;
     }
-    const long n = canal_111.count() == 0 ? 0 : recfile::get_i32(canal_111.read(1), position_compte_mouvements);
-    const long dernier = std::min(n, canal_111.count() - 1);
+    const long dernier = nombre_mouvements_avoir_mod();
     for (long k = 1; k <= dernier && ok; ++k) {
       enr_mouvement_stock m = enr_mouvement_stock::decode(canal_111.read(k + 1));
       if (m.reference_article != reference) continue;

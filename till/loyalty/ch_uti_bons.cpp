@@ -87,17 +87,11 @@ constexpr auto kControlsChUtiBons = [] {
 }();
 
 // The trimmed name of customer n, "" when it cannot be read.
-std::string nom_client_ch_uti_bons(int32_t n) {
-  if (n <= 0 || !GES_CLI::ouvre_clients()) return "";
-  recfile::File& f = GES_CLI::fichier_clients();
-  if (n + 1 > f.count()) return "";
-  return txt::trim(enr_fiche::read(f, n + 1).nom);
-}
+std::string nom_client_ch_uti_bons(int32_t n) { return txt::trim(GES_CLI::lit_fiche_client(n).nom); }
 
 // The last "CH_" + code + "*.jpg" photo of customer n in the data folder, in file-list order.
 void photo_ch_uti_bons(ch_uti_bons& f, int32_t n) {
-  if (!GES_CLI::ouvre_clients() || n + 1 > GES_CLI::fichier_clients().count()) return;
-  const std::string code = enr_fiche::read(GES_CLI::fichier_clients(), n + 1).code;
+  const std::string code = GES_CLI::lit_fiche_client(n).code;
   const std::string base = GES_ART::nom_fichier_reference("CH_", code, "");
   if (base.empty()) return;
   ui::FileListBox& liste = ressources().fileimgcli;

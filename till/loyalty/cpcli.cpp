@@ -76,10 +76,7 @@ cpcli::cpcli() : ui::Form("cpcli") {
 
 void cpcli::load() {
   const auto client = static_cast<int32_t>(g.valeur_travail);
-  std::string nom;
-  if (client > 0 && GES_CLI::ouvre_clients() && client + 1 <= GES_CLI::fichier_clients().count())
-    nom = txt::trim(enr_fiche::read(GES_CLI::fichier_clients(), client + 1).nom);
-  Label1.set_caption("Carte de paiement : " + nom);
+  Label1.set_caption("Carte de paiement : " + txt::trim(GES_CLI::lit_fiche_client(client).nom));
   move(left(), top(), 11820, 8400);
   gesecra::centre_premier_plan(*this);
   gesecra::applique_couleurs(*this);

@@ -138,9 +138,7 @@ void detacartep::load() {
   Image2.set_picture(ressources().p11[icone].picture());
   Image2.set_tag(std::to_string(icone));
   Label10.set_caption(" (Non identifié)");
-  if (b.numero_client != 0 && GES_CLI::ouvre_clients() &&
-      b.numero_client + 1 <= GES_CLI::fichier_clients().count())
-    Label10.set_caption(" " + txt::trim(enr_fiche::read(GES_CLI::fichier_clients(), b.numero_client + 1).nom));
+  if (b.numero_client != 0) Label10.set_caption(" " + txt::trim(GES_CLI::lit_fiche_client(b.numero_client).nom));
 
   List1.clear();
   const std::string genre = lit_sous_champ(b.zone_bon, zone_bon::module);
