@@ -155,6 +155,7 @@ constexpr Image kImages[] = {
     {117, "devices/printer"},           {163, "actions/view-calendar-month"},
     {56, "apps/accessories-calculator"},
     {86, "actions/view-financial-account-credit-card"},  // the stored-value card
+    {79, "actions/view-financial-account"},  // a customer's account and refunds
 };
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in
