@@ -8,6 +8,7 @@
 #include "common/base/recfile.h"
 #include "common/stores/inter_logg.h"
 #include "platform/sys/sys.h"
+#include "till/loyalty/avoir_mod.h"
 
 namespace {
 
@@ -203,15 +204,32 @@ TEST_F(Fiche, OpeningModesAndMoves) {
     EXPECT_TRUE(d.visible("bt_prog", 1));  // "Message"
     fin(d);
   });
-  // A creation request shows neither "Locations" nor "Message".
+  // "#C#" alone creates a customer with a generated card code, shown without "Locations" or
+  // "Message"; while an order is open every opening creates one, with those buttons.
   g.mode_location = 1;
   g.champ_recherche = "#C#";
-  ouvre(2, [&](ccli&, ui::Driver& d) {
+  ouvre(2, [&](ccli& f, ui::Driver& d) {
+    EXPECT_EQ(f.Label100.caption(), "N° 0004");
+    EXPECT_EQ(f.Label30.caption(), avoir_mod::code_carte_automatique(4));
     EXPECT_FALSE(d.visible("bt_prog", 0));
     EXPECT_FALSE(d.visible("bt_prog", 1));
+    f.Text1.set_text("Nouveau");
     fin(d);
   });
   EXPECT_EQ(g.champ_recherche, "");
+  EXPECT_EQ(GES_CLI::nombre_clients(), 4);
+  EXPECT_EQ(txt::trim(lit(4).nom), "Nouveau");
+  EXPECT_EQ(txt::trim(lit_sous_champ(lit(4).zone_longue, longue_fiche::code_barre)), avoir_mod::code_carte_automatique(4));
+  g.mode_commande = -1;
+  g.champ_recherche = "2990000000017";
+  ouvre(2, [&](ccli& f, ui::Driver& d) {
+    EXPECT_EQ(f.Label30.caption(), "2990000000017");
+    EXPECT_TRUE(d.visible("bt_prog", 0));
+    EXPECT_TRUE(d.visible("bt_prog", 1));
+    f.Text1.set_text("Commande");
+    fin(d);
+  });
+  EXPECT_EQ(GES_CLI::nombre_clients(), 5);
 }
 
 TEST_F(Fiche, FollowUpButtonOpensTheListOfParameter1912) {
