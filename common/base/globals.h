@@ -93,6 +93,8 @@ struct Globals {
   // Suffix template of article labels, from the notes memo file at session preparation.
   std::string modele_designation = " (#ALPHA#)";
   enr_fiche fiche_client;
+  // The customer record as stored, read again by the customer card's save.
+  enr_fiche fiche_client_origine;
   enr_fiche fiche_fournisseur;
   int32_t nb_fiches_clients = 0;
   int16_t nb_fournisseurs = 0;
@@ -543,6 +545,17 @@ struct Globals {
   int16_t styles_premiere_colonne = 0;    // first column the styles chooser shows (0 to 20)
   int32_t rang_client_ticket = 0;         // customer attached to the ticket; 0 = none
   int32_t nb_clients = 0;                 // customer shown by the customer card
+  // The customer card's hand-over to the sales screen's customer pick: the customer chosen (0 =
+  // none) and its trimmed name ("" = none). The pick attaches the ticket's customer from them.
+  int32_t client_selectionne = 0;
+  std::string nom_client_selectionne;
+  // Inputs of screens opened from the customer card: the data list (0 to 4) of `fienfant`, the
+  // customer filter of the detailed sales report `form59` (0 = all), the depositor code of
+  // `depocli`, and the rows of the loyalty stamp card of `ptscado` (first character of parameter 43).
+  int16_t numero_liste = 0;
+  int32_t client_stats = 0;
+  std::string code_deposant;
+  int16_t lignes_carte_fidelite = 0;
   // Customer whose card g.fiche_client holds for the next loyalty check when it is not the
   // ticket's ("$" look-up); 0 = the ticket's. The check sets it back to 0.
   int32_t client_fidelite = 0;

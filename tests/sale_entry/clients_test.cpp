@@ -101,7 +101,7 @@ TEST_F(Clients, ThePhotoCheckDecidesWithSwitch65) {
     bool fiche = false;
     if (c.fiche) host->respond("ccli", [&](ui::Driver& d) {
       fiche = g.nb_clients == 3;
-      d.click("Command1");
+      d.click("bt_prog", 4);  // "Annuler"
     });
     scanne("8870000000032");
     EXPECT_EQ(nom, "Durand") << c.bouton;

@@ -221,17 +221,18 @@ TEST_F(LitCli, ACategoryOfOneCustomerIsChosenAlone) {
 }
 
 TEST_F(LitCli, CreerOpensTheCustomerCardAndAnswersItsCustomer) {
-  // The card shows "Nouveau client, carte : " + what follows "#C#", or the whole request.
+  // The card opens on a creation: "#C#" (no "Message" button then), or the order's request.
   std::string demande;
   host->respond("ccli", [&](ui::Driver& d) {
-    demande = d.caption("Label1");
+    demande = d.visible("bt_prog", 1) ? "fiche" : "creation";
     g.nb_clients = 7;
-    d.click("Command1");
+    d.form().unload();
   }, -1);
   g.choix_client_caisse = -1;
   g.champ_recherche = "reste";
   ouvre("", [](ui::Driver& d) { d.type("DU").click("bt_prog", 2); });
-  EXPECT_EQ(demande, "Nouveau client, carte : ");
+  EXPECT_EQ(demande, "creation");
+  EXPECT_EQ(g.champ_recherche, "");
   EXPECT_EQ(resultat, std::string(80, ' ') + ":7");
 
   // From an order: the line selected at that moment.
@@ -239,7 +240,8 @@ TEST_F(LitCli, CreerOpensTheCustomerCardAndAnswersItsCustomer) {
   g.mode_commande = -1;
   g.champ_recherche = "reste";
   ouvre("", [](ui::Driver& d) { d.type("DU").click("li_prog", 2); });
-  EXPECT_EQ(demande, "Nouveau client, carte : reste");
+  EXPECT_EQ(demande, "fiche");
+  EXPECT_EQ(g.champ_recherche, "");
   EXPECT_EQ(resultat, sur_80("Bernard 59000 DUNKERQUE") + ":7");
 }
 

@@ -167,15 +167,15 @@ TEST_F(Vente, ACodeFoundNowhereOffersTheCreation) {
   scanne("3760000000001");
   host->respond("ch_crea", [](ui::Driver& d) { d.click("Command1", 2); });
   host->respond("ccli", [&](ui::Driver& d) {
-    vus.push_back(d.caption("Label1"));
-    d.click("Command1");
+    vus.push_back(d.visible("bt_prog", 1) ? "ccli" : "ccli:creation");
+    d.form().unload();
   });
   vente::relais().valide_le_client = [&] { vus.push_back("valide_le_client"); };
   scanne("3760000000002");
   EXPECT_EQ(g.champ_recherche, "");  // the card code is no hint for the next message box
   host->respond("ch_crea", [](ui::Driver& d) { d.click("Command1", 0); });
   scanne("3760000000003");
-  EXPECT_EQ(vus, (std::vector<std::string>{"creartrap:3760000000001", "Nouveau client, carte : 3760000000002",
+  EXPECT_EQ(vus, (std::vector<std::string>{"creartrap:3760000000001", "ccli:creation",
                                             "valide_le_client"}));
   EXPECT_EQ(f.ticket.list_count(), 0);
   EXPECT_TRUE(messages.empty());

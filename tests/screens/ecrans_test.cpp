@@ -104,6 +104,8 @@
 #include "till/customer_tools/cclicom.h"
 #include "till/customer_tools/cclipres.h"
 #include "till/customer_tools/minimess.h"
+#include "till/customer_tools/fienfant.h"
+#include "till/rentals/locationn.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/toolbox/form2.h"
 #include "till/vouchers/ch_mon.h"
@@ -301,6 +303,8 @@ TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<
 TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }
 TEST_F(Ecrans, cclipres) { EXPECT_ECRAN("cclipres", ui::the<cclipres>(), [] { ui::the<cclipres>().show_modal(); }); }
 TEST_F(Ecrans, minimess) { EXPECT_ECRAN("minimess", ui::the<minimess>(), [] { ui::the<minimess>().show_modal(); }); }
+TEST_F(Ecrans, fienfant) { EXPECT_ECRAN("fienfant", ui::the<fienfant>(), [] { ui::the<fienfant>().show_modal(); }); }
+TEST_F(Ecrans, locationn) { EXPECT_ECRAN("locationn", ui::the<locationn>(), [] { ui::the<locationn>().show_modal(); }); }
 TEST_F(Ecrans, edit_com) { EXPECT_ECRAN("edit_com", ui::the<edit_com>(), [] { ui::the<edit_com>().show_modal(); }); }
 TEST_F(Ecrans, deta_zones) {
   EXPECT_ECRAN("deta_zones", ui::the<deta_zones>(), [] { ui::the<deta_zones>().show_modal(); });

@@ -48,23 +48,27 @@ std::string entree(const std::string& nom, int32_t couleur) {
 
 }  // namespace
 
-void charge_tarifs_speciaux(const std::string& parametre_207) {
-  g.tarif_courant = txt::mid(parametre_207, 8, 11);
-  if (g.multi_tarif == 0) return;
-  g.liste_tarifs.clear();
+std::vector<Niveau> niveaux_speciaux() {
   const std::string chemin = fichier_donnees(nom_niveaux);
   recfile::File f;
   std::error_code e;
   if (!std::filesystem::exists(chemin, e) || !f.open(chemin, 64) ||
-      txt::left(recfile::get_text(f.read(1), 0, 10), 6) != "#INIT#") {
-    g.liste_tarifs = entree("Tarif Jour", 12648384) + entree("Tarif Nuit", 12632319);
-    return;
-  }
+      txt::left(recfile::get_text(f.read(1), 0, 10), 6) != "#INIT#")
+    return {{"Tarif Jour", 12648384}, {"Tarif Nuit", 12632319}};
+  std::vector<Niveau> n;
   for (long r = 2; r <= 51 && r <= f.count(); ++r) {
     const std::string b = f.read(r);
     const std::string nom = recfile::get_text(b, 15, 15);
-    if (!txt::trim(nom).empty()) g.liste_tarifs += entree(nom, recfile::get_i32(b, 48));
+    if (!txt::trim(nom).empty()) n.push_back({nom, recfile::get_i32(b, 48)});
   }
+  return n;
+}
+
+void charge_tarifs_speciaux(const std::string& parametre_207) {
+  g.tarif_courant = txt::mid(parametre_207, 8, 11);
+  if (g.multi_tarif == 0) return;
+  g.liste_tarifs.clear();
+  for (const Niveau& n : niveaux_speciaux()) g.liste_tarifs += entree(n.nom, n.couleur);
 }
 
 }  // namespace modiutarffi

@@ -53,10 +53,17 @@ std::string nom_niveau(const enr_tarif_article& t);
 
 inline constexpr const char* nom_niveaux = "Wntari71.WDO";
 
+// The named slots 1 to 50 of "Wntari71.WDO" (name as stored, 15 characters, and colour); a
+// list file absent or without its "#INIT#" header gives the two default levels. Never writes.
+struct Niveau {
+  std::string nom;
+  int32_t couleur = 0;
+};
+std::vector<Niveau> niveaux_speciaux();
+
 // At start-up, from the 20 characters of parameter 207: g.tarif_courant from its characters
 // 8-18; with g.multi_tarif not 0, g.liste_tarifs from the named slots 1 to 50 of "Wntari71.WDO"
-// ("#" + name on 11 + colour on 9 digits + ":" each). A list file absent or without its "#INIT#"
-// header gives the two default levels; this reader never writes the file.
+// ("#" + name on 11 + colour on 9 digits + ":" each), read by niveaux_speciaux.
 void charge_tarifs_speciaux(const std::string& parametre_207);
 
 }  // namespace modiutarffi

@@ -86,6 +86,66 @@ bool ecrit_fiche_adresse(long enregistrement, const enr_adresse& e) {
 
 void ferme_fiches_adresse() { fiches.close(); }
 
+namespace {
+
+// Appends `item` after the count at `position` of record 1, under the file's lock: the item is
+// written before the count that publishes it. 0 when `plafond` items are already counted.
+long ajoute_compte_module6(recfile::File& f, int position, const std::function<std::string(long)>& item,
+                           long plafond) {
+  if (!f.is_open()) return -1;
+  auto verrou = f.lock();
+  if (!verrou.owns()) return -1;
+  std::string entete = f.read(1);
+  const long n = recfile::get_i32(entete, position);
+  if (plafond > 0 && n >= plafond) return 0;
+  if (!f.write(n + 2, item(n + 1)) || !f.flush()) return -1;
+  recfile::put_i32(entete, position, static_cast<int32_t>(n + 1));
+  if (!f.write(1, entete) || !f.flush()) return -1;
+  return n + 1;
+}
+
+}  // namespace
+
+long ajoute_zone(const std::function<std::string(long)>& ligne, long plafond) {
+  return ajoute_compte_module6(fichier_zones_adresse(), 72, [&](long n) {
+    enr_liste_parametres e;
+    e.texte = ligne(n);
+    return e.encode();
+  }, plafond);
+}
+
+long ajoute_fiche_adresse(int32_t proprietaire) {
+  enr_adresse e;
+  e.nombre_1 = proprietaire;
+  return ajoute_compte_module6(fichier_fiches_adresse(), 2000, [&](long) { return e.encode(); }, 0);
+}
+
+std::map<int, std::string> lit_valeurs(const std::string& texte) {
+  std::map<int, std::string> valeurs;
+  std::string t = txt::trim(texte);
+  if (t.empty() || txt::starts_with(t, "{{") || static_cast<unsigned char>(t[0]) < 32) return valeurs;
+  while (txt::starts_with(t, "{") && !txt::starts_with(t, "{{") && t.size() > 4) {
+    const int zone = static_cast<int>(txt::val(t.substr(1, 2)));
+    const size_t fin = t.find('{', 4);
+    if (fin == std::string::npos) break;
+    valeurs[zone] = t.substr(4, fin - 4);
+    t = t.substr(fin);
+  }
+  return valeurs;
+}
+
+std::string texte_valeurs(const std::map<int, std::string>& valeurs) {
+  std::string t;
+  for (const auto& [zone, valeur] : valeurs) {
+    const std::string v = txt::trim(valeur);
+    if (zone < 1 || zone > 99 || v.empty()) continue;
+    const std::string entree = "{" + txt::zeros(zone, 2) + "}" + v;
+    if (txt::len(t) + txt::len(entree) + 2 > longueur_valeurs) break;
+    t += entree;
+  }
+  return t + "{{";
+}
+
 std::string valeur_zone(const std::string& texte, int zone) {
   if (zone < 0 || zone > 99) return "";
   const std::string balise = "{" + txt::zeros(zone, 2) + "}";

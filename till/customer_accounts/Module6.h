@@ -4,6 +4,8 @@
 // "W_FADMIN.WDO" (`enr_adresse`): the customer whose card link is p has record p + 1.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "common/base/recfile.h"
@@ -35,6 +37,24 @@ recfile::File& fichier_fiches_adresse();
 enr_adresse lit_fiche_adresse(long enregistrement);
 bool ecrit_fiche_adresse(long enregistrement, const enr_adresse& e);
 void ferme_fiches_adresse();
+
+// A new zone appended under the file's lock: its definition line made by `ligne` from its number,
+// written at record number + 1 before the header's count is raised. The new zone's number; 0
+// when the file already holds `plafond` zones (nothing written), -1 when it cannot be locked or
+// written.
+long ajoute_zone(const std::function<std::string(long)>& ligne, long plafond);
+// A new values record for customer `proprietaire` (blank text) appended under the file's lock;
+// its link (record link + 1), -1 when the file cannot be locked or written.
+long ajoute_fiche_adresse(int32_t proprietaire);
+
+// The values text of a customer, both ways. Reading: zone number -> value, in text order, a
+// text beginning "{{" or with a control character holding none, a last value without its "{"
+// dropped. Writing: "{" + two-digit zone + "}" + trimmed value for each non-blank value of zones
+// 1 to 99, then "{{"; an entry that would not leave room for the end mark in the 2000
+// characters is left out whole, as are the entries after it.
+std::map<int, std::string> lit_valeurs(const std::string& texte);
+std::string texte_valeurs(const std::map<int, std::string>& valeurs);
+inline constexpr int longueur_valeurs = 2000;
 
 // The value of zone `zone` in a customer's zones text: what follows "{" + two digits + "}" up
 // to the next "{"; "" when the zone is absent.

@@ -44,7 +44,10 @@ constexpr auto ecran_minimess = std::to_array<ControlDef>({
 
 #undef BOUTON_MINIMESS
 
-long enregistrement_minimess() { return static_cast<long>(g.rang_client_ticket) + 1; }
+// From the customer card (call mode 1) the card's customer, else the ticket's.
+long enregistrement_minimess() {
+  return static_cast<long>(g.mode_appel == 1 ? g.nb_clients : g.rang_client_ticket) + 1;
+}
 
 // The text of a message record, at least up to the end of the message columns.
 std::string texte_minimess(const enr_memo_long& m) {

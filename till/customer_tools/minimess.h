@@ -1,5 +1,5 @@
 // `minimess`: the message of the customer on the ticket (g.rang_client_ticket), as the sales
-// screen shows it. Its record is the customer's number + 1 of the customer messages file, text
+// screen shows it, or of the customer card's customer (g.nb_clients) when g.mode_appel is 1. Its record is the customer's number + 1 of the customer messages file, text
 // columns: 1-10 date written, 12 "1" to show at every visit, 14-15 author, 17-18 and 20-29 who
 // marked it read and when, 31 "1" while it waits, 50-949 the message. The cashier may edit the
 // message; "Valider" marks it read (unless it repeats), writes it back under the file's lock from

@@ -88,7 +88,10 @@ void message_client_ticket() {
   const long n = g.rang_client_ticket + 1;
   const bool a_montrer =
       n >= 2 && n <= messages.count() && txt::mid(enr_memo_long::read(messages, n).texte, 31, 1) == "1";
-  if (a_montrer && ressources().provi.caption() != "OK") CAISSE::montre_ecran_enregistre("minimess");
+  if (a_montrer && ressources().provi.caption() != "OK") {
+    g.mode_appel = 0;
+    CAISSE::montre_ecran_enregistre("minimess");
+  }
   ressources().provi.set_caption("");
   messages.close();
 }
@@ -209,20 +212,27 @@ void choisit_client() {
     if (txt::trim(g.texte_travail).empty()) return;
     const auto n = static_cast<int32_t>(txt::val(txt::mid(g.texte_travail, 82)));
     if (n < 1 || n > GES_CLI::nombre_clients()) return;
-    g.fiche_client = GES_CLI::lit_fiche_client(n);
     g.nb_clients = n;
-    g.rang_client_ticket = n;
-    g.nom_client_ticket = txt::trim(g.fiche_client.nom);
+    g.client_selectionne = n;
+    g.nom_client_selectionne = txt::trim(GES_CLI::lit_fiche_client(n).nom);
+  } else {
+    // A card left by its close box changes nothing: the ticket's customer stays selected.
+    g.client_selectionne = g.rang_client_ticket;
+    g.nom_client_selectionne = g.rang_client_ticket > 0 ? txt::trim(g.nom_client_ticket) : "";
   }
   g.texte_travail.clear();
   etape_client([] { ui::the<ccli>().show_modal(); });
-  const bool commandes = txt::starts_with(g.texte_travail, "#carte:");
+  const bool commandes = txt::starts_with(g.filtre_client_commandes, "#carte:");
   if (m_switchi::lit_switch(30) != 0) {
-    g.rang_client_ticket = g.nb_clients;
-    g.nom_client_ticket = txt::trim(g.fiche_client.nom);
+    g.client_selectionne = g.nb_clients;
+    g.nom_client_selectionne = txt::trim(GES_CLI::lit_fiche_client(g.nb_clients).nom);
   }
-  if (!txt::trim(g.nom_client_ticket).empty()) valide_le_client();
-  else annule_le_client();
+  if (g.client_selectionne > 0 && !g.nom_client_selectionne.empty()) {
+    g.rang_client_ticket = g.client_selectionne;
+    valide_le_client();
+  } else {
+    annule_le_client();
+  }
   if (commandes) {
     if (auto& a = formcais1::voisins().appel_liste_commandes) a();
   }

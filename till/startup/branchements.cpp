@@ -97,6 +97,9 @@
 #include "till/customer_tools/cclicom.h"
 #include "till/customer_tools/cclipres.h"
 #include "till/customer_tools/minimess.h"
+#include "till/customer_tools/fienfant.h"
+#include "till/customer_file/ccli.h"
+#include "till/rentals/locationn.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/held_tickets/commad.h"
@@ -210,6 +213,10 @@ void branche_services() {
   // The customer of a dry-cleaning deposit, and the message of the customer put on the ticket.
   CAISSE::enregistre_ecran("cclipres", [] { ui::the<cclipres>().show_modal(); });
   CAISSE::enregistre_ecran("minimess", [] { ui::the<minimess>().show_modal(); });
+  // The customer card, and the screens it opens for its customer: data lists and rentals.
+  CAISSE::enregistre_ecran("ccli", [] { ui::the<ccli>().show_modal(); });
+  CAISSE::enregistre_ecran("fienfant", [] { ui::the<fienfant>().show_modal(); });
+  CAISSE::enregistre_ecran("locationn", [] { ui::the<locationn>().show_modal(); });
   // Every open order line, with its export; the settings program's request 5860 shows it.
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
