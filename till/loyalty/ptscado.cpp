@@ -35,12 +35,12 @@ using ui::Kind;
 
 constexpr int kLargeurPtscado = 11040;
 constexpr int kLargeurCartePtscado = 15360;
-constexpr int kHauteurPtscado = 8760;
+constexpr int kHauteurPtscado = 9000;
 constexpr int kLignesCartePtscado = 10;
 constexpr int kLignesListePtscado = 501;
 
 constexpr auto kControlsPtscado = [] {
-  std::array<ControlDef, 8 + 25 + 9> t{};
+  std::array<ControlDef, 8 + 22 + 9> t{};
   size_t i = 0;
   for (int k = 0; k < 8; ++k) t[i++] = {"ccb", k, Kind::image, 0, 0, 480, 480};
   const ui::Style gauche{.alignment = ui::vbLeftJustify, .transparent = true};
@@ -206,10 +206,7 @@ void ptscado::affiche_carte(const std::string& zone_longue) {
   g1.set_cols(5);
   g1.set_rows(kLignesCartePtscado);
   g1.clear();
-  for (int c = 0; c < 5; ++c) {
-    g1.set_col_width(c, static_cast<int>(std::lround(g1.width() / 5.0)));
-    for (int l = 0; l < kLignesCartePtscado; ++l) g1.set_cell_picture(l, c, pic::Picture());
-  }
+  for (int c = 0; c < 5; ++c) g1.set_col_width(c, static_cast<int>(std::lround(g1.width() / 5.0)));
   for (int l = 0; l < kLignesCartePtscado; ++l) g1.set_row_height(l, l < r ? static_cast<int>(std::lround((g1.height() - 15) / static_cast<double>(r))) : 0);
   const int compte = std::clamp(static_cast<int>(txt::val(txt::mid(zone_longue, 2, 2))), 0, 44);
   Label18.set_caption(txt::zeros(compte, 2));
@@ -228,7 +225,6 @@ void ptscado::affiche_g2() {
   g2.set_rows(2);
   g2.clear();
   for (int c = 0; c < 10; ++c) {
-    g2.set_cell_picture(1, c, pic::Picture());
     g2.set_text_matrix(0, c, kColonnesPtscado[c].titre);
     g2.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
     g2.set_col_width(c, kColonnesPtscado[c].largeur);
