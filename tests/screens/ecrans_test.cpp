@@ -91,6 +91,7 @@
 #include "till/loyalty/gescred.h"
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
+#include "till/loyalty/ptscado.h"
 #include "till/loyalty/selgabo.h"
 #include "till/payment/Form11.h"
 #include "till/payment/Form14.h"
@@ -245,6 +246,7 @@ TEST_F(Ecrans, locadetail) {
 }
 TEST_F(Ecrans, prestati) { EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); }); }
 TEST_F(Ecrans, detacartep) { EXPECT_ECRAN("detacartep", ui::the<detacartep>(), [] { ui::the<detacartep>().show_modal(); }); }
+TEST_F(Ecrans, ptscado) { EXPECT_ECRAN("ptscado", ui::the<ptscado>(), [] { ui::the<ptscado>().show_modal(); }); }
 TEST_F(Ecrans, selgabo) { EXPECT_ECRAN("selgabo", ui::the<selgabo>(), [] { ui::the<selgabo>().show_modal(); }); }
 TEST_F(Ecrans, Form11) { EXPECT_ECRAN("Form11", ui::the<Form11>(), [] { ui::the<Form11>().show_modal(); }); }
 TEST_F(Ecrans, Form14) { EXPECT_ECRAN("Form14", ui::the<Form14>(), [] { ui::the<Form14>().show_modal(); }); }

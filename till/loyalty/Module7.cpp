@@ -1,6 +1,11 @@
 #include "till/loyalty/Module7.h"
 
+#include <algorithm>
+
 #include "common/base/dates.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/framework/form97.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
@@ -22,7 +27,71 @@ std::string coupe_module7(std::string& texte, const std::string& sep) {
   return suite;
 }
 
+// Characters 1 to 75 of a loyalty zone not yet upgraded: the stamp box count guessed from the
+// old marks (three characters a box) and blanks.
+std::string zone_boites_module7(const std::string& zone) {
+  int n = txt::len(txt::trim(txt::left(zone, 75))) / 3;
+  if (n < 0 || n > 45) n = 0;
+  return "#" + txt::zeros(n, 2) + "#" + std::string(71, ' ');
+}
+
+// Every customer record of the file written with its upgraded zone, under the file's lock.
+// False with the reason in `erreur` when a record could not be written.
+bool met_a_jour_clients_module7(std::string& erreur) {
+  recfile::File fichier(recfile::resolve(fichier_donnees(GES_CLI::nom_clients)), enr_fiche::size);
+  if (!fichier.is_open()) {
+    erreur = fichier.error();
+    return false;
+  }
+  auto verrou = fichier.lock();
+  if (!verrou.owns()) {
+    erreur = "le fichier clients est occupé par un autre poste";
+    return false;
+  }
+  const long n = std::min<long>(enr_fiche::read(fichier, 1).nb_fiches, fichier.count() - 1);
+  bool ecrit = false;
+  for (long k = 1; k <= n; ++k) {
+    enr_fiche fiche = enr_fiche::read(fichier, k + 1);
+    std::string zone = txt::pad_right(fiche.zone_longue, 280);
+    if (txt::left(zone, 1) == "#") continue;
+    fiche.zone_longue = zone_boites_module7(zone) + txt::mid(zone, 76);
+    if (!fiche.write(fichier, k + 1)) {
+      erreur = fichier.error();
+      return false;
+    }
+    ecrit = true;
+  }
+  if (ecrit && !fichier.flush()) {
+    erreur = fichier.error();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void met_a_jour_module_fidelite() {
+  if (txt::left(CAIS_INI::lit_parametre(2022), 6) == "#NFID#") return;
+  std::string regles = CAIS_INI::lit_parametre(43);
+  if (txt::mid(regles, 2, 1) != ":") {
+    regles = regles_fidelite_defaut;
+    CAIS_INI::ecrit_parametre(43, regles);
+  }
+  g.regles_fidelite = regles;
+  GES_CLI::ouvre_clients();
+  std::string erreur;
+  const bool fait = met_a_jour_clients_module7(erreur);
+  GES_CLI::ouvre_clients();
+  if (!fait) {
+    boite_message::message("La mise à jour du module de fidélité n'a pas pu écrire le fichier clients (" + erreur +
+                           "), elle sera reprise au prochain démarrage.");
+    return;
+  }
+  const dates::Date j = dates::now().date;
+  CAIS_INI::ecrit_parametre(2022, "#NFID#" + txt::zeros(j.month, 2) + "-" + txt::zeros(j.day, 2) + "-" +
+                                      std::to_string(j.year));
+  boite_message::message("Le module de fidélité a été mis a jour, merci de vérifiez les données, et la famille d'attribution !");
+}
 
 bool ouvre_offres_fidelite() {
   canal_98_module7.close();

@@ -1,4 +1,4 @@
-// Unit Module7, as far as the ticket validation needs it: the loyalty offers file "w_offd98.wdo"
+// Unit Module7: the one-time upgrade of older loyalty data, the loyalty offers file "w_offd98.wdo"
 // (256-byte records in the article layout: reference = the offer's code, designation = its name,
 // stock = its points cost, no_composition = the coupon's validity in days, premier_tarif = the
 // automatic flag, points_fidelite = the all-points flag; count at offset 105 of record 1), the
@@ -10,6 +10,17 @@
 #include "common/base/recfile.h"
 
 namespace Module7 {
+
+inline constexpr const char* regles_fidelite_defaut = "4:010:0:5";
+
+// Once per data folder (parameter 2022 not yet "#NFID#..."): parameter 43 not in its
+// "R:FF:M:P" form becomes the default, and is kept in g.regles_fidelite; every customer whose
+// loyalty zone (offset 744) does not begin with "#" gets in its characters 1 to 75 the stamp box
+// count "#nn#" (the trimmed length of those characters / 3, 0 when above 45) and blanks; then
+// parameter 2022 is stamped "#NFID#" + today "mm-dd-yyyy" and the user is told. All the
+// customers are written under the file's lock; when they cannot be, the user is told and the
+// stamp is not written, so the next start does it again (a done customer is left alone).
+void met_a_jour_module_fidelite();
 
 inline constexpr const char* nom_offres = "w_offd98.wdo";
 inline constexpr const char* nom_bons_reduction = "w_bav146.wdo";

@@ -4,10 +4,12 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/documents/CBEAN13.h"
 #include "common/documents/GES_FACT.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/stores/m_switchi.h"
+#include "platform/print/printer.h"
 #include "till/vouchers/boncadomod.h"
 
 namespace Module9 {
@@ -35,7 +37,8 @@ void imprime_cadeau_fidelite() {
   ges_usb::debut_impression();
   if (g.fiche_offre.no_memo_notes == 1) GES_FACT::imprime_entete_ticket();
   ges_usb::imprime_ligne(etoiles);
-  g.texte_travail = bon.designation;
+  // Trimmed first: the 40-character field as stored is never short enough to be centred.
+  g.texte_travail = txt::trim(bon.designation);
   boncadomod::centre_28();
   ges_usb::imprime_ligne(marge + "* " + debut + g.texte_travail + fin + " *");
   ges_usb::imprime_ligne(etoiles);
@@ -60,8 +63,15 @@ void imprime_cadeau_fidelite() {
                          octets_module9({0x1d, 'k', 2}) + txt::trim(code) + octets_module9({0}));
     ges_usb::imprime_ligne(marge + code);
     ges_usb::envoie_brut(octets_module9({0x1d, 'L', 50, 0}));
+  } else if (canal == ges_usb::Canal::page) {
+    print::Printer& p = print::current();
+    std::string barres = code;
+    CBEAN13::dessine_ean13(barres, 0, p.current_y() + 50, 1000, 3000, 0);
+    ges_usb::imprime_ligne(marge + " ");
+    ges_usb::imprime_ligne(marge + " ");
+    p.set_current_y(p.current_y() + 1200);
   } else {
-    // Page printer and screen: the code as a line under the voucher.
+    // The on-screen printer cannot show bars: the code's digits stand for them.
     ges_usb::imprime_ligne(marge + code);
   }
   ges_usb::fin_impression();

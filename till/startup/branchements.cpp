@@ -89,6 +89,7 @@
 #include "till/loyalty/gescred.h"
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
+#include "till/loyalty/ptscado.h"
 #include "till/loyalty/selgabo.h"
 #include "till/sales_companions/deta_zones.h"
 #include "till/sales_screen/formcais1.h"
@@ -136,6 +137,7 @@ void branche_services() {
     memo.zone_fin = fin;
     bbignote::ecrit_edition(n, memo);
   };
+  s.met_a_jour_module_fidelite = Module7::met_a_jour_module_fidelite;
   s.ouvre_touches_famille = [] { CAISSE::ouvre_touches_famille(); };
   s.charge_tarifs_speciaux = [] { modiutarffi::charge_tarifs_speciaux(CAIS_INI::lit_parametre(207)); };
   s.ouvre_clients = [] { GES_CLI::ouvre_clients(); };
@@ -237,6 +239,13 @@ void branche_services() {
   formcais1::voisins().lit_cli = [] { ui::the<lit_cli>().show_modal(); };
   // The ticket's customer: pick, attach, detach and the global discount label.
   demarrage::services().charge_offres_fidelite = Module7::charge_offres_fidelite;
+  // The points and gifts window: from the sales screen for the ticket's customer, and by name
+  // for the customer card (which sets g.mode_appel and the customer itself).
+  CAISSE::enregistre_ecran("ptscado", [] { ui::the<ptscado>().show_modal(); });
+  client_ticket::cadeau_points = [] {
+    g.mode_appel = 0;
+    ui::the<ptscado>().show_modal();
+  };
   demarrage::services().charge_mots_usuels = traducc::charge_mots_usuels;
   formcais1::voisins().imprime_utilisation_bcdo = fidelite_ticket::imprime_utilisation_bcdo;
   formcais1::voisins().choisit_client = client_ticket::choisit_client;
