@@ -86,7 +86,9 @@
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/maintenance/init_00.h"
 #include "till/loyalty/ch_uti_bons.h"
+#include "till/loyalty/chremb.h"
 #include "till/loyalty/detacartep.h"
+#include "till/loyalty/gescred.h"
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
 #include "till/loyalty/selgabo.h"
@@ -254,6 +256,17 @@ TEST_F(Ecrans, form2) {
                [] { ui::the<form2>().montre_groupe(1); });
 }
 TEST_F(Ecrans, ch_mon) { EXPECT_ECRAN("ch_mon", ui::the<ch_mon>(), [] { ui::the<ch_mon>().show_modal(); }); }
+TEST_F(Ecrans, chremb) {
+  g.nb_clients = 1;
+  g.texte_travail = "12.50";
+  EXPECT_ECRAN("chremb", ui::the<chremb>(), [] { ui::the<chremb>().show_modal(); });
+}
+TEST_F(Ecrans, gescred) {
+  g.rang_client_ticket = 1;  // the walk-in customer: the list does not open by itself
+  g.code_reglement_ticket = "CRE";
+  g.total_ticket = 30;
+  EXPECT_ECRAN("gescred", ui::the<gescred>(), [] { ui::the<gescred>().show_modal(); });
+}
 
 // The base set-up with the delivered styles: the lists, then the detail of the restaurant. The
 // style pictures "ac_img_" are still our drawn ones.

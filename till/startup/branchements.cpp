@@ -82,6 +82,8 @@
 #include "till/restaurant/plaat.h"
 #include "till/restaurant/plant.h"
 #include "till/payment/reglement.h"
+#include "till/loyalty/chremb.h"
+#include "till/loyalty/gescred.h"
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
 #include "till/loyalty/selgabo.h"
@@ -151,6 +153,9 @@ void branche_services() {
   GES_FACT::dialogue_client_facture() = [] { ui::the<cclifa>().show_modal(); };
   // The analytic zones of a new ticket (switch 116).
   reglement::suites().choisit_zones_analytiques = [] { ui::the<selgabo>().show_modal(); };
+  // A ticket paid on the customer's account, and how a sum owed to a customer is paid out.
+  reglement::suites().gescred = [] { ui::the<gescred>().show_modal(); };
+  CAISSE::enregistre_ecran("chremb", [] { ui::the<chremb>().show_modal(); });
   images_ressources::destination = vers_icc;
   // The customer data lines of A4 invoices read the customers' free zones.
   GES_FACT::zone_adresse_client() = [](int32_t lien, int zone) {
