@@ -82,12 +82,8 @@ void plaat::charge_page() {
   recfile::File& f = plan_mod::fichier_groupes_tables();
   for (int c = 0; c < 5; ++c)
     colonne[c].set_caption(f.is_open() ? txt::trim(enr_article_ext::read(f, 400 + decalage_ + c).reference) : "");
-  tenues_.clear();
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(g.chemin_donnees, ec)) {
-    const std::string nom = e.path().filename().string();
-    if (txt::left(nom, 5) == "W_AT_" && txt::right(nom, 4) == ".xxx") tenues_.insert(txt::mid(nom, 6, 3));
-  }
+  const std::vector<std::string> tenues = plan_mod::tables_tenues();
+  tenues_ = std::set<std::string>(tenues.begin(), tenues.end());
   charge_groupes();
   page.set_caption(std::to_string(decalage_ / 25 + 1) + "/4");
   set_mouse_pointer(0);

@@ -1,5 +1,6 @@
 #include "till/restaurant/plan_mod.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -67,6 +68,18 @@ bool ouvre_groupes_tables() {
   return init_fichier::initialise(groupes_tables_99, nom_groupes_tables, 501, [&](long n) {
     return n == 1 ? entete.encode() : enr_article_ext{}.encode();
   });
+}
+
+std::vector<std::string> tables_tenues() {
+  std::vector<std::string> noms;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(g.chemin_donnees, ec)) {
+    const std::string nom = e.path().filename().string();
+    if (txt::left(nom, 5) == "W_AT_" && txt::right(nom, 4) == ".xxx") noms.push_back(nom);
+  }
+  std::sort(noms.begin(), noms.end());
+  for (std::string& n : noms) n = txt::mid(n, 6, 3);
+  return noms;
 }
 
 std::string nom_carte_planning(const std::string& table) {

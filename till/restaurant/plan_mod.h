@@ -72,6 +72,9 @@ std::vector<std::string> tables_plan_salle();
 // record 1 lacks "#INIT#". False when it cannot be opened or created.
 bool ouvre_groupes_tables();
 recfile::File& fichier_groupes_tables();
+// The tables whose ticket is held in the data folder ("W_AT_" + nnn + ".xxx"): characters 6 to 8
+// of each file name, in file name order.
+std::vector<std::string> tables_tenues();
 // The name on the planning board's card of table `table` (trimmed), "" without one.
 std::string nom_carte_planning(const std::string& table);
 

@@ -147,14 +147,7 @@ void plant::charge() {
 
 void plant::remplit_tables_ouvertes() {
   List1.clear();
-  std::vector<std::string> noms;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(g.chemin_donnees, ec)) {
-    const std::string nom = e.path().filename().string();
-    if (txt::left(nom, 5) == "W_AT_" && txt::right(nom, 4) == ".xxx") noms.push_back(nom);
-  }
-  std::sort(noms.begin(), noms.end());
-  for (const std::string& n : noms) List1.add_item(txt::mid(n, 6, 3) + " ");
+  for (const std::string& t : plan_mod::tables_tenues()) List1.add_item(t + " ");
 }
 
 void plant::dessine_plan() {
