@@ -108,6 +108,10 @@
 #include "till/toolbox/form2.h"
 #include "till/vouchers/ch_mon.h"
 #include "till/article_tools/sortis.h"
+#include "till/article_tools/lisart2.h"
+#include "till/article_tools/multiss.h"
+#include "till/article_catalogue/ins_logo.h"
+#include "till/restaurant/styyl.h"
 
 namespace {
 
@@ -284,6 +288,10 @@ TEST_F(Ecrans, config1) {
 TEST_F(Ecrans, form95) { EXPECT_ECRAN("form95", ui::the<form95>(), [] { ui::the<form95>().show_modal(); }); }
 TEST_F(Ecrans, menufor) { EXPECT_ECRAN("menufor", ui::the<menufor>(), [] { ui::the<menufor>().show_modal(); }); }
 TEST_F(Ecrans, sortis) { EXPECT_ECRAN("sortis", ui::the<sortis>(), [] { ui::the<sortis>().show_modal(); }); }
+TEST_F(Ecrans, multiss) { EXPECT_ECRAN("multiss", ui::the<multiss>(), [] { ui::the<multiss>().show_modal(); }); }
+TEST_F(Ecrans, lisart2) { EXPECT_ECRAN("lisart2", ui::the<lisart2>(), [] { ui::the<lisart2>().show_modal(); }); }
+TEST_F(Ecrans, styyl) { EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); }); }
+TEST_F(Ecrans, ins_logo) { EXPECT_ECRAN("ins_logo", ui::the<ins_logo>(), [] { ui::the<ins_logo>().show_modal(); }); }
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
 TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }
 TEST_F(Ecrans, cclipres) { EXPECT_ECRAN("cclipres", ui::the<cclipres>(), [] { ui::the<cclipres>().show_modal(); }); }

@@ -40,11 +40,15 @@
 #include "common/users/codes.h"
 #include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
+#include "till/article_catalogue/ins_logo.h"
 #include "till/article_catalogue/modiutarffi.h"
 #include "till/article_tools/depocc.h"
+#include "till/article_tools/lisart2.h"
 #include "till/article_tools/menufor.h"
+#include "till/article_tools/multiss.h"
 #include "till/article_tools/sorties_rapides.h"
 #include "till/day_closure/anavent.h"
+#include "till/restaurant/styyl.h"
 #include "till/day_closure/Module5.h"
 #include "till/graphic_printing/ticketgraf.h"
 #include "till/day_closure/surtick.h"
@@ -239,6 +243,14 @@ void branche_services() {
   // Quick stock exits from the article and stock menu.
   formcais1::voisins_actions().sorti_stock_rap = sorties_rapides::sorti_stock_rap;
   formcais1::voisins_actions().sorti_rap_barre = sorties_rapides::sorti_rap_barre;
+  // The detail chooser of multi-stock articles: the sale ("VEN:"), the quick exits ("SAS").
+  CAISSE::enregistre_ecran("multiss", [] { ui::the<multiss>().show_modal(); });
+  vente::dialogues_vente().emplacements = [] { ui::the<multiss>().show_modal(); };
+  // The cooking styles of the last line, and the components of a composed article.
+  vente::dialogues_vente().styles = [] { ui::the<styyl>().show_modal(); };
+  vente::dialogues_vente().composants = lisart2::choisit;
+  // The photo of a pass card (and of the article and customer cards).
+  CAISSE::enregistre_ecran("ins_logo", [] { ui::the<ins_logo>().show_modal(); });
   // First-bar buttons 3 (discounts, print now or a new order) and 8 (line comment or detail).
   formcais1::voisins().gere_bouton_remises = vente::gere_bouton_remises;
   formcais1::voisins().detail_ligne_commande = vente::detail_ligne_commande;
