@@ -49,6 +49,10 @@ struct Globals {
   std::string table_courante;
   // The ticket's table number on 3 digits, as the table dialog last validated it.
   std::string numero_table;
+  // The table clicked last on the table plan ("000"), and -1 when the plan asked to split the
+  // bill of the table it sends to be printed (the sales screen clears it).
+  std::string table_choisie;
+  int16_t table_a_repartir = 0;
   // Amount display format ("0.00", "0.000" or "0").
   std::string format_montant = "0.00";
   // Work text and message-box text passed to and from modal screens.

@@ -31,6 +31,8 @@
 #include "till/sales_companions/rapattnn.h"
 #include "till/sales_companions/sepatic.h"
 #include "till/sales_companions/ch_numtab.h"
+#include "till/restaurant/plaat.h"
+#include "till/restaurant/plant.h"
 #include "till/sales_screen/formcais1.h"
 #include "common/dialogs/Form7.h"
 #include "common/documents/form95.h"
@@ -176,6 +178,8 @@ TEST_F(Ecrans, rapattnn) { EXPECT_ECRAN("rapattnn", ui::the<rapattnn>(), [] { ui
 TEST_F(Ecrans, rapatt) { EXPECT_ECRAN("rapatt", ui::the<rapatt>(), [] { ui::the<rapatt>().show_modal(); }); }
 TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }
 TEST_F(Ecrans, ch_numtab) { EXPECT_ECRAN("ch_numtab", ui::the<ch_numtab>(), [] { ui::the<ch_numtab>().show_modal(); }); }
+TEST_F(Ecrans, plant) { EXPECT_ECRAN("plant", ui::the<plant>(), [] { ui::the<plant>().show_modal(); }); }
+TEST_F(Ecrans, plaat) { EXPECT_ECRAN("plaat", ui::the<plaat>(), [] { ui::the<plaat>().show_modal(); }); }
 TEST_F(Ecrans, comman_enc) { EXPECT_ECRAN("comman_enc", ui::the<comman_enc>(), [] { ui::the<comman_enc>().show_modal(); }); }
 // The two row pictures of the list belong to the shop's picture set.
 TEST_F(Ecrans, commad) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/serial/serial.h"
@@ -377,6 +378,10 @@ class formcais1 : public ui::Form {
   };
   static Voisins& voisins();
   static void modifie_reglement_journal();
+  // Journal line of the most recent total of ticket `numero` (of `date` "dd-mm-yyyy" when
+  // given), stepped back to the ticket's first total record (the one that carries the payment
+  // annex link); 0 when none. The journal is open.
+  static long ligne_total_ticket(int32_t numero, std::string_view date = {});
 
   // --- Module codes and the payment change of a past ticket (formcais1_modules.cpp) ---
   // The main set of g.texte_travail: refused with a ticket in progress, then each code under

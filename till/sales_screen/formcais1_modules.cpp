@@ -42,14 +42,14 @@ int droit_du_code(const std::string& code) {
   return -1;
 }
 
-// Journal line of the most recent total of ticket `numero`, stepped back to the ticket's first
-// total record (the one that carries the payment annex link); 0 when none.
-long ligne_total_ticket(int32_t numero) {
+}  // namespace
+
+long formcais1::ligne_total_ticket(int32_t numero, std::string_view date) {
   const long n = CAISSE::nombre_lignes_journal();
   recfile::File& j = CAISSE::fichier_journal();
   auto total_du_ticket = [&](long k) {
     const enr_journal_ventes l = enr_journal_ventes::read(j, k + 1);
-    return txt::left(l.type, 1) == "T" && l.num_ticket == numero;
+    return txt::left(l.type, 1) == "T" && l.num_ticket == numero && (date.empty() || txt::left(l.date, 10) == date);
   };
   for (long k = n; k >= 1; --k) {
     if (!total_du_ticket(k)) continue;
@@ -58,8 +58,6 @@ long ligne_total_ticket(int32_t numero) {
   }
   return 0;
 }
-
-}  // namespace
 
 void formcais1::modifie_reglement_journal() { X_CAIS_22::modifie_reglement_ticket(); }
 

@@ -84,6 +84,9 @@
 #include "till/payment/fidelite_ticket.h"
 #include "till/payment/client_ticket.h"
 #include "till/payment/multi_regl.h"
+#include "till/restaurant/gere_tables.h"
+#include "till/restaurant/plaat.h"
+#include "till/restaurant/plant.h"
 #include "till/payment/reglement.h"
 #include "till/loyalty/chremb.h"
 #include "till/loyalty/gescred.h"
@@ -201,11 +204,11 @@ void branche_services() {
     formcais1& f = ui::the<formcais1>();
     CAISSE::demande_numero_table(ui::the<ch_numtab>(), f.inforesto, f.inforesto1);
   };
-  formcais1::voisins().gere_tables_resto = [] {
-    formcais1::voisins().demande_numero_table();
-    g.table_courante = txt::pad_right(g.table_courante, 10);
-    g.numero_table = txt::mid(g.table_courante, 3, 3);
-  };
+  // The tables command (first-bar button 7, "/APLPLAPP/"): the table plan, or the planning
+  // board with switch 73.
+  formcais1::voisins().gere_tables_resto = gere_tables::gere_tables_resto;
+  CAISSE::enregistre_ecran("plant", [] { ui::the<plant>().show_modal(); });
+  CAISSE::enregistre_ecran("plaat", [] { ui::the<plaat>().show_modal(); });
   // Customer orders: the list of orders in progress answers the sales screen (taken to the
   // till or reopened), the correction screen, and the customer dialog of an order.
   formcais1::voisins().appel_liste_commandes = [] { ui::the<formcais1>().appel_liste_commandes(); };

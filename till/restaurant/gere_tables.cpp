@@ -1,0 +1,211 @@
+#include "till/restaurant/gere_tables.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "common/base/cp1252.h"
+#include "common/base/etape.h"
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/documents/GES_FACT.h"
+#include "common/framework/form97.h"
+#include "common/peripherals/icc.h"
+#include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "till/held_tickets/attente.h"
+#include "till/restaurant/plaat.h"
+#include "till/restaurant/plan_mod.h"
+#include "till/restaurant/plant.h"
+#include "till/sales_companions/sepatic.h"
+#include "till/sales_screen/formcais1.h"
+
+namespace {
+
+using boite_message::message;
+using etapes::etape;
+
+constexpr const char* kGereTablesImpression = "A_CLOTURER";
+
+void spool_cuisine_tables() {
+  if (g.mode_vente_rapide != 1) return;
+  if (auto& s = formcais1::voisins().imprime_spool_cuisine) etape([&] { s(); });
+}
+
+bool table_du_plan(const std::string& table) {
+  const std::string liste = g.liste_tables_plan;
+  const std::string cherche = table + "|";
+  for (size_t i = 0; i + cherche.size() <= liste.size(); i += 4)
+    if (liste.compare(i, cherche.size(), cherche) == 0) return true;
+  return false;
+}
+
+// Puts the ticket in progress aside before the plan opens. False when the plan must not open:
+// a table outside the plan, a hold cancelled or not written (the ticket then stays on screen).
+bool met_ticket_de_cote(formcais1& f) {
+  if (!txt::trim(g.numero_table).empty()) {
+    if (!table_du_plan(g.numero_table)) {
+      message(gere_tables::texte_table_invalide);
+      return false;
+    }
+    g.texte_travail = g.numero_table;
+    const bool numerote = txt::val(txt::mid(f.Label1.caption(), 19, 5)) != 0;
+    if (g.total_ticket == 0 && !numerote) return true;
+    g.msg_texte.clear();
+    f.ajoute_attente_resto();
+    if (g.msg_texte != attente::annulation) return true;
+    g.msg_texte.clear();
+    return false;
+  }
+  if (g.total_ticket == 0) return true;
+  g.texte_travail = gere_tables::nom_attente_horaire(dates::now());
+  // The name proposed for the hold; a ticket recalled from a hold keeps the name it had.
+  const bool propose = g.nom_attente_rappele.empty();
+  if (propose) g.nom_attente_rappele = g.texte_travail;
+  g.msg_texte.clear();
+  f.ajoute_liste_attente();
+  // A hold that asked no name (a seller's or a card's) leaves the proposal unused.
+  if (propose && g.nom_attente_rappele == g.texte_travail) g.nom_attente_rappele.clear();
+  if (g.msg_texte != attente::annulation) return true;
+  g.msg_texte.clear();
+  return false;
+}
+
+// The first line of the waiting mark of `table`, the mark deleted; false without a mark.
+bool prend_marque_attente(const std::string& table, std::string& ligne) {
+  const std::string chemin = fichier_donnees(gere_tables::nom_marque_attente(table));
+  std::error_code ec;
+  if (!std::filesystem::exists(chemin, ec)) return false;
+  std::ifstream in(chemin, std::ios::binary);
+  std::getline(in, ligne);
+  in.close();
+  if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+  ligne = cp1252::utf8_or_decode(ligne);
+  std::filesystem::remove(chemin, ec);
+  return true;
+}
+
+void reglement_table() {
+  std::string ligne;
+  if (!prend_marque_attente(g.table_choisie, ligne)) return;
+  g.texte_travail = ligne;
+  if (g.journal_tables_resto != 0) etape([] { CAISSE::ecrit_journal_jour(g.table_choisie + " - Demande Impression"); });
+  const std::string date = txt::mid(ligne, 8, 10);
+  const auto numero = static_cast<int32_t>(txt::val(txt::mid(ligne, 26, 5)));
+  long k = 0;
+  if (numero != 0 && CAISSE::ouvre_journal()) k = formcais1::ligne_total_ticket(numero, date);
+  else if (numero != 0) message(CAISSE::erreur_journal());
+  if (k != 0) {
+    g.ligne_ticket_choisi = static_cast<int32_t>(k);
+    if (auto& m = formcais1::voisins().modifie_reglement_ticket) m();
+    if (m_switchi::lit_switch(171) == 0) {
+      g.date_document = date;
+      g.num_ticket_document = numero;
+      etape([] { GES_FACT::imprime_ticket(); });
+    }
+  }
+  g.total_ticket = 0;
+}
+
+void rappelle_table(formcais1& f, const std::string& reponse, const std::string& detail) {
+  ui::Label& demande = ressources().trans_mess;
+  const std::string table = txt::trim(txt::mid(reponse, 6, 5));
+  g.texte_travail = table;
+  g.numero_table = table;
+  f.recupere_resto();
+  g.texte_travail.clear();
+  const bool imprime = demande.caption() == kGereTablesImpression;
+  const bool repartit = g.table_a_repartir == -1;
+  // Nothing came back (another post took the table): nothing to pay, print or mark.
+  if (f.List1.list_count() == 0) {
+    demande.set_caption("");
+    g.table_a_repartir = 0;
+    return;
+  }
+  if (detail == "#REPARTREG#") {
+    f.Command3D2_Click(3);
+    return;
+  }
+  if (!imprime) return;
+
+  std::string marque = "Table : " + g.table_choisie;
+  std::string reference;
+  for (int i = 0; i < f.List1.list_count(); ++i) {
+    const std::string l = f.List1.list(i);
+    if (!txt::starts_with(l, "#numti")) continue;
+    marque = l;
+    reference = txt::mid(l, 8, 10) + ":" + txt::mid(l, 26, 5);
+    break;
+  }
+  demande.set_caption("");
+  g.table_a_repartir = 0;
+  if (!repartit) {
+    std::string erreur;
+    const std::string octets = cp1252::encode(marque) + "\r\n";
+    if (attente::publie(gere_tables::nom_marque_attente(g.table_choisie), octets, false, erreur).empty()) {
+      message("La table " + g.table_choisie + " n'a pas pu être marquée en attente de règlement : " + erreur +
+              g.crlf + "Le ticket reste à l'écran.");
+      return;
+    }
+  }
+  f.Command3D2_Click(9);
+  if (repartit && !reference.empty()) {
+    g.titre_dialogue = reference;
+    ui::the<sepatic>().show_modal();
+  }
+}
+
+void nouvelle_table(formcais1& f, const std::string& reponse, const std::string& detail) {
+  g.texte_travail.clear();
+  if (!txt::trim(detail).empty()) {
+    g.table_courante = gere_tables::table_nouvelle(reponse, detail);
+  } else {
+    g.table_courante = txt::pad_right("#N" + txt::mid(reponse, 6, 3), 7);
+    if (auto& d = formcais1::voisins().demande_numero_table) d();
+  }
+  g.table_courante = txt::left(txt::pad_right(g.table_courante, 7), 7);
+  g.numero_table = txt::mid(g.table_courante, 3, 3);
+  etape([&] {
+    CAISSE::affiche_table(f.inforesto, f.inforesto1);
+    if (g.mode_planning_resto != 0)
+      CAISSE::affiche_table_client(f.inforesto, f.inforesto1, f.Label10, plan_mod::nom_carte_planning(g.numero_table));
+  });
+  spool_cuisine_tables();
+}
+
+}  // namespace
+
+namespace gere_tables {
+
+std::string nom_attente_horaire(const dates::DateTime& t) {
+  return "Attente - " + txt::zeros(t.hour, 2) + "H" + txt::zeros(t.minute, 2) + " - " +
+         txt::zeros(t.hour * 3600L + t.minute * 60L + t.second, 5);
+}
+
+std::string table_nouvelle(const std::string& reponse, const std::string& couverts) {
+  const std::string c = txt::left(txt::zeros(std::lround(txt::val(couverts)), 1) + "    ", 2);
+  return txt::left(txt::pad_right("#N" + txt::mid(reponse, 6, 3), 5), 5) + c;
+}
+
+std::string nom_marque_attente(const std::string& table) { return "W_ZZ_" + attente::numero_table(table) + ".zXz"; }
+
+void gere_tables_resto() {
+  formcais1& f = ui::the<formcais1>();
+  spool_cuisine_tables();
+  if (!met_ticket_de_cote(f)) return;
+
+  g.texte_travail.clear();
+  if (g.mode_planning_resto != 0) ui::the<plaat>().show_modal();
+  else ui::the<plant>().show_modal();
+
+  const std::string reponse = g.texte_travail;
+  const std::string detail = g.titre_dialogue;
+  if (txt::trim(reponse).empty()) return;
+  const std::string action = txt::left(reponse, 5);
+  if (action == "#REG#") reglement_table();
+  else if (action == "#APP#") rappelle_table(f, reponse, detail);
+  else nouvelle_table(f, reponse, detail);
+}
+
+}  // namespace gere_tables
