@@ -85,12 +85,18 @@ struct TableForm5 {
   std::vector<ControlDef> controles;
   std::vector<std::pair<const char*, std::vector<std::pair<std::string, int>>>> cadres;
 
-  void ajoute(const ControlDef& d) {
+  // A control of a frame starts hidden with it; the frame shows it (Form5::applique_cadres).
+  void ajoute(ControlDef d) {
+    if (!cadres.empty()) {
+      d.style.visible = false;
+      cadres.back().second.emplace_back(std::string(d.name), d.index);
+    }
     controles.push_back(d);
-    if (!cadres.empty() && d.kind != Kind::frame) cadres.back().second.emplace_back(std::string(d.name), d.index);
   }
   void cadre(const char* nom, int gauche, int haut, int largeur, int hauteur, const char* legende) {
-    controles.push_back({nom, 0, Kind::frame, gauche, haut, largeur, hauteur, legende, kLegendeForm5, "", kCacheForm5});
+    ui::Style s = kCacheForm5;
+    s.visible = std::string_view(nom) == "Frame1";  // the criteria show unless the card is a ticket
+    controles.push_back({nom, 0, Kind::frame, gauche, haut, largeur, hauteur, legende, kLegendeForm5, "", s});
     cadres.push_back({nom, {}});
   }
   void bouton(int i, int gauche, int haut) {
@@ -262,7 +268,7 @@ TableForm5 construit_table_form5() {
   t.ajoute({"g9", 0, Kind::grid, g0, rang(8), 6600, 3150, "", {"Arial", 9, false}});
   t.cadre("Frame_specific", kGauchePageForm5, kHautPageForm5, kLargeurPageForm5, kHauteurPageForm5, "Données Spécifiques");
   t.ajoute({"Frame2", 0, Kind::frame, g0, rang(0), 6600, 3000, "Complément Mode resto", kLegendeForm5});
-  t.bouton(13, g0 + 180, rang(1));
+  t.bouton(13, g0 + 5100, rang(0) + 600);
 
   // The units page, laid over the whole card by "Unités".
   t.cadre("Frame_unite", 0, 0, 15360, kHautBarreForm5 + 2200, "Unités spécifiques");
@@ -449,6 +455,8 @@ void Form5::load() {
     for (int c = 3; c < 6; ++c) g9.set_col_width(c, 0);
   });
   affiche_fiche();
+  // An empty article file shows an empty card: its frames still show only what they hold.
+  if (page_ == 0) applique_cadres();
   etape([&] {
     if (g.numero_langue != 0) gesecra::efface_infobulles(*this);
   });
