@@ -4,6 +4,8 @@
 // 48; movement k is record k + 1.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/base/recfile.h"
@@ -27,5 +29,8 @@ void imprime_avoir();
 // code), indexed by card ("A") and customer code ("C"). Out: g.nb_clients the new customer,
 // g.fiche_client its record, g.champ_recherche empty. False, nothing half-written, on failure.
 bool cree_code_carte_client();
+// The automatic card code of customer `client`: "887000", the number on six digits, the EAN-13
+// check digit.
+std::string code_carte_automatique(int32_t client);
 
 }  // namespace avoir_mod
