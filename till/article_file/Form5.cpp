@@ -10,6 +10,7 @@
 #include "common/base/money.h"
 #include "common/base/rec.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/gesart.h"
@@ -651,6 +652,7 @@ void Form5::ferme_fiche() {
   set_mouse_pointer(ui::vbHourglass);
   if (g.compactage_articles == -1) etape([&] { compacte_fichier_articles(); });
   bbignote::ferme_editions();
+  CAISSE::ferme_multistock();
   set_mouse_pointer(ui::vbDefault);
   unload();
 }

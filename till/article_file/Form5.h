@@ -175,6 +175,8 @@ class Form5 : public ui::Form {
   void premiere_fiche();
   void remplit_tarifs();
   std::string format_quantite() const;
+  // An amount in the amount format g.format_montant.
+  static std::string montant(double v);
   std::string texte_notes() const;
 
   int page_ = 0;

@@ -36,8 +36,6 @@ constexpr int kLongueurLigneForm5Enr = 40;
 
 int32_t borne_form5(int32_t n) { return n < 0 || n > kNumeroMaxForm5Enr ? 0 : n; }
 
-std::string montant_form5(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
-
 int chiffre_form5(std::string_view zone, sous_champ c) {
   return static_cast<int>(std::fabs(txt::val(lit_sous_champ(zone, c))));
 }
@@ -46,6 +44,8 @@ int chiffre_form5(std::string_view zone, sous_champ c) {
 int16_t entier_form5(std::string_view texte) { return static_cast<int16_t>(std::nearbyint(txt::val(texte))); }
 
 }  // namespace
+
+std::string Form5::montant(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
 
 std::string Form5::format_quantite() const {
   return m_switchi::lit_switch(84) == 1 ? "0.000" : g.format_montant;
@@ -79,8 +79,8 @@ void Form5::affiche_fiche() {
   Text1[0].set_text(txt::trim(a.reference));
   Text1[1].set_text(txt::trim(a.designation));
   Label7.set_caption(txt::trim(lit_sous_champ(infos, infos_article::code_alpha)));
-  Text1[2].set_text(montant_form5(a.prix_achat));
-  Text1[3].set_text(montant_form5(a.prix_vente));
+  Text1[2].set_text(montant(a.prix_achat));
+  Text1[3].set_text(montant(a.prix_vente));
   Text1[4].set_text(money::text(a.stock, dq));
   Text1[5].set_text(money::text(a.cumul_entrees, dq));
   Text1[6].set_text(money::text(a.cumul_sorties, dq));
@@ -223,7 +223,7 @@ void Form5::remplit_tarifs() {
     const std::string code = txt::trim(t.nom_tarif);
     if (!code.empty() && code != modiutarffi::marque_quantite) {
       const std::string famille = t.famille >= 0 && t.famille < Combo1.list_count() ? Combo1.list(t.famille) : "";
-      g9.add_item(t.nom_tarif + "\t" + famille + "\t" + montant_form5(t.prix) + "\t\t\t" + std::to_string(ligne));
+      g9.add_item(t.nom_tarif + "\t" + famille + "\t" + montant(t.prix) + "\t\t\t" + std::to_string(ligne));
     }
     ligne = t.suivant;
   }
@@ -305,7 +305,7 @@ void Form5::enregistre_fiche() {
     }
     std::string& options = e.zone_options;
     options = txt::pad_right(options, 47);
-    const std::string bon = (Option2[0].value() ? "0" : "1") + montant_form5(txt::val(Text1[29].text()));
+    const std::string bon = (Option2[0].value() ? "0" : "1") + montant(txt::val(Text1[29].text()));
     options = txt::left(txt::pad_right(bon, 9), 9) + options.substr(9);
     ecrit_sous_champ(options, options_article::couleur_touche, txt::left(Label16.caption(), 1));
     ecrit_sous_champ(options, options_article::sans_remise_auto, Check1[3].value() != 0 ? "1" : "0");

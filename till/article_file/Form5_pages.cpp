@@ -24,8 +24,6 @@ using etapes::etape;
 // Screen twips per picture pixel.
 constexpr int kTwipsPixelForm5 = 15;
 
-std::string montant_form5_pages(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
-
 }  // namespace
 
 void Form5::select_onglet(int page) {
@@ -89,14 +87,14 @@ void Form5::analyse_taxes() {
   const double p = txt::val(Text1[3].text());
   const double taux = txt::val(Text1[16].text());
   const double h = money::round(p / (1 + taux / 100), CAISSE::decimales_format(g.format_montant));
-  Text1[13].set_text(montant_form5_pages(p - h));
-  Text1[18].set_text(montant_form5_pages(h));
+  Text1[13].set_text(montant(p - h));
+  Text1[18].set_text(montant(h));
   const double d = txt::val(Text1[4].text()) - txt::val(Text1[14].text());
   if (d >= 0) {
     Text1[15].set_text("");
     Text1[15].set_back_colour(blanc);
   } else {
-    Text1[15].set_text(montant_form5_pages(-d));
+    Text1[15].set_text(montant(-d));
     Text1[15].set_back_colour(rouge_absent);
   }
 }
@@ -116,12 +114,12 @@ void Form5::quitte_texte(int i) {
   Text1[i].set_text(g.texte_travail);
   const double v = txt::val(Text1[i].text());
   if ((i >= 2 && i <= 7) || i == 14) {
-    Text1[i].set_text(montant_form5_pages(v));
+    Text1[i].set_text(montant(v));
     analyse_taxes();
   } else if (i == 30) {
     verifie_reapp();
   } else if (i == 33) {
-    Text1[i].set_text(montant_form5_pages(v));
+    Text1[i].set_text(montant(v));
   } else if (i == 34) {
     Text1[i].set_text(money::text(v, 2));
   }
