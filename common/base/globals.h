@@ -531,6 +531,8 @@ struct Globals {
   std::string prix_article_lie;           // price rule of the linked article
   std::string reference_a_creer;          // code handed to the quick article creation
   std::string choix_stock;                // stock location chosen for the line
+  // The detail chooser's picked values: three slots of 17 characters, blank when none.
+  std::string libelle_detail;
   double coef_remise = 1;                 // (100 - remise_client) / 100
   int16_t remise_unique = 0;              // -1: the discount ends with the next article
   int16_t option_code_86 = 0;             // parameter 86: -1 refuses a sale beyond the stock
@@ -544,6 +546,7 @@ struct Globals {
   // free text followed by "*", then one closing "|".
   std::string article_ligne_type;
   int16_t styles_mode = 0;                // 1: the styles chooser works on the last sold line
+  int16_t styles_premiere_colonne = 0;    // first column the styles chooser shows (0 to 20)
   int32_t rang_client_ticket = 0;         // customer attached to the ticket; 0 = none
   int32_t nb_clients = 0;                 // customer shown by the customer card
   // Customer whose card g.fiche_client holds for the next loyalty check when it is not the

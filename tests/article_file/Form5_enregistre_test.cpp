@@ -237,7 +237,7 @@ TEST_F(Fiche, MultiTariffGridLeavesOutBlankAndQuantityLinesAndStopsOnALoop) {
   EXPECT_EQ(f.g9.text_matrix(1, 2), "9.00");
   EXPECT_EQ(f.g9.text_matrix(1, 5), "1");
   EXPECT_EQ(txt::trim(f.g9.text_matrix(2, 0)), "PRO");
-  EXPECT_EQ(f.g9.rows(), 3);  // the loop stops at the first line seen twice
+  EXPECT_EQ(f.g9.rows(), 3);  // the loop stops after as many lines as the file holds
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/framework/infoobulle.h"
 #include "common/session/CAISSE_session.h"
 #include "tests/sale_entry/fixture.h"
+#include "till/article_tools/multiss.h"
 #include "till/article_tools/sorties_rapides.h"
 
 namespace {
@@ -142,6 +143,37 @@ TEST_F(SortiesRapides, MultiStockArticleLowersTheLocationChosen) {
   EXPECT_EQ(lieu.substr(30, 6), "MAG01 ");
   EXPECT_FLOAT_EQ(recfile::get_f32(lieu, 36), -2);
   EXPECT_EQ(g.choix_stock, "");
+}
+
+// The detail chooser itself asked: the detail picked loses the quantity in "W_MULTS7.WDO", the
+// movement carries its code; a cancelled chooser books nothing.
+TEST_F(SortiesRapides, MultiStockExitThroughTheDetailChooser) {
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(1601, "Taille"));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(1612, "02:L"));
+  CAISSE::enregistre_ecran("multiss", [] { ui::the<multiss>().show_modal(); });
+  const int n = article("MULTI2", 6, 3, "2");
+  const enr_article avant = g.fiche_article;
+  bool cache = false;
+  host->respond("multiss", [&](ui::Driver& d) {
+    cache = !d.visible("Text1") && !d.visible("Text2");
+    EXPECT_EQ(txt::trim(ui::the<multiss>().g1[0].text_matrix(2, 0)), "L");
+    d.click_cell("g1", 2, 0, 0).click("Command1", 0);
+  });
+  liste = reponse_liste(n);
+  saisies = {{2, "1.5"}};
+  sorties_rapides::sorti_stock_rap();
+  EXPECT_TRUE(cache);
+  EXPECT_FLOAT_EQ(fiche(n).stock, 4.5f);
+  EXPECT_EQ(enregistrement(CAISSE::nom_receptions, 2).substr(30, 6), "02    ");
+  const std::string lieu = enregistrement(CAISSE::nom_multistock, 2);
+  EXPECT_EQ(lieu.substr(30, 6), "02    ");
+  EXPECT_FLOAT_EQ(recfile::get_f32(lieu, 36), -1.5f);
+  EXPECT_EQ(g.fiche_article.reference, avant.reference);
+
+  host->respond("multiss", [](ui::Driver& d) { d.click_cell("g1", 2, 0, 0).click("Command1", 1); });
+  sorties_rapides::sorti_stock_rap();
+  EXPECT_FLOAT_EQ(fiche(n).stock, 4.5f);
+  EXPECT_EQ(nb_mouvements(), 1);
 }
 
 TEST_F(SortiesRapides, CancelledOrNothingToExitWritesNothing) {

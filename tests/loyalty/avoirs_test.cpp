@@ -1,5 +1,5 @@
-// The customer created with its card code: its record, its two key-index entries and the counts;
-// several posts creating at once.
+// Credit notes: the record, the numbering and the slip. The customer created with its card code:
+// its record, its two key-index entries and the counts. Several posts creating both at once.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,11 +10,119 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
+#include "common/base/cp1252.h"
 #include "common/datafiles/datafile_records.h"
 #include "tests/dialogs/fixture.h"
+#include "tests/peripherals/fixture.h"
+#include "till/look_and_setup/Module8.h"
 #include "till/loyalty/avoir_mod.h"
 
 namespace {
+
+class Avoirs : public PeripheriquesTest {
+ protected:
+  LigneSerie com3{"COM3"};
+  void SetUp() override {
+    PeripheriquesTest::SetUp();
+    jour(2026, 12, 16);
+    CAIS_INI::ecrit_parametre(2361, "30");
+    g.format_montant = "0.00";
+    g.devise_nom = "Eur";
+  }
+  void TearDown() override {
+    Module8::fichier_avoirs().close();
+    dates::set_clock(nullptr);
+    PeripheriquesTest::TearDown();
+  }
+  static void jour(int a, int m, int j) {
+    dates::set_clock([=] { return dates::DateTime{{a, m, j}, 10, 0, 0}; });
+  }
+  recfile::File avoirs() { return recfile::File(data.file(Module8::nom_avoirs), 256); }
+  // The header as another post would have left it.
+  void entete(int32_t compte, int32_t dernier) {
+    recfile::File f = avoirs();
+    std::string r = f.read(1);
+    recfile::put_i32(r, 105, compte);
+    recfile::put_i32(r, 109, dernier);
+    ASSERT_TRUE(f.write(1, r));
+  }
+};
+
+TEST_F(Avoirs, TheFirstNoteOfAnEmptyFileIsRecordTwoWithEveryField) {
+  ASSERT_TRUE(avoir_mod::cree_numero_avoir("12.50"));
+  recfile::File f = avoirs();
+  ASSERT_EQ(f.count(), 2);
+  EXPECT_EQ(recfile::get_i32(f.read(1), 105), 1);
+  EXPECT_EQ(recfile::get_i32(f.read(1), 109), 1);
+
+  std::string attendu(256, '\0');
+  attendu.replace(0, 55, txt::pad_right("9888880000164", 15) + txt::pad_right("AVOIR", 40));
+  recfile::put_f64(attendu, 55, 12.5);
+  recfile::put_f64(attendu, 63, 12.5);
+  recfile::put_f32(attendu, 71, 1);
+  attendu.replace(83, 22, "16-12-2026" "15-01-2027" "  ");
+  recfile::put_i32(attendu, 109, 30);
+  attendu.replace(113, 101, txt::pad_right("8888880000004      20270115", 101));
+  recfile::put_i32(attendu, 222, 1);
+  EXPECT_EQ(f.read(2), attendu);
+}
+
+TEST_F(Avoirs, NumbersCodesValidityAndAmounts) {
+  struct Cas {
+    int32_t compte, dernier;
+    dates::Date jour;
+    std::string montant, code, validite;
+    double valeur;
+  };
+  const Cas cas[] = {
+      {41, 41, {2026, 12, 16}, "12.50", "9888880004261", "15-01-2027", 12.5},
+      {7, 99900, {2026, 12, 16}, "3.00", "9888880000065", "15-01-2027", 3},  // after 99900 comes 0
+      {7, 0, {2030, 5, 1}, "1", "9888880000102", "31-05-2030", 1},           // year digit 0
+      {7, 1, {2026, 12, 31}, "", "9888880000263", "30-01-2027", 0},          // no amount: 0
+      {7, 6, {2027, 2, 1}, "abc", "9888880000775", "03-03-2027", 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.code);
+    entete(c.compte, c.dernier);
+    jour(c.jour.year, c.jour.month, c.jour.day);
+    ASSERT_TRUE(avoir_mod::cree_numero_avoir(c.montant));
+    recfile::File f = avoirs();
+    const std::string r = f.read(c.compte + 2);
+    EXPECT_EQ(recfile::get_i32(f.read(1), 105), c.compte + 1);
+    EXPECT_EQ(recfile::get_text(r, 0, 15), c.code + "  ");
+    EXPECT_EQ(recfile::get_text(r, 93, 10), c.validite);
+    EXPECT_EQ(recfile::get_text(r, 132, 8), dates::key(c.validite));
+    EXPECT_DOUBLE_EQ(recfile::get_f64(r, 63), c.valeur);
+    EXPECT_EQ(g.nb_avoirs, c.compte + 1);
+  }
+}
+
+TEST_F(Avoirs, TheSlipFramesTheNoteAndSendsItsBarcode) {
+  imprimante_serie_com3();
+  g.marge_ticket = 2;
+  g.ticket_sauts_avant_coupe = 2;
+  g.ticket_sequence_coupe = "\x1dV\x01";
+  for (int switch_53 : {0, 1}) {
+    SCOPED_TRACE(switch_53);
+    m_switchi::ecrit_switch(53, switch_53);
+    ASSERT_TRUE(avoir_mod::cree_numero_avoir("12.50"));
+    const std::string code = txt::trim(recfile::get_text(avoirs().read(1 + recfile::get_i32(avoirs().read(1), 105)), 0, 15));
+    com3.lit();
+    g.texte_travail = "garde";
+    avoir_mod::imprime_avoir();
+    const std::string recu = cp1252::decode(com3.lit());
+    const std::string etoiles = "  " + std::string(32, '*') + "\n";
+    const std::string attendu = etoiles + "  *       AVOIR à déduire        *\n" + etoiles +
+                                "  * Montant  : 12.50 Eur         *\n" + "  * Validité : 15-01-2027        *\n" + etoiles +
+                                std::string("\x1d" "L", 2) + (switch_53 ? std::string("\x19\0", 2) : std::string("0\0", 2)) +
+                                "\x1dh\x50\x1dw\x03\x1dk\x02" + code + std::string(1, '\0') + "  " + code + "\n" +
+                                std::string("\x1dL\0\0", 4) + "\n\n" + "\x1dV\x01\n";
+    const size_t debut = recu.find(etoiles);
+    ASSERT_NE(debut, std::string::npos) << recu;
+    EXPECT_EQ(recu.substr(debut), attendu);
+    EXPECT_EQ(g.texte_travail, "garde");
+  }
+}
 
 class CarteClient : public DialogsTest {
  protected:
@@ -24,6 +132,7 @@ class CarteClient : public DialogsTest {
     ASSERT_TRUE(X_CAIS_22::ouvre_index());
   }
   void TearDown() override {
+    Module8::fichier_avoirs().close();
     X_CAIS_22::ferme_index();
     GES_CLI::fichier_clients().close();
     DialogsTest::TearDown();
@@ -125,11 +234,13 @@ int poste_avoirs() {
   for (int i = 0; i < kClientsParPoste; ++i) {
     g.champ_recherche.clear();
     if (!avoir_mod::cree_code_carte_client()) return 2;
+    for (int k = 0; k < 2; ++k)
+      if (!avoir_mod::cree_numero_avoir("1.00")) return 3;
   }
   return 0;
 }
 
-TEST_F(CarteClient, PostsCreatingAtOnceEachGetTheirOwnRecords) {
+TEST_F(CarteClient, PostsCreatingAtOnceEachGetTheirOwnNumbersAndRecords) {
   const int32_t avant = GES_CLI::nombre_clients();
   std::vector<pid_t> fils;
   for (int p = 0; p < kPostesAvoirs; ++p) {
@@ -158,6 +269,14 @@ TEST_F(CarteClient, PostsCreatingAtOnceEachGetTheirOwnRecords) {
     attendues.insert(txt::pad_right("C" + txt::zeros(n, 4), 16) + "|" + std::to_string(n) + "|3");
   }
   EXPECT_EQ(lues, attendues);
+
+  recfile::File avoirs(chemin(Module8::nom_avoirs), 256);
+  ASSERT_EQ(recfile::get_i32(avoirs.read(1), 105), 2 * total);
+  ASSERT_EQ(recfile::get_i32(avoirs.read(1), 109), 2 * total);
+  std::set<std::string> codes;
+  for (int k = 1; k <= 2 * total; ++k) codes.insert(recfile::get_text(avoirs.read(k + 1), 0, 15));
+  EXPECT_EQ(codes.size(), size_t(2 * total));
+  EXPECT_EQ(avoirs.count(), 2 * total + 1);
 }
 
 }  // namespace

@@ -84,7 +84,9 @@
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/maintenance/init_00.h"
 #include "till/loyalty/ch_uti_bons.h"
+#include "till/loyalty/chremb.h"
 #include "till/loyalty/detacartep.h"
+#include "till/loyalty/gescred.h"
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
 #include "till/loyalty/selgabo.h"
@@ -110,6 +112,10 @@
 #include "till/article_tools/detamouv.h"
 #include "till/article_tools/lisar2.h"
 #include "till/maintenance/reindex.h"
+#include "till/article_tools/lisart2.h"
+#include "till/article_tools/multiss.h"
+#include "till/article_catalogue/ins_logo.h"
+#include "till/restaurant/styyl.h"
 
 namespace {
 
@@ -256,6 +262,17 @@ TEST_F(Ecrans, form2) {
                [] { ui::the<form2>().montre_groupe(1); });
 }
 TEST_F(Ecrans, ch_mon) { EXPECT_ECRAN("ch_mon", ui::the<ch_mon>(), [] { ui::the<ch_mon>().show_modal(); }); }
+TEST_F(Ecrans, chremb) {
+  g.nb_clients = 1;
+  g.texte_travail = "12.50";
+  EXPECT_ECRAN("chremb", ui::the<chremb>(), [] { ui::the<chremb>().show_modal(); });
+}
+TEST_F(Ecrans, gescred) {
+  g.rang_client_ticket = 1;  // the walk-in customer: the list does not open by itself
+  g.code_reglement_ticket = "CRE";
+  g.total_ticket = 30;
+  EXPECT_ECRAN("gescred", ui::the<gescred>(), [] { ui::the<gescred>().show_modal(); });
+}
 
 // The base set-up with the delivered styles: the lists, then the detail of the restaurant. The
 // style pictures "ac_img_" are still our drawn ones.
@@ -284,6 +301,10 @@ TEST_F(Ecrans, ficateg) { EXPECT_ECRAN("ficateg", ui::the<ficateg>(), [] { ui::t
 TEST_F(Ecrans, change_typ) { EXPECT_ECRAN("change_typ", ui::the<change_typ>(), [] { ui::the<change_typ>().show_modal(); }); }
 TEST_F(Ecrans, lisar2) { EXPECT_ECRAN("lisar2", ui::the<lisar2>(), [] { ui::the<lisar2>().show_modal(); }); }
 TEST_F(Ecrans, detamouv) { EXPECT_ECRAN("detamouv", ui::the<detamouv>(), [] { ui::the<detamouv>().show_modal(); }); }
+TEST_F(Ecrans, multiss) { EXPECT_ECRAN("multiss", ui::the<multiss>(), [] { ui::the<multiss>().show_modal(); }); }
+TEST_F(Ecrans, lisart2) { EXPECT_ECRAN("lisart2", ui::the<lisart2>(), [] { ui::the<lisart2>().show_modal(); }); }
+TEST_F(Ecrans, styyl) { EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); }); }
+TEST_F(Ecrans, ins_logo) { EXPECT_ECRAN("ins_logo", ui::the<ins_logo>(), [] { ui::the<ins_logo>().show_modal(); }); }
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
 TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }
 TEST_F(Ecrans, cclipres) { EXPECT_ECRAN("cclipres", ui::the<cclipres>(), [] { ui::the<cclipres>().show_modal(); }); }

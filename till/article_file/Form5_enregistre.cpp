@@ -1,7 +1,6 @@
 // The article card's record: article g.no_article shown in the controls, and the controls saved
 // back into its two records, its notes memo and the key index.
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -207,19 +206,16 @@ void Form5::affiche_fiche() {
 }
 
 // The article's multi-tariff lines in g9: code, family, price and line number, blank and
-// quantity lines left out. A chain that loops back stops at the first line seen twice.
+// quantity lines left out. The walk of the chain stops after as many lines as the file holds.
 void Form5::remplit_tarifs() {
   modiutarffi::ouvre_tarifs_articles();
-  recfile::File& tarifs = modiutarffi::fichier_tarifs_articles();
   g9.clear();
   g9.set_rows(1);
   g9.set_text_matrix(0, 0, "Code Tarif");
   g9.set_text_matrix(0, 1, "Code Famille");
   g9.set_text_matrix(0, 2, "Prix TTC");
   int32_t ligne = g.fiche_article.premier_tarif;
-  std::set<int32_t> vues;
-  while (ligne > 0 && ligne + 1 <= tarifs.count() && vues.insert(ligne).second) {
-    const enr_tarif_article t = enr_tarif_article::read(tarifs, ligne + 1);
+  for (const enr_tarif_article& t : modiutarffi::chaine(ligne)) {
     const std::string code = txt::trim(t.nom_tarif);
     if (!code.empty() && code != modiutarffi::marque_quantite) {
       const std::string famille = t.famille >= 0 && t.famille < Combo1.list_count() ? Combo1.list(t.famille) : "";

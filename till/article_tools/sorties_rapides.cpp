@@ -31,11 +31,15 @@ bool autorise_sortie() {
 }
 
 // The location of a multi-stock article, asked of `multiss` in exit mode; "" when cancelled
-// (or when no location grid is there to ask).
-std::string demande_emplacement() {
+// (or when no location grid is there to ask). The grid reads the article's details from
+// g.fiche_article, which gets back the article it held.
+std::string demande_emplacement(const enr_article& article) {
+  const enr_article avant = g.fiche_article;
+  g.fiche_article = article;
   g.choix_stock = "SAS";
   if (CAISSE::ecran_enregistre("multiss")) CAISSE::montre_ecran_enregistre("multiss");
   else g.choix_stock.clear();
+  g.fiche_article = avant;
   const std::string code = txt::trim(g.choix_stock) == "SAS" ? std::string() : txt::left(g.choix_stock, 6);
   g.choix_stock.clear();
   return txt::trim(code).empty() ? std::string() : code;
@@ -49,7 +53,7 @@ Sortie enregistre_sortie(int32_t n) {
   const bool multi = txt::mid(article.zone_infos, 100, 1) == "2";
   std::string emplacement;
   if (multi) {
-    emplacement = demande_emplacement();
+    emplacement = demande_emplacement(article);
     if (emplacement.empty()) return Sortie::emplacement_annule;
   }
   ui::the<sortis>().show_modal();

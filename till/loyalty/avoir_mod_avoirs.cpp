@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_stock.h"
@@ -11,11 +12,28 @@
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/documents/CBEAN13.h"
+#include "common/documents/GES_FACT.h"
 #include "common/framework/form97.h"
+#include "common/keypads/calculatrice.h"
+#include "common/peripherals/ges_usb.h"
+#include "common/stores/CAIS_INI.h"
+#include "till/look_and_setup/Module8.h"
+#include "till/vouchers/boncadoimp.h"
+#include "till/vouchers/boncadomod.h"
 
 namespace avoir_mod {
 
 namespace {
+
+// The credit note last created, for its slip; blank when the creation failed.
+enr_article avoir_cree_avoirs;
+
+// Header of the credit-note file: the count at 105 (nb_fiches), the last number at 109.
+constexpr int32_t kDernierNumeroAvoirs = 99900;
+// The details of a credit note: the special article "Avoir" and the validity "yyyymmdd".
+constexpr const char* kArticleAvoirAvoirs = "8888880000004";
+constexpr sous_champ kArticleAvoirs{1, 13};
+constexpr sous_champ kValiditeAvoirs{20, 8};
 
 // A blank customer numbered `n`: its code, every text blank, every number 0.
 enr_fiche fiche_vierge_avoirs(int32_t n, int32_t compte_lu) {
@@ -29,23 +47,96 @@ enr_fiche fiche_vierge_avoirs(int32_t n, int32_t compte_lu) {
   return f;
 }
 
-// Twelve digits completed with the EAN-13 check digit.
+// Twelve digits completed with the EAN-13 check digit; g.texte_travail is kept.
 std::string ean13_avoirs(std::string douze) {
-  CBEAN13::calcule_ean13(douze);
-  return g.texte_travail;
-}
-
-}  // namespace
-
-std::string code_carte_automatique(int32_t client) {
   const std::string garde = g.texte_travail;
-  std::string code = ean13_avoirs("887000" + txt::zeros(client, 6));
+  CBEAN13::calcule_ean13(douze);
+  std::string code = g.texte_travail;
   g.texte_travail = garde;
   return code;
 }
 
-bool cree_numero_avoir(std::string_view) { return false; }
-void imprime_avoir() {}
+// "988888", the number on five digits, the last digit of the year, the check digit.
+std::string code_avoir_avoirs(int32_t numero, int annee) {
+  return ean13_avoirs("988888" + txt::zeros(numero, 5) + std::to_string(annee % 10));
+}
+
+}  // namespace
+
+std::string code_carte_automatique(int32_t client) { return ean13_avoirs("887000" + txt::zeros(client, 6)); }
+
+bool cree_numero_avoir(std::string_view montant) {
+  avoir_cree_avoirs = enr_article{};
+  if (!Module8::ouvre_numeros_avoirs()) {
+    boite_message::message("Ouverture impossible du fichier des avoirs : " + Module8::fichier_avoirs().error());
+    return false;
+  }
+  recfile::File& f = Module8::fichier_avoirs();
+  // From the header read to the note written: two posts never share a number or a record.
+  auto verrou = f.lock();
+  if (!verrou.owns()) {
+    boite_message::message("Le fichier des avoirs est occupé par un autre poste, réessayez dans un instant.");
+    return false;
+  }
+  enr_article entete = enr_article::read(f, 1);
+  entete.nb_fiches += 1;
+  entete.zone_109 = entete.zone_109 + 1 > kDernierNumeroAvoirs ? 0 : entete.zone_109 + 1;
+
+  const int32_t jours = static_cast<int32_t>(txt::val(CAIS_INI::lit_parametre(2361)));
+  const dates::Date aujourd_hui = dates::now().date;
+  const dates::Date validite = dates::add_days(aujourd_hui, jours);
+  const double valeur = txt::val(montant);
+
+  enr_article a;
+  a.reference = code_avoir_avoirs(entete.zone_109, aujourd_hui.year);
+  a.designation = "AVOIR";
+  a.prix_achat = valeur;
+  a.prix_vente = valeur;
+  a.stock = 1;  // uses left; the redemption sets 0
+  a.date_entree = dates::format(aujourd_hui);
+  a.date_sortie = dates::format(validite);
+  a.code_famille.clear();
+  a.zone_109 = jours;
+  a.zone_infos = std::string(101, ' ');
+  ecrit_sous_champ(a.zone_infos, kArticleAvoirs, kArticleAvoirAvoirs);
+  ecrit_sous_champ(a.zone_infos, kValiditeAvoirs, dates::key(validite));
+  a.no_memo_notes = 1;
+
+  // The note first, then the header that counts it.
+  if (!a.write(f, entete.nb_fiches + 1) || !entete.write(f, 1) || !f.flush()) {
+    boite_message::message("Erreur d'écriture du fichier des avoirs : " + f.error());
+    return false;
+  }
+  g.nb_avoirs = entete.nb_fiches;
+  avoir_cree_avoirs = a;
+  return true;
+}
+
+void imprime_avoir() {
+  const enr_article& a = avoir_cree_avoirs;
+  if (txt::trim(a.reference).empty()) return;  // no note was recorded: no slip
+  const std::string garde = g.texte_travail;
+  const std::string marge(static_cast<size_t>(std::max<int>(0, g.marge_ticket)), ' ');
+  const std::string bordure = marge + std::string(32, '*');
+  auto ligne = [&](const std::string& texte, void (*cadre)()) {
+    g.texte_travail = texte;
+    cadre();
+    ges_usb::imprime_ligne(marge + "* " + g.texte_travail + " *");
+  };
+  ges_usb::debut_impression();
+  GES_FACT::imprime_entete_ticket();
+  ges_usb::imprime_ligne(bordure);
+  ligne("AVOIR à déduire", boncadomod::centre_28);
+  ges_usb::imprime_ligne(bordure);
+  ligne("Montant  : " + formate_montant(a.prix_vente, g.format_montant) + " " + txt::trim(g.devise_nom),
+        boncadomod::cadre_28);
+  ligne("Validité : " + a.date_sortie, boncadomod::cadre_28);
+  ges_usb::imprime_ligne(bordure);
+  std::string code = txt::trim(a.reference);
+  boncadoimp::imprime_code_barre_bon(code);
+  ges_usb::fin_impression();
+  g.texte_travail = garde;
+}
 
 bool cree_code_carte_client() {
   recfile::File& clients = GES_CLI::fichier_clients();

@@ -30,8 +30,12 @@ void ajoute_article_compose() {
   const double coef = g.quantite_saisie == 0 ? 1 : g.quantite_saisie;
   bbignote::ouvre_compositions();
   std::string composition = bbignote::lit_composition(g.fiche_article.no_composition + 1).texte;
-  if (composition.find("#C#") != std::string::npos && dialogues_vente().composants)
-    dialogues_vente().composants(composition, no_article);
+  // Cancelled in the chooser: no line of the composed article.
+  if (composition.find("#C#") != std::string::npos && dialogues_vente().composants &&
+      !dialogues_vente().composants(composition, no_article)) {
+    g.quantite_saisie = 0;
+    return;
+  }
 
   const bool entete = m_switchi::lit_switch(89) != 0;
   if (entete) {

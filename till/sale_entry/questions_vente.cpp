@@ -43,7 +43,7 @@ DialoguesVente dialogues_vente_par_defaut() {
   DialoguesVente d;
   d.styles = styles_texte_libre;
   d.emplacements = [] { g.choix_stock.clear(); };
-  d.composants = [](std::string&, int32_t) {};
+  d.composants = [](std::string&, int32_t) { return true; };
   return d;
 }
 

@@ -26,8 +26,9 @@ struct DialoguesVente {
   // element 497 of g.colonnes_impression. By default it answers "" (no location).
   std::function<void()> emplacements;
   // The component chooser of a composition holding "#C#" placeholders: it replaces in the text
-  // the references of the slots the cashier fills. By default it changes nothing.
-  std::function<void(std::string& composition, int32_t no_article)> composants;
+  // the references of the slots the cashier fills; false when the cashier cancels the sale of the
+  // composed article. By default it changes nothing.
+  std::function<bool(std::string& composition, int32_t no_article)> composants;
 };
 DialoguesVente& dialogues_vente();
 DialoguesVente dialogues_vente_par_defaut();

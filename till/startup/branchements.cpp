@@ -41,15 +41,19 @@
 #include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
 #include "till/article_catalogue/ficateg.h"
+#include "till/article_catalogue/ins_logo.h"
 #include "till/article_catalogue/modiutarffi.h"
 #include "till/article_file/Form5.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/detamouv.h"
 #include "till/article_tools/lisar2.h"
 #include "till/article_tools/depocc.h"
+#include "till/article_tools/lisart2.h"
 #include "till/article_tools/menufor.h"
+#include "till/article_tools/multiss.h"
 #include "till/article_tools/sorties_rapides.h"
 #include "till/day_closure/anavent.h"
+#include "till/restaurant/styyl.h"
 #include "till/day_closure/Module5.h"
 #include "till/graphic_printing/ticketgraf.h"
 #include "till/day_closure/surtick.h"
@@ -85,6 +89,8 @@
 #include "till/payment/client_ticket.h"
 #include "till/payment/multi_regl.h"
 #include "till/payment/reglement.h"
+#include "till/loyalty/chremb.h"
+#include "till/loyalty/gescred.h"
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
 #include "till/loyalty/selgabo.h"
@@ -154,6 +160,9 @@ void branche_services() {
   GES_FACT::dialogue_client_facture() = [] { ui::the<cclifa>().show_modal(); };
   // The analytic zones of a new ticket (switch 116).
   reglement::suites().choisit_zones_analytiques = [] { ui::the<selgabo>().show_modal(); };
+  // A ticket paid on the customer's account, and how a sum owed to a customer is paid out.
+  reglement::suites().gescred = [] { ui::the<gescred>().show_modal(); };
+  CAISSE::enregistre_ecran("chremb", [] { ui::the<chremb>().show_modal(); });
   images_ressources::destination = vers_icc;
   // The customer data lines of A4 invoices read the customers' free zones.
   GES_FACT::zone_adresse_client() = [](int32_t lien, int zone) {
@@ -237,6 +246,14 @@ void branche_services() {
   // Quick stock exits from the article and stock menu.
   formcais1::voisins_actions().sorti_stock_rap = sorties_rapides::sorti_stock_rap;
   formcais1::voisins_actions().sorti_rap_barre = sorties_rapides::sorti_rap_barre;
+  // The detail chooser of multi-stock articles: the sale ("VEN:"), the quick exits ("SAS").
+  CAISSE::enregistre_ecran("multiss", [] { ui::the<multiss>().show_modal(); });
+  vente::dialogues_vente().emplacements = [] { ui::the<multiss>().show_modal(); };
+  // The cooking styles of the last line, and the components of a composed article.
+  vente::dialogues_vente().styles = [] { ui::the<styyl>().show_modal(); };
+  vente::dialogues_vente().composants = lisart2::choisit;
+  // The photo of a pass card (and of the article and customer cards).
+  CAISSE::enregistre_ecran("ins_logo", [] { ui::the<ins_logo>().show_modal(); });
   // First-bar buttons 3 (discounts, print now or a new order) and 8 (line comment or detail).
   formcais1::voisins().gere_bouton_remises = vente::gere_bouton_remises;
   formcais1::voisins().detail_ligne_commande = vente::detail_ligne_commande;
