@@ -92,6 +92,12 @@ struct Globals {
   int32_t nb_articles = 0;
   // -1 once an article was created: the article card refreshes what depends on the list.
   int compactage_articles = 0;
+  // The article card: kind of the card shown (1 article, 0 service), a second article buffer for
+  // reading another article without disturbing the shown one, the article picker's request to
+  // leave composed articles out (-1) and the rental number handed to the rental card.
+  int16_t type_fiche = 1;
+  enr_article fiche_article_2;
+  int16_t sans_composes = 0;
   // Current storage location of the multi-stock (its first 6 characters are the code).
   std::string emplacement_stock;
   // Suffix template of article labels, from the notes memo file at session preparation.

@@ -139,6 +139,20 @@ bool sortie_stock(int32_t no_article, double quantite, int offset_date) {
   return articles.write(no_article + 1, article);
 }
 
+bool enregistre_article(int32_t no_article,
+                        const std::function<void(enr_article&, enr_article_ext&)>& modifie) {
+  if (no_article < 1) return false;
+  recfile::File& articles = gesart::fichier_articles();
+  recfile::File& companions = gesart::fichier_articles_ext();
+  auto verrou = articles.lock();
+  if (!verrou.owns() || no_article + 1 > articles.count()) return false;
+  enr_article article = enr_article::read(articles, no_article + 1);
+  enr_article_ext companion = enr_article_ext::read(companions, no_article + 1);
+  modifie(article, companion);
+  const bool ecrit = article.write(articles, no_article + 1);
+  return companion.write(companions, no_article + 1) && ecrit;
+}
+
 std::string nom_fichier_reference(std::string_view prefixe, std::string_view reference,
                                   std::string_view suffixe) {
   const std::string r = txt::trim(reference);

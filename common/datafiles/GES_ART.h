@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,14 @@ bool ajoute_stock_multi(double quantite, int32_t no_article);
 // when the article is not in the file or its record cannot be written. `offset_date`, when not
 // 0, is where today's date goes in the same write (93 for a sale, 83 for a quick exit).
 bool sortie_stock(int32_t no_article, double quantite, int offset_date = 0);
+
+// The article card's save of article n: under the article file's lock, re-reads the article and
+// its companion, lets `modifie` copy the card into them, then writes the article and the
+// companion. What another post wrote between the card's display and this save (a sale's stock,
+// say) is in the re-read records, so `modifie` keeps it by leaving those fields alone. False
+// when the lock cannot be taken, the article is not in the file or a write fails.
+bool enregistre_article(int32_t no_article,
+                        const std::function<void(enr_article&, enr_article_ext&)>& modifie);
 
 // The name of a file of the data folder made from an article's (or customer's) code: `prefixe`
 // + the trimmed reference + `suffixe` ("P_" ... ".wdd" rentals, "I_" ... ".ico" icons, photos).

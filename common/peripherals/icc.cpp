@@ -50,6 +50,8 @@ std::vector<ControlDef> table() {
   for (int i = 0; i < icc::nombre_p11; ++i) t.push_back({"p11", i, Kind::picture_box, 0, 0, 720, 720});
   for (int i = 0; i < 30; ++i) t.push_back({"bt_coul", i, Kind::image, 0, 0, 720, 720});
   for (int i = 0; i < 2; ++i) t.push_back({"oui", i, Kind::image, 0, 0, 1125, 300});
+  for (int i = 0; i < 2; ++i) t.push_back({"ica", i, Kind::image, 0, 0, 720, 720});
+  t.push_back({"aide", 0, Kind::image, 0, 0, 480, 480});
   for (int i : {0, 1, 2, 3, 4, 5}) t.push_back({"lisbar", i, Kind::image, 0, 0, 4500, 300});
   for (int i = 0; i < 2; ++i) t.push_back({"fll", i, Kind::image, 0, 0, 720, 720});
   for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
@@ -70,6 +72,10 @@ void icc::load() {
 
   for (int i = 0; i < nombre_p11; ++i) p11[i].set_picture(images::icone_bouton(i));
   for (int k = 0; k < 2; ++k) oui[k].set_picture(images::coche(k == 1));
+  // The article card's kinds: an article (its stock icon), a service (its help icon).
+  ica[0].set_picture(images::icone_bouton(91));
+  ica[1].set_picture(images::icone_bouton(47));
+  aide.set_picture(images::icone_bouton(47));
   lisbar[0].set_picture(uni(300, 20, pic::rgb(255, 255, 255)));
   lisbar[1].set_picture(uni(300, 20, pic::rgb(232, 240, 255)));
   // The chosen row of a list.

@@ -38,6 +38,9 @@ class icc : public ui::Form {
   ui::ControlArray<ui::PictureBox> p11{*this, "p11"};
   ui::ControlArray<ui::Image> bt_coul{*this, "bt_coul"};
   ui::ControlArray<ui::Image> oui{*this, "oui"};
+  // Kinds of article card: 0 article, 1 service.
+  ui::ControlArray<ui::Image> ica{*this, "ica"};
+  ui::Image aide{*this, "aide"};
   ui::ControlArray<ui::Image> lisbar{*this, "lisbar"};
   ui::ControlArray<ui::Image> fll{*this, "fll"};
   ui::ControlArray<ui::Image> ccb{*this, "ccb"};

@@ -113,6 +113,12 @@
 #include "till/toolbox/form2.h"
 #include "till/vouchers/ch_mon.h"
 #include "till/article_tools/sortis.h"
+#include "till/article_catalogue/ficateg.h"
+#include "till/article_file/Form5.h"
+#include "till/article_tools/change_typ.h"
+#include "till/article_tools/detamouv.h"
+#include "till/article_tools/lisar2.h"
+#include "till/maintenance/reindex.h"
 #include "till/article_tools/lisart2.h"
 #include "till/article_tools/multiss.h"
 #include "till/article_catalogue/ins_logo.h"
@@ -301,6 +307,17 @@ TEST_F(Ecrans, config1) {
 TEST_F(Ecrans, form95) { EXPECT_ECRAN("form95", ui::the<form95>(), [] { ui::the<form95>().show_modal(); }); }
 TEST_F(Ecrans, menufor) { EXPECT_ECRAN("menufor", ui::the<menufor>(), [] { ui::the<menufor>().show_modal(); }); }
 TEST_F(Ecrans, sortis) { EXPECT_ECRAN("sortis", ui::the<sortis>(), [] { ui::the<sortis>().show_modal(); }); }
+TEST_F(Ecrans, Form5) { EXPECT_ECRAN("Form5", ui::the<Form5>(), [] { ui::the<Form5>().show_modal(); }); }
+TEST_F(Ecrans, Form5_pages) {
+  for (int page : {1, 2, 3, 5, 6, 7, 8})
+    EXPECT_ECRAN("Form5_page" + std::to_string(page), ui::the<Form5>(), [] { ui::the<Form5>().show_modal(); }, {},
+                 [page] { ui::the<Form5>().select_onglet(page); });
+}
+TEST_F(Ecrans, reindex) { EXPECT_ECRAN("reindex", ui::the<reindex>(), [] { ui::the<reindex>().show_modal(); }); }
+TEST_F(Ecrans, ficateg) { EXPECT_ECRAN("ficateg", ui::the<ficateg>(), [] { ui::the<ficateg>().show_modal(); }); }
+TEST_F(Ecrans, change_typ) { EXPECT_ECRAN("change_typ", ui::the<change_typ>(), [] { ui::the<change_typ>().show_modal(); }); }
+TEST_F(Ecrans, lisar2) { EXPECT_ECRAN("lisar2", ui::the<lisar2>(), [] { ui::the<lisar2>().show_modal(); }); }
+TEST_F(Ecrans, detamouv) { EXPECT_ECRAN("detamouv", ui::the<detamouv>(), [] { ui::the<detamouv>().show_modal(); }); }
 TEST_F(Ecrans, multiss) { EXPECT_ECRAN("multiss", ui::the<multiss>(), [] { ui::the<multiss>().show_modal(); }); }
 TEST_F(Ecrans, lisart2) { EXPECT_ECRAN("lisart2", ui::the<lisart2>(), [] { ui::the<lisart2>().show_modal(); }); }
 TEST_F(Ecrans, styyl) { EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); }); }

@@ -40,8 +40,13 @@
 #include "common/users/codes.h"
 #include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
+#include "till/article_catalogue/ficateg.h"
 #include "till/article_catalogue/ins_logo.h"
 #include "till/article_catalogue/modiutarffi.h"
+#include "till/article_file/Form5.h"
+#include "till/article_tools/change_typ.h"
+#include "till/article_tools/detamouv.h"
+#include "till/article_tools/lisar2.h"
 #include "till/article_tools/depocc.h"
 #include "till/article_tools/lisart2.h"
 #include "till/article_tools/menufor.h"
@@ -63,6 +68,7 @@
 #include "till/sales_companions/ch_numtab.h"
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/init_00.h"
+#include "till/maintenance/reindex.h"
 #include "till/look_and_setup/bienvenu010.h"
 #include "till/look_and_setup/init_1001.h"
 #include "till/look_and_setup/bienvenu015.h"
@@ -354,6 +360,15 @@ void branche_services() {
     const CAISSE::Lancement l = CAISSE::lance_parametrage("4927");
     if (!l.ok) boite_message::message(l.message);
   }, "Etat des ventes par Catégories", GroupeMenu::rapports_statistiques);
+  // The article card, opened by the toolbox; the key index rebuild after it (and at start-up).
+  CAISSE::enregistre_ecran("Form5", [] { ui::the<Form5>().show_modal(); });
+  CAISSE::enregistre_ecran("reindex", [] { ui::the<reindex>().show_modal(); });
+  formcais1::voisins().reindex = [] { ui::the<reindex>().show_modal(); };
+  // The article card's neighbours: categories, card type, article grid, stock movements.
+  CAISSE::enregistre_ecran("ficateg", [] { ui::the<ficateg>().show_modal(); });
+  CAISSE::enregistre_ecran("change_typ", [] { ui::the<change_typ>().show_modal(); });
+  CAISSE::enregistre_ecran("lisar2", [] { ui::the<lisar2>().show_modal(); });
+  CAISSE::enregistre_ecran("detamouv", [] { ui::the<detamouv>().show_modal(); });
 }
 
 }  // namespace demarrage

@@ -1,0 +1,190 @@
+// `Form5` ("Fichier Articles/Prestatons"), the article card: one article or service at a time,
+// its two records ("w_caiar4.wdo" and "w_caur44.wdo", article n in record n + 1) shown in the
+// controls, saved back before every command that leaves it, its pages on the right half, its
+// computed fields (price without tax, reorder quantity), the call-up of a card by a typed or
+// scanned code and the article's photo. Shown modally by the toolbox; the article saved last on
+// the post (record 257 of the per-post file) opens first.
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/grid.h"
+#include "platform/ui/ui.h"
+
+class Form5 : public ui::Form {
+ public:
+  Form5();
+
+  // Pages of the right half.
+  static constexpr int nombre_pages = 8;
+  // Colours of the code box and the reorder box.
+  static constexpr ui::Colour vert_trouve = 0xC0FFC0;   // RGB(192, 255, 192)
+  static constexpr ui::Colour rouge_absent = 0xC0C0FF;  // RGB(255, 192, 192)
+  static constexpr ui::Colour blanc = 0xFFFFFF;
+  // The photo box at its largest, and the point of the photo page it is centred on.
+  static constexpr int largeur_photo = 6415;
+  static constexpr int hauteur_photo = 5700;
+  static constexpr int centre_photo_x = 3450;
+  static constexpr int centre_photo_y = 3300;
+
+  ui::Label Label1{*this, "Label1"};
+  ui::ControlArray<ui::TextBox> Text1{*this, "Text1"};
+  ui::ControlArray<ui::Label> Label2{*this, "Label2"};
+  ui::ControlArray<ui::Label> Label3{*this, "Label3"};
+  ui::TextBox Text2{*this, "Text2"};
+  ui::TextBox Text3{*this, "Text3"};
+  ui::TextBox Text4{*this, "Text4"};
+  ui::ControlArray<ui::TextBox> Text5{*this, "Text5"};
+  ui::TextBox Text6{*this, "Text6"};
+  ui::TextBox textmm{*this, "textmm"};
+  ui::ComboBox Combo1{*this, "Combo1"};
+  ui::ComboBox Combo2{*this, "Combo2"};
+  ui::ComboBox Combo3{*this, "Combo3"};
+  ui::ComboBox Combo4{*this, "Combo4"};
+  ui::ComboBox Combo5{*this, "Combo5"};
+  ui::ComboBox Combo6{*this, "Combo6"};
+  ui::ControlArray<ui::Label> Label6{*this, "Label6"};
+  ui::Label Label7{*this, "Label7"};
+  ui::Label Label8{*this, "Label8"};
+  ui::Label Label12{*this, "Label12"};
+  ui::Label Label16{*this, "Label16"};
+  ui::Label Label20{*this, "Label20"};
+  ui::ControlArray<ui::Label> Label21{*this, "Label21"};
+  ui::ControlArray<ui::Label> Label22{*this, "Label22"};
+  ui::Label Label35{*this, "Label35"};
+  ui::Label Label40{*this, "Label40"};
+  ui::Label Label61{*this, "Label61"};
+  ui::Label lab_photo{*this, "lab_photo"};
+  ui::ControlArray<ui::CheckBox> Check1{*this, "Check1"};
+  ui::ControlArray<ui::OptionButton> Option2{*this, "Option2"};
+  ui::ControlArray<ui::Image> oui{*this, "oui"};
+  ui::Image ttart{*this, "ttart"};
+  ui::Image Image1{*this, "Image1"};
+  ui::Image Image3{*this, "Image3"};
+  ui::Image bt_coul{*this, "bt_coul"};
+  ui::Image bt_aide{*this, "bt_aide"};
+  ui::Image ticket{*this, "ticket"};
+  ui::Image photo1{*this, "photo1"};
+  ui::Image photoprov{*this, "photoprov"};
+  ui::Button bt_corrig{*this, "bt_corrig"};
+  ui::Button apcateg{*this, "apcateg"};
+  ui::ControlArray<ui::Button> bt_critere{*this, "bt_critere"};
+  ui::Frame Frame_stock{*this, "Frame_stock"};
+  ui::Frame Frame_prest{*this, "Frame_prest"};
+  ui::Frame Frame_ventes{*this, "Frame_ventes"};
+  ui::Frame frame_detail{*this, "frame_detail"};
+  ui::Frame Frame_decompo{*this, "Frame_decompo"};
+  ui::Frame frame_photo{*this, "frame_photo"};
+  ui::Frame Frame_tarifs{*this, "Frame_tarifs"};
+  ui::Frame Frame_specific{*this, "Frame_specific"};
+  ui::Frame Frame_location{*this, "Frame_location"};
+  ui::Frame Frame1{*this, "Frame1"};
+  ui::Frame Frame_billet{*this, "Frame_billet"};
+  ui::Frame Frame_unite{*this, "Frame_unite"};
+  ui::Frame Frame2{*this, "Frame2"};
+  ui::Grid g0{*this, "g0"};
+  ui::Grid g5{*this, "g5"};
+  ui::Grid g9{*this, "g9"};
+  ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
+  ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
+  ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
+
+  // The record: article g.no_article into the controls, and the controls back into its records.
+  void affiche_fiche();
+  void enregistre_fiche();
+
+  // Pages, card type and yes/no pictures.
+  void select_onglet(int page);
+  int page_courante() const { return page_; }
+  void sel_article(int type);
+  void affiche_oui();
+
+  // Computed fields and lookups.
+  void analyse_taxes();
+  void verifie_reapp();
+  void appel_fiche_barre();
+  void lit_categories();
+  void modephoto();
+  // Where the photo box stands on the photo page for a picture of that size (twips): its own
+  // size centred on the page's point, or the largest box, stretched, for a larger picture.
+  struct PlacePhoto {
+    int largeur = 0, hauteur = 0;
+    bool etiree = false;
+    int gauche = 0, haut = 0;
+  };
+  static PlacePhoto place_photo(int largeur, int hauteur);
+  void test_location();
+  void test_multi_stk();
+  void libelle_detail();
+  void affiche_detail_stock();
+
+  // Commands of the bar, by button index (also the keys: Esc runs 7, F2 runs 8).
+  void bouton(int i);
+  void choisit_article_liste();
+  void choisit_article_grille();
+  void corrige_reference();
+  void ferme_fiche();
+
+  // Commands of the card that later work fills: each does the least for now.
+  void demande_code_alpha();
+  void demande_reference();
+  void cree_fiche_reference();
+  void duplique_fiche();
+  void change_reference();
+  void supprime_fiche();
+  void compacte_fichier_articles();
+  void recoit_stock();
+  void sorti_stock();
+  void affiche_onglet_tarifs();
+  void decode_tarifs_173();
+  void imprime_billet_test();
+  void imprime_etiquettes();
+  void choix_resto();
+  void valide_unite();
+  void parametre_lignes_detail();
+  void place_touche_rapide();
+  void ajoute_photo();
+  void efface_photo();
+  void historique_locations();
+
+  // The card's rental flag: the unit reads "location".
+  bool en_location() const { return location_; }
+  // Characters typed on the card since the last Enter.
+  const std::string& tampon_saisie() const { return tampon_; }
+
+ protected:
+  void load() override;
+  void form_key_down(int& key_code, int shift) override;
+  void form_key_press(int& key_ascii) override;
+
+ private:
+  struct Cadre {
+    const char* nom;
+    std::vector<std::pair<std::string, int>> enfants;
+  };
+  // The frames whose controls follow them: a hidden frame hides its controls.
+  static const std::vector<Cadre>& cadres();
+  void applique_cadres();
+  void montre_bouton(const std::string& ligne);
+  void cache_bouton(int i);
+  void quitte_texte(int i);
+  void remplit_listes();
+  void premiere_fiche();
+  void remplit_tarifs();
+  std::string format_quantite() const;
+  // An amount in the amount format g.format_montant.
+  static std::string montant(double v);
+  std::string texte_notes() const;
+
+  int page_ = 0;
+  bool location_ = false;
+  std::string tampon_;
+  std::set<int> boutons_montres_;
+  // Set by the card's own commands that change them (reference change, receipts): only then is
+  // the shown value written over the stored one.
+  bool reference_modifiee_ = false;
+  bool prix_achat_modifie_ = false;
+};
