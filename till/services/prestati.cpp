@@ -12,6 +12,16 @@
 
 namespace prestations {
 
+namespace {
+// The record's end: 20 zero bytes then CR LF (built in place: GCC 12 warns falsely on the sum).
+std::string fin_prestati() {
+  std::string fin(22, '\0');
+  fin[20] = '\r';
+  fin[21] = '\n';
+  return fin;
+}
+}  // namespace
+
 int32_t enregistre_bon(int32_t client, const std::string& reference, const std::string& designation,
                        const std::string& description) {
   recfile::File f;
@@ -24,11 +34,11 @@ int32_t enregistre_bon(int32_t client, const std::string& reference, const std::
   bon.zone_tete = std::to_string(client);
   bon.zone_texte = txt::pad_right(txt::left(reference, 15), 15) + txt::pad_right(txt::left(designation, 40), 40) + description;
   bon.numero_ticket = g.numero_ticket;
-  bon.zone_fin = std::string(20, '\0') + "\r\n";
+  bon.zone_fin = fin_prestati();
   // The order first: stopped before the header, its number is given again to the next one.
   if (!bon.write(f, premier_bon + n)) return -1;
   tete.zone_tete = std::to_string(n);
-  tete.zone_fin = std::string(20, '\0') + "\r\n";
+  tete.zone_fin = fin_prestati();
   if (!tete.write(f, 1)) return -1;
   return n;
 }
