@@ -85,6 +85,7 @@
 #include "till/payment/reglement.h"
 #include "till/loyalty/chremb.h"
 #include "till/loyalty/gescred.h"
+#include "till/loyalty/edimultii.h"
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
 #include "till/loyalty/selgabo.h"
@@ -181,6 +182,8 @@ void branche_services() {
   // The keys of the people sharing the till, and the pass card's record.
   CAISSE::enregistre_ecran("multuuu", [] { ui::the<multuuu>().show_modal(); });
   CAISSE::enregistre_ecran("multipas", [] { ui::the<multipas>().show_modal(); });
+  // The pass cards' label sheets, from the tools menu.
+  CAISSE::enregistre_ecran("edimultii", [] { ui::the<edimultii>().show_modal(); });
   // The split of a recorded ticket: g.titre_dialogue = date + ":" + number.
   CAISSE::enregistre_ecran("sepatic", [] { ui::the<sepatic>().show_modal(); });
   CAISSE::enregistre_ecran("commad", [] { ui::the<commad>().show_modal(); });
