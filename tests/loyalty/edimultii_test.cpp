@@ -115,10 +115,13 @@ TEST_F(CartesMultipass, RangeCountAndFormat) {
                                           std::vector<double>{13, 0, 54, 10, 85, 14, 5, 0}}) {
     format(sans);
     messages.clear();
-    repond(false, 2);
+    repond(false);
     print::current().set_recording(true);
-    montre([](edimultii&, ui::Driver& m) { m.click("bt_prog", 3); });
-    ASSERT_EQ(messages.size(), 2u);
+    montre([](edimultii& f, ui::Driver& m) {
+      EXPECT_EQ(f.Label6.caption(), "");
+      m.click("bt_prog", 3);
+    });
+    ASSERT_EQ(messages.size(), 1u);  // loading counts without a word: the description says 0
     for (const std::string& t : messages) EXPECT_TRUE(txt::starts_with(t, "Le format d'étiquettes n'a aucune")) << t;
     EXPECT_TRUE(print::current().recorded().empty());
   }

@@ -168,7 +168,13 @@ TEST_F(Ecrans, editxt) { EXPECT_ECRAN("editxt", ui::the<editxt>(), [] { ui::the<
 TEST_F(Ecrans, editick) { EXPECT_ECRAN("editick", ui::the<editick>(), [] { ui::the<editick>().show_modal(); }); }
 TEST_F(Ecrans, multuuu) { EXPECT_ECRAN("multuuu", ui::the<multuuu>(), [] { ui::the<multuuu>().show_modal(); }); }
 TEST_F(Ecrans, edimultii) { EXPECT_ECRAN("edimultii", ui::the<edimultii>(), [] { ui::the<edimultii>().show_modal(); }); }
-TEST_F(Ecrans, multipas) { EXPECT_ECRAN("multipas", ui::the<multipas>(), [] { ui::the<multipas>().show_modal(); }); }
+TEST_F(Ecrans, multipas) {
+  EXPECT_ECRAN("multipas", ui::the<multipas>(), [] {
+    g.carte_passe_ticket = "9000000000018";
+    ui::the<multipas>().show_modal();
+    g.carte_passe_ticket.clear();
+  });
+}
 TEST_F(Ecrans, rapattnn) { EXPECT_ECRAN("rapattnn", ui::the<rapattnn>(), [] { ui::the<rapattnn>().show_modal(); }); }
 TEST_F(Ecrans, rapatt) { EXPECT_ECRAN("rapatt", ui::the<rapatt>(), [] { ui::the<rapatt>().show_modal(); }); }
 TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }

@@ -34,23 +34,23 @@ constexpr double kTwipsParMmEdimultii = 56.7;
 constexpr const char* kFondParDefautEdimultii = "fond_carte_cadeaux.gif";
 
 constexpr ui::ControlDef kControlsEdimultii[] = {
-    {"Label1", 0, Kind::label, 240, 240, 3000, 315, " Première carte à imprimer", kTexteEdimultii, "", {}},
-    {"Text1", 0, Kind::text_box, 3360, 240, 1080, 315, "0", kTexteEdimultii, "", {.max_length = 5}},
-    {"Label2", 0, Kind::label, 240, 720, 3000, 315, "  Dernière carte à imprimer", kTexteEdimultii, "", {}},
-    {"Text2", 0, Kind::text_box, 3360, 720, 1080, 315, "100", kTexteEdimultii, "", {.max_length = 5}},
-    {"Label3", 0, Kind::label, 240, 1200, 3000, 315, "  Nombre de cartes", kTexteEdimultii, "", {}},
-    {"Label4", 0, Kind::label, 3360, 1200, 1080, 315, "", kTexteEdimultii, "", {.border_style = 1}},
-    {"Label5", 0, Kind::label, 240, 1680, 3000, 315, "  Nombre de pages A4 necessaires", kTexteEdimultii, "", {}},
-    {"Label6", 0, Kind::label, 3360, 1680, 1080, 315, "", kTexteEdimultii, "", {.border_style = 1}},
-    {"Label8", 0, Kind::label, 240, 2280, 4200, 315, "Format d'étiquettes", kTexteEdimultii, "", {}},
-    {"Label9", 0, Kind::label, 240, 2640, 4200, 1200, "", kTexteEdimultii, "", {.border_style = 1, .word_wrap = true}},
-    {"Check1", 0, Kind::check_box, 240, 4020, 4200, 435, "Imprimer les repères de coupe (Carton non prédécoupé)",
-     kTexteEdimultii, "", {.word_wrap = true}},
-    {"Check2", 0, Kind::check_box, 240, 4560, 4200, 315, "Imprimer seulement le code barre", kTexteEdimultii, "", {}},
-    {"Label7", 0, Kind::label, 4680, 240, 4800, 315, "Fond graphique", kTexteEdimultii, "", {}},
-    {"File1", 0, Kind::file_list, 4680, 600, 2160, 2160, "", kTexteEdimultii, "", {}},
-    {"Image1", 0, Kind::image, 6960, 600, 2520, 1600, "", {}, "", {.border_style = 1, .stretch = true}},
-    {"List1", 0, Kind::list_box, 4680, 2880, 4800, 1995, "", kTexteEdimultii, "", {}},
+    {"Label1", 0, Kind::label, 240, 240, 3600, 315, " Première carte à imprimer", kTexteEdimultii, "", {}},
+    {"Text1", 0, Kind::text_box, 3960, 240, 1080, 315, "0", kTexteEdimultii, "", {.max_length = 5}},
+    {"Label2", 0, Kind::label, 240, 720, 3600, 315, "  Dernière carte à imprimer", kTexteEdimultii, "", {}},
+    {"Text2", 0, Kind::text_box, 3960, 720, 1080, 315, "100", kTexteEdimultii, "", {.max_length = 5}},
+    {"Label3", 0, Kind::label, 240, 1200, 3600, 315, "  Nombre de cartes", kTexteEdimultii, "", {}},
+    {"Label4", 0, Kind::label, 3960, 1200, 1080, 315, "", kTexteEdimultii, "", {.border_style = 1}},
+    {"Label5", 0, Kind::label, 240, 1680, 3600, 315, "  Nombre de pages A4 necessaires", kTexteEdimultii, "", {}},
+    {"Label6", 0, Kind::label, 3960, 1680, 1080, 315, "", kTexteEdimultii, "", {.border_style = 1}},
+    {"Label8", 0, Kind::label, 240, 2280, 4800, 315, "Format d'étiquettes", kTexteEdimultii, "", {}},
+    {"Label9", 0, Kind::label, 240, 2640, 4800, 1200, "", kTexteEdimultii, "", {.border_style = 1, .word_wrap = true}},
+    {"Check1", 0, Kind::check_box, 240, 4080, 9840, 315, "Imprimer les repères de coupe (Carton non prédécoupé)",
+     kTexteEdimultii, "", {}},
+    {"Check2", 0, Kind::check_box, 240, 4560, 9840, 315, "Imprimer seulement le code barre", kTexteEdimultii, "", {}},
+    {"Label7", 0, Kind::label, 5280, 240, 4800, 315, "Fond graphique", kTexteEdimultii, "", {}},
+    {"File1", 0, Kind::file_list, 5280, 600, 2160, 2160, "", kTexteEdimultii, "", {}},
+    {"Image1", 0, Kind::image, 7560, 600, 2520, 1600, "", {}, "", {.border_style = 1, .stretch = true}},
+    {"List1", 0, Kind::list_box, 5280, 2880, 4800, 960, "", kTexteEdimultii, "", {}},
     {"bt_prog", 0, Kind::image, 240, 5160, 1095, 1095, "", {}, "", kFaceEdimultii},
     {"im_prog", 0, Kind::image, 540, 5250, 495, 495, "", {}, "", kFaceEdimultii},
     {"li_prog", 0, Kind::label, 270, 5850, 1035, 255, "", kTexteEdimultii, "", kLegendeEdimultii},
@@ -90,7 +90,7 @@ void cree_fond_edimultii() {
 
 edimultii::edimultii() : Form("edimultii") {
   set_caption("Compteurs de Cartes MultiPass");
-  set_width(9840);
+  set_width(10440);
   set_height(6660);
   apply(kControlsEdimultii);
   bt_prog.on_click = [this](int i) { bouton(i); };
@@ -146,7 +146,7 @@ void edimultii::charge() {
                        txt::str(f.colonnes) + " Colonnes\r\nsoit une total de " + txt::str(f.lignes * f.colonnes) +
                        " cartes imprimés sur chaque feuille ");
   });
-  calcc();
+  calcc(false);
 }
 
 void edimultii::choisit_fond() {
@@ -158,7 +158,7 @@ void edimultii::choisit_fond() {
   Image1.set_picture(fond_);
 }
 
-bool edimultii::calcc() {
+bool edimultii::calcc(bool avertir) {
   double premier = txt::nombre_saisi(Text1.text()).value_or(0);
   premier = std::round(premier);
   if (premier > 100 || premier < 0) premier = 0;
@@ -172,7 +172,8 @@ bool edimultii::calcc() {
   const int par_feuille = f.lignes * f.colonnes;
   if (f.lignes <= 0 || f.colonnes <= 0) {
     Label6.set_caption("");
-    boite_message::message("Le format d'étiquettes n'a aucune ligne ou aucune colonne : choisissez un format par "
+    if (avertir)
+      boite_message::message("Le format d'étiquettes n'a aucune ligne ou aucune colonne : choisissez un format par "
                            "le bouton Outils.");
     return false;
   }

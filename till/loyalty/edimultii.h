@@ -43,9 +43,10 @@ class edimultii : public ui::Form {
   // when drawn).
   static std::string code_carte(int n);
 
-  // Range brought back to 0..100 (last not below first), cards and sheets counted. False, with a
-  // French message, when the format has no row or no column.
-  bool calcc();
+  // Range brought back to 0..100 (last not below first), cards and sheets counted. False when
+  // the format has no row or no column: no sheet count, and a French message when `avertir`
+  // (loading says nothing: the description shows the format's 0).
+  bool calcc(bool avertir = true);
   void imprime_planches();
   void regle_format();
   void ouvre_aide();
