@@ -208,6 +208,7 @@ TEST_F(ClesMulti, PassCardPhotoAndServices) {
       d.form().unload();
     });
   };
+  attend_message();
   ouvre([&](multipas& f, ui::Driver& m) {
     EXPECT_EQ(f.Check1[0].value(), 1);
     EXPECT_FALSE(f.Image7.picture().empty());
@@ -217,11 +218,102 @@ TEST_F(ClesMulti, PassCardPhotoAndServices) {
     confirme(true);
     m.click("bt_prog", 2);
     EXPECT_FALSE(std::filesystem::exists(photo));
-    f.unload();
+    // The card given back shows nothing of its former holder, so no way out writes it back.
+    EXPECT_EQ(f.Label3.caption(), "");
+    EXPECT_EQ(f.Check1[0].value(), 0);
+    EXPECT_TRUE(f.Image7.picture().empty());
+    m.click("bt_prog", 0);
+    EXPECT_TRUE(f.loaded());
+    m.click("bt_prog", 1);
   });
   EXPECT_EQ(confirmations, 2);
-  EXPECT_EQ(carte().texte, std::string(2000, ' '));
+  EXPECT_EQ(messages, std::vector<std::string>{"Vous ne pouvez pas valider un nom vide !"});
+  // Left by "Annuler": free, nothing but the services flag off.
+  EXPECT_EQ(carte().texte, std::string(135, ' ') + "0" + std::string(1864, ' '));
+  EXPECT_EQ(g.texte_travail, "");
   CAISSE::enregistre_ecran("ins_logo", nullptr);
+}
+
+// What the record keeps past the holder, shown again at the next opening; the parked ticket's
+// lines are those after its "#okpli" line.
+TEST_F(ClesMulti, PassCardDetailsAndParkedLines) {
+  g.carte_passe_ticket = "9000000000230";
+  titulaire(23, "DUPONT");
+  const std::string infos = txt::repeat("abcdefghij", 100);
+  const auto ouvre = [&](const std::function<void(multipas&, ui::Driver&)>& actions) {
+    host->respond("multipas", [&](ui::Driver& m) { actions(ui::the<multipas>(), m); });
+    ui::the<multipas>().show_modal();
+  };
+  ouvre([&](multipas& f, ui::Driver& m) {
+    f.Text2.set_text("18h30");
+    f.Text3.set_text("0612345678");
+    f.Text1.set_text(infos);
+    m.click("oui", 0);
+    m.click("bt_prog", 0);
+  });
+  const enr_memo_long e = enr_memo_long::read(CAIS_INI::fichier_cartes_passages(), 24);
+  EXPECT_EQ(txt::mid(e.texte, 115, 5), "18h30");
+  EXPECT_EQ(txt::mid(e.texte, 120, 15), "0612345678     ");
+  EXPECT_EQ(txt::mid(e.texte, 136, 1), "1");
+  EXPECT_EQ(txt::mid(e.texte, 1000, 1000), infos);
+  EXPECT_EQ(txt::mid(e.texte, 2000, 1), " ");
+
+  // Held ticket: record 1 counts, 2-6 tags, 7 the "#okpli" line, 8-10 the lines.
+  const auto ticket = [&](int compte, bool okpli) {
+    std::string t = txt::pad_right(std::to_string(compte), 510) + "\r\n";
+    for (int r = 2; r <= 10; ++r) {
+      std::string texte = r < 7 ? "#tag" + std::to_string(r) : r == 7 ? "#okpli:Ok pour les lignes" : "";
+      if (r == 7 && !okpli) texte = "#autre";
+      if (r > 7) texte = "Ligne " + std::to_string(r) + std::string(40, 'x');
+      t += txt::pad_right(std::string(10, ' ') + texte, 510) + "\r\n";
+    }
+    testsupport::write_all(data.file("A_Mtp-9000000000230.wta"), t);
+  };
+  struct Cas {
+    int compte;
+    bool okpli;
+    size_t lignes;
+  };
+  for (const Cas& c : {Cas{10, true, 3}, Cas{10, false, 0}, Cas{1, true, 0}}) {
+    SCOPED_TRACE(c.compte);
+    ticket(c.compte, c.okpli);
+    ouvre([&](multipas& f, ui::Driver& m) {
+      EXPECT_EQ(f.Text2.text(), "18h30");
+      EXPECT_EQ(f.Text3.text(), "0612345678");
+      EXPECT_EQ(f.Text1.text(), infos);
+      EXPECT_EQ(f.Check1[0].value(), 1);
+      ASSERT_EQ(static_cast<size_t>(f.List1.list_count()), c.lignes);
+      if (c.lignes > 0) {
+        EXPECT_EQ(f.List1.list(0), txt::left("Ligne 8" + std::string(40, 'x'), 32));
+        EXPECT_EQ(f.List1.list(2), txt::left("Ligne 10" + std::string(40, 'x'), 32));
+      }
+      m.click("bt_prog", 0);
+    });
+  }
+}
+
+// A card code that is not letters and digits names no file: refused, nothing read or written.
+TEST_F(ClesMulti, PassCardCodeThatCannotNameAFile) {
+  titulaire(23, "DUPONT");
+  const enr_memo_long avant = enr_memo_long::read(CAIS_INI::fichier_cartes_passages(), 24);
+  for (const std::string code : {"../../etc/x", "900000000023 ", "", "90000000002\\"}) {
+    SCOPED_TRACE(code);
+    messages.clear();
+    g.carte_passe_ticket = code;
+    g.texte_travail = "avant";
+    bool montre = false;
+    host->respond("multipas", [&](ui::Driver&) { montre = true; });
+    attend_message();
+    ui::the<multipas>().show_modal();
+    EXPECT_FALSE(montre);
+    EXPECT_FALSE(ui::the<multipas>().loaded());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(txt::starts_with(messages[0], "Le code de carte"));
+    EXPECT_EQ(g.texte_travail, "");
+  }
+  const enr_memo_long apres = enr_memo_long::read(CAIS_INI::fichier_cartes_passages(), 24);
+  EXPECT_EQ(apres.texte, avant.texte);
+  EXPECT_EQ(apres.nombre, avant.nombre);
 }
 
 }  // namespace

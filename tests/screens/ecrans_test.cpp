@@ -91,6 +91,7 @@
 #include "till/loyalty/chremb.h"
 #include "till/loyalty/detacartep.h"
 #include "till/loyalty/gescred.h"
+#include "till/loyalty/edimultii.h"
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
 #include "till/loyalty/ptscado.h"
@@ -179,7 +180,14 @@ TEST_F(Ecrans, doubleoui) { EXPECT_ECRAN("doubleoui", ui::the<doubleoui>(), [] {
 TEST_F(Ecrans, editxt) { EXPECT_ECRAN("editxt", ui::the<editxt>(), [] { ui::the<editxt>().show_modal(); }); }
 TEST_F(Ecrans, editick) { EXPECT_ECRAN("editick", ui::the<editick>(), [] { ui::the<editick>().show_modal(); }); }
 TEST_F(Ecrans, multuuu) { EXPECT_ECRAN("multuuu", ui::the<multuuu>(), [] { ui::the<multuuu>().show_modal(); }); }
-TEST_F(Ecrans, multipas) { EXPECT_ECRAN("multipas", ui::the<multipas>(), [] { ui::the<multipas>().show_modal(); }); }
+TEST_F(Ecrans, edimultii) { EXPECT_ECRAN("edimultii", ui::the<edimultii>(), [] { ui::the<edimultii>().show_modal(); }); }
+TEST_F(Ecrans, multipas) {
+  EXPECT_ECRAN("multipas", ui::the<multipas>(), [] {
+    g.carte_passe_ticket = "9000000000018";
+    ui::the<multipas>().show_modal();
+    g.carte_passe_ticket.clear();
+  });
+}
 TEST_F(Ecrans, rapattnn) { EXPECT_ECRAN("rapattnn", ui::the<rapattnn>(), [] { ui::the<rapattnn>().show_modal(); }); }
 TEST_F(Ecrans, rapatt) { EXPECT_ECRAN("rapatt", ui::the<rapatt>(), [] { ui::the<rapatt>().show_modal(); }); }
 TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }

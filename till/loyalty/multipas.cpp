@@ -1,5 +1,6 @@
 #include "till/loyalty/multipas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -98,6 +99,14 @@ void ecrit_zone_multipas(std::string& texte, ZoneMultipas z, const std::string& 
   texte.resize(2000);
 }
 
+// A card code names the held-ticket file and the photo: letters and digits only, as the hold
+// and the card switch require.
+bool code_fichier_multipas(const std::string& code) {
+  return !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
+}
+
 recfile::File& cartes_multipas() {
   CAIS_INI::ouvre_cartes_passages();
   return CAIS_INI::fichier_cartes_passages();
@@ -130,6 +139,13 @@ void multipas::load() {
     bouton_prog::affiche_bouton_prog(*this, "003:131:Créer");
     bouton_prog::affiche_bouton_prog(*this, "004:137:Photo");
   });
+  if (!code_fichier_multipas(g.carte_passe_ticket)) {
+    boite_message::message("Le code de carte « " + g.carte_passe_ticket +
+                           " » n'est pas valable : lettres et chiffres seulement.");
+    g.texte_travail.clear();
+    unload();
+    return;
+  }
   Label7.set_caption(txt::mid(g.carte_passe_ticket, 10, 3));
   recfile::File& f = cartes_multipas();
   const int n = numero();
@@ -206,9 +222,16 @@ void multipas::restitue_carte() {
     boite_message::message("La fiche de la carte n'a pas pu être enregistrée : " + f.error());
     return;
   }
+  // The card is free: nothing of the former holder stays on screen, so that neither way out
+  // writes it back.
+  for (ui::Label* l : {&Label3, &Label4, &Label5}) l->set_caption("");
+  for (ui::TextBox* t : {&Text1, &Text2, &Text3, &Text4}) t->set_text("");
+  Check1[0].set_value(0);
+  analyse_oui();
   std::error_code ec;
   std::filesystem::remove(recfile::resolve(fichier_donnees(nom_photo() + ".jpg")), ec);
   if (ec) boite_message::message("La photo de la carte n'a pas pu être effacée : " + ec.message());
+  Image7.set_picture(pic::Picture());
 }
 
 void multipas::attribue_carte() {

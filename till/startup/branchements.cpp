@@ -96,6 +96,7 @@
 #include "till/payment/reglement.h"
 #include "till/loyalty/chremb.h"
 #include "till/loyalty/gescred.h"
+#include "till/loyalty/edimultii.h"
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
 #include "till/loyalty/ptscado.h"
@@ -197,6 +198,8 @@ void branche_services() {
   // The keys of the people sharing the till, and the pass card's record.
   CAISSE::enregistre_ecran("multuuu", [] { ui::the<multuuu>().show_modal(); });
   CAISSE::enregistre_ecran("multipas", [] { ui::the<multipas>().show_modal(); });
+  // The pass cards' label sheets, from the tools menu.
+  CAISSE::enregistre_ecran("edimultii", [] { ui::the<edimultii>().show_modal(); });
   // The rental card and the work order of a service, opened by the sale of such articles.
   CAISSE::enregistre_ecran("locadetail", [] { ui::the<locadetail>().show_modal(); });
   CAISSE::enregistre_ecran("prestati", [] { ui::the<prestati>().show_modal(); });
