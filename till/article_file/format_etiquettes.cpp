@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
+#include "common/base/cp1252.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/stores/CAIS_INI.h"
 
@@ -71,6 +74,18 @@ Planche planche_slot(int slot) {
   std::array<std::string, nb_valeurs> t;
   for (int k = 0; k < nb_valeurs; ++k) t[k] = texte_stocke(slot, k).value_or("");
   return planche(t);
+}
+
+std::optional<std::vector<std::string>> lignes_fichier(const std::string& chemin) {
+  std::ifstream in(recfile::resolve(chemin), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::string> l;
+  std::string s;
+  while (std::getline(in, s)) {
+    if (!s.empty() && s.back() == '\r') s.pop_back();
+    l.push_back(cp1252::utf8_or_decode(s));
+  }
+  return l;
 }
 
 }  // namespace format_etiquettes

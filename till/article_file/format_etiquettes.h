@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace format_etiquettes {
 
@@ -49,5 +50,9 @@ inline constexpr double twips_par_mm = 56.7;
 // stored values).
 Planche planche(const std::array<std::string, nb_valeurs>& textes);
 Planche planche_slot(int slot);
+
+// The lines of a text file of the label screens (personal formats, reset file, selections): CR LF
+// or LF ends, Windows-1252 or UTF-8 text; nothing when the file cannot be read.
+std::optional<std::vector<std::string>> lignes_fichier(const std::string& chemin);
 
 }  // namespace format_etiquettes

@@ -1,5 +1,6 @@
 #include "till/article_file/gesetic.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -114,7 +115,7 @@ const std::vector<ControlDef>& table_gesetic() {
                                               "Choisir l'imprimante pour les étiquettes"};
     for (int i = 0; i < 6; ++i) bouton_prog::ajoute_place_bouton(v, i, 8100 + (i % 2) * 1200, 1200 + (i / 2) * 1500);
     for (int i = 0; i < 4; ++i)
-      v.push_back({"Label1", 17 + i, Kind::label, 8100, 5700 + i * 500, 2300, 480, aides[static_cast<size_t>(i)],
+      v.push_back({"Label1", 17 + i, Kind::label, 8100, 5600 + i * 600, 2300, 570, aides[static_cast<size_t>(i)],
                    {"Arial", 7}, {}, {.word_wrap = true}});
     return v;
   }();
@@ -128,18 +129,6 @@ int decimales_gesetic() {
   return p == std::string::npos ? 0 : static_cast<int>(g.format_montant.size() - p - 1);
 }
 
-// The lines of a text file (CR LF or LF), Windows-1252 or UTF-8; nothing when it cannot be read.
-std::optional<std::vector<std::string>> lignes_gesetic(const std::string& chemin) {
-  std::ifstream in(recfile::resolve(chemin), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::string> l;
-  std::string s;
-  while (std::getline(in, s)) {
-    if (!s.empty() && s.back() == '\r') s.pop_back();
-    l.push_back(cp1252::utf8_or_decode(s));
-  }
-  return l;
-}
 
 void erreur_impression_gesetic(const std::string& detail) {
   boite_message::message("Erreur d'impression des étiquettes !" + (detail.empty() ? std::string() : " " + detail));
@@ -310,7 +299,7 @@ void gesetic::ouvre_reglage_imprimante() { ui::the<gesimpr>().show_modal(); }
 
 void gesetic::bascule_mode_effacement() {
   set_mouse_pointer(mode_effacement() ? ui::vbDefault : kPointeurQuestionGesetic);
-  const auto lignes = lignes_gesetic(fichier_programme(kFichierRemiseGesetic));
+  const auto lignes = format_etiquettes::lignes_fichier(fichier_programme(kFichierRemiseGesetic));
   for (size_t n = 0; n < kOrdreFichierGesetic.size(); ++n)
     montre_champ(kOrdreFichierGesetic[n], lignes && n < lignes->size() ? (*lignes)[n] : std::string());
 }
@@ -331,7 +320,7 @@ void gesetic::charge_format_personnel() {
     return;
   }
   Label11.set_caption(nom);
-  const auto lignes = lignes_gesetic(fichier_donnees(Module1::normalise_nom(nom) + kExtensionGesetic));
+  const auto lignes = format_etiquettes::lignes_fichier(fichier_donnees(Module1::normalise_nom(nom) + kExtensionGesetic));
   if (!lignes) {
     boite_message::message("Le format " + nom + " n'a pas pu être lu !");
     return;

@@ -7,31 +7,16 @@
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "till/article_file/format_etiquettes.h"
 #include "till/loyalty/avoir_mod.h"
 
 namespace cartes_clients {
-
-namespace {
-
-std::optional<std::vector<std::string>> lignes_cartes_clients(const std::string& chemin) {
-  std::ifstream in(recfile::resolve(chemin), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::string> l;
-  std::string s;
-  while (std::getline(in, s)) {
-    if (!s.empty() && s.back() == '\r') s.pop_back();
-    l.push_back(cp1252::utf8_or_decode(s));
-  }
-  return l;
-}
-
-}  // namespace
 
 std::string texte_entree(const enr_fiche& f) { return txt::trim(f.nom) + " " + txt::trim(f.adresse_3); }
 
 std::vector<Entree> lit_selection(const std::string& chemin) {
   std::vector<Entree> s;
-  const auto l = lignes_cartes_clients(chemin);
+  const auto l = format_etiquettes::lignes_fichier(chemin);
   if (!l) return s;
   for (size_t i = 0; i < l->size(); i += 2)
     s.push_back({(*l)[i], i + 1 < l->size() ? static_cast<int32_t>(txt::val((*l)[i + 1])) : 0});
@@ -46,7 +31,7 @@ bool ecrit_selection(const std::string& chemin, const std::vector<Entree>& selec
 }
 
 std::optional<std::vector<int32_t>> lit_selection_clients(const std::string& chemin) {
-  const auto l = lignes_cartes_clients(chemin);
+  const auto l = format_etiquettes::lignes_fichier(chemin);
   if (!l) return std::nullopt;
   std::vector<int32_t> n;
   for (const std::string& s : *l) n.push_back(static_cast<int32_t>(txt::val(s)));
