@@ -117,4 +117,12 @@ double trace_barres(double y, double x, double bar_height, double width, double 
   return m;
 }
 
+namespace {
+PlancheEtiquettes planche_cbean13;
+}  // namespace
+
+void init_planche_etiquettes() { planche_cbean13 = {2160.27, 1196.37, 13, 5, 56.7}; }
+
+const PlancheEtiquettes& planche_etiquettes() { return planche_cbean13; }
+
 }  // namespace CBEAN13

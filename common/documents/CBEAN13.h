@@ -28,4 +28,15 @@ bool dessine_ean13(std::string& code, double x, double y, double bar_height, dou
 double trace_barres(double y, double x, double bar_height, double width, double text_offset,
                     const std::string& pattern);
 
+// The default barcode-label sheet shared by the label prints that have no format of their own,
+// in twips.
+struct PlancheEtiquettes {
+  double largeur = 0, hauteur = 0;
+  int lignes = 0, colonnes = 0;
+  double marge = 0;
+};
+// Resets the shared sheet: labels of 2160.27 x 1196.37, 13 rows of 5, margins of 56.7.
+void init_planche_etiquettes();
+const PlancheEtiquettes& planche_etiquettes();
+
 }  // namespace CBEAN13

@@ -121,6 +121,8 @@
 #include "till/sales_companions/rapattnn.h"
 #include "till/sales_companions/sepatic.h"
 #include "till/sales_companions/vente_depot.h"
+#include "till/article_file/gesetic.h"
+#include "till/customer_file/edicbcli.h"
 
 namespace demarrage {
 
@@ -231,6 +233,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("ccli", [] { ui::the<ccli>().show_modal(); });
   CAISSE::enregistre_ecran("fienfant", [] { ui::the<fienfant>().show_modal(); });
   CAISSE::enregistre_ecran("locationn", [] { ui::the<locationn>().show_modal(); });
+  // The label format editor (shown by name by the label screens) and the customer barcode cards.
+  CAISSE::enregistre_ecran("gesetic", [] { ui::the<gesetic>().show_modal(); });
+  CAISSE::enregistre_ecran("edicbcli", [] { ui::the<edicbcli>().show_modal(); });
   // Every open order line, with its export; the settings program's request 5860 shows it.
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {

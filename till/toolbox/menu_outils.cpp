@@ -33,6 +33,7 @@ const std::vector<Entree>& fixes() {
       {"Génération automatique d'articles standards", G::articles_stock, "saiassist"},
       {"Module SMS (Anniversaires / Pubs)", G::clients, "smsann"},
       {"Bordereau de Prestation", G::clients, "prestati", O::bordereau},
+      {"Etiquettes Code-barres Clients", G::clients, "edicbcli"},
       {"Impression de cartes MultiPass", G::bons_cartes, "edimultii"},
       {"Analyse horaire / Moyenne", G::rapports_statistiques, "qzistat", O::graphique, 4589},
       {"Répartition des Ventes", G::rapports_statistiques, "qzistat", O::graphique, 4590},

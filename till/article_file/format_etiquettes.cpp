@@ -1,0 +1,91 @@
+#include "till/article_file/format_etiquettes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "common/base/cp1252.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/stores/CAIS_INI.h"
+
+namespace format_etiquettes {
+
+namespace {
+
+constexpr const char* kMarqueFormatEtiquettes = "##";
+constexpr const char* kPaysageFormatEtiquettes = "|P|";
+
+int numero_format_etiquettes(int slot, int k) { return premier_parametre + slot + k; }
+
+}  // namespace
+
+std::optional<std::string> texte_stocke(int slot, int k) {
+  const std::string r = CAIS_INI::lit_parametre(numero_format_etiquettes(slot, k));
+  if (!txt::starts_with(r, kMarqueFormatEtiquettes)) return std::nullopt;
+  return txt::mid(r, 3);
+}
+
+double nombre(const std::string& texte) {
+  std::string sans_blancs;
+  for (char c : texte)
+    if (c != ' ') sans_blancs += c;
+  return txt::val(sans_blancs);
+}
+
+double valeur(int slot, int k) {
+  const auto t = texte_stocke(slot, k);
+  return t ? nombre(*t) : 0;
+}
+
+bool paysage(int slot) {
+  return txt::mid(CAIS_INI::lit_parametre(numero_format_etiquettes(slot, taille)), 10, 3) == kPaysageFormatEtiquettes;
+}
+
+bool ecrit(int slot, const std::array<std::string, nb_valeurs>& textes, bool paysage) {
+  bool ok = true;
+  for (int k = 0; k < nb_valeurs; ++k) {
+    std::string r = kMarqueFormatEtiquettes + (k == police ? textes[k] : txt::trim(textes[k]));
+    if (k == taille && paysage) {
+      r = txt::pad_right(r, 20);
+      r = txt::left(r, 9) + kPaysageFormatEtiquettes + txt::mid(r, 13);
+    }
+    ok = CAIS_INI::ecrit_parametre(numero_format_etiquettes(slot, k), r) && ok;
+  }
+  return ok;
+}
+
+Planche planche(const std::array<std::string, nb_valeurs>& textes) {
+  auto mm = [&](int k) { return nombre(textes[k]) * twips_par_mm; };
+  auto compte = [&](int k) { return std::max(0, static_cast<int>(std::floor(nombre(textes[k])))); };
+  Planche p;
+  p.haut = mm(haut);
+  p.espacement_vertical = mm(espacement_vertical);
+  p.hauteur = mm(hauteur);
+  p.espacement_horizontal = mm(espacement_horizontal);
+  p.largeur = mm(largeur);
+  p.gauche = mm(gauche);
+  p.lignes = compte(lignes);
+  p.colonnes = compte(colonnes);
+  return p;
+}
+
+Planche planche_slot(int slot) {
+  std::array<std::string, nb_valeurs> t;
+  for (int k = 0; k < nb_valeurs; ++k) t[k] = texte_stocke(slot, k).value_or("");
+  return planche(t);
+}
+
+std::optional<std::vector<std::string>> lignes_fichier(const std::string& chemin) {
+  std::ifstream in(recfile::resolve(chemin), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::string> l;
+  std::string s;
+  while (std::getline(in, s)) {
+    if (!s.empty() && s.back() == '\r') s.pop_back();
+    l.push_back(cp1252::utf8_or_decode(s));
+  }
+  return l;
+}
+
+}  // namespace format_etiquettes

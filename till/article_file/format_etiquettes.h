@@ -1,0 +1,58 @@
+// The label formats of the parameter file: two slots of ten records, 1500 + slot to 1509 + slot
+// (slot 0: article, barcode, voucher and card labels; slot 30: customer address labels). Each
+// record is "##" + the value, blank-padded to 20; a record without "##" was never validated.
+// Every label print reads its format here.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace format_etiquettes {
+
+inline constexpr int premier_parametre = 1500;
+inline constexpr int slot_articles = 0;
+inline constexpr int slot_adresses = 30;
+inline constexpr int nb_valeurs = 10;
+
+// Values k: 0 font, 1 size, 2 top, 3 vertical gap, 4 height, 5 horizontal gap, 6 width, 7 left,
+// 8 rows, 9 columns.
+enum Valeur { police = 0, taille, haut, espacement_vertical, hauteur, espacement_horizontal, largeur, gauche, lignes, colonnes };
+
+// The text of value k as stored after "##" (trailing blanks kept), or nothing when the record
+// was never validated.
+std::optional<std::string> texte_stocke(int slot, int k);
+// The number that begins a stored text: blanks skipped, "." for decimals, 0 when none.
+double nombre(const std::string& texte);
+// Value k of a slot as a number (0 for a record never validated); the landscape mark of the
+// size is not part of it.
+double valeur(int slot, int k);
+// The landscape mark: characters 10-12 of record 1501 + slot are "|P|" (with or without "##").
+bool paysage(int slot);
+
+// Stores the ten texts of the editor, as typed (the font untrimmed, the others trimmed), and the
+// landscape mark. False when a record could not be written.
+bool ecrit(int slot, const std::array<std::string, nb_valeurs>& textes, bool paysage);
+
+// A sheet in twips: distances of the slot in millimetres × 56.7, rows and columns as whole
+// numbers (never below 0).
+struct Planche {
+  double haut = 0, espacement_vertical = 0, hauteur = 0, espacement_horizontal = 0, largeur = 0, gauche = 0;
+  int lignes = 0, colonnes = 0;
+  // Top left of the label in row i and column j (from 1).
+  double x(int j) const { return gauche + (j - 1) * (largeur + espacement_horizontal); }
+  double y(int i) const { return haut + (i - 1) * (hauteur + espacement_vertical); }
+  int par_page() const { return lignes * colonnes; }
+};
+inline constexpr double twips_par_mm = 56.7;
+// The sheet of six distances in millimetres and the rows and columns as texts (editor fields or
+// stored values).
+Planche planche(const std::array<std::string, nb_valeurs>& textes);
+Planche planche_slot(int slot);
+
+// The lines of a text file of the label screens (personal formats, reset file, selections): CR LF
+// or LF ends, Windows-1252 or UTF-8 text; nothing when the file cannot be read.
+std::optional<std::vector<std::string>> lignes_fichier(const std::string& chemin);
+
+}  // namespace format_etiquettes

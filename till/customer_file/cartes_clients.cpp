@@ -1,0 +1,69 @@
+#include "till/customer_file/cartes_clients.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "common/base/cp1252.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "till/article_file/format_etiquettes.h"
+#include "till/loyalty/avoir_mod.h"
+
+namespace cartes_clients {
+
+std::string texte_entree(const enr_fiche& f) { return txt::trim(f.nom) + " " + txt::trim(f.adresse_3); }
+
+std::vector<Entree> lit_selection(const std::string& chemin) {
+  std::vector<Entree> s;
+  const auto l = format_etiquettes::lignes_fichier(chemin);
+  if (!l) return s;
+  for (size_t i = 0; i < l->size(); i += 2)
+    s.push_back({(*l)[i], i + 1 < l->size() ? static_cast<int32_t>(txt::val((*l)[i + 1])) : 0});
+  return s;
+}
+
+bool ecrit_selection(const std::string& chemin, const std::vector<Entree>& selection) {
+  std::string contenu;
+  for (const Entree& e : selection) contenu += cp1252::encode(e.texte) + "\r\n " + std::to_string(e.client) + " \r\n";
+  std::ofstream out(recfile::resolve(chemin), std::ios::binary | std::ios::trunc);
+  return out && (out << contenu) && out.flush();
+}
+
+std::optional<std::vector<int32_t>> lit_selection_clients(const std::string& chemin) {
+  const auto l = format_etiquettes::lignes_fichier(chemin);
+  if (!l) return std::nullopt;
+  std::vector<int32_t> n;
+  for (const std::string& s : *l) n.push_back(static_cast<int32_t>(txt::val(s)));
+  return n;
+}
+
+int nb_pages(int cartes, int par_page) { return par_page <= 0 ? 0 : cartes / par_page + 1; }
+
+Disposition dispose(int nb_cartes, int utilisees, int lignes, int colonnes) {
+  Disposition d;
+  if (lignes <= 0 || colonnes <= 0) return d;
+  d.places.resize(static_cast<size_t>(std::max(nb_cartes, 0)));
+  int sautees = 0, suivante = 0;
+  do {
+    ++d.pages;
+    for (int i = 1; i <= lignes; ++i)
+      for (int j = 1; j <= colonnes; ++j) {
+        if (sautees < utilisees) {
+          ++sautees;
+          continue;
+        }
+        if (suivante < nb_cartes) d.places[static_cast<size_t>(suivante)] = {d.pages, i, j};
+        ++suivante;
+      }
+  } while (suivante < nb_cartes);
+  return d;
+}
+
+int32_t numero_code(const std::string& code) { return static_cast<int32_t>(txt::val(txt::replace(code, " ", ""))); }
+
+std::string code_construit(const std::string& code) { return avoir_mod::code_carte_automatique(numero_code(code)); }
+
+std::string code_stocke(const enr_fiche& f) { return txt::mid(f.zone_longue, 76, 15); }
+
+}  // namespace cartes_clients

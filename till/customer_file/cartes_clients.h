@@ -1,0 +1,57 @@
+// Customer barcode cards: the saved selection "liscdbcli.txt" of the working folder, the card
+// and page counts, where each card of a print lands on the sheets, and the code a card carries.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/datafiles/datafile_records.h"
+
+namespace cartes_clients {
+
+inline constexpr const char* nom_selection = "liscdbcli.txt";
+inline constexpr const char* nom_selection_clients = "qzliscll.wdo";
+inline constexpr int cartes_par_page_credit = 18;
+
+struct Entree {
+  std::string texte;  // trimmed name, " ", trimmed post code and town
+  int32_t client = 0;
+};
+
+// The text a list shows for a customer card.
+std::string texte_entree(const enr_fiche& f);
+
+// The selection as saved, two lines an entry (text; number as " 12 "), CR LF, Windows-1252.
+// An absent or unreadable file gives an empty selection.
+std::vector<Entree> lit_selection(const std::string& chemin);
+// False when the file could not be written whole.
+bool ecrit_selection(const std::string& chemin, const std::vector<Entree>& selection);
+// The customer numbers of "qzliscll.wdo" (one a line), or nothing when the file is absent.
+std::optional<std::vector<int32_t>> lit_selection_clients(const std::string& chemin);
+
+// Pages shown for `cartes` cards at `par_page` a page: the whole part of cartes / par_page, plus
+// one; 0 when a page holds no card.
+int nb_pages(int cartes, int par_page);
+
+// Where the cards of a print list land: `utilisees` cells of the first sheets are skipped, then
+// the cards fill the cells row by row. A sheet without cells places nothing (empty result).
+struct Place {
+  int page = 0, ligne = 0, colonne = 0;
+};
+struct Disposition {
+  std::vector<Place> places;  // one a card of the list, in list order
+  int pages = 0;              // pages of the document, empty ones included
+};
+Disposition dispose(int nb_cartes, int utilisees, int lignes, int colonnes);
+
+// The number of a customer's code: blanks removed, its leading number (0 when none).
+int32_t numero_code(const std::string& code);
+// The code built for a card from the customer's code: "887000", the number on six digits, the
+// check digit (8870000000124 for "0012"), as the card creation gives it and the till reads it.
+std::string code_construit(const std::string& code);
+// The card or badge code stored in the customer record (characters 76 to 90 of its long zone).
+std::string code_stocke(const enr_fiche& f);
+
+}  // namespace cartes_clients

@@ -1,0 +1,184 @@
+// "Imprimer" of the customer barcode cards: the credit-card sheet and the programmable labels.
+#include <cmath>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/documents/CBEAN13.h"
+#include "common/documents/entete_document.h"
+#include "common/framework/form97.h"
+#include "common/printers/choix_printer.h"
+#include "platform/print/printer.h"
+#include "till/article_file/format_etiquettes.h"
+#include "till/customer_file/cartes_clients.h"
+#include "till/customer_file/edicbcli.h"
+
+namespace {
+
+namespace cc = cartes_clients;
+namespace fe = format_etiquettes;
+
+// The credit-card sheet in twips: 18 cards of 63.5 x 46.6 mm.
+fe::Planche planche_credit_impression() {
+  fe::Planche p;
+  p.haut = 493.29;
+  p.espacement_vertical = 0;
+  p.hauteur = 2642.22;
+  p.espacement_horizontal = 141.75;
+  p.largeur = 3600.45;
+  p.gauche = 408.24;
+  p.lignes = 6;
+  p.colonnes = 3;
+  return p;
+}
+
+// The text cut from its end until it fits `limite` at the printer's font.
+std::string raccourci_impression(std::string s, double limite) {
+  print::Printer& imp = print::current();
+  while (!s.empty() && imp.text_width(s) > limite) s = txt::left(s, txt::len(s) - 1);
+  return s;
+}
+
+void texte_impression(const std::string& s, double x, double y) {
+  print::Printer& imp = print::current();
+  imp.set_current_x(x);
+  imp.set_current_y(y);
+  imp.print(s);
+}
+
+std::string numero_impression(const enr_fiche& f) { return "N°" + std::to_string(cc::numero_code(f.code)); }
+
+}  // namespace
+
+void edicbcli::imprime_selection() {
+  boite_message::message("ON|Confirmez l'impression des cartes sélectionnées ?", 4);
+  if (g.msg_reponse != 6) return;
+  sauve_liste();
+  if (format_credit()) imprime_credit();
+  else imprime_cb_cli();
+}
+
+void edicbcli::prepare_liste(bool credit) {
+  List2.clear();
+  GES_CLI::nombre_clients();
+  for (int i = 0; i < List3.list_count(); ++i) {
+    const int32_t n = List3.item_data(i);
+    const enr_fiche f = GES_CLI::lit_fiche_client(n);
+    if (GES_CLI::fiche_supprimee(f)) continue;
+    List2.add_item(credit ? txt::zeros(n, 5) : txt::left(txt::pad_right(f.nom, 15), 15) + ":" + std::to_string(n));
+    List2.set_item_data(List2.list_count() - 1, n);
+  }
+}
+
+int edicbcli::demande_utilisees() {
+  boite_message::message(
+      "Entrez le nb d'étiquettes déja utilisées sur la planche (0 si planche neuve ou étiquetteuse) ?|0", 129);
+  return static_cast<int>(std::lround(txt::val(g.msg_texte)));
+}
+
+namespace {
+
+// Runs the pages of a print: each card of List2 in its cell, a new page between sheets, then the
+// end of the document, whose failure is told.
+template <class Dessin>
+void imprime_pages(const ui::ListBox& liste, const fe::Planche& p, int utilisees, Dessin dessine) {
+  print::Printer& imp = print::current();
+  const cc::Disposition d = cc::dispose(liste.list_count(), utilisees, p.lignes, p.colonnes);
+  size_t k = 0;
+  for (int page = 1; page <= d.pages; ++page) {
+    if (page > 1) imp.new_page();
+    for (; k < d.places.size() && d.places[k].page == page; ++k) {
+      const cc::Place& c = d.places[k];
+      dessine(liste.item_data(static_cast<int>(k)), p.x(c.colonne), p.y(c.ligne));
+    }
+  }
+  if (!imp.end_doc())
+    boite_message::message("Erreur d'impression des cartes clients !" +
+                           (imp.error().empty() ? std::string() : " " + imp.error()));
+}
+
+}  // namespace
+
+void edicbcli::imprime_credit() {
+  const bool entete = GESENTE::ouvre_entete_document();
+  const bool role = g.imprimante_redir_3 != -1 && choix_printer::selectionne_position(g.imprimante_redir_3);
+  set_mouse_pointer(ui::vbHourglass);
+  print::Printer& imp = print::current();
+  imp.set_font_name("Arial");
+  imp.set_font_size(12);
+  prepare_liste(true);
+  CBEAN13::init_planche_etiquettes();
+  const int utilisees = demande_utilisees();
+  std::array<std::string, 4> lignes;
+  for (int k = 0; k < 4 && entete; ++k)
+    lignes[static_cast<size_t>(k)] = txt::trim(enr_entete_document::read(GESENTE::fichier_entete_document(), k + 2).texte);
+  imprime_pages(List2, planche_credit_impression(), utilisees,
+                [&](int32_t n, double x, double y) { carte_credit(n, x, y, lignes); });
+  set_mouse_pointer(ui::vbDefault);
+  if (role) choix_printer::selectionne_imprimante_factures();
+}
+
+void edicbcli::carte_credit(int32_t n, double x, double y, const std::array<std::string, 4>& entete) {
+  const enr_fiche f = GES_CLI::lit_fiche_client(n);
+  if (txt::replace(f.code, " ", "") == "0000") return;
+  constexpr double w = 3600.45;
+  print::Printer& imp = print::current();
+  imp.set_font_name("Arial");
+  constexpr std::array<double, 4> hauts = {-250, -30, 170, 370};
+  for (size_t k = 0; k < entete.size(); ++k) {
+    imp.set_font_size(k == 0 ? 13 : 9);
+    imp.set_font_bold(k == 0);
+    texte_impression(raccourci_impression(entete[k], w - 500), x + 20, y + hauts[k]);
+  }
+  const std::string numero = numero_impression(f);
+  imp.set_font_size(9);
+  imp.set_font_bold(false);
+  texte_impression(numero, x + w - 500 - imp.text_width(numero), y + 1800);
+  double p = y + 20 + imp.text_height(numero);
+  imp.line(x - 20, p + 400, x + w, p + 400, 1);
+  imp.set_font_size(10);
+  const std::string nom = raccourci_impression(txt::trim(f.nom), w - 500);
+  texte_impression(nom, x + 20, p + 450);
+  p += imp.text_height(nom);
+  std::string code = txt::trim(cc::code_stocke(f)).empty() ? cc::code_construit(f.code) : txt::left(cc::code_stocke(f), 13);
+  CBEAN13::dessine_ean13(code, x + 20, p + 520, 1000, 2000, 200);
+}
+
+void edicbcli::imprime_cb_cli() {
+  lit_format();
+  const fe::Planche p = fe::planche_slot(fe::slot_articles);
+  // A format without rows or columns has no cell: its pages would never end.
+  if (p.lignes <= 0 || p.colonnes <= 0) {
+    boite_message::message("Le format d'étiquettes n'a pas de lignes ou de colonnes : réglez-le avec le bouton Outils !");
+    return;
+  }
+  set_mouse_pointer(ui::vbHourglass);
+  const std::string police = txt::trim(fe::texte_stocke(fe::slot_articles, fe::police).value_or(""));
+  print::Printer& imp = print::current();
+  imp.set_font_name(police);
+  imp.set_font_size(fe::valeur(fe::slot_articles, fe::taille));
+  prepare_liste(false);
+  CBEAN13::init_planche_etiquettes();
+  const int utilisees = demande_utilisees();
+  imprime_pages(List2, p, utilisees, [&](int32_t n, double x, double y) { etiquette(n, x, y, p, police); });
+  set_mouse_pointer(ui::vbDefault);
+}
+
+void edicbcli::etiquette(int32_t n, double x, double y, const fe::Planche& p, const std::string& police) {
+  const enr_fiche f = GES_CLI::lit_fiche_client(n);
+  print::Printer& imp = print::current();
+  imp.set_font_name(police);
+  imp.set_font_size(11);
+  imp.set_font_bold(true);
+  texte_impression(" -", x + 20, y + 20);  // the mark before "-" carries nothing of the customer
+  const std::string numero = numero_impression(f);
+  texte_impression(numero, x + p.largeur - 100 - imp.text_width(numero), y + 20);
+  double q = y + 20 + imp.text_height(numero);
+  imp.set_font_bold(false);
+  imp.set_font_size(7);
+  const std::string nom = raccourci_impression(txt::trim(f.nom), p.largeur - 100);
+  texte_impression(nom, x + 20, q);
+  q += imp.text_height(nom);
+  std::string code = cc::code_construit(f.code);
+  CBEAN13::dessine_ean13(code, x + 20, q + 20, 0.67 * p.hauteur - 100, 0.9 * p.largeur, 200);
+}
