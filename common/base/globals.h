@@ -530,6 +530,7 @@ struct Globals {
   int16_t remise_unique = 0;              // -1: the discount ends with the next article
   int16_t option_code_86 = 0;             // parameter 86: -1 refuses a sale beyond the stock
   int16_t mode_location = 0;              // 1: rentals at the till (switch 159)
+  int32_t num_location = 0;               // rental shown by the rental card: record num_location + 1
   int16_t mode_resto = 0;                 // 1: restaurant features present
   int16_t depot_pressing_ouvert = 0;      // -1 while a dry-cleaning deposit ticket is open
   std::string numero_depot_pressing;      // the deposit's number: "yymm" + its counter

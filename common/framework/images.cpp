@@ -154,6 +154,7 @@ constexpr Image kImages[] = {
     {11, "devices/input-tablet"},       {12, "devices/scanner"},           {13, "actions/document-sign"},
     {117, "devices/printer"},           {163, "actions/view-calendar-month"},
     {56, "apps/accessories-calculator"},
+    {86, "actions/view-financial-account-credit-card"},  // the stored-value card
     {79, "actions/view-financial-account"},  // a customer's account and refunds
 };
 

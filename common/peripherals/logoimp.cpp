@@ -312,8 +312,7 @@ void envoie_logo_usb() {
   if (ouvre_fichier_logo()) envoie_logo(Voie::usb, entete);
 }
 
-void imprime_billets() {
-  std::string texte = g.texte_travail;
+int copies_billet(std::string& texte) {
   int copies = 1;
   if (txt::starts_with(texte, "#*#")) {
     const double n = std::nearbyint(txt::val(CAIS_INI::lit_parametre(parametre_copies_billets)));
@@ -324,6 +323,14 @@ void imprime_billets() {
     copies = 2;
     texte = txt::mid(texte, 4);
   }
+  return copies;
+}
+
+std::string dates_billet(const std::string& texte) { return avec_dates(texte); }
+
+void imprime_billets() {
+  std::string texte = g.texte_travail;
+  const int copies = copies_billet(texte);
   for (int k = 0; k < copies; ++k) {
     if (imprime_billet(texte)) continue;
     if (g.billets_port_com != 0) ressources().MSComm1.set_port_open(false);

@@ -54,5 +54,9 @@ void envoie_logo_usb();
 // page printer gets the picture painted). A failure is told by the message box and ends the
 // copies.
 void imprime_billets();
+// The copies a ticket text asks by its prefix, as above, and the text without the prefix.
+int copies_billet(std::string& texte);
+// The text with its first "#DATE+HEURE#" and first "#DATE#" replaced by now ("dd/mm/yyyy").
+std::string dates_billet(const std::string& texte);
 
 }  // namespace logoimp

@@ -239,7 +239,7 @@ TEST_F(BonsCaisse, RefusedCards) {
   std::string vue;
   host->respond("ch_uti_bons", [&](ui::Driver& d) {
     vue = d.caption("li_prog", 0);
-    d.click("bt_prog", 0);
+    d.click("bt_prog", 1);  // "Fin": no use left, no question
   }, -1);
 
   struct Cas {
@@ -262,7 +262,7 @@ TEST_F(BonsCaisse, RefusedCards) {
     EXPECT_EQ(g.rang_client_ticket, 0);
     EXPECT_EQ(std::count(appels.begin(), appels.end(), "annule_client"), c.detache ? 1 : 0);
   }
-  EXPECT_EQ(vue, "Fermer");          // the uses of the exhausted card, shown only
+  EXPECT_EQ(vue, "Raz");             // the uses of the exhausted card, in view mode
   EXPECT_TRUE(messages[0].image);    // the customer-account refusal shows its picture
   EXPECT_EQ(f.ticket.list_count(), 0);
 }
@@ -298,7 +298,7 @@ TEST_F(BonsCaisse, PassageCardUses) {
   int ecrans = 0;
   host->respond("ch_uti_bons", [&](ui::Driver& d) {
     ++ecrans;
-    d.click("bt_prog", 2);
+    d.click("bt_prog", 4);  // "Imprimer"
   }, -1);
   scanne("9900000000103");
   EXPECT_EQ(ecrans, 0);
@@ -320,7 +320,7 @@ TEST_F(BonsCaisse, PrepaidCardRecharge) {
     g.tab_valeurs_stat[2] = 5;
     g.tab_valeurs_stat[3] = 25;
     g.tab_libelles_stat[1] = "#OKCREDC#";
-    d.click("bt_prog", 0);
+    d.click("bt_prog", 1);
   });
   scanne("9900000000127");
   ASSERT_EQ(f.ticket.list_count(), 2);

@@ -21,6 +21,8 @@
 #include "tests/screens/ecran_rendu.h"
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/comman_enc.h"
+#include "till/rentals/locadetail.h"
+#include "till/services/prestati.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/edit_com.h"
 #include "till/held_tickets/editick.h"
@@ -235,6 +237,13 @@ TEST_F(Ecrans, infoobulle) { EXPECT_ECRAN("infoobulle", ui::the<infoobulle>(), [
 TEST_F(Ecrans, temposer) { EXPECT_ECRAN("temposer", ui::the<temposer>(), [] { ui::the<temposer>().show_modal(); }); }
 TEST_F(Ecrans, cpcli) { EXPECT_ECRAN("cpcli", ui::the<cpcli>(), [] { ui::the<cpcli>().show_modal(); }); }
 TEST_F(Ecrans, ch_uti_bons) { EXPECT_ECRAN("ch_uti_bons", ui::the<ch_uti_bons>(), [] { ui::the<ch_uti_bons>().show_modal(); }); }
+TEST_F(Ecrans, locadetail) {
+  EXPECT_ECRAN("locadetail", ui::the<locadetail>(), [] {
+    g.texte_travail = "LOC";
+    ui::the<locadetail>().show_modal();
+  });
+}
+TEST_F(Ecrans, prestati) { EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); }); }
 TEST_F(Ecrans, detacartep) { EXPECT_ECRAN("detacartep", ui::the<detacartep>(), [] { ui::the<detacartep>().show_modal(); }); }
 TEST_F(Ecrans, selgabo) { EXPECT_ECRAN("selgabo", ui::the<selgabo>(), [] { ui::the<selgabo>().show_modal(); }); }
 TEST_F(Ecrans, Form11) { EXPECT_ECRAN("Form11", ui::the<Form11>(), [] { ui::the<Form11>().show_modal(); }); }

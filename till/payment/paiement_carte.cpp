@@ -89,27 +89,8 @@ Debit debite(int32_t index, double a_payer) {
 
 bool ecrit_mouvement(const Debit& carte, double a_payer, std::string_view ticket, std::string& erreur,
                      std::string_view nature) {
-  if (!avoir_mod::ouvre_cartes_paiement()) {
-    erreur = avoir_mod::fichier_cartes_paiement().error();
-    return false;
-  }
-  recfile::File& f = avoir_mod::fichier_cartes_paiement();
-  const dates::DateTime t = dates::now();
-  enr_mouvement_stock m;
-  m.date_mouvement = dates::format(t.date);
-  m.heure_mouvement = dates::hour_minute(t);
-  m.reference_article = carte.code;
-  m.emplacement = txt::zeros(g.utilisateur_courant, 2) + txt::zeros(g.num_poste, 2) + std::string(nature);
-  m.quantite_mouvement = 1;
-  m.prix_mouvement = -a_payer;
-  m.poste_ou_suivant = carte.client;
-  m.utilisateur_mouvement = 0;
-  m.motif = std::string(ticket);
-  const long n = f.append_counted(avoir_mod::position_compte_mouvements, m.encode());
-  const bool ok = n > 0 && f.flush();
-  if (!ok) erreur = f.error();
-  f.close();
-  return ok;
+  return avoir_mod::ajoute_mouvement(avoir_mod::mouvement_carte(carte.code, nature, -a_payer, carte.client, ticket),
+                                     erreur);
 }
 
 }  // namespace paiement_carte

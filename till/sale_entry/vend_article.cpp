@@ -95,6 +95,14 @@ bool questions(VenteEnCours& v) {
   if (refus([&] { return g.depot_pressing_ouvert == -1 && txt::left(v.unite, 5) != "Dépôt"; },
             "Article non géré en dépôt !"))
     return false;
+  // An admission ticket is logged in a file named after its reference: a reference that cannot
+  // name a file of the data folder is refused before anything is asked or written.
+  if (refus([&] {
+        return g.mode_commande == 0 && sw(47) && ext(121, 8) == "#BILLET#" &&
+               GES_ART::nom_fichier_billets(g.fiche_article.reference).empty();
+      },
+            "La référence de cet article ne permet pas de suivre ses billets : vente impossible !"))
+    return false;
   pas([&] {
     formcais1& f = ui::the<formcais1>();
     const bool genre = unite_est(v, "Ticket") || unite_est(v, "Commen") || unite_est(v, "Choix ") ||

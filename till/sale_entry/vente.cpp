@@ -22,6 +22,7 @@
 #include "till/article_tools/ch_crea.h"
 #include "till/customer_file/ccli.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/sale_entry/annexes_vente.h"
 #include "till/sale_entry/codes_caisse.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente_interne.h"
@@ -278,6 +279,7 @@ Relais relais_par_defaut() {
     *e = suite;
   r.prix_et_remise = prix_et_remise_par_defaut;
   branche_suite_vente(r);
+  branche_annexes_vente(r);
   return r;
 }
 

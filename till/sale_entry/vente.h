@@ -52,6 +52,8 @@ struct VenteEnCours {
   std::string texte_pesee;       // scale text of a weighed article, "" otherwise
   std::string texte_services;    // "#é" + work order, "" when none
   std::string texte_depot;       // deposit text of a dry-cleaning item, "" when none
+  long fin_abonnement = 0;       // subscription asked: day number of its last day, 0 when none
+  double montant_abonnement = 0; // ... and the unit price shown to the cashier
   std::string reponses_criteres; // "   {{{" ... "{}}}", "" when none
   int nb_lies = 0;               // linked articles sold after the typed one
   // The ticket discount of this line as printed with switch 77: amount, rate, discount; "" when none.

@@ -59,7 +59,9 @@
 #include "till/journals/listic.h"
 #include "till/journals/reglement_ticket.h"
 #include "till/journals/sorticais.h"
+#include "till/rentals/locadetail.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/services/prestati.h"
 #include "till/sales_companions/ch_numtab.h"
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/init_00.h"
@@ -192,6 +194,9 @@ void branche_services() {
   // The keys of the people sharing the till, and the pass card's record.
   CAISSE::enregistre_ecran("multuuu", [] { ui::the<multuuu>().show_modal(); });
   CAISSE::enregistre_ecran("multipas", [] { ui::the<multipas>().show_modal(); });
+  // The rental card and the work order of a service, opened by the sale of such articles.
+  CAISSE::enregistre_ecran("locadetail", [] { ui::the<locadetail>().show_modal(); });
+  CAISSE::enregistre_ecran("prestati", [] { ui::the<prestati>().show_modal(); });
   // The split of a recorded ticket: g.titre_dialogue = date + ":" + number.
   CAISSE::enregistre_ecran("sepatic", [] { ui::the<sepatic>().show_modal(); });
   CAISSE::enregistre_ecran("commad", [] { ui::the<commad>().show_modal(); });

@@ -1,0 +1,45 @@
+// `locadetail` ("Fiche de location"): one rental of the article g.article_trouve, record
+// g.num_location + 1 of its rental file (open through locamodu), modal. The mode comes in
+// g.texte_travail: "LOC" starts a rental at the till, "RET" returns it, anything else consults.
+// Validation writes the rental (name, telephone, information, amount; state "L" for "LOC" with
+// the total left in g.prix_impose, "R" for "RET" with the article's exit date set to the last
+// day) and empties g.texte_travail; cancelling answers "#Annuler#"; erasing (confirmed) marks
+// the rental "A" and keeps the mode.
+#pragma once
+
+#include "platform/ui/ui.h"
+
+class locadetail : public ui::Form {
+ public:
+  locadetail();
+
+  ui::Label Label1{*this, "Label1"};    // title
+  ui::Label Label3{*this, "Label3"};    // designation
+  ui::Label Label8{*this, "Label8"};    // first day
+  ui::ComboBox Combo1{*this, "Combo1"}; // number of days, entry k = k + 1 days
+  ui::Label Label11{*this, "Label11"};  // return date
+  ui::TextBox Text1{*this, "Text1"};    // name
+  ui::TextBox Text2{*this, "Text2"};    // telephone
+  ui::TextBox Text3{*this, "Text3"};    // information or deposit
+  ui::Label Label15{*this, "Label15"};  // price per day
+  ui::Label Label16{*this, "Label16"};  // " x " + days + " = "
+  ui::Label Label17{*this, "Label17"};  // total; a click lets it be typed
+  ui::ControlArray<ui::Label> Label20{*this, "Label20"};  // field captions
+  ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
+  ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
+  ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
+
+  void valide_fiche();
+  void annule_fiche();
+  void efface_reservation();
+  void ajuste_retour();
+  void saisit_prix();
+
+ protected:
+  void load() override;
+  void form_key_press(int& key_ascii) override;
+
+ private:
+  std::string mode_;
+  long premier_jour_ = 0;
+};

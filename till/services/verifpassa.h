@@ -1,0 +1,47 @@
+// Unit verifpassa: the attendance file "xpas9mouv.wdo" and the subscription file "xpax8mouv.wdo"
+// of the data folder, 128-byte enr_presence records. Record 1 of each is a header whose
+// customer-index field holds the number of entries; entry k is record k + 1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/base/rec.h"
+#include "common/base/recfile.h"
+
+struct enr_presence : rec::Record<enr_presence, 128> {
+  std::string code_client;     // customer code "000000"
+  double debut = 0;            // day count (with the time as its fraction): arrival, or sold at
+  double fin = 0;              // day count: departure, or valid until
+  int32_t nombre = 0;          // spare number
+  std::string reference;       // article reference, 15 characters
+  double montant = 0;
+  int32_t rang_client = 0;     // customer index; in record 1 the number of entries
+  int16_t utilisateur = 0;
+  std::string reserve;         // 23 characters
+  std::string designation;     // 50 characters
+
+  static constexpr auto layout() {
+    using R = enr_presence;
+    return rec::layout(rec::text(&R::code_client, 6), rec::f64(&R::debut), rec::f64(&R::fin),
+                       rec::i32(&R::nombre), rec::text(&R::reference, 15), rec::f64(&R::montant),
+                       rec::i32(&R::rang_client), rec::i16(&R::utilisateur), rec::text(&R::reserve, 23),
+                       rec::text(&R::designation, 50));
+  }
+};
+static_assert(enr_presence::layout().size() == 128);
+
+namespace verifpassa {
+
+inline constexpr const char* nom_passages = "xpas9mouv.wdo";
+inline constexpr const char* nom_abonnements = "xpax8mouv.wdo";
+inline constexpr int offset_nombre_passages = 49;  // the customer-index field of record 1
+
+// Closes and reopens both files; a file shorter than one record gets a blank header (count 0).
+// False when either cannot be opened or its header cannot be written.
+bool ouvre_passages();
+void ferme_passages();
+recfile::File& fichier_passages();
+recfile::File& fichier_abonnements();
+
+}  // namespace verifpassa
