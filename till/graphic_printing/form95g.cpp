@@ -127,10 +127,10 @@ constexpr ControlDef kControlesForm95g[] = {
     {"corps2", 0, Kind::label, kApercuGaucheForm95g + 300, kApercuHautForm95g, 3700, 1005, "", {}, "",
      {.back = 0x00E0E0E0, .border_style = 1}},
     {"Label1", 1, Kind::label, 5160, 840, 5000, 255, "Sélectionnez une ligne d'entête ci dessous", {"Arial", 9.75, true}},
-    {"g1", 0, Kind::grid, 5160, 1140, 5000, 300},
+    {"g1", 0, Kind::grid, 5160, 1140, 5000, 360},
     {"Label1", 2, Kind::label, 5160, 1620, 5000, 255, "Sélectionnez une ligne fin de ticket ci dessous",
      {"Arial", 9.75, true}},
-    {"g2", 0, Kind::grid, 5160, 1920, 5000, 300},
+    {"g2", 0, Kind::grid, 5160, 1920, 5000, 360},
     {"Label1", 3, Kind::label, 5160, 2520, 2500, 255, "Zone en cours", {"Arial", 9.75, true}},
     {"Label1", 4, Kind::label, 5160, 2880, 2500, 255, "Police"},
     {"Lde1", 0, Kind::combo_box, 5160, 3180, 3000, 405, "", {"Arial", 9.75}},
@@ -204,7 +204,7 @@ std::string provisoire_form95g() {
 
 form95g::form95g() : ui::Form("form95g") {
   set_caption("Paramètrage du ticket graphique");
-  move(left(), top(), 15360, 11100);
+  move(left(), top(), 15360, 10650);
   apply(kTableForm95g);
   bt_prog.on_click = [this](int i) { bt_prog_Click(i); };
   im_prog.on_click = [this](int i) { bt_prog_Click(i); };
@@ -279,9 +279,11 @@ void form95g::init_listes() {
     g->set_cols(8);
     g->set_fixed_rows(0);
     g->set_fixed_cols(0);
+    g->set_row_height(0, g->height() - 60);
     for (int c = 0; c < 8; ++c) {
-      g->set_col_width(c, g->width() / 8);
-      g->set_col_alignment(c, ui::vbCenter);
+      // The grid's border takes a few twips: the eight cells fill the rest.
+      g->set_col_width(c, (g->width() - 60) / 8);
+      g->set_col_alignment(c, ui::flexAlignCenterCenter);
       g->set_text_matrix(0, c, std::to_string(c + 1));
     }
   }
