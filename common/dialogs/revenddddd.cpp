@@ -8,6 +8,7 @@ namespace revenddddd {
 std::string dossier_special(int numero) {
   switch (numero) {
     case dossier_bureau: return sys::special_folder(sys::SpecialFolder::desktop);
+    case dossier_documents: return sys::special_folder(sys::SpecialFolder::documents);
     case dossier_images: return sys::pictures_folder();
     default: return "";
   }

@@ -7,6 +7,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/fichier_endommage.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
 
 namespace GESENTE {
@@ -82,5 +83,12 @@ bool ouvre_entete_graphique() { return ouvre(entete_graphique, nom_entete_graphi
 recfile::File& fichier_entete_document() { return entete_document; }
 recfile::File& fichier_entete_graphique() { return entete_graphique; }
 const std::string& erreur_entete() { return erreur; }
+
+bool ecrit_ligne_recu(int premier, std::string_view texte) {
+  const std::string s = txt::trim(texte) + std::string(30, ' ');
+  const bool debut = CAIS_INI::ecrit_parametre(premier, txt::left(s, 20));
+  const bool suite = CAIS_INI::ecrit_parametre(premier + 1, txt::mid(s, 21, 10) + std::string(10, ' '));
+  return debut && suite;
+}
 
 }  // namespace GESENTE

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/base/rec.h"
 #include "common/base/recfile.h"
@@ -46,5 +47,10 @@ bool ouvre_entete_graphique();
 recfile::File& fichier_entete_document();
 recfile::File& fichier_entete_graphique();
 const std::string& erreur_entete();
+
+// The text receipt's copy of a header or footer line: parameter `premier` takes characters 1 to
+// 20 of the trimmed text, `premier + 1` characters 21 to 30 and blanks, which clears the style
+// marks the text receipt keeps at its characters 11 to 14. False when a write failed.
+bool ecrit_ligne_recu(int premier, std::string_view texte);
 
 }  // namespace GESENTE

@@ -39,17 +39,21 @@ TEST_F(SpecialFolders, DesktopAndPicturesAsTheUserNamesThem) {
   const std::string h = home.path().substr(0, home.path().size() - 1);
   mkdir((h + "/Bureau").c_str(), 0755);
   mkdir((h + "/Mes Images").c_str(), 0755);
+  mkdir((h + "/Mes Documents").c_str(), 0755);
   testsupport::write_all(home.path() + ".config/user-dirs.dirs",
-                         "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\nXDG_PICTURES_DIR=\"$HOME/Mes Images/\"\n");
+                         "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\nXDG_PICTURES_DIR=\"$HOME/Mes Images/\"\n"
+                         "XDG_DOCUMENTS_DIR=\"$HOME/Mes Documents\"\n");
   EXPECT_EQ(revenddddd::dossier_special(0), h + "/Bureau");
   EXPECT_EQ(revenddddd::dossier_special(39), h + "/Mes Images");
-  EXPECT_EQ(revenddddd::dossier_special(5), "");
+  EXPECT_EQ(revenddddd::dossier_special(5), h + "/Mes Documents");
+  EXPECT_EQ(revenddddd::dossier_special(7), "") << "a folder this post does not know";
 }
 
 TEST_F(SpecialFolders, AFolderThatIsNotThereFallsBackToHome) {
   const std::string h = home.path().substr(0, home.path().size() - 1);
   testsupport::write_all(home.path() + ".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Absent\"\n");
   EXPECT_EQ(revenddddd::dossier_special(39), h);
+  EXPECT_EQ(revenddddd::dossier_special(5), h) << "no documents folder in the settings";
 }
 
 }  // namespace

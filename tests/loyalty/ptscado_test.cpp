@@ -165,7 +165,9 @@ TEST_F(PointsCadeaux, OnlyTheGiftsThePointsCoverCanBeChosen) {
       EXPECT_EQ(f.Frame1.visible(), mode == 19777);
       EXPECT_FALSE(f.Label6.visible());
       EXPECT_EQ(d.caption("li_prog", mode == 19777 ? 1 : 0), "Fin");
-      if (mode == 19777) EXPECT_EQ(d.caption("li_prog", 2), "Corriger");
+      if (mode == 19777) {
+        EXPECT_EQ(d.caption("li_prog", 2), "Corriger");
+      }
       d.click_cell("g2", 1, 4);
       d.click_cell("g2", 2, 5);
       EXPECT_TRUE(f.loaded());
@@ -343,7 +345,9 @@ TEST_F(PointsCadeaux, StampCardAndItsCorrection) {
     repond(c.reponses);
     montre([&](ptscado&, ui::Driver& d) { d.click("bt_prog", 2); });
     EXPECT_EQ(messages[0], "Attention vous allez modifier les zones de fidélité, confirmez ?");
-    if (messages.size() > 1) EXPECT_EQ(messages[1], "Entrez le nb de cases de fidélité à cocher ?|" + std::string(c.propose));
+    if (messages.size() > 1) {
+      EXPECT_EQ(messages[1], "Entrez le nb de cases de fidélité à cocher ?|" + std::string(c.propose));
+    }
     EXPECT_EQ(txt::left(fiche().zone_longue, 4), c.cases);
     EXPECT_EQ(lit_sous_champ(fiche().zone_compte, compte_fiche::cumul_fidelite), c.cumul);
   }

@@ -148,9 +148,13 @@ TEST_F(GereTables, ATicketIsPutAsideBeforeThePlan) {
     EXPECT_EQ(faits, plan_ouvert ? std::vector<std::string>{"plan"} : std::vector<std::string>{});
     EXPECT_EQ(messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     EXPECT_EQ(question, c.question);
-    if (!c.fichier.empty()) EXPECT_TRUE(existe(c.fichier));
+    if (!c.fichier.empty()) {
+      EXPECT_TRUE(existe(c.fichier));
+    }
     EXPECT_EQ(f.ticket.list_count(), c.reste);
-    if (c.annule) EXPECT_EQ(g.msg_texte, "");
+    if (c.annule) {
+      EXPECT_EQ(g.msg_texte, "");
+    }
   }
 }
 

@@ -34,7 +34,7 @@ class Macros : public Actions {
     touche(k, r);
   }
   void macro(long n, const std::string& touches) {
-    ASSERT_TRUE(qzcoo::ouvre_fichier_macros());
+    ASSERT_TRUE(qzcoo::ouvre_lignes_graphiques());
     enr_macro m;
     m.touches = touches;
     m.nom = "Macro " + std::to_string(n);

@@ -164,7 +164,8 @@ TEST_F(Touches, FamilyKeyPictureIsABareNameOfTheDataFolderAndWins) {
     enr_article r;
     r.designation = "Cafés";
     r.premier_tarif = c.icone;
-    r.zone_infos = std::string(70, ' ') + "#G#" + c.nom;
+    r.zone_infos.assign(70, ' ');
+    r.zone_infos.append("#G#").append(c.nom);
     ASSERT_TRUE(r.write(CAIS_INI::fichier_touches_rapides(), c.touche + 2));
   }
   vente::selectionne_touches_rapides();

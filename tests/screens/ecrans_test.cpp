@@ -88,6 +88,8 @@
 #include "till/look_and_setup/bienvenu010.h"
 #include "till/look_and_setup/init_1001.h"
 #include "till/look_and_setup/bienvenu015.h"
+#include "till/look_and_setup/bienvenue16.h"
+#include "till/graphic_printing/form95g.h"
 #include "till/maintenance/init_00.h"
 #include "till/loyalty/ch_uti_bons.h"
 #include "till/loyalty/chremb.h"
@@ -347,6 +349,8 @@ TEST_F(Ecrans, deta_zones) {
 TEST_F(Ecrans, bienvenu015) {
   EXPECT_ECRAN("bienvenu015", ui::the<bienvenu015>(), [] { ui::the<bienvenu015>().show_modal(); });
 }
+TEST_F(Ecrans, form95g) { EXPECT_ECRAN("form95g", ui::the<form95g>(), [] { ui::the<form95g>().show_modal(); }); }
+TEST_F(Ecrans, bienvenue16) { EXPECT_ECRAN("bienvenue16", ui::the<bienvenue16>(), [] { ui::the<bienvenue16>().show_modal(); }); }
 TEST_F(Ecrans, init_00) {
   const char* source = std::getenv("CAISSE_SOURCE_DIR");
   ASSERT_TRUE(source);

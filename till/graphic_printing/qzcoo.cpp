@@ -11,7 +11,7 @@ recfile::File canal_macros;
 
 }  // namespace
 
-bool ouvre_fichier_macros() {
+bool ouvre_lignes_graphiques() {
   canal_macros.close();
   if (!canal_macros.open(recfile::resolve(fichier_donnees(nom_macros)), enr_macro::size)) return false;
   // Only an empty file is new; a file with anything in it is kept as it is.
@@ -23,14 +23,14 @@ bool ouvre_fichier_macros() {
 }
 
 recfile::File& fichier_macros() {
-  if (!canal_macros.is_open()) ouvre_fichier_macros();
+  if (!canal_macros.is_open()) ouvre_lignes_graphiques();
   return canal_macros;
 }
 
 void ferme_fichier_macros() { canal_macros.close(); }
 
 std::string lit_macro(long n) {
-  if (n < 0 || !ouvre_fichier_macros() || n + 1 > canal_macros.count()) return {};
+  if (n < 0 || !ouvre_lignes_graphiques() || n + 1 > canal_macros.count()) return {};
   return txt::trim(enr_macro::read(canal_macros, n + 1).touches);
 }
 

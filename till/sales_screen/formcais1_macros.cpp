@@ -44,7 +44,7 @@ int unites_en_plus(const std::string& caractere) {
 
 void formcais1::decode_touches_fonctions() {
   const long n = static_cast<long>(txt::val(txt::mid(g.fiche_article.reference, 8, 5)));
-  if (!qzcoo::ouvre_fichier_macros()) {
+  if (!qzcoo::ouvre_lignes_graphiques()) {
     boite_message::message("Le fichier des macros \"" + std::string(qzcoo::nom_macros) +
                            "\" ne peut pas être ouvert : " + qzcoo::fichier_macros().error());
     return;

@@ -26,6 +26,7 @@
 #include "common/printers/choix_printer.h"
 #include "common/printers/gesimpr.h"
 #include "common/printers/redirimp.h"
+#include "common/stores/m_switchi.h"
 #include "common/posts/lisdoss.h"
 #include "common/posts/listpr.h"
 #include "common/posts/mmaj.h"
@@ -55,6 +56,7 @@
 #include "till/day_closure/anavent.h"
 #include "till/restaurant/styyl.h"
 #include "till/day_closure/Module5.h"
+#include "till/graphic_printing/form95g.h"
 #include "till/graphic_printing/ticketgraf.h"
 #include "till/day_closure/surtick.h"
 #include "till/journals/ch_mois.h"
@@ -72,6 +74,7 @@
 #include "till/look_and_setup/bienvenu010.h"
 #include "till/look_and_setup/init_1001.h"
 #include "till/look_and_setup/bienvenu015.h"
+#include "till/look_and_setup/bienvenue16.h"
 #include "till/look_and_setup/traducc.h"
 #include "till/maintenance/style_base.h"
 #include "till/day_closure/attrep.h"
@@ -193,6 +196,14 @@ void branche_services() {
   CAISSE::enregistre_ecran("bienvenu010", [] { ui::the<bienvenu010>().show_modal(); });
   CAISSE::enregistre_ecran("init_1001", [] { ui::the<init_1001>().show_modal(); });
   CAISSE::enregistre_ecran("bienvenu015", [] { ui::the<bienvenu015>().show_modal(); });
+  // The tools entry "Parametrage Entête": the graphic ticket's lines and logo when the graphic
+  // ticket is on (switch 160), the printers' set-up otherwise.
+  CAISSE::enregistre_ecran("form95g", [] {
+    if (m_switchi::lit_switch(160) != 0) ui::the<form95g>().show_modal();
+    else CAISSE::montre_ecran_enregistre("redirimp");
+  });
+  // The first run's head and foot lines of tickets and invoices.
+  CAISSE::enregistre_ecran("bienvenue16", [] { ui::the<bienvenue16>().show_modal(); });
   CAISSE::enregistre_ecran("attrep", [] { ui::the<attrep>().show_modal(); });
   CAISSE::enregistre_ecran("editick", [] { ui::the<editick>().show_modal(); });
   CAISSE::enregistre_ecran("rapatt", [] { ui::the<rapatt>().show_modal(); });

@@ -47,6 +47,7 @@ const std::vector<Entree>& fixes() {
       {"Configuration des Monnaies et des taux de TVA", G::configuration, "Form16"},
       {"Configuration Générale", G::configuration, "config1"},
       {"Esthetique de la caisse", G::configuration, "esthetic"},
+      {"Parametrage Entête", G::configuration, "form95g"},
       {"Mises à jour / Dernières Modifications", G::configuration, "mmaj", O::mises_a_jour},
       {"Vérification des Fichiers", G::maintenance, "verif_i"},
       {"Menu expert", G::maintenance, "menuexp", O::menu_expert},
