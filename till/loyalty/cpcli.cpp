@@ -1,4 +1,5 @@
 #include "till/loyalty/cpcli.h"
+#include "till/loyalty/entetes_grille.h"
 
 #include <algorithm>
 #include <array>
@@ -94,15 +95,7 @@ void cpcli::load() {
   constexpr int alignements[] = {ui::flexAlignLeftCenter,  ui::flexAlignLeftCenter,   ui::flexAlignLeftCenter,
                                  ui::flexAlignCenterCenter, ui::flexAlignRightCenter, ui::flexAlignCenterCenter,
                                  ui::flexAlignRightCenter};
-  int reste = g1.width() - 280;
-  for (int c = 0; c < 7; ++c) {
-    reste -= largeurs[c];
-    g1.set_col_width(c, largeurs[c]);
-    g1.set_col_alignment(c, alignements[c]);
-    g1.set_text_matrix(0, c, titres[c]);
-    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-  }
-  g1.set_col_width(2, std::max(0, reste));
+  entetes_grille::pose(g1, titres, largeurs, alignements, 2);
   g1.set_col_width(7, 0);
   g1.set_col_width(kColonneNumeroCpcli, 0);
 

@@ -1,4 +1,5 @@
 #include "till/loyalty/detacartep.h"
+#include "till/loyalty/entetes_grille.h"
 
 #include <algorithm>
 #include <array>
@@ -170,15 +171,7 @@ void detacartep::remplit_mouvements() {
   constexpr int alignements[] = {ui::flexAlignCenterCenter, ui::flexAlignCenterCenter, ui::flexAlignCenterCenter,
                                  ui::flexAlignLeftCenter,   ui::flexAlignRightCenter,  ui::flexAlignRightCenter,
                                  ui::flexAlignRightCenter};
-  int reste = g1.width() - 280;
-  for (int c = 0; c < 7; ++c) {
-    reste -= largeurs[c];
-    g1.set_col_width(c, largeurs[c]);
-    g1.set_col_alignment(c, alignements[c]);
-    g1.set_text_matrix(0, c, titres[c]);
-    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-  }
-  g1.set_col_width(3, std::max(0, reste));
+  entetes_grille::pose(g1, titres, largeurs, alignements, 3);
 
   int n = 0;
   double solde = g.bon.credit_initial;
