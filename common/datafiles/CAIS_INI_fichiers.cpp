@@ -119,6 +119,13 @@ std::vector<std::string> charge_zones_enfants(int k) {
   return modeles;
 }
 
+bool code_carte_passage_valide(std::string_view code) {
+  if (code.empty()) return false;
+  for (char c : code)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  return true;
+}
+
 bool ouvre_cartes_passages() {
   if (!cartes_passages.open(fichier_donnees(nom_cartes_passages), enr_memo_long::size))
     return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/base/recfile.h"
@@ -36,5 +37,8 @@ std::vector<std::string> charge_zones_enfants(int k);
 // Opens the multi-pass cards; a file of 300 bytes or less gets 501 blank records.
 bool ouvre_cartes_passages();
 recfile::File& fichier_cartes_passages();
+// True for a pass-card code that can name the card's files (held ticket, photo): letters and
+// digits only, not empty.
+bool code_carte_passage_valide(std::string_view code);
 
 }  // namespace CAIS_INI

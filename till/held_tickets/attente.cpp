@@ -10,6 +10,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/fichier_endommage.h"
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
@@ -82,12 +83,7 @@ std::string nom_fichier_date(const dates::DateTime& t) {
 
 std::string nom_fichier_vendeur(int utilisateur) { return "A_Vd-" + txt::zeros(utilisateur, 2) + ".wta"; }
 
-bool code_carte_valide(std::string_view code) {
-  if (code.empty()) return false;
-  for (char c : code)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  return true;
-}
+bool code_carte_valide(std::string_view code) { return CAIS_INI::code_carte_passage_valide(code); }
 
 std::string numero_table(std::string_view table) { return txt::zeros(static_cast<long>(txt::val(table)), 3); }
 

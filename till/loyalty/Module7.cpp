@@ -8,6 +8,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/keypads/calculatrice.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/documents/CBEAN13.h"
 
@@ -168,6 +169,44 @@ bool cree_bon_reduction(std::string description, std::string& erreur) {
   }
   g.fiche_bon_reduction = bon;
   return true;
+}
+
+namespace {
+double points_fiche_module7(const enr_fiche& f) {
+  return txt::val(lit_sous_champ(f.zone_compte, compte_fiche::points_client));
+}
+void ecrit_points_module7(enr_fiche& f, double points) {
+  ecrit_sous_champ(f.zone_compte, compte_fiche::points_client, formate_montant(points, "0"));
+}
+}  // namespace
+
+CadeauPoints bon_contre_points(int32_t client, const enr_article& offre, double cout, double prix,
+                               std::string& erreur, double& reste) {
+  const std::string reference = txt::left(txt::pad_right(offre.reference, 15), 15);
+  const bool gratuit = reference == code_article_gratuit;
+  const bool achat = reference == code_bon_achat;
+  double pris = 0;
+  const auto fait = GES_CLI::modifie_fiche_client(client, [&](enr_fiche& f) {
+    const double sur_fiche = points_fiche_module7(f);
+    if (sur_fiche < cout) return false;
+    pris = achat && offre.points_fidelite != 0 ? sur_fiche : cout;
+    reste = sur_fiche - pris;
+    ecrit_points_module7(f, reste);
+    return true;
+  });
+  if (fait == GES_CLI::Modification::inchangee) return CadeauPoints::pas_assez;
+  if (fait != GES_CLI::Modification::ecrite) return CadeauPoints::non_ecrit;
+  if (achat) prix = txt::val(txt::mid(CAIS_INI::lit_parametre(2024), 10)) * pris;
+  std::string description = txt::trim(offre.designation) + "|" + std::to_string(offre.no_composition) + "{" + reference;
+  if (!gratuit) description += "}" + formate_montant(prix, g.format_montant);
+  if (!cree_bon_reduction(description, erreur)) {
+    GES_CLI::modifie_fiche_client(client, [&](enr_fiche& f) {
+      ecrit_points_module7(f, points_fiche_module7(f) + pris);
+      return true;
+    });
+    return CadeauPoints::bon_non_cree;
+  }
+  return CadeauPoints::cree;
 }
 
 }  // namespace Module7

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/base/recfile.h"
+#include "common/datafiles/datafile_records.h"
 
 namespace Module7 {
 
@@ -49,5 +50,16 @@ recfile::File& fichier_bons_reduction();
 // g.fiche_bon_reduction. False with a French reason in `erreur` when the file is busy or cannot
 // be written: no coupon then.
 bool cree_bon_reduction(std::string description, std::string& erreur);
+
+// What a loyalty gift bought with points came to.
+enum class CadeauPoints { pas_assez, non_ecrit, bon_non_cree, cree };
+// The coupon of loyalty offer `offre` for customer `client`. The points are taken first from the
+// card as the file holds it, under the customer file's lock: all of them for a purchase voucher
+// with its all-points flag, else `cout` (not enough: pas_assez, nothing written). The
+// coupon is worth the points taken times the point value (parameter 2024 from character 10) for a
+// purchase voucher, `prix` for an article, nothing for a free article. A coupon that cannot be
+// written gives the points back, with its reason in `erreur`. `reste`: the card's points after.
+CadeauPoints bon_contre_points(int32_t client, const enr_article& offre, double cout, double prix,
+                               std::string& erreur, double& reste);
 
 }  // namespace Module7

@@ -99,14 +99,6 @@ void ecrit_zone_multipas(std::string& texte, ZoneMultipas z, const std::string& 
   texte.resize(2000);
 }
 
-// A card code names the held-ticket file and the photo: letters and digits only, as the hold
-// and the card switch require.
-bool code_fichier_multipas(const std::string& code) {
-  return !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  });
-}
-
 recfile::File& cartes_multipas() {
   CAIS_INI::ouvre_cartes_passages();
   return CAIS_INI::fichier_cartes_passages();
@@ -139,7 +131,7 @@ void multipas::load() {
     bouton_prog::affiche_bouton_prog(*this, "003:131:Créer");
     bouton_prog::affiche_bouton_prog(*this, "004:137:Photo");
   });
-  if (!code_fichier_multipas(g.carte_passe_ticket)) {
+  if (!CAIS_INI::code_carte_passage_valide(g.carte_passe_ticket)) {
     boite_message::message("Le code de carte « " + g.carte_passe_ticket +
                            " » n'est pas valable : lettres et chiffres seulement.");
     g.texte_travail.clear();

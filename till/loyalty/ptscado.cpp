@@ -288,29 +288,13 @@ void ptscado::envoi_cadeau_ticket(int32_t n, double cout) {
     prix = g.fiche_article.prix_vente;
   }
   // The points are taken first, under the card's lock, from what the file holds now.
-  double pris = 0;
-  const auto fait = GES_CLI::modifie_fiche_client(g.rang_client_ticket, [&](enr_fiche& f) {
-    const double sur_fiche = points_fiche_ptscado(f);
-    if (sur_fiche < cout) return false;
-    pris = achat && offre.points_fidelite != 0 ? sur_fiche : cout;
-    ecrit_points_ptscado(f, sur_fiche - pris);
-    return true;
-  });
-  if (fait == GES_CLI::Modification::inchangee) message_ptscado("Vous n'avez pas assez de points pour ce cadeau !");
-  if (fait != GES_CLI::Modification::ecrite) return;
-  if (achat) prix = txt::val(txt::mid(CAIS_INI::lit_parametre(2024), 10)) * pris;
-
-  std::string description = txt::trim(offre.designation) + "|" + std::to_string(offre.no_composition) + "{" + reference;
-  if (!gratuit) description += "}" + formate_montant(prix, g.format_montant);
+  double reste = 0;
   std::string erreur;
-  if (!Module7::cree_bon_reduction(description, erreur)) {
+  const auto fait = Module7::bon_contre_points(g.rang_client_ticket, offre, cout, prix, erreur, reste);
+  if (fait == Module7::CadeauPoints::pas_assez) message_ptscado("Vous n'avez pas assez de points pour ce cadeau !");
+  if (fait == Module7::CadeauPoints::bon_non_cree)
     message_ptscado("Le bon cadeau n'a pas pu être créé : " + erreur + ", les points sont rendus.");
-    GES_CLI::modifie_fiche_client(g.rang_client_ticket, [&](enr_fiche& f) {
-      ecrit_points_ptscado(f, points_fiche_ptscado(f) + pris);
-      return true;
-    });
-    return;
-  }
+  if (fait != Module7::CadeauPoints::cree) return;
   Module9::imprime_cadeau_fidelite();
 }
 

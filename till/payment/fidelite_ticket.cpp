@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "common/base/dates.h"
@@ -100,27 +99,11 @@ int32_t offre_atteinte(double points) {
   return offre;
 }
 
-// Takes points off the card as it stands in the file, under its lock: `retrait` gets the card's
-// points and answers how many to take (0 or less: none, nothing written). The points left go to
-// `apres`. False when nothing was written.
-bool change_points(int32_t client, const std::function<double(double)>& retrait, double& apres) {
-  const auto fait = GES_CLI::modifie_fiche_client(client, [&](enr_fiche& f) {
-    const double points = nombre_fiche(f.zone_compte, compte_fiche::points_client);
-    const double r = retrait(points);
-    if (r <= 0) return false;
-    apres = points - r;
-    ecrit_sous_champ(f.zone_compte, compte_fiche::points_client, formate_montant(apres, "0"));
-    return true;
-  });
-  return fait == GES_CLI::Modification::ecrite;
-}
-
 // The automatic offers the customer's points reach, lowest offer number first, each a coupon
 // printed and its points taken off the card (as it stands in the file) before the next look.
 void offres_fidelite(int32_t client) {
   if (g.offres_auto.empty()) return;
   double points = nombre_fiche(GES_CLI::lit_fiche_client(client).zone_compte, compte_fiche::points_client);
-  const double valeur_point = txt::val(txt::mid(CAIS_INI::lit_parametre(2024), 10));
   for (;;) {
     const int32_t k = offre_atteinte(points);
     if (k == 0 || !Module7::ouvre_offres_fidelite()) return;
@@ -129,29 +112,14 @@ void offres_fidelite(int32_t client) {
     const std::string code = txt::left(txt::pad_right(offre.reference, 15), 15);
     const bool gratuit = code == Module7::code_article_gratuit;
     if (!gratuit && code != Module7::code_bon_achat) return;
-    const double cout = offre.stock;
     // An offer costing nothing would be granted for ever: it never qualifies.
-    if (cout <= 0) return;
-    double v = 0;
+    if (offre.stock <= 0) return;
     double reste = 0;
-    if (!change_points(client, [&](double sur_fiche) {
-          if (sur_fiche < cout) return 0.0;  // spent on another post meanwhile
-          v = !gratuit && offre.points_fidelite != 0 ? sur_fiche : cout;
-          return v;
-        }, reste))
-      return;
-    std::string description = txt::trim(offre.designation) + "|" + std::to_string(offre.no_composition) + "{" + code;
-    if (!gratuit) description += "}" + formate_montant(v * valeur_point, g.format_montant);
     std::string erreur;
-    if (!Module7::cree_bon_reduction(description, erreur)) {
+    const auto fait = Module7::bon_contre_points(client, offre, offre.stock, 0, erreur, reste);
+    if (fait == Module7::CadeauPoints::bon_non_cree)
       boite_message::message("Le bon de l'offre de fidélité n'a pas pu être créé : " + erreur + ".");
-      GES_CLI::modifie_fiche_client(client, [&](enr_fiche& f) {
-        ecrit_sous_champ(f.zone_compte, compte_fiche::points_client,
-                         formate_montant(nombre_fiche(f.zone_compte, compte_fiche::points_client) + v, "0"));
-        return true;
-      });
-      return;
-    }
+    if (fait != Module7::CadeauPoints::cree) return;
     Module9::imprime_cadeau_fidelite();
     points = reste;
   }
