@@ -72,6 +72,13 @@ int32_t cree_article(std::string_view reference) {
   return n;
 }
 
+int32_t cree_article_special(std::string_view reference, std::string_view nom, std::string_view famille,
+                             char zone_100, char zone_101) {
+  // Creation comes with the credit-note settings screen; for now only an existing one is found.
+  (void)nom, (void)famille, (void)zone_100, (void)zone_101;
+  return cherche_article(reference);
+}
+
 bool ajoute_stock_multi(double quantite, int32_t no_article) {
   if (no_article < 1) return false;
   recfile::File& articles = gesart::fichier_articles();

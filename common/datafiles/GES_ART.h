@@ -31,6 +31,13 @@ bool ajoute_cle_index(std::string_view code, std::string_view numero, std::strin
 // article in g.fiche_article / g.fiche_note and its number in g.no_article; returns the number,
 // or -1 when the files cannot be written.
 int32_t cree_article(std::string_view reference);
+// One of the till's own articles (credit note "8888880000004", payment-card discount
+// "8888880000005", overpayment "8888880000006"): its number when the key index knows the
+// reference; otherwise created once under the article files' lock with `nom`, family `famille`
+// (padded to 2 characters) and the characters 100 and 101 of its zone set to `zone_100` and
+// `zone_101`; -1 when the files cannot be written. An existing article is never renamed.
+int32_t cree_article_special(std::string_view reference, std::string_view nom, std::string_view famille,
+                             char zone_100, char zone_101);
 // Blanks g.fiche_article and g.fiche_note (family "00", numbers 0, zones blank).
 void vide_fiche_article();
 
