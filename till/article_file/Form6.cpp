@@ -104,20 +104,25 @@ Form6::Form6()
 }
 
 Form6::Cles Form6::cles_inventaires(const std::vector<std::string>& noms) {
-  std::vector<std::string> tri;
+  // Sort key and file key: the date as yyyymmdd, its year by the one century rule of the
+  // six-digit dates, so that ascending is oldest first across 2000; a key that is not six
+  // digits (the provisional file) after every date.
+  std::vector<std::pair<std::string, std::string>> tri;
   for (const std::string& nom : noms) {
     if (!est_inventaire_form6(nom)) continue;
-    // yymmdd, then the name: ascending is oldest first.
-    tri.push_back(nom.substr(6, 2) + nom.substr(4, 2) + nom.substr(2, 2) + ":" + nom);
+    const std::string cle = nom.substr(2, 6);
+    const bool chiffres = std::all_of(cle.begin(), cle.end(), [](char x) { return x >= '0' && x <= '9'; });
+    const std::string date =
+        chiffres ? txt::zeros(DATE2000::annee_complete(std::stoi(cle.substr(4, 2))), 4) + cle.substr(2, 2) + cle.substr(0, 2)
+                 : "~" + cle;
+    tri.emplace_back(date + ":" + nom, cle);
   }
   std::sort(tri.begin(), tri.end());
   Cles c;
   c.nombre = static_cast<int>(tri.size());
   const int dernier = c.nombre > kLignesForm6 - 1 ? c.nombre - (kLignesForm6 - 1) : 1;
-  for (int i = c.nombre; i >= dernier; --i) {
-    const std::string cle = tri[i - 1].substr(9, 6);
-    if (cle != kProvisoireForm6) c.cles.push_back(cle);
-  }
+  for (int i = c.nombre; i >= dernier; --i)
+    if (tri[i - 1].second != kProvisoireForm6) c.cles.push_back(tri[i - 1].second);
   return c;
 }
 
@@ -175,8 +180,8 @@ void Form6::charge_liste_inventaires() {
     g1.set_text_matrix(r, 3, money::text(recfile::get_f64(s, 55), decimales) + " ");
     g1.set_text_matrix(r, 4, money::text(recfile::get_f64(s, 63), decimales) + " ");
     const std::string dates = recfile::get_text(s, 113, 20);
-    g1.set_text_matrix(r, 5, txt::mid(dates, 1, 10));
-    g1.set_text_matrix(r, 6, txt::mid(dates, 11, 10));
+    g1.set_text_matrix(r, 5, txt::trim(txt::mid(dates, 1, 10)));
+    g1.set_text_matrix(r, 6, txt::trim(txt::mid(dates, 11, 10)));
   }
 }
 
