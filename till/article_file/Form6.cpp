@@ -48,7 +48,7 @@ const std::vector<ControlDef>& table_form6() {
         {"g1", 0, Kind::grid, 240, 240, 11400, 6600, "", {"Arial", 9, false}},
         {"Label1", 0, Kind::label, 240, 7020, 4200, 300, "Mode d'affichage de l'inventaire", {"Arial", 9, true}, "",
          {.transparent = true}},
-        {"List2", 0, Kind::list_box, 240, 7380, 4200, 900, "", {"Arial", 9, false}},
+        {"List2", 0, Kind::list_box, 240, 7380, 4200, 1080, "", {"Arial", 9, false}},
         {"Label2", 0, Kind::label, 4680, 7020, 4500, 1200,
          "Cliquez sur l'inventaire choisi puis sur 'Valider' ou deux fois sur la ligne choisie. ",
          {"Arial", 9, false}, "", {.transparent = true, .word_wrap = true}},
@@ -87,7 +87,7 @@ Form6::Form6()
     : ui::Form("Form6"),
       liaison{&g.texte_travail, &g.titre_dialogue, &g.compteur_travail, &g.chemin_donnees, &g.format_montant} {
   set_caption("Liste des Inventaires");
-  move(0, 0, 11880, 8700);
+  move(0, 0, 11880, 8820);
   apply(table_form6());
   auto bouton = [this](int i) {
     if (i == 0) valide_choix();
@@ -140,6 +140,7 @@ void Form6::load() {
   });
   g1.set_cols(10);
   g1.set_fixed_rows(1);
+  g1.set_fixed_cols(0);
   int reste = g1.width() - 280;
   for (int c = 0; c < 7; ++c) {
     g1.set_col_width(c, kColonnesForm6[c].largeur);
@@ -166,7 +167,10 @@ void Form6::charge_liste_inventaires() {
   nombre_ = c.nombre;
   g1.clear();
   g1.set_rows(c.nombre > 25 ? c.nombre + 10 : kLignesForm6);
-  for (int col = 0; col < 7; ++col) g1.set_text_matrix(0, col, kColonnesForm6[col].titre);
+  for (int col = 0; col < 7; ++col) {
+    g1.set_text_matrix(0, col, kColonnesForm6[col].titre);
+    g1.set_cell_alignment(0, col, ui::flexAlignCenterCenter);
+  }
   const int decimales = CAISSE::decimales_format(*liaison.format);
   int r = 0;
   for (const std::string& cle : c.cles) {
