@@ -68,7 +68,9 @@ TEST_F(Detail, MultiStockButtonShowsForMultiStockModeOnly) {
     f.Combo4.set_list_index(mode);
     f.test_multi_stk();
     EXPECT_EQ(f.bt_prog[18].visible(), mode == 2);
-    if (mode == 2) EXPECT_EQ(f.li_prog[18].caption(), "Multi.Stk");
+    if (mode == 2) {
+      EXPECT_EQ(f.li_prog[18].caption(), "Multi.Stk");
+    }
   }
 }
 
@@ -101,8 +103,12 @@ TEST_F(Detail, CreationFromAFreeRowRefusesACodeTheArticleHasAndAcceptsAnotherArt
     EXPECT_EQ(messages[0], "Voulez vous créer un nouveau détail ?");
     EXPECT_EQ(messages.size() > 1 ? messages[1] : "", c.message);
     EXPECT_EQ(compte(octets_fichier(kDetailsDt, 1)), c.compte);
-    if (c.reponse_question.empty()) EXPECT_EQ(demandes_multiss, std::vector<std::string>{"SAIS"});
-    if (c.compte == 2) EXPECT_EQ(octets_fichier(kDetailsDt, 1) + octets_fichier(kDetailsDt, 2), avant);
+    if (c.reponse_question.empty()) {
+      EXPECT_EQ(demandes_multiss, std::vector<std::string>{"SAIS"});
+    }
+    if (c.compte == 2) {
+      EXPECT_EQ(octets_fichier(kDetailsDt, 1) + octets_fichier(kDetailsDt, 2), avant);
+    }
   }
   const enr_mouvement_stock d = enr_mouvement_stock::decode(octets_fichier(kDetailsDt, 4));
   EXPECT_EQ(d.heure_mouvement, "7.6  ");
@@ -269,7 +275,7 @@ TEST_F(Tarifs, MultiTariffLinesNeedTheSettingAndAreEditedInTheLineEditor) {
   g.multi_tarif = 1;
   CAIS_INI::ecrit_parametre(207, "01");
   // The editor names the line; then its "Effacer" blanks the name again.
-  tarspe = [this] {
+  editeur_tarif = [this] {
     enr_tarif_article t = ligne(g.index_tarif);
     t.nom_tarif = "Tarif Nuit";
     t.prix = 4;
@@ -289,7 +295,7 @@ TEST_F(Tarifs, MultiTariffLinesNeedTheSettingAndAreEditedInTheLineEditor) {
   EXPECT_EQ(f.g9.text_matrix(1, 0), txt::pad_right("Tarif Nuit", 15));
   EXPECT_EQ(f.g9.text_matrix(1, 5), "2");
 
-  tarspe = [this] {
+  editeur_tarif = [this] {
     enr_tarif_article x = ligne(g.index_tarif);
     x.nom_tarif = "";
     ecrit_ligne(g.index_tarif, x);

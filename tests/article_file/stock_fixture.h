@@ -19,7 +19,7 @@ class FicheStock : public FicheArticle {
   std::string reponse_multiss;                // what the location chooser answers
   std::string reponse_sortis = std::string(20, ' ');
   std::vector<std::string> demandes_multiss;  // its requests
-  std::function<void()> tarspe;               // run as the tariff line editor
+  std::function<void()> editeur_tarif;        // run as the tariff line editor
   std::vector<int32_t> lignes_tarspe;
 
   void SetUp() override {
@@ -48,7 +48,7 @@ class FicheStock : public FicheArticle {
     CAISSE::enregistre_ecran("sortis", [this] { g.texte_travail = reponse_sortis; });
     CAISSE::enregistre_ecran("tarspe", [this] {
       lignes_tarspe.push_back(g.index_tarif);
-      if (tarspe) tarspe();
+      if (editeur_tarif) editeur_tarif();
     });
   }
   void TearDown() override {

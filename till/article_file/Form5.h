@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -161,6 +162,8 @@ class Form5 : public ui::Form {
   void modifie_multi_tarif();
   // A new tariff line at the head of the article's chain; its number, or 0 (message shown).
   int32_t ajoute_ligne_tarif(enr_tarif_article ligne);
+  // A number typed in a box ("," or "."), else the leading number of the text, 0 without one.
+  static double nombre_tape(std::string_view s);
 
   // The card's rental flag: the unit reads "location".
   bool en_location() const { return location_; }

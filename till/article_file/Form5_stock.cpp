@@ -35,12 +35,6 @@ constexpr int kLongueurNomForm5Stk = 17;
 constexpr int kDateSortieForm5Stk = 93;
 constexpr const char* kEchecForm5Stk = "Le mouvement de stock n'a pas pu être enregistré : ";
 
-// A number typed by the user ("," or "."), else the leading number of the text (0 without one).
-double nombre_form5_stk(std::string_view s) {
-  if (const auto v = txt::nombre_saisi(s)) return *v;
-  return txt::val(s);
-}
-
 // Today, "dd-mm-yyyy": the day the sales screen shows, else the clock's.
 std::string jour_form5_stk() {
   if (txt::trim(g.date_du_jour_2).empty()) g.date_du_jour_2 = dates::format(dates::now().date);
@@ -76,7 +70,7 @@ SortieForm5Stk demande_sortie_form5_stk() {
   g.texte_travail = std::string(20, ' ');
   CAISSE::montre_ecran_enregistre("sortis");
   const std::string r = g.texte_travail;
-  return {txt::pad_right(txt::left(r, 10), 10), nombre_form5_stk(txt::mid(r, 11))};
+  return {txt::pad_right(txt::left(r, 10), 10), Form5::nombre_tape(txt::mid(r, 11))};
 }
 
 // The names of a location's values on the three axes, joined: 17 characters per axis that has
@@ -95,6 +89,11 @@ std::string noms_detail_form5_stk(const std::string& code) {
 
 }  // namespace
 
+double Form5::nombre_tape(std::string_view s) {
+  if (const auto v = txt::nombre_saisi(s)) return *v;
+  return txt::val(s);
+}
+
 // Locations are asked of `multiss`, the plain quantity of the message box; the card is saved,
 // the location and the article's counters are written under their files' locks, then the line
 // is appended to the movements journal. The line holds the quantity the counters got.
@@ -106,7 +105,7 @@ void Form5::recoit_stock() {
     const std::string r = demande_detail_form5_stk(requete_form5_stk("ENT:", Text1[3].text(), Text1[2].text()));
     if (r.empty()) return;
     enregistre_fiche();
-    const double prix_vente = money::round(txt::val(txt::mid(r, 10, 10)), CAISSE::decimales_format(g.format_montant));
+    const double prix_vente = txt::val(txt::mid(r, 10, 10));
     const std::string prix_achat = txt::left(montant(txt::val(txt::mid(r, 30, 10))), 10);
     quantite = txt::val(txt::mid(r, 20, 10));
     code = txt::pad_right(txt::left(r, 6), 6);
@@ -126,7 +125,7 @@ void Form5::recoit_stock() {
     message("Entrez la quantité à mouvementer ?", 129);
     const std::string saisie = txt::trim(g.msg_texte);
     if (saisie.empty()) return;
-    quantite = nombre_form5_stk(saisie);
+    quantite = Form5::nombre_tape(saisie);
     if (std::fabs(quantite) > kQuantiteImportanteForm5Stk) {
       message("ON|Vous avec entré une quantité importante,\r\n" + money::text(quantite, 2) +
                   "\r\nconfirmez le mouvement ?",
@@ -313,7 +312,7 @@ void Form5::modifie_detail() {
     ecrit = verrou.owns();
     if (ecrit) {
       enr_mouvement_stock m = enr_mouvement_stock::read(multi, numero + 1);
-      const double v = nombre_form5_stk(reponse);
+      const double v = Form5::nombre_tape(reponse);
       if (c == 3) m.heure_mouvement = txt::left(txt::trim(reponse), 5);
       else if (c == 5) m.prix_mouvement = money::round(v, CAISSE::decimales_format(g.format_montant));
       else m.motif = txt::left(montant(v), 10);

@@ -28,14 +28,9 @@ constexpr int32_t kLigneMaxForm5Tar = 32767;
 constexpr int kOffsetPremierTarifForm5Tar = 226;
 constexpr int kOffsetNombreForm5Tar = 48;
 
-double nombre_form5_tar(std::string_view s) {
-  if (const auto v = txt::nombre_saisi(s)) return *v;
-  return txt::val(s);
-}
-
 // A bound as stored: the whole number nearest (halves away from zero), its first 5 characters.
 std::string borne_form5_tar(std::string_view saisie) {
-  const double v = std::round(nombre_form5_tar(saisie));
+  const double v = std::round(Form5::nombre_tape(saisie));
   return txt::left(txt::pad_right(std::to_string(static_cast<long long>(v)), 5), 5);
 }
 
@@ -140,7 +135,7 @@ void Form5::modifie_tarif_quantite() {
   message("Entrez la quantité maximum ?|" + txt::mid(bornes, 6, 5), 1129);
   bornes.replace(5, 5, borne_form5_tar(g.msg_texte));
   message("Entrez la tarif pour ces quantités ?|" + montant(t.prix), 1129);
-  const double prix = nombre_form5_tar(g.msg_texte);
+  const double prix = Form5::nombre_tape(g.msg_texte);
   if (prix == 0) bornes = std::string(10, ' ');
   bool ecrit = false;
   {

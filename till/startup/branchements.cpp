@@ -44,6 +44,7 @@
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_catalogue/ins_logo.h"
 #include "till/article_catalogue/modiutarffi.h"
+#include "till/article_catalogue/tarspe.h"
 #include "till/article_file/Form5.h"
 #include "till/article_file/Form6.h"
 #include "till/article_tools/change_typ.h"
@@ -394,6 +395,7 @@ void branche_services() {
   // by the inventory menu, not from a till menu.
   CAISSE::enregistre_ecran("sortis", [] { ui::the<sortis>().show_modal(); });
   CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
+  CAISSE::enregistre_ecran("tarspe", [] { ui::the<tarspe>().show_modal(); });
 }
 
 }  // namespace demarrage
