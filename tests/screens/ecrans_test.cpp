@@ -117,6 +117,8 @@
 #include "till/customer_tools/cclifa.h"
 #include "till/toolbox/form2.h"
 #include "till/vouchers/ch_mon.h"
+#include "till/vouchers/editavoo.h"
+#include "till/vouchers/ticketr.h"
 #include "till/article_tools/sortis.h"
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_file/Form5.h"
@@ -295,6 +297,8 @@ TEST_F(Ecrans, form2) {
                [] { ui::the<form2>().montre_groupe(1); });
 }
 TEST_F(Ecrans, ch_mon) { EXPECT_ECRAN("ch_mon", ui::the<ch_mon>(), [] { ui::the<ch_mon>().show_modal(); }); }
+TEST_F(Ecrans, ticketr) { EXPECT_ECRAN("ticketr", ui::the<ticketr>(), [] { ui::the<ticketr>().show_modal(); }); }
+TEST_F(Ecrans, editavoo) { EXPECT_ECRAN("editavoo", ui::the<editavoo>(), [] { ui::the<editavoo>().show_modal(); }); }
 TEST_F(Ecrans, chremb) {
   g.nb_clients = 1;
   g.texte_travail = "12.50";

@@ -92,6 +92,10 @@
 #include "till/sale_entry/suite_vente.h"
 #include "common/users/ch_utils.h"
 #include "till/loyalty/Module7.h"
+#include "till/loyalty/avoir_mod.h"
+#include "till/vouchers/ch_mon.h"
+#include "till/vouchers/editavoo.h"
+#include "till/vouchers/ticketr.h"
 #include "till/payment/Form11.h"
 #include "till/payment/fidelite_ticket.h"
 #include "till/payment/client_ticket.h"
@@ -396,6 +400,16 @@ void branche_services() {
   CAISSE::enregistre_ecran("sortis", [] { ui::the<sortis>().show_modal(); });
   CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
   CAISSE::enregistre_ecran("tarspe", [] { ui::the<tarspe>().show_modal(); });
+  // Credit notes and overpayments: their settings in the tools menu, the numbered credit note of
+  // the overpayment choice.
+  CAISSE::enregistre_ecran("ticketr", [] { ui::the<ticketr>().show_modal(); }, "Gestion des Avoirs / trop percu",
+                           GroupeMenu::clients);
+  CAISSE::enregistre_ecran("editavoo", [] { ui::the<editavoo>().show_modal(); });
+  ch_mon::avoir_numerote() = [](const std::string& montant) {
+    if (!avoir_mod::cree_numero_avoir(montant)) return false;
+    avoir_mod::imprime_avoir();
+    return true;
+  };
 }
 
 }  // namespace demarrage
