@@ -117,6 +117,12 @@ TEST_F(CompteNeuf, AStatementNeedingRow1001StopsThereAndKeepsTheSummary) {
   l.push_back(fin("05-04-2024", 60, "CRE", 1000, kClient));
   journal(l);
   CAIS_INI::ecrit_parametre(40, "01-04-202430-04-2024");
+  // Stopped at load, no final balance was worked out: "Fin" leaves the card's balance alone.
+  const std::string carte = brut(kClient);
+  ouvre([&](comptcli&, ui::Driver& d) { d.click("bt_prog", 0); });
+  EXPECT_EQ(brut(kClient), carte);
+  EXPECT_FALSE(ui::the<comptcli>().loaded());
+
   bool periode_montree = false;
   host->respond("ch_perio", [&](ui::Driver& d) {
     periode_montree = true;

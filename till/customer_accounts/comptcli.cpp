@@ -51,15 +51,15 @@ const std::vector<ui::ControlDef>& table_comptcli() {
         {"Label5", 0, Kind::label, 11240, 7980, 1200, 300, "", kTexteComptcli, "", kMontantComptcli},
         {"Label4", 0, Kind::label, 12440, 7980, 1200, 300, "", kTexteComptcli, "", kMontantComptcli},
         {"Label3", 0, Kind::label, 13640, 7980, 1200, 300, "", kTexteComptcli, "", kMontantComptcli},
-        {"g2", 0, Kind::grid, 240, 8040, 6000, 1560},
+        {"g2", 0, Kind::grid, 240, 8040, 6000, 1740},
         {"Label6", 0, Kind::label, 6480, 8400, 4560, 300, "", kPetitComptcli},
         {"Label12", 0, Kind::label, 6480, 8760, 1200, 300, "", kPetitComptcli},
         {"Label13", 0, Kind::label, 7800, 8760, 1200, 300, "", kPetitComptcli},
         {"Label7", 0, Kind::label, 6480, 9120, 4560, 540, "", kPetitComptcli, "", {.word_wrap = true}},
-        {"Label14", 0, Kind::label, 240, 9780, 1200, 255, "Figeage", kPetitComptcli},
-        {"Label10", 0, Kind::label, 1560, 9780, 300, 255, "", kPetitComptcli, "", kCacheComptcli},
-        {"Label11", 0, Kind::label, 1920, 9780, 1200, 255, "", kPetitComptcli, "", kCacheComptcli},
-        {"List1", 0, Kind::list_box, 3240, 9780, 1200, 255, "", {}, "", kCacheComptcli},
+        {"Label14", 0, Kind::label, 240, 9960, 1200, 255, "Figeage", kPetitComptcli},
+        {"Label10", 0, Kind::label, 1560, 9960, 300, 255, "", kPetitComptcli, "", kCacheComptcli},
+        {"Label11", 0, Kind::label, 1920, 9960, 1200, 255, "", kPetitComptcli, "", kCacheComptcli},
+        {"List1", 0, Kind::list_box, 3240, 9960, 1200, 255, "", {}, "", kCacheComptcli},
     };
     for (int i = 0; i <= 6; ++i) bouton_prog::ajoute_place_bouton(v, i, 7140 + i * 1140, 9840);
     return v;
@@ -194,20 +194,24 @@ void comptcli::analyse_compte() {
   set_mouse_pointer(ui::vbHourglass);
   std::string erreur;
   compte_client::Releve r;
-  etapes::etape([&] {
-    Module8::ouvre_barre_progression(*this, 2 * std::max(1L, compte_client::nombre_lignes()));
+  etapes::etape([&] { Module8::ouvre_barre_progression(*this, 2 * std::max(1L, compte_client::nombre_lignes())); });
+  try {
     const bool lu = compte_client::analyse(g.nb_clients, g.fiche_client, date_figeage_, Text1.text(), Text2.text(), r,
                                            erreur, [] { Module8::avance_barre_progression(); });
-    releve_ = r;
-    if (!lu) return;
-    affiche_releve();
-    if (r.trop_de_lignes) message(compte_client::texte_trop_de_lignes);
-    else affiche_totaux();
-  });
+    if (lu) {
+      releve_ = r;
+      affiche_releve();
+      if (r.trop_de_lignes) message(compte_client::texte_trop_de_lignes);
+      else affiche_totaux();
+    }
+  } catch (...) {
+    // Whatever stops the build leaves the rows filled so far and the summary as it was.
+    message(compte_client::texte_trop_de_lignes);
+  }
   set_mouse_pointer(ui::vbArrow);
   g.sous_titre_etat.clear();
   g.imp_sans_totaux = 0;
-  Module8::ferme_barre_progression_forme(*this);
+  etapes::etape([&] { Module8::ferme_barre_progression_forme(*this); });
   if (!erreur.empty()) message(erreur);
 }
 
@@ -418,7 +422,13 @@ void comptcli::fige_compte() {
 void comptcli::fin() {
   set_mouse_pointer(ui::vbArrow);
   relit_client();
-  const std::string solde = compte_client::texte_solde_du(txt::val(g2.text_matrix(4, 3)));
+  // No final balance was ever worked out (the statement stopped): the card keeps its own.
+  const std::string cumul = txt::trim(g2.text_matrix(4, 3));
+  if (cumul.empty()) {
+    unload();
+    return;
+  }
+  const std::string solde = compte_client::texte_solde_du(txt::val(cumul));
   if (const auto res = compte_client::ecrit_solde_du(g.nb_clients, solde, &g.fiche_client); !res.ok) {
     if (!res.erreur.empty()) message(res.erreur);
     return;
