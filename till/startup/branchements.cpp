@@ -15,6 +15,7 @@
 #include "common/documents/GES_FACT.h"
 #include "common/documents/facture_page.h"
 #include "till/customer_accounts/Module6.h"
+#include "till/customer_accounts/comptcli.h"
 #include "common/documents/form95.h"
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
@@ -249,6 +250,7 @@ void branche_services() {
   CAISSE::enregistre_ecran("minimess", [] { ui::the<minimess>().show_modal(); });
   // The customer card, and the screens it opens for its customer: data lists and rentals.
   CAISSE::enregistre_ecran("ccli", [] { ui::the<ccli>().show_modal(); });
+  CAISSE::enregistre_ecran("comptcli", [] { ui::the<comptcli>().show_modal(); });
   CAISSE::enregistre_ecran("fienfant", [] { ui::the<fienfant>().show_modal(); });
   CAISSE::enregistre_ecran("locationn", [] { ui::the<locationn>().show_modal(); });
   // The label format editor (shown by name by the label screens) and the customer barcode cards.
