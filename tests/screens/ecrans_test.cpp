@@ -116,6 +116,9 @@
 #include "till/rentals/locationn.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/toolbox/form2.h"
+#include "till/vouchers/bonctypf.h"
+#include "till/vouchers/cadoauto.h"
+#include "till/vouchers/carteprep.h"
 #include "till/vouchers/ch_mon.h"
 #include "till/article_tools/sortis.h"
 #include "till/article_catalogue/ficateg.h"
@@ -293,6 +296,15 @@ TEST_F(Ecrans, form2) {
                [] { ui::the<form2>().montre_groupe(1); });
 }
 TEST_F(Ecrans, ch_mon) { EXPECT_ECRAN("ch_mon", ui::the<ch_mon>(), [] { ui::the<ch_mon>().show_modal(); }); }
+TEST_F(Ecrans, bonctypf) { EXPECT_ECRAN("bonctypf", ui::the<bonctypf>(), [] { ui::the<bonctypf>().show_modal(); }); }
+TEST_F(Ecrans, carteprep) {
+  EXPECT_ECRAN("carteprep", ui::the<carteprep>(), [] {
+    std::string erreur;
+    bonctypf::creer_nouv_bon("Carte Crédit", "#CP#", erreur);
+    ui::the<carteprep>().show_modal();
+  });
+}
+TEST_F(Ecrans, cadoauto) { EXPECT_ECRAN("cadoauto", ui::the<cadoauto>(), [] { ui::the<cadoauto>().show_modal(); }); }
 TEST_F(Ecrans, chremb) {
   g.nb_clients = 1;
   g.texte_travail = "12.50";
