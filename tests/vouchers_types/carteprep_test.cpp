@@ -123,6 +123,25 @@ TEST_F(Carteprep, SavingWritesTheKindAndCreatesItsArticleOnce) {
   EXPECT_EQ(type_lu(1).style_avoir, 0);
 }
 
+TEST_F(Carteprep, APrepaidCardKindHasTheCardDiscountArticleOnce) {
+  type(2, "9900200000000", "Carte 20 €", 0, "#CP#");
+  std::string erreur;
+  for (const std::string famille : {"C", "D : Divers"}) {
+    SCOPED_TRACE(famille);
+    ASSERT_TRUE(carteprep::sauve_type(2, reglages(famille), erreur)) << erreur;
+    const int32_t n = GES_ART::cherche_article("8888880000005");
+    ASSERT_GT(n, 0);
+    const enr_article a = article(n);
+    EXPECT_EQ(txt::trim(a.designation), "Remise Carte Paiement");
+    EXPECT_EQ(a.code_famille, carteprep::famille_saisie(famille));
+    EXPECT_EQ(txt::mid(a.zone_infos, 100, 2), "10");
+    EXPECT_EQ(entrees_index("8888880000005"), 1);
+  }
+  // A kind that is no prepaid card leaves it alone.
+  ASSERT_TRUE(carteprep::sauve_type(1, reglages("E"), erreur)) << erreur;
+  EXPECT_EQ(article(GES_ART::cherche_article("8888880000005")).code_famille, "D ");
+}
+
 TEST_F(Carteprep, AFieldThatIsNoNumberIsRefused) {
   ReglagesTypeBon r = reglages();
   r.valeur = "vingt";
