@@ -310,6 +310,8 @@ void bonctypf::lit_tableau() {
   constexpr int alignements[] = {ui::flexAlignLeftCenter, ui::flexAlignLeftCenter, ui::flexAlignRightCenter,
                                  ui::flexAlignCenterCenter, ui::flexAlignRightCenter};
   entetes_grille::pose(g1, titres, largeurs, alignements, 1);
+  // Columns 5 to 8 stay empty; 9 keeps the kind number out of sight.
+  for (int c = 5; c < 10; ++c) g1.set_col_width(c, 0);
   const ui::Font petite{"Arial", 8, false};
   g1.set_cell_font(0, 3, petite);
   g1.set_cell_font(0, 4, petite);
