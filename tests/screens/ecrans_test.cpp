@@ -117,6 +117,9 @@
 #include "till/rentals/locationn.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/toolbox/form2.h"
+#include "till/vouchers/bonctypf.h"
+#include "till/vouchers/cadoauto.h"
+#include "till/vouchers/carteprep.h"
 #include "till/vouchers/ch_mon.h"
 #include "till/vouchers/editavoo.h"
 #include "till/vouchers/ticketr.h"
@@ -301,6 +304,15 @@ TEST_F(Ecrans, form2) {
 TEST_F(Ecrans, ch_mon) { EXPECT_ECRAN("ch_mon", ui::the<ch_mon>(), [] { ui::the<ch_mon>().show_modal(); }); }
 TEST_F(Ecrans, ticketr) { EXPECT_ECRAN("ticketr", ui::the<ticketr>(), [] { ui::the<ticketr>().show_modal(); }); }
 TEST_F(Ecrans, editavoo) { EXPECT_ECRAN("editavoo", ui::the<editavoo>(), [] { ui::the<editavoo>().show_modal(); }); }
+TEST_F(Ecrans, bonctypf) { EXPECT_ECRAN("bonctypf", ui::the<bonctypf>(), [] { ui::the<bonctypf>().show_modal(); }); }
+TEST_F(Ecrans, carteprep) {
+  EXPECT_ECRAN("carteprep", ui::the<carteprep>(), [] {
+    std::string erreur;
+    bonctypf::creer_nouv_bon("Carte Crédit", "#CP#", erreur);
+    ui::the<carteprep>().show_modal();
+  });
+}
+TEST_F(Ecrans, cadoauto) { EXPECT_ECRAN("cadoauto", ui::the<cadoauto>(), [] { ui::the<cadoauto>().show_modal(); }); }
 TEST_F(Ecrans, chremb) {
   g.nb_clients = 1;
   g.texte_travail = "12.50";

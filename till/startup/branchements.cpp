@@ -115,6 +115,7 @@
 #include "till/sales_companions/deta_zones.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
+#include "till/vouchers/bonctypf.h"
 #include "till/toolbox/config1.h"
 #include "till/customer_tools/cclicom.h"
 #include "till/customer_tools/cclipres.h"
@@ -318,6 +319,9 @@ void branche_services() {
   vente::voisins_touches().vend_article_liste = reglement::vend_article_liste;
   // The discounts window of the function bar's "Remise".
   CAISSE::enregistre_ecran("Form11", [] { ui::the<Form11>().show_modal(); }, "Gestion des Remises");
+  // The kinds of voucher and card, with their settings and the automatic purchase voucher.
+  CAISSE::enregistre_ecran("bonctypf", [] { ui::the<bonctypf>().show_modal(); }, "Création des Bons / Cartes",
+                           CAISSE::GroupeMenu::bons_cartes);
   multi_regl::lit_cli = [] {
     g.texte_travail.clear();
     g.choix_client_caisse = 0;
