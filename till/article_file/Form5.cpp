@@ -419,6 +419,8 @@ void Form5::load() {
     bt_aide.set_picture(r.aide.picture());
     bt_aide.set_visible(g.indice_edition == 0);
     Image1.set_picture(r.p11[188].picture());
+    Image15.set_picture(r.p11[212].picture());
+    Image16.set_picture(r.p11[213].picture());
     bt_corrig.set_picture(r.p11[30].picture());
   });
   etape([&] {

@@ -45,11 +45,12 @@ const std::vector<ControlDef>& table_exptcc() {
     const int hauteurs[] = {375, 375, 840, 375, 1020, 660, 660, 375, 375, 375};
     for (int i = 0; i < 10; ++i) {
       const bool titre = i == 1 || i == 3 || i == 7 || i == 8;
-      v.push_back({"Label1", i, Kind::label, 600, hauts[i], 9000, hauteurs[i], kTextesExptcc[i],
+      const int largeur = i == 7 || i == 8 ? 5100 : 9000;
+      v.push_back({"Label1", i, Kind::label, 600, hauts[i], largeur, hauteurs[i], kTextesExptcc[i],
                    titre ? kTitreExptcc : kTexteExptcc, "", kLibreExptcc});
     }
-    v.push_back({"Label2", 0, Kind::label, 4800, 5400, 4800, 375, "", kTitreExptcc, "", kLibreExptcc});
-    v.push_back({"Label3", 0, Kind::label, 4800, 6120, 4800, 375, "", kTitreExptcc, "", kLibreExptcc});
+    v.push_back({"Label2", 0, Kind::label, 5820, 5400, 3780, 375, "", kTitreExptcc, "", kLibreExptcc});
+    v.push_back({"Label3", 0, Kind::label, 5820, 6120, 3780, 375, "", kTitreExptcc, "", kLibreExptcc});
     bouton_prog::ajoute_place_bouton(v, 1, 10200, 5880);
     bouton_prog::ajoute_place_bouton(v, 0, 10200, 7200);
     for (ControlDef& d : v)
