@@ -64,11 +64,14 @@ TEST_F(Commandes, LabelsFollowTheFormatMarkerAndTheCountAsked) {
     }
   }
 
-  // The format captions write the setting at once, for every article.
-  for (const auto& [legende, attendu] : {std::pair{4, "0"}, std::pair{5, "1"}, std::pair{4, "0"}}) {
-    f.Label3.on_click(legende);
-    EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(1989), 1), attendu);
-    EXPECT_EQ(f.Label2[73].caption(), attendu);
+  // The format captions and their tick pictures write the setting at once, for every article.
+  for (const auto& [clic, attendu] : {std::pair{4, "0"}, std::pair{5, "1"}, std::pair{4, "0"}}) {
+    for (auto* controles : {&f.Label3.on_click, &f.oui.on_click}) {
+      CAIS_INI::ecrit_parametre(1989, *attendu == '0' ? "1" : "0");
+      (*controles)(clic);
+      EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(1989), 1), attendu);
+      EXPECT_EQ(f.Label2[73].caption(), attendu);
+    }
   }
 }
 

@@ -341,11 +341,8 @@ Form5::Form5() : Form("Form5") {
     sel_article(reponse);
     select_onglet(1);
   };
-  oui.on_click = [this](int i) {
-    if (i != 0 && i != 3 && i != 6) return;
-    Check1[i].set_value(Check1[i].value() != 0 ? 0 : 1);
-    affiche_oui();
-  };
+  // A tick picture answers as its caption does.
+  oui.on_click = [this](int i) { clique_option(i); };
   Combo1.on_click = [this] { analyse_taxes(); };
   Combo4.on_click = [this] { test_multi_stk(); };
   Combo5.on_click = [this] { Label20.set_visible(txt::trim(Combo5.text()) == "Ticket"); };
