@@ -1,7 +1,5 @@
 // Issuing a voucher (its record, its code, the kind's counter, across posts) and printing it: the
 // boxed text voucher, its barcode on each receipt channel and the graphic voucher of a design.
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <set>
 
@@ -11,6 +9,7 @@
 #include "common/documents/CBEAN13.h"
 #include "common/peripherals/ges_usb.h"
 #include "tests/vouchers/fixture.h"
+#include "tests/support/postes.h"
 #include "till/vouchers/boncadoimp.h"
 #include "till/vouchers/crecado_modele.h"
 
@@ -167,26 +166,14 @@ TEST_F(Bons, CodesStayTwelveDigitsAndAreNeverIssuedTwice) {
 TEST_F(Bons, TwoPostsIssuingAtOnceGetDistinctVouchers) {
   constexpr int kParPosteBons = 200;
   type_bon(40);
-  std::vector<pid_t> fils;
-  for (int p = 0; p < 2; ++p) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      if (!boncadomod::ouvre_bons_cadeaux()) ::_exit(2);
-      for (int i = 0; i < kParPosteBons; ++i) {
-        std::string erreur;
-        if (!boncadomod::cree_bon_cadeau("000001:   10.00:", erreur)) ::_exit(1);
-      }
-      ::_exit(0);
+  testsupport::en_parallele(2, [](int) {
+    if (!boncadomod::ouvre_bons_cadeaux()) return 2;
+    for (int i = 0; i < kParPosteBons; ++i) {
+      std::string erreur;
+      if (!boncadomod::cree_bon_cadeau("000001:   10.00:", erreur)) return 1;
     }
-    fils.push_back(pid);
-  }
-  for (pid_t pid : fils) {
-    int etat = 0;
-    ::waitpid(pid, &etat, 0);
-    ASSERT_TRUE(WIFEXITED(etat));
-    EXPECT_EQ(WEXITSTATUS(etat), 0);
-  }
+    return 0;
+  });
   ASSERT_EQ(recfile::get_i32(record(1), 105), 2 * kParPosteBons);
   std::set<std::string> codes;
   for (long r = 2; r <= 2 * kParPosteBons + 1; ++r) codes.insert(record(r).substr(0, 13));
