@@ -107,6 +107,42 @@ TEST_F(Bons, IssuingTheFirstVoucherOfAnEmptyFile) {
   EXPECT_EQ(g.texte_travail, r.substr(0, 13));
 }
 
+TEST_F(Bons, ExpiryDatesFarAhead) {
+  dates::set_clock([] { return dates::DateTime{{2025, 1, 5}, 10, 0, 0}; });
+  for (const auto& [jours, echeance] : {std::pair{30, "04-02-2025"}, std::pair{77777, "17-12-2237"}}) {
+    SCOPED_TRACE(jours);
+    enr_type_bon t = type_bon(0);
+    t.jours_validite = jours;
+    ASSERT_TRUE(t.write(boncadomod::fichier_types_bons(), 2));
+    emet();
+    EXPECT_EQ(g.bon.date_echeance, echeance);
+    EXPECT_EQ(lit_sous_champ(g.bon.zone_bon, zone_bon::echeance_aaaammjj), dates::key(std::string(echeance)));
+  }
+}
+
+TEST_F(Bons, BoxedLinesAreTwentyEightCharacters) {
+  struct Cas {
+    std::string texte;
+    std::string cadre, centre;
+  };
+  const std::string trente = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
+  const Cas cas[] = {
+      {"  AB  ", "AB" + std::string(26, ' '), std::string(11, ' ') + "  AB  " + std::string(11, ' ')},
+      {"ABC", "ABC" + std::string(25, ' '), std::string(12, ' ') + "ABC" + std::string(13, ' ')},
+      {"é", "é" + std::string(27, ' '), std::string(14, ' ') + "é" + std::string(13, ' ')},
+      {trente, trente.substr(0, 28), trente.substr(0, 28)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    g.texte_travail = c.texte;
+    boncadomod::cadre_28();
+    EXPECT_EQ(g.texte_travail, c.cadre);
+    g.texte_travail = c.texte;
+    boncadomod::centre_28();
+    EXPECT_EQ(g.texte_travail, c.centre);
+  }
+}
+
 TEST_F(Bons, ARequestWhoseAmountOverflowsIssuesNothing) {
   type_bon(40);
   for (const char* demande : {"000001:100000.00:", "000001:   25.00", "1:25:"}) {
