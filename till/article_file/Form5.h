@@ -150,6 +150,11 @@ class Form5 : public ui::Form {
   void efface_photo();
   void historique_locations();
 
+  // Creation, duplication, reference change, deletion
+  // The fields a duplication copies from article `source` into the shown card's controls, with
+  // the new designation.
+  void copie_fiche(int32_t source, const std::string& designation);
+
   // The card's rental flag: the unit reads "location".
   bool en_location() const { return location_; }
   // Characters typed on the card since the last Enter.

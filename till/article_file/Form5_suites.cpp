@@ -8,12 +8,6 @@
 #include "till/article_file/Form5.h"
 
 void Form5::demande_code_alpha() {}
-void Form5::demande_reference() {}
-void Form5::cree_fiche_reference() {}
-void Form5::duplique_fiche() {}
-void Form5::change_reference() {}
-void Form5::supprime_fiche() {}
-void Form5::compacte_fichier_articles() {}
 void Form5::recoit_stock() {}
 void Form5::sorti_stock() {}
 void Form5::decode_tarifs_173() {}
