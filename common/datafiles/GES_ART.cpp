@@ -46,12 +46,12 @@ void vide_fiche_article() {
   g.fiche_note.zone_options = std::string(47, ' ');
 }
 
-int32_t cree_article(std::string_view reference) {
+namespace {
+// The creation itself, the caller holding the article file's lock: `prepare` fills the new
+// article before its first write, so that no other post ever reads it half made.
+int32_t cree_article_verrouille(std::string_view reference, const std::function<void(enr_article&)>& prepare) {
   recfile::File& articles = gesart::fichier_articles();
   recfile::File& companions = gesart::fichier_articles_ext();
-  auto verrou = articles.lock();
-  if (!verrou.owns()) return -1;
-
   std::string entete = articles.read(1);
   int32_t n = recfile::get_i32(entete, gesart::offset_nb_articles) + 1;
   recfile::put_i32(entete, gesart::offset_nb_articles, n);
@@ -60,6 +60,7 @@ int32_t cree_article(std::string_view reference) {
   g.fiche_article.reference = std::string(reference);
   g.fiche_article.date_entree.clear();
   ecrit_sous_champ(g.fiche_article.zone_infos, infos_article::type_fiche, "1");
+  if (prepare) prepare(g.fiche_article);
   g.no_article = n;
   g.nb_articles = n;
   if (!g.fiche_article.write(articles, n + 1)) return -1;
@@ -71,12 +72,29 @@ int32_t cree_article(std::string_view reference) {
   if (!ajoute_cle_index(reference, std::to_string(n), "0")) return -1;
   return n;
 }
+}  // namespace
+
+int32_t cree_article(std::string_view reference) {
+  auto verrou = gesart::fichier_articles().lock();
+  if (!verrou.owns()) return -1;
+  return cree_article_verrouille(reference, {});
+}
 
 int32_t cree_article_special(std::string_view reference, std::string_view nom, std::string_view famille,
                              char zone_100, char zone_101) {
-  // Creation comes with the credit-note settings screen; for now only an existing one is found.
-  (void)nom, (void)famille, (void)zone_100, (void)zone_101;
-  return cherche_article(reference);
+  if (int32_t n = cherche_article(reference); n > 0) return n;
+  auto verrou = gesart::fichier_articles().lock();
+  if (!verrou.owns()) return -1;
+  // Another post may have created it while this one waited for the lock.
+  if (int32_t n = cherche_article(reference); n > 0) return n;
+  const int32_t n = cree_article_verrouille(reference, [&](enr_article& a) {
+    a.designation = std::string(nom);
+    a.code_famille = txt::pad_right(txt::left(famille, 2), 2);
+    ecrit_sous_champ(a.zone_infos, infos_article::mode_stock, std::string(1, zone_100));
+    ecrit_sous_champ(a.zone_infos, infos_article::type_fiche, std::string(1, zone_101));
+  });
+  g.article_trouve = n;
+  return n;
 }
 
 bool ajoute_stock_multi(double quantite, int32_t no_article) {

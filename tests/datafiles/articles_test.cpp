@@ -141,6 +141,46 @@ TEST_F(ArticlesTest, CreationCountsTheArticleOnlyOnceItIsWhole) {
   EXPECT_EQ(GES_ART::cree_article("REF3"), 2);
 }
 
+// The till's own articles: made once with their name, family and zone characters; a later
+// call, even with another name, finds the article and leaves it as it is.
+TEST_F(ArticlesTest, SpecialArticleIsMadeOnceAndNeverRenamed) {
+  ASSERT_EQ(GES_ART::cree_article("REF1"), 1);
+  ASSERT_EQ(GES_ART::cree_article_special("8888880000006", "Trop perçu", "T", '1', '0'), 2);
+  const std::string a = record("w_caiar4.wdo", 256, 3);
+  EXPECT_EQ(a.substr(0, 15), "8888880000006  ");
+  EXPECT_EQ(recfile::get_text(a, 15, 40), txt::pad_right("Trop perçu", 40));
+  EXPECT_EQ(a.substr(103, 2), "T ");
+  EXPECT_EQ(a.substr(113 + 99, 2), "10");
+  EXPECT_EQ(GES_ART::cherche_article("8888880000006"), 2);
+
+  EXPECT_EQ(GES_ART::cree_article_special("8888880000006", "Autre nom", "A", '0', '1'), 2);
+  EXPECT_EQ(record("w_caiar4.wdo", 256, 3), a);
+  EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 1), gesart::offset_nb_articles), 2);
+}
+
+// Posts opening the settings at the same moment: one of them creates, the others find it.
+TEST_F(ArticlesTest, SpecialArticleFromSeveralPostsAtOnceIsOneArticle) {
+  gesart::ferme_fichier_articles();
+  X_CAIS_22::ferme_index();
+  std::vector<pid_t> fils;
+  for (int p = 0; p < 4; ++p) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      if (!gesart::ouvre_fichier_articles() || !X_CAIS_22::ouvre_index()) ::_exit(2);
+      ::_exit(GES_ART::cree_article_special("8888880000004", "Avoir", "T", '1', '0') == 1 ? 0 : 1);
+    }
+    fils.push_back(pid);
+  }
+  for (pid_t pid : fils) {
+    int etat = 0;
+    ::waitpid(pid, &etat, 0);
+    ASSERT_TRUE(WIFEXITED(etat));
+    EXPECT_EQ(WEXITSTATUS(etat), 0);
+  }
+  EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 1), gesart::offset_nb_articles), 1);
+}
+
 TEST_F(ArticlesTest, ChainLoopingOnItselfStillEnds) {
   ASSERT_EQ(GES_ART::cree_article("REF1"), 1);
   g.emplacement_stock = "A";

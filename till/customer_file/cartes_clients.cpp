@@ -30,14 +30,6 @@ bool ecrit_selection(const std::string& chemin, const std::vector<Entree>& selec
   return out && (out << contenu) && out.flush();
 }
 
-std::optional<std::vector<int32_t>> lit_selection_clients(const std::string& chemin) {
-  const auto l = format_etiquettes::lignes_fichier(chemin);
-  if (!l) return std::nullopt;
-  std::vector<int32_t> n;
-  for (const std::string& s : *l) n.push_back(static_cast<int32_t>(txt::val(s)));
-  return n;
-}
-
 int nb_pages(int cartes, int par_page) { return par_page <= 0 ? 0 : cartes / par_page + 1; }
 
 Disposition dispose(int nb_cartes, int utilisees, int lignes, int colonnes) {

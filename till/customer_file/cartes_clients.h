@@ -12,7 +12,6 @@
 namespace cartes_clients {
 
 inline constexpr const char* nom_selection = "liscdbcli.txt";
-inline constexpr const char* nom_selection_clients = "qzliscll.wdo";
 inline constexpr int cartes_par_page_credit = 18;
 
 struct Entree {
@@ -28,8 +27,6 @@ std::string texte_entree(const enr_fiche& f);
 std::vector<Entree> lit_selection(const std::string& chemin);
 // False when the file could not be written whole.
 bool ecrit_selection(const std::string& chemin, const std::vector<Entree>& selection);
-// The customer numbers of "qzliscll.wdo" (one a line), or nothing when the file is absent.
-std::optional<std::vector<int32_t>> lit_selection_clients(const std::string& chemin);
 
 // Pages shown for `cartes` cards at `par_page` a page: the whole part of cartes / par_page, plus
 // one; 0 when a page holds no card.

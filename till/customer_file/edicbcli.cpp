@@ -6,6 +6,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/selection_clients.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -202,17 +203,12 @@ void edicbcli::importe_selection() {
   boite_message::message(
       "Confirmez l'importation de la sélection des clients effectuée dans 'Exportation/Impression/Etiquettes' ?", 4);
   if (g.msg_reponse != 6) return;
-  const auto numeros = cc::lit_selection_clients(fichier_programme(cc::nom_selection_clients));
+  const auto numeros = selection_clients::clients_presents();
   if (!numeros) {
     boite_message::message("Pas de sélection !");
     return;
   }
   List3.clear();
-  const int32_t dernier = g.nb_fiches_clients;
-  for (int32_t n : *numeros) {
-    if (n < 1 || n > dernier) continue;
-    const enr_fiche f = GES_CLI::lit_fiche_client(n);
-    if (!GES_CLI::fiche_supprimee(f)) ajoute_client(List3, n, f);
-  }
+  for (int32_t n : *numeros) ajoute_client(List3, n, GES_CLI::lit_fiche_client(n));
   compte_etiquettes();
 }

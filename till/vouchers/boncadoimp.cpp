@@ -15,6 +15,7 @@
 #include "common/peripherals/ges_usb.h"
 #include "common/stores/m_switchi.h"
 #include "till/vouchers/boncadomod.h"
+#include "till/vouchers/crecado_modele.h"
 
 namespace boncadoimp {
 
@@ -69,6 +70,10 @@ void imprime_code_barre_bon(std::string& code) {
                        octets({0x1d, 'k', 2}) + code + octets({0}));
   ges_usb::imprime_ligne(marge + code);
   ges_usb::envoie_brut(octets({0x1d, 'L', 0, 0}));
+}
+
+void imprime_bon_graphique(std::string& champs, std::string& code, std::string& numero_dessin) {
+  crecado::rend_billet(numero_dessin, code, &champs);
 }
 
 void imprime_bon_cadeau() {

@@ -18,6 +18,11 @@ void imprime_code_barre_bon(std::string& code);
 // and the voucher is printed without condition lines.
 void imprime_bon_cadeau();
 
+// The graphic voucher of design `numero_dessin` on the current page printer, zones 1 to 8 from
+// `champs` (name, four condition lines, expiry, uses, value, each followed by "|"), the bars of
+// `code`; the page ends, the job stays open and the printer is left as it is.
+void imprime_bon_graphique(std::string& champs, std::string& code, std::string& numero_dessin);
+
 // Adds one ticket to the counters of customer `client` under the customer file's lock: first
 // visit (when none), visits + 1, purchases + `montant`, last visit today, last amount; unless
 // g.credit_fidelite_utilise, the loyalty visit counter + 1 and the loyalty total +
