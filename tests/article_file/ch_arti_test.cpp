@@ -1,5 +1,6 @@
 // The new-reference dialog: generated, free and typed references, the check against the key
 // index, the kind and ticket answers and the duplication layout.
+#include "common/documents/CBEAN13.h"
 #include "common/framework/form97.h"
 #include "tests/article_file/fixture.h"
 #include "till/article_tools/ch_arti.h"
@@ -27,15 +28,15 @@ TEST_F(ChArti, GeneratedAndFreeReferencesAreEan13) {
     std::string reference;
   };
   const Cas libres[] = {{"452", "4520000000009"}, {"12345678901234", "1234567890128"}};
-  for (const Cas& c : libres) EXPECT_EQ(ch_arti::reference_libre(c.saisie), c.reference) << c.saisie;
+  for (const Cas& c : libres) EXPECT_EQ(CBEAN13::code_barre_libre(c.saisie), c.reference) << c.saisie;
 
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(3, "41"));
   g.texte_travail = "gardé";
-  EXPECT_EQ(ch_arti::reference_generee(), "8880000000420");
+  EXPECT_EQ(CBEAN13::code_barre_genere(), "8880000000420");
   EXPECT_EQ(g.texte_travail, "gardé");
   // A counter past nine digits keeps the rightmost twelve characters before the check digit.
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(3, "1234567889"));
-  EXPECT_EQ(ch_arti::reference_generee(), "8812345678903");
+  EXPECT_EQ(CBEAN13::code_barre_genere(), "8812345678903");
 }
 
 TEST_F(ChArti, CBarreRaisesTheCounterEvenWhenLeft) {

@@ -11,10 +11,10 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/integrity/Modclclry.h"
+#include "common/documents/CBEAN13.h"
 #include "common/framework/form97.h"
 #include "tests/article_file/fixture.h"
 #include "till/article_file/archives_articles.h"
-#include "till/article_tools/ch_arti.h"
 
 namespace {
 
@@ -546,7 +546,7 @@ TEST_F(Suppression, TwoProcessesGetDistinctCodesAndDistinctBackups) {
     if (pid == 0) {
       bool ok = true;
       for (int i = 0; i < kFois && ok; ++i) {
-        ok = !ch_arti::reference_generee().empty();
+        ok = !CBEAN13::code_barre_genere().empty();
         ok = ok && archives_articles::archive_article(p * kFois + i + 1) > 0;
       }
       ::_exit(ok ? 0 : 1);

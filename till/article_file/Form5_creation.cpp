@@ -11,12 +11,12 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/gesart.h"
+#include "common/documents/CBEAN13.h"
 #include "common/framework/form97.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "till/article_file/Form5.h"
-#include "till/article_tools/ch_arti.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void Form5::demande_reference() {
 void Form5::cree_fiche_reference() {
   enregistre_fiche();
   if (txt::trim(g.reference_a_creer).empty()) {
-    g.reference_a_creer = ch_arti::reference_generee();
+    g.reference_a_creer = CBEAN13::code_barre_genere();
     if (g.reference_a_creer.empty()) {
       boite_message::message("Le compteur des codes barres n'a pas pu être augmenté : " +
                              CAIS_INI::erreur_parametres());

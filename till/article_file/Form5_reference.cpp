@@ -12,7 +12,11 @@
 #include "common/startup/demarrage.h"
 #include "till/article_file/Form5.h"
 #include "till/article_file/reference_article.h"
-#include "till/article_tools/ch_arti.h"
+
+namespace {
+// The article record keeps 15 characters of a reference.
+constexpr int kLongueurReferenceForm5Ref = 15;
+}  // namespace
 
 void Form5::change_reference() {
   if (txt::trim(Text1[28].text()) == "#BILLET#") {
@@ -29,7 +33,7 @@ void Form5::change_reference() {
   const std::string saisie = txt::trim(g.msg_texte);
   const std::string nouvelle = reference_article::lue(saisie);
   if (nouvelle.empty() || saisie == actuelle) return;
-  if (txt::len(nouvelle) > ch_arti::longueur_reference) {
+  if (txt::len(nouvelle) > kLongueurReferenceForm5Ref) {
     boite_message::message("La nouvelle référence " + nouvelle + " dépasse 15 chiffres, elle n'est pas enregistrée !");
     return;
   }

@@ -85,29 +85,6 @@ ch_arti::ch_arti() : Form("ch_arti") {
   Label6.on_click = [this] { bascule_billet(); };
 }
 
-std::string ch_arti::reference_generee() {
-  long n = 0;
-  const bool ok = CAIS_INI::leve_parametre(3, [&](const std::string& actuel) {
-    n = static_cast<long>(txt::val(actuel)) + 1;
-    return std::to_string(n);
-  });
-  if (!ok) return "";
-  // The check digit comes back in the work text, which the callers keep for their own use.
-  const std::string travail = g.texte_travail;
-  std::string code = "888" + txt::zeros(n, 9);
-  std::string reference = CBEAN13::calcule_ean13(code) ? g.texte_travail : "";
-  g.texte_travail = travail;
-  return reference;
-}
-
-std::string ch_arti::reference_libre(std::string_view saisie) {
-  const std::string travail = g.texte_travail;
-  std::string code = txt::left(txt::trim(saisie) + std::string(12, '0'), 12);
-  std::string reference = CBEAN13::calcule_ean13(code) ? g.texte_travail : "";
-  g.texte_travail = travail;
-  return reference;
-}
-
 bool ch_arti::reference_valide(std::string_view reference) {
   if (reference.empty() || reference.size() > static_cast<size_t>(longueur_reference)) return false;
   for (char c : reference)
@@ -206,7 +183,7 @@ void ch_arti::bouton(int i) {
   switch (i) {
     case 0: annule(); break;
     case 1: {
-      const std::string reference = reference_generee();
+      const std::string reference = CBEAN13::code_barre_genere();
       if (reference.empty()) {
         boite_message::message("Le compteur des codes barres n'a pas pu être augmenté : " +
                                CAIS_INI::erreur_parametres());
@@ -246,7 +223,7 @@ void ch_arti::bouton(int i) {
       ui::the<form97>().show_modal();
       const std::string saisie = txt::trim(g.msg_texte);
       if (saisie.empty()) break;
-      const std::string reference = reference_libre(saisie);
+      const std::string reference = CBEAN13::code_barre_libre(saisie);
       if (!reference_valide(reference)) {
         boite_message::message(kFormeChArti);
         break;

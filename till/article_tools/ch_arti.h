@@ -38,12 +38,6 @@ class ch_arti : public ui::Form {
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
   ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
 
-  // A new generated reference: parameter 3 raised by one under the parameter file's lock (two
-  // posts never share a value), "888" + the counter on nine digits + the EAN-13 check digit.
-  // "" when the counter could not be raised (CAIS_INI::erreur_parametres() tells).
-  static std::string reference_generee();
-  // "Libre": the trimmed text followed by zeros, cut to 12 characters, + the check digit.
-  static std::string reference_libre(std::string_view saisie);
   // A main reference is 1 to 15 digits.
   static bool reference_valide(std::string_view reference);
 
