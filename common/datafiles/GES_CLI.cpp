@@ -110,6 +110,15 @@ enr_fiche lit_fiche_client(int32_t client) {
 
 bool fiche_supprimee(const enr_fiche& fiche) { return txt::instr(fiche.nom, "(NUL)") > 0; }
 
+int32_t client_de_numero(double numero) {
+  const int32_t nombre = nombre_clients();
+  for (int32_t i = 1; i <= nombre; ++i) {
+    const enr_fiche fiche = lit_fiche_client(i);
+    if (txt::val(fiche.code) == numero && !fiche_supprimee(fiche)) return i;
+  }
+  return 0;
+}
+
 Modification modifie_fiche_client(int32_t client, const std::function<bool(enr_fiche&)>& change, enr_fiche* apres) {
   const std::string chemin = recfile::resolve(fichier_donnees(nom_clients));
   std::error_code e;

@@ -28,6 +28,8 @@ enr_fiche lit_fiche_client(int32_t client);
 
 // A deleted card: "(NUL)" in its name.
 bool fiche_supprimee(const enr_fiche& fiche);
+// The first customer whose code reads `numero`, deleted cards skipped; 0 when none.
+int32_t client_de_numero(double numero);
 
 // What a locked change of a customer card came to.
 enum class Modification {

@@ -47,8 +47,13 @@ class CarteClient : public ::testing::Test {
     host->respond("form97", [this](ui::Driver& d) {
       messages.push_back(g.msg_texte);
       if (!reponses.empty()) {
-        d.control("Text2").set_text(reponses.front());
+        const std::string r = reponses.front();
         reponses.pop_front();
+        if (r == annule) {
+          d.key(ui::vbKeyEscape);
+          return;
+        }
+        d.control("Text2").set_text(r);
       }
       d.key(ui::vbKeyReturn);
     }, -1);
@@ -83,6 +88,30 @@ class CarteClient : public ::testing::Test {
   enr_fiche lit(int32_t n) { return GES_CLI::lit_fiche_client(n); }
   // The record's bytes as stored.
   std::string brut(int32_t n) { return GES_CLI::fichier_clients().read(n + 1); }
+  // The header's count of customers, as stored.
+  int32_t compte() { return recfile::get_i32(GES_CLI::fichier_clients().read(1), 254); }
+  void fixe_compte(int32_t n) {
+    std::string tete = GES_CLI::fichier_clients().read(1);
+    recfile::put_i32(tete, 254, n);
+    EXPECT_TRUE(GES_CLI::fichier_clients().write(1, tete));
+  }
+
+  // Key index entries: appended as "A" + code (kind 1: customer card) or as given; read back.
+  long indexe(const std::string& cle, int32_t numero, int32_t type) {
+    enr_index_cle e;
+    e.cle = cle;
+    e.numero = numero;
+    e.type = type;
+    return X_CAIS_22::fichier_index().append_counted(X_CAIS_22::offset_nb_entrees, e.encode());
+  }
+  static long nb_entrees() { return recfile::get_i32(X_CAIS_22::fichier_index().read(1), X_CAIS_22::offset_nb_entrees); }
+  static enr_index_cle entree(long i) { return enr_index_cle::decode(X_CAIS_22::fichier_index().read(i + 1)); }
+  // The newest entry under `cle` (16 characters as the index holds it): its position, or 0.
+  static long position_cle(const std::string& cle) {
+    for (long i = nb_entrees(); i >= 1; --i)
+      if (entree(i).cle == cle) return i;
+    return 0;
+  }
 
   // Shows the card on customer n; `pilote` drives it and must close it.
   void ouvre(int32_t n, const std::function<void(ccli&, ui::Driver&)>& pilote) {
@@ -100,4 +129,6 @@ class CarteClient : public ::testing::Test {
   ui::HeadlessScope host;
   std::vector<std::string> messages;
   std::deque<std::string> reponses;
+  // A queued answer that closes the box by Escape.
+  static inline const std::string annule = "\x1b";
 };

@@ -86,6 +86,8 @@ constexpr auto champs_ccli = std::to_array<ControlDef>({
      {.border_style = 1, .multi_line = true, .scroll_bars = 2, .max_length = 250}},
     {"Label20", 0, Kind::label, 8600, 7750, 5900, 330, "", {"Arial", 8, true}},
     {"bt_aide", 0, Kind::image, 14700, 7700, 480, 480, "", {}, "", {.stretch = true}},
+    {"Picture5", 0, Kind::picture_box, 7920, 240, 195, 165},
+    {"Picture10", 0, Kind::picture_box, 7920, 450, 195, 165},
 
     {"Frame3", 0, Kind::frame, 8490, 210, 6750, 1600, "Outils", titre_ccli, "", cadre_ccli},
     {"Frame2", 0, Kind::frame, 8490, 210, 6750, 8400, "", titre_ccli, "", cadre_ccli},
@@ -216,6 +218,14 @@ ccli::ccli() : ui::Form("ccli") {
   };
   Text8.on_lost_focus = [this] { Text8.set_text(fiche_client::retire_premier_pourcent(Text8.text())); };
   Text14.on_got_focus = [this] { Text14.set_text(""); };
+  Text14.on_key_press = [this](int& k) { scanne_code(k); };
+  Image5.on_click = [this] { change_code(); };
+  Label30.on_click = [this] { change_code(); };
+  Label40.on_click = [this] { corrige_fidelite(); };
+  photo1.on_dbl_click = [this] { ouvre_album(); };
+  Label19.on_dbl_click = [this] { ecrit_transfert(); };
+  Picture5.on_click = [this] { ecrit_fiche_export(); };
+  Picture10.on_click = [this] { importe_fiche_export(); };
 }
 
 void ccli::load() {

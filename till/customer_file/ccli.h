@@ -73,6 +73,9 @@ class ccli : public ui::Form {
   ui::TextBox Text15{*this, "Text15"};
   ui::Label Label20{*this, "Label20"};
   ui::Image bt_aide{*this, "bt_aide"};
+  // The card file's spots: export (Picture5) and import (Picture10).
+  ui::PictureBox Picture5{*this, "Picture5"};
+  ui::PictureBox Picture10{*this, "Picture10"};
   // Personal zones: caption and box of zone i, loaded at run time from element 0.
   ui::ControlArray<ui::Label> ll1{*this, "ll1"};
   ui::ControlArray<ui::TextBox> tt1{*this, "tt1"};
@@ -151,17 +154,29 @@ class ccli : public ui::Form {
   void suivant();
   void imprime_adresse();
   void choisit_naissance();
-  // Commands whose full form comes with the card's next step.
-  void cree_fiche();
-  void recherche_client();
   void appelle_compte();
   void appelle_commandes();
   void appelle_fidelite();
+  // Card codes and badges (ccli_codes.cpp).
+  void cree_fiche();
+  void change_code();
+  void dissocie_badge();
+  // Search, scan and loyalty total (ccli_recherche.cpp).
+  void recherche_client();
+  void scanne_code(int& key_ascii);
+  void corrige_fidelite();
+  // Deletion of the customer (ccli_efface.cpp).
   void efface_fiche();
+  // Photo panel (ccli_photos.cpp).
   void ouvre_photos();
   void ferme_photos();
   void efface_photo();
   void ajoute_photo();
+  void ouvre_album();
+  // Transfer files (ccli_transfert.cpp).
+  void ecrit_transfert();
+  void ecrit_fiche_export();
+  void importe_fiche_export();
 
   // State read by the tests.
   int zone_en_cours() const { return zone_en_cours_; }

@@ -13,7 +13,6 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 #include "till/customer_tools/verifoto.h"
-#include "till/loyalty/avoir_mod.h"
 
 void ccli::commande(int i) {
   switch (i) {
@@ -146,7 +145,10 @@ void ccli::ouvre_abonnements() {
 }
 
 void ccli::traite_articles_badge() {
-  if (txt::val(txt::left(CAIS_INI::lit_parametre(89), 2)) == 1) return;  // the badge's dissociation
+  if (txt::val(txt::left(CAIS_INI::lit_parametre(89), 2)) == 1) {
+    dissocie_badge();
+    return;
+  }
   if (!enregistre_fiche()) return;
   g.code_deposant = txt::pad_right(txt::left(g.fiche_client.code, 15), 15);
   CAISSE::montre_ecran_enregistre("depocli");
@@ -197,27 +199,7 @@ void ccli::imprime_adresse() {
   p.set_orientation(print::Orientation::portrait);
 }
 
-// Commands whose whole form comes with the card's next step: the least that keeps them usable.
-
-void ccli::cree_fiche() {
-  if (!enregistre_fiche()) return;
-  if (!avoir_mod::cree_code_carte_client()) return;
-  affiche_fiche();
-  if (visible()) Text1.set_focus();
-}
-
-void ccli::recherche_client() {
-  if (!enregistre_fiche()) return;
-  g.titre_dialogue = "Liste des clients";
-  g.choix_client_caisse = 0;
-  g.texte_travail.clear();
-  CAISSE::montre_ecran_enregistre("lit_cli");
-  if (!txt::trim(g.texte_travail).empty()) {
-    const auto n = static_cast<int32_t>(txt::val(txt::mid(g.texte_travail, 82)));
-    if (n >= 1) g.nb_clients = n;
-  }
-  affiche_fiche();
-}
+// The screens that work on the card's customer: the card saves first and shows it again after.
 
 void ccli::appelle_compte() {
   if (!enregistre_fiche()) return;
@@ -228,6 +210,7 @@ void ccli::appelle_compte() {
 void ccli::appelle_commandes() {
   g.filtre_client_commandes = "#carte:" + txt::zeros(static_cast<long>(txt::val(g.fiche_client.code)), 6);
   termine_fiche();
+  if (loaded()) g.filtre_client_commandes.clear();  // the card could not be saved: it stays open
 }
 
 // The loyalty screen reads the ticket's customer: the card lends it its own for the call.
@@ -243,19 +226,3 @@ void ccli::appelle_fidelite() {
   g.mode_appel = 0;
   affiche_fiche();
 }
-
-void ccli::efface_fiche() {}
-
-void ccli::ouvre_photos() {
-  montre_panneau(Frame2, true);
-  modephoto();
-}
-
-void ccli::ferme_photos() {
-  montre_panneau(Frame2, false);
-  photo1.set_visible(false);
-  Label311.set_visible(false);
-}
-
-void ccli::efface_photo() {}
-void ccli::ajoute_photo() {}

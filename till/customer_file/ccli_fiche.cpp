@@ -129,7 +129,8 @@ bool ccli::enregistre_fiche() {
   if (fait != GES_CLI::Modification::ecrite) return true;
   g.fiche_client = apres;
   const std::string code = txt::mid(apres.zone_longue, 76, 15);
-  if (code != code_avant) GES_ART::ajoute_cle_index(code, std::to_string(n), "1");
+  // A blank code (a badge given back) is no key: it would be indexed as "A" alone.
+  if (code != code_avant && !txt::trim(code).empty()) GES_ART::ajoute_cle_index(code, std::to_string(n), "1");
   enregistre_iff();
   return true;
 }

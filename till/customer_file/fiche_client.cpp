@@ -130,6 +130,20 @@ std::vector<std::string> photos_client(std::string_view code) {
   return photos_client(noms, code);
 }
 
+std::string photo_suivante(const std::vector<std::string>& photos, std::string_view code) {
+  const std::string debut = GES_ART::nom_fichier_reference("CH_", code, "_");
+  if (debut.empty()) return "";
+  long plus_haut = 0;
+  for (const std::string& nom : photos) {
+    if (txt::len(nom) <= txt::len(debut) || txt::ucase(txt::left(nom, txt::len(debut))) != txt::ucase(debut)) continue;
+    const std::string reste = txt::mid(nom, txt::len(debut) + 1);
+    size_t k = 0;
+    while (k < reste.size() && reste[k] >= '0' && reste[k] <= '9') ++k;
+    if (k > 0) plus_haut = std::max(plus_haut, static_cast<long>(txt::val(reste.substr(0, k))));
+  }
+  return debut + txt::zeros(plus_haut + 1, 3);
+}
+
 DefinitionZone lit_definition(std::string_view ligne) {
   DefinitionZone d;
   d.gauche = nombre_fiche_client(ligne, 3, 5);

@@ -53,6 +53,10 @@ LigneSolde ligne_solde(double solde, std::string_view format_montant, std::strin
 std::vector<std::string> photos_client(const std::vector<std::string>& noms, std::string_view code);
 // The same over the data folder.
 std::vector<std::string> photos_client(std::string_view code);
+// The name (no folder, no extension) of the customer's next photo among its `photos`: "CH_" +
+// code + "_" + one more than the highest number read right after "CH_" + code + "_" (a name
+// without it counts 0), on three digits; "" for a code that cannot name a file.
+std::string photo_suivante(const std::vector<std::string>& photos, std::string_view code);
 
 // Personal-zone definition lines (71 characters).
 struct DefinitionZone {

@@ -51,5 +51,7 @@ bool cree_code_carte_client();
 // The automatic card code of customer `client`: "887000", the number on six digits, the EAN-13
 // check digit.
 std::string code_carte_automatique(int32_t client);
+// The card code the customer card proposes: "886000", `serie` on six digits, the check digit.
+std::string code_carte_proposee(int32_t serie);
 
 }  // namespace avoir_mod

@@ -65,6 +65,8 @@ std::string code_avoir_avoirs(int32_t numero, int annee) {
 
 std::string code_carte_automatique(int32_t client) { return ean13_avoirs("887000" + txt::zeros(client, 6)); }
 
+std::string code_carte_proposee(int32_t serie) { return ean13_avoirs("886000" + txt::zeros(serie, 6)); }
+
 bool cree_numero_avoir(std::string_view montant) {
   avoir_cree_avoirs = enr_article{};
   if (!Module8::ouvre_numeros_avoirs()) {

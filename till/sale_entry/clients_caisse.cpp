@@ -19,20 +19,10 @@ namespace vente {
 
 namespace {
 
-// The first customer whose code reads `numero`, deleted cards skipped; 0 when none.
-int32_t client_de_code(double numero) {
-  const int32_t nombre = GES_CLI::nombre_clients();
-  for (int32_t i = 1; i <= nombre; ++i) {
-    const enr_fiche fiche = GES_CLI::lit_fiche_client(i);
-    if (txt::val(fiche.code) == numero && !GES_CLI::fiche_supprimee(fiche)) return i;
-  }
-  return 0;
-}
-
 // A customer code that matches no customer ends the analysis without a word.
 bool attache_client_de_code(double numero) {
   g.saisie.clear();
-  if (const int32_t n = client_de_code(numero); n > 0) attache_client(n);
+  if (const int32_t n = GES_CLI::client_de_numero(numero); n > 0) attache_client(n);
   return true;
 }
 
