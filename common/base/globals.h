@@ -159,6 +159,7 @@ struct Globals {
   int16_t impression_cheque = 0;
   int16_t mode_affichage_total = 0;
   int16_t multi_tarif = 0;
+  int32_t index_tarif = 0;             // the article's tariff line handed to the line editor tarspe
   int16_t style_tarif = 0;
   int niveaux_tarif = 0;               // switch 46
   std::string devise_libelle;          // symbol printed after amounts

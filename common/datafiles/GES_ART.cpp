@@ -97,7 +97,7 @@ int32_t cree_article_special(std::string_view reference, std::string_view nom, s
   return n;
 }
 
-bool ajoute_stock_multi(double quantite, int32_t no_article) {
+bool ajoute_stock_multi(double quantite, int32_t no_article, const CompleteDetail& complete) {
   if (no_article < 1) return false;
   recfile::File& articles = gesart::fichier_articles();
   if (!CAISSE::ouvre_multistock()) return false;
@@ -125,7 +125,8 @@ bool ajoute_stock_multi(double quantite, int32_t no_article) {
       }
 
       ok = true;
-      if (trouve == 0) {
+      const bool cree = trouve == 0;
+      if (cree) {
         std::string entete = multi.read(1);
         int32_t c = recfile::get_i32(entete, CAISSE::offset_nb_mouvements) + 1;
         recfile::put_i32(entete, CAISSE::offset_nb_mouvements, c);
@@ -142,7 +143,7 @@ bool ajoute_stock_multi(double quantite, int32_t no_article) {
       if (ok) {
         enr_mouvement_stock m = enr_mouvement_stock::read(multi, trouve + 1);
         m.quantite_mouvement = static_cast<float>(m.quantite_mouvement + quantite);
-        ok = m.write(multi, trouve + 1);
+        if (!complete || complete(m, cree, enr_article::decode(article))) ok = m.write(multi, trouve + 1);
       }
     }
   }

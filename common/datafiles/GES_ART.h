@@ -43,8 +43,12 @@ void vide_fiche_article();
 
 // Adds `quantite` to the stock of article n at the location g.emplacement_stock (its first 6
 // characters) in "W_MULTS7.WDO", creating the location's record at the head of the article's
-// chain when absent; the whole update holds the multi-stock file's lock.
-bool ajoute_stock_multi(double quantite, int32_t no_article);
+// chain when absent; the whole update holds the multi-stock file's lock. `complete`, when given,
+// changes the location's record before it is written, inside that lock: `cree` tells a record
+// made by this call, `article` is the article as re-read under the lock; when it answers false
+// the record is left as it stood (the call still returns true).
+using CompleteDetail = std::function<bool(enr_mouvement_stock& detail, bool cree, const enr_article& article)>;
+bool ajoute_stock_multi(double quantite, int32_t no_article, const CompleteDetail& complete = {});
 
 // A stock exit of article n: `quantite` taken from its stock and added to its exits (a negative
 // quantity puts it back), the record re-read and written back under the article file's lock so

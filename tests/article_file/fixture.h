@@ -45,6 +45,8 @@ class FicheArticle : public ::testing::Test {
   std::vector<std::string> messages;
   // Run while a message is shown, before it is answered.
   std::function<void()> pendant_message;
+  // Answers the message box itself when it returns true (else Enter is pressed).
+  std::function<bool(ui::Driver&)> repond_message;
   Form5& f = ui::the<Form5>();
   int nb = 0;
 
@@ -62,6 +64,7 @@ class FicheArticle : public ::testing::Test {
     host->respond("form97", [this](ui::Driver& d) {
       messages.push_back(g.msg_texte);
       if (pendant_message) pendant_message();
+      if (repond_message && repond_message(d)) return;
       d.key(ui::vbKeyReturn);
     }, -1);
     X_CAIS_22::ferme_index();

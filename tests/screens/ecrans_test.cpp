@@ -123,6 +123,8 @@
 #include "till/article_tools/sortis.h"
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_file/Form5.h"
+#include "till/article_file/Form6.h"
+#include "till/article_catalogue/tarspe.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/detamouv.h"
 #include "till/article_tools/lisar2.h"
@@ -332,6 +334,8 @@ TEST_F(Ecrans, form95) { EXPECT_ECRAN("form95", ui::the<form95>(), [] { ui::the<
 TEST_F(Ecrans, menufor) { EXPECT_ECRAN("menufor", ui::the<menufor>(), [] { ui::the<menufor>().show_modal(); }); }
 TEST_F(Ecrans, sortis) { EXPECT_ECRAN("sortis", ui::the<sortis>(), [] { ui::the<sortis>().show_modal(); }); }
 TEST_F(Ecrans, Form5) { EXPECT_ECRAN("Form5", ui::the<Form5>(), [] { ui::the<Form5>().show_modal(); }); }
+TEST_F(Ecrans, Form6) { EXPECT_ECRAN("Form6", ui::the<Form6>(), [] { ui::the<Form6>().show_modal(); }); }
+TEST_F(Ecrans, tarspe) { EXPECT_ECRAN("tarspe", ui::the<tarspe>(), [] { ui::the<tarspe>().show_modal(); }); }
 TEST_F(Ecrans, Form5_pages) {
   for (int page : {1, 2, 3, 5, 6, 7, 8})
     EXPECT_ECRAN("Form5_page" + std::to_string(page), ui::the<Form5>(), [] { ui::the<Form5>().show_modal(); }, {},

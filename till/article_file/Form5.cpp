@@ -325,6 +325,9 @@ Form5::Form5() : Form("Form5") {
   };
   Combo1.on_click = [this] { analyse_taxes(); };
   Combo4.on_click = [this] { test_multi_stk(); };
+  g5.on_dbl_click = [this] { modifie_detail(); };
+  g0.on_dbl_click = [this] { modifie_tarif_quantite(); };
+  g9.on_dbl_click = [this] { modifie_multi_tarif(); };
   Combo5.on_click = [this] { Label20.set_visible(txt::trim(Combo5.text()) == "Ticket"); };
   Combo6.on_click = [this] { Text4.set_visible(Combo6.list_index() != 2); };
   Text1.on_lost_focus = [this](int i) { quitte_texte(i); };

@@ -6,13 +6,17 @@
 // the post (record 257 of the per-post file) opens first.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/ui/grid.h"
 #include "platform/ui/ui.h"
+
+struct enr_tarif_article;
 
 class Form5 : public ui::Form {
  public:
@@ -149,6 +153,17 @@ class Form5 : public ui::Form {
   void ajoute_photo();
   void efface_photo();
   void historique_locations();
+
+  // Stock moves, multi-stock, tariffs
+  void cre_nouv_multi();
+  // Double clicks on the locations' grid g5, the quantity prices g0 and the special tariffs g9.
+  void modifie_detail();
+  void modifie_tarif_quantite();
+  void modifie_multi_tarif();
+  // A new tariff line at the head of the article's chain; its number, or 0 (message shown).
+  int32_t ajoute_ligne_tarif(enr_tarif_article ligne);
+  // A number typed in a box ("," or "."), else the leading number of the text, 0 without one.
+  static double nombre_tape(std::string_view s);
 
   // The card's rental flag: the unit reads "location".
   bool en_location() const { return location_; }

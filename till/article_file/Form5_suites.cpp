@@ -14,9 +14,6 @@ void Form5::duplique_fiche() {}
 void Form5::change_reference() {}
 void Form5::supprime_fiche() {}
 void Form5::compacte_fichier_articles() {}
-void Form5::recoit_stock() {}
-void Form5::sorti_stock() {}
-void Form5::decode_tarifs_173() {}
 void Form5::imprime_billet_test() {}
 void Form5::imprime_etiquettes() {}
 void Form5::choix_resto() {}
@@ -26,11 +23,7 @@ void Form5::valide_unite() {
 }
 void Form5::parametre_lignes_detail() {}
 void Form5::place_touche_rapide() {}
-void Form5::libelle_detail() {}
-void Form5::affiche_detail_stock() {}
 void Form5::efface_photo() {}
-
-void Form5::affiche_onglet_tarifs() { select_onglet(7); }
 
 void Form5::ajoute_photo() {
   CAISSE::montre_ecran_enregistre("ins_logo");

@@ -44,7 +44,9 @@
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_catalogue/ins_logo.h"
 #include "till/article_catalogue/modiutarffi.h"
+#include "till/article_catalogue/tarspe.h"
 #include "till/article_file/Form5.h"
+#include "till/article_file/Form6.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/detamouv.h"
 #include "till/article_tools/lisar2.h"
@@ -52,6 +54,7 @@
 #include "till/article_tools/lisart2.h"
 #include "till/article_tools/menufor.h"
 #include "till/article_tools/multiss.h"
+#include "till/article_tools/sortis.h"
 #include "till/article_tools/sorties_rapides.h"
 #include "till/day_closure/anavent.h"
 #include "till/restaurant/styyl.h"
@@ -391,6 +394,11 @@ void branche_services() {
   CAISSE::enregistre_ecran("change_typ", [] { ui::the<change_typ>().show_modal(); });
   CAISSE::enregistre_ecran("lisar2", [] { ui::the<lisar2>().show_modal(); });
   CAISSE::enregistre_ecran("detamouv", [] { ui::the<detamouv>().show_modal(); });
+  // The card's stock exit asks its reason and quantity; the inventories list is shown by name
+  // by the inventory menu, not from a till menu.
+  CAISSE::enregistre_ecran("sortis", [] { ui::the<sortis>().show_modal(); });
+  CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
+  CAISSE::enregistre_ecran("tarspe", [] { ui::the<tarspe>().show_modal(); });
 }
 
 }  // namespace demarrage
