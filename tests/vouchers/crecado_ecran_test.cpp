@@ -136,6 +136,7 @@ TEST_F(Concepteur, FinEnregistreFaitLaMiniatureEtRendLeNumeroSansZero) {
 }
 
 TEST_F(Concepteur, SansReferenceNiConvertisseurLeConcepteurFermeQuandMeme) {
+  EXPECT_EQ(attente_initiale, 20000) << "the converter is waited for 20 s at most";
   EcranCrecado& f = ouvre("#0#01|Bon|");
   f.bouton(0);
   EXPECT_TRUE(conversions.empty()) << "no kind, no miniature";
