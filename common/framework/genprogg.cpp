@@ -114,10 +114,7 @@ std::string nom_image_genprogg(int n) { return fichier_donnees("ww_bt_prog_" + t
 
 }  // namespace
 
-int& genprogg::attente_convertisseur_ms() {
-  static int ms = 20000;
-  return ms;
-}
+int& genprogg::attente_convertisseur_ms() { return conversion_jpeg::attente_ms(); }
 
 genprogg::genprogg() : ui::Form("genprogg") {
   set_caption("Boutons Favoris");

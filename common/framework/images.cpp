@@ -181,6 +181,41 @@ pic::Picture default_message_picture() {
   return p.empty() ? drawn_badge(0, pic::rgb(0, 90, 170)) : p;
 }
 
+// The voucher backgrounds' sheet "kq_img_168.gif": eight 270 x 400 pictures every 300 pixels,
+// each a soft colour wash with a double frame and a ribbon, so that each tile is its own.
+pic::Picture planche_fonds_billets() {
+  constexpr int nombre = 8, pas = 300, largeur = 270, hauteur = 400;
+  static const pic::Picture planche = [] {
+    pic::Picture p(nombre * pas, hauteur + 2, pic::rgb(255, 255, 255));
+    for (int i = 0; i < nombre; ++i) {
+      const int x = i * pas + 2;
+      const int r = 200 + (i * 37) % 56, v = 210 + (i * 53) % 46, b = 220 + (i * 29) % 36;
+      p.rectangle(x, 1, largeur, hauteur, pic::rgb(r, v, b), true);
+      const pic::Colour trait = pic::rgb(r - 120, v - 120, b - 120);
+      p.rectangle(x + 6, 7, largeur - 12, hauteur - 12, trait, false, 2);
+      p.rectangle(x + 12, 13, largeur - 24, hauteur - 24, trait, false, 1);
+      p.rectangle(x + 12, 60 + 30 * i, largeur - 24, 24, trait, true);
+    }
+    return p;
+  }();
+  return planche;
+}
+
+// The sample barcode "kq_img_016.gif" of the voucher designer: 97 x 47 pixels, black bars of
+// one to three pixels on white with guard bars a little longer, as an EAN-13 looks.
+pic::Picture code_barre_exemple() {
+  constexpr int largeur = 97, hauteur = 47, barres = 40;
+  pic::Picture p(largeur, hauteur, pic::rgb(255, 255, 255));
+  int x = 4;
+  for (int i = 0; i < barres && x < largeur - 4; ++i) {
+    const int epaisseur = 1 + (i * 7 + i / 3) % 3;
+    const bool garde = i < 2 || i >= barres - 2 || i == barres / 2 || i == barres / 2 + 1;
+    if (i % 2 == 0) p.rectangle(x, 2, epaisseur, garde ? hauteur - 4 : hauteur - 10, pic::rgb(0, 0, 0), true);
+    x += epaisseur;
+  }
+  return p;
+}
+
 // The favourites' icon sheet "kq_img_167.gif": 10 columns and 6 rows of 64-pixel icons of the
 // theme, in cells of 67 x 68 pixels (1005 x 1020 twips), each icon one pixel in.
 pic::Picture planche_favoris() {
@@ -309,6 +344,8 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 124) return quatre_schemas();
     if (n == 122) return pave_direction();
     if (n == 167) return planche_favoris();
+    if (n == 168) return planche_fonds_billets();
+    if (n == 16) return code_barre_exemple();
     if (n >= 151 && n <= 162) return feuille_mois(n - 150);
     for (const Image& e : kImages)
       if (e.n == n) {

@@ -33,6 +33,11 @@ bool convertit_ici(const std::string& source, const std::string& cible, int qual
 
 }  // namespace
 
+int& attente_ms() {
+  static int ms = 20000;
+  return ms;
+}
+
 std::function<bool()>& lanceur() {
   static std::function<bool()> l = [] { return sys::start_program(convertisseur, {}, g.chemin_programme) >= 0; };
   return l;

@@ -21,6 +21,10 @@ inline constexpr const char* convertisseur = "Jepster";
 bool convertit(const std::string& source, const std::string& cible, int qualite, std::string& erreur,
                int delai_ms = 30000);
 
+// How long the screens wait for the converter's answer, in milliseconds (20 s); one setting for
+// every caller, tests shorten it.
+int& attente_ms();
+
 // How the converter is started (by name from the bin folder, minimised, the program folder as
 // its current folder): true when it started. Tests put a stand-in here.
 std::function<bool()>& lanceur();

@@ -11,6 +11,8 @@
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "platform/picture/picture.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
@@ -124,6 +126,7 @@
 #include "till/vouchers/ch_mon.h"
 #include "till/vouchers/editavoo.h"
 #include "till/vouchers/ticketr.h"
+#include "till/vouchers/crecado.h"
 #include "till/article_tools/sortis.h"
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_file/Form5.h"
@@ -316,6 +319,13 @@ TEST_F(Ecrans, carteprep) {
   });
 }
 TEST_F(Ecrans, cadoauto) { EXPECT_ECRAN("cadoauto", ui::the<cadoauto>(), [] { ui::the<cadoauto>().show_modal(); }); }
+TEST_F(Ecrans, crecado) {
+  EXPECT_ECRAN("crecado", ui::the<fenetres::crecado>(), [] {
+    pic::Picture(270, 400, 0xE0F0FF).save_jpeg(recfile::resolve(fichier_donnees("bc_tic_000.jpg")));
+    g.texte_travail = "#0#01|Bon 30|Valable en boutique|B|C|D|30|1|30.00|{N}9900100000003";
+    ui::the<fenetres::crecado>().show_modal();
+  });
+}
 TEST_F(Ecrans, chremb) {
   g.nb_clients = 1;
   g.texte_travail = "12.50";

@@ -3,6 +3,7 @@
 // which printer was made current ("Factures" for invoices, "Bons" for vouchers).
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class BonsTest : public GraphiqueTest {
   std::vector<std::string> courantes;  // printers made current, in order
   std::vector<std::string> messages;  // every box shown
   int reponse = 7;                     // the answer to a yes/no question (6 = yes)
+  std::deque<std::string> saisies;     // answers typed in text entries, in order
 
   void SetUp() override {
     GraphiqueTest::SetUp();
@@ -28,7 +30,17 @@ class BonsTest : public GraphiqueTest {
     };
     host->respond("form97", [this](ui::Driver& m) {
       messages.push_back(g.msg_texte);
-      if (txt::starts_with(g.msg_texte, "ON|")) {
+      if (m.visible("Text2")) {  // a text entry: the next answer typed, none left: cancelled
+        if (saisies.empty()) {
+          m.key(ui::vbKeyEscape);
+          return;
+        }
+        m.control("Text2").set_text(saisies.front());
+        saisies.pop_front();
+        m.key(ui::vbKeyReturn);
+        return;
+      }
+      if (txt::starts_with(g.msg_texte, "ON|") || g.msg_reponse == 4) {
         g.msg_reponse = reponse;
         m.form().unload();
         return;

@@ -138,6 +138,7 @@
 #include "till/sales_companions/vente_depot.h"
 #include "till/article_file/gesetic.h"
 #include "till/customer_file/edicbcli.h"
+#include "till/vouchers/crecado.h"
 
 namespace demarrage {
 
@@ -230,6 +231,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("prestati", [] { ui::the<prestati>().show_modal(); });
   // The split of a recorded ticket: g.titre_dialogue = date + ":" + number.
   CAISSE::enregistre_ecran("sepatic", [] { ui::the<sepatic>().show_modal(); });
+  // The graphic voucher designer, opened by a kind's settings with its hand-over.
+  CAISSE::enregistre_ecran("crecado", [] { ui::the<fenetres::crecado>().show_modal(); });
   CAISSE::enregistre_ecran("commad", [] { ui::the<commad>().show_modal(); });
   // The table and covers of the ticket: at the opening with switch 15, on a click of the
   // table shown, and from the table command, which keeps the table on 10 characters.

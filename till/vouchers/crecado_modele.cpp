@@ -77,6 +77,42 @@ std::string zone_defaut(int k) {
   return z;
 }
 
+bool renomme_billet(int numero, const std::string& nom) {
+  if (!numero_valide(numero)) return false;
+  enr_memo_long enr = bbignote::lit_edition(enregistrement_marque + numero);
+  std::string texte = txt::pad_right(enr.texte, 2000);
+  ecrit_sous_champ(texte, billet::nom, nom);
+  enr.texte = texte;
+  return bbignote::ecrit_edition(enregistrement_marque + numero, enr);
+}
+
+ZoneLue lit_zone(const std::string& texte_billet, int k) {
+  const std::string zone = lit_sous_champ(texte_billet, billet::zone(k));
+  ZoneLue z;
+  z.visible = txt::val(lit_sous_champ(zone, zone_billet::visible)) == 1;
+  z.texte = txt::trim(lit_sous_champ(zone, zone_billet::texte));
+  z.police = txt::trim(lit_sous_champ(zone, zone_billet::police));
+  z.taille = txt::val(lit_sous_champ(zone, zone_billet::taille_lue));
+  const std::string style = lit_sous_champ(zone, zone_billet::style);
+  z.gras = txt::val(txt::mid(style, 1, 1)) != 0;
+  z.italique = txt::val(txt::mid(style, 2, 1)) != 0;
+  z.souligne = txt::val(txt::mid(style, 3, 1)) != 0;
+  z.alignement = static_cast<int>(txt::val(lit_sous_champ(zone, zone_billet::alignement)));
+  z.x = txt::val(lit_sous_champ(zone, zone_billet::x));
+  z.y = txt::val(lit_sous_champ(zone, zone_billet::y));
+  return z;
+}
+
+double gauche_texte(int alignement, double x, double largeur, double centre, double actuel) {
+  switch (alignement) {
+    case 0: return centre - largeur / 2;
+    case 1: return marge_billet;
+    case 2: return bord_droit_billet - largeur;
+    case 3: return x;
+    default: return actuel;
+  }
+}
+
 std::vector<std::string> liste_graphiques() {
   namespace fs = std::filesystem;
   std::vector<std::string> noms;
@@ -115,28 +151,16 @@ bool rend_billet(const std::string& numero, const std::string& code, const std::
   }
 
   for (int k = 1; k <= nb_zones; ++k) {
-    const std::string zone = lit_sous_champ(texte, billet::zone(k));
-    if (txt::val(lit_sous_champ(zone, zone_billet::visible)) != 1) continue;
-    const std::string ecrit = champs != nullptr && k <= 8 ? champ_crecado(*champs, k)
-                                                          : txt::trim(lit_sous_champ(zone, zone_billet::texte));
-    const std::string police = txt::trim(lit_sous_champ(zone, zone_billet::police));
-    if (!police.empty()) p.set_font_name(police);
-    const double taille = txt::val(lit_sous_champ(zone, zone_billet::taille_lue));
-    if (taille > 0) p.set_font_size(taille);
-    const std::string style = lit_sous_champ(zone, zone_billet::style);
-    p.set_font_bold(txt::val(txt::mid(style, 1, 1)) != 0);
-    p.set_font_italic(txt::val(txt::mid(style, 2, 1)) != 0);
-    p.set_font_underline(txt::val(txt::mid(style, 3, 1)) != 0);
-    double x = p.current_x();
-    switch (static_cast<int>(txt::val(lit_sous_champ(zone, zone_billet::alignement)))) {
-      case 0: x = centre_billet - p.text_width(ecrit) / 2; break;
-      case 1: x = marge_billet; break;
-      case 2: x = bord_droit_billet - p.text_width(ecrit); break;
-      case 3: x = txt::val(lit_sous_champ(zone, zone_billet::x)); break;
-      default: break;
-    }
-    p.set_current_x(x);
-    p.set_current_y(haut + txt::val(lit_sous_champ(zone, zone_billet::y)));
+    const ZoneLue z = lit_zone(texte, k);
+    if (!z.visible) continue;
+    const std::string ecrit = champs != nullptr && k <= 8 ? champ_crecado(*champs, k) : z.texte;
+    if (!z.police.empty()) p.set_font_name(z.police);
+    if (z.taille > 0) p.set_font_size(z.taille);
+    p.set_font_bold(z.gras);
+    p.set_font_italic(z.italique);
+    p.set_font_underline(z.souligne);
+    p.set_current_x(gauche_texte(z.alignement, z.x, p.text_width(ecrit), centre_billet, p.current_x()));
+    p.set_current_y(haut + z.y);
     p.print(ecrit, false);
   }
 

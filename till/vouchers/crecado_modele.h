@@ -75,6 +75,26 @@ bool lit_billet(int numero, std::string& texte);
 // What a blank zone k reads as in the designer: visible, centred, Arial 12, 250·k below the top.
 std::string zone_defaut(int k);
 
+// Renames design `numero` (its name field only, cut to 30 characters). False for a number
+// outside 1 to 49 or when the record cannot be written.
+bool renomme_billet(int numero, const std::string& nom);
+
+// One zone of a stored design as the page draws it.
+struct ZoneLue {
+  bool visible = false;  // position 21 reads exactly 1
+  std::string texte;     // stored text, trimmed
+  std::string police;    // trimmed, may be empty
+  double taille = 0;     // points, 0 when blank
+  bool gras = false, italique = false, souligne = false;
+  int alignement = 0;    // 0 centred, 1 left, 2 right, 3 free at x
+  double x = 0, y = 0;
+};
+ZoneLue lit_zone(const std::string& texte_billet, int k);
+
+// Left of a text `largeur` wide by its alignment code: centred on `centre`, at the left margin,
+// ending at the right edge, or at `x` ("Libre"); `actuel` for any other code.
+double gauche_texte(int alignement, double x, double largeur, double centre, double actuel);
+
 // The background pictures "bc_tic_*.jpg" of the data folder, by name.
 std::vector<std::string> liste_graphiques();
 
