@@ -14,6 +14,7 @@
 #include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
 
 namespace CAISSE {
@@ -218,6 +219,14 @@ bool ouvre_journal_provisoire() {
 }
 
 void vide_complement() { g.enr_csis = complement_vide(); }
+
+std::string date_commerciale() {
+  const dates::DateTime maintenant = dates::now();
+  const long heure_changement = static_cast<long>(txt::val(CAIS_INI::lit_parametre(1294)));
+  if (heure_changement != 0 && maintenant.hour <= heure_changement)
+    return dates::format(dates::add_days(maintenant.date, -1));
+  return dates::format(maintenant.date);
+}
 
 std::string codes_reglement_ecriture() {
   const enr_journal_ventes& l = g.ligne_journal;

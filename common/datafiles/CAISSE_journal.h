@@ -43,6 +43,9 @@ long nombre_lignes_journal();
 
 // g.enr_csis = the blank extension record: texts blank, numbers 0, seal "#OK#".
 void vide_complement();
+// The business date of a line written now: today, or the day before when the day-change hour
+// (parameter 1294) is not 0 and the current hour is not past it.
+std::string date_commerciale();
 // Payment codes of g.ligne_journal for ticket lists: "CB " or "CB /ESP/", with " (ref)" for a
 // cheque reference "#<ref#" of the marks.
 std::string codes_reglement_ecriture();

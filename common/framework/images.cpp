@@ -156,6 +156,7 @@ constexpr Image kImages[] = {
     {56, "apps/accessories-calculator"},
     {86, "actions/view-financial-account-credit-card"},  // the stored-value card
     {79, "actions/view-financial-account"},  // a customer's account and refunds
+    {141, "actions/list-add"},  // a new kind of voucher or card
 };
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in

@@ -112,9 +112,10 @@ void icc::load() {
   lisbar[1].set_picture(uni(300, 20, pic::rgb(232, 240, 255)));
   // The chosen row of a list.
   lisbar[2].set_picture(uni(300, 20, pic::rgb(120, 170, 255)));
-  // The list stripes of even and odd ticket rows.
-  lisbar[3].set_picture(uni(300, 20, pic::rgb(255, 255, 255)));
-  lisbar[4].set_picture(uni(300, 20, pic::rgb(232, 240, 255)));
+  // The kind bars of the voucher lists: cards paid before use, purchase vouchers, and (5, also
+  // the mark of a list) prepaid payment cards.
+  lisbar[3].set_picture(uni(300, 20, pic::rgb(140, 210, 140)));
+  lisbar[4].set_picture(uni(300, 20, pic::rgb(120, 170, 240)));
   lisbar[5].set_picture(uni(300, 20, pic::rgb(255, 200, 120)));
   fll[0].set_picture(images::image_ressource("fll(0)"));
   fll[1].set_picture(images::image_ressource("fll(1)"));

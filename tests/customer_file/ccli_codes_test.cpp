@@ -142,7 +142,9 @@ TEST_F(CodesOccupes, CodeChangeRefusesCodesInUseAndMovesToAnotherCustomersCard) 
     EXPECT_EQ(messages[0], "Entrez le code barre à attribuer à cette fiche client?|NEUF3");
     EXPECT_EQ(messages.size() > 1 ? messages[1] : "", c.message);
     EXPECT_EQ(nom, c.nom);
-    if (*c.montre != 0) EXPECT_EQ(montre, c.montre);
+    if (*c.montre != 0) {
+      EXPECT_EQ(montre, c.montre);
+    }
     EXPECT_EQ(txt::trim(lit(3).adresse_1), "Rue neuve");  // saved before moving, and on closing
     if (std::string(c.tape) == "NOUVEAU") {
       EXPECT_EQ(code_barre(lit(3)), "NOUVEAU");

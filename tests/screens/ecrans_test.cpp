@@ -65,6 +65,7 @@
 #include "till/article_tools/ch_crea.h"
 #include "till/article_tools/chtardii.h"
 #include "till/article_tools/menufor.h"
+#include "till/customer_accounts/comptcli.h"
 #include "till/customer_file/ccli.h"
 #include "till/customer_file/edicbcli.h"
 #include "till/customer_accounts/edicli2.h"
@@ -118,7 +119,12 @@
 #include "till/rentals/locationn.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/toolbox/form2.h"
+#include "till/vouchers/bonctypf.h"
+#include "till/vouchers/cadoauto.h"
+#include "till/vouchers/carteprep.h"
 #include "till/vouchers/ch_mon.h"
+#include "till/vouchers/editavoo.h"
+#include "till/vouchers/ticketr.h"
 #include "till/article_tools/sortis.h"
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_file/Form5.h"
@@ -132,6 +138,7 @@
 #include "till/article_tools/multiss.h"
 #include "till/article_catalogue/ins_logo.h"
 #include "till/restaurant/styyl.h"
+#include "till/look_and_setup/exptcc.h"
 
 namespace {
 
@@ -240,6 +247,7 @@ TEST_F(Ecrans, creartrap) { EXPECT_ECRAN("creartrap", ui::the<creartrap>(), [] {
 TEST_F(Ecrans, ch_crea) { EXPECT_ECRAN("ch_crea", ui::the<ch_crea>(), [] { ui::the<ch_crea>().show_modal(); }); }
 TEST_F(Ecrans, chtardii) { EXPECT_ECRAN("chtardii", ui::the<chtardii>(), [] { ui::the<chtardii>().show_modal(); }); }
 TEST_F(Ecrans, ccli) { EXPECT_ECRAN("ccli", ui::the<ccli>(), [] { ui::the<ccli>().show_modal(); }); }
+TEST_F(Ecrans, comptcli) { EXPECT_ECRAN("comptcli", ui::the<comptcli>(), [] { ui::the<comptcli>().show_modal(); }); }
 TEST_F(Ecrans, gesetic) { EXPECT_ECRAN("gesetic", ui::the<gesetic>(), [] { ui::the<gesetic>().show_modal(); }); }
 TEST_F(Ecrans, edicbcli) { EXPECT_ECRAN("edicbcli", ui::the<edicbcli>(), [] { ui::the<edicbcli>().show_modal(); }); }
 TEST_F(Ecrans, edicli2) { EXPECT_ECRAN("edicli2", ui::the<edicli2>(), [] { ui::the<edicli2>().show_modal(); }); }
@@ -299,6 +307,17 @@ TEST_F(Ecrans, form2) {
                [] { ui::the<form2>().montre_groupe(1); });
 }
 TEST_F(Ecrans, ch_mon) { EXPECT_ECRAN("ch_mon", ui::the<ch_mon>(), [] { ui::the<ch_mon>().show_modal(); }); }
+TEST_F(Ecrans, ticketr) { EXPECT_ECRAN("ticketr", ui::the<ticketr>(), [] { ui::the<ticketr>().show_modal(); }); }
+TEST_F(Ecrans, editavoo) { EXPECT_ECRAN("editavoo", ui::the<editavoo>(), [] { ui::the<editavoo>().show_modal(); }); }
+TEST_F(Ecrans, bonctypf) { EXPECT_ECRAN("bonctypf", ui::the<bonctypf>(), [] { ui::the<bonctypf>().show_modal(); }); }
+TEST_F(Ecrans, carteprep) {
+  EXPECT_ECRAN("carteprep", ui::the<carteprep>(), [] {
+    std::string erreur;
+    bonctypf::creer_nouv_bon("Carte Crédit", "#CP#", erreur);
+    ui::the<carteprep>().show_modal();
+  });
+}
+TEST_F(Ecrans, cadoauto) { EXPECT_ECRAN("cadoauto", ui::the<cadoauto>(), [] { ui::the<cadoauto>().show_modal(); }); }
 TEST_F(Ecrans, chremb) {
   g.nb_clients = 1;
   g.texte_travail = "12.50";
@@ -343,6 +362,7 @@ TEST_F(Ecrans, detamouv) { EXPECT_ECRAN("detamouv", ui::the<detamouv>(), [] { ui
 TEST_F(Ecrans, multiss) { EXPECT_ECRAN("multiss", ui::the<multiss>(), [] { ui::the<multiss>().show_modal(); }); }
 TEST_F(Ecrans, lisart2) { EXPECT_ECRAN("lisart2", ui::the<lisart2>(), [] { ui::the<lisart2>().show_modal(); }); }
 TEST_F(Ecrans, styyl) { EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); }); }
+TEST_F(Ecrans, exptcc) { EXPECT_ECRAN("exptcc", ui::the<exptcc>(), [] { ui::the<exptcc>().show_modal(); }); }
 TEST_F(Ecrans, ins_logo) { EXPECT_ECRAN("ins_logo", ui::the<ins_logo>(), [] { ui::the<ins_logo>().show_modal(); }); }
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
 TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }

@@ -257,7 +257,7 @@ void listic::liste_normale() {
   for (const liste_tickets::Rangee& rangee : l.rangees) {
     ++R;
     for (int col = 0; col < 10; ++col) g1.set_text_matrix(R, col, rangee.colonnes[col]);
-    for (int col = 0; col <= 6; ++col) g1.set_cell_picture(R, col, res.lisbar[3 + R % 2].picture());
+    for (int col = 0; col <= 6; ++col) g1.set_cell_picture(R, col, res.lisbar[R % 2].picture());
     if (rangee.sans_reglement) g1.set_cell_picture(R, 5, res.lisbar[5].picture());
     if (rangee.note) g1.set_cell_picture(R, 3, res.p11[28].picture());
     if (rangee.facture) g1.set_cell_picture(R, 7, res.p11[0].picture());

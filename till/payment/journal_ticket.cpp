@@ -211,13 +211,7 @@ struct Ecriture {
 
 }  // namespace
 
-std::string date_commerciale() {
-  const dates::DateTime maintenant = dates::now();
-  const long heure_changement = static_cast<long>(txt::val(CAIS_INI::lit_parametre(1294)));
-  if (heure_changement != 0 && maintenant.hour <= heure_changement)
-    return dates::format(dates::add_days(maintenant.date, -1));
-  return dates::format(maintenant.date);
-}
+std::string date_commerciale() { return CAISSE::date_commerciale(); }
 
 Ticket depuis_globaux(int32_t numero, std::vector<std::string> lignes, bool credit_refuse) {
   Ticket t;

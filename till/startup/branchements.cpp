@@ -15,6 +15,7 @@
 #include "common/documents/GES_FACT.h"
 #include "common/documents/facture_page.h"
 #include "till/customer_accounts/Module6.h"
+#include "till/customer_accounts/comptcli.h"
 #include "till/customer_accounts/edicli2.h"
 #include "till/customer_accounts/edicli3.h"
 #include "common/documents/form95.h"
@@ -51,6 +52,7 @@
 #include "till/article_file/Form6.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/detamouv.h"
+#include "till/article_tools/gesart.h"
 #include "till/article_tools/lisar2.h"
 #include "till/article_tools/depocc.h"
 #include "till/article_tools/lisart2.h"
@@ -60,6 +62,7 @@
 #include "till/article_tools/sorties_rapides.h"
 #include "till/day_closure/anavent.h"
 #include "till/restaurant/styyl.h"
+#include "till/look_and_setup/exptcc.h"
 #include "till/day_closure/Module5.h"
 #include "till/graphic_printing/form95g.h"
 #include "till/graphic_printing/ticketgraf.h"
@@ -94,6 +97,10 @@
 #include "till/sale_entry/suite_vente.h"
 #include "common/users/ch_utils.h"
 #include "till/loyalty/Module7.h"
+#include "till/loyalty/avoir_mod.h"
+#include "till/vouchers/ch_mon.h"
+#include "till/vouchers/editavoo.h"
+#include "till/vouchers/ticketr.h"
 #include "till/payment/Form11.h"
 #include "till/payment/fidelite_ticket.h"
 #include "till/payment/client_ticket.h"
@@ -112,6 +119,7 @@
 #include "till/sales_companions/deta_zones.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
+#include "till/vouchers/bonctypf.h"
 #include "till/toolbox/config1.h"
 #include "till/customer_tools/cclicom.h"
 #include "till/customer_tools/cclipres.h"
@@ -247,6 +255,7 @@ void branche_services() {
   CAISSE::enregistre_ecran("minimess", [] { ui::the<minimess>().show_modal(); });
   // The customer card, and the screens it opens for its customer: data lists and rentals.
   CAISSE::enregistre_ecran("ccli", [] { ui::the<ccli>().show_modal(); });
+  CAISSE::enregistre_ecran("comptcli", [] { ui::the<comptcli>().show_modal(); });
   CAISSE::enregistre_ecran("fienfant", [] { ui::the<fienfant>().show_modal(); });
   CAISSE::enregistre_ecran("locationn", [] { ui::the<locationn>().show_modal(); });
   // The label format editor (shown by name by the label screens) and the customer barcode cards.
@@ -318,6 +327,9 @@ void branche_services() {
   vente::voisins_touches().vend_article_liste = reglement::vend_article_liste;
   // The discounts window of the function bar's "Remise".
   CAISSE::enregistre_ecran("Form11", [] { ui::the<Form11>().show_modal(); }, "Gestion des Remises");
+  // The kinds of voucher and card, with their settings and the automatic purchase voucher.
+  CAISSE::enregistre_ecran("bonctypf", [] { ui::the<bonctypf>().show_modal(); }, "Création des Bons / Cartes",
+                           CAISSE::GroupeMenu::bons_cartes);
   multi_regl::lit_cli = [] {
     g.texte_travail.clear();
     g.choix_client_caisse = 0;
@@ -390,6 +402,11 @@ void branche_services() {
   }, "Etat des ventes par Catégories", GroupeMenu::rapports_statistiques);
   // The article card, opened by the toolbox; the key index rebuild after it (and at start-up).
   CAISSE::enregistre_ecran("Form5", [] { ui::the<Form5>().show_modal(); });
+  // The article card's test ticket as a page on the tickets' printer, and its kitchen style chooser.
+  Form5::impression_billet().page = [] { gesart::imprime_texte_libre(); };
+  CAISSE::enregistre_ecran("styyl", [] { ui::the<styyl>().show_modal(); });
+  // The quick-key distribution mode, asked by the article card's "Rapide" and the toolbox.
+  CAISSE::enregistre_ecran("exptcc", [] { ui::the<exptcc>().show_modal(); });
   CAISSE::enregistre_ecran("reindex", [] { ui::the<reindex>().show_modal(); });
   formcais1::voisins().reindex = [] { ui::the<reindex>().show_modal(); };
   // The article card's neighbours: categories, card type, article grid, stock movements.
@@ -402,6 +419,16 @@ void branche_services() {
   CAISSE::enregistre_ecran("sortis", [] { ui::the<sortis>().show_modal(); });
   CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
   CAISSE::enregistre_ecran("tarspe", [] { ui::the<tarspe>().show_modal(); });
+  // Credit notes and overpayments: their settings in the tools menu, the numbered credit note of
+  // the overpayment choice.
+  CAISSE::enregistre_ecran("ticketr", [] { ui::the<ticketr>().show_modal(); }, "Gestion des Avoirs / trop percu",
+                           GroupeMenu::clients);
+  CAISSE::enregistre_ecran("editavoo", [] { ui::the<editavoo>().show_modal(); });
+  ch_mon::avoir_numerote() = [](const std::string& montant) {
+    if (!avoir_mod::cree_numero_avoir(montant)) return false;
+    avoir_mod::imprime_avoir();
+    return true;
+  };
 }
 
 }  // namespace demarrage

@@ -52,10 +52,6 @@ std::vector<std::string> conditions_boncadoimp(const std::string& reference) {
 }
 
 // A counter column rewritten with its new value followed by blanks.
-void ecrit_compteur_boncadoimp(std::string& zone, sous_champ c, double valeur, const std::string& format) {
-  ecrit_sous_champ(zone, c, formate_montant(valeur, format));
-}
-
 }  // namespace
 
 void imprime_code_barre_bon(std::string& code) {
@@ -105,40 +101,6 @@ void imprime_bon_cadeau() {
   g.texte_travail = code;
   imprime_code_barre_bon(code);
   ges_usb::fin_impression();
-}
-
-bool enregistre_utilisation_carte(const std::string& client, const std::string& montant,
-                                  const std::string& points, const std::string& montant_fidelite) {
-  const auto n = static_cast<int32_t>(txt::val(client));
-  const double achat = txt::val(montant);
-  const double gagnes = txt::val(points);
-  const double fidelite = txt::val(montant_fidelite);
-  const bool credit_utilise = g.credit_fidelite_utilise != 0;
-  enr_fiche apres;
-  const auto fait = GES_CLI::modifie_fiche_client(n, [&](enr_fiche& f) {
-    if (txt::starts_with(f.exclusion_fidelite, "#E#")) return false;
-    std::string& z = f.zone_compte;
-    const std::string aujourd_hui = dates::today();
-    if (txt::val(txt::left(lit_sous_champ(z, compte_fiche::premiere_visite), 2)) == 0)
-      ecrit_sous_champ(z, compte_fiche::premiere_visite, aujourd_hui);
-    ecrit_compteur_boncadoimp(z, compte_fiche::nb_visites, txt::val(lit_sous_champ(z, compte_fiche::nb_visites)) + 1, "0");
-    ecrit_compteur_boncadoimp(z, compte_fiche::cumul_achats,
-                              txt::val(lit_sous_champ(z, compte_fiche::cumul_achats)) + achat, g.format_montant);
-    ecrit_sous_champ(z, compte_fiche::derniere_visite, aujourd_hui);
-    ecrit_compteur_boncadoimp(z, compte_fiche::dernier_montant, achat, g.format_montant);
-    if (!credit_utilise) {
-      const double visites = txt::val(txt::mid(f.zone_longue, 2, 2)) + 1;
-      ecrit_sous_champ(f.zone_longue, longue_fiche::compteur_visites, "#" + txt::zeros(static_cast<long>(visites), 2) + "#");
-      ecrit_compteur_boncadoimp(z, compte_fiche::cumul_fidelite,
-                                txt::val(lit_sous_champ(z, compte_fiche::cumul_fidelite)) + fidelite, g.format_montant);
-    }
-    if (gagnes > 0)
-      ecrit_compteur_boncadoimp(z, compte_fiche::points_client,
-                                txt::val(lit_sous_champ(z, compte_fiche::points_client)) + gagnes, "0");
-    return true;
-  }, &apres);
-  if (fait == GES_CLI::Modification::ecrite || fait == GES_CLI::Modification::inchangee) g.fiche_client = apres;
-  return fait != GES_CLI::Modification::echec;
 }
 
 }  // namespace boncadoimp

@@ -28,8 +28,17 @@ void imprime_bon_graphique(std::string& champs, std::string& code, std::string& 
 // g.credit_fidelite_utilise, the loyalty visit counter + 1 and the loyalty total +
 // `montant_fidelite`; points + `points` when positive. A card marked "#E#" is left as it is. The
 // texts are read as numbers. Leaves the card in g.fiche_client; false when the file was busy or
-// could not be written (told by the locked update).
+// could not be written (told by the locked update). The loyalty visit counter stops at 99.
 bool enregistre_utilisation_carte(const std::string& client, const std::string& montant,
                                   const std::string& points, const std::string& montant_fidelite);
+
+// Takes one ticket off the counters of customer `client` (the caller has already detached the
+// ticket's total line in the journal), under the customer file's lock, "#E#" or not: visits - 1,
+// purchases - `montant`; unless g.credit_fidelite_utilise, the loyalty visit counter - 1 (not
+// below "#00#") and the loyalty total - `montant_fidelite`; points - `points` when positive. The
+// last visit and its amount come from the customer's newest total line left in the journal,
+// blank when there is none. A number below 1 or past the file's cards changes nothing.
+bool recalcule_utilisation_carte(const std::string& client, const std::string& montant,
+                                 const std::string& points, const std::string& montant_fidelite);
 
 }  // namespace boncadoimp

@@ -9,6 +9,7 @@
 #include "common/framework/gesecra.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/ges_usb.h"
+#include "common/stores/m_switchi.h"
 #include "till/vouchers/boncadomod.h"
 #include "till/vouchers/places_boutons.h"
 
@@ -59,6 +60,11 @@ using boite_message::message;
 
 ch_mon::ch_mon() : ui::Form("ch_mon") {}
 
+std::function<bool(const std::string&)>& ch_mon::avoir_numerote() {
+  static std::function<bool(const std::string&)> f;
+  return f;
+}
+
 void ch_mon::load() {
   set_caption("Règlement supérieur au ticket");
   move(left(), top(), 9480, 6600);
@@ -96,7 +102,16 @@ void ch_mon::choix(int option) {
         return;
       }
       g.montant_travail = txt::val(Label2.caption());
-      imprime_avoir();
+      if (m_switchi::lit_switch(55) == 1) {
+        // A credit note that could not be recorded is not handed to the customer: another choice.
+        if (!avoir_numerote()) {
+          message("Le ticket avoir numéroté n'est pas disponible sur ce poste.");
+          return;
+        }
+        if (!avoir_numerote()(formate_montant(g.montant_travail, "0.00"))) return;
+      } else {
+        imprime_avoir();
+      }
       g.choix_trop_percu = "AV";
       break;
     default: return;

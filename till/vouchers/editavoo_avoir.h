@@ -1,0 +1,49 @@
+// The partial credit note of a recorded ticket: chosen lines of the ticket written again at the
+// end of the sales journal under a new document number, each for the amount chosen, between a
+// header line and a copy of the ticket's total line carrying the credit total; then the goods
+// back in stock, the admission-ticket movements, the points and counters of the customer, the
+// "B2" event.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/datafiles/journal_records.h"
+
+namespace editavoo_avoir {
+
+// One chosen line: its journal line and the amount credited on it, with the line's own sign.
+struct LigneCreditee {
+  long ligne = 0;
+  double montant = 0;
+};
+
+struct Resultat {
+  bool ok = false;
+  std::string erreur;   // French, when not ok
+  int32_t numero = 0;   // the credit note's document number
+  std::string date;     // its date "dd-mm-yyyy"
+  long lignes = 0;      // credit lines written
+  long premiere = 0;    // its header line and its total line in the journal
+  long derniere = 0;
+};
+
+// The credit note of the ticket whose total line is journal line `total` (`numero_ticket` and
+// `date_ticket` as listed) for `lignes`. The points to take off are counted first from the
+// articles; then, under the journal's lock, the block is reserved, every line and its sealed
+// extension written and the count published on disk. Only then the stock, the admission-ticket
+// movements, the multi-stock, the event and the customer's counters, each under its own file's
+// lock. A failure before the count changes nothing else and is told in `erreur`.
+Resultat genere(long total, const std::string& numero_ticket, const std::string& date_ticket,
+                const std::vector<LigneCreditee>& lignes);
+
+// Characters 22 to 29 of a line's text: the amount without its sign, in the amount format,
+// right-justified in 8 characters; character 21 set to `signe`.
+std::string texte_montant(const std::string& libelle, double montant, char signe);
+
+// The total line's marks: the points tag "#PTS..." blanked up to the next blank, then, when
+// `points` is not 0, the trimmed rest followed by " #PTS" and the points.
+std::string marques_total(const std::string& marques, double points);
+
+}  // namespace editavoo_avoir
