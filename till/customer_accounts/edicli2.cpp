@@ -275,7 +275,7 @@ sa::Criteres edicli2::criteres() const {
     if (txt::trim(g2.text_matrix(r, 2)).empty()) continue;
     std::string debut = dates::key(txt::trim(g2.text_matrix(r, 2)));
     std::string fin = dates::key(txt::trim(g2.text_matrix(r, 3)));
-    // A period that reads as no date selects nobody on its row rather than everybody.
+    // The chooser gives real dates; a text that reads as none gives bounds holding no day.
     if (debut.empty()) debut = "99999999";
     if (fin.empty()) fin = "00000000";
     c.periodes[r - 1] = {debut, fin};
