@@ -29,7 +29,7 @@ namespace sa = selection_adresses;
 // One customer of the fixture; `zones` become his values record when not empty.
 struct Client {
   int32_t n;
-  std::string nom, ville, telephone = "0145000000", categorie, visite, naissance;
+  std::string nom = {}, ville = {}, telephone = "0145000000", categorie = {}, visite = {}, naissance = {};
   std::map<int, std::string> zones = {};
 };
 
