@@ -13,6 +13,36 @@ using ui::Kind;
 
 pic::Picture uni(int w, int h, pic::Colour c) { return pic::Picture(w, h, c); }
 
+// The states of a criterion row, drawn on 16 x 16: a small calendar, a grey dash, "=", a
+// bracketed range, a crossed "=".
+pic::Picture etat_critere_icc(int k) {
+  const pic::Colour blanc = pic::rgb(255, 255, 255);
+  pic::Picture p(16, 16, blanc);
+  switch (k) {
+    case 0:
+      p.rectangle(2, 3, 12, 11, pic::rgb(0, 90, 180), true);
+      p.rectangle(3, 6, 10, 7, blanc, true);
+      break;
+    case 1: p.line(4, 8, 11, 8, pic::rgb(160, 160, 160), 2); break;
+    case 2:
+      p.line(3, 5, 12, 5, pic::rgb(0, 140, 0), 2);
+      p.line(3, 10, 12, 10, pic::rgb(0, 140, 0), 2);
+      break;
+    case 3:
+      p.line(3, 3, 3, 12, pic::rgb(220, 120, 0), 2);
+      p.line(12, 3, 12, 12, pic::rgb(220, 120, 0), 2);
+      p.line(5, 8, 10, 8, pic::rgb(220, 120, 0), 2);
+      break;
+    case 4:
+      p.line(3, 5, 12, 5, pic::rgb(200, 0, 0), 2);
+      p.line(3, 10, 12, 10, pic::rgb(200, 0, 0), 2);
+      p.line(10, 2, 5, 13, pic::rgb(200, 0, 0), 2);
+      break;
+    default: break;
+  }
+  return p;
+}
+
 std::vector<ControlDef> table() {
   std::vector<ControlDef> t = {
       {"listvirt", 0, Kind::list_box, 0, 0, 3000, 2000},
@@ -50,6 +80,7 @@ std::vector<ControlDef> table() {
   for (int i = 0; i < icc::nombre_p11; ++i) t.push_back({"p11", i, Kind::picture_box, 0, 0, 720, 720});
   for (int i = 0; i < 30; ++i) t.push_back({"bt_coul", i, Kind::image, 0, 0, 720, 720});
   for (int i = 0; i < 2; ++i) t.push_back({"oui", i, Kind::image, 0, 0, 1125, 300});
+  for (int i = 0; i < 5; ++i) t.push_back({"ppxx", i, Kind::image, 0, 0, 240, 240});
   for (int i = 0; i < 2; ++i) t.push_back({"ica", i, Kind::image, 0, 0, 720, 720});
   t.push_back({"aide", 0, Kind::image, 0, 0, 480, 480});
   for (int i : {0, 1, 2, 3, 4, 5}) t.push_back({"lisbar", i, Kind::image, 0, 0, 4500, 300});
@@ -72,6 +103,7 @@ void icc::load() {
 
   for (int i = 0; i < nombre_p11; ++i) p11[i].set_picture(images::icone_bouton(i));
   for (int k = 0; k < 2; ++k) oui[k].set_picture(images::coche(k == 1));
+  for (int k = 0; k < 5; ++k) ppxx[k].set_picture(etat_critere_icc(k));
   // The article card's kinds: an article (its stock icon), a service (its help icon).
   ica[0].set_picture(images::icone_bouton(91));
   ica[1].set_picture(images::icone_bouton(47));

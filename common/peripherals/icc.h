@@ -38,6 +38,9 @@ class icc : public ui::Form {
   ui::ControlArray<ui::PictureBox> p11{*this, "p11"};
   ui::ControlArray<ui::Image> bt_coul{*this, "bt_coul"};
   ui::ControlArray<ui::Image> oui{*this, "oui"};
+  // States of a criterion row: 0 a period is set, 1 no condition, 2 equal to, 3 between,
+  // 4 different from.
+  ui::ControlArray<ui::Image> ppxx{*this, "ppxx"};
   // Kinds of article card: 0 article, 1 service.
   ui::ControlArray<ui::Image> ica{*this, "ica"};
   ui::Image aide{*this, "aide"};

@@ -71,6 +71,8 @@
 #include "till/customer_accounts/comptcli.h"
 #include "till/customer_file/ccli.h"
 #include "till/customer_file/edicbcli.h"
+#include "till/customer_accounts/edicli2.h"
+#include "till/customer_accounts/edicli3.h"
 #include "till/article_file/gesetic.h"
 #include "till/customer_tools/verifoto.h"
 #include "till/day_closure/ch_imp.h"
@@ -253,6 +255,8 @@ TEST_F(Ecrans, ccli) { EXPECT_ECRAN("ccli", ui::the<ccli>(), [] { ui::the<ccli>(
 TEST_F(Ecrans, comptcli) { EXPECT_ECRAN("comptcli", ui::the<comptcli>(), [] { ui::the<comptcli>().show_modal(); }); }
 TEST_F(Ecrans, gesetic) { EXPECT_ECRAN("gesetic", ui::the<gesetic>(), [] { ui::the<gesetic>().show_modal(); }); }
 TEST_F(Ecrans, edicbcli) { EXPECT_ECRAN("edicbcli", ui::the<edicbcli>(), [] { ui::the<edicbcli>().show_modal(); }); }
+TEST_F(Ecrans, edicli2) { EXPECT_ECRAN("edicli2", ui::the<edicli2>(), [] { ui::the<edicli2>().show_modal(); }); }
+TEST_F(Ecrans, edicli3) { EXPECT_ECRAN("edicli3", ui::the<edicli3>(), [] { ui::the<edicli3>().show_modal(); }); }
 TEST_F(Ecrans, verifoto) { EXPECT_ECRAN("verifoto", ui::the<verifoto>(), [] { ui::the<verifoto>().show_modal(); }); }
 TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<ch_imp>().show_modal(); }); }
 TEST_F(Ecrans, clotcaiss) { EXPECT_ECRAN("clotcaiss", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }); }

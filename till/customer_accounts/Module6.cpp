@@ -24,16 +24,16 @@ std::string entete_neuf() {
 bool ouvre_zones_adresse() {
   zones.close();
   if (!zones.open(recfile::resolve(fichier_donnees(nom_zones_adresse)), enr_liste_parametres::size)) return false;
-  enr_liste_parametres entete = lit_zone(1);
-  if (txt::starts_with(entete.texte, "#INIT#")) return true;
+  if (txt::starts_with(lit_zone(1).texte, "#INIT#")) return true;
   const bool garde_zones = zones.count() > 1;
   if (garde_zones)
     signale_reparation("Fichier " + std::string(nom_zones_adresse) +
                        " : en-tête endommagé réécrit, les zones d'adresse sont conservées.");
+  enr_liste_parametres entete;
   entete.texte = entete_neuf();
   const long enregistres = zones.count() - 1;
-  if (!garde_zones) entete.numero_liste = 1;
-  else if (entete.numero_liste < 1 || entete.numero_liste > enregistres) entete.numero_liste = static_cast<int32_t>(enregistres);
+  // The zones held are all in use: the count covers them, so a new zone takes the next record.
+  entete.numero_liste = garde_zones ? static_cast<int32_t>(enregistres) : 1;
   if (!ecrit_zone(1, entete)) return false;
   if (garde_zones) return true;
   enr_liste_parametres e;
@@ -137,7 +137,8 @@ std::map<int, std::string> lit_valeurs(const std::string& texte) {
 std::string texte_valeurs(const std::map<int, std::string>& valeurs) {
   std::string t;
   for (const auto& [zone, valeur] : valeurs) {
-    const std::string v = txt::trim(valeur);
+    // A "{" would end the value early and shift every later zone: it is kept as "(".
+    const std::string v = txt::replace(txt::trim(valeur), "{", "(");
     if (zone < 1 || zone > 99 || v.empty()) continue;
     const std::string entree = "{" + txt::zeros(zone, 2) + "}" + v;
     if (txt::len(t) + txt::len(entree) + 2 > longueur_valeurs) break;

@@ -50,7 +50,7 @@ long ajoute_fiche_adresse(int32_t proprietaire);
 // The values text of a customer, both ways. Reading: zone number -> value, in text order, a
 // text beginning "{{" or with a control character holding none, a last value without its "{"
 // dropped. Writing: "{" + two-digit zone + "}" + trimmed value for each non-blank value of zones
-// 1 to 99, then "{{"; an entry that would not leave room for the end mark in the 2000
+// 1 to 99 ("{" in a value kept as "(", since it would end the value), then "{{"; an entry that would not leave room for the end mark in the 2000
 // characters is left out whole, as are the entries after it.
 std::map<int, std::string> lit_valeurs(const std::string& texte);
 std::string texte_valeurs(const std::map<int, std::string>& valeurs);

@@ -16,6 +16,8 @@
 #include "common/documents/facture_page.h"
 #include "till/customer_accounts/Module6.h"
 #include "till/customer_accounts/comptcli.h"
+#include "till/customer_accounts/edicli2.h"
+#include "till/customer_accounts/edicli3.h"
 #include "common/documents/form95.h"
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
@@ -263,6 +265,10 @@ void branche_services() {
   // The label format editor (shown by name by the label screens) and the customer barcode cards.
   CAISSE::enregistre_ecran("gesetic", [] { ui::the<gesetic>().show_modal(); });
   CAISSE::enregistre_ecran("edicbcli", [] { ui::the<edicbcli>().show_modal(); });
+  // The selection of customers in the address file and the condition dialog of its rows.
+  CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); }, "Sélection dans le Fichier Adresses",
+                           CAISSE::GroupeMenu::clients);
+  CAISSE::enregistre_ecran("edicli3", [] { ui::the<edicli3>().show_modal(); });
   // Every open order line, with its export; the settings program's request 5860 shows it.
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
