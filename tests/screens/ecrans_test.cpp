@@ -136,6 +136,8 @@
 #include "till/article_catalogue/tarspe.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/detamouv.h"
+#include "till/article_tools/etiqrapid.h"
+#include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisar2.h"
 #include "till/maintenance/reindex.h"
 #include "till/article_tools/lisart2.h"
@@ -143,6 +145,7 @@
 #include "till/article_catalogue/ins_logo.h"
 #include "till/restaurant/styyl.h"
 #include "till/look_and_setup/exptcc.h"
+#include "till/look_and_setup/raprap.h"
 
 namespace {
 
@@ -375,6 +378,9 @@ TEST_F(Ecrans, multiss) { EXPECT_ECRAN("multiss", ui::the<multiss>(), [] { ui::t
 TEST_F(Ecrans, lisart2) { EXPECT_ECRAN("lisart2", ui::the<lisart2>(), [] { ui::the<lisart2>().show_modal(); }); }
 TEST_F(Ecrans, styyl) { EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); }); }
 TEST_F(Ecrans, exptcc) { EXPECT_ECRAN("exptcc", ui::the<exptcc>(), [] { ui::the<exptcc>().show_modal(); }); }
+TEST_F(Ecrans, raprap) { EXPECT_ECRAN("raprap", ui::the<raprap>(), [] { ui::the<raprap>().show_modal(); }); }
+TEST_F(Ecrans, etiqrapid) { EXPECT_ECRAN("etiqrapid", ui::the<etiqrapid>(), [] { ui::the<etiqrapid>().show_modal(); }); }
+TEST_F(Ecrans, gesplaq) { EXPECT_ECRAN("gesplaq", ui::the<gesplaq>(), [] { ui::the<gesplaq>().show_modal(); }); }
 TEST_F(Ecrans, ins_logo) { EXPECT_ECRAN("ins_logo", ui::the<ins_logo>(), [] { ui::the<ins_logo>().show_modal(); }); }
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
 TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }

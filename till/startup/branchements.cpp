@@ -56,6 +56,8 @@
 #include "till/article_tools/gesart.h"
 #include "till/article_tools/lisar2.h"
 #include "till/article_tools/depocc.h"
+#include "till/article_tools/etiqrapid.h"
+#include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisart2.h"
 #include "till/article_tools/menufor.h"
 #include "till/article_tools/multiss.h"
@@ -64,6 +66,7 @@
 #include "till/day_closure/anavent.h"
 #include "till/restaurant/styyl.h"
 #include "till/look_and_setup/exptcc.h"
+#include "till/look_and_setup/raprap.h"
 #include "till/day_closure/Module5.h"
 #include "till/graphic_printing/form95g.h"
 #include "till/graphic_printing/ticketgraf.h"
@@ -411,6 +414,10 @@ void branche_services() {
   CAISSE::enregistre_ecran("styyl", [] { ui::the<styyl>().show_modal(); });
   // The quick-key distribution mode, asked by the article card's "Rapide" and the toolbox.
   CAISSE::enregistre_ecran("exptcc", [] { ui::the<exptcc>().show_modal(); });
+  CAISSE::enregistre_ecran("raprap", [] { ui::the<raprap>().show_modal(); });
+  // The article card's labels: quick barcode labels, or shelf labels with the programmable format.
+  CAISSE::enregistre_ecran("etiqrapid", [] { ui::the<etiqrapid>().show_modal(); });
+  CAISSE::enregistre_ecran("gesplaq", [] { ui::the<gesplaq>().show_modal(); });
   CAISSE::enregistre_ecran("reindex", [] { ui::the<reindex>().show_modal(); });
   formcais1::voisins().reindex = [] { ui::the<reindex>().show_modal(); };
   // The article card's neighbours: categories, card type, article grid, stock movements.

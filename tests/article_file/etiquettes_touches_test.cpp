@@ -1,0 +1,110 @@
+// The label and quick-key placement screens the article card opens by name, reached from the
+// card as the till wires them.
+#include "common/startup/CAISSE_demarrage.h"
+#include "tests/article_file/commandes_fixture.h"
+#include "till/article_tools/etiqrapid.h"
+#include "till/article_tools/gesplaq.h"
+#include "till/look_and_setup/raprap.h"
+
+namespace {
+
+class EcransFiche : public CommandesFiche {
+ protected:
+  void SetUp() override {
+    CommandesFiche::SetUp();
+    CAISSE::enregistre_ecran("etiqrapid", [] { ui::the<etiqrapid>().show_modal(); });
+    CAISSE::enregistre_ecran("gesplaq", [] { ui::the<gesplaq>().show_modal(); });
+    CAISSE::enregistre_ecran("raprap", [] { ui::the<raprap>().show_modal(); });
+  }
+  void TearDown() override {
+    CAISSE::ferme_touches_famille();
+    CommandesFiche::TearDown();
+  }
+};
+
+TEST_F(EcransFiche, LabelsButtonOpensTheQuickOrTheShelfLabels) {
+  const int n = ajoute({.reference = "ETQ", .designation = "Savon", .prix = 2.5});
+  // Quick labels: the card's article, a count outside 1 to 999 refused in French.
+  CAIS_INI::ecrit_parametre(1989, "0");
+  carte(n);
+  std::string vu;
+  std::vector<std::string> refus;
+  host->respond("etiqrapid", [&](ui::Driver& d) {
+    etiqrapid& e = ui::the<etiqrapid>();
+    vu = e.Label1[0].caption();
+    for (const char* nombre : {"0", "abc", "-1", ""}) {
+      messages.clear();
+      e.Text1.set_text(nombre);
+      d.click("Command1", 0);
+      refus.push_back(messages.empty() ? "" : messages[0]);
+    }
+    d.click("Command1", 1);
+  });
+  f.Text1[1].set_text("Savon doux");
+  f.bouton(12);
+  EXPECT_EQ(vu, "ETQ\r\nSavon doux");
+  EXPECT_EQ(refus, std::vector<std::string>(4, "Entrez un nombre d'étiquettes entre 1 et 999 !"));
+
+  // Shelf labels: the count asked on the card gives as many prepared labels.
+  CAIS_INI::ecrit_parametre(1989, "1");
+  carte(n);
+  std::vector<std::string> lignes;
+  host->respond("gesplaq", [&](ui::Driver& d) {
+    gesplaq& p = ui::the<gesplaq>();
+    for (int i = 0; i < p.List1.list_count(); ++i) lignes.push_back(p.List1.list(i));
+    d.click("Command1", 1);
+  });
+  reponses = {"3"};
+  f.bouton(12);
+  EXPECT_EQ(lignes, std::vector<std::string>(3, "ETQ|Savon doux|2.50|"));
+}
+
+TEST_F(EcransFiche, ShelfLabelsRefuseAMissingArticleOrABadCount) {
+  const int n = ajoute({.reference = "GON"});
+  struct Cas {
+    std::string titre;
+    const char* message;
+  };
+  for (const Cas& c : {Cas{"#42#Gondole|" + std::to_string(n + 5) + "|2|",
+                           "L'article des étiquettes n'existe pas dans le fichier !"},
+                       Cas{"#42#Gondole|" + std::to_string(n) + "|x|",
+                           "Le nombre d'étiquettes doit être compris entre 1 et 999 !"},
+                       Cas{"Etiquettes", ""}}) {
+    SCOPED_TRACE(c.titre);
+    g.titre_dialogue = c.titre;
+    messages.clear();
+    int lignes = -1;
+    host->respond("gesplaq", [&](ui::Driver& d) {
+      lignes = ui::the<gesplaq>().List1.list_count();
+      d.click("Command1", 1);
+    });
+    ui::the<gesplaq>().show_modal();
+    EXPECT_EQ(lignes, 0);
+    EXPECT_EQ(messages.empty() ? "" : messages[0], c.message);
+  }
+}
+
+TEST_F(EcransFiche, QuickKeyPlacementWritesTheChosenKeyOfTheFamily) {
+  const int n = ajoute({.reference = "RAP", .designation = "Limonade"});
+  CAIS_INI::ecrit_parametre(100, "Boissons");
+  CAIS_INI::ecrit_parametre(2016, "0");
+  carte(n);
+  int touches = 0;
+  host->respond("raprap", [&](ui::Driver& d) {
+    raprap& r = ui::the<raprap>();
+    touches = r.List1.list_count();
+    r.List1.set_list_index(1);
+    d.click("Command1", 0);
+  });
+  f.bouton(31);
+  EXPECT_EQ(touches, raprap::kNbTouches);
+  EXPECT_EQ(txt::trim(f.Text1[1].text()), "Limonade");  // the card shows its own article again
+  g.famille_touches = "a";
+  ASSERT_TRUE(CAISSE::ouvre_touches_famille());
+  const enr_article t = enr_article::read(CAISSE::fichier_touches_famille(), 3);
+  EXPECT_EQ(txt::trim(t.reference), "RAP");
+  EXPECT_EQ(txt::trim(t.designation), "Limonade");
+  EXPECT_TRUE(txt::trim(enr_article::read(CAISSE::fichier_touches_famille(), 2).reference).empty());
+}
+
+}  // namespace
