@@ -3,6 +3,7 @@
 // export and mailing hand-over.
 #include <filesystem>
 
+#include "platform/print/printer.h"
 #include "tests/customer_accounts/fixture.h"
 #include "tests/support/tempdir.h"
 #include "till/customer_accounts/ducli.h"
@@ -185,6 +186,7 @@ TEST_F(DuClients, BothFiltersOffGiveAnEmptyListAndAnEmptySelection) {
 TEST_F(DuClients, AnUnwritableSelectionIsToldAndTheScreenStays) {
   trois_clients();
   std::filesystem::create_directory(programme.file("qzliscll.wdo"));
+  g.texte_travail = "##JJRET#";  // left by an earlier hand-over
   ouvre_du([&](ducli& f, ui::Driver& d) {
     d.click("bt_prog", 2);
     EXPECT_EQ(messages, std::vector<std::string>{du_clients::texte_selection_impossible});
@@ -241,6 +243,27 @@ TEST_F(DuClients, ExportProposesItsFileAndSkipsBlankRows) {
             "00009;Martin Paul 69000 LYON;50.00;50.00;;\r\n"
             "00012;Petit Luc;;20.00;-20.00;\r\n");
   EXPECT_EQ(messages, std::vector<std::string>{"3 lignes exportées !"});
+}
+
+TEST_F(DuClients, ThePrintCarriesItsTitleAndItsPeriod) {
+  trois_clients();
+  print::ensure_application();
+  print::set_pdf_folder(programme.path());
+  ASSERT_TRUE(print::select(print::kPdfPrinter));
+  print::current().set_recording(true);
+  ouvre_du([&](ducli&, ui::Driver& d) {
+    d.click("bt_prog", 1);
+    d.click("bt_prog", 0);
+  });
+  std::string textes;
+  for (const auto& t : print::current().recorded())
+    if (t.kind == print::Drawn::Kind::text) textes += t.text + "|";
+  print::current().set_recording(false);
+  print::current().set_orientation(print::Orientation::portrait);
+  EXPECT_EQ(messages, std::vector<std::string>{"Confirmez l'impression du tableau ?"});
+  EXPECT_NE(textes.find("Du Clients"), std::string::npos) << textes;
+  EXPECT_NE(textes.find("Du : 05-02-2024 au 20-03-2024"), std::string::npos) << textes;
+  EXPECT_NE(textes.find("Petit Luc"), std::string::npos) << textes;
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ void ducli::load() {
   etapes::etape([&] { gesecra::plein_ecran(*this); });
   etapes::etape([&] { gesecra::applique_couleurs(*this); });
   for (const char* b : kBoutonsDucli) etapes::etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
+  g.texte_travail.clear();  // only the mailing hand-over leaves its mark
   analyse_en_cours_ = true;
   Check1[0].set_value(ui::vbChecked);
   Check1[1].set_value(ui::vbChecked);
