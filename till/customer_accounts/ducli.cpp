@@ -51,12 +51,12 @@ const std::vector<ui::ControlDef>& table_ducli() {
         {"Label2", 0, Kind::label, 240, 9840, 1800, 300, " Date de Fin", kTexteDucli},
         {"Text2", 0, Kind::text_box, 2160, 9780, 1800, 375, "", kTexteDucli},
         {"Label8", 0, Kind::label, 150, 9210, 3945, 1455, "", {}, "", {.transparent = true}},
-        {"oui", 0, Kind::image, 4440, 9300, 300, 300},
-        {"Label9", 0, Kind::label, 4800, 9300, 3600, 300, " Affiche les comptes non soldés", kTexteDucli},
-        {"oui", 1, Kind::image, 4440, 9840, 300, 300},
-        {"Label10", 0, Kind::label, 4800, 9840, 3600, 300, " Affiche les comptes soldés", kTexteDucli},
-        {"Check1", 0, Kind::check_box, 8520, 9300, 1500, 300, " non soldés", {}, "", {.visible = false}},
-        {"Check1", 1, Kind::check_box, 8520, 9840, 1500, 300, " soldés", {}, "", {.visible = false}},
+        {"oui", 0, Kind::image, 4200, 9300, 300, 300},
+        {"Label9", 0, Kind::label, 5760, 9300, 3900, 300, " Affiche les comptes non soldés", kTexteDucli},
+        {"oui", 1, Kind::image, 4200, 9840, 300, 300},
+        {"Label10", 0, Kind::label, 5760, 9840, 3900, 300, " Affiche les comptes soldés", kTexteDucli},
+        {"Check1", 0, Kind::check_box, 5760, 10320, 1500, 300, " non soldés", {}, "", {.visible = false}},
+        {"Check1", 1, Kind::check_box, 7320, 10320, 1500, 300, " soldés", {}, "", {.visible = false}},
     };
     // From left to right: Formul., Export, Imprime, Valider.
     const int ordre[] = {3, 2, 0, 1};
