@@ -537,6 +537,7 @@ struct Globals {
   std::string libelle_impose;             // label handed by the code analysis; "" = none
   std::string prix_article_lie;           // price rule of the linked article
   std::string reference_a_creer;          // code handed to the quick article creation
+  std::string type_nouvelle_fiche;        // new-reference dialog: "1" article, "0" service, "" none
   std::string choix_stock;                // stock location chosen for the line
   // The detail chooser's picked values: three slots of 17 characters, blank when none.
   std::string libelle_detail;

@@ -62,6 +62,7 @@
 #include "common/users/ch_utils.h"
 #include "common/users/deta_u.h"
 #include "till/article_catalogue/creartrap.h"
+#include "till/article_tools/ch_arti.h"
 #include "till/article_tools/ch_crea.h"
 #include "till/article_tools/chtardii.h"
 #include "till/article_tools/menufor.h"
@@ -243,6 +244,7 @@ TEST_F(Ecrans, xtransit) { EXPECT_ECRAN("xtransit", ui::the<xtransit>(), [] { ui
 TEST_F(Ecrans, ch_utils) { EXPECT_ECRAN("ch_utils", ui::the<ch_utils>(), [] { ui::the<ch_utils>().show_modal(); }); }
 TEST_F(Ecrans, deta_u) { EXPECT_ECRAN("deta_u", ui::the<deta_u>(), [] { ui::the<deta_u>().show_modal(); }); }
 TEST_F(Ecrans, creartrap) { EXPECT_ECRAN("creartrap", ui::the<creartrap>(), [] { ui::the<creartrap>().show_modal(); }); }
+TEST_F(Ecrans, ch_arti) { EXPECT_ECRAN("ch_arti", ui::the<ch_arti>(), [] { ui::the<ch_arti>().show_modal(); }); }
 TEST_F(Ecrans, ch_crea) { EXPECT_ECRAN("ch_crea", ui::the<ch_crea>(), [] { ui::the<ch_crea>().show_modal(); }); }
 TEST_F(Ecrans, chtardii) { EXPECT_ECRAN("chtardii", ui::the<chtardii>(), [] { ui::the<chtardii>().show_modal(); }); }
 TEST_F(Ecrans, ccli) { EXPECT_ECRAN("ccli", ui::the<ccli>(), [] { ui::the<ccli>().show_modal(); }); }

@@ -133,7 +133,8 @@ class Form5 : public ui::Form {
   void corrige_reference();
   void ferme_fiche();
 
-  // Commands of the card that later work fills: each does the least for now.
+  // Commands of the card: creation, duplication, reference change, deletion, stock moves, tariffs, test
+  // ticket, labels, units, kitchen style, photo and rentals.
   void demande_code_alpha();
   void demande_reference();
   void cree_fiche_reference();
@@ -193,6 +194,10 @@ class Form5 : public ui::Form {
   void clique_option(int i);
   void choisit_couleur_touche(int i);
   void choisit_critere(int i);
+  // Creation, duplication, reference change, deletion
+  // The fields a duplication copies from article `source` into the shown card's controls, with
+  // the new designation.
+  void copie_fiche(int32_t source, const std::string& designation);
 
   // The card's rental flag: the unit reads "location".
   bool en_location() const { return location_; }

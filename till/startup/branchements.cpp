@@ -49,6 +49,7 @@
 #include "till/article_catalogue/tarspe.h"
 #include "till/article_file/Form5.h"
 #include "till/article_file/Form6.h"
+#include "till/article_tools/ch_arti.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/detamouv.h"
 #include "till/article_tools/gesart.h"
@@ -410,6 +411,7 @@ void branche_services() {
   // The article card's neighbours: categories, card type, article grid, stock movements.
   CAISSE::enregistre_ecran("ficateg", [] { ui::the<ficateg>().show_modal(); });
   CAISSE::enregistre_ecran("change_typ", [] { ui::the<change_typ>().show_modal(); });
+  CAISSE::enregistre_ecran("ch_arti", [] { ui::the<ch_arti>().show_modal(); });
   CAISSE::enregistre_ecran("lisar2", [] { ui::the<lisar2>().show_modal(); });
   CAISSE::enregistre_ecran("detamouv", [] { ui::the<detamouv>().show_modal(); });
   // The card's stock exit asks its reason and quantity; the inventories list is shown by name
