@@ -18,6 +18,7 @@
 #include "till/customer_accounts/comptcli.h"
 #include "till/customer_accounts/edicli2.h"
 #include "till/customer_accounts/edicli3.h"
+#include "till/customer_accounts/ducli.h"
 #include "common/documents/form95.h"
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
@@ -263,6 +264,9 @@ void branche_services() {
   // The customer card, and the screens it opens for its customer: data lists and rentals.
   CAISSE::enregistre_ecran("ccli", [] { ui::the<ccli>().show_modal(); });
   CAISSE::enregistre_ecran("comptcli", [] { ui::the<comptcli>().show_modal(); });
+  // The credits follow-up of all customers, from the toolbox.
+  CAISSE::enregistre_ecran("ducli", [] { ui::the<ducli>().show_modal(); }, "Du clients (Suivi des crédits)",
+                           CAISSE::GroupeMenu::clients);
   CAISSE::enregistre_ecran("fienfant", [] { ui::the<fienfant>().show_modal(); });
   CAISSE::enregistre_ecran("locationn", [] { ui::the<locationn>().show_modal(); });
   // The label format editor (shown by name by the label screens) and the customer barcode cards.
