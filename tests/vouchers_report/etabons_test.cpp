@@ -12,6 +12,7 @@
 #include "common/posts/fin_programme.h"
 #include "common/stores/Module1.h"
 #include "tests/loyalty/cartes_fixture.h"
+#include "tests/support/autre_poste.h"
 #include "tests/support/tempdir.h"
 #include "till/loyalty/etabons.h"
 
@@ -239,6 +240,30 @@ TEST_F(RapportBons, DissociationUnlinksOnlyTheMarkedVouchers) {
     EXPECT_EQ(lit_carte(1).numero_client, 9);
     EXPECT_EQ(lit_carte(2).numero_client, 0);
     EXPECT_EQ(lit_carte(3).numero_client, 9);
+  });
+}
+
+TEST_F(RapportBons, ActionsWaitForTheLockOfAnotherPost) {
+  for (int k = 1; k <= 3; ++k) {
+    enr_bon b = bon(k);
+    b.numero_client = 9;
+    ecrit_carte(k, b);
+  }
+  montre([&](ui::Driver&) {
+    f.double_clic(2, 7);
+    f.affiche_actions();
+    double_confirmation(true);
+    repond({""});
+    // Another post spends part of voucher 2 while the unlinking starts: both changes stay.
+    testsupport::AutrePoste autre(fichier_donnees("w_bkd154.wdo"), 256, 3, [](std::string& octets) {
+      enr_bon b = enr_bon::decode(octets);
+      b.solde = 4;
+      octets = b.encode();
+    });
+    f.dissocie_cartes();
+    autre.termine();
+    EXPECT_EQ(lit_carte(2).numero_client, 0);
+    EXPECT_DOUBLE_EQ(lit_carte(2).solde, 4);
   });
 }
 
