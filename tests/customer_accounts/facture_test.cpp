@@ -150,6 +150,10 @@ TEST_F(FactureCompte, FrameHeadingsAndEveryKindOfLine) {
   EXPECT_A(texte("Le Monde"), 2300, 7360);
   EXPECT_EQ(texte("Journal du jour"), nullptr);
   EXPECT_A(texte("BL/Facture du 06-01-2024 N° 000043"), 2300, 7900);
+  // Its line has no unit price: the column stays blank, nothing carried from the first line.
+  for (const auto& d : traces)
+    if (d.kind == Kind::text && std::fabs(d.y1 - 8170) < 0.01) EXPECT_GT(std::fabs(d.x2 - 9000), 0.5) << d.text;
+  EXPECT_FIN_A(texte("1.00"), 7700, 8170);
   // Every printed line counts: 12 + 6 + 6 at 20 %, 3 at 5.5 %, 2 at 0 % (not listed).
   EXPECT_FIN_A(texte("Total T.T.C...     29.00  €"), 10700, 13400);
   EXPECT_FIN_A(texte("24.84"), 10400, 12500);
@@ -246,6 +250,22 @@ TEST_F(FactureCompte, TheRecapGathersTheCreditSalesOfThePeriod) {
     EXPECT_EQ(c.g1.text_matrix(0, 2), "Nb");
     EXPECT_EQ(c.Label4.caption(), "6.00");
     EXPECT_EQ(c.Label3.caption(), "9.80");
+    ferme(d);
+  });
+}
+
+TEST_F(FactureCompte, TheRecapStopsAtTheGridsThousandRows) {
+  std::vector<LigneJournal> l;
+  for (int i = 1; i <= 1001; ++i) l.push_back(article("05-01-2024", 42, "R" + std::to_string(i), "Article", "B", 1, 1));
+  l.push_back(fin("05-01-2024", 42, "CRE", 1001, kClient));
+  journal(l);
+  ouvre([this](comptcli& c, ui::Driver& d) {
+    messages.clear();
+    d.click("bt_prog", 6);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), compte_client::texte_trop_de_lignes);
+    EXPECT_EQ(txt::rtrim(c.g1.text_matrix(1000, 0)), "R1000");
+    EXPECT_EQ(c.Label3.caption(), "1000.00");
     ferme(d);
   });
 }
