@@ -362,6 +362,7 @@ struct Globals {
   int16_t duplicata_z = 0;                // -1 while a duplicate Z prints
   int32_t type_liste = 0;                 // list of "W_PARAPL.wdo" read or edited (8412: cash texts)
   std::string cle_recherche_liste;        // "ccc:lll:" + text: the entry the list editor selects
+  std::string aide_liste;                 // help line the list editor shows under the list
   // --- end of day closure, cash movements ---
 
   // --- Printer roles (common/printers): the post's printers by name, in the printer list's order ---
@@ -536,6 +537,7 @@ struct Globals {
   std::string libelle_impose;             // label handed by the code analysis; "" = none
   std::string prix_article_lie;           // price rule of the linked article
   std::string reference_a_creer;          // code handed to the quick article creation
+  std::string type_nouvelle_fiche;        // new-reference dialog: "1" article, "0" service, "" none
   std::string choix_stock;                // stock location chosen for the line
   // The detail chooser's picked values: three slots of 17 characters, blank when none.
   std::string libelle_detail;
@@ -552,8 +554,9 @@ struct Globals {
   // Comment of the last sold line handed to and back from the styles chooser: each style then the
   // free text followed by "*", then one closing "|".
   std::string article_ligne_type;
-  int16_t styles_mode = 0;                // 1: the styles chooser works on the last sold line
+  int16_t styles_mode = 0;                // 1: the styles chooser works on the last sold line; 2: picks a column
   int16_t styles_premiere_colonne = 0;    // first column the styles chooser shows (0 to 20)
+  int16_t nb_lignes_detail = 0;           // detail lines asked at the sale of a "Détail" unit (1 to 3)
   int32_t rang_client_ticket = 0;         // customer attached to the ticket; 0 = none
   int32_t nb_clients = 0;                 // customer shown by the customer card
   // The customer card's hand-over to the sales screen's customer pick: the customer chosen (0 =

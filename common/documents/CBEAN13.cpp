@@ -5,6 +5,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/stores/CAIS_INI.h"
 #include "platform/print/printer.h"
 
 namespace CBEAN13 {
@@ -69,6 +70,31 @@ bool calcule_ean13(std::string& code) {
   if (douze.empty()) return false;
   g.texte_travail = code + chiffre_cle(douze);
   return true;
+}
+
+namespace {
+
+// The check digit of calcule_ean13 without disturbing the work text that carries it.
+std::string ean13_garde_travail(std::string code) {
+  const std::string travail = g.texte_travail;
+  std::string resultat = calcule_ean13(code) ? g.texte_travail : "";
+  g.texte_travail = travail;
+  return resultat;
+}
+
+}  // namespace
+
+std::string code_barre_genere() {
+  long n = 0;
+  const bool ok = CAIS_INI::leve_parametre(3, [&](const std::string& actuel) {
+    n = static_cast<long>(txt::val(actuel)) + 1;
+    return std::to_string(n);
+  });
+  return ok ? ean13_garde_travail("888" + txt::zeros(n, 9)) : "";
+}
+
+std::string code_barre_libre(std::string_view saisie) {
+  return ean13_garde_travail(txt::left(txt::trim(saisie) + std::string(12, '0'), 12));
 }
 
 bool dessine_ean13(std::string& code, double x, double y, double bar_height, double width,

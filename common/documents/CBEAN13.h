@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace CBEAN13 {
 
@@ -12,6 +13,14 @@ namespace CBEAN13 {
 // that is not a digit counts as 0 in the sum, except among characters 2 to 7, which cannot be
 // encoded: false then, and g.texte_travail keeps its value.
 bool calcule_ean13(std::string& code);
+
+// The till's next own barcode: parameter 3 raised by one under the parameter file's lock (two
+// posts never take the same value), then "888" + the counter on nine digits + the check digit.
+// g.texte_travail is kept. "" when the counter could not be raised (CAIS_INI::erreur_parametres()).
+std::string code_barre_genere();
+// A short reference made a barcode: the trimmed text followed by zeros, cut to twelve
+// characters, + the check digit; g.texte_travail is kept. "" when it cannot be encoded.
+std::string code_barre_libre(std::string_view saisie);
 
 // The symbol of a code: the code becomes the last thirteen characters of twelve zeros followed by
 // the trimmed code (written back, check digit as given); the first twelve are encoded with the

@@ -16,6 +16,7 @@
 #include "common/datafiles/gesart.h"
 #include "tests/datafiles/fixture.h"
 #include "tests/support/autre_poste.h"
+#include "tests/support/postes.h"
 
 namespace {
 
@@ -162,22 +163,10 @@ TEST_F(ArticlesTest, SpecialArticleIsMadeOnceAndNeverRenamed) {
 TEST_F(ArticlesTest, SpecialArticleFromSeveralPostsAtOnceIsOneArticle) {
   gesart::ferme_fichier_articles();
   X_CAIS_22::ferme_index();
-  std::vector<pid_t> fils;
-  for (int p = 0; p < 4; ++p) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      if (!gesart::ouvre_fichier_articles() || !X_CAIS_22::ouvre_index()) ::_exit(2);
-      ::_exit(GES_ART::cree_article_special("8888880000004", "Avoir", "T", '1', '0') == 1 ? 0 : 1);
-    }
-    fils.push_back(pid);
-  }
-  for (pid_t pid : fils) {
-    int etat = 0;
-    ::waitpid(pid, &etat, 0);
-    ASSERT_TRUE(WIFEXITED(etat));
-    EXPECT_EQ(WEXITSTATUS(etat), 0);
-  }
+  testsupport::en_parallele(4, [](int) {
+    if (!gesart::ouvre_fichier_articles() || !X_CAIS_22::ouvre_index()) return 2;
+    return GES_ART::cree_article_special("8888880000004", "Avoir", "T", '1', '0') == 1 ? 0 : 1;
+  });
   EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 1), gesart::offset_nb_articles), 1);
 }
 

@@ -13,6 +13,7 @@
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "tests/datafiles/fixture.h"
+#include "tests/support/postes.h"
 
 namespace {
 
@@ -43,19 +44,7 @@ TEST_F(ConcurrenceTest, EveryArticleEntryAndMovementHasItsOwnRecord) {
   gesart::ferme_fichier_articles();
   X_CAIS_22::ferme_index();
 
-  std::vector<pid_t> fils;
-  for (int p = 1; p <= postes; ++p) {
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) ::_exit(travail_du_poste(p));
-    fils.push_back(pid);
-  }
-  for (pid_t pid : fils) {
-    int etat = 0;
-    ::waitpid(pid, &etat, 0);
-    ASSERT_TRUE(WIFEXITED(etat));
-    EXPECT_EQ(WEXITSTATUS(etat), 0);
-  }
+  testsupport::en_parallele(postes, [](int p) { return travail_du_poste(p + 1); });
 
   const int total = postes * par_poste;
   recfile::File articles(fichier("w_caiar4.wdo"), 256), ext(fichier("w_caur44.wdo"), 512);

@@ -12,6 +12,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/dialogs/fixture.h"
+#include "tests/support/postes.h"
 #include "till/loyalty/Module7.h"
 
 namespace {
@@ -174,25 +175,13 @@ TEST_F(FideliteModule7, CouponValidityAmountAndSequence) {
 
 TEST_F(FideliteModule7, TwoPostsMakingCouponsLoseNone) {
   constexpr int par_poste = 200;
-  std::vector<pid_t> postes;
-  for (int p = 0; p < 2; ++p) {
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      for (int i = 0; i < par_poste; ++i) {
-        std::string erreur;
-        if (!Module7::cree_bon_reduction("Poste " + std::to_string(p) + "|10{**B.GRATUIT**  ", erreur)) ::_exit(1);
-      }
-      ::_exit(0);
+  testsupport::en_parallele(2, [&](int p) {
+    for (int i = 0; i < par_poste; ++i) {
+      std::string erreur;
+      if (!Module7::cree_bon_reduction("Poste " + std::to_string(p) + "|10{**B.GRATUIT**  ", erreur)) return 1;
     }
-    postes.push_back(pid);
-  }
-  for (pid_t pid : postes) {
-    int etat = 0;
-    ::waitpid(pid, &etat, 0);
-    ASSERT_TRUE(WIFEXITED(etat));
-    EXPECT_EQ(WEXITSTATUS(etat), 0);
-  }
+    return 0;
+  });
   recfile::File f(coupons(), 256);
   ASSERT_EQ(recfile::get_i32(f.read(1), 105), 2 * par_poste);
   ASSERT_EQ(f.count(), 2 * par_poste + 1);

@@ -14,6 +14,7 @@
 #include "common/datafiles/datafile_records.h"
 #include "tests/dialogs/fixture.h"
 #include "tests/peripherals/fixture.h"
+#include "tests/support/postes.h"
 #include "till/look_and_setup/Module8.h"
 #include "till/loyalty/avoir_mod.h"
 
@@ -242,19 +243,7 @@ int poste_avoirs() {
 
 TEST_F(CarteClient, PostsCreatingAtOnceEachGetTheirOwnNumbersAndRecords) {
   const int32_t avant = GES_CLI::nombre_clients();
-  std::vector<pid_t> fils;
-  for (int p = 0; p < kPostesAvoirs; ++p) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) ::_exit(poste_avoirs());
-    fils.push_back(pid);
-  }
-  for (pid_t pid : fils) {
-    int etat = 0;
-    ::waitpid(pid, &etat, 0);
-    ASSERT_TRUE(WIFEXITED(etat));
-    EXPECT_EQ(WEXITSTATUS(etat), 0);
-  }
+  testsupport::en_parallele(kPostesAvoirs, [](int) { return poste_avoirs(); });
 
   const int32_t total = kPostesAvoirs * kClientsParPoste;
   ASSERT_EQ(compte(GES_CLI::nom_clients, enr_fiche::size, 254), avant + total);

@@ -26,6 +26,7 @@ class FideliteTicket : public ::testing::Test {
   void SetUp() override {
     g.format_montant = "0.00";
     g.devise_libelle = "€";
+    g.devise_nom = "EUR";
     g.ticket_virtuelle = -1;
     ASSERT_TRUE(GES_CLI::ouvre_clients());
     ASSERT_TRUE(boncadomod::ouvre_bons_cadeaux());
@@ -185,7 +186,7 @@ TEST_F(FideliteTicket, LoyaltyVoucherOnTheLoyaltyTotal) {
     EXPECT_EQ(soldes_bons(), c.bons);
     EXPECT_EQ(imprimes.size(), c.bons.size());
     if (!c.bons.empty()) {
-      EXPECT_TRUE(contient(imprimes[0], "Montant du Bon : " + formate_montant(c.bons[0], "0.00") + " €"));
+      EXPECT_TRUE(contient(imprimes[0], "Montant du Bon : " + formate_montant(c.bons[0], "0.00") + " EUR"));
     }
     EXPECT_EQ(lit_sous_champ(fiche(7).zone_compte, compte_fiche::cumul_fidelite), c.reste);
   }

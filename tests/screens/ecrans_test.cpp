@@ -62,6 +62,7 @@
 #include "common/users/ch_utils.h"
 #include "common/users/deta_u.h"
 #include "till/article_catalogue/creartrap.h"
+#include "till/article_tools/ch_arti.h"
 #include "till/article_tools/ch_crea.h"
 #include "till/article_tools/chtardii.h"
 #include "till/article_tools/menufor.h"
@@ -136,6 +137,7 @@
 #include "till/article_tools/multiss.h"
 #include "till/article_catalogue/ins_logo.h"
 #include "till/restaurant/styyl.h"
+#include "till/look_and_setup/exptcc.h"
 
 namespace {
 
@@ -241,6 +243,7 @@ TEST_F(Ecrans, xtransit) { EXPECT_ECRAN("xtransit", ui::the<xtransit>(), [] { ui
 TEST_F(Ecrans, ch_utils) { EXPECT_ECRAN("ch_utils", ui::the<ch_utils>(), [] { ui::the<ch_utils>().show_modal(); }); }
 TEST_F(Ecrans, deta_u) { EXPECT_ECRAN("deta_u", ui::the<deta_u>(), [] { ui::the<deta_u>().show_modal(); }); }
 TEST_F(Ecrans, creartrap) { EXPECT_ECRAN("creartrap", ui::the<creartrap>(), [] { ui::the<creartrap>().show_modal(); }); }
+TEST_F(Ecrans, ch_arti) { EXPECT_ECRAN("ch_arti", ui::the<ch_arti>(), [] { ui::the<ch_arti>().show_modal(); }); }
 TEST_F(Ecrans, ch_crea) { EXPECT_ECRAN("ch_crea", ui::the<ch_crea>(), [] { ui::the<ch_crea>().show_modal(); }); }
 TEST_F(Ecrans, chtardii) { EXPECT_ECRAN("chtardii", ui::the<chtardii>(), [] { ui::the<chtardii>().show_modal(); }); }
 TEST_F(Ecrans, ccli) { EXPECT_ECRAN("ccli", ui::the<ccli>(), [] { ui::the<ccli>().show_modal(); }); }
@@ -357,6 +360,7 @@ TEST_F(Ecrans, detamouv) { EXPECT_ECRAN("detamouv", ui::the<detamouv>(), [] { ui
 TEST_F(Ecrans, multiss) { EXPECT_ECRAN("multiss", ui::the<multiss>(), [] { ui::the<multiss>().show_modal(); }); }
 TEST_F(Ecrans, lisart2) { EXPECT_ECRAN("lisart2", ui::the<lisart2>(), [] { ui::the<lisart2>().show_modal(); }); }
 TEST_F(Ecrans, styyl) { EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); }); }
+TEST_F(Ecrans, exptcc) { EXPECT_ECRAN("exptcc", ui::the<exptcc>(), [] { ui::the<exptcc>().show_modal(); }); }
 TEST_F(Ecrans, ins_logo) { EXPECT_ECRAN("ins_logo", ui::the<ins_logo>(), [] { ui::the<ins_logo>().show_modal(); }); }
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
 TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }

@@ -10,6 +10,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
 #include "tests/ticket_journal/fixture.h"
+#include "tests/support/postes.h"
 #include "till/journals/avoir_ticket.h"
 
 namespace {
@@ -172,26 +173,14 @@ TEST_F(Avoir, double_confirmation_refusee_rien_ecrit) {
 TEST_F(Avoir, avoirs_et_ventes_de_deux_processus) {
   constexpr int tours = 15;
   const long avant = lignes_journal();
-  std::vector<pid_t> fils;
-  for (int p = 0; p < 2; ++p) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      int echecs = 0;
-      for (int i = 0; i < tours; ++i) {
-        if (p == 0) echecs += avoir_ticket::genere(k).ok ? 0 : 1;
-        else echecs += ecrit_journal(ticket(500 + i, "07-03-2024", "ESP")) > 0 ? 0 : 1;
-      }
-      ::_exit(echecs);
+  testsupport::en_parallele(2, [&](int p) {
+    int echecs = 0;
+    for (int i = 0; i < tours; ++i) {
+      if (p == 0) echecs += avoir_ticket::genere(k).ok ? 0 : 1;
+      else echecs += ecrit_journal(ticket(500 + i, "07-03-2024", "ESP")) > 0 ? 0 : 1;
     }
-    fils.push_back(pid);
-  }
-  for (pid_t pid : fils) {
-    int etat = 0;
-    ::waitpid(pid, &etat, 0);
-    ASSERT_TRUE(WIFEXITED(etat));
-    EXPECT_EQ(WEXITSTATUS(etat), 0);
-  }
+    return echecs;
+  });
   const long n = lignes_journal();
   ASSERT_EQ(n, avant + tours * 3 + tours * 2);
   // Each credit note's three lines and each ticket's two lines follow one another.

@@ -295,6 +295,22 @@ TEST_F(Crecado, BackgroundAndNeverSavedDesigns) {
   }
 }
 
+// The shop header keeps the voucher's printer and moves every zone and the bars below it.
+TEST_F(Crecado, ShopHeaderFirstWhenTheDesignAsksForIt) {
+  ligne_entete(2, "Boulangerie du Port", 14);
+  std::string t = design(1000, "0", "", "1", {{1, zone_crecado("", "100", "1", "1", "Bon")}});
+  ecrit_sous_champ(t, {88, 1}, "1");
+  dessin(7, t);
+  ASSERT_TRUE(crecado::rend_billet("07", "990000000000", nullptr));
+  const Mark entete = texte("Boulangerie du Port");
+  const double haut = entete.y1 + std::round(entete.y2 - entete.y1);
+  EXPECT_EQ(texte("Bon").y1, haut + 100);
+  EXPECT_DOUBLE_EQ(dessins(Mark::Kind::box).front().y1, haut + 1000);
+  EXPECT_TRUE(courantes.empty()) << "the header does not change the printer";
+  EXPECT_EQ(g.garde_imprimante, 0);
+  print::current().end_doc();
+}
+
 TEST_F(Crecado, TestPrintOnlyWhenConfirmed) {
   ASSERT_TRUE(crecado::initialise_billets());
   for (int oui_non : {7, 6}) {

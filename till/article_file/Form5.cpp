@@ -79,6 +79,8 @@ constexpr const char* kBoutonsChargementForm5[] = {
     "025:140:Historic", "026:047:Aide",     "027:137:Photos",  "028:133:Effacer",  "029:124:Validser",
     "030:146:Params",   "031:012:Rapide",   "032:069:Rech.CB"};
 
+constexpr const char* kChiffresForm5[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
 // The command bar: two rows under the card, in this order.
 constexpr int kBarreForm5[2][10] = {{16, 17, 19, 3, 24, 18, 23, 1, 6, 0}, {8, 10, 15, 14, 9, 11, 32, 31, 12, 7}};
 
@@ -135,9 +137,12 @@ TableForm5 construit_table_form5() {
   t.champ(18, "Prix H.T.", 3900, 1740, 1200, 1500, false);
   t.champ(16, "Taux", 180, 2220, 2100, 1500, false);
   t.champ(13, "Tva", 3900, 2220, 1200, 1500, false);
-  t.champ(2, "Prix d'achat H.T.", 180, 2700, 2100, 1500, false);
+  t.champ(2, "", 180, 2700, 2100, 1500, false);
+  t.ajoute({"Label46", 0, Kind::label, 180, 2700, 2100, 375, "Prix d'achat H.T.", kLegendeForm5, "", kTransparentForm5});
   t.ajoute({"Label2", 42, Kind::label, 3900, 2700, 1200, 375, "Coefficient", kLegendeForm5, "", kTransparentForm5});
   t.ajoute({"Text3", 0, Kind::text_box, 5160, 2700, 1500, 375, "", kChampForm5, "", kValeurForm5});
+  t.ajoute({"Image15", 0, Kind::image, 6720, 2700, 375, 375, "", {}, "", {.stretch = true}});
+  t.ajoute({"Image16", 0, Kind::image, 7200, 2700, 375, 375, "", {}, "", {.stretch = true}});
   t.ajoute({"Label2", 43, Kind::label, 180, 3180, 2100, 375, "Famille", kLegendeForm5, "", kTransparentForm5});
   t.ajoute({"Combo1", 0, Kind::combo_box, 2340, 3180, 3360, 375, "", kChampForm5});
   t.ajoute({"Label2", 44, Kind::label, 180, 3660, 2100, 375, "Catégorie", kLegendeForm5, "", kTransparentForm5});
@@ -147,7 +152,6 @@ TableForm5 construit_table_form5() {
   t.ajoute({"Combo2", 0, Kind::combo_box, 2340, 4140, 5700, 375, "", kChampForm5});
   t.ajoute({"Label2", 46, Kind::label, 180, 4620, 2100, 375, "Unité", kLegendeForm5, "", kTransparentForm5});
   t.ajoute({"Combo5", 0, Kind::combo_box, 2340, 4620, 1800, 375, "", kChampForm5});
-  t.ajoute({"Text6", 0, Kind::text_box, 0, 0, 0, 0, "", {}, "", kCacheForm5});
   t.champ(11, "Points fidélité", 4260, 4620, 1800, 1080, true);
   t.ajoute({"Label2", 47, Kind::label, 180, 5100, 2100, 375, "Stock", kLegendeForm5, "", kTransparentForm5});
   t.ajoute({"Combo4", 0, Kind::combo_box, 2340, 5100, 5700, 375, "", kChampForm5});
@@ -204,7 +208,7 @@ TableForm5 construit_table_form5() {
     t.ajoute({"Label6", i, Kind::label, g0 + 1560 + i * 1720, rang(4), 1660, 375, "", kChampForm5, "", kValeurForm5});
   t.champ(33, "Redevance %", g0, rang(5), 1500, 1200, true);
   t.champ(34, "Redevance", g0 + 3000, rang(5), 1500, 1200, true);
-  t.ajoute({"Label2", 61, Kind::label, g0, rang(6), 1500, 375, "Réf. liée", kLegendeForm5, "", kTransparentForm5});
+  t.ajoute({"Label2", 62, Kind::label, g0, rang(6), 1500, 375, "Réf. liée", kLegendeForm5, "", kTransparentForm5});
   t.ajoute({"Label61", 0, Kind::label, g0 + 1560, rang(6), 1700, 375, "", kChampForm5, "", kValeurForm5});
   t.ajoute({"Label35", 0, Kind::label, g0 + 3320, rang(6), 3340, 375, "", kChampForm5, "", kTransparentForm5});
   t.ajoute({"Combo6", 0, Kind::combo_box, g0, rang(7), 5160, 375, "", kChampForm5});
@@ -213,6 +217,10 @@ TableForm5 construit_table_form5() {
   t.ajoute({"Label3", 4, Kind::label, g0 + 420, rang(8), 2400, 375, " Format Standard", kLegendeForm5, "", kTransparentForm5});
   t.ajoute({"oui", 5, Kind::image, g0 + 3000, rang(8), 360, 300, "", {}, "", {.stretch = true}});
   t.ajoute({"Label3", 5, Kind::label, g0 + 3420, rang(8), 2400, 375, "Format Programmable ", kLegendeForm5, "", kTransparentForm5});
+  t.ajoute({"Label2", 50, Kind::label, g0, rang(9), 1500, 375, "Couleur touche", kLegendeForm5, "", kTransparentForm5});
+  for (int i = 0; i < 10; ++i)
+    t.ajoute({"Label17", i, Kind::label, g0 + 1560 + i * 480, rang(9), 420, 375, kChiffresForm5[i],
+              kLegendeForm5, "", {.alignment = ui::vbCenter, .border_style = 1}});
 
   t.cadre("Frame_prest", kGauchePageForm5, kHautPageForm5, kLargeurPageForm5, kHauteurPageForm5, "Aide rapide");
   t.ajoute({"Image1", 0, Kind::image, g0, rang(0), 720, 720, "", {}, "", {.stretch = true}});
@@ -249,9 +257,22 @@ TableForm5 construit_table_form5() {
   t.bouton(22, g0 + 2400, 7620);
 
   t.cadre("Frame_location", kGauchePageForm5, kHautPageForm5, kLargeurPageForm5, kHauteurPageForm5, "Article en Location");
-  t.bouton(2, g0, rang(1));
-  t.bouton(4, g0 + 1200, rang(1));
-  t.bouton(25, g0 + 2400, rang(1));
+  t.ajoute({"Label2", 80, Kind::label, g0, rang(0), 2700, 375, "Statut actuel", kLegendeForm5, "", kTransparentForm5});
+  t.ajoute({"Image18", 0, Kind::image, g0 + 2760, rang(0), 375, 375, "", {}, "", {.stretch = true}});
+  t.ajoute({"Label37", 0, Kind::label, g0 + 3240, rang(0), 3360, 375, "", kChampForm5, "", kValeurForm5});
+  const std::pair<int, const char*> locations[] = {
+      {55, " Nb de locations deja validées"}, {64, " Nb de réservations non concrétisées"},
+      {67, " Réservations futures enregistrées"}, {57, " Chiffre d'affaire déja réalisé"},
+      {56, " Date de Sortie"}, {59, " Rentrée prévue"}, {61, " Client"}, {63, " Client"},
+      {68, " Prochaine réservation le"}};
+  for (int k = 0; k < 9; ++k) {
+    const auto& [i, legende] = locations[k];
+    t.ajoute({"Label2", 81 + k, Kind::label, g0, rang(k + 1), 3300, 375, legende, kLegendeForm5, "", kTransparentForm5});
+    t.ajoute({"Label2", i, Kind::label, g0 + 3360, rang(k + 1), 3240, 375, "", kChampForm5, "", kValeurForm5});
+  }
+  t.bouton(2, g0, 7620);
+  t.bouton(4, g0 + 1200, 7620);
+  t.bouton(25, g0 + 2400, 7620);
 
   // Page 5: invoice lines and the personal memo.
   t.cadre("frame_detail", kGauchePageForm5, kHautPageForm5, kLargeurPageForm5, kHauteurPageForm5, "Détail de l'article");
@@ -281,6 +302,8 @@ TableForm5 construit_table_form5() {
   }
   t.bouton(29, 13500, 600);
   t.bouton(30, 13500, 1800);
+  t.ajoute({"Label2", 51, Kind::label, 13200, 3120, 1800, 375, " Unité sélectionnée ", kLegendeForm5, "", kTransparentForm5});
+  t.ajoute({"Text6", 0, Kind::text_box, 13200, 3540, 1800, 375, "", kChampForm5, "", kValeurForm5});
   return t;
 }
 
@@ -318,11 +341,8 @@ Form5::Form5() : Form("Form5") {
     sel_article(reponse);
     select_onglet(1);
   };
-  oui.on_click = [this](int i) {
-    if (i != 0 && i != 3 && i != 6) return;
-    Check1[i].set_value(Check1[i].value() != 0 ? 0 : 1);
-    affiche_oui();
-  };
+  // A tick picture answers as its caption does.
+  oui.on_click = [this](int i) { clique_option(i); };
   Combo1.on_click = [this] { analyse_taxes(); };
   Combo4.on_click = [this] { test_multi_stk(); };
   g5.on_dbl_click = [this] { modifie_detail(); };
@@ -345,6 +365,7 @@ Form5::Form5() : Form("Form5") {
   Text5.on_change = [this](int i) {
     if (i >= 0 && i <= 3) Text1[24 + i].set_text(Text5[i].text());
   };
+  branche_commandes();
 }
 
 const std::vector<Form5::Cadre>& Form5::cadres() {
@@ -398,6 +419,8 @@ void Form5::load() {
     bt_aide.set_picture(r.aide.picture());
     bt_aide.set_visible(g.indice_edition == 0);
     Image1.set_picture(r.p11[188].picture());
+    Image15.set_picture(r.p11[212].picture());
+    Image16.set_picture(r.p11[213].picture());
     bt_corrig.set_picture(r.p11[30].picture());
   });
   etape([&] {
@@ -565,13 +588,7 @@ void Form5::bouton(int i) {
     case 5: imprime_billet_test(); break;
     case 6:
       if (g.type_fiche != 0) {
-        Frame_unite.move(0, 0);
-        Frame_unite.set_visible(true);
-        Frame_unite.zorder(0);
-        applique_cadres();
-        for (const Cadre& c : cadres())
-          if (std::string(c.nom) == "Frame_unite")
-            for (const auto& [nom, k] : c.enfants) control(nom, k).zorder(0);
+        montre_unites();
       } else {
         boite_message::message("Les unités ne sont pas gérées pour les fiches prestations !");
       }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -132,7 +133,8 @@ class Form5 : public ui::Form {
   void corrige_reference();
   void ferme_fiche();
 
-  // Commands of the card that later work fills: each does the least for now.
+  // Commands of the card: creation, duplication, reference change, deletion, stock moves, tariffs, test
+  // ticket, labels, units, kitchen style, photo and rentals.
   void demande_code_alpha();
   void demande_reference();
   void cree_fiche_reference();
@@ -164,6 +166,38 @@ class Form5 : public ui::Form {
   int32_t ajoute_ligne_tarif(enr_tarif_article ligne);
   // A number typed in a box ("," or "."), else the leading number of the text, 0 without one.
   static double nombre_tape(std::string_view s);
+  // Test ticket, labels, units, kitchen style, field commands, rental status
+  ui::Image Image15{*this, "Image15"};                 // sale price from the coefficient, before tax
+  ui::Image Image16{*this, "Image16"};                 // sale price from the coefficient, tax included
+  ui::Label Label46{*this, "Label46"};                 // the purchase price entry
+  ui::ControlArray<ui::Label> Label17{*this, "Label17"};  // the ten quick-key colours
+  ui::Label Label37{*this, "Label37"};                 // rental status
+  ui::Image Image18{*this, "Image18"};                 // rental status icon
+  static constexpr ui::Colour vert_disponible = 0xC0FFC0;  // RGB(192, 255, 192)
+  static constexpr ui::Colour orange_loue = 0xC0E0FF;      // RGB(255, 224, 192)
+  static constexpr ui::Colour rouge_retard = 0x8080FF;     // RGB(255, 128, 128)
+  // How the test ticket's text (g.texte_travail) is printed: on the receipt printer, or as a
+  // page on the tickets' printer when switch 86 is 1 (wired by the start-up).
+  struct ImpressionBillet {
+    std::function<void()> recu;
+    std::function<void()> page;
+  };
+  static ImpressionBillet& impression_billet();
+  void choisit_format_etiquettes(bool programmable);
+  void montre_unites();
+  void prix_vente_ht_coef();
+  void prix_vente_ttc_coef();
+  void saisit_prix_achat();
+  void saisit_autre_code(int i);
+  void choisit_reference_liee();
+  void choisit_mode_bon(bool pourcentage);
+  void clique_option(int i);
+  void choisit_couleur_touche(int i);
+  void choisit_critere(int i);
+  // Creation, duplication, reference change, deletion
+  // The fields a duplication copies from article `source` into the shown card's controls, with
+  // the new designation.
+  void copie_fiche(int32_t source, const std::string& designation);
 
   // The card's rental flag: the unit reads "location".
   bool en_location() const { return location_; }
@@ -185,6 +219,7 @@ class Form5 : public ui::Form {
   void applique_cadres();
   void montre_bouton(const std::string& ligne);
   void cache_bouton(int i);
+  void branche_commandes();
   void quitte_texte(int i);
   void remplit_listes();
   void premiere_fiche();

@@ -95,7 +95,7 @@ void Form5::affiche_fiche() {
   Combo3.set_text(lit_sous_champ(infos, infos_article::categorie));
   const int famille = a.code_famille.empty() ? -1 : static_cast<unsigned char>(a.code_famille[0]) - 'A';
   if (famille >= 0 && famille < Combo1.list_count()) {
-    Combo1.set_list_index(famille);
+    Combo1.pick(famille);  // the family letter is saved from the text
   } else {
     Combo1.set_list_index(-1);
     Combo1.set_text("");

@@ -184,15 +184,6 @@ void Form5::modephoto() {
   applique_cadres();
 }
 
-void Form5::test_location() {
-  for (const char* ligne : {"002:041:Planning", "003:042:Location", "004:043:Restituer"})
-    etape([&] {
-      if (location_) montre_bouton(ligne);
-      else cache_bouton(static_cast<int>(txt::val(txt::left(ligne, 3))));
-    });
-  applique_cadres();
-}
-
 void Form5::test_multi_stk() {
   etape([&] {
     if (Combo4.list_index() == 2) montre_bouton("018:123:Multi.Stk");

@@ -48,8 +48,10 @@
 #include "till/article_catalogue/tarspe.h"
 #include "till/article_file/Form5.h"
 #include "till/article_file/Form6.h"
+#include "till/article_tools/ch_arti.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/detamouv.h"
+#include "till/article_tools/gesart.h"
 #include "till/article_tools/lisar2.h"
 #include "till/article_tools/depocc.h"
 #include "till/article_tools/lisart2.h"
@@ -59,6 +61,7 @@
 #include "till/article_tools/sorties_rapides.h"
 #include "till/day_closure/anavent.h"
 #include "till/restaurant/styyl.h"
+#include "till/look_and_setup/exptcc.h"
 #include "till/day_closure/Module5.h"
 #include "till/graphic_printing/form95g.h"
 #include "till/graphic_printing/ticketgraf.h"
@@ -394,11 +397,17 @@ void branche_services() {
   }, "Etat des ventes par Catégories", GroupeMenu::rapports_statistiques);
   // The article card, opened by the toolbox; the key index rebuild after it (and at start-up).
   CAISSE::enregistre_ecran("Form5", [] { ui::the<Form5>().show_modal(); });
+  // The article card's test ticket as a page on the tickets' printer, and its kitchen style chooser.
+  Form5::impression_billet().page = [] { gesart::imprime_texte_libre(); };
+  CAISSE::enregistre_ecran("styyl", [] { ui::the<styyl>().show_modal(); });
+  // The quick-key distribution mode, asked by the article card's "Rapide" and the toolbox.
+  CAISSE::enregistre_ecran("exptcc", [] { ui::the<exptcc>().show_modal(); });
   CAISSE::enregistre_ecran("reindex", [] { ui::the<reindex>().show_modal(); });
   formcais1::voisins().reindex = [] { ui::the<reindex>().show_modal(); };
   // The article card's neighbours: categories, card type, article grid, stock movements.
   CAISSE::enregistre_ecran("ficateg", [] { ui::the<ficateg>().show_modal(); });
   CAISSE::enregistre_ecran("change_typ", [] { ui::the<change_typ>().show_modal(); });
+  CAISSE::enregistre_ecran("ch_arti", [] { ui::the<ch_arti>().show_modal(); });
   CAISSE::enregistre_ecran("lisar2", [] { ui::the<lisar2>().show_modal(); });
   CAISSE::enregistre_ecran("detamouv", [] { ui::the<detamouv>().show_modal(); });
   // The card's stock exit asks its reason and quantity; the inventories list is shown by name

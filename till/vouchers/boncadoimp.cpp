@@ -9,13 +9,17 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/gesart.h"
+#include "common/documents/CBEAN13.h"
 #include "common/documents/GES_FACT.h"
 #include "common/framework/form97.h"
+#include "common/framework/mod_infobiul.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/ges_usb.h"
+#include "common/printers/choix_printer.h"
 #include "common/stores/m_switchi.h"
 #include "till/vouchers/boncadomod.h"
 #include "till/vouchers/crecado_modele.h"
+#include "platform/print/printer.h"
 
 namespace boncadoimp {
 
@@ -36,27 +40,53 @@ void ligne_encadree_boncadoimp(bool centre) {
   ges_usb::imprime_ligne(marge_boncadoimp() + "* " + g.texte_travail + " *");
 }
 
-// The 30-character condition lines of the kind's article; none when the article is missing.
-std::vector<std::string> conditions_boncadoimp(const std::string& reference) {
+// The extension text of the kind's article: its condition lines and its graphic tag. Blank, after
+// the message, when the article is missing, so that nothing of another article is printed.
+std::string complement_boncadoimp(const std::string& reference) {
   const int32_t n = GES_ART::cherche_article(txt::trim(reference));
   if (n < 1) {
     boite_message::message("Fiche bon : " + txt::trim(g.type_bon.reference) + " pas trouvée !");
-    return {};
+    return std::string(450, ' ');
   }
-  const enr_article_ext ext = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
-  std::vector<std::string> lignes;
+  return txt::pad_right(enr_article_ext::read(gesart::fichier_articles_ext(), n + 1).zone_complement, 450);
+}
+
+// The graphic voucher on the "IMP_BILL_AUT" printer when the role has one: one document a
+// voucher, then the invoice printer current again.
+void imprime_graphique_boncadoimp(const std::string& complement) {
+  const int role = g.imprimante_redir_8;
+  const bool imprimante_bons = role >= 0 && role <= 20 && choix_printer::selectionne_position(role);
+  std::string champs = txt::trim(g.bon.nom) + "|";
   for (sous_champ c : {complement_article::critere_1, complement_article::critere_2, complement_article::critere_3,
-                       complement_article::critere_4, complement_article::critere_5})
-    lignes.push_back(lit_sous_champ(ext.zone_complement, c));
-  return lignes;
+                       complement_article::critere_4})
+    champs += txt::trim(lit_sous_champ(complement, c)) + "|";
+  champs += g.bon.date_echeance + "|" + formate_montant(g.bon.utilisations_restantes, "0") + "|" +
+            formate_montant(g.bon.solde, g.format_montant) + "|";
+  std::string code = g.bon.code;
+  std::string numero = txt::mid(complement, 129, 2);
+  imprime_bon_graphique(champs, code, numero);
+  print::Printer& p = print::current();
+  if (!p.end_doc()) mod_infobiul::affiche_bulle(p.error(), "1");
+  if (imprimante_bons) choix_printer::selectionne_imprimante_factures();
 }
 
 // A counter column rewritten with its new value followed by blanks.
 }  // namespace
 
 void imprime_code_barre_bon(std::string& code) {
-  const std::string marge(static_cast<size_t>(std::max<int>(0, g.marge_ticket)), ' ');
+  const std::string marge = marge_boncadoimp();
   const ges_usb::Canal canal = ges_usb::canal();
+  if (canal == ges_usb::Canal::page) {
+    print::Printer& p = print::current();
+    const double haut = p.current_y() + 50;
+    g.texte_travail = code;
+    std::string dessine = code;
+    CBEAN13::dessine_ean13(dessine, 0, haut, 1000, 2500, 0);
+    // What follows on the receipt goes under the bars.
+    p.set_current_x(0);
+    p.set_current_y(haut + 1000);
+    return;
+  }
   if (canal != ges_usb::Canal::serie && canal != ges_usb::Canal::usb) {
     ges_usb::imprime_ligne(marge + code);
     return;
@@ -75,8 +105,16 @@ void imprime_bon_graphique(std::string& champs, std::string& code, std::string& 
 void imprime_bon_cadeau() {
   if (!boncadomod::ouvre_bons_cadeaux()) return;
   g.bon = enr_bon::read(boncadomod::fichier_bons(), g.num_bon + 1);
-  const std::vector<std::string> conditions =
-      conditions_boncadoimp(lit_sous_champ(g.bon.zone_bon, zone_bon::reference_type));
+  const std::string complement = complement_boncadoimp(lit_sous_champ(g.bon.zone_bon, zone_bon::reference_type));
+  if (txt::mid(complement, 121, 8) == "#BILGAF#") {
+    const std::string numero = txt::mid(complement, 129, 2);
+    if (crecado::numero_valide(static_cast<int>(txt::val(numero)))) {
+      imprime_graphique_boncadoimp(complement);
+      return;
+    }
+    boite_message::message("Le billet graphique N° " + numero + " du bon " + txt::trim(g.bon.nom) +
+                           " n'existe pas : le bon est imprimé sur le ticket.");
+  }
   const std::string bordure = marge_boncadoimp() + std::string(32, '*');
   ges_usb::debut_impression();
   GES_FACT::imprime_entete_ticket();
@@ -84,13 +122,15 @@ void imprime_bon_cadeau() {
   g.texte_travail = txt::trim(g.bon.nom);
   ligne_encadree_boncadoimp(true);
   ges_usb::imprime_ligne(bordure);
-  for (const std::string& c : conditions) {
-    if (txt::trim(c).empty()) continue;
-    g.texte_travail = txt::trim(c);
+  for (sous_champ c : {complement_article::critere_1, complement_article::critere_2, complement_article::critere_3,
+                       complement_article::critere_4, complement_article::critere_5}) {
+    const std::string ligne = txt::trim(lit_sous_champ(complement, c));
+    if (ligne.empty() || txt::starts_with(ligne, "#BILGAF#")) continue;
+    g.texte_travail = ligne;
     ligne_encadree_boncadoimp(true);
   }
   ges_usb::imprime_ligne(bordure);
-  g.texte_travail = "Montant du Bon : " + formate_montant(g.bon.solde, g.format_montant) + " " + g.devise_libelle;
+  g.texte_travail = "Montant du Bon : " + formate_montant(g.bon.solde, g.format_montant) + " " + g.devise_nom;
   ligne_encadree_boncadoimp(false);
   g.texte_travail = "Utilisable en  : " + formate_montant(g.bon.utilisations_restantes, "0") + " fois";
   ligne_encadree_boncadoimp(false);

@@ -6,16 +6,22 @@
 
 namespace boncadoimp {
 
-// Prints the 13-digit code as an EAN-13 barcode on the receipt printer. Serial or USB: left
-// margin (GS L, 48 dots or 25 with switch 53), bar height 80 (GS h), module width 3 (GS w),
-// the barcode (GS k 2, the digits, NUL), then the margin blanks and the digits as a text line,
-// and the left margin back to 0. Page printer and on-screen printer: the digits as a line.
+// Prints the 13-digit code as an EAN-13 barcode under what the receipt printer printed last.
+// Serial or USB: left margin (GS L, 48 dots or 25 with switch 53), bar height 80 (GS h), module
+// width 3 (GS w), the barcode (GS k 2, the digits, NUL), then the margin blanks and the digits as
+// a text line, and the left margin back to 0. Page printer: the bars without digits at left 0,
+// 50 twips below the current position, 1000 high and 2500 wide, the position then under them.
+// On-screen printer: the digits as a line.
 void imprime_code_barre_bon(std::string& code);
 
-// Prints voucher g.num_bon (read again into g.bon) as a text voucher boxed with "*": the shop
-// header, the name, the kind article's condition lines, the amount, the uses, the expiry and the
-// barcode. A kind whose article is missing is told ("Fiche bon : " + reference + " pas trouvée !")
-// and the voucher is printed without condition lines.
+// Prints voucher g.num_bon (read again into g.bon) in the form its kind's article asks for. With
+// "#BILGAF#" + a design number 01 to 49 in its fifth condition line: the graphic voucher on the
+// "IMP_BILL_AUT" printer (when the role has one), its document ended, then the invoice printer
+// current again. Otherwise the text voucher boxed with "*" on the receipt printer: the shop
+// header, the name, the condition lines, the amount, the uses, the expiry and the barcode. A kind
+// whose article is missing is told ("Fiche bon : " + reference + " pas trouvée !") and printed as
+// a text voucher without condition lines; a design number outside 1 to 49 is told and the text
+// voucher printed.
 void imprime_bon_cadeau();
 
 // The graphic voucher of design `numero_dessin` on the current page printer, zones 1 to 8 from

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <set>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -24,7 +25,7 @@ bool ouvre_bons_cadeaux() {
   canal_154.close();
   canal_155.close();
   if (!canal_154.open(fichier_donnees(nom_bons), enr_bon::size)) return false;
-  if (!canal_155.open(fichier_donnees(nom_types_bons), enr_bon::size)) return false;
+  if (!canal_155.open(fichier_donnees(nom_types_bons), enr_type_bon::size)) return false;
   g.bon = enr_bon::read(canal_154, 1);
   g.nb_bons = g.bon.nb_fiches;
   return true;
@@ -37,45 +38,79 @@ bool demande_bon(int32_t type, double montant, std::string& demande) {
   return true;
 }
 
-bool cree_bon_cadeau(const std::string& demande, std::string& erreur) {
-  const auto k = static_cast<int32_t>(txt::val(txt::left(demande, 6)));
-  enr_type_bon type;
-  {
-    recfile::File::Lock verrou = canal_155.lock();
-    if (!verrou.owns()) {
-      erreur = "le fichier des types de bons est occupé par un autre poste";
-      return false;
-    }
-    if (k < 1 || k > enr_type_bon::read(canal_155, 1).nb_fiches) {
-      erreur = "le type de bon " + std::to_string(k) + " n'existe pas";
-      return false;
-    }
-    type = enr_type_bon::read(canal_155, k + 1);
-    const std::string racine = txt::left(type.reference, 5);
-    if (txt::len(racine) < 5 || racine.find_first_not_of("0123456789") != std::string::npos) {
-      erreur = "la référence du type de bon " + std::to_string(k) + " n'est pas un code numérique";
-      return false;
-    }
-    // The counter is a 16-bit field written on five digits of the code: past its largest
-    // value it starts again at 1.
-    type.compteur = type.compteur >= 32767 ? 1 : static_cast<int16_t>(type.compteur + 1);
-    if (!type.write(canal_155, k + 1) || !canal_155.flush()) {
-      erreur = "le fichier des types de bons ne peut pas être écrit";
-      return false;
-    }
-  }
+namespace {
 
+// The two digits of every code of "root + counter" already in the voucher file.
+std::set<std::string> tirages_pris_boncadomod(const std::string& debut) {
+  std::set<std::string> pris;
+  const long n = canal_154.count();
+  for (long r = 2; r <= n; ++r) {
+    const std::string code = recfile::get_text(canal_154.read(r), 0, 12);
+    if (txt::starts_with(code, debut)) pris.insert(code.substr(10, 2));
+  }
+  return pris;
+}
+
+// The first twelve digits of the next code of the kind: its root, its counter raised (back to 1
+// past the 16-bit field's largest value) and two random digits 00 to 98 that no voucher of that
+// root and counter has yet; a counter whose 99 codes are all taken is passed over.
+std::string douze_chiffres_boncadomod(enr_type_bon& type) {
+  const std::string racine = txt::left(type.reference, 5);
   const dates::DateTime maintenant = dates::now();
   std::minstd_rand hasard(static_cast<unsigned>((maintenant.hour * 3600 + maintenant.minute * 60 + maintenant.second) / 7 + 1));
-  const int tirage = static_cast<int>(std::floor(std::uniform_real_distribution<double>(0, 1)(hasard) * 99));
-  std::string code = txt::left(type.reference, 5) + txt::zeros(type.compteur, 5) + txt::zeros(tirage, 2);
-  if (!CBEAN13::calcule_ean13(code)) {
-    erreur = "le code du bon ne peut pas être calculé";
+  std::uniform_real_distribution<double> tirage(0, 1);
+  for (int essai = 0; essai < 32767; ++essai) {
+    type.compteur = type.compteur >= 32767 || type.compteur < 0 ? 1 : static_cast<int16_t>(type.compteur + 1);
+    const std::string debut = racine + txt::zeros(type.compteur, 5);
+    const std::set<std::string> pris = tirages_pris_boncadomod(debut);
+    if (pris.size() >= 99) continue;
+    for (;;) {
+      const std::string deux = txt::zeros(static_cast<long>(std::floor(tirage(hasard) * 99)), 2);
+      if (!pris.count(deux)) return debut + deux;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+bool cree_bon_cadeau(const std::string& demande, std::string& erreur) {
+  if (txt::len(demande) != 16 || txt::mid(demande, 7, 1) != ":" || txt::mid(demande, 16, 1) != ":") {
+    erreur = "la demande « " + demande + " » n'a pas la forme attendue (type sur 6 chiffres, montant sur 8 caractères)";
+    return false;
+  }
+  const auto k = static_cast<int32_t>(txt::val(txt::left(demande, 6)));
+  // The whole issue holds the kinds file's lock: the counter, the code drawn and checked against
+  // the vouchers already issued, and the voucher's append.
+  recfile::File::Lock verrou = canal_155.lock();
+  if (!verrou.owns()) {
+    erreur = "le fichier des types de bons est occupé par un autre poste";
+    return false;
+  }
+  if (k < 1 || k > enr_type_bon::read(canal_155, 1).nb_fiches) {
+    erreur = "le type de bon " + std::to_string(k) + " n'existe pas";
+    return false;
+  }
+  enr_type_bon type = enr_type_bon::read(canal_155, k + 1);
+  const std::string racine = txt::left(type.reference, 5);
+  if (txt::len(racine) < 5 || racine.find_first_not_of("0123456789") != std::string::npos) {
+    erreur = "la référence du type de bon " + std::to_string(k) + " n'est pas un code numérique";
+    return false;
+  }
+  std::string code = douze_chiffres_boncadomod(type);
+  if (code.empty() || !CBEAN13::calcule_ean13(code)) {
+    erreur = "tous les codes du type de bon " + std::to_string(k) + " sont déjà utilisés";
+    return false;
+  }
+  const std::string treize = g.texte_travail;
+  if (!type.write(canal_155, k + 1) || !canal_155.flush()) {
+    erreur = "le fichier des types de bons ne peut pas être écrit";
     return false;
   }
 
+  const dates::DateTime maintenant = dates::now();
   enr_bon bon;
-  bon.code = g.texte_travail;
+  bon.code = treize;
   bon.nom = type.nom;
   bon.valeur_decompte = type.valeur_decompte;
   bon.famille = type.famille;

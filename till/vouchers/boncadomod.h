@@ -25,12 +25,14 @@ recfile::File& fichier_types_bons();
 bool demande_bon(int32_t type, double montant, std::string& demande);
 
 // Issues one voucher of the kind and amount of `demande` (see demande_bon) after
-// ouvre_bons_cadeaux: the kind's counter raised under the kinds file's lock, the voucher
-// appended under the voucher file's lock (header count raised). Code: the kind reference's first
-// five characters, the counter on five digits, two random digits and the EAN-13 check digit.
-// Leaves g.bon, g.num_bon, g.num_type_bon, g.type_bon and the 13 digits in g.texte_travail.
-// False with a French reason in `erreur` when the kind does not exist or a file is busy or
-// cannot be written: no voucher then.
+// ouvre_bons_cadeaux, all under the kinds file's lock: the kind's counter raised (back to 1 after
+// 32767), the voucher appended under the voucher file's lock (header count raised). Code: the
+// kind reference's first five characters, the counter on five digits, two random digits 00 to 98
+// drawn again while a voucher already has that code, and the EAN-13 check digit. Leaves g.bon,
+// g.num_bon, g.num_type_bon, g.type_bon and the 13 digits in g.texte_travail. False with a French
+// reason in `erreur`, nothing written, when the request is not 16 characters with ":" at 7 and 16
+// (an amount longer than 8 characters), the kind does not exist, or a file is busy or cannot be
+// written.
 bool cree_bon_cadeau(const std::string& demande, std::string& erreur);
 
 // g.texte_travail centred in exactly 28 characters for the boxed lines of vouchers and credit

@@ -1,0 +1,43 @@
+// The quick-key distribution mode screen opened by the article card's "Rapide".
+#include "tests/article_file/commandes_fixture.h"
+#include "till/look_and_setup/exptcc.h"
+
+namespace {
+
+using Repartition = CommandesFiche;
+
+TEST_F(Repartition, CorrigerSwitchesTheModeAfterConfirmation) {
+  struct Cas {
+    const char* avant;
+    const char* reponse;
+    const char* mode_vu;
+    const char* apres;
+    bool ferme;
+  };
+  for (const Cas& c : {Cas{"2", "", "Répartition Automatique", "0", true},
+                       Cas{"0", "", "Répartition Manuelle", "1", true},
+                       Cas{"1", "#NON#", "Répartition Automatique", "1", false}}) {
+    SCOPED_TRACE(std::string(c.avant) + c.reponse);
+    CAIS_INI::ecrit_parametre(2016, c.avant);
+    std::string mode_vu;
+    bool ouvert = false;
+    host->respond("exptcc", [&](ui::Driver& d) {
+      exptcc& e = ui::the<exptcc>();
+      mode_vu = e.Label2.caption();
+      messages.clear();
+      reponses = {c.reponse};
+      d.click("bt_prog", 1);
+      ouvert = e.loaded();
+      if (ouvert) d.key(ui::vbKeyEscape);
+    });
+    ui::the<exptcc>().show_modal();
+    EXPECT_EQ(mode_vu, c.mode_vu);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], std::string("ON|Confirmez le passe au mode : ") +
+                               (*c.avant == '0' ? "Répartion AUTOMATIQUE" : "Répartion MANUELLE") + " ?");
+    EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2016)), c.apres);
+    EXPECT_EQ(ouvert, !c.ferme);
+  }
+}
+
+}  // namespace
