@@ -10,8 +10,10 @@
 #include "common/documents/entete_document.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/Module1.h"
+#include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
 #include "tests/customer_accounts/fixture.h"
+#include "tests/documents/positions_page.h"
 
 namespace {
 
@@ -73,21 +75,6 @@ class FactureCompte : public CompteClientTest {
 
   std::vector<print::Drawn> traces;
 };
-
-#define EXPECT_A(t, x, y)                         \
-  do {                                            \
-    const print::Drawn* tr_ = (t);                \
-    ASSERT_NE(tr_, nullptr);                      \
-    EXPECT_NEAR(tr_->x1, (x), 0.01) << tr_->text; \
-    EXPECT_NEAR(tr_->y1, (y), 0.01) << tr_->text; \
-  } while (0)
-#define EXPECT_FIN_A(t, r, y)                    \
-  do {                                           \
-    const print::Drawn* tr_ = (t);               \
-    ASSERT_NE(tr_, nullptr);                     \
-    EXPECT_NEAR(tr_->x2, (r), 0.5) << tr_->text; \
-    EXPECT_NEAR(tr_->y1, (y), 0.01) << tr_->text; \
-  } while (0)
 
 TEST_F(FactureCompte, FrameHeadingsAndEveryKindOfLine) {
   article_fichier("P1", "Pain de campagne");
@@ -160,6 +147,31 @@ TEST_F(FactureCompte, FrameHeadingsAndEveryKindOfLine) {
   EXPECT_FIN_A(texte("4.00"), 10400, 12750);
   EXPECT_FIN_A(texte("0.16"), 10400, 12970);
   EXPECT_EQ(pages(), 1);
+}
+
+// The reference column with switch 33: the article's second code, else its reference; a line
+// without article shows only its own "#&" reference.
+TEST_F(FactureCompte, ReferenceColumnWithTheSecondCode) {
+  article_fichier("P1", "Pain");
+  ecrit_sous_champ(g.fiche_article.zone_infos, infos_article::code_alpha, "PAIN-01");
+  ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), g.no_article + 1));
+  article_fichier("P2", "Flan");
+  LigneJournal propre = libre("05-01-2024", 42, "Sac", "B", 1);
+  propre.l.marques = "#&SAC-KRAFT-01    Sac kraft|x";
+  journal({article("05-01-2024", 42, "P1", "Pain", "B", 1, 1), article("05-01-2024", 42, "P2", "Flan", "B", 1, 2),
+           libre("05-01-2024", 42, "Divers", "B", 3), propre, fin("05-01-2024", 42, "CRE", 7, kClient)});
+  for (int s33 : {0, 1}) {
+    SCOPED_TRACE(s33);
+    m_switchi::ecrit_switch(33, s33);
+    sur_ecran([](comptcli& c) { c.imp_fact_a4_II(); });
+    std::vector<std::string> refs;
+    for (const auto& d : traces)
+      if (d.kind == Kind::text && d.x1 == 500 && d.y1 >= 5740 && d.y1 < 12000) refs.push_back(d.text);
+    const std::vector<std::string> attendu = {s33 ? "PAIN-01" : "P1", "P2", "SAC-KRAFT-01"};
+    EXPECT_EQ(refs, attendu);
+    EXPECT_A(texte("Sac kraft"), 2300, 6550);
+  }
+  m_switchi::ecrit_switch(33, 0);
 }
 
 TEST_F(FactureCompte, ClosingBlockAndPricesWithoutTax) {
