@@ -16,6 +16,7 @@
 #include "common/stores/Module1.h"
 #include "common/printers/choix_printer.h"
 #include "fixture.h"
+#include "tests/documents/positions_page.h"
 
 namespace {
 
@@ -125,21 +126,6 @@ class PageFacture : public DocumentsTest {
   testsupport::TempDir pdf;
   std::vector<print::Drawn> traces;
 };
-
-#define EXPECT_A(t, x, y)                                   \
-  do {                                                      \
-    const print::Drawn* tr_ = (t);                          \
-    ASSERT_NE(tr_, nullptr);                                \
-    EXPECT_NEAR(tr_->x1, (x), 0.01) << tr_->text;           \
-    EXPECT_NEAR(tr_->y1, (y), 0.01) << tr_->text;           \
-  } while (0)
-#define EXPECT_FIN_A(t, r, y)                               \
-  do {                                                      \
-    const print::Drawn* tr_ = (t);                          \
-    ASSERT_NE(tr_, nullptr);                                \
-    EXPECT_NEAR(tr_->x2, (r), 0.5) << tr_->text;            \
-    EXPECT_NEAR(tr_->y1, (y), 0.01) << tr_->text;           \
-  } while (0)
 
 TEST_F(PageFacture, A4FrameOrPictureWithTheSameTextsAndTheIdentityBlock) {
   ASSERT_GT(ecrit_journal({libre(1234, "Croissant", "A", 12), total(1234, "ESP", 12)}), 0);

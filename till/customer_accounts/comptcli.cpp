@@ -279,18 +279,9 @@ void comptcli::facture() {
               Text2.text() + " ?",
           4);
   if (g.msg_reponse != 6) return;
-  if (Label10.caption() == "R") {
-    analyse_boulange();
-    imprime_boulang();
-  } else {
-    imp_fact_a4_II();
-  }
+  if (Label10.caption() == "R") imprime_boulang();
+  else imp_fact_a4_II();
 }
-
-void comptcli::imp_fact_a4_II() {}
-void comptcli::fact_tick() {}
-void comptcli::analyse_boulange() {}
-void comptcli::imprime_boulang() {}
 
 void comptcli::change_periode() {
   if (chargement_en_cours_ == -1) return;

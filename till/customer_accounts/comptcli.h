@@ -60,12 +60,15 @@ class comptcli : public ui::Form {
   // The prints of the statement on screen.
   void imprimer_liste();
   void recap_tick();
-  // The prints of the credit sales as invoices and the article recap view: not offered yet on
-  // this post; each returns without printing.
+  // The credit sales of the period (List1) printed on A4 as one invoice statement; the page
+  // frame of its pages and of the recap's; the page break of the statement (g.y_ligne_facture).
   void imp_fact_a4_II();
-  void fact_tick();
+  void imprime_cadre_fond_recap();
+  void verifi_saut_page();
+  // The article recap view: built into g1 ("R" in Label10), printed on A4 and on the receipt.
   void analyse_boulange();
   void imprime_boulang();
+  void fact_tick();
 
  protected:
   void load() override;

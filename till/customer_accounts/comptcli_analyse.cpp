@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/base/globals.h"
+#include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/dialogs/DATE2000.h"
@@ -216,6 +217,39 @@ bool analyse(int32_t client, const enr_fiche& fiche, const std::string& figeage,
   } catch (const StopAnalyse&) {
     r.trop_de_lignes = true;
   }
+  return true;
+}
+
+bool recap_articles(int32_t client, const std::string& debut, const std::string& fin, std::vector<RangRecap>& rangs,
+                    std::string& erreur) {
+  rangs.clear();
+  const std::string S = CAISSE::date_aaaammjj(DATE2000::normalise_date(debut));
+  const std::string E = CAISSE::date_aaaammjj(DATE2000::normalise_date(fin));
+  if (!CAISSE::ouvre_journal()) {
+    erreur = "Le journal des ventes ne peut pas être ouvert : " + CAISSE::erreur_journal();
+    return false;
+  }
+  const auto au_centieme = [](double v) { return money::round(v, 2); };
+  parcourt_analyse(
+      nombre_lignes(), [&](const std::string& K) { return K >= S && K <= E; },
+      [&](const TicketAnalyse& t, const std::string&) {
+        if (sorte_analyse(t, client) != SorteAnalyse::credit) return;
+        for (const auto& [k, d] : t.details) {
+          const std::string reference = txt::left(txt::pad_right(d.reference, 15), 15);
+          const std::string cle = txt::trim(reference).empty()
+                                      ? txt::left(txt::pad_right("Famille " + txt::left(txt::pad_right(d.code, 3), 3), 15), 15)
+                                      : reference;
+          auto r = std::find_if(rangs.begin(), rangs.end(), [&](const RangRecap& x) { return x.cle == cle; });
+          if (r == rangs.end()) {
+            rangs.push_back({cle, txt::left(d.libelle, 20), 0, 0, ""});
+            r = rangs.end() - 1;
+          }
+          r->quantite = au_centieme(r->quantite + (d.quantite == 0 ? 1 : d.quantite));
+          r->montant = au_centieme(r->montant + d.montant);
+          r->famille = d.code;
+        }
+      },
+      nullptr);
   return true;
 }
 

@@ -84,6 +84,24 @@ bool analyse(int32_t client, const enr_fiche& fiche, const std::string& figeage,
 // Number of journal lines each pass reads (0 when the journal cannot be opened).
 long nombre_lignes();
 
+// One row of the article recap of the credit sales: the key (the reference as stored, or
+// "Famille " + the kind for a line without reference, 15 characters), the text of the first line
+// met, the quantity (0 counts as 1) and the amount, each rounded to 2 decimals after every line,
+// and the kind of the last line added.
+struct RangRecap {
+  std::string cle;
+  std::string texte;
+  double quantite = 0;
+  double montant = 0;
+  std::string famille;
+};
+// The article lines of customer `client`'s credit sales from `debut` to `fin` (as typed; the
+// freeze plays no part), gathered by key in order of first appearance. A ticket holding a
+// repayment line is not a credit sale. False, with the reason in `erreur`, when the journal
+// cannot be opened.
+bool recap_articles(int32_t client, const std::string& debut, const std::string& fin, std::vector<RangRecap>& rangs,
+                    std::string& erreur);
+
 // What a change of the journal or of the card came to.
 struct Resultat {
   bool ok = false;
