@@ -27,7 +27,7 @@ class Creation : public FicheArticle {
   struct Choix {
     std::string reference;
     std::string type = "1";
-    std::string travail;
+    std::string travail = "";
   };
   std::deque<Choix> choix;
   std::vector<std::string> vus_par_ch_arti;  // g.msg_texte and g.texte_travail at its opening
@@ -129,7 +129,9 @@ TEST_F(Creation, TypedReferenceCreatesTheKindAskedOrShowsTheKnownCard) {
     EXPECT_EQ(vus_par_ch_arti.size(), c.saisie == "#ESC#" ? 0u : 1u);
     EXPECT_EQ(nombre_articles(), c.nombre);
     EXPECT_EQ(g.no_article, c.montre);
-    if (!c.zone_212.empty()) EXPECT_EQ(octets(3, 212, 2), c.zone_212);
+    if (!c.zone_212.empty()) {
+      EXPECT_EQ(octets(3, 212, 2), c.zone_212);
+    }
     if (c.nombre == 3) {
       EXPECT_EQ(complement(3).zone_complement.substr(120, 8), c.billet ? "#BILLET#" : "        ");
       EXPECT_EQ(f.Frame_billet.visible(), c.billet);
@@ -454,9 +456,10 @@ TEST_F(Suppression, RefusalsAndWarningsComeBeforeTheDoubleConfirmation) {
     EXPECT_EQ(messages, c.messages);
     const bool demande = c.messages.empty() || c.messages[0] == vendu;
     EXPECT_EQ(doubles.size(), demande ? 1u : 0u);
-    if (demande)
+    if (demande) {
       EXPECT_EQ(doubles[0], "Confirmez le transfert de la fiche,\r\n\r\nNom : 'Cible'\r\n\r\ndans le module des "
                             "archives, attention ce transfert est définitif ?");
+    }
     EXPECT_EQ(archives_articles::est_supprime(article(n).designation), c.supprime);
     EXPECT_EQ(recfile::exists_at_least(fichier_donnees(archives_articles::nom_sauvegarde), 1), c.supprime);
   }

@@ -139,7 +139,9 @@ TEST_F(FactureCompte, FrameHeadingsAndEveryKindOfLine) {
   EXPECT_A(texte("BL/Facture du 06-01-2024 N° 000043"), 2300, 7900);
   // Its line has no unit price: the column stays blank, nothing carried from the first line.
   for (const auto& d : traces)
-    if (d.kind == Kind::text && std::fabs(d.y1 - 8170) < 0.01) EXPECT_GT(std::fabs(d.x2 - 9000), 0.5) << d.text;
+    if (d.kind == Kind::text && std::fabs(d.y1 - 8170) < 0.01) {
+      EXPECT_GT(std::fabs(d.x2 - 9000), 0.5) << d.text;
+    }
   EXPECT_FIN_A(texte("1.00"), 7700, 8170);
   // Every printed line counts: 12 + 6 + 6 at 20 %, 3 at 5.5 %, 2 at 0 % (not listed).
   EXPECT_FIN_A(texte("Total T.T.C...     29.00  €"), 10700, 13400);

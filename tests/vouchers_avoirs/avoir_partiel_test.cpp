@@ -184,7 +184,7 @@ TEST_F(AvoirPartiel, DateSelonLHeureDeChangementDeJour) {
     int h, m;
     std::string date;
   };
-  for (const Cas c : {Cas{3, 30, "16-12-2026"}, Cas{4, 59, "16-12-2026"}, Cas{5, 0, "17-12-2026"}}) {
+  for (const Cas& c : {Cas{3, 30, "16-12-2026"}, Cas{4, 59, "16-12-2026"}, Cas{5, 0, "17-12-2026"}}) {
     heure(c.h, c.m);
     const editavoo_avoir::Resultat r = editavoo_avoir::genere(total_ligne, "000370", "20-12-2014", {{3, 12.50}});
     ASSERT_TRUE(r.ok) << r.erreur;
