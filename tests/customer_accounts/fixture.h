@@ -14,6 +14,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
+#include "tests/dialogs/fixture.h"
 #include "tests/documents/fixture.h"
 #include "till/customer_accounts/comptcli.h"
 
@@ -128,11 +129,7 @@ class CompteClientTest : public DocumentsTest {
   }
   // The double confirmation answered once.
   void double_oui(bool oui) {
-    host->respond("doubleoui", [this, oui](ui::Driver& d) {
-      messages.push_back(g.msg_texte);
-      g.msg_texte = oui ? "OUI" : "";
-      d.form().unload();
-    });
+    answer_double_oui(*host, messages, oui);
   }
 
   std::vector<std::string> messages;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/base/dates.h"
+#include "common/base/globals.h"
 #include "platform/picture/picture.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
@@ -29,3 +31,13 @@ bool same_picture(const pic::Picture& a, const pic::Picture& b);
 // Answers the next message box: checks its text when `expected` is not empty, then closes it
 // with the button of `button` (1 Valider in mode 0, 6 Oui / Valider, 5 Annuler).
 void answer_message(ui::Headless& host, std::string expected, int button = 1);
+
+// Answers the next double confirmation "doubleoui": keeps its question in `questions`, then
+// closes it confirmed ("OUI") or declined.
+inline void answer_double_oui(ui::Headless& host, std::vector<std::string>& questions, bool oui) {
+  host.respond("doubleoui", [&questions, oui](ui::Driver& d) {
+    questions.push_back(g.msg_texte);
+    g.msg_texte = oui ? "OUI" : "";
+    d.form().unload();
+  });
+}

@@ -89,11 +89,7 @@ class CartesTest : public DialogsTest {
       });
   }
   void double_confirmation(bool oui) {
-    host->respond("doubleoui", [this, oui](ui::Driver& d) {
-      messages.push_back(g.msg_texte);
-      g.msg_texte = oui ? "OUI" : "";
-      d.form().unload();
-    });
+    answer_double_oui(*host, messages, oui);
   }
 
  private:

@@ -108,11 +108,7 @@ class PointsCadeaux : public DialogsTest {
       });
   }
   void double_oui(bool oui) {
-    host->respond("doubleoui", [this, oui](ui::Driver& d) {
-      messages.push_back(g.msg_texte);
-      g.msg_texte = oui ? "OUI" : "";
-      d.form().unload();
-    });
+    answer_double_oui(*host, messages, oui);
   }
   // Shows the window and runs `fait` in it; the window is closed afterwards when still open.
   void montre(const std::function<void(ptscado&, ui::Driver&)>& fait) {
