@@ -126,7 +126,7 @@ constexpr const char* kRefusEdibons =
 TEST_F(Edibons, KindsOfferedAndTheChoiceOfOne) {
   types({{"Carte Cadeau", 30}, {"(NUL)Retiré"}, {"Inactif", 30, 0, 0}, {"Bon d'achat", 5, 1}, {"Carte libre", 0}});
   saisies = {"12,5"};
-  montre([&](fenetres::edibons& f, ui::Driver&) {
+  montre([&](fenetres::edibons& f, ui::Driver& m) {
     EXPECT_EQ(f.Label3.caption(), "Le format d'étiquette est de \r\n5 lignes\r\n2 Colonnes\r\nsoit une total de 10 bons "
                                   "générés à chaque feuille ");
     const std::vector<std::pair<std::string, std::string>> lignes = {
@@ -153,6 +153,12 @@ TEST_F(Edibons, KindsOfferedAndTheChoiceOfOne) {
     EXPECT_EQ(f.Label8.caption(), "5");
     EXPECT_EQ(f.Label7.caption(), "12.5 €");
     EXPECT_EQ(f.montant_choisi(), 12.5);
+    // Its sheet issues vouchers of that amount.
+    reponse = 6;
+    m.click("bt_prog", 3);
+    const std::vector<enr_bon> v = bons();
+    ASSERT_EQ(v.size(), 10u);
+    for (const enr_bon& b : v) EXPECT_EQ(b.solde, 12.5);
     // Cancelled: no kind left chosen, rather than kind 5 at the former amount.
     f.g2.click_cell(2, 1);
     EXPECT_EQ(f.type_choisi(), 0);
