@@ -93,8 +93,8 @@ std::string ecrit_modele(const Zone& z) {
   t = txt::pad_right(t, kDebutChoixListes - 1);
   // The choices that fit whole before the end of the record.
   for (const std::string& c : z.choix) {
-    const std::string entree = sans_separateur(txt::trim(c)) + "|";
     if (txt::trim(c).empty()) continue;
+    const std::string entree = sans_separateur(txt::trim(c)) + "|";
     if (txt::len(t) + txt::len(entree) > longueur_texte) break;
     t += entree;
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -239,21 +238,23 @@ void fienfant::bouton(int i) {
   }
 }
 
+void fienfant::ajoute_boutons(std::vector<ui::Control*>& v, int premier, int dernier) {
+  for (int i = premier; i <= dernier; ++i) {
+    v.push_back(&bt_prog[i]);
+    v.push_back(&im_prog[i]);
+    v.push_back(&li_prog[i]);
+  }
+}
+
 std::vector<ui::Control*> fienfant::vue_donnees() {
   std::vector<ui::Control*> v = {&Label15, &g1};
-  for (int i = 0; i <= 2; ++i)
-    for (ui::Control* c : {static_cast<ui::Control*>(&bt_prog[i]), static_cast<ui::Control*>(&im_prog[i]),
-                           static_cast<ui::Control*>(&li_prog[i])})
-      v.push_back(c);
+  ajoute_boutons(v, 0, 2);
   return v;
 }
 
 std::vector<ui::Control*> fienfant::cadre_boutons_saisie() {
   std::vector<ui::Control*> v = {&Frame4, &Label19, &Label20};
-  for (int i = 3; i <= 5; ++i)
-    for (ui::Control* c : {static_cast<ui::Control*>(&bt_prog[i]), static_cast<ui::Control*>(&im_prog[i]),
-                           static_cast<ui::Control*>(&li_prog[i])})
-      v.push_back(c);
+  ajoute_boutons(v, 3, 5);
   return v;
 }
 
@@ -272,18 +273,13 @@ std::vector<ui::Control*> fienfant::detail_zone() {
   std::vector<ui::Control*> v = {&Frame2,  &Label5, &Label6,  &Label7, &Text1,   &Label8,  &Combo1,
                                  &Label9,  &Combo2, &Label12, &Label13, &Label21, &Combo4, &Label22, &g3};
   for (int k = 0; k < 4; ++k) v.push_back(&Label14[k]);
-  v.push_back(&bt_prog[6]);
-  v.push_back(&im_prog[6]);
-  v.push_back(&li_prog[6]);
+  ajoute_boutons(v, 6, 6);
   return v;
 }
 
 std::vector<ui::Control*> fienfant::panneau_reglage() {
   std::vector<ui::Control*> v = {&Frame1, &Label1, &Label2, &g2, &Label23, &Label3, &Label4};
-  for (int i = 7; i <= 9; ++i)
-    for (ui::Control* c : {static_cast<ui::Control*>(&bt_prog[i]), static_cast<ui::Control*>(&im_prog[i]),
-                           static_cast<ui::Control*>(&li_prog[i])})
-      v.push_back(c);
+  ajoute_boutons(v, 7, 9);
   for (ui::Control* c : detail_zone()) v.push_back(c);
   return v;
 }

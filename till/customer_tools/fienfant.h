@@ -92,6 +92,8 @@ class fienfant : public ui::Form {
   void charge();
   void bouton(int i);
   bool mode_reglage() const;
+  // The controls of button places premier to dernier, added to `v`.
+  void ajoute_boutons(std::vector<ui::Control*>& v, int premier, int dernier);
   std::vector<ui::Control*> vue_donnees();
   std::vector<ui::Control*> panneau_saisie();
   std::vector<ui::Control*> cadre_boutons_saisie();
