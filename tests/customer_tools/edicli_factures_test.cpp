@@ -168,7 +168,9 @@ TEST_F(EdicliFactures, LaSelectionDitQuiEstFacture) {
     // Of the lines before, only the ticket's last one changed, in place.
     const auto octets = static_cast<size_t>(debut - 1) * 192;
     EXPECT_EQ(journal().substr(192, octets), avant.substr(192, octets));
-    if (c.factures.size() == 1) EXPECT_EQ(journal().substr(0, 192), avant.substr(0, 192));
+    if (c.factures.size() == 1) {
+      EXPECT_EQ(journal().substr(0, 192), avant.substr(0, 192));
+    }
     for (size_t i = 0; i < c.factures.size(); ++i) {
       const enr_journal_ventes l = ligne(debut + 2 * static_cast<long>(i));
       EXPECT_EQ(l.lien, c.factures[i]);
@@ -269,7 +271,9 @@ TEST_F(EdicliFactures, UnAutreProcessusValideDesTicketsPendantLaFacturation) {
     ASSERT_EQ(k.size(), 2U) << numero;
     EXPECT_EQ(k.back(), k.front() + 1) << numero;
     EXPECT_EQ(ligne(k.back()).type, "T") << numero;
-    if (numero < 500) EXPECT_EQ(ligne(k.back()).lien, 8) << numero;
+    if (numero < 500) {
+      EXPECT_EQ(ligne(k.back()).lien, 8) << numero;
+    }
   }
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
   EXPECT_EQ(solde(8), "270.00");
