@@ -127,6 +127,19 @@ class CompteClientTest : public DocumentsTest {
   static std::function<void(ui::Driver&)> menu(int i) {
     return [i](ui::Driver& d) { d.click("bt_prog", 7 + i); };
   }
+  // Answers the next export chooser: keeps the file name it proposes in `propose`, writes into
+  // `dossier` with ";" between cells and no title row, then closes the file viewer.
+  void exporte_dans(const std::string& dossier, std::string& propose) {
+    host->respond("Form7", [&propose, dossier](ui::Driver& c) {
+      propose = c.text("Text2");
+      static_cast<ui::TextBox&>(c.control("Text1")).set_text(dossier);
+      static_cast<ui::ComboBox&>(c.control("Combo1")).pick(2);
+      if (static_cast<ui::CheckBox&>(c.control("Check1")).value() == ui::vbChecked) c.click("oui", 0);
+      if (static_cast<ui::CheckBox&>(c.control("Check2")).value() == ui::vbChecked) c.click("oui", 1);
+      c.click("bt_prog", 1);
+    });
+    host->respond("editxt", [](ui::Driver& c) { c.key(ui::vbKeyEscape); });
+  }
   // The double confirmation answered once.
   void double_oui(bool oui) {
     answer_double_oui(*host, messages, oui);
