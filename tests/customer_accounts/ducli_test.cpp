@@ -3,7 +3,6 @@
 // export and mailing hand-over.
 #include <filesystem>
 
-#include "platform/print/printer.h"
 #include "tests/customer_accounts/fixture.h"
 #include "tests/support/tempdir.h"
 #include "till/customer_accounts/ducli.h"
@@ -241,19 +240,12 @@ TEST_F(DuClients, ExportProposesItsFileAndSkipsBlankRows) {
 
 TEST_F(DuClients, ThePrintCarriesItsTitleAndItsPeriod) {
   trois_clients();
-  print::ensure_application();
-  print::set_pdf_folder(programme.path());
-  ASSERT_TRUE(print::select(print::kPdfPrinter));
-  print::current().set_recording(true);
-  ouvre_du([&](ducli&, ui::Driver& d) {
-    d.click("bt_prog", 1);
-    d.click("bt_prog", 0);
+  const std::string textes = textes_imprimes([&] {
+    ouvre_du([&](ducli&, ui::Driver& d) {
+      d.click("bt_prog", 1);
+      d.click("bt_prog", 0);
+    });
   });
-  std::string textes;
-  for (const auto& t : print::current().recorded())
-    if (t.kind == print::Drawn::Kind::text) textes += t.text + "|";
-  print::current().set_recording(false);
-  print::current().set_orientation(print::Orientation::portrait);
   EXPECT_EQ(messages, std::vector<std::string>{"Confirmez l'impression du tableau ?"});
   EXPECT_NE(textes.find("Du Clients"), std::string::npos) << textes;
   EXPECT_NE(textes.find("Du : 05-02-2024 au 20-03-2024"), std::string::npos) << textes;

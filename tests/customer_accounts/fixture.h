@@ -14,8 +14,10 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
+#include "platform/print/printer.h"
 #include "tests/dialogs/fixture.h"
 #include "tests/documents/fixture.h"
+#include "tests/support/tempdir.h"
 #include "till/customer_accounts/comptcli.h"
 
 class CompteClientTest : public DocumentsTest {
@@ -139,6 +141,21 @@ class CompteClientTest : public DocumentsTest {
       c.click("bt_prog", 1);
     });
     host->respond("editxt", [](ui::Driver& c) { c.key(ui::vbKeyEscape); });
+  }
+  // The texts `imprime` draws on the PDF printer, each followed by "|".
+  static std::string textes_imprimes(const std::function<void()>& imprime) {
+    testsupport::TempDir pdf;
+    print::ensure_application();
+    print::set_pdf_folder(pdf.path());
+    if (!print::select(print::kPdfPrinter)) return "";
+    print::current().set_recording(true);
+    imprime();
+    std::string textes;
+    for (const auto& t : print::current().recorded())
+      if (t.kind == print::Drawn::Kind::text) textes += t.text + "|";
+    print::current().set_recording(false);
+    print::current().set_orientation(print::Orientation::portrait);
+    return textes;
   }
   // The double confirmation answered once.
   void double_oui(bool oui) {

@@ -5,9 +5,7 @@
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/enr_bon.h"
 #include "common/datafiles/mm_ficajo.h"
-#include "platform/print/printer.h"
 #include "tests/customer_accounts/fixture.h"
-#include "tests/support/tempdir.h"
 #include "till/customer_accounts/histocli.h"
 #include "till/customer_accounts/historique_client.h"
 #include "till/vouchers/boncadomod.h"
@@ -323,20 +321,12 @@ TEST_F(Historique, CardsViewListsThePrepaidCardsOfTheCustomer) {
 TEST_F(Historique, TheCardsPrintLeavesOutTheTotalsRow) {
   types_cartes();
   carte(1, "9900100001234", kClient);
-  testsupport::TempDir pdf;
-  print::ensure_application();
-  print::set_pdf_folder(pdf.path());
-  ASSERT_TRUE(print::select(print::kPdfPrinter));
-  print::current().set_recording(true);
-  historique([&](histocli&, ui::Driver& d) {
-    d.click("bt_prog", 0);
-    d.click("bt_prog", 3);
+  const std::string textes = textes_imprimes([&] {
+    historique([&](histocli&, ui::Driver& d) {
+      d.click("bt_prog", 0);
+      d.click("bt_prog", 3);
+    });
   });
-  std::string textes;
-  for (const auto& t : print::current().recorded())
-    if (t.kind == print::Drawn::Kind::text) textes += t.text + "|";
-  print::current().set_recording(false);
-  print::current().set_orientation(print::Orientation::portrait);
   EXPECT_NE(textes.find("Cartes Paiement : Dupont Jean"), std::string::npos) << textes;
   EXPECT_NE(textes.find("Du : 01-02-2024 au 29-02-2024"), std::string::npos) << textes;
   EXPECT_NE(textes.find("9900100001234"), std::string::npos) << textes;

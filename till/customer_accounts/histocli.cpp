@@ -23,6 +23,7 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
+#include "till/customer_accounts/colonnes_grille.h"
 #include "till/customer_accounts/compte_client.h"
 #include "till/customer_accounts/historique_client.h"
 #include "till/vouchers/boncadoimp.h"
@@ -167,11 +168,7 @@ void histocli::init_tableau() {
   g1.set_rows(kLignesMiseEnPageHistocli);
   g1.set_fixed_rows(1);
   g1.set_fixed_cols(0);
-  struct Colonne {
-    const char* titre;
-    int largeur;
-    int alignement;
-  };
+  using colonnes_grille::Colonne;
   const Colonne colonnes[] = {
       {"Date", 1200, ui::flexAlignCenterCenter},     {"N°", 1000, ui::flexAlignLeftCenter},
       {"Référence", 2000, ui::flexAlignLeftCenter},  {"Articles", 0, ui::flexAlignLeftCenter},
@@ -179,17 +176,7 @@ void histocli::init_tableau() {
       {"Total", 1200, ui::flexAlignRightCenter},     {"Total Ticket", 1200, ui::flexAlignRightCenter},
       {"(dont Remise)", 1200, ui::flexAlignRightCenter},
   };
-  int autres = 0;
-  for (int c = 0; c < 9; ++c) {
-    g1.set_text_matrix(0, c, colonnes[c].titre);
-    g1.set_col_alignment(c, colonnes[c].alignement);
-    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-    if (c != 3) {
-      g1.set_col_width(c, colonnes[c].largeur);
-      autres += colonnes[c].largeur;
-    }
-  }
-  g1.set_col_width(3, std::max(0, g1.width() - 280 - autres));
+  colonnes_grille::pose(g1, colonnes, 3);
 }
 
 histocli::Periode histocli::periode() const {
@@ -229,12 +216,8 @@ void histocli::colore(int r, int derniere_colonne, ui::Colour c) {
 
 void histocli::analyse_compte() {
   init_tableau();
-  etapes::etape([&] { g.fiche_client = GES_CLI::lit_fiche_client(g.nb_clients); });
-  const Periode p = periode();
-  set_mouse_pointer(ui::vbHourglass);
-  rangee_ = 0;
+  const Periode p = commence_analyse();
   double total = 0, remises = 0;
-  g1.set_rows(kLignesDepartHistocli);
   parcourt_tickets(p, [&](long premiere, long derniere, long k, const enr_journal_ventes& fin) {
     recfile::File& f = CAISSE::fichier_journal();
     bool remboursement = false;
@@ -285,13 +268,7 @@ void histocli::analyse_compte() {
     }
     g1.set_text_matrix(r, 10, std::to_string(k));
   });
-  ligne_suivante();
-  const int r = ligne_suivante();
-  colore(r, 9, kFondTotauxHistocli);
-  g1.set_text_matrix(r, 3, "Totaux");
-  g1.set_text_matrix(r, 7, montant_histocli(total));
-  g1.set_text_matrix(r, 8, montant_histocli(remises));
-  termine_analyse(r);
+  termine_analyse(ecrit_totaux(3, 7, total, 8, remises));
 }
 
 void histocli::ajoute_donnees(const enr_journal_ventes& ligne, long total) {
@@ -312,6 +289,25 @@ void histocli::ajoute_donnees(const enr_journal_ventes& ligne, long total) {
   }
 }
 
+histocli::Periode histocli::commence_analyse() {
+  etapes::etape([&] { g.fiche_client = GES_CLI::lit_fiche_client(g.nb_clients); });
+  const Periode p = periode();
+  set_mouse_pointer(ui::vbHourglass);
+  rangee_ = 0;
+  g1.set_rows(kLignesDepartHistocli);
+  return p;
+}
+
+int histocli::ecrit_totaux(int colonne_titre, int colonne_1, double somme_1, int colonne_2, double somme_2) {
+  ligne_suivante();
+  const int r = ligne_suivante();
+  colore(r, 9, kFondTotauxHistocli);
+  g1.set_text_matrix(r, colonne_titre, "Totaux");
+  g1.set_text_matrix(r, colonne_1, montant_histocli(somme_1));
+  g1.set_text_matrix(r, colonne_2, montant_histocli(somme_2));
+  return r;
+}
+
 void histocli::termine_analyse(int totaux) {
   if (totaux > 50) g1.set_rows(totaux + 2);
   g1.set_top_row(1);
@@ -325,16 +321,12 @@ void histocli::analyse_remises() {
   titre("Remises : ");
   Label6.set_caption(kVueRemises);
   select_affiche();
-  etapes::etape([&] { g.fiche_client = GES_CLI::lit_fiche_client(g.nb_clients); });
   g1.set_text_matrix(0, 6, "Ticket remisé");
   g1.set_text_matrix(0, 1, "Heure");
   g1.set_text_matrix(0, 4, "Poste");
   g1.set_text_matrix(0, 2, "Utilisateur");
-  const Periode p = periode();
-  set_mouse_pointer(ui::vbHourglass);
-  rangee_ = 0;
+  const Periode p = commence_analyse();
   double total = 0, remises = 0;
-  g1.set_rows(kLignesDepartHistocli);
   parcourt_tickets(p, [&](long premiere, long derniere, long, const enr_journal_ventes& fin) {
     recfile::File& f = CAISSE::fichier_journal();
     for (long j = premiere; premiere > 0 && j <= derniere; ++j) {
@@ -356,24 +348,14 @@ void histocli::analyse_remises() {
       remises += l.montant;
     }
   });
-  ligne_suivante();
-  const int r = ligne_suivante();
-  colore(r, 9, kFondTotauxHistocli);
-  g1.set_text_matrix(r, 3, "Totaux");
-  g1.set_text_matrix(r, 7, montant_histocli(total));
-  g1.set_text_matrix(r, 8, montant_histocli(remises));
-  termine_analyse(r);
+  termine_analyse(ecrit_totaux(3, 7, total, 8, remises));
 }
 
 void histocli::recherche_cartes() {
   double initial = 0, solde = 0;
   g1.clear();
   g1.set_rows(kLignesDepartHistocli);
-  struct Colonne {
-    const char* titre;
-    int largeur;
-    int alignement;
-  };
+  using colonnes_grille::Colonne;
   const Colonne colonnes[] = {
       {"Ref", 2000, ui::flexAlignLeftCenter},
       {"Type", 0, ui::flexAlignLeftCenter},
@@ -382,17 +364,7 @@ void histocli::recherche_cartes() {
       {"Nb d'utilisation", 1500, ui::flexAlignCenterCenter},
       {"Solde Disponible", 2000, ui::flexAlignRightCenter},
   };
-  int autres = 0;
-  for (int c = 0; c < 6; ++c) {
-    g1.set_text_matrix(0, c, colonnes[c].titre);
-    g1.set_col_alignment(c, colonnes[c].alignement);
-    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-    if (c != 1) {
-      g1.set_col_width(c, colonnes[c].largeur);
-      autres += colonnes[c].largeur;
-    }
-  }
-  g1.set_col_width(1, std::max(0, g1.width() - 280 - autres));
+  colonnes_grille::pose(g1, colonnes, 1);
   rangee_ = 0;
   etapes::etape([&] {
     if (!boncadomod::ouvre_bons_cadeaux()) return;
@@ -420,12 +392,7 @@ void histocli::recherche_cartes() {
       solde += b.solde;
     }
   });
-  ligne_suivante();
-  const int r = ligne_suivante();
-  colore(r, 9, kFondTotauxHistocli);
-  g1.set_text_matrix(r, 1, "Totaux");
-  g1.set_text_matrix(r, 3, montant_histocli(initial));
-  g1.set_text_matrix(r, 5, montant_histocli(solde));
+  ecrit_totaux(1, 3, initial, 5, solde);
 }
 
 void histocli::change_periode() {

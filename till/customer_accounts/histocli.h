@@ -65,6 +65,11 @@ class histocli : public ui::Form {
   int ligne_suivante();
   void colore(int r, int derniere_colonne, ui::Colour c);
   void ajoute_donnees(const enr_journal_ventes& ligne, long total);
+  // The customer read again, the period, row counter 0, the grid cut to its 30 starting rows.
+  Periode commence_analyse();
+  // A blank row, then the Totaux row coloured over columns 0 to 9: "Totaux" in `colonne_titre`,
+  // the two sums in their columns; returns its index.
+  int ecrit_totaux(int colonne_titre, int colonne_1, double somme_1, int colonne_2, double somme_2);
   void termine_analyse(int totaux);
   void dissocie(long p);
 
