@@ -365,15 +365,30 @@ TEST_F(Historique, ACardReadByItsBarcodeGetsTheCustomerWhenFree) {
                                                 lire, offre, offre, lire, offre, lire}));
 }
 
-TEST_F(Historique, ACustomerPastTheCardOwnerRangeIsRefused) {
+TEST_F(Historique, AnOwnerIsWrittenOnlyOnTheFreeCardReadAgainAndWithinRange) {
   types_cartes();
-  carte(1, "9900100007777", 0);
   historique([&](histocli&, ui::Driver& d) { d.click("bt_prog", 4); }, 40000);
-  std::string erreur;
-  EXPECT_FALSE(historique_client::attribue_carte(1, "9900100007777", 40000, erreur));
-  EXPECT_EQ(erreur, historique_client::texte_fiche_trop_grande);
-  EXPECT_EQ(proprietaire(1), 0);
   EXPECT_EQ(messages, std::vector<std::string>{historique_client::texte_fiche_trop_grande});
+  const std::string changee = "Cette carte a été modifiée par un autre poste entre-temps : lisez-la à nouveau.";
+  struct Cas {
+    int16_t avant;  // owner found when the card is read again
+    std::string code;
+    int32_t client;
+    std::string erreur;
+  };
+  const Cas cas[] = {
+      {0, "9900100007777", 40000, historique_client::texte_fiche_trop_grande},
+      {kAutre, "9900100007777", kClient, changee},
+      {0, "9900100008888", kClient, changee},
+      {0, "9900100007777", 32767, ""},
+  };
+  for (const Cas& c : cas) {
+    carte(1, "9900100007777", c.avant);
+    std::string erreur;
+    EXPECT_EQ(historique_client::attribue_carte(1, c.code, c.client, erreur), c.erreur.empty()) << c.client;
+    EXPECT_EQ(erreur, c.erreur) << c.client;
+    EXPECT_EQ(proprietaire(1), c.erreur.empty() ? c.client : c.avant) << c.client;
+  }
 }
 
 }  // namespace
