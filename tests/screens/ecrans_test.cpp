@@ -70,6 +70,7 @@
 #include "till/article_tools/menufor.h"
 #include "till/customer_accounts/comptcli.h"
 #include "till/customer_accounts/ducli.h"
+#include "till/customer_accounts/histocli.h"
 #include "till/customer_file/ccli.h"
 #include "till/customer_file/edicbcli.h"
 #include "till/customer_accounts/edicli2.h"
@@ -259,6 +260,7 @@ TEST_F(Ecrans, chtardii) { EXPECT_ECRAN("chtardii", ui::the<chtardii>(), [] { ui
 TEST_F(Ecrans, ccli) { EXPECT_ECRAN("ccli", ui::the<ccli>(), [] { ui::the<ccli>().show_modal(); }); }
 TEST_F(Ecrans, comptcli) { EXPECT_ECRAN("comptcli", ui::the<comptcli>(), [] { ui::the<comptcli>().show_modal(); }); }
 TEST_F(Ecrans, ducli) { EXPECT_ECRAN("ducli", ui::the<ducli>(), [] { ui::the<ducli>().show_modal(); }); }
+TEST_F(Ecrans, histocli) { EXPECT_ECRAN("histocli", ui::the<histocli>(), [] { ui::the<histocli>().show_modal(); }); }
 TEST_F(Ecrans, gesetic) { EXPECT_ECRAN("gesetic", ui::the<gesetic>(), [] { ui::the<gesetic>().show_modal(); }); }
 TEST_F(Ecrans, edicbcli) { EXPECT_ECRAN("edicbcli", ui::the<edicbcli>(), [] { ui::the<edicbcli>().show_modal(); }); }
 TEST_F(Ecrans, edicli2) { EXPECT_ECRAN("edicli2", ui::the<edicli2>(), [] { ui::the<edicli2>().show_modal(); }); }

@@ -19,6 +19,7 @@
 #include "till/customer_accounts/edicli2.h"
 #include "till/customer_accounts/edicli3.h"
 #include "till/customer_accounts/ducli.h"
+#include "till/customer_accounts/histocli.h"
 #include "common/documents/form95.h"
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
@@ -115,6 +116,7 @@
 #include "till/restaurant/plant.h"
 #include "till/payment/reglement.h"
 #include "till/loyalty/chremb.h"
+#include "till/loyalty/detacartep.h"
 #include "till/loyalty/gescred.h"
 #include "till/loyalty/edimultii.h"
 #include "till/loyalty/multipas.h"
@@ -262,9 +264,12 @@ void branche_services() {
   // The customer of a dry-cleaning deposit, and the message of the customer put on the ticket.
   CAISSE::enregistre_ecran("cclipres", [] { ui::the<cclipres>().show_modal(); });
   CAISSE::enregistre_ecran("minimess", [] { ui::the<minimess>().show_modal(); });
-  // The customer card, and the screens it opens for its customer: data lists and rentals.
+  // The customer card, and the screens it opens for its customer: data lists, rentals, its history
+  // (and from there the detail of a card).
   CAISSE::enregistre_ecran("ccli", [] { ui::the<ccli>().show_modal(); });
   CAISSE::enregistre_ecran("comptcli", [] { ui::the<comptcli>().show_modal(); });
+  CAISSE::enregistre_ecran("histocli", [] { ui::the<histocli>().show_modal(); });
+  CAISSE::enregistre_ecran("detacartep", [] { ui::the<detacartep>().show_modal(); });
   // The credits follow-up of all customers, from the toolbox.
   CAISSE::enregistre_ecran("ducli", [] { ui::the<ducli>().show_modal(); }, "Du clients (Suivi des crédits)",
                            CAISSE::GroupeMenu::clients);
