@@ -101,6 +101,8 @@
 #include "till/loyalty/ch_uti_bons.h"
 #include "till/loyalty/chremb.h"
 #include "till/loyalty/detacartep.h"
+#include "till/loyalty/etabons.h"
+#include "till/loyalty/etacredit.h"
 #include "till/loyalty/gescred.h"
 #include "till/loyalty/edimultii.h"
 #include "till/loyalty/multipas.h"
@@ -293,6 +295,8 @@ TEST_F(Ecrans, locadetail) {
   });
 }
 TEST_F(Ecrans, prestati) { EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); }); }
+TEST_F(Ecrans, etabons) { EXPECT_ECRAN("etabons", ui::the<etabons>(), [] { ui::the<etabons>().show_modal(); }); }
+TEST_F(Ecrans, etacredit) { EXPECT_ECRAN("etacredit", ui::the<etacredit>(), [] { ui::the<etacredit>().show_modal(); }); }
 TEST_F(Ecrans, detacartep) { EXPECT_ECRAN("detacartep", ui::the<detacartep>(), [] { ui::the<detacartep>().show_modal(); }); }
 TEST_F(Ecrans, ptscado) { EXPECT_ECRAN("ptscado", ui::the<ptscado>(), [] { ui::the<ptscado>().show_modal(); }); }
 TEST_F(Ecrans, selgabo) { EXPECT_ECRAN("selgabo", ui::the<selgabo>(), [] { ui::the<selgabo>().show_modal(); }); }
