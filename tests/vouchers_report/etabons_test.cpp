@@ -4,16 +4,19 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/base/globals.h"
 #include "common/integrity/Modclclry.h"
 #include "common/posts/fin_programme.h"
+#include "common/stores/inter_logg.h"
 #include "common/stores/Module1.h"
 #include "tests/loyalty/cartes_fixture.h"
 #include "tests/support/autre_poste.h"
 #include "tests/support/tempdir.h"
+#include "till/day_closure/Module5.h"
 #include "till/loyalty/etabons.h"
 
 namespace {
@@ -52,6 +55,23 @@ class RapportBons : public CartesTest {
   static std::string dernier_evenement() {
     Modclclry::ouvre_journal_evenements();
     return Modclclry::lit_entree_journal("0");
+  }
+  // Three vouchers of customer 9 listed, row 2 marked and its unlinking confirmed; `avant` runs
+  // just before the unlinking.
+  void dissocie_deuxieme(const std::function<void()>& avant = {}) {
+    for (int k = 1; k <= 3; ++k) {
+      enr_bon b = bon(k);
+      b.numero_client = 9;
+      ecrit_carte(k, b);
+    }
+    montre([&](ui::Driver&) {
+      f.double_clic(2, 7);
+      f.affiche_actions();
+      double_confirmation(true);
+      repond({""});
+      if (avant) avant();
+      f.dissocie_cartes();
+    });
   }
   std::vector<std::string> noms_listes() const {
     std::vector<std::string> v;
@@ -225,46 +245,55 @@ TEST_F(RapportBons, EraseCompactsTheFileAfterTheBackup) {
   });
 }
 
-TEST_F(RapportBons, DissociationUnlinksOnlyTheMarkedVouchers) {
-  for (int k = 1; k <= 3; ++k) {
-    enr_bon b = bon(k);
-    b.numero_client = 9;
-    ecrit_carte(k, b);
-  }
+// With the till's own log and backup request: the procedure log's line, and the backup asked
+// before the file is touched.
+TEST_F(RapportBons, EraseGoesThroughTheTillsLogAndBackup) {
+  for (int k = 1; k <= 5; ++k) ecrit_carte(k, bon(k));
+  etabons::journal_procedure() = Module5::journalise_procedure;
+  etabons::sauvegarde() = Module5::demande_sauvegarde_auto;
+  std::string demande;
+  int32_t nb_a_la_sauvegarde = -1;
+  Module5::demarreur() = [&](const std::string&) {
+    demande = txt::trim(inter_logg::lit_message(Module5::cle_sauvegarde_auto));
+    nb_a_la_sauvegarde = lit_carte(0).nb_fiches;
+    inter_logg::ecrit_message(Module5::cle_sauvegarde_auto, "");  // the backup tool has finished
+    return true;
+  };
   montre([&](ui::Driver&) {
-    f.double_clic(2, 7);
+    f.double_clic(3, 7);
     f.affiche_actions();
     double_confirmation(true);
     repond({""});
-    f.dissocie_cartes();
-    EXPECT_EQ(lit_carte(1).numero_client, 9);
-    EXPECT_EQ(lit_carte(2).numero_client, 0);
-    EXPECT_EQ(lit_carte(3).numero_client, 9);
+    f.efface_cartes();
   });
+  Module5::demarreur() = [](const std::string&) { return false; };
+  EXPECT_EQ(demande, "AUTO");
+  EXPECT_EQ(nb_a_la_sauvegarde, 5);
+  EXPECT_EQ(lit_carte(0).nb_fiches, 4);
+  EXPECT_TRUE(testsupport::read_all(fichier_donnees("w_proc88.txt")).ends_with(" - Effacement de 1 cartes/bons\r\n"))
+      << testsupport::read_all(fichier_donnees("w_proc88.txt"));
+}
+
+TEST_F(RapportBons, DissociationUnlinksOnlyTheMarkedVouchers) {
+  dissocie_deuxieme();
+  EXPECT_EQ(lit_carte(1).numero_client, 9);
+  EXPECT_EQ(lit_carte(2).numero_client, 0);
+  EXPECT_EQ(lit_carte(3).numero_client, 9);
 }
 
 TEST_F(RapportBons, ActionsWaitForTheLockOfAnotherPost) {
-  for (int k = 1; k <= 3; ++k) {
-    enr_bon b = bon(k);
-    b.numero_client = 9;
-    ecrit_carte(k, b);
-  }
-  montre([&](ui::Driver&) {
-    f.double_clic(2, 7);
-    f.affiche_actions();
-    double_confirmation(true);
-    repond({""});
-    // Another post spends part of voucher 2 while the unlinking starts: both changes stay.
-    testsupport::AutrePoste autre(fichier_donnees("w_bkd154.wdo"), 256, 3, [](std::string& octets) {
+  // Another post spends part of voucher 2 while the unlinking starts: both changes stay.
+  std::optional<testsupport::AutrePoste> autre;
+  dissocie_deuxieme([&] {
+    autre.emplace(fichier_donnees("w_bkd154.wdo"), 256, 3, [](std::string& octets) {
       enr_bon b = enr_bon::decode(octets);
       b.solde = 4;
       octets = b.encode();
     });
-    f.dissocie_cartes();
-    autre.termine();
-    EXPECT_EQ(lit_carte(2).numero_client, 0);
-    EXPECT_DOUBLE_EQ(lit_carte(2).solde, 4);
   });
+  autre->termine();
+  EXPECT_EQ(lit_carte(2).numero_client, 0);
+  EXPECT_DOUBLE_EQ(lit_carte(2).solde, 4);
 }
 
 TEST_F(RapportBons, ThePrintListKeepsTrailingBlanks) {

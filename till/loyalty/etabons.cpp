@@ -48,15 +48,31 @@ constexpr const char* kWarningEtabons =
     "Attention, vous n'êtes pas le poste serveur, lancer une procédure d'un poste 'non serveur' sans accord du "
     "technicien peut effacer des données !";
 
+constexpr const char* kAvisActionsEtabons =
+    "Attention, l'action que vous allez lancer sera effectué pour toutes les cartes et bons sélectionnés,  une "
+    "auto-sauvegarde sera  effectuée avant par sécurité et la demande sera inscrite dans le journal des évenements.";
+constexpr const char* kAvisServeurEtabons =
+    "Si vous utilisez un logiciel en réseau, ce module ne doit être activé que sur le poste serveur et seulement une "
+    "fois les autres postes déconnectés.";
+
+// The full-screen form (15360 x 11070): the table above, the totals, the line counter and the
+// bar below it; both panels cover the table's place and leave the bar free.
+constexpr int kHauteurPanneauEtabons = 9480;
+constexpr int kHautBasEtabons = 9600;
+
 constexpr auto kControlsEtabons = [] {
-  std::array<ControlDef, 40 + 36> t{};
+  std::array<ControlDef, 44 + 36> t{};
   size_t i = 0;
-  t[i++] = {"g1", 0, Kind::grid, 120, 120, 16800, 8400, "", {"Arial", 8.25, false}};
-  t[i++] = {"g2", 0, Kind::grid, 120, 8640, 6000, 1300, "", {"Arial", 9.75, true}};
-  t[i++] = {"LabelT", 0, Kind::label, 6300, 8700, 900, 300, "Lignes", kTexteEtabons};
-  t[i++] = {"Label1", 0, Kind::label, 7260, 8700, 900, 300, "0", kTexteEtabons, "", {.border_style = 1}};
+  t[i++] = {"g1", 0, Kind::grid, 120, 120, 15120, 9300, "", {"Arial", 8.25, false}};
+  t[i++] = {"g2", 0, Kind::grid, 120, 9540, 5400, 1320, "", {"Arial", 9.75, true}};
+  t[i++] = {"LabelT", 0, Kind::label, 5640, kHautBasEtabons, 1080, 300, "Lignes", kTexteEtabons};
+  t[i++] = {"Label1", 0, Kind::label, 5640, kHautBasEtabons + 360, 1080, 300, "0", kTexteEtabons, "",
+            {.border_style = 1}};
+  t[i++] = {"Command1", 0, Kind::button, 5640, kHautBasEtabons + 780, 600, 300, "X", kTexteEtabons, "", kCacheEtabons};
+  t[i++] = {"List1", 0, Kind::list_box, 120, 120, 15120, 9300, "", {"Courier New", 8.25, false}, "", kCacheEtabons};
   // The criteria panel, hidden until asked for.
-  t[i++] = {"Frame1", 0, Kind::frame, 0, 0, 16800, 9000, "Filtre de recherche", kTexteEtabons, "", kCacheEtabons};
+  t[i++] = {"Frame1", 0, Kind::frame, 0, 0, gesecra::largeur_ecran, kHauteurPanneauEtabons, "Filtre de recherche",
+            kTexteEtabons, "", kCacheEtabons};
   t[i++] = {"LabelT", 1, Kind::label, 240, 360, 3000, 300, " Nom du Bons/Cartes", kTexteEtabons, "Frame1"};
   t[i++] = {"Combo1", 0, Kind::combo_box, 3360, 360, 7000, 315, "", kTexteEtabons, "Frame1"};
   t[i++] = {"LabelT", 2, Kind::label, 240, 840, 3000, 300, " Client sélectionné", kTexteEtabons, "Frame1"};
@@ -69,33 +85,40 @@ constexpr auto kControlsEtabons = [] {
   t[i++] = {"Combo2", 0, Kind::combo_box, 3360, 2280, 7000, 315, "", kTexteEtabons, "Frame1"};
   for (int k = 0; k < 6; ++k) {
     t[i++] = {"Check1", k, Kind::check_box, 240, 2880 + 600 * k, 300, 300, "", {}, "Frame1", kCacheEtabons};
-    t[i++] = {"oui", k, Kind::image, 240, 2820 + 600 * k, 480, 480, "", {}, "Frame1", {.stretch = true}};
-    t[i++] = {"LabelT", 6 + k, Kind::label, 840, 2880 + 600 * k, 12000, 300, kTicksEtabons[k], kTexteEtabons, "Frame1"};
+    // The tick picture at its own size (1125 x 300), its box in the middle.
+    t[i++] = {"oui", k, Kind::image, 120, 2880 + 600 * k, 1125, 300, "", {}, "Frame1", {.stretch = true}};
+    t[i++] = {"LabelT", 6 + k, Kind::label, 1320, 2880 + 600 * k, 13800, 300, kTicksEtabons[k], kTexteEtabons, "Frame1"};
   }
-  t[i++] = {"LabelT", 12, Kind::label, 240, 6600, 6000, 300, "Remettre tous les critères à zéro ", kTexteEtabons,
+  t[i++] = {"LabelT", 12, Kind::label, 1440, 8550, 4200, 300, "Remettre tous les critères à zéro ", kTexteEtabons,
             "Frame1"};
   // The action panel.
-  t[i++] = {"Frame2", 0, Kind::frame, 0, 0, 16800, 9000, "Action sur les cartes et bons sélectionnés", kTexteEtabons,
-            "", kCacheEtabons};
+  t[i++] = {"Frame2", 0, Kind::frame, 0, 0, gesecra::largeur_ecran, kHauteurPanneauEtabons,
+            "Action sur les cartes et bons sélectionnés", kTexteEtabons, "", kCacheEtabons};
   t[i++] = {"Label8", 0, Kind::label, 240, 360, 4000, 300, " Nb de cartes/bons sélectionnés", kTexteEtabons, "Frame2"};
   t[i++] = {"Label9", 0, Kind::label, 4320, 360, 1200, 300, "0", kTexteEtabons, "Frame2", {.border_style = 1}};
-  t[i++] = {"Label22", 0, Kind::label, 240, 7200, 12000, 600, kWarningEtabons, kTexteEtabons, "Frame2",
+  t[i++] = {"Label10", 0, Kind::label, 240, 900, 14880, 600, kAvisActionsEtabons, kTexteEtabons, "Frame2",
+            {.word_wrap = true}};
+  t[i++] = {"Label11", 0, Kind::label, 1440, 2190, 13680, 300,
+            "Dissocier les cartes d'un compte client si elles ont été attribuées par erreur sur un compte.",
+            kTexteEtabons, "Frame2"};
+  t[i++] = {"Label12", 0, Kind::label, 1440, 3510, 13680, 300,
+            "Supprimer les cartes du fichier, leur passage en caisse renverra une erreur de carte invalide.",
+            kTexteEtabons, "Frame2"};
+  t[i++] = {"Label16", 0, Kind::label, 240, 4680, 14880, 600, kAvisServeurEtabons, kTexteEtabons, "Frame2",
+            {.word_wrap = true}};
+  t[i++] = {"Label22", 0, Kind::label, 240, 5520, 14880, 600, kWarningEtabons, kTexteEtabons, "Frame2",
             {.visible = false, .fore = ui::rgb(255, 0, 0), .word_wrap = true}};
-  t[i++] = {"Command1", 0, Kind::button, 8400, 8700, 600, 300, "X", kTexteEtabons, "", kCacheEtabons};
-  t[i++] = {"List1", 0, Kind::list_box, 120, 120, 16800, 8400, "", {"Courier New", 8.25, false}, "", kCacheEtabons};
-  // The bar at the right, the criteria panel's two buttons, the action panel's three.
+  // The bar under the table, the criteria panel's two buttons, the action panel's three.
   for (int k = 0; k <= 6; ++k)
-    for (const auto& d : places_boutons::place(k, 17040, 120 + 1215 * k)) t[i++] = d;
-  for (int k = 7; k <= 8; ++k)
-    for (auto d : places_boutons::place(k, 13200 + 1200 * (k - 7), 6300)) {
-      d.tag = "Frame1";
+    for (const auto& d : places_boutons::place(k, 6840 + 1200 * k, kHautBasEtabons)) t[i++] = d;
+  const std::pair<int, int> places_panneaux[] = {{13920, 8160}, {240, 8160},  {13920, 8160},
+                                                 {240, 1800},   {240, 3120}};
+  for (int k = 7; k <= 11; ++k)
+    for (auto d : places_boutons::place(k, places_panneaux[k - 7].first, places_panneaux[k - 7].second)) {
+      d.tag = k <= 8 ? "Frame1" : "Frame2";
       t[i++] = d;
     }
-  for (int k = 9; k <= 11; ++k)
-    for (auto d : places_boutons::place(k, 12000 + 1200 * (k - 9), 1200)) {
-      d.tag = "Frame2";
-      t[i++] = d;
-    }
+  if (i != t.size()) throw "kControlsEtabons: size of the table";
   return t;
 }();
 
@@ -120,18 +143,6 @@ constexpr ColonneEtabons kColonnesEtabons[] = {
     {"Etat", 1200, ui::flexAlignLeftCenter},
 };
 constexpr const char* kGenresEtabons[] = {"", "", "", "Carte Cadeau Abonnement", "Bon d'achat", "Carte Paiement"};
-
-// Shows or hides a panel with the items tagged with its name; the hidden tick boxes stay hidden
-// and the warning of the action panel keeps its own rule.
-void panneau_etabons(etabons& f, ui::Frame& cadre, bool visible) {
-  cadre.set_visible(visible);
-  if (visible) cadre.zorder(0);
-  for (ui::Control* c : f.controls()) {
-    if (c->tag() != cadre.name() || c->name() == "Check1" || c->name() == "Label22") continue;
-    c->set_visible(visible);
-    if (visible) c->zorder(0);
-  }
-}
 
 std::string nom_client_etabons(int32_t n) {
   if (!GES_CLI::ouvre_clients()) return "";
@@ -166,9 +177,12 @@ std::function<bool(const std::string&)>& etabons::journal_procedure() {
 
 etabons::etabons() : ui::Form("etabons") {
   set_caption("Etat des bons d'achats et des bons cadeaux");
-  set_width(18360);
-  set_height(10200);
+  set_width(gesecra::largeur_ecran);
+  set_height(gesecra::hauteur_ecran);
   apply(kControlsEtabons);
+  // Both criteria are chosen from their lists, nothing is typed.
+  Combo1.set_style(2);
+  Combo2.set_style(2);
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
   oui.on_click = [this](int i) {
@@ -193,8 +207,8 @@ void etabons::load() {
   etape([&] {
     for (const char* b : kBoutonsEtabons) bouton_prog::affiche_bouton_prog(*this, b);
   });
-  panneau_etabons(*this, Frame1, Frame1.visible());
-  panneau_etabons(*this, Frame2, Frame2.visible());
+  panneau(Frame1, Frame1.visible());
+  panneau(Frame2, Frame2.visible());
   boncadomod::ouvre_bons_cadeaux();
   if (Combo1.list_count() == 0) {
     Combo1.add_item("(Tous)");
@@ -216,7 +230,6 @@ void etabons::load() {
     }
     Combo2.set_list_index(0);
   }
-  if (g.num_poste != 0) Label22.set_visible(true);
   raz_tableau();
   analyse_oui();
 }
@@ -237,6 +250,19 @@ void etabons::bouton(int i) {
     case 11: efface_cartes(); break;
     default: break;
   }
+}
+
+void etabons::panneau(ui::Frame& cadre, bool visible) {
+  cadre.set_visible(visible);
+  if (visible) cadre.zorder(0);
+  for (ui::Control* c : controls()) {
+    if (c->tag() != cadre.name() || c->name() == "Check1") continue;
+    // The warning of the posts other than the server shows with its panel on those posts only.
+    c->set_visible(visible && (c->name() != "Label22" || g.num_poste != 0));
+    if (visible) c->zorder(0);
+  }
+  // Our frames draw no background: the table under an open panel is hidden, as it would be covered.
+  g1.set_visible(!Frame1.visible() && !Frame2.visible());
 }
 
 void etabons::efface_criteres() { criteres_ = Criteres{}; }
@@ -269,6 +295,7 @@ void etabons::prepare_tableau() {
   g2.set_cols(2);
   g2.set_fixed_rows(0);
   g2.set_fixed_cols(0);
+  g2.set_top_row(0);
   g2.set_col_width(1, 1400);
   g2.set_col_alignment(1, ui::flexAlignRightCenter);
   g2.set_col_width(0, std::max(0, g2.width() - 1400 - 60));
@@ -408,11 +435,11 @@ void etabons::annule_toutes_lignes() {
 
 void etabons::affiche_filtre() {
   Frame1.move(0, 0);
-  panneau_etabons(*this, Frame1, true);
+  panneau(Frame1, true);
 }
 
 void etabons::valide_filtre() {
-  panneau_etabons(*this, Frame1, false);
+  panneau(Frame1, false);
   load();
 }
 

@@ -30,6 +30,10 @@ class etabons : public ui::Form {
   ui::Label Label14{*this, "Label14"};  // expiry criterion
   ui::Label Label8{*this, "Label8"};    // " Nb de cartes/bons sélectionnés"
   ui::Label Label9{*this, "Label9"};    // number of marked rows
+  ui::Label Label10{*this, "Label10"};  // what the actions do: backup and log first
+  ui::Label Label11{*this, "Label11"};  // beside "Dissoc."
+  ui::Label Label12{*this, "Label12"};  // beside "Effacer"
+  ui::Label Label16{*this, "Label16"};  // run on the server with the other posts closed
   ui::Label Label22{*this, "Label22"};  // warning of the posts other than the server
   ui::ControlArray<ui::Label> LabelT{*this, "LabelT"};  // fixed captions
   ui::ControlArray<ui::CheckBox> Check1{*this, "Check1"};
@@ -81,6 +85,8 @@ class etabons : public ui::Form {
     std::string client, debut, fin, echeance;
   };
   void bouton(int i);
+  // Shows or hides a panel with the items tagged with its name (our frames hold no children).
+  void panneau(ui::Frame& cadre, bool visible);
   void efface_criteres();
   void remplit_ligne(int r, long i, const enr_bon& b, bool recherche);
   void ajoute_totaux(const enr_bon& b, int genre);

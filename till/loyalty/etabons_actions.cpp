@@ -166,21 +166,12 @@ void etabons::double_clic(int r, int c) {
 void etabons::affiche_actions() {
   Label9.set_caption(std::to_string(nb_marquees()));
   Frame2.move(0, 0);
-  Frame2.set_visible(true);
-  Frame2.zorder(0);
-  for (ui::Control* c : controls()) {
-    if (c->tag() != "Frame2" || c->name() == "Label22") continue;
-    c->set_visible(true);
-    c->zorder(0);
-  }
-  Label22.set_visible(g.num_poste != 0);
+  panneau(Frame2, true);
   ui::do_events();
 }
 
 void etabons::ferme_actions() {
-  Frame2.set_visible(false);
-  for (ui::Control* c : controls())
-    if (c->tag() == "Frame2") c->set_visible(false);
+  panneau(Frame2, false);
   ui::do_events();
   load();
 }

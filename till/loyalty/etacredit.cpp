@@ -39,8 +39,8 @@ constexpr auto kControlsEtacredit = [] {
   t[i++] = {"Label4", 0, Kind::label, 3420, 300, 500, 375, "au", kTexteEtacredit};
   t[i++] = {"Label2", 0, Kind::label, 3960, 300, 1500, 375, "", kTexteEtacredit, "", {.border_style = 1}};
   t[i++] = {"Check1", 0, Kind::check_box, 5700, 300, 300, 300, "", {}, "", {.visible = false}};
-  t[i++] = {"oui", 0, Kind::image, 5700, 240, 480, 480, "", {}, "", {.stretch = true}};
-  t[i++] = {"g1", 0, Kind::grid, 240, 1440, 15000, 8400, "", {"Arial", 9, false}};
+  t[i++] = {"oui", 0, Kind::image, 5580, 338, 1125, 300, "", {}, "", {.stretch = true}};
+  t[i++] = {"g1", 0, Kind::grid, 240, 1440, 14880, 9360, "", {"Arial", 9, false}};
   for (const auto& d : places_boutons::place(0, 12840, 120)) t[i++] = d;
   for (const auto& d : places_boutons::place(1, 14040, 120)) t[i++] = d;
   return t;
