@@ -237,12 +237,45 @@ TEST_F(RapportBons, EraseCompactsTheFileAfterTheBackup) {
     f.dissocie_cartes();
     EXPECT_EQ(etapes.front(), "Dissociation de 0 cartes/bons");
     EXPECT_EQ(lit_carte(0).nb_fiches, 4);
+    // Nothing marked, the erase still compacts: a record left named "(AEFF)" goes.
+    enr_bon reste = lit_carte(2);
+    reste.nom = "(AEFF)";
+    ecrit_carte(2, reste);
+    etapes.clear();
+    double_confirmation(true);
+    repond({""});
+    f.efface_cartes();
+    EXPECT_EQ(etapes.front(), "Effacement de 0 cartes/bons");
+    EXPECT_EQ(lit_carte(0).nb_fiches, 3);
+    EXPECT_EQ(txt::trim(lit_carte(2).nom), "Bon 4");
     // Not confirmed: nothing logged.
     etapes.clear();
     double_confirmation(false);
     f.efface_cartes();
     EXPECT_TRUE(etapes.empty());
   });
+}
+
+// The warning of the posts other than the server shows with the action panel, on those posts
+// only; an open panel hides the table it covers.
+TEST_F(RapportBons, TheServerWarningShowsWithTheActionPanel) {
+  struct Cas {
+    int poste;
+    bool panneau, avertissement;
+  } cas[] = {{2, false, false}, {0, true, false}, {2, true, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.poste);
+    g.num_poste = c.poste;
+    montre([&](ui::Driver&) {
+      if (c.panneau) f.affiche_actions();
+      EXPECT_EQ(f.Label22.visible(), c.avertissement);
+      EXPECT_EQ(f.g1.visible(), !c.panneau);
+      if (c.panneau) f.ferme_actions();
+      EXPECT_FALSE(f.Label22.visible());
+      EXPECT_TRUE(f.g1.visible());
+    });
+  }
+  g.num_poste = 0;
 }
 
 // With the till's own log and backup request: the procedure log's line, and the backup asked

@@ -85,6 +85,10 @@ class etabons : public ui::Form {
     std::string client, debut, fin, echeance;
   };
   void bouton(int i);
+  // "Dissoc." and "Effacer": confirmed, logged as `action` and backed up first, then each marked
+  // voucher re-read and changed by `change` under the file's lock, the file compacted last when asked.
+  void agit_sur_marquees(const std::string& question, const std::string& action,
+                         const std::function<void(enr_bon&)>& change, bool compacte);
   // Shows or hides a panel with the items tagged with its name (our frames hold no children).
   void panneau(ui::Frame& cadre, bool visible);
   void efface_criteres();

@@ -197,36 +197,10 @@ bool confirme_etabons_actions(const std::string& question) {
 
 }  // namespace
 
-void etabons::dissocie_cartes() {
-  if (!confirme_etabons_actions("Confirmez la dissociation des Bons/Cartes en tapant ?")) return;
-  if (journal_procedure()) journal_procedure()("Dissociation de " + Label9.caption() + " cartes/bons");
-  if (sauvegarde()) sauvegarde()();
-  recfile::File& bons = boncadomod::fichier_bons();
-  set_mouse_pointer(11);
-  {
-    const recfile::File::Lock verrou = bons.lock();
-    if (!verrou.owns()) {
-      set_mouse_pointer(0);
-      boite_message::message(kOccupeEtabonsActions);
-      return;
-    }
-    const int32_t n = nb_bons_etabons_actions(bons);
-    for (int32_t i : marques_etabons_actions(g1)) {
-      if (i > n || i + 1 > bons.count()) continue;
-      enr_bon b = enr_bon::read(bons, i + 1);
-      b.numero_client = 0;
-      if (!b.write(bons, i + 1)) break;
-    }
-    bons.flush();
-  }
-  set_mouse_pointer(0);
-  if (!bons.error().empty()) boite_message::message("Le fichier des bons et cartes n'a pas pu être écrit : " + bons.error());
-  else boite_message::message("Action terminée !");
-}
-
-void etabons::efface_cartes() {
-  if (!confirme_etabons_actions("Confirmez l'effacement des Bons/Cartes sélectionnés ?")) return;
-  if (journal_procedure()) journal_procedure()("Effacement de " + Label9.caption() + " cartes/bons");
+void etabons::agit_sur_marquees(const std::string& question, const std::string& action,
+                                const std::function<void(enr_bon&)>& change, bool compacte) {
+  if (!confirme_etabons_actions(question)) return;
+  if (journal_procedure()) journal_procedure()(action + " de " + Label9.caption() + " cartes/bons");
   if (sauvegarde()) sauvegarde()();
   recfile::File& bons = boncadomod::fichier_bons();
   set_mouse_pointer(11);
@@ -242,19 +216,34 @@ void etabons::efface_cartes() {
     for (int32_t i : marques_etabons_actions(g1)) {
       if (i > n || i + 1 > bons.count()) continue;
       enr_bon b = enr_bon::read(bons, i + 1);
-      b.numero_client = 0;
-      b.nom = kEffaceEtabonsActions;
+      change(b);
       ok = ok && b.write(bons, i + 1);
     }
-    ok = ok && compacte_etabons_actions(bons);
+    ok = ok && (compacte ? compacte_etabons_actions(bons) : bons.flush());
   }
-  g.nb_bons = nb_bons_etabons_actions(bons);
   set_mouse_pointer(0);
-  // The table's numbers name other vouchers now: it is rebuilt, marks cleared.
-  raz_tableau();
-  Label9.set_caption("0");
+  if (compacte) {
+    g.nb_bons = nb_bons_etabons_actions(bons);
+    // The table's numbers name other vouchers now: it is rebuilt, marks cleared.
+    raz_tableau();
+    Label9.set_caption("0");
+  }
   if (!ok) boite_message::message("Le fichier des bons et cartes n'a pas pu être écrit : " + bons.error());
   else boite_message::message("Action terminée !");
+}
+
+void etabons::dissocie_cartes() {
+  agit_sur_marquees("Confirmez la dissociation des Bons/Cartes en tapant ?", "Dissociation",
+                    [](enr_bon& b) { b.numero_client = 0; }, false);
+}
+
+void etabons::efface_cartes() {
+  agit_sur_marquees("Confirmez l'effacement des Bons/Cartes sélectionnés ?", "Effacement",
+                    [](enr_bon& b) {
+                      b.numero_client = 0;
+                      b.nom = kEffaceEtabonsActions;
+                    },
+                    true);
 }
 
 void etabons::exporte_codes() {
