@@ -132,6 +132,7 @@
 #include "till/vouchers/editavoo.h"
 #include "till/vouchers/ticketr.h"
 #include "till/vouchers/crecado.h"
+#include "till/vouchers/edibons.h"
 #include "till/article_tools/sortis.h"
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_file/Form5.h"
@@ -340,6 +341,7 @@ TEST_F(Ecrans, carteprep) {
   });
 }
 TEST_F(Ecrans, cadoauto) { EXPECT_ECRAN("cadoauto", ui::the<cadoauto>(), [] { ui::the<cadoauto>().show_modal(); }); }
+TEST_F(Ecrans, edibons) { EXPECT_ECRAN("edibons", ui::the<fenetres::edibons>(), [] { ui::the<fenetres::edibons>().show_modal(); }); }
 TEST_F(Ecrans, crecado) {
   EXPECT_ECRAN("crecado", ui::the<fenetres::crecado>(), [] {
     pic::Picture(270, 400, 0xE0F0FF).save_jpeg(recfile::resolve(fichier_donnees("bc_tic_000.jpg")));
