@@ -116,7 +116,8 @@ Mesure mesure(const ui::Control& c, QWidget* w) {
     }
     case ui::Kind::frame:
       texte = static_cast<QGroupBox*>(w)->title();
-      zone = w->rect();
+      // A group box draws its title on its top edge, above what it holds.
+      zone = QRect(0, 0, w->width(), std::min(w->height(), fm.height()));
       une_ligne = true;
       break;
     default: return m;

@@ -102,6 +102,8 @@
 #include "till/loyalty/ch_uti_bons.h"
 #include "till/loyalty/chremb.h"
 #include "till/loyalty/detacartep.h"
+#include "till/loyalty/etabons.h"
+#include "till/loyalty/etacredit.h"
 #include "till/loyalty/gescred.h"
 #include "till/loyalty/edimultii.h"
 #include "till/loyalty/multipas.h"
@@ -296,6 +298,16 @@ TEST_F(Ecrans, locadetail) {
   });
 }
 TEST_F(Ecrans, prestati) { EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); }); }
+TEST_F(Ecrans, etabons) { EXPECT_ECRAN("etabons", ui::the<etabons>(), [] { ui::the<etabons>().show_modal(); }); }
+// Both panels open over the table, the action panel with the warning of a post other than the server.
+TEST_F(Ecrans, etabons_panneaux) {
+  const auto montre = [] { ui::the<etabons>().show_modal(); };
+  EXPECT_ECRAN("etabons_filtre", ui::the<etabons>(), montre, {}, [] { ui::the<etabons>().affiche_filtre(); });
+  g.num_poste = 2;
+  EXPECT_ECRAN("etabons_actions", ui::the<etabons>(), montre, {}, [] { ui::the<etabons>().affiche_actions(); });
+  g.num_poste = 0;
+}
+TEST_F(Ecrans, etacredit) { EXPECT_ECRAN("etacredit", ui::the<etacredit>(), [] { ui::the<etacredit>().show_modal(); }); }
 TEST_F(Ecrans, detacartep) { EXPECT_ECRAN("detacartep", ui::the<detacartep>(), [] { ui::the<detacartep>().show_modal(); }); }
 TEST_F(Ecrans, ptscado) { EXPECT_ECRAN("ptscado", ui::the<ptscado>(), [] { ui::the<ptscado>().show_modal(); }); }
 TEST_F(Ecrans, selgabo) { EXPECT_ECRAN("selgabo", ui::the<selgabo>(), [] { ui::the<selgabo>().show_modal(); }); }

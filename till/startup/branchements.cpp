@@ -119,6 +119,8 @@
 #include "till/loyalty/detacartep.h"
 #include "till/loyalty/gescred.h"
 #include "till/loyalty/edimultii.h"
+#include "till/loyalty/etabons.h"
+#include "till/loyalty/etacredit.h"
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
 #include "till/loyalty/ptscado.h"
@@ -201,6 +203,13 @@ void branche_services() {
   // A ticket paid on the customer's account, and how a sum owed to a customer is paid out.
   reglement::suites().gescred = [] { ui::the<gescred>().show_modal(); };
   CAISSE::enregistre_ecran("chremb", [] { ui::the<chremb>().show_modal(); });
+  // The voucher report: its actions log the procedure and ask for a backup first.
+  etabons::journal_procedure() = Module5::journalise_procedure;
+  etabons::sauvegarde() = Module5::demande_sauvegarde_auto;
+  CAISSE::enregistre_ecran("etabons", [] { ui::the<etabons>().show_modal(); }, "Etat des Bons et Cartes",
+                           CAISSE::GroupeMenu::bons_cartes);
+  CAISSE::enregistre_ecran("etacredit", [] { ui::the<etacredit>().show_modal(); }, "Controle des recrédits de cartes",
+                           CAISSE::GroupeMenu::bons_cartes);
   images_ressources::destination = vers_icc;
   // The customer data lines of A4 invoices read the customers' free zones.
   GES_FACT::zone_adresse_client() = [](int32_t lien, int zone) {
