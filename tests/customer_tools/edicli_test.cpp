@@ -366,7 +366,7 @@ TEST(EdicliExport, FieldsOfEachLine) {
   f.adresse_3 = "75001 Paris";
   f.zone_compte = txt::pad_right(txt::pad_right("", 10) + "01-02-2026" + txt::pad_right("7", 10), 70) + "M.";
   f.zone_identite = "03-04-1980";
-  f.bloc_notes = "Ligne 1\r\nLigne 2";
+  f.bloc_notes = "Ligne 1;\r\nLigne 2";
   const Format q{";", "\""}, nu{";", ""};
   struct Cas {
     const char* nom;
@@ -381,7 +381,7 @@ TEST(EdicliExport, FieldsOfEachLine) {
       {"bloc standard", q, {}, "", "\"_TIT\";\"_NOM \";\"_ADR \";\"_ADS \";\"_VIL \";\"_PAY \";\"_TEL \";\"_CREDIT \";\"_CAT \";\"_CODE \";",
        "3 - \"M. \";\"Du'pont \";\"1; rue \";\" \";\"75001 Paris \";\" \";\" \";\" \";\" \";\"0042 \";"},
       {"sans guillemets, séparateur dans une valeur", nu, {.nom_seul = true, .notes = true}, "",
-       "_NOM ;_NOTES ;", "3 - Du'pont ;Ligne 1  Ligne 2;"},
+       "_NOM ;_NOTES ;", "3 - Du'pont ;Ligne 1   Ligne 2;"},
       {"statistiques", q, {.nom_seul = true, .complete = true}, "",
        "\"_NOM \";\"_D.NAISS \";\"_PREM.TIC \";\"_NB.TIC \";\"_CA.TOTAL \";\"_DERN.TIC \";\"_MONTANT \";\"_FIDELITE \";"
        "\"_REMISE \";\"_C_BARRE \";",

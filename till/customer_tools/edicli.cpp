@@ -17,6 +17,7 @@
 #include "platform/print/printer.h"
 #include "till/article_file/format_etiquettes.h"
 #include "till/customer_accounts/Module6.h"
+#include "till/customer_accounts/edicli2.h"
 #include "till/customer_tools/edicli_export.h"
 #include "till/customer_tools/edicli_factures.h"
 #include "till/customer_tools/edicli_impression.h"
@@ -123,17 +124,7 @@ void edicli::charge_liste() {
   for (int32_t n : *numeros) List2.add_item(txt::zeros(n, 5));
 }
 
-void edicli::affiche_selection() {
-  List1.clear();
-  for (int i = 0; i < List2.list_count(); ++i) {
-    const auto n = static_cast<int32_t>(txt::val(List2.list(i)));
-    const enr_fiche f = GES_CLI::lit_fiche_client(n);
-    if (txt::trim(f.nom).empty() || GES_CLI::fiche_supprimee(f)) continue;
-    List1.add_item(txt::trim(f.nom) + " " + txt::trim(f.adresse_3));
-    List1.set_item_data(List1.new_index(), n);
-  }
-  Label1.set_caption(std::to_string(List1.list_count()) + " adresses sélectionnées");
-}
+void edicli::affiche_selection() { selection_adresses::affiche_selection(List2, List1, Label1); }
 
 std::vector<int32_t> edicli::clients() const {
   std::vector<int32_t> v;
