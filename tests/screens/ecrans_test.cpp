@@ -125,6 +125,7 @@
 #include "till/customer_tools/fienfant.h"
 #include "till/rentals/locationn.h"
 #include "till/customer_tools/cclifa.h"
+#include "till/customer_tools/edicli.h"
 #include "till/toolbox/form2.h"
 #include "till/vouchers/bonctypf.h"
 #include "till/vouchers/cadoauto.h"
@@ -266,6 +267,11 @@ TEST_F(Ecrans, histocli) { EXPECT_ECRAN("histocli", ui::the<histocli>(), [] { ui
 TEST_F(Ecrans, gesetic) { EXPECT_ECRAN("gesetic", ui::the<gesetic>(), [] { ui::the<gesetic>().show_modal(); }); }
 TEST_F(Ecrans, edicbcli) { EXPECT_ECRAN("edicbcli", ui::the<edicbcli>(), [] { ui::the<edicbcli>().show_modal(); }); }
 TEST_F(Ecrans, edicli2) { EXPECT_ECRAN("edicli2", ui::the<edicli2>(), [] { ui::the<edicli2>().show_modal(); }); }
+TEST_F(Ecrans, edicli) {
+  // Checked while the blinking hand is off: on, it points at "Recherc" by design.
+  EXPECT_ECRAN("edicli", ui::the<edicli>(), [] { ui::the<edicli>().show_modal(); }, {},
+               [] { ui::the<edicli>().souris_clic.set_visible(false); });
+}
 TEST_F(Ecrans, edicli3) { EXPECT_ECRAN("edicli3", ui::the<edicli3>(), [] { ui::the<edicli3>().show_modal(); }); }
 TEST_F(Ecrans, verifoto) { EXPECT_ECRAN("verifoto", ui::the<verifoto>(), [] { ui::the<verifoto>().show_modal(); }); }
 TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<ch_imp>().show_modal(); }); }

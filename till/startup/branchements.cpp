@@ -137,6 +137,7 @@
 #include "till/customer_file/ccli.h"
 #include "till/rentals/locationn.h"
 #include "till/customer_tools/cclifa.h"
+#include "till/customer_tools/edicli.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/edit_com.h"
@@ -291,6 +292,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); }, "Sélection dans le Fichier Adresses",
                            CAISSE::GroupeMenu::clients);
   CAISSE::enregistre_ecran("edicli3", [] { ui::the<edicli3>().show_modal(); });
+  // The address file edition: listing, labels and export of the selection, from the toolbox.
+  CAISSE::enregistre_ecran("edicli", [] { ui::the<edicli>().show_modal(); }, "Exportation - Impression - Etiquettes",
+                           CAISSE::GroupeMenu::clients);
   // Every open order line, with its export; the settings program's request 5860 shows it.
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
