@@ -124,9 +124,8 @@ Mesure mesure(const ui::Control& c, QWidget* w) {
   }
   if (texte.trimmed().isEmpty()) return m;
   if (une_ligne) {
-    // A frame's title runs along its top edge; a check box's caption is centred on its height.
-    const int haut = c.kind() == ui::Kind::frame ? zone.top() : zone.top() + std::max(0, (zone.height() - fm.height()) / 2);
-    m.texte = QRect(zone.left(), haut, fm.horizontalAdvance(texte), fm.height());
+    m.texte = QRect(zone.left(), zone.top() + std::max(0, (zone.height() - fm.height()) / 2), fm.horizontalAdvance(texte),
+                    fm.height());
     m.tient = m.texte.width() <= zone.width() + 1 && fm.height() - fm.descent() <= w->height() + 1;
     return m;
   }
