@@ -76,6 +76,11 @@ TEST_F(Outils, AFavouriteRunsItsEntry) {
   EXPECT_EQ(outils.favori[5].tooltip(), "Créer Articles");
   outils.favori[5].user_click();
   EXPECT_EQ(montres, std::vector<std::string>{"Form5|||0"});
+  // The customer list's favourite opens the address file edition once that screen is there.
+  EXPECT_FALSE(menu_outils::disponible(menu_outils::entree_favori("#LISCLI#")));
+  enregistre("edicli");
+  EXPECT_TRUE(menu_outils::disponible(menu_outils::entree_favori("#LISCLI#")));
+  EXPECT_EQ(menu_outils::entree_favori("#LISCLI#").ecran, "edicli");
 }
 
 TEST_F(Outils, TheConverterHandOverWaitsForItsOkWithinItsTime) {

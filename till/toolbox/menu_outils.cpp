@@ -117,10 +117,14 @@ Entree entree_favori(std::string_view tag) {
   static const std::pair<std::string_view, std::string_view> ecrans[] = {
       {"#CREART#", "Form5"}, {"#LISART#", "form29"},  {"#POINTR#", "pointrapide"},
       {"#DETAIL#", "form59"}, {"#COULEU#", "esthetic"}, {"#REGLAG#", "config1"},
+      {"#LISCLI#", "edicli"},
   };
   for (const auto& [t, ecran] : ecrans)
-    if (t == tag)
+    if (t == tag) {
       if (const Entree* e = fixe_nommant(std::string(ecran))) return *e;
+      // A screen registered by its own folder rather than listed among the fixed entries.
+      return {std::string(tag), G::aucun, std::string(ecran)};
+    }
   return {std::string(tag), G::aucun, ""};
 }
 
