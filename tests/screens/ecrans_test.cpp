@@ -24,6 +24,7 @@
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/rentals/locadetail.h"
+#include "till/services/etaprese.h"
 #include "till/services/prestati.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/edit_com.h"
@@ -262,7 +263,18 @@ TEST_F(Ecrans, gesetic) { EXPECT_ECRAN("gesetic", ui::the<gesetic>(), [] { ui::t
 TEST_F(Ecrans, edicbcli) { EXPECT_ECRAN("edicbcli", ui::the<edicbcli>(), [] { ui::the<edicbcli>().show_modal(); }); }
 TEST_F(Ecrans, edicli2) { EXPECT_ECRAN("edicli2", ui::the<edicli2>(), [] { ui::the<edicli2>().show_modal(); }); }
 TEST_F(Ecrans, edicli3) { EXPECT_ECRAN("edicli3", ui::the<edicli3>(), [] { ui::the<edicli3>().show_modal(); }); }
-TEST_F(Ecrans, verifoto) { EXPECT_ECRAN("verifoto", ui::the<verifoto>(), [] { ui::the<verifoto>().show_modal(); }); }
+TEST_F(Ecrans, verifoto) {
+  EXPECT_ECRAN("verifoto", ui::the<verifoto>(), [] {
+    g.mode_appel = verifoto::plein_ecran;
+    ui::the<verifoto>().show_modal();
+  });
+}
+TEST_F(Ecrans, verifoto_etroit) {
+  EXPECT_ECRAN("verifoto_etroit", ui::the<verifoto>(), [] {
+    g.mode_appel = 0;
+    ui::the<verifoto>().show_modal();
+  });
+}
 TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<ch_imp>().show_modal(); }); }
 TEST_F(Ecrans, clotcaiss) { EXPECT_ECRAN("clotcaiss", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }); }
 TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
@@ -293,6 +305,7 @@ TEST_F(Ecrans, locadetail) {
   });
 }
 TEST_F(Ecrans, prestati) { EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); }); }
+TEST_F(Ecrans, etaprese) { EXPECT_ECRAN("etaprese", ui::the<etaprese>(), [] { ui::the<etaprese>().show_modal(); }); }
 TEST_F(Ecrans, detacartep) { EXPECT_ECRAN("detacartep", ui::the<detacartep>(), [] { ui::the<detacartep>().show_modal(); }); }
 TEST_F(Ecrans, ptscado) { EXPECT_ECRAN("ptscado", ui::the<ptscado>(), [] { ui::the<ptscado>().show_modal(); }); }
 TEST_F(Ecrans, selgabo) { EXPECT_ECRAN("selgabo", ui::the<selgabo>(), [] { ui::the<selgabo>().show_modal(); }); }
