@@ -269,6 +269,15 @@ TEST_F(Ecrans, verifoto) {
     ui::the<verifoto>().show_modal();
   });
 }
+// The settings frame "Paramètrage" over the wide board.
+TEST_F(Ecrans, verifoto_reglages) {
+  auto montre = [] {
+    g.mode_appel = verifoto::plein_ecran;
+    g.droits_utilisateur = std::string(60, '1');
+    ui::the<verifoto>().show_modal();
+  };
+  EXPECT_ECRAN("verifoto_reglages", ui::the<verifoto>(), montre, {}, [] { ui::the<verifoto>().affiche_param(); });
+}
 TEST_F(Ecrans, verifoto_etroit) {
   EXPECT_ECRAN("verifoto_etroit", ui::the<verifoto>(), [] {
     g.mode_appel = 0;

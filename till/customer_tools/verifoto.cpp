@@ -147,7 +147,9 @@ verifoto::verifoto() : Form("verifoto") {
       if (k != ui::vbKeyBack && (k < '0' || k > '9')) k = 0;
     };
   Timer1.on_timer = [this] { tic_horloge(); };
-  Timer2.on_timer = [this] { Image3.set_visible(!Image3.visible()); };
+  Timer2.on_timer = [this] {
+    if (!Frame1.visible()) Image3.set_visible(!Image3.visible());
+  };
 }
 
 void verifoto::load() {
@@ -162,6 +164,7 @@ void verifoto::load() {
   Label6.set_caption(std::to_string(g.article_trouve));
   etape([&] { g.fiche_client = GES_CLI::lit_fiche_client(g.article_trouve); });
   for (const char* b : kBoutonsVerifoto) etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
+  sous_cadre_.clear();
   montre_cadre(false);
   Label2.set_caption(txt::trim(g.fiche_client.nom));
   Label311.set_visible(true);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/datafiles/datafile_records.h"
 #include "platform/ui/ui.h"
@@ -110,4 +111,6 @@ class verifoto : public ui::Form {
   int16_t decalage_appelant_ = 0;
   bool touches_ouvertes_appelant_ = false;
   bool page_sauvee_ = false;
+  // The board's controls hidden under the open settings frame.
+  std::vector<ui::Control*> sous_cadre_;
 };

@@ -40,19 +40,37 @@ void verifoto::ferme_param() {
   ui::do_events();
 }
 
-// The frame and what lies in it, brought in front of the board when shown.
+namespace {
+
+// The controls that lie in the settings frame.
+bool dans_cadre_verifoto(const ui::Control& c) {
+  const std::string& n = c.name();
+  if (n == "Label7" || n == "oui" || n == "Checkv" || n == "Text1" || n == "Text2") return true;
+  return (n == "bt_prog" || n == "im_prog" || n == "li_prog") && c.index() == 5;
+}
+
+}  // namespace
+
+// The frame covers the board: what it covers is hidden while it is open, and what lies in it is
+// brought in front.
 void verifoto::montre_cadre(bool montre) {
+  if (montre && !Frame1.visible()) {
+    for (ui::Control* c : controls())
+      if (c->visible() && c != &Frame1 && c->kind() != ui::Kind::timer && c->name() != "ccb" &&
+          !dans_cadre_verifoto(*c)) {
+        c->set_visible(false);
+        sous_cadre_.push_back(c);
+      }
+  }
   Frame1.set_visible(montre);
   if (montre) Frame1.zorder(0);
-  auto place = [montre](ui::Control& c) {
-    c.set_visible(montre);
-    if (montre) c.zorder(0);
-  };
-  for (int i = 0; i < 8; ++i) place(Label7[i]);
-  for (int i = 0; i < presence::nombre_options; ++i) place(oui[i]);
-  place(Text1);
-  place(Text2);
-  for (auto* a : {static_cast<ui::ArrayBase*>(&bt_prog), static_cast<ui::ArrayBase*>(&im_prog),
-                  static_cast<ui::ArrayBase*>(&li_prog)})
-    if (ui::Control* c = a->element(5)) place(*c);
+  for (ui::Control* c : controls())
+    if (dans_cadre_verifoto(*c) && c->name() != "Checkv") {
+      c->set_visible(montre);
+      if (montre) c->zorder(0);
+    }
+  if (!montre) {
+    for (ui::Control* c : sous_cadre_) c->set_visible(true);
+    sous_cadre_.clear();
+  }
 }
