@@ -16,6 +16,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "platform/picture/picture.h"
@@ -23,6 +24,7 @@
 #include "tests/support/postes.h"
 #include "tests/support/tempdir.h"
 #include "till/customer_tools/presence.h"
+#include "till/services/etaprese.h"
 #include "till/services/verifpassa.h"
 
 namespace {
@@ -319,6 +321,35 @@ TEST_F(Verifoto, GridListsTodayAndOpenEntriesOfThisCustomerOnly) {
     EXPECT_NE(g1.cell_picture(1, 2), nullptr);
     d.key(ui::vbKeyReturn);
   });
+}
+
+TEST_F(Verifoto, HistoricListsThisCustomersAttendanceOnly) {
+  CAISSE::enregistre_ecran("etaprese", [] { ui::the<etaprese>().show_modal(); });
+  const double jour = dates::day_number({2026, 12, 17});
+  ajoute(passage(jour + 0.3, jour + 0.35), verifpassa::nom_passages);
+  enr_presence autre = passage(jour + 0.36, 0, "000002");
+  autre.rang_client = 9;
+  ajoute(autre, verifpassa::nom_passages);
+  ajoute(passage(jour - 3, jour - 2.9), verifpassa::nom_passages);
+  int32_t filtre = -2;
+  std::string travail;
+  int lignes = 0;
+  host->respond("etaprese", [&](ui::Driver& d) {
+    filtre = ui::the<etaprese>().client_filtre();
+    travail = g.texte_travail;
+    lignes = ui::the<etaprese>().g1.rows() - 1;
+    d.click_cell("g1", 1, 0);
+    d.dbl_click("g1");  // filtered, a double-click closes the report
+  });
+  montre([&](ui::Driver& d) {
+    d.click("bt_prog", 7);
+    EXPECT_TRUE(d.form().loaded());
+    d.key(ui::vbKeyReturn);
+  });
+  EXPECT_EQ(filtre, kPosition);
+  EXPECT_EQ(travail, "");
+  EXPECT_EQ(lignes, 2);
+  EXPECT_EQ(g.texte_travail, "PHOK");
 }
 
 TEST_F(Verifoto, DepartureStampsTheOpenRowOnly) {
