@@ -281,21 +281,8 @@ void verifoto::verifie_taille_bout(int i, const enr_article& touche) {
   police.size = taille;
   legende.set_font(police);
   cle.move(cle.left(), cle.top(), largeur, hauteur);
-  legende.set_left(cle.left() + 60);
-  legende.set_width(cle.width() - 120);
-  if (legende.height() <= cle.height() - 60)
-    legende.set_top(cle.top() + cle.height() / 2 - legende.height() / 2 - 45);
-  else
-    legende.set_top(cle.top() + 45);
-  etape([&] {
-    if (txt::mid(touche.zone_infos, 71, 3) == "#G#")
-      if (auto image = bouton_prog::image_touche(txt::trim(txt::mid(touche.zone_infos, 74)))) {
-        cle.set_picture(*image);
-        return;
-      }
-    icc& r = ressources();
-    cle.set_picture(r.bt_coul[r.bt_coul.exists(touche.no_composition) ? touche.no_composition : 0].picture());
-  });
+  bouton_prog::place_legende_touche(cle, legende);
+  etape([&] { cle.set_picture(bouton_prog::image_touche_rapide(touche.zone_infos, touche.no_composition)); });
   legende.set_tooltip(txt::trim(txt::left(touche.zone_infos, 70)));
   legende.zorder(0);
 }

@@ -95,6 +95,7 @@ class verifoto : public ui::Form {
  private:
   void bouton(int i);
   void ferme(const char* reponse);
+  bool termine_passage(long k, bool si_ouverte);
   void charge_photos();
   void charge_touches();
   void charge_reglages();

@@ -125,18 +125,25 @@ void verifoto::saisie_sortie() {
     message("Confimez le départ ?", 4);
     if (g.msg_reponse != 6) return;
   }
-  if (!ouvre_passages_verifoto()) return;
+  if (!termine_passage(k, false)) return;
+  select_sortie();
+}
+
+// Stamps entry k's end and duration now (only while it is still open when `si_ouverte`). False,
+// said and the grid shown again, when the file cannot be changed.
+bool verifoto::termine_passage(long k, bool si_ouverte) {
+  if (!ouvre_passages_verifoto()) return false;
   std::string erreur;
   const double fin = verifpassa::maintenant();
-  if (!verifpassa::modifie_entree(verifpassa::fichier_passages(), k, [&](enr_presence& e) {
+  if (verifpassa::modifie_entree(verifpassa::fichier_passages(), k, [&](enr_presence& e) {
+        if (si_ouverte && e.fin != 0) return;
         e.fin = fin;
         e.duree = static_cast<float>(e.fin - e.debut);
-      }, erreur)) {
-    message(erreur);
-    affiche_tableau();
-    return;
-  }
-  select_sortie();
+      }, erreur))
+    return true;
+  message(erreur);
+  affiche_tableau();
+  return false;
 }
 
 void verifoto::select_sortie() {
@@ -177,19 +184,7 @@ void verifoto::touche_service(int i) {
   if (reference.empty()) return;
   // The current activity ends here, unless it already has its end.
   const long k = static_cast<long>(txt::val(g1.text_matrix(1, kColonnePositionVerifoto)));
-  if (g1.text_matrix(1, kColonneGenreVerifoto) == "A" && k > 0 && ouvre_passages_verifoto()) {
-    std::string erreur;
-    const double fin = verifpassa::maintenant();
-    if (!verifpassa::modifie_entree(verifpassa::fichier_passages(), k, [&](enr_presence& e) {
-          if (e.fin != 0) return;
-          e.fin = fin;
-          e.duree = static_cast<float>(e.fin - e.debut);
-        }, erreur)) {
-      message(erreur);
-      affiche_tableau();
-      return;
-    }
-  }
+  if (g1.text_matrix(1, kColonneGenreVerifoto) == "A" && k > 0 && !termine_passage(k, true)) return;
   g.texte_travail = txt::pad_right(reference, 15);
   const int32_t n = GES_ART::cherche_article(reference);
   if (n < 0) {
