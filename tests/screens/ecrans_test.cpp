@@ -131,6 +131,7 @@
 #include "till/vouchers/editavoo.h"
 #include "till/vouchers/ticketr.h"
 #include "till/vouchers/crecado.h"
+#include "till/vouchers/edibons.h"
 #include "till/article_tools/sortis.h"
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_file/Form5.h"
@@ -350,6 +351,7 @@ TEST_F(Ecrans, carteprep) {
   });
 }
 TEST_F(Ecrans, cadoauto) { EXPECT_ECRAN("cadoauto", ui::the<cadoauto>(), [] { ui::the<cadoauto>().show_modal(); }); }
+TEST_F(Ecrans, edibons) { EXPECT_ECRAN("edibons", ui::the<fenetres::edibons>(), [] { ui::the<fenetres::edibons>().show_modal(); }); }
 TEST_F(Ecrans, crecado) {
   EXPECT_ECRAN("crecado", ui::the<fenetres::crecado>(), [] {
     pic::Picture(270, 400, 0xE0F0FF).save_jpeg(recfile::resolve(fichier_donnees("bc_tic_000.jpg")));
@@ -410,7 +412,21 @@ TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<
 TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }
 TEST_F(Ecrans, cclipres) { EXPECT_ECRAN("cclipres", ui::the<cclipres>(), [] { ui::the<cclipres>().show_modal(); }); }
 TEST_F(Ecrans, minimess) { EXPECT_ECRAN("minimess", ui::the<minimess>(), [] { ui::the<minimess>().show_modal(); }); }
-TEST_F(Ecrans, fienfant) { EXPECT_ECRAN("fienfant", ui::the<fienfant>(), [] { ui::the<fienfant>().show_modal(); }); }
+TEST_F(Ecrans, fienfant) {
+  g.nb_clients = 1;
+  EXPECT_ECRAN("fienfant", ui::the<fienfant>(), [] { ui::the<fienfant>().show_modal(); });
+  // The entry panel on a line of the grid, then the set-up panel with a zone's detail.
+  EXPECT_ECRAN("fienfant_saisie", ui::the<fienfant>(), [] { ui::the<fienfant>().show_modal(); }, {}, [] {
+    fienfant& f = ui::the<fienfant>();
+    f.g1.set_text_matrix(1, 9, "1");
+    f.ouvre_ligne(1);
+  });
+  EXPECT_ECRAN("fienfant_reglage", ui::the<fienfant>(), [] { ui::the<fienfant>().show_modal(); }, {}, [] {
+    fienfant& f = ui::the<fienfant>();
+    f.affiche_reglage();
+    f.ouvre_zone(0);
+  });
+}
 TEST_F(Ecrans, locationn) { EXPECT_ECRAN("locationn", ui::the<locationn>(), [] { ui::the<locationn>().show_modal(); }); }
 TEST_F(Ecrans, edit_com) { EXPECT_ECRAN("edit_com", ui::the<edit_com>(), [] { ui::the<edit_com>().show_modal(); }); }
 TEST_F(Ecrans, deta_zones) {

@@ -1,7 +1,187 @@
 #include "till/customer_tools/edicli_factures.h"
 
+#include <algorithm>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/datafiles/selection_clients.h"
+#include "common/dialogs/doubleoui.h"
+#include "common/documents/GES_FACT.h"
+#include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
+#include "common/keypads/calculatrice.h"
+#include "till/day_closure/Module5.h"
+#include "till/day_closure/cloture_jour.h"
+#include "till/journals/reglement_ticket.h"
+
 namespace edicli_factures {
 
-void genere_factures() {}
+namespace {
+
+// A ticket with a line on a closed day may not move: its copies would land in that day.
+std::string refus_factures(const std::vector<enr_journal_ventes>& lignes) {
+  if (lignes.empty()) return texte_journal_vide;
+  for (const enr_journal_ventes& l : lignes)
+    if (cloture_jour::date_cloturee(txt::left(l.date, 10))) return reglement_ticket::texte_date_cloturee;
+  return "";
+}
+
+// The last line of the ticket as a credit sale to customer `client`: "CRE" in characters 31 to 33
+// of its text and in its code, the customer in its quantity and its link.
+enr_journal_ventes ligne_credit_factures(enr_journal_ventes l, int32_t client) {
+  const std::string texte = txt::pad_right(l.libelle, 40);
+  l.libelle = txt::left(texte, 30) + "CRE" + txt::mid(texte, 34);
+  l.code = "CRE";
+  l.quantite = static_cast<float>(client);
+  l.lien = client;
+  return l;
+}
+
+bool echec_factures(std::string& erreur, const std::string& texte) {
+  erreur = texte;
+  return false;
+}
+
+// The first customer: the ticket's last line changed in place, resealed when its seal covers the
+// change. `derniere` receives that line.
+bool credite_ticket(const DernierTicket& ticket, int32_t client, enr_journal_ventes& derniere, std::string& erreur) {
+  CAISSE::EcritureJournal ecriture;
+  if (!ecriture.ok()) return echec_factures(erreur, ecriture.erreur());
+  const long fin = ticket.premiere + static_cast<long>(ticket.lignes.size()) - 1;
+  if (fin > ecriture.nombre_lignes()) return echec_factures(erreur, texte_ticket_change);
+  for (size_t i = 0; i < ticket.lignes.size(); ++i)
+    if (ecriture.lit_ligne(ticket.premiere + static_cast<long>(i)).encode() != ticket.lignes[i].encode())
+      return echec_factures(erreur, texte_ticket_change);
+  const enr_journal_ventes& avant = ticket.lignes.back();
+  derniere = ligne_credit_factures(avant, client);
+  const bool scelle_change = Modclclry::texte_sceau(avant) != Modclclry::texte_sceau(derniere);
+  const bool ok = scelle_change ? Modclclry::reecrit_ligne_scellee(ecriture, fin, derniere)
+                                : ecriture.ecrit_ligne(fin, derniere);
+  if (!ok) return echec_factures(erreur, scelle_change ? Modclclry::erreur() : ecriture.erreur());
+  if (!ecriture.termine()) return echec_factures(erreur, ecriture.erreur());
+  return true;
+}
+
+// A further customer: a copy of the ticket under the next document number at the journal's end,
+// its lines consecutive, each sealed with a blank extension record, the last one the credit sale.
+bool ajoute_copie(const DernierTicket& ticket, int32_t client, enr_journal_ventes& derniere, std::string& erreur) {
+  CAISSE::EcritureJournal ecriture;
+  if (!ecriture.ok()) return echec_factures(erreur, ecriture.erreur());
+  const long numero = Modclclry::numero_document_suivant();
+  if (numero < 1) return echec_factures(erreur, Modclclry::erreur());
+  long premiere = 0;
+  for (size_t i = 0; i < ticket.lignes.size(); ++i) {
+    const long n = ecriture.reserve_ligne();
+    if (n < 1) return echec_factures(erreur, ecriture.erreur());
+    if (i == 0) premiere = n;
+  }
+  for (size_t i = 0; i < ticket.lignes.size(); ++i) {
+    const long w = premiere + static_cast<long>(i);
+    enr_journal_ventes l = ticket.lignes[i];
+    l.num_ticket = static_cast<int32_t>(numero);
+    if (i + 1 == ticket.lignes.size()) l = ligne_credit_factures(l, client);
+    CAISSE::vide_complement();
+    enr_journal_ventes_ext ext = g.enr_csis;
+    ext.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(w));
+    // Without the folder's secret no line is written: an unsealed copy would pass every check.
+    if (ext.sceau.empty())
+      return echec_factures(erreur, "La clé de protection est illisible (" + Modclclry::erreur() + ").");
+    if (!ecriture.ecrit_ligne(w, l) || !ecriture.ecrit_complement(w, ext))
+      return echec_factures(erreur, ecriture.erreur());
+    derniere = l;
+  }
+  if (!ecriture.termine()) return echec_factures(erreur, ecriture.erreur());
+  return true;
+}
+
+bool ajoute_au_solde(int32_t client, double montant, std::string& erreur) {
+  const GES_CLI::Modification m = GES_CLI::modifie_fiche_client(client, [&](enr_fiche& f) {
+    const double solde = txt::val(lit_sous_champ(f.zone_compte, compte_fiche::solde)) + montant;
+    ecrit_sous_champ(f.zone_compte, compte_fiche::solde, formate_montant(solde, g.format_montant));
+    return true;
+  });
+  if (m == GES_CLI::Modification::ecrite) return true;
+  return echec_factures(erreur, "Le solde du client " + std::to_string(client) + " n'a pas pu être mis à jour.");
+}
+
+void imprime_facture_client(const enr_journal_ventes& derniere, int32_t client) {
+  g.date_document = txt::left(derniere.date, 10);
+  g.num_ticket_document = derniere.num_ticket;
+  g.client_facture = client;
+  g.sans_dialogue_client = -1;
+  GES_FACT::imprime_facture();
+}
+
+bool confirme_factures(const char* question) {
+  g.msg_texte = question;
+  ui::the<doubleoui>().show_modal();
+  return g.msg_texte == "OUI";
+}
+
+}  // namespace
+
+DernierTicket dernier_ticket() {
+  DernierTicket t;
+  if (!CAISSE::ouvre_journal()) {
+    t.refus = CAISSE::erreur_journal();
+    return t;
+  }
+  {
+    CAISSE::EcritureJournal ecriture;
+    if (!ecriture.ok()) {
+      t.refus = ecriture.erreur();
+      return t;
+    }
+    const long n = ecriture.nombre_lignes();
+    if (n >= 1) {
+      const int32_t numero = ecriture.lit_ligne(n).num_ticket;
+      long f = n;
+      while (f > 1 && ecriture.lit_ligne(f - 1).num_ticket == numero) --f;
+      t.premiere = f;
+      for (long k = f; k <= n; ++k) t.lignes.push_back(ecriture.lit_ligne(k));
+    }
+  }
+  t.refus = refus_factures(t.lignes);
+  return t;
+}
+
+Bilan facture_clients(const DernierTicket& ticket, const std::vector<int32_t>& clients) {
+  Bilan b;
+  b.erreur = ticket.refus.empty() ? refus_factures(ticket.lignes) : ticket.refus;
+  if (!b.erreur.empty() || clients.empty()) return b;
+  if (!CAISSE::ouvre_journal()) {
+    b.erreur = CAISSE::erreur_journal();
+    return b;
+  }
+  for (const int32_t client : clients) {
+    enr_journal_ventes derniere;
+    const bool ecrit = b.factures == 0 ? credite_ticket(ticket, client, derniere, b.erreur)
+                                       : ajoute_copie(ticket, client, derniere, b.erreur);
+    if (!ecrit || !ajoute_au_solde(client, derniere.montant, b.erreur)) return b;
+    imprime_facture_client(derniere, client);
+    ++b.factures;
+  }
+  return b;
+}
+
+void genere_factures() {
+  const DernierTicket ticket = dernier_ticket();
+  if (!ticket.refus.empty()) {
+    boite_message::message(ticket.refus);
+    return;
+  }
+  if (!confirme_factures(question_facturation) || !confirme_factures(question_confirmation)) return;
+  Module5::demande_sauvegarde_auto();
+  const Bilan b = facture_clients(ticket, selection_clients::clients_presents().value_or(std::vector<int32_t>{}));
+  if (!b.erreur.empty()) {
+    boite_message::message("Génération interrompue après " + std::to_string(b.factures) +
+                           " facture(s) : " + b.erreur);
+    return;
+  }
+  boite_message::message(texte_generation_terminee);
+}
 
 }  // namespace edicli_factures

@@ -18,9 +18,9 @@
 #include "common/printers/choix_printer.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
-#include "common/stores/Module1.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
+#include "till/vouchers/edibons_planche.h"
 
 namespace {
 
@@ -228,14 +228,7 @@ void edimultii::regle_format() {
 }
 
 void edimultii::ouvre_aide() {
-  std::string base = Module1::lit_reglage(CAISSE::cle_adresse_aide);
-  if (base.empty()) {
-    boite_message::message("L'adresse du site d'aide n'est pas renseignée (réglage " +
-                           std::string(CAISSE::cle_adresse_aide) + ").");
-    return;
-  }
-  if (base.back() != '/') base += '/';
-  const CAISSE::Lancement r = CAISSE::ouvre_navigateur(base + "Graphiques/cartes_abonnements.htm");
+  const CAISSE::Lancement r = edibons_planche::ouvre_aide();
   if (!r.ok) boite_message::message(r.message);
 }
 

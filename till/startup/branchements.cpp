@@ -146,6 +146,7 @@
 #include "till/article_file/gesetic.h"
 #include "till/customer_file/edicbcli.h"
 #include "till/vouchers/crecado.h"
+#include "till/vouchers/edibons.h"
 
 namespace demarrage {
 
@@ -342,6 +343,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("Form11", [] { ui::the<Form11>().show_modal(); }, "Gestion des Remises");
   // The kinds of voucher and card, with their settings and the automatic purchase voucher.
   CAISSE::enregistre_ecran("bonctypf", [] { ui::the<bonctypf>().show_modal(); }, "Création des Bons / Cartes",
+                           CAISSE::GroupeMenu::bons_cartes);
+  // Sheets of new vouchers or cards of one kind, printed with their barcodes.
+  CAISSE::enregistre_ecran("edibons", [] { ui::the<fenetres::edibons>().show_modal(); }, "Impression des Bons / Cartes",
                            CAISSE::GroupeMenu::bons_cartes);
   multi_regl::lit_cli = [] {
     g.texte_travail.clear();

@@ -1,0 +1,54 @@
+// The voucher barcode sheet of `edibons`, without its window: the background pictures of the
+// data folder, the issue of one sheet of vouchers of one kind, and the drawing of the sheet on
+// the current page printer (labels row by row, each with its background, cut marks and EAN-13).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/tillservices/CAISSE_services.h"
+#include "platform/picture/picture.h"
+#include "till/article_file/format_etiquettes.h"
+
+namespace edibons_planche {
+
+inline constexpr const char* motif_fonds = "fond_carte*.*";
+inline constexpr const char* fond_par_defaut = "fond_carte_cadeaux.gif";
+inline constexpr const char* image_fond_par_defaut = "kq_img_076.gif";
+
+// Writes "fond_carte_cadeaux.gif" into the data folder: a copy of the data folder's
+// "kq_img_076.gif", or the picture loader's own picture of that name when the data folder has
+// none. False when nothing could be written.
+bool cree_fond_par_defaut();
+
+// The text shown under "Format d'étiquettes" for a sheet of that many rows and columns.
+std::string description_format(int lignes, int colonnes);
+
+// The amount as shown beside the chosen kind: the number in general format, a space, the currency.
+std::string texte_montant(double montant);
+
+// The sheet of the current label format (g.decalage_format_etiquettes), in twips.
+format_etiquettes::Planche planche_courante();
+
+// Issues `nombre` vouchers of kind `type` for `montant` through boncadomod::cree_bon_cadeau and
+// appends their 13-digit codes to `codes`, in issue order. False with a French reason when the
+// amount does not fit the 8 characters of the request (nothing issued) or an issue fails (the
+// vouchers issued before it stay issued and listed).
+bool emet_bons(int32_t type, double montant, int nombre, std::vector<std::string>& codes, std::string& erreur);
+
+struct Options {
+  bool code_seul = false;  // "Imprimer seulement le code barre"
+  bool reperes = false;    // "Imprimer les repères de coupe (Carton non prédécoupé)"
+};
+
+// Draws label i of the sheet for code i, row by row and left to right, on print::current()
+// (no page or document started or ended here); labels past the last code stay blank.
+void dessine_planche(const format_etiquettes::Planche& f, const std::vector<std::string>& codes,
+                     const pic::Picture& fond, Options options);
+
+// Opens the help page of card sheets ("Graphiques/cartes_abonnements.htm" of the help site) in
+// the post's browser; a French reason when the site's address is not set or nothing starts.
+CAISSE::Lancement ouvre_aide();
+
+}  // namespace edibons_planche
