@@ -132,7 +132,7 @@ constexpr ImageRessource kRessources[] = {
     {"gfld", "actions/go-next"},      {"Image3", "actions/window-close"}, {"loupe", "actions/edit-find"},
     {"Image12", "actions/go-jump"},   {"Image1(2)", "apps/system-software-install"},
     {"bt_aide", "actions/help-contents"},     {"imgdate", "actions/view-calendar-month"},
-    {"sig_cado", "actions/view-calendar-birthday"},
+    {"sig_cado", "actions/view-calendar-birthday"}, {"p2(1)", "actions/document-edit"},
 };
 
 // Numbered pictures of the screens that a Part describes, to the theme's icons (48 pixels).

@@ -70,6 +70,8 @@ std::vector<ControlDef> table() {
       {"ticket2", 0, Kind::image, 0, 0, 5400, 9000},
       {"Image12", 0, Kind::image, 0, 0, 720, 720},
       {"mini_bloc", 0, Kind::image, 0, 0, 240, 240},
+      {"p2", 1, Kind::image, 0, 0, 240, 240},
+      {"imgdate", 0, Kind::image, 0, 0, 2865, 1095},
       {"label_coupure", 0, Kind::label, 0, 0, 3000, 315},
       // Reference width of the function keys' captions (Arial bold, "Bouton").
       {"long_prog2", 0, Kind::label, 0, 0, 705, 315, "Bouton"},
@@ -136,6 +138,8 @@ void icc::load() {
   bloc.rectangle(2, 2, 12, 12, pic::rgb(192, 0, 0), true);
   bloc.rectangle(2, 2, 12, 12, pic::rgb(96, 0, 0));
   mini_bloc.set_picture(bloc);
+  p2[1].set_picture(images::image_ressource("p2(1)").scaled(16, 16));
+  imgdate.set_picture(images::image_ressource("imgdate"));
   // Loaded by the start-up before this window exists; later loads reach the controls directly.
   fondfact.set_picture(images_ressources::image("fondfact"));
   logof.set_picture(images_ressources::image("logof"));

@@ -60,6 +60,10 @@ class icc : public ui::Form {
   ui::Image Image12{*this, "Image12"};
   // The small block that marks a VAT family with sales.
   ui::Image mini_bloc{*this, "mini_bloc"};
+  // Item 1: the mark of a ticket that carries a note, drawn at the right of a list cell.
+  ui::ControlArray<ui::Image> p2{*this, "p2"};
+  // The calendar under the period boxes of the list screens.
+  ui::Image imgdate{*this, "imgdate"};
 
   ui::Label label_coupure{*this, "label_coupure"};
   ui::Label long_prog2{*this, "long_prog2"};

@@ -3,7 +3,6 @@
 // export and mailing hand-over.
 #include <filesystem>
 
-#include "platform/print/printer.h"
 #include "tests/customer_accounts/fixture.h"
 #include "tests/support/tempdir.h"
 #include "till/customer_accounts/ducli.h"
@@ -225,19 +224,13 @@ TEST_F(DuClients, EachPeriodChoiceIsWarnedAndACancelKeepsTheList) {
 TEST_F(DuClients, ExportProposesItsFileAndSkipsBlankRows) {
   trois_clients();
   testsupport::TempDir sortie;
+  std::string propose;
   ouvre_du([&](ducli&, ui::Driver& d) {
-    host->respond("Form7", [&](ui::Driver& c) {
-      EXPECT_EQ(c.text("Text2"), "Export_Du_Clients.txt");
-      static_cast<ui::TextBox&>(c.control("Text1")).set_text(sortie.path());
-      static_cast<ui::ComboBox&>(c.control("Combo1")).pick(2);
-      if (static_cast<ui::CheckBox&>(c.control("Check1")).value() == ui::vbChecked) c.click("oui", 0);
-      if (static_cast<ui::CheckBox&>(c.control("Check2")).value() == ui::vbChecked) c.click("oui", 1);
-      c.click("bt_prog", 1);
-    });
-    host->respond("editxt", [](ui::Driver& c) { c.key(ui::vbKeyEscape); });
+    exporte_dans(sortie.path(), propose);
     d.click("bt_prog", 3);
     d.click("bt_prog", 0);
   });
+  EXPECT_EQ(propose, "Export_Du_Clients.txt");
   EXPECT_EQ(testsupport::read_all(sortie.file("export_du_clients.txt")),
             "00042;Durand Marc 3 rue Haute 75002 PARIS;200.00;76.55;123.45;\r\n"
             "00009;Martin Paul 69000 LYON;50.00;50.00;;\r\n"
@@ -247,19 +240,12 @@ TEST_F(DuClients, ExportProposesItsFileAndSkipsBlankRows) {
 
 TEST_F(DuClients, ThePrintCarriesItsTitleAndItsPeriod) {
   trois_clients();
-  print::ensure_application();
-  print::set_pdf_folder(programme.path());
-  ASSERT_TRUE(print::select(print::kPdfPrinter));
-  print::current().set_recording(true);
-  ouvre_du([&](ducli&, ui::Driver& d) {
-    d.click("bt_prog", 1);
-    d.click("bt_prog", 0);
+  const std::string textes = textes_imprimes([&] {
+    ouvre_du([&](ducli&, ui::Driver& d) {
+      d.click("bt_prog", 1);
+      d.click("bt_prog", 0);
+    });
   });
-  std::string textes;
-  for (const auto& t : print::current().recorded())
-    if (t.kind == print::Drawn::Kind::text) textes += t.text + "|";
-  print::current().set_recording(false);
-  print::current().set_orientation(print::Orientation::portrait);
   EXPECT_EQ(messages, std::vector<std::string>{"Confirmez l'impression du tableau ?"});
   EXPECT_NE(textes.find("Du Clients"), std::string::npos) << textes;
   EXPECT_NE(textes.find("Du : 05-02-2024 au 20-03-2024"), std::string::npos) << textes;

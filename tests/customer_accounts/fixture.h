@@ -14,8 +14,10 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
+#include "platform/print/printer.h"
 #include "tests/dialogs/fixture.h"
 #include "tests/documents/fixture.h"
+#include "tests/support/tempdir.h"
 #include "till/customer_accounts/comptcli.h"
 
 class CompteClientTest : public DocumentsTest {
@@ -126,6 +128,34 @@ class CompteClientTest : public DocumentsTest {
   }
   static std::function<void(ui::Driver&)> menu(int i) {
     return [i](ui::Driver& d) { d.click("bt_prog", 7 + i); };
+  }
+  // Answers the next export chooser: keeps the file name it proposes in `propose`, writes into
+  // `dossier` with ";" between cells and no title row, then closes the file viewer.
+  void exporte_dans(const std::string& dossier, std::string& propose) {
+    host->respond("Form7", [&propose, dossier](ui::Driver& c) {
+      propose = c.text("Text2");
+      static_cast<ui::TextBox&>(c.control("Text1")).set_text(dossier);
+      static_cast<ui::ComboBox&>(c.control("Combo1")).pick(2);
+      if (static_cast<ui::CheckBox&>(c.control("Check1")).value() == ui::vbChecked) c.click("oui", 0);
+      if (static_cast<ui::CheckBox&>(c.control("Check2")).value() == ui::vbChecked) c.click("oui", 1);
+      c.click("bt_prog", 1);
+    });
+    host->respond("editxt", [](ui::Driver& c) { c.key(ui::vbKeyEscape); });
+  }
+  // The texts `imprime` draws on the PDF printer, each followed by "|".
+  static std::string textes_imprimes(const std::function<void()>& imprime) {
+    testsupport::TempDir pdf;
+    print::ensure_application();
+    print::set_pdf_folder(pdf.path());
+    if (!print::select(print::kPdfPrinter)) return "";
+    print::current().set_recording(true);
+    imprime();
+    std::string textes;
+    for (const auto& t : print::current().recorded())
+      if (t.kind == print::Drawn::Kind::text) textes += t.text + "|";
+    print::current().set_recording(false);
+    print::current().set_orientation(print::Orientation::portrait);
+    return textes;
   }
   // The double confirmation answered once.
   void double_oui(bool oui) {

@@ -168,10 +168,10 @@ TEST_F(DetaZones, TheHistoryOpensTheScreenOnARowWithAReference) {
   std::vector<std::string> ouverts;
   CAISSE::enregistre_ecran("deta_zones", [&] { ouverts.push_back(g.texte_travail); });
   g.texte_travail = "avant";
-  histocli::g1_DblClick("   ");
+  histocli::ouvre_zones("   ");
   EXPECT_TRUE(ouverts.empty());
   EXPECT_EQ(g.texte_travail, "avant");
-  histocli::g1_DblClick(reference(2, 1, 1));
+  histocli::ouvre_zones(reference(2, 1, 1));
   EXPECT_EQ(ouverts, std::vector<std::string>{reference(2, 1, 1)});
   CAISSE::enregistre_ecran("deta_zones", {});
 }

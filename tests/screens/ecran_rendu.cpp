@@ -116,15 +116,17 @@ Mesure mesure(const ui::Control& c, QWidget* w) {
     }
     case ui::Kind::frame:
       texte = static_cast<QGroupBox*>(w)->title();
-      zone = w->rect();
+      // A group box draws its title on its top edge, above what it holds.
+      zone = QRect(0, 0, w->width(), std::min(w->height(), fm.height()));
       une_ligne = true;
       break;
     default: return m;
   }
   if (texte.trimmed().isEmpty()) return m;
   if (une_ligne) {
-    m.texte = QRect(zone.left(), zone.top() + std::max(0, (zone.height() - fm.height()) / 2), fm.horizontalAdvance(texte),
-                    fm.height());
+    // A frame's title runs along its top edge; a check box's caption is centred on its height.
+    const int haut = c.kind() == ui::Kind::frame ? zone.top() : zone.top() + std::max(0, (zone.height() - fm.height()) / 2);
+    m.texte = QRect(zone.left(), haut, fm.horizontalAdvance(texte), fm.height());
     m.tient = m.texte.width() <= zone.width() + 1 && fm.height() - fm.descent() <= w->height() + 1;
     return m;
   }

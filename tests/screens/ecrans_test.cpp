@@ -71,6 +71,7 @@
 #include "till/article_tools/menufor.h"
 #include "till/customer_accounts/comptcli.h"
 #include "till/customer_accounts/ducli.h"
+#include "till/customer_accounts/histocli.h"
 #include "till/customer_file/ccli.h"
 #include "till/customer_file/edicbcli.h"
 #include "till/customer_accounts/edicli2.h"
@@ -102,6 +103,8 @@
 #include "till/loyalty/ch_uti_bons.h"
 #include "till/loyalty/chremb.h"
 #include "till/loyalty/detacartep.h"
+#include "till/loyalty/etabons.h"
+#include "till/loyalty/etacredit.h"
 #include "till/loyalty/gescred.h"
 #include "till/loyalty/edimultii.h"
 #include "till/loyalty/multipas.h"
@@ -123,6 +126,7 @@
 #include "till/customer_tools/fienfant.h"
 #include "till/rentals/locationn.h"
 #include "till/customer_tools/cclifa.h"
+#include "till/customer_tools/edicli.h"
 #include "till/toolbox/form2.h"
 #include "till/vouchers/bonctypf.h"
 #include "till/vouchers/cadoauto.h"
@@ -260,9 +264,15 @@ TEST_F(Ecrans, chtardii) { EXPECT_ECRAN("chtardii", ui::the<chtardii>(), [] { ui
 TEST_F(Ecrans, ccli) { EXPECT_ECRAN("ccli", ui::the<ccli>(), [] { ui::the<ccli>().show_modal(); }); }
 TEST_F(Ecrans, comptcli) { EXPECT_ECRAN("comptcli", ui::the<comptcli>(), [] { ui::the<comptcli>().show_modal(); }); }
 TEST_F(Ecrans, ducli) { EXPECT_ECRAN("ducli", ui::the<ducli>(), [] { ui::the<ducli>().show_modal(); }); }
+TEST_F(Ecrans, histocli) { EXPECT_ECRAN("histocli", ui::the<histocli>(), [] { ui::the<histocli>().show_modal(); }); }
 TEST_F(Ecrans, gesetic) { EXPECT_ECRAN("gesetic", ui::the<gesetic>(), [] { ui::the<gesetic>().show_modal(); }); }
 TEST_F(Ecrans, edicbcli) { EXPECT_ECRAN("edicbcli", ui::the<edicbcli>(), [] { ui::the<edicbcli>().show_modal(); }); }
 TEST_F(Ecrans, edicli2) { EXPECT_ECRAN("edicli2", ui::the<edicli2>(), [] { ui::the<edicli2>().show_modal(); }); }
+TEST_F(Ecrans, edicli) {
+  // Checked while the blinking hand is off: on, it points at "Recherc" by design.
+  EXPECT_ECRAN("edicli", ui::the<edicli>(), [] { ui::the<edicli>().show_modal(); }, {},
+               [] { ui::the<edicli>().souris_clic.set_visible(false); });
+}
 TEST_F(Ecrans, edicli3) { EXPECT_ECRAN("edicli3", ui::the<edicli3>(), [] { ui::the<edicli3>().show_modal(); }); }
 TEST_F(Ecrans, verifoto) {
   EXPECT_ECRAN("verifoto", ui::the<verifoto>(), [] {
@@ -316,6 +326,16 @@ TEST_F(Ecrans, locadetail) {
 }
 TEST_F(Ecrans, prestati) { EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); }); }
 TEST_F(Ecrans, etaprese) { EXPECT_ECRAN("etaprese", ui::the<etaprese>(), [] { ui::the<etaprese>().show_modal(); }); }
+TEST_F(Ecrans, etabons) { EXPECT_ECRAN("etabons", ui::the<etabons>(), [] { ui::the<etabons>().show_modal(); }); }
+// Both panels open over the table, the action panel with the warning of a post other than the server.
+TEST_F(Ecrans, etabons_panneaux) {
+  const auto montre = [] { ui::the<etabons>().show_modal(); };
+  EXPECT_ECRAN("etabons_filtre", ui::the<etabons>(), montre, {}, [] { ui::the<etabons>().affiche_filtre(); });
+  g.num_poste = 2;
+  EXPECT_ECRAN("etabons_actions", ui::the<etabons>(), montre, {}, [] { ui::the<etabons>().affiche_actions(); });
+  g.num_poste = 0;
+}
+TEST_F(Ecrans, etacredit) { EXPECT_ECRAN("etacredit", ui::the<etacredit>(), [] { ui::the<etacredit>().show_modal(); }); }
 TEST_F(Ecrans, detacartep) { EXPECT_ECRAN("detacartep", ui::the<detacartep>(), [] { ui::the<detacartep>().show_modal(); }); }
 TEST_F(Ecrans, ptscado) { EXPECT_ECRAN("ptscado", ui::the<ptscado>(), [] { ui::the<ptscado>().show_modal(); }); }
 TEST_F(Ecrans, selgabo) { EXPECT_ECRAN("selgabo", ui::the<selgabo>(), [] { ui::the<selgabo>().show_modal(); }); }

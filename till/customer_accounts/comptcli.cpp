@@ -15,6 +15,7 @@
 #include "common/framework/gesecra.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
+#include "till/customer_accounts/colonnes_grille.h"
 
 namespace {
 
@@ -161,11 +162,7 @@ void comptcli::init_tableau() {
   g1.set_rows(compte_client::lignes_maximum + 1);
   g1.set_fixed_rows(1);
   g1.set_fixed_cols(0);
-  struct Colonne {
-    const char* titre;
-    int largeur;
-    int alignement;
-  };
+  using colonnes_grille::Colonne;
   const Colonne colonnes[] = {
       {"Date", 1200, ui::flexAlignCenterCenter}, {"N°", 1000, ui::flexAlignCenterCenter},
       {"Référence", 1650, ui::flexAlignLeftCenter}, {"Articles", 0, ui::flexAlignLeftCenter},
@@ -173,17 +170,7 @@ void comptcli::init_tableau() {
       {"Débit", 1200, ui::flexAlignRightCenter}, {"Crédit", 1200, ui::flexAlignRightCenter},
       {"Solde", 1200, ui::flexAlignRightCenter},
   };
-  int autres = 0;
-  for (int c = 0; c <= 8; ++c) {
-    g1.set_text_matrix(0, c, colonnes[c].titre);
-    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-    g1.set_col_alignment(c, colonnes[c].alignement);
-    if (c != 3) {
-      g1.set_col_width(c, colonnes[c].largeur);
-      autres += colonnes[c].largeur;
-    }
-  }
-  g1.set_col_width(3, std::max(0, g1.width() - 280 - autres));
+  colonnes_grille::pose(g1, colonnes, 3);
   for (int c = 9; c < compte_client::nombre_colonnes; ++c) g1.set_col_width(c, 0);
 }
 

@@ -93,6 +93,18 @@ std::map<int, std::string> valeurs_client(const enr_fiche& f) {
   return valeurs;
 }
 
+void affiche_selection(const ui::ListBox& numeros, ui::ListBox& affichage, ui::Label& compte) {
+  affichage.clear();
+  for (int i = 0; i < numeros.list_count(); ++i) {
+    const auto n = static_cast<int32_t>(txt::val(numeros.list(i)));
+    const enr_fiche f = GES_CLI::lit_fiche_client(n);
+    if (txt::trim(f.nom).empty() || GES_CLI::fiche_supprimee(f)) continue;
+    affichage.add_item(txt::trim(f.nom) + " " + txt::trim(f.adresse_3));
+    affichage.set_item_data(affichage.new_index(), n);
+  }
+  compte.set_caption(std::to_string(affichage.list_count()) + " adresses sélectionnées");
+}
+
 }  // namespace selection_adresses
 
 namespace {
@@ -240,17 +252,7 @@ void edicli2::charge_liste() {
   for (int32_t n : *numeros) List2.add_item(numero_edicli2(n));
 }
 
-void edicli2::affiche_selection() {
-  List1.clear();
-  for (int i = 0; i < List2.list_count(); ++i) {
-    const auto n = static_cast<int32_t>(txt::val(List2.list(i)));
-    const enr_fiche f = GES_CLI::lit_fiche_client(n);
-    if (txt::trim(f.nom).empty() || GES_CLI::fiche_supprimee(f)) continue;
-    List1.add_item(txt::trim(f.nom) + " " + txt::trim(f.adresse_3));
-    List1.set_item_data(List1.new_index(), n);
-  }
-  Label1.set_caption(std::to_string(List1.list_count()) + " adresses sélectionnées");
-}
+void edicli2::affiche_selection() { sa::affiche_selection(List2, List1, Label1); }
 
 void edicli2::ajoute_numero(int32_t client) {
   const std::string n = numero_edicli2(client);

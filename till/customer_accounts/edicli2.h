@@ -49,6 +49,11 @@ bool retenu(const enr_fiche& f, const std::map<int, std::string>& valeurs, const
 // 50, each value trimmed and in upper case; none without a values record.
 std::map<int, std::string> valeurs_client(const enr_fiche& f);
 
+// The shown selection: for each number of `numeros` ("00000"), the trimmed name, a space and the
+// trimmed post code and town, with the number as item data; deleted cards and blank names left
+// out. `compte` reads the count followed by " adresses sélectionnées".
+void affiche_selection(const ui::ListBox& numeros, ui::ListBox& affichage, ui::Label& compte);
+
 }  // namespace selection_adresses
 
 class edicli2 : public ui::Form {

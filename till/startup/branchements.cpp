@@ -19,6 +19,7 @@
 #include "till/customer_accounts/edicli2.h"
 #include "till/customer_accounts/edicli3.h"
 #include "till/customer_accounts/ducli.h"
+#include "till/customer_accounts/histocli.h"
 #include "common/documents/form95.h"
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
@@ -116,8 +117,11 @@
 #include "till/restaurant/plant.h"
 #include "till/payment/reglement.h"
 #include "till/loyalty/chremb.h"
+#include "till/loyalty/detacartep.h"
 #include "till/loyalty/gescred.h"
 #include "till/loyalty/edimultii.h"
+#include "till/loyalty/etabons.h"
+#include "till/loyalty/etacredit.h"
 #include "till/loyalty/multipas.h"
 #include "till/loyalty/multuuu.h"
 #include "till/loyalty/ptscado.h"
@@ -134,6 +138,7 @@
 #include "till/customer_file/ccli.h"
 #include "till/rentals/locationn.h"
 #include "till/customer_tools/cclifa.h"
+#include "till/customer_tools/edicli.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/edit_com.h"
@@ -200,6 +205,13 @@ void branche_services() {
   // A ticket paid on the customer's account, and how a sum owed to a customer is paid out.
   reglement::suites().gescred = [] { ui::the<gescred>().show_modal(); };
   CAISSE::enregistre_ecran("chremb", [] { ui::the<chremb>().show_modal(); });
+  // The voucher report: its actions log the procedure and ask for a backup first.
+  etabons::journal_procedure() = Module5::journalise_procedure;
+  etabons::sauvegarde() = Module5::demande_sauvegarde_auto;
+  CAISSE::enregistre_ecran("etabons", [] { ui::the<etabons>().show_modal(); }, "Etat des Bons et Cartes",
+                           CAISSE::GroupeMenu::bons_cartes);
+  CAISSE::enregistre_ecran("etacredit", [] { ui::the<etacredit>().show_modal(); }, "Controle des recrédits de cartes",
+                           CAISSE::GroupeMenu::bons_cartes);
   images_ressources::destination = vers_icc;
   // The customer data lines of A4 invoices read the customers' free zones.
   GES_FACT::zone_adresse_client() = [](int32_t lien, int zone) {
@@ -264,9 +276,12 @@ void branche_services() {
   // The customer of a dry-cleaning deposit, and the message of the customer put on the ticket.
   CAISSE::enregistre_ecran("cclipres", [] { ui::the<cclipres>().show_modal(); });
   CAISSE::enregistre_ecran("minimess", [] { ui::the<minimess>().show_modal(); });
-  // The customer card, and the screens it opens for its customer: data lists and rentals.
+  // The customer card, and the screens it opens for its customer: data lists, rentals, its history
+  // (and from there the detail of a card).
   CAISSE::enregistre_ecran("ccli", [] { ui::the<ccli>().show_modal(); });
   CAISSE::enregistre_ecran("comptcli", [] { ui::the<comptcli>().show_modal(); });
+  CAISSE::enregistre_ecran("histocli", [] { ui::the<histocli>().show_modal(); });
+  CAISSE::enregistre_ecran("detacartep", [] { ui::the<detacartep>().show_modal(); });
   // The credits follow-up of all customers, from the toolbox.
   CAISSE::enregistre_ecran("ducli", [] { ui::the<ducli>().show_modal(); }, "Du clients (Suivi des crédits)",
                            CAISSE::GroupeMenu::clients);
@@ -279,6 +294,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); }, "Sélection dans le Fichier Adresses",
                            CAISSE::GroupeMenu::clients);
   CAISSE::enregistre_ecran("edicli3", [] { ui::the<edicli3>().show_modal(); });
+  // The address file edition: listing, labels and export of the selection, from the toolbox.
+  CAISSE::enregistre_ecran("edicli", [] { ui::the<edicli>().show_modal(); }, "Exportation - Impression - Etiquettes",
+                           CAISSE::GroupeMenu::clients);
   // Every open order line, with its export; the settings program's request 5860 shows it.
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
