@@ -114,6 +114,22 @@ std::optional<pic::Picture> image_touche(const std::string& nom) {
   return p;
 }
 
+pic::Picture image_touche_rapide(std::string_view zone_infos, int couleur) {
+  if (txt::mid(zone_infos, 71, 3) == "#G#")
+    if (auto image = image_touche(txt::trim(txt::mid(zone_infos, 74)))) return *image;
+  icc& r = ressources();
+  return r.bt_coul[r.bt_coul.exists(couleur) ? couleur : 0].picture();
+}
+
+void place_legende_touche(const ui::Control& face, ui::Control& legende) {
+  legende.set_left(face.left() + 60);
+  legende.set_width(face.width() - 120);
+  if (legende.height() <= face.height() - 60)
+    legende.set_top(face.top() + face.height() / 2 - legende.height() / 2 - 45);
+  else
+    legende.set_top(face.top() + 45);
+}
+
 // ---- Button bar ----
 
 void affiche_bouton_prog(ui::Form& f, std::string_view description) {

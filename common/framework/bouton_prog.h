@@ -37,6 +37,13 @@ void cache_bouton_prog(ui::Form& f, std::string_view texte);
 // A key picture named by a shared record: a bare file name of the data folder, read only as a
 // picture; nothing for any other name or a file that is no picture.
 std::optional<pic::Picture> image_touche(const std::string& nom);
+// The face of a quick key from its record: its own picture ("#G#" at characters 71-73 of the
+// free text and the file name from character 74), else colour tile `couleur` of the resource
+// window's `bt_coul` (tile 0 when it has none of that number).
+pic::Picture image_touche_rapide(std::string_view zone_infos, int couleur);
+// Lays a quick key's caption over its face: 60 twips in from each side, centred in the face's
+// height when it fits in it, else 45 twips under its top.
+void place_legende_touche(const ui::Control& face, ui::Control& legende);
 
 // Dresses the touch keypad `ifondc(k)` / `Label17(k)`, k 0 to 15: the skin's keypad face, the
 // caption colour, the font of parameters 2038 ("#I#" and a size, else 36) and 2039 (a name,

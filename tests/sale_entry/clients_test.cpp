@@ -79,14 +79,14 @@ TEST_F(Clients, ThePhotoCheckDecidesWithSwitch65) {
   m_switchi::ecrit_switch(65, 1);
   m_switchi::ecrit_switch(192, 1);
   struct Cas {
-    const char* bouton;  // of verifoto: Oui, Non, Fiche
+    int bouton;  // bt_prog of verifoto: 0 Oui, 1 Non, 6 Fiche
     std::vector<std::string> attendu;
     int32_t client_ticket;
     bool fiche;
   } cas[] = {
-      {"Command1", {"valide:3"}, 3, false},
-      {"Command3", {}, 2, true},  // the card opens; the ticket keeps its customer
-      {"Command2", {"annule:0"}, 0, false},
+      {0, {"valide:3"}, 3, false},
+      {6, {}, 2, true},  // the card opens; the ticket keeps its customer
+      {1, {"annule:0"}, 0, false},
   };
   for (const Cas& c : cas) {
     vus.clear();
@@ -94,9 +94,9 @@ TEST_F(Clients, ThePhotoCheckDecidesWithSwitch65) {
     g.nb_clients = 0;
     std::string nom, largeur;
     host->respond("verifoto", [&](ui::Driver& d) {
-      nom = d.caption("Label1");
+      nom = d.caption("Label2");
       largeur = std::to_string(d.form().width()) + ":" + std::to_string(g.mode_appel);
-      d.click(c.bouton);
+      d.click("bt_prog", c.bouton);
     });
     bool fiche = false;
     if (c.fiche) host->respond("ccli", [&](ui::Driver& d) {

@@ -24,6 +24,7 @@
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/rentals/locadetail.h"
+#include "till/services/etaprese.h"
 #include "till/services/prestati.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/edit_com.h"
@@ -273,7 +274,27 @@ TEST_F(Ecrans, edicli) {
                [] { ui::the<edicli>().souris_clic.set_visible(false); });
 }
 TEST_F(Ecrans, edicli3) { EXPECT_ECRAN("edicli3", ui::the<edicli3>(), [] { ui::the<edicli3>().show_modal(); }); }
-TEST_F(Ecrans, verifoto) { EXPECT_ECRAN("verifoto", ui::the<verifoto>(), [] { ui::the<verifoto>().show_modal(); }); }
+TEST_F(Ecrans, verifoto) {
+  EXPECT_ECRAN("verifoto", ui::the<verifoto>(), [] {
+    g.mode_appel = verifoto::plein_ecran;
+    ui::the<verifoto>().show_modal();
+  });
+}
+// The settings frame "Paramètrage" over the wide board.
+TEST_F(Ecrans, verifoto_reglages) {
+  auto montre = [] {
+    g.mode_appel = verifoto::plein_ecran;
+    g.droits_utilisateur = std::string(60, '1');
+    ui::the<verifoto>().show_modal();
+  };
+  EXPECT_ECRAN("verifoto_reglages", ui::the<verifoto>(), montre, {}, [] { ui::the<verifoto>().affiche_param(); });
+}
+TEST_F(Ecrans, verifoto_etroit) {
+  EXPECT_ECRAN("verifoto_etroit", ui::the<verifoto>(), [] {
+    g.mode_appel = 0;
+    ui::the<verifoto>().show_modal();
+  });
+}
 TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<ch_imp>().show_modal(); }); }
 TEST_F(Ecrans, clotcaiss) { EXPECT_ECRAN("clotcaiss", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }); }
 TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
@@ -304,6 +325,7 @@ TEST_F(Ecrans, locadetail) {
   });
 }
 TEST_F(Ecrans, prestati) { EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); }); }
+TEST_F(Ecrans, etaprese) { EXPECT_ECRAN("etaprese", ui::the<etaprese>(), [] { ui::the<etaprese>().show_modal(); }); }
 TEST_F(Ecrans, etabons) { EXPECT_ECRAN("etabons", ui::the<etabons>(), [] { ui::the<etabons>().show_modal(); }); }
 // Both panels open over the table, the action panel with the warning of a post other than the server.
 TEST_F(Ecrans, etabons_panneaux) {

@@ -94,24 +94,9 @@ void formcais1::verifie_taille_bout(const std::string& index) {
     // A picture key names a plain picture file of the data folder; any other name, or a file
     // that cannot be read, gives the key its colour. The picture fills the key.
     cle.set_stretch(true);
-    if (txt::mid(touche.zone_infos, 71, 3) == "#G#") {
-      if (auto image = bouton_prog::image_touche(txt::trim(txt::mid(touche.zone_infos, 74, 28)))) {
-        cle.set_picture(*image);
-        return;
-      }
-    }
-    const int couleur = touche.no_composition;
-    icc& r = ressources();
-    cle.set_picture(r.bt_coul[r.bt_coul.exists(couleur) ? couleur : 0].picture());
+    cle.set_picture(bouton_prog::image_touche_rapide(touche.zone_infos, touche.no_composition));
   });
   cle.set_width(largeur);
   cle.set_height(hauteur);
-  etape([&] {
-    legende.set_left(cle.left() + 60);
-    legende.set_width(cle.width() - 120);
-    if (legende.height() <= cle.height() - 60)
-      legende.set_top(cle.top() + cle.height() / 2 - legende.height() / 2 - 45);
-    else
-      legende.set_top(cle.top() + 45);
-  });
+  etape([&] { bouton_prog::place_legende_touche(cle, legende); });
 }

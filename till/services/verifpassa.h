@@ -4,16 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "common/base/dates.h"
 #include "common/base/rec.h"
 #include "common/base/recfile.h"
 
 struct enr_presence : rec::Record<enr_presence, 128> {
   std::string code_client;     // customer code "000000"
   double debut = 0;            // day count (with the time as its fraction): arrival, or sold at
-  double fin = 0;              // day count: departure, or valid until
-  int32_t nombre = 0;          // spare number
+  double fin = 0;              // day count: departure (0 while present), or valid until
+  float duree = 0;             // days between start and departure; 0 while open
   std::string reference;       // article reference, 15 characters
   double montant = 0;
   int32_t rang_client = 0;     // customer index; in record 1 the number of entries
@@ -24,7 +27,7 @@ struct enr_presence : rec::Record<enr_presence, 128> {
   static constexpr auto layout() {
     using R = enr_presence;
     return rec::layout(rec::text(&R::code_client, 6), rec::f64(&R::debut), rec::f64(&R::fin),
-                       rec::i32(&R::nombre), rec::text(&R::reference, 15), rec::f64(&R::montant),
+                       rec::f32(&R::duree), rec::text(&R::reference, 15), rec::f64(&R::montant),
                        rec::i32(&R::rang_client), rec::i16(&R::utilisateur), rec::text(&R::reserve, 23),
                        rec::text(&R::designation, 50));
   }
@@ -43,5 +46,21 @@ bool ouvre_passages();
 void ferme_passages();
 recfile::File& fichier_passages();
 recfile::File& fichier_abonnements();
+
+// A moment as the records hold it: days from 30-12-1899, the time of day as the fraction.
+double date_heure(const dates::DateTime& t);
+// The current moment (dates::now()) in that form.
+double maintenant();
+// The record's moment back as a date and a time to the minute.
+dates::DateTime moment(double jours);
+
+// The customer code as the records match it: its leading number on six digits ("1" and "0001"
+// both give "000001"; a code without leading digits gives "000000").
+std::string code_six(std::string_view code);
+
+// Entry k (record k + 1) of an open file changed in place: under the file's lock the record is
+// read again, `change` edits it and it is written back whole. False, with a French message in
+// `erreur`, when the lock or the write failed or k is past the count.
+bool modifie_entree(recfile::File& f, long k, const std::function<void(enr_presence&)>& change, std::string& erreur);
 
 }  // namespace verifpassa
