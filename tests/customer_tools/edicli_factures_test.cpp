@@ -176,8 +176,9 @@ TEST_F(EdicliFactures, LaSelectionDitQuiEstFacture) {
       EXPECT_EQ(l.lien, c.factures[i]);
       EXPECT_EQ(l.num_ticket == ticket, i == 0);
     }
-    if (c.factures.front() == 3)
+    if (c.factures.front() == 3) {
       EXPECT_DOUBLE_EQ(txt::val(solde(3)), txt::val(solde3) + 30.0 * static_cast<double>(c.factures.size()));
+    }
   }
   EXPECT_EQ(solde(7), "30.00");
   EXPECT_EQ(solde(6), "");

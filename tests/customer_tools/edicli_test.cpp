@@ -304,7 +304,9 @@ TEST_F(Etiquettes, FirstUseAndIncompleteFormat) {
     ouvre([](edicli& f) { f.bt_prog[4].user_click(); });
     ASSERT_GE(messages.size(), c.messages.size());
     for (size_t k = 0; k < c.messages.size(); ++k)
-      if (!c.messages[k].empty()) EXPECT_EQ(messages[k], c.messages[k]);
+      if (!c.messages[k].empty()) {
+        EXPECT_EQ(messages[k], c.messages[k]);
+      }
     EXPECT_EQ(montres.size(), c.messages[0] == premiere ? 1u : 0u);
     EXPECT_EQ(noms().size(), c.noms);
   }
@@ -380,9 +382,9 @@ TEST(EdicliExport, FieldsOfEachLine) {
        "3 - \"Du'pont \";\"VIP\";"},
       {"bloc standard", q, {}, "", "\"_TIT\";\"_NOM \";\"_ADR \";\"_ADS \";\"_VIL \";\"_PAY \";\"_TEL \";\"_CREDIT \";\"_CAT \";\"_CODE \";",
        "3 - \"M. \";\"Du'pont \";\"1; rue \";\" \";\"75001 Paris \";\" \";\" \";\" \";\" \";\"0042 \";"},
-      {"sans guillemets, séparateur dans une valeur", nu, {.nom_seul = true, .notes = true}, "",
+      {"sans guillemets, séparateur dans une valeur", nu, {.nom_seul = true, .notes = true, .zones = {}}, "",
        "_NOM ;_NOTES ;", "3 - Du'pont ;Ligne 1   Ligne 2;"},
-      {"statistiques", q, {.nom_seul = true, .complete = true}, "",
+      {"statistiques", q, {.nom_seul = true, .complete = true, .zones = {}}, "",
        "\"_NOM \";\"_D.NAISS \";\"_PREM.TIC \";\"_NB.TIC \";\"_CA.TOTAL \";\"_DERN.TIC \";\"_MONTANT \";\"_FIDELITE \";"
        "\"_REMISE \";\"_C_BARRE \";",
        "3 - \"Du'pont \";\"03-04-1980\";\"01-02-2026\";\"7\";\"\";\"\";\"\";\"\";\"\";\"\";"},
