@@ -21,18 +21,13 @@
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/images.h"
 
 namespace {
 
 constexpr int kEnrFienfant = 384;
 
-bool meme_image(const pic::Picture& a, const pic::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.point(x, y) != b.point(x, y)) return false;
-  return true;
-}
+using testsupport::meme_image;
 
 class Fienfant : public ::testing::Test {
  protected:

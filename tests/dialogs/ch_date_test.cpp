@@ -98,7 +98,7 @@ TEST_F(ChDate, TheYearGridHoldsTheRealDaysOfItsYear) {
     EXPECT_EQ(g3.cell_back_colour(1, 6), ui::rgb(0xE0, 0xE0, 0xE0));  // Saturday
     EXPECT_EQ(g3.cell_back_colour(1, 5), -1);
     ASSERT_NE(g3.cell_picture(1, 17), nullptr);  // today
-    EXPECT_TRUE(same_picture(*g3.cell_picture(1, 17), images_ressources::recaco()));
+    EXPECT_TRUE(testsupport::meme_image(*g3.cell_picture(1, 17), images_ressources::recaco()));
 
     d.click("bt_suite");
     EXPECT_EQ(d.caption("Label5"), "2025");
@@ -144,9 +144,9 @@ TEST_F(ChDate, SchoolHolidaysMarkTheirZonesWhenTheSwitchIsOn) {
     EXPECT_TRUE(d.visible("Frame1"));
     EXPECT_TRUE(d.visible("p14", 3));
     ASSERT_NE(g3.cell_picture(1, 15), nullptr);
-    EXPECT_TRUE(same_picture(*g3.cell_picture(1, 15), images_ressources::p14(1)));  // zone A
-    EXPECT_TRUE(same_picture(*g3.cell_picture(1, 29), images_ressources::p14(1)));
-    EXPECT_TRUE(same_picture(*g3.cell_picture(1, 20), images_ressources::p14(5)));  // zones A and C
+    EXPECT_TRUE(testsupport::meme_image(*g3.cell_picture(1, 15), images_ressources::p14(1)));  // zone A
+    EXPECT_TRUE(testsupport::meme_image(*g3.cell_picture(1, 29), images_ressources::p14(1)));
+    EXPECT_TRUE(testsupport::meme_image(*g3.cell_picture(1, 20), images_ressources::p14(5)));  // zones A and C
     EXPECT_EQ(g3.cell_picture(1, 14), nullptr);
     EXPECT_EQ(g3.cell_picture(1, 30), nullptr);
     EXPECT_EQ(g3.cell_picture(1, 2), nullptr);  // zone 7 is no zone

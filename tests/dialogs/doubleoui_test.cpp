@@ -23,8 +23,8 @@ class DoubleOui : public DialogsTest {
   }
   static bool ticked(ui::Driver& d, int box) {
     const auto& tick = static_cast<ui::Image&>(d.control("coche", box)).picture();
-    const int icon = same_picture(tick, ressources().p11[124].picture())   ? 124
-                     : same_picture(tick, ressources().p11[129].picture()) ? 129
+    const int icon = testsupport::meme_image(tick, ressources().p11[124].picture())   ? 124
+                     : testsupport::meme_image(tick, ressources().p11[129].picture()) ? 129
                                                                           : -1;
     EXPECT_NE(icon, -1) << "box " << box << " shows neither tick icon";
     return icon == 124;

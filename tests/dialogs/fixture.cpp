@@ -30,14 +30,6 @@ void DialogsTest::today(int year, int month, int day) {
   dates::set_clock([=] { return dates::DateTime{{year, month, day}, 10, 0, 0}; });
 }
 
-bool same_picture(const pic::Picture& a, const pic::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.point(x, y) != b.point(x, y)) return false;
-  return true;
-}
-
 void answer_message(ui::Headless& host, std::string expected, int button) {
   host.respond("form97", [expected, button](ui::Driver& d) {
     if (!expected.empty()) {

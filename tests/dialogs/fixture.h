@@ -12,6 +12,7 @@
 #include "platform/picture/picture.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/images.h"
 
 class DialogsTest : public ::testing::Test {
  protected:
@@ -24,9 +25,6 @@ class DialogsTest : public ::testing::Test {
   testsupport::TempDir program;
   ui::HeadlessScope host;
 };
-
-// Same size and same pixels.
-bool same_picture(const pic::Picture& a, const pic::Picture& b);
 
 // Answers the next message box: checks its text when `expected` is not empty, then closes it
 // with the button of `button` (1 Valider in mode 0, 6 Oui / Valider, 5 Annuler).

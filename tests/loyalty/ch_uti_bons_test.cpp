@@ -143,7 +143,7 @@ TEST_F(CarteAbonnement, HistoryOfTheCardStriped) {
     for (int r = 1; r <= 25; ++r) {
       SCOPED_TRACE(r);
       ASSERT_NE(f.g1.cell_picture(r, 3), nullptr);
-      EXPECT_TRUE(same_picture(*f.g1.cell_picture(r, 3), ressources().lisbar[r % 2].picture()));
+      EXPECT_TRUE(testsupport::meme_image(*f.g1.cell_picture(r, 3), ressources().lisbar[r % 2].picture()));
     }
     EXPECT_EQ(f.g1.cell_picture(26, 0), nullptr);
     d.click_cell("g1", 1, 1);  // a click hides the history

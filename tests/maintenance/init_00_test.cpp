@@ -12,6 +12,7 @@
 #include "common/session/CAISSE_session.h"
 #include "tests/maintenance/fixture.h"
 #include "till/maintenance/init_00.h"
+#include "tests/support/images.h"
 
 namespace {
 
@@ -74,13 +75,7 @@ TEST_F(Init00, CategoriesEtGrille) {
   });
 }
 
-bool meme_image(const pic::Picture& a, const pic::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.point(x, y) != b.point(x, y)) return false;
-  return true;
-}
+using testsupport::meme_image;
 
 // A header with ">" shows its services picture in the grid, its articles picture in the detail.
 TEST_F(Init00, ImageDesPrestationsDansLaGrille) {

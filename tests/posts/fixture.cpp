@@ -16,6 +16,7 @@
 #include "platform/print/printer.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
+#include "tests/support/images.h"
 
 void PostesTest::SetUp() {
   print::ensure_application();  // button faces are drawn with fonts
@@ -93,10 +94,4 @@ void PostesTest::jour(int annee, int mois, int j, int h, int m) {
   dates::set_clock([=] { return dates::DateTime{{annee, mois, j}, h, m, 0}; });
 }
 
-bool meme_image(const pic::Picture* a, const pic::Picture& b) {
-  if (!a || a->width() != b.width() || a->height() != b.height()) return false;
-  for (int y = 0; y < b.height(); ++y)
-    for (int x = 0; x < b.width(); ++x)
-      if (a->point(x, y) != b.point(x, y)) return false;
-  return true;
-}
+bool meme_image(const pic::Picture* a, const pic::Picture& b) { return a && testsupport::meme_image(*a, b); }

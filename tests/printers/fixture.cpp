@@ -81,14 +81,6 @@ std::string PrintersTest::last_pdf_text() const {
   return out;
 }
 
-bool same_picture(const pic::Picture& a, const pic::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.point(x, y) != b.point(x, y)) return false;
-  return true;
-}
-
 void answer(ui::Headless& host, const std::string& expected, int button) {
   host.respond("form97", [expected, button](ui::Driver& d) {
     if (!expected.empty()) {

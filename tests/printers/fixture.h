@@ -12,6 +12,7 @@
 #include "platform/picture/picture.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/images.h"
 
 class PrintersTest : public ::testing::Test {
  protected:
@@ -38,8 +39,6 @@ class PrintersTest : public ::testing::Test {
   std::string default_printer;
   std::vector<std::string> made_current;
 };
-
-bool same_picture(const pic::Picture& a, const pic::Picture& b);
 
 // Answers the next message box: checks its text when `expected` is not empty, then clicks
 // button `button` (6 Oui, 4 Non).

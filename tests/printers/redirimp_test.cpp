@@ -29,8 +29,8 @@ class Redirection : public PrintersTest {
     });
     ui::the<redirimp>().show_modal();
   }
-  static bool shows(const ui::Image& i, int p11) { return same_picture(i.picture(), ressources().p11[p11].picture()); }
-  static bool ticked(const ui::Image& i) { return same_picture(i.picture(), ressources().oui[1].picture()); }
+  static bool shows(const ui::Image& i, int p11) { return testsupport::meme_image(i.picture(), ressources().p11[p11].picture()); }
+  static bool ticked(const ui::Image& i) { return testsupport::meme_image(i.picture(), ressources().oui[1].picture()); }
 };
 
 // The printed lines, trimmed, each run of blanks as one (pdftotext does not keep them).

@@ -18,19 +18,14 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "fixture.h"
 #include "platform/sys/sys.h"
+#include "tests/support/images.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testsupport::read_all;
 
-bool meme_image(const pic::Picture& a, const pic::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.point(x, y) != b.point(x, y)) return false;
-  return true;
-}
+using testsupport::meme_image;
 
 class Transition : public Demarrage {
  protected:

@@ -128,7 +128,7 @@ TEST_F(Bonctypf, ExamplesGiveTheirKinds) {
       d.dbl_click("carte", c.exemple);
       EXPECT_FALSE(d.visible("carte", c.exemple));
       EXPECT_EQ(f.g1.text_matrix(1, 3), c.passages);
-      EXPECT_TRUE(same_picture(*f.g1.cell_picture(1, 0), ressources().lisbar[c.barre].picture()));
+      EXPECT_TRUE(testsupport::meme_image(*f.g1.cell_picture(1, 0), ressources().lisbar[c.barre].picture()));
     });
     EXPECT_EQ(reglages, std::vector<int32_t>{1});
     const enr_type_bon t = type_lu(1);
