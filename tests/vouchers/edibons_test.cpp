@@ -309,7 +309,9 @@ TEST_F(Edibons, DefaultBackgroundWhenTheDataFolderHasNone) {
     SCOPED_TRACE(fourni);
     std::filesystem::remove(data.file(edibons_planche::fond_par_defaut));
     std::filesystem::remove(data.file("kq_img_076.gif"));
-    if (fourni) ASSERT_TRUE(pic::Picture(33, 21).save_png(data.file("kq_img_076.gif")));
+    if (fourni) {
+      ASSERT_TRUE(pic::Picture(33, 21).save_png(data.file("kq_img_076.gif")));
+    }
     montre([](fenetres::edibons& f, ui::Driver&) {
       ASSERT_EQ(f.File1.list_count(), 1);
       EXPECT_TRUE(txt::iequals(f.File1.list(0), "fond_carte_cadeaux.gif"));
@@ -318,7 +320,9 @@ TEST_F(Edibons, DefaultBackgroundWhenTheDataFolderHasNone) {
     });
     pic::Picture p;
     ASSERT_TRUE(p.load(data.file(edibons_planche::fond_par_defaut)));
-    if (fourni) EXPECT_EQ(p.width(), 33);
+    if (fourni) {
+      EXPECT_EQ(p.width(), 33);
+    }
   }
 
   // A shop's own backgrounds: none created, the first shown, another chosen by a click.
