@@ -162,6 +162,20 @@ TEST_F(EcranVente, RowsMakeTheFunctionKeys) {
   EXPECT_FALSE(f.bt_prog2[0].visible() || f.li_prog2[0].visible() || f.bt_prog2[50].visible());
 }
 
+// The hidden "du cli" button shows the credits follow-up, then the till ends.
+TEST_F(EcranVente, TheHiddenCreditButtonShowsTheCreditsFollowUpThenEnds) {
+  ouvre(false);
+  bool montre = false;
+  CAISSE::enregistre_ecran("ducli", [&] {
+    EXPECT_TRUE(f.loaded());
+    montre = true;
+  });
+  f.Command4.user_click();
+  CAISSE::enregistre_ecran("ducli", nullptr);
+  EXPECT_TRUE(montre);
+  EXPECT_FALSE(f.loaded());
+}
+
 // ---- Closed day ----
 
 class JourClos : public EcranVente {

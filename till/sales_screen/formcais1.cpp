@@ -81,6 +81,11 @@ formcais1::formcais1() : Form("formcais1") {
   // Payment keys, first bar and function keys.
   bt_regl.on_click = [this](int i) { bt_regl_Click(i); };
   Command3D2.on_click = [this](int i) { Command3D2_Click(i); };
+  // Hidden "du cli": the customers' credits follow-up, then the program ends.
+  Command4.on_click = [this] {
+    CAISSE::montre_ecran_enregistre("ducli");
+    termine_programme();
+  };
   Image3.on_click = [this] { Image3_Click(); };
   inforesto.on_click = [] {
     if (auto& demande = voisins().demande_numero_table) demande();
