@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/base/recfile.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "tests/payment/lignes.h"
 #include "till/payment/journal_ticket.h"
@@ -90,7 +91,7 @@ TEST(JournalTicket, BusinessDateFollowsTheDayChangeHour) {
   for (const Cas& c : cas) {
     CAIS_INI::ecrit_parametre(1294, c.heure_changement);
     lignes::Dossier::regle_heure({{2026, 3, 15}, c.h, c.m, 0});
-    EXPECT_EQ(journal_ticket::date_commerciale(), c.date) << c.heure_changement << " " << c.h << ":" << c.m;
+    EXPECT_EQ(CAISSE::date_commerciale(), c.date) << c.heure_changement << " " << c.h << ":" << c.m;
   }
 }
 

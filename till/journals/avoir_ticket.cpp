@@ -121,7 +121,7 @@ enr_journal_ventes ligne_inversee(const enr_journal_ventes& l, int32_t numero, c
 
 Avoir genere(long k) {
   Avoir r;
-  const std::string date = journal_ticket::date_commerciale();
+  const std::string date = CAISSE::date_commerciale();
   const std::string heure = dates::hour_minute(dates::now());
 
   std::vector<std::pair<long, enr_journal_ventes>> ticket;

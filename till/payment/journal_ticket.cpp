@@ -211,8 +211,6 @@ struct Ecriture {
 
 }  // namespace
 
-std::string date_commerciale() { return CAISSE::date_commerciale(); }
-
 Ticket depuis_globaux(int32_t numero, std::vector<std::string> lignes, bool credit_refuse) {
   Ticket t;
   t.numero = numero;
@@ -270,7 +268,7 @@ Resultat ecrit_ticket(const Ticket& t, const EcritNote& ecrit_note) {
     }
     if (i == 0) avant = n - 1;
   }
-  const std::string date = date_commerciale();
+  const std::string date = CAISSE::date_commerciale();
   const std::string heure = dates::hour_minute(dates::now());
   const enr_journal_ventes vierge = ligne_reservee(date, heure, t.client);
   r.premiere = avant + 1;

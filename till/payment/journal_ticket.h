@@ -16,10 +16,6 @@
 
 namespace journal_ticket {
 
-// The business date of a line reserved now: today, or the day before when the day-change hour
-// (parameter 1294) is not 0 and the current hour is not past it.
-std::string date_commerciale();
-
 // What the ticket carries besides its lines; read from the globals by `depuis_globaux`.
 struct Ticket {
   int32_t numero = 0;
