@@ -2,8 +2,6 @@
 // admission-ticket movements, the multi-stock, the points tag, the customer's counters and the
 // event; the screen's choices, refusals and amounts; two processes writing the journal at once.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <map>
 
@@ -11,6 +9,7 @@
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
+#include "tests/support/postes.h"
 #include "tests/ticket_journal/fixture.h"
 #include "till/vouchers/editavoo.h"
 #include "till/vouchers/editavoo_avoir.h"
@@ -339,26 +338,15 @@ TEST_F(EcranAvoirPartiel, ConfirmationRefuseeRienEcritPuisAcceptee) {
 TEST_F(AvoirPartiel, AvoirsEtVentesDeDeuxProcessus) {
   constexpr int tours = 12;
   const long avant = lignes_journal();
-  std::vector<pid_t> fils;
-  for (int p = 0; p < 2; ++p) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      int echecs = 0;
-      for (int i = 0; i < tours; ++i) {
-        if (p == 0) echecs += editavoo_avoir::genere(total_ligne, "000370", "20-12-2014", {{3, 1.00}}).ok ? 0 : 1;
-        else echecs += ecrit_journal(ticket(500 + i, "17-12-2026", "ESP")) > 0 ? 0 : 1;
-      }
-      ::_exit(echecs);
+  testsupport::en_parallele(2, [&](int p) {
+    int echecs = 0;
+    for (int i = 0; i < tours; ++i) {
+      if (p == 0) echecs += editavoo_avoir::genere(total_ligne, "000370", "20-12-2014", {{3, 1.00}}).ok ? 0 : 1;
+      else echecs += ecrit_journal(ticket(500 + i, "17-12-2026", "ESP")) > 0 ? 0 : 1;
     }
-    fils.push_back(pid);
-  }
-  for (pid_t pid : fils) {
-    int etat = 0;
-    ::waitpid(pid, &etat, 0);
-    ASSERT_TRUE(WIFEXITED(etat));
-    EXPECT_EQ(WEXITSTATUS(etat), 0);
-  }
+    return echecs;
+  });
+  ASSERT_FALSE(HasFatalFailure());
   const long n = lignes_journal();
   ASSERT_EQ(n, avant + tours * 3 + tours * 2);
   std::map<int32_t, std::vector<long>> par_numero;

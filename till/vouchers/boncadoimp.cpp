@@ -70,7 +70,6 @@ void imprime_graphique_boncadoimp(const std::string& complement) {
   if (imprimante_bons) choix_printer::selectionne_imprimante_factures();
 }
 
-// A counter column rewritten with its new value followed by blanks.
 }  // namespace
 
 void imprime_code_barre_bon(std::string& code) {

@@ -133,6 +133,13 @@ std::optional<double> nombre_carteprep(const std::string& texte) {
   return txt::nombre_saisi(texte);
 }
 
+// The double confirmation of a request that cannot be undone: true when confirmed.
+bool confirme_carteprep(const std::string& question) {
+  g.msg_texte = question;
+  ui::the<doubleoui>().show_modal();
+  return g.msg_texte == "OUI";
+}
+
 // The walk over the vouchers of one root, each re-read and written under the voucher file's
 // lock so that a payment made meanwhile at another post is kept.
 long corrige_bons_carteprep(const std::string& racine, const std::function<void(enr_bon&)>& corrige,
@@ -493,9 +500,7 @@ void carteprep::attrib_grafic() {
 }
 
 void carteprep::recalcule_dates() {
-  g.msg_texte = "Confirmez le recalcul des dates d'échéances des cartes déja générées ?";
-  ui::the<doubleoui>().show_modal();
-  if (g.msg_texte != "OUI") return;
+  if (!confirme_carteprep("Confirmez le recalcul des dates d'échéances des cartes déja générées ?")) return;
   const std::optional<double> jours = nombre_carteprep(Text5.text());
   if (!jours) {
     boite_message::message("« " + txt::trim(Text5.text()) + " » n'est pas un nombre de jours : aucune date n'est "
@@ -508,20 +513,18 @@ void carteprep::recalcule_dates() {
 }
 
 void carteprep::reinitialise_options() {
-  g.msg_texte = "Confirmez la correction des switch (Obligations Clients et réutilisable) sur les cartes déja "
-                "validées ?";
-  ui::the<doubleoui>().show_modal();
-  if (g.msg_texte != "OUI") return;
+  if (!confirme_carteprep("Confirmez la correction des switch (Obligations Clients et réutilisable) sur les "
+                          "cartes déja validées ?"))
+    return;
   std::string erreur;
   const long n = corrige_options(txt::left(reference_, 5), Check1[5].value() != 0, Check1[4].value() != 0, erreur);
   boite_message::message(n < 0 ? erreur : std::to_string(n) + " mise à jour effectuées !");
 }
 
 void carteprep::efface_type() {
-  g.msg_texte = "Confirmez l'annulation de ce type de bon ?, vous ne pourrez plus l'utiliser. La fiche article "
-                "restera active pour purger les bons qui restent ?";
-  ui::the<doubleoui>().show_modal();
-  if (g.msg_texte != "OUI") return;
+  if (!confirme_carteprep("Confirmez l'annulation de ce type de bon ?, vous ne pourrez plus l'utiliser. La fiche "
+                          "article restera active pour purger les bons qui restent ?"))
+    return;
   std::string erreur;
   if (!retire_type(g.num_type_bon, erreur)) {
     boite_message::message(erreur);

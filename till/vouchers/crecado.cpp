@@ -128,18 +128,6 @@ constexpr auto ecran_crecado = [] {
 
 bool drapeau_crecado(const std::string& texte) { return txt::val(texte) != 0; }
 
-// The text of the i-th field (from 1) of fields each ending at the next "|".
-std::string champ_echantillon_crecado(const std::string& champs, int k) {
-  size_t debut = 0;
-  for (int i = 1; i <= k; ++i) {
-    const size_t barre = champs.find('|', debut);
-    if (barre == std::string::npos) return {};
-    if (i == k) return champs.substr(debut, barre - debut);
-    debut = barre + 1;
-  }
-  return {};
-}
-
 // A whole number of millimetres, 1 to 9999; 0 for anything else.
 long hauteur_saisie_crecado(const std::string& texte) {
   if (texte.empty() || texte.size() > 4) return 0;
@@ -308,7 +296,7 @@ void crecado::affiche_tableau() {
   g1.set_text_matrix(bg::ligne_code_barre, 14, "000");
   // Samples of zones 1 to 8; field 6 is a number of days from today.
   for (int k = 1; k <= 8; ++k) {
-    std::string texte = champ_echantillon_crecado(echantillons_ + "|||||||||", k);
+    std::string texte = bg::champ_liste(echantillons_ + "|||||||||", k);
     if (k == 6 && !txt::trim(texte).empty())
       texte = dates::format(dates::add_days(dates::now().date, static_cast<long>(txt::val(texte))));
     m_.ligne(k).libelle = texte;

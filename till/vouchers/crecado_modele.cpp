@@ -39,19 +39,18 @@ std::string chemin_fond_crecado(const std::string& nom) {
   return fichier.empty() ? std::string() : recfile::resolve(fichier_donnees(fichier));
 }
 
-// Field k (from 1) of a text of fields each followed by "|": the text before the k-th "|", after
-// the one before it; "" when there are fewer fields.
-std::string champ_crecado(const std::string& champs, int k) {
+}  // namespace
+
+std::string champ_liste(const std::string& champs, int k) {
   size_t debut = 0;
-  for (int i = 1;; ++i) {
+  for (int i = 1; i <= k; ++i) {
     const size_t barre = champs.find('|', debut);
     if (barre == std::string::npos) return {};
     if (i == k) return champs.substr(debut, barre - debut);
     debut = barre + 1;
   }
+  return {};
 }
-
-}  // namespace
 
 bool numero_valide(int numero) { return numero >= 1 && numero <= dernier_billet; }
 
@@ -153,7 +152,7 @@ bool rend_billet(const std::string& numero, const std::string& code, const std::
   for (int k = 1; k <= nb_zones; ++k) {
     const ZoneLue z = lit_zone(texte, k);
     if (!z.visible) continue;
-    const std::string ecrit = champs != nullptr && k <= 8 ? champ_crecado(*champs, k) : z.texte;
+    const std::string ecrit = champs != nullptr && k <= 8 ? champ_liste(*champs, k) : z.texte;
     if (!z.police.empty()) p.set_font_name(z.police);
     if (z.taille > 0) p.set_font_size(z.taille);
     p.set_font_bold(z.gras);

@@ -72,6 +72,10 @@ bool initialise_billets();
 // 1 to 49.
 bool lit_billet(int numero, std::string& texte);
 
+// Field k (from 1) of a text of fields each followed by "|": the text before the k-th "|", after
+// the one before it; "" when there are fewer fields or k is below 1.
+std::string champ_liste(const std::string& champs, int k);
+
 // What a blank zone k reads as in the designer: visible, centred, Arial 12, 250·k below the top.
 std::string zone_defaut(int k);
 
