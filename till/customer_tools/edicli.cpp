@@ -108,8 +108,7 @@ void edicli::charge_ecran() {
     if (!Module6::ouvre_zones_adresse()) return;
     Module6::ouvre_fiches_adresse();
     const long zones = Module6::lit_zone(1).numero_liste;
-    for (long i = 1; i <= zones; ++i)
-      List3.add_item(txt::trim(txt::mid(txt::pad_right(Module6::lit_zone(i + 1).texte, 71), 41, 31)));
+    for (long i = 1; i <= zones; ++i) List3.add_item(edicli_export::libelle_zone(i));
   });
   g.mode_appel = 0;
   etapes::etape([&] { charge_liste(); });

@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "till/customer_accounts/Module6.h"
+#include "till/customer_file/fiche_client.h"
 
 namespace edicli_export {
 
@@ -28,7 +29,7 @@ std::string sans_controles_export(std::string t) {
 // The labels of the exported zones, from the open zone definitions.
 std::vector<std::string> libelles_export(const std::vector<int>& zones) {
   std::vector<std::string> v;
-  for (int z : zones) v.push_back(txt::trim(txt::mid(txt::pad_right(Module6::lit_zone(z + 1L).texte, 71), 41, 31)));
+  for (int z : zones) v.push_back(libelle_zone(z));
   return v;
 }
 
@@ -40,6 +41,8 @@ std::string texte_zones_export(const enr_fiche& fiche) {
 }
 
 }  // namespace
+
+std::string libelle_zone(long zone) { return fiche_client::lit_definition(Module6::lit_zone(zone + 1).texte).nom; }
 
 std::string sup_guill(std::string_view valeur) { return txt::replace(txt::trim(valeur), "\"", "'"); }
 

@@ -30,6 +30,9 @@ struct Options {
   std::vector<int> zones;  // the address zones exported (numbers from 1), in zone order
 };
 
+// The label of address zone `zone` (from 1), from the open zone definitions.
+std::string libelle_zone(long zone);
+
 // The value of zone `zone` in a customer's zones text: what lies between its mark "{nn}" and the
 // next "{"; nothing when the mark is missing or no "{" follows it.
 bool valeur_zone(const std::string& texte, int zone, std::string& valeur);

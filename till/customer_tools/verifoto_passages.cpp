@@ -7,6 +7,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/framework/form97.h"
@@ -39,11 +40,6 @@ bool ouvre_passages_verifoto() {
   return false;
 }
 
-// The entries of a file in order, the count read from its header (never past the file's end).
-long nombre_entrees_verifoto(recfile::File& f) {
-  return std::max(0L, std::min<long>(enr_presence::read(f, 1).rang_client, f.count() - 1));
-}
-
 }  // namespace
 
 std::string verifoto::code6() const { return verifpassa::code_six(txt::trim(g.fiche_client.code)); }
@@ -74,7 +70,7 @@ void verifoto::affiche_tableau() {
   const std::string code = code6();
   const int32_t position = client();
   bool premiere = true;
-  for (long k = 1, n = nombre_entrees_verifoto(f); k <= n; ++k) {
+  for (long k = 1, n = verifpassa::nombre_entrees(f); k <= n; ++k) {
     const enr_presence e = enr_presence::read(f, k + 1);
     if (e.code_client != code || e.rang_client != position) continue;
     if (!(jour_verifoto(e.debut) == aujourdhui || (e.fin != 0 && jour_verifoto(e.fin) == aujourdhui) || e.fin == 0))
@@ -235,7 +231,7 @@ void verifoto::verifie_abonnement() {
   const long aujourdhui = dates::day_number(dates::now().date);
   const std::string code = code6();
   const int32_t position = client();
-  for (long k = nombre_entrees_verifoto(f); k >= 1; --k) {
+  for (long k = verifpassa::nombre_entrees(f); k >= 1; --k) {
     const enr_presence e = enr_presence::read(f, k + 1);
     if (e.code_client != code || e.rang_client != position) continue;
     Label5.set_caption(txt::trim(txt::left(e.designation, 30)));
@@ -260,7 +256,7 @@ void verifoto::montre_abonnement(bool montre) {
 }
 
 void verifoto::verifie_debiteur() {
-  if (txt::val(txt::mid(g.fiche_client.zone_compte, 1, 10)) <= 0) return;
+  if (txt::val(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::solde)) <= 0) return;
   Image3.set_picture(images::icone_bouton(129));
   Image3.set_visible(true);
   Timer2.set_interval(1000);

@@ -76,8 +76,7 @@ void etaprese::remplit() {
     return;
   }
   recfile::File& f = verifpassa::fichier_passages();
-  const long nombre = std::min<long>(enr_presence::read(f, 1).rang_client, f.count() - 1);
-  for (long k = nombre; k >= 1; --k) {
+  for (long k = verifpassa::nombre_entrees(f); k >= 1; --k) {
     const enr_presence e = enr_presence::read(f, k + 1);
     if (client_ >= 0 && e.rang_client != client_) continue;
     char duree[16] = "";

@@ -1,5 +1,6 @@
 #include "till/services/verifpassa.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/base/globals.h"
@@ -37,6 +38,10 @@ void ferme_passages() {
 
 recfile::File& fichier_passages() { return canal_99_passages; }
 recfile::File& fichier_abonnements() { return canal_97_abonnements; }
+
+long nombre_entrees(recfile::File& f) {
+  return std::max(0L, std::min<long>(enr_presence::read(f, 1).rang_client, f.count() - 1));
+}
 
 double date_heure(const dates::DateTime& t) {
   return static_cast<double>(dates::day_number(t.date)) + (t.hour * 3600 + t.minute * 60 + t.second) / 86400.0;

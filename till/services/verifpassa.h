@@ -46,6 +46,8 @@ bool ouvre_passages();
 void ferme_passages();
 recfile::File& fichier_passages();
 recfile::File& fichier_abonnements();
+// The entries of an open file, the count read from its header (never past the file's end).
+long nombre_entrees(recfile::File& f);
 
 // A moment as the records hold it: days from 30-12-1899, the time of day as the fraction.
 double date_heure(const dates::DateTime& t);
