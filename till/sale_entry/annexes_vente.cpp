@@ -139,10 +139,9 @@ bool abonnement(VenteEnCours& v) {
 
 bool enregistre_abonnement(VenteEnCours& v) {
   if (v.fin_abonnement == 0) return true;
-  const dates::DateTime m = dates::now();
   enr_presence a;
-  a.code_client = txt::zeros(static_cast<long>(txt::val(g.fiche_client.code)), 6);
-  a.debut = static_cast<double>(dates::day_number(m.date)) + (m.hour * 3600 + m.minute * 60 + m.second) / 86400.0;
+  a.code_client = verifpassa::code_six(g.fiche_client.code);
+  a.debut = verifpassa::maintenant();
   a.fin = static_cast<double>(v.fin_abonnement);
   a.reference = g.fiche_article.reference;
   a.montant = v.montant_abonnement;
