@@ -4,8 +4,6 @@
 #include "till/customer_file/ccli.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "common/framework/form97.h"
 #include "common/stores/Module1.h"
 #include "platform/sys/sys.h"
+#include "till/article_file/format_etiquettes.h"
 #include "till/look_and_setup/traducc.h"
 
 namespace {
@@ -46,25 +45,6 @@ void ecrit_lignes_transfert(const std::string& chemin, const std::vector<std::st
   }
 }
 
-// The lines of the file without their ends; none when it cannot be read.
-std::optional<std::vector<std::string>> lit_lignes_transfert(const std::string& chemin) {
-  std::ifstream in(chemin, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string texte{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  std::vector<std::string> lignes;
-  size_t debut = 0;
-  while (debut < texte.size()) {
-    size_t fin = texte.find('\n', debut);
-    if (fin == std::string::npos) fin = texte.size();
-    std::string l = texte.substr(debut, fin - debut);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lignes.push_back(cp1252::utf8_or_decode(l));
-    debut = fin + 1;
-  }
-  return lignes;
-}
-
 }  // namespace
 
 void ccli::ecrit_transfert() {
@@ -80,7 +60,8 @@ void ccli::ecrit_fiche_export() {
 }
 
 void ccli::importe_fiche_export() {
-  const std::optional<std::vector<std::string>> lignes = lit_lignes_transfert(chemin_transfert(cle_fichier_export, "export.txt"));
+  const std::optional<std::vector<std::string>> lignes =
+      format_etiquettes::lignes_fichier(chemin_transfert(cle_fichier_export, "export.txt"));
   if (!lignes) {
     boite_message::message(traducc::traduit(56, "Export non trouvé !"));
     return;

@@ -144,10 +144,8 @@ constexpr ColonneEtabons kColonnesEtabons[] = {
 };
 constexpr const char* kGenresEtabons[] = {"", "", "", "Carte Cadeau Abonnement", "Bon d'achat", "Carte Paiement"};
 
-std::string nom_client_etabons(int32_t n) {
-  if (!GES_CLI::ouvre_clients()) return "";
-  return txt::trim(GES_CLI::lit_fiche_client(n).nom);
-}
+// The customer file is opened once, on first use, not again for each row.
+std::string nom_client_etabons(int32_t n) { return txt::trim(GES_CLI::lit_fiche_client(n).nom); }
 
 }  // namespace
 
@@ -157,6 +155,8 @@ int genre(const enr_bon& b) {
   if (lit_sous_champ(b.zone_bon, zone_bon::module) == "#CP#") return 5;
   return b.style_avoir != 0 ? 4 : 3;
 }
+
+int32_t nombre_bons(const recfile::File& bons) { return bons.count() == 0 ? 0 : enr_bon::read(bons, 1).nb_fiches; }
 
 std::string code_maintenance() {
   const std::string v = txt::trim(Module1::lit_reglage(cle_code_maintenance));
@@ -360,7 +360,7 @@ void etabons::raz_tableau() {
   const int genre_choisi = Combo2.list_index() > 0 ? Combo2.item_data(Combo2.list_index()) : 0;
   auto coche = [&](int k) { return Check1.exists(k) && Check1[k].value() != 0; };
   recfile::File& bons = boncadomod::fichier_bons();
-  const int32_t n = bons.count() == 0 ? 0 : enr_bon::read(bons, 1).nb_fiches;
+  const int32_t n = etabons_fichier::nombre_bons(bons);
   int r = 0;
   for (int32_t i = 1; i <= n && i + 1 <= bons.count(); ++i) {
     const enr_bon b = enr_bon::read(bons, i + 1);
@@ -390,7 +390,7 @@ void etabons::recherche_carte() {
   prepare_tableau();
   const std::string majuscules = txt::ucase(reponse);
   recfile::File& bons = boncadomod::fichier_bons();
-  const int32_t n = bons.count() == 0 ? 0 : enr_bon::read(bons, 1).nb_fiches;
+  const int32_t n = etabons_fichier::nombre_bons(bons);
   int r = 0;
   for (int32_t i = 1; i <= n && i + 1 <= bons.count(); ++i) {
     const enr_bon b = enr_bon::read(bons, i + 1);

@@ -108,6 +108,8 @@ namespace etabons_fichier {
 
 // The report kind of a voucher: 5 payment card ("#CP#"), 4 purchase voucher, 3 gift card.
 int genre(const enr_bon& b);
+// The count of vouchers in the header of "w_bkd154.wdo"; 0 for an empty file.
+int32_t nombre_bons(const recfile::File& bons);
 // The code that shows the maintenance button: the shared setting, "QZI" when absent.
 std::string code_maintenance();
 inline constexpr const char* cle_code_maintenance = "CODE_MAINT_BONS";

@@ -30,10 +30,6 @@ constexpr const char* kOccupeEtabonsActions =
     "Le fichier des bons et cartes est utilisé par un autre poste : rien n'a été modifié, recommencez dans un "
     "instant.";
 
-int32_t nb_bons_etabons_actions(recfile::File& bons) {
-  return bons.count() == 0 ? 0 : enr_bon::read(bons, 1).nb_fiches;
-}
-
 // Voucher i changed by `change` under the file's lock, read again just before. False, after a
 // French message, when the lock could not be had or the write failed.
 bool modifie_bon_etabons_actions(int32_t i, const std::function<void(enr_bon&)>& change) {
@@ -43,7 +39,7 @@ bool modifie_bon_etabons_actions(int32_t i, const std::function<void(enr_bon&)>&
     boite_message::message(kOccupeEtabonsActions);
     return false;
   }
-  if (i < 1 || i > nb_bons_etabons_actions(bons) || i + 1 > bons.count()) return false;
+  if (i < 1 || i > etabons_fichier::nombre_bons(bons) || i + 1 > bons.count()) return false;
   enr_bon b = enr_bon::read(bons, i + 1);
   change(b);
   if (!b.write(bons, i + 1) || !bons.flush()) {
@@ -56,7 +52,7 @@ bool modifie_bon_etabons_actions(int32_t i, const std::function<void(enr_bon&)>&
 // Drops the records named "(AEFF)": the others follow each other from record 2, the count last.
 // Called under the file's lock.
 bool compacte_etabons_actions(recfile::File& bons) {
-  const int32_t n = nb_bons_etabons_actions(bons);
+  const int32_t n = etabons_fichier::nombre_bons(bons);
   int32_t k = 0;
   for (int32_t i = 1; i <= n && i + 1 <= bons.count(); ++i) {
     const std::string image = bons.read(i + 1);
@@ -212,7 +208,7 @@ void etabons::agit_sur_marquees(const std::string& question, const std::string& 
       boite_message::message(kOccupeEtabonsActions);
       return;
     }
-    const int32_t n = nb_bons_etabons_actions(bons);
+    const int32_t n = etabons_fichier::nombre_bons(bons);
     for (int32_t i : marques_etabons_actions(g1)) {
       if (i > n || i + 1 > bons.count()) continue;
       enr_bon b = enr_bon::read(bons, i + 1);
@@ -223,7 +219,7 @@ void etabons::agit_sur_marquees(const std::string& question, const std::string& 
   }
   set_mouse_pointer(0);
   if (compacte) {
-    g.nb_bons = nb_bons_etabons_actions(bons);
+    g.nb_bons = etabons_fichier::nombre_bons(bons);
     // The table's numbers name other vouchers now: it is rebuilt, marks cleared.
     raz_tableau();
     Label9.set_caption("0");
@@ -276,7 +272,7 @@ void etabons::supprime_doublons() {
       boite_message::message(kOccupeEtabonsActions);
       return;
     }
-    const int32_t n = std::min<int32_t>(nb_bons_etabons_actions(bons), static_cast<int32_t>(bons.count() - 1));
+    const int32_t n = std::min<int32_t>(etabons_fichier::nombre_bons(bons), static_cast<int32_t>(bons.count() - 1));
     std::vector<enr_bon> v;
     for (int32_t i = 1; i <= n; ++i) v.push_back(enr_bon::read(bons, i + 1));
     bool ok = true;

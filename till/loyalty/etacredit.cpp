@@ -60,7 +60,7 @@ constexpr ColonneEtacredit kColonnesEtacredit[] = {
 
 std::string nom_client_etacredit(long n) {
   if (n == 0) return "Non identifié";
-  if (!GES_CLI::ouvre_clients()) return "";
+  // The customer file is opened once, on first use, not again for each row.
   return txt::trim(GES_CLI::lit_fiche_client(static_cast<int32_t>(n)).nom);
 }
 
