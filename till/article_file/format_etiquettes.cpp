@@ -85,6 +85,8 @@ std::optional<std::vector<std::string>> lignes_fichier(const std::string& chemin
     if (!s.empty() && s.back() == '\r') s.pop_back();
     l.push_back(cp1252::utf8_or_decode(s));
   }
+  // A read that failed part-way is no file: its first lines alone would pass for the whole.
+  if (in.bad()) return std::nullopt;
   return l;
 }
 

@@ -51,7 +51,7 @@ inline constexpr double twips_par_mm = 56.7;
 Planche planche(const std::array<std::string, nb_valeurs>& textes);
 Planche planche_slot(int slot);
 
-// The lines of a text file of the label screens (personal formats, reset file, selections): CR LF
+// The lines of a text file (label formats, reset file, selections, card transfer files): CR LF
 // or LF ends, Windows-1252 or UTF-8 text; nothing when the file cannot be read.
 std::optional<std::vector<std::string>> lignes_fichier(const std::string& chemin);
 
