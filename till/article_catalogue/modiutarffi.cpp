@@ -31,6 +31,15 @@ std::vector<enr_tarif_article> chaine(int32_t tete) {
   return rangs;
 }
 
+bool change_ligne(int32_t n, const std::function<void(enr_tarif_article&)>& change) {
+  recfile::File& f = fichier_tarifs_articles();
+  auto verrou = f.lock();
+  if (!verrou.owns() || n < 1 || n + 1 > f.count()) return false;
+  enr_tarif_article t = enr_tarif_article::read(f, n + 1);
+  change(t);
+  return t.write(f, n + 1);
+}
+
 bool ligne_quantite_pour(const enr_tarif_article& t, double q) {
   if (txt::pad_right(t.nom_tarif, 15) != txt::pad_right(marque_quantite, 15)) return false;
   return q >= txt::val(txt::mid(t.bornes, 1, 5)) && q <= txt::val(txt::mid(t.bornes, 6, 5));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ recfile::File& fichier_tarifs_articles();
 // The rows of the chain that starts at row `tete`, in chain order. The walk stops at a link of 0,
 // at a link outside the file, and after as many rows as the file holds (a chain that loops).
 std::vector<enr_tarif_article> chaine(int32_t tete);
+
+// Row `n` of the open file re-read under the file's lock, changed and written back. False when
+// the file is busy, holds no row n, or cannot be written.
+bool change_ligne(int32_t n, const std::function<void(enr_tarif_article&)>& change);
 
 // A quantity row ("*NB*") whose bounds hold q, both included; blank bounds read as 0.
 bool ligne_quantite_pour(const enr_tarif_article& t, double q);

@@ -34,17 +34,8 @@ constexpr std::array<ControlDef, 10> kControlesTarspe{{
 // Re-reads the line under the tariff file's lock, changes it and writes it back; false after a
 // French message when the file is busy or cannot be written.
 bool change_ligne_tarspe(const std::function<void(enr_tarif_article&)>& change) {
-  recfile::File& f = modiutarffi::fichier_tarifs_articles();
-  if (!f.is_open() && !modiutarffi::ouvre_tarifs_articles()) return false;
-  bool ecrit = false;
-  {
-    auto verrou = f.lock();
-    if (verrou.owns() && g.index_tarif > 0 && g.index_tarif + 1 <= f.count()) {
-      enr_tarif_article t = enr_tarif_article::read(f, g.index_tarif + 1);
-      change(t);
-      ecrit = t.write(f, g.index_tarif + 1);
-    }
-  }
+  if (!modiutarffi::fichier_tarifs_articles().is_open() && !modiutarffi::ouvre_tarifs_articles()) return false;
+  const bool ecrit = modiutarffi::change_ligne(g.index_tarif, change);
   if (!ecrit)
     boite_message::message("Le tarif n'a pas pu être enregistré : le fichier des tarifs est occupé ou ne peut pas être écrit.");
   return ecrit;

@@ -87,6 +87,15 @@ std::string noms_detail_form5_stk(const std::string& code) {
   return noms;
 }
 
+// Appends the move of `quantite` to the movements journal with the article's reference and
+// purchase price as now written; a French message when the journal cannot be written.
+void ajoute_mouvement_form5_stk(double quantite, const std::string& code, const std::string& motif) {
+  const enr_article apres = enr_article::read(gesart::fichier_articles(), g.no_article + 1);
+  const enr_mouvement_stock m = CAISSE::mouvement_du_poste(apres.reference, quantite, apres.prix_achat, code, motif);
+  if (CAISSE::ajoute_mouvement_stock(m) < 0)
+    message(std::string(kEchecForm5Stk) + "le fichier des mouvements de stock est occupé ou ne peut pas être écrit.");
+}
+
 }  // namespace
 
 double Form5::nombre_tape(std::string_view s) {
@@ -145,9 +154,7 @@ void Form5::recoit_stock() {
     affiche_fiche();
     return;
   }
-  const enr_article apres = enr_article::read(gesart::fichier_articles(), g.no_article + 1);
-  if (CAISSE::ajoute_mouvement_stock(CAISSE::mouvement_du_poste(apres.reference, quantite, apres.prix_achat, code)) < 0)
-    message(std::string(kEchecForm5Stk) + "le fichier des mouvements de stock est occupé ou ne peut pas être écrit.");
+  ajoute_mouvement_form5_stk(quantite, code, {});
   affiche_fiche();
 }
 
@@ -187,11 +194,7 @@ void Form5::sorti_stock() {
     affiche_fiche();
     return;
   }
-  const enr_article apres = enr_article::read(gesart::fichier_articles(), g.no_article + 1);
-  const enr_mouvement_stock m =
-      CAISSE::mouvement_du_poste(apres.reference, -s.quantite, apres.prix_achat, code, s.motif);
-  if (CAISSE::ajoute_mouvement_stock(m) < 0)
-    message(std::string(kEchecForm5Stk) + "le fichier des mouvements de stock est occupé ou ne peut pas être écrit.");
+  ajoute_mouvement_form5_stk(-s.quantite, code, s.motif);
   affiche_fiche();
 }
 

@@ -128,7 +128,7 @@ void Form5::modifie_tarif_quantite() {
   if (!modiutarffi::ouvre_tarifs_articles()) return;
   recfile::File& tarifs = modiutarffi::fichier_tarifs_articles();
   if (n + 1 > tarifs.count()) return;
-  enr_tarif_article t = enr_tarif_article::read(tarifs, n + 1);
+  const enr_tarif_article t = enr_tarif_article::read(tarifs, n + 1);
   std::string bornes = txt::pad_right(t.bornes, 10);
   message("Entrez la quantité minimum ?|" + txt::mid(bornes, 1, 5), 1129);
   bornes.replace(0, 5, borne_form5_tar(g.msg_texte));
@@ -137,16 +137,10 @@ void Form5::modifie_tarif_quantite() {
   message("Entrez la tarif pour ces quantités ?|" + montant(t.prix), 1129);
   const double prix = Form5::nombre_tape(g.msg_texte);
   if (prix == 0) bornes = std::string(10, ' ');
-  bool ecrit = false;
-  {
-    auto verrou = tarifs.lock();
-    if (verrou.owns()) {
-      t = enr_tarif_article::read(tarifs, n + 1);
-      t.bornes = bornes;
-      t.prix = prix;
-      ecrit = t.write(tarifs, n + 1);
-    }
-  }
+  const bool ecrit = modiutarffi::change_ligne(n, [&](enr_tarif_article& l) {
+    l.bornes = bornes;
+    l.prix = prix;
+  });
   if (!ecrit) message("Le tarif n'a pas pu être enregistré : le fichier des tarifs est occupé ou ne peut pas être écrit.");
   decode_tarifs_173();
 }
