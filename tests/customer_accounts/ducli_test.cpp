@@ -40,11 +40,7 @@ class DuClients : public CompteClientTest {
     ui::the<ducli>().show_modal();
   }
   // Grid row r: code, name, debit, credit, balance, joined by "|".
-  static std::string rang(const ducli& f, int r) {
-    std::string s;
-    for (int c = 0; c <= 4; ++c) s += (c ? "|" : "") + f.g1.text_matrix(r, c);
-    return s;
-  }
+  static std::string rang(const ducli& f, int r) { return cellules(f.g1, r, 4); }
   static std::string totaux(const ducli& f) {
     return f.Label5.caption() + "/" + f.Label4.caption() + "/" + f.Label3.caption();
   }

@@ -102,12 +102,14 @@ class CompteClientTest : public DocumentsTest {
     ui::the<comptcli>().show_modal();
   }
   static void ferme(ui::Driver& d) { d.form().unload(); }
-  // The visible cells 0 to 8 of statement row r, joined by "|".
-  static std::string rangee(const comptcli& c, int r) {
+  // Cells 0 to `derniere` of grid row r, joined by "|".
+  static std::string cellules(const ui::Grid& grille, int r, int derniere) {
     std::string s;
-    for (int col = 0; col <= 8; ++col) s += (col ? "|" : "") + c.g1.text_matrix(r, col);
+    for (int col = 0; col <= derniere; ++col) s += (col ? "|" : "") + grille.text_matrix(r, col);
     return s;
   }
+  // The visible cells 0 to 8 of statement row r, joined by "|".
+  static std::string rangee(const comptcli& c, int r) { return cellules(c.g1, r, 8); }
   static std::string somme(const comptcli& c, int r) {
     return c.g2.text_matrix(r, 1) + "|" + c.g2.text_matrix(r, 2) + "|" + c.g2.text_matrix(r, 3);
   }

@@ -85,11 +85,7 @@ class Historique : public CompteClientTest {
     ui::the<histocli>().show_modal();
   }
   // Cells 0 to 8 of row r, joined by "|".
-  static std::string rang(const histocli& f, int r) {
-    std::string s;
-    for (int c = 0; c <= 8; ++c) s += (c ? "|" : "") + f.g1.text_matrix(r, c);
-    return s;
-  }
+  static std::string rang(const histocli& f, int r) { return cellules(f.g1, r, 8); }
   static void double_clic(ui::Driver& d, int r) {
     d.click_cell("g1", r, 0);
     d.dbl_click("g1");

@@ -275,10 +275,7 @@ void comptcli::change_periode() {
   if (ch_perio::choisit(Text1, Text2)) analyse_compte();
 }
 
-bool comptcli::relit_client() {
-  g.fiche_client = GES_CLI::lit_fiche_client(g.nb_clients);
-  return true;
-}
+void comptcli::relit_client() { g.fiche_client = GES_CLI::lit_fiche_client(g.nb_clients); }
 
 void comptcli::marque_ligne() {
   const int r = g1.row();

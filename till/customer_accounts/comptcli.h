@@ -81,7 +81,7 @@ class comptcli : public ui::Form {
   void affiche_totaux();
   void bascule_aide();
   void facture();
-  bool relit_client();
+  void relit_client();
   // False when the operator stopped on the way (nothing written, the statement stays).
   bool transfere_ligne(long k, bool reglement, int ligne);
   bool change_reglement_ligne(long k, int ligne);

@@ -15,8 +15,6 @@ namespace compte_client {
 
 namespace {
 
-constexpr const char* kMarqueReglementAnalyse = "(Regl:CREDIT";
-
 // One ticket met by a pass: its total line and what its other lines said.
 struct TicketAnalyse {
   long ligne_total = 0;
@@ -38,7 +36,7 @@ std::optional<TicketAnalyse> lit_ticket_analyse(recfile::File& f, long& k, long 
       t.total = l;
       return t;
     }
-    if (txt::left(l.libelle, 12) == kMarqueReglementAnalyse) {
+    if (txt::left(l.libelle, 12) == marque_reglement) {
       t.reglement = true;
       t.montant_reglement = txt::val(txt::mid(l.libelle, 14));
     } else {

@@ -32,9 +32,6 @@ namespace pg = GES_FACT::page;
 constexpr long kHautFacture = 5200;
 constexpr long kPasFacture = 270;
 
-// Right-aligned in `n` characters; a longer text keeps its last `n`.
-std::string droite_facture(const std::string& t, int n) { return txt::right(txt::pad_left(t, n), n); }
-
 std::string montant_facture(double v) { return pg::formate(v, g.format_montant); }
 
 // The rate of a line in size 5 under its total, blank for a rate of 0.
@@ -52,9 +49,7 @@ struct DocumentFacture {
   // The A4 forms printer when one is set, the letterhead store, the totals at 0.
   void ouvre() {
     autre_imprimante = g.imprimante_redir_2 != -1;
-    if (autre_imprimante && g.imprimante_redir_2 >= 0 &&
-        g.imprimante_redir_2 < static_cast<int>(g.liste_imprimantes.size()))
-      print::select(g.liste_imprimantes[g.imprimante_redir_2]);
+    if (autre_imprimante) choix_printer::selectionne_position(g.imprimante_redir_2);
     print::current().set_orientation(print::Orientation::portrait);
     GESENTE::ouvre_entete_document();
     g.fiche_facture = GES_CLI::lit_fiche_client(g.nb_clients);
@@ -72,12 +67,12 @@ struct DocumentFacture {
     pg::police("Arial", 14, true);
     pg::a_droite(10700, 13400,
                  std::string(g.sans_tva ? "Total H.T..." : "Total T.T.C...") +
-                     droite_facture(montant_facture(g.montant_travail), 10) + "  " + g.devise_libelle);
+                     txt::pad_left(montant_facture(g.montant_travail), 10) + "  " + g.devise_libelle);
     p.set_font_bold(false);
     pg::taille(12);
     if (g.option_devise_2 == 0)
       pg::centre(8800, 14300, "( Total en " + g.devise_2_libelle + "......" +
-                                  droite_facture(montant_facture(g.montant_travail * g.taux_devise_2), 10) + " )");
+                                  txt::pad_left(montant_facture(g.montant_travail * g.taux_devise_2), 10) + " )");
     pg::taille(10);
     pg::texte(5000, 12500, "Total H.T.:");
     pg::a_droite(10400, 12500, montant_facture(g.total_ht_document));
@@ -92,7 +87,7 @@ struct DocumentFacture {
     }
     if (const double remises = txt::val(c.Label11.caption()); remises != 0)
       pg::texte(500, 12500,
-                "(Total des remises : " + droite_facture(montant_facture(remises), 9) + " " + g.devise_libelle + ")");
+                "(Total des remises : " + txt::pad_left(montant_facture(remises), 9) + " " + g.devise_libelle + ")");
     pg::police("Arial", 10);
     pg::pour_chaque_ligne_fin([](int n, const std::string& t) { pg::texte(500, 11230 + 270.0 * n, t); });
     const bool imprime = p.end_doc();

@@ -22,11 +22,6 @@ constexpr double kPasListe = 180;
 constexpr double kDroiteListe = 15000;
 constexpr double kYTotauxListe = 10800;
 
-// Cut to `n` characters or blank-padded to them.
-std::string colonne_liste(const std::string& t, int n) { return txt::left(txt::pad_right(t, n), n); }
-// Right-aligned in `n` characters; a longer text keeps its last `n`.
-std::string droite_liste(const std::string& t, int n) { return txt::right(txt::pad_left(t, n), n); }
-
 // List alignment of a cell: its own, then its column's, which wins.
 int alignement_liste(const ui::Grid& g1, int r, int c) {
   int a = 0;
@@ -51,9 +46,7 @@ void comptcli::imprimer_liste() {
   message("Confirmez l'impression du tableau ?", 4);
   if (g.msg_reponse != 6) return;
   const bool autre_imprimante = g.imprimante_redir_2 != -1;
-  if (autre_imprimante && g.imprimante_redir_2 >= 0 &&
-      g.imprimante_redir_2 < static_cast<int>(g.liste_imprimantes.size()))
-    print::select(g.liste_imprimantes[g.imprimante_redir_2]);
+  if (autre_imprimante) choix_printer::selectionne_position(g.imprimante_redir_2);
   print::Printer& p = print::current();
   p.set_orientation(print::Orientation::landscape);
   set_mouse_pointer(ui::vbHourglass);
@@ -138,11 +131,11 @@ void comptcli::recap_tick() {
   ligne(tirets);
   ligne("Compte: " + Text1.text() + " au " + Text2.text());
   const enr_fiche& f = g.fiche_client;
-  for (const std::string* t : {&f.nom, &f.adresse_1, &f.adresse_2, &f.adresse_3}) ligne(colonne_liste(*t, 32));
+  for (const std::string* t : {&f.nom, &f.adresse_1, &f.adresse_2, &f.adresse_3}) ligne(txt::pad_right(*t, 32));
   ligne(tirets);
   const double ouverture = txt::val(g1.text_matrix(1, 8));
-  ligne(colonne_liste(g1.text_matrix(1, 3), 22) + (ouverture >= 0 ? "+" : "-") +
-        droite_liste(montant(std::fabs(ouverture)), 9));
+  ligne(txt::pad_right(g1.text_matrix(1, 3), 22) + (ouverture >= 0 ? "+" : "-") +
+        txt::pad_left(montant(std::fabs(ouverture)), 9));
 
   for (int r = 2; r <= compte_client::lignes_maximum && r < g1.rows(); ++r) {
     const std::string debit = g1.text_matrix(r, 6);
@@ -152,10 +145,10 @@ void comptcli::recap_tick() {
     const std::string texte = g1.text_matrix(r, 3);
     const std::string date = txt::left(g1.text_matrix(r, 0), 5);
     if (txt::instr(texte, "Total du ticket") > 0) {
-      ligne(colonne_liste(date + " Ticket " + g1.text_matrix(r, 1), 22) + signe + droite_liste(txt::trim(debit), 9));
+      ligne(txt::pad_right(date + " Ticket " + g1.text_matrix(r, 1), 22) + signe + txt::pad_left(txt::trim(debit), 9));
     } else if (txt::instr(texte, "Règlement de crédit") > 0) {
-      ligne(colonne_liste(date + " Crédit : " + txt::mid(texte, 22) + "     ", 22) + signe +
-            droite_liste(txt::trim(credit), 9));
+      ligne(txt::pad_right(date + " Crédit : " + txt::mid(texte, 22) + "     ", 22) + signe +
+            txt::pad_left(txt::trim(credit), 9));
     } else {
       ligne((date.empty() ? "" : date + " | ") + txt::trim(texte));
     }
@@ -164,10 +157,10 @@ void comptcli::recap_tick() {
   ligne(tirets);
   const double reste = txt::val(Label3.caption());
   ligne(std::string(reste >= 0 ? "Crédit restant        +" : "Reste du              -") +
-        droite_liste(montant(std::fabs(reste)), 9));
+        txt::pad_left(montant(std::fabs(reste)), 9));
   if (const double remises = txt::val(Label11.caption()); remises != 0) {
     ligne(tirets);
-    ligne("(Dont remises..      " + droite_liste(montant(remises), 10) + ")");
+    ligne("(Dont remises..      " + txt::pad_left(montant(remises), 10) + ")");
   }
   ges_usb::fin_impression();
 }

@@ -12,15 +12,9 @@
 #include "common/framework/form97.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "till/customer_accounts/colonnes_grille.h"
 #include "till/customer_accounts/comptcli.h"
 #include "till/customer_accounts/comptcli_recap.h"
-
-namespace {
-
-// Right-aligned in `n` characters; a longer text keeps its last `n`.
-std::string droite_recap(const std::string& t, int n) { return txt::right(txt::pad_left(t, n), n); }
-
-}  // namespace
 
 namespace comptcli_recap {
 
@@ -43,22 +37,12 @@ void comptcli::analyse_boulange() {
   g1.clear();
   g1.set_cols(compte_client::nombre_colonnes);
   g1.set_rows(compte_client::lignes_maximum + 1);
-  struct Colonne {
-    const char* titre;
-    int largeur;
-    int alignement;
-  };
+  using colonnes_grille::Colonne;
   const Colonne colonnes[] = {{"Référence", 1650, ui::flexAlignLeftCenter},
                               {"Articles", 0, ui::flexAlignLeftCenter},
                               {"Nb", 1200, ui::flexAlignRightCenter},
                               {"Montant", 1200, ui::flexAlignRightCenter}};
-  for (int c = 0; c <= 3; ++c) {
-    g1.set_text_matrix(0, c, colonnes[c].titre);
-    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-    g1.set_col_alignment(c, colonnes[c].alignement);
-    if (c != 1) g1.set_col_width(c, colonnes[c].largeur);
-  }
-  g1.set_col_width(1, std::max(0, g1.width() - 280 - 1650 - 1200 - 1200));
+  colonnes_grille::pose(g1, colonnes, 1);
 
   g.fiche_client = GES_CLI::lit_fiche_client(g.nb_clients);
   set_mouse_pointer(ui::vbHourglass);
@@ -108,7 +92,7 @@ void comptcli::fact_tick() {
   ligne("Compte: " + Text1.text() + " au " + Text2.text());
   const enr_fiche& f = g.fiche_client;
   for (const std::string* t : {&f.nom, &f.adresse_1, &f.adresse_2, &f.adresse_3})
-    ligne(txt::left(txt::pad_right(*t, 32), 32));
+    ligne(txt::pad_right(*t, 32));
   ligne(tirets);
 
   for (int r = 1; r <= compte_client::lignes_maximum && r < g1.rows(); ++r) {
@@ -119,22 +103,22 @@ void comptcli::fact_tick() {
     double nombre = txt::val(g1.text_matrix(r, 2));
     if (nombre == 0) nombre = 1;
     ligne(txt::left(GES_FACT::page::formate(nombre, "0") + " x " + designation, 20) + (somme >= 0 ? "+" : "-") +
-          droite_recap(montant(somme), 9));
+          txt::pad_left(montant(somme), 9));
     comptcli_recap::cumule_rang(g1.text_matrix(r, compte_client::colonne_famille), somme);
   }
 
   ligne(tirets);
   ligne(std::string(g.sans_tva ? "Total H.T.....      " : "Total T.T.C...      ") +
-        droite_recap(montant(g.montant_travail), 10) + " " + g.devise_libelle);
+        txt::pad_left(montant(g.montant_travail), 10) + " " + g.devise_libelle);
   ligne(tirets);
   for (int k = 1; k <= g.nb_taux_presents; ++k) {
     if (g.cumul_tva_taxe[k] == 0) continue;
-    ligne("HT: " + droite_recap(montant(g.cumul_tva_base[k]), 7) + " (" +
+    ligne("HT: " + txt::pad_left(montant(g.cumul_tva_base[k]), 7) + " (" +
           GES_FACT::page::formate(g.taux_presents[k], "00.00") + "%) " + g.libelle_taxe + ":" +
-          droite_recap(montant(g.cumul_tva_taxe[k]), 7));
+          txt::pad_left(montant(g.cumul_tva_taxe[k]), 7));
   }
   ligne(tirets);
   if (const double remises = txt::val(Label11.caption()); remises != 0)
-    ligne("(Dont remises..      " + droite_recap(montant(remises), 10) + ")");
+    ligne("(Dont remises..      " + txt::pad_left(montant(remises), 10) + ")");
   ges_usb::fin_impression();
 }

@@ -35,6 +35,9 @@ inline constexpr int colonne_ligne_total = 11;
 inline constexpr int colonne_sorte = 12;
 inline constexpr int colonne_famille = 13;
 
+// The label beginning of a repayment line.
+inline constexpr const char* marque_reglement = "(Regl:CREDIT";
+
 inline constexpr const char* texte_trop_de_lignes =
     "Période trop importante, trop de données, réduisez la période !";
 

@@ -14,8 +14,6 @@ namespace du_clients {
 
 namespace {
 
-constexpr const char* kMarqueReglementDuClients = "(Regl:CREDIT";
-
 std::string cle_date_du_clients(const std::string& texte) {
   return CAISSE::date_aaaammjj(DATE2000::normalise_date(txt::trim(texte)));
 }
@@ -62,7 +60,7 @@ std::vector<Compte> analyse(const std::string& debut, const std::string& fin, co
     double reglement = 0;
     bool entier = true;
     while (txt::left(l.type, 1) != "T") {
-      if (txt::left(l.libelle, 12) == kMarqueReglementDuClients) reglement = txt::val(txt::mid(l.libelle, 14));
+      if (txt::left(l.libelle, 12) == compte_client::marque_reglement) reglement = txt::val(txt::mid(l.libelle, 14));
       if (k >= n) {
         entier = false;
         break;
@@ -76,7 +74,7 @@ std::vector<Compte> analyse(const std::string& debut, const std::string& fin, co
     const double vente = txt::trim(l.code) == "CRE" ? l.montant : 0;
     if ((reglement == 0 && vente == 0) || l.lien <= 0) continue;
     const enr_fiche fiche = GES_CLI::lit_fiche_client(l.lien);
-    if (txt::instr(fiche.nom, "(NUL)") > 0) continue;
+    if (GES_CLI::fiche_supprimee(fiche)) continue;
     const FigeageDuClients fige = figeage_du_clients(fiche);
     if (!fige.cle.empty() && cle <= fige.cle) continue;
     auto it = std::find_if(comptes.begin(), comptes.end(), [&](const Compte& c) { return c.client == l.lien; });

@@ -16,6 +16,7 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/session/CAISSE_session.h"
+#include "till/customer_accounts/colonnes_grille.h"
 
 namespace {
 
@@ -114,17 +115,13 @@ void ducli::lit_tableau() {
   g1.set_rows(du_clients::lignes_minimum + 1);
   g1.set_fixed_rows(1);
   g1.set_fixed_cols(0);
-  const char* const titres[] = {"Code", "Nom", "Débit", "Crédit", "Solde"};
-  const int largeurs[] = {900, 0, 1200, 1200, 1200};
-  const int alignements[] = {ui::flexAlignCenterCenter, ui::flexAlignLeftCenter, ui::flexAlignRightCenter,
-                             ui::flexAlignRightCenter, ui::flexAlignRightCenter};
-  for (int c = 0; c < 5; ++c) {
-    g1.set_text_matrix(0, c, titres[c]);
-    g1.set_col_alignment(c, alignements[c]);
-    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-    if (c != 1) g1.set_col_width(c, largeurs[c]);
-  }
-  g1.set_col_width(1, std::max(0, g1.width() - 280 - 900 - 3 * 1200));
+  using colonnes_grille::Colonne;
+  const Colonne colonnes[] = {
+      {"Code", 900, ui::flexAlignCenterCenter},    {"Nom", 0, ui::flexAlignLeftCenter},
+      {"Débit", 1200, ui::flexAlignRightCenter},   {"Crédit", 1200, ui::flexAlignRightCenter},
+      {"Solde", 1200, ui::flexAlignRightCenter},
+  };
+  colonnes_grille::pose(g1, colonnes, 1);
 }
 
 void ducli::anal_du() {

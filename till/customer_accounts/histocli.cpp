@@ -73,8 +73,6 @@ const std::vector<ui::ControlDef>& table_histocli() {
   return t;
 }
 
-std::string montant_histocli(double v) { return formate_montant(v, g.format_montant); }
-
 }  // namespace
 
 histocli::histocli() : Form("histocli") {
@@ -235,14 +233,14 @@ void histocli::analyse_compte() {
             const enr_article article = enr_article::read(gesart::fichier_articles(), a + 1);
             g1.set_text_matrix(r, 2, txt::trim(article.reference));
             g1.set_text_matrix(r, 3, txt::trim(article.designation));
-            g1.set_text_matrix(r, 5, montant_histocli(l.prix_unitaire));
+            g1.set_text_matrix(r, 5, compte_client::montant(l.prix_unitaire));
           } else {
             g1.set_text_matrix(r, 2, txt::trim(l.reference));
             g1.set_text_matrix(r, 3, "Article non trouvé");
           }
-          g1.set_text_matrix(r, 4, montant_histocli(l.quantite));
+          g1.set_text_matrix(r, 4, compte_client::montant(l.quantite));
         }
-        g1.set_text_matrix(r, 6, montant_histocli(l.montant));
+        g1.set_text_matrix(r, 6, compte_client::montant(l.montant));
       });
       if (l.lien != 0) etapes::etape([&] { ajoute_donnees(l, k); });
     }
@@ -260,10 +258,10 @@ void histocli::analyse_compte() {
       });
       g1.set_text_matrix(r, 9, std::to_string(k));
     }
-    g1.set_text_matrix(r, 7, montant_histocli(fin.montant));
+    g1.set_text_matrix(r, 7, compte_client::montant(fin.montant));
     total += compte_client::arrondi(fin.montant);
     if (fin.prix_unitaire != 0) {
-      g1.set_text_matrix(r, 8, montant_histocli(fin.prix_unitaire));
+      g1.set_text_matrix(r, 8, compte_client::montant(fin.prix_unitaire));
       remises += compte_client::arrondi(fin.prix_unitaire);
     }
     g1.set_text_matrix(r, 10, std::to_string(k));
@@ -303,8 +301,8 @@ int histocli::ecrit_totaux(int colonne_titre, int colonne_1, double somme_1, int
   const int r = ligne_suivante();
   colore(r, 9, kFondTotauxHistocli);
   g1.set_text_matrix(r, colonne_titre, "Totaux");
-  g1.set_text_matrix(r, colonne_1, montant_histocli(somme_1));
-  g1.set_text_matrix(r, colonne_2, montant_histocli(somme_2));
+  g1.set_text_matrix(r, colonne_1, compte_client::montant(somme_1));
+  g1.set_text_matrix(r, colonne_2, compte_client::montant(somme_2));
   return r;
 }
 
@@ -341,9 +339,9 @@ void histocli::analyse_remises() {
       });
       g1.set_text_matrix(r, 3, kRemiseFideliteHistocli);
       g1.set_text_matrix(r, 4, txt::mid(l.marques, 3, 2));
-      g1.set_text_matrix(r, 6, montant_histocli(fin.montant));
-      g1.set_text_matrix(r, 7, montant_histocli(fin.montant - l.montant));
-      g1.set_text_matrix(r, 8, montant_histocli(l.montant));
+      g1.set_text_matrix(r, 6, compte_client::montant(fin.montant));
+      g1.set_text_matrix(r, 7, compte_client::montant(fin.montant - l.montant));
+      g1.set_text_matrix(r, 8, compte_client::montant(l.montant));
       total += compte_client::arrondi(fin.montant - l.montant);
       remises += l.montant;
     }
@@ -384,9 +382,9 @@ void histocli::recherche_cartes() {
       g1.set_text_matrix(r, 0, b.code);
       g1.set_text_matrix(r, 1, b.nom);
       g1.set_text_matrix(r, 2, b.date_emission);
-      g1.set_text_matrix(r, 3, montant_histocli(b.credit_initial) + " ");
+      g1.set_text_matrix(r, 3, compte_client::montant(b.credit_initial) + " ");
       g1.set_text_matrix(r, 4, std::to_string(b.nb_utilisations));
-      g1.set_text_matrix(r, 5, montant_histocli(b.solde) + " ");
+      g1.set_text_matrix(r, 5, compte_client::montant(b.solde) + " ");
       g1.set_text_matrix(r, 8, std::to_string(i));
       initial += b.credit_initial;
       solde += b.solde;
@@ -430,7 +428,7 @@ void histocli::dissocie(long p) {
   g.ligne_journal = enr_journal_ventes::read(CAISSE::fichier_journal(), p + 1);
   const enr_journal_ventes& l = g.ligne_journal;
   g.msg_texte = "Confirmez que le ticket du " + txt::left(l.date, 10) + " à " + txt::left(l.heure, 5) +
-                " d'un montant de " + montant_histocli(l.montant) + " " + g.devise_libelle +
+                " d'un montant de " + compte_client::montant(l.montant) + " " + g.devise_libelle +
                 " doit être dissocié de ce client ?";
   ui::the<doubleoui>().show_modal();
   if (txt::ucase(txt::trim(g.msg_texte)) != "OUI") return;
@@ -439,8 +437,8 @@ void histocli::dissocie(long p) {
     message(d.erreur);
     return;
   }
-  boncadoimp::recalcule_utilisation_carte(std::to_string(g.nb_clients), montant_histocli(d.total.montant),
-                                          formate_montant(d.points, "0"), montant_histocli(d.fidelite));
+  boncadoimp::recalcule_utilisation_carte(std::to_string(g.nb_clients), compte_client::montant(d.total.montant),
+                                          formate_montant(d.points, "0"), compte_client::montant(d.fidelite));
   affiche_detail();
 }
 
