@@ -1,6 +1,7 @@
 #include "common/tillservices/CAISSE_services.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -11,7 +12,9 @@
 #include "common/base/money.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
+#include "common/stores/m_switchi.h"
 #include "common/stores/inter_logg.h"
 #include "common/stores/reparation.h"
 #include "platform/serial/serial.h"
@@ -392,6 +395,14 @@ void attend_deux_secondes() {
     ui::do_events();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+}
+
+double points_par_montant(double montant) {
+  if (m_switchi::lit_switch(163) == 0) return 0;
+  const std::string regle = CAIS_INI::lit_parametre(1962);
+  const double pas = txt::val(txt::left(regle, 10));
+  if (pas <= 0) return 0;
+  return std::floor(montant / pas) * txt::val(txt::mid(regle, 11, 10));
 }
 
 }  // namespace CAISSE

@@ -114,6 +114,13 @@ std::string nom_journal_jour();
 // like the other files of the data folder. False when the file cannot be written.
 bool ecrit_journal_jour(std::string_view texte);
 
+// ---- Loyalty ---------------------------------------------------------------------------------
+
+// The points a ticket of `montant` earns by amount: with switch 163 on, the whole steps of
+// parameter 1962 (characters 1-10) in it times the points a step (characters 11-20); 0 when
+// that rule is off or its step is 0 or less.
+double points_par_montant(double montant);
+
 // ---- Help pages and the settings program --------------------------------------------------
 
 // What a start of another program gave: `message` is a French text for the user when not ok.

@@ -3,7 +3,9 @@
 #include "common/base/recfile.h"
 #include "common/datafiles/GES_CLI.h"
 #include "fixture.h"
+#include "till/held_tickets/ecran_modules.h"
 #include "till/held_tickets/fidelite_immediate.h"
+#include "till/sale_entry/reserves_ticket.h"
 
 namespace {
 
@@ -32,6 +34,10 @@ class Cagnotte : public EcranCaisse {
     g.cumul_tva_base[1] = 33.33;
     g.cumul_tva_taxe[1] = 6.67;
     pot("30.00");
+  }
+  void TearDown() override {
+    reserves_ticket::garde();
+    EcranCaisse::TearDown();
   }
   // Customer 5 with that pot, in the file and attached to the ticket as loaded.
   void pot(const std::string& montant) {
@@ -105,6 +111,31 @@ TEST_F(Cagnotte, ThePotOnDiskCapsTheDeduction) {
     EXPECT_EQ(lit_sous_champ(enr_fiche::decode(fiche()).zone_compte, compte_fiche::cumul_fidelite),
               std::string(10, ' '));
   }
+}
+
+// The pot a ticket took goes back to the card when the ticket is dropped unjournalled (an order
+// cancelled), added to what the card holds by then; a ticket journalled or held keeps it spent.
+TEST_F(Cagnotte, APotTakenByADroppedTicketGoesBack) {
+  fidelite_immediate::verifie_si_fidelite_immediate();
+  ASSERT_EQ(f.ticket.list_count(), 1);
+  ASSERT_EQ(reserves_ticket::en_cours().size(), 1u);
+  {
+    recfile::File clients(d.donnees.file(GES_CLI::nom_clients), enr_fiche::size);
+    enr_fiche c = enr_fiche::read(clients, client + 1);
+    ecrit_sous_champ(c.zone_compte, compte_fiche::cumul_fidelite, "2.00");  // earned meanwhile elsewhere
+    ASSERT_TRUE(c.write(clients, client + 1));
+  }
+  ecran_modules::annulation_commande_annulation();
+  EXPECT_EQ(txt::trim(lit_sous_champ(enr_fiche::decode(fiche()).zone_compte, compte_fiche::cumul_fidelite)), "32.00");
+  EXPECT_TRUE(reserves_ticket::en_cours().empty());
+
+  pot("30.00");
+  f.ticket.clear();
+  g.total_ticket = 40;
+  fidelite_immediate::verifie_si_fidelite_immediate();
+  f.raz_donnees_ticket();
+  reserves_ticket::rend_reserves_ticket();
+  EXPECT_EQ(lit_sous_champ(enr_fiche::decode(fiche()).zone_compte, compte_fiche::cumul_fidelite), std::string(10, ' '));
 }
 
 TEST_F(Cagnotte, RefusedNothingChangesAndTheNextKeyAsksAgain) {

@@ -13,6 +13,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "tests/dialogs/fixture.h"
 #include "tests/support/postes.h"
+#include "tests/support/evenements.h"
 #include "till/loyalty/Module7.h"
 
 namespace {
@@ -112,6 +113,7 @@ TEST_F(FideliteModule7, UpgradeThatCannotReachTheCustomersIsNotStamped) {
 
 TEST_F(FideliteModule7, FirstCouponOfAnEmptyFile) {
   today(2026, 3, 15);
+  g.format_montant = "0.00";
   std::string erreur;
   g.texte_travail.clear();
   ASSERT_TRUE(Module7::cree_bon_reduction("Bon d'achat|0{***B.ACHAT***  }12.50", erreur)) << erreur;
@@ -137,6 +139,8 @@ TEST_F(FideliteModule7, FirstCouponOfAnEmptyFile) {
   EXPECT_EQ(recfile::get_i32(r, 222), 1);
   EXPECT_EQ(r.substr(226, 30), std::string(30, '\0'));
   EXPECT_EQ(txt::trim(g.fiche_bon_reduction.reference), r.substr(0, 13));
+  EXPECT_EQ(testsupport::messages_evenements("H3"),
+            std::vector<std::string>{"Emission bon de réduction 9888870000167 12.50"});
 }
 
 TEST_F(FideliteModule7, CouponValidityAmountAndSequence) {
@@ -188,6 +192,60 @@ TEST_F(FideliteModule7, TwoPostsMakingCouponsLoseNone) {
   std::set<std::string> codes;
   for (long n = 2; n <= f.count(); ++n) codes.insert(f.read(n).substr(0, 13));
   EXPECT_EQ(codes.size(), size_t(2 * par_poste));
+}
+
+// The offer's flags read from the bytes of its record: the automatic flag at 228 puts it in the
+// automatic list, the all-points flag at 230 makes a purchase voucher convert every point; a
+// named condition (16 at 226) is neither.
+TEST_F(FideliteModule7, OfferFlagsReadAtTheirOffsets) {
+  struct Cas {
+    const char* nom;
+    int16_t o226, o228, o230;
+    bool automatique;
+    double bon;  // the purchase voucher of a customer holding 150 points, 100 a time at 0.10
+  };
+  const Cas cas[] = {
+      {"condition nommée", 16, 0, 0, false, 10},
+      {"automatique", 0, 1, 0, true, 10},
+      {"automatique, tous les points", 0, 1, 1, true, 15},
+      {"tous les points seulement", 0, 0, 1, false, 15},
+  };
+  CAIS_INI::ecrit_parametre(2024, "A        0.10");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(Module7::ouvre_offres_fidelite());
+    enr_article offre;
+    offre.reference = Module7::code_bon_achat;
+    offre.designation = "Bon fidélité";
+    offre.stock = 100;
+    offre.no_composition = 30;
+    std::string octets = offre.encode();
+    recfile::put_i16(octets, 226, c.o226);
+    recfile::put_i16(octets, 228, c.o228);
+    recfile::put_i16(octets, 230, c.o230);
+    enr_article tete;
+    tete.nb_fiches = 1;
+    ASSERT_TRUE(Module7::fichier_offres().write(1, tete.encode()));
+    ASSERT_TRUE(Module7::fichier_offres().write(2, octets));
+    Module7::charge_offres_fidelite();
+    EXPECT_EQ(g.offres_auto, c.automatique ? "000000100:00001|" : "");
+
+    enr_fiche fiche;
+    fiche.code = "0001";
+    fiche.zone_compte = std::string(126, ' ');
+    ecrit_sous_champ(fiche.zone_compte, compte_fiche::points_client, "150");
+    ASSERT_TRUE(fiche.write(GES_CLI::fichier_clients(), 2));
+    enr_fiche entete = enr_fiche::read(GES_CLI::fichier_clients(), 1);
+    entete.nb_fiches = 1;
+    ASSERT_TRUE(entete.write(GES_CLI::fichier_clients(), 1));
+    ASSERT_TRUE(Module7::ouvre_offres_fidelite());
+    const enr_article lue = enr_article::read(Module7::fichier_offres(), 2);
+    std::string erreur;
+    double reste = -1;
+    ASSERT_EQ(Module7::bon_contre_points(1, lue, lue.stock, 0, erreur, reste), Module7::CadeauPoints::cree) << erreur;
+    EXPECT_DOUBLE_EQ(g.fiche_bon_reduction.prix_vente, c.bon);
+    EXPECT_DOUBLE_EQ(reste, c.bon == 15 ? 0 : 50);
+  }
 }
 
 }  // namespace

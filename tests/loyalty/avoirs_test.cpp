@@ -12,6 +12,7 @@
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/base/cp1252.h"
 #include "common/datafiles/datafile_records.h"
+#include "tests/support/evenements.h"
 #include "tests/dialogs/fixture.h"
 #include "tests/peripherals/fixture.h"
 #include "tests/support/postes.h"
@@ -66,6 +67,7 @@ TEST_F(Avoirs, TheFirstNoteOfAnEmptyFileIsRecordTwoWithEveryField) {
   attendu.replace(113, 101, txt::pad_right("8888880000004      20270115", 101));
   recfile::put_i32(attendu, 222, 1);
   EXPECT_EQ(f.read(2), attendu);
+  EXPECT_EQ(testsupport::messages_evenements("H3"), std::vector<std::string>{"Emission avoir 9888880000164 12.50"});
 }
 
 TEST_F(Avoirs, NumbersCodesValidityAndAmounts) {

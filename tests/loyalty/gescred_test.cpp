@@ -186,6 +186,25 @@ TEST_F(CompteClient, APickedCustomerCorrectedThenCancelledKeepsThePhoneNotTheBal
   EXPECT_EQ(du(5), "40.00     ");
 }
 
+// The close box (Alt+F4 comes the same way) cancels the payment on account as "Annuler" does:
+// the edits are kept, the balance is not written, and the validation hears "#ANNUCRED#".
+TEST_F(CompteClient, TheCloseBoxCancelsThePaymentOnAccount) {
+  g.code_reglement_ticket = "CRE";
+  g.total_ticket = 30;
+  g.rang_client_ticket = 3;
+  client(3, "Dupont", "20.00");
+  g.texte_travail.clear();
+  ouvre([&](gescred& e) {
+    e.bouton(2);
+    e.Text5.set_text("0601020304");
+    e.user_close();
+  });
+  EXPECT_FALSE(ui::the<gescred>().loaded());
+  EXPECT_EQ(g.texte_travail, "#ANNUCRED#");
+  EXPECT_EQ(du(3), "20.00     ");
+  EXPECT_EQ(txt::trim(fiche(3).telephone), "0601020304");
+}
+
 TEST_F(CompteClient, CreerMakesTheTicketsCustomerWithTheProposedCard) {
   g.code_reglement_ticket = "CRE";
   g.total_ticket = 30;

@@ -83,7 +83,7 @@ class PointsCadeaux : public DialogsTest {
     o.designation = designation;
     o.stock = cout;
     o.no_composition = 30;
-    o.points_fidelite = tous_points;
+    o.unite_speciale = tous_points;  // the all-points flag, offset 230
     ASSERT_TRUE(o.write(f, k + 1));
     enr_article tete = enr_article::read(f, 1);
     tete.nb_fiches = std::max(tete.nb_fiches, k);

@@ -202,8 +202,8 @@ TEST_F(FideliteTicket, OffersGrantedAgainstPoints) {
     o.designation = "Offre " + std::to_string(k);
     o.stock = cout;
     o.no_composition = 30;
-    o.premier_tarif = automatique;
-    o.points_fidelite = tous_points;
+    o.points_fidelite = automatique;  // the automatic flag, offset 228
+    o.unite_speciale = tous_points;  // the all-points flag, offset 230
     ASSERT_TRUE(o.write(f, k + 1));
     enr_article tete = enr_article::read(f, 1);
     tete.nb_fiches = std::max(tete.nb_fiches, k);

@@ -5,8 +5,10 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/enr_bon.h"
 #include "fixture.h"
+#include "tests/support/evenements.h"
 #include "till/loyalty/avoir_mod.h"
 #include "till/sale_entry/codes_caisse.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/vouchers/boncadomod.h"
 
 namespace {
@@ -27,6 +29,7 @@ class BonsCaisse : public VenteTest {
     vente::relais().valide_le_client = [this] { appels.push_back("client:" + std::to_string(g.rang_client_ticket)); };
   }
   void TearDown() override {
+    reserves_ticket::garde();
     formcais1::voisins().annule_le_client = nullptr;
     formcais1::voisins().imprime_utilisation_bcdo = [] {};
     VenteTest::TearDown();
@@ -89,6 +92,8 @@ class BonsCaisse : public VenteTest {
     return txt::rtrim(recfile::get_text(j.read(k + 1), 0, 332));
   }
   double montant_ligne(int i) { return ligne_ticket_montant(f.ticket.list(i)); }
+  // The "H3" events: moves of vouchers, cards, coupons and credit notes.
+  static std::vector<std::string> mouvements() { return testsupport::messages_evenements("H3"); }
   static double ligne_ticket_montant(const std::string& l) {
     std::string m = txt::mid(l, 21, 9);
     std::erase(m, ' ');
@@ -145,6 +150,65 @@ TEST_F(BonsCaisse, FreeProductAndPurchaseVoucherCoupons) {
   EXPECT_FLOAT_EQ(lit_bon("w_bav146.wdo", 2).stock, 0);
 }
 
+// A purchase-voucher coupon whose line the ticket cannot take is refused before it is used.
+TEST_F(BonsCaisse, ACouponWhoseLineIsRefusedStaysUsable) {
+  CAIS_INI::ecrit_parametre(2024, "C");
+  bon("w_bav146.wdo", 1, "9888870000055", "***B.ACHAT***", 123456.78, "Bon trop grand");
+  scanne("9888870000055");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Le montant -123456.78 dépasse la capacité d'une ligne de ticket, saisie refusée !");
+  EXPECT_FLOAT_EQ(lit_bon("w_bav146.wdo", 1).stock, 1);
+  EXPECT_TRUE(reserves_ticket::en_cours().empty());
+}
+
+// A ticket that ends without its journal gives back the coupon, the credit note and the gift
+// card it used, each traced; a line deleted gives back what it took; a journalled one keeps them.
+TEST_F(BonsCaisse, WhatAnUnjournalledTicketUsedIsGivenBack) {
+  m_switchi::ecrit_switch(55, 1);
+  bon("w_bav146.wdo", 1, "9888870000017", "OFFERT", 1.5);
+  bon("w_bav145.wdo", 1, "9888880000016", "8888880000004", 12.5);
+  enr_bon cadeau = nouvelle("9900000000097", "#CC#", 25);
+  cadeau.etat = 1;
+  carte(1, cadeau);
+  for (const char* code : {"9888870000017", "9888880000016", "9900000000097"}) scanne(code);
+  ASSERT_EQ(f.ticket.list_count(), 3);
+  ASSERT_EQ(reserves_ticket::en_cours().size(), 3u);
+  EXPECT_FLOAT_EQ(lit_bon("w_bav146.wdo", 1).stock, 0);
+  EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 0);
+  EXPECT_EQ(lit_carte(1).etat, -99);
+
+  reserves_ticket::rend_reserves_ticket();
+  EXPECT_TRUE(reserves_ticket::en_cours().empty());
+  for (const char* nom : {"w_bav146.wdo", "w_bav145.wdo"}) {
+    const enr_article b = lit_bon(nom, 1);
+    EXPECT_FLOAT_EQ(b.stock, 1) << nom;
+    EXPECT_EQ(txt::mid(b.zone_infos, 35, 10), std::string(10, ' ')) << nom;
+  }
+  const enr_bon c = lit_carte(1);
+  EXPECT_EQ(c.etat, 1);
+  EXPECT_DOUBLE_EQ(c.solde, 25);
+  EXPECT_FLOAT_EQ(c.utilisations_restantes, 1);
+  EXPECT_EQ(c.zone_bon, cadeau.zone_bon);
+  EXPECT_EQ(mouvements(), (std::vector<std::string>{
+                              "Utilisation bon de réduction 9888870000017 1.50",
+                              "Utilisation avoir 9888880000016 12.50",
+                              "Utilisation carte 9900000000097 25.00",
+                              "Rendu bon de réduction 9888870000017 1.50",
+                              "Rendu avoir 9888880000016 12.50",
+                              "Rendu carte 9900000000097 25.00",
+                          }));
+
+  // Used again: its line deleted from the ticket gives it back; journalled, it stays used.
+  scanne("9888880000016");
+  ASSERT_EQ(reserves_ticket::en_cours().size(), 1u);
+  reserves_ticket::rend_ligne(f.ticket.list(f.ticket.list_count() - 1));
+  EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 1);
+  scanne("9888880000016");
+  reserves_ticket::garde();
+  reserves_ticket::rend_reserves_ticket();
+  EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 0);
+}
+
 TEST_F(BonsCaisse, CreditNotesSellTheirArticleAtMinusTheirValue) {
   bon("w_bav145.wdo", 1, "9888880000016", "8888880000004", 12.5);
   ajoute({.reference = "9888880000016", .designation = "Article code 988888", .prix = 3});
@@ -193,6 +257,7 @@ TEST_F(BonsCaisse, NewPrepaidCardIsValidatedWithItsBonus) {
   EXPECT_EQ(b.date_emission, "05-03-2024");
   EXPECT_EQ(b.date_echeance, "04-04-2024");
   EXPECT_EQ(f.plusieurs_cartes, 0);
+  EXPECT_EQ(mouvements(), std::vector<std::string>{"Validation carte 9900000000011 60.00"});
 
   // "Plusieurs": the next new cards skip the prompt.
   carte(2, nouvelle("9900000000028", "#CP#", 20));
@@ -327,6 +392,7 @@ TEST_F(BonsCaisse, PrepaidCardRecharge) {
   EXPECT_DOUBLE_EQ(montant_ligne(0), 25);
   EXPECT_DOUBLE_EQ(montant_ligne(1), -5);
   EXPECT_DOUBLE_EQ(lit_carte(1).solde, 40);
+  EXPECT_EQ(BonsCaisse::mouvements(), std::vector<std::string>{"Recharge carte 9900000000127 25.00"});
   recfile::File mouvements(fichier_donnees(avoir_mod::nom_cartes_paiement), 64);
   ASSERT_EQ(recfile::get_i32(mouvements.read(1), 48), 1);
   const enr_mouvement_stock m = enr_mouvement_stock::decode(mouvements.read(2));

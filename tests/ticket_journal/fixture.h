@@ -8,6 +8,7 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/documents/rapports_fixture.h"
+#include "tests/support/evenements.h"
 
 class TicketsTest : public RapportsTest {
  protected:
@@ -59,11 +60,7 @@ class TicketsTest : public RapportsTest {
   // The events of the protected journal with code `code`: code + message, without the stamp.
   static std::vector<std::string> evenements(const std::string& code) {
     std::vector<std::string> out;
-    if (!Modclclry::ouvre_journal_evenements()) return out;
-    for (long k = 1; k <= Modclclry::nombre_entrees_journal(); ++k) {
-      const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
-      if (txt::left(e, 2) == code) out.push_back(txt::left(e, 2) + txt::mid(e, 15));
-    }
+    for (const std::string& m : testsupport::messages_evenements(code)) out.push_back(code + m);
     return out;
   }
 };

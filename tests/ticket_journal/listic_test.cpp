@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "common/base/cp1252.h"
+#include "common/stores/m_switchi.h"
 #include "tests/ticket_journal/fixture.h"
 #include "till/journals/listic.h"
+#include "till/vouchers/editavoo_avoir.h"
 
 namespace {
 
@@ -116,6 +118,37 @@ TEST_F(Listic, transfert_sur_un_compte_client) {
   EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::cumul_fidelite)), 25.00);
   EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::points_client)), 7);
   EXPECT_EQ(txt::trim(lit_sous_champ(z, compte_fiche::derniere_visite)), "07-03-2024");
+}
+
+// A ticket already partly credited adds to the customer only what its credit notes left of it:
+// 30.00 less 10.00, loyalty 25.00 less 10.00, 7 points less the one earned by the 10.00.
+TEST_F(Listic, transfert_d_un_ticket_deja_credite) {
+  client(5, "Durand", "75001 PARIS");
+  m_switchi::ecrit_switch(163, 1);
+  CAIS_INI::ecrit_parametre(1962, txt::pad_right("10", 10) + "1");
+  std::vector<LigneJournal> t = ticket(44, "06-03-2024", "ESP", 30.00);
+  t[1].l.marques = "#PTS7";
+  t[1].texte = "~X=CUF~25.00~";
+  const long n = ecrit_journal(t);
+  const editavoo_avoir::Resultat a = editavoo_avoir::genere(n, "000044", "06-03-2024", {{n - 1, 10.00}});
+  ASSERT_TRUE(a.ok) << a.erreur;
+  m_switchi::ecrit_switch(163, 0);
+  host->respond("lit_cli", [](ui::Driver& d) {
+    g.texte_travail = txt::pad_right("Durand 75001 PARIS", 81) + "5";
+    d.form().unload();
+  });
+  reponse = 6;
+  avec_liste([&](listic& l) {
+    const int r = rangee(l, "00044");
+    ASSERT_GT(r, 0);
+    l.bouton(4);
+    l.double_clic(r, 0);
+  });
+  EXPECT_EQ(std::lround(ligne(n).quantite), 5);
+  const std::string z = GES_CLI::lit_fiche_client(5).zone_compte;
+  EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::cumul_achats)), 20.00);
+  EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::cumul_fidelite)), 15.00);
+  EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::points_client)), 6);
 }
 
 TEST_F(Listic, export_de_la_liste) {

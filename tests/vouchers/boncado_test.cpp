@@ -9,6 +9,7 @@
 #include "common/documents/CBEAN13.h"
 #include "common/peripherals/ges_usb.h"
 #include "tests/vouchers/fixture.h"
+#include "tests/support/evenements.h"
 #include "tests/support/postes.h"
 #include "till/vouchers/boncadoimp.h"
 #include "till/vouchers/crecado_modele.h"
@@ -105,6 +106,8 @@ TEST_F(Bons, IssuingTheFirstVoucherOfAnEmptyFile) {
   EXPECT_EQ(g.num_type_bon, 1);
   EXPECT_EQ(g.type_bon.compteur, 41);
   EXPECT_EQ(g.texte_travail, r.substr(0, 13));
+  EXPECT_EQ(testsupport::messages_evenements("H3"),
+            std::vector<std::string>{"Emission carte " + r.substr(0, 13) + " 25.00"});
 }
 
 TEST_F(Bons, ExpiryDatesFarAhead) {

@@ -3,12 +3,16 @@
 // event; the screen's choices, refusals and amounts; two processes writing the journal at once.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "common/datafiles/CAISSE_stock.h"
+#include "common/base/cp1252.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
+#include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "tests/support/postes.h"
 #include "tests/ticket_journal/fixture.h"
 #include "till/vouchers/editavoo.h"
@@ -39,20 +43,25 @@ class AvoirPartiel : public TicketsTest {
       f.zone_longue = "#05#";
       return true;
     });
-    LigneJournal a = le(vente(370, "Pain", "A", 12.50, "", "", "PAIN"), "20-12-2014");
-    a.l.quantite = 1;
-    a.l.libelle = txt::pad_right("Pain", 20) + "+" + txt::pad_left("12.50", 8);
-    LigneJournal b = le(vente(370, "Vin", "B", 30.00, "#PTS9 #_A00001", "", "VIN"), "20-12-2014");
-    b.l.quantite = 3;
-    b.l.libelle = txt::pad_right("Vin", 20) + "+" + txt::pad_left("30.00", 8);
-    LigneJournal r = le(vente(370, "Remise", "A", -5.00, "", "", ""), "20-12-2014");
-    r.l.libelle = txt::pad_right("Remise", 20) + "-" + txt::pad_left("5.00", 8);
-    LigneJournal t = le(total(370, "CB ", 37.50, "", "#PTS12 #X"), "20-12-2014");
-    t.l.quantite = 5;
     ASSERT_GT(ecrit_journal(ticket(369, "20-12-2014", "ESP")), 0);
-    total_ligne = ecrit_journal({a, b, r, t});
+    total_ligne = ticket_pain_vin(370);
     ASSERT_EQ(total_ligne, 6);
     heure(10, 15);
+  }
+  // Ticket `numero` of 20-12-2014: bread 12.50, 3 wines 30.00 (location A00001), a discount of
+  // 5.00, total 37.50 paid by card by customer 5. Its total line.
+  long ticket_pain_vin(int32_t numero) {
+    LigneJournal a = le(vente(numero, "Pain", "A", 12.50, "", "", "PAIN"), "20-12-2014");
+    a.l.quantite = 1;
+    a.l.libelle = txt::pad_right("Pain", 20) + "+" + txt::pad_left("12.50", 8);
+    LigneJournal b = le(vente(numero, "Vin", "B", 30.00, "#PTS9 #_A00001", "", "VIN"), "20-12-2014");
+    b.l.quantite = 3;
+    b.l.libelle = txt::pad_right("Vin", 20) + "+" + txt::pad_left("30.00", 8);
+    LigneJournal r = le(vente(numero, "Remise", "A", -5.00, "", "", ""), "20-12-2014");
+    r.l.libelle = txt::pad_right("Remise", 20) + "-" + txt::pad_left("5.00", 8);
+    LigneJournal t = le(total(numero, "CB ", 37.50, "", "#PTS12 #X"), "20-12-2014");
+    t.l.quantite = 5;
+    return ecrit_journal({a, b, r, t});
   }
   static void heure(int h, int m) {
     dates::set_clock([=] { return dates::DateTime{{2026, 12, 17}, h, m, 0}; });
@@ -119,11 +128,13 @@ TEST_F(AvoirPartiel, StockPointsEtEmplacementSelonLeMode) {
       {"1", 0, 0, 0, "#X"},
       {"2", 3, -3, 3, "#X #PTS-9"},
   };
+  int32_t numero = 380;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.mode);
     regle_article(vin, c.mode, 3);
     const float stock = fiche(vin).stock, sorties = fiche(vin).cumul_sorties;
-    const editavoo_avoir::Resultat r = editavoo_avoir::genere(total_ligne, "000370", "20-12-2014", {{4, 10.00}});
+    const long fin = ticket_pain_vin(++numero);
+    const editavoo_avoir::Resultat r = editavoo_avoir::genere(fin, txt::zeros(numero, 6), "20-12-2014", {{fin - 2, 10.00}});
     ASSERT_TRUE(r.ok) << r.erreur;
     EXPECT_EQ(ligne(r.premiere + 1).quantite, -3);
     EXPECT_EQ(ligne(r.premiere + 1).montant, -10.00);
@@ -183,9 +194,11 @@ TEST_F(AvoirPartiel, DateSelonLHeureDeChangementDeJour) {
     int h, m;
     std::string date;
   };
+  int32_t numero = 380;
   for (const Cas& c : {Cas{3, 30, "16-12-2026"}, Cas{4, 59, "16-12-2026"}, Cas{5, 0, "17-12-2026"}}) {
     heure(c.h, c.m);
-    const editavoo_avoir::Resultat r = editavoo_avoir::genere(total_ligne, "000370", "20-12-2014", {{3, 12.50}});
+    const long fin = ticket_pain_vin(++numero);
+    const editavoo_avoir::Resultat r = editavoo_avoir::genere(fin, txt::zeros(numero, 6), "20-12-2014", {{fin - 3, 12.50}});
     ASSERT_TRUE(r.ok) << r.erreur;
     for (long i = r.premiere; i <= r.derniere; ++i) EXPECT_EQ(ligne(i).date, c.date) << c.h << ":" << c.m;
   }
@@ -201,6 +214,109 @@ TEST_F(AvoirPartiel, LigneHorsDuTicketRefusee) {
   }
   EXPECT_EQ(testsupport::read_all(data.file(CAISSE::nom_journal)), journal);
   EXPECT_EQ(Modclclry::lit_valeur_cachee(9, 2, 8), "--00370 ");
+}
+
+// Over all its credit notes a line never gives back more than was sold; a refused request
+// writes nothing and takes no number. Two breads of one unit are two lines of the same kind.
+TEST_F(AvoirPartiel, UneLigneNeRendJamaisPlusQueLaQuantiteVendue) {
+  LigneJournal p1 = le(vente(390, "Pain", "A", 12.50, "", "", "PAIN"), "20-12-2014");
+  p1.l.quantite = 1;
+  LigneJournal t = le(total(390, "CB ", 25.00, "", ""), "20-12-2014");
+  const long fin = ecrit_journal({p1, p1, t});
+  struct Cas {
+    const char* nom;
+    long total;
+    std::string numero;
+    std::vector<editavoo_avoir::LigneCreditee> lignes;
+    bool ok;
+  };
+  const Cas cas[] = {
+      {"un tiers du vin", total_ligne, "000370", {{4, 10.00}}, true},
+      {"le vin encore", total_ligne, "000370", {{4, 10.00}}, false},
+      {"le pain, puis le pain deux fois", total_ligne, "000370", {{3, 6.00}, {3, 6.50}}, false},
+      {"le pain", total_ligne, "000370", {{3, 12.50}}, true},
+      {"un pain sur deux", fin, "000390", {{fin - 2, 12.50}}, true},
+      {"le second pain", fin, "000390", {{fin - 1, 12.50}}, true},
+      {"un troisième pain", fin, "000390", {{fin - 1, 1.00}}, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string journal = testsupport::read_all(data.file(CAISSE::nom_journal));
+    const std::string numero = Modclclry::lit_valeur_cachee(9, 2, 8);
+    const editavoo_avoir::Resultat r = editavoo_avoir::genere(c.total, c.numero, "20-12-2014", c.lignes);
+    EXPECT_EQ(r.ok, c.ok) << r.erreur;
+    if (c.ok) continue;
+    EXPECT_NE(r.erreur.find("a déjà été créditée : un avoir ne peut pas rendre plus que la quantité vendue."),
+              std::string::npos)
+        << r.erreur;
+    EXPECT_EQ(testsupport::read_all(data.file(CAISSE::nom_journal)), journal);
+    EXPECT_EQ(Modclclry::lit_valeur_cachee(9, 2, 8), numero);
+  }
+}
+
+// The points the ticket earned by amount (one a step of 10.00) go back with the amount credited,
+// by what the ticket keeps: 37.50 earned 3, 25.00 keeps 2, 5.00 keeps 0.
+TEST_F(AvoirPartiel, PointsGagnesParMontantRepris) {
+  m_switchi::ecrit_switch(163, 1);
+  CAIS_INI::ecrit_parametre(1962, txt::pad_right("10", 10) + "1");
+  editavoo_avoir::Resultat r = editavoo_avoir::genere(total_ligne, "000370", "20-12-2014", {{3, 12.50}});
+  ASSERT_TRUE(r.ok) << r.erreur;
+  EXPECT_EQ(txt::trim(ligne(r.derniere).marques), "#X #PTS-1");
+  r = editavoo_avoir::genere(total_ligne, "000370", "20-12-2014", {{4, 20.00}});
+  ASSERT_TRUE(r.ok) << r.erreur;
+  EXPECT_EQ(txt::trim(ligne(r.derniere).marques), "#X #PTS-11");  // 9 per unit, 2 by amount
+  EXPECT_EQ(txt::mid(GES_CLI::lit_fiche_client(5).zone_compte, 86, 8), " 18     ");
+  m_switchi::ecrit_switch(163, 0);
+}
+
+// Once the credit note is counted, what cannot follow is told and recorded: each failure forced
+// by a folder standing where the file should be.
+TEST_F(AvoirPartiel, CeQuiNeSuitPasLAvoirCompteEstDitEtNote) {
+  regle_article(vin, "2", 3, true);
+  struct Cas {
+    const char* nom;
+    std::string fichier;
+    std::string manque;
+    bool journal_evenements;  // recorded there, else in the day log
+  };
+  const Cas cas[] = {
+      {"billets", "B_VIN.wd3", "mouvement de billets non écrit, article VIN", true},
+      {"emplacements", CAISSE::nom_multistock, "stock de l'emplacement A00001 non rendu, article VIN", true},
+      {"client", GES_CLI::nom_clients, "points et compteurs du client non mis à jour", true},
+      {"événement", Modclclry::nom_journal_evenements, "événement de l'avoir non écrit", false},
+  };
+  int32_t numero = 380;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const long fin = ticket_pain_vin(++numero);
+    ASSERT_TRUE(GES_CLI::ouvre_clients());  // the channel stays on the file moved aside
+    const std::string chemin = recfile::resolve(data.file(c.fichier));
+    std::filesystem::remove(chemin + ".bak");
+    if (std::filesystem::exists(chemin)) std::filesystem::rename(chemin, chemin + ".bak");
+    ASSERT_TRUE(std::filesystem::create_directory(chemin));
+    std::vector<std::string> vus;  // the customer file's own report
+    if (c.fichier == GES_CLI::nom_clients)
+      host->respond("form97", [&](ui::Driver& d) {
+        vus.push_back(g.msg_texte);
+        d.form().unload();
+      });
+    const editavoo_avoir::Resultat r = editavoo_avoir::genere(fin, txt::zeros(numero, 6), "20-12-2014", {{fin - 2, 10.00}});
+    std::filesystem::remove(chemin);
+    if (std::filesystem::exists(chemin + ".bak")) std::filesystem::rename(chemin + ".bak", chemin);
+    ASSERT_TRUE(r.ok) << r.erreur;
+    EXPECT_EQ(vus.size(), c.fichier == GES_CLI::nom_clients ? 1u : 0u);
+    ASSERT_EQ(r.avertissements.size(), 1u) << ::testing::PrintToString(r.avertissements);
+    EXPECT_TRUE(txt::starts_with(r.avertissements[0], c.manque)) << r.avertissements[0];
+    const std::string note = "Avoir N°: " + txt::zeros(r.numero, 5) + " : " + r.avertissements[0];
+    if (c.journal_evenements) {
+      const std::vector<std::string> b2 = evenements("B2");
+      ASSERT_FALSE(b2.empty());
+      EXPECT_EQ(b2.back(), "B2" + note);
+    } else {
+      const std::string jour = testsupport::read_all(data.file(CAISSE::nom_journal_jour()));
+      EXPECT_NE(jour.find(cp1252::encode(txt::left(note, 50))), std::string::npos) << jour;
+    }
+  }
 }
 
 // ---- The screen ----
@@ -337,11 +453,16 @@ TEST_F(EcranAvoirPartiel, ConfirmationRefuseeRienEcritPuisAcceptee) {
 
 TEST_F(AvoirPartiel, AvoirsEtVentesDeDeuxProcessus) {
   constexpr int tours = 12;
+  // A ticket each: a line is credited once.
+  std::vector<long> fins;
+  for (int i = 0; i < tours; ++i) fins.push_back(ticket_pain_vin(600 + i));
   const long avant = lignes_journal();
   testsupport::en_parallele(2, [&](int p) {
     int echecs = 0;
     for (int i = 0; i < tours; ++i) {
-      if (p == 0) echecs += editavoo_avoir::genere(total_ligne, "000370", "20-12-2014", {{3, 1.00}}).ok ? 0 : 1;
+      if (p == 0)
+        echecs += editavoo_avoir::genere(fins[static_cast<size_t>(i)], txt::zeros(600 + i, 6), "20-12-2014",
+                                         {{fins[static_cast<size_t>(i)] - 3, 1.00}}).ok ? 0 : 1;
       else echecs += ecrit_journal(ticket(500 + i, "17-12-2026", "ESP")) > 0 ? 0 : 1;
     }
     return echecs;

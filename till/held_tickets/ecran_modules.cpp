@@ -6,6 +6,7 @@
 #include "common/base/text.h"
 #include "common/integrity/Modclclry.h"
 #include "till/payment/reglement.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace ecran_modules {
@@ -17,6 +18,7 @@ void annulation_commande_annulation() {
     if (txt::trim(ligne).empty() || txt::instr(ligne, "{NO}") > 0 || txt::starts_with(ligne, "-----")) continue;
     Modclclry::journalise_evenement("F1Annulation:" + txt::pad_right(txt::left(ligne, 33), 33) + " - Commande:" + g.reference_commande);
   }
+  reserves_ticket::rend_reserves_ticket();
 }
 
 }  // namespace ecran_modules

@@ -24,6 +24,7 @@
 #include "platform/sys/sys.h"
 #include "till/held_tickets/correction.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/sale_entry/reserves_ticket.h"
 
 namespace {
 
@@ -448,6 +449,7 @@ void editick::valide_correction() {
                              0);
   for (const std::string& l : suppressions_) {
     rend_article_editick(l);
+    reserves_ticket::rend_ligne(l);  // a coupon, credit note, card or pot the line had taken
     if (txt::instr(l, "#ù") > 0) retire_cuisine_editick(l);
   }
   suppressions_.clear();

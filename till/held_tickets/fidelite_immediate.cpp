@@ -8,7 +8,9 @@
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
+#include "till/vouchers/boncadomod.h"
 
 namespace fidelite_immediate {
 
@@ -112,7 +114,18 @@ void verifie_si_fidelite_immediate() {
   // The total before the line: a journal failure reported by the line then leaves no line
   // shown without its deduction.
   g.total_ticket = money::round(g.total_ticket - montant, CAISSE::decimales_format(g.format_montant));
+  const int avant = reserves_ticket::nombre_lignes_ticket();
   vente::ajoute_ligne_ticket_1_2(ligne_deduction(CAIS_INI::lit_parametre(1967), montant, famille, segments));
+  // The pot the card held goes back to it when the ticket is not journalled.
+  if (sur_disque > 0) {
+    reserves_ticket::Reserve r;
+    r.sorte = reserves_ticket::Sorte::cagnotte;
+    r.index = g.rang_client_ticket;
+    r.montant = sur_disque;
+    r.ligne = reserves_ticket::ligne_ticket(avant);
+    boncadomod::trace_mouvement("Utilisation", "cagnotte", "client " + std::to_string(r.index), sur_disque);
+    reserves_ticket::note(std::move(r));
+  }
 }
 
 }  // namespace fidelite_immediate

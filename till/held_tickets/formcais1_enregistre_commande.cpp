@@ -20,6 +20,7 @@
 #include "till/held_tickets/formcais1_commande.h"
 #include "till/held_tickets/formcais1_lecture.h"
 #include "till/payment/reglement.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace {
@@ -190,6 +191,8 @@ bool formcais1::ajoute_liste_commande() {
 }
 
 void formcais1::fin_de_commande() {
+  // A recorded order keeps what its lines took; a cancelled one gave it back before.
+  reserves_ticket::garde();
   efface_client_enr_cmd(*this);
   g.table_courante.clear();
   inforesto.set_caption("");

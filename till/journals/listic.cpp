@@ -27,6 +27,7 @@
 #include "till/sale_entry/lit_cli.h"
 #include "till/sale_entry/saisinot99.h"
 #include "till/vouchers/boncadoimp.h"
+#include "till/vouchers/editavoo_avoir.h"
 
 namespace {
 
@@ -631,6 +632,7 @@ void listic::transfert(int row) {
   message("Confirmez le transfert du ticket sur le compte " + txt::trim(txt::left(reponse, 75)) + " ?", 4);
   if (g.msg_reponse != 6) return;
   enr_journal_ventes l;
+  editavoo_avoir::Repris repris;  // what its partial credit notes already took off the ticket
   {
     CAISSE::EcritureJournal ecriture;
     if (!ecriture.ok()) {
@@ -642,18 +644,20 @@ void listic::transfert(int row) {
       message(deja);
       return;
     }
+    repris = editavoo_avoir::repris_par_avoirs(ecriture, n);
     l.quantite = static_cast<float>(client);
     if (!ecriture.ecrit_ligne(n, l) || !ecriture.termine()) {
       message("Le transfert n'a pas pu être écrit : " + ecriture.erreur());
       return;
     }
   }
-  // The ticket now counts in the customer's visits, purchases, loyalty and points.
+  // The ticket now counts in the customer's visits, purchases, loyalty and points, for what its
+  // partial credit notes left of it.
   const int p = txt::instr(l.marques, "#PTS");
-  const double points = p > 0 ? txt::val(txt::mid(l.marques, p + 4)) : 0;
-  boncadoimp::enregistre_utilisation_carte(std::to_string(client), formate_montant(l.montant, g.format_montant),
-                                           formate_montant(points, "0"),
-                                           formate_montant(avoir_ticket::montant_fidelite(n, l.montant), g.format_montant));
+  const double points = (p > 0 ? txt::val(txt::mid(l.marques, p + 4)) : 0) + repris.points;
+  boncadoimp::enregistre_utilisation_carte(
+      std::to_string(client), formate_montant(l.montant + repris.montant, g.format_montant), formate_montant(points, "0"),
+      formate_montant(avoir_ticket::montant_fidelite(n, l.montant) + repris.montant, g.format_montant));
   const enr_fiche f = GES_CLI::lit_fiche_client(client);
   g1.set_text_matrix(row, 3, txt::trim(f.nom) + " " + txt::trim(f.adresse_3));
   g1.set_cell_back_colour(row, 3, kVertListic);

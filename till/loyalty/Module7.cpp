@@ -11,6 +11,7 @@
 #include "common/keypads/calculatrice.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/documents/CBEAN13.h"
+#include "till/vouchers/boncadomod.h"
 
 namespace Module7 {
 
@@ -107,7 +108,7 @@ void charge_offres_fidelite() {
     const int32_t nombre = enr_article::read(canal_98_module7, 1).nb_fiches;
     for (int32_t k = 1; k <= nombre; ++k) {
       const enr_article offre = enr_article::read(canal_98_module7, k + 1);
-      if (offre.stock <= 0 || offre.premier_tarif == 0) continue;
+      if (offre.stock <= 0 || !offre_automatique(offre)) continue;
       g.offres_auto = txt::zeros(static_cast<long>(offre.stock), 9) + ":" + txt::zeros(k, 5) + "|" + g.offres_auto;
     }
   }
@@ -168,6 +169,7 @@ bool cree_bon_reduction(std::string description, std::string& erreur) {
     return false;
   }
   g.fiche_bon_reduction = bon;
+  boncadomod::trace_mouvement("Emission", "bon de réduction", bon.reference, bon.prix_vente);
   return true;
 }
 
@@ -189,7 +191,7 @@ CadeauPoints bon_contre_points(int32_t client, const enr_article& offre, double 
   const auto fait = GES_CLI::modifie_fiche_client(client, [&](enr_fiche& f) {
     const double sur_fiche = points_fiche_module7(f);
     if (sur_fiche < cout) return false;
-    pris = achat && offre.points_fidelite != 0 ? sur_fiche : cout;
+    pris = achat && offre_tous_points(offre) ? sur_fiche : cout;
     reste = sur_fiche - pris;
     ecrit_points_module7(f, reste);
     return true;

@@ -1,7 +1,7 @@
 // Unit Module7: the one-time upgrade of older loyalty data, the loyalty offers file "w_offd98.wdo"
 // (256-byte records in the article layout: reference = the offer's code, designation = its name,
-// stock = its points cost, no_composition = the coupon's validity in days, premier_tarif = the
-// automatic flag, points_fidelite = the all-points flag; count at offset 105 of record 1), the
+// stock = its points cost, no_composition = the coupon's validity in days, the 16-bit automatic
+// flag at offset 228 and all-points flag at offset 230; count at offset 105 of record 1), the
 // automatic offers list g.offres_auto, and the discount-coupon file "w_bav146.wdo".
 #pragma once
 
@@ -27,6 +27,12 @@ inline constexpr const char* nom_offres = "w_offd98.wdo";
 inline constexpr const char* nom_bons_reduction = "w_bav146.wdo";
 inline constexpr const char* code_article_gratuit = "**B.GRATUIT**  ";
 inline constexpr const char* code_bon_achat = "***B.ACHAT***  ";
+
+// The offer's flags, read where the offers file keeps them: the automatic flag at offset 228
+// (points_fidelite of the article layout), the all-points flag of a purchase voucher at 230
+// (unite_speciale). Offset 226 (premier_tarif) marks a named condition of the settings, no flag.
+inline bool offre_automatique(const enr_article& offre) { return offre.points_fidelite != 0; }
+inline bool offre_tous_points(const enr_article& offre) { return offre.unite_speciale != 0; }
 
 // Opens the offers file again (a missing file starts empty). False when it cannot be opened.
 bool ouvre_offres_fidelite();

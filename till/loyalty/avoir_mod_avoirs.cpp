@@ -111,6 +111,7 @@ bool cree_numero_avoir(std::string_view montant) {
   }
   g.nb_avoirs = entete.nb_fiches;
   avoir_cree_avoirs = a;
+  boncadomod::trace_mouvement("Emission", "avoir", a.reference, a.prix_vente);
   return true;
 }
 

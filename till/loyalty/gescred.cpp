@@ -209,6 +209,13 @@ void gescred::annule() {
   unload();
 }
 
+void gescred::query_unload(int& cancel, int mode) {
+  (void)cancel;
+  if (mode != ui::vbFormControlMenu) return;
+  sauve_don();
+  g.texte_travail = "#ANNUCRED#";
+}
+
 void gescred::corrige() {
   if (g.rang_client_ticket < 1) {
     boite_message::message("Vous devez sélectionner une fiche !");

@@ -69,6 +69,9 @@ class gescred : public ui::Form {
 
  protected:
   void load() override;
+  // The close box and Alt+F4 cancel the payment on account, as "Annuler" does: the ticket is
+  // never recorded on the account without its balance written.
+  void query_unload(int& cancel, int mode) override;
 
  private:
   void charge();

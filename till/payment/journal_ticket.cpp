@@ -15,6 +15,7 @@
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "till/sale_entry/ligne_ticket.h"
 
 namespace journal_ticket {
@@ -52,8 +53,6 @@ struct ReglesFidelite {
   std::string exclusions;             // parameter 1915: "N" at a tax letter's place
   std::array<double, 20> taux_cagnotte{};  // parameters 4000-4019, percent
   bool cagnotte = false;              // switch 198
-  double pas_points = 0;              // parameter 1962 characters 1-10; 0 = no points by amount
-  double points_par_pas = 0;          // characters 11-20
 
   static ReglesFidelite lues() {
     ReglesFidelite r;
@@ -61,11 +60,6 @@ struct ReglesFidelite {
     r.cagnotte = m_switchi::lit_switch(198) != 0;
     if (r.cagnotte)
       for (int k = 1; k <= 20; ++k) r.taux_cagnotte[k - 1] = txt::val(txt::left(CAIS_INI::lit_parametre(3999 + k), 9));
-    if (m_switchi::lit_switch(163) != 0) {
-      const std::string p = CAIS_INI::lit_parametre(1962);
-      r.pas_points = txt::val(txt::left(p, 10));
-      r.points_par_pas = txt::val(txt::mid(p, 11, 10));
-    }
     return r;
   }
 };
@@ -183,8 +177,7 @@ struct Ecriture {
     l.prix_unitaire = t.total_remises;
     l.quantite = static_cast<float>(t.client);
     // Points by amount and the kitty count once per ticket, on its first total record.
-    if (premier_total && regles.pas_points > 0)
-      points = points_arrondis(std::floor(l.montant / regles.pas_points) * regles.points_par_pas + points);
+    if (premier_total) points = points_arrondis(CAISSE::points_par_montant(l.montant) + points);
     ajoute_detail(l, "#PTS" + std::to_string(points_arrondis(points)));
     if (t.avec_code_reglement) l.lien = t.client;
     if (!txt::trim(t.zones_analytiques).empty())

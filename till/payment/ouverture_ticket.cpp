@@ -22,6 +22,7 @@
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/sale_entry/reserves_ticket.h"
 
 namespace ouverture_ticket {
 
@@ -185,6 +186,8 @@ void formcais1::initialise_ticket() {
 }
 
 void formcais1::raz_donnees_ticket() {
+  // The ticket is journalled or held: the coupons, cards and pot it took stay taken.
+  reserves_ticket::garde();
   g.rang_client_ticket = 0;
   g.nom_client_ticket.clear();
   g.tarif_client.clear();

@@ -111,6 +111,7 @@ void formcais1::valide_paiement_par_carte() {
       if (!d.ok) {
         message(d.erreur + " (carte " + u.code + ", " + montant(u.montant) + ")");
       } else {
+        boncadomod::trace_mouvement("Utilisation", "carte", d.code, u.montant);
         if (m_switchi::lit_switch(175) != 0)
           texte_solde_carte = "Solde avant : " + montant(d.solde_avant) + "|" + "Décompte :" + montant(u.montant) +
                               "|" + "Solde aprés : " +

@@ -1,5 +1,6 @@
 // Discount coupons ("w_bav146.wdo") and credit notes ("w_bav145.wdo") scanned at the till: each
-// is used once before its last day, and its use is dated in its record.
+// is used once before its last day, and its use is dated in its record once its line is on the
+// ticket; the ticket keeps it among what it took, given back when the ticket is not journalled.
 #include "till/sale_entry/codes_caisse.h"
 
 #include "common/base/dates.h"
@@ -16,8 +17,10 @@
 #include "till/look_and_setup/Module8.h"
 #include "till/loyalty/Module7.h"
 #include "till/sale_entry/ligne_ticket.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/vouchers/boncadomod.h"
 
 namespace vente {
 
@@ -62,10 +65,29 @@ bool marque_utilise_bons_caisse(recfile::File& f, int32_t index, const std::stri
   return true;
 }
 
+// What a coupon or credit note used on the ticket is, for its giving back and its event.
+reserves_ticket::Reserve reserve_bons_caisse(reserves_ticket::Sorte sorte, int32_t index, const enr_article& b) {
+  reserves_ticket::Reserve r;
+  r.sorte = sorte;
+  r.index = index;
+  r.code = txt::trim(b.reference);
+  r.montant = b.prix_vente;
+  return r;
+}
+
+// Notes a coupon or credit note used by the ticket, with the line it made (from line `avant`).
+void note_bons_caisse(reserves_ticket::Reserve r, int avant) {
+  if (reserves_ticket::nombre_lignes_ticket() > avant) r.ligne = reserves_ticket::ligne_ticket(avant);
+  boncadomod::trace_mouvement("Utilisation", r.sorte == reserves_ticket::Sorte::avoir ? "avoir" : "bon de réduction",
+                              r.code, r.montant);
+  reserves_ticket::note(std::move(r));
+}
+
 // The article of the free text's first 15 characters sold at `prix` once the record is marked
-// used. False when the article is missing (the record stays usable).
+// used; a sale that adds no line gives the record back. False when the article is missing (the
+// record stays usable).
 bool vend_article_bons_caisse(recfile::File& f, int32_t index, const enr_article& b, double prix,
-                              const std::string& deja_utilise) {
+                              const std::string& deja_utilise, reserves_ticket::Sorte sorte) {
   const int32_t n = GES_ART::cherche_article(txt::left(b.zone_infos, 15));
   if (n <= 0) return false;
   std::string erreur;
@@ -73,9 +95,13 @@ bool vend_article_bons_caisse(recfile::File& f, int32_t index, const enr_article
     message(erreur);
     return true;
   }
+  const reserves_ticket::Reserve r = reserve_bons_caisse(sorte, index, b);
+  const int avant = reserves_ticket::nombre_lignes_ticket();
   g.rang_article = n;
   g.prix_impose = prix == 0 ? -999999 : prix;
   vend_article();
+  if (reserves_ticket::nombre_lignes_ticket() > avant) note_bons_caisse(r, avant);
+  else reserves_ticket::rend(r);
   return true;
 }
 
@@ -134,6 +160,8 @@ bool coupon() {
         message(erreur);
         return true;
       }
+      note_bons_caisse(reserve_bons_caisse(reserves_ticket::Sorte::bon_reduction, i, b),
+                       reserves_ticket::nombre_lignes_ticket());
       formcais1& ecran = ui::the<formcais1>();
       ecran.prdgratuit.set_caption("Produit GRATUIT");
       ecran.prdgratuit.set_visible(true);
@@ -146,15 +174,22 @@ bool coupon() {
         message("La famille des bons d'achat (paramètre 2024) n'est pas une lettre de A à T : ce bon n'est pas utilisé.");
         return true;
       }
+      // A line the ticket cannot take leaves the coupon usable.
+      if (const std::string refus = ligne_ticket::refus_montant(-b.prix_vente); !refus.empty()) {
+        message(refus);
+        return true;
+      }
       if (!marque_utilise_bons_caisse(f, i, kDejaBon, erreur)) {
         message(erreur);
         return true;
       }
+      const int avant = reserves_ticket::nombre_lignes_ticket();
       g.libelle_impose = txt::trim(b.designation);
       ligne_libre_bons_caisse(-b.prix_vente, lettre[0]);
+      note_bons_caisse(reserve_bons_caisse(reserves_ticket::Sorte::bon_reduction, i, b), avant);
       continue;
     }
-    if (vend_article_bons_caisse(f, i, b, b.prix_vente, kDejaBon)) return true;
+    if (vend_article_bons_caisse(f, i, b, b.prix_vente, kDejaBon, reserves_ticket::Sorte::bon_reduction)) return true;
   }
   return true;
 }
@@ -171,7 +206,7 @@ bool avoir() {
     const enr_article b = enr_article::read(f, i + 1);
     if (txt::trim(b.reference) != code) continue;
     if (refuse_bons_caisse(b, kDejaAvoir)) return true;
-    if (vend_article_bons_caisse(f, i, b, -b.prix_vente, kDejaAvoir)) return true;
+    if (vend_article_bons_caisse(f, i, b, -b.prix_vente, kDejaAvoir, reserves_ticket::Sorte::avoir)) return true;
   }
   return true;
 }

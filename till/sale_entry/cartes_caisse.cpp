@@ -22,6 +22,7 @@
 #include "till/payment/client_ticket.h"
 #include "till/payment/paiement_carte.h"
 #include "till/sale_entry/codes_caisse.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/vouchers/boncadomod.h"
@@ -210,6 +211,7 @@ bool examine_carte(int32_t index, const enr_bon& b) {
       if (txt::trim(reponse).empty()) return true;
     }
     if (!modifie_carte(index, [](enr_bon& c) { c.utilisations_restantes -= 1; })) return true;
+    boncadomod::trace_mouvement("Utilisation", "carte", b.code, 0);
     if (txt::left(reponse, 2) == "OK" && txt::mid(reponse, 4, 1) == "I" && formcais1::voisins().imprime_utilisation_bcdo)
       formcais1::voisins().imprime_utilisation_bcdo();
     annule_client_cartes();
@@ -293,6 +295,7 @@ bool action_carte() {
     });
     if (!ok) return true;
     const enr_bon b = g.bon;
+    boncadomod::trace_mouvement("Validation", boncadomod::sorte_bon(b), b.code, b.solde);
     vend_a_prix_cartes(article, b.solde);
     if (b.credit_cadeau != 0) vend_a_prix_cartes(kArticleBonusCartes, -b.credit_cadeau);
     return true;
@@ -310,6 +313,7 @@ bool action_carte() {
     });
     if (!ok) return true;
     const enr_bon b = g.bon;
+    boncadomod::trace_mouvement("Recharge", boncadomod::sorte_bon(b), b.code, credite);
     vend_a_prix_cartes(article, credite);
     if (bonus != 0) vend_a_prix_cartes(kArticleBonusCartes, -bonus);
     paiement_carte::Debit carte;
@@ -327,7 +331,9 @@ bool action_carte() {
   const bool cadeau = tag == "#CC#";
   const std::string ticket = ui::the<formcais1>().Label1.caption();
   double montant = 0;
+  enr_bon avant_usage;  // the card as it stood under the lock, before its use
   const bool ok = modifie_carte(index, [&](enr_bon& c) {
+    avant_usage = c;
     montant = c.solde;
     if (cadeau) {
       ecrit_sous_champ(c.zone_bon, {40, 10}, montant_cartes(c.solde));
@@ -338,7 +344,22 @@ bool action_carte() {
     c.etat = -99;
   });
   if (!ok) return true;
+  // The card is the ticket's once its line is on it; a sale that adds no line gives it back.
+  reserves_ticket::Reserve r;
+  r.sorte = reserves_ticket::Sorte::bon;
+  r.index = index;
+  r.code = txt::trim(lue.code);
+  r.montant = montant;
+  r.avant = avant_usage;
+  const int avant = reserves_ticket::nombre_lignes_ticket();
   vend_a_prix_cartes(article, -montant);
+  if (reserves_ticket::nombre_lignes_ticket() <= avant) {
+    reserves_ticket::rend(r);
+    return true;
+  }
+  r.ligne = reserves_ticket::ligne_ticket(avant);
+  boncadomod::trace_mouvement("Utilisation", boncadomod::sorte_bon(lue), r.code, montant);
+  reserves_ticket::note(std::move(r));
   return true;
 }
 

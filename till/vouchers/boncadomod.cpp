@@ -9,6 +9,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/enr_bon.h"
 #include "common/documents/CBEAN13.h"
+#include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
 
 namespace boncadomod {
@@ -138,6 +139,7 @@ bool cree_bon_cadeau(const std::string& demande, std::string& erreur) {
   }
   g.bon = bon;
   g.nb_bons = static_cast<int32_t>(n);
+  trace_mouvement("Emission", sorte_bon(bon), bon.code, bon.solde);
   g.num_bon = static_cast<int32_t>(n);
   g.num_type_bon = k;
   g.type_bon = type;
@@ -146,6 +148,13 @@ bool cree_bon_cadeau(const std::string& demande, std::string& erreur) {
 }
 
 void cadre_28() { g.texte_travail = txt::left(txt::pad_right(txt::trim(g.texte_travail), 28), 28); }
+
+bool trace_mouvement(std::string_view mouvement, std::string_view sorte, std::string_view code, double montant) {
+  return Modclclry::journalise_evenement("H3" + std::string(mouvement) + " " + std::string(sorte) + " " +
+                                         txt::trim(std::string(code)) + " " + formate_montant(montant, g.format_montant));
+}
+
+const char* sorte_bon(const enr_bon& b) { return b.style_avoir == 1 ? "bon" : "carte"; }
 
 void centre_28() {
   const int longueur = txt::len(g.texte_travail);

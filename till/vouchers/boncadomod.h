@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/base/recfile.h"
+
+struct enr_bon;
 
 namespace boncadomod {
 
@@ -34,6 +37,14 @@ bool demande_bon(int32_t type, double montant, std::string& demande);
 // (an amount longer than 8 characters), the kind does not exist, or a file is busy or cannot be
 // written.
 bool cree_bon_cadeau(const std::string& demande, std::string& erreur);
+
+// The event of one move of a voucher, card, coupon or credit note, so that an amount changed in
+// their files can be traced: "H3" + the move ("Emission", "Utilisation", "Validation",
+// "Recharge", "Rendu"), the kind ("bon", "carte", "bon de réduction", "avoir"), the trimmed code
+// and the amount in the amount format. False when the event journal could not be written.
+bool trace_mouvement(std::string_view mouvement, std::string_view sorte, std::string_view code, double montant);
+// The kind of a voucher or card in its events: "bon" for a purchase voucher, else "carte".
+const char* sorte_bon(const enr_bon& b);
 
 // g.texte_travail centred in exactly 28 characters for the boxed lines of vouchers and credit
 // notes: (28 - length) / 2 blanks, a half going to the even neighbour; a longer text is cut.

@@ -235,6 +235,11 @@ void editavoo::genere_avoir() {
   }
   g.num_ticket_document = r.numero;
   g.date_document = r.date;
+  if (!r.avertissements.empty()) {
+    std::string texte = "L'avoir N° " + txt::zeros(r.numero, 5) + " est enregistré, mais :";
+    for (const std::string& a : r.avertissements) texte += g.crlf + "- " + a;
+    message(texte + g.crlf + "(noté dans le journal des procédures)");
+  }
   message(std::to_string(r.lignes) + " lignes générée(s), voulez vous imprimer l'avoir ?", 4);
   if (g.msg_reponse == 6) GES_FACT::imprime_ticket();
 }

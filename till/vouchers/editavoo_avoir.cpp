@@ -1,6 +1,7 @@
 #include "till/vouchers/editavoo_avoir.h"
 
 #include <cmath>
+#include <map>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -61,30 +62,34 @@ bool ecrit_editavoo(CAISSE::EcritureJournal& ecriture, long w, const enr_journal
   return true;
 }
 
-void rend_stock_editavoo(const ArticleCredite& a, const enr_journal_ventes& l) {
+// The goods of a credited line back in stock; what could not be done is added to `manques`.
+void rend_stock_editavoo(const ArticleCredite& a, const enr_journal_ventes& l, std::vector<std::string>& manques) {
   const double q = l.quantite;
+  const std::string ref = txt::trim(a.fiche.reference);
   if (a.mode != "1") {
-    GES_ART::sortie_stock(a.numero, -q);
+    if (!GES_ART::sortie_stock(a.numero, -q)) manques.push_back("stock non rendu, article " + ref);
     if (a.billet) {
       enr_mouvement_stock m = CAISSE::mouvement_du_poste(a.fiche.reference, -std::round(q), a.fiche.prix_vente, "00000",
                                                          txt::zeros(g.num_poste, 2) + ":(ANNU)");
       m.poste_ou_suivant = 0;
       m.utilisateur_mouvement = static_cast<int16_t>(g.utilisateur_fichier);
       if (GES_ART::nom_fichier_billets(a.fiche.reference).empty())
-        CAISSE::ecrit_journal_jour("Avoir: billets non suivis, ref. refusee " + txt::trim(a.fiche.reference));
+        manques.push_back("billets non suivis, référence refusée " + ref);
       else if (GES_ART::ajoute_mouvement_billets(a.fiche.reference, m) < 0)
-        CAISSE::ecrit_journal_jour("Avoir: mouvement billets non ecrit " + txt::trim(a.fiche.reference));
+        manques.push_back("mouvement de billets non écrit, article " + ref);
     }
   }
   if (const int p = txt::instr(l.marques, "#_"); a.mode == "2" && p > 0) {
     g.emplacement_stock = txt::mid(l.marques, p + 2, 6);
-    GES_ART::ajoute_stock_multi(q, a.numero);
+    if (!GES_ART::ajoute_stock_multi(q, a.numero))
+      manques.push_back("stock de l'emplacement " + txt::trim(g.emplacement_stock) + " non rendu, article " + ref);
   }
 }
 
-void client_editavoo(int32_t client, double credit, double points) {
-  if (client < 1 || client > GES_CLI::nombre_clients()) return;
-  GES_CLI::modifie_fiche_client(client, [&](enr_fiche& f) {
+// False when the customer's card could not be written.
+bool client_editavoo(int32_t client, double credit, double points) {
+  if (client < 1 || client > GES_CLI::nombre_clients()) return true;
+  return GES_CLI::modifie_fiche_client(client, [&](enr_fiche& f) {
     std::string& c = f.zone_compte;
     c = txt::pad_right(c, 126);
     if (points != 0) {
@@ -97,10 +102,97 @@ void client_editavoo(int32_t client, double credit, double points) {
     f.zone_longue = txt::pad_right(f.zone_longue, 280);
     ecrit_sous_champ(f.zone_longue, longue_fiche::compteur_visites, "#" + txt::zeros(visites, 2) + "#");
     return true;
-  });
+  }) != GES_CLI::Modification::echec;
+}
+
+// A line's share of the cap: lines of the same article, label and kind are counted together,
+// on the ticket as on its credit notes (a credit line keeps them).
+std::string identite_editavoo(const enr_journal_ventes& l) {
+  return txt::trim(l.reference) + "|" + txt::left(txt::pad_right(l.libelle, 40), 20) + "|" + txt::trim(l.code);
+}
+
+// What a line weighs in the cap: its quantity, or 1 for a line without one.
+double unites_editavoo(const enr_journal_ventes& l) { return l.quantite != 0 ? std::fabs(l.quantite) : 1.0; }
+
+// The earlier partial credit notes of the ticket whose total line `fin` is journal line `total`:
+// each a block after the ticket, its header "Avoir:<number> du <dd-mm>" then its lines under one
+// document number, the last of them its total line. The header is left out.
+std::vector<std::vector<enr_journal_ventes>> avoirs_du_ticket_editavoo(const CAISSE::EcritureJournal& e, long total,
+                                                                       const enr_journal_ventes& fin) {
+  const long n = e.nombre_lignes();
+  const std::string entete = "Avoir:" + std::to_string(fin.num_ticket) + " du " + txt::left(fin.date, 5);
+  std::vector<std::vector<enr_journal_ventes>> blocs;
+  for (long k = total + 1; k <= n; ++k) {
+    const enr_journal_ventes h = e.lit_ligne(k);
+    if (txt::trim(h.code) != "A" || txt::rtrim(h.libelle) != entete) continue;
+    const std::string cle = cle_editavoo(h);
+    std::vector<enr_journal_ventes> bloc;
+    long j = k + 1;
+    for (; j <= n; ++j) {
+      enr_journal_ventes l = e.lit_ligne(j);
+      if (cle_editavoo(l) != cle) break;
+      bloc.push_back(std::move(l));
+    }
+    if (!bloc.empty()) blocs.push_back(std::move(bloc));
+    k = j - 1;
+  }
+  return blocs;
+}
+
+// Their credit lines, the total lines left out.
+std::vector<enr_journal_ventes> credits_anterieurs_editavoo(const CAISSE::EcritureJournal& e, long total,
+                                                            const enr_journal_ventes& fin) {
+  std::vector<enr_journal_ventes> lignes;
+  for (const auto& bloc : avoirs_du_ticket_editavoo(e, total, fin)) lignes.insert(lignes.end(), bloc.begin(), bloc.end() - 1);
+  return lignes;
+}
+
+// The quantity credited on each line, this credit note's and the earlier ones', within what the
+// ticket sold, whose lines end at line `total` with key `cle`. "" when it holds, else the refusal.
+std::string plafond_editavoo(const CAISSE::EcritureJournal& e, long total, const std::string& cle,
+                             const std::vector<enr_journal_ventes>& anterieurs,
+                             const std::vector<std::pair<enr_journal_ventes, ArticleCredite>>& credites) {
+  std::map<std::string, double> vendu;
+  for (long k = total - 1; k >= 1; --k) {
+    const enr_journal_ventes l = e.lit_ligne(k);
+    if (cle_editavoo(l) != cle) break;
+    vendu[identite_editavoo(l)] += unites_editavoo(l);
+  }
+  std::map<std::string, double> credite;
+  for (const enr_journal_ventes& l : anterieurs) credite[identite_editavoo(l)] += unites_editavoo(l);
+  for (const auto& [l, a] : credites) {
+    const std::string id = identite_editavoo(l);
+    credite[id] += unites_editavoo(l);
+    if (credite[id] > vendu[id] + 1e-6)
+      return "La ligne « " + txt::rtrim(txt::left(l.libelle, 20)) +
+             " » a déjà été créditée : un avoir ne peut pas rendre plus que la quantité vendue.";
+  }
+  return "";
+}
+
+// The amount of credited lines that earned points by amount: every line but those of articles
+// without stock followed (mode "1").
+bool compte_points_montant_editavoo(const ArticleCredite& a) { return a.numero == 0 || a.mode != "1"; }
+
+// Tells what could not follow a counted credit note, in the event journal (or the day log when
+// that journal cannot be written either).
+void note_manque_editavoo(int32_t numero, const std::string& manque) {
+  const std::string texte = "Avoir N°: " + txt::zeros(numero, 5) + " : " + manque;
+  if (!Modclclry::journalise_evenement("B2" + texte)) CAISSE::ecrit_journal_jour(texte);
 }
 
 }  // namespace
+
+Repris repris_par_avoirs(const CAISSE::EcritureJournal& ecriture, long total) {
+  Repris r;
+  if (total < 1 || total > ecriture.nombre_lignes()) return r;
+  for (const auto& bloc : avoirs_du_ticket_editavoo(ecriture, total, ecriture.lit_ligne(total))) {
+    const enr_journal_ventes& t = bloc.back();
+    r.montant += t.montant;
+    if (const int p = txt::instr(t.marques, "#PTS"); p > 0) r.points += txt::val(txt::mid(t.marques, p + 4));
+  }
+  return r;
+}
 
 std::string texte_montant(const std::string& libelle, double montant, char signe) {
   const std::string texte = txt::pad_right(libelle, 40);
@@ -160,14 +252,20 @@ Resultat genere(long total, const std::string& numero_ticket, const std::string&
       if (a.numero > 0 && a.mode != "1") points -= static_cast<double>(a.fiche.points_fidelite) * l.quantite;
       credites.emplace_back(l, std::move(a));
     }
-
-    const long numero = Modclclry::numero_document_suivant();
-    if (numero < 1) {
-      r.erreur = Modclclry::erreur();
+    const std::vector<enr_journal_ventes> anterieurs = credits_anterieurs_editavoo(ecriture, total, fin);
+    if (const std::string refus = plafond_editavoo(ecriture, total, cle, anterieurs, credites); !refus.empty()) {
+      r.erreur = refus;
       return r;
     }
-    r.numero = static_cast<int32_t>(numero);
-    r.date = date;
+    // The points the ticket earned by amount that the credited amount takes back: what the ticket
+    // kept before this credit note earned, less what it keeps after it.
+    double avant = fin.montant;
+    for (const enr_journal_ventes& l : anterieurs)
+      if (compte_points_montant_editavoo(article_editavoo(l))) avant += l.montant;
+    double apres = avant;
+    for (size_t i = 0; i < credites.size(); ++i)
+      if (compte_points_montant_editavoo(credites[i].second)) apres -= lignes[i].montant;
+    points -= CAISSE::points_par_montant(avant) - CAISSE::points_par_montant(apres);
 
     const long nombre = static_cast<long>(credites.size()) + 2;
     long premiere = 0;
@@ -179,6 +277,15 @@ Resultat genere(long total, const std::string& numero_ticket, const std::string&
       }
       if (i == 0) premiere = w;
     }
+    // The number once the lines are had: a journal that cannot take them uses up no number.
+    const long numero = Modclclry::numero_document_suivant();
+    if (numero < 1) {
+      r.erreur = Modclclry::erreur();
+      return r;
+    }
+    r.numero = static_cast<int32_t>(numero);
+    r.date = date;
+
     long w = premiere;
 
     enr_journal_ventes entete;
@@ -221,12 +328,16 @@ Resultat genere(long total, const std::string& numero_ticket, const std::string&
   r.lignes = static_cast<long>(credites.size());
   r.ok = true;
 
+  std::vector<std::string>& manques = r.avertissements;
   for (const auto& [l, a] : credites)
-    if (a.numero > 0) rend_stock_editavoo(a, l);
-  Modclclry::journalise_evenement("B2Facture N°: " + txt::zeros(std::lround(txt::val(numero_ticket)), 5) + " du " +
-                                  txt::left(date_ticket, 10) + " sur Avoir Partiel N°: " + txt::zeros(r.numero, 5) +
-                                  " pour un Montant de : " + montant_editavoo(credit) + " " + g.devise_libelle);
-  if (txt::left(fin.type, 1) == "T") client_editavoo(static_cast<int32_t>(std::lround(fin.quantite)), credit, points);
+    if (a.numero > 0) rend_stock_editavoo(a, l, manques);
+  if (!Modclclry::journalise_evenement("B2Facture N°: " + txt::zeros(std::lround(txt::val(numero_ticket)), 5) + " du " +
+                                       txt::left(date_ticket, 10) + " sur Avoir Partiel N°: " + txt::zeros(r.numero, 5) +
+                                       " pour un Montant de : " + montant_editavoo(credit) + " " + g.devise_libelle))
+    manques.push_back("événement de l'avoir non écrit (" + Modclclry::erreur() + ")");
+  if (txt::left(fin.type, 1) == "T" && !client_editavoo(static_cast<int32_t>(std::lround(fin.quantite)), credit, points))
+    manques.push_back("points et compteurs du client non mis à jour");
+  for (const std::string& m : manques) note_manque_editavoo(r.numero, m);
   return r;
 }
 

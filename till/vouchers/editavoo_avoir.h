@@ -11,6 +11,10 @@
 
 #include "common/datafiles/journal_records.h"
 
+namespace CAISSE {
+class EcritureJournal;
+}
+
 namespace editavoo_avoir {
 
 // One chosen line: its journal line and the amount credited on it, with the line's own sign.
@@ -27,16 +31,31 @@ struct Resultat {
   long lignes = 0;      // credit lines written
   long premiere = 0;    // its header line and its total line in the journal
   long derniere = 0;
+  // What could not follow once the credit note was counted (stock, multi-stock, event, customer),
+  // each in French and recorded in the event journal: the screen tells them.
+  std::vector<std::string> avertissements;
 };
 
 // The credit note of the ticket whose total line is journal line `total` (`numero_ticket` and
-// `date_ticket` as listed) for `lignes`. The points to take off are counted first from the
-// articles; then, under the journal's lock, the block is reserved, every line and its sealed
-// extension written and the count published on disk. Only then the stock, the admission-ticket
-// movements, the multi-stock, the event and the customer's counters, each under its own file's
-// lock. A failure before the count changes nothing else and is told in `erreur`.
+// `date_ticket` as listed) for `lignes`. Under the journal's lock: the quantity credited on each
+// line over this and the earlier partial credit notes of the ticket must stay within the
+// quantity sold (else refused); the points to take off are counted (points per unit of the
+// articles, and the points the credited amount had earned by amount, parameter 1962); the block
+// is reserved, then the document number taken, every line and its sealed extension written and
+// the count published on disk. Only then the stock, the admission-ticket movements, the
+// multi-stock, the event and the customer's counters, each under its own file's lock; what of
+// them fails is in `avertissements`. A failure before the count changes nothing else and is told
+// in `erreur`.
 Resultat genere(long total, const std::string& numero_ticket, const std::string& date_ticket,
                 const std::vector<LigneCreditee>& lignes);
+
+// What the partial credit notes of the ticket whose total line is journal line `total` took off
+// it: the amounts of their total lines and the points of their "#PTS" tags, both 0 or negative.
+struct Repris {
+  double montant = 0;
+  double points = 0;
+};
+Repris repris_par_avoirs(const CAISSE::EcritureJournal& ecriture, long total);
 
 // Characters 22 to 29 of a line's text: the amount without its sign, in the amount format,
 // right-justified in 8 characters; character 21 set to `signe`.

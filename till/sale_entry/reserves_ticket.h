@@ -1,0 +1,55 @@
+// What the ticket in progress took from the shared files before it is journalled: the coupons and
+// credit notes it marked used, the vouchers and gift cards it spent, the immediate loyalty pot it
+// emptied. Each is noted once its line is on the ticket. A ticket journalled or put on hold keeps
+// them (garde); a ticket cancelled or dropped without being journalled gives them back
+// (rend_reserves_ticket), and a line deleted from the ticket gives back what it had taken.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/datafiles/enr_bon.h"
+
+namespace reserves_ticket {
+
+enum class Sorte {
+  bon_reduction,  // "w_bav146.wdo", record index + 1
+  avoir,          // "w_bav145.wdo", record index + 1
+  bon,            // "w_bkd154.wdo", record index + 1: a voucher or gift card spent
+  cagnotte,       // the immediate loyalty pot of customer `index`
+};
+
+struct Reserve {
+  Sorte sorte = Sorte::bon_reduction;
+  int32_t index = 0;
+  std::string code;    // the 13-digit code; "" for the pot
+  double montant = 0;  // the amount taken
+  std::string ligne;   // the ticket line it made; "" when it makes none (a free product)
+  enr_bon avant;       // a voucher or card as it stood before its use
+};
+
+void note(Reserve r);
+const std::vector<Reserve>& en_cours();
+
+// The ticket ended journalled or held: what it took stays taken.
+void garde();
+
+// Gives back everything the current ticket took, each under its file's lock and only when the
+// file still holds it as this ticket left it (a coupon used, a card spent, the pot as emptied),
+// with an "H3" "Rendu" event; what cannot be given back is told. Called where a ticket is
+// cancelled or dropped without being journalled.
+void rend_reserves_ticket();
+
+// Gives back what the deleted ticket line `ligne` had taken, when it took something.
+void rend_ligne(const std::string& ligne);
+
+// Gives `r` back at once (its line was refused), told when it cannot be.
+void rend(const Reserve& r);
+
+// The number of lines of the ticket on the sales screen and line i (from 0, "" past the end),
+// to know the line a sale made.
+int nombre_lignes_ticket();
+std::string ligne_ticket(int i);
+
+}  // namespace reserves_ticket
