@@ -42,6 +42,21 @@ class Listic : public TicketsTest {
     });
     ui::the<listic>().show_modal();
   }
+  // Ticket `numero` transferred, in mode 2, to customer 5 "Durand" picked in the list.
+  void transfere_a_durand(const std::string& numero) {
+    host->respond("lit_cli", [](ui::Driver& d) {
+      g.texte_travail = txt::pad_right("Durand 75001 PARIS", 81) + "5";
+      d.form().unload();
+    });
+    reponse = 6;
+    avec_liste([&](listic& l) {
+      const int r = rangee(l, numero);
+      ASSERT_GT(r, 0);
+      l.bouton(4);
+      l.double_clic(r, 0);
+      EXPECT_EQ(l.g1.text_matrix(r, 3), "Durand 75001 PARIS");
+    });
+  }
   static int rangee(listic& l, const std::string& numero) {
     for (int r = 1; r < l.g1.rows(); ++r)
       if (l.g1.text_matrix(r, 2) == numero) return r;
@@ -99,18 +114,7 @@ TEST_F(Listic, transfert_sur_un_compte_client) {
   t[1].l.marques = "#PTS7";
   t[1].texte = "~X=CUF~25.00~";
   const long n = ecrit_journal(t);
-  host->respond("lit_cli", [](ui::Driver& d) {
-    g.texte_travail = txt::pad_right("Durand 75001 PARIS", 81) + "5";
-    d.form().unload();
-  });
-  reponse = 6;
-  avec_liste([&](listic& l) {
-    const int r = rangee(l, "00044");
-    ASSERT_GT(r, 0);
-    l.bouton(4);
-    l.double_clic(r, 0);
-    EXPECT_EQ(l.g1.text_matrix(r, 3), "Durand 75001 PARIS");
-  });
+  transfere_a_durand("00044");
   EXPECT_EQ(std::lround(ligne(n).quantite), 5);
   const std::string z = GES_CLI::lit_fiche_client(5).zone_compte;
   EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::nb_visites)), 1);
@@ -133,17 +137,7 @@ TEST_F(Listic, transfert_d_un_ticket_deja_credite) {
   const editavoo_avoir::Resultat a = editavoo_avoir::genere(n, "000044", "06-03-2024", {{n - 1, 10.00}});
   ASSERT_TRUE(a.ok) << a.erreur;
   m_switchi::ecrit_switch(163, 0);
-  host->respond("lit_cli", [](ui::Driver& d) {
-    g.texte_travail = txt::pad_right("Durand 75001 PARIS", 81) + "5";
-    d.form().unload();
-  });
-  reponse = 6;
-  avec_liste([&](listic& l) {
-    const int r = rangee(l, "00044");
-    ASSERT_GT(r, 0);
-    l.bouton(4);
-    l.double_clic(r, 0);
-  });
+  transfere_a_durand("00044");
   EXPECT_EQ(std::lround(ligne(n).quantite), 5);
   const std::string z = GES_CLI::lit_fiche_client(5).zone_compte;
   EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::cumul_achats)), 20.00);
