@@ -26,6 +26,7 @@ struct Panne {
   const char* nom;
   std::map<std::string, std::string> variables;  // for the write seam; empty: the lock is held
 };
+void PrintTo(const Panne& p, std::ostream* os) { *os << p.nom; }
 
 class ValidationEchouee : public e2e::VenteComplete, public ::testing::WithParamInterface<Panne> {
  protected:

@@ -109,7 +109,15 @@ F suivante(const char* nom) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, nom));
 }
 
-bool ouverture_en_ecriture(int flags) { return (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC) != 0; }
+// An opening for writing of a file the fault names.
+bool ouverture_refusee(const char* chemin, int flags) {
+  const bool ecriture = (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC) != 0;
+  return ecriture && echoue("ouverture", nom_vise(chemin));
+}
+
+mode_t mode_demande(int flags, va_list a) {
+  return (flags & (O_CREAT | O_TMPFILE)) ? static_cast<mode_t>(va_arg(a, int)) : 0;
+}
 
 }  // namespace
 
@@ -180,40 +188,31 @@ int fdatasync(int fd) {
 
 int open(const char* chemin, int flags, ...) {
   static auto reelle = suivante<int (*)(const char*, int, ...)>("open");
-  mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
-    va_list a;
-    va_start(a, flags);
-    mode = static_cast<mode_t>(va_arg(a, int));
-    va_end(a);
-  }
-  if (ouverture_en_ecriture(flags) && echoue("ouverture", nom_vise(chemin))) return -1;
+  va_list a;
+  va_start(a, flags);
+  const mode_t mode = mode_demande(flags, a);
+  va_end(a);
+  if (ouverture_refusee(chemin, flags)) return -1;
   return reelle(chemin, flags, mode);
 }
 
 int open64(const char* chemin, int flags, ...) {
   static auto reelle = suivante<int (*)(const char*, int, ...)>("open64");
-  mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
-    va_list a;
-    va_start(a, flags);
-    mode = static_cast<mode_t>(va_arg(a, int));
-    va_end(a);
-  }
-  if (ouverture_en_ecriture(flags) && echoue("ouverture", nom_vise(chemin))) return -1;
+  va_list a;
+  va_start(a, flags);
+  const mode_t mode = mode_demande(flags, a);
+  va_end(a);
+  if (ouverture_refusee(chemin, flags)) return -1;
   return reelle(chemin, flags, mode);
 }
 
 int openat(int dir, const char* chemin, int flags, ...) {
   static auto reelle = suivante<int (*)(int, const char*, int, ...)>("openat");
-  mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
-    va_list a;
-    va_start(a, flags);
-    mode = static_cast<mode_t>(va_arg(a, int));
-    va_end(a);
-  }
-  if (ouverture_en_ecriture(flags) && echoue("ouverture", nom_vise(chemin))) return -1;
+  va_list a;
+  va_start(a, flags);
+  const mode_t mode = mode_demande(flags, a);
+  va_end(a);
+  if (ouverture_refusee(chemin, flags)) return -1;
   return reelle(dir, chemin, flags, mode);
 }
 
