@@ -196,15 +196,8 @@ int open(const char* chemin, int flags, ...) {
   return reelle(chemin, flags, mode);
 }
 
-int open64(const char* chemin, int flags, ...) {
-  static auto reelle = suivante<int (*)(const char*, int, ...)>("open64");
-  va_list a;
-  va_start(a, flags);
-  const mode_t mode = mode_demande(flags, a);
-  va_end(a);
-  if (ouverture_refusee(chemin, flags)) return -1;
-  return reelle(chemin, flags, mode);
-}
+// The same call on a 64-bit system.
+int open64(const char* chemin, int flags, ...) __attribute__((alias("open")));
 
 int openat(int dir, const char* chemin, int flags, ...) {
   static auto reelle = suivante<int (*)(int, const char*, int, ...)>("openat");
