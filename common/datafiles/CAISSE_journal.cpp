@@ -105,6 +105,19 @@ void signale_journal_endommage(long lignes, const recfile::File& j) {
                          " ; aucune vente ne peut y être écrite avant sa réparation.");
 }
 
+// Only the last counted line is short of its record: the lines before it are whole.
+bool coupee(long lignes, const recfile::File& j) {
+  return lignes >= 1 && j.size_bytes() >= lignes * enr_journal_ventes::size &&
+         j.size_bytes() < (lignes + 1) * enr_journal_ventes::size;
+}
+
+std::string texte_ligne_coupee(long ligne) {
+  return " Sa dernière ligne (" + std::to_string(ligne) +
+         ") a été coupée pendant son écriture : aucune vente n'est possible avant sa réparation, "
+         "à faire depuis le menu des outils (Maintenance, \"Réparation de la dernière ligne du journal\") "
+         "par un utilisateur qui en a le droit.";
+}
+
 bool extension_a_completer(long lignes, const recfile::File& ext) {
   return ext.size_bytes() <= 300 || (lignes > 0 && ext.count() < Modclclry::derniere_ligne_scellee() + 1);
 }
@@ -318,7 +331,8 @@ long EcritureJournal::reserve_ligne() {
   const long publiees = nombre_lignes();
   if (journal_.size_bytes() > 0 && journal_.count() < publiees + 1)
     return echec("Le journal des ventes est endommagé : il annonce " + std::to_string(publiees) +
-                 " lignes et n'en contient que " + std::to_string(std::max(0L, journal_.count() - 1)) + "."),
+                 " lignes et n'en contient que " + std::to_string(std::max(0L, journal_.count() - 1)) + "." +
+                 (coupee(publiees, journal_) ? texte_ligne_coupee(publiees) : "")),
            -1;
   a_publier_ = std::max(a_publier_, publiees) + 1;
   return a_publier_;
@@ -368,14 +382,71 @@ bool EcritureJournal::termine() {
   // The lines and their extension records are written before the count that publishes them,
   // so that a program killed at any point leaves either the whole write or records past the
   // count, which the next opening undoes. Both files reach the disk before the span is done.
+  const long publiees = nombre_lignes();
   bool ok = publie();
   if (ok) ok = vide_sur_disque(journal_, complement_);
   if (!ok && erreur_.empty()) erreur_ = !journal_.error().empty() ? journal_.error() : complement_.error();
+  // A write told as failed publishes nothing: a count raised but not flushed goes back, so that
+  // the ticket written again is counted once (the lines past the count are undone at opening).
+  if (!ok && nombre_lignes() != publiees) {
+    std::string tete = journal_.read(1);
+    recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(publiees));
+    journal_.write(1, tete);
+  }
   // Noted once the lines are on disk, so that a power cut never leaves it ahead of them.
   if (ok) note_scellement();
   a_publier_ = 0;
   libere();
   return ok;
+}
+
+bool derniere_ligne_coupee() {
+  if (!canal_8.is_open() && !ouvre_journal(false)) return false;
+  return coupee(nombre_lignes_journal(), canal_8);
+}
+
+bool repare_derniere_ligne(std::string& compte_rendu) {
+  EcritureJournal span;
+  if (!span.ok()) {
+    compte_rendu = span.erreur();
+    return false;
+  }
+  recfile::File& j = span.journal();
+  recfile::File& ext = span.complement();
+  const long n = span.nombre_lignes();
+  if (!coupee(n, j)) {
+    compte_rendu = "La dernière ligne du journal des ventes n'est pas coupée : rien à réparer.";
+    return false;
+  }
+  // The cut line's bytes and its extension record are kept beside before anything is cut.
+  std::string copies;
+  for (recfile::File* f : {&j, &ext}) {
+    if (f->size_bytes() <= n * f->record_length()) continue;
+    const std::string c = fichier_endommage::copie_a_cote(f->path(), n * f->record_length(), "ligne-coupee");
+    if (c.empty()) {
+      compte_rendu = "La copie de la ligne coupée n'a pas pu être écrite à côté de " + f->path() +
+                     " : le journal n'a pas été modifié.";
+      return false;
+    }
+    copies += (copies.empty() ? "" : ", ") + c;
+  }
+  std::string tete = j.read(1);
+  recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(n - 1));
+  const bool ok = j.truncate(n) && (ext.size_bytes() <= n * ext.record_length() || ext.truncate(n)) &&
+                  j.write(1, tete) && vide_sur_disque(j, ext);
+  if (!ok) {
+    compte_rendu = "La réparation du journal des ventes a échoué : " + j.error() + ext.error();
+    return false;
+  }
+  Modclclry::oublie_ligne_scellee(n);
+  Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) + "Ligne " + std::to_string(n) +
+                                  " du journal coupée pendant son écriture, retirée (copie : " + copies + ")");
+  compte_rendu = "La ligne " + std::to_string(n) + " du journal des ventes, coupée pendant son écriture, a été " +
+                 "retirée ; sa copie est gardée à côté (" + (copies.empty() ? std::string("aucun octet") : copies) +
+                 "). Le journal compte maintenant " + std::to_string(n - 1) + " lignes.";
+  span.termine();
+  dommage_signale.clear();
+  return true;
 }
 
 }  // namespace CAISSE

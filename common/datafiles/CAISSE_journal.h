@@ -41,6 +41,15 @@ const std::string& erreur_journal();
 // Number of lines of the open journal (count of record 1).
 long nombre_lignes_journal();
 
+// True when the open journal's last counted line is cut inside its record (or missing) while
+// every line before it is whole: a write torn inside the count.
+bool derniere_ligne_coupee();
+// The repair of that line, from the tools menu only: under the journal's lock the bytes of the
+// cut line (and of its extension record) are copied beside the files, both files cut back to the
+// whole lines before it, the count lowered by one and a "G8" event names the line. False when the
+// journal is not in that state or a step failed; `compte_rendu` says what was done, in French.
+bool repare_derniere_ligne(std::string& compte_rendu);
+
 // g.enr_csis = the blank extension record: texts blank, numbers 0, seal "#OK#".
 void vide_complement();
 // The business date of a line written now: today, or the day before when the day-change hour

@@ -251,7 +251,7 @@ bool ecrit_valeur_cachee(int enregistrement, int colonne, int longueur, std::str
   return ok;
 }
 
-long numero_document_suivant() {
+long numero_document_suivant(const std::function<void(long)>& avant) {
   if (!ouvre_magasin_cache()) return 0;
   long n = 0;
   {
@@ -265,6 +265,7 @@ long numero_document_suivant() {
       if (n > 99999 || n < 1) n = 1;
       char b[16];
       std::snprintf(b, sizeof b, "--%05ld", n);
+      if (avant) avant(n);
       if (!ecrit_place(9, 2, 8, b) || !canal.flush()) n = 0;
     }
   }
@@ -310,6 +311,12 @@ long derniere_ligne_scellee() { return protection::derniere_ligne_scellee(); }
 
 void note_ligne_scellee(long n) {
   if (n > protection::derniere_ligne_scellee()) protection::ecrit_derniere_ligne_scellee(n);
+}
+
+void oublie_ligne_scellee(long n) {
+  if (n < 1) return;
+  for (auto k : {protection::Nombre::derniere_scellee, protection::Nombre::derniere_verifiee})
+    if (protection::lit_nombre(k) >= n) protection::ecrit_nombre(k, n - 1);
 }
 
 void note_lignes_reconstruites(long premiere, long derniere) {

@@ -68,8 +68,10 @@ bool ecrit_valeur_cachee(int enregistrement, int colonne, int longueur, std::str
 
 // The next document number (ticket, credit note, quote, cleaning order), 1 to 99999, kept at
 // record 9, columns 2 to 9 of the store ("--" + five digits); from parameter 9 when the store
-// holds none. 0 when the store could not be read and written (erreur() tells).
-long numero_document_suivant();
+// holds none. 0 when the store could not be read and written (erreur() tells). `avant`, when
+// given, runs with the number under the store's lock before the number is written: what records
+// the number's use is on disk first, so that a kill never leaves a number taken and unrecorded.
+long numero_document_suivant(const std::function<void(long)>& avant = {});
 
 // The text a journal line's seal covers, built from the line as it is stored: every field that
 // is never rewritten after sealing (date, time, reference, label, kind, ticket number, amount,
@@ -81,6 +83,9 @@ std::string texte_sceau(const enr_journal_ventes& ligne);
 // Last journal line sealed, kept with the secret; raised by the journal's span only.
 long derniere_ligne_scellee();
 void note_ligne_scellee(long n);
+// Line `n` taken out of the journal by the repair of a torn last line: the last sealed line
+// and the last line checked go back below it.
+void oublie_ligne_scellee(long n);
 // Lines whose extension records were rebuilt without a seal: "#OK#" is accepted on them only.
 void note_lignes_reconstruites(long premiere, long derniere);
 // A purged or new journal: no line is sealed, checked or rebuilt.

@@ -1,6 +1,7 @@
 #include "common/session/CAISSE_session.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -172,6 +173,12 @@ void prend_entier(T& cible, std::string_view v) {
 // the first run once: true when this till is to run it (its defaults are then written).
 bool teste_nouveau_dossier() {
   recfile::File verrou(recfile::resolve(fichier_donnees(CAIS_INI::nom_fichier_parametres)), 20);
+  // A folder that cannot be written is said at once, not taken for another post's lock.
+  if (!verrou.is_open() && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+    signale_reparation("Le dossier des données ne peut pas être écrit (dossier des données en lecture seule) : " +
+                       g.chemin_donnees + " ; aucune vente ne peut y être enregistrée.");
+    return false;
+  }
   auto lock = verrou.lock(20000);
   if (!lock.owns()) {
     signale_reparation("Le fichier des paramètres est occupé par un autre poste depuis 20 secondes : "

@@ -1,6 +1,7 @@
 // The real till killed (SIGKILL) at random moments of its sales, restarted each time: the journal
 // and its extension always hold count + 1 records, every line's seal checks, every ticket is
-// whole or absent, and each undone write left its event.
+// whole or absent, each undone write left its event, and every ticket number given is in the
+// journal, open in the power-cut journal, or voided in the event journal.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -50,6 +51,31 @@ class ArretBrutal : public e2e::VenteComplete {
     for (long k = depuis + 1; k <= Modclclry::nombre_entrees_journal(); ++k)
       out.push_back(Modclclry::lit_entree_journal(std::to_string(k)));
     return out;
+  }
+
+  // Every number from 1 to the last one given: journalled, open or held in the power-cut journal
+  // (offered back), or voided with its event.
+  void verifie_numeros(long lignes) {
+    std::set<int32_t> comptes;
+    recfile::File j(chemin("W_CAI028.WDO"), 192);
+    for (long n = 1; n <= lignes; ++n) comptes.insert(enr_journal_ventes::decode(j.read(n + 1)).num_ticket);
+    const std::string coupure = recfile::resolve(prog + "W_seco99se.wdo");
+    if (fs::exists(coupure)) {
+      const std::string octets = read_all(coupure);
+      const long entrees = static_cast<long>(txt::val(octets.substr(0, 5)));
+      for (long r = 2; r <= entrees + 1 && static_cast<size_t>(r) * 256 <= octets.size(); ++r) {
+        const std::string e = octets.substr(static_cast<size_t>(r - 1) * 256, 7);
+        if (e[5] == 'E' && (e[6] == ' ' || e[6] == 'A')) comptes.insert(static_cast<int32_t>(txt::val(e.substr(0, 5))));
+      }
+    }
+    for (const std::string& e : evenements_apres(0)) {
+      const auto p = e.find("Ticket n° ");
+      if (txt::starts_with(e, "G5") && p != std::string::npos)
+        comptes.insert(static_cast<int32_t>(txt::val(e.substr(p + std::string("Ticket n° ").size()))));
+    }
+    const auto dernier = static_cast<int32_t>(txt::val(txt::mid(Modclclry::lit_valeur_cachee(9, 2, 8), 3)));
+    for (int32_t n = 1; n <= dernier; ++n)
+      EXPECT_TRUE(comptes.count(n)) << "le ticket n° " << n << " n'est nulle part";
   }
 
   // Every ticket: consecutive records of one number, sale lines then its total, a number used once.
@@ -125,6 +151,7 @@ TEST_F(ArretBrutal, KilledDuringItsSalesTheTillLeavesEveryTicketWholeOrAbsent) {
     ASSERT_TRUE(Modclclry::prepare_cle(false)) << Modclclry::erreur();
     for (const auto& a : Modclclry::verifie_scellement()) ADD_FAILURE() << a.enregistrement << " " << a.message;
     ASSERT_NO_FATAL_FAILURE(verifie_tickets(apres.lignes));
+    verifie_numeros(apres.lignes);
     if (interrompue) {
       ++reparations;
       bool trouve = false;

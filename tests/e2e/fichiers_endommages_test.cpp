@@ -3,11 +3,13 @@
 // first run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/journal_records.h"
 #include "common/integrity/Modclclry.h"
 #include "tests/e2e/dossier_vente.h"
@@ -114,6 +116,41 @@ TEST_F(FichierEndommage, AJournalCutInsideALineIsReportedAndNotWritten) {
   EXPECT_NE(sortie.find("Problème (mod1058) : "), std::string::npos) << sortie;
   EXPECT_EQ(read_all(chemin("W_CAI028.WDO")), coupe);
   EXPECT_EQ(copies("W_CAI028.WDO"), std::vector<std::string>{coupe});
+}
+
+// The last counted line cut inside its record: sales refused with what happened and what to do;
+// once repaired (the tools menu's operation), its bytes are beside the journal and the next sale
+// is journalled after the whole lines.
+TEST_F(FichierEndommage, ATornLastLineRefusesSalesUntilItIsRepaired) {
+  ASSERT_EQ(vend(), 0);
+  ASSERT_EQ(lignes(), 2);
+  const std::string entier = read_all(chemin("W_CAI028.WDO"));
+  write_all(chemin("W_CAI028.WDO"), entier.substr(0, 2 * 192 + 50));
+  EXPECT_EQ(vend(), 0);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Sa dernière ligne (2) a été coupée pendant son écriture"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Réparation de la dernière ligne du journal"), std::string::npos) << sortie;
+  EXPECT_EQ(lignes(), 2);
+
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(Modclclry::prepare_cle(false)) << Modclclry::erreur();
+  std::string compte_rendu;
+  ASSERT_TRUE(CAISSE::repare_derniere_ligne(compte_rendu)) << compte_rendu;
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  EXPECT_EQ(lignes(), 1);
+  EXPECT_EQ(fs::file_size(chemin("W_CAI028.WDO")), 2u * 192);
+  EXPECT_EQ(fs::file_size(chemin("W_CSIS28.WDO")), 2u * 384);
+  std::vector<std::string> copies;
+  for (const auto& e : fs::directory_iterator(donnees))
+    if (e.path().filename().string().find("ligne-coupee") != std::string::npos) copies.push_back(read_all(e.path().string()));
+  EXPECT_NE(std::find(copies.begin(), copies.end(), entier.substr(2 * 192, 50)), copies.end());
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_NE(Modclclry::lit_entree_journal("0").find("Ligne 2 du journal"), std::string::npos);
+
+  EXPECT_EQ(vend(), 0);
+  EXPECT_EQ(lignes(), 3) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("Problème (mod1058)"), std::string::npos) << read_all(erreurs);
 }
 
 // One changed byte in a ticket total's amount: the next start names the line and writes the finding.

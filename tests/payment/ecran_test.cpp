@@ -427,8 +427,9 @@ std::string etats_coupure(const lignes::Dossier& d, int numero) {
 }
 
 // A journal that cannot be written stops the validation: the ticket stays on the screen with its
-// number, nothing is marked validated; once the journal is back, validating again journals the
-// ticket once under its number, without asking or adding anything twice.
+// number, as it was before the total key (its totals lines taken off), nothing is marked
+// validated; once the journal is back, the total key journals the ticket once under its number,
+// without asking or adding anything twice.
 TEST_F(Validation, AJournalThatCannotBeWrittenKeepsTheTicketForARetry) {
   CAISSE::fichier_journal().close();
   CAISSE::fichier_complement().close();
@@ -439,14 +440,19 @@ TEST_F(Validation, AJournalThatCannotBeWrittenKeepsTheTicketForARetry) {
   EXPECT_EQ(messages[0].rfind("Problème (mod1058) : ", 0), 0u) << messages[0];
   EXPECT_EQ(g.numero_ticket, 42);
   EXPECT_EQ(f.Label1.caption(), "15-03-2026 - N° : 00042");
-  EXPECT_EQ(f.ticket.list_count(), 3);
+  EXPECT_EQ(f.ticket.list_count(), 1);
+  EXPECT_TRUE(reglement::validation_en_echec());
   EXPECT_EQ(g.code_reglement_ticket, "ESP");
   EXPECT_EQ(f.garde_validation, 0);
   EXPECT_TRUE(appels.empty());
   EXPECT_EQ(etats_coupure(d, 42).find('V'), std::string::npos);
 
   std::filesystem::remove(d.fichier("W_CAI028.WDO"));
+  // The total key puts its lines back, then validates.
+  ligne(lignes::separateur());
+  ligne(lignes::total("1.20", "ESP"));
   f.valide_ticket();
+  EXPECT_FALSE(reglement::validation_en_echec());
   EXPECT_EQ(messages.size(), 1u);
   const std::string j = journal();
   ASSERT_EQ(recfile::get_i32(j, 118), 2);
@@ -471,7 +477,7 @@ TEST_F(Validation, AnUnreadableSecretWritesNothing) {
   EXPECT_EQ(messages[0].rfind("Problème (mod1058) : ", 0), 0u) << messages[0];
   EXPECT_NE(messages[0].find("clé de protection"), std::string::npos) << messages[0];
   EXPECT_EQ(recfile::get_i32(journal(), 118), 0);
-  EXPECT_EQ(f.ticket.list_count(), 3);
+  EXPECT_EQ(f.ticket.list_count(), 1);
 }
 
 }  // namespace

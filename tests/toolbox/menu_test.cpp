@@ -1,10 +1,13 @@
 // The toolbox's menus: every screen registered with a group has its entry and opens, the entries
 // the toolbox names stay disabled until their screen exists, the closed-day way out, the expert
 // menu's guard and the chart entries.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "common/base/recfile.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "till/startup/branchements.h"
 #include "common/peripherals/icc.h"
 #include "common/users/codes.h"
@@ -173,6 +176,50 @@ TEST_F(Outils, TheExpertMenuNeedsRight13OrTheTechnicalPassword) {
   EXPECT_EQ(montres.size(), 2u);
   Modclclry::ouvre_journal_evenements();
   EXPECT_NE(Modclclry::lit_entree_journal("0").find("Forcage d'autorisation : Menu expert"), std::string::npos);
+}
+
+// A journal whose last counted line was cut inside its record: the maintenance entry, behind
+// right 13, keeps the cut bytes beside, cuts the pair back to the whole lines, lowers the count
+// and names the line in a "G8" event; on a whole journal it has nothing to do.
+TEST_F(Outils, TheRepairOfATornLastJournalLineCutsItBackWithItsCopyAndEvent) {
+  const std::string journal = donnees.file("W_CAI028.WDO"), extension = donnees.file("W_CSIS28.WDO");
+  std::string tete(192, ' ');
+  recfile::put_i32(tete, CAISSE::offset_nombre_lignes, 2);
+  const std::string ligne(192, 'L'), coupee(50, 'T');
+  testsupport::write_all(journal, tete + ligne + coupee);
+  testsupport::write_all(extension, std::string(3 * 384, ' '));
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::maintenance));
+  const int k = bouton_entree("Réparation de la dernière ligne du journal");
+  ASSERT_GE(k, 0);
+  ASSERT_TRUE(outils.entree[k].enabled());
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].mode, 4);
+  EXPECT_NE(messages[1].texte.find("La ligne 2 du journal des ventes, coupée pendant son écriture, a été retirée"),
+            std::string::npos)
+      << messages[1].texte;
+  const std::string repare = testsupport::read_all(journal);
+  ASSERT_EQ(repare.size(), 2u * 192);
+  EXPECT_EQ(recfile::get_i32(repare, CAISSE::offset_nombre_lignes), 1);
+  EXPECT_EQ(repare.substr(192), ligne);
+  EXPECT_EQ(std::filesystem::file_size(extension), 2u * 384);
+  std::vector<std::string> copies;
+  for (const auto& e : std::filesystem::directory_iterator(donnees.path()))
+    if (e.path().filename().string().find("ligne-coupee") != std::string::npos)
+      copies.push_back(testsupport::read_all(e.path().string()));
+  EXPECT_EQ(copies.size(), 2u);
+  EXPECT_NE(std::find(copies.begin(), copies.end(), coupee), copies.end());
+  Modclclry::ouvre_journal_evenements();
+  const std::string evenement = Modclclry::lit_entree_journal("0");
+  EXPECT_TRUE(evenement.starts_with(Modclclry::code_ecriture_interrompue)) << evenement;
+  EXPECT_NE(evenement.find("Ligne 2 du journal"), std::string::npos) << evenement;
+
+  messages.clear();
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "La dernière ligne du journal des ventes n'est pas coupée : rien à réparer.");
+  EXPECT_EQ(testsupport::read_all(journal), repare);
 }
 
 TEST_F(Outils, OnAClosedDayTheToolboxOffersLeavingTheProgram) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
@@ -14,6 +16,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/journal_records.h"
 #include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
@@ -21,6 +24,8 @@
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/correction.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/payment/numero_annule.h"
+#include "till/sale_entry/ligne_ticket.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace coupure {
@@ -40,9 +45,33 @@ std::vector<enr_coupure> entrees_coupure() {
   return v;
 }
 
+// The interrupted tickets found at start and not offered yet, in number order: ticket, caption.
+std::vector<std::pair<std::string, std::string>> a_offrir;
+
 std::string lit_fichier_coupure(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The screen's own lines, which the power-cut journal may hold: no sale of the ticket.
+bool ligne_ecran(std::string_view ligne) {
+  return ligne_ticket::separateur_total(ligne) || txt::starts_with(ligne, "Total à règler");
+}
+
+// True when the rebuilt ticket holds no line the sales journal would keep.
+bool ticket_sans_vente(const std::vector<std::string>& recupere) {
+  bool lignes = false;
+  for (const std::string& l : recupere) {
+    if (txt::starts_with(l, attente::marqueur_lignes)) lignes = true;
+    else if (lignes && ligne_ticket::ligne_journalisee(l)) return false;
+  }
+  return true;
+}
+
+// False when the document number store has not given `n` yet.
+bool numero_donne(int32_t n) {
+  const std::string v = Modclclry::lit_valeur_cachee(9, 2, 8);
+  return !txt::starts_with(v, "--") || n <= static_cast<int32_t>(txt::val(txt::mid(v, 3)));
 }
 
 }  // namespace
@@ -59,7 +88,7 @@ std::vector<std::string> ticket_recupere(const std::string& numero) {
       entete.push_back("#numti:" + txt::left(e.texte, 23));
       entete.push_back("#utili:" + txt::zeros(static_cast<long>(txt::val(utilisateur)), 6));
       entete.push_back("#carte:" + txt::zeros(g.rang_client_ticket, 6));
-    } else {
+    } else if (!ligne_ecran(e.texte)) {
       lignes.push_back(txt::rtrim(e.texte));
     }
   }
@@ -118,8 +147,7 @@ bool ticket_en_attente(const std::string& legende) {
 void verifie_si_coupure() {
   ressources().label_coupure.set_caption(dates::hour_minute(dates::now()));
   const std::vector<enr_coupure> entrees = entrees_coupure();
-  std::string a_recuperer;
-  std::string legende;
+  a_offrir.clear();
   bool inacheve = false;
   for (const enr_coupure& e : entrees) {
     if (e.type != "E" || e.ticket == "-----") continue;
@@ -129,10 +157,8 @@ void verifie_si_coupure() {
           secoupure::marque_ticket_coupure(e.ticket, "V");
         } else {
           inacheve = true;
-          if (a_recuperer.empty()) {
-            a_recuperer = e.ticket;
-            legende = txt::left(e.texte, 23);
-          }
+          const bool deja = std::any_of(a_offrir.begin(), a_offrir.end(), [&](const auto& t) { return t.first == e.ticket; });
+          if (!deja) a_offrir.emplace_back(e.ticket, txt::left(e.texte, 23));
         }
       } else if (e.etat == "A") {
         if (ticket_en_attente(txt::left(e.texte, 23))) inacheve = true;
@@ -149,16 +175,38 @@ void verifie_si_coupure() {
     std::filesystem::remove(secoupure::chemin_journal(), ec);
     return;
   }
-  if (a_recuperer.empty()) return;
-  boite_message::message(message_recuperation_debut + g.crlf + legende + g.crlf + message_recuperation_fin, 0);
-  try {
-    recupere_coupure(a_recuperer);
-  } catch (const std::exception&) {
-    // The correction screen shows whatever was rebuilt; the entries stay for the next start.
+  std::sort(a_offrir.begin(), a_offrir.end());
+  offre_ticket_suivant();
+}
+
+void offre_ticket_suivant() {
+  while (!a_offrir.empty()) {
+    const auto [numero, legende] = a_offrir.front();
+    a_offrir.erase(a_offrir.begin());
+    const auto n = static_cast<int32_t>(txt::val(numero));
+    std::vector<std::string> recupere;
+    try {
+      if (ticket_enregistre(n)) continue;
+      recupere = ticket_recupere(numero);
+    } catch (const std::exception&) {
+      // The correction screen shows whatever was rebuilt; the entries stay for the next start.
+    }
+    // A ticket cut before its first sold line has nothing to give back: its number is voided,
+    // unless the cut came before the number was given (its header is written first).
+    if (ticket_sans_vente(recupere)) {
+      if (numero_donne(n)) numero_annule::annule(n, numero_annule::raison_coupure);
+      else secoupure::marque_ticket_coupure(numero, "V");
+      continue;
+    }
+    boite_message::message(message_recuperation_debut + g.crlf + legende + g.crlf + message_recuperation_fin, 0);
+    ui::ListBox& liste = ressources().List1;
+    liste.clear();
+    for (const std::string& l : recupere) liste.add_item(l);
+    g.texte_travail.clear();
+    CAISSE::montre_ecran_enregistre("editick");
+    if (g.texte_travail == "OK") ui::the<formcais1>().recupere_en_correction();
+    return;
   }
-  g.texte_travail.clear();
-  CAISSE::montre_ecran_enregistre("editick");
-  if (g.texte_travail == "OK") ui::the<formcais1>().recupere_en_correction();
 }
 
 }  // namespace coupure

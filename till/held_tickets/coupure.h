@@ -1,8 +1,9 @@
 // The power-cut check of the sales screen: at its first opening in a run, the power-cut journal
 // "W_seco99se.wdo" is searched for tickets left open. An open ticket found in the sales journal
-// was recorded and is marked "V"; the first one not found is announced, rebuilt into the hand-over
-// list `icc.List1`, shown in `editick` and put back on the sales screen under its number (others
-// wait for the next start). A held ticket ("A") keeps its entries while a held-ticket or table
+// was recorded and is marked "V"; those not found are offered back one after the other in number
+// order: each is announced, rebuilt into the hand-over list `icc.List1`, shown in `editick` and put
+// back on the sales screen under its number; the next one once it is validated. One without a
+// sold line is not offered: its number is voided ("abandonné après coupure"). A held ticket ("A") keeps its entries while a held-ticket or table
 // file of the data folder carries its "#numti:" caption, else it is marked "V". The journal is
 // deleted only when nothing is left unfinished.
 #pragma once
@@ -19,7 +20,8 @@ inline constexpr const char* message_recuperation_fin =
 
 // The hand-over list of the ticket `numero` ("00042") rebuilt from the journal: "#numti:",
 // "#utili:", "#carte:" (the card attached now), "#total:", one "#rectv:" per rate, the marker,
-// then the ticket's lines in journal order. Total and rates count the lines the correction
+// then the ticket's lines in journal order, without the screen's own lines (totals separator,
+// "Total à règler"), which are no sale. Total and rates count the lines the correction
 // screen counts ("{NO}", "(" and separator lines are carried, not summed); a family letter
 // outside "A" to "T" counts as "A".
 std::vector<std::string> ticket_recupere(const std::string& numero);
@@ -35,5 +37,8 @@ bool ticket_en_attente(const std::string& legende);
 
 // The check itself, run once per run of the program (`icc.label_coupure` then holds its time).
 void verifie_si_coupure();
+// Offers the next interrupted ticket found by the check, if any (the sales screen calls it once
+// the ticket on screen is validated).
+void offre_ticket_suivant();
 
 }  // namespace coupure

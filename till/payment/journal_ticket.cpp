@@ -1,5 +1,6 @@
 #include "till/payment/journal_ticket.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -239,7 +240,8 @@ Resultat ecrit_ticket(const Ticket& t, const EcritNote& ecrit_note) {
     }
     gardees.emplace_back(&ligne, type);
   }
-  if (gardees.empty()) {
+  // A ticket without a sold line (its total alone) leaves nothing in the journal.
+  if (std::none_of(gardees.begin(), gardees.end(), [](const auto& g) { return g.second == "L"; })) {
     r.ok = true;
     return r;
   }

@@ -66,7 +66,8 @@ using EcritNote = std::function<void(const enr_journal_ventes& total)>;
 // tag " ~X=CAG~" + earned + "|" + previous + "|~"; with a customer the last record's extension
 // gets " ~X=PTS~" + points before + "/" + points earned + "~".
 // Writes the ticket and flushes both files before returning; on failure nothing is counted
-// (`derniere` is 0) and the same ticket can be written again. Texts cut to their fields; the
+// (`derniere` is 0) and the same ticket can be written again. A ticket without a sold line (its
+// total alone) writes nothing: ok with `derniere` 0. Texts cut to their fields; the
 // payment split goes to the payment annex and line details to the line annex.
 Resultat ecrit_ticket(const Ticket& t, const EcritNote& ecrit_note = {});
 

@@ -165,15 +165,18 @@ void formcais1::ouvre_ticket() {
 
 void formcais1::cre_numero_ticket() {
   g.suspend_coupure = 0;
-  g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant());
   const dates::DateTime maintenant = dates::now();
+  // The header entry is written before the number is taken for good: a kill in between leaves
+  // an open entry of a number not given, never a number given and found nowhere.
+  g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant([&](long n) {
+    etape([&] {
+      secoupure::ajoute_ligne_coupure(txt::zeros(n, 5), "E",
+                                      texte_entete_coupure(legende_numero(dates::format(maintenant.date), n),
+                                                           g.utilisateur_fichier, g.num_poste, g.table_courante));
+    });
+  }));
   Label1.set_caption(legende_numero(dates::format(maintenant.date), g.numero_ticket));
   Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
-  etape([this] {
-    secoupure::ajoute_ligne_coupure(txt::zeros(g.numero_ticket, 5), "E",
-                                    texte_entete_coupure(Label1.caption(), g.utilisateur_fichier,
-                                                         g.num_poste, g.table_courante));
-  });
 }
 
 void formcais1::initialise_ticket() {

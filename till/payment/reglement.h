@@ -15,6 +15,9 @@ namespace reglement {
 void affiche_afficheur();
 // The 27 steps that make the ticket on screen permanent (formcais1::valide_ticket).
 void valide_ticket();
+// True when the last validation stopped before its ticket was journalled (numbering or journal
+// write failed): the ticket stays current and payable, and the total key validates it again.
+bool validation_en_echec();
 // The normal payment bar: function keys 110 to 113 "Carte", "Chèque" (or "Ticket Resto" with
 // switch 3 at 1), "Espèces", "Autres règlem." with their codes "/FCREGCA0/" to "/FCREGCA3/";
 // g.codes_touches_reglement "CB :CHQ:ESP:" (or "CB :TIR:ESP:") and g.mode_commande 0. With

@@ -1,8 +1,9 @@
 // The validation of the ticket on the sales screen: a short driver over its 27 steps. Every
 // failing step is told ("Problème (mod1056) : ...") and the next one runs; the guard is always
 // released at the end. The journal's write is the exception: when it fails ("Problème
-// (mod1058) : ..."), the validation stops there and the ticket stays on the screen with its
-// lines, payment and number; validating it again resumes at the journal.
+// (mod1058) : ..."), the validation stops there and the ticket stays current on the screen as it
+// was before the total key, with its lines, payments and number; validating it again resumes at
+// the journal. A numbered ticket that ends with nothing to journal has its number voided.
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/fidelite_ticket.h"
 #include "till/payment/journal_ticket.h"
+#include "till/payment/numero_annule.h"
 #include "till/payment/ouverture_ticket.h"
 #include "common/peripherals/demande_cheque.h"
 #include "till/payment/reglement.h"
@@ -47,6 +49,25 @@ struct Reprise {
   bool credit_refuse = false;
 };
 Reprise reprise;
+bool en_echec = false;  // the last validation stopped before the ticket was journalled
+
+// The totals separator and every line after it: what the total key put on the ticket.
+void retire_totaux(formcais1& f) {
+  for (int i = 0; i < f.ticket.list_count(); ++i)
+    if (ligne_ticket::separateur_total(f.ticket.list(i))) {
+      while (f.ticket.list_count() > i) f.ticket.remove_item(f.ticket.list_count() - 1);
+      return;
+    }
+}
+
+// A validation that failed: the ticket goes back to what it was before the total key, its lines
+// reach the power-cut journal again, and the sales screen keeps it current.
+void garde_ticket_courant(formcais1& f) {
+  retire_totaux(f);
+  g.suspend_coupure = 0;
+  en_echec = true;
+  f.garde_validation = 0;
+}
 
 void signale_journal(const std::string& raison) {
   message(formcais1::texte_probleme("1058", 5, raison));
@@ -161,11 +182,7 @@ struct Validation {
   // After the refused credit the ticket is totalled again: what the payment window added (an
   // excess line, cards) is journalled and the ticket still ends with its total line.
   void retotalise() {
-    for (int i = 0; i < f.ticket.list_count(); ++i)
-      if (ligne_ticket::separateur_total(f.ticket.list(i))) {
-        while (f.ticket.list_count() > i) f.ticket.remove_item(f.ticket.list_count() - 1);
-        break;
-      }
+    retire_totaux(f);
     suites().apres_multi_regl();
     g.montant_affiche = std::string(14, '-');
     formcais1::services().calcule_totaux();
@@ -205,6 +222,8 @@ struct Validation {
     if (r.derniere > 0) {
       g.derniere_ligne_journal = static_cast<int32_t>(r.derniere);
       journal_ecrit = true;
+    } else {
+      numero_annule::annule(t.numero, numero_annule::raison_vide);
     }
     CAISSE::ouvre_journal();
     if (journal_ecrit) derniere = enr_journal_ventes::read(CAISSE::fichier_journal(), r.derniere + 1);
@@ -274,6 +293,7 @@ void valide_ticket() {
     return;
   }
   f.garde_validation = 99;
+  en_echec = false;
   Validation v(f);
   if (!v.reprend()) {
     reprise = {};
@@ -283,7 +303,7 @@ void valide_ticket() {
     bool numerote = false;
     pas([&] { numerote = v.numero(); });
     if (!numerote) {
-      f.garde_validation = 0;
+      garde_ticket_courant(f);
       return;
     }
     pas([&] { v.rendu_especes(); });
@@ -299,7 +319,7 @@ void valide_ticket() {
   }
   if (!journalise) {
     v.garde_pour_reprise();
-    f.garde_validation = 0;
+    garde_ticket_courant(f);
     return;
   }
   reprise = {};
@@ -341,6 +361,8 @@ void valide_ticket() {
   g.montant_du = 0;
   f.garde_validation = 0;
 }
+
+bool validation_en_echec() { return en_echec; }
 
 }  // namespace reglement
 

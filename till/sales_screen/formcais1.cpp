@@ -591,8 +591,12 @@ void formcais1::touche_total() {
   pas([] { services().affiche_afficheur(); });
   pas([] { services().calcule_totaux(); });
   pas([] { services().valide_ticket(); });
+  // A ticket that could not be journalled stays current: the next total key retries it.
+  if (reglement::validation_en_echec()) return;
   g.ticket_vide = -1;
   g.total_ticket = 0;
+  // The next ticket interrupted by a power cut, once the one brought back is validated.
+  pas([] { coupure::offre_ticket_suivant(); });
 }
 
 void formcais1::touche_quantite() {

@@ -5,6 +5,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/dialogs/ch_date.h"
 #include "common/dialogs/doubleoui.h"
 #include "common/documents/GES_FACT.h"
@@ -257,6 +258,9 @@ void form2::lance(const Entree& e) {
     case Operation::menu_expert:
       ouvre_menu_expert();
       break;
+    case Operation::reparation_journal:
+      repare_journal();
+      break;
     case Operation::archives:
       menu_zarch_Click();
       break;
@@ -295,15 +299,33 @@ void form2::mouvements_caisse() {
   montre("gescais");
 }
 
-void form2::ouvre_menu_expert() {
-  if (CAISSE::droit_utilisateur(13) == 0) {
-    if (!codes::demande_mot_passe_technique()) {
-      message("Vous n'avez pas l'autorisation d'accéder à ce module !");
-      return;
-    }
-    Modclclry::journalise_evenement("C5Forcage d'autorisation : Menu expert");
+bool form2::autorisation_expert(const std::string& module) {
+  if (CAISSE::droit_utilisateur(13) != 0) return true;
+  if (!codes::demande_mot_passe_technique()) {
+    message("Vous n'avez pas l'autorisation d'accéder à ce module !");
+    return false;
   }
-  montre("menuexp");
+  Modclclry::journalise_evenement("C5Forcage d'autorisation : " + module);
+  return true;
+}
+
+void form2::ouvre_menu_expert() {
+  if (autorisation_expert("Menu expert")) montre("menuexp");
+}
+
+void form2::repare_journal() {
+  if (!CAISSE::derniere_ligne_coupee()) {
+    message("La dernière ligne du journal des ventes n'est pas coupée : rien à réparer.");
+    return;
+  }
+  if (!autorisation_expert("Réparation du journal")) return;
+  message("La dernière ligne du journal des ventes a été coupée pendant son écriture. Elle va être retirée du "
+          "journal, sa copie gardée à côté, et l'événement noté. Confirmez-vous la réparation ?",
+          4);
+  if (g.msg_reponse != 6) return;
+  std::string compte_rendu;
+  CAISSE::repare_derniere_ligne(compte_rendu);
+  message(compte_rendu);
 }
 
 void form2::menu_zarch_Click() {

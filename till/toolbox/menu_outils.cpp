@@ -51,6 +51,7 @@ const std::vector<Entree>& fixes() {
       {"Mises à jour / Dernières Modifications", G::configuration, "mmaj", O::mises_a_jour},
       {"Vérification des Fichiers", G::maintenance, "verif_i"},
       {"Menu expert", G::maintenance, "menuexp", O::menu_expert},
+      {"Réparation de la dernière ligne du journal", G::maintenance, "", O::reparation_journal},
       {"Exportation des ecritures de test avant purge", G::maintenance, "paradi", O::mode_appel, 11166},
       {"Archives des Dossiers", G::maintenance, "", O::archives},
       {"Régénération des favoris standards", G::maintenance, "", O::regeneration_favoris},
@@ -103,6 +104,7 @@ bool disponible(const Entree& e) {
     case O::archives:
     case O::regeneration_favoris:
     case O::impressions_attente:
+    case O::reparation_journal:
       return true;
     case O::mouvements_caisse:
       return CAISSE::ecran_enregistre("sel_typr") && CAISSE::ecran_enregistre(e.ecran);

@@ -36,6 +36,7 @@ enum class Operation {
   cloture_mois,
   cloture_annee,
   menu_expert,            // right 13 or the technical password
+  reparation_journal,     // the torn last journal line cut back; right 13 or the technical password
   archives,               // the closure-archiving tool, then the till ends
   regeneration_favoris,
   impressions_attente,

@@ -1,0 +1,228 @@
+// A validation that fails, run by the real till on a prepared folder: whatever failed (a full
+// disk, a failing write or flush of the journal or of its extension, a journal that cannot be
+// opened for writing, its lock held by another program past the limit), F3 says so, the ticket
+// stays current as it was, F3 again journals it once, and the journal holds what was sold.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+#include "common/base/cp1252.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/journal_records.h"
+#include "common/integrity/Modclclry.h"
+#include "tests/e2e/dossier_vente.h"
+
+namespace {
+
+using namespace e2e;  // the sale tests' folder, program runs and file helpers
+
+struct Panne {
+  const char* nom;
+  std::map<std::string, std::string> variables;  // for the write seam; empty: the lock is held
+};
+void PrintTo(const Panne& p, std::ostream* os) { *os << p.nom; }
+
+class ValidationEchouee : public e2e::VenteComplete, public ::testing::WithParamInterface<Panne> {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {20, "0"}}, {{92, 0}})); }
+  std::string chemin(const char* nom) { return recfile::resolve(donnees + nom); }
+
+  // The tickets of the journal: number, lines and total, in journal order.
+  struct Ticket {
+    int32_t numero = 0;
+    int lignes = 0;
+    double total = 0;
+  };
+  std::vector<Ticket> tickets() {
+    recfile::File j(chemin("W_CAI028.WDO"), 192);
+    const long n = recfile::get_i32(j.read(1), 118);
+    std::vector<Ticket> out;
+    for (long k = 1; k <= n; ++k) {
+      const enr_journal_ventes l = enr_journal_ventes::decode(j.read(k + 1));
+      if (out.empty() || out.back().numero != l.num_ticket || out.back().total != 0) out.push_back({l.num_ticket});
+      if (l.type == "T") out.back().total += l.montant;
+      else ++out.back().lignes;
+    }
+    return out;
+  }
+};
+
+size_t occurrences(const std::string& texte, const std::string& cherche) {
+  size_t n = 0;
+  for (size_t p = texte.find(cherche); p != std::string::npos; p = texte.find(cherche, p + 1)) ++n;
+  return n;
+}
+
+// The write seam preloaded into the till: the first call of that kind on that file after the
+// article is rung up (its power-cut entry written) fails with that error.
+std::map<std::string, std::string> seam(const char* fichier, const char* erreur, const char* appels) {
+  return {{"LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE},
+          {"CAISSE_ECHEC_FICHIERS", fichier},
+          {"CAISSE_ECHEC_ERREUR", erreur},
+          {"CAISSE_ECHEC_APPELS", appels},
+          {"CAISSE_ECHEC_ARME", "W_seco99se.wdo"},
+          {"CAISSE_ECHEC_FOIS", "1"}};
+}
+
+TEST_P(ValidationEchouee, TheTicketStaysCurrentAndTheNextF3JournalsItOnce) {
+  const Panne& panne = GetParam();
+  const std::string touches = base.file("touches.txt");
+  // One article, F3 that fails, the ticket shown, F3 again; then a second ticket of its own.
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\necran\ntouche F3\ntexte " +
+                         code_barre + "\ntouche Enter\ntouche F3\n");
+  std::map<std::string, std::string> v = panne.variables;
+  v["CAISSE_TOUCHES"] = touches;
+  int fd = -1;
+  std::thread liberation;
+  if (!v.count("LD_PRELOAD")) {
+    // Another program holds the journal's lock until the till has told its failure.
+    fd = ::open(chemin("W_CAI028.WDO").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    liberation = std::thread([&] {
+      const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (std::chrono::steady_clock::now() < fin && read_all(erreurs).find("Problème (mod1058)") == std::string::npos)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      ::close(fd);
+    });
+  }
+  const int statut = execute(prog, v, erreurs);
+  if (liberation.joinable()) liberation.join();
+  const std::string sortie = read_all(erreurs);
+  ASSERT_EQ(statut, 0) << sortie;
+
+  EXPECT_EQ(occurrences(sortie, "Problème (mod1058)"), 1u) << sortie;
+  EXPECT_EQ(sortie.find("Pas de ticket en cours"), std::string::npos) << sortie;
+  // After the failed F3 the ticket is its article alone, as before the key.
+  EXPECT_EQ(occurrences(sortie, "[ticket] "), 1u) << sortie;
+  EXPECT_NE(sortie.find("[ticket] BAGUETTE"), std::string::npos) << sortie;
+
+  const std::vector<Ticket> t = tickets();
+  ASSERT_EQ(t.size(), 2u) << sortie;
+  EXPECT_EQ(t[0].numero, 1);
+  EXPECT_EQ(t[1].numero, 2);
+  double total = 0;
+  for (const Ticket& k : t) {
+    EXPECT_EQ(k.lignes, 1) << "ticket " << k.numero;
+    total += k.total;
+  }
+  EXPECT_DOUBLE_EQ(total, 2.40);
+  EXPECT_EQ(fs::file_size(chemin("W_CAI028.WDO")), 5u * 192);
+  EXPECT_EQ(fs::file_size(chemin("W_CSIS28.WDO")), 5u * 384);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pannes, ValidationEchouee,
+    ::testing::Values(Panne{"disque_plein", seam("W_CAI028.WDO", "ENOSPC", "ecriture")},
+                      Panne{"vidage_du_journal", seam("W_CAI028.WDO", "EIO", "vidage")},
+                      Panne{"extension_en_erreur", seam("W_CSIS28.WDO", "EIO", "ecriture")},
+                      Panne{"journal_en_lecture_seule", seam("W_CAI028.WDO", "EACCES", "ouverture")},
+                      Panne{"verrou_tenu", {}}),
+    [](const ::testing::TestParamInfo<Panne>& i) { return std::string(i.param.nom); });
+
+}  // namespace
+
+namespace {
+
+// Entries of the power-cut journal as the till writes them: 5-digit ticket, kind, status, text.
+std::string entree_coupure(const std::string& ticket, char type, const std::string& texte) {
+  std::string e = ticket + type + ' ' + texte.substr(0, 220);
+  e.resize(254, ' ');
+  return e + "\r\n";
+}
+
+std::string tete_coupure(size_t entrees) {
+  char n[8];
+  std::snprintf(n, sizeof n, "%05zu", entrees);
+  std::string t = n;
+  t.resize(254, ' ');
+  return t + "\r\n";
+}
+
+class TicketsInterrompus : public ValidationEchouee {};
+
+// Three tickets cut short: 1 and 3 with their article (1 also with the screen's totals lines),
+// 2 before its first line. At the next start 1 then 3 are offered and each journalled once with
+// its article alone; 2 is voided in the event journal.
+TEST_F(TicketsInterrompus, AreOfferedInNumberOrderAndAnEmptyOneIsVoided) {
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  const std::string journal = recfile::resolve(prog + "W_seco99se.wdo");
+  const std::string octets = read_all(journal);
+  ASSERT_EQ(octets.substr(0, 5), "00002");
+  const std::string entete = octets.substr(256 + 7, 220), ligne = octets.substr(512 + 7, 220);
+  ASSERT_EQ(octets.substr(256, 6), "00001E");
+  auto legende = [&](const char* numero) { return entete.substr(0, 18) + numero + entete.substr(23); };
+  const std::string separateur = std::string(22, ' ') + "----------";
+  const std::string total = "Total à règler        1.20 ESP";
+  std::vector<std::string> e = {entree_coupure("00003", 'E', legende("00003")), entree_coupure("00003", 'L', ligne),
+                                entree_coupure("00002", 'E', legende("00002")),
+                                entree_coupure("00001", 'E', legende("00001")), entree_coupure("00001", 'L', ligne),
+                                entree_coupure("00001", 'L', separateur), entree_coupure("00001", 'L', cp1252::encode(total))};
+  std::string fichier = tete_coupure(e.size());
+  for (const std::string& x : e) fichier += x;
+  write_all(journal, fichier);
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(Modclclry::prepare_cle(false)) << Modclclry::erreur();
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(9, 2, 8, "--00003"));
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  const long evenements = Modclclry::nombre_entrees_journal();
+
+  write_all(touches,
+            "fenetre editick clic bt_prog 1\necran\nfenetre editick clic bt_prog 1\ntouche F3\necran\ntouche F3\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  const size_t un = sortie.find(cp1252::decode(legende("00001").substr(0, 23)));
+  const size_t trois = sortie.find(cp1252::decode(legende("00003").substr(0, 23)));
+  EXPECT_NE(un, std::string::npos) << sortie;
+  EXPECT_NE(trois, std::string::npos) << sortie;
+  EXPECT_LT(un, trois) << sortie;
+  EXPECT_EQ(sortie.find("----------\n"), std::string::npos) << "no totals line brought back\n" << sortie;
+
+  const std::vector<Ticket> t = tickets();
+  ASSERT_EQ(t.size(), 2u) << sortie;
+  EXPECT_EQ(t[0].numero, 1);
+  EXPECT_EQ(t[1].numero, 3);
+  for (const Ticket& k : t) {
+    EXPECT_EQ(k.lignes, 1) << "ticket " << k.numero;
+    EXPECT_DOUBLE_EQ(k.total, 1.20) << "ticket " << k.numero;
+  }
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  std::vector<std::string> nouveaux;
+  for (long k = evenements + 1; k <= Modclclry::nombre_entrees_journal(); ++k)
+    nouveaux.push_back(Modclclry::lit_entree_journal(std::to_string(k)));
+  bool annule = false;
+  for (const std::string& x : nouveaux)
+    annule |= txt::starts_with(x, "G5") && x.find("Ticket n° 2 annulé : abandonné après coupure") != std::string::npos;
+  EXPECT_TRUE(annule) << ::testing::PrintToString(nouveaux);
+}
+
+}  // namespace
+
+namespace {
+
+// A data folder the till cannot write: said at once, never taken for another post's lock.
+TEST_F(ValidationEchouee, AReadOnlyDataFolderIsSaidAtOnce) {
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  std::map<std::string, std::string> v = seam("w_cai020.wdo,W_CAI028.WDO,W_CSIS28.WDO", "EROFS", "ouverture");
+  v["CAISSE_ECHEC_FOIS"] = "0";
+  v.erase("CAISSE_ECHEC_ARME");
+  v["CAISSE_TOUCHES"] = touches;
+  const auto debut = std::chrono::steady_clock::now();
+  execute(prog, v, erreurs);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(15)) << sortie;
+  EXPECT_NE(sortie.find("dossier des données en lecture seule"), std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find("occupé par un autre poste"), std::string::npos) << sortie;
+  EXPECT_TRUE(tickets().empty());
+}
+
+}  // namespace

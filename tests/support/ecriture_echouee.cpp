@@ -1,0 +1,212 @@
+// A shared library preloaded (LD_PRELOAD) into a program under test that makes its writes to
+// chosen files fail, as a full disk, a failing device or a read-only file would, whatever the
+// user (root writes a read-only file). Nothing changes for other files.
+//
+//   CAISSE_ECHEC_FICHIERS  file names, separated by ",", compared without case to the last
+//                          part of the path of the descriptor written or opened
+//   CAISSE_ECHEC_ERREUR    ENOSPC (default), EIO, EROFS or EACCES
+//   CAISSE_ECHEC_APPELS    which calls fail, separated by ",": "ecriture" (write, pwrite,
+//                          writev, pwritev, ftruncate, fallocate), "vidage" (fsync, fdatasync),
+//                          "ouverture" (open for writing); default "ecriture,vidage"
+//   CAISSE_ECHEC_FOIS      how many calls fail before the files heal; 0 or absent: all of them
+//   CAISSE_ECHEC_ARME      a file name: nothing fails before the program first writes that file
+//                          (so that the start-up's own writes pass and the fault meets a sale)
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdarg.h>
+#include <strings.h>
+#include <sys/types.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::atomic<long> echecs_faits{0};
+std::atomic<bool> arme{false};
+
+const char* variable(const char* nom) {
+  const char* v = std::getenv(nom);
+  return v && *v ? v : nullptr;
+}
+
+bool appel_vise(const char* genre) {
+  const char* appels = variable("CAISSE_ECHEC_APPELS");
+  const std::string liste = std::string(",") + (appels ? appels : "ecriture,vidage") + ",";
+  return liste.find(std::string(",") + genre + ",") != std::string::npos;
+}
+
+bool nom_dans(const char* chemin, const char* liste_noms) {
+  if (!liste_noms || !chemin) return false;
+  const char* base = std::strrchr(chemin, '/');
+  base = base ? base + 1 : chemin;
+  const std::string liste = liste_noms;
+  std::size_t debut = 0;
+  while (debut <= liste.size()) {
+    std::size_t fin = liste.find(',', debut);
+    if (fin == std::string::npos) fin = liste.size();
+    const std::string nom = liste.substr(debut, fin - debut);
+    if (!nom.empty() && strcasecmp(nom.c_str(), base) == 0) return true;
+    debut = fin + 1;
+  }
+  return false;
+}
+
+bool chemin_du_descripteur(int fd, char* chemin, std::size_t taille) {
+  char lien[64];
+  std::snprintf(lien, sizeof lien, "/proc/self/fd/%d", fd);
+  const ssize_t n = readlink(lien, chemin, taille - 1);
+  if (n <= 0) return false;
+  chemin[n] = '\0';
+  return true;
+}
+
+// A write to the arming file arms the fault.
+void arme_si_vise(int fd) {
+  const char* armement = variable("CAISSE_ECHEC_ARME");
+  if (!armement || arme) return;
+  char chemin[4096];
+  if (chemin_du_descripteur(fd, chemin, sizeof chemin) && nom_dans(chemin, armement)) arme = true;
+}
+
+bool pret() { return !variable("CAISSE_ECHEC_ARME") || arme; }
+
+bool nom_vise(const char* chemin) { return pret() && nom_dans(chemin, variable("CAISSE_ECHEC_FICHIERS")); }
+
+bool descripteur_vise(int fd) {
+  if (!variable("CAISSE_ECHEC_FICHIERS") || !pret()) return false;
+  char chemin[4096];
+  return chemin_du_descripteur(fd, chemin, sizeof chemin) && nom_vise(chemin);
+}
+
+int erreur_voulue() {
+  const char* e = variable("CAISSE_ECHEC_ERREUR");
+  if (!e || std::strcmp(e, "ENOSPC") == 0) return ENOSPC;
+  if (std::strcmp(e, "EIO") == 0) return EIO;
+  if (std::strcmp(e, "EROFS") == 0) return EROFS;
+  if (std::strcmp(e, "EACCES") == 0) return EACCES;
+  return ENOSPC;
+}
+
+// True when this call must fail (errno set); counts it against CAISSE_ECHEC_FOIS.
+bool echoue(const char* genre, bool vise) {
+  if (!vise || !appel_vise(genre)) return false;
+  const char* fois = variable("CAISSE_ECHEC_FOIS");
+  const long limite = fois ? std::atol(fois) : 0;
+  if (limite > 0 && echecs_faits.fetch_add(1) >= limite) return false;
+  errno = erreur_voulue();
+  return true;
+}
+
+template <typename F>
+F suivante(const char* nom) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, nom));
+}
+
+// An opening for writing of a file the fault names.
+bool ouverture_refusee(const char* chemin, int flags) {
+  const bool ecriture = (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC) != 0;
+  return ecriture && echoue("ouverture", nom_vise(chemin));
+}
+
+mode_t mode_demande(int flags, va_list a) {
+  return (flags & (O_CREAT | O_TMPFILE)) ? static_cast<mode_t>(va_arg(a, int)) : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+ssize_t write(int fd, const void* buf, size_t n) {
+  static auto reelle = suivante<ssize_t (*)(int, const void*, size_t)>("write");
+  if (fd > 2) arme_si_vise(fd);
+  if (fd > 2 && echoue("ecriture", descripteur_vise(fd))) return -1;
+  return reelle(fd, buf, n);
+}
+
+ssize_t pwrite(int fd, const void* buf, size_t n, off_t at) {
+  static auto reelle = suivante<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+  if (fd > 2) arme_si_vise(fd);
+  if (echoue("ecriture", descripteur_vise(fd))) return -1;
+  return reelle(fd, buf, n, at);
+}
+
+ssize_t pwrite64(int fd, const void* buf, size_t n, off64_t at) {
+  static auto reelle = suivante<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+  if (fd > 2) arme_si_vise(fd);
+  if (echoue("ecriture", descripteur_vise(fd))) return -1;
+  return reelle(fd, buf, n, at);
+}
+
+ssize_t writev(int fd, const struct iovec* v, int n) {
+  static auto reelle = suivante<ssize_t (*)(int, const struct iovec*, int)>("writev");
+  if (fd > 2 && echoue("ecriture", descripteur_vise(fd))) return -1;
+  return reelle(fd, v, n);
+}
+
+ssize_t pwritev(int fd, const struct iovec* v, int n, off_t at) {
+  static auto reelle = suivante<ssize_t (*)(int, const struct iovec*, int, off_t)>("pwritev");
+  if (echoue("ecriture", descripteur_vise(fd))) return -1;
+  return reelle(fd, v, n, at);
+}
+
+int ftruncate(int fd, off_t taille) {
+  static auto reelle = suivante<int (*)(int, off_t)>("ftruncate");
+  if (echoue("ecriture", descripteur_vise(fd))) return -1;
+  return reelle(fd, taille);
+}
+
+int ftruncate64(int fd, off64_t taille) {
+  static auto reelle = suivante<int (*)(int, off64_t)>("ftruncate64");
+  if (echoue("ecriture", descripteur_vise(fd))) return -1;
+  return reelle(fd, taille);
+}
+
+int fallocate(int fd, int mode, off_t at, off_t n) {
+  static auto reelle = suivante<int (*)(int, int, off_t, off_t)>("fallocate");
+  if (echoue("ecriture", descripteur_vise(fd))) return -1;
+  return reelle(fd, mode, at, n);
+}
+
+int fsync(int fd) {
+  static auto reelle = suivante<int (*)(int)>("fsync");
+  if (echoue("vidage", descripteur_vise(fd))) return -1;
+  return reelle(fd);
+}
+
+int fdatasync(int fd) {
+  static auto reelle = suivante<int (*)(int)>("fdatasync");
+  if (echoue("vidage", descripteur_vise(fd))) return -1;
+  return reelle(fd);
+}
+
+int open(const char* chemin, int flags, ...) {
+  static auto reelle = suivante<int (*)(const char*, int, ...)>("open");
+  va_list a;
+  va_start(a, flags);
+  const mode_t mode = mode_demande(flags, a);
+  va_end(a);
+  if (ouverture_refusee(chemin, flags)) return -1;
+  return reelle(chemin, flags, mode);
+}
+
+// The same call on a 64-bit system.
+int open64(const char* chemin, int flags, ...) __attribute__((alias("open")));
+
+int openat(int dir, const char* chemin, int flags, ...) {
+  static auto reelle = suivante<int (*)(int, const char*, int, ...)>("openat");
+  va_list a;
+  va_start(a, flags);
+  const mode_t mode = mode_demande(flags, a);
+  va_end(a);
+  if (ouverture_refusee(chemin, flags)) return -1;
+  return reelle(dir, chemin, flags, mode);
+}
+
+}  // extern "C"

@@ -1,0 +1,23 @@
+// Unit numero_annule: the end of a ticket number that leaves no ticket in the sales journal.
+// Every number taken ends journalled, open in the power-cut journal, or voided here with its
+// reason in the event journal, so that the numbering shows no unexplained gap. This is the one
+// place where a numbered ticket ends without being journalled.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace numero_annule {
+
+// Event code of a voided ticket number in the event journal.
+inline constexpr const char* code_evenement = "G5";
+inline constexpr const char* raison_vide = "ticket vide";
+inline constexpr const char* raison_coupure = "abandonné après coupure";
+
+// "Ticket n° 42 annulé : ticket vide".
+std::string texte(int32_t numero, const std::string& raison);
+// Writes the void event of `numero` and closes its entries in the power-cut journal ("V").
+// Nothing for number 0. False when the event could not be written.
+bool annule(int32_t numero, const std::string& raison);
+
+}  // namespace numero_annule
