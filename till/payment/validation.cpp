@@ -30,6 +30,7 @@
 #include "till/payment/reglement.h"
 #include "till/sale_entry/clav_num.h"
 #include "till/sale_entry/ligne_ticket.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace reglement {
@@ -223,6 +224,8 @@ struct Validation {
       g.derniere_ligne_journal = static_cast<int32_t>(r.derniere);
       journal_ecrit = true;
     } else {
+      // A voided ticket gives back what its lines took (coupons, credit notes, cards, the pot).
+      reserves_ticket::rend_reserves_ticket();
       numero_annule::annule(t.numero, numero_annule::raison_vide);
     }
     CAISSE::ouvre_journal();
