@@ -143,7 +143,7 @@ struct Image {
 constexpr Image kImages[] = {
     {8, "devices/printer"},             {9, "actions/view-preview"},       {10, "actions/archive-extract"},
     {22, "actions/tag"},                {23, "actions/tag"},               {24, "apps/accessories-calculator"},
-    {30, "actions/favorite"},           {32, "actions/view-financial-account"}, {40, "actions/dialog-information"},
+    {30, "actions/favorite"},           {32, "actions/view-financial-account"}, {40, "emblems/emblem-unavailable"},  // the access-refused sign
     {41, "actions/view-calendar-week"}, {49, "actions/configure"},         {57, "actions/view-calendar-day"},
     {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/document-close"},
     {149, "actions/office-chart-bar"},  {70, "devices/printer"},          {116, "devices/printer"},

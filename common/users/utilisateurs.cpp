@@ -4,6 +4,7 @@
 
 #include "common/base/recfile.h"
 #include "common/base/globals.h"
+#include "common/base/text.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/users/CAISSE_images.h"
@@ -13,6 +14,15 @@
 #include "common/users/deta_u.h"
 
 namespace utilisateurs {
+
+int numero_utilisateur(std::string_view texte) {
+  const std::string t = txt::trim(texte);
+  size_t chiffres = 0;
+  while (chiffres < t.size() && t[chiffres] >= '0' && t[chiffres] <= '9') ++chiffres;
+  if (chiffres == 0 || chiffres > 2) return 0;
+  const int u = std::stoi(t.substr(0, chiffres));
+  return u >= 1 && u <= 20 ? u : 0;
+}
 
 std::string nom(int u) { return CAIS_INI::lit_parametre(p_nom + u); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/picture/picture.h"
 
@@ -22,6 +23,11 @@ inline constexpr int p_couleurs = 1980;             // character u: colour digit
 inline constexpr int p_mots_passe_techniques = 1993;
 // Record of the per-post parameter file holding a network post's current user.
 inline constexpr int local_utilisateur_courant = 9;
+
+// The user a text names by its leading number ("05 Nom", "7"): 1 to 20, or 0 when the text
+// does not start with a number of one or two digits, or names no user ("00", "21", "Paul",
+// "0512").
+int numero_utilisateur(std::string_view texte);
 
 // The 20 characters of user u's name record.
 std::string nom(int u);
