@@ -60,6 +60,16 @@ void confirme_utilisateur() {
   g.droits_utilisateur = utilisateurs::droits(g.utilisateur_courant);
 }
 
+bool autorise(int n, const std::string& module) {
+  if (droit_utilisateur(n) != 0) return true;
+  if (!codes::demande_mot_passe_technique()) {
+    boite_message::message("Vous n'avez pas l'autorisation d'accéder à ce module !");
+    return false;
+  }
+  Modclclry::journalise_evenement("C5Forcage d'autorisation : " + module);
+  return true;
+}
+
 bool accepte_code(ui::Form& ecran, int u, std::string_view tape) {
   if (codes::est_mot_passe_technique(tape)) {
     Modclclry::journalise_evenement("C5Forcage mot de passe de l'utilisateur : " + txt::zeros(u, 2));

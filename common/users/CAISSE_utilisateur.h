@@ -25,6 +25,11 @@ void confirme_utilisateur();
 // not go through this check.
 int droit_utilisateur(int n);
 
+// Right n of the current user, else a technical password asked in the message box, whose forcing
+// is journalled "C5Forcage d'autorisation : " + `module`. False, after the refusal is told, when
+// neither: the guarded screen does not open.
+bool autorise(int n, const std::string& module);
+
 // The code typed for user u (on the keypad of `ecran`): true when it is u's code, or a technical
 // password, whose forcing is journalled ("C5"). Otherwise, an empty or wrong code included, the
 // refusal is shown on `ecran` (refuse_acces) and journalled "C6" with u's number.

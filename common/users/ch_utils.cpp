@@ -103,15 +103,7 @@ void ch_utils::place_lettres() {
 }
 
 void ch_utils::remplit_grille() {
-  g1.set_fixed_rows(0);
-  g1.set_fixed_cols(0);
-  g1.set_rows(10);
-  g1.set_cols(2);
-  for (int c = 0; c < 2; ++c) {
-    g1.set_col_width(c, grille_largeur / 2);
-    g1.set_col_alignment(c, ui::flexAlignLeftCenter);
-  }
-  for (int r = 0; r < 10; ++r) g1.set_row_height(r, hauteur_rangee);
+  utilisateurs::prepare_grille(g1, grille_largeur, hauteur_rangee, ui::flexAlignLeftCenter);
 
   int preselection = 0;
   if (txt::starts_with(g.texte_travail, "#K#")) preselection = static_cast<int>(txt::val(txt::mid(g.texte_travail, 4)));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/picture/picture.h"
+#include "platform/ui/grid.h"
 
 namespace utilisateurs {
 
@@ -39,6 +40,11 @@ std::string droits(int u);
 // palette colour.
 pic::Picture cadenas();
 pic::Picture pastille(int n);
+
+// The users' grid of the chooser and of the users list: 10 rows by 2 columns (users 1 to 10, then
+// 11 to 20), no fixed row or column, each column half of `largeur`, rows `hauteur_rangee` high,
+// text aligned by the grid code `alignement`.
+void prepare_grille(ui::Grid& grille, int largeur, int hauteur_rangee, int alignement);
 
 // Wires the services of this folder into the session preparation (confirmation of the current
 // user, presets of codes) and registers the screens "ch_utils" and "deta_u" by name.

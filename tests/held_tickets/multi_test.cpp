@@ -250,18 +250,21 @@ TEST_F(Multi, QuickUserChangeAfterTheUsersCode) {
                      {"0512", "abc", 1, false, inconnu + "0512 » !"},
                      {"05 Cinq", "abc", 5, false, ""},
                      {"05 Cinq", "secret42", 5, false, ""}};
+  int claviers = 0;
+  std::string tape;
+  host->respond("saipas", [&](ui::Driver& m) {
+    ++claviers;
+    m.control("Text2").set_text(tape);
+    m.click("li_prog", 0);
+  }, -1);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.bouton + " / " + c.tape);
     g.utilisateur_courant = 1;
     CAISSE::change_utilisateur();
     f.siginter.set_visible(false);
     messages.clear();
-    int claviers = 0;
-    host->respond("saipas", [&](ui::Driver& m) {
-      ++claviers;
-      m.control("Text2").set_text(c.tape);
-      m.click("li_prog", 0);
-    });
+    claviers = 0;
+    tape = c.tape;
     g.texte_travail = c.bouton;
     f.change_util_rapide();
     EXPECT_EQ(g.utilisateur_fichier, c.utilisateur);
@@ -281,10 +284,11 @@ TEST_F(Multi, QuickUserChangeAfterTheUsersCode) {
   EXPECT_EQ(c56, (std::vector<std::string>{refus, refus, refus, refus, "C5Forcage mot de passe de l'utilisateur : 05"}));
 
   // A user without a code: no keypad.
-  host->respond("saipas", [](ui::Driver&) { ADD_FAILURE() << "keypad shown"; });
+  claviers = 0;
   messages.clear();
   g.texte_travail = "02 Deux";
   f.change_util_rapide();
+  EXPECT_EQ(claviers, 0);
   EXPECT_EQ(g.utilisateur_fichier, 2);
   EXPECT_TRUE(messages.empty());
 }

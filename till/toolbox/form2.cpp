@@ -14,13 +14,11 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/framework/mod_infobiul.h"
-#include "common/integrity/Modclclry.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
-#include "common/users/codes.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/favoris.h"
 
@@ -296,14 +294,7 @@ void form2::mouvements_caisse() {
 }
 
 void form2::ouvre_menu_expert() {
-  if (CAISSE::droit_utilisateur(13) == 0) {
-    if (!codes::demande_mot_passe_technique()) {
-      message("Vous n'avez pas l'autorisation d'accéder à ce module !");
-      return;
-    }
-    Modclclry::journalise_evenement("C5Forcage d'autorisation : Menu expert");
-  }
-  montre("menuexp");
+  if (CAISSE::autorise(13, "Menu expert")) montre("menuexp");
 }
 
 void form2::menu_zarch_Click() {
