@@ -103,7 +103,8 @@ void ch_utils::place_lettres() {
 }
 
 void ch_utils::remplit_grille() {
-  utilisateurs::prepare_grille(g1, grille_largeur, hauteur_rangee, ui::flexAlignLeftCenter);
+  // The cells fit inside the grid's frame (90 twips): no scroll bar hides users 10 and 20.
+  utilisateurs::prepare_grille(g1, grille_largeur - 90, (grille_hauteur - 90) / 10, ui::flexAlignLeftCenter);
 
   int preselection = 0;
   if (txt::starts_with(g.texte_travail, "#K#")) preselection = static_cast<int>(txt::val(txt::mid(g.texte_travail, 4)));

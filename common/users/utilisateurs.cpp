@@ -54,6 +54,9 @@ void prepare_grille(ui::Grid& grille, int largeur, int hauteur_rangee, int align
     grille.set_col_alignment(c, alignement);
   }
   for (int r = 0; r < 10; ++r) grille.set_row_height(r, hauteur_rangee);
+  grille.set_top_row(0);
+  grille.set_row(0);
+  grille.set_col(0);
 }
 
 void raccorde_session() {

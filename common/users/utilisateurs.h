@@ -43,7 +43,8 @@ pic::Picture pastille(int n);
 
 // The users' grid of the chooser and of the users list: 10 rows by 2 columns (users 1 to 10, then
 // 11 to 20), no fixed row or column, each column half of `largeur`, rows `hauteur_rangee` high,
-// text aligned by the grid code `alignement`.
+// text aligned by the grid code `alignement`; user 1's cell current and the first row at the top
+// (a grid's top row is 1 until set, which would hide user 1).
 void prepare_grille(ui::Grid& grille, int largeur, int hauteur_rangee, int alignement);
 
 // Wires the services of this folder into the session preparation (confirmation of the current

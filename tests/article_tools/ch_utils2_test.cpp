@@ -10,6 +10,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/users/CAISSE_images.h"
 #include "common/users/codes.h"
 #include "platform/print/printer.h"
 #include "platform/ui/headless.h"

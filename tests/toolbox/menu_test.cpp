@@ -1,6 +1,7 @@
 // The toolbox's menus: every screen registered with a group has its entry and opens, the entries
 // the toolbox names stay disabled until their screen exists, the closed-day way out, the expert
 // menu's guard and the chart entries.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -11,6 +12,8 @@
 #include "common/users/ch_utils.h"
 #include "common/users/codes.h"
 #include "common/users/deta_u.h"
+#include "common/users/utilisateurs.h"
+#include "till/sale_entry/saipas.h"
 #include "till/article_tools/ch_utils2.h"
 #include "fixture.h"
 
@@ -25,6 +28,10 @@ TEST_F(Outils, EveryScreenRegisteredWithAGroupHasItsEntryAndOpensIt) {
   enregistre("ecran_tardif", "Fiche de suivi des colis", GroupeMenu::clients);
   const auto menu = CAISSE::ecrans_du_menu();
   ASSERT_GE(menu.size(), 6u);
+  const auto utilisateurs = std::find_if(menu.begin(), menu.end(), [](const auto& m) { return m.nom == "ch_utils2"; });
+  ASSERT_NE(utilisateurs, menu.end());
+  EXPECT_EQ(utilisateurs->libelle, "Gestion des Utilisateurs");
+  EXPECT_EQ(utilisateurs->groupe, GroupeMenu::configuration);
   for (const auto& m : menu) enregistre(m.nom, m.libelle, m.groupe);
   ouvre_outils();
   for (const auto& m : menu) {
@@ -179,11 +186,17 @@ TEST_F(Outils, TheExpertMenuNeedsRight13OrTheTechnicalPassword) {
   EXPECT_NE(Modclclry::lit_entree_journal("0").find("Forcage d'autorisation : Menu expert"), std::string::npos);
 }
 
-// The users list through the program's own wiring: right 20 opens it; without the right the
+// The users list wired as the program wires it: right 20 opens it; without the right the
 // technical password is asked and a wrong one refuses. A code and rights given there to user 2
 // are asked and put in force at the next operator choice.
 TEST_F(Outils, TheUsersListBehindRight20AndWhatItGivesHoldsAtTheNextChoice) {
-  demarrage::branche_services();
+  enregistre("ch_utils");
+  enregistre("deta_u");
+  utilisateurs::raccorde_session();  // the chooser and the rights editor, as the program wires them
+  enregistre("ch_utils2", "Gestion des Utilisateurs", GroupeMenu::configuration);
+  CAISSE::enregistre_ecran("ch_utils2", ch_utils2::ouvre, "Gestion des Utilisateurs", GroupeMenu::configuration);
+  const auto saisie_avant = ch_utils::saisie_code;
+  ch_utils::saisie_code = saipas::demande_code;
   ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
   codes::charge_mots_passe_techniques();
   CAIS_INI::ecrit_parametre(211, "PAUL");
@@ -250,6 +263,8 @@ TEST_F(Outils, TheUsersListBehindRight20AndWhatItGivesHoldsAtTheNextChoice) {
   EXPECT_EQ(CAISSE::droit_utilisateur(1), 1);
   EXPECT_EQ(CAISSE::droit_utilisateur(21), 1);
   EXPECT_EQ(CAISSE::droit_utilisateur(20), 0);
+  ch_utils::saisie_code = saisie_avant;
+  CAISSE::services_session() = {};
 }
 
 TEST_F(Outils, OnAClosedDayTheToolboxOffersLeavingTheProgram) {

@@ -32,6 +32,7 @@ constexpr ui::Style kLegendeChUtils2{.visible = false, .alignment = ui::vbCenter
 constexpr ui::Style kCoinChUtils2{.stretch = true};
 constexpr int kLargeurChUtils2 = 12600, kHauteurChUtils2 = 8880;
 constexpr int kGrilleLargeurChUtils2 = 11640, kRangeeChUtils2 = 540;
+constexpr int kBordGrilleChUtils2 = 90;  // the grid's frame: the cells fit inside it, no scroll bar
 constexpr int kAlignementHautGaucheChUtils2 = 0;  // the grid's left-top code
 
 constexpr ui::ControlDef kControlsChUtils2[] = {
@@ -47,7 +48,8 @@ constexpr ui::ControlDef kControlsChUtils2[] = {
      "Cliquez sur une case pour saisir ou modifier le nom de l'utilisateur, choisir les droits, les accès, "
      "enregistrer un badge code-barre ou rfid,...",
      kTexteChUtils2, "", {.transparent = true, .word_wrap = true}},
-    {"g1", 0, Kind::grid, 480, 1200, kGrilleLargeurChUtils2, 10 * kRangeeChUtils2 + 60, "", {"Arial", 12, true}},
+    {"g1", 0, Kind::grid, 480, 1200, kGrilleLargeurChUtils2, 10 * kRangeeChUtils2 + kBordGrilleChUtils2, "",
+     {"Arial", 12, true}},
     {"Label2", 0, Kind::label, 480, 6840, 5760, 315, "Imprimer des étiquettes au format Badges", kTexteChUtils2, "",
      {.transparent = true}},
     {"bt_prog", 2, Kind::image, 480, 7200, 1095, 1095, "", {}, "", kFaceChUtils2},
@@ -107,7 +109,8 @@ void ch_utils2::bouton(int i) {
 }
 
 void ch_utils2::remplit_grille() {
-  utilisateurs::prepare_grille(g1, kGrilleLargeurChUtils2, kRangeeChUtils2, kAlignementHautGaucheChUtils2);
+  utilisateurs::prepare_grille(g1, kGrilleLargeurChUtils2 - kBordGrilleChUtils2, kRangeeChUtils2,
+                               kAlignementHautGaucheChUtils2);
   g1.clear();  // a code or a colour taken away leaves no marker behind
   const std::string couleurs = txt::pad_right(CAIS_INI::lit_parametre(utilisateurs::p_couleurs), 20);
   const pic::Picture marque = ressources().Image5[3].picture();
