@@ -1,8 +1,6 @@
 // A parameter file that has lost its settings beside a journal holding sales: the folder is not
 // new, so neither the start nor the preparation may run the first run over it.
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -30,14 +28,14 @@ long lignes_journal_donnees() {
 std::string parametres_perdus() {
   const std::string nom = CAIS_INI::nom_fichier_parametres;
   const std::string chemin = recfile::resolve(fichier_donnees(nom));
-  std::error_code ec;
-  std::string etat = std::filesystem::exists(chemin, ec) ? "vide" : "absent";
+  // The start opens (and so creates) the file before it is checked: missing and empty read alike.
+  std::string etat = "absent ou vide";
   if (recfile::exists_at_least(chemin, 1)) {
     recfile::File f;
     if (!f.open(chemin, 20)) return {};  // the opening of the parameters tells it
     auto marque = [&](long n) { return txt::starts_with(recfile::get_text(f.read(n), 0, 20), CAIS_INI::tag_init); };
     if (marque(registre::p_initialisation) || marque(registre::p_zone_2)) return {};
-    etat = f.size_bytes() < 20 ? "vide" : "sans la marque \"#INIT#\" d'un dossier installé";
+    if (f.size_bytes() >= 20) etat = "sans la marque \"#INIT#\" d'un dossier installé";
   }
   const long lignes = lignes_journal_donnees();
   if (lignes <= 0) return {};  // a new folder

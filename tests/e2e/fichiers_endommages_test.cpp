@@ -88,8 +88,7 @@ TEST_F(FichierEndommage, ALostParameterFileBesideSalesStopsTheTill) {
     else write_all(parametres, "");
     EXPECT_EQ(vend(), 1);
     const std::string sortie = read_all(erreurs);
-    EXPECT_NE(sortie.find(std::string("Le fichier des paramètres w_cai020.wdo est ") + (supprime ? "absent" : "vide")),
-              std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("Le fichier des paramètres w_cai020.wdo est absent ou vide"), std::string::npos) << sortie;
     EXPECT_NE(sortie.find("ce n'est pas un nouveau dossier"), std::string::npos) << sortie;
     EXPECT_NE(sortie.find("restaurez le fichier w_cai020.wdo de la dernière sauvegarde"), std::string::npos) << sortie;
     EXPECT_EQ(fs::exists(parametres) ? fs::file_size(parametres) : 0u, 0u) << "nothing written over it";

@@ -310,8 +310,7 @@ TEST_F(Session, ParametresPerdusAvecDesVentesPasDePremierLancement) {
         EXPECT_EQ(constat, "");
         continue;
       }
-      EXPECT_NE(constat.find(std::string("Le fichier des paramètres w_cai020.wdo est ") + (absent ? "absent" : "vide")),
-                std::string::npos) << constat;
+      EXPECT_NE(constat.find("Le fichier des paramètres w_cai020.wdo est absent ou vide"), std::string::npos) << constat;
       EXPECT_NE(constat.find("contient 2 ligne(s) : ce n'est pas un nouveau dossier"), std::string::npos) << constat;
       EXPECT_NE(constat.find("restaurez le fichier w_cai020.wdo de la dernière sauvegarde"), std::string::npos);
     }
