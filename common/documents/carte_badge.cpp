@@ -7,9 +7,6 @@
 
 namespace carte_badge {
 
-namespace {
-
-// The text cut from its end until it fits `limite` at the printer's font.
 std::string raccourci(std::string s, double limite) {
   print::Printer& imp = print::current();
   while (!s.empty() && imp.text_width(s) > limite) s = txt::left(s, txt::len(s) - 1);
@@ -22,8 +19,6 @@ void texte(const std::string& s, double x, double y) {
   imp.set_current_y(y);
   imp.print(s);
 }
-
-}  // namespace
 
 std::array<std::string, 4> entete() {
   std::array<std::string, 4> lignes;

@@ -12,6 +12,11 @@ namespace carte_badge {
 // header store cannot be opened.
 std::array<std::string, 4> entete();
 
+// The text cut from its end until it fits `limite` at the current printer's font; the text
+// printed with its top left at (x, y).
+std::string raccourci(std::string s, double limite);
+void texte(const std::string& s, double x, double y);
+
 struct Carte {
   double largeur;       // the badge's width
   double taille_nom;    // the name's font size

@@ -32,20 +32,6 @@ fe::Planche planche_credit_impression() {
   return p;
 }
 
-// The text cut from its end until it fits `limite` at the printer's font.
-std::string raccourci_impression(std::string s, double limite) {
-  print::Printer& imp = print::current();
-  while (!s.empty() && imp.text_width(s) > limite) s = txt::left(s, txt::len(s) - 1);
-  return s;
-}
-
-void texte_impression(const std::string& s, double x, double y) {
-  print::Printer& imp = print::current();
-  imp.set_current_x(x);
-  imp.set_current_y(y);
-  imp.print(s);
-}
-
 std::string numero_impression(const enr_fiche& f) { return "N°" + std::to_string(cc::numero_code(f.code)); }
 
 }  // namespace
@@ -148,14 +134,14 @@ void edicbcli::etiquette(int32_t n, double x, double y, const fe::Planche& p, co
   imp.set_font_name(police);
   imp.set_font_size(11);
   imp.set_font_bold(true);
-  texte_impression(" -", x + 20, y + 20);  // the mark before "-" carries nothing of the customer
+  carte_badge::texte(" -", x + 20, y + 20);  // the mark before "-" carries nothing of the customer
   const std::string numero = numero_impression(f);
-  texte_impression(numero, x + p.largeur - 100 - imp.text_width(numero), y + 20);
+  carte_badge::texte(numero, x + p.largeur - 100 - imp.text_width(numero), y + 20);
   double q = y + 20 + imp.text_height(numero);
   imp.set_font_bold(false);
   imp.set_font_size(7);
-  const std::string nom = raccourci_impression(txt::trim(f.nom), p.largeur - 100);
-  texte_impression(nom, x + 20, q);
+  const std::string nom = carte_badge::raccourci(txt::trim(f.nom), p.largeur - 100);
+  carte_badge::texte(nom, x + 20, q);
   q += imp.text_height(nom);
   std::string code = cc::code_construit(f.code);
   CBEAN13::dessine_ean13(code, x + 20, q + 20, 0.67 * p.hauteur - 100, 0.9 * p.largeur, 200);
