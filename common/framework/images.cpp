@@ -143,7 +143,7 @@ struct Image {
 constexpr Image kImages[] = {
     {8, "devices/printer"},             {9, "actions/view-preview"},       {10, "actions/archive-extract"},
     {22, "actions/tag"},                {23, "actions/tag"},               {24, "apps/accessories-calculator"},
-    {30, "actions/favorite"},           {32, "actions/view-financial-account"}, {40, "actions/dialog-information"},
+    {30, "actions/favorite"},           {32, "actions/view-financial-account"},
     {41, "actions/view-calendar-week"}, {49, "actions/configure"},         {57, "actions/view-calendar-day"},
     {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/document-close"},
     {149, "actions/office-chart-bar"},  {70, "devices/printer"},          {116, "devices/printer"},
@@ -199,6 +199,16 @@ pic::Picture planche_fonds_billets() {
     return p;
   }();
   return planche;
+}
+
+// The access-refused sign "kq_img_040.gif": a red disc crossed by a white bar, as the no-entry
+// road sign, 96 pixels so that it reads from across the counter.
+pic::Picture signe_interdit() {
+  pic::Picture p(96, 96, pic::rgb(255, 255, 255));
+  p.circle(48, 48, 46, pic::rgb(200, 16, 16), true);
+  p.circle(48, 48, 46, pic::rgb(120, 0, 0), false, 2);
+  p.rectangle(16, 40, 64, 16, pic::rgb(255, 255, 255), true);
+  return p;
 }
 
 // The sample barcode "kq_img_016.gif" of the voucher designer: 97 x 47 pixels, black bars of
@@ -346,6 +356,7 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 167) return planche_favoris();
     if (n == 168) return planche_fonds_billets();
     if (n == 16) return code_barre_exemple();
+    if (n == 40) return signe_interdit();
     if (n >= 151 && n <= 162) return feuille_mois(n - 150);
     for (const Image& e : kImages)
       if (e.n == n) {
@@ -375,6 +386,17 @@ pic::Picture icone_bouton(int n) {
       if (!p.empty()) return p;
     }
   return placeholder("icone " + std::to_string(n), n, pic::rgb(64, 64, 64)).scaled(kTailleIcone, kTailleIcone);
+}
+
+pic::Picture cadenas() {
+  const pic::Colour corps = pic::rgb(200, 150, 0), trait = pic::rgb(90, 60, 0);
+  pic::Picture p(32, 32, pic::rgb(255, 255, 255));
+  p.circle(16, 12, 8, trait, false, 3);          // the shackle
+  p.rectangle(5, 13, 22, 17, corps, true);       // the body
+  p.rectangle(5, 13, 22, 17, trait, false, 2);
+  p.circle(16, 20, 2, trait, true);              // the keyhole
+  p.line(16, 20, 16, 26, trait, 2);
+  return p;
 }
 
 pic::Picture fond_bouton() {

@@ -33,6 +33,8 @@ pic::Picture fond_bouton();
 pic::Picture face_touche_fonction(int choix);
 pic::Picture face_bouton(int choix);
 pic::Picture coche(bool cochee);
+// The padlock that marks a user who has a code (the resource window's Image5(3)).
+pic::Picture cadenas();
 // Piece k (0 to 7) of the normal (C = 480) or thin (C = 180) skin frame.
 pic::Picture piece_cadre(bool fin, int k);
 

@@ -71,6 +71,7 @@ std::vector<ControlDef> table() {
       {"Image12", 0, Kind::image, 0, 0, 720, 720},
       {"mini_bloc", 0, Kind::image, 0, 0, 240, 240},
       {"p2", 1, Kind::image, 0, 0, 240, 240},
+      {"Image5", 3, Kind::image, 0, 0, 480, 480},
       {"imgdate", 0, Kind::image, 0, 0, 2865, 1095},
       {"label_coupure", 0, Kind::label, 0, 0, 3000, 315},
       // Reference width of the function keys' captions (Arial bold, "Bouton").
@@ -139,6 +140,7 @@ void icc::load() {
   bloc.rectangle(2, 2, 12, 12, pic::rgb(96, 0, 0));
   mini_bloc.set_picture(bloc);
   p2[1].set_picture(images::image_ressource("p2(1)").scaled(16, 16));
+  Image5[3].set_picture(images::cadenas());
   imgdate.set_picture(images::image_ressource("imgdate"));
   // Loaded by the start-up before this window exists; later loads reach the controls directly.
   fondfact.set_picture(images_ressources::image("fondfact"));

@@ -62,6 +62,8 @@ class icc : public ui::Form {
   ui::Image mini_bloc{*this, "mini_bloc"};
   // Item 1: the mark of a ticket that carries a note, drawn at the right of a list cell.
   ui::ControlArray<ui::Image> p2{*this, "p2"};
+  // Item 3: the marker of a user who has a code, right-aligned in a users grid's cell.
+  ui::ControlArray<ui::Image> Image5{*this, "Image5"};
   // The calendar under the period boxes of the list screens.
   ui::Image imgdate{*this, "imgdate"};
 

@@ -321,8 +321,9 @@ void choisit_operateur_demarrage() {
   auto& s = services_session();
   if (!s.montre_modal) return;
   s.montre_modal("ch_utils");
-  // An empty answer (the chooser could not be shown) keeps the remembered user.
-  if (!txt::trim(g.texte_travail).empty()) ecrit_utilisateur_courant(txt::left(g.texte_travail, 20));
+  // An empty answer (the chooser could not be shown) makes user 1 current, never the remembered
+  // user whose code was not asked.
+  ecrit_utilisateur_courant(txt::trim(g.texte_travail).empty() ? "01" : txt::left(g.texte_travail, 20));
   g.choix_operateur_fait = -1;
 }
 
@@ -342,7 +343,7 @@ void decide_utilisateur() {
 
 std::string dommage_parametres() {
   const std::string chemin = recfile::resolve(fichier_donnees(CAIS_INI::nom_fichier_parametres));
-  if (!recfile::exists_at_least(chemin, 1)) return {};  // a new folder
+  if (!recfile::exists_at_least(chemin, 1)) return session::parametres_perdus();  // new, or lost
   recfile::File f;
   if (!f.open(chemin, 20)) return {};  // the opening tells it
   const std::string nom = CAIS_INI::nom_fichier_parametres;
@@ -353,7 +354,8 @@ std::string dommage_parametres() {
   auto marque = [&](long n) { return txt::starts_with(recfile::get_text(f.read(n), 0, 20), CAIS_INI::tag_init); };
   if (raison.empty() && f.count() >= registre::dernier_blanc && !marque(registre::p_initialisation) && !marque(registre::p_zone_2))
     raison = "il contient " + std::to_string(f.count()) + " paramètres mais pas la marque \"#INIT#\" d'un dossier installé";
-  return raison.empty() ? std::string() : fichier_endommage::constat(f.path(), nom, raison, suite);
+  if (raison.empty()) return session::parametres_perdus();
+  return fichier_endommage::constat(f.path(), nom, raison, suite);
 }
 
 // The sales data before the first sale: the folder's secret (without it no line could be sealed
@@ -376,6 +378,8 @@ static void controle_donnees_ventes() {
 
 void prepare_session() {
   ouvre_fichiers();
+  // A lost parameter file is restored by hand: nothing here may write a setting over it.
+  if (const std::string perdu = session::parametres_perdus(); !perdu.empty()) return signale_reparation(perdu);
   etape(prepare_tables);
   g.preparation_faite = -1;
   g.ticket_vide = -1;

@@ -31,4 +31,8 @@ void ecrit_utilisateur_courant(std::string_view v);
 void choisit_operateur_demarrage();
 void decide_utilisateur();
 
+// The report of a parameter file missing, empty or without its "#INIT#" mark while the sales
+// journal holds lines: a lost file, never a new folder. "" otherwise.
+std::string parametres_perdus();
+
 }  // namespace CAISSE::session

@@ -3,8 +3,10 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/users/CAISSE_images.h"
 #include "common/users/ch_utils.h"
 #include "common/users/codes.h"
 #include "common/users/utilisateurs.h"
@@ -49,15 +51,45 @@ void confirme_utilisateur() {
     g.mode_choix_operateur = 742;
     g.texte_travail.clear();
     ui::the<ch_utils>().show_modal();
-    const int choisi = static_cast<int>(txt::val(txt::left(g.texte_travail, 2)));
-    // Mode 742 answers only with a user; an empty answer means the chooser could not be shown.
-    if (choisi >= 1 && choisi <= 20) {
-      g.utilisateur_courant = choisi;
-      change_utilisateur();
-      g.choix_operateur_fait = -1;
-    }
+    // An empty answer (the chooser could not be shown) makes user 1 current, never the
+    // remembered user whose code was not given.
+    g.utilisateur_courant = static_cast<int>(txt::val(txt::left(g.texte_travail, 2)));
+    change_utilisateur();
+    g.choix_operateur_fait = -1;
   }
   g.droits_utilisateur = utilisateurs::droits(g.utilisateur_courant);
+}
+
+bool autorise(int n, const std::string& module) {
+  if (droit_utilisateur(n) != 0) return true;
+  if (!codes::demande_mot_passe_technique()) {
+    boite_message::message("Vous n'avez pas l'autorisation d'accéder à ce module !");
+    return false;
+  }
+  Modclclry::journalise_evenement("C5Forcage d'autorisation : " + module);
+  return true;
+}
+
+bool accepte_code(ui::Form& ecran, int u, std::string_view tape) {
+  if (codes::est_mot_passe_technique(tape)) {
+    Modclclry::journalise_evenement("C5Forcage mot de passe de l'utilisateur : " + txt::zeros(u, 2));
+    return true;
+  }
+  if (codes::verifie_code_utilisateur(u, tape)) return true;
+  Modclclry::journalise_evenement("C6Code refusé pour l'utilisateur : " + txt::zeros(u, 2));
+  refuse_acces(ecran);
+  return false;
+}
+
+void refuse_acces(ui::Form& ecran) {
+  affiche_signe_interdit(ecran);
+  message_box("Code incorrect");
+}
+
+void refuse_badge(ui::Form& ecran) {
+  // The badge read is not written: a badge is a key to the till.
+  Modclclry::journalise_evenement("C6Badge refusé : aucun utilisateur ne porte ce badge");
+  refuse_acces(ecran);
 }
 
 int droit_utilisateur(int n) {

@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include "platform/ui/form.h"
 
 namespace CAISSE {
 
@@ -21,6 +24,21 @@ void confirme_utilisateur();
 // notice "Deblocage Mode_prog". Developer mode never opens a closed day: closed-day guards do
 // not go through this check.
 int droit_utilisateur(int n);
+
+// Right n of the current user, else a technical password asked in the message box, whose forcing
+// is journalled "C5Forcage d'autorisation : " + `module`. False, after the refusal is told, when
+// neither: the guarded screen does not open.
+bool autorise(int n, const std::string& module);
+
+// The code typed for user u (on the keypad of `ecran`): true when it is u's code, or a technical
+// password, whose forcing is journalled ("C5"). Otherwise, an empty or wrong code included, the
+// refusal is shown on `ecran` (refuse_acces) and journalled "C6" with u's number.
+bool accepte_code(ui::Form& ecran, int u, std::string_view tape);
+// The refusal of a code or a badge: the access-refused sign in front of `ecran` and the message
+// "Code incorrect". The caller writes its event.
+void refuse_acces(ui::Form& ecran);
+// A scanned badge that is no user's: refused as a wrong code and journalled "C6".
+void refuse_badge(ui::Form& ecran);
 
 // The plain notice of the system (one OK button) used by the rights check; by default the
 // message box, with the caller's message-box globals kept. Tests replace it.

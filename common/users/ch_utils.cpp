@@ -5,9 +5,9 @@
 #include "common/framework/X_CAIS_22.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/users/CAISSE_images.h"
+#include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
 #include "common/users/utilisateurs.h"
 
@@ -103,15 +103,8 @@ void ch_utils::place_lettres() {
 }
 
 void ch_utils::remplit_grille() {
-  g1.set_fixed_rows(0);
-  g1.set_fixed_cols(0);
-  g1.set_rows(10);
-  g1.set_cols(2);
-  for (int c = 0; c < 2; ++c) {
-    g1.set_col_width(c, grille_largeur / 2);
-    g1.set_col_alignment(c, ui::flexAlignLeftCenter);
-  }
-  for (int r = 0; r < 10; ++r) g1.set_row_height(r, hauteur_rangee);
+  // The cells fit inside the grid's frame (90 twips): no scroll bar hides users 10 and 20.
+  utilisateurs::prepare_grille(g1, grille_largeur - 90, (grille_hauteur - 90) / 10, ui::flexAlignLeftCenter);
 
   int preselection = 0;
   if (txt::starts_with(g.texte_travail, "#K#")) preselection = static_cast<int>(txt::val(txt::mid(g.texte_travail, 4)));
@@ -185,13 +178,7 @@ void ch_utils::choisit_cellule() {
   if (g.mode_programmeur != 0 || !codes::utilisateur_a_un_code(u)) return accepte(texte);
 
   const std::string tape = saisie_code ? saisie_code() : code_par_message_box();
-  // A technical password is compared whole; the user's code on its first 8 characters.
-  if (codes::est_mot_passe_technique(txt::trim(txt::ucase(tape)))) {
-    Modclclry::journalise_evenement("C5Forcage mot de passe de l'utilisateur : " + txt::zeros(u, 2));
-    return accepte(texte);
-  }
-  if (codes::verifie_code_utilisateur(u, tape)) return accepte(texte);
-  CAISSE::affiche_signe_interdit(*this);
+  if (CAISSE::accepte_code(*this, u, tape)) accepte(texte);
 }
 
 void ch_utils::accepte(const std::string& texte_cellule) {
@@ -201,8 +188,9 @@ void ch_utils::accepte(const std::string& texte_cellule) {
 }
 
 void ch_utils::choisit_badge() {
+  if (txt::trim(Text1.text()).empty()) return;  // Enter alone is no badge
   const int u = codes::utilisateur_du_badge(Text1.text());
-  if (u == 0) return;
+  if (u == 0) return CAISSE::refuse_badge(*this);
   g.texte_travail = txt::zeros(u, 2) + " : " + utilisateurs::nom(u);
   unload();
 }

@@ -185,7 +185,7 @@ std::string charge_mots_passe_techniques() {
     std::string e = txt::mid(r, 4, taille_entree);
     if (!entree_technique_valide(e)) {
       // The clear password could not be rewritten: hashed in memory all the same.
-      const std::string clair = txt::trim(txt::mid(r, 4, 10));
+      const std::string clair = mot_technique_normalise(txt::mid(r, 4, 10));
       e = clair.empty() ? std::string() : entree(clair, taille_sel_technique);
     }
     if (!e.empty()) es.push_back(e);
@@ -196,9 +196,12 @@ std::string charge_mots_passe_techniques() {
   return g.mots_passe_techniques;
 }
 
+std::string mot_technique_normalise(std::string_view texte) { return txt::ucase(txt::trim(texte)); }
+
 bool est_mot_passe_technique(std::string_view texte) {
-  const std::string t = txt::trim(texte);
-  if (t.empty()) return false;
+  const std::string t = mot_technique_normalise(texte);
+  // Empty, or holding the list's separator: never a password.
+  if (t.empty() || t.find('|') != std::string::npos) return false;
   bool trouve = false;
   // Every entry is tried, so the time taken does not tell which one matched.
   for (auto& e : entrees(g.mots_passe_techniques))
@@ -207,25 +210,31 @@ bool est_mot_passe_technique(std::string_view texte) {
 }
 
 bool ecrit_mot_passe_technique(std::string_view mot) {
-  const std::string m = txt::trim(mot);
+  const std::string m = mot_technique_normalise(mot);
   if (m.empty()) return false;
   std::string e = entree(m, taille_sel_technique);
   return !e.empty() && CAIS_INI::ecrit_parametre(utilisateurs::p_mots_passe_techniques, std::string(CAIS_INI::tag_codes) + e);
 }
 
-bool installe_mots_passe_defaut(std::string_view texte) {
+std::string liste_hachee(std::string_view texte) {
   std::vector<std::string> es;
   for (auto& m : txt::split(texte, "|")) {
-    std::string t = txt::trim(m);
+    std::string t = mot_technique_normalise(m);
     if (t.empty()) continue;
     std::string e = entree(t, taille_sel_technique);
-    if (e.empty()) return false;
+    if (e.empty()) return {};
     es.push_back(e);
   }
-  std::string l = liste(es);
+  return liste(es);
+}
+
+bool installe_liste_hachee(std::string_view liste_entrees) {
+  const std::string l = liste(entrees(liste_entrees));
   if (l.empty() || txt::len(l) > 106) return false;
   return Module1::ecrit_reglage_local(cle_mots_passe_defaut, l);
 }
+
+bool installe_mots_passe_defaut(std::string_view texte) { return installe_liste_hachee(liste_hachee(texte)); }
 
 bool ecrit_preset_code(int numero, const std::string& valeur) {
   const std::string v = txt::pad_right(valeur, 20);

@@ -51,8 +51,11 @@ bool hache_mot_passe_1993();
 // when it carries "#P#" (an old clear one is hashed first), otherwise the installation's
 // default list (empty when the installation set none or it is damaged). The start-up calls it.
 std::string charge_mots_passe_techniques();
-// True when the trimmed `texte` is not empty and is one whole entry of g.mots_passe_techniques.
-// Case counts: the callers upper-case where their screen does.
+// A technical password as every writer stores it and every question compares it: trimmed and
+// upper-cased, as the operator choice takes a typed code.
+std::string mot_technique_normalise(std::string_view texte);
+// True when `texte`, normalised, is not empty, holds no "|" and is one whole entry of
+// g.mots_passe_techniques. Every question of a technical password goes through it.
 bool est_mot_passe_technique(std::string_view texte);
 // Asks for a technical password in the message box, the entry hidden, and keeps nothing of what
 // was typed: true when the box was validated with one of the passwords in force.
@@ -64,6 +67,10 @@ bool ecrit_mot_passe_technique(std::string_view mot);
 // Installation: stores the default list given in clear ("|p1|p2|p3|" or "p1|p2|p3") hashed under
 // cle_mots_passe_defaut. False when the list holds no password or cannot be written.
 bool installe_mots_passe_defaut(std::string_view liste);
+// The list given in clear as hashed entries between "|" signs ("" when it holds no password or
+// no salt can be had), and the install of such a list (its well-formed entries) for this post.
+std::string liste_hachee(std::string_view liste);
+bool installe_liste_hachee(std::string_view liste_entrees);
 
 // The session's preset hook: a preset of parameter 1993 ("#P#" + password) or of a user's code
 // record ("U" with the code in characters 10 to 17, or an already hashed record) stored without

@@ -8,6 +8,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/users/codes.h"
 #include "common/users/utilisateurs.h"
@@ -186,18 +187,23 @@ void deta_u::bascule(int rangee) {
 }
 
 void deta_u::sauve_niveau() {
-  droits_ = txt::pad_right(droits_, 60);
+  droits_ = droits_edites();
+  // Only the current user's own rights are the rights in force.
+  if (u_ == g.utilisateur_courant) g.droits_utilisateur = droits_;
+  ecrit_ensemble({{utilisateurs::p_droits_1 + u_, txt::mid(droits_, 1, 20)},
+                  {utilisateurs::p_droits_21 + u_, txt::mid(droits_, 21, 20)},
+                  {utilisateurs::p_droits_41 + u_, txt::mid(droits_, 41, 20)}});
+}
+
+std::string deta_u::droits_edites() const {
+  std::string droits = txt::pad_right(droits_, 60);
   // A right whose row was never toggled keeps its character, whatever it holds.
   for (int r = 1; r <= 99; ++r) {
     const int n = numero(g1.text_matrix(r, col_droit));
     if (n < 1 || n > 60 || !basculee_[static_cast<size_t>(r)]) continue;
-    droits_ = remplace_caractere(droits_, n, g1.text_matrix(r, col_etat));
+    droits = remplace_caractere(droits, n, g1.text_matrix(r, col_etat));
   }
-  // Only the current user's own rights are the rights in force.
-  if (u_ == g.utilisateur_courant) g.droits_utilisateur = droits_;
-  CAIS_INI::ecrit_parametre(utilisateurs::p_droits_1 + u_, txt::mid(droits_, 1, 20));
-  CAIS_INI::ecrit_parametre(utilisateurs::p_droits_21 + u_, txt::mid(droits_, 21, 20));
-  CAIS_INI::ecrit_parametre(utilisateurs::p_droits_41 + u_, txt::mid(droits_, 41, 20));
+  return droits;
 }
 
 void deta_u::affiche_boutt(int n) {
@@ -220,24 +226,111 @@ void deta_u::efface_code() {
   code_efface_ = true;
 }
 
+// Why the badge typed cannot be user u's ("" when it can): too long to be stored whole, or
+// already another user's (recorded, or that user's printed badge).
+std::string deta_u::refus_badge(const std::string& badge) const {
+  if (badge.empty()) return {};
+  if (txt::len(badge) > 20)
+    return "Le badge saisi compte " + std::to_string(txt::len(badge)) +
+           " caractères : il ne peut pas être enregistré en entier (20 au plus). L'utilisateur n'est pas modifié.";
+  const int autre = codes::utilisateur_du_badge(badge);
+  if (autre != 0 && autre != u_)
+    return "Ce badge est déjà celui de l'utilisateur " + txt::zeros(autre, 2) + " (" + txt::trim(utilisateurs::nom(autre)) +
+           ") : deux utilisateurs ne peuvent pas avoir le même badge. L'utilisateur n'est pas modifié.";
+  return {};
+}
+
+bool deta_u::ecrit_ensemble(const std::vector<std::pair<int, std::string>>& ecritures) {
+  std::vector<std::pair<int, std::string>> avant;
+  for (const auto& [n, v] : ecritures) {
+    const std::string ancien = CAIS_INI::lit_parametre(n);
+    if (!CAIS_INI::ecrit_parametre(n, v)) {
+      // Undone in reverse order, so the user is left as before.
+      for (auto it = avant.rbegin(); it != avant.rend(); ++it) CAIS_INI::ecrit_parametre(it->first, it->second);
+      return false;
+    }
+    avant.emplace_back(n, ancien);
+  }
+  return true;
+}
+
 void deta_u::enregistre_utilisateur() {
-  const std::string nom = txt::pad_right(txt::trim(Text1.text()), 20);
-  CAIS_INI::ecrit_parametre(utilisateurs::p_nom + u_, nom);
-  g.noms_utilisateurs[static_cast<size_t>(u_)] = nom;
-
-  const std::string code = txt::trim(Text2.text());
-  if (!code.empty()) codes::ecrit_code_utilisateur(u_, code);
-  else if (code_efface_ || !codes::utilisateur_a_un_code(u_)) codes::efface_code_utilisateur(u_);
-
-  sauve_niveau();
-
   const std::string badge = txt::trim(Text3.text());
-  CAIS_INI::ecrit_parametre(utilisateurs::p_badge + u_, badge);
-  if (!badge.empty() && badge != badge_lu_)
-    GES_ART::ajoute_cle_index(txt::pad_right(badge, 20), std::to_string(u_),
-                              std::to_string(X_CAIS_22::type_badge_utilisateur));
+  if (const std::string refus = refus_badge(badge); !refus.empty()) {
+    boite_message::message(refus);
+    return;
+  }
+  const std::string nom = txt::pad_right(txt::trim(Text1.text()), 20);
+  const std::string code = txt::trim(Text2.text());
+  const bool avait_code = codes::utilisateur_a_un_code(u_);
+  std::string enregistrement_code;
+  if (!code.empty()) enregistrement_code = codes::enregistrement_code(code);
+  else if (code_efface_ || !avait_code) enregistrement_code = txt::pad_right("E", 20);
+  const std::string droits = droits_edites();
+  const std::string couleurs = txt::pad_right(g.couleurs_utilisateurs, 20);
 
+  std::vector<std::pair<int, std::string>> ecritures = {{utilisateurs::p_nom + u_, nom}};
+  if (!enregistrement_code.empty()) ecritures.emplace_back(utilisateurs::p_code + u_, enregistrement_code);
+  ecritures.insert(ecritures.end(), {{utilisateurs::p_droits_1 + u_, txt::mid(droits, 1, 20)},
+                                     {utilisateurs::p_droits_21 + u_, txt::mid(droits, 21, 20)},
+                                     {utilisateurs::p_droits_41 + u_, txt::mid(droits, 41, 20)},
+                                     {utilisateurs::p_badge + u_, badge},
+                                     {utilisateurs::p_couleurs, couleurs}});
+  const std::string changements = changements_enregistres(ecritures, code, avait_code);
+  const bool badge_nouveau = !badge.empty() && badge != badge_lu_;
+  // A code that could not be hashed, a record or the badge's index entry that could not be
+  // written: everything written is undone and the screen stays open.
+  bool ecrit = !code.empty() ? !enregistrement_code.empty() : true;
+  const auto anciens = [&] {
+    std::vector<std::pair<int, std::string>> a;
+    for (const auto& [n, v] : ecritures) a.emplace_back(n, CAIS_INI::lit_parametre(n));
+    return a;
+  }();
+  ecrit = ecrit && ecrit_ensemble(ecritures);
+  if (ecrit && badge_nouveau &&
+      !GES_ART::ajoute_cle_index(txt::pad_right(badge, 20), std::to_string(u_),
+                                 std::to_string(X_CAIS_22::type_badge_utilisateur))) {
+    ecrit_ensemble(anciens);
+    ecrit = false;
+  }
+  if (!ecrit) {
+    boite_message::message("L'utilisateur " + txt::zeros(u_, 2) +
+                           " n'a pas pu être enregistré (écriture impossible dans le fichier des paramètres ou "
+                           "l'index des badges) : il reste tel qu'il était. " + CAIS_INI::erreur_parametres());
+    return;
+  }
+  droits_ = droits;
+  if (u_ == g.utilisateur_courant) g.droits_utilisateur = droits_;
+  g.noms_utilisateurs[static_cast<size_t>(u_)] = nom;
+  badge_lu_ = badge;
+  Modclclry::journalise_evenement("C7Utilisateur " + txt::zeros(u_, 2) + " (" + txt::trim(nom) + ") enregistré : " +
+                                  changements);
   g.compteur_travail = u_;
-  CAIS_INI::ecrit_parametre(utilisateurs::p_couleurs, txt::pad_right(g.couleurs_utilisateurs, 20));
   unload();
+}
+
+// What a save changes, for its event: the name, the rights, the code set or erased, the badge,
+// the colour; "aucun changement" when the records stay as they were.
+std::string deta_u::changements_enregistres(const std::vector<std::pair<int, std::string>>& ecritures,
+                                            const std::string& code, bool avait_code) const {
+  std::vector<std::string> quoi;
+  auto change = [&](int n) {
+    for (const auto& [k, v] : ecritures)
+      if (k == n) return txt::pad_right(CAIS_INI::lit_parametre(n), 20) != txt::pad_right(v, 20);
+    return false;
+  };
+  if (change(utilisateurs::p_nom + u_)) quoi.push_back("nom");
+  if (change(utilisateurs::p_droits_1 + u_) || change(utilisateurs::p_droits_21 + u_) ||
+      change(utilisateurs::p_droits_41 + u_))
+    quoi.push_back("droits");
+  if (!code.empty()) quoi.push_back("code défini");
+  else if (avait_code && code_efface_) quoi.push_back("code effacé");
+  if (change(utilisateurs::p_badge + u_)) quoi.push_back(txt::trim(Text3.text()).empty() ? "badge effacé" : "badge");
+  if (txt::mid(txt::pad_right(CAIS_INI::lit_parametre(utilisateurs::p_couleurs), 20), u_, 1) !=
+      txt::mid(txt::pad_right(g.couleurs_utilisateurs, 20), u_, 1))
+    quoi.push_back("couleur");
+  if (quoi.empty()) return "aucun changement";
+  std::string t;
+  for (const std::string& q : quoi) t += (t.empty() ? "" : ", ") + q;
+  return t;
 }

@@ -1,11 +1,15 @@
 // deta_u, "Autorisation d'un Utilisateur": name, code, badge, colour and the 21 rights of user
-// g.compteur_travail, saved at "Valider" (the only way out). The code field starts empty: a
+// g.compteur_travail, saved at "Valider" (the only way out) as one change: a badge too long or
+// another user's, or a write that fails, is told and leaves the user as before, the screen
+// open; a save is journalled "C7" with what it changed. The code field starts empty: a
 // typed code replaces the user's code, an empty field keeps it, and only a confirmed erasure
 // removes it.
 #pragma once
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/ui.h"
 
@@ -47,6 +51,13 @@ class deta_u : public ui::Form {
 
  private:
   void construit_liste();
+  // The rights string with the toggled rows' states.
+  std::string droits_edites() const;
+  std::string refus_badge(const std::string& badge) const;
+  // Writes the records in order; on a failure, writes back those already written. False then.
+  static bool ecrit_ensemble(const std::vector<std::pair<int, std::string>>& ecritures);
+  std::string changements_enregistres(const std::vector<std::pair<int, std::string>>& ecritures,
+                                      const std::string& code, bool avait_code) const;
   void bascule(int rangee);
   void choisit_couleur(int n);
 

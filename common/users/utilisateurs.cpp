@@ -4,6 +4,8 @@
 
 #include "common/base/recfile.h"
 #include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/framework/images.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/users/CAISSE_images.h"
@@ -14,6 +16,15 @@
 
 namespace utilisateurs {
 
+int numero_utilisateur(std::string_view texte) {
+  const std::string t = txt::trim(texte);
+  size_t chiffres = 0;
+  while (chiffres < t.size() && t[chiffres] >= '0' && t[chiffres] <= '9') ++chiffres;
+  if (chiffres == 0 || chiffres > 2) return 0;
+  const int u = std::stoi(t.substr(0, chiffres));
+  return u >= 1 && u <= 20 ? u : 0;
+}
+
 std::string nom(int u) { return CAIS_INI::lit_parametre(p_nom + u); }
 
 std::string droits(int u) {
@@ -21,16 +32,7 @@ std::string droits(int u) {
          CAIS_INI::lit_parametre(p_droits_41 + u);
 }
 
-pic::Picture cadenas() {
-  const pic::Colour corps = pic::rgb(200, 150, 0), trait = pic::rgb(90, 60, 0);
-  pic::Picture p(32, 32, pic::rgb(255, 255, 255));
-  p.circle(16, 12, 8, trait, false, 3);          // the shackle
-  p.rectangle(5, 13, 22, 17, corps, true);       // the body
-  p.rectangle(5, 13, 22, 17, trait, false, 2);
-  p.circle(16, 20, 2, trait, true);              // the keyhole
-  p.line(16, 20, 16, 26, trait, 2);
-  return p;
-}
+pic::Picture cadenas() { return images::cadenas(); }
 
 pic::Picture pastille(int n) {
   char fichier[32];
@@ -40,6 +42,21 @@ pic::Picture pastille(int n) {
   pic::Picture carre(39, 63, CAISSE::couleur_palette(n));
   carre.rectangle(0, 0, 39, 63, pic::rgb(64, 64, 64), false, 2);
   return carre;
+}
+
+void prepare_grille(ui::Grid& grille, int largeur, int hauteur_rangee, int alignement) {
+  grille.set_fixed_rows(0);
+  grille.set_fixed_cols(0);
+  grille.set_rows(10);
+  grille.set_cols(2);
+  for (int c = 0; c < 2; ++c) {
+    grille.set_col_width(c, largeur / 2);
+    grille.set_col_alignment(c, alignement);
+  }
+  for (int r = 0; r < 10; ++r) grille.set_row_height(r, hauteur_rangee);
+  grille.set_top_row(0);
+  grille.set_row(0);
+  grille.set_col(0);
 }
 
 void raccorde_session() {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/picture/picture.h"
+#include "platform/ui/grid.h"
 
 namespace utilisateurs {
 
@@ -23,6 +25,11 @@ inline constexpr int p_mots_passe_techniques = 1993;
 // Record of the per-post parameter file holding a network post's current user.
 inline constexpr int local_utilisateur_courant = 9;
 
+// The user a text names by its leading number ("05 Nom", "7"): 1 to 20, or 0 when the text
+// does not start with a number of one or two digits, or names no user ("00", "21", "Paul",
+// "0512").
+int numero_utilisateur(std::string_view texte);
+
 // The 20 characters of user u's name record.
 std::string nom(int u);
 // The 60 rights characters of user u: records 249 + u, 900 + u and 940 + u joined.
@@ -33,6 +40,12 @@ std::string droits(int u);
 // palette colour.
 pic::Picture cadenas();
 pic::Picture pastille(int n);
+
+// The users' grid of the chooser and of the users list: 10 rows by 2 columns (users 1 to 10, then
+// 11 to 20), no fixed row or column, each column half of `largeur`, rows `hauteur_rangee` high,
+// text aligned by the grid code `alignement`; user 1's cell current and the first row at the top
+// (a grid's top row is 1 until set, which would hide user 1).
+void prepare_grille(ui::Grid& grille, int largeur, int hauteur_rangee, int alignement);
 
 // Wires the services of this folder into the session preparation (confirmation of the current
 // user, presets of codes) and registers the screens "ch_utils" and "deta_u" by name.

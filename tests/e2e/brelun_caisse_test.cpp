@@ -66,6 +66,12 @@ TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
   const std::string reglages = read_all(prog + "WFICP_IA.WDO");
   EXPECT_NE(reglages.find("MOTS_PASSE_TECHNIQUES"), std::string::npos);
   EXPECT_EQ(reglages.find("60519937"), std::string::npos);
+  // ... and the installation file beside the program keeps only their hashed form.
+  const char* bin = std::getenv("CAISSE_BIN_DIR");
+  const std::string installation = read_all(std::string(bin ? bin : ".") + "/installation.ini");
+  EXPECT_NE(installation.find("MOTS_PASSE_TECHNIQUES_HACHES=|"), std::string::npos) << installation;
+  for (const char* mot : {"60519937", "72046081", "90817263", "MOTS_PASSE_TECHNIQUES=|"})
+    EXPECT_EQ(installation.find(mot), std::string::npos) << mot;
   // The first style of the delivered "stylepar.txt", the general shop, without settings request.
   EXPECT_EQ(parametre(donnees, 2362), "#N#001              ");
   // Its family names stay; the currencies page that follows presets France over its rates and

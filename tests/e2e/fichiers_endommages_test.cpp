@@ -77,6 +77,27 @@ TEST_F(FichierEndommage, ADamagedParameterFileStopsTheTillUnchanged) {
   }
 }
 
+// A parameter file removed or emptied beside a journal holding sales is lost, not new: the till
+// refuses to start, names the file to restore, and no first run writes over the users' codes,
+// badges and rights.
+TEST_F(FichierEndommage, ALostParameterFileBesideSalesStopsTheTill) {
+  ASSERT_EQ(vend(), 0);
+  ASSERT_EQ(lignes(), 2);
+  const std::string parametres = chemin("w_cai020.wdo");
+  for (const bool supprime : {true, false}) {
+    SCOPED_TRACE(supprime);
+    if (supprime) fs::remove(parametres);
+    else write_all(parametres, "");
+    EXPECT_EQ(vend(), 1);
+    const std::string sortie = read_all(erreurs);
+    EXPECT_NE(sortie.find("Le fichier des paramètres w_cai020.wdo est absent ou vide"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("ce n'est pas un nouveau dossier"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("restaurez le fichier w_cai020.wdo de la dernière sauvegarde"), std::string::npos) << sortie;
+    EXPECT_EQ(fs::exists(parametres) ? fs::file_size(parametres) : 0u, 0u) << "nothing written over it";
+    EXPECT_EQ(lignes(), 2);
+  }
+}
+
 // Without the folder's secret the till says why and sells nothing.
 TEST_F(FichierEndommage, AnUnreadableSecretStopsTheSales) {
   write_all(chemin("WgsecrE21.wdo"), std::string(64, '?'));

@@ -224,48 +224,71 @@ TEST_F(Multi, PassCardsSwapTheirTickets) {
   EXPECT_TRUE(messages.empty());
 }
 
-// The user button of the function bar: user 5's code, typed in any case, or a technical password
-// (journalled) changes the user; a wrong or empty text shows the forbidden sign and changes
-// nothing; the ticket on screen is never touched.
+// The user button of the function bar: the user its number names, after that user's code typed
+// in any case or a technical password (journalled "C5"); a wrong or empty code shows the refusal
+// sign with "Code incorrect" and is journalled "C6"; a text that names no user is refused with
+// its message and asks no code. The ticket on screen is never touched.
 TEST_F(Multi, QuickUserChangeAfterTheUsersCode) {
   ASSERT_TRUE(codes::ecrit_code_utilisateur(5, "ABC"));
   ASSERT_TRUE(codes::installe_mots_passe_defaut("|SECRET42|"));
   codes::charge_mots_passe_techniques();
   ticket(123, {kJambonMulti}, 12);
   struct Cas {
-    std::string tape;
+    std::string bouton, tape;
     int utilisateur;
     bool interdit;
+    std::string message;
   };
-  const Cas cas[] = {{"", 1, true}, {"abd", 1, true}, {"|SECRET42|", 1, true}, {"SECRET4", 1, true},
-                     {"abc", 5, false}, {"secret42", 5, false}};
+  const std::string inconnu = "Ce bouton ne désigne aucun utilisateur de 01 à 20 : « ";
+  const Cas cas[] = {{"05 Cinq", "", 1, true, "Code incorrect"},
+                     {"05 Cinq", "abd", 1, true, "Code incorrect"},
+                     {"05 Cinq", "|SECRET42|", 1, true, "Code incorrect"},
+                     {"05 Cinq", "SECRET4", 1, true, "Code incorrect"},
+                     {"00", "abc", 1, false, inconnu + "00 » !"},
+                     {"21 Vingt et un", "abc", 1, false, inconnu + "21 Vingt et un » !"},
+                     {"Paul", "abc", 1, false, inconnu + "Paul » !"},
+                     {"0512", "abc", 1, false, inconnu + "0512 » !"},
+                     {"05 Cinq", "abc", 5, false, ""},
+                     {"05 Cinq", "secret42", 5, false, ""}};
+  int claviers = 0;
+  std::string tape;
+  host->respond("saipas", [&](ui::Driver& m) {
+    ++claviers;
+    m.control("Text2").set_text(tape);
+    m.click("li_prog", 0);
+  }, -1);
   for (const Cas& c : cas) {
+    SCOPED_TRACE(c.bouton + " / " + c.tape);
     g.utilisateur_courant = 1;
     CAISSE::change_utilisateur();
     f.siginter.set_visible(false);
-    host->respond("saipas", [&](ui::Driver& m) {
-      m.control("Text2").set_text(c.tape);
-      m.click("li_prog", 0);
-    });
-    g.texte_travail = "05 Cinq";
+    messages.clear();
+    claviers = 0;
+    tape = c.tape;
+    g.texte_travail = c.bouton;
     f.change_util_rapide();
-    EXPECT_EQ(g.utilisateur_fichier, c.utilisateur) << c.tape;
-    EXPECT_EQ(f.siginter.visible(), c.interdit) << c.tape;
-    EXPECT_EQ(f.Label5.caption(), g.nom_utilisateur) << c.tape;
-    EXPECT_EQ(liste(f.ticket), std::vector<std::string>{kJambonMulti}) << c.tape;
+    EXPECT_EQ(g.utilisateur_fichier, c.utilisateur);
+    EXPECT_EQ(f.siginter.visible(), c.interdit);
+    EXPECT_EQ(claviers, c.message.rfind(inconnu, 0) == 0 ? 0 : 1);
+    EXPECT_EQ(messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    EXPECT_EQ(f.Label5.caption(), g.nom_utilisateur);
+    EXPECT_EQ(liste(f.ticket), std::vector<std::string>{kJambonMulti});
   }
-  std::vector<std::string> c5;
+  std::vector<std::string> c56;
   ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
   for (long k = 1; k <= Modclclry::nombre_entrees_journal(); ++k) {
     const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
-    if (txt::left(e, 2) == "C5") c5.push_back(txt::left(e, 2) + txt::mid(e, 15));
+    if (txt::left(e, 2) == "C5" || txt::left(e, 2) == "C6") c56.push_back(txt::left(e, 2) + txt::mid(e, 15));
   }
-  EXPECT_EQ(c5, std::vector<std::string>{"C5Forcage mot de passe de l'utilisateur : 05"});
+  const std::string refus = "C6Code refusé pour l'utilisateur : 05";
+  EXPECT_EQ(c56, (std::vector<std::string>{refus, refus, refus, refus, "C5Forcage mot de passe de l'utilisateur : 05"}));
 
   // A user without a code: no keypad.
-  host->respond("saipas", [](ui::Driver&) { ADD_FAILURE() << "keypad shown"; });
+  claviers = 0;
+  messages.clear();
   g.texte_travail = "02 Deux";
   f.change_util_rapide();
+  EXPECT_EQ(claviers, 0);
   EXPECT_EQ(g.utilisateur_fichier, 2);
   EXPECT_TRUE(messages.empty());
 }

@@ -67,6 +67,7 @@
 #include "till/article_catalogue/creartrap.h"
 #include "till/article_tools/ch_arti.h"
 #include "till/article_tools/ch_crea.h"
+#include "till/article_tools/ch_utils2.h"
 #include "till/article_tools/chtardii.h"
 #include "till/article_tools/menufor.h"
 #include "till/customer_accounts/comptcli.h"
@@ -257,6 +258,7 @@ TEST_F(Ecrans, gesress) { EXPECT_ECRAN("gesress", ui::the<gesress>(), [] { ui::t
 TEST_F(Ecrans, xtransit) { EXPECT_ECRAN("xtransit", ui::the<xtransit>(), [] { ui::the<xtransit>().show_modal(); }); }
 TEST_F(Ecrans, ch_utils) { EXPECT_ECRAN("ch_utils", ui::the<ch_utils>(), [] { ui::the<ch_utils>().show_modal(); }); }
 TEST_F(Ecrans, deta_u) { EXPECT_ECRAN("deta_u", ui::the<deta_u>(), [] { ui::the<deta_u>().show_modal(); }); }
+TEST_F(Ecrans, ch_utils2) { EXPECT_ECRAN("ch_utils2", ui::the<ch_utils2>(), [] { ui::the<ch_utils2>().show_modal(); }); }
 TEST_F(Ecrans, creartrap) { EXPECT_ECRAN("creartrap", ui::the<creartrap>(), [] { ui::the<creartrap>().show_modal(); }); }
 TEST_F(Ecrans, ch_arti) { EXPECT_ECRAN("ch_arti", ui::the<ch_arti>(), [] { ui::the<ch_arti>().show_modal(); }); }
 TEST_F(Ecrans, ch_crea) { EXPECT_ECRAN("ch_crea", ui::the<ch_crea>(), [] { ui::the<ch_crea>().show_modal(); }); }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "common/base/cp1252.h"
@@ -13,6 +14,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/inter_logg.h"
 #include "common/stores/m_switchi.h"
+#include "common/stores/reparation.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -288,6 +290,42 @@ TEST_F(Session, MarqueInitPerdueAvecSecondeZoneNEstPasUnNouveauDossier) {
   EXPECT_TRUE(pages.empty());
 }
 
+
+// A parameter file lost beside a journal holding sales: no first run writes over the users'
+// codes and rights, and the start's check names the file to restore. Without sales, a new folder.
+TEST_F(Session, ParametresPerdusAvecDesVentesPasDePremierLancement) {
+  CAIS_INI::ferme_parametres();
+  std::string journal(3 * 192, ' ');
+  journal[118] = 2;
+  journal[119] = journal[120] = journal[121] = 0;
+  for (const bool ventes : {true, false}) {
+    SCOPED_TRACE(ventes);
+    journal[118] = ventes ? 2 : 0;
+    write_all(donnees.file("W_CAI028.WDO"), journal);
+    for (const bool absent : {true, false}) {
+      std::filesystem::remove(donnees.file("w_cai020.wdo"));
+      if (!absent) write_all(donnees.file("w_cai020.wdo"), "");
+      const std::string constat = CAISSE::dommage_parametres();
+      if (!ventes) {
+        EXPECT_EQ(constat, "");
+        continue;
+      }
+      EXPECT_NE(constat.find("Le fichier des paramètres w_cai020.wdo est absent ou vide"), std::string::npos) << constat;
+      EXPECT_NE(constat.find("contient 2 ligne(s) : ce n'est pas un nouveau dossier"), std::string::npos) << constat;
+      EXPECT_NE(constat.find("restaurez le fichier w_cai020.wdo de la dernière sauvegarde"), std::string::npos);
+    }
+    if (!ventes) continue;
+    // The preparation itself never takes it for a new folder either.
+    std::vector<std::string> signales;
+    regle_signale_reparation([&](const std::string& t) { signales.push_back(t); });
+    prepare();
+    regle_signale_reparation(nullptr);
+    EXPECT_EQ(fois("bienvenu010"), 0);
+    EXPECT_EQ(read_all(donnees.file("w_cai020.wdo")), "") << "no default, code, badge or right written";
+    ASSERT_FALSE(signales.empty());
+    EXPECT_NE(signales[0].find("ce n'est pas un nouveau dossier"), std::string::npos) << signales[0];
+  }
+}
 TEST_F(Session, ActionsDuStyleChoisi) {
   CAIS_INI::ecrit_parametre(67, "#I#05:07");
   reponses["init_00"] = [] { g.options_style = "#O#RESTO#O#DEPOT#O#TIRES"; };
@@ -326,6 +364,13 @@ TEST_F(Session, OperateurDemandeAuDemarrageUneFoisParExecution) {
   EXPECT_EQ(g.utilisateur_courant, 5);
   prepare();
   EXPECT_EQ(fois("ch_utils"), 1);
+
+  // No answer: user 1, not the remembered user.
+  g.choix_operateur_fait = 0;
+  reponses["ch_utils"] = [] { g.texte_travail.clear(); };
+  prepare();
+  EXPECT_EQ(param(206), p20("01"));
+  EXPECT_EQ(g.utilisateur_courant, 1);
 }
 
 TEST_F(Session, DeuxCaissesSurUnNouveauDossierUneSeulePremiereInstallation) {

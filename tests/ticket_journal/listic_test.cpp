@@ -21,6 +21,7 @@ class Listic : public TicketsTest {
     TicketsTest::SetUp();
     dates::set_clock([] { return dates::DateTime{{2024, 3, 7}, 10, 15, 0}; });
     g.titre_dialogue.clear();
+    g.droits_utilisateur = std::string(60, '1');
     ecrit_journal(ticket(41, "01-03-2024", "CB "));  // lines 1-2, a closed day below
     std::vector<LigneJournal> carte = ticket(42, "06-03-2024", "CB ");
     carte[0].l.libelle = "Carte: 0012";
@@ -104,6 +105,18 @@ TEST_F(Listic, refus_note_et_choix) {
   EXPECT_EQ(g.num_ticket_document, 43);
   EXPECT_EQ(g.ligne_ticket_choisi, 6);
   EXPECT_EQ(g.client_document, 0);
+}
+
+// Without right 3 no credit note, whole or partial, is started: no question, no line written.
+TEST_F(Listic, avoir_refuse_sans_le_droit_3) {
+  g.droits_utilisateur[2] = '0';
+  const long lignes = lignes_journal();
+  avec_liste([&](listic& l) {
+    l.bouton(3);
+    l.double_clic(rangee(l, "00043"), 0);
+  });
+  EXPECT_EQ(messages, std::vector<std::string>{"Vous n'avez pas l'autorisation de générer un avoir (droit 3 de l'utilisateur) !"});
+  EXPECT_EQ(lignes_journal(), lignes);
 }
 
 TEST_F(Listic, transfert_sur_un_compte_client) {

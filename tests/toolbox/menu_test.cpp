@@ -10,7 +10,13 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "till/startup/branchements.h"
 #include "common/peripherals/icc.h"
+#include "common/users/CAISSE_utilisateur.h"
+#include "common/users/ch_utils.h"
 #include "common/users/codes.h"
+#include "common/users/deta_u.h"
+#include "common/users/utilisateurs.h"
+#include "till/sale_entry/saipas.h"
+#include "till/article_tools/ch_utils2.h"
 #include "fixture.h"
 
 namespace {
@@ -24,6 +30,10 @@ TEST_F(Outils, EveryScreenRegisteredWithAGroupHasItsEntryAndOpensIt) {
   enregistre("ecran_tardif", "Fiche de suivi des colis", GroupeMenu::clients);
   const auto menu = CAISSE::ecrans_du_menu();
   ASSERT_GE(menu.size(), 6u);
+  const auto utilisateurs = std::find_if(menu.begin(), menu.end(), [](const auto& m) { return m.nom == "ch_utils2"; });
+  ASSERT_NE(utilisateurs, menu.end());
+  EXPECT_EQ(utilisateurs->libelle, "Gestion des Utilisateurs");
+  EXPECT_EQ(utilisateurs->groupe, GroupeMenu::configuration);
   for (const auto& m : menu) enregistre(m.nom, m.libelle, m.groupe);
   ouvre_outils();
   for (const auto& m : menu) {
@@ -220,6 +230,87 @@ TEST_F(Outils, TheRepairOfATornLastJournalLineCutsItBackWithItsCopyAndEvent) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].texte, "La dernière ligne du journal des ventes n'est pas coupée : rien à réparer.");
   EXPECT_EQ(testsupport::read_all(journal), repare);
+}
+
+// The users list wired as the program wires it: right 20 opens it; without the right the
+// technical password is asked and a wrong one refuses. A code and rights given there to user 2
+// are asked and put in force at the next operator choice.
+TEST_F(Outils, TheUsersListBehindRight20AndWhatItGivesHoldsAtTheNextChoice) {
+  enregistre("ch_utils");
+  enregistre("deta_u");
+  utilisateurs::raccorde_session();  // the chooser and the rights editor, as the program wires them
+  enregistre("ch_utils2", "Gestion des Utilisateurs", GroupeMenu::configuration);
+  CAISSE::enregistre_ecran("ch_utils2", ch_utils2::ouvre, "Gestion des Utilisateurs", GroupeMenu::configuration);
+  const auto saisie_avant = ch_utils::saisie_code;
+  ch_utils::saisie_code = saipas::demande_code;
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
+  codes::charge_mots_passe_techniques();
+  CAIS_INI::ecrit_parametre(211, "PAUL");
+  int ouvertures = 0;
+  bool marque = false;
+  host->respond("ch_utils2", [&](ui::Driver& d) {
+    ++ouvertures;
+    auto& liste = static_cast<ch_utils2&>(d.form());
+    liste.g1.click_cell(1, 0);  // user 2
+    marque = liste.g1.cell_picture(1, 0) != nullptr;
+    d.click("bt_prog", 0);
+  }, -1);
+  host->respond("deta_u", [](ui::Driver& d) {
+    auto& detail = static_cast<deta_u&>(d.form());
+    EXPECT_EQ(detail.Text1.text(), "PAUL");
+    d.focus("Text2").type("4321");
+    for (int r = 1; r <= 99; ++r)  // rights 1 and 21 granted
+      if (detail.g1.text_matrix(r, 4) == "1" || detail.g1.text_matrix(r, 4) == "21") detail.g1.click_cell(r, 1);
+    d.click("bt_prog", 0);
+  }, -1);
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::configuration));
+  const int k = bouton_entree("Gestion des Utilisateurs");
+  ASSERT_GE(k, 0);
+  ASSERT_TRUE(outils.entree[k].enabled());
+
+  g.droits_utilisateur[19] = '0';
+  reponse = [](ui::Driver& d) {
+    if (d.visible("Text2")) d.control("Text2").set_text("Secret4");
+    d.key(ui::vbKeyReturn);
+  };
+  outils.entree[k].user_click();
+  EXPECT_EQ(ouvertures, 0);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(messages[0].masque);
+  EXPECT_EQ(messages[1].texte, "Vous n'avez pas l'autorisation d'accéder à ce module !");
+
+  g.droits_utilisateur[19] = '1';
+  messages.clear();
+  outils.entree[k].user_click();
+  EXPECT_EQ(ouvertures, 1);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(marque) << "the marker of a user with a code";
+
+  // The next choice of the operator: user 2's code is asked, a wrong one refused, then its rights.
+  std::vector<std::string> tapes = {"1111", "4321"};
+  host->respond("saipas", [&](ui::Driver& d) {
+    d.control("Text2").set_text(tapes.front());
+    tapes.erase(tapes.begin());
+    d.click("li_prog", 0);
+  }, 2);
+  host->respond("ch_utils", [](ui::Driver& d) {
+    auto& choix = static_cast<ch_utils&>(d.form());
+    choix.g1.click_cell(1, 0);
+    EXPECT_TRUE(choix.siginter.visible());
+    choix.g1.click_cell(1, 0);
+  });
+  g.choix_operateur_fait = 0;
+  CAIS_INI::ecrit_parametre(206, "02");
+  g.utilisateur_courant = 2;
+  CAISSE::confirme_utilisateur();
+  EXPECT_TRUE(tapes.empty());
+  EXPECT_EQ(g.utilisateur_courant, 2);
+  EXPECT_EQ(CAISSE::droit_utilisateur(1), 1);
+  EXPECT_EQ(CAISSE::droit_utilisateur(21), 1);
+  EXPECT_EQ(CAISSE::droit_utilisateur(20), 0);
+  ch_utils::saisie_code = saisie_avant;
+  CAISSE::services_session() = {};
 }
 
 TEST_F(Outils, OnAClosedDayTheToolboxOffersLeavingTheProgram) {

@@ -1,4 +1,5 @@
 // The operator chooser driven as a user would: grid, letters, badge field, code keypad.
+#include "common/framework/images.h"
 #include "common/users/CAISSE_images.h"
 #include "common/users/ch_utils.h"
 #include "common/users/codes.h"
@@ -140,12 +141,15 @@ TEST_F(ChUtils, UserCodesAndTechnicalPasswords) {
   });
   EXPECT_EQ(r, "03 : " + p20("JEANNE"));
   EXPECT_EQ(codes_demandes.size(), 4u);
-  EXPECT_TRUE(evenements().empty());
+  // Each refusal is told and journalled with the user's number, so repeated tries show.
+  const std::string refus = "C6Code refusé pour l'utilisateur : 03";
+  EXPECT_EQ(messages, std::vector<std::string>(3, "Code incorrect"));
+  EXPECT_EQ(evenements(), std::vector<std::string>(3, refus));
 
   // A technical password forces the code and is journalled.
   codes_tapes = {"72046081"};
   EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("c"); }), "03 : " + p20("JEANNE"));
-  EXPECT_EQ(evenements(), std::vector<std::string>{"C5Forcage mot de passe de l'utilisateur : 03"});
+  EXPECT_EQ(evenements(), (std::vector<std::string>{refus, refus, refus, "C5Forcage mot de passe de l'utilisateur : 03"}));
 
   // Users without a code and developer mode ask nothing.
   codes_demandes.clear();
@@ -153,6 +157,30 @@ TEST_F(ChUtils, UserCodesAndTechnicalPasswords) {
   g.mode_programmeur = -1;
   EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("c"); }), "03 : " + p20("JEANNE"));
   EXPECT_TRUE(codes_demandes.empty());
+}
+
+// The sign shown over a refused code is a refusal picture: a red no-entry disc with its white bar,
+// not the information icon nor the stand-in of a missing picture.
+TEST_F(ChUtils, TheRefusalSignIsANoEntrySign) {
+  lit_messages();
+  codes::ecrit_code_utilisateur(3, "12");
+  codes_tapes = {"13"};
+  images::noms_remplaces().clear();
+  choisit([](ch_utils& f, ui::Driver&) {
+    f.g1.click_cell(2, 0);
+    const pic::Picture& signe = f.siginter.picture();
+    ASSERT_FALSE(signe.empty());
+    const int cx = signe.width() / 2, cy = signe.height() / 2;
+    auto rouge = [](pic::Colour c) { return (c & 255) > 150 && ((c >> 8) & 255) < 80 && ((c >> 16) & 255) < 80; };
+    EXPECT_EQ(signe.point(cx, cy), pic::rgb(255, 255, 255));  // the bar
+    EXPECT_TRUE(rouge(signe.point(cx, signe.height() / 6)));  // the disc above it
+    EXPECT_TRUE(rouge(signe.point(cx, signe.height() * 5 / 6)));
+    EXPECT_TRUE(f.siginter.visible());
+    f.g1.click_cell(1, 0);
+  });
+  EXPECT_TRUE(images::noms_remplaces().empty());
+  EXPECT_EQ(messages, std::vector<std::string>{"Code incorrect"});
+  EXPECT_EQ(evenements(), std::vector<std::string>{"C6Code refusé pour l'utilisateur : 03"});
 }
 
 TEST_F(ChUtils, CodeAskedThroughTheMessageBoxUntilTheKeypadIsWired) {
@@ -186,14 +214,20 @@ TEST_F(ChUtils, Badges) {
 
   EXPECT_EQ(choisit([&](ch_utils&, ui::Driver& d) { d.type(b6).key(ui::vbKeyReturn); }), "06 : " + p20("SIX"));
 
-  // A bare printed code chooses no one: the field keeps it and the chooser stays.
+  // A bare printed code chooses no one: refused as a wrong code and journalled; the field keeps
+  // it and the chooser stays. Enter alone is no badge.
   EXPECT_EQ(choisit([](ch_utils& f, ui::Driver& d) {
+              d.key(ui::vbKeyReturn);
+              EXPECT_FALSE(f.siginter.visible());
               d.type("8890000000054").key(ui::vbKeyReturn);
               EXPECT_TRUE(f.loaded());
+              EXPECT_TRUE(f.siginter.visible());
               EXPECT_EQ(f.Text1.text(), "8890000000054");
               f.g1.click_cell(1, 0);
             }),
             "02 : " + p20("PAUL"));
+  EXPECT_EQ(messages, std::vector<std::string>{"Code incorrect"});
+  EXPECT_EQ(evenements(), std::vector<std::string>{"C6Badge refusé : aucun utilisateur ne porte ce badge"});
   set(755, "8890000000054");
   EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("8890000000054").key(ui::vbKeyReturn); }),
             "06 : " + p20("SIX"));

@@ -109,6 +109,33 @@ TEST_F(Codes, ShopPasswordOfParameter1993ReplacesTheDefaults) {
   EXPECT_EQ(codes::charge_mots_passe_techniques(), "");
 }
 
+// A technical password with lower-case letters, from the installation, the expert menu or a
+// preset, works the same whichever case it is typed in, in the tools menu's question as in the
+// operator choice: every writer and every question compare it upper-cased.
+TEST_F(Codes, TechnicalPasswordsAreComparedTheSameWayEverywhere) {
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
+  codes::charge_mots_passe_techniques();
+  std::string tape;
+  host->respond("form97", [&](ui::Driver& d) {
+    d.type(tape);
+    d.key(ui::vbKeyReturn);
+  }, -1);
+  for (const char* t : {"Secret42", "SECRET42", "secret42"}) {
+    tape = t;
+    EXPECT_TRUE(codes::demande_mot_passe_technique()) << t;  // the tools menu's question
+    EXPECT_TRUE(codes::est_mot_passe_technique(t)) << t;     // the chooser and the quick change
+  }
+  tape = "secret4";
+  EXPECT_FALSE(codes::demande_mot_passe_technique());
+  for (const std::string& ecrit : {std::string("#P#MotBoutik"), std::string()}) {
+    if (ecrit.empty()) ASSERT_TRUE(codes::ecrit_mot_passe_technique("MotBoutik"));
+    else ASSERT_TRUE(codes::ecrit_preset_code(1993, p20(ecrit)));
+    codes::charge_mots_passe_techniques();
+    EXPECT_TRUE(codes::est_mot_passe_technique("motboutik"));
+    EXPECT_TRUE(codes::est_mot_passe_technique("MOTBOUTIK"));
+  }
+}
+
 TEST_F(Codes, PresetsOfCodesNeverReachTheFileInClear) {
   ASSERT_TRUE(codes::installe_mots_passe_defaut("11111111"));
   EXPECT_TRUE(codes::ecrit_preset_code(1993, p20("#P#777")));

@@ -1,5 +1,10 @@
 // The rights editor: the list of criteria, the toggles, and what "Valider" writes.
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "common/base/recfile.h"
+#include "tests/support/tempdir.h"
 #include "common/users/codes.h"
 #include "common/users/deta_u.h"
 #include "fixture.h"
@@ -9,12 +14,18 @@ namespace {
 class DetaU : public UsersTest {
  protected:
   std::vector<int> questions;
+  std::vector<std::string> messages;  // the plain messages shown
   int reponse_question = 6;
 
   void SetUp() override {
     UsersTest::SetUp();
     host->respond("form97", [this](ui::Driver& d) {
       questions.push_back(g.msg_reponse);
+      if (g.msg_reponse != 4) {
+        messages.push_back(g.msg_texte);
+        d.key(ui::vbKeyReturn);
+        return;
+      }
       d.click("bt_prog", reponse_question == 6 ? 6 : 4);
     }, -1);
     set(214, "MARIE");
@@ -37,6 +48,8 @@ class DetaU : public UsersTest {
       if (f.g1.text_matrix(r, 4) == std::to_string(n)) return r;
     return -1;
   }
+  // The parameter file as it is on disk.
+  std::string read_all_params() const { return testsupport::read_all(data.file("w_cai020.wdo")); }
   static long entrees_index() {
     auto& f = X_CAIS_22::fichier_index();
     return f.count() == 0 ? 0 : recfile::get_i32(f.read(1), X_CAIS_22::offset_nb_entrees);
@@ -162,6 +175,108 @@ TEST_F(DetaU, NameBadgeAndColour) {
   edite(5);
   EXPECT_EQ(entrees_index(), avant + 1);
   EXPECT_EQ(param(1980), "01233567890123456789");
+}
+
+}  // namespace
+
+namespace {
+
+// "Valider" refused: a badge longer than its record, another user's badge (recorded or printed);
+// the message says why, the screen stays open and nothing of the user changes.
+TEST_F(DetaU, BadgesTooLongOrAnotherUsersAreRefused) {
+  set(752, "123456789");
+  const std::string imprime6 = codes::code_badge_imprime(6);
+  ASSERT_FALSE(imprime6.empty());
+  struct Cas {
+    std::string badge, debut;
+  };
+  const Cas cas[] = {{"123456789012345678901", "Le badge saisi compte 21 caractères"},
+                     {"123456789", "Ce badge est déjà celui de l'utilisateur 03 (JEANNE)"},
+                     {imprime6, "Ce badge est déjà celui de l'utilisateur 06"}};
+  set(212, "JEANNE");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.badge);
+    messages.clear();
+    g.compteur_travail = 5;
+    host->respond("deta_u", [&](ui::Driver& d) {
+      auto& f = static_cast<deta_u&>(d.form());
+      f.Text1.set_text("AUTRE NOM");
+      f.Text3.set_text(c.badge);
+      d.click("bt_prog", 0);
+      EXPECT_TRUE(f.loaded());
+      f.Text3.set_text("");
+      f.Text1.set_text("MARIE");
+      d.click("bt_prog", 0);
+    });
+    ui::the<deta_u>().show_modal();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(c.debut, 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("L'utilisateur n'est pas modifié."), std::string::npos);
+  }
+  EXPECT_EQ(param(214), p20("MARIE"));
+  EXPECT_EQ(param(754), p20(""));
+  // A badge of exactly 20 characters is stored whole.
+  edite(5, [](deta_u& f, ui::Driver&) { f.Text3.set_text("12345678901234567890"); });
+  EXPECT_EQ(param(754), "12345678901234567890");
+}
+
+// A save is journalled with the user and what changed; the code is never written in clear.
+TEST_F(DetaU, EachSaveIsJournalled) {
+  edite(5, [](deta_u& f, ui::Driver& d) {
+    f.g1.click_cell(rangee_du_droit(f, 21), 1);
+    d.focus("Text2").type("4321");
+    f.Text3.set_text("987654321");
+  });
+  edite(5, [](deta_u& f, ui::Driver& d) {
+    d.click("bt_prog", 1);
+    f.Text1.set_text("MARIE-JO");
+  });
+  edite(5);
+  EXPECT_EQ(evenements(), (std::vector<std::string>{"C7Utilisateur 05 (MARIE) enregistré : droits, code défini, badge",
+                                                    "C7Utilisateur 05 (MARIE-JO) enregistré : nom, code effacé",
+                                                    "C7Utilisateur 05 (MARIE-JO) enregistré : aucun changement"}));
+}
+
+// A write that fails part-way (the file may not grow past its size): the records already written
+// are put back, the user is as before, the message says so and the screen stays open.
+TEST_F(DetaU, AFailingWriteLeavesTheUserAsBefore) {
+  set(254, "1111");
+  const long taille = static_cast<long>(read_all_params().size());
+  ASSERT_EQ(taille, 254 * 20);  // rights 21 to 60 (records 905, 945) lie past the end
+  auto utilisateur_5 = [] {
+    std::vector<std::string> v;
+    for (int n : {214, 234, 254, 754, 905, 945, 1980}) v.push_back(param(n));
+    return v;
+  };
+  const std::vector<std::string> avant = utilisateur_5();
+  const auto ancien_signal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit ancienne{};
+  getrlimit(RLIMIT_FSIZE, &ancienne);
+  bool ouvert_apres_echec = false;
+  g.compteur_travail = 5;
+  host->respond("deta_u", [&](ui::Driver& d) {
+    auto& f = static_cast<deta_u&>(d.form());
+    f.Text1.set_text("NOUVEAU");
+    d.focus("Text2").type("777");
+    f.g1.click_cell(rangee_du_droit(f, 1), 1);
+    rlimit limite = ancienne;
+    limite.rlim_cur = static_cast<rlim_t>(taille);
+    setrlimit(RLIMIT_FSIZE, &limite);
+    d.click("bt_prog", 0);
+    setrlimit(RLIMIT_FSIZE, &ancienne);
+    ouvert_apres_echec = f.loaded();
+    EXPECT_EQ(utilisateur_5(), avant) << "nothing half-written";
+    d.click("bt_prog", 0);  // the disk has room again: saved
+  });
+  ui::the<deta_u>().show_modal();
+  std::signal(SIGXFSZ, ancien_signal);
+  EXPECT_TRUE(ouvert_apres_echec);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("L'utilisateur 05 n'a pas pu être enregistré", 0), 0u) << messages[0];
+  EXPECT_NE(messages[0].find("il reste tel qu'il était"), std::string::npos);
+  EXPECT_EQ(param(214), p20("NOUVEAU"));
+  EXPECT_EQ(param(254), p20("0111"));
+  EXPECT_TRUE(codes::verifie_code_utilisateur(5, "777"));
 }
 
 }  // namespace

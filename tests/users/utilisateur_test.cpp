@@ -147,4 +147,21 @@ TEST_F(Utilisateur, UserWithACodeIsAskedForOncePerRun) {
   EXPECT_EQ(g.utilisateur_courant, 4);
 }
 
+// The chooser closed without an answer: user 1 becomes current with its rights, never the
+// remembered user whose code was not given.
+TEST_F(Utilisateur, AnEmptyChooserAnswerMakesUser1Current) {
+  codes::ecrit_code_utilisateur(5, "4321");
+  set(206, "05");
+  host->respond("ch_utils", [](ui::Driver& d) {
+    g.texte_travail.clear();
+    d.form().unload();
+  });
+  prepare();
+  EXPECT_EQ(g.utilisateur_courant, 1);
+  EXPECT_EQ(param(206), p20("01"));
+  EXPECT_EQ(g.nom_utilisateur, "NOM1");
+  EXPECT_EQ(g.droits_utilisateur, p20("1") + p20("0") + "00000000000000000001");
+  EXPECT_EQ(CAISSE::droit_utilisateur(20), 0);
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/documents/CBEAN13.h"
-#include "common/documents/entete_document.h"
+#include "common/documents/carte_badge.h"
 #include "common/framework/form97.h"
 #include "common/printers/choix_printer.h"
 #include "platform/print/printer.h"
@@ -30,20 +30,6 @@ fe::Planche planche_credit_impression() {
   p.lignes = 6;
   p.colonnes = 3;
   return p;
-}
-
-// The text cut from its end until it fits `limite` at the printer's font.
-std::string raccourci_impression(std::string s, double limite) {
-  print::Printer& imp = print::current();
-  while (!s.empty() && imp.text_width(s) > limite) s = txt::left(s, txt::len(s) - 1);
-  return s;
-}
-
-void texte_impression(const std::string& s, double x, double y) {
-  print::Printer& imp = print::current();
-  imp.set_current_x(x);
-  imp.set_current_y(y);
-  imp.print(s);
 }
 
 std::string numero_impression(const enr_fiche& f) { return "N°" + std::to_string(cc::numero_code(f.code)); }
@@ -100,7 +86,6 @@ void imprime_pages(const ui::ListBox& liste, const fe::Planche& p, int utilisees
 }  // namespace
 
 void edicbcli::imprime_credit() {
-  const bool entete = GESENTE::ouvre_entete_document();
   const bool role = g.imprimante_redir_3 != -1 && choix_printer::selectionne_position(g.imprimante_redir_3);
   set_mouse_pointer(ui::vbHourglass);
   print::Printer& imp = print::current();
@@ -109,9 +94,7 @@ void edicbcli::imprime_credit() {
   prepare_liste(true);
   CBEAN13::init_planche_etiquettes();
   const int utilisees = demande_utilisees();
-  std::array<std::string, 4> lignes;
-  for (int k = 0; k < 4 && entete; ++k)
-    lignes[static_cast<size_t>(k)] = txt::trim(enr_entete_document::read(GESENTE::fichier_entete_document(), k + 2).texte);
+  const std::array<std::string, 4> lignes = carte_badge::entete();
   imprime_pages(List2, planche_credit_impression(), utilisees,
                 [&](int32_t n, double x, double y) { carte_credit(n, x, y, lignes); });
   set_mouse_pointer(ui::vbDefault);
@@ -121,27 +104,8 @@ void edicbcli::imprime_credit() {
 void edicbcli::carte_credit(int32_t n, double x, double y, const std::array<std::string, 4>& entete) {
   const enr_fiche f = GES_CLI::lit_fiche_client(n);
   if (txt::replace(f.code, " ", "") == "0000") return;
-  constexpr double w = 3600.45;
-  print::Printer& imp = print::current();
-  imp.set_font_name("Arial");
-  constexpr std::array<double, 4> hauts = {-250, -30, 170, 370};
-  for (size_t k = 0; k < entete.size(); ++k) {
-    imp.set_font_size(k == 0 ? 13 : 9);
-    imp.set_font_bold(k == 0);
-    texte_impression(raccourci_impression(entete[k], w - 500), x + 20, y + hauts[k]);
-  }
-  const std::string numero = numero_impression(f);
-  imp.set_font_size(9);
-  imp.set_font_bold(false);
-  texte_impression(numero, x + w - 500 - imp.text_width(numero), y + 1800);
-  double p = y + 20 + imp.text_height(numero);
-  imp.line(x - 20, p + 400, x + w, p + 400, 1);
-  imp.set_font_size(10);
-  const std::string nom = raccourci_impression(txt::trim(f.nom), w - 500);
-  texte_impression(nom, x + 20, p + 450);
-  p += imp.text_height(nom);
   std::string code = txt::trim(cc::code_stocke(f)).empty() ? cc::code_construit(f.code) : txt::left(cc::code_stocke(f), 13);
-  CBEAN13::dessine_ean13(code, x + 20, p + 520, 1000, 2000, 200);
+  carte_badge::dessine({3600.45, 10, 2000}, x, y, entete, numero_impression(f), txt::trim(f.nom), code);
 }
 
 void edicbcli::imprime_cb_cli() {
@@ -170,14 +134,14 @@ void edicbcli::etiquette(int32_t n, double x, double y, const fe::Planche& p, co
   imp.set_font_name(police);
   imp.set_font_size(11);
   imp.set_font_bold(true);
-  texte_impression(" -", x + 20, y + 20);  // the mark before "-" carries nothing of the customer
+  carte_badge::texte(" -", x + 20, y + 20);  // the mark before "-" carries nothing of the customer
   const std::string numero = numero_impression(f);
-  texte_impression(numero, x + p.largeur - 100 - imp.text_width(numero), y + 20);
+  carte_badge::texte(numero, x + p.largeur - 100 - imp.text_width(numero), y + 20);
   double q = y + 20 + imp.text_height(numero);
   imp.set_font_bold(false);
   imp.set_font_size(7);
-  const std::string nom = raccourci_impression(txt::trim(f.nom), p.largeur - 100);
-  texte_impression(nom, x + 20, q);
+  const std::string nom = carte_badge::raccourci(txt::trim(f.nom), p.largeur - 100);
+  carte_badge::texte(nom, x + 20, q);
   q += imp.text_height(nom);
   std::string code = cc::code_construit(f.code);
   CBEAN13::dessine_ean13(code, x + 20, q + 20, 0.67 * p.hauteur - 100, 0.9 * p.largeur, 200);

@@ -8,11 +8,10 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
-#include "common/integrity/Modclclry.h"
 #include "common/session/CAISSE_session.h"
-#include "common/users/CAISSE_images.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
+#include "common/users/utilisateurs.h"
 #include "till/held_tickets/attente.h"
 #include "till/payment/multiccc.h"
 #include "till/sale_entry/saipas.h"
@@ -113,19 +112,14 @@ void formcais1::transfert_multi_passe() {
 // ticket on screen is not touched.
 void formcais1::change_util_rapide() {
   const std::string bouton = g.texte_travail;
-  const int u = static_cast<int>(txt::val(bouton));
-  if (codes::utilisateur_a_un_code(u)) {
-    const std::string tape = txt::trim(txt::ucase(saipas::demande_code()));
-    // Empty, or holding the list's separator: never a password.
-    const bool lisible = !tape.empty() && tape.find('|') == std::string::npos;
-    if (lisible && codes::est_mot_passe_technique(tape)) {
-      Modclclry::journalise_evenement("C5Forcage mot de passe de l'utilisateur : " + txt::zeros(u, 2));
-    } else if (!lisible || !codes::verifie_code_utilisateur(u, tape)) {
-      CAISSE::affiche_signe_interdit(*this);
-      return;
-    }
+  // The user asked for the code is the one made current: both come from the same number.
+  const int u = utilisateurs::numero_utilisateur(bouton);
+  if (u == 0) {
+    boite_message::message("Ce bouton ne désigne aucun utilisateur de 01 à 20 : « " + txt::trim(bouton) + " » !");
+    return;
   }
-  g.utilisateur_courant = static_cast<int>(txt::val(txt::left(bouton, 2)));
+  if (codes::utilisateur_a_un_code(u) && !CAISSE::accepte_code(*this, u, saipas::demande_code())) return;
+  g.utilisateur_courant = u;
   CAISSE::change_utilisateur();
   affiche_nom_utilisateur();
 }

@@ -19,6 +19,7 @@
 #include "common/peripherals/ticv.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/users/CAISSE_utilisateur.h"
 #include "till/day_closure/cloture_jour.h"
 #include "till/journals/avoir_ticket.h"
 #include "till/journals/liste_tickets.h"
@@ -670,6 +671,11 @@ void listic::modif_ecrit(int row) {
   Label1.set_caption("");
   mode_clic = 0;
   pointeur_haut_ = false;
+  // A credit note, whole or partial, is a correction of a recorded ticket: right 3.
+  if (CAISSE::droit_utilisateur(3) == 0) {
+    message("Vous n'avez pas l'autorisation de générer un avoir (droit 3 de l'utilisateur) !");
+    return;
+  }
   const std::string ref = g1.text_matrix(row, 9);
   if (txt::instr(ref, "[*") > 0) {
     message(

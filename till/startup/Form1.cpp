@@ -1,5 +1,7 @@
 #include "till/startup/Form1.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
@@ -276,17 +278,42 @@ bool habillage_et_delai() {  // 16
   return true;
 }
 
-// The installation's default technical passwords, from "installation.ini" beside the program:
-// a line "MOTS_PASSE_TECHNIQUES=|...|". Installed once per post, hashed.
+// The installation's default technical passwords, from "installation.ini" beside the program. A
+// line "MOTS_PASSE_TECHNIQUES=|...|" in clear is replaced there, at the first start that reads
+// it, by its hashed form "MOTS_PASSE_TECHNIQUES_HACHES=|...|": no clear copy stays, and the other
+// posts started from the same folder install the same list. Installed once per post.
 void installe_mots_passe_installation() {
-  if (!txt::trim(Module1::lit_reglage_local("MOTS_PASSE_TECHNIQUES")).empty()) return;
-  std::ifstream in(recfile::join(sys::bin_folder(), "installation.ini"));
-  std::string ligne;
+  const std::string chemin = recfile::join(sys::bin_folder(), "installation.ini");
+  const std::string cle_clair = "MOTS_PASSE_TECHNIQUES=", cle_hachee = "MOTS_PASSE_TECHNIQUES_HACHES=";
+  std::ifstream in(chemin, std::ios::binary);
+  std::string ligne, texte, hachee;
+  bool clair = false;
   while (std::getline(in, ligne)) {
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    const std::string cle = "MOTS_PASSE_TECHNIQUES=";
-    if (txt::starts_with(ligne, cle)) codes::installe_mots_passe_defaut(ligne.substr(cle.size()));
+    const bool cr = !ligne.empty() && ligne.back() == '\r';
+    const std::string l = cr ? ligne.substr(0, ligne.size() - 1) : ligne;
+    if (txt::starts_with(l, cle_clair)) {
+      const std::string h = codes::liste_hachee(l.substr(cle_clair.size()));
+      if (h.empty()) return;  // no salt to be had: the line stays until a start can hash it
+      ligne = cle_hachee + h + (cr ? "\r" : "");
+      hachee = h;
+      clair = true;
+    } else if (txt::starts_with(l, cle_hachee)) {
+      hachee = l.substr(cle_hachee.size());
+    }
+    texte += ligne + "\n";
   }
+  in.close();
+  if (clair) {
+    const std::string provisoire = chemin + ".tmp" + std::to_string(::getpid());
+    if (!sys::write_file_synced(provisoire, texte) || sys::publish_file(provisoire, chemin, true) != sys::Publish::done) {
+      std::error_code ec;
+      fs::remove(provisoire, ec);
+      message(0, "Les mots de passe techniques de " + chemin +
+                     " n'ont pas pu y être remplacés par leur forme protégée : retirez-les de ce fichier à la main.");
+    }
+  }
+  if (!hachee.empty() && txt::trim(Module1::lit_reglage_local(codes::cle_mots_passe_defaut)).empty())
+    codes::installe_liste_hachee(hachee);
 }
 
 bool mots_passe_techniques() {  // 17: hashed entries; a clear 1993 is rewritten hashed

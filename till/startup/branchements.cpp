@@ -53,6 +53,7 @@
 #include "till/article_file/Form5.h"
 #include "till/article_file/Form6.h"
 #include "till/article_tools/ch_arti.h"
+#include "till/article_tools/ch_utils2.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/detamouv.h"
 #include "till/article_tools/gesart.h"
@@ -464,6 +465,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("ticketr", [] { ui::the<ticketr>().show_modal(); }, "Gestion des Avoirs / trop percu",
                            GroupeMenu::clients);
   CAISSE::enregistre_ecran("editavoo", [] { ui::the<editavoo>().show_modal(); });
+  // The users list, behind right 20 or the technical password.
+  CAISSE::enregistre_ecran("ch_utils2", ch_utils2::ouvre, "Gestion des Utilisateurs", GroupeMenu::configuration);
   ch_mon::avoir_numerote() = [](const std::string& montant) {
     if (!avoir_mod::cree_numero_avoir(montant)) return false;
     avoir_mod::imprime_avoir();

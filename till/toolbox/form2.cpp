@@ -15,13 +15,11 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/framework/mod_infobiul.h"
-#include "common/integrity/Modclclry.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
-#include "common/users/codes.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/favoris.h"
 
@@ -299,18 +297,8 @@ void form2::mouvements_caisse() {
   montre("gescais");
 }
 
-bool form2::autorisation_expert(const std::string& module) {
-  if (CAISSE::droit_utilisateur(13) != 0) return true;
-  if (!codes::demande_mot_passe_technique()) {
-    message("Vous n'avez pas l'autorisation d'accéder à ce module !");
-    return false;
-  }
-  Modclclry::journalise_evenement("C5Forcage d'autorisation : " + module);
-  return true;
-}
-
 void form2::ouvre_menu_expert() {
-  if (autorisation_expert("Menu expert")) montre("menuexp");
+  if (CAISSE::autorise(13, "Menu expert")) montre("menuexp");
 }
 
 void form2::repare_journal() {
@@ -318,7 +306,7 @@ void form2::repare_journal() {
     message("La dernière ligne du journal des ventes n'est pas coupée : rien à réparer.");
     return;
   }
-  if (!autorisation_expert("Réparation du journal")) return;
+  if (!CAISSE::autorise(13, "Réparation du journal")) return;
   message("La dernière ligne du journal des ventes a été coupée pendant son écriture. Elle va être retirée du "
           "journal, sa copie gardée à côté, et l'événement noté. Confirmez-vous la réparation ?",
           4);

@@ -71,7 +71,6 @@ class form2 : public ui::Form {
   void bouton(int i);
   void ouvre_menu_expert();
   // Right 13, or the technical password typed (the forcing logged for `module`).
-  bool autorisation_expert(const std::string& module);
   void repare_journal();
   void mouvements_caisse();
   void graphique_famille(int mode);
