@@ -161,9 +161,11 @@ void infoobulle::ajuste_au_message(const std::string& texte) {
   const int hauteur = std::max(boite.height, lignes_message(police, texte, largeur - jeu) * hauteur_ligne + 60);
   const int dx = largeur - boite.width, dy = hauteur - boite.height;
 
+  // Wider and longer with the message; never past the window's right edge.
   const auto etire = [dx, dy](ui::Control& c, bool descend, bool allonge) {
     const ui::Control::Place p = c.design_place();
-    c.move(p.left, p.top + (descend ? dy : 0), p.width + dx, p.height + (allonge ? dy : 0));
+    const int largeur = dx == 0 ? p.width : std::min(p.width + dx, largeur_bulle + dx - p.left);
+    c.move(p.left, p.top + (descend ? dy : 0), largeur, p.height + (allonge ? dy : 0));
   };
   etire(Shape1, false, true);
   etire(Shape3, false, true);
