@@ -304,6 +304,7 @@ TEST_F(PagePrinter, PdfPrinterToldTheFileItWrote) {
   EXPECT_EQ(bulle(), "Le document est enregistré dans le fichier « " + fichier + " ».");
 
   remet_bulle();
+  g.ticket_sauts_avant_coupe = 0;
   ges_usb::debut_impression();
   ASSERT_TRUE(ges_usb::fin_impression());
   EXPECT_EQ(bulle(), "");
