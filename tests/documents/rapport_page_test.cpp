@@ -1,8 +1,10 @@
 // The day report of a busy day on a page printer: the report runs on over several pages and
 // every section reaches the paper.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/print/printer.h"
 #include "rapports_fixture.h"
 #include "tests/support/pdf.h"
 

@@ -301,7 +301,7 @@ TEST_F(PagePrinter, PdfPrinterToldTheFileItWrote) {
   ASSERT_TRUE(ges_usb::fin_impression());
   const std::string fichier = print::current().output_file();
   ASSERT_NE(fichier.find(pdf.path()), std::string::npos) << fichier;
-  EXPECT_EQ(bulle(), "Le document est enregistré dans le fichier « " + fichier + " ».");
+  EXPECT_EQ(bulle(), bulle_fichier_pdf());
 
   remet_bulle();
   g.ticket_sauts_avant_coupe = 0;
