@@ -528,11 +528,6 @@ void imprime_facture() {
     return;
   }
 
-  if (switch_actif(160)) {
-    g.texte_travail = "#SIGFFA#";
-    if (ticket_graphique()) ticket_graphique()();
-    return;
-  }
   switch (g.format_facture) {
     case 1:
     case 5:
@@ -547,6 +542,12 @@ void imprime_facture() {
       return;
     default:
       break;
+  }
+  // Switch 160 only chooses the graphic form of the receipt-size invoice.
+  if (switch_actif(160)) {
+    g.texte_travail = "#SIGFFA#";
+    if (ticket_graphique()) ticket_graphique()();
+    return;
   }
   bool commence = false;
   try {

@@ -19,6 +19,7 @@
 #include "common/documents/rapport_outils.h"
 #include "common/framework/mod_infobiul.h"
 #include "common/peripherals/TIROIR.h"
+#include "common/peripherals/ges_usb.h"
 #include "common/peripherals/icc.h"
 #include "common/printers/choix_printer.h"
 #include "common/stores/Module1.h"
@@ -87,6 +88,7 @@ bool imprime_copie(page::Disposition& d) {
   d.fin_document();
   if (!GES_FACT::ecrit_numero_facture(derniere) || !page::ecrit_total_facture()) throw EchecPage{};
   if (!print::current().end_doc()) throw EchecPage{};
+  ges_usb::annonce_fichier_pdf(print::current());
   return true;
 }
 

@@ -180,6 +180,7 @@ class Copie {
       if (total) {
         g.dernier_total_jour = i;
         total_ticket(l, somme);
+        ges_usb::coupure_possible();
       }
       ++i;
     }

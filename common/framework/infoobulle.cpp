@@ -1,7 +1,10 @@
 #include "common/framework/infoobulle.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -72,6 +75,35 @@ constexpr auto controles_infoobulle = [] {
   return t;
 }();
 
+// The window's size; a longer message than its box holds widens and lengthens both
+// (ajuste_au_message). The message's font shrinks only for a word wider than the screen allows.
+constexpr int largeur_bulle = 6210, hauteur_bulle = 3405;
+constexpr double taille_message = 14.25, taille_message_min = 8;
+
+std::vector<std::string> mots(const std::string& texte) {
+  std::vector<std::string> out;
+  for (const std::string& m : txt::split(texte, " "))
+    if (!m.empty()) out.push_back(m);
+  return out;
+}
+
+// The lines a text takes once wrapped at its words in that width (a word wider than the width
+// takes a line of its own).
+int lignes_message(const ui::Font& police, const std::string& texte, double largeur) {
+  int lignes = 0;
+  std::string ligne;
+  for (const std::string& mot : mots(texte)) {
+    const std::string essai = ligne.empty() ? mot : ligne + " " + mot;
+    if (!ligne.empty() && ui::text_width(police, essai) > largeur) {
+      ++lignes;
+      ligne = mot;
+    } else {
+      ligne = essai;
+    }
+  }
+  return lignes + (ligne.empty() ? 0 : 1);
+}
+
 // Colours of the dots from the head backwards.
 constexpr std::array<ui::Colour, 8> teintes_roue = {16576, 33023, 8438015, 12640511,
                                                     14737632, 14737632, 14737632, 14737632};
@@ -83,7 +115,7 @@ infoobulle::infoobulle() : ui::Form("infoobulle") {}
 void infoobulle::load() {
   set_caption("Information !");
   set_border_style(0);
-  move(left(), top(), 6210, 3405);
+  move(left(), top(), largeur_bulle, hauteur_bulle);
   set_back_colour(ui::colour_window);
   apply(controles_infoobulle);
   for (ui::Shape* s : {&Shape1, &Shape3}) s->set_fill_style(0);
@@ -106,8 +138,43 @@ void infoobulle::au_premier_plan() {
 void infoobulle::change_message(const std::string& texte) {
   load_form();
   if (Label1.caption() == texte) return;
+  ajuste_au_message(texte);
   Label1.set_caption(texte);
   Label1_Change();
+}
+
+void infoobulle::ajuste_au_message(const std::string& texte) {
+  // Measured a little narrower than drawn, so that the host's own wrapping never needs more lines.
+  constexpr int jeu = 150;
+  const ui::Control::Place boite = Label1.design_place();
+  const int largeur_max = std::max(boite.width, ui::host().screen_width() - 600 - (largeur_bulle - boite.width));
+  ui::Font police = Label1.font();
+  police.size = taille_message;
+  double mot_large = 0;
+  for (;; police.size -= 1) {
+    mot_large = 0;
+    for (const std::string& mot : mots(texte)) mot_large = std::max(mot_large, ui::text_width(police, mot));
+    if (mot_large + jeu <= largeur_max || police.size - 1 < taille_message_min) break;
+  }
+  const int largeur = std::clamp(static_cast<int>(std::ceil(mot_large)) + jeu, boite.width, largeur_max);
+  const int hauteur_ligne = static_cast<int>(std::ceil(police.size * 20 * 1.25));
+  const int hauteur = std::max(boite.height, lignes_message(police, texte, largeur - jeu) * hauteur_ligne + 60);
+  const int dx = largeur - boite.width, dy = hauteur - boite.height;
+
+  // Wider and longer with the message; never past the window's right edge.
+  const auto etire = [dx, dy](ui::Control& c, bool descend, bool allonge) {
+    const ui::Control::Place p = c.design_place();
+    const int largeur = dx == 0 ? p.width : std::min(p.width + dx, largeur_bulle + dx - p.left);
+    c.move(p.left, p.top + (descend ? dy : 0), largeur, p.height + (allonge ? dy : 0));
+  };
+  etire(Shape1, false, true);
+  etire(Shape3, false, true);
+  etire(Label3, false, false);
+  etire(Label2, true, false);
+  etire(Label1, false, true);
+  Label1.set_font_size(police.size);
+  move(left(), top(), largeur_bulle + dx, hauteur_bulle + dy);
+  FORM31::centre_fenetre(*this);
 }
 
 void infoobulle::Label1_Change() {

@@ -42,6 +42,8 @@ class infoobulle : public ui::Form {
 
  private:
   void Label1_Change();
+  // Sizes the window to the message, so that no word of it is cut.
+  void ajuste_au_message(const std::string& texte);
   void Timer1_Timer();
   void au_premier_plan();
 

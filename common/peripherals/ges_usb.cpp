@@ -154,6 +154,24 @@ void envoie_brut(const std::string& texte) {
   }
 }
 
+bool termine_document_page(print::Printer& p) {
+  if (!p.end_doc()) {
+    mod_infobiul::affiche_bulle(p.error(), "1");
+    return false;
+  }
+  annonce_fichier_pdf(p);
+  return true;
+}
+
+void annonce_fichier_pdf(const print::Printer& p) {
+  if (p.sent() && p.device_name() == print::kPdfPrinter && !p.output_file().empty())
+    mod_infobiul::affiche_bulle("Le document est enregistré dans le fichier « " + p.output_file() + " ».", "1");
+}
+
+void coupure_possible() {
+  if (canal() == Canal::page) print::current().allow_break();
+}
+
 bool fin_impression() {
   bool imprime = true;
   const bool coupe = !g.ticket_sequence_coupe.empty() && g.ticket_sans_coupe != -1;
@@ -183,10 +201,7 @@ bool fin_impression() {
     case Canal::page: {
       print::Printer& p = print::current();
       for (int i = 0; i < g.ticket_sauts_avant_coupe; ++i) p.print(g.ticket_caractere_fin);
-      if (g.ticket_sans_coupe != -1 && !p.end_doc()) {
-        imprime = false;
-        mod_infobiul::affiche_bulle(p.error(), "1");
-      }
+      if (g.ticket_sans_coupe != -1 && !termine_document_page(p)) imprime = false;
       p.set_font_bold(false);
       break;
     }

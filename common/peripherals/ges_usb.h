@@ -11,6 +11,10 @@
 #include <fstream>
 #include <string>
 
+namespace print {
+class Printer;
+}
+
 namespace ges_usb {
 
 enum class Canal { virtuel, usb, serie, page };
@@ -23,10 +27,20 @@ void debut_impression();
 void imprime_ligne(const std::string& texte);
 // ESC/POS commands and other raw strings: no line end, no substitution, no pause, no copy.
 void envoie_brut(const std::string& texte);
+// Between two blocks of a document (the tickets of a report): a page printer may end its page
+// here rather than inside the next block. Nothing on the other channels.
+void coupure_possible();
 // Feeds and cut (one-shot g.ticket_sans_coupe skips the cut or the end of the page job), the
 // viewer on the virtual channel; g.ticket_sans_coupe is 0 afterwards. False when the page
 // printer could not print the document (told to the user in a balloon).
 bool fin_impression();
+
+// Ends a page printer's document: a failure is told in balloon "1" with the printer's reason, a
+// document written by the PDF printer with its file. False when nothing could be printed.
+bool termine_document_page(print::Printer& p);
+// Tells in balloon "1" where the PDF printer wrote the document it just sent; nothing for a
+// queue.
+void annonce_fichier_pdf(const print::Printer& p);
 
 // One open, write and close of the USB port library (T3 when g.ticket_usb_t3); a failed open
 // shows balloon "2" and writes nothing.

@@ -4,7 +4,7 @@
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
-#include "common/framework/mod_infobiul.h"
+#include "common/peripherals/ges_usb.h"
 #include "common/printers/imp_cuisine.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
@@ -57,7 +57,7 @@ void imprime_page_test(int position) {
   p.print(tirets);
   p.print("Test Impression");
   p.print(tirets);
-  if (!p.end_doc()) mod_infobiul::affiche_bulle(p.error(), "1");
+  ges_usb::termine_document_page(p);
   choix_printer::selectionne_imprimante_factures();
 }
 
@@ -178,7 +178,7 @@ void imprime_ticket_test(int k, const OptionsPreparation& o, const std::string& 
   for (int i = 1; i <= 5; ++i) p.print("Ligne test N° " + std::to_string(i));
   p.print(tirets_32);
   lignes_de_points(p, o.lignes_apres);
-  if (!p.end_doc()) mod_infobiul::affiche_bulle(p.error(), "1");
+  ges_usb::termine_document_page(p);
   choix_printer::selectionne_imprimante_factures();
 }
 

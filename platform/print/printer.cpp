@@ -39,6 +39,8 @@ constexpr double kTwipsPerPicturePixel = 15;  // pictures are laid out at 96 dot
 constexpr int kPdfResolution = 600;          // a usual laser printer's dots
 constexpr double kPdfMarginMm = 5;
 constexpr double kShortestRollPageMm = 20;
+constexpr double kKeptMarginMm = 4;  // where a queue reports none, so that nothing sits on the edge
+constexpr double kRollFeedMm = 5;    // below the last ink of a roll's page, clear of the cutter
 constexpr int kCupsConnectMs = 5000;      // to reach the print service
 constexpr double kCupsAnswerSeconds = 20;  // for each answer of the print service
 
@@ -78,6 +80,16 @@ struct Paper {
 bool looks_like_roll(const QString& name, QSizeF mm) {
   return name.contains(QStringLiteral("roll"), Qt::CaseInsensitive) ||
          (mm.width() <= 120 && mm.height() >= 2.5 * mm.width());
+}
+
+// The margins documents are laid out in: a side the queue reports as borderless keeps a few
+// millimetres, and a roll's page ends a feed below its last ink.
+Paper with_kept_margins(Paper p) {
+  const auto kept = [](double mm) { return mm < 0.01 ? kKeptMarginMm : mm; };
+  const QMarginsF m = p.margins_mm;
+  p.margins_mm = QMarginsF(kept(m.left()), kept(m.top()), kept(m.right()), kept(m.bottom()));
+  if (p.roll) p.margins_mm.setBottom(std::max(p.margins_mm.bottom(), kRollFeedMm));
+  return p;
 }
 
 std::optional<Paper> paper_of_name(const std::string& text) {
@@ -201,9 +213,19 @@ QString queue_ppd(const Cups& cups, const std::string& queue) {
   return QString::fromUtf8(file.readAll());
 }
 
-// The queue's default media with its margins: the IPP media-default, else the default page size
-// of the queue's PPD (where media-default says "unknown", as for a custom size); none when the
-// service or the queue gives neither.
+// The size a media name stands for: a PWG name ("oe_80x297mm_80x297mm", "iso_a4_210x297mm"),
+// a PPD name ("A4", "Custom.80x297mm") or a legacy one; nullptr when none.
+const pwg_media_t* media_of_name(const char* name) {
+  const pwg_media_t* m = pwgMediaForPWG(name);
+  if (!m) m = pwgMediaForPPD(name);
+  if (!m) m = pwgMediaForLegacy(name);
+  return m && m->width > 0 && m->length > 0 ? m : nullptr;
+}
+
+// The queue's default media with its margins: the IPP media-default (by the sizes the queue
+// lists, or by its name on a queue that lists none), else the default page size of the queue's
+// PPD (where media-default says "unknown", as for a custom size); none when the service or the
+// queue gives neither.
 std::optional<Paper> queue_paper(const std::string& queue) {
   Cups cups;
   if (!cups.http()) return std::nullopt;
@@ -213,16 +235,21 @@ std::optional<Paper> queue_paper(const std::string& queue) {
   if (cups_dinfo_t* info = cupsCopyDestInfo(cups.http(), dest)) {
     ipp_attribute_t* media = cupsFindDestDefault(cups.http(), dest, info, CUPS_MEDIA);
     const char* name = media ? ippGetString(media, 0, nullptr) : nullptr;
-    cups_size_t size{};
-    if (name && std::string_view(name) != "unknown" &&
-        cupsGetDestMediaByName(cups.http(), dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
-        size.width > 0 && size.length > 0) {
+    if (name && std::string_view(name) != "unknown") {
       Paper p;
-      p.size_mm = QSizeF(size.width / 100.0, size.length / 100.0);
-      p.margins_mm = QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0,
-                               size.bottom / 100.0);
-      p.roll = looks_like_roll(QString::fromUtf8(name), p.size_mm);
-      out = p;
+      cups_size_t size{};
+      if (cupsGetDestMediaByName(cups.http(), dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
+          size.width > 0 && size.length > 0) {
+        p.size_mm = QSizeF(size.width / 100.0, size.length / 100.0);
+        p.margins_mm = QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+        out = p;
+      } else if (const pwg_media_t* named = media_of_name(name)) {
+        // A queue without a driver lists no media of its own: its default is read from its name.
+        p.size_mm = QSizeF(named->width / 100.0, named->length / 100.0);
+        p.margins_mm = QMarginsF();
+        out = p;
+      }
+      if (out) out->roll = looks_like_roll(QString::fromUtf8(name), out->size_mm);
     }
     cupsFreeDestInfo(info);
   }
@@ -280,11 +307,19 @@ struct Printer::Impl {
   struct Page {
     Orientation orientation = Orientation::portrait;
     std::vector<Op> ops;
-    double bottom = 0;  // lowest twip drawn, for a roll's page length
+    std::vector<double> bottoms;  // the lowest twip of each drawing
+    double bottom = 0;            // lowest twip drawn, for a roll's page length
+  };
+  // Where the page may end when text further down would pass its bottom (allow_break).
+  struct BreakPoint {
+    size_t ops = 0;       // drawings of the page before it
+    size_t recorded = 0;  // recorded drawings before it
+    double y = 0;
   };
 
   std::string name;
   bool pdf = false;
+  bool follows_default = false;  // the default printer: asked again while the service gave none
   std::optional<Paper> paper_cache;
   std::string paper_name;  // the PDF printer's paper that paper_cache holds
   bool paper_guessed = false;  // A4 for a queue that gave none: asked again for the next document
@@ -301,6 +336,7 @@ struct Printer::Impl {
   bool page_pending = false;  // a new page is asked; it starts with the next drawing
   bool sent = false;
   std::vector<Page> pages;
+  std::optional<BreakPoint> break_point;
   std::string error;
   std::string output_file;
 
@@ -328,7 +364,7 @@ struct Printer::Impl {
     } else if (!paper_cache) {
       paper_cache = name.empty() ? std::nullopt : queue_paper(name);
       paper_guessed = !paper_cache;
-      if (!paper_cache) paper_cache = Paper{};
+      paper_cache = with_kept_margins(paper_cache.value_or(Paper{}));
     }
     return *paper_cache;
   }
@@ -367,13 +403,23 @@ struct Printer::Impl {
     }
   }
 
+  // A document of the default printer begins: a print service that was not answering before
+  // is asked again, so that a queue comes back without restarting the program.
+  void find_default_again() {
+    if (!follows_default || !name.empty()) return;
+    name = default_printer();
+    if (!name.empty()) paper_cache.reset();
+  }
+
   // The page that the next drawing goes on: the first of the document, or the one asked.
   Page& page_to_draw() {
     sent = false;
+    if (!open) find_default_again();
     if (!open || page_pending) {
-      pages.push_back(Page{orientation, {}, 0});
+      pages.push_back(Page{orientation, {}, {}, 0});
       open = true;
       page_pending = false;
+      break_point.reset();
     }
     return pages.back();
   }
@@ -381,6 +427,7 @@ struct Printer::Impl {
   void draw(Op op, double bottom) {
     Page& p = page_to_draw();
     p.ops.push_back(std::move(op));
+    p.bottoms.push_back(bottom);
     p.bottom = std::max(p.bottom, bottom);
   }
 
@@ -391,8 +438,10 @@ struct Printer::Impl {
     Drawn d;
     d.kind = kind;
     d.document = documents_recorded + 1;
-    d.page = static_cast<int>(pages.size());
-    d.orientation = pages.empty() ? orientation : pages.back().orientation;
+    // A blank line noted before its page is drawn belongs to the page about to start.
+    const bool drawing = open && !page_pending;
+    d.page = static_cast<int>(pages.size()) + (drawing ? 0 : 1);
+    d.orientation = drawing ? pages.back().orientation : orientation;
     d.x1 = x1, d.y1 = y1, d.x2 = x2, d.y2 = y2;
     d.text = text;
     d.font = font_name;
@@ -404,11 +453,54 @@ struct Printer::Impl {
     record.push_back(std::move(d));
   }
 
-  // A line of that height that would pass the bottom of the page goes to the top of the next.
-  void keep_on_page(double height) {
-    if (y <= 0 || y + height <= printable_twips().height() + 0.5) return;
+  // A line of that height that would pass the bottom of the page goes to the top of the next;
+  // so does what was drawn since the page's break point when it fits there with the line.
+  // Blank lines only move on (ink false): a feed never starts a page, nor moves a block.
+  void keep_on_page(double height, bool ink) {
+    const double room = printable_twips().height() + 0.5;
+    if (y <= 0 || y + height <= room) return;
+    if (ink && open && !page_pending && break_point && break_point->y > 0 && y + height - break_point->y <= room) {
+      move_after_break_point();
+      return;
+    }
     page_pending = true;
+    break_point.reset();
     y = 0;
+  }
+
+  // Moves the drawings after the break point to a new page, as high as the point was.
+  void move_after_break_point() {
+    const BreakPoint at = *break_point;
+    break_point.reset();
+    Page next{pages.back().orientation, {}, {}, 0};
+    Page& here = pages.back();
+    for (size_t i = at.ops; i < here.ops.size(); ++i) {
+      next.ops.push_back([op = std::move(here.ops[i]), dy = at.y](QPainter& p, double dpt) {
+        p.save();
+        p.translate(0, -dy * dpt);
+        op(p, dpt);
+        p.restore();
+      });
+      next.bottoms.push_back(here.bottoms[i] - at.y);
+      next.bottom = std::max(next.bottom, next.bottoms.back());
+    }
+    here.ops.resize(at.ops);
+    here.bottoms.resize(at.ops);
+    here.bottom = 0;
+    for (const double b : here.bottoms) here.bottom = std::max(here.bottom, b);
+    for (size_t i = at.recorded; i < record.size(); ++i) {
+      Drawn& d = record[i];
+      ++d.page;
+      d.y1 -= at.y;
+      if (d.kind != Drawn::Kind::circle) d.y2 -= at.y;
+    }
+    pages.push_back(std::move(next));
+    y -= at.y;
+  }
+
+  void allow_break() {
+    if (open && !page_pending) break_point = BreakPoint{pages.back().ops.size(), record.size(), y};
+    else break_point.reset();
   }
 
   QPen pen(Colour c) const {
@@ -426,30 +518,30 @@ struct Printer::Impl {
                                                       p.margins_mm.top() + p.margins_mm.bottom()));
   }
 
-  // On a roll the job asks for paper as long as its longest page, so that the printer cuts the
-  // roll under the text; "" (the queue's default) on sheets.
-  std::string job_media() {
-    double longest = 0;
-    for (const Page& page : pages) longest = std::max(longest, roll_length_mm(page));
-    if (longest <= 0) return "";
+  // The paper a job asks for its page: on a roll, as long as the page, so that the printer cuts
+  // the roll under it; "" (the queue's default) on sheets.
+  std::string job_media(const Page& page) {
+    const double length = roll_length_mm(page);
+    if (length <= 0) return "";
     return QStringLiteral("Custom.%1x%2mm")
         .arg(paper().size_mm.width(), 0, 'f', 1)
-        .arg(std::ceil(longest * 10) / 10, 0, 'f', 1)
+        .arg(std::ceil(length * 10) / 10, 0, 'f', 1)
         .toStdString();
   }
 
-  // Draws the kept pages into a PDF file; "" when written, else the French reason.
-  std::string write_pdf(const std::string& file) {
+  // Draws the kept pages first to last - 1 into a PDF file; "" when written, else the French reason.
+  std::string write_pdf(const std::string& file, size_t first = 0, size_t last = std::string::npos) {
+    last = std::min(last, pages.size());
     QPdfWriter writer(qs(file));
     writer.setResolution(kPdfResolution);
     writer.setCreator(QStringLiteral("Caisse"));
     writer.setTitle(QStringLiteral("Caisse"));
     QPainter painter;
     const double dpt = kPdfResolution / kTwipsPerInch;
-    for (size_t i = 0; i < pages.size(); ++i) {
+    for (size_t i = first; i < last; ++i) {
       const Page& page = pages[i];
       writer.setPageLayout(layout(page.orientation, roll_length_mm(page)));
-      if (i == 0 ? !painter.begin(&writer) : !writer.newPage())
+      if (i == first ? !painter.begin(&writer) : !writer.newPage())
         return "Impossible d'écrire le fichier PDF « " + file + " ».";
       for (const Op& op : page.ops) op(painter, dpt);
     }
@@ -465,13 +557,19 @@ struct Printer::Impl {
     }
     if (name.empty())
       return "Aucune imprimante n'est installée ni choisie : le document n'est pas imprimé.";
-    QTemporaryFile job(QDir::tempPath() + QStringLiteral("/caisse-XXXXXX.pdf"));
-    if (!job.open()) return "Impossible de préparer l'impression pour « " + name + " ».";
-    const std::string file = job.fileName().toStdString();
-    job.close();
-    if (std::string why = write_pdf(file); !why.empty())
-      return "Impossible de préparer l'impression pour « " + name + " ».";
-    return send_to_queue(name, file, job_media());
+    // A job takes one paper: the pages of a roll that differ in length go as jobs of their own.
+    for (size_t first = 0, last = 0; first < pages.size(); first = last) {
+      const std::string media = job_media(pages[first]);
+      for (last = first + 1; last < pages.size() && job_media(pages[last]) == media;) ++last;
+      QTemporaryFile job(QDir::tempPath() + QStringLiteral("/caisse-XXXXXX.pdf"));
+      if (!job.open()) return "Impossible de préparer l'impression pour « " + name + " ».";
+      const std::string file = job.fileName().toStdString();
+      job.close();
+      if (std::string why = write_pdf(file, first, last); !why.empty())
+        return "Impossible de préparer l'impression pour « " + name + " ».";
+      if (std::string why = send_to_queue(name, file, media); !why.empty()) return why;
+    }
+    return "";
   }
 };
 
@@ -539,8 +637,10 @@ void Printer::print(const std::string& utf8, bool new_line) {
       d_->x = 0;
       d_->y += height;
     }
-    d_->keep_on_page(height);
-    if (!l.isEmpty()) {
+    // Blanks put no ink on the paper: they neither start a page nor lengthen a roll's page.
+    const bool ink = !l.trimmed().isEmpty() || (!l.isEmpty() && d_->underline);
+    d_->keep_on_page(height, ink);
+    if (ink) {
       const double x = d_->x, y = d_->y + ascent;
       d_->draw(
           [font, colour, x, y, l](QPainter& p, double dpt) {
@@ -549,9 +649,10 @@ void Printer::print(const std::string& utf8, bool new_line) {
             p.drawText(QPointF(x * dpt, y * dpt), l);
           },
           d_->y + height);
-      d_->note(Drawn::Kind::text, x, d_->y, x + fm.horizontalAdvance(l), d_->y + height, d_->fore,
-               l.toStdString());
     }
+    if (!l.isEmpty())
+      d_->note(Drawn::Kind::text, d_->x, d_->y, d_->x + fm.horizontalAdvance(l), d_->y + height, d_->fore,
+               l.toStdString());
     if (i == lines.size() - 1) {
       if (new_line) {
         d_->x = 0;
@@ -639,9 +740,12 @@ int Printer::page() const { return d_->open ? static_cast<int>(d_->pages.size())
 void Printer::new_page() {
   d_->page_to_draw();  // a new page with nothing drawn yet leaves page 1 blank
   d_->page_pending = true;
+  d_->break_point.reset();
   d_->x = 0;
   d_->y = 0;
 }
+
+void Printer::allow_break() { d_->allow_break(); }
 
 bool Printer::end_doc() {
   std::string why;
@@ -652,6 +756,7 @@ bool Printer::end_doc() {
   d_->open = false;
   d_->pages.clear();
   d_->page_pending = false;
+  d_->break_point.reset();
   d_->x = 0;
   d_->y = 0;
   d_->error = why;
@@ -670,6 +775,7 @@ void Printer::abort_doc() {
   d_->open = false;
   d_->pages.clear();
   d_->page_pending = false;
+  d_->break_point.reset();
   d_->x = 0;
   d_->y = 0;
   d_->sent = false;
@@ -729,7 +835,10 @@ std::unique_ptr<Printer>& current_slot() {
 
 Printer& current() {
   auto& p = current_slot();
-  if (!p) p = std::make_unique<Printer>(default_printer());
+  if (!p) {
+    p = std::make_unique<Printer>(default_printer());
+    p->d_->follows_default = true;
+  }
   return *p;
 }
 

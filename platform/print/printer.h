@@ -4,7 +4,8 @@
 // A document is kept until its end, then drawn with QPainter into a PDF file: the PDF printer's
 // own file, or a job sent to a CUPS queue on the queue's default paper. Text that would pass
 // the bottom of the page goes on to a new page. On a roll (a narrow, long paper) each page is
-// as long as what was drawn on it.
+// as long as what was drawn on it, with a feed below its last ink, and goes as a job of its own
+// length. A side that a queue reports without margin keeps 4 mm.
 #pragma once
 
 #include <memory>
@@ -103,6 +104,10 @@ class Printer {
   int page() const;  // 1 for the first page of the document
 
   void new_page();
+  // A place between two blocks (the tickets of a report) where the page may end: when text
+  // further down would pass the bottom, what was drawn since moves to the next page with it,
+  // unless it would not fit there either. The next page forgets the place.
+  void allow_break();
   // Ends the document and sends it (for the PDF printer: writes the file). False with error()
   // when nothing could be printed: no printer, a queue that is unknown, refuses jobs or does
   // not answer, a file that cannot be written. Nothing drawn: nothing sent, true.
@@ -126,6 +131,7 @@ class Printer {
   const std::string& output_file() const;
 
  private:
+  friend Printer& current();
   struct Impl;
   std::unique_ptr<Impl> d_;
 };
@@ -136,7 +142,8 @@ std::vector<std::string> printers();
 // fail until a printer, the PDF printer among them, is selected).
 std::string default_printer();
 
-// The printer that documents print to; the default printer until another is selected.
+// The printer that documents print to; the default printer until another is selected. When the
+// print service gave no default, each new document asks it again.
 Printer& current();
 // Makes the named printer (matched case-insensitively) the current one; false when unknown.
 bool select(const std::string& name);

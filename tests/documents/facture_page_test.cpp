@@ -174,6 +174,32 @@ TEST_F(PageFacture, A4FrameOrPictureWithTheSameTextsAndTheIdentityBlock) {
   EXPECT_EQ(textes(), textes_cadre);
 }
 
+// The format chooses the layout whatever switch 160 says; the switch only makes format 0 the
+// graphic receipt-size invoice.
+TEST_F(PageFacture, FormatHoldsWithTheGraphicTicketSwitchOn) {
+  ASSERT_GT(ecrit_journal({libre(1234, "Croissant", "A", 12), total(1234, "ESP", 12)}), 0);
+  const std::function<void()> avant = GES_FACT::ticket_graphique();
+  int graphiques = 0;
+  GES_FACT::ticket_graphique() = [&graphiques] { ++graphiques; };
+  m_switchi::ecrit_switch(160, 1);
+  facture(1234, 2);
+  EXPECT_EQ(graphiques, 0);
+  EXPECT_A(texte("Facture N°: 001234"), 500, 3450);
+  EXPECT_A(texte("Croissant"), 2300, 5200);
+  EXPECT_EQ(documents(), 1);
+  for (int format : {1, 3, 4, 5}) {
+    facture(1234, format);
+    EXPECT_EQ(graphiques, 0) << format;
+    EXPECT_NE(texte("Croissant"), nullptr) << format;
+  }
+  facture(1234, 0);
+  EXPECT_EQ(graphiques, 1);
+  EXPECT_EQ(g.texte_travail, "#SIGFFA#");
+  EXPECT_TRUE(traces.empty());
+  m_switchi::ecrit_switch(160, 0);
+  GES_FACT::ticket_graphique() = avant;
+}
+
 TEST_F(PageFacture, A4PageBreakAfterTheTwentySixthLineAndTotalsOnADrawnPage) {
   for (int n : {25, 26}) {
     std::vector<LigneJournal> lignes;

@@ -109,6 +109,10 @@ class PeripheriquesTest : public ::testing::Test {
     testsupport::write_all(usb(), "");
     return s;
   }
+  // The balloon of a document that the PDF printer wrote, naming its file.
+  static std::string bulle_fichier_pdf() {
+    return "Le document est enregistré dans le fichier « " + print::current().output_file() + " ».";
+  }
   static std::string bulle() {
     infoobulle& b = ui::the<infoobulle>();
     return b.loaded() && b.visible() ? b.Label1.caption() : "";

@@ -293,6 +293,23 @@ TEST_F(PagePrinter, FailedEndIsToldAndReturned) {
   EXPECT_FALSE(print::current().font_bold());
 }
 
+// A document of the PDF printer says which file it went to; a blank document writes none and
+// says nothing.
+TEST_F(PagePrinter, PdfPrinterToldTheFileItWrote) {
+  ges_usb::debut_impression();
+  ges_usb::imprime_ligne("TOTAL 12.50");
+  ASSERT_TRUE(ges_usb::fin_impression());
+  const std::string fichier = print::current().output_file();
+  ASSERT_NE(fichier.find(pdf.path()), std::string::npos) << fichier;
+  EXPECT_EQ(bulle(), bulle_fichier_pdf());
+
+  remet_bulle();
+  g.ticket_sauts_avant_coupe = 0;
+  ges_usb::debut_impression();
+  ASSERT_TRUE(ges_usb::fin_impression());
+  EXPECT_EQ(bulle(), "");
+}
+
 TEST_F(PagePrinter, PositionedPrintingAddsTheXOffset) {
   g.valeur_param_87 = 1440;
   TIROIR::imprime_a_position(0, 720, "Gauche");

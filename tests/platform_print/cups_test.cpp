@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <sstream>
+#include <thread>
 
 #include "platform/print/printer.h"
 #include "tests/support/cups_server.h"
@@ -22,7 +26,8 @@ class CupsQueues : public ::testing::Test {
     server = std::make_unique<testsupport::CupsServer>();
     if (!server->why_not().empty()) return;
     ready = server->add_pdf_queue("Caisse80", "Custom.80x297mm") && server->add_pdf_queue("Bureau", "A4") &&
-            server->add_pdf_queue("Ferme", "A4") && server->reject("Ferme");
+            server->add_pdf_queue("Ferme", "A4") && server->reject("Ferme") &&
+            server->add_raw_queue("Brut80", "oe_80x297mm_80x297mm");
   }
   static void TearDownTestSuite() { server.reset(); }
   void SetUp() override {
@@ -61,6 +66,110 @@ TEST_F(CupsQueues, QueuesAreListedAndARollQueuePrintsOnItsRoll) {
   const auto [w, h] = sizes[0];
   EXPECT_NEAR(w, 80 / 25.4 * 72, 2) << "80 mm wide";
   EXPECT_LT(h, 40 / 25.4 * 72) << "as long as its four lines, not the 297 mm of the queue's paper";
+}
+
+constexpr double kPointsPerMm = 72 / 25.4;
+constexpr double kTwipsPerMm = 1440 / 25.4;
+
+// The documents the service took from `before` on.
+std::vector<std::string> jobs_since(const std::vector<std::string>& all, size_t before) {
+  return std::vector<std::string>(all.begin() + static_cast<long>(std::min(before, all.size())), all.end());
+}
+
+// The paper each job of the queue asked for, from the service's page log (a job is logged once
+// printed), waiting up to 30 s for `count` of them.
+std::vector<std::string> media_logged(const testsupport::CupsServer& server, const std::string& queue, size_t count) {
+  std::vector<std::string> out;
+  for (int tries = 0; tries < 300; ++tries) {
+    out.clear();
+    std::istringstream log(server.log());
+    for (std::string line; std::getline(log, line);) {
+      if (line.rfind(queue + " ", 0) != 0) continue;
+      std::istringstream words(line);
+      std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+      if (w.size() >= 2) out.push_back(w[w.size() - 2]);
+    }
+    if (out.size() >= count) return out;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return out;
+}
+
+// A queue without a driver prints on its media-default, here an 80 mm roll, and its borderless
+// sides keep 4 mm; so does an A4 queue whose driver reports no margins.
+TEST_F(CupsQueues, RawQueueTakesItsMediaDefaultAndBorderlessSidesKeepFourMillimetres) {
+  struct Case {
+    const char* queue;
+    double width_mm;
+    bool roll;
+  };
+  for (const Case& c : {Case{"Brut80", 80, true}, Case{"Bureau", 210, false}}) {
+    SCOPED_TRACE(c.queue);
+    ASSERT_TRUE(print::select(c.queue));
+    print::Printer& p = print::current();
+    EXPECT_NEAR(p.page_width(), (c.width_mm - 8) * kTwipsPerMm, 2);
+    p.set_font_name("Courier New");
+    p.set_font_size(9);
+    const size_t before = server->job_files().size();
+    p.print("TICKET");
+    p.print("Pain          1.20");
+    ASSERT_TRUE(p.end_doc()) << p.error();
+    const auto jobs = jobs_since(server->job_files(), before);
+    ASSERT_EQ(jobs.size(), 1u);
+    const auto sizes = testsupport::pdf_page_sizes(jobs[0]);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_NEAR(sizes[0].first, c.width_mm * kPointsPerMm, 2);
+    if (c.roll) EXPECT_LT(sizes[0].second, 40 * kPointsPerMm) << "a roll's page is as long as its text";
+    else EXPECT_NEAR(sizes[0].second, 297 * kPointsPerMm, 2);
+    const auto words = testsupport::pdf_words(jobs[0], 1);
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words[0].text, "TICKET");
+    EXPECT_NEAR(words[0].x_min, 4 * kPointsPerMm, 1) << "4 mm from the left edge";
+    EXPECT_NEAR(words[0].y_min, 4 * kPointsPerMm, 2) << "4 mm from the top edge";
+  }
+}
+
+// A document longer than the roll's paper: each page goes as a job as long as its own text and
+// ends 5 mm below its last ink, where the printer cuts; no page is stretched to another's length.
+TEST_F(CupsQueues, RollPagesGoAsJobsOfTheirOwnLengthEachWithItsFeed) {
+  ASSERT_TRUE(print::select("Caisse80"));
+  print::Printer& p = print::current();
+  p.set_font_name("Courier New");
+  p.set_font_size(9);
+  const size_t before = server->job_files().size();
+  for (int b = 1; b <= 40; ++b) {
+    for (int l = 1; l <= 3 + b % 4; ++l) p.print("Ticket " + std::to_string(b) + " ligne " + std::to_string(l));
+    p.allow_break();
+  }
+  const int pages = p.page();
+  ASSERT_GT(pages, 2);
+  const size_t logged = media_logged(*server, "Caisse80", 0).size();
+  ASSERT_TRUE(p.end_doc()) << p.error();
+  const auto jobs = jobs_since(server->job_files(), before);
+  const auto media = media_logged(*server, "Caisse80", logged + jobs.size());
+  ASSERT_EQ(media.size(), logged + jobs.size()) << server->log();
+  int pages_sent = 0;
+  double last_length = 0;
+  for (size_t j = 0; j < jobs.size(); ++j) {
+    const std::string& job = jobs[j];
+    const auto sizes = testsupport::pdf_page_sizes(job);
+    // The job asks for paper as long as its pages, all of one length.
+    double w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(media[logged + j].c_str(), "Custom.%lfx%lfmm", &w, &h), 2) << media[logged + j];
+    for (size_t k = 0; k < sizes.size(); ++k) {
+      EXPECT_NEAR(sizes[k].second, h * kPointsPerMm, 1) << media[logged + j];
+      ++pages_sent;
+      EXPECT_NEAR(sizes[k].first, 80 * kPointsPerMm, 2);
+      EXPECT_LE(sizes[k].second, 297 * kPointsPerMm + 1);
+      double ink = 0;
+      for (const auto& w : testsupport::pdf_words(job, static_cast<int>(k) + 1)) ink = std::max(ink, w.y_max);
+      EXPECT_NEAR(sizes[k].second - ink, 5 * kPointsPerMm, 3) << job << " page " << k + 1;
+      last_length = sizes[k].second;
+    }
+  }
+  EXPECT_EQ(pages_sent, pages);
+  EXPECT_LT(last_length, 200 * kPointsPerMm) << "the last page is as long as its own text";
+  EXPECT_NE(server->pdf("Caisse80", 30), "") << server->log();
 }
 
 // A queue that refuses jobs: the failure names the printer and the reason, and nothing is

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -46,16 +48,8 @@ using testsupport::pdf_pages;
 
 // The words of one page with the bottom of each, in points from the top.
 std::vector<std::pair<std::string, double>> words_of_page(const std::string& pdf, int page) {
-  const std::string n = std::to_string(page);
-  const std::string bbox = testsupport::output_of({"pdftotext", "-f", n, "-l", n, "-bbox", pdf, "-"});
   std::vector<std::pair<std::string, double>> out;
-  for (size_t at = 0; (at = bbox.find("<word ", at)) != std::string::npos; ++at) {
-    double y_max = 0;
-    const auto y = bbox.find("yMax=\"", at);
-    std::sscanf(bbox.c_str() + y, "yMax=\"%lf\"", &y_max);
-    const auto open = bbox.find('>', at) + 1;
-    out.emplace_back(bbox.substr(open, bbox.find("</word>", open) - open), y_max);
-  }
+  for (const auto& w : testsupport::pdf_words(pdf, page)) out.emplace_back(w.text, w.y_max);
   return out;
 }
 
@@ -351,4 +345,59 @@ TEST_F(PrintTest, AbortedDocumentSendsNothingAndLeavesTheRecording) {
   p.print("Suivant");
   EXPECT_EQ(p.recorded().back().document, 2);
   p.abort_doc();
+}
+
+// Blocks set apart by allow_break() stay whole: a block that would pass the bottom of the page
+// goes on to the next page with the line, each page as long as its own text on a roll; blank
+// lines at the end start no page, on sheets as on a roll.
+TEST_F(PrintTest, BlocksStayWholeAcrossPagesAndBlankLinesStartNoPage) {
+  struct Case {
+    const char* paper;
+    bool roll;
+  };
+  for (const Case& c : {Case{"A6", false}, Case{"80x297mm", true}}) {
+    SCOPED_TRACE(c.paper);
+    ASSERT_TRUE(print::set_pdf_paper(c.paper));
+    print::Printer& p = print::current();
+    p.set_recording(true);
+    p.set_font_name("Courier New");
+    p.set_font_size(9);
+    p.print("EN-TETE");
+    for (int b = 1; b <= 45; ++b) {
+      char bloc[8];
+      std::snprintf(bloc, sizeof bloc, "B%02d", b);
+      for (int l = 1; l <= 4 + b % 5; ++l) p.print(std::string(bloc) + " ligne " + std::to_string(l));
+      p.allow_break();
+    }
+    for (int i = 0; i < 300; ++i) p.print(" ");
+    ASSERT_TRUE(p.end_doc()) << p.error();
+    const std::vector<print::Drawn> d = p.recorded();
+    p.set_recording(false);
+
+    std::map<std::string, std::set<int>> pages_of_block;
+    int last_page = 0;
+    for (const auto& t : d)
+      if (t.kind == print::Drawn::Kind::text && t.text[0] == 'B') {
+        pages_of_block[t.text.substr(0, 3)].insert(t.page);
+        last_page = std::max(last_page, t.page);
+      }
+    ASSERT_EQ(pages_of_block.size(), 45u);
+    for (const auto& [bloc, pages] : pages_of_block) EXPECT_EQ(pages.size(), 1u) << bloc << " cut across a page break";
+    EXPECT_GT(last_page, 2);
+
+    const std::string pdf = p.output_file();
+    ASSERT_EQ(pdf_pages(pdf), last_page) << "no page of blank lines";
+    const auto sizes = pdf_page_sizes(pdf);
+    for (int page = 1; page <= last_page; ++page) {
+      const auto words = testsupport::pdf_words(pdf, page);
+      ASSERT_FALSE(words.empty()) << "page " << page << " is blank";
+      // Each block whole on the page, read top to bottom, the first at the top of the page.
+      EXPECT_NEAR(words.front().y_min, kMargin, 4) << "page " << page;
+      double ink = 0;
+      for (const auto& w : words) ink = std::max(ink, w.y_max);
+      const double h = sizes[static_cast<size_t>(page - 1)].second;
+      if (c.roll) EXPECT_NEAR(h - ink, kMargin, 4) << "page " << page << " is as long as its text";
+      else EXPECT_NEAR(h, 419.5, 1);
+    }
+  }
 }

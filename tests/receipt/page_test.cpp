@@ -48,7 +48,7 @@ TEST_F(RecuPage, CashSaleWithTheDrawerMakesOneJob) {
   EXPECT_TRUE(has(text, "Pain de campagne")) << text;
   EXPECT_TRUE(has(text, "Clé : " + std::to_string(g.derniere_ligne_journal))) << text;
   EXPECT_EQ(complement().nombre_impressions, 1);
-  EXPECT_EQ(bulle(), "");
+  EXPECT_EQ(bulle(), bulle_fichier_pdf()) << "no failure told";
 
   // A page of the receipt as a picture, kept in the build folder for the eye.
   if (const char* bin = std::getenv("CAISSE_BIN_DIR"))
@@ -74,7 +74,7 @@ TEST_F(RecuPage, FailedPrintIsToldAndNotCounted) {
   remet_bulle();
   print::set_pdf_folder(pdf.path());
   recu_texte::imprime({article("Pain", "1.20"), ligne_total("1.20", "ESP")});
-  EXPECT_EQ(bulle(), "");
+  EXPECT_EQ(bulle(), bulle_fichier_pdf()) << "no failure told";
   EXPECT_EQ(complement().nombre_impressions, 1);
 }
 

@@ -247,7 +247,7 @@ TEST_F(RecuTest, FailureOnAPagePrinterEndsItsDocument) {
   g.nb_taux_presents = 0;
   remet_bulle();
   recu_texte::imprime({article("Pain", "1.20")});
-  EXPECT_EQ(bulle(), "");
+  EXPECT_EQ(bulle(), bulle_fichier_pdf()) << "no failure told";
   EXPECT_NE(print::current().output_file(), coupe);
   EXPECT_EQ(complement().nombre_impressions, 1);
 }

@@ -17,6 +17,8 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/framework/form97.h"
+#include "common/framework/infoobulle.h"
+#include "common/framework/mod_infobiul.h"
 #include "common/framework/images.h"
 #include "platform/ui/qt/qt_widgets.h"
 #include "tests/screens/dossier_neuf.h"
@@ -200,6 +202,16 @@ TEST_F(Ecrans, form97) {
   g.msg_reponse = 0;
   g.msg_texte = "Le ticket n° 12 est enregistré.";
   EXPECT_ECRAN("form97", ui::the<form97>(), [] { ui::the<form97>().show_modal(); });
+}
+
+// The balloon holds its whole text: a printer's reason, a file's path with no blank to wrap at.
+TEST_F(Ecrans, infoobulle_textes_longs) {
+  for (const auto& [nom, texte] :
+       {std::pair{"infoobulle_panne", "Le service d'impression ne répond pas, l'imprimante « Caisse80 » est injoignable : "
+                                      "le document n'est pas imprimé."},
+        std::pair{"infoobulle_pdf", "Le document est enregistré dans le fichier « "
+                                    "/home/caissier/Documents/impression-20261218-014512-12.pdf »."}})
+    EXPECT_ECRAN(nom, ui::the<infoobulle>(), [texte] { mod_infobiul::affiche_bulle(texte, "1"); });
 }
 
 TEST_F(Ecrans, Form7) { EXPECT_ECRAN("Form7", ui::the<Form7>(), [] { ui::the<Form7>().show_modal(); }); }

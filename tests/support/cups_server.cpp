@@ -97,22 +97,36 @@ CupsServer::CupsServer() {
                 "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
   write_all(d + "root/cups-files.conf", read_all(d + "root/cups-files.conf") + "FileDevice Yes\n");
 
-  pid_ = start({kCupsd, "-f", "-c", d + "root/cupsd.conf", "-s", d + "root/cups-files.conf"},
-               d + "log/cupsd.log");
-  const auto end = Clock::now() + std::chrono::seconds(10);
-  while (!answers(socket_)) {
-    if (Clock::now() > end || ::waitpid(pid_, nullptr, WNOHANG) != 0) {
-      why_not_ = "cupsd n'a pas démarré : " + read_all(d + "log/cupsd.log") + read_all(d + "log/error_log");
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  why_not_ = launch();
+  if (!why_not_.empty()) return;
   if (const char* old = std::getenv("CUPS_SERVER")) {
     had_server_ = true;
     old_server_ = old;
   }
   ::setenv("CUPS_SERVER", socket_.c_str(), 1);
   cupsSetServer(socket_.c_str());
+}
+
+std::string CupsServer::launch() {
+  const std::string d = dir_.path();
+  pid_ = start({kCupsd, "-f", "-c", d + "root/cupsd.conf", "-s", d + "root/cups-files.conf"},
+               d + "log/cupsd.log");
+  const auto end = Clock::now() + std::chrono::seconds(10);
+  while (!answers(socket_)) {
+    const bool exited = ::waitpid(pid_, nullptr, WNOHANG) != 0;
+    if (exited) pid_ = -1;
+    if (exited || Clock::now() > end) {
+      stop();
+      return "cupsd n'a pas démarré : " + read_all(d + "log/cupsd.log") + read_all(d + "log/error_log");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return "";
+}
+
+bool CupsServer::restart() {
+  if (pid_ > 0 || !why_not_.empty()) return false;
+  return launch().empty();
 }
 
 void CupsServer::stop() {
@@ -138,6 +152,23 @@ bool CupsServer::add_pdf_queue(const std::string& name, const std::string& page_
   const std::string device = "file://" + dir_.path() + "out/" + name + ".ps";
   return run({kLpadmin, "-h", socket_, "-p", name, "-E", "-v", device, "-P", kPpd}) &&
          run({kLpadmin, "-h", socket_, "-p", name, "-o", "PageSize=" + page_size});
+}
+
+bool CupsServer::add_raw_queue(const std::string& name, const std::string& media) {
+  const std::string device = "file://" + dir_.path() + "out/" + name + ".ps";
+  return run({kLpadmin, "-h", socket_, "-p", name, "-E", "-v", device, "-o", "media-default=" + media});
+}
+
+bool CupsServer::set_default(const std::string& name) { return run({kLpadmin, "-h", socket_, "-d", name}); }
+
+std::vector<std::string> CupsServer::job_files() const {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir_.path() + "spool")) {
+    const std::string f = e.path().filename().string();
+    if (f.size() > 1 && f[0] == 'd') out.push_back(e.path().string());
+  }
+  std::sort(out.begin(), out.end());  // d00001-001, d00002-001...: in the order taken
+  return out;
 }
 
 bool CupsServer::reject(const std::string& name) { return run({kCupsreject, "-h", socket_, name}); }

@@ -49,6 +49,21 @@ std::vector<std::pair<double, double>> pdf_page_sizes(const std::string& pdf) {
   return out;
 }
 
+std::vector<PdfWord> pdf_words(const std::string& pdf, int page) {
+  const std::string n = std::to_string(page);
+  const std::string bbox = output_of({"pdftotext", "-f", n, "-l", n, "-bbox", pdf, "-"});
+  std::vector<PdfWord> out;
+  for (size_t at = 0; (at = bbox.find("<word ", at)) != std::string::npos; ++at) {
+    PdfWord w;
+    std::sscanf(bbox.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.x_min, &w.y_min,
+                &w.x_max, &w.y_max);
+    const auto open = bbox.find('>', at) + 1;
+    w.text = bbox.substr(open, bbox.find("</word>", open) - open);
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
 std::string pdf_text(const std::string& pdf, int first, int last, bool layout) {
   std::vector<std::string> args = {"pdftotext"};
   if (first > 0) args.insert(args.end(), {"-f", std::to_string(first)});

@@ -6,7 +6,7 @@
 #include "common/documents/GES_FACT.h"
 #include "common/documents/entete_document.h"
 #include "common/framework/images_ressources.h"
-#include "common/framework/mod_infobiul.h"
+#include "common/peripherals/ges_usb.h"
 #include "common/printers/choix_printer.h"
 #include "platform/picture/picture.h"
 #include "platform/print/printer.h"
@@ -117,8 +117,7 @@ void imprime_pied_graphique() { imprime_lignes_entete(10); }
 
 bool termine_document_graphique() {
   print::Printer& p = page::imprimante();
-  const bool envoye = p.end_doc();
-  if (!envoye) mod_infobiul::affiche_bulle(p.error(), "1");
+  const bool envoye = ges_usb::termine_document_page(p);
   page::rend_courante_imprimante_tickets();
   GESENTE::fichier_entete_graphique().close();
   return envoye;
