@@ -168,7 +168,7 @@ void formcais1::cre_numero_ticket() {
   const dates::DateTime maintenant = dates::now();
   Label1.set_caption(legende_numero(dates::format(maintenant.date), g.numero_ticket));
   Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
-  etape([this] {
+  etape_signalee("1057", [this] {
     secoupure::ajoute_ligne_coupure(txt::zeros(g.numero_ticket, 5), "E",
                                     texte_entete_coupure(Label1.caption(), g.utilisateur_fichier,
                                                          g.num_poste, g.table_courante));
@@ -214,6 +214,7 @@ void formcais1::raz_donnees_ticket() {
     if (auto& a = voisins().affiche_remise) a();
   });
   g.table_courante.clear();
+  g.numero_table.clear();
   etape([this] {
     inforesto.set_caption("");
     inforesto1.set_caption("");
