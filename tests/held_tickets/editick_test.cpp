@@ -398,7 +398,7 @@ TEST_F(SuppressionCorrection, UnArretNeRendJamaisLeStockDUneLigneEncoreAuJournal
   ASSERT_FALSE(concert_au_journal());
   std::mt19937 hasard(107);
   std::uniform_int_distribution<long> moment(duree / 2, duree);
-  for (int essai = 0; essai < 80; ++essai) {
+  for (int essai = 0; essai < 200; ++essai) {
     prepare();
     testsupport::tue_pendant(travail, moment(hasard));
     if (article(concert).stock == 13) {
