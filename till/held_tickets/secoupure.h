@@ -45,7 +45,7 @@ long nombre_entrees(const recfile::File& journal);
 std::string numero_coupure(int32_t numero);
 
 // Appends an entry of kind `type` ("E" header, "L" line) for the ticket `numero` ("00000"),
-// status " ", text cut at 220 characters. Nothing while g.suspend_coupure is 1. Throws
+// status `etat` (" " open unless told), text cut at 220 characters. Nothing while g.suspend_coupure is 1. Throws
 // std::runtime_error (French text) when the journal cannot be written.
 void ajoute_ligne_coupure(const std::string& numero, const std::string& type, const std::string& texte,
                           const std::string& etat = " ");
