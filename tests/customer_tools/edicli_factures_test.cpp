@@ -2,7 +2,6 @@
 // journal's locked, sealed span, the balances, the invoices, and what stops the run.
 #include <filesystem>
 #include <map>
-#include <random>
 #include <utility>
 
 #include "common/datafiles/selection_clients.h"
@@ -302,12 +301,7 @@ TEST_F(EdicliFactures, UnArretLaisseLesSoldesDAccordAvecLeJournal) {
   ASSERT_EQ(solde(8), "30.00");
 
   const std::map<int32_t, std::pair<double, std::string>> depart = {{3, {12.5, "12.50"}}, {5, {0, "néant"}}, {8, {0, ""}}};
-  std::mt19937 hasard(103);
-  std::uniform_int_distribution<long> moment(0, duree);
-  for (int essai = 0; essai < 40; ++essai) {
-    SCOPED_TRACE("essai " + std::to_string(essai));
-    restaure();
-    testsupport::tue_pendant(travail, moment(hasard));
+  testsupport::tue_au_hasard(40, 103, 0, duree, restaure, travail, [&] {
     edicli_factures::reprend_facturation_interrompue();
     std::map<int32_t, int> ventes;
     for (long k = 1; k <= lignes(); ++k)
@@ -316,7 +310,7 @@ TEST_F(EdicliFactures, UnArretLaisseLesSoldesDAccordAvecLeJournal) {
       const std::string attendu = ventes[client] == 0 ? s.second : formate_montant(s.first + 30.0 * ventes[client], "0.00");
       ASSERT_EQ(solde(client), attendu) << "client " << client;
     }
-  }
+  });
   restaure();
 }
 

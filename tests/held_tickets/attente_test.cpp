@@ -3,7 +3,6 @@
 // customer and power-cut marks, and a data folder that cannot be written.
 #include <algorithm>
 #include <filesystem>
-#include <random>
 #include <stdexcept>
 
 #include "common/base/recfile.h"
@@ -556,17 +555,12 @@ TEST_F(RepriseAttente, AKillAnywhereInHoldAndRecallNeitherLosesNorDoublesTheTick
     ASSERT_EQ(fichiers_du_ticket(), 1);
     ASSERT_EQ(etat(), "A");
 
-    std::mt19937 hasard(93);
-    std::uniform_int_distribution<long> moment(0, duree);
-    for (int essai = 0; essai < 60; ++essai) {
-      SCOPED_TRACE("essai " + std::to_string(essai));
-      recommence();
-      testsupport::tue_pendant(travail, moment(hasard));
+    testsupport::tue_au_hasard(60, 93, 0, duree, [&] { recommence(); }, travail, [&] {
       attente::reprend_fichiers_du_poste();
       const int fichiers = fichiers_du_ticket();
       ASSERT_EQ(fichiers + (etat() == " " ? 1 : 0), 1) << fichiers << " fichier(s), état « " << etat() << " »";
       ASSERT_TRUE(autres_fichiers().empty());
-    }
+    });
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include <deque>
 #include <filesystem>
-#include <random>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -396,15 +395,11 @@ TEST_F(SuppressionCorrection, UnArretNeRendJamaisLeStockDUneLigneEncoreAuJournal
   const long duree = testsupport::tue_pendant(travail, -1);
   ASSERT_EQ(article(concert).stock, 13);
   ASSERT_FALSE(concert_au_journal());
-  std::mt19937 hasard(107);
-  std::uniform_int_distribution<long> moment(duree / 2, duree);
-  for (int essai = 0; essai < 200; ++essai) {
-    prepare();
-    testsupport::tue_pendant(travail, moment(hasard));
+  testsupport::tue_au_hasard(200, 107, duree / 2, duree, prepare, travail, [&] {
     if (article(concert).stock == 13) {
-      ASSERT_FALSE(concert_au_journal()) << "essai " << essai;
+      ASSERT_FALSE(concert_au_journal());
     }
-  }
+  });
 }
 
 // The kitchen order file rewritten by a deletion and killed anywhere is the former file or the
@@ -419,14 +414,11 @@ TEST_F(SuppressionCorrection, LeFichierCuisineResteEntierSousUnArret) {
   testsupport::write_all(nom, ancien);
   const long duree = testsupport::tue_pendant(travail, -1);
   ASSERT_EQ(testsupport::read_all(nom), nouveau);
-  std::mt19937 hasard(105);
-  std::uniform_int_distribution<long> moment(duree / 2, duree);
-  for (int essai = 0; essai < 40; ++essai) {
-    testsupport::write_all(nom, ancien);
-    testsupport::tue_pendant(travail, moment(hasard));
-    const std::string lu = testsupport::read_all(nom);
-    ASSERT_TRUE(lu == ancien || lu == nouveau) << "essai " << essai << " : " << lu.size() << " octets";
-  }
+  testsupport::tue_au_hasard(
+      40, 105, duree / 2, duree, [&] { testsupport::write_all(nom, ancien); }, travail, [&] {
+        const std::string lu = testsupport::read_all(nom);
+        ASSERT_TRUE(lu == ancien || lu == nouveau) << lu.size() << " octets";
+      });
 }
 
 // A ticket rebuilt at start reaches the correction before the sales screen has its total: the
