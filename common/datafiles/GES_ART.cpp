@@ -165,6 +165,11 @@ bool sortie_stock(int32_t no_article, double quantite, int offset_date) {
   return articles.write(no_article + 1, article);
 }
 
+bool stock_tenu(std::string_view mode) {
+  if (mode == "2") return true;
+  return mode.empty() || mode[0] < '1' || mode[0] > '9';
+}
+
 bool enregistre_article(int32_t no_article,
                         const std::function<void(enr_article&, enr_article_ext&)>& modifie) {
   if (no_article < 1) return false;

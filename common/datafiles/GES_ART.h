@@ -56,6 +56,10 @@ bool ajoute_stock_multi(double quantite, int32_t no_article, const CompleteDetai
 // when the article is not in the file or its record cannot be written. `offset_date`, when not
 // 0, is where today's date goes in the same write (93 for a sale, 83 for a quick exit).
 bool sortie_stock(int32_t no_article, double quantite, int offset_date = 0);
+// True when a sale of an article of stock mode `mode` (zone_infos character 100) takes its stock:
+// mode "2" (by location) does, and so does a character whose value is 0 (the digit, a blank or
+// any non-digit); another digit keeps no stock.
+bool stock_tenu(std::string_view mode);
 
 // The article card's save of article n: under the article file's lock, re-reads the article and
 // its companion, lets `modifie` copy the card into them, then writes the article and the

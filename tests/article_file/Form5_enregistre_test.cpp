@@ -207,6 +207,31 @@ TEST_F(Fiche, AnotherPostsSaleSinceTheDisplayIsKept) {
   EXPECT_EQ(txt::trim(a.reference), "STK");
 }
 
+// Another post compacted the article file while the card was open: the record of the card's place
+// now holds another article, which the save leaves as it is, told.
+TEST_F(Fiche, ASaveAfterAnotherPostsCompactionLeavesTheOtherArticleAlone) {
+  const int n = ajoute({.reference = "AAA", .prix = 5});
+  const int m = ajoute({.reference = "BBB", .prix = 7});
+  ouvre();
+  montre(n);
+  // The compaction moved BBB into AAA's place.
+  std::string bbb = gesart::fichier_articles().read(m + 1);
+  ASSERT_TRUE(gesart::fichier_articles().write(n + 1, bbb));
+  f.Text1[3].set_text("9.99");
+  messages.clear();
+  f.enregistre_fiche();
+  EXPECT_EQ(gesart::fichier_articles().read(n + 1), bbb);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("La fiche de l'article « AAA » n'est pas enregistrée", 0), 0u) << messages[0];
+
+  // The card shown again saves as before.
+  montre(n);
+  f.Text1[3].set_text("9.99");
+  f.enregistre_fiche();
+  EXPECT_EQ(article(n).prix_vente, 9.99);
+  EXPECT_EQ(txt::trim(article(n).reference), "BBB");
+}
+
 TEST_F(Fiche, MultiTariffGridLeavesOutBlankAndQuantityLinesAndStopsOnALoop) {
   const int n = ajoute({.reference = "TAR"});
   CAIS_INI::ecrit_parametre(207, "01");

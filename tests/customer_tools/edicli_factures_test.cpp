@@ -1,12 +1,15 @@
 // Billing the journal's last ticket to the selected customers: the credit sales written through the
 // journal's locked, sealed span, the balances, the invoices, and what stops the run.
+#include <filesystem>
 #include <map>
 #include <utility>
 
 #include "common/datafiles/selection_clients.h"
+#include "common/keypads/calculatrice.h"
 #include "common/stores/inter_logg.h"
 #include "tests/dialogs/fixture.h"
 #include "tests/documents/facture_fixture.h"
+#include "tests/support/arret.h"
 #include "tests/support/postes.h"
 #include "till/customer_tools/edicli_factures.h"
 #include "till/day_closure/Module5.h"
@@ -278,6 +281,37 @@ TEST_F(EdicliFactures, UnAutreProcessusValideDesTicketsPendantLaFacturation) {
   }
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
   EXPECT_EQ(solde(8), "270.00");
+}
+
+// A run killed anywhere, then the next start: each customer's balance is the one the journal calls
+// for, its starting balance plus 30.00 for each credit sale to it that the journal publishes.
+TEST_F(EdicliFactures, UnArretLaisseLesSoldesDAccordAvecLeJournal) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> avant;
+  for (const auto& e : fs::directory_iterator(data.path())) avant[e.path().string()] = testsupport::read_all(e.path().string());
+  const auto restaure = [&] {
+    for (const auto& e : fs::directory_iterator(data.path()))
+      if (!avant.count(e.path().string())) fs::remove_all(e.path());
+    for (const auto& [chemin, octets] : avant) testsupport::write_all(chemin, octets);
+  };
+  const edicli_factures::DernierTicket t = edicli_factures::dernier_ticket();
+  ASSERT_TRUE(t.refus.empty());
+  const auto travail = [&] { edicli_factures::facture_clients(t, {3, 5, 8}); };
+  const long duree = testsupport::tue_pendant(travail, -1);
+  ASSERT_EQ(solde(8), "30.00");
+
+  const std::map<int32_t, std::pair<double, std::string>> depart = {{3, {12.5, "12.50"}}, {5, {0, "néant"}}, {8, {0, ""}}};
+  testsupport::tue_au_hasard(40, 103, 0, duree, restaure, travail, [&] {
+    edicli_factures::reprend_facturation_interrompue();
+    std::map<int32_t, int> ventes;
+    for (long k = 1; k <= lignes(); ++k)
+      if (ligne(k).code == "CRE") ++ventes[ligne(k).lien];
+    for (const auto& [client, s] : depart) {
+      const std::string attendu = ventes[client] == 0 ? s.second : formate_montant(s.first + 30.0 * ventes[client], "0.00");
+      ASSERT_EQ(solde(client), attendu) << "client " << client;
+    }
+  });
+  restaure();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "fixture.h"
+#include "tests/support/arret.h"
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
 
@@ -21,6 +22,7 @@ using testsupport::write_all;
 
 const std::string kLigne1 = lignes::article("Jambon", "12.00", "B", "JAMBON");
 const std::string kLigne2 = lignes::article("Pain", "6.00", "B", "PAIN");
+const std::string kLegende = "15-03-2024 - N° : 00042";
 const std::string kRefusEnCours =
     "Fonction interdite avec un ticket en cours, vous devez le terminer ou le mettre en attente !";
 
@@ -476,6 +478,177 @@ TEST_F(Attente, ATableTicketWithoutNumberTakesTheNextOne) {
   ASSERT_GE(j.size(), 3u * 256);
   EXPECT_EQ(j.substr(256, 6), numero + "E");
   EXPECT_EQ(j.substr(512, 6), numero + "L");
+}
+
+// Held and table tickets under a kill, and the files a post left taken or half published, put
+// right at its next start by the power-cut journal.
+class RepriseAttente : public Attente {
+ protected:
+  void SetUp() override {
+    Attente::SetUp();
+    nom_tape = "Dupont";
+    vente::relais().journal_coupure = [](const std::string& l) {
+      secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(g.numero_ticket), "L", l);
+    };
+  }
+  // The header's status in the power-cut journal ("" without one).
+  static std::string etat() { return secoupure::etat_ticket("00042"); }
+  // The held and table files of the data folder that carry ticket 42.
+  int fichiers_du_ticket() const {
+    int n = 0;
+    for (const std::string& nom : fichiers_donnees()) {
+      const std::string u = txt::ucase(nom);
+      const bool attente = txt::right(u, 4) == ".WTA" || (txt::starts_with(u, "W_AT_") && txt::right(u, 4) == ".XXX");
+      if (attente && read_all(d.fichier(nom)).find(cp1252::encode("#numti:" + kLegende)) != std::string::npos) ++n;
+    }
+    return n;
+  }
+  std::vector<std::string> autres_fichiers() const {
+    std::vector<std::string> v;
+    for (const std::string& nom : fichiers_donnees())
+      if (txt::right(nom, 4) == ".rap" || txt::right(nom, 4) == ".tmp") v.push_back(nom);
+    return v;
+  }
+  void efface_attentes() {
+    for (const std::string& nom : fichiers_donnees()) {
+      const std::string u = txt::ucase(nom);
+      if (txt::right(u, 4) == ".WTA" || txt::starts_with(u, "W_AT_") || txt::right(u, 4) == ".RAP" ||
+          txt::right(u, 4) == ".TMP")
+        std::filesystem::remove(d.fichier(nom));
+    }
+    std::filesystem::remove(secoupure::chemin_journal());
+  }
+  void recommence() {
+    efface_attentes();
+    f.ticket.clear();
+    ticket_42();
+  }
+};
+
+// Hold, recall and hold again, named or on table 5, killed anywhere: after the next start's
+// repair the ticket is held once, or open in the power-cut journal with no file, never both or
+// neither.
+TEST_F(RepriseAttente, AKillAnywhereInHoldAndRecallNeitherLosesNorDoublesTheTicket) {
+  for (const bool table : {false, true}) {
+    SCOPED_TRACE(table ? "table" : "nommé");
+    const auto met_de_cote = [&] {
+      g.texte_travail = "5";
+      if (table) f.ajoute_attente_resto();
+      else f.ajoute_liste_attente();
+    };
+    const auto travail = [&] {
+      for (int tour = 0; tour < 2; ++tour) {
+        met_de_cote();
+        if (table) {
+          g.texte_travail = "5";
+          f.recupere_resto();
+        } else {
+          std::string nom;
+          for (const std::string& n : attente::fichiers_en_attente()) nom = n;
+          if (attente::rappelle_fichier(f, nom).etat == attente::Rappel::restaure) f.recupere_ticket_attente();
+        }
+      }
+      met_de_cote();
+    };
+    recommence();
+    const long duree = testsupport::tue_pendant(travail, -1);
+    ASSERT_EQ(fichiers_du_ticket(), 1);
+    ASSERT_EQ(etat(), "A");
+
+    testsupport::tue_au_hasard(60, 93, 0, duree, [&] { recommence(); }, travail, [&] {
+      attente::reprend_fichiers_du_poste();
+      const int fichiers = fichiers_du_ticket();
+      ASSERT_EQ(fichiers + (etat() == " " ? 1 : 0), 1) << fichiers << " fichier(s), état « " << etat() << " »";
+      ASSERT_TRUE(autres_fichiers().empty());
+    });
+  }
+}
+
+// The files a post left, by the status of their ticket in its power-cut journal.
+TEST_F(RepriseAttente, TheFilesAPostLeftArePutRightByThePowerCutJournal) {
+  struct Cas {
+    const char* etat;      // status of ticket 42, "" without entries
+    const char* suffixe;   // ".rap" taken, ".tmp" being published
+    bool sous_son_nom;     // the held file back under its name
+  };
+  const Cas cas[] = {
+      {"A", ".rap", true}, {" ", ".rap", false}, {"V", ".rap", false}, {"", ".rap", true},
+      {"A", ".tmp", true}, {" ", ".tmp", false}, {"", ".tmp", true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.suffixe) + " « " + c.etat + " »");
+    recommence();
+    if (*c.etat) secoupure::marque_ticket_coupure("00042", c.etat);
+    else std::filesystem::remove(secoupure::chemin_journal());
+    const std::string image =
+        attente::image_fichier_attente(attente::texte_ticket(kLegende, f.ticket, attente::Forme::attente), "Dupont");
+    const std::string laisse = d.fichier("A_00240315140530.wta") + "." + txt::zeros(g.num_poste, 2) + c.suffixe;
+    write_all(laisse, image);
+    // Another post's taken file is its own business.
+    const std::string autre_poste = d.fichier("A_00240315140531.wta") + "." + txt::zeros(g.num_poste + 1, 2) + ".rap";
+    write_all(autre_poste, image);
+    attente::reprend_fichiers_du_poste();
+    EXPECT_EQ(std::filesystem::exists(d.fichier("A_00240315140530.wta")), c.sous_son_nom);
+    if (c.sous_son_nom) {
+      EXPECT_EQ(read_all(d.fichier("A_00240315140530.wta")), image);
+    }
+    EXPECT_FALSE(std::filesystem::exists(laisse));
+    EXPECT_TRUE(std::filesystem::exists(autre_poste));
+  }
+}
+
+// A recall is undone by a later recall before its restore: the first file goes back.
+TEST_F(RepriseAttente, ARecallNotRestoredGivesItsFileBack) {
+  ticket_42();
+  f.ajoute_liste_attente();
+  ASSERT_EQ(attente::fichiers_en_attente().size(), 1u);
+  const std::string premier = attente::fichiers_en_attente()[0];
+  ASSERT_EQ(attente::rappelle_fichier(f, premier).etat, attente::Rappel::restaure);
+  EXPECT_TRUE(attente::fichiers_en_attente().empty());
+  write_all(d.fichier("A_00240315150000.wta"),
+            attente::image_fichier_attente({"#numti:15-03-2024 - N° : 00043", attente::marqueur_lignes}, "Autre"));
+  ASSERT_EQ(attente::rappelle_fichier(f, "A_00240315150000.wta").etat, attente::Rappel::restaure);
+  EXPECT_EQ(attente::fichiers_en_attente(), std::vector<std::string>{premier});
+  EXPECT_EQ(etat(), "A");
+}
+
+// A table's file is replaced by the same ticket only; another ticket is refused and stays on the
+// screen, the table's file intact.
+TEST_F(RepriseAttente, ATableKeepsTheTicketItHolds) {
+  const std::string autre = cp1252::encode("#numti:15-03-2024 - N° : 00041\r\n#okpli:Ok pour les lignes\r\nx\r\n");
+  write_all(d.fichier("W_AT_005.xxx"), autre);
+  ticket_42();
+  g.texte_travail = "5";
+  f.ajoute_attente_resto();
+  EXPECT_EQ(read_all(d.fichier("W_AT_005.xxx")), autre);
+  EXPECT_EQ(g.msg_texte, attente::annulation);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("La table 005 a déjà un ticket en attente (15-03-2024 - N° : 00041).", 0), 0u);
+  EXPECT_EQ(f.ticket.list_count(), 3);
+  EXPECT_EQ(etat(), " ");
+
+  // The same ticket held again replaces its own file.
+  std::filesystem::remove(d.fichier("W_AT_005.xxx"));
+  g.texte_travail = "5";
+  f.ajoute_attente_resto();
+  ticket_42();
+  f.ticket.add_item(kLigne1);
+  g.texte_travail = "5";
+  g.msg_texte.clear();
+  f.ajoute_attente_resto();
+  EXPECT_NE(g.msg_texte, attente::annulation);
+  EXPECT_EQ(f.ticket.list_count(), 0);
+  EXPECT_EQ(txt::split(read_all(d.fichier("W_AT_005.xxx")), cp1252::encode(kLigne1)).size(), 3u);
+}
+
+// The power-cut header of a new ticket that cannot be written is told; the ticket goes on.
+TEST_F(RepriseAttente, AHeaderTheJournalRefusesIsTold) {
+  std::filesystem::create_directory(secoupure::chemin_journal());
+  f.cre_numero_ticket();
+  std::filesystem::remove(secoupure::chemin_journal());
+  EXPECT_NE(g.numero_ticket, 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Problème (mod1057) : ", 0), 0u) << messages[0];
 }
 
 }  // namespace

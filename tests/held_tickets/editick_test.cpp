@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -21,6 +22,7 @@
 #include "till/held_tickets/secoupure.h"
 #include "fixture.h"
 #include "tests/payment/lignes.h"
+#include "tests/support/arret.h"
 
 namespace {
 
@@ -330,6 +332,102 @@ TEST_F(SuppressionCorrection, ValiderRendLeStockEtAnnuleLesBillets) {
   EXPECT_EQ(txt::trim(m.motif), "02:(ANNU)");
   EXPECT_EQ(testsupport::read_all(d.programme.file("ppvvco99.txt")), "a\r\nc\r\nd #RRR#00008\r\nf\r\ng\r\n");
   EXPECT_EQ(messages.size(), 2u);  // the two confirmations, no failure
+}
+
+// A deleted line gets its stock back only where its sale took it: not for a mode that keeps no
+// stock, and at its location ("#_") too for mode 2.
+TEST_F(SuppressionCorrection, LeStockRevientSelonLeModeDeStock) {
+  struct Cas {
+    char mode;
+    float stock;        // PAIN's stock after the deletion of 3
+    bool emplacement;   // 3 back at location CAVE01
+  };
+  for (const Cas& c : {Cas{'0', 3, false}, Cas{' ', 3, false}, Cas{'1', 0, false}, Cas{'5', 0, false}, Cas{'2', 3, true}}) {
+    SCOPED_TRACE(std::string("mode ") + c.mode);
+    std::filesystem::remove(d.fichier(CAISSE::nom_multistock));
+    enr_article a = article(pain);
+    a.stock = 0;
+    a.cumul_sorties = 0;
+    a.zone_infos = txt::pad_right(a.zone_infos, 101);
+    a.zone_infos[99] = c.mode;
+    ASSERT_TRUE(a.write(gesart::fichier_articles(), pain + 1));
+    ui::ListBox& l = ressources().List1;
+    l.clear();
+    for (const std::string& t : {std::string("#numti:15-12-2026 - N° : 00042"), std::string("#total:3.60"),
+                                 std::string("#okpli:Ok pour les lignes"),
+                                 ligne_editick("Pain", "+    3.60", 'A', "#U1.20 #Q3 #RPAIN  #_CAVE01")})
+      l.add_item(t);
+    corrige([](ui::Driver& m) { m.click_cell("g1", 1, 4); }, 1);
+    EXPECT_EQ(article(pain).stock, c.stock);
+    const std::string multi = testsupport::read_all(d.fichier(CAISSE::nom_multistock));
+    if (c.emplacement) {
+      ASSERT_GE(multi.size(), 128u);
+      EXPECT_EQ(multi.substr(64 + 30, 6), "CAVE01");
+      EXPECT_EQ(recfile::get_f32(multi, 64 + 36), 3.0f);
+    } else {
+      EXPECT_LT(multi.size(), 128u);
+    }
+  }
+}
+
+// "Valider" killed anywhere: once the deleted line's stock is back, the power-cut journal no
+// longer holds the line, so a ticket rebuilt at the next start never sells it again.
+TEST_F(SuppressionCorrection, UnArretNeRendJamaisLeStockDUneLigneEncoreAuJournal) {
+  const auto prepare = [&] {
+    std::filesystem::remove(secoupure::chemin_journal());
+    enr_article a = article(concert);
+    a.stock = 10;
+    ASSERT_TRUE(a.write(gesart::fichier_articles(), concert + 1));
+    g.suspend_coupure = 0;
+    secoupure::ajoute_ligne_coupure("00042", "E", "15-12-2026 - N° : 00042: #U:03 #P:00 #R:");
+    for (size_t i = 4; i < remise_suppression().size(); ++i) secoupure::ajoute_ligne_coupure("00042", "L", remise_suppression()[i]);
+    ui::ListBox& l = ressources().List1;
+    l.clear();
+    for (const std::string& t : remise_suppression()) l.add_item(t);
+  };
+  const auto travail = [&] { corrige([](ui::Driver& m) { m.click_cell("g1", 1, 4); }, 1); };
+  const auto concert_au_journal = [] {
+    for (const std::string& e : entrees_journal())
+      if (txt::starts_with(e, "00042L") && txt::instr(e, "Concert") > 0 && txt::instr(e, "+   75.00") > 0) return true;
+    return false;
+  };
+  prepare();
+  const long duree = testsupport::tue_pendant(travail, -1);
+  ASSERT_EQ(article(concert).stock, 13);
+  ASSERT_FALSE(concert_au_journal());
+  testsupport::tue_au_hasard(200, 107, duree / 2, duree, prepare, travail, [&] {
+    if (article(concert).stock == 13) {
+      ASSERT_FALSE(concert_au_journal());
+    }
+  });
+}
+
+// The kitchen order file rewritten by a deletion and killed anywhere is the former file or the
+// new one, never a part of either.
+TEST_F(SuppressionCorrection, LeFichierCuisineResteEntierSousUnArret) {
+  std::string ancien;
+  for (int i = 0; i < 3000; ++i) ancien += "commande " + std::to_string(i) + (i % 3 ? " #RRR#00007" : "") + "\r\n";
+  std::string nouveau;
+  for (int i = 0; i < 3000; i += 3) nouveau += "commande " + std::to_string(i) + "\r\n";
+  const std::string nom = d.programme.file("ppvvco99.txt");
+  const auto travail = [&] { corrige([](ui::Driver& m) { m.click_cell("g1", 2, 4); }, 1); };
+  testsupport::write_all(nom, ancien);
+  const long duree = testsupport::tue_pendant(travail, -1);
+  ASSERT_EQ(testsupport::read_all(nom), nouveau);
+  testsupport::tue_au_hasard(
+      40, 105, duree / 2, duree, [&] { testsupport::write_all(nom, ancien); }, travail, [&] {
+        const std::string lu = testsupport::read_all(nom);
+        ASSERT_TRUE(lu == ancien || lu == nouveau) << lu.size() << " octets";
+      });
+}
+
+// A ticket rebuilt at start reaches the correction before the sales screen has its total: the
+// screen shows the total its text carries.
+TEST_F(EcranCorrection, LeTotalAfficheEstCeluiDuTicket) {
+  g.total_ticket = 0;
+  std::string total;
+  corrige([&](ui::Driver&) { total = ui::the<editick>().Label12.caption(); }, 2);
+  EXPECT_EQ(total, "28.55");
 }
 
 // A reference that would name a file outside the data folder gets no ticketing file.

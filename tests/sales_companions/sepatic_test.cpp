@@ -8,6 +8,7 @@
 #include "tests/documents/fixture.h"
 #include "common/framework/form97.h"
 #include "tests/support/reponses_message.h"
+#include "till/journals/reglement_ticket.h"
 #include "till/sales_companions/sepatic.h"
 
 namespace {
@@ -86,6 +87,27 @@ TEST_F(Sepatic, ATransferAPaymentAndValider) {
   // 1.50 of 15.00 paid: the ticket stays pending.
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], sous_tickets::texte_incomplet);
+}
+
+// A write-back refused (the ticket's day is closed): the store keeps no payment the ticket does
+// not carry.
+TEST_F(Sepatic, ARefusedWriteBackLeavesNoPaymentInTheStore) {
+  repond();
+  g.texte_derniere_cloture = "31-12-2014";
+  int rang_cb = 0;
+  const int col_cb = colonne_mode("CB ", rang_cb);
+  host->respond("sepatic", [&](ui::Driver& d) {
+    d.click_cell("g1", 3, 1);
+    d.click_cell("g2", 2, 1);
+    d.click_cell("g2", 2, 2);
+    d.click_cell("g3", rang_cb, col_cb);
+    d.click("bt_prog", 5);
+    d.click("bt_prog", 0);
+  });
+  ui::the<sepatic>().show_modal();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], reglement_ticket::texte_date_cloturee);
+  EXPECT_EQ(sous_tickets::cherche_storage("20-12-2014", "42").find("[CB |"), std::string::npos);
 }
 
 TEST_F(Sepatic, DiviserAskedForTheNumberOfPersons) {

@@ -201,6 +201,19 @@ TEST_F(Repartition, ThePaymentFrame) {
   EXPECT_EQ(R::icone_reglement("[TIR|5.00]"), 117);
 }
 
+// A mode without a code (not set up) takes no amount.
+TEST_F(Repartition, AnEmptyModeTakesNoPayment) {
+  R::CadreReglement c = R::ouvre_cadre(R::codes_modes(), R::SousTicket{"30.00", "", "", "", ""});
+  c.codes[11] = "   ";
+  EXPECT_FALSE(R::mode_defini(c, 11));
+  R::clic_mode(c, 11);
+  EXPECT_EQ(c.montants[11], "");
+  EXPECT_EQ(c.a_attribuer, "30.00");
+  R::SousTicket t{"30.00", "", "", "", ""};
+  ASSERT_TRUE(R::valide(c, t));
+  EXPECT_EQ(t.reglements, "");
+}
+
 TEST_F(Repartition, TheSplitStoreByteForByte) {
   ticket("20-12-2014", 4, 5, 6);
   EXPECT_EQ(R::cherche_storage("20-12-2014", "42"), "");

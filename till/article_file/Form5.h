@@ -237,4 +237,7 @@ class Form5 : public ui::Form {
   // the shown value written over the stored one.
   bool reference_modifiee_ = false;
   bool prix_achat_modifie_ = false;
+  // The reference of the article shown: a save finds it in the record it rewrites, or the record
+  // now holds another article (the file compacted on another post) and nothing is written.
+  std::string reference_affichee_;
 };

@@ -56,6 +56,7 @@ void Form5::affiche_fiche() {
     g.fiche_article = enr_article::read(gesart::fichier_articles(), g.no_article + 1);
     g.fiche_note = enr_article_ext::read(gesart::fichier_articles_ext(), g.no_article + 1);
   });
+  reference_affichee_ = txt::trim(g.fiche_article.reference);
   const enr_article& a = g.fiche_article;
   const enr_article_ext& e = g.fiche_note;
   const std::string& infos = a.zone_infos;
@@ -242,9 +243,13 @@ void Form5::enregistre_fiche() {
   if (notes) etape([] { bbignote::ouvre_notes_articles(); });
 
   bool corrige = false;
+  bool autre_article = false;
   std::vector<std::string> nouvelles_cles;
   const int32_t n = g.no_article;
   const bool ecrit = GES_ART::enregistre_article(n, [&](enr_article& a, enr_article_ext& e) {
+    // Checked under the file's lock: the record is then written back as it was read.
+    autre_article = txt::trim(a.reference) != reference_affichee_;
+    if (autre_article) return;
     if (reference_modifiee_) a.reference = txt::trim(Text1[0].text());
     std::string nom = txt::pad_right(txt::trim(Text1[1].text()), 40);
     nom = txt::left(txt::replace(nom, "\"", "'"), 40);
@@ -319,6 +324,12 @@ void Form5::enregistre_fiche() {
     g.fiche_article = a;
     g.fiche_note = e;
   });
+  if (autre_article) {
+    boite_message::message("La fiche de l'article « " + reference_affichee_ +
+                           " » n'est pas enregistrée : le fichier des articles a été compacté sur un autre poste et "
+                           "cette place contient un autre article. Rouvrez l'article pour le modifier.");
+    return;
+  }
   if (!ecrit) {
     boite_message::message("La fiche article n'a pas pu être enregistrée, les modifications restent à l'écran !");
     return;

@@ -1,6 +1,10 @@
 #include "till/customer_tools/edicli_factures.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -13,6 +17,7 @@
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
+#include "platform/sys/sys.h"
 #include "till/day_closure/Module5.h"
 #include "till/day_closure/cloture_jour.h"
 #include "till/journals/reglement_ticket.h"
@@ -45,8 +50,63 @@ bool echec_factures(std::string& erreur, const std::string& texte) {
   return false;
 }
 
+// ---- The balance of a bill whose journal lines are not published yet
+
+// What a run about to raise a customer's balance leaves beside the data: the customer, the
+// ticket and journal line of the credit sale, the balance before and after. Written and forced to
+// disk before the balance, deleted once the line is in the journal: a run stopped in between is
+// put right at the next start by reprend_facturation_interrompue().
+struct NoteFacture {
+  int32_t client = 0;
+  int32_t ticket = 0;
+  long ligne = 0;
+  std::string avant, apres;
+};
+
+std::string chemin_note() { return fichier_donnees("W_FACLI" + txt::zeros(g.num_poste, 2) + ".wdo"); }
+
+bool ecrit_note(const NoteFacture& n) {
+  return sys::write_file_synced(chemin_note(), std::to_string(n.client) + "|" + std::to_string(n.ticket) + "|" +
+                                                   std::to_string(n.ligne) + "|" + n.avant + "|" + n.apres + "|\r\n");
+}
+
+std::optional<NoteFacture> lit_note() {
+  std::ifstream in(chemin_note(), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string texte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::string> champs = txt::split(texte, "|");
+  if (champs.size() < 5) return NoteFacture{};
+  return NoteFacture{static_cast<int32_t>(txt::val(champs[0])), static_cast<int32_t>(txt::val(champs[1])),
+                     static_cast<long>(txt::val(champs[2])), champs[3], champs[4]};
+}
+
+void efface_note() {
+  std::error_code ec;
+  std::filesystem::remove(chemin_note(), ec);
+}
+
+std::string solde_de(const enr_fiche& f) { return txt::trim(lit_sous_champ(f.zone_compte, compte_fiche::solde)); }
+
+// The customer's balance raised by the credit sale `derniere` that journal line `ligne` is about
+// to hold, the note written first under the customer file's lock.
+bool ajoute_au_solde(int32_t client, const enr_journal_ventes& derniere, long ligne, std::string& erreur) {
+  bool note = true;
+  const GES_CLI::Modification m = GES_CLI::modifie_fiche_client(client, [&](enr_fiche& f) {
+    NoteFacture n{client, derniere.num_ticket, ligne, solde_de(f), ""};
+    n.apres = formate_montant(txt::val(n.avant) + derniere.montant, g.format_montant);
+    note = ecrit_note(n);
+    if (!note) return false;
+    ecrit_sous_champ(f.zone_compte, compte_fiche::solde, n.apres);
+    return true;
+  });
+  if (m == GES_CLI::Modification::ecrite) return true;
+  if (!note) efface_note();
+  return echec_factures(erreur, note ? "Le solde du client " + std::to_string(client) + " n'a pas pu être mis à jour."
+                                     : "La note de reprise de la facturation ne peut pas être écrite : " + sys::error());
+}
+
 // The first customer: the ticket's last line changed in place, resealed when its seal covers the
-// change. `derniere` receives that line.
+// change, the customer's balance raised just before. `derniere` receives that line.
 bool credite_ticket(const DernierTicket& ticket, int32_t client, enr_journal_ventes& derniere, std::string& erreur) {
   CAISSE::EcritureJournal ecriture;
   if (!ecriture.ok()) return echec_factures(erreur, ecriture.erreur());
@@ -57,6 +117,7 @@ bool credite_ticket(const DernierTicket& ticket, int32_t client, enr_journal_ven
       return echec_factures(erreur, texte_ticket_change);
   const enr_journal_ventes& avant = ticket.lignes.back();
   derniere = ligne_credit_factures(avant, client);
+  if (!ajoute_au_solde(client, derniere, fin, erreur)) return false;
   const bool scelle_change = Modclclry::texte_sceau(avant) != Modclclry::texte_sceau(derniere);
   const bool ok = scelle_change ? Modclclry::reecrit_ligne_scellee(ecriture, fin, derniere)
                                 : ecriture.ecrit_ligne(fin, derniere);
@@ -66,7 +127,8 @@ bool credite_ticket(const DernierTicket& ticket, int32_t client, enr_journal_ven
 }
 
 // A further customer: a copy of the ticket under the next document number at the journal's end,
-// its lines consecutive, each sealed with a blank extension record, the last one the credit sale.
+// its lines consecutive, each sealed with a blank extension record, the last one the credit sale;
+// the customer's balance raised before the count publishes them.
 bool ajoute_copie(const DernierTicket& ticket, int32_t client, enr_journal_ventes& derniere, std::string& erreur) {
   CAISSE::EcritureJournal ecriture;
   if (!ecriture.ok()) return echec_factures(erreur, ecriture.erreur());
@@ -93,18 +155,9 @@ bool ajoute_copie(const DernierTicket& ticket, int32_t client, enr_journal_vente
       return echec_factures(erreur, ecriture.erreur());
     derniere = l;
   }
+  if (!ajoute_au_solde(client, derniere, premiere + static_cast<long>(ticket.lignes.size()) - 1, erreur)) return false;
   if (!ecriture.termine()) return echec_factures(erreur, ecriture.erreur());
   return true;
-}
-
-bool ajoute_au_solde(int32_t client, double montant, std::string& erreur) {
-  const GES_CLI::Modification m = GES_CLI::modifie_fiche_client(client, [&](enr_fiche& f) {
-    const double solde = txt::val(lit_sous_champ(f.zone_compte, compte_fiche::solde)) + montant;
-    ecrit_sous_champ(f.zone_compte, compte_fiche::solde, formate_montant(solde, g.format_montant));
-    return true;
-  });
-  if (m == GES_CLI::Modification::ecrite) return true;
-  return echec_factures(erreur, "Le solde du client " + std::to_string(client) + " n'a pas pu être mis à jour.");
 }
 
 void imprime_facture_client(const enr_journal_ventes& derniere, int32_t client) {
@@ -160,14 +213,52 @@ Bilan facture_clients(const DernierTicket& ticket, const std::vector<int32_t>& c
     enr_journal_ventes derniere;
     const bool ecrit = b.factures == 0 ? credite_ticket(ticket, client, derniere, b.erreur)
                                        : ajoute_copie(ticket, client, derniere, b.erreur);
-    if (!ecrit || !ajoute_au_solde(client, derniere.montant, b.erreur)) return b;
+    if (!ecrit) {
+      // A balance raised for a line that did not reach the journal is taken back at once.
+      reprend_facturation_interrompue();
+      return b;
+    }
+    efface_note();
     imprime_facture_client(derniere, client);
     ++b.factures;
   }
   return b;
 }
 
+void reprend_facturation_interrompue() {
+  const std::optional<NoteFacture> note = lit_note();
+  if (!note) return;
+  if (note->client < 1 || note->ligne < 1) {
+    boite_message::message("La note de reprise de la facturation « " + chemin_note() +
+                           " » est illisible : elle est gardée, vérifiez les soldes des derniers clients facturés.");
+    return;
+  }
+  bool publie = false;
+  if (CAISSE::ouvre_journal() && note->ligne <= CAISSE::nombre_lignes_journal()) {
+    const enr_journal_ventes l = enr_journal_ventes::read(CAISSE::fichier_journal(), note->ligne + 1);
+    publie = l.num_ticket == note->ticket && l.lien == note->client && txt::left(l.code, 3) == "CRE";
+  }
+  // The balance the journal calls for, and the one a stop left in its place.
+  const std::string voulu = publie ? note->apres : note->avant;
+  const std::string autre = publie ? note->avant : note->apres;
+  bool accord = false;
+  const GES_CLI::Modification m = GES_CLI::modifie_fiche_client(note->client, [&](enr_fiche& f) {
+    const std::string solde = solde_de(f);
+    accord = solde == txt::trim(voulu) || solde == txt::trim(autre);
+    if (solde != txt::trim(autre)) return false;
+    ecrit_sous_champ(f.zone_compte, compte_fiche::solde, voulu);
+    return true;
+  });
+  if (m == GES_CLI::Modification::echec) return;  // told; the note stays for the next start
+  efface_note();
+  if (!accord)
+    boite_message::message("La facturation de masse a été interrompue et le solde du client " +
+                           std::to_string(note->client) + " a changé depuis : vérifiez-le (il devrait être de " +
+                           txt::trim(voulu) + ").");
+}
+
 void genere_factures() {
+  reprend_facturation_interrompue();
   const DernierTicket ticket = dernier_ticket();
   if (!ticket.refus.empty()) {
     boite_message::message(ticket.refus);

@@ -13,6 +13,11 @@ namespace edicli_factures {
 // Asks twice, requests the backup, then bills the last ticket to each selected customer as a credit
 // sale (journal copies, balances, invoices) and tells the end or the refusal in French.
 void genere_factures();
+// A run stopped between a customer's balance and the publication of its credit sale (the note
+// "W_FACLI" + post + ".wdo" left): the balance is set back to what the journal holds (raised when
+// the line is there, lowered when it is not). A balance changed since by another post is left and
+// told. Run at the till's start and before a run.
+void reprend_facturation_interrompue();
 
 inline constexpr const char* question_facturation =
     "Attention, cette option génére une facture (exemple renouvellement de contrat) correspondant au dernier "
@@ -42,10 +47,10 @@ struct Bilan {
 // first one takes the ticket itself: its last line becomes a credit sale to that customer, in place
 // under the journal's lock, once the ticket is found as it was read. Each further customer gets a
 // copy under the next document number, appended at the journal's end in one locked span, each line
-// with a blank sealed extension record, its last line the credit sale. Then the customer's balance
-// grows by the ticket's amount (locked card update) and the ticket's invoice is recorded and
-// printed without the customer form. Stops at the first failure: what was done for the customers
-// before stays.
+// with a blank sealed extension record, its last line the credit sale. The customer's balance grows
+// by the ticket's amount (locked card update) before its line is published, and the ticket's
+// invoice is recorded and printed without the customer form. Stops at the first failure: what was
+// done for the customers before stays.
 Bilan facture_clients(const DernierTicket& ticket, const std::vector<int32_t>& clients);
 
 }  // namespace edicli_factures

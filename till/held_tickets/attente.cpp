@@ -15,6 +15,7 @@
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
 #include "platform/sys/sys.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace attente {
@@ -50,7 +51,88 @@ void rend_fichier(const std::string& pris, const std::string& chemin) {
                            nom_seul(pris) + " ».");
 }
 
+// The file taken by the recall in progress and the name it had.
+struct RappelEnCours {
+  std::string pris;
+  std::string chemin;
+};
+RappelEnCours rappel_en_cours;
+
+// A recall read in full: the file of an earlier recall not restored goes back (its lines leave
+// `List1`).
+void garde_rappel(const std::string& pris, const std::string& chemin) {
+  if (!rappel_en_cours.pris.empty() && rappel_en_cours.pris != pris) rend_rappel();
+  rappel_en_cours = {pris, chemin};
+}
+
+std::string lit_tout(const std::string& chemin) {
+  std::ifstream in(chemin, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The lines of a table ticket's bytes, CR LF ended.
+std::vector<std::string> lignes_table(const std::string& octets) {
+  std::vector<std::string> lignes;
+  for (std::string& l : txt::split(octets, "\n")) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lignes.push_back(cp1252::utf8_or_decode(l));
+  }
+  if (!lignes.empty() && lignes.back().empty()) lignes.pop_back();
+  return lignes;
+}
+
+// The lines of tagged text of a held-ticket file (records 2 to n) or of a table ticket; nothing
+// for a held-ticket file shorter than its count.
+std::vector<std::string> lignes_du_fichier(const std::string& chemin, bool table) {
+  std::vector<std::string> lignes;
+  if (table) return lignes_table(lit_tout(chemin));
+  recfile::File f;
+  if (!f.open(chemin, enr_ligne_attente::size) || f.count() == 0) return lignes;
+  const long n = static_cast<long>(txt::val(enr_ligne_attente::read(f, 1).cle));
+  if (n > f.count()) return lignes;
+  for (long i = 2; i <= n; ++i) lignes.push_back(txt::trim(enr_ligne_attente::read(f, i).texte));
+  return lignes;
+}
+
+
+bool termine_par(const std::string& nom, const std::string& fin) {
+  return nom.size() > fin.size() && txt::ucase(nom.substr(nom.size() - fin.size())) == txt::ucase(fin);
+}
+
+// A file this post left at `chemin`, taken (".rap") or being published (".tmp"), put right.
+void reprend_fichier(const std::string& chemin, const std::string& nom_final, bool publication) {
+  const bool table = termine_par(nom_final, ".xxx");
+  const std::vector<std::string> lignes = lignes_du_fichier(chemin, table);
+  const std::string legende = legende_de(lignes);
+  const std::string numero = secoupure::numero_coupure(static_cast<int32_t>(txt::val(txt::mid(legende, 19, 5))));
+  const std::string etat = legende.empty() ? std::string() : secoupure::etat_ticket(numero);
+  // Open on the screen or validated: the power-cut journal or the sales journal has the ticket.
+  if (etat == " " || etat == "V") {
+    supprime(chemin);
+    return;
+  }
+  const std::string cible = recfile::resolve(fichier_donnees(nom_final));
+  std::error_code ec;
+  // A table's file is replaced by the same ticket only, as a hold does.
+  const bool remplace = table && publication && std::filesystem::exists(cible, ec) &&
+                        legende_de(lignes_du_fichier(cible, true)) == legende;
+  if (sys::publish_file(chemin, cible, remplace) == sys::Publish::done) return;
+  // A hold killed between the name given and the temporary file removed left both.
+  if (publication && std::filesystem::exists(cible, ec) && lit_tout(cible) == lit_tout(chemin)) {
+    supprime(chemin);
+    return;
+  }
+  boite_message::message("Le ticket en attente « " + nom_seul(chemin) + " » n'a pas pu reprendre le nom « " + nom_final +
+                         " » ; il reste sous son nom actuel.");
+}
+
 }  // namespace
+
+std::string legende_de(const std::vector<std::string>& lignes) {
+  for (const std::string& l : lignes)
+    if (txt::left(l, 7) == "#numti:") return txt::mid(l, 8);
+  return {};
+}
 
 // ---- Names --------------------------------------------------------------------------------------
 
@@ -144,14 +226,25 @@ std::string image_fichier_table(const std::vector<std::string>& lignes) {
   return octets;
 }
 
-std::string publie(const std::string& nom, const std::string& octets, bool exclusif, std::string& erreur,
-                   const std::function<std::string(int)>& nom_suivant) {
+std::string prepare(const std::string& nom, const std::string& octets, std::string& erreur) {
   const std::string temporaire = fichier_donnees(nom_du_poste(nom, ".tmp"));
   if (!sys::write_file_synced(temporaire, octets)) {
     erreur = sys::error();
     supprime(temporaire);
     return {};
   }
+  return temporaire;
+}
+
+std::string publie(const std::string& nom, const std::string& octets, bool exclusif, std::string& erreur,
+                   const std::function<std::string(int)>& nom_suivant) {
+  const std::string temporaire = prepare(nom, octets, erreur);
+  if (temporaire.empty()) return {};
+  return publie_prepare(temporaire, nom, exclusif, erreur, nom_suivant);
+}
+
+std::string publie_prepare(const std::string& temporaire, const std::string& nom, bool exclusif, std::string& erreur,
+                           const std::function<std::string(int)>& nom_suivant) {
   std::string essai = nom;
   for (int n = 1;; ++n) {
     // A name is matched without regard to case: a file copied from a Windows post keeps its own.
@@ -212,12 +305,71 @@ ResultatRappel rappelle_fichier(formcais1& f, const std::string& nom) {
   f.List1.clear();
   for (long i = 2; i <= n; ++i) f.List1.add_item(txt::trim(enr_ligne_attente::read(fichier, i).texte));
   fichier.close();
-  supprime(pris);
+  garde_rappel(pris, chemin);
   r.nom = txt::trim(entete.nom);
   r.etat = Rappel::restaure;
   f.sig_attente.set_visible(true);
   g.texte_travail = "OK";
   return r;
+}
+
+bool renumerote_rappel(const std::string& ancienne, const std::string& nouvelle) {
+  if (rappel_en_cours.pris.empty()) return true;
+  std::string octets = lit_tout(rappel_en_cours.pris);
+  const std::string cherche = cp1252::encode("#numti:" + ancienne);
+  const size_t p = octets.find(cherche);
+  if (p == std::string::npos) return false;
+  octets.replace(p, cherche.size(), cp1252::encode("#numti:" + nouvelle));
+  const std::string temporaire = rappel_en_cours.pris + ".n";
+  if (!sys::write_file_synced(temporaire, octets) ||
+      sys::publish_file(temporaire, rappel_en_cours.pris, true) != sys::Publish::done) {
+    supprime(temporaire);
+    return false;
+  }
+  return true;
+}
+
+void termine_rappel(const std::string& legende) {
+  if (rappel_en_cours.pris.empty()) return;
+  // A ticket handed over by another screen leaves the taken file of a recall not restored alone.
+  if (legende != legende_de(lignes_du_fichier(rappel_en_cours.pris, termine_par(rappel_en_cours.chemin, ".xxx")))) {
+    rend_rappel();
+    return;
+  }
+  supprime(rappel_en_cours.pris);
+  rappel_en_cours = {};
+}
+
+void rend_rappel() {
+  if (rappel_en_cours.pris.empty()) return;
+  const RappelEnCours r = rappel_en_cours;
+  rappel_en_cours = {};
+  std::error_code ec;
+  if (std::filesystem::exists(r.pris, ec)) rend_fichier(r.pris, r.chemin);
+}
+
+std::string legende_fichier_table(const std::string& nom) {
+  const std::string chemin = recfile::resolve(fichier_donnees(nom));
+  std::error_code ec;
+  if (!std::filesystem::exists(chemin, ec)) return {};
+  return legende_de(lignes_du_fichier(chemin, true));
+}
+
+void reprend_fichiers_du_poste() {
+  rappel_en_cours = {};
+  const std::string poste = "." + txt::zeros(g.num_poste, 2);
+  std::vector<std::pair<std::string, std::string>> laisses;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(g.chemin_donnees, ec)) {
+    const std::string nom = e.path().filename().string();
+    for (const char* suffixe : {".rap", ".tmp"}) {
+      if (!termine_par(nom, poste + suffixe)) continue;
+      const std::string final = nom.substr(0, nom.size() - poste.size() - 4);
+      if (termine_par(final, ".wta") || (termine_par(final, ".xxx") && txt::ucase(txt::left(final, 5)) == "W_AT_"))
+        laisses.emplace_back(e.path().string(), final);
+    }
+  }
+  for (const auto& [chemin, final] : laisses) reprend_fichier(chemin, final, termine_par(chemin, ".tmp"));
 }
 
 std::vector<std::string> fichiers_en_attente() {
@@ -266,12 +418,8 @@ bool lit_fichier_table(const std::string& nom, std::vector<std::string>& lignes)
     return false;
   }
   in.close();
-  for (std::string& l : txt::split(octets, "\n")) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lignes.push_back(cp1252::utf8_or_decode(l));
-  }
-  if (!lignes.empty() && lignes.back().empty()) lignes.pop_back();
-  supprime(pris);
+  lignes = lignes_table(octets);
+  garde_rappel(pris, chemin);
   return true;
 }
 

@@ -73,6 +73,9 @@ std::vector<std::string> texte_ticket(const std::string& legende_numero, const u
 // "#rectv:" + rate, base and tax of rate i right-aligned in 10 characters each.
 std::string ligne_taux(int i, bool taux_en_montant);
 
+// The "#numti:" value of tagged text; "" without one.
+std::string legende_de(const std::vector<std::string>& lignes);
+
 // ---- Files
 
 // The image of a held-ticket file: record 1 (key = last record number, name), then one record
@@ -81,9 +84,15 @@ std::string image_fichier_attente(const std::vector<std::string>& lignes, const 
 // The image of a table ticket: each line in Windows-1252, ended by CR LF.
 std::string image_fichier_table(const std::vector<std::string>& lignes);
 
-// Writes `octets` under a temporary name of this post, then gives it the name `nom` in the data
-// folder: replacing a file of that name, or (`exclusif`) never, trying the next seconds' names
-// from `nom_suivant` while a name is taken. Answers the name given, or "" with `erreur` set.
+// Writes `octets` (forced to disk) under a temporary name of this post beside `nom`: its path, or
+// "" with `erreur` set.
+std::string prepare(const std::string& nom, const std::string& octets, std::string& erreur);
+// Gives the prepared file `temporaire` the name `nom` in the data folder: replacing a file of
+// that name, or (`exclusif`) never, trying the next seconds' names from `nom_suivant` while a name
+// is taken. Answers the name given, or "" with `erreur` set and the temporary file deleted.
+std::string publie_prepare(const std::string& temporaire, const std::string& nom, bool exclusif, std::string& erreur,
+                           const std::function<std::string(int)>& nom_suivant = nullptr);
+// prepare() then publie_prepare().
 std::string publie(const std::string& nom, const std::string& octets, bool exclusif, std::string& erreur,
                    const std::function<std::string(int)>& nom_suivant = nullptr);
 
@@ -95,10 +104,19 @@ struct ResultatRappel {
 };
 // Takes the file, reads its count (record 1): at 0 or less (or an empty file) "Ticket déja
 // validé !" and the file deleted; otherwise `List1` cleared and filled with the text of records 2
-// to n trimmed, the file deleted, `sig_attente` shown and g.texte_travail "OK". A file gone
-// (taken by another post) is absent, without a word; a file shorter than its count is reported
-// and given back under its name.
+// to n trimmed, `sig_attente` shown and g.texte_travail "OK". The file stays taken (under a name
+// of this post) until termine_rappel(), once the ticket is back on the screen and in the
+// power-cut journal. A file gone (taken by another post) is absent, without a word; a file
+// shorter than its count is reported and given back under its name.
 ResultatRappel rappelle_fichier(formcais1& f, const std::string& nom);
+// The file taken by the last recall deleted once its ticket, of caption `legende`, is back on the
+// screen; a file of another ticket is given back.
+void termine_rappel(const std::string& legende);
+// The taken file made to carry the caption `nouvelle` in place of `ancienne` (a table ticket that
+// took its number at the recall), in one step. False when it could not be rewritten.
+bool renumerote_rappel(const std::string& ancienne, const std::string& nouvelle);
+// The file taken by the last recall, and not restored, given back under its name.
+void rend_rappel();
 
 // The held-ticket lists: every "*.wta" file of the data folder (the extension in any case) but
 // the sellers' own "A_Vd*" ones, by name without regard to case.
@@ -113,8 +131,18 @@ struct Resume {
 };
 Resume lit_resume(const std::string& nom);
 
-// The lines of the table ticket `nom` of the data folder, the file deleted; false (the file kept
-// where it was read in part, a French message shown when it could not be read) otherwise.
+// The lines of the table ticket `nom` of the data folder, the file taken until termine_rappel();
+// false (the file kept where it was read in part, a French message shown when it could not be
+// read) otherwise.
 bool lit_fichier_table(const std::string& nom, std::vector<std::string>& lignes);
+// The "#numti:" value of the table ticket `nom` of the data folder; "" without a file or a line.
+std::string legende_fichier_table(const std::string& nom);
+
+// At the start of the sales screen, before the power-cut check: the files this post left taken
+// (a recall) or half published (a hold) when it was stopped. The power-cut journal says where
+// the ticket was: open on the screen (a taken file is deleted, a hold not yet published is
+// dropped: the journal brings the ticket back), held (a taken file is given back, a hold is
+// published), validated (both deleted); a ticket the journal does not know keeps its file.
+void reprend_fichiers_du_poste();
 
 }  // namespace attente

@@ -25,6 +25,7 @@
 #include "till/held_tickets/correction.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/sale_entry/reserves_ticket.h"
+#include "till/sale_entry/vente.h"
 
 namespace {
 
@@ -97,24 +98,16 @@ std::vector<std::string> lignes_liste_editick(const ui::ListBox& l) {
 // Withdraws from the kitchen order file of the program folder the lines sent for ticket line
 // `ligne`; a missing file is left alone. The file's bytes are kept as they are.
 void retire_cuisine_editick(const std::string& ligne) {
-  const std::string nom = fichier_programme("ppvvco99.txt");
-  std::ifstream entree(nom, std::ios::binary);
-  if (!entree) return;
-  std::vector<std::string> contenu;
-  for (std::string l; std::getline(entree, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    contenu.push_back(l);
-  }
-  entree.close();
-  std::string sortie;
-  for (const std::string& k : correction::lignes_cuisine_gardees(contenu, ligne)) sortie += k + "\r\n";
-  if (!sys::write_file_synced(nom, sortie))
+  const std::vector<std::string> contenu = vente::lignes_fichier_cuisine();
+  if (contenu.empty()) return;
+  if (!vente::reecrit_fichier_cuisine(correction::lignes_cuisine_gardees(contenu, ligne)))
     boite_message::message("Les lignes de cuisine n'ont pas pu être retirées : " + sys::error(), 0);
 }
 
-// The stock return of a deleted article line: its quantity back in stock and out of the exits;
-// for an article sold as admission tickets, a cancelling movement in its ticketing file. A line
-// without "#R", or an article not found, changes nothing.
+// The stock return of a deleted article line, where the sale took it: its quantity back in stock
+// and out of the exits for a stock-keeping mode, back at its location ("#_") for mode 2; for an
+// article sold as admission tickets, a cancelling movement in its ticketing file. A line without
+// "#R", or an article not found, changes nothing.
 void rend_article_editick(const std::string& ligne) {
   const int p = txt::instr(ligne, "#R");
   if (p == 0) return;
@@ -125,14 +118,21 @@ void rend_article_editick(const std::string& ligne) {
   if (n <= 0) return;
   const int q_pos = txt::instr(ligne, "#Q");
   const double quantite = q_pos > 0 ? txt::val(txt::mid(ligne, q_pos + 2)) : 0;
-  if (!GES_ART::sortie_stock(n, -quantite)) {
+  const enr_article article = enr_article::read(gesart::fichier_articles(), n + 1);
+  const std::string mode = txt::mid(article.zone_infos, 100, 1);
+  if (GES_ART::stock_tenu(mode) && !GES_ART::sortie_stock(n, -quantite)) {
     boite_message::message("Le stock de l'article « " + reference +
                                " » n'a pas pu être rendu : le fichier des articles ne peut pas être écrit.", 0);
     return;
   }
+  if (const int e = txt::instr(ligne, "#_"); mode == "2" && e > 0) {
+    g.emplacement_stock = txt::mid(ligne, e + 2, 6);
+    if (!GES_ART::ajoute_stock_multi(quantite, n))
+      boite_message::message("Le stock de l'emplacement « " + txt::trim(g.emplacement_stock) +
+                                 " » n'a pas pu être rendu : le fichier des stocks ne peut pas être écrit.", 0);
+  }
   recfile::File& ext = gesart::fichier_articles_ext();
   if (n + 1 > ext.count() || txt::mid(enr_article_ext::read(ext, n + 1).zone_complement, 121, 8) != "#BILLET#") return;
-  const enr_article article = enr_article::read(gesart::fichier_articles(), n + 1);
   enr_mouvement_stock m = CAISSE::mouvement_du_poste(article.reference, -std::round(quantite), article.prix_vente,
                                                      "00000", txt::zeros(g.num_poste, 2) + ":(ANNU)");
   m.poste_ou_suivant = 0;
@@ -216,6 +216,8 @@ void editick::charge() {
   for (int i = 0; i < remise.list_count(); ++i) {
     const std::string l = remise.list(i);
     if (txt::starts_with(l, "#numti:")) Label10.set_caption(correction::numero_ticket(l));
+    // A ticket rebuilt at start carries its total in its text, not yet on the sales screen.
+    if (txt::starts_with(l, "#total:")) g.montant_travail = txt::val(txt::mid(l, 8));
     if (txt::left(l, 6) != "#rectv") List1.add_item(l);
   }
   bouton_prog::affiche_bouton_prog(*this, "000:024:Exonérer");
@@ -447,15 +449,17 @@ void editick::valide_correction() {
       boite_message::message("L'effacement de ligne n'a pas pu être écrit dans le journal des procédures : " +
                                  List2.list(i),
                              0);
+  double remises = 0;
+  const std::vector<std::string> v = correction::liste_validee(lignes(), remises);
+  // The power-cut journal first: a cut before the stock returns never brings back a deleted line
+  // whose stock was returned.
+  journalise_correction_editick(Label10.caption(), v);
   for (const std::string& l : suppressions_) {
     rend_article_editick(l);
     reserves_ticket::rend_ligne(l);  // a coupon, credit note, card or pot the line had taken
     if (txt::instr(l, "#ù") > 0) retire_cuisine_editick(l);
   }
   suppressions_.clear();
-  double remises = 0;
-  const std::vector<std::string> v = correction::liste_validee(lignes(), remises);
-  journalise_correction_editick(Label10.caption(), v);
   ui::ListBox& remise = ressources().List1;
   remise.clear();
   for (const std::string& l : v) remise.add_item(l);

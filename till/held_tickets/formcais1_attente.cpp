@@ -1,6 +1,7 @@
 // The sales screen's held tickets, table tickets and correction hand-over: the ticket in
 // progress written as tagged text (to a held-ticket file, a table file or the hand-over list of
 // `icc`) and rebuilt from it with its number kept.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,12 @@ void numerote_ticket_table(formcais1& f) {
   const std::string legende = f.Label1.caption();
   f.Label1.set_caption(txt::left(txt::pad_right(legende, 18), 18) + txt::zeros(g.numero_ticket, 5) + txt::mid(legende, 24));
   g.suspend_coupure = 0;
-  etape([&] {
+  // Held ("A") until the recall is done: a cut before leaves the table's file to be given back.
+  ouverture_ticket::etape_signalee("1057", [&] {
     secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(g.numero_ticket), "E",
                                     ouverture_ticket::texte_entete_coupure(f.Label1.caption(), g.utilisateur_fichier,
-                                                                           g.num_poste, g.table_courante));
+                                                                           g.num_poste, g.table_courante),
+                                    "A");
   });
 }
 
@@ -71,18 +74,60 @@ void attente_impossible(const std::string& erreur) {
   g.msg_texte = attente::annulation;
 }
 
-// The ticket written to its file, then held in the power-cut journal and emptied from the
-// screen; a file that could not be written leaves the ticket on the screen.
+// The ticket written to a file of this post, held in the power-cut journal, then its file given
+// its name and the screen emptied: a cut before the mark leaves the ticket to the power-cut
+// recovery, a cut after it leaves the file that the next start publishes. A file or a mark that
+// could not be written leaves the ticket on the screen.
 void met_de_cote(formcais1& f, const std::string& nom, const std::string& octets, bool exclusif,
                  const std::function<std::string(int)>& nom_suivant) {
   std::string erreur;
-  if (attente::publie(nom, octets, exclusif, erreur, nom_suivant).empty()) {
+  const std::string prepare = attente::prepare(nom, octets, erreur);
+  if (prepare.empty()) {
     attente_impossible(erreur);
     return;
   }
-  etape([] { secoupure::marque_attente(g.numero_ticket); });
+  try {
+    secoupure::marque_attente(g.numero_ticket);
+  } catch (const std::exception& e) {
+    erreur = e.what();
+  }
+  if (erreur.empty() && attente::publie_prepare(prepare, nom, exclusif, erreur, nom_suivant).empty() && erreur.empty())
+    erreur = "le fichier n'a pas pu être nommé";
+  if (!erreur.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(prepare, ec);
+    etape([] { secoupure::marque_rappel(g.numero_ticket); });
+    attente_impossible(erreur);
+    return;
+  }
   f.raz_donnees_ticket();
   f.vide_ticket();
+}
+
+// The recalled ticket in the power-cut journal of this post (written there when it was held on
+// another post), marked back in progress, then its taken file deleted.
+void reprend_dans_coupure(formcais1& f, const std::vector<std::string>& texte) {
+  std::vector<std::string> lignes;
+  bool dans_lignes = false;
+  for (const std::string& l : texte) {
+    if (dans_lignes) lignes.push_back(l);
+    dans_lignes |= txt::left(l, 6) == "#okpli";
+  }
+  // A table ticket numbered here: its taken file carries the number before the mark.
+  const std::string legende = attente::legende_de(texte);
+  const bool renumerote = legende != f.Label1.caption() && attente::renumerote_rappel(legende, f.Label1.caption());
+  try {
+    if (g.numero_ticket != 0)
+      secoupure::inscrit_ticket_absent(secoupure::numero_coupure(g.numero_ticket),
+                                       ouverture_ticket::texte_entete_coupure(f.Label1.caption(), g.utilisateur_fichier,
+                                                                              g.num_poste, g.table_courante),
+                                       lignes);
+    secoupure::marque_rappel(g.numero_ticket);
+  } catch (const std::exception& e) {
+    message(std::string("Le ticket est repris mais le journal de coupure n'a pas pu être écrit : ") + e.what() + g.crlf +
+            "Validez-le ou remettez-le en attente sans arrêter la caisse.");
+  }
+  attente::termine_rappel(renumerote ? f.Label1.caption() : legende);
 }
 
 dates::DateTime plus_secondes(const dates::DateTime& t, int n) {
@@ -274,14 +319,15 @@ void formcais1::recupere_ticket_attente() {
   if (affiche_ticket_en_cours() != 0) return;
   if (!sig_attente.visible()) return;
   g.nb_taux_presents = 0;
+  const std::vector<std::string> texte = lignes_de(List1);
   {
     CoupureSuspendue suspendue;
     g.ticket_vide = 0;
-    lit_texte_ticket(*this, lignes_de(List1), {});
+    lit_texte_ticket(*this, texte, {});
     List1.clear();
     if (!reprend_client(*this, true)) Label10.set_caption("");
-    etape([] { secoupure::marque_rappel(g.numero_ticket); });
   }
+  reprend_dans_coupure(*this, texte);
   affiche_total();
   sig_attente.set_visible(false);
 }
@@ -331,8 +377,17 @@ void formcais1::recupere_en_correction() {
 void formcais1::ajoute_attente_resto() {
   const std::string table = attente::numero_table(g.texte_travail);
   if (g.journal_tables_resto != 0) etape([&] { CAISSE::ecrit_journal_jour(table + " - Mise en Attente sur le Plan"); });
+  // A table holds one ticket: its file is replaced by the same ticket only.
+  const std::string nom = attente::nom_fichier_table(table);
+  const std::string sur_table = attente::legende_fichier_table(nom);
+  if (!sur_table.empty() && sur_table != Label1.caption()) {
+    message("La table " + table + " a déjà un ticket en attente (" + sur_table + ")." + g.crlf +
+            "Ce ticket reste à l'écran : choisissez une autre table.");
+    g.msg_texte = attente::annulation;
+    return;
+  }
   const std::vector<std::string> lignes = attente::texte_ticket(Label1.caption(), ticket, attente::Forme::table);
-  met_de_cote(*this, attente::nom_fichier_table(table), attente::image_fichier_table(lignes), false, nullptr);
+  met_de_cote(*this, nom, attente::image_fichier_table(lignes), false, nullptr);
 }
 
 void formcais1::recupere_resto() {
@@ -348,7 +403,7 @@ void formcais1::recupere_resto() {
     g.ticket_vide = 0;
     lit_texte_ticket(*this, lignes, {.numero_neuf = true});
   }
-  etape([] { secoupure::marque_rappel(g.numero_ticket); });
+  reprend_dans_coupure(*this, lignes);
   if (!reprend_client(*this, false)) Label10.set_caption("");
   affiche_total();
   sig_attente.set_visible(false);

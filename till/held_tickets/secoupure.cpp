@@ -47,7 +47,8 @@ std::string numero_coupure(int32_t numero) {
   return b;
 }
 
-void ajoute_ligne_coupure(const std::string& numero, const std::string& type, const std::string& texte) {
+void ajoute_ligne_coupure(const std::string& numero, const std::string& type, const std::string& texte,
+                          const std::string& etat) {
   if (g.suspend_coupure == 1) return;
   recfile::File* f = &ouvre_journal_coupure();
   if (!f->is_open()) throw std::runtime_error("Ouverture impossible du journal de coupure : " + f->error());
@@ -64,7 +65,7 @@ void ajoute_ligne_coupure(const std::string& numero, const std::string& type, co
   enr_coupure e;
   e.ticket = numero;
   e.type = type;
-  e.etat = " ";
+  e.etat = etat;
   e.texte = texte;
   e.fin = crlf;
   // The entry first: a count never announces a record that is not written.
@@ -145,6 +146,27 @@ void compacte_journal_coupure() {
   } catch (const std::exception&) {
   }
   ferme_journal_coupure();
+}
+
+std::string etat_ticket(const std::string& numero) {
+  if (!journal_existe()) return {};
+  recfile::File& f = ouvre_journal_coupure();
+  std::string etat;
+  if (f.is_open()) {
+    const long n = nombre_entrees(f);
+    for (long r = 2; r <= n + 1 && r <= f.count() && etat.empty(); ++r) {
+      const enr_coupure e = enr_coupure::read(f, r);
+      if (e.ticket == numero && e.type == "E") etat = e.etat.empty() ? " " : e.etat;
+    }
+  }
+  ferme_journal_coupure();
+  return etat;
+}
+
+void inscrit_ticket_absent(const std::string& numero, const std::string& entete, const std::vector<std::string>& lignes) {
+  if (g.suspend_coupure == 1 || !etat_ticket(numero).empty()) return;
+  ajoute_ligne_coupure(numero, "E", entete, "A");
+  for (const std::string& l : lignes) ajoute_ligne_coupure(numero, "L", l, "A");
 }
 
 void marque_attente(int32_t numero) { marque_ticket_coupure(numero_coupure(numero), "A"); }

@@ -45,9 +45,16 @@ long nombre_entrees(const recfile::File& journal);
 std::string numero_coupure(int32_t numero);
 
 // Appends an entry of kind `type` ("E" header, "L" line) for the ticket `numero` ("00000"),
-// status " ", text cut at 220 characters. Nothing while g.suspend_coupure is 1. Throws
+// status `etat` (" " open unless told), text cut at 220 characters. Nothing while g.suspend_coupure is 1. Throws
 // std::runtime_error (French text) when the journal cannot be written.
-void ajoute_ligne_coupure(const std::string& numero, const std::string& type, const std::string& texte);
+void ajoute_ligne_coupure(const std::string& numero, const std::string& type, const std::string& texte,
+                          const std::string& etat = " ");
+// The status of the ticket's header entry ("E"): " ", "A" or "V"; "" when the journal has none.
+std::string etat_ticket(const std::string& numero);
+// The ticket written to the journal when it has no entry there (a ticket held on another post):
+// header and lines held ("A"), so that a cut before marque_rappel() leaves it with its file.
+// Throws std::runtime_error (French text) when the journal cannot be written.
+void inscrit_ticket_absent(const std::string& numero, const std::string& entete, const std::vector<std::string>& lignes);
 // Sets `etat` ("A" held, " " back in progress, "V" validated) on every entry of the ticket.
 // A ticket without entries, or no journal at all, leaves the file as it was.
 void marque_ticket_coupure(const std::string& numero, const std::string& etat);

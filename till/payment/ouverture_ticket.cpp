@@ -169,7 +169,7 @@ void formcais1::cre_numero_ticket() {
   // The header entry is written before the number is taken for good: a kill in between leaves
   // an open entry of a number not given, never a number given and found nowhere.
   g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant([&](long n) {
-    etape([&] {
+    ouverture_ticket::etape_signalee("1057", [&] {
       secoupure::ajoute_ligne_coupure(txt::zeros(n, 5), "E",
                                       texte_entete_coupure(legende_numero(dates::format(maintenant.date), n),
                                                            g.utilisateur_fichier, g.num_poste, g.table_courante));
@@ -220,6 +220,7 @@ void formcais1::raz_donnees_ticket() {
     if (auto& a = voisins().affiche_remise) a();
   });
   g.table_courante.clear();
+  g.numero_table.clear();
   etape([this] {
     inforesto.set_caption("");
     inforesto1.set_caption("");

@@ -1,6 +1,7 @@
 // The kitchen order file of the post: one block of tagged lines per article sold for the
 // kitchen (a ticket-item line per unit, or one preparation line), appended in Windows-1252 with
 // CR LF, each block under one order number.
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "platform/sys/sys.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/suite_vente.h"
 #include "till/sales_screen/formcais1.h"
@@ -104,6 +106,18 @@ std::vector<std::string> lignes_fichier_cuisine() {
     lignes.push_back(l);
   }
   return lignes;
+}
+
+bool reecrit_fichier_cuisine(const std::vector<std::string>& lignes) {
+  const std::string nom = fichier_programme(nom_fichier_cuisine);
+  std::string contenu;
+  for (const std::string& l : lignes) contenu += l + "\r\n";
+  const std::string temporaire = nom + ".tmp";
+  if (sys::write_file_synced(temporaire, contenu) && sys::publish_file(temporaire, nom, true) == sys::Publish::done)
+    return true;
+  std::error_code ec;
+  std::filesystem::remove(temporaire, ec);
+  return false;
 }
 
 int32_t plus_grand_numero_cuisine(const std::vector<std::string>& lignes) {

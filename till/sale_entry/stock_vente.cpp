@@ -16,13 +16,6 @@ namespace {
 // Where the exit dates the article record: the last-exit date.
 constexpr int offset_date_sortie_vente = 93;
 
-// Stock mode "2" is by location; a character whose value is 0 (the digit, a blank or any
-// non-digit) keeps the stock on the article; another digit keeps none.
-bool stock_tenu(const std::string& mode) {
-  if (mode == "2") return true;
-  return mode.empty() || mode[0] < '1' || mode[0] > '9';
-}
-
 std::string alerte_stock(const enr_article& a, double minimum) {
   const std::string infos = a.zone_infos;
   std::string t = "#A#Alerte Stock mini: " + formate_montant(minimum, "0.00") +
@@ -41,7 +34,7 @@ bool mise_a_jour_stock(VenteEnCours& v) {
   if (g.mode_commande != 0) return true;
   const int32_t n = g.rang_article;
   const std::string mode = txt::mid(g.fiche_article.zone_infos, 100, 1);
-  if (stock_tenu(mode) && !GES_ART::sortie_stock(n, v.quantite, offset_date_sortie_vente))
+  if (GES_ART::stock_tenu(mode) && !GES_ART::sortie_stock(n, v.quantite, offset_date_sortie_vente))
     boite_message::message("Le stock de l'article « " + txt::trim(g.fiche_article.reference) +
                                " » n'a pas pu être mis à jour : le fichier des articles ne peut pas être écrit.",
                            0);

@@ -17,15 +17,12 @@ namespace {
 // Appends "#L11#" + first style, "#L12#" + the next... to the last line of the kitchen order file.
 // A missing or empty file is left alone; every line of the file is kept.
 bool copie_styles_cuisine(const std::string& commentaire) {
-  const std::string nom = fichier_programme(nom_fichier_cuisine);
   std::vector<std::string> lignes = lignes_fichier_cuisine();
   if (lignes.empty()) return false;
   int compteur = 10;
   for (const std::string& style : parties_avant(commentaire, "*"))
     lignes.back() += cp1252::encode("#L" + txt::zeros(++compteur, 2) + "#" + style);
-  std::string contenu;
-  for (const std::string& l : lignes) contenu += l + "\r\n";
-  if (!sys::write_file_synced(nom, contenu)) {
+  if (!reecrit_fichier_cuisine(lignes)) {
     boite_message::message("Le commentaire n'a pas pu être ajouté à la commande cuisine : " + sys::error(), 0);
     return false;
   }

@@ -74,9 +74,6 @@ bool blocs_cuisine(VenteEnCours& v);
 // of its second printer ("" or "#IMP#" + digit) by switches 213 to 215.
 std::string imprimante_cuisine(std::string_view code_famille);
 std::string seconde_imprimante(const std::string& imprimante);
-// The lines of the post's kitchen order file as stored (single-byte), without their line ends;
-// none when the file is missing or unreadable.
-std::vector<std::string> lignes_fichier_cuisine();
 // The highest order number carried by "#RRR#" in the lines; 0 when none.
 int32_t plus_grand_numero_cuisine(const std::vector<std::string>& lignes);
 

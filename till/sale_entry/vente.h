@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vente {
 
@@ -155,5 +156,15 @@ bool prix_et_remise_par_defaut(VenteEnCours& v);
 Relais& relais();
 // The relays as this step leaves them (the least of the neighbours, nothing for later steps).
 Relais relais_par_defaut();
+
+// ---- The post's kitchen order file "ppvvco99.txt" ----
+
+// Its lines as stored (single-byte), without their line ends; none when the file is missing or
+// unreadable.
+std::vector<std::string> lignes_fichier_cuisine();
+// The file rewritten whole with `lignes` (as stored, each ended by CR LF): written under a
+// temporary name and forced to disk, then renamed over it, so that a cut leaves the former file
+// or the new one, never a part. False with sys::error() telling why.
+bool reecrit_fichier_cuisine(const std::vector<std::string>& lignes);
 
 }  // namespace vente

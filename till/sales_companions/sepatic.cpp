@@ -425,7 +425,12 @@ void sepatic::affiche_cadre_reglement() {
 
 void sepatic::clic_g3() {
   if (sous_regle_ == 0) return;
-  st::clic_mode(cadre_, g3.row() + (g3.col() >= 3 ? 6 : 0));
+  const int mode = g3.row() + (g3.col() >= 3 ? 6 : 0);
+  if (!st::mode_defini(cadre_, mode)) {
+    boite_message::message("Ce mode de règlement n'est pas défini : il ne peut pas recevoir de montant.");
+    return;
+  }
+  st::clic_mode(cadre_, mode);
   affiche_cadre_reglement();
 }
 
@@ -508,14 +513,24 @@ void sepatic::imprime(int sous, const std::string& libelle) {
 
 void sepatic::enregistre_et_quitte() {
   std::string erreur;
-  if (!st::ecrit_storage(r_, erreur)) {
-    // The sharing is still on screen: the cashier can try again or leave with "Annuler".
-    boite_message::message("La répartition n'a pas pu être enregistrée : " + erreur);
-    return;
-  }
   bool droit = true;
   if (txt::left(r_.ligne_total.code, 3) != "XXX" && CAISSE::droit_utilisateur(3) == 0) droit = false;
-  switch (st::valide_le_reglement(r_, droit, erreur)) {
+  // The sharing is saved once the ticket holds its payments: a refused write-back leaves the
+  // store as the last accepted one saved it, with no payment the ticket does not carry.
+  const st::Ecriture ecriture = st::valide_le_reglement(r_, droit, erreur);
+  const bool acceptee = ecriture == st::Ecriture::ecrite || ecriture == st::Ecriture::en_attente ||
+                        ecriture == st::Ecriture::sans_reglement;
+  std::string erreur_store;
+  if (acceptee && !st::ecrit_storage(r_, erreur_store)) {
+    if (ecriture == st::Ecriture::sans_reglement) {
+      // Nothing was written back: the cashier can try again or leave with "Annuler".
+      boite_message::message("La répartition n'a pas pu être enregistrée : " + erreur_store);
+      return;
+    }
+    boite_message::message("Le règlement est écrit dans le ticket mais la répartition n'a pas pu être enregistrée : " +
+                           erreur_store);
+  }
+  switch (ecriture) {
     case st::Ecriture::trop_paye:
       boite_message::message(st::texte_trop_paye);
       break;

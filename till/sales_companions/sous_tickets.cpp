@@ -512,10 +512,12 @@ void analyse(CadreReglement& c) {
 }
 
 void clic_mode(CadreReglement& c, int m) {
-  if (m < 0 || m >= nb_modes || nul_sous_tickets(c.a_attribuer)) return;
+  if (m < 0 || m >= nb_modes || nul_sous_tickets(c.a_attribuer) || !mode_defini(c, m)) return;
   c.montants[m] = c.a_attribuer;
   analyse(c);
 }
+
+bool mode_defini(const CadreReglement& c, int m) { return m >= 0 && m < nb_modes && !txt::trim(c.codes[m]).empty(); }
 
 void saisit_a_attribuer(CadreReglement& c, double saisi) {
   if (saisi > 0 && arrondi_sous_tickets(saisi) <= txt::val(c.a_attribuer)) c.a_attribuer = formate(saisi);

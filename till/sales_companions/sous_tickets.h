@@ -169,8 +169,11 @@ std::array<std::string, nb_modes> codes_modes();
 // the twelve is skipped; the first mode of a code receives it).
 CadreReglement ouvre_cadre(const std::array<std::string, nb_modes>& codes, const SousTicket& s);
 void analyse(CadreReglement& c);
-// A click on mode m (0 to 11): the mode takes "A attribuer" while it is not 0.
+// A click on mode m (0 to 11): the mode takes "A attribuer" while it is not 0; a mode without a
+// code (not set up) takes nothing.
 void clic_mode(CadreReglement& c, int m);
+// True when mode m (0 to 11) has a code.
+bool mode_defini(const CadreReglement& c, int m);
 // A typed amount for "A attribuer": taken when above 0 and not above it.
 void saisit_a_attribuer(CadreReglement& c, double saisi);
 void efface(CadreReglement& c);

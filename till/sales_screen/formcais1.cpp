@@ -27,6 +27,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
+#include "till/held_tickets/attente.h"
 #include "till/held_tickets/coupure.h"
 #include "common/framework/bbignote_commandes.h"
 #include "till/maintenance/menuexp.h"
@@ -400,7 +401,9 @@ void formcais1::fin_chargement() {
     return;
   }
   etape([] {
-    if (txt::trim(ressources().label_coupure.caption()).empty()) coupure::verifie_si_coupure();
+    if (!txt::trim(ressources().label_coupure.caption()).empty()) return;
+    attente::reprend_fichiers_du_poste();
+    coupure::verifie_si_coupure();
   });
   set_mouse_pointer(ui::vbArrow);
   if (g.clotures_en_retard == -1) etape([] { ui::the<surtick>().show_modal(); });

@@ -33,6 +33,7 @@
 #include "common/users/codes.h"
 #include "platform/sys/sys.h"
 #include "till/day_closure/infotxt.h"
+#include "till/customer_tools/edicli_factures.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace fs = std::filesystem;
@@ -507,6 +508,7 @@ void Form1::load() {
     }
   }
   garde([this] { verifie_dern_clott(); });
+  garde(edicli_factures::reprend_facturation_interrompue);
   ui::the<formcais1>().show();
   unload();
 }
