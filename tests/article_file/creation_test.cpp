@@ -15,6 +15,7 @@
 #include "common/framework/form97.h"
 #include "tests/article_file/fixture.h"
 #include "tests/support/autre_poste.h"
+#include "tests/support/fichiers_articles.h"
 #include "tests/support/postes.h"
 #include "till/article_file/archives_articles.h"
 
@@ -164,10 +165,7 @@ TEST_F(Creation, TwoPostsTypingOneNewReferenceCreateItOnce) {
   {
     testsupport::AutrePoste tient(gesart::fichier_articles().path(), enr_article::size, 1, [](std::string&) {});
     testsupport::en_parallele(2, [this](int) {
-      // Each post has its own files, so that the lock is its own.
-      gesart::ferme_fichier_articles();
-      X_CAIS_22::ferme_index();
-      if (!gesart::ouvre_fichier_articles()) return 2;
+      if (!testsupport::rouvre_fichiers_articles()) return 2;
       g.no_article = 0;  // no card to save first: both posts search at once
       reponses = {"NOUV1"};
       choix = {{"NOUV1"}};

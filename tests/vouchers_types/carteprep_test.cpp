@@ -7,8 +7,8 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/framework/images.h"
 #include "common/session/CAISSE_session.h"
-#include "common/datafiles/X_CAIS_22.h"
 #include "tests/support/autre_poste.h"
+#include "tests/support/fichiers_articles.h"
 #include "tests/support/postes.h"
 #include "tests/vouchers_types/fixture.h"
 #include "till/vouchers/boncadomod.h"
@@ -133,10 +133,7 @@ TEST_F(Carteprep, TwoPostsSavingOneNewKindCreateItsArticleOnce) {
   {
     testsupport::AutrePoste tient(gesart::fichier_articles().path(), enr_article::size, 1, [](std::string&) {});
     testsupport::en_parallele(2, [](int) {
-      // Each post has its own files, so that the locks are its own.
-      gesart::ferme_fichier_articles();
-      X_CAIS_22::ferme_index();
-      if (!gesart::ouvre_fichier_articles() || !boncadomod::ouvre_bons_cadeaux()) return 2;
+      if (!testsupport::rouvre_fichiers_articles() || !boncadomod::ouvre_bons_cadeaux()) return 2;
       std::string erreur;
       return carteprep::sauve_type(1, reglages(), erreur) ? 0 : 1;
     });
