@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -57,7 +59,7 @@ std::string nom_factures_periode(std::string_view mmyy) {
   return "W_FX" + std::string(mmyy) + ".wdo";
 }
 
-bool ouvre_factures_periode(std::string_view mmyy) {
+bool ouvre_factures_periode(std::string_view mmyy, bool lecture) {
   factures.close();
   erreur_factures.clear();
   // The month becomes part of a file name: only four digits may reach it.
@@ -66,7 +68,21 @@ bool ouvre_factures_periode(std::string_view mmyy) {
     erreur_factures = "Mois de facturation invalide : \"" + std::string(mmyy) + "\"";
     return false;
   }
-  if (!factures.open(fichier_donnees(nom_factures_periode(mmyy)), enr_fiche::size)) {
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_factures_periode(mmyy)));
+  if (lecture) {
+    // A list that only reads makes no file and writes no header: a month without its file
+    // counts no invoice, and its first invoice makes it.
+    g.fiche_facture = enr_fiche{};
+    std::error_code ec;
+    if (!std::filesystem::exists(chemin, ec)) return true;
+    if (!factures.open(chemin, enr_fiche::size)) {
+      erreur_factures = factures.error();
+      return false;
+    }
+    if (factures.size_bytes() >= enr_fiche::size) g.fiche_facture = enr_fiche::read(factures, 1);
+    return true;
+  }
+  if (!factures.open(chemin, enr_fiche::size)) {
     erreur_factures = factures.error();
     return false;
   }

@@ -40,8 +40,10 @@ long ajoute_mouvement_stock(const enr_mouvement_stock& mouvement);
 std::string nom_factures_periode(std::string_view mmyy);
 // Opens the month's invoice file (mmyy: four digits), gives a file shorter than 1000 bytes its
 // header ("#INIT#" + mm-dd-yyyy in the name, count 0) and reads record 1 into g.fiche_facture.
-// False for a month that is not four digits or a file that cannot be opened.
-bool ouvre_factures_periode(std::string_view mmyy);
+// False for a month that is not four digits or a file that cannot be opened. With `lecture`
+// (lists and reports that only read) nothing is created or written: a missing file is left
+// missing and closed, g.fiche_facture then blank with a count of 0.
+bool ouvre_factures_periode(std::string_view mmyy, bool lecture = false);
 void ferme_factures_periode();
 // Why the last ouvre_factures_periode failed, in French.
 const std::string& erreur_factures_periode();

@@ -80,21 +80,29 @@ int32_t cree_article(std::string_view reference) {
   return cree_article_verrouille(reference, {});
 }
 
-int32_t cree_article_special(std::string_view reference, std::string_view nom, std::string_view famille,
-                             char zone_100, char zone_101) {
+int32_t trouve_ou_cree_article(std::string_view reference, bool& cree,
+                               const std::function<void(enr_article&)>& prepare) {
+  cree = false;
   if (int32_t n = cherche_article(reference); n > 0) return n;
   auto verrou = gesart::fichier_articles().lock();
   if (!verrou.owns()) return -1;
   // Another post may have created it while this one waited for the lock.
   if (int32_t n = cherche_article(reference); n > 0) return n;
-  const int32_t n = cree_article_verrouille(reference, [&](enr_article& a) {
+  const int32_t n = cree_article_verrouille(reference, prepare);
+  cree = n > 0;
+  g.article_trouve = n;
+  return n;
+}
+
+int32_t cree_article_special(std::string_view reference, std::string_view nom, std::string_view famille,
+                             char zone_100, char zone_101) {
+  bool cree = false;
+  return trouve_ou_cree_article(reference, cree, [&](enr_article& a) {
     a.designation = std::string(nom);
     a.code_famille = txt::pad_right(txt::left(famille, 2), 2);
     ecrit_sous_champ(a.zone_infos, infos_article::mode_stock, std::string(1, zone_100));
     ecrit_sous_champ(a.zone_infos, infos_article::type_fiche, std::string(1, zone_101));
   });
-  g.article_trouve = n;
-  return n;
 }
 
 bool ajoute_stock_multi(double quantite, int32_t no_article, const CompleteDetail& complete) {

@@ -389,15 +389,16 @@ class ImpressionFacture {
       derniere = i;
       if (txt::left(l.type, 1) == "T") break;
     }
+    if (derniere == 0) return false;
     // Without its total line the ticket is not whole: no line may take the invoice number (a
-    // sale line's seal covers that field).
-    if (derniere == 0 || txt::left(lit_ligne(derniere).type, 1) != "T") return false;
+    // sale line's seal covers that field), and the failure is told as the page layouts tell it.
+    if (txt::left(lit_ligne(derniere).type, 1) != "T") throw Echec{};
     const enr_journal_ventes total = lit_ligne(derniere);
     const enr_fiche& fa = g.fiche_facture;
 
     imprime_entete_ticket();
     separateur();
-    const long imprime = fa.rang_listes != 0 ? fa.rang_listes : fa.nb_fiches;
+    const long imprime = fa.rang_zones_perso != 0 ? fa.rang_zones_perso : fa.nb_fiches;
     ligne(txt::left(g.date_document, 10) + "     " + g.libelle_facture + " N°:" + txt::right(zeros(imprime, 10), 6));
     separateur();
     // Trailing blanks dropped: the same record prints the same lines, written or read back.
@@ -481,10 +482,10 @@ class ImpressionFacture {
 
 }  // namespace
 
-bool ouvre_fichier_factures() {
+bool ouvre_fichier_factures(bool lecture) {
   const std::string d = txt::left(g.date_document, 10);
   g.nb_factures = 0;
-  if (!date_facture_valide(d) || !CAISSE::ouvre_factures_periode(d.substr(3, 2) + d.substr(8, 2))) {
+  if (!date_facture_valide(d) || !CAISSE::ouvre_factures_periode(d.substr(3, 2) + d.substr(8, 2), lecture)) {
     mod_infobiul::affiche_bulle(" ", "3");
     return false;
   }

@@ -47,8 +47,9 @@ std::function<void()>& ticket_graphique();
 void reimprime_document();
 // Opens the invoice file of the month of g.date_document (its header written when the file is
 // new) and leaves its count in g.nb_factures. False, with a balloon "3", for a date that is not
-// "dd-mm-yyyy" in digits or a file that cannot be opened.
-bool ouvre_fichier_factures();
+// "dd-mm-yyyy" in digits or a file that cannot be opened. With `lecture` (a report that only
+// reads) a missing file is neither made nor written: it counts 0 invoices.
+bool ouvre_fichier_factures(bool lecture = false);
 // The invoice of the ticket g.num_ticket_document of g.date_document: found in its month's
 // file, or created there under the file's lock (one number per invoice, one invoice per
 // ticket); the customer dialog unless g.sans_dialogue_client; a change of customer journalled

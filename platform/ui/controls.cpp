@@ -382,6 +382,8 @@ void ListBox::set_list_index(int i) {
   bool changed = st_.list_index != i;
   st_.list_index = i;
   touch();
+  // A combo box shows the chosen item in its edit part, as a classic combo box does.
+  if (i >= 0 && kind() == Kind::combo_box) set_text(st_.items[i].text);
   if (changed) fire(on_click);
 }
 bool ListBox::selected(int i) const { return i >= 0 && i < list_count() && st_.items[i].selected; }

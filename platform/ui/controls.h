@@ -248,7 +248,8 @@ class ListBox : public Control {
   void set_list(int i, std::string_view v);
   int item_data(int i) const;
   void set_item_data(int i, int v);
-  // Index of the chosen item, -1 when none; setting it fires on_click as the original did.
+  // Index of the chosen item, -1 when none; setting it fires on_click as the original did, and
+  // in a combo box first copies the item into the edit part.
   int list_index() const { return st_.list_index; }
   void set_list_index(int i);
   bool selected(int i) const;

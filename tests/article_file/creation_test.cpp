@@ -14,6 +14,9 @@
 #include "common/documents/CBEAN13.h"
 #include "common/framework/form97.h"
 #include "tests/article_file/fixture.h"
+#include "tests/support/autre_poste.h"
+#include "tests/support/fichiers_articles.h"
+#include "tests/support/postes.h"
 #include "till/article_file/archives_articles.h"
 
 namespace {
@@ -153,6 +156,28 @@ TEST_F(Creation, ComposedArticleUnderTheReferenceClosesTheCard) {
   EXPECT_EQ(nombre_articles(), 2);
 }
 
+// Two posts typing the same new reference while a third holds the article file: both searched
+// before either created, yet the reference is created once and the other post shows that card.
+TEST_F(Creation, TwoPostsTypingOneNewReferenceCreateItOnce) {
+  ajoute_articles(2);
+  ouvre();
+  montre(2);
+  {
+    testsupport::AutrePoste tient(gesart::fichier_articles().path(), enr_article::size, 1, [](std::string&) {});
+    testsupport::en_parallele(2, [this](int) {
+      if (!testsupport::rouvre_fichiers_articles()) return 2;
+      g.no_article = 0;  // no card to save first: both posts search at once
+      reponses = {"NOUV1"};
+      choix = {{"NOUV1"}};
+      f.bouton(8);
+      return g.no_article == 3 ? 0 : 1;
+    });
+  }
+  EXPECT_EQ(nombre_articles(), 3);
+  int entrees = 0;
+  for (const enr_index_cle& e : index()) entrees += e.cle == "ANOUV1          " ? 1 : 0;
+  EXPECT_EQ(entrees, 1);
+}
 
 TEST_F(Creation, DuplicateCarriesPricesClassificationOptionsAndNotesOnly) {
   for (int partage : {0, 1}) {

@@ -225,6 +225,69 @@ TEST_F(EdicliFactures, RefusSansRienEcrire) {
   EXPECT_TRUE(factures().empty());
 }
 
+// A last ticket cut before its total line or already on an account, and a backup not made:
+// refused with a message, nothing written.
+TEST_F(EdicliFactures, TicketIncompletOuDejaACreditEtSauvegardeNonFaite) {
+  ASSERT_TRUE(selection_clients::ecrit_numeros({3, 5}));
+  host->respond("doubleoui", [&](ui::Driver& d) {
+    questions.push_back(g.msg_texte);
+    g.msg_texte = "OUI";
+    d.form().unload();
+  }, -1);
+  host->respond("form97", [this](ui::Driver& d) {
+    messages.push_back(g.msg_texte);
+    d.form().unload();
+  }, -1);
+  LigneJournal credit = total(44, "CRE", 5);
+  credit.l.lien = 5;
+  struct Cas {
+    std::vector<LigneJournal> ticket;
+    std::string refus;
+  };
+  const Cas cas[] = {{{vente(43, "Pain", "A", 2)}, edicli_factures::texte_sans_total},
+                     {{vente(44, "Pain", "A", 5), credit}, edicli_factures::texte_deja_credit}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.refus);
+    ASSERT_GT(ecrit_journal(c.ticket), 0);
+    const std::string avant = journal();
+    messages.clear();
+    edicli_factures::genere_factures();
+    EXPECT_EQ(messages, std::vector<std::string>{c.refus});
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(journal(), avant);
+  }
+
+  // A whole ticket, but the backup tool does not start.
+  ASSERT_GT(ecrit_journal({vente(45, "Contrat", "A", 30), total(45, "ESP", 30)}), 0);
+  const std::string avant = journal();
+  Module5::demarreur() = [](const std::string&) { return false; };
+  messages.clear();
+  edicli_factures::genere_factures();
+  EXPECT_EQ(questions.size(), 2U);
+  ASSERT_EQ(messages.size(), 2U);
+  EXPECT_EQ(messages.back(), edicli_factures::texte_sans_sauvegarde);
+  EXPECT_EQ(journal(), avant);
+  EXPECT_EQ(solde(3), "12.50");
+  EXPECT_TRUE(factures().empty());
+}
+
+// A copy is a new ticket: its total line carries neither the first ticket's invoice number nor
+// its payment annex link, even when its own invoice cannot be recorded.
+TEST_F(EdicliFactures, LaCopieNeGardeNiNumeroDeFactureNiLienDeReglement) {
+  LigneJournal t = total(46, "#M#", 30, "##FICA:000003##");
+  t.l.taux_tva = 7;  // invoice 7 of the first ticket
+  ASSERT_GT(ecrit_journal({vente(46, "Contrat annuel", "A", 30), t}), 0);
+  std::filesystem::create_directory(data.file("W_FX0125.wdo"));  // no invoice can be recorded
+  const edicli_factures::Bilan b = edicli_factures::facture_clients(edicli_factures::dernier_ticket(), {3, 8});
+  ASSERT_EQ(b.factures, 2) << b.erreur;
+  const enr_journal_ventes copie = ligne(lignes());
+  EXPECT_EQ(copie.lien, 8);
+  EXPECT_EQ(copie.taux_tva, 0.0F);
+  EXPECT_EQ(txt::trim(copie.detail_reglement), "");
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  std::filesystem::remove(data.file("W_FX0125.wdo"));
+}
+
 TEST_F(EdicliFactures, LeTicketEstCeluiLuAvantLesQuestions) {
   const edicli_factures::DernierTicket t = edicli_factures::dernier_ticket();
   ASSERT_TRUE(t.refus.empty());

@@ -23,6 +23,7 @@
 #include "platform/ui/headless.h"
 #include "tests/support/postes.h"
 #include "tests/support/tempdir.h"
+#include "till/customer_accounts/compte_client.h"
 #include "till/customer_tools/presence.h"
 #include "till/services/etaprese.h"
 #include "till/services/verifpassa.h"
@@ -565,6 +566,20 @@ TEST_F(Verifoto, DebtIndicatorBlinksForAnAmountOwed) {
       EXPECT_FALSE(d.visible("Image3")) << du;
       d.wait(1000);
       EXPECT_EQ(d.visible("Image3"), clignote) << du;
+      d.key(ui::vbKeyReturn);
+    });
+  }
+}
+
+// The board and the account statement read the stored balance the same way: the statement
+// stores its final balance negated, so a customer who owes money has a positive balance and
+// the board shows the debt.
+TEST_F(Verifoto, DebtIndicatorAgreesWithTheBalanceTheStatementStores) {
+  options("000010");
+  for (const auto& [cumul_final, clignote] : {std::pair{-12.5, true}, {5.0, false}}) {
+    client("0001", compte_client::texte_solde_du(cumul_final));
+    montre([&](ui::Driver& d) {
+      EXPECT_EQ(d.visible("Image3"), clignote) << cumul_final;
       d.key(ui::vbKeyReturn);
     });
   }

@@ -109,7 +109,8 @@ TEST_F(Lisfac14Test, MoisListeLignesEtTotal) {
   sur_ecran([&](lisfac14& s, ui::Driver&) { EXPECT_EQ(s.g1.text_matrix(1000, 5), "6"); });
 }
 
-TEST_F(Lisfac14Test, MoisSansFichierCreeVide) {
+// A list only reads: a month without its file lists nothing and makes no file.
+TEST_F(Lisfac14Test, MoisSansFichierNeCreeRien) {
   sur_ecran([&](lisfac14& s, ui::Driver& d) {
     const int i = 1;  // February 2024
     s.List3.set_list_index(i);
@@ -118,11 +119,8 @@ TEST_F(Lisfac14Test, MoisSansFichierCreeVide) {
     EXPECT_EQ(s.g1.rows(), 23);
     EXPECT_EQ(lignes_listees(s), 0);
   });
-  recfile::File f(recfile::resolve(data.file("W_FX0224.wdo")), enr_fiche::size);
-  ASSERT_EQ(f.count(), 1);
-  const enr_fiche entete = enr_fiche::read(f, 1);
-  EXPECT_EQ(txt::left(entete.nom, 6), "#INIT#");
-  EXPECT_EQ(entete.nb_fiches, 0);
+  std::error_code ec;
+  EXPECT_FALSE(std::filesystem::exists(recfile::resolve(data.file("W_FX0224.wdo")), ec));
 }
 
 TEST_F(Lisfac14Test, FichierQuiAnnoncePlusQuIlNeContient) {

@@ -36,7 +36,7 @@ TEST_F(Module5Test, DemandeApresClotureAttendQueLaCleSoitEffacee) {
   };
   // Switch 72 stops the automatic request only.
   m_switchi::ecrit_switch(72, 1);
-  Module5::demande_sauvegarde_auto();
+  EXPECT_TRUE(Module5::demande_sauvegarde_auto());  // skipped: counts as made
   EXPECT_TRUE(lances.empty());
   Module5::demande_sauvegarde_cloture();
   EXPECT_EQ(pauses, 2);
@@ -64,10 +64,25 @@ TEST_F(Module5Test, AttenteBorneeEtOutilAbsent) {
     d.form().unload();
   });
   pauses = 0;
-  Module5::demande_sauvegarde_auto();
+  EXPECT_FALSE(Module5::demande_sauvegarde_auto());
   EXPECT_EQ(pauses, 0);
   EXPECT_EQ(txt::trim(inter_logg::lit_message("SAVAUT55")), "");
   EXPECT_EQ(host->pending_responders("form97"), 0);
+}
+
+// The automatic request answers whether the backup was made: cleared by the tool, or not
+// finished within the bound.
+TEST_F(Module5Test, DemandeAutomatiqueDitSiLaSauvegardeEstFaite) {
+  ASSERT_TRUE(Module1::ecrit_reglage_local("DELAI_SAUV_MAX", "6"));
+  bool efface = true;
+  Module5::pause() = [&](int) {
+    if (efface) inter_logg::ecrit_message("SAVAUT55", "");
+  };
+  EXPECT_TRUE(Module5::demande_sauvegarde_auto());
+  efface = false;
+  repond("La sauvegarde n'est pas terminée après 6 secondes : le logiciel continue sans l'attendre. Vérifiez "
+         "votre sauvegarde.");
+  EXPECT_FALSE(Module5::demande_sauvegarde_auto());
 }
 
 TEST_F(Module5Test, JournalDesProcedures) {

@@ -184,9 +184,22 @@ TEST_F(Facture, CustomerDialogEventAndCancel) {
 TEST_F(Facture, TicketWithoutItsTotalLineKeepsItsSaleLines) {
   ASSERT_EQ(ecrit_journal({vente(9, "Pain", "A", 2), vente(9, "Eau", "A", 1)}), 2);
   EXPECT_TRUE(facture(9).empty());
+  EXPECT_FALSE(bulle().empty());  // told, as the page layouts tell it
   const std::string journal = testsupport::read_all(data.file("W_CAI028.WDO"));
   EXPECT_EQ(recfile::get_f32(journal.substr(2 * 192), 82), 0.0f);
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+// A number set in the invoice record (offset 278) is printed in place of the ticket number.
+TEST_F(Facture, NumberOverrideOfTheInvoiceRecordIsPrinted) {
+  ASSERT_EQ(ecrit_journal({vente(42, "Croissant", "A", 12), total(42, "ESP", 12)}), 2);
+  ASSERT_EQ(facture(42).at(1), "05-01-2025     Facture N°:000042");
+  recfile::File f(data.file("W_FX0125.wdo"), enr_fiche::size);
+  std::string r = f.read(2);
+  recfile::put_i32(r, 278, 777);
+  recfile::put_i32(r, 282, 555);
+  ASSERT_TRUE(f.write(2, r));
+  EXPECT_EQ(facture(42).at(1), "05-01-2025     Facture N°:000777");
 }
 
 TEST_F(Facture, DatesThatNameNoMonthWriteNothing) {

@@ -95,6 +95,19 @@ TEST_F(ControlsTest, ListsSortWithoutCaseAndKeepItemData) {
   b.combo.add_item("Espèces");
   b.combo.pick(0);
   EXPECT_EQ(b.combo.text(), "Espèces");
+
+  // Setting a combo box's index copies the item into its text before its click runs, through a
+  // reference to the list too; -1 leaves the text as typed.
+  b.combo.add_item("Chèque");
+  std::string vu_au_clic;
+  b.combo.on_click = [&] { vu_au_clic = b.combo.text(); };
+  b.combo.set_text("typé");
+  ui::ListBox& liste = b.combo;
+  liste.set_list_index(1);
+  EXPECT_EQ(b.combo.text(), "Chèque");
+  EXPECT_EQ(vu_au_clic, "Chèque");
+  b.combo.set_list_index(-1);
+  EXPECT_EQ(b.combo.text(), "Chèque");
 }
 
 TEST_F(ControlsTest, OptionButtonsExcludeEachOtherWithinTheirContainer) {

@@ -126,6 +126,9 @@ TEST_F(Fidelite, TheLookUpOfAnotherCustomerDeductsFromItsOwnCard) {
   EXPECT_EQ(points_sur_disque(12), "70      ");
   EXPECT_EQ(points_sur_disque(5), "200     ");
   EXPECT_EQ(g.client_fidelite, 0);
+  // The ticket's customer card is still the ticket's.
+  EXPECT_EQ(txt::trim(g.fiche_client.nom), "Ticket");
+  EXPECT_EQ(txt::trim(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client)), "200");
 }
 
 TEST_F(Fidelite, StampCardWithSwitch27) {

@@ -361,9 +361,25 @@ TEST_F(SuiteVente, AMultiStockSaleBooksItsLocation) {
   EXPECT_EQ(l[1], " - CAVE01 : 2" + std::string(50, ' ') + "{NO}");
   EXPECT_EQ(l[2], " - RESERV : 1" + std::string(50, ' ') + "{NO}");
 
+  // Criteria typed with tags or markers reach the ticket masked.
+  g.colonnes_impression[497].clear();
+  vente::dialogues_vente().emplacements = [&] {
+    g.choix_stock = "CAVE01   0.00";
+    g.colonnes_impression[497] = "Taille:L{NO}|Coul:#R~2|";
+  };
+  scanne("XVIN");
+  const std::vector<std::string> criteres = lignes();
+  ASSERT_EQ(criteres.size(), 6u);
+  EXPECT_EQ(criteres[4], " - Taille:L(NO)" + std::string(50, ' ') + "{NO}");
+  EXPECT_EQ(criteres[5], " - Coul:NR-2" + std::string(50, ' ') + "{NO}");
+
+  vente::dialogues_vente().emplacements = [&] {
+    g.choix_stock = "CAVE01   " + prix;
+    g.colonnes_impression[497] = "";
+  };
   prix = "6.50";
   scanne("XVIN");
-  EXPECT_NE(lignes()[3].find("#U6.50"), std::string::npos);
+  EXPECT_NE(lignes()[6].find("#U6.50"), std::string::npos);
   EXPECT_DOUBLE_EQ(enr_article::read(gesart::fichier_articles(), n + 1).prix_vente, 8);
 }
 

@@ -92,6 +92,18 @@ TEST_F(Repartition, TheTicketIsReadFromItsJournalLines) {
   EXPECT_EQ(R::lit_ticket("21-12-2014", "42").derniere, 0);
 }
 
+// A default label holding a sub-ticket's markers is not used; the setting is left as it is.
+TEST_F(Repartition, ADefaultLabelWithMarkersIsNotUsed) {
+  for (const char* libelle : {"Menu [midi]", "Plat {jour}", "Repas }"}) {
+    SCOPED_TRACE(libelle);
+    CAIS_INI::ecrit_parametre(R::parametre_libelle_defaut, libelle);
+    EXPECT_EQ(R::libelle_par_defaut(), "1 Repas Complet");
+    EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(R::parametre_libelle_defaut)), libelle);
+  }
+  CAIS_INI::ecrit_parametre(R::parametre_libelle_defaut, "Menu du jour");
+  EXPECT_EQ(R::libelle_par_defaut(), "Menu du jour");
+}
+
 TEST_F(Repartition, UnitsSpecificAmountsAndATransfer) {
   ticket("20-12-2014", 4, 5, 6);
   R::Repartition r = R::lit_ticket("20-12-2014", "42");

@@ -9,6 +9,7 @@
 #include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
 #include "tests/support/tempdir.h"
 #include "tests/toolbox/fixture_devises.h"
 #include "till/toolbox/devises_tva.h"
@@ -155,6 +156,25 @@ TEST_F(DevisesTva, ValidationWritesTheRecordsAndRefreshesTheGlobals) {
   EXPECT_EQ(parametre(78), "0");
   EXPECT_EQ(g.option_devise_2, 0);
   EXPECT_EQ(g.devise_libelle, "F");
+}
+
+// Unit prices take the decimals validated at once; switch 84 keeps them at three.
+TEST_F(DevisesTva, ValidationGivesUnitPricesTheNewDecimals) {
+  dt::Configuration c;
+  c.symbole = "€";
+  struct Cas {
+    int option, switch_84;
+    const char* format;
+  };
+  for (const Cas& k : {Cas{2, 0, "0"}, Cas{1, 0, "0.000"}, Cas{0, 0, "0.00"}, Cas{2, 1, "0.000"}}) {
+    SCOPED_TRACE(k.format);
+    m_switchi::ecrit_switch(84, k.switch_84);
+    g.format_prix_unitaire = "x";
+    c.option_decimales = k.option;
+    dt::valide(c, false);
+    EXPECT_EQ(g.format_prix_unitaire, k.format);
+  }
+  m_switchi::ecrit_switch(84, 0);
 }
 
 TEST_F(DevisesTva, QuickSelectionsKeepTheirOtherFieldsAndGraphicButtons) {

@@ -35,7 +35,10 @@ class RapportBons : public CartesTest {
       etapes.push_back(t);
       return true;
     };
-    etabons::sauvegarde() = [this] { etapes.push_back("sauvegarde n=" + std::to_string(lit_carte(0).nb_fiches)); };
+    etabons::sauvegarde() = [this] {
+      etapes.push_back("sauvegarde n=" + std::to_string(lit_carte(0).nb_fiches));
+      return true;
+    };
   }
   static enr_bon bon(int k, int etat = 1) {
     enr_bon b = nouvelle_carte("99001" + txt::zeros(k, 7) + "1  ", "#CC#", 0, 0);
@@ -253,6 +256,14 @@ TEST_F(RapportBons, EraseCompactsTheFileAfterTheBackup) {
     double_confirmation(false);
     f.efface_cartes();
     EXPECT_TRUE(etapes.empty());
+    // The backup not made: told, nothing erased.
+    etabons::sauvegarde() = [] { return false; };
+    f.double_clic(1, 7);
+    double_confirmation(true);
+    repond({""});
+    f.efface_cartes();
+    EXPECT_EQ(messages.back(), "La sauvegarde des données n'a pas été faite : rien n'a été modifié.");
+    EXPECT_EQ(lit_carte(0).nb_fiches, 3);
   });
 }
 

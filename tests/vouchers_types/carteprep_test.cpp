@@ -7,7 +7,11 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/framework/images.h"
 #include "common/session/CAISSE_session.h"
+#include "tests/support/autre_poste.h"
+#include "tests/support/fichiers_articles.h"
+#include "tests/support/postes.h"
 #include "tests/vouchers_types/fixture.h"
+#include "till/vouchers/boncadomod.h"
 #include "till/vouchers/carteprep.h"
 
 namespace {
@@ -121,6 +125,21 @@ TEST_F(Carteprep, SavingWritesTheKindAndCreatesItsArticleOnce) {
   EXPECT_EQ(txt::mid(companion(n).zone_complement, 201, 1), "0");
   EXPECT_EQ(entrees_index(kReferenceCarteprep), 1);
   EXPECT_EQ(type_lu(1).style_avoir, 0);
+}
+
+// Two posts saving the same new kind while a third holds the article file: its article is
+// created once.
+TEST_F(Carteprep, TwoPostsSavingOneNewKindCreateItsArticleOnce) {
+  {
+    testsupport::AutrePoste tient(gesart::fichier_articles().path(), enr_article::size, 1, [](std::string&) {});
+    testsupport::en_parallele(2, [](int) {
+      if (!testsupport::rouvre_fichiers_articles() || !boncadomod::ouvre_bons_cadeaux()) return 2;
+      std::string erreur;
+      return carteprep::sauve_type(1, reglages(), erreur) ? 0 : 1;
+    });
+  }
+  EXPECT_EQ(entrees_index(kReferenceCarteprep), 1);
+  EXPECT_EQ(enr_article::read(gesart::fichier_articles(), 1).nb_fiches, 1);
 }
 
 TEST_F(Carteprep, APrepaidCardKindHasTheCardDiscountArticleOnce) {

@@ -67,21 +67,22 @@ void Form5::cree_fiche_reference() {
     return;
   }
 
-  const int32_t trouve = GES_ART::cherche_article(reference);
-  if (trouve > 0) {
-    if (enr_article::read(gesart::fichier_articles(), trouve + 1).code_famille == "XX") {
+  // Found or created in one locked span: another post creating the same reference meanwhile
+  // makes this one show its card.
+  bool cree = false;
+  const int32_t n = GES_ART::trouve_ou_cree_article(reference, cree);
+  if (n < 1) {
+    boite_message::message(kNonCreeForm5Crea);
+    affiche_fiche();
+    return;
+  }
+  if (!cree) {
+    if (enr_article::read(gesart::fichier_articles(), n + 1).code_famille == "XX") {
       boite_message::message("Vous ne pouvez pas appeler un article composé dans la fiche article !");
       unload();
       return;
     }
-    g.no_article = trouve;
-    affiche_fiche();
-    return;
-  }
-
-  const int32_t n = GES_ART::cree_article(reference);
-  if (n < 1) {
-    boite_message::message(kNonCreeForm5Crea);
+    g.no_article = n;
     affiche_fiche();
     return;
   }
@@ -135,9 +136,11 @@ void Form5::duplique_fiche() {
   }
 
   const int32_t source = g.no_article;
-  const int32_t n = GES_ART::cree_article(reference);
-  if (n < 1) {
-    boite_message::message(kNonCreeForm5Crea);
+  // Searched again with the creation: another post may have created it during the question.
+  bool cree = false;
+  const int32_t n = GES_ART::trouve_ou_cree_article(reference, cree);
+  if (n < 1 || !cree) {
+    boite_message::message(n < 1 ? kNonCreeForm5Crea : kExisteForm5Crea);
     affiche_fiche();
     return;
   }

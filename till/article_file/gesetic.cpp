@@ -153,10 +153,7 @@ gesetic::gesetic() : Form("gesetic") {
   };
   bt_prog.on_click = bouton;
   li_prog.on_click = bouton;
-  Combo3.on_click = [this] {
-    if (Combo3.list_index() >= 0) Combo3.set_text(Combo3.list(Combo3.list_index()));  // the chosen entry shows
-    applique_format_rouleau();
-  };
+  Combo3.on_click = [this] { applique_format_rouleau(); };
   Command1.on_click = [this](int i) { applique_format_planche(i); };
   List1.on_dbl_click = [this] { charge_format_personnel(); };
 }

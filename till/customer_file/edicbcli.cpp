@@ -82,10 +82,7 @@ edicbcli::edicbcli() : Form("edicbcli") {
     List3.remove_item(i);
     compte_etiquettes();
   };
-  Combo1.on_click = [this] {
-    if (Combo1.list_index() >= 0) Combo1.set_text(Combo1.list(Combo1.list_index()));  // the chosen entry shows
-    compte_etiquettes();
-  };
+  Combo1.on_click = [this] { compte_etiquettes(); };
 }
 
 void edicbcli::load() {

@@ -26,9 +26,12 @@ namespace edicli_factures {
 
 namespace {
 
-// A ticket with a line on a closed day may not move: its copies would land in that day.
+// A ticket with a line on a closed day may not move: its copies would land in that day. A ticket
+// cut before its total line, or already on a customer's account, would be billed wrongly.
 std::string refus_factures(const std::vector<enr_journal_ventes>& lignes) {
   if (lignes.empty()) return texte_journal_vide;
+  if (txt::left(lignes.back().type, 1) != "T") return texte_sans_total;
+  if (txt::pad_right(lignes.back().code, 3) == "CRE") return texte_deja_credit;
   for (const enr_journal_ventes& l : lignes)
     if (cloture_jour::date_cloturee(txt::left(l.date, 10))) return reglement_ticket::texte_date_cloturee;
   return "";
@@ -144,7 +147,12 @@ bool ajoute_copie(const DernierTicket& ticket, int32_t client, enr_journal_vente
     const long w = premiere + static_cast<long>(i);
     enr_journal_ventes l = ticket.lignes[i];
     l.num_ticket = static_cast<int32_t>(numero);
-    if (i + 1 == ticket.lignes.size()) l = ligne_credit_factures(l, client);
+    if (i + 1 == ticket.lignes.size()) {
+      l = ligne_credit_factures(l, client);
+      // The copy is a new ticket: neither the first one's invoice number nor its payment annex.
+      l.taux_tva = 0;
+      if (txt::left(l.detail_reglement, 7) == "##FICA:") l.detail_reglement.clear();
+    }
     CAISSE::vide_complement();
     enr_journal_ventes_ext ext = g.enr_csis;
     ext.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(w));
@@ -265,7 +273,10 @@ void genere_factures() {
     return;
   }
   if (!confirme_factures(question_facturation) || !confirme_factures(question_confirmation)) return;
-  Module5::demande_sauvegarde_auto();
+  if (!Module5::demande_sauvegarde_auto()) {
+    boite_message::message(texte_sans_sauvegarde);
+    return;
+  }
   const Bilan b = facture_clients(ticket, selection_clients::clients_presents().value_or(std::vector<int32_t>{}));
   if (!b.erreur.empty()) {
     boite_message::message("Génération interrompue après " + std::to_string(b.factures) +

@@ -26,6 +26,12 @@ inline constexpr const char* question_confirmation =
     "Deuxième confirmation, vous ne pourrez pas annuler les factures générées ?";
 inline constexpr const char* texte_generation_terminee = "Génération terminée !";
 inline constexpr const char* texte_journal_vide = "Le journal des ventes ne contient aucun ticket à facturer.";
+inline constexpr const char* texte_sans_total =
+    "Le dernier ticket du journal n'a pas de ligne de total : il ne peut pas être facturé.";
+inline constexpr const char* texte_deja_credit =
+    "Le dernier ticket du journal est déjà une vente à crédit sur un compte client : il ne peut pas être facturé.";
+inline constexpr const char* texte_sans_sauvegarde =
+    "La sauvegarde des données n'a pas été faite : aucune facture n'est générée.";
 inline constexpr const char* texte_ticket_change =
     "Le dernier ticket a été modifié par un autre poste pendant la confirmation : recommencez.";
 
@@ -35,8 +41,8 @@ struct DernierTicket {
   std::vector<enr_journal_ventes> lignes;  // its lines as read under the journal's lock
   std::string refus;                       // French, when it may not be billed
 };
-// Read under the journal's lock. Refused when the journal holds no line or when the ticket lies on
-// a closed day.
+// Read under the journal's lock. Refused when the journal holds no line, when the ticket's last
+// line is not its total line or is already a credit sale, or when the ticket lies on a closed day.
 DernierTicket dernier_ticket();
 
 struct Bilan {
@@ -47,10 +53,11 @@ struct Bilan {
 // first one takes the ticket itself: its last line becomes a credit sale to that customer, in place
 // under the journal's lock, once the ticket is found as it was read. Each further customer gets a
 // copy under the next document number, appended at the journal's end in one locked span, each line
-// with a blank sealed extension record, its last line the credit sale. The customer's balance grows
-// by the ticket's amount (locked card update) before its line is published, and the ticket's
-// invoice is recorded and printed without the customer form. Stops at the first failure: what was
-// done for the customers before stays.
+// with a blank sealed extension record, its last line the credit sale without the first ticket's
+// invoice number or payment annex link. The customer's balance grows by the ticket's amount (locked
+// card update) before its line is published, and the ticket's invoice is recorded and printed
+// without the customer form. Stops at the first failure: what was done for the customers before
+// stays.
 Bilan facture_clients(const DernierTicket& ticket, const std::vector<int32_t>& clients);
 
 }  // namespace edicli_factures

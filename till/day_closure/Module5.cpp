@@ -51,7 +51,7 @@ std::string nom_outil() {
   return v.empty() ? outil_par_defaut : v;
 }
 
-void demande(const char* cle) {
+bool demande(const char* cle) {
   const std::string chemin = recfile::resolve(fichier_programme(nom_reglages));
   std::string contenu;
   for (const auto& l : reglages_mis_a_jour(lit_reglages(chemin), g.chemin_donnees.empty() ? dossier_courant()
@@ -69,17 +69,18 @@ void demande(const char* cle) {
     inter_logg::ecrit_message(cle, "");
     boite_message::message("L'outil de sauvegarde « " + outil + " » n'a pas pu être démarré, la sauvegarde n'est pas faite." +
             g.crlf + sys::error());
-    return;
+    return false;
   }
   const long long limite_ms = 1000LL * delai_max_s();
   for (long long attendu = 0;;) {
-    if (txt::trim(inter_logg::lit_message(cle)).empty()) return;
+    if (txt::trim(inter_logg::lit_message(cle)).empty()) return true;
     if (attendu >= limite_ms) break;
     pause()(intervalle_ms);
     attendu += intervalle_ms;
   }
   boite_message::message("La sauvegarde n'est pas terminée après " + std::to_string(limite_ms / 1000) +
           " secondes : le logiciel continue sans l'attendre. Vérifiez votre sauvegarde.");
+  return false;
 }
 
 bool ajoute_ligne(const std::string& chemin, const std::string& ligne) {
@@ -110,11 +111,12 @@ std::vector<std::string> reglages_mis_a_jour(std::vector<std::string> lues, cons
   return lues;
 }
 
-void demande_sauvegarde_auto() {
+bool demande_sauvegarde_auto() {
   const std::string dossier = txt::lcase(dossier_courant());
-  if (txt::instr(dossier, "\\vb6") > 0 || txt::instr(dossier, "/vb6") > 0) return;
-  if (m_switchi::lit_switch(72) != 0) return;
-  demande(cle_sauvegarde_auto);
+  // Skipped on purpose: counts as made.
+  if (txt::instr(dossier, "\\vb6") > 0 || txt::instr(dossier, "/vb6") > 0) return true;
+  if (m_switchi::lit_switch(72) != 0) return true;
+  return demande(cle_sauvegarde_auto);
 }
 
 void demande_sauvegarde_cloture() { demande(cle_sauvegarde_cloture); }

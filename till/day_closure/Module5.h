@@ -4,7 +4,8 @@
 // A request brings "Qzi-Zip.ini" (program folder) up to date, raises its mailbox key to "AUTO",
 // starts the tool and reads the key every 3 seconds, events flowing, until the tool clears it.
 // The wait is bounded by the post's setting "DELAI_SAUV_MAX" (seconds); past it, or when the
-// tool cannot start, the user is told and the caller goes on.
+// tool cannot start, the user is told; the automatic request then answers false, so that the
+// operation that asked for it does not run unsaved.
 #pragma once
 
 #include <functional>
@@ -29,8 +30,9 @@ constexpr int lignes_gardees = 20;
 // without its final separator, an empty line 3 the program to restart.
 std::vector<std::string> reglages_mis_a_jour(std::vector<std::string> lues, const std::string& dossier);
 
-// Skipped in a development folder ("\vb6") and with switch 72; otherwise as below.
-void demande_sauvegarde_auto();
+// Skipped in a development folder ("\vb6") and with switch 72 (a skipped backup counts as made);
+// otherwise as above. True when the backup was made or skipped.
+bool demande_sauvegarde_auto();
 void demande_sauvegarde_cloture();
 
 // Appends "ddmmyy hh:nn Util: uu - texte" to "w_evn20.wdo" (program folder) and

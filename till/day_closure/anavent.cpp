@@ -271,7 +271,7 @@ std::string anavent::client_de_ligne(const enr_journal_ventes& l, int ligne) {
   // The invoice of that ticket in its month's file, looked up from the last invoice down.
   g.date_document = l.date;
   g.num_ticket_document = l.num_ticket;
-  if (!GES_FACT::ouvre_fichier_factures()) return "Client sans compte";
+  if (!GES_FACT::ouvre_fichier_factures(true)) return "Client sans compte";
   recfile::File& f = CAISSE::fichier_factures_periode();
   const int32_t n = std::min<int32_t>(g.nb_factures, static_cast<int32_t>(std::max<long>(0, f.count() - 1)));
   for (int32_t k = n; k >= 1; --k) {
@@ -364,7 +364,7 @@ void anavent::visu_ecrit() {
   } else if (!txt::trim(reference).empty()) {
     g.date_document = txt::left(reference, 10);
     const long k = static_cast<long>(txt::val(txt::mid(reference, 12)));
-    if (GES_FACT::ouvre_fichier_factures() && k >= 1 && k + 1 <= CAISSE::fichier_factures_periode().count())
+    if (GES_FACT::ouvre_fichier_factures(true) && k >= 1 && k + 1 <= CAISSE::fichier_factures_periode().count())
       adresse = enr_fiche::read(CAISSE::fichier_factures_periode(), k + 1);
   }
   if (adresse)

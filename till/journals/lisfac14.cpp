@@ -232,11 +232,12 @@ double lisfac14::remplit_ligne(int r, const enr_fiche& f) {
 
 void lisfac14::liste_mois_courant() {
   double total = 0;
-  if (!CAISSE::ouvre_factures_periode(Label2.caption())) {
+  if (!CAISSE::ouvre_factures_periode(Label2.caption(), true)) {
     boite_message::message("Le fichier des factures ne peut pas être ouvert : " + CAISSE::erreur_factures_periode(), 0);
   } else {
     recfile::File& f = CAISSE::fichier_factures_periode();
-    const int32_t n = nombre_factures_lisfac14(f, CAISSE::nom_factures_periode(Label2.caption()));
+    // A month without its file has no invoice: the list creates none.
+    const int32_t n = f.is_open() ? nombre_factures_lisfac14(f, CAISSE::nom_factures_periode(Label2.caption())) : 0;
     int r = 0;
     for (int32_t k = n; k >= 1 && r < lignes_max; --k) {
       ++r;

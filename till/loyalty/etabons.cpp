@@ -165,8 +165,8 @@ std::string code_maintenance() {
 
 }  // namespace etabons_fichier
 
-std::function<void()>& etabons::sauvegarde() {
-  static std::function<void()> f;
+std::function<bool()>& etabons::sauvegarde() {
+  static std::function<bool()> f;
   return f;
 }
 

@@ -73,8 +73,9 @@ class etabons : public ui::Form {
   void choisit_periode();
   void choisit_echeance();
 
-  // The backup request and the procedure log, wired by the till (tests put their own).
-  static std::function<void()>& sauvegarde();
+  // The backup request (true when made or skipped; nothing is changed otherwise) and the
+  // procedure log, wired by the till (tests put their own).
+  static std::function<bool()>& sauvegarde();
   static std::function<bool(const std::string&)>& journal_procedure();
 
  protected:

@@ -26,6 +26,8 @@ namespace {
 constexpr int kPointeurEditionEtabonsActions = 10;  // the up arrow: edit mode on
 constexpr const char* kMarqueEtabonsActions = "[Action]";
 constexpr const char* kEffaceEtabonsActions = "(AEFF)";
+constexpr const char* kSansSauvegardeEtabonsActions =
+    "La sauvegarde des données n'a pas été faite : rien n'a été modifié.";
 constexpr const char* kOccupeEtabonsActions =
     "Le fichier des bons et cartes est utilisé par un autre poste : rien n'a été modifié, recommencez dans un "
     "instant.";
@@ -197,7 +199,10 @@ void etabons::agit_sur_marquees(const std::string& question, const std::string& 
                                 const std::function<void(enr_bon&)>& change, bool compacte) {
   if (!confirme_etabons_actions(question)) return;
   if (journal_procedure()) journal_procedure()(action + " de " + Label9.caption() + " cartes/bons");
-  if (sauvegarde()) sauvegarde()();
+  if (sauvegarde() && !sauvegarde()()) {
+    boite_message::message(kSansSauvegardeEtabonsActions);
+    return;
+  }
   recfile::File& bons = boncadomod::fichier_bons();
   set_mouse_pointer(11);
   bool ok = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -161,7 +162,11 @@ void reindex::tri_articles() {
       if (txt::starts_with(a.reference, kPrefixeInterneReindex) && vivant_reindex(a.designation))
         plus_haut = std::max(plus_haut, static_cast<long>(txt::val(txt::mid(a.reference, 7, 6))));
     }
-    CAIS_INI::ecrit_parametre(3, std::to_string(plus_haut));
+    // Under the parameter file's lock and never lowered: a code handed out since (or by a
+    // post whose article is not saved yet) must not be handed out again.
+    CAIS_INI::leve_parametre(3, [plus_haut](const std::string& actuel) {
+      return std::to_string(std::max(plus_haut, static_cast<long>(txt::val(actuel))));
+    });
   });
   g.champ_recherche = "";
   if (g.texte_travail == "#REIND#") g.texte_travail = "";

@@ -2,8 +2,8 @@
 // loading and closes itself. It rebuilds "W_caiind.WDO" sorted from the article file (reference,
 // alphanumeric code, other barcodes), the customer file (card barcode, code), the consignment
 // file (switch 48) and the user badges, when asked ("#REIND#" in g.champ_recherche or
-// g.texte_travail) or when switch 26 is 0; then it writes the highest internal article number
-// into parameter 3.
+// g.texte_travail) or when switch 26 is 0; then it raises parameter 3 to the highest internal
+// article number, under the parameter file's lock (never lowering it).
 #pragma once
 
 #include <string>

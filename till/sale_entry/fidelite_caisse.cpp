@@ -25,7 +25,7 @@ enum class Decompte { fait, insuffisant, impossible };
 
 // Takes `retrait` points off card `client` as it stands now in the file, characters 86-93 only;
 // refused when the card no longer holds them. The card in memory gets the points the file holds.
-Decompte decompte_points(int32_t client, double retrait) {
+Decompte decompte_points(enr_fiche& carte, int32_t client, double retrait) {
   double reste = 0;
   bool couvert = false;
   const auto fait = GES_CLI::modifie_fiche_client(client, [&](enr_fiche& fiche) {
@@ -40,14 +40,17 @@ Decompte decompte_points(int32_t client, double retrait) {
     return Decompte::impossible;
   }
   if (fait == GES_CLI::Modification::echec) return Decompte::impossible;
-  ecrit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client, formate_montant(reste, "0"));
+  ecrit_sous_champ(carte.zone_compte, compte_fiche::points_client, formate_montant(reste, "0"));
+  // The ticket's own card in memory follows when it is the card looked up.
+  if (&carte != &g.fiche_client && client == g.rang_client_ticket)
+    ecrit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client, formate_montant(reste, "0"));
   return couvert ? Decompte::fait : Decompte::insuffisant;
 }
 
 // The gift offer: asked again until the cashier declines it or a deduction is written.
-void offre_cadeau(formcais1& f, int32_t client) {
+void offre_cadeau(formcais1& f, enr_fiche& carte, int32_t client) {
   while (true) {
-    const std::string points = txt::trim(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client));
+    const std::string points = txt::trim(lit_sous_champ(carte.zone_compte, compte_fiche::points_client));
     message("ON|Ce client possède " + points +
                 " Points, Voulez-vous décompter des points pour offrir un cadeau ?",
             4);
@@ -59,8 +62,8 @@ void offre_cadeau(formcais1& f, int32_t client) {
       message("Valeur incorrecte !");
       continue;
     }
-    const Decompte d = decompte_points(client, retrait);
-    f.Label11.set_caption(txt::trim(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client)));
+    const Decompte d = decompte_points(carte, client, retrait);
+    f.Label11.set_caption(txt::trim(lit_sous_champ(carte.zone_compte, compte_fiche::points_client)));
     if (d == Decompte::insuffisant) {
       message("Valeur incorrecte !");
       continue;
@@ -71,15 +74,15 @@ void offre_cadeau(formcais1& f, int32_t client) {
 
 // Switch 27: the "FIDELITE" sign once the card's boxes are all ticked, with the loyalty rate or
 // the value it gives.
-void carte_tampons(formcais1& f) {
+void carte_tampons(formcais1& f, const enr_fiche& carte) {
   const std::string regles = g.regles_fidelite;
-  const double cases = txt::val(txt::mid(g.fiche_client.zone_longue, 2, 2));
+  const double cases = txt::val(txt::mid(carte.zone_longue, 2, 2));
   const bool pleine = cases >= 5 * txt::val(txt::mid(regles, 1, 1));
   f.sig_fidelite.set_visible(pleine);
   f.sig_fidelite1.set_visible(pleine);
   const std::string taux = txt::mid(regles, 9);
   if (txt::mid(regles, 7, 1) != "0") {
-    const double base = txt::val(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::cumul_fidelite));
+    const double base = txt::val(lit_sous_champ(carte.zone_compte, compte_fiche::cumul_fidelite));
     f.sig_fidelite1.set_caption(formate_montant(txt::val(taux) * base / 100, g.format_montant) + " " +
                                 g.devise_libelle);
   } else {
@@ -91,20 +94,25 @@ void carte_tampons(formcais1& f) {
 
 void verifie_fidelite() {
   formcais1& f = ui::the<formcais1>();
-  const int32_t client = g.client_fidelite > 0 ? g.client_fidelite : g.rang_client_ticket;
+  const bool recherche = g.client_fidelite > 0;
+  const int32_t client = recherche ? g.client_fidelite : g.rang_client_ticket;
   g.client_fidelite = 0;
+  // A card looked up is read into its own record: the ticket's card stays as it is.
+  enr_fiche lue;
+  if (recherche) lue = GES_CLI::lit_fiche_client(client);
+  enr_fiche& carte = recherche ? lue : g.fiche_client;
   f.Label11.set_caption("");
   f.Image3.set_visible(false);
-  const double points = points_de(g.fiche_client);
+  const double points = points_de(carte);
   if (points != 0) {
-    f.Label11.set_caption(txt::trim(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client)));
+    f.Label11.set_caption(txt::trim(lit_sous_champ(carte.zone_compte, compte_fiche::points_client)));
     f.Label11.set_visible(true);
     f.Image3.set_visible(true);
     // Without a customer number there is no card to take the points from.
     if (client > 0 && txt::val(CAIS_INI::lit_parametre(1957)) > 0 && points >= g.seuil_fidelite)
-      offre_cadeau(f, client);
+      offre_cadeau(f, carte, client);
   }
-  if (m_switchi::lit_switch(27) == 1) carte_tampons(f);
+  if (m_switchi::lit_switch(27) == 1) carte_tampons(f, carte);
 }
 
 }  // namespace vente

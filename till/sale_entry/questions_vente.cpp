@@ -173,8 +173,11 @@ bool textes_imprimes(VenteEnCours&) {
 }
 
 bool lignes_stock(VenteEnCours&) {
-  for (const std::string& part : parties_avant(g.colonnes_impression[497], "|"))
-    if (!txt::trim(part).empty()) ajoute_ligne_ticket_1_2(" - " + part + std::string(50, ' ') + "{NO}");
+  // The parts come from the criteria typed on the multi-stock chooser: no tag may ride along.
+  for (const std::string& part : parties_avant(g.colonnes_impression[497], "|")) {
+    const std::string propre = ligne_ticket::nettoie_saisie(part);
+    if (!txt::trim(propre).empty()) ajoute_ligne_ticket_1_2(" - " + propre + std::string(50, ' ') + "{NO}");
+  }
   return true;
 }
 

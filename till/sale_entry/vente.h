@@ -24,9 +24,10 @@ void analyse_code_saisi();
 // payment and special amounts) from g.montant_affiche and the line inputs, with the tax of a
 // family line; empties its inputs. Leaves g.total_ticket to its callers.
 void calcule_totaux();
-// Loyalty check of the customer card in g.fiche_client (customer g.client_fidelite, else the
-// ticket's): the points in Label11 with Image3, the gift offer that takes points off the card in
-// the file, and the stamp card with switch 27.
+// Loyalty check of customer g.client_fidelite's card read from the file into a record of its
+// own (the "$" look-up), else of the ticket's card in g.fiche_client: the points in Label11 with
+// Image3, the gift offer that takes points off the card in the file, and the stamp card with
+// switch 27.
 void verifie_fidelite();
 // Fills the current quick-key page of the sales screen (touches_rapides.h has the panel).
 void charge_mt();

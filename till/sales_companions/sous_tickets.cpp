@@ -73,6 +73,9 @@ std::string libelle_par_defaut() {
     CAIS_INI::ecrit_parametre(parametre_libelle_defaut, libelle_repas);
     l = libelle_repas;
   }
+  // A setting holding a sub-ticket's markers would break the saved pieces: the setting is kept
+  // as it is, the plain label used.
+  if (!libelle_refuse(l).empty()) return libelle_repas;
   return l;
 }
 

@@ -88,7 +88,8 @@ std::string libelle_refuse(std::string_view libelle);
 
 // ---- The ticket ---------------------------------------------------------------------------
 
-// Parameter 1961 trimmed; a blank one is written "1 Repas Complet" first.
+// Parameter 1961 trimmed; a blank one is written "1 Repas Complet" first; one holding "[", "]",
+// "{" or "}" gives "1 Repas Complet" and is left as it is.
 std::string libelle_par_defaut();
 // Reads the ticket `numero` of `date` from the sales journal (scanned from its last line back)
 // into a fresh sharing: lines, total, index and mark of the total line, table, covers, credit

@@ -523,14 +523,19 @@ void formcais1::recherche_fidelite() {
   sig_fidelite.set_visible(false);
   sig_fidelite1.set_visible(false);
   Label7.set_visible(false);
-  if (!GES_CLI::ouvre_clients()) return;
+  // Opening the file loads its header into the card buffer: the ticket's card is kept.
+  const enr_fiche carte_ticket = g.fiche_client;
+  const bool ouvert = GES_CLI::ouvre_clients();
+  g.fiche_client = carte_ticket;
+  if (!ouvert) return;
   if (n < 1 || n > g.nb_fiches_clients) return;
-  g.fiche_client = enr_fiche::read(GES_CLI::fichier_clients(), n + 1);
+  // Read into its own record: the ticket's customer card stays in g.fiche_client.
+  const enr_fiche fiche = enr_fiche::read(GES_CLI::fichier_clients(), n + 1);
   char numero[16];
   std::snprintf(numero, sizeof numero, "%04ld", n);
-  Label7.set_caption("C:" + std::string(numero) + "-" + txt::pad_right(g.fiche_client.nom, 40));
+  Label7.set_caption("C:" + std::string(numero) + "-" + txt::pad_right(fiche.nom, 40));
   Label7.set_visible(true);
-  g.client_fidelite = static_cast<int32_t>(n);  // a gift is taken off this card, not the ticket's
+  g.client_fidelite = static_cast<int32_t>(n);  // the check reads this card, not the ticket's
   services().verifie_fidelite();
 }
 

@@ -15,6 +15,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/session/registre_parametres.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
 
 namespace devises_tva {
 
@@ -182,6 +183,8 @@ void valide(const Configuration& c, bool assistant) {
   ecrit(p_deuxieme_devise, std::to_string(g.option_devise_2));
   g.format_montant = format_option(c.option_decimales);
   ecrit(p_format_montant, std::string(CAIS_INI::tag_format) + g.format_montant);
+  // Unit prices follow the new decimals at once, as the next start would give them.
+  g.format_prix_unitaire = registre::format_prix_unitaire(m_switchi::lit_switch(84), g.format_montant);
 
   CAIS_INI::charge_familles();
   if (assistant) {

@@ -266,9 +266,9 @@ bool carteprep::sauve_type(int32_t k, const ReglagesTypeBon& r, std::string& err
     if (!ok) remise = "L'article de remise des cartes de paiement (8888880000005) n'a pas pu être créé ou enregistré.";
   }
 
-  int32_t n = GES_ART::cherche_article(txt::trim(t.reference));
-  const bool nouveau = n < 1;
-  if (nouveau) n = GES_ART::cree_article(txt::trim(t.reference));
+  // Found or created under one lock: two posts saving a new kind at once create its article once.
+  bool nouveau = false;
+  const int32_t n = GES_ART::trouve_ou_cree_article(txt::trim(t.reference), nouveau);
   std::string date = g.date_du_jour_2.empty() ? dates::today() : g.date_du_jour_2;
   const bool ecrit = n > 0 && GES_ART::enregistre_article(n, [&](enr_article& a, enr_article_ext& c) {
     if (nouveau) {

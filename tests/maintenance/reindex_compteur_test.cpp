@@ -1,0 +1,43 @@
+// The key index rebuild's second phase: parameter 3, the counter of the generated barcodes, is
+// raised to the highest internal article number and never lowered.
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/datafiles/gesart.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "tests/maintenance/fixture.h"
+#include "till/maintenance/reindex.h"
+
+namespace {
+
+using ReindexCompteur = StyleTest;
+
+TEST_F(ReindexCompteur, TheBarcodeCounterOnlyGrows) {
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  enr_article tete;
+  tete.nb_fiches = 1;
+  ASSERT_TRUE(tete.write(gesart::fichier_articles(), 1));
+  enr_article a;
+  a.reference = "8880000000059";  // internal number 5
+  a.designation = "Article interne";
+  ASSERT_TRUE(a.write(gesart::fichier_articles(), 2));
+  m_switchi::ecrit_switch(26, 1);  // the counter alone, no index rebuild
+
+  struct Cas {
+    const char* avant;
+    const char* apres;
+  };
+  // 41 codes handed out, some of them abandoned or not saved yet: none may come back.
+  for (const Cas& c : {Cas{"41", "41"}, Cas{"2", "5"}, Cas{"", "5"}}) {
+    SCOPED_TRACE(c.avant);
+    ASSERT_TRUE(CAIS_INI::ecrit_parametre(3, c.avant));
+    reindex& r = ui::the<reindex>();
+    r.load_form();
+    r.tri_articles();
+    EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(3)), c.apres);
+  }
+  gesart::ferme_fichier_articles();
+}
+
+}  // namespace
