@@ -159,7 +159,9 @@ void ouvre_second_ecran() {
   f.load_form();
   f.move(largeur_principal, 0);
   affiche_devise(g.devise_libelle);
-  f.show();
+  // On a single screen the customer's window would stand over the till: it stays loaded, kept
+  // up to date, and unseen.
+  if (ui::host().second_screen_width() > 0) f.show();
   charge_promotions();
   affiche_promotion();
 }

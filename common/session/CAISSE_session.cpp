@@ -12,6 +12,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/session/ecran_absent.h"
 #include "common/session/registre_parametres.h"
 #include "common/session/session_interne.h"
 #include "common/stores/CAISSE.h"
@@ -56,9 +57,15 @@ void enregistre_ecran(const std::string& nom, std::function<void()> montre, cons
   e.groupe = groupe;
 }
 
+std::function<void(const std::string&)>& ecran_absent() {
+  static std::function<void(const std::string&)> f;
+  return f;
+}
+
 void montre_ecran_enregistre(const std::string& nom) {
   auto it = ecrans().find(nom);
   if (it != ecrans().end() && it->second.montre) it->second.montre();
+  else if (ecran_absent()) ecran_absent()(nom);
 }
 
 bool ecran_enregistre(const std::string& nom) { return ecrans().count(nom) != 0; }

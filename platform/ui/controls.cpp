@@ -92,13 +92,32 @@ void TextBox::set_sel_text(std::string_view v) {
 }
 
 void TextBox::default_key_down(int key_code, int shift) {
-  (void)shift;
   int n = utf8::length(st_.text);
+  const bool maj = (shift & vbShiftMask) != 0, ctrl = (shift & vbCtrlMask) != 0;
+  // Shift+Home and Shift+End select from the selection's far end to the start or the end; Ctrl+A
+  // selects the whole text, as a classic text box does.
   switch (key_code) {
     case vbKeyLeft: set_sel_start(st_.sel_length ? st_.sel_start : st_.sel_start - 1); break;
     case vbKeyRight: set_sel_start(st_.sel_length ? st_.sel_start + st_.sel_length : st_.sel_start + 1); break;
-    case vbKeyHome: set_sel_start(0); break;
-    case vbKeyEnd: set_sel_start(n); break;
+    case vbKeyHome:
+      if (maj) {
+        const int fin = st_.sel_start + st_.sel_length;
+        set_sel_start(0);
+        set_sel_length(fin);
+      } else {
+        set_sel_start(0);
+      }
+      break;
+    case vbKeyEnd:
+      if (maj) set_sel_length(n - st_.sel_start);
+      else set_sel_start(n);
+      break;
+    case vbKeyA:
+      if (ctrl && !maj) {
+        set_sel_start(0);
+        set_sel_length(n);
+      }
+      break;
     case vbKeyDelete:
       if (st_.locked) break;
       if (st_.sel_length == 0 && st_.sel_start < n) st_.sel_length = 1;

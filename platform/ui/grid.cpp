@@ -30,6 +30,9 @@ void Grid::set_rows(int n) {
   st_.cells.resize(n, std::vector<Cell>(st_.cols));
   st_.row_height.resize(n, -1);
   st_.fixed_rows = std::min(st_.fixed_rows, n);
+  // The first row shown starts below the default fixed row; a grid laid out without fixed rows
+  // and never scrolled shows its row 0 first.
+  if (st_.fixed_rows == 0 && st_.top_row == 1) st_.top_row = 0;
   st_.row = std::clamp(st_.row, 0, std::max(0, n - 1));
   st_.row_sel = std::clamp(st_.row_sel, 0, std::max(0, n - 1));
   touch();

@@ -197,6 +197,33 @@ TEST_F(Fichiers, LoyaltyTotalCorrectedUnderRight8AndJournalled) {
   EXPECT_NE(changes[0].find("Change fidelité 12.00>150.00 Dupont"), std::string::npos) << changes[0];
 }
 
+// The exclusion from loyalty asks for a typed "OUI" in the message box's entry, shown with the
+// present answer; anything else, or a cancel, leaves the customer in the loyalty programme.
+TEST_F(Fichiers, TheLoyaltyExclusionTakesATypedOui) {
+  client(12, "C12", "Dupont");
+  struct Cas {
+    std::string reponse;
+    const char* propose;  // the present state, kept on the card from the case before
+    const char* label39;
+  } cas[] = {{"OUI", "[NON]", "1"}, {"non", "[OUI]", "0"}, {CarteClient::annule, "[NON]", "0"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.reponse);
+    messages.clear();
+    champs.clear();
+    reponses = {c.reponse};
+    std::string exclu;
+    ouvre(12, [&](ccli& f, ui::Driver& d) {
+      f.commande(17);
+      exclu = f.Label39.caption();
+      fin(d);
+    });
+    ASSERT_GE(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Ce client doit-il ête exclus", 0), 0u) << messages[0];
+    EXPECT_EQ(champs[0], c.propose);
+    EXPECT_EQ(exclu, c.label39);
+  }
+}
+
 TEST_F(Fichiers, OrdersAndLoyaltyScreensGetTheCustomer) {
   client(12, "0012", "Dupont");
   g.rang_client_ticket = 3;

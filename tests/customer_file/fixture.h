@@ -46,6 +46,7 @@ class CarteClient : public ::testing::Test {
     ASSERT_TRUE(GES_CLI::ouvre_clients());
     host->respond("form97", [this](ui::Driver& d) {
       messages.push_back(g.msg_texte);
+      champs.push_back(d.visible("Text2") ? "[" + d.text("Text2") + "]" : "");
       if (!reponses.empty()) {
         const std::string r = reponses.front();
         reponses.pop_front();
@@ -128,6 +129,7 @@ class CarteClient : public ::testing::Test {
   testsupport::TempDir prog, donnees;
   ui::HeadlessScope host;
   std::vector<std::string> messages;
+  std::vector<std::string> champs;  // the entry box of each message as shown: "[text]", "" without one
   std::deque<std::string> reponses;
   // A queued answer that closes the box by Escape.
   static inline const std::string annule = "\x1b";

@@ -43,7 +43,9 @@ TEST(AffigQt, ShowsTheTicketOnTheRightAndTheSlideOnTheLeft) {
 
   gesaff::ouvre_second_ecran();
   affig& f = ui::the<affig>();
-  f.move(0, 0);  // onto the only screen, as a click on the background does
+  EXPECT_FALSE(f.visible());  // one screen: the till's, never covered
+  f.move(0, 0);
+  f.show();
   gesaff::affiche_ligne_client("Café crème          A     2.40");
   gesaff::affiche_ligne_client("Croissant           A     1.10");
   f.affic2.set_caption("1.10 ");

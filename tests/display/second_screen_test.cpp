@@ -20,6 +20,7 @@ class SecondScreen : public DisplayTest {
  protected:
   void SetUp() override {
     DisplayTest::SetUp();
+    host->set_second_screen(15360);
     g.devise_libelle = "€";
     // Text sizes that do not depend on the fonts installed: 12 twips a character per point.
     affig::regle_mesure_texte([](const ui::Font& f, const std::string& t) {
@@ -45,6 +46,16 @@ class SecondScreen : public DisplayTest {
     EXPECT_EQ(c.height(), h) << c.full_name();
   }
 };
+
+// On a single screen the window is kept up to date but never shown over the till.
+TEST_F(SecondScreen, OnASingleScreenItStaysHidden) {
+  host->set_second_screen(0);
+  ouvre();
+  EXPECT_TRUE(f().loaded());
+  EXPECT_FALSE(f().visible());
+  gesaff::affiche_ligne_client("Café crème          A     2.40");
+  EXPECT_EQ(f().gaf1.text_matrix(0, 2), "     2.40");
+}
 
 TEST_F(SecondScreen, WithoutResolutionTheDesignPlacesHold) {
   ouvre();

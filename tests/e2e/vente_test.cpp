@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <regex>
@@ -228,6 +229,17 @@ class VenteSousX : public VenteComplete {
   }
   // xdotool on this test's X server.
   bool xdotool(const std::string& arguments) { return commande("DISPLAY=" + ecran + " xdotool " + arguments); }
+  // The names of the windows shown on this test's X server, one a line.
+  std::string fenetres_visibles() {
+    const std::string c = "DISPLAY=" + ecran + " xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(c.c_str(), "r")) {
+      char buf[256];
+      while (fgets(buf, sizeof buf, p)) out += buf;
+      pclose(p);
+    }
+    return out;
+  }
 };
 
 TEST_F(VenteSousX, ABarcodeTypedThroughTheXServerIsPaidInCash) {
@@ -244,6 +256,10 @@ TEST_F(VenteSousX, ABarcodeTypedThroughTheXServerIsPaidInCash) {
   }
   ASSERT_TRUE(pret) << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // One screen: the sales screen alone is shown, no customer display standing over it.
+  const std::string vues = fenetres_visibles();
+  EXPECT_EQ(vues.find("Brelun Caisse"), 0u) << vues;
+  EXPECT_EQ(std::count(vues.begin(), vues.end(), '\n'), 1) << vues;
   xdotool(ecran_vente + " windowfocus --sync");
   ASSERT_TRUE(xdotool(std::string("type --delay 30 ") + code_barre));
   ASSERT_TRUE(xdotool("key --delay 100 Return F3"));

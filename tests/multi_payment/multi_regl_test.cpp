@@ -43,6 +43,32 @@ TEST_F(MultiRegl, TooLongOrShortEntriesKeepTheWindowOpen) {
   EXPECT_EQ(messages.size(), 2u);
 }
 
+// The totals follow each key, so "Solde" puts the real remainder in the current mode; the
+// window system's close is refused, the window ending only by "Valider" or "Crédit".
+TEST_F(MultiRegl, TotalsFollowEachKeySoldeGivesTheRemainderAndTheCloseBoxIsRefused) {
+  paie(10, [](multi_regl& w, ui::Driver& m) {
+    saisit(m, 0, "4");
+    EXPECT_EQ(w.reglements.caption(), "4.00");
+    EXPECT_EQ(w.reste_du.caption(), "6.00");
+    m.key(ui::vbKeyBack);
+    EXPECT_EQ(w.reste_du.caption(), "10.00");
+    m.type("4");
+    m.key(ui::vbKeyRight);  // to the next mode, by the arrow: no entry lost its focus
+    m.key(ui::vbKeyRight);
+    ASSERT_EQ(w.slot_courant(), 2);
+    m.click("bt_prog", 1);  // "Solde"
+    EXPECT_EQ(w.Text1[2].text(), "6.00");
+    EXPECT_EQ(w.reste_du.caption(), "0.00");
+
+    w.user_close();
+    EXPECT_TRUE(w.loaded());
+    m.key(ui::vbKeyReturn);
+    EXPECT_FALSE(w.loaded());
+  });
+  EXPECT_EQ(g.code_reglement_special, "#M#");
+  EXPECT_EQ(g.repartition_reglement, "CB 4.00|ESP6.00|");
+}
+
 TEST_F(MultiRegl, ExcessGivenBackInCashLandsOnTheCashSlot) {
   choix_trop_percu = 1;  // "Espèces"
   g.texte_rendu_especes.clear();

@@ -168,7 +168,8 @@ TEST_F(Ecran, AmountDisplayLightsTheSegmentsOrTheLabel) {
   g.taux_devise_2 = 2;
   reglement::affiche_afficheur();
   EXPECT_EQ(g.texte_afficheur, "    12.50");
-  EXPECT_FALSE(f.affiledd.visible());
+  EXPECT_TRUE(f.affiledd.visible());  // the black box under the segments, without text
+  EXPECT_EQ(f.affiledd.caption(), "");
   EXPECT_TRUE(f.Line9[0].visible());    // place 0 shows 0: bottom lit
   EXPECT_FALSE(f.Line9[6].visible());   // and its middle dark
   EXPECT_TRUE(f.Line9[16].visible());   // place 1 shows 5: middle lit

@@ -55,6 +55,17 @@ TEST_F(ControlsTest, GridKeepsCellsAcrossResizesAndChecksBounds) {
   EXPECT_EQ(clicked, 1);
 }
 
+// Laid out without fixed rows, a grid shows its row 0 first (the operator chooser's users 01
+// and 11); a grid scrolled further stays where it is.
+TEST_F(ControlsTest, GridWithoutFixedRowsShowsRowZeroFirst) {
+  b.grille.set_fixed_rows(0);
+  b.grille.set_rows(10);
+  EXPECT_EQ(b.grille.top_row(), 0);
+  b.grille.set_top_row(5);
+  b.grille.set_rows(12);
+  EXPECT_EQ(b.grille.top_row(), 5);
+}
+
 TEST_F(ControlsTest, DrawingSurfaceReadsBackAndSavesBmp) {
   testsupport::TempDir dir;
   ui::PictureBox& p = b.dessin;

@@ -116,6 +116,30 @@ TEST_F(FormTest, KeysGoToTheFormFirstAndMayBeChangedOrSwallowed) {
   EXPECT_EQ(f.clicks, "0");
 }
 
+// Ctrl+A, Shift+Home and Shift+End select as a classic text box does; typing replaces them.
+TEST_F(FormTest, TextBoxSelectionKeys) {
+  f.show();
+  f.Text1.set_focus();
+  ui::Driver d(f);
+  struct Cas {
+    int debut, touche, shift;
+    int sel_start, sel_length;
+  };
+  for (const Cas& c : {Cas{1, ui::vbKeyA, ui::vbCtrlMask, 0, 3}, Cas{2, ui::vbKeyHome, ui::vbShiftMask, 0, 2},
+                       Cas{1, ui::vbKeyEnd, ui::vbShiftMask, 1, 2}, Cas{2, ui::vbKeyHome, 0, 0, 0},
+                       Cas{1, ui::vbKeyEnd, 0, 3, 0}}) {
+    SCOPED_TRACE(c.touche);
+    f.Text1.set_text("aéb");
+    f.Text1.set_sel_start(c.debut);
+    d.key(c.touche, c.shift);
+    EXPECT_EQ(f.Text1.sel_start(), c.sel_start);
+    EXPECT_EQ(f.Text1.sel_length(), c.sel_length);
+  }
+  f.Text1.set_text("aéb");
+  d.key(ui::vbKeyA, ui::vbCtrlMask).type("z");
+  EXPECT_EQ(f.Text1.text(), "z");
+}
+
 TEST_F(FormTest, ClickingAHiddenControlIsATestError) {
   f.show();
   ui::Driver d(f);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QLocale>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -379,6 +381,92 @@ TEST_F(QtHostTest, GridPicturesFollowTheAlignmentAndFixedRowsStay) {
   EXPECT_TRUE(t->isRowHidden(5));
   EXPECT_FALSE(t->isRowHidden(20));
   EXPECT_EQ(t->rowAt(0), 0);
+}
+
+// A dialog of controls as the screens lay them out: a frame with a box and a tick standing in it,
+// a caption label laid over a button, a calendar.
+constexpr ui::ControlDef kDialogue[] = {
+    {"Frame1", 0, Kind::frame, 150, 150, 4200, 2400, "Options"},
+    {"Text1", 0, Kind::text_box, 300, 450, 2400, 360, "Votre enseigne"},
+    {"Check1", 0, Kind::check_box, 300, 1050, 2400, 360, "Gras"},
+    {"Command1", 0, Kind::button, 300, 1650, 1800, 600},
+    {"Label1", 0, Kind::label, 300, 1800, 1800, 300, "Valider", {}, "", {.alignment = ui::vbCenter, .transparent = true}},
+    {"cal", 0, Kind::calendar, 150, 2700, 4200, 1200},
+};
+
+struct Dialogue : ui::Form {
+  Dialogue() : Form("dialogue") {
+    set_width(4500);  // framed: smaller than the offscreen screen at scale 2
+    set_height(4050);
+    apply(kDialogue);
+    Text1.on_click = [this] {
+      clicks += "T";
+      Text1.set_sel_start(0);
+      Text1.set_sel_length(static_cast<int>(Text1.text().size()));
+    };
+    Check1.on_click = [this] { clicks += "C"; };
+    Command1.on_click = [this] { clicks += "B"; };
+  }
+  ui::Frame Frame1{*this, "Frame1"};
+  ui::TextBox Text1{*this, "Text1"};
+  ui::CheckBox Check1{*this, "Check1"};
+  ui::Button Command1{*this, "Command1"};
+  ui::Label Label1{*this, "Label1"};
+  ui::Calendar cal{*this, "cal"};
+  std::string clicks;
+};
+
+class QtDialogue : public QtHostTest {
+ protected:
+  Dialogue& d = ui::the<Dialogue>();
+  void TearDown() override {
+    d.unload();
+    d.clicks.clear();
+    QtHostTest::TearDown();
+  }
+  void clic(const ui::Control& c) {
+    QTest::mouseClick(ui::qt_window(host, d)->windowHandle(), Qt::LeftButton, Qt::NoModifier, w(c)->geometry().center());
+  }
+};
+
+// A click reaches a text box's handler (its sample text selected), a tick standing in a frame,
+// and a button under a caption label that does nothing with clicks.
+TEST_F(QtDialogue, ClicksReachEveryControlThroughFramesAndCaptions) {
+  d.show();
+  d.Frame1.zorder(0);  // the frame in front, as a page shown over its controls would be
+  host.sync();
+  clic(d.Text1);
+  EXPECT_EQ(d.clicks, "T");
+  EXPECT_EQ(static_cast<QLineEdit*>(w(d.Text1))->selectedText(), "Votre enseigne");
+  EXPECT_EQ(ui::qt_window(host, d)->focusWidget(), w(d.Text1));
+  clic(d.Check1);
+  clic(d.Label1);
+  EXPECT_EQ(d.clicks, "TCB");
+  EXPECT_EQ(d.Check1.value(), ui::vbChecked);
+}
+
+// A modal dialog has its close box but no minimise or maximise box; the calendar speaks French
+// whatever the program's language.
+TEST_F(QtDialogue, AModalDialogHasNoMinMaxBoxesAndTheCalendarIsFrench) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  bool vu = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* f = ui::qt_window(host, d);
+    vu = f != nullptr;
+    if (f) {
+      EXPECT_FALSE(f->windowFlags() & Qt::WindowMinimizeButtonHint);
+      EXPECT_FALSE(f->windowFlags() & Qt::WindowMaximizeButtonHint);
+      EXPECT_TRUE(f->windowFlags() & Qt::WindowCloseButtonHint);
+      auto* cal = static_cast<QCalendarWidget*>(w(d.cal));
+      EXPECT_EQ(cal->locale().monthName(12), "décembre");
+      EXPECT_EQ(cal->locale().dayName(1, QLocale::ShortFormat), "lun.");
+      EXPECT_EQ(cal->firstDayOfWeek(), Qt::Monday);
+    }
+    d.unload();
+  });
+  d.show_modal();
+  QLocale::setDefault(QLocale::system());
+  EXPECT_TRUE(vu);
 }
 
 }  // namespace

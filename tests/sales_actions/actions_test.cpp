@@ -285,6 +285,14 @@ TEST_F(Ecran, InvoiceMarkerAndUserLabel) {
   f.bascule_mode_facture();
   EXPECT_FALSE(f.Label6.visible());
   EXPECT_TRUE(f.Label6_inv.visible());
+  // Nothing shown over the marker: it stands in front of the keypad it runs along.
+  for (ui::Control* c : f.controls()) {
+    const ui::Control& m = f.Label6_inv;
+    if (c == &m || !c->visible()) continue;
+    const bool couvre = c->left() < m.left() + m.width() && m.left() < c->left() + c->width() &&
+                        c->top() < m.top() + m.height() && m.top() < c->top() + c->height();
+    if (couvre) EXPECT_LT(c->z(), m.z()) << c->full_name();
+  }
 }
 
 TEST_F(Ecran, FoldersLabelShowsTheDataFolders) {

@@ -151,6 +151,18 @@ TEST_F(Clavier, AnAmountAboveTheThresholdIsConfirmedFirst) {
   EXPECT_EQ(f.contro.caption(), "");
 }
 
+// An amount with more digits than a ticket line holds is refused in French, before any
+// confirmation, and the entry is emptied.
+TEST_F(Clavier, AnAmountTheTicketLineCannotHoldIsRefused) {
+  tape("123456789012B");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte.find("Confirmez"), std::string::npos);
+  EXPECT_NE(messages[0].texte.find("saisie refusée"), std::string::npos) << messages[0].texte;
+  EXPECT_TRUE(faits.empty());
+  EXPECT_EQ(g.saisie, "");
+  EXPECT_EQ(f.contro.caption(), "");
+}
+
 TEST_F(Clavier, ALetterOnAnEmptyEntryOpensTheArticleListAtIt) {
   X_CAIS_22::ouvre_index();
   ASSERT_TRUE(gesart::ouvre_fichier_articles());

@@ -158,8 +158,24 @@ TEST_F(EcranVente, RowsMakeTheFunctionKeys) {
   EXPECT_FALSE(f.lj_prog2[50].visible());
   EXPECT_EQ(g.boutons_images, -1985);
 
+  // In 4/3 the arrows turn to the first page (keys 0 to 20, out of view until then) and back.
+  ASSERT_NE(g.mode_ecran_large, 1);
+  EXPECT_TRUE(f.Image27.visible() && f.Image31.visible());
+  EXPECT_FALSE(f.Image27.picture().empty());
+  EXPECT_FALSE(f.Image31.picture().empty());
+  EXPECT_GE(f.bt_prog2[0].left(), 15360);
+  f.Image27.user_click();
+  EXPECT_EQ(f.bt_prog2[0].left(), f.bt_prog2[50].left());
+  EXPECT_EQ(f.li_prog2[0].left(), f.li_prog2[50].left());
+  EXPECT_GT(f.bt_prog2[0].z(), f.menu_fonction.z());
+  EXPECT_FALSE(f.bt_prog2[50].visible());  // the second page under it takes no click
+  f.Image31.user_click();
+  EXPECT_GE(f.bt_prog2[0].left(), 15360);
+  EXPECT_TRUE(f.bt_prog2[50].visible());
+
   f.montre_menu_fonctions(false);
   EXPECT_FALSE(f.bt_prog2[0].visible() || f.li_prog2[0].visible() || f.bt_prog2[50].visible());
+  EXPECT_FALSE(f.Image27.visible() || f.Image31.visible());
 }
 
 // The hidden "du cli" button shows the credits follow-up, then the till ends.

@@ -29,7 +29,11 @@
 #include "tests/screens/ecran_rendu.h"
 #include "tests/support/tempdir.h"
 #include "common/peripherals/icc.h"
+#include "till/article_tools/lisar2.h"
+#include "till/day_closure/calcfondcais.h"
 #include "till/day_closure/surtick.h"
+#include "till/held_tickets/rapatt.h"
+#include "till/sales_companions/rapattnn.h"
 #include "till/held_tickets/editick.h"
 #include "till/payment/Form14.h"
 #include "till/sales_screen/formcais1.h"
@@ -140,6 +144,12 @@ TEST_F(Comportement, EscapeClosesOrNotAsEachWindowSays) {
   surtick& editions = ui::the<surtick>();
   EXPECT_TRUE(modal(editions, [&] { editions.show_modal(); }, [&] { QTest::keyClick(fenetre(editions), Qt::Key_Escape); }));
   EXPECT_FALSE(editions.loaded());
+  // The held-ticket lists, the float count and the article list close, whatever has the focus.
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::the<rapatt>(), &ui::the<rapattnn>(), &ui::the<calcfondcais>(),
+                                                      &ui::the<lisar2>()}) {
+    EXPECT_TRUE(modal(*f, [&] { f->show_modal(); }, [&] { QTest::keyClick(fenetre(*f), Qt::Key_Escape); })) << f->name();
+    EXPECT_FALSE(f->loaded()) << f->name();
+  }
   // The double confirmation, the reprint chooser and the exit dialog stay open.
   for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::the<doubleoui>(), &ui::the<reedit>(), &ui::the<sortilog>()}) {
     bool reste = false;
@@ -208,6 +218,36 @@ TEST_F(Comportement, TheSalesScreensCloseBoxLeavesByTheExitKeysWay) {
   // The sales screen takes keys again.
   QTest::keyClick(fenetre(f), Qt::Key_7);
   EXPECT_EQ(g.saisie, "7");
+}
+
+// The amount display as drawn: green digits on its black box, in the segment drawing and in the
+// text label, with a ticket open.
+TEST_F(Comportement, TheAmountDisplayShowsGreenDigitsOnBlack) {
+  ouvre_ecran_vente();
+  formcais1& f = ui::the<formcais1>();
+  for (int texte : {0, 1}) {
+    SCOPED_TRACE(texte);
+    g.afficheur_texte = texte;
+    g.total_ticket = 88.88;
+    g.mode_affichage_total = 1;
+    f.affiche_afficheur();
+    host->sync();
+    const pic::Picture vue = host->grab(f);
+    const QRect r = ui::qt_widget(*host, f.affiledd)->geometry();
+    int vert = 0, noir = 0;
+    for (int y = r.top() + 2; y < r.bottom() - 2; ++y)
+      for (int x = r.left() + 2; x < r.right() - 2; ++x) {
+        const pic::Colour c = vue.point(x, y);
+        const int rouge = c & 0xFF, v = (c >> 8) & 0xFF, bleu = (c >> 16) & 0xFF;
+        if (v > 150 && rouge < 200 && bleu < 200 && v > rouge + 40) ++vert;
+        else if (rouge < 60 && v < 60 && bleu < 60) ++noir;
+      }
+    const int aire = (r.width() - 4) * (r.height() - 4);
+    EXPECT_GT(noir, aire / 2) << "fond noir";
+    EXPECT_GT(vert, aire / 40) << "chiffres verts";
+  }
+  g.afficheur_texte = 0;
+  g.total_ticket = 0;
 }
 
 // The correction grid as drawn: the stripes at the bottom left of their cells whatever the

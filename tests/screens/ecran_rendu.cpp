@@ -11,8 +11,10 @@
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTimer>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -142,6 +144,55 @@ Mesure mesure(const ui::Control& c, QWidget* w) {
   return m;
 }
 
+// Controls a person clicks: those that act by themselves, and pictures and labels given a click.
+bool cliquable(const ui::Control& c) {
+  if (!c.enabled()) return false;
+  switch (c.kind()) {
+    case ui::Kind::label:
+    case ui::Kind::image:
+    case ui::Kind::picture_box:
+    case ui::Kind::shape:
+    case ui::Kind::frame: return c.on_click || c.on_dbl_click || c.on_mouse_down || c.on_mouse_up;
+    case ui::Kind::line:
+    case ui::Kind::timer: return false;
+    default: return true;
+  }
+}
+
+// The control whose widget holds `w` (the widget itself or one of its parents inside `fenetre`).
+ui::Control* controle_de(QWidget* w, QWidget* fenetre, const std::map<QWidget*, ui::Control*>& par_widget) {
+  for (; w && w != fenetre; w = w->parentWidget())
+    if (auto it = par_widget.find(w); it != par_widget.end()) return it->second;
+  return nullptr;
+}
+
+// The cells of a grid as drawn: each shown cell holding a figure shows it whole (the grid cuts
+// a text too wide for its cell, as a classic grid does, and a cut figure reads wrong).
+void verifie_cellules(const ui::Control& c, QTableWidget* t, const std::function<void(const std::string&)>& faute) {
+  const QRect vue = t->viewport()->rect();
+  const int marge = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+  for (int r = 0; r < t->rowCount(); ++r) {
+    if (t->isRowHidden(r)) continue;
+    for (int col = 0; col < t->columnCount(); ++col) {
+      if (t->isColumnHidden(col)) continue;
+      QTableWidgetItem* it = t->item(r, col);
+      if (!it) continue;
+      const QRect cellule = t->visualItemRect(it);
+      if (!vue.contains(cellule.topLeft()) || cellule.width() <= 2 * marge) continue;
+      const QString texte = it->text().trimmed();
+      if (texte.isEmpty()) continue;
+      const QFontMetrics fm(it->font());
+      int large = 0;
+      for (const QString& ligne : texte.split(QLatin1Char('\n'))) large = std::max(large, fm.horizontalAdvance(ligne));
+      static const QRegularExpression chiffre(QStringLiteral("\\d"));
+      if (!texte.contains(chiffre)) continue;
+      const std::string ou = c.full_name() + " (" + std::to_string(r) + "," + std::to_string(col) + ")";
+      if (large > cellule.width() - 2 * marge + 1)
+        faute(ou + " : « " + texte.toStdString() + " » ne tient pas dans sa cellule");
+    }
+  }
+}
+
 }  // namespace
 
 const std::set<std::string>& images_sans_sujet() {
@@ -236,6 +287,46 @@ std::string controle(const std::string& nom, ui::Form& f, const std::set<std::st
         faute("la légende de " + v.c->full_name() + " (« " + v.c->caption() + " ») est sous " + autre.c->full_name());
     }
   }
+
+  // Every control a person clicks takes the click at its centre: nothing of the screen lies over
+  // it that would take the click instead.
+  std::map<QWidget*, ui::Control*> par_widget;
+  for (ui::Control* c : f.controls())
+    if (QWidget* w = ui::qt_widget(host, *c)) par_widget[w] = c;
+  for (const Vu& v : vus) {
+    // The skin frame lies behind everything by design.
+    if (!cliquable(*v.c) || v.c->name() == "ccb") continue;
+    QWidget* dessous = fenetre->childAt(v.r.center());
+    ui::Control* pris = controle_de(dessous, fenetre, par_widget);
+    // A caption or an icon laid over a button face and given the same click acts for it.
+    const bool legende = pris && cliquable(*pris) &&
+                         (pris->kind() == ui::Kind::label || pris->kind() == ui::Kind::image ||
+                          pris->kind() == ui::Kind::picture_box);
+    // A background picture given a click, with the table's controls standing on it.
+    const auto a = v.c->design_place();
+    const auto b = pris ? pris->design_place() : a;
+    const bool sur_fond = pris && b.left >= a.left && b.top >= a.top && b.left + b.width <= a.left + a.width &&
+                          b.top + b.height <= a.top + a.height;
+    if (pris == v.c || legende || sur_fond) continue;
+    faute(v.c->full_name() + " : un clic en son centre atteint " + (pris ? pris->full_name() : std::string("le fond")));
+  }
+
+  // Grid cells: texts that fit and that no picture covers.
+  for (const Vu& v : vus)
+    if (auto* t = qobject_cast<QTableWidget*>(v.w)) verifie_cellules(*v.c, t, faute);
+
+  // A modal dialog opens centred in the work area, whole, without a minimise or maximise box
+  // (notices and progress bars place themselves).
+  // The notice banner and the progress bar place themselves where their descriptions put them.
+  static const std::set<std::string> places_decrites = {"temposer", "barret"};
+  const bool plein = f.width() >= 15360 - 30 || f.height() >= 11070 - 30;  // the work area's size
+  if (!plein && f.modal() && !places_decrites.count(f.name())) {
+    const double centre_x = ecran.left() + ecran.width() / 2.0, centre_y = k * 11070 / 2.0;
+    if (std::abs(g.center().x() + 0.5 - centre_x) > 2 || std::abs(g.center().y() + 0.5 - centre_y) > 2)
+      faute("la fenêtre " + texte(g) + " n'est pas centrée");
+  }
+  if (f.modal() && (fenetre->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)))
+    faute("fenêtre modale avec des boutons réduire ou agrandir");
 
   for (const std::string& n : images::noms_remplaces())
     if (!permises.count(n) && !images_sans_sujet().count(n)) faute("image de remplacement : " + n);

@@ -11,6 +11,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/images_ressources.h"
+#include "common/session/ecran_absent.h"
 #include "common/stores/inter_logg.h"
 #include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
@@ -111,7 +112,8 @@ TEST_F(Config1, EtiquettesEtReglementsPreparentLeurEcran) {
 TEST_F(Config1, EcranAbsentDitEnFrancaisEtLaPageReste) {
   page.bt_prog_Click(1);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].texte.find("« ggcoul »"), std::string::npos);
+  EXPECT_EQ(messages[0].texte, CAISSE::texte_module_indisponible);
+  EXPECT_EQ(messages[0].texte.find("ggcoul"), std::string::npos);
   EXPECT_TRUE(page.loaded());
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "fixture.h"
+#include "common/framework/images.h"
 #include "platform/picture/picture.h"
 #include "till/toolbox/favoris.h"
 
@@ -43,6 +44,21 @@ TEST_F(Outils, ANewFolderGetsTheStandardFavouritesOnce) {
 
   ouvre_outils();
   EXPECT_EQ(conversions, 9);
+}
+
+// A favourite without its own picture (no icon sheet in the program folder) shows the icon of
+// its action, never a blank face or the stand-in disc.
+TEST_F(Outils, EveryStandardFavouriteHasAMeaningfulIcon) {
+  images::noms_remplaces().clear();
+  for (const char* standard : favoris::standards) {
+    const std::string texte = standard;
+    const std::string tag = texte.substr(texte.rfind(':') + 1);
+    const int n = favoris::icone(tag);
+    ASSERT_GE(n, 0) << tag;
+    EXPECT_FALSE(images::icone_bouton(n).empty()) << tag;
+  }
+  EXPECT_TRUE(images::noms_remplaces().empty());
+  EXPECT_EQ(favoris::icone("#INCONNU#"), -1);
 }
 
 TEST_F(Outils, RegenerationAfterTheDoubleConfirmationRebuildsThem) {

@@ -8,6 +8,7 @@
 
 #include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/session/ecran_absent.h"
 #include "till/startup/branchements.h"
 #include "common/peripherals/icc.h"
 #include "common/users/CAISSE_utilisateur.h"
@@ -50,6 +51,7 @@ TEST_F(Outils, EveryScreenRegisteredWithAGroupHasItsEntryAndOpensIt) {
   for (const auto& e : menu_outils::entrees(0, "")) noms.insert(e.ecran);
   for (const char* dialogue : {"form97", "ch_utils", "dialogue_sans_menu", "sorticais"})
     EXPECT_EQ(noms.count(dialogue), 0u) << dialogue;
+  CAISSE::ecran_absent() = nullptr;  // the till's word for absent screens stays out of later tests
 }
 
 TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/base/globals.h"
+#include "common/framework/FORM31.h"
 
 namespace {
 
@@ -23,4 +24,7 @@ creartrap::creartrap() : Form("creartrap") {
   Command1.on_click = [this] { unload(); };
 }
 
-void creartrap::load() { Label1.set_caption("Référence : " + g.reference_a_creer); }
+void creartrap::load() {
+  FORM31::centre_fenetre(*this);
+  Label1.set_caption("Référence : " + g.reference_a_creer);
+}

@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/gesart.h"
+#include "common/framework/FORM31.h"
 #include "common/framework/form97.h"
 
 namespace {
@@ -34,6 +35,7 @@ ficateg::ficateg() : Form("ficateg") {
 }
 
 void ficateg::load() {
+  FORM31::centre_fenetre(*this);
   set_caption("Catégories d'articles");
   Text1.set_text("");
   remplit();

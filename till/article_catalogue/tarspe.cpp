@@ -8,6 +8,7 @@
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
+#include "common/framework/FORM31.h"
 #include "common/framework/form97.h"
 #include "common/stores/CAIS_INI.h"
 #include "till/article_catalogue/modiutarffi.h"
@@ -55,6 +56,7 @@ tarspe::tarspe() : Form("tarspe") {
 }
 
 void tarspe::load() {
+  FORM31::centre_fenetre(*this);
   const enr_article& a = g.fiche_article;
   Label1.set_caption(txt::trim(a.reference) + "  " + txt::trim(a.designation) + "  " +
                      money::text(a.prix_vente, 2) + " " + g.devise_libelle);

@@ -16,6 +16,7 @@
 #include "common/peripherals/icc.h"
 #include "common/peripherals/logoimp.h"
 #include "common/session/CAISSE_session.h"
+#include "common/session/ecran_absent.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
@@ -38,9 +39,13 @@ std::string demande_form5_cmd(const std::string& texte, int mode) {
   return g.msg_reponse == 6 ? g.msg_texte : std::string();
 }
 
-// Shows a screen of another folder by name; false, showing nothing, while it is not there.
+// Shows a screen of another folder by name; false, with a word for the person, while it is
+// not there.
 bool montre_form5_cmd(const std::string& nom) {
-  if (!CAISSE::ecran_enregistre(nom)) return false;
+  if (!CAISSE::ecran_enregistre(nom)) {
+    boite_message::message(CAISSE::texte_module_indisponible);
+    return false;
+  }
   CAISSE::montre_ecran_enregistre(nom);
   return true;
 }

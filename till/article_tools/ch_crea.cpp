@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/base/globals.h"
+#include "common/framework/FORM31.h"
 
 namespace {
 
@@ -29,4 +30,7 @@ ch_crea::ch_crea() : Form("ch_crea") {
   };
 }
 
-void ch_crea::load() { g.texte_travail.clear(); }
+void ch_crea::load() {
+  FORM31::centre_fenetre(*this);
+  g.texte_travail.clear();
+}

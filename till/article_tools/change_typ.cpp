@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/base/globals.h"
+#include "common/framework/FORM31.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ change_typ::change_typ() : Form("change_typ") {
 }
 
 void change_typ::load() {
+  FORM31::centre_fenetre(*this);
   set_caption("Type de fiche");
   repondu_ = false;
   Label1.set_caption(g.valeur_travail == 0 ? "Article en fiche Prestations ?" : "Prestation en fiche article ?");

@@ -8,6 +8,7 @@
 #include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_stock.h"
+#include "common/framework/FORM31.h"
 #include "common/tillservices/CAISSE_services.h"
 
 namespace {
@@ -30,6 +31,7 @@ detamouv::detamouv() : Form("detamouv") {
 }
 
 void detamouv::load() {
+  FORM31::centre_fenetre(*this);
   set_caption("Mouvements de stock");
   const std::string reference = txt::trim(g.fiche_article.reference);
   Label1.set_caption(reference + " - " + txt::trim(g.fiche_article.designation));

@@ -5,6 +5,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/framework/FORM31.h"
 #include "common/framework/form97.h"
 #include "till/article_tools/etiquettes_article.h"
 
@@ -33,6 +34,7 @@ etiqrapid::etiqrapid() : Form("etiqrapid") {
 }
 
 void etiqrapid::load() {
+  FORM31::centre_fenetre(*this);
   set_caption("Etiquettes rapides");
   Text1.set_text("1");
   const auto a = etiquettes_article::lit(g.no_article);

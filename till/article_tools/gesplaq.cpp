@@ -5,6 +5,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/framework/FORM31.h"
 #include "common/framework/form97.h"
 #include "till/article_tools/etiquettes_article.h"
 
@@ -34,6 +35,7 @@ gesplaq::gesplaq() : Form("gesplaq") {
 }
 
 void gesplaq::load() {
+  FORM31::centre_fenetre(*this);
   set_caption("Etiquettes de gondole");
   prepare(g.titre_dialogue);
 }

@@ -8,6 +8,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/framework/FORM31.h"
 #include "common/tillservices/CAISSE_services.h"
 
 namespace {
@@ -34,9 +35,11 @@ lisar2::lisar2() : Form("lisar2") {
     g.texte_travail.clear();
     unload();
   };
+  Command1.set_cancel(true);  // Escape closes the list without a choice
 }
 
 void lisar2::load() {
+  FORM31::centre_fenetre(*this);
   set_caption("Liste des articles / Prestations");
   g.texte_travail.clear();
   grille.clear();

@@ -7,6 +7,7 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/framework/FORM31.h"
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
 
@@ -58,6 +59,7 @@ std::string menufor::item_detail(std::string_view texte) {
 }
 
 void menufor::load() {
+  FORM31::centre_fenetre(*this);
   List1.clear();
   Text1.set_text("");
   std::string titre;

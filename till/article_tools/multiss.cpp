@@ -6,6 +6,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/framework/FORM31.h"
 #include "common/framework/images.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
@@ -117,6 +118,7 @@ multiss::multiss() : Form("multiss") {
 }
 
 void multiss::load() {
+  FORM31::centre_fenetre(*this);
   valide_ = false;
   const std::string demande = g.choix_stock;
   mode_ = mode_demande_multiss(demande);

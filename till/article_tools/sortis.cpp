@@ -8,6 +8,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/framework/FORM31.h"
 #include "common/framework/form97.h"
 
 namespace {
@@ -40,6 +41,7 @@ sortis::sortis() : Form("sortis") {
 }
 
 void sortis::load() {
+  FORM31::centre_fenetre(*this);
   g.texte_travail = std::string(20, ' ');
   List1.clear();
   for (const char* m : kMotifsSortis) List1.add_item(m);

@@ -4,7 +4,6 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
-#include "common/dialogs/doubleoui.h"
 #include "common/framework/form97.h"
 #include "common/framework/images.h"
 #include "common/session/CAISSE_session.h"
@@ -155,12 +154,12 @@ void ccli::traite_articles_badge() {
   revient(true);
 }
 
+// A typed answer needs the message box's entry (the double confirmation has none to type in).
 void ccli::change_exclusion_fidelite() {
-  g.msg_reponse = 1129;
-  g.msg_texte = "Ce client doit-il ête exclus du programme de fidélité (Clients professionnnels,..), tapez 'OUI' "
-                "pour confirmer ?|" + std::string(Label39.caption() == "1" ? "OUI" : "NON");
-  ui::the<doubleoui>().show_modal();
-  Label39.set_caption(g.msg_texte == "OUI" ? "1" : "0");
+  boite_message::message("Ce client doit-il ête exclus du programme de fidélité (Clients professionnnels,..), tapez "
+                         "'OUI' pour confirmer ?|" + std::string(Label39.caption() == "1" ? "OUI" : "NON"),
+                         1129);
+  Label39.set_caption(g.msg_reponse == 6 && txt::trim(g.msg_texte) == "OUI" ? "1" : "0");
   test_fidelite();
 }
 

@@ -22,7 +22,6 @@
 #include "common/framework/images.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
-#include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/users/ch_utils.h"
 #include "till/day_closure/cloture_jour.h"
@@ -332,7 +331,6 @@ void anavent::change_reglement(int ligne) {
   if (g.msg_reponse != 6) return;
   g.ligne_ticket_choisi = static_cast<int32_t>(txt::val(g1.text_matrix(ligne, kColonneLigneAnavent)));
   if (modifie_reglement_ticket) modifie_reglement_ticket();
-  else if (CAISSE::ecran_enregistre("modifie_reglement_ticket")) CAISSE::montre_ecran_enregistre("modifie_reglement_ticket");
   else boite_message::message("La modification du règlement n'est pas disponible sur ce poste.", 0);
   load();
 }

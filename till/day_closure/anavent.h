@@ -31,8 +31,7 @@ class anavent : public ui::Form {
   static int icone_reglement(const std::string& code);
 
   // The change of payment of the ticket whose total line is g.ligne_ticket_choisi (set by the
-  // program's wiring). Until set, the name "modifie_reglement_ticket" registered with
-  // CAISSE::enregistre_ecran runs, when there is one.
+  // program's wiring); until set, the change is refused with a message.
   static std::function<void()> modifie_reglement_ticket;
 
   void recharge_liste();

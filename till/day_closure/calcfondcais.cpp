@@ -158,6 +158,9 @@ void calcfondcais::form_key_press(int& key_ascii) {
   } else if (k == ui::vbKeyBack) {
     key_ascii = 0;
     touche(kCorrectionCalcfond);
+  } else if (k == ui::vbKeyEscape) {
+    key_ascii = 0;
+    ferme();
   } else if (k == ui::vbKeyReturn) {
     key_ascii = 0;
     if (g1.row() <= 13) {

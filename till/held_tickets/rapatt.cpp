@@ -52,6 +52,7 @@ void raye_rapatt(ui::Grid& g1, int r, int c) {
 
 rapatt::rapatt() : Form("rapatt") {
   set_caption("Liste des Tickets en Attente");
+  set_key_preview(true);  // Escape cancels whatever has the focus (the list)
   set_width(15360);
   set_height(11070);
   apply(kControlsRapatt);

@@ -119,6 +119,7 @@ pic::Picture image_donnees(int emplacement) {
 
 sorticais::sorticais() : Form("sorticais") {
   set_caption("Mouvements manuels de Caisse");
+  set_key_preview(true);  // Enter and Escape act on the panel whatever has the focus
   set_width(15360);
   set_height(11070);
   apply(kControls);

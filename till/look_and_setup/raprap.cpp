@@ -8,6 +8,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/framework/FORM31.h"
 #include "common/framework/form97.h"
 #include "common/startup/CAISSE_demarrage.h"
 
@@ -46,6 +47,7 @@ raprap::raprap() : Form("raprap") {
 }
 
 void raprap::load() {
+  FORM31::centre_fenetre(*this);
   set_caption("Placement sur touche rapide");
   Label1.set_caption("");
   List1.clear();

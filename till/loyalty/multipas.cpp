@@ -13,6 +13,7 @@
 #include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/dialogs/doubleoui.h"
+#include "common/framework/FORM31.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -123,6 +124,7 @@ multipas::multipas() : Form("multipas") {
 int multipas::numero() const { return static_cast<int>(txt::val(Label7.caption())); }
 
 void multipas::load() {
+  FORM31::centre_fenetre(*this);
   etape([&] { gesecra::applique_couleurs(*this); });
   etape([&] {
     bouton_prog::affiche_bouton_prog(*this, "000:124:Valider");

@@ -66,7 +66,9 @@ void rafraichit(formcais1& f) {
     f.affiledd.set_visible(true);
   } else {
     place_segments(f);
-    f.affiledd.set_visible(false);
+    // The label stays as the black box the green segments are drawn on.
+    f.affiledd.set_caption("");
+    f.affiledd.set_visible(true);
     const std::array<std::string, 8> masques = masques_places(g.texte_afficheur);
     for (int p = 0; p < 8; ++p)
       for (int s = 0; s < 7; ++s) f.Line9[10 * p + s].set_visible(masques[p][s] == '1');

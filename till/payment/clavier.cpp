@@ -6,6 +6,7 @@
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
 #include "till/payment/reglement.h"
+#include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sales_screen/formcais1.h"
 
@@ -173,6 +174,13 @@ void vend_article_liste(int index) {
   }
   const double quantite = g.quantite_saisie;
   const double montant = txt::val(g.saisie) * (quantite != 0 ? quantite : 1);
+  // An amount the ticket line cannot hold is refused before any question about it.
+  if (const std::string refus = ligne_ticket::refus_montant(montant); !refus.empty()) {
+    boite_message::message(refus);
+    f.contro.set_caption("");
+    g.saisie.clear();
+    return;
+  }
   if (montant > g.seuil_montant_ligne) {
     g.msg_icone = 57;
     boite_message::message("#A#ON|Vous avez saisie une vente de :" + g.crlf + g.crlf + formate_montant(montant, "0.00") +

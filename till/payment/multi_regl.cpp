@@ -322,6 +322,7 @@ void multi_regl::efface() {
 }
 
 void multi_regl::solde() {
+  recalcul();
   if (valeur(courant_) != 0) {
     message(
         "Vous avez deja un règlement sur ce mode, vous ne pouvez pas demander le solde sur ce mode de règlement, "
@@ -336,6 +337,7 @@ void multi_regl::calculatrice() {
   g.texte_travail.clear();
   ui::the<calc_num>().show_modal();
   if (!txt::trim(g.texte_travail).empty()) Text1[courant_].set_text(g.texte_travail);
+  recalcul();
 }
 
 void multi_regl::credit() {
@@ -435,15 +437,28 @@ void multi_regl::touche_pave(int index) {
   else if (index == 11) ajoute_caractere(".");
   else if (index == 12) retire_caractere();
   else if (index == 10) efface();
-  else if (index == 15 && txt::instr(Text1[courant_].text(), "-") == 0)
+  else if (index == 15 && txt::instr(Text1[courant_].text(), "-") == 0) {
     Text1[courant_].set_text("-" + Text1[courant_].text());
+    recalcul();
+  }
 }
 
-void multi_regl::ajoute_caractere(const std::string& c) { Text1[courant_].set_text(Text1[courant_].text() + c); }
+// Each key keeps "Règlements" and "Reste du" up to date, so that "Solde" gives the real remainder.
+void multi_regl::ajoute_caractere(const std::string& c) {
+  Text1[courant_].set_text(Text1[courant_].text() + c);
+  recalcul();
+}
 
 void multi_regl::retire_caractere() {
   const std::string t = Text1[courant_].text();
   if (!t.empty()) Text1[courant_].set_text(txt::left(t, txt::len(t) - 1));
+  recalcul();
+}
+
+// The window ends by "Valider" or "Crédit" only: closed by the window system, it would leave
+// the ticket without its payment mode.
+void multi_regl::query_unload(int& cancel, int mode) {
+  if (mode == ui::vbFormControlMenu) cancel = 1;
 }
 
 void multi_regl::form_key_down(int& key_code, int shift) {

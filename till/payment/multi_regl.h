@@ -83,6 +83,7 @@ class multi_regl : public ui::Form {
   void load() override;
   void form_key_down(int& key_code, int shift) override;
   void form_key_press(int& key_ascii) override;
+  void query_unload(int& cancel, int mode) override;
 
  private:
   void charge_modes();

@@ -4,6 +4,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/framework/FORM31.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ locationn::locationn() : ui::Form("locationn") {
 
 void locationn::load() {
   move(left(), top(), 5940, 2040);
+  FORM31::centre_fenetre(*this);
   apply(controles_locationn);
   set_caption("Locations");
   demande_ = g.titre_dialogue;

@@ -91,6 +91,7 @@ int largeur_rapattnn(const ui::PictureBox& p, const std::string& texte) {
 
 rapattnn::rapattnn() : Form("rapattnn") {
   set_caption("Liste des Tickets en Attente");
+  set_key_preview(true);  // Escape cancels whatever has the focus (the list)
   set_width(15360);
   set_height(11070);
   apply(controles_rapattnn());

@@ -432,6 +432,37 @@ void formcais1::termine_programme() {
   unload();
 }
 
+namespace {
+
+// Turns the function menu's page in 4/3: the first page (keys 0 to 20, out of view) slides over
+// the second (keys 50 to 70, hidden under it), or back. The frame and every key drawn inside it
+// move together (this layer has no containers); the second page's keys come back as the menu
+// shows them.
+void tourne_page_fonctions(formcais1& f, bool premiere) {
+  const int dx = (premiere ? formcais1_controles::kEtadd1Left : formcais1_controles::kEtadd2Left) - f.etadd2.left();
+  if (dx == 0) return;
+  f.etadd2.set_left(f.etadd2.left() + dx);
+  if (premiere) f.etadd2.zorder(0);
+  for (const char* nom : {"bt_prog2", "ic_prog2", "li_prog2", "lj_prog2"})
+    for (int i = 0; i <= 70; ++i) {
+      if (i > 20 && i < 50) continue;
+      ui::Control* c = f.find(nom, i);
+      if (!c) continue;
+      if (i >= 50) {
+        if (premiere) c->set_visible(false);
+        continue;
+      }
+      c->set_left(c->left() + dx);
+      if (premiere) c->zorder(0);
+    }
+  if (!premiere) f.montre_menu_fonctions(f.menu_fonction.visible());
+}
+
+}  // namespace
+
+void formcais1::Image27_Click() { tourne_page_fonctions(*this, true); }
+void formcais1::Image31_Click() { tourne_page_fonctions(*this, false); }
+
 void formcais1::montre_menu_fonctions(bool visible) {
   for (ui::Control* c : {static_cast<ui::Control*>(&menu_fonction), static_cast<ui::Control*>(&etadd1),
                          static_cast<ui::Control*>(&etadd2)})
@@ -441,6 +472,12 @@ void formcais1::montre_menu_fonctions(bool visible) {
       c->set_visible(visible);
       if (visible) c->zorder(0);
     }
+  if (g.mode_ecran_large != 1)
+    for (ui::Image* fleche : {&Image27, &Image31}) {
+      fleche->set_visible(visible);
+      if (visible) fleche->zorder(0);
+    }
+  if (!visible) tourne_page_fonctions(*this, false);
 }
 
 void formcais1::signal_no() { mod_infobiul::affiche_bulle("", "9"); }

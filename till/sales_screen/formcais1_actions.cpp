@@ -94,9 +94,6 @@ void formcais1::select_fonction() {
   ui::do_events();
 }
 
-void formcais1::Image27_Click() { etadd2.set_left(120); }
-void formcais1::Image31_Click() { etadd2.set_left(10000); }
-
 void formcais1::Image23_Click() {
   g.texte_travail = "\\DERNTIC\\";
   appelle(voisins().apelle_autres_modules);
@@ -112,6 +109,8 @@ void formcais1::bascule_mode_facture() {
   const bool facture = Label6.visible();
   Label6.set_visible(!facture);
   Label6_inv.set_visible(facture);
+  // The marker's row runs along the keypad's foot: the marker shown stands in front of the keys.
+  (facture ? Label6_inv : Label6).zorder(0);
 }
 
 // ---- Discounts, hold and recall ---------------------------------------------------------------

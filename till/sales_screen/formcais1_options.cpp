@@ -15,6 +15,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
+#include "common/framework/images.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
@@ -317,9 +318,10 @@ void formcais1::niveau_tarif() {
 // containers, so moving the frame alone would leave its keys behind.
 void formcais1::place_cadre_fonctions() {
   etadd2.zorder(0);
+  // The arrows show and hide with the menu (montre_menu_fonctions); in 4/3 only.
   if (g.mode_ecran_large != 1) {
-    Image27.set_visible(true);
-    Image31.set_visible(true);
+    Image27.set_picture(images::icone_bouton(128));  // next
+    Image31.set_picture(images::icone_bouton(142));  // back
   }
 }
 

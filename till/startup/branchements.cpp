@@ -8,6 +8,7 @@
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/bouton_prog.h"
+#include "common/framework/clavv.h"
 #include "common/framework/genprogg.h"
 #include "common/framework/form97.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -37,6 +38,7 @@
 #include "common/posts/mmaj.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/session/ecran_absent.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/demarrage.h"
@@ -189,6 +191,10 @@ void branche_services() {
   s.charge_images_boutons = CAISSE::charge_images_boutons;
   s.confirme_utilisateur = CAISSE::confirme_utilisateur;
   s.ecrit_preset_code = codes::ecrit_preset_code;
+  // The session's page chain (first-run assistant) passes over a page of a later version.
+  s.montre_modal = [](const std::string& nom) {
+    if (CAISSE::ecran_enregistre(nom)) CAISSE::montre_ecran_enregistre(nom);
+  };
   utilisateurs::raccorde_session();
   s.charge_parametres_peripheriques = [] { TIROIR::charge_parametres_peripheriques(); };
   s.affiche_devise_second_ecran = gesaff::affiche_devise;
@@ -222,6 +228,10 @@ void branche_services() {
   };
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
+  // A screen of a later version shown by name tells the person so, never its internal name.
+  CAISSE::ecran_absent() = [](const std::string&) { boite_message::message(CAISSE::texte_module_indisponible); };
+  // The on-screen keyboard, shown by name by the article card's touch search.
+  CAISSE::enregistre_ecran("clavv", [] { ui::the<clavv>().show_modal(); });
   // The free menu's composition window, opened by the sale of a free menu.
   CAISSE::enregistre_ecran("menufor", [] { ui::the<menufor>().show_modal(); });
   // The first run's base set-up and its wait for the settings program.

@@ -12,6 +12,7 @@
 #include "common/framework/images.h"
 #include "common/framework/images_ressources.h"
 #include "common/session/CAISSE_session.h"
+#include "common/session/ecran_absent.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -159,7 +160,7 @@ void config1::load() {
 
 void config1::montre(const std::string& nom) {
   if (!CAISSE::ecran_enregistre(nom)) {
-    message("L'écran « " + nom + " » n'est pas disponible dans cette version du logiciel.");
+    message(CAISSE::texte_module_indisponible);
     return;
   }
   CAISSE::montre_ecran_enregistre(nom);

@@ -1,6 +1,7 @@
 #include "till/toolbox/favoris.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -67,6 +68,19 @@ std::string image(int n) {
   const std::string chemin = recfile::resolve(nom_image(n) + ".jpg");
   std::error_code ec;
   return std::filesystem::exists(chemin, ec) ? chemin : "";
+}
+
+int icone(std::string_view tag) {
+  static constexpr std::pair<std::string_view, int> icones[] = {
+      {"#PERIPH#", 0},  {"#REGLAG#", 10},  {"#COULEU#", 60},  {"#CREART#", 96},  {"#LISART#", 46},
+      {"#IMPEXP#", 29}, {"#POINTR#", 71},  {"#DETAIL#", 74},  {"#COMPAR#", 98},  {"#LISCLI#", 102},
+      {"#FACTUR#", 112}, {"#CALCAI#", 3},  {"#SURTIC#", 111}, {"#EXPCPT#", 29},  {"#HITPAR#", 74},
+      {"#COMFOU#", 90}, {"#ENTSTO#", 134}, {"#MNSTIN#", 91},  {"#PANIER#", 98},  {"#APERSO#", 71},
+      {"#FOURNI#", 103}, {"#FOURNIS#", 103}, {"#BUDGET#", 27}, {"#MANQUA#", 40}, {"#ASSIST#", 120},
+  };
+  for (const auto& [t, n] : icones)
+    if (t == tag) return n;
+  return -1;
 }
 
 bool cree_bouton(std::string_view texte, std::string& erreur) {

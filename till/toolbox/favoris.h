@@ -34,6 +34,9 @@ bool a_generer();
 std::array<Favori, nombre> lit();
 // The data folder's picture of favourite n, "" when the file is not there.
 std::string image(int n);
+// The button icon that stands for a favourite's action when it has no picture of its own (no
+// icon sheet in the program folder to cut it from); -1 for a tag of no known action.
+int icone(std::string_view tag);
 // Blanks key and caption of records 3 to 22, then makes every standard favourite. False, with
 // `erreur` in French, when the table cannot be written; a picture that could not be made leaves
 // its favourite without picture and says why in `erreur`.

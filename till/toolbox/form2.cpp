@@ -17,6 +17,7 @@
 #include "common/framework/mod_infobiul.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
+#include "common/session/ecran_absent.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
@@ -31,7 +32,7 @@ using menu_outils::Operation;
 using boite_message::message;
 
 constexpr const char* bientot = "Bientôt disponible";
-constexpr const char* indisponible = "Ce module n'est pas encore disponible dans cette version.";
+constexpr const char* indisponible = CAISSE::texte_module_indisponible;
 
 constexpr ui::Colour kGroupeChoisi = ui::rgb(255, 214, 140);
 constexpr ui::FontDef kTitre{"Arial", 18, true};
@@ -113,6 +114,7 @@ bool question(const std::string& texte) {
 
 form2::form2() : Form("form2") {
   set_caption("Menu Outils");
+  set_key_preview(true);  // Escape goes back to the sales screen whatever has the focus
   set_border_style(0);
   apply(kControls);
   menu_groupe.on_click = [this](int i) { montre_groupe(i); };
@@ -328,6 +330,12 @@ void form2::menu_zarch_Click() {
 
 // ---- Button bar ---------------------------------------------------------------------------------
 
+void form2::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  bouton(0);
+}
+
 void form2::bouton(int i) {
   switch (i) {
     case 0:
@@ -458,7 +466,10 @@ void form2::init_favo2() {
     if (!present) continue;
     const std::string image = favoris::image(n);
     pic::Picture p;
-    if (image.empty() || !p.load(image)) p = images::fond_bouton();
+    if (image.empty() || !p.load(image)) {
+      const int icone = favoris::icone(f.tag);
+      p = icone >= 0 ? images::icone_bouton(icone) : images::fond_bouton();
+    }
     favori[n].set_picture(p);
     const bool pret = menu_outils::disponible(menu_outils::entree_favori(f.tag));
     favori[n].set_tooltip(pret ? f.libelle : bientot);

@@ -55,6 +55,7 @@ class form2 : public ui::Form {
 
  protected:
   void load() override;
+  void form_key_press(int& key_ascii) override;
   void activate() override;
 
  private:

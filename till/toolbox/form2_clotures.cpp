@@ -8,6 +8,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
+#include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "till/toolbox/form2.h"
 
@@ -65,7 +66,8 @@ void form2::cloture_periode(const Periode& p) {
   if (!confirme(p.annonce + p.periode)) return;
   std::string periode = p.periode;
   p.cloture(periode);
-  montre(p.historique);
+  // The history follows the closure once that screen exists; the closure itself is told already.
+  if (CAISSE::ecran_enregistre(p.historique)) montre(p.historique);
 }
 
 void form2::cloture_mois() {

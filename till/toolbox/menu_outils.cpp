@@ -119,7 +119,8 @@ Entree entree_favori(std::string_view tag) {
   static const std::pair<std::string_view, std::string_view> ecrans[] = {
       {"#CREART#", "Form5"}, {"#LISART#", "form29"},  {"#POINTR#", "pointrapide"},
       {"#DETAIL#", "form59"}, {"#COULEU#", "esthetic"}, {"#REGLAG#", "config1"},
-      {"#LISCLI#", "edicli"},
+      {"#LISCLI#", "edicli"}, {"#PERIPH#", "aide_inst"}, {"#FACTUR#", "lisfac14"},
+      {"#CALCAI#", "calcfondcais"}, {"#SURTIC#", "surtick"},
   };
   for (const auto& [t, ecran] : ecrans)
     if (t == tag) {

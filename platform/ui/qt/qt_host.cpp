@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
@@ -251,6 +252,17 @@ class GridDelegate : public QStyledItemDelegate {
   }
 };
 
+// A check box or an option button takes a click anywhere on its face, as a classic one does,
+// not only on its tick and its caption's text.
+template <class B>
+class FaceEntiere : public B {
+ public:
+  using B::B;
+
+ protected:
+  bool hitButton(const QPoint& p) const override { return this->rect().contains(p); }
+};
+
 class ShapeWidget : public QWidget {
  public:
   using QWidget::QWidget;
@@ -416,13 +428,13 @@ struct QtHost::Impl : QObject {
         break;
       case Kind::frame: w = new QGroupBox(parent); break;
       case Kind::check_box: {
-        auto* b = new QCheckBox(parent);
+        auto* b = new FaceEntiere<QCheckBox>(parent);
         connect(b, &QCheckBox::clicked, this, [this, &c] { act([&] { c.user_click(); }); });
         w = b;
         break;
       }
       case Kind::option_button: {
-        auto* b = new QRadioButton(parent);
+        auto* b = new FaceEntiere<QRadioButton>(parent);
         b->setAutoExclusive(false);
         connect(b, &QRadioButton::clicked, this, [this, &c] { act([&] { c.user_click(); }); });
         w = b;
@@ -475,6 +487,9 @@ struct QtHost::Impl : QObject {
       }
       case Kind::calendar: {
         auto* cal = new QCalendarWidget(parent);
+        // Months and weekdays in French ("décembre", "lun."), whatever the system's language.
+        cal->setLocale(QLocale(QLocale::French, QLocale::France));
+        cal->setFirstDayOfWeek(Qt::Monday);
         connect(cal, &QCalendarWidget::clicked, this, [this, &c](QDate q) {
           act([&] { static_cast<Calendar&>(c).pick({q.year(), q.month(), q.day()}); });
         });
@@ -525,11 +540,14 @@ struct QtHost::Impl : QObject {
     w->setPalette(pal);
     if (c.mouse_pointer() == vbHourglass) w->setCursor(Qt::WaitCursor);
     else w->unsetCursor();
-    // A disabled picture, label or shape takes no click: the click reaches what lies under it
-    // (the icon drawn on a button's face leaves the click to the face).
+    // A disabled picture, label, shape or frame takes no click, nor one that does nothing with
+    // it: the click reaches what lies under it (the icon drawn on a button's face leaves the
+    // click to the face, a frame to the controls standing in it).
     const bool passive = c.kind() == Kind::label || c.kind() == Kind::picture_box || c.kind() == Kind::image ||
-                         c.kind() == Kind::shape;
-    if (passive) w->setAttribute(Qt::WA_TransparentForMouseEvents, !c.enabled());
+                         c.kind() == Kind::shape || c.kind() == Kind::frame;
+    const bool ecoute = c.on_click || c.on_dbl_click || c.on_mouse_down || c.on_mouse_up || c.on_mouse_move ||
+                        c.on_drag_drop;
+    if (passive) w->setAttribute(Qt::WA_TransparentForMouseEvents, !c.enabled() || !ecoute);
   }
 
   static Qt::Alignment align(int a) {
@@ -774,7 +792,15 @@ struct QtHost::Impl : QObject {
     // be pushed off the screen (the screens draw their own skin frame).
     const bool plein = px(f.width()) >= area.width() - 1 || px(f.height()) >= area.height() - 1;
     const bool sans_cadre = f.border_style() == 0 || plein;
-    if (w->windowFlags().testFlag(Qt::FramelessWindowHint) != sans_cadre) w->setWindowFlag(Qt::FramelessWindowHint, sans_cadre);
+    // A modal dialog has a title and a close box, never a minimise or maximise box.
+    Qt::WindowFlags voulues = Qt::Window;
+    if (sans_cadre) voulues |= Qt::FramelessWindowHint;
+    else if (f.modal()) voulues |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (w->windowFlags() != voulues) {
+      const bool montree = w->isVisible();
+      w->setWindowFlags(voulues);  // hides the window
+      if (montree) w->show();
+    }
     w->setGeometry(area.left() + left, area.top() + px(f.top()), px(f.width()), px(f.height()));
   }
 
@@ -961,12 +987,13 @@ struct QtHost::Impl : QObject {
           if (c->on_mouse_up) c->on_mouse_up(m);
           QWidget* w = qobject_cast<QWidget*>(o);
           const bool dedans = w && w->rect().contains(me->position().toPoint());
-          if (passive && f->loaded() && dedans) c->user_click();
+          // A text box keeps Qt's cursor handling and gets its click too (a sample text selects).
+          if ((passive || c->kind() == Kind::text_box) && f->loaded() && dedans) c->user_click();
           if (!dedans && f->loaded()) depose(*f, *c, w, me->globalPosition().toPoint());
         });
         break;
       case QEvent::MouseButtonDblClick:
-        if (passive) act([&] { c->fire(c->on_dbl_click); });
+        if (passive || c->kind() == Kind::text_box) act([&] { c->fire(c->on_dbl_click); });
         break;
       case QEvent::MouseMove:
         act([&] { if (c->on_mouse_move) c->on_mouse_move(m); });
