@@ -183,7 +183,7 @@ Avoir genere(long k) {
       }
       enr_journal_ventes_ext ext = ecriture.lit_complement(j);
       ext.texte = sans_etiquettes_cloture(ext.texte);
-      ext.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(a), std::to_string(w));
+      ext.sceau = Modclclry::sceau_ligne(a, ext, w);
       if (ext.sceau.empty()) {
         r.erreur = "La clé de protection est illisible (" + Modclclry::erreur() + ") : l'avoir n'est pas écrit.";
         return r;

@@ -165,6 +165,8 @@ void formcais1::ouvre_ticket() {
 void formcais1::cre_numero_ticket() {
   g.suspend_coupure = 0;
   g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant());
+  // No number rather than one given twice: the store that keeps it is damaged or out of reach.
+  if (g.numero_ticket < 1) etape([] { boite_message::message(Modclclry::erreur()); });
   const dates::DateTime maintenant = dates::now();
   Label1.set_caption(legende_numero(dates::format(maintenant.date), g.numero_ticket));
   Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
