@@ -365,19 +365,7 @@ std::string complement_scelle(std::string_view texte) {
   std::string t = enr_journal_ventes_ext::decode(e.encode()).texte;
   for (char& c : t)
     if (static_cast<unsigned char>(c) < 32) c = ' ';
-  static constexpr std::string_view etiquette = " ~X=SOL";
-  std::string garde;
-  for (size_t pos = 0;;) {
-    const size_t p = t.find(etiquette, pos);
-    if (p == std::string::npos) {
-      garde += t.substr(pos);
-      break;
-    }
-    garde += t.substr(pos, p - pos);
-    const size_t fin = t.find('~', p + etiquette.size());
-    pos = fin == std::string::npos ? t.size() : fin + 1;
-  }
-  return txt::trim(garde);
+  return txt::trim(sans_etiquettes_cloture(t));
 }
 
 // The first line sealed over its payment code and extension text. A folder sealed by an earlier
@@ -408,6 +396,29 @@ std::string sceau_derniere(std::string_view sceau, long n) {
 }
 
 }  // namespace
+
+std::string sans_etiquettes_cloture(std::string_view texte, std::string_view date_gardee, bool* gardee) {
+  static constexpr std::string_view etiquette = " ~X=SOL";
+  std::string garde;
+  bool trouvee = false;
+  for (size_t pos = 0;;) {
+    const size_t p = texte.find(etiquette, pos);
+    if (p == std::string_view::npos) {
+      garde += texte.substr(pos);
+      break;
+    }
+    garde += texte.substr(pos, p - pos);
+    const size_t fin = texte.find('~', p + etiquette.size());
+    const size_t apres = fin == std::string_view::npos ? texte.size() : fin + 1;
+    if (!date_gardee.empty() && texte.substr(p + etiquette.size(), date_gardee.size()) == date_gardee) {
+      garde += texte.substr(p, apres - p);
+      trouvee = true;
+    }
+    pos = apres;
+  }
+  if (gardee) *gardee = trouvee;
+  return garde;
+}
 
 std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_complement) {
   std::string t = texte_sceau_ligne_seule(ligne);
@@ -588,9 +599,9 @@ std::string avertissement_sceaux(const std::vector<Anomalie>& anomalies) {
     }
   }
   if (nommees > 30) lignes += "...";
-  std::string t = "sceaux invalides";
-  if (nommees > 0) t += ", " + std::to_string(nommees) + " ligne(s) : " + lignes;
-  if (!autres.empty()) t += (nommees > 0 ? " ; " : " : ") + autres;
+  std::string t;
+  if (nommees > 0) t = "sceaux invalides, " + std::to_string(nommees) + " ligne(s) : " + lignes;
+  if (!autres.empty()) t += (nommees > 0 ? " ; " : "") + std::string("contrôle des sceaux impossible : ") + autres;
   return t;
 }
 

@@ -87,6 +87,11 @@ bool controle_magasin();
 // invoice number are rewritten later and left out; a writer that changes the payment code
 // reseals (reecrit_ligne_scellee). One rule for every writer that seals.
 std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_complement);
+// The extension text without the day-closure tags " ~X=SOL" ... "~" (to the text's end when a tag
+// was cut), which a closure appends in place, except the tags of the day `date_gardee`
+// ("dd-mm-yyyy"; none when empty); `gardee` tells whether one was kept.
+std::string sans_etiquettes_cloture(std::string_view texte, std::string_view date_gardee = {},
+                                    bool* gardee = nullptr);
 // The seal of line `n` with its extension text. Lines sealed before the payment code and the
 // extension text were covered keep the rule they were sealed with (the first line of the full
 // rule is kept with the secret). "" when no secret can be had. Called inside the journal's span.
@@ -120,7 +125,8 @@ std::vector<Anomalie> verifie_scellement_jour(const std::string& date);
 // journal's lock once checked; a journal busy elsewhere past `delai_ms` is told, nothing is
 // found, and its lines are checked at the next start.
 std::vector<Anomalie> verifie_nouvelles_lignes(int delai_ms = 10000);
-// The warning of the X and the Z: the lines whose check fails ("" when none).
+// The warning of the X and the Z and of the closure's confirmation: the lines whose check fails,
+// or why the check could not be made ("" when nothing was found).
 std::string avertissement_sceaux(const std::vector<Anomalie>& anomalies);
 
 // Rewrites line `n` with `ligne` inside the caller's span. When a sealed field changes (text,
