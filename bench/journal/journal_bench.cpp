@@ -34,7 +34,7 @@ std::pair<enr_journal_ventes, enr_journal_ventes_ext> ligne(int32_t ticket, int 
   l.marques = "0203:000000:  :";
   enr_journal_ventes_ext e;
   e.texte = "~A~ ~P~-garniture~";
-  e.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n));
+  e.sceau = Modclclry::sceau_ligne(l, e, n);
   return {l, e};
 }
 

@@ -88,21 +88,47 @@ void annule_ecriture_interrompue(EcritureJournal& span) {
                      std::to_string(fin) + " annulée (copie : " + copies + ").");
 }
 
-// A journal that counts more lines than it holds lost some: reported once, copied beside, kept as
-// it is; no line is written into it (EcritureJournal refuses).
-void signale_journal_endommage(long lignes, const recfile::File& j) {
-  const std::string etat = j.path() + ":" + std::to_string(j.size_bytes()) + ":" + std::to_string(lignes);
+// Why the journal cannot be written into: it counts more lines than it holds or fewer than were
+// sealed (`scellees`), a count below zero, or it is empty or cut inside its header beside an
+// extension (`ext`, the real pair's) or seals that have lines (a damaged journal, not a new one).
+// "" when it can.
+std::string dommage_journal(const recfile::File& j, const recfile::File* ext, long scellees) {
+  if (j.size_bytes() < enr_journal_ventes::size) {
+    const long lignes_ext = ext ? std::max(0L, ext->count() - 1) : 0;
+    if (scellees > 0)
+      return "il ne contient que " + std::to_string(j.size_bytes()) + " octets alors que " + std::to_string(scellees) +
+             " de ses lignes ont été scellées";
+    if (lignes_ext > 0)
+      return "il ne contient que " + std::to_string(j.size_bytes()) + " octets alors que son complément compte " +
+             std::to_string(lignes_ext) + " lignes";
+    return {};
+  }
+  const long lignes = recfile::get_i32(j.read(1), offset_nombre_lignes);
+  const long presentes = j.count() - 1;
+  if (lignes < 0) return "il annonce un nombre de lignes négatif (" + std::to_string(lignes) + ")";
+  if (presentes < lignes)
+    return "il annonce " + std::to_string(lignes) + " lignes et n'en contient que " + std::to_string(presentes);
+  if (lignes < scellees)
+    return "il annonce " + std::to_string(lignes) + " lignes alors que " + std::to_string(scellees) +
+           " lignes ont été scellées";
+  return {};
+}
+
+std::string texte_journal_endommage(const std::string& raison, const std::string& copie) {
+  return "Le journal des ventes (" + std::string(nom_journal) + ") est endommagé : " + raison +
+         ". Il est conservé tel quel" + (copie.empty() ? "" : " (copie : " + copie + ")") +
+         " ; aucune vente ne peut y être écrite avant sa restauration.";
+}
+
+// A damaged journal is reported once per state, copied beside and kept as it is; no line is
+// written into it (EcritureJournal refuses).
+void signale_journal_endommage(const std::string& raison, const recfile::File& j) {
+  const std::string etat = j.path() + ":" + std::to_string(j.size_bytes()) + ":" + raison;
   if (etat == dommage_signale) return;
   dommage_signale = etat;
   const std::string copie = fichier_endommage::copie_a_cote(j.path(), 0, "endommage");
-  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Journal des ventes endommagé : " +
-                         std::to_string(lignes) + " lignes annoncées, " + std::to_string(std::max(0L, j.count() - 1)) +
-                         " présentes",
-                     "Le journal des ventes (" + std::string(nom_journal) + ") est endommagé : il annonce " +
-                         std::to_string(lignes) + " lignes et n'en contient que " +
-                         std::to_string(std::max(0L, j.count() - 1)) + ". Il est conservé tel quel" +
-                         (copie.empty() ? "" : " (copie : " + copie + ")") +
-                         " ; aucune vente ne peut y être écrite avant sa réparation.");
+  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Journal des ventes endommagé : " + raison,
+                     texte_journal_endommage(raison, copie));
 }
 
 // Only the last counted line is short of its record: the lines before it are whole.
@@ -122,9 +148,10 @@ bool extension_a_completer(long lignes, const recfile::File& ext) {
   return ext.size_bytes() <= 300 || (lignes > 0 && ext.count() < Modclclry::derniere_ligne_scellee() + 1);
 }
 
-// Fills the extension under the journal's lock. A new folder gets its stamp alone; records
-// filled beside journal lines carry "#OK#" and their range is recorded as rebuilt, and the fill
-// is reported once.
+// Fills the extension under the journal's lock. A new folder gets its stamp alone. A cut
+// extension is copied beside first; the records filled carry "#OK#": up to the last sealed line
+// they are seal findings (their seals are lost), past it a rebuild whose range is recorded. Both
+// are reported once.
 void complete_extension(EcritureJournal& span) {
   long lignes = span.nombre_lignes();
   recfile::File& ext = span.complement();
@@ -132,6 +159,9 @@ void complete_extension(EcritureJournal& span) {
 
   bool entier = ext.size_bytes() <= 300;
   long premiere = entier ? 2 : ext.count() + 1;
+  const bool a_remplir = lignes + 1 >= premiere;
+  const std::string copie =
+      a_remplir && ext.size_bytes() > 0 ? fichier_endommage::copie_a_cote(ext.path(), 0, "endommage") : "";
   enr_journal_ventes_ext vide = complement_vide();
   for (long r = premiere; r <= lignes + 1; ++r) span.ecrit_complement(r - 1, vide);
   if (entier) {
@@ -139,14 +169,26 @@ void complete_extension(EcritureJournal& span) {
     tete.texte = estampille();
     tete.write(ext, 1);
   }
-  if (lignes + 1 >= premiere) {
-    Modclclry::note_lignes_reconstruites(premiere - 1, lignes);
-    std::string plage = std::to_string(premiere - 1) + " à " + std::to_string(lignes);
+  if (!a_remplir) return;
+  const std::string nom_copie = copie.empty() ? "" : " (copie : " + copie + ")";
+  const long scellees = Modclclry::derniere_ligne_scellee();
+  if (premiere - 1 <= scellees) {
+    const std::string plage = std::to_string(premiere - 1) + " à " + std::to_string(std::min(lignes, scellees));
+    Modclclry::signale(std::string(Modclclry::code_sceau_invalide) + "Sceaux perdus, complément du journal coupé : lignes " +
+                           plage,
+                       "Le complément du journal des ventes (" + std::string(nom_complement) +
+                           ") a été coupé : les sceaux des lignes " + plage +
+                           " sont perdus, ces lignes ne peuvent plus être vérifiées" + nom_copie + ".");
+  }
+  if (lignes > scellees) {
+    const long debut = std::max(premiere - 1, scellees + 1);
+    Modclclry::note_lignes_reconstruites(debut, lignes);
+    std::string plage = std::to_string(debut) + " à " + std::to_string(lignes);
     Modclclry::signale(std::string(Modclclry::code_complement_reconstruit) +
                            "Complément du journal reconstruit, lignes " + plage + " sans sceau",
                        "Le complément du journal des ventes (" + std::string(nom_complement) +
                            ") manquait ou était trop court : les lignes " + plage +
-                           " ont été reconstruites sans sceau.");
+                           " ont été reconstruites sans sceau" + nom_copie + ".");
   }
 }
 
@@ -155,6 +197,11 @@ void complete_extension(EcritureJournal& span) {
 // span (its lock is held: the pair is being written).
 void prepare_paire() {
   if (spans_du_programme > 0) return;
+  // A damaged journal is told and kept: nothing is cut, filled or written into it.
+  if (const std::string d = dommage_journal(canal_8, &canal_118, Modclclry::derniere_ligne_scellee()); !d.empty()) {
+    signale_journal_endommage(d, canal_8);
+    return;
+  }
   const long lignes = nombre_lignes_journal();
   const bool a_faire = canal_8.size_bytes() < enr_journal_ventes::size ||
                        depasse_compte(lignes, canal_8, canal_118) || extension_a_completer(lignes, canal_118);
@@ -171,8 +218,8 @@ void prepare_paire() {
     span.termine();
     g.enr_csis = enr_journal_ventes_ext::read(canal_118, 1);
   }
-  const long apres = nombre_lignes_journal();
-  if (canal_8.count() < apres + 1) signale_journal_endommage(apres, canal_8);
+  if (const std::string d = dommage_journal(canal_8, &canal_118, Modclclry::derniere_ligne_scellee()); !d.empty())
+    signale_journal_endommage(d, canal_8);
 }
 
 std::string format_montant(double montant) {
@@ -328,12 +375,16 @@ long EcritureJournal::nombre_lignes() const {
 
 long EcritureJournal::reserve_ligne() {
   if (!ok()) return -1;
-  const long publiees = nombre_lignes();
-  if (journal_.size_bytes() > 0 && journal_.count() < publiees + 1)
-    return echec("Le journal des ventes est endommagé : il annonce " + std::to_string(publiees) +
-                 " lignes et n'en contient que " + std::to_string(std::max(0L, journal_.count() - 1)) + "." +
-                 (coupee(publiees, journal_) ? texte_ligne_coupee(publiees) : "")),
+  if (const std::string d = reelle_ ? dommage_journal(journal_, &complement_, Modclclry::derniere_ligne_scellee())
+                                    : dommage_journal(journal_, nullptr, 0);
+      !d.empty())
+  {
+    const long annoncees = nombre_lignes();
+    return echec(texte_journal_endommage(d, fichier_endommage::copie_a_cote(journal_.path(), 0, "endommage")) +
+                 (coupee(annoncees, journal_) ? texte_ligne_coupee(annoncees) : "")),
            -1;
+  }
+  const long publiees = nombre_lignes();
   a_publier_ = std::max(a_publier_, publiees) + 1;
   return a_publier_;
 }
@@ -359,17 +410,21 @@ bool EcritureJournal::ecrit_complement(long n, const enr_journal_ventes_ext& com
   if (n < 1) return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
   if (!complement.write(complement_, n + 1)) return echec(complement_.error());
   std::string s = txt::trim(complement.sceau);
-  if (s.size() == 10 && s[0] != '#' && n > derniere_scellee_) derniere_scellee_ = n;
+  if (s.size() == 10 && s[0] != '#' && n > derniere_scellee_) {
+    derniere_scellee_ = n;
+    sceau_derniere_ = s;
+  }
   return true;
 }
 
 void EcritureJournal::note_scellement() {
-  if (reelle_ && derniere_scellee_ > 0) Modclclry::note_ligne_scellee(derniere_scellee_);
+  if (reelle_ && derniere_scellee_ > 0) Modclclry::note_ligne_scellee(derniere_scellee_, sceau_derniere_);
   derniere_scellee_ = 0;
 }
 
 bool EcritureJournal::publie() {
-  if (a_publier_ <= nombre_lignes()) return true;
+  // Nothing reserved, nothing published: a damaged count is never rewritten by a mere reader.
+  if (a_publier_ < 1 || a_publier_ <= nombre_lignes()) return true;
   std::string tete = journal_.size_bytes() >= enr_journal_ventes::size ? journal_.read(1)
                                                                          : enr_journal_ventes{}.encode();
   recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(a_publier_));
@@ -438,7 +493,7 @@ bool repare_derniere_ligne(std::string& compte_rendu) {
     compte_rendu = "La réparation du journal des ventes a échoué : " + j.error() + ext.error();
     return false;
   }
-  Modclclry::oublie_ligne_scellee(n);
+  Modclclry::oublie_ligne_scellee(n, n > 1 ? txt::trim(span.lit_complement(n - 1).sceau) : std::string());
   Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) + "Ligne " + std::to_string(n) +
                                   " du journal coupée pendant son écriture, retirée (copie : " + copies + ")");
   compte_rendu = "La ligne " + std::to_string(n) + " du journal des ventes, coupée pendant son écriture, a été " +

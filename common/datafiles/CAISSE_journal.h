@@ -26,9 +26,11 @@ constexpr int offset_nombre_lignes = 118;
 // Opens the data folder's journal and extension on channels 8 and 118 and reads extension
 // record 1 into g.enr_csis. With `reconstruit` (the till), under the journal's lock: a new pair
 // gets its header (count 0) and its stamp; records past the count, left by a write cut short,
-// are copied beside the files and cut off, with an event; an extension missing or shorter than
-// the last sealed line needs is filled with "#OK#" records noted as rebuilt, with an event and
-// the user told; a journal holding fewer lines than it counts is reported once and kept. False
+// are copied beside the files and cut off, with an event; an extension missing, or shorter than
+// the last sealed line needs, is copied beside and filled with "#OK#" records: the seals lost up
+// to the last sealed line are reported as findings, the lines past it noted as rebuilt. A
+// damaged journal (fewer lines than it counts or than were sealed, a count below zero, emptied
+// beside lines) is reported once, copied beside and kept; nothing is written into it. False
 // when a file cannot be opened (erreur_journal() tells).
 bool ouvre_journal(bool reconstruit = true);
 // Opens "W_pppp28.tmp" and "W_pppx28.tmp" of the program folder on channels 8 and 118 instead.
@@ -111,6 +113,7 @@ class EcritureJournal {
   recfile::File::Lock verrou_;
   bool reelle_ = true;
   long derniere_scellee_ = 0;
+  std::string sceau_derniere_;  // the seal of that line
   long a_publier_ = 0;  // last line reserved, published by termine()
   std::string erreur_;
 };

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "common/base/recfile.h"
+#include "common/stores/reparation.h"
 
 namespace fichier_endommage {
 
-// Copies the bytes of the file at `chemin` from `debut` to its end into a new file beside it,
-// named after it, `suffixe` and the time; its path, or "" when it could not be written.
-std::string copie_a_cote(const std::string& chemin, long debut, const std::string& suffixe);
+// The copy beside a damaged file (common/stores/reparation.h): one per content.
+using reparation::copie_a_cote;
 
 // Why the open file `f` is not a whole number of records; "" when it is.
 std::string taille_non_entiere(const recfile::File& f);

@@ -3,6 +3,8 @@
 // movements and import step completes it with the base records of a new file.
 #pragma once
 
+#include <string>
+
 #include "common/base/recfile.h"
 
 namespace gesart {
@@ -19,7 +21,11 @@ void ferme_fichier_articles();
 // The open files; opened on first use.
 recfile::File& fichier_articles();
 recfile::File& fichier_articles_ext();
-// The record of article `rang` (record rang + 1) is whole in the article file.
+// The record of article `rang` (record rang + 1) is whole in the article file, and the file is
+// not damaged.
 bool article_complet(long rang);
+// Why the article file is damaged (cut inside a record, a count outside its records, emptied
+// beside its companion); "" when sound. Nothing is sold nor journalled while it is.
+std::string dommage_articles();
 
 }  // namespace gesart

@@ -89,7 +89,7 @@ struct TotauxJour {
 
 class Copie {
  public:
-  explicit Copie(bool z) : z_(z) {}
+  Copie(bool z, bool premiere_copie) : z_(z), premiere_copie_(premiere_copie) {}
 
   void imprime() {
     g.dernier_total_jour = 0;
@@ -167,6 +167,7 @@ class Copie {
       }
       double somme = 0;
       bool total = true;
+      if (premiere_jour_ == 0) premiere_jour_ = i;
       while (l.type != "T") {
         ligne_ticket(l, i, somme);
         if (++i > n_) {
@@ -177,6 +178,7 @@ class Copie {
         l = lit(i);
         if (i < n_) doublon(l, i, lit(i + 1));
       }
+      derniere_jour_ = std::min(i, n_);
       if (total) {
         g.dernier_total_jour = i;
         total_ticket(l, somme);
@@ -409,8 +411,24 @@ class Copie {
       ligne(tirets);
       for (const std::string& t : negatifs_) ligne(t);
     }
+    sceaux();
     for (int k = 0; k < g.ticket_sauts_avant_coupe; ++k) blanc();
     ges_usb::fin_impression();
+  }
+
+  // The check of the day's seals: a warning naming the lines whose check fails, printed, and for
+  // a Z written to the event journal once. It never stops the report.
+  void sceaux() {
+    if (premiere_jour_ == 0) return;
+    const std::string a =
+        Modclclry::avertissement_sceaux(Modclclry::verifie_scellement(premiere_jour_, derniere_jour_, g.date_etat));
+    if (a.empty()) return;
+    blanc();
+    ligne(tirets);
+    for (const std::string& morceau : rapport::coupe_en_lignes("ATTENTION : " + a, 31)) ligne(morceau);
+    ligne(tirets);
+    if (z_ && premiere_copie_)
+      Modclclry::journalise_evenement(std::string(Modclclry::code_sceau_invalide) + "Z du " + g.date_etat + " : " + a);
   }
 
   void avoirs() {
@@ -477,6 +495,8 @@ class Copie {
   }
 
   bool z_;
+  bool premiere_copie_;
+  long premiere_jour_ = 0, derniere_jour_ = 0;  // the day's lines met by the walk
   bool sw188_ = false, sw176_ = false, sw184_ = false, sw136_ = false, detail_ = true;
   long n_ = 0;
   std::string cle_jour_;
@@ -502,7 +522,7 @@ void edite_rapport_jour() {
 
   const bool z = txt::mid(g.ligne_titre_etat, 5, 1) == "Z";
   const int copies = m_switchi::lit_switch(193) != 0 && z ? 2 : 1;
-  for (int c = 0; c < copies; ++c) Copie(z).imprime();
+  for (int c = 0; c < copies; ++c) Copie(z, c == 0).imprime();
 
   if (copie.is_open()) copie.close();
   g.copie_texte_rapport = 0;

@@ -86,6 +86,23 @@ void ligne(const std::string& texte) { ges_usb::imprime_ligne(marge() + texte); 
 
 void blanc() { ges_usb::imprime_ligne(" "); }
 
+std::vector<std::string> coupe_en_lignes(const std::string& texte, int largeur) {
+  std::vector<std::string> out;
+  std::string reste = txt::trim(texte);
+  while (txt::len(reste) > largeur) {
+    int coupe = largeur;
+    for (int p = largeur + 1; p > 1; --p)
+      if (txt::mid(reste, p, 1) == " ") {
+        coupe = p - 1;
+        break;
+      }
+    out.push_back(txt::rtrim(txt::left(reste, coupe)));
+    reste = txt::trim(txt::mid(reste, coupe + 1));
+  }
+  if (!reste.empty()) out.push_back(reste);
+  return out;
+}
+
 int emplacement(const std::string& code) {
   const std::string c = pad(code, 3);
   // Codes stand at characters 4k: a code is compared with each code, never across a "/".

@@ -66,6 +66,8 @@ std::string marge();
 void ligne(const std::string& texte);
 // The line of one blank, without the shift.
 void blanc();
+// `texte` cut into lines of at most `largeur` characters, between words where it can.
+std::vector<std::string> coupe_en_lignes(const std::string& texte, int largeur);
 
 // Payment slots 0 to 20: slot k is the k-th code of g.codes_reglement ("===CB /CHQ/ESP/.../CRE/"),
 // slot g.nombre_codes_reglement + 1 customer credit; a code not in the list falls into slot 0,

@@ -11,6 +11,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/integrity/protection.h"
 #include "common/stores/CAIS_INI.h"
 
@@ -251,6 +252,56 @@ bool ecrit_valeur_cachee(int enregistrement, int colonne, int longueur, std::str
   return ok;
 }
 
+namespace {
+
+constexpr int taille_magasin = places_magasin * longueur_entree;
+
+// The document number place of the store open on the channel: blank (a new store) or "--" and
+// five digits; anything else is damage.
+bool numero_lisible(const std::string& v) {
+  if (txt::trim(v).empty()) return true;
+  if (!txt::starts_with(v, "--") || v.size() < 7) return false;
+  for (size_t i = 2; i < 7; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(v[i]))) return false;
+  return true;
+}
+
+std::string dommage_magasin_ouvert() {
+  if (canal.size_bytes() != taille_magasin)
+    return "sa taille (" + std::to_string(canal.size_bytes()) + " octets) n'est pas celle du magasin (" +
+           std::to_string(taille_magasin) + " octets)";
+  if (!numero_lisible(lit_place(9, 2, 8))) return "le numéro de document qu'il garde est illisible";
+  return {};
+}
+
+std::string refus_numero(const std::string& raison) {
+  return "Le magasin protégé du dossier de données (" + std::string(nom_magasin_cache) + ") est endommagé : " +
+         raison + ". Aucun numéro de ticket ni de document n'est donné tant qu'il n'est pas restauré.";
+}
+
+}  // namespace
+
+std::string dommage_magasin() {
+  if (!recfile::exists_at_least(fichier_donnees(nom_magasin_cache), 101)) return {};
+  if (!prepare_cle(false) || !ouvre_canal(nom_magasin_cache)) return {};
+  std::string d = dommage_magasin_ouvert();
+  ferme_canal();
+  return d;
+}
+
+bool controle_magasin() {
+  const std::string raison = dommage_magasin();
+  if (raison.empty()) return true;
+  static std::string deja;
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_magasin_cache));
+  const std::string copie = fichier_endommage::copie_a_cote(chemin, 0, "endommage");
+  if (deja == raison + copie) return false;
+  deja = raison + copie;
+  signale(std::string(code_magasin_endommage) + "Magasin protégé endommagé : " + raison,
+          refus_numero(raison) + (copie.empty() ? " (copie impossible)" : " Copie : " + copie + "."));
+  return false;
+}
+
 long numero_document_suivant(const std::function<void(long)>& avant) {
   if (!ouvre_magasin_cache()) return 0;
   long n = 0;
@@ -258,6 +309,8 @@ long numero_document_suivant(const std::function<void(long)>& avant) {
     auto verrou = canal.lock();
     if (!verrou.owns()) {
       echec(canal.error());
+    } else if (const std::string d = dommage_magasin_ouvert(); !d.empty()) {
+      echec(refus_numero(d));
     } else {
       std::string v = cp1252::decode(lit_place(9, 2, 8));
       if (!txt::starts_with(v, "--")) v = "--" + CAIS_INI::lit_parametre(9);
@@ -292,12 +345,10 @@ bool dans_plage_reconstruite(long n) {
          n <= protection::lit_nombre(protection::Nombre::reconstruite_fin) && n > 0;
 }
 
-}  // namespace
-
-std::string texte_sceau(const enr_journal_ventes& ligne) {
-  // As stored: cut to the field widths and through the code page. The fields that other
-  // operations rewrite later (marks, payment detail, link, and on a total line its payment code,
-  // customer and invoice number) are left out.
+// The text sealed by earlier versions, without the payment code of a total line nor the
+// extension text: lines sealed so keep this rule.
+std::string texte_sceau_ligne_seule(const enr_journal_ventes& ligne) {
+  // As stored: cut to the field widths and through the code page.
   const std::string enr = ligne.encode();
   const auto l = enr_journal_ventes::decode(enr);
   const bool vente = l.type == "L";
@@ -307,16 +358,93 @@ std::string texte_sceau(const enr_journal_ventes& ligne) {
   return t;
 }
 
-long derniere_ligne_scellee() { return protection::derniere_ligne_scellee(); }
-
-void note_ligne_scellee(long n) {
-  if (n > protection::derniere_ligne_scellee()) protection::ecrit_derniere_ligne_scellee(n);
+// The extension text as stored, control characters as blanks (as the day closure leaves them),
+// without the closure tags " ~X=SOL...~" (up to their "~", or to the end when cut), trimmed.
+std::string complement_scelle(std::string_view texte) {
+  enr_journal_ventes_ext e;
+  e.texte = std::string(texte);
+  std::string t = enr_journal_ventes_ext::decode(e.encode()).texte;
+  for (char& c : t)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  return txt::trim(sans_etiquettes_cloture(t));
 }
 
-void oublie_ligne_scellee(long n) {
+// The first line sealed over its payment code and extension text. A folder sealed by an earlier
+// version gets it on its first use, under the journal's lock: the lines published until then
+// keep the rule they were sealed with.
+long debut_sceaux_complets() {
+  long d = protection::lit_nombre(protection::Nombre::debut_sceaux_complets);
+  if (d > 0) return d;
+  d = std::max(lignes_journal_ventes(), protection::derniere_ligne_scellee()) + 1;
+  protection::ecrit_nombre(protection::Nombre::debut_sceaux_complets, d);
+  return d;
+}
+
+// The text the seal of line `n` covers, by the rule it was sealed with (`debut`: the first line
+// of the full rule).
+std::string texte_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, long debut) {
+  return n >= debut ? texte_sceau(l, texte_complement) : texte_sceau_ligne_seule(l);
+}
+
+std::string sceau_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, long debut) {
+  return protection::sceau(texte_regle(l, texte_complement, n, debut), std::to_string(n));
+}
+
+// What is kept beside the last sealed line: its seal bound to its number, so that neither the
+// number nor the seal can be set back by hand.
+std::string sceau_derniere(std::string_view sceau, long n) {
+  return protection::sceau("DERNIERE|" + std::string(sceau), std::to_string(n));
+}
+
+}  // namespace
+
+std::string sans_etiquettes_cloture(std::string_view texte, std::string_view date_gardee, bool* gardee) {
+  static constexpr std::string_view etiquette = " ~X=SOL";
+  std::string garde;
+  bool trouvee = false;
+  for (size_t pos = 0;;) {
+    const size_t p = texte.find(etiquette, pos);
+    if (p == std::string_view::npos) {
+      garde += texte.substr(pos);
+      break;
+    }
+    garde += texte.substr(pos, p - pos);
+    const size_t fin = texte.find('~', p + etiquette.size());
+    const size_t apres = fin == std::string_view::npos ? texte.size() : fin + 1;
+    if (!date_gardee.empty() && texte.substr(p + etiquette.size(), date_gardee.size()) == date_gardee) {
+      garde += texte.substr(p, apres - p);
+      trouvee = true;
+    }
+    pos = apres;
+  }
+  if (gardee) *gardee = trouvee;
+  return garde;
+}
+
+std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_complement) {
+  std::string t = texte_sceau_ligne_seule(ligne);
+  const auto l = enr_journal_ventes::decode(ligne.encode());
+  if (l.type != "L") t += "|" + l.code;
+  return t + "|" + complement_scelle(texte_complement);
+}
+
+std::string sceau_ligne(const enr_journal_ventes& ligne, const enr_journal_ventes_ext& complement, long n) {
+  if (!protection::chargee() && !prepare_cle(true)) return {};
+  return sceau_regle(ligne, complement.texte, n, debut_sceaux_complets());
+}
+
+long derniere_ligne_scellee() { return protection::derniere_ligne_scellee(); }
+
+void note_ligne_scellee(long n, std::string_view sceau) {
+  if (n > protection::derniere_ligne_scellee()) protection::ecrit_derniere_ligne_scellee(n, sceau_derniere(sceau, n));
+}
+
+void oublie_ligne_scellee(long n, std::string_view sceau_precedente) {
   if (n < 1) return;
-  for (auto k : {protection::Nombre::derniere_scellee, protection::Nombre::derniere_verifiee})
-    if (protection::lit_nombre(k) >= n) protection::ecrit_nombre(k, n - 1);
+  if (protection::lit_nombre(protection::Nombre::derniere_verifiee) >= n)
+    protection::ecrit_nombre(protection::Nombre::derniere_verifiee, n - 1);
+  if (protection::derniere_ligne_scellee() >= n)
+    protection::ecrit_derniere_ligne_scellee(n - 1, n > 1 ? sceau_derniere(sceau_precedente, n - 1) : std::string());
 }
 
 void note_lignes_reconstruites(long premiere, long derniere) {
@@ -329,9 +457,11 @@ void note_lignes_reconstruites(long premiere, long derniere) {
 }
 
 void oublie_lignes() {
-  for (auto n : {protection::Nombre::derniere_scellee, protection::Nombre::derniere_verifiee,
-                 protection::Nombre::reconstruite_debut, protection::Nombre::reconstruite_fin})
+  for (auto n : {protection::Nombre::derniere_verifiee, protection::Nombre::reconstruite_debut,
+                 protection::Nombre::reconstruite_fin})
     protection::ecrit_nombre(n, 0);
+  protection::ecrit_derniere_ligne_scellee(0, "");
+  protection::ecrit_nombre(protection::Nombre::debut_sceaux_complets, 1);
 }
 
 namespace {
@@ -343,23 +473,37 @@ bool est_sceau(std::string_view s) {
   return true;
 }
 
-bool sceau_valide(const enr_journal_ventes& l, std::string_view sceau, long n) {
-  return protection::sceau(texte_sceau(l), std::to_string(n)) == sceau;
+bool sceau_valide(const enr_journal_ventes& l, const enr_journal_ventes_ext& ext, std::string_view sceau, long n,
+                  long debut) {
+  return sceau_regle(l, ext.texte, n, debut) == sceau;
 }
 
-}  // namespace
+std::string nom_ligne(long n) {
+  return "Ligne " + std::to_string(n) + " (enregistrement " + std::to_string(n + 1) + ") : ";
+}
 
-std::vector<Anomalie> verifie_scellement(long premiere, long derniere, const std::string& date) {
-  std::vector<Anomalie> out;
+struct Controle {
+  bool fait = false;       // the journal's lock was had and the lines read
+  long derniere_lue = 0;   // last line checked
+  std::vector<Anomalie> anomalies;
+};
+
+// The check of verifie_scellement; with `note_verifiees`, the last line checked is noted with the
+// secret before the lock is let go.
+Controle controle(long premiere, long derniere, const std::string& date, bool note_verifiees,
+                  int delai_ms = 10000) {
+  Controle c;
+  std::vector<Anomalie>& out = c.anomalies;
   if (!CAISSE::ouvre_journal(false)) {
     out.push_back({0, CAISSE::erreur_journal()});
-    return out;
+    return c;
   }
-  CAISSE::EcritureJournal span;
+  CAISSE::EcritureJournal span(delai_ms);
   if (!span.ok()) {
     out.push_back({0, span.erreur()});
-    return out;
+    return c;
   }
+  c.fait = true;
   long lignes = span.nombre_lignes();
   long presentes = std::max(0L, std::min(lignes, span.journal().count() - 1));
   long scellees = derniere_ligne_scellee();
@@ -371,41 +515,73 @@ std::vector<Anomalie> verifie_scellement(long premiere, long derniere, const std
     out.push_back({presentes + 2, "Journal endommagé : " + std::to_string(lignes) + " lignes annoncées, " +
                                       std::to_string(presentes) + " présentes."});
   bool cle = prepare_cle(false);
+  const long debut = debut_sceaux_complets();
   const long fin = derniere > 0 ? std::min(derniere, presentes) : presentes;
   for (long n = std::max(1L, premiere); n <= fin; ++n) {
-    if (!date.empty() && span.lit_ligne(n).date != date) continue;
-    std::string sceau = txt::trim(span.lit_complement(n).sceau);
+    const enr_journal_ventes l = span.lit_ligne(n);
+    if (!date.empty() && l.date != date) continue;
+    const enr_journal_ventes_ext ext = span.lit_complement(n);
+    std::string sceau = txt::trim(ext.sceau);
     if (sceau == "#OK#" && dans_plage_reconstruite(n)) continue;
-    std::string enr = "Ligne " + std::to_string(n) + " (enregistrement " + std::to_string(n + 1) +
-                      ") : ";
     if (!est_sceau(sceau)) {
-      out.push_back({n + 1, enr + "sceau absent (" + (sceau.empty() ? "vide" : sceau) + ")."});
+      out.push_back({n + 1, nom_ligne(n) + "sceau absent (" + (sceau.empty() ? "vide" : sceau) + ")."});
     } else if (!cle) {
-      out.push_back({n + 1, enr + "sceau invérifiable, " + erreur()});
-    } else if (!sceau_valide(span.lit_ligne(n), sceau, n)) {
-      out.push_back({n + 1, enr + "montant, texte, numéro ou sceau modifié."});
+      out.push_back({n + 1, nom_ligne(n) + "sceau invérifiable, " + erreur()});
+    } else if (!sceau_valide(l, ext, sceau, n, debut)) {
+      out.push_back({n + 1, nom_ligne(n) + "montant, texte, règlement, numéro ou sceau modifié."});
     }
   }
+  // Over the whole journal: the last sealed line still carries the seal kept with the secret, so a
+  // line changed with its extension record cut off, or the count set back, is found.
+  const std::string garde = protection::sceau_derniere_ligne();
+  const auto deja = [&](long n) {
+    return std::any_of(out.begin(), out.end(), [&](const Anomalie& a) { return a.enregistrement == n + 1; });
+  };
+  if (date.empty() && derniere == 0 && cle && !garde.empty() && scellees >= 1 && scellees <= presentes &&
+      !deja(scellees) && sceau_derniere(txt::trim(span.lit_complement(scellees).sceau), scellees) != garde)
+    out.push_back({scellees + 1, nom_ligne(scellees) + "ce n'est plus la ligne scellée en dernier (sceau conservé "
+                                                        "avec la clé différent)."});
+  c.derniere_lue = fin;
+  if (note_verifiees && fin > protection::lit_nombre(protection::Nombre::derniere_verifiee))
+    protection::ecrit_nombre(protection::Nombre::derniere_verifiee, fin);
   span.termine();
-  return out;
+  return c;
+}
+
+void avertit(const std::string& message) {
+  if (avertisseur)
+    avertisseur(message);
+  else
+    std::cerr << message << '\n';
+}
+
+}  // namespace
+
+std::vector<Anomalie> verifie_scellement(long premiere, long derniere, const std::string& date) {
+  return controle(premiere, derniere, date, false).anomalies;
 }
 
 std::vector<Anomalie> verifie_scellement_jour(const std::string& date) {
   std::vector<Anomalie> a = verifie_scellement(1, 0, date);
   if (!a.empty()) {
-    std::string lignes;
-    for (const Anomalie& x : a) lignes += " " + std::to_string(x.enregistrement);
     std::string texte = code_sceau_invalide;
-    texte += "Contrôle de clôture du " + date + " : sceaux invalides, enregistrements" + lignes;
+    texte += "Contrôle de clôture du " + date + " : " + avertissement_sceaux(a);
     journalise_evenement(texte);
   }
   return a;
 }
 
-std::vector<Anomalie> verifie_nouvelles_lignes() {
+std::vector<Anomalie> verifie_nouvelles_lignes(int delai_ms) {
   const long depuis = protection::lit_nombre(protection::Nombre::derniere_verifiee);
-  std::vector<Anomalie> a = verifie_scellement(depuis + 1);
-  const long lignes = CAISSE::nombre_lignes_journal();
+  Controle c = controle(depuis + 1, 0, "", true, delai_ms);
+  if (!c.fait) {
+    // Nothing was checked: no finding, and the lines are checked at the next start.
+    avertit("Le contrôle des sceaux du journal des ventes n'a pas pu être fait : " +
+            (c.anomalies.empty() ? std::string() : c.anomalies.front().message) +
+            " Il sera fait au prochain démarrage.");
+    return {};
+  }
+  std::vector<Anomalie>& a = c.anomalies;
   if (!a.empty()) {
     std::string liste;
     for (size_t i = 0; i < a.size() && i < 5; ++i) liste += "\n" + a[i].message;
@@ -417,9 +593,25 @@ std::vector<Anomalie> verifie_nouvelles_lignes() {
             "Contrôle des sceaux du journal des ventes : " + std::to_string(a.size()) +
                 " anomalie(s) depuis la ligne " + std::to_string(depuis + 1) + "." + liste);
   }
-  // Checked once: the next start reads the lines written after these.
-  if (lignes > depuis) protection::ecrit_nombre(protection::Nombre::derniere_verifiee, lignes);
   return a;
+}
+
+std::string avertissement_sceaux(const std::vector<Anomalie>& anomalies) {
+  if (anomalies.empty()) return {};
+  std::string lignes, autres;
+  int nommees = 0;
+  for (const Anomalie& a : anomalies) {
+    if (a.enregistrement < 2) {
+      autres += (autres.empty() ? "" : " ") + a.message;
+    } else if (++nommees <= 30) {
+      lignes += (lignes.empty() ? "" : ", ") + std::to_string(a.enregistrement - 1);
+    }
+  }
+  if (nommees > 30) lignes += "...";
+  std::string t;
+  if (nommees > 0) t = "sceaux invalides, " + std::to_string(nommees) + " ligne(s) : " + lignes;
+  if (!autres.empty()) t += (nommees > 0 ? " ; " : "") + std::string("contrôle des sceaux impossible : ") + autres;
+  return t;
 }
 
 bool reecrit_ligne_scellee(CAISSE::EcritureJournal& ecriture, long n,
@@ -428,19 +620,22 @@ bool reecrit_ligne_scellee(CAISSE::EcritureJournal& ecriture, long n,
   if (n < 1 || n > ecriture.nombre_lignes())
     return echec("Ligne " + std::to_string(n) + " absente du journal des ventes.");
   enr_journal_ventes_ext ext = ecriture.lit_complement(n);
+  const enr_journal_ventes avant = ecriture.lit_ligne(n);
   std::string sceau = txt::trim(ext.sceau);
-  if (sceau == "#OK#") {
+  const long debut = debut_sceaux_complets();
+  if (sceau == "#OK#" || texte_regle(avant, ext.texte, n, debut) == texte_regle(ligne, ext.texte, n, debut)) {
     if (!ecriture.ecrit_ligne(n, ligne)) return echec(ecriture.erreur());
     return true;
   }
   if (!prepare_cle(false)) return false;
-  if (!est_sceau(sceau) || !sceau_valide(ecriture.lit_ligne(n), sceau, n))
+  if (!est_sceau(sceau) || !sceau_valide(avant, ext, sceau, n, debut))
     return echec("Ligne " + std::to_string(n) +
                  " du journal : son sceau ne correspond plus, la réécriture est refusée.");
-  ext.sceau = signe_ecriture(texte_sceau(ligne), std::to_string(n));
+  ext.sceau = sceau_regle(ligne, ext.texte, n, debut);
   if (ext.sceau.empty()) return echec(erreur());
   if (!ecriture.ecrit_ligne(n, ligne) || !ecriture.ecrit_complement(n, ext))
     return echec(ecriture.erreur());
+  if (n == derniere_ligne_scellee()) protection::ecrit_derniere_ligne_scellee(n, sceau_derniere(ext.sceau, n));
   journalise_evenement(std::string(code_rescellement) + "Ligne " + std::to_string(n) +
                        " du journal réécrite et rescellée");
   return true;

@@ -31,6 +31,7 @@ constexpr int places_magasin = 250;
 // Event codes of the module's own reports.
 inline constexpr const char* code_complement_reconstruit = "G9";
 inline constexpr const char* code_magasin_recree = "G9";
+inline constexpr const char* code_magasin_endommage = "G9";
 inline constexpr const char* code_cle_recreee = "G9";
 inline constexpr const char* code_rescellement = "G7";
 inline constexpr const char* code_ecriture_interrompue = "G8";
@@ -68,24 +69,44 @@ bool ecrit_valeur_cachee(int enregistrement, int colonne, int longueur, std::str
 
 // The next document number (ticket, credit note, quote, cleaning order), 1 to 99999, kept at
 // record 9, columns 2 to 9 of the store ("--" + five digits); from parameter 9 when the store
-// holds none. 0 when the store could not be read and written (erreur() tells). `avant`, when
-// given, runs with the number under the store's lock before the number is written: what records
-// the number's use is on disk first, so that a kill never leaves a number taken and unrecorded.
+// holds none. 0 when the store could not be read and written, or is damaged (erreur() tells):
+// no number is given twice. `avant`, when given, runs with the number under the store's lock
+// before the number is written: what records the number's use is on disk first, so that a kill
+// never leaves a number taken and unrecorded.
 long numero_document_suivant(const std::function<void(long)>& avant = {});
+// Why the protected store is damaged (its size, or a document number place that is neither blank
+// nor "--" and five digits); "" when sound or absent.
+std::string dommage_magasin();
+// The start's check of the store: a damaged one is copied beside, kept, and reported once (event
+// and message); true when sound.
+bool controle_magasin();
 
-// The text a journal line's seal covers, built from the line as it is stored: every field that
-// is never rewritten after sealing (date, time, reference, label, kind, ticket number, amount,
-// unit price; on a sale line also its family, quantity and VAT rate). Marks, payment detail and
-// link, and a total line's payment code, customer and invoice number are rewritten later and left
-// out. One rule for every writer that seals.
-std::string texte_sceau(const enr_journal_ventes& ligne);
+// The text a journal line's seal covers, built from the line and its extension text as they are
+// stored: every field that is never rewritten after sealing (date, time, reference, label, kind,
+// ticket number, amount, unit price, the payment code; on a sale line also its family, quantity
+// and VAT rate) and the extension text without the day-closure tags (" ~X=SOL...~") that a
+// closure appends in place. Marks, payment detail and link, and a total line's customer and
+// invoice number are rewritten later and left out; a writer that changes the payment code
+// reseals (reecrit_ligne_scellee). One rule for every writer that seals.
+std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_complement);
+// The extension text without the day-closure tags " ~X=SOL" ... "~" (to the text's end when a tag
+// was cut), which a closure appends in place, except the tags of the day `date_gardee`
+// ("dd-mm-yyyy"; none when empty); `gardee` tells whether one was kept.
+std::string sans_etiquettes_cloture(std::string_view texte, std::string_view date_gardee = {},
+                                    bool* gardee = nullptr);
+// The seal of line `n` with its extension text. Lines sealed before the payment code and the
+// extension text were covered keep the rule they were sealed with (the first line of the full
+// rule is kept with the secret). "" when no secret can be had. Called inside the journal's span.
+std::string sceau_ligne(const enr_journal_ventes& ligne, const enr_journal_ventes_ext& complement, long n);
 
-// Last journal line sealed, kept with the secret; raised by the journal's span only.
+// Last journal line sealed, kept with the secret with its seal bound to its number; raised by the
+// journal's span only, under its lock.
 long derniere_ligne_scellee();
-void note_ligne_scellee(long n);
+void note_ligne_scellee(long n, std::string_view sceau);
 // Line `n` taken out of the journal by the repair of a torn last line: the last sealed line
-// and the last line checked go back below it.
-void oublie_ligne_scellee(long n);
+// and the last line checked go back below it; `sceau_precedente` (line n - 1's seal as stored) is
+// kept beside the lowered counter.
+void oublie_ligne_scellee(long n, std::string_view sceau_precedente);
 // Lines whose extension records were rebuilt without a seal: "#OK#" is accepted on them only.
 void note_lignes_reconstruites(long premiere, long derniere);
 // A purged or new journal: no line is sealed, checked or rebuilt.
@@ -98,20 +119,26 @@ struct Anomalie {
 // Checks the lines `premiere` to `derniere` (0: the last) of the sales journal against their
 // extension's seal, under the journal's lock: a changed field, number or seal, a mark other than
 // a seal ("#OK#" is accepted only on rebuilt lines), a journal shorter than the last sealed line
-// or than its count. Reopens the data folder's pair on channels 8 and 118; never call it inside a
-// span of the same program (it waits for the journal's lock). With `date` ("dd-mm-yyyy"), only
-// the lines of that day.
+// or than its count and, over the whole journal, a last sealed line whose seal is not the one
+// kept with the secret. Reopens the data folder's pair on channels 8 and 118; never call it inside
+// a span of the same program (it waits for the journal's lock). With `date` ("dd-mm-yyyy"), only
+// the lines of that day. A check that could not be made gives one finding on record 0.
 std::vector<Anomalie> verifie_scellement(long premiere = 1, long derniere = 0, const std::string& date = "");
 // The pre-closure check of a day's lines; a finding is written to the event journal.
 std::vector<Anomalie> verifie_scellement_jour(const std::string& date);
 // The start's check: the lines written since the last line checked (kept with the secret); a
-// finding is written to the event journal and told. The lines are then noted as checked.
-std::vector<Anomalie> verifie_nouvelles_lignes();
+// finding is written to the event journal and told. The lines are noted as checked under the
+// journal's lock once checked; a journal busy elsewhere past `delai_ms` is told, nothing is
+// found, and its lines are checked at the next start.
+std::vector<Anomalie> verifie_nouvelles_lignes(int delai_ms = 10000);
+// The warning of the X and the Z and of the closure's confirmation: the lines whose check fails,
+// or why the check could not be made ("" when nothing was found).
+std::string avertissement_sceaux(const std::vector<Anomalie>& anomalies);
 
-// Rewrites line `n` with `ligne` when a sealed field changes (text, date, ticket number, time,
-// kind), inside the caller's span: reseals it and writes one protected event. Refused when the
-// line's present seal does not check. A rebuilt line without a seal ("#OK#") is rewritten as it
-// is, without event.
+// Rewrites line `n` with `ligne` inside the caller's span. When a sealed field changes (text,
+// date, ticket number, time, kind, payment code) the line is resealed and one protected event
+// written, refused when its present seal does not check; otherwise, and on a line without a seal
+// ("#OK#"), it is written as it is, without event.
 bool reecrit_ligne_scellee(CAISSE::EcritureJournal& ecriture, long n,
                            const enr_journal_ventes& ligne);
 

@@ -20,12 +20,24 @@ namespace protection {
 
 namespace {
 
-// The key file: tag, secret, last sealed line, blanks.
+// The key file: tag, secret, four line numbers, the last sealed line's seal bound to its number
+// (blank in a file of an earlier version), then the first line sealed over every field (absent
+// from a file of an earlier version, which is 64 bytes long).
 constexpr std::string_view tag_cle = "#CLE1#";
 constexpr int taille_fichier_cle = 64;
+constexpr int taille_lue = 128;
 constexpr int offset_secret = 6;
 constexpr int taille_secret = 32;
 constexpr int offset_derniere_ligne = offset_secret + taille_secret;
+constexpr int offset_sceau_derniere = offset_derniere_ligne + 16;
+constexpr int taille_sceau_derniere = 10;
+constexpr int offset_debut_complets = offset_sceau_derniere + taille_sceau_derniere;
+constexpr int taille_fichier_cree = offset_debut_complets + 4;
+
+int offset_nombre(Nombre quel) {
+  return quel == Nombre::debut_sceaux_complets ? offset_debut_complets
+                                               : offset_derniere_ligne + 4 * static_cast<int>(quel);
+}
 
 using Cle = std::array<unsigned char, 32>;
 
@@ -50,7 +62,7 @@ std::string chemin_cle() { return recfile::resolve(fichier_donnees(nom_fichier_c
 bool lit_fichier(const std::string& chemin, std::string& octets) {
   int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  octets.assign(taille_fichier_cle, '\0');
+  octets.assign(taille_lue, '\0');
   ssize_t n = ::pread(fd, octets.data(), octets.size(), 0);
   ::close(fd);
   if (n < 0) return false;
@@ -58,10 +70,21 @@ bool lit_fichier(const std::string& chemin, std::string& octets) {
   return true;
 }
 
+// The key file's bytes when it holds its tag and secret: the numbers after them are read from a
+// sound file only.
+bool lit_cle(std::string& octets) {
+  if (!lit_fichier(chemin_cle(), octets)) return false;
+  if (octets.size() >= static_cast<size_t>(taille_fichier_cle) &&
+      std::string_view(octets).substr(0, tag_cle.size()) == tag_cle)
+    return true;
+  OPENSSL_cleanse(octets.data(), octets.size());
+  return false;
+}
+
 // Writes a fresh secret into a file of its own, then links it under the final name, so that two
 // posts creating it at once end up sharing the one that got there first.
 bool cree_fichier(const std::string& chemin, bool& cree, std::string& erreur) {
-  std::string octets(taille_fichier_cle, ' ');
+  std::string octets(taille_fichier_cree, ' ');
   octets.replace(0, tag_cle.size(), tag_cle);
   unsigned char secret[taille_secret];
   if (RAND_bytes(secret, taille_secret) != 1) {
@@ -71,6 +94,8 @@ bool cree_fichier(const std::string& chemin, bool& cree, std::string& erreur) {
   std::memcpy(octets.data() + offset_secret, secret, taille_secret);
   OPENSSL_cleanse(secret, taille_secret);
   for (int i = 0; i < 4; ++i) recfile::put_i32(octets, offset_derniere_ligne + 4 * i, 0);
+  // A new secret seals every line over every field from the first.
+  recfile::put_i32(octets, offset_debut_complets, 1);
 
   std::string temp = chemin + "." + std::to_string(::getpid()) + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -183,26 +208,57 @@ std::string sceau(std::string_view texte, std::string_view numero) {
 
 long lit_nombre(Nombre quel) {
   std::string octets;
-  if (!lit_fichier(chemin_cle(), octets) || octets.size() < static_cast<size_t>(taille_fichier_cle))
-    return 0;
-  const int offset = offset_derniere_ligne + 4 * static_cast<int>(quel);
+  const int offset = offset_nombre(quel);
+  if (!lit_cle(octets) || octets.size() < static_cast<size_t>(offset + 4)) return 0;
   // A file made before a number had its place holds blanks there.
   long n = octets.compare(offset, 4, "    ") == 0 ? 0 : recfile::get_i32(octets, offset);
   OPENSSL_cleanse(octets.data(), octets.size());
   return n < 0 ? 0 : n;
 }
 
-bool ecrit_nombre(Nombre quel, long n) {
+namespace {
+
+// Writes after the secret of a sound key file only: a damaged one is kept as it is.
+bool ecrit_octets(int offset, const std::string& v) {
+  std::string octets;
+  if (!lit_cle(octets)) return false;
+  OPENSSL_cleanse(octets.data(), octets.size());
   int fd = ::open(chemin_cle().c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  std::string v(4, '\0');
-  recfile::put_i32(v, 0, static_cast<int32_t>(n));
-  bool ok = ::pwrite(fd, v.data(), 4, offset_derniere_ligne + 4 * static_cast<int>(quel)) == 4;
+  bool ok = ::pwrite(fd, v.data(), v.size(), offset) == static_cast<ssize_t>(v.size());
   ::close(fd);
   return ok;
 }
 
+}  // namespace
+
+bool ecrit_nombre(Nombre quel, long n) {
+  std::string v(4, '\0');
+  recfile::put_i32(v, 0, static_cast<int32_t>(n));
+  return ecrit_octets(offset_nombre(quel), v);
+}
+
 long derniere_ligne_scellee() { return lit_nombre(Nombre::derniere_scellee); }
-bool ecrit_derniere_ligne_scellee(long n) { return ecrit_nombre(Nombre::derniere_scellee, n); }
+
+bool ecrit_derniere_ligne_scellee(long n, std::string_view sceau_derniere) {
+  // The number and its seal in one write, so that a check never reads one without the other.
+  std::string octets;
+  if (!lit_cle(octets)) return false;
+  std::string v = octets.substr(offset_derniere_ligne, offset_debut_complets - offset_derniere_ligne);
+  OPENSSL_cleanse(octets.data(), octets.size());
+  recfile::put_i32(v, 0, static_cast<int32_t>(n));
+  std::string s(sceau_derniere.substr(0, taille_sceau_derniere));
+  s.resize(taille_sceau_derniere, ' ');
+  v.replace(offset_sceau_derniere - offset_derniere_ligne, taille_sceau_derniere, s);
+  return ecrit_octets(offset_derniere_ligne, v);
+}
+
+std::string sceau_derniere_ligne() {
+  std::string octets;
+  if (!lit_cle(octets)) return {};
+  std::string s = octets.substr(offset_sceau_derniere, taille_sceau_derniere);
+  OPENSSL_cleanse(octets.data(), octets.size());
+  return txt::trim(s);
+}
 
 }  // namespace protection

@@ -33,12 +33,24 @@ void chiffre(std::string& octets, std::string_view nom_fichier, long offset);
 std::string sceau(std::string_view texte, std::string_view numero);
 
 // Line numbers kept in the secret's file after it: the last journal line sealed, the last one
-// whose seal the start checked, and the range of lines whose extension was rebuilt without seal.
-enum class Nombre { derniere_scellee = 0, derniere_verifiee = 1, reconstruite_debut = 2, reconstruite_fin = 3 };
+// whose seal the start checked, the range of lines whose extension was rebuilt without seal, and
+// the first line whose seal covers its payment code and extension text (lines before it were
+// sealed by an earlier version over fewer fields).
+enum class Nombre {
+  derniere_scellee = 0,
+  derniere_verifiee = 1,
+  reconstruite_debut = 2,
+  reconstruite_fin = 3,
+  debut_sceaux_complets = 4
+};
 // 0 when none or unreadable.
 long lit_nombre(Nombre quel);
 bool ecrit_nombre(Nombre quel, long n);
 long derniere_ligne_scellee();
-bool ecrit_derniere_ligne_scellee(long n);
+// The last sealed line and `sceau_derniere`, the ten characters kept beside it (its seal bound to
+// its number, protection::sceau), written in one go. Callers hold the journal's lock.
+bool ecrit_derniere_ligne_scellee(long n, std::string_view sceau_derniere);
+// The ten characters kept beside the last sealed line; "" when none (a file of an earlier version).
+std::string sceau_derniere_ligne();
 
 }  // namespace protection

@@ -366,9 +366,9 @@ std::string dommage_parametres() {
 }
 
 // The sales data before the first sale: the folder's secret (without it no line could be sealed
-// nor ticket numbered, so the till refuses to sell), the journal pair (made with its stamp in a
-// new folder, an interrupted write undone, damage reported), and the seals of the lines written
-// since the last start.
+// nor ticket numbered, so the till refuses to sell), the protected store (damaged, it gives no
+// number), the journal pair (made with its stamp in a new folder, an interrupted write undone,
+// damage reported), and the seals of the lines written since the last start.
 static void controle_donnees_ventes() {
   if (!Modclclry::prepare_cle(true)) {
     signale_reparation("La clé de protection du dossier de données ne peut pas être lue ni créée : " +
@@ -376,6 +376,7 @@ static void controle_donnees_ventes() {
                        " Aucune vente ne peut être enregistrée ni numérotée tant qu'elle n'est pas restaurée.");
     return;
   }
+  Modclclry::controle_magasin();
   if (!CAISSE::ouvre_journal()) {
     signale_reparation("Le journal des ventes ne peut pas être ouvert : " + CAISSE::erreur_journal());
     return;

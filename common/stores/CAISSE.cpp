@@ -1,5 +1,7 @@
 #include "common/stores/CAISSE.h"
 
+#include <algorithm>
+
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -51,10 +53,19 @@ bool ecrit(recfile::File& f, int n, std::string_view texte) {
 bool ouvre_fichier_local(int derniere_fiche) {
   recfile::File& f = fichier_local();
   if (!f.open(fichier_programme(nom_fichier_local), longueur)) return false;
-  if (txt::starts_with(f.read(1), "#INIT#")) return true;
+  const long taille = f.size_bytes();
+  // Both creators write at least the till's records: a shorter file with its header was cut.
+  constexpr long fiches_creees = 201;
+  if (txt::starts_with(f.read(1), "#INIT#")) {
+    if (taille % longueur == 0 && f.count() >= fiches_creees) return true;
+    reparation::signale_dommage(f.path(), nom_fichier_local,
+                                "il est coupé (" + std::to_string(taille) + " octets)",
+                                "Les réglages du poste qu'il contient encore sont conservés, les autres sont remis à blanc.");
+    return blanchit(f, f.count() + 1, std::max<long>(derniere_fiche, fiches_creees));
+  }
   if (porte_des_donnees(f)) {
-    signale_reparation("Fichier " + std::string(nom_fichier_local) +
-                       " : en-tête endommagé réécrit, les réglages du poste sont conservés.");
+    reparation::signale_dommage(f.path(), nom_fichier_local, "son en-tête est illisible",
+                                "Son en-tête est réécrit, les réglages du poste sont conservés.");
     return f.write(1, entete_neuf()) && blanchit(f, f.count() + 1, derniere_fiche);
   }
   return f.write(1, entete_neuf()) && blanchit(f, 2, derniere_fiche);

@@ -36,6 +36,13 @@ bool porte_des_donnees(std::string_view zone) {
   return false;
 }
 
+// Switches hold signed numbers of two characters: anything else is not a switch field.
+bool zone_lisible(std::string_view zone) {
+  for (char c : zone)
+    if (c != ' ' && c != '\0' && c != '-' && c != '.' && (c < '0' || c > '9')) return false;
+  return true;
+}
+
 }  // namespace
 
 bool ouvre_switchs() {
@@ -44,13 +51,17 @@ bool ouvre_switchs() {
   std::string r = f.read(1);
   if (txt::starts_with(r, "#INIT#")) return true;
   std::string zone = r.substr(longueur_entete);
-  if (f.size_bytes() > longueur_entete && porte_des_donnees(zone)) {
+  // Only an empty file is new: a damaged one is copied beside and told before it is rewritten.
+  if (f.size_bytes() > 0 && porte_des_donnees(zone) && zone_lisible(zone)) {
     for (char& c : zone)
       if (c == '\0') c = ' ';
-    signale_reparation("Fichier " + std::string(nom_fichier_switchs) +
-                       " : en-tête endommagé réécrit, les réglages sont conservés.");
+    reparation::signale_dommage(f.path(), nom_fichier_switchs, "son en-tête est illisible",
+                                "Son en-tête est réécrit, les réglages sont conservés.");
     return f.write(1, entete_neuf() + zone);
   }
+  if (f.size_bytes() > 0)
+    reparation::signale_dommage(f.path(), nom_fichier_switchs, "il ne contient pas de réglages lisibles",
+                                "Il est recréé avec les réglages par défaut : vérifiez les options de la caisse.");
   zone.assign(longueur_switchs, ' ');
   zone.replace(2 * 44, 2, "1 ");
   return f.write(1, entete_neuf() + zone);

@@ -1,5 +1,5 @@
 // Repairs of damaged store files are reported in one French line: on standard error until the
-// program points the report elsewhere (its day log).
+// program points the report elsewhere (its message box).
 #pragma once
 
 #include <functional>
@@ -8,3 +8,18 @@
 void signale_reparation(const std::string& texte);
 // nullptr restores standard error.
 void regle_signale_reparation(std::function<void(const std::string&)> destination);
+
+namespace reparation {
+
+// Copies the bytes of the file at `chemin` from `debut` to its end into a new file beside it,
+// named after it, `suffixe` and the time; its path, or "" when it could not be written. A copy
+// already made beside it with the same bytes is kept and its path returned instead, so that the
+// same damage met at every start leaves one copy.
+std::string copie_a_cote(const std::string& chemin, long debut, const std::string& suffixe);
+
+// A damaged store file about to be made anew: copied beside first, then reported with the
+// `raison` and what the program does (`consequence`).
+void signale_dommage(const std::string& chemin, const std::string& nom, const std::string& raison,
+                     const std::string& consequence);
+
+}  // namespace reparation

@@ -301,7 +301,7 @@ class Reference : public Creation {
       const long n = span.reserve_ligne();
       ASSERT_TRUE(span.ecrit_ligne(n, l));
       enr_journal_ventes_ext e;
-      e.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n));
+      e.sceau = Modclclry::sceau_ligne(l, e, n);
       ASSERT_TRUE(span.ecrit_complement(n, e));
     }
     ASSERT_TRUE(span.termine());

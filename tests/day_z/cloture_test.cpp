@@ -161,7 +161,8 @@ TEST_F(ZTest, JourneeCompleteJusquauRedemarrage) {
 }
 
 // A ticket total and a cash movement whose amounts were changed on disk: row 7 names both lines
-// as advice, the event journal holds the finding, and the day can still be closed.
+// as advice, the confirmation names them, the event journal holds the finding of the checks and
+// of the Z, and the day can still be closed.
 TEST_F(ZTest, MontantsModifiesNommesEnLigne7) {
   g.codes_touches_reglement = "CB :CHQ:ESP:";
   g.longueur_code = 8;
@@ -186,11 +187,17 @@ TEST_F(ZTest, MontantsModifiesNommesEnLigne7) {
           << c.g1.text_matrix(7, 2);
   });
   EXPECT_EQ(txt::left(slot(), 13), "---05-03-2024");
+  const std::string lignes = std::to_string(total) + ", " + std::to_string(mvt);
+  EXPECT_NE(confirmation.find("Attention : sceaux invalides, 2 ligne(s) : " + lignes), std::string::npos) << confirmation;
   Modclclry::ouvre_journal_evenements();
-  ASSERT_GT(evenements(), evenements_avant);
+  ASSERT_GT(evenements(), evenements_avant + 1);
   Modclclry::ouvre_journal_evenements();
   EXPECT_EQ(txt::left(Modclclry::lit_entree_journal(std::to_string(evenements_avant + 1)), 2),
             Modclclry::code_sceau_invalide);
+  Modclclry::ouvre_journal_evenements();
+  const std::string z = Modclclry::lit_entree_journal(std::to_string(evenements_avant + 2));
+  EXPECT_EQ(txt::left(z, 2), Modclclry::code_sceau_invalide);
+  EXPECT_NE(z.find("Z du 05-03-2024 : sceaux invalides, 2 ligne(s) : " + lignes), std::string::npos) << z;
 }
 
 TEST_F(ZTest, ControlesBloquantsEtMarqueXXX) {

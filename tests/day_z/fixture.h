@@ -57,8 +57,11 @@ class ClotureTest : public RapportsTest {
       d.form().unload();
     });
   }
+  // The text of the last double confirmation shown.
+  std::string confirmation;
   void confirme_double(bool oui = true) {
     host->respond("doubleoui", [=, this](ui::Driver& d) {
+      confirmation = g.msg_texte;
       g.msg_texte = oui ? "OUI" : "";
       d.form().unload();
     });

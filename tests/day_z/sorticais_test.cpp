@@ -68,8 +68,8 @@ TEST_F(SorticaisTest, SortieEspecesEcritUneLigneSCA) {
   EXPECT_EQ(c.substr(0, 332), std::string(332, ' '));
   EXPECT_EQ(c.substr(332, 24), std::string(24, '\0'));
   // Sealed like a ticket line.
-  EXPECT_EQ(c.substr(356, 28), txt::pad_right(Modclclry::signe_ecriture(Modclclry::texte_sceau(enr_journal_ventes::decode(r)),
-                                                                        std::to_string(avant + 1)), 27) + " ");
+  EXPECT_EQ(c.substr(356, 28), txt::pad_right(Modclclry::sceau_ligne(enr_journal_ventes::decode(r),
+                                                                     enr_journal_ventes_ext::decode(c), avant + 1), 27) + " ");
 }
 
 TEST_F(SorticaisTest, AutresModesDansLeFichierDesMouvements) {

@@ -95,7 +95,7 @@ inline long ecrit_journal(const std::vector<LigneJournal>& lignes) {
     if (!span.ecrit_ligne(n, j.l)) return 0;
     enr_journal_ventes_ext e;
     e.texte = j.texte;
-    e.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(j.l), std::to_string(n));
+    e.sceau = Modclclry::sceau_ligne(j.l, e, n);
     if (!span.ecrit_complement(n, e)) return 0;
   }
   return span.termine() ? n : 0;

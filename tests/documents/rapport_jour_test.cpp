@@ -2,6 +2,8 @@
 // copies and the text copy, the negative lines, and the rules of the journal walk.
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "common/base/cp1252.h"
 #include "common/datafiles/Module7.h"
 #include "common/integrity/Modclclry.h"
@@ -422,6 +424,44 @@ TEST_F(RapportJour, SupplierRepaymentIsCommissionOnTheAmount) {
 }
 
 }  // namespace
+
+// A sealed field changed by hand in a line of the day (the payment code of its total, or its
+// extension text): the X and the Z print a warning naming the line and go on; the Z also writes
+// the finding to the protected event journal, the X does not.
+TEST_F(RapportJour, ChangedLinesOfTheDayAreNamedOnTheXAndTheZ) {
+  ASSERT_EQ(ecrit_journal({vente(1, "Coca", "A", 12), total(1, "ESP", 12, "", "", "~X=CUF~12.00~"),
+                           vente(2, "Eau", "A", 3.6), total(2, "ESP", 3.6)}),
+            4);
+  {
+    recfile::File f(data.file("W_CAI028.WDO"), 192);
+    std::string r = f.read(3);
+    r.replace(86, 3, "CB ");
+    f.write(3, r);
+    recfile::File x(data.file("W_CSIS28.WDO"), 384);
+    std::string e = x.read(3);
+    e.replace(0, 13, "~X=CUF~92.00~");
+    x.write(3, e);
+    r = f.read(5);
+    r.replace(86, 3, "CB ");
+    f.write(5, r);
+  }
+  const std::vector<std::string> avertissement = {tirets_rapport_jour_test, "ATTENTION : sceaux invalides, 2",
+                                                  "ligne(s) : 2, 4", tirets_rapport_jour_test};
+  Modclclry::ouvre_journal_evenements();
+  const long evenements = Modclclry::nombre_entrees_journal();
+  for (const char lettre : {'X', 'Z'}) {
+    SCOPED_TRACE(lettre);
+    const std::vector<std::string> r = rapport(lettre);
+    const auto p = std::search(r.begin(), r.end(), avertissement.begin(), avertissement.end());
+    EXPECT_NE(p, r.end()) << testing::PrintToString(r);
+    EXPECT_NE(std::find(r.begin(), r.end(), "Total de la journée.      15.60"), r.end()) << "the report goes on";
+    Modclclry::ouvre_journal_evenements();
+    EXPECT_EQ(Modclclry::nombre_entrees_journal(), evenements + (lettre == 'Z' ? 1 : 0));
+  }
+  const std::string e = Modclclry::lit_entree_journal("0");
+  EXPECT_EQ(txt::left(e, 2), Modclclry::code_sceau_invalide);
+  EXPECT_NE(e.find("Z du 05-01-2025"), std::string::npos) << e;
+}
 
 namespace {
 

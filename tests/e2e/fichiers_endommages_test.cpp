@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <random>
 
 #include "common/base/recfile.h"
@@ -33,15 +35,70 @@ class FichierEndommage : public e2e::VenteComplete {
     recfile::File j(chemin("W_CAI028.WDO"), 192);
     return recfile::get_i32(j.read(1), 118);
   }
-  // The copies made beside `nom`, with their content.
+  // The copies made beside `nom` (data or program folder), with their content.
   std::vector<std::string> copies(const std::string& nom) {
     std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(donnees))
-      if (txt::starts_with(txt::lcase(e.path().filename().string()), txt::lcase(nom) + ".endommage-"))
-        out.push_back(read_all(e.path().string()));
+    for (const std::string& dossier : {donnees, prog})
+      for (const auto& e : fs::directory_iterator(dossier))
+        if (txt::starts_with(txt::lcase(e.path().filename().string()), txt::lcase(nom) + ".endommage-"))
+          out.push_back(read_all(e.path().string()));
     return out;
   }
+  // A start of the till without keys; its exit status.
+  int demarre() {
+    const std::string rien = base.file("rien.txt");
+    write_all(rien, "");
+    return execute(prog, {{"CAISSE_TOUCHES", rien}}, erreurs);
+  }
+  // The message boxes the last run showed (each "[form97] " block of its standard error).
+  std::vector<std::string> messages() {
+    std::vector<std::string> out;
+    const std::string sortie = read_all(erreurs);
+    for (size_t p = sortie.find("[form97] "); p != std::string::npos; p = sortie.find("[form97] ", p + 1)) {
+      const size_t fin = sortie.find("\n[", p + 1);
+      out.push_back(sortie.substr(p, fin == std::string::npos ? std::string::npos : fin - p));
+    }
+    return out;
+  }
+  bool message_avec(const std::string& texte) {
+    for (const std::string& m : messages())
+      if (m.find(texte) != std::string::npos) return true;
+    return false;
+  }
+  // Every file of both folders, to put the folder back as it was between cases.
+  std::map<std::string, std::string> instantane() {
+    std::map<std::string, std::string> out;
+    for (const std::string& dossier : {donnees, prog})
+      for (const auto& e : fs::directory_iterator(dossier))
+        if (e.is_regular_file()) out[e.path().string()] = read_all(e.path().string());
+    return out;
+  }
+  void restaure(const std::map<std::string, std::string>& fichiers) {
+    for (const std::string& dossier : {donnees, prog})
+      for (const auto& e : fs::directory_iterator(dossier))
+        if (e.is_regular_file() && !fichiers.count(e.path().string())) fs::remove(e.path());
+    for (const auto& [chemin_fichier, octets] : fichiers) write_all(chemin_fichier, octets);
+  }
+  std::vector<int32_t> numeros() {
+    std::vector<int32_t> out;
+    recfile::File j(chemin("W_CAI028.WDO"), 192);
+    for (long n = 1; n <= std::min(lignes(), j.count() - 1); ++n)
+      out.push_back(enr_journal_ventes::decode(j.read(n + 1)).num_ticket);
+    return out;
+  }
+  std::string dernier_evenement() {
+    g.chemin_donnees = donnees;
+    Modclclry::ouvre_journal_evenements();
+    return Modclclry::lit_entree_journal("0");
+  }
 };
+
+std::string bruit(size_t taille, unsigned graine) {
+  std::mt19937 hasard(graine);
+  std::string b(taille, '\0');
+  for (char& c : b) c = static_cast<char>(hasard());
+  return b;
+}
 
 TEST_F(FichierEndommage, ANewFolderHoldsItsJournalPairAfterItsFirstRun) {
   const std::string j = read_all(chemin("W_CAI028.WDO"));
@@ -53,7 +110,7 @@ TEST_F(FichierEndommage, ANewFolderHoldsItsJournalPairAfterItsFirstRun) {
 }
 
 // A parameter file cut inside a record, or full of random bytes, stops the till before anything
-// is written: no first run, the file unchanged, its copy beside it.
+// is written: no first run, the file unchanged, one copy beside it whatever the starts.
 TEST_F(FichierEndommage, ADamagedParameterFileStopsTheTillUnchanged) {
   const std::string parametres = chemin("w_cai020.wdo");
   const std::string sain = read_all(parametres);
@@ -71,7 +128,8 @@ TEST_F(FichierEndommage, ADamagedParameterFileStopsTheTillUnchanged) {
     const std::string sortie = read_all(erreurs);
     EXPECT_NE(sortie.find("Le fichier w_cai020.wdo est endommagé"), std::string::npos) << sortie;
     EXPECT_EQ(read_all(parametres), abime);
-    EXPECT_EQ(copies("w_cai020.wdo"), std::vector<std::string>{abime});
+    EXPECT_EQ(vend(), 1);
+    EXPECT_EQ(copies("w_cai020.wdo"), std::vector<std::string>{abime}) << "one copy, however many starts";
     EXPECT_EQ(lignes(), 0);
     EXPECT_EQ(static_cast<long>(fs::file_size(chemin("WgyytrE22.wdo"))), evenements) << "nothing logged again";
   }
@@ -174,25 +232,128 @@ TEST_F(FichierEndommage, ATornLastLineRefusesSalesUntilItIsRepaired) {
   EXPECT_EQ(read_all(erreurs).find("Problème (mod1058)"), std::string::npos) << read_all(erreurs);
 }
 
-// One changed byte in a ticket total's amount: the next start names the line and writes the finding.
-TEST_F(FichierEndommage, TheNextStartNamesALineWhoseAmountChanged) {
+// Bytes changed by hand after a sale (the total's amount or payment code, the extension's text,
+// a forged amount with the extension cut by one record, the extension emptied): the next start
+// of the till finds the line, names it, tells the cashier and writes the finding; a lost seal is
+// never taken for a rebuild.
+TEST_F(FichierEndommage, TheNextStartFindsEveryTamperedLine) {
   ASSERT_EQ(vend(), 0);
   ASSERT_EQ(lignes(), 2);
+  const auto sain = instantane();
+  const std::string texte_total = read_all(chemin("W_CSIS28.WDO")).substr(2 * 384, 332);
+  const size_t chiffre = texte_total.find("1.20");
+  ASSERT_NE(chiffre, std::string::npos) << texte_total;
+  auto change = [&](const char* nom, long longueur, long enregistrement, size_t offset, const std::string& octets) {
+    recfile::File f(chemin(nom), longueur);
+    std::string r = f.read(enregistrement);
+    r.replace(offset, octets.size(), octets);
+    f.write(enregistrement, r);
+  };
+  auto coupe = [&](const char* nom, long longueur, long enregistrements) {
+    recfile::File f(chemin(nom), longueur);
+    f.truncate(enregistrements);
+  };
+  struct Cas {
+    const char* quoi;
+    std::function<void()> abime;
+    const char* dit;
+  };
+  const std::vector<Cas> cas = {
+      {"montant", [&] { change("W_CAI028.WDO", 192, 3, 80, std::string(1, static_cast<char>(read_all(chemin("W_CAI028.WDO"))[2 * 192 + 80] ^ 0x10))); },
+       "Ligne 2 (enregistrement 3)"},
+      {"ESP en CB", [&] { change("W_CAI028.WDO", 192, 3, 86, "CB "); }, "Ligne 2 (enregistrement 3)"},
+      {"texte du complément", [&] { change("W_CSIS28.WDO", 384, 3, chiffre, "9.20"); }, "Ligne 2 (enregistrement 3)"},
+      {"montant faux, complément coupé", [&] {
+         change("W_CAI028.WDO", 192, 3, 80, std::string(1, static_cast<char>(read_all(chemin("W_CAI028.WDO"))[2 * 192 + 80] ^ 0x10)));
+         coupe("W_CSIS28.WDO", 384, 2);
+       }, "les sceaux des lignes 2 à 2 sont perdus"},
+      {"complément vidé", [&] { coupe("W_CSIS28.WDO", 384, 0); }, "les sceaux des lignes 1 à 2 sont perdus"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    restaure(sain);
+    c.abime();
+    ASSERT_EQ(demarre(), 0);
+    const std::string sortie = read_all(erreurs);
+    EXPECT_TRUE(message_avec(c.dit)) << sortie;
+    EXPECT_EQ(sortie.find("reconstruites sans sceau"), std::string::npos) << sortie;
+    EXPECT_EQ(txt::left(dernier_evenement(), 2), Modclclry::code_sceau_invalide);
+  }
+}
+
+// A start while another program holds the journal's lock says the journal is busy and finds
+// nothing; the lines are checked at the next start, and one changed meanwhile is named.
+TEST_F(FichierEndommage, AStartUnderAHeldJournalLockChecksTheLinesAtTheNextStart) {
+  ASSERT_EQ(vend(), 0);
+  {
+    recfile::File j(chemin("W_CAI028.WDO"), 192);
+    auto verrou = j.lock();
+    ASSERT_TRUE(verrou.owns());
+    ASSERT_EQ(demarre(), 0);
+  }
+  std::string sortie = read_all(erreurs);
+  EXPECT_TRUE(message_avec("occupé")) << sortie;
+  EXPECT_TRUE(message_avec("prochain démarrage")) << sortie;
+  EXPECT_EQ(sortie.find("Contrôle des sceaux du journal des ventes : "), std::string::npos) << sortie;
   {
     recfile::File j(chemin("W_CAI028.WDO"), 192);
     std::string total = j.read(3);
-    total[80] = static_cast<char>(total[80] ^ 0x10);
+    total.replace(86, 3, "CB ");
     ASSERT_TRUE(j.write(3, total));
   }
-  const std::string rien = base.file("rien.txt");
-  write_all(rien, "");
-  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", rien}}, erreurs), 0);
-  const std::string sortie = read_all(erreurs);
-  EXPECT_NE(sortie.find("Contrôle des sceaux du journal des ventes : 1 anomalie(s)"), std::string::npos) << sortie;
-  EXPECT_NE(sortie.find("Ligne 2 (enregistrement 3)"), std::string::npos) << sortie;
-  g.chemin_donnees = donnees;
-  Modclclry::ouvre_journal_evenements();
-  EXPECT_EQ(txt::left(Modclclry::lit_entree_journal("0"), 2), Modclclry::code_sceau_invalide);
+  ASSERT_EQ(demarre(), 0);
+  sortie = read_all(erreurs);
+  EXPECT_TRUE(message_avec("Contrôle des sceaux du journal des ventes : 1 anomalie(s) depuis la ligne 1.")) << sortie;
+  EXPECT_TRUE(message_avec("Ligne 2 (enregistrement 3)")) << sortie;
+}
+
+// Damaged stores met by the till: a message box names the file, the file is copied beside once
+// however often it is met, numbering never starts again, and no sale is journalled on a damaged
+// journal, article file or protected store.
+TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) {
+  ASSERT_EQ(vend(), 0);
+  ASSERT_EQ(lignes(), 2);
+  const auto sain = instantane();
+  struct Cas {
+    const char* nom;
+    bool programme;  // the file lies in the program folder
+    std::function<std::string(const std::string&)> abime;
+    bool vente_refusee;
+  };
+  const std::vector<Cas> cas = {
+      {"WggytrE23.wdo", false, [](const std::string& f) { return bruit(f.size(), 23); }, true},
+      {"switch63.wdo", false, [](const std::string& f) { return bruit(f.size(), 63); }, false},
+      {"WFICH142.WDO", true, [](const std::string& f) { return f.substr(0, 300); }, false},
+      {"w_caiar4.wdo", false, [](const std::string&) { return std::string(); }, true},
+      {"w_caiar4.wdo", false, [](const std::string& f) { return f.substr(0, 300); }, true},
+      {"w_caiar4.wdo", false, [](const std::string& f) { return bruit(f.size(), 4); }, true},
+      {"W_CAI028.WDO", false, [](const std::string&) { return std::string(); }, true},
+      {"W_CAI028.WDO", false, [](const std::string& f) { return f.substr(0, 100); }, true},
+      {"W_CAI028.WDO", false, [](const std::string& f) { return bruit(f.size(), 28); }, true},
+  };
+  for (const Cas& c : cas) {
+    restaure(sain);
+    const std::string fichier = recfile::resolve((c.programme ? prog : donnees) + c.nom);
+    const std::string abime = c.abime(read_all(fichier));
+    SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(abime.size()));
+    write_all(fichier, abime);
+    EXPECT_EQ(vend(), 0);
+    EXPECT_TRUE(message_avec(c.nom)) << read_all(erreurs);
+    EXPECT_EQ(vend(), 0);
+    EXPECT_EQ(copies(c.nom), std::vector<std::string>{abime});
+    if (std::string(c.nom) == "W_CAI028.WDO") {
+      EXPECT_EQ(read_all(fichier), abime) << "the damaged journal is kept as it is";
+      continue;
+    }
+    const std::vector<int32_t> n = numeros();
+    if (c.vente_refusee) {
+      EXPECT_EQ(n, (std::vector<int32_t>{1, 1}));
+    } else {
+      ASSERT_EQ(n.size(), 6u);
+      EXPECT_EQ(n[2], 2);
+      EXPECT_EQ(n[4], 3);
+    }
+  }
 }
 
 }  // namespace

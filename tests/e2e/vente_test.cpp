@@ -113,7 +113,7 @@ TEST_F(VenteComplete, ABarcodeEnterAndCashWriteOneSealedTicket) {
   for (long n = 1; n <= 2; ++n) {
     const enr_journal_ventes l = enr_journal_ventes::decode(journal.read(n + 1));
     const enr_journal_ventes_ext e = enr_journal_ventes_ext::decode(extension.read(n + 1));
-    EXPECT_EQ(e.sceau, txt::pad_right(Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n)), 27))
+    EXPECT_EQ(e.sceau, txt::pad_right(Modclclry::sceau_ligne(l, e, n), 27))
         << "ligne " << n;
   }
 

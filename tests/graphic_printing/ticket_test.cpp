@@ -149,7 +149,7 @@ TEST_F(TicketGraphique, CopiesCountAndKeepTheReplacementText) {
   EXPECT_EQ(g.num_ticket_document, 0);
   // The seal does not cover the counter: the line still checks.
   EXPECT_EQ(txt::rtrim(complement(n).sceau),
-            Modclclry::signe_ecriture(Modclclry::texte_sceau(journal(n)), std::to_string(n)));
+            Modclclry::sceau_ligne(journal(n), complement(n), n));
 }
 
 // A request that matches no line prints nothing and writes nothing, and says so.
@@ -187,7 +187,7 @@ TEST_F(TicketGraphique, InvoiceModeLinksTheTotalLine) {
   EXPECT_TRUE(a_texte("FACTURE") && texte("FACTURE", 1).kind == Mark::Kind::text);
   EXPECT_EQ(journal(n).taux_tva, 7.0f);
   EXPECT_EQ(txt::rtrim(complement(n).sceau),
-            Modclclry::signe_ecriture(Modclclry::texte_sceau(journal(n)), std::to_string(n)));
+            Modclclry::sceau_ligne(journal(n), complement(n), n));
 }
 
 // The invoice of a ticket with graphic tickets on: the invoice's own number goes into the total

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "common/base/recfile.h"
@@ -30,6 +31,14 @@ std::vector<std::string> entrees(bool (*ouvre)()) {
 }
 
 long taille(const std::string& chemin) { return static_cast<long>(read_all(chemin).size()); }
+
+// The copies made beside damaged files of the folder.
+std::vector<std::string> copies_endommagees(const std::string& dossier) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dossier))
+    if (e.path().filename().string().find(".endommage-") != std::string::npos) out.push_back(e.path().string());
+  return out;
+}
 
 }  // namespace
 
@@ -303,6 +312,7 @@ TEST_F(JournalScelle, ResealRefusesALineAlreadyTampered) {
   f.write(2, r);
   CAISSE::EcritureJournal span;
   enr_journal_ventes l = span.lit_ligne(1);
+  l.reference = "AUTRE";
   EXPECT_FALSE(Modclclry::reecrit_ligne_scellee(span, 1, l));
   span.termine();
   EXPECT_EQ(signales(), (std::vector<long>{2}));
@@ -314,17 +324,201 @@ TEST_F(JournalScelle, UncoveredFieldsAreWrittenDirectly) {
     enr_journal_ventes t = span.lit_ligne(3);
     t.taux_tva = 17;  // invoice number of a total line
     t.quantite = 12;  // its customer
-    t.code = "CB ";   // its payment
     t.lien = 12;
     t.marques = txt::left(t.marques, 15) + " #<12345# ";
+    t.detail_reglement = "##FICA:000004##";
     ASSERT_TRUE(span.ecrit_ligne(3, t));
     enr_journal_ventes_ext e = span.lit_complement(3);
     e.nombre_impressions = 2;
-    e.texte = txt::trim(e.texte) + " ~X=PTS~12~";
+    // The day closure's tag, appended in place.
+    e.texte = txt::trim(e.texte) + " ~X=SOL05-03-2024 12.50 |0214:07~";
     ASSERT_TRUE(span.ecrit_complement(3, e));
     ASSERT_TRUE(span.termine());
   }
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+// The payment code of a total and the extension text are sealed: changed by hand, the line is
+// named; changed through the reseal (a payment change), it still checks, with one event.
+TEST_F(JournalScelle, PaymentCodeAndExtensionTextAreSealed) {
+  struct Cas {
+    const char* quoi;
+    long enregistrement;
+    const char* fichier;
+    int offset;
+    const char* octets;
+  };
+  for (const Cas& c : {Cas{"ESP en CB", 4, "W_CAI028.WDO", 86, "CB "},
+                       Cas{"texte du complément", 6, "W_CSIS28.WDO", 0, "~X=CUF~9.60~"},
+                       Cas{"texte d'une vente", 7, "W_CSIS28.WDO", 0, "~A~"}}) {
+    SCOPED_TRACE(c.quoi);
+    recfile::File f(d.fichier(c.fichier), std::string(c.fichier) == "W_CAI028.WDO" ? 192 : 384);
+    const std::string avant = f.read(c.enregistrement);
+    std::string r = avant;
+    r.replace(static_cast<size_t>(c.offset), std::string(c.octets).size(), c.octets);
+    f.write(c.enregistrement, r);
+    EXPECT_EQ(signales(), (std::vector<long>{c.enregistrement}));
+    f.write(c.enregistrement, avant);
+  }
+  const long avant = static_cast<long>(entrees(Modclclry::ouvre_journal_evenements).size());
+  {
+    CAISSE::EcritureJournal span;
+    enr_journal_ventes t = span.lit_ligne(3);
+    t.code = "CB ";
+    ASSERT_TRUE(Modclclry::reecrit_ligne_scellee(span, 3, t));
+    ASSERT_TRUE(span.termine());
+  }
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  EXPECT_EQ(static_cast<long>(entrees(Modclclry::ouvre_journal_evenements).size()), avant + 1);
+}
+
+namespace {
+
+// The seal text of the version before the payment code and the extension text were sealed.
+std::string texte_ancienne_version(const enr_journal_ventes& ligne) {
+  const std::string enr = ligne.encode();
+  auto hexa = [&](int offset, int largeur) {
+    std::string out;
+    for (int i = offset; i < offset + largeur; ++i) {
+      char b[3];
+      std::snprintf(b, sizeof b, "%02X", static_cast<unsigned char>(enr[static_cast<size_t>(i)]));
+      out += b;
+    }
+    return out;
+  };
+  const auto l = enr_journal_ventes::decode(enr);
+  std::string t = l.date + "|" + l.heure + "|" + l.reference + "|" + l.libelle + "|" + l.type + "|" +
+                  std::to_string(l.num_ticket) + "|" + hexa(74, 8) + "|" + hexa(182, 8);
+  if (l.type == "L") t += "|" + l.code + "|" + hexa(70, 4) + "|" + hexa(82, 4);
+  return t;
+}
+
+}  // namespace
+
+// Yesterday's folder, sealed by the version before: its lines still check, by the rule they were
+// sealed with; the lines written from now on are sealed over their payment code too.
+TEST_F(JournalScelle, LinesSealedByTheVersionBeforeKeepTheirRule) {
+  {
+    recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
+    CAISSE::EcritureJournal span;
+    for (long n = 1; n <= 7; ++n) {
+      enr_journal_ventes_ext e = span.lit_complement(n);
+      e.sceau = Modclclry::signe_ecriture(texte_ancienne_version(span.lit_ligne(n)), std::to_string(n));
+      ASSERT_TRUE(span.ecrit_complement(n, e));
+    }
+    ASSERT_TRUE(span.termine());
+  }
+  // The key file as that version left it: 64 bytes, no seal kept beside the last line.
+  std::string cle = read_all(d.fichier("WgsecrE21.wdo"));
+  cle.resize(64);
+  cle.replace(54, 10, std::string(10, ' '));
+  write_all(d.fichier("WgsecrE21.wdo"), cle);
+
+  EXPECT_TRUE(signales().empty());
+  ASSERT_EQ(ecrit_ticket(104, {"Pain"}).size(), 2u);  // lines 8-9, sealed over every field
+  EXPECT_TRUE(signales().empty());
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+  for (long enregistrement : {8L, 10L}) {
+    std::string r = f.read(enregistrement);
+    r.replace(86, 3, "CB ");
+    f.write(enregistrement, r);
+  }
+  EXPECT_EQ(signales(), (std::vector<long>{10})) << "line 7's payment code was not sealed by the version before";
+}
+
+// A line changed with its extension record cut off, the extension emptied, or the count of
+// sealed lines set back by hand beside it: the lost seals are findings told at the opening and
+// named by the check, never lines quietly rebuilt without seal.
+TEST_F(JournalScelle, LaunderedLinesAreSealFindings) {
+  struct Cas {
+    const char* quoi;
+    long complement;    // records of the extension left
+    long compteur;      // the last sealed line written by hand in the key file; 0: kept
+    const char* dit;    // in the opening's report
+    std::vector<long> signales;
+  };
+  const std::string journal_sain = read_all(d.fichier("W_CAI028.WDO"));
+  const std::string complement_sain = read_all(d.fichier("W_CSIS28.WDO"));
+  const std::string cle_saine = read_all(d.fichier("WgsecrE21.wdo"));
+  for (const Cas& c : {Cas{"montant faux, complément coupé d'un enregistrement", 7, 0, "lignes 7 à 7 sont perdus", {8}},
+                       Cas{"complément vidé", 0, 0, "lignes 1 à 7 sont perdus", {2, 3, 4, 5, 6, 7, 8}},
+                       Cas{"compteur reculé et complément coupé", 7, 6, "", {8, 7}}}) {
+    SCOPED_TRACE(c.quoi);
+    write_all(d.fichier("W_CAI028.WDO"), journal_sain);
+    write_all(d.fichier("W_CSIS28.WDO"), complement_sain);
+    write_all(d.fichier("WgsecrE21.wdo"), cle_saine);
+    d.avertissements.clear();
+    {
+      recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+      std::string r = f.read(8);
+      r[80] ^= 0x20;  // amount of line 7
+      f.write(8, r);
+      recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
+      x.truncate(c.complement);
+    }
+    if (c.compteur > 0) {
+      std::string cle = cle_saine;
+      recfile::put_i32(cle, 38, static_cast<int32_t>(c.compteur));
+      write_all(d.fichier("WgsecrE21.wdo"), cle);
+    }
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    if (*c.dit) {
+      ASSERT_EQ(d.avertissements.size(), 1u);
+      EXPECT_NE(d.avertissements[0].find(c.dit), std::string::npos) << d.avertissements[0];
+    }
+    for (const std::string& a : d.avertissements)
+      EXPECT_EQ(a.find("reconstruites sans sceau"), std::string::npos) << a;
+    EXPECT_EQ(signales(), c.signales);
+    for (const std::string& e : copies_endommagees(d.donnees.path())) std::remove(e.c_str());
+  }
+}
+
+// A start that cannot take the journal's lock finds nothing and marks nothing checked: the next
+// start checks the lines.
+TEST_F(JournalScelle, BusyStartChecksTheLinesAtTheNextStart) {
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+  std::string r = f.read(8);
+  r[80] ^= 1;  // amount of line 7
+  f.write(8, r);
+  const long evenements = static_cast<long>(entrees(Modclclry::ouvre_journal_evenements).size());
+  {
+    recfile::File autre(d.fichier("W_CAI028.WDO"), 192);
+    auto verrou = autre.lock();
+    ASSERT_TRUE(verrou.owns());
+    EXPECT_TRUE(Modclclry::verifie_nouvelles_lignes(200).empty());
+  }
+  ASSERT_EQ(d.avertissements.size(), 1u);
+  EXPECT_NE(d.avertissements[0].find("occupé"), std::string::npos) << d.avertissements[0];
+  EXPECT_NE(d.avertissements[0].find("prochain démarrage"), std::string::npos) << d.avertissements[0];
+  EXPECT_EQ(static_cast<long>(entrees(Modclclry::ouvre_journal_evenements).size()), evenements);
+  const auto a = Modclclry::verifie_nouvelles_lignes();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0].enregistrement, 8);
+}
+
+// A damaged protected store gives no number (none is given twice) and is told with one copy
+// beside it, however often it is met.
+TEST_F(JournalScelle, DamagedStoreGivesNoNumber) {
+  const std::string chemin = d.fichier("WggytrE23.wdo");
+  const std::string sain = read_all(chemin);
+  std::string bruit(sain.size(), '\0');
+  unsigned v = 92;
+  for (char& c : bruit) c = static_cast<char>((v = v * 1103515245u + 12345u) >> 16);
+  for (const std::string& abime : {bruit, sain.substr(0, 5000)}) {
+    SCOPED_TRACE(abime.size());
+    write_all(chemin, abime);
+    d.avertissements.clear();
+    EXPECT_EQ(Modclclry::numero_document_suivant(), 0);
+    EXPECT_NE(Modclclry::erreur().find("WggytrE23.wdo) est endommagé"), std::string::npos) << Modclclry::erreur();
+    EXPECT_FALSE(Modclclry::controle_magasin());
+    EXPECT_FALSE(Modclclry::controle_magasin());
+    ASSERT_EQ(d.avertissements.size(), 1u);
+    EXPECT_NE(d.avertissements[0].find("Aucun numéro de ticket"), std::string::npos) << d.avertissements[0];
+    EXPECT_EQ(read_all(chemin), abime);
+  }
+  EXPECT_EQ(copies_endommagees(d.donnees.path()).size(), 2u);
+  write_all(chemin, sain);
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 2);
 }
 
 TEST_F(JournalScelle, PurgeKeepsEventsAndForgetsSealedLines) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -50,10 +51,13 @@ TEST(SalesJournal, TicketLinesAreConsecutiveAndEndInLineFeedReturn) {
   EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), 6u * 384);
 }
 
+// Lines past the last sealed line recorded (a folder whose lines were never counted as sealed):
+// a missing extension beside them is rebuilt without seals, marked and reported once.
 TEST(SalesJournal, MissingExtensionBesideLinesIsFilledMarkedAndReportedOnce) {
   Dossier d;
   ASSERT_TRUE(CAISSE::ouvre_journal());
   ecrit_ticket(1, {"Pain", "Lait"});
+  Modclclry::oublie_lignes();
   CAISSE::fichier_complement().close();
   std::remove(d.fichier("W_CSIS28.WDO").c_str());
 
@@ -78,17 +82,30 @@ TEST(SalesJournal, MissingExtensionBesideLinesIsFilledMarkedAndReportedOnce) {
             Modclclry::code_complement_reconstruit);
 }
 
+// Sealed lines whose extension records were cut off lost their seals: the extension is copied
+// beside and filled, and the loss is a seal finding naming the lines, never a rebuild.
 TEST(SalesJournal, ShortExtensionIsFilledOnlyWhenSealedLinesLackTheirs) {
   Dossier d;
   ASSERT_TRUE(CAISSE::ouvre_journal());
   ecrit_ticket(1, {"Pain", "Lait", "Sel"});  // lines 1-4, all sealed
   recfile::File x(d.fichier("W_CSIS28.WDO"), 384);
+  const std::string coupe = read_all(d.fichier("W_CSIS28.WDO")).substr(0, 3 * 384);
   x.truncate(3);
   ASSERT_TRUE(CAISSE::ouvre_journal());
   EXPECT_EQ(x.count(), 5);
   EXPECT_EQ(x.read(4).substr(356, 4), "#OK#");
   EXPECT_NE(x.read(3).substr(356, 4), "#OK#");
-  EXPECT_EQ(d.avertissements.size(), 1u);
+  ASSERT_EQ(d.avertissements.size(), 1u);
+  EXPECT_NE(d.avertissements[0].find("les sceaux des lignes 3 à 4 sont perdus"), std::string::npos) << d.avertissements[0];
+  std::vector<std::string> copies;
+  for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+    if (e.path().filename().string().find(".endommage-") != std::string::npos) copies.push_back(read_all(e.path()));
+  EXPECT_EQ(copies, std::vector<std::string>{coupe});
+  std::vector<long> signales;
+  for (const auto& a : Modclclry::verifie_scellement()) signales.push_back(a.enregistrement);
+  EXPECT_EQ(signales, (std::vector<long>{4, 5}));
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(txt::left(Modclclry::lit_entree_journal("0"), 2), Modclclry::code_sceau_invalide);
 
   // A journal of lines never sealed beside a one-record extension is left as it is.
   Dossier e;
@@ -145,6 +162,41 @@ TEST(SalesJournal, AJournalShorterThanItsCountIsReportedAndNotWritten) {
   EXPECT_NE(d.avertissements[0].find("annonce 3 lignes et n'en contient que 2"), std::string::npos) << d.avertissements[0];
   EXPECT_TRUE(ecrit_ticket(2, {"Sel"}).empty());
   EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), avant);
+}
+
+// A journal emptied or cut inside its header beside sealed lines, or whose count went below
+// them, is a damaged journal, never a new one: told, copied beside once, kept, never written.
+TEST(SalesJournal, AnEmptiedOrSetBackJournalIsDamagedNotNew) {
+  struct Cas {
+    const char* quoi;
+    std::function<std::string(std::string)> abime;
+    const char* dit;
+  };
+  for (const Cas& c : {Cas{"vidé", [](std::string) { return std::string(); }, "ne contient que 0 octets"},
+                       Cas{"coupé à 100 octets", [](std::string j) { return j.substr(0, 100); }, "ne contient que 100 octets"},
+                       Cas{"compte reculé", [](std::string j) {
+                             recfile::put_i32(j, 118, 1);
+                             return j;
+                           }, "annonce 1 lignes alors que 3 lignes ont été scellées"}}) {
+    SCOPED_TRACE(c.quoi);
+    Dossier d;
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    ecrit_ticket(1, {"Pain", "Lait"});  // lines 1-3
+    CAISSE::fichier_journal().close();
+    const std::string abime = c.abime(read_all(d.fichier("W_CAI028.WDO")));
+    write_all(d.fichier("W_CAI028.WDO"), abime);
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    ASSERT_EQ(d.avertissements.size(), 1u);
+    EXPECT_NE(d.avertissements[0].find("Le journal des ventes (W_CAI028.WDO) est endommagé : "), std::string::npos);
+    EXPECT_NE(d.avertissements[0].find(c.dit), std::string::npos) << d.avertissements[0];
+    EXPECT_TRUE(ecrit_ticket(2, {"Sel"}).empty());
+    EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), abime);
+    std::vector<std::string> copies;
+    for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+      if (e.path().filename().string().find(".endommage-") != std::string::npos) copies.push_back(read_all(e.path()));
+    EXPECT_EQ(copies, std::vector<std::string>{abime});
+  }
 }
 
 TEST(SalesJournal, ProvisionalPairLivesInTheProgramFolder) {

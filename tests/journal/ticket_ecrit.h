@@ -61,7 +61,7 @@ inline std::vector<long> ecrit_ticket(int32_t numero, const std::vector<std::str
     l.marques = m;
     if (!span.ecrit_ligne(n, l)) return false;
     CAISSE::vide_complement();
-    g.enr_csis.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n));
+    g.enr_csis.sceau = Modclclry::sceau_ligne(l, g.enr_csis, n);
     if (!span.ecrit_complement(n, g.enr_csis)) return false;
     lignes.push_back(n);
     return true;

@@ -71,7 +71,7 @@ TEST(JournalTicket, OneSaleInAnEmptyJournalByteForByte) {
     const std::string e = enr(x, n + 1, 384);
     const std::string sceau = texte(e, 356, 27);
     const auto ligne = enr_journal_ventes::decode(enr(j, n + 1, 192));
-    EXPECT_EQ(sceau, txt::pad_right(Modclclry::signe_ecriture(Modclclry::texte_sceau(ligne), std::to_string(n)), 27));
+    EXPECT_EQ(sceau, txt::pad_right(Modclclry::sceau_ligne(ligne, enr_journal_ventes_ext::decode(e), n), 27));
     EXPECT_EQ(txt::len(txt::trim(sceau)), 10);
     EXPECT_EQ(recfile::get_i32(e, 344), 0);
   }

@@ -11,6 +11,7 @@
 #include "common/peripherals/tm6000.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/inter_logg.h"
+#include "common/stores/reparation.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
@@ -126,6 +127,21 @@ TEST(Branchements, TheMonitorTheFloatCountAndTheSalesByCategory) {
   sys::set_bin_folder(bin);
   EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "4927");
   EXPECT_EQ(message.rfind("Impossible de lancer le programme de paramétrage", 0), 0u) << message;
+}
+
+// The notices of the shared units (a damaged store file, a repair) reach the cashier in the
+// message box.
+TEST(Branchements, RepairNoticesGoToTheMessageBox) {
+  ui::HeadlessScope host;
+  demarrage::branche_services();
+  std::string message;
+  host->respond("form97", [&](ui::Driver& d) {
+    message = g.msg_texte;
+    d.key(ui::vbKeyReturn);
+  });
+  signale_reparation("Le fichier switch63.wdo est endommagé.");
+  EXPECT_EQ(message, "Le fichier switch63.wdo est endommagé.");
+  regle_signale_reparation(nullptr);
 }
 
 }  // namespace

@@ -45,6 +45,28 @@ TEST_F(FichiersPoste, LostHeaderKeepsThePostSettings) {
   EXPECT_EQ(fiche(apres, 9), "05" + std::string(18, ' '));
   EXPECT_EQ(apres.substr(20 * 50), std::string(20 * 151, ' '));
   EXPECT_EQ(reparations_.size(), 1u);
+  EXPECT_EQ(copies_beside("wfich142.wdo"), std::vector<std::string>{f});
+}
+
+// A file cut after its header is not extended in silence: copied beside and told, its remaining
+// settings kept and the rest blanked; opened again, it is whole and nothing more is told.
+TEST_F(FichiersPoste, CutFileIsCopiedAndTold) {
+  ASSERT_TRUE(CAISSE::ecrit_parametre_local(9, "05"));
+  CAISSE::ferme_fichier_local();
+  const std::string coupe = read_all(programme("WFICH142.WDO")).substr(0, 10 * 20 + 7);
+  write_all(programme("WFICH142.WDO"), coupe);
+  for (int fois = 0; fois < 2; ++fois) {
+    ASSERT_TRUE(CAISSE::ouvre_fichier_local());
+    CAISSE::ferme_fichier_local();
+  }
+  const std::string apres = read_all(programme("WFICH142.WDO"));
+  ASSERT_EQ(apres.size(), 4020u);
+  EXPECT_EQ(fiche(apres, 9), "05" + std::string(18, ' '));
+  EXPECT_EQ(apres.substr(20 * 10), std::string(20 * 191, ' '));
+  ASSERT_EQ(reparations_.size(), 1u);
+  EXPECT_NE(reparations_[0].find("Le fichier WFICH142.WDO est endommagé : il est coupé (207 octets)"), std::string::npos)
+      << reparations_[0];
+  EXPECT_EQ(copies_beside("WFICH142.WDO"), std::vector<std::string>{coupe});
 }
 
 TEST_F(FichiersPoste, EventsMemoryIsRecreatedOnlyWhenShort) {

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/stores/CAISSE.h"
@@ -27,3 +29,12 @@ void Dossiers::TearDown() {
 
 std::string Dossiers::donnees(const std::string& nom) const { return g.chemin_donnees + nom; }
 std::string Dossiers::programme(const std::string& nom) const { return g.chemin_programme + nom; }
+
+std::vector<std::string> Dossiers::copies_beside(const std::string& nom) const {
+  std::vector<std::string> out;
+  for (const std::string& dossier : {g.chemin_donnees, g.chemin_programme})
+    for (const auto& e : std::filesystem::directory_iterator(dossier))
+      if (e.path().filename().string().rfind(nom + ".endommage-", 0) == 0)
+        out.push_back(testsupport::read_all(e.path().string()));
+  return out;
+}

@@ -16,6 +16,8 @@ class Dossiers : public ::testing::Test {
 
   std::string donnees(const std::string& nom) const;
   std::string programme(const std::string& nom) const;
+  // The contents of the copies made beside the file `nom` of the data or program folder.
+  std::vector<std::string> copies_beside(const std::string& nom) const;
 
   testsupport::TempDir dir_;
   std::vector<std::string> reparations_;

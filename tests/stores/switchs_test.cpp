@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/base/dates.h"
 #include "common/stores/m_switchi.h"
 #include "tests/stores/fixture.h"
@@ -62,12 +64,30 @@ TEST_F(Switchs, LostHeaderIsRewrittenAndSwitchesKept) {
   EXPECT_EQ(f.substr(24), switches);
   ASSERT_EQ(reparations_.size(), 1u);
   EXPECT_NE(reparations_[0].find("switch63.wdo"), std::string::npos);
+  EXPECT_EQ(copies_beside("SWITCH63.WDO"), std::vector<std::string>{std::string(24, 'x') + switches});
 }
 
-TEST_F(Switchs, HeaderWithNothingBehindItIsCreatedAfresh) {
-  write_all(donnees("switch63.wdo"), "garbage");
-  ASSERT_TRUE(m_switchi::charge_switchs());
-  EXPECT_EQ(m_switchi::lit_switch(44), 1);
-  EXPECT_EQ(read_all(donnees("switch63.wdo")).size(), 1024u);
-  EXPECT_TRUE(reparations_.empty());
+// A file that holds no readable switches (cut, or random bytes) is copied beside and told before
+// it is made anew; meeting it again leaves no second copy.
+TEST_F(Switchs, UnreadableFileIsCopiedToldAndCreatedAfresh) {
+  std::string bruit(1024, '\0');
+  unsigned v = 63;
+  for (char& c : bruit) c = static_cast<char>((v = v * 1103515245u + 12345u) >> 16);
+  for (const std::string& abime : {std::string("garbage"), bruit}) {
+    SCOPED_TRACE(abime.size());
+    for (int fois = 0; fois < 2; ++fois) {
+      write_all(donnees("switch63.wdo"), abime);
+      ASSERT_TRUE(m_switchi::charge_switchs());
+      EXPECT_EQ(m_switchi::lit_switch(44), 1);
+      EXPECT_EQ(m_switchi::lit_switch(7), 0);
+      EXPECT_EQ(read_all(donnees("switch63.wdo")).size(), 1024u);
+    }
+    ASSERT_EQ(reparations_.size(), 2u);
+    EXPECT_NE(reparations_[0].find("Le fichier switch63.wdo est endommagé"), std::string::npos) << reparations_[0];
+    EXPECT_NE(reparations_[0].find("recréé"), std::string::npos) << reparations_[0];
+    reparations_.clear();
+    EXPECT_EQ(copies_beside("switch63.wdo"), std::vector<std::string>{abime});
+    for (const auto& e : std::filesystem::directory_iterator(donnees("")))
+      if (e.path().filename().string().find(".endommage-") != std::string::npos) std::filesystem::remove(e.path());
+  }
 }

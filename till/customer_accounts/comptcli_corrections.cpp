@@ -1,7 +1,7 @@
 // The account statement's changes: a credit sale paid by another mode, a ticket moved to another
 // customer's account, and the card's balance owed and freeze. The total line is read again and
-// written under the journal's lock; its payment code and customer link lie outside the seal, so
-// the line is written in place. Card fields change on the card as it stands, under its file's lock.
+// written under the journal's lock: a changed payment code is resealed, a changed customer link
+// (outside the seal) written in place. Card fields change on the card as it stands, under its file's lock.
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -31,7 +31,8 @@ std::string relit_total_corrections(CAISSE::EcritureJournal& e, long k, int32_t 
 }
 
 Resultat ecrit_total_corrections(CAISSE::EcritureJournal& e, long k, const enr_journal_ventes& l) {
-  if (!e.ecrit_ligne(k, l) || !e.termine()) return echec_corrections(e.erreur());
+  if (!Modclclry::reecrit_ligne_scellee(e, k, l)) return echec_corrections(Modclclry::erreur());
+  if (!e.termine()) return echec_corrections(e.erreur());
   return {true, ""};
 }
 

@@ -121,10 +121,7 @@ bool credite_ticket(const DernierTicket& ticket, int32_t client, enr_journal_ven
   const enr_journal_ventes& avant = ticket.lignes.back();
   derniere = ligne_credit_factures(avant, client);
   if (!ajoute_au_solde(client, derniere, fin, erreur)) return false;
-  const bool scelle_change = Modclclry::texte_sceau(avant) != Modclclry::texte_sceau(derniere);
-  const bool ok = scelle_change ? Modclclry::reecrit_ligne_scellee(ecriture, fin, derniere)
-                                : ecriture.ecrit_ligne(fin, derniere);
-  if (!ok) return echec_factures(erreur, scelle_change ? Modclclry::erreur() : ecriture.erreur());
+  if (!Modclclry::reecrit_ligne_scellee(ecriture, fin, derniere)) return echec_factures(erreur, Modclclry::erreur());
   if (!ecriture.termine()) return echec_factures(erreur, ecriture.erreur());
   return true;
 }
@@ -155,7 +152,7 @@ bool ajoute_copie(const DernierTicket& ticket, int32_t client, enr_journal_vente
     }
     CAISSE::vide_complement();
     enr_journal_ventes_ext ext = g.enr_csis;
-    ext.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(w));
+    ext.sceau = Modclclry::sceau_ligne(l, ext, w);
     // Without the folder's secret no line is written: an unsealed copy would pass every check.
     if (ext.sceau.empty())
       return echec_factures(erreur, "La clé de protection est illisible (" + Modclclry::erreur() + ").");

@@ -226,6 +226,7 @@ void clotcaiss::lance_controles() {
 // Row 7: the seals of the day's lines. A finding is advice: the day can still be closed.
 void clotcaiss::ligne_sceaux(const std::string& date) {
   const std::vector<Modclclry::Anomalie> a = Modclclry::verifie_scellement_jour(date);
+  sceaux_ = Modclclry::avertissement_sceaux(a);
   std::string commentaire;
   for (const Modclclry::Anomalie& x : a) {
     if (commentaire.size() > 200) {
@@ -254,6 +255,8 @@ void clotcaiss::valide_cloture() {
   }
   g.msg_texte = "Confirmez la cloture de la journée du " + g.date_etat +
                 ", vous ne pourrez plus saisir de ticket sur cette journée ?";
+  // A seal finding never blocks the closure; it is named where the closure is confirmed.
+  if (!sceaux_.empty()) g.msg_texte += g.crlf + g.crlf + "Attention : " + sceaux_ + ".";
   ui::the<doubleoui>().show_modal();
   if (g.msg_texte != "OUI") return;
   g.texte_travail = "---" + g.date_etat + Label6[3].caption();

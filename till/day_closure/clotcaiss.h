@@ -50,4 +50,5 @@ class clotcaiss : public ui::Form {
                      const std::string& commentaire, bool orange, double taille_commentaire,
                      const std::string& statut);
   bool pret_ = false;
+  std::string sceaux_;  // the seal finding of row 7, named in the confirmation
 };

@@ -48,24 +48,8 @@ std::string texte_avec_etiquette(const std::string& texte, const std::string& ma
     if (static_cast<unsigned char>(c) < 32) c = ' ';
   const std::string date = txt::mid(marque, 4, 10);
   bool deja = false;
-  std::string garde;
-  // Walk the tags: keep the text around them, and a tag only when it is of this date.
-  for (size_t pos = 0;;) {
-    const size_t p = t.find(debut_etiquette, pos);
-    if (p == std::string::npos) {
-      garde += t.substr(pos);
-      break;
-    }
-    garde += t.substr(pos, p - pos);
-    const size_t fin = t.find('~', p + debut_etiquette.size());
-    const size_t apres = fin == std::string::npos ? t.size() : fin + 1;
-    if (t.compare(p + debut_etiquette.size(), 10, date) == 0) {
-      garde += t.substr(p, apres - p);
-      deja = true;
-    }
-    pos = apres;
-  }
-  t = txt::trim(garde);
+  // The text around the tags, and a tag only when it is of this date.
+  t = txt::trim(Modclclry::sans_etiquettes_cloture(t, date, &deja));
   if (!deja) t += debut_etiquette + txt::trim(txt::mid(marque, 4)) + "~";
   return txt::left(t, longueur_texte);
 }

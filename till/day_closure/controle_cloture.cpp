@@ -6,6 +6,7 @@
 #include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/integrity/Modclclry.h"
 #include "common/documents/rapport_outils.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -44,8 +45,8 @@ std::string derniere_etiquette(long n, const std::string& cle_jour, const std::f
   return retenue;
 }
 
-// Total lines without payment code get "XXX" in place, under the lock, unless another post
-// wrote one meanwhile. The payment code is not sealed: the seal stays as it is.
+// Total lines without payment code get "XXX", under the lock, unless another post wrote one
+// meanwhile; the payment code is sealed, so each is resealed.
 void marque_sans_code(const std::vector<long>& lignes) {
   CAISSE::EcritureJournal e;
   if (!e.ok()) return;
@@ -54,7 +55,7 @@ void marque_sans_code(const std::vector<long>& lignes) {
     enr_journal_ventes l = e.lit_ligne(k);
     if (l.type != "T" || !txt::trim(l.code).empty()) continue;
     l.code = "XXX";
-    ecrit = e.ecrit_ligne(k, l) || ecrit;
+    ecrit = Modclclry::reecrit_ligne_scellee(e, k, l) || ecrit;
   }
   if (ecrit) e.termine();
 }

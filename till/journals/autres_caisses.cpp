@@ -49,7 +49,7 @@ long ajoute_ligne_caisse(const Mouvement& m) {
   const enr_journal_ventes ligne = ligne_mouvement(m);
   CAISSE::vide_complement();
   // Sealed like a ticket line: its amount is checked with the day's sales.
-  g.enr_csis.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(ligne), std::to_string(n));
+  g.enr_csis.sceau = Modclclry::sceau_ligne(ligne, g.enr_csis, n);
   if (g.enr_csis.sceau.empty())
     return echec("La clé de protection est illisible (" + Modclclry::erreur() + ") : le mouvement n'est pas écrit.");
   if (!ecriture.ecrit_ligne(n, ligne) || !ecriture.ecrit_complement(n, g.enr_csis) || !ecriture.termine())

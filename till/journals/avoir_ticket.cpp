@@ -34,15 +34,6 @@ std::string montant_zone_avoir(double v) { return txt::pad_right(montant_avoir(v
 
 std::string cle_avoir(const enr_journal_ventes& l) { return txt::left(l.date, 10) + txt::zeros(l.num_ticket, 8); }
 
-// The extension text without the day-closure tags " ~X=SOL...~": they belong to the ticket's day.
-std::string sans_etiquettes_cloture(std::string texte) {
-  for (int p = txt::instr(texte, " ~X=SOL"); p > 0; p = txt::instr(texte, " ~X=SOL")) {
-    const int fin = txt::instr(texte, "~", p + 7);
-    texte = txt::left(texte, p - 1) + (fin > 0 ? txt::mid(texte, fin + 1) : "");
-  }
-  return texte;
-}
-
 
 // The goods of a sale line back in stock, under the article file's lock.
 void rend_stock(const enr_journal_ventes& l) {
@@ -182,8 +173,9 @@ Avoir genere(long k) {
         a.detail_reglement = mm_ficajo::lien_annexe(e);
       }
       enr_journal_ventes_ext ext = ecriture.lit_complement(j);
-      ext.texte = sans_etiquettes_cloture(ext.texte);
-      ext.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(a), std::to_string(w));
+      // The day-closure tags belong to the ticket's day.
+      ext.texte = Modclclry::sans_etiquettes_cloture(ext.texte);
+      ext.sceau = Modclclry::sceau_ligne(a, ext, w);
       if (ext.sceau.empty()) {
         r.erreur = "La clé de protection est illisible (" + Modclclry::erreur() + ") : l'avoir n'est pas écrit.";
         return r;

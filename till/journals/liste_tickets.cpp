@@ -10,6 +10,7 @@
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/integrity/Modclclry.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/rapport_outils.h"
 #include "common/keypads/calculatrice.h"
@@ -37,7 +38,11 @@ bool corrige_sans_reglement(long i, enr_journal_ventes& l, std::string& erreur) 
   enr_journal_ventes present = ecriture.lit_ligne(i);
   if (present.encode() == l.encode()) {
     present.code = "XXX";
-    if (!ecriture.ecrit_ligne(i, present) || !ecriture.termine()) {
+    if (!Modclclry::reecrit_ligne_scellee(ecriture, i, present)) {
+      erreur = Modclclry::erreur();
+      return false;
+    }
+    if (!ecriture.termine()) {
       erreur = ecriture.erreur();
       return false;
     }

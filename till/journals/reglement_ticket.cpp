@@ -36,14 +36,12 @@ int nombre_barres(const std::string& texte) {
   return n;
 }
 
-// Writes `nouvelle` over total line k inside the span: in place when the sealed fields stay as
-// they are, through the reseal otherwise (the present seal is checked first).
-bool ecrit_total(CAISSE::EcritureJournal& ecriture, long k, const enr_journal_ventes& avant,
-                 const enr_journal_ventes& nouvelle, std::string& erreur) {
-  const bool scelle_change = Modclclry::texte_sceau(avant) != Modclclry::texte_sceau(nouvelle);
-  const bool ok = scelle_change ? Modclclry::reecrit_ligne_scellee(ecriture, k, nouvelle)
-                                : ecriture.ecrit_ligne(k, nouvelle);
-  if (!ok) erreur = scelle_change ? Modclclry::erreur() : ecriture.erreur();
+// Writes `nouvelle` over total line k inside the span: the payment code is sealed, so the line
+// is resealed (its present seal checked first); a line sealed without it is written in place.
+bool ecrit_total(CAISSE::EcritureJournal& ecriture, long k, const enr_journal_ventes& nouvelle,
+                 std::string& erreur) {
+  const bool ok = Modclclry::reecrit_ligne_scellee(ecriture, k, nouvelle);
+  if (!ok) erreur = Modclclry::erreur();
   return ok;
 }
 
@@ -105,7 +103,7 @@ Resultat ecrit_reglement(long k, const enr_journal_ventes& lu, const std::string
     }
   }
   std::string erreur;
-  if (!ecrit_total(ecriture, k, avant, l, erreur) || !ecriture.termine())
+  if (!ecrit_total(ecriture, k, l, erreur) || !ecriture.termine())
     return echec_reglement(erreur.empty() ? ecriture.erreur() : erreur);
   Modclclry::journalise_evenement(texte_evenement(avant, ancien, nouveau));
   return {true, ""};
@@ -133,7 +131,7 @@ Resultat transfere_credit(long k, const enr_journal_ventes& lu) {
   l.code = "CRE";
   l.lien = client;
   std::string erreur;
-  if (!ecrit_total(ecriture, k, avant, l, erreur) || !ecriture.termine())
+  if (!ecrit_total(ecriture, k, l, erreur) || !ecriture.termine())
     return echec_reglement(erreur.empty() ? ecriture.erreur() : erreur);
   Modclclry::journalise_evenement(
       texte_evenement(avant, CAISSE::texte_reglement(avant), "CRE" + montant_reglement(avant.montant) + "|"));

@@ -11,6 +11,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/gesart.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
@@ -116,7 +117,7 @@ struct Ecriture {
                   std::to_string(points_arrondis(points)) + "~";
     r.points = points_arrondis(points);
 
-    ext.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(n));
+    ext.sceau = Modclclry::sceau_ligne(l, ext, n);
     // Without the folder's secret no line is written: an unsealed sale would pass every check.
     if (ext.sceau.empty()) {
       erreur = "la clé de protection est illisible (" + Modclclry::erreur() + ")";
@@ -243,6 +244,20 @@ Resultat ecrit_ticket(const Ticket& t, const EcritNote& ecrit_note) {
   // A ticket without a sold line (its total alone) leaves nothing in the journal.
   if (std::none_of(gardees.begin(), gardees.end(), [](const auto& g) { return g.second == "L"; })) {
     r.ok = true;
+    return r;
+  }
+  // A ticket without number beside a damaged protected store is not journalled: it is numbered
+  // once the store is restored.
+  if (t.numero < 1) {
+    if (const std::string d = Modclclry::dommage_magasin(); !d.empty()) {
+      r.erreur = "le ticket n'a pas de numéro, le magasin protégé (" + std::string(Modclclry::nom_magasin_cache) +
+                 ") est endommagé : " + d + ".";
+      return r;
+    }
+  }
+  // What a damaged article file sold cannot be trusted: nothing is journalled until it is restored.
+  if (const std::string d = gesart::dommage_articles(); !d.empty()) {
+    r.erreur = "le fichier des articles (" + std::string(gesart::nom_articles) + ") est endommagé : " + d + ".";
     return r;
   }
 

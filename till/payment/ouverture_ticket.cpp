@@ -175,6 +175,8 @@ void formcais1::cre_numero_ticket() {
                                                            g.utilisateur_fichier, g.num_poste, g.table_courante));
     });
   }));
+  // No number rather than one given twice: the store that keeps it is damaged or out of reach.
+  if (g.numero_ticket < 1) etape([] { boite_message::message(Modclclry::erreur()); });
   Label1.set_caption(legende_numero(dates::format(maintenant.date), g.numero_ticket));
   Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
 }

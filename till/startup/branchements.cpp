@@ -33,6 +33,7 @@
 #include "common/printers/gesimpr.h"
 #include "common/printers/redirimp.h"
 #include "common/stores/m_switchi.h"
+#include "common/stores/reparation.h"
 #include "common/posts/lisdoss.h"
 #include "common/posts/listpr.h"
 #include "common/posts/mmaj.h"
@@ -314,6 +315,8 @@ void branche_services() {
     images_ressources::place("ica", i, images::charge_image(fichier));
   };
   Modclclry::regle_avertissement([](const std::string& texte) { message(0, texte); });
+  // Damaged or repaired store files are told to the cashier the same way.
+  regle_signale_reparation([](const std::string& texte) { message(0, texte); });
   // Ticket notes (sale entry): written at validation, edited from the function bar; the code
   // keypad for the operator chooser.
   reglement::suites().lit_ecrit_note = gesnote::lit_ecrit_note;

@@ -50,7 +50,7 @@ ArticleCredite article_editavoo(const enr_journal_ventes& l) {
 bool ecrit_editavoo(CAISSE::EcritureJournal& ecriture, long w, const enr_journal_ventes& l, std::string& erreur) {
   CAISSE::vide_complement();
   enr_journal_ventes_ext ext = g.enr_csis;
-  ext.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(l), std::to_string(w));
+  ext.sceau = Modclclry::sceau_ligne(l, ext, w);
   if (ext.sceau.empty()) {
     erreur = "La clé de protection est illisible (" + Modclclry::erreur() + ") : l'avoir n'est pas écrit.";
     return false;
