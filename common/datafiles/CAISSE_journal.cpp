@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "common/base/dates.h"
@@ -16,6 +18,7 @@
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
+#include "platform/sys/sys.h"
 
 namespace CAISSE {
 
@@ -120,17 +123,6 @@ std::string texte_journal_endommage(const std::string& raison, const std::string
          " ; aucune vente ne peut y être écrite avant sa restauration.";
 }
 
-// A damaged journal is reported once per state, copied beside and kept as it is; no line is
-// written into it (EcritureJournal refuses).
-void signale_journal_endommage(const std::string& raison, const recfile::File& j) {
-  const std::string etat = j.path() + ":" + std::to_string(j.size_bytes()) + ":" + raison;
-  if (etat == dommage_signale) return;
-  dommage_signale = etat;
-  const std::string copie = fichier_endommage::copie_a_cote(j.path(), 0, "endommage");
-  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Journal des ventes endommagé : " + raison,
-                     texte_journal_endommage(raison, copie));
-}
-
 // Only the last counted line is short of its record: the lines before it are whole.
 bool coupee(long lignes, const recfile::File& j) {
   return lignes >= 1 && j.size_bytes() >= lignes * enr_journal_ventes::size &&
@@ -142,6 +134,20 @@ std::string texte_ligne_coupee(long ligne) {
          ") a été coupée pendant son écriture : aucune vente n'est possible avant sa réparation, "
          "à faire depuis le menu des outils (Maintenance, \"Réparation de la dernière ligne du journal\") "
          "par un utilisateur qui en a le droit.";
+}
+
+// A damaged journal is reported once per state, copied beside and kept as it is; no line is
+// written into it (EcritureJournal refuses).
+void signale_journal_endommage(const std::string& raison, const recfile::File& j) {
+  const std::string etat = j.path() + ":" + std::to_string(j.size_bytes()) + ":" + raison;
+  if (etat == dommage_signale) return;
+  dommage_signale = etat;
+  const std::string copie = fichier_endommage::copie_a_cote(j.path(), 0, "endommage");
+  const long lignes = j.size_bytes() >= enr_journal_ventes::size
+                          ? static_cast<long>(recfile::get_i32(j.read(1), offset_nombre_lignes))
+                          : 0;
+  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Journal des ventes endommagé : " + raison,
+                     texte_journal_endommage(raison, copie) + (coupee(lignes, j) ? texte_ligne_coupee(lignes) : ""));
 }
 
 bool extension_a_completer(long lignes, const recfile::File& ext) {
@@ -455,6 +461,44 @@ bool EcritureJournal::termine() {
   return ok;
 }
 
+namespace {
+
+constexpr const char* nom_lignes_retirees = "W_LIGCOUP.TXT";
+
+// The note of a line taken out, for the next X and Z: the notes already there and this one,
+// published whole so that a reader never sees half of it.
+void note_ligne_retiree(long n) {
+  const dates::DateTime maintenant = dates::now();
+  std::string texte;
+  for (const std::string& l : lignes_coupees_retirees()) texte += l + "\r\n";
+  texte += "Ligne " + std::to_string(n) + " coupée, retirée le " + dates::format(maintenant.date) + " à " +
+           dates::hour_minute(maintenant) + "\r\n";
+  const std::string cible = fichier_donnees(nom_lignes_retirees);
+  const std::string temp = cible + "." + std::to_string(g.num_poste) + ".tmp";
+  if (!sys::write_file_synced(temp, texte) || sys::publish_file(temp, cible, true) != sys::Publish::done)
+    Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Note de ligne retirée non écrite",
+                       "La ligne " + std::to_string(n) + " retirée du journal n'a pas pu être notée pour le prochain "
+                       "X et le prochain Z (" + cible + ") ; l'événement du journal des événements la nomme.");
+}
+
+}  // namespace
+
+std::vector<std::string> lignes_coupees_retirees() {
+  std::vector<std::string> out;
+  std::ifstream in(fichier_donnees(nom_lignes_retirees), std::ios::binary);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (!txt::trim(l).empty()) out.push_back(l);
+  }
+  return out;
+}
+
+bool oublie_lignes_coupees_retirees() {
+  std::error_code ec;
+  std::filesystem::remove(fichier_donnees(nom_lignes_retirees), ec);
+  return !ec;
+}
+
 bool derniere_ligne_coupee() {
   if (!canal_8.is_open() && !ouvre_journal(false)) return false;
   return coupee(nombre_lignes_journal(), canal_8);
@@ -494,6 +538,7 @@ bool repare_derniere_ligne(std::string& compte_rendu) {
     return false;
   }
   Modclclry::oublie_ligne_scellee(n, n > 1 ? txt::trim(span.lit_complement(n - 1).sceau) : std::string());
+  note_ligne_retiree(n);
   Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) + "Ligne " + std::to_string(n) +
                                   " du journal coupée pendant son écriture, retirée (copie : " + copies + ")");
   compte_rendu = "La ligne " + std::to_string(n) + " du journal des ventes, coupée pendant son écriture, a été " +

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "common/base/recfile.h"
@@ -51,6 +52,11 @@ bool derniere_ligne_coupee();
 // whole lines before it, the count lowered by one and a "G8" event names the line. False when the
 // journal is not in that state or a step failed; `compte_rendu` says what was done, in French.
 bool repare_derniere_ligne(std::string& compte_rendu);
+// The lines taken out by that repair and not yet shown on a Z, one note each ("Ligne 42 coupée,
+// retirée le 05-01-2025 à 10:12"), kept in "W_LIGCOUP.TXT" of the data folder. The X and the Z
+// print them; the Z forgets them once printed (false when the file could not be removed).
+std::vector<std::string> lignes_coupees_retirees();
+bool oublie_lignes_coupees_retirees();
 
 // g.enr_csis = the blank extension record: texts blank, numbers 0, seal "#OK#".
 void vide_complement();

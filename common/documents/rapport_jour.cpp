@@ -412,6 +412,7 @@ class Copie {
       for (const std::string& t : negatifs_) ligne(t);
     }
     sceaux();
+    lignes_retirees();
     for (int k = 0; k < g.ticket_sauts_avant_coupe; ++k) blanc();
     ges_usb::fin_impression();
   }
@@ -429,6 +430,22 @@ class Copie {
     ligne(tirets);
     if (z_ && premiere_copie_)
       Modclclry::journalise_evenement(std::string(Modclclry::code_sceau_invalide) + "Z du " + g.date_etat + " : " + a);
+  }
+
+  // Journal lines torn by a power cut and taken out by their repair since the last Z: named on
+  // each X and on the Z, which then forgets them.
+  void lignes_retirees() {
+    const std::vector<std::string> notes = CAISSE::lignes_coupees_retirees();
+    if (notes.empty()) return;
+    blanc();
+    ligne(tirets);
+    for (const std::string& morceau :
+         rapport::coupe_en_lignes("ATTENTION : ligne(s) du journal coupée(s) et retirée(s) :", 31))
+      ligne(morceau);
+    for (const std::string& n : notes)
+      for (const std::string& morceau : rapport::coupe_en_lignes(n, 31)) ligne(morceau);
+    ligne(tirets);
+    if (z_ && premiere_copie_) CAISSE::oublie_lignes_coupees_retirees();
   }
 
   void avoirs() {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "common/base/cp1252.h"
 #include "common/datafiles/Module7.h"
@@ -461,6 +462,40 @@ TEST_F(RapportJour, ChangedLinesOfTheDayAreNamedOnTheXAndTheZ) {
   const std::string e = Modclclry::lit_entree_journal("0");
   EXPECT_EQ(txt::left(e, 2), Modclclry::code_sceau_invalide);
   EXPECT_NE(e.find("Z du 05-01-2025"), std::string::npos) << e;
+}
+
+// A journal line torn by a power cut and taken out by its repair: the X names it, the Z names it
+// too and forgets it, so the next X is clean.
+TEST_F(RapportJour, ARepairedTornLineIsNamedOnTheNextXAndZ) {
+  ASSERT_EQ(ecrit_journal({vente(1, "Coca", "A", 12), total(1, "ESP", 12)}), 2);
+  {
+    recfile::File f(data.file("W_CAI028.WDO"), 192);
+    std::string tete = f.read(1);
+    recfile::put_i32(tete, CAISSE::offset_nombre_lignes, 3);
+    f.write(1, tete);
+    std::ofstream(data.file("W_CAI028.WDO"), std::ios::binary | std::ios::app) << std::string(50, 'T');
+  }
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  Modclclry::prepare_cle(false);
+  std::string compte_rendu;
+  ASSERT_TRUE(CAISSE::repare_derniere_ligne(compte_rendu)) << compte_rendu;
+  ASSERT_EQ(CAISSE::lignes_coupees_retirees().size(), 1u);
+  const std::string note = CAISSE::lignes_coupees_retirees().front();
+  EXPECT_TRUE(note.starts_with("Ligne 3 coupée, retirée le ")) << note;
+  const auto nomme = [](const std::vector<std::string>& r) {
+    const auto commence = [&](const std::string& debut) {
+      return std::any_of(r.begin(), r.end(), [&](const std::string& l) { return l.starts_with(debut); });
+    };
+    return commence("ATTENTION : ligne(s) du") && commence("Ligne 3 coupée");
+  };
+  for (const char lettre : {'X', 'X', 'Z'}) {
+    SCOPED_TRACE(lettre);
+    const std::vector<std::string> r = rapport(lettre);
+    EXPECT_TRUE(nomme(r)) << testing::PrintToString(r);
+  }
+  EXPECT_TRUE(CAISSE::lignes_coupees_retirees().empty());
+  EXPECT_FALSE(nomme(rapport('X')));
 }
 
 namespace {

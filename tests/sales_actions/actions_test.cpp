@@ -291,7 +291,9 @@ TEST_F(Ecran, InvoiceMarkerAndUserLabel) {
     if (c == &m || !c->visible()) continue;
     const bool couvre = c->left() < m.left() + m.width() && m.left() < c->left() + c->width() &&
                         c->top() < m.top() + m.height() && m.top() < c->top() + c->height();
-    if (couvre) EXPECT_LT(c->z(), m.z()) << c->full_name();
+    if (couvre) {
+      EXPECT_LT(c->z(), m.z()) << c->full_name();
+    }
   }
 }
 
