@@ -474,8 +474,7 @@ void note_ligne_retiree(long n) {
   texte += "Ligne " + std::to_string(n) + " coupée, retirée le " + dates::format(maintenant.date) + " à " +
            dates::hour_minute(maintenant) + "\r\n";
   const std::string cible = fichier_donnees(nom_lignes_retirees);
-  const std::string temp = cible + "." + std::to_string(g.num_poste) + ".tmp";
-  if (!sys::write_file_synced(temp, texte) || sys::publish_file(temp, cible, true) != sys::Publish::done)
+  if (!sys::replace_file_synced(cible, texte))
     Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Note de ligne retirée non écrite",
                        "La ligne " + std::to_string(n) + " retirée du journal n'a pas pu être notée pour le prochain "
                        "X et le prochain Z (" + cible + ") ; l'événement du journal des événements la nomme.");

@@ -322,6 +322,13 @@ void sync_folder_of(const std::string& path) {
 
 }  // namespace
 
+bool replace_file_synced(const std::string& path, std::string_view bytes) {
+  const std::string temp = path + "." + std::to_string(getpid()) + ".part";
+  if (write_file_synced(temp, bytes) && publish_file(temp, path, true) == Publish::done) return true;
+  unlink(temp.c_str());
+  return false;
+}
+
 Publish publish_file(const std::string& temp, const std::string& target, bool replace) {
   if (replace) {
     if (rename(temp.c_str(), target.c_str()) != 0) {

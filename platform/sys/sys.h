@@ -68,6 +68,11 @@ void set_clipboard_picture(const pic::Picture& p);
 // with error() set when any of it failed.
 bool write_file_synced(const std::string& path, std::string_view bytes);
 
+// Replaces the file at `path` whole: `bytes` are written and forced to disk under a name of this
+// process, then renamed over `path`, so a reader or a stop never meets half of it. On failure the
+// file is left as it was, nothing of the attempt stays, and error() tells.
+bool replace_file_synced(const std::string& path, std::string_view bytes);
+
 // Gives the complete file `temp` its name `target` in one step. With `replace` an existing target
 // is replaced; without it an existing target is left alone (exists) and `temp` stays.
 enum class Publish { done, exists, failed };

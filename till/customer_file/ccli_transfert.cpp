@@ -36,13 +36,8 @@ void ecrit_lignes_transfert(const std::string& chemin, const std::vector<std::st
   std::error_code e;
   const std::filesystem::path dossier = std::filesystem::path(chemin).parent_path();
   if (!dossier.empty()) std::filesystem::create_directories(dossier, e);
-  const std::string temporaire = chemin + ".tmp";
-  if (!sys::write_file_synced(temporaire, texte) ||
-      sys::publish_file(temporaire, chemin, true) != sys::Publish::done) {
-    const std::string raison = sys::error();
-    std::filesystem::remove(temporaire, e);
-    boite_message::message("Le fichier « " + chemin + " » n'a pas pu être écrit : " + raison);
-  }
+  if (!sys::replace_file_synced(chemin, texte))
+    boite_message::message("Le fichier « " + chemin + " » n'a pas pu être écrit : " + sys::error());
 }
 
 }  // namespace

@@ -68,13 +68,10 @@ struct NoteFacture {
 
 std::string chemin_note() { return fichier_donnees("W_FACLI" + txt::zeros(g.num_poste, 2) + ".wdo"); }
 
-// Written whole under a name of its own, then renamed into place: a stop while writing leaves no
-// torn note (and the balance is not touched yet).
+// Replaced whole: a stop while writing leaves no torn note (and the balance is not touched yet).
 bool ecrit_note(const NoteFacture& n) {
-  const std::string temp = chemin_note() + ".tmp";
-  return sys::write_file_synced(temp, std::to_string(n.client) + "|" + std::to_string(n.ticket) + "|" +
-                                          std::to_string(n.ligne) + "|" + n.avant + "|" + n.apres + "|\r\n") &&
-         sys::publish_file(temp, chemin_note(), true) == sys::Publish::done;
+  return sys::replace_file_synced(chemin_note(), std::to_string(n.client) + "|" + std::to_string(n.ticket) + "|" +
+                                                     std::to_string(n.ligne) + "|" + n.avant + "|" + n.apres + "|\r\n");
 }
 
 std::optional<NoteFacture> lit_note() {

@@ -320,13 +320,7 @@ bool renumerote_rappel(const std::string& ancienne, const std::string& nouvelle)
   const size_t p = octets.find(cherche);
   if (p == std::string::npos) return false;
   octets.replace(p, cherche.size(), cp1252::encode("#numti:" + nouvelle));
-  const std::string temporaire = rappel_en_cours.pris + ".n";
-  if (!sys::write_file_synced(temporaire, octets) ||
-      sys::publish_file(temporaire, rappel_en_cours.pris, true) != sys::Publish::done) {
-    supprime(temporaire);
-    return false;
-  }
-  return true;
+  return sys::replace_file_synced(rappel_en_cours.pris, octets);
 }
 
 void termine_rappel(const std::string& legende) {

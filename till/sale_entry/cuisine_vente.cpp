@@ -112,12 +112,7 @@ bool reecrit_fichier_cuisine(const std::vector<std::string>& lignes) {
   const std::string nom = fichier_programme(nom_fichier_cuisine);
   std::string contenu;
   for (const std::string& l : lignes) contenu += l + "\r\n";
-  const std::string temporaire = nom + ".tmp";
-  if (sys::write_file_synced(temporaire, contenu) && sys::publish_file(temporaire, nom, true) == sys::Publish::done)
-    return true;
-  std::error_code ec;
-  std::filesystem::remove(temporaire, ec);
-  return false;
+  return sys::replace_file_synced(nom, contenu);
 }
 
 int32_t plus_grand_numero_cuisine(const std::vector<std::string>& lignes) {

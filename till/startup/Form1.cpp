@@ -305,10 +305,7 @@ void installe_mots_passe_installation() {
   }
   in.close();
   if (clair) {
-    const std::string provisoire = chemin + ".tmp" + std::to_string(::getpid());
-    if (!sys::write_file_synced(provisoire, texte) || sys::publish_file(provisoire, chemin, true) != sys::Publish::done) {
-      std::error_code ec;
-      fs::remove(provisoire, ec);
+    if (!sys::replace_file_synced(chemin, texte)) {
       message(0, "Les mots de passe techniques de " + chemin +
                      " n'ont pas pu y être remplacés par leur forme protégée : retirez-les de ce fichier à la main.");
     }
