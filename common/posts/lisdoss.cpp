@@ -22,7 +22,6 @@ namespace {
 using ui::ControlDef;
 using ui::Kind;
 
-constexpr const char* nom_fichier_dossier = "wfichdir.wdo";
 constexpr const char* nom_parametres = "w_cai020.wdo";
 constexpr int fiche_icones = 67;
 constexpr int longueur_parametre = 20;
@@ -167,8 +166,8 @@ void lisdoss::dossier_de_base() {
 
 bool lisdoss::change_dossier(const std::string& contenu) {
   // Nothing changed when the file cannot be written: the till stays on its folder.
-  if (!ecrit_fichier(nom_fichier_dossier, contenu)) {
-    message(std::string("Le fichier ") + nom_fichier_dossier + " n'a pas pu être écrit : le dossier n'a pas changé.");
+  if (!ecrit_fichier(dossiers::nom_fichier_dossier, contenu)) {
+    message(std::string("Le fichier ") + dossiers::nom_fichier_dossier + " n'a pas pu être écrit : le dossier n'a pas changé.");
     return false;
   }
   fin_programme::lance(fin_programme::lanceur,

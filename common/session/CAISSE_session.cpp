@@ -125,17 +125,11 @@ namespace {
 
 using namespace session;
 
-// Line 1 of "wfichdir.wdo"; an archive folder being consulted ends with "{F}".
+// The data folder named by "wfichdir.wdo" (an archive folder being consulted included); a
+// missing or blank line keeps the folder found at start-up.
 void relit_dossier_donnees() {
-  std::ifstream in(recfile::resolve(fichier_programme("wfichdir.wdo")));
-  std::string ligne;
-  if (!in || !std::getline(in, ligne)) return;  // keeps the folder found at start-up
-  if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-  ligne = cp1252::utf8_or_decode(ligne);
-  int f = txt::instr(ligne, "{F}");
-  if (f > 0) ligne = txt::trim(txt::left(ligne, f - 1));
-  if (txt::trim(ligne).empty()) return;
-  g.chemin_donnees = dossiers::dossier_natif(ligne);
+  const dossiers::FichierDossier f = dossiers::lit_fichier_dossier(g.chemin_programme);
+  if (!f.dossier.empty()) g.chemin_donnees = f.dossier;
 }
 
 void ouvre_fichiers() {

@@ -23,7 +23,6 @@ using ui::Kind;
 
 constexpr const char* mode_stop = "{{STOP}}";
 constexpr const char* cle_poste = "NUM_POSTE";
-constexpr const char* nom_fichier_dossier_gesress = "wfichdir.wdo";
 constexpr const char* dossier_refuse =
     "Mauvais repertoire, les fichiers prinicpaux, n'ont pas été trouvés dans ce repertoire !";
 
@@ -160,11 +159,11 @@ void gesress::valide() {
   g.chemin_donnees = dossiers::dossier_natif(dossier);
   ges_ress::ferme_postes_reseau();
   {
-    std::ofstream out(recfile::resolve(fichier_programme(nom_fichier_dossier_gesress)), std::ios::binary | std::ios::trunc);
+    std::ofstream out(recfile::resolve(fichier_programme(dossiers::nom_fichier_dossier)), std::ios::binary | std::ios::trunc);
     out << dossier << "\r\n";
     out.close();
     if (!out)
-      message(std::string("Le fichier ") + nom_fichier_dossier_gesress +
+      message(std::string("Le fichier ") + dossiers::nom_fichier_dossier +
               " n'a pas pu être écrit : le dossier de données reste celui d'avant.");
   }
   // A post that picked no station keeps its number: taking the server's 0 would mix their tickets.

@@ -1,6 +1,10 @@
 #include "common/stores/dossiers.h"
 
+#include "common/base/cp1252.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
+
+#include <fstream>
 
 namespace dossiers {
 
@@ -15,6 +19,28 @@ bool forme_windows(std::string_view lu) { return lu.find('\\') != std::string_vi
 std::string dossier_comme_lu(std::string_view natif, std::string_view modele) {
   if (forme_windows(modele)) return txt::replace(natif, "/", "\\");
   return std::string(natif);
+}
+
+FichierDossier lit_fichier_dossier(const std::string& chemin_programme) {
+  FichierDossier f;
+  std::ifstream in(recfile::resolve(chemin_programme.empty() ? std::string(nom_fichier_dossier)
+                                                        : recfile::join(chemin_programme, nom_fichier_dossier)), std::ios::binary);
+  std::string ligne;
+  if (!in || !std::getline(in, ligne)) return f;
+  if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+  f.lu = true;
+  f.ligne = cp1252::utf8_or_decode(ligne);
+  const int p = txt::instr(f.ligne, "{F}");
+  f.consultation = p > 0;
+  const std::string avant = f.consultation ? txt::left(f.ligne, p - 1) : f.ligne;
+  if (f.consultation) f.apres_marque = txt::mid(f.ligne, p + 3);
+  if (!txt::trim(avant).empty()) f.dossier = dossier_natif(avant);
+  return f;
+}
+
+std::string dossier_donnees(const std::string& chemin_programme) {
+  const FichierDossier f = lit_fichier_dossier(chemin_programme);
+  return f.dossier.empty() ? chemin_programme : f.dossier;
 }
 
 }  // namespace dossiers

@@ -18,3 +18,25 @@ bool forme_windows(std::string_view lu);
 std::string dossier_comme_lu(std::string_view natif, std::string_view modele);
 
 }  // namespace dossiers
+
+namespace dossiers {
+
+// "wfichdir.wdo" of the program folder: its line 1 names the data folder; an archive folder
+// being consulted is followed by "{F}" and the text that describes it.
+inline constexpr const char* nom_fichier_dossier = "wfichdir.wdo";
+
+struct FichierDossier {
+  bool lu = false;             // the file was found and holds a line 1
+  std::string ligne;           // line 1, UTF-8 (a Windows-1252 line is decoded)
+  std::string dossier;         // the native folder before "{F}" (the whole line without it); "" if blank
+  bool consultation = false;   // "{F}" marks an archive folder being consulted
+  std::string apres_marque;    // the text after "{F}"
+};
+
+// Reads "wfichdir.wdo" of `chemin_programme` (a folder prefix ending in "/"; "" for the current
+// folder). A missing or empty file gives `lu` false.
+FichierDossier lit_fichier_dossier(const std::string& chemin_programme);
+// The data folder that file names, else `chemin_programme`.
+std::string dossier_donnees(const std::string& chemin_programme);
+
+}  // namespace dossiers

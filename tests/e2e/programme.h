@@ -1,4 +1,5 @@
-// Runs the till program of the bin folder as a child process, for the whole-program tests.
+// Runs a program of the bin folder (the till unless named) as a child process, for the
+// whole-program tests.
 #pragma once
 
 #include <signal.h>
@@ -11,24 +12,30 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace e2e {
 
-inline std::string programme() {
+inline std::string programme(const std::string& nom = "Brelun_Caisse") {
   const char* bin = std::getenv("CAISSE_BIN_DIR");
-  return std::string(bin ? bin : ".") + "/Brelun_Caisse";
+  return std::string(bin ? bin : ".") + "/" + nom;
 }
 
-// Starts the program in `dossier` with these variables added; its standard error goes to `erreurs`.
+// Starts the program `nom` in `dossier` with these variables added and the arguments given; its
+// standard error goes to `erreurs`.
 inline pid_t lance(const std::string& dossier, const std::map<std::string, std::string>& variables,
-                   const std::string& erreurs) {
+                   const std::string& erreurs, const std::string& nom = "Brelun_Caisse",
+                   const std::vector<std::string>& arguments = {}) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dossier.c_str()) != 0) _exit(127);
     for (auto& [k, v] : variables) setenv(k.c_str(), v.c_str(), 1);
     if (!freopen(erreurs.c_str(), "w", stderr)) _exit(127);
-    const std::string p = programme();
-    execl(p.c_str(), p.c_str(), static_cast<char*>(nullptr));
+    const std::string p = programme(nom);
+    std::vector<char*> argv{const_cast<char*>(p.c_str())};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(p.c_str(), argv.data());
     _exit(127);
   }
   return pid;

@@ -42,7 +42,6 @@ namespace {
 
 using demarrage::message;
 
-constexpr const char* nom_fichier_dossier = "wfichdir.wdo";
 constexpr const char* texte_evenement_version = "M9Validation Version 10.2 (Normes 2018)";
 constexpr const char* police_touches_defaut = "0011.00:Arial";
 
@@ -85,16 +84,8 @@ std::string tampon_version() {
 
 // ---- Data folder ("wfichdir.wdo")
 
-std::string lit_ligne_1(const std::string& chemin) {
-  std::ifstream in(recfile::resolve(chemin), std::ios::binary);
-  std::string ligne;
-  if (!in || !std::getline(in, ligne)) return "";
-  if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-  return cp1252::utf8_or_decode(ligne);
-}
-
 bool ecrit_fichier_dossier(const std::string& dossier) {
-  std::ofstream out(recfile::resolve(fichier_programme(nom_fichier_dossier)), std::ios::binary | std::ios::trunc);
+  std::ofstream out(recfile::resolve(fichier_programme(dossiers::nom_fichier_dossier)), std::ios::binary | std::ios::trunc);
   out << dossier << "\r\n";
   out.close();
   return static_cast<bool>(out);
@@ -104,7 +95,7 @@ bool ecrit_fichier_dossier(const std::string& dossier) {
 // in "wfichdir.wdo"; the start-up then treats it like any data folder.
 void prepare_premier_usage() {
   const std::string defaut = demarrage::dossier_donnees_defaut();
-  if (defaut.empty() || existe(fichier_programme(nom_fichier_dossier))) return;
+  if (defaut.empty() || existe(fichier_programme(dossiers::nom_fichier_dossier))) return;
   const std::string dossier = dossiers::dossier_natif(defaut);
   std::error_code ec;
   fs::create_directories(dossier, ec);
@@ -195,21 +186,19 @@ bool edition() {  // 10
 bool dossier_donnees() {  // 11
   garde(prepare_premier_usage);
   g.chemin_donnees = g.chemin_programme;
-  const std::string ligne = lit_ligne_1(fichier_programme(nom_fichier_dossier));
-  const int p = txt::instr(ligne, "{F}");
-  if (p == 0) {
-    if (!txt::trim(ligne).empty()) g.chemin_donnees = dossiers::dossier_natif(ligne);
+  const dossiers::FichierDossier f = dossiers::lit_fichier_dossier(g.chemin_programme);
+  if (!f.consultation) {
+    if (!f.dossier.empty()) g.chemin_donnees = f.dossier;
     return true;
   }
   const std::string& nl = g.crlf;
-  const int reponse = message(4, "ON|Vous etes en consultation du dossier" + nl + nl + txt::mid(ligne, p + 3) + nl +
+  const int reponse = message(4, "ON|Vous etes en consultation du dossier" + nl + nl + f.apres_marque + nl +
                                      nl + "Voulez vous revenir au dossier serveur ?");
   if (reponse == 6) {
     ecrit_fichier_dossier(g.chemin_programme);
     return true;
   }
-  const std::string archive = dossiers::dossier_natif(txt::trim(txt::left(ligne, p - 1)));
-  if (!archive.empty()) g.chemin_donnees = archive;
+  if (!f.dossier.empty()) g.chemin_donnees = f.dossier;
   g.consultation_archive = -1;
   return true;
 }

@@ -1,0 +1,139 @@
+#include "common/startup/script_touches.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "common/base/globals.h"
+#include "common/stores/m_switchi.h"
+#include "platform/serial/serial.h"
+
+namespace script_touches {
+
+namespace {
+
+int code_touche(const std::string& nom) {
+  if (nom == "Enter") return ui::vbKeyReturn;
+  if (nom == "Esc") return ui::vbKeyEscape;
+  if (nom == "Back") return ui::vbKeyBack;
+  if (nom.size() >= 2 && nom[0] == 'F') {
+    const int n = std::atoi(nom.c_str() + 1);
+    if (n >= 1 && n <= 12) return ui::vbKeyF1 + n - 1;
+  }
+  return -1;
+}
+
+// A "texte", "touche", "ctrl", "clic" or "theme" line.
+bool est_touche(const std::string& ligne) {
+  const auto [verbe, reste] = coupe(ligne);
+  return verbe == "texte" || verbe == "theme" || (verbe == "clic" && !reste.empty()) ||
+         ((verbe == "touche" || verbe == "ctrl") && code_touche(reste) >= 0);
+}
+
+void ecrit_theme() {
+  std::cerr << "[theme] " << m_switchi::lit_switch(90);
+  for (int i = 1; i <= 9; ++i) std::cerr << " " << g.theme_couleur_texte[i];
+  std::cerr << " |";
+  for (int i = 1; i <= 9; ++i) std::cerr << " " << g.theme_couleur_fond[i];
+  std::cerr << "\n";
+}
+
+void joue_touche(ui::Driver& d, const std::string& ligne) {
+  const auto [verbe, reste] = coupe(ligne);
+  if (verbe == "texte") {
+    d.type(reste);
+  } else if (verbe == "theme") {
+    ecrit_theme();
+  } else if (verbe == "clic") {
+    const auto [controle, indice] = coupe(reste);
+    d.click(controle, std::atoi(indice.c_str()));
+  } else {
+    d.key(code_touche(reste), verbe == "ctrl" ? ui::vbCtrlMask : 0);
+  }
+}
+
+// Keys kept for the next modal showing of a form, by form name.
+std::map<std::string, std::vector<std::string>>& touches_en_attente() {
+  static std::map<std::string, std::vector<std::string>> t;
+  return t;
+}
+
+// Keeps a "fenetre" line's key for the next modal showing of its form; false for another line.
+bool garde_touche_fenetre(ui::Headless& hote, const std::string& ligne) {
+  const auto [verbe, reste] = coupe(ligne);
+  const auto [forme, touche] = coupe(reste);
+  if (verbe != "fenetre" || !est_touche(touche)) return false;
+  touches_en_attente()[forme].push_back(touche);
+  if (hote.pending_responders(forme) == 0) repond(hote, forme, [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
+  return true;
+}
+
+}  // namespace
+
+bool variable_active(const char* nom) {
+  const char* v = std::getenv(nom);
+  return v && *v && std::string(v) != "0";
+}
+
+std::pair<std::string, std::string> coupe(const std::string& ligne) {
+  const auto blanc = ligne.find(' ');
+  return {ligne.substr(0, blanc), blanc == std::string::npos ? "" : ligne.substr(blanc + 1)};
+}
+
+void repond(ui::Headless& hote, const std::string& nom, std::function<void(ui::Driver&)> defaut) {
+  hote.respond(nom, [nom, defaut](ui::Driver& d) {
+    std::cerr << "[" << d.form().name() << "] " << (d.form().modal_hidden() ? "(cachée) " : "")
+              << d.form().visible_text() << "\n";
+    const std::vector<std::string> touches = std::exchange(touches_en_attente()[nom], {});
+    for (const std::string& t : touches)
+      if (d.form().loaded()) joue_touche(d, t);
+    if (d.form().loaded()) defaut(d);
+  }, -1);
+}
+
+Script prepare(ui::Headless& hote) {
+  Script s;
+  const char* chemin = std::getenv("CAISSE_TOUCHES");
+  if (!chemin || !*chemin) return s;
+  std::ifstream fichier(chemin);
+  if (!fichier) {
+    std::cerr << "[touches] fichier illisible : " << chemin << "\n";
+    s.lisible = false;
+    return s;
+  }
+  std::vector<std::string> lignes;
+  std::string ligne;
+  while (std::getline(fichier, ligne)) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (!ligne.empty()) lignes.push_back(ligne);
+  }
+  while (s.debut < lignes.size() && garde_touche_fenetre(hote, lignes[s.debut])) ++s.debut;
+  s.lignes = std::move(lignes);
+  return s;
+}
+
+bool joue(ui::Headless& hote, ui::Form& ecran, const Script& script, const VerbePropre& propre) {
+  if (!script.lignes) return true;
+  ui::Driver d(ecran);
+  const std::vector<std::string>& lignes = *script.lignes;
+  for (size_t n = script.debut; n < lignes.size(); ++n) {
+    const std::string& ligne = lignes[n];
+    const auto [verbe, reste] = coupe(ligne);
+    if (!ecran.loaded()) break;
+    if (garde_touche_fenetre(hote, ligne)) continue;
+    if (est_touche(ligne)) {
+      joue_touche(d, ligne);
+    } else if (verbe == "attente") {
+      hote.advance(std::atoi(reste.c_str()));
+    } else if (verbe == "port" && reste.find(' ') != std::string::npos) {
+      serial::set_device(reste.substr(0, reste.find(' ')), reste.substr(reste.find(' ') + 1));
+    } else if (!(propre && propre(verbe, reste))) {
+      std::cerr << "[touches] ligne inconnue : " << ligne << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace script_touches
