@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/stores/CAIS_INI.h"
@@ -113,4 +115,27 @@ TEST(DossierLu, WindowsOrNativeFormBothWays) {
     EXPECT_EQ(n, c.natif) << c.lu;
     EXPECT_EQ(dossiers::dossier_comme_lu(n, c.lu), c.reecrit) << c.lu;
   }
+}
+
+// Line 1 of "wfichdir.wdo", as the till and the other programs read it.
+TEST_F(Dossiers, FolderFileNamesTheDataFolderOrAnArchiveBeingConsulted) {
+  struct Cas { std::string contenu; bool lu; std::string dossier; bool consultation; std::string apres; };
+  const std::string prog = g.chemin_programme;
+  for (const Cas& c : {Cas{"/srv/caisse\r\n", true, "/srv/caisse/", false, ""},
+                       Cas{"D:\\Caisse\\Dossier\r\nautre\r\n", true, "D:/Caisse/Dossier/", false, ""},
+                       Cas{"/srv/zarch_2013 {F}Clôture 2013\r\n", true, "/srv/zarch_2013/", true, "Clôture 2013"},
+                       Cas{"/srv/caf\xE9\r\n", true, "/srv/café/", false, ""},
+                       Cas{"   \r\n", true, "", false, ""},
+                       Cas{"", false, "", false, ""}}) {
+    testsupport::write_all(programme("WFICHDIR.WDO"), c.contenu);
+    const dossiers::FichierDossier f = dossiers::lit_fichier_dossier(prog);
+    EXPECT_EQ(f.lu, c.lu) << c.contenu;
+    EXPECT_EQ(f.dossier, c.dossier) << c.contenu;
+    EXPECT_EQ(f.consultation, c.consultation) << c.contenu;
+    EXPECT_EQ(f.apres_marque, c.apres) << c.contenu;
+    EXPECT_EQ(dossiers::dossier_donnees(prog), c.dossier.empty() ? prog : c.dossier) << c.contenu;
+  }
+  std::filesystem::remove(programme("WFICHDIR.WDO"));
+  EXPECT_FALSE(dossiers::lit_fichier_dossier(prog).lu);
+  EXPECT_EQ(dossiers::dossier_donnees(prog), prog);
 }
