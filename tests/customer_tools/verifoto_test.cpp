@@ -338,7 +338,7 @@ TEST_F(Verifoto, HistoricListsThisCustomersAttendanceOnly) {
   host->respond("etaprese", [&](ui::Driver& d) {
     filtre = ui::the<etaprese>().client_filtre();
     travail = g.texte_travail;
-    lignes = ui::the<etaprese>().g1.rows() - 1;
+    lignes = ui::the<etaprese>().List1.list_count();
     d.click_cell("g1", 1, 0);
     d.dbl_click("g1");  // filtered, a double-click closes the report
   });

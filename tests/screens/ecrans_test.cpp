@@ -26,6 +26,7 @@
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/rentals/locadetail.h"
+#include "till/services/etabon.h"
 #include "till/services/etaprese.h"
 #include "till/services/prestati.h"
 #include "till/held_tickets/commad.h"
@@ -340,6 +341,7 @@ TEST_F(Ecrans, locadetail) {
 }
 TEST_F(Ecrans, prestati) { EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); }); }
 TEST_F(Ecrans, etaprese) { EXPECT_ECRAN("etaprese", ui::the<etaprese>(), [] { ui::the<etaprese>().show_modal(); }); }
+TEST_F(Ecrans, etabon) { EXPECT_ECRAN("etabon", ui::the<etabon>(), [] { ui::the<etabon>().show_modal(); }); }
 TEST_F(Ecrans, etabons) { EXPECT_ECRAN("etabons", ui::the<etabons>(), [] { ui::the<etabons>().show_modal(); }); }
 // Both panels open over the table, the action panel with the warning of a post other than the server.
 TEST_F(Ecrans, etabons_panneaux) {

@@ -84,6 +84,7 @@
 #include "till/journals/sorticais.h"
 #include "till/rentals/locadetail.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/services/etabon.h"
 #include "till/services/etaprese.h"
 #include "till/services/prestati.h"
 #include "till/sales_companions/ch_numtab.h"
@@ -262,6 +263,7 @@ void branche_services() {
   CAISSE::enregistre_ecran("locadetail", [] { ui::the<locadetail>().show_modal(); });
   CAISSE::enregistre_ecran("prestati", [] { ui::the<prestati>().show_modal(); });
   CAISSE::enregistre_ecran("etaprese", [] { ui::the<etaprese>().show_modal(); });
+  CAISSE::enregistre_ecran("etabon", [] { ui::the<etabon>().show_modal(); });
   // The split of a recorded ticket: g.titre_dialogue = date + ":" + number.
   CAISSE::enregistre_ecran("sepatic", [] { ui::the<sepatic>().show_modal(); });
   // The graphic voucher designer, opened by a kind's settings with its hand-over.
