@@ -339,7 +339,13 @@ TEST_F(Ecrans, locadetail) {
     ui::the<locadetail>().show_modal();
   });
 }
-TEST_F(Ecrans, prestati) { EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); }); }
+TEST_F(Ecrans, prestati) {
+  EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); });
+  EXPECT_ECRAN("prestati_essai", ui::the<prestati>(), [] {
+    g.texte_travail = "#88#-1";
+    ui::the<prestati>().show_modal();
+  }, {}, [] { ui::the<prestati>().choisit(1); });
+}
 TEST_F(Ecrans, etaprese) { EXPECT_ECRAN("etaprese", ui::the<etaprese>(), [] { ui::the<etaprese>().show_modal(); }); }
 TEST_F(Ecrans, etabon) { EXPECT_ECRAN("etabon", ui::the<etabon>(), [] { ui::the<etabon>().show_modal(); }); }
 TEST_F(Ecrans, etabons) { EXPECT_ECRAN("etabons", ui::the<etabons>(), [] { ui::the<etabons>().show_modal(); }); }
