@@ -35,6 +35,10 @@ class PlanTables : public ::testing::Test {
     host->respond("form97", [this](ui::Driver& m) {
       messages.push_back(g.msg_texte);
       if (m.visible("Text2")) {
+        if (saisie == "\x1b") {  // the question cancelled
+          m.key(ui::vbKeyEscape);
+          return;
+        }
         m.control("Text2").set_text(saisie);
         m.key(ui::vbKeyReturn);
         return;
@@ -264,32 +268,98 @@ TEST_F(Planning, CardsFollowTheHeldTickets) {
   EXPECT_EQ(g.titre_dialogue, "3");
 }
 
-TEST_F(Planning, ACardCreatedOpensItsTable) {
+TEST_F(Planning, ACardCreatedThroughItsPanelOpensItsTable) {
   p.load_form();
-  p.change_page(25);
-  p.change_page(25);
-  p.change_page(25);
-  p.change_page(25);
+  for (int i = 0; i < 4; ++i) p.change_page(25);
   EXPECT_EQ(p.decalage(), 75);
   EXPECT_EQ(p.page.caption(), "4/4");
-  p.change_page(-25);
-  saisie = "Mariage Dupont";
+  for (int i = 0; i < 4; ++i) p.change_page(-25);
+  EXPECT_EQ(p.decalage(), 0);
+  saisie = "Dupont";
   p.bouton(2);
   EXPECT_TRUE(p.arme());
-  p.clic_fiche(3);
-  EXPECT_EQ(messages, std::vector<std::string>{"Entrez un nom ?|"});
+  p.clic_fiche(7);
+  EXPECT_EQ(messages, std::vector<std::string>{"Entrez un nom ?"});
+  ASSERT_TRUE(p.panneau());
+  EXPECT_TRUE(p.Text1.visible());
+  EXPECT_FALSE(p.Image6.visible()) << "the bar under the panel is hidden";
+  EXPECT_EQ(p.fiche[7].caption(), "Dupont");
+  EXPECT_EQ(p.Text4.text(), "12:30");
+  // Another card while the panel shows.
+  p.clic_fiche(8);
+  EXPECT_EQ(messages.back(), "Valider les infos saisie dans le cadre du bas avant de changer de sélection !");
+  p.Text3.set_text("4");
+  p.List1.set_list_index(2);  // "14"
+  p.List1.on_click();
+  p.bouton(3);
   EXPECT_FALSE(p.loaded());
-  EXPECT_EQ(g.texte_travail, "#CRE#053");
-  EXPECT_EQ(g.titre_dialogue, "");
-  const enr_article_ext r = carte(53);
-  EXPECT_EQ(txt::trim(r.zone_options), "Mariage Dupont");
+  EXPECT_EQ(g.texte_travail, "#CRE#007");
+  EXPECT_EQ(g.titre_dialogue, "4");
+  const enr_article_ext r = carte(7);
+  EXPECT_EQ(txt::trim(r.zone_options), "Dupont");
   EXPECT_EQ(txt::mid(r.zone_complement, 301, 5), "12:30");
-  // "Fin": nothing.
+  EXPECT_EQ(txt::mid(r.zone_complement, 306, 3), "4  ");
+  EXPECT_EQ(txt::mid(r.zone_complement, 310, 5), "14   ");
+  EXPECT_EQ(txt::left(r.reference, 10), "12640511  ");
+  EXPECT_EQ(txt::mid(r.reference, 11, 5), txt::zeros(dates::day_number({2024, 3, 15}), 5));
+
+  // Its ticket not held yet, the card made today stays at the next load (another post may be
+  // opening it); once held, the day mark goes.
   p.load_form();
+  EXPECT_EQ(txt::trim(carte(7).zone_options), "Dupont");
+  EXPECT_EQ(p.fiche[7].caption(), "");
+  write_all(d.fichier("W_AT_007.xxx"), "#numti:x\r\n");
+  p.change_page(0);
+  EXPECT_EQ(p.fiche[7].caption(), "Dupont");
+  EXPECT_EQ(txt::trim(txt::mid(carte(7).reference, 11, 5)), "");
+
+  // "Corriger" rewrites it and the board stays.
+  p.bouton(1);
+  p.clic_fiche(7);
+  EXPECT_EQ(messages.size(), 2u) << "a named card asks no name";
+  p.Text1.set_text("Dupont Marie");
+  EXPECT_EQ(p.fiche[7].caption(), "Dupont Marie");
+  p.bouton(3);
+  EXPECT_TRUE(p.loaded());
+  EXPECT_FALSE(p.panneau());
+  EXPECT_EQ(txt::trim(carte(7).zone_options), "Dupont Marie");
+  // "Fin": nothing.
   g.titre_dialogue = "2";
+  g.numero_table = "007";
   p.bouton(0);
   EXPECT_TRUE(g.texte_travail.empty());
   EXPECT_TRUE(g.titre_dialogue.empty());
+  EXPECT_TRUE(g.numero_table.empty());
+}
+
+TEST_F(Planning, AMadeCardOfAnEarlierDayWithoutTicketIsWiped) {
+  ASSERT_TRUE(plan_mod::ouvre_groupes_tables());
+  enr_article_ext r;
+  r.reference = "12640511  " + txt::zeros(dates::day_number({2024, 3, 14}), 5);
+  r.zone_options = "Hier";
+  ASSERT_TRUE(r.write(plan_mod::fichier_groupes_tables(), 5 + 2));
+  plan_mod::fichier_groupes_tables().close();
+  p.load_form();
+  EXPECT_EQ(txt::trim(carte(5).zone_options), "");
+}
+
+TEST_F(Planning, ColumnNamesAreEditedAndCancellingKeepsThem) {
+  p.load_form();
+  p.change_page(25);
+  saisie = "banane";
+  p.clic_colonne(0);
+  EXPECT_EQ(messages.back(), "Entrez un nom pour cette rangée de fiche ?|" + std::string(15, ' '));
+  EXPECT_EQ(p.colonne[0].caption(), "Banane");
+  recfile::File f(d.fichier(plan_mod::nom_groupes_tables), enr_article_ext::size);
+  EXPECT_EQ(txt::trim(enr_article_ext::read(f, 425).reference), "Banane");
+  EXPECT_EQ(txt::trim(enr_article_ext::read(f, 425).zone_complement), "");
+  saisie = "\x1b";
+  p.clic_colonne(0);
+  EXPECT_EQ(txt::trim(enr_article_ext::read(f, 425).reference), "Banane");
+  saisie = "";
+  p.clic_colonne(0);
+  EXPECT_EQ(txt::trim(enr_article_ext::read(f, 425).reference), "");
+  EXPECT_EQ(p.colonne[0].caption(), "");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/qt/qt_widgets.h"
 #include "tests/screens/dossier_neuf.h"
 #include "tests/screens/ecran_rendu.h"
+#include "common/base/text.h"
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/rentals/locadetail.h"
@@ -38,6 +39,7 @@
 #include "till/sales_companions/sepatic.h"
 #include "till/sales_companions/ch_numtab.h"
 #include "till/restaurant/plaat.h"
+#include "till/restaurant/plan_mod.h"
 #include "till/restaurant/plant.h"
 #include "till/sales_screen/formcais1.h"
 #include "common/dialogs/Form7.h"
@@ -236,7 +238,22 @@ TEST_F(Ecrans, rapatt) { EXPECT_ECRAN("rapatt", ui::the<rapatt>(), [] { ui::the<
 TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }
 TEST_F(Ecrans, ch_numtab) { EXPECT_ECRAN("ch_numtab", ui::the<ch_numtab>(), [] { ui::the<ch_numtab>().show_modal(); }); }
 TEST_F(Ecrans, plant) { EXPECT_ECRAN("plant", ui::the<plant>(), [] { ui::the<plant>().show_modal(); }); }
-TEST_F(Ecrans, plaat) { EXPECT_ECRAN("plaat", ui::the<plaat>(), [] { ui::the<plaat>().show_modal(); }); }
+TEST_F(Ecrans, plaat) {
+  EXPECT_ECRAN("plaat", ui::the<plaat>(), [] { ui::the<plaat>().show_modal(); });
+  // The card panel, opened by "Corriger" on a card whose ticket is held.
+  EXPECT_ECRAN("plaat_fiche", ui::the<plaat>(), [] { ui::the<plaat>().show_modal(); }, {}, [] {
+    testsupport::write_all(fichier_donnees("W_AT_006.xxx"), "#numti:x\r\n");
+    enr_article_ext r;
+    r.zone_options = "Mariage Dupont";
+    r.zone_complement = txt::pad_right("Table ronde, 2 chaises hautes", 300) + "19:30" + "40 ";
+    r.write(plan_mod::fichier_groupes_tables(), 6 + 2);
+    plaat& p = ui::the<plaat>();
+    p.change_page(0);
+    p.bouton(1);
+    p.clic_fiche(6);
+  });
+  std::filesystem::remove(fichier_donnees("W_AT_006.xxx"));
+}
 TEST_F(Ecrans, comman_enc) { EXPECT_ECRAN("comman_enc", ui::the<comman_enc>(), [] { ui::the<comman_enc>().show_modal(); }); }
 // The two row pictures of the list belong to the shop's picture set.
 TEST_F(Ecrans, commad) {

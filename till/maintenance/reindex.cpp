@@ -17,6 +17,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "till/article_tools/depocc.h"
+#include "till/restaurant/export_tavlix.h"
 
 namespace {
 
@@ -168,6 +169,8 @@ void reindex::tri_articles() {
       return std::to_string(std::max(plus_haut, static_cast<long>(txt::val(actuel))));
     });
   });
+  // The menu card of the tablet ordering router follows the rebuilt index.
+  if (m_switchi::lit_switch(119) != 0) etape([] { export_tavlix::exporte_carte_tablettes(); });
   g.champ_recherche = "";
   if (g.texte_travail == "#REIND#") g.texte_travail = "";
   ligne(" Touches rapides : 0");
