@@ -94,6 +94,7 @@
 #include "till/journals/listic.h"
 #include "till/journals/sorticais.h"
 #include "common/framework/Module8.h"
+#include "common/startup/sell_version.h"
 #include "common/framework/barret.h"
 #include "common/framework/infoobulle.h"
 #include "common/framework/temposer.h"
@@ -338,7 +339,11 @@ TEST_F(Ecrans, barret) {
 }
 TEST_F(Ecrans, menu_aidd) {
   g.indice_edition = 0;  // every tile, the forum's too
-  EXPECT_ECRAN("menu_aidd", ui::the<menu_aidd>(), [] { ui::the<menu_aidd>().show_modal(); });
+  g.textes_edition[sell_version::indice_texte(0, 1)] = "Brelun Caisse";
+  // The help, update, recent-changes and procedures pictures have no theme icon in the picture
+  // table yet.
+  EXPECT_ECRAN("menu_aidd", ui::the<menu_aidd>(), [] { ui::the<menu_aidd>().show_modal(); },
+               {"kq_img_068.gif", "kq_img_085.gif", "kq_img_143.gif", "kq_img_169.gif"});
 }
 TEST_F(Ecrans, infoobulle) { EXPECT_ECRAN("infoobulle", ui::the<infoobulle>(), [] { ui::the<infoobulle>().show_modal(); }); }
 TEST_F(Ecrans, temposer) { EXPECT_ECRAN("temposer", ui::the<temposer>(), [] { ui::the<temposer>().show_modal(); }); }

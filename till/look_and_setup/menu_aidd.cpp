@@ -132,8 +132,9 @@ void menu_aidd::load() {
   set_border_style(0);
   set_back_colour(ui::rgb(255, 255, 255));
   apply(kControlsMenuAidd);
-  etape([this] { X_CAIS_22::place_cadre_habillage(*this); });
+  // Sized first: the skin frame follows the window's size.
   etape([this] { gesecra::plein_ecran(*this); });
+  etape([this] { X_CAIS_22::place_cadre_habillage(*this); });
   etape([this] { Image1.set_picture(ressources().Image3.picture()); });
   for (const ImageTuile& t : kImagesMenuAidd) etape([&] { (this->*t.image).set_picture(images::charge_image(t.fichier)); });
   const std::string programme = txt::trim(texte_edition(1));
