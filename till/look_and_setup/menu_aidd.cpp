@@ -157,26 +157,19 @@ void menu_aidd::load() {
   etape([] { ui::do_events(); });
 }
 
-void menu_aidd::ouvre_page(const std::string& adresse) {
-  const CAISSE::Lancement l = CAISSE::ouvre_navigateur(adresse);
+void menu_aidd::dit_echec(const CAISSE::Lancement& l) {
   if (!l.ok) boite_message::message(l.message);
 }
 
-void menu_aidd::Label13_Click() {
-  const CAISSE::Lancement l = CAISSE::ouvre_aide_en_ligne("00001");
-  if (!l.ok) boite_message::message(l.message);
-}
+void menu_aidd::Label13_Click() { dit_echec(CAISSE::ouvre_aide_en_ligne("00001")); }
 
-void menu_aidd::Label12_Click() {
-  // The recent changes sit beside the online help pages: base + "aide_cai_evolution.htm".
-  const CAISSE::Lancement l = CAISSE::ouvre_aide_en_ligne("evolution");
-  if (!l.ok) boite_message::message(l.message);
-}
+// The recent changes sit beside the online help pages: base + "aide_cai_evolution.htm".
+void menu_aidd::Label12_Click() { dit_echec(CAISSE::ouvre_aide_en_ligne("evolution")); }
 
-void menu_aidd::Label9_Click() { ouvre_page(texte_edition(4)); }
+void menu_aidd::Label9_Click() { dit_echec(CAISSE::ouvre_navigateur(texte_edition(4))); }
 
 // Our editions give no questions site: the blank address is told.
-void menu_aidd::Label6_Click() { ouvre_page(""); }
+void menu_aidd::Label6_Click() { dit_echec(CAISSE::ouvre_navigateur("")); }
 
 void menu_aidd::Label3_Click() { CAISSE::montre_ecran_enregistre(kEcranProcedures); }
 

@@ -4,9 +4,11 @@
 // picture. Pages open through CAISSE::ouvre_navigateur; the menu stays open after each.
 #pragma once
 
-#include <string>
-
 #include "platform/ui/ui.h"
+
+namespace CAISSE {
+struct Lancement;
+}
 
 class menu_aidd : public ui::Form {
  public:
@@ -53,5 +55,6 @@ class menu_aidd : public ui::Form {
   void load() override;
 
  private:
-  static void ouvre_page(const std::string& adresse);
+  // A page that could not be opened is told in the message box; the menu stays.
+  static void dit_echec(const CAISSE::Lancement& l);
 };
