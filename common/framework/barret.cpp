@@ -1,42 +1,63 @@
 #include "common/framework/barret.h"
 
-#include <string>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 using ui::Kind;
 
-constexpr int largeur_barre = 4800;
+constexpr ui::Colour kOrangeBarret = 0x0040C0;
 
+// The box's controls are placed at the box's place (150, 390) plus their own.
 constexpr ui::ControlDef kControlsBarret[] = {
-    {"Shape1", 0, Kind::shape, 240, 240, largeur_barre, 375, "", {}, ""},
-    {"Shape2", 0, Kind::shape, 240, 240, 0, 375, "", {}, "", {.back = ui::rgb(0, 0, 160)}},
-    {"Label1", 0, Kind::label, 240, 720, largeur_barre, 315, "0 %", {"Arial", 9.75, true}, "",
-     {.alignment = ui::vbCenter}},
+    {"Shape1", 0, Kind::shape, 0, 0, 8415, 1020, "", {}, "",
+     {.border_style = 3, .transparent = true, .shape = ui::vbShapeRoundedRectangle, .border_colour = kOrangeBarret}},
+    {"Label1", 0, Kind::label, 150, 60, 8085, 255, "Merci de patienter pendant l'analyse", {"Arial", 12}, "",
+     {.fore = kOrangeBarret, .alignment = ui::vbCenter, .transparent = true}},
+    {"qzibbf", 0, Kind::picture_box, 150, 390, 8100, 450, "", {}, "",
+     {.back = ui::rgb(255, 255, 255), .border_style = 0}},
+    {"qzibbim1", 0, Kind::image, 150, 390, 8100, 450},
+    {"qzibbim2", 0, Kind::image, 150, 390, 8100, 450},
+    {"qzibbl", 0, Kind::label, 150, 390, 8100, 450, "0 %", {"Arial", 14.25, true}, "",
+     {.alignment = ui::vbCenter, .transparent = true}},
 };
 
 }  // namespace
 
 barret::barret() : Form("barret") {
-  set_border_style(3);
-  set_caption("Progression");
-  set_width(5400);
-  set_height(1500);
+  set_border_style(0);
+  set_show_in_taskbar(false);
+  set_back_colour(ui::rgb(255, 255, 255));
+  set_width(largeur_ouverte);
+  set_height(hauteur_ouverte);
   apply(kControlsBarret);
 }
 
-void barret::ouvre_au_centre() {
-  load_form();
-  move((ui::host().screen_width() - width()) / 2, (ui::host().screen_height() - height()) / 2);
-  montre(0);
-  show();
+void barret::pose_images(const pic::Picture& piste, const pic::Picture& barre) {
+  piste_ = piste;
+  barre_ = barre;
+  montre_dans_boite(qzibbim1, piste_, 0);
+  montre_dans_boite(qzibbim2, barre_, position_barre_);
 }
 
-void barret::montre(int pourcent) {
-  if (pourcent < 0) pourcent = 0;
-  if (pourcent > 100) pourcent = 100;
-  Shape2.set_fill_style(0);
-  Shape2.set_fill_colour(ui::rgb(0, 0, 160));
-  Shape2.set_width(largeur_barre * pourcent / 100);
-  Label1.set_caption(std::to_string(pourcent) + " %");
+void barret::place_barre(int gauche) {
+  position_barre_ = gauche;
+  montre_dans_boite(qzibbim2, barre_, gauche);
+}
+
+void barret::montre_dans_boite(ui::Image& image, const pic::Picture& picture, int gauche) {
+  const int debut = std::max(0, gauche);
+  const int fin = std::min(qzibbf.width(), gauche + picture.width() * 15);
+  const int bas = std::min(qzibbf.height(), picture.height() * 15);
+  const int largeur_px = (fin - debut) / 15, hauteur_px = bas / 15;
+  if (picture.empty() || largeur_px <= 0 || hauteur_px <= 0) {
+    image.clear_picture();
+    image.move(qzibbf.left() + debut, qzibbf.top(), 0, 0);
+    return;
+  }
+  pic::Picture vu(largeur_px, hauteur_px);
+  vu.draw(picture, static_cast<int>(std::lround((gauche - debut) / 15.0)), 0);
+  image.set_picture(vu);
+  image.move(qzibbf.left() + debut, qzibbf.top(), largeur_px * 15, hauteur_px * 15);
 }

@@ -1,5 +1,6 @@
 #include "common/peripherals/icc.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -43,6 +44,24 @@ pic::Picture etat_critere_icc(int k) {
   return p;
 }
 
+// The progress track (white between pale green edges) and the full bar (a green tube, lighter
+// in its middle), 540 x 30.
+pic::Picture piste_progression() {
+  pic::Picture p(540, 30, pic::rgb(255, 255, 255));
+  for (int y : {0, 1, 28, 29}) p.line(0, y, 539, y, pic::rgb(190, 230, 190));
+  return p;
+}
+
+pic::Picture barre_progression() {
+  pic::Picture p(540, 30, pic::rgb(0, 150, 0));
+  for (int y = 0; y < 30; ++y) {
+    const int d = y < 11 ? 11 - y : y - 11;  // distance from the light line of the tube
+    const int v = std::max(0, 120 - d * 6);
+    p.line(0, y, 539, y, pic::rgb(20 + v / 2, 110 + v, 20 + v / 2));
+  }
+  return p;
+}
+
 std::vector<ControlDef> table() {
   std::vector<ControlDef> t = {
       {"listvirt", 0, Kind::list_box, 0, 0, 3000, 2000},
@@ -73,6 +92,8 @@ std::vector<ControlDef> table() {
       {"p2", 1, Kind::image, 0, 0, 240, 240},
       {"Image5", 3, Kind::image, 0, 0, 480, 480},
       {"imgdate", 0, Kind::image, 0, 0, 2865, 1095},
+      {"qzibb1", 0, Kind::image, 0, 0, 8100, 450},
+      {"qzibb2", 0, Kind::image, 0, 0, 8100, 450},
       {"label_coupure", 0, Kind::label, 0, 0, 3000, 315},
       // Reference width of the function keys' captions (Arial bold, "Bouton").
       {"long_prog2", 0, Kind::label, 0, 0, 705, 315, "Bouton"},
@@ -142,6 +163,8 @@ void icc::load() {
   p2[1].set_picture(images::image_ressource("p2(1)").scaled(16, 16));
   Image5[3].set_picture(images::cadenas());
   imgdate.set_picture(images::image_ressource("imgdate"));
+  qzibb1.set_picture(piste_progression());
+  qzibb2.set_picture(barre_progression());
   // Loaded by the start-up before this window exists; later loads reach the controls directly.
   fondfact.set_picture(images_ressources::image("fondfact"));
   logof.set_picture(images_ressources::image("logof"));

@@ -66,6 +66,9 @@ class icc : public ui::Form {
   ui::ControlArray<ui::Image> Image5{*this, "Image5"};
   // The calendar under the period boxes of the list screens.
   ui::Image imgdate{*this, "imgdate"};
+  // The progress window's empty track and full bar, 540 x 30 pixels each.
+  ui::Image qzibb1{*this, "qzibb1"};
+  ui::Image qzibb2{*this, "qzibb2"};
 
   ui::Label label_coupure{*this, "label_coupure"};
   ui::Label long_prog2{*this, "long_prog2"};

@@ -147,6 +147,12 @@ class Form {
   // 0: no border (the skin frame draws one), 1 fixed single, 2 sizable, 3 fixed dialog.
   int border_style() const { return border_style_; }
   void set_border_style(int v);
+  // False: the window takes no button in the task bar (notices, the progress window).
+  bool show_in_taskbar() const { return show_in_taskbar_; }
+  void set_show_in_taskbar(bool v) {
+    show_in_taskbar_ = v;
+    touch();
+  }
   int mouse_pointer() const { return mouse_pointer_; }
   void set_mouse_pointer(int v);
   const std::string& tag() const { return tag_; }
@@ -236,7 +242,7 @@ class Form {
   int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   Colour back_ = colour_button_face, fore_ = colour_window_text;
   Font font_;
-  bool key_preview_ = false;
+  bool key_preview_ = false, show_in_taskbar_ = true;
   int border_style_ = 2, mouse_pointer_ = 0;
   unsigned long changes_ = 0;
 

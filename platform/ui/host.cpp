@@ -24,6 +24,7 @@ double Host::text_width(const Font& f, std::string_view utf8) const {
 double text_width(const Font& f, std::string_view utf8) { return host().text_width(f, utf8); }
 
 void do_events() { host().do_events(); }
+void refresh(Form& f) { host().refresh(f); }
 
 pic::Picture grab(Form& f) { return host().grab(f); }
 

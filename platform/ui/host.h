@@ -30,6 +30,8 @@ class Host {
   virtual void focus_changed(Control& c) { (void)c; }
   // Lets pending events run (a long loop yields).
   virtual void do_events() = 0;
+  // Draws the form as its model stands now, without letting any other event run.
+  virtual void refresh(Form& f) { (void)f; }
   // Milliseconds since the host started (the virtual clock of the headless host).
   virtual long long now_ms() const = 0;
   // The screen in twips: the work area is 15360 x 11070 at the least.
@@ -53,6 +55,8 @@ double text_width(const Font& f, std::string_view utf8);
 
 // Lets pending events run: screens call it inside long loops.
 void do_events();
+// Redraws the form now without running pending events (a progress bar inside a long loop).
+void refresh(Form& f);
 // The form as it shows now (see Host::grab).
 pic::Picture grab(Form& f);
 

@@ -6,6 +6,7 @@
 #include "common/base/text.h"
 #include "common/integrity/Modclclry.h"
 #include "common/framework/ligne_commande.h"
+#include "common/startup/demarrage.h"
 #include "common/users/codes.h"
 #include "fixture.h"
 #include "platform/picture/picture.h"
@@ -276,6 +277,21 @@ TEST_F(JourClos, WithoutRight1TheTechnicalPasswordDecides) {
   EXPECT_TRUE(ui::the<form2>().loaded());
   host->advance(500);
   EXPECT_FALSE(f.loaded());
+}
+
+}  // namespace
+
+namespace {
+
+// Each loading opens the language table of the current language again.
+TEST_F(EcranVente, EachLoadOpensTheLanguageTableOfTheCurrentLanguage) {
+  std::vector<int> langues;
+  demarrage::services().ouvre_table_langue = [&](int langue) { langues.push_back(langue); };
+  g.numero_langue = 0;
+  ouvre();
+  ouvre(false);
+  demarrage::services().ouvre_table_langue = nullptr;
+  EXPECT_EQ(langues, (std::vector<int>{0, 0}));
 }
 
 }  // namespace

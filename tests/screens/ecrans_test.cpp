@@ -96,10 +96,13 @@
 #include "till/day_closure/monica2.h"
 #include "till/journals/listic.h"
 #include "till/journals/sorticais.h"
+#include "common/framework/Module8.h"
+#include "common/startup/sell_version.h"
 #include "common/framework/barret.h"
 #include "common/framework/infoobulle.h"
 #include "common/framework/temposer.h"
 #include "till/loyalty/cpcli.h"
+#include "till/look_and_setup/menu_aidd.h"
 #include "till/look_and_setup/bienvenu010.h"
 #include "till/look_and_setup/init_1001.h"
 #include "till/look_and_setup/bienvenu015.h"
@@ -345,7 +348,21 @@ TEST_F(Ecrans, lisfac14) { EXPECT_ECRAN("lisfac14", ui::the<lisfac14>(), [] { ui
 TEST_F(Ecrans, anavent) { EXPECT_ECRAN("anavent", ui::the<anavent>(), [] { ui::the<anavent>().show_modal(); }); }
 TEST_F(Ecrans, listic) { EXPECT_ECRAN("listic", ui::the<listic>(), [] { ui::the<listic>().show_modal(); }); }
 TEST_F(Ecrans, sorticais) { EXPECT_ECRAN("sorticais", ui::the<sorticais>(), [] { ui::the<sorticais>().show_modal(); }); }
-TEST_F(Ecrans, barret) { EXPECT_ECRAN("barret", ui::the<barret>(), [] { ui::the<barret>().show_modal(); }); }
+TEST_F(Ecrans, barret) {
+  EXPECT_ECRAN("barret", ui::the<barret>(), [] {
+    Module8::ouvre_barre_progression_simple(100);
+    for (int i = 0; i < 37; ++i) Module8::avance_barre_progression_simple();
+    ui::the<barret>().show_modal();
+  });
+}
+TEST_F(Ecrans, menu_aidd) {
+  g.indice_edition = 0;  // every tile, the forum's too
+  g.textes_edition[sell_version::indice_texte(0, 1)] = "Brelun Caisse";
+  // The help, update, recent-changes and procedures pictures have no theme icon in the picture
+  // table yet.
+  EXPECT_ECRAN("menu_aidd", ui::the<menu_aidd>(), [] { ui::the<menu_aidd>().show_modal(); },
+               {"kq_img_068.gif", "kq_img_085.gif", "kq_img_143.gif", "kq_img_169.gif"});
+}
 TEST_F(Ecrans, infoobulle) { EXPECT_ECRAN("infoobulle", ui::the<infoobulle>(), [] { ui::the<infoobulle>().show_modal(); }); }
 TEST_F(Ecrans, temposer) { EXPECT_ECRAN("temposer", ui::the<temposer>(), [] { ui::the<temposer>().show_modal(); }); }
 TEST_F(Ecrans, cpcli) { EXPECT_ECRAN("cpcli", ui::the<cpcli>(), [] { ui::the<cpcli>().show_modal(); }); }

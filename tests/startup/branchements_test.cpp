@@ -3,19 +3,24 @@
 // program of its own, as the wiring changes hooks every other start-up test relies on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/documents/GES_FACT.h"
+#include "common/framework/barret.h"
 #include "common/peripherals/demande_cheque.h"
 #include "common/peripherals/tm6000.h"
 #include "common/session/CAISSE_session.h"
+#include "common/startup/demarrage.h"
 #include "common/stores/inter_logg.h"
 #include "common/stores/reparation.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
 #include "till/graphic_printing/ticketgraf.h"
+#include "till/look_and_setup/traducc.h"
 #include "till/payment/multi_regl.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
@@ -131,6 +136,27 @@ TEST(Branchements, TheMonitorTheFloatCountAndTheSalesByCategory) {
 
 // The notices of the shared units (a damaged store file, a repair) reach the cashier in the
 // message box.
+// The start-up's progress window waits at width 0; its language hooks reach traducc.
+TEST(Branchements, TheStartUpShowsTheProgressWindowAtWidthZeroAndOpensTheLanguageTable) {
+  testsupport::TempDir prog;
+  ui::HeadlessScope host;
+  g = Globals{};
+  g.chemin_programme = prog.path();
+  demarrage::branche_services();
+  demarrage::services().prepare_barre_progression();
+  EXPECT_TRUE(ui::the<barret>().visible());
+  EXPECT_EQ(ui::the<barret>().width(), 0);
+
+  g.numero_langue = 1;
+  demarrage::services().ouvre_table_langue(g.numero_langue);
+  demarrage::services().charge_mots_usuels();
+  EXPECT_EQ(traducc::mot_non(), "NON");
+  EXPECT_TRUE(std::filesystem::exists(prog.file("w_llg01T.wdo")));
+  traducc::ferme_table_langue();
+  g.numero_langue = 0;
+  traducc::charge_mots_usuels();
+}
+
 TEST(Branchements, RepairNoticesGoToTheMessageBox) {
   ui::HeadlessScope host;
   demarrage::branche_services();

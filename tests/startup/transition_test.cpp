@@ -111,8 +111,8 @@ TEST_F(Transition, EveryDateGetsItsFirstAndLatestLine) {
   ouvre();
   host->advance(1000);
   EXPECT_TRUE(etape_faite(1));
-  EXPECT_FALSE(ui::the<barret>().visible());
-  EXPECT_EQ(ui::the<barret>().Label1.caption(), "100 %");
+  EXPECT_EQ(ui::the<barret>().width(), 0);  // a closed bar is a window of width 0
+  EXPECT_EQ(ui::the<barret>().qzibbl.caption(), "100 %");
 
   EXPECT_EQ(entier(jour(1), index_jour::offset_nombre_jours), 2);
   const std::string j2 = jour(2);

@@ -16,7 +16,6 @@
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/look_and_setup/Module8_temps.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/posts/lisdoss.h"
+#include "common/startup/demarrage.h"
 #include "common/base/etape.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -159,6 +160,9 @@ void formcais1::load() {
   // The preparation reads the screen format; the options below size the window again.
   if (g.preparation_faite == 0) preparation_unique();
   etape([this] { montre_menu_fonctions(g.menu_fonctions_permanent != 0); });
+  etape([] {
+    if (const auto& ouvre = demarrage::services().ouvre_table_langue) ouvre(g.numero_langue);
+  });
   applique_options();
   fin_chargement();
 }

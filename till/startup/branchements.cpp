@@ -7,6 +7,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/framework/Module8.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/clavv.h"
 #include "common/framework/genprogg.h"
@@ -95,6 +96,7 @@
 #include "till/look_and_setup/init_1001.h"
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/look_and_setup/bienvenue16.h"
+#include "till/look_and_setup/menu_aidd.h"
 #include "till/look_and_setup/traducc.h"
 #include "till/maintenance/style_base.h"
 #include "till/day_closure/attrep.h"
@@ -340,7 +342,12 @@ void branche_services() {
     g.mode_appel = 0;
     ui::the<ptscado>().show_modal();
   };
+  // The help menu of the sales screen's help picture.
+  CAISSE::enregistre_ecran("menu_aidd", [] { ui::the<menu_aidd>().show_modal(); });
+  demarrage::services().ouvre_table_langue = [](int langue) { traducc::ouvre_table_langue(langue); };
   demarrage::services().charge_mots_usuels = traducc::charge_mots_usuels;
+  // The progress window, shown once without waiting at width 0.
+  demarrage::services().prepare_barre_progression = Module8::prepare_barre_progression;
   formcais1::voisins().imprime_utilisation_bcdo = fidelite_ticket::imprime_utilisation_bcdo;
   formcais1::voisins().choisit_client = client_ticket::choisit_client;
   formcais1::voisins().valide_le_client = client_ticket::valide_le_client;

@@ -794,6 +794,7 @@ struct QtHost::Impl : QObject {
     const bool sans_cadre = f.border_style() == 0 || plein;
     // A modal dialog has a title and a close box, never a minimise or maximise box.
     Qt::WindowFlags voulues = Qt::Window;
+    if (!f.show_in_taskbar()) voulues |= Qt::Tool;
     if (sans_cadre) voulues |= Qt::FramelessWindowHint;
     else if (f.modal()) voulues |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (w->windowFlags() != voulues) {
@@ -801,6 +802,14 @@ struct QtHost::Impl : QObject {
       w->setWindowFlags(voulues);  // hides the window
       if (montree) w->show();
     }
+    // A window of no width shows nothing (the progress window between two bars).
+    const bool vide = f.width() <= 0 || f.height() <= 0;
+    if (vide != w->property("caisse_vide").toBool()) {
+      w->setProperty("caisse_vide", vide);
+      if (vide) w->hide();
+      else if (f.visible()) w->show();
+    }
+    if (vide) return;
     w->setGeometry(area.left() + left, area.top() + px(f.top()), px(f.width()), px(f.height()));
   }
 
@@ -1042,6 +1051,7 @@ void QtHost::shown(Form& f) {
   WindowData& d = d_->window(f);
   d.synced = ~0ul;
   d_->sync_all();
+  if (d.window->property("caisse_vide").toBool()) return;  // shown at width 0: nothing to see yet
   d.window->show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {  // that platform has no stacking
     d.window->raise();
@@ -1104,6 +1114,15 @@ void QtHost::focus_changed(Control& c) {
   if (!d || d_->syncing) return;
   auto it = d->widgets.find(&c);
   if (it != d->widgets.end() && it->second.widget) it->second.widget->setFocus();
+}
+
+void QtHost::refresh(Form& f) {
+  WindowData* d = d_->data(f);
+  if (!d || !d->window || d_->syncing) return;
+  d_->syncing = true;
+  d_->sync_form(f);
+  d_->syncing = false;
+  d->window->repaint();
 }
 
 void QtHost::do_events() {

@@ -30,6 +30,7 @@ class QtHost : public Host {
   void timer_changed(Timer& t) override;
   void focus_changed(Control& c) override;
   void do_events() override;
+  void refresh(Form& f) override;
   long long now_ms() const override;
   int screen_width() const override;
   int screen_height() const override;
