@@ -234,7 +234,7 @@ void quarn1::demarre() {
   etape([this] { lit_tva(); });
   // 22: the request's screen; the wait window first makes way.
   etape([] {
-    if (ui::the<ccache>().loaded()) ui::the<ccache>().unload();
+    if (ui::the<ccache>().loaded()) ui::the<ccache>().hide();
   });
   bool fin = false;
   etape([&fin] { fin = quarn1_routes::sert(g.rg_compteur_import); });

@@ -6,6 +6,7 @@
 #include "common/base/recfile.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/barret.h"
+#include "common/users/codes.h"
 #include "platform/print/printer.h"
 #include "settings/commun/quarn100.h"
 #include "tests/settings/fixture.h"
@@ -273,14 +274,15 @@ TEST_F(Quarnet, TheWideFormatMovesTheHubAndTheSwitchTurnsTheWaitWindowOff) {
   const int fin = q.bt_prog[0].left();
   const int factures = q.cadre_tuile[2].left();
   const int comptes = q.cadre_tuile[0].left();
-  EXPECT_TRUE(ui::the<ccache>().loaded() || !ui::the<ccache>().visible());
+  // The wait window covered the loading, then made way for the hub.
+  EXPECT_TRUE(ui::the<ccache>().loaded());
+  EXPECT_FALSE(ui::the<ccache>().visible());
   q.unload();
+  ui::the<ccache>().unload();
 
   CAIS_INI::ecrit_parametre(92, "1");
   m_switchi::ecrit_switch(187, 1);
   m_switchi::sauve_switchs();
-  bool attente = false;
-  host->respond("ccache", [&](ui::Driver&) { attente = true; }, -1);
   host->set_screen(21000, 11520);
   lance("0");
   EXPECT_EQ(q.width(), 20490);
@@ -288,7 +290,7 @@ TEST_F(Quarnet, TheWideFormatMovesTheHubAndTheSwitchTurnsTheWaitWindowOff) {
   EXPECT_EQ(q.cadre_tuile[2].left(), factures + 5130);
   EXPECT_EQ(q.cadre_tuile[0].left(), comptes);
   EXPECT_TRUE(q.Personel.visible());
-  EXPECT_FALSE(attente);
+  EXPECT_FALSE(ui::the<ccache>().loaded());
 
   // A narrower screen keeps the whole hub on it; the moves shrink in the same ratio.
   q.unload();
@@ -343,6 +345,16 @@ TEST_F(Quarnet, FinSavesTheStoreThenRestartsTheTill) {
 TEST_F(Quarnet, TestModuleDirectServesItsCodeHere) {
   lance("0");
   quarn1& q = ui::the<quarn1>();
+  EXPECT_FALSE(q.Command5.visible());
+  // Developer mode of the post: the developer buttons show.
+  q.unload();
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("60519937"));
+  codes::charge_mots_passe_techniques();
+  ASSERT_TRUE(codes::active_mode_programmeur("60519937"));
+  lance("0");
+  EXPECT_TRUE(q.Command5.visible());
+  EXPECT_EQ(q.Command5.caption(), "Test module direct");
+  messages.clear();
   CAIS_INI::ecrit_parametre(quarn1::parametre_module_direct, "  4927");
   remplace("paradi100");
   reponses = {"\x1b"};
