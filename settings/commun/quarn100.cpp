@@ -21,6 +21,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/Module1.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/controls.h"
 #include "till/customer_accounts/Module6.h"
@@ -28,9 +29,6 @@
 namespace quarn100 {
 
 namespace {
-
-// The help site of the settings program's pages; its pages are under "Caisse/".
-constexpr const char* kSiteAide = "https://aide.caisse.example.org/";
 
 std::string notes(int debut, int longueur) { return txt::trim(txt::mid(g.fiche_client.zone_compte, debut, longueur)); }
 std::string identite(int debut, int longueur) {
@@ -125,8 +123,12 @@ int32_t cherche_article() {
 }
 
 bool affiche_page_web(const std::string& page) {
-  std::string adresse = kSiteAide;
-  adresse.append("Caisse/").append(page);
+  // The help site of the till's pages: its setting holds the base address, "Caisse/" included.
+  std::string adresse = Module1::lit_reglage(CAISSE::cle_adresse_aide);
+  if (!adresse.empty() && adresse.back() != '/') adresse += '/';
+  if (!adresse.empty() && !adresse.ends_with("Caisse/")) adresse += "Caisse/";
+  // A blank base opens nothing and is told (CAISSE::ouvre_navigateur).
+  if (!adresse.empty()) adresse += page;
   const CAISSE::Lancement l = CAISSE::ouvre_navigateur(adresse);
   if (!l.ok) boite_message::message(l.message);
   return l.ok;

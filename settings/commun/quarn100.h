@@ -36,8 +36,9 @@ int32_t cherche_cle_index();
 // "A" + the reference of g.texte_travail: g.article_trouve, -1 for no such article.
 int32_t cherche_article();
 
-// The help page `page` of the help site ("Caisse/" + page) in the browser of "nvgInt55"; false,
-// with a French message shown, when it could not be opened.
+// The help page `page` of the help site (the till's setting ADRESSE_AIDE_CAISSE, "Caisse/" +
+// page) in the browser of "nvgInt55"; false, with a French message shown, when it could not be
+// opened (no address set, no browser).
 bool affiche_page_web(const std::string& page);
 // The sales journal and its extension, reopened without the header check.
 bool ouvre_journal_ventes();

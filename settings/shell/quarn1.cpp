@@ -65,9 +65,7 @@ constexpr int kGaucheFinQuarn1 = 14040;
 constexpr ui::FontDef kTitreQuarn1{"Arial", 12, true};
 constexpr ui::FontDef kBoutonQuarn1{"Arial", 9.75, true};
 
-// Built once: the form keeps a view of its table.
-const std::vector<ui::ControlDef>& table_quarn1() {
-  static const std::vector<ui::ControlDef> table = [] {
+std::vector<ui::ControlDef> construit_table_quarn1() {
   std::vector<ui::ControlDef> t;
   for (int i = 0; i < quarn1::nombre_tuiles; ++i) {
     const TuileQuarn1& d = kTuilesQuarn1[i];
@@ -96,13 +94,17 @@ const std::vector<ui::ControlDef>& table_quarn1() {
     t.push_back({larges[i], 0, Kind::button, 15450 + (i % 2) * 1450, kHautBoutonsQuarn1 + (i / 2) * 550, 1400, 495,
                  larges[i], kBoutonQuarn1, "", cache});
   return t;
-  }();
+}
+
+// Built once: the form keeps a view of its table.
+const std::vector<ui::ControlDef>& table_quarn1() {
+  static const std::vector<ui::ControlDef> table = construit_table_quarn1();
   return table;
 }
 
 void ferme_sans_sauver() { fin_programme::termine(); }
 
-// Shows a screen of the hub by name, and ends the program after it when asked.
+// A screen of the hub, by name (the switch store written back when it changed them).
 void montre(const std::string& ecran) { quarn1_routes::ouvre(ecran); }
 
 }  // namespace

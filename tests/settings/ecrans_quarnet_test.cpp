@@ -1,28 +1,11 @@
 // Every screen name the settings program shows (its routes and its hub) is registered by its
 // wiring, or listed beside this test with the later step that builds it.
-#include <fstream>
-#include <map>
 #include <set>
-#include <sstream>
 
 #include "tests/settings/fixture.h"
+#include "tests/support/ecrans_a_venir.h"
 
 namespace {
-
-std::map<std::string, std::string> a_venir(const std::string& fichier) {
-  std::map<std::string, std::string> liste;
-  std::ifstream in(fichier);
-  std::string ligne;
-  while (std::getline(in, ligne)) {
-    if (ligne.empty() || ligne[0] == '#') continue;
-    std::istringstream l(ligne);
-    std::string nom, titre;
-    l >> nom;
-    std::getline(l >> std::ws, titre);
-    liste[nom] = titre;
-  }
-  return liste;
-}
 
 using EcransQuarnet = Quarnet;
 
@@ -30,7 +13,7 @@ TEST_F(EcransQuarnet, EveryNameShownIsRegisteredOrAwaitsANamedStep) {
   std::set<std::string> noms;
   for (const std::string& n : quarn1_routes::ecrans_des_routes()) noms.insert(n);
   for (const std::string& n : quarn1::ecrans_du_hub()) noms.insert(n);
-  const auto liste = a_venir(std::string(CAISSE_SOURCE_DIR) + "/tests/settings/ecrans_a_venir_quarnet.txt");
+  const auto liste = testsupport::ecrans_a_venir(std::string(CAISSE_SOURCE_DIR) + "/tests/settings/ecrans_a_venir_quarnet.txt");
   ASSERT_FALSE(liste.empty());
   for (const std::string& nom : noms) {
     if (CAISSE::ecran_enregistre(nom)) continue;

@@ -7,6 +7,9 @@
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/mm_ficajo.h"
+#include "common/peripherals/icc.h"
+#include "common/stores/Module1.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "settings/commun/quarn100.h"
 #include "tests/settings/fixture.h"
 #include "till/customer_accounts/Module6.h"
@@ -134,6 +137,62 @@ TEST_F(Quarn100, KeySearchFindsATailOnlyKeyAndSaysMinusOneWhenAbsent) {
   }
   g.texte_travail = "B";
   EXPECT_EQ(quarn100::cherche_article(), 20);
+}
+
+// A page of option check marks and plan frames, as the settings screens carry them.
+class PageCoches : public ui::Form {
+ public:
+  PageCoches() : ui::Form("page_coches") { apply(kPageCoches); }
+  static constexpr ui::ControlDef kPageCoches[] = {
+      {"Checkoui", 0, ui::Kind::check_box, 100, 100, 300, 300}, {"Checkoui", 1, ui::Kind::check_box, 100, 500, 300, 300},
+      {"oui", 0, ui::Kind::image, 500, 100, 300, 300},          {"oui", 1, ui::Kind::image, 500, 500, 300, 300},
+      {"frame_g", 0, ui::Kind::frame, 0, 0, 2000, 1000},        {"Frame_d", 0, ui::Kind::frame, 0, 0, 3000, 1000},
+  };
+  ui::ControlArray<ui::CheckBox> Checkoui{*this, "Checkoui"};
+  ui::ControlArray<ui::Image> oui{*this, "oui"};
+  ui::Frame frame_g{*this, "frame_g"};
+  ui::Frame Frame_d{*this, "Frame_d"};
+};
+
+TEST_F(Quarn100, CheckMarksAndPlanFrames) {
+  PageCoches p;
+  p.move(0, 0, 12000, 9000);
+  // The resource window's unchecked and checked pictures: a white and a black square.
+  for (int v = 0; v < 2; ++v) {
+    pic::Picture carre(4, 4, v == 0 ? pic::rgb(255, 255, 255) : pic::rgb(0, 0, 0));
+    ressources().oui[v].set_picture(carre);
+  }
+  quarn100::bascule_coche(p, 1);
+  EXPECT_EQ(p.Checkoui[1].value(), 1);
+  quarn100::affiche_coches(p);
+  EXPECT_EQ(p.oui[1].picture().point(1, 1), pic::rgb(0, 0, 0));
+  EXPECT_EQ(p.oui[0].picture().point(1, 1), pic::rgb(255, 255, 255));
+  quarn100::bascule_coche(p, 1);
+  EXPECT_EQ(p.Checkoui[1].value(), 0);
+
+  quarn100::place_cadres_plan(p);
+  EXPECT_EQ(p.frame_g.left(), 100);
+  EXPECT_EQ(p.frame_g.top(), 9000 - 1550);
+  EXPECT_EQ(p.Frame_d.left(), 12000 - 150 - 3000);
+  EXPECT_EQ(p.Frame_d.top(), 9000 - 1550);
+}
+
+TEST_F(Quarn100, HelpPagesUnderTheTillsHelpAddress) {
+  std::string ouverte;
+  sys::set_browser("");
+  const std::string navigateur = bin.file("navigateur");
+  testsupport::write_all(navigateur, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + sorties.file("navigateur.args") + "\"\n");
+  ::chmod(navigateur.c_str(), 0755);
+  sys::set_browser(navigateur);
+  Module1::ecrit_reglage(CAISSE::cle_adresse_aide, "https://aide.example.org/Caisse");
+  EXPECT_TRUE(quarn100::affiche_page_web("reglages.htm"));
+  EXPECT_TRUE(a_demarre("navigateur"));
+  EXPECT_EQ(testsupport::read_all(sorties.file("navigateur.args")), "https://aide.example.org/Caisse/reglages.htm\n");
+  // No address: told, nothing opened.
+  Module1::ecrit_reglage(CAISSE::cle_adresse_aide, "");
+  EXPECT_FALSE(quarn100::affiche_page_web("reglages.htm"));
+  EXPECT_EQ(messages.size(), 1u);
+  sys::set_browser("");
 }
 
 class Inventaire : public Quarnet {
