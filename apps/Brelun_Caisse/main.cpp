@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "common/base/globals.h"
 #include "common/startup/demarrage.h"
@@ -54,9 +56,13 @@ void reponses_sans_ecran(ui::Headless& hote) {
     d.click_cell("g1", 0, 0);
     if (d.form().loaded()) d.click("bt_prog", 0);
   });
-  // The wait for the settings program runs on the virtual clock until it closes.
+  // The wait for the settings program runs on the virtual clock until it closes; the program it
+  // started runs in real time beside it.
   repond(hote, "attrep", [](ui::Driver& d) {
-    for (int i = 0; i < 10000 && d.form().loaded(); ++i) d.wait(500);
+    for (int i = 0; i < 10000 && d.form().loaded(); ++i) {
+      d.wait(500);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   });
   // The currencies and VAT screen of the first run: its preset falls due, then "Suite".
   repond(hote, "Form16", [](ui::Driver& d) {

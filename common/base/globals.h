@@ -190,6 +190,7 @@ struct Globals {
   std::string options_style;           // "#O#..." tags left by the base set-up page
   std::string ligne_familles;          // "#G#" + the family names of the style applied last
   std::string titre_dialogue;          // program started by the wait screen attrep
+  std::string jeton_parametrage;       // one-time token of the settings request, attrep's argument
   int msg_reponse = 0;                 // message box: mode in, result out
   int16_t mode_couleurs = 0;
   int32_t couleur_fond = 0;
@@ -670,6 +671,27 @@ struct Globals {
   std::array<std::string, 501> codes_speciaux;  // entries 1 to nb_codes_speciaux, 40 characters
   int nb_codes_speciaux = 0;
   // --- end of sales-screen companions ---
+
+  // --- Settings program (settings/): the request it serves and its screens' hand-overs ---
+  std::string rg_demande;                 // the whole request text, kept for the opened screen
+  int32_t rg_compteur_import = 0;         // the request code: leading number of the request, else 0
+  int16_t rg_onglet = 0;                  // tab of a tabbed option window ("|CLIS2000=" + n)
+  std::array<std::string, 101> rg_descripteurs;  // field table of a mailing: free zone z at 40 + z
+  int32_t rg_numero_adresse = 0;          // address record of the current customer's free zones
+  int32_t rg_resultat_cle = -1;           // record number of the last key search, -1 when absent
+  std::string rg_ligne_client;            // customer line of a mailing ("[Du:" + the sum owed)
+  std::string rg_mode_inventaire;         // "#STTK#": the provisional inventory of the stock
+  std::string rg_nom_inventaire;          // "ddmmyy" or "_prov_"
+  std::string rg_fichier_inventaire;      // "w_" + name + ".wiv"
+  std::string rg_date_choisie;            // date or month handed to a statistics screen
+  std::string rg_selection_stat;          // customer selection of the statistics screens
+  enr_article rg_enr_256;                 // an inventory line
+  // The printed sheet of button frames: column, row, cells on the page and the skip flag.
+  int rg_colonne_bouton = 0;
+  int rg_ligne_bouton = 0;
+  int rg_compte_boutons = 0;
+  int rg_saute_bouton = 0;
+  // --- end of settings program ---
 };
 
 extern Globals g;

@@ -1,5 +1,6 @@
 #include "common/framework/images.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -157,7 +158,25 @@ constexpr Image kImages[] = {
     {86, "actions/view-financial-account-credit-card"},  // the stored-value card
     {79, "actions/view-financial-account"},  // a customer's account and refunds
     {141, "actions/list-add"},  // a new kind of voucher or card
+    // The settings hub's tiles: keys and keyboards, customer accounts, the specific options,
+    // the X and Z editions.
+    {83, "devices/printer"},  // the receipt printer, and the hub's tickets tile
+    {129, "devices/input-keyboard"},    {130, "actions/wallet-open"},      {131, "actions/configure"},
+    {138, "actions/document-print-preview"},
 };
+
+// Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile.
+constexpr Image kImagesAc[] = {
+    {0, "actions/package"},
+};
+
+// The theme's icon of number n in a table; empty when the table or the theme has none.
+template <std::size_t N>
+pic::Picture icone_numerotee(const Image (&table)[N], int n) {
+  for (const Image& e : table)
+    if (e.n == n) return theme_icon(e.nom, 48);
+  return pic::Picture();
+}
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in
 // when no icon fits. No text: fonts need a running display, and batch work has none.
@@ -358,14 +377,13 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 16) return code_barre_exemple();
     if (n == 40) return signe_interdit();
     if (n >= 151 && n <= 162) return feuille_mois(n - 150);
-    for (const Image& e : kImages)
-      if (e.n == n) {
-        pic::Picture icone = theme_icon(e.nom, 48);
-        if (!icone.empty()) return icone;
-      }
+    if (pic::Picture icone = icone_numerotee(kImages, n); !icone.empty()) return icone;
     return placeholder(nom, n, pic::rgb(255, 128, 0));
   }
-  if (std::sscanf(nom.c_str(), "ac_img_%d", &n) == 1) return placeholder(nom, n, pic::rgb(0, 128, 64));
+  if (std::sscanf(nom.c_str(), "ac_img_%d", &n) == 1) {
+    if (pic::Picture icone = icone_numerotee(kImagesAc, n); !icone.empty()) return icone;
+    return placeholder(nom, n, pic::rgb(0, 128, 64));
+  }
   return pic::Picture();
 }
 

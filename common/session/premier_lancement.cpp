@@ -11,7 +11,7 @@
 #include "common/session/registre_parametres.h"
 #include "common/session/session_interne.h"
 #include "common/stores/CAIS_INI.h"
-#include "common/stores/inter_logg.h"
+#include "common/stores/demande_parametrage.h"
 #include "common/stores/m_switchi.h"
 #include "common/stores/reparation.h"
 
@@ -71,7 +71,7 @@ void montre(const std::string& nom) {
 
 // Asks the settings program for a page through the mailbox and waits for it (attrep).
 void demande_reglages(const std::string& requete) {
-  inter_logg::ecrit_message("GRAPH:BOUT", requete);
+  g.jeton_parametrage = demande_parametrage::ecrit(requete);
   g.titre_dialogue = "Quarnet.exe";
   montre("attrep");
 }

@@ -15,6 +15,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/stores/m_switchi.h"
+#include "common/stores/demande_parametrage.h"
 #include "common/stores/inter_logg.h"
 #include "common/stores/reparation.h"
 #include "platform/serial/serial.h"
@@ -349,10 +350,11 @@ Lancement ouvre_aide_en_ligne(std::string_view code) { return ouvre_aide(code, "
 Lancement ouvre_aide_pdf(std::string_view code) { return ouvre_aide(code, ".pdf"); }
 
 Lancement lance_parametrage(std::string_view code) {
-  if (!inter_logg::ecrit_message("GRAPH:BOUT", code))
+  const std::string jeton = demande_parametrage::ecrit(code);
+  if (jeton.empty())
     return {false, "Impossible de transmettre la demande au programme de paramétrage (boîte \"" +
                        std::string(inter_logg::nom_boite) + "\")."};
-  if (sys::start_program("Quarnet") <= 0)
+  if (sys::start_program("Quarnet", {jeton}) <= 0)
     return {false, "Impossible de lancer le programme de paramétrage : " + sys::error()};
   return {true, ""};
 }

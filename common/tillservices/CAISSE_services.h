@@ -141,7 +141,8 @@ Lancement ouvre_aide_pdf(std::string_view code);
 // (a page the edition does not give) starts nothing and is told in French.
 Lancement ouvre_navigateur(const std::string& adresse);
 
-// Writes "GRAPH:BOUT" = code into the mailbox, then starts `Quarnet` without waiting.
+// Writes the request and its one-time token into the mailbox (common/stores/demande_parametrage.h),
+// then starts `Quarnet` with the token as its argument, without waiting.
 Lancement lance_parametrage(std::string_view code);
 Lancement lance_parametrage(int code);
 

@@ -68,6 +68,23 @@ TEST_F(Attrep, DemarreEtFermeQuandLaCleEstVidee) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The settings request's token is the started program's argument, once.
+TEST_F(Attrep, LeJetonDeLaDemandeEstLArgument) {
+  auto ancien_arguments = Module5::demarreur_arguments();
+  std::vector<std::vector<std::string>> arguments;
+  Module5::demarreur_arguments() = [&](const std::string& p, const std::vector<std::string>& a) {
+    demarres.push_back(p);
+    arguments.push_back(a);
+    return true;
+  };
+  g.jeton_parametrage = "0123456789abcdef0123456789abcdef";
+  montre([](ui::Driver& d) { d.wait(500); });
+  Module5::demarreur_arguments() = ancien_arguments;
+  EXPECT_EQ(demarres, std::vector<std::string>{"Quarnet.exe"});
+  EXPECT_EQ(arguments, (std::vector<std::vector<std::string>>{{"0123456789abcdef0123456789abcdef"}}));
+  EXPECT_TRUE(g.jeton_parametrage.empty());
+}
+
 TEST_F(Attrep, ImageFermeTout) {
   EXPECT_TRUE(montre([](ui::Driver& d) { d.click("Image2"); }));
 }

@@ -158,8 +158,9 @@ TEST_F(BrelunCaisse, TheAssistantsColourPageAndHiddenConfigurationPage) {
   }
 }
 
-// A restaurant style asks the settings program for its page; without the program the wait says
-// so and the first run goes on.
+// A restaurant style asks the settings program for its page: the settings program, started with
+// the request's token, serves it (the standard plan and the restaurant page are later steps',
+// told in French), frees the wait, and the first run goes on.
 TEST_F(BrelunCaisse, ARestaurantStyleWaitsForTheSettingsProgram) {
   testsupport::write_all(prog + "stylepar.txt", "###Tous\r\n#N#003 001 Restaurant\r\n#O#RESTO\r\n#F#\r\n");
   const std::string erreurs = base.file("stderr.txt");
@@ -170,8 +171,10 @@ TEST_F(BrelunCaisse, ARestaurantStyleWaitsForTheSettingsProgram) {
   EXPECT_EQ(parametre(donnees, 2362), "#N#003              ");
   const std::string boite = read_all(prog + "W_intlog.wdo");
   EXPECT_NE(boite.find("GRAPH:BOUT"), std::string::npos);
-  EXPECT_NE(boite.find("1012"), std::string::npos);
-  EXPECT_NE(read_all(erreurs).find("Quarnet.exe » n'a pas pu être démarré"), std::string::npos) << read_all(erreurs);
+  // Served once: "0" in its place.
+  EXPECT_EQ(boite.find("1012"), std::string::npos);
+  EXPECT_NE(read_all(erreurs).find("plan de salle standard n'est pas disponible"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("n'a pas terminé le paramétrage"), std::string::npos) << read_all(erreurs);
   EXPECT_NE(read_all(erreurs).find("[formcais1] prête"), std::string::npos);
 }
 

@@ -330,9 +330,13 @@ TEST_F(Session, ActionsDuStyleChoisi) {
   CAIS_INI::ecrit_parametre(67, "#I#05:07");
   reponses["init_00"] = [] { g.options_style = "#O#RESTO#O#DEPOT#O#TIRES"; };
   std::vector<std::string> demandes, programmes;
+  std::vector<std::string> jetons;
   reponses["attrep"] = [&] {
     demandes.push_back(txt::trim(inter_logg::lit_message("GRAPH:BOUT")));
     programmes.push_back(g.titre_dialogue);
+    // The wait screen starts the settings program with the token written beside the request.
+    jetons.push_back(g.jeton_parametrage);
+    EXPECT_EQ(g.jeton_parametrage, txt::trim(inter_logg::lit_message("GRAPH:JETON")));
   };
   std::vector<std::pair<int, std::string>> questions;
   reponses["form97"] = [&] {
@@ -342,6 +346,9 @@ TEST_F(Session, ActionsDuStyleChoisi) {
   prepare();
   EXPECT_EQ(demandes, (std::vector<std::string>{"1012", "1013|05"}));
   EXPECT_EQ(programmes, (std::vector<std::string>{"Quarnet.exe", "Quarnet.exe"}));
+  ASSERT_EQ(jetons.size(), 2u);
+  EXPECT_EQ(jetons[0].size(), 32u);
+  EXPECT_NE(jetons[0], jetons[1]);
   ASSERT_EQ(questions.size(), 2u);
   EXPECT_EQ(questions[0].second,
             "ON|Voulez vous afficher le mode de reglement 'Ticket resto' sur la caisse principale ?");

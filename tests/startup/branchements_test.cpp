@@ -129,8 +129,18 @@ TEST(Branchements, TheMonitorTheFloatCountAndTheSalesByCategory) {
     d.key(ui::vbKeyReturn);
   });
   CAISSE::montre_ecran_enregistre("form49");
-  sys::set_bin_folder(bin);
   EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "4927");
+  EXPECT_EQ(message.rfind("Impossible de lancer le programme de paramétrage", 0), 0u) << message;
+  // The tools menu's "Parametrage Assisté" asks for nothing: the settings program shows its hub.
+  message.clear();
+  host->respond("form97", [&](ui::Driver& d) {
+    message = g.msg_texte;
+    d.key(ui::vbKeyReturn);
+  });
+  CAISSE::montre_ecran_enregistre("quarn1");
+  sys::set_bin_folder(bin);
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "0");
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:JETON")).size(), 32u);
   EXPECT_EQ(message.rfind("Impossible de lancer le programme de paramétrage", 0), 0u) << message;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/headless.h"
 #include "till/startup/branchements.h"
 #include "till/toolbox/menu_outils.h"
+#include "tests/support/ecrans_a_venir.h"
 
 namespace {
 
@@ -72,22 +73,6 @@ void noms_des_tables(Noms& noms) {
   for (const char* page : CAISSE::pages_assistant_debut) noms.emplace(page, "assistant de premier lancement");
 }
 
-// The later-step list: one line a name, then the title words of the step that builds it.
-std::map<std::string, std::string> a_venir(const fs::path& fichier) {
-  std::map<std::string, std::string> liste;
-  std::ifstream in(fichier);
-  std::string ligne;
-  while (std::getline(in, ligne)) {
-    if (ligne.empty() || ligne.rfind("# ", 0) == 0) continue;  // "#PERIPH#" is a tag, "# " a comment
-    std::istringstream l(ligne);
-    std::string nom, titre;
-    l >> nom;
-    std::getline(l >> std::ws, titre);
-    liste[nom] = titre;
-  }
-  return liste;
-}
-
 TEST(EcransMontres, ChaqueNomMontreEstEnregistreOuAttendUneEtapeNommee) {
   const fs::path racine = CAISSE_SOURCE_DIR;
   demarrage::branche_services();
@@ -96,7 +81,7 @@ TEST(EcransMontres, ChaqueNomMontreEstEnregistreOuAttendUneEtapeNommee) {
   noms_des_tables(noms);
   noms_des_favoris(racine, noms);
   ASSERT_GT(noms.size(), 50u);
-  const auto liste = a_venir(racine / "tests/startup/ecrans_a_venir.txt");
+  const auto liste = testsupport::ecrans_a_venir((racine / "tests/startup/ecrans_a_venir.txt").string());
   ASSERT_FALSE(liste.empty());
 
   for (const auto& [nom, ou] : noms) {

@@ -174,7 +174,10 @@ TEST_F(Launches, SettingsRequestGoesThroughTheMailboxThenStartsQuarnet) {
   CAISSE::Lancement r = CAISSE::lance_parametrage(1012);
   EXPECT_TRUE(r.ok) << r.message;
   EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "1012");
-  EXPECT_EQ(args_of("Quarnet"), bin.file("Quarnet") + "\n");
+  // Its one argument is the request's token, the one that stands beside it in the mailbox.
+  const std::string jeton = txt::trim(inter_logg::lit_message("GRAPH:JETON"));
+  EXPECT_EQ(jeton.size(), 32u);
+  EXPECT_EQ(args_of("Quarnet"), bin.file("Quarnet") + "\n" + jeton + "\n");
 }
 
 TEST_F(Launches, MissingSettingsProgramIsToldInFrench) {

@@ -80,6 +80,7 @@ TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
       {"Configuration Générale", GroupeMenu::configuration},
       {"Esthetique de la caisse", GroupeMenu::configuration},
       {"Parametrage Entête", GroupeMenu::configuration},
+      {"Parametrage Assisté", GroupeMenu::configuration},
   };
   for (const auto& e : menu_outils::entrees(0, "#N#004")) CAISSE::enregistre_ecran(e.ecran, nullptr);
   CAIS_INI::ecrit_parametre(2362, "#N#004");

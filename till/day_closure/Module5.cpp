@@ -139,6 +139,15 @@ std::function<bool(const std::string&)>& demarreur() {
   return f;
 }
 
+std::function<bool(const std::string&, const std::vector<std::string>&)>& demarreur_arguments() {
+  static std::function<bool(const std::string&, const std::vector<std::string>&)> f =
+      [](const std::string& programme, const std::vector<std::string>& arguments) {
+        if (arguments.empty()) return demarreur()(programme);
+        return sys::start_program(programme, arguments, g.chemin_programme) >= 0;
+      };
+  return f;
+}
+
 std::function<void(int)>& pause() {
   static std::function<void(int)> f = [](int ms) {
     // Ends by the host's clock or the real one, whichever passes first.

@@ -1,6 +1,7 @@
 #include "till/day_closure/attrep.h"
 
 #include <array>
+#include <vector>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -46,6 +47,8 @@ void attrep::load() {
   gesecra::centre_premier_plan(*this);
   Image2.set_picture(images::icone_bouton(129));
   programme_ = txt::trim(g.titre_dialogue);
+  jeton_ = g.jeton_parametrage;
+  g.jeton_parametrage.clear();
   debut_ms_ = ui::host().now_ms();
   inter_logg::ecrit_message(cle_attente, "AUTO");
   Timer1.set_enabled(true);
@@ -53,7 +56,10 @@ void attrep::load() {
 
 void attrep::Timer1_Timer() {
   Timer1.set_enabled(false);
-  if (!Module5::demarreur()(programme_)) {
+  // The settings program serves only the request whose token it is given.
+  std::vector<std::string> arguments;
+  if (!jeton_.empty()) arguments.push_back(jeton_);
+  if (!Module5::demarreur_arguments()(programme_, arguments)) {
     // Nobody will blank the key: the wait ends here.
     inter_logg::ecrit_message(cle_attente, "");
     boite_message::message("Le programme « " + programme_ + " » n'a pas pu être démarré, le paramétrage n'est pas fait." +

@@ -1,8 +1,9 @@
 // `attrep`: the wait screen for another program of the suite. It writes "AUTO" under the
 // mailbox key "ATTIN44", starts the program named in g.titre_dialogue 500 ms later (from the
-// bin folder, no shell) and closes once that program has blanked the key (read every 2 s), on a
-// click on its picture `Image2`, or with a French message when the program cannot be started or
-// the time limit of the post's setting "DELAI_ATTREP" (seconds) passes.
+// bin folder, no shell; the settings request's token of g.jeton_parametrage as its argument)
+// and closes once that program has blanked the key (read every 2 s), on a click on its picture
+// `Image2`, or with a French message when the program cannot be started or the time limit of
+// the post's setting "DELAI_ATTREP" (seconds) passes.
 #pragma once
 
 #include "platform/ui/ui.h"
@@ -30,5 +31,6 @@ class attrep : public ui::Form {
 
  private:
   std::string programme_;
+  std::string jeton_;  // the settings request's token, passed as the argument
   long long debut_ms_ = 0;
 };

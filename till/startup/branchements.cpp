@@ -458,6 +458,11 @@ void branche_services() {
     const CAISSE::Lancement l = CAISSE::lance_parametrage("4927");
     if (!l.ok) boite_message::message(l.message);
   }, "Etat des ventes par Catégories", GroupeMenu::rapports_statistiques);
+  // The settings program's hub: the request "0" serves nothing, so the hub shows.
+  CAISSE::enregistre_ecran("quarn1", [] {
+    const CAISSE::Lancement l = CAISSE::lance_parametrage("0");
+    if (!l.ok) boite_message::message(l.message);
+  });
   // The article card, opened by the toolbox; the key index rebuild after it (and at start-up).
   CAISSE::enregistre_ecran("Form5", [] { ui::the<Form5>().show_modal(); });
   // The article card's test ticket as a page on the tickets' printer, and its kitchen style chooser.

@@ -46,6 +46,7 @@ const std::vector<Entree>& fixes() {
       {"Clôturer une année", G::clotures, "", O::cloture_annee},
       {"Configuration des Monnaies et des taux de TVA", G::configuration, "Form16"},
       {"Configuration Générale", G::configuration, "config1"},
+      {"Parametrage Assisté", G::configuration, "quarn1"},
       {"Esthetique de la caisse", G::configuration, "esthetic"},
       {"Parametrage Entête", G::configuration, "form95g"},
       {"Mises à jour / Dernières Modifications", G::configuration, "mmaj", O::mises_a_jour},

@@ -1,0 +1,100 @@
+// Quarnet, the settings program: its program folder is the current folder; its first window
+// quarn1 runs the start-up, serves the request the till left in the mailbox and ends, or stays
+// as the settings hub. Its one argument is the request's one-time token: without the token the
+// mailbox holds, no request is served and the hub shows.
+//
+// CAISSE_SANS_ECRAN=1 runs it under the headless host (tests, batch checks): every message is
+// written to standard error and answered as Enter would, "[quarn1] hub" is written when the hub
+// is reached and CAISSE_TOUCHES plays its key script there (common/startup/script_touches.h);
+// the program then ends. Exit status 0 once the start-up ran, 1 when the key script cannot be
+// read.
+#include <QApplication>
+#include <QTimer>
+
+#include <clocale>
+#include <filesystem>
+#include <iostream>
+
+#include "common/base/globals.h"
+#include "common/posts/fin_programme.h"
+#include "common/session/CAISSE_session.h"
+#include "common/startup/script_touches.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/qt/qt_host.h"
+#include "settings/shell/branchements_quarnet.h"
+#include "settings/shell/quarn1.h"
+#include "settings/shell/quarn1_routes.h"
+
+namespace {
+
+using script_touches::repond;
+
+void ferme() {
+  if (auto& f = CAISSE::services_session().ferme_fichiers) f();
+}
+
+// The screens a request may show, each closed as its exit button would.
+void reponses_sans_ecran(ui::Headless& hote) {
+  repond(hote, "form97", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
+  repond(hote, "form49", [](ui::Driver& d) { d.click("bt_prog", 0); });
+  repond(hote, "comman_enc", [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
+  repond(hote, "bonctypf", [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
+  repond(hote, "edibons", [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
+  for (const char* choix : {"ch_perio", "ch_date", "ch_mois"})
+    repond(hote, choix, [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
+}
+
+int demarre_sans_ecran() {
+  ui::Headless hote;
+  ui::set_host(&hote);
+  reponses_sans_ecran(hote);
+  const script_touches::Script script = script_touches::prepare(hote);
+  if (!script.lisible) {
+    ui::set_host(nullptr);
+    return 1;
+  }
+  quarn1& hub = ui::the<quarn1>();
+  hub.load_form();
+  if (!hub.termine()) {
+    std::cerr << "[quarn1] hub\n";
+    script_touches::joue(hote, hub, script);
+  }
+  ferme();
+  ui::set_host(nullptr);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::error_code ec;
+  std::string dossier = std::filesystem::current_path(ec).string();
+  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  g.chemin_programme = dossier;
+  if (argc > 1) quarn1_routes::jeton_programme() = argv[1];
+  quarnet::branche_services();
+
+  if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();
+
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  app.setQuitOnLastWindowClosed(false);
+  ui::QtHost hote;
+  ui::set_host(&hote);
+
+  quarn1& hub = ui::the<quarn1>();
+  hub.show();
+  int statut = 0;
+  if (!hub.termine()) {
+    // The hub ends through its buttons (fin_programme::termine) or when its window is closed.
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&app, &hub] {
+      if (fin_programme::demande() || !hub.loaded()) app.quit();
+    });
+    veille.start(200);
+    statut = app.exec();
+  }
+  ferme();
+  ui::set_host(nullptr);
+  return statut;
+}

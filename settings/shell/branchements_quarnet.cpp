@@ -1,0 +1,42 @@
+#include "settings/shell/branchements_quarnet.h"
+
+#include "common/dialogs/ch_date.h"
+#include "common/dialogs/ch_perio.h"
+#include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
+#include "common/session/CAISSE_session.h"
+#include "common/session/ecran_absent.h"
+#include "common/startup/demarrage.h"
+#include "common/stores/reparation.h"
+#include "platform/ui/ui.h"
+#include "settings/commun/quarn100.h"
+#include "till/day_closure/form49.h"
+#include "till/held_tickets/comman_enc.h"
+#include "till/journals/ch_mois.h"
+#include "till/vouchers/bonctypf.h"
+#include "till/vouchers/edibons.h"
+
+namespace quarnet {
+
+void branche_services() {
+  CAISSE::services_session().ferme_fichiers = [] {
+    quarn100::fichier_inventaire().close();
+    demarrage::ferme_fichiers();
+  };
+  // A screen of a later version tells the person so; the route then goes on.
+  CAISSE::ecran_absent() = [](const std::string&) { boite_message::message(CAISSE::texte_module_indisponible); };
+  Modclclry::regle_avertissement([](const std::string& texte) { boite_message::message(texte); });
+  regle_signale_reparation([](const std::string& texte) { boite_message::message(texte); });
+
+  CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
+  CAISSE::enregistre_ecran("ch_date", [] { ui::the<ch_date>().show_modal(); });
+  CAISSE::enregistre_ecran("ch_perio", [] { ui::the<ch_perio>().show_modal(); });
+  CAISSE::enregistre_ecran("ch_mois", [] { ui::the<ch_mois>().show_modal(); });
+  // Requests 4927, 5860, 51471 and 51472.
+  CAISSE::enregistre_ecran("form49", [] { ui::the<form49>().show_modal(); });
+  CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
+  CAISSE::enregistre_ecran("bonctypf", [] { ui::the<bonctypf>().show_modal(); });
+  CAISSE::enregistre_ecran("edibons", [] { ui::the<fenetres::edibons>().show_modal(); });
+}
+
+}  // namespace quarnet

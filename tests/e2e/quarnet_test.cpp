@@ -1,0 +1,75 @@
+// The built settings program, headless, started as the till starts it: the request and its
+// one-time token written by the till's writer, the token as the program's argument.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/stores/demande_parametrage.h"
+#include "common/stores/inter_logg.h"
+#include "tests/e2e/programme.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::read_all;
+
+class QuarnetE2e : public ::testing::Test {
+ protected:
+  testsupport::TempDir base;
+  std::string prog = base.path() + "programme/";
+  std::string donnees = base.path() + "donnees/";
+  std::string erreurs = base.file("stderr.txt");
+  void SetUp() override {
+    fs::create_directories(prog);
+    fs::create_directories(donnees);
+    testsupport::write_all(prog + "wfichdir.wdo", donnees + "\r\n");
+    g.chemin_programme = prog;
+    inter_logg::ferme_boite();
+  }
+  void TearDown() override { inter_logg::ferme_boite(); }
+  // Runs the program on the mailbox as it stands; its exit status (-1 past the time limit).
+  int lance(const std::vector<std::string>& arguments) {
+    inter_logg::ferme_boite();
+    const int statut = e2e::attend(e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}}, erreurs, "Quarnet", arguments),
+                                   std::chrono::seconds(60));
+    inter_logg::ferme_boite();
+    return statut;
+  }
+};
+
+TEST_F(QuarnetE2e, ARequestWithItsTokenIsServedOnceThenTheProgramEnds) {
+  const std::string jeton = demande_parametrage::ecrit("2266");
+  ASSERT_EQ(jeton.size(), 32u);
+  ASSERT_EQ(lance({jeton}), 0) << read_all(erreurs);
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "0");
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:JETON")), "");
+  // The miscellaneous parameters are a later step's: told in French, then the end.
+  EXPECT_NE(read_all(erreurs).find("Ce module n'est pas encore disponible"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+
+  // Started again with the same token: nothing left to serve.
+  ASSERT_EQ(lance({jeton}), 0);
+  EXPECT_NE(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+}
+
+TEST_F(QuarnetE2e, TheSameRequestWithoutItsTokenShowsTheHub) {
+  ASSERT_TRUE(inter_logg::ecrit_message("GRAPH:BOUT", "2266"));
+  ASSERT_EQ(lance({}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[quarn1] hub"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos);
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "0");
+}
+
+TEST_F(QuarnetE2e, SalesByCategoryIsShown) {
+  const std::string jeton = demande_parametrage::ecrit("4927");
+  ASSERT_EQ(lance({jeton}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[form49]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The settings program's own screens drawn through the Qt host: the hub after a start-up without
+// a request, on the standard and the wide format, and the wait window.
+#include <gtest/gtest.h>
+
+#include "common/posts/fin_programme.h"
+#include "common/stores/CAIS_INI.h"
+#include "settings/shell/branchements_quarnet.h"
+#include "settings/shell/ccache.h"
+#include "settings/shell/quarn1.h"
+#include "tests/screens/dossier_neuf.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+class EcransQuarnet : public DossierNeuf {
+ protected:
+  void SetUp() override {
+    DossierNeuf::SetUp();
+    fin_programme::reinitialise();
+    testsupport::write_all(prog.file("wfichdir.wdo"), donnees.path() + "\r\n");
+    quarnet::branche_services();
+    CAIS_INI::ouvre_parametres();
+  }
+  // The hub as the program shows it: its loading is the start-up.
+  void hub(const char* nom) {
+    quarn1& q = ui::the<quarn1>();
+    EXPECT_ECRAN(nom, q, [&q] {
+      if (q.loaded()) q.unload();
+      q.show();
+    });
+    if (q.loaded()) q.unload();
+  }
+};
+
+TEST_F(EcransQuarnet, quarn1) { hub("quarn1"); }
+
+TEST_F(EcransQuarnet, quarn1_large) {
+  CAIS_INI::ecrit_parametre(92, "1");
+  hub("quarn1_large");
+  CAIS_INI::ecrit_parametre(92, "0");
+  g.mode_ecran_large = 0;
+}
+
+TEST_F(EcransQuarnet, ccache) {
+  ccache& c = ui::the<ccache>();
+  EXPECT_ECRAN("ccache", c, [&c] {
+    if (c.loaded()) c.unload();
+    c.show();
+  });
+  if (c.loaded()) c.unload();
+}
+
+}  // namespace

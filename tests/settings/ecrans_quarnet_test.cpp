@@ -1,0 +1,29 @@
+// Every screen name the settings program shows (its routes and its hub) is registered by its
+// wiring, or listed beside this test with the later step that builds it.
+#include <set>
+
+#include "tests/settings/fixture.h"
+#include "tests/support/ecrans_a_venir.h"
+
+namespace {
+
+using EcransQuarnet = Quarnet;
+
+TEST_F(EcransQuarnet, EveryNameShownIsRegisteredOrAwaitsANamedStep) {
+  std::set<std::string> noms;
+  for (const std::string& n : quarn1_routes::ecrans_des_routes()) noms.insert(n);
+  for (const std::string& n : quarn1::ecrans_du_hub()) noms.insert(n);
+  const auto liste = testsupport::ecrans_a_venir(std::string(CAISSE_SOURCE_DIR) + "/tests/settings/ecrans_a_venir_quarnet.txt");
+  ASSERT_FALSE(liste.empty());
+  for (const std::string& nom : noms) {
+    if (CAISSE::ecran_enregistre(nom)) continue;
+    EXPECT_TRUE(liste.count(nom)) << "« " << nom << " » n'est enregistré par personne";
+  }
+  for (const auto& [nom, titre] : liste) {
+    EXPECT_FALSE(titre.empty()) << nom;
+    EXPECT_FALSE(CAISSE::ecran_enregistre(nom)) << nom << " est enregistré : retirez-le de la liste";
+    EXPECT_TRUE(noms.count(nom)) << nom << " n'est plus montré : retirez-le de la liste";
+  }
+}
+
+}  // namespace

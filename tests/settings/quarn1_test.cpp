@@ -1,0 +1,410 @@
+// The settings program's start-up on a request of the till: the request served once and only with
+// its token, each route with stand-ins for the screens of later steps, the start-up's globals,
+// and the hub.
+#include <filesystem>
+
+#include "common/base/recfile.h"
+#include "common/datafiles/gesart.h"
+#include "common/framework/barret.h"
+#include "common/users/codes.h"
+#include "platform/print/printer.h"
+#include "settings/commun/quarn100.h"
+#include "tests/settings/fixture.h"
+
+namespace {
+
+TEST_F(Quarnet, TheRequestIsReadOnceAndPicksItsScreen) {
+  struct Cas {
+    std::string requete;
+    const char* ecran;  // "" : the hub
+    int code;
+    int onglet;
+  };
+  const Cas cas[] = {
+      {"2266|CLIS2000=5", "paradi100", 2266, 5},
+      {"2266", "paradi100", 2266, 0},
+      {"011:123" + std::string(11, ' '), "maiill2", 11, 0},
+      {"", "", 0, 0},
+      {"0", "", 0, 0},
+      {"abc", "", 0, 0},
+      {"7777", "", 7777, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.requete);
+    fin_programme::reinitialise();
+    montres.clear();
+    std::string boite_pendant;
+    for (const char* e : {"paradi100", "maiill2"}) remplace(e, [&] { boite_pendant = boite("GRAPH:BOUT"); });
+    lance(c.requete);
+    EXPECT_EQ(boite("GRAPH:BOUT"), "0");
+    EXPECT_EQ(g.rg_compteur_import, c.code);
+    EXPECT_EQ(g.rg_onglet, c.onglet);
+    if (*c.ecran) {
+      EXPECT_EQ(montres, std::vector<std::string>{c.ecran});
+      EXPECT_EQ(boite_pendant, "0") << "the key is reset before the screen shows";
+      EXPECT_TRUE(fin_programme::demande());
+      EXPECT_EQ(txt::left(g.rg_demande, txt::len(c.requete)), c.requete);
+    } else {
+      EXPECT_TRUE(montres.empty());
+      EXPECT_TRUE(hub());
+    }
+    ui::the<quarn1>().unload();
+  }
+}
+
+// A request left in the mailbox without the token the program was given is not served.
+TEST_F(Quarnet, ARequestWithoutItsTokenShowsTheHub) {
+  remplace("quarn6");
+  bool plan = false;
+  quarn1_routes::cree_plan_standard() = [&] { return plan = true; };
+  ASSERT_TRUE(inter_logg::ecrit_message("GRAPH:BOUT", "1012"));
+  ui::the<quarn1>().load_form();
+  EXPECT_TRUE(hub());
+  EXPECT_FALSE(plan);
+  EXPECT_TRUE(montres.empty());
+  EXPECT_EQ(boite("GRAPH:BOUT"), "0");
+
+  // A token of an earlier request is refused as well.
+  ui::the<quarn1>().unload();
+  demande_parametrage::ecrit("1012");
+  quarn1_routes::jeton_programme() = "0123456789abcdef0123456789abcdef";
+  ui::the<quarn1>().load_form();
+  EXPECT_TRUE(hub());
+  EXPECT_FALSE(plan);
+}
+
+TEST_F(Quarnet, FirstRunRoutesWriteThePlanOrTheSwitchesThenFreeTheWait) {
+  inter_logg::ecrit_message("ATTIN44", "AUTO");
+  int tables = 0;
+  quarn1_routes::cree_plan_standard() = [&] { return (tables = 50) > 0; };
+  remplace("quarn6");
+  lance("1012");
+  EXPECT_EQ(tables, 50);
+  EXPECT_EQ(montres, std::vector<std::string>{"quarn6"});
+  EXPECT_EQ(boite("ATTIN44"), "");
+  EXPECT_TRUE(fin_programme::demande());
+
+  // 1013: a switch the page set in memory reaches the store.
+  ui::the<quarn1>().unload();
+  fin_programme::reinitialise();
+  inter_logg::ecrit_message("ATTIN44", "AUTO");
+  remplace("quarn7", [] { m_switchi::ecrit_switch(163, 1); });
+  lance("1013|05");
+  EXPECT_EQ(montres.back(), "quarn7");
+  for (int n = 0; n < m_switchi::nombre_switchs; ++n) m_switchi::ecrit_switch(n, 0);
+  m_switchi::charge_switchs();
+  EXPECT_EQ(m_switchi::lit_switch(163), 1);
+  EXPECT_EQ(boite("ATTIN44"), "");
+}
+
+// Until the room-plan step lands, 1012 says the plan is not there and goes on.
+TEST_F(Quarnet, WithoutTheStandardPlanRoute1012SaysSoInFrench) {
+  remplace("quarn6");
+  lance("1012");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("plan de salle standard n'est pas disponible"), std::string::npos);
+  EXPECT_EQ(montres, std::vector<std::string>{"quarn6"});
+  EXPECT_TRUE(fin_programme::demande());
+}
+
+TEST_F(Quarnet, ProgrammableKeysSaveTheStoreAndRestartTheTill) {
+  faux_programme("Brelun_Caisse");
+  remplace("tc_prog", [] { m_switchi::ecrit_switch(12, 1); });
+  lance("6061");
+  EXPECT_EQ(montres, std::vector<std::string>{"tc_prog"});
+  EXPECT_TRUE(a_demarre("Brelun_Caisse"));
+  EXPECT_TRUE(fin_programme::demande());
+  m_switchi::ecrit_switch(12, 0);
+  m_switchi::charge_switchs();
+  EXPECT_EQ(m_switchi::lit_switch(12), 1);
+}
+
+TEST_F(Quarnet, DesignersComeBackWhileTheyLeaveTheirReturnMark) {
+  struct Cas {
+    const char* requete;
+    const char* ecran;
+    const char* marque;
+  };
+  for (const Cas& c : {Cas{"49", "ggbillet", "xx#RETOUR#"}, Cas{"211", "gesplan", "RETOUR:FPLA"}}) {
+    SCOPED_TRACE(c.requete);
+    fin_programme::reinitialise();
+    montres.clear();
+    int fois = 0;
+    remplace(c.ecran, [&] { g.texte_travail = ++fois < 3 ? c.marque : "FIN"; });
+    lance(c.requete);
+    EXPECT_EQ(fois, 3);
+    EXPECT_TRUE(fin_programme::demande());
+    ui::the<quarn1>().unload();
+  }
+}
+
+TEST_F(Quarnet, StatisticsRoutesEndOrGoBackToTheHubWhenCancelled) {
+  int code_statcli = -1;
+  remplace("statcli", [&] { code_statcli = g.rg_compteur_import; });
+  remplace("ch_perio", [] { g.texte_travail = ""; });
+  lance("4917");
+  EXPECT_TRUE(hub());
+  EXPECT_EQ(code_statcli, -1);
+
+  ui::the<quarn1>().unload();
+  remplace("ch_perio", [] { g.texte_travail = "01-03-202431-03-2024"; });
+  lance("4917");
+  EXPECT_EQ(CAIS_INI::lit_parametre(40), "01-03-202431-03-2024");
+  EXPECT_EQ(code_statcli, 15154);
+  EXPECT_TRUE(fin_programme::demande());
+
+  ui::the<quarn1>().unload();
+  fin_programme::reinitialise();
+  remplace("ch_mois", [] { g.texte_travail = ""; });
+  montres.clear();
+  lance("4915");
+  EXPECT_EQ(montres, std::vector<std::string>{"ch_mois"});
+  EXPECT_TRUE(fin_programme::demande());
+}
+
+TEST_F(Quarnet, ArticleImportAsksTheTypedConfirmationThenRestartsTheTill) {
+  struct Cas {
+    const char* nom;
+    std::deque<std::string> reponses;
+    bool import;       // Form15 shown, the till restarted
+    int code_import;   // the request code while Form15 shows
+  };
+  const Cas cas[] = {
+      {"oui en minuscules", {"", "oui"}, false, 0},
+      {"OUI", {"", "OUI"}, true, 4546},
+      {"Non", {"#NON#"}, true, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fin_programme::reinitialise();
+    std::filesystem::remove(sorties.file("Brelun_Caisse.args"));
+    faux_programme("Brelun_Caisse");
+    m_switchi::ecrit_switch(95, 1);
+    m_switchi::sauve_switchs();
+    CAIS_INI::ecrit_parametre(2020, "#NOU1#05-03-2024");
+    reponses = c.reponses;
+    int code = -1;
+    remplace("Form15", [&] {
+      code = g.rg_compteur_import;
+      g.texte_travail = "#STOP#";
+    });
+    lance("4920");
+    EXPECT_EQ(code, c.import ? c.code_import : -1);
+    EXPECT_EQ(hub(), !c.import);
+    EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2020)).empty(), c.import);
+    if (c.import) {
+      EXPECT_TRUE(a_demarre("Brelun_Caisse"));
+    }
+    ui::the<quarn1>().unload();
+  }
+}
+
+TEST_F(Quarnet, AScreenNotBuiltYetIsToldInFrenchAndTheRouteGoesOn) {
+  // 4915 with no month chooser registered: told, and the route ends as when a screen fails.
+  CAISSE::enregistre_ecran("ch_mois", nullptr);
+  lance("4915");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0], "Ce module n'est pas encore disponible dans cette version.");
+  EXPECT_TRUE(fin_programme::demande());
+}
+
+TEST_F(Quarnet, ProvisionalInventoryOfTheStockOpensInTheInventoryScreen) {
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  enr_article a;
+  a.reference = "REF1";
+  a.designation = "Café";
+  a.code_famille = "A";
+  a.stock = 7;
+  a.zone_infos = std::string(99, ' ') + "01";
+  a.write(gesart::fichier_articles(), 2);
+  enr_article tete;
+  tete.nb_fiches = 1;
+  tete.write(gesart::fichier_articles(), 1);
+  testsupport::write_all(donnees.file("w__prov_.wiv"), std::string(256, 'Z'));
+  long lignes = -1;
+  float stock = -1;
+  bool ouvert = false;
+  remplace("form19", [&] {
+    ouvert = quarn100::fichier_inventaire().is_open();
+    lignes = enr_article::decode(quarn100::fichier_inventaire().read(1)).nb_fiches;
+    stock = enr_article::decode(quarn100::fichier_inventaire().read(2)).stock;
+    EXPECT_EQ(g.rg_fichier_inventaire, "w__prov_.wiv");
+    EXPECT_EQ(g.rg_mode_inventaire, "#STTK#");
+  });
+  lance("8112");
+  EXPECT_TRUE(ouvert);
+  EXPECT_EQ(lignes, 1);
+  EXPECT_EQ(stock, 7);
+  EXPECT_TRUE(g.rg_mode_inventaire.empty());
+  EXPECT_TRUE(fin_programme::demande());
+}
+
+TEST_F(Quarnet, StartUpReadsItsFolderAndSettings) {
+  testsupport::write_all(prog.file("wfichdir.wdo"), donnees.path() + "   {F}archive du 03-2024\r\n");
+  CAIS_INI::ecrit_parametre(62, "TVAX");
+  CAIS_INI::ecrit_parametre(4, "#.#0.000");
+  CAIS_INI::ecrit_parametre(35, "#I#€");
+  CAIS_INI::ecrit_parametre(211, "Marie");
+  CAIS_INI::ecrit_parametre(206, "2");
+  CAIS_INI::ecrit_parametre(101, "Boissons");
+  CAIS_INI::ecrit_parametre(141, "5.5");
+  g.chemin_donnees = "ailleurs/";
+  lance("0");
+  EXPECT_EQ(g.chemin_donnees, donnees.path());
+  EXPECT_EQ(g.libelle_taxe, "TVA");
+  EXPECT_EQ(g.format_montant, "0.000");
+  EXPECT_EQ(g.devise_libelle, "€");
+  EXPECT_EQ(txt::trim(g.noms_utilisateurs[2]), "Marie");
+  EXPECT_EQ(g.utilisateur_courant, 2);
+  EXPECT_EQ(g.tab_noms_taux[1], "B Boissons");
+  EXPECT_EQ(g.tab_taux_tva[1], 5.5);
+  EXPECT_EQ(txt::trim(txt::mid(g.mois_noms, 50, 10)), "Mai");
+
+  ui::the<quarn1>().unload();
+  CAIS_INI::ecrit_parametre(62, "");
+  CAIS_INI::ecrit_parametre(4, "");
+  lance("0");
+  EXPECT_EQ(g.libelle_taxe, "Tva");
+  EXPECT_EQ(g.format_montant, "0.00");
+}
+
+TEST_F(Quarnet, TheWideFormatMovesTheHubAndTheSwitchTurnsTheWaitWindowOff) {
+  lance("0");
+  quarn1& q = ui::the<quarn1>();
+  const int fin = q.bt_prog[0].left();
+  const int factures = q.cadre_tuile[2].left();
+  const int comptes = q.cadre_tuile[0].left();
+  // The wait window covered the loading, then made way for the hub.
+  EXPECT_TRUE(ui::the<ccache>().loaded());
+  EXPECT_FALSE(ui::the<ccache>().visible());
+  q.unload();
+  ui::the<ccache>().unload();
+
+  CAIS_INI::ecrit_parametre(92, "1");
+  m_switchi::ecrit_switch(187, 1);
+  m_switchi::sauve_switchs();
+  host->set_screen(21000, 11520);
+  lance("0");
+  EXPECT_EQ(q.width(), 20490);
+  EXPECT_EQ(q.bt_prog[0].left(), fin + 5130);
+  EXPECT_EQ(q.cadre_tuile[2].left(), factures + 5130);
+  EXPECT_EQ(q.cadre_tuile[0].left(), comptes);
+  EXPECT_TRUE(q.Personel.visible());
+  EXPECT_FALSE(ui::the<ccache>().loaded());
+
+  // A narrower screen keeps the whole hub on it; the moves shrink in the same ratio.
+  q.unload();
+  host->set_screen(17925, 11520);
+  lance("0");
+  EXPECT_EQ(q.width(), 17925);
+  EXPECT_EQ(q.bt_prog[0].left(), fin + 2565);
+  EXPECT_LE(q.bt_prog[0].left() + q.bt_prog[0].width(), q.width());
+}
+
+TEST_F(Quarnet, HubTilesButtonsAndCorner) {
+  lance("0");
+  quarn1& q = ui::the<quarn1>();
+  int onglet = -1;
+  remplace("paradi100", [&] { onglet = g.rg_onglet; });
+  remplace("parmod");
+  q.tuile(7);
+  EXPECT_EQ(montres, std::vector<std::string>{"parmod"});
+  m_switchi::ecrit_switch(98, 1);
+  q.tuile(7);
+  EXPECT_EQ(montres.back(), "paradi100");
+  EXPECT_EQ(onglet, 3);
+  EXPECT_FALSE(fin_programme::demande());
+
+  // A page that validated a switch in memory: the store is written when it closes.
+  remplace("quarn4", [] { m_switchi::ecrit_switch(77, 1); });
+  q.tuile(1);
+  m_switchi::ecrit_switch(77, 0);
+  m_switchi::charge_switchs();
+  EXPECT_EQ(m_switchi::lit_switch(77), 1);
+
+  // The corner zone ends without saving the store.
+  m_switchi::ecrit_switch(78, 1);
+  q.coin.on_dbl_click();
+  EXPECT_TRUE(fin_programme::demande());
+  m_switchi::charge_switchs();
+  EXPECT_EQ(m_switchi::lit_switch(78), 0);
+}
+
+TEST_F(Quarnet, FinSavesTheStoreThenRestartsTheTill) {
+  faux_programme("Brelun_Caisse");
+  lance("0");
+  m_switchi::ecrit_switch(79, 1);
+  ui::the<quarn1>().bt_prog[0].on_click();
+  EXPECT_TRUE(a_demarre("Brelun_Caisse"));
+  EXPECT_TRUE(fin_programme::demande());
+  m_switchi::ecrit_switch(79, 0);
+  m_switchi::charge_switchs();
+  EXPECT_EQ(m_switchi::lit_switch(79), 1);
+}
+
+TEST_F(Quarnet, TestModuleDirectServesItsCodeHere) {
+  lance("0");
+  quarn1& q = ui::the<quarn1>();
+  EXPECT_FALSE(q.Command5.visible());
+  // Developer mode of the post: the developer buttons show.
+  q.unload();
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("60519937"));
+  codes::charge_mots_passe_techniques();
+  ASSERT_TRUE(codes::active_mode_programmeur("60519937"));
+  lance("0");
+  EXPECT_TRUE(q.Command5.visible());
+  EXPECT_EQ(q.Command5.caption(), "Test module direct");
+  messages.clear();
+  CAIS_INI::ecrit_parametre(quarn1::parametre_module_direct, "  4927");
+  remplace("paradi100");
+  reponses = {"\x1b"};
+  q.test_module_direct();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Entre le code du module a appeler ?|4927");
+  EXPECT_TRUE(montres.empty());
+  EXPECT_FALSE(fin_programme::demande());
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(quarn1::parametre_module_direct)), "4927");
+
+  // Another program's request in the mailbox is not what is served.
+  inter_logg::ecrit_message("GRAPH:BOUT", "1013");
+  reponses = {"2266"};
+  q.test_module_direct();
+  EXPECT_EQ(montres, std::vector<std::string>{"paradi100"});
+  EXPECT_TRUE(fin_programme::demande());
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(quarn1::parametre_module_direct)), "2266");
+}
+
+TEST_F(Quarnet, ButtonSheetStartsRowsAndPages) {
+  print::set_pdf_folder(sorties.path());
+  ASSERT_TRUE(print::select("Fichier PDF"));
+  print::Printer& p = print::current();
+  p.set_recording(true);
+  g.rg_colonne_bouton = g.rg_ligne_bouton = g.rg_compte_boutons = g.rg_saute_bouton = 0;
+  std::vector<int> nouvelles_lignes;
+  int page = 0;
+  for (int i = 1; i <= 36; ++i) {
+    const int ligne = g.rg_ligne_bouton;
+    feuille_boutons::increm_bout();
+    if (g.rg_ligne_bouton != ligne) nouvelles_lignes.push_back(i);
+    if (g.rg_compte_boutons == 0) page = i;
+  }
+  EXPECT_EQ(nouvelles_lignes, (std::vector<int>{12, 24, 36}));
+  EXPECT_EQ(page, 36);
+  int horizontales = 0, verticales = 0;
+  for (const auto& e : p.recorded()) {
+    if (e.kind != print::Drawn::Kind::line) continue;
+    if (e.y1 == e.y2) ++horizontales;
+    if (e.x1 == e.x2) ++verticales;
+  }
+  EXPECT_EQ(horizontales, 4);
+  EXPECT_EQ(verticales, 13);
+  // The skip flag holds one step and is cleared.
+  g.rg_saute_bouton = 1;
+  feuille_boutons::increm_bout();
+  EXPECT_EQ(g.rg_compte_boutons, 0);
+  EXPECT_EQ(g.rg_saute_bouton, 0);
+  p.abort_doc();
+  p.set_recording(false);
+}
+
+}  // namespace
