@@ -61,7 +61,7 @@ void page_serie::lignes_communes(std::vector<ControlDef>& t, bool profils) {
   for (int k = 0; k < 8; ++k) t.push_back({"ccb", k, Kind::image, 0, 0, 480, 480});
   t.push_back({"Label7", 0, Kind::label, 570, 420, 14295, 345, "Paramétrage de base d'un port série (Rs 232)", {}, "",
                {.fore = blanc_page_serie, .back = ui::rgb(128, 0, 0), .alignment = ui::vbCenter}});
-  t.push_back({"Label9", 0, Kind::label, 570, 1140, 14295, 615,
+  t.push_back({"Label9", 0, Kind::label, 570, 1140, 14295, 900,
                profils ? "Choisissez le numéro de port série sur lequel est installé votre imprimante, et faites un test "
                          "d'impression pour vérifier les paramètres"
                        : "Choisissez le numéro de port série sur lequel est installé votre imprimante, si vous ne le "

@@ -37,6 +37,8 @@ constexpr const char* parites_tirrro[] = {"N", "E", "O", "M", "S"};
 constexpr const char* bits_tirrro[] = {"5", "6", "7", "8"};
 constexpr const char* stops_tirrro[] = {"1", "1.5", "2"};
 
+// The three code headings share the frame's width at a size where the longest one fits.
+constexpr ui::FontDef police_entete_tirrro{"Arial", 11.25};
 constexpr ui::Style entete_tirrro{.back = peche_tirrro, .alignment = ui::vbCenter};
 constexpr ui::Style legende_tirrro{.back = ui::rgb(255, 255, 255), .border_style = 1};
 
@@ -60,11 +62,11 @@ const std::vector<ControlDef>& table_tirrro() {
     v.push_back({"Frame5", 0, Kind::frame, cadre_x_tirrro, cadre_y_tirrro, 11085, 1365, "Codes ASCII ", {"Arial", 9.75},
                  "", {.back = ui::rgb(255, 255, 255)}});
     v.push_back({"Label5", 0, Kind::label, cadre_x_tirrro + 240, cadre_y_tirrro + 390, 3345, 315, "Ouverture du relais",
-                 {}, "", entete_tirrro});
+                 police_entete_tirrro, "", entete_tirrro});
     v.push_back({"Label12", 0, Kind::label, cadre_x_tirrro + 3660, cadre_y_tirrro + 390, 3345, 315,
-                 "Temporisation en ms (1/1000 s)", {}, "", entete_tirrro});
+                 "Temporisation en ms (1/1000 s)", police_entete_tirrro, "", entete_tirrro});
     v.push_back({"Label11", 0, Kind::label, cadre_x_tirrro + 7080, cadre_y_tirrro + 390, 3345, 315, "Fermeture du relais",
-                 {}, "", entete_tirrro});
+                 police_entete_tirrro, "", entete_tirrro});
     for (int i = 0; i < 5; ++i) {
       v.push_back({"Text1", i, Kind::text_box, cadre_x_tirrro + 240 + 690 * i, cadre_y_tirrro + 750, 600, 390, "", {}, "",
                    {.back = vert_tirrro}});
