@@ -55,7 +55,7 @@ const std::vector<ControlDef>& table_param_serie() {
 
 }  // namespace
 
-Param_serie::Param_serie() : page_serie("Param_serie", false) {
+Param_serie::Param_serie() : page_serie("Param_serie") {
   set_caption("Paramétrage du port série");
   apply(table_param_serie());
   Label11.on_click = [this] { Label11_Click(); };

@@ -40,7 +40,7 @@ const std::vector<ControlDef>& table_param_seriel() {
 
 }  // namespace
 
-Param_seriel::Param_seriel() : page_serie("Param_seriel", true) {
+Param_seriel::Param_seriel() : page_serie("Param_seriel") {
   set_caption("Paramétrage des imprimantes série");
   apply(table_param_seriel());
   Label14.on_click = [this] { Label14_Click(); };

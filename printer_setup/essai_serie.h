@@ -9,6 +9,10 @@
 
 class ControleSerie;
 
+namespace ui {
+class ComboBox;
+}
+
 namespace printer_setup::essai_serie {
 
 inline constexpr const char* reglages_defaut = "9600,n,8,1";
@@ -18,6 +22,17 @@ inline constexpr const char* reglages_defaut = "9600,n,8,1";
 std::array<std::string, 4> parties(std::string_view reglages);
 // The four parts trimmed and joined with commas.
 std::string joint(const std::array<std::string, 4>& parties);
+
+// The four settings boxes of a page (speed, parity, data bits, stop bits).
+struct Boites {
+  ui::ComboBox &vitesse, &parite, &bits, &stop;
+};
+// Fills the boxes' lists: "110" to "460800", "N" "E" "O" "M" "S", "5" to "8", "1" "1.5" "2".
+void remplit_listes(const Boites& b);
+// Shows the four parts of a settings text in the boxes.
+void affiche(const Boites& b, std::string_view reglages);
+// The settings text of the boxes.
+std::string lit(const Boites& b);
 
 // The accent mode of an accent list item: the value of its leading digit (0, 1 or 2).
 int mode_accents(std::string_view item);

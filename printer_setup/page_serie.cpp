@@ -20,11 +20,6 @@ constexpr ui::Colour jaune_page_serie = ui::rgb(255, 255, 192);
 constexpr ui::Colour orange_page_serie = ui::rgb(192, 64, 0);
 constexpr int pas_port_page_serie = 1185;
 
-constexpr const char* vitesses_page_serie[] = {"110",   "300",   "1200",   "2400",   "4800",   "9600",
-                                               "19200", "38400", "57600",  "115200", "230400", "460800"};
-constexpr const char* parites_page_serie[] = {"N", "E", "O", "M", "S"};
-constexpr const char* bits_page_serie[] = {"5", "6", "7", "8"};
-constexpr const char* stops_page_serie[] = {"1", "1.5", "2"};
 constexpr const char* accents_page_serie[] = {"0 - Accents normaux", "1 - Sans accents", "2 - Jeux Internationaux"};
 constexpr const char* legendes_page_serie[] = {" Vitesse du port série", " Parité", " Nb de bits", " Bit de Stop"};
 
@@ -33,16 +28,9 @@ constexpr ui::Style legende_page_serie{.back = blanc_page_serie, .border_style =
 constexpr ui::Style liste_page_serie{.back = jaune_page_serie};
 constexpr ui::Style zone_clic_page_serie{.transparent = true};
 
-template <class L>
-void remplit_page_serie(ui::ComboBox& c, const L& items) {
-  c.clear();
-  for (const char* i : items) c.add_item(i);
-}
-
 }  // namespace
 
-page_serie::page_serie(std::string nom, bool profils) : ui::Form(std::move(nom)) {
-  (void)profils;
+page_serie::page_serie(std::string nom) : ui::Form(std::move(nom)) {
   set_border_style(0);
   set_back_colour(blanc_page_serie);
   set_font(ui::Font{"Arial", 12});
@@ -119,12 +107,10 @@ void page_serie::prepare_page() {
   etapes::etape([&] { X_CAIS_22::place_cadre_habillage(*this); });
   etapes::etape([&] { Image5.set_picture(images::icone_bouton(0)); });
   etapes::etape([&] {
-    remplit_page_serie(Combo1, vitesses_page_serie);
-    remplit_page_serie(Combo2, parites_page_serie);
-    remplit_page_serie(Combo3, bits_page_serie);
-    remplit_page_serie(Combo4, stops_page_serie);
+    essai_serie::remplit_listes({Combo1, Combo2, Combo3, Combo4});
     Combo5.set_style(2);
-    remplit_page_serie(Combo5, accents_page_serie);
+    Combo5.clear();
+    for (const char* item : accents_page_serie) Combo5.add_item(item);
     Combo5.pick(0);
   });
   etapes::etape([&] { place_ports(); });
@@ -149,11 +135,7 @@ std::string page_serie::reglages() const {
 }
 
 void page_serie::affiche_reglages(const std::string& texte) {
-  const auto p = essai_serie::parties(texte);
-  Combo1.set_text(p[0]);
-  Combo2.set_text(p[1]);
-  Combo3.set_text(p[2]);
-  Combo4.set_text(p[3]);
+  essai_serie::affiche({Combo1, Combo2, Combo3, Combo4}, texte);
 }
 
 void page_serie::select_serie(int port) {

@@ -62,7 +62,7 @@ class page_serie : public ui::Form {
   static void lignes_communes(std::vector<ui::ControlDef>& t, bool profils);
 
  protected:
-  page_serie(std::string nom, bool profils);
+  explicit page_serie(std::string nom);
 
   // Full screen, skin border, the five lists with the first accent item, the twelve port tiles.
   void prepare_page();

@@ -31,12 +31,6 @@ constexpr int fiche_tiroir_tirrro = 190;
 constexpr int pause_defaut_tirrro = 500;
 constexpr int cadre_x_tirrro = 570, cadre_y_tirrro = 3360;
 
-constexpr const char* vitesses_tirrro[] = {"110",   "300",   "1200",  "2400",   "4800",   "9600",
-                                           "19200", "38400", "57600", "115200", "230400", "460800"};
-constexpr const char* parites_tirrro[] = {"N", "E", "O", "M", "S"};
-constexpr const char* bits_tirrro[] = {"5", "6", "7", "8"};
-constexpr const char* stops_tirrro[] = {"1", "1.5", "2"};
-
 // The three code headings share the frame's width at a size where the longest one fits.
 constexpr ui::FontDef police_entete_tirrro{"Arial", 11.25};
 constexpr ui::Style entete_tirrro{.back = peche_tirrro, .alignment = ui::vbCenter};
@@ -107,12 +101,6 @@ const std::vector<ControlDef>& table_tirrro() {
   return t;
 }
 
-template <class L>
-void remplit_tirrro(ui::ComboBox& c, const L& items) {
-  c.clear();
-  for (const char* i : items) c.add_item(i);
-}
-
 // Five 3-wide cells from the first three characters of each box, blank-padded.
 std::string cellules_tirrro(const ui::ControlArray<ui::TextBox>& boites, int premiere) {
   std::string out;
@@ -154,10 +142,7 @@ void tirrro::load() {
   etapes::etape([&] {
     Combo10.clear();
     for (int n = 1; n <= 12; ++n) Combo10.add_item("Com " + std::to_string(n));
-    remplit_tirrro(Combo1, vitesses_tirrro);
-    remplit_tirrro(Combo2, parites_tirrro);
-    remplit_tirrro(Combo3, bits_tirrro);
-    remplit_tirrro(Combo4, stops_tirrro);
+    essai_serie::remplit_listes({Combo1, Combo2, Combo3, Combo4});
   });
   etapes::etape([&] { decode_serie(); });
 }
@@ -180,11 +165,7 @@ void tirrro::decode_serie() {
 
   std::string reglages = txt::trim(CAISSE::lit_parametre_local(194));
   if (reglages.empty()) reglages = essai_serie::reglages_defaut;
-  const auto p = essai_serie::parties(reglages);
-  Combo1.set_text(p[0]);
-  Combo2.set_text(p[1]);
-  Combo3.set_text(p[2]);
-  Combo4.set_text(p[3]);
+  essai_serie::affiche({Combo1, Combo2, Combo3, Combo4}, reglages);
 }
 
 bool tirrro::sauve_pp() {
@@ -199,7 +180,7 @@ bool tirrro::sauve_pp() {
       CAISSE::ecrit_parametre_local(191, Text11.text()) &&
       CAISSE::ecrit_parametre_local(192, cellules_tirrro(Text1, 0)) &&
       CAISSE::ecrit_parametre_local(193, cellules_tirrro(Text1, 10)) &&
-      CAISSE::ecrit_parametre_local(194, essai_serie::joint({Combo1.text(), Combo2.text(), Combo3.text(), Combo4.text()}));
+      CAISSE::ecrit_parametre_local(194, essai_serie::lit({Combo1, Combo2, Combo3, Combo4}));
   if (!ok)
     boite_message::message(std::string("Les réglages du tiroir n'ont pas pu être enregistrés dans le fichier ") +
                            CAISSE::nom_fichier_local + " du poste.");

@@ -27,10 +27,7 @@ class Etiqqq : public PagesOutil {
       return std::vector<std::string>{"Bureau A4", "Zebra GK420", "Fichier PDF"};
     };
   }
-  void ouvre(const std::function<void(etiqqq&, ui::Driver&)>& action) {
-    host->respond("etiqqq", [&](ui::Driver& d) { action(ui::the<etiqqq>(), d); });
-    ui::the<etiqqq>().show_modal();
-  }
+  void ouvre(const std::function<void(etiqqq&, ui::Driver&)>& action) { montre<etiqqq>(action); }
   static std::string nom() { return Module1::lit_reglage_local("IMP_ETIQ_DEF"); }
 };
 

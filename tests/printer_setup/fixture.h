@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,13 @@ class PagesOutil : public PeripheriquesTest {
     TIROIR::ferme_fichier_peripheriques();
     TIROIR::ferme_fichier_port_serie();
     PeripheriquesTest::TearDown();
+  }
+  // Shows the page modally and runs `action` on it while it is open.
+  template <class Page>
+  void montre(const std::function<void(Page&, ui::Driver&)>& action) {
+    Page& page = ui::the<Page>();
+    host->respond(page.name(), [&](ui::Driver& d) { action(page, d); });
+    page.show_modal();
   }
   static std::string vingt(const std::string& s) { return txt::pad_right(s, 20); }
 };

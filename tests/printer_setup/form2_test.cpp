@@ -11,10 +11,7 @@ using printer_setup::Form2;
 
 class Form2Test : public PagesOutil {
  protected:
-  void ouvre(const std::function<void(Form2&, ui::Driver&)>& action) {
-    host->respond("Form2", [&](ui::Driver& d) { action(ui::the<Form2>(), d); });
-    ui::the<Form2>().show_modal();
-  }
+  void ouvre(const std::function<void(Form2&, ui::Driver&)>& action) { montre<Form2>(action); }
   static void reglages(Form2& p, const char* taille, int gras, const char* marge, const char* fins, int forces) {
     p.Combo1.set_text(taille);
     p.Check1.set_value(gras);

@@ -29,8 +29,7 @@ class ParamSerie : public PagesOutil {
   // Shows the page on the hand-over `remise` and runs `action` on it while it is open.
   void ouvre(const std::string& remise, const std::function<void(Param_serie&, ui::Driver&)>& action) {
     g.texte_travail = remise;
-    host->respond("Param_serie", [&](ui::Driver& d) { action(ui::the<Param_serie>(), d); });
-    ui::the<Param_serie>().show_modal();
+    montre<Param_serie>(action);
   }
 };
 

@@ -12,10 +12,7 @@ using printer_setup::Param_seriel;
 
 class ParamSeriel : public PagesOutil {
  protected:
-  void ouvre(const std::function<void(Param_seriel&, ui::Driver&)>& action) {
-    host->respond("Param_seriel", [&](ui::Driver& d) { action(ui::the<Param_seriel>(), d); });
-    ui::the<Param_seriel>().show_modal();
-  }
+  void ouvre(const std::function<void(Param_seriel&, ui::Driver&)>& action) { montre<Param_seriel>(action); }
   // Record n of a port's profile file, read on its own.
   std::string fiche(int port, int n) {
     recfile::File f;

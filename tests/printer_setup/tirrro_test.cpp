@@ -12,10 +12,7 @@ using printer_setup::tirrro;
 
 class Tirrro : public PagesOutil {
  protected:
-  void ouvre(const std::function<void(tirrro&, ui::Driver&)>& action) {
-    host->respond("tirrro", [&](ui::Driver& d) { action(ui::the<tirrro>(), d); });
-    ui::the<tirrro>().show_modal();
-  }
+  void ouvre(const std::function<void(tirrro&, ui::Driver&)>& action) { montre<tirrro>(action); }
   static void local(int n, const std::string& v) { CAISSE::ecrit_parametre_local(n, v); }
   static std::string lu(int n) { return CAISSE::lit_parametre_local(n); }
   // Types the drawer of the issue: ticked, Com 3, pause, opening codes, no closing codes, settings.
