@@ -450,6 +450,9 @@ struct Globals {
   // COM port of a separate admission-ticket printer (per-post record 111, loaded by the sales
   // screen); 0: tickets go to the receipt printer.
   int16_t billets_port_com = 0;
+  // The printer tool's file of this post's receipt-printer and drawer settings: 20 the parameter
+  // file (station 0), 120 the post's "w_perifx.wdo" (any other station); set at the tool's start.
+  int16_t canal_peripheriques = 20;
   // --- end of peripherals ---
 
   // --- Sales screen (till/sales_screen): the ticket in progress and the screen's options ---

@@ -128,6 +128,7 @@ bool ouvre_fichier_port_serie(int n) {
 }
 
 std::string lit_fichier_port_serie(int fiche) { return lit(canal_147(), fiche); }
+bool ecrit_fichier_port_serie(int fiche, std::string_view texte) { return ecrit(canal_147(), fiche, texte); }
 void ferme_fichier_port_serie() { canal_147().close(); }
 
 // ---- Loading -----------------------------------------------------------------------------

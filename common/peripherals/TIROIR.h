@@ -28,6 +28,8 @@ void ferme_fichier_peripheriques();
 // than a record gets 200 records: 1 "9600,n,8,1", 2 "Imp Série : " + n. Stays open.
 bool ouvre_fichier_port_serie(int n);
 std::string lit_fichier_port_serie(int fiche);
+// Stores `texte` cut or blank-padded to 20 characters as record `fiche`; false when it failed.
+bool ecrit_fichier_port_serie(int fiche, std::string_view texte);
 void ferme_fichier_port_serie();
 
 // Positioned printing on the current page printer: X moved by g.valeur_param_87, the text
@@ -39,6 +41,11 @@ void imprime_a_position_2(double x, double y, const std::string& texte);
 // sequences, port settings), opened at once on a port of its own, closed afterwards, then the
 // "Tiroir" pop-up when its duration is set. A failure is told by the message box.
 void ouvre_tiroir_serie();
+// The run itself, shared with the drawer set-up page's test: port number, open, settings (the
+// usual "9600,n,8,1" when record 194 is blank), the opening sequence, the pause (no event
+// served), the closing sequence, close. A code cell that is not a number or not a byte, a port or
+// settings refused, a write that fails: false, with the port closed.
+bool actionne_tiroir_serie();
 
 // Decoding of stored values, shared by the set-up screens.
 // Bytes of the 4-wide cells (characters 1, 5, 9, 13, 17) or of the six 3-wide cells; a blank

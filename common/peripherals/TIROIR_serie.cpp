@@ -24,30 +24,28 @@ ControleSerie& port_tiroir() {
   return c;
 }
 
-// The bytes of five 3-wide cells; a blank cell adds nothing, a cell that is not a byte fails.
+// The bytes of five 3-wide cells; a blank cell adds nothing, a cell that is not a number (letters
+// included) or not a byte fails the whole sequence.
 std::optional<std::string> sequence(const std::string& fiche) {
   const std::string s = txt::pad_right(fiche, 15);
   std::string out;
   for (int i = 0; i < 5; ++i) {
     const std::string cellule = txt::mid(s, 3 * i + 1, 3);
     if (txt::trim(cellule).empty()) continue;
-    const double v = std::nearbyint(txt::val(cellule));
+    const std::optional<double> lu = txt::nombre_saisi(cellule);
+    if (!lu) return std::nullopt;
+    const double v = std::nearbyint(*lu);
     if (v < 0 || v > 255) return std::nullopt;
     out += octet(static_cast<int>(v));
   }
   return out;
 }
 
-void signale_echec() {
-  port_tiroir().set_port_open(false);
-  boite_message::message(message_echec);
-}
-
 }  // namespace
 
-void ouvre_tiroir_serie() {
+bool actionne_tiroir_serie() {
   CAISSE::ouvre_fichier_local();
-  const int port = static_cast<int>(txt::val(txt::mid(CAISSE::lit_parametre_local(190), 3, 2)));
+  const int port = static_cast<int>(std::nearbyint(txt::val(txt::mid(CAISSE::lit_parametre_local(190), 3, 2))));
   const long pause = static_cast<long>(txt::val(CAISSE::lit_parametre_local(191)));
   const auto sequence_1 = sequence(CAISSE::lit_parametre_local(192));
   const auto sequence_2 = sequence(CAISSE::lit_parametre_local(193));
@@ -59,11 +57,22 @@ void ouvre_tiroir_serie() {
   const bool ok = sequence_1 && sequence_2 && c.set_comm_port(port) &&
                   c.set_settings(reglages.empty() ? "9600,n,8,1" : reglages) && c.set_port_open(true) &&
                   (sequence_1->empty() || c.output(*sequence_1));
-  if (!ok) return signale_echec();
-  sys::tight_wait_ms(pause);
-  if (!sequence_2->empty() && !c.output(*sequence_2)) return signale_echec();
+  if (ok) {
+    sys::tight_wait_ms(pause);
+    if (sequence_2->empty() || c.output(*sequence_2)) {
+      c.set_port_open(false);
+      return true;
+    }
+  }
   c.set_port_open(false);
+  return false;
+}
 
+void ouvre_tiroir_serie() {
+  if (!actionne_tiroir_serie()) {
+    boite_message::message(message_echec);
+    return;
+  }
   if (g.durees_attente[3] != 0) {
     g.popup_duree = g.durees_attente[3];
     g.popup_texte = "Tiroir";

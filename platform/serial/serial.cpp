@@ -59,7 +59,8 @@ bool parse_settings(const std::string& text, Settings& out) {
   static const std::map<std::string, speed_t> kSpeeds = {
       {"110", B110},     {"300", B300},     {"600", B600},       {"1200", B1200},
       {"2400", B2400},   {"4800", B4800},   {"9600", B9600},     {"19200", B19200},
-      {"38400", B38400}, {"57600", B57600}, {"115200", B115200},
+      {"38400", B38400}, {"57600", B57600}, {"115200", B115200}, {"230400", B230400},
+      {"460800", B460800},
   };
   const auto f = split_commas(text);
   if (f.size() != 4) return false;

@@ -76,7 +76,7 @@ TEST_F(TiroirSerie, FailuresTellTheMessageAndLeaveThePortClosed) {
   const int avant = ouverts_sur(serial::device("COM3"));
   const std::string texte = "Poblème sur la communication avec le tiroir caisse indépendant en mode série !";
   for (auto& [fiche, valeur] : std::vector<std::pair<int, std::string>>{
-           {190, "1:05"}, {190, "1:  "}, {192, "027300"}, {194, "9600,x,8,1"}}) {
+           {190, "1:05"}, {190, "1:  "}, {192, "027300"}, {192, "027ab "}, {193, " x "}, {194, "9600,x,8,1"}}) {
     const std::string reglage = CAISSE::lit_parametre_local(fiche);
     local(fiche, valeur);
     message.clear();

@@ -84,6 +84,10 @@ TEST(Serial, PortsAndSettingsThatCannotOpenAreReported) {
   }
   serial::Port port;
   EXPECT_TRUE(port.open(11, "19200, E, 7, 2")) << port.error();
+  // Every speed the set-up lists offer opens, the two fastest ones included.
+  for (const char* speed : {"110", "300", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200",
+                            "230400", "460800"})
+    EXPECT_TRUE(port.open(11, std::string(speed) + ",n,8,1")) << speed << " " << port.error();
   for (const char* p : {"COM9", "COM10", "COM11"}) serial::set_device(p, "");
   EXPECT_EQ(serial::device("COM1"), "/dev/ttyS0");
   EXPECT_EQ(serial::device("com16"), "/dev/ttyS15");
