@@ -153,7 +153,7 @@ void form97::load() {
   // 3. Frame, place and colours.
   X_CAIS_22::place_cadre_habillage(*this);
   FORM31::centre_fenetre(*this);
-  gesecra::applique_couleurs(*this);
+  if (couleurs) couleurs(*this);
 
   // 4. "#A#" then "ON|".
   if (commence_par(t, "#A#")) {
