@@ -66,7 +66,7 @@ const std::vector<ui::ControlDef>& table_form1() {
          kAideForm1, "", kTexteForm1},
         {"Image1", 0, Kind::image, 12840, 420, 2160, 1860, "", {}, "", {.stretch = true}},
         {"Frame3", 0, Kind::frame, 2250, 2490, 5625, 1065, "Ordre de coupe du papier", kPoliceForm1},
-        {"Check1", 0, Kind::check_box, 5550, 2730, 2220, 690, "Tester le cutter lors de l'impression", kAideForm1},
+        {"Check1", 0, Kind::check_box, 4770, 2820, 3060, 330, "Tester le cutter lors de l'impression", kAideForm1},
         {"Frame4", 0, Kind::frame, 7980, 2490, 7155, 1065, "Ouverture du Tiroir Caisse", kPoliceForm1},
         {"Check111", 0, Kind::check_box, 8100, 2730, 3000, 300, "Connecter un tiroir-Caisse", kAideForm1},
         {"Frame5", 0, Kind::frame, 2250, 3630, 5625, 1815, "Paramètres du port série", kPoliceForm1},
@@ -114,7 +114,7 @@ const std::vector<ui::ControlDef>& table_form1() {
                      kCodeForm1});
     }
     for (int i = 0; i < 5; ++i)
-      v.push_back({"Text2", 5 + i, Kind::text_box, 2400 + 600 * i, 2790, 540, 330, "", kPoliceForm1, "", kCodeForm1});
+      v.push_back({"Text2", 5 + i, Kind::text_box, 2370 + 480 * i, 2820, 420, 330, "", kPoliceForm1, "", kCodeForm1});
     for (int i = 0; i < 11; ++i)
       v.push_back({"Text1", i, Kind::text_box, 8100 + 630 * i, 3120, 570, 330, "", kPoliceForm1, "", kCodeForm1});
     for (int i = 0; i < 4; ++i) {

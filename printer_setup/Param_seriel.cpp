@@ -37,8 +37,8 @@ void Param_seriel::load() {
   bt_prog.on_click = [this](int i) { if (i == 0) annule(); };
   li_prog.on_click = [this](int i) { if (i == 0) annule(); };
   etapes::etape([&] {
-    X_CAIS_22::place_cadre_habillage(*this);
     gesecra::plein_ecran(*this);
+    X_CAIS_22::place_cadre_habillage(*this);
   });
   etapes::etape([&] { bouton_prog::affiche_bouton_prog(*this, "000:129:Annuler"); });
 }

@@ -115,8 +115,8 @@ void menuimp::load() {
   Label15.on_click = [this] { bt_prog_Click(1); };
 
   etape([&] {
-    X_CAIS_22::place_cadre_habillage(*this);
     gesecra::plein_ecran(*this);
+    X_CAIS_22::place_cadre_habillage(*this);
   });
   ouvre_fichiers();
   etape([] { bouton_prog::applique_habillage(); });

@@ -40,8 +40,8 @@ void selimp4::load() {
   bt_prog.on_click = [this](int i) { if (i == 0) passe_suite(); };
   li_prog.on_click = [this](int i) { if (i == 0) passe_suite(); };
   etapes::etape([&] {
-    X_CAIS_22::place_cadre_habillage(*this);
     gesecra::plein_ecran(*this);
+    X_CAIS_22::place_cadre_habillage(*this);
   });
   Module1::ignore_couleurs(*this);
   etapes::etape([&] { bouton_prog::affiche_bouton_prog(*this, "000:128:Suite"); });

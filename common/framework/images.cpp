@@ -157,6 +157,8 @@ constexpr Image kImages[] = {
     {86, "actions/view-financial-account-credit-card"},  // the stored-value card
     {79, "actions/view-financial-account"},  // a customer's account and refunds
     {141, "actions/list-add"},  // a new kind of voucher or card
+    {68, "apps/system-software-install"},  // the printer tool's assisted installation
+    {69, "apps/preferences-system"},  // the printer tool's technical installation
 };
 
 // A disc marked by the picture's number (one ring per hundred, a bar per ten): our stand-in
