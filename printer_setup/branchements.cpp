@@ -6,9 +6,13 @@
 #include "platform/ui/ui.h"
 #include "printer_setup/Form1.h"
 #include "printer_setup/Module1.h"
+#include "printer_setup/Form2.h"
+#include "printer_setup/Param_serie.h"
 #include "printer_setup/Param_seriel.h"
 #include "printer_setup/etiqqq.h"
 #include "printer_setup/menuimp.h"
+#include "printer_setup/qzi_sei2.h"
+#include "printer_setup/selimp1.h"
 #include "printer_setup/selimp4.h"
 #include "printer_setup/tirrro.h"
 
@@ -24,6 +28,10 @@ void branche_outil() {
   CAISSE::enregistre_ecran("tirrro", [] { ui::the<tirrro>().show_modal(); });
   CAISSE::enregistre_ecran("etiqqq", [] { ui::the<etiqqq>().show_modal(); });
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
+  CAISSE::enregistre_ecran("selimp1", [] { ui::the<selimp1>().show_modal(); });
+  CAISSE::enregistre_ecran("qzi_sei2", [] { ui::the<qzi_sei2>().show(); });
+  CAISSE::enregistre_ecran("Param_serie", [] { ui::the<Param_serie>().show_modal(); });
+  CAISSE::enregistre_ecran("Form2", [] { ui::the<Form2>().show_modal(); });
 }
 
 }  // namespace printer_setup

@@ -146,4 +146,49 @@ Ticket compose(const Valeurs& v, bool usb) {
   return t;
 }
 
+Ticket compose_cuisine(const Valeurs& v) {
+  Ticket t;
+  if (v.decalage < 0) {
+    t.erreur = true;
+    return t;
+  }
+  const std::string marge(static_cast<size_t>(v.decalage), ' ');
+  const std::string tirets = marge + txt::repeat("-", 32) + "\n";
+  auto ajoute = [&](std::string texte, bool converti, bool pause = false) {
+    t.pieces.push_back({std::move(texte), converti, pause});
+  };
+  for (const auto& rangee : v.init) {
+    std::string octets;
+    if (!octets_rangee(rangee, octets)) {
+      t.erreur = true;
+      return t;
+    }
+    if (!octets.empty()) ajoute(octets, false);
+  }
+  std::string gras_on, gras_off, ital_on, ital_off;
+  if (!octets_rangee(v.gras_on, gras_on) || !octets_rangee(v.gras_off, gras_off) ||
+      !octets_rangee(v.italique_on, ital_on) || !octets_rangee(v.italique_off, ital_off)) {
+    t.erreur = true;
+    return t;
+  }
+  ajoute(tirets, true);
+  ajoute(marge + v.lignes[0] + "\n", false);
+  ajoute(marge + v.lignes[1] + "\n", false);
+  for (int i = 0; i < 3; ++i) ajoute(marge + gras_on + v.lignes[i] + gras_off + "\n", true);
+  ajoute(marge + ital_on + v.lignes[3] + ital_off + "\n", true);
+  ajoute(marge + v.lignes[4] + "\n", true);
+  ajoute(tirets, true);
+  for (int i = 0; i < v.sauts; ++i) ajoute(" \n", false, true);
+  if (v.cutter) {
+    std::vector<std::string> coupe;
+    if (!octets_coupe(v.coupe, coupe)) {
+      t.erreur = true;
+      return t;
+    }
+    for (const std::string& o : coupe) ajoute(o, false);
+    ajoute(" \n", false);
+  }
+  return t;
+}
+
 }  // namespace printer_setup::imprimante_ticket

@@ -65,4 +65,9 @@ bool octets_coupe(const std::vector<std::string>& boites, std::vector<std::strin
 // The ticket's writes: on the serial port, or (usb) each converted, with "*" separators.
 Ticket compose(const Valeurs& v, bool usb);
 
+// The kitchen page's ticket: `converti` pieces go through the kitchen line sender (which adds a
+// line feed of its own); the first two sample lines are printed plain, then in bold. A negative
+// shift stops it before anything is written.
+Ticket compose_cuisine(const Valeurs& v);
+
 }  // namespace printer_setup::imprimante_ticket

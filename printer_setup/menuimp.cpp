@@ -17,6 +17,7 @@
 #include "printer_setup/Param_seriel.h"
 #include "printer_setup/etiqqq.h"
 #include "printer_setup/outil.h"
+#include "printer_setup/selimp1.h"
 #include "printer_setup/selimp4.h"
 #include "printer_setup/tirrro.h"
 
@@ -180,7 +181,7 @@ void menuimp::bt_prog_Click(int index) {
       ui::the<Form1>().show();
       unload();
       break;
-    case 3: /* the printer model choice comes with its page */ break;
+    case 3: ui::the<selimp1>().show_modal(); break;
     default: break;
   }
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/ui.h"
 #include "printer_setup/Form1.h"
 #include "printer_setup/menuimp.h"
+#include "printer_setup/qzi_sei2.h"
 
 namespace printer_setup::outil {
 
@@ -49,6 +50,7 @@ void termine(bool decharge_ecrans) {
   CAISSE::ferme_fichier_local();
   if (!decharge_ecrans) return;
   for (ui::Form* f : {static_cast<ui::Form*>(&ui::the<printer_setup::Form1>()),
+                      static_cast<ui::Form*>(&ui::the<printer_setup::qzi_sei2>()),
                       static_cast<ui::Form*>(&ui::the<printer_setup::menuimp>())})
     if (f->loaded()) f->unload();
 }

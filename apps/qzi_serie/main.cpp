@@ -4,7 +4,7 @@
 //
 // CAISSE_SANS_ECRAN=1 runs it under the headless host (tests): every message goes to standard
 // error and is answered as Enter would, the Windows-printer page by "Suite"; CAISSE_TOUCHES
-// names a key script played on the screen in use (the menu, then the settings form).
+// names a key script played on the screen in use (the menu, the settings form, the kitchen page).
 #include <QApplication>
 #include <QTimer>
 
@@ -21,16 +21,19 @@
 #include "printer_setup/branchements.h"
 #include "printer_setup/menuimp.h"
 #include "printer_setup/outil.h"
+#include "printer_setup/qzi_sei2.h"
 
 namespace {
 
 using script_touches::repond;
 
-// The screen the user works on: the menu, else the settings form; none once the tool ended.
+// The screen the user works on: the menu, the settings form or the kitchen page; none once the
+// tool ended.
 ui::Form* ecran_courant() {
   if (printer_setup::outil::fini()) return nullptr;
   if (ui::the<printer_setup::menuimp>().loaded()) return &ui::the<printer_setup::menuimp>();
   if (ui::the<printer_setup::Form1>().loaded()) return &ui::the<printer_setup::Form1>();
+  if (ui::the<printer_setup::qzi_sei2>().loaded()) return &ui::the<printer_setup::qzi_sei2>();
   return nullptr;
 }
 
