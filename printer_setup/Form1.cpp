@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "common/base/cp1252.h"
+#include "common/base/dates.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -15,6 +17,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "printer_setup/essais_imprimante.h"
 #include "printer_setup/imprimante_ticket.h"
 #include "printer_setup/outil.h"
 #include "printer_setup/qzi_sei2.h"
@@ -60,6 +63,17 @@ const std::vector<ui::ControlDef>& table_form1() {
         {"Command8", 0, Kind::button, 8370, 8730, 6765, 435, "Autres imprimantes sur port USB ou PARALELLE",
          kModeleForm1, "", kCyanForm1},
         {"Command18", 0, Kind::button, 8370, 9500, 2400, 600, "Imp. Cuisine", kModeleForm1, "", kCyanForm1},
+        {"Command1", 0, Kind::button, 15690, 600, 915, 375, "fin", kAideForm1},
+        {"Command10", 0, Kind::button, 15690, 1530, 915, 375, "serie", kAideForm1},
+        {"Command9", 0, Kind::button, 15660, 2070, 1275, 585, "Command9", kAideForm1},
+        {"Command4", 0, Kind::button, 16980, 4980, 2115, 585, "Command4", kAideForm1, "", {.visible = false}},
+        {"Command11", 0, Kind::button, 15660, 3960, 1755, 525, "Command11", kAideForm1},
+        {"Command12", 0, Kind::button, 15690, 2760, 2265, 1095, "Command12", kAideForm1},
+        {"Command13", 0, Kind::button, 15570, 6450, 1095, 615, "Cheque", kAideForm1},
+        {"Command14", 0, Kind::button, 15510, 7380, 1335, 675, "cheque ii", kAideForm1},
+        {"Command15", 0, Kind::button, 15600, 5760, 2685, 585, "CHQ III", kAideForm1},
+        {"Command16", 0, Kind::button, 15600, 5220, 1875, 525, "cheque 4", kAideForm1},
+        {"Command17", 0, Kind::button, 15720, 8190, 2805, 585, "Cheque 5", kAideForm1},
         {"Check2", 0, Kind::check_box, 8370, 10200, 1500, 300, "USB", kAideForm1, "", {.visible = false}},
         {"Label13", 0, Kind::label, 9990, 10200, 900, 300, "", kAideForm1, "", {.visible = false}},
     };
@@ -80,9 +94,6 @@ bool confirme_form1(const std::string& question) {
   boite_message::message(question, 4);
   return g.msg_reponse == 6;
 }
-
-
-
 
 int entier_form1(const std::string& s) { return static_cast<int>(txt::val(txt::trim(s))); }
 
@@ -105,6 +116,15 @@ void Form1::load() {
   Command5.on_click = [this](int i) { applique_modele(2 + i); };
   Command8.on_click = [this] { autres_imprimantes(); };
   Command18.on_click = [this] { imprimante_cuisine(); };
+  Command1.on_click = [this] { quitte_parametrage(); };
+  Command10.on_click = [this] { essai_ean13_serie(); };
+  Command9.on_click = [this] { essai_ean13_usb(); };
+  Command4.on_click = [this] { essai_code39(); };
+  Command11.on_click = [this] { essai_image_serie(); };
+  Command12.on_click = [this] { essai_image_usb(); };
+  for (auto [bouton, numero] : {std::pair{&Command13, 13}, std::pair{&Command14, 14}, std::pair{&Command15, 15},
+                                std::pair{&Command16, 16}, std::pair{&Command17, 17}})
+    bouton->on_click = [this, numero] { essai_cheque(numero); };
 
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { Image1.set_picture(images::charge_image("kq_img_024.gif")); });
@@ -127,8 +147,6 @@ void Form1::load() {
   for (int i = 0; i < 11; ++i) etape([&] { Text1[i].set_text(txt::left(lit(701 + i), 3)); });
   etape([&] { Label13.set_caption(txt::trim(lit(160))); });
 }
-
-
 
 void Form1::bouton(int i) {
   switch (i) {
@@ -184,27 +202,8 @@ void Form1::imprime_test_serie() {
     test_usb();
     return;
   }
-  const it::Valeurs v = valeurs_ticket();
-  if (!ouvre_port(MSComm1)) {
-    erreur_port();
-    return;
-  }
-  const it::Ticket t = it::compose(v, false);
-  for (const it::Piece& p : t.pieces) {
-    std::string texte = p.texte;
-    if (!(p.converti ? envoi_serie(texte) : MSComm1.output(texte))) {
-      erreur_port();
-      return;
-    }
-    if (p.pause) ui::do_events();
-  }
-  if (t.erreur) {
-    erreur_port();
-    return;
-  }
-  MSComm1.set_port_open(false);
+  imprime_ticket(it::compose(valeurs_ticket(), false), MSComm1, [this](std::string& t) { return envoi_serie(t); });
 }
-
 
 void Form1::test_usb() {
   const it::Valeurs v = valeurs_ticket();
@@ -272,8 +271,8 @@ void Form1::autres_imprimantes() {
   for (int n = 701; n <= 711; ++n) outil::ecrit_reglage(n, "");
   Check2.set_value(ui::vbUnchecked);
   CAIS_INI::ecrit_parametre(20, "0");
-  g.port_com = static_cast<int16_t>(port_coche());
-  outil::ecrit_reglage(70, it::fiche_70(false, g.port_com));
+  outil::port_com = static_cast<int16_t>(port_coche());
+  outil::ecrit_reglage(70, it::fiche_70(false, outil::port_com));
   outil::ecrit_reglage(81, "");
   CAIS_INI::ecrit_parametre(20, confirme_form1("Voulez-vous imprimer un ticket à chaque vente ?") ? "-1" : "0");
   boite_message::message("Vous n'avez aucun autre reglage à faire dans notre logiciel, votre imprimante est "
@@ -286,11 +285,91 @@ void Form1::imprimante_cuisine() {
   unload();
 }
 
-void Form1::erreur_port() {
-  // Closed on every failure, so that the next "Imprimer" opens it again.
-  MSComm1.set_port_open(false);
-  boite_message::message("Erreur de port");
+bool Form1::ouvre_essai(bool init) {
+  if (!ouvre_port(MSComm1)) {
+    erreur_port();
+    return false;
+  }
+  if (!init) return true;
+  for (const auto& rangee : valeurs_ticket().init) {
+    std::string octets;
+    if (!it::octets_rangee(rangee, octets) || (!octets.empty() && !MSComm1.output(octets))) {
+      erreur_port();
+      return false;
+    }
+  }
+  return true;
 }
+
+bool Form1::ecrit_essai(const std::string& octets) {
+  if (MSComm1.output(cp1252::decode(octets))) return true;
+  erreur_port();
+  return false;
+}
+
+void Form1::essai_ean13_serie() {
+  const int marge = entier_form1(Text111.text());
+  if (marge < 0) {
+    erreur_port();
+    return;
+  }
+  if (!ouvre_essai(true)) return;
+  std::string tirets = std::string(static_cast<size_t>(marge), ' ') + std::string(32, '-') + "\n";
+  if (!envoi_serie(tirets)) {
+    erreur_port();
+    return;
+  }
+  for (const std::string& o : essais_imprimante::code_ean13())
+    if (!ecrit_essai(o)) return;
+  MSComm1.set_port_open(false);
+}
+
+void Form1::essai_ean13_usb() {
+  for (const std::string& o : essais_imprimante::code_ean13()) ges_usb::ecrit_usb_converti(cp1252::decode(o));
+}
+
+void Form1::essai_code39() {
+  if (!ouvre_essai(true)) return;
+  if (ecrit_essai(essais_imprimante::code39()) && ecrit_essai(std::string(10, '\n'))) MSComm1.set_port_open(false);
+}
+
+void Form1::essai_image_serie() {
+  const it::Valeurs v = valeurs_ticket();
+  std::string gras_on, gras_off;
+  if (v.decalage < 0 || !it::octets_rangee(v.gras_on, gras_on) || !it::octets_rangee(v.gras_off, gras_off)) {
+    erreur_port();
+    return;
+  }
+  if (!ouvre_essai(true)) return;
+  const std::string marge(static_cast<size_t>(v.decalage), ' ');
+  for (int i = 0; i < 2; ++i)
+    if (!MSComm1.output(marge + v.lignes[i] + "\n")) return erreur_port();
+  if (!ecrit_essai(essais_imprimante::image_binaire('.'))) return;
+  for (int i = 0; i < 5; ++i)
+    if (!ecrit_essai(essais_imprimante::motif())) return;
+  if (!ecrit_essai("\n")) return;
+  std::string gras = marge + gras_on + v.lignes[2] + gras_off + "\n";
+  std::string tirets = marge + std::string(32, '-') + "\n\n\n\n";
+  if (!envoi_serie(gras) || !envoi_serie(tirets)) return erreur_port();
+  MSComm1.set_port_open(false);
+}
+
+void Form1::essai_image_usb() {
+  ges_usb::ecrit_usb(cp1252::decode(essais_imprimante::image_binaire('*')));
+  for (int i = 0; i < 5; ++i) ges_usb::ecrit_usb(cp1252::decode(essais_imprimante::motif()));
+  ges_usb::ecrit_usb("\n");
+}
+
+void Form1::essai_cheque(int numero) {
+  if (!ouvre_essai(false)) return;
+  const dates::Date jour = dates::now().date;
+  const std::string date = txt::zeros(jour.day, 2) + "/" + txt::zeros(jour.month, 2) + "/" + std::to_string(jour.year);
+  for (const std::string& o : essais_imprimante::cheque_test(numero, date))
+    if (!ecrit_essai(o)) return;
+  MSComm1.set_port_open(false);
+}
+
+void Form1::erreur_port() { FormeReglages::erreur_port(MSComm1); }
 
 void Form1::ouvre_site() {
   const CAISSE::Lancement l = CAISSE::ouvre_navigateur(txt::trim(::Module1::lit_reglage(CAISSE::cle_adresse_support)));

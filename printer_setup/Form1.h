@@ -27,6 +27,18 @@ class Form1 : public FormeReglages {
   ui::ControlArray<ui::Button> Command5{*this, "Command5"};
   ui::Button Command8{*this, "Command8"};
   ui::Button Command18{*this, "Command18"};  // "Imp. Cuisine"
+  // Keyboard-only commands past the form's right edge: "fin", then the test prints.
+  ui::Button Command1{*this, "Command1"};
+  ui::Button Command10{*this, "Command10"};
+  ui::Button Command9{*this, "Command9"};
+  ui::Button Command4{*this, "Command4"};
+  ui::Button Command11{*this, "Command11"};
+  ui::Button Command12{*this, "Command12"};
+  ui::Button Command13{*this, "Command13"};
+  ui::Button Command14{*this, "Command14"};
+  ui::Button Command15{*this, "Command15"};
+  ui::Button Command16{*this, "Command16"};
+  ui::Button Command17{*this, "Command17"};
   ui::CheckBox Check2{*this, "Check2"};  // hidden: a USB receipt printer (three states)
   ui::Label Label13{*this, "Label13"};   // hidden: the USB library
 
@@ -54,6 +66,16 @@ class Form1 : public FormeReglages {
   void autres_imprimantes();
   // "Imp. Cuisine": the kitchen printer page in place of this form.
   void imprimante_cuisine();
+  // The test prints: EAN-13 on the serial port (Command10) or USB (Command9), CODE39
+  // (Command4), bit images and the bold line on the serial port (Command11) or USB
+  // (Command12), the test cheques 13 to 17. A serial one that fails says "Erreur de port",
+  // sends nothing more and closes the port.
+  void essai_ean13_serie();
+  void essai_ean13_usb();
+  void essai_code39();
+  void essai_image_serie();
+  void essai_image_usb();
+  void essai_cheque(int numero);
 
  protected:
   void load() override;
@@ -62,6 +84,10 @@ class Form1 : public FormeReglages {
   void bouton(int i);
   void ouvre_site();
   void erreur_port();
+  // Opens the port and sends the init rows; false (port closed, said) on a failure.
+  bool ouvre_essai(bool init);
+  // Writes these bytes straight to the port; false (port closed, said) on a failure.
+  bool ecrit_essai(const std::string& octets);
 };
 
 }  // namespace printer_setup

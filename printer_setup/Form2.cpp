@@ -80,7 +80,7 @@ void Form2::enregistre_reglages() {
   };
   for (const auto& [n, v] : fiches) {
     CAIS_INI::ecrit_parametre(n, v);
-    if (g.canal_peripheriques == outil::canal_fichier_poste) TIROIR::ecrit_fichier_peripheriques(n, v);
+    if (outil::canal_peripheriques == outil::canal_fichier_poste) TIROIR::ecrit_fichier_peripheriques(n, v);
   }
   unload();
 }

@@ -5,6 +5,8 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/framework/form97.h"
+#include "printer_setup/outil.h"
 
 namespace printer_setup {
 
@@ -159,14 +161,13 @@ void FormeReglages::charge_champs(const Lecteur& lit) {
   etape([&] { montre(Text2, 5, it::lit_groupes_4(lit(24))); });
   etape([&] { montre(Text6, 0, it::lit_serie(lit(99))); });
   etape([&] {
-    g.port_com = static_cast<int16_t>(it::port_fiche_70(lit(70)));
-    Option1[g.port_com >= 1 && g.port_com <= 12 ? g.port_com : 1].set_value(true);
+    outil::port_com = static_cast<int16_t>(it::port_fiche_70(lit(70)));
+    Option1[outil::port_com >= 1 && outil::port_com <= 12 ? outil::port_com : 1].set_value(true);
   });
   etape([&] { Text111.set_text(txt::trim(lit(19))); });
   etape([&] {
-    const std::string v = txt::trim(lit(84));
-    const int n = entier_reglages(v);
-    if (!v.empty() && n >= 0 && n <= 2) Combo1.set_list_index(n);
+    const int n = entier_reglages(lit(84));
+    if (n >= 0 && n <= 2) Combo1.set_list_index(n);
   });
   etape([&] { Text4.set_text(txt::trim(lit(22))); });
 }
@@ -179,8 +180,8 @@ void FormeReglages::enregistre_champs(const Lecteur& lit, const Ecrivain& ecrit)
   ecrit(99, it::ecrit_serie(boites<4>(Text6, 0)));
   ecrit(24, it::ecrit_groupes_4(lit(24), boites<5>(Text2, 5)));
   // The ticked option, not the port of the last test ticket.
-  g.port_com = static_cast<int16_t>(port_coche());
-  ecrit(70, it::port_dans_70(lit(70), g.port_com));
+  outil::port_com = static_cast<int16_t>(port_coche());
+  ecrit(70, it::port_dans_70(lit(70), outil::port_com));
   ecrit(19, txt::trim(Text111.text()));
   ecrit(84, Combo1.list_index() >= 0 ? txt::left(Combo1.list(Combo1.list_index()), 1) : "");
   ecrit(22, txt::trim(Text4.text()));
@@ -202,13 +203,30 @@ imprimante_ticket::Valeurs FormeReglages::valeurs_ticket() const {
 }
 
 bool FormeReglages::ouvre_port(ControleSerie& port) {
-  g.port_com = static_cast<int16_t>(port_coche());
+  outil::port_com = static_cast<int16_t>(port_coche());
   port.set_port_open(false);
-  if (port.set_comm_port(g.port_com) && port.set_settings(it::ecrit_serie(boites<4>(Text6, 0))) &&
+  if (port.set_comm_port(outil::port_com) && port.set_settings(it::ecrit_serie(boites<4>(Text6, 0))) &&
       port.set_port_open(true))
     return true;
   port.set_port_open(false);
   return false;
+}
+
+void FormeReglages::imprime_ticket(const imprimante_ticket::Ticket& t, ControleSerie& port,
+                                   const std::function<bool(std::string&)>& envoi) {
+  if ((t.erreur && t.pieces.empty()) || !ouvre_port(port)) return erreur_port(port);
+  for (const it::Piece& p : t.pieces) {
+    std::string texte = p.texte;
+    if (!(p.converti ? envoi(texte) : port.output(texte))) return erreur_port(port);
+    if (p.pause) ui::do_events();
+  }
+  if (t.erreur) return erreur_port(port);
+  port.set_port_open(false);
+}
+
+void FormeReglages::erreur_port(ControleSerie& port) {
+  port.set_port_open(false);
+  boite_message::message("Erreur de port");
 }
 
 }  // namespace printer_setup

@@ -58,7 +58,7 @@ class FormeReglages : public ui::Form {
   using Ecrivain = std::function<void(int, const std::string&)>;
 
   // Load steps: the accent list, then records 27, 97, 691-694, 98, 24, 99, 70 (ticks its port,
-  // g.port_com), 19, 84 and 22, each step skipped when it fails.
+  // outil::port_com), 19, 84 and 22, each step skipped when it fails.
   void remplit_accents();
   void charge_champs(const Lecteur& lit);
   // Writes 27, 97, 98, 691-694, 99, 24, 70 (the ticked port), 19, 84 and 22, keeping the columns
@@ -66,9 +66,17 @@ class FormeReglages : public ui::Form {
   void enregistre_champs(const Lecteur& lit, const Ecrivain& ecrit);
   // The test ticket's values as they stand on the screen.
   imprimante_ticket::Valeurs valeurs_ticket() const;
-  // The ticked port becomes g.port_com; the port is opened with the serial boxes' settings. False
+  // The ticked port becomes outil::port_com; the port is opened with the serial boxes' settings. False
   // (the port closed) when it will not open or refuses them.
   bool ouvre_port(ControleSerie& port);
+  // Prints the ticket on `port`: the ticked port opened, its pieces sent (the converted ones
+  // through `envoi`, the others straight), the window events served after each feed line, the
+  // port closed. A failure, or a ticket stopped by a bad code, closes the port and says
+  // "Erreur de port", so that the next try opens it again.
+  void imprime_ticket(const imprimante_ticket::Ticket& t, ControleSerie& port,
+                      const std::function<bool(std::string&)>& envoi);
+  // Closes the port, then "Erreur de port".
+  static void erreur_port(ControleSerie& port);
 };
 
 }  // namespace printer_setup

@@ -1,7 +1,8 @@
 #include "printer_setup/branchements.h"
 
 #include "common/framework/form97.h"
-#include "common/peripherals/ges_usb.h"
+#include "common/framework/couleurs_form97.h"
+#include "common/peripherals/bulle_usb.h"
 #include "common/session/CAISSE_session.h"
 #include "platform/ui/ui.h"
 #include "printer_setup/Form1.h"
@@ -20,7 +21,7 @@ namespace printer_setup {
 
 void branche_outil() {
   ges_usb::regle_bulle_usb(Module1::signale_probleme);
-  form97::couleurs = Module1::ignore_couleurs;
+  couleurs_form97::regle(Module1::ignore_couleurs);
   CAISSE::enregistre_ecran("menuimp", [] { ui::the<menuimp>().show(); });
   CAISSE::enregistre_ecran("Form1", [] { ui::the<Form1>().show(); });
   CAISSE::enregistre_ecran("selimp4", [] { ui::the<selimp4>().show_modal(); });

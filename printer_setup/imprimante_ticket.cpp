@@ -1,5 +1,6 @@
 #include "printer_setup/imprimante_ticket.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/base/text.h"
@@ -103,92 +104,89 @@ bool octets_coupe(const std::vector<std::string>& boites, std::vector<std::strin
   return true;
 }
 
-Ticket compose(const Valeurs& v, bool usb) {
+namespace {
+
+// Appends the pieces of a ticket; a code outside 0 to 255 marks it stopped.
+struct Redaction {
   Ticket t;
-  const std::string marge(static_cast<size_t>(std::max(0, v.decalage)), ' ');
-  const std::string tirets = txt::repeat(usb ? "*" : "-", 32);
-  auto ajoute = [&](std::string texte, bool converti, bool pause = false) {
-    t.pieces.push_back({std::move(texte), converti || usb, pause});
-  };
-  auto codes = [&](const std::vector<std::string>& boites, std::string& octets) {
+  bool usb = false;
+  void ajoute(std::string texte, bool converti, bool pause = false) {
+    t.pieces.push_back({std::move(texte), converti || usb, pause && !usb});
+  }
+  bool codes(const std::vector<std::string>& boites, std::string& octets) {
     if (octets_rangee(boites, octets)) return true;
     t.erreur = true;
     return false;
-  };
-
-  for (const auto& rangee : v.init) {
-    std::string octets;
-    if (!codes(rangee, octets)) return t;
-    if (!octets.empty()) ajoute(octets, false);
   }
-  ajoute(marge + tirets + "\n", true);
-  ajoute(marge + v.lignes[0] + "\n", false);
-  ajoute(marge + v.lignes[1] + "\n", false);
-  std::string on, off;
-  if (!codes(v.gras_on, on) || !codes(v.gras_off, off)) return t;
-  ajoute(marge + on + v.lignes[2] + off + "\n", true);
-  on.clear();
-  off.clear();
-  if (!codes(v.italique_on, on) || !codes(v.italique_off, off)) return t;
-  ajoute(marge + on + v.lignes[3] + off + "\n", true);
-  ajoute(marge + v.lignes[4] + "\n", true);
-  ajoute(marge + tirets + "\n", true);
-  for (int i = 0; i < v.sauts; ++i) ajoute(" \n", false, !usb);
-  if (v.cutter) {
+  // The three init rows, one write each (an empty row writes nothing).
+  bool init(const Valeurs& v) {
+    for (const auto& rangee : v.init) {
+      std::string octets;
+      if (!codes(rangee, octets)) return false;
+      if (!octets.empty()) ajoute(octets, false);
+    }
+    return true;
+  }
+  // The feed lines, then the cut codes one write each and a blank line when the cutter is tried.
+  void fin(const Valeurs& v) {
+    for (int i = 0; i < v.sauts; ++i) ajoute(" \n", false, true);
+    if (!v.cutter) return;
     std::vector<std::string> coupe;
     if (!octets_coupe(v.coupe, coupe)) {
       t.erreur = true;
-      return t;
+      return;
     }
     for (const std::string& o : coupe) ajoute(o, false);
     ajoute(" \n", false);
   }
-  return t;
+};
+
+}  // namespace
+
+Ticket compose(const Valeurs& v, bool usb) {
+  Redaction r;
+  r.usb = usb;
+  const std::string marge(static_cast<size_t>(std::max(0, v.decalage)), ' ');
+  const std::string tirets = marge + txt::repeat(usb ? "*" : "-", 32) + "\n";
+  if (!r.init(v)) return r.t;
+  r.ajoute(tirets, true);
+  r.ajoute(marge + v.lignes[0] + "\n", false);
+  r.ajoute(marge + v.lignes[1] + "\n", false);
+  std::string on, off;
+  if (!r.codes(v.gras_on, on) || !r.codes(v.gras_off, off)) return r.t;
+  r.ajoute(marge + on + v.lignes[2] + off + "\n", true);
+  on.clear();
+  off.clear();
+  if (!r.codes(v.italique_on, on) || !r.codes(v.italique_off, off)) return r.t;
+  r.ajoute(marge + on + v.lignes[3] + off + "\n", true);
+  r.ajoute(marge + v.lignes[4] + "\n", true);
+  r.ajoute(tirets, true);
+  r.fin(v);
+  return r.t;
 }
 
 Ticket compose_cuisine(const Valeurs& v) {
-  Ticket t;
+  Redaction r;
   if (v.decalage < 0) {
-    t.erreur = true;
-    return t;
+    r.t.erreur = true;
+    return r.t;
   }
   const std::string marge(static_cast<size_t>(v.decalage), ' ');
   const std::string tirets = marge + txt::repeat("-", 32) + "\n";
-  auto ajoute = [&](std::string texte, bool converti, bool pause = false) {
-    t.pieces.push_back({std::move(texte), converti, pause});
-  };
-  for (const auto& rangee : v.init) {
-    std::string octets;
-    if (!octets_rangee(rangee, octets)) {
-      t.erreur = true;
-      return t;
-    }
-    if (!octets.empty()) ajoute(octets, false);
-  }
+  if (!r.init(v)) return r.t;
   std::string gras_on, gras_off, ital_on, ital_off;
-  if (!octets_rangee(v.gras_on, gras_on) || !octets_rangee(v.gras_off, gras_off) ||
-      !octets_rangee(v.italique_on, ital_on) || !octets_rangee(v.italique_off, ital_off)) {
-    t.erreur = true;
-    return t;
-  }
-  ajoute(tirets, true);
-  ajoute(marge + v.lignes[0] + "\n", false);
-  ajoute(marge + v.lignes[1] + "\n", false);
-  for (int i = 0; i < 3; ++i) ajoute(marge + gras_on + v.lignes[i] + gras_off + "\n", true);
-  ajoute(marge + ital_on + v.lignes[3] + ital_off + "\n", true);
-  ajoute(marge + v.lignes[4] + "\n", true);
-  ajoute(tirets, true);
-  for (int i = 0; i < v.sauts; ++i) ajoute(" \n", false, true);
-  if (v.cutter) {
-    std::vector<std::string> coupe;
-    if (!octets_coupe(v.coupe, coupe)) {
-      t.erreur = true;
-      return t;
-    }
-    for (const std::string& o : coupe) ajoute(o, false);
-    ajoute(" \n", false);
-  }
-  return t;
+  if (!r.codes(v.gras_on, gras_on) || !r.codes(v.gras_off, gras_off) || !r.codes(v.italique_on, ital_on) ||
+      !r.codes(v.italique_off, ital_off))
+    return r.t;
+  r.ajoute(tirets, true);
+  r.ajoute(marge + v.lignes[0] + "\n", false);
+  r.ajoute(marge + v.lignes[1] + "\n", false);
+  for (int i = 0; i < 3; ++i) r.ajoute(marge + gras_on + v.lignes[i] + gras_off + "\n", true);
+  r.ajoute(marge + ital_on + v.lignes[3] + ital_off + "\n", true);
+  r.ajoute(marge + v.lignes[4] + "\n", true);
+  r.ajoute(tirets, true);
+  r.fin(v);
+  return r.t;
 }
 
 }  // namespace printer_setup::imprimante_ticket

@@ -143,11 +143,11 @@ void menuimp::ouvre_fichiers() {
   etape([&] {
     g.num_poste = outil::lit_station();
     if (g.num_poste == 0) {
-      g.canal_peripheriques = outil::canal_parametres;
+      outil::canal_peripheriques = outil::canal_parametres;
     } else {
       CAIS_INI::ferme_parametres();
       TIROIR::ouvre_fichier_peripheriques();
-      g.canal_peripheriques = outil::canal_fichier_poste;
+      outil::canal_peripheriques = outil::canal_fichier_poste;
     }
     Label14.set_caption(outil::libelle_station());
   });

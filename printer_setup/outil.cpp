@@ -27,17 +27,17 @@ int lit_station() {
 }
 
 std::string libelle_station() {
-  if (g.canal_peripheriques == canal_parametres) return poste_principal;
+  if (canal_peripheriques == canal_parametres) return poste_principal;
   return "Caisse Réseau : " + std::to_string(g.num_poste);
 }
 
 std::string lit_reglage(int n) {
-  if (g.canal_peripheriques == canal_fichier_poste) return TIROIR::lit_fichier_peripheriques(n);
+  if (canal_peripheriques == canal_fichier_poste) return TIROIR::lit_fichier_peripheriques(n);
   return CAIS_INI::lit_parametre(n);
 }
 
 bool ecrit_reglage(int n, std::string_view texte) {
-  if (g.canal_peripheriques == canal_fichier_poste) return TIROIR::ecrit_fichier_peripheriques(n, texte);
+  if (canal_peripheriques == canal_fichier_poste) return TIROIR::ecrit_fichier_peripheriques(n, texte);
   return CAIS_INI::ecrit_parametre(n, texte);
 }
 
@@ -56,6 +56,10 @@ void termine(bool decharge_ecrans) {
 }
 
 bool fini() { return fin_demandee(); }
-void recommence() { fin_demandee() = false; }
+void recommence() {
+  fin_demandee() = false;
+  canal_peripheriques = canal_parametres;
+  port_com = 0;
+}
 
 }  // namespace printer_setup::outil

@@ -3,6 +3,7 @@
 // the station, and the end of the program that every way out takes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,13 @@ namespace printer_setup::outil {
 
 inline constexpr int canal_parametres = 20;
 inline constexpr int canal_fichier_poste = 120;
+
+// The tool-wide values (the system's canal_peripheriques and port_com), kept with the tool
+// rather than in the suite's shared Globals. The file of the receipt-printer settings, chosen
+// once at start: 20 the parameter file (main post), 120 the post's "w_perifx.wdo".
+inline int16_t canal_peripheriques = canal_parametres;
+// The COM port of the page being set up.
+inline int16_t port_com = 0;
 inline constexpr const char* poste_principal = "Poste principal ou Serveur";
 
 // The station of "NUM_POSTE" of the post's key/value store: its leading number, 0 when blank or
@@ -18,7 +26,7 @@ int lit_station();
 // "Poste principal ou Serveur" on the main post, else "Caisse Réseau : " + the station.
 std::string libelle_station();
 
-// Record n of the receipt-printer settings file (g.canal_peripheriques), 20 characters.
+// Record n of the receipt-printer settings file (canal_peripheriques), 20 characters.
 std::string lit_reglage(int n);
 // Writes record n there; false when the file cannot be written.
 bool ecrit_reglage(int n, std::string_view texte);
@@ -27,7 +35,7 @@ bool ecrit_reglage(int n, std::string_view texte);
 // screen's own load asks it (that screen is then left to the caller).
 void termine(bool decharge_ecrans = true);
 bool fini();
-// A new run (tests): not ended.
+// A new run (tests): not ended, the main post's file, no port.
 void recommence();
 
 }  // namespace printer_setup::outil

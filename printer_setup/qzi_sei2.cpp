@@ -96,38 +96,14 @@ void qzi_sei2::Command3_Click() {
 void qzi_sei2::imprime_test_cuisine() {
   g.mode_accents_cuisine = static_cast<int16_t>(mode_accents());
   ControleSerie& port = ressources().MSCuisine;
-  const it::Ticket t = it::compose_cuisine(valeurs_ticket());
-  if (t.erreur && t.pieces.empty()) {
-    erreur_port();
-    return;
-  }
-  if (!ouvre_port(port)) {
-    erreur_port();
-    return;
-  }
-  for (const it::Piece& p : t.pieces) {
-    std::string texte = p.texte;
-    bool ok = port.port_open();
-    if (ok && p.converti) Module2222::envoie_ligne_cuisine_brute(texte);
-    else if (ok) ok = port.output(texte);
-    if (!ok) {
-      erreur_port();
-      return;
-    }
-    if (p.pause) ui::do_events();
-  }
-  if (t.erreur) {
-    erreur_port();
-    return;
-  }
-  port.set_port_open(false);
+  // The kitchen line sender converts and adds its own line feed; it writes on MSCuisine.
+  imprime_ticket(it::compose_cuisine(valeurs_ticket()), port, [&port](std::string& texte) {
+    if (!port.port_open()) return false;
+    Module2222::envoie_ligne_cuisine_brute(texte);
+    return port.port_open();
+  });
 }
 
-void qzi_sei2::erreur_port() {
-  // Closed on every failure, so that the next "Imprimer" opens it again.
-  ressources().MSCuisine.set_port_open(false);
-  boite_message::message("Erreur de port");
-}
 
 bool qzi_sei2::enregistre_parametres() {
   bool ok = fichier_.is_open();

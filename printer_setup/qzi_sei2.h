@@ -39,7 +39,6 @@ class qzi_sei2 : public FormeReglages {
 
  private:
   void bouton(int i);
-  void erreur_port();
   recfile::File fichier_;
 };
 

@@ -139,7 +139,7 @@ void selimp1::valide_imprimante_usb() {
   auto ecrit = [](int n, const std::string& v) { outil::ecrit_reglage(n, v); };
   ecrit(697, txt::pad_right("9", 9) + ":0");
   ecrit(81, "");
-  ecrit(70, imprimante_ticket::fiche_70(false, g.port_com));
+  ecrit(70, imprimante_ticket::fiche_70(false, outil::port_com));
   for (int n = 700; n <= 711; ++n) ecrit(n, "");
   // Written before the ticket layout page, so that what it saves stays.
   ecrit(24, "");

@@ -666,13 +666,6 @@ struct Globals {
   int16_t appel_menu_articles = 0;        // -1: the module dispatcher skips its own right check
   // --- end of screen actions and quick keys ---
 
-  // --- Printer set-up tool (printer_setup/, program qzi_serie) ---
-  // The file of the receipt-printer settings, chosen once at start: 20 the parameter file (main
-  // post), 120 the post's peripherals file "w_perifx.wdo" (network post).
-  int16_t canal_peripheriques = 20;
-  int16_t port_com = 0;  // the COM port of the page being set up
-  // --- end of printer set-up tool ---
-
   // --- Sales-screen companions (till/sales_companions): the special-barcode table ---
   std::array<std::string, 501> codes_speciaux;  // entries 1 to nb_codes_speciaux, 40 characters
   int nb_codes_speciaux = 0;

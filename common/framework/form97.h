@@ -8,7 +8,6 @@
 #include <string>
 
 #include "common/base/globals.h"
-#include "common/framework/gesecra.h"
 #include "platform/ui/ui.h"
 
 class form97 : public ui::Form {
@@ -35,9 +34,6 @@ class form97 : public ui::Form {
 
   // Seam: the printer picker behind "Sel.Impr" (a later step sets it); the box stays open.
   static inline std::function<void()> choix_imprimante;
-  // Seam: the colour theme given at load (gesecra::applique_couleurs); a program without a
-  // theme (the printer tool) puts its own routine here.
-  static inline std::function<void(ui::Form&)> couleurs = gesecra::applique_couleurs;
 
  protected:
   void load() override;

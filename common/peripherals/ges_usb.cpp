@@ -1,5 +1,7 @@
 #include "common/peripherals/ges_usb.h"
 
+#include "common/peripherals/bulle_usb.h"
+
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"

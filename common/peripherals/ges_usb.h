@@ -9,7 +9,6 @@
 #pragma once
 
 #include <fstream>
-#include <functional>
 #include <string>
 
 namespace print {
@@ -42,11 +41,6 @@ bool termine_document_page(print::Printer& p);
 // Tells in balloon "1" where the PDF printer wrote the document it just sent; nothing for a
 // queue.
 void annonce_fichier_pdf(const print::Printer& p);
-
-// Where the USB writer's notice goes (text, kind "2"): the balloon window of mod_infobiul unless
-// the program routes it elsewhere (the printer tool's own notices); nullptr restores that.
-using Bulle = std::function<void(const std::string& texte, const std::string& genre)>;
-void regle_bulle_usb(Bulle bulle);
 
 // One open, write and close of the USB port library (T3 when g.ticket_usb_t3); a failed open
 // shows balloon "2" and writes nothing.

@@ -43,7 +43,9 @@ TEST(QziSerie, UnScriptImprimeLeTicketDeTestPuisQuitte) {
                                prog.file("erreurs.txt"), "qzi_serie");
   ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(60)), 0) << testsupport::read_all(prog.file("erreurs.txt"));
   const std::string recu = ligne.lit();
-  EXPECT_EQ(recu.substr(0, 33), std::string(32, '-') + "\n");
+  ASSERT_GT(recu.size(), 33u);
+  EXPECT_EQ(recu.substr(0, 32), std::string(32, '-'));
+  EXPECT_EQ(recu[32], '\n');
   EXPECT_NE(recu.find("Test Imprimante Ticket\nLogiciel de Caisse\n"), std::string::npos);
   // The exit questions answered "Valider": a serial printer on COM 3, a ticket at each sale.
   EXPECT_EQ(fiche(prog.file("w_cai020.wdo"), 70), "01 3" + std::string(16, ' '));

@@ -58,7 +58,10 @@ TEST_F(OutilTest, LePostePrincipalEnregistreDansLeFichierDeParametres) {
     printer_setup::outil::termine();
     printer_setup::outil::recommence();
     ::Module1::ecrit_reglage_local("NUM_POSTE", poste);
-    printer_setup::Form1& f = expert();
+    ASSERT_TRUE(demarre());
+    EXPECT_EQ(ui::the<printer_setup::menuimp>().Label14.caption(), "Poste principal ou Serveur");
+    ui::Driver(ui::the<printer_setup::menuimp>()).click("bt_prog", 2);
+    printer_setup::Form1& f = ui::the<printer_setup::Form1>();
     EXPECT_EQ(f.Label7.caption(), "Poste principal ou Serveur");
     f.Text111.set_text("3");
     boutons = {};
@@ -137,6 +140,14 @@ TEST_F(OutilTest, LesAvisParGenre) {
   ges_usb::ecrit_usb("x");
   EXPECT_EQ(bulle(), "Problème avec l'imprimante ticket usb, vérifiez qu'elle est en allumée !");
   EXPECT_TRUE(ui::the<infoobulle>().visible());
+}
+
+TEST_F(OutilTest, LeSiteDuSupportSansAdresseEstDitEnFrancais) {
+  printer_setup::Form1& f = expert();
+  ui::Driver(f).click("Label7");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(messages[0].empty());
+  EXPECT_TRUE(f.loaded());
 }
 
 TEST_F(OutilTest, ExpertDechargeLeMenuEtFinTermineLOutil) {

@@ -29,12 +29,12 @@
 #include "printer_setup/selimp4.h"
 #include "printer_setup/tirrro.h"
 #include "tests/peripherals/fixture.h"
-#include "tests/support/reponses_message.h"
 #include "tests/support/tempdir.h"
 
 namespace outil_test {
 
-constexpr int kValider = 6, kAnnuler = 4;
+constexpr int kValider = 6, kAnnuler = 4, kAnnulerSaisie = 5;
+constexpr int kEntree = -1;  // a notice's own button, by Enter
 
 class OutilTest : public ::testing::Test {
  protected:
@@ -42,6 +42,7 @@ class OutilTest : public ::testing::Test {
   ui::HeadlessScope host;
   std::vector<std::string> messages;
   std::deque<int> boutons;
+  std::deque<std::string> saisies;
 
   void SetUp() override {
     g = Globals{};
@@ -49,7 +50,19 @@ class OutilTest : public ::testing::Test {
     g.chemin_donnees = prog.path();
     printer_setup::outil::recommence();
     printer_setup::branche_outil();
-    testsupport::repond_messages(*host, messages, boutons);
+    // The message box: its text kept, the next typed value put in its input field, then the
+    // next button (Enter when none is left).
+    host->respond("form97", [this](ui::Driver& d) {
+      messages.push_back(g.msg_texte);
+      if (!saisies.empty() && d.visible("Text2")) {
+        d.control("Text2").set_text(saisies.front());
+        saisies.pop_front();
+      }
+      const int b = boutons.empty() ? kEntree : boutons.front();
+      if (!boutons.empty()) boutons.pop_front();
+      if (b == kEntree) d.key(ui::vbKeyReturn);
+      else d.click("bt_prog", b);
+    }, -1);
     // The Windows-printer page: "Suite".
     host->respond("selimp4", [](ui::Driver& d) { d.click("bt_prog", 0); }, -1);
     testsupport::write_all(usb(), "");

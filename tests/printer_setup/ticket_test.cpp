@@ -65,7 +65,7 @@ TEST_F(TicketTest, LeTicketSerieSelonLesAccents) {
     ui::Driver(f).click("bt_prog", 1);
     EXPECT_EQ(ligne.lit(), attendu(c.accents));
     EXPECT_FALSE(f.MSComm1.port_open());
-    EXPECT_EQ(g.port_com, 3);
+    EXPECT_EQ(printer_setup::outil::port_com, 3);
   }
   EXPECT_TRUE(messages.empty());
 }

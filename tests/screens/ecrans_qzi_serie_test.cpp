@@ -5,11 +5,15 @@
 #include "common/framework/form97.h"
 #include "platform/ui/ui.h"
 #include "printer_setup/Form1.h"
+#include "printer_setup/Form2.h"
+#include "printer_setup/Param_serie.h"
 #include "printer_setup/Param_seriel.h"
 #include "printer_setup/branchements.h"
 #include "printer_setup/etiqqq.h"
 #include "printer_setup/menuimp.h"
 #include "printer_setup/outil.h"
+#include "printer_setup/qzi_sei2.h"
+#include "printer_setup/selimp1.h"
 #include "printer_setup/selimp4.h"
 #include "printer_setup/tirrro.h"
 #include "tests/screens/dossier_neuf.h"
@@ -49,6 +53,17 @@ TEST_F(EcransQziSerie, PagesDuMenu) {
                [] { ui::the<printer_setup::Param_seriel>().show_modal(); });
   EXPECT_ECRAN("tirrro", ui::the<printer_setup::tirrro>(), [] { ui::the<printer_setup::tirrro>().show_modal(); });
   EXPECT_ECRAN("etiqqq", ui::the<printer_setup::etiqqq>(), [] { ui::the<printer_setup::etiqqq>().show_modal(); });
+}
+
+TEST_F(EcransQziSerie, ChoixDImprimante) {
+  EXPECT_ECRAN("selimp1", ui::the<printer_setup::selimp1>(), [] { ui::the<printer_setup::selimp1>().show_modal(); });
+  EXPECT_ECRAN("Param_serie", ui::the<printer_setup::Param_serie>(),
+               [] { ui::the<printer_setup::Param_serie>().show_modal(); });
+  EXPECT_ECRAN("Form2_qzi_serie", ui::the<printer_setup::Form2>(), [] { ui::the<printer_setup::Form2>().show_modal(); });
+}
+
+TEST_F(EcransQziSerie, qzi_sei2) {
+  EXPECT_ECRAN("qzi_sei2", ui::the<printer_setup::qzi_sei2>(), [] { ui::the<printer_setup::qzi_sei2>().show(); });
 }
 
 }  // namespace
