@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include <clocale>
-#include <filesystem>
 #include <iostream>
 
 #include "common/base/globals.h"
@@ -64,10 +63,7 @@ int demarre_sans_ecran() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::error_code ec;
-  std::string dossier = std::filesystem::current_path(ec).string();
-  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
-  g.chemin_programme = dossier;
+  g.chemin_programme = dossiers::dossier_courant();
   // The parameter file and the switches are the till's, in its data folder.
   g.chemin_donnees = dossiers::dossier_donnees(g.chemin_programme);
   printer_setup::branche_outil();
