@@ -16,13 +16,13 @@
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <thread>
 
 #include "common/base/globals.h"
 #include "common/startup/demarrage.h"
 #include "common/startup/script_touches.h"
+#include "common/stores/dossiers.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt/qt_host.h"
 #include "till/sales_screen/formcais1.h"
@@ -101,10 +101,7 @@ int demarre_sans_ecran() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::error_code ec;
-  std::string dossier = std::filesystem::current_path(ec).string();
-  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
-  g.chemin_programme = dossier;
+  g.chemin_programme = dossiers::dossier_courant();
   if (const char* defaut = std::getenv("CAISSE_DONNEES_DEFAUT")) demarrage::dossier_donnees_defaut() = defaut;
   demarrage::branche_services();
   // Screens that hand the till over (folder change, backup, update check) end it this way.

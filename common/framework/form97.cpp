@@ -1,5 +1,7 @@
 #include "common/framework/form97.h"
 
+#include "common/framework/couleurs_form97.h"
+
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/FORM31.h"
@@ -8,6 +10,15 @@
 #include "common/framework/clavv.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+
+namespace {
+couleurs_form97::Couleurs& couleurs_form97_() {
+  static couleurs_form97::Couleurs c;
+  return c;
+}
+}  // namespace
+
+void couleurs_form97::regle(Couleurs couleurs) { couleurs_form97_() = std::move(couleurs); }
 
 namespace {
 
@@ -153,7 +164,8 @@ void form97::load() {
   // 3. Frame, place and colours.
   X_CAIS_22::place_cadre_habillage(*this);
   FORM31::centre_fenetre(*this);
-  gesecra::applique_couleurs(*this);
+  if (couleurs_form97_()) couleurs_form97_()(*this);
+  else gesecra::applique_couleurs(*this);
 
   // 4. "#A#" then "ON|".
   if (commence_par(t, "#A#")) {

@@ -163,6 +163,8 @@ constexpr Image kImages[] = {
     {83, "devices/printer"},  // the receipt printer, and the hub's tickets tile
     {129, "devices/input-keyboard"},    {130, "actions/wallet-open"},      {131, "actions/configure"},
     {138, "actions/document-print-preview"},
+    {68, "apps/system-software-install"},  // the printer tool's assisted installation
+    {69, "apps/preferences-system"},  // the printer tool's technical installation
 };
 
 // Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile.

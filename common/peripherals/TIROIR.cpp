@@ -107,6 +107,9 @@ bool ouvre_fichier_peripheriques() {
     return ecrit(f, 1, entete) && blanchit(f, static_cast<int>(f.count()) + 1, fiches_peripheriques);
   }
   bool ok = ecrit(f, 1, entete) && blanchit(f, 2, fiches_peripheriques);
+  // Copied only from a parameter file already open: the printer tool makes the file before it
+  // opens its parameter file, and a new file there keeps its blank records.
+  if (!CAIS_INI::parametres_ouverts()) return ok;
   for (int n : copies) ok = ecrit(f, n, CAIS_INI::lit_parametre(n)) && ok;
   for (int n = 700; n <= 712; ++n) ok = ecrit(f, n, CAIS_INI::lit_parametre(n)) && ok;
   return ok;

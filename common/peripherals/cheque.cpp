@@ -19,17 +19,15 @@ constexpr int largeur_decalage = 5;
 constexpr int longueur_textes = 100, longueur_decalages = 50;
 constexpr int largeur_ligne_lettres = 32;
 
-// Initialise, slip paper, emphasised, page mode, motion units 1/160 and 1/144 inch, printing
-// from the lower left upwards, print area 540 x 1408 at the origin.
-const std::string entete_page_cheque(
-    "\x1b\x40"
-    "\x1b\x63\x30\x04"
-    "\x1b\x21\x08"
-    "\x1b\x4c"
-    "\x1d\x50\xa0\x90"
-    "\x1b\x54\x31"
-    "\x1b\x57\x00\x00\x00\x00\x1c\x02\x80\x05",
-    28);
+const std::array<std::string, 7> entete_page_cheque = {
+    std::string("\x1b\x40", 2),
+    std::string("\x1b\x63\x30\x04", 4),
+    std::string("\x1b\x21\x08", 3),
+    std::string("\x1b\x4c", 2),
+    std::string("\x1d\x50\xa0\x90", 4),
+    std::string("\x1b\x54\x31", 3),
+    std::string("\x1b\x57\x00\x00\x00\x00\x1c\x02\x80\x05", 10),
+};
 
 std::string champ_cheque(const std::string& valeur, ChampCheque c) {
   return txt::trim(txt::mid(valeur, c.debut, c.largeur));
@@ -128,7 +126,8 @@ std::array<std::string, lignes_page> page(const Contenu& c) {
   cheque(date, 12, 56, 14, c.date);
   cheque(ordre, 8, 1, largeur_cheque, c.ordre);
   cheque(lettres_1, 6, 15, 55, entre_etoiles_cheque(ligne_1));
-  if (!ligne_2.empty()) cheque(lettres_2, 7, 1, largeur_cheque, entre_etoiles_cheque(ligne_2));
+  if (!ligne_2.empty() || c.cadre_ligne_vide)
+    cheque(lettres_2, 7, 1, largeur_cheque, entre_etoiles_cheque(ligne_2));
 
   auto verso = [&](int n, const std::string& texte) { ecrit_sur_cheque(lignes[static_cast<size_t>(n - 1)], 10, 38, texte); };
   verso(6, c.nom_compte);
@@ -141,8 +140,12 @@ std::array<std::string, lignes_page> page(const Contenu& c) {
   return out;
 }
 
+const std::array<std::string, 7>& entete_page() { return entete_page_cheque; }
+
 std::string flux(const Contenu& c) {
-  std::string octets = entete_page_cheque + "\n\n\n";
+  std::string octets;
+  for (const std::string& commande : entete_page_cheque) octets += commande;
+  octets += "\n\n\n";
   for (const std::string& ligne : page(c)) octets += cp1252::encode(ligne) + "\n";
   return octets + "\f\f";
 }

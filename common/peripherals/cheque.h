@@ -42,7 +42,14 @@ struct Contenu {
   std::string ordre, lieu, date;
   std::array<std::string, 6> decalages;
   std::string nom_compte, numero_compte, piece, numero_piece;
+  // An empty second words line still prints its frame, "****" (the printer tool's sample).
+  bool cadre_ligne_vide = false;
 };
+
+// The page-mode header, one ESC/POS command a piece: initialise, slip paper, emphasised, page
+// mode, motion units 1/160 and 1/144 inch, printing from the lower left upwards, print area
+// 540 x 1408 at the origin.
+const std::array<std::string, 7>& entete_page();
 
 // The figures zone: the amount without blanks, asterisks before it up to 8 characters, "**"
 // after it ("*1575.98**").

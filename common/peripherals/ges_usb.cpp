@@ -1,5 +1,7 @@
 #include "common/peripherals/ges_usb.h"
 
+#include "common/peripherals/bulle_usb.h"
+
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -69,11 +71,21 @@ std::ofstream& copie_rapport() {
   return f;
 }
 
+namespace {
+Bulle& bulle_usb() {
+  static Bulle b;
+  return b;
+}
+}  // namespace
+
+void regle_bulle_usb(Bulle bulle) { bulle_usb() = std::move(bulle); }
+
 void ecrit_usb(const std::string& texte) {
   const std::string octets = cp1252::encode(texte);
   const bool t3 = g.ticket_usb_t3 != 0;
   if ((t3 ? usbport::open_usb_por3(2) : usbport::open_usb_port()) != 1) {
-    mod_infobiul::affiche_bulle(" ", "2");
+    if (bulle_usb()) bulle_usb()(" ", "2");
+    else mod_infobiul::affiche_bulle(" ", "2");
     return;
   }
   const int n = static_cast<int>(octets.size());

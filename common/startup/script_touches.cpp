@@ -114,13 +114,19 @@ Script prepare(ui::Headless& hote) {
 }
 
 bool joue(ui::Headless& hote, ui::Form& ecran, const Script& script, const VerbePropre& propre) {
+  return joue(hote, [&ecran]() -> ui::Form* { return ecran.loaded() ? &ecran : nullptr; }, script, propre);
+}
+
+bool joue(ui::Headless& hote, const std::function<ui::Form*()>& ecran, const Script& script,
+          const VerbePropre& propre) {
   if (!script.lignes) return true;
-  ui::Driver d(ecran);
   const std::vector<std::string>& lignes = *script.lignes;
   for (size_t n = script.debut; n < lignes.size(); ++n) {
     const std::string& ligne = lignes[n];
     const auto [verbe, reste] = coupe(ligne);
-    if (!ecran.loaded()) break;
+    ui::Form* courant = ecran();
+    if (!courant) break;
+    ui::Driver d(*courant);
     if (garde_touche_fenetre(hote, ligne)) continue;
     if (est_touche(ligne)) {
       joue_touche(d, ligne);

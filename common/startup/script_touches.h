@@ -54,5 +54,9 @@ using VerbePropre = std::function<bool(const std::string& verbe, const std::stri
 // Plays the lines from `script.debut` on `ecran` while it stays loaded; an unknown line stops the
 // play with false.
 bool joue(ui::Headless& hote, ui::Form& ecran, const Script& script, const VerbePropre& propre = {});
+// The same on the screen `ecran` gives at each line (a first screen that gives way to another);
+// the play ends when it gives none.
+bool joue(ui::Headless& hote, const std::function<ui::Form*()>& ecran, const Script& script,
+          const VerbePropre& propre = {});
 
 }  // namespace script_touches

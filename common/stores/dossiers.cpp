@@ -1,5 +1,7 @@
 #include "common/stores/dossiers.h"
 
+#include <filesystem>
+
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -36,6 +38,13 @@ FichierDossier lit_fichier_dossier(const std::string& chemin_programme) {
   if (f.consultation) f.apres_marque = txt::mid(f.ligne, p + 3);
   if (!txt::trim(avant).empty()) f.dossier = dossier_natif(avant);
   return f;
+}
+
+std::string dossier_courant() {
+  std::error_code ec;
+  std::string dossier = std::filesystem::current_path(ec).string();
+  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  return dossier;
 }
 
 std::string dossier_donnees(const std::string& chemin_programme) {

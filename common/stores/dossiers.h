@@ -33,6 +33,10 @@ struct FichierDossier {
   std::string apres_marque;    // the text after "{F}"
 };
 
+// The current folder (a program's folder at its start) as a prefix ending in "/"; "" when it
+// cannot be read.
+std::string dossier_courant();
+
 // Reads "wfichdir.wdo" of `chemin_programme` (a folder prefix ending in "/"; "" for the current
 // folder). A missing or empty file gives `lu` false.
 FichierDossier lit_fichier_dossier(const std::string& chemin_programme);

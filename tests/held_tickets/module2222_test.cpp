@@ -8,7 +8,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "tests/held_tickets/cuisine_fixture.h"
-#include "till/held_tickets/Module2222.h"
+#include "common/printers/Module2222.h"
 
 namespace {
 

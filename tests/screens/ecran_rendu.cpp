@@ -237,6 +237,9 @@ std::string controle(const std::string& nom, ui::Form& f, const std::set<std::st
   std::vector<Vu> vus;
   for (ui::Control* c : f.controls()) {
     if (c->kind() == ui::Kind::timer || !c->visible()) continue;
+    // A command its table places past the form's right edge is reached by the keyboard alone
+    // (Tab, then Enter or space): by design nobody sees it.
+    if (c->design_place().left >= f.width()) continue;
     QWidget* w = ui::qt_widget(host, *c);
     if (!w) continue;
     const std::string n = c->full_name();

@@ -15,7 +15,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "platform/sys/sys.h"
-#include "till/held_tickets/Module2222.h"
+#include "common/printers/Module2222.h"
 
 namespace imp_cuisine {
 

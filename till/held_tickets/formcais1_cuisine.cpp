@@ -18,7 +18,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 #include "platform/ui/ui.h"
-#include "till/held_tickets/Module2222.h"
+#include "common/printers/Module2222.h"
 #include "till/held_tickets/impression_commande.h"
 #include "till/sales_screen/formcais1.h"
 

@@ -14,7 +14,7 @@
 #include "common/peripherals/ges_usb.h"
 #include "common/printers/choix_printer.h"
 #include "common/stores/m_switchi.h"
-#include "till/held_tickets/Module2222.h"
+#include "common/printers/Module2222.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace formcais1_spool {

@@ -1,4 +1,4 @@
-#include "till/held_tickets/Module2222.h"
+#include "common/printers/Module2222.h"
 
 #include <array>
 #include <fstream>
