@@ -252,7 +252,7 @@ class VenteSousX : public VenteComplete {
     gestionnaire = fork();
     if (gestionnaire == 0) {
       setenv("DISPLAY", ecran.c_str(), 1);
-      if (!freopen("/dev/null", "w", stderr)) _exit(127);
+      if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
       execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
       _exit(127);
     }

@@ -303,7 +303,9 @@ void ccli::load() {
   Combo2.set_text(" 2 mm");
   HScroll1.set_range(1, 50);
   HScroll2.set_range(1, 50);
-  for (int k = 0; k < 4; ++k) etapes::etape([this, k] { p11[k].set_picture(images::icone_bouton(200 + k)); });
+  // The zone editor's arrows: up, down, left, right.
+  static constexpr const char* fleches[] = {"fll(1)", "fll(0)", "gflg", "gfld"};
+  for (int k = 0; k < 4; ++k) etapes::etape([this, k] { p11[k].set_picture(images::image_ressource(fleches[k])); });
   zone_en_cours_ = 0;
   date_ouverte_ = false;
   etapes::etape([this] { decod_parametres(); });
