@@ -214,14 +214,20 @@ void ch_date::init_g3() {
         if (vacances_[z].count(n)) zones += static_cast<char>('A' + z);
       if (!zones.empty()) {
         const int image = txt::instr(marques_zones, txt::pad_right(zones, 3) + "|") / 4;
-        if (image >= 1 && image <= 7) g3.set_cell_picture(d.month, d.day, images_ressources::p14(image));
+        if (image >= 1 && image <= 7) {
+          g3.set_cell_picture(d.month, d.day, images_ressources::p14(image));
+          g3.set_cell_picture_alignment(d.month, d.day, ui::flexAlignRightCenter);  // beside the day's initial
+        }
       }
     }
     if (masque_week_end[js] == '1') g3.set_cell_back_colour(d.month, d.day, gris_week_end);
   }
 
   const dates::Date aujourdhui = dates::now().date;
-  if (annee == aujourdhui.year) g3.set_cell_picture(aujourdhui.month, aujourdhui.day, images_ressources::recaco());
+  if (annee == aujourdhui.year) {
+    g3.set_cell_picture(aujourdhui.month, aujourdhui.day, images_ressources::recaco());
+    g3.set_cell_picture_alignment(aujourdhui.month, aujourdhui.day, ui::flexAlignRightCenter);
+  }
 }
 
 void ch_date::valide_date() {

@@ -148,9 +148,9 @@ constexpr Image kImages[] = {
     {41, "actions/view-calendar-week"}, {49, "actions/configure"},         {57, "actions/view-calendar-day"},
     {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/document-close"},
     {149, "actions/office-chart-bar"},  {70, "devices/printer"},          {116, "devices/printer"},
-    {188, "actions/list-add"},          {189, "actions/list-remove"},      {46, "actions/document-page-setup"},
-    {20, "actions/document-page-setup"}, {25, "devices/printer"}, {26, "actions/document-page-setup"},
-    {27, "actions/document-page-setup"}, {28, "actions/document-page-setup"},
+    {48, "devices/drive-removable-media"},  // the backup onto a removable key or disk
+    {128, "apps/system-log-out"},           // leaving the program
+    {188, "actions/list-add"},          {189, "actions/list-remove"},      {25, "devices/printer"},
     {31, "devices/printer"},  // the cheque going into the printer's slip station
     {11, "devices/input-tablet"},       {12, "devices/scanner"},           {13, "actions/document-sign"},
     {117, "devices/printer"},           {163, "actions/view-calendar-month"},
@@ -367,6 +367,35 @@ static pic::Picture feuille_mois(int mois) {
   return p;
 }
 
+// The invoice-format pictures: a sheet cut in `parts` (a whole A4 page, a half, a third) with the
+// invoice in its first part, printed over the shop's graphic background (a wash, a heading band
+// and the logo) or on white paper with the frames the program draws (heading, customer, lines
+// and totals boxes). Each format has its own picture.
+static pic::Picture feuille_facture(int parts, bool graphique) {
+  constexpr int largeur = 127, hauteur = 174;
+  const pic::Colour noir = pic::rgb(0, 0, 0), gris = pic::rgb(150, 150, 150);
+  pic::Picture p(largeur, hauteur, pic::rgb(255, 255, 255));
+  const int h = hauteur / parts;
+  if (graphique) {
+    p.rectangle(0, 0, largeur, h, pic::rgb(220, 235, 250), true);
+    p.rectangle(0, 0, largeur, h / 6, pic::rgb(40, 100, 170), true);
+    p.circle(h / 12 + 6, h / 12, std::max(3, h / 16), pic::rgb(255, 255, 255), true);
+    p.rectangle(0, h - h / 10, largeur, h / 10, pic::rgb(40, 100, 170), true);
+    for (int y = h / 6 + 8; y < h - h / 10 - 4; y += 6) p.line(8, y, largeur - 8, y, gris, 1);
+  } else {
+    p.rectangle(6, 5, largeur / 2 - 9, h / 6, noir, false, 1);
+    p.rectangle(largeur / 2 + 3, 5, largeur / 2 - 9, h / 6, noir, false, 1);
+    const int haut_lignes = 5 + h / 6 + 4, bas_lignes = h - h / 7 - 4;
+    p.rectangle(6, haut_lignes, largeur - 12, bas_lignes - haut_lignes, noir, false, 1);
+    for (int x : {largeur / 2, largeur * 2 / 3, largeur * 5 / 6}) p.line(x, haut_lignes, x, bas_lignes, noir, 1);
+    p.rectangle(largeur / 2, bas_lignes + 2, largeur / 2 - 6, h / 7 - 2, noir, false, 1);
+  }
+  for (int k = 1; k < parts; ++k)  // the cut between the parts of the sheet
+    for (int x = 0; x < largeur; x += 8) p.line(x, k * h, x + 4, k * h, noir, 1);
+  p.rectangle(0, 0, largeur, hauteur, gris, false, 1);
+  return p;
+}
+
 pic::Picture charge_image(const std::string& nom) {
   pic::Picture p;
   if (p.load(recfile::resolve(fichier_programme(nom)))) return p;
@@ -379,11 +408,19 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 16) return code_barre_exemple();
     if (n == 40) return signe_interdit();
     if (n >= 151 && n <= 162) return feuille_mois(n - 150);
+    if (n == 20) return feuille_facture(1, true);
+    if (n == 26) return feuille_facture(1, false);
+    if (n == 46) return feuille_facture(2, true);
+    if (n == 27) return feuille_facture(2, false);
+    if (n == 28) return feuille_facture(3, false);
     if (pic::Picture icone = icone_numerotee(kImages, n); !icone.empty()) return icone;
     return placeholder(nom, n, pic::rgb(255, 128, 0));
   }
   if (std::sscanf(nom.c_str(), "ac_img_%d", &n) == 1) {
     if (pic::Picture icone = icone_numerotee(kImagesAc, n); !icone.empty()) return icone;
+    // The card-type pictures of an icon set come in pairs: an article (even), a service (odd).
+    if (n < 100)
+      if (pic::Picture p = theme_icon(n % 2 == 0 ? "actions/package" : "actions/tools", 48); !p.empty()) return p;
     return placeholder(nom, n, pic::rgb(0, 128, 64));
   }
   return pic::Picture();

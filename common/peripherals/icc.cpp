@@ -129,8 +129,8 @@ void icc::load() {
   for (int k = 0; k < 2; ++k) oui[k].set_picture(images::coche(k == 1));
   for (int k = 0; k < 5; ++k) ppxx[k].set_picture(etat_critere_icc(k));
   // The article card's kinds: an article (its stock icon), a service (its help icon).
-  ica[0].set_picture(images::icone_bouton(91));
-  ica[1].set_picture(images::icone_bouton(47));
+  ica[0].set_picture(images::charge_image("ac_img_000.gif"));  // the icon set's article and service
+  ica[1].set_picture(images::charge_image("ac_img_001.gif"));
   aide.set_picture(images::icone_bouton(47));
   lisbar[0].set_picture(uni(300, 20, pic::rgb(255, 255, 255)));
   lisbar[1].set_picture(uni(300, 20, pic::rgb(232, 240, 255)));

@@ -99,6 +99,14 @@ void Control::set_tab_stop(bool v) { s_.tab_stop = v; }
 
 #undef UI_SET
 
+void Control::set_holder(Control* frame) {
+  if (frame == holder_) return;
+  for (Control* h = frame; h; h = h->holder_)
+    if (h == this) throw Error(full_name() + " ne peut pas se tenir lui-même");
+  holder_ = frame;
+  touch();
+}
+
 void Control::zorder(int position) {
   s_.z = position == 0 ? ++form_.z_counter_ : -(++form_.z_counter_);
   touch();
@@ -160,6 +168,7 @@ void Control::copy_from(const Control& other) {
   s_.z = z;
   design_ = other.design_;
   table_place_ = other.design_place();
+  holder_ = other.holder_;  // a loaded copy stands in the same frame
   touch();
 }
 

@@ -109,6 +109,13 @@ class Control {
 
   bool visible() const { return s_.visible; }
   void set_visible(bool v);
+  // The frame that holds the control, as a panel holds its fields: the control shows only while
+  // the frame does, and a frame brought to the front brings what it holds with it. A frame that
+  // holds controls hides what lies under it.
+  Control* holder() const { return holder_; }
+  void set_holder(Control* frame);
+  // Visible, and so is every frame holding it: what a person sees.
+  bool shown() const { return s_.visible && (!holder_ || holder_->shown()); }
   bool enabled() const { return s_.enabled; }
   void set_enabled(bool v);
 
@@ -225,6 +232,7 @@ class Control {
   int index_;
   bool in_array_ = false;
   Kind kind_;
+  Control* holder_ = nullptr;
   unsigned long changes_ = 0;
   Common design_;
   Place table_place_{0, 0, 0, 0};

@@ -235,7 +235,7 @@ bool Form::do_unload(int mode) {
 Control* Form::first_focusable() const {
   std::vector<Control*> v;
   for (Control* c : order_)
-    if (c->visible() && c->enabled() && c->can_focus() && c->tab_stop()) v.push_back(c);
+    if (c->shown() && c->enabled() && c->can_focus() && c->tab_stop()) v.push_back(c);
   if (v.empty()) return nullptr;
   return *std::min_element(v.begin(), v.end(), [](Control* a, Control* b) { return a->tab_index() < b->tab_index(); });
 }
@@ -254,7 +254,7 @@ void Form::set_focus(Control* c) {
 void Form::focus_next(bool backwards) {
   std::vector<Control*> v;
   for (Control* c : order_)
-    if (c->visible() && c->enabled() && c->can_focus() && c->tab_stop()) v.push_back(c);
+    if (c->shown() && c->enabled() && c->can_focus() && c->tab_stop()) v.push_back(c);
   std::stable_sort(v.begin(), v.end(), [](Control* a, Control* b) { return a->tab_index() < b->tab_index(); });
   if (v.empty()) {
     set_focus(nullptr);
@@ -292,7 +292,7 @@ void Form::key_press(int key_ascii) {
   bool multi = t && t->kind() == Kind::text_box && static_cast<TextBox*>(t)->multi_line();
   if ((k == vbKeyReturn && !multi) || k == vbKeyEscape) {
     for (Control* c : order_)
-      if (c->kind() == Kind::button && c->visible() && c->enabled()) {
+      if (c->kind() == Kind::button && c->shown() && c->enabled()) {
         auto* b = static_cast<Button*>(c);
         if ((k == vbKeyReturn && b->is_default()) || (k == vbKeyEscape && b->cancel())) {
           b->user_click();
@@ -319,7 +319,7 @@ void Form::type_key(int key_code, int shift, int ascii) {
 std::string Form::visible_text() const {
   std::string out = caption_;
   for (Control* c : order_) {
-    if (!c->visible()) continue;
+    if (!c->shown()) continue;
     std::string t;
     switch (c->kind()) {
       case Kind::label:

@@ -33,7 +33,7 @@ Driver& Driver::key(int key_code, int shift) {
 namespace {
 void check_usable(const Form& f, const Control& c) {
   if (!f.loaded()) throw Error(f.name() + " n'est plus chargée : clic sur " + c.full_name() + " impossible");
-  if (!c.visible()) throw Error(f.name() + " : " + c.full_name() + " n'est pas visible");
+  if (!c.shown()) throw Error(f.name() + " : " + c.full_name() + " n'est pas visible");
   if (!c.enabled()) throw Error(f.name() + " : " + c.full_name() + " n'est pas actif");
 }
 }  // namespace
@@ -84,7 +84,7 @@ Driver& Driver::wait(int ms) {
   return *this;
 }
 
-bool Driver::visible(std::string_view name, int index) const { return control(name, index).visible(); }
+bool Driver::visible(std::string_view name, int index) const { return control(name, index).shown(); }
 
 // ---- Headless
 
@@ -136,7 +136,7 @@ pic::Picture Headless::grab(Form& f) {
   Grab g{f.name(), {}};
   std::vector<Control*> drawn;
   for (Control* c : f.controls())
-    if (c->visible() && c->kind() != Kind::timer) drawn.push_back(c);
+    if (c->shown() && c->kind() != Kind::timer) drawn.push_back(c);
   std::stable_sort(drawn.begin(), drawn.end(), [](const Control* a, const Control* b) { return a->z() < b->z(); });
   for (Control* c : drawn) {
     g.visible.push_back(c->full_name());

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <algorithm>
 #include <atomic>
 #include <map>
@@ -190,7 +191,7 @@ TEST_F(VenteComplete, CashWithChangeWindowPrintsTheSealedReceipt) {
 // Xvfb started here; without either, or without xdotool, the test is skipped.
 class VenteSousX : public VenteComplete {
  protected:
-  pid_t serveur = -1;
+  pid_t serveur = -1, gestionnaire = -1;
   std::string ecran;
 
   static bool commande(const std::string& c) { return std::system((c + " >/dev/null 2>&1").c_str()) == 0; }
@@ -222,6 +223,10 @@ class VenteSousX : public VenteComplete {
     return false;
   }
   void TearDown() override {
+    if (gestionnaire > 0) {
+      kill(gestionnaire, SIGTERM);
+      waitpid(gestionnaire, nullptr, 0);
+    }
     if (serveur > 0) {
       kill(serveur, SIGTERM);
       waitpid(serveur, nullptr, 0);
@@ -229,58 +234,102 @@ class VenteSousX : public VenteComplete {
   }
   // xdotool on this test's X server.
   bool xdotool(const std::string& arguments) { return commande("DISPLAY=" + ecran + " xdotool " + arguments); }
-  // The names of the windows shown on this test's X server, one a line.
-  std::string fenetres_visibles() {
-    const std::string c = "DISPLAY=" + ecran + " xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null";
+  // What a command run on this test's X server writes.
+  std::string sortie_de(const std::string& c) {
     std::string out;
-    if (FILE* p = popen(c.c_str(), "r")) {
+    if (FILE* p = popen(("DISPLAY=" + ecran + " " + c + " 2>/dev/null").c_str(), "r")) {
       char buf[256];
       while (fgets(buf, sizeof buf, p)) out += buf;
       pclose(p);
     }
     return out;
   }
+  // The names of the windows shown on this test's X server, one a line.
+  std::string fenetres_visibles() { return sortie_de("xdotool search --onlyvisible --name '.' getwindowname %@"); }
+  // Starts openbox on this test's X server; false when it is not installed or does not start.
+  bool lance_gestionnaire() {
+    if (!commande("command -v openbox")) return false;
+    gestionnaire = fork();
+    if (gestionnaire == 0) {
+      setenv("DISPLAY", ecran.c_str(), 1);
+      if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
+      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 50; ++i) {  // the manager owns the screen's selection once it runs
+      if (commande("DISPLAY=" + ecran + " xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window")) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return gestionnaire > 0 && waitpid(gestionnaire, nullptr, WNOHANG) == 0;
+  }
+
+  // The till started on this X server, a barcode typed and paid in cash (F3); `sur_ecran` runs
+  // once the sales screen is shown alone, before the keys.
+  void vend_en_especes(const std::function<void()>& sur_ecran = {}) {
+    ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+    std::map<std::string, std::string> variables = {{"DISPLAY", ecran}, {"QT_QPA_PLATFORM", "xcb"}};
+    const pid_t pid = e2e::lance(prog, variables, erreurs);
+    // The sales screen (its title names the program: "Brelun Caisse - ..."), given the keyboard.
+    const std::string ecran_vente = "search --onlyvisible --name '^Brelun Caisse'";
+    bool pret = false;
+    for (int i = 0; i < 150 && !pret; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      pret = xdotool(ecran_vente);
+    }
+    if (!pret) kill(pid, SIGTERM);
+    ASSERT_TRUE(pret) << read_all(erreurs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // One screen: the sales screen alone is shown, no customer display standing over it.
+    const std::string vues = fenetres_visibles();
+    EXPECT_EQ(vues.find("Brelun Caisse"), 0u) << vues;
+    EXPECT_EQ(std::count(vues.begin(), vues.end(), '\n'), 1) << vues;
+    if (sur_ecran) sur_ecran();
+    if (gestionnaire > 0) xdotool(ecran_vente + " windowactivate --sync");
+    xdotool(ecran_vente + " windowfocus --sync");
+    const bool tape = xdotool(std::string("type --delay 30 ") + code_barre) && xdotool("key --delay 100 Return F3");
+
+    // The ticket reaches the journal (written and flushed before the screen clears).
+    long lignes = 0;
+    for (int i = 0; i < 100 && lignes < 3; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+      lignes = j.is_open() ? j.count() : 0;
+    }
+    kill(pid, SIGTERM);
+    e2e::attend(pid, std::chrono::seconds(10));
+    ASSERT_TRUE(tape);
+    ASSERT_GE(lignes, 3) << read_all(erreurs);
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    const enr_journal_ventes ligne = enr_journal_ventes::decode(j.read(2));
+    const enr_journal_ventes total = enr_journal_ventes::decode(j.read(3));
+    EXPECT_EQ(txt::trim(ligne.reference), code_barre);
+    EXPECT_EQ(total.type, "T");
+    EXPECT_EQ(txt::trim(total.code), "ESP");
+    EXPECT_DOUBLE_EQ(total.montant, 1.20);
+  }
 };
 
 TEST_F(VenteSousX, ABarcodeTypedThroughTheXServerIsPaidInCash) {
   if (!ouvre_ecran()) GTEST_SKIP() << "pas de serveur X (Xvfb) ou pas de xdotool : test sous X non joué";
-  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
-  std::map<std::string, std::string> variables = {{"DISPLAY", ecran}, {"QT_QPA_PLATFORM", "xcb"}};
-  const pid_t pid = e2e::lance(prog, variables, erreurs);
-  // The sales screen (its title names the program: "Brelun Caisse - ..."), given the keyboard.
-  const std::string ecran_vente = "search --onlyvisible --name '^Brelun Caisse'";
-  bool pret = false;
-  for (int i = 0; i < 150 && !pret; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    pret = xdotool(ecran_vente);
-  }
-  ASSERT_TRUE(pret) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  // One screen: the sales screen alone is shown, no customer display standing over it.
-  const std::string vues = fenetres_visibles();
-  EXPECT_EQ(vues.find("Brelun Caisse"), 0u) << vues;
-  EXPECT_EQ(std::count(vues.begin(), vues.end(), '\n'), 1) << vues;
-  xdotool(ecran_vente + " windowfocus --sync");
-  ASSERT_TRUE(xdotool(std::string("type --delay 30 ") + code_barre));
-  ASSERT_TRUE(xdotool("key --delay 100 Return F3"));
+  vend_en_especes();
+}
 
-  // The ticket reaches the journal (written and flushed before the screen clears).
-  long lignes = 0;
-  for (int i = 0; i < 100 && lignes < 3; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
-    lignes = j.is_open() ? j.count() : 0;
-  }
-  kill(pid, SIGTERM);
-  e2e::attend(pid, std::chrono::seconds(10));
-  ASSERT_GE(lignes, 3) << read_all(erreurs);
-  recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
-  const enr_journal_ventes ligne = enr_journal_ventes::decode(j.read(2));
-  const enr_journal_ventes total = enr_journal_ventes::decode(j.read(3));
-  EXPECT_EQ(txt::trim(ligne.reference), code_barre);
-  EXPECT_EQ(total.type, "T");
-  EXPECT_EQ(txt::trim(total.code), "ESP");
-  EXPECT_DOUBLE_EQ(total.montant, 1.20);
+// The same sale under a window manager, as a shop runs the till: the sales screen is the only
+// window shown, whole on the screen, and the sale goes through. Skipped without openbox.
+TEST_F(VenteSousX, UnderAWindowManagerTheTillStandsAloneAndWholeAndSells) {
+  if (!ouvre_ecran()) GTEST_SKIP() << "pas de serveur X (Xvfb) ou pas de xdotool : test sous X non joué";
+  if (!lance_gestionnaire()) GTEST_SKIP() << "pas de gestionnaire de fenêtres (openbox) : test non joué";
+  vend_en_especes([this] {
+    int x = -1, y = -1, l = 0, h = 0, ecran_l = 0, ecran_h = 0;
+    const std::string g = sortie_de("xdotool search --onlyvisible --name '^Brelun Caisse' getwindowgeometry");
+    const std::string e = sortie_de("xdotool getdisplaygeometry");
+    ASSERT_EQ(std::sscanf(e.c_str(), "%d %d", &ecran_l, &ecran_h), 2) << e;
+    const auto position = g.find("Position: "), taille = g.find("Geometry: ");
+    ASSERT_TRUE(position != std::string::npos && taille != std::string::npos) << g;
+    std::sscanf(g.c_str() + position, "Position: %d,%d", &x, &y);
+    std::sscanf(g.c_str() + taille, "Geometry: %dx%d", &l, &h);
+    EXPECT_TRUE(x >= 0 && y >= 0 && x + l <= ecran_l && y + h <= ecran_h) << g << " sur " << e;
+  });
 }
 
 }  // namespace

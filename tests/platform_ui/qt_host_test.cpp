@@ -469,4 +469,66 @@ TEST_F(QtDialogue, AModalDialogHasNoMinMaxBoxesAndTheCalendarIsFrench) {
   EXPECT_TRUE(vu);
 }
 
+// A panel: a frame holding a caption and a box, laid over a field of the window that it does
+// not hold, as a screen's entry panel is laid over its list.
+constexpr ui::ControlDef kPanneau[] = {
+    {"Champ", 0, Kind::text_box, 300, 300, 3000, 360},
+    {"Cadre", 0, Kind::frame, 150, 150, 4200, 2400, "Saisie", {}, "", {.back = 0xC0FFC0}},
+    {"Legende", 0, Kind::label, 300, 1200, 3000, 300, "Montant", {}, "", {.transparent = true}},
+    {"Montant", 0, Kind::text_box, 300, 1650, 3000, 360},
+};
+
+struct Panneau : ui::Form {
+  Panneau() : Form("panneau") {
+    set_width(4500);
+    set_height(3000);
+    set_border_style(0);
+    apply(kPanneau);
+    Legende.set_holder(&Cadre);
+    Montant.set_holder(&Cadre);
+    Champ.on_click = [this] { clics += "C"; };
+  }
+  ui::TextBox Champ{*this, "Champ"};
+  ui::Frame Cadre{*this, "Cadre"};
+  ui::Label Legende{*this, "Legende"};
+  ui::TextBox Montant{*this, "Montant"};
+  std::string clics;
+};
+
+// A hidden frame hides what it holds, whatever their own visibility; shown and brought to the
+// front, it hides the field under it, takes the click that falls there, and keeps its members
+// above it.
+TEST_F(QtHostTest, AFrameHoldingControlsHidesThemWithItAndCoversWhatLiesUnder) {
+  Panneau& f = ui::the<Panneau>();
+  f.show();
+  f.Cadre.set_visible(false);
+  host.sync();
+  EXPECT_TRUE(f.Montant.visible());
+  EXPECT_FALSE(f.Montant.shown());
+  EXPECT_FALSE(w(f.Montant)->isVisible());
+  EXPECT_FALSE(w(f.Legende)->isVisible());
+  EXPECT_TRUE(w(f.Champ)->isVisible());
+
+  f.Cadre.set_visible(true);
+  f.Champ.zorder(0);
+  f.Cadre.zorder(0);  // the panel comes to the front: its members with it
+  host.sync();
+  QWidget* fenetre = ui::qt_window(host, f);
+  EXPECT_TRUE(w(f.Montant)->isVisible());
+  const QObjectList& pile = fenetre->children();
+  EXPECT_GT(pile.indexOf(w(f.Montant)), pile.indexOf(w(f.Cadre)));
+  EXPECT_GT(pile.indexOf(w(f.Legende)), pile.indexOf(w(f.Cadre)));
+  EXPECT_GT(pile.indexOf(w(f.Cadre)), pile.indexOf(w(f.Champ)));
+  const QImage image = fenetre->grab().toImage();
+  const QPoint sous_le_panneau = w(f.Champ)->geometry().center();
+  const QColor vu = image.pixelColor(sous_le_panneau);  // the frame's colour, as the style shades it
+  EXPECT_NEAR(vu.red(), 0xC0, 8);
+  EXPECT_NEAR(vu.green(), 0xFF, 8);
+  EXPECT_NEAR(vu.blue(), 0xC0, 8);
+  EXPECT_EQ(fenetre->childAt(w(f.Montant)->geometry().center()), w(f.Montant));
+  QTest::mouseClick(fenetre->windowHandle(), Qt::LeftButton, Qt::NoModifier, sous_le_panneau);
+  EXPECT_EQ(f.clics, "");
+  f.unload();
+}
+
 }  // namespace

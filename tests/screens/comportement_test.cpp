@@ -29,6 +29,7 @@
 #include "tests/screens/ecran_rendu.h"
 #include "tests/support/tempdir.h"
 #include "common/peripherals/icc.h"
+#include "till/article_tools/ch_crea.h"
 #include "till/article_tools/lisar2.h"
 #include "till/day_closure/calcfondcais.h"
 #include "till/day_closure/surtick.h"
@@ -144,9 +145,10 @@ TEST_F(Comportement, EscapeClosesOrNotAsEachWindowSays) {
   surtick& editions = ui::the<surtick>();
   EXPECT_TRUE(modal(editions, [&] { editions.show_modal(); }, [&] { QTest::keyClick(fenetre(editions), Qt::Key_Escape); }));
   EXPECT_FALSE(editions.loaded());
-  // The held-ticket lists, the float count and the article list close, whatever has the focus.
+  // The held-ticket lists, the float count, the article list and the unknown-code dialog close,
+  // whatever has the focus.
   for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::the<rapatt>(), &ui::the<rapattnn>(), &ui::the<calcfondcais>(),
-                                                      &ui::the<lisar2>()}) {
+                                                      &ui::the<lisar2>(), &ui::the<ch_crea>()}) {
     EXPECT_TRUE(modal(*f, [&] { f->show_modal(); }, [&] { QTest::keyClick(fenetre(*f), Qt::Key_Escape); })) << f->name();
     EXPECT_FALSE(f->loaded()) << f->name();
   }

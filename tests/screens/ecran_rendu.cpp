@@ -166,8 +166,8 @@ ui::Control* controle_de(QWidget* w, QWidget* fenetre, const std::map<QWidget*, 
   return nullptr;
 }
 
-// The cells of a grid as drawn: each shown cell holding a figure shows it whole (the grid cuts
-// a text too wide for its cell, as a classic grid does, and a cut figure reads wrong).
+// The cells of a grid as drawn, with the rules of the other controls: a text fits its cell
+// (every line as wide as the cell, the lines as high as it), and no picture lies over the text.
 void verifie_cellules(const ui::Control& c, QTableWidget* t, const std::function<void(const std::string&)>& faute) {
   const QRect vue = t->viewport()->rect();
   const int marge = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
@@ -181,14 +181,26 @@ void verifie_cellules(const ui::Control& c, QTableWidget* t, const std::function
       if (!vue.contains(cellule.topLeft()) || cellule.width() <= 2 * marge) continue;
       const QString texte = it->text().trimmed();
       if (texte.isEmpty()) continue;
+      // Wrapped at words as the grid draws it: no word wider than the cell, the lines as high.
       const QFontMetrics fm(it->font());
-      int large = 0;
-      for (const QString& ligne : texte.split(QLatin1Char('\n'))) large = std::max(large, fm.horizontalAdvance(ligne));
-      static const QRegularExpression chiffre(QStringLiteral("\\d"));
-      if (!texte.contains(chiffre)) continue;
+      const int large = cellule.width() - 2 * marge;
+      const QRect ecrit_entier = fm.boundingRect(QRect(0, 0, large, 100000), Qt::TextWordWrap, texte);
+      bool tient = ecrit_entier.height() - fm.descent() <= cellule.height() + 1;
+      for (const QString& mot : texte.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        tient = tient && fm.horizontalAdvance(mot) <= large + 1;
       const std::string ou = c.full_name() + " (" + std::to_string(r) + "," + std::to_string(col) + ")";
-      if (large > cellule.width() - 2 * marge + 1)
-        faute(ou + " : « " + texte.toStdString() + " » ne tient pas dans sa cellule");
+      if (!tient) faute(ou + " : « " + texte.toStdString() + " » ne tient pas dans sa cellule");
+      // A band (across most of the cell, or four times as wide as high) is the row's background,
+      // and a picture wholly behind the text is its face: both are drawn to lie under the text.
+      const QRect image = ui::qt_cell_picture(*t, r, col);
+      if (image.isEmpty() || image.width() * 4 >= cellule.width() * 3 || image.width() >= 4 * image.height()) continue;
+      const QRect zone = cellule.adjusted(marge, 0, -marge, 0);
+      const QRect ecrit = fm.boundingRect(zone, static_cast<int>(it->textAlignment()), it->text());
+      if (image.contains(ecrit)) continue;
+      const QRect x = ecrit.intersected(image);
+      if (x.width() * x.height() * 4 >= std::max(1, ecrit.width() * ecrit.height()) ||
+          x.width() * x.height() * 4 >= std::max(1, image.width() * image.height()))
+        faute(ou + " : « " + texte.toStdString() + " » est sous l'image de sa cellule");
     }
   }
 }
@@ -200,7 +212,7 @@ const std::set<std::string>& images_sans_sujet() {
     std::set<std::string> s;
     for (int n : {1, 2, 4, 7, 19, 25, 26, 28, 30, 33, 34, 35, 36, 54, 55, 57, 59, 61, 66, 70, 72, 73, 77, 78, 79, 80, 81, 85, 89, 95, 104, 107, 116, 145, 159, 160, 161, 162, 163, 164, 166, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 181, 182, 183, 184, 188, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 212, 213, 214, 216})
       s.insert("icone " + std::to_string(n));
-    for (int n : {48, 114, 128, 133, 136, 137, 142}) s.insert(images::nom_image_numerotee(n));
+    for (int n : {114, 133, 136, 137, 142}) s.insert(images::nom_image_numerotee(n));
     return s;
   }();
   return noms;
@@ -235,8 +247,26 @@ std::string controle(const std::string& nom, ui::Form& f, const std::set<std::st
     QRect r;
   };
   std::vector<Vu> vus;
+  // Shown panels (frames holding controls) hide what lies under them: a control they cover is
+  // not seen, and its faults are not faults.
+  std::set<const ui::Control*> tenants;
+  for (ui::Control* c : f.controls())
+    if (c->holder()) tenants.insert(c->holder());
+  std::vector<QWidget*> panneaux;
+  for (const ui::Control* c : tenants)
+    if (QWidget* w = ui::qt_widget(host, *c); w && c->shown()) panneaux.push_back(w);
+  auto sous_un_panneau = [&](QWidget* w) {
+    const QRect r = w->geometry();
+    const int rang = static_cast<int>(fenetre->children().indexOf(w));
+    for (QWidget* p : panneaux) {
+      const QRect x = p->geometry().intersected(r);
+      if (p != w && fenetre->children().indexOf(p) > rang && x.width() * x.height() * 2 >= r.width() * r.height())
+        return true;
+    }
+    return false;
+  };
   for (ui::Control* c : f.controls()) {
-    if (c->kind() == ui::Kind::timer || !c->visible()) continue;
+    if (c->kind() == ui::Kind::timer || !c->shown()) continue;
     // A command its table places past the form's right edge is reached by the keyboard alone
     // (Tab, then Enter or space): by design nobody sees it.
     if (c->design_place().left >= f.width()) continue;
@@ -254,7 +284,7 @@ std::string controle(const std::string& nom, ui::Form& f, const std::set<std::st
         loin((c->top() + c->height()) * k, r.bottom() + 1))
       faute(n + " : placé hors de sa place");
     // A control too small to see (the focus holder parked off the window) shows nothing.
-    if (!montre_quelque_chose(*c) || r.width() < 2 || r.height() < 2) continue;
+    if (!montre_quelque_chose(*c) || r.width() < 2 || r.height() < 2 || sous_un_panneau(w)) continue;
     if (r.left() < -1 || r.top() < -1 || r.right() > fenetre->width() || r.bottom() > fenetre->height())
       faute(n + " " + texte(r) + " : hors de la fenêtre " + texte(fenetre->rect()));
     vus.push_back({c, w, r});

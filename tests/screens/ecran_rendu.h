@@ -6,6 +6,8 @@
 //   - no two visible controls overlap unless their table places overlap too;
 //   - every caption fits its control once wrapped at word boundaries (the font's metrics), and
 //     no caption lies under another control;
+//   - the same inside grid cells: a text fits its cell and lies under no picture of the cell;
+//   - a control covered by a shown panel (a frame holding controls) is not seen, so not checked;
 //   - no picture falls to the generic stand-in, except the names given.
 //
 // One line checks a screen in a test:

@@ -180,6 +180,34 @@ TEST_F(Ecrans, PicturesWithoutAMeaningAreListed) {
   EXPECT_EQ(images::noms_remplaces(), ecrans::images_sans_sujet());
 }
 
+bool meme_image(const pic::Picture& a, const pic::Picture& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.point(x, y) != b.point(x, y)) return false;
+  return true;
+}
+
+// The choices shown by pictures each have their own: the invoice formats (ticket, A4 graphic, A4
+// white, half A4 graphic, half A4 white, third) and the card types (article, service).
+TEST_F(Ecrans, EachPictureChoiceHasItsOwnPicture) {
+  ecrans::application();
+  images::noms_remplaces().clear();
+  const std::vector<std::vector<std::string>> choix = {
+      {"kq_img_025.gif", "kq_img_020.gif", "kq_img_026.gif", "kq_img_046.gif", "kq_img_027.gif", "kq_img_028.gif"},
+      {"ac_img_000.gif", "ac_img_001.gif"}};
+  for (const auto& groupe : choix) {
+    std::vector<pic::Picture> vues;
+    for (const std::string& nom : groupe) vues.push_back(images::charge_image(nom));
+    for (size_t i = 0; i < vues.size(); ++i) {
+      EXPECT_FALSE(vues[i].empty()) << groupe[i];
+      for (size_t j = i + 1; j < vues.size(); ++j)
+        EXPECT_FALSE(meme_image(vues[i], vues[j])) << groupe[i] << " et " << groupe[j];
+    }
+  }
+  EXPECT_EQ(images::noms_remplaces(), std::set<std::string>{});
+}
+
 // The sales screen on a new data folder: the window fills the screen, every key shows its caption.
 TEST_F(Ecrans, formcais1) {
   formcais1::services() = {[] {}, [] {}, [] {}, [] {}, [] {}};
@@ -470,6 +498,22 @@ TEST_F(Ecrans, Form5_pages) {
   for (int page : {1, 2, 3, 5, 6, 7, 8})
     EXPECT_ECRAN("Form5_page" + std::to_string(page), ui::the<Form5>(), [] { ui::the<Form5>().show_modal(); }, {},
                  [page] { ui::the<Form5>().select_onglet(page); });
+}
+// Panels laid over their screens hide what lies under them: the article card's units, the cash
+// movement entry, the customer card's zones, photos and tools, the tickets' criteria and seller
+// attribution.
+TEST_F(Ecrans, panneaux) {
+  EXPECT_ECRAN("Form5_unites", ui::the<Form5>(), [] { ui::the<Form5>().show_modal(); }, {},
+               [] { ui::the<Form5>().montre_unites(); });
+  EXPECT_ECRAN("sorticais_saisie", ui::the<sorticais>(), [] { ui::the<sorticais>().show_modal(); }, {},
+               [] { ui::the<sorticais>().affiche_detail(); });
+  for (auto [nom, ouvre] : {std::pair<const char*, void (ccli::*)()>{"ccli_zones", &ccli::ouvre_zones_perso},
+                            {"ccli_photos", &ccli::ouvre_photos}, {"ccli_outils", &ccli::ouvre_outils}})
+    EXPECT_ECRAN(nom, ui::the<ccli>(), [] { ui::the<ccli>().show_modal(); }, {}, [o = ouvre] { (ui::the<ccli>().*o)(); });
+  EXPECT_ECRAN("listic_criteres", ui::the<listic>(), [] { ui::the<listic>().show_modal(); }, {},
+               [] { ui::the<listic>().bouton(10); });
+  EXPECT_ECRAN("listic_vendeurs", ui::the<listic>(), [] { ui::the<listic>().show_modal(); }, {},
+               [] { ui::the<listic>().modif_attrib(); });
 }
 TEST_F(Ecrans, reindex) { EXPECT_ECRAN("reindex", ui::the<reindex>(), [] { ui::the<reindex>().show_modal(); }); }
 TEST_F(Ecrans, ficateg) { EXPECT_ECRAN("ficateg", ui::the<ficateg>(), [] { ui::the<ficateg>().show_modal(); }); }

@@ -318,6 +318,8 @@ Form5::Form5() : Form("Form5") {
   move(0, 0, 15360, 11070);
   set_key_preview(true);
   apply(table_form5().controles);
+  for (const Cadre& c : cadres())
+    for (const auto& [nom, i] : c.enfants) control(nom, i).set_holder(&control(c.nom));
 
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };

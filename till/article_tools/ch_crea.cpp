@@ -22,12 +22,19 @@ constexpr std::array<ControlDef, 4> kControles{{
 ch_crea::ch_crea() : Form("ch_crea") {
   move(left(), top(), 5940, 2040);  // room for its controls and a border
   set_caption("Création");
+  set_key_preview(true);  // Escape cancels whatever has the focus
   apply(kControles);
   Command1.on_click = [this](int i) {
     static constexpr const char* reponses[] = {"", "ART", "CLI"};
     g.texte_travail = i >= 0 && i <= 2 ? reponses[i] : "";
     unload();
   };
+}
+
+void ch_crea::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  Command1[0].user_click();  // as "Annuler": no answer
 }
 
 void ch_crea::load() {

@@ -1,6 +1,6 @@
 // `ch_crea`: the choice offered for a code found nowhere. Stand-in: the least the code analysis
 // needs until the article tools step builds the screen. Shown modally; answers in
-// g.texte_travail "" (Annuler), "ART" (Articles) or "CLI" (clients).
+// g.texte_travail "" (Annuler or Escape), "ART" (Articles) or "CLI" (clients).
 #pragma once
 
 #include "platform/ui/ui.h"
@@ -14,4 +14,5 @@ class ch_crea : public ui::Form {
 
  protected:
   void load() override;
+  void form_key_press(int& key_ascii) override;
 };

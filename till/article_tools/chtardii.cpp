@@ -19,6 +19,7 @@ constexpr std::array<ControlDef, 2> kControlesChtardii{{
 }};
 
 constexpr int largeur_code = 2535;
+constexpr int hauteur_ligne = 480;  // a row as high as the grid's 16-point font
 
 }  // namespace
 
@@ -53,6 +54,7 @@ void chtardii::load() {
     g1.set_text_matrix(r, 1, formate_montant(t.prix, g.format_montant) + " ");
     g1.set_text_matrix(r, 2, t.famille >= 0 && t.famille < 20 ? std::string(1, char('A' + t.famille)) : "");
   }
+  for (int r = 0; r < g1.rows(); ++r) g1.set_row_height(r, hauteur_ligne);
 }
 
 void chtardii::choisit(int rangee) {

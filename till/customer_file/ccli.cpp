@@ -303,7 +303,9 @@ void ccli::load() {
   Combo2.set_text(" 2 mm");
   HScroll1.set_range(1, 50);
   HScroll2.set_range(1, 50);
-  for (int k = 0; k < 4; ++k) etapes::etape([this, k] { p11[k].set_picture(images::icone_bouton(200 + k)); });
+  // The zone editor's arrows: up, down, left, right.
+  static constexpr const char* fleches[] = {"fll(1)", "fll(0)", "gflg", "gfld"};
+  for (int k = 0; k < 4; ++k) etapes::etape([this, k] { p11[k].set_picture(images::image_ressource(fleches[k])); });
   zone_en_cours_ = 0;
   date_ouverte_ = false;
   etapes::etape([this] { decod_parametres(); });
@@ -344,7 +346,13 @@ void ccli::place_commandes() {
                              "016:049:Outils", "017:122:Fidélité", "018:108:Fin", "019:108:Fin", "020:133:Effacer",
                              "021:131:Créer", "022:108:Fin", "023:124:Valider", "024:131:Créer", "025:129:Annuler"})
     etapes::etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
-  for (ui::Frame* f : {&Frame1, &Frame2, &Frame3, &menusuiv, &Frame4}) montre_panneau(*f, false);
+  for (ui::Frame* f : {&Frame1, &Frame2, &Frame3, &menusuiv, &Frame4}) {
+    for (ui::Control* c : membres(*f)) c->set_holder(f);
+    montre_panneau(*f, false);
+  }
+  // The photo and its caption stand in the photos panel.
+  photo1.set_holder(&Frame2);
+  Label311.set_holder(&Frame2);
 }
 
 std::vector<ui::Control*> ccli::membres(const ui::Frame& cadre) const {

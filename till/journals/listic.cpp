@@ -146,6 +146,14 @@ listic::listic() : ui::Form("listic") {
   set_height(11070);
   set_key_preview(true);
   apply(kControlsListic);
+  // The criteria and the seller attribution are panels over the list.
+  for (int i : {5, 6, 7, 8, 13, 15})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&bt_prog[i], &im_prog[i], &li_prog[i]}) c->set_holder(&Frame1);
+  for (int i = 0; i <= 5; ++i) Label4[i].set_holder(&Frame1);
+  Label16.set_holder(&Frame1);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&g9, &g8, &Label9[0], &Label9[1]}) c->set_holder(&Frame2);
+  for (int i : {11, 12})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&bt_prog[i], &im_prog[i], &li_prog[i]}) c->set_holder(&Frame2);
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
   g1.on_dbl_click = [this] { double_clic(g1.row(), g1.col()); };

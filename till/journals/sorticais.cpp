@@ -91,7 +91,7 @@ constexpr ui::ControlDef kControls[] = {
      "ATTENTION ! Tout mouvement de caisse enregistré ne peux plus être annulé ni corrigé. Si vous vous êtes trompé "
      "saisissez un mouvement inverse.",
      kTexte, "", kPanneauTexte},
-    {"Label1", 10, Kind::label, 9960, 8400, 1800, 615, "Créer ou Modifier les textes pré- programmés ", kTexte, "",
+    {"Label1", 10, Kind::label, 9960, 8400, 1800, 975, "Créer ou Modifier les textes pré- programmés ", kTexte, "",
      kPanneauTexte},
     {"bt_prog", 1, Kind::image, 11880, 9480, 1095, 1095, "", {}, "", kFace},
     {"bt_prog", 2, Kind::image, 13080, 9480, 1095, 1095, "", {}, "", kFace},
@@ -123,6 +123,8 @@ sorticais::sorticais() : Form("sorticais") {
   set_width(15360);
   set_height(11070);
   apply(kControls);
+  for (ui::Control* c : panneau())
+    if (c != &Frame1) c->set_holder(&Frame1);
   g1.on_click = [this] { choisit(1, g1.row(), g1.col()); };
   g2.on_click = [this] { choisit(2, g2.row(), g2.col()); };
   g3.on_click = [this] {
@@ -242,6 +244,7 @@ void sorticais::charge_modes() {
     grille.set_text_matrix(r, 2, "  " + txt::trim(txt::mid(enr, 5, 25)));
     grille.set_text_matrix(r, 3, " Sortie de\r\n Caisse");
     grille.set_cell_picture(r, 3, sortie);
+    grille.set_cell_picture_alignment(r, 3, ui::flexAlignRightCenter);  // beside the caption, not under it
     grille.set_text_matrix(r, 6, std::to_string(emplacement));
     const pic::Picture& fond = ressources().lisbar[r % 2].picture();
     for (int c = 1; c <= 2; ++c) grille.set_cell_picture(r, c, fond);
@@ -252,6 +255,7 @@ void sorticais::charge_modes() {
       remplit(g2, 0, i, enr);
       g2.set_text_matrix(0, 4, " Dépôt d'espèces\r\n en Caisse");
       g2.set_cell_picture(0, 4, depot);
+      g2.set_cell_picture_alignment(0, 4, ui::flexAlignRightCenter);
       continue;
     }
     if (ligne < g1.rows()) remplit(g1, ligne++, i, enr);

@@ -192,6 +192,7 @@ void init_00::affiche_selection(const std::string& categorie) {
     const int r = static_cast<int>(i) / 4, c = static_cast<int>(i) % 4;
     g1.set_text_matrix(r, c, style_base::nom(styles[i]) + "\r ");
     etape([&] { g1.set_cell_picture(r, c, image_style(style_base::image_grille(styles[i]))); });
+    g1.set_cell_picture_alignment(r, c, 3);  // at the top of the cell, above the style's name
   }
   g1.set_top_row(0);
 }

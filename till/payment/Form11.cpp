@@ -76,11 +76,12 @@ std::vector<ControlDef> table_form11() {
 std::string enregistrement_form11(int n) { return CAIS_INI::lit_parametre(remises::kEnregistrementInit + n); }
 
 constexpr int kCoteFormeForm11 = 36;  // pixels of a shape picture
+constexpr int kCoteToucheForm11 = 72;  // pixels of a key's shape, its caption drawn on it
 
 // The seven button shapes, drawn here: 0 a frame, 1 a disc, 2 a ring, 3 a square, 4 a diamond,
 // 5 a triangle, 6 a cross.
-pic::Picture forme_form11(int n) {
-  const int c = kCoteFormeForm11, m = c / 2;
+pic::Picture forme_form11(int n, int c = kCoteFormeForm11) {
+  const int m = c / 2;
   const pic::Colour trait = pic::rgb(64, 64, 64);
   pic::Picture p(c, c, kBlancForm11);
   switch (n) {
@@ -172,6 +173,8 @@ void Form11::load() {
     g1.set_col_alignment(c, 4);
     etape([&] { g1.set_col_width(c, g1.width() / 5); });
   }
+  // Rows as high as the grid allows: each key shows its shape whole, its caption on it.
+  for (int r = 0; r < 3; ++r) g1.set_row_height(r, g1.height() / 3);
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 5; ++c) affiche_cellule(r, c);
   g2.set_cols(5);
@@ -227,7 +230,7 @@ void Form11::affiche_cellule(int row, int col) {
   g1.set_text_matrix(row, col, txt::trim(txt::left(e, 6)));
   g1.set_cell_fore_colour(row, col, 0);
   g1.set_cell_back_colour(row, col, static_cast<ui::Colour>(txt::val(txt::trim(txt::mid(e, 10)))));
-  g1.set_cell_picture(row, col, forme_form11(static_cast<int>(txt::val(txt::mid(e, 8, 1)))));
+  g1.set_cell_picture(row, col, forme_form11(static_cast<int>(txt::val(txt::mid(e, 8, 1))), kCoteToucheForm11));
   g1.set_cell_picture_alignment(row, col, 4);
 }
 

@@ -119,7 +119,7 @@ const std::vector<ControlDef>& table_styyl() {
         {"List1", 0, Kind::list_box, 6480, 9480, 5640, 1020, "", {"Arial", 10}},
     };
     for (int i = 0; i < kColonnesStyyl; ++i)
-      v.push_back({"g1", i, Kind::grid, 450 + 2820 * i, 900, 2700, 7830, "", {"Arial", 14, true}, {},
+      v.push_back({"g1", i, Kind::grid, 450 + 2820 * i, 900, 2700, 7830, "", {"Arial", 12, true}, {},
                    {.visible = i < 5}});
     bouton_prog::ajoute_place_bouton(v, 1, 12420, 9480);
     bouton_prog::ajoute_place_bouton(v, 0, 13735, 9480);
@@ -232,7 +232,7 @@ void styyl::lit_selection(const std::string& texte) {
 // Parameter 680, "#I#" + a size; one of 9 to 16 becomes the columns' character size.
 void styyl::applique_taille() {
   const std::string p = CAIS_INI::lit_parametre(kParametreTailleStyyl);
-  const int taille = txt::left(p, 3) == "#I#" ? static_cast<int>(txt::val(txt::mid(p, 4))) : 14;
+  const int taille = txt::left(p, 3) == "#I#" ? static_cast<int>(txt::val(txt::mid(p, 4))) : 12;
   if (taille < 9 || taille > 16) return;
   for (int i = 0; i < kColonnesStyyl; ++i) g1[i].set_font_size(taille);
 }

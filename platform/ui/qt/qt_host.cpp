@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "platform/sys/sys.h"
 #include "platform/ui/controls.h"
@@ -205,6 +206,10 @@ class ButtonWidget : public QPushButton {
   }
 };
 
+// Where a cell's picture is drawn inside the cell `cell`: its own size, shrunk to fit, at its own
+// alignment or else the text's (empty when the cell has none).
+QRect cell_picture_place(const QRect& cell, const QModelIndex& index);
+
 // Grid cells draw their picture at the cell's alignment, as the text is (Qt puts decorations
 // on the left), and their text over it, as a classic grid does.
 constexpr int kCellPicture = Qt::UserRole + 1;
@@ -237,18 +242,7 @@ class GridDelegate : public QStyledItemDelegate {
 
  private:
   static void draw_picture(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index, const QPixmap& pm) {
-    const QRect cell = option.rect;
-    QSize sz = pm.size();
-    if (sz.width() > cell.width() || sz.height() > cell.height()) sz.scale(cell.size(), Qt::KeepAspectRatio);
-    const QVariant propre = index.data(kCellPictureAlignment);
-    const int a = propre.isValid() ? propre.toInt() : index.data(Qt::TextAlignmentRole).toInt();
-    int x = cell.left();
-    if (a & Qt::AlignRight) x = cell.right() + 1 - sz.width();
-    else if (a & Qt::AlignHCenter) x = cell.left() + (cell.width() - sz.width()) / 2;
-    int y = cell.top() + (cell.height() - sz.height()) / 2;
-    if (a & Qt::AlignBottom) y = cell.bottom() + 1 - sz.height();
-    else if (a & Qt::AlignTop) y = cell.top();
-    p->drawPixmap(QRect(QPoint(x, y), sz), pm);
+    p->drawPixmap(cell_picture_place(option.rect, index), pm);
   }
 };
 
@@ -310,6 +304,23 @@ class LineWidget : public QWidget {
     p.drawLine(a, b);
   }
 };
+
+QRect cell_picture_place(const QRect& cell, const QModelIndex& index) {
+  const QVariant v = index.data(kCellPicture);
+  const QPixmap pm = v.isValid() ? v.value<QPixmap>() : QPixmap();
+  if (pm.isNull()) return {};
+  QSize sz = pm.size();
+  if (sz.width() > cell.width() || sz.height() > cell.height()) sz.scale(cell.size(), Qt::KeepAspectRatio);
+  const QVariant propre = index.data(kCellPictureAlignment);
+  const int a = propre.isValid() ? propre.toInt() : index.data(Qt::TextAlignmentRole).toInt();
+  int x = cell.left();
+  if (a & Qt::AlignRight) x = cell.right() + 1 - sz.width();
+  else if (a & Qt::AlignHCenter) x = cell.left() + (cell.width() - sz.width()) / 2;
+  int y = cell.top() + (cell.height() - sz.height()) / 2;
+  if (a & Qt::AlignBottom) y = cell.bottom() + 1 - sz.height();
+  else if (a & Qt::AlignTop) y = cell.top();
+  return QRect(QPoint(x, y), sz);
+}
 
 class FormWindow : public QWidget {
  public:
@@ -846,7 +857,12 @@ struct QtHost::Impl : QObject {
       }
       it = d.widgets.erase(it);
     }
-    std::vector<std::pair<int, QWidget*>> order;
+    // A frame that holds controls is a panel: drawn opaque, taking the clicks that fall on it, its
+    // members stacked just above it and shown only while it is.
+    std::set<const Control*> holders;
+    for (Control* c : f.controls())
+      if (c->holder()) holders.insert(c->holder());
+    std::vector<std::pair<std::vector<int>, QWidget*>> order;
     for (Control* c : f.controls()) {
       if (c->kind() == Kind::timer) continue;
       Entry& e = d.widgets[c];
@@ -860,8 +876,14 @@ struct QtHost::Impl : QObject {
         e.synced = c->change_count();
         sync_control(*c, e.widget);
       }
-      e.widget->setVisible(c->visible());
-      order.emplace_back(c->z(), e.widget);
+      if (c->kind() == Kind::frame && holders.count(c)) {
+        e.widget->setAutoFillBackground(true);
+        e.widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+      } else if (c->kind() == Kind::frame) {
+        e.widget->setAutoFillBackground(false);
+      }
+      e.widget->setVisible(c->shown());
+      order.emplace_back(stacking(*c), e.widget);
     }
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [z, widget] : order) widget->raise();
@@ -872,6 +894,14 @@ struct QtHost::Impl : QObject {
       if (it != d.widgets.end() && it->second.widget && w->focusWidget() != it->second.widget)
         it->second.widget->setFocus();
     }
+  }
+
+  // Where a control stands in its window's stack: its frames' places from the outermost, then its
+  // own (a member sorts just above its frame and below whatever stands above the frame).
+  static std::vector<int> stacking(const Control& c) {
+    std::vector<int> key;
+    for (const Control* h = &c; h; h = h->holder()) key.insert(key.begin(), h->z());
+    return key;
   }
 
   void sync_all() {
@@ -1168,6 +1198,11 @@ void* QtHost::widget_of(const Control& c) const {
   if (!d) return nullptr;
   auto it = d->widgets.find(&c);
   return it == d->widgets.end() ? nullptr : it->second.widget.data();
+}
+
+QRect qt_cell_picture(const QTableWidget& t, int row, int col) {
+  const QTableWidgetItem* it = t.item(row, col);
+  return it ? cell_picture_place(t.visualItemRect(it), t.model()->index(row, col)) : QRect();
 }
 
 void* QtHost::window_of(const Form& f) const {
