@@ -544,6 +544,13 @@ long publie_tickets_entiers(std::string& compte_rendu) {
                                     std::to_string(lignes + 1) + " à " + std::to_string(fin) +
                                     " du journal comptées par la vérification des fichiers");
   }
+  // Sealed lines past what checks are a damaged journal, not a write cut short: kept and told.
+  if (fin < Modclclry::derniere_ligne_scellee()) {
+    compte_rendu = "Le journal des ventes a des lignes scellées après la ligne " + std::to_string(fin) +
+                   " qui ne se vérifient pas : elles sont conservées telles quelles et ne sont pas comptées.";
+    span.termine();
+    return fin;
+  }
   annule_ecriture_interrompue(span);
   span.termine();
   return fin;

@@ -150,8 +150,8 @@ TEST(SalesJournal, RecordsPastTheCountAreUndoneWithAnEvent) {
 }
 
 // The file checks count the whole sealed tickets written past the count, and only them: a ticket
-// whose total line is missing, or a line whose seal fails, ends what is counted, and what follows
-// is undone as an interrupted write.
+// whose total line is missing, or a line whose seal fails, ends what is counted; what follows is
+// undone as an interrupted write, unless it holds sealed lines (a damaged journal, kept).
 TEST(SalesJournal, FileChecksCountOnlyWholeSealedTicketsPastTheCount) {
   struct Cas {
     const char* nom;
@@ -178,7 +178,7 @@ TEST(SalesJournal, FileChecksCountOnlyWholeSealedTicketsPastTheCount) {
          enr_journal_ventes l = enr_journal_ventes::read(j, 9);
          l.montant = 99;
          ASSERT_TRUE(l.write(j, 9));
-       }, 6, 6},
+       }, 6, 9},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -195,6 +195,7 @@ TEST(SalesJournal, FileChecksCountOnlyWholeSealedTicketsPastTheCount) {
     ASSERT_TRUE(CAISSE::ouvre_journal(false));
     std::string compte_rendu;
     EXPECT_EQ(CAISSE::publie_tickets_entiers(compte_rendu), c.compte) << compte_rendu;
+    EXPECT_EQ(compte_rendu.empty(), c.compte == 9) << compte_rendu;
     EXPECT_EQ(CAISSE::nombre_lignes_journal(), c.compte);
     EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), (c.lignes_restantes + 1) * 192);
     EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), (c.lignes_restantes + 1) * 384);

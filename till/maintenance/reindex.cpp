@@ -316,24 +316,29 @@ void reindex::reconstruit() {
   }
 }
 
+long reindex::leve_compteur_codes() {
+  long plus_haut = 0;
+  recfile::File& articles = gesart::fichier_articles();
+  const int32_t n = enr_article::read(articles, 1).nb_fiches;
+  for (int32_t i = 1; i <= n && i + 1 <= articles.count(); ++i) {
+    const enr_article a = enr_article::read(articles, i + 1);
+    if (txt::starts_with(a.reference, kPrefixeInterneReindex) && vivant_reindex(a.designation))
+      plus_haut = std::max(plus_haut, static_cast<long>(txt::val(txt::mid(a.reference, 7, 6))));
+  }
+  // Under the parameter file's lock and never lowered: a code handed out since (or by a post
+  // whose article is not saved yet) must not be handed out again.
+  long valeur = plus_haut;
+  CAIS_INI::leve_parametre(3, [&](const std::string& actuel) {
+    valeur = std::max(plus_haut, static_cast<long>(txt::val(actuel)));
+    return std::to_string(valeur);
+  });
+  return valeur;
+}
+
 void reindex::tri_articles() {
   const bool demande = g.champ_recherche == "#REIND#" || g.texte_travail == "#REIND#";
   if (demande || m_switchi::lit_switch(26) == 0) reconstruit();
-  etape([&] {
-    long plus_haut = 0;
-    recfile::File& articles = gesart::fichier_articles();
-    const int32_t n = enr_article::read(articles, 1).nb_fiches;
-    for (int32_t i = 1; i <= n && i + 1 <= articles.count(); ++i) {
-      const enr_article a = enr_article::read(articles, i + 1);
-      if (txt::starts_with(a.reference, kPrefixeInterneReindex) && vivant_reindex(a.designation))
-        plus_haut = std::max(plus_haut, static_cast<long>(txt::val(txt::mid(a.reference, 7, 6))));
-    }
-    // Under the parameter file's lock and never lowered: a code handed out since (or by a
-    // post whose article is not saved yet) must not be handed out again.
-    CAIS_INI::leve_parametre(3, [plus_haut](const std::string& actuel) {
-      return std::to_string(std::max(plus_haut, static_cast<long>(txt::val(actuel))));
-    });
-  });
+  etape([] { leve_compteur_codes(); });
   g.champ_recherche = "";
   if (g.texte_travail == "#REIND#") g.texte_travail = "";
   ligne(" Touches rapides : " + txt::trim(CAIS_INI::lit_parametre(3)));

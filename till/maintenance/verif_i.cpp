@@ -43,8 +43,6 @@ constexpr const char* kLibellesVerif[5] = {
     " Vérification du Nombre d'écritures",
     " Vérification de l'index Codes-Barres",
 };
-// Internal barcodes: references "8880..." numbered in characters 7 to 12.
-constexpr const char* kPrefixeInterneVerif = "8880";
 
 const std::vector<ControlDef>& kControlsVerif() {
   static const std::vector<ControlDef> t = [] {
@@ -127,7 +125,8 @@ void verif_i::lance_verification() {
     montre_ligne(3, " Journal non vérifié", true);
     boite_message::message(compte_rendu);
   } else {
-    montre_ligne(3, " " + std::to_string(lignes) + " Ecritures", false);
+    montre_ligne(3, " " + std::to_string(lignes) + " Ecritures", !compte_rendu.empty());
+    if (!compte_rendu.empty()) boite_message::message(compte_rendu);
   }
 
   montre_ligne(4, " Index : " + std::to_string(verifie_codebarres()), false);
@@ -207,23 +206,7 @@ bool verif_i::relie_multistock() {
   return mouvements.flush() && articles.flush();
 }
 
-long verif_i::verifie_codebarres() {
-  long plus_haut = 0;
-  recfile::File& articles = gesart::fichier_articles();
-  const int32_t n = enr_article::read(articles, 1).nb_fiches;
-  for (int32_t i = 1; i <= n && i + 1 <= articles.count(); ++i) {
-    const enr_article a = enr_article::read(articles, i + 1);
-    if (txt::starts_with(a.reference, kPrefixeInterneVerif) && vivant_verif(a.designation))
-      plus_haut = std::max(plus_haut, std::lround(txt::val(txt::mid(a.reference, 7, 6))));
-  }
-  // Raised under the parameter file's lock, never lowered: a code handed out stays taken.
-  long valeur = plus_haut;
-  CAIS_INI::leve_parametre(3, [&](const std::string& actuel) {
-    valeur = std::max(plus_haut, static_cast<long>(txt::val(actuel)));
-    return std::to_string(valeur);
-  });
-  return valeur;
-}
+long verif_i::verifie_codebarres() { return reindex::leve_compteur_codes(); }
 
 int verif_i::supprime_attente() {
   namespace fs = std::filesystem;
