@@ -503,6 +503,59 @@ bool derniere_ligne_coupee() {
   return coupee(nombre_lignes_journal(), canal_8);
 }
 
+long publie_tickets_entiers(std::string& compte_rendu) {
+  if ((!canal_8.is_open() || !canal_118.is_open()) && !ouvre_journal(false)) {
+    compte_rendu = derniere_erreur;
+    return -1;
+  }
+  EcritureJournal span;
+  if (!span.ok()) {
+    compte_rendu = span.erreur();
+    return -1;
+  }
+  recfile::File& j = span.journal();
+  recfile::File& ext = span.complement();
+  const long lignes = span.nombre_lignes();
+  // Whole records of both files only: a record cut inside is never read as a line.
+  const long entieres = std::min(j.size_bytes() / enr_journal_ventes::size,
+                                 ext.size_bytes() / enr_journal_ventes_ext::size) - 1;
+  if (lignes < 0 || j.size_bytes() < (lignes + 1) * enr_journal_ventes::size) return lignes;
+  long fin = lignes;
+  std::string sceau_fin;
+  for (long n = lignes + 1; n <= entieres; ++n) {
+    const enr_journal_ventes l = span.lit_ligne(n);
+    const enr_journal_ventes_ext c = span.lit_complement(n);
+    const std::string sceau = txt::trim(c.sceau);
+    if (sceau.empty() || sceau != Modclclry::sceau_ligne(l, c, n)) break;
+    if (txt::trim(l.type) == "T") {
+      fin = n;
+      sceau_fin = sceau;
+    }
+  }
+  if (fin > lignes) {
+    std::string tete = j.read(1);
+    recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(fin));
+    if (!j.write(1, tete) || !vide_sur_disque(j, ext)) {
+      compte_rendu = "Le journal des ventes n'a pas pu être écrit : " + j.error();
+      return -1;
+    }
+    if (fin > Modclclry::derniere_ligne_scellee()) Modclclry::note_ligne_scellee(fin, sceau_fin);
+    Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) + "Lignes " +
+                                    std::to_string(lignes + 1) + " à " + std::to_string(fin) +
+                                    " du journal comptées par la vérification des fichiers");
+  }
+  // Sealed lines past what checks are a damaged journal, not a write cut short: kept and told.
+  if (fin < Modclclry::derniere_ligne_scellee()) {
+    compte_rendu = "Le journal des ventes a des lignes scellées après la ligne " + std::to_string(fin) +
+                   " qui ne se vérifient pas : elles sont conservées telles quelles et ne sont pas comptées.";
+    span.termine();
+    return fin;
+  }
+  annule_ecriture_interrompue(span);
+  span.termine();
+  return fin;
+}
+
 bool repare_derniere_ligne(std::string& compte_rendu) {
   EcritureJournal span;
   if (!span.ok()) {

@@ -52,6 +52,12 @@ bool derniere_ligne_coupee();
 // whole lines before it, the count lowered by one and a "G8" event names the line. False when the
 // journal is not in that state or a step failed; `compte_rendu` says what was done, in French.
 bool repare_derniere_ligne(std::string& compte_rendu);
+// The file checks' count of the journal, under its lock: the lines past the count that form whole
+// tickets (each ended by its total line "T") whose seals check are published; what follows the
+// last of them is an interrupted write, copied beside, cut off and noted by a "G8" event as the
+// opening does. A count above the lines present is left as it is. The count after it, or -1 when
+// the journal could not be locked or written (`compte_rendu` tells, in French).
+long publie_tickets_entiers(std::string& compte_rendu);
 // The lines taken out by that repair and not yet shown on a Z, one note each ("Ligne 42 coupée,
 // retirée le 05-01-2025 à 10:12"), kept in "W_LIGCOUP.TXT" of the data folder. The X and the Z
 // print them; the Z forgets them once printed (false when the file could not be removed).

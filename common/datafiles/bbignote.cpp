@@ -1,10 +1,13 @@
 #include "common/datafiles/bbignote.h"
 
+#include <algorithm>
+
 #include "common/framework/bbignote_commandes.h"
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/gesart.h"
 #include "common/stores/reparation.h"
 
@@ -19,9 +22,31 @@ recfile::File compositions;
 constexpr long seuil_editions = 490;
 constexpr long derniere_edition = 500;
 
-std::string entete_init_heure() {
+std::string marque_init(bool avec_heure) {
   const dates::DateTime t = dates::now();
-  return "#INIT#" + dates::stamp_date(t.date) + ":" + dates::stamp_time(t);
+  return "#INIT#" + dates::stamp_date(t.date) + (avec_heure ? ":" + dates::stamp_time(t) : "");
+}
+
+bool a_son_entete(recfile::File& f) { return txt::starts_with(enr_memo_long::decode(f.read(1)).texte, "#INIT#"); }
+
+// A header "#INIT#" + date and time in `texte`, counting `nombre` records in use.
+bool ecrit_entete(recfile::File& f, int32_t nombre) {
+  enr_memo_long entete;
+  entete.texte = marque_init(true);
+  entete.nombre = nombre;
+  return f.write(1, entete.encode());
+}
+
+// A counted memo file without its header: a new one gets it with the count 0; one whose records
+// are there gets it back with every record present counted, so that the next entry never
+// overwrites one in use; that repair is reported.
+bool remet_entete(recfile::File& f, const char* nom, const char* contenu) {
+  const int32_t presents = static_cast<int32_t>(std::max(0L, f.count() - 1));
+  if (!ecrit_entete(f, presents)) return false;
+  if (presents > 0)
+    signale_reparation("Le fichier des " + std::string(contenu) + " \"" + nom + "\" avait perdu son en-tête : en-tête "
+                       "réécrit, " + std::to_string(presents) + " enregistrements conservés.");
+  return true;
 }
 }  // namespace
 
@@ -48,7 +73,8 @@ void ferme_editions() { editions.close(); }
 
 bool ouvre_compositions() {
   compositions.close();
-  return compositions.open(recfile::resolve(fichier_donnees(nom_compositions)), enr_memo_long::size);
+  if (!compositions.open(recfile::resolve(fichier_donnees(nom_compositions)), enr_memo_long::size)) return false;
+  return a_son_entete(compositions) || remet_entete(compositions, nom_compositions, "compositions");
 }
 
 enr_memo_long lit_composition(int32_t n) {
@@ -61,17 +87,11 @@ bool ouvre_notes_articles() {
   notes_articles.close();
   if (!notes_articles.open(recfile::resolve(fichier_donnees(nom_notes_articles)), enr_memo_long::size))
     return false;
-  std::string entete = notes_articles.read(1);
-  if (txt::starts_with(recfile::get_text(entete, 0, 6), "#INIT#")) return true;
-  const std::string marque = entete_init_heure();
-  recfile::put_text(entete, 0, static_cast<int>(marque.size()), marque);
-  if (!notes_articles.write(1, entete)) return false;
-  if (notes_articles.count() > 1) {
-    // Notes are there: the articles keep their links, only the header comes back.
-    signale_reparation("Le fichier des notes d'articles \"" + std::string(nom_notes_articles) +
-                       "\" avait perdu son en-tête : en-tête réécrit, notes conservées.");
-    return true;
-  }
+  if (a_son_entete(notes_articles)) return true;
+  const bool avec_notes = notes_articles.count() > 1;
+  if (!remet_entete(notes_articles, nom_notes_articles, "notes d'articles")) return false;
+  // Notes are there: the articles keep their links.
+  if (avec_notes) return true;
   // The notes are new: no article may point into the old file.
   recfile::File& articles = gesart::fichier_articles();
   if (!articles.is_open()) return false;
@@ -97,10 +117,16 @@ bool ouvre_messages_clients() {
   messages_clients.close();
   if (!messages_clients.open(recfile::resolve(fichier_donnees(nom_messages_clients)), enr_memo_long::size))
     return false;
-  enr_memo_long entete = enr_memo_long::decode(messages_clients.read(1));
-  if (txt::starts_with(entete.cle, "#INIT#")) return true;
-  entete.cle = "#INIT#";
-  return messages_clients.write(1, entete.encode());
+  // Only the header, or nothing yet: one blank message per customer of the customer file.
+  if (messages_clients.size_bytes() > enr_memo_long::size) return true;
+  const int32_t clients = GES_CLI::nombre_clients();
+  enr_memo_long entete;
+  entete.texte = marque_init(false);
+  if (!messages_clients.write(1, entete.encode())) return false;
+  const std::string blanc = enr_memo_long{}.encode();
+  for (long r = 2; r <= clients + 1; ++r)
+    if (!messages_clients.write(r, blanc)) return false;
+  return messages_clients.flush();
 }
 
 recfile::File& fichier_messages_clients() {

@@ -1,6 +1,8 @@
-// Unit bbignote, as far as the till's start-up and session preparation need it now: the memo
-// files "wdecot61.wdo" (editions), "wbignote.wdo" (article notes) and "w86me186.wdo" (customer
-// messages), 2048-byte records. The maintenance step completes the unit with its screens.
+// Unit bbignote: the four memo files of the data folder, 2048-byte records (enr_memo_long), each
+// opened (and made ready when needed) by its opener just before use: "wdecom65.wdo"
+// (compositions), "wbignote.wdo" (article notes), "wdecot61.wdo" (editions, no header) and
+// "w86me186.wdo" (customer messages). A counted file's header is "#INIT#" + the date ("mm-dd-yyyy")
+// and ":" + the time in `texte`, its count in `nombre`.
 #pragma once
 
 #include <cstdint>
@@ -25,17 +27,20 @@ enr_memo_long lit_edition(int n);
 bool ecrit_edition(int n, const enr_memo_long& memo);
 void ferme_editions();
 
-// Opens the article notes file; without "#INIT#" in record 1 it writes "#INIT#", the date, ":"
-// and the time there, and sets the note number (byte 222) of every article to 0.
+// Opens the article notes file. Without its header, a file holding no note gets it and every
+// article's note number (byte 222) goes to 0; a file holding notes gets it back with every record
+// present counted (reported), the articles untouched.
 bool ouvre_notes_articles();
 recfile::File& fichier_notes_articles();
 
-// Opens the customer messages file; a file without "#INIT#" gets its record 1.
+// Opens the customer messages file; while it holds no more than its header it gets the header
+// "#INIT#" + date and one blank message per customer (g.nb_fiches_clients set).
 bool ouvre_messages_clients();
 recfile::File& fichier_messages_clients();
 
 // Opens the compositions file of the composed articles (record = the article's composition
-// number + 1). False when it cannot be opened.
+// number + 1); a file without its header gets it as the notes file does, no article read. False
+// when it cannot be opened or written.
 bool ouvre_compositions();
 // Record n of the compositions file (opened first when needed); a blank record past the end.
 enr_memo_long lit_composition(int32_t n);

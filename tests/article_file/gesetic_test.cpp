@@ -44,11 +44,41 @@ TEST_F(Gesetic, NeverValidatedSlotShowsDefaultsAndOnlyValiderWrites) {
     derniere = e.Combo2.list(tailles - 1);
     e.Text1.set_text("99");  // closed without "Valider": nothing stored
   });
-  EXPECT_EQ(vus, (std::array<std::string, 10>{"Arial", "7", "37", "37", "14", "5", "37", "14", "14", "14"}));
+  // Rows and columns are as many default labels as the printable page holds (A4: 5 rows of 14 mm
+  // from 37 mm down, 4 columns of 37 mm from 14 mm across), never a sheet that passes the page.
+  EXPECT_EQ(vus, (std::array<std::string, 10>{"Arial", "7", "37", "37", "14", "5", "37", "14", "5", "4"}));
   EXPECT_EQ(tailles, 19);
   EXPECT_EQ(premiere, "7.00");
   EXPECT_EQ(derniere, "16.00");
   for (int k = 0; k < 10; ++k) EXPECT_EQ(parametre(1500 + k), std::string(20, ' ')) << k;
+}
+
+TEST_F(Gesetic, NeverValidatedSlotFitsTheDefaultLabelsToThePaper) {
+  struct Cas {
+    const char* papier;
+    print::Orientation orientation;
+    const char* lignes;
+    const char* colonnes;
+  } cas[] = {
+      {"A5", print::Orientation::portrait, "3", "3"},
+      {"A4", print::Orientation::landscape, "3", "6"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.papier);
+    ASSERT_TRUE(print::set_pdf_paper(c.papier));
+    print::current().set_orientation(c.orientation);
+    std::array<std::string, 10> vus;
+    ouvre(0, [&](gesetic& e) {
+      vus = champs(e);
+      e.bt_prog[0].user_click();
+    });
+    EXPECT_EQ(vus[fe::lignes], c.lignes);
+    EXPECT_EQ(vus[fe::colonnes], c.colonnes);
+    EXPECT_EQ(fe::planche_slot(0).par_page(), std::stoi(c.lignes) * std::stoi(c.colonnes));
+    for (int k = 0; k < 10; ++k) ASSERT_TRUE(CAIS_INI::ecrit_parametre(1500 + k, ""));
+  }
+  print::current().set_orientation(print::Orientation::portrait);
+  ASSERT_TRUE(print::set_pdf_paper("A4"));
 }
 
 TEST_F(Gesetic, PresetValidatedOnEachSlot) {

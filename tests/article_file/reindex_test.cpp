@@ -1,12 +1,49 @@
 // The key index rebuild: every code of the live articles and customers, sorted, findable, the
 // old entries gone; the highest internal article number in parameter 3.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/startup/CAISSE_demarrage.h"
 #include "tests/article_file/fixture.h"
 #include "till/maintenance/reindex.h"
 
 namespace {
 
-using Reindex = FicheArticle;
+class Reindex : public FicheArticle {
+ protected:
+  reindex& r = ui::the<reindex>();
+
+  // The run as the timer starts it; the progress lines it showed.
+  std::vector<std::string> lance() {
+    r.load_form();
+    r.tri_articles();
+    EXPECT_FALSE(r.loaded());
+    std::vector<std::string> l;
+    for (int i = 0; i < r.List1.list_count(); ++i) l.push_back(r.List1.list(i));
+    return l;
+  }
+  // The walk-in customer deleted: the customer file gives no entry.
+  static void sans_clients() {
+    ASSERT_TRUE(GES_CLI::ouvre_clients());
+    enr_fiche c = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+    c.nom = "(NUL)Clients Divers";
+    ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 2));
+  }
+  static std::pair<int32_t, int32_t> comptes() {
+    const std::string t = X_CAIS_22::fichier_index().read(1);
+    return {recfile::get_i32(t, X_CAIS_22::offset_nb_entrees), recfile::get_i32(t, X_CAIS_22::offset_nb_triees)};
+  }
+  static std::vector<reindex::Entree> entrees_r(int de, int a) {
+    std::vector<reindex::Entree> e;
+    for (int k = de; k <= a; ++k) e.push_back({"AR" + txt::zeros(k, 5), k, 0});
+    return e;
+  }
+};
 
 TEST_F(Reindex, RebuildsASortedIndexOfTheLiveCodes) {
   const int pomme = ajoute({.reference = "POMME"});
@@ -78,6 +115,191 @@ TEST_F(Reindex, WithoutRequestSwitch26KeepsTheIndex) {
   r.load_form();
   r.tri_articles();
   EXPECT_EQ(index().size(), avant + 1);
+}
+
+TEST_F(Reindex, ProgressLinesAndCountsOfARebuild) {
+  sans_clients();
+  g.champ_recherche = "#REIND#";
+  EXPECT_EQ(lance(), (std::vector<std::string>{" Chargement de la base", " Index : 0", " Index : 0", " Index : 0",
+                                                " Index : 0", " Tri de la base : 0", " Ecriture des index : 0",
+                                                " Touches rapides : 0"}));
+  EXPECT_EQ(r.Label1.caption(), "0 indexs");
+  EXPECT_EQ(comptes(), std::make_pair(1, 1));
+
+  const int pomme = ajoute({.reference = "POMME"});
+  for (const char* badge : {"BADGE1", "BADGE2", "BADGE3", "BADGE4"}) ajoute({.reference = badge});
+  CAIS_INI::ecrit_parametre(750, "CLEF");
+  CAIS_INI::ecrit_parametre(2020, "#NOU1#05-03-2024");
+  g.champ_recherche = "#REIND#";
+  EXPECT_EQ(lance(), (std::vector<std::string>{" Chargement de la base", " Index : 5", " Index : 5", " Index : 5",
+                                                " Index : 6", " Tri de la base : 3", " Tri de la base : 1",
+                                                " Ecriture des index : 1", " Touches rapides : 0"}));
+  EXPECT_EQ(comptes(), std::make_pair(7, 7));
+  EXPECT_EQ(GES_ART::cherche_article("POMME"), pomme);
+  EXPECT_EQ(CAIS_INI::lit_parametre(2020), txt::pad_right("#NOU1#05-03-2024", 20));
+
+  // Switch 26 set and no request: only the second phase.
+  ajoute({.reference = "888000000042"});
+  m_switchi::ecrit_switch(26, 1);
+  EXPECT_EQ(lance(), (std::vector<std::string>{" Touches rapides : 42"}));
+  EXPECT_EQ(comptes(), std::make_pair(8, 7));
+}
+
+TEST_F(Reindex, AShrunkIndexKeepsTheRecordsPastItsCountAndTheTailOfOtherPosts) {
+  std::string erreur;
+  ASSERT_TRUE(reindex::ecrit_index(entrees_r(1, 1000), -1, erreur)) << erreur;
+  ASSERT_TRUE(reindex::ecrit_index(entrees_r(1, 1), -1, erreur)) << erreur;
+  EXPECT_EQ(comptes(), std::make_pair(2, 2));
+  EXPECT_EQ(txt::trim(enr_index_cle::read(X_CAIS_22::fichier_index(), 3).cle), "AR00001");
+  ASSERT_TRUE(reindex::ecrit_index(entrees_r(1, 1000), -1, erreur)) << erreur;
+  const std::string apres_1000 = X_CAIS_22::fichier_index().read(950);
+  ASSERT_TRUE(reindex::ecrit_index(entrees_r(101, 1000), -1, erreur)) << erreur;
+  EXPECT_EQ(comptes(), std::make_pair(901, 901));
+  EXPECT_EQ(txt::trim(enr_index_cle::read(X_CAIS_22::fichier_index(), 902).cle), "AR01000");
+  EXPECT_EQ(X_CAIS_22::fichier_index().read(950), apres_1000);
+
+  // A key another post appends while the base is loaded stays, after the sorted run.
+  const long avant = reindex::entrees_index();
+  ASSERT_TRUE(GES_ART::ajoute_cle_index("NOUVEAU", "7", "0"));
+  ASSERT_TRUE(reindex::ecrit_index(entrees_r(1, 3), avant, erreur)) << erreur;
+  EXPECT_EQ(comptes(), std::make_pair(5, 4));
+  EXPECT_EQ(GES_ART::cherche_article("NOUVEAU"), 7);
+  EXPECT_EQ(GES_ART::cherche_article("R00002"), 2);
+}
+
+TEST_F(Reindex, AWriteCutShortLeavesAnIndexThatFindsNothingAndAsksForARebuild) {
+  // 1800 articles: the index outgrows the size allowed to the writing post, the parameter file
+  // does not.
+  std::string articles, companions;
+  enr_article tete;
+  tete.nb_fiches = 1800;
+  articles += tete.encode();
+  companions += enr_article_ext{}.encode();
+  for (int i = 1; i <= 1800; ++i) {
+    enr_article a;
+    a.reference = "R" + txt::zeros(i, 5);
+    a.designation = "Article";
+    articles += a.encode();
+    enr_article_ext e;
+    e.reference = a.reference;
+    companions += e.encode();
+  }
+  gesart::ferme_fichier_articles();
+  testsupport::write_all(donnees.file("w_caiar4.wdo"), articles);
+  testsupport::write_all(donnees.file("w_caur44.wdo"), companions);
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  std::string erreur;
+  ASSERT_TRUE(reindex::ecrit_index(entrees_r(1, 3), -1, erreur)) << erreur;
+  CAIS_INI::ecrit_parametre(2020, "#NOU1#05-03-2024");
+  CAIS_INI::ferme_parametres();
+  X_CAIS_22::ferme_index();
+
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{42000, 42000};
+    if (setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(2);
+    std::string raison;
+    const bool ok = reindex::ecrit_index(reindex::entrees(), reindex::entrees_index(), raison);
+    ::_exit(!ok && raison.find("sera reconstruit au prochain démarrage") != std::string::npos ? 0 : 1);
+  }
+  int etat = 0;
+  ::waitpid(pid, &etat, 0);
+  ASSERT_TRUE(WIFEXITED(etat));
+  ASSERT_EQ(WEXITSTATUS(etat), 0);
+  X_CAIS_22::ferme_index();
+  EXPECT_EQ(comptes(), std::make_pair(1, 1));
+  EXPECT_EQ(GES_ART::cherche_article("R00002"), -1);
+  EXPECT_EQ(GES_ART::cherche_article("R01000"), -1);
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2020)), "");
+}
+
+class RepartitionTouches : public Reindex {
+ protected:
+  void SetUp() override {
+    Reindex::SetUp();
+    CAIS_INI::ecrit_parametre(2016, "1");
+    m_switchi::ecrit_switch(26, 1);
+    g.couleur_touches_defaut = 3;
+    g.famille_touches = "c";
+    CAISSE::ferme_touches_famille();
+  }
+  void TearDown() override {
+    CAISSE::ferme_touches_famille();
+    Reindex::TearDown();
+  }
+  enr_article touche(char famille, int k) const {
+    recfile::File f(donnees.file(CAISSE::nom_touches_famille(std::string(1, famille))), enr_article::size);
+    return enr_article::read(f, k + 1);
+  }
+  std::vector<std::string> references(char famille, int de, int a) const {
+    std::vector<std::string> v;
+    for (int k = de; k <= a; ++k) v.push_back(txt::trim(touche(famille, k).reference));
+    return v;
+  }
+  // Sets the colour digit of article n's key on its card.
+  void couleur(int n, char c) {
+    enr_article_ext e = complement(n);
+    ecrit_sous_champ(e.zone_options, options_article::couleur_touche, std::string(1, c));
+    ASSERT_TRUE(e.write(gesart::fichier_articles_ext(), n + 1));
+  }
+};
+
+TEST_F(RepartitionTouches, EachFamilyGetsItsArticlesInOrderThenBlankKeys) {
+  const char* refs[] = {"bravo", "Alpha", "charlie", "Delta", "echo", "Foxtrot", "golf", "Hotel", "india", "Juliet"};
+  for (const char* ref : refs) ajoute({.reference = ref, .designation = "Nom de " + std::string(ref), .prix = 1.2});
+  couleur(2, '7');
+  const int compose = ajoute({.reference = "MENU", .designation = "Menu du jour", .famille = "XX"});
+  enr_article_ext e = complement(compose);
+  ecrit_sous_champ(e.zone_complement, {210, 1}, "B");
+  ASSERT_TRUE(e.write(gesart::fichier_articles_ext(), compose + 1));
+  ajoute({.reference = "EFFACE", .designation = "(NUL)", .famille = "A "});
+  ajoute({.reference = "9900100000003", .designation = "Bon", .famille = "A "});
+  // Family keys: A empty (its family's name), B "[]", C a picture key.
+  CAIS_INI::ecrit_parametre(100, "Fruits");
+  ASSERT_TRUE(CAIS_INI::ouvre_touches_rapides());
+  recfile::File& cles = CAIS_INI::fichier_touches_rapides();
+  enr_article b = enr_article::read(cles, 3);
+  b.designation = "[]";
+  ASSERT_TRUE(b.write(cles, 3));
+  enr_article c = enr_article::read(cles, 4);
+  c.designation = "Image";
+  c.zone_infos = std::string(70, ' ') + "#G#";
+  ASSERT_TRUE(c.write(cles, 4));
+
+  lance();
+  EXPECT_EQ(references('a', 1, 11), (std::vector<std::string>{"Alpha", "bravo", "charlie", "Delta", "echo", "Foxtrot",
+                                                                "golf", "Hotel", "india", "Juliet", ""}));
+  const enr_article a1 = touche('a', 1);
+  EXPECT_EQ(txt::trim(a1.zone_infos), "Nom de Alpha (Tarif : 1.20)");
+  EXPECT_EQ(a1.prix_achat, 0);
+  EXPECT_EQ(a1.date_entree, " " + std::string(9, ' '));
+  EXPECT_EQ(a1.no_memo_notes, 7);
+  EXPECT_DOUBLE_EQ(a1.prix_vente, 1.2);
+  const enr_article vide = touche('a', 48);
+  EXPECT_EQ(vide.no_memo_notes, 3);
+  EXPECT_EQ(txt::trim(vide.designation), "");
+  EXPECT_EQ(references('b', 1, 1), std::vector<std::string>{"MENU"});
+  EXPECT_EQ(txt::trim(enr_article::read(cles, 2).designation), "Fruits");
+  EXPECT_EQ(enr_article::read(cles, 3).designation, std::string(40, ' '));
+  EXPECT_EQ(txt::trim(enr_article::read(cles, 4).designation), "");
+  EXPECT_EQ(g.famille_touches, "c");
+}
+
+TEST_F(RepartitionTouches, AFamilyKeepsTheFirst48AndNoStaleKeyWhenItShrinks) {
+  for (int i = 1; i <= 60; ++i) ajoute({.reference = "R" + txt::zeros(i, 2)});
+  lance();
+  EXPECT_EQ(txt::trim(touche('a', 48).reference), "R48");
+  EXPECT_EQ(txt::trim(touche('a', 49).reference), "");
+  for (int n = 11; n <= 60; ++n) {
+    enr_article a = article(n);
+    a.designation = "(NUL)";
+    ASSERT_TRUE(a.write(gesart::fichier_articles(), n + 1));
+  }
+  lance();
+  EXPECT_EQ(txt::trim(touche('a', 10).reference), "R10");
+  for (int k : {11, 25, 48}) EXPECT_EQ(txt::trim(touche('a', k).reference), "") << k;
 }
 
 }  // namespace

@@ -149,6 +149,62 @@ TEST(SalesJournal, RecordsPastTheCountAreUndoneWithAnEvent) {
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
+// The file checks count the whole sealed tickets written past the count, and only them: a ticket
+// whose total line is missing, or a line whose seal fails, ends what is counted; what follows is
+// undone as an interrupted write, unless it holds sealed lines (a damaged journal, kept).
+TEST(SalesJournal, FileChecksCountOnlyWholeSealedTicketsPastTheCount) {
+  struct Cas {
+    const char* nom;
+    std::function<void(Dossier&)> apres;  // after three tickets of three lines, before the count 5
+    long compte;
+    size_t lignes_restantes;
+  } cas[] = {
+      {"whole tickets", [](Dossier&) {}, 9, 9},
+      {"a ticket without its total line", [](Dossier&) {
+         CAISSE::EcritureJournal span;  // lines 10 and 11, never published
+         for (int k = 0; k < 2; ++k) {
+           const long n = span.reserve_ligne();
+           enr_journal_ventes l;
+           l.type = "L";
+           l.libelle = "Coupé";
+           ASSERT_TRUE(span.ecrit_ligne(n, l));
+           CAISSE::vide_complement();
+           g.enr_csis.sceau = Modclclry::sceau_ligne(l, g.enr_csis, n);
+           ASSERT_TRUE(span.ecrit_complement(n, g.enr_csis));
+         }
+       }, 9, 9},
+      {"a seal that fails", [](Dossier& d) {
+         recfile::File j(d.fichier("W_CAI028.WDO"), 192);
+         enr_journal_ventes l = enr_journal_ventes::read(j, 9);
+         l.montant = 99;
+         ASSERT_TRUE(l.write(j, 9));
+       }, 6, 9},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Dossier d;
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    for (int32_t t = 1; t <= 3; ++t) ASSERT_EQ(ecrit_ticket(t, {"Pain", "Lait"}).size(), 3u);
+    c.apres(d);
+    {
+      recfile::File j(d.fichier("W_CAI028.WDO"), 192);
+      std::string tete = j.read(1);
+      recfile::put_i32(tete, CAISSE::offset_nombre_lignes, 5);
+      ASSERT_TRUE(j.write(1, tete));
+    }
+    ASSERT_TRUE(CAISSE::ouvre_journal(false));
+    std::string compte_rendu;
+    EXPECT_EQ(CAISSE::publie_tickets_entiers(compte_rendu), c.compte) << compte_rendu;
+    EXPECT_EQ(compte_rendu.empty(), c.compte == 9) << compte_rendu;
+    EXPECT_EQ(CAISSE::nombre_lignes_journal(), c.compte);
+    EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), (c.lignes_restantes + 1) * 192);
+    EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), (c.lignes_restantes + 1) * 384);
+    if (c.compte == 9) {
+      EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+    }
+  }
+}
+
 // A journal that counts more lines than it holds is reported once and never written.
 TEST(SalesJournal, AJournalShorterThanItsCountIsReportedAndNotWritten) {
   Dossier d;

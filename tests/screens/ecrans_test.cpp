@@ -156,6 +156,7 @@
 #include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisar2.h"
 #include "till/maintenance/reindex.h"
+#include "till/maintenance/verif_i.h"
 #include "till/article_tools/lisart2.h"
 #include "till/article_tools/multiss.h"
 #include "till/article_catalogue/ins_logo.h"
@@ -516,6 +517,7 @@ TEST_F(Ecrans, panneaux) {
                [] { ui::the<listic>().modif_attrib(); });
 }
 TEST_F(Ecrans, reindex) { EXPECT_ECRAN("reindex", ui::the<reindex>(), [] { ui::the<reindex>().show_modal(); }); }
+TEST_F(Ecrans, verif_i) { EXPECT_ECRAN("verif_i", ui::the<verif_i>(), [] { ui::the<verif_i>().show_modal(); }); }
 TEST_F(Ecrans, ficateg) { EXPECT_ECRAN("ficateg", ui::the<ficateg>(), [] { ui::the<ficateg>().show_modal(); }); }
 TEST_F(Ecrans, change_typ) { EXPECT_ECRAN("change_typ", ui::the<change_typ>(), [] { ui::the<change_typ>().show_modal(); }); }
 TEST_F(Ecrans, lisar2) { EXPECT_ECRAN("lisar2", ui::the<lisar2>(), [] { ui::the<lisar2>().show_modal(); }); }

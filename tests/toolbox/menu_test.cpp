@@ -54,6 +54,23 @@ TEST_F(Outils, EveryScreenRegisteredWithAGroupHasItsEntryAndOpensIt) {
   CAISSE::ecran_absent() = nullptr;  // the till's word for absent screens stays out of later tests
 }
 
+// The till's wiring registers the file checks: the maintenance group of the server post opens them.
+TEST_F(Outils, TheFileChecksOpenFromTheMaintenanceGroupOfTheServerPost) {
+  demarrage::branche_services();
+  ASSERT_TRUE(CAISSE::ecran_enregistre("verif_i"));
+  enregistre("verif_i");
+  g.num_poste = 0;
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::maintenance));
+  const int k = bouton_entree("Vérification des Fichiers");
+  ASSERT_GE(k, 0);
+  ASSERT_TRUE(outils.entree[k].enabled());
+  outils.entree[k].user_click();
+  ASSERT_EQ(montres.size(), 1u);
+  EXPECT_EQ(montres[0].substr(0, 8), "verif_i|");
+  CAISSE::ecran_absent() = nullptr;
+}
+
 TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
   struct Cas {
     const char* libelle;

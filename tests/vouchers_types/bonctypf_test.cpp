@@ -9,6 +9,7 @@
 #include "common/stores/m_switchi.h"
 #include "tests/vouchers_types/fixture.h"
 #include "till/vouchers/bonctypf.h"
+#include "till/vouchers/edibons.h"
 
 namespace {
 
@@ -215,6 +216,28 @@ TEST_F(Bonctypf, ExampleTags) {
   EXPECT_EQ(bonctypf::nombre_diese("&H00C0E0FF&"), 0xC0E0FF);
   EXPECT_EQ(bonctypf::nombre_diese(" ... €"), 0);
   EXPECT_EQ(bonctypf::nombre_diese(" 30 €"), 30);
+}
+
+// The shop's way: a kind made from an example on the kinds screen, saved by "Valider" of its
+// settings, is offered on the voucher sheets; one usable without validation is shown there
+// without its number, so it cannot be issued.
+TEST_F(TypesBonsTest, AKindMadeOnTheScreenIsOfferedOnTheVoucherSheets) {
+  repond({"", "", "", "Bon de bienvenue"});
+  host->respond("carteprep", [](ui::Driver& d) { d.click("bt_prog", 2); }, 2);
+  host->respond("bonctypf", [](ui::Driver& d) {
+    d.click("bt_prog", 3).dbl_click("carte", 3);
+    d.click("bt_prog", 3).dbl_click("carte", 2);
+    d.click("bt_prog", 5);
+  });
+  ui::the<bonctypf>().show_modal();
+  fenetres::edibons& e = ui::the<fenetres::edibons>();
+  std::vector<std::string> lignes;
+  host->respond("edibons", [&](ui::Driver& d) {
+    for (int r = 0; r < 3; ++r) lignes.push_back(e.g2.text_matrix(r, 1) + "|" + e.g2.text_matrix(r, 4));
+    d.click("bt_prog", 1);
+  });
+  e.show_modal();
+  EXPECT_EQ(lignes, (std::vector<std::string>{"Carte Cadeau|1", "Bon de bienvenue|", "|"}));
 }
 
 }  // namespace

@@ -109,8 +109,10 @@ Compactage compacte() {
   std::string entete = articles.read(1);
   recfile::put_i32(entete, gesart::offset_nb_articles, c.gardes);
   if (!articles.write(1, entete)) return echec_archives(articles.error()), c;
-  if (c.deplaces && !reindex::ecrit_index(reindex::entrees()))
-    return echec_archives("l'index des codes n'a pas pu être reconstruit (" + X_CAIS_22::fichier_index().error() + ")."), c;
+  // The articles are renumbered: no entry of the former index is kept.
+  std::string erreur;
+  if (c.deplaces && !reindex::ecrit_index(reindex::entrees(), -1, erreur))
+    return echec_archives("l'index des codes n'a pas pu être reconstruit (" + erreur + ")."), c;
   c.ok = true;
   return c;
 }

@@ -76,6 +76,11 @@ Planche planche_slot(int slot) {
   return planche(t);
 }
 
+int qui_tiennent(double page, double debut, double taille, double ecart) {
+  if (taille + ecart <= 0) return 1;
+  return std::max(1, static_cast<int>(std::floor((page - debut + ecart) / (taille + ecart))));
+}
+
 std::optional<std::vector<std::string>> lignes_fichier(const std::string& chemin) {
   std::ifstream in(recfile::resolve(chemin), std::ios::binary);
   if (!in) return std::nullopt;

@@ -50,6 +50,9 @@ inline constexpr double twips_par_mm = 56.7;
 // stored values).
 Planche planche(const std::array<std::string, nb_valeurs>& textes);
 Planche planche_slot(int slot);
+// How many labels of `taille` mm, `ecart` mm apart, the first `debut` mm from the edge, a page of
+// `page` mm holds along one side; at least 1.
+int qui_tiennent(double page, double debut, double taille, double ecart);
 
 // The lines of a text file (label formats, reset file, selections, card transfer files): CR LF
 // or LF ends, Windows-1252 or UTF-8 text; nothing when the file cannot be read.

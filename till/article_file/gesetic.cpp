@@ -35,8 +35,20 @@ constexpr const char* kFichierRemiseGesetic = "savetiq.txt";
 constexpr std::array<int, 10> kOrdreFichierGesetic = {fe::haut, fe::espacement_vertical, fe::hauteur,
                                                       fe::espacement_horizontal, fe::largeur, fe::gauche,
                                                       fe::lignes, fe::colonnes, fe::taille, fe::police};
-// Shown when a slot was never validated, in slot order.
-const std::array<std::string, 10> kDefautsGesetic = {"Arial", "7", "37", "37", "14", "5", "37", "14", "14", "14"};
+// Shown when a slot was never validated, in slot order; rows and columns are as many of these
+// labels as the current printer's page holds.
+const std::array<std::string, 10> kDefautsGesetic = {"Arial", "7", "37", "37", "14", "5", "37", "14", "", ""};
+
+std::array<std::string, 10> defauts_gesetic() {
+  std::array<std::string, 10> d = kDefautsGesetic;
+  auto mm = [&d](int k) { return fe::nombre(d[static_cast<size_t>(k)]); };
+  const print::Printer& p = print::current();
+  d[fe::lignes] = std::to_string(fe::qui_tiennent(p.page_height() / fe::twips_par_mm, mm(fe::haut), mm(fe::hauteur),
+                                                  mm(fe::espacement_vertical)));
+  d[fe::colonnes] = std::to_string(fe::qui_tiennent(p.page_width() / fe::twips_par_mm, mm(fe::gauche),
+                                                    mm(fe::largeur), mm(fe::espacement_horizontal)));
+  return d;
+}
 
 const std::array<std::string, 8> kRouleauxGesetic = {
     "Cliquez pour choisir votre format",
@@ -173,9 +185,10 @@ void gesetic::load() {
   });
   Combo2.clear();
   for (int i = 0; i <= 18; ++i) Combo2.add_item(money::text(7 + 0.5 * i, decimales_gesetic()));
+  const std::array<std::string, 10> defauts = defauts_gesetic();
   for (int k = 0; k < fe::nb_valeurs; ++k) {
     const auto t = fe::texte_stocke(slot_, k);
-    std::string v = kDefautsGesetic[static_cast<size_t>(k)];
+    std::string v = defauts[static_cast<size_t>(k)];
     if (t) v = k == fe::police ? txt::trim(*t) : texte_nombre_gesetic(fe::nombre(*t));
     montre_champ(k, v);
   }

@@ -92,6 +92,7 @@
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/init_00.h"
 #include "till/maintenance/reindex.h"
+#include "till/maintenance/verif_i.h"
 #include "till/look_and_setup/bienvenu010.h"
 #include "till/look_and_setup/init_1001.h"
 #include "till/look_and_setup/bienvenu015.h"
@@ -476,6 +477,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("gesplaq", [] { ui::the<gesplaq>().show_modal(); });
   CAISSE::enregistre_ecran("reindex", [] { ui::the<reindex>().show_modal(); });
   formcais1::voisins().reindex = [] { ui::the<reindex>().show_modal(); };
+  // The file checks of the toolbox's maintenance group (server post).
+  CAISSE::enregistre_ecran("verif_i", [] { ui::the<verif_i>().show_modal(); });
   // The article card's neighbours: categories, card type, article grid, stock movements.
   CAISSE::enregistre_ecran("ficateg", [] { ui::the<ficateg>().show_modal(); });
   CAISSE::enregistre_ecran("change_typ", [] { ui::the<change_typ>().show_modal(); });

@@ -91,6 +91,13 @@ constexpr auto kControlsTicketr = [] {
 
 }  // namespace
 
+const char* ticketr::reference_speciale(int k) { return kArticlesTicketr[k].reference; }
+
+// Made once when missing: no stock followed, a service rather than goods.
+int32_t ticketr::article_special(int k) {
+  return GES_ART::cree_article_special(kArticlesTicketr[k].reference, kArticlesTicketr[k].nom, "T", '1', '0');
+}
+
 ticketr::ticketr() : Form("ticketr") {
   set_caption("Form3");
   set_width(11700);
@@ -129,8 +136,7 @@ void ticketr::load() {
     gesart::ouvre_fichier_articles();
     recfile::File& fichier = gesart::fichier_articles();
     for (int k = 0; k < 3; ++k) {
-      // Made once when missing: no stock followed, a service rather than goods.
-      articles_[k] = GES_ART::cree_article_special(kArticlesTicketr[k].reference, kArticlesTicketr[k].nom, "T", '1', '0');
+      articles_[k] = article_special(k);
       if (articles_[k] < 1) {
         Code[k].set_caption(kArticlesTicketr[k].reference);
         continue;

@@ -37,6 +37,12 @@ class ticketr : public ui::Form {
   // The validity typed or stored: its leading number, or 30 outside 1 to 900.
   static long validite(const std::string& texte);
 
+  // Reference of the till's own article k (0 to 2).
+  static const char* reference_speciale(int k);
+  // Article k found, or created once under its name (family "T", a service without stock): its
+  // number, or -1 when the article files cannot be written.
+  static int32_t article_special(int k);
+
  protected:
   void load() override;
 
