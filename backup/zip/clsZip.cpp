@@ -96,6 +96,12 @@ long clsZip::queue(const std::string& FilePath, int PathChoice, bool RecurseDire
   return ajoute_fichier_liste(reel, PathChoice, excludeCRC32);
 }
 
+std::string clsZip::nom_stocke_pour(const std::string& FilePath, int PathChoice) const {
+  const std::string plein = chemin_complet(FilePath);
+  if (a_joker(plein.substr(plein.rfind('/') + 1))) return {};
+  return nom_stocke(recfile::resolve(plein), PathChoice);
+}
+
 long clsZip::ajoute_motif(const std::string& dossier, const std::string& motif, bool imbrique, int PathChoice,
                           bool RecurseDirectories, bool excludeCRC32) {
   if (!imbrique) compte_motif_ = 0;

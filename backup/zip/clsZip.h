@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -88,6 +89,35 @@ class clsZip {
                  bool RecurseDirectories = false, bool excludeCRC32 = false);
   bool WriteEndZip(long lgNoFileZip);
 
+  // ---- Reading (indexes from 1 over the listed entries: folders are not listed)
+  // Progress window of the holder: opened for the listed entries, advanced once an entry.
+  std::function<void(long etapes)> OuvreProgression;
+  std::function<void()> AvanceProgression;
+
+  bool ZipOpen(const std::string& ZipPath);
+  void ZipClose();
+  bool ZipIsOpen() const { return fd_archive_ >= 0 && ouverte_; }
+  const std::string& ZipComment() const { return commentaire_lu_; }
+  long inFileCount() const { return static_cast<long>(listees_.size()); }
+  std::string inFileName(long index) const;
+  long FileCompressedSize(long index) const;
+  long FileUncompressedSize(long index) const;
+  // The stamp as stored (local time, even seconds); all zero outside 1 to inFileCount.
+  std::tm FileDateAndTime(long index) const;
+  // Extracts into FolderPath (created when missing). A name that begins with a separator,
+  // holds a ".." part or would lead (links followed) outside FolderPath is refused (ZipError
+  // 14); ":" becomes "_". A file is written under a temporary name and renamed into place
+  // once its CRC is checked, so a damaged entry leaves nothing. False when any entry failed.
+  bool ExtractSingleFile(long FileNumber, const std::string& FolderPath, bool PreservePath = true,
+                         bool OverWrite = false, bool KeepModDate = true);
+  bool ExtractAllFiles(const std::string& FolderPath, bool PreservePath = true, bool OverWrite = false,
+                       bool KeepModDate = true);
+
+  // ---- Editing an archive (rebuilt beside it and renamed over it: never left half-written)
+  bool FileAddIntoZip(const std::string& strZipPath, const std::string& strFilePath, int PathChoice = 0,
+                      bool excludeCRC32 = false, bool OverWrite = false);
+  bool FileRemoveFromZip(const std::string& strZipPath, const std::string& strFilePath);
+
   // The name conversion of the archives, on Windows-1252 bytes: `vers_437` true for writing.
   // Each byte is looked up once in the original name.
   static std::string convertit_nom(std::string_view nom, bool vers_437);
@@ -111,18 +141,49 @@ class clsZip {
   };
 
  private:
+  // A central record as read, with its place in the directory's bytes.
+  struct EntreeLue {
+    std::string nom;  // UTF-8, "/" between folders
+    uint16_t flags = 0, methode = 0, heure = 0, date = 0;
+    uint32_t crc = 0, taille_compressee = 0, taille = 0, position = 0;
+    bool dossier = false;
+    size_t debut_record = 0, longueur_record = 0;
+  };
+  struct Repertoire {
+    uint16_t disque = 0, disque_central = 0, total = 0;
+    uint32_t taille_central = 0, debut_central = 0;
+    std::string commentaire;  // as stored
+    std::string central;      // the central directory's bytes
+    std::vector<EntreeLue> entrees;
+  };
+  // Reads the end record and the central directory of the archive open on `fd`; false, with
+  // the ZipError raised, when it is not a ZIP archive (2) or its directory is damaged (14).
+  bool lit_repertoire(int fd, const std::string& chemin, Repertoire& r);
+  // The target of an entry under `dossier` (ending in "/"), its folders made; "" when refused.
+  std::string cible_sure(const std::string& dossier, const std::string& nom, bool PreservePath);
+  // One entry to its target; false after its ZipError.
+  bool extrait_entree(const EntreeLue& e, const std::string& cible, bool OverWrite, bool KeepModDate);
+  bool extrait(long seule, const std::string& FolderPath, bool PreservePath, bool OverWrite, bool KeepModDate);
+  bool archive_editable(const std::string& chemin, int& fd, Repertoire& r);
+  bool copie_bloc(int fd, uint64_t de, uint64_t a, backup_zip::Sortie& s);
+  void ecrit_fin_editee(backup_zip::Sortie& s, const Repertoire& r, uint32_t debut_central, long total);
+
   long ajoute_motif(const std::string& dossier, const std::string& motif, bool imbrique, int PathChoice,
                     bool RecurseDirectories, bool excludeCRC32);
   long ajoute_fichier_liste(const std::string& chemin, int PathChoice, bool excludeCRC32);
   int lit_et_compresse(const std::string& chemin, Entree& e, bool excludeCRC32);
   bool fichier_existe(const std::string& chemin, bool signale);
   std::string nom_stocke(const std::string& chemin, int PathChoice) const;
+  // The stored name that queueing FilePath would give; "" for a pattern.
+  std::string nom_stocke_pour(const std::string& FilePath, int PathChoice) const;
   long queue(const std::string& FilePath, int PathChoice, bool RecurseDirectories, bool excludeCRC32);
 
   void ecrit_entree_locale(backup_zip::Sortie& s, Entree& e);
   void copie_sans_compression(backup_zip::Sortie& s, Entree& e);
   void ecrit_entree_centrale(backup_zip::Sortie& s, const Entree& e);
-  void ecrit_fin(backup_zip::Sortie& s, uint32_t debut_central);
+  void ecrit_fin(backup_zip::Sortie& s, uint32_t debut_central, long total, uint16_t disque,
+                 uint16_t disque_central, const std::string& commentaire);
+  std::string commentaire_ecrit() const;
   bool termine(backup_zip::Sortie& s, bool OverWrite, const std::string& FilePath);
   void echec_ecriture();
   void erreur(int numero, const std::string& texte);
@@ -135,6 +196,11 @@ class clsZip {
   long compte_motif_ = 0;
   std::map<long, std::unique_ptr<backup_zip::Sortie>> ouvertes_;
   long prochain_numero_ = 1;
+  int fd_archive_ = -1;
+  bool ouverte_ = false;
+  Repertoire lu_;
+  std::vector<size_t> listees_;  // indexes in lu_.entrees of the listed entries
+  std::string commentaire_lu_;
   unsigned char table_ascii_iso_[256];
   unsigned char table_iso_ascii_[256];
 };

@@ -9,93 +9,12 @@
 #include <cerrno>
 
 #include "backup/zip/clsZip.h"
+#include "backup/zip/zip_sortie.h"
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "platform/sys/files.h"
 #include "platform/sys/sys.h"
-
-namespace backup_zip {
-
-// An archive being written: a new file beside its target, its write position, and whether a
-// write failed (then nothing more is written and the file is dropped at the end).
-class Sortie {
- public:
-  ~Sortie() { abandonne(); }
-
-  bool ouvre(const std::string& cible_archive, bool ecrase_archive, uint64_t limite_archive) {
-    static std::atomic<int> suivant{0};
-    cible = cible_archive;
-    ecrase = ecrase_archive;
-    limite = limite_archive;
-    const size_t barre = cible.rfind('/');
-    const std::string dossier = barre == std::string::npos ? std::string() : cible.substr(0, barre + 1);
-    const std::string nom = cible.substr(barre == std::string::npos ? 0 : barre + 1);
-    temp = dossier + "." + nom + "." + std::to_string(getpid()) + "-" + std::to_string(++suivant) + ".part";
-    fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0) temp.clear();
-    return fd_ >= 0;
-  }
-
-  void ecrit(std::string_view octets) {
-    if (echec) return;
-    if (position + octets.size() > limite) {
-      echec = true;  // the format's offsets could not reach further: as a full medium
-      return;
-    }
-    if (!ecrit_a(position, octets)) return;
-    position += octets.size();
-  }
-
-  // Writes again over bytes already written (a header completed after its data).
-  void reecrit(uint64_t a, std::string_view octets) {
-    if (!echec) ecrit_a(a, octets);
-  }
-
-  // The whole archive forced to disk and closed; false when any of it failed.
-  bool force() {
-    if (echec || fd_ < 0) return false;
-    const bool ok = ::fdatasync(fd_) == 0;
-    const bool ferme = ::close(fd_) == 0;
-    fd_ = -1;
-    return ok && ferme;
-  }
-
-  // Drops the temporary file (after a failure, or an archive never finished).
-  void abandonne() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    if (!temp.empty()) ::unlink(temp.c_str());
-    temp.clear();
-  }
-
-  std::string cible;
-  std::string temp;
-  bool ecrase = false;
-  uint64_t limite = 0;
-  uint64_t position = 0;
-  bool echec = false;
-  bool incomplete = false;  // an entry holds fewer bytes than its file (ZipError 16 raised)
-
- private:
-  bool ecrit_a(uint64_t a, std::string_view octets) {
-    size_t fait = 0;
-    while (fait < octets.size()) {
-      const ssize_t n = ::pwrite(fd_, octets.data() + fait, octets.size() - fait, static_cast<off_t>(a + fait));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        echec = true;
-        return false;
-      }
-      fait += static_cast<size_t>(n);
-    }
-    return true;
-  }
-
-  int fd_ = -1;
-};
-
-}  // namespace backup_zip
 
 namespace {
 
@@ -134,7 +53,8 @@ clsZip::clsZip() {
   for (int i = 0; i < 256; ++i) table_ascii_iso_[i] = table_iso_ascii_[i] = static_cast<unsigned char>(i);
 }
 
-clsZip::~clsZip() = default;  // an archive never finished is dropped with its temporary file
+// An archive never finished is dropped with its temporary file.
+clsZip::~clsZip() { ZipClose(); }
 
 void clsZip::ecrit_entree_locale(backup_zip::Sortie& s, Entree& e) {
   e.position = static_cast<uint32_t>(s.position);
@@ -202,20 +122,25 @@ void clsZip::ecrit_entree_centrale(backup_zip::Sortie& s, const Entree& e) {
   s.ecrit(r);
 }
 
-void clsZip::ecrit_fin(backup_zip::Sortie& s, uint32_t debut_central) {
-  std::string commentaire = cp1252::encode(commentaire_);
-  if (commentaire.size() > 0xFFFF) commentaire.resize(0xFFFF);
+void clsZip::ecrit_fin(backup_zip::Sortie& s, uint32_t debut_central, long total, uint16_t disque,
+                       uint16_t disque_central, const std::string& commentaire) {
   std::string f;
   ajoute32(f, 0x06054B50);
-  ajoute16(f, 0);
-  ajoute16(f, 0);
-  ajoute16(f, static_cast<uint32_t>(liste_.size()));
-  ajoute16(f, static_cast<uint32_t>(liste_.size()));
+  ajoute16(f, disque);
+  ajoute16(f, disque_central);
+  ajoute16(f, static_cast<uint32_t>(total));
+  ajoute16(f, static_cast<uint32_t>(total));
   ajoute32(f, static_cast<uint32_t>(s.position - debut_central));
   ajoute32(f, debut_central);
   ajoute16(f, static_cast<uint32_t>(commentaire.size()));
   f += commentaire;
   s.ecrit(f);
+}
+
+std::string clsZip::commentaire_ecrit() const {
+  std::string commentaire = cp1252::encode(commentaire_);
+  if (commentaire.size() > 0xFFFF) commentaire.resize(0xFFFF);
+  return commentaire;
 }
 
 bool clsZip::termine(backup_zip::Sortie& s, bool OverWrite, const std::string& FilePath) {
@@ -257,7 +182,7 @@ bool clsZip::WriteZip(const std::string& FilePath, bool OverWrite) {
   for (Entree& e : liste_) ecrit_entree_locale(s, e);
   const uint32_t debut = static_cast<uint32_t>(s.position);
   for (const Entree& e : liste_) ecrit_entree_centrale(s, e);
-  ecrit_fin(s, debut);
+  ecrit_fin(s, debut, FileCount(), 0, 0, commentaire_ecrit());
   // A failure keeps the pending list: nothing queued is lost, the caller may try again.
   if (!termine(s, OverWrite, FilePath)) return false;
   liste_.clear();
@@ -299,7 +224,7 @@ bool clsZip::WriteEndZip(long lgNoFileZip) {
   backup_zip::Sortie& s = *it->second;
   const uint32_t debut = static_cast<uint32_t>(s.position);
   for (const Entree& e : liste_) ecrit_entree_centrale(s, e);
-  ecrit_fin(s, debut);
+  ecrit_fin(s, debut, FileCount(), 0, 0, commentaire_ecrit());
   const bool entiere = termine(s, s.ecrase, s.cible) && !s.incomplete;
   ouvertes_.erase(it);
   liste_.clear();
