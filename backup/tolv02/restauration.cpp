@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
@@ -86,6 +87,10 @@ std::vector<std::string> liste_archives(const std::string& dossier) {
   std::vector<std::string> items;
   std::vector<sys::FolderEntry> entrees;
   sys::list_folder(dossier, entrees);
+  // A file list sorts without regard to case: "qzichier" archives before the dated ones.
+  std::stable_sort(entrees.begin(), entrees.end(), [](const sys::FolderEntry& a, const sys::FolderEntry& b) {
+    return txt::lcase(a.name) < txt::lcase(b.name);
+  });
   for (const sys::FolderEntry& e : entrees) {
     if (e.folder || !recfile::matches_pattern(e.name, "qzi*.zip")) continue;
     const std::string libelle = libelle_archive(e.name);

@@ -67,9 +67,9 @@ TEST(RestaurationDossiers, ListeDesArchivesEtRefus) {
     write_all(d.file(n), "");
   const auto items = restauration::liste_archives(d.path());
   ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[0], std::string("Sauvegarde du 25 Avril 2017 à 18H37") + std::string(115, ' ') +
+  EXPECT_EQ(items[0].substr(150), "qzichier1.zip");
+  EXPECT_EQ(items[1], std::string("Sauvegarde du 25 Avril 2017 à 18H37") + std::string(115, ' ') +
                          "QziSav-1704251837.zip");
-  EXPECT_EQ(items[1].substr(150), "qzichier1.zip");
   EXPECT_TRUE(restauration::liste_archives(d.file("absent")).empty());
 
   testsupport::TempDir racine;
