@@ -49,6 +49,8 @@ void qzizipf1::load() {
   prepare();
   Module8::ferme_barre_progression();
   Command5_Click();
+  // The restore screen ended the program, or was closed otherwise: the tool ends either way.
+  unload();
 }
 
 void qzizipf1::Command5_Click() { CAISSE::montre_ecran_enregistre("qzizipf2"); }
