@@ -113,6 +113,13 @@ class clsZip {
   bool ExtractAllFiles(const std::string& FolderPath, bool PreservePath = true, bool OverWrite = false,
                        bool KeepModDate = true);
 
+  // Extracts entry `lgNoFileZip` into this object's private folder (0700, made on first use)
+  // and returns its path; "" when it cannot.
+  std::string ExtractSgFileToTmp(long lgNoFileZip);
+  // Opens a document with the user's viewer (never a program or a script: ZipError 18); the
+  // file is deleted by a later object once the viewer has had it.
+  void LoadZippedFile(const std::string& strFilePath);
+
   // ---- Editing an archive (rebuilt beside it and renamed over it: never left half-written)
   bool FileAddIntoZip(const std::string& strZipPath, const std::string& strFilePath, int PathChoice = 0,
                       bool excludeCRC32 = false, bool OverWrite = false);
@@ -164,6 +171,9 @@ class clsZip {
   // One entry to its target; false after its ZipError.
   bool extrait_entree(const EntreeLue& e, const std::string& cible, bool OverWrite, bool KeepModDate);
   bool extrait(long seule, const std::string& FolderPath, bool PreservePath, bool OverWrite, bool KeepModDate);
+  // At the object's end: deletes what earlier objects opened (inside their private folders
+  // only), then leaves this object's opened files to a later one.
+  void nettoie();
   bool archive_editable(const std::string& chemin, int& fd, Repertoire& r);
   bool copie_bloc(int fd, uint64_t de, uint64_t a, backup_zip::Sortie& s);
   void ecrit_fin_editee(backup_zip::Sortie& s, const Repertoire& r, uint32_t debut_central, long total);
@@ -201,6 +211,8 @@ class clsZip {
   Repertoire lu_;
   std::vector<size_t> listees_;  // indexes in lu_.entrees of the listed entries
   std::string commentaire_lu_;
+  std::string dossier_prive_;
+  std::vector<std::string> ouverts_;
   unsigned char table_ascii_iso_[256];
   unsigned char table_iso_ascii_[256];
 };

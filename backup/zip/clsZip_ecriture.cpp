@@ -54,7 +54,10 @@ clsZip::clsZip() {
 }
 
 // An archive never finished is dropped with its temporary file.
-clsZip::~clsZip() { ZipClose(); }
+clsZip::~clsZip() {
+  ZipClose();
+  nettoie();
+}
 
 void clsZip::ecrit_entree_locale(backup_zip::Sortie& s, Entree& e) {
   e.position = static_cast<uint32_t>(s.position);

@@ -16,6 +16,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "platform/sys/files.h"
+#include "platform/sys/sys.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -314,6 +315,36 @@ TEST_F(ZipLectureTest, RetirerEtAjouterUneEntreeSurPlace) {
   EXPECT_EQ(zip.FileUncompressedSize(4), 4);
   EXPECT_FALSE(zip.FileRemoveFromZip(dir.file("absent.zip"), "a.txt"));
   EXPECT_EQ(std::get<1>(fichiers.back()), 10);
+}
+
+TEST_F(ZipLectureTest, UneEntreeOuverteDepuisUnDossierPrive) {
+  archive_python(dir.file("docs.zip"), {{"d/lettre.txt", "Bonjour"}, {"outil.sh", "#!/bin/sh"}});
+  sys::set_browser("/bin/true");
+  std::string lettre;
+  {
+    clsZip z;
+    z.ZipError = zip.ZipError;
+    ASSERT_TRUE(z.ZipOpen(dir.file("docs.zip")));
+    lettre = z.ExtractSgFileToTmp(1);
+    ASSERT_FALSE(lettre.empty());
+    EXPECT_TRUE(lettre.ends_with("/lettre.txt")) << lettre;
+    EXPECT_EQ(read_all(lettre), "Bonjour");
+    struct stat st{};
+    ASSERT_EQ(::stat(std::filesystem::path(lettre).parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    z.LoadZippedFile(lettre);
+    const std::string outil = z.ExtractSgFileToTmp(2);
+    z.LoadZippedFile(outil);  // a script is never handed over
+    EXPECT_EQ(erreurs, (std::vector<std::pair<int, std::string>>{
+                           {18, "Il n'y a pas d'exécutable attaché à ce type de fichier dans le système "
+                                "d'exploitation !"}}));
+  }
+  // The viewer may still need the document: a later object deletes it, and its folder.
+  EXPECT_TRUE(std::filesystem::exists(lettre));
+  { clsZip suivant; }
+  EXPECT_FALSE(std::filesystem::exists(lettre));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(lettre).parent_path()));
+  sys::set_browser("");
 }
 
 }  // namespace
