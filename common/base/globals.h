@@ -695,6 +695,18 @@ struct Globals {
   int rg_compte_boutons = 0;
   int rg_saute_bouton = 0;
   // --- end of settings program ---
+  // --- ZIP tools (backup/: tolv02, tolv07): set at their start, read by their forms ---
+  std::string zip_dossier_donnees;    // data folder to back up or restore
+  std::string zip_lecteur;            // backup drive ("E:") of the request
+  std::string zip_dossier_archives;   // archive folder name ("S_c_caisse_")
+  std::string zip_chemin_archives;    // folder holding the archives
+  std::string zip_nom_archive;        // archive being written or restored
+  int zip_echec_ecriture = 0;         // -1 once an archive could not be written
+  std::string zip_restau_dossier;     // the four lines of the restore request
+  std::string zip_restau_repertoire;
+  std::string zip_restau_fichier;
+  std::string zip_restau_raison;
+  // --- end of ZIP tools ---
 };
 
 extern Globals g;

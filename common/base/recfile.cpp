@@ -190,26 +190,103 @@ File::Lock::~Lock() {
   if (fd_ >= 0) ::flock(fd_, LOCK_UN);
 }
 
+namespace {
+
+// Takes an advisory lock on `fd`, retrying with growing pauses until `timeout_ms` has passed.
+// 0 when taken, else the errno (EWOULDBLOCK once the time ran out).
+int wait_lock(int fd, int operation, int timeout_ms) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  auto pause = std::chrono::microseconds(50);
+  while (true) {
+    if (::flock(fd, operation | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+    if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
+    std::this_thread::sleep_for(pause);
+    if (pause < std::chrono::milliseconds(5)) pause *= 2;
+  }
+}
+
+}  // namespace
+
 File::Lock File::lock(int timeout_ms) {
   if (fd_ < 0) {
     error_ = "Fichier non ouvert : " + path_;
     return Lock();
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  auto pause = std::chrono::microseconds(50);
-  while (true) {
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return Lock(fd_);
-    if (errno != EWOULDBLOCK && errno != EINTR) {
-      error_ = "Verrouillage impossible de " + path_ + " : " + errno_text();
-      return Lock();
-    }
-    if (std::chrono::steady_clock::now() >= deadline) {
-      error_ = "Le fichier " + path_ + " est occupé par un autre poste ; réessayez.";
-      return Lock();
-    }
-    std::this_thread::sleep_for(pause);
-    if (pause < std::chrono::milliseconds(5)) pause *= 2;
+  const int err = wait_lock(fd_, LOCK_EX, timeout_ms);
+  if (err == 0) return Lock(fd_);
+  if (err == EWOULDBLOCK) {
+    error_ = "Le fichier " + path_ + " est occupé par un autre poste ; réessayez.";
+  } else {
+    error_ = "Verrouillage impossible de " + path_ + " : " + std::strerror(err);
   }
+  return Lock();
+}
+
+SharedReader::~SharedReader() {
+  if (fd_ >= 0) ::close(fd_);  // closing drops the lock
+}
+
+SharedReader::Result SharedReader::open(const std::string& path, int timeout_ms) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) {
+    errno_ = errno;
+    return errno_ == ENOENT || errno_ == ENOTDIR ? Result::missing
+           : errno_ == EACCES || errno_ == EPERM ? Result::locked
+                                                 : Result::failed;
+  }
+  errno_ = wait_lock(fd_, LOCK_SH, timeout_ms);
+  if (errno_ == 0) return Result::done;
+  ::close(fd_);
+  fd_ = -1;
+  return errno_ == EWOULDBLOCK ? Result::locked : Result::failed;
+}
+
+long SharedReader::read(char* out, size_t n) {
+  while (true) {
+    const ssize_t r = ::read(fd_, out, n);
+    if (r >= 0) return static_cast<long>(r);
+    if (errno == EINTR) continue;
+    errno_ = errno;
+    return -1;
+  }
+}
+
+bool SharedReader::read_all(std::string& out) {
+  out.clear();
+  struct stat st{};
+  if (::fstat(fd_, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  while (true) {
+    const long r = read(buf, sizeof buf);
+    if (r < 0) return false;
+    if (r == 0) return true;
+    out.append(buf, static_cast<size_t>(r));
+  }
+}
+
+bool matches_pattern(std::string_view name, std::string_view pattern) {
+  if (pattern == "*.*") return true;
+  const std::u32string n = txt::to_u32(txt::ucase(name)), p = txt::to_u32(txt::ucase(pattern));
+  // Classic wildcard walk: remember the last "*" and where it resumed in the name.
+  size_t i = 0, j = 0, star = std::u32string::npos, resume = 0;
+  while (i < n.size()) {
+    if (j < p.size() && (p[j] == U'?' || p[j] == n[i])) {
+      ++i;
+      ++j;
+    } else if (j < p.size() && p[j] == U'*') {
+      star = j++;
+      resume = i;
+    } else if (star != std::u32string::npos) {
+      j = star + 1;
+      i = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (j < p.size() && p[j] == U'*') ++j;
+  return j == p.size();
 }
 
 int16_t get_i16(std::string_view rec, int offset) {

@@ -19,6 +19,10 @@ bool exists_at_least(const std::string& path, long bytes);
 // Joins a folder and a file name with exactly one separator.
 std::string join(std::string_view folder, std::string_view name);
 
+// A file name against a pattern of "*" (any run) and "?" (one character), without regard to
+// case, as a folder search matches it; "*.*" matches every name, with or without a dot.
+bool matches_pattern(std::string_view name, std::string_view pattern);
+
 class File {
  public:
   File() = default;
@@ -80,6 +84,30 @@ class File {
   int reclen_ = 0;
   std::string path_;
   std::string error_;
+};
+
+// A file read by another program while record files may be appended on other posts: opened
+// read-only under a shared advisory lock, which waits for an append's exclusive lock
+// (File::lock) to end, at most `timeout_ms`.
+class SharedReader {
+ public:
+  enum class Result { done, missing, locked, failed };
+  SharedReader() = default;
+  ~SharedReader();
+  SharedReader(const SharedReader&) = delete;
+  SharedReader& operator=(const SharedReader&) = delete;
+
+  Result open(const std::string& path, int timeout_ms = 10000);
+  // Up to `n` bytes from the current position; 0 at the end; -1 on a read error (error()).
+  long read(char* out, size_t n);
+  // The whole rest of the file.
+  bool read_all(std::string& out);
+  // errno of the last failure.
+  int error() const { return errno_; }
+
+ private:
+  int fd_ = -1;
+  int errno_ = 0;
 };
 
 // Little-endian numbers inside a record image.

@@ -5,7 +5,9 @@
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/stores/Module1.h"
 
+#include <cctype>
 #include <fstream>
 
 namespace dossiers {
@@ -14,6 +16,21 @@ std::string dossier_natif(std::string_view lu) {
   std::string d = txt::replace(txt::trim(lu), "\\", "/");
   if (!d.empty() && d.back() != '/') d += '/';
   return d;
+}
+
+std::string dossier_distant(const std::string& lu) {
+  const std::string t = txt::trim(lu);
+  if (t.size() >= 2 && std::isalpha(static_cast<unsigned char>(t[0])) && t[1] == ':') {
+    const std::string lettre(1, static_cast<char>(std::toupper(static_cast<unsigned char>(t[0]))));
+    std::string racine = txt::trim(Module1::lit_reglage_local(prefixe_lecteur + lettre));
+    while (!racine.empty() && racine.back() == '/') racine.pop_back();
+    if (racine.empty()) return "";
+    std::string reste = t.substr(2);
+    while (!reste.empty() && (reste[0] == '\\' || reste[0] == '/')) reste.erase(0, 1);
+    return dossiers::dossier_natif(racine + "/" + reste);
+  }
+  if (!t.empty() && t[0] == '/') return dossiers::dossier_natif(t);
+  return "";
 }
 
 bool forme_windows(std::string_view lu) { return lu.find('\\') != std::string_view::npos; }

@@ -13,6 +13,11 @@ namespace dossiers {
 std::string dossier_natif(std::string_view lu);
 // True when the text uses "\" as its separator.
 bool forme_windows(std::string_view lu);
+// A folder of another post or drive as this post reaches it ("" when it cannot): a drive letter
+// and a colon lead under the folder of the post's setting "LECTEUR_" + letter ("" when it has
+// none), "\" turned into the separator; a native absolute folder is kept as it is.
+inline constexpr const char* prefixe_lecteur = "LECTEUR_";
+std::string dossier_distant(const std::string& lu);
 // A native folder written in the form of `modele`, the text it was read from ("\" separators
 // when the model used them); a model without separator gives the native form.
 std::string dossier_comme_lu(std::string_view natif, std::string_view modele);

@@ -243,6 +243,16 @@ bool single_instance(const std::string& program_folder, const std::string& progr
   return true;
 }
 
+bool instance_running(const std::string& program_folder, const std::string& program_name) {
+  std::string folder = program_folder.empty() ? "." : program_folder;
+  if (folder.back() != '/') folder += '/';
+  const int fd = open((folder + lower(program_name) + ".lock").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;  // never started here
+  const bool tenu = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  close(fd);
+  return tenu;
+}
+
 void set_browser(const std::string& program) { g_browser = program; }
 
 bool open_address(const std::string& address) {

@@ -32,6 +32,8 @@ int start_command(const std::string& command_line, const std::string& folder = "
 // Takes the program's single-instance lock in `program_folder` (a lock file named after the
 // program, held until this process ends). False when another copy holds it.
 bool single_instance(const std::string& program_folder, const std::string& program_name);
+// True while another process holds that program's single-instance lock in `program_folder`.
+bool instance_running(const std::string& program_folder, const std::string& program_name);
 
 // Opens a web address, help page or file in the user's browser or viewer: the browser set,
 // else xdg-open. Does not wait; false with error() when nothing could be started.

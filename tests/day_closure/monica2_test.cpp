@@ -6,6 +6,7 @@
 
 #include "common/base/text.h"
 #include "common/posts/modures.h"
+#include "common/stores/dossiers.h"
 #include "common/stores/Module1.h"
 #include "tests/day_closure/dossier_jour.h"
 
@@ -150,11 +151,11 @@ TEST(MoniteurDossier, DossierDistant) {
   testsupport::TempDir prog;
   g.chemin_programme = prog.path();
   ASSERT_TRUE(Module1::ecrit_reglage_local("LECTEUR_E", "/srv/caisses"));
-  EXPECT_EQ(monica2::dossier_distant("e:\\Boutique2\\"), "/srv/caisses/Boutique2/");
-  EXPECT_EQ(monica2::dossier_distant("F:\\Boutique2\\"), "");
-  EXPECT_EQ(monica2::dossier_distant("/mnt/caisse3/"), "/mnt/caisse3/");
-  EXPECT_EQ(monica2::dossier_distant("\\\\serveur\\caisse\\"), "");
-  EXPECT_EQ(monica2::dossier_distant(""), "");
+  EXPECT_EQ(dossiers::dossier_distant("e:\\Boutique2\\"), "/srv/caisses/Boutique2/");
+  EXPECT_EQ(dossiers::dossier_distant("F:\\Boutique2\\"), "");
+  EXPECT_EQ(dossiers::dossier_distant("/mnt/caisse3/"), "/mnt/caisse3/");
+  EXPECT_EQ(dossiers::dossier_distant("\\\\serveur\\caisse\\"), "");
+  EXPECT_EQ(dossiers::dossier_distant(""), "");
   CAISSE::ferme_fichier_local();
 }
 

@@ -155,21 +155,6 @@ void monica2::lit_tableau() {
   }
 }
 
-std::string monica2::dossier_distant(const std::string& lu) {
-  const std::string t = txt::trim(lu);
-  if (t.size() >= 2 && std::isalpha(static_cast<unsigned char>(t[0])) && t[1] == ':') {
-    const std::string lettre(1, static_cast<char>(std::toupper(static_cast<unsigned char>(t[0]))));
-    std::string racine = txt::trim(Module1::lit_reglage_local(prefixe_lecteur + lettre));
-    while (!racine.empty() && racine.back() == '/') racine.pop_back();
-    if (racine.empty()) return "";
-    std::string reste = t.substr(2);
-    while (!reste.empty() && (reste[0] == '\\' || reste[0] == '/')) reste.erase(0, 1);
-    return dossiers::dossier_natif(racine + "/" + reste);
-  }
-  if (!t.empty() && t[0] == '/') return dossiers::dossier_natif(t);
-  return "";
-}
-
 bool monica2::ajoute_journal(const std::string& chemin, int distante) {
   std::error_code ec;
   if (chemin.empty() || !std::filesystem::is_regular_file(chemin, ec)) return false;
@@ -259,7 +244,7 @@ void monica2::Timer1_Timer() {
 
 void monica2::lit_caisse_dist(int n) {
   const enr_article_ext e = modures::lit_caisse_distante(n);
-  const std::string dossier = dossier_distant(txt::left(e.zone_complement, 200));
+  const std::string dossier = dossiers::dossier_distant(txt::left(e.zone_complement, 200));
   if (dossier.empty()) return;
   ajoute_journal(recfile::resolve(dossier + CAISSE::nom_journal), n);
 }

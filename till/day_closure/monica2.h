@@ -21,7 +21,6 @@ class monica2 : public ui::Form {
   static constexpr int postes_locaux = 17;      // 0 the server, then stations 1 to 16
   static constexpr int caisses_distantes = 9;
   static constexpr int familles = 20;           // A to T, the families the grids show
-  static constexpr const char* prefixe_lecteur = "LECTEUR_";
 
   ui::Label Label5{*this, "Label5"};
   ui::Grid g1{*this, "g1"};                     // local posts
@@ -51,11 +50,6 @@ class monica2 : public ui::Form {
   void Label8_Click();
   void bt_prog_Click(int index);
   void ferme_moniteur();
-
-  // The folder of this post that a distant entry's folder names ("" when it cannot be reached):
-  // a drive letter through its setting, "\" turned into the separator; a native absolute folder
-  // as it is.
-  static std::string dossier_distant(const std::string& lu);
 
  protected:
   void load() override;

@@ -1,0 +1,156 @@
+#include "backup/tolv02/qzizipf2.h"
+
+#include "backup/tolv02/erreur_zip.h"
+#include "backup/tolv02/form97.h"
+#include "backup/tolv02/restauration.h"
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/framework/Module8.h"
+#include "common/framework/X_CAIS_22.h"
+#include "common/framework/gesecra.h"
+#include "common/framework/images.h"
+#include "common/stores/dossiers.h"
+#include "common/stores/inter_logg.h"
+#include "platform/sys/sys.h"
+
+namespace tolv02 {
+
+namespace {
+
+using ui::Kind;
+
+constexpr ui::FontDef kArial12Qzizipf2{"Arial", 12};
+constexpr ui::FontDef kArial975Qzizipf2{"Arial", 9.75};
+constexpr ui::Colour kOrangeClair = ui::rgb(255, 224, 192);
+constexpr ui::Colour kBlancQzizipf2 = ui::rgb(255, 255, 255);
+constexpr ui::Style kTeteQzizipf2{.back = kOrangeClair, .alignment = ui::vbCenter, .border_style = 1};
+constexpr ui::Style kValeurQzizipf2{.back = kBlancQzizipf2, .alignment = ui::vbCenter, .border_style = 1};
+
+constexpr ui::ControlDef kControlsQzizipf2[] = {
+    {"ccb", 0, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = false}},
+    {"ccb", 1, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = false}},
+    {"ccb", 2, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = false}},
+    {"ccb", 3, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = false}},
+    {"ccb", 4, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = true}},
+    {"ccb", 5, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = true}},
+    {"ccb", 6, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = true}},
+    {"ccb", 7, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = true}},
+    {"Label11", 0, Kind::label, 450, 570, 8385, 375, "Raison de la Restauration", kArial12Qzizipf2, "", kTeteQzizipf2},
+    {"Label12", 0, Kind::label, 450, 960, 8385, 375, "", kArial12Qzizipf2, "", kValeurQzizipf2},
+    {"Label13", 0, Kind::label, 450, 1470, 8385, 375, "Répertoire ou se trouve le fichier", kArial12Qzizipf2, "",
+     kTeteQzizipf2},
+    {"Label14", 0, Kind::label, 450, 1860, 8385, 375, "", kArial12Qzizipf2, "", kValeurQzizipf2},
+    {"Label15", 0, Kind::label, 450, 2370, 8385, 375, "Nom du fichier à restaurer", kArial12Qzizipf2, "",
+     kTeteQzizipf2},
+    {"Label16", 0, Kind::label, 450, 2760, 8385, 375, "", kArial12Qzizipf2, "", kValeurQzizipf2},
+    {"Label17", 0, Kind::label, 450, 3300, 8385, 375, "Répertoire de décompression", kArial12Qzizipf2, "",
+     kTeteQzizipf2},
+    {"Label18", 0, Kind::label, 450, 3690, 8385, 375, "", kArial12Qzizipf2, "", kValeurQzizipf2},
+    {"Label19", 0, Kind::label, 450, 4410, 8385, 375, "Restauration sur repertoire actuel Impossible",
+     {"Arial", 12, true}, "",
+     {.visible = false, .fore = kBlancQzizipf2, .back = ui::rgb(255, 0, 0), .alignment = ui::vbCenter,
+      .border_style = 1}},
+    {"Command5", 0, Kind::button, 450, 5820, 6975, 1125, "Restaurer", kArial975Qzizipf2, "",
+     {.back = kBlancQzizipf2, .tooltip = "Restauration des Fichiers"}},
+    {"Command2", 0, Kind::button, 7590, 5820, 1275, 1125, "Quitter", kArial975Qzizipf2, "", {.back = kBlancQzizipf2}},
+    {"Shape1", 0, Kind::shape, 450, 7200, 8415, 675, "", {}, "",
+     {.shape = ui::vbShapeRoundedRectangle, .fill_colour = kOrangeClair, .border_colour = ui::rgb(255, 128, 0)}},
+    {"Label3", 0, Kind::label, 630, 7350, 7965, 405, "", {"Arial", 15.75}, "",
+     {.alignment = ui::vbCenter, .transparent = true}},
+    {"List1", 0, Kind::list_box, 0, 0, 0, 0, "", {}, "", {.visible = false}},
+    {"Label2", 0, Kind::label, 0, 0, 0, 0, "", {}, "", {.visible = false}},
+};
+
+}  // namespace
+
+qzizipf2::qzizipf2() : Form("qzizipf2") {
+  set_border_style(0);
+  set_width(9390);
+  set_height(8355);
+  set_back_colour(kBlancQzizipf2);
+  apply(kControlsQzizipf2);
+  Command5.on_click = [this] { Command5_Click(); };
+  Command2.on_click = [this] { Command2_Click(); };
+  List1.on_click = [this] { List1_Click(); };
+}
+
+qzizipf2::~qzizipf2() = default;
+
+void qzizipf2::load() {
+  set_caption(titre);
+  X_CAIS_22::place_cadre_habillage(*this);
+  gesecra::centre_premier_plan(*this);
+  MonZip = std::make_unique<clsZip>();
+  MonZip->Status = [this](const std::string& t) { Label2.set_caption(t); };
+  MonZip->ZipError = [](int n, const std::string& t, bool&) { montre_erreur_zip(n, t); };
+  MonZip->OuvreProgression = [](long etapes) { Module8::ouvre_barre_progression_simple(etapes); };
+  MonZip->AvanceProgression = [] { Module8::avance_barre_progression_simple(); };
+  liste_archives();
+  Command5.set_picture(images::icone_bouton(94));
+  Command2.set_picture(images::icone_bouton(60));
+  Label12.set_caption(g.zip_restau_raison);
+  Label14.set_caption(g.zip_restau_repertoire);
+  Label16.set_caption(g.zip_restau_fichier);
+  Label18.set_caption(g.zip_restau_dossier);
+  const std::string decompression = dossiers::dossier_distant(g.zip_restau_dossier);
+  if (!decompression.empty() && restauration::refusee(g.chemin_programme, decompression)) {
+    Command5.set_enabled(false);
+    Label19.set_visible(true);
+  }
+}
+
+void qzizipf2::liste_archives() {
+  List1.clear();
+  for (const std::string& item : restauration::liste_archives(g.zip_chemin_archives)) List1.add_item(item);
+  if (List1.list_count() > 0) {
+    List1.set_list_index(List1.list_count() - 1);
+    List1_Click();
+  }
+}
+
+void qzizipf2::List1_Click() {
+  if (List1.list_index() < 0) return;
+  Command5.set_caption("Restaurer la " + txt::trim(txt::left(List1.list(List1.list_index()), 60)));
+}
+
+void qzizipf2::Command5_Click() {
+  if (sys::instance_running(g.chemin_programme, "Brelun_Caisse")) {
+    message("La caisse est ouverte sur ce poste : fermez-la avant de restaurer les données.");
+    return;
+  }
+  set_mouse_pointer(ui::vbHourglass);
+  Label3.set_caption("Restauration en cours !");
+  const std::string dossier_archive = dossiers::dossier_distant(g.zip_restau_repertoire);
+  const std::string decompression = dossiers::dossier_distant(g.zip_restau_dossier);
+  std::string explication;
+  bool restauree = false;
+  if (decompression.empty()) {
+    explication = "Le répertoire de décompression " + g.zip_restau_dossier +
+                  " n'est pas accessible sur ce poste : aucune donnée n'a été restaurée.";
+  } else {
+    restauree = restauration::restaure(*MonZip, dossier_archive + g.zip_restau_fichier, decompression, explication);
+  }
+  Module8::ferme_barre_progression();
+  set_mouse_pointer(ui::vbDefault);
+  if (restauree) {
+    Label3.set_caption("Restauration terminée !");
+    message("Vos données ont été restaurées !");
+  } else {
+    Label3.set_caption("Restauration impossible !");
+    message(explication);
+  }
+  termine();
+}
+
+void qzizipf2::Command2_Click() { termine(); }
+
+void qzizipf2::termine() {
+  inter_logg::ecrit_message(cle_fin, " ");
+  inter_logg::ferme_boite();
+  MonZip.reset();
+  unload();
+}
+
+void qzizipf2::unload_event(int&) { MonZip.reset(); }
+
+}  // namespace tolv02

@@ -1,0 +1,218 @@
+// The ZIP archive class of the backup tools: a pending list of files, each compressed (raw
+// deflate through zlib) when it is queued, written as an archive that standard ZIP tools read,
+// all at once (WriteZip) or entry by entry (CreateZip, ybFileAdd, WriteEndZip).
+//
+// Archive subset: one disk, no encryption, no data descriptor, no 64-bit extension, no folder
+// entry, no extra field, no file comment. Names are Windows-1252 with 38 characters replaced by
+// their code-page-437 codes (convertit_nom). Sizes and offsets are unsigned 32-bit fields.
+//
+// The holder (a form) is told through the event callbacks; none of them shows anything itself.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace backup_zip {
+class Sortie;
+}
+
+class clsZip {
+ public:
+  clsZip();
+  ~clsZip();
+  clsZip(const clsZip&) = delete;
+  clsZip& operator=(const clsZip&) = delete;
+
+  // ---- Events, set by the holder (events 1 and 2 belong to the reading side)
+  std::function<void(int Percent, bool& cancel)> ProgressExtract;
+  std::function<void(int Percent, bool& cancel)> ProgressLoad;
+  std::function<void(const std::string& Text)> Status;
+  std::function<void(int Number, const std::string& Description, bool& cancel)> ZipError;
+  std::function<void(const std::string& strFilePath, long lgErr, const std::string& strDescription)>
+      FileZipErr;
+  // Lets the holder's event loop run once, where a long search or copy pauses.
+  std::function<void()> BoucleEvenements;
+  // An archive could not be written (medium full or absent, folder missing): the holder shows
+  // `texte` ("Clé pleine ou absente !"). g.zip_echec_ecriture is already -1.
+  std::function<void(const std::string& texte)> EchecEcriture;
+
+  // ---- Limits, with their values for a real run; tests lower them.
+  static constexpr uint64_t kTailleCompression = 256ull << 20;  // above: stored uncompressed
+  static constexpr uint64_t kLimiteFormat = 0xFFFFFFFFull;      // the format's 32-bit fields
+  static constexpr size_t kMorceauCopie = 4u << 20;
+  static constexpr int kAttenteVerrouMs = 10000;
+  struct Limites {
+    uint64_t taille_compression = kTailleCompression;  // a larger file is queued with number 7
+    uint64_t taille_fichier = kLimiteFormat;           // a larger file is excluded with number 17
+    uint64_t taille_archive = kLimiteFormat;           // an archive may not grow past this
+    size_t morceau_copie = kMorceauCopie;              // chunk of an uncompressed copy
+    int attente_verrou_ms = kAttenteVerrouMs;          // wait for another post's lock
+  };
+  Limites limites;
+
+  // ---- Pending list (indexes from 1)
+  long FileCount() const { return static_cast<long>(liste_.size()); }
+  const std::string& Comment() const { return commentaire_; }
+  void Comment(const std::string& texte);
+  std::string FileName(long index) const;
+  long SizeCompressed(long index) const;
+  long SizeUncompressed(long index) const;
+  bool FileDel(long index);
+  // Queues one file, or every file matching a "?"/"*" pattern of its last component (and of
+  // every sub-folder with RecurseDirectories). PathChoice: 0 the name alone, 1 the full path,
+  // 2 the path under the current folder; any other value acts as 0. Returns the number queued.
+  long FileAdd(const std::string& FilePath, int PathChoice = 0, bool RecurseDirectories = false,
+               bool excludeCRC32 = false);
+  long LevelCompression() const { return niveau_; }
+  void LevelCompression(long lgLevel) { niveau_ = lgLevel; }
+  std::string ZLibVersion();
+  // The first lgSizeSource bytes of wStream as a raw deflate stream; codeError 0 when done
+  // (with Block the stream's own result, 1), 17 when the compression failed (nothing returned).
+  std::string CompressDeflate(std::string_view wStream, long lgSizeSource, bool Block, long& codeError);
+  std::string Conv_ASCII_ISO(std::string_view sChaine) const;
+  std::string Conv_ISO_ASCII(std::string_view sChaine) const;
+
+  // ---- Writing. An archive is written under a temporary name of its folder, forced to disk
+  // and renamed over FilePath once whole: a failure leaves the earlier archive as it was.
+  // True when written whole; False when refused, failed, or written with an entry that could
+  // not be read again (ZipError 16: the archive holds the other files).
+  bool WriteZip(const std::string& FilePath, bool OverWrite);
+  // The archive's number for ybFileAdd and WriteEndZip, or 0 when refused.
+  long CreateZip(const std::string& FilePath, bool OverWrite);
+  long ybFileAdd(const std::string& FilePath, int PathChoice, long lgNoFileZip,
+                 bool RecurseDirectories = false, bool excludeCRC32 = false);
+  bool WriteEndZip(long lgNoFileZip);
+
+  // ---- Reading (indexes from 1 over the listed entries: folders are not listed)
+  // Progress window of the holder: opened for the listed entries, advanced once an entry.
+  std::function<void(long etapes)> OuvreProgression;
+  std::function<void()> AvanceProgression;
+
+  bool ZipOpen(const std::string& ZipPath);
+  void ZipClose();
+  bool ZipIsOpen() const { return fd_archive_ >= 0 && ouverte_; }
+  const std::string& ZipComment() const { return commentaire_lu_; }
+  long inFileCount() const { return static_cast<long>(listees_.size()); }
+  std::string inFileName(long index) const;
+  long FileCompressedSize(long index) const;
+  long FileUncompressedSize(long index) const;
+  // The stamp as stored (local time, even seconds); all zero outside 1 to inFileCount.
+  std::tm FileDateAndTime(long index) const;
+  // Extracts into FolderPath (created when missing). A name that begins with a separator,
+  // holds a ".." part or would lead (links followed) outside FolderPath is refused (ZipError
+  // 14); ":" becomes "_". A file is written under a temporary name and renamed into place
+  // once its CRC is checked, so a damaged entry leaves nothing. False when any entry failed.
+  bool ExtractSingleFile(long FileNumber, const std::string& FolderPath, bool PreservePath = true,
+                         bool OverWrite = false, bool KeepModDate = true);
+  bool ExtractAllFiles(const std::string& FolderPath, bool PreservePath = true, bool OverWrite = false,
+                       bool KeepModDate = true);
+
+  // Extracts entry `lgNoFileZip` into this object's private folder (0700, made on first use)
+  // and returns its path; "" when it cannot.
+  std::string ExtractSgFileToTmp(long lgNoFileZip);
+  // Opens a document with the user's viewer (never a program or a script: ZipError 18); the
+  // file is deleted by a later object once the viewer has had it.
+  void LoadZippedFile(const std::string& strFilePath);
+
+  // ---- Editing an archive (rebuilt beside it and renamed over it: never left half-written)
+  bool FileAddIntoZip(const std::string& strZipPath, const std::string& strFilePath, int PathChoice = 0,
+                      bool excludeCRC32 = false, bool OverWrite = false);
+  bool FileRemoveFromZip(const std::string& strZipPath, const std::string& strFilePath);
+
+  // The name conversion of the archives, on Windows-1252 bytes: `vers_437` true for writing.
+  // Each byte is looked up once in the original name.
+  static std::string convertit_nom(std::string_view nom, bool vers_437);
+  // DOS date and time fields of a local calendar time.
+  static uint16_t date_dos(int annee, int mois, int jour);
+  static uint16_t heure_dos(int heure, int minute, int seconde);
+
+  struct Entree {
+    uint16_t methode = 8;
+    uint16_t heure = 0;
+    uint16_t date = 0;
+    uint32_t crc = 0;
+    uint32_t taille_compressee = 0;
+    uint32_t taille = 0;
+    std::string nom;      // stored name, UTF-8
+    std::string nom_437;  // stored name as written in the archive
+    std::string donnees;  // compressed stream, until the entry is written
+    bool sans_compression = false;
+    std::string source;   // full path of the file
+    uint32_t position = 0;  // offset of the local header
+  };
+
+ private:
+  // A central record as read, with its place in the directory's bytes.
+  struct EntreeLue {
+    std::string nom;  // UTF-8, "/" between folders
+    uint16_t flags = 0, methode = 0, heure = 0, date = 0;
+    uint32_t crc = 0, taille_compressee = 0, taille = 0, position = 0;
+    bool dossier = false;
+    size_t debut_record = 0, longueur_record = 0;
+  };
+  struct Repertoire {
+    uint16_t disque = 0, disque_central = 0, total = 0;
+    uint32_t taille_central = 0, debut_central = 0;
+    std::string commentaire;  // as stored
+    std::string central;      // the central directory's bytes
+    std::vector<EntreeLue> entrees;
+  };
+  // Reads the end record and the central directory of the archive open on `fd`; false, with
+  // the ZipError raised, when it is not a ZIP archive (2) or its directory is damaged (14).
+  bool lit_repertoire(int fd, const std::string& chemin, Repertoire& r);
+  // The target of an entry under `dossier` (ending in "/"), its folders made; "" when refused.
+  std::string cible_sure(const std::string& dossier, const std::string& nom, bool PreservePath);
+  // One entry to its target; false after its ZipError.
+  bool extrait_entree(const EntreeLue& e, const std::string& cible, bool OverWrite, bool KeepModDate);
+  bool extrait(long seule, const std::string& FolderPath, bool PreservePath, bool OverWrite, bool KeepModDate);
+  // At the object's end: deletes what earlier objects opened (inside their private folders
+  // only), then leaves this object's opened files to a later one.
+  void nettoie();
+  bool archive_editable(const std::string& chemin, int& fd, Repertoire& r);
+  bool copie_bloc(int fd, uint64_t de, uint64_t a, backup_zip::Sortie& s);
+  void ecrit_fin_editee(backup_zip::Sortie& s, const Repertoire& r, uint32_t debut_central, long total);
+
+  long ajoute_motif(const std::string& dossier, const std::string& motif, bool imbrique, int PathChoice,
+                    bool RecurseDirectories, bool excludeCRC32);
+  long ajoute_fichier_liste(const std::string& chemin, int PathChoice, bool excludeCRC32);
+  int lit_et_compresse(const std::string& chemin, Entree& e, bool excludeCRC32);
+  bool fichier_existe(const std::string& chemin, bool signale);
+  std::string nom_stocke(const std::string& chemin, int PathChoice) const;
+  // The stored name that queueing FilePath would give; "" for a pattern.
+  std::string nom_stocke_pour(const std::string& FilePath, int PathChoice) const;
+  long queue(const std::string& FilePath, int PathChoice, bool RecurseDirectories, bool excludeCRC32);
+
+  void ecrit_entree_locale(backup_zip::Sortie& s, Entree& e);
+  void copie_sans_compression(backup_zip::Sortie& s, Entree& e);
+  void ecrit_entree_centrale(backup_zip::Sortie& s, const Entree& e);
+  void ecrit_fin(backup_zip::Sortie& s, uint32_t debut_central, long total, uint16_t disque,
+                 uint16_t disque_central, const std::string& commentaire);
+  std::string commentaire_ecrit() const;
+  bool termine(backup_zip::Sortie& s, bool OverWrite, const std::string& FilePath);
+  void echec_ecriture();
+  void erreur(int numero, const std::string& texte);
+  void fichier_erreur(const std::string& chemin, long numero, const std::string& texte);
+  void laisse_tourner();
+
+  std::vector<Entree> liste_;
+  std::string commentaire_;
+  long niveau_ = -1;
+  long compte_motif_ = 0;
+  std::map<long, std::unique_ptr<backup_zip::Sortie>> ouvertes_;
+  long prochain_numero_ = 1;
+  int fd_archive_ = -1;
+  bool ouverte_ = false;
+  Repertoire lu_;
+  std::vector<size_t> listees_;  // indexes in lu_.entrees of the listed entries
+  std::string commentaire_lu_;
+  std::string dossier_prive_;
+  std::vector<std::string> ouverts_;
+  unsigned char table_ascii_iso_[256];
+  unsigned char table_iso_ascii_[256];
+};

@@ -1,0 +1,427 @@
+// clsZip: opening an archive, listing it and extracting its entries.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "backup/zip/clsZip.h"
+#include "common/base/cp1252.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "platform/sys/files.h"
+
+namespace {
+
+constexpr uint32_t kSignatureFin = 0x06054B50;
+constexpr uint32_t kSignatureCentrale = 0x02014B50;
+constexpr uint32_t kSignatureLocale = 0x04034B50;
+// The end record lies within its 22 bytes and a comment of at most 64 KiB from the end.
+constexpr uint64_t kRechercheFin = 0xFFFF + 22;
+constexpr size_t kMorceauLecture = 1 << 16;
+
+uint32_t lu16(std::string_view s, size_t at) { return static_cast<uint16_t>(recfile::get_i16(s, static_cast<int>(at))); }
+uint32_t lu32(std::string_view s, size_t at) { return static_cast<uint32_t>(recfile::get_i32(s, static_cast<int>(at))); }
+
+bool lit_a(int fd, uint64_t a, size_t n, std::string& out) {
+  out.assign(n, '\0');
+  size_t fait = 0;
+  while (fait < n) {
+    const ssize_t r = ::pread(fd, out.data() + fait, n - fait, static_cast<off_t>(a + fait));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    fait += static_cast<size_t>(r);
+  }
+  return true;
+}
+
+// A stored name in UTF-8: flag bit 11 or a Unicode path field say UTF-8; a name made on another
+// host than MS-DOS is in that host's characters (UTF-8 here); else code page 437 as we write it.
+std::string nom_en_utf8(std::string_view brut, uint16_t flags, uint16_t fait_par, std::string_view extra) {
+  std::string nom;
+  if (flags & 0x0800) {
+    nom = cp1252::utf8_or_decode(brut);
+  } else {
+    for (size_t i = 0; i + 4 <= extra.size();) {
+      const uint32_t id = lu16(extra, i), n = lu16(extra, i + 2);
+      if (i + 4 + n > extra.size()) break;
+      if (id == 0x7075 && n > 5 && static_cast<uint8_t>(extra[i + 4]) == 1 &&
+          lu32(extra, i + 5) == crc32(0L, reinterpret_cast<const Bytef*>(brut.data()), static_cast<uInt>(brut.size())))
+        nom = cp1252::utf8_or_decode(extra.substr(i + 9, n - 5));
+      i += 4 + n;
+    }
+    if (nom.empty()) {
+      nom = (fait_par >> 8) != 0 ? cp1252::utf8_or_decode(brut)
+                                 : cp1252::decode(clsZip::convertit_nom(brut, false));
+    }
+  }
+  for (char& c : nom)
+    if (c == '\\') c = '/';
+  return nom;
+}
+
+std::string avec_barre(std::string dossier) {
+  if (dossier.empty() || dossier.back() != '/') dossier += '/';
+  return dossier;
+}
+
+// The real path of an existing folder, ending in "/"; "" when it cannot be had.
+std::string dossier_reel(const std::string& dossier) {
+  char* r = ::realpath(dossier.c_str(), nullptr);
+  if (!r) return {};
+  std::string s = avec_barre(r);
+  std::free(r);
+  return s;
+}
+
+// The local calendar time of a DOS date and time.
+std::tm moment_dos(uint16_t date, uint16_t heure) {
+  std::tm t{};
+  t.tm_year = ((date >> 9) & 0x7F) + 80;
+  t.tm_mon = ((date >> 5) & 0x0F) - 1;
+  t.tm_mday = date & 0x1F;
+  t.tm_hour = (heure >> 11) & 0x1F;
+  t.tm_min = (heure >> 5) & 0x3F;
+  t.tm_sec = (heure & 0x1F) * 2;
+  t.tm_isdst = -1;
+  return t;
+}
+
+}  // namespace
+
+bool clsZip::lit_repertoire(int fd, const std::string& chemin, Repertoire& r) {
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) {
+    erreur(2, "Le fichier " + chemin + " n'est pas accessible ou a été déplacé !");
+    return false;
+  }
+  const uint64_t taille = static_cast<uint64_t>(st.st_size);
+  if (taille > 0xFFFFFFFFull) {
+    erreur(2, "La Taille du fichier " + chemin + " est trop importante !\r\nCe logiciel ne gère pas des tailles de "
+              "fichiers supérieurs à la FAT32.");
+    return false;
+  }
+  const std::string pas_zip = "Le fichier " + chemin + " n'est pas un fichier Zip";
+  if (taille < 22) {
+    erreur(2, pas_zip);
+    return false;
+  }
+  const uint64_t debut_recherche = taille > kRechercheFin ? taille - kRechercheFin : 0;
+  std::string queue;
+  if (!lit_a(fd, debut_recherche, static_cast<size_t>(taille - debut_recherche), queue)) {
+    erreur(2, "Le fichier " + chemin + " n'est pas accessible ou a été déplacé !");
+    return false;
+  }
+  size_t fin = std::string::npos;
+  for (size_t p = queue.size() - 22 + 1; p-- > 0;) {
+    if (lu32(queue, p) == kSignatureFin) {
+      fin = p;
+      break;
+    }
+  }
+  if (fin == std::string::npos) {
+    erreur(2, pas_zip);
+    return false;
+  }
+  if (ProgressLoad) {
+    bool annule = false;
+    ProgressLoad(95, annule);
+  }
+  r = Repertoire{};
+  r.disque = static_cast<uint16_t>(lu16(queue, fin + 4));
+  r.disque_central = static_cast<uint16_t>(lu16(queue, fin + 6));
+  r.total = static_cast<uint16_t>(lu16(queue, fin + 10));
+  r.taille_central = lu32(queue, fin + 12);
+  r.debut_central = lu32(queue, fin + 16);
+  r.commentaire = queue.substr(fin + 22, lu16(queue, fin + 20));
+  const std::string corrompu = "Structure corrompue dans le fichier " + chemin;
+  if (uint64_t{r.debut_central} + r.taille_central > debut_recherche + fin ||
+      !lit_a(fd, r.debut_central, r.taille_central, r.central)) {
+    erreur(14, corrompu);
+    return false;
+  }
+  size_t p = 0;
+  for (uint32_t i = 0; i < r.total; ++i) {
+    if (p + 46 > r.central.size() || lu32(r.central, p) != kSignatureCentrale) {
+      erreur(14, corrompu);
+      return false;
+    }
+    const size_t n = lu16(r.central, p + 28), m = lu16(r.central, p + 30), k = lu16(r.central, p + 32);
+    if (p + 46 + n + m + k > r.central.size()) {
+      erreur(14, corrompu);
+      return false;
+    }
+    EntreeLue e;
+    e.flags = static_cast<uint16_t>(lu16(r.central, p + 8));
+    e.methode = static_cast<uint16_t>(lu16(r.central, p + 10));
+    e.heure = static_cast<uint16_t>(lu16(r.central, p + 12));
+    e.date = static_cast<uint16_t>(lu16(r.central, p + 14));
+    e.crc = lu32(r.central, p + 16);
+    e.taille_compressee = lu32(r.central, p + 20);
+    e.taille = lu32(r.central, p + 24);
+    e.position = lu32(r.central, p + 42);
+    const std::string_view brut = std::string_view(r.central).substr(p + 46, n);
+    e.nom = nom_en_utf8(brut, e.flags, static_cast<uint16_t>(lu16(r.central, p + 4)),
+                        std::string_view(r.central).substr(p + 46 + n, m));
+    e.dossier = (!e.nom.empty() && e.nom.back() == '/') || (lu32(r.central, p + 38) & 0x10) != 0;
+    e.debut_record = p;
+    e.longueur_record = 46 + n + m + k;
+    r.entrees.push_back(std::move(e));
+    p += 46 + n + m + k;
+    laisse_tourner();
+  }
+  return true;
+}
+
+bool clsZip::ZipOpen(const std::string& ZipPath) {
+  if (Status) Status("Ouverture du Zip");
+  ZipClose();
+  if (!fichier_existe(ZipPath, true)) {
+    erreur(10, "Le fichier " + ZipPath + " n'existe pas");
+    return false;
+  }
+  fd_archive_ = ::open(ZipPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_archive_ < 0) {
+    erreur(2, "Le fichier " + ZipPath + " n'est pas accessible ou a été déplacé !");
+    return false;
+  }
+  laisse_tourner();
+  Repertoire r;
+  if (!lit_repertoire(fd_archive_, ZipPath, r)) return false;
+  if (Status) Status("Zip ouvert");
+  lu_ = std::move(r);
+  ouverte_ = true;
+  listees_.clear();
+  for (size_t i = 0; i < lu_.entrees.size(); ++i)
+    if (!lu_.entrees[i].dossier) listees_.push_back(i);
+  commentaire_lu_ = cp1252::decode(lu_.commentaire);
+  if (OuvreProgression) OuvreProgression(inFileCount());
+  if (ProgressLoad) {
+    bool annule = false;
+    ProgressLoad(100, annule);
+  }
+  laisse_tourner();
+  return true;
+}
+
+void clsZip::ZipClose() {
+  if (fd_archive_ >= 0) {
+    ::close(fd_archive_);
+    fd_archive_ = -1;
+    if (Status) Status("Zip fermé");
+  }
+  ouverte_ = false;
+}
+
+std::string clsZip::inFileName(long index) const {
+  return index >= 1 && index <= inFileCount() ? lu_.entrees[listees_[index - 1]].nom : std::string();
+}
+
+long clsZip::FileCompressedSize(long index) const {
+  return index >= 1 && index <= inFileCount() ? lu_.entrees[listees_[index - 1]].taille_compressee : 0;
+}
+
+long clsZip::FileUncompressedSize(long index) const {
+  return index >= 1 && index <= inFileCount() ? lu_.entrees[listees_[index - 1]].taille : 0;
+}
+
+std::tm clsZip::FileDateAndTime(long index) const {
+  if (index < 1 || index > inFileCount()) return std::tm{};
+  const EntreeLue& e = lu_.entrees[listees_[index - 1]];
+  return moment_dos(e.date, e.heure);
+}
+
+bool clsZip::ExtractSingleFile(long FileNumber, const std::string& FolderPath, bool PreservePath, bool OverWrite,
+                               bool KeepModDate) {
+  return extrait(FileNumber, FolderPath, PreservePath, OverWrite, KeepModDate);
+}
+
+bool clsZip::ExtractAllFiles(const std::string& FolderPath, bool PreservePath, bool OverWrite, bool KeepModDate) {
+  return extrait(0, FolderPath, PreservePath, OverWrite, KeepModDate);
+}
+
+bool clsZip::extrait(long seule, const std::string& FolderPath, bool PreservePath, bool OverWrite,
+                     bool KeepModDate) {
+  if (ZLibVersion().empty()) return false;
+  if (Status) Status("Début d'extraction");
+  if (!ZipIsOpen()) {
+    erreur(3, "Il n'y a pas de fichier Zip ouvert");
+    return false;
+  }
+  const std::string dossier = avec_barre(FolderPath);
+  std::error_code ec;
+  std::filesystem::create_directories(dossier, ec);
+  if (!sys::file_info(dossier).folder) {
+    erreur(13, "Impossible de créer le répertoire " + dossier);
+    return false;
+  }
+  long echecs = 0;
+  const long n = inFileCount();
+  for (long i = 1; i <= n; ++i) {
+    if (seule == 0 && AvanceProgression) AvanceProgression();
+    const EntreeLue& e = lu_.entrees[listees_[i - 1]];
+    if (seule == 0 || seule == i) {
+      std::string nom = e.nom;
+      for (char& c : nom)
+        if (c == ':') c = '_';
+      if (Status) Status("Extraction ...\\" + nom);
+      const std::string cible = cible_sure(dossier, nom, PreservePath);
+      if (cible.empty() || !extrait_entree(e, cible, OverWrite, KeepModDate)) ++echecs;
+    }
+    bool annule = false;
+    const int pourcent = seule != 0 ? 100 : static_cast<int>(std::nearbyint(100.0 * i / n));
+    if (ProgressExtract) ProgressExtract(pourcent, annule);
+    if (annule && seule == 0) return false;
+    laisse_tourner();
+  }
+  if (Status) Status("Extraction terminée");
+  return echecs == 0 && (seule == 0 || (seule >= 1 && seule <= n));
+}
+
+std::string clsZip::cible_sure(const std::string& dossier, const std::string& nom, bool PreservePath) {
+  std::vector<std::string> parties;
+  bool refuse = nom.empty() || nom.front() == '/';
+  for (const std::string& p : txt::split(nom, "/")) {
+    if (p == "..") refuse = true;
+    if (!p.empty() && p != ".") parties.push_back(p);
+  }
+  if (parties.empty()) refuse = true;
+  if (!PreservePath && !parties.empty()) parties.erase(parties.begin(), parties.end() - 1);
+  std::string cible = dossier;
+  for (const std::string& p : parties) cible += (&p == &parties.front() ? "" : "/") + p;
+  const std::string corrompu = "Structure corrompue dans le fichier " + cible;
+  if (refuse) {
+    erreur(14, corrompu);
+    return {};
+  }
+  // The folders of the name, then where they really lead: a link planted in the target folder
+  // must not carry a file outside it.
+  std::string parent = dossier;
+  for (size_t i = 0; i + 1 < parties.size(); ++i) {
+    parent += parties[i] + "/";
+    ::mkdir(parent.c_str(), 0777);
+  }
+  const std::string base = dossier_reel(dossier), reel = dossier_reel(parent);
+  if (base.empty() || reel.empty() || reel.compare(0, base.size(), base) != 0) {
+    erreur(14, corrompu);
+    return {};
+  }
+  return reel + parties.back();
+}
+
+bool clsZip::extrait_entree(const EntreeLue& e, const std::string& cible, bool OverWrite, bool KeepModDate) {
+  struct stat st{};
+  if (::lstat(cible.c_str(), &st) == 0) {
+    if (!OverWrite) {
+      erreur(11, "Le fichier " + cible + " existe déjà");
+      return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+      erreur(12, "Ne peut pas supprimer le fichier " + cible);
+      return false;
+    }
+  }
+  std::string tete;
+  if (!lit_a(fd_archive_, e.position, 30, tete) || lu32(tete, 0) != kSignatureLocale) {
+    erreur(14, "Structure corrompue dans le fichier " + cible);
+    return false;
+  }
+  // The local header's method, CRC and sizes, unless they follow the data (flag bit 3).
+  const bool descripteur = (lu16(tete, 6) & 0x0008) != 0;
+  const uint32_t methode = lu16(tete, 8);
+  const uint32_t crc_attendu = descripteur ? e.crc : lu32(tete, 14);
+  const uint32_t compressee = descripteur ? e.taille_compressee : lu32(tete, 18);
+  const uint32_t taille = descripteur ? e.taille : lu32(tete, 22);
+  const std::string& nom_local = e.nom;
+  if ((methode != 0 && methode != 8) || (lu16(tete, 6) & 0x0001) != 0) {
+    erreur(4, "La méthode de compression pour " + nom_local + " n'est pas supportée");
+    return false;
+  }
+  uint64_t a = uint64_t{e.position} + 30 + lu16(tete, 26) + lu16(tete, 28);
+
+  const size_t barre = cible.rfind('/');
+  const std::string temp = cible.substr(0, barre + 1) + "." + cible.substr(barre + 1) + "." +
+                           std::to_string(::getpid()) + ".part";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    erreur(16, "Erreur non identifiée lors de la décompression du fichier " + nom_local);
+    return false;
+  }
+  z_stream zs{};
+  if (methode == 8 && inflateInit2(&zs, -15) != Z_OK) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    erreur(16, "Erreur non identifiée lors de la décompression du fichier " + nom_local);
+    return false;
+  }
+  uLong crc = crc32(0L, Z_NULL, 0);
+  uint64_t ecrit = 0;
+  bool lisible = true, ecriture = true, fin_flux = methode == 0;
+  std::string entree, sortie(kMorceauLecture, '\0');
+  auto ecris = [&](const char* d, size_t n) {
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(d), static_cast<uInt>(n));
+    ecrit += n;
+    while (n > 0 && ecriture) {
+      const ssize_t w = ::write(fd, d, n);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) ecriture = false;
+      else {
+        d += w;
+        n -= static_cast<size_t>(w);
+      }
+    }
+  };
+  for (uint64_t reste = compressee; reste > 0 && lisible && ecriture && ecrit <= taille;) {
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(reste, kMorceauLecture));
+    if (!lit_a(fd_archive_, a, n, entree)) {
+      lisible = false;
+      break;
+    }
+    a += n;
+    reste -= n;
+    if (methode == 0) {
+      ecris(entree.data(), n);
+      continue;
+    }
+    zs.next_in = reinterpret_cast<Bytef*>(entree.data());
+    zs.avail_in = static_cast<uInt>(n);
+    while (zs.avail_in > 0 && !fin_flux && ecrit <= taille) {
+      zs.next_out = reinterpret_cast<Bytef*>(sortie.data());
+      zs.avail_out = static_cast<uInt>(sortie.size());
+      const int rc = inflate(&zs, Z_NO_FLUSH);
+      if (rc != Z_OK && rc != Z_STREAM_END) {
+        lisible = false;
+        break;
+      }
+      ecris(sortie.data(), sortie.size() - zs.avail_out);
+      if (rc == Z_STREAM_END) fin_flux = true;
+    }
+  }
+  if (methode == 8) inflateEnd(&zs);
+  // A stream cut short, too long, or with another CRC: damaged.
+  bool juste = lisible && fin_flux && ecrit == taille && (taille == 0 || crc == crc_attendu);
+  if (!juste && ecriture) {
+    bool annule = false;
+    if (ZipError) ZipError(5, "Erreur de checksum (CRC) dans " + cible, annule);
+    laisse_tourner();
+    juste = annule && lisible;  // the holder asked for the bytes all the same
+  }
+  if (KeepModDate && juste && ecriture) {
+    std::tm t = moment_dos(e.date, e.heure);
+    const time_t quand = std::mktime(&t);
+    const struct timespec temps[2] = {{0, UTIME_NOW}, {quand, 0}};
+    ::futimens(fd, temps);
+  }
+  const bool ferme = ::close(fd) == 0;
+  if (juste && ecriture && ferme && ::rename(temp.c_str(), cible.c_str()) == 0) return true;
+  ::unlink(temp.c_str());
+  if (!ecriture || !ferme) erreur(16, "Erreur non identifiée lors de la décompression du fichier " + nom_local);
+  return false;
+}

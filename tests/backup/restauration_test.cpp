@@ -1,0 +1,177 @@
+// The restore tool's rules: archive folder names and drives, the archive list, the refusal of a
+// restore over the program's folder, and the restore itself (whole or nothing, even when killed).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "backup/tolv02/restauration.h"
+#include "backup/zip/clsZip.h"
+#include "backup/zip/zip_dossiers.h"
+#include "common/base/globals.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/Module1.h"
+#include "tests/support/arret.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using testsupport::read_all;
+using testsupport::write_all;
+
+// Every file under a folder with its content (links as "-> target").
+std::map<std::string, std::string> arbre(const std::string& dossier) {
+  std::map<std::string, std::string> out;
+  if (!std::filesystem::exists(dossier)) return out;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dossier)) {
+    const std::string rel = std::filesystem::relative(e.path(), dossier).string();
+    if (e.is_symlink()) out[rel] = "-> " + std::filesystem::read_symlink(e.path()).string();
+    else if (e.is_regular_file()) out[rel] = read_all(e.path().string());
+  }
+  return out;
+}
+
+TEST(RestaurationDossiers, NomDuDossierDArchivesEtLecteur) {
+  const std::pair<std::string, std::string> cas[] = {
+      {"C:\\Ma Caisse\\Donn\xC3\xA9" "es\\", "S_c_macaisse_donnes_"},
+      {"C:\\Caisse", "S_c_caisse_"},
+      {"C:\\Caisse\\", "S_c_caisse_"},
+      {"/srv/restau", "S__srv_restau_"},
+      {"/srv/restau/", "S__srv_restau_"},
+  };
+  for (const auto& [lu, nom] : cas) EXPECT_EQ(zip_dossiers::nom_dossier_archives(lu), nom) << lu;
+
+  g = Globals{};
+  testsupport::TempDir prog, lecteur_e;
+  g.chemin_programme = prog.path();
+  ASSERT_TRUE(Module1::ecrit_reglage_local("LECTEUR_E", lecteur_e.path()));
+  EXPECT_EQ(zip_dossiers::lecteur("e:\\Sauvegardes"), "E:");
+  EXPECT_EQ(zip_dossiers::lecteur("f:\\Sauvegardes"), "f:\\Sauvegardes");
+  EXPECT_EQ(zip_dossiers::lecteur(""), "");
+  EXPECT_EQ(zip_dossiers::racine_sauvegardes("e:\\Sauvegardes", "C:\\Caisse"), lecteur_e.path());
+  EXPECT_EQ(zip_dossiers::racine_sauvegardes("F:\\", "C:\\Caisse"), "");  // a missing drive
+  EXPECT_EQ(zip_dossiers::racine_sauvegardes("/mnt/cle", "/srv/caisse/donnees/"), "/srv/caisse/");
+  ASSERT_TRUE(Module1::ecrit_reglage_local(zip_dossiers::cle_dossier_sauvegardes, "/mnt/sauve"));
+  EXPECT_EQ(zip_dossiers::racine_sauvegardes("/mnt/cle", "/srv/caisse/donnees/"), "/mnt/sauve/");
+  CAISSE::ferme_fichier_local();
+}
+
+TEST(RestaurationDossiers, ListeDesArchivesEtRefus) {
+  EXPECT_EQ(restauration::libelle_archive("QziSav-1704251837.zip"), "Sauvegarde du 25 Avril 2017 à 18H37");
+  EXPECT_EQ(restauration::libelle_archive("qzisav-2402081200.zip"), "Sauvegarde du 08 Février 2024 à 12H00");
+  EXPECT_EQ(restauration::libelle_archive("qzisav-2408081200.zip"), "Sauvegarde du 08 Août 2024 à 12H00");
+  EXPECT_EQ(restauration::libelle_archive("qzitest.zip"), "");
+  testsupport::TempDir d;
+  for (const char* n : {"QziSav-1704251837.zip", "qzichier1.zip", "qzitest.zip", "autre.zip", "qzisav-1.txt"})
+    write_all(d.file(n), "");
+  const auto items = restauration::liste_archives(d.path());
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].substr(150), "qzichier1.zip");
+  EXPECT_EQ(items[1], std::string("Sauvegarde du 25 Avril 2017 à 18H37") + std::string(115, ' ') +
+                         "QziSav-1704251837.zip");
+  EXPECT_TRUE(restauration::liste_archives(d.file("absent")).empty());
+
+  testsupport::TempDir racine;
+  std::filesystem::create_directories(racine.file("ventes/donnees"));
+  std::filesystem::create_directories(racine.file("ventes2"));
+  std::filesystem::create_directory_symlink(racine.file("ventes"), racine.file("lien"));
+  const struct {
+    std::string decompression;
+    bool refus;
+  } cas[] = {
+      {racine.file("ventes"), true},          {racine.file("ventes/"), true},
+      {racine.file("ventes/donnees"), true},  {racine.file("ventes ") + " ", true},
+      {racine.file("lien/donnees"), true},    {racine.file("ventes2"), false},
+      {racine.file("autre"), false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(restauration::refusee(racine.file("ventes"), c.decompression), c.refus) << c.decompression;
+}
+
+class RestaurationTest : public ::testing::Test {
+ protected:
+  testsupport::TempDir dir;
+  std::string donnees, archive;
+  std::map<std::string, std::string> avant, apres;
+
+  void SetUp() override {
+    g = Globals{};
+    donnees = dir.file("donnees");
+    // The archive: two files and one in a folder.
+    std::filesystem::create_directories(dir.file("src/sous"));
+    write_all(dir.file("src/a.wdo"), "nouveau a");
+    write_all(dir.file("src/sous/b.wdo"), std::string(500, 'b'));
+    clsZip z;
+    ASSERT_EQ(z.FileAdd(dir.file("src/a.wdo"), 0), 1);
+    const auto ici = std::filesystem::current_path();
+    std::filesystem::current_path(dir.file("src"));
+    z.FileAdd("sous/b.wdo", 2);
+    std::filesystem::current_path(ici);
+    archive = dir.file("QziSav-1704251837.zip");
+    ASSERT_TRUE(z.WriteZip(archive, true));
+    prepare();
+    apres = avant;
+    apres["a.wdo"] = "nouveau a";
+    apres["sous/b.wdo"] = std::string(500, 'b');
+  }
+
+  // The data folder before the restore: an old a.wdo and a file the archive lacks.
+  void prepare() {
+    std::filesystem::remove_all(donnees);
+    std::filesystem::create_directories(donnees + "/sous");
+    write_all(donnees + "/a.wdo", "ancien a");
+    write_all(donnees + "/seul.wdo", "seulement ici");
+    avant = arbre(donnees);
+  }
+};
+
+TEST_F(RestaurationTest, UneBonneArchiveRemplaceLeDossierEntier) {
+  clsZip zip;
+  std::string message;
+  ASSERT_TRUE(restauration::restaure(zip, archive, donnees + "/", message));
+  EXPECT_EQ(arbre(donnees), apres);
+  // The replaced folder stays beside, whole; nothing else is left.
+  int anciens = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+    const std::string n = e.path().filename().string();
+    if (n.starts_with("donnees.avant-restauration-")) {
+      ++anciens;
+      EXPECT_EQ(arbre(e.path().string()), avant);
+    }
+    EXPECT_FALSE(n.starts_with(".donnees")) << n;
+  }
+  EXPECT_EQ(anciens, 1);
+}
+
+TEST_F(RestaurationTest, UneArchiveAbimeeNeRestaureRien) {
+  std::string image = read_all(archive);
+  image[36] = static_cast<char>(image[36] ^ 0x5A);  // inside the first entry's data
+  write_all(dir.file("abimee.zip"), image);
+  write_all(dir.file("coupee.zip"), read_all(archive).substr(0, 60));
+  for (const std::string a : {"abimee.zip", "coupee.zip"}) {
+    clsZip zip;
+    std::string message;
+    EXPECT_FALSE(restauration::restaure(zip, dir.file(a), donnees, message)) << a;
+    EXPECT_NE(message.find("Aucune donnée n'a été restaurée"), std::string::npos) << message;
+    EXPECT_EQ(arbre(donnees), avant) << a;
+  }
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_FALSE(e.path().filename().string().starts_with(".donnees")) << e.path();
+}
+
+TEST_F(RestaurationTest, TueNImporteQuandLeDossierEstLAncienOuLeNouveau) {
+  testsupport::tue_au_hasard(
+      12, 106, 0, 6000, [this] { prepare(); },
+      [this] {
+        clsZip zip;
+        std::string message;
+        restauration::restaure(zip, archive, donnees, message);
+      },
+      [this] {
+        const auto trouve = arbre(donnees);
+        EXPECT_TRUE(trouve == avant || trouve == apres);
+      });
+}
+
+}  // namespace

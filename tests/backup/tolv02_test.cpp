@@ -1,0 +1,181 @@
+// The restore tool's start-up and screens under the headless host: the request read, the archive
+// list on the button, the refusal over the program folder, "Quitter", a restore that works and
+// one that fails, the till running here, and the message box's confirmation.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "backup/tolv02/form97.h"
+#include "backup/tolv02/qzizipf1.h"
+#include "backup/tolv02/qzizipf2.h"
+#include "backup/zip/clsZip.h"
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/Module1.h"
+#include "common/stores/inter_logg.h"
+#include "platform/sys/sys.h"
+#include "platform/ui/headless.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using testsupport::read_all;
+using testsupport::write_all;
+
+class Tolv02 : public ::testing::Test {
+ protected:
+  testsupport::TempDir prog, lecteur_c, lecteur_e;
+  ui::HeadlessScope host;
+  std::vector<std::string> messages, erreurs;
+  std::string donnees, archives;
+  std::function<void(ui::Driver&)> reponse_form97 = [this](ui::Driver& d) {
+    messages.push_back(d.caption("text1"));
+    d.key(ui::vbKeyReturn);
+  };
+
+  void SetUp() override {
+    g = Globals{};
+    g.chemin_programme = prog.path();
+    g.chemin_donnees = prog.path();
+    ASSERT_TRUE(Module1::ecrit_reglage_local("LECTEUR_C", lecteur_c.path()));
+    ASSERT_TRUE(Module1::ecrit_reglage_local("LECTEUR_E", lecteur_e.path()));
+    donnees = lecteur_c.file("Ma Caisse/Donn\xC3\xA9" "es");
+    std::filesystem::create_directories(donnees);
+    write_all(donnees + "/vieux.wdo", "vieux");
+    archives = lecteur_e.file("Sauvegardes");
+    std::filesystem::create_directories(archives);
+    demande("C:\\Ma Caisse\\Donn\xC3\xA9" "es\\", "e:\\Sauvegardes", "QziSav-1704251837.zip", "Essai");
+    host->respond("form97", [this](ui::Driver& d) { reponse_form97(d); }, -1);
+    host->respond("erreur_zip", [this](ui::Driver& d) {
+      erreurs.push_back(d.caption("Label1"));
+      d.click("Command1");
+    }, -1);
+  }
+  void TearDown() override {
+    inter_logg::ferme_boite();
+    CAISSE::ferme_fichier_local();
+  }
+
+  void demande(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4) {
+    write_all(prog.file("tolv02.ini"), l1 + "\r\n" + l2 + "\r\n" + l3 + "\r\n" + l4 + "\r\n");
+  }
+
+  // An archive of this class holding "a.wdo" in the archive folder of line 2.
+  void archive(const std::string& nom) {
+    testsupport::TempDir src;
+    write_all(src.file("a.wdo"), "restaure");
+    clsZip z;
+    z.FileAdd(src.file("a.wdo"));
+    ASSERT_TRUE(z.WriteZip(archives + "/" + nom, true));
+  }
+
+  // Starts the tool as its main() does; `geste` plays on the restore screen.
+  void lance(const std::function<void(ui::Driver&)>& geste) {
+    host->respond("qzizipf2", [&](ui::Driver& d) {
+      geste(d);
+      if (d.form().loaded()) d.click("Command2");
+    });
+    tolv02::branche_ecrans();
+    ui::the<tolv02::qzizipf1>().load_form();
+  }
+};
+
+TEST_F(Tolv02, LaDemandeLaListeEtLeBouton) {
+  std::filesystem::create_directories(lecteur_e.file("S_c_macaisse_donnes_"));
+  for (const char* n : {"QziSav-1704251837.zip", "qzichier1.zip", "qzitest.zip"})
+    write_all(lecteur_e.file(std::string("S_c_macaisse_donnes_/") + n), "");
+  std::vector<std::string> items;
+  lance([&](ui::Driver& d) {
+    EXPECT_EQ(d.caption("Label12"), "Essai");
+    EXPECT_EQ(d.caption("Label14"), "e:\\Sauvegardes");
+    EXPECT_EQ(d.caption("Label16"), "QziSav-1704251837.zip");
+    EXPECT_EQ(d.caption("Label18"), "C:\\Ma Caisse\\Donn\xC3\xA9" "es\\");
+    EXPECT_EQ(d.caption("Command5"), "Restaurer la Sauvegarde du 25 Avril 2017 à 18H37");
+    EXPECT_TRUE(d.control("Command5").enabled());
+    EXPECT_FALSE(d.visible("Label19"));
+    auto& f = dynamic_cast<tolv02::qzizipf2&>(d.form());
+    for (int i = 0; i < f.List1.list_count(); ++i) items.push_back(f.List1.list(i));
+  });
+  EXPECT_EQ(g.zip_dossier_archives, "S_c_macaisse_donnes_");
+  EXPECT_EQ(g.zip_lecteur, "E:");
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0], txt::pad_right("qzichier1.zip", 150) + "qzichier1.zip");
+  EXPECT_EQ(items[1], txt::pad_right("Sauvegarde du 25 Avril 2017 à 18H37", 150) + "QziSav-1704251837.zip");
+  // "Quitter": the mailbox key, nothing else.
+  EXPECT_EQ(inter_logg::lit_message("SIG-TV02"), std::string(40, ' '));
+  EXPECT_EQ(read_all(donnees + "/vieux.wdo"), "vieux");
+}
+
+TEST_F(Tolv02, SansArchiveNiDemandeLeBoutonDitRestaurer) {
+  std::filesystem::remove(prog.file("tolv02.ini"));
+  lance([&](ui::Driver& d) { EXPECT_EQ(d.caption("Command5"), "Restaurer"); });
+  EXPECT_EQ(g.zip_lecteur, "j:");
+}
+
+TEST_F(Tolv02, UnDossierDansLeProgrammeEstRefuse) {
+  std::filesystem::create_directories(prog.file("donnees"));
+  demande(prog.file("donnees"), "e:\\Sauvegardes", "QziSav-1704251837.zip", "Essai");
+  lance([&](ui::Driver& d) {
+    EXPECT_FALSE(d.control("Command5").enabled());
+    EXPECT_TRUE(d.visible("Label19"));
+  });
+}
+
+TEST_F(Tolv02, UneRestaurationQuiMarchePuisUneQuiEchoue) {
+  archive("QziSav-1704251837.zip");
+  lance([&](ui::Driver& d) { d.click("Command5"); });
+  EXPECT_EQ(messages, std::vector<std::string>{"Vos données ont été restaurées !"});
+  EXPECT_TRUE(erreurs.empty());
+  EXPECT_EQ(read_all(donnees + "/a.wdo"), "restaure");
+  EXPECT_EQ(read_all(donnees + "/vieux.wdo"), "vieux");
+  EXPECT_EQ(g.msg_reponse, 1);
+  EXPECT_EQ(g.msg_texte, "");
+
+  // A damaged archive: the error box, then the message that nothing was restored.
+  std::string image = read_all(archives + "/QziSav-1704251837.zip");
+  image[36] = static_cast<char>(image[36] ^ 0x5A);
+  write_all(archives + "/QziSav-1704251837.zip", image);
+  write_all(donnees + "/a.wdo", "le mien");
+  messages.clear();
+  lance([&](ui::Driver& d) { d.click("Command5"); });
+  ASSERT_EQ(erreurs.size(), 1u);
+  EXPECT_TRUE(erreurs[0].starts_with("Erreur lors de l'ouverture ou l'extraction du Zip\r\nErreur 5 - Erreur de "
+                                     "checksum (CRC) dans "))
+      << erreurs[0];
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Aucune donnée n'a été restaurée"), std::string::npos) << messages[0];
+  EXPECT_EQ(read_all(donnees + "/a.wdo"), "le mien");
+}
+
+TEST_F(Tolv02, LaCaisseOuverteIciEmpecheLaRestauration) {
+  archive("QziSav-1704251837.zip");
+  ASSERT_TRUE(sys::single_instance(prog.path(), "Brelun_Caisse"));
+  lance([&](ui::Driver& d) {
+    d.click("Command5");
+    EXPECT_TRUE(d.form().loaded());  // nothing done, the screen stays
+  });
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("fermez-la"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(donnees + "/a.wdo"));
+}
+
+TEST_F(Tolv02, LaBoiteSeConfirmeParEntreeOuEchap) {
+  for (int touche : {ui::vbKeyReturn, ui::vbKeyEscape}) {
+    int fermetures = 0;
+    reponse_form97 = [&](ui::Driver& d) {
+      d.key(touche);
+      fermetures += !d.form().loaded();
+      if (d.form().loaded()) d.form().unload();
+    };
+    tolv02::message("Un texte");
+    EXPECT_EQ(fermetures, 1);
+    EXPECT_EQ(g.msg_reponse, 1);
+    EXPECT_EQ(g.msg_texte, "");
+  }
+}
+
+}  // namespace

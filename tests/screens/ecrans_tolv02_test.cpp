@@ -1,0 +1,50 @@
+// The restore tool's screens drawn through the Qt host (tests/screens/ecran_rendu.h): the restore
+// screen with a request and an archive named on its button, its message box and its error box.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "backup/tolv02/erreur_zip.h"
+#include "backup/tolv02/form97.h"
+#include "backup/tolv02/qzizipf2.h"
+#include "common/base/globals.h"
+#include "tests/screens/dossier_neuf.h"
+#include "tests/screens/ecran_rendu.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using EcransTolv02 = DossierNeuf;
+
+TEST_F(EcransTolv02, qzizipf2) {
+  testsupport::TempDir archives;
+  testsupport::write_all(archives.file("QziSav-1704251837.zip"), "");
+  g.zip_chemin_archives = archives.path();
+  g.zip_restau_raison = "Essai";
+  g.zip_restau_repertoire = "e:\\Sauvegardes";
+  g.zip_restau_fichier = "QziSav-1704251837.zip";
+  g.zip_restau_dossier = "C:\\Ma Caisse\\Données\\";
+  auto& f = ui::the<tolv02::qzizipf2>();
+  EXPECT_ECRAN("qzizipf2", f, [&] { f.show_modal(); });
+}
+
+TEST_F(EcransTolv02, qzizipf2_refus) {
+  g.zip_restau_dossier = g.chemin_programme;
+  auto& f = ui::the<tolv02::qzizipf2>();
+  EXPECT_ECRAN("qzizipf2_refus", f, [&] { f.show_modal(); }, {},
+               [&] { EXPECT_TRUE(f.Label19.visible()); });
+}
+
+TEST_F(EcransTolv02, form97_tolv02) {
+  g.msg_reponse = 0;
+  g.msg_texte = "Vos données ont été restaurées !";
+  EXPECT_ECRAN("form97_tolv02", ui::the<tolv02::form97>(), [] { ui::the<tolv02::form97>().show_modal(); });
+}
+
+TEST_F(EcransTolv02, erreur_zip) {
+  tolv02::erreur_zip::texte =
+      "Erreur lors de l'ouverture ou l'extraction du Zip\r\nErreur 5 - Erreur de checksum (CRC) dans /srv/a.wdo";
+  EXPECT_ECRAN("erreur_zip", ui::the<tolv02::erreur_zip>(), [] { ui::the<tolv02::erreur_zip>().show_modal(); });
+}
+
+}  // namespace
