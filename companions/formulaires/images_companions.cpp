@@ -53,6 +53,21 @@ pic::Picture piste_barre() {
   return p;
 }
 
+pic::Picture bascule(bool active) {
+  pic::Picture p(75, 20, active ? rgb(40, 170, 40) : rgb(190, 190, 190));
+  p.rectangle(0, 0, 75, 20, rgb(90, 90, 90));
+  p.rectangle(active ? 50 : 2, 2, 23, 16, rgb(255, 255, 255), true);
+  p.text(active ? 10 : 33, 3, active ? "OUI" : "NON", rgb(0, 0, 0), "Arial", 8, true);
+  return p;
+}
+
+pic::Picture cadre_afficheur() {
+  pic::Picture p(573, 181, rgb(60, 60, 70));
+  p.rectangle(0, 0, 573, 181, rgb(20, 20, 20), false, 4);
+  p.rectangle(30, 16, 501, 85, rgb(0, 0, 0), true);
+  return p;
+}
+
 pic::Picture remplissage_barre() {
   pic::Picture p(kLargeurBarre, kHauteurBarre, rgb(0, 160, 0));
   for (int y = 0; y < kHauteurBarre; ++y) {

@@ -16,6 +16,10 @@ pic::Picture bouton(Signe signe, const std::string& mot);
 // The bar's track (540 x 30: white, thin green lines along its top and bottom) and its fill
 // (540 x 30: green, shaded dark to light to dark).
 pic::Picture piste_barre();
+// A toggle of 75 x 20: "NON" on grey, or "OUI" on green.
+pic::Picture bascule(bool active);
+// The dark frame around the customer display's preview (573 x 181).
+pic::Picture cadre_afficheur();
 pic::Picture remplissage_barre();
 
 }  // namespace images_companions
