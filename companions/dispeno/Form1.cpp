@@ -328,7 +328,8 @@ void Form1::bt_fin_Click() {
 void Form1::affiche_don(const std::string& haut, const std::string& bas) {
   ui::PictureBox& ecran = afficheur[0];
   ecran.cls();
-  ecran.set_draw_width(2);
+  ecran.set_draw_width(1);
+  constexpr int kTwipsPixel = 15;  // a dot is a point 2 pixels wide
   constexpr ui::Colour allume = 0x00FF00, eteint = 0x008000;  // entries 10 and 2 of the 16 colours
   const std::array<std::string, 2> lignes = {haut, bas};
   for (int l = 0; l < 2; ++l) {
@@ -339,7 +340,9 @@ void Form1::affiche_don(const std::string& haut, const std::string& bas) {
       for (int col = 0; col < 5; ++col)
         for (int rang = 0; rang < 7; ++rang) {
           const size_t k = static_cast<size_t>(col * 7 + rang);
-          ecran.pset(100 + (pos * 6 + col) * 60, y0 + rang * 60, k < m.size() && m[k] == '1' ? allume : eteint);
+          const int x = 100 + (pos * 6 + col) * 60, y = y0 + rang * 60;
+          ecran.rectangle(x, y, x + 2 * kTwipsPixel, y + 2 * kTwipsPixel, k < m.size() && m[k] == '1' ? allume : eteint,
+                          true);
         }
     }
   }
