@@ -57,7 +57,7 @@ pic::Picture bascule(bool active) {
   pic::Picture p(75, 20, active ? rgb(40, 170, 40) : rgb(190, 190, 190));
   p.rectangle(0, 0, 75, 20, rgb(90, 90, 90));
   p.rectangle(active ? 50 : 2, 2, 23, 16, rgb(255, 255, 255), true);
-  p.text(active ? 10 : 33, 3, active ? "OUI" : "NON", rgb(0, 0, 0), "Arial", 8, true);
+  p.text(active ? 12 : 36, 3, active ? "OUI" : "NON", rgb(0, 0, 0), "Arial", 8, true);
   return p;
 }
 
