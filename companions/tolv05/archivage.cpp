@@ -1,6 +1,7 @@
 #include "companions/tolv05/archivage.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
