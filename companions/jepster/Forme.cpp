@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
+#include "common/framework/FORM31.h"
 #include "companions/jepster/Jepster.h"
 
 namespace Jepster {
@@ -29,6 +31,7 @@ void Forme::load() {
   set_border_style(3);
   move(left(), top(), 4440, 1605);
   apply(kControlsForme);
+  etapes::etape([&] { FORM31::centre_fenetre(*this); });
   essaye_ = converti_ = false;
   erreur_.clear();
   Command1.on_click = [this] { Command1_Click(); };

@@ -150,15 +150,19 @@ void Form1::Image2_Click() {
                                    "Voulez-vous continuer ?",
                                4) != 6)
     return;
-  archive_dossier();
+  if (!archive_dossier()) {
+    // Nothing was copied: the window stays for another try.
+    mini_97_message::demande(message_fin_, 0);
+    return;
+  }
   if (quitte_) return;
   mini_97_message::demande(message_fin_, 0);
   unload();
 }
 
-void Form1::archive_dossier() {
+bool Form1::archive_dossier() {
   std::error_code ec;
-  std::filesystem::create_directory(prefixe_archive_, ec);
+  const bool cree = std::filesystem::create_directory(prefixe_archive_, ec);
   size_t total = 0;
   for (const archivage::Source& s : sources_) total += s.fichiers.size();
   Module8::installe_barre(*this, static_cast<double>(total) - 1);
@@ -169,6 +173,9 @@ void Form1::archive_dossier() {
         return !quitte_;
       });
   message_fin_ = archivage::message_fin(b);
+  // An empty folder left behind would be listed as an archive.
+  if (!b.fait && cree) std::filesystem::remove(prefixe_archive_, ec);
+  return b.fait;
 }
 
 void Form1::g1_DblClick() {

@@ -44,7 +44,8 @@ class Form1 : public ui::Form {
 
  private:
   void remplit_liste();
-  void archive_dossier();
+  // False when nothing could be copied (the report could not be written).
+  bool archive_dossier();
   std::string prefixe_source_;
   std::string prefixe_archive_;
   std::vector<archivage::Source> sources_;

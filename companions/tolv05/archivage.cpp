@@ -72,9 +72,11 @@ Bilan archive(const std::vector<Source>& sources, const std::string& archive, co
   Bilan b;
   std::ofstream r(rapport, std::ios::binary | std::ios::trunc);
   if (!r) {
-    b.erreur = "Le rapport " + rapport + " n'a pas pu être écrit : " + sys::error_text(errno) + ".";
+    b.erreur = "L'archivage n'a pas pu être fait : le rapport " + rapport + " n'a pas pu être écrit (" +
+               sys::error_text(errno) + ").";
     return b;
   }
+  b.fait = true;
   for (const Source& s : sources) {
     for (const std::string& nom : s.fichiers) {
       if (avance && !avance()) {

@@ -36,6 +36,7 @@ using Copie = std::function<std::error_code(const std::string& de, const std::st
 Copie& copie_fichier();
 
 struct Bilan {
+  bool fait = false;  // false: the report could not be opened and nothing was copied
   int copies = 0;
   std::vector<std::string> problemes;  // the names whose copy failed
   bool interrompu = false;

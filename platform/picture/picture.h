@@ -43,7 +43,6 @@ class Picture {
   void line(int x1, int y1, int x2, int y2, Colour c, int pen = 1);
   void rectangle(int x, int y, int w, int h, Colour c, bool filled = false, int pen = 1);
   void circle(int cx, int cy, int radius, Colour c, bool filled = false, int pen = 1);
-  // Without a QGuiApplication (headless runs) nothing is drawn.
   void text(int x, int y, const std::string& utf8, Colour c, const std::string& font = "Arial",
             double size_pt = 10, bool bold = false);
   void fill(Colour c);

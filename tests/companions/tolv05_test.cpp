@@ -123,6 +123,15 @@ TEST_F(Tolv05, AFailedCopyIsReportedAndNamedInTheClosingMessage) {
   EXPECT_TRUE(fs::exists(dossier("05-01-2014") + "w_cai020.wdo"));
 }
 
+TEST_F(Tolv05, AReportThatCannotBeWrittenStopsTheArchivingAndKeepsTheWindow) {
+  fs::create_directory(prog.file("rapport_cloture.txt"));
+  archive("mai", {true, true});
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(txt::starts_with(messages[1], "L'archivage n'a pas pu être fait : le rapport ")) << messages[1];
+  EXPECT_TRUE(f().loaded());
+  EXPECT_FALSE(fs::exists(dossier("mai")));
+}
+
 TEST_F(Tolv05, NothingIsWrittenWithoutBothAnswers) {
   // No to the confirmation: nothing created.
   archive("mars", {false});
