@@ -39,23 +39,49 @@ void seme_fichier(recfile::File& f) {
   for (int n = 2; n <= 1000; ++n) ecrit(f, n, CAIS_INI::lit_parametre(n));
 }
 
-// Six fields of three characters, each blank or a byte value.
+bool ouvre_seme(recfile::File& f) {
+  if (!f.open(fichier_programme(nom_fichier_afficheur), longueur)) return false;
+  if (!txt::starts_with(lit(f, 1), "#INIT#")) seme_fichier(f);
+  return true;
+}
+
+// Six fields of three characters, each blank or a byte value; false at the first field that is
+// not a byte (the bytes before it in `octets`).
+bool lit_sequence(std::string_view enreg, std::string& octets) {
+  octets.clear();
+  for (int i = 0; i < 6; ++i) {
+    std::string champ = txt::mid(enreg, 1 + 3 * i, 3);
+    if (txt::trim(champ).empty()) continue;
+    unsigned char o = 0;
+    if (!octet_sequence(champ, o)) return false;
+    octets += static_cast<char>(o);
+  }
+  return true;
+}
+
+// The till passes over a field that is not a byte.
 std::string sequence(std::string_view enreg) {
   std::string octets;
   for (int i = 0; i < 6; ++i) {
     std::string champ = txt::mid(enreg, 1 + 3 * i, 3);
-    if (txt::trim(champ).empty()) continue;
-    double v = txt::val(champ);
-    if (v >= 0 && v <= 255) octets += static_cast<char>(static_cast<unsigned char>(v));
+    unsigned char o = 0;
+    if (!txt::trim(champ).empty() && octet_sequence(champ, o)) octets += static_cast<char>(o);
   }
   return octets;
 }
 
-std::string fin_de_ligne(int choix) {
+int choix_fin_ligne(std::string_view r686) {
+  const int choix = nombre(txt::mid(r686, 1, 2));
+  return choix < 0 || choix > 3 ? 0 : choix;
+}
+
+// Line end 3 is LF CR on the till's display and CR LF for the set-up program's test, each as
+// its own description has it.
+std::string fin_de_ligne(int choix, bool cr_lf = false) {
   switch (choix) {
     case 1: return "\n";
     case 2: return "\r";
-    case 3: return "\n\r";
+    case 3: return cr_lf ? "\r\n" : "\n\r";
     default: return "";
   }
 }
@@ -71,6 +97,19 @@ void attend_en_servant(double ms) {
     std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
         fin - maintenant, std::chrono::milliseconds(1)));
   }
+}
+
+// The sequences, then the two lines in Windows-1252, in one write or one character at a time.
+bool ecrit_message(serial::Port& port, const std::string& ligne1, const std::string& ligne2) {
+  const std::string init = g.afficheur_sequence_1 + g.afficheur_sequence_2;
+  if (!init.empty() && !port.write(init)) return false;
+  const std::string texte = cp1252::encode(ligne1) + cp1252::encode(ligne2);
+  if (g.afficheur_delai == 0) return port.write(texte);
+  for (char c : texte) {
+    if (!port.is_open() || !port.write(std::string_view(&c, 1))) return false;
+    attend_en_servant(g.afficheur_delai);
+  }
+  return true;
 }
 
 void signale_echec() { mod_infobiul::affiche_bulle(" ", "5"); }
@@ -94,19 +133,7 @@ bool envoie(std::string ligne1, std::string ligne2, serial::Port& port) {
     ouvert_ici = true;
     if (!port.open(g.afficheur_port, g.afficheur_parametres_serie)) return echec();
   }
-  const std::string init = g.afficheur_sequence_1 + g.afficheur_sequence_2;
-  if (!init.empty() && !port.write(init)) return echec();
-
-  const std::string texte = cp1252::encode(centre_ligne(ligne1)) + g.afficheur_fin_ligne +
-                            cp1252::encode(centre_ligne(ligne2));
-  if (g.afficheur_delai == 0) {
-    if (!port.write(texte)) return echec();
-  } else {
-    for (char c : texte) {
-      if (!port.is_open() || !port.write(std::string_view(&c, 1))) return echec();
-      attend_en_servant(g.afficheur_delai);
-    }
-  }
+  if (!ecrit_message(port, centre_ligne(ligne1) + g.afficheur_fin_ligne, centre_ligne(ligne2))) return echec();
   if (g.afficheur_garder_port_ouvert == 0) port.close();
 
   if (g.durees_attente[2] != 0) {
@@ -139,10 +166,52 @@ std::string centre_ligne(const std::string& ligne) {
   return txt::pad_right(t, largeur_ligne);
 }
 
+bool octet_sequence(std::string_view champ, unsigned char& octet) {
+  const double v = txt::val(champ);
+  if (v < 0 || v > 255) return false;
+  octet = static_cast<unsigned char>(v);
+  return true;
+}
+
+bool seme_fichier_afficheur() {
+  recfile::File f;
+  return ouvre_seme(f);
+}
+
+bool charge_reglages_afficheur() {
+  recfile::File f;
+  if (!ouvre_seme(f)) return false;
+  g.afficheur_port = nombre(txt::mid(lit(f, 6), 4, 2));
+  CAISSE::ouvre_fichier_local();
+  const std::string r41 = CAISSE::lit_parametre_local(41);
+  if (txt::starts_with(r41, "#I#")) g.afficheur_port = nombre(txt::mid(r41, 4, 2));
+  g.afficheur_garder_port_ouvert = nombre(txt::mid(CAISSE::lit_parametre_local(80), 1, 2)) == 1 ? 1 : 0;
+  if (g.afficheur_port == 0) return true;
+
+  const std::string r686 = lit(f, 686);
+  g.afficheur_fin_ligne = fin_de_ligne(choix_fin_ligne(r686), true);
+  g.afficheur_delai = txt::val(txt::mid(r686, 14));
+  g.afficheur_parametres_serie = txt::trim(lit(f, 94));
+  return lit_sequence(lit(f, 95), g.afficheur_sequence_1) && lit_sequence(lit(f, 96), g.afficheur_sequence_2);
+}
+
+bool envoie_message_afficheur(std::string& ligne1, std::string& ligne2, serial::Port& port,
+                              const std::function<void(const std::string&)>& signale) {
+  CAISSE::substitue_accents(ligne1, 1, "");
+  CAISSE::substitue_accents(ligne2, 1, "");
+  ligne1 = centre_ligne(ligne1) + g.afficheur_fin_ligne;
+  const bool ouvre = !port.is_open() || g.afficheur_garder_port_ouvert == 0;
+  const bool bon = g.afficheur_port != 0 && (!ouvre || port.open(g.afficheur_port, g.afficheur_parametres_serie)) &&
+                   ecrit_message(port, ligne1, centre_ligne(ligne2));
+  // A port left open after a failure would keep the next test from finding the display.
+  if (!bon || g.afficheur_garder_port_ouvert == 0) port.close();
+  if (!bon && signale) signale("Erreur d'afficheur de caisse !");
+  return bon;
+}
+
 void copie_parametres_locaux() {
   recfile::File f;
-  if (!f.open(fichier_programme(nom_fichier_afficheur), longueur)) return;
-  if (!txt::starts_with(lit(f, 1), "#INIT#")) seme_fichier(f);
+  if (!ouvre_seme(f)) return;
 
   const std::string r6 = lit(f, 6);
   g.afficheur_actif = static_cast<int16_t>(-nombre(txt::mid(r6, 1, 2)));
@@ -155,9 +224,7 @@ void copie_parametres_locaux() {
   g.afficheur_garder_port_ouvert = nombre(txt::mid(CAISSE::lit_parametre_local(80), 1, 2)) == 1 ? 1 : 0;
 
   const std::string r686 = lit(f, 686);
-  int choix = nombre(txt::mid(r686, 1, 2));
-  if (choix < 0 || choix > 3) choix = 0;
-  g.afficheur_fin_ligne = fin_de_ligne(choix);
+  g.afficheur_fin_ligne = fin_de_ligne(choix_fin_ligne(r686));
   g.afficheur_delai = txt::val(txt::mid(r686, 14));
 
   g.afficheur_parametres_serie = txt::trim(lit(f, 94));

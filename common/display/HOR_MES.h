@@ -3,6 +3,7 @@
 // parameter file), the shop's two idle lines in parameters 29 and 30.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace serial {
@@ -26,6 +27,30 @@ void copie_parametres_locaux();
 // g.durees_attente is set, the timed pop-up "Afficheur" follows, modally. A call that arrives
 // while a display is under way waits: its lines replace any waiting ones and go out after it.
 void affiche_afficheur(std::string ligne1, std::string ligne2, serial::Port& port);
+
+// Seeds "lowaff99.wdo" of the program folder when its record 1 is not "#INIT#": today's stamp,
+// then parameters 2 to 1000 of the data folder. False when the file cannot be opened.
+bool seme_fichier_afficheur();
+
+// The display set-up program's loading of the same settings into the same g.afficheur_*
+// fields: the port (record 6, or the post's "#I#" redirection of record 41) and the keep-open
+// mode (record 80) first, then, unless the port is 0, the line end (3 is CR LF here), the delay,
+// the serial settings and the two sequences. False when a code of a sequence is not a byte: the
+// loading stops there, the values loaded before it kept.
+bool charge_reglages_afficheur();
+
+// The display set-up program's test message through `port`: accents replaced in both lines,
+// the sequences, then the first line centred with its line end (left in `ligne1`) and the second
+// centred, in one write or one character at a time with the delay. The port is opened unless it
+// is open in keep-open mode, and closed after unless in keep-open mode. A failure (port 0, a
+// port that does not open, a write that fails) closes the port and calls `signale` with
+// "Erreur d'afficheur de caisse !"; false then.
+bool envoie_message_afficheur(std::string& ligne1, std::string& ligne2, serial::Port& port,
+                              const std::function<void(const std::string&)>& signale);
+
+// A slot of an initialisation sequence (three characters, not blank) as the byte it codes; false
+// when its number is not 0 to 255.
+bool octet_sequence(std::string_view champ, unsigned char& octet);
 
 // A line as it goes to the display: trimmed, centred on 20 characters (the leading blanks are
 // half the rest, rounded to even), cut at 20.

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -142,7 +143,8 @@ void Picture::circle(int cx, int cy, int radius, Colour c, bool filled, int pen)
 
 void Picture::text(int x, int y, const std::string& utf8, Colour c, const std::string& font,
                    double size_pt, bool bold) {
-  if (d_->img.isNull()) return;
+  // Fonts need the application of a display; a headless run draws pictures without their words.
+  if (d_->img.isNull() || !QGuiApplication::instance()) return;
   QPainter p(&d_->img);
   QFont f(QString::fromStdString(installed_font(font)));
   f.setPointSizeF(size_pt);

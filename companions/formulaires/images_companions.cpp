@@ -1,0 +1,82 @@
+#include "companions/formulaires/images_companions.h"
+
+#include <cmath>
+
+namespace images_companions {
+
+namespace {
+
+using pic::rgb;
+
+constexpr int kCoteBouton = 73;
+constexpr int kLargeurBarre = 540;
+constexpr int kHauteurBarre = 30;
+
+void dessine_signe(pic::Picture& p, Signe signe) {
+  const pic::Colour vert = rgb(0, 150, 0), rouge = rgb(200, 0, 0), blanc = rgb(255, 255, 255);
+  switch (signe) {
+    case Signe::coche:
+      p.line(18, 28, 32, 44, vert, 6);
+      p.line(32, 44, 56, 12, vert, 6);
+      break;
+    case Signe::croix:
+      p.line(20, 8, 52, 44, rouge, 6);
+      p.line(52, 8, 20, 44, rouge, 6);
+      break;
+    case Signe::arret:
+      p.circle(36, 26, 21, rouge, true);
+      p.rectangle(22, 23, 29, 7, blanc, true);
+      break;
+    case Signe::oeil:
+      p.circle(36, 26, 20, rgb(0, 90, 170), false, 3);
+      p.circle(36, 26, 8, rgb(0, 90, 170), true);
+      break;
+  }
+}
+
+}  // namespace
+
+pic::Picture bouton(Signe signe, const std::string& mot) {
+  pic::Picture p(kCoteBouton, kCoteBouton, rgb(255, 255, 255));
+  p.rectangle(0, 0, kCoteBouton, kCoteBouton, rgb(160, 160, 160));
+  dessine_signe(p, signe);
+  // The word centred under the sign (about 6 pixels a letter at 9 points).
+  const int x = std::max(2, (kCoteBouton - 6 * static_cast<int>(mot.size())) / 2);
+  p.text(x, 52, mot, rgb(0, 0, 0), "Arial", 9, true);
+  return p;
+}
+
+pic::Picture piste_barre() {
+  pic::Picture p(kLargeurBarre, kHauteurBarre, rgb(255, 255, 255));
+  p.line(0, 0, kLargeurBarre - 1, 0, rgb(0, 140, 0), 2);
+  p.line(0, kHauteurBarre - 2, kLargeurBarre - 1, kHauteurBarre - 2, rgb(0, 140, 0), 2);
+  return p;
+}
+
+pic::Picture bascule(bool active) {
+  pic::Picture p(75, 20, active ? rgb(40, 170, 40) : rgb(190, 190, 190));
+  p.rectangle(0, 0, 75, 20, rgb(90, 90, 90));
+  p.rectangle(active ? 50 : 2, 2, 23, 16, rgb(255, 255, 255), true);
+  p.text(active ? 12 : 36, 3, active ? "OUI" : "NON", rgb(0, 0, 0), "Arial", 8, true);
+  return p;
+}
+
+pic::Picture cadre_afficheur() {
+  pic::Picture p(573, 181, rgb(60, 60, 70));
+  p.rectangle(0, 0, 573, 181, rgb(20, 20, 20), false, 4);
+  p.rectangle(30, 16, 501, 85, rgb(0, 0, 0), true);
+  return p;
+}
+
+pic::Picture remplissage_barre() {
+  pic::Picture p(kLargeurBarre, kHauteurBarre, rgb(0, 160, 0));
+  for (int y = 0; y < kHauteurBarre; ++y) {
+    // Dark at the edges, light in the middle.
+    const double clair = 1.0 - std::fabs(y - (kHauteurBarre - 1) / 2.0) / (kHauteurBarre / 2.0);
+    p.line(0, y, kLargeurBarre - 1, y, rgb(static_cast<int>(40 * clair), 90 + static_cast<int>(140 * clair),
+                                           static_cast<int>(40 * clair)));
+  }
+  return p;
+}
+
+}  // namespace images_companions

@@ -1,0 +1,70 @@
+#include "companions/formulaires/lancement.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <stdlib.h>
+
+#include <clocale>
+#include <filesystem>
+
+#include "common/base/globals.h"
+#include "common/stores/dossiers.h"
+#include "platform/ui/qt/qt_host.h"
+
+namespace lancement {
+
+namespace {
+
+int sans_ecran(const Programme& p) {
+  ui::Headless hote;
+  ui::set_host(&hote);
+  if (p.reponses) p.reponses(hote);
+  const script_touches::Script script = script_touches::prepare(hote);
+  // The script is this program's: a program it starts (the till in an archive) must not play it.
+  unsetenv("CAISSE_TOUCHES");
+  bool bon = script.lisible;
+  if (bon) {
+    ui::Form& ecran = p.ecran();
+    ecran.show();
+    if (ecran.loaded()) bon = script_touches::joue(hote, ecran, script, p.verbes);
+    if (bon && ecran.loaded() && p.apres) p.apres(hote, ecran);
+    if (ecran.loaded()) ecran.unload();
+  }
+  ui::set_host(nullptr);
+  return bon ? 0 : 1;
+}
+
+}  // namespace
+
+int execute(int argc, char** argv, const Programme& p) {
+  std::error_code ec;
+  std::string dossier = std::filesystem::current_path(ec).string();
+  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  g.chemin_programme = dossier;
+  g.chemin_donnees = dossiers::dossier_donnees(dossier);
+
+  if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return sans_ecran(p);
+
+  QApplication app(argc, argv);
+  // Qt takes the user's locale for the C library too; the program's number texts keep the point.
+  std::setlocale(LC_NUMERIC, "C");
+  app.setQuitOnLastWindowClosed(false);
+  ui::QtHost hote;
+  ui::set_host(&hote);
+  ui::Form& ecran = p.ecran();
+  ecran.show();
+  int statut = 0;
+  if (ecran.loaded()) {
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&app, &ecran] {
+      if (!ecran.loaded()) app.quit();
+    });
+    veille.start(100);
+    statut = app.exec();
+  }
+  ui::set_host(nullptr);
+  return statut;
+}
+
+}  // namespace lancement

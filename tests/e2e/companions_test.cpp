@@ -1,0 +1,88 @@
+// The companion programs run whole and headless: the display set-up tests the display on a
+// pseudo-terminal and saves; the converter serves the till's request; the archiving freezes the
+// till's folders into an archive, and the till started inside it reaches its sales screen there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "common/base/dates.h"
+#include "common/base/recfile.h"
+#include "platform/picture/picture.h"
+#include "tests/display/fixture.h"
+#include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/programme.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::read_all;
+using testsupport::write_all;
+
+class Companions : public ::testing::Test {
+ protected:
+  testsupport::TempDir base;
+  const std::string prog = base.path() + "programme/";
+  const std::string erreurs = base.file("stderr.txt");
+  void SetUp() override { fs::create_directories(prog); }
+  // Runs `nom` headless in `dossier` with these script lines; its exit status.
+  int lance(const std::string& nom, const std::string& dossier, const std::vector<std::string>& touches) {
+    std::string script;
+    for (const std::string& t : touches) script += t + "\n";
+    write_all(base.file("touches.txt"), script);
+    return e2e::attend(e2e::lance(dossier, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", base.file("touches.txt")}},
+                                  erreurs, nom),
+                       std::chrono::seconds(90));
+  }
+};
+
+TEST_F(Companions, DispenoTestsTheDisplayThenSavesOnExit) {
+  Pty pty;
+  ASSERT_FALSE(pty.device.empty());
+  ASSERT_EQ(lance("Dispeno", prog, {"port COM3 " + pty.device, "clic Command2", "clic oui 0", "clic bt_visu",
+                                    "clic bt_fin"}),
+            0)
+      << read_all(erreurs);
+  EXPECT_EQ(pty.lit(), "\x0c" "Bonjour et bienvenue" "dans notre magasin. ");
+  recfile::File f(prog + "lowaff99.wdo", 20);
+  EXPECT_EQ(recfile::get_text(f.read(95), 0, 20), "12                  ");
+  EXPECT_EQ(recfile::get_text(f.read(6), 0, 5), "01 03");
+}
+
+TEST_F(Companions, JepsterConvertsTheRequestAndFlagsIt) {
+  ASSERT_TRUE(pic::Picture(101, 50, pic::rgb(10, 120, 200)).save_bmp(prog + "provimag.bmp"));
+  write_all(prog + "Jepster.ini", "provimag\r\n" + prog + "ww_bt_prog_01\r\n95\r\n");
+  write_all(prog + "tempobmp.wdo", std::string(20, ' '));
+  ASSERT_EQ(lance("Jepster", prog, {}), 0) << read_all(erreurs);
+  pic::Picture jpeg;
+  ASSERT_TRUE(jpeg.load(prog + "ww_bt_prog_01.jpg"));
+  EXPECT_EQ(jpeg.width(), 101);
+  EXPECT_EQ(read_all(prog + "tempobmp.wdo"), "OK" + std::string(18, ' '));
+}
+
+TEST_F(Companions, Tolv05ArchivesThenTheTillOpensTheArchive) {
+  const std::string donnees = base.path() + "donnees/";
+  ASSERT_EQ(e2e::execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs), 0) << read_all(erreurs);
+
+  // The name box holds today's date.
+  ASSERT_EQ(lance("tolv05", prog, {"clic Image2"}), 0) << read_all(erreurs);
+  const std::string archive = prog + "zarch_" + dates::today() + "/";
+  EXPECT_NE(read_all(erreurs).find("Archivage terminé, relancez votre logiciel."), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(archive + "wfichdir.wdo"), "\r\n\r\n\r\n");
+  EXPECT_EQ(read_all(archive + "w_cai020.wdo"), read_all(donnees + "w_cai020.wdo"));
+
+  write_all(prog + "Qzi-Zip.ini", donnees + "\r\nE:\r\n#L#absent_premier.exe\r\n#L#brelun_caisse.exe\r\n");
+  ASSERT_EQ(lance("tolv05", prog, {"double 1"}), 0) << read_all(erreurs);
+  // The till runs on its own: its lines join the archiver's.
+  std::string texte;
+  for (int i = 0; i < 900 && texte.find("[formcais1] prête") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    texte = read_all(erreurs);
+  }
+  EXPECT_NE(texte.find("[formcais1] prête"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("[bienvenu010]"), std::string::npos) << texte;  // no first run
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The companion programs' screens drawn through the Qt host at both screen sizes
+// (tests/screens/ecran_rendu.h): the customer display set-up and its error window, the closure
+// archiving and its message form, the picture converter's window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/base/globals.h"
+#include "companions/dispeno/Form1.h"
+#include "companions/dispeno/form97.h"
+#include "companions/formulaires/mini_97.h"
+#include "companions/jepster/Forme.h"
+#include "companions/tolv05/Form1.h"
+#include "tests/screens/dossier_neuf.h"
+#include "tests/screens/ecran_rendu.h"
+
+namespace {
+
+using EcransCompanions = DossierNeuf;
+
+TEST_F(EcransCompanions, Dispeno) {
+  // The dot font shipped beside the programs.
+  std::filesystem::copy_file(std::string(std::getenv("CAISSE_SOURCE_DIR")) + "/apps/Dispeno/led1.don", prog.file("led1.don"));
+  Dispeno::Form1& f = ui::the<Dispeno::Form1>();
+  EXPECT_ECRAN("Dispeno_Form1", f, [&] { f.show(); });
+  if (f.loaded()) f.unload();
+  EXPECT_ECRAN("Dispeno_form97", ui::the<Dispeno::form97>(), [] { Dispeno::erreur_affichage("Erreur d'afficheur de caisse !"); });
+}
+
+TEST_F(EcransCompanions, Tolv05) {
+  tolv05::Form1& f = ui::the<tolv05::Form1>();
+  EXPECT_ECRAN("tolv05_Form1", f, [&] { f.show(); });
+  if (f.loaded()) f.unload();
+  EXPECT_ECRAN("mini_97", ui::the<mini_97>(), [] { mini_97_message::demande("Confirmez l'archivage du dossier ?", 132); });
+}
+
+TEST_F(EcransCompanions, JepsterForme) {
+  Jepster::Forme& f = ui::the<Jepster::Forme>();
+  // Shown without its start: the timer would convert and close the window.
+  EXPECT_ECRAN("Jepster_Forme", f, [&] {
+    f.show();
+    f.Timer1.set_interval(0);
+  });
+  if (f.loaded()) f.unload();
+}
+
+}  // namespace
