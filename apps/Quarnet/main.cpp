@@ -16,6 +16,7 @@
 #include <iostream>
 
 #include "common/base/globals.h"
+#include "common/stores/dossiers.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
 #include "common/startup/script_touches.h"
@@ -67,9 +68,7 @@ int demarre_sans_ecran() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::error_code ec;
-  std::string dossier = std::filesystem::current_path(ec).string();
-  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  const std::string dossier = dossiers::dossier_courant();
   g.chemin_programme = dossier;
   if (argc > 1) quarn1_routes::jeton_programme() = argv[1];
   quarnet::branche_services();

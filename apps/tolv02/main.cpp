@@ -39,9 +39,7 @@ int sans_ecran() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::error_code ec;
-  std::string dossier = std::filesystem::current_path(ec).string();
-  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  const std::string dossier = dossiers::dossier_courant();
   g.chemin_programme = dossier;
   g.chemin_donnees = dossiers::dossier_donnees(dossier);
   if (!sys::single_instance(dossier, "tolv02")) {

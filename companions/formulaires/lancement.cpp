@@ -38,9 +38,7 @@ int sans_ecran(const Programme& p) {
 }  // namespace
 
 int execute(int argc, char** argv, const Programme& p) {
-  std::error_code ec;
-  std::string dossier = std::filesystem::current_path(ec).string();
-  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  const std::string dossier = dossiers::dossier_courant();
   g.chemin_programme = dossier;
   g.chemin_donnees = dossiers::dossier_donnees(dossier);
 

@@ -4,7 +4,7 @@
 
 #include "common/stores/Module1.h"
 #include "platform/picture/picture.h"
-#include "fixture.h"
+#include "tests/printer_setup/pages_fixture.h"
 #include "printer_setup/etiqqq.h"
 
 namespace {

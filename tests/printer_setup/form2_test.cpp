@@ -2,7 +2,7 @@
 // presets, the sizes the till prints as chosen, and the sample ticket on the chosen printer.
 #include <functional>
 
-#include "fixture.h"
+#include "tests/printer_setup/pages_fixture.h"
 #include "printer_setup/Form2.h"
 
 namespace {

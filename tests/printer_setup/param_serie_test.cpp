@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "fixture.h"
+#include "tests/printer_setup/pages_fixture.h"
 #include "printer_setup/Param_serie.h"
 
 namespace {

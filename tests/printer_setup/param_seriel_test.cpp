@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "fixture.h"
+#include "tests/printer_setup/pages_fixture.h"
 #include "printer_setup/Param_seriel.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "common/documents/entete_document.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/Module1.h"
-#include "fixture.h"
+#include "tests/printer_setup/pages_fixture.h"
 #include "printer_setup/selimp4.h"
 #include "tests/support/pdf.h"
 

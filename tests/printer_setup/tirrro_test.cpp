@@ -3,7 +3,7 @@
 #include <chrono>
 #include <functional>
 
-#include "fixture.h"
+#include "tests/printer_setup/pages_fixture.h"
 #include "printer_setup/tirrro.h"
 
 namespace {
