@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
@@ -24,7 +23,7 @@
 #include "common/startup/script_touches.h"
 #include "common/stores/dossiers.h"
 #include "platform/ui/headless.h"
-#include "platform/ui/qt/qt_host.h"
+#include "platform/ui/qt/application_qt.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/startup/Form1.h"
 #include "till/startup/branchements.h"
@@ -111,12 +110,8 @@ int main(int argc, char** argv) {
 
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();
 
-  QApplication app(argc, argv);
-  // Qt takes the user's locale for the C library too; the program's number texts keep the point.
-  std::setlocale(LC_NUMERIC, "C");
-  app.setQuitOnLastWindowClosed(false);
-  ui::QtHost hote;
-  ui::set_host(&hote);
+  ui::ApplicationQt qt(argc, argv);
+  QApplication& app = qt.app();
 
   Form1& depart = ui::the<Form1>();
   depart.load_form();

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <clocale>
 #include <filesystem>
 #include <iostream>
 
@@ -21,7 +20,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/startup/script_touches.h"
 #include "platform/ui/headless.h"
-#include "platform/ui/qt/qt_host.h"
+#include "platform/ui/qt/application_qt.h"
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/shell/quarn1.h"
 #include "settings/shell/quarn1_routes.h"
@@ -75,11 +74,8 @@ int main(int argc, char** argv) {
 
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();
 
-  QApplication app(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  app.setQuitOnLastWindowClosed(false);
-  ui::QtHost hote;
-  ui::set_host(&hote);
+  ui::ApplicationQt qt(argc, argv);
+  QApplication& app = qt.app();
 
   quarn1& hub = ui::the<quarn1>();
   hub.show();

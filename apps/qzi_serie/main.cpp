@@ -8,14 +8,13 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <clocale>
 #include <iostream>
 
 #include "common/base/globals.h"
 #include "common/startup/script_touches.h"
 #include "common/stores/dossiers.h"
 #include "platform/ui/headless.h"
-#include "platform/ui/qt/qt_host.h"
+#include "platform/ui/qt/application_qt.h"
 #include "printer_setup/Form1.h"
 #include "printer_setup/branchements.h"
 #include "printer_setup/menuimp.h"
@@ -70,11 +69,8 @@ int main(int argc, char** argv) {
 
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();
 
-  QApplication app(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  app.setQuitOnLastWindowClosed(false);
-  ui::QtHost hote;
-  ui::set_host(&hote);
+  ui::ApplicationQt qt(argc, argv);
+  QApplication& app = qt.app();
   printer_setup::menuimp& menu = ui::the<printer_setup::menuimp>();
   menu.load_form();
   if (!printer_setup::outil::fini()) {

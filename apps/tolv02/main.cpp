@@ -4,9 +4,7 @@
 // CAISSE_SANS_ECRAN=1 runs it under the headless host (whole-program tests): each window's
 // text goes to standard error, the message boxes are confirmed, and the key script of
 // CAISSE_TOUCHES is played on the restore screen, which then quits unless a line ended it.
-#include <QApplication>
 
-#include <clocale>
 #include <filesystem>
 #include <iostream>
 
@@ -16,7 +14,7 @@
 #include "common/stores/dossiers.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
-#include "platform/ui/qt/qt_host.h"
+#include "platform/ui/qt/application_qt.h"
 
 namespace {
 
@@ -49,11 +47,7 @@ int main(int argc, char** argv) {
   tolv02::branche_ecrans();
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return sans_ecran();
 
-  QApplication app(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  app.setQuitOnLastWindowClosed(false);
-  ui::QtHost hote;
-  ui::set_host(&hote);
+  ui::ApplicationQt qt(argc, argv);
   // The restore screen runs modally inside the start-up and ends the program.
   ui::the<tolv02::qzizipf1>().load_form();
   ui::set_host(nullptr);

@@ -5,12 +5,11 @@
 
 #include <stdlib.h>
 
-#include <clocale>
 #include <filesystem>
 
 #include "common/base/globals.h"
 #include "common/stores/dossiers.h"
-#include "platform/ui/qt/qt_host.h"
+#include "platform/ui/qt/application_qt.h"
 
 namespace lancement {
 
@@ -44,12 +43,8 @@ int execute(int argc, char** argv, const Programme& p) {
 
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return sans_ecran(p);
 
-  QApplication app(argc, argv);
-  // Qt takes the user's locale for the C library too; the program's number texts keep the point.
-  std::setlocale(LC_NUMERIC, "C");
-  app.setQuitOnLastWindowClosed(false);
-  ui::QtHost hote;
-  ui::set_host(&hote);
+  ui::ApplicationQt qt(argc, argv);
+  QApplication& app = qt.app();
   ui::Form& ecran = p.ecran();
   ecran.show();
   int statut = 0;
