@@ -27,6 +27,16 @@ if(CAISSE_PCH)
   target_precompile_headers(caisse_pch_test PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/test.h)
 endif()
 
+# Test and benchmark programs link without debugging information: each would otherwise carry a
+# full copy of every library's (over 100 MB a program, most of the build folder and of the link
+# time); GoogleTest reports its failures by file and line anyway. Turn the option on to debug one.
+option(CAISSE_TEST_DEBUG_INFO "Keep debugging information in test and benchmark programs" OFF)
+function(caisse_link_lean name)
+  if(NOT CAISSE_TEST_DEBUG_INFO)
+    target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  endif()
+endfunction()
+
 # Gives a target the precompiled header of its kind (std or test).
 function(caisse_precompiled name kind)
   if(CAISSE_PCH)
@@ -51,6 +61,7 @@ function(caisse_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} caisse_testsupport GTest::gtest GTest::gtest_main)
+  caisse_link_lean(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CAISSE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;CAISSE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
@@ -72,6 +83,7 @@ function(caisse_bench name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  caisse_link_lean(${name})
 endfunction()
 
 # The layers: common/ is shared by every program, so nothing under it may include a header of
