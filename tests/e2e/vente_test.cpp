@@ -31,6 +31,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/ecran_x.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
@@ -187,87 +188,20 @@ TEST_F(VenteComplete, CashWithChangeWindowPrintsTheSealedReceipt) {
 
 // The same sale typed by a person through a real X server: the program runs on its Qt windows
 // (not the headless host), the keys go through the X server (xdotool), and the journal holds the
-// ticket. The X server is the one of DISPLAY (tools/test runs the suite under xvfb-run), or an
-// Xvfb started here; without either, or without xdotool, the test is skipped.
+// ticket. Without Xvfb or xdotool on the machine, the test is skipped.
 class VenteSousX : public VenteComplete {
  protected:
-  pid_t serveur = -1, gestionnaire = -1;
-  std::string ecran;
+  e2e::EcranX x;
 
-  static bool commande(const std::string& c) { return std::system((c + " >/dev/null 2>&1").c_str()) == 0; }
-
-  bool ouvre_ecran() {
-    if (!commande("command -v xdotool")) return false;
-    if (const char* d = std::getenv("DISPLAY"); d && *d && commande("xdotool getdisplaygeometry")) {
-      ecran = d;
-      return true;
-    }
-    if (!commande("command -v Xvfb")) return false;
-    for (int n = 90 + getpid() % 50; n < 190; ++n) {
-      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-        continue;
-      ecran = ":" + std::to_string(n);
-      serveur = fork();
-      if (serveur == 0) {
-        if (!freopen("/dev/null", "w", stderr)) _exit(127);
-        execlp("Xvfb", "Xvfb", ecran.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-      }
-      for (int i = 0; i < 100; ++i) {
-        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      return false;
-    }
-    return false;
-  }
-  void TearDown() override {
-    if (gestionnaire > 0) {
-      kill(gestionnaire, SIGTERM);
-      waitpid(gestionnaire, nullptr, 0);
-    }
-    if (serveur > 0) {
-      kill(serveur, SIGTERM);
-      waitpid(serveur, nullptr, 0);
-    }
-  }
-  // xdotool on this test's X server.
-  bool xdotool(const std::string& arguments) { return commande("DISPLAY=" + ecran + " xdotool " + arguments); }
-  // What a command run on this test's X server writes.
-  std::string sortie_de(const std::string& c) {
-    std::string out;
-    if (FILE* p = popen(("DISPLAY=" + ecran + " " + c + " 2>/dev/null").c_str(), "r")) {
-      char buf[256];
-      while (fgets(buf, sizeof buf, p)) out += buf;
-      pclose(p);
-    }
-    return out;
-  }
-  // The names of the windows shown on this test's X server, one a line.
-  std::string fenetres_visibles() { return sortie_de("xdotool search --onlyvisible --name '.' getwindowname %@"); }
-  // Starts openbox on this test's X server; false when it is not installed or does not start.
-  bool lance_gestionnaire() {
-    if (!commande("command -v openbox")) return false;
-    gestionnaire = fork();
-    if (gestionnaire == 0) {
-      setenv("DISPLAY", ecran.c_str(), 1);
-      if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
-      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    for (int i = 0; i < 50; ++i) {  // the manager owns the screen's selection once it runs
-      if (commande("DISPLAY=" + ecran + " xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window")) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return gestionnaire > 0 && waitpid(gestionnaire, nullptr, WNOHANG) == 0;
-  }
+  bool xdotool(const std::string& arguments) { return x.xdotool(arguments); }
+  std::string sortie_de(const std::string& c) { return x.sortie_de(c); }
+  std::string fenetres_visibles() { return x.fenetres_visibles(); }
 
   // The till started on this X server, a barcode typed and paid in cash (F3); `sur_ecran` runs
   // once the sales screen is shown alone, before the keys.
   void vend_en_especes(const std::function<void()>& sur_ecran = {}) {
     ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
-    std::map<std::string, std::string> variables = {{"DISPLAY", ecran}, {"QT_QPA_PLATFORM", "xcb"}};
+    std::map<std::string, std::string> variables = {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}};
     const pid_t pid = e2e::lance(prog, variables, erreurs);
     // The sales screen (its title names the program: "Brelun Caisse - ..."), given the keyboard.
     const std::string ecran_vente = "search --onlyvisible --name '^Brelun Caisse'";
@@ -284,7 +218,7 @@ class VenteSousX : public VenteComplete {
     EXPECT_EQ(vues.find("Brelun Caisse"), 0u) << vues;
     EXPECT_EQ(std::count(vues.begin(), vues.end(), '\n'), 1) << vues;
     if (sur_ecran) sur_ecran();
-    if (gestionnaire > 0) xdotool(ecran_vente + " windowactivate --sync");
+    xdotool(ecran_vente + " windowactivate --sync");
     xdotool(ecran_vente + " windowfocus --sync");
     const bool tape = xdotool(std::string("type --delay 30 ") + code_barre) && xdotool("key --delay 100 Return F3");
 
@@ -310,15 +244,14 @@ class VenteSousX : public VenteComplete {
 };
 
 TEST_F(VenteSousX, ABarcodeTypedThroughTheXServerIsPaidInCash) {
-  if (!ouvre_ecran()) GTEST_SKIP() << "pas de serveur X (Xvfb) ou pas de xdotool : test sous X non joué";
+  if (!x.ouvre(base.path() + "ecran", false)) GTEST_SKIP() << "pas de serveur X (Xvfb) ou pas de xdotool : test sous X non joué";
   vend_en_especes();
 }
 
 // The same sale under a window manager, as a shop runs the till: the sales screen is the only
 // window shown, whole on the screen, and the sale goes through. Skipped without openbox.
 TEST_F(VenteSousX, UnderAWindowManagerTheTillStandsAloneAndWholeAndSells) {
-  if (!ouvre_ecran()) GTEST_SKIP() << "pas de serveur X (Xvfb) ou pas de xdotool : test sous X non joué";
-  if (!lance_gestionnaire()) GTEST_SKIP() << "pas de gestionnaire de fenêtres (openbox) : test non joué";
+  if (!x.ouvre(base.path() + "ecran")) GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou d'openbox : test non joué";
   vend_en_especes([this] {
     int x = -1, y = -1, l = 0, h = 0, ecran_l = 0, ecran_h = 0;
     const std::string g = sortie_de("xdotool search --onlyvisible --name '^Brelun Caisse' getwindowgeometry");

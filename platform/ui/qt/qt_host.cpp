@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -910,6 +912,71 @@ struct QtHost::Impl : QObject {
     for (Form* f : forms)
       if (f->loaded() && data(*f)) sync_form(*f);
     syncing = false;
+    write_plan();
+  }
+
+  // The plan of the windows on the screen, for tests that click through the window system: with
+  // CAISSE_PLAN_FENETRES naming a file, each visible window, each control it shows and each grid
+  // cell in view, with its place in screen pixels, tab-separated, rewritten whole after each change.
+  //   fenetre  <form> <caption> x y w h
+  //   controle <form> <control> x y w h <text shown>
+  //   cellule  <form> <grid> row col x y w h <text shown>
+  void write_plan() {
+    static const char* chemin = std::getenv("CAISSE_PLAN_FENETRES");
+    if (!chemin || !*chemin) return;
+    std::string plan;
+    auto place = [](const QWidget* w, const QRect& r) {
+      const QPoint o = w->mapToGlobal(r.topLeft());
+      return std::to_string(o.x()) + "\t" + std::to_string(o.y()) + "\t" + std::to_string(r.width()) + "\t" +
+             std::to_string(r.height());
+    };
+    auto texte = [](std::string t) {
+      for (char& ch : t)
+        if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
+      return "\t" + t + "\n";
+    };
+    auto montre = [](const Control& c) -> std::string {
+      switch (c.kind()) {
+        case Kind::label:
+        case Kind::button:
+        case Kind::check_box:
+        case Kind::option_button:
+        case Kind::frame: return c.caption();
+        case Kind::text_box: return static_cast<const TextBox&>(c).display_text();
+        default: return c.text();
+      }
+    };
+    for (Form* f : forms) {
+      WindowData* d = data(*f);
+      if (!f->loaded() || !d || !d->window || !d->window->isVisible()) continue;
+      const std::string& nom = f->name();
+      plan += "fenetre\t" + nom + "\t" + f->caption() + "\t" + place(d->window, d->window->rect()) + "\n";
+      for (const auto& [c, e] : d->widgets) {
+        if (!e.widget || !e.widget->isVisible()) continue;
+        plan += "controle\t" + nom + "\t" + e.name + "\t" + place(e.widget, e.widget->rect()) + texte(montre(*c));
+        if (auto* t = qobject_cast<QTableWidget*>(e.widget.data())) {
+          const QRect vue = t->viewport()->rect();
+          for (int r = 0; r < t->rowCount(); ++r)
+            for (int col = 0; col < t->columnCount(); ++col) {
+              const QRect cell = t->visualRect(t->model()->index(r, col));
+              if (cell.isEmpty() || !vue.intersects(cell)) continue;
+              plan += "cellule\t" + nom + "\t" + e.name + "\t" + std::to_string(r) + "\t" + std::to_string(col) + "\t" +
+                      place(t->viewport(), cell.intersected(vue)) +
+                      texte(static_cast<const Grid*>(c)->text_matrix(r, col));
+            }
+        }
+      }
+    }
+    static std::string dernier;
+    if (plan == dernier) return;
+    dernier = plan;
+    const std::string provisoire = std::string(chemin) + ".tmp";
+    {
+      std::ofstream out(provisoire, std::ios::binary | std::ios::trunc);
+      out << plan;
+      if (!out) return;
+    }
+    std::rename(provisoire.c_str(), chemin);
   }
 
   // A user act reaches the model, then the windows follow it.
@@ -1095,6 +1162,7 @@ void QtHost::hidden(Form& f) {
     if (d->window) d->window->hide();
     if (d->loop) d->loop->quit();
   }
+  d_->write_plan();
 }
 
 void QtHost::run_modal(Form& f) {
@@ -1125,6 +1193,7 @@ void QtHost::unloaded(Form& f) {
   if (d->loop) d->loop->quit();
   d->loop = nullptr;
   f.host_data.reset();  // the window goes; the next show builds a fresh one from the model
+  d_->write_plan();
 }
 
 void QtHost::timer_changed(Timer& t) {

@@ -1,0 +1,212 @@
+// A real X screen for the whole-program tests: an Xvfb server of its own (its frame buffer kept
+// in a file, so the test sees the pixels a person would see), a window manager on it, xdotool
+// for the keys and clicks, and the program's plan of its windows (CAISSE_PLAN_FENETRES) to find
+// where each control stands.
+#pragma once
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace e2e {
+
+// A place on the screen, in pixels.
+struct Zone {
+  int x = 0, y = 0, l = 0, h = 0;
+  int centre_x() const { return x + l / 2; }
+  int centre_y() const { return y + h / 2; }
+};
+
+// One line of the program's plan: a window, a control it shows, or a grid cell in view.
+struct ElementPlan {
+  std::string genre;   // "fenetre", "controle" or "cellule"
+  std::string ecran;   // the screen's name
+  std::string nom;     // the window's caption, or the control's name ("bt_prog(6)")
+  int ligne = -1, colonne = -1;
+  Zone zone;
+  std::string texte;   // what the control or cell shows
+};
+
+// The plan file as the program last wrote it.
+inline std::vector<ElementPlan> lit_plan(const std::string& chemin) {
+  std::vector<ElementPlan> plan;
+  std::ifstream in(chemin, std::ios::binary);
+  std::string ligne;
+  while (std::getline(in, ligne)) {
+    std::vector<std::string> champs;
+    std::stringstream s(ligne);
+    std::string c;
+    while (std::getline(s, c, '\t')) champs.push_back(c);
+    if (champs.size() < 3) continue;
+    ElementPlan e;
+    e.genre = champs[0];
+    e.ecran = champs[1];
+    e.nom = champs[2];
+    size_t i = 3;
+    try {
+      if (e.genre == "cellule") {
+        if (champs.size() < 9) continue;
+        e.ligne = std::stoi(champs[i++]);
+        e.colonne = std::stoi(champs[i++]);
+      } else if (champs.size() < 7) {
+        continue;
+      }
+      e.zone = {std::stoi(champs[i]), std::stoi(champs[i + 1]), std::stoi(champs[i + 2]), std::stoi(champs[i + 3])};
+    } catch (...) {
+      continue;
+    }
+    i += 4;
+    if (i < champs.size()) e.texte = champs[i];
+    plan.push_back(e);
+  }
+  return plan;
+}
+
+class EcranX {
+ public:
+  static constexpr int largeur = 1280, hauteur = 1024;
+
+  ~EcranX() { arrete(); }
+
+  // Starts Xvfb (and openbox when `gestionnaire`); false when a piece is missing on this machine.
+  bool ouvre(const std::string& dossier_image, bool gestionnaire = true) {
+    if (!commande("command -v Xvfb") || !commande("command -v xdotool")) return false;
+    if (gestionnaire && !commande("command -v openbox")) return false;
+    image_ = dossier_image + "/Xvfb_screen0";
+    std::filesystem::create_directories(dossier_image);
+    for (int n = 90 + getpid() % 50; n < 190 && serveur_ < 0; ++n) {
+      if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+          std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+        continue;
+      ecran_ = ":" + std::to_string(n);
+      const std::string taille = std::to_string(largeur) + "x" + std::to_string(hauteur) + "x24";
+      serveur_ = fork();
+      if (serveur_ == 0) {
+        if (!freopen("/dev/null", "w", stderr)) _exit(127);
+        execlp("Xvfb", "Xvfb", ecran_.c_str(), "-screen", "0", taille.c_str(), "-fbdir", dossier_image.c_str(),
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      bool pret = false;
+      for (int i = 0; i < 100 && !pret; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        pret = std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) && commande(sur_ecran("xdotool getdisplaygeometry"));
+      }
+      if (!pret) return false;
+    }
+    if (serveur_ < 0) return false;
+    if (!gestionnaire) return true;
+    gestionnaire_ = fork();
+    if (gestionnaire_ == 0) {
+      setenv("DISPLAY", ecran_.c_str(), 1);
+      if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
+      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 50; ++i) {  // the manager owns the screen's selection once it runs
+      if (commande(sur_ecran("xprop -root _NET_SUPPORTING_WM_CHECK") + " | grep -q window")) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+
+  void arrete() {
+    for (pid_t* p : {&gestionnaire_, &serveur_})
+      if (*p > 0) {
+        kill(*p, SIGTERM);
+        waitpid(*p, nullptr, 0);
+        *p = -1;
+      }
+  }
+
+  const std::string& nom() const { return ecran_; }
+
+  // xdotool on this screen.
+  bool xdotool(const std::string& arguments) const { return commande(sur_ecran("xdotool " + arguments)); }
+
+  // What a command run on this screen writes.
+  std::string sortie_de(const std::string& c) const {
+    std::string out;
+    if (FILE* p = popen((sur_ecran(c) + " 2>/dev/null").c_str(), "r")) {
+      char buf[256];
+      while (fgets(buf, sizeof buf, p)) out += buf;
+      pclose(p);
+    }
+    return out;
+  }
+
+  // The names of the windows shown with a name, one a line.
+  std::string fenetres_visibles() const { return sortie_de("xdotool search --onlyvisible --name '.' getwindowname %@"); }
+
+  // A click (or a double click) at this point of the screen.
+  bool clique(int x, int y, int fois = 1) const {
+    return xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.1 click --repeat " +
+                   std::to_string(fois) + " --delay 80 1");
+  }
+  bool tape(const std::string& texte) const {
+    std::string protege;
+    for (char c : texte) protege += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return xdotool("type --delay 40 '" + protege + "'");
+  }
+  bool touche(const std::string& touches) const { return xdotool("key --delay 80 " + touches); }
+
+  // The pixels shown in a zone, as 0xRRGGBB, read from the server's frame buffer.
+  std::vector<uint32_t> pixels(const Zone& z) const {
+    std::vector<uint32_t> out;
+    std::ifstream in(image_, std::ios::binary);
+    std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto u32 = [&](size_t o) {
+      return o + 4 <= d.size() ? (uint32_t(uint8_t(d[o])) << 24 | uint32_t(uint8_t(d[o + 1])) << 16 |
+                                  uint32_t(uint8_t(d[o + 2])) << 8 | uint32_t(uint8_t(d[o + 3])))
+                               : 0u;
+    };
+    // An XWD file: its header's fields are big-endian words; the colour map follows it.
+    const uint32_t entete = u32(0), l = u32(16), h = u32(20), ordre = u32(28), bits = u32(44), par_ligne = u32(48),
+                   couleurs = u32(76);
+    if (bits != 32 || l == 0) return out;
+    const size_t debut = entete + size_t(couleurs) * 12;
+    for (int y = z.y; y < z.y + z.h; ++y)
+      for (int x = z.x; x < z.x + z.l; ++x) {
+        if (x < 0 || y < 0 || uint32_t(x) >= l || uint32_t(y) >= h) continue;
+        const size_t o = debut + size_t(y) * par_ligne + size_t(x) * 4;
+        if (o + 4 > d.size()) continue;
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k) v |= uint32_t(uint8_t(d[o + k])) << (ordre == 0 ? 8 * k : 8 * (3 - k));
+        out.push_back(v & 0xFFFFFF);
+      }
+    return out;
+  }
+
+  static bool commande(const std::string& c) { return std::system((c + " >/dev/null 2>&1").c_str()) == 0; }
+
+ private:
+  std::string sur_ecran(const std::string& c) const { return "DISPLAY=" + ecran_ + " " + c; }
+
+  pid_t serveur_ = -1, gestionnaire_ = -1;
+  std::string ecran_, image_;
+};
+
+// Waits until `condition` holds, at most `limite`; true when it held.
+inline bool attend_que(const std::function<bool()>& condition, std::chrono::milliseconds limite = std::chrono::seconds(15)) {
+  const auto fin = std::chrono::steady_clock::now() + limite;
+  while (std::chrono::steady_clock::now() < fin) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return condition();
+}
+
+}  // namespace e2e
