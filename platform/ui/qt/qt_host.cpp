@@ -457,6 +457,9 @@ struct QtHost::Impl : QObject {
       case Kind::file_list:
       case Kind::dir_list: {
         auto* l = new QListWidget(parent);
+        // A line wider than the list is cut at its edge, as in a classic list box: lines padded
+        // with blanks (the ticket's) would otherwise end in an ellipsis.
+        l->setTextElideMode(Qt::ElideNone);
         connect(l, &QListWidget::itemClicked, this, [this, l, &c](QListWidgetItem* it) {
           act([&] { static_cast<ListBox&>(c).set_list_index(l->row(it)); });
         });
