@@ -27,7 +27,9 @@ TEST_F(Module5Test, ReglagesEcritsEtVerifies) {
   std::filesystem::create_directory(prog.file("Qzi-Zip.ini"));
   lances.clear();
   host->respond("form97", [](ui::Driver& d) {
-    EXPECT_EQ(txt::left(g.msg_texte, 52), "La sauvegarde n'a pas pu être préparée : le fichier Qzi");
+    EXPECT_TRUE(g.msg_texte.starts_with("La sauvegarde n'a pas pu être préparée : le fichier Qzi-Zip.ini n'a pas "
+                                        "pu être écrit."))
+        << g.msg_texte;
     d.form().unload();
   });
   EXPECT_FALSE(Module5::demande_sauvegarde_auto());
