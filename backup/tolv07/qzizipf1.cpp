@@ -73,7 +73,10 @@ void qzizipf1::load() {
   Image2.on_click = [this] { Image2_Click(); };
   Timer1.on_timer = [this] { Timer1_Timer(); };
   Timer2.on_timer = [this] { Timer2_Timer(); };
-  etape([&] { X_CAIS_22::place_cadre_habillage(*this); });
+  etape([&] {
+    X_CAIS_22::place_cadre_habillage(*this);
+    for (int k = 0; k < 8; ++k) ccb[k].set_picture(images_companions::piece_bandeau(k));
+  });
   etape([&] { Image2.set_picture(images_companions::fermeture()); });
   // The bar keeps its place on the strip.
   Module8::installe_barre(*this, 100, false);
@@ -91,12 +94,7 @@ void qzizipf1::Command1_Click() {
   suivi.installe_barre = [this](double etapes) { Module8::installe_barre(*this, etapes, false); };
   suivi.avance_barre = [this] { Module8::avance_barre(*this); };
   suivi.etiquette = [this](const std::string& texte) { qzibbl.set_caption(texte); };
-  suivi.echec = [this](const std::string& texte) {
-    Label5.set_caption(texte);
-    Label5.set_visible(true);
-    Image1[1].set_picture(images::icone_bouton(kIconeAlerte));
-    Image1[1].set_visible(true);
-  };
+  suivi.echec = [this](const std::string& texte) { montre_echec(texte); };
   suivi.sablier = [this](bool oui) { set_mouse_pointer(oui ? ui::vbHourglass : ui::vbDefault); };
   en_cours_ = true;
   bilan_ = sauvegarde_auto::execute(g.chemin_programme, suivi);
@@ -105,6 +103,13 @@ void qzizipf1::Command1_Click() {
   if (bilan_.reussi) Timer2.set_interval(kFinQzizipf1);
   else if (!bilan_.ecriture) Timer2.set_interval(kAttenteFinEchecMs);
   // A backup that could not be written stays on screen until the close icon.
+}
+
+void qzizipf1::montre_echec(const std::string& texte) {
+  Label5.set_caption(texte);
+  Label5.set_visible(true);
+  Image1[1].set_picture(images::icone_bouton(kIconeAlerte));
+  Image1[1].set_visible(true);
 }
 
 void qzizipf1::Timer2_Timer() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "backup/tolv07/sauvegarde_auto.h"
 #include "platform/ui/ui.h"
@@ -32,6 +33,8 @@ class qzizipf1 : public ui::Form {
   void Timer1_Timer();
   void Timer2_Timer();
   void Image2_Click();
+  // The failure on the strip: its text beside the warning picture.
+  void montre_echec(const std::string& texte);
 
   // The run's outcome once it ran.
   bool execute() const { return execute_; }

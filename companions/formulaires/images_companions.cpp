@@ -67,4 +67,18 @@ pic::Picture fermeture() {
   return p;
 }
 
+pic::Picture piece_bandeau(int k) {
+  constexpr int c = 32, trait = 2;
+  const pic::Colour vert = rgb(0, 128, 0);
+  pic::Picture p(c, c, rgb(255, 255, 255));
+  // Corners 0 to 3 clockwise from the top left; edges 4 left, 5 top, 6 right, 7 bottom.
+  const bool gauche = k == 0 || k == 3 || k == 4, droite = k == 1 || k == 2 || k == 6;
+  const bool haut = k == 0 || k == 1 || k == 5, bas = k == 2 || k == 3 || k == 7;
+  if (gauche) p.rectangle(0, 0, trait, c, vert, true);
+  if (droite) p.rectangle(c - trait, 0, trait, c, vert, true);
+  if (haut) p.rectangle(0, 0, c, trait, vert, true);
+  if (bas) p.rectangle(0, c - trait, c, trait, vert, true);
+  return p;
+}
+
 }  // namespace images_companions

@@ -19,5 +19,8 @@ pic::Picture bascule(bool active);
 pic::Picture cadre_afficheur();
 // The close icon of a borderless strip (25 x 25): a red cross on white.
 pic::Picture fermeture();
+// Piece k (0 to 7, in the skin frame's order) of a strip's border, 32 x 32: white, a green line
+// along its outer sides, so that the strip keeps its whole height for its content.
+pic::Picture piece_bandeau(int k);
 
 }  // namespace images_companions
