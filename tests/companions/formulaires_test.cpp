@@ -96,7 +96,8 @@ TEST(Mini97, ModesShowTheirButtonsAndBoxAndAnswer) {
     const char* texte;
   } cas[] = {
       {0, false, false, true, 6, ""},   {4, false, true, true, 6, ""},   {4, false, true, false, 7, ""},
-      {132, true, true, true, 6, "2013"}, {128, false, true, true, 6, ""}, {129, true, true, false, 7, ""},
+      {132, true, true, true, 6, "2013"}, {132, true, true, false, 7, ""}, {128, false, true, true, 6, ""},
+      {129, true, true, false, 7, ""},    {129, true, true, true, 6, "2013"},
   };
   for (const Cas& c : cas) {
     bool boite = false, annuler = false;
