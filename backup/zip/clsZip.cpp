@@ -79,11 +79,13 @@ bool clsZip::FileDel(long index) {
   return true;
 }
 
-long clsZip::FileAdd(const std::string& FilePath, int PathChoice, bool RecurseDirectories, bool excludeCRC32) {
-  return queue(FilePath, PathChoice, RecurseDirectories, excludeCRC32);
+long clsZip::FileAdd(const std::string& FilePath, int PathChoice, bool RecurseDirectories, bool excludeCRC32,
+                     const std::string& StoredName) {
+  return queue(FilePath, PathChoice, RecurseDirectories, excludeCRC32, StoredName);
 }
 
-long clsZip::queue(const std::string& FilePath, int PathChoice, bool RecurseDirectories, bool excludeCRC32) {
+long clsZip::queue(const std::string& FilePath, int PathChoice, bool RecurseDirectories, bool excludeCRC32,
+                   const std::string& nom) {
   const std::string plein = chemin_complet(FilePath);
   const size_t barre = plein.rfind('/');
   const std::string dernier = plein.substr(barre + 1);
@@ -93,7 +95,7 @@ long clsZip::queue(const std::string& FilePath, int PathChoice, bool RecurseDire
   }
   const std::string reel = recfile::resolve(plein);
   if (!fichier_existe(reel, true)) return 0;
-  return ajoute_fichier_liste(reel, PathChoice, excludeCRC32);
+  return ajoute_fichier_liste(reel, PathChoice, excludeCRC32, nom);
 }
 
 std::string clsZip::nom_stocke_pour(const std::string& FilePath, int PathChoice) const {
@@ -146,14 +148,15 @@ std::string clsZip::nom_stocke(const std::string& chemin, int PathChoice) const 
   return chemin.substr(chemin.rfind('/') + 1);
 }
 
-long clsZip::ajoute_fichier_liste(const std::string& chemin, int PathChoice, bool excludeCRC32) {
+long clsZip::ajoute_fichier_liste(const std::string& chemin, int PathChoice, bool excludeCRC32,
+                                  const std::string& nom) {
   const sys::FileInfo info = sys::file_info(chemin);
   if (!info.exists) {
     fichier_erreur(chemin, kErrIntrouvable, kTexteNonTeste);
     return 0;
   }
   Entree e;
-  e.nom = nom_stocke(chemin, PathChoice);
+  e.nom = nom.empty() ? nom_stocke(chemin, PathChoice) : nom;
   e.nom_437 = convertit_nom(cp1252::encode(e.nom), true);
   e.date = date_dos(info.modified.tm_year + 1900, info.modified.tm_mon + 1, info.modified.tm_mday);
   e.heure = heure_dos(info.modified.tm_hour, info.modified.tm_min, info.modified.tm_sec);

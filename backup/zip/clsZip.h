@@ -55,6 +55,9 @@ class clsZip {
     int attente_verrou_ms = kAttenteVerrouMs;          // wait for another post's lock
   };
   Limites limites;
+  // Permission bits of the archives WriteZip and CreateZip write (the umask applies): a backup
+  // of a data folder that holds secrets is written 0600.
+  unsigned droits_archive = 0666;
 
   // ---- Pending list (indexes from 1)
   long FileCount() const { return static_cast<long>(liste_.size()); }
@@ -66,9 +69,11 @@ class clsZip {
   bool FileDel(long index);
   // Queues one file, or every file matching a "?"/"*" pattern of its last component (and of
   // every sub-folder with RecurseDirectories). PathChoice: 0 the name alone, 1 the full path,
-  // 2 the path under the current folder; any other value acts as 0. Returns the number queued.
+  // 2 the path under the current folder; any other value acts as 0. `StoredName`, for one file,
+  // is the name it takes in the archive in place of the one PathChoice gives. Returns the number
+  // queued.
   long FileAdd(const std::string& FilePath, int PathChoice = 0, bool RecurseDirectories = false,
-               bool excludeCRC32 = false);
+               bool excludeCRC32 = false, const std::string& StoredName = "");
   long LevelCompression() const { return niveau_; }
   void LevelCompression(long lgLevel) { niveau_ = lgLevel; }
   std::string ZLibVersion();
@@ -112,6 +117,10 @@ class clsZip {
                          bool OverWrite = false, bool KeepModDate = true);
   bool ExtractAllFiles(const std::string& FolderPath, bool PreservePath = true, bool OverWrite = false,
                        bool KeepModDate = true);
+
+  // Reads every listed entry of the open archive through and checks its size and CRC, writing
+  // nothing; false at the first entry that does not come back whole.
+  bool TestAllFiles();
 
   // Extracts entry `lgNoFileZip` into this object's private folder (0700, made on first use)
   // and returns its path; "" when it cannot.
@@ -168,7 +177,7 @@ class clsZip {
   bool lit_repertoire(int fd, const std::string& chemin, Repertoire& r);
   // The target of an entry under `dossier` (ending in "/"), its folders made; "" when refused.
   std::string cible_sure(const std::string& dossier, const std::string& nom, bool PreservePath);
-  // One entry to its target; false after its ZipError.
+  // One entry to its target; false after its ZipError. An empty `cible` only tests the entry.
   bool extrait_entree(const EntreeLue& e, const std::string& cible, bool OverWrite, bool KeepModDate);
   bool extrait(long seule, const std::string& FolderPath, bool PreservePath, bool OverWrite, bool KeepModDate);
   // At the object's end: deletes what earlier objects opened (inside their private folders
@@ -180,13 +189,15 @@ class clsZip {
 
   long ajoute_motif(const std::string& dossier, const std::string& motif, bool imbrique, int PathChoice,
                     bool RecurseDirectories, bool excludeCRC32);
-  long ajoute_fichier_liste(const std::string& chemin, int PathChoice, bool excludeCRC32);
+  // `nom`: the stored name, when not the one PathChoice gives.
+  long ajoute_fichier_liste(const std::string& chemin, int PathChoice, bool excludeCRC32, const std::string& nom = "");
   int lit_et_compresse(const std::string& chemin, Entree& e, bool excludeCRC32);
   bool fichier_existe(const std::string& chemin, bool signale);
   std::string nom_stocke(const std::string& chemin, int PathChoice) const;
   // The stored name that queueing FilePath would give; "" for a pattern.
   std::string nom_stocke_pour(const std::string& FilePath, int PathChoice) const;
-  long queue(const std::string& FilePath, int PathChoice, bool RecurseDirectories, bool excludeCRC32);
+  long queue(const std::string& FilePath, int PathChoice, bool RecurseDirectories, bool excludeCRC32,
+             const std::string& nom = "");
 
   void ecrit_entree_locale(backup_zip::Sortie& s, Entree& e);
   void copie_sans_compression(backup_zip::Sortie& s, Entree& e);

@@ -178,7 +178,7 @@ bool clsZip::WriteZip(const std::string& FilePath, bool OverWrite) {
     return false;
   }
   backup_zip::Sortie s;
-  if (!s.ouvre(FilePath, OverWrite, limites.taille_archive)) {
+  if (!s.ouvre(FilePath, OverWrite, limites.taille_archive, static_cast<mode_t>(droits_archive))) {
     echec_ecriture();
     return false;
   }
@@ -198,7 +198,7 @@ long clsZip::CreateZip(const std::string& FilePath, bool OverWrite) {
     return 0;
   }
   auto s = std::make_unique<backup_zip::Sortie>();
-  if (!s->ouvre(FilePath, OverWrite, limites.taille_archive)) {
+  if (!s->ouvre(FilePath, OverWrite, limites.taille_archive, static_cast<mode_t>(droits_archive))) {
     echec_ecriture();
     return 0;
   }

@@ -316,9 +316,22 @@ std::string clsZip::cible_sure(const std::string& dossier, const std::string& no
   return reel + parties.back();
 }
 
+bool clsZip::TestAllFiles() {
+  if (!ZipIsOpen()) {
+    erreur(3, "Il n'y a pas de fichier Zip ouvert");
+    return false;
+  }
+  for (size_t i : listees_) {
+    if (!extrait_entree(lu_.entrees[i], "", false, false)) return false;
+    laisse_tourner();
+  }
+  return true;
+}
+
 bool clsZip::extrait_entree(const EntreeLue& e, const std::string& cible, bool OverWrite, bool KeepModDate) {
+  const bool test = cible.empty();
   struct stat st{};
-  if (::lstat(cible.c_str(), &st) == 0) {
+  if (!test && ::lstat(cible.c_str(), &st) == 0) {
     if (!OverWrite) {
       erreur(11, "Le fichier " + cible + " existe déjà");
       return false;
@@ -347,17 +360,19 @@ bool clsZip::extrait_entree(const EntreeLue& e, const std::string& cible, bool O
   uint64_t a = uint64_t{e.position} + 30 + lu16(tete, 26) + lu16(tete, 28);
 
   const size_t barre = cible.rfind('/');
-  const std::string temp = cible.substr(0, barre + 1) + "." + cible.substr(barre + 1) + "." +
-                           std::to_string(::getpid()) + ".part";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) {
+  const std::string temp = test ? std::string() : cible.substr(0, barre + 1) + "." + cible.substr(barre + 1) + "." +
+                                                      std::to_string(::getpid()) + ".part";
+  const int fd = test ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (!test && fd < 0) {
     erreur(16, "Erreur non identifiée lors de la décompression du fichier " + nom_local);
     return false;
   }
   z_stream zs{};
   if (methode == 8 && inflateInit2(&zs, -15) != Z_OK) {
-    ::close(fd);
-    ::unlink(temp.c_str());
+    if (!test) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+    }
     erreur(16, "Erreur non identifiée lors de la décompression du fichier " + nom_local);
     return false;
   }
@@ -368,7 +383,7 @@ bool clsZip::extrait_entree(const EntreeLue& e, const std::string& cible, bool O
   auto ecris = [&](const char* d, size_t n) {
     crc = crc32(crc, reinterpret_cast<const Bytef*>(d), static_cast<uInt>(n));
     ecrit += n;
-    while (n > 0 && ecriture) {
+    while (n > 0 && ecriture && !test) {
       const ssize_t w = ::write(fd, d, n);
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) ecriture = false;
@@ -407,6 +422,7 @@ bool clsZip::extrait_entree(const EntreeLue& e, const std::string& cible, bool O
   if (methode == 8) inflateEnd(&zs);
   // A stream cut short, too long, or with another CRC: damaged.
   bool juste = lisible && fin_flux && ecrit == taille && (taille == 0 || crc == crc_attendu);
+  if (test) return juste;
   if (!juste && ecriture) {
     bool annule = false;
     if (ZipError) ZipError(5, "Erreur de checksum (CRC) dans " + cible, annule);

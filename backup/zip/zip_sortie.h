@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -19,7 +20,7 @@ class Sortie {
  public:
   ~Sortie() { abandonne(); }
 
-  bool ouvre(const std::string& cible_archive, bool ecrase_archive, uint64_t limite_archive) {
+  bool ouvre(const std::string& cible_archive, bool ecrase_archive, uint64_t limite_archive, mode_t droits = 0666) {
     static std::atomic<int> suivant{0};
     cible = cible_archive;
     ecrase = ecrase_archive;
@@ -28,7 +29,7 @@ class Sortie {
     const std::string dossier = barre == std::string::npos ? std::string() : cible.substr(0, barre + 1);
     const std::string nom = cible.substr(barre == std::string::npos ? 0 : barre + 1);
     temp = dossier + "." + nom + "." + std::to_string(getpid()) + "-" + std::to_string(++suivant) + ".part";
-    fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, droits);
     if (fd_ < 0) temp.clear();
     return fd_ >= 0;
   }

@@ -9,6 +9,7 @@
 #include "common/base/text.h"
 #include "common/framework/form97.h"
 #include "common/posts/fin_programme.h"
+#include "platform/sys/sys.h"
 #include "platform/ui/host.h"
 
 namespace sauvegar {
@@ -43,15 +44,15 @@ std::vector<std::string> reglages_mis_a_jour(std::vector<std::string> lues, cons
   return lues;
 }
 
-bool lance_sauvegarde() {
+bool ecrit_reglages(const std::string& dossier) {
   const std::string chemin = recfile::resolve(fichier_programme(nom_reglages));
-  const std::string dossier = g.chemin_donnees.empty() ? dossier_courant() : g.chemin_donnees;
   std::string contenu;
   for (const auto& ligne : reglages_mis_a_jour(lit_reglages(chemin), dossier)) contenu += ligne + "\r\n";
-  std::ofstream out(chemin, std::ios::binary | std::ios::trunc);
-  out << contenu;
-  out.close();
-  if (!out) {
+  return sys::replace_file_synced(chemin, contenu);
+}
+
+bool lance_sauvegarde() {
+  if (!ecrit_reglages(g.chemin_donnees.empty() ? dossier_courant() : g.chemin_donnees)) {
     boite_message::message(std::string("La sauvegarde n'a pas pu être préparée : le fichier ") + nom_reglages +
                            " n'a pas pu être écrit.");
     return false;

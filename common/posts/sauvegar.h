@@ -17,6 +17,10 @@ inline constexpr int lignes_gardees = 20;
 // and at most 20.
 std::vector<std::string> reglages_mis_a_jour(std::vector<std::string> lues, const std::string& dossier);
 
+// Rewrites "Qzi-Zip.ini" of the program folder whole, from the lines it holds brought up to date
+// for a backup of `dossier`; false when it could not be written (it is then as it was).
+bool ecrit_reglages(const std::string& dossier);
+
 // Rewrites "Qzi-Zip.ini", starts the backup tool and ends the till (true). When the settings
 // cannot be written or the tool cannot be started, the user is told and the till stays open
 // (false).

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/base/etape.h"
-#include "companions/formulaires/images_companions.h"
+#include "common/peripherals/icc.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/host.h"
 
@@ -44,7 +44,7 @@ const EtatBarre& etat_barre() { return etat; }
 
 void installe_barre(ui::Form& f, double etapes, bool centre) {
   using etapes::etape;
-  const pic::Picture piste = images_companions::piste_barre();
+  const pic::Picture piste = ressources().qzibb1.picture();
   const int largeur = piste.width() * kTwipsParPixel, hauteur = piste.height() * kTwipsParPixel;
   etape([&] {
     ui::PictureBox& track = image(f, "qzibbim1");
@@ -74,7 +74,7 @@ void installe_barre(ui::Form& f, double etapes, bool centre) {
     f.control("qzibbl").move(cadre.left(), cadre.top());
   });
   etape([&] {
-    remplissage = images_companions::remplissage_barre();
+    remplissage = ressources().qzibb2.picture();
     image(f, "qzibbim2").set_picture(remplissage);
   });
   etape([&] {

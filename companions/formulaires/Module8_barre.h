@@ -2,7 +2,8 @@
 // automatic backup): a track, a fill that comes in from the left and a percentage label. The
 // host form has the controls `qzibbf` (the bar's frame, a picture box), `qzibbim1` (the track),
 // `qzibbim2` (the fill) and `qzibbl` (the label); the bar's controls are placed on the form, so
-// the part of the fill left of the frame is cut off rather than moved out of view.
+// the part of the fill left of the frame is cut off rather than moved out of view. The track and
+// the fill are the resource window's `qzibb1` and `qzibb2`.
 #pragma once
 
 #include "platform/ui/form.h"

@@ -1,6 +1,6 @@
 #include "companions/formulaires/images_companions.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace images_companions {
 
@@ -9,8 +9,6 @@ namespace {
 using pic::rgb;
 
 constexpr int kCoteBouton = 73;
-constexpr int kLargeurBarre = 540;
-constexpr int kHauteurBarre = 30;
 
 void dessine_signe(pic::Picture& p, Signe signe) {
   const pic::Colour vert = rgb(0, 150, 0), rouge = rgb(200, 0, 0), blanc = rgb(255, 255, 255);
@@ -46,13 +44,6 @@ pic::Picture bouton(Signe signe, const std::string& mot) {
   return p;
 }
 
-pic::Picture piste_barre() {
-  pic::Picture p(kLargeurBarre, kHauteurBarre, rgb(255, 255, 255));
-  p.line(0, 0, kLargeurBarre - 1, 0, rgb(0, 140, 0), 2);
-  p.line(0, kHauteurBarre - 2, kLargeurBarre - 1, kHauteurBarre - 2, rgb(0, 140, 0), 2);
-  return p;
-}
-
 pic::Picture bascule(bool active) {
   pic::Picture p(75, 20, active ? rgb(40, 170, 40) : rgb(190, 190, 190));
   p.rectangle(0, 0, 75, 20, rgb(90, 90, 90));
@@ -68,14 +59,25 @@ pic::Picture cadre_afficheur() {
   return p;
 }
 
-pic::Picture remplissage_barre() {
-  pic::Picture p(kLargeurBarre, kHauteurBarre, rgb(0, 160, 0));
-  for (int y = 0; y < kHauteurBarre; ++y) {
-    // Dark at the edges, light in the middle.
-    const double clair = 1.0 - std::fabs(y - (kHauteurBarre - 1) / 2.0) / (kHauteurBarre / 2.0);
-    p.line(0, y, kLargeurBarre - 1, y, rgb(static_cast<int>(40 * clair), 90 + static_cast<int>(140 * clair),
-                                           static_cast<int>(40 * clair)));
-  }
+pic::Picture fermeture() {
+  pic::Picture p(25, 25, rgb(255, 255, 255));
+  p.rectangle(0, 0, 25, 25, rgb(160, 160, 160));
+  p.line(6, 6, 18, 18, rgb(200, 0, 0), 3);
+  p.line(18, 6, 6, 18, rgb(200, 0, 0), 3);
+  return p;
+}
+
+pic::Picture piece_bandeau(int k) {
+  constexpr int c = 32, trait = 2;
+  const pic::Colour vert = rgb(0, 128, 0);
+  pic::Picture p(c, c, rgb(255, 255, 255));
+  // Corners 0 to 3 clockwise from the top left; edges 4 left, 5 top, 6 right, 7 bottom.
+  const bool gauche = k == 0 || k == 3 || k == 4, droite = k == 1 || k == 2 || k == 6;
+  const bool haut = k == 0 || k == 1 || k == 5, bas = k == 2 || k == 3 || k == 7;
+  if (gauche) p.rectangle(0, 0, trait, c, vert, true);
+  if (droite) p.rectangle(c - trait, 0, trait, c, vert, true);
+  if (haut) p.rectangle(0, 0, c, trait, vert, true);
+  if (bas) p.rectangle(0, c - trait, c, trait, vert, true);
   return p;
 }
 

@@ -1,6 +1,6 @@
 // The pictures the companion programs draw for themselves (their hidden picture form): the
-// picture buttons of 1095 x 1095 twips (a sign over a word) and the two pictures of the in-form
-// progress bar.
+// picture buttons of 1095 x 1095 twips (a sign over a word), toggles, the display's frame and the
+// strip's close icon (the in-form progress bar takes the resource window's pictures).
 #pragma once
 
 #include <string>
@@ -13,13 +13,14 @@ enum class Signe { coche, croix, arret, oeil };
 
 // A button face of 73 x 73 pixels: the sign (green tick, red cross, stop sign, eye) over `mot`.
 pic::Picture bouton(Signe signe, const std::string& mot);
-// The bar's track (540 x 30: white, thin green lines along its top and bottom) and its fill
-// (540 x 30: green, shaded dark to light to dark).
-pic::Picture piste_barre();
 // A toggle of 75 x 20: "NON" on grey, or "OUI" on green.
 pic::Picture bascule(bool active);
 // The dark frame around the customer display's preview (573 x 181).
 pic::Picture cadre_afficheur();
-pic::Picture remplissage_barre();
+// The close icon of a borderless strip (25 x 25): a red cross on white.
+pic::Picture fermeture();
+// Piece k (0 to 7, in the skin frame's order) of a strip's border, 32 x 32: white, a green line
+// along its outer sides, so that the strip keeps its whole height for its content.
+pic::Picture piece_bandeau(int k);
 
 }  // namespace images_companions

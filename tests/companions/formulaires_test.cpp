@@ -1,6 +1,8 @@
 // The in-form progress bar (on the archiving window) and the small message form in its modes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "common/base/globals.h"
 #include "companions/formulaires/Module8_barre.h"
 #include "companions/formulaires/mini_97.h"
@@ -57,6 +59,30 @@ TEST_F(Barre, EachAdvanceAddsItsShareUpToAHundred) {
   EXPECT_EQ(avance(2), (std::vector<std::string>{"0 %", "1 %"}));
 }
 
+// In a fresh program a bar set up for no steps has no step: however often advanced, "0 %". The
+// test runs in a program of its own (the bar's state lives as long as the program).
+TEST(BarreNeuve, NoStepsStaysAtZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ui::HeadlessScope host;
+        testsupport::TempDir prog;
+        g = Globals{};
+        g.chemin_programme = prog.path();
+        g.chemin_donnees = prog.path();
+        tolv05::Form1& f = ui::the<tolv05::Form1>();
+        f.show();
+        Module8::installe_barre(f, 0);
+        bool zero = f.qzibbl.caption() == "0 %";
+        for (int i = 0; i < 5; ++i) {
+          Module8::avance_barre(f);
+          zero = zero && f.qzibbl.caption() == "0 %";
+        }
+        std::_Exit(zero ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST(Mini97, ModesShowTheirButtonsAndBoxAndAnswer) {
   ui::HeadlessScope host;
   testsupport::TempDir prog;
@@ -70,7 +96,8 @@ TEST(Mini97, ModesShowTheirButtonsAndBoxAndAnswer) {
     const char* texte;
   } cas[] = {
       {0, false, false, true, 6, ""},   {4, false, true, true, 6, ""},   {4, false, true, false, 7, ""},
-      {132, true, true, true, 6, "2013"}, {128, false, true, true, 6, ""}, {129, true, true, false, 7, ""},
+      {132, true, true, true, 6, "2013"}, {132, true, true, false, 7, ""}, {128, false, true, true, 6, ""},
+      {129, true, true, false, 7, ""},    {129, true, true, true, 6, "2013"},
   };
   for (const Cas& c : cas) {
     bool boite = false, annuler = false;

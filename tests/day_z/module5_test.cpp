@@ -1,6 +1,8 @@
 // Backup requests through "Qzi-Zip.ini" and the mailbox, their bounded wait, and the procedure log.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/stores/Module1.h"
 #include "common/stores/inter_logg.h"
 #include "tests/day_z/fixture.h"
@@ -12,18 +14,28 @@ class Module5Test : public ClotureTest {
   std::string ini() { return testsupport::read_all(prog.file("Qzi-Zip.ini")); }
 };
 
-TEST_F(Module5Test, ReglagesGardentLeurNombreDeLignes) {
-  struct Cas {
-    std::vector<std::string> lues, attendues;
-  };
-  const Cas cas[] = {
-      {{"ancien", "E:", ""}, {"/d/caisse", "E:", "#L#brelun_caisse.exe"}},
-      {{"ancien", "E:", "#L#autre.exe", "x"}, {"/d/caisse", "E:", "#L#autre.exe", "x"}},
-      {{"ancien", "E:"}, {"/d/caisse", "E:"}},
-      {{}, {}},
-  };
-  for (const Cas& c : cas) EXPECT_EQ(Module5::reglages_mis_a_jour(c.lues, "/d/caisse/"), c.attendues);
-  EXPECT_EQ(Module5::reglages_mis_a_jour(std::vector<std::string>(25, "l"), "/d").size(), 20u);
+// The settings file is written through the manual backup's rule, and checked.
+TEST_F(Module5Test, ReglagesEcritsEtVerifies) {
+  std::string dossier = data.path();
+  while (dossier.back() == '/') dossier.pop_back();
+  Module5::pause() = [](int) { inter_logg::ecrit_message("SAVAUT56", ""); };
+  Module5::demande_sauvegarde_cloture();
+  EXPECT_EQ(ini(), dossier + "\r\n\r\n#L#brelun_caisse.exe\r\n");  // missing: three lines
+
+  // A file that cannot be replaced: told, no key raised, no tool started.
+  std::filesystem::remove(prog.file("Qzi-Zip.ini"));
+  std::filesystem::create_directory(prog.file("Qzi-Zip.ini"));
+  lances.clear();
+  host->respond("form97", [](ui::Driver& d) {
+    EXPECT_TRUE(g.msg_texte.starts_with("La sauvegarde n'a pas pu être préparée : le fichier Qzi-Zip.ini n'a pas "
+                                        "pu être écrit."))
+        << g.msg_texte;
+    d.form().unload();
+  });
+  EXPECT_FALSE(Module5::demande_sauvegarde_auto());
+  EXPECT_TRUE(lances.empty());
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("SAVAUT55")), "");
+  EXPECT_EQ(host->pending_responders("form97"), 0);
 }
 
 TEST_F(Module5Test, DemandeApresClotureAttendQueLaCleSoitEffacee) {
@@ -83,6 +95,19 @@ TEST_F(Module5Test, DemandeAutomatiqueDitSiLaSauvegardeEstFaite) {
   repond("La sauvegarde n'est pas terminée après 6 secondes : le logiciel continue sans l'attendre. Vérifiez "
          "votre sauvegarde.");
   EXPECT_FALSE(Module5::demande_sauvegarde_auto());
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("SAVAUT55")), "");  // withdrawn past the bound
+
+  // A run the tool marks failed ends the wait at once.
+  int pauses = 0;
+  Module5::pause() = [&](int) {
+    ++pauses;
+    inter_logg::ecrit_message("SAVAUT55", "ECHEC");
+  };
+  repond("La sauvegarde a échoué (clé ou disque de sauvegarde plein ou absent, dossier introuvable) : le détail est "
+         "dans le fichier Vaultra.txt. Vérifiez votre sauvegarde.");
+  EXPECT_FALSE(Module5::demande_sauvegarde_auto());
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("SAVAUT55")), "");
 }
 
 TEST_F(Module5Test, JournalDesProcedures) {

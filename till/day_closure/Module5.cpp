@@ -11,6 +11,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
+#include "common/posts/sauvegar.h"
 #include "common/stores/Module1.h"
 #include "common/stores/inter_logg.h"
 #include "common/stores/m_switchi.h"
@@ -29,18 +30,6 @@ std::string dossier_courant() {
   return std::filesystem::current_path(ec).string();
 }
 
-std::vector<std::string> lit_reglages(const std::string& chemin) {
-  std::vector<std::string> lignes;
-  std::ifstream in(chemin, std::ios::binary);
-  for (std::string ligne; in && std::getline(in, ligne);) {
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    // A file written on a Windows post is Windows-1252; ours are UTF-8.
-    lignes.push_back(cp1252::utf8_or_decode(ligne));
-    if (lignes.size() == static_cast<size_t>(lignes_gardees)) break;
-  }
-  return lignes;
-}
-
 int delai_max_s() {
   const double v = txt::val(Module1::lit_reglage_local(cle_delai));
   return v >= 1 ? static_cast<int>(v) : delai_par_defaut_s;
@@ -52,14 +41,10 @@ std::string nom_outil() {
 }
 
 bool demande(const char* cle) {
-  const std::string chemin = recfile::resolve(fichier_programme(nom_reglages));
-  std::string contenu;
-  for (const auto& l : reglages_mis_a_jour(lit_reglages(chemin), g.chemin_donnees.empty() ? dossier_courant()
-                                                                                          : g.chemin_donnees))
-    contenu += l + "\r\n";
-  {
-    std::ofstream out(chemin, std::ios::binary | std::ios::trunc);
-    out << contenu;
+  if (!sauvegar::ecrit_reglages(g.chemin_donnees.empty() ? dossier_courant() : g.chemin_donnees)) {
+    boite_message::message(std::string("La sauvegarde n'a pas pu être préparée : le fichier ") + nom_reglages +
+                           " n'a pas pu être écrit." + g.crlf + sys::error());
+    return false;
   }
   inter_logg::ecrit_message(cle, "AUTO");
   ui::do_events();
@@ -73,11 +58,21 @@ bool demande(const char* cle) {
   }
   const long long limite_ms = 1000LL * delai_max_s();
   for (long long attendu = 0;;) {
-    if (txt::trim(inter_logg::lit_message(cle)).empty()) return true;
+    const std::string etat = txt::trim(inter_logg::lit_message(cle));
+    if (etat.empty()) return true;
+    if (etat != "AUTO") {
+      // The tool marked its run failed: no use waiting further.
+      inter_logg::ecrit_message(cle, "");
+      boite_message::message("La sauvegarde a échoué (clé ou disque de sauvegarde plein ou absent, dossier "
+                             "introuvable) : le détail est dans le fichier Vaultra.txt. Vérifiez votre sauvegarde.");
+      return false;
+    }
     if (attendu >= limite_ms) break;
     pause()(intervalle_ms);
     attendu += intervalle_ms;
   }
+  // Withdrawn, so that a tool that ends later starts no wait of a next request.
+  inter_logg::ecrit_message(cle, "");
   boite_message::message("La sauvegarde n'est pas terminée après " + std::to_string(limite_ms / 1000) +
           " secondes : le logiciel continue sans l'attendre. Vérifiez votre sauvegarde.");
   return false;
@@ -101,15 +96,6 @@ std::string horodatage() {
 }
 
 }  // namespace
-
-std::vector<std::string> reglages_mis_a_jour(std::vector<std::string> lues, const std::string& dossier) {
-  if (lues.size() > static_cast<size_t>(lignes_gardees)) lues.resize(lignes_gardees);
-  std::string d = dossier;
-  while (!d.empty() && (d.back() == '/' || d.back() == '\\')) d.pop_back();
-  if (!lues.empty()) lues[0] = d;
-  if (lues.size() >= 3 && lues[2].empty()) lues[2] = programme_a_relancer;
-  return lues;
-}
 
 bool demande_sauvegarde_auto() {
   const std::string dossier = txt::lcase(dossier_courant());

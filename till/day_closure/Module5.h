@@ -1,11 +1,13 @@
 // Unit Module5: the backup requests to the backup tool (an automatic one before a mass or
 // destructive operation, one after a closure) and the procedure log.
 //
-// A request brings "Qzi-Zip.ini" (program folder) up to date, raises its mailbox key to "AUTO",
-// starts the tool and reads the key every 3 seconds, events flowing, until the tool clears it.
-// The wait is bounded by the post's setting "DELAI_SAUV_MAX" (seconds); past it, or when the
-// tool cannot start, the user is told; the automatic request then answers false, so that the
-// operation that asked for it does not run unsaved.
+// A request brings "Qzi-Zip.ini" (program folder) up to date (sauvegar::ecrit_reglages), raises
+// its mailbox key to "AUTO", starts the tool and reads the key every 3 seconds, events flowing,
+// until the tool clears it (" ") or marks its run failed (any other value). The wait is bounded
+// by the post's setting "DELAI_SAUV_MAX" (seconds); past it, after a failed run, or when the
+// settings cannot be written or the tool cannot start, the user is told and the key is blanked;
+// the automatic request then answers false, so that the operation that asked for it does not
+// run unsaved.
 #pragma once
 
 #include <functional>
@@ -15,7 +17,6 @@
 namespace Module5 {
 
 inline constexpr const char* nom_reglages = "Qzi-Zip.ini";
-inline constexpr const char* programme_a_relancer = "#L#brelun_caisse.exe";
 inline constexpr const char* cle_sauvegarde_auto = "SAVAUT55";
 inline constexpr const char* cle_sauvegarde_cloture = "SAVAUT56";
 // Post settings (per-post store): the backup tool's name and the bound of the wait.
@@ -24,11 +25,6 @@ inline constexpr const char* outil_par_defaut = "tolv07";
 inline constexpr const char* cle_delai = "DELAI_SAUV_MAX";
 constexpr int delai_par_defaut_s = 900;
 constexpr int intervalle_ms = 3000;
-constexpr int lignes_gardees = 20;
-
-// The lines to write back from those read: as many as read (at most 20), line 1 the data folder
-// without its final separator, an empty line 3 the program to restart.
-std::vector<std::string> reglages_mis_a_jour(std::vector<std::string> lues, const std::string& dossier);
 
 // Skipped in a development folder ("\vb6") and with switch 72 (a skipped backup counts as made);
 // otherwise as above. True when the backup was made or skipped.
