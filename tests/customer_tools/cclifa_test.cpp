@@ -157,10 +157,16 @@ TEST_F(Cclifa, ANamedInvoiceIsLockedAndItsRenameIsLogged) {
   g.rang_client_ticket = 5;
   sys::set_clipboard_text("Martin\n3 rue Basse");
   transfert("#NOM1#Leroy\r\n");
-  CAISSE::enregistre_ecran("lit_cli", [] { g.texte_travail = txt::pad_right("Client 3", 80) + ":3"; });
+  int recherches = 0;
+  CAISSE::enregistre_ecran("lit_cli", [&] {
+    ++recherches;
+    g.texte_travail = txt::pad_right("Client 3", 80) + ":3";
+  });
+  g.option_commande_auto = 1;  // the automatic search leaves a named invoice alone
   bool verrouille = false, chg_nom = false, avis = false, info_libre = false;
   std::string nom_apres_refus;
   facture([&](ui::Driver& d) {
+    EXPECT_EQ(d.text("Text1"), "Dupont");
     verrouille = !d.control("Text1").enabled() && !d.control("Text7").enabled();
     info_libre = d.control("Text5").enabled();
     chg_nom = d.visible("li_prog", 3);
@@ -179,6 +185,7 @@ TEST_F(Cclifa, ANamedInvoiceIsLockedAndItsRenameIsLogged) {
   EXPECT_TRUE(chg_nom);
   EXPECT_TRUE(avis);
   EXPECT_EQ(nom_apres_refus, "Dupont");
+  EXPECT_EQ(recherches, 0);
   const std::string refus = "Vous devez debloquer la fiche pour modifier le nom existant !";
   EXPECT_EQ(messages, (std::vector<std::string>{
                           refus,

@@ -38,6 +38,7 @@ constexpr const char* kBoutonsChArti[] = {"000:129:Annuler", "001:097:C.Barre", 
 
 // The explanations, each with its place: the rule of the main reference, the two cases of a
 // product, the way to create the card, the ticket option and what each button does.
+constexpr int kHautAideBoutonsChArti = 9180;
 struct TexteChArti {
   int gauche, haut, largeur, hauteur;
   const char* texte;
@@ -64,10 +65,10 @@ constexpr TexteChArti kTextesChArti[] = {
      "Pour créer la fiche, cliquez sur le bouton Article ou Prestation et remplissez ensuite les zones "
      "complémentaires, prix, famille,...",
      true},
-    {240, 9180, 2160, 600, "Sortir sans créer de nouvelle fiche", false},
-    {2540, 9180, 2160, 600, "Générer un autre code barre normalisé", false},
-    {7140, 9180, 2160, 600, "Modifier la référence proposée", false},
-    {9440, 9180, 2160, 600, "Créer un code barre avec votre référence", false},
+    {240, kHautAideBoutonsChArti, 2160, 600, "Sortir sans créer de nouvelle fiche", false},
+    {2540, kHautAideBoutonsChArti, 2160, 600, "Générer un autre code barre normalisé", false},
+    {7140, kHautAideBoutonsChArti, 2160, 600, "Modifier la référence proposée", false},
+    {9440, kHautAideBoutonsChArti, 2160, 600, "Créer un code barre avec votre référence", false},
 };
 // The ticket frame's two explanations, indexes 11 and 12 of the same array.
 constexpr TexteChArti kTextesBilletChArti[] = {
@@ -113,9 +114,11 @@ std::vector<ControlDef> table_ch_arti() {
        {.alignment = ui::vbCenter, .transparent = true}},
   };
   int i = 0;
+  // What a button does is written under it, centred.
+  constexpr ui::Style sous_bouton{.alignment = ui::vbCenter, .transparent = true, .word_wrap = true};
   for (const TexteChArti& x : kTextesChArti)
     t.push_back({"Label11", i++, Kind::label, x.gauche, x.haut, x.largeur, x.hauteur, x.texte,
-                 {"Arial", 9, x.gras}, "", kTransparentChArti});
+                 {"Arial", 9, x.gras}, "", x.haut == kHautAideBoutonsChArti ? sous_bouton : kTransparentChArti});
   for (const TexteChArti& x : kTextesBilletChArti)
     t.push_back({"Label11", i++, Kind::label, x.gauche, x.haut, x.largeur, x.hauteur, x.texte,
                  {"Arial", 9, x.gras}, "", kCacheTransparentChArti});

@@ -235,13 +235,9 @@ void cclicom::recherche_client() {
 }
 
 void cclicom::decod_fiche(int32_t n) {
-  const std::optional<enr_fiche> c = dialogue_client::fiche_client_numero(n);
+  const std::optional<enr_fiche> c = dialogue_client::decode(n, boites());
   if (!c) return;
-  g.rang_client_ticket = n;
-  g.nb_clients = n;
   Label17.set_caption(std::to_string(n));
-  dialogue_client::remplit(boites(), *c);
-  g.fiche_facture.code = c->code;
   Text14.set_focus();
   Label16.set_caption(txt::rtrim(c->zone_identite));
   Text15.set_text(txt::trim(c->bloc_notes));
@@ -257,7 +253,7 @@ void cclicom::efface_zones() {
   if (g.msg_reponse != 6) return;
   Label17.set_caption("");
   for (ui::TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text7, &Text15}) t->set_text("");
-  Text15.set_locked(false);
+  notes_modifiables(true);
 }
 
 void cclicom::commande_sur_place() {
@@ -322,10 +318,7 @@ bool cclicom::valide(bool client) {
     if (modif == GES_CLI::Modification::echec) return false;
   }
   enr_fiche& f = g.fiche_facture;
-  f.nom = Text1.text();
-  f.adresse_1 = Text2.text();
-  f.adresse_2 = Text3.text();
-  f.adresse_3 = Text4.text();
+  dialogue_client::rend(boites(), f);
   std::string information = txt::trim(Text5.text());
   const std::string notes = txt::trim(Text15.text());
   if (Check1.value() != 0 && !notes.empty()) information = information.empty() ? notes : information + "-" + notes;
@@ -344,11 +337,7 @@ void cclicom::valide_saisie() { valide(true); }
 
 void cclicom::rend_annulation() {
   enr_fiche& f = g.fiche_facture;
-  f.nom = Text1.text();
-  f.adresse_1 = Text2.text();
-  f.adresse_2 = Text3.text();
-  f.adresse_3 = Text4.text();
-  f.zone_06 = Text5.text();
+  dialogue_client::rend(boites(), f);
   f.remise = Text6.text();
   f.zone_identite = Label16.caption();
   g.texte_travail = "##ANNUL##";

@@ -179,11 +179,7 @@ void cclifa::remplit_depuis_client() {
 
 void cclifa::remplit_depuis_facture() {
   const enr_fiche& f = g.fiche_facture;
-  Text1.set_text(txt::trim(f.nom));
-  Text2.set_text(txt::trim(f.adresse_1));
-  Text3.set_text(txt::trim(f.adresse_2));
-  Text4.set_text(txt::trim(f.adresse_3));
-  Text5.set_text(txt::trim(f.zone_06));
+  dialogue_client::remplit(boites(), f, false);
   Text6.set_text(txt::trim(f.remise));
   // The invoice's telephone field holds its total once printed: not shown, kept as it is.
   Text7.set_text(f.telephone);
@@ -220,13 +216,9 @@ void cclifa::recherche_client() {
 }
 
 void cclifa::decod_fiche(int32_t n) {
-  const std::optional<enr_fiche> c = dialogue_client::fiche_client_numero(n);
-  if (!c) return;
-  g.rang_client_ticket = n;
-  g.nb_clients = n;
   // Hidden, the telephone box keeps the printed invoice's total.
-  dialogue_client::remplit(boites(), *c, Text7.visible());
-  g.fiche_facture.code = c->code;
+  const std::optional<enr_fiche> c = dialogue_client::decode(n, boites(), Text7.visible());
+  if (!c) return;
   Label16.set_caption(txt::rtrim(c->zone_identite));
   Text14.set_focus();
 }
@@ -296,11 +288,7 @@ bool cclifa::ecrit_trace() {
 
 void cclifa::recopie(bool telephone) {
   enr_fiche& f = g.fiche_facture;
-  f.nom = Text1.text();
-  f.adresse_1 = Text2.text();
-  f.adresse_2 = Text3.text();
-  f.adresse_3 = Text4.text();
-  f.zone_06 = Text5.text();
+  dialogue_client::rend(boites(), f);
   f.remise = Text6.text();
   if (telephone) f.telephone = Text7.text();
   f.zone_identite = Label16.caption();

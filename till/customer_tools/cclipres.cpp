@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
+#include "till/customer_tools/dialogue_client.h"
 
 namespace {
 
@@ -68,23 +69,14 @@ void cclipres::load() {
     etapes::etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   ferme_ = false;
   const enr_fiche& f = g.fiche_facture;
-  Text1.set_text(txt::trim(f.nom));
-  Text2.set_text(txt::trim(f.adresse_1));
-  Text3.set_text(txt::trim(f.adresse_2));
-  Text4.set_text(txt::trim(f.adresse_3));
-  Text5.set_text(txt::trim(f.zone_06));
+  dialogue_client::remplit({Text1, Text2, Text3, Text4, Text5, Text7}, f);
   Text6.set_text(txt::trim(f.remise));
-  Text7.set_text(txt::trim(f.telephone));
   Text1.set_focus();
 }
 
 void cclipres::valide_saisie() {
   enr_fiche& f = g.fiche_facture;
-  f.nom = Text1.text();
-  f.adresse_1 = Text2.text();
-  f.adresse_2 = Text3.text();
-  f.adresse_3 = Text4.text();
-  f.zone_06 = Text5.text();
+  dialogue_client::rend({Text1, Text2, Text3, Text4, Text5, Text7}, f);
   f.remise = Text6.text();
   f.telephone = Text7.text();
   ferme_ = true;

@@ -59,6 +59,24 @@ void remplit(const Boites& b, const enr_fiche& fiche, bool telephone) {
   if (telephone) b.telephone.set_text(txt::trim(fiche.telephone));
 }
 
+void rend(const Boites& b, enr_fiche& fiche) {
+  fiche.nom = b.nom.text();
+  fiche.adresse_1 = b.adresse_1.text();
+  fiche.adresse_2 = b.adresse_2.text();
+  fiche.adresse_3 = b.ville.text();
+  fiche.zone_06 = b.information.text();
+}
+
+std::optional<enr_fiche> decode(int32_t n, const Boites& b, bool telephone) {
+  std::optional<enr_fiche> c = fiche_client_numero(n);
+  if (!c) return c;
+  g.rang_client_ticket = n;
+  g.nb_clients = n;
+  remplit(b, *c, telephone);
+  g.fiche_facture.code = c->code;
+  return c;
+}
+
 void importe_transfert(const Boites& b) {
   const std::optional<Transfert> t = lit_transfert();
   if (!t) return;

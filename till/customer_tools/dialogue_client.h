@@ -49,6 +49,13 @@ struct Boites {
 };
 // The card's trimmed name, addresses, information and, with `telephone`, telephone.
 void remplit(const Boites& b, const enr_fiche& fiche, bool telephone = true);
+// The boxes as typed into the name, address and information fields of an invoice or order
+// record.
+void rend(const Boites& b, enr_fiche& fiche);
+// Customer n, when the file holds it, into the boxes (the telephone with `telephone`), its code
+// into g.fiche_facture, and its number into g.rang_client_ticket and g.nb_clients; the card is
+// handed back for what the dialog shows besides.
+std::optional<enr_fiche> decode(int32_t n, const Boites& b, bool telephone = true);
 // The fields the transfer text holds; a missing or unreadable text changes nothing.
 void importe_transfert(const Boites& b);
 
