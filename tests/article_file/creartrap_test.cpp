@@ -1,6 +1,7 @@
 // The quick article creation from the till: the prices it computes, the confirmations that keep
 // it from writing, the card and the movement line it writes, and the alphanumeric reference.
 #include <cstring>
+#include <filesystem>
 
 #include "common/base/cp1252.h"
 #include "common/datafiles/CAISSE_stock.h"
@@ -118,6 +119,22 @@ TEST_F(Creartrap, LargeQuantitiesAndTheCreationAreConfirmed) {
   EXPECT_EQ(messages, std::vector<std::string>{"La zone « Quantité réceptionnée » doit contenir un nombre, par exemple 12.50 !"});
   EXPECT_EQ(nombre_articles(), 3);
   EXPECT_EQ(nombre_mouvements(), 3);
+}
+
+TEST_F(Creartrap, AReceiptThatCannotBeWrittenIsTold) {
+  std::filesystem::create_directory(donnees.file(CAISSE::nom_receptions));  // the journal cannot be opened
+  reponses = {"Oui"};
+  montre_creation("5001", [](ui::Driver& d) {
+    d.control("Text6").set_text("2");
+    d.click("li_prog", 0);
+  });
+  const int32_t n = GES_ART::cherche_article("5001");
+  ASSERT_GT(n, 0);
+  EXPECT_FLOAT_EQ(article(n).stock, 2);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(),
+            "La fiche article est créée avec son stock, mais la réception n'a pas pu être inscrite dans l'historique "
+            "des mouvements : le fichier est occupé ou ne peut pas être écrit.");
 }
 
 TEST_F(Creartrap, WritesTheCardAndItsReceipt) {

@@ -212,6 +212,28 @@ TEST_F(Cclifa, ANamedInvoiceIsLockedAndItsRenameIsLogged) {
   CAISSE::enregistre_ecran("lit_cli", nullptr);
 }
 
+TEST_F(Cclifa, ADamagedLogIsToldAndKeptAndTheDialogStays) {
+  facture([](ui::Driver& d) {
+    d.control("Text1").set_text("Dupont");
+    d.click("bt_prog", 0);
+  });
+  const std::string abime(100, 'x');
+  testsupport::write_all(data.file(cclifa::nom_trace), abime);
+  repond_oui();
+  bool reste = false;
+  facture([&](ui::Driver& d) {
+    d.click("li_prog", 3);
+    d.control("Text1").set_text("Durand");
+    d.click("li_prog", 0);
+    reste = d.form().loaded();
+    d.click("li_prog", 1);
+  });
+  EXPECT_TRUE(reste);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[1].find("le fichier est endommagé, il est conservé tel quel."), std::string::npos);
+  EXPECT_EQ(trace(), abime);
+}
+
 TEST_F(Cclifa, ACustomerComesFromABadgeANumberOrThePicker) {
   clients(12);
   int choix_caisse = -1;
