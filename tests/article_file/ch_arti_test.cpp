@@ -51,6 +51,13 @@ TEST_F(ChArti, CBarreRaisesTheCounterEvenWhenLeft) {
   EXPECT_EQ(g.type_nouvelle_fiche, "");
 }
 
+TEST_F(ChArti, ValiderOnABlankReferenceHandsBackAGeneratedCode) {
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(3, "7"));
+  montre_dialogue("", [](ui::Driver& dr) { dr.click("li_prog", 2); });
+  EXPECT_EQ(g.msg_texte, "8880000000086");
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(3)), "8");
+}
+
 TEST_F(ChArti, AnExistingReferenceIsShownAndRefusedForANewCard) {
   ajoute({.reference = "123"});
   g.type_nouvelle_fiche = "";

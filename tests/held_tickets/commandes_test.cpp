@@ -2,6 +2,7 @@
 // under the file's lock), the order number of parameter 2029, the opening of an order on the
 // sales screen with its header lines, and the cancellation events of an order being entered.
 #include <filesystem>
+#include <functional>
 
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
@@ -176,13 +177,22 @@ TEST_F(Commandes, OpeningAnOrderTakesANumberAndShowsTheHeaderLines) {
   EXPECT_EQ(lignes, attendu);
 }
 
-TEST_F(Commandes, AnEmptyNameOpensNothingAndSwitch36AsksNoCustomer) {
+TEST_F(Commandes, AnEmptyNameOrACancelOpensNothingAndSwitch36AsksNoCustomer) {
   CAIS_INI::ecrit_parametre(2029, "00007");
-  formcais1_commande::saisie_client_commande() = [] { g.fiche_facture.nom = "   "; };
-  f.ouvre_commande();
-  EXPECT_EQ(g.mode_commande, 0);
-  EXPECT_EQ(f.ticket.list_count(), 0);
-  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2029)), "00007");
+  // A blank name, and a cancelled dialog that hands its name back with "##ANNUL##".
+  const std::function<void()> dialogues_sans_commande[] = {
+      [] { g.fiche_facture.nom = "   "; },
+      [] {
+        g.fiche_facture.nom = "Dupont";
+        g.texte_travail = "##ANNUL##";
+      }};
+  for (const auto& dialogue : dialogues_sans_commande) {
+    formcais1_commande::saisie_client_commande() = dialogue;
+    f.ouvre_commande();
+    EXPECT_EQ(g.mode_commande, 0);
+    EXPECT_EQ(f.ticket.list_count(), 0);
+    EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2029)), "00007");
+  }
 
   g.option_switch_36 = 1;
   g.table_courante = "#N01204";

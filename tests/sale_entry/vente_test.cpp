@@ -159,13 +159,14 @@ TEST_F(Vente, RefusalsAddNoLine) {
 
 TEST_F(Vente, ACodeFoundNowhereOffersTheCreation) {
   std::vector<std::string> vus;
-  host->respond("ch_crea", [](ui::Driver& d) { d.click("Command1", 1); });
+  host->respond("ch_crea", [](ui::Driver& d) { d.click("Label2"); });  // the text beside the article picture
   host->respond("creartrap", [&](ui::Driver& d) {
-    vus.push_back("creartrap:" + g.reference_a_creer);
-    d.click("Command1");
+    vus.push_back("creartrap:" + g.reference_a_creer + ":" + g.type_nouvelle_fiche);
+    d.click("li_prog", 1);  // "Annuler"
   });
+  g.type_nouvelle_fiche = "0";  // left by an earlier dialog: the creation starts without it
   scanne("3760000000001");
-  host->respond("ch_crea", [](ui::Driver& d) { d.click("Command1", 2); });
+  host->respond("ch_crea", [](ui::Driver& d) { d.click("Image2"); });
   host->respond("ccli", [&](ui::Driver& d) {
     vus.push_back(d.visible("bt_prog", 1) ? "ccli" : "ccli:creation");
     d.form().unload();
@@ -173,9 +174,9 @@ TEST_F(Vente, ACodeFoundNowhereOffersTheCreation) {
   vente::relais().valide_le_client = [&] { vus.push_back("valide_le_client"); };
   scanne("3760000000002");
   EXPECT_EQ(g.champ_recherche, "");  // the card code is no hint for the next message box
-  host->respond("ch_crea", [](ui::Driver& d) { d.click("Command1", 0); });
+  host->respond("ch_crea", [](ui::Driver& d) { d.click("bt_prog", 0); });
   scanne("3760000000003");
-  EXPECT_EQ(vus, (std::vector<std::string>{"creartrap:3760000000001", "ccli:creation",
+  EXPECT_EQ(vus, (std::vector<std::string>{"creartrap:3760000000001:", "ccli:creation",
                                             "valide_le_client"}));
   EXPECT_EQ(f.ticket.list_count(), 0);
   EXPECT_TRUE(messages.empty());

@@ -161,12 +161,25 @@ TEST_F(Ecran, CreationLoopRefusesAKnownReferenceAndAsksTheNext) {
   ASSERT_TRUE(gesart::ouvre_fichier_articles());
   ASSERT_GT(GES_ART::cree_article("PAIN"), 0);
   droits({7});
-  std::vector<std::string> tapees = {"PAIN", ""};
+  std::vector<std::string> tapees = {"PAIN", "NEUF", ""};
   size_t n = 0;
-  CAISSE::enregistre_ecran("ch_arti", [&] { g.msg_texte = n < tapees.size() ? tapees[n++] : ""; });
+  std::vector<std::string> types;  // g.type_nouvelle_fiche as each dialog opens
+  CAISSE::enregistre_ecran("ch_arti", [&] {
+    types.push_back(g.type_nouvelle_fiche);
+    g.msg_texte = n < tapees.size() ? tapees[n++] : "";
+    g.type_nouvelle_fiche = "0";  // "Prestation"
+  });
+  std::string creee;
+  host->respond("creartrap", [&](ui::Driver& d) {
+    creee = g.reference_a_creer + ":" + g.type_nouvelle_fiche;
+    d.click("li_prog", 1);
+  });
+  g.type_nouvelle_fiche = "1";
   g.texte_travail = "#JRAPP*4";
   f.menu_articles_stock();
-  EXPECT_EQ(n, 2u);
+  EXPECT_EQ(n, 3u);
+  EXPECT_EQ(types, (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(creee, "NEUF:0");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].texte, "Cette référence existe déja !");
   EXPECT_EQ(g.reference_a_creer, "");

@@ -36,42 +36,100 @@ constexpr const char* kFormeChArti =
 constexpr const char* kBoutonsChArti[] = {"000:129:Annuler", "001:097:C.Barre", "002:124:Valider",
                                           "003:062:Corriger", "004:046:Libre"};
 
+// The explanations, each with its place: the rule of the main reference, the two cases of a
+// product, the way to create the card, the ticket option and what each button does.
+constexpr int kHautAideBoutonsChArti = 9180;
+struct TexteChArti {
+  int gauche, haut, largeur, hauteur;
+  const char* texte;
+  bool gras;
+};
+constexpr TexteChArti kTextesChArti[] = {
+    {240, 720, 11520, 600,
+     "La référence principale permet de rechercher la fiche avec la lecture du code barre ou en la tapant au "
+     "clavier. Elle doit être obligatoirement numérique et d'un maximum de 15 caractères.",
+     false},
+    {240, 2460, 11520, 330, "-  Votre produit possè déja un code barre sur l'emballage.", true},
+    {600, 2790, 11160, 330, "Passez le lecteur sur le code barre et il sera enregistré comme référence principale.",
+     false},
+    {240, 3240, 11520, 330, "-  Votre produit ne possède pas de code barre.", true},
+    {600, 3570, 11160, 540,
+     "Si vous avez cliqué sur le bouton C.barre acceptez le code barre normalisé proposé. Il pourra être lu par les "
+     "lecteurs de code barre et devienda la référence principale de votre fiche.",
+     false},
+    {600, 4140, 11160, 540,
+     "Vous pouvez aussi créer une référence numérique personnelle que vous devez saisir au clavier ou qui sera "
+     "utilisée sur les touches familles rapides.",
+     false},
+    {240, 4980, 5400, 900,
+     "Pour créer la fiche, cliquez sur le bouton Article ou Prestation et remplissez ensuite les zones "
+     "complémentaires, prix, famille,...",
+     true},
+    {240, kHautAideBoutonsChArti, 2160, 600, "Sortir sans créer de nouvelle fiche", false},
+    {2540, kHautAideBoutonsChArti, 2160, 600, "Générer un autre code barre normalisé", false},
+    {7140, kHautAideBoutonsChArti, 2160, 600, "Modifier la référence proposée", false},
+    {9440, kHautAideBoutonsChArti, 2160, 600, "Créer un code barre avec votre référence", false},
+};
+// The ticket frame's two explanations, indexes 11 and 12 of the same array.
+constexpr TexteChArti kTextesBilletChArti[] = {
+    {3960, 6540, 7800, 540,
+     "Vous disposez d'un module de billetterie avec code barre (avec contrôle de passage) dans le module bons "
+     "cadeaux/Abonnements.",
+     false},
+    {3960, 7080, 7800, 720,
+     "Validez l'option si cette fiche concerne un BILLET simple. Un compteur sera initialisé et ne pourra plus être "
+     "modifié. Une fiche initialisée en Billet ne peut plus changer de statut.",
+     false},
+};
+constexpr int kPremierBilletChArti = 11;
+constexpr int kBoutonsXChArti[] = {240, 2540, 4840, 7140, 9440};
+
 std::vector<ControlDef> table_ch_arti() {
   std::vector<ControlDef> t = {
-      {"Label1", 0, Kind::label, 240, 180, 8520, 480, kTitreChArti, {"Arial", 14, true}, "", kTransparentChArti},
-      {"Label2", 0, Kind::label, 240, 900, 3000, 375, " Réf. numérique principale", kTexteChArti, "",
+      {"Label1", 0, Kind::label, 240, 180, 11520, 480, kTitreChArti, {"Arial", 14, true}, "",
+       {.alignment = ui::vbCenter, .transparent = true, .word_wrap = true}},
+      {"Label2", 0, Kind::label, 240, 1500, 3000, 375, " Réf. numérique principale", kTexteChArti, "",
        kTransparentChArti},
-      {"Text1", 0, Kind::text_box, 3300, 840, 3600, 480, "", {"Arial", 14, true}, "",
+      {"Text1", 0, Kind::text_box, 3300, 1440, 3600, 480, "", {"Arial", 14, true}, "",
        {.back = 0xFFFFFF, .border_style = 1}},
-      {"Image2", 0, Kind::image, 7080, 780, 600, 600, "", {}, "", {.visible = false, .stretch = true}},
-      {"Label3", 0, Kind::label, 3300, 1380, 5400, 375, "Cette référence numérique existe déja ", kTexteChArti, "",
+      {"Image2", 0, Kind::image, 7080, 1380, 600, 600, "", {}, "", {.visible = false, .stretch = true}},
+      {"Label3", 0, Kind::label, 7800, 1500, 3960, 375, "Cette référence numérique existe déja ", kTexteChArti, "",
        kCacheTransparentChArti},
       {"Label4", 0, Kind::label, 0, 0, 0, 0, "0", {}, "", kCacheChArti},
-      {"Label8", 0, Kind::label, 240, 1920, 8520, 900,
+      {"Label8", 0, Kind::label, 750, 7380, 10500, 540,
        "En cliquant sur 'Valider' une nouvelle fiche sera créée en recopiant les zones principales de la fiche en "
        "cours. Vous pourrez ensuite modifier les zones choisies (Prix, ...)",
        kTexteChArti, "", kCacheTransparentChArti},
-      {"Label5", 0, Kind::label, 240, 1920, 8520, 375, "Mode Billetterie activé", kTexteChArti, "",
+      {"Label5", 0, Kind::label, 240, 6540, 3600, 375, "Mode Billetterie activé", kTexteChArti, "",
        kCacheTransparentChArti},
-      {"coche", 0, Kind::image, 240, 2400, 420, 420, "", {}, "", {.visible = false, .stretch = true}},
-      {"Label6", 0, Kind::label, 780, 2430, 4200, 375, "Cette fiche est un BILLET", kTexteChArti, "",
+      {"coche", 0, Kind::image, 240, 6960, 420, 420, "", {}, "", {.visible = false, .stretch = true}},
+      {"Label6", 0, Kind::label, 780, 6990, 3000, 375, "Cette fiche est un BILLET", kTexteChArti, "",
        kCacheTransparentChArti},
       {"Label7", 0, Kind::label, 0, 0, 0, 0, "", {}, "", kCacheChArti},
-      {"ica_article", 0, Kind::image, 1800, 3000, 1200, 1200, "", {}, "", {.stretch = true}},
-      {"Label9", 0, Kind::label, 1800, 4260, 1200, 375, "Article", kTexteChArti, "",
+      {"ica_article", 0, Kind::image, 6300, 4860, 1200, 1200, "", {}, "", {.stretch = true}},
+      {"Label9", 0, Kind::label, 6060, 6090, 1680, 375, "Article", kTexteChArti, "",
        {.alignment = ui::vbCenter, .transparent = true}},
-      {"ica_prestation", 0, Kind::image, 5400, 3000, 1200, 1200, "", {}, "", {.stretch = true}},
-      {"Label10", 0, Kind::label, 5400, 4260, 1200, 375, "Prestation", kTexteChArti, "",
+      {"ica_prestation", 0, Kind::image, 8700, 4860, 1200, 1200, "", {}, "", {.stretch = true}},
+      {"Label10", 0, Kind::label, 8460, 6090, 1680, 375, "Prestation", kTexteChArti, "",
        {.alignment = ui::vbCenter, .transparent = true}},
   };
-  for (int i = 0; i < 5; ++i) bouton_prog::ajoute_place_bouton(t, i, 240 + i * 1740, 4920);
+  int i = 0;
+  // What a button does is written under it, centred.
+  constexpr ui::Style sous_bouton{.alignment = ui::vbCenter, .transparent = true, .word_wrap = true};
+  for (const TexteChArti& x : kTextesChArti)
+    t.push_back({"Label11", i++, Kind::label, x.gauche, x.haut, x.largeur, x.hauteur, x.texte,
+                 {"Arial", 9, x.gras}, "", x.haut == kHautAideBoutonsChArti ? sous_bouton : kTransparentChArti});
+  for (const TexteChArti& x : kTextesBilletChArti)
+    t.push_back({"Label11", i++, Kind::label, x.gauche, x.haut, x.largeur, x.hauteur, x.texte,
+                 {"Arial", 9, x.gras}, "", kCacheTransparentChArti});
+  for (int b = 0; b < 5; ++b) bouton_prog::ajoute_place_bouton(t, b, kBoutonsXChArti[b] + 532, 8040);
   return t;
 }
 
 }  // namespace
 
 ch_arti::ch_arti() : Form("ch_arti") {
-  move(left(), top(), 9000, 6420);
+  move(left(), top(), 12000, 10200);
   set_key_preview(true);
   apply(table_ch_arti());
   bt_prog.on_click = [this](int i) { bouton(i); };
@@ -96,7 +154,9 @@ void ch_arti::load() {
   repondu_ = false;
   const bool duplication = g.texte_travail == "#XXb#";
   const bool billetterie = !duplication && m_switchi::lit_switch(47) != 0;
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label5, &coche, &Label6}) c->set_visible(billetterie);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label5, &coche, &Label6, &Label11[kPremierBilletChArti],
+                                                           &Label11[kPremierBilletChArti + 1]})
+    c->set_visible(billetterie);
   Label8.set_visible(duplication);
   set_caption(duplication ? kDuplicationChArti : kTitreChArti);
   Label1.set_caption(duplication ? kDuplicationChArti : kTitreChArti);

@@ -34,6 +34,7 @@ class ch_arti : public ui::Form {
   ui::Label Label9{*this, "Label9"};        // "Article"
   ui::Image ica_prestation{*this, "ica_prestation"};
   ui::Label Label10{*this, "Label10"};      // "Prestation"
+  ui::ControlArray<ui::Label> Label11{*this, "Label11"};  // explanations; 11 and 12 in the ticket frame
   ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
   ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};

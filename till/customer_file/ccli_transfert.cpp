@@ -15,15 +15,17 @@
 #include "common/stores/Module1.h"
 #include "platform/sys/sys.h"
 #include "till/article_file/format_etiquettes.h"
+#include "till/customer_file/fiche_client.h"
 #include "till/look_and_setup/traducc.h"
 
 namespace {
 
 constexpr const char* cle_fichier_transfert = "FICHIER_TRANSFERT_CLIENT";
+constexpr const char* defaut_fichier_transfert = "dorirove/qz-export-2.txt";
 constexpr const char* cle_fichier_export = "FICHIER_EXPORT_FICHE";
 
 // The file named by the post's setting `cle`: a relative name lies under the program folder.
-std::string chemin_transfert(const char* cle, const char* defaut) {
+std::string chemin_reglage_transfert(const char* cle, const char* defaut) {
   std::string nom = txt::trim(Module1::lit_reglage_local(cle));
   if (nom.empty()) nom = defaut;
   return nom.front() == '/' ? nom : fichier_programme(nom);
@@ -42,21 +44,27 @@ void ecrit_lignes_transfert(const std::string& chemin, const std::vector<std::st
 
 }  // namespace
 
+std::string fiche_client::chemin_transfert() { return chemin_reglage_transfert(cle_fichier_transfert, defaut_fichier_transfert); }
+
+std::optional<std::vector<std::string>> fiche_client::lit_transfert() {
+  return format_etiquettes::lignes_fichier(fiche_client::chemin_transfert());
+}
+
 void ccli::ecrit_transfert() {
-  ecrit_lignes_transfert(chemin_transfert(cle_fichier_transfert, "dorirove/qz-export-2.txt"),
+  ecrit_lignes_transfert(fiche_client::chemin_transfert(),
                          {"#NOM1#" + Text1.text(), "#ADR1#" + Text2.text(), "#ADR2#" + Text3.text(),
                           "#VIL1#" + Text4.text(), "#PAY1#" + Text18.text(), "#TEL1#" + Text5.text(),
                           "#COD1#" + Text7.text()});
 }
 
 void ccli::ecrit_fiche_export() {
-  ecrit_lignes_transfert(chemin_transfert(cle_fichier_export, "export.txt"),
+  ecrit_lignes_transfert(chemin_reglage_transfert(cle_fichier_export, "export.txt"),
                          {"9", Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), "", "", "", "", ""});
 }
 
 void ccli::importe_fiche_export() {
   const std::optional<std::vector<std::string>> lignes =
-      format_etiquettes::lignes_fichier(chemin_transfert(cle_fichier_export, "export.txt"));
+      format_etiquettes::lignes_fichier(chemin_reglage_transfert(cle_fichier_export, "export.txt"));
   if (!lignes) {
     boite_message::message(traducc::traduit(56, "Export non trouvé !"));
     return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,13 @@ DefinitionZone lit_definition(std::string_view ligne);
 std::string ecrit_definition(std::string_view ligne, const DefinitionZone& d);
 // The definition of new zone n: "Zone " + n at Left 100, Top 2200 + 480 n.
 std::string ligne_nouvelle_zone(int n);
+
+// The customer transfer text of this post, written by the card and read back by the customer
+// dialogs: the setting "FICHIER_TRANSFERT_CLIENT", else "dorirove/qz-export-2.txt"; a relative
+// name lies under the program folder.
+std::string chemin_transfert();
+// Its lines (CR LF or LF ends, Windows-1252 or UTF-8 text); nothing when it cannot be read.
+std::optional<std::vector<std::string>> lit_transfert();
 
 // Zone numbers are two digits in the values text.
 inline constexpr int zones_maximum = 99;

@@ -47,9 +47,13 @@ void formcais1::ouvre_commande() {
       zone->clear();
   } else {
     g.titre_dialogue = "#L#Commande en cours|Informations pour la commande|Information";
+    g.texte_travail.clear();
     if (auto& saisie = formcais1_commande::saisie_client_commande()) saisie();
     fiche.nom = txt::trim(fiche.nom);
-    if (fiche.nom.empty()) {
+    // A cancelled dialog hands its fields back too: it opens no order, named or not.
+    const bool annule = g.texte_travail == "##ANNUL##";
+    g.texte_travail.clear();
+    if (fiche.nom.empty() || annule) {
       g.mode_commande = 0;
       return;
     }

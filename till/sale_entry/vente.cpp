@@ -163,6 +163,7 @@ void code_inconnu() {
   ui::the<ch_crea>().show_modal();
   if (g.texte_travail == "ART") {
     g.reference_a_creer = entree;
+    g.type_nouvelle_fiche.clear();
     ui::the<creartrap>().show_modal();
   } else if (g.texte_travail == "CLI") {
     g.nb_clients = 0;

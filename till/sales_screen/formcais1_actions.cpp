@@ -217,6 +217,7 @@ void formcais1::menu_articles_stock() {
   } else if (choix == "4") {
     for (;;) {
       g.reference_a_creer.clear();
+      g.type_nouvelle_fiche.clear();
       g.msg_texte.clear();
       montre("ch_arti");
       const std::string reference = txt::trim(g.msg_texte);
