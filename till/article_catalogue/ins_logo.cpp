@@ -163,6 +163,16 @@ void ins_logo::bouton(int i) {
   }
 }
 
+std::string ins_logo::nom_cible(const char* prefixe, const char* suffixe, const std::string& de_quoi,
+                                const std::string& suite) {
+  // The name comes from an article's or customer's code: it must name a file of the data folder.
+  std::string nom = GES_ART::nom_fichier_reference(prefixe, g.image_cible, suffixe);
+  if (nom.empty())
+    boite_message::message("Le nom " + de_quoi + " « " + txt::trim(g.image_cible) +
+                           " » ne peut pas nommer un fichier du dossier des données : " + suite + ".");
+  return nom;
+}
+
 bool ins_logo::a_une_source() {
   if (!source_.empty()) return true;
   boite_message::message("Choisissez d'abord une photo dans la liste des fichiers.");
@@ -220,13 +230,8 @@ void ins_logo::importe_presse_papiers() {
 
 void ins_logo::genere_icone() {
   if (!a_une_source()) return;
-  // The icon's name comes from an article's or customer's code: it must name a file of the data folder.
-  const std::string nom = GES_ART::nom_fichier_reference("i_", g.image_cible, ".ico");
-  if (nom.empty()) {
-    boite_message::message("Le nom de l'icône « " + txt::trim(g.image_cible) +
-                           " » ne peut pas nommer un fichier du dossier des données : l'icône n'est pas enregistrée.");
-    return;
-  }
+  const std::string nom = nom_cible("i_", ".ico", "de l'icône", "l'icône n'est pas enregistrée");
+  if (nom.empty()) return;
   constexpr int cote = 32;
   pic::Picture icone(cote, cote);
   const int W = source_.width(), H = source_.height();
@@ -274,13 +279,8 @@ void ins_logo::recherche_internet() {
 
 void ins_logo::valide_photo() {
   if (!a_une_source()) return;
-  // The photo's name comes from an article's or customer's code: it must name a file of the data folder.
-  const std::string nom = GES_ART::nom_fichier_reference("", g.image_cible, "");
-  if (nom.empty()) {
-    boite_message::message("Le nom de la photo « " + txt::trim(g.image_cible) +
-                           " » ne peut pas nommer un fichier du dossier des données : la photo n'est pas enregistrée.");
-    return;
-  }
+  const std::string nom = nom_cible("", "", "de la photo", "la photo n'est pas enregistrée");
+  if (nom.empty()) return;
   const int qualite = g.image_qualite > 0 && g.image_qualite <= 100 ? g.image_qualite : 75;
   set_mouse_pointer(ui::vbHourglass);
   Frame1.set_visible(true);

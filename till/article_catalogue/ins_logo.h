@@ -71,6 +71,9 @@ class ins_logo : public ui::Form {
  private:
   void bouton(int i);
   bool a_une_source();
+  // The data folder's file named from g.image_cible between `prefixe` and `suffixe`; "" (and the
+  // user told why) when the target cannot name one.
+  std::string nom_cible(const char* prefixe, const char* suffixe, const std::string& de_quoi, const std::string& suite);
 
   pic::Picture source_;
   int cadre_largeur_ = 6405, cadre_hauteur_ = 6000;
