@@ -2,6 +2,7 @@
 // codes, the imports, and the print on the label sheets.
 #include "till/article_catalogue/edicb.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "common/base/cp1252.h"
@@ -150,6 +151,21 @@ TEST_F(Edicb, TheListFile) {
   });
   EXPECT_EQ(liste(), "");
   ouvre([&](edicb& e) { EXPECT_TRUE(lignes(e).empty()); });
+
+  // A list that cannot be written is said and stays on screen.
+  std::filesystem::remove(programme.file("liscdb.txt"));
+  std::filesystem::create_directory(programme.file("liscdb.txt"));
+  messages.clear();
+  repond({"", ""});
+  bool ouvert = false;
+  ouvre([&](edicb& e) {
+    tape(e, "200000000001");
+    e.bt_prog[0].user_click();
+    ouvert = e.loaded();
+  });
+  EXPECT_TRUE(ouvert);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.back().find("La liste reste affichée."), std::string::npos);
 }
 
 TEST_F(Edicb, TheGridGrowsAndRemovesRows) {
@@ -328,6 +344,11 @@ TEST_F(ImpressionCodes, LabelPlaceAndBarcode) {
     gauche = std::min(gauche, b.x1);
   }
   EXPECT_NEAR(haut, 705.3668, 1e-6);
+  // The digits under the bars, in their three groups.
+  std::string chiffres;
+  for (const print::Drawn& t : dessins(print::Drawn::Kind::text))
+    if (t.size == 7 && !t.text.empty() && std::isdigit(static_cast<unsigned char>(t.text[0]))) chiffres += t.text;
+  EXPECT_EQ(chiffres, "2000000000015");
   EXPECT_NEAR(gauche, X + 20 + 7 * 1944.243 / 99, 1e-6);
   EXPECT_EQ(messages[0], "Confirmez l'impression des code-barres ?");
   EXPECT_EQ(messages[1],

@@ -140,6 +140,7 @@ TEST_F(InsLogo, ANameOutsideTheDataFolderWritesNothing) {
   }
   EXPECT_FALSE(std::filesystem::exists(prog.file("Mulpass007.jpg")));
   EXPECT_FALSE(std::filesystem::exists(prog.file("provimag.bmp")));
+  EXPECT_FALSE(std::filesystem::exists(prog.file("Jepster.ini")));
 }
 
 TEST_F(InsLogo, TheIconSamplesTheSource) {
