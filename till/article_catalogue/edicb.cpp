@@ -1,6 +1,8 @@
 #include "till/article_catalogue/edicb.h"
 
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "common/base/etape.h"

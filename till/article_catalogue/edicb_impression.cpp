@@ -1,6 +1,10 @@
 // "Imprime" of the barcode labels: the list on the label sheets of format slot 0, after the cells
 // already used, on the label printer when one is chosen.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
