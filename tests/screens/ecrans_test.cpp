@@ -159,6 +159,7 @@
 #include "till/maintenance/verif_i.h"
 #include "till/article_tools/lisart2.h"
 #include "till/article_tools/multiss.h"
+#include "till/article_catalogue/edicb.h"
 #include "till/article_catalogue/ins_logo.h"
 #include "till/restaurant/styyl.h"
 #include "till/look_and_setup/exptcc.h"
@@ -530,6 +531,18 @@ TEST_F(Ecrans, raprap) { EXPECT_ECRAN("raprap", ui::the<raprap>(), [] { ui::the<
 TEST_F(Ecrans, etiqrapid) { EXPECT_ECRAN("etiqrapid", ui::the<etiqrapid>(), [] { ui::the<etiqrapid>().show_modal(); }); }
 TEST_F(Ecrans, gesplaq) { EXPECT_ECRAN("gesplaq", ui::the<gesplaq>(), [] { ui::the<gesplaq>().show_modal(); }); }
 TEST_F(Ecrans, ins_logo) { EXPECT_ECRAN("ins_logo", ui::the<ins_logo>(), [] { ui::the<ins_logo>().show_modal(); }); }
+TEST_F(Ecrans, ins_logo_selection) {
+  EXPECT_ECRAN("ins_logo_selection", ui::the<ins_logo>(), [] {
+    g.texte_travail = ins_logo::selection_seule;
+    ui::the<ins_logo>().show_modal();
+  });
+}
+TEST_F(Ecrans, edicb) {
+  EXPECT_ECRAN("edicb", ui::the<edicb>(), [] { ui::the<edicb>().show_modal(); });
+  // The tools panel in front of the list.
+  EXPECT_ECRAN("edicb_outils", ui::the<edicb>(), [] { ui::the<edicb>().show_modal(); }, {},
+               [] { ui::the<edicb>().bt_prog[5].user_click(); });
+}
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
 TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }
 TEST_F(Ecrans, cclipres) { EXPECT_ECRAN("cclipres", ui::the<cclipres>(), [] { ui::the<cclipres>().show_modal(); }); }

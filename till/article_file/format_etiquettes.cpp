@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
-#include "common/base/cp1252.h"
-#include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/lignes_texte.h"
 #include "common/stores/CAIS_INI.h"
 
 namespace format_etiquettes {
@@ -81,18 +79,26 @@ int qui_tiennent(double page, double debut, double taille, double ecart) {
   return std::max(1, static_cast<int>(std::floor((page - debut + ecart) / (taille + ecart))));
 }
 
-std::optional<std::vector<std::string>> lignes_fichier(const std::string& chemin) {
-  std::ifstream in(recfile::resolve(chemin), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::string> l;
-  std::string s;
-  while (std::getline(in, s)) {
-    if (!s.empty() && s.back() == '\r') s.pop_back();
-    l.push_back(cp1252::utf8_or_decode(s));
-  }
-  // A read that failed part-way is no file: its first lines alone would pass for the whole.
-  if (in.bad()) return std::nullopt;
-  return l;
+Disposition dispose(int nb_etiquettes, int utilisees, int lignes, int colonnes) {
+  Disposition d;
+  if (lignes <= 0 || colonnes <= 0) return d;
+  d.places.resize(static_cast<size_t>(std::max(nb_etiquettes, 0)));
+  int sautees = 0, suivante = 0;
+  do {
+    ++d.pages;
+    for (int i = 1; i <= lignes; ++i)
+      for (int j = 1; j <= colonnes; ++j) {
+        if (sautees < utilisees) {
+          ++sautees;
+          continue;
+        }
+        if (suivante < nb_etiquettes) d.places[static_cast<size_t>(suivante)] = {d.pages, i, j};
+        ++suivante;
+      }
+  } while (suivante < nb_etiquettes);
+  return d;
 }
+
+std::optional<std::vector<std::string>> lignes_fichier(const std::string& chemin) { return lignes_texte::lit(chemin); }
 
 }  // namespace format_etiquettes

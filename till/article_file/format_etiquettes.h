@@ -54,6 +54,21 @@ Planche planche_slot(int slot);
 // `page` mm holds along one side; at least 1.
 int qui_tiennent(double page, double debut, double taille, double ecart);
 
+// Where the labels of a print land: `utilisees` cells of the first sheets are skipped, then the
+// labels fill the cells row by row, sheet after sheet. A sheet without cells places nothing
+// (empty result): its pages would never end.
+struct Place {
+  int page = 0, ligne = 0, colonne = 0;
+};
+struct Disposition {
+  std::vector<Place> places;  // one a label of the list, in list order
+  int pages = 0;              // pages of the document, empty ones included
+};
+Disposition dispose(int nb_etiquettes, int utilisees, int lignes, int colonnes);
+// What a print says of a format without rows or columns.
+inline constexpr const char* message_sans_cellules =
+    "Le format d'étiquettes n'a pas de lignes ou de colonnes : réglez-le avec le bouton Outils !";
+
 // The lines of a text file (label formats, reset file, selections, card transfer files): CR LF
 // or LF ends, Windows-1252 or UTF-8 text; nothing when the file cannot be read.
 std::optional<std::vector<std::string>> lignes_fichier(const std::string& chemin);

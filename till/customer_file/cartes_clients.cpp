@@ -32,26 +32,6 @@ bool ecrit_selection(const std::string& chemin, const std::vector<Entree>& selec
 
 int nb_pages(int cartes, int par_page) { return par_page <= 0 ? 0 : cartes / par_page + 1; }
 
-Disposition dispose(int nb_cartes, int utilisees, int lignes, int colonnes) {
-  Disposition d;
-  if (lignes <= 0 || colonnes <= 0) return d;
-  d.places.resize(static_cast<size_t>(std::max(nb_cartes, 0)));
-  int sautees = 0, suivante = 0;
-  do {
-    ++d.pages;
-    for (int i = 1; i <= lignes; ++i)
-      for (int j = 1; j <= colonnes; ++j) {
-        if (sautees < utilisees) {
-          ++sautees;
-          continue;
-        }
-        if (suivante < nb_cartes) d.places[static_cast<size_t>(suivante)] = {d.pages, i, j};
-        ++suivante;
-      }
-  } while (suivante < nb_cartes);
-  return d;
-}
-
 int32_t numero_code(const std::string& code) { return static_cast<int32_t>(txt::val(txt::replace(code, " ", ""))); }
 
 std::string code_construit(const std::string& code) { return avoir_mod::code_carte_automatique(numero_code(code)); }

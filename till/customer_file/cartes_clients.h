@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/datafiles/datafile_records.h"
+#include "till/article_file/format_etiquettes.h"
 
 namespace cartes_clients {
 
@@ -32,16 +33,10 @@ bool ecrit_selection(const std::string& chemin, const std::vector<Entree>& selec
 // one; 0 when a page holds no card.
 int nb_pages(int cartes, int par_page);
 
-// Where the cards of a print list land: `utilisees` cells of the first sheets are skipped, then
-// the cards fill the cells row by row. A sheet without cells places nothing (empty result).
-struct Place {
-  int page = 0, ligne = 0, colonne = 0;
-};
-struct Disposition {
-  std::vector<Place> places;  // one a card of the list, in list order
-  int pages = 0;              // pages of the document, empty ones included
-};
-Disposition dispose(int nb_cartes, int utilisees, int lignes, int colonnes);
+// Where the cards of a print land: the label sheets' own rule.
+using format_etiquettes::Disposition;
+using format_etiquettes::dispose;
+using format_etiquettes::Place;
 
 // The number of a customer's code: blanks removed, its leading number (0 when none).
 int32_t numero_code(const std::string& code);

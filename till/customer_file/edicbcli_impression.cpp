@@ -113,7 +113,7 @@ void edicbcli::imprime_cb_cli() {
   const fe::Planche p = fe::planche_slot(fe::slot_articles);
   // A format without rows or columns has no cell: its pages would never end.
   if (p.lignes <= 0 || p.colonnes <= 0) {
-    boite_message::message("Le format d'étiquettes n'a pas de lignes ou de colonnes : réglez-le avec le bouton Outils !");
+    boite_message::message(fe::message_sans_cellules);
     return;
   }
   set_mouse_pointer(ui::vbHourglass);

@@ -3,13 +3,12 @@
 // Every write holds the lock of "w_bkd154.wdo" (the one the issuing and the card uses take) and
 // re-reads the voucher just before changing its own fields.
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
-#include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/fic_selection_codes.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/dialogs/doubleoui.h"
 #include "common/framework/form97.h"
@@ -248,16 +247,16 @@ void etabons::efface_cartes() {
 }
 
 void etabons::exporte_codes() {
-  std::ofstream out(std::filesystem::current_path() / "liscdb.txt", std::ios::binary | std::ios::trunc);
   recfile::File& bons = boncadomod::fichier_bons();
+  std::vector<fic_selection_codes::Entree> liste;
   for (int32_t i : marques_etabons_actions(g1)) {
     if (i + 1 > bons.count()) continue;
     const enr_bon b = enr_bon::read(bons, i + 1);
-    out << cp1252::encode(txt::pad_right(b.code, 15)) << "\r\n"
-        << cp1252::encode(txt::pad_right(b.nom, 40)) << "\r\n1\r\n";
+    liste.push_back(fic_selection_codes::entree_fiche(b.code, b.nom));
   }
-  out.close();
-  if (!out) boite_message::message("La liste des codes à imprimer « liscdb.txt » n'a pas pu être écrite.");
+  std::string erreur;
+  if (!fic_selection_codes::ecrit((std::filesystem::current_path() / fic_selection_codes::nom).string(), liste, erreur))
+    boite_message::message(erreur);
 }
 
 void etabons::demande_code() {

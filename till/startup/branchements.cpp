@@ -51,6 +51,7 @@
 #include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
 #include "till/article_catalogue/ficateg.h"
+#include "till/article_catalogue/edicb.h"
 #include "till/article_catalogue/ins_logo.h"
 #include "till/article_catalogue/modiutarffi.h"
 #include "till/article_catalogue/tarspe.h"
@@ -371,6 +372,9 @@ void branche_services() {
   vente::dialogues_vente().composants = lisart2::choisit;
   // The photo of a pass card (and of the article and customer cards).
   CAISSE::enregistre_ecran("ins_logo", [] { ui::the<ins_logo>().show_modal(); });
+  // The barcode labels of a selection of articles, from the toolbox.
+  CAISSE::enregistre_ecran("edicb", edicb::ouvre, "Edition de Codes Barres sélectionnés",
+                           CAISSE::GroupeMenu::articles_stock);
   // First-bar buttons 3 (discounts, print now or a new order) and 8 (line comment or detail).
   formcais1::voisins().gere_bouton_remises = vente::gere_bouton_remises;
   formcais1::voisins().detail_ligne_commande = vente::detail_ligne_commande;
