@@ -142,7 +142,11 @@ class PremierMagasin : public ::testing::Test {
   // Types the article's code on the sales screen and waits for the ticket's sub-total.
   void vend_sardines(const std::string& sous_total) {
     pause();
-    ASSERT_TRUE(x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate --sync"));
+    // The sales screen has the keyboard (the window manager may take a moment under load).
+    ASSERT_TRUE(e2e::attend_que([&] {
+      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
+      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
+    })) << contexte();
     ASSERT_TRUE(x.tape(code_sardines));
     ASSERT_TRUE(x.touche("Return"));
     ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == sous_total; })) << contexte();
