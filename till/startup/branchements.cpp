@@ -188,7 +188,11 @@ void branche_services() {
   };
   s.met_a_jour_module_fidelite = Module7::met_a_jour_module_fidelite;
   s.ouvre_touches_famille = [] { CAISSE::ouvre_touches_famille(); };
-  s.charge_tarifs_speciaux = [] { modiutarffi::charge_tarifs_speciaux(CAIS_INI::lit_parametre(207)); };
+  s.charge_tarifs_speciaux = [] {
+    std::string alerte;
+    modiutarffi::charge_tarifs_speciaux(CAIS_INI::lit_parametre(207), &alerte);
+    if (!alerte.empty()) boite_message::message(alerte);
+  };
   s.ouvre_clients = [] { GES_CLI::ouvre_clients(); };
   s.ouvre_messages_clients = [] { bbignote::ouvre_messages_clients(); };
   s.nom_programme = [] { return g.textes_edition[sell_version::indice_texte(g.indice_edition, 1)]; };
