@@ -53,10 +53,12 @@
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_catalogue/ins_logo.h"
 #include "till/article_catalogue/modiutarffi.h"
+#include "till/article_catalogue/lit_art.h"
 #include "till/article_catalogue/tarspe.h"
 #include "till/article_file/Form5.h"
 #include "till/article_file/Form6.h"
 #include "till/article_tools/ch_arti.h"
+#include "till/article_tools/ch_fam.h"
 #include "till/article_tools/ch_utils2.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/detamouv.h"
@@ -487,6 +489,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("ficateg", [] { ui::the<ficateg>().show_modal(); });
   CAISSE::enregistre_ecran("change_typ", [] { ui::the<change_typ>().show_modal(); });
   CAISSE::enregistre_ecran("ch_arti", [] { ui::the<ch_arti>().show_modal(); });
+  // The article picker (sales screen, article card, stock exits) and the family chooser.
+  CAISSE::enregistre_ecran("lit_art", [] { ui::the<lit_art>().show_modal(); });
+  CAISSE::enregistre_ecran("ch_fam", [] { ui::the<ch_fam>().show_modal(); });
   CAISSE::enregistre_ecran("lisar2", [] { ui::the<lisar2>().show_modal(); });
   CAISSE::enregistre_ecran("detamouv", [] { ui::the<detamouv>().show_modal(); });
   // The card's stock exit asks its reason and quantity; the inventories list is shown by name
