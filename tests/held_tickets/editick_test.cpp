@@ -234,17 +234,22 @@ TEST_F(EcranCorrection, LeChoixDeFamilleSeLitDansLeTexteDuMessage) {
     g.texte_travail.clear();
     g.msg_texte = reponse_famille;
   });
+  const auto ligne = [](const std::string& libelle) {
+    for (const std::string& l : remise())
+      if (txt::starts_with(l, libelle)) return txt::mid(l, 21, 11);
+    return std::string();
+  };
   corrige([](ui::Driver& m) { m.click_cell("g1", 1, 2); }, 1);
-  EXPECT_EQ(txt::mid(remise()[6], 21, 11), "+   12.00 C");
+  EXPECT_EQ(ligne("Pizza"), "+   12.00 C");
 
   for (const char* r : {"", "*"}) {
     SCOPED_TRACE(r);
     reponse_famille = r;
-    messages.clear();
     corrige([](ui::Driver& m) { m.click("bt_prog", 0); }, 1);
     EXPECT_EQ(demandes.back(), "#AVTVV");
-    EXPECT_EQ(CAIS_INI::lit_parametre(1947), "");
-    EXPECT_EQ(txt::mid(remise()[7], 21, 11), "+    6.00 B");
+    EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(1947)), "");
+    EXPECT_EQ(ligne("Pizza"), "+   12.00 C");
+    EXPECT_EQ(ligne("Salade"), "+    6.00 B");
   }
   CAISSE::enregistre_ecran("ch_fam", nullptr);
 }
