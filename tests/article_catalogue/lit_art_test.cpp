@@ -87,7 +87,7 @@ class LitArt : public FrameworkTest {
   }
   static std::vector<std::string> lignes(const std::vector<listes_articles::Ligne>& v) {
     std::vector<std::string> t;
-    for (const auto& l : v) t.push_back(l.texte + "#" + std::to_string(l.tag));
+    for (const auto& l : v) t.push_back(l.texte + "#" + std::to_string(l.numero));
     return t;
   }
   static std::vector<std::string> rangs(lit_art& f) {

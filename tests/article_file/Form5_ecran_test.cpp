@@ -306,7 +306,7 @@ TEST_F(Ecran, BrowseOnThePickerLeavesComposedArticlesOut) {
   CAISSE::enregistre_ecran("lit_art", [] { ui::the<lit_art>().show_modal(); });
   std::vector<int32_t> tags;
   host->respond("lit_art", [&](ui::Driver& d) {
-    for (const listes_articles::Ligne& l : ui::the<lit_art>().liste()) tags.push_back(l.tag);
+    for (const listes_articles::Ligne& l : ui::the<lit_art>().liste()) tags.push_back(l.numero);
     d.click("zlis", 2);
   });
   f.choisit_article_liste();

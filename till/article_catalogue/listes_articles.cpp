@@ -1,7 +1,6 @@
 #include "till/article_catalogue/listes_articles.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -43,14 +42,6 @@ void parcourt(F&& prend) {
 }
 
 }  // namespace
-
-void trie(std::vector<Ligne>& lignes) {
-  std::vector<std::pair<std::string, Ligne>> cles;
-  cles.reserve(lignes.size());
-  for (Ligne& l : lignes) cles.emplace_back(txt::lcase(l.texte), std::move(l));
-  std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < cles.size(); ++i) lignes[i] = std::move(cles[i].second);
-}
 
 int32_t nombre_articles() {
   if (!gesart::fichier_articles().is_open()) gesart::ouvre_fichier_articles();

@@ -9,20 +9,14 @@
 #include <vector>
 
 #include "common/datafiles/datafile_records.h"
+#include "common/framework/liste_tactile.h"
 
 namespace listes_articles {
 
 // A line of a list and its tag: the article's number n (record n + 1), or 1000000 + n for
 // consignment article n.
-struct Ligne {
-  std::string texte;
-  int32_t tag = 0;
-};
+using Ligne = liste_tactile::Ligne;
 inline constexpr int32_t base_depot = 1000000;
-
-// Alphabetical without regard to case, lines that compare equal in the order they came (as a
-// sorted list control inserts them).
-void trie(std::vector<Ligne>& lignes);
 
 // The article count of record 1 of the article file (kept in g.nb_articles by the picker).
 int32_t nombre_articles();

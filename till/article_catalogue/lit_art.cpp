@@ -9,6 +9,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/framework/liste_tactile.h"
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/m_switchi.h"
@@ -19,8 +20,6 @@ using ui::ControlDef;
 using ui::Kind;
 using Ligne = listes_articles::Ligne;
 
-constexpr int kTouchesLitArt = 27;
-constexpr std::string_view kLettresLitArt = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kPanneauGaucheLitArt = 2400;
 const ui::Colour kCouranteLitArt = ui::rgb(0xC0, 0, 0);
 
@@ -43,21 +42,7 @@ const std::vector<ControlDef>& table_lit_art() {
                  {.transparent = true}});
     v.push_back({"Text1", 0, Kind::text_box, 3700, 40, 5000, 480, "", {"Arial", 14, true}, "",
                  {.border_style = 1, .tab_index = 0}});
-    for (int k = 1; k <= lit_art::lignes_page; ++k) {
-      v.push_back({"lisbar", k, Kind::image, 330, 620 * k, 11000, 600, "", {}, "", {.stretch = true}});
-      v.push_back({"zlis", k, Kind::label, 380, 620 * k + 120, 10900, 400, "", {"Arial", 12, true}, "", {.transparent = true}});
-    }
-    for (int j = 1; j <= kTouchesLitArt; ++j) {
-      const int colonne = (j - 1) % 3, rangee = (j - 1) / 3;
-      const int gauche = 11800 + 1100 * colonne, haut = 330 + 1100 * rangee + 200 * colonne;
-      v.push_back({"touche", j, Kind::image, gauche, haut, 1000, 1000, "", {}, "", {.stretch = true}});
-      if (j <= 26)
-        v.push_back({"toucc", j, Kind::label, gauche, haut + 120, 1000, 760, kLettresLitArt.substr(size_t(j - 1), 1),
-                     {"Arial", 24, true}, "", {.alignment = ui::vbCenter, .transparent = true}});
-      else
-        v.push_back({"toucc", j, Kind::label, gauche, haut + 120, 1000, 760, "Annuler la dernière lettre",
-                     {"Arial", 7, true}, "", {.alignment = ui::vbCenter, .transparent = true, .word_wrap = true}});
-    }
+    liste_tactile::ajoute_lignes_touches(v);
     const int places[] = {0, 4, 2, 3, 6, 7};
     for (int p = 0; p < 6; ++p) bouton_prog::ajoute_place_bouton(v, places[p], 330 + 1500 * p + (p >= 4 ? 2000 : 0), 9450);
     v.push_back({"Frame1", 0, Kind::frame, 0, 0, 15315, 10815, "Recherche multi-critères", {"Arial", 12, true}, "",
@@ -160,10 +145,7 @@ void lit_art::load() {
   etape([this] { Image1.set_picture(images::charge_image("kq_img_142.gif")); });
   options_ = listes_articles::lit_options();
   etape([this] { affiche_oui(); });
-  etape([this] {
-    for (int k = 1; k <= lignes_page; ++k) lisbar[k].set_picture(ressources().lisbar[k % 2].picture());
-    for (int j = 1; j <= kTouchesLitArt; ++j) touche[j].set_picture(ressources().tclavv.picture());
-  });
+  etape([this] { liste_tactile::habille(lisbar, touche); });
 
   maitre_.clear();
   montree_.clear();
@@ -192,17 +174,14 @@ void lit_art::load() {
 }
 
 void lit_art::remplit(std::vector<Ligne> lignes) {
-  listes_articles::trie(lignes);
+  liste_tactile::trie(lignes);
   maitre_ = std::move(lignes);
   montree_ = maitre_;
   selection_ = -1;
 }
 
 void lit_art::filtre() {
-  const std::string t = txt::ucase(Text1.text());
-  montree_.clear();
-  for (const Ligne& l : maitre_)
-    if (txt::len(t) < 2 || txt::instr(txt::ucase(l.texte), t) > 0) montree_.push_back(l);
+  montree_ = liste_tactile::filtre(maitre_, Text1.text());
   page_ = 0;
   selection_ = montree_.empty() ? -1 : 0;
   affiche_liste();
@@ -210,7 +189,7 @@ void lit_art::filtre() {
 
 void lit_art::affiche_liste() {
   for (int k = 1; k <= lignes_page; ++k) {
-    const size_t j = static_cast<size_t>(page_) * lignes_page + size_t(k - 1);
+    const size_t j = liste_tactile::indice_rang(page_, k);
     zlis[k].set_caption(j < montree_.size() ? montree_[j].texte : "");
     // The current line (Up, Down, Enter) stands out in its row.
     zlis[k].set_fore_colour(static_cast<int>(j) == selection_ ? kCouranteLitArt : couleur_lignes_);
@@ -227,11 +206,7 @@ void lit_art::page_precedente() {
   affiche_liste();
 }
 
-void lit_art::touche_lettre(int j) {
-  const std::string t = Text1.text();
-  if (j >= 1 && j <= 26) Text1.set_text(t + std::string(kLettresLitArt.substr(size_t(j - 1), 1)));
-  else if (j == kTouchesLitArt && !t.empty()) Text1.set_text(txt::left(t, txt::len(t) - 1));
-}
+void lit_art::touche_lettre(int j) { Text1.set_text(liste_tactile::apres_touche(Text1.text(), j)); }
 
 void lit_art::recherche_mot_cle() {
   boite_message::message("Entrez un critère de recherche pour la fiche article ?", 129);
@@ -256,13 +231,13 @@ void lit_art::ferme(const std::string& resultat) {
 void lit_art::valide_choix() {
   if (selection_ < 0 || selection_ >= static_cast<int>(montree_.size())) return;
   const Ligne& l = montree_[size_t(selection_)];
-  ferme(resultat_lit_art(l.texte, l.tag));
+  ferme(resultat_lit_art(l.texte, l.numero));
 }
 
 void lit_art::choisit_ligne(int k) {
-  const size_t j = static_cast<size_t>(page_) * lignes_page + size_t(k - 1);
+  const size_t j = liste_tactile::indice_rang(page_, k);
   if (k < 1 || k > lignes_page || j >= montree_.size()) return;
-  ferme(resultat_lit_art(zlis[k].caption(), montree_[j].tag));
+  ferme(resultat_lit_art(zlis[k].caption(), montree_[j].numero));
 }
 
 void lit_art::annule_choix() { ferme(""); }

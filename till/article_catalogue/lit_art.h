@@ -21,7 +21,7 @@ class lit_art : public ui::Form {
  public:
   lit_art();
 
-  static constexpr int lignes_page = 14;
+  static constexpr int lignes_page = liste_tactile::lignes_page;
 
   ui::ControlArray<ui::Image> lisbar{*this, "lisbar"};
   ui::ControlArray<ui::Label> zlis{*this, "zlis"};
