@@ -39,6 +39,21 @@ void habille(ui::ControlArray<ui::Image>& lisbar, ui::ControlArray<ui::Image>& t
   for (int j = 1; j <= touches; ++j) touche[j].set_picture(ressources().tclavv.picture());
 }
 
+void branche(ui::ControlArray<ui::Image>& touche, ui::ControlArray<ui::Label>& toucc, ui::ControlArray<ui::Image>& lisbar,
+             ui::ControlArray<ui::Label>& zlis, const std::function<void(int)>& lettre,
+             const std::function<void(int)>& rang) {
+  touche.on_click = lettre;
+  toucc.on_click = lettre;
+  lisbar.on_click = rang;
+  zlis.on_click = rang;
+}
+
+int deplace_courante(int courante, size_t lignes, int code) {
+  if (code == ui::vbKeyDown && courante >= 0 && static_cast<size_t>(courante) + 1 < lignes) return courante + 1;
+  if (code == ui::vbKeyUp && courante > 0) return courante - 1;
+  return courante;
+}
+
 void trie(std::vector<Ligne>& lignes) {
   std::vector<std::pair<std::string, Ligne>> cles;
   cles.reserve(lignes.size());

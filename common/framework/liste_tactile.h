@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,14 @@ struct Ligne {
 void ajoute_lignes_touches(std::vector<ui::ControlDef>& table);
 // The rows' alternating pictures and the keys' face from the resource window.
 void habille(ui::ControlArray<ui::Image>& lisbar, ui::ControlArray<ui::Image>& touche);
+
+// A click on a key's face or caption calls `lettre`(j); on a row's picture or label `rang`(k).
+void branche(ui::ControlArray<ui::Image>& touche, ui::ControlArray<ui::Label>& toucc, ui::ControlArray<ui::Image>& lisbar,
+             ui::ControlArray<ui::Label>& zlis, const std::function<void(int)>& lettre,
+             const std::function<void(int)>& rang);
+// The current line after key `code` in the filter box: Down one further unless on the last,
+// Up one back unless on the first; no current line stays none.
+int deplace_courante(int courante, size_t lignes, int code);
 
 // Alphabetical without regard to case, lines that compare equal in the order they came.
 void trie(std::vector<Ligne>& lignes);

@@ -103,20 +103,15 @@ lit_art::lit_art() : Form("lit_art") {
   };
   bt_prog.on_click = bouton;
   li_prog.on_click = bouton;
-  touche.on_click = [this](int j) { touche_lettre(j); };
-  toucc.on_click = [this](int j) { touche_lettre(j); };
-  zlis.on_click = [this](int k) { choisit_ligne(k); };
-  lisbar.on_click = [this](int k) { choisit_ligne(k); };
+  liste_tactile::branche(touche, toucc, lisbar, zlis, [this](int j) { touche_lettre(j); },
+                         [this](int k) { choisit_ligne(k); });
   zlis.on_dbl_click = [this](int k) { choisit_ligne(k); };
   oui.on_click = [this](int i) { bascule_option(i); };
   Label4.on_click = [this](int i) { bascule_option(i); };
   Text1.on_change = [this] { filtre(); };
   Text1.on_key_down = [this](int& code, int) {
-    if (code == ui::vbKeyDown) {
-      if (selection_ >= 0 && selection_ + 1 < static_cast<int>(montree_.size())) ++selection_;
-      affiche_liste();
-    } else if (code == ui::vbKeyUp) {
-      if (selection_ > 0) --selection_;
+    if (code == ui::vbKeyDown || code == ui::vbKeyUp) {
+      selection_ = liste_tactile::deplace_courante(selection_, montree_.size(), code);
       affiche_liste();
     } else if (code == ui::vbKeyReturn) {
       code = 0;
