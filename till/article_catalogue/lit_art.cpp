@@ -1,5 +1,6 @@
 #include "till/article_catalogue/lit_art.h"
 
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 

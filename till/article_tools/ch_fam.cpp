@@ -1,6 +1,8 @@
 #include "till/article_tools/ch_fam.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "common/base/etape.h"
