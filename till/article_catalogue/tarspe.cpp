@@ -56,6 +56,12 @@ const std::vector<ControlDef>& table_tarspe() {
                  {"Arial", 8.25, true}, "", {.fore = 0x0000C0, .transparent = true, .word_wrap = true}});
     bouton_prog::ajoute_place_bouton(v, 0, 6120, 4260);
     bouton_prog::ajoute_place_bouton(v, 1, 7440, 4260);
+    // A margin inside the skin's border.
+    for (ControlDef& c : v)
+      if (c.name != "ccb") {
+        c.left += 180;
+        c.top += 120;
+      }
     return v;
   }();
   return t;
@@ -69,7 +75,7 @@ tarspe::tarspe() : Form("tarspe") {
   set_caption("Tarif spécial");
   set_border_style(0);
   set_key_preview(true);
-  move(left(), top(), 9000, 5880);
+  move(left(), top(), 9360, 6120);
   apply(table_tarspe());
   auto bouton = [this](int i) {
     if (i == 0) valide();
