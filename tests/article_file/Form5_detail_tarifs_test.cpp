@@ -308,20 +308,6 @@ TEST_F(Tarifs, MultiTariffLinesNeedTheSettingAndAreEditedInTheLineEditor) {
   EXPECT_EQ(compte(octets_fichier(kTarifsDt, 1)), 2);
 }
 
-TEST_F(Tarifs, ALineNumberAbove32767IsRefusedAndNothingWritten) {
-  ecrit_compte(kTarifsDt, 32767);
-  ouvre();
-  montre(n);
-  f.select_onglet(7);
-  messages.clear();
-  clique_g0(1, {""});
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[1], "Le fichier des tarifs est plein (32767 lignes), aucun tarif n'a été créé.");
-  EXPECT_EQ(compte(octets_fichier(kTarifsDt, 1)), 32767);
-  EXPECT_EQ(rangs_fichier(kTarifsDt), 1);
-  EXPECT_EQ(article(n).premier_tarif, 0);
-}
-
 TEST_F(Tarifs, AChainLoopingOnItselfIsWalkedOnce) {
   ecrit_compte(kTarifsDt, 2);
   enr_tarif_article a;

@@ -4,6 +4,7 @@
 #include "common/peripherals/icc.h"
 #include "platform/picture/picture.h"
 #include "tests/article_file/fixture.h"
+#include "till/article_catalogue/lit_art.h"
 
 namespace {
 
@@ -288,6 +289,30 @@ TEST_F(Ecran, PhotoJpgWinsAndANameLeavingTheFolderShowsNone) {
     EXPECT_EQ(f.lab_photo.caption(), "Pas de Photo");
     EXPECT_LE(f.photo1.width(), 30);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The card's browse on the real picker: composed articles left out, the row touched shown, the
+// picker's request to hide them withdrawn afterwards.
+TEST_F(Ecran, BrowseOnThePickerLeavesComposedArticlesOut) {
+  ajoute({.reference = "PAIN", .designation = "Pain"});
+  ajoute({.reference = "MENU", .designation = "Menu", .famille = "XX"});
+  const int the = ajoute({.reference = "THE", .designation = "Thé"});
+  ouvre();
+  montre(1);
+  CAISSE::enregistre_ecran("lit_art", [] { ui::the<lit_art>().show_modal(); });
+  std::vector<int32_t> tags;
+  host->respond("lit_art", [&](ui::Driver& d) {
+    for (const listes_articles::Ligne& l : ui::the<lit_art>().liste()) tags.push_back(l.numero);
+    d.click("zlis", 2);
+  });
+  f.choisit_article_liste();
+  EXPECT_EQ(tags, (std::vector<int32_t>{1, the}));
+  EXPECT_EQ(g.no_article, the);
+  EXPECT_EQ(g.sans_composes, 0);
 }
 
 }  // namespace

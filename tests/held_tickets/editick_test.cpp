@@ -224,6 +224,36 @@ TEST_F(EcranCorrection, ExonerationVersLaFamilleDuParametre) {
   EXPECT_EQ(ligne("Livre"), "+   10.00 D");
 }
 
+// The family chooser answers in the message text: a family picked for a line sets its letter; the
+// exemption's chooser left without a family, or with "Tous", stores nothing in parameter 1947.
+TEST_F(EcranCorrection, LeChoixDeFamilleSeLitDansLeTexteDuMessage) {
+  std::string reponse_famille = "2";
+  std::vector<std::string> demandes;
+  CAISSE::enregistre_ecran("ch_fam", [&] {
+    demandes.push_back(g.texte_travail);
+    g.texte_travail.clear();
+    g.msg_texte = reponse_famille;
+  });
+  const auto ligne = [](const std::string& libelle) {
+    for (const std::string& l : remise())
+      if (txt::starts_with(l, libelle)) return txt::mid(l, 21, 11);
+    return std::string();
+  };
+  corrige([](ui::Driver& m) { m.click_cell("g1", 1, 2); }, 1);
+  EXPECT_EQ(ligne("Pizza"), "+   12.00 C");
+
+  for (const char* r : {"", "*"}) {
+    SCOPED_TRACE(r);
+    reponse_famille = r;
+    corrige([](ui::Driver& m) { m.click("bt_prog", 0); }, 1);
+    EXPECT_EQ(demandes.back(), "#AVTVV");
+    EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(1947)), "");
+    EXPECT_EQ(ligne("Pizza"), "+   12.00 C");
+    EXPECT_EQ(ligne("Salade"), "+    6.00 B");
+  }
+  CAISSE::enregistre_ecran("ch_fam", nullptr);
+}
+
 // Article files of their own for the deletion's stock return: a ticketing article "CONCERT"
 // (stock 10, exits 5, sale price 25.00) and a plain "PAIN".
 class SuppressionCorrection : public EcranCorrection {

@@ -150,7 +150,7 @@ TEST_F(Prix, LevelListFromTheFileOrItsDefaults) {
   modiutarffi::charge_tarifs_speciaux(p207);
   EXPECT_EQ(g.tarif_courant, "Tarif Nuit ");
   EXPECT_EQ(g.liste_tarifs, "#Tarif Jour 012648384:#Tarif Nuit 012632319:");
-  EXPECT_FALSE(std::filesystem::exists(donnees.file(modiutarffi::nom_niveaux)));  // never written
+  EXPECT_EQ(std::filesystem::file_size(donnees.file(modiutarffi::nom_niveaux)), 6464u);  // set up on first reading
 
   recfile::File f(donnees.file(modiutarffi::nom_niveaux), 64);
   auto slot = [&](long r, const std::string& nom, int32_t couleur) {

@@ -4,6 +4,7 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "till/article_catalogue/lit_art.h"
 #include "till/payment/reglement.h"
 
 namespace {
@@ -177,6 +178,34 @@ TEST_F(Clavier, ALetterOnAnEmptyEntryOpensTheArticleListAtIt) {
   EXPECT_EQ(lettre, "B");
   ASSERT_EQ(faits.size(), 1u);
   EXPECT_EQ(faits[0].substr(0, 10), "vend:XPAIN");
+}
+
+// The real picker on the family key: only family "C" (a composed article by its packing) is
+// listed, and the row touched is sold.
+TEST_F(Clavier, AFamilyKeySellsTheArticleChosenOnThePicker) {
+  X_CAIS_22::ouvre_index();
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  for (const auto& [reference, nom, famille, colisage] :
+       {std::tuple{"PAIN", "Pain", "A ", ""}, std::tuple{"CAFE", "Café", "C ", ""}, std::tuple{"MENU", "Menu midi", "XX", "C"}}) {
+    const int32_t n = GES_ART::cree_article(reference);
+    ASSERT_GT(n, 0);
+    g.fiche_article.designation = nom;
+    g.fiche_article.code_famille = famille;
+    ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), n + 1));
+    enr_article_ext e = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
+    ecrit_sous_champ(e.zone_complement, complement_article::colisage, colisage);
+    ASSERT_TRUE(e.write(gesart::fichier_articles_ext(), n + 1));
+  }
+  CAISSE::enregistre_ecran("lit_art", [] { ui::the<lit_art>().show_modal(); });
+  std::vector<std::string> vus;
+  host->respond("lit_art", [&](ui::Driver& d) {
+    for (const listes_articles::Ligne& l : ui::the<lit_art>().liste()) vus.push_back(txt::trim(l.texte));
+    d.click("zlis", 2);
+  });
+  tape("c");
+  EXPECT_EQ(vus, (std::vector<std::string>{"Café  ()", "Menu midi  ()"}));
+  ASSERT_EQ(faits.size(), 1u);
+  EXPECT_EQ(faits[0].substr(0, 10), "vend:XMENU");
 }
 
 TEST_F(Clavier, TheQuantityClickAsksBeforeClearing) {

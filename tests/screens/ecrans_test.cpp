@@ -71,6 +71,7 @@
 #include "common/users/deta_u.h"
 #include "till/article_catalogue/creartrap.h"
 #include "till/article_tools/ch_arti.h"
+#include "till/article_tools/ch_fam.h"
 #include "till/article_tools/ch_crea.h"
 #include "till/article_tools/ch_utils2.h"
 #include "till/article_tools/chtardii.h"
@@ -149,6 +150,7 @@
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_file/Form5.h"
 #include "till/article_file/Form6.h"
+#include "till/article_catalogue/lit_art.h"
 #include "till/article_catalogue/tarspe.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/detamouv.h"
@@ -324,6 +326,27 @@ TEST_F(Ecrans, deta_u) { EXPECT_ECRAN("deta_u", ui::the<deta_u>(), [] { ui::the<
 TEST_F(Ecrans, ch_utils2) { EXPECT_ECRAN("ch_utils2", ui::the<ch_utils2>(), [] { ui::the<ch_utils2>().show_modal(); }); }
 TEST_F(Ecrans, creartrap) { EXPECT_ECRAN("creartrap", ui::the<creartrap>(), [] { ui::the<creartrap>().show_modal(); }); }
 TEST_F(Ecrans, ch_arti) { EXPECT_ECRAN("ch_arti", ui::the<ch_arti>(), [] { ui::the<ch_arti>().show_modal(); }); }
+TEST_F(Ecrans, lit_art) { EXPECT_ECRAN("lit_art", ui::the<lit_art>(), [] { ui::the<lit_art>().show_modal(); }); }
+// The multi-criteria panel over the whole picker.
+TEST_F(Ecrans, lit_art_multicritere) {
+  EXPECT_ECRAN("lit_art_multicritere", ui::the<lit_art>(), [] {
+    g.texte_travail = "#5#";
+    ui::the<lit_art>().show_modal();
+  });
+}
+// Tall with "Tous" and "Annuler", the VAT rates and a marked family.
+TEST_F(Ecrans, ch_fam) {
+  EXPECT_ECRAN("ch_fam", ui::the<ch_fam>(), [] {
+    g.msg_texte = "#CH#";
+    g.texte_travail = "#SELM#7";
+    ui::the<ch_fam>().show_modal();
+  });
+  EXPECT_ECRAN("ch_fam_tva", ui::the<ch_fam>(), [] {
+    g.msg_texte.clear();
+    g.texte_travail = "#AVTVV";
+    ui::the<ch_fam>().show_modal();
+  });
+}
 TEST_F(Ecrans, ch_crea) { EXPECT_ECRAN("ch_crea", ui::the<ch_crea>(), [] { ui::the<ch_crea>().show_modal(); }); }
 TEST_F(Ecrans, chtardii) { EXPECT_ECRAN("chtardii", ui::the<chtardii>(), [] { ui::the<chtardii>().show_modal(); }); }
 TEST_F(Ecrans, ccli) { EXPECT_ECRAN("ccli", ui::the<ccli>(), [] { ui::the<ccli>().show_modal(); }); }

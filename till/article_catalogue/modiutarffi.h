@@ -33,6 +33,29 @@ struct enr_tarif_article : rec::Record<enr_tarif_article, 64> {
 };
 static_assert(enr_tarif_article::layout().size() == 64);
 
+// One record of the level list "Wntari71.WDO" (64 bytes, the layout of the tariff row). Record
+// 1 is the header ("#INIT#" in `marque`); record s + 1 is level slot s (1 to 100), a blank name
+// a free slot. Only slots 1 to 50 are offered anywhere.
+struct enr_niveau_tarif : rec::Record<enr_niveau_tarif, 64> {
+  std::string marque;        // "#INIT#" in every record written by the initialisation
+  std::string zone_10;       // 5 characters, not read
+  std::string nom;           // level name; its first 11 characters name the level
+  std::string zone_30;       // 6 characters, not read
+  float zone_36 = 0;
+  double zone_40 = 0;
+  int32_t couleur = 0;       // 0x00BBGGRR
+  int16_t zone_52 = 0;
+  std::string zone_54;       // 10 characters, not read
+
+  static constexpr auto layout() {
+    using R = enr_niveau_tarif;
+    return rec::layout(rec::text(&R::marque, 10), rec::text(&R::zone_10, 5), rec::text(&R::nom, 15),
+                       rec::text(&R::zone_30, 6), rec::f32(&R::zone_36), rec::f64(&R::zone_40),
+                       rec::i32(&R::couleur), rec::i16(&R::zone_52), rec::text(&R::zone_54, 10));
+  }
+};
+static_assert(enr_niveau_tarif::layout().size() == 64);
+
 namespace modiutarffi {
 
 inline constexpr const char* nom_tarifs_articles = "W_mta73z.WDO";
@@ -58,17 +81,41 @@ std::string nom_niveau(const enr_tarif_article& t);
 
 inline constexpr const char* nom_niveaux = "Wntari71.WDO";
 
-// The named slots 1 to 50 of "Wntari71.WDO" (name as stored, 15 characters, and colour); a
-// list file absent or without its "#INIT#" header gives the two default levels. Never writes.
+
+inline constexpr int slots_niveaux = 100;
+inline constexpr int slots_niveaux_lus = 50;
+
+// (Re)opens "Wntari71.WDO" of the data folder. Under the file's lock it writes the initial list
+// (header, "Tarif Jour" and "Tarif Nuit", 98 free white slots) only when the file is missing or
+// shorter than one record, or when its header's first field is blank or "------" (the settings
+// program's reset). Any other header is kept as it stands and told in `alerte`. False, with the
+// French reason in `alerte`, when the file cannot be opened, locked or written; nothing is then
+// rewritten.
+bool ouvre_tarifs_speciaux(std::string* alerte = nullptr);
+recfile::File& fichier_niveaux();
+
+// The named slots 1 to 50 of "Wntari71.WDO" (name as stored, 15 characters, and colour), read
+// through ouvre_tarifs_speciaux; the file is closed again. Empty when it cannot be opened.
 struct Niveau {
   std::string nom;
   int32_t couleur = 0;
 };
-std::vector<Niveau> niveaux_speciaux();
+std::vector<Niveau> niveaux_speciaux(std::string* alerte = nullptr);
+
+// The largest row number an article's 16-bit tariff link can hold.
+inline constexpr int32_t ligne_tarif_max = 32767;
+
+// Puts `ligne` at the head of article `article`'s chain: under the article file's lock and the
+// tariff file's, the header count is raised, the row written with the article's current first
+// row as its next, then the count, then the article's link (its 16 bits at offset 226). The new
+// row's number, or 0 with the French reason in `erreur` (files busy, full past 32,767 rows, an
+// article that does not exist, a write that failed).
+int32_t ajoute_ligne_tarif(int32_t article, enr_tarif_article ligne, std::string& erreur);
 
 // At start-up, from the 20 characters of parameter 207: g.tarif_courant from its characters
 // 8-18; with g.multi_tarif not 0, g.liste_tarifs from the named slots 1 to 50 of "Wntari71.WDO"
-// ("#" + name on 11 + colour on 9 digits + ":" each), read by niveaux_speciaux.
-void charge_tarifs_speciaux(const std::string& parametre_207);
+// ("#" + name on 11 + colour on 9 digits + ":" each), read by niveaux_speciaux; `alerte` as
+// there.
+void charge_tarifs_speciaux(const std::string& parametre_207, std::string* alerte = nullptr);
 
 }  // namespace modiutarffi

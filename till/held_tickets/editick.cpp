@@ -310,9 +310,9 @@ void editick::clic_grille(int ligne, int colonne) {
       break;
     }
     case 2:
-      g.texte_travail.clear();
+      g.msg_texte.clear();
       CAISSE::montre_ecran_enregistre("ch_fam");
-      nouvelle = correction::change_famille(l, g.texte_travail);
+      nouvelle = correction::change_famille(l, g.msg_texte);
       break;
     case 3:
       g.texte_travail.clear();
@@ -384,8 +384,9 @@ void editick::exonere_ticket() {
                                g.libelle_taxe + " de cette famille devra etre à zéro !",
                            0);
     g.texte_travail = "#AVTVV";
+    g.msg_texte.clear();
     CAISSE::montre_ecran_enregistre("ch_fam");
-    const std::string choix = g.texte_travail == "#AVTVV" ? std::string() : txt::trim(g.texte_travail);
+    const std::string choix = txt::trim(g.msg_texte);
     // A cancelled chooser, or "Tous", leaves the exemption family unset for the next time.
     if (choix.empty() || choix == "*") return;
     parametre = "#I#" + choix;

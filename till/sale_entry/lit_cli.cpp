@@ -1,8 +1,7 @@
 #include "till/sale_entry/lit_cli.h"
 
-#include <algorithm>
-#include <array>
 #include <string_view>
+#include <vector>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -11,7 +10,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/peripherals/icc.h"
+#include "common/framework/liste_tactile.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "till/customer_accounts/Module6.h"
@@ -22,19 +21,13 @@ namespace {
 using ui::ControlDef;
 using ui::Kind;
 
-constexpr int kLignesLitCli = 14;
-constexpr int kTouchesLitCli = 27;
 constexpr int kBoutonsLitCli = 7;
-constexpr std::string_view kLettresLitCli = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-constexpr ui::Style style_lit_cli(bool visible, bool transparent = false, int alignement = -1, bool retour = false,
-                                  bool etire = false) {
+constexpr ui::Style style_lit_cli(bool visible, bool transparent = false, int alignement = -1) {
   ui::Style s;
   s.visible = visible;
   s.transparent = transparent;
   s.alignment = alignement;
-  s.word_wrap = retour;
-  s.stretch = etire;
   return s;
 }
 
@@ -46,45 +39,28 @@ constexpr ui::Style filtre_lit_cli() {
   return s;
 }
 
-constexpr size_t kNombreControlesLitCli = 4 + 3 * kBoutonsLitCli + 2 * kLignesLitCli + 2 * kTouchesLitCli;
-
-// The screen as it stands after loading: the touch list's stripes and lines, the letter keys
-// (each key of a row 200 twips lower than its left neighbour), the button places, the filter.
-constexpr std::array<ControlDef, kNombreControlesLitCli> table_lit_cli() {
-  std::array<ControlDef, kNombreControlesLitCli> t{};
-  size_t n = 0;
-  t[n++] = {"Label1", 0, Kind::label, 330, 120, 2600, 360, "Critère de recherche", {"Arial", 11, true}};
-  t[n++] = {"Text1", 0, Kind::text_box, 3000, 40, 5000, 480, "", {"Arial", 14, true}, "", filtre_lit_cli()};
-  t[n++] = {"Label2", 0, Kind::label, 8200, 120, 3130, 360, "Retour aprés choix du client ",
-            {"Arial", 10, true}, "", style_lit_cli(false, true, 1)};
-  t[n++] = {"Timer1", 0, Kind::timer, 0, 0, 0, 0};
-  for (int k = 1; k <= kLignesLitCli; ++k) {
-    t[n++] = {"lisbar", k, Kind::image, 330, 620 * k, 11000, 600, "", {}, "", style_lit_cli(true, false, -1, false, true)};
-    t[n++] = {"zlis", k, Kind::label, 380, 620 * k + 120, 10900, 400, "", {"Arial", 12, true}, "",
-              style_lit_cli(true, true)};
-  }
-  for (int j = 1; j <= kTouchesLitCli; ++j) {
-    const int colonne = (j - 1) % 3, rangee = (j - 1) / 3;
-    const int gauche = 11800 + 1100 * colonne, haut = 330 + 1100 * rangee + 200 * colonne;
-    t[n++] = {"touche", j, Kind::image, gauche, haut, 1000, 1000, "", {}, "", style_lit_cli(true, false, -1, false, true)};
-    if (j <= 26)
-      t[n++] = {"toucc", j, Kind::label, gauche, haut + 120, 1000, 760, kLettresLitCli.substr(size_t(j - 1), 1),
-                {"Arial", 24, true}, "", style_lit_cli(true, true, 2)};
-    else
-      t[n++] = {"toucc", j, Kind::label, gauche, haut + 120, 1000, 760, "Annuler la dernière lettre",
-                {"Arial", 7, true}, "", style_lit_cli(true, true, 2, true)};
-  }
-  for (int i = 0; i < kBoutonsLitCli; ++i) {
-    const int gauche = 330 + 1500 * i;
-    t[n++] = {"bt_prog", i, Kind::image, gauche, 9450, 1095, 1095, "", {}, "", style_lit_cli(false)};
-    t[n++] = {"im_prog", i, Kind::image, gauche + 300, 9540, 495, 495, "", {}, "", style_lit_cli(false)};
-    t[n++] = {"li_prog", i, Kind::label, gauche + 30, 10140, 1035, 255, "", {"Arial", 9.75, true}, "",
-              style_lit_cli(false, true, 2)};
-  }
+// The screen as it stands after loading: the filter, the touch list's rows and letter keys, the
+// button places.
+const std::vector<ControlDef>& table_lit_cli() {
+  static const std::vector<ControlDef> t = [] {
+    std::vector<ControlDef> v;
+    v.push_back({"Label1", 0, Kind::label, 330, 120, 2600, 360, "Critère de recherche", {"Arial", 11, true}});
+    v.push_back({"Text1", 0, Kind::text_box, 3000, 40, 5000, 480, "", {"Arial", 14, true}, "", filtre_lit_cli()});
+    v.push_back({"Label2", 0, Kind::label, 8200, 120, 3130, 360, "Retour aprés choix du client ", {"Arial", 10, true}, "",
+                 style_lit_cli(false, true, 1)});
+    v.push_back({"Timer1", 0, Kind::timer, 0, 0, 0, 0});
+    liste_tactile::ajoute_lignes_touches(v);
+    for (int i = 0; i < kBoutonsLitCli; ++i) {
+      const int gauche = 330 + 1500 * i;
+      v.push_back({"bt_prog", i, Kind::image, gauche, 9450, 1095, 1095, "", {}, "", style_lit_cli(false)});
+      v.push_back({"im_prog", i, Kind::image, gauche + 300, 9540, 495, 495, "", {}, "", style_lit_cli(false)});
+      v.push_back({"li_prog", i, Kind::label, gauche + 30, 10140, 1035, 255, "", {"Arial", 9.75, true}, "",
+                   style_lit_cli(false, true, 2)});
+    }
+    return v;
+  }();
   return t;
 }
-
-constexpr auto kControlesLitCli = table_lit_cli();
 
 // A line padded with blanks or cut to 80 characters.
 std::string sur_80(const std::string& ligne) { return txt::pad_right(txt::left(ligne, 80), 80); }
@@ -119,7 +95,7 @@ lit_cli::lit_cli() : Form("lit_cli") {}
 void lit_cli::load() {
   set_caption("Liste des Clients");
   set_key_preview(true);
-  apply(kControlesLitCli);
+  apply(table_lit_cli());
   etape([this] { gesecra::plein_ecran(*this); });
   etape([this] { gesecra::applique_couleurs(*this); });
   g.page_liste_tactile = 0;
@@ -136,10 +112,7 @@ void lit_cli::load() {
     destination_ = m_switchi::lit_switch(32);
     etape([this] { affiche_im3(); });
   }
-  etape([this] {
-    for (int k = 1; k <= kLignesLitCli; ++k) lisbar[k].set_picture(ressources().lisbar[k % 2].picture());
-    for (int j = 1; j <= kTouchesLitCli; ++j) touche[j].set_picture(ressources().tclavv.picture());
-  });
+  etape([this] { liste_tactile::habille(lisbar, touche); });
 
   auto bouton = [this](int i) {
     switch (i) {
@@ -155,16 +128,12 @@ void lit_cli::load() {
   };
   bt_prog.on_click = bouton;
   li_prog.on_click = bouton;
-  touche.on_click = [this](int j) { touche_lettre(j); };
-  toucc.on_click = [this](int j) { touche_lettre(j); };
-  zlis.on_click = [this](int k) { choisit_ligne(k); };
-  lisbar.on_click = [this](int k) { choisit_ligne(k); };
+  liste_tactile::branche(touche, toucc, lisbar, zlis, [this](int j) { touche_lettre(j); },
+                         [this](int k) { choisit_ligne(k); });
   Text1.on_change = [this] { filtre(); };
   Text1.on_key_down = [this](int& code, int) {
-    if (code == ui::vbKeyDown) {
-      if (selection_ >= 0 && selection_ + 1 < static_cast<int>(montree_.size())) ++selection_;
-    } else if (code == ui::vbKeyUp) {
-      if (selection_ > 0) --selection_;
+    if (code == ui::vbKeyDown || code == ui::vbKeyUp) {
+      selection_ = liste_tactile::deplace_courante(selection_, montree_.size(), code);
     } else if (code == ui::vbKeyEscape) {
       code = 0;
       abandon_echap();
@@ -198,13 +167,8 @@ void lit_cli::load() {
 
 void lit_cli::ajoute(const std::string& texte, int32_t numero) { maitre_.push_back({texte, numero}); }
 
-// In the order of a sorted list control: case ignored, lines that compare equal as they came.
 void lit_cli::trie() {
-  std::vector<std::pair<std::string, Ligne>> cles;
-  cles.reserve(maitre_.size());
-  for (Ligne& l : maitre_) cles.emplace_back(txt::lcase(l.texte), std::move(l));
-  std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < cles.size(); ++i) maitre_[i] = std::move(cles[i].second);
+  liste_tactile::trie(maitre_);
   montree_ = maitre_;
   selection_ = -1;
 }
@@ -236,10 +200,7 @@ void lit_cli::liste_categorie(const std::string& critere) {
 }
 
 void lit_cli::filtre() {
-  const std::string f = txt::ucase(Text1.text());
-  montree_.clear();
-  for (const Ligne& l : maitre_)
-    if (txt::len(f) < 2 || txt::instr(txt::ucase(l.texte), f) > 0) montree_.push_back(l);
+  montree_ = liste_tactile::filtre(maitre_, Text1.text());
   g.page_liste_tactile = 0;
   affiche_liste();
   selection_ = montree_.empty() ? -1 : 0;
@@ -267,8 +228,8 @@ void lit_cli::recherche_criteres() {
 }
 
 void lit_cli::affiche_liste() {
-  for (int k = 1; k <= kLignesLitCli; ++k) {
-    const size_t i = static_cast<size_t>(g.page_liste_tactile) * kLignesLitCli + size_t(k - 1);
+  for (int k = 1; k <= liste_tactile::lignes_page; ++k) {
+    const size_t i = liste_tactile::indice_rang(g.page_liste_tactile, k);
     zlis[k].set_caption(i < montree_.size() ? montree_[i].texte : "");
   }
 }
@@ -292,11 +253,7 @@ void lit_cli::page_precedente() {
   affiche_liste();
 }
 
-void lit_cli::touche_lettre(int j) {
-  const std::string t = Text1.text();
-  if (j >= 1 && j <= 26) Text1.set_text(t + std::string(kLettresLitCli.substr(size_t(j - 1), 1)));
-  else if (j == kTouchesLitCli && !t.empty()) Text1.set_text(txt::left(t, txt::len(t) - 1));
-}
+void lit_cli::touche_lettre(int j) { Text1.set_text(liste_tactile::apres_touche(Text1.text(), j)); }
 
 void lit_cli::ferme(const std::string& resultat) {
   g.texte_travail = resultat;
@@ -314,8 +271,8 @@ void lit_cli::valide_choix() {
 }
 
 void lit_cli::choisit_ligne(int k) {
-  const size_t i = static_cast<size_t>(g.page_liste_tactile) * kLignesLitCli + size_t(k - 1);
-  if (k < 1 || k > kLignesLitCli || i >= montree_.size()) {
+  const size_t i = liste_tactile::indice_rang(g.page_liste_tactile, k);
+  if (k < 1 || k > liste_tactile::lignes_page || i >= montree_.size()) {
     ferme("");
     return;
   }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/framework/liste_tactile.h"
 #include "platform/ui/ui.h"
 
 class lit_cli : public ui::Form {
@@ -34,10 +35,7 @@ class lit_cli : public ui::Form {
   ui::Timer Timer1{*this, "Timer1"};
 
   // A line of the picker and its customer number.
-  struct Ligne {
-    std::string texte;
-    int32_t numero = 0;
-  };
+  using Ligne = liste_tactile::Ligne;
 
   void valide_choix();
   void annule_choix();

@@ -54,10 +54,12 @@
 #include "till/article_catalogue/edicb.h"
 #include "till/article_catalogue/ins_logo.h"
 #include "till/article_catalogue/modiutarffi.h"
+#include "till/article_catalogue/lit_art.h"
 #include "till/article_catalogue/tarspe.h"
 #include "till/article_file/Form5.h"
 #include "till/article_file/Form6.h"
 #include "till/article_tools/ch_arti.h"
+#include "till/article_tools/ch_fam.h"
 #include "till/article_tools/ch_utils2.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/detamouv.h"
@@ -189,7 +191,11 @@ void branche_services() {
   };
   s.met_a_jour_module_fidelite = Module7::met_a_jour_module_fidelite;
   s.ouvre_touches_famille = [] { CAISSE::ouvre_touches_famille(); };
-  s.charge_tarifs_speciaux = [] { modiutarffi::charge_tarifs_speciaux(CAIS_INI::lit_parametre(207)); };
+  s.charge_tarifs_speciaux = [] {
+    std::string alerte;
+    modiutarffi::charge_tarifs_speciaux(CAIS_INI::lit_parametre(207), &alerte);
+    if (!alerte.empty()) boite_message::message(alerte);
+  };
   s.ouvre_clients = [] { GES_CLI::ouvre_clients(); };
   s.ouvre_messages_clients = [] { bbignote::ouvre_messages_clients(); };
   s.nom_programme = [] { return g.textes_edition[sell_version::indice_texte(g.indice_edition, 1)]; };
@@ -487,6 +493,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("ficateg", [] { ui::the<ficateg>().show_modal(); });
   CAISSE::enregistre_ecran("change_typ", [] { ui::the<change_typ>().show_modal(); });
   CAISSE::enregistre_ecran("ch_arti", [] { ui::the<ch_arti>().show_modal(); });
+  // The article picker (sales screen, article card, stock exits) and the family chooser.
+  CAISSE::enregistre_ecran("lit_art", [] { ui::the<lit_art>().show_modal(); });
+  CAISSE::enregistre_ecran("ch_fam", [] { ui::the<ch_fam>().show_modal(); });
   CAISSE::enregistre_ecran("lisar2", [] { ui::the<lisar2>().show_modal(); });
   CAISSE::enregistre_ecran("detamouv", [] { ui::the<detamouv>().show_modal(); });
   // The card's stock exit asks its reason and quantity; the inventories list is shown by name
