@@ -72,7 +72,9 @@ TEST_F(ChFam, TheMarkedFamilysFrame) {
     SCOPED_TRACE(c.demande);
     ouvre("", c.demande, [&](ch_fam& f, ui::Driver&) {
       for (int i = 0; i < 20; ++i) EXPECT_EQ(f.Shape1[i].visible(), i == c.marque) << i;
-      if (c.marque == 7) EXPECT_EQ(std::to_string(f.Shape1[7].left()) + "," + std::to_string(f.Shape1[7].top()), "4950,2580");
+      if (c.marque == 7) {
+        EXPECT_EQ(std::to_string(f.Shape1[7].left()) + "," + std::to_string(f.Shape1[7].top()), "4950,2580");
+      }
     });
   }
 }
