@@ -128,8 +128,10 @@ TEST_F(Ecran, StockMenuChoicesAndTheirRights) {
       {"#JRAPP*3", {7}, {}, {}},
       {"#JRAPP*3", {9}, {"entsto:#JRAPP*3"}, {}},
       {"#JRAPP*5", {}, {}, {"barre"}},
-      {"#JRAPP*6", {}, {"mouvstk:#JRAPP*6"}, {}},
-      {"#JRAPP*7", {}, {"mouvstk:#JRAPP*7"}, {}},
+      {"#JRAPP*6", {}, {}, {}},  // the movement sheets move stock: refused without right 9
+      {"#JRAPP*7", {7}, {}, {}},
+      {"#JRAPP*6", {9}, {"mouvstk:#JRAPP*6"}, {}},
+      {"#JRAPP*7", {9}, {"mouvstk:#JRAPP*7"}, {}},
       {"#JRAPP*4", {9}, {}, {}},
       {"#JRAPP*0", {9}, {}, {}},
       {"#JRAPP*0", {7}, {}, {"/ACCART/"}},
