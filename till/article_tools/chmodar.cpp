@@ -34,7 +34,7 @@ constexpr int kHauteurChmodar = 10560;
 constexpr int kMargePanneauChmodar = 480;
 
 constexpr ui::FontDef kTitreChmodar{"Arial", 14, true};
-constexpr ui::FontDef kSectionChmodar{"Arial", 10, true};
+constexpr ui::FontDef kSectionChmodar{"Arial", 9, true};
 constexpr ui::FontDef kTexteChmodar{"Arial", 8};
 constexpr ui::FontDef kLegendeChmodar{"Arial", 10, true};
 constexpr ui::FontDef kValeurChmodar{"Arial", 11, true};
@@ -104,10 +104,10 @@ const std::vector<ControlDef>& table_chmodar() {
     for (const EntreeMenu& e : kEntreesChmodar) {
       const int x = e.gauche + 1080;
       v.push_back({"Image1", e.zone, Kind::image, e.gauche, e.haut, 960, 960, "", {}, "", {.stretch = true}});
-      if (*e.section) v.push_back({"Label1", 10 + e.zone, Kind::label, x, e.haut, 3120, 300, e.section, kSectionChmodar});
-      v.push_back({"Label1", 20 + e.zone, Kind::label, x, *e.section ? e.haut + 300 : e.haut, 3120,
+      if (*e.section) v.push_back({"Label1", 10 + e.zone, Kind::label, x, e.haut, 3360, 300, e.section, kSectionChmodar});
+      v.push_back({"Label1", 20 + e.zone, Kind::label, x, *e.section ? e.haut + 300 : e.haut, 3360,
                    *e.section ? 1020 : 1320, e.texte, kTexteChmodar, "", kEnrouleChmodar});
-      v.push_back({"Label7", e.zone, Kind::label, e.gauche - 60, e.haut - 60, 4320, 1440, "", {}, "", kZoneChmodar});
+      v.push_back({"Label7", e.zone, Kind::label, e.gauche - 60, e.haut - 60, 4560, 1440, "", {}, "", kZoneChmodar});
     }
     v.push_back({"Label1", 3, Kind::label, 720, 6000, 6000, 420, "Informations", kTitreChmodar});
     v.push_back({"Label1", 4, Kind::label, 720, 6480, 8400, 600,
