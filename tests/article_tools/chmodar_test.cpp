@@ -2,6 +2,8 @@
 // stock, photo, consignment articles) and the special-zone search over the sold lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/mm_ficajo.h"
@@ -32,11 +34,6 @@ class Chmodar : public DepotTest {
   static void cherche(ui::Driver& d, const std::string& code) {
     d.control("Text1").set_text(code);
     d.focus("Text1").key(ui::vbKeyReturn);
-  }
-  std::vector<std::string> textes_messages() const {
-    std::vector<std::string> t;
-    for (const auto& m : messages) t.push_back(m.texte);
-    return t;
   }
 };
 
@@ -120,16 +117,25 @@ TEST_F(Chmodar, ThePhotoOfTheDataFolderJpgFirst) {
   ASSERT_TRUE(pic::Picture(20, 10).save_png(donnees.file("PAIN.gif")));
   ASSERT_TRUE(pic::Picture(30, 15).save_jpeg(donnees.file("PAIN.jpg")));
   ASSERT_TRUE(pic::Picture(40, 20).save_png(prog.file("SEL.gif")));  // not where photos are kept
+  // A reference that would name a file outside the data folder names no photo.
+  const std::string dehors = donnees.file("../CHMODAR_HORS.gif");
+  ajoute({.reference = "../CHMODAR_HORS", .designation = "Hors dossier", .prix = 1});
+  ASSERT_TRUE(pic::Picture(40, 20).save_png(dehors));
   ouvre([](chmodar& f, ui::Driver& d) {
     cherche(d, "PAIN");
     EXPECT_EQ(f.photo1.picture().width(), 30);
     EXPECT_FALSE(f.lab_photo.shown());
     d.wait(1000);
-    cherche(d, "SEL");
-    EXPECT_TRUE(f.photo1.picture().empty());
-    EXPECT_TRUE(f.lab_photo.shown());
+    for (const char* code : {"SEL", "../CHMODAR_HORS"}) {
+      cherche(d, code);
+      EXPECT_TRUE(f.photo1.picture().empty()) << code;
+      EXPECT_TRUE(f.lab_photo.shown()) << code;
+      EXPECT_TRUE(f.Frame1.shown()) << code;
+      d.wait(1000);
+    }
     d.key(ui::vbKeyEscape);
   });
+  std::filesystem::remove(dehors);
 }
 
 // The entry box empties one second after a lookup, found or not; an unknown consignment code

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/sale_entry/fixture.h"
 #include "till/article_tools/depocc.h"
@@ -18,6 +19,13 @@ class DepotTest : public VenteTest {
   void TearDown() override {
     depocc::fichier_depot_vente().close();
     VenteTest::TearDown();
+  }
+
+  // The texts the message box showed, in order.
+  std::vector<std::string> textes_messages() const {
+    std::vector<std::string> t;
+    for (const auto& m : messages) t.push_back(m.texte);
+    return t;
   }
 
   // Consignment article k after the others.

@@ -87,11 +87,6 @@ class Fidepot : public DepotTest {
     host->respond("fidepot", [&](ui::Driver& d) { actions(ui::the<fidepot>(), d); });
     ui::the<fidepot>().show_modal();
   }
-  std::vector<std::string> textes_messages() const {
-    std::vector<std::string> t;
-    for (const auto& m : messages) t.push_back(m.texte);
-    return t;
-  }
 };
 
 TEST_F(Fidepot, ShowsTheArticleAndItsDepositor) {

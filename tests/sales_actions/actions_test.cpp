@@ -156,6 +156,13 @@ TEST_F(Ecran, StockMenuChoicesAndTheirRights) {
   reponses["chmodar"] = " ";
   f.menu_articles_stock();
   EXPECT_EQ(ecrans, std::vector<std::string>{"chmodar:"});
+  // Its answer opens the module, under the answer's right.
+  ecrans.clear();
+  droits({9});
+  reponses["chmodar"] = "6";
+  f.menu_articles_stock();
+  EXPECT_EQ(ecrans, (std::vector<std::string>{"chmodar:", "mouvstk:6"}));
+  EXPECT_EQ(g.titre_dialogue, "S");
 }
 
 TEST_F(Ecran, CreationLoopRefusesAKnownReferenceAndAsksTheNext) {
