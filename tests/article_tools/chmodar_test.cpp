@@ -280,7 +280,7 @@ class Recherche : public Chmodar {
       fa.nom = j == 1 ? "Autre" : nom;
       fa.adresse_1 = "1 rue Haute";
       fa.adresse_3 = "75001 Paris";
-      fa.categorie = j == 1 ? "04-03-2024" : "05-03-2024";
+      fa.categorie = "05-03-2024";  // two invoices of the ticket: the last one is taken
       fa.nb_fiches = ticket;
       ASSERT_TRUE(fa.write(f, j + 1));
     }

@@ -163,6 +163,8 @@ TEST_F(Fidepot, RefusalsKeepTheCardOpenAndTheRecordAsItWas) {
       {"sans désignation", [](fidepot& f) { f.Text1.set_text("   "); }, "Désignation obligatoire !"},
       {"prix illisible", [](fidepot& f) { f.Text2.set_text("douze"); },
        "Le prix de vente « douze » n'est pas un nombre !"},
+      {"fiche disparue", [](fidepot&) { g.rang_depot = 99; },
+       "La fiche de dépôt n'a pas pu être enregistrée : fiche introuvable ou fichier verrouillé"},
   };
   for (const Cas& c : cas) {
     messages.clear();
@@ -175,6 +177,7 @@ TEST_F(Fidepot, RefusalsKeepTheCardOpenAndTheRecordAsItWas) {
     });
     EXPECT_EQ(textes_messages(), std::vector<std::string>{c.message}) << c.nom;
     EXPECT_EQ(lu().encode(), avant) << c.nom;
+    g.rang_depot = k;
   }
 }
 

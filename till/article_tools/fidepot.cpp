@@ -110,6 +110,12 @@ const std::vector<ControlDef>& table_fidepot() {
   return t;
 }
 
+// Why a write of the consignment file failed, for the message.
+std::string echec_fidepot() {
+  const std::string& e = depocc::fichier_depot_vente().error();
+  return e.empty() ? "fiche introuvable ou fichier verrouillé" : e;
+}
+
 std::string montant_fidepot(double v) { return formate_montant(v, g.format_montant); }
 
 // An amount of the card: "" reads 0; rounded to the amount format. False for a text that is
@@ -138,6 +144,8 @@ fidepot::fidepot() : Form("fidepot") {
   set_border_style(0);
   move(left(), top(), 12600, 8580);
   apply(table_fidepot());
+  Combo1.set_style(2);  // a family of the list, never a typed text
+  Combo2.set_style(2);
   auto bouton = [this](int i) {
     if (i == 0) enregistre_fiche();
     else if (i == 1) efface_fiche();
@@ -248,8 +256,7 @@ bool fidepot::ecrit(bool remet_en_vente) {
     if (remet_en_vente) a.date_vente.clear();
   });
   if (!ecrit) {
-    boite_message::message("La fiche de dépôt n'a pas pu être enregistrée : " +
-                           depocc::fichier_depot_vente().error());
+    boite_message::message("La fiche de dépôt n'a pas pu être enregistrée : " + echec_fidepot());
     return false;
   }
   unload();
@@ -266,7 +273,7 @@ void fidepot::efface_fiche() {
     a.designation = "(NUL)";
   });
   if (!ecrit) {
-    boite_message::message("La fiche de dépôt n'a pas pu être effacée : " + depocc::fichier_depot_vente().error());
+    boite_message::message("La fiche de dépôt n'a pas pu être effacée : " + echec_fidepot());
     return;
   }
   unload();
