@@ -153,6 +153,28 @@ TEST_F(Fidepot, SavesTheCardsFieldsOntoTheRecordReadAfresh) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The deposit and due dates are chosen on the date chooser, which starts from the box's date; a
+// cancelled choice keeps the box.
+TEST_F(Fidepot, DateBoxesOpenTheDateChooser) {
+  struct Cas {
+    std::string boite, propose, choisi, attendu;
+  };
+  for (const Cas& c : {Cas{"Text5", "01-03-2024", "02-03-2024", "02-03-2024"},
+                       Cas{"Text7", "15-04-2024", "30-06-2024", "30-06-2024"},
+                       Cas{"Text7", "15-04-2024", "", "15-04-2024"}}) {
+    host->respond("ch_date", [&](ui::Driver& d) {
+      EXPECT_EQ(g.date_proposee, c.propose) << c.boite;
+      g.texte_travail = c.choisi;
+      d.form().unload();
+    });
+    ouvre([&](fidepot&, ui::Driver& d) {
+      d.click(c.boite);
+      EXPECT_EQ(d.text(c.boite), c.attendu) << c.boite << " " << c.choisi;
+      d.form().unload();
+    });
+  }
+}
+
 TEST_F(Fidepot, RefusalsKeepTheCardOpenAndTheRecordAsItWas) {
   struct Cas {
     std::string nom;
