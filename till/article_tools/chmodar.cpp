@@ -91,7 +91,7 @@ constexpr std::array<const char*, 5> kZonesChmodar = {"Zone 1", "Zone 2", "Zone 
 const std::vector<ControlDef>& table_chmodar() {
   static const std::vector<ControlDef> t = [] {
     std::vector<ControlDef> v;
-    for (int i = 0; i < 8; ++i) v.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
+    X_CAIS_22::ajoute_places_cadre(v);
     // The menu.
     v.push_back({"Label1", 0, Kind::label, 720, 540, 13440, 480,
                  "Accès aux modules articles, que voulez-vous faire ?", kTitreChmodar});

@@ -1,6 +1,6 @@
 #include "till/article_tools/chtardii.h"
 
-#include <array>
+#include <vector>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -15,19 +15,17 @@ namespace {
 using ui::ControlDef;
 using ui::Kind;
 
-constexpr std::array<ControlDef, 10> kControlesChtardii{{
-    {"ccb", 0, Kind::image, 0, 0, 480, 480},
-    {"ccb", 1, Kind::image, 0, 0, 480, 480},
-    {"ccb", 2, Kind::image, 0, 0, 480, 480},
-    {"ccb", 3, Kind::image, 0, 0, 480, 480},
-    {"ccb", 4, Kind::image, 0, 0, 480, 480},
-    {"ccb", 5, Kind::image, 0, 0, 480, 480},
-    {"ccb", 6, Kind::image, 0, 0, 480, 480},
-    {"ccb", 7, Kind::image, 0, 0, 480, 480},
-    {"Label1", 0, Kind::label, 600, 540, 6960, 480, "Choisissez le Tarif", {"Arial", 14, true}},
+const std::vector<ControlDef>& table_chtardii() {
+  static const std::vector<ControlDef> t = [] {
+    std::vector<ControlDef> v;
+    X_CAIS_22::ajoute_places_cadre(v);
+    v.push_back({"Label1", 0, Kind::label, 600, 540, 6960, 480, "Choisissez le Tarif", {"Arial", 14, true}});
     // Large type for a finger on a touch screen.
-    {"g1", 0, Kind::grid, 600, 1140, 6960, 4800, "", {"Arial", 20, true}},
-}};
+    v.push_back({"g1", 0, Kind::grid, 600, 1140, 6960, 4800, "", {"Arial", 20, true}});
+    return v;
+  }();
+  return t;
+}
 
 constexpr int largeur_code = 2535;
 constexpr int hauteur_ligne = 600;  // a row as high as the grid's 20-point font
@@ -41,7 +39,7 @@ chtardii::chtardii() : Form("chtardii") {
   set_border_style(0);
   move(left(), top(), 8160, 6540);
   set_key_preview(true);
-  apply(kControlesChtardii);
+  apply(table_chtardii());
   g1.on_click = [this] { choisit(g1.row()); };
 }
 

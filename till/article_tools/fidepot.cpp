@@ -38,7 +38,7 @@ constexpr std::array<int, 3> kZonesLibresFidepot = {40, 60, 80};
 const std::vector<ControlDef>& table_fidepot() {
   static const std::vector<ControlDef> t = [] {
     std::vector<ControlDef> v;
-    for (int i = 0; i < 8; ++i) v.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
+    X_CAIS_22::ajoute_places_cadre(v);
     auto legende = [&](int i, int gauche, int haut, int largeur, std::string_view texte) {
       v.push_back({"Label1", i, Kind::label, gauche, haut, largeur, 300, texte, kLegendeFidepot});
     };
