@@ -57,6 +57,7 @@ void chtardii::remplit() {
   g1.set_rows(1);
   g1.set_col_width(0, largeur_code);
   g1.set_col_width(1, g1.width() - 285 - largeur_code);
+  g1.set_col_width(2, 0);  // the family letter is kept, never shown
   g1.set_col_alignment(0, ui::flexAlignCenterCenter);
   g1.set_col_alignment(1, ui::flexAlignRightCenter);
   g1.set_text_matrix(0, 0, "Standard");
