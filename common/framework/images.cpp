@@ -170,6 +170,9 @@ constexpr Image kImages[] = {
     {138, "actions/document-print-preview"},
     {68, "apps/system-software-install"},  // the printer tool's assisted installation
     {69, "apps/preferences-system"},  // the printer tool's technical installation
+    // The article and stock menu: detailed cards, quick card, stock exits, receipts, search.
+    {61, "actions/document-edit"},      {52, "actions/document-new"},      {62, "actions/document-export"},
+    {63, "actions/document-import"},    {132, "actions/edit-find"},
 };
 
 // Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile.

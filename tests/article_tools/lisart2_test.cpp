@@ -109,6 +109,38 @@ TEST_F(Lisart2, AnUnchosenCategoryAsksToCancelTheSale) {
   EXPECT_EQ(composition, avant);
 }
 
+// Only a category with an article offered is to be chosen: one without article, or pushed past
+// the last row of the grid, is neither marked nor offered, and its entry is skipped at the sale.
+TEST_F(Lisart2, MarksExactlyTheCategoriesWithAnArticleOffered) {
+  for (int i = 0; i < 9; ++i) article("NEUF" + std::to_string(i), "Neuf " + std::to_string(i), 1, "NEUF");
+  for (int i = 0; i < 3; ++i) article("TROIS" + std::to_string(i), "Trois " + std::to_string(i), 1, "TROIS");
+  enr_header();
+  composition = entree("#C#NEUF", "", "1") + entree("#C#VIDE", "", "1") + entree("#C#TROIS", "", "1");
+  const bool ok = choisit([](lisart2& f, ui::Driver& d) {
+    EXPECT_EQ(f.g2.text_matrix(0, 4), "X");
+    EXPECT_EQ(f.g2.text_matrix(1, 4), "");
+    EXPECT_EQ(f.g2.text_matrix(2, 4), "X");
+    EXPECT_EQ(f.g1.text_matrix(2, 0), "Trois 0");  // 9 articles take two rows
+    d.click_cell("g1", 1, 1).click_cell("g1", 2, 2).click("bt_prog", 0);
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(g.texte_travail, "");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(composition, entree("NEUF8", "", "1") + entree("#C#VIDE", "", "1") + entree("TROIS2", "", "1"));
+
+  // 210 articles fill the 30 rows: the next category is pushed out.
+  for (int i = 0; i < 210; ++i) article("P" + txt::zeros(i, 3), "Plein " + txt::zeros(i, 3), 1, "PLEIN");
+  enr_header();
+  composition = entree("#C#PLEIN", "", "1") + entree("#C#DES", "", "1");
+  EXPECT_TRUE(choisit([](lisart2& f, ui::Driver& d) {
+    EXPECT_EQ(f.g1.text_matrix(29, 6), "Plein 209");
+    EXPECT_EQ(f.g2.text_matrix(0, 4), "X");
+    EXPECT_EQ(f.g2.text_matrix(1, 4), "");
+    d.click_cell("g1", 0, 0).click("bt_prog", 0);
+  }));
+  EXPECT_EQ(g.texte_travail, "");
+}
+
 // The sale of the composed article through the chooser: the chosen articles at the entries'
 // prices; cancelled, no line at all.
 TEST_F(Lisart2, TheSaleSellsTheChosenArticles) {

@@ -128,8 +128,10 @@ TEST_F(Ecran, StockMenuChoicesAndTheirRights) {
       {"#JRAPP*3", {7}, {}, {}},
       {"#JRAPP*3", {9}, {"entsto:#JRAPP*3"}, {}},
       {"#JRAPP*5", {}, {}, {"barre"}},
-      {"#JRAPP*6", {}, {"mouvstk:#JRAPP*6"}, {}},
-      {"#JRAPP*7", {}, {"mouvstk:#JRAPP*7"}, {}},
+      {"#JRAPP*6", {}, {}, {}},  // the movement sheets move stock: refused without right 9
+      {"#JRAPP*7", {7}, {}, {}},
+      {"#JRAPP*6", {9}, {"mouvstk:#JRAPP*6"}, {}},
+      {"#JRAPP*7", {9}, {"mouvstk:#JRAPP*7"}, {}},
       {"#JRAPP*4", {9}, {}, {}},
       {"#JRAPP*0", {9}, {}, {}},
       {"#JRAPP*0", {7}, {}, {"/ACCART/"}},
@@ -154,6 +156,13 @@ TEST_F(Ecran, StockMenuChoicesAndTheirRights) {
   reponses["chmodar"] = " ";
   f.menu_articles_stock();
   EXPECT_EQ(ecrans, std::vector<std::string>{"chmodar:"});
+  // Its answer opens the module, under the answer's right.
+  ecrans.clear();
+  droits({9});
+  reponses["chmodar"] = "6";
+  f.menu_articles_stock();
+  EXPECT_EQ(ecrans, (std::vector<std::string>{"chmodar:", "mouvstk:6"}));
+  EXPECT_EQ(g.titre_dialogue, "S");
 }
 
 TEST_F(Ecran, CreationLoopRefusesAKnownReferenceAndAsksTheNext) {

@@ -74,7 +74,9 @@
 #include "till/article_tools/ch_fam.h"
 #include "till/article_tools/ch_crea.h"
 #include "till/article_tools/ch_utils2.h"
+#include "till/article_tools/chmodar.h"
 #include "till/article_tools/chtardii.h"
+#include "till/article_tools/fidepot.h"
 #include "till/article_tools/menufor.h"
 #include "till/customer_accounts/comptcli.h"
 #include "till/customer_accounts/ducli.h"
@@ -547,6 +549,18 @@ TEST_F(Ecrans, change_typ) { EXPECT_ECRAN("change_typ", ui::the<change_typ>(), [
 TEST_F(Ecrans, lisar2) { EXPECT_ECRAN("lisar2", ui::the<lisar2>(), [] { ui::the<lisar2>().show_modal(); }); }
 TEST_F(Ecrans, detamouv) { EXPECT_ECRAN("detamouv", ui::the<detamouv>(), [] { ui::the<detamouv>().show_modal(); }); }
 TEST_F(Ecrans, multiss) { EXPECT_ECRAN("multiss", ui::the<multiss>(), [] { ui::the<multiss>().show_modal(); }); }
+TEST_F(Ecrans, chmodar) {
+  const auto montre = [] { ui::the<chmodar>().show_modal(); };
+  EXPECT_ECRAN("chmodar", ui::the<chmodar>(), montre);
+  EXPECT_ECRAN("chmodar_infos", ui::the<chmodar>(), montre, {}, [] {
+    chmodar& f = ui::the<chmodar>();
+    f.affiche_infos();
+    f.Label3[chmodar::designation].set_caption("Pain de campagne aux céréales et graines");
+    f.lab_photo.set_visible(true);
+  });
+  EXPECT_ECRAN("chmodar_recherche", ui::the<chmodar>(), montre, {}, [] { ui::the<chmodar>().Label7_Click(8); });
+}
+TEST_F(Ecrans, fidepot) { EXPECT_ECRAN("fidepot", ui::the<fidepot>(), [] { ui::the<fidepot>().show_modal(); }); }
 TEST_F(Ecrans, lisart2) { EXPECT_ECRAN("lisart2", ui::the<lisart2>(), [] { ui::the<lisart2>().show_modal(); }); }
 TEST_F(Ecrans, styyl) { EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); }); }
 TEST_F(Ecrans, exptcc) { EXPECT_ECRAN("exptcc", ui::the<exptcc>(), [] { ui::the<exptcc>().show_modal(); }); }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/base/rec.h"
 #include "common/base/recfile.h"
@@ -61,9 +63,31 @@ enr_article_depot lit_article_depot(int32_t k);
 // The reference of article k as stored (15 characters); "" for a number outside the file.
 std::string reference_depot(int32_t k);
 
+// Changes article k under the file's lock: the record is read afresh, `modifie` changes it and it
+// is written back, so what another post wrote meanwhile in the fields `modifie` leaves alone is
+// kept. False when the lock cannot be taken, k is outside the file or the write fails.
+bool modifie_article_depot(int32_t k, const std::function<void(enr_article_depot&)>& modifie);
+
 // Marks article k sold: under the file's lock the record is read afresh and, when its date of
 // sale is still blank, takes the sale price, the purchase price and the date of sale.
 enum class Vente { vendu, deja_vendu, echec };
 Vente enregistre_vente(int32_t k, double prix_vente, double prix_achat, const std::string& date);
+
+// ---- Codes ---------------------------------------------------------------------------------
+// The code of consignment number n: "885", n on 9 digits and the EAN-13 check digit.
+std::string code_depot(long numero);
+// The quick code of a consignment code: "XDP" + characters 4 to 12 as a number
+// ("8850000001239" gives "XDP123").
+std::string code_rapide(std::string_view code);
+// The 12 characters every code of a quick code starts with: "885" + the number after its first
+// three characters on 9 digits ("XDP123" gives "885000000123").
+std::string cle_code_rapide(std::string_view code_rapide);
+// The first article whose code starts with the key of `code_rapide`; -1 when none does (an erased article reads "(NUL)" and never matches) or the
+// file cannot be opened.
+int32_t cherche_code_rapide(std::string_view code_rapide);
+// A code typed or scanned where articles are looked up: with the consignment mode on (switch 48),
+// a text starting "XDP" in any case is returned as typed and a scanned code starting "885" as its
+// quick code; "" for any other text, and for every text with the mode off.
+std::string code_depot_saisi(std::string_view saisie);
 
 }  // namespace depocc

@@ -163,6 +163,7 @@ void lisart2::offre_articles(const std::vector<std::string>& categories) {
 
   int r = 0, p = 0, couleur = 0;
   std::string prefixe;
+  std::vector<bool> offerte(kEntreesLisart2, false);
   for (const Offre& o : offres) {
     const std::string debut = txt::left(o.cle, 2);
     if (debut != prefixe) {
@@ -177,13 +178,17 @@ void lisart2::offre_articles(const std::vector<std::string>& categories) {
     g1.set_text_matrix(r, p, txt::trim(txt::mid(o.cle, 3)));
     if (ressources().bt_coul.exists(couleur)) g1.set_cell_picture(r, p, ressources().bt_coul[couleur].picture());
     choix_[static_cast<size_t>(r)][static_cast<size_t>(p)] = prefixe + ":" + std::to_string(o.k);
+    const int c = static_cast<int>(txt::val(prefixe));
+    if (c >= 0 && c < kEntreesLisart2) offerte[static_cast<size_t>(c)] = true;
     if (++p >= kColonnesUtilesLisart2) {
       p = 0;
       ++r;
     }
   }
-  const int derniere = static_cast<int>(txt::val(prefixe));
-  for (int i = 0; i <= derniere && i < kEntreesLisart2; ++i) {
+  // Only a category with an article offered must be chosen: one without (empty, or pushed past
+  // the last row) could only end in a cancelled sale, and its entry is skipped at the sale.
+  for (int i = 0; i < kEntreesLisart2; ++i) {
+    if (!offerte[static_cast<size_t>(i)]) continue;
     g2.set_cell_back_colour(i, 0, kAChoisirLisart2);
     g2.set_text_matrix(i, 4, "X");
   }

@@ -60,14 +60,11 @@ bool depot_vente() {
                            depocc::fichier_depot_vente().error());
     return true;
   }
-  const std::string cle = "885" + txt::zeros(static_cast<long>(txt::val(txt::mid(g.saisie, 4))), 9);
-  const int32_t nombre = enr_article_depot::read(depocc::fichier_depot_vente(), 1).nb_fiches;
-  for (int32_t i = 1; i <= nombre; ++i) {
-    if (!txt::starts_with(depocc::lit_article_depot(i).reference, txt::left(cle, 12))) continue;
-    g.rang_depot = i;
-    if (relais().valide_vente_depot) relais().valide_vente_depot();
-    return true;
-  }
+  // The till's own rule: "XDP" in upper case, whatever the consignment mode.
+  const int32_t k = depocc::cherche_code_rapide(g.saisie);
+  if (k < 1) return true;
+  g.rang_depot = k;
+  if (relais().valide_vente_depot) relais().valide_vente_depot();
   return true;
 }
 

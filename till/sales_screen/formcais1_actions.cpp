@@ -188,7 +188,8 @@ void formcais1::menu_articles_stock() {
   choix = txt::trim(choix);
   if (choix.empty()) return;
   const bool droit_7 = choix == "0" || choix == "2" || choix == "4";
-  const bool droit_9 = choix == "1" || choix == "3";
+  // The movement sheets move stock as the quick exit and the receipt do: the same right.
+  const bool droit_9 = choix == "1" || choix == "3" || choix == "6" || choix == "7";
   if ((droit_7 && !droit(7)) || (droit_9 && !droit(9))) {
     signal_no();
     return;

@@ -62,11 +62,13 @@
 #include "till/article_tools/ch_fam.h"
 #include "till/article_tools/ch_utils2.h"
 #include "till/article_tools/change_typ.h"
+#include "till/article_tools/chmodar.h"
 #include "till/article_tools/detamouv.h"
 #include "till/article_tools/gesart.h"
 #include "till/article_tools/lisar2.h"
 #include "till/article_tools/depocc.h"
 #include "till/article_tools/etiqrapid.h"
+#include "till/article_tools/fidepot.h"
 #include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisart2.h"
 #include "till/article_tools/menufor.h"
@@ -367,6 +369,10 @@ void branche_services() {
   // Consignment articles: the sale of a scanned one, and the article list's answer above 1000000.
   vente::relais().valide_vente_depot = vente_depot::valide_vente_depot;
   vente::voisins_touches().reference_depot = depocc::reference_depot;
+  // The consignment article's card (g.rang_depot), for the consignment screen.
+  CAISSE::enregistre_ecran("fidepot", [] { ui::the<fidepot>().show_modal(); });
+  // The article and stock menu with its article information and special-zone search.
+  CAISSE::enregistre_ecran("chmodar", [] { ui::the<chmodar>().show_modal(); });
   // Quick stock exits from the article and stock menu.
   formcais1::voisins_actions().sorti_stock_rap = sorties_rapides::sorti_stock_rap;
   formcais1::voisins_actions().sorti_rap_barre = sorties_rapides::sorti_rap_barre;
