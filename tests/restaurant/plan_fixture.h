@@ -1,4 +1,5 @@
-// A room plan of the data folder whose tables have the given captions, one after the other.
+// A room plan of the data folder whose tables have the given captions (and picture kinds), one
+// after the other; two pictures compared pixel by pixel.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture/picture.h"
 #include "till/restaurant/plan_mod.h"
 
-inline void ecrit_plan_tables(const std::vector<std::string>& libelles) {
+inline void ecrit_plan_tables(const std::vector<std::string>& libelles, const std::vector<float>& genres = {}) {
   ASSERT_TRUE(plan_mod::ouvre_plan_salle());
   recfile::File& f = plan_mod::fichier_plan_salle();
   enr_plan_table tete = enr_plan_table::read(f, 1);
@@ -22,7 +24,16 @@ inline void ecrit_plan_tables(const std::vector<std::string>& libelles) {
     t.largeur = t.hauteur = 1142;
     t.taille_police = 18;
     t.police = "arial";
+    if (k < genres.size()) t.image = genres[k];
     ASSERT_TRUE(t.write(f, static_cast<long>(k) + 2));
   }
   f.close();
+}
+
+inline bool meme_image(const pic::Picture& a, const pic::Picture& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.point(x, y) != b.point(x, y)) return false;
+  return true;
 }
