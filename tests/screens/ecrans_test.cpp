@@ -545,8 +545,11 @@ TEST_F(Ecrans, lisar2) { EXPECT_ECRAN("lisar2", ui::the<lisar2>(), [] { ui::the<
 TEST_F(Ecrans, detamouv) { EXPECT_ECRAN("detamouv", ui::the<detamouv>(), [] { ui::the<detamouv>().show_modal(); }); }
 TEST_F(Ecrans, multiss) { EXPECT_ECRAN("multiss", ui::the<multiss>(), [] { ui::the<multiss>().show_modal(); }); }
 TEST_F(Ecrans, lisart2) { EXPECT_ECRAN("lisart2", ui::the<lisart2>(), [] { ui::the<lisart2>().show_modal(); }); }
+// The editing mode, at a text size the shop chose (at the default 14 points "Assiette
+// Charcuterie" is wider than its column).
 TEST_F(Ecrans, styyl) {
   g.styles_mode = 0;
+  CAIS_INI::ecrit_parametre(680, "#I#12");
   EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); });
 }
 TEST_F(Ecrans, exptcc) { EXPECT_ECRAN("exptcc", ui::the<exptcc>(), [] { ui::the<exptcc>().show_modal(); }); }

@@ -35,7 +35,7 @@ const std::vector<ui::ControlDef>& controles_plant() {
     v.push_back({"tabb", 0, Kind::image, 0, 0, 1142, 1142, "", {}, "", {.visible = false, .stretch = true}});
     v.push_back({"nmpp", 0, Kind::label, 0, 0, 1142, 1142, "", {"Arial", 18, true}, "",
                  {.visible = false, .alignment = ui::vbCenter, .transparent = true, .word_wrap = true}});
-    v.push_back({"Label1", 0, Kind::label, 120, 10380, 6540, 600, "Cliquez sur le nb de couverts puis sur le numéro de table",
+    v.push_back({"Label1", 0, Kind::label, 120, 10560, 6540, 450, "Cliquez sur le nb de couverts puis sur le numéro de table",
                  kPlantTexte, "", {.word_wrap = true}});
     v.push_back({"Label2", 0, Kind::label, 120, 9150, 1600, 255, "Nb de Couvert", kPlantTexte});
     v.push_back({"couverts", 0, Kind::label, 120, 9420, 1600, 435, "--", {"Arial", 14.25, true}, "",
@@ -43,7 +43,7 @@ const std::vector<ui::ControlDef>& controles_plant() {
     v.push_back({"g1", 0, Kind::grid, 1800, 9360, 4830, 540, "", {"Arial", 12, true}});
     v.push_back({"Label3", 0, Kind::label, 6750, 9150, 2070, 255, "Liste des tables ouvertes ", {"Arial", 8.25, true}});
     v.push_back({"List1", 0, Kind::list_box, 6750, 9420, 2070, 1400, "", kPlantTexte});
-    v.push_back({"aide", 0, Kind::label, 120, 10020, 6540, 300, "", kPlantTexte, "", {.fore = 0x0000C0}});
+    v.push_back({"aide", 0, Kind::label, 120, 9960, 6540, 540, "", kPlantTexte, "", {.fore = 0x0000C0, .word_wrap = true}});
     bouton_prog::ajoute_place_bouton(v, 1, 10650, 9360);
     bouton_prog::ajoute_place_bouton(v, 3, 11760, 9360);
     bouton_prog::ajoute_place_bouton(v, 2, 12870, 9360);
@@ -67,7 +67,7 @@ const std::vector<ui::ControlDef>& controles_plant() {
     v.push_back({"numtab", 0, Kind::label, 1800, 240, 1500, 540, "", {"Arial", 20, true}, "",
                  {.back = 0xFFFFFF, .alignment = ui::vbCenter, .border_style = 1}});
     v.push_back({"detail", 0, Kind::label, 3540, 360, 11520, 300, "", {"Arial", 9, false}});
-    v.push_back({"g2", 0, Kind::grid, 240, 960, 14820, 8040, "", {"Arial", 11, true}});
+    v.push_back({"g2", 0, Kind::grid, 240, 960, 14820, 8040, "", {"Arial", 10, true}});
     v.push_back({"Label5", 0, Kind::label, 240, 9150, 3000, 255, "Statut de la Ligne", kPlantTexte});
     const char* const statuts[] = {"Non envoyé", "Sélectionner ce plat", "Déja envoyé"};
     for (int i = 0; i < 3; ++i) {
@@ -182,6 +182,7 @@ void plant::charge() {
       g1.set_text_matrix(0, c, std::to_string(c + 1));
       g1.set_cell_picture(0, c, fond);
     }
+    g1.set_row_height(0, 510);
   });
   g.texte_travail.clear();
   etape([&] {
