@@ -52,26 +52,11 @@ class PanneauCuisine : public ::testing::Test {
 
   void SetUp() override {
     print::ensure_application();
-    host->respond("form97", [this](ui::Driver& m) {
-      messages.push_back(g.msg_texte);
-      if (m.visible("Text2")) {
-        const std::string s = saisies.empty() ? "" : saisies.front();
-        if (!saisies.empty()) saisies.erase(saisies.begin());
-        if (s == "\x1b") {
-          m.key(ui::vbKeyEscape);
-          return;
-        }
-        m.control("Text2").set_text(s);
-        m.key(ui::vbKeyReturn);
-        return;
-      }
-      if (g.msg_reponse == 4) {
-        g.msg_reponse = reponse;
-        m.form().unload();
-        return;
-      }
-      m.key(ui::vbKeyReturn);
-    }, -1);
+    repond_messages(*host, messages, [this] {
+      const std::string s = saisies.empty() ? "" : saisies.front();
+      if (!saisies.empty()) saisies.erase(saisies.begin());
+      return s;
+    }, &reponse);
     // The lines as sent to the on-screen receipt printer.
     host->respond("ticv", [this](ui::Driver& v) {
       const ui::ListBox& envoyees = ressources().listvirt;

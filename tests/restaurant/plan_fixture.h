@@ -1,13 +1,15 @@
 // A room plan of the data folder whose tables have the given captions (and picture kinds), one
-// after the other; two pictures compared pixel by pixel.
+// after the other; the message boxes of the restaurant screens answered.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/picture/picture.h"
+#include "common/base/globals.h"
+#include "platform/ui/headless.h"
 #include "till/restaurant/plan_mod.h"
 
 inline void ecrit_plan_tables(const std::vector<std::string>& libelles, const std::vector<float>& genres = {}) {
@@ -30,10 +32,27 @@ inline void ecrit_plan_tables(const std::vector<std::string>& libelles, const st
   f.close();
 }
 
-inline bool meme_image(const pic::Picture& a, const pic::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.point(x, y) != b.point(x, y)) return false;
-  return true;
+// Answers every message box, its text kept in `messages`: an entry question with `saisie()`
+// ("\x1b" cancels it), a yes/no question with `*reponse` (6 yes, 7 no), a notice with Enter.
+inline void repond_messages(ui::Headless& host, std::vector<std::string>& messages,
+                            std::function<std::string()> saisie, const int* reponse) {
+  host.respond("form97", [&messages, saisie, reponse](ui::Driver& m) {
+    messages.push_back(g.msg_texte);
+    if (m.visible("Text2")) {
+      const std::string s = saisie();
+      if (s == "\x1b") {
+        m.key(ui::vbKeyEscape);
+        return;
+      }
+      m.control("Text2").set_text(s);
+      m.key(ui::vbKeyReturn);
+      return;
+    }
+    if (g.msg_reponse == 4) {
+      g.msg_reponse = *reponse;
+      m.form().unload();
+      return;
+    }
+    m.key(ui::vbKeyReturn);
+  }, -1);
 }

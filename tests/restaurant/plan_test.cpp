@@ -15,6 +15,7 @@
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 #include "tests/restaurant/plan_fixture.h"
+#include "tests/support/images.h"
 #include "tests/support/tempdir.h"
 #include "till/restaurant/plaat.h"
 #include "till/restaurant/plan_mod.h"
@@ -34,24 +35,7 @@ class PlanTables : public ::testing::Test {
   int reponse = 6;
 
   void SetUp() override {
-    host->respond("form97", [this](ui::Driver& m) {
-      messages.push_back(g.msg_texte);
-      if (m.visible("Text2")) {
-        if (saisie == "\x1b") {  // the question cancelled
-          m.key(ui::vbKeyEscape);
-          return;
-        }
-        m.control("Text2").set_text(saisie);
-        m.key(ui::vbKeyReturn);
-        return;
-      }
-      if (g.msg_reponse == 4) {
-        g.msg_reponse = reponse;
-        m.form().unload();
-        return;
-      }
-      m.key(ui::vbKeyReturn);
-    }, -1);
+    repond_messages(*host, messages, [this] { return saisie; }, &reponse);
     ressources().trans_mess.set_caption("");
   }
   void TearDown() override {
@@ -292,7 +276,7 @@ class PlanImages : public PlanTables {
     g.plan_fond = 0;
     PlanTables::TearDown();
   }
-  bool montre(int k, int n) { return meme_image(p.tabb[k].picture(), images_restaurant().plll[n].picture()); }
+  bool montre(int k, int n) { return testsupport::meme_image(p.tabb[k].picture(), images_restaurant().plll[n].picture()); }
 };
 
 TEST_F(PlanImages, EachTableShowsThePictureOfItsKindAndState) {
@@ -318,8 +302,8 @@ TEST_F(PlanImages, EachTableShowsThePictureOfItsKindAndState) {
   EXPECT_TRUE(montre(2, 9));
   // Its waiting panel shows the table as it is now and free, the bill and the release.
   p.clic_table("3");
-  EXPECT_TRUE(meme_image(p.attreg_img[0].picture(), images_restaurant().plll[203].picture()));
-  EXPECT_TRUE(meme_image(p.attreg_img[1].picture(), images_restaurant().plll[3].picture()));
+  EXPECT_TRUE(testsupport::meme_image(p.attreg_img[0].picture(), images_restaurant().plll[203].picture()));
+  EXPECT_TRUE(testsupport::meme_image(p.attreg_img[1].picture(), images_restaurant().plll[3].picture()));
   EXPECT_FALSE(p.attreg_img[2].picture().empty());
   EXPECT_FALSE(p.attreg_img[3].picture().empty());
   EXPECT_EQ(p.attreg.left() + p.attreg.width() / 2, p.width() / 2);

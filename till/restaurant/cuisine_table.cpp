@@ -6,6 +6,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/printers/Module2222.h"
