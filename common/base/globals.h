@@ -517,6 +517,9 @@ struct Globals {
   std::string prefixe_macro_touche;       // parameter 1965 with switch 168; "" = none
   int16_t ticket_papier_devant = 0;       // switch 123
   std::string liste_tables_plan;          // "001|002|..." tables of the plan file
+  int16_t plan_nb_tables = 0;            // tables of the room plan as drawn last
+  std::array<float, 201> plan_images{};   // picture kind of drawn table k (1 to 200)
+  int16_t plan_fond = 0;                  // 1: the room plan is drawn over its background picture
   int16_t multi_utilisateur = 0;          // -1: the multi-user features are present
   int16_t nb_multi_utilisateurs = 0;      // users of the quick multi-user panel; 0 = mode off
   int multi_utilisateur_choisi = 0;       // user chosen by the last touch on the panel

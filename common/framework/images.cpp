@@ -173,6 +173,7 @@ constexpr Image kImages[] = {
     // The article and stock menu: detailed cards, quick card, stock exits, receipts, search.
     {61, "actions/document-edit"},      {52, "actions/document-new"},      {62, "actions/document-export"},
     {63, "actions/document-import"},    {132, "actions/edit-find"},
+    {139, "actions/view-financial-account"},  // a table's bill waiting for its payment
 };
 
 // Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile.
@@ -404,6 +405,30 @@ static pic::Picture feuille_facture(int parts, bool graphique) {
   return p;
 }
 
+// Picture 94, the colour swatches of the styles editor: three rows of eight colours (the hues,
+// their light shades, black to white), each swatch 24 pixels square with a grey edge.
+static pic::Picture palette_couleurs() {
+  constexpr int cote = 24, colonnes = 8, rangees = 3;
+  static const pic::Picture palette = [] {
+    pic::Picture p(colonnes * cote, rangees * cote, pic::rgb(255, 255, 255));
+    const int teintes[colonnes][3] = {{255, 0, 0},   {255, 128, 0}, {255, 255, 0}, {0, 192, 0},
+                                      {0, 192, 192}, {0, 64, 255},  {128, 0, 255}, {255, 0, 192}};
+    for (int r = 0; r < rangees; ++r)
+      for (int c = 0; c < colonnes; ++c) {
+        const int gris = c * 255 / (colonnes - 1);
+        auto clair = [](int x) { return x + (255 - x) * 55 / 100; };
+        const pic::Colour couleur =
+            r == 0   ? pic::rgb(teintes[c][0], teintes[c][1], teintes[c][2])
+            : r == 1 ? pic::rgb(clair(teintes[c][0]), clair(teintes[c][1]), clair(teintes[c][2]))
+                     : pic::rgb(gris, gris, gris);
+        p.rectangle(c * cote, r * cote, cote, cote, couleur, true);
+        p.rectangle(c * cote, r * cote, cote, cote, pic::rgb(128, 128, 128), false);
+      }
+    return p;
+  }();
+  return palette;
+}
+
 pic::Picture charge_image(const std::string& nom) {
   pic::Picture p;
   if (p.load(recfile::resolve(fichier_programme(nom)))) return p;
@@ -415,6 +440,7 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 168) return planche_fonds_billets();
     if (n == 16) return code_barre_exemple();
     if (n == 40) return signe_interdit();
+    if (n == 94) return palette_couleurs();
     if (n >= 151 && n <= 162) return feuille_mois(n - 150);
     if (n == 20) return feuille_facture(1, true);
     if (n == 26) return feuille_facture(1, false);
@@ -544,6 +570,79 @@ pic::Picture piece_cadre(bool fin, int k) {
     case 7: p.rectangle(0, 0, c, band, light, true); break;
     default: break;
   }
+  return p;
+}
+
+namespace {
+
+// A table seen from above: a top of the state's colour with a dark edge and its chairs. The kind
+// gives the shape: round, square or long, with two to eight places.
+pic::Picture dessine_table(int genre, int etat) {
+  constexpr int cote = 76;
+  const pic::Colour plateaux[] = {pic::rgb(150, 215, 150), pic::rgb(250, 170, 70), pic::rgb(230, 70, 70)};
+  const pic::Colour plateau = plateaux[etat], bord = pic::rgb(70, 50, 30), chaise = pic::rgb(120, 90, 60);
+  pic::Picture p(cote, cote, pic::rgb(255, 255, 255));
+  const bool ronde = genre % 3 == 1;
+  const bool longue = genre % 3 == 2;
+  const int places = 2 + 2 * (genre % 4);
+  if (ronde) {
+    for (int k = 0; k < places; ++k) {
+      static constexpr int dx[] = {0, 26, 0, -26, 18, -18, 18, -18}, dy[] = {-26, 0, 26, 0, -18, 18, 18, -18};
+      p.circle(38 + dx[k], 38 + dy[k], 7, chaise, true);
+    }
+    p.circle(38, 38, 22, plateau, true);
+    p.circle(38, 38, 22, bord, false, 2);
+  } else {
+    const int largeur = longue ? 60 : 44, hauteur = longue ? 30 : 44;
+    const int x = (cote - largeur) / 2, y = (cote - hauteur) / 2;
+    for (int k = 0; k < places; ++k) {
+      const int colonne = k / 2 % 4, dessus = k % 2;
+      const int cx = x + largeur * (colonne + 1) / (places / 2 + 1);
+      p.rectangle(cx - 6, dessus ? y - 12 : y + hauteur + 2, 12, 10, chaise, true);
+    }
+    p.rectangle(x, y, largeur, hauteur, plateau, true);
+    p.rectangle(x, y, largeur, hauteur, bord, false, 2);
+  }
+  // A shape of the room (kinds 9 to 14: bar, counter, plants...) is grey and has no chairs.
+  if (genre >= 9 && genre <= 14) {
+    p.fill(pic::rgb(255, 255, 255));
+    p.rectangle(6, 22 + (genre - 9) * 2, 64, 32 - (genre - 9) * 4, pic::rgb(180, 180, 180), true);
+    p.rectangle(6, 22 + (genre - 9) * 2, 64, 32 - (genre - 9) * 4, bord, false, 2);
+  }
+  return p;
+}
+
+}  // namespace
+
+pic::Picture image_table(int n) {
+  const int genre = n % 100, etat = n / 100;
+  if (n < 0 || genre > 15 || etat > 2) return pic::Picture();
+  if (etat > 0 && genre >= 9 && genre <= 14) return pic::Picture();
+  return dessine_table(genre, etat);
+}
+
+pic::Picture statut_cuisine(int statut) {
+  pic::Picture p(20, 20, pic::rgb(255, 255, 255));
+  switch (statut) {
+    case 1:  // chosen: a green tick
+      p.circle(10, 10, 9, pic::rgb(0, 160, 0), true);
+      p.line(5, 10, 9, 14, pic::rgb(255, 255, 255), 2);
+      p.line(9, 14, 15, 6, pic::rgb(255, 255, 255), 2);
+      break;
+    case 2:  // sent: a blue disc with a bar
+      p.circle(10, 10, 9, pic::rgb(30, 90, 200), true);
+      p.rectangle(5, 9, 10, 3, pic::rgb(255, 255, 255), true);
+      break;
+    default:  // not sent: an empty ring
+      p.circle(10, 10, 8, pic::rgb(150, 150, 150), false, 2);
+      break;
+  }
+  return p;
+}
+
+pic::Picture case_couverts() {
+  pic::Picture p(40, 34, pic::rgb(250, 240, 215));
+  p.rectangle(0, 0, 40, 34, pic::rgb(170, 140, 90), false, 2);
   return p;
 }
 

@@ -35,6 +35,13 @@ pic::Picture face_bouton(int choix);
 pic::Picture coche(bool cochee);
 // The padlock that marks a user who has a code (the resource window's Image5(3)).
 pic::Picture cadenas();
+// The restaurant's table pictures: kind k (0 to 15) free, k + 100 open, k + 200 waiting for its
+// payment; kinds 9 to 14 have only their free picture (an empty picture for the others).
+pic::Picture image_table(int n);
+// The kitchen status of a dish: 0 not sent, 1 chosen for sending, 2 already sent.
+pic::Picture statut_cuisine(int statut);
+// The face of a covers cell of the table plan.
+pic::Picture case_couverts();
 // Piece k (0 to 7) of the normal (C = 480) or thin (C = 180) skin frame.
 pic::Picture piece_cadre(bool fin, int k);
 

@@ -112,6 +112,7 @@ std::vector<ControlDef> table() {
   for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
   for (int i = 0; i < 8; ++i) t.push_back({"ccbm", i, Kind::image, 0, 0, 180, 180});
   t.push_back({"btc", 71, Kind::image, 0, 0, 1095, 1095});
+  t.push_back({"btc", 75, Kind::image, 0, 0, 600, 510});
   t.push_back({"bt_fonc", 46, Kind::image, 0, 0, 1095, 1095});
   return t;
 }
@@ -148,6 +149,7 @@ void icc::load() {
     ccbm[k].set_picture(images::piece_cadre(true, k));
   }
   btc[71].set_picture(images::fond_bouton());
+  btc[75].set_picture(images::case_couverts());
   bt_fonc[46].set_picture(images::fond_bouton());
   tclavv.set_picture(images::fond_bouton());
   gflg.set_picture(images::image_ressource("gflg"));

@@ -1,5 +1,6 @@
 #include "common/printers/Module2222.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <string_view>
@@ -198,7 +199,7 @@ void imprime_ligne_cuisine() {
   p.print(g.texte_travail);
 }
 
-void envoie_ligne_cuisine_brute(std::string& ligne) {
+bool envoie_ligne_cuisine_brute(std::string& ligne) {
   const int mode = g.mode_accents_cuisine;
   std::string octets;
   std::string converti;
@@ -216,8 +217,10 @@ void envoie_ligne_cuisine_brute(std::string& ligne) {
     converti += un;
   }
   ligne = converti;
-  envoie_octets_cuisine(octets + "\n");
+  return envoie_octets_cuisine(octets + "\n");
 }
+
+int marge_cuisine() { return std::max(0, etat_brut_2222.marge); }
 
 bool envoie_octets_cuisine(const std::string& octets) {
   ControleSerie& port = port_cuisine_2222();

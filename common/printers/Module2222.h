@@ -38,8 +38,13 @@ void imprime_ligne_cuisine();
 
 // Raw path: converts `ligne` in place by the accent mode (1 plain letters; 2 the printer's own
 // code page, `ligne` then holding the bytes sent) and sends it, as Windows-1252 for the rest,
-// followed by a line feed. Nothing is sent while the port is closed.
-void envoie_ligne_cuisine_brute(std::string& ligne);
+// followed by a line feed. Nothing is sent while the port is closed. False when nothing went
+// out: the port is closed or the write failed.
+bool envoie_ligne_cuisine_brute(std::string& ligne);
+
+// Raw path: the left margin of the serial kitchen printer (record 19 of "w_imprc5.wdo"), as read
+// by the last opening.
+int marge_cuisine();
 
 // Raw path: bytes sent as they are (no conversion, no line feed); false when the port is
 // closed or the write fails.

@@ -8,11 +8,14 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/framework/icr.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/peripherals/icc.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 #include "tests/restaurant/plan_fixture.h"
+#include "tests/support/images.h"
 #include "tests/support/tempdir.h"
 #include "till/restaurant/plaat.h"
 #include "till/restaurant/plan_mod.h"
@@ -32,24 +35,7 @@ class PlanTables : public ::testing::Test {
   int reponse = 6;
 
   void SetUp() override {
-    host->respond("form97", [this](ui::Driver& m) {
-      messages.push_back(g.msg_texte);
-      if (m.visible("Text2")) {
-        if (saisie == "\x1b") {  // the question cancelled
-          m.key(ui::vbKeyEscape);
-          return;
-        }
-        m.control("Text2").set_text(saisie);
-        m.key(ui::vbKeyReturn);
-        return;
-      }
-      if (g.msg_reponse == 4) {
-        g.msg_reponse = reponse;
-        m.form().unload();
-        return;
-      }
-      m.key(ui::vbKeyReturn);
-    }, -1);
+    repond_messages(*host, messages, [this] { return saisie; }, &reponse);
     ressources().trans_mess.set_caption("");
   }
   void TearDown() override {
@@ -86,6 +72,35 @@ TEST_F(PlanTables, TableNumbers) {
   const std::pair<std::string, std::string> cas[] = {
       {"7", "007"}, {" 42", "042"}, {"", "000"}, {"\n07", "007"}, {"Bar", "000"}, {"1234", "1234"}, {"12.6", "013"}};
   for (const auto& [texte, attendu] : cas) EXPECT_EQ(restomod::formate_table(texte), attendu) << texte;
+}
+
+TEST_F(PlanTables, TheStandardPlanHasFiftyTablesAndKeepsTheRecordsPastIt) {
+  ASSERT_TRUE(plan_mod::ouvre_plan_salle());
+  enr_plan_table loin;
+  loin.libelle = "Terrasse";
+  ASSERT_TRUE(loin.write(plan_mod::fichier_plan_salle(), 52));
+  ASSERT_TRUE(plan_mod::cree_plan_standard());
+  recfile::File& f = plan_mod::fichier_plan_salle();
+  EXPECT_EQ(enr_plan_table::read(f, 1).couleur_texte, 50);
+  struct Cas {
+    int table, gauche, haut;
+    std::string libelle;
+  } cas[] = {{1, 300, 500, "\n01"}, {11, 300, 2000, "\n11"}, {50, 13800, 6500, "\n50"}};
+  for (const Cas& c : cas) {
+    const enr_plan_table t = enr_plan_table::read(f, c.table + 1);
+    EXPECT_EQ(t.gauche, c.gauche) << c.table;
+    EXPECT_EQ(t.haut, c.haut) << c.table;
+    EXPECT_EQ(t.largeur, 1142);
+    EXPECT_EQ(t.hauteur, 1142);
+    EXPECT_EQ(txt::trim(t.libelle), c.libelle);
+    EXPECT_EQ(txt::trim(t.police), "arial");
+    EXPECT_EQ(t.taille_police, 18);
+    EXPECT_EQ(t.couleur_texte, 128);
+    EXPECT_EQ(t.ecrit_130, 1);
+  }
+  EXPECT_EQ(txt::trim(enr_plan_table::read(f, 52).libelle), "Terrasse");
+  EXPECT_TRUE(txt::starts_with(enr_plan_table::read(f, 1).cle, "#INIT#"));
+  EXPECT_EQ(plan_mod::tables_plan_salle().size(), 50u);
 }
 
 class EcranPlan : public PlanTables {
@@ -221,11 +236,104 @@ TEST_F(EcranPlan, AWaitingTableOpensItsPanel) {
 TEST_F(EcranPlan, FinAnswersNothing) {
   g.titre_dialogue = "4";
   g.table_courante = "#N0124 ";
+  g.numero_table = "012";
   p.bouton(0);
   EXPECT_FALSE(p.loaded());
   EXPECT_TRUE(g.texte_travail.empty());
   EXPECT_TRUE(g.titre_dialogue.empty());
   EXPECT_TRUE(g.table_courante.empty());
+  EXPECT_TRUE(g.numero_table.empty()) << "the next ticket would be parked on the table left";
+}
+
+TEST_F(EcranPlan, CuisineArmsTheKitchenPanelOnAnOpenTableOnly) {
+  p.bouton(1);
+  EXPECT_EQ(p.action(), plant::cuisine);
+  EXPECT_EQ(p.aide.caption(), "Cliquez sur la table envoyer les infos en cuisine");
+  EXPECT_EQ(p.mouse_pointer(), 10);
+  p.bouton(1);
+  EXPECT_EQ(p.action(), plant::aucune);
+  EXPECT_EQ(p.aide.caption(), plant::aide_action(plant::aucune));
+  EXPECT_EQ(p.mouse_pointer(), 0);
+  p.bouton(1);
+  p.clic_table("1");
+  EXPECT_EQ(messages, std::vector<std::string>{"La table 001 n'est pas ouverte !"});
+  EXPECT_FALSE(p.panneau_cuisine());
+  p.bouton(1);
+  p.clic_table("12");
+  EXPECT_TRUE(p.panneau_cuisine());
+  EXPECT_EQ(p.numtab.caption(), "012");
+  EXPECT_EQ(p.action(), plant::aucune);
+  EXPECT_TRUE(p.loaded());
+  p.bouton(9);
+  EXPECT_FALSE(p.panneau_cuisine());
+}
+
+class PlanImages : public PlanTables {
+ protected:
+  plant& p = ui::the<plant>();
+  void TearDown() override {
+    if (p.loaded()) p.unload();
+    g.plan_fond = 0;
+    PlanTables::TearDown();
+  }
+  bool montre(int k, int n) { return testsupport::meme_image(p.tabb[k].picture(), images_restaurant().plll[n].picture()); }
+};
+
+TEST_F(PlanImages, EachTableShowsThePictureOfItsKindAndState) {
+  ecrit_plan_tables({"3", "9", "20", "4"}, {3, 9, 20, 4});
+  p.load_form();
+  EXPECT_EQ(g.plan_nb_tables, 4);
+  EXPECT_EQ(g.plan_images[1], 3);
+  EXPECT_TRUE(montre(1, 3));
+  EXPECT_TRUE(montre(2, 9));
+  EXPECT_TRUE(p.tabb[3].picture().empty()) << "a kind outside the library keeps the picture it had";
+  p.tabb[3].set_picture(images_restaurant().plll[7].picture());
+  // Another post opens table 3, then prints its bill; kind 9 has its free picture only.
+  for (const char* t : {"003", "009", "020"}) write_all(d.fichier(std::string("W_AT_") + t + ".xxx"), "#numti:x\r\n");
+  host->advance(5000);
+  EXPECT_TRUE(montre(1, 103));
+  EXPECT_TRUE(montre(2, 9));
+  EXPECT_TRUE(montre(3, 7));
+  EXPECT_TRUE(montre(4, 4));
+  write_all(d.fichier("W_ZZ_003.zXz"), "#numti:x\r\n");
+  write_all(d.fichier("W_ZZ_009.zXz"), "#numti:x\r\n");
+  host->advance(5000);
+  EXPECT_TRUE(montre(1, 203));
+  EXPECT_TRUE(montre(2, 9));
+  // Its waiting panel shows the table as it is now and free, the bill and the release.
+  p.clic_table("3");
+  EXPECT_TRUE(testsupport::meme_image(p.attreg_img[0].picture(), images_restaurant().plll[203].picture()));
+  EXPECT_TRUE(testsupport::meme_image(p.attreg_img[1].picture(), images_restaurant().plll[3].picture()));
+  EXPECT_FALSE(p.attreg_img[2].picture().empty());
+  EXPECT_FALSE(p.attreg_img[3].picture().empty());
+  EXPECT_EQ(p.attreg.left() + p.attreg.width() / 2, p.width() / 2);
+}
+
+TEST_F(PlanImages, TheBackgroundAndASecondDrawing) {
+  ecrit_plan_tables({"1", "2"});
+  pic::Picture fond(40, 30, pic::rgb(0, 0, 255));
+  ASSERT_TRUE(fond.save_jpeg(d.programme.file("plantable_00.jpg")));
+  p.load_form();
+  EXPECT_TRUE(p.fondplan.picture().empty()) << "no background without parameter 3009";
+  p.unload();
+  CAIS_INI::ecrit_parametre(3009, "#G#");
+  p.load_form();
+  EXPECT_EQ(g.plan_fond, 1);
+  EXPECT_EQ(p.fondplan.left(), 120);
+  EXPECT_EQ(p.fondplan.top(), 240);
+  EXPECT_FALSE(p.fondplan.picture().empty());
+  // Drawn again after the file moved table 2: one set of controls, at the new place.
+  recfile::File& f = plan_mod::fichier_plan_salle();
+  ASSERT_TRUE(plan_mod::ouvre_plan_salle());
+  enr_plan_table t = enr_plan_table::read(f, 3);
+  t.gauche = 4500;
+  t.haut = 3000;
+  ASSERT_TRUE(t.write(f, 3));
+  plan_mod::dessine_plan_salle(p.ecran_plan());
+  EXPECT_EQ(p.tabb.ubound(), 2);
+  EXPECT_EQ(p.nmpp.ubound(), 2);
+  EXPECT_EQ(p.tabb[2].left(), 4500);
+  EXPECT_EQ(p.nmpp[2].top(), 3000);
 }
 
 class Planning : public PlanTables {

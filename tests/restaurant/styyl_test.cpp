@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "common/stores/CAIS_INI.h"
 #include "tests/sale_entry/fixture.h"
+#include "common/framework/images.h"
 #include "till/restaurant/styyl.h"
 #include "till/sale_entry/suite_vente.h"
 
@@ -140,6 +142,78 @@ TEST_F(Styles, ChoosingAColumnAndScrolling) {
     d.click("bt_prog", 0);
   });
   EXPECT_EQ(g.texte_travail, "");
+}
+
+TEST_F(Styles, EditingTheTextSize) {
+  struct Cas {
+    std::string stocke;
+    int choisi;  // entry of the size list, -1 none
+    std::string garde;
+  } cas[] = {{"", 5, "#I#14"}, {"#I#9", 0, "#I#9"}, {"#I#20", -1, "#I#20"}};
+  for (const Cas& c : cas) {
+    CAIS_INI::ecrit_parametre(680, c.stocke);
+    ouvre(0, [&](styyl& f, ui::Driver& d) {
+      EXPECT_TRUE(d.visible("Frame1"));
+      EXPECT_FALSE(d.visible("Frame2"));
+      EXPECT_EQ(f.Combo1.list_index(), c.choisi) << c.stocke;
+      d.click("bt_prog", 0);
+    });
+    EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(680)), c.garde);
+  }
+  ouvre(0, [](styyl& f, ui::Driver& d) {
+    f.Combo1.set_list_index(3);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(f.g1[i].font().size, 12) << i;
+    d.click("bt_prog", 0);
+  });
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(680)), "#I#12");
+}
+
+TEST_F(Styles, EditingCellTextsAndColours) {
+  std::vector<std::string> saisies = {" Frites maison ", "abcdefghijklmnopqrstuvwxyz1234", "\x1b", ""};
+  reponse = [&](ui::Driver& d) {
+    const std::string s = saisies.front();
+    saisies.erase(saisies.begin());
+    if (s == "\x1b") {
+      d.key(ui::vbKeyEscape);
+      return;
+    }
+    d.control("Text2").set_text(s);
+    d.key(ui::vbKeyReturn);
+  };
+  ouvre(0, [&](styyl& f, ui::Driver& d) {
+    d.click_cell("g1", 2, 0, 2);
+    EXPECT_EQ(messages.back().texte, "Entrez le libellé (Max 25 caractères)?|");
+    EXPECT_EQ(f.g1[2].text_matrix(2, 0), "Frites maison");
+    d.click_cell("g1", 3, 0, 2);
+    EXPECT_EQ(f.g1[2].text_matrix(3, 0), "abcdefghijklmnopqrstuvwxy");
+    d.click_cell("g1", 2, 0, 2);  // cancelled: kept
+    EXPECT_EQ(messages.back().texte, "Entrez le libellé (Max 25 caractères)?|Frites maison");
+    EXPECT_EQ(f.g1[2].text_matrix(2, 0), "Frites maison");
+    d.click_cell("g1", 3, 0, 2);  // validated empty: emptied
+    EXPECT_EQ(f.g1[2].text_matrix(3, 0), "");
+
+    // A colour armed goes to the next cell clicked; a second press on its palette disarms it.
+    const size_t questions = messages.size();
+    f.Picture1.on_mouse_down({ui::vbLeftButton, 0, 450, 75});
+    const int32_t fond = f.Picture1.point(450, 75);
+    EXPECT_EQ(f.couleur_armee(), styyl::Armee::fond);
+    EXPECT_EQ(f.mouse_pointer(), 10);
+    d.click_cell("g1", 0, 0, 0);
+    EXPECT_EQ(f.couleur_armee(), styyl::Armee::aucune);
+    EXPECT_EQ(f.mouse_pointer(), 0);
+    EXPECT_EQ(f.g1[0].cell_back_colour(0, 0), fond);
+    EXPECT_EQ(messages.size(), questions) << "a colour asks nothing";
+    f.Picture2.on_mouse_down({ui::vbLeftButton, 0, 450, 75});
+    EXPECT_EQ(f.couleur_armee(), styyl::Armee::texte);
+    f.Picture2.on_mouse_down({ui::vbLeftButton, 0, 450, 75});
+    EXPECT_EQ(f.couleur_armee(), styyl::Armee::aucune);
+    d.click("bt_prog", 0);
+  });
+  recfile::File& fichier = restomod::fichier_styles();
+  EXPECT_EQ(enr_style_cuisine::read(fichier, 62).libelle, txt::pad_right(" Frites maison ", 40)) << "stored as typed";
+  EXPECT_EQ(txt::trim(enr_style_cuisine::read(fichier, 63).libelle), "");
+  EXPECT_EQ(enr_style_cuisine::read(fichier, 20).couleur_fond, images::charge_image("kq_img_094.gif").point(30, 5));
+  EXPECT_EQ(txt::trim(enr_style_cuisine::read(fichier, 20).libelle), "Viandes");
 }
 
 // The sale's comment of the last line goes through the chooser.

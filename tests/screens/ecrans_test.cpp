@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "common/base/dates.h"
@@ -275,6 +276,26 @@ TEST_F(Ecrans, rapatt) { EXPECT_ECRAN("rapatt", ui::the<rapatt>(), [] { ui::the<
 TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }
 TEST_F(Ecrans, ch_numtab) { EXPECT_ECRAN("ch_numtab", ui::the<ch_numtab>(), [] { ui::the<ch_numtab>().show_modal(); }); }
 TEST_F(Ecrans, plant) { EXPECT_ECRAN("plant", ui::the<plant>(), [] { ui::the<plant>().show_modal(); }); }
+// The standard plan with its table pictures (table 12 open, table 7 waiting for its payment), then
+// the kitchen panel of table 12.
+TEST_F(Ecrans, plant_tables) {
+  ASSERT_TRUE(plan_mod::cree_plan_standard());
+  plan_mod::fichier_plan_salle().close();
+  const std::string steak = txt::pad_right("Entrecote grillee", 20) + "+   36.00 A #Q2.00 #RENTRE #KSaignante*Frites|";
+  const std::string coca = txt::pad_right("Coca", 20) + "+    3.00 B #Q1.00 #RCOCA #X ";
+  testsupport::write_all(fichier_donnees("W_AT_012.xxx"), "#numti:x\r\n#mmres:#N0124 \r\n" + steak + "\r\n" + coca + "\r\n");
+  testsupport::write_all(fichier_donnees("W_AT_007.xxx"), "#numti:x\r\n");
+  testsupport::write_all(fichier_donnees("W_ZZ_007.zXz"), "#numti:x\r\n");
+  EXPECT_ECRAN("plant_tables", ui::the<plant>(), [] { ui::the<plant>().show_modal(); });
+  EXPECT_ECRAN("plant_cuisine", ui::the<plant>(), [] { ui::the<plant>().show_modal(); }, {}, [] {
+    plant& p = ui::the<plant>();
+    p.bouton(1);
+    p.clic_table("12");
+    p.bouton(12);
+  });
+  for (const char* f : {"W_AT_012.xxx", "W_AT_007.xxx", "W_ZZ_007.zXz", plan_mod::nom_plan_salle})
+    std::filesystem::remove(fichier_donnees(f));
+}
 TEST_F(Ecrans, plaat) {
   EXPECT_ECRAN("plaat", ui::the<plaat>(), [] { ui::the<plaat>().show_modal(); });
   // The card panel, opened by "Corriger" on a card whose ticket is held.
@@ -562,7 +583,13 @@ TEST_F(Ecrans, chmodar) {
 }
 TEST_F(Ecrans, fidepot) { EXPECT_ECRAN("fidepot", ui::the<fidepot>(), [] { ui::the<fidepot>().show_modal(); }); }
 TEST_F(Ecrans, lisart2) { EXPECT_ECRAN("lisart2", ui::the<lisart2>(), [] { ui::the<lisart2>().show_modal(); }); }
-TEST_F(Ecrans, styyl) { EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); }); }
+// The editing mode, at a text size the shop chose (at the default 14 points "Assiette
+// Charcuterie" is wider than its column).
+TEST_F(Ecrans, styyl) {
+  g.styles_mode = 0;
+  CAIS_INI::ecrit_parametre(680, "#I#12");
+  EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); });
+}
 TEST_F(Ecrans, exptcc) { EXPECT_ECRAN("exptcc", ui::the<exptcc>(), [] { ui::the<exptcc>().show_modal(); }); }
 TEST_F(Ecrans, raprap) { EXPECT_ECRAN("raprap", ui::the<raprap>(), [] { ui::the<raprap>().show_modal(); }); }
 TEST_F(Ecrans, etiqrapid) { EXPECT_ECRAN("etiqrapid", ui::the<etiqrapid>(), [] { ui::the<etiqrapid>().show_modal(); }); }

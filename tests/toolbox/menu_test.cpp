@@ -144,6 +144,21 @@ TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
   EXPECT_EQ(montres, (std::vector<std::string>{"reindex|#REIND#||0"}));
 }
 
+TEST_F(Outils, TheDetailZoneEntriesOpenTheStylesEditor) {
+  enregistre("styyl");
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::articles_stock));
+  for (const char* libelle : {"Zones de détail", "Détail complément Articles"}) {
+    g.styles_mode = 1;
+    montres.clear();
+    const int k = bouton_entree(libelle);
+    ASSERT_GE(k, 0) << libelle;
+    outils.entree[k].user_click();
+    EXPECT_EQ(montres, std::vector<std::string>{"styyl|||0"}) << libelle;
+    EXPECT_EQ(g.styles_mode, 0) << libelle;
+  }
+}
+
 TEST_F(Outils, ChartEntriesHandTheirModeAndTheFamilyChartItsLetter) {
   enregistre("qzistat");
   std::string famille;

@@ -342,6 +342,18 @@ void rend_rappel() {
   if (std::filesystem::exists(r.pris, ec)) rend_fichier(r.pris, r.chemin);
 }
 
+bool lignes_table_en_place(const std::string& nom, std::vector<std::string>& lignes) {
+  lignes.clear();
+  const std::string chemin = recfile::resolve(fichier_donnees(nom));
+  std::error_code ec;
+  const auto taille = std::filesystem::file_size(chemin, ec);
+  if (ec) return false;
+  const std::string octets = lit_tout(chemin);
+  if (octets.size() != taille) return false;
+  lignes = lignes_table(octets);
+  return true;
+}
+
 std::string legende_fichier_table(const std::string& nom) {
   const std::string chemin = recfile::resolve(fichier_donnees(nom));
   std::error_code ec;

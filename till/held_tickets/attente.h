@@ -135,6 +135,9 @@ Resume lit_resume(const std::string& nom);
 // false (the file kept where it was read in part, a French message shown when it could not be
 // read) otherwise.
 bool lit_fichier_table(const std::string& nom, std::vector<std::string>& lignes);
+// The lines of the table ticket `nom` of the data folder, read where it lies without taking it;
+// false when it is missing or cannot be read whole.
+bool lignes_table_en_place(const std::string& nom, std::vector<std::string>& lignes);
 // The "#numti:" value of the table ticket `nom` of the data folder; "" without a file or a line.
 std::string legende_fichier_table(const std::string& nom);
 

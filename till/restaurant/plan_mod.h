@@ -9,6 +9,7 @@
 
 #include "common/base/rec.h"
 #include "common/base/recfile.h"
+#include "platform/ui/ui.h"
 
 // One record of the room plan. In record 1, `couleur_texte` holds the number of tables.
 struct enr_plan_table : rec::Record<enr_plan_table, 316> {
@@ -55,12 +56,40 @@ inline constexpr const char* nom_plan_salle = "W_Fpla076.WDO";
 inline constexpr const char* nom_groupes_tables = "w_grop99.wdo";
 // Table slots written when the plan file is created (records 2 to 501).
 inline constexpr long places_plan = 500;
+inline constexpr const char* nom_fond_plan = "plantable_00.jpg";
+// Drawn tables whose picture kind is kept (g.plan_images).
+inline constexpr int tables_dessinees = 200;
 
 // Opens the plan of the data folder, creating its header and 500 blank table slots when
 // record 1 lacks "#INIT#" (a file holding records past its header keeps them and is reported).
 // False when it cannot be opened or created.
 bool ouvre_plan_salle();
 recfile::File& fichier_plan_salle();
+
+// The screen a plan is drawn on: the frame "Plan du Restaurant", its background picture, and
+// one picture and one caption per table (element 0 of each array is the hidden model).
+struct EcranPlan {
+  ui::Form& ecran;
+  ui::Frame& plaa;
+  ui::Image& fondplan;
+  ui::ControlArray<ui::Image>& tabb;
+  ui::ControlArray<ui::Label>& nmpp;
+};
+
+// The picture library's entry n, or nullptr where it has none (a kind outside 0 to 15, a room
+// shape's open or waiting state).
+const ui::Image* image_table(int n);
+
+// The plan frame at the top left, the screen's width less 90 twips, its height less 2000.
+void ajuste_cadre_plan(const EcranPlan& e);
+// Draws the plan of the file: over "plantable_00.jpg" of the program folder when g.plan_fond is
+// 1; one free-state picture and caption per table, at the file's places. Drawn again on the
+// same screen, the controls are reused. Sets g.plan_nb_tables and g.plan_images; every step
+// goes on past a failing one.
+void dessine_plan_salle(const EcranPlan& e);
+// The standard plan of the settings program's editors: tables 1 to 50, ten a row, over records
+// 2 to 51, and nb_tables 50; the records past 51 are kept. False when the file cannot be written.
+bool cree_plan_standard();
 
 // The table records 2 to nb_tables + 1 of the plan, read without creating anything: none for a
 // missing or unreadable file.

@@ -11,6 +11,7 @@
 #include "common/framework/clavv.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/framework/images.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 
@@ -95,6 +96,9 @@ constexpr int kRangsStyyl = 15;
 constexpr int kDerniereColonneStyyl = 20;
 constexpr int kLargeurRemarqueStyyl = 25;
 constexpr int kParametreTailleStyyl = 680;
+constexpr int kTailleMinStyyl = 9;
+constexpr int kTailleMaxStyyl = 16;
+constexpr int kFlecheHautStyyl = 10;
 constexpr ui::FontDef kPoliceStyyl{"Arial", 10, true};
 
 const std::vector<ControlDef>& table_styyl() {
@@ -117,6 +121,17 @@ const std::vector<ControlDef>& table_styyl() {
         {"Text1", 0, Kind::text_box, 570, 9840, 5700, 450, "", {"Arial", 12, true}},
         {"Label3", 0, Kind::label, 6480, 9180, 5640, 300, "Infos Sélectionnées", kPoliceStyyl},
         {"List1", 0, Kind::list_box, 6480, 9480, 5640, 1020, "", {"Arial", 10}},
+        {"Frame1", 0, Kind::frame, 450, 9090, 11800, 1500, "", kPoliceStyyl, {}, {.visible = false}},
+        {"Label4", 0, Kind::label, 570, 9180, 900, 255, " Taille", kPoliceStyyl},
+        {"Combo1", 0, Kind::combo_box, 570, 9480, 900, 315, "", kPoliceStyyl},
+        {"Label5", 0, Kind::label, 1620, 9180, 2880, 255, "Couleur de fond ", kPoliceStyyl},
+        {"Picture1", 0, Kind::picture_box, 1620, 9480, 2880, 1080, "", {}, {}, {.border_style = 0}},
+        {"Label6", 0, Kind::label, 4620, 9180, 2880, 255, "Couleur de l'écriture ", kPoliceStyyl},
+        {"Picture2", 0, Kind::picture_box, 4620, 9480, 2880, 1080, "", {}, {}, {.border_style = 0}},
+        {"Label9", 0, Kind::label, 7680, 9240, 4440, 495, "Cliquez sur le couleur puis sur la case à colorier",
+         kPoliceStyyl, {}, {.word_wrap = true}},
+        {"Label10", 0, Kind::label, 7680, 9840, 4440, 495,
+         "Cliquez sur les zones pour créer ou modifier un texte de détail ", kPoliceStyyl, {}, {.word_wrap = true}},
     };
     for (int i = 0; i < kColonnesStyyl; ++i)
       v.push_back({"g1", i, Kind::grid, 450 + 2820 * i, 900, 2700, 7830, "", {"Arial", 12, true}, {},
@@ -145,6 +160,12 @@ styyl::styyl() : Form("styyl") {
     if (List1.list_index() >= 0) List1.remove_item(List1.list_index());
   };
   Text1.on_click = [this] { saisit_remarque(); };
+  Combo1.on_click = [this] { applique_taille(); };
+  Picture1.on_mouse_down = [this](const ui::MouseArgs& m) { presse_palette(Armee::fond, m.x, m.y); };
+  Picture2.on_mouse_down = [this](const ui::MouseArgs& m) { presse_palette(Armee::texte, m.x, m.y); };
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label4, &Combo1, &Label5, &Picture1, &Label6, &Picture2,
+                                                            &Label9, &Label10})
+    c->set_holder(&Frame1);
   auto bouton = [this](int i) {
     if (i == 0) termine_choix();
     else if (i == 1 && g.styles_mode == 1) efface_choix();
@@ -172,7 +193,8 @@ void styyl::load() {
                            static_cast<ui::Control*>(&li_prog[0])})
       c->set_left(c->left() - bt_prog[0].left() + width() - 1625);
   });
-  applique_taille();
+  choisit_taille();
+  desarme();
 
   const std::string demande = g.texte_travail + "    ";
   if (txt::left(demande, 4) == "#JJ#") {
@@ -181,6 +203,12 @@ void styyl::load() {
   }
 
   Label1.set_visible(g.styles_mode == 2);
+  Frame1.set_visible(g.styles_mode == 0);
+  etapes::etape([&] {
+    const pic::Picture palette = images::charge_image("kq_img_094.gif");
+    Picture1.set_picture(palette);
+    Picture2.set_picture(palette);
+  });
   const bool choix = g.styles_mode == 1;
   for (ui::Control* c : {static_cast<ui::Control*>(&Frame2), static_cast<ui::Control*>(&Label2),
                          static_cast<ui::Control*>(&Text1), static_cast<ui::Control*>(&Label3),
@@ -229,12 +257,74 @@ void styyl::lit_selection(const std::string& texte) {
   }
 }
 
-// Parameter 680, "#I#" + a size; one of 9 to 16 becomes the columns' character size.
-void styyl::applique_taille() {
+// Parameter 680, "#I#" + a size (14 without it): the size list shows it chosen, which applies
+// it; a size the list does not offer chooses nothing.
+void styyl::choisit_taille() {
+  if (Combo1.list_count() == 0)
+    for (int t = kTailleMinStyyl; t <= kTailleMaxStyyl; ++t) Combo1.add_item(std::to_string(t));
   const std::string p = CAIS_INI::lit_parametre(kParametreTailleStyyl);
-  const int taille = txt::left(p, 3) == "#I#" ? static_cast<int>(txt::val(txt::mid(p, 4))) : 12;
-  if (taille < 9 || taille > 16) return;
+  const int taille = txt::left(p, 3) == "#I#" ? static_cast<int>(txt::val(txt::mid(p, 4))) : 14;
+  if (taille < kTailleMinStyyl || taille > kTailleMaxStyyl) return;
+  if (Combo1.list_index() == taille - kTailleMinStyyl) applique_taille();
+  else Combo1.set_list_index(taille - kTailleMinStyyl);
+}
+
+// The size chosen becomes the character size of the seven columns and is kept at once.
+void styyl::applique_taille() {
+  if (Combo1.list_index() < 0) return;
+  const int taille = static_cast<int>(txt::val(Combo1.list(Combo1.list_index())));
   for (int i = 0; i < kColonnesStyyl; ++i) g1[i].set_font_size(taille);
+  CAIS_INI::ecrit_parametre(kParametreTailleStyyl, "#I#" + std::to_string(taille));
+}
+
+void styyl::desarme() {
+  armee_ = Armee::aucune;
+  set_mouse_pointer(0);
+}
+
+// A second press on the palette of the colour armed disarms it; otherwise the colour under the
+// pointer is armed for the next cell clicked.
+void styyl::presse_palette(Armee genre, int x, int y) {
+  if (g.styles_mode != 0) return;
+  if (armee_ == genre) {
+    desarme();
+    return;
+  }
+  const ui::PictureBox& palette = genre == Armee::fond ? Picture1 : Picture2;
+  const int32_t couleur = palette.point(x, y);
+  if (couleur < 0) return;
+  armee_ = genre;
+  couleur_ = couleur;
+  set_mouse_pointer(kFlecheHautStyyl);
+}
+
+// Mode 0: the cell takes the armed colour, or the text typed for it.
+void styyl::edite_cellule(int i, int r) {
+  recfile::File& f = restomod::fichier_styles();
+  if (!f.is_open()) return;
+  const long n = restomod::enregistrement_style(g.styles_premiere_colonne + i, r);
+  enr_style_cuisine e = n <= f.count() ? enr_style_cuisine::read(f, n) : enr_style_cuisine{};
+  if (armee_ != Armee::aucune) {
+    const Armee genre = armee_;
+    desarme();
+    if (genre == Armee::fond) e.couleur_fond = couleur_;
+    else e.couleur_texte = couleur_;
+  } else {
+    boite_message::message("Entrez le libellé (Max 25 caractères)?|" + txt::trim(e.libelle), 129);
+    // "Annuler" leaves the cell as it was; an empty text typed and validated empties it.
+    if (g.msg_reponse == 2) return;
+    const std::string reponse = g.msg_texte;
+    e.libelle = txt::len(txt::trim(reponse)) > kLargeurRemarqueStyyl ? txt::left(txt::trim(reponse), kLargeurRemarqueStyyl)
+                                                                       : reponse;
+  }
+  if (!e.write(f, n)) {
+    boite_message::message("La case n'a pas pu être enregistrée dans " + std::string(restomod::nom_styles) + " : " +
+                           f.error());
+    return;
+  }
+  g1[i].set_text_matrix(r, 0, txt::trim(e.libelle));
+  g1[i].set_cell_back_colour(r, 0, e.couleur_fond);
+  g1[i].set_cell_fore_colour(r, 0, e.couleur_texte);
 }
 
 void styyl::affiche_tableau() {
@@ -259,6 +349,10 @@ void styyl::clique(int i, int r) {
     g.texte_travail = std::to_string(g.styles_premiere_colonne + i + 1);
     repondu_ = true;
     unload();
+    return;
+  }
+  if (g.styles_mode == 0) {
+    edite_cellule(i, r);
     return;
   }
   if (g.styles_mode != 1) return;

@@ -8,6 +8,9 @@
 //   first 25 characters) followed by "*" when not blank, then "|". It opens with the comment
 //   handed in g.article_ligne_type as its list (entries ended by "*" or "|", a remark after "{").
 // - 2, choosing a column: a click on a column leaves its number (from 1) in g.texte_travail.
+// - 0, editing: a click on a cell asks its text (25 characters kept); a colour picked on a
+//   palette (the pointer an up arrow) goes to the next cell clicked; the size list sets the
+//   columns' text size, kept in parameter 680 ("#I#" + size).
 // g.texte_travail "#JJ#" + n opens with column n first (outside 1 to 21: column 1); it is left
 // empty except for the answer of mode 2.
 #pragma once
@@ -65,6 +68,15 @@ class styyl : public ui::Form {
   ui::TextBox Text1{*this, "Text1"};           // the free remark
   ui::Label Label3{*this, "Label3"};
   ui::ListBox List1{*this, "List1"};           // the entries chosen
+  ui::Frame Frame1{*this, "Frame1"};           // the edit panel
+  ui::Label Label4{*this, "Label4"};           // " Taille"
+  ui::ComboBox Combo1{*this, "Combo1"};        // the text sizes 9 to 16
+  ui::Label Label5{*this, "Label5"};           // "Couleur de fond "
+  ui::PictureBox Picture1{*this, "Picture1"};  // background palette
+  ui::Label Label6{*this, "Label6"};           // "Couleur de l'écriture "
+  ui::PictureBox Picture2{*this, "Picture2"};  // text palette
+  ui::Label Label9{*this, "Label9"};
+  ui::Label Label10{*this, "Label10"};
   ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
   ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
@@ -82,6 +94,11 @@ class styyl : public ui::Form {
   void page_precedente();
 
   int nombre_colonnes() const { return colonnes_; }
+  // Mode 0: the colour armed by a press on a palette.
+  enum class Armee { aucune, fond, texte };
+  Armee couleur_armee() const { return armee_; }
+  int32_t couleur_choisie() const { return couleur_; }
+  void presse_palette(Armee genre, int x, int y);
 
  protected:
   void load() override;
@@ -89,9 +106,14 @@ class styyl : public ui::Form {
 
  private:
   void lit_selection(const std::string& texte);
+  void choisit_taille();
   void applique_taille();
   void saisit_remarque();
+  void edite_cellule(int i, int r);
+  void desarme();
 
   int colonnes_ = 5;
   bool repondu_ = false;  // mode 2: a column was chosen
+  Armee armee_ = Armee::aucune;
+  int32_t couleur_ = 0;
 };

@@ -270,6 +270,10 @@ void form2::lance(const Entree& e) {
     case Operation::impressions_attente:
       impressions_attente();
       break;
+    case Operation::styles:
+      g.styles_mode = static_cast<int16_t>(e.mode);
+      montre(e.ecran);
+      break;
   }
 }
 

@@ -31,6 +31,8 @@ const std::vector<Entree>& fixes() {
       {"Commandes Fournisseurs", G::articles_stock, "comfou", O::mode_appel, 0},
       {"Redevances et Commisions", G::articles_stock, "comfou", O::mode_appel, 5656},
       {"Génération automatique d'articles standards", G::articles_stock, "saiassist"},
+      {"Zones de détail", G::articles_stock, "styyl", O::styles, 0},
+      {"Détail complément Articles", G::articles_stock, "styyl", O::styles, 0},
       {"Module SMS (Anniversaires / Pubs)", G::clients, "smsann"},
       {"Bordereau de Prestation", G::clients, "prestati", O::bordereau},
       {"Etiquettes Code-barres Clients", G::clients, "edicbcli"},

@@ -40,6 +40,7 @@ enum class Operation {
   archives,               // the closure-archiving tool, then the till ends
   regeneration_favoris,
   impressions_attente,
+  styles,                 // g.styles_mode = mode, then the styles screen
 };
 
 struct Entree {
