@@ -165,6 +165,10 @@ constexpr Image kImages[] = {
     {138, "actions/document-print-preview"},
     {68, "apps/system-software-install"},  // the printer tool's assisted installation
     {69, "apps/preferences-system"},  // the printer tool's technical installation
+    // The imports and exports menu: exchange import and export, accounting entries, stock,
+    // customer mailings, sales of a period.
+    {119, "actions/document-import"},   {118, "actions/document-export"}, {80, "actions/view-bank-account"},
+    {33, "actions/view-list-details"},  {103, "actions/mail-send"},       {47, "actions/office-chart-line"},
 };
 
 // Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile.

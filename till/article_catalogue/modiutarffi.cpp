@@ -1,10 +1,12 @@
 #include "till/article_catalogue/modiutarffi.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/gesart.h"
 
 namespace modiutarffi {
 
@@ -19,16 +21,71 @@ bool ouvre_tarifs_articles() {
   return f.open(fichier_donnees(nom_tarifs_articles), enr_tarif_article::layout().size());
 }
 
+namespace {
+
+// The walk of a chain: each row read, with its number, until the chain ends or loops.
+template <class F>
+void parcourt(int32_t tete, F&& f) {
+  recfile::File& fichier = fichier_tarifs_articles();
+  if (!fichier.is_open() && !ouvre_tarifs_articles()) return;
+  const long lignes = fichier.count() - 1;
+  long vus = 0;
+  for (int32_t k = tete; k > 0 && k <= lignes && vus < lignes; ++vus) {
+    const enr_tarif_article t = enr_tarif_article::read(fichier, k + 1);
+    f(k, t);
+    k = t.suivant;
+  }
+}
+
+// premier_tarif is a 16-bit field: a row above this cannot head a chain.
+constexpr int32_t ligne_max = 32767;
+constexpr int offset_premier_tarif = 226;
+constexpr int offset_nombre = 48;
+
+}  // namespace
+
 std::vector<enr_tarif_article> chaine(int32_t tete) {
   std::vector<enr_tarif_article> rangs;
-  recfile::File& f = fichier_tarifs_articles();
-  if (!f.is_open() && !ouvre_tarifs_articles()) return rangs;
-  const long lignes = f.count() - 1;
-  for (int32_t k = tete; k > 0 && k <= lignes && static_cast<long>(rangs.size()) < lignes;) {
-    rangs.push_back(enr_tarif_article::read(f, k + 1));
-    k = rangs.back().suivant;
-  }
+  parcourt(tete, [&](int32_t, const enr_tarif_article& t) { rangs.push_back(t); });
   return rangs;
+}
+
+std::vector<int32_t> numeros_chaine(int32_t tete) {
+  std::vector<int32_t> n;
+  parcourt(tete, [&](int32_t k, const enr_tarif_article&) { n.push_back(k); });
+  return n;
+}
+
+int32_t ajoute_ligne(int32_t no_article, enr_tarif_article ligne, Refus* refus) {
+  Refus r = Refus::aucun;
+  if (!refus) refus = &r;
+  recfile::File& articles = gesart::fichier_articles();
+  if (!ouvre_tarifs_articles()) {
+    *refus = Refus::ouverture;
+    return 0;
+  }
+  recfile::File& tarifs = fichier_tarifs_articles();
+  auto verrou_article = articles.lock();
+  auto verrou = verrou_article.owns() ? tarifs.lock() : recfile::File::Lock{};
+  if (!verrou.owns() || no_article < 1 || no_article + 1 > articles.count()) {
+    *refus = Refus::occupe;
+    return 0;
+  }
+  std::string entete = tarifs.read(1);
+  const int32_t n = std::max(0, recfile::get_i32(entete, offset_nombre)) + 1;
+  if (n > ligne_max) {
+    *refus = Refus::plein;
+    return 0;
+  }
+  std::string article = articles.read(no_article + 1);
+  ligne.suivant = recfile::get_i16(article, offset_premier_tarif);
+  recfile::put_i32(entete, offset_nombre, n);
+  recfile::put_i16(article, offset_premier_tarif, static_cast<int16_t>(n));
+  if (!ligne.write(tarifs, n + 1) || !tarifs.write(1, entete) || !articles.write(no_article + 1, article)) {
+    *refus = Refus::ecriture;
+    return 0;
+  }
+  return n;
 }
 
 bool change_ligne(int32_t n, const std::function<void(enr_tarif_article&)>& change) {

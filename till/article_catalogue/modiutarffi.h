@@ -46,6 +46,15 @@ recfile::File& fichier_tarifs_articles();
 // The rows of the chain that starts at row `tete`, in chain order. The walk stops at a link of 0,
 // at a link outside the file, and after as many rows as the file holds (a chain that loops).
 std::vector<enr_tarif_article> chaine(int32_t tete);
+// The numbers of those rows, by the same walk.
+std::vector<int32_t> numeros_chaine(int32_t tete);
+
+// Why ajoute_ligne made no row.
+enum class Refus { aucun, ouverture, occupe, plein, ecriture };
+// Puts `ligne` at the head of article `no_article`'s chain: under the article file's lock and the
+// tariff file's, the count is raised, the row written with the article's first row as its next,
+// then the count, then the article's first row. The new row's number, or 0 with `refus` set.
+int32_t ajoute_ligne(int32_t no_article, enr_tarif_article ligne, Refus* refus = nullptr);
 
 // Row `n` of the open file re-read under the file's lock, changed and written back. False when
 // the file is busy, holds no row n, or cannot be written.

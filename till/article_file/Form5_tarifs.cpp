@@ -23,10 +23,6 @@ using boite_message::message;
 
 constexpr int kLignesQuantiteForm5Tar = 51;
 constexpr int kColonneNumeroForm5Tar = 5;
-// premier_tarif is a 16-bit field: a line above this cannot head a chain.
-constexpr int32_t kLigneMaxForm5Tar = 32767;
-constexpr int kOffsetPremierTarifForm5Tar = 226;
-constexpr int kOffsetNombreForm5Tar = 48;
 
 // A bound as stored: the whole number nearest (halves away from zero), its first 5 characters.
 std::string borne_form5_tar(std::string_view saisie) {
@@ -41,31 +37,22 @@ std::string borne_form5_tar(std::string_view saisie) {
 // first line as its next, then the count, then the article's first line. The line's number, or 0
 // after a French message (file full or not writable).
 int32_t Form5::ajoute_ligne_tarif(enr_tarif_article ligne) {
-  recfile::File& articles = gesart::fichier_articles();
-  if (!modiutarffi::ouvre_tarifs_articles()) {
-    message("Le fichier des tarifs ne peut pas être ouvert, aucun tarif n'a été créé.");
-    return 0;
-  }
-  recfile::File& tarifs = modiutarffi::fichier_tarifs_articles();
-  auto verrou_article = articles.lock();
-  auto verrou = verrou_article.owns() ? tarifs.lock() : recfile::File::Lock{};
-  if (!verrou.owns() || g.no_article < 1 || g.no_article + 1 > articles.count()) {
-    message("Le fichier des tarifs est occupé, aucun tarif n'a été créé : réessayez dans un instant.");
-    return 0;
-  }
-  std::string entete = tarifs.read(1);
-  const int32_t n = std::max(0, recfile::get_i32(entete, kOffsetNombreForm5Tar)) + 1;
-  if (n > kLigneMaxForm5Tar) {
-    message("Le fichier des tarifs est plein (32767 lignes), aucun tarif n'a été créé.");
-    return 0;
-  }
-  std::string article = articles.read(g.no_article + 1);
-  ligne.suivant = recfile::get_i16(article, kOffsetPremierTarifForm5Tar);
-  recfile::put_i32(entete, kOffsetNombreForm5Tar, n);
-  recfile::put_i16(article, kOffsetPremierTarifForm5Tar, static_cast<int16_t>(n));
-  if (!ligne.write(tarifs, n + 1) || !tarifs.write(1, entete) || !articles.write(g.no_article + 1, article)) {
-    message("Le tarif n'a pas pu être enregistré : le fichier des tarifs ou des articles ne peut pas être écrit.");
-    return 0;
+  modiutarffi::Refus refus = modiutarffi::Refus::aucun;
+  const int32_t n = modiutarffi::ajoute_ligne(g.no_article, ligne, &refus);
+  switch (refus) {
+    case modiutarffi::Refus::aucun: break;
+    case modiutarffi::Refus::ouverture:
+      message("Le fichier des tarifs ne peut pas être ouvert, aucun tarif n'a été créé.");
+      return 0;
+    case modiutarffi::Refus::occupe:
+      message("Le fichier des tarifs est occupé, aucun tarif n'a été créé : réessayez dans un instant.");
+      return 0;
+    case modiutarffi::Refus::plein:
+      message("Le fichier des tarifs est plein (32767 lignes), aucun tarif n'a été créé.");
+      return 0;
+    case modiutarffi::Refus::ecriture:
+      message("Le tarif n'a pas pu être enregistré : le fichier des tarifs ou des articles ne peut pas être écrit.");
+      return 0;
   }
   g.fiche_article.premier_tarif = static_cast<int16_t>(n);
   return n;

@@ -40,6 +40,7 @@ enum class Operation {
   archives,               // the closure-archiving tool, then the till ends
   regeneration_favoris,
   impressions_attente,
+  imports_exports,        // the imports and exports menu, then the sales export it may ask for
 };
 
 struct Entree {
