@@ -106,7 +106,7 @@ Form7::Form7() : ui::Form("Form7"), protocole{&g.format_export_ref, &g.titre_dia
   // The caption beside the separators closes the chooser with no path, as "Annuler" does.
   Label4.on_click = [this] { annule(); };
   Drive1.on_click = [this] {
-    if (Drive1.list_index() >= 0) va_au_dossier(Drive1.list(Drive1.list_index()));
+    if (!suit_dossier_ && Drive1.list_index() >= 0) va_au_dossier(Drive1.list(Drive1.list_index()));
   };
   Dir1.on_dbl_click = [this] {
     if (Dir1.list_index() < 0) return;
@@ -115,21 +115,45 @@ Form7::Form7() : ui::Form("Form7"), protocole{&g.format_export_ref, &g.titre_dia
     const std::string choisi = Dir1.list(Dir1.list_index());
     va_au_dossier((choisi == dossier_parent_form7 ? ici.parent_path() : ici / choisi).string());
   };
-  Dir1.on_change = [this] {
-    // The tree lists subfolders only: an entry leads back up.
-    const std::filesystem::path ici = std::filesystem::path(Dir1.path()).lexically_normal();
-    if (ici.has_relative_path() && ici.relative_path() != ".") Dir1.add_item(dossier_parent_form7, 0);
-    File1.set_path(Dir1.path());
-    Text1.set_text(txt::trim(Dir1.path()));
-  };
+  Dir1.on_change = [this] { suit_dossier(); };
   File1.on_click = [this] {
     if (!File1.file_name().empty()) Text2.set_text(File1.file_name());
   };
 }
 
+// The drive list shows the drive that holds `dossier`: the longest root it starts with.
+void Form7::montre_lecteur(const std::string& dossier) {
+  int lecteur = -1;
+  for (int i = 0; i < Drive1.list_count(); ++i)
+    if (txt::starts_with(dossier, Drive1.list(i)) &&
+        (lecteur < 0 || txt::len(Drive1.list(i)) > txt::len(Drive1.list(lecteur))))
+      lecteur = i;
+  if (lecteur < 0 || lecteur == Drive1.list_index()) return;
+  suit_dossier_ = true;
+  Drive1.pick(lecteur);
+  suit_dossier_ = false;
+}
+
+// The folder of the tree shown in the file list and the folder box.
+void Form7::suit_dossier() {
+  const std::filesystem::path ici = std::filesystem::path(Dir1.path()).lexically_normal();
+  for (int i = Dir1.list_count() - 1; i >= 0; --i)
+    if (txt::left(Dir1.list(i), 1) == ".") Dir1.remove_item(i);  // hidden folders
+  // The tree lists subfolders only: an entry leads back up.
+  if (ici.has_relative_path() && ici.relative_path() != ".") Dir1.add_item(dossier_parent_form7, 0);
+  File1.set_path(Dir1.path());
+  Text1.set_text(txt::trim(Dir1.path()));
+  montre_lecteur(Dir1.path());
+}
+
 bool Form7::va_au_dossier(const std::string& dossier) {
   if (!est_dossier(dossier)) return false;
-  Dir1.set_path(dossier);
+  if (Dir1.path() == dossier) {
+    Dir1.refresh();
+    suit_dossier();
+  } else {
+    Dir1.set_path(dossier);
+  }
   return true;
 }
 
@@ -143,6 +167,10 @@ void Form7::load() {
 
   if (Combo1.list_count() == 0)
     for (const char* s : separateurs) Combo1.add_item(s);
+  suit_dossier_ = true;
+  Drive1.refresh();
+  suit_dossier_ = false;
+  File1.set_pattern(motif_fichiers_form7);
   Combo1.pick(0);
 
   // The tree starts on the desktop; the last path of this export then takes its place.

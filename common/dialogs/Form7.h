@@ -64,4 +64,8 @@ class Form7 : public ui::Form {
   void bouton(int i);
   void affiche_oui();
   void bascule(int i);
+  void montre_lecteur(const std::string& dossier);
+  void suit_dossier();
+
+  bool suit_dossier_ = false;  // the drive list follows the tree without moving it
 };

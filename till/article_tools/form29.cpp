@@ -155,6 +155,9 @@ void form29::charge_liste() {
   }
   for (int j = 0; j < n; ++j)
     if (codes_[j] == 2) g1.set_col_width(j, reste);
+  // The empty column and the article number stay out of sight.
+  g1.set_col_width(n, 0);
+  g1.set_col_width(n + 1, 0);
 
   lignes_ = static_cast<int>(liste.size());
   for (int i = 0; i < lignes_; ++i) {
