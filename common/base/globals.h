@@ -678,11 +678,6 @@ struct Globals {
   // --- Settings program (settings/): the request it serves and its screens' hand-overs ---
   std::string rg_demande;                 // the whole request text, kept for the opened screen
   int32_t rg_compteur_import = 0;         // the request code: leading number of the request, else 0
-  // The export file chooser and viewer in the settings program: key in / layout out, default
-  // file name or path of the file shown in, chosen path out.
-  std::string rg_format_export_ref;
-  std::string rg_texte_echange;
-  std::string rg_msg_texte;
   int16_t rg_onglet = 0;                  // tab of a tabbed option window ("|CLIS2000=" + n)
   std::array<std::string, 101> rg_descripteurs;  // field table of a mailing: free zone z at 40 + z
   int32_t rg_numero_adresse = 0;          // address record of the current customer's free zones

@@ -5,7 +5,6 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <signal.h>
-#include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,7 +17,6 @@
 #include <map>
 
 #include "platform/picture/picture.h"
-#include "platform/sys/files.h"
 
 namespace sys {
 
@@ -484,20 +482,6 @@ std::string special_folder(SpecialFolder which) {
   struct stat st;
   if (!dir.empty() && stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return dir;
   return home_folder();
-}
-
-std::string profile_folder() { return home_folder(); }
-
-std::string downloads_folder() {
-  struct stat st;
-  const std::string xdg = user_dir("XDG_DOWNLOAD_DIR");
-  if (!xdg.empty() && stat(xdg.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return xdg;
-  const std::string home = home_folder();
-  std::vector<FolderEntry> entries;
-  if (!list_folder(home, entries)) return "";
-  for (const FolderEntry& e : entries)
-    if (e.folder && strcasecmp(e.name.c_str(), "downloads") == 0) return (home == "/" ? "" : home) + "/" + e.name;
-  return "";
 }
 
 }  // namespace sys

@@ -92,10 +92,5 @@ std::string decimal_separator();
 enum class SpecialFolder { documents, desktop };
 // The folder as XDG names it (user-dirs.dirs), else the home folder; no trailing "/".
 std::string special_folder(SpecialFolder which);
-// The user's profile folder: the home folder, no trailing "/".
-std::string profile_folder();
-// The downloads folder: XDG_DOWNLOAD_DIR when it exists, else the home folder's "downloads"
-// (any case); "" when there is none.
-std::string downloads_folder();
 
 }  // namespace sys

@@ -97,8 +97,11 @@ TEST_F(Echange, QuickKeysGoAsMarkedPagesWithoutCreatingAnyAndCategoriesAsACopy) 
   touche.designation = "Café";
   ASSERT_TRUE(touche.write(b, 3));
   b.close();
-  testsupport::write_all(donnees.file("W_CAIXSOIR.WDO"), std::string(256 * 2, 'x'));
   const std::string chemin = maison.file("export_touches.dax");
+  ASSERT_TRUE(ea::ecrit_touches(chemin));
+  EXPECT_EQ(testsupport::read_all(chemin).size(), (1 + 20 * 52) * 256u) << "no extra page: 1040 after the header";
+  EXPECT_EQ(enr_article::decode(testsupport::read_all(chemin).substr(0, 256)).nb_fiches, 1040);
+  testsupport::write_all(donnees.file("W_CAIXSOIR.WDO"), std::string(256 * 2, 'x'));
   ASSERT_TRUE(ea::ecrit_touches(chemin));
 
   const std::string octets = testsupport::read_all(chemin);
@@ -217,6 +220,12 @@ TEST_F(Echange, ImportedPagesOnlyUnderAcceptedNames) {
   EXPECT_EQ(testsupport::read_all(donnees.file("w_caia48.wdo")), touche("a1") + touche("a2"));
   EXPECT_EQ(testsupport::read_all(donnees.file("W_CAIXSOIR.wdo")), touche("s1"));
   EXPECT_EQ(testsupport::read_all(donnees.file("w_caiar4.wdo")), avant);
+
+  // A file cut short changes no page.
+  testsupport::write_all(maison.file("export_touches.dax"), octets.substr(0, octets.size() - 256));
+  testsupport::write_all(donnees.file("w_caia48.wdo"), "garde");
+  EXPECT_FALSE(ea::importe_touches(maison.file("export_touches.dax"), refusees));
+  EXPECT_EQ(testsupport::read_all(donnees.file("w_caia48.wdo")), "garde");
 
   // Categories: replaced by the file beside, left alone when there is none.
   testsupport::write_all(donnees.file("w_mulc93.wdo"), "ancien");

@@ -201,14 +201,13 @@ TEST_F(ExportChooser, ExportTurnsToTheSpreadsheetForm) {
 TEST_F(ExportChooser, AnotherProgramsGlobalsCarryTheProtocol) {
   Form7& f = ui::the<Form7>();
   const Form7::Protocole garde = f.protocole;
-  f.protocole = {&g.rg_format_export_ref, &g.rg_texte_echange, &g.rg_msg_texte};
-  g.rg_format_export_ref = "REF_EXP_STOCK";
-  g.rg_texte_echange = "Stock.txt";
+  std::string cle = "REF_EXP_STOCK", nom = "Stock.txt", chemin;
+  f.protocole = {&cle, &nom, &chemin};
   host->respond("Form7", [](ui::Driver& d) { d.click("bt_prog", 1); });
   f.show_modal();
   f.protocole = garde;
-  EXPECT_EQ(g.rg_msg_texte, desktop() + "/stock.txt");
-  EXPECT_EQ(g.rg_format_export_ref, txt::pad_right("#P#\t 0", 20));
+  EXPECT_EQ(chemin, desktop() + "/stock.txt");
+  EXPECT_EQ(cle, txt::pad_right("#P#\t 0", 20));
   EXPECT_EQ(g.msg_texte, "");
 }
 

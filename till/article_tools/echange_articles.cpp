@@ -273,12 +273,14 @@ bool importe_touches(const std::string& chemin, std::vector<std::string>& refuse
   std::string octets;
   if (!lit_octets(chemin, octets)) return false;
   const long enregistrements = static_cast<long>(octets.size() / taille_enregistrement);
-  if (enregistrements < 1) return true;
+  if (enregistrements < 1 || octets.size() % taille_enregistrement != 0) return false;
   const long annonces = enr_article::decode(std::string_view(octets).substr(0, taille_enregistrement)).nb_fiches;
+  // A file cut short or foreign changes no page.
+  if (annonces < 0 || annonces > enregistrements - 1) return false;
   recfile::File page;
   bool ouverte = false;
   long position = 0;
-  for (long r = 2; r <= annonces + 1 && r <= enregistrements; ++r) {
+  for (long r = 2; r <= annonces + 1; ++r) {
     const std::string_view e = std::string_view(octets).substr(static_cast<size_t>(r - 1) * taille_enregistrement,
                                                                taille_enregistrement);
     const std::string designation = enr_article::decode(e).designation;

@@ -76,7 +76,8 @@ std::vector<std::string> champs(std::string_view ligne);
 // Writes the quick-key pages of the exchange file at `chemin` into the data folder: each page
 // named by a marker, when its name is accepted, takes the records that follow it; the records
 // of a refused page and those before the first marker are skipped. `refusees` gets the refused
-// names. False when the file cannot be read or a page cannot be written.
+// names. False when the file cannot be read, is not whole (not a whole number of records, fewer
+// than its header counts) and then no page is changed, or a page cannot be written.
 bool importe_touches(const std::string& chemin, std::vector<std::string>& refusees);
 // Replaces the category file of the data folder by the file at `chemin`; a missing file leaves
 // it as it is (true). False when it cannot be written.

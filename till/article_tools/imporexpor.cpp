@@ -217,7 +217,7 @@ void imporexpor::Label13_Click() {
       for (const std::string& n : refusees) noms += "\r\n" + n;
       message("Pages de touches refusées (nom de fichier non admis), leurs touches ne sont pas importées :" + noms);
     }
-    if (!ok) message("Les touches ou les catégories n'ont pas pu être importées : fichier illisible ou protégé.");
+    if (!ok) message("Les touches ou les catégories n'ont pas pu être importées : fichier illisible, incomplet ou protégé.");
   }
   message(std::to_string(bilan.creations) + " fiche crées, " + std::to_string(bilan.modifications) +
           " fiches modifiées : Importation terminée ! ");
