@@ -4,58 +4,102 @@
 
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
-#include "common/framework/X_CAIS_22.h"
-#include "common/framework/bouton_prog.h"
+#include "common/base/text.h"
+#include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/framework/images.h"
 
 namespace {
 
 using ui::Kind;
 
-constexpr long taille_max = 4 << 20;  // a viewer, not an editor: larger files show their start
+constexpr ui::FontDef kTexteEditxt{"Arial", 9.75, true};
 
 constexpr ui::ControlDef kControlsEditxt[] = {
-    {"ccb", 0, Kind::image, 0, 0, 480, 480},
-    {"ccb", 1, Kind::image, 0, 0, 480, 480},
-    {"ccb", 2, Kind::image, 0, 0, 480, 480},
-    {"ccb", 3, Kind::image, 0, 0, 480, 480},
-    {"ccb", 4, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = true}},
-    {"ccb", 5, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = true}},
-    {"ccb", 6, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = true}},
-    {"ccb", 7, Kind::image, 0, 0, 480, 480, "", {}, "", {.stretch = true}},
-    {"Label1", 0, Kind::label, 600, 480, 13200, 300, "", {"Arial", 9.75, true}},
-    {"Text1", 0, Kind::text_box, 600, 900, 13200, 8100, "", {"Courier New", 10}, "",
+    {"Label1", 0, Kind::label, 240, 120, 9000, 375, "Affichage du fichier exporté", {"Arial", 14, true}},
+    {"Image1", 0, Kind::image, 14520, 120, 600, 600, "", {}, "", {.stretch = true}},
+    {"Text1", 0, Kind::text_box, 240, 840, 14880, 9540, "", {"Courier New", 9}, "",
      {.multi_line = true, .scroll_bars = 3}},
-    {"bt_prog", 0, Kind::image, 12705, 9240, 1095, 1095, "", {}, "", {.visible = false, .stretch = true}},
-    {"im_prog", 0, Kind::image, 13005, 9330, 495, 495, "", {}, "", {.visible = false, .stretch = true}},
-    {"li_prog", 0, Kind::label, 12735, 9930, 1035, 255, "", {"Arial", 9.75, true}, "",
-     {.visible = false, .alignment = ui::vbCenter, .transparent = true}},
+    {"Label2", 0, Kind::label, 240, 10560, 2400, 300, " Taille des caractères", kTexteEditxt},
+    {"Combo1", 0, Kind::combo_box, 2700, 10500, 1200, 360, "", {"Arial", 9.75}},
+    {"Check1", 0, Kind::check_box, 0, 0, 0, 0, "Ecriture avec espacement régulier", {}, "", {.visible = false}},
+    {"oui", 0, Kind::image, 4500, 10560, 1125, 300, "", {}, "", {.stretch = true}},
+    {"Label3", 0, Kind::label, 5760, 10560, 3000, 300, " Espacement régulier", kTexteEditxt},
 };
 
 }  // namespace
 
-editxt::editxt() : ui::Form("editxt") {
+editxt::editxt() : ui::Form("editxt"), chemin(&g.titre_dialogue) {
   set_border_style(0);
-  set_width(14400);
-  set_height(10800);
+  set_width(15360);
+  set_height(11070);
   set_key_preview(true);
   apply(kControlsEditxt);
-  bt_prog.on_click = [this](int) { unload(); };
-  li_prog.on_click = [this](int) { unload(); };
+  Image1.on_click = [this] { unload(); };
+  Combo1.on_click = [this] { choisit_taille(); };
+  auto bascule = [this] {
+    Check1.set_value(Check1.value() == ui::vbChecked ? ui::vbUnchecked : ui::vbChecked);
+    affiche_oui();
+  };
+  oui.on_click = [bascule](int) { bascule(); };
+  Label3.on_click = bascule;
+  Check1.on_click = [this] { choisit_police(); };
+}
+
+bool editxt::lit_texte(const std::string& chemin, std::string& texte, bool& coupe) {
+  texte.clear();
+  coupe = false;
+  std::ifstream in(chemin, std::ios::binary);
+  if (!in) return false;
+  std::string ligne;
+  int lues = 0;
+  while (std::getline(in, ligne)) {
+    if (lues == lignes_max) {
+      coupe = true;
+      break;
+    }
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    texte += cp1252::decode(ligne) + "\r\n";
+    ++lues;
+  }
+  return !in.bad();
 }
 
 void editxt::load() {
-  X_CAIS_22::place_cadre_habillage(*this);
-  gesecra::centre_premier_plan(*this);
+  gesecra::plein_ecran(*this);
   gesecra::applique_couleurs(*this);
-  bouton_prog::affiche_bouton_prog(*this, "000:129:Fermer");
-  Label1.set_caption(g.titre_dialogue);
-  std::ifstream in(g.titre_dialogue, std::ios::binary);
-  std::string octets(taille_max, '\0');
-  in.read(octets.data(), taille_max);
-  octets.resize(static_cast<size_t>(in.gcount()));
-  Text1.set_text(cp1252::decode(octets));
+  Image1.set_picture(images::image_ressource("Image3"));
+  Combo1.set_style(2);
+  Combo1.clear();
+  for (int t = 7; t <= 14; ++t) Combo1.add_item(std::to_string(t));
+  Combo1.pick(2);
+  choisit_taille();
+  Check1.set_value(ui::vbChecked);
+
+  const int pointeur = mouse_pointer();
+  set_mouse_pointer(ui::vbHourglass);
+  std::string texte;
+  bool coupe = false;
+  const bool lu = lit_texte(*chemin, texte, coupe);
+  Text1.set_text(texte);
   Text1.set_locked(true);
+  set_mouse_pointer(pointeur);
+  affiche_oui();
+  if (!lu) boite_message::message("Le fichier ne peut pas être lu : " + *chemin);
+  else if (coupe) boite_message::message("Fichier trop important, les dernières lignes sont ignorées !");
+}
+
+void editxt::affiche_oui() {
+  oui[0].set_picture(images::coche(Check1.value() == ui::vbChecked));
+  choisit_police();
+}
+
+void editxt::choisit_taille() {
+  if (Combo1.list_index() >= 0) Text1.set_font_size(txt::val(Combo1.list(Combo1.list_index())));
+}
+
+void editxt::choisit_police() {
+  Text1.set_font_name(Check1.value() == ui::vbChecked ? "Courier New" : "Arial");
 }
 
 void editxt::form_key_press(int& key_ascii) {

@@ -10,8 +10,11 @@ std::string dossier_special(int numero) {
     case dossier_bureau: return sys::special_folder(sys::SpecialFolder::desktop);
     case dossier_documents: return sys::special_folder(sys::SpecialFolder::documents);
     case dossier_images: return sys::pictures_folder();
+    case dossier_profil: return sys::profile_folder();
     default: return "";
   }
 }
+
+std::string dossier_telechargements() { return sys::downloads_folder(); }
 
 }  // namespace revenddddd

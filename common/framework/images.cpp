@@ -174,6 +174,10 @@ constexpr Image kImages[] = {
     {61, "actions/document-edit"},      {52, "actions/document-new"},      {62, "actions/document-export"},
     {63, "actions/document-import"},    {132, "actions/edit-find"},
     {139, "actions/view-financial-account"},  // a table's bill waiting for its payment
+    // The imports and exports menu: exchange import and export, accounting entries, stock,
+    // customer mailings, sales of a period.
+    {119, "actions/document-import"},   {118, "actions/document-export"}, {80, "actions/view-bank-account"},
+    {33, "actions/view-list-details"},  {103, "actions/mail-send"},       {47, "actions/office-chart-line"},
 };
 
 // Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile.

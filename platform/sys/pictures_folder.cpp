@@ -1,9 +1,13 @@
 #include "platform/sys/pictures_folder.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <vector>
+
+#include "platform/sys/files.h"
 
 namespace sys {
 
@@ -16,11 +20,12 @@ std::string home() {
   return out;
 }
 
-// XDG_PICTURES_DIR="$HOME/Images" or an absolute path; "" when absent or in another form.
-std::string xdg_pictures() {
+// The folder of `name` in user-dirs.dirs (XDG_PICTURES_DIR="$HOME/Images" or an absolute path);
+// "" when absent or in another form.
+std::string xdg_dir(const std::string& name) {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   std::ifstream in((config && *config ? std::string(config) : home() + "/.config") + "/user-dirs.dirs");
-  const std::string key = "XDG_PICTURES_DIR=";
+  const std::string key = name + "=";
   std::string line;
   while (std::getline(in, line)) {
     if (line.rfind(key, 0) != 0) continue;
@@ -34,13 +39,29 @@ std::string xdg_pictures() {
   return "";
 }
 
+bool is_folder(const std::string& dir) {
+  struct stat st;
+  return !dir.empty() && stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 }  // namespace
 
 std::string pictures_folder() {
-  const std::string dir = xdg_pictures();
-  struct stat st;
-  if (!dir.empty() && stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return dir;
-  return home();
+  const std::string dir = xdg_dir("XDG_PICTURES_DIR");
+  return is_folder(dir) ? dir : home();
+}
+
+std::string profile_folder() { return home(); }
+
+std::string downloads_folder() {
+  const std::string xdg = xdg_dir("XDG_DOWNLOAD_DIR");
+  if (is_folder(xdg)) return xdg;
+  const std::string h = home();
+  std::vector<FolderEntry> entries;
+  if (!list_folder(h, entries)) return "";
+  for (const FolderEntry& e : entries)
+    if (e.folder && strcasecmp(e.name.c_str(), "downloads") == 0) return (h == "/" ? "" : h) + "/" + e.name;
+  return "";
 }
 
 }  // namespace sys

@@ -160,6 +160,8 @@
 #include "till/article_tools/etiqrapid.h"
 #include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisar2.h"
+#include "till/article_tools/form29.h"
+#include "till/article_tools/imporexpor.h"
 #include "till/maintenance/reindex.h"
 #include "till/maintenance/verif_i.h"
 #include "till/article_tools/lisart2.h"
@@ -260,7 +262,24 @@ TEST_F(Ecrans, ch_date) { EXPECT_ECRAN("ch_date", ui::the<ch_date>(), [] { ui::t
 TEST_F(Ecrans, ch_perio) { EXPECT_ECRAN("ch_perio", ui::the<ch_perio>(), [] { ui::the<ch_perio>().show_modal(); }); }
 TEST_F(Ecrans, datactile) { EXPECT_ECRAN("datactile", ui::the<datactile>(), [] { ui::the<datactile>().show_modal(); }); }
 TEST_F(Ecrans, doubleoui) { EXPECT_ECRAN("doubleoui", ui::the<doubleoui>(), [] { ui::the<doubleoui>().show_modal(); }); }
-TEST_F(Ecrans, editxt) { EXPECT_ECRAN("editxt", ui::the<editxt>(), [] { ui::the<editxt>().show_modal(); }); }
+TEST_F(Ecrans, editxt) {
+  const std::string fichier = donnees.file("export.txt");
+  testsupport::write_all(fichier, "Reference;Libell\xE9;Prix;\r\nA1;Caf\xE9;1.50;\r\n");
+  EXPECT_ECRAN("editxt", ui::the<editxt>(), [fichier] {
+    g.titre_dialogue = fichier;
+    ui::the<editxt>().show_modal();
+  });
+}
+TEST_F(Ecrans, form29) { EXPECT_ECRAN("form29", ui::the<form29>(), [] { ui::the<form29>().show_modal(); }); }
+TEST_F(Ecrans, form29_echange) {
+  EXPECT_ECRAN("form29_echange", ui::the<form29>(), [] {
+    g.mode_appel = form29::mode_echange;
+    ui::the<form29>().show_modal();
+  });
+}
+TEST_F(Ecrans, imporexpor) {
+  EXPECT_ECRAN("imporexpor", ui::the<imporexpor>(), [] { ui::the<imporexpor>().show_modal(); });
+}
 TEST_F(Ecrans, editick) { EXPECT_ECRAN("editick", ui::the<editick>(), [] { ui::the<editick>().show_modal(); }); }
 TEST_F(Ecrans, multuuu) { EXPECT_ECRAN("multuuu", ui::the<multuuu>(), [] { ui::the<multuuu>().show_modal(); }); }
 TEST_F(Ecrans, edimultii) { EXPECT_ECRAN("edimultii", ui::the<edimultii>(), [] { ui::the<edimultii>().show_modal(); }); }

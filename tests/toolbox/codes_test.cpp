@@ -59,7 +59,7 @@ TEST_F(Codes, EachCodeOpensItsScreenWithItsHandOver) {
       {"/RRMISC/", "", {"remch|||0"}},
       {"/EXPECCC/", "", {"contoool||Export_ecritures.txt|0"}},
       {"/EXPECJJ/", "", {"contoool||Export_ecritures.txt|0"}},
-      {"/EXPECOM/", "", {"expcompta|||0"}},
+      {"/EXPECOM/", "", {"ccompta|||0"}},
   };
   for (const auto& c : menu_outils::codes())
     if (!c.ecran.empty()) enregistre(std::string(c.ecran));

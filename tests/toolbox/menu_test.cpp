@@ -487,3 +487,27 @@ TEST_F(Outils, ArchivesStartTheirToolOutsideAnArchivedFolderOnly) {
 }
 
 }  // namespace
+
+// The imports and exports menu closes asking for the sales export of a period, which the toolbox
+// runs once the menu is gone; it tells that it is not in this version yet.
+TEST_F(Outils, TheImportsAndExportsMenuHandsTheSalesExportBackToTheToolbox) {
+  std::string reponse;
+  CAISSE::enregistre_ecran("imporexpor", [&] {
+    montres.push_back("imporexpor|" + g.texte_travail);
+    g.texte_travail = reponse;
+  }, "Imports / Exports", GroupeMenu::articles_stock);
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::articles_stock));
+  const int k = bouton_entree("Imports / Exports");
+  ASSERT_GE(k, 0);
+  g.texte_travail = "reste";
+  outils.entree[k].user_click();
+  EXPECT_EQ(montres, std::vector<std::string>{"imporexpor|"});
+  EXPECT_TRUE(messages.empty());
+  reponse = "#EXPV#";
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Ce module n'est pas encore disponible dans cette version.");
+  EXPECT_EQ(g.texte_travail, "");
+  CAISSE::enregistre_ecran("imporexpor", nullptr);
+}

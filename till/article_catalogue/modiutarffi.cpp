@@ -27,16 +27,35 @@ bool ouvre_tarifs_articles() {
   return f.open(fichier_donnees(nom_tarifs_articles), enr_tarif_article::layout().size());
 }
 
+namespace {
+
+// The walk of a chain: each row read, with its number, until the chain ends or loops.
+template <class F>
+void parcourt(int32_t tete, F&& f) {
+  recfile::File& fichier = fichier_tarifs_articles();
+  if (!fichier.is_open() && !ouvre_tarifs_articles()) return;
+  const long lignes = fichier.count() - 1;
+  long vus = 0;
+  for (int32_t k = tete; k > 0 && k <= lignes && vus < lignes; ++vus) {
+    const enr_tarif_article t = enr_tarif_article::read(fichier, k + 1);
+    f(k, t);
+    k = t.suivant;
+  }
+}
+
+
+}  // namespace
+
 std::vector<enr_tarif_article> chaine(int32_t tete) {
   std::vector<enr_tarif_article> rangs;
-  recfile::File& f = fichier_tarifs_articles();
-  if (!f.is_open() && !ouvre_tarifs_articles()) return rangs;
-  const long lignes = f.count() - 1;
-  for (int32_t k = tete; k > 0 && k <= lignes && static_cast<long>(rangs.size()) < lignes;) {
-    rangs.push_back(enr_tarif_article::read(f, k + 1));
-    k = rangs.back().suivant;
-  }
+  parcourt(tete, [&](int32_t, const enr_tarif_article& t) { rangs.push_back(t); });
   return rangs;
+}
+
+std::vector<int32_t> numeros_chaine(int32_t tete) {
+  std::vector<int32_t> n;
+  parcourt(tete, [&](int32_t k, const enr_tarif_article&) { n.push_back(k); });
+  return n;
 }
 
 bool change_ligne(int32_t n, const std::function<void(enr_tarif_article&)>& change) {

@@ -69,6 +69,8 @@ recfile::File& fichier_tarifs_articles();
 // The rows of the chain that starts at row `tete`, in chain order. The walk stops at a link of 0,
 // at a link outside the file, and after as many rows as the file holds (a chain that loops).
 std::vector<enr_tarif_article> chaine(int32_t tete);
+// The numbers of those rows, by the same walk.
+std::vector<int32_t> numeros_chaine(int32_t tete);
 
 // Row `n` of the open file re-read under the file's lock, changed and written back. False when
 // the file is busy, holds no row n, or cannot be written.

@@ -69,6 +69,8 @@
 #include "till/article_tools/depocc.h"
 #include "till/article_tools/etiqrapid.h"
 #include "till/article_tools/fidepot.h"
+#include "till/article_tools/form29.h"
+#include "till/article_tools/imporexpor.h"
 #include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisart2.h"
 #include "till/article_tools/menufor.h"
@@ -503,6 +505,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("lit_art", [] { ui::the<lit_art>().show_modal(); });
   CAISSE::enregistre_ecran("ch_fam", [] { ui::the<ch_fam>().show_modal(); });
   CAISSE::enregistre_ecran("lisar2", [] { ui::the<lisar2>().show_modal(); });
+  CAISSE::enregistre_ecran("form29", [] { ui::the<form29>().show_modal(); });
+  CAISSE::enregistre_ecran("imporexpor", [] { ui::the<imporexpor>().show_modal(); }, "Imports / Exports",
+                           CAISSE::GroupeMenu::articles_stock);
   CAISSE::enregistre_ecran("detamouv", [] { ui::the<detamouv>().show_modal(); });
   // The card's stock exit asks its reason and quantity; the inventories list is shown by name
   // by the inventory menu, not from a till menu.

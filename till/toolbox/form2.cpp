@@ -274,8 +274,24 @@ void form2::lance(const Entree& e) {
       g.styles_mode = static_cast<int16_t>(e.mode);
       montre(e.ecran);
       break;
+    case Operation::imports_exports:
+      imports_exports(e.ecran);
+      break;
   }
 }
+
+// The menu may close asking for the export of a period's sales ("#EXPV#"), which runs once it is
+// gone.
+void form2::imports_exports(const std::string& ecran) {
+  g.texte_travail.clear();
+  montre(ecran);
+  if (g.texte_travail != "#EXPV#") return;
+  g.texte_travail.clear();
+  exporte_ventes_periode();
+}
+
+// The export of the sales of a chosen period is not in this version yet.
+void form2::exporte_ventes_periode() { message(indisponible); }
 
 void form2::ouvre_fiche_articles() {
   montre("Form5");

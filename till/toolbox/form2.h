@@ -51,6 +51,8 @@ class form2 : public ui::Form {
   void cloture_annee();
   void menu_zarch_Click();
   void impressions_attente();
+  void imports_exports(const std::string& ecran);
+  void exporte_ventes_periode();
   void quitte_outils();
 
  protected:

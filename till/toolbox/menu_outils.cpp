@@ -23,11 +23,12 @@ const std::vector<Entree>& fixes() {
       {"Les remises de chèques", G::ventes_journaux, "remch"},
       {"Impressions en Attente", G::ventes_journaux, "", O::impressions_attente},
       {"Exportation d'écritures", G::ventes_journaux, "contoool"},
-      {"Export Compta", G::ventes_journaux, "expcompta"},
+      {"Export Compta", G::ventes_journaux, "ccompta"},
       {"Création-Modifications Articles/Prestations", G::articles_stock, "Form5", O::fiche_articles},
       {"Saisie rapide d'articles ou de Prestations", G::articles_stock, "sairapart", O::saisie_rapide},
       {"Intervention sur liste d'articles", G::articles_stock, "form29"},
       {"Liste des articles / Prestations", G::articles_stock, "lisar2"},
+      {"Imports / Exports", G::articles_stock, "imporexpor", O::imports_exports},
       {"Commandes Fournisseurs", G::articles_stock, "comfou", O::mode_appel, 0},
       {"Redevances et Commisions", G::articles_stock, "comfou", O::mode_appel, 5656},
       {"Génération automatique d'articles standards", G::articles_stock, "saiassist"},
@@ -122,7 +123,7 @@ Entree entree_favori(std::string_view tag) {
   static const std::pair<std::string_view, std::string_view> ecrans[] = {
       {"#CREART#", "Form5"}, {"#LISART#", "form29"},  {"#POINTR#", "pointrapide"},
       {"#DETAIL#", "form59"}, {"#COULEU#", "esthetic"}, {"#REGLAG#", "config1"},
-      {"#LISCLI#", "edicli"}, {"#PERIPH#", "aide_inst"}, {"#FACTUR#", "lisfac14"},
+      {"#LISCLI#", "edicli"}, {"#PERIPH#", "aide_inst"}, {"#FACTUR#", "lisfac14"}, {"#IMPEXP#", "imporexpor"},
       {"#CALCAI#", "calcfondcais"}, {"#SURTIC#", "surtick"},
   };
   for (const auto& [t, ecran] : ecrans)
@@ -157,7 +158,7 @@ const std::vector<Code>& codes() {
       {.code = "/EXPECCC/", .ecran = "contoool", .titre_dialogue = "Export_ecritures.txt",
        .preparation = Preparation::confirmation_export},
       {.code = "/EXPECJJ/", .ecran = "contoool", .titre_dialogue = "Export_ecritures.txt"},
-      {.code = "/EXPECOM/", .ecran = "expcompta"},
+      {.code = "/EXPECOM/", .ecran = "ccompta"},
   };
   return c;
 }

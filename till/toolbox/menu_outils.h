@@ -41,6 +41,7 @@ enum class Operation {
   regeneration_favoris,
   impressions_attente,
   styles,                 // g.styles_mode = mode, then the styles screen
+  imports_exports,        // the imports and exports menu, then the sales export it may ask for
 };
 
 struct Entree {
