@@ -123,7 +123,8 @@ class EchangeTest : public ::testing::Test {
     t.nom_tarif = nom;
     t.prix = prix;
     t.famille = 2;
-    return modiutarffi::ajoute_ligne(n, t);
+    std::string erreur;
+    return modiutarffi::ajoute_ligne_tarif(n, t, erreur);
   }
   static enr_article lit_article(int32_t n) { return enr_article::read(gesart::fichier_articles(), n + 1); }
   // The special prices of an article, in chain order, as "name=price" ("" for a free row).
