@@ -1,5 +1,7 @@
 #include "common/dialogs/revenddddd.h"
 
+#include <cstdlib>
+
 #include "platform/sys/pictures_folder.h"
 #include "platform/sys/sys.h"
 
@@ -10,6 +12,12 @@ std::string dossier_special(int numero) {
     case dossier_bureau: return sys::special_folder(sys::SpecialFolder::desktop);
     case dossier_documents: return sys::special_folder(sys::SpecialFolder::documents);
     case dossier_images: return sys::pictures_folder();
+    case dossier_profil: {
+      const char* maison = std::getenv("HOME");
+      std::string d = maison ? maison : "";
+      while (d.size() > 1 && d.back() == '/') d.pop_back();
+      return d;
+    }
     default: return "";
   }
 }

@@ -8,9 +8,10 @@ namespace revenddddd {
 inline constexpr int dossier_bureau = 0;
 inline constexpr int dossier_documents = 5;
 inline constexpr int dossier_images = 39;
+inline constexpr int dossier_profil = 40;
 
 // The path of special folder `numero` in the shell's numbering (0 the desktop, 5 the documents
-// folder, 39 the pictures folder), without a final separator; "" for a folder this post does not
+// folder, 39 the pictures folder, 40 the user's home), without a final separator; "" for a folder this post does not
 // know. A folder the user's XDG settings lack gives the home folder.
 std::string dossier_special(int numero);
 
