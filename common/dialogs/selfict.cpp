@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <vector>
 
 #include "common/base/etape.h"
@@ -65,7 +66,7 @@ const std::vector<ControlDef>& table_selfict() {
         {"Image2", 0, Kind::image, kCadreGaucheSelfict + 480, kCadreHautSelfict + 990, 5655, 5385, "", {}, {},
          {.stretch = true}},
         {"Label12", 0, Kind::label, kCadreGaucheSelfict + 240, kCadreHautSelfict + 6780, 4920, 600,
-         "Valider l'image affichée ci-dessus", kTitreSelfict, {}, {.word_wrap = true}},
+         "Valider l'image affichée ci-dessus", kTitreSelfict, {}, {.transparent = true, .word_wrap = true}},
     };
     bouton_prog::ajoute_place_bouton(v, 0, 240, 9420);
     bouton_prog::ajoute_place_bouton(v, 1, 1440, 9420);
@@ -165,6 +166,10 @@ void selfict::load() {
   }
   if (r.images) {
     images_ = true;
+    // The picture frame takes the place of the file proposal.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
+                                                              &Image1, &Label10})
+      c->set_visible(false);
     Frame1.move(kCadreGaucheSelfict, kCadreHautSelfict);
     Frame1.set_visible(true);
     Frame1.zorder(0);

@@ -26,8 +26,8 @@ namespace fm = feuille_mouvements;
 class Mouvstk : public VenteTest {
  protected:
   mouvstk& m = ui::the<mouvstk>();
-  // Answers of the message box in turn: "=text" types and validates, "oui", "non", "annule";
-  // none left: Enter.
+  // Answers of the message box in turn: "=text" types and validates, "oui", "non", "annule",
+  // "" and none left: Enter.
   std::deque<std::string> reponses;
   std::deque<bool> confirmations;  // answers of the double confirmation
   std::vector<std::string> doubles;  // its questions
@@ -51,7 +51,8 @@ class Mouvstk : public VenteTest {
       }
       const std::string r = reponses.front();
       reponses.pop_front();
-      if (r == "oui") d.click("bt_prog", 6);
+      if (r.empty()) d.key(ui::vbKeyReturn);
+      else if (r == "oui") d.click("bt_prog", 6);
       else if (r == "non") d.click("bt_prog", 4);
       else if (r == "annule") d.click("bt_prog", 5);
       else {
@@ -387,7 +388,9 @@ TEST_F(Mouvstk, EraseNeedsTheDoubleConfirmation) {
   ouvre("S");
   for (const bool oui : {false, true}) {
     confirmations = {oui};
+    g.titre_dialogue = "Liste des Articles";  // left by a picker meanwhile
     m.bouton(1);
+    EXPECT_EQ(m.caption(), "Sortie de stocks en liste");
     EXPECT_EQ(doubles.back(), "Attention vous allez effacer le bordereau en cours ?");
     EXPECT_EQ(std::filesystem::exists(feuille('S')), !oui) << oui;
     EXPECT_EQ(cellule(1, mouvstk::reference).empty(), oui) << oui;
@@ -637,6 +640,23 @@ TEST_F(MouvstkValidation, MovementFileFromOneShopToTheOther) {
   EXPECT_EQ(papier.find("INCONNU"), std::string::npos);
   EXPECT_EQ(papier.find("x B2"), std::string::npos);
   EXPECT_NE(papier.find("Nb total d'articles   :    4.50"), std::string::npos);
+}
+
+TEST_F(MouvstkValidation, AFileLongerThanTheSheet) {
+  article_stock("A1");
+  std::string contenu;
+  for (int i = 0; i < 3002; ++i) contenu += "A1\t1.00\tA\r\n";
+  const std::string fichier = maison.path() + "Mouvement_long.txt";
+  testsupport::write_all(fichier, contenu);
+  ouvre("E");
+  reponse_ecran = fichier;
+  reponses = {"", "non"};
+  m.bouton(6);
+  EXPECT_EQ(textes(), (std::vector<std::string>{"Fichier trop important, les dernières lignes sont ignorées !",
+                                                "ON|Le fichier a été importé, voulez vous l'archiver ?"}));
+  EXPECT_EQ(cellule(3000, mouvstk::quantite), "1.00");
+  EXPECT_EQ(m.Label2.caption(), "3000");
+  EXPECT_TRUE(std::filesystem::exists(fichier)) << "not archived";
 }
 
 TEST_F(MouvstkValidation, AnArchiveThatCannotBeCopiedKeepsTheFile) {

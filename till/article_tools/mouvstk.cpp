@@ -55,9 +55,10 @@ const std::vector<ControlDef>& table_mouvstk() {
         {"Label1", 0, Kind::label, 0, 0, 300, 240, "", {}, {}, {.visible = false}},
         {"Label2", 0, Kind::label, 0, 0, 300, 240, "", {}, {}, {.visible = false}},
         {"Image1", 0, Kind::image, 240, 150, 900, 900, "", {}, {}, {.stretch = true}},
-        {"Label9", 0, Kind::label, 1260, 150, 2520, 600, "", {"Arial", 24, true}, {}, {.transparent = true}},
-        {"Label5", 0, Kind::label, 3840, 150, 3000, 600, "", {"Arial", 24, true}, {}, {.transparent = true}},
-        {"Label6", 0, Kind::label, 1260, 780, 8160, 300, "", {"Arial", 10, true}, {}, {.transparent = true}},
+        {"Label9", 0, Kind::label, 1260, 150, 1860, 600, "", {"Arial", 24, true}, {}, {.transparent = true}},
+        {"Label5", 0, Kind::label, 3180, 150, 3000, 600, "", {"Arial", 24, true}, {}, {.transparent = true}},
+        {"Label6", 0, Kind::label, 1260, 750, 8160, 480, "", {"Arial", 9, true}, {},
+         {.transparent = true, .word_wrap = true}},
         {"Frame2", 0, Kind::frame, 9600, 90, 5520, 1050, "Saisie par code barre", {"Arial", 9, true}},
         {"Text1", 0, Kind::text_box, 9750, 420, 2640, 450, "", {"Arial", 12, true}},
         {"Label7", 0, Kind::label, 12480, 390, 2520, 600, "Lisez le code barre pour ajouter un article", {"Arial", 8},
@@ -192,6 +193,12 @@ std::string mouvstk::chemin_feuille() const {
   return fm::chemin_feuille(Label1.caption().empty() ? ' ' : Label1.caption()[0]);
 }
 
+void mouvstk::recharge() {
+  // The dialogs shown meanwhile may have used the title slot: the mode is this screen's own.
+  g.titre_dialogue = Label1.caption();
+  load();
+}
+
 void mouvstk::termine() {
   sauve_donnees();
   unload();
@@ -319,6 +326,7 @@ void mouvstk::charge_selection(bool categorie) {
     if (txt::trim(g.texte_travail).empty()) return;
     cle = txt::pad_right(txt::left(g.texte_travail, 15), 15);
   } else {
+    g.titre_dialogue = "Choisissez un fournisseur";
     CAISSE::montre_ecran_enregistre("lit_fou");
     if (txt::trim(g.texte_travail).empty()) return;
     const auto n = static_cast<int32_t>(txt::val(txt::mid(g.texte_travail, 82)));
@@ -457,7 +465,7 @@ void mouvstk::efface_bordereau() {
     message("Le bordereau « " + chemin + " » n'a pas pu être effacé.");
     return;
   }
-  load();
+  recharge();
 }
 
 // ---- Docket and booking --------------------------------------------------------------------
@@ -521,7 +529,7 @@ void mouvstk::imprime_valide_bordereau() {
     if (g.msg_reponse == 6) exporte_liste();
   }
   fm::efface_feuille(chemin_feuille());
-  load();
+  recharge();
 }
 
 // ---- The movement file ---------------------------------------------------------------------

@@ -92,6 +92,8 @@ class mouvstk : public ui::Form {
   void retire_lignes(const std::vector<int>& lignes);
 
   std::string chemin_feuille() const;
+  // The load again, in this screen's direction, after an erase or a validation.
+  void recharge();
 
   std::string titre_bordereau_;
 };
