@@ -11,10 +11,13 @@
 
 #include "common/base/cp1252.h"
 #include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/dialogs/doubleoui.h"
 #include "tests/sale_entry/fixture.h"
+#include "till/article_catalogue/ficateg.h"
 #include "till/article_tools/feuille_mouvements.h"
+#include "till/article_tools/lit_fou.h"
 #include "till/article_tools/mouvstk.h"
 #include "till/maintenance/W_PARADI.h"
 #include "platform/usbport/usbport.h"
@@ -272,6 +275,51 @@ TEST_F(Mouvstk, CategoryAndSupplierSelections) {
   EXPECT_EQ(m.Label2.caption(), "2");
 }
 
+// The choosers the selections open: the category window as a chooser, the supplier picker.
+TEST_F(Mouvstk, TheChoosersOfTheSelections) {
+  ASSERT_TRUE(GES_ART::ouvre_categories());
+  for (const char* c : {"EPICERIE", "BOISSONS"}) {
+    enr_article cat;
+    cat.reference = c;
+    cat.zone_infos = std::string(101, ' ');
+    ASSERT_GT(GES_ART::fichier_categories().append_counted(gesart::offset_nb_articles, cat.encode()), 0);
+  }
+  for (const bool choisit : {true, false}) {
+    g.mode_appel = 5552;
+    g.texte_travail = "avant";
+    host->respond("ficateg", [choisit](ui::Driver& d) {
+      EXPECT_FALSE(d.visible("Text1")) << "no adding in a chooser";
+      if (choisit) static_cast<ui::ListBox&>(d.control("List1")).set_list_index(1);
+      else d.click("Command1", 1);
+    });
+    ui::the<ficateg>().show_modal();
+    EXPECT_EQ(g.texte_travail, choisit ? "BOISSONS" : "") << choisit;
+    EXPECT_EQ(g.mode_appel, 0);
+  }
+
+  ASSERT_TRUE(GES_CLI::ouvre_fournisseurs());
+  recfile::File& f = GES_CLI::fichier_fournisseurs();
+  for (const auto& [n, nom] : {std::pair{2, "(NUL) Ancien"}, std::pair{3, "Dupont"}}) {
+    enr_fiche x;
+    x.code = "000" + std::to_string(n);
+    x.nom = nom;
+    ASSERT_TRUE(x.write(f, n + 1));
+  }
+  enr_fiche tete = enr_fiche::read(f, 1);
+  tete.nb_fiches = 3;
+  ASSERT_TRUE(tete.write(f, 1));
+  g.titre_dialogue = "Choisissez un fournisseur";
+  host->respond("lit_fou", [](ui::Driver& d) {
+    EXPECT_EQ(d.caption("Label1"), "Choisissez un fournisseur");
+    auto& liste = static_cast<ui::ListBox&>(d.control("List1"));
+    ASSERT_EQ(liste.list_count(), 2);
+    liste.set_list_index(1);
+    d.dbl_click("List1");
+  });
+  ui::the<lit_fou>().show_modal();
+  EXPECT_EQ(g.texte_travail, txt::pad_right(txt::pad_right("0003", 15) + " Dupont", 80) + ":3");
+}
+
 TEST_F(Mouvstk, TheSheetIsKeptBetweenOpenings) {
   const int a1 = article("A1"), a2 = article("A2"), a3 = article("A3", 0, 0, "A", "2");
   ouvre("S");
@@ -390,7 +438,7 @@ TEST_F(Mouvstk, EraseNeedsTheDoubleConfirmation) {
     confirmations = {oui};
     g.titre_dialogue = "Liste des Articles";  // left by a picker meanwhile
     m.bouton(1);
-    EXPECT_EQ(m.caption(), "Sortie de stocks en liste");
+    EXPECT_EQ(m.Label1.caption(), "S");
     EXPECT_EQ(doubles.back(), "Attention vous allez effacer le bordereau en cours ?");
     EXPECT_EQ(std::filesystem::exists(feuille('S')), !oui) << oui;
     EXPECT_EQ(cellule(1, mouvstk::reference).empty(), oui) << oui;
