@@ -13,6 +13,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/framework/listes_dossiers.h"
 #include "common/peripherals/icc.h"
 #include "platform/sys/files.h"
 #include "platform/sys/sys.h"
@@ -30,7 +31,6 @@ constexpr double kApercuLargeurSelfict = 5655, kApercuHauteurSelfict = 5385;
 constexpr double kCentreXSelfict = 3330, kCentreYSelfict = 3685;
 constexpr int kTwipsParPointSelfict = 15;
 constexpr int kIconeTrouveSelfict = 67, kIconeAbsentSelfict = 68;
-constexpr const char* kRemonteSelfict = "..";
 // Picture mode lists these; ".jpeg" is the usual spelling of the long form.
 constexpr const char* kMasqueImagesSelfict = "*.jpg;*.gif;*.bmp;*.jpeg";
 
@@ -132,9 +132,7 @@ selfict::selfict() : Form("selfict") {
   Drive1.on_change = Drive1.on_click;
   Dir1.on_dbl_click = [this] {
     if (Dir1.list_index() < 0) return;
-    const std::string choisi = Dir1.list(Dir1.list_index());
-    montre_dossier(choisi == kRemonteSelfict ? std::filesystem::path(Dir1.path()).parent_path().string()
-                                             : recfile::join(Dir1.path(), choisi));
+    montre_dossier(listes_dossiers::dossier_choisi(Dir1, Dir1.list(Dir1.list_index())));
   };
   File1.on_click = [this] {
     if (images_) clique_fichier();
@@ -206,15 +204,7 @@ void selfict::bouton(int i) {
 }
 
 void selfict::montre_dossier(const std::string& dossier) {
-  std::error_code e;
-  if (dossier.empty() || !std::filesystem::is_directory(dossier, e)) return;
-  Dir1.set_path(dossier);
-  Dir1.refresh();
-  for (int i = Dir1.list_count() - 1; i >= 0; --i)
-    if (txt::left(Dir1.list(i), 1) == ".") Dir1.remove_item(i);
-  if (std::filesystem::path(dossier).has_relative_path()) Dir1.add_item(kRemonteSelfict);
-  File1.set_path(dossier);
-  verifie_fichier();
+  if (listes_dossiers::montre_dossier(Dir1, File1, dossier)) verifie_fichier();
 }
 
 void selfict::verifie_fichier() {
