@@ -128,12 +128,7 @@ selfict::selfict() : Form("selfict") {
   apply(table_selfict());
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Image2, &Label12, &bt_prog[5], &im_prog[5], &li_prog[5]})
     c->set_holder(&Frame1);
-  Drive1.on_click = [this] { montre_dossier(Drive1.text()); };
-  Drive1.on_change = Drive1.on_click;
-  Dir1.on_dbl_click = [this] {
-    if (Dir1.list_index() < 0) return;
-    montre_dossier(listes_dossiers::dossier_choisi(Dir1, Dir1.list(Dir1.list_index())));
-  };
+  listes_dossiers::relie(Drive1, Dir1, [this](const std::string& d) { montre_dossier(d); });
   File1.on_click = [this] {
     if (images_) clique_fichier();
   };

@@ -24,4 +24,12 @@ std::string dossier_choisi(const ui::DirListBox& dossiers, const std::string& ch
                            : (std::filesystem::path(dossiers.path()) / choisi).string();
 }
 
+void relie(ui::DriveListBox& lecteurs, ui::DirListBox& dossiers, std::function<void(const std::string&)> montre) {
+  lecteurs.on_click = [&lecteurs, montre] { montre(lecteurs.text()); };
+  lecteurs.on_change = lecteurs.on_click;
+  dossiers.on_dbl_click = [&dossiers, montre] {
+    if (dossiers.list_index() >= 0) montre(dossier_choisi(dossiers, dossiers.list(dossiers.list_index())));
+  };
+}
+
 }  // namespace listes_dossiers

@@ -2,6 +2,7 @@
 // folders (file chooser, photo dialog).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/ui.h"
@@ -17,5 +18,8 @@ bool montre_dossier(ui::DirListBox& dossiers, ui::FileListBox& fichiers, const s
 
 // The folder a double click on entry `choisi` of the folder list leads to.
 std::string dossier_choisi(const ui::DirListBox& dossiers, const std::string& choisi);
+
+// A drive picked, or a folder double-clicked, calls `montre` with the folder to show.
+void relie(ui::DriveListBox& lecteurs, ui::DirListBox& dossiers, std::function<void(const std::string&)> montre);
 
 }  // namespace listes_dossiers

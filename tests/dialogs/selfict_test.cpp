@@ -132,6 +132,8 @@ TEST_F(Selfict, NothingProposedNothingAnswered) {
 TEST_F(Selfict, MaskAndShortcutFolders) {
   testsupport::write_all(program.file("a.txt"), "x");
   testsupport::write_all(program.file("b.csv"), "x");
+  ASSERT_EQ(mkdir(program.file("sous").c_str(), 0755), 0);
+  testsupport::write_all(program.file("sous/c.csv"), "x");
   choisit("", [&](selfict& f) {
     EXPECT_EQ(f.Label5.caption(), "*.txt");
     EXPECT_EQ(f.File1.list_count(), 2) << "no mask: every file";
@@ -159,6 +161,17 @@ TEST_F(Selfict, MaskAndShortcutFolders) {
     f.bouton(0);
     EXPECT_EQ(f.File1.path(), bureau());
     f.bouton(6);
+    EXPECT_EQ(f.File1.path(), program.path().substr(0, program.path().size() - 1));
+    // Down into a folder by a double click, and up again by "..".
+    auto ouvre = [&f](const std::string& entree) {
+      for (int i = 0; i < f.Dir1.list_count(); ++i)
+        if (f.Dir1.list(i) == entree) f.Dir1.set_list_index(i);
+      f.Dir1.on_dbl_click();
+    };
+    ouvre("sous");
+    EXPECT_EQ(f.File1.path(), program.file("sous"));
+    EXPECT_EQ(f.fichier_propose(), "c.csv");
+    ouvre("..");
     EXPECT_EQ(f.File1.path(), program.path().substr(0, program.path().size() - 1));
     f.bouton(3);
   });

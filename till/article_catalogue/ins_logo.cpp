@@ -75,12 +75,7 @@ ins_logo::ins_logo() : Form("ins_logo") {
   move(left(), top(), 15360, 11070);
   apply(table_ins_logo());
   File1.set_pattern("*.jpg;*.jpeg;*.bmp;*.gif;*.png");
-  Drive1.on_click = [this] { montre_dossier(Drive1.text()); };
-  Drive1.on_change = Drive1.on_click;
-  Dir1.on_dbl_click = [this] {
-    if (Dir1.list_index() < 0) return;
-    montre_dossier(listes_dossiers::dossier_choisi(Dir1, Dir1.list(Dir1.list_index())));
-  };
+  listes_dossiers::relie(Drive1, Dir1, [this](const std::string& d) { montre_dossier(d); });
   File1.on_click = [this] {
     if (!File1.file_name().empty()) charge_source(joint_ins_logo(File1.path(), File1.file_name()));
   };
