@@ -394,6 +394,20 @@ TEST_F(Mouvstk, TheSheetIsKeptBetweenOpenings) {
   }
 }
 
+TEST_F(Mouvstk, ASheetThatCannotBeKeptStaysOnScreen) {
+  article("A1");
+  ouvre("E");
+  scan("A1", "2");
+  ASSERT_EQ(mkdir(feuille('E').c_str(), 0755), 0);
+  textes();
+  m.bouton(0);
+  const std::vector<std::string> vus = textes();
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_EQ(vus[0].rfind("Le bordereau n'a pas pu être enregistré dans « " + feuille('E') + " »", 0), 0u) << vus[0];
+  EXPECT_TRUE(m.loaded());
+  EXPECT_EQ(cellule(1, mouvstk::quantite), "2.00");
+}
+
 TEST_F(Mouvstk, ReasonsOfEachDirection) {
   // A lists file of 7 entries, none of them a stock reason.
   ASSERT_TRUE(W_PARADI::ouvre_listes_parametres());

@@ -96,20 +96,24 @@ FeuilleLue lit_feuille(const std::string& chemin) {
   return out;
 }
 
-bool ecrit_feuille(const std::string& chemin, const std::vector<LigneStockee>& lignes) {
+bool ecrit_feuille(const std::string& chemin, const std::vector<LigneStockee>& lignes, std::string& erreur) {
   recfile::File f;
-  if (!f.open(chemin, enr_mouvement_stock::size)) return false;
+  bool ecrit = f.open(chemin, enr_mouvement_stock::size);
   long n = 0;
-  for (const LigneStockee& l : lignes) {
+  for (auto l = lignes.begin(); ecrit && l != lignes.end(); ++l) {
     enr_mouvement_stock m;
-    m.reference_article = l.reference;
-    m.quantite_mouvement = static_cast<float>(l.quantite);
-    m.motif = l.detail;
-    if (!m.write(f, ++n + 1)) return false;
+    m.reference_article = l->reference;
+    m.quantite_mouvement = static_cast<float>(l->quantite);
+    m.motif = l->detail;
+    ecrit = m.write(f, ++n + 1);
   }
-  std::string tete = f.read(1);
-  recfile::put_i32(tete, kOffsetNombreFeuille, static_cast<int32_t>(n));
-  return f.write(1, tete);
+  if (ecrit) {
+    std::string tete = f.read(1);
+    recfile::put_i32(tete, kOffsetNombreFeuille, static_cast<int32_t>(n));
+    ecrit = f.write(1, tete);
+  }
+  if (!ecrit) erreur = f.error();
+  return ecrit;
 }
 
 bool efface_feuille(const std::string& chemin) {

@@ -38,8 +38,8 @@ std::string chemin_feuille(char mode);
 // A missing or empty file, or a count of 0, is an empty sheet.
 FeuilleLue lit_feuille(const std::string& chemin);
 // Record 1 with the count, the lines as records 2 to n + 1; records of a longer earlier sheet
-// stay past them, unread. False when the file cannot be written.
-bool ecrit_feuille(const std::string& chemin, const std::vector<LigneStockee>& lignes);
+// stay past them, unread. False when the file cannot be written, the reason in `erreur`.
+bool ecrit_feuille(const std::string& chemin, const std::vector<LigneStockee>& lignes, std::string& erreur);
 // False when the file is still there after the attempt.
 bool efface_feuille(const std::string& chemin);
 

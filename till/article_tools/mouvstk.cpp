@@ -1,7 +1,6 @@
 #include "till/article_tools/mouvstk.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +171,7 @@ void mouvstk::load() {
   etape([&] { lit_donnees(); });
   affiche_oui();
   Text1.set_text("");
+  Text1.set_focus();  // the scanner types into it
 }
 
 void mouvstk::bouton(int i) {
@@ -200,8 +200,8 @@ void mouvstk::recharge() {
 }
 
 void mouvstk::termine() {
-  sauve_donnees();
-  unload();
+  // A sheet that could not be kept stays on screen rather than being lost.
+  if (sauve_donnees()) unload();
 }
 
 // ---- The grid ------------------------------------------------------------------------------
@@ -416,15 +416,17 @@ void mouvstk::affiche_oui() {
 
 // ---- The stored sheet --------------------------------------------------------------------
 
-void mouvstk::sauve_donnees() {
+bool mouvstk::sauve_donnees() {
   std::vector<fm::LigneStockee> lignes;
   for (int r = 1; r < g1.rows(); ++r) {
     if (txt::trim(g1.text_matrix(r, reference)).empty()) continue;
     lignes.push_back({g1.text_matrix(r, reference), txt::val(g1.text_matrix(r, quantite)), g1.text_matrix(r, detail)});
   }
   const std::string chemin = chemin_feuille();
-  if (!fm::ecrit_feuille(chemin, lignes))
-    message("Le bordereau n'a pas pu être enregistré dans « " + chemin + " » : " + sys::error_text(errno) + ".");
+  std::string erreur;
+  if (fm::ecrit_feuille(chemin, lignes, erreur)) return true;
+  message("Le bordereau n'a pas pu être enregistré dans « " + chemin + " » : " + erreur);
+  return false;
 }
 
 void mouvstk::lit_donnees() {

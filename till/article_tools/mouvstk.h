@@ -67,13 +67,14 @@ class mouvstk : public ui::Form {
   void clique_raison(int ligne);
   void choisit_valorisation(int i);
 
-  void sauve_donnees();
+  // False, told, when the sheet could not be written.
+  bool sauve_donnees();
   void lit_donnees();
   void efface_bordereau();
   void imprime_valide_bordereau();
   void exporte_liste();
   void import_stkk();
-  // Saves the sheet and closes.
+  // Saves the sheet and closes; stays open when it cannot be saved.
   void termine();
 
   bool sortie() const { return Label1.caption() == "S"; }
