@@ -6,6 +6,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/datafile_records.h"
 #include "common/framework/FORM31.h"
 
 namespace {
