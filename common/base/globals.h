@@ -488,6 +488,7 @@ struct Globals {
   int16_t attente_outils = 0;             // -1 until the tools menu opened on a closed day is up
   std::string code_module_outils;         // module code the tools menu carries out as it loads
   int mode_appel = 0;                     // request code a caller sets before showing a screen
+  std::string nom_fichier_choisi;         // the file chooser's answer without its folder ("" none)
   int mode_reglements = 0;                // how the payment modes screen is used (0: a choice)
   int decalage_format_etiquettes = 0;     // label format editor: offset of the format shown
   int16_t derniere_famille_rapide = 0;    // quick-key editor: family key last clicked, index + 1

@@ -1,5 +1,7 @@
 #include "common/dialogs/revenddddd.h"
 
+#include <cstdlib>
+
 #include "platform/sys/pictures_folder.h"
 #include "platform/sys/sys.h"
 

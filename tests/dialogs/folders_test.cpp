@@ -46,6 +46,7 @@ TEST_F(SpecialFolders, DesktopAndPicturesAsTheUserNamesThem) {
   EXPECT_EQ(revenddddd::dossier_special(0), h + "/Bureau");
   EXPECT_EQ(revenddddd::dossier_special(39), h + "/Mes Images");
   EXPECT_EQ(revenddddd::dossier_special(5), h + "/Mes Documents");
+  EXPECT_EQ(revenddddd::dossier_special(40), h) << "the user's own folder";
   EXPECT_EQ(revenddddd::dossier_special(7), "") << "a folder this post does not know";
 }
 

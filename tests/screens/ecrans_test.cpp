@@ -51,6 +51,7 @@
 #include "common/dialogs/doubleoui.h"
 #include "common/dialogs/editxt.h"
 #include "common/dialogs/saisipoids.h"
+#include "common/dialogs/selfict.h"
 #include "common/framework/clavv.h"
 #include "common/keypads/calc_num.h"
 #include "common/keypads/saitact.h"
@@ -165,6 +166,8 @@
 #include "till/maintenance/reindex.h"
 #include "till/maintenance/verif_i.h"
 #include "till/article_tools/lisart2.h"
+#include "till/article_tools/lit_fou.h"
+#include "till/article_tools/mouvstk.h"
 #include "till/article_tools/multiss.h"
 #include "till/article_catalogue/edicb.h"
 #include "till/article_catalogue/ins_logo.h"
@@ -602,6 +605,22 @@ TEST_F(Ecrans, chmodar) {
 }
 TEST_F(Ecrans, fidepot) { EXPECT_ECRAN("fidepot", ui::the<fidepot>(), [] { ui::the<fidepot>().show_modal(); }); }
 TEST_F(Ecrans, lisart2) { EXPECT_ECRAN("lisart2", ui::the<lisart2>(), [] { ui::the<lisart2>().show_modal(); }); }
+// The stock movement sheet in each direction, and the chooser of its import, plain and for pictures.
+TEST_F(Ecrans, mouvstk) {
+  for (const char* mode : {"S", "E"})
+    EXPECT_ECRAN(std::string("mouvstk_") + mode, ui::the<mouvstk>(), [mode] {
+      g.titre_dialogue = mode;
+      ui::the<mouvstk>().show_modal();
+    });
+}
+TEST_F(Ecrans, selfict) {
+  for (const char* requete : {"#F#Mouve*.txt{B}", "#GGF#"})
+    EXPECT_ECRAN(requete[1] == 'F' ? "selfict" : "selfict_images", ui::the<selfict>(), [requete] {
+      g.texte_travail = requete;
+      ui::the<selfict>().show_modal();
+    });
+}
+TEST_F(Ecrans, lit_fou) { EXPECT_ECRAN("lit_fou", ui::the<lit_fou>(), [] { ui::the<lit_fou>().show_modal(); }); }
 // The editing mode, at a text size the shop chose (at the default 14 points "Assiette
 // Charcuterie" is wider than its column).
 TEST_F(Ecrans, styyl) {

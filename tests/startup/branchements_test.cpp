@@ -144,6 +144,32 @@ TEST(Branchements, TheMonitorTheFloatCountAndTheSalesByCategory) {
   EXPECT_EQ(message.rfind("Impossible de lancer le programme de paramétrage", 0), 0u) << message;
 }
 
+// The article menu's choices "6" and "7" name the stock movement sheet: its real window, in the
+// direction the menu hands it; the picker of its import and of its suppliers are there too.
+TEST(Branchements, TheStockSheetsAndTheirChoosers) {
+  testsupport::TempDir prog, data;
+  ui::HeadlessScope host;
+  g = Globals{};
+  g.chemin_programme = prog.path();
+  g.chemin_donnees = data.path();
+  demarrage::branche_services();
+  for (const auto& [mode, titre] : {std::pair{"S", "Sortie de stocks en liste"}, std::pair{"E", "Entrée en stocks en liste"}}) {
+    std::string vu;
+    host->respond("mouvstk", [&vu](ui::Driver& d) {
+      vu = d.form().caption();
+      d.form().unload();
+    });
+    g.titre_dialogue = mode;
+    CAISSE::montre_ecran_enregistre("mouvstk");
+    EXPECT_EQ(vu, titre);
+  }
+  for (const char* nom : {"selfict", "lit_fou"}) {
+    host->respond(nom, [](ui::Driver& d) { d.form().unload(); });
+    CAISSE::montre_ecran_enregistre(nom);
+    EXPECT_EQ(host->pending_responders(nom), 0) << nom;
+  }
+}
+
 // The notices of the shared units (a damaged store file, a repair) reach the cashier in the
 // message box.
 // The start-up's progress window waits at width 0; its language hooks reach traducc.

@@ -1,6 +1,7 @@
 #include "till/article_catalogue/ficateg.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "common/base/globals.h"
@@ -23,20 +24,35 @@ constexpr std::array<ControlDef, 5> kControlesFicateg{{
     {"Command1", 1, Kind::button, 2475, 5460, 2085, 615, "Fermer", {"Arial", 10, true}},
 }};
 
+// g.mode_appel that opens the window as a chooser.
+constexpr int kModeChoixFicateg = 5552;
+
 }  // namespace
 
 ficateg::ficateg() : Form("ficateg") {
   move(left(), top(), 4800, 6540);
   apply(kControlesFicateg);
   Command1.on_click = [this](int i) {
-    if (i == 0) ajoute();
-    else unload();
+    if (i == 0) {
+      ajoute();
+      return;
+    }
+    if (choix_) g.texte_travail.clear();
+    unload();
+  };
+  List1.on_click = [this] {
+    if (!choix_ || List1.list_index() < 0) return;
+    g.texte_travail = List1.list(List1.list_index());
+    unload();
   };
 }
 
 void ficateg::load() {
   FORM31::centre_fenetre(*this);
   set_caption("Catégories d'articles");
+  choix_ = g.mode_appel == kModeChoixFicateg;
+  g.mode_appel = 0;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &Text1, &Command1[0]}) c->set_visible(!choix_);
   Text1.set_text("");
   remplit();
 }

@@ -1,6 +1,7 @@
 // `ficateg`: the category editor of "w_cate34.wdo" (category i = record i + 1, its name in the
 // reference field, the count in record 1). Lists the categories and adds a typed one; with
-// g.mode_appel 0 (plain editing) it chooses nothing.
+// g.mode_appel 0 (plain editing) it chooses nothing. With g.mode_appel 5552 it is a chooser
+// (no adding): a click on a category answers its code in g.texte_travail, "Fermer" answers "".
 #pragma once
 
 #include "platform/ui/ui.h"
@@ -20,4 +21,6 @@ class ficateg : public ui::Form {
  private:
   void remplit();
   void ajoute();
+
+  bool choix_ = false;
 };

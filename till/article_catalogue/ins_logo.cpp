@@ -13,6 +13,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/framework/listes_dossiers.h"
 #include "common/posts/conversion_jpeg.h"
 #include "common/stores/Module1.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -28,7 +29,6 @@ constexpr ui::FontDef kPoliceInsLogo{"Arial", 9, true};
 constexpr int kTwipsParPointInsLogo = 15;
 constexpr int kBandeGaucheInsLogo = 6810, kBandeLargeurInsLogo = 8200, kHautApercuInsLogo = 750;
 constexpr const char* kImageProvisoireInsLogo = "provimag";
-constexpr const char* kRemonteInsLogo = "..";
 
 const std::vector<ControlDef>& table_ins_logo() {
   static const std::vector<ControlDef> t = [] {
@@ -85,14 +85,7 @@ ins_logo::ins_logo() : Form("ins_logo") {
   move(left(), top(), 15360, 11070);
   apply(table_ins_logo());
   File1.set_pattern("*.jpg;*.jpeg;*.bmp;*.gif;*.png");
-  Drive1.on_click = [this] { montre_dossier(Drive1.text()); };
-  Drive1.on_change = Drive1.on_click;
-  Dir1.on_dbl_click = [this] {
-    if (Dir1.list_index() < 0) return;
-    const std::string choisi = Dir1.list(Dir1.list_index());
-    montre_dossier(choisi == kRemonteInsLogo ? std::filesystem::path(Dir1.path()).parent_path().string()
-                                             : joint_ins_logo(Dir1.path(), choisi));
-  };
+  listes_dossiers::relie(Drive1, Dir1, [this](const std::string& d) { montre_dossier(d); });
   File1.on_click = [this] {
     if (!File1.file_name().empty()) charge_source(joint_ins_logo(File1.path(), File1.file_name()));
   };
@@ -179,17 +172,7 @@ bool ins_logo::a_une_source() {
   return false;
 }
 
-void ins_logo::montre_dossier(const std::string& dossier) {
-  std::error_code e;
-  if (dossier.empty() || !std::filesystem::is_directory(dossier, e)) return;
-  Dir1.set_path(dossier);
-  Dir1.refresh();
-  // Hidden folders are no place for photos.
-  for (int i = Dir1.list_count() - 1; i >= 0; --i)
-    if (txt::left(Dir1.list(i), 1) == ".") Dir1.remove_item(i);
-  if (std::filesystem::path(dossier).has_relative_path()) Dir1.add_item(kRemonteInsLogo);
-  File1.set_path(dossier);
-}
+void ins_logo::montre_dossier(const std::string& dossier) { listes_dossiers::montre_dossier(Dir1, File1, dossier); }
 
 bool ins_logo::charge_source(const std::string& chemin) {
   pic::Picture p;

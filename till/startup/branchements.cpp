@@ -13,6 +13,7 @@
 #include "common/framework/genprogg.h"
 #include "common/framework/form97.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "common/dialogs/selfict.h"
 #include "common/display/gesaff.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/facture_page.h"
@@ -74,6 +75,8 @@
 #include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisart2.h"
 #include "till/article_tools/menufor.h"
+#include "till/article_tools/lit_fou.h"
+#include "till/article_tools/mouvstk.h"
 #include "till/article_tools/multiss.h"
 #include "till/article_tools/sortis.h"
 #include "till/article_tools/sorties_rapides.h"
@@ -512,6 +515,9 @@ void branche_services() {
   // The card's stock exit asks its reason and quantity; the inventories list is shown by name
   // by the inventory menu, not from a till menu.
   CAISSE::enregistre_ecran("sortis", [] { ui::the<sortis>().show_modal(); });
+  CAISSE::enregistre_ecran("mouvstk", [] { ui::the<mouvstk>().show_modal(); });
+  CAISSE::enregistre_ecran("lit_fou", [] { ui::the<lit_fou>().show_modal(); });
+  CAISSE::enregistre_ecran("selfict", [] { ui::the<selfict>().show_modal(); });
   CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
   CAISSE::enregistre_ecran("tarspe", [] { ui::the<tarspe>().show_modal(); });
   // Credit notes and overpayments: their settings in the tools menu, the numbered credit note of
