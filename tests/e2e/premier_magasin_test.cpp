@@ -139,14 +139,22 @@ class PremierMagasin : public ::testing::Test {
     }
     return a;
   }
-  // Types the article's code on the sales screen and waits for the ticket's sub-total.
-  void vend_sardines(const std::string& sous_total) {
+  // The sales screen has the keyboard (the window manager may take a moment under load).
+  void active_vente() {
     pause();
-    // The sales screen has the keyboard (the window manager may take a moment under load).
     ASSERT_TRUE(e2e::attend_que([&] {
       x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
       return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
     })) << contexte();
+  }
+  // A key of the sales screen, once it has the keyboard.
+  void touche_vente(const std::string& touche) {
+    ASSERT_NO_FATAL_FAILURE(active_vente());
+    ASSERT_TRUE(x.touche(touche));
+  }
+  // Types the article's code on the sales screen and waits for the ticket's sub-total.
+  void vend_sardines(const std::string& sous_total) {
+    ASSERT_NO_FATAL_FAILURE(active_vente());
     ASSERT_TRUE(x.tape(code_sardines));
     ASSERT_TRUE(x.touche("Return"));
     ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == sous_total; })) << contexte();
@@ -219,7 +227,7 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
   }
 
   // The article card from the tools menu: a new card by its barcode, its name, price and family.
-  ASSERT_TRUE(x.touche("F9"));
+  ASSERT_NO_FATAL_FAILURE(touche_vente("F9"));
   ASSERT_NO_FATAL_FAILURE(clique_libelle("formcais1", "Outils"));
   ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Créer Articles"));
   ASSERT_NO_FATAL_FAILURE(clique_libelle("Form5", "Créer"));
@@ -280,7 +288,7 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
     EXPECT_GT(a.noirs, a.total / 2) << "afficheur pendant le ticket";
     EXPECT_GT(a.verts, 100u) << "afficheur pendant le ticket";
   }
-  ASSERT_TRUE(x.touche("F3"));
+  ASSERT_NO_FATAL_FAILURE(touche_vente("F3"));
   ASSERT_NO_FATAL_FAILURE(attend_ecran("Form14"));
   ASSERT_TRUE(x.tape("10"));
   ASSERT_TRUE(x.touche("Return"));
@@ -297,7 +305,8 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
       << contexte();
   ASSERT_NO_FATAL_FAILURE(vend_sardines("2.50"));
   ASSERT_NO_FATAL_FAILURE(vend_sardines("5.00"));
-  ASSERT_TRUE(x.touche("F4"));
+  ASSERT_NO_FATAL_FAILURE(touche_vente("F4"));
+  ASSERT_NO_FATAL_FAILURE(attend_ecran("multi_regl"));
   ASSERT_NO_FATAL_FAILURE(clique("multi_regl", "Text1(0)"));
   ASSERT_TRUE(x.tape("2"));
   attend_texte("multi_regl", "reste_du", "3.00");
