@@ -597,6 +597,22 @@ TEST_F(RepriseAttente, TheFilesAPostLeftArePutRightByThePowerCutJournal) {
   }
 }
 
+// A hold killed while writing its temporary file leaves a piece of it: nothing is published from
+// it at the next start, the power-cut journal keeping the ticket open.
+TEST_F(RepriseAttente, ATemporaryFileCutShortIsNotPublished) {
+  recommence();
+  ASSERT_EQ(etat(), " ");
+  const std::string image =
+      attente::image_fichier_attente(attente::texte_ticket(kLegende, f.ticket, attente::Forme::attente), "Dupont");
+  const std::string laisse = d.fichier("A_00240315140530.wta") + "." + txt::zeros(g.num_poste, 2) + ".tmp";
+  write_all(laisse, image.substr(0, image.size() - enr_ligne_attente::size / 2));  // cut inside its last line
+  attente::reprend_fichiers_du_poste();
+  EXPECT_FALSE(std::filesystem::exists(d.fichier("A_00240315140530.wta")));
+  EXPECT_FALSE(std::filesystem::exists(laisse));
+  EXPECT_EQ(fichiers_du_ticket(), 0);
+  EXPECT_EQ(etat(), " ");
+}
+
 // A recall is undone by a later recall before its restore: the first file goes back.
 TEST_F(RepriseAttente, ARecallNotRestoredGivesItsFileBack) {
   ticket_42();

@@ -107,7 +107,10 @@ void reprend_fichier(const std::string& chemin, const std::string& nom_final, bo
   const std::string numero = secoupure::numero_coupure(static_cast<int32_t>(txt::val(txt::mid(legende, 19, 5))));
   const std::string etat = legende.empty() ? std::string() : secoupure::etat_ticket(numero);
   // Open on the screen or validated: the power-cut journal or the sales journal has the ticket.
-  if (etat == " " || etat == "V") {
+  // A temporary file cut short (its ticket unreadable) is a hold stopped before its mark, which
+  // comes only once the file is whole: the power-cut journal still has the ticket open.
+  const bool coupe = publication && legende.empty() && recfile::exists_at_least(secoupure::chemin_journal(), 0);
+  if (etat == " " || etat == "V" || coupe) {
     supprime(chemin);
     return;
   }
