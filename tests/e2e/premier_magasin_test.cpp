@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -74,25 +75,30 @@ class PremierMagasin : public ::testing::Test {
     return f + "\n" + read_all(plan).substr(0, 3000) + "\n" + read_all(erreurs);
   }
 
-  // Waits for the screen's control and clicks its centre (twice for a double click).
-  void clique(const std::string& ecran, const std::string& nom, int fois = 1) {
+  // Waits for the first element of the plan that `choisit` takes and clicks its centre (twice for
+  // a double click).
+  void clique_premier(const std::function<bool(const ElementPlan&)>& choisit, const std::string& quoi, int fois = 1) {
     std::optional<ElementPlan> e;
-    ASSERT_TRUE(e2e::attend_que([&] { return (e = element(ecran, nom)).has_value(); })) << ecran << " " << nom << "\n" << contexte();
+    ASSERT_TRUE(e2e::attend_que([&] {
+      for (const ElementPlan& c : vue())
+        if (choisit(c)) return (e = c).has_value();
+      return false;
+    })) << quoi << "\n" << contexte();
     pause();
     ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y(), fois));
   }
   // A person's pace between two acts: a window just closed may still hold the input a moment.
   static void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
-  // Clicks the control of the screen that shows exactly this caption (a button's label).
+  // The screen's control by its name.
+  void clique(const std::string& ecran, const std::string& nom) {
+    clique_premier([&](const ElementPlan& c) { return c.genre == "controle" && c.ecran == ecran && c.nom == nom; },
+                   ecran + " " + nom);
+  }
+  // The control of the screen that shows exactly this caption (a button's label).
   void clique_libelle(const std::string& ecran, const std::string& libelle) {
-    std::optional<ElementPlan> e;
-    ASSERT_TRUE(e2e::attend_que([&] {
-      for (const ElementPlan& c : vue())
-        if (c.genre == "controle" && c.ecran == ecran && txt::trim(c.texte) == libelle) return (e = c).has_value();
-      return false;
-    })) << ecran << " \"" << libelle << "\"\n" << contexte();
-    pause();
-    ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y()));
+    clique_premier(
+        [&](const ElementPlan& c) { return c.genre == "controle" && c.ecran == ecran && txt::trim(c.texte) == libelle; },
+        ecran + " \"" + libelle + "\"");
   }
   // Answers the message box that asks `question` (a part of it): typed text first when given.
   void repond(const std::string& question, const std::string& bouton, const std::string& saisie = "") {
@@ -183,12 +189,11 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
 
   // The first-run assistant: the retail style, its colours, French VAT at 20 %, the shop's header.
   ASSERT_NO_FATAL_FAILURE(clique_libelle("bienvenu010", "Suite"));
-  ASSERT_TRUE(e2e::attend_que([&] {
-    for (const ElementPlan& e : vue())
-      if (e.genre == "cellule" && e.ecran == "init_00" && txt::trim(e.texte) == "Commerce de détail")
-        return x.clique(e.zone.centre_x(), e.zone.centre_y());
-    return false;
-  })) << contexte();
+  ASSERT_NO_FATAL_FAILURE(clique_premier(
+      [](const ElementPlan& e) {
+        return e.genre == "cellule" && e.ecran == "init_00" && txt::trim(e.texte) == "Commerce de détail";
+      },
+      "init_00 Commerce de détail"));
   ASSERT_NO_FATAL_FAILURE(clique_libelle("init_00", "Valider"));
   ASSERT_NO_FATAL_FAILURE(repond("Commerce de détail", "Valider"));
   ASSERT_NO_FATAL_FAILURE(clique("init_1001", "Image2"));
@@ -258,13 +263,11 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
 
   // Its tariff page: a double click on a cell of the quantity grid makes a price from 6 to 99.
   ASSERT_NO_FATAL_FAILURE(clique_libelle("Form5", "Tarifs"));
-  std::optional<ElementPlan> cellule;
-  ASSERT_TRUE(e2e::attend_que([&] {
-    for (const ElementPlan& e : vue())
-      if (e.genre == "cellule" && e.ecran == "Form5" && e.nom == "g0" && e.ligne == 1 && e.colonne == 1) cellule = e;
-    return cellule.has_value();
-  })) << contexte();
-  ASSERT_TRUE(x.clique(cellule->zone.centre_x(), cellule->zone.centre_y(), 2));
+  ASSERT_NO_FATAL_FAILURE(clique_premier(
+      [](const ElementPlan& e) {
+        return e.genre == "cellule" && e.ecran == "Form5" && e.nom == "g0" && e.ligne == 1 && e.colonne == 1;
+      },
+      "Form5 g0 (1, 1)", 2));
   ASSERT_NO_FATAL_FAILURE(repond("créer un nouveau tarif par quantité", "Oui"));
   ASSERT_NO_FATAL_FAILURE(repond("quantité minimum", "Valider", "6"));
   ASSERT_NO_FATAL_FAILURE(repond("quantité maximum", "Valider", "99"));
