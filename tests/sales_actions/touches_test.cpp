@@ -192,8 +192,11 @@ TEST_F(Touches, ArticleListEntersTheChosenReference) {
     EXPECT_EQ(g.rang_article_choisi, 0);
   }
   appels.clear();
+  ecrans.clear();
   reponses["lit_art"] = "   ";
+  g.texte_travail = "#L#";  // left by a rental screen: the list still opens on every article
   f.choisit_article_liste();
+  EXPECT_EQ(ecrans, std::vector<std::string>{"lit_art:"});
   EXPECT_TRUE(appels.empty());
   vente::voisins_touches() = {};
 }

@@ -230,6 +230,9 @@ void charge_icones_rapides() {
 
 void choisit_article_liste() {
   g.titre_dialogue = "Liste des Articles";
+  // The picker reads its mode from the work text: a tag left there by an earlier screen would open
+  // it on rental or ticket articles.
+  g.texte_travail.clear();
   vend_article_choisi("");
 }
 
