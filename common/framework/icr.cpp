@@ -15,6 +15,7 @@ std::vector<ui::ControlDef> table() {
       if (!images::image_table(etat + genre).empty())
         t.push_back({"plll", etat + genre, ui::Kind::image, 0, 0, 1140, 1140});
   for (int i = 0; i < 3; ++i) t.push_back({"cuisi", i, ui::Kind::image, 0, 0, 300, 300});
+  for (int i = 0; i < 4; ++i) t.push_back({"icsexe", i, ui::Kind::image, 0, 0, 360, 360});
   return t;
 }
 
@@ -30,6 +31,7 @@ void icr::load() {
   for (int n = 0; n <= plll.ubound(); ++n)
     if (plll.exists(n)) plll[n].set_picture(images::image_table(n));
   for (int i = 0; i < 3; ++i) cuisi[i].set_picture(images::statut_cuisine(i));
+  for (int i = 0; i < 4; ++i) icsexe[i].set_picture(images::code_sexe(i));
 }
 
 icr& images_restaurant() { return faces_habillage(); }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -126,7 +127,8 @@ constexpr Icone kIcones[] = {
     {155, "actions/view-pim-tasks"},        {156, "actions/object-ungroup"},
     {157, "actions/help-hint"},             {158, "actions/view-pim-tasks"},
     {165, "actions/view-refresh"},          {167, "actions/insert-image"},
-    {180, "actions/view-list-details"},     {185, "actions/appointment-soon"},
+    {179, "actions/draw-star"},            {180, "actions/view-list-details"},
+    {181, "actions/flag"},                  {184, "actions/bookmark"},     {185, "actions/appointment-soon"},
     {186, "actions/go-jump"},               {187, "actions/view-calendar-month"},
     {189, "actions/view-calendar-week"},    {211, "actions/mail-send"},
     {215, "devices/input-keyboard"},
@@ -134,7 +136,8 @@ constexpr Icone kIcones[] = {
 
 // Pictures of the resource window by control name: arrows, close box, magnifier (48 pixels).
 constexpr ImageRessource kRessources[] = {
-    {"fll(0)", "actions/go-down"},    {"fll(1)", "actions/go-up"},       {"gflg", "actions/go-previous"},
+    {"fll(0)", "actions/go-down"},    {"fll(1)", "actions/go-up"},
+    {"fll(2)", "actions/go-previous"}, {"fll(3)", "actions/go-next"},       {"gflg", "actions/go-previous"},
     {"gfld", "actions/go-next"},      {"Image3", "actions/window-close"}, {"loupe", "actions/edit-find"},
     {"Image12", "actions/go-jump"},   {"Image1(2)", "apps/system-software-install"},
     {"bt_aide", "actions/help-contents"},     {"imgdate", "actions/view-calendar-month"},
@@ -640,6 +643,24 @@ pic::Picture statut_cuisine(int statut) {
     default:  // not sent: an empty ring
       p.circle(10, 10, 8, pic::rgb(150, 150, 150), false, 2);
       break;
+  }
+  return p;
+}
+
+pic::Picture code_sexe(int code) {
+  const bool enfant = code == 2 || code == 3, femme = code == 1 || code == 3;
+  const pic::Colour teinte = femme ? pic::rgb(220, 70, 140) : pic::rgb(40, 100, 200);
+  pic::Picture p(24, 24, pic::rgb(255, 255, 255));
+  const int haut = enfant ? 9 : 2, tete = enfant ? 3 : 4, cx = 12;
+  p.circle(cx, haut + tete, tete, teinte, true);
+  const int corps = haut + 2 * tete + 1, bas = 22;
+  if (femme) {
+    for (int y = corps; y <= bas; ++y) {
+      const int demi = 1 + (y - corps) * (enfant ? 4 : 6) / std::max(1, bas - corps);
+      p.line(cx - demi, y, cx + demi, y, teinte);
+    }
+  } else {
+    p.rectangle(cx - (enfant ? 3 : 4), corps, enfant ? 7 : 9, bas - corps + 1, teinte, true);
   }
   return p;
 }

@@ -40,6 +40,8 @@ pic::Picture cadenas();
 pic::Picture image_table(int n);
 // The kitchen status of a dish: 0 not sent, 1 chosen for sending, 2 already sent.
 pic::Picture statut_cuisine(int statut);
+// A person's sex code: 0 man, 1 woman, 2 boy, 3 girl (a figure, smaller for a child).
+pic::Picture code_sexe(int code);
 // The face of a covers cell of the table plan.
 pic::Picture case_couverts();
 // Piece k (0 to 7) of the normal (C = 480) or thin (C = 180) skin frame.

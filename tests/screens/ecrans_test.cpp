@@ -27,6 +27,7 @@
 #include "common/base/text.h"
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/comman_enc.h"
+#include "till/rentals/evenemm.h"
 #include "till/rentals/locadetail.h"
 #include "till/services/etabon.h"
 #include "till/services/etaprese.h"
@@ -188,7 +189,7 @@ TEST_F(Ecrans, PicturesWithoutAMeaningAreListed) {
   for (int n : {8, 9, 10, 11, 12, 13, 20, 22, 23, 24, 25, 30, 32, 40, 41, 48, 49, 57, 70, 76, 83, 114, 116, 117, 128, 133, 136, 137,
                 142, 146, 147, 149, 167, 188, 189})
     images::charge_image(images::nom_image_numerotee(n));
-  for (const char* r : {"fll(0)", "fll(1)", "gflg", "gfld", "Image3", "loupe", "Image12"}) images::image_ressource(r);
+  for (const char* r : {"fll(0)", "fll(1)", "fll(2)", "fll(3)", "gflg", "gfld", "Image3", "loupe", "Image12"}) images::image_ressource(r);
   EXPECT_EQ(images::noms_remplaces(), ecrans::images_sans_sujet());
 }
 
@@ -469,6 +470,21 @@ TEST_F(Ecrans, locadetail) {
   EXPECT_ECRAN("locadetail", ui::the<locadetail>(), [] {
     g.texte_travail = "LOC";
     ui::the<locadetail>().show_modal();
+  });
+}
+TEST_F(Ecrans, evenemm) {
+  evenemm& e = ui::the<evenemm>();
+  // The card of a named event with its levels (the name is not asked), then the home panel.
+  EXPECT_ECRAN("evenemm", e, [&] { e.show_modal(); }, {}, [&] {
+    e.Timer1.set_interval(0);
+    e.Label8.set_caption("Visite des caves");
+    e.g1.set_text_matrix(1, 1, "  12");
+    e.g1.set_text_matrix(1, 4, "Adultes");
+    e.recalcul_dispo();
+  });
+  EXPECT_ECRAN("evenemm_accueil", e, [&] { e.show_modal(); }, {}, [&] {
+    e.Timer1.set_interval(0);
+    e.choisit(10);
   });
 }
 TEST_F(Ecrans, prestati) {

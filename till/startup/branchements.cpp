@@ -154,6 +154,7 @@
 #include "till/customer_tools/minimess.h"
 #include "till/customer_tools/fienfant.h"
 #include "till/customer_file/ccli.h"
+#include "till/rentals/evenemm.h"
 #include "till/rentals/locationn.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/customer_tools/edicli.h"
@@ -318,6 +319,7 @@ void branche_services() {
                            CAISSE::GroupeMenu::clients);
   CAISSE::enregistre_ecran("fienfant", [] { ui::the<fienfant>().show_modal(); });
   CAISSE::enregistre_ecran("locationn", [] { ui::the<locationn>().show_modal(); });
+  CAISSE::enregistre_ecran("evenemm", [] { ui::the<evenemm>().show_modal(); });
   // The label format editor (shown by name by the label screens) and the customer barcode cards.
   CAISSE::enregistre_ecran("gesetic", [] { ui::the<gesetic>().show_modal(); });
   CAISSE::enregistre_ecran("edicbcli", [] { ui::the<edicbcli>().show_modal(); });

@@ -1,0 +1,463 @@
+// The events screen and the event files: a first event made for today, the card saved into its
+// records and read back, the level table's counts, the number of levels, creation, archiving,
+// the reset of the registrations and the event numbers shared between posts.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/session/CAISSE_session.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/CAIS_INI.h"
+#include "platform/ui/headless.h"
+#include "tests/support/tempdir.h"
+#include "till/rentals/evenemm.h"
+#include "till/rentals/evenements.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ev = evenements;
+
+class Evenemm : public ::testing::Test {
+ protected:
+  testsupport::TempDir donnees, programme;
+  ui::HeadlessScope host;
+  std::vector<std::string> messages;
+  // Answers of the message box, in order: "=text" types and validates, "annule" cancels,
+  // "oui" / "non" answer a question; none left: Enter.
+  std::deque<std::string> reponses;
+  std::deque<bool> confirmations;   // doubleoui
+  std::deque<std::string> dates_choisies;  // ch_date, "" cancels
+
+  void SetUp() override {
+    g = Globals{};
+    g.chemin_donnees = donnees.path();
+    g.chemin_programme = programme.path();
+    dates::set_clock([] { return dates::DateTime{dates::Date{2026, 3, 15}, 10, 0, 0}; });
+    CAIS_INI::ferme_parametres();
+    ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+    host->respond("form97", [this](ui::Driver& d) {
+      messages.push_back(g.msg_texte);
+      if (reponses.empty()) {
+        d.key(ui::vbKeyReturn);
+        return;
+      }
+      const std::string r = reponses.front();
+      reponses.pop_front();
+      if (r == "annule") d.click("bt_prog", 5);
+      else if (r == "oui") d.click("bt_prog", 6);
+      else if (r == "non") d.click("bt_prog", 4);
+      else {
+        d.control("Text2").set_text(r.substr(1));
+        d.click("bt_prog", 6);
+      }
+    }, -1);
+    host->respond("doubleoui", [this](ui::Driver& d) {
+      messages.push_back(g.msg_texte);
+      const bool oui = !confirmations.empty() && confirmations.front();
+      if (!confirmations.empty()) confirmations.pop_front();
+      g.msg_texte = oui ? "OUI" : "";
+      d.form().unload();
+    }, -1);
+    host->respond("ch_date", [this](ui::Driver& d) {
+      g.texte_travail = dates_choisies.empty() ? "" : dates_choisies.front();
+      if (!dates_choisies.empty()) dates_choisies.pop_front();
+      d.form().unload();
+    }, -1);
+  }
+  void TearDown() override {
+    CAIS_INI::ferme_parametres();
+    CAISSE::ferme_fichier_evenements();
+    dates::set_clock(nullptr);
+  }
+
+  // Shows the screen and lets `fait` act on it; "Fin" unless `fait` closed it.
+  void ecran(const std::function<void(evenemm&, ui::Driver&)>& fait) {
+    host->respond("evenemm", [&](ui::Driver& d) {
+      auto& e = static_cast<evenemm&>(d.form());
+      fait(e, d);
+      if (e.visible()) e.choisit(0);
+    });
+    ui::the<evenemm>().show_modal();
+  }
+
+  static enr_journal_ventes_ext fiche(const std::string& nom, int n) {
+    recfile::File f(fichier_donnees(nom), 384);
+    return enr_journal_ventes_ext::read(f, n);
+  }
+  static enr_journal_ventes_ext entete(const std::string& nom) { return fiche(nom, 1); }
+  static int32_t libres(const std::string& nom) {
+    enr_journal_ventes_ext e = entete(nom);
+    return ev::places_libres(e);
+  }
+  static int32_t niveaux(const std::string& nom) {
+    enr_journal_ventes_ext e = entete(nom);
+    return ev::nombre_niveaux(e);
+  }
+  static int32_t personnes(const std::string& nom) {
+    enr_journal_ventes_ext e = entete(nom);
+    return ev::nombre_personnes(e);
+  }
+  static long taille(const std::string& nom) { return static_cast<long>(fs::file_size(fichier_donnees(nom))); }
+
+  // Person k of event `nom`: level, sex code, status; the count of record 1 is raised.
+  static void personne(const std::string& nom, int niveau, int sexe, const std::string& statut = " ") {
+    recfile::File f(fichier_donnees(nom), 384);
+    enr_journal_ventes_ext e = enr_journal_ventes_ext::read(f, 1);
+    const int32_t k = ++ev::nombre_personnes(e);
+    enr_journal_ventes_ext p;
+    p.texte = "Martin";
+    ev::niveau(p) = niveau;
+    ev::sexe(p) = sexe;
+    p.drapeau = statut;
+    ASSERT_TRUE(p.write(f, 10 + k));
+    ASSERT_TRUE(e.write(f, 1));
+  }
+  static void places(const std::string& nom, int niveaux, const std::string& texte) {
+    recfile::File f(fichier_donnees(nom), 384);
+    enr_journal_ventes_ext e = enr_journal_ventes_ext::read(f, 1);
+    ev::nombre_niveaux(e) = niveaux;
+    ASSERT_TRUE(e.write(f, 1));
+    enr_journal_ventes_ext p = enr_journal_ventes_ext::read(f, 5);
+    p.texte = texte;
+    ASSERT_TRUE(p.write(f, 5));
+  }
+  static std::string ligne(evenemm& e, int r, int derniere = 8) {
+    std::string s;
+    for (int c = 0; c <= derniere; ++c) s += txt::trim(e.g1.text_matrix(r, c)) + "|";
+    return s;
+  }
+};
+
+constexpr const char* kPremier = "E_00001_150326_.wfv";
+
+TEST_F(Evenemm, AFirstOpeningMakesTodaysEventAsksItsNameOnceAndRemembersIt) {
+  ecran([&](evenemm& e, ui::Driver& d) {
+    EXPECT_EQ(e.fichier_courant(), kPremier);
+    EXPECT_TRUE(e.Frame2.visible());
+    EXPECT_EQ(e.Label4.caption(), "15-03-2026");
+    EXPECT_EQ(e.Label12.caption(), "09H00");
+    EXPECT_EQ(e.Label14.caption(), "19H00");
+    EXPECT_TRUE(messages.empty());
+    reponses = {"=Visite des caves"};
+    d.wait(1000);
+    EXPECT_EQ(e.Label8.caption(), "Visite des caves");
+    d.wait(3000);
+    EXPECT_EQ(messages, std::vector<std::string>{"Entrez le nom complet de l'évènement ?|"});
+  });
+  EXPECT_EQ(taille(kPremier), 9 * 384);
+  enr_journal_ventes_ext r1 = fiche(kPremier, 1);
+  EXPECT_EQ(ev::nombre_niveaux(r1), 4);
+  EXPECT_EQ(txt::left(r1.sceau, 10), "15-03-2026");
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(3002)), "1");
+  EXPECT_EQ(txt::mid(r1.texte, 46, 40), txt::pad_right("Visite des caves", 40));
+  EXPECT_EQ(txt::mid(r1.texte, 120, 10), "09H0019H00");
+  EXPECT_EQ(txt::mid(r1.texte, 110, 10), "15-03-2026");
+  EXPECT_EQ(ev::icone(r1), 179);
+  EXPECT_EQ(txt::trim(CAISSE::lit_fichier_evenements(2)), kPremier);
+
+  // Opened again: the same event, named, not asked.
+  messages.clear();
+  ecran([&](evenemm& e, ui::Driver& d) {
+    EXPECT_EQ(e.fichier_courant(), kPremier);
+    d.wait(2000);
+  });
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ev::fichiers(), std::vector<std::string>{kPremier});
+}
+
+TEST_F(Evenemm, TheCardIsSavedIntoItsRecordsAndReadBack) {
+  const std::string texte_libre = std::string(331, 'a') + " " + "suite";
+  ecran([&](evenemm& e, ui::Driver&) {
+    e.Label5.set_caption("Dégustations du terroir");  // longer than 15
+    e.Label8.set_caption("Soirée");
+    e.g1.set_text_matrix(1, 1, "  12");
+    e.g1.set_text_matrix(2, 1, "  150");
+    e.g1.set_text_matrix(1, 4, std::string(60, 'x'));
+    e.g1.set_text_matrix(2, 4, "Places assises");
+    e.g1.set_text_matrix(7, 4, "niveau sept");
+    e.Text15.set_text(texte_libre);
+  });
+  const std::string r5 = fiche(kPremier, 5).texte;
+  EXPECT_EQ(r5, txt::pad_right("   012 150 :   :", 332));
+  EXPECT_EQ(txt::trim(txt::mid(fiche(kPremier, 1).texte, 1, 15)), "Dégustations du");
+  const std::string explications = fiche(kPremier, 6).texte + fiche(kPremier, 7).texte;
+  EXPECT_EQ(txt::mid(explications, 1, 50), std::string(50, 'x'));
+  EXPECT_EQ(txt::mid(explications, 51, 50), txt::pad_right("Places assises", 50));
+  EXPECT_EQ(txt::mid(explications, 301, 50), txt::pad_right("niveau sept", 50));  // straddles records 6 and 7
+  EXPECT_EQ(txt::mid(fiche(kPremier, 2).texte, 51, 50), txt::pad_right("Places assises", 50));
+  EXPECT_EQ(fiche(kPremier, 3).texte, std::string(331, 'a') + " ");
+
+  ecran([&](evenemm& e, ui::Driver&) {
+    EXPECT_EQ(e.Text15.text(), texte_libre);
+    EXPECT_EQ(ligne(e, 1, 4), "A|12||12|" + std::string(50, 'x') + "|");
+    EXPECT_EQ(ligne(e, 3, 4), "C||||" "|");
+    EXPECT_EQ(ligne(e, 5, 4), "|||||");
+    e.Text15.set_text(std::string(700, 'b'));
+  });
+  EXPECT_EQ(fiche(kPremier, 4).texte, std::string(332, 'b'));
+  EXPECT_EQ(taille(kPremier), 9 * 384);
+}
+
+TEST_F(Evenemm, TheLevelTableCountsTheActivePersonsByLevelAndSex) {
+  ecran([](evenemm&, ui::Driver&) {});
+  places(kPremier, 3, "   010 020 :");
+  for (int s : {0, 0, 1, 3}) personne(kPremier, 0, s);
+  personne(kPremier, 1, 0, "A");
+  ecran([&](evenemm& e, ui::Driver&) {
+    EXPECT_EQ(ligne(e, 1), "A|10|4|6||2|1||1|");
+    EXPECT_EQ(ligne(e, 2), "B|20||20||||||");
+    EXPECT_EQ(ligne(e, 3), "C|||||||||");
+    EXPECT_EQ(ligne(e, 4), "|||||||||");
+    EXPECT_EQ(txt::trim(e.g2.text_matrix(0, 1)) + " " + txt::trim(e.g2.text_matrix(0, 2)) + " " +
+                  txt::trim(e.g2.text_matrix(0, 3)),
+              "30 4 26");
+  });
+  EXPECT_EQ(libres(kPremier), 26);
+
+  // Overbooked: 12 places, 14 persons.
+  places(kPremier, 3, "   012 020 :");
+  for (int k = 0; k < 10; ++k) personne(kPremier, 0, 0);
+  ecran([&](evenemm& e, ui::Driver&) { EXPECT_EQ(txt::trim(e.g1.text_matrix(1, 3)), "-2"); });
+  EXPECT_EQ(libres(kPremier), 18);
+}
+
+TEST_F(Evenemm, PlacesAndExplanationsOfALevelAreEditedOnTheTable) {
+  struct Cas {
+    std::string reponse, attendu;
+  };
+  for (const Cas& c : {Cas{"=25", "25"}, Cas{"=0", ""}, Cas{"=abc", ""}, Cas{"annule", "7"}, Cas{"=1000", "7"}}) {
+    ecran([&](evenemm& e, ui::Driver&) {
+      e.g1.set_text_matrix(1, 1, "  7");
+      messages.clear();
+      reponses = {c.reponse};
+      e.edite_niveau(1, 1);
+      EXPECT_EQ(txt::trim(e.g1.text_matrix(1, 1)), c.attendu) << c.reponse;
+      if (c.reponse == "=1000") {
+        EXPECT_EQ(messages.back(), "Un niveau ne peut pas compter plus de 999 places !");
+      }
+    });
+  }
+  ecran([&](evenemm& e, ui::Driver&) {
+    messages.clear();
+    e.edite_niveau(5, 1);  // below the last level: nothing asked
+    EXPECT_TRUE(messages.empty());
+    reponses = {"=Menu enfant"};
+    e.edite_niveau(2, 4);
+    EXPECT_EQ(e.g1.text_matrix(2, 4), "Menu enfant");
+    reponses = {"="};
+    e.edite_niveau(2, 4);
+    EXPECT_EQ(e.g1.text_matrix(2, 4), "");
+  });
+}
+
+TEST_F(Evenemm, TheNumberOfLevelsOnlyGrowsUpToTwelve) {
+  struct Cas {
+    int avant;
+    std::string reponse;
+    int apres;
+  };
+  for (const Cas& c : {Cas{4, "=20", 12}, Cas{6, "=3", 6}, Cas{4, "=", 4}, Cas{4, "=7", 7}}) {
+    ecran([](evenemm&, ui::Driver&) {});
+    places(kPremier, c.avant, "");
+    ecran([&](evenemm& e, ui::Driver&) {
+      reponses = {c.reponse};
+      e.choisit(9);
+      EXPECT_EQ(txt::trim(e.g1.text_matrix(c.apres, 0)), std::string(1, static_cast<char>(64 + c.apres)));
+      if (c.apres < 12) {
+        EXPECT_EQ(e.g1.text_matrix(c.apres + 1, 0), "");
+      }
+    });
+    EXPECT_EQ(niveaux(kPremier), c.apres) << c.reponse;
+  }
+}
+
+TEST_F(Evenemm, AnEndDateBeforeTheEventIsRefusedAndAnEmptyListChoiceEmptiesTheCategory) {
+  ecran([&](evenemm& e, ui::Driver&) {
+    dates_choisies = {"14-03-2026", "15-03-2026", ""};
+    e.Label13.on_click();
+    EXPECT_EQ(messages.back(), "Incohérence de dates !");
+    EXPECT_EQ(e.Label13.caption(), "15-03-2026");
+    e.Label13.set_caption("20-03-2026");
+    e.Label13.on_click();
+    EXPECT_EQ(e.Label13.caption(), "15-03-2026");
+    e.Label13.on_click();  // cancelled
+    EXPECT_EQ(e.Label13.caption(), "15-03-2026");
+
+    std::string cle;
+    CAISSE::enregistre_ecran("paradi", [&] {
+      cle = g.cle_recherche_liste + "|" + std::to_string(g.type_liste) + "|" + g.titre_dialogue;
+      g.texte_travail = "";
+    });
+    e.Label5.set_caption("Visites");
+    e.Label5.on_dbl_click();
+    EXPECT_EQ(cle, "001:015:Visites        |125|Code catégorie");
+    EXPECT_EQ(e.Label5.caption(), "");
+  });
+  CAISSE::enregistre_ecran("paradi", nullptr);
+}
+
+TEST_F(Evenemm, CreatingAnEventSavesTheCardAndTakesTheNextNumber) {
+  ecran([&](evenemm& e, ui::Driver&) {
+    e.Label8.set_caption("Premier");
+    reponses = {"oui"};
+    dates_choisies = {""};  // the date cancelled: the current event stays, saved
+    e.choisit(1);
+    EXPECT_EQ(e.fichier_courant(), kPremier);
+    reponses = {"non"};
+    e.choisit(1);
+    for (int k = 0; k < 2; ++k) {
+      reponses = {"oui"};
+      dates_choisies = {"20-06-2026"};
+      e.choisit(1);
+    }
+    EXPECT_EQ(e.fichier_courant(), "E_00003_200626_.wfv");
+    EXPECT_EQ(e.Label4.caption(), "20-06-2026");
+    EXPECT_EQ(e.Label8.caption(), "");
+  });
+  EXPECT_EQ(txt::trim(txt::mid(fiche(kPremier, 1).texte, 46, 40)), "Premier");
+  EXPECT_EQ(ev::fichiers(), (std::vector<std::string>{kPremier, "E_00002_200626_.wfv", "E_00003_200626_.wfv"}));
+  EXPECT_EQ(txt::left(fiche("E_00002_200626_.wfv", 1).sceau, 10), "20-06-2026");
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(3002)), "3");
+}
+
+TEST_F(Evenemm, ArchivingRenamesTheFileAndShowsTheLastOneLeft) {
+  ecran([&](evenemm& e, ui::Driver&) {
+    reponses = {"oui"};
+    dates_choisies = {"20-06-2026"};
+    e.choisit(1);
+    confirmations = {false};
+    e.choisit(19);
+    EXPECT_EQ(e.fichier_courant(), "E_00002_200626_.wfv");
+    confirmations = {true};
+    e.choisit(19);
+    EXPECT_EQ(e.fichier_courant(), kPremier);
+    EXPECT_TRUE(e.Frame2.visible());
+    // An archive of that name already there: told, kept, the event stays current.
+    std::ofstream(fichier_donnees(std::string(kPremier) + ".888")) << "ancien";
+    messages.clear();
+    confirmations = {true};
+    e.choisit(19);
+    EXPECT_EQ(e.fichier_courant(), kPremier);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("existe déjà"), std::string::npos);
+  });
+  EXPECT_TRUE(fs::exists(fichier_donnees("E_00002_200626_.wfv.888")));
+  EXPECT_TRUE(fs::exists(fichier_donnees(kPremier)));
+  std::ifstream ancien(fichier_donnees(std::string(kPremier) + ".888"));
+  std::string contenu;
+  std::getline(ancien, contenu);
+  EXPECT_EQ(contenu, "ancien");
+
+  // The only event archived: a new one for today.
+  fs::remove(fichier_donnees(std::string(kPremier) + ".888"));
+  ecran([&](evenemm& e, ui::Driver&) {
+    confirmations = {true};
+    e.choisit(19);
+    EXPECT_EQ(e.fichier_courant(), "E_00003_150326_.wfv");
+  });
+  EXPECT_EQ(ev::fichiers(), std::vector<std::string>{"E_00003_150326_.wfv"});
+}
+
+TEST_F(Evenemm, ARememberedEventWhoseFileIsGoneIsStartedAgainOnItsDay) {
+  ASSERT_TRUE(ev::memorise_dernier("E_00042_241225_.wfv"));
+  ecran([&](evenemm& e, ui::Driver&) { EXPECT_EQ(e.Label4.caption(), "24-12-2025"); });
+  EXPECT_EQ(taille("E_00042_241225_.wfv"), 9 * 384);
+  // A remembered text that names no event file is not followed.
+  ASSERT_TRUE(ev::memorise_dernier("../wfichdir.wdo"));
+  ecran([&](evenemm& e, ui::Driver&) { EXPECT_EQ(e.fichier_courant(), "E_00042_241225_.wfv"); });
+}
+
+TEST_F(Evenemm, TheResetOfTheRegistrationsIsAskedFirst) {
+  ecran([](evenemm&, ui::Driver&) {});
+  for (int k = 0; k < 9; ++k) personne(kPremier, 0, 0);
+  ecran([&](evenemm& e, ui::Driver&) {
+    confirmations = {false};
+    e.Command1.on_click();
+    EXPECT_EQ(personnes(kPremier), 9);
+    confirmations = {true};
+    e.Command1.on_click();
+  });
+  EXPECT_EQ(personnes(kPremier), 0);
+  EXPECT_EQ(taille(kPremier), 19 * 384);  // the persons' records stay
+  personne(kPremier, 1, 1);
+  ecran([&](evenemm& e, ui::Driver&) { EXPECT_EQ(ligne(e, 2, 3), "B||1|-1|"); });
+}
+
+TEST_F(Evenemm, TwoPostsCreatingEventsAtOnceGetDistinctNumbers) {
+  constexpr int par_poste = 400;
+  const std::string sortie = donnees.path() + "/noms";
+  int depart[2];
+  ASSERT_EQ(pipe(depart), 0);
+  pid_t enfants[2];
+  for (int k = 0; k < 2; ++k) {
+    enfants[k] = fork();
+    if (enfants[k] == 0) {
+      close(depart[1]);
+      char c;
+      (void)!read(depart[0], &c, 1);
+      CAIS_INI::ferme_parametres();  // each post its own opening of the file
+      bool ok = CAIS_INI::ouvre_parametres();
+      std::ofstream out(sortie + std::to_string(k));
+      for (int i = 0; i < par_poste && ok; ++i) {
+        std::string erreur;
+        const std::string nom = ev::nouveau_nom(dates::Date{2026, 3, 15}, erreur);
+        ok = !nom.empty();
+        out << nom << "\n";
+      }
+      out.close();
+      _exit(ok ? 0 : 1);
+    }
+  }
+  close(depart[0]);
+  close(depart[1]);
+  for (pid_t p : enfants) {
+    int status = 0;
+    waitpid(p, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::set<std::string> noms;
+  for (int k = 0; k < 2; ++k) {
+    std::ifstream in(sortie + std::to_string(k));
+    for (std::string l; std::getline(in, l);) noms.insert(l);
+  }
+  EXPECT_EQ(noms.size(), 2u * par_poste);
+  CAIS_INI::ferme_parametres();
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(3002)), std::to_string(2 * par_poste));
+}
+
+TEST(EvenementsNoms, NamesNumbersAndDays) {
+  EXPECT_EQ(ev::nom_fichier(12, {2026, 3, 15}), "E_00012_150326_.wfv");
+  for (const char* faux : {"E_0001_150326_.wfv", "E_00001_150326.wfv", "../E_00001_150326_.wfv", "E_00001_1503a6_.wfv"})
+    EXPECT_FALSE(ev::nom_valide(faux)) << faux;
+  EXPECT_FALSE(ev::date_du_nom("E_00001_310226_.wfv"));  // no 31 February
+  ASSERT_TRUE(ev::date_du_nom("E_00001_010199_.wfv"));
+  EXPECT_EQ(ev::date_du_nom("E_00001_010199_.wfv")->year, 1999);
+}
+
+TEST(EvenementsNoms, NumbersStartAgainAfter99999) {
+  testsupport::TempDir d;
+  g = Globals{};
+  g.chemin_donnees = d.path();
+  CAIS_INI::ferme_parametres();
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  std::string erreur;
+  for (const auto& [avant, nom] : {std::pair{"", "E_00001_150326_.wfv"}, std::pair{"abc", "E_00001_150326_.wfv"},
+                                   std::pair{"41", "E_00042_150326_.wfv"}, std::pair{"99999", "E_00001_150326_.wfv"}}) {
+    ASSERT_TRUE(CAIS_INI::ecrit_parametre(3002, avant));
+    EXPECT_EQ(ev::nouveau_nom({2026, 3, 15}, erreur), nom) << avant;
+  }
+  CAIS_INI::ferme_parametres();
+}
+
+}  // namespace
