@@ -108,6 +108,7 @@ std::vector<ControlDef> table() {
   for (int i = 0; i < 2; ++i) t.push_back({"ica", i, Kind::image, 0, 0, 720, 720});
   t.push_back({"aide", 0, Kind::image, 0, 0, 480, 480});
   for (int i : {0, 1, 2, 3, 4, 5}) t.push_back({"lisbar", i, Kind::image, 0, 0, 4500, 300});
+  t.push_back({"lisbar", 6, Kind::image, 0, 0, 300, 300});
   for (int i = 0; i < 4; ++i) t.push_back({"fll", i, Kind::image, 0, 0, 720, 720});
   for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
   for (int i = 0; i < 8; ++i) t.push_back({"ccbm", i, Kind::image, 0, 0, 180, 180});
@@ -142,6 +143,12 @@ void icc::load() {
   lisbar[3].set_picture(uni(300, 20, pic::rgb(140, 210, 140)));
   lisbar[4].set_picture(uni(300, 20, pic::rgb(120, 170, 240)));
   lisbar[5].set_picture(uni(300, 20, pic::rgb(255, 200, 120)));
+  // The chosen cell of a choice grid, and a day that has an event: an orange disc.
+  {
+    pic::Picture marque(20, 20, pic::rgb(255, 255, 255));
+    marque.circle(10, 10, 8, pic::rgb(240, 130, 30), true);
+    lisbar[6].set_picture(marque);
+  }
   fll[0].set_picture(images::image_ressource("fll(0)"));
   fll[1].set_picture(images::image_ressource("fll(1)"));
   fll[2].set_picture(images::image_ressource("fll(2)"));

@@ -17,6 +17,8 @@
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/dialogs/Form7.h"
+#include "platform/print/printer.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
 #include "till/rentals/evenemm.h"
@@ -29,7 +31,9 @@ namespace ev = evenements;
 
 class Evenemm : public ::testing::Test {
  protected:
-  testsupport::TempDir donnees, programme;
+  testsupport::TempDir donnees, programme, pdf;
+  std::vector<std::string> montres;
+  std::string chemin_export, format_export = txt::pad_right("#P#\t 1", 20);
   ui::HeadlessScope host;
   std::vector<std::string> messages;
   // Answers of the message box, in order: "=text" types and validates, "annule" cancels,
@@ -54,6 +58,7 @@ class Evenemm : public ::testing::Test {
       const std::string r = reponses.front();
       reponses.pop_front();
       if (r == "annule") d.click("bt_prog", 5);
+      else if (txt::starts_with(r, "mkm")) d.click("bt_prog", 7 + std::stoi(r.substr(3)));
       else if (r == "oui") d.click("bt_prog", 6);
       else if (r == "non") d.click("bt_prog", 4);
       else {
@@ -68,6 +73,20 @@ class Evenemm : public ::testing::Test {
       g.msg_texte = oui ? "OUI" : "";
       d.form().unload();
     }, -1);
+    print::ensure_application();
+    print::set_pdf_folder(pdf.path());
+    ASSERT_TRUE(print::select(print::kPdfPrinter));
+    print::current().set_recording(true);
+    host->respond("editxt", [this](ui::Driver& d) {
+      montres.push_back("editxt:" + g.titre_dialogue);
+      d.form().unload();
+    }, -1);
+    host->respond("Form7", [this](ui::Driver& d) {
+      montres.push_back("Form7:" + g.format_export_ref + ":" + g.titre_dialogue);
+      g.msg_texte = chemin_export;
+      g.format_export_ref = format_export;
+      d.form().unload();
+    }, -1);
     host->respond("ch_date", [this](ui::Driver& d) {
       g.texte_travail = dates_choisies.empty() ? "" : dates_choisies.front();
       if (!dates_choisies.empty()) dates_choisies.pop_front();
@@ -75,6 +94,7 @@ class Evenemm : public ::testing::Test {
     }, -1);
   }
   void TearDown() override {
+    print::current().set_recording(false);
     CAIS_INI::ferme_parametres();
     CAISSE::ferme_fichier_evenements();
     dates::set_clock(nullptr);
@@ -434,6 +454,160 @@ TEST_F(Evenemm, TwoPostsCreatingEventsAtOnceGetDistinctNumbers) {
   CAIS_INI::ferme_parametres();
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
   EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(3002)), std::to_string(2 * par_poste));
+}
+
+// A booking from the creation panel: `personnes` on level `niveau` under `nom`.
+void reserve(evenemm& e, const std::string& nom, int niveau, const std::string& personnes) {
+  e.choisit(8);
+  e.Text1.set_text(nom);
+  e.Label17.set_caption(std::to_string(niveau));
+  e.Label16.set_caption(personnes);
+  e.choisit(15);
+}
+std::vector<std::string> noms_listes(evenemm& e) {
+  std::vector<std::string> v;
+  for (int r = 1; r < e.g3.rows(); ++r)
+    if (!e.g3.text_matrix(r, 0).empty()) v.push_back(e.g3.text_matrix(r, 0));
+  return v;
+}
+
+TEST_F(Evenemm, ABookingAppendsItsPersonsAsOneGroupAndListsIt) {
+  ecran([](evenemm&, ui::Driver&) {});
+  for (int k = 0; k < 5; ++k) personne(kPremier, 0, 0);
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(3006, "41"));
+  const std::string chef = "Dupont-Lajoie de la Fontaine Émile";  // over 30 characters
+  ecran([&](evenemm& e, ui::Driver&) {
+    reserve(e, chef, 1, "3");
+    EXPECT_TRUE(e.Frame3.visible());
+    EXPECT_EQ(noms_listes(e).size(), 3u);  // the new group alone
+  });
+  EXPECT_EQ(personnes(kPremier), 8);
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(3006)), "42");
+  for (int r : {16, 17, 18}) {
+    enr_journal_ventes_ext p = fiche(kPremier, r);
+    EXPECT_EQ(ev::groupe(p), 42);
+    EXPECT_EQ(ev::niveau(p), 1);
+    EXPECT_EQ(ev::sexe(p), 0);
+    EXPECT_EQ(p.drapeau, " ");
+    EXPECT_EQ(txt::trim(p.sceau), "15-03-2026 10:00");
+    EXPECT_EQ(txt::mid(p.texte, 1, 50),
+              r == 16 ? txt::pad_right(chef, 50) : "  -  Accompagnant : " + txt::left(chef, 30)) << r;
+  }
+
+  // An empty name, a refused large booking: nothing written.
+  ecran([&](evenemm& e, ui::Driver&) {
+    messages.clear();
+    reserve(e, "  ", 0, "2");
+    EXPECT_EQ(messages, std::vector<std::string>{"Vous devez indiquer un Nom"});
+    reponses = {"non"};
+    e.Text1.set_text("Club");
+    e.Label16.set_caption("12");
+    e.choisit(15);
+    EXPECT_EQ(messages.back(), "Vous avez entré un nb important de 12 personnes, confirmez ?");
+    // Above 50: 50, under the proposed name.
+    reponses = {"oui"};
+    reserve(e, "Nom du responsable", 0, "60");
+    e.choisit(8);
+    e.choisit(15);  // the panel left as it opened: one person under "Nom du responsable"
+  });
+  EXPECT_EQ(personnes(kPremier), 8 + 50 + 1);
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(3006)), "44");
+  EXPECT_EQ(txt::trim(txt::left(fiche(kPremier, 10 + 59).texte, 50)), "Nom du responsable");
+}
+
+TEST_F(Evenemm, AfterTheResetTheNextBookingTakesRecordElevenAgain) {
+  ecran([](evenemm&, ui::Driver&) {});
+  for (int k = 0; k < 9; ++k) personne(kPremier, 0, 0);
+  ecran([&](evenemm& e, ui::Driver&) {
+    confirmations = {true};
+    e.Command1.on_click();
+    reserve(e, "Martin", 0, "2");
+    e.choisit(7);
+    EXPECT_EQ(txt::trim(e.g1.text_matrix(1, 2)), "2");
+  });
+  EXPECT_EQ(personnes(kPremier), 2);
+  EXPECT_EQ(txt::trim(txt::left(fiche(kPremier, 11).texte, 50)), "Martin");
+}
+
+TEST_F(Evenemm, TwoPostsBookingOnOneEventLoseNoPerson) {
+  ecran([](evenemm&, ui::Driver&) {});
+  constexpr int par_poste = 150;
+  int depart[2];
+  ASSERT_EQ(pipe(depart), 0);
+  pid_t enfants[2];
+  for (int k = 0; k < 2; ++k) {
+    enfants[k] = fork();
+    if (enfants[k] == 0) {
+      close(depart[1]);
+      char c;
+      (void)!read(depart[0], &c, 1);
+      recfile::File f(fichier_donnees(kPremier), 384);
+      bool ok = f.is_open();
+      for (int i = 0; i < par_poste && ok; ++i) {
+        enr_journal_ventes_ext p;
+        p.texte = "P" + std::to_string(k) + "-" + std::to_string(i);
+        p.drapeau = " ";
+        std::string erreur;
+        ok = ev::ajoute_personne(f, p, erreur) > 0;
+      }
+      _exit(ok ? 0 : 1);
+    }
+  }
+  close(depart[0]);
+  close(depart[1]);
+  for (pid_t p : enfants) {
+    int status = 0;
+    waitpid(p, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(personnes(kPremier), 2 * par_poste);
+  std::set<std::string> vus;
+  for (int k = 1; k <= 2 * par_poste; ++k) vus.insert(txt::trim(fiche(kPremier, 10 + k).texte));
+  EXPECT_EQ(vus.size(), 2u * par_poste);
+}
+
+TEST_F(Evenemm, GroupActionsEraseOneOrTheListedGroupOrAddCompanions) {
+  ecran([&](evenemm& e, ui::Driver&) {
+    reserve(e, "Leroy", 2, "3");    // k 1 to 3
+    reserve(e, "Bernard", 0, "1");  // k 4
+    e.choisit(11);
+    EXPECT_EQ(noms_listes(e).size(), 4u);
+    // Column 3 turns the sex code round.
+    for (int attendu : {1, 2, 3, 0}) {
+      e.clic_resa(1, 3);
+      enr_journal_ventes_ext p = fiche(kPremier, 11);
+      EXPECT_EQ(ev::sexe(p), attendu);
+    }
+    e.clic_resa(1, 3);  // sex code 1 for what follows
+    // "Ajouter" from the person in charge: companions copying level, sex and group.
+    reponses = {"mkm2", "=2", "oui"};
+    e.clic_resa(1, 5);
+    EXPECT_EQ(messages[messages.size() - 3].substr(0, 16), "ON|Voulez vous :");
+    EXPECT_NE(messages[messages.size() - 3].find("- Effacer les 3 réservations du groupe (Toutes)"), std::string::npos);
+    enr_journal_ventes_ext ajoute = fiche(kPremier, 16), chef = fiche(kPremier, 11);
+    EXPECT_EQ(txt::trim(txt::left(ajoute.texte, 50)), "-  Accompagnant : Leroy");
+    EXPECT_EQ(ev::niveau(ajoute), 2);
+    EXPECT_EQ(ev::sexe(ajoute), 1);
+    EXPECT_EQ(ev::groupe(ajoute), ev::groupe(chef));
+    // A search lists the person in charge and the companions; "Toutes" erases those listed.
+    reponses = {"=LEROY"};
+    e.choisit(14);
+    EXPECT_EQ(noms_listes(e).size(), 5u);
+    reponses = {"mkm0", "oui"};
+    e.clic_resa(2, 5);  // one companion
+    EXPECT_EQ(noms_listes(e).size(), 5u);  // listed again, all groups: one fewer
+    reponses = {"mkm1", "non"};
+    e.clic_resa(1, 5);
+    EXPECT_EQ(messages.back(), "ON|Confirmez l'effacement de 4 Réservation(s) ?");
+    reponses = {"mkm1", "oui"};
+    e.clic_resa(1, 5);
+    e.choisit(11);
+    EXPECT_EQ(noms_listes(e), std::vector<std::string>{"Bernard"});
+    e.choisit(7);
+    EXPECT_EQ(txt::trim(e.g1.text_matrix(1, 2)), "1");
+    EXPECT_EQ(txt::trim(e.g1.text_matrix(3, 2)), "");
+  });
+  EXPECT_EQ(personnes(kPremier), 6);
 }
 
 TEST(EvenementsNoms, NamesNumbersAndDays) {

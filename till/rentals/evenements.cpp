@@ -146,4 +146,42 @@ Comptes compte_personnes(recfile::File& f) {
   return c;
 }
 
+int32_t nouveau_groupe(std::string& erreur) {
+  int32_t groupe = 0;
+  const bool leve = CAIS_INI::leve_parametre(p_numero_groupe, [&groupe](const std::string& actuel) {
+    groupe = static_cast<int32_t>(txt::val(txt::left(actuel, 7))) + 1;
+    return std::to_string(groupe);
+  });
+  if (leve) return groupe;
+  erreur = "Le numéro de la réservation n'a pas pu être pris : " + CAIS_INI::erreur_parametres();
+  return 0;
+}
+
+int32_t ajoute_personne(recfile::File& f, const enr_journal_ventes_ext& p, std::string& erreur) {
+  auto verrou = f.lock();
+  if (!verrou.owns()) {
+    erreur = "Le fichier de l'évènement est occupé : la réservation n'a pas été enregistrée, réessayez !";
+    return 0;
+  }
+  enr_journal_ventes_ext entete = enr_journal_ventes_ext::read(f, r_entete);
+  const int32_t k = nombre_personnes(entete) + 1;
+  nombre_personnes(entete) = k;
+  if (!p.write(f, r_premiere_personne + k - 1) || !entete.write(f, r_entete)) {
+    erreur = "La réservation n'a pas pu être enregistrée : " + f.error();
+    return 0;
+  }
+  return k;
+}
+
+bool ecrit_personne(recfile::File& f, int32_t k, const enr_journal_ventes_ext& p, std::string& erreur) {
+  if (k >= 1 && p.write(f, r_premiere_personne + k - 1)) return true;
+  erreur = "La réservation n'a pas pu être enregistrée : " + f.error();
+  return false;
+}
+
+std::string horodatage() {
+  const dates::DateTime m = dates::now();
+  return dates::format(m.date) + " " + dates::hour_minute(m);
+}
+
 }  // namespace evenements

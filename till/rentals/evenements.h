@@ -24,6 +24,9 @@
 namespace evenements {
 
 inline constexpr int p_numero_evenement = 3002;
+inline constexpr int p_numero_groupe = 3006;
+inline constexpr int personnes_maxi_reservation = 50;
+inline constexpr const char* accompagnant = "  -  Accompagnant : ";
 inline constexpr int nombre_niveaux_maxi = 12;
 inline constexpr int places_maxi = 999;
 inline constexpr int longueur_explication = 50;
@@ -85,5 +88,21 @@ struct Comptes {
   int par_sexe[nombre_niveaux_maxi][4] = {};
 };
 Comptes compte_personnes(recfile::File& f);
+
+// The next booking group: parameter 3006 (its first 7 characters) plus one, written back under
+// the parameter file's lock, shared by every event. 0, with a French message, when it failed.
+int32_t nouveau_groupe(std::string& erreur);
+
+// Appends person `p` to the event under the file's lock: the person takes record 10 + the count
+// + 1, then the count of record 1 is raised (a kill in between leaves the count as it was). The
+// person's number k, or 0 with a French message when the file is busy or a write failed.
+int32_t ajoute_personne(recfile::File& f, const enr_journal_ventes_ext& p, std::string& erreur);
+// Rewrites person k; false, with a French message, when the write failed.
+bool ecrit_personne(recfile::File& f, int32_t k, const enr_journal_ventes_ext& p, std::string& erreur);
+inline enr_journal_ventes_ext lit_personne(const recfile::File& f, int32_t k) {
+  return enr_journal_ventes_ext::read(f, r_premiere_personne + k - 1);
+}
+// "dd-mm-yyyy hh:nn" of now.
+std::string horodatage();
 
 }  // namespace evenements

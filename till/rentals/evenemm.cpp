@@ -150,10 +150,43 @@ const std::vector<ControlDef>& table_evenemm() {
         {"List1", 0, Kind::list_box, 0, 0, 1200, 600, "", {}, "", {.visible = false, .sorted = true}},
         {"Timer1", 0, Kind::timer, 0, 0, 0, 0},
 
-        // The reservation and planning panels.
+        // The reservation list.
         {"Frame3", 0, Kind::frame, 0, 0, L, H, "Liste des Réservations", kTexteEvenemm, "", kCacheEvenemm},
+        dans("Frame3", {"g3", 0, Kind::grid, 240, 480, 14880, 8880, "", {"Arial", 10}}),
+        dans("Frame3", {"Label20", 0, Kind::label, 0, 0, 600, 300, "", {}, "", kCacheEvenemm}),
+        dans("Frame3", {"Label21", 0, Kind::label, 0, 0, 600, 300, "", {}, "", kCacheEvenemm}),
+        {"g8", 0, Kind::grid, 6600, 9720, 4380, 780, "", {"Arial", 12, true}, "", kCacheEvenemm},
+
+        // The new reservation.
         {"Frame4", 0, Kind::frame, 0, 0, L, H, "Création d'une réservation", kTexteEvenemm, "", kCacheEvenemm},
+        dans("Frame4", {"Label3", 10, Kind::label, 240, 660, 2400, 360, " Nom principal", kTexteEvenemm}),
+        dans("Frame4", {"Text1", 0, Kind::text_box, 2700, 600, 7200, 450, "", {"Arial", 12, true}}),
+        dans("Frame4", {"Label3", 11, Kind::label, 240, 1380, 14400, 360,
+                        "Sélectionnez le niveau principal (Chaque réservation pourra être modifiée)", kTexteEvenemm}),
+        dans("Frame4", {"g4", 0, Kind::grid, 240, 1800, 14100, 1080, "", {"Arial", 14, true}}),
+        dans("Frame4", {"Label3", 12, Kind::label, 240, 3180, 14400, 360,
+                        "Choisissez le nb de personnes concernés pour cette réservation", kTexteEvenemm}),
+        dans("Frame4", {"g5", 0, Kind::grid, 240, 3600, 13860, 3060, "", {"Arial", 14, true}}),
+        dans("Frame4", {"Label16", 0, Kind::label, 0, 0, 600, 300, "", {}, "", kCacheEvenemm}),
+        dans("Frame4", {"Label17", 0, Kind::label, 0, 0, 600, 300, "", {}, "", kCacheEvenemm}),
+
+        // The month planning.
         {"Frame_mois", 0, Kind::frame, 0, 0, L, H, "Planning des Evénements", kTexteEvenemm, "", kCacheEvenemm},
+        dans("Frame_mois", {"Label24", 0, Kind::label, 1080, 1260, 4920, 480, "", {"Arial", 14, true}, "",
+                            {.alignment = ui::vbCenter, .transparent = true}}),
+        dans("Frame_mois", {"fll", 2, Kind::image, 240, 1140, 720, 720, "", {}, "", {.stretch = true}}),
+        dans("Frame_mois", {"fll", 3, Kind::image, 6240, 1140, 720, 720, "", {}, "", {.stretch = true}}),
+        dans("Frame_mois", {"g9", 0, Kind::grid, 240, 2040, 6720, 5940, "", {"Arial", 11, true}}),
+        dans("Frame_mois", {"Label25", 0, Kind::label, 240, 8100, 6720, 600,
+                            "Cliquez deux fois sur une date pour  créer un nouvel évenement", kTexteEvenemm, "",
+                            kTexteLibreEvenemm}),
+        dans("Frame_mois", {"g10", 0, Kind::grid, 7200, 480, 7920, 8400, "", {"Arial", 10}}),
+        dans("Frame_mois", {"Label26", 0, Kind::label, 7200, 8940, 7920, 360,
+                            "Cliquez deux fois dans la liste pour appeler un évenement.", kTexteEvenemm, "",
+                            kTexteLibreEvenemm}),
+        {"File1", 0, Kind::file_list, 0, 0, 1200, 600, "", {}, "", kCacheEvenemm},
+        {"List2", 0, Kind::list_box, 0, 0, 1200, 600, "", {}, "", {.visible = false, .sorted = true}},
+        {"cache_ps", 0, Kind::frame, 0, 9300, L, H - 9300, "", {}, "", kCacheEvenemm},
     };
     for (const PlaceBouton& p : kPlacesEvenemm) {
       const size_t debut = v.size();
@@ -226,6 +259,21 @@ evenemm::evenemm() : ui::Form("evenemm") {
   g11.on_click = [this] { choisit_icone(g11.row()); };
   g1.on_dbl_click = [this] { edite_niveau(g1.row(), g1.col()); };
   Command1.on_click = [this] { raz_reservations(); };
+  g4.on_click = [this] {
+    if (g4.col() < nb_niveaux) {
+      Label17.set_caption(std::to_string(g4.col()));
+      affiche_choix_resa();
+    }
+  };
+  g5.on_click = [this] {
+    Label16.set_caption(txt::trim(g5.text_matrix(g5.row(), g5.col())));
+    affiche_choix_resa();
+  };
+  g3.on_click = [this] { clic_resa(g3.row(), g3.col()); };
+  g8.on_click = [this] { choisit_niveau_resa(g8.row(), g8.col()); };
+  g9.on_dbl_click = [this] { cree_au_jour(g9.row(), g9.col()); };
+  g10.on_dbl_click = [this] { ouvre_du_planning(g10.row()); };
+  fll.on_click = [this](int i) { change_mois(i); };
   Timer1.on_timer = [this] {
     Timer1.set_interval(0);
     if (txt::trim(Label8.caption()).empty()) demande_nom();
@@ -235,6 +283,9 @@ evenemm::evenemm() : ui::Form("evenemm") {
 void evenemm::load() {
   quitte_ = false;
   fichier_evenement.clear();
+  groupe_filtre = 0;
+  critere_recherche.clear();
+  Label23.set_caption("");
   charge();
 }
 
@@ -246,10 +297,22 @@ void evenemm::charge() {
     if (image.load(recfile::resolve(images::fichier_livre("kq_img_049.gif")))) Image2.set_picture(image);
   });
   for (const char* b : kBoutonsEvenemm) etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
-  etape([&] { Label23.set_caption(mois_courant_evenemm()); });
+  etape([&] {
+    File1.set_pattern("*.wfv");
+    File1.set_path(g.chemin_donnees);
+    File1.refresh();
+  });
+  etape([&] {
+    fll[2].set_picture(ressources().fll[2].picture());
+    fll[3].set_picture(ressources().fll[3].picture());
+  });
+  etape([&] { prepare_grilles_resa(); });
+  if (txt::trim(Label23.caption()).empty()) etape([&] { Label23.set_caption(mois_courant_evenemm()); });
+  etape([&] { prepare_calendrier(); });
   Frame3.set_visible(false);
   Frame4.set_visible(false);
   Frame_mois.set_visible(false);
+  cache_ps.set_visible(false);
   g8.set_visible(false);
   g11.set_visible(false);
   choisit_evenement();
@@ -700,8 +763,6 @@ void evenemm::effacer_even() {
   charge();
 }
 
-void evenemm::non_disponible() { message(CAISSE::texte_module_indisponible); }
-
 void evenemm::quitte() {
   if (quitte_) return;
   quitte_ = true;
@@ -744,17 +805,33 @@ void evenemm::choisit(int i) {
     case 7:
       ferme_frame3();
       break;
+    case 8:
+    case 13:
+      demande_resa();
+      break;
     case 9:
       modifie_niveaux();
       break;
     case 10:
       ferme_even();
       break;
+    case 11:
+    case 12:
+      groupe_filtre = 0;
+      critere_recherche.clear();
+      affiche_resa();
+      break;
+    case 14:
+      recherche_resa();
+      break;
+    case 15:
+      creer_resa();
+      break;
     case 16:
       Frame4.set_visible(false);
       break;
     case 17:
-      if (cod_even()) non_disponible();
+      if (cod_even()) affiche_planning();
       break;
     case 18:
       ferme_mois();
@@ -763,21 +840,21 @@ void evenemm::choisit(int i) {
     case 19:
       effacer_even();
       break;
+    case 20:
+      affiche_planning();
+      break;
     case 21:
       decod_even();
       affiche_even();
       break;
-    case 8:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 20:
     case 22:
+      imprime_dosss();
+      break;
     case 23:
+      exporte_even();
+      break;
     case 24:
-      non_disponible();  // the reservations, the planning, print and export
+      imprime_even();
       break;
     default:
       break;

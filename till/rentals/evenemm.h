@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/base/recfile.h"
 #include "common/datafiles/journal_records.h"
@@ -55,10 +56,30 @@ class evenemm : public ui::Form {
   ui::Button Command1{*this, "Command1"};  // "RAZ RESA"
   ui::Timer Timer1{*this, "Timer1"};    // asks a new event's name
 
-  // Panels of the reservations and of the month planning.
+  // The reservation list.
   ui::Frame Frame3{*this, "Frame3"};
+  ui::Grid g3{*this, "g3"};
+  ui::Label Label20{*this, "Label20"};  // reservation whose level is being chosen
+  ui::Label Label21{*this, "Label21"};  // its line of g3
+  // The new reservation.
   ui::Frame Frame4{*this, "Frame4"};
+  ui::TextBox Text1{*this, "Text1"};    // name of the person in charge
+  ui::Grid g4{*this, "g4"};             // level
+  ui::Grid g5{*this, "g5"};             // number of persons, 1 to 50
+  ui::Label Label16{*this, "Label16"};  // number chosen
+  ui::Label Label17{*this, "Label17"};  // level chosen, 0 to 11
+  // The month planning.
   ui::Frame Frame_mois{*this, "Frame_mois"};
+  ui::Grid g9{*this, "g9"};             // calendar
+  ui::Grid g10{*this, "g10"};           // the month's events
+  ui::FileListBox File1{*this, "File1"};
+  ui::ListBox List2{*this, "List2"};
+  ui::ControlArray<ui::Image> fll{*this, "fll"};  // 2 previous month, 3 next month
+  ui::Label Label24{*this, "Label24"};  // month title
+  ui::Label Label25{*this, "Label25"};
+  ui::Label Label26{*this, "Label26"};
+  // Covers the button bar during the screen copy.
+  ui::Frame cache_ps{*this, "cache_ps"};
 
   ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
@@ -91,6 +112,26 @@ class evenemm : public ui::Form {
   void edite_niveau(int ligne, int colonne);
   void choisit_icone(int ligne);
 
+  // Reservations.
+  void demande_resa();
+  void affiche_choix_resa();
+  // Books the persons of the creation panel; false when nothing was booked.
+  bool creer_resa();
+  void affiche_resa();
+  void recherche_resa();
+  void clic_resa(int ligne, int colonne);
+  void choisit_niveau_resa(int ligne, int colonne);
+  // Month planning.
+  void affiche_planning();
+  void affiche_mois();
+  void change_mois(int fleche);
+  void cree_au_jour(int ligne, int colonne);
+  void ouvre_du_planning(int ligne);
+  // Print, export, screen copy.
+  void imprime_even();
+  void exporte_even();
+  void imprime_dosss();
+
   const std::string& fichier_courant() const { return fichier_evenement; }
 
  protected:
@@ -109,10 +150,26 @@ class evenemm : public ui::Form {
   void edite_liste(const std::string& titre, int liste);
   void montre_icones();
   void affiche_icone();
-  void non_disponible();
+  void prepare_grilles_resa();
+  void prepare_calendrier();
   void quitte();
 
+  void actions_groupe(int ligne, int32_t k);
+  // The participants as the list shows them: grid lines with a name, and their records.
+  struct Participant {
+    std::string nom, contact, niveau, sexe, divers;
+  };
+  std::vector<Participant> participants();
+  struct EnteteEvenement {
+    std::string titre, dates, categorie, type, prestataire, places;
+  };
+  EnteteEvenement entete_evenement() const;
+
   std::string fichier_evenement;
+  int32_t groupe_filtre = 0;
+  std::string critere_recherche;
+  int16_t numero_resa = 0;
+  int32_t dernier_enreg = 0;
   int16_t nb_niveaux = 1;
   enr_journal_ventes_ext fiche_;
   recfile::File canal_;
