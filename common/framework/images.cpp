@@ -127,6 +127,7 @@ constexpr Icone kIcones[] = {
     {155, "actions/view-pim-tasks"},        {156, "actions/object-ungroup"},
     {157, "actions/help-hint"},             {158, "actions/view-pim-tasks"},
     {165, "actions/view-refresh"},          {167, "actions/insert-image"},
+    {177, "actions/list-add"},             {178, "actions/edit-comment"},
     {179, "actions/draw-star"},            {180, "actions/view-list-details"},
     {181, "actions/flag"},                  {184, "actions/bookmark"},     {185, "actions/appointment-soon"},
     {186, "actions/go-jump"},               {187, "actions/view-calendar-month"},

@@ -610,6 +610,182 @@ TEST_F(Evenemm, GroupActionsEraseOneOrTheListedGroupOrAddCompanions) {
   EXPECT_EQ(personnes(kPremier), 6);
 }
 
+TEST_F(Evenemm, TheMonthPlanningMarksTheDaysAndListsTheMonthsEvents) {
+  // Two events on 5 March, one on 20 March, one in March 2025 and one in April.
+  struct Ev {
+    const char* nom;
+    int libres;
+    const char* titre;
+  };
+  for (const Ev& x : {Ev{"E_00007_050326_.wfv", 0, "Dégustation"}, Ev{"E_00003_050326_.wfv", -2, "Visite"},
+                      Ev{"E_00004_200326_.wfv", 12, "Cours"}, Ev{"E_00005_050325_.wfv", 3, "Ancien"},
+                      Ev{"E_00006_050426_.wfv", 3, "Avril"}}) {
+    std::string erreur;
+    recfile::File f;
+    dates::Date jour;
+    ASSERT_TRUE(ev::ouvre(f, x.nom, *ev::date_du_nom(x.nom), erreur)) << erreur;
+    enr_journal_ventes_ext r = enr_journal_ventes_ext::read(f, 1);
+    r.texte = txt::pad_right("", 45) + x.titre;
+    ev::places_libres(r) = x.libres;
+    ev::icone(r) = 181;
+    ASSERT_TRUE(r.write(f, 1));
+  }
+  g.mois_noms = "xxxxxxxxx";
+  for (const char* m : {"Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet", "Août", "Septembre",
+                        "Octobre", "Novembre", "Décembre"})
+    g.mois_noms += txt::pad_right(m, 10);
+  ecran([&](evenemm& e, ui::Driver&) {
+    e.choisit(17);
+    EXPECT_TRUE(e.Frame_mois.visible());
+    EXPECT_EQ(e.Label24.caption(), "Mars 2026");
+    // 1 March 2026 is a Sunday.
+    EXPECT_EQ(txt::trim(e.g9.text_matrix(1, 6)), "1");
+    EXPECT_EQ(e.g9.text_matrix(1, 5), "");
+    EXPECT_EQ(txt::trim(e.g9.text_matrix(6, 1)), "31");
+    auto marque = [&](int r, int c) { return e.g9.cell_picture(r, c) && e.g9.cell_picture(r, c)->width() == 20; };
+    EXPECT_TRUE(marque(2, 3));   // the 5th
+    EXPECT_TRUE(marque(4, 4));   // the 20th
+    EXPECT_FALSE(marque(2, 4));  // the 6th
+    struct Ligne {
+      std::string jour, nom, dispo, fichier;
+    };
+    const Ligne attendu[] = {{"5", "Visite", "-2 ", "E_00003_050326_.wfv"},
+                             {"5", "Dégustation", "-", "E_00007_050326_.wfv"},
+                             {"20", "Cours", "12 ", "E_00004_200326_.wfv"},
+                             {"", "", "", ""}};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(e.g10.text_matrix(i + 1, 0), attendu[i].jour) << i;
+      EXPECT_EQ(e.g10.text_matrix(i + 1, 2), attendu[i].nom) << i;
+      EXPECT_EQ(e.g10.text_matrix(i + 1, 3), attendu[i].dispo) << i;
+      EXPECT_EQ(e.g10.text_matrix(i + 1, 6), attendu[i].fichier) << i;
+    }
+    EXPECT_EQ(e.g10.rows(), 51);
+    // Three months back: December 2025.
+    for (int k = 0; k < 3; ++k) e.fll[2].on_click();
+    EXPECT_EQ(e.Label23.caption(), "12-2025");
+    EXPECT_EQ(e.Label24.caption(), "Décembre 2025");
+    for (int k = 0; k < 2; ++k) e.fll[3].on_click();
+    EXPECT_EQ(e.Label23.caption(), "02-2026");
+    e.fll[3].on_click();
+    // A double click on a listed event opens it.
+    e.ouvre_du_planning(1);
+    EXPECT_EQ(e.fichier_courant(), "E_00003_050326_.wfv");
+    EXPECT_FALSE(e.Frame_mois.visible());
+    EXPECT_EQ(e.Label8.caption(), "Visite");
+    // A double click on a day creates an event on it, after the question.
+    e.choisit(17);
+    reponses = {"oui"};
+    e.cree_au_jour(2, 3);
+    EXPECT_EQ(messages.back(), "ON|Voulez vous confirmer la création d'un nouvel évenement le 05-03-2026 ?");
+    EXPECT_EQ(e.fichier_courant(), "E_00001_050326_.wfv");  // numbered from parameter 3002, blank here
+    EXPECT_EQ(e.Label4.caption(), "05-03-2026");
+    e.choisit(17);
+    e.cree_au_jour(1, 0);  // a blank cell
+    EXPECT_TRUE(e.Frame_mois.visible());
+  });
+}
+
+TEST_F(Evenemm, FebruaryHasItsDaysAndOtherYearsAreNotListed) {
+  struct Cas {
+    const char* mois;
+    const char* dernier;
+    int ligne, colonne;
+  };
+  // February 2028 starts on a Tuesday and has 29 days; February 2100 starts on a Monday, 28 days.
+  for (const Cas& c : {Cas{"02-2028", "29", 5, 1}, Cas{"02-2100", "28", 4, 6}}) {
+    ecran([&](evenemm& e, ui::Driver&) {
+      e.Label23.set_caption(c.mois);
+      e.affiche_planning();
+      EXPECT_EQ(txt::trim(e.g9.text_matrix(c.ligne, c.colonne)), c.dernier) << c.mois;
+      EXPECT_EQ(e.g10.text_matrix(1, 6), "") << c.mois;
+    });
+  }
+}
+
+TEST_F(Evenemm, TheExportWritesTheHeadingAndTheListedParticipants) {
+  chemin_export = donnees.path() + "/export.txt";
+  format_export = txt::pad_right("#P#;\"1", 20);
+  auto lignes = [&] {
+    std::ifstream in(chemin_export, std::ios::binary);
+    std::vector<std::string> v;
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+  };
+  ecran([&](evenemm& e, ui::Driver&) {
+    e.Label8.set_caption("Soirée");
+    e.Label5.set_caption("Vins");
+    reserve(e, "O\"Neil; Anne", 1, "1");
+    reponses = {"=Végétarien"};
+    e.clic_resa(1, 4);
+    reserve(e, "Petit", 0, "1");
+    e.choisit(11);
+    reponses = {"oui"};
+    e.choisit(23);
+  });
+  const std::vector<std::string> l = lignes();
+  ASSERT_EQ(l.size(), 9u);
+  EXPECT_EQ(l[0], "\"15-03-2026 : Soir\xE9" "e\";\r");
+  EXPECT_EQ(l[1], "\"Du 15-03-2026 \xE0 09H00, jusqu'au 15-03-2026 \xE0 19H00\";\r");
+  EXPECT_EQ(l[2], "\"Cat\xE9gorie : Vins\";\r");
+  EXPECT_EQ(l[6], "\"Nom\";\"Contact\";\"Niv\";\"Sexe\";\"Divers\";\r");
+  EXPECT_EQ(l[7], "\"O\"\"Neil; Anne\";\"\";\"B\";\"H\";\"V\xE9g\xE9tarien\";\r");
+  EXPECT_EQ(l[8], "\"Petit\";\"\";\"A\";\"H\";\"\";\r");
+  EXPECT_EQ(montres, (std::vector<std::string>{"Form7:EXP_EVEN:Export Evenement.txt", "editxt:" + chemin_export}));
+
+  // The default layout, tabs without quotes, and a group filter: that group only.
+  format_export = txt::pad_right("#P#\t 1", 20);
+  ecran([&](evenemm& e, ui::Driver&) {
+    reserve(e, "Tab\tman", 2, "1");  // the new group alone is listed
+    reponses = {"oui"};
+    e.choisit(23);
+  });
+  const std::vector<std::string> t = lignes();
+  ASSERT_EQ(t.size(), 8u);
+  EXPECT_EQ(t[6], "Nom\tContact\tNiv\tSexe\tDivers\t\r");
+  EXPECT_EQ(t[7], "Tab man\t\tC\tH\t\t\r");
+}
+
+TEST_F(Evenemm, ThePrintedListCarriesTheHeadingAndOneLinePerParticipant) {
+  ecran([&](evenemm& e, ui::Driver&) {
+    e.Label8.set_caption("Visite");
+    e.g1.set_text_matrix(1, 1, "  50");
+    e.recalcul_dispo();
+    reserve(e, "Durand", 0, "50");
+    reponses = {"oui"};
+    e.clic_resa(1, 3);  // "F"
+    reponses = {"oui"};
+    e.choisit(24);
+  });
+  auto texte = [](const std::string& debut, int rang = 0) -> const print::Drawn* {
+    for (const print::Drawn& m : print::current().recorded())
+      if (m.kind == print::Drawn::Kind::text && txt::starts_with(m.text, debut) && rang-- == 0) return &m;
+    return nullptr;
+  };
+  ASSERT_TRUE(texte("15-03-2026 : Visite"));
+  const print::Drawn* dates = texte("Du 15-03-2026 à 09H00, jusqu'au 15-03-2026 à 19H00");
+  ASSERT_TRUE(dates);
+  EXPECT_EQ(dates->x1, 100);
+  EXPECT_EQ(dates->y1, 1000);
+  EXPECT_EQ(dates->size, 11);
+  const print::Drawn* places = texte("50");
+  ASSERT_TRUE(places);
+  EXPECT_TRUE(places->bold);
+  EXPECT_EQ(places->size, 14);
+  bool bande = false;
+  for (const print::Drawn& m : print::current().recorded())
+    bande = bande || (m.kind == print::Drawn::Kind::box && m.filled && m.x1 == 100 && m.y1 == 1300 && m.x2 == 11000 &&
+                      m.y2 == 2000 && m.colour == ui::rgb(0xE0, 0xE0, 0xE0));
+  EXPECT_TRUE(bande);
+  const print::Drawn* premier = texte("Durand");
+  ASSERT_TRUE(premier);
+  EXPECT_EQ(premier->page, 1);
+  EXPECT_TRUE(texte("F"));
+  int pages = 0;
+  for (const print::Drawn& m : print::current().recorded()) pages = std::max(pages, m.page);
+  EXPECT_EQ(pages, 2);
+  EXPECT_TRUE(texte("Page N° 002"));
+}
+
 TEST(EvenementsNoms, NamesNumbersAndDays) {
   EXPECT_EQ(ev::nom_fichier(12, {2026, 3, 15}), "E_00012_150326_.wfv");
   for (const char* faux : {"E_0001_150326_.wfv", "E_00001_150326.wfv", "../E_00001_150326_.wfv", "E_00001_1503a6_.wfv"})

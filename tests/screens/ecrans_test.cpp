@@ -486,6 +486,22 @@ TEST_F(Ecrans, evenemm) {
     e.Timer1.set_interval(0);
     e.choisit(10);
   });
+  // The reservation panel, the list of a booked group, and the month planning.
+  EXPECT_ECRAN("evenemm_reservation", e, [&] { e.show_modal(); }, {}, [&] {
+    e.Timer1.set_interval(0);
+    e.choisit(8);
+  });
+  EXPECT_ECRAN("evenemm_liste", e, [&] { e.show_modal(); }, {}, [&] {
+    e.Timer1.set_interval(0);
+    e.choisit(8);
+    e.Text1.set_text("Famille Martin");
+    e.Label16.set_caption("3");
+    e.choisit(15);
+  });
+  EXPECT_ECRAN("evenemm_planning", e, [&] { e.show_modal(); }, {}, [&] {
+    e.Timer1.set_interval(0);
+    e.choisit(17);
+  });
 }
 TEST_F(Ecrans, prestati) {
   EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); });

@@ -163,7 +163,7 @@ const std::vector<ControlDef>& table_evenemm() {
         dans("Frame4", {"Text1", 0, Kind::text_box, 2700, 600, 7200, 450, "", {"Arial", 12, true}}),
         dans("Frame4", {"Label3", 11, Kind::label, 240, 1380, 14400, 360,
                         "Sélectionnez le niveau principal (Chaque réservation pourra être modifiée)", kTexteEvenemm}),
-        dans("Frame4", {"g4", 0, Kind::grid, 240, 1800, 14100, 1080, "", {"Arial", 14, true}}),
+        dans("Frame4", {"g4", 0, Kind::grid, 240, 1800, 14400, 1140, "", {"Arial", 14, true}}),
         dans("Frame4", {"Label3", 12, Kind::label, 240, 3180, 14400, 360,
                         "Choisissez le nb de personnes concernés pour cette réservation", kTexteEvenemm}),
         dans("Frame4", {"g5", 0, Kind::grid, 240, 3600, 13860, 3060, "", {"Arial", 14, true}}),
@@ -172,16 +172,16 @@ const std::vector<ControlDef>& table_evenemm() {
 
         // The month planning.
         {"Frame_mois", 0, Kind::frame, 0, 0, L, H, "Planning des Evénements", kTexteEvenemm, "", kCacheEvenemm},
-        dans("Frame_mois", {"Label24", 0, Kind::label, 1080, 1260, 4920, 480, "", {"Arial", 14, true}, "",
+        dans("Frame_mois", {"Label24", 0, Kind::label, 1080, 1260, 6000, 480, "", {"Arial", 14, true}, "",
                             {.alignment = ui::vbCenter, .transparent = true}}),
         dans("Frame_mois", {"fll", 2, Kind::image, 240, 1140, 720, 720, "", {}, "", {.stretch = true}}),
-        dans("Frame_mois", {"fll", 3, Kind::image, 6240, 1140, 720, 720, "", {}, "", {.stretch = true}}),
-        dans("Frame_mois", {"g9", 0, Kind::grid, 240, 2040, 6720, 5940, "", {"Arial", 11, true}}),
-        dans("Frame_mois", {"Label25", 0, Kind::label, 240, 8100, 6720, 600,
+        dans("Frame_mois", {"fll", 3, Kind::image, 7320, 1140, 720, 720, "", {}, "", {.stretch = true}}),
+        dans("Frame_mois", {"g9", 0, Kind::grid, 240, 2040, 7800, 5940, "", {"Arial", 11, true}}),
+        dans("Frame_mois", {"Label25", 0, Kind::label, 240, 8100, 7800, 600,
                             "Cliquez deux fois sur une date pour  créer un nouvel évenement", kTexteEvenemm, "",
                             kTexteLibreEvenemm}),
-        dans("Frame_mois", {"g10", 0, Kind::grid, 7200, 480, 7920, 8400, "", {"Arial", 10}}),
-        dans("Frame_mois", {"Label26", 0, Kind::label, 7200, 8940, 7920, 360,
+        dans("Frame_mois", {"g10", 0, Kind::grid, 8280, 480, 6840, 8400, "", {"Arial", 10}}),
+        dans("Frame_mois", {"Label26", 0, Kind::label, 8280, 8940, 6840, 360,
                             "Cliquez deux fois dans la liste pour appeler un évenement.", kTexteEvenemm, "",
                             kTexteLibreEvenemm}),
         {"File1", 0, Kind::file_list, 0, 0, 1200, 600, "", {}, "", kCacheEvenemm},
@@ -401,6 +401,7 @@ void evenemm::decod_even() {
     g8.set_cols(12);
     g8.set_fixed_rows(0);
     g8.set_fixed_cols(0);
+    g8.set_top_row(0);
     for (int c = 0; c <= 5; ++c) {
       g8.set_col_width(c, 540);
       g8.set_col_alignment(c, ui::flexAlignCenterCenter);
@@ -507,6 +508,7 @@ void evenemm::affiche_tableau() {
   g2.set_cols(10);
   g2.set_fixed_rows(0);
   g2.set_fixed_cols(0);
+  g2.set_top_row(0);
   for (int c = 0; c <= 8; ++c) {
     g2.set_col_width(c, g1.col_width(c));
     g2.set_col_alignment(c, g1.col_alignment(c));
@@ -692,6 +694,7 @@ void evenemm::montre_icones() {
   g11.set_rows(static_cast<int>(std::size(kIconesEvenemm)));
   g11.set_fixed_rows(0);
   g11.set_fixed_cols(0);
+  g11.set_top_row(0);
   g11.set_col_width(0, 600);
   for (int k = 0; k < static_cast<int>(std::size(kIconesEvenemm)); ++k) {
     g11.set_row_height(k, kHautLigneIcone);

@@ -23,6 +23,7 @@ namespace ev = evenements;
 constexpr const char* kJoursPlanning[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"};
 constexpr int kLignesListeMois = 51;
 constexpr int cFichierMois = 6;
+constexpr int kCoinHautGauche = 0;  // grid alignment: left, top
 
 std::string nom_mois_planning(int m) {
   static const char* const noms[] = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
@@ -90,8 +91,9 @@ void evenemm::affiche_mois() {
   for (int d = 1; d <= jours; ++d) {
     g9.set_text_matrix(r, c, std::to_string(d));
     if (marques[d - 1] == 'X') {
+      // In the corner, clear of the day's number.
       g9.set_cell_picture(r, c, marque);
-      g9.set_cell_picture_alignment(r, c, ui::flexAlignCenterCenter);
+      g9.set_cell_picture_alignment(r, c, kCoinHautGauche);
     }
     if (++c > 6) {
       c = 0;

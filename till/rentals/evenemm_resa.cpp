@@ -28,6 +28,7 @@ constexpr int kIconeGroupe = 10;
 // g3: name, contact, level, sex, information, group actions; hidden: sex code, group, number.
 constexpr int kLargeursResa[] = {0, 2500, 900, 720, 720, 720};
 constexpr int cSexeResa = 9, cGroupeResa = 10, cNumeroResa = 11;
+constexpr int kCoinResa = 0;  // grid alignment: left, top
 
 std::optional<std::string> demande_resa_texte(const std::string& question, const std::string& valeur) {
   message(question + "|" + valeur, 129);
@@ -50,6 +51,7 @@ void evenemm::prepare_grilles_resa() {
   g5.set_cols(12);
   g5.set_fixed_rows(0);
   g5.set_fixed_cols(0);
+  g5.set_top_row(0);
   for (int c = 0; c < 12; ++c) {
     g5.set_col_width(c, c < 10 ? 1380 : 0);
     g5.set_col_alignment(c, ui::flexAlignCenterCenter);
@@ -100,7 +102,7 @@ void evenemm::affiche_choix_resa() {
     for (int c = 0; c < 10; ++c) {
       const bool choisi = txt::trim(g5.text_matrix(r, c)) == txt::trim(Label16.caption());
       g5.set_cell_picture(r, c, choisi ? marque : vide);
-      g5.set_cell_picture_alignment(r, c, ui::flexAlignCenterCenter);
+      g5.set_cell_picture_alignment(r, c, kCoinResa);  // clear of the number
     }
 }
 
@@ -182,6 +184,7 @@ void evenemm::affiche_resa() {
   }
   critere_recherche.clear();
   if (List1.list_count() > kListeResaCourte) g3.set_rows(List1.list_count() + 1);
+  for (int r = 1; r < g3.rows(); ++r) g3.set_row_height(r, 480);  // the level letter is large
 
   const pic::Picture* bandes[2] = {&ressources().lisbar[0].picture(), &ressources().lisbar[1].picture()};
   int bande = 0;
