@@ -786,6 +786,22 @@ TEST_F(Evenemm, ThePrintedListCarriesTheHeadingAndOneLinePerParticipant) {
   EXPECT_TRUE(texte("Page N° 002"));
 }
 
+TEST_F(Evenemm, TheCardIsPrintedAsALandscapeScreenCopyAfterTheQuestion) {
+  ecran([&](evenemm& e, ui::Driver&) {
+    reponses = {"non"};
+    e.choisit(22);
+    EXPECT_TRUE(print::current().recorded().empty());
+    reponses = {"oui"};
+    e.choisit(22);
+    EXPECT_EQ(messages.back(), "ON|Confirmez l'impression du tableau ?");
+    EXPECT_FALSE(e.cache_ps.visible());
+  });
+  bool copie = false;
+  for (const print::Drawn& m : print::current().recorded())
+    copie = copie || (m.kind == print::Drawn::Kind::picture && m.orientation == print::Orientation::landscape);
+  EXPECT_TRUE(copie);
+}
+
 TEST(EvenementsNoms, NamesNumbersAndDays) {
   EXPECT_EQ(ev::nom_fichier(12, {2026, 3, 15}), "E_00012_150326_.wfv");
   for (const char* faux : {"E_0001_150326_.wfv", "E_00001_150326.wfv", "../E_00001_150326_.wfv", "E_00001_1503a6_.wfv"})
