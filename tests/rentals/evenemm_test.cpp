@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -20,6 +22,7 @@
 #include "common/dialogs/Form7.h"
 #include "platform/print/printer.h"
 #include "platform/ui/headless.h"
+#include "tests/support/postes.h"
 #include "tests/support/tempdir.h"
 #include "till/rentals/evenemm.h"
 #include "till/rentals/evenements.h"
@@ -157,6 +160,16 @@ class Evenemm : public ::testing::Test {
     return s;
   }
 };
+
+// Runs `travail` (post 0 and post 1) in two processes that start at the same instant; each
+// must succeed.
+void deux_postes(const std::function<bool(int)>& travail) {
+  const auto depart = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  testsupport::en_parallele(2, [&](int k) {
+    std::this_thread::sleep_until(depart);
+    return travail(k) ? 0 : 1;
+  });
+}
 
 constexpr const char* kPremier = "E_00001_150326_.wfv";
 
@@ -416,35 +429,19 @@ TEST_F(Evenemm, TheResetOfTheRegistrationsIsAskedFirst) {
 TEST_F(Evenemm, TwoPostsCreatingEventsAtOnceGetDistinctNumbers) {
   constexpr int par_poste = 400;
   const std::string sortie = donnees.path() + "/noms";
-  int depart[2];
-  ASSERT_EQ(pipe(depart), 0);
-  pid_t enfants[2];
-  for (int k = 0; k < 2; ++k) {
-    enfants[k] = fork();
-    if (enfants[k] == 0) {
-      close(depart[1]);
-      char c;
-      (void)!read(depart[0], &c, 1);
-      CAIS_INI::ferme_parametres();  // each post its own opening of the file
-      bool ok = CAIS_INI::ouvre_parametres();
-      std::ofstream out(sortie + std::to_string(k));
-      for (int i = 0; i < par_poste && ok; ++i) {
-        std::string erreur;
-        const std::string nom = ev::nouveau_nom(dates::Date{2026, 3, 15}, erreur);
-        ok = !nom.empty();
-        out << nom << "\n";
-      }
-      out.close();
-      _exit(ok ? 0 : 1);
+  deux_postes([&](int k) {
+    CAIS_INI::ferme_parametres();  // each post its own opening of the file
+    bool ok = CAIS_INI::ouvre_parametres();
+    std::ofstream out(sortie + std::to_string(k));
+    for (int i = 0; i < par_poste && ok; ++i) {
+      std::string erreur;
+      const std::string nom = ev::nouveau_nom(dates::Date{2026, 3, 15}, erreur);
+      ok = !nom.empty();
+      out << nom << "\n";
     }
-  }
-  close(depart[0]);
-  close(depart[1]);
-  for (pid_t p : enfants) {
-    int status = 0;
-    waitpid(p, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+    out.close();
+    return ok;
+  });
   std::set<std::string> noms;
   for (int k = 0; k < 2; ++k) {
     std::ifstream in(sortie + std::to_string(k));
@@ -532,34 +529,18 @@ TEST_F(Evenemm, AfterTheResetTheNextBookingTakesRecordElevenAgain) {
 TEST_F(Evenemm, TwoPostsBookingOnOneEventLoseNoPerson) {
   ecran([](evenemm&, ui::Driver&) {});
   constexpr int par_poste = 150;
-  int depart[2];
-  ASSERT_EQ(pipe(depart), 0);
-  pid_t enfants[2];
-  for (int k = 0; k < 2; ++k) {
-    enfants[k] = fork();
-    if (enfants[k] == 0) {
-      close(depart[1]);
-      char c;
-      (void)!read(depart[0], &c, 1);
-      recfile::File f(fichier_donnees(kPremier), 384);
-      bool ok = f.is_open();
-      for (int i = 0; i < par_poste && ok; ++i) {
-        enr_journal_ventes_ext p;
-        p.texte = "P" + std::to_string(k) + "-" + std::to_string(i);
-        p.drapeau = " ";
-        std::string erreur;
-        ok = ev::ajoute_personne(f, p, erreur) > 0;
-      }
-      _exit(ok ? 0 : 1);
+  deux_postes([&](int k) {
+    recfile::File f(fichier_donnees(kPremier), 384);
+    bool ok = f.is_open();
+    for (int i = 0; i < par_poste && ok; ++i) {
+      enr_journal_ventes_ext p;
+      p.texte = "P" + std::to_string(k) + "-" + std::to_string(i);
+      p.drapeau = " ";
+      std::string erreur;
+      ok = ev::ajoute_personne(f, p, erreur) > 0;
     }
-  }
-  close(depart[0]);
-  close(depart[1]);
-  for (pid_t p : enfants) {
-    int status = 0;
-    waitpid(p, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+    return ok;
+  });
   EXPECT_EQ(personnes(kPremier), 2 * par_poste);
   std::set<std::string> vus;
   for (int k = 1; k <= 2 * par_poste; ++k) vus.insert(txt::trim(fiche(kPremier, 10 + k).texte));
