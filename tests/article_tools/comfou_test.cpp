@@ -14,6 +14,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
 #include "platform/print/printer.h"
+#include "tests/article_tools/fournisseurs.h"
 #include "tests/sale_entry/fixture.h"
 #include "till/article_tools/comfou.h"
 
@@ -46,8 +47,9 @@ class Comfou : public VenteTest {
   void SetUp() override {
     VenteTest::SetUp();
     ASSERT_TRUE(GES_CLI::ouvre_fournisseurs());
-    fournisseur(1, "Dubois", "Z.I. Nord", "75011 Paris", "C-123", "M. Martin");
-    fournisseur(2, "Leroy");
+    ecrit_fournisseur(1, {.nom = "Dubois", .adresse = "Z.I. Nord", .ville = "75011 Paris", .compte = "C-123",
+                          .contact = "M. Martin"});
+    ecrit_fournisseur(2, {.nom = "Leroy"});
     reponse = [this](ui::Driver& d) {
       questions.push_back(g.msg_texte);
       const std::string r = reponses.empty() ? "oui" : reponses.front();
@@ -77,21 +79,6 @@ class Comfou : public VenteTest {
     VenteTest::TearDown();
   }
 
-  void fournisseur(int32_t n, const std::string& nom, const std::string& adresse = "", const std::string& ville = "",
-                   const std::string& compte = "", const std::string& contact = "") {
-    recfile::File& f = GES_CLI::fichier_fournisseurs();
-    enr_fiche e;
-    e.code = txt::zeros(n, 4);
-    e.nom = nom;
-    e.adresse_1 = adresse;
-    e.adresse_3 = ville;
-    e.zone_longue = compte;
-    e.zone_compte = contact;
-    ASSERT_TRUE(e.write(f, n + 1));
-    enr_fiche tete = enr_fiche::read(f, 1);
-    tete.nb_fiches = std::max(tete.nb_fiches, n);
-    ASSERT_TRUE(tete.write(f, 1));
-  }
   int produit(const Produit& p) {
     const int n = ajoute({.reference = p.reference,
                           .designation = p.designation.empty() ? "Article " + p.reference : p.designation,
@@ -435,6 +422,20 @@ TEST_F(ComfouImpression, ThirtyTwoRowsLeaveTheFootOnAPageOfTitlesAndZeroRowsCanB
   EXPECT_EQ(documents(), 0);
 }
 
+// A page that cannot be sent stops the form and is told.
+TEST_F(ComfouImpression, APageThatCannotBeSentIsTold) {
+  produits(40);
+  ouvre();
+  analyse(cf::tous);
+  print::set_pdf_folder(pdf.path() + "absent/dossier/");
+  questions.clear();
+  c.bouton(1);
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_FALSE(questions[1].empty());
+  EXPECT_EQ(texte(textes(2), "Signature"), nullptr);
+  print::set_pdf_folder(pdf.path());
+}
+
 // ---- Export -----------------------------------------------------------------------------------
 
 class ComfouExport : public Comfou {
@@ -548,6 +549,14 @@ TEST_F(Comfou, RoyaltyRowsFollowTheirSwitches) {
   c.bouton(4);
   EXPECT_TRUE(c.liste().empty());
   EXPECT_EQ(c.Label8.caption(), "0.00 ");
+  // The period area asks the period; a cancelled chooser keeps the dates shown.
+  ui::Driver d(c);
+  periode = "01-01-202431-01-2024";
+  d.click("Label13");
+  periode.clear();
+  d.click("Image1");
+  EXPECT_EQ(std::vector<std::string>({c.Text4.text(), c.Text5.text()}),
+            std::vector<std::string>({"01-01-2024", "31-01-2024"}));
 }
 
 TEST_F(ComfouImpression, TheRoyaltyStatementPrintsSixColumns) {

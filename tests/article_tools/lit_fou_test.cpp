@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/datafiles/GES_CLI.h"
+#include "tests/article_tools/fournisseurs.h"
 #include "tests/sale_entry/fixture.h"
 #include "till/article_tools/lit_fou.h"
 
@@ -25,16 +26,7 @@ class LitFou : public VenteTest {
   }
 
   void fournisseur(int32_t n, const std::string& nom, const std::string& ville = "", const std::string& tel = "") {
-    recfile::File& f = GES_CLI::fichier_fournisseurs();
-    enr_fiche e;
-    e.code = txt::zeros(n, 4);
-    e.nom = nom;
-    e.adresse_3 = ville;
-    e.telephone = tel;
-    ASSERT_TRUE(e.write(f, n + 1));
-    enr_fiche tete = enr_fiche::read(f, 1);
-    tete.nb_fiches = std::max(tete.nb_fiches, n);
-    ASSERT_TRUE(tete.write(f, 1));
+    ecrit_fournisseur(n, {.nom = nom, .ville = ville, .telephone = tel});
   }
   void quelques_fournisseurs() {
     fournisseur(1, "Dubois", "75011 Paris");

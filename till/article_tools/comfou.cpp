@@ -8,7 +8,6 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
-#include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/gesart.h"
 #include "common/dialogs/Form7.h"
 #include "common/dialogs/ch_perio.h"
@@ -22,6 +21,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "till/article_tools/lit_fou.h"
 
 namespace {
 
@@ -177,15 +177,9 @@ void comfou::load() {
   Combo3.set_list_index(cf::par_reference);
 
   Combo2.clear();
-  if (GES_CLI::ouvre_fournisseurs()) {
-    recfile::File& f = GES_CLI::fichier_fournisseurs();
-    const int32_t n = enr_fiche::read(f, 1).nb_fiches;
-    for (int32_t k = 1; k <= n && k + 1 <= f.count(); ++k) {
-      const enr_fiche fiche = enr_fiche::read(f, k + 1);
-      if (txt::starts_with(fiche.nom, "(NUL)")) continue;
-      Combo2.add_item(txt::pad_right(txt::left(fiche.nom, 40), 40));
-      Combo2.set_item_data(Combo2.new_index(), k);
-    }
+  for (const auto& [k, fiche] : lit_fou::fournisseurs_vivants()) {
+    Combo2.add_item(txt::pad_right(txt::left(fiche.nom, 40), 40));
+    Combo2.set_item_data(Combo2.new_index(), k);
   }
 
   Check1.set_value(ui::vbUnchecked);

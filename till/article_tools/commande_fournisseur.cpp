@@ -255,6 +255,8 @@ bool ecrit_export(const std::string& chemin, const FormatExport& f, ZonesExport 
 }
 
 bool imprime(const Feuille& f, std::string& erreur) {
+  // The continuation pages are headed by the supplier record last read.
+  lit_fournisseur(f.fournisseur.numero);
   print::Printer& p = print::current();
   HOR_MES::imprime_entete_document();
 

@@ -23,7 +23,8 @@ struct Fournisseur {
   std::string nom;        // the 40 characters as stored
   std::string adresse_1, adresse_2, ville, compte, contact;  // trimmed
 };
-// Supplier n of the supplier file (opened when needed); numero 0 when it cannot be read.
+// Supplier n of the supplier file (opened when needed), its record left in g.fiche_fournisseur;
+// numero 0 when it cannot be read.
 Fournisseur lit_fournisseur(int32_t n);
 
 // One entry of the work list: its sort text (a 15-character key, ":" then the value), the

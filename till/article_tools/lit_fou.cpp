@@ -1,6 +1,7 @@
 #include "till/article_tools/lit_fou.h"
 
 #include <string_view>
+#include <utility>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -51,6 +52,18 @@ std::string lit_fou::ligne_fournisseur(const enr_fiche& f) {
   return txt::trim(f.nom) + " " + txt::trim(f.adresse_3) + " (" + txt::trim(f.telephone) + ")";
 }
 
+std::vector<std::pair<int32_t, enr_fiche>> lit_fou::fournisseurs_vivants() {
+  std::vector<std::pair<int32_t, enr_fiche>> v;
+  if (!GES_CLI::ouvre_fournisseurs()) return v;
+  recfile::File& f = GES_CLI::fichier_fournisseurs();
+  const int32_t n = enr_fiche::read(f, 1).nb_fiches;
+  for (int32_t k = 1; k <= n && k + 1 <= f.count(); ++k) {
+    enr_fiche fiche = enr_fiche::read(f, k + 1);
+    if (!txt::starts_with(fiche.nom, "(NUL)")) v.emplace_back(k, std::move(fiche));
+  }
+  return v;
+}
+
 void lit_fou::load() {
   set_caption("Liste des Fournisseurs");
   apply(table_lit_fou());
@@ -91,15 +104,7 @@ void lit_fou::load() {
   };
 
   maitre_.clear();
-  if (GES_CLI::ouvre_fournisseurs()) {
-    recfile::File& f = GES_CLI::fichier_fournisseurs();
-    const int32_t n = enr_fiche::read(f, 1).nb_fiches;
-    for (int32_t k = 1; k <= n && k + 1 <= f.count(); ++k) {
-      const enr_fiche fiche = enr_fiche::read(f, k + 1);
-      if (txt::starts_with(fiche.nom, "(NUL)")) continue;
-      maitre_.push_back({ligne_fournisseur(fiche), k});
-    }
-  }
+  for (const auto& [k, fiche] : fournisseurs_vivants()) maitre_.push_back({ligne_fournisseur(fiche), k});
   liste_tactile::trie(maitre_);
   montree_ = maitre_;
   Text1.set_text("");

@@ -9,7 +9,9 @@
 // current line; 85 blanks for Escape.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/datafiles/datafile_records.h"
@@ -34,6 +36,9 @@ class lit_fou : public ui::Form {
 
   // The list line of a supplier card: trimmed name, post code and town, and "(" telephone ")".
   static std::string ligne_fournisseur(const enr_fiche& f);
+  // The supplier cards whose name does not begin with "(NUL)", with their numbers, in file order
+  // (the supplier file opened, and given its first card when empty).
+  static std::vector<std::pair<int32_t, enr_fiche>> fournisseurs_vivants();
 
   // Redraws the 14 lines of the current page.
   void affiche_liste();
