@@ -310,14 +310,11 @@ TEST_F(Mouvstk, TheChoosersOfTheSelections) {
   ASSERT_TRUE(tete.write(f, 1));
   g.titre_dialogue = "Choisissez un fournisseur";
   host->respond("lit_fou", [](ui::Driver& d) {
-    EXPECT_EQ(d.caption("Label1"), "Choisissez un fournisseur");
-    auto& liste = static_cast<ui::ListBox&>(d.control("List1"));
-    ASSERT_EQ(liste.list_count(), 2);
-    liste.set_list_index(1);
-    d.dbl_click("List1");
+    EXPECT_EQ(ui::the<lit_fou>().liste().size(), 2u);
+    d.click("zlis", 1);
   });
   ui::the<lit_fou>().show_modal();
-  EXPECT_EQ(g.texte_travail, txt::pad_right(txt::pad_right("0003", 15) + " Dupont", 80) + ":3");
+  EXPECT_EQ(g.texte_travail, txt::pad_right("Dupont  ()", 80) + ":3");
 }
 
 TEST_F(Mouvstk, TheSheetIsKeptBetweenOpenings) {

@@ -167,6 +167,7 @@
 #include "till/maintenance/reindex.h"
 #include "till/maintenance/verif_i.h"
 #include "till/article_tools/lisart2.h"
+#include "till/article_tools/comfou.h"
 #include "till/article_tools/lit_fou.h"
 #include "till/article_tools/mouvstk.h"
 #include "till/article_tools/multiss.h"
@@ -653,6 +654,21 @@ TEST_F(Ecrans, selfict) {
     });
 }
 TEST_F(Ecrans, lit_fou) { EXPECT_ECRAN("lit_fou", ui::the<lit_fou>(), [] { ui::the<lit_fou>().show_modal(); }); }
+// The supplier order in both modes, with a row of the widest texts an analysis writes.
+TEST_F(Ecrans, comfou) {
+  for (const int mode : {0, 5656})
+    EXPECT_ECRAN(mode == 0 ? "comfou" : "comfou_redevances", ui::the<comfou>(), [mode] {
+      g.mode_appel = mode;
+      ui::the<comfou>().show_modal();
+      g.mode_appel = 0;
+    }, {}, [] {
+      comfou& c = ui::the<comfou>();
+      const char* cellules[] = {"REF-0000000001", "Tournevis cruciforme isolé 1000 V PH2", "1250.00", "1300.00",
+                                "50.00", "50.00", "1234.50", "61725.00"};
+      for (int col = 0; col < 8; ++col) c.g1.set_text_matrix(1, col, cellules[col]);
+      c.Label8.set_caption("61725.00 ");
+    });
+}
 // The editing mode, at a text size the shop chose (at the default 14 points "Assiette
 // Charcuterie" is wider than its column).
 TEST_F(Ecrans, styyl) {

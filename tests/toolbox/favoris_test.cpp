@@ -97,6 +97,10 @@ TEST_F(Outils, AFavouriteRunsItsEntry) {
   enregistre("edicli");
   EXPECT_TRUE(menu_outils::disponible(menu_outils::entree_favori("#LISCLI#")));
   EXPECT_EQ(menu_outils::entree_favori("#LISCLI#").ecran, "edicli");
+  // The supplier order's favourite opens its order mode.
+  EXPECT_EQ(menu_outils::entree_favori("#COMFOU#").ecran, "comfou");
+  EXPECT_EQ(menu_outils::entree_favori("#COMFOU#").operation, menu_outils::Operation::mode_appel);
+  EXPECT_EQ(menu_outils::entree_favori("#COMFOU#").mode, 0);
 }
 
 TEST_F(Outils, TheConverterHandOverWaitsForItsOkWithinItsTime) {

@@ -75,6 +75,7 @@
 #include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisart2.h"
 #include "till/article_tools/menufor.h"
+#include "till/article_tools/comfou.h"
 #include "till/article_tools/lit_fou.h"
 #include "till/article_tools/mouvstk.h"
 #include "till/article_tools/multiss.h"
@@ -519,6 +520,7 @@ void branche_services() {
   CAISSE::enregistre_ecran("sortis", [] { ui::the<sortis>().show_modal(); });
   CAISSE::enregistre_ecran("mouvstk", [] { ui::the<mouvstk>().show_modal(); });
   CAISSE::enregistre_ecran("lit_fou", [] { ui::the<lit_fou>().show_modal(); });
+  CAISSE::enregistre_ecran("comfou", [] { ui::the<comfou>().show_modal(); });
   CAISSE::enregistre_ecran("selfict", [] { ui::the<selfict>().show_modal(); });
   CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
   CAISSE::enregistre_ecran("tarspe", [] { ui::the<tarspe>().show_modal(); });

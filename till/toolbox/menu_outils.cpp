@@ -124,7 +124,7 @@ Entree entree_favori(std::string_view tag) {
       {"#CREART#", "Form5"}, {"#LISART#", "form29"},  {"#POINTR#", "pointrapide"},
       {"#DETAIL#", "form59"}, {"#COULEU#", "esthetic"}, {"#REGLAG#", "config1"},
       {"#LISCLI#", "edicli"}, {"#PERIPH#", "aide_inst"}, {"#FACTUR#", "lisfac14"}, {"#IMPEXP#", "imporexpor"},
-      {"#CALCAI#", "calcfondcais"}, {"#SURTIC#", "surtick"},
+      {"#CALCAI#", "calcfondcais"}, {"#SURTIC#", "surtick"}, {"#COMFOU#", "comfou"},
   };
   for (const auto& [t, ecran] : ecrans)
     if (t == tag) {
