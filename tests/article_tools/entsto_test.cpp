@@ -226,6 +226,16 @@ TEST_F(Entsto, DetailManagedArticleBooksItsDetail) {
   EXPECT_EQ(e.List1.list(1), txt::pad_right("Chemise lin", 40) + "Nb :     3");
 }
 
+// Without decimals in the amount format the line still holds the quantity the stock got.
+TEST_F(Entsto, TheLineHoldsTheQuantityTheStockGot) {
+  g.format_montant = "0";
+  cherche("CHEM01");
+  e.Text1[entsto::quantite].set_text("2.5");
+  e.valide_entree();
+  EXPECT_FLOAT_EQ(fiche(chemise).stock, 7.5);
+  EXPECT_FLOAT_EQ(recfile::get_f32(enregistrement(2), 36), 2.5);
+}
+
 TEST_F(Entsto, JournalThatCannotBeOpenedStopsTheReceiptWithItsZonesKept) {
   std::filesystem::create_directory(journal());
   cherche("CHEM01");

@@ -19,6 +19,7 @@
 #include "common/framework/gesecra.h"
 #include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
+#include "till/article_tools/feuille_mouvements.h"
 
 namespace {
 
@@ -55,12 +56,6 @@ const std::vector<ControlDef>& table_detamouv() {
 
 std::string quantite_detamouv(double v) { return formate_montant(v, g.format_prix_unitaire); }
 std::string deux_decimales_detamouv(double v) { return formate_montant(v, "0.00"); }
-
-// A typed number: "," or "." as the point, else its leading number (0 for none).
-double nombre_detamouv(const std::string& s) {
-  if (const auto v = txt::nombre_saisi(txt::trim(s))) return *v;
-  return txt::val(s);
-}
 
 bool confirme_detamouv(const std::string& question) {
   g.msg_texte = question;
@@ -211,7 +206,7 @@ void detamouv::corrige_mouvement(int ligne) {
     return;
   message("Entrez la valeur corrigée (positive pour une entrée et négative pour une sortie)?|" + ancienne, 10129);
   if (txt::trim(g.msg_texte).empty()) return;
-  const double v = nombre_detamouv(g.msg_texte);
+  const double v = feuille_mouvements::nombre_tape(g.msg_texte);
   const std::string nouvelle = deux_decimales_detamouv(v);
   if (!confirme_detamouv("Confirmez le remplacement de la valeur " + ancienne + " par la valeur " + nouvelle +
                          " à la date du " + jour + " ?"))

@@ -24,6 +24,7 @@
 #include "common/keypads/calculatrice.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
+#include "till/article_tools/feuille_mouvements.h"
 
 namespace {
 
@@ -109,12 +110,6 @@ const std::vector<ControlDef>& table_entsto() {
 }
 
 std::string montant_entsto(double v) { return formate_montant(v, g.format_montant); }
-
-// A zone read as a number: "," or "." as the point, else its leading number (0 for none).
-double nombre_entsto(const std::string& s) {
-  if (const auto v = txt::nombre_saisi(txt::trim(s))) return *v;
-  return txt::val(s);
-}
 
 std::string aujourdhui_entsto() { return dates::format(dates::now().date); }
 
@@ -217,7 +212,7 @@ void entsto::vide_article() {
   code_detail_ = std::string(6, ' ');
 }
 
-double entsto::nombre(Zone z) const { return nombre_entsto(Text1[z].text()); }
+double entsto::nombre(Zone z) const { return feuille_mouvements::nombre_tape(Text1[z].text()); }
 
 double entsto::taux_famille() const {
   const int k = Combo1.list_index();
@@ -267,7 +262,7 @@ void entsto::recherche_fiche() {
     if (!txt::trim(r).empty() && r != demande) {
       code_detail_ = txt::pad_right(txt::left(r, 6), 6);
       Label2.set_caption(g.colonnes_impression[498]);
-      Text1[quantite].set_text(montant_entsto(nombre_entsto(txt::mid(r, 20, 10))));
+      Text1[quantite].set_text(montant_entsto(feuille_mouvements::nombre_tape(txt::mid(r, 20, 10))));
     }
   }
   Text1[quantite].set_focus();

@@ -116,6 +116,11 @@ bool efface_feuille(const std::string& chemin) {
   return !std::filesystem::exists(chemin, e);
 }
 
+double nombre_tape(std::string_view s) {
+  if (const auto v = txt::nombre_saisi(s)) return *v;
+  return txt::val(s);
+}
+
 std::vector<std::string> raisons(int32_t liste, bool blanc_final) {
   if (!W_PARADI::ouvre_listes_parametres()) return {};
   std::vector<std::string> r = lit_raisons(liste);

@@ -43,6 +43,10 @@ bool ecrit_feuille(const std::string& chemin, const std::vector<LigneStockee>& l
 // False when the file is still there after the attempt.
 bool efface_feuille(const std::string& chemin);
 
+// A quantity or price typed on the stock screens: "," or "." as the point; otherwise its
+// leading number (0 for none).
+double nombre_tape(std::string_view s);
+
 // ---- Reasons
 
 // The first 10 characters, trimmed, of the entries of `liste`, in file order, at most 100.

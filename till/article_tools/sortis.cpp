@@ -73,7 +73,7 @@ constexpr ControlDef kEcranSortis[] = {
     {"Label6", 0, Kind::label, 600, 4380, 2640, 570, " Quantité à sortir du Stock", {"Arial", 9, true}, {},
      {.transparent = true, .word_wrap = true}},
     {"Text1", 0, Kind::text_box, 600, 4980, 2640, 555, "", {"Arial", 16, true}},
-    {"g1", 0, Kind::grid, 8280, 540, 3600, 7500, "", {"Arial", 11, true}},
+    {"g1", 0, Kind::grid, 8280, 540, 3600, 7380, "", {"Arial", 11, true}},
     {"bt_prog", 0, Kind::image, 600, 6900, 1095, 1095, "", {}, "", kFaceSortis},
     {"im_prog", 0, Kind::image, 900, 6990, 495, 495, "", {}, "", kFaceSortis},
     {"li_prog", 0, Kind::label, 630, 7590, 1065, 255, "", {"Arial", 9.75, true}, "", kLegendeSortis},
