@@ -139,8 +139,9 @@ TEST_F(Sortis, LargeQuantityIsConfirmedAndOnlyValiderGoesOn) {
       if (ouvert) d.click("bt_prog", 1);
     });
     ASSERT_EQ(messages.size(), c.demande ? 1u : 0u) << c.quantite;
-    if (c.demande)
+    if (c.demande) {
       EXPECT_EQ(messages[0].texte, "Vous avec entré une quantité importante,\r\n-1000.5\r\nconfirmez le mouvement ?");
+    }
     EXPECT_EQ(ouvert, !c.ferme) << c.quantite;
     EXPECT_EQ(g.texte_travail, c.ferme ? "Divers    " + c.quantite : std::string(20, ' ')) << c.quantite;
   }
