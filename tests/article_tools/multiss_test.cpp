@@ -175,4 +175,52 @@ TEST_F(Multiss, TheSaleBooksTheDetailPicked) {
   EXPECT_DOUBLE_EQ(enr_article::read(gesart::fichier_articles(), article + 1).prix_vente, 40);
 }
 
+// Settings: each answered cell is saved at once in its parameter; nothing to pick or cancel.
+TEST_F(Multiss, SettingsSaveEachAnsweredCell) {
+  const struct {
+    int colonne, ligne;
+    std::string saisie;  // "" answers with Escape
+    int parametre;
+    std::string ecrit;   // the parameter afterwards, trimmed
+    std::string question;
+  } cas[] = {
+      {0, 3, "Rouge", 1613, "03:Rouge", "Entrez un libellé pour la colonne Taille ?|M"},
+      {1, 5, "ABCDEFGHIJKLMNOPQRST", 1715, "05:ABCDEFGHIJKLMNOPQ", "Entrez un libellé pour la colonne Couleur ?|"},
+      {2, 12, "   ", 1822, "12:", "Entrez un libellé pour la colonne Rayon ?|Bleu marine"},
+      {1, 0, " Coloris ", 1602, "Coloris", "Entrez le libellé de la colonne (Taille, Couleurs,..) ?|Couleur"},
+      {0, 9, "", 1619, "", "Entrez un libellé pour la colonne Taille ?|"},
+  };
+  for (const auto& c : cas) {
+    messages.clear();
+    reponse = [&](ui::Driver& d) {
+      if (c.saisie.empty()) {
+        d.key(ui::vbKeyEscape);
+        return;
+      }
+      d.control("Text2").set_text(c.saisie);
+      d.click("bt_prog", 6);
+    };
+    ouvre("PARA", [&](multiss& f, ui::Driver& d) {
+      EXPECT_FALSE(d.visible("Frame1"));
+      EXPECT_FALSE(d.visible("Command1", 1));
+      EXPECT_TRUE(d.visible("Label9"));
+      EXPECT_FALSE(d.visible("Label10"));
+      d.click_cell("g1", c.ligne, 0, c.colonne);
+      EXPECT_EQ(f.g1[c.colonne].text_matrix(c.ligne, 0), txt::trim(c.saisie.empty() ? "" : c.saisie)) << c.ecrit;
+      d.click("Command1", 0);
+    });
+    ASSERT_EQ(messages.size(), 1u) << c.ecrit;
+    EXPECT_EQ(messages[0].texte, c.question);
+    EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(c.parametre)), c.ecrit);
+  }
+  // What was saved is what the choosers list next time.
+  ouvre("SAS", [](multiss& f, ui::Driver& d) {
+    EXPECT_EQ(f.g1[0].text_matrix(3, 0), "Rouge");
+    EXPECT_EQ(f.g1[1].text_matrix(5, 0), "ABCDEFGHIJKLMNOPQ");
+    EXPECT_EQ(f.g1[1].text_matrix(0, 0), "Coloris");
+    EXPECT_TRUE(d.visible("Command1", 1));
+    d.click("Command1", 1);
+  });
+}
+
 }  // namespace

@@ -47,12 +47,12 @@ class SortiesRapides : public VenteTest {
       const Saisie s = saisies.front();
       saisies.pop_front();
       if (s.motif < 0) {
-        d.click("Command1", 1);
+        d.click("bt_prog", 1);
         return;
       }
-      static_cast<ui::ListBox&>(d.control("List1")).set_list_index(s.motif);
+      d.click_cell("g1", s.motif, 0);
       d.control("Text1").set_text(s.quantite);
-      d.click("Command1", 0);
+      d.click("bt_prog", 0);
     }, -1);
     reponse = [this](ui::Driver& d) {
       if (d.visible("Text2")) {

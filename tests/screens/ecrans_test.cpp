@@ -159,6 +159,7 @@
 #include "till/article_catalogue/tarspe.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/detamouv.h"
+#include "till/article_tools/entsto.h"
 #include "till/article_tools/etiqrapid.h"
 #include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisar2.h"
@@ -625,6 +626,13 @@ TEST_F(Ecrans, change_typ) { EXPECT_ECRAN("change_typ", ui::the<change_typ>(), [
 TEST_F(Ecrans, lisar2) { EXPECT_ECRAN("lisar2", ui::the<lisar2>(), [] { ui::the<lisar2>().show_modal(); }); }
 TEST_F(Ecrans, detamouv) { EXPECT_ECRAN("detamouv", ui::the<detamouv>(), [] { ui::the<detamouv>().show_modal(); }); }
 TEST_F(Ecrans, multiss) { EXPECT_ECRAN("multiss", ui::the<multiss>(), [] { ui::the<multiss>().show_modal(); }); }
+// The detail chooser in its settings mode: no entry zone, no "Annuler", the instructions shown.
+TEST_F(Ecrans, multiss_reglage) {
+  g.choix_stock = "PARA";
+  EXPECT_ECRAN("multiss_reglage", ui::the<multiss>(), [] { ui::the<multiss>().show_modal(); });
+  g.choix_stock.clear();
+}
+TEST_F(Ecrans, entsto) { EXPECT_ECRAN("entsto", ui::the<entsto>(), [] { ui::the<entsto>().show_modal(); }); }
 TEST_F(Ecrans, chmodar) {
   const auto montre = [] { ui::the<chmodar>().show_modal(); };
   EXPECT_ECRAN("chmodar", ui::the<chmodar>(), montre);

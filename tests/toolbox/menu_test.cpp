@@ -159,6 +159,21 @@ TEST_F(Outils, TheDetailZoneEntriesOpenTheStylesEditor) {
   }
 }
 
+// The multi-stock settings open the detail chooser in its settings mode; the request is gone
+// once it closes.
+TEST_F(Outils, MultiStockSettingsOpenTheChooserInItsSettingsMode) {
+  std::string demande;
+  CAISSE::enregistre_ecran("multiss", [&] { demande = g.choix_stock; });
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::articles_stock));
+  const int k = bouton_entree("Parametrage multi-stocks");
+  ASSERT_GE(k, 0);
+  outils.entree[k].user_click();
+  EXPECT_EQ(demande, "PARA");
+  EXPECT_EQ(g.choix_stock, "");
+  CAISSE::enregistre_ecran("multiss", nullptr);
+}
+
 TEST_F(Outils, ChartEntriesHandTheirModeAndTheFamilyChartItsLetter) {
   enregistre("qzistat");
   std::string famille;

@@ -166,7 +166,10 @@ void Form5::sorti_stock() {
     const std::string r = demande_detail_form5_stk(requete_form5_stk("SOR:", Text1[3].text(), Text1[2].text()));
     if (r.empty()) return;
     enregistre_fiche();
+    // The exit dialog shows the picked detail while the answer is in g.choix_stock.
+    g.choix_stock = r;
     s = demande_sortie_form5_stk();
+    g.choix_stock.clear();
     if (s.quantite == 0) return;
     code = txt::pad_right(txt::left(r, 6), 6);
     g.emplacement_stock = code;

@@ -43,23 +43,17 @@ std::vector<std::string> lit_raisons(int32_t liste) {
 }
 
 // Writes the defaults past the last entry, then the count that makes them part of the file.
-void cree_raisons(int32_t liste) {
-  recfile::File& f = W_PARADI::fichier_listes_parametres();
-  const auto verrou = f.lock();
-  if (!verrou.owns() || !W_PARADI::textes_liste(liste).empty()) return;
-  enr_liste_parametres tete = enr_liste_parametres::read(f, 1);
-  const int32_t n = tete.numero_liste;
-  const std::vector<std::string>& defauts = defauts_raisons(liste);
-  for (size_t i = 0; i < defauts.size(); ++i) {
+void cree_raisons(int32_t liste, bool blanc_final) {
+  std::vector<enr_liste_parametres> entrees;
+  for (const std::string& d : defauts_raisons(liste)) {
     enr_liste_parametres e;
-    e.texte = defauts[i];
+    e.texte = d;
     e.numero_liste = liste;
-    if (!e.write(f, n + 2 + static_cast<long>(i))) return;
+    entrees.push_back(e);
   }
   // The fifth record the new count covers belongs to no list.
-  if (!enr_liste_parametres{}.write(f, n + 6)) return;
-  tete.numero_liste = n + 5;
-  tete.write(f, 1);
+  if (blanc_final) entrees.emplace_back();
+  W_PARADI::ajoute_entrees_si_liste_vide(liste, entrees);
 }
 
 // Right-aligned in 8 places; a wider value is printed whole rather than cut.
@@ -122,11 +116,16 @@ bool efface_feuille(const std::string& chemin) {
   return !std::filesystem::exists(chemin, e);
 }
 
-std::vector<std::string> raisons(int32_t liste) {
+double nombre_tape(std::string_view s) {
+  if (const auto v = txt::nombre_saisi(s)) return *v;
+  return txt::val(s);
+}
+
+std::vector<std::string> raisons(int32_t liste, bool blanc_final) {
   if (!W_PARADI::ouvre_listes_parametres()) return {};
   std::vector<std::string> r = lit_raisons(liste);
   if (!r.empty()) return r;
-  cree_raisons(liste);
+  cree_raisons(liste, blanc_final);
   return lit_raisons(liste);
 }
 

@@ -43,12 +43,17 @@ bool ecrit_feuille(const std::string& chemin, const std::vector<LigneStockee>& l
 // False when the file is still there after the attempt.
 bool efface_feuille(const std::string& chemin);
 
+// A quantity or price typed on the stock screens: "," or "." as the point; otherwise its
+// leading number (0 for none).
+double nombre_tape(std::string_view s);
+
 // ---- Reasons
 
 // The first 10 characters, trimmed, of the entries of `liste`, in file order, at most 100.
 // A list with no entry first gets its defaults, under the lists file's lock and only when the
-// list is still empty then: four records of the list and one blank record of no list.
-std::vector<std::string> raisons(int32_t liste);
+// list is still empty then: four records of the list, then (the sheets, `blanc_final`) one
+// blank record of no list; the exit dialog writes the four alone.
+std::vector<std::string> raisons(int32_t liste, bool blanc_final = true);
 
 // ---- The docket
 

@@ -98,12 +98,6 @@ const std::vector<ControlDef>& table_mouvstk() {
 
 int decimales_mouvstk() { return CAISSE::decimales_format(g.format_montant); }
 
-// A typed quantity: "," or "." as the point; otherwise its leading number.
-double nombre_mouvstk(const std::string& s) {
-  if (const auto v = txt::nombre_saisi(s)) return *v;
-  return txt::val(s);
-}
-
 // The article file open, and article k in it.
 bool article_mouvstk(int32_t k, enr_article& a) {
   if (!gesart::fichier_articles().is_open()) gesart::ouvre_fichier_articles();
@@ -249,7 +243,7 @@ void mouvstk::affiche_ligne(int ligne, int32_t k, const std::string& designation
 void mouvstk::saisie_quantite(int ligne, const std::string& question) {
   message(question, 129);
   const std::string tape = g.msg_texte;
-  double q = nombre_mouvstk(txt::trim(tape));
+  double q = fm::nombre_tape(txt::trim(tape));
   if (std::fabs(q) > kQuantiteImportanteMouvstk) {
     message("ON|Attention vous avez entré une quantité importante (" + tape + "), confirmez cette quantité ?", 4);
     if (g.msg_reponse != 6) q = 0;

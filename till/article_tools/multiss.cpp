@@ -7,6 +7,7 @@
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/FORM31.h"
+#include "common/framework/form97.h"
 #include "common/framework/images.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
@@ -61,6 +62,8 @@ constexpr int kParametreValeurMultiss = 1610;
 constexpr ui::Colour kTitreMultiss = 12640511;  // light red
 constexpr ui::Colour kChoixMultiss = 65535;     // yellow
 constexpr int kIconeTitreMultiss = 68;
+// The settings request: the criteria titles and values are edited, nothing is picked.
+constexpr const char* kReglageMultiss = "PARA";
 
 // How each request arranges the entry zone: its caption, the captions of its three zones ("" =
 // zone hidden) and whether the criteria instructions show in place of the click instruction.
@@ -81,7 +84,11 @@ constexpr std::array<DispositionMultiss, 5> kDispositionsMultiss{{
     {"VEN:", "Vente multi-Stocks", "", "Prix", "", true, false},
 }};
 
+constexpr DispositionMultiss kDispositionReglageMultiss{kReglageMultiss, "Paramètrage multi-Stocks", "", "", "", false,
+                                                         true};
+
 const DispositionMultiss* disposition_multiss(const std::string& mode) {
+  if (mode == kReglageMultiss) return &kDispositionReglageMultiss;
   for (const DispositionMultiss& d : kDispositionsMultiss)
     if (mode == d.mode) return &d;
   return nullptr;
@@ -160,6 +167,7 @@ void multiss::lit_details() {
 
 void multiss::dispose_mode() {
   const DispositionMultiss* d = disposition_multiss(mode_);
+  Command1[1].set_visible(true);
   if (!d) return;  // any other request keeps the design captions
   Frame1.set_caption(d->titre);
   const struct {
@@ -178,6 +186,8 @@ void multiss::dispose_mode() {
   Label8.set_visible(d->consignes);
   Label9.set_visible(d->consignes);
   Label10.set_visible(!d->consignes);
+  // Settings are saved cell by cell: there is nothing to cancel.
+  Command1[1].set_visible(mode_ != kReglageMultiss);
 }
 
 void multiss::remplit_grille(int c) {
@@ -192,8 +202,10 @@ void multiss::remplit_grille(int c) {
   grille.set_col_width(0, grille.width() - 280);
   grille.set_col_width(1, 0);
   grille.set_col_alignment(0, ui::flexAlignCenterCenter);
-  grille.set_cell_picture(0, 0, images::icone_bouton(kIconeTitreMultiss));
-  grille.set_cell_picture_alignment(0, 0, ui::flexAlignRightCenter);
+  if (mode_ != kReglageMultiss) {
+    grille.set_cell_picture(0, 0, images::icone_bouton(kIconeTitreMultiss));
+    grille.set_cell_picture_alignment(0, 0, ui::flexAlignRightCenter);
+  }
   grille.set_cell_back_colour(0, 0, kTitreMultiss);
   grille.set_text_matrix(0, 0, txt::trim(CAIS_INI::lit_parametre(kParametreTitreMultiss + c)));
   for (int r = 1; r <= kLignesMultiss; ++r) {
@@ -209,6 +221,10 @@ void multiss::remplit_grille(int c) {
 
 void multiss::clique(int c, int r) {
   if (c < 0 || c >= kColonnesMultiss || r < 0 || r > kLignesMultiss) return;
+  if (mode_ == kReglageMultiss) {
+    edite_cellule(c, r);
+    return;
+  }
   ui::Grid& grille = g1[c];
   const std::string valeur = txt::trim(grille.text_matrix(r, 0));
   if (r > 0 && valeur.empty()) return;
@@ -230,6 +246,28 @@ void multiss::clique(int c, int r) {
   g.libelle_detail = libelle;
   g.choix_stock = code_;
   recherche_fiche();
+}
+
+// Settings: the title (row 0) or value r of column c asked and saved at once, a value in its
+// slot as the row on two digits, ":" and at most 17 characters.
+void multiss::edite_cellule(int c, int r) {
+  ui::Grid& grille = g1[c];
+  const std::string question =
+      r > 0 ? "Entrez un libellé pour la colonne " + txt::trim(grille.text_matrix(0, 0)) + " ?"
+            : std::string("Entrez le libellé de la colonne (Taille, Couleurs,..) ?");
+  boite_message::message(question + "|" + txt::trim(grille.text_matrix(r, 0)), 129);
+  if (g.msg_reponse != 6 || g.msg_texte.empty()) return;
+  const std::string valeur = txt::trim(g.msg_texte);
+  grille.set_text_matrix(r, 0, valeur);
+  bool ecrit = false;
+  if (r == 0) {
+    ecrit = CAIS_INI::ecrit_parametre(kParametreTitreMultiss + c, valeur);
+  } else {
+    grille.set_text_matrix(r, 1, std::to_string(r));
+    ecrit = CAIS_INI::ecrit_parametre(kParametreValeurMultiss + 100 * c + r,
+                                      txt::zeros(r, 2) + ":" + txt::left(valeur, kLibelleMultiss));
+  }
+  if (!ecrit) boite_message::message("Le critère n'a pas pu être enregistré : le fichier des paramètres ne peut pas être écrit.");
 }
 
 void multiss::recherche_fiche() {

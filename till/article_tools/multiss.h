@@ -4,7 +4,8 @@
 // at most one value per grid, which makes the 6-character detail code (the row of each pick on
 // two digits, two blanks for none).
 //
-// Request in g.choix_stock, characters 1-3 the mode: "VEN:" a sale, "SAS" the detail only (a
+// Request in g.choix_stock, characters 1-3 the mode: "PARA" the settings (a click on a cell asks
+// its title or value and saves it at once), "VEN:" a sale, "SAS" the detail only (a
 // quick exit), "ENT:" a receipt, "SOR:" an exit, "SAIS" a new detail; the sale price at
 // characters 10-19 and the purchase price at 30-39, blank or ended by "|". The details of the
 // article in g.fiche_article (its chain in "W_MULTS7.WDO") give their own prices to the pick.
@@ -60,6 +61,7 @@ class multiss : public ui::Form {
   void lit_details();
   void dispose_mode();
   void remplit_grille(int c);
+  void edite_cellule(int c, int r);
 
   std::string mode_;
   std::string code_;  // the detail code being built

@@ -56,7 +56,10 @@ Sortie enregistre_sortie(int32_t n) {
     emplacement = demande_emplacement(article);
     if (emplacement.empty()) return Sortie::emplacement_annule;
   }
+  // The exit dialog shows the picked detail while the code is in g.choix_stock.
+  g.choix_stock = emplacement;
   ui::the<sortis>().show_modal();
+  g.choix_stock.clear();
   const std::string reponse = g.texte_travail;
   const double quantite = txt::val(txt::mid(reponse, 11));
   if (quantite == 0) return Sortie::quantite_nulle;

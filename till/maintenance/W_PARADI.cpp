@@ -46,4 +46,21 @@ long ajoute_entree(int32_t liste, const std::string& texte) {
   return canal_16.append_counted(offset_nombre_entrees, e.encode());
 }
 
+bool ajoute_entrees_si_liste_vide(int32_t liste, const std::vector<enr_liste_parametres>& entrees) {
+  if (!canal_16.is_open() && !ouvre_listes_parametres()) return false;
+  const auto verrou = canal_16.lock();
+  if (!verrou.owns()) return false;
+  if (!textes_liste(liste).empty()) return true;
+  enr_liste_parametres tete = canal_16.count() < 1 ? enr_liste_parametres{} : enr_liste_parametres::read(canal_16, 1);
+  const int32_t n = tete.numero_liste;
+  for (size_t i = 0; i < entrees.size(); ++i) {
+    enr_liste_parametres e = entrees[i];
+    e.marque = tete.marque;
+    if (!e.write(canal_16, n + 2 + static_cast<long>(i))) return false;
+  }
+  // The entries first: stopped before the count, they are not part of the file.
+  tete.numero_liste = n + static_cast<int32_t>(entrees.size());
+  return tete.write(canal_16, 1);
+}
+
 }  // namespace W_PARADI

@@ -30,5 +30,10 @@ long nombre_entrees();
 std::vector<std::string> textes_liste(int32_t liste);
 // Appends an entry of list `liste` under the file's lock; its index, -1 on failure.
 long ajoute_entree(int32_t liste, const std::string& texte);
+// The first entries of a list: in one span under the file's lock, and only while list `liste`
+// still has no entry, writes `entrees` past the last entry (each taking the header's character
+// at byte 71), then the count that makes them part of the file. True when the list has entries
+// afterwards (these or another post's); false when the lock or a write failed.
+bool ajoute_entrees_si_liste_vide(int32_t liste, const std::vector<enr_liste_parametres>& entrees);
 
 }  // namespace W_PARADI

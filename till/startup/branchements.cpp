@@ -65,6 +65,7 @@
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/chmodar.h"
 #include "till/article_tools/detamouv.h"
+#include "till/article_tools/entsto.h"
 #include "till/article_tools/gesart.h"
 #include "till/article_tools/lisar2.h"
 #include "till/article_tools/depocc.h"
@@ -519,6 +520,9 @@ void branche_services() {
   // by the inventory menu, not from a till menu.
   CAISSE::enregistre_ecran("sortis", [] { ui::the<sortis>().show_modal(); });
   CAISSE::enregistre_ecran("mouvstk", [] { ui::the<mouvstk>().show_modal(); });
+  // Goods receipts: the tools menu, the article and stock menu (choice 3), "=ACCRECPP/".
+  CAISSE::enregistre_ecran("entsto", [] { ui::the<entsto>().show_modal(); }, "Réception de Marchandises",
+                           CAISSE::GroupeMenu::articles_stock);
   CAISSE::enregistre_ecran("lit_fou", [] { ui::the<lit_fou>().show_modal(); });
   CAISSE::enregistre_ecran("comfou", [] { ui::the<comfou>().show_modal(); });
   CAISSE::enregistre_ecran("selfict", [] { ui::the<selfict>().show_modal(); });

@@ -277,6 +277,11 @@ void form2::lance(const Entree& e) {
     case Operation::imports_exports:
       imports_exports(e.ecran);
       break;
+    case Operation::reglage_multistock:
+      g.choix_stock = "PARA";
+      montre(e.ecran);
+      g.choix_stock.clear();
+      break;
   }
 }
 

@@ -34,6 +34,7 @@ const std::vector<Entree>& fixes() {
       {"Génération automatique d'articles standards", G::articles_stock, "saiassist"},
       {"Zones de détail", G::articles_stock, "styyl", O::styles, 0},
       {"Détail complément Articles", G::articles_stock, "styyl", O::styles, 0},
+      {"Parametrage multi-stocks", G::articles_stock, "multiss", O::reglage_multistock},
       {"Module SMS (Anniversaires / Pubs)", G::clients, "smsann"},
       {"Bordereau de Prestation", G::clients, "prestati", O::bordereau},
       {"Etiquettes Code-barres Clients", G::clients, "edicbcli"},
@@ -124,7 +125,7 @@ Entree entree_favori(std::string_view tag) {
       {"#CREART#", "Form5"}, {"#LISART#", "form29"},  {"#POINTR#", "pointrapide"},
       {"#DETAIL#", "form59"}, {"#COULEU#", "esthetic"}, {"#REGLAG#", "config1"},
       {"#LISCLI#", "edicli"}, {"#PERIPH#", "aide_inst"}, {"#FACTUR#", "lisfac14"}, {"#IMPEXP#", "imporexpor"},
-      {"#CALCAI#", "calcfondcais"}, {"#SURTIC#", "surtick"}, {"#COMFOU#", "comfou"},
+      {"#CALCAI#", "calcfondcais"}, {"#SURTIC#", "surtick"}, {"#COMFOU#", "comfou"}, {"#ENTSTO#", "entsto"},
   };
   for (const auto& [t, ecran] : ecrans)
     if (t == tag) {

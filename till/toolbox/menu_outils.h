@@ -42,6 +42,7 @@ enum class Operation {
   impressions_attente,
   styles,                 // g.styles_mode = mode, then the styles screen
   imports_exports,        // the imports and exports menu, then the sales export it may ask for
+  reglage_multistock,     // g.choix_stock = "PARA", then the detail chooser edits its criteria
 };
 
 struct Entree {
