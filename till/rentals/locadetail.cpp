@@ -117,6 +117,7 @@ void locadetail::load() {
   Text1.set_text(txt::trim(locamodu::lit_zone(l, locamodu::zone::nom)));
   Text2.set_text(txt::trim(locamodu::lit_zone(l, locamodu::zone::telephone)));
   Text3.set_text(txt::trim(locamodu::lit_zone(l, locamodu::zone::infos)));
+  Shape2.set_fill_style(0);
   Shape2.set_fill_colour(l.couleur);
   premier_jour_ = locamodu::premier_jour(l);
   Label8.set_caption(jour_locadetail(premier_jour_));
