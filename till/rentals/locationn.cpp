@@ -112,7 +112,7 @@ void locationn::ouverture() {
   } else if (vue_ == "UNIC") {
     liste_locations();
   } else if (vue_ == "CLIENT") {
-    for (int i : {0, 1}) etape([&] { bouton_prog::cache_bouton_prog(*this, std::to_string(i)); });
+    for (const char* b : {"000", "001"}) etape([&] { bouton_prog::cache_bouton_prog(*this, b); });
     liste_locations();
   } else {
     loc_encours();
