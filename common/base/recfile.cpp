@@ -153,6 +153,10 @@ bool File::write(long n, std::string_view bytes) {
 long File::append_counted(int count_offset, std::string_view item) {
   Lock l = lock();
   if (!l.owns()) return -1;
+  return append_counted_held(count_offset, item);
+}
+
+long File::append_counted_held(int count_offset, std::string_view item) {
   std::string head = read(1);
   long n = get_i32(head, count_offset) + 1L;
   put_i32(head, count_offset, static_cast<int32_t>(n));

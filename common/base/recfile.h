@@ -56,6 +56,9 @@ class File {
   // raises it, writes `item` as record count + 1, then record 1 with the count. Returns the new
   // count, or -1 when the lock or a write failed (error() tells).
   long append_counted(int count_offset, std::string_view item);
+  // The same, for a caller that already holds lock() over a wider span (a search, then the
+  // append it decides).
+  long append_counted_held(int count_offset, std::string_view item);
 
   // Cuts the file to `records` records.
   bool truncate(long records);

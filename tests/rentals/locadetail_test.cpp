@@ -2,13 +2,18 @@
 // what the card's validation, cancel and erase leave in the file and for the sale.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/bbignote.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "platform/picture/picture.h"
 #include "platform/ui/headless.h"
+#include "tests/support/postes.h"
 #include "tests/support/tempdir.h"
 #include "till/rentals/locadetail.h"
 #include "till/rentals/locamodu.h"
@@ -40,16 +45,25 @@ class Locadetail : public ::testing::Test {
   }
   void TearDown() override {
     locamodu::fichier_location().close();
+    bbignote::ferme_fichiers();
     gesart::ferme_fichier_articles();
     dates::set_clock(nullptr);
   }
 
-  void article(int n, const std::string& reference, double prix) {
+  void article(int n, const std::string& reference, double prix, int32_t note = 0) {
     enr_article a;
     a.reference = reference;
     a.designation = "Robe de soirée";
     a.prix_vente = prix;
+    a.no_memo_notes = note;
     ASSERT_TRUE(a.write(gesart::fichier_articles(), n + 1));
+  }
+  // A rental of `jours` days from `debut`, in state `statut`, written as rental i.
+  void ecrit_location(int i, long debut, int jours, const std::string& statut) {
+    enr_memo_court l = locamodu::location_vierge();
+    l.zone_241 = txt::zeros(debut, 5) + txt::zeros(debut + jours - 1, 5) + txt::zeros(jours, 2);
+    locamodu::ecrit_zone(l, locamodu::zone::statut_location, statut);
+    ASSERT_TRUE(l.write(locamodu::fichier_location(), i + 1));
   }
   enr_memo_court location(int i) { return enr_memo_court::read(locamodu::fichier_location(), i + 1); }
 
@@ -66,7 +80,7 @@ TEST_F(Locadetail, TodaysRentalIsFoundFromTheLastBackOrAppended) {
   bool ajoutee = false;
   EXPECT_EQ(locamodu::trouve_location_en_cours(&ajoutee), 1);
   EXPECT_TRUE(ajoutee);
-  EXPECT_TRUE(txt::starts_with(location(0).texte, "#INIT#05-03-2024:"));
+  EXPECT_TRUE(txt::starts_with(location(0).texte, "#INIT#03-05-2024:"));
   EXPECT_EQ(location(1).zone_241, txt::zeros(aujourdhui, 5) + txt::zeros(aujourdhui, 5) + "01");
   EXPECT_EQ(location(1).couleur, 52479);
 
@@ -133,6 +147,134 @@ TEST_F(Locadetail, AReturnStampsTheArticleCancelWritesNothingAndEraseMarksTheRen
   carte(i, "LOC", [](ui::Driver& d) { d.click("bt_prog", 2); });
   EXPECT_EQ(location(i).zone_253, "A");
   EXPECT_EQ(g.texte_travail, "LOC");
+}
+
+TEST_F(Locadetail, AReturnedRentalIsNotHandedOutAgain) {
+  ASSERT_TRUE(locamodu::ouvre_location());
+  ASSERT_EQ(locamodu::ajoute_location(), 1);
+  ecrit_location(1, aujourdhui - 1, 3, "R");
+  bool ajoutee = false;
+  // Its renter and amount would be written over by the sale: a new one-day rental instead.
+  EXPECT_EQ(locamodu::trouve_location_en_cours(&ajoutee), 2);
+  EXPECT_TRUE(ajoutee);
+  EXPECT_EQ(location(2).zone_241, txt::zeros(aujourdhui, 5) + txt::zeros(aujourdhui, 5) + "01");
+  EXPECT_EQ(txt::mid(location(1).texte, 148, 1), "R");
+  // A rental still out is found again.
+  EXPECT_EQ(locamodu::trouve_location_en_cours(&ajoutee), 2);
+  EXPECT_FALSE(ajoutee);
+}
+
+TEST_F(Locadetail, TwoPostsAppendingToOneRentalFileLoseNothing) {
+  ASSERT_TRUE(locamodu::ouvre_location());
+  locamodu::fichier_location().close();
+  testsupport::en_parallele(2, [](int poste) {
+    // Each post opens the file for itself, as another program would.
+    if (!locamodu::ouvre_location()) return 1;
+    for (int k = 0; k < 200; ++k) {
+      enr_memo_court l = locamodu::location_vierge();
+      l.cle = std::to_string(poste) + ":" + std::to_string(k);
+      if (locamodu::ajoute_location(l) < 0) return 2;
+    }
+    return 0;
+  });
+  ASSERT_TRUE(locamodu::ouvre_location());
+  EXPECT_EQ(location(0).numero, 400);
+  std::set<std::string> vues;
+  for (int i = 1; i <= 400; ++i) vues.insert(txt::trim(location(i).cle));
+  EXPECT_EQ(vues.size(), 400u);
+  EXPECT_EQ(locamodu::fichier_location().count(), 401);
+}
+
+TEST_F(Locadetail, ButtonTextsFollowTheMode) {
+  struct Cas {
+    const char* mode;
+    const char* titre;
+    const char* valider;
+    const char* sortir;
+  };
+  for (const Cas& c : {Cas{"LOC", "Validation d'une location", "Valider la location de cet article",
+                           "Annuler la demande de location "},
+                       Cas{"RET", "Retour de Location", "Valider le retour de cette location",
+                           "Sortir sans valider le retour de location "},
+                       Cas{"", " Fiche réservation", "Valider la fiche", "Sortir sans valider "}}) {
+    const int i = locamodu::trouve_location_en_cours();
+    carte(i, c.mode, [&](ui::Driver& d) {
+      EXPECT_EQ(d.caption("Label1"), c.titre) << c.mode;
+      EXPECT_EQ(d.caption("Label18"), c.valider) << c.mode;
+      EXPECT_EQ(d.caption("Label2"), c.sortir) << c.mode;
+      d.click("bt_prog", 1);
+    });
+  }
+}
+
+TEST_F(Locadetail, ALongStoredPeriodIsShownPricedAndWrittenBackAsStored) {
+  ASSERT_TRUE(locamodu::ouvre_location());
+  ASSERT_EQ(locamodu::ajoute_location(), 1);
+  ecrit_location(1, aujourdhui, 75, " ");
+  const std::string periode = location(1).zone_241;
+  carte(1, "LOC", [&](ui::Driver& d) {
+    EXPECT_EQ(d.text("Combo1"), "75");
+    EXPECT_EQ(d.caption("Label16"), " x 75 = ");
+    EXPECT_EQ(d.caption("Label17"), "1500.00 ");
+    EXPECT_EQ(d.caption("Label11"), dates::format(dates::from_day_number(aujourdhui + 75)));
+    d.click("bt_prog", 0);
+  });
+  EXPECT_DOUBLE_EQ(g.prix_impose, 1500);
+  EXPECT_EQ(location(1).zone_241, periode);
+  EXPECT_EQ(txt::mid(location(1).texte, 140, 7), "1500.00");
+}
+
+TEST_F(Locadetail, TheCloseBoxCancelsAsTheCancelButtonDoes) {
+  const int i = locamodu::trouve_location_en_cours();
+  const std::string avant = location(i).encode();
+  carte(i, "LOC", [](ui::Driver& d) {
+    d.control("Text1").set_text("Personne");
+    d.form().user_close();
+  });
+  EXPECT_EQ(g.texte_travail, "#Annuler#");
+  EXPECT_EQ(location(i).encode(), avant);
+}
+
+TEST_F(Locadetail, NoteLinesAndPhotoOfTheArticle) {
+  // Note record 2 (note number 1): 40 characters a line.
+  ASSERT_TRUE(bbignote::ouvre_notes_articles());
+  enr_memo_long note;
+  for (int k = 0; k < 6; ++k) note.texte += txt::pad_right("  Ligne " + std::to_string(k + 1), 40);
+  ASSERT_TRUE(bbignote::fichier_notes_articles().append_counted(2024, note.encode()) == 1);
+  article(1, "ROBE1", 20, 1);
+  article(2, "ROBE2", 20, 0);
+  article(3, "../ROBE1", 20, 0);
+  ASSERT_TRUE(pic::Picture(40, 20, pic::rgb(255, 0, 0)).save_png(donnees.file("ROBE1.gif")));
+  ASSERT_TRUE(pic::Picture(600, 100, pic::rgb(0, 0, 255)).save_png(donnees.file("ROBE1.jpg")));
+  ASSERT_TRUE(pic::Picture(40, 20, pic::rgb(255, 0, 0)).save_png(donnees.file("ROBE2.gif")));
+
+  const int i = locamodu::trouve_location_en_cours();
+  carte(i, "", [](ui::Driver& d) {
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(d.caption("Label5", k), "Ligne " + std::to_string(k + 1));
+    // The ".jpg" wins, stretched to the largest box and centred in the frame.
+    auto& f = static_cast<locadetail&>(d.form());
+    EXPECT_EQ(f.photo1.width(), 6415);
+    EXPECT_EQ(f.photo1.height(), 5700);
+    EXPECT_EQ(f.photo1.left() - f.frame_photo.left(), 3450 - 6415 / 2);
+    EXPECT_FALSE(d.visible("Label4"));
+    d.click("bt_prog", 1);
+  });
+  g.article_trouve = 2;
+  carte(locamodu::trouve_location_en_cours(), "", [](ui::Driver& d) {
+    EXPECT_EQ(d.caption("Label5", 0), "");
+    auto& f = static_cast<locadetail&>(d.form());
+    EXPECT_EQ(f.photo1.width(), 600);
+    EXPECT_EQ(f.photo1.top() - f.frame_photo.top(), 3300 - 150);
+    d.click("bt_prog", 1);
+  });
+  // A reference that cannot name a file: no photo looked for outside the folder.
+  ASSERT_TRUE(locamodu::ouvre_location());
+  g.article_trouve = 3;
+  carte(1, "", [](ui::Driver& d) {
+    EXPECT_TRUE(d.visible("Label4"));
+    EXPECT_EQ(d.caption("Label4"), "Pas de Photo");
+    d.click("bt_prog", 1);
+  });
 }
 
 }  // namespace

@@ -29,6 +29,10 @@
 #include "till/held_tickets/comman_enc.h"
 #include "till/rentals/evenemm.h"
 #include "till/rentals/locadetail.h"
+#include "till/rentals/locamodu.h"
+#include "common/datafiles/bbignote.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/datafiles/gesart.h"
 #include "till/services/etabon.h"
 #include "till/services/etaprese.h"
 #include "till/services/prestati.h"
@@ -468,6 +472,58 @@ TEST_F(Ecrans, infoobulle) { EXPECT_ECRAN("infoobulle", ui::the<infoobulle>(), [
 TEST_F(Ecrans, temposer) { EXPECT_ECRAN("temposer", ui::the<temposer>(), [] { ui::the<temposer>().show_modal(); }); }
 TEST_F(Ecrans, cpcli) { EXPECT_ECRAN("cpcli", ui::the<cpcli>(), [] { ui::the<cpcli>().show_modal(); }); }
 TEST_F(Ecrans, ch_uti_bons) { EXPECT_ECRAN("ch_uti_bons", ui::the<ch_uti_bons>(), [] { ui::the<ch_uti_bons>().show_modal(); }); }
+// A rental article with its note, its photo and two bookings (one rented out) of a customer.
+class EcransLocation : public DossierNeuf {
+ protected:
+  void SetUp() override {
+    DossierNeuf::SetUp();
+    gesart::ferme_fichier_articles();
+    bbignote::ferme_fichiers();
+    ASSERT_TRUE(bbignote::ouvre_notes_articles());
+    enr_memo_long note;
+    note.texte = txt::pad_right("Robe longue en soie, taille 40", 40) + txt::pad_right("Housse et cintre fournis", 40) +
+                 txt::pad_right("Nettoyage compris", 40) + txt::pad_right("Caution : 200 euros", 40) +
+                 txt::pad_right("Retour avant 18 h", 40);
+    ASSERT_EQ(bbignote::fichier_notes_articles().append_counted(2024, note.encode()), 1);
+    enr_article a;
+    a.reference = "ROBE";
+    a.designation = "Robe de soirée";
+    a.prix_vente = 35;
+    a.code_famille = "B1";
+    a.no_memo_notes = 1;
+    ASSERT_TRUE(a.write(gesart::fichier_articles(), 2));
+    enr_article_ext e;
+    e.reference = "ROBE";
+    ecrit_sous_champ(e.zone_complement, complement_article::unite, "location");
+    ASSERT_TRUE(e.write(gesart::fichier_articles_ext(), 2));
+    enr_article tete = enr_article::read(gesart::fichier_articles(), 1);
+    tete.nb_fiches = 1;
+    ASSERT_TRUE(tete.write(gesart::fichier_articles(), 1));
+    pic::Picture photo(300, 200, pic::rgb(200, 120, 160));
+    photo.rectangle(40, 40, 220, 120, pic::rgb(90, 30, 60), true);
+    ASSERT_TRUE(photo.save_jpeg(donnees.file("ROBE.jpg")));
+    g.article_trouve = 1;
+    ASSERT_TRUE(locamodu::ouvre_location());
+    const long jour = dates::day_number(dates::now().date);
+    for (const char* statut : {"L", " "}) {
+      enr_memo_court l = locamodu::location_vierge();
+      l.cle = "C001";
+      l.couleur = locamodu::couleur_nouvelle_location;
+      l.zone_241 = txt::zeros(jour, 5) + txt::zeros(jour + 2, 5) + "03";
+      locamodu::ecrit_zone(l, locamodu::zone::nom, "Martin Anne 75011 Paris");
+      locamodu::ecrit_zone(l, locamodu::zone::telephone, "0601020304");
+      locamodu::ecrit_zone(l, locamodu::zone::statut_location, statut);
+      ASSERT_GT(locamodu::ajoute_location(l), 0);
+    }
+  }
+  void TearDown() override {
+    locamodu::fichier_location().close();
+    bbignote::ferme_fichiers();
+    gesart::ferme_fichier_articles();
+    DossierNeuf::TearDown();
+  }
+};
+
 TEST_F(Ecrans, locadetail) {
   EXPECT_ECRAN("locadetail", ui::the<locadetail>(), [] {
     g.texte_travail = "LOC";
@@ -504,6 +560,26 @@ TEST_F(Ecrans, evenemm) {
     e.Timer1.set_interval(0);
     e.choisit(17);
   });
+}
+TEST_F(EcransLocation, locadetail_note_photo) {
+  for (const char* mode : {"LOC", "RET"}) {
+    EXPECT_ECRAN(std::string("locadetail_") + mode, ui::the<locadetail>(), [mode] {
+      g.texte_travail = mode;
+      g.num_location = 1;
+      ui::the<locadetail>().show_modal();
+    });
+  }
+}
+TEST_F(EcransLocation, locationn_vues) {
+  const std::pair<const char*, const char*> vues[] = {
+      {"locationn_encours", ""}, {"locationn_carnet", "|C|CARN"}, {"locationn_article", "|F|1"},
+      {"locationn_client", "|N|00001:C001           "}};
+  for (const auto& [nom, demande] : vues) {
+    EXPECT_ECRAN(nom, ui::the<locationn>(), [demande] {
+      g.titre_dialogue = demande;
+      ui::the<locationn>().show_modal();
+    });
+  }
 }
 TEST_F(Ecrans, prestati) {
   EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); });

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/datafiles/photo_article.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/ui.h"
 
@@ -30,10 +31,10 @@ class Form5 : public ui::Form {
   static constexpr ui::Colour rouge_absent = 0xC0C0FF;  // RGB(255, 192, 192)
   static constexpr ui::Colour blanc = 0xFFFFFF;
   // The photo box at its largest, and the point of the photo page it is centred on.
-  static constexpr int largeur_photo = 6415;
-  static constexpr int hauteur_photo = 5700;
-  static constexpr int centre_photo_x = 3450;
-  static constexpr int centre_photo_y = 3300;
+  static constexpr int largeur_photo = photo_article::largeur_max;
+  static constexpr int hauteur_photo = photo_article::hauteur_max;
+  static constexpr int centre_photo_x = photo_article::centre_x;
+  static constexpr int centre_photo_y = photo_article::centre_y;
 
   ui::Label Label1{*this, "Label1"};
   ui::ControlArray<ui::TextBox> Text1{*this, "Text1"};
@@ -115,12 +116,8 @@ class Form5 : public ui::Form {
   void modephoto();
   // Where the photo box stands on the photo page for a picture of that size (twips): its own
   // size centred on the page's point, or the largest box, stretched, for a larger picture.
-  struct PlacePhoto {
-    int largeur = 0, hauteur = 0;
-    bool etiree = false;
-    int gauche = 0, haut = 0;
-  };
-  static PlacePhoto place_photo(int largeur, int hauteur);
+  using PlacePhoto = photo_article::Place;
+  static PlacePhoto place_photo(int largeur, int hauteur) { return photo_article::place(largeur, hauteur); }
   void test_location();
   void test_multi_stk();
   void libelle_detail();

@@ -30,15 +30,14 @@ struct LocationForm5Loc {
 };
 
 LocationForm5Loc lit_location_form5(const enr_memo_court& r) {
-  const std::string texte = txt::pad_right(r.texte, 200);
   const std::string periode = txt::pad_right(r.zone_241, 12);
   LocationForm5Loc l;
   l.debut = txt::mid(periode, 1, 5);
   l.fin = txt::mid(periode, 6, 5);
-  l.etat = texte[147];
-  l.nom = txt::trim(txt::mid(texte, 1, 60));
-  l.telephone = txt::trim(txt::mid(texte, 61, 15));
-  l.montant = txt::val(txt::mid(texte, 140, 7));
+  l.etat = locamodu::lit_zone(r, locamodu::zone::statut_location)[0];
+  l.nom = txt::trim(locamodu::lit_zone(r, locamodu::zone::nom));
+  l.telephone = txt::trim(locamodu::lit_zone(r, locamodu::zone::telephone));
+  l.montant = locamodu::lit_montant(r, locamodu::zone::montant_location);
   return l;
 }
 

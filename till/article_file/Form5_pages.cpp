@@ -21,9 +21,6 @@ namespace {
 
 using etapes::etape;
 
-// Screen twips per picture pixel.
-constexpr int kTwipsPixelForm5 = 15;
-
 }  // namespace
 
 void Form5::select_onglet(int page) {
@@ -153,14 +150,6 @@ void Form5::lit_categories() {
   });
 }
 
-Form5::PlacePhoto Form5::place_photo(int largeur, int hauteur) {
-  PlacePhoto p{largeur, hauteur, false};
-  if (largeur > largeur_photo || hauteur > hauteur_photo) p = {largeur_photo, hauteur_photo, true};
-  p.gauche = centre_photo_x - p.largeur / 2;
-  p.haut = centre_photo_y - p.hauteur / 2;
-  return p;
-}
-
 void Form5::modephoto() {
   photo1.set_stretch(true);
   photo1.move(photo1.left(), photo1.top(), largeur_photo, hauteur_photo);
@@ -168,15 +157,9 @@ void Form5::modephoto() {
   photoprov.clear_picture();
   lab_photo.set_caption("Pas de Photo");
   photo1.set_border_style(1);
-  pic::Picture image;
-  // The ".jpg" is read last, so it wins over a ".gif" of the same name.
-  for (const char* extension : {".gif", ".jpg"}) {
-    const std::string nom = GES_ART::nom_fichier_reference("", g.fiche_article.reference, extension);
-    pic::Picture p;
-    if (!nom.empty() && p.load(recfile::resolve(fichier_donnees(nom)))) image = p;
-  }
-  const int largeur = image.empty() ? 0 : image.width() * kTwipsPixelForm5;
-  const int hauteur = image.empty() ? 0 : image.height() * kTwipsPixelForm5;
+  const pic::Picture image = photo_article::charge(g.fiche_article.reference);
+  const int largeur = image.empty() ? 0 : image.width() * photo_article::twips_pixel;
+  const int hauteur = image.empty() ? 0 : image.height() * photo_article::twips_pixel;
   const PlacePhoto p = place_photo(largeur, hauteur);
   photo1.set_picture(image);
   photo1.move(frame_photo.left() + p.gauche, frame_photo.top() + p.haut, p.largeur, p.hauteur);

@@ -4,11 +4,14 @@
 #include <array>
 
 #include "common/base/dates.h"
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/bbignote.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/datafiles/photo_article.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -18,33 +21,54 @@
 
 namespace {
 
+using etapes::etape;
 using ui::ControlDef;
 using ui::Kind;
 
 constexpr int kJoursLocadetail = 60;
 constexpr int kDateSortieLocadetail = 93;  // the article's 10-character exit date
+constexpr int kLignesNoteLocadetail = 5;
+constexpr int kLargeurNoteLocadetail = 40;
+constexpr int kGauchePhotoLocadetail = 8040;
+constexpr int kHautPhotoLocadetail = 240;
 
 constexpr const char* kIntitulesLocadetail[] = {"Article", "Date de départ", "Nb de jours", "Date de retour",
                                                 "Nom", "Téléphone", "Infos / Acompte", "Prix"};
 
+constexpr ui::Style kCacheLocadetail{.visible = false};
+constexpr ui::Style kLegendeLocadetail{.alignment = ui::vbCenter};
+
 constexpr auto table_locadetail = [] {
-  std::array<ControlDef, 8 + 11 + 9> t{};
+  std::array<ControlDef, 8 + 12 + kLignesNoteLocadetail + 5 + 9> t{};
   size_t i = 0;
   for (int k = 0; k < 8; ++k)
     t[i++] = {"Label20", k, Kind::label, 240, 900 + 480 * k, 2100, 330, kIntitulesLocadetail[k], {"Arial", 10, true}};
-  t[i++] = {"Label1", 0, Kind::label, 240, 240, 8400, 420, "", {"Arial", 14, true}};
-  t[i++] = {"Label3", 0, Kind::label, 2460, 900, 6180, 330, "", {"Arial", 10, true}};
+  t[i++] = {"Label1", 0, Kind::label, 240, 240, 6300, 420, " Fiche réservation", {"Arial", 14, true}};
+  t[i++] = {"Shape2", 0, Kind::shape, 6660, 240, 1200, 420, ""};
+  t[i++] = {"Label3", 0, Kind::label, 2460, 900, 5400, 330, "", {"Arial", 10, true}};
   t[i++] = {"Label8", 0, Kind::label, 2460, 1380, 2000, 330, "", {"Arial", 10}};
   t[i++] = {"Combo1", 0, Kind::combo_box, 2460, 1860, 1200, 330, "", {"Arial", 10}};
   t[i++] = {"Label11", 0, Kind::label, 2460, 2340, 2000, 330, "", {"Arial", 10}};
-  t[i++] = {"Text1", 0, Kind::text_box, 2460, 2820, 6180, 360, "", {"Arial", 10}, "", {.max_length = 60}};
+  t[i++] = {"Text1", 0, Kind::text_box, 2460, 2820, 5400, 360, "", {"Arial", 10}, "", {.max_length = 60}};
   t[i++] = {"Text2", 0, Kind::text_box, 2460, 3300, 3000, 360, "", {"Arial", 10}, "", {.max_length = 15}};
-  t[i++] = {"Text3", 0, Kind::text_box, 2460, 3780, 6180, 360, "", {"Arial", 10}, "", {.max_length = 60}};
+  t[i++] = {"Text3", 0, Kind::text_box, 2460, 3780, 5400, 360, "", {"Arial", 10}, "", {.max_length = 60}};
   t[i++] = {"Label15", 0, Kind::label, 2460, 4260, 1200, 330, "", {"Arial", 10}};
   t[i++] = {"Label16", 0, Kind::label, 3660, 4260, 1200, 330, "", {"Arial", 10}};
   t[i++] = {"Label17", 0, Kind::label, 4860, 4260, 1500, 330, "", {"Arial", 10, true}};
+  for (int k = 0; k < kLignesNoteLocadetail; ++k)
+    t[i++] = {"Label5", k, Kind::label, 240, 4860 + 330 * k, 7620, 300, "", {"Arial", 9.75}};
+  t[i++] = {"frame_photo", 0, Kind::frame, kGauchePhotoLocadetail, kHautPhotoLocadetail, 2 * photo_article::centre_x,
+            2 * photo_article::centre_y, "Photographie", {"Arial", 10, true}};
+  t[i++] = {"Label4", 0, Kind::label, kGauchePhotoLocadetail + photo_article::centre_x - 1500,
+            kHautPhotoLocadetail + photo_article::centre_y - 240, 3000, 480, "Pas de Photo", {"Arial", 14, true}, "",
+            kLegendeLocadetail};
+  t[i++] = {"photo1", 0, Kind::image, kGauchePhotoLocadetail + photo_article::centre_x - photo_article::largeur_max / 2,
+            kHautPhotoLocadetail + photo_article::centre_y - photo_article::hauteur_max / 2, photo_article::largeur_max,
+            photo_article::hauteur_max, "", {}, "", {.border_style = 1}};
+  t[i++] = {"Label18", 0, Kind::label, 1440, 7080, 2460, 900, "Valider la fiche", {"Arial", 9.75, true}};
+  t[i++] = {"Label2", 0, Kind::label, 5160, 7080, 2700, 900, "Sortir sans valider ", {"Arial", 9.75, true}};
   for (int k = 0; k < 3; ++k)
-    for (const auto& d : places_boutons::place(k, 240 + 1300 * k, 4860)) t[i++] = d;
+    for (const auto& d : places_boutons::place(k, k == 2 ? 13845 : 240 + 3720 * k, 7020)) t[i++] = d;
   return t;
 }();
 
@@ -61,34 +85,49 @@ void locadetail::load() {
   mode_ = g.texte_travail;
   set_caption("Fiche de location");
   set_key_preview(true);
-  move(left(), top(), 8880, 6600);
+  move(left(), top(), 15180, 8700);
   apply(table_locadetail);
-  gesecra::centre_premier_plan(*this);
-  gesecra::applique_couleurs(*this);
-  bouton_prog::affiche_bouton_prog(*this, "000:124:Valider");
-  bouton_prog::affiche_bouton_prog(*this, "001:129:Annuler");
-  bouton_prog::affiche_bouton_prog(*this, "002:133:Effacer");
-  Label1.set_caption(mode_ == "LOC"   ? "Validation d'une location"
-                     : mode_ == "RET" ? "Retour de Location"
-                                      : " Fiche réservation");
+  Label4.set_holder(&frame_photo);
+  photo1.set_holder(&frame_photo);
+  etape([&] { bouton_prog::affiche_bouton_prog(*this, "000:124:Valider"); });
+  etape([&] { bouton_prog::affiche_bouton_prog(*this, "001:129:Annuler"); });
+  etape([&] { bouton_prog::affiche_bouton_prog(*this, "002:133:Effacer"); });
+  if (mode_ == "LOC") {
+    Label1.set_caption("Validation d'une location");
+    Label18.set_caption("Valider la location de cet article");
+    Label2.set_caption("Annuler la demande de location ");
+  } else if (mode_ == "RET") {
+    Label1.set_caption("Retour de Location");
+    Label18.set_caption("Valider le retour de cette location");
+    Label2.set_caption("Sortir sans valider le retour de location ");
+  }
+  etape([&] { gesecra::centre_premier_plan(*this); });
+  etape([&] { gesecra::applique_couleurs(*this); });
   const enr_article article = g.article_trouve >= 0
                                   ? enr_article::read(gesart::fichier_articles(), g.article_trouve + 1)
                                   : enr_article{};
   Label3.set_caption(txt::trim(article.designation));
   Label15.set_caption(formate_montant(article.prix_vente, g.format_montant));
+  etape([&] { lit_note(); });
   Combo1.clear();
   for (int k = 1; k <= kJoursLocadetail; ++k) Combo1.add_item(std::to_string(k));
+  etape([&] { modephoto(); });
 
   const enr_memo_court l = lit_locadetail();
-  Text1.set_text(txt::trim(txt::mid(l.texte, 1, 60)));
-  Text2.set_text(txt::trim(txt::mid(l.texte, 61, 15)));
-  Text3.set_text(txt::trim(txt::mid(l.texte, 76, 60)));
+  Text1.set_text(txt::trim(locamodu::lit_zone(l, locamodu::zone::nom)));
+  Text2.set_text(txt::trim(locamodu::lit_zone(l, locamodu::zone::telephone)));
+  Text3.set_text(txt::trim(locamodu::lit_zone(l, locamodu::zone::infos)));
+  Shape2.set_fill_style(0);
+  Shape2.set_fill_colour(l.couleur);
   premier_jour_ = locamodu::premier_jour(l);
   Label8.set_caption(jour_locadetail(premier_jour_));
-  const int jours = static_cast<int>(txt::val(txt::mid(l.zone_241, 11, 2)));
-  Combo1.set_list_index(std::clamp(jours - 1, 0, kJoursLocadetail - 1));
+  const int jours = locamodu::nombre_jours(l);
+  // A period planned longer than the list goes gets an entry of its own, so that it is shown
+  // and priced as stored.
+  if (jours > kJoursLocadetail) Combo1.add_item(std::to_string(jours));
+  Combo1.set_list_index(jours > kJoursLocadetail ? kJoursLocadetail : std::max(jours - 1, 0));
   ajuste_retour();
-  const std::string montant = txt::mid(l.texte, 140, 7);
+  const std::string montant = locamodu::lit_zone(l, locamodu::zone::montant_location);
   if (txt::val(montant) != 0) Label17.set_caption(montant + " ");
 
   Combo1.on_click = [this] { ajuste_retour(); };
@@ -102,8 +141,38 @@ void locadetail::load() {
   li_prog.on_click = bouton;
 }
 
+void locadetail::lit_note() {
+  const int32_t note = g.article_trouve >= 0
+                           ? enr_article::read(gesart::fichier_articles(), g.article_trouve + 1).no_memo_notes
+                           : 0;
+  if (note == 0 || !bbignote::ouvre_notes_articles()) return;
+  recfile::File& notes = bbignote::fichier_notes_articles();
+  if (note < 0 || note + 1 > notes.count()) return;
+  const std::string texte = enr_memo_long::read(notes, note + 1).texte;
+  for (int k = 0; k < kLignesNoteLocadetail; ++k)
+    Label5[k].set_caption(txt::trim(txt::mid(texte, 1 + kLargeurNoteLocadetail * k, kLargeurNoteLocadetail)));
+}
+
+void locadetail::modephoto() {
+  photo1.set_stretch(true);
+  photo1.move(photo1.left(), photo1.top(), photo_article::largeur_max, photo_article::hauteur_max);
+  photo1.set_border_style(1);
+  photo1.clear_picture();
+  const std::string reference =
+      g.article_trouve >= 0 ? enr_article::read(gesart::fichier_articles(), g.article_trouve + 1).reference : "";
+  const pic::Picture image = photo_article::charge(reference);
+  const photo_article::Place p = photo_article::place(image.width() * photo_article::twips_pixel,
+                                                      image.height() * photo_article::twips_pixel);
+  photo1.set_picture(image);
+  photo1.move(frame_photo.left() + p.gauche, frame_photo.top() + p.haut, p.largeur, p.hauteur);
+  if (photo1.width() > 30) photo1.set_border_style(0);
+  // Without a picture the label behind the box stays in view.
+  Label4.set_visible(image.empty());
+  photo1.set_visible(!image.empty());
+}
+
 void locadetail::ajuste_retour() {
-  const int jours = std::max(Combo1.list_index(), 0) + 1;
+  const int jours = std::max(static_cast<int>(txt::val(Combo1.list(std::max(Combo1.list_index(), 0)))), 1);
   Label16.set_caption(" x " + std::to_string(jours) + " = ");
   Label17.set_caption(formate_montant(jours * txt::val(Label15.caption()), g.format_montant) + " ");
   Label11.set_caption(jour_locadetail(premier_jour_ + jours));
@@ -117,19 +186,16 @@ void locadetail::saisit_prix() {
 
 void locadetail::valide_fiche() {
   recfile::File& f = locamodu::fichier_location();
+  // Re-read under the lock: only the card's own zones change, so what another post wrote
+  // meanwhile (an erase, a colour, a period, an amount cashed) stays.
   auto verrou = f.lock();
   enr_memo_court l = lit_locadetail();
-  std::string texte = txt::pad_right(l.texte, 200);
-  auto zone = [&texte](int debut, int largeur, const std::string& valeur) {
-    texte.replace(size_t(debut - 1), size_t(largeur), txt::pad_right(txt::left(valeur, largeur), largeur));
-  };
-  zone(1, 60, txt::trim(Text1.text()));
-  zone(61, 15, txt::trim(Text2.text()));
-  zone(76, 60, txt::trim(Text3.text()));
-  zone(140, 7, txt::left(Label17.caption(), 7));
-  if (mode_ == "LOC") zone(148, 1, "L");
-  if (mode_ == "RET") zone(148, 1, "R");
-  l.texte = texte;
+  locamodu::ecrit_zone(l, locamodu::zone::nom, txt::trim(Text1.text()));
+  locamodu::ecrit_zone(l, locamodu::zone::telephone, txt::trim(Text2.text()));
+  locamodu::ecrit_zone(l, locamodu::zone::infos, txt::trim(Text3.text()));
+  locamodu::ecrit_zone(l, locamodu::zone::montant_location, txt::left(Label17.caption(), 7));
+  if (mode_ == "LOC") locamodu::ecrit_zone(l, locamodu::zone::statut_location, "L");
+  if (mode_ == "RET") locamodu::ecrit_zone(l, locamodu::zone::statut_location, "R");
   if (!verrou.owns() || !l.write(f, g.num_location + 1)) {
     boite_message::message("La fiche de location n'a pas pu être enregistrée !");
     return;
@@ -165,6 +231,11 @@ void locadetail::efface_reservation() {
     return;
   }
   unload();
+}
+
+void locadetail::query_unload(int&, int mode) {
+  // The close box cancels as the cancel button does: the sale does not sell the article.
+  if (mode == ui::vbFormControlMenu) g.texte_travail = "#Annuler#";
 }
 
 void locadetail::form_key_press(int& key_ascii) {

@@ -1,5 +1,7 @@
 #include "till/rentals/locamodu.h"
 
+#include <algorithm>
+
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -7,21 +9,25 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/form97.h"
+#include "common/keypads/calculatrice.h"
 
 namespace locamodu {
 
 namespace {
 
 recfile::File canal_113;
-constexpr int32_t kCouleurNouvelleLocation = 52479;
 
+constexpr const char* kEcritureImpossibleLocamodu =
+    "La location n'a pas pu être écrite dans le fichier des locations de cet article !";
+
+// The header: blank but for the "#INIT#" stamp (date month first) and the count 0.
 enr_memo_court entete_location() {
   const dates::DateTime m = dates::now();
   enr_memo_court e;
-  e.texte = "#INIT#" + dates::format(m.date) + ":" + dates::stamp_time(m);
+  e.texte = "#INIT#" + dates::stamp_date(m.date) + ":" + dates::stamp_time(m);
   e.zone_241 = std::string(12, ' ');
   e.zone_253 = " ";
-  e.zone_254 = "\r\n";
+  e.zone_254 = "  ";
   return e;
 }
 
@@ -29,6 +35,30 @@ enr_memo_court entete_location() {
 
 long premier_jour(const enr_memo_court& location) { return static_cast<long>(txt::val(txt::mid(location.zone_241, 1, 5))); }
 long dernier_jour(const enr_memo_court& location) { return static_cast<long>(txt::val(txt::mid(location.zone_241, 6, 5))); }
+int nombre_jours(const enr_memo_court& location) { return static_cast<int>(txt::val(txt::mid(location.zone_241, 11, 2))); }
+
+std::string lit_zone(const enr_memo_court& location, sous_champ z) { return lit_sous_champ(location.texte, z); }
+
+void ecrit_zone(enr_memo_court& location, sous_champ z, std::string_view valeur) {
+  std::string texte = txt::pad_right(location.texte, 200);
+  ecrit_sous_champ(texte, z, txt::left(valeur, z.longueur));
+  location.texte = texte;
+}
+
+double lit_montant(const enr_memo_court& location, sous_champ z) { return txt::val(lit_zone(location, z)); }
+
+void ecrit_montant(enr_memo_court& location, sous_champ z, double montant) {
+  ecrit_zone(location, z, formate_montant(montant, g.format_montant));
+}
+
+enr_memo_court location_vierge() {
+  enr_memo_court l;
+  l.texte = std::string(200, ' ');
+  l.zone_241 = std::string(12, ' ');
+  l.zone_253 = " ";
+  l.zone_254 = "\r\n";
+  return l;
+}
 
 bool ouvre_location() {
   canal_113.close();
@@ -51,35 +81,48 @@ bool ouvre_location() {
 
 recfile::File& fichier_location() { return canal_113; }
 
+int32_t ajoute_location(const enr_memo_court& location) {
+  const long n = canal_113.append_counted(offset_nombre_locations, location.encode());
+  if (n < 0) {
+    boite_message::message(kEcritureImpossibleLocamodu + g.crlf +
+                           canal_113.error());
+    return -1;
+  }
+  return static_cast<int32_t>(n);
+}
+
 int32_t trouve_location_en_cours(bool* ajoutee) {
   if (ajoutee) *ajoutee = false;
   if (!ouvre_location()) return -1;
-  auto verrou = canal_113.lock();
-  if (!verrou.owns()) {
-    boite_message::message("Le fichier des locations de cet article est occupé : réessayez !");
-    return -1;
-  }
   const long jour = dates::day_number(dates::now().date);
-  enr_memo_court tete = enr_memo_court::read(canal_113, 1);
-  for (int32_t i = tete.numero; i >= 1; --i) {
-    const enr_memo_court l = enr_memo_court::read(canal_113, i + 1);
-    if (premier_jour(l) <= jour && dernier_jour(l) >= jour && l.zone_253 != "A") return i;
+  // The search and the append that follows it hold the file's lock as one span: two posts
+  // selling the article at once find or append the same rental.
+  {
+    auto verrou = canal_113.lock();
+    if (!verrou.owns()) {
+      boite_message::message("Le fichier des locations de cet article est occupé : réessayez !");
+      return -1;
+    }
+    const enr_memo_court tete = enr_memo_court::read(canal_113, 1);
+    for (int32_t i = std::min<long>(tete.numero, canal_113.count() - 1); i >= 1; --i) {
+      const enr_memo_court l = enr_memo_court::read(canal_113, i + 1);
+      // A returned rental is not handed out again: its renter and amount stay as they were.
+      if (premier_jour(l) <= jour && dernier_jour(l) >= jour && l.zone_253 != "A" &&
+          lit_zone(l, zone::statut_location) != "R")
+        return i;
+    }
+    enr_memo_court nouvelle = location_vierge();
+    nouvelle.zone_241 = txt::zeros(jour, 5) + txt::zeros(jour, 5) + "01";
+    nouvelle.couleur = couleur_nouvelle_location;
+    const long n = canal_113.append_counted_held(offset_nombre_locations, nouvelle.encode());
+    if (n >= 0) {
+      if (ajoutee) *ajoutee = true;
+      return static_cast<int32_t>(n);
+    }
   }
-  enr_memo_court nouvelle;
-  nouvelle.texte = " ";
-  nouvelle.zone_241 = txt::zeros(jour, 5) + txt::zeros(jour, 5) + "01";
-  nouvelle.couleur = kCouleurNouvelleLocation;
-  nouvelle.zone_253 = " ";
-  nouvelle.zone_254 = "\r\n";
-  const int32_t n = tete.numero + 1;
-  // The rental first: stopped before the header, it is not counted.
-  tete.numero = n;
-  if (!nouvelle.write(canal_113, n + 1) || !tete.write(canal_113, 1)) {
-    boite_message::message("La location n'a pas pu être écrite dans le fichier des locations de cet article !");
-    return -1;
-  }
-  if (ajoutee) *ajoutee = true;
-  return n;
+  boite_message::message(kEcritureImpossibleLocamodu + g.crlf +
+                         canal_113.error());
+  return -1;
 }
 
 }  // namespace locamodu

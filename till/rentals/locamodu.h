@@ -1,24 +1,48 @@
 // Unit locamodu: an article's rental file "P_" + trimmed reference + ".wdd" of the data folder
 // (256-byte enr_memo_court records; record 1 the header, its Long at 233 the number of rentals,
 // rental i at record i + 1). The rental card `locadetail` is a screen of this folder, shown by
-// name ("locadetail") with g.texte_travail "LOC" or "RET".
+// name ("locadetail") with g.texte_travail "LOC" or "RET"; the rentals list `locationn` too.
 //
-// A rental record: key (15) the customer's code; text (200): characters 1-60 the customer's
-// name and town, 61-75 the telephone, 76-135 information or deposit, 140-146 the amount, 148
-// the state (" " booked, "L" rented out, "R" returned); zone_241: characters 1-5 and 6-10 the
-// first and last day as five-digit day numbers, 11-12 a two-digit index; zone_253 the status
-// ("A" cancelled); zone_254 CR LF.
+// A rental record, by its enr_memo_court fields: `cle` the renter's customer code (15), `texte`
+// (200) the zones below, `numero` 0 (the header's is the count), `couleur` the booking's colour
+// (red + 256 x green + 65536 x blue), `zone_241` the period: characters 1-5 and 6-10 the first
+// and last day as five-digit day numbers, 11-12 the number of days; `zone_253` "A" once erased;
+// `zone_254` CR LF. Every append goes through ajoute_location under the file's lock.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/base/recfile.h"
+#include "common/datafiles/datafile_records.h"
 #include "common/datafiles/mm_ficajo.h"
 
 namespace locamodu {
 
 inline constexpr int offset_nombre_locations = 233;
+inline constexpr int32_t couleur_nouvelle_location = 52479;
+
+// The zones of a rental's text; amounts are written left-justified in g.format_montant.
+namespace zone {
+inline constexpr sous_champ nom{1, 60};
+inline constexpr sous_champ telephone{61, 15};
+inline constexpr sous_champ infos{76, 60};
+inline constexpr sous_champ montant_location{140, 7};
+inline constexpr sous_champ statut_location{148, 1};  // " " booked, "L" rented out, "R" returned
+inline constexpr sous_champ date_retour_reelle{150, 10};
+inline constexpr sous_champ montant_encaisse{160, 9};
+inline constexpr sous_champ prix_jour{170, 9};
+}  // namespace zone
+
+// A zone of the rental's text as stored (blanks kept).
+std::string lit_zone(const enr_memo_court& location, sous_champ z);
+// Puts `valeur`, cut or blank-padded to the zone, into the rental's text.
+void ecrit_zone(enr_memo_court& location, sous_champ z, std::string_view valeur);
+// The amount at the start of an amount zone (a blank zone reads 0).
+double lit_montant(const enr_memo_court& location, sous_champ z);
+// The amount in g.format_montant, left-justified in its zone.
+void ecrit_montant(enr_memo_court& location, sous_champ z, double montant);
 
 // Closes and reopens the rental file of article g.article_trouve; an empty file gets its
 // header "#INIT#" + date + ":" + time, count 0. False (a French message shown) when the
@@ -26,14 +50,22 @@ inline constexpr int offset_nombre_locations = 233;
 bool ouvre_location();
 // The open rental file.
 recfile::File& fichier_location();
-// The index of the rental of the current article (g.article_trouve) whose period covers today
-// and whose status is not "A", searching from the last one back; when none, a blank rental of
-// today is appended under the file's lock (`ajoutee` then true). -1 when the file cannot be
-// opened or written.
+
+// A blank rental: blank texts and period, colour 0, CR LF at its end.
+enr_memo_court location_vierge();
+// Appends `location` to the open rental file under its lock (the record, then the count in the
+// header) and returns its number n (record n + 1); -1 when the lock or a write failed.
+int32_t ajoute_location(const enr_memo_court& location = location_vierge());
+
+// The index of the rental of the current article (g.article_trouve) whose period covers today,
+// neither erased ("A") nor returned ("R"), searching from the last one back; when none, a
+// one-day rental of today is appended under the same lock (`ajoutee` then true). -1 when the
+// file cannot be opened or written.
 int32_t trouve_location_en_cours(bool* ajoutee = nullptr);
 
-// The first and last day of a rental's period (0 when blank).
+// The first and last day of a rental's period (0 when blank) and its number of days.
 long premier_jour(const enr_memo_court& location);
 long dernier_jour(const enr_memo_court& location);
+int nombre_jours(const enr_memo_court& location);
 
 }  // namespace locamodu

@@ -59,7 +59,8 @@ long leve_compteur_annexes(int parametre, const std::function<long(long)>& suiva
 // The rental's customer zone (key and characters 1-75 of its text) from another rental.
 void copie_client_location(enr_memo_court& vers, const enr_memo_court& de) {
   vers.cle = de.cle;
-  vers.texte = txt::left(txt::pad_right(de.texte, 75), 75) + txt::mid(txt::pad_right(vers.texte, 200), 76);
+  for (const sous_champ z : {locamodu::zone::nom, locamodu::zone::telephone})
+    locamodu::ecrit_zone(vers, z, locamodu::lit_zone(de, z));
 }
 
 // Rewrites rental record n + 1 under the file's lock with what `change` makes of it.
@@ -177,8 +178,8 @@ bool location(VenteEnCours&) {
       l.cle = c.code;
       enr_memo_court client;
       client.cle = c.code;
-      client.texte = txt::pad_right(txt::left(txt::trim(c.nom) + " " + txt::trim(c.adresse_3), 60), 60) +
-                     txt::pad_right(txt::left(txt::trim(c.telephone), 15), 15);
+      locamodu::ecrit_zone(client, locamodu::zone::nom, txt::trim(c.nom) + " " + txt::trim(c.adresse_3));
+      locamodu::ecrit_zone(client, locamodu::zone::telephone, txt::trim(c.telephone));
       copie_client_location(l, client);
     });
     if (!ecrit) {
