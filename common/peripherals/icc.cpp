@@ -107,7 +107,7 @@ std::vector<ControlDef> table() {
   for (int i = 0; i < 5; ++i) t.push_back({"ppxx", i, Kind::image, 0, 0, 240, 240});
   for (int i = 0; i < 2; ++i) t.push_back({"ica", i, Kind::image, 0, 0, 720, 720});
   t.push_back({"aide", 0, Kind::image, 0, 0, 480, 480});
-  for (int i : {0, 1, 2, 3, 4, 5}) t.push_back({"lisbar", i, Kind::image, 0, 0, 4500, 300});
+  for (int i : {0, 1, 2, 3, 4, 5, 9}) t.push_back({"lisbar", i, Kind::image, 0, 0, 4500, 300});
   for (int i = 0; i < 2; ++i) t.push_back({"fll", i, Kind::image, 0, 0, 720, 720});
   for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
   for (int i = 0; i < 8; ++i) t.push_back({"ccbm", i, Kind::image, 0, 0, 180, 180});
@@ -142,6 +142,8 @@ void icc::load() {
   lisbar[3].set_picture(uni(300, 20, pic::rgb(140, 210, 140)));
   lisbar[4].set_picture(uni(300, 20, pic::rgb(120, 170, 240)));
   lisbar[5].set_picture(uni(300, 20, pic::rgb(255, 200, 120)));
+  // The mark of a proposed article whose designation is already a card's.
+  lisbar[9].set_picture(uni(300, 20, pic::rgb(255, 190, 190)));
   fll[0].set_picture(images::image_ressource("fll(0)"));
   fll[1].set_picture(images::image_ressource("fll(1)"));
   for (int k = 0; k < 8; ++k) {
