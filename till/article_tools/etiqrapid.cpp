@@ -45,7 +45,8 @@ const std::vector<ControlDef>& table_etiqrapid() {
     const ui::FontDef f{"Arial", 9, true};
     std::vector<ControlDef> v;
     X_CAIS_22::ajoute_places_cadre(v);
-    v.push_back({"Label3", 0, Kind::label, 420, 480, 7425, 420, "Impression d'étiquettes articles", {"Arial", 12, true},
+    // Title and tick box stand clear of the skin's border.
+    v.push_back({"Label3", 0, Kind::label, 540, 480, 7200, 420, "Impression d'étiquettes articles", {"Arial", 12, true},
                  "", {.transparent = true}});
     const char* legendes[] = {" Première zone gauche", " Deuxième zone gauche", " Taille de l'écriture"};
     const char* listes[] = {"Combo1", "Combo2", "Combo3"};
@@ -53,7 +54,7 @@ const std::vector<ControlDef>& table_etiqrapid() {
       v.push_back({"Label4", i, Kind::label, 420, 1110 + 480 * i, 2160, 300, legendes[i], f, "", {.transparent = true}});
       v.push_back({listes[i], 0, Kind::combo_box, 2670, 1080 + 480 * i, 5025, 315, "", f });
     }
-    v.push_back({"Check1", 0, Kind::check_box, 390, 2670, 7305, 315, "Ne pas imprimer la lettre devant la famille", f});
+    v.push_back({"Check1", 0, Kind::check_box, 540, 2670, 7155, 315, "Ne pas imprimer la lettre devant la famille", f});
     v.push_back({"Check2", 0, Kind::check_box, 0, 0, 300, 300, "", f, "", {.visible = false}});
     v.push_back({"Label4", 3, Kind::label, 420, 3150, 6240, 300, " Nombre d'étiquettes à imprimer", f, "",
                  {.transparent = true}});

@@ -97,7 +97,7 @@ void saiassist::load() {
   g1.set_fixed_cols(0);
   g1.set_rows(1);
   g1.set_fixed_rows(1);
-  const int largeurs[] = {0, 3000, 1500, 3000};
+  const int largeurs[] = {0, 3000, 1700, 3000};  // the price title fits its column
   const char* titres[] = {"Désignation", "Famille", "Prix de vente TTC", "Type"};
   for (int c = 0; c < 4; ++c) {
     g1.set_col_width(c, largeurs[c]);
@@ -106,7 +106,7 @@ void saiassist::load() {
     g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
     g1.set_cell_font(0, c, ui::Font{"Arial", 9});
   }
-  g1.set_col_width(designation, g1.width() - 280 - 7500);
+  g1.set_col_width(designation, g1.width() - 280 - largeurs[1] - largeurs[2] - largeurs[3]);
   for (int c = 4; c < kColonnesSaiassist; ++c) g1.set_col_width(c, 0);
 
   // Every proposal has its line: the grid grows to hold them all.

@@ -28,7 +28,8 @@ using ui::ControlDef;
 using ui::Kind;
 
 constexpr int kColonnesSairapart = 10;
-constexpr int kLargeursSairapart[] = {1700, 1700, 0, 2000, 1200, 1200, 1000};
+// The price columns are wide enough for their titles in the header font.
+constexpr int kLargeursSairapart[] = {1700, 1700, 0, 2000, 1700, 1500, 1000};
 constexpr const char* kTitresSairapart[] = {"Référence",         "Code alpha",      "Désignation", "Famille",
                                             "Prix de vente TTC", "Prix d'achat HT", "Nb Stock"};
 constexpr int kHautGrilleSairapart = 1560;
@@ -45,9 +46,9 @@ const std::vector<ControlDef>& table_sairapart() {
     const ui::Style clic{.transparent = true, .word_wrap = true};
     std::vector<ControlDef> v = {
         {"Image1", 1, Kind::image, 240, 150, 840, 840, "", {}, "", {.stretch = true}},
-        {"Label1", 0, Kind::label, 1200, 360, 6000, 420,
+        {"Label1", 0, Kind::label, 1200, 240, 6240, 600,
          "<<< Cliquez pour Créer une nouvelle fiche article ou appuyez sur (F2)", {"Arial", 10, true}, "", clic},
-        {"Label2", 0, Kind::label, 7920, 360, 6240, 420,
+        {"Label2", 0, Kind::label, 7680, 240, 6480, 600,
          "Cliquez pour >>> une  nouvelle fiche prestation ou appuyez sur (F3)", {"Arial", 10, true}, "",
          {.alignment = ui::vbRightJustify, .transparent = true, .word_wrap = true}},
         {"Image1", 0, Kind::image, 14280, 150, 840, 840, "", {}, "", {.stretch = true}},
@@ -119,7 +120,8 @@ void sairapart::load() {
     g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
     g1.set_cell_font(0, c, ui::Font{"Arial", 9});
   }
-  g1.set_col_width(2, g1.width() - 280 - occupee);
+  // The vertical scroll bar's room, with the borders: no horizontal scroll bar.
+  g1.set_col_width(2, g1.width() - 420 - occupee);
   for (int c = 7; c < kColonnesSairapart; ++c) g1.set_col_width(c, 0);
   g1.set_visible(true);
 
