@@ -112,8 +112,9 @@ TEST_F(SaisieRapide, AQuantityGivesStockAndOneCreationMovementToArticlesOnly) {
     std::string date;
     size_t mouvements;
   };
+  // The quantity is rounded as amounts are: the card and its movement hold the same.
   for (const Cas& c : {Cas{true, "5", 5, "05-03-2024", 1}, Cas{false, "5", 5, "05-03-2024", 0},
-                       Cas{true, "0", 0, "", 0}}) {
+                       Cas{true, "0", 0, "", 0}, Cas{true, "2,346", 2.35f, "05-03-2024", 1}}) {
     SCOPED_TRACE(c.quantite + (c.article ? " article" : " service"));
     sairapart& s = ouvre("#INIT#    0000");
     const int32_t avant = nb_articles();
@@ -133,8 +134,8 @@ TEST_F(SaisieRapide, AQuantityGivesStockAndOneCreationMovementToArticlesOnly) {
     EXPECT_EQ(lit_sous_champ(a.zone_infos, infos_article::type_fiche), c.article ? "1" : "0");
     EXPECT_EQ(lit_sous_champ(a.zone_infos, infos_article::mode_stock), c.article ? " " : "1");
     EXPECT_DOUBLE_EQ(a.prix_achat, c.article ? 1.5 : 0);
-    EXPECT_EQ(a.stock, c.stock);
-    EXPECT_EQ(a.cumul_entrees, c.stock);
+    EXPECT_FLOAT_EQ(a.stock, c.stock);
+    EXPECT_FLOAT_EQ(a.cumul_entrees, c.stock);
     EXPECT_EQ(txt::trim(a.date_entree), c.date);
     const std::vector<enr_mouvement_stock> m = mouvements();
     ASSERT_EQ(m.size(), mouvements_avant + c.mouvements);
@@ -142,7 +143,7 @@ TEST_F(SaisieRapide, AQuantityGivesStockAndOneCreationMovementToArticlesOnly) {
     const enr_mouvement_stock& e = m.back();
     EXPECT_EQ(txt::trim(e.reference_article), ref);
     EXPECT_EQ(e.date_mouvement, "05-03-2024");
-    EXPECT_FLOAT_EQ(e.quantite_mouvement, 5);
+    EXPECT_FLOAT_EQ(e.quantite_mouvement, c.stock);
     EXPECT_DOUBLE_EQ(e.prix_mouvement, 1.5);
     EXPECT_EQ(e.poste_ou_suivant, 2);
     EXPECT_EQ(e.utilisateur_mouvement, 3);

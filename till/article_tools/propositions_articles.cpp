@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/lignes_texte.h"
 #include "common/framework/images.h"
@@ -10,7 +11,9 @@
 namespace propositions_articles {
 
 std::vector<std::string> lit(std::string_view style) {
-  std::optional<std::vector<std::string>> lignes = lignes_texte::lit(g.chemin_donnees + nom_fichier);
+  // A folder copied from another post may spell the name in another case.
+  std::optional<std::vector<std::string>> lignes =
+      lignes_texte::lit(recfile::resolve(g.chemin_donnees + nom_fichier));
   if (!lignes) lignes = lignes_texte::lit(images::fichier_livre(nom_fichier));
   std::vector<std::string> v;
   if (!lignes) return v;
