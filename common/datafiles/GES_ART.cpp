@@ -49,7 +49,8 @@ void vide_fiche_article() {
 namespace {
 // The creation itself, the caller holding the article file's lock: `prepare` fills the new
 // article before its first write, so that no other post ever reads it half made.
-int32_t cree_article_verrouille(std::string_view reference, const std::function<void(enr_article&)>& prepare) {
+int32_t cree_article_verrouille(std::string_view reference, const std::function<void(enr_article&)>& prepare,
+                                const std::function<void(enr_article_ext&)>& prepare_complement = {}) {
   recfile::File& articles = gesart::fichier_articles();
   recfile::File& companions = gesart::fichier_articles_ext();
   std::string entete = articles.read(1);
@@ -65,6 +66,7 @@ int32_t cree_article_verrouille(std::string_view reference, const std::function<
   g.nb_articles = n;
   if (!g.fiche_article.write(articles, n + 1)) return -1;
   g.fiche_note.reference = g.fiche_article.reference;
+  if (prepare_complement) prepare_complement(g.fiche_note);
   if (!g.fiche_note.write(companions, n + 1)) return -1;
   // Counted only once both records are whole.
   if (!articles.write(1, entete)) return -1;
@@ -81,14 +83,15 @@ int32_t cree_article(std::string_view reference) {
 }
 
 int32_t trouve_ou_cree_article(std::string_view reference, bool& cree,
-                               const std::function<void(enr_article&)>& prepare) {
+                               const std::function<void(enr_article&)>& prepare,
+                               const std::function<void(enr_article_ext&)>& prepare_complement) {
   cree = false;
   if (int32_t n = cherche_article(reference); n > 0) return n;
   auto verrou = gesart::fichier_articles().lock();
   if (!verrou.owns()) return -1;
   // Another post may have created it while this one waited for the lock.
   if (int32_t n = cherche_article(reference); n > 0) return n;
-  const int32_t n = cree_article_verrouille(reference, prepare);
+  const int32_t n = cree_article_verrouille(reference, prepare, prepare_complement);
   cree = n > 0;
   g.article_trouve = n;
   return n;

@@ -34,9 +34,11 @@ int32_t cree_article(std::string_view reference);
 // The article of `reference`: its number when the key index knows it (`cree` false); otherwise
 // created as cree_article does, `prepare` filling it before its first write, the search and the
 // creation under the article file's lock so that two posts never create one reference twice
-// (`cree` true). -1 when the files cannot be locked or written.
+// (`cree` true). -1 when the files cannot be locked or written. `prepare_complement` fills the
+// new companion the same way.
 int32_t trouve_ou_cree_article(std::string_view reference, bool& cree,
-                               const std::function<void(enr_article&)>& prepare = {});
+                               const std::function<void(enr_article&)>& prepare = {},
+                               const std::function<void(enr_article_ext&)>& prepare_complement = {});
 // One of the till's own articles (credit note "8888880000004", payment-card discount
 // "8888880000005", overpayment "8888880000006"): its number when the key index knows the
 // reference; otherwise created once under the article files' lock with `nom`, family `famille`

@@ -107,7 +107,7 @@ std::vector<ControlDef> table() {
   for (int i = 0; i < 5; ++i) t.push_back({"ppxx", i, Kind::image, 0, 0, 240, 240});
   for (int i = 0; i < 2; ++i) t.push_back({"ica", i, Kind::image, 0, 0, 720, 720});
   t.push_back({"aide", 0, Kind::image, 0, 0, 480, 480});
-  for (int i : {0, 1, 2, 3, 4, 5}) t.push_back({"lisbar", i, Kind::image, 0, 0, 4500, 300});
+  for (int i : {0, 1, 2, 3, 4, 5, 9}) t.push_back({"lisbar", i, Kind::image, 0, 0, 4500, 300});
   t.push_back({"lisbar", 6, Kind::image, 0, 0, 300, 300});
   for (int i = 0; i < 4; ++i) t.push_back({"fll", i, Kind::image, 0, 0, 720, 720});
   for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
@@ -149,6 +149,8 @@ void icc::load() {
     marque.circle(10, 10, 8, pic::rgb(240, 130, 30), true);
     lisbar[6].set_picture(marque);
   }
+  // The mark of a proposed article whose designation is already a card's.
+  lisbar[9].set_picture(uni(300, 20, pic::rgb(255, 190, 190)));
   fll[0].set_picture(images::image_ressource("fll(0)"));
   fll[1].set_picture(images::image_ressource("fll(1)"));
   fll[2].set_picture(images::image_ressource("fll(2)"));

@@ -24,26 +24,24 @@ class EcransFiche : public CommandesFiche {
 
 TEST_F(EcransFiche, LabelsButtonOpensTheQuickOrTheShelfLabels) {
   const int n = ajoute({.reference = "ETQ", .designation = "Savon", .prix = 2.5});
-  // Quick labels: the card's article, a count outside 1 to 999 refused in French.
+  // Quick labels: the card's article, at most 100 labels a print.
   CAIS_INI::ecrit_parametre(1989, "0");
   carte(n);
-  std::string vu;
+  int32_t vu = 0;
   std::vector<std::string> refus;
   host->respond("etiqrapid", [&](ui::Driver& d) {
     etiqrapid& e = ui::the<etiqrapid>();
-    vu = e.Label1[0].caption();
-    for (const char* nombre : {"0", "abc", "-1", ""}) {
-      messages.clear();
-      e.Text1.set_text(nombre);
-      d.click("Command1", 0);
-      refus.push_back(messages.empty() ? "" : messages[0]);
-    }
-    d.click("Command1", 1);
+    vu = g.no_article;
+    messages.clear();
+    e.Text1.set_text("101");
+    e.imprime_etiquettes();
+    refus = messages;
+    d.click("bt_prog", 0);
   });
   f.Text1[1].set_text("Savon doux");
   f.bouton(12);
-  EXPECT_EQ(vu, "ETQ\r\nSavon doux");
-  EXPECT_EQ(refus, std::vector<std::string>(4, "Entrez un nombre d'étiquettes entre 1 et 999 !"));
+  EXPECT_EQ(vu, n);
+  EXPECT_EQ(refus, std::vector<std::string>{"100 etiquettes maximum !"});
 
   // Shelf labels: the count asked on the card gives as many prepared labels.
   CAIS_INI::ecrit_parametre(1989, "1");

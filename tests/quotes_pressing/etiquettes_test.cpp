@@ -8,7 +8,7 @@
 #include "platform/print/printer.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
-#include "till/article_tools/gesart.h"
+#include "till/article_tools/billlettgg.h"
 #include "till/quotes_pressing/pressing_module.h"
 
 namespace {
@@ -69,7 +69,7 @@ TEST_F(PagesImprimees, AdmissionTicketsAsPagesTakeTheirCopiesAndDates) {
     print::current().set_recording(true);
     CAIS_INI::ecrit_parametre(1946, c.parametre_1946);
     g.texte_travail = c.texte;
-    EXPECT_TRUE(gesart::imprime_texte_libre());
+    EXPECT_TRUE(billlettgg::imprime_billet());
     EXPECT_EQ(documents(), std::vector<std::string>(c.copies, c.page)) << c.texte;
   }
 }

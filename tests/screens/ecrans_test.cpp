@@ -165,6 +165,8 @@
 #include "till/article_tools/detamouv.h"
 #include "till/article_tools/entsto.h"
 #include "till/article_tools/etiqrapid.h"
+#include "till/article_tools/saiassist.h"
+#include "till/article_tools/sairapart.h"
 #include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisar2.h"
 #include "till/article_tools/form29.h"
@@ -763,6 +765,22 @@ TEST_F(Ecrans, styyl) {
 TEST_F(Ecrans, exptcc) { EXPECT_ECRAN("exptcc", ui::the<exptcc>(), [] { ui::the<exptcc>().show_modal(); }); }
 TEST_F(Ecrans, raprap) { EXPECT_ECRAN("raprap", ui::the<raprap>(), [] { ui::the<raprap>().show_modal(); }); }
 TEST_F(Ecrans, etiqrapid) { EXPECT_ECRAN("etiqrapid", ui::the<etiqrapid>(), [] { ui::the<etiqrapid>().show_modal(); }); }
+TEST_F(Ecrans, sairapart) { EXPECT_ECRAN("sairapart", ui::the<sairapart>(), [] { ui::the<sairapart>().show_modal(); }); }
+// With the proposals of the business style.
+const char* const kPropositionsEcrans =
+    "#N#002 Baguette|A|||A|{NOSTO}|\r\n#N#002 Pain de campagne|B|||A|{NOSTO}{UNIT:kg}|\r\n"
+    "#N#002 Croissant|C|||A|{NOSTO}|\r\n#N#003 Plat du jour|B|||A|{NOSTO}|\r\n#N#003 Café|H|||A|{NOSTO}|\r\n"
+    "#N#003 Livraison à domicile|R|||P||\r\n";
+TEST_F(Ecrans, sairapart_propositions) {
+  testsupport::write_all(fichier_donnees("kq_img_100.gif"), kPropositionsEcrans);
+  CAIS_INI::ecrit_parametre(2362, "#N#002");
+  EXPECT_ECRAN("sairapart_propositions", ui::the<sairapart>(), [] { ui::the<sairapart>().show_modal(); });
+}
+TEST_F(Ecrans, saiassist) {
+  testsupport::write_all(fichier_donnees("kq_img_100.gif"), kPropositionsEcrans);
+  CAIS_INI::ecrit_parametre(2362, "#N#003");
+  EXPECT_ECRAN("saiassist", ui::the<saiassist>(), [] { ui::the<saiassist>().show_modal(); });
+}
 TEST_F(Ecrans, gesplaq) { EXPECT_ECRAN("gesplaq", ui::the<gesplaq>(), [] { ui::the<gesplaq>().show_modal(); }); }
 TEST_F(Ecrans, ins_logo) { EXPECT_ECRAN("ins_logo", ui::the<ins_logo>(), [] { ui::the<ins_logo>().show_modal(); }); }
 TEST_F(Ecrans, ins_logo_selection) {

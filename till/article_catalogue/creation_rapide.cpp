@@ -44,15 +44,20 @@ Resultat cree(const Fiche& fiche) {
       ecrit_sous_champ(a.zone_infos, infos_article::type_fiche, fiche.type_fiche);
       if (fiche.type_fiche == "0") ecrit_sous_champ(a.zone_infos, infos_article::mode_stock, "1");
     }
+    if (fiche.sans_stock) ecrit_sous_champ(a.zone_infos, infos_article::mode_stock, "1");
     if (fiche.quantite != 0) {
       a.stock = static_cast<float>(a.stock + fiche.quantite);
       a.cumul_entrees = static_cast<float>(a.cumul_entrees + fiche.quantite);
       a.date_entree = dates::today();
     }
+  }, [&](enr_article_ext& e) {
+    if (!fiche.unite.empty()) ecrit_sous_champ(e.zone_complement, complement_article::unite, fiche.unite);
+    if (fiche.couleur_touche != 0)
+      ecrit_sous_champ(e.zone_options, options_article::couleur_touche, std::string(1, fiche.couleur_touche));
   });
   if (n < 0) return Resultat::echec;
   if (!nouvelle) return Resultat::existe;
-  if (fiche.quantite == 0) return Resultat::creee;
+  if (fiche.quantite == 0 || !fiche.mouvement) return Resultat::creee;
   const enr_mouvement_stock m =
       CAISSE::mouvement_du_poste(fiche.reference, fiche.quantite, fiche.prix_achat, {}, "Création");
   return CAISSE::ajoute_mouvement_stock(m) < 0 ? Resultat::sans_mouvement : Resultat::creee;

@@ -35,6 +35,10 @@ struct Fiche {
   std::string code_alpha;
   std::string type_fiche;       // "1" article, "0" service, "" the default
   double quantite = 0;          // received quantity; 0 writes no movement
+  bool mouvement = true;        // false: the quantity goes into the card only, no movement line
+  bool sans_stock = false;      // stock not managed (a service never manages it)
+  std::string unite = {};       // the companion's unit, "" none
+  char couleur_touche = 0;      // the companion's quick-key colour digit, 0 none
 };
 
 enum class Resultat {
@@ -45,7 +49,8 @@ enum class Resultat {
 };
 // Creates the card under the article file's lock in one write (the counters already holding the
 // quantity and the last-receipt date today when it is not 0), then appends the movement line
-// "Création" of that quantity at the purchase price. Leaves the number in g.no_article.
+// "Création" of that quantity at the purchase price. Leaves the number in g.no_article. The unit
+// and the key colour go into the companion in the same write.
 Resultat cree(const Fiche& fiche);
 
 }  // namespace creation_rapide

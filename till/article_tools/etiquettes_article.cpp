@@ -5,9 +5,33 @@
 #include "common/base/text.h"
 #include "common/datafiles/gesart.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/article_tools/gesart.h"
+#include "common/framework/form97.h"
+#include "platform/print/printer.h"
 
 namespace etiquettes_article {
+
+namespace {
+
+constexpr double kMargeEtiquetteArticle = 567;  // 1 cm
+
+// One label as a page of its "|"-separated fields one under the other.
+bool imprime_page_etiquette(const std::string& texte) {
+  print::Printer& p = print::current();
+  p.set_font_name("Arial");
+  p.set_font_bold(true);
+  p.set_font_size(14);
+  p.set_current_y(kMargeEtiquetteArticle);
+  for (const std::string& champ : txt::split(texte, "|")) {
+    p.set_current_x(kMargeEtiquetteArticle);
+    p.print(txt::trim(champ));
+  }
+  p.set_font_bold(false);
+  if (p.end_doc()) return true;
+  boite_message::message("Erreur d'impression de l'étiquette !");
+  return false;
+}
+
+}  // namespace
 
 std::optional<enr_article> lit(long numero) {
   if (!gesart::article_complet(numero)) return std::nullopt;
@@ -32,8 +56,7 @@ std::string texte(const enr_article& a) {
 
 bool imprime(const enr_article& a, int nombre) {
   for (int i = 0; i < nombre; ++i) {
-    g.texte_travail = texte(a);
-    if (!gesart::imprime_texte_libre()) return false;
+    if (!imprime_page_etiquette(texte(a))) return false;
   }
   return true;
 }

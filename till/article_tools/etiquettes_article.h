@@ -21,7 +21,7 @@ int nombre_saisi(const std::string& texte);
 // The text of one label: reference, designation and sale price, "|"-separated.
 std::string texte(const enr_article& a);
 
-// Prints `nombre` labels of `a` through the page-ticket printer. False, with a French message
+// Prints `nombre` labels of `a` as pages on the current printer. False, with a French message
 // from the printer layer, when one could not be printed; the remaining ones are not printed.
 bool imprime(const enr_article& a, int nombre);
 

@@ -22,7 +22,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
-#include "till/article_tools/gesart.h"
+#include "till/article_tools/billlettgg.h"
 #include "till/quotes_pressing/pressing_module.h"
 #include "till/rentals/locamodu.h"
 #include "till/sale_entry/suite_vente.h"
@@ -78,7 +78,7 @@ bool change_location(int32_t n, const std::function<void(enr_memo_court&)>& chan
 ImpressionsVente impressions_vente_par_defaut() {
   ImpressionsVente i;
   i.billet_recu = logoimp::imprime_billets;
-  i.billet_page = [] { gesart::imprime_texte_libre(); };
+  i.billet_page = [] { billlettgg::imprime_billet(); };
   i.etiquettes_pressing = pressing_module::imprime_modele_pressing;
   return i;
 }

@@ -65,11 +65,13 @@
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/chmodar.h"
 #include "till/article_tools/detamouv.h"
+#include "till/article_tools/billlettgg.h"
 #include "till/article_tools/entsto.h"
-#include "till/article_tools/gesart.h"
 #include "till/article_tools/lisar2.h"
 #include "till/article_tools/depocc.h"
 #include "till/article_tools/etiqrapid.h"
+#include "till/article_tools/saiassist.h"
+#include "till/article_tools/sairapart.h"
 #include "till/article_tools/fidepot.h"
 #include "till/article_tools/form29.h"
 #include "till/article_tools/imporexpor.h"
@@ -492,7 +494,7 @@ void branche_services() {
   // The article card, opened by the toolbox; the key index rebuild after it (and at start-up).
   CAISSE::enregistre_ecran("Form5", [] { ui::the<Form5>().show_modal(); });
   // The article card's test ticket as a page on the tickets' printer, and its kitchen style chooser.
-  Form5::impression_billet().page = [] { gesart::imprime_texte_libre(); };
+  Form5::impression_billet().page = [] { billlettgg::imprime_billet(); };
   CAISSE::enregistre_ecran("styyl", [] { ui::the<styyl>().show_modal(); });
   // The quick-key distribution mode, asked by the article card's "Rapide" and the toolbox.
   CAISSE::enregistre_ecran("exptcc", [] { ui::the<exptcc>().show_modal(); });
@@ -501,6 +503,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("etiqrapid", [] { ui::the<etiqrapid>().show_modal(); });
   CAISSE::enregistre_ecran("gesplaq", [] { ui::the<gesplaq>().show_modal(); });
   CAISSE::enregistre_ecran("reindex", [] { ui::the<reindex>().show_modal(); });
+  // The quick entry of articles and services, and the standard articles of the business style.
+  CAISSE::enregistre_ecran("sairapart", [] { ui::the<sairapart>().show_modal(); });
+  CAISSE::enregistre_ecran("saiassist", [] { ui::the<saiassist>().show_modal(); });
   formcais1::voisins().reindex = [] { ui::the<reindex>().show_modal(); };
   // The file checks of the toolbox's maintenance group (server post).
   CAISSE::enregistre_ecran("verif_i", [] { ui::the<verif_i>().show_modal(); });
