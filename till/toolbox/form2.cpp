@@ -214,6 +214,7 @@ void form2::lance(const Entree& e) {
     message(indisponible);
     return;
   }
+  if (!e.texte_travail.empty()) g.texte_travail = e.texte_travail;
   switch (e.operation) {
     case Operation::ecran:
       montre(e.ecran);
@@ -276,6 +277,11 @@ void form2::lance(const Entree& e) {
       break;
     case Operation::imports_exports:
       imports_exports(e.ecran);
+      break;
+    case Operation::liste_articles:
+      g.msg_reponse = 0;
+      g.colonnes_impression.fill("");
+      montre(e.ecran);
       break;
   }
 }

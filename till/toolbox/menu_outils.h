@@ -42,6 +42,7 @@ enum class Operation {
   impressions_attente,
   styles,                 // g.styles_mode = mode, then the styles screen
   imports_exports,        // the imports and exports menu, then the sales export it may ask for
+  liste_articles,         // the article list's filters cleared (g.colonnes_impression), then the list
 };
 
 struct Entree {
@@ -50,6 +51,7 @@ struct Entree {
   std::string ecran;  // the screen's registered name; "" for the menu's own operations
   Operation operation = Operation::ecran;
   int mode = 0;
+  std::string texte_travail = {};  // handed over in g.texte_travail
 };
 
 // The entries of every group, in the order shown: the fixed ones, then the registered screens
