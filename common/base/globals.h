@@ -699,6 +699,15 @@ struct Globals {
   int rg_compte_boutons = 0;
   int rg_saute_bouton = 0;
   // --- end of settings program ---
+  // --- Article list (till/article_tools form29, parame): the edition shown, kept for the run ---
+  std::array<std::string, 51> descripteurs_colonnes;  // 1 to 40: "caption(20):code:width:align:O:total"
+  std::string nom_edition;
+  int nb_colonnes = 0;                      // columns of the current edition; 0 = none chosen yet
+  std::array<int, 51> colonnes_edition{};   // 1 to nb_colonnes: the column codes
+  int code_colonne = 0;                     // code of the column being computed
+  int chargement_en_cours = 0;              // -1 while a screen fills its lists
+  // --- end of article list ---
+
   // --- ZIP tools (backup/: tolv02, tolv07): set at their start, read by their forms ---
   std::string zip_dossier_donnees;    // data folder to back up or restore
   std::string zip_lecteur;            // backup drive ("E:") of the request

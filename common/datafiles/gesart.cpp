@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/fichier_endommage.h"
 #include "common/stores/reparation.h"
@@ -36,7 +39,98 @@ std::string dommage_ouvert() {
 
 }  // namespace
 
-bool ouvre_fichier_articles() {
+namespace {
+
+// The till's own cards of a new article file: reference, name, family, stock mode and kind.
+struct FicheBase {
+  const char* reference;
+  const char* nom;
+  const char* famille;
+  const char* mode_type;  // zone characters 100 and 101
+};
+constexpr FicheBase kFichesBase[] = {
+    {"000000001", "Fiche de Base", "A ", "  "},
+    {"8888880000004", "Avoir", "T ", "10"},
+    {"8888880000005", "Remise carte de paiement", "T ", "10"},
+    {"8888880000006", "Trop Perçu", "T ", "10"},
+};
+
+enr_article_ext complement_de(const std::string& reference) {
+  enr_article_ext e;
+  e.reference = reference;
+  e.zone_complement = std::string(450, ' ');
+  e.zone_options = std::string(47, ' ');
+  return e;
+}
+
+// The companion's header "#INIT#" + the date; a companion without it gets it in record 1 only,
+// and a record repeating its article's reference for each counted article past its end: what it
+// held before is kept.
+bool entete_complement() {
+  auto verrou = articles_ext.lock();
+  if (!verrou.owns()) return false;
+  if (articles_ext.size_bytes() > 0 &&
+      txt::starts_with(enr_article_ext::read(articles_ext, 1).reference, "#INIT#"))
+    return true;
+  enr_article_ext entete = complement_de(txt::left("#INIT#" + dates::stamp_date(dates::now().date), 15));
+  if (!entete.write(articles_ext, 1)) return false;
+  const long nombre = articles.size_bytes() == 0 ? 0 : recfile::get_i32(articles.read(1), offset_nb_articles);
+  for (long k = 1; k <= std::min(nombre, articles.count() - 1); ++k) {
+    if (articles_ext.count() >= k + 1) continue;
+    if (!complement_de(recfile::get_text(articles.read(k + 1), 0, 15)).write(articles_ext, k + 1)) return false;
+  }
+  return true;
+}
+
+// A new article file (fewer than two records) gets the till's own cards, their companions and
+// their key-index entries, then the count 4 that publishes them, all under its lock. A file
+// holding cards whose count says 0 or less is told, never written over.
+bool fiches_de_base() {
+  auto verrou = articles.lock();
+  if (!verrou.owns()) return false;
+  if (articles.count() >= 2) {
+    const long n = recfile::get_i32(articles.read(1), offset_nb_articles);
+    if (n <= 0) {
+      static std::string signale;
+      if (signale != articles.path()) {
+        signale = articles.path();
+        signale_reparation("Le fichier des articles " + std::string(nom_articles) + " annonce " + std::to_string(n) +
+                           " article pour " + std::to_string(articles.count() - 1) +
+                           " fiches : ses fiches ne sont pas remplacées par les fiches de base.");
+      }
+    }
+    return true;
+  }
+  enr_article a;
+  a.zone_infos = std::string(101, ' ');
+  a.code_famille = "  ";
+  a.date_entree = g.date_du_jour_texte;
+  a.date_sortie.clear();
+  int32_t k = 0;
+  for (const FicheBase& f : kFichesBase) {
+    ++k;
+    a.reference = f.reference;
+    a.designation = f.nom;
+    a.code_famille = f.famille;
+    ecrit_sous_champ(a.zone_infos, infos_article::mode_stock, std::string(1, f.mode_type[0]));
+    ecrit_sous_champ(a.zone_infos, infos_article::type_fiche, std::string(1, f.mode_type[1]));
+    if (!a.write(articles, k + 1) || !complement_de(f.reference).write(articles_ext, k + 1)) return false;
+    g.no_article = k;
+  }
+  std::string e = articles.size_bytes() == 0 ? enr_article{}.encode() : articles.read(1);
+  recfile::put_i32(e, offset_nb_articles, k);
+  if (!articles.write(1, e)) return false;
+  g.nb_articles = k;
+  // The sales screen finds them by reference before any rebuild of the index.
+  for (int32_t i = 1; i <= k; ++i)
+    if (GES_ART::cherche_article(kFichesBase[i - 1].reference) <= 0 &&
+        !GES_ART::ajoute_cle_index(kFichesBase[i - 1].reference, std::to_string(i), "0"))
+      return false;
+  return true;
+}
+
+// Both files opened, an empty article file given its header, the companion its own.
+bool ouvre_fichiers(bool avec_fiches_base) {
   if (!articles.open(fichier_donnees(nom_articles), enr_article::size)) return false;
   if (!articles_ext.open(fichier_donnees(nom_articles_ext), enr_article_ext::size)) return false;
   const std::string suite = "les articles dont la fiche est incomplète ne peuvent pas être vendus.";
@@ -51,15 +145,22 @@ bool ouvre_fichier_articles() {
     }
     return true;
   }
-  // Only an empty file gets its header: a cut one is kept as it is.
-  {
+  if (avec_fiches_base) {
+    if (!fiches_de_base()) return false;
+  } else {
+    // Only an empty file gets its header: a cut one is kept as it is.
     auto verrou = articles.lock();
     if (!verrou.owns()) return false;
     if (articles.size_bytes() == 0 && !enr_article{}.write(articles, 1)) return false;
   }
-  auto verrou = articles_ext.lock();
-  if (!verrou.owns()) return false;
-  if (articles_ext.size_bytes() == 0 && !enr_article_ext{}.write(articles_ext, 1)) return false;
+  return entete_complement();
+}
+
+}  // namespace
+
+bool ouvre_fichier_articles() {
+  if (!ouvre_fichiers(true)) return false;
+  if (articles.size_bytes() > 0) g.nb_articles = recfile::get_i32(articles.read(1), offset_nb_articles);
   return true;
 }
 
@@ -69,7 +170,7 @@ std::string dommage_articles() {
     if (!recfile::exists_at_least(fichier_donnees(nom_articles), 1) &&
         !recfile::exists_at_least(fichier_donnees(nom_articles_ext), 1))
       return {};
-    if (!ouvre_fichier_articles()) return {};
+    if (!ouvre_fichiers(false)) return {};
   }
   if (const std::string d = dommage_ouvert(); !d.empty()) return d;
   return fichier_endommage::taille_non_entiere(articles);
@@ -81,7 +182,7 @@ void ferme_fichier_articles() {
 }
 
 recfile::File& fichier_articles() {
-  if (!articles.is_open()) ouvre_fichier_articles();
+  if (!articles.is_open()) ouvre_fichiers(false);
   return articles;
 }
 
@@ -90,7 +191,7 @@ bool article_complet(long rang) {
 }
 
 recfile::File& fichier_articles_ext() {
-  if (!articles_ext.is_open()) ouvre_fichier_articles();
+  if (!articles_ext.is_open()) ouvre_fichiers(false);
   return articles_ext;
 }
 

@@ -1,6 +1,5 @@
-// Unit gesart: the opener of the article files, as far as the till needs it now: both files
-// opened for the run, a new file given its header (count 0). The article quick entry, stock
-// movements and import step completes it with the base records of a new file.
+// Unit gesart: the opener of the article files: both files opened for the run, the companion
+// given its "#INIT#" header, a new article file its four base cards.
 #pragma once
 
 #include <string>
@@ -14,8 +13,14 @@ inline constexpr const char* nom_articles_ext = "w_caur44.wdo";
 // Header of the article file: number of articles N.
 inline constexpr int offset_nb_articles = 105;
 
-// Opens (or reopens) "w_caiar4.wdo" and "w_caur44.wdo" of the data folder; an empty file gets
-// its header record (count 0), a file cut inside a record is reported and kept. False when a file cannot be opened or written.
+// Opens (or reopens) "w_caiar4.wdo" and "w_caur44.wdo" of the data folder and sets g.nb_articles.
+// An article file of fewer than two records gets, under its lock, the till's own cards
+// "000000001", "8888880000004" (credit note), "8888880000005" (payment-card discount) and
+// "8888880000006" (overpayment), their companions, their key-index entries, then the count 4;
+// a longer file whose count is 0 or less is told, never written over. A companion without its
+// "#INIT#" header gets it in record 1 and, past its end, one record per counted article holding
+// the article's reference. A file cut inside a record is reported and kept. False when a file
+// cannot be opened or written. The lazy openers below open the files without the base cards.
 bool ouvre_fichier_articles();
 void ferme_fichier_articles();
 // The open files; opened on first use.

@@ -23,7 +23,7 @@ class Tarifs : public FrameworkTest {
     FrameworkTest::SetUp();
     modiutarffi::fichier_tarifs_articles().close();
     gesart::ferme_fichier_articles();
-    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    ASSERT_TRUE(gesart::fichier_articles().is_open());  // without the base cards: articles from 1
   }
   void TearDown() override {
     modiutarffi::fichier_tarifs_articles().close();

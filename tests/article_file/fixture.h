@@ -69,7 +69,7 @@ class FicheArticle : public ::testing::Test {
     }, -1);
     X_CAIS_22::ferme_index();
     gesart::ferme_fichier_articles();
-    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    ASSERT_TRUE(gesart::fichier_articles().is_open());  // without the base cards: articles from 1
     ASSERT_TRUE(enr_index_cle{}.write(X_CAIS_22::fichier_index(), 1));
   }
 

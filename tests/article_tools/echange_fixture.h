@@ -69,7 +69,8 @@ class EchangeTest : public ::testing::Test {
     }, -1);
     X_CAIS_22::ferme_index();
     gesart::ferme_fichier_articles();
-    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    // The files without the till's own cards: the tests number their articles from 1.
+    ASSERT_TRUE(gesart::fichier_articles().is_open());
     enr_index_cle tete;
     ASSERT_TRUE(tete.write(X_CAIS_22::fichier_index(), 1));
     ASSERT_TRUE(modiutarffi::ouvre_tarifs_articles());

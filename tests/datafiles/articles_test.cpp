@@ -14,6 +14,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/stores/reparation.h"
 #include "tests/datafiles/fixture.h"
 #include "tests/support/autre_poste.h"
 #include "tests/support/postes.h"
@@ -24,9 +25,102 @@ class ArticlesTest : public DonneesTest {
  protected:
   void SetUp() override {
     DonneesTest::SetUp();
-    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    // Opened as the screens do, without the base cards: articles here number from 1.
+    ASSERT_TRUE(gesart::fichier_articles().is_open());
   }
 };
+
+// A new article file gets the till's own cards, their companions and their index entries once.
+TEST_F(DonneesTest, NewArticleFileGetsItsBaseCardsOnce) {
+  g.date_du_jour_texte = "";
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 1), 105), 4);
+  EXPECT_EQ(g.nb_articles, 4);
+  EXPECT_EQ(taille("w_caiar4.wdo"), 5 * 256);
+  EXPECT_EQ(taille("w_caur44.wdo"), 5 * 512);
+  struct Cas {
+    const char* reference;
+    const char* nom;
+    const char* famille;
+    const char* mode_type;
+  };
+  const Cas cas[] = {
+      {"000000001", "Fiche de Base", "A ", "  "},
+      {"8888880000004", "Avoir", "T ", "10"},
+      {"8888880000005", "Remise carte de paiement", "T ", "10"},
+      {"8888880000006", "Trop Perçu", "T ", "10"},
+  };
+  for (int k = 1; k <= 4; ++k) {
+    const Cas& c = cas[k - 1];
+    const enr_article a = enr_article::decode(record("w_caiar4.wdo", 256, k + 1));
+    EXPECT_EQ(a.reference, txt::pad_right(c.reference, 15)) << k;
+    EXPECT_EQ(a.designation, txt::pad_right(c.nom, 40)) << k;
+    EXPECT_EQ(a.code_famille, c.famille) << k;
+    EXPECT_EQ(a.zone_infos.substr(99, 2), c.mode_type) << k;
+    EXPECT_EQ(a.date_entree, std::string(10, ' ')) << "blank at start-up";
+    EXPECT_EQ(record("w_caur44.wdo", 512, k + 1).substr(0, 15), txt::pad_right(c.reference, 15)) << k;
+    EXPECT_EQ(GES_ART::cherche_article(c.reference), k) << k;
+  }
+  EXPECT_EQ(record("w_caur44.wdo", 512, 1).substr(0, 15), "#INIT#03-05-202");
+  EXPECT_EQ(g.no_article, 4);
+
+  // A second call, and a positive count whose base cards were changed, write nothing.
+  const std::string articles = testsupport::read_all(fichier("w_caiar4.wdo"));
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  EXPECT_EQ(testsupport::read_all(fichier("w_caiar4.wdo")), articles);
+  enr_article autre = enr_article::decode(record("w_caiar4.wdo", 256, 3));
+  autre.designation = "Changé";
+  ASSERT_TRUE(autre.write(gesart::fichier_articles(), 3));
+  const std::string change = testsupport::read_all(fichier("w_caiar4.wdo"));
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  EXPECT_EQ(testsupport::read_all(fichier("w_caiar4.wdo")), change);
+  EXPECT_EQ(GES_ART::cree_article_special("8888880000004", "Avoir", "T", '1', '0'), 2)
+      << "the sales screen's loading finds the base card";
+}
+
+TEST_F(DonneesTest, BaseCardsCarryTheSalesScreensDate) {
+  g.date_du_jour_texte = "05-03-2024";
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  EXPECT_EQ(enr_article::decode(record("w_caiar4.wdo", 256, 5)).date_entree, "05-03-2024");
+}
+
+// A count of 0 over cards is told and kept; a companion without its header keeps its records.
+TEST_F(DonneesTest, ArticleFileOpeningKeepsWhatItHolds) {
+  std::vector<std::string> signales;
+  regle_signale_reparation([&](const std::string& t) { signales.push_back(t); });
+  ASSERT_TRUE(gesart::fichier_articles().is_open());
+  ASSERT_EQ(GES_ART::cree_article("REF1"), 1);
+  ASSERT_EQ(GES_ART::cree_article("REF2"), 2);
+  // The companion loses its header and its last record; its first article's text stays.
+  enr_article_ext e = enr_article_ext::decode(record("w_caur44.wdo", 512, 2));
+  e.zone_complement.replace(0, 5, "TEXTE");
+  std::string companion = e.encode();
+  companion = std::string(512, ' ') + companion;
+  testsupport::write_all(fichier("w_caur44.wdo"), companion);
+  std::string entete = record("w_caiar4.wdo", 256, 1);
+  recfile::put_i32(entete, 105, 0);
+  std::string articles = testsupport::read_all(fichier("w_caiar4.wdo"));
+  articles.replace(0, 256, entete);
+  testsupport::write_all(fichier("w_caiar4.wdo"), articles);
+  gesart::ferme_fichier_articles();
+
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  EXPECT_EQ(testsupport::read_all(fichier("w_caiar4.wdo")), articles) << "a count of 0 over cards writes nothing";
+  ASSERT_EQ(signales.size(), 1u);
+  EXPECT_NE(signales[0].find("annonce 0 article pour 2 fiches"), std::string::npos) << signales[0];
+
+  // With its count back, the companion gets its header and the missing record only.
+  recfile::put_i32(entete, 105, 2);
+  articles.replace(0, 256, entete);
+  testsupport::write_all(fichier("w_caiar4.wdo"), articles);
+  testsupport::write_all(fichier("w_caur44.wdo"), companion);
+  gesart::ferme_fichier_articles();
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  EXPECT_EQ(record("w_caur44.wdo", 512, 1).substr(0, 6), "#INIT#");
+  EXPECT_EQ(record("w_caur44.wdo", 512, 2).substr(15, 5), "TEXTE");
+  EXPECT_EQ(record("w_caur44.wdo", 512, 3).substr(0, 15), "REF2           ");
+  regle_signale_reparation(nullptr);
+}
 
 TEST_F(ArticlesTest, FirstArticleOnAnEmptyFile) {
   EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 1), 105), 0);
@@ -164,7 +258,7 @@ TEST_F(ArticlesTest, SpecialArticleFromSeveralPostsAtOnceIsOneArticle) {
   gesart::ferme_fichier_articles();
   X_CAIS_22::ferme_index();
   testsupport::en_parallele(4, [](int) {
-    if (!gesart::ouvre_fichier_articles() || !X_CAIS_22::ouvre_index()) return 2;
+    if (!gesart::fichier_articles().is_open() || !X_CAIS_22::ouvre_index()) return 2;
     return GES_ART::cree_article_special("8888880000004", "Avoir", "T", '1', '0') == 1 ? 0 : 1;
   });
   EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 1), gesart::offset_nb_articles), 1);

@@ -39,7 +39,7 @@ int travail_du_poste(int poste) {
 }
 
 TEST_F(ConcurrenceTest, EveryArticleEntryAndMovementHasItsOwnRecord) {
-  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  ASSERT_TRUE(gesart::fichier_articles().is_open());
   ASSERT_EQ(GES_ART::cree_article("P0-premier"), 1);
   gesart::ferme_fichier_articles();
   X_CAIS_22::ferme_index();

@@ -73,7 +73,7 @@ TEST_F(MemosTest, CompositionsGetTheirHeaderOnceAndALostOneKeepsTheRecordsCounte
 }
 
 TEST_F(MemosTest, ANewNotesFileResetsTheArticlesNoteNumbersAndNothingElse) {
-  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  ASSERT_TRUE(gesart::fichier_articles().is_open());
   for (const char* r : {"POMME", "POIRE"}) ASSERT_GT(GES_ART::cree_article(r), 0);
   recfile::File& articles = gesart::fichier_articles();
   for (long r : {2L, 3L}) {

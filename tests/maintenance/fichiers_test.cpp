@@ -36,7 +36,7 @@ class Fichiers : public ::testing::Test {
 // The notes file is new: the articles lose their links to notes, and a stock change another
 // post makes under the article's lock at the same time is kept.
 TEST_F(Fichiers, NotesResetKeepsAStockChangeMadeMeanwhile) {
-  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  ASSERT_TRUE(gesart::fichier_articles().is_open());  // without the base cards: articles from 1
   ASSERT_EQ(GES_ART::cree_article("PAIN"), 1);
   recfile::File autre(dir.file(gesart::nom_articles), 256);
   std::string a = autre.read(2);

@@ -170,6 +170,7 @@
 #include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisar2.h"
 #include "till/article_tools/form29.h"
+#include "till/article_tools/parame.h"
 #include "till/article_tools/imporexpor.h"
 #include "till/maintenance/reindex.h"
 #include "till/maintenance/verif_i.h"
@@ -289,6 +290,19 @@ TEST_F(Ecrans, form29_echange) {
     ui::the<form29>().show_modal();
   });
 }
+TEST_F(Ecrans, form29_tarifs) {
+  EXPECT_ECRAN("form29_tarifs", ui::the<form29>(), [] {
+    g.texte_travail = "#TABTAR#";
+    ui::the<form29>().show_modal();
+  }, {}, [] { ui::the<form29>().bt_prog.on_click(4); });
+}
+TEST_F(Ecrans, form29_selection) {
+  EXPECT_ECRAN("form29_selection", ui::the<form29>(), [] {
+    g.texte_travail = "#ALERTART#";
+    ui::the<form29>().show_modal();
+  }, {}, [] { ui::the<form29>().bt_prog.on_click(10); });
+}
+TEST_F(Ecrans, parame) { EXPECT_ECRAN("parame", ui::the<parame>(), [] { ui::the<parame>().show_modal(); }); }
 TEST_F(Ecrans, imporexpor) {
   EXPECT_ECRAN("imporexpor", ui::the<imporexpor>(), [] { ui::the<imporexpor>().show_modal(); });
 }

@@ -526,3 +526,38 @@ TEST_F(Outils, TheImportsAndExportsMenuHandsTheSalesExportBackToTheToolbox) {
   EXPECT_EQ(g.texte_travail, "");
   CAISSE::enregistre_ecran("imporexpor", nullptr);
 }
+
+namespace {
+
+// The article list's three entries and its favourite open it in their modes; the list entry
+// clears its filters.
+TEST_F(Outils, ArticleListEntriesOpenTheListInTheirMode) {
+  enregistre("form29");
+  struct Cas {
+    const char* libelle;
+    const char* montre;
+    bool filtres_effaces;
+  };
+  const Cas cas[] = {
+      {"Liste des articles (Modification/Export/Impression)", "form29|||0", true},
+      {"Analyse des Manquants (Rupture)", "form29|#ALERTART#||0", false},
+      {"Modification rapide des tarifs", "form29|#TABTAR#||0", false},
+  };
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::articles_stock));
+  for (const Cas& c : cas) {
+    montres.clear();
+    g.texte_travail.clear();
+    g.colonnes_impression[489] = "B";
+    const int k = bouton_entree(c.libelle);
+    ASSERT_GE(k, 0) << c.libelle;
+    outils.entree[k].user_click();
+    EXPECT_EQ(montres, std::vector<std::string>{c.montre}) << c.libelle;
+    EXPECT_EQ(g.colonnes_impression[489].empty(), c.filtres_effaces) << c.libelle;
+  }
+  const menu_outils::Entree favori = menu_outils::entree_favori("#LISART#");
+  EXPECT_EQ(favori.ecran, "form29");
+  EXPECT_EQ(favori.operation, menu_outils::Operation::liste_articles);
+}
+
+}  // namespace

@@ -21,7 +21,7 @@ class ReglagesAvoirs : public TicketsTest {
     // The key index and the articles of this test's data folder, not of the one before.
     X_CAIS_22::ferme_index();
     gesart::ferme_fichier_articles();
-    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    ASSERT_TRUE(gesart::fichier_articles().is_open());  // without the base cards: the screens make their own
     ASSERT_TRUE(m_switchi::charge_switchs());
   }
   void TearDown() override {

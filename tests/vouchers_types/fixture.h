@@ -14,7 +14,7 @@ class TypesBonsTest : public CartesTest {
  protected:
   void SetUp() override {
     CartesTest::SetUp();
-    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    ASSERT_TRUE(gesart::fichier_articles().is_open());  // without the base cards: the screens make their own
     g.date_du_jour_2 = "16-01-2024";
   }
   void TearDown() override {

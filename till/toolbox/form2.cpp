@@ -214,6 +214,7 @@ void form2::lance(const Entree& e) {
     message(indisponible);
     return;
   }
+  if (!e.texte_travail.empty()) g.texte_travail = e.texte_travail;
   switch (e.operation) {
     case Operation::ecran:
       montre(e.ecran);
@@ -281,6 +282,11 @@ void form2::lance(const Entree& e) {
       g.choix_stock = "PARA";
       montre(e.ecran);
       g.choix_stock.clear();
+      break;
+    case Operation::liste_articles:
+      g.msg_reponse = 0;
+      g.colonnes_impression.fill("");
+      montre(e.ecran);
       break;
   }
 }

@@ -43,6 +43,7 @@ enum class Operation {
   styles,                 // g.styles_mode = mode, then the styles screen
   imports_exports,        // the imports and exports menu, then the sales export it may ask for
   reglage_multistock,     // g.choix_stock = "PARA", then the detail chooser edits its criteria
+  liste_articles,         // the article list's filters cleared (g.colonnes_impression), then the list
 };
 
 struct Entree {
@@ -51,6 +52,7 @@ struct Entree {
   std::string ecran;  // the screen's registered name; "" for the menu's own operations
   Operation operation = Operation::ecran;
   int mode = 0;
+  std::string texte_travail = {};  // handed over in g.texte_travail
 };
 
 // The entries of every group, in the order shown: the fixed ones, then the registered screens
