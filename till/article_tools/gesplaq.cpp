@@ -75,12 +75,12 @@ const std::vector<ControlDef>& table_gesplaq() {
         {"Combo1", 0, Kind::combo_box, 6360, 7440, 1080, 360, "", {"Arial", 10}},
         {"Label9", 0, Kind::label, 15000, 10500, 200, 200, "", {}, {}, {.visible = false}},
         // The format chooser, in front of the top left corner when asked for.
-        {"Frame1", 0, Kind::frame, 0, 0, 9240, 6960, "Choix d'un format d'étiquettes", f, {}, {.visible = false}},
+        {"Frame1", 0, Kind::frame, 0, 0, 9240, 3960, "Choix d'un format d'étiquettes", f, {}, {.visible = false}},
         {"Label10", 0, Kind::label, 360, 360, 8520, 600,
          "Cliquez sur 'Créer' pour créer un nouveau format d'étiquettes ou dans le tableau pour sélectionner un "
          "format.",
          f, {}, {.word_wrap = true}},
-        {"g1", 0, Kind::grid, 360, 1080, 8520, 4320, "", {"Arial", 10}},
+        {"g1", 0, Kind::grid, 360, 1020, 8520, 1620, "", {"Arial", 10}},
     };
     for (int k = 0; k < fp::nb_zones; ++k)
       v.push_back({"Text1", k, Kind::text_box, 4560 + (k / 5) * 3480, 4440 + (k % 5) * 540, 3360, 420, "",
@@ -91,8 +91,8 @@ const std::vector<ControlDef>& table_gesplaq() {
     }
     const int boutons[][2] = {{0, 240}, {4, 1440}, {2, 2640}, {5, 3840}, {6, 5040}, {3, 12540}, {1, 13800}};
     for (const auto& b : boutons) bouton_prog::ajoute_place_bouton(v, b[0], b[1], 9600);
-    bouton_prog::ajoute_place_bouton(v, 7, 360, 5640);
-    bouton_prog::ajoute_place_bouton(v, 8, 1560, 5640);
+    bouton_prog::ajoute_place_bouton(v, 7, 360, 2760);
+    bouton_prog::ajoute_place_bouton(v, 8, 1560, 2760);
     return v;
   }();
   return t;
