@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "common/datafiles/fic_selection_codes.h"
+#include "platform/picture/picture.h"
 #include "platform/print/printer.h"
 #include "tests/article_file/fixture.h"
 #include "till/article_catalogue/modiutarffi.h"
@@ -395,6 +396,12 @@ TEST_F(Plaques, TheSheetGivesTheDimensionsAndTheOutline) {
   });
   planche("13", "5");
   ecran("", [&](gesplaq& p, ui::Driver&) {
+    // The preview shows the article's label.
+    const pic::Picture& s = p.Picture1.surface();
+    bool encre = false;
+    for (int x = 0; x < s.width() && !encre; ++x)
+      for (int y = 0; y < s.height() && !encre; ++y) encre = s.point(x, y) == 0;
+    EXPECT_TRUE(encre);
     EXPECT_EQ(p.Label4.caption(), "13 x 5 Etiquettes \r\nFormat : 21 mm x 38 mm");
     EXPECT_NEAR(p.cadre().echelle(), 38.1 * 56.7 / 7500, 1e-9);
   });
@@ -546,6 +553,34 @@ TEST_F(Plaques, LabelsFillTheSheetsAfterThePositionsAlreadyUsed) {
   messages.clear();
   ecran("", [&](gesplaq&, ui::Driver& d) { d.click("bt_prog", 3); });
   EXPECT_EQ(messages, std::vector<std::string>{format_etiquettes::message_sans_cellules});
+}
+
+TEST_F(Plaques, ThePhotoAndTheBarcodeGoOnEachLabelThatHasThem) {
+  ajoute({.reference = "111", .designation = "Avec photo"});
+  ajoute({.reference = "222", .designation = "Sans photo"});
+  ASSERT_TRUE(pic::Picture(40, 30, 0x0000FF).save_jpeg(fichier_donnees("111.jpg")));
+  planche("1", "2");
+  std::string alerte;
+  ASSERT_TRUE(fp::ouvre("", alerte));
+  enr_format_plaque tete = fp::lit(1);
+  tete.taille = 1;  // barcode
+  tete.gras = 2;    // photo 1/3
+  ASSERT_TRUE(fp::ecrit(1, tete));
+  fp::ferme();
+  ecran("", [&](gesplaq&, ui::Driver& d) { d.click("bt_prog", 3); });
+  std::vector<print::Drawn> photos, barres;
+  for (const print::Drawn& d : print::current().recorded()) {
+    if (d.kind == print::Drawn::Kind::picture) photos.push_back(d);
+    else if (d.kind != print::Drawn::Kind::text) barres.push_back(d);
+  }
+  const double h = 0.8 * 21.2 * 56.7 / 2;
+  ASSERT_EQ(photos.size(), 1u);  // the label without photo file is printed all the same
+  EXPECT_NEAR(photos[0].x1, 9.7 * 56.7, 0.5);
+  EXPECT_NEAR(photos[0].y2 - photos[0].y1, h, 0.5);
+  EXPECT_NEAR(photos[0].x2 - photos[0].x1, 1.33 * h, 0.5);
+  EXPECT_FALSE(barres.empty());
+  EXPECT_EQ(textes("Avec photo").size(), 1u);
+  EXPECT_EQ(textes("Sans photo").size(), 1u);
 }
 
 TEST_F(Plaques, TheArticleCardPrintsItsArticleOnTheSheet) {
