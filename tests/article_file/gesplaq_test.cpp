@@ -259,6 +259,37 @@ TEST_F(Plaques, ALevelPriceIsFoundByItsFirstElevenCharacters) {
   EXPECT_DOUBLE_EQ(vp::prix_etiquette(a, "Grossistes 1"), 9);
 }
 
+TEST_F(Plaques, ALevelPriceServesEveryZoneOfTheLabelWhateverTheirOrder) {
+  const int n = ajoute({.reference = "NIV", .designation = "Jus", .prix = 9});
+  enr_article a = article(n);
+  a.premier_tarif = 1;
+  ASSERT_TRUE(a.write(gesart::fichier_articles(), n + 1));
+  ASSERT_TRUE(modiutarffi::ouvre_tarifs_articles());
+  enr_tarif_article jour;
+  jour.nom_tarif = "Tarif Jour";
+  jour.prix = 7;
+  ASSERT_TRUE(enr_tarif_article{}.write(modiutarffi::fichier_tarifs_articles(), 1));
+  ASSERT_TRUE(jour.write(modiutarffi::fichier_tarifs_articles(), 2));
+  g.multi_tarif = 1;
+  planche("1", "1");
+  std::string alerte;
+  ASSERT_TRUE(fp::ouvre("", alerte));
+  ASSERT_TRUE(fp::reinitialise());
+  enr_format_plaque ht = fp::lit(2), prix = fp::lit(3);
+  ht.contenu = "Zone 021 - Prix H.T.";
+  prix.contenu = "Zone 004 - Prix de vente";
+  ASSERT_TRUE(fp::ecrit(2, ht));
+  ASSERT_TRUE(fp::ecrit(3, prix));
+  fp::ferme();
+  ecran("", [&](gesplaq& p, ui::Driver& d) {
+    ASSERT_EQ(p.Combo3.list(1), "Tarif Jour");
+    p.Combo3.set_list_index(1);
+    d.click("bt_prog", 3);
+  });
+  EXPECT_EQ(textes("7.00 €").size(), 1u);  // zone 021, before zone 004, at the level price
+  EXPECT_EQ(textes("7.00").size(), 1u);
+}
+
 // ---- Drawing a label
 
 TEST_F(Plaques, LinesStandAtTheirRowsAlignedByColumnAndScaled) {
@@ -503,8 +534,11 @@ TEST_F(Plaques, TheChooserCreatesChoosesResetsAndDeletesFormats) {
 // ---- Printing
 
 TEST_F(Plaques, LabelsFillTheSheetsAfterThePositionsAlreadyUsed) {
-  ajoute({.reference = "ABC", .designation = "Pomme"});
   planche("13", "5");
+  // Nothing to label: the run ends at once.
+  ecran("", [&](gesplaq&, ui::Driver& d) { d.click("bt_prog", 3); });
+  EXPECT_EQ(messages, std::vector<std::string>{"Aucun article à étiqueter : la liste des articles est vide !"});
+  ajoute({.reference = "ABC", .designation = "Pomme"});
   const double gauche = 9.7 * 56.7, haut = 10.7 * 56.7, largeur = 38.1 * 56.7;
   struct Cas {
     int entrees;
