@@ -43,18 +43,23 @@ TEST_F(EcransFiche, LabelsButtonOpensTheQuickOrTheShelfLabels) {
   EXPECT_EQ(vu, n);
   EXPECT_EQ(refus, std::vector<std::string>{"100 etiquettes maximum !"});
 
-  // Shelf labels: the count asked on the card gives as many prepared labels.
+  // Shelf labels: the count asked on the card gives as many labels of the card's article.
   CAIS_INI::ecrit_parametre(1989, "1");
   carte(n);
   std::vector<std::string> lignes;
+  std::vector<int> numeros;
   host->respond("gesplaq", [&](ui::Driver& d) {
     gesplaq& p = ui::the<gesplaq>();
-    for (int i = 0; i < p.List1.list_count(); ++i) lignes.push_back(p.List1.list(i));
-    d.click("Command1", 1);
+    for (int i = 0; i < p.List1.list_count(); ++i) {
+      lignes.push_back(p.List1.list(i));
+      numeros.push_back(p.List1.item_data(i));
+    }
+    d.click("bt_prog", 1);
   });
   reponses = {"3"};
   f.bouton(12);
-  EXPECT_EQ(lignes, std::vector<std::string>(3, "ETQ|Savon doux|2.50|"));
+  EXPECT_EQ(lignes, std::vector<std::string>(3, "Savon doux"));
+  EXPECT_EQ(numeros, std::vector<int>(3, n));
 }
 
 TEST_F(EcransFiche, ShelfLabelsRefuseAMissingArticleOrABadCount) {
@@ -71,13 +76,15 @@ TEST_F(EcransFiche, ShelfLabelsRefuseAMissingArticleOrABadCount) {
     SCOPED_TRACE(c.titre);
     g.titre_dialogue = c.titre;
     messages.clear();
-    int lignes = -1;
+    std::vector<std::string> lignes;
     host->respond("gesplaq", [&](ui::Driver& d) {
-      lignes = ui::the<gesplaq>().List1.list_count();
-      d.click("Command1", 1);
+      const gesplaq& p = ui::the<gesplaq>();
+      for (int i = 0; i < p.List1.list_count(); ++i) lignes.push_back(p.List1.list(i));
+      d.click("bt_prog", 1);
     });
     ui::the<gesplaq>().show_modal();
-    EXPECT_EQ(lignes, 0);
+    // Nothing labelled from the refused title: the articles of the file instead.
+    EXPECT_EQ(lignes, std::vector<std::string>{"Article"});
     EXPECT_EQ(messages.empty() ? "" : messages[0], c.message);
   }
 }

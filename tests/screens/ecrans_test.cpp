@@ -796,6 +796,10 @@ TEST_F(Ecrans, saiassist) {
   EXPECT_ECRAN("saiassist", ui::the<saiassist>(), [] { ui::the<saiassist>().show_modal(); });
 }
 TEST_F(Ecrans, gesplaq) { EXPECT_ECRAN("gesplaq", ui::the<gesplaq>(), [] { ui::the<gesplaq>().show_modal(); }); }
+TEST_F(Ecrans, gesplaq_formats) {
+  EXPECT_ECRAN("gesplaq_formats", ui::the<gesplaq>(), [] { ui::the<gesplaq>().show_modal(); }, {},
+               [] { ui::the<gesplaq>().appel_format(); });
+}
 TEST_F(Ecrans, ins_logo) { EXPECT_ECRAN("ins_logo", ui::the<ins_logo>(), [] { ui::the<ins_logo>().show_modal(); }); }
 TEST_F(Ecrans, ins_logo_selection) {
   EXPECT_ECRAN("ins_logo_selection", ui::the<ins_logo>(), [] {

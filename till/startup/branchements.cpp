@@ -502,7 +502,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("raprap", [] { ui::the<raprap>().show_modal(); });
   // The article card's labels: quick barcode labels, or shelf labels with the programmable format.
   CAISSE::enregistre_ecran("etiqrapid", [] { ui::the<etiqrapid>().show_modal(); });
-  CAISSE::enregistre_ecran("gesplaq", [] { ui::the<gesplaq>().show_modal(); });
+  CAISSE::enregistre_ecran("gesplaq", [] { ui::the<gesplaq>().show_modal(); }, "Gestion des Etiquettes Articles",
+                           CAISSE::GroupeMenu::articles_stock);
   CAISSE::enregistre_ecran("reindex", [] { ui::the<reindex>().show_modal(); });
   // The quick entry of articles and services, and the standard articles of the business style.
   CAISSE::enregistre_ecran("sairapart", [] { ui::the<sairapart>().show_modal(); });

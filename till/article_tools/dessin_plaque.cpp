@@ -1,0 +1,143 @@
+#include "till/article_tools/dessin_plaque.h"
+
+#include <cmath>
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/documents/CBEAN13.h"
+#include "platform/picture/picture.h"
+#include "platform/print/printer.h"
+
+namespace dessin_plaque {
+
+namespace {
+
+constexpr double kTwipsParMmPlaque = 56.7;
+constexpr int kTailleSansTaille = 8;
+
+std::string ajuste(Toile& t, std::string texte, double limite) {
+  while (!texte.empty() && t.largeur(texte) > limite) texte = txt::left(texte, txt::len(texte) - 1);
+  return texte;
+}
+
+// The text of line `contenu`: a zone reference replaced by its value, with its caption first
+// when the line asks for it.
+std::string texte_ligne(Toile& t, const enr_format_plaque& l, const valeurs_plaque::ArticlePlaque& a, double prix,
+                        const valeurs_plaque::Reglages& r, double limite, std::string& suite) {
+  std::string texte = l.contenu;
+  const bool reference = est_reference(texte);
+  if (reference) {
+    const int zone = numero_zone(texte);
+    const int tiret = txt::instr(texte, "-");
+    const std::string argument = tiret == 0 ? "" : txt::mid(texte, tiret + 1);
+    if (zone >= 1 && zone <= valeurs_plaque::nb_zones_valeurs) {
+      const valeurs_plaque::Mesure m{[&t](const std::string& s) { return t.largeur(s); }, limite};
+      texte = valeurs_plaque::valeur(zone, argument, a, prix, r, m, suite);
+    }
+  }
+  texte = txt::trim(texte);
+  if (reference && l.libelle != 0) {
+    const int tiret = txt::instr(l.contenu, "-");
+    std::string libelle = tiret == 0 ? "" : txt::trim(txt::mid(l.contenu, tiret + 1));
+    const int crochet = txt::instr(libelle, "[");
+    if (crochet > 0) libelle = txt::left(libelle, crochet - 1);
+    if (!txt::trim(libelle).empty()) texte = libelle + " " + texte;
+  }
+  return texte;
+}
+
+}  // namespace
+
+void ToileImprimante::police(const std::string& nom, double taille, bool gras, bool italique, bool souligne) {
+  if (!nom.empty()) p_.set_font_name(nom);
+  p_.set_font_size(taille);
+  p_.set_font_bold(gras);
+  p_.set_font_italic(italique);
+  p_.set_font_underline(souligne);
+}
+void ToileImprimante::sans_styles() {
+  p_.set_font_bold(false);
+  p_.set_font_italic(false);
+  p_.set_font_underline(false);
+}
+double ToileImprimante::largeur(const std::string& texte) { return p_.text_width(texte); }
+double ToileImprimante::hauteur(const std::string& texte) { return p_.text_height(texte); }
+void ToileImprimante::texte(double x, double y, const std::string& texte) {
+  p_.set_current_x(x);
+  p_.set_current_y(y);
+  p_.print(texte, false);
+}
+
+Cadre Cadre::en_mm(double largeur_mm, double hauteur_mm) {
+  return {largeur_mm * kTwipsParMmPlaque, hauteur_mm * kTwipsParMmPlaque};
+}
+int Cadre::largeur_arrondie() const { return static_cast<int>(std::lround(largeur)); }
+int Cadre::marge() const { return static_cast<int>(std::lround(largeur / 20)); }
+
+Lignes lit_lignes() {
+  Lignes l;
+  for (int i = 0; i < formats_plaque::nb_zones; ++i) l[i] = formats_plaque::lit(i + 2);
+  return l;
+}
+
+bool est_reference(const std::string& contenu) { return txt::starts_with(contenu, "Zone "); }
+int numero_zone(const std::string& contenu) { return static_cast<int>(std::lround(txt::val(txt::mid(contenu, 6)))); }
+
+bool utilise_notes(const Lignes& lignes) {
+  for (const enr_format_plaque& l : lignes) {
+    const int z = numero_zone(l.contenu);
+    if (est_reference(l.contenu) && z >= 25 && z <= 29) return true;
+  }
+  return false;
+}
+
+void dessine_etiquette(Toile& t, double x, double y, const Lignes& lignes, const valeurs_plaque::ArticlePlaque& a,
+                       double prix, const valeurs_plaque::Reglages& r, const Cadre& c) {
+  const int wr = c.largeur_arrondie();
+  const int m = c.marge();
+  const double limite = wr - 2.0 * m;
+  for (int i = 0; i < formats_plaque::nb_zones; ++i) {
+    const enr_format_plaque& l = lignes[i];
+    if (txt::trim(l.contenu).empty()) continue;
+    const double taille = c.echelle() * (l.taille == 0 ? kTailleSansTaille : l.taille);
+    t.police(txt::trim(l.police), taille, l.gras != 0, l.italique != 0, l.souligne != 0);
+    std::string suite;
+    const std::string texte = ajuste(t, texte_ligne(t, l, a, prix, r, limite, suite), limite);
+    const double ty = std::round(0.1 * c.hauteur + (0.8 * c.hauteur / 5) * (i % 5));
+    const double tw = t.largeur(texte);
+    double tx = m;
+    if (i / 5 == 1) tx = std::round(wr / 2.0 - tw / 2);
+    else if (i / 5 == 2) tx = std::round(wr - tw - m);
+    t.texte(x + tx, y + ty, texte);
+    if (!suite.empty()) {
+      const std::string second = ajuste(t, suite, limite);
+      t.texte(x + tx, y + ty + t.hauteur(second), second);
+    }
+  }
+  t.sans_styles();
+}
+
+bool dessine_code_barre(const std::string& reference, double x, double y, const Cadre& c) {
+  std::string code = valeurs_plaque::code_barre(reference, g.prefixe_cb_2050);
+  if (code.empty()) return false;
+  return CBEAN13::dessine_ean13(code, x + 20, y + 0.75 * c.hauteur, 0.2 * c.hauteur, 0.9 * c.largeur, 0);
+}
+
+std::string fichier_photo(const std::string& reference) {
+  const std::string nom = GES_ART::nom_fichier_reference("", reference, ".jpg");
+  return nom.empty() ? "" : recfile::resolve(fichier_donnees(nom));
+}
+
+bool dessine_photo(const std::string& reference, int mode_photo, double x, double y, const Cadre& c) {
+  if (mode_photo <= 0) return false;
+  const std::string chemin = fichier_photo(reference);
+  pic::Picture p;
+  if (chemin.empty() || !p.load(chemin)) return false;
+  const double h = 0.8 * c.hauteur / mode_photo;
+  print::current().paint_picture(p, x, y, 1.33 * h, h);
+  return true;
+}
+
+}  // namespace dessin_plaque
