@@ -40,6 +40,10 @@ bool code_numerique(const std::string& reference) {
   return true;
 }
 
+std::string refus_non_numerique(const std::string& reference) {
+  return "Le code de cet article n'est pas numérique (" + txt::trim(reference) + ") et ne peut etre imprimé en code barre !";
+}
+
 std::string code_non_reference(const std::string& saisie) {
   const std::string avant = g.texte_travail;
   std::string douze = txt::left(saisie, 12);

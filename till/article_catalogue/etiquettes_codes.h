@@ -26,6 +26,8 @@ bool ecrit_choix(const Choix& c);
 
 // Each character of the 15-character reference field is a digit or a blank.
 bool code_numerique(const std::string& reference);
+// The refusal of an article whose reference is not numeric.
+std::string refus_non_numerique(const std::string& reference);
 // A typed code that no article carries: its first twelve characters and their EAN-13 check digit
 // (the first twelve alone when they cannot be encoded).
 std::string code_non_reference(const std::string& saisie);
