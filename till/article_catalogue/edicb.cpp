@@ -220,20 +220,8 @@ void edicb::tous_les_articles() {
 }
 
 void edicb::charge_liste() {
-  const auto liste = fsc::lit(fsc::chemin());
-  if (!liste) {
-    boite_message::message("La liste des codes à imprimer « " + std::string(fsc::nom) + " » n'a pas pu être lue !");
-    return;
-  }
-  int k = 0;
-  for (const fsc::Entree& e : *liste) {
-    ++k;
-    if (k > g1.rows() - 1) g1.set_rows(g1.rows() + 1);
-    g1.set_text_matrix(k, 0, e.code);
-    g1.set_text_matrix(k, 1, e.designation);
-    g1.set_text_matrix(k, 2, e.nombre);
-    g1.set_text_matrix(k, 3, e.numero.value_or(""));
-  }
+  const std::string erreur = etiquettes_codes::charge_grille(g1);
+  if (!erreur.empty()) boite_message::message(erreur);
 }
 
 void edicb::montre_outils(bool oui) {
@@ -375,14 +363,9 @@ void edicb::edite_cellule() {
 }
 
 void edicb::fin() {
-  std::vector<fsc::Entree> liste;
-  for (int r = 1; r < g1.rows(); ++r) {
-    if (txt::trim(g1.text_matrix(r, 0)).empty()) continue;
-    liste.push_back({g1.text_matrix(r, 0), txt::trim(g1.text_matrix(r, 1)), g1.text_matrix(r, 3), g1.text_matrix(r, 2)});
-  }
   std::string erreur;
   // A list that cannot be kept stays on screen: leaving would lose it.
-  if (!fsc::ecrit(fsc::chemin(), liste, erreur)) {
+  if (!fsc::ecrit(fsc::chemin(), etiquettes_codes::entrees_grille(g1), erreur)) {
     boite_message::message(erreur + " La liste reste affichée.");
     return;
   }

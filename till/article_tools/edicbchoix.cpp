@@ -257,33 +257,15 @@ void edicbchoix::annule_selection() {
 }
 
 void edicbchoix::charge_selection() {
-  const auto liste = fsc::lit(fsc::chemin());
-  if (!liste) {
-    boite_message::message("La liste des codes à imprimer « " + std::string(fsc::nom) + " » n'a pas pu être lue !");
-    return;
-  }
   // Every group is loaded, past the grid's lines too, so that "Fin" gives them all back.
-  if (static_cast<int>(liste->size()) >= g1.rows()) g1.set_rows(static_cast<int>(liste->size()) + 1);
-  int r = 0;
-  for (const fsc::Entree& e : *liste) {
-    ++r;
-    g1.set_text_matrix(r, reference, e.code);
-    g1.set_text_matrix(r, designation, e.designation);
-    g1.set_text_matrix(r, quantite, e.nombre);
-    g1.set_text_matrix(r, numero, e.numero.value_or(""));
-  }
+  const std::string erreur = etiquettes_codes::charge_grille(g1);
+  if (!erreur.empty()) boite_message::message(erreur);
 }
 
 void edicbchoix::valide_selection() {
-  std::vector<fsc::Entree> liste;
-  for (int r = 1; r < g1.rows(); ++r) {
-    if (txt::trim(g1.text_matrix(r, reference)).empty()) continue;
-    liste.push_back({g1.text_matrix(r, reference), txt::trim(g1.text_matrix(r, designation)),
-                     g1.text_matrix(r, numero), g1.text_matrix(r, quantite)});
-  }
   std::string erreur;
   // A selection that cannot be kept stays on screen: leaving would lose it.
-  if (!fsc::ecrit(fsc::chemin(), liste, erreur)) {
+  if (!fsc::ecrit(fsc::chemin(), etiquettes_codes::entrees_grille(g1), erreur)) {
     boite_message::message(erreur + " La sélection reste affichée.");
     return;
   }
