@@ -1,5 +1,6 @@
 #include "common/datafiles/fic_selection_articles.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include "common/base/globals.h"

@@ -3,7 +3,8 @@
 // pickers behind its buttons.
 #include "till/article_tools/lisar2.h"
 
-#include "common/base/cp1252.h"
+#include <filesystem>
+
 #include "common/datafiles/GES_CLI.h"
 #include "common/peripherals/icc.h"
 #include "tests/article_tools/liste_articles_fixture.h"
@@ -259,6 +260,13 @@ TEST_F(Lisar2, AnnulerLeavesTheListedEntriesInTheSelectionFile) {
   ouvre([](lisar2&, ui::Driver& d) { d.click_cell("g1", 1, 0); });
   EXPECT_EQ(g.texte_travail, "2");
   EXPECT_EQ(selection(), "9\r\n");
+  // A selection that cannot be written is told; the list still closes without an answer.
+  std::filesystem::remove(programme.file("derselart.txt"));
+  std::filesystem::create_directory(programme.file("derselart.txt"));
+  ouvre([](lisar2&, ui::Driver& d) { d.click("bt_prog", 2); });
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("derselart.txt"), std::string::npos);
+  EXPECT_EQ(g.texte_travail, "");
 }
 
 TEST_F(Lisar2, NoMoreThan15000Rows) {

@@ -1,6 +1,7 @@
 #include "till/article_tools/crirap.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "common/base/etape.h"

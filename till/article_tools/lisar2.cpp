@@ -1,6 +1,7 @@
 #include "till/article_tools/lisar2.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "common/base/etape.h"
@@ -129,7 +130,6 @@ void lisar2::load() {
   g.nb_articles = gesart::fichier_articles().count() > 0
                       ? enr_article::read(gesart::fichier_articles(), 1).nb_fiches
                       : 0;
-  CAISSE::ouvre_fichier_local();
   for (const char* b : kBoutonsLisar2) etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   memoire_ = ca::lit_memoire();
   lit_tableau();
