@@ -269,6 +269,15 @@ TEST_F(Lisar2, AnnulerLeavesTheListedEntriesInTheSelectionFile) {
   EXPECT_EQ(g.texte_travail, "");
 }
 
+TEST_F(Lisar2, TheGridKeeps29DataRowsAtLeast) {
+  for (const auto& [entrees, rangs] : {std::pair{10, 30}, std::pair{30, 31}}) {
+    serie(entrees - nb);
+    int vus = 0;
+    ouvre([&](lisar2& l, ui::Driver&) { vus = l.g1.rows(); });
+    EXPECT_EQ(vus, rangs) << entrees;
+  }
+}
+
 TEST_F(Lisar2, NoMoreThan15000Rows) {
   for (int i = 0; i < ca::limite_lignes + 1; ++i) ajoute({.designation = "Vis"});
   int rangs = 0;
