@@ -103,7 +103,7 @@ std::vector<ControlDef> table() {
   };
   for (int i = 0; i < icc::nombre_p11; ++i) t.push_back({"p11", i, Kind::picture_box, 0, 0, 720, 720});
   for (int i = 0; i < 30; ++i) t.push_back({"bt_coul", i, Kind::image, 0, 0, 720, 720});
-  for (int i = 0; i < 2; ++i) t.push_back({"oui", i, Kind::image, 0, 0, 1125, 300});
+  for (int i = 0; i < 4; ++i) t.push_back({"oui", i, Kind::image, 0, 0, 1125, 300});
   for (int i = 0; i < 5; ++i) t.push_back({"ppxx", i, Kind::image, 0, 0, 240, 240});
   for (int i = 0; i < 2; ++i) t.push_back({"ica", i, Kind::image, 0, 0, 720, 720});
   t.push_back({"aide", 0, Kind::image, 0, 0, 480, 480});
@@ -128,7 +128,8 @@ void icc::load() {
   apply(controles);
 
   for (int i = 0; i < nombre_p11; ++i) p11[i].set_picture(images::icone_bouton(i));
-  for (int k = 0; k < 2; ++k) oui[k].set_picture(images::coche(k == 1));
+  // Two pairs of ticks, off then on: 0 and 1, 2 and 3.
+  for (int k = 0; k < 4; ++k) oui[k].set_picture(images::coche(k % 2 == 1));
   for (int k = 0; k < 5; ++k) ppxx[k].set_picture(etat_critere_icc(k));
   // The article card's kinds: an article (its stock icon), a service (its help icon).
   ica[0].set_picture(images::charge_image("ac_img_000.gif"));  // the icon set's article and service

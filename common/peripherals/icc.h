@@ -37,6 +37,7 @@ class icc : public ui::Form {
   // The screens' icon set, 0 to 216.
   ui::ControlArray<ui::PictureBox> p11{*this, "p11"};
   ui::ControlArray<ui::Image> bt_coul{*this, "bt_coul"};
+  // Ticks, off then on: 0 and 1, and a second pair 2 and 3.
   ui::ControlArray<ui::Image> oui{*this, "oui"};
   // States of a criterion row: 0 a period is set, 1 no condition, 2 equal to, 3 between,
   // 4 different from.

@@ -169,6 +169,8 @@
 #include "till/article_tools/sairapart.h"
 #include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisar2.h"
+#include "till/article_tools/crirap.h"
+#include "till/article_tools/edicbchoix.h"
 #include "till/article_tools/form29.h"
 #include "till/article_tools/parame.h"
 #include "till/article_tools/imporexpor.h"
@@ -716,6 +718,17 @@ TEST_F(Ecrans, verif_i) { EXPECT_ECRAN("verif_i", ui::the<verif_i>(), [] { ui::t
 TEST_F(Ecrans, ficateg) { EXPECT_ECRAN("ficateg", ui::the<ficateg>(), [] { ui::the<ficateg>().show_modal(); }); }
 TEST_F(Ecrans, change_typ) { EXPECT_ECRAN("change_typ", ui::the<change_typ>(), [] { ui::the<change_typ>().show_modal(); }); }
 TEST_F(Ecrans, lisar2) { EXPECT_ECRAN("lisar2", ui::the<lisar2>(), [] { ui::the<lisar2>().show_modal(); }); }
+TEST_F(Ecrans, edicbchoix) {
+  EXPECT_ECRAN("edicbchoix", ui::the<edicbchoix>(), [] { ui::the<edicbchoix>().show_modal(); });
+}
+// The supplier list with its typed entry, the colours, and the categories as tiles.
+TEST_F(Ecrans, crirap) {
+  for (const char* requete : {"1:A", "3:Fournisseur", "5:2", "6:"})
+    EXPECT_ECRAN(std::string("crirap_") + requete[0], ui::the<crirap>(), [requete] {
+      g.texte_travail = requete;
+      ui::the<crirap>().show_modal();
+    });
+}
 TEST_F(Ecrans, detamouv) { EXPECT_ECRAN("detamouv", ui::the<detamouv>(), [] { ui::the<detamouv>().show_modal(); }); }
 TEST_F(Ecrans, multiss) { EXPECT_ECRAN("multiss", ui::the<multiss>(), [] { ui::the<multiss>().show_modal(); }); }
 // The detail chooser in its settings mode: no entry zone, no "Annuler", the instructions shown.

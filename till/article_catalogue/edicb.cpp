@@ -10,6 +10,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/fic_selection_articles.h"
 #include "common/datafiles/fic_selection_codes.h"
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/lignes_texte.h"
@@ -30,7 +31,6 @@ namespace fsc = fic_selection_codes;
 constexpr ui::FontDef kPoliceEdicb{"Arial", 9, true};
 constexpr int kLignesEdicb = 50;
 constexpr int kLargeurGrilleEdicb = 8700;
-constexpr const char* kSelectionEdicb = "derselart.txt";
 constexpr const char* kDerniereListeEdicb = "derlisart.wdo";
 constexpr const char* kChoixRapidesEdicb[] = {"1", "2", "3", "4", "5", "8", "10", "15", "20", "50"};
 constexpr const char* kBoutonsEdicb[] = {"000:108:Fin",     "001:099:Imprime", "002:133:Effacer",
@@ -220,20 +220,8 @@ void edicb::tous_les_articles() {
 }
 
 void edicb::charge_liste() {
-  const auto liste = fsc::lit(fsc::chemin());
-  if (!liste) {
-    boite_message::message("La liste des codes à imprimer « " + std::string(fsc::nom) + " » n'a pas pu être lue !");
-    return;
-  }
-  int k = 0;
-  for (const fsc::Entree& e : *liste) {
-    ++k;
-    if (k > g1.rows() - 1) g1.set_rows(g1.rows() + 1);
-    g1.set_text_matrix(k, 0, e.code);
-    g1.set_text_matrix(k, 1, e.designation);
-    g1.set_text_matrix(k, 2, e.nombre);
-    g1.set_text_matrix(k, 3, e.numero.value_or(""));
-  }
+  const std::string erreur = etiquettes_codes::charge_grille(g1);
+  if (!erreur.empty()) boite_message::message(erreur);
 }
 
 void edicb::montre_outils(bool oui) {
@@ -269,8 +257,7 @@ void edicb::remplit_ligne(int ligne, int32_t numero) {
 
 void edicb::ajoute_article_liste() {
   if (!etiquettes_codes::code_numerique(g.fiche_article.reference)) {
-    boite_message::message("Le code de cet article n'est pas numérique (" + txt::trim(g.fiche_article.reference) +
-                           ") et ne peut etre imprimé en code barre !");
+    boite_message::message(etiquettes_codes::refus_non_numerique(g.fiche_article.reference));
     return;
   }
   cherche_libre();
@@ -305,14 +292,13 @@ void edicb::articles_criteres() {
       "affichés dans la liste du haut a droite) ?",
       4);
   const bool automatique = g.msg_reponse == 6;
-  const std::vector<std::string> lignes =
-      lignes_texte::lit(fichier_programme(kSelectionEdicb)).value_or(std::vector<std::string>{});
+  const std::vector<int32_t> numeros =
+      fic_selection_articles::lit(fic_selection_articles::chemin()).value_or(std::vector<int32_t>{});
   if (!automatique) List1.clear();
   else init_tableau();
   int compteur = 0;
-  for (const std::string& l : lignes) {
-    const auto n = static_cast<int32_t>(txt::val(l));
-    if (n == 0 || !gesart::article_complet(n)) continue;
+  for (int32_t n : numeros) {
+    if (!gesart::article_complet(n)) continue;
     const enr_article a = enr_article::read(gesart::fichier_articles(), n + 1);
     if (!automatique) {
       List1.add_item(txt::trim(a.designation));
@@ -377,14 +363,9 @@ void edicb::edite_cellule() {
 }
 
 void edicb::fin() {
-  std::vector<fsc::Entree> liste;
-  for (int r = 1; r < g1.rows(); ++r) {
-    if (txt::trim(g1.text_matrix(r, 0)).empty()) continue;
-    liste.push_back({g1.text_matrix(r, 0), txt::trim(g1.text_matrix(r, 1)), g1.text_matrix(r, 3), g1.text_matrix(r, 2)});
-  }
   std::string erreur;
   // A list that cannot be kept stays on screen: leaving would lose it.
-  if (!fsc::ecrit(fsc::chemin(), liste, erreur)) {
+  if (!fsc::ecrit(fsc::chemin(), etiquettes_codes::entrees_grille(g1), erreur)) {
     boite_message::message(erreur + " La liste reste affichée.");
     return;
   }

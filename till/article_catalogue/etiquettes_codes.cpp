@@ -40,6 +40,35 @@ bool code_numerique(const std::string& reference) {
   return true;
 }
 
+std::vector<fic_selection_codes::Entree> entrees_grille(const ui::Grid& grille) {
+  std::vector<fic_selection_codes::Entree> v;
+  for (int r = 1; r < grille.rows(); ++r) {
+    if (txt::trim(grille.text_matrix(r, 0)).empty()) continue;
+    v.push_back({grille.text_matrix(r, 0), txt::trim(grille.text_matrix(r, 1)), grille.text_matrix(r, 3),
+                 grille.text_matrix(r, 2)});
+  }
+  return v;
+}
+
+std::string charge_grille(ui::Grid& grille) {
+  namespace fsc = fic_selection_codes;
+  const auto entrees = fsc::lit(fsc::chemin());
+  if (!entrees) return "La liste des codes à imprimer « " + std::string(fsc::nom) + " » n'a pas pu être lue !";
+  int r = 0;
+  for (const fsc::Entree& e : *entrees) {
+    if (++r > grille.rows() - 1) grille.set_rows(grille.rows() + 1);
+    grille.set_text_matrix(r, 0, e.code);
+    grille.set_text_matrix(r, 1, e.designation);
+    grille.set_text_matrix(r, 2, e.nombre);
+    grille.set_text_matrix(r, 3, e.numero.value_or(""));
+  }
+  return "";
+}
+
+std::string refus_non_numerique(const std::string& reference) {
+  return "Le code de cet article n'est pas numérique (" + txt::trim(reference) + ") et ne peut etre imprimé en code barre !";
+}
+
 std::string code_non_reference(const std::string& saisie) {
   const std::string avant = g.texte_travail;
   std::string douze = txt::left(saisie, 12);

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/datafiles/fic_selection_codes.h"
+#include "platform/ui/grid.h"
+
 namespace etiquettes_codes {
 
 inline constexpr const char* cle_choix = "EDITCBFOR";
@@ -26,9 +29,19 @@ bool ecrit_choix(const Choix& c);
 
 // Each character of the 15-character reference field is a digit or a blank.
 bool code_numerique(const std::string& reference);
+// The refusal of an article whose reference is not numeric.
+std::string refus_non_numerique(const std::string& reference);
 // A typed code that no article carries: its first twelve characters and their EAN-13 check digit
 // (the first twelve alone when they cannot be encoded).
 std::string code_non_reference(const std::string& saisie);
+
+// A selection grid of labels, columns code, designation, number of labels and article number:
+// its rows whose code is not blank, in order, as "liscdb.txt" keeps them (the designation
+// trimmed, "|" and the number always written).
+std::vector<fic_selection_codes::Entree> entrees_grille(const ui::Grid& grille);
+// Fills such a grid from row 1 with the entries of "liscdb.txt", one more row each time they
+// pass its last; "" when done, else why the file could not be read (the grid left as it was).
+std::string charge_grille(ui::Grid& grille);
 
 // A row of the label list: its code and its number of labels, as shown.
 struct Ligne {

@@ -68,6 +68,8 @@
 #include "till/article_tools/billlettgg.h"
 #include "till/article_tools/entsto.h"
 #include "till/article_tools/lisar2.h"
+#include "till/article_tools/crirap.h"
+#include "till/article_tools/edicbchoix.h"
 #include "till/article_tools/depocc.h"
 #include "till/article_tools/etiqrapid.h"
 #include "till/article_tools/saiassist.h"
@@ -519,6 +521,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("lit_art", [] { ui::the<lit_art>().show_modal(); });
   CAISSE::enregistre_ecran("ch_fam", [] { ui::the<ch_fam>().show_modal(); });
   CAISSE::enregistre_ecran("lisar2", [] { ui::the<lisar2>().show_modal(); });
+  // The article grid's zone values, and the article selection of the label screens.
+  CAISSE::enregistre_ecran("crirap", [] { ui::the<crirap>().show_modal(); });
+  CAISSE::enregistre_ecran("edicbchoix", [] { ui::the<edicbchoix>().show_modal(); });
   CAISSE::enregistre_ecran("form29", [] { ui::the<form29>().show_modal(); });
   CAISSE::enregistre_ecran("parame", [] { ui::the<parame>().show_modal(); });
   CAISSE::enregistre_ecran("imporexpor", [] { ui::the<imporexpor>().show_modal(); }, "Imports / Exports",
