@@ -92,6 +92,8 @@ TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
       {"Exportation des ecritures de test avant purge", GroupeMenu::maintenance},
       {"Archives des Dossiers", GroupeMenu::maintenance},
       {"Génération automatique d'articles standards", GroupeMenu::articles_stock},
+      {"Fichier des catégories", GroupeMenu::articles_stock},
+      {"Catégories sur période", GroupeMenu::articles_stock},
       {"Menu expert", GroupeMenu::maintenance},
       {"Configuration des Monnaies et des taux de TVA", GroupeMenu::configuration},
       {"Configuration Générale", GroupeMenu::configuration},
