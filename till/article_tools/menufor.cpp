@@ -48,7 +48,7 @@ const std::vector<ControlDef>& table_menufor() {
     const ui::Style champ{.back = ui::rgb(255, 255, 255), .border_style = 1};
     // Place 0; the others are made from it at run time.
     v.push_back({"bmenu", 0, Kind::image, kGauchePlacesMenufor, kHautPlacesMenufor, kLargeurPlaceMenufor, kHauteurPlaceMenufor,
-                 "", {}, "", {.stretch = true}});
+                 "", {}, "", {.border_style = 1, .stretch = true}});
     v.push_back({"lmenu", 0, Kind::label, kGauchePlacesMenufor + 100, kHautPlacesMenufor + 45, kLargeurPlaceMenufor - 200,
                  kHauteurPlaceMenufor - 90, "", {"Arial", 9, true}, "",
                  {.alignment = ui::vbCenter, .transparent = true, .word_wrap = true}});
@@ -78,7 +78,7 @@ const std::vector<ControlDef>& table_menufor() {
                  {.transparent = true, .word_wrap = true}});
     v.push_back({"List1", 0, Kind::list_box, 240, 1020, 4980, 5040, "", {"Arial", 10}, "", {.sorted = true}});
     for (int c = 0; c < kCouleursMenufor; ++c)
-      v.push_back({"coul", c, Kind::image, 240 + 580 * c, 6180, 460, 460, "", {}, "", {.stretch = true}});
+      v.push_back({"coul", c, Kind::image, 240 + 580 * c, 6180, 460, 460, "", {}, "", {.border_style = 1, .stretch = true}});
     // The detail panel.
     v.push_back({"Frame3", 0, Kind::frame, 120, 60, 5220, 8400, "Saisie du détail", kTexteMenufor});
     v.push_back({"List2", 0, Kind::list_box, 240, 360, 4980, 6300, "", {"Courier New", 9}});
