@@ -2,46 +2,30 @@
 // mode and the display family), lines added by code, by the picker or as a category choice, a
 // line deleted, the 21st line refused, the alpha code, and an article without a composition
 // number refused.
-#include <deque>
 #include <functional>
 
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/bbignote.h"
 #include "common/session/CAISSE_session.h"
-#include "tests/sale_entry/fixture.h"
+#include "tests/article_catalogue/saisies_fixture.h"
 #include "till/article_catalogue/artico.h"
 #include "till/toolbox/form2.h"
 
 namespace {
 
-class Compose : public VenteTest {
+class Compose : public SaisiesVente {
  protected:
-  std::deque<std::string> saisies;  // typed into the message box's entry, then Enter
   int32_t compose = 0;
 
   void SetUp() override {
-    VenteTest::SetUp();
+    SaisiesVente::SetUp();
     bbignote::ferme_fichiers();
-    reponse = [this](ui::Driver& d) {
-      if (!saisies.empty()) {
-        d.control("Text2").set_text(saisies.front());
-        saisies.pop_front();
-      }
-      d.key(ui::vbKeyReturn);
-    };
     for (int i = 1; i <= 5; ++i) ajoute({.reference = "C" + std::to_string(i), .designation = "Composant " + std::to_string(i), .prix = static_cast<double>(i)});
     ajoute({.reference = "123", .designation = "Entrecôte", .prix = 12.5});
     compte_articles();
     compose = form2::cre_nouv_comp("COMP1");
     nb_articles = compose;
   }
-  // The fixture's articles counted in record 1 of the article file, as the screens read them.
-  void compte_articles() {
-    enr_article tete = enr_article::read(gesart::fichier_articles(), 1);
-    tete.nb_fiches = nb_articles;
-    ASSERT_TRUE(tete.write(gesart::fichier_articles(), 1));
-  }
-
   void TearDown() override {
     CAISSE::enregistre_ecran("ficateg", nullptr);
     bbignote::ferme_fichiers();

@@ -1,33 +1,24 @@
 // The package and composed-article chooser: generated codes on parameter 3, the list of the
 // family "XX" records, what its buttons hand back, the deletion of a package; and the toolbox's
 // composed-code entry that creates and opens them.
-#include <deque>
 #include <functional>
 
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/bbignote.h"
 #include "common/session/CAISSE_session.h"
-#include "tests/sale_entry/fixture.h"
+#include "tests/article_catalogue/saisies_fixture.h"
 #include "till/article_catalogue/creartico.h"
 #include "till/toolbox/form2.h"
 
 namespace {
 
-class Forfaits : public VenteTest {
+class Forfaits : public SaisiesVente {
  protected:
-  std::deque<std::string> saisies;
   std::vector<std::string> ouverts;  // "artico:n" or "menufor:n:mode"
 
   void SetUp() override {
-    VenteTest::SetUp();
+    SaisiesVente::SetUp();
     bbignote::ferme_fichiers();
-    reponse = [this](ui::Driver& d) {
-      if (!saisies.empty()) {
-        d.control("Text2").set_text(saisies.front());
-        saisies.pop_front();
-      }
-      d.key(ui::vbKeyReturn);
-    };
     CAISSE::enregistre_ecran("creartico", [] { ui::the<creartico>().show_modal(); });
     CAISSE::enregistre_ecran("artico", [this] { ouverts.push_back("artico:" + std::to_string(g.no_article)); });
     CAISSE::enregistre_ecran("menufor", [this] {
@@ -38,12 +29,6 @@ class Forfaits : public VenteTest {
     for (const char* n : {"creartico", "artico", "menufor"}) CAISSE::enregistre_ecran(n, nullptr);
     bbignote::ferme_fichiers();
     VenteTest::TearDown();
-  }
-  // The fixture's articles counted in record 1 of the article file, as the screens read them.
-  void compte_articles() {
-    enr_article tete = enr_article::read(gesart::fichier_articles(), 1);
-    tete.nb_fiches = nb_articles;
-    ASSERT_TRUE(tete.write(gesart::fichier_articles(), 1));
   }
   void ouvre(const std::function<void(creartico&, ui::Driver&)>& actions) {
     host->respond("creartico", [&](ui::Driver& d) {

@@ -1,33 +1,20 @@
 // The category file through its screen: codes stored as typed, the file sorted after a creation
 // only, deletion of every record of a code, the choice mode's answer, the grid's rows, and the
 // turnover of each category over a period.
-#include <deque>
 #include <functional>
 
 #include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/journal_records.h"
-#include "tests/sale_entry/fixture.h"
+#include "tests/article_catalogue/saisies_fixture.h"
 #include "till/article_catalogue/categories.h"
 #include "till/article_catalogue/ficateg.h"
 
 namespace {
 
-class Categories : public VenteTest {
+class Categories : public SaisiesVente {
  protected:
-  std::deque<std::string> saisies;  // typed into the message box's entry, then Enter
-
-  void SetUp() override {
-    VenteTest::SetUp();
-    reponse = [this](ui::Driver& d) {
-      if (!saisies.empty()) {
-        d.control("Text2").set_text(saisies.front());
-        saisies.pop_front();
-      }
-      d.key(ui::vbKeyReturn);
-    };
-  }
   // Opens the screen in `mode`, runs `actions`, then leaves it by its "Fin" when still open.
   void ouvre(int mode, const std::function<void(ficateg&, ui::Driver&)>& actions) {
     g.mode_appel = mode;

@@ -4,24 +4,22 @@
 // to the menu file at once and "Valider" saves the package card.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 
 #include "common/datafiles/GES_ART.h"
 #include "common/session/CAISSE_session.h"
-#include "tests/sale_entry/fixture.h"
+#include "tests/article_catalogue/saisies_fixture.h"
 #include "till/article_tools/menufor.h"
 
 namespace {
 
-class Menufor : public VenteTest {
+class Menufor : public SaisiesVente {
  protected:
   int menu = 0;
   std::function<void(menufor&, ui::Driver&)> caissier;
-  std::deque<std::string> saisies;  // typed into the message box's entry, then Enter
 
   void SetUp() override {
-    VenteTest::SetUp();
+    SaisiesVente::SetUp();
     menu = ajoute_menu_midi();
     compte_articles();
     CAISSE::enregistre_ecran("menufor", [] { ui::the<menufor>().show_modal(); });
@@ -29,19 +27,6 @@ class Menufor : public VenteTest {
       caissier(ui::the<menufor>(), d);
       if (ui::the<menufor>().loaded()) d.click("bt_prog", 0);
     }, -1);
-    reponse = [this](ui::Driver& d) {
-      if (!saisies.empty()) {
-        d.control("Text2").set_text(saisies.front());
-        saisies.pop_front();
-      }
-      d.key(ui::vbKeyReturn);
-    };
-  }
-  // The fixture's articles counted in record 1 of the article file, as the screens read them.
-  void compte_articles() {
-    enr_article tete = enr_article::read(gesart::fichier_articles(), 1);
-    tete.nb_fiches = nb_articles;
-    ASSERT_TRUE(tete.write(gesart::fichier_articles(), 1));
   }
   void TearDown() override {
     CAISSE::enregistre_ecran("menufor", nullptr);
@@ -118,6 +103,20 @@ TEST_F(Menufor, CancelAndClearLeaveNothingChosen) {
   for (const std::string& c : g.colonnes_impression) EXPECT_TRUE(c.empty());
   ASSERT_EQ(lignes().size(), 1u);
   EXPECT_DOUBLE_EQ(g.total_ticket, 15);
+}
+
+TEST_F(Menufor, APickPastTheHandOverTableIsRefused) {
+  place(2, "PIZ01", "Pizza");
+  caissier = [](menufor& m, ui::Driver& d) {
+    for (int k = 0; k < 2000; ++k) m.List2.add_item(menufor::item_detail("x"));
+    d.click("bmenu", 0);
+    EXPECT_EQ(m.List2.list_count(), 2000);
+    d.click("bt_prog", 1);
+  };
+  g.rang_article = menu;
+  f.ajoute_article_menu_libre();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "La liste des articles choisis est pleine : validez-la ou effacez des articles !");
 }
 
 TEST_F(Menufor, SetUpWritesButtonsColoursAndTitles) {

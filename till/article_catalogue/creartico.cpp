@@ -163,7 +163,7 @@ void creartico::charge_compos() {
   g1.set_cols(5);
   g1.set_rows(std::max(kRangeesCreartico, static_cast<int>(fiches.size())));
   for (const auto& [c, largeur, alignement] :
-       {std::tuple{0, kLargeurGrilleCreartico - 1000 - 500 - 280, ui::flexAlignLeftCenter},
+       {std::tuple{0, kLargeurGrilleCreartico - 1000 - 500 - 360, ui::flexAlignLeftCenter},
         {1, 1000, ui::flexAlignRightCenter}, {2, 500, ui::flexAlignCenterCenter}, {3, 0, ui::flexAlignLeftCenter},
         {4, 0, ui::flexAlignLeftCenter}}) {
     g1.set_col_width(c, largeur);

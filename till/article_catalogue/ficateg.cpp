@@ -42,19 +42,19 @@ const std::vector<ControlDef>& table_ficateg() {
   static const std::vector<ControlDef> t = [] {
     std::vector<ControlDef> v;
     for (int k = 0; k < 8; ++k) v.push_back({"ccb", k, Kind::image, 0, 0, 480, 480});
-    v.push_back({"g1", 0, Kind::grid, 360, 360, kLargeurGrilleFicateg, 5520, "", {"Arial", 9.75, false}});
-    v.push_back({"Label1", 0, Kind::label, 360, 6000, kLargeurGrilleFicateg, 600,
+    v.push_back({"g1", 0, Kind::grid, 520, 600, kLargeurGrilleFicateg, 5520, "", {"Arial", 9.75, false}});
+    v.push_back({"Label1", 0, Kind::label, 520, 6240, kLargeurGrilleFicateg, 600,
                  "Les catégories servent à classifier les articles pour un tri supplémentaire dans les statistiques.",
                  kTexteFicateg, "", {.transparent = true, .word_wrap = true}});
-    v.push_back({"Label2", 0, Kind::label, 8400, 360, 3000, 300, " Date de Départ", kTexteFicateg, "", {.transparent = true}});
-    v.push_back({"Text1", 0, Kind::text_box, 8400, 660, 1800, 420, "", {"Arial", 12, true}, "", {.border_style = 1}});
-    v.push_back({"Label3", 0, Kind::label, 8400, 1200, 3000, 300, " Date de Fin", kTexteFicateg, "", {.transparent = true}});
-    v.push_back({"Text2", 0, Kind::text_box, 8400, 1500, 1800, 420, "", {"Arial", 12, true}, "", {.border_style = 1}});
-    v.push_back({"Label8", 0, Kind::label, 8400, 2100, 3600, 420, "Choisir la période", kTexteFicateg, "",
+    v.push_back({"Label2", 0, Kind::label, 8640, 600, 3000, 300, " Date de Départ", kTexteFicateg, "", {.transparent = true}});
+    v.push_back({"Text1", 0, Kind::text_box, 8640, 900, 1800, 420, "", {"Arial", 12, true}, "", {.border_style = 1}});
+    v.push_back({"Label3", 0, Kind::label, 8640, 1440, 3000, 300, " Date de Fin", kTexteFicateg, "", {.transparent = true}});
+    v.push_back({"Text2", 0, Kind::text_box, 8640, 1740, 1800, 420, "", {"Arial", 12, true}, "", {.border_style = 1}});
+    v.push_back({"Label8", 0, Kind::label, 8640, 2340, 3600, 420, "Choisir la période", kTexteFicateg, "",
                  {.alignment = ui::vbCenter, .border_style = 1}});
-    bouton_prog::ajoute_place_bouton(v, 0, 360, 6780);
-    bouton_prog::ajoute_place_bouton(v, 1, 1620, 6780);
-    bouton_prog::ajoute_place_bouton(v, 2, 2880, 6780);
+    bouton_prog::ajoute_place_bouton(v, 0, 520, 6960);
+    bouton_prog::ajoute_place_bouton(v, 1, 1780, 6960);
+    bouton_prog::ajoute_place_bouton(v, 2, 3040, 6960);
     bouton_prog::ajoute_place_bouton(v, 3, 10560, 5400);
     bouton_prog::ajoute_place_bouton(v, 4, 9300, 5400);
     return v;
@@ -132,7 +132,7 @@ void ficateg::charge_liste() {
   g1.clear();
   const int n = static_cast<int>(liste.size());
   if (n > 100) g1.set_rows(n + 2);
-  const int reste = g1.width() - 1500 - 1200 - 280;
+  const int reste = g1.width() - 1500 - 1200 - 360;
   for (const auto& [c, titre, largeur, alignement] :
        {std::tuple{0, "Catégorie", 1500, ui::flexAlignLeftCenter}, {1, "Libellé de la catégorie", reste, ui::flexAlignLeftCenter},
         {2, "Montant", 1200, ui::flexAlignRightCenter}, {3, "", 0, ui::flexAlignLeftCenter}, {4, "", 0, ui::flexAlignLeftCenter}}) {
