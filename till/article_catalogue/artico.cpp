@@ -21,6 +21,7 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
+#include "till/article_tools/recherche_article.h"
 
 namespace {
 
@@ -75,16 +76,6 @@ const std::vector<ControlDef>& table_artico() {
 }
 
 std::string montant_artico(double v) { return formate_montant(v, g.format_montant); }
-
-// The lookups leave their key in the work string and the found article in g.article_trouve.
-int32_t cherche_artico(const std::string& code) {
-  const std::string travail = g.texte_travail;
-  const int32_t trouve = g.article_trouve;
-  const int32_t n = GES_ART::cherche_article(code);
-  g.texte_travail = travail;
-  g.article_trouve = trouve;
-  return n;
-}
 
 std::optional<enr_article> lit_article_artico(int32_t n) {
   recfile::File& f = gesart::fichier_articles();
@@ -188,7 +179,7 @@ void artico::charge_composition() {
     if (txt::starts_with(reference, "#C#")) {
       g1.set_text_matrix(ligne, 1, "Choix : " + txt::mid(reference, 4, 12));
     } else if (!txt::trim(reference).empty()) {
-      const int32_t n = cherche_artico(reference);
+      const int32_t n = recherche_article::cherche_sans_trace(reference);
       if (n > 0)
         if (const auto c = lit_article_artico(n)) g1.set_text_matrix(ligne, 1, txt::trim(c->designation));
     }
@@ -257,7 +248,7 @@ void artico::ajoute_par_code(int ligne) {
   if (reponse.empty()) return;
   int32_t n = 0;
   if (reponse.find('*') == std::string::npos) {
-    n = cherche_artico(reponse);
+    n = recherche_article::cherche_sans_trace(reponse);
   } else {
     g.lettre_liste_articles.clear();
     g.texte_travail.clear();
@@ -337,7 +328,7 @@ void artico::edite_alpha() {
   const std::string reponse = txt::trim(g.msg_texte);
   if (reponse.empty()) return;
   Label7.set_caption(reponse);
-  const int32_t n = cherche_artico(reponse);
+  const int32_t n = recherche_article::cherche_sans_trace(reponse);
   if (n > 0 && n != g.no_article) {
     boite_message::message("Cette référence est déja enregistré pour une autre fiche !");
     Label7.set_caption("");

@@ -11,6 +11,7 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/journal_records.h"
+#include "till/article_tools/recherche_article.h"
 
 namespace categories {
 
@@ -124,9 +125,6 @@ std::vector<double> chiffre_affaires(const std::vector<std::string>& codes, std:
   const std::string cle_fin = CAISSE::date_aaaammjj(fin);
   recfile::File& journal = CAISSE::fichier_journal();
   recfile::File& articles = gesart::fichier_articles();
-  // The lookups leave their key in the work string; the caller's is kept.
-  const std::string travail = g.texte_travail;
-  const int32_t trouve = g.article_trouve;
   const long m = CAISSE::nombre_lignes_journal();
   for (long j = 1; j <= m && j + 1 <= journal.count(); ++j) {
     if (avance) avance();
@@ -134,7 +132,7 @@ std::vector<double> chiffre_affaires(const std::vector<std::string>& codes, std:
     if (l.type != "L" || txt::trim(l.reference).empty()) continue;
     const std::string cle = CAISSE::date_aaaammjj(l.date);
     if (cle < cle_debut || cle > cle_fin) continue;
-    const int32_t n = GES_ART::cherche_article(l.reference);
+    const int32_t n = recherche_article::cherche_sans_trace(l.reference);
     if (n <= 0 || n + 1 > articles.count()) continue;
     const std::string categorie = lit_sous_champ(enr_article::read(articles, n + 1).zone_infos, infos_article::categorie);
     const std::string code = txt::pad_right(txt::left(categorie, 15), 15);
@@ -144,8 +142,6 @@ std::vector<double> chiffre_affaires(const std::vector<std::string>& codes, std:
         break;
       }
   }
-  g.texte_travail = travail;
-  g.article_trouve = trouve;
   return montants;
 }
 

@@ -21,6 +21,7 @@
 #include "common/keypads/calculatrice.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "platform/ui/pointers.h"
+#include "till/article_tools/recherche_article.h"
 
 namespace {
 
@@ -195,12 +196,7 @@ std::string creartico::cre_nouv_menu() {
                            "ou ne peut pas être écrit !");
     return "";
   }
-  const std::string travail = g.texte_travail;
-  const int32_t trouve = g.article_trouve;
-  const int32_t n = GES_ART::cherche_article(code);
-  g.texte_travail = travail;
-  g.article_trouve = trouve;
-  if (n > 0) {
+  if (recherche_article::cherche_sans_trace(code) > 0) {
     boite_message::message("Reference existante !");
     return "";
   }

@@ -20,6 +20,7 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "platform/ui/pointers.h"
+#include "till/article_tools/recherche_article.h"
 
 namespace {
 
@@ -105,16 +106,6 @@ std::optional<enr_article> article_menufor(int32_t n) {
   recfile::File& f = gesart::fichier_articles();
   if (n < 1 || n + 1 > f.count()) return std::nullopt;
   return enr_article::read(f, n + 1);
-}
-
-// The lookups leave their key in the work string and the found article in g.article_trouve.
-int32_t cherche_menufor(const std::string& code) {
-  const std::string travail = g.texte_travail;
-  const int32_t trouve = g.article_trouve;
-  const int32_t n = GES_ART::cherche_article(code);
-  g.texte_travail = travail;
-  g.article_trouve = trouve;
-  return n;
 }
 
 long enregistrement_place(int section, int i) { return 2 + kBoutonsSectionMenufor * section + i; }
@@ -350,7 +341,7 @@ void menufor::clic_place(int i) {
     if (!f.is_open()) return;
     const std::string reference = txt::trim(enr_article::read(f, record).reference);
     if (reference.empty()) return;
-    const int32_t n = cherche_menufor(reference);
+    const int32_t n = recherche_article::cherche_sans_trace(reference);
     if (n <= 0) return;
     if (const auto a = article_menufor(n)) ajoute_item(item_article(a->designation, a->reference));
     return;
@@ -408,7 +399,7 @@ void menufor::edite_alpha() {
   const std::string reponse = txt::trim(g.msg_texte);
   if (reponse.empty()) return;
   Label4.set_caption(reponse);
-  const int32_t n = cherche_menufor(reponse);
+  const int32_t n = recherche_article::cherche_sans_trace(reponse);
   if (n > 0 && n != forfait_) {
     boite_message::message("Cette référence est déja enregistré pour une autre fiche !");
     Label4.set_caption("");
