@@ -227,15 +227,12 @@ recfile::File& fichier_categories() {
   return categories;
 }
 
-std::string nom_menu(std::string_view reference) {
-  std::string r = txt::trim(reference);
-  for (char& c : r)
-    if (c == '/' || c == '\\') c = '_';
-  return "m_" + r + ".wmo";
-}
+std::string nom_menu(std::string_view reference) { return nom_fichier_reference("m_", reference, ".wmo"); }
 
 bool ouvre_menu() {
+  menu.close();
   const std::string nom = nom_menu(g.fiche_article.reference);
+  if (nom.empty()) return false;
   if (!menu.open(fichier_donnees(nom), enr_article::size)) return false;
   g.fiche_menu = enr_article::read(menu, 1);
   if (txt::starts_with(g.fiche_menu.reference, "#INIT#")) return true;

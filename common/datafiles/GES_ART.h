@@ -97,10 +97,12 @@ long ajoute_mouvement_billets(std::string_view reference, const enr_mouvement_st
 bool ouvre_categories();
 recfile::File& fichier_categories();
 
-// "m_" + the trimmed reference + ".wmo"; a separator in the reference becomes "_".
+// "m_" + the trimmed reference + ".wmo", through nom_fichier_reference: "" for a reference that
+// cannot name a file of the data folder.
 std::string nom_menu(std::string_view reference);
 // Opens the set-menu file of the article in g.fiche_article and reads record 1 into
-// g.fiche_menu; a new file gets its "#INIT#" header and 120 blank menu lines.
+// g.fiche_menu; a new file gets its "#INIT#" header and 120 blank menu lines. False when the
+// reference cannot name the file or the file cannot be opened or written.
 bool ouvre_menu();
 recfile::File& fichier_menu();
 

@@ -83,6 +83,19 @@ enr_memo_long lit_composition(int32_t n) {
   return enr_memo_long::decode(compositions.read(n));
 }
 
+bool ecrit_composition(int32_t n, const enr_memo_long& memo) {
+  if (!compositions.is_open() && !ouvre_compositions()) return false;
+  return n > 1 && compositions.write(n, memo.encode());
+}
+
+int32_t nouvelle_composition(std::string_view reference) {
+  if (!compositions.is_open() && !ouvre_compositions()) return -1;
+  enr_memo_long c;
+  c.cle = std::string(reference);
+  const long k = compositions.append_counted(2024, c.encode());
+  return k > 0 ? static_cast<int32_t>(k) : -1;
+}
+
 bool ouvre_notes_articles() {
   notes_articles.close();
   if (!notes_articles.open(recfile::resolve(fichier_donnees(nom_notes_articles)), enr_memo_long::size))

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/base/recfile.h"
 #include "common/datafiles/datafile_records.h"
@@ -44,6 +45,12 @@ recfile::File& fichier_messages_clients();
 bool ouvre_compositions();
 // Record n of the compositions file (opened first when needed); a blank record past the end.
 enr_memo_long lit_composition(int32_t n);
+// Writes record n (above 1) of the compositions file, opened first when needed.
+bool ecrit_composition(int32_t n, const enr_memo_long& memo);
+// Hands out the next composition number k under the file's lock: the count of record 1 raised,
+// record k + 1 written with `reference` as its key, a blank text and both numbers 0. -1 when the
+// file cannot be opened, locked or written.
+int32_t nouvelle_composition(std::string_view reference);
 
 void ferme_fichiers();
 

@@ -172,6 +172,8 @@ constexpr Image kImages[] = {
     {83, "devices/printer"},  // the receipt printer, and the hub's tickets tile
     {129, "devices/input-keyboard"},    {130, "actions/wallet-open"},      {131, "actions/configure"},
     {138, "actions/document-print-preview"},
+    // The composed-code chooser: a composed article (the sum of its lines), a package (sections).
+    {90, "actions/format-list-ordered"},  {91, "actions/view-list-tree"},
     {68, "apps/system-software-install"},  // the printer tool's assisted installation
     {69, "apps/preferences-system"},  // the printer tool's technical installation
     // The article and stock menu: detailed cards, quick card, stock exits, receipts, search.

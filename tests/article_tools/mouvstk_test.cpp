@@ -289,12 +289,12 @@ TEST_F(Mouvstk, TheChoosersOfTheSelections) {
     g.texte_travail = "avant";
     host->respond("ficateg", [choisit](ui::Driver& d) {
       EXPECT_FALSE(d.visible("Text1")) << "no adding in a chooser";
-      if (choisit) static_cast<ui::ListBox&>(d.control("List1")).set_list_index(1);
-      else d.click("Command1", 1);
+      if (choisit) d.click_cell("g1", 1, 0);  // sorted: BOISSONS first
+      else d.click("bt_prog", 0);
     });
     ui::the<ficateg>().show_modal();
-    EXPECT_EQ(g.texte_travail, choisit ? "BOISSONS" : "") << choisit;
-    EXPECT_EQ(g.mode_appel, 0);
+    EXPECT_EQ(g.texte_travail, choisit ? txt::pad_right("BOISSONS", 15) : "") << choisit;
+    EXPECT_EQ(g.mode_appel, 5552);  // left as the caller set it
   }
 
   ASSERT_TRUE(GES_CLI::ouvre_fournisseurs());

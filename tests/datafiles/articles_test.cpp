@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -297,10 +298,13 @@ TEST_F(ArticlesTest, SetMenuFiles) {
   EXPECT_EQ(record("m_MENU1.wmo", 256, 3).substr(0, 4), "PLAT");
   EXPECT_EQ(record("m_MENU1.wmo", 256, 1).substr(0, 6), "#INIT#");
 
-  // A reference never leads the file out of the data folder.
-  g.fiche_article.reference = "../x";
-  ASSERT_TRUE(GES_ART::ouvre_menu());
-  EXPECT_EQ(taille("m_.._x.wmo"), 121 * 256);
+  // A reference that cannot name a file of the data folder opens nothing and creates nothing.
+  for (const char* r : {"../x", "A/B", "  "}) {
+    g.fiche_article.reference = r;
+    EXPECT_FALSE(GES_ART::ouvre_menu()) << r;
+    EXPECT_FALSE(GES_ART::fichier_menu().is_open()) << r;
+  }
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(fichier("m_MENU1.wmo")).parent_path().parent_path() / "x.wmo"));
 }
 
 TEST_F(ArticlesTest, DateKey) {

@@ -156,6 +156,8 @@
 #include "till/vouchers/crecado.h"
 #include "till/vouchers/edibons.h"
 #include "till/article_tools/sortis.h"
+#include "till/article_catalogue/artico.h"
+#include "till/article_catalogue/creartico.h"
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_file/Form5.h"
 #include "till/article_file/Form6.h"
@@ -688,6 +690,12 @@ TEST_F(Ecrans, config1) {
 }
 TEST_F(Ecrans, form95) { EXPECT_ECRAN("form95", ui::the<form95>(), [] { ui::the<form95>().show_modal(); }); }
 TEST_F(Ecrans, menufor) { EXPECT_ECRAN("menufor", ui::the<menufor>(), [] { ui::the<menufor>().show_modal(); }); }
+TEST_F(Ecrans, menufor_parametrage) {
+  EXPECT_ECRAN("menufor_parametrage", ui::the<menufor>(), [] {
+    g.mode_appel = menufor::mode_parametrage;
+    ui::the<menufor>().show_modal();
+  });
+}
 TEST_F(Ecrans, sortis) { EXPECT_ECRAN("sortis", ui::the<sortis>(), [] { ui::the<sortis>().show_modal(); }); }
 TEST_F(Ecrans, Form5) { EXPECT_ECRAN("Form5", ui::the<Form5>(), [] { ui::the<Form5>().show_modal(); }); }
 TEST_F(Ecrans, Form6) { EXPECT_ECRAN("Form6", ui::the<Form6>(), [] { ui::the<Form6>().show_modal(); }); }
@@ -716,6 +724,20 @@ TEST_F(Ecrans, panneaux) {
 TEST_F(Ecrans, reindex) { EXPECT_ECRAN("reindex", ui::the<reindex>(), [] { ui::the<reindex>().show_modal(); }); }
 TEST_F(Ecrans, verif_i) { EXPECT_ECRAN("verif_i", ui::the<verif_i>(), [] { ui::the<verif_i>().show_modal(); }); }
 TEST_F(Ecrans, ficateg) { EXPECT_ECRAN("ficateg", ui::the<ficateg>(), [] { ui::the<ficateg>().show_modal(); }); }
+TEST_F(Ecrans, ficateg_choix) {
+  EXPECT_ECRAN("ficateg_choix", ui::the<ficateg>(), [] {
+    g.mode_appel = ficateg::mode_choix;
+    ui::the<ficateg>().show_modal();
+  });
+}
+TEST_F(Ecrans, ficateg_analyse) {
+  EXPECT_ECRAN("ficateg_analyse", ui::the<ficateg>(), [] {
+    g.mode_appel = ficateg::mode_analyse;
+    ui::the<ficateg>().show_modal();
+  });
+}
+TEST_F(Ecrans, artico) { EXPECT_ECRAN("artico", ui::the<artico>(), [] { ui::the<artico>().show_modal(); }); }
+TEST_F(Ecrans, creartico) { EXPECT_ECRAN("creartico", ui::the<creartico>(), [] { ui::the<creartico>().show_modal(); }); }
 TEST_F(Ecrans, change_typ) { EXPECT_ECRAN("change_typ", ui::the<change_typ>(), [] { ui::the<change_typ>().show_modal(); }); }
 TEST_F(Ecrans, lisar2) { EXPECT_ECRAN("lisar2", ui::the<lisar2>(), [] { ui::the<lisar2>().show_modal(); }); }
 TEST_F(Ecrans, edicbchoix) {

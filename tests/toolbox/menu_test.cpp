@@ -92,6 +92,8 @@ TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
       {"Exportation des ecritures de test avant purge", GroupeMenu::maintenance},
       {"Archives des Dossiers", GroupeMenu::maintenance},
       {"Génération automatique d'articles standards", GroupeMenu::articles_stock},
+      {"Fichier des catégories", GroupeMenu::articles_stock},
+      {"Catégories sur période", GroupeMenu::articles_stock},
       {"Menu expert", GroupeMenu::maintenance},
       {"Configuration des Monnaies et des taux de TVA", GroupeMenu::configuration},
       {"Configuration Générale", GroupeMenu::configuration},
@@ -100,6 +102,7 @@ TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
       {"Parametrage Assisté", GroupeMenu::configuration},
   };
   for (const auto& e : menu_outils::entrees(0, "#N#004")) CAISSE::enregistre_ecran(e.ecran, nullptr);
+  CAISSE::enregistre_ecran("creartico", nullptr);
   CAIS_INI::ecrit_parametre(2362, "#N#004");
   ouvre_outils();
   for (const Cas& c : attendues) {
@@ -114,6 +117,12 @@ TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
   EXPECT_TRUE(outils.bt_prog[9].visible());
   EXPECT_EQ(outils.li_prog[9].caption(), "Compos");
   EXPECT_EQ(outils.bt_prog[9].tooltip(), "Bientôt disponible");
+  // With its chooser the composed codes' button works.
+  enregistre("creartico");
+  ouvre_outils();
+  EXPECT_TRUE(outils.bt_prog[9].enabled());
+  EXPECT_EQ(outils.bt_prog[9].tooltip(), "");
+  CAISSE::enregistre_ecran("creartico", nullptr);
 
   // A client post has no file check; no business style, no standard articles.
   CAIS_INI::ecrit_parametre(2362, "");

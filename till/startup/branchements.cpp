@@ -51,6 +51,8 @@
 #include "common/users/codes.h"
 #include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
+#include "till/article_catalogue/artico.h"
+#include "till/article_catalogue/creartico.h"
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_catalogue/edicb.h"
 #include "till/article_catalogue/ins_logo.h"
@@ -515,6 +517,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("verif_i", [] { ui::the<verif_i>().show_modal(); });
   // The article card's neighbours: categories, card type, article grid, stock movements.
   CAISSE::enregistre_ecran("ficateg", [] { ui::the<ficateg>().show_modal(); });
+  // The toolbox's composed codes: the chooser, then the composed-article editor.
+  CAISSE::enregistre_ecran("creartico", [] { ui::the<creartico>().show_modal(); });
+  CAISSE::enregistre_ecran("artico", [] { ui::the<artico>().show_modal(); });
   CAISSE::enregistre_ecran("change_typ", [] { ui::the<change_typ>().show_modal(); });
   CAISSE::enregistre_ecran("ch_arti", [] { ui::the<ch_arti>().show_modal(); });
   // The article picker (sales screen, article card, stock exits) and the family chooser.

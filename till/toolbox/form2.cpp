@@ -144,9 +144,8 @@ void form2::load() {
     if ((b == kRetour && jour_clos) || (b == kQuitter && !jour_clos)) continue;
     etapes::etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   }
-  // The composed codes are not built yet: their button waits like the menu's entries.
   for (const auto& [i, pret] : {std::pair{2, CAISSE::ecran_enregistre("ges_touc")},
-                                {3, CAISSE::ecran_enregistre("reindex")}, {9, false}}) {
+                                {3, CAISSE::ecran_enregistre("reindex")}, {9, CAISSE::ecran_enregistre("creartico")}}) {
     for (ui::Control* c : {static_cast<ui::Control*>(&bt_prog[i]), static_cast<ui::Control*>(&li_prog[i])}) {
       c->set_enabled(pret);
       c->set_tooltip(pret ? "" : bientot);
@@ -388,7 +387,7 @@ void form2::bouton(int i) {
       montre("reindex");
       break;
     case 9:
-      message(indisponible);
+      saisie_code_compose();
       break;
     default:
       break;

@@ -9,6 +9,7 @@
 // (g.jour_cloture -1) it offers leaving the program instead.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,15 @@ class form2 : public ui::Form {
   void imports_exports(const std::string& ecran);
   void exporte_ventes_periode();
   void quitte_outils();
+  // The composed-code entry of button 9: the code chosen in "creartico" opens its package in
+  // "menufor" (set-up) or its composed article in "artico", created first when the code is new.
+  void saisie_code_compose();
+  // Creates the composed article `code` (designation "(article composé)", family "XX", a new
+  // composition number) and the package `code` ("(Menu composé) N°" + its number, "#MENU#" at
+  // character 220 of its companion), each as GES_ART::cree_article does under the article
+  // file's lock; the article number, or -1 (told) when a file cannot be written.
+  static int32_t cre_nouv_comp(const std::string& code);
+  static int32_t cre_nouv_comp_menu(const std::string& code);
 
  protected:
   void load() override;

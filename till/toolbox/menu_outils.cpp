@@ -33,6 +33,8 @@ const std::vector<Entree>& fixes() {
       {"Imports / Exports", G::articles_stock, "imporexpor", O::imports_exports},
       {"Commandes Fournisseurs", G::articles_stock, "comfou", O::mode_appel, 0},
       {"Redevances et Commisions", G::articles_stock, "comfou", O::mode_appel, 5656},
+      {"Fichier des catégories", G::articles_stock, "ficateg", O::mode_appel, 0},
+      {"Catégories sur période", G::articles_stock, "ficateg", O::mode_appel, 9998},
       {"Génération automatique d'articles standards", G::articles_stock, "saiassist"},
       {"Zones de détail", G::articles_stock, "styyl", O::styles, 0},
       {"Détail complément Articles", G::articles_stock, "styyl", O::styles, 0},

@@ -41,6 +41,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/pointers.h"
 #include "platform/ui/utf8.h"
 
 namespace ui {
@@ -843,6 +844,8 @@ struct QtHost::Impl : QObject {
     w->setFont(font_for(f.font()));
     if (f.mouse_pointer() == vbHourglass) w->setCursor(Qt::WaitCursor);
     else if (f.mouse_pointer() == vbUpArrow) w->setCursor(Qt::UpArrowCursor);
+    else if (f.mouse_pointer() == vbArrowQuestion) w->setCursor(Qt::WhatsThisCursor);
+    else if (f.mouse_pointer() == vbSizePointer) w->setCursor(Qt::SizeAllCursor);
     else w->unsetCursor();
     place_window(f, w);
 
