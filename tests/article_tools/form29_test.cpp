@@ -13,7 +13,7 @@
 
 namespace {
 
-class ListeArticles : public EchangeTest {
+class GrilleForm29 : public EchangeTest {
  protected:
   std::vector<std::string> choix;  // chooser answers, in order, for "ficateg" and "crirap"
   void SetUp() override {
@@ -66,7 +66,7 @@ class ListeArticles : public EchangeTest {
   }
 };
 
-TEST_F(ListeArticles, RowsTotalsAndLastSelection) {
+TEST_F(GrilleForm29, RowsTotalsAndLastSelection) {
   for (int i = 0; i < 46; ++i) article("R" + txt::zeros(i, 2), "Article " + txt::zeros(i, 2), 2, 1);
   g.nom_edition = "Stock";
   g.nb_colonnes = 3;
@@ -90,7 +90,7 @@ TEST_F(ListeArticles, RowsTotalsAndLastSelection) {
   ouvre([](form29& f, ui::Driver&) { EXPECT_EQ(f.g1.rows(), 50) << "47 articles"; });
 }
 
-TEST_F(ListeArticles, ModesOfOpening) {
+TEST_F(GrilleForm29, ModesOfOpening) {
   article("EAU", "Eau", 1.5);
   ouvre([](form29& f, ui::Driver& d) {
     EXPECT_EQ(f.caption(), "Alerte de Stock");
@@ -127,7 +127,7 @@ TEST_F(ListeArticles, ModesOfOpening) {
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(ListeArticles, FontSizeParameterAndEditionStore) {
+TEST_F(GrilleForm29, FontSizeParameterAndEditionStore) {
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(1956, "5"));
   ouvre([](form29& f, ui::Driver&) {
     EXPECT_EQ(CAIS_INI::lit_parametre(1956).substr(0, 4), "#I#2");
@@ -139,7 +139,7 @@ TEST_F(ListeArticles, FontSizeParameterAndEditionStore) {
   EXPECT_EQ(txt::left(bbignote::lit_edition(11).texte, 19), "#I#Edition de stock");
 }
 
-TEST_F(ListeArticles, SearchFiltersAndOrders) {
+TEST_F(GrilleForm29, SearchFiltersAndOrders) {
   article("EAU", "Eau plate", 1.5);
   const int32_t jus = article("JUS", "jus d'orange", 2);
   ASSERT_TRUE(GES_ART::enregistre_article(jus, [](enr_article& a, enr_article_ext&) {
@@ -178,7 +178,7 @@ TEST_F(ListeArticles, SearchFiltersAndOrders) {
   EXPECT_EQ(g.colonnes_impression[grille_articles::filtre_categorie], "");
 }
 
-TEST_F(ListeArticles, CellEditing) {
+TEST_F(GrilleForm29, CellEditing) {
   const int32_t n = article("EAU", "Eau", 1.5);
   g.nom_edition = "Essai";
   const std::vector<int> codes = {1, 7, 14, 9, 39, 32, 4};
@@ -226,7 +226,7 @@ TEST_F(ListeArticles, CellEditing) {
   EXPECT_EQ(montres.back(), "crirap|1:B|0");
 }
 
-TEST_F(ListeArticles, BulkPriceChange) {
+TEST_F(GrilleForm29, BulkPriceChange) {
   const int32_t a = article("EAU", "Eau", 12.85);
   const int32_t b = article("JUS", "Jus", 12);
   ASSERT_GT(prix_special(a, "NUIT", 20), 0);
@@ -282,7 +282,7 @@ TEST_F(ListeArticles, BulkPriceChange) {
   EXPECT_EQ(messages, (std::vector<std::string>{"Pas de zone prix de vente trouvée dans le tableau, changez de tableau !"}));
 }
 
-TEST_F(ListeArticles, ALoopingChainIsToldAndTheWalkEnds) {
+TEST_F(GrilleForm29, ALoopingChainIsToldAndTheWalkEnds) {
   const int32_t a = article("EAU", "Eau", 10);
   ASSERT_GT(prix_special(a, "NUIT", 20), 0);
   const int32_t tete = lit_article(a).premier_tarif;
