@@ -138,7 +138,8 @@ constexpr Icone kIcones[] = {
 // Pictures of the resource window by control name: arrows, close box, magnifier (48 pixels).
 constexpr ImageRessource kRessources[] = {
     {"fll(0)", "actions/go-down"},    {"fll(1)", "actions/go-up"},
-    {"fll(2)", "actions/go-previous"}, {"fll(3)", "actions/go-next"},       {"gflg", "actions/go-previous"},
+    {"fll(2)", "actions/go-previous"}, {"fll(3)", "actions/go-next"},
+    {"bt_ok(0)", "actions/dialog-cancel"}, {"bt_ok(1)", "actions/dialog-ok-apply"},       {"gflg", "actions/go-previous"},
     {"gfld", "actions/go-next"},      {"Image3", "actions/window-close"}, {"loupe", "actions/edit-find"},
     {"Image12", "actions/go-jump"},   {"Image1(2)", "apps/system-software-install"},
     {"bt_aide", "actions/help-contents"},     {"imgdate", "actions/view-calendar-month"},

@@ -110,6 +110,7 @@ std::vector<ControlDef> table() {
   for (int i : {0, 1, 2, 3, 4, 5, 9}) t.push_back({"lisbar", i, Kind::image, 0, 0, 4500, 300});
   t.push_back({"lisbar", 6, Kind::image, 0, 0, 300, 300});
   for (int i = 0; i < 4; ++i) t.push_back({"fll", i, Kind::image, 0, 0, 720, 720});
+  for (int i = 0; i < 2; ++i) t.push_back({"bt_ok", i, Kind::image, 0, 0, 360, 360});
   for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
   for (int i = 0; i < 8; ++i) t.push_back({"ccbm", i, Kind::image, 0, 0, 180, 180});
   t.push_back({"btc", 71, Kind::image, 0, 0, 1095, 1095});
@@ -156,6 +157,8 @@ void icc::load() {
   fll[1].set_picture(images::image_ressource("fll(1)"));
   fll[2].set_picture(images::image_ressource("fll(2)"));
   fll[3].set_picture(images::image_ressource("fll(3)"));
+  bt_ok[0].set_picture(images::image_ressource("bt_ok(0)"));
+  bt_ok[1].set_picture(images::image_ressource("bt_ok(1)"));
   for (int k = 0; k < 8; ++k) {
     ccb[k].set_picture(images::piece_cadre(false, k));
     ccbm[k].set_picture(images::piece_cadre(true, k));

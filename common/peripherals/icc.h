@@ -47,6 +47,8 @@ class icc : public ui::Form {
   ui::Image aide{*this, "aide"};
   ui::ControlArray<ui::Image> lisbar{*this, "lisbar"};
   ui::ControlArray<ui::Image> fll{*this, "fll"};
+  // A message's state: 0 already delivered, 1 ready to be shown.
+  ui::ControlArray<ui::Image> bt_ok{*this, "bt_ok"};
   ui::ControlArray<ui::Image> ccb{*this, "ccb"};
   ui::ControlArray<ui::Image> ccbm{*this, "ccbm"};
   ui::ControlArray<ui::Image> btc{*this, "btc"};

@@ -34,8 +34,10 @@ struct ServicesDemarrage {
   // The customer second screen: gesaff.place_second_ecran, affig placed right of the primary
   // screen with the currency label, the promotions loaded and the first one shown.
   std::function<void()> prepare_second_ecran;
-  // Module11.envoie_sms_anniversaires.
-  std::function<void()> envoie_sms_anniversaires;
+  // Module11.envoie_sms_anniversaires: true when the day's birthday messages are done (queued,
+  // or none due), false when they were due and none could be queued (the day is not stamped, so
+  // a later start sends them).
+  std::function<bool()> envoie_sms_anniversaires;
   // Module7.charge_offres_fidelite.
   std::function<void()> charge_offres_fidelite;
 };

@@ -237,3 +237,40 @@ TEST_F(Demarrage, ACommaLocaleNeitherWarnsNorRestarts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The daily job of the birthday messages: run once a day while switched on, the day stamped
+// only when the job says it is done.
+TEST_F(Demarrage, TheBirthdayMessagesRunOnceADayAndAFailedDayIsNotStamped) {
+  int appels = 0;
+  bool fait = true;
+  ASSERT_TRUE(demarre());
+  demarrage::services().envoie_sms_anniversaires = [&] {
+    ++appels;
+    return fait;
+  };
+  struct Cas {
+    std::string avant;
+    bool fait;
+    int appels;
+    std::string apres;
+  };
+  const Cas cas[] = {
+      {"0", true, 0, "0"},                                  // switched off: nothing, no stamp
+      {"1        20240304", true, 1, "1        20240305"},  // yesterday: runs, stamped
+      {"1        20240305", true, 0, "1        20240305"},  // already today: nothing
+      {"1        20240306", true, 0, "1        20240306"},  // a clock set back: nothing
+      {"1        20240304", false, 1, "1        20240304"},  // nothing could be queued: not stamped
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(CAIS_INI::ecrit_parametre(1970, c.avant));
+    appels = 0;
+    fait = c.fait;
+    ASSERT_TRUE(demarre());
+    EXPECT_EQ(appels, c.appels) << c.avant;
+    EXPECT_EQ(param(1970), p20(c.apres)) << c.avant;
+  }
+}
+
+}  // namespace

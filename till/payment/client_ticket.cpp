@@ -90,6 +90,7 @@ void message_client_ticket() {
       n >= 2 && n <= messages.count() && txt::mid(enr_memo_long::read(messages, n).texte, 31, 1) == "1";
   if (a_montrer && ressources().provi.caption() != "OK") {
     g.mode_appel = 0;
+    g.nb_clients = g.rang_client_ticket;
     CAISSE::montre_ecran_enregistre("minimess");
   }
   ressources().provi.set_caption("");

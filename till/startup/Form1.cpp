@@ -375,7 +375,11 @@ bool travail_du_jour() {  // 26
   const std::string aujourdhui = dates::key(dates::now().date);
   std::string v = lit(1970);
   if (txt::left(v, 1) != "1" || !(aujourdhui > txt::trim(txt::mid(v, 10, 10)))) return true;
-  garde([] { appelle(demarrage::services().envoie_sms_anniversaires); });
+  bool fait = true;
+  garde([&fait] {
+    if (demarrage::services().envoie_sms_anniversaires) fait = demarrage::services().envoie_sms_anniversaires();
+  });
+  if (!fait) return true;
   CAIS_INI::ouvre_parametres();
   ecrit(1970, remplace(lit(1970), 10, aujourdhui));
   return true;

@@ -106,6 +106,7 @@
 #include "till/sale_entry/clav_num.h"
 #include "till/services/etabon.h"
 #include "till/services/etaprese.h"
+#include "till/services/Module11.h"
 #include "till/services/prestati.h"
 #include "till/sales_companions/ch_numtab.h"
 #include "common/datafiles/bbignote.h"
@@ -361,6 +362,7 @@ void branche_services() {
   formcais1::voisins().lit_cli = [] { ui::the<lit_cli>().show_modal(); };
   // The ticket's customer: pick, attach, detach and the global discount label.
   demarrage::services().charge_offres_fidelite = Module7::charge_offres_fidelite;
+  demarrage::services().envoie_sms_anniversaires = Module11::envoie_sms_anniversaires;
   // The points and gifts window: from the sales screen for the ticket's customer, and by name
   // for the customer card (which sets g.mode_appel and the customer itself).
   CAISSE::enregistre_ecran("ptscado", [] { ui::the<ptscado>().show_modal(); });
