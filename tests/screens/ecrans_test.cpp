@@ -851,7 +851,15 @@ TEST_F(Ecrans, edicb) {
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
 TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }
 TEST_F(Ecrans, cclipres) { EXPECT_ECRAN("cclipres", ui::the<cclipres>(), [] { ui::the<cclipres>().show_modal(); }); }
-TEST_F(Ecrans, minimess) { EXPECT_ECRAN("minimess", ui::the<minimess>(), [] { ui::the<minimess>().show_modal(); }); }
+TEST_F(Ecrans, minimess) {
+  EXPECT_ECRAN("minimess", ui::the<minimess>(), [] { ui::the<minimess>().show_modal(); });
+  // From the customer card: "Créer", the repeat box, the bin and the message's state.
+  EXPECT_ECRAN("minimess_carte", ui::the<minimess>(), [] {
+    g.mode_appel = 1;
+    ui::the<minimess>().show_modal();
+    g.mode_appel = 0;
+  });
+}
 TEST_F(Ecrans, fienfant) {
   g.nb_clients = 1;
   EXPECT_ECRAN("fienfant", ui::the<fienfant>(), [] { ui::the<fienfant>().show_modal(); });
