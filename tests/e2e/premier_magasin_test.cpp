@@ -310,8 +310,14 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
   ASSERT_NO_FATAL_FAILURE(vend_sardines("5.00"));
   ASSERT_NO_FATAL_FAILURE(touche_vente("F4"));
   ASSERT_NO_FATAL_FAILURE(attend_ecran("multi_regl"));
-  ASSERT_NO_FATAL_FAILURE(clique("multi_regl", "Text1(0)"));
-  ASSERT_TRUE(x.tape("2"));
+  // The card's field takes exactly "2": under load the click may land after the field was filled
+  // or selected, so its whole text is replaced and checked, once more if need be.
+  for (int essai = 0; essai < 3 && texte("multi_regl", "Text1(0)") != "2"; ++essai) {
+    ASSERT_NO_FATAL_FAILURE(clique("multi_regl", "Text1(0)"));
+    ASSERT_TRUE(x.touche("ctrl+a BackSpace"));
+    ASSERT_TRUE(x.tape("2"));
+    e2e::attend_que([&] { return texte("multi_regl", "Text1(0)") == "2"; }, std::chrono::seconds(4));
+  }
   attend_texte("multi_regl", "reste_du", "3.00");
   ASSERT_NO_FATAL_FAILURE(clique("multi_regl", "Text1(2)"));
   ASSERT_NO_FATAL_FAILURE(clique_libelle("multi_regl", "Solde"));
