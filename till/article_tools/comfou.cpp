@@ -445,7 +445,7 @@ void comfou::exporte_commande() {
   ui::the<Form7>().show_modal();
   const std::string chemin = txt::trim(g.msg_texte);
   if (chemin.empty()) return;
-  const cf::FormatExport format = cf::format_export(g.format_export_ref);
+  const cf::FormatExport format = format_export::lit(g.format_export_ref);
   const cf::ZonesExport zones{Check2.value() == ui::vbChecked, Check3.value() == ui::vbChecked};
   std::vector<cf::Cellules> lignes;
   for (int r = 1; r < g1.rows() && !txt::trim(g1.text_matrix(r, 0)).empty(); ++r) {

@@ -57,13 +57,7 @@ std::string six_deux(double v) {
   return s;
 }
 
-// One zone: quote, text, quote, separator. A quote inside a quoted value is doubled; without
-// quotes a separator inside a value would split it, so it becomes a blank.
-std::string zone(const FormatExport& f, std::string v) {
-  if (f.guillemet.empty()) v = txt::replace(v, f.separateur, " ");
-  else v = txt::replace(v, f.guillemet, f.guillemet + f.guillemet);
-  return f.guillemet + v + f.guillemet + f.separateur;
-}
+std::string zone(const FormatExport& f, const std::string& v) { return format_export::champ(f, v); }
 
 }  // namespace
 
@@ -219,15 +213,6 @@ std::string texte_total(const std::vector<std::string>& colonne) {
   double s = 0;
   for (const std::string& v : colonne) s += txt::val(v);
   return montant(s) + " ";
-}
-
-FormatExport format_export(const std::string& options) {
-  FormatExport f;
-  const std::string s = txt::mid(options, 4, 1);
-  if (!s.empty()) f.separateur = s;
-  f.guillemet = txt::trim(txt::mid(options, 5, 1));
-  f.titres = txt::mid(options, 6, 1) == "1";
-  return f;
 }
 
 std::string ligne_titres(const FormatExport& f, ZonesExport z) {

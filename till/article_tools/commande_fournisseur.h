@@ -3,6 +3,8 @@
 // summed per reference, the grid cells of a row, the export lines and the printed sheet.
 #pragma once
 
+#include "common/dialogs/format_export.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -88,14 +90,8 @@ Cellules ligne_redevance(const enr_article& a, const enr_article_ext& e, double 
 // The sum of a column's values in the amount format followed by one blank.
 std::string texte_total(const std::vector<std::string>& colonne);
 
-// The export layout handed back by the file chooser: separator (4th character), quote (5th,
-// trimmed), title line ("1" in 6th).
-struct FormatExport {
-  std::string separateur = "\t";
-  std::string guillemet;
-  bool titres = false;
-};
-FormatExport format_export(const std::string& options);
+// The export layout handed back by the file chooser.
+using FormatExport = format_export::Format;
 struct ZonesExport {
   bool mini_dispo = true;
   bool prix_total = true;

@@ -198,13 +198,6 @@ const std::vector<ControlDef>& table_evenemm() {
   return t;
 }
 
-// The text typed at an entry question; nothing when it was cancelled.
-std::optional<std::string> demande_evenemm(const std::string& question, const std::string& valeur, int mode = 129) {
-  message(question + "|" + valeur, mode);
-  if (g.msg_reponse != 6) return std::nullopt;
-  return g.msg_texte;
-}
-
 // A day picked on the date chooser, "" when cancelled.
 std::string choisit_date_evenemm(const std::string& proposee) {
   g.texte_travail.clear();
@@ -231,6 +224,12 @@ std::string mois_courant_evenemm() {
 }
 
 }  // namespace
+
+std::optional<std::string> evenemm::demande(const std::string& question, const std::string& valeur, int mode) {
+  message(question + "|" + valeur, mode);
+  if (g.msg_reponse != 6) return std::nullopt;
+  return g.msg_texte;
+}
 
 evenemm::evenemm() : ui::Form("evenemm") {
   set_caption("Gestion des événements");
@@ -544,7 +543,7 @@ void evenemm::recalcul_dispo() {
 void evenemm::edite_niveau(int ligne, int colonne) {
   if (ligne < 1 || ligne > ev::nombre_niveaux_maxi || txt::trim(g1.text_matrix(ligne, 0)).empty()) return;
   if (colonne == 1) {
-    const auto reponse = demande_evenemm("Entrez le nb de places disponibles pour le niveau ?",
+    const auto reponse = demande("Entrez le nb de places disponibles pour le niveau ?",
                                          g1.text_matrix(ligne, 1), 10129);
     if (!reponse) return;
     const double n = txt::nombre_saisi(*reponse).value_or(0);
@@ -555,7 +554,7 @@ void evenemm::edite_niveau(int ligne, int colonne) {
     g1.set_text_matrix(ligne, 1, nombre_evenemm(n < 1 ? 0 : static_cast<long>(n)));
     recalcul_dispo();
   } else if (colonne == 4) {
-    const auto reponse = demande_evenemm(
+    const auto reponse = demande(
         "Saisissez l'explication concernant ce niveau (Options, catégories,...) max 50 caractères ?",
         g1.text_matrix(ligne, 4));
     if (reponse) g1.set_text_matrix(ligne, 4, *reponse);
@@ -563,7 +562,7 @@ void evenemm::edite_niveau(int ligne, int colonne) {
 }
 
 void evenemm::modifie_niveaux() {
-  const auto reponse = demande_evenemm(
+  const auto reponse = demande(
       "Entrez le nb de niveaux, maximum 12 (Attention vous ne pouvez pas diminuer le nb de niveaux une fois créés) ?",
       std::to_string(nb_niveaux), 10129);
   if (!reponse || txt::trim(*reponse).empty()) return;
@@ -637,7 +636,7 @@ void evenemm::creer_resa_frame() { ferme_even(); }
 void evenemm::demande_nom() { edite_texte(Label8, "Entrez le nom complet de l'évènement ?"); }
 
 void evenemm::edite_texte(ui::Label& zone, const std::string& question) {
-  const auto reponse = demande_evenemm(question, txt::trim(zone.caption()));
+  const auto reponse = demande(question, txt::trim(zone.caption()));
   if (reponse && !txt::trim(*reponse).empty()) zone.set_caption(txt::trim(*reponse));
 }
 

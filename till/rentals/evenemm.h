@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,8 @@ class evenemm : public ui::Form {
   void edite_liste(const std::string& titre, int liste);
   void montre_icones();
   void affiche_icone();
+  // The answer typed at an entry question (129 text, 10129 number); nothing when cancelled.
+  static std::optional<std::string> demande(const std::string& question, const std::string& valeur, int mode = 129);
   void prepare_grilles_resa();
   void prepare_calendrier();
   void quitte();

@@ -30,12 +30,6 @@ constexpr int kLargeursResa[] = {0, 2500, 900, 720, 720, 720};
 constexpr int cSexeResa = 9, cGroupeResa = 10, cNumeroResa = 11;
 constexpr int kCoinResa = 0;  // grid alignment: left, top
 
-std::optional<std::string> demande_resa_texte(const std::string& question, const std::string& valeur) {
-  message(question + "|" + valeur, 129);
-  if (g.msg_reponse != 6) return std::nullopt;
-  return g.msg_texte;
-}
-
 std::string lettre_niveau(int32_t niveau) { return std::string(1, static_cast<char>(65 + std::clamp(niveau, 0, 25))); }
 
 // The name field of a companion of `nom`.
@@ -215,7 +209,7 @@ void evenemm::affiche_resa() {
 }
 
 void evenemm::recherche_resa() {
-  const auto reponse = demande_resa_texte("Entrez un critère de recherche dans la zone Nom ?", "");
+  const auto reponse = demande("Entrez un critère de recherche dans la zone Nom ?", "");
   if (!reponse || txt::trim(*reponse).empty()) return;
   critere_recherche = *reponse;
   groupe_filtre = 0;
@@ -241,7 +235,7 @@ void evenemm::clic_resa(int ligne, int colonne) {
   switch (colonne) {
     case 0:
     case 1: {
-      const auto reponse = demande_resa_texte(colonne == 0 ? "Saisissez le nom ?" : "Coordonnées (Telephone ou e-mail) ?",
+      const auto reponse = demande(colonne == 0 ? "Saisissez le nom ?" : "Coordonnées (Telephone ou e-mail) ?",
                                               g3.text_matrix(ligne, colonne));
       if (!reponse) return;
       const std::string valeur = txt::pad_right(txt::trim(*reponse), 50);
@@ -263,7 +257,7 @@ void evenemm::clic_resa(int ligne, int colonne) {
       break;
     }
     case 4: {
-      const auto reponse = demande_resa_texte("Informations particulières ?", txt::trim(txt::mid(t, 101, 200)));
+      const auto reponse = demande("Informations particulières ?", txt::trim(txt::mid(t, 101, 200)));
       if (!reponse) return;
       t = txt::left(t, 100) + txt::pad_right(txt::trim(*reponse), 200) + txt::mid(t, 301);
       if (!ecrit()) return;
@@ -327,7 +321,7 @@ void evenemm::actions_groupe(int ligne, int32_t k) {
     for (int r : lignes)
       if (!efface(static_cast<int32_t>(txt::val(g3.text_matrix(r, cNumeroResa))))) break;
   } else if (choix == "2") {
-    const auto reponse = demande_resa_texte("Entrez le nb de personnes à ajouter a ce groupe ?", "");
+    const auto reponse = demande("Entrez le nb de personnes à ajouter a ce groupe ?", "");
     if (!reponse) return;
     long m = static_cast<long>(txt::val(*reponse));
     if (m < 1) return;

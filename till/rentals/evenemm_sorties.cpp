@@ -9,6 +9,7 @@
 #include "common/base/text.h"
 #include "common/dialogs/Form7.h"
 #include "common/dialogs/editxt.h"
+#include "common/dialogs/format_export.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -29,14 +30,6 @@ constexpr double kBasPageEven = 15000;
 constexpr double kBandeEven = 2180;
 constexpr double kBandeSuiteEven = 1000;
 constexpr double kDroiteEven = 11000;
-
-// One exported field: quote, value, quote, separator. A quote inside a quoted value is doubled;
-// without quotes a separator inside the value becomes a blank, so no field spills into the next.
-std::string champ_even(const std::string& valeur, const std::string& separateur, const std::string& guillemet) {
-  const std::string v = guillemet.empty() ? txt::replace(valeur, separateur, " ")
-                                          : txt::replace(valeur, guillemet, guillemet + guillemet);
-  return guillemet + v + guillemet + separateur;
-}
 
 void ecrit_centre_even(print::Printer& p, double x, double y, const std::string& texte) {
   IMP_LIST::ecrit(p, x - p.text_width(texte) / 2, y, texte);
@@ -153,15 +146,13 @@ void evenemm::exporte_even() {
   ui::the<Form7>().show_modal();
   const std::string chemin = txt::trim(g.msg_texte);
   if (chemin.empty()) return;
-  std::string separateur = txt::mid(g.format_export_ref, 4, 1);
-  if (separateur.empty()) separateur = "\t";
-  const std::string guillemet = txt::trim(txt::mid(g.format_export_ref, 5, 1));
+  const format_export::Format format = format_export::lit(g.format_export_ref);
 
   const EnteteEvenement e = entete_evenement();
   std::string texte;
   auto ligne = [&](const std::vector<std::string>& champs) {
     std::string l;
-    for (const std::string& c : champs) l += champ_even(c, separateur, guillemet);
+    for (const std::string& c : champs) l += format_export::champ(format, c);
     texte += cp1252::encode(l) + "\r\n";
   };
   ligne({e.titre});
