@@ -216,7 +216,13 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
   // The sales screen stands alone, whole on the screen, its display lit on its black face.
   ASSERT_NO_FATAL_FAILURE(attend_ecran("formcais1"));
   EXPECT_TRUE(e2e::attend_que([&] { return fenetres() == std::vector<std::string>{"formcais1"}; })) << contexte();
-  const std::string vues = x.fenetres_visibles();
+  // Under load the X server maps the window and the display paints its figures a little later.
+  std::string vues;
+  e2e::attend_que([&] {
+    vues = x.fenetres_visibles();
+    return vues.rfind("Brelun Caisse", 0) == 0 && std::count(vues.begin(), vues.end(), '\n') == 1 &&
+           afficheur().verts > 100u;
+  });
   EXPECT_EQ(vues.rfind("Brelun Caisse", 0), 0u) << vues;
   EXPECT_EQ(std::count(vues.begin(), vues.end(), '\n'), 1) << vues;
   for (const ElementPlan& e : vue()) {

@@ -36,6 +36,9 @@
 #include "till/services/etabon.h"
 #include "till/services/etaprese.h"
 #include "till/services/prestati.h"
+#include "till/services/smsann.h"
+#include "common/datafiles/selection_clients.h"
+#include "common/datafiles/GES_CLI.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/edit_com.h"
 #include "till/held_tickets/editick.h"
@@ -859,6 +862,24 @@ TEST_F(Ecrans, minimess) {
     ui::the<minimess>().show_modal();
     g.mode_appel = 0;
   });
+}
+TEST_F(Ecrans, smsann) {
+  // The day before's birthdays, then the post's customer selection.
+  EXPECT_ECRAN("smsann", ui::the<smsann>(), [] { ui::the<smsann>().show_modal(); });
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  for (int32_t k = 1; k <= 3; ++k) {
+    enr_fiche f;
+    f.code = txt::zeros(k, 4);
+    f.nom = "CLIENT " + std::to_string(k);
+    f.telephone = "061122334" + std::to_string(k);
+    ASSERT_TRUE(f.write(GES_CLI::fichier_clients(), k + 1));
+  }
+  enr_fiche tete = enr_fiche::read(GES_CLI::fichier_clients(), 1);
+  tete.nb_fiches = 3;
+  ASSERT_TRUE(tete.write(GES_CLI::fichier_clients(), 1));
+  ASSERT_TRUE(selection_clients::ecrit_numeros({1, 2, 3}));
+  EXPECT_ECRAN("smsann_selection", ui::the<smsann>(), [] { ui::the<smsann>().show_modal(); });
+  std::filesystem::remove(selection_clients::chemin());
 }
 TEST_F(Ecrans, fienfant) {
   g.nb_clients = 1;

@@ -108,6 +108,7 @@
 #include "till/services/etaprese.h"
 #include "till/services/Module11.h"
 #include "till/services/prestati.h"
+#include "till/services/smsann.h"
 #include "till/sales_companions/ch_numtab.h"
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/init_00.h"
@@ -292,6 +293,7 @@ void branche_services() {
   CAISSE::enregistre_ecran("prestati", [] { ui::the<prestati>().show_modal(); });
   CAISSE::enregistre_ecran("etaprese", [] { ui::the<etaprese>().show_modal(); });
   CAISSE::enregistre_ecran("etabon", [] { ui::the<etabon>().show_modal(); });
+  CAISSE::enregistre_ecran("smsann", [] { ui::the<smsann>().show_modal(); });
   // The split of a recorded ticket: g.titre_dialogue = date + ":" + number.
   CAISSE::enregistre_ecran("sepatic", [] { ui::the<sepatic>().show_modal(); });
   // The graphic voucher designer, opened by a kind's settings with its hand-over.
