@@ -508,12 +508,14 @@ TEST_F(RemiseChequesImpression, TheSlipPrintsTwiceWithItsTickedRows) {
   EXPECT_EQ(messages[messages.size() - 1], "Confirmez l'impression du bordereau ?");
   EXPECT_EQ(choisies, (std::vector<std::string>{print::kPdfPrinter, "Factures"}));
 
-  const std::vector<const print::Drawn*> titres = textes("Remise de chèque N° 12  du  05-03-2024");
+  // The title in its band on each copy's first page, and in the page header of each next page.
+  std::vector<const print::Drawn*> titres = textes("Remise de chèque N° 12  du  05-03-2024");
+  ASSERT_EQ(titres.size(), 4u);
+  std::erase_if(titres, [](const print::Drawn* t) { return t->y1 != 350; });
   ASSERT_EQ(titres.size(), 2u);
-  for (const print::Drawn* t : titres) {
-    EXPECT_EQ(t->y1, 350);
-    EXPECT_NEAR((t->x1 + t->x2) / 2, 8250, 1);
-  }
+  for (const print::Drawn* t : titres) EXPECT_NEAR((t->x1 + t->x2) / 2, 8250, 1);
+  EXPECT_EQ(titres[0]->page, 1);
+  EXPECT_EQ(titres[1]->page, 3);
   const std::vector<const print::Drawn*> entete = textes("Boutique Martin");
   ASSERT_EQ(entete.size(), 2u);
   EXPECT_EQ(entete[0]->x1, 500);
