@@ -1,7 +1,9 @@
 #include "till/till_management/remch.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "common/base/dates.h"
@@ -24,17 +26,17 @@ namespace {
 using ui::Kind;
 using etapes::etape;
 using boite_message::message;
-namespace rc = remises_cheques;
+namespace rcq = remises_cheques;
 
 constexpr ui::FontDef kTexteRemch{"Arial", 9.75, true};
 constexpr ui::FontDef kCodeRemch{"Arial", 12, true};
 constexpr ui::Style kCacheRemch{.visible = false};
 constexpr ui::Style kLegendeRemch{.alignment = ui::vbCenter, .transparent = true};
 
-constexpr int kColonneCoche = 5;
-constexpr int kColonneMontant = 6;
-constexpr int kColonneChoix = 8;
-constexpr const char* kLectureSeule = "Seule la consultation est autorisée sur un bordereau validé !";
+constexpr int kCocheRemch = 5;
+constexpr int kMontantRemch = 6;
+constexpr int kChoixRemch = 8;
+constexpr const char* kLectureSeuleRemch = "Seule la consultation est autorisée sur un bordereau validé !";
 
 constexpr const char* kBoutonsRemch[] = {"000:093:Historic", "001:108:Fin",  "002:124:Valider", "003:099:Imprimer",
                                          "004:127:Recherc.", "005:150:Tous", "006:149:Aucun",   "007:108:Fin"};
@@ -79,7 +81,7 @@ const std::vector<ui::ControlDef>& table_remch() {
         {"List2", 0, Kind::list_box, 0, 0, 0, 0, "", {}, "", kCacheRemch},
     };
     // The bank buttons, tabs over Frame1, each with its code as caption.
-    for (int k = 1; k <= rc::nombre_banques; ++k) {
+    for (int k = 1; k <= rcq::nombre_banques; ++k) {
       const int gauche = 7860 + 1200 * (k - 1);
       v.push_back({"mini_choix", k, Kind::image, gauche, 180, 1200, 600, "", {}, "", {.stretch = true}});
       v.push_back({"Label3", k, Kind::label, gauche, 210, 1200, 300, "", kCodeRemch, "", kLegendeRemch});
@@ -92,13 +94,13 @@ const std::vector<ui::ControlDef>& table_remch() {
   return t;
 }
 
-const colonnes_grille::Colonne kColonnesCheques[] = {
+const colonnes_grille::Colonne kColonnesChequesRemch[] = {
     {"N°", 600, ui::flexAlignCenterCenter},        {"Banque + Reference", 4500, ui::flexAlignLeftCenter},
     {"Date", 1350, ui::flexAlignCenterCenter},      {"N° Ticket", 1200, ui::flexAlignCenterCenter},
     {"Nom du Client", 0, ui::flexAlignLeftCenter},  {"", 600, ui::flexAlignCenterCenter},
     {"Montant", 1200, ui::flexAlignRightCenter}};
 
-const colonnes_grille::Colonne kColonnesBordereaux[] = {{"Date", 1800, ui::flexAlignCenterCenter},
+const colonnes_grille::Colonne kColonnesBordereauxRemch[] = {{"Date", 1800, ui::flexAlignCenterCenter},
                                                          {"N° Bordereau", 0, ui::flexAlignCenterCenter},
                                                          {"Nb chèques", 1400, ui::flexAlignCenterCenter},
                                                          {"Montant", 1600, ui::flexAlignRightCenter}};
@@ -129,24 +131,24 @@ void remch::load() {
   etape([&] { gesecra::applique_couleurs(*this); });
   etape([&] { ouvre_rem_chq_99(); });
   etape([&] { ouvre_banques(); });
-  etape([&] { Label12.set_caption(rc::debut_recherche()); });
-  for (int k = 1; k <= rc::nombre_banques; ++k)
+  etape([&] { Label12.set_caption(rcq::debut_recherche()); });
+  for (int k = 1; k <= rcq::nombre_banques; ++k)
     etape([&] {
       mini_choix[k].set_picture(ressources().mini_choix.picture());
-      Label3[k].set_caption(txt::left(rc::lit_banque(banques_, k).code, 3));
+      Label3[k].set_caption(txt::left(rcq::lit_banque(banques_, k).code, 3));
     });
   for (const char* b : kBoutonsRemch) etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   etape([&] {
-    const std::array<std::string, 4> lignes = rc::lit_entete(banques_);
+    const std::array<std::string, 4> lignes = rcq::lit_entete(banques_);
     for (int k = 0; k < 4; ++k) Text2[k].set_text(lignes[static_cast<size_t>(k)]);
   });
   Frame1.zorder(0);
   choisit_banque(1);
 }
 
-void remch::ouvre_rem_chq_99() { rc::ouvre_bordereaux(bordereaux_); }
+void remch::ouvre_rem_chq_99() { rcq::ouvre_bordereaux(bordereaux_); }
 
-void remch::ouvre_banques() { rc::ouvre_banques(banques_); }
+void remch::ouvre_banques() { rcq::ouvre_banques(banques_); }
 
 void remch::bouton(int i) {
   switch (i) {
@@ -163,17 +165,17 @@ void remch::bouton(int i) {
 }
 
 void remch::choisit_banque(int n) {
-  if (n < 1 || n > rc::nombre_banques || n == banque_) return;
+  if (n < 1 || n > rcq::nombre_banques || n == banque_) return;
   if (banque_ != 0) sav_banque();
   Frame2.set_visible(false);
   banque_ = n;
-  const rc::Banque b = banques_.is_open() ? rc::lit_banque(banques_, n) : rc::Banque{};
+  const rcq::Banque b = banques_.is_open() ? rcq::lit_banque(banques_, n) : rcq::Banque{};
   if (b.code.empty()) {
     message("Entrez un code banque de 3 Caratères maximum ?", 129);
     std::string code = g.msg_reponse == 2 ? std::string() : g.msg_texte;
     if (txt::trim(code).empty()) code = "BQ";
     Label3[n].set_caption(code);
-    if (banques_.is_open()) rc::ecrit_code_banque(banques_, n, code);
+    if (banques_.is_open()) rcq::ecrit_code_banque(banques_, n, code);
   }
   Frame1.zorder(0);
   mini_choix[n].zorder(0);
@@ -188,19 +190,19 @@ void remch::choisit_banque(int n) {
 
 void remch::sav_banque() {
   if (banque_ == 0 || !banques_.is_open()) return;
-  rc::Banque b;
+  rcq::Banque b;
   b.nom = Text1.text();
   b.ville = Text3.text();
   b.titulaire = Text4.text();
   b.compte = Text5.text();
-  rc::ecrit_banque(banques_, banque_, b);
+  rcq::ecrit_banque(banques_, banque_, b);
 }
 
 void remch::prepare_grille_cheques() {
   g1.clear();
   g1.set_cols(9);
   g1.set_fixed_cols(0);
-  colonnes_grille::pose(g1, kColonnesCheques, 4);
+  colonnes_grille::pose(g1, kColonnesChequesRemch, 4);
   g1.set_col_width(7, 600);
   g1.set_col_width(8, 600);
 }
@@ -210,18 +212,18 @@ void remch::recherche_cheques() {
   const bool etait_bloc = !txt::trim(Label5.caption()).empty();
   Label5.set_caption("");
   if (etait_bloc || txt::trim(Text6.text()).empty()) {
-    Text6.set_text(std::to_string(rc::numero_propose(banque_)));
+    Text6.set_text(std::to_string(rcq::numero_propose(banque_)));
     Text7.set_text(dates::format(dates::now().date));
   }
   prepare_grille_cheques();
-  std::vector<rc::Candidat> candidats = rc::cherche_cheques(Label12.caption());
-  if (bordereaux_.is_open()) candidats = rc::non_remis(candidats, rc::identites_remises(bordereaux_));
+  std::vector<rcq::Candidat> candidats = rcq::cherche_cheques(Label12.caption());
+  if (bordereaux_.is_open()) candidats = rcq::non_remis(candidats, rcq::identites_remises(bordereaux_));
   List1.clear();
   const int n = static_cast<int>(candidats.size());
   g1.set_rows(n > 22 ? n + 1 : 24);
   g1.set_fixed_rows(1);
   for (int r = 1; r <= n; ++r) {
-    const rc::Candidat& c = candidats[static_cast<size_t>(r - 1)];
+    const rcq::Candidat& c = candidats[static_cast<size_t>(r - 1)];
     List1.add_item(c.identite());
     g1.set_text_matrix(r, 0, txt::zeros(r, 2));
     g1.set_text_matrix(r, 1, c.banque_reference);
@@ -229,26 +231,26 @@ void remch::recherche_cheques() {
     g1.set_text_matrix(r, 3, c.ticket);
     const long client = std::lround(txt::val(c.client));
     g1.set_text_matrix(r, 4, client == 0 ? "" : txt::trim(GES_CLI::lit_fiche_client(static_cast<int32_t>(client)).nom));
-    g1.set_text_matrix(r, kColonneMontant, txt::trim(c.montant));
+    g1.set_text_matrix(r, kMontantRemch, txt::trim(c.montant));
   }
   for (int r = 1; r < g1.rows(); ++r)
-    if (!txt::trim(g1.text_matrix(r, kColonneMontant)).empty()) coche(r, true);
+    if (!txt::trim(g1.text_matrix(r, kMontantRemch)).empty()) coche(r, true);
   compte_cheque();
 }
 
 void remch::coche(int ligne, bool oui) {
-  g1.set_text_matrix(ligne, kColonneChoix, oui ? "1" : "");
-  g1.set_cell_picture(ligne, kColonneCoche, ressources().mini_ok[oui ? 1 : 0].picture());
-  g1.set_cell_picture_alignment(ligne, kColonneCoche, ui::flexAlignCenterCenter);
+  g1.set_text_matrix(ligne, kChoixRemch, oui ? "1" : "");
+  g1.set_cell_picture(ligne, kCocheRemch, ressources().mini_ok[oui ? 1 : 0].picture());
+  g1.set_cell_picture_alignment(ligne, kCocheRemch, ui::flexAlignCenterCenter);
 }
 
 void remch::compte_cheque() {
   int nombre = 0;
   double somme = 0;
   for (int r = 1; r < g1.rows(); ++r) {
-    if (txt::trim(g1.text_matrix(r, kColonneChoix)) != "1") continue;
+    if (txt::trim(g1.text_matrix(r, kChoixRemch)) != "1") continue;
     ++nombre;
-    somme += txt::val(g1.text_matrix(r, kColonneMontant));
+    somme += txt::val(g1.text_matrix(r, kMontantRemch));
   }
   Text9.set_text(std::to_string(nombre));
   Text8.set_text(rapport::montant(somme));
@@ -256,21 +258,21 @@ void remch::compte_cheque() {
 
 int remch::ret_bloc() {
   if (txt::trim(Label5.caption()).empty()) return 0;
-  message(kLectureSeule, 0);
+  message(kLectureSeuleRemch, 0);
   return -1;
 }
 
 void remch::selectionne_tous() {
   if (ret_bloc() != 0) return;
   for (int r = 1; r < g1.rows(); ++r)
-    if (!txt::trim(g1.text_matrix(r, kColonneMontant)).empty()) coche(r, true);
+    if (!txt::trim(g1.text_matrix(r, kMontantRemch)).empty()) coche(r, true);
   compte_cheque();
 }
 
 void remch::deselectionne_tous() {
   if (ret_bloc() != 0) return;
   for (int r = 1; r < g1.rows(); ++r)
-    if (!txt::trim(g1.text_matrix(r, kColonneMontant)).empty()) coche(r, false);
+    if (!txt::trim(g1.text_matrix(r, kMontantRemch)).empty()) coche(r, false);
   compte_cheque();
 }
 
@@ -281,26 +283,26 @@ void remch::double_clic_cheque(int ligne, int colonne) {
     message("Entrez votre texte ?|" + g1.text_matrix(ligne, colonne), 129);
     // A cancelled box keeps the cell as it was.
     if (g.msg_reponse != 2) g1.set_text_matrix(ligne, colonne, txt::trim(g.msg_texte));
-  } else if (colonne == kColonneCoche && !txt::trim(g1.text_matrix(ligne, kColonneMontant)).empty()) {
-    coche(ligne, g1.text_matrix(ligne, kColonneChoix) != "1");
+  } else if (colonne == kCocheRemch && !txt::trim(g1.text_matrix(ligne, kMontantRemch)).empty()) {
+    coche(ligne, g1.text_matrix(ligne, kChoixRemch) != "1");
     compte_cheque();
   }
 }
 
 void remch::valide_bordereau() {
   if (ret_bloc() != 0) return;
-  std::vector<rc::Cheque> cheques;
+  std::vector<rcq::Cheque> cheques;
   for (int r = 1; r < g1.rows(); ++r) {
-    if (txt::trim(g1.text_matrix(r, kColonneChoix)) != "1") continue;
+    if (txt::trim(g1.text_matrix(r, kChoixRemch)) != "1") continue;
     cheques.push_back({g1.text_matrix(r, 2), g1.text_matrix(r, 3), g1.text_matrix(r, 1), g1.text_matrix(r, 4),
-                       g1.text_matrix(r, kColonneMontant)});
+                       g1.text_matrix(r, kMontantRemch)});
   }
   if (cheques.empty()) {
     message("Aucun chèque n'est coché : le bordereau n'est pas enregistré.");
     return;
   }
-  if (static_cast<int>(cheques.size()) > rc::cheques_maximum) {
-    message("Un bordereau ne peut pas compter plus de " + std::to_string(rc::cheques_maximum) +
+  if (static_cast<int>(cheques.size()) > rcq::cheques_maximum) {
+    message("Un bordereau ne peut pas compter plus de " + std::to_string(rcq::cheques_maximum) +
             " chèques : décochez-en avant de valider.");
     return;
   }
@@ -310,11 +312,11 @@ void remch::valide_bordereau() {
   if (!bordereaux_.is_open()) ouvre_rem_chq_99();
   const std::string code = Label3[banque_].caption();
   auto valide = [&](bool remplace) {
-    return rc::valide(bordereaux_, banque_, code, Text7.text(), Text6.text(), cheques, Text9.text(), Text8.text(),
+    return rcq::valide(bordereaux_, banque_, code, Text7.text(), Text6.text(), cheques, Text9.text(), Text8.text(),
                       remplace);
   };
-  rc::Resultat r = valide(false);
-  if (r.issue == rc::Issue::cle_existante) {
+  rcq::Resultat r = valide(false);
+  if (r.issue == rcq::Issue::cle_existante) {
     message("ON|Un bordereau N° " + txt::trim(Text6.text()) + " du " + txt::trim(Text7.text()) +
                 " existe déjà pour cette banque. Voulez-vous le remplacer ?",
             4);
@@ -322,15 +324,15 @@ void remch::valide_bordereau() {
     r = valide(true);
   }
   switch (r.issue) {
-    case rc::Issue::ecrit:
+    case rcq::Issue::ecrit:
       if (r.ecartes > 0)
         message(std::to_string(r.ecartes) + " chèque(s) venaient d'être remis depuis un autre poste : ils ne figurent "
                                             "pas sur ce bordereau.");
       break;
-    case rc::Issue::deja_remis:
+    case rcq::Issue::deja_remis:
       message("Ces chèques viennent d'être remis depuis un autre poste : le bordereau n'est pas enregistré.");
       break;
-    case rc::Issue::echec:
+    case rcq::Issue::echec:
       message("L'enregistrement du bordereau a échoué : " + (r.erreur.empty() ? std::string("erreur d'écriture") : r.erreur));
       return;
     default: return;
@@ -346,16 +348,16 @@ void remch::affiche_historique() {
   g2.clear();
   g2.set_cols(6);
   g2.set_fixed_cols(0);
-  colonnes_grille::pose(g2, kColonnesBordereaux, 1);
+  colonnes_grille::pose(g2, kColonnesBordereauxRemch, 1);
   g2.set_col_width(4, 0);
   g2.set_col_width(5, 0);
-  const std::vector<rc::Bordereau> liste =
-      bordereaux_.is_open() ? rc::liste_bordereaux(bordereaux_) : std::vector<rc::Bordereau>{};
+  const std::vector<rcq::Bordereau> liste =
+      bordereaux_.is_open() ? rcq::liste_bordereaux(bordereaux_) : std::vector<rcq::Bordereau>{};
   const int n = static_cast<int>(liste.size());
   g2.set_rows(n > 14 ? n + 1 : 15);
   g2.set_fixed_rows(1);
   for (int i = 1; i <= n; ++i) {
-    const rc::Bordereau& b = liste[static_cast<size_t>(i - 1)];
+    const rcq::Bordereau& b = liste[static_cast<size_t>(i - 1)];
     List2.add_item(b.cle);
     g2.set_text_matrix(i, 0, b.date);
     g2.set_text_matrix(i, 1, b.numero);
@@ -382,20 +384,20 @@ void remch::ouvre_bordereau(int ligne) {
   Text6.set_text(g2.text_matrix(ligne, 1));
   Frame2.set_visible(false);
   prepare_grille_cheques();
-  const std::vector<rc::Cheque> cheques = rc::lit_bordereau(bordereaux_, cle);
+  const std::vector<rcq::Cheque> cheques = rcq::lit_bordereau(bordereaux_, cle);
   const int n = static_cast<int>(cheques.size());
   // The grid grows with the slip, however many cheques it holds.
   g1.set_rows(n > 22 ? n + 1 : 22);
   g1.set_fixed_rows(1);
   for (int r = 1; r <= n; ++r) {
-    const rc::Cheque& c = cheques[static_cast<size_t>(r - 1)];
+    const rcq::Cheque& c = cheques[static_cast<size_t>(r - 1)];
     g1.set_text_matrix(r, 0, txt::zeros(r, 2));
     g1.set_text_matrix(r, 1, c.banque_reference);
     g1.set_text_matrix(r, 2, c.date);
     g1.set_text_matrix(r, 3, c.ticket);
     g1.set_text_matrix(r, 4, c.client);
-    g1.set_text_matrix(r, kColonneMontant, c.montant);
-    g1.set_text_matrix(r, kColonneChoix, "1");
+    g1.set_text_matrix(r, kMontantRemch, c.montant);
+    g1.set_text_matrix(r, kChoixRemch, "1");
   }
   compte_cheque();
 }
@@ -404,7 +406,7 @@ void remch::ferme_ecran() {
   if (banques_.is_open()) {
     std::array<std::string, 4> lignes;
     for (int k = 0; k < 4; ++k) lignes[static_cast<size_t>(k)] = Text2[k].text();
-    rc::ecrit_entete(banques_, lignes);
+    rcq::ecrit_entete(banques_, lignes);
   }
   sav_banque();
   unload();
