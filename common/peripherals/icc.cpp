@@ -89,6 +89,7 @@ std::vector<ControlDef> table() {
       {"ticket2", 0, Kind::image, 0, 0, 5400, 9000},
       {"Image12", 0, Kind::image, 0, 0, 720, 720},
       {"mini_bloc", 0, Kind::image, 0, 0, 240, 240},
+      {"mini_choix", 0, Kind::image, 0, 0, 1200, 600},
       {"p2", 1, Kind::image, 0, 0, 240, 240},
       {"Image5", 3, Kind::image, 0, 0, 480, 480},
       {"imgdate", 0, Kind::image, 0, 0, 2865, 1095},
@@ -111,6 +112,7 @@ std::vector<ControlDef> table() {
   t.push_back({"lisbar", 6, Kind::image, 0, 0, 300, 300});
   for (int i = 0; i < 4; ++i) t.push_back({"fll", i, Kind::image, 0, 0, 720, 720});
   for (int i = 0; i < 2; ++i) t.push_back({"bt_ok", i, Kind::image, 0, 0, 360, 360});
+  for (int i = 0; i < 2; ++i) t.push_back({"mini_ok", i, Kind::image, 0, 0, 240, 240});
   for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
   for (int i = 0; i < 8; ++i) t.push_back({"ccbm", i, Kind::image, 0, 0, 180, 180});
   t.push_back({"btc", 71, Kind::image, 0, 0, 1095, 1095});
@@ -177,6 +179,21 @@ void icc::load() {
   bloc.rectangle(2, 2, 12, 12, pic::rgb(192, 0, 0), true);
   bloc.rectangle(2, 2, 12, 12, pic::rgb(96, 0, 0));
   mini_bloc.set_picture(bloc);
+  {
+    pic::Picture onglet(80, 40, pic::rgb(236, 236, 236));
+    onglet.rectangle(0, 0, 80, 40, pic::rgb(128, 128, 128));
+    onglet.rectangle(1, 1, 78, 6, pic::rgb(255, 255, 255), true);
+    mini_choix.set_picture(onglet);
+  }
+  for (int k = 0; k < 2; ++k) {
+    pic::Picture boite(16, 16, pic::rgb(255, 255, 255));
+    boite.rectangle(1, 1, 14, 14, pic::rgb(0, 0, 0), false, 2);
+    if (k == 1) {
+      boite.line(4, 8, 7, 12, pic::rgb(0, 128, 0), 2);
+      boite.line(7, 12, 12, 3, pic::rgb(0, 128, 0), 2);
+    }
+    mini_ok[k].set_picture(boite);
+  }
   p2[1].set_picture(images::image_ressource("p2(1)").scaled(16, 16));
   Image5[3].set_picture(images::cadenas());
   imgdate.set_picture(images::image_ressource("imgdate"));

@@ -63,6 +63,9 @@ class icc : public ui::Form {
   ui::Image Image12{*this, "Image12"};
   // The small block that marks a VAT family with sales.
   ui::Image mini_bloc{*this, "mini_bloc"};
+  // The background of small choice buttons (a bank's tab), and a tick box: 0 empty, 1 ticked.
+  ui::Image mini_choix{*this, "mini_choix"};
+  ui::ControlArray<ui::Image> mini_ok{*this, "mini_ok"};
   // Item 1: the mark of a ticket that carries a note, drawn at the right of a list cell.
   ui::ControlArray<ui::Image> p2{*this, "p2"};
   // Item 3: the marker of a user who has a code, right-aligned in a users grid's cell.

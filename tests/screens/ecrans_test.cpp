@@ -34,6 +34,8 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "till/services/etabon.h"
+#include "till/till_management/remch.h"
+#include "till/till_management/remises_cheques.h"
 #include "till/services/etaprese.h"
 #include "till/services/prestati.h"
 #include "till/services/smsann.h"
@@ -613,6 +615,16 @@ TEST_F(Ecrans, prestati) {
 }
 TEST_F(Ecrans, etaprese) { EXPECT_ECRAN("etaprese", ui::the<etaprese>(), [] { ui::the<etaprese>().show_modal(); }); }
 TEST_F(Ecrans, etabon) { EXPECT_ECRAN("etabon", ui::the<etabon>(), [] { ui::the<etabon>().show_modal(); }); }
+TEST_F(Ecrans, remch) {
+  // Bank 1 named beforehand: a new folder would first ask for its code.
+  recfile::File banques;
+  ASSERT_TRUE(remises_cheques::ouvre_banques(banques));
+  ASSERT_TRUE(remises_cheques::ecrit_code_banque(banques, 1, "BQ"));
+  banques.close();
+  const auto montre = [] { ui::the<remch>().show_modal(); };
+  EXPECT_ECRAN("remch", ui::the<remch>(), montre);
+  EXPECT_ECRAN("remch_bordereaux", ui::the<remch>(), montre, {}, [] { ui::the<remch>().affiche_historique(); });
+}
 TEST_F(Ecrans, etabons) { EXPECT_ECRAN("etabons", ui::the<etabons>(), [] { ui::the<etabons>().show_modal(); }); }
 // Both panels open over the table, the action panel with the warning of a post other than the server.
 TEST_F(Ecrans, etabons_panneaux) {

@@ -109,6 +109,7 @@
 #include "till/services/Module11.h"
 #include "till/services/prestati.h"
 #include "till/services/smsann.h"
+#include "till/till_management/remch.h"
 #include "till/sales_companions/ch_numtab.h"
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/init_00.h"
@@ -447,6 +448,8 @@ void branche_services() {
                            CAISSE::GroupeMenu::ventes_journaux);
   anavent::modifie_reglement_ticket = [] { X_CAIS_22::modifie_reglement_ticket(); };
   CAISSE::enregistre_ecran("listic", [] { ui::the<listic>().show_modal(); });
+  // The cheque remittance slips, reached from the toolbox's fixed entry and its code "/RRMISC/".
+  CAISSE::enregistre_ecran("remch", [] { ui::the<remch>().show_modal(); });
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });
