@@ -264,7 +264,6 @@ void fichinfo::change_jour(long pas) {
 }
 
 void fichinfo::choisit_date() {
-  g.date_proposee = dates::format(*jour_);
   ui::the<ch_date>().show_modal();
   dates::Date d;
   if (g.texte_travail.empty() || !dates::parse(g.texte_travail, d)) return;
