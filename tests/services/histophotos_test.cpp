@@ -5,7 +5,6 @@
 #include <utime.h>
 
 #include <ctime>
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "till/services/fichinfo.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "common/base/etape.h"
@@ -15,6 +16,7 @@
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
+#include "platform/picture/picture.h"
 #include "till/services/ephemeride.h"
 
 namespace {
@@ -25,22 +27,22 @@ using ui::Kind;
 
 constexpr int kLargeurFichinfo = 10920;
 constexpr int kHauteurFichinfo = 8100;
-constexpr int kParamTitre1 = 2301;
-constexpr int kParamTitre2 = 2302;
-constexpr int kPremiereImageJour = 192;
+constexpr int kParamTitre1Fichinfo = 2301;
+constexpr int kParamTitre2Fichinfo = 2302;
+constexpr int kPremiereImageJourFichinfo = 192;
 
 // The clock's digits: slot base (minute units 0 ... hour tens 30) and left edge, 480 x 600 twips.
-constexpr int kHautChiffres = 4890, kLargeurChiffre = 480, kHauteurChiffre = 600;
-struct ChiffreHorloge {
+constexpr int kHautChiffresFichinfo = 4890, kLargeurChiffreFichinfo = 480, kHauteurChiffreFichinfo = 600;
+struct ChiffreHorlogeFichinfo {
   int base, gauche;
 };
-constexpr ChiffreHorloge kChiffresFichinfo[] = {{30, 1920}, {20, 2580}, {10, 3540}, {0, 4200}};
+constexpr ChiffreHorlogeFichinfo kChiffresFichinfo[] = {{30, 1920}, {20, 2580}, {10, 3540}, {0, 4200}};
 constexpr ui::Colour kSegmentFichinfo = 0x00E000;
 
 // The ends of segment j (0 bottom, 1 lower left, 2 upper left, 3 top, 4 upper right, 5 lower
 // right, 6 middle) of a digit whose left edge is x.
 std::array<int, 4> segment_fichinfo(int x, int j) {
-  const int y = kHautChiffres, w = kLargeurChiffre, h = kHauteurChiffre, m = y + h / 2;
+  const int y = kHautChiffresFichinfo, w = kLargeurChiffreFichinfo, h = kHauteurChiffreFichinfo, m = y + h / 2;
   switch (j) {
     case 0: return {x, y + h, x + w, y + h};
     case 1: return {x, m, x, y + h};
@@ -75,7 +77,7 @@ const std::vector<ControlDef>& table_fichinfo() {
     v.push_back({"Picture1", 0, Kind::picture_box, 600, 4800, 735, 735, "", {}, "", {.back = 0}});
     v.push_back({"Image6", 0, Kind::image, 600, 4800, 735, 735, "", {}, "", {.visible = false}});
     v.push_back({"panel3D9", 0, Kind::label, 1680, 4740, 3360, 900, "", {}, "", {.back = 0}});
-    for (const ChiffreHorloge& c : kChiffresFichinfo)
+    for (const ChiffreHorlogeFichinfo& c : kChiffresFichinfo)
       for (int j = 0; j < 7; ++j) {
         const std::array<int, 4> s = segment_fichinfo(c.gauche, j);
         v.push_back({"Line9", c.base + j, Kind::line, s[0], s[1], s[2], s[3], "", {}, "",
@@ -114,7 +116,7 @@ std::string nom_mois_fichinfo(int mois) {
   return txt::ucase(txt::left(nom, 1)) + txt::mid(nom, 2);
 }
 
-std::string image_jour_fichinfo(int i) { return images::nom_image_numerotee(kPremiereImageJour + i); }
+std::string image_jour_fichinfo(int i) { return images::nom_image_numerotee(kPremiereImageJourFichinfo + i); }
 
 }  // namespace
 
@@ -193,11 +195,11 @@ void fichinfo::calcul_phase() {
 }
 
 void fichinfo::titres() {
-  const std::pair<int, const char*> defauts[] = {{kParamTitre1, "Commentaire"}, {kParamTitre2, "Température"}};
+  const std::pair<int, const char*> defauts[] = {{kParamTitre1Fichinfo, "Commentaire"}, {kParamTitre2Fichinfo, "Température"}};
   for (const auto& [n, defaut] : defauts)
     if (txt::trim(CAIS_INI::lit_parametre(n)).empty()) CAIS_INI::ecrit_parametre(n, defaut);
-  Label12.set_caption(" " + txt::rtrim(CAIS_INI::lit_parametre(kParamTitre1)));
-  Label13.set_caption(" " + txt::rtrim(CAIS_INI::lit_parametre(kParamTitre2)));
+  Label12.set_caption(" " + txt::rtrim(CAIS_INI::lit_parametre(kParamTitre1Fichinfo)));
+  Label13.set_caption(" " + txt::rtrim(CAIS_INI::lit_parametre(kParamTitre2Fichinfo)));
 }
 
 void fichinfo::lit_notes() {
@@ -235,8 +237,8 @@ void fichinfo::affiche_horloge() {
 }
 
 void fichinfo::modif_param() {
-  const std::pair<int, const char*> questions[] = {{kParamTitre1, "Entrez le libellé pour la première ligne ?|"},
-                                                   {kParamTitre2, "Entrez le libellé pour la deuxième ligne ?|"}};
+  const std::pair<int, const char*> questions[] = {{kParamTitre1Fichinfo, "Entrez le libellé pour la première ligne ?|"},
+                                                   {kParamTitre2Fichinfo, "Entrez le libellé pour la deuxième ligne ?|"}};
   for (const auto& [n, question] : questions) {
     boite_message::message(question + txt::trim(CAIS_INI::lit_parametre(n)), 129);
     if (g.msg_reponse != 6) continue;
@@ -245,7 +247,7 @@ void fichinfo::modif_param() {
       boite_message::message("Le libellé « " + titre + " » n'a pas pu être enregistré.");
       continue;
     }
-    (n == kParamTitre1 ? Label12 : Label13).set_caption(" " + titre);
+    (n == kParamTitre1Fichinfo ? Label12 : Label13).set_caption(" " + titre);
   }
 }
 

@@ -25,13 +25,13 @@ using etapes::etape;
 using ui::ControlDef;
 using ui::Kind;
 
-constexpr int kMiniatures = 10;
+constexpr int kMiniaturesHisto = 10;
 // Thumbnail frame g stands at (1100 + (g - 1) x 1315, 8010); a thumbnail fits in 1035 twips.
-constexpr int kGaucheCadres = 1100, kPasCadres = 1315, kHautCadres = 8010, kCoteCadre = 1180;
-constexpr int kCoteMiniature = 1035;
+constexpr int kGaucheCadresHisto = 1100, kPasCadresHisto = 1315, kHautCadresHisto = 8010, kCoteCadreHisto = 1180;
+constexpr int kCoteMiniatureHisto = 1035;
 // The large view: its size when empty, and the point its photo is centred on.
-constexpr int kLargeurVue = 6405, kHauteurVue = 4815, kCentreVueX = 7680, kCentreVueY = 3802;
-constexpr int kTwipsParPoint = 15;
+constexpr int kLargeurVueHisto = 6405, kHauteurVueHisto = 4815, kCentreVueXHisto = 7680, kCentreVueYHisto = 3802;
+constexpr int kTwipsParPointHisto = 15;
 
 const std::vector<ControlDef>& table_histophotos() {
   static const std::vector<ControlDef> t = [] {
@@ -48,8 +48,8 @@ const std::vector<ControlDef>& table_histophotos() {
     }
     v.push_back({"Image12", 0, Kind::image, 300, 300, 720, 720, "", {}, "", {.stretch = true}});
     v.push_back({"Image1", 0, Kind::image, 14340, 300, 720, 720, "", {}, "", {.stretch = true}});
-    v.push_back({"Image2", 1, Kind::image, kCentreVueX - kLargeurVue / 2, kCentreVueY - kHauteurVue / 2, kLargeurVue,
-                 kHauteurVue, "", {}, "", {}});
+    v.push_back({"Image2", 1, Kind::image, kCentreVueXHisto - kLargeurVueHisto / 2, kCentreVueYHisto - kHauteurVueHisto / 2, kLargeurVueHisto,
+                 kHauteurVueHisto, "", {}, "", {}});
     v.push_back({"Label1", 0, Kind::label, 4478, 6330, 6405, 330, "", {"Arial", 11, true}, "", centre});
     v.push_back({"Label1", 1, Kind::label, 4478, 6690, 6405, 330, "", {"Arial", 9}, "", centre});
     v.push_back({"Label3", 0, Kind::label, 4478, 7080, 6405, 690, "", {"Arial", 9}, "",
@@ -59,9 +59,9 @@ const std::vector<ControlDef>& table_histophotos() {
     v.push_back({"Label4", 0, Kind::label, 300, 1800, 1500, 270, "", {}, "", cache});
     v.push_back({"Picture1", 0, Kind::picture_box, 300, 2100, 1500, 1500, "", {}, "", cache});
     v.push_back({"List1", 0, Kind::list_box, 300, 3700, 1500, 1500, "", {}, "", cache});
-    v.push_back({"Shape2", 0, Kind::shape, kGaucheCadres, kHautCadres, kCoteCadre, kCoteCadre, "", {}, "",
+    v.push_back({"Shape2", 0, Kind::shape, kGaucheCadresHisto, kHautCadresHisto, kCoteCadreHisto, kCoteCadreHisto, "", {}, "",
                  {.visible = false, .border_colour = 0x808080}});
-    v.push_back({"Image4", 0, Kind::image, kGaucheCadres + 90, kHautCadres + 90, kCoteMiniature, kCoteMiniature, "", {},
+    v.push_back({"Image4", 0, Kind::image, kGaucheCadresHisto + 90, kHautCadresHisto + 90, kCoteMiniatureHisto, kCoteMiniatureHisto, "", {},
                  "", {.visible = false, .stretch = true}});
     v.push_back({"gflg", 0, Kind::image, 300, 8300, 600, 600, "", {}, "", {.stretch = true}});
     v.push_back({"gfld", 0, Kind::image, 14460, 8300, 600, 600, "", {}, "", {.stretch = true}});
@@ -122,9 +122,9 @@ void histophotos::load() {
     gflg.set_picture(ressources().gflg.picture());
     gfld.set_picture(ressources().gfld.picture());
   });
-  for (int g = 1; g <= kMiniatures; ++g) {
+  for (int g = 1; g <= kMiniaturesHisto; ++g) {
     ui::Shape& cadre = Shape2.exists(g) ? Shape2[g] : Shape2.load(g);
-    cadre.move(kGaucheCadres + (g - 1) * kPasCadres, kHautCadres);
+    cadre.move(kGaucheCadresHisto + (g - 1) * kPasCadresHisto, kHautCadresHisto);
     cadre.set_visible(true);
     if (!Image4.exists(g)) Image4.load(g);
   }
@@ -143,7 +143,7 @@ void histophotos::construit() {
 
 void histophotos::affiche_photos() {
   const int n = List1.list_count();
-  for (int g = 1; g <= kMiniatures; ++g) {
+  for (int g = 1; g <= kMiniaturesHisto; ++g) {
     ui::Image& miniature = Image4[g];
     miniature.set_visible(false);
     if (offset_ + g > n) continue;
@@ -152,11 +152,11 @@ void histophotos::affiche_photos() {
     if (w <= 0 || h <= 0) continue;
     const ui::Shape& cadre = Shape2[g];
     if (w > h) {
-      const int hauteur = static_cast<int>(std::lround(1.0 * kCoteMiniature * h / w));
-      miniature.move(cadre.left() + 90, cadre.top() + 590 - hauteur / 2, kCoteMiniature, hauteur);
+      const int hauteur = static_cast<int>(std::lround(1.0 * kCoteMiniatureHisto * h / w));
+      miniature.move(cadre.left() + 90, cadre.top() + 590 - hauteur / 2, kCoteMiniatureHisto, hauteur);
     } else {
-      const int largeur = static_cast<int>(std::lround(1.0 * kCoteMiniature * w / h));
-      miniature.move(cadre.left() + 590 - largeur / 2, cadre.top() + 90, largeur, kCoteMiniature);
+      const int largeur = static_cast<int>(std::lround(1.0 * kCoteMiniatureHisto * w / h));
+      miniature.move(cadre.left() + 590 - largeur / 2, cadre.top() + 90, largeur, kCoteMiniatureHisto);
     }
     miniature.set_picture(Picture1.picture());
     miniature.set_visible(true);
@@ -165,7 +165,7 @@ void histophotos::affiche_photos() {
 
 void histophotos::vide_grande() {
   ui::Image& vue = Image2[1];
-  vue.move(kCentreVueX - kLargeurVue / 2, kCentreVueY - kHauteurVue / 2, kLargeurVue, kHauteurVue);
+  vue.move(kCentreVueXHisto - kLargeurVueHisto / 2, kCentreVueYHisto - kHauteurVueHisto / 2, kLargeurVueHisto, kHauteurVueHisto);
   vue.set_picture(ressources().vide.picture());
   Label1[1].set_visible(false);
   Label1[0].set_caption("");
@@ -182,8 +182,8 @@ void histophotos::affiche_grande(const std::string& nom, int numero) {
   const std::string chemin = fichier_donnees(nom);
   ui::Image& vue = Image2[1];
   if (vue.load_picture(chemin)) {
-    const int largeur = vue.picture().width() * kTwipsParPoint, hauteur = vue.picture().height() * kTwipsParPoint;
-    vue.move(kCentreVueX - largeur / 2, kCentreVueY - hauteur / 2, largeur, hauteur);
+    const int largeur = vue.picture().width() * kTwipsParPointHisto, hauteur = vue.picture().height() * kTwipsParPointHisto;
+    vue.move(kCentreVueXHisto - largeur / 2, kCentreVueYHisto - hauteur / 2, largeur, hauteur);
   }
   if (const std::string date = date_fichier_histophotos(chemin); !date.empty()) {
     Label1[1].set_caption(" " + txt::left(date, 16) + " ");
