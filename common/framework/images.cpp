@@ -1,11 +1,13 @@
 #include "common/framework/images.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <utility>
 
 #include "common/base/globals.h"
@@ -185,6 +187,10 @@ constexpr Image kImages[] = {
     // customer mailings, sales of a period.
     {119, "actions/document-import"},   {118, "actions/document-export"}, {80, "actions/view-bank-account"},
     {33, "actions/view-list-details"},  {103, "actions/mail-send"},       {47, "actions/office-chart-line"},
+    // The information page of the day: its calendar section and the six day pictures (weather).
+    {3, "actions/view-calendar-day"},   {192, "status/weather-clear"},    {193, "status/weather-few-clouds"},
+    {194, "status/weather-overcast"},   {195, "status/weather-showers"},  {196, "status/weather-storm"},
+    {197, "status/weather-snow"},
 };
 
 // Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile.
@@ -440,6 +446,33 @@ static pic::Picture palette_couleurs() {
   return palette;
 }
 
+// The moon strip "kq_img_050.gif": the moon of age a (days since the new moon, 0 to 29) in the
+// 735-twip square that a window shows when the strip's left edge stands at -(a + 14) x 735 - 560
+// twips; the lit part grows from the right, then wanes from the right.
+static pic::Picture bande_lune() {
+  constexpr int pas = 735, decalage = 560, ages = 30, twips = 15;
+  static const pic::Picture bande = [] {
+    const int cote = pas / twips, rayon = cote / 2 - 3;
+    pic::Picture p(((ages + 13) * pas + decalage + pas) / twips + 1, cote, pic::rgb(0, 0, 0));
+    for (int a = 0; a < ages; ++a) {
+      const double phase = a / 29.53;
+      const double seuil = std::cos(2 * std::numbers::pi * (phase < 0.5 ? phase : phase - 0.5));
+      const int cx = ((a + 14) * pas + decalage) / twips + cote / 2, cy = cote / 2;
+      for (int dy = -rayon; dy <= rayon; ++dy) {
+        const double demi = std::sqrt(double(rayon * rayon - dy * dy));
+        for (int dx = -rayon; dx <= rayon; ++dx) {
+          if (dx * dx + dy * dy > rayon * rayon) continue;
+          const double x = demi > 0 ? dx / demi : 0;
+          const bool eclaire = phase < 0.5 ? x > seuil : x < seuil;
+          p.set_point(cx + dx, cy + dy, eclaire ? pic::rgb(245, 240, 200) : pic::rgb(60, 60, 72));
+        }
+      }
+    }
+    return p;
+  }();
+  return bande;
+}
+
 pic::Picture charge_image(const std::string& nom) {
   pic::Picture p;
   if (p.load(recfile::resolve(fichier_programme(nom)))) return p;
@@ -452,6 +485,7 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 16) return code_barre_exemple();
     if (n == 40) return signe_interdit();
     if (n == 94) return palette_couleurs();
+    if (n == 50) return bande_lune();
     if (n >= 151 && n <= 162) return feuille_mois(n - 150);
     if (n == 20) return feuille_facture(1, true);
     if (n == 26) return feuille_facture(1, false);

@@ -37,6 +37,8 @@
 #include "till/till_management/remch.h"
 #include "till/till_management/remises_cheques.h"
 #include "till/services/etaprese.h"
+#include "till/services/fichinfo.h"
+#include "till/services/histophotos.h"
 #include "till/services/prestati.h"
 #include "till/services/smsann.h"
 #include "common/datafiles/selection_clients.h"
@@ -624,6 +626,14 @@ TEST_F(Ecrans, remch) {
   const auto montre = [] { ui::the<remch>().show_modal(); };
   EXPECT_ECRAN("remch", ui::the<remch>(), montre);
   EXPECT_ECRAN("remch_bordereaux", ui::the<remch>(), montre, {}, [] { ui::the<remch>().affiche_historique(); });
+}
+TEST_F(Ecrans, fichinfo) { EXPECT_ECRAN("fichinfo", ui::the<fichinfo>(), [] { ui::the<fichinfo>().show_modal(); }); }
+// The album of a customer with a landscape and a portrait photo, the portrait shown large.
+TEST_F(Ecrans, histophotos) {
+  g.fiche_client.code = "12";
+  ASSERT_TRUE(pic::Picture(320, 240, pic::rgb(90, 140, 200)).save_jpeg(fichier_donnees("CH_12_001.jpg")));
+  ASSERT_TRUE(pic::Picture(240, 300, pic::rgb(200, 120, 60)).save_jpeg(fichier_donnees("CH_12_002.jpg")));
+  EXPECT_ECRAN("histophotos", ui::the<histophotos>(), [] { ui::the<histophotos>().show_modal(); });
 }
 TEST_F(Ecrans, etabons) { EXPECT_ECRAN("etabons", ui::the<etabons>(), [] { ui::the<etabons>().show_modal(); }); }
 // Both panels open over the table, the action panel with the warning of a post other than the server.

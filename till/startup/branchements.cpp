@@ -106,6 +106,8 @@
 #include "till/sale_entry/clav_num.h"
 #include "till/services/etabon.h"
 #include "till/services/etaprese.h"
+#include "till/services/fichinfo.h"
+#include "till/services/histophotos.h"
 #include "till/services/Module11.h"
 #include "till/services/prestati.h"
 #include "till/services/smsann.h"
@@ -295,6 +297,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("etaprese", [] { ui::the<etaprese>().show_modal(); });
   CAISSE::enregistre_ecran("etabon", [] { ui::the<etabon>().show_modal(); });
   CAISSE::enregistre_ecran("smsann", [] { ui::the<smsann>().show_modal(); });
+  // The information page of the day (sales screen's "/EPHEMERI/") and the customer card's album.
+  CAISSE::enregistre_ecran("fichinfo", [] { ui::the<fichinfo>().show_modal(); });
+  CAISSE::enregistre_ecran("histophotos", [] { ui::the<histophotos>().show_modal(); });
   // The split of a recorded ticket: g.titre_dialogue = date + ":" + number.
   CAISSE::enregistre_ecran("sepatic", [] { ui::the<sepatic>().show_modal(); });
   // The graphic voucher designer, opened by a kind's settings with its hand-over.
