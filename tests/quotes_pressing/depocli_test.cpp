@@ -3,6 +3,7 @@
 // journal lines, account credit) and what the slip and the labels print.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -433,6 +434,35 @@ TEST_F(ReglementDepocli, PaidLinesAreNeverPaidAgain) {
   EXPECT_DOUBLE_EQ(l.back().montant, -10);
   EXPECT_EQ(depocc::lit_article_depot(2).nb_fiches, 90000);
   EXPECT_EQ(depocc::lit_article_depot(1).nb_fiches, 101500);
+}
+
+// A journal that cannot take the payout's lines (its count passes its lines): the lines stay
+// marked paid, the failure is told and nothing is reported done; the account keeps its balance.
+TEST_F(ReglementDepocli, AJournalThatCannotBeWrittenIsToldAndNotReportedDone) {
+  CAISSE::fichier_journal().close();
+  {
+    recfile::File j(fichier_donnees(CAISSE::nom_journal), enr_journal_ventes::size);
+    enr_journal_ventes tete;
+    tete.num_ticket = 3;
+    ASSERT_TRUE(tete.write(j, 1));
+  }
+  bool premier = true;
+  for (const std::string reponse_dialogue : {"#PES#", "#CPT#"}) {
+    if (!premier) {
+      TearDown();
+      SetUp();
+    }
+    premier = false;
+    messages.clear();
+    paie(kDupont, reponse_dialogue);
+    const std::vector<std::string> t = textes_messages();
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Transaction enregistrée !"), 0) << reponse_dialogue;
+    ASSERT_FALSE(t.empty());
+    EXPECT_TRUE(txt::starts_with(t.back(), "Les lignes sont notées payées mais le règlement de 25.50 € n'a pas pu "
+                                           "être enregistré : "))
+        << t.back();
+    EXPECT_EQ(txt::trim(solde()), "") << reponse_dialogue;
+  }
 }
 
 // ---- Printing -------------------------------------------------------------------------------
