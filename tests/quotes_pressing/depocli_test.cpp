@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "common/stores/Module1.h"
 #include "platform/print/printer.h"
 #include "tests/article_tools/depot_fixture.h"
+#include "tests/support/postes.h"
 #include "till/article_file/format_etiquettes.h"
 #include "till/quotes_pressing/depocli.h"
 #include "till/quotes_pressing/depocli_fiches.h"
@@ -274,6 +276,36 @@ TEST_F(Depocli, CreatingAnItemForTheCardsDepositor) {
                                                            std::to_string(e.type));
   }
   EXPECT_EQ(entrees, std::vector<std::string>{"A8850000000423:" + std::to_string(n) + ":2"});
+}
+
+// Two posts creating items at once: every counter is taken once, every item and key entry kept.
+TEST_F(Depocli, TwoPostsCreatingItemsTogetherLoseNothing) {
+  CAIS_INI::ecrit_parametre(2015, "0");
+  CAIS_INI::ferme_parametres();
+  depocc::fichier_depot_vente().close();
+  X_CAIS_22::ferme_index();
+  testsupport::en_parallele(2, [](int poste) {
+    std::string erreur;
+    int resultat = 0;
+    for (int k = 0; k < 40 && resultat == 0; ++k)
+      if (df::cree_article(poste == 0 ? kDupont : kMartin, 30, erreur) < 1) resultat = 1;
+    depocc::fichier_depot_vente().close();
+    CAIS_INI::ferme_parametres();
+    X_CAIS_22::ferme_index();
+    return resultat;
+  });
+  ASSERT_TRUE(depocc::ouvre_depot_vente());
+  EXPECT_EQ(enr_article_depot::read(depocc::fichier_depot_vente(), 1).nb_fiches, 80);
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2015)), "80");
+  std::set<std::string> codes, cles;
+  for (int32_t k = 1; k <= 80; ++k) codes.insert(depocc::lit_article_depot(k).reference);
+  EXPECT_EQ(codes.size(), 80u);
+  recfile::File& index = X_CAIS_22::fichier_index();
+  for (long r = 2; r <= index.count(); ++r) {
+    const enr_index_cle e = enr_index_cle::read(index, r);
+    if (txt::starts_with(e.cle, "A885")) cles.insert(txt::trim(e.cle) + ":" + std::to_string(e.numero));
+  }
+  EXPECT_EQ(cles.size(), 80u);
 }
 
 TEST_F(Depocli, CreationAndDueDaysRefusalsAndSettings) {
