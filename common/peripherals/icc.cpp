@@ -113,6 +113,7 @@ std::vector<ControlDef> table() {
   for (int i = 0; i < 4; ++i) t.push_back({"fll", i, Kind::image, 0, 0, 720, 720});
   for (int i = 0; i < 2; ++i) t.push_back({"bt_ok", i, Kind::image, 0, 0, 360, 360});
   for (int i = 0; i < 2; ++i) t.push_back({"mini_ok", i, Kind::image, 0, 0, 240, 240});
+  for (int i = 0; i < 2; ++i) t.push_back({"bt_valid", i, Kind::image, 0, 0, 300, 300});
   for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
   for (int i = 0; i < 8; ++i) t.push_back({"ccbm", i, Kind::image, 0, 0, 180, 180});
   t.push_back({"btc", 71, Kind::image, 0, 0, 1095, 1095});
@@ -161,6 +162,15 @@ void icc::load() {
   fll[3].set_picture(images::image_ressource("fll(3)"));
   bt_ok[0].set_picture(images::image_ressource("bt_ok(0)"));
   bt_ok[1].set_picture(images::image_ressource("bt_ok(1)"));
+  for (int k = 0; k < 2; ++k) {
+    pic::Picture case_cochee(20, 20, pic::rgb(255, 255, 255));
+    case_cochee.rectangle(1, 1, 18, 18, pic::rgb(0, 0, 0), false, 2);
+    if (k == 0) {
+      case_cochee.line(4, 10, 8, 15, pic::rgb(0, 128, 0), 3);
+      case_cochee.line(8, 15, 16, 4, pic::rgb(0, 128, 0), 3);
+    }
+    bt_valid[k].set_picture(case_cochee);
+  }
   for (int k = 0; k < 8; ++k) {
     ccb[k].set_picture(images::piece_cadre(false, k));
     ccbm[k].set_picture(images::piece_cadre(true, k));

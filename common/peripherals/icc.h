@@ -49,6 +49,8 @@ class icc : public ui::Form {
   ui::ControlArray<ui::Image> fll{*this, "fll"};
   // A message's state: 0 already delivered, 1 ready to be shown.
   ui::ControlArray<ui::Image> bt_ok{*this, "bt_ok"};
+  // The tick of a chosen grid row (0) and its empty box (1).
+  ui::ControlArray<ui::Image> bt_valid{*this, "bt_valid"};
   ui::ControlArray<ui::Image> ccb{*this, "ccb"};
   ui::ControlArray<ui::Image> ccbm{*this, "ccbm"};
   ui::ControlArray<ui::Image> btc{*this, "btc"};

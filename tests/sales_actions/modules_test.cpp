@@ -20,7 +20,9 @@ class Modules : public Actions {
   void SetUp() override {
     Actions::SetUp();
     for (const char* nom : {"depocli", "listic"})
-      CAISSE::enregistre_ecran(nom, [this, n = std::string(nom)] { ecrans.push_back(n + ":" + g.texte_travail); });
+      CAISSE::enregistre_ecran(nom, [this, n = std::string(nom)] {
+        ecrans.push_back(n + ":" + g.texte_travail + g.code_deposant);
+      });
     formcais1::voisins_actions().sorti_stock_rap = [this] { faits.push_back("sortie"); };
     formcais1::voisins().modifie_reglement_ticket = [this] {
       faits.push_back("modifie:" + std::to_string(g.ligne_ticket_choisi));
@@ -163,6 +165,7 @@ TEST_F(Modules, FreeSetCodesAndTheirRights) {
       if (avec) droits({c.droit});
       else droits({});
       g.texte_travail = c.code;
+      g.code_deposant = "C0042";  // left by a customer card: the depositors' list shows them all
       f.apelle_autres_modules_libres();
       EXPECT_EQ(refuse(), !avec) << c.code;
       EXPECT_EQ(ecrans, avec ? std::vector<std::string>{c.ecran} : std::vector<std::string>{}) << c.code;

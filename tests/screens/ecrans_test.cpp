@@ -91,6 +91,8 @@
 #include "till/article_tools/chmodar.h"
 #include "till/article_tools/chtardii.h"
 #include "till/article_tools/fidepot.h"
+#include "till/article_tools/depocc.h"
+#include "till/quotes_pressing/depocli.h"
 #include "till/article_tools/menufor.h"
 #include "till/customer_accounts/comptcli.h"
 #include "till/customer_accounts/ducli.h"
@@ -797,6 +799,30 @@ TEST_F(Ecrans, chmodar) {
   EXPECT_ECRAN("chmodar_recherche", ui::the<chmodar>(), montre, {}, [] { ui::the<chmodar>().Label7_Click(8); });
 }
 TEST_F(Ecrans, fidepot) { EXPECT_ECRAN("fidepot", ui::the<fidepot>(), [] { ui::the<fidepot>().show_modal(); }); }
+// The depositors' accounts from the sales screen, every item listed: a sold one, a paid one.
+TEST_F(Ecrans, depocli) {
+  ASSERT_TRUE(depocc::ouvre_depot_vente());
+  recfile::File& f = depocc::fichier_depot_vente();
+  const char* etats[][3] = {{"Vase bleu", "", ""}, {"Lampe de chevet", "02-03-2024", ""}, {"Chaise", "03-03-2024", "04-03-2024"}};
+  for (int k = 1; k <= 3; ++k) {
+    enr_article_depot a;
+    a.reference = depocc::code_depot(k);
+    a.designation = etats[k - 1][0];
+    a.date_depot = "01-02-2024";
+    a.date_vente = etats[k - 1][1];
+    a.prix_achat = 10 * k;
+    a.prix_vente = 25 * k;
+    a.zone_texte = txt::pad_right("10-03-2024" + txt::pad_right("C0042", 15) + etats[k - 1][2], 101);
+    ASSERT_TRUE(a.write(f, k + 1));
+  }
+  enr_article_depot tete;
+  tete.nb_fiches = 3;
+  ASSERT_TRUE(tete.write(f, 1));
+  ASSERT_TRUE(CAISSE::ecrit_parametre_local(250, "#I#1"));
+  g.code_deposant.clear();
+  EXPECT_ECRAN("depocli", ui::the<depocli>(), [] { ui::the<depocli>().show_modal(); });
+  f.close();
+}
 TEST_F(Ecrans, lisart2) { EXPECT_ECRAN("lisart2", ui::the<lisart2>(), [] { ui::the<lisart2>().show_modal(); }); }
 // The stock movement sheet in each direction, and the chooser of its import, plain and for pictures.
 TEST_F(Ecrans, mouvstk) {

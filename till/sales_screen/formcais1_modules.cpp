@@ -126,6 +126,8 @@ void formcais1::apelle_autres_modules_libres() {
       return;
     }
     g.texte_travail.clear();
+    // Every depositor: a code left by a customer card would narrow the list to one.
+    g.code_deposant.clear();
     CAISSE::montre_ecran_enregistre("depocli");
   } else if (code == "=ACCRECPP/") {
     if (!droit_modules(9)) {

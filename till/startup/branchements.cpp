@@ -103,6 +103,7 @@
 #include "till/journals/reglement_ticket.h"
 #include "till/journals/sorticais.h"
 #include "till/rentals/locadetail.h"
+#include "till/quotes_pressing/depocli.h"
 #include "till/sale_entry/clav_num.h"
 #include "till/services/etabon.h"
 #include "till/services/etaprese.h"
@@ -397,6 +398,8 @@ void branche_services() {
   vente::voisins_touches().reference_depot = depocc::reference_depot;
   // The consignment article's card (g.rang_depot), for the consignment screen.
   CAISSE::enregistre_ecran("fidepot", [] { ui::the<fidepot>().show_modal(); });
+  // The depositors' accounts, from the customer card and from the sales screen.
+  CAISSE::enregistre_ecran("depocli", [] { ui::the<depocli>().show_modal(); });
   // The article and stock menu with its article information and special-zone search.
   CAISSE::enregistre_ecran("chmodar", [] { ui::the<chmodar>().show_modal(); });
   // Quick stock exits from the article and stock menu.
