@@ -12,6 +12,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/dialogs/ch_date.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "platform/ui/headless.h"
@@ -40,7 +41,16 @@ class Recap : public ::testing::Test {
       plannings.push_back(std::to_string(g.no_article) + ":" + g.texte_travail);
       g.reponse_location = signal_planning;
     });
-    CAISSE::enregistre_ecran("ch_date", [this] { g.texte_travail = date_choisie; });
+    // The date chooser picks `date_choisie`, or is cancelled when it is empty.
+    host->respond("ch_date", [this](ui::Driver&) {
+      ch_date& c = ui::the<ch_date>();
+      if (date_choisie.empty()) {
+        c.annule();
+        return;
+      }
+      c.Label7.set_caption(date_choisie);
+      c.valide();
+    }, -1);
     gesart::ferme_fichier_articles();
     ASSERT_TRUE(gesart::ouvre_fichier_articles());
   }

@@ -62,8 +62,8 @@ const std::vector<ControlDef>& table_recacon() {
         {"bt_retour", 0, Kind::image, 11400, 60, 675, 570, "", {}, "", {.stretch = true}},
         {"Label1", 0, Kind::label, 12180, 120, 1380, 420, "0000", {"Arial", 14, true}, "", kCentreRecacon},
         {"bt_suite", 0, Kind::image, 13680, 60, 675, 570, "", {}, "", {.stretch = true}},
-        {"g3", 0, Kind::grid, 120, 720, 15120, 5790, "", {"Arial", 9.75, true}},
-        {"Label16", 0, Kind::label, 240, 6600, 12000, 300,
+        {"g3", 0, Kind::grid, 120, 720, 15120, 5850, "", {"Arial", 9.75, true}},
+        {"Label16", 0, Kind::label, 240, 6660, 12000, 300,
          "Cliquez deux fois sur le planning pour créer, modifier ou effacer une réservation", gras},
         {"Label6", 0, Kind::label, 0, 0, 600, 300, "", {}, "", kCacheRecacon},
         {"Label21", 0, Kind::label, 0, 0, 600, 300, "", {}, "", kCacheRecacon},
@@ -88,7 +88,7 @@ const std::vector<ControlDef>& table_recacon() {
         {"Shape2", 0, Kind::shape, 9600, 7380, 900, 420, ""},
         {"Picture2", 0, Kind::picture_box, 10680, 7380, 915, 615, "", {}, "", {.border_style = 0}},
         {"Image6", 0, Kind::image, 11880, 7380, 480, 480, "", {}, "", {.stretch = true}},
-        {"Label15", 0, Kind::label, 240, 10440, 5040, 300, "Cliquez sur Valider ou effacer pour retourner au planning",
+        {"Label15", 0, Kind::label, 240, 10260, 5040, 600, "Cliquez sur Valider ou effacer pour retourner au planning",
          {"Arial", 8.25, true}},
     };
     v.insert(v.end(), champs.begin(), champs.end());
@@ -197,7 +197,9 @@ void recacon::init_g3() {
   g3.set_fixed_cols(1);
   g3.set_row_height(0, 330);
   for (int m = 1; m <= 12; ++m) g3.set_row_height(m, 450);
-  g3.set_col_width(0, g3.width() - 31 * kLargeurJourRecacon);
+  // The grid's border and scroll-bar margin stay free, so that the whole year shows without
+  // scrolling.
+  g3.set_col_width(0, g3.width() - 280 - 31 * kLargeurJourRecacon);
   g3.set_col_alignment(0, ui::flexAlignLeftCenter);
   for (int c = 1; c <= 31; ++c) {
     g3.set_col_width(c, kLargeurJourRecacon);

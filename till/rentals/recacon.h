@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "common/datafiles/datafile_records.h"
+#include "common/datafiles/mm_ficajo.h"
 #include "platform/picture/picture.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/ui.h"

@@ -10,6 +10,7 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/dialogs/ch_date.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
 #include "common/peripherals/icc.h"
@@ -203,7 +204,7 @@ void recaconrecap::deplace(int jours) {
 
 void recaconrecap::choisit_date() {
   g.texte_travail.clear();
-  CAISSE::montre_ecran_enregistre("ch_date");
+  ui::the<ch_date>().show_modal();
   const std::string reponse = txt::trim(g.texte_travail);
   g.texte_travail.clear();
   dates::Date d;
