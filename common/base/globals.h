@@ -668,7 +668,6 @@ struct Globals {
   int32_t rang_article_choisi = 0;        // article list answer; above 1000000 a consignment item
   std::string lettre_liste_articles;      // family letter the article list opens on; "" = all
   std::string reponse_location;           // "#RRC#RECUPRS#": load the chosen rental ticket
-  int32_t rang_fiche_article = 0;         // article whose booking is prepared (record index + 1)
   std::string carte_passe_ticket;         // pass card shown on the ticket; "" = none
   std::string carte_passe_courante;       // pass card code just read
   int16_t appel_menu_articles = 0;        // -1: the module dispatcher skips its own right check

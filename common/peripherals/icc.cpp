@@ -62,6 +62,18 @@ pic::Picture barre_progression() {
   return p;
 }
 
+// Bands of 4 pixels (60 twips), band d for day d of a month: pale tints that turn from blue at
+// the month's start through green to amber at its end, so the recap's day row reads the month.
+pic::Picture bande_jours() {
+  pic::Picture p(132, 4, pic::rgb(255, 255, 255));
+  for (int d = 1; d <= 31; ++d) {
+    const int t = (d - 1) * 255 / 30;
+    const pic::Colour c = pic::rgb(200 + t / 5, 225 + (t < 128 ? t / 8 : (255 - t) / 8), 255 - t / 4);
+    p.rectangle(4 * d, 0, 4, 4, c, true);
+  }
+  return p;
+}
+
 std::vector<ControlDef> table() {
   std::vector<ControlDef> t = {
       {"listvirt", 0, Kind::list_box, 0, 0, 3000, 2000},
@@ -79,6 +91,7 @@ std::vector<ControlDef> table() {
       {"logo_prov2", 0, Kind::picture_box, 0, 0, 4500, 1500},
       {"pic", 0, Kind::picture_box, 0, 0, 15360, 11070},
       {"fondfact", 0, Kind::picture_box, 0, 0, 12000, 17000},
+      {"Picture3", 0, Kind::picture_box, 0, 0, 1980, 60},
       {"logof", 0, Kind::image, 0, 0, 1500, 1500},
       {"gfld", 0, Kind::image, 0, 0, 720, 720},
       {"gflg", 0, Kind::image, 0, 0, 720, 720},
@@ -209,6 +222,7 @@ void icc::load() {
   imgdate.set_picture(images::image_ressource("imgdate"));
   qzibb1.set_picture(piste_progression());
   qzibb2.set_picture(barre_progression());
+  Picture3.set_picture(bande_jours());
   // Loaded by the start-up before this window exists; later loads reach the controls directly.
   fondfact.set_picture(images_ressources::image("fondfact"));
   logof.set_picture(images_ressources::image("logof"));

@@ -32,6 +32,8 @@ class icc : public ui::Form {
   ui::PictureBox pic{*this, "pic"};
   // The invoice background "fonfact.gif" of formats 3 and 5, and the page documents' logo.
   ui::PictureBox fondfact{*this, "fondfact"};
+  // The day-colour strip of the rental recap: day d of a month is the band at x = d x 60 twips.
+  ui::PictureBox Picture3{*this, "Picture3"};
   ui::Image logof{*this, "logof"};
 
   // The screens' icon set, 0 to 216.

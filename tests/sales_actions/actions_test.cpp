@@ -330,4 +330,34 @@ TEST_F(Ecran, FoldersLabelShowsTheDataFolders) {
   EXPECT_TRUE(montre);
 }
 
+TEST_F(Ecran, RentalCommandsRefuseATicketInProgressAndLoadAnInvoicedBooking) {
+  g.mode_location = 1;
+  int chargements = 0;
+  formcais1::voisins_actions().recupere_en_correction = [&] { ++chargements; };
+  g.total_ticket = 4;
+  for (int bouton : {0, 2}) {
+    messages.clear();
+    f.bt_prog_Click(bouton);
+    ASSERT_EQ(messages.size(), 1u) << bouton;
+    EXPECT_EQ(messages[0].texte, "Fonction interdite avec un ticket en cours, vous devez le terminer ou le mettre en attente !");
+  }
+  EXPECT_TRUE(ecrans.empty());
+
+  // The reservation command plans the chosen article; a prepared ticket is loaded, once.
+  g.total_ticket = 0;
+  reponses["lit_art"] = std::string(81, ' ') + "7";
+  CAISSE::enregistre_ecran("recacon", [this] {
+    ecrans.push_back("recacon:" + std::to_string(g.no_article));
+    g.reponse_location = "#RRC#RECUPRS#";
+  });
+  f.bt_prog_Click(2);
+  EXPECT_EQ(ecrans, (std::vector<std::string>{"lit_art:#L#", "recacon:7"}));
+  EXPECT_EQ(chargements, 1);
+  EXPECT_EQ(g.reponse_location, "");
+  CAISSE::enregistre_ecran("recaconrecap", [this] { ecrans.push_back("recaconrecap"); });
+  f.bt_prog_Click(0);
+  EXPECT_EQ(ecrans.back(), "recaconrecap");
+  EXPECT_EQ(chargements, 1);
+}
+
 }  // namespace

@@ -153,6 +153,8 @@
 #include "till/customer_tools/minimess.h"
 #include "till/customer_tools/fienfant.h"
 #include "till/rentals/locationn.h"
+#include "till/rentals/recacon.h"
+#include "till/rentals/recaconrecap.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/customer_tools/edicli.h"
 #include "till/toolbox/form2.h"
@@ -609,6 +611,18 @@ TEST_F(EcransLocation, locationn_vues) {
       ui::the<locationn>().show_modal();
     });
   }
+}
+TEST_F(EcransLocation, recacon_reservation) {
+  g.no_article = 1;
+  g.texte_travail.clear();
+  recacon& p = ui::the<recacon>();
+  EXPECT_ECRAN("recacon", p, [&] { p.show_modal(); }, {}, [&] {
+    p.Label6.set_caption("2");
+    p.affiche_resa();
+  });
+}
+TEST_F(EcransLocation, recaconrecap) {
+  EXPECT_ECRAN("recaconrecap", ui::the<recaconrecap>(), [] { ui::the<recaconrecap>().show_modal(); });
 }
 TEST_F(Ecrans, prestati) {
   EXPECT_ECRAN("prestati", ui::the<prestati>(), [] { ui::the<prestati>().show_modal(); });

@@ -379,6 +379,7 @@ void formcais1::change_utilisateur() {
 // ---- Rentals ----------------------------------------------------------------------------------
 
 void formcais1::appel_carnet_loca() {
+  if (affiche_ticket_en_cours() != 0) return;
   g.reponse_location.clear();
   montre("recaconrecap");
   if (g.reponse_location != "#RRC#RECUPRS#") return;
@@ -397,11 +398,13 @@ void formcais1::appel_loca_rese() {
   g.texte_travail = "#L#";
   montre("lit_art");
   if (txt::trim(g.texte_travail).empty()) return;
-  g.rang_fiche_article = static_cast<int32_t>(txt::val(txt::mid(g.texte_travail, 82)));
+  const auto article = static_cast<int32_t>(txt::val(txt::mid(g.texte_travail, 82)));
+  // Opening a new article file writes its base cards and moves g.no_article: open first.
+  etape([] { gesart::ouvre_fichier_articles(); });
+  g.no_article = article;
   etape([] {
-    gesart::ouvre_fichier_articles();
-    g.fiche_article = enr_article::read(gesart::fichier_articles(), g.rang_fiche_article + 1);
-    g.fiche_note = enr_article_ext::read(gesart::fichier_articles_ext(), g.rang_fiche_article + 1);
+    g.fiche_article = enr_article::read(gesart::fichier_articles(), g.no_article + 1);
+    g.fiche_note = enr_article_ext::read(gesart::fichier_articles_ext(), g.no_article + 1);
   });
   g.reponse_location.clear();
   montre("recacon");

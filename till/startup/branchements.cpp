@@ -171,6 +171,8 @@
 #include "till/customer_file/ccli.h"
 #include "till/rentals/evenemm.h"
 #include "till/rentals/locationn.h"
+#include "till/rentals/recacon.h"
+#include "till/rentals/recaconrecap.h"
 #include "till/customer_tools/cclifa.h"
 #include "till/customer_tools/edicli.h"
 #include "till/held_tickets/comman_enc.h"
@@ -338,6 +340,8 @@ void branche_services() {
                            CAISSE::GroupeMenu::clients);
   CAISSE::enregistre_ecran("fienfant", [] { ui::the<fienfant>().show_modal(); });
   CAISSE::enregistre_ecran("locationn", [] { ui::the<locationn>().show_modal(); });
+  CAISSE::enregistre_ecran("recacon", [] { ui::the<recacon>().show_modal(); });
+  CAISSE::enregistre_ecran("recaconrecap", [] { ui::the<recaconrecap>().show_modal(); });
   CAISSE::enregistre_ecran("evenemm", [] { ui::the<evenemm>().show_modal(); });
   // The label format editor (shown by name by the label screens) and the customer barcode cards.
   CAISSE::enregistre_ecran("gesetic", [] { ui::the<gesetic>().show_modal(); });
