@@ -67,7 +67,7 @@ const std::vector<ControlDef>& table_devis01() {
         {"Text6", 0, Kind::text_box, 5280, 1110, 2900, 375, "", kChampDevis01},
         {"Label16", 0, Kind::label, 3810, 1980, 1410, 375, " N° Ticket", kTexteDevis01},
         {"Text10", 0, Kind::text_box, 5310, 1980, 1500, 375, "", kChampDevis01},
-        {"Label17", 0, Kind::label, 8460, 300, 1620, 375, "Adresse Complète", kTexteDevis01},
+        {"Label17", 0, Kind::label, 8460, 300, 1620, 660, "Adresse Complète", kTexteDevis01, "", {.word_wrap = true}},
         {"Label14", 0, Kind::label, 9420, 1470, 660, 300, "", kChampDevis01},
         {"Imagecp", 0, Kind::image, 8490, 1560, 840, 840, "", {}, "", {.stretch = true}},
         {"g1", 0, Kind::grid, 180, 2490, 14895, 6615, "", {"Arial", 9.75}},
