@@ -22,6 +22,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/pointers.h"
+#include "till/customer_accounts/colonnes_grille.h"
 #include "till/quotes_pressing/devis_transfert.h"
 #include "till/quotes_pressing/devismod.h"
 #include "till/sales_screen/formcais1.h"
@@ -162,19 +163,11 @@ void devis01::lit_tableau() {
   g1.set_rows(nombre_lignes + 1);
   g1.set_fixed_rows(1);
   g1.set_fixed_cols(0);
-  const char* titres[] = {"Référence", "Libellé", "Nb", "P.Unit", "Total", "Fam"};
-  const int largeurs[] = {1800, 0, 1200, 1200, 1400, 500};
-  const int alignements[] = {ui::flexAlignLeftCenter,  ui::flexAlignLeftCenter,  ui::flexAlignRightCenter,
-                             ui::flexAlignRightCenter, ui::flexAlignRightCenter, ui::flexAlignCenterCenter};
-  int autres = 0;
-  for (int c = 0; c < 6; ++c) {
-    autres += largeurs[c];
-    if (c != kLibDevis01) g1.set_col_width(c, largeurs[c]);
-    g1.set_col_alignment(c, alignements[c]);
-    g1.set_text_matrix(0, c, titres[c]);
-    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-  }
-  g1.set_col_width(kLibDevis01, std::max(0, g1.width() - 280 - autres));
+  static constexpr colonnes_grille::Colonne colonnes[] = {
+      {"Référence", 1800, ui::flexAlignLeftCenter}, {"Libellé", 0, ui::flexAlignLeftCenter},
+      {"Nb", 1200, ui::flexAlignRightCenter},       {"P.Unit", 1200, ui::flexAlignRightCenter},
+      {"Total", 1400, ui::flexAlignRightCenter},    {"Fam", 500, ui::flexAlignCenterCenter}};
+  colonnes_grille::pose(g1, colonnes, kLibDevis01);
   g1.set_row(1);
   g1.set_col(kLibDevis01);
 }

@@ -12,6 +12,7 @@
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/pointers.h"
+#include "till/customer_accounts/colonnes_grille.h"
 #include "till/quotes_pressing/devis01.h"
 
 namespace {
@@ -101,19 +102,11 @@ void devismenu::lit_tableau() {
   g1.set_rows(kLignesMinDevismenu + 1);
   g1.set_fixed_rows(1);
   g1.set_fixed_cols(0);
-  const char* titres[] = {"Date", "Numéro", "Nom", "Montant", "Statut"};
-  const int largeurs[] = {1200, 1100, 0, 1200, 800};
-  const int alignements[] = {ui::flexAlignLeftCenter, ui::flexAlignLeftCenter, ui::flexAlignLeftCenter,
-                             ui::flexAlignRightCenter, ui::flexAlignCenterCenter};
-  int autres = 0;
-  for (int c = 0; c < kColonnesDevismenu; ++c) {
-    autres += largeurs[c];
-    if (c != 2) g1.set_col_width(c, largeurs[c]);
-    g1.set_col_alignment(c, alignements[c]);
-    g1.set_text_matrix(0, c, titres[c]);
-    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-  }
-  g1.set_col_width(2, std::max(0, g1.width() - 280 - autres));
+  static constexpr colonnes_grille::Colonne colonnes[] = {
+      {"Date", 1200, ui::flexAlignLeftCenter},     {"Numéro", 1100, ui::flexAlignLeftCenter},
+      {"Nom", 0, ui::flexAlignLeftCenter},         {"Montant", 1200, ui::flexAlignRightCenter},
+      {"Statut", 800, ui::flexAlignCenterCenter}};
+  colonnes_grille::pose(g1, colonnes, 2);
 }
 
 void devismenu::lit_devis() {
