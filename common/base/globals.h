@@ -14,6 +14,8 @@
 #include "common/datafiles/journal_records.h"
 // Vouchers and cards (common/datafiles): the voucher and card record buffer.
 #include "common/datafiles/enr_bon.h"
+// Quotes (till/quotes_pressing): the quote record buffer.
+#include "common/datafiles/enr_devis.h"
 
 struct Globals {
   // Folder of the running program (its current folder at start), ending in "/".
@@ -719,6 +721,12 @@ struct Globals {
   std::string zip_restau_fichier;
   std::string zip_restau_raison;
   // --- end of ZIP tools ---
+
+  // --- Quotes (till/quotes_pressing): set by the quote list, read by the quote editor ---
+  std::string mois_devis;   // "mmyy" of the month file in use
+  int32_t numero_devis = 0; // the quote being created, opened or copied
+  enr_devis fiche_devis;    // the quote record buffer
+  // --- end of quotes ---
 };
 
 extern Globals g;

@@ -10,8 +10,12 @@
 #include "common/framework/clavv.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "platform/ui/pointers.h"
 
 namespace {
+// The program-wide pointer found when the box opened, put back when it closes.
+int pointeur_programme_form97 = 0;
+
 couleurs_form97::Couleurs& couleurs_form97_() {
   static couleurs_form97::Couleurs c;
   return c;
@@ -201,6 +205,8 @@ void form97::load() {
   // 9. Arrow pointer while open; no input filter yet.
   pointeur_ = mouse_pointer();
   set_mouse_pointer(ui::vbArrow);
+  pointeur_programme_form97 = ui::screen_pointer();
+  ui::set_screen_pointer(ui::vbDefault);
   filtre_ = Filtre::aucun;
 
   // 10. "*" and "}".
@@ -319,6 +325,7 @@ void form97::ferme(int resultat, const std::string& reponse) {
   g.msg_reponse = resultat;
   g.msg_texte = reponse;
   set_mouse_pointer(pointeur_);
+  ui::set_screen_pointer(pointeur_programme_form97);
   Timer1.set_enabled(false);
   unload();
 }

@@ -159,31 +159,49 @@ int decimales_format(std::string_view format) {
   return n;
 }
 
-void cumule_tva() {
-  int indice = g.indice_taux_ligne;
-  // A family index outside the table books the line at rate 0 rather than reading past it.
-  g.taux_ligne = indice >= 0 && indice < int(g.tab_taux_tva.size()) ? g.tab_taux_tva[indice] : 0.0;
+namespace {
 
+// Adds `ttc` at `taux` to the slots: the slot of that rate, or a new one (none past the table).
+// Answers the slot's rank, 0 when the table is full.
+int ajoute_au_taux(std::array<double, 22>& taux_presents, std::array<double, 22>& bases,
+                   std::array<double, 22>& taxes, int& nb, double taux, double ttc) {
   int rang = 0;
-  for (int k = 1; k <= g.nb_taux_presents; ++k) {
-    if (g.taux_presents[k] == g.taux_ligne) {
+  for (int k = 1; k <= nb; ++k) {
+    if (taux_presents[k] == taux) {
       rang = k;
       break;
     }
   }
   if (rang == 0) {
-    if (g.nb_taux_presents + 1 >= int(g.taux_presents.size())) return;
-    rang = ++g.nb_taux_presents;
-    g.taux_presents[rang] = g.taux_ligne;
+    if (nb + 1 >= int(taux_presents.size())) return 0;
+    rang = ++nb;
+    taux_presents[rang] = taux;
     // A new entry starts from zero whatever an earlier document left in it.
-    g.cumul_tva_base[rang] = 0;
-    g.cumul_tva_taxe[rang] = 0;
+    bases[rang] = 0;
+    taxes[rang] = 0;
   }
-  g.rang_taux_ligne = rang;
+  double base = money::round(ttc / (1 + taux / 100), decimales_format(g.format_montant));
+  bases[rang] += base;
+  taxes[rang] += ttc - base;
+  return rang;
+}
 
-  double base = money::round(g.montant_ttc_ligne / (1 + g.taux_ligne / 100), decimales_format(g.format_montant));
-  g.cumul_tva_base[rang] += base;
-  g.cumul_tva_taxe[rang] += g.montant_ttc_ligne - base;
+// A family index outside the table books the line at rate 0 rather than reading past it.
+double taux_famille(int indice) {
+  return indice >= 0 && indice < int(g.tab_taux_tva.size()) ? g.tab_taux_tva[indice] : 0.0;
+}
+
+}  // namespace
+
+void cumule_tva() {
+  g.taux_ligne = taux_famille(g.indice_taux_ligne);
+  const int rang = ajoute_au_taux(g.taux_presents, g.cumul_tva_base, g.cumul_tva_taxe, g.nb_taux_presents,
+                                  g.taux_ligne, g.montant_ttc_ligne);
+  if (rang != 0) g.rang_taux_ligne = rang;
+}
+
+void cumule_tva(CumulTva& slots, int indice_taux, double montant_ttc) {
+  ajoute_au_taux(slots.taux, slots.base, slots.taxe, slots.nb, taux_famille(indice_taux), montant_ttc);
 }
 
 // ---- Accent substitution ---------------------------------------------------------------------

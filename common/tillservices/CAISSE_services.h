@@ -3,6 +3,7 @@
 // log of a post, the restaurant table string, help pages and settings requests.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,16 @@ OuvertureModes charge_codes_reglement();
 // (g.taux_presents, g.cumul_tva_base, g.cumul_tva_taxe); the base is rounded to the amount
 // format and the VAT is the remainder, so bases and VAT add up to the line amounts exactly.
 void cumule_tva();
+
+// The VAT slots of a document other than the sale (a quote being totalled): entries 1 to nb.
+struct CumulTva {
+  std::array<double, 22> taux{};
+  std::array<double, 22> base{};
+  std::array<double, 22> taxe{};
+  int nb = 0;
+};
+// The same split into `slots`, which the caller owns: the sale's slots are left alone.
+void cumule_tva(CumulTva& slots, int indice_taux, double montant_ttc);
 
 // Decimals of an amount format: "0.00" gives 2, "0" gives 0.
 int decimales_format(std::string_view format);

@@ -1,6 +1,7 @@
 // The message box through its protocol globals: modes, markers, keys and results.
 #include "common/framework/clavv.h"
 #include "common/framework/form97.h"
+#include "platform/ui/pointers.h"
 #include "fixture.h"
 
 namespace {
@@ -110,6 +111,20 @@ TEST_F(Form97, ModesShowTheirButtonsAndField) {
     EXPECT_TRUE(d.form().loaded());
     d.key(ui::vbKeyEscape);
   });
+}
+
+// A mode armed by the program-wide pointer (a deletion's question arrow) is put back when the
+// box closes; the box itself shows the normal pointer.
+TEST_F(Form97, TheProgramPointerIsNormalWhileOpenAndPutBackAfter) {
+  for (int armed : {ui::vbArrowQuestion, ui::vbUpArrow}) {
+    ui::set_screen_pointer(armed);
+    ask(4, "ON|Sûr ?", [](ui::Driver& d) {
+      EXPECT_EQ(ui::screen_pointer(), ui::vbDefault);
+      d.click("bt_prog", 4);
+    });
+    EXPECT_EQ(ui::screen_pointer(), armed);
+  }
+  ui::set_screen_pointer(ui::vbDefault);
 }
 
 TEST_F(Form97, MenuShowsAtMostFourItems) {

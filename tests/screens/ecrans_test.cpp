@@ -43,6 +43,8 @@
 #include "till/services/smsann.h"
 #include "common/datafiles/selection_clients.h"
 #include "common/datafiles/GES_CLI.h"
+#include "till/quotes_pressing/devis01.h"
+#include "till/quotes_pressing/devismenu.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/edit_com.h"
 #include "till/held_tickets/editick.h"
@@ -632,6 +634,15 @@ TEST_F(Ecrans, prestati) {
   }, {}, [] { ui::the<prestati>().choisit(1); });
 }
 TEST_F(Ecrans, etaprese) { EXPECT_ECRAN("etaprese", ui::the<etaprese>(), [] { ui::the<etaprese>().show_modal(); }); }
+// The quote list on a month without quotes, the editor on a new quote.
+TEST_F(Ecrans, devismenu) { EXPECT_ECRAN("devismenu", ui::the<devismenu>(), [] { ui::the<devismenu>().show_modal(); }); }
+TEST_F(Ecrans, devis01) {
+  EXPECT_ECRAN("devis01", ui::the<devis01>(), [] {
+    g.mois_devis = "0324";
+    g.numero_devis = 1;
+    ui::the<devis01>().show_modal();
+  });
+}
 TEST_F(Ecrans, etabon) { EXPECT_ECRAN("etabon", ui::the<etabon>(), [] { ui::the<etabon>().show_modal(); }); }
 TEST_F(Ecrans, remch) {
   // Bank 1 named beforehand: a new folder would first ask for its code.

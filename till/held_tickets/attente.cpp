@@ -176,11 +176,14 @@ std::string nom_fichier_table(std::string_view table) { return "W_AT_" + numero_
 
 // ---- Tagged ticket text -------------------------------------------------------------------------
 
+std::string ligne_taux(double taux, double base, double taxe, bool taux_en_montant) {
+  const std::string t = taux_en_montant ? formate_montant(taux, g.format_montant) : taux_00_00(taux);
+  return "#rectv:" + colonne_attente(t) + colonne_attente(formate_montant(base, g.format_montant)) +
+         colonne_attente(formate_montant(taxe, g.format_montant));
+}
+
 std::string ligne_taux(int i, bool taux_en_montant) {
-  const std::string taux = taux_en_montant ? formate_montant(g.taux_presents[i], g.format_montant)
-                                           : taux_00_00(g.taux_presents[i]);
-  return "#rectv:" + colonne_attente(taux) + colonne_attente(formate_montant(g.cumul_tva_base[i], g.format_montant)) +
-         colonne_attente(formate_montant(g.cumul_tva_taxe[i], g.format_montant));
+  return ligne_taux(g.taux_presents[i], g.cumul_tva_base[i], g.cumul_tva_taxe[i], taux_en_montant);
 }
 
 std::vector<std::string> texte_ticket(const std::string& legende_numero, const ui::ListBox& ticket, Forme forme) {

@@ -72,6 +72,8 @@ enum class Forme {
 std::vector<std::string> texte_ticket(const std::string& legende_numero, const ui::ListBox& ticket, Forme forme);
 // "#rectv:" + rate, base and tax of rate i right-aligned in 10 characters each.
 std::string ligne_taux(int i, bool taux_en_montant);
+// The same for a rate, base and tax of the caller's own slots (a document other than the sale).
+std::string ligne_taux(double taux, double base, double taxe, bool taux_en_montant);
 
 // The "#numti:" value of tagged text; "" without one.
 std::string legende_de(const std::vector<std::string>& lignes);

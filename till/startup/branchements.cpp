@@ -113,6 +113,8 @@
 #include "till/services/prestati.h"
 #include "till/services/smsann.h"
 #include "till/till_management/remch.h"
+#include "till/quotes_pressing/devis01.h"
+#include "till/quotes_pressing/devismenu.h"
 #include "till/sales_companions/ch_numtab.h"
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/init_00.h"
@@ -297,6 +299,8 @@ void branche_services() {
   // The rental card and the work order of a service, opened by the sale of such articles.
   CAISSE::enregistre_ecran("locadetail", [] { ui::the<locadetail>().show_modal(); });
   CAISSE::enregistre_ecran("prestati", [] { ui::the<prestati>().show_modal(); });
+  CAISSE::enregistre_ecran("devismenu", [] { ui::the<devismenu>().show_modal(); });
+  CAISSE::enregistre_ecran("devis01", [] { ui::the<devis01>().show_modal(); });
   CAISSE::enregistre_ecran("etaprese", [] { ui::the<etaprese>().show_modal(); });
   CAISSE::enregistre_ecran("etabon", [] { ui::the<etabon>().show_modal(); });
   CAISSE::enregistre_ecran("smsann", [] { ui::the<smsann>().show_modal(); });

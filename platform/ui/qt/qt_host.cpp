@@ -1140,9 +1140,18 @@ QtHost::QtHost(double scale, int screen_width_px, int screen_height_px) : d_(std
     if (const QImage* img = image_of(p)) QGuiApplication::clipboard()->setImage(*img);
   };
   sys::set_clipboard_hooks(std::move(clip));
+  // The program-wide pointer overrides every window's own while a mode is armed.
+  set_screen_pointer_hook([](int p) {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    if (p == vbUpArrow) QGuiApplication::setOverrideCursor(Qt::UpArrowCursor);
+    else if (p == vbArrowQuestion) QGuiApplication::setOverrideCursor(Qt::WhatsThisCursor);
+    else if (p == vbHourglass) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  });
 }
 
 QtHost::~QtHost() {
+  set_screen_pointer_hook({});
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   sys::set_clipboard_hooks({});
   for (auto& [t, q] : d_->timers) delete q;
   for (Form* f : d_->forms) f->host_data.reset();
