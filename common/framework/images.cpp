@@ -144,6 +144,9 @@ constexpr ImageRessource kRessources[] = {
     {"Image12", "actions/go-jump"},   {"Image1(2)", "apps/system-software-install"},
     {"bt_aide", "actions/help-contents"},     {"imgdate", "actions/view-calendar-month"},
     {"sig_cado", "actions/view-calendar-birthday"}, {"p2(1)", "actions/document-edit"},
+    // The first three payment modes: card, cheque, cash.
+    {"icregl(0)", "actions/view-financial-account-credit-card"}, {"icregl(1)", "actions/view-bank-account"},
+    {"icregl(2)", "actions/view-financial-account-cash"},
 };
 
 // Numbered pictures of the screens that a Part describes, to the theme's icons (48 pixels).
@@ -185,6 +188,7 @@ constexpr Image kImages[] = {
     // customer mailings, sales of a period.
     {119, "actions/document-import"},   {118, "actions/document-export"}, {80, "actions/view-bank-account"},
     {33, "actions/view-list-details"},  {103, "actions/mail-send"},       {47, "actions/office-chart-line"},
+    {95, "actions/financial-payees"},  // the customers with an account, on the quick sales point
 };
 
 // Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile.

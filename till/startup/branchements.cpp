@@ -104,7 +104,10 @@
 #include "till/journals/sorticais.h"
 #include "till/rentals/locadetail.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/maintenance/sel_typr.h"
 #include "till/services/etabon.h"
+#include "till/till_management/gescais.h"
+#include "till/till_management/pointrapide.h"
 #include "till/services/etaprese.h"
 #include "till/services/Module11.h"
 #include "till/services/prestati.h"
@@ -327,6 +330,11 @@ void branche_services() {
   // The credits follow-up of all customers, from the toolbox.
   CAISSE::enregistre_ecran("ducli", [] { ui::the<ducli>().show_modal(); }, "Du clients (Suivi des crédits)",
                            CAISSE::GroupeMenu::clients);
+  // The payment-mode chooser; the money of one mode over a period (after the chooser) and the
+  // quick sales point of a day, from the toolbox's fixed entries.
+  CAISSE::enregistre_ecran("sel_typr", [] { ui::the<sel_typr>().show_modal(); });
+  CAISSE::enregistre_ecran("gescais", [] { ui::the<gescais>().show_modal(); });
+  CAISSE::enregistre_ecran("pointrapide", [] { ui::the<pointrapide>().show_modal(); });
   CAISSE::enregistre_ecran("fienfant", [] { ui::the<fienfant>().show_modal(); });
   CAISSE::enregistre_ecran("locationn", [] { ui::the<locationn>().show_modal(); });
   CAISSE::enregistre_ecran("evenemm", [] { ui::the<evenemm>().show_modal(); });
