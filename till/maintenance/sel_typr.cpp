@@ -1,6 +1,7 @@
 #include "till/maintenance/sel_typr.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "common/base/etape.h"
@@ -28,24 +29,25 @@ constexpr ui::Style kFaceSelTypr{.visible = false, .stretch = true};
 const std::vector<ControlDef>& table_sel_typr() {
   static const std::vector<ControlDef> t = [] {
     std::vector<ControlDef> v = {
-        {"Label3", 0, Kind::label, 480, 180, 8700, 375, "Cliquez sur le mode de reglement choisi ", {"Arial", 12, true},
+        {"Label3", 0, Kind::label, 720, 600, 8460, 375, "Cliquez sur le mode de reglement choisi ", {"Arial", 12, true},
          "", kLibreSelTypr},
-        {"g1", 0, Kind::grid, 480, 630, 8700, 8250},
+        {"g1", 0, Kind::grid, 720, 1020, 8460, 7800},
         {"Frame2", 0, Kind::frame, 9480, 630, 4740, 6300, "Tickets sans modes de règlements", kTexteSelTypr, "",
          {.visible = false}},
-        {"Image1", 0, Kind::image, 240, 480, 4260, 600, "", {}, "Frame2", {.stretch = true}},
-        {"Label8", 0, Kind::label, 360, 600, 1200, 375, "XXX", {"Arial", 14.25, true}, "Frame2", kLibreSelTypr},
-        {"Label10", 0, Kind::label, 240, 1260, 4260, 1260,
+        {"Image1", 0, Kind::image, 9720, 1110, 4260, 600, "", {}, "Frame2", {.visible = false, .stretch = true}},
+        {"Label8", 0, Kind::label, 9840, 1230, 1200, 375, "XXX", {"Arial", 14.25, true}, "Frame2",
+         {.visible = false, .transparent = true}},
+        {"Label10", 0, Kind::label, 9720, 1890, 4260, 1260,
          "Cliquez deux fois ici pour afficher la liste des tickets dont le mode de règlement n'a pas été enregistré",
-         kTexteSelTypr, "Frame2", kLibreSelTypr},
-        {"Label11", 0, Kind::label, 240, 2760, 4260, 1500,
+         kTexteSelTypr, "Frame2", {.visible = false, .transparent = true, .word_wrap = true}},
+        {"Label11", 0, Kind::label, 9720, 3390, 4260, 1500,
          "Ensuite dans la liste des ticktes en attente de règlement, Cliquez deux fois sur les tickets pour choisir "
          "le mode de règlement",
-         kTexteSelTypr, "Frame2", kLibreSelTypr},
+         kTexteSelTypr, "Frame2", {.visible = false, .transparent = true, .word_wrap = true}},
         {"Label5", 0, Kind::label, 0, 0, 1500, 300, "mr_regl_00.gif", {}, "", {.visible = false}},
-        {"bt_prog", 0, Kind::image, 13140, 8160, 1095, 1095, "", {}, "", kFaceSelTypr},
-        {"im_prog", 0, Kind::image, 13440, 8250, 495, 495, "", {}, "", kFaceSelTypr},
-        {"li_prog", 0, Kind::label, 13170, 8850, 1035, 255, "", kTexteSelTypr, "",
+        {"bt_prog", 0, Kind::image, 13140, 7920, 1095, 1095, "", {}, "", kFaceSelTypr},
+        {"im_prog", 0, Kind::image, 13440, 8010, 495, 495, "", {}, "", kFaceSelTypr},
+        {"li_prog", 0, Kind::label, 13170, 8610, 1035, 255, "", {"Arial", 8.25, true}, "",
          {.visible = false, .alignment = ui::vbCenter, .transparent = true}},
     };
     X_CAIS_22::ajoute_places_cadre(v);
@@ -74,8 +76,12 @@ void sel_typr::load() {
   etape([&] { Image1.set_picture(ressources().lisbar[5].picture()); });
   etape([&] { bouton_prog::affiche_bouton_prog(*this, "000:129:Annuler"); });
   etape([&] { remplit_modes(); });
-  Frame2.set_visible(g.mode_reglements == 99);
-  if (g.mode_reglements == 99) Frame2.zorder(0);
+  const bool sans_mode = g.mode_reglements == 99;
+  Frame2.set_visible(sans_mode);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Image1, &Label8, &Label10, &Label11}) {
+    c->set_visible(sans_mode);
+    if (sans_mode) c->zorder(0);
+  }
 }
 
 void sel_typr::remplit_modes() {

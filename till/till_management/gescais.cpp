@@ -31,6 +31,7 @@ constexpr int kLignesGescais = 31;
 constexpr int kLignesListeGescais = 5000;
 constexpr ui::Colour kJauneGescais = ui::rgb(255, 255, 192);
 constexpr ui::Colour kOrangeGescais = ui::rgb(255, 224, 192);
+constexpr ui::FontDef kBoutonGescais{"Arial", 8.25, true};
 constexpr ui::FontDef kTexteGescais{"Arial", 9.75, true};
 constexpr ui::FontDef kDateGescais{"Arial", 11.25, true};
 constexpr ui::Style kFaceGescais{.visible = false, .stretch = true};
@@ -44,7 +45,7 @@ constexpr const char* kAvertissementGescais =
 #define BOUTON_GESCAIS(i, x)                                                                              \
   ControlDef{"bt_prog", i, Kind::image, x, 9495, 1095, 1095, "", {}, "", kFaceGescais},                   \
       ControlDef{"im_prog", i, Kind::image, x + 300, 9585, 495, 495, "", {}, "", kFaceGescais},           \
-      ControlDef{"li_prog", i, Kind::label, x + 30, 10185, 1035, 255, "", kTexteGescais, "", kLegendeGescais}
+      ControlDef{"li_prog", i, Kind::label, x + 30, 10185, 1035, 255, "", kBoutonGescais, "", kLegendeGescais}
 
 constexpr ControlDef kEcranGescais[] = {
     {"g1", 0, Kind::grid, 150, 240, 14955, 8265},

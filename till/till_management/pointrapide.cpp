@@ -33,6 +33,7 @@ using ui::Kind;
 constexpr ui::Colour kRougePoint = ui::rgb(128, 0, 0);
 constexpr ui::Colour kBarrePoint = ui::rgb(255, 128, 0);
 constexpr ui::FontDef kTitrePoint{"Arial", 12, true};
+constexpr ui::FontDef kBoutonPoint{"Arial", 8.25, true};
 constexpr ui::FontDef kTextePoint{"Arial", 9.75, true};
 constexpr ui::FontDef kValeurPoint{"Arial", 14.25, true};
 constexpr ui::Style kLibrePoint{.transparent = true, .word_wrap = true};
@@ -45,7 +46,7 @@ constexpr ui::Style kBandePoint{.visible = false, .back = ui::rgb(255, 255, 255)
 #define BOUTON_POINT(i, x)                                                                              \
   ControlDef{"bt_prog", i, Kind::image, x, 9495, 1095, 1095, "", {}, "", kFacePoint},                   \
       ControlDef{"im_prog", i, Kind::image, x + 300, 9585, 495, 495, "", {}, "", kFacePoint},           \
-      ControlDef{"li_prog", i, Kind::label, x + 30, 10185, 1035, 255, "", kTextePoint, "", kLegendePoint}
+      ControlDef{"li_prog", i, Kind::label, x + 30, 10185, 1035, 255, "", kBoutonPoint, "", kLegendePoint}
 
 constexpr ControlDef kEcranPoint[] = {
     {"Label11", 0, Kind::label, 180, 180, 4275, 375, "Récapitulatif par Famille", kTitrePoint, "", kLibrePoint},
@@ -60,10 +61,10 @@ constexpr ControlDef kEcranPoint[] = {
     {"Label17", 0, Kind::label, 10320, 4890, 1200, 405, "", kValeurPoint, "", kValeurStylePoint},
     {"Image2", 0, Kind::image, 10410, 5400, 720, 720, "", {}, "", kImagePoint},
     {"Image6", 0, Kind::image, 5520, 4470, 720, 720, "", {}, "", kImagePoint},
-    {"Label8", 0, Kind::label, 5280, 5970, 975, 510, "Nb d'Articles vendus", kTextePoint, "", kLibrePoint},
+    {"Label8", 0, Kind::label, 5280, 5970, 975, 600, "Nb d'Articles vendus", kBoutonPoint, "", kLibrePoint},
     {"Label10", 0, Kind::label, 6270, 6000, 1200, 405, "", kValeurPoint, "", kValeurStylePoint},
     {"Image5", 0, Kind::image, 12630, 4470, 720, 720, "", {}, "", kImagePoint},
-    {"Label7", 0, Kind::label, 12390, 5970, 1035, 510, "Nb de Prestations ", kTextePoint, "", kLibrePoint},
+    {"Label7", 0, Kind::label, 12390, 5970, 1035, 600, "Nb de Prestations ", kBoutonPoint, "", kLibrePoint},
     {"Label9", 0, Kind::label, 13440, 5970, 1200, 405, "", kValeurPoint, "", kValeurStylePoint},
     {"Label12", 0, Kind::label, 12120, 480, 2640, 360, "", {"Arial", 14.25, true}, "", kLibrePoint},
     {"Label13", 0, Kind::label, 12540, 840, 1500, 780, "", {"Arial", 36, true}, "", kValeurStylePoint},
@@ -83,10 +84,11 @@ constexpr ControlDef kEcranPoint[] = {
     BOUTON_POINT(5, 12600),
     BOUTON_POINT(4, 13980),
     {"cache_ps", 0, Kind::frame, 0, 9300, 15360, 1335, "", {}, "", kBandePoint},
-    {"Label18", 0, Kind::label, 480, 270, 3000, 375, "", kTitrePoint, "cache_ps", kLibrePoint},
-    {"Label20", 0, Kind::label, 3600, 420, 8805, 375, "", kTitrePoint, "cache_ps", {.alignment = ui::vbCenter,
-                                                                                   .transparent = true}},
-    {"Label19", 0, Kind::label, 13260, 300, 1800, 600, "", kTextePoint, "cache_ps", kLibrePoint},
+    // The band's members, at their places inside it (9300 from the top).
+    {"Label18", 0, Kind::label, 480, 9570, 3000, 375, "", kTitrePoint, "cache_ps", kLibrePoint},
+    {"Label20", 0, Kind::label, 3600, 9720, 8805, 375, "", kTitrePoint, "cache_ps", {.alignment = ui::vbCenter,
+                                                                                    .transparent = true}},
+    {"Label19", 0, Kind::label, 13260, 9600, 1800, 600, "", kTextePoint, "cache_ps", kLibrePoint},
 };
 
 #undef BOUTON_POINT
@@ -134,7 +136,7 @@ void pointrapide::load() {
   g1.set_cols(9);
   g1.set_fixed_cols(0);
   g1.set_rows(27);
-  g1.set_fixed_rows(1);
+  g1.set_fixed_rows(0);
   for (int c = 0; c < 9; ++c) g1.set_col_width(c, kLargeursPoint[c]);
   g1.set_col_alignment(0, ui::flexAlignLeftCenter);
   g1.set_col_alignment(1, ui::flexAlignRightCenter);
@@ -164,8 +166,10 @@ void pointrapide::affiche_resume() {
   g1.set_text_matrix(0, 1, "T.T.C");
   g1.set_text_matrix(0, 3, "Date " + date);
   g1.set_text_matrix(0, 4, dates::hour_minute(dates::now()));
+  // Rows 0 and 1 stay out of sight: 15 twips high, and scrolled past.
   g1.set_row_height(0, 15);
   g1.set_row_height(1, 15);
+  g1.set_top_row(2);
   for (int k = 0; k < 20; ++k) {
     g1.set_text_matrix(k + 2, 0, std::string(1, static_cast<char>(65 + k)) + " - " +
                                      txt::pad_right(CAIS_INI::lit_parametre(100 + k), 20));
