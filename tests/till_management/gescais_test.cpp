@@ -7,6 +7,7 @@
 
 #include "common/base/text.h"
 #include "common/integrity/Modclclry.h"
+#include "platform/print/printer.h"
 #include "tests/support/tempdir.h"
 #include "tests/till_management/journal_caisse.h"
 
@@ -299,6 +300,22 @@ TEST_F(GestionCaisse, ExportDuTableau) {
   // Windows-1252, as every export.
   EXPECT_EQ(texte.substr(0, texte.find("\r\n")), "04-03-2024;Solde de caisse pr\xE9" "c\xE9" "dent;;;150.00;;");
   EXPECT_EQ(messages, std::vector<std::string>{"5 lignes exportées !"});
+}
+
+TEST_F(GestionCaisse, ImpressionDuTableau) {
+  journal_especes();
+  testsupport::TempDir pdf;
+  print::ensure_application();
+  print::set_pdf_folder(pdf.path());
+  ASSERT_TRUE(print::select(print::kPdfPrinter));
+  ecran([&](gescais& f, ui::Driver& d) {
+    analyse(f, "01-03-2024", "31-03-2024");
+    reponses = {[](ui::Driver& m) { m.click("bt_prog", 6); }};
+    d.click("bt_prog", 2);
+  });
+  EXPECT_EQ(messages, std::vector<std::string>{"Confirmez l'impression du tableau ?"});
+  EXPECT_EQ(g.titre_etat, "Caisse : ESP - Espèces");
+  EXPECT_EQ(g.imp_nb_colonnes, 5);
 }
 
 // The warning on balances kept by the earlier rules: on cash only, when the journal's first line
