@@ -492,6 +492,8 @@ struct Globals {
   int mode_appel = 0;                     // request code a caller sets before showing a screen
   std::string nom_fichier_choisi;         // the file chooser's answer without its folder ("" none)
   int mode_reglements = 0;                // how the payment modes screen is used (0: a choice)
+  std::string code_reglement_caisse;      // till management: the payment mode's code (3 characters)
+  std::string libelle_reglement_caisse;   // and its label
   int decalage_format_etiquettes = 0;     // label format editor: offset of the format shown
   int16_t derniere_famille_rapide = 0;    // quick-key editor: family key last clicked, index + 1
   std::array<int16_t, 11> etat_touches{}; // quick-key editor state; element 4 = 98: open it again

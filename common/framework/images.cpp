@@ -146,6 +146,9 @@ constexpr ImageRessource kRessources[] = {
     {"Image12", "actions/go-jump"},   {"Image1(2)", "apps/system-software-install"},
     {"bt_aide", "actions/help-contents"},     {"imgdate", "actions/view-calendar-month"},
     {"sig_cado", "actions/view-calendar-birthday"}, {"p2(1)", "actions/document-edit"},
+    // The first three payment modes: card, cheque, cash.
+    {"icregl(0)", "actions/view-financial-account-credit-card"}, {"icregl(1)", "actions/view-bank-account"},
+    {"icregl(2)", "actions/view-financial-account-cash"},
 };
 
 // Numbered pictures of the screens that a Part describes, to the theme's icons (48 pixels).
@@ -191,6 +194,7 @@ constexpr Image kImages[] = {
     {3, "actions/view-calendar-day"},   {192, "status/weather-clear"},    {193, "status/weather-few-clouds"},
     {194, "status/weather-overcast"},   {195, "status/weather-showers"},  {196, "status/weather-storm"},
     {197, "status/weather-snow"},
+    {95, "actions/financial-payees"},  // the customers with an account, on the quick sales point
 };
 
 // Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile.

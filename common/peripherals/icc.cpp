@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "common/framework/images.h"
@@ -106,6 +107,8 @@ std::vector<ControlDef> table() {
       {"p2", 1, Kind::image, 0, 0, 240, 240},
       {"Image5", 3, Kind::image, 0, 0, 480, 480},
       {"imgdate", 0, Kind::image, 0, 0, 2865, 1095},
+      {"bt_retour", 0, Kind::image, 0, 0, 720, 720},
+      {"bt_suite", 0, Kind::image, 0, 0, 720, 720},
       {"qzibb1", 0, Kind::image, 0, 0, 8100, 450},
       {"qzibb2", 0, Kind::image, 0, 0, 8100, 450},
       {"label_coupure", 0, Kind::label, 0, 0, 3000, 315},
@@ -120,6 +123,7 @@ std::vector<ControlDef> table() {
   for (int i = 0; i < 4; ++i) t.push_back({"oui", i, Kind::image, 0, 0, 1125, 300});
   for (int i = 0; i < 5; ++i) t.push_back({"ppxx", i, Kind::image, 0, 0, 240, 240});
   for (int i = 0; i < 2; ++i) t.push_back({"ica", i, Kind::image, 0, 0, 720, 720});
+  for (int i = 0; i < 3; ++i) t.push_back({"icregl", i, Kind::image, 0, 0, 1500, 930});
   t.push_back({"aide", 0, Kind::image, 0, 0, 480, 480});
   for (int i : {0, 1, 2, 3, 4, 5, 9}) t.push_back({"lisbar", i, Kind::image, 0, 0, 4500, 300});
   t.push_back({"lisbar", 6, Kind::image, 0, 0, 300, 300});
@@ -220,6 +224,9 @@ void icc::load() {
   p2[1].set_picture(images::image_ressource("p2(1)").scaled(16, 16));
   Image5[3].set_picture(images::cadenas());
   imgdate.set_picture(images::image_ressource("imgdate"));
+  for (int k = 0; k < 3; ++k) icregl[k].set_picture(images::image_ressource("icregl(" + std::to_string(k) + ")"));
+  bt_retour.set_picture(images_ressources::bt_retour());
+  bt_suite.set_picture(images_ressources::bt_suite());
   qzibb1.set_picture(piste_progression());
   qzibb2.set_picture(barre_progression());
   Picture3.set_picture(bande_jours());

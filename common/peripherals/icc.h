@@ -74,6 +74,11 @@ class icc : public ui::Form {
   ui::ControlArray<ui::Image> p2{*this, "p2"};
   // Item 3: the marker of a user who has a code, right-aligned in a users grid's cell.
   ui::ControlArray<ui::Image> Image5{*this, "Image5"};
+  // The icons of the first three payment modes (card, cheque, cash).
+  ui::ControlArray<ui::Image> icregl{*this, "icregl"};
+  // The previous and next arrows.
+  ui::Image bt_retour{*this, "bt_retour"};
+  ui::Image bt_suite{*this, "bt_suite"};
   // The calendar under the period boxes of the list screens.
   ui::Image imgdate{*this, "imgdate"};
   // The progress window's empty track and full bar, 540 x 30 pixels each.

@@ -114,6 +114,9 @@
 #include "till/journals/lisfac14.h"
 #include "till/day_closure/calcfondcais.h"
 #include "till/day_closure/form49.h"
+#include "till/maintenance/sel_typr.h"
+#include "till/till_management/gescais.h"
+#include "till/till_management/pointrapide.h"
 #include "till/day_closure/monica2.h"
 #include "till/journals/listic.h"
 #include "till/journals/sorticais.h"
@@ -476,6 +479,24 @@ TEST_F(Ecrans, form49) {
   // Checked while the blinking hand is off: on, it points at "Analyse" by design.
   EXPECT_ECRAN("form49", ui::the<form49>(), [] { ui::the<form49>().show_modal(); }, {},
                [] { ui::the<form49>().souris_clic.set_visible(false); });
+}
+TEST_F(Ecrans, gescais) {
+  // The cash of the toolbox's entry, with the warning on older balances shown; the hand off.
+  g.code_reglement_caisse = "ESP";
+  g.libelle_reglement_caisse = "Espèces";
+  EXPECT_ECRAN("gescais", ui::the<gescais>(), [] { ui::the<gescais>().show_modal(); }, {}, [] {
+    ui::the<gescais>().souris_clic.set_visible(false);
+    ui::the<gescais>().Label8.set_visible(true);
+  });
+}
+TEST_F(Ecrans, pointrapide) {
+  EXPECT_ECRAN("pointrapide", ui::the<pointrapide>(), [] { ui::the<pointrapide>().show_modal(); });
+}
+TEST_F(Ecrans, sel_typr) {
+  // The choice with the tickets without a payment mode, as the ticket list opens it.
+  g.mode_reglements = 99;
+  EXPECT_ECRAN("sel_typr", ui::the<sel_typr>(), [] { ui::the<sel_typr>().show_modal(); });
+  g.mode_reglements = 0;
 }
 TEST_F(Ecrans, calcfondcais) {
   EXPECT_ECRAN("calcfondcais", ui::the<calcfondcais>(), [] { ui::the<calcfondcais>().show_modal(); });

@@ -213,6 +213,30 @@ TEST_F(Outils, ChartEntriesHandTheirModeAndTheFamilyChartItsLetter) {
   CAISSE::enregistre_ecran("ch_fam", nullptr);
 }
 
+// "Mouvements de Caisse": the payment-mode chooser in its choice mode, then the till management
+// on the chosen mode's code and label; nothing after a cancelled choice.
+TEST_F(Outils, CashMovementsHandTheChosenModeToTheTillManagement) {
+  std::string reponse, vu;
+  CAISSE::enregistre_ecran("sel_typr", [&] {
+    vu = std::to_string(g.mode_reglements);
+    g.texte_travail = reponse;
+  });
+  CAISSE::enregistre_ecran("gescais", [&] { vu += "|" + g.code_reglement_caisse + "|" + g.libelle_reglement_caisse; });
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::ventes_journaux));
+  const int k = bouton_entree("Mouvements de Caisse");
+  ASSERT_GE(k, 0);
+  for (const auto& [choix, attendu] : {std::pair{"CB :Carte Bleue", "0|CB |Carte Bleue"}, {"ESP:Espèces", "0|ESP|Espèces"},
+                                        {"", "0"}}) {
+    g.mode_reglements = 5;
+    reponse = choix;
+    outils.entree[k].user_click();
+    EXPECT_EQ(vu, attendu) << choix;
+  }
+  CAISSE::enregistre_ecran("sel_typr", nullptr);
+  CAISSE::enregistre_ecran("gescais", nullptr);
+}
+
 TEST_F(Outils, TheExpertMenuNeedsRight13OrTheTechnicalPassword) {
   ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
   codes::charge_mots_passe_techniques();

@@ -105,7 +105,10 @@
 #include "till/rentals/locadetail.h"
 #include "till/quotes_pressing/depocli.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/maintenance/sel_typr.h"
 #include "till/services/etabon.h"
+#include "till/till_management/gescais.h"
+#include "till/till_management/pointrapide.h"
 #include "till/services/etaprese.h"
 #include "till/services/fichinfo.h"
 #include "till/services/histophotos.h"
@@ -342,6 +345,11 @@ void branche_services() {
   // The credits follow-up of all customers, from the toolbox.
   CAISSE::enregistre_ecran("ducli", [] { ui::the<ducli>().show_modal(); }, "Du clients (Suivi des crédits)",
                            CAISSE::GroupeMenu::clients);
+  // The payment-mode chooser; the money of one mode over a period (after the chooser) and the
+  // quick sales point of a day, from the toolbox's fixed entries.
+  CAISSE::enregistre_ecran("sel_typr", [] { ui::the<sel_typr>().show_modal(); });
+  CAISSE::enregistre_ecran("gescais", [] { ui::the<gescais>().show_modal(); });
+  CAISSE::enregistre_ecran("pointrapide", [] { ui::the<pointrapide>().show_modal(); });
   CAISSE::enregistre_ecran("fienfant", [] { ui::the<fienfant>().show_modal(); });
   CAISSE::enregistre_ecran("locationn", [] { ui::the<locationn>().show_modal(); });
   CAISSE::enregistre_ecran("recacon", [] { ui::the<recacon>().show_modal(); });

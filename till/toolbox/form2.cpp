@@ -325,7 +325,8 @@ void form2::mouvements_caisse() {
   g.texte_travail.clear();
   montre("sel_typr");
   if (txt::trim(g.texte_travail).empty()) return;
-  // The cash movement screen reads the mode's code (characters 1-3) and label (from 5).
+  g.code_reglement_caisse = txt::left(g.texte_travail, 3);
+  g.libelle_reglement_caisse = txt::mid(g.texte_travail, 5);
   montre("gescais");
 }
 
