@@ -103,6 +103,8 @@
 #include "till/journals/lisfac14.h"
 #include "till/day_closure/calcfondcais.h"
 #include "till/day_closure/form49.h"
+#include "till/statistics/sel_ana.h"
+#include "till/till_management/form59.h"
 #include "till/day_closure/monica2.h"
 #include "till/journals/listic.h"
 #include "till/journals/sorticais.h"
@@ -463,6 +465,20 @@ TEST_F(Ecrans, form49) {
   // Checked while the blinking hand is off: on, it points at "Analyse" by design.
   EXPECT_ECRAN("form49", ui::the<form49>(), [] { ui::the<form49>().show_modal(); }, {},
                [] { ui::the<form49>().souris_clic.set_visible(false); });
+}
+// The detailed sales report, its criteria panel hidden then shown (the blinking hand off).
+TEST_F(Ecrans, form59) {
+  EXPECT_ECRAN("form59", ui::the<form59>(), [] { ui::the<form59>().show_modal(); }, {},
+               [] { ui::the<form59>().souris_clic.set_visible(false); });
+  EXPECT_ECRAN("form59_criteres", ui::the<form59>(), [] { ui::the<form59>().show_modal(); }, {}, [] {
+    ui::the<form59>().souris_clic.set_visible(false);
+    ui::the<form59>().montre_criteres();
+  });
+}
+TEST_F(Ecrans, sel_ana) {
+  for (int n = 1; n <= 3; ++n) CAIS_INI::ecrit_parametre(800 + n, "Groupement " + std::to_string(n));
+  CAIS_INI::ecrit_parametre(821, "A C  F");
+  EXPECT_ECRAN("sel_ana", ui::the<sel_ana>(), [] { ui::the<sel_ana>().show_modal(); });
 }
 TEST_F(Ecrans, calcfondcais) {
   EXPECT_ECRAN("calcfondcais", ui::the<calcfondcais>(), [] { ui::the<calcfondcais>().show_modal(); });

@@ -140,6 +140,27 @@ TEST_F(Form59, CriteresResumeEtGrille) {
   });
 }
 
+// "X": the families of the analytic grouping chosen on `sel_ana`; leaving it without a choice
+// keeps the previous selection.
+TEST_F(Form59, SelectionAnalytiqueDeFamilles) {
+  CAIS_INI::ecrit_parametre(801, "Pain et eaux");
+  CAIS_INI::ecrit_parametre(821, " B");
+  journal({vente("10-01-2024", "A  ", 24, "COCA", 2), vente("10-01-2024", "B  ", 10, "PAIN", 1)});
+  etat([this](form59& f, ui::Driver& d) {
+    f.Combo1.pick(21);
+    host->respond("sel_ana", [](ui::Driver& s) { s.click("bt_prog", 0); });
+    d.click("bt_prog", 4);
+    EXPECT_EQ(f.Label12.caption(), "Famille: X/");
+    EXPECT_EQ(g.nom_edition_analytique, "Pain et eaux");
+    EXPECT_EQ(f.g1.text_matrix(1, 0), "PAIN           ");
+    EXPECT_EQ(f.g1.text_matrix(2, 1), "Total : Boulangerie   (B) ");
+    CAIS_INI::ecrit_parametre(821, "A");
+    host->respond("sel_ana", [](ui::Driver& s) { s.click("bt_prog", 1); });
+    d.click("bt_prog", 4);
+    EXPECT_EQ(f.g1.text_matrix(1, 0), "PAIN           ");
+  });
+}
+
 TEST_F(Form59, MessagesSelonLesVentes) {
   journal({vente("10-01-2024", "C  ", 7, "")});
   etat([this](form59& f, ui::Driver& d) {

@@ -126,6 +126,7 @@
 #include "common/framework/images.h"
 #include "till/sale_entry/gesnote.h"
 #include "till/sale_entry/lit_cli.h"
+#include "till/till_management/form59.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
@@ -445,6 +446,9 @@ void branche_services() {
                            CAISSE::GroupeMenu::ventes_journaux);
   anavent::modifie_reglement_ticket = [] { X_CAIS_22::modifie_reglement_ticket(); };
   CAISSE::enregistre_ecran("listic", [] { ui::the<listic>().show_modal(); });
+  // The detailed sales report: the tools menu's entry, the command "/ETADT/", the favourite
+  // "#DETAIL#" and the customer card's follow-up.
+  CAISSE::enregistre_ecran("form59", [] { ui::the<form59>().show_modal(); });
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });

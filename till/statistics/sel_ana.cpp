@@ -21,7 +21,10 @@ using ui::Kind;
 
 constexpr ui::FontDef kTexteSelAna{"Arial", 9.75, true};
 constexpr int kLargeurFamilleSelAna = 600;
-constexpr int kHauteurLigneSelAna = 600;
+constexpr int kHauteurEnteteSelAna = 600;
+constexpr int kHauteurLigneSelAna = 540;
+// What the grid's frame takes of its width.
+constexpr int kBordSelAna = 60;
 
 const std::vector<ControlDef>& table_sel_ana() {
   static const std::vector<ControlDef> t = [] {
@@ -70,7 +73,7 @@ void sel_ana::load() {
   g1.set_rows(nombre_groupements + 1);
   g1.set_fixed_rows(1);
   g1.set_fixed_cols(0);
-  g1.set_row_height(0, kHauteurLigneSelAna);
+  g1.set_row_height(0, kHauteurEnteteSelAna);
   for (int n = 1; n <= nombre_groupements; ++n) g1.set_row_height(n, kHauteurLigneSelAna);
   g1.set_col_alignment(0, ui::flexAlignCenterCenter);
   etape([&] {
@@ -84,7 +87,7 @@ void sel_ana::load() {
     g1.set_cell_font(0, j, petite);
     g1.set_text_matrix(0, j, txt::mid(g.tab_noms_taux[static_cast<size_t>(j - 1)], 3));
   }
-  g1.set_col_width(0, g1.width() - 20 * kLargeurFamilleSelAna);
+  g1.set_col_width(0, g1.width() - kBordSelAna - 20 * kLargeurFamilleSelAna);
   for (int n = 1; n <= nombre_groupements; ++n) {
     g1.set_text_matrix(n, 0, nom_groupement_sel_ana(n));
     const std::string familles = familles_sel_ana(n);

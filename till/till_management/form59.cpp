@@ -45,7 +45,10 @@ struct CocheForm59 {
   int n, haut, gauche;
   const char* libelle;
 };
-constexpr int kColonneCochesForm59 = 5280;
+// A tick picture is 1125 twips wide with its box in the middle; its caption follows it.
+constexpr int kColonneCochesForm59 = 4920;
+constexpr int kLargeurCocheForm59 = 1125;
+constexpr int kColonneChoixForm59 = 5280;
 constexpr CocheForm59 kCochesForm59[] = {
     {8, 360, kColonneCochesForm59, " Ignorer les ventes sans fiche articles (ventes touches familles)"},
     {0, 1020, kColonneCochesForm59, " Ne pas détailler les Multi-Stocks"},
@@ -53,7 +56,7 @@ constexpr CocheForm59 kCochesForm59[] = {
     {2, 1860, kColonneCochesForm59, " Afficher Seulement les Gratuits"},
     {3, 2280, kColonneCochesForm59, " Affiche seulement les Articles avec remises"},
     {4, 3120, kColonneCochesForm59, "H.T."},
-    {5, 3120, kColonneCochesForm59 + 2040, "TTC"},
+    {5, 3120, kColonneCochesForm59 + 2400, "TTC"},
     {9, 3960, kColonneCochesForm59, "  Le montant de la vente TTC"},
     {10, 4380, kColonneCochesForm59, "  Le montant de la vente H.T."},
     {6, 5220, kColonneCochesForm59, "  Le pourcentage du C.A."},
@@ -112,12 +115,13 @@ const std::vector<ControlDef>& table_form59() {
     for (int i = 0; i < 5; ++i) v.push_back({combos[i], 0, Kind::combo_box, 240, 660 + 780 * i, 4560, 315, "", kTexteForm59});
     for (const CocheForm59& c : kCochesForm59) {
       const bool court = c.n == 4 || c.n == 5;
-      v.push_back({"oui", c.n, Kind::image, c.gauche, c.haut, 300, 300, "", {}, "", {.stretch = true}});
-      v.push_back({"Label4", c.n, Kind::label, c.gauche + 360, c.haut, court ? 1500 : 7080, c.n == 8 ? 555 : 300,
+      v.push_back({"oui", c.n, Kind::image, c.gauche, c.haut, kLargeurCocheForm59, 300, "", {}, "", {.stretch = true}});
+      v.push_back({"Label4", c.n, Kind::label, c.gauche + kLargeurCocheForm59 + 15, c.haut, court ? 1200 : 6660,
+                   c.n == 8 ? 555 : 300,
                    c.libelle, kTexteForm59, "", kLibelleLongForm59});
     }
     for (int i = 0; i < 3; ++i)
-      v.push_back({"Label3", i, Kind::label, kColonneCochesForm59, kHautChoixForm59[i], 7440, 300, kChoixForm59[i],
+      v.push_back({"Label3", i, Kind::label, kColonneChoixForm59, kHautChoixForm59[i], 7440, 300, kChoixForm59[i],
                    kTexteForm59, "", kLibelleForm59});
     for (const auto& b : kBarreForm59) bouton_prog::ajoute_place_bouton(v, b[0], b[1], b[2]);
     return v;
