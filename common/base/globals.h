@@ -580,6 +580,10 @@ struct Globals {
   // `depocli`, and the rows of the loyalty stamp card of `ptscado` (first character of parameter 43).
   int16_t numero_liste = 0;
   int32_t client_stats = 0;
+  // The analytic grouping chosen on `sel_ana`: its 20-character family selection (character j
+  // the letter of family j when included, a blank otherwise) and its trimmed name.
+  std::string selection_familles;
+  std::string nom_edition_analytique;
   std::string code_deposant;
   int16_t lignes_carte_fidelite = 0;
   // Customer whose card g.fiche_client holds for the next loyalty check when it is not the

@@ -61,7 +61,8 @@ struct Icone {
   const char* nom;
 };
 constexpr Icone kIcones[] = {
-    {0, "actions/document-print"},          {3, "apps/accessories-calculator"},
+    {0, "actions/document-print"},          {1, "actions/list-remove"},  // not included, not chosen
+    {3, "apps/accessories-calculator"},
     {5, "actions/insert-text"},             {6, "actions/wallet-open"},
     {8, "actions/document-sign"},           {9, "actions/document-print"},
     {10, "actions/configure"},              {11, "actions/view-financial-account"},

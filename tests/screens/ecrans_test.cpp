@@ -117,6 +117,8 @@
 #include "till/maintenance/sel_typr.h"
 #include "till/till_management/gescais.h"
 #include "till/till_management/pointrapide.h"
+#include "till/statistics/sel_ana.h"
+#include "till/till_management/form59.h"
 #include "till/day_closure/monica2.h"
 #include "till/journals/listic.h"
 #include "till/journals/sorticais.h"
@@ -497,6 +499,20 @@ TEST_F(Ecrans, sel_typr) {
   g.mode_reglements = 99;
   EXPECT_ECRAN("sel_typr", ui::the<sel_typr>(), [] { ui::the<sel_typr>().show_modal(); });
   g.mode_reglements = 0;
+}
+// The detailed sales report, its criteria panel hidden then shown (the blinking hand off).
+TEST_F(Ecrans, form59) {
+  EXPECT_ECRAN("form59", ui::the<form59>(), [] { ui::the<form59>().show_modal(); }, {},
+               [] { ui::the<form59>().souris_clic.set_visible(false); });
+  EXPECT_ECRAN("form59_criteres", ui::the<form59>(), [] { ui::the<form59>().show_modal(); }, {}, [] {
+    ui::the<form59>().souris_clic.set_visible(false);
+    ui::the<form59>().montre_criteres();
+  });
+}
+TEST_F(Ecrans, sel_ana) {
+  for (int n = 1; n <= 3; ++n) CAIS_INI::ecrit_parametre(800 + n, "Groupement " + std::to_string(n));
+  CAIS_INI::ecrit_parametre(821, "A C  F");
+  EXPECT_ECRAN("sel_ana", ui::the<sel_ana>(), [] { ui::the<sel_ana>().show_modal(); });
 }
 TEST_F(Ecrans, calcfondcais) {
   EXPECT_ECRAN("calcfondcais", ui::the<calcfondcais>(), [] { ui::the<calcfondcais>().show_modal(); });

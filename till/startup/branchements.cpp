@@ -136,6 +136,7 @@
 #include "common/framework/images.h"
 #include "till/sale_entry/gesnote.h"
 #include "till/sale_entry/lit_cli.h"
+#include "till/till_management/form59.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
@@ -474,6 +475,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("listic", [] { ui::the<listic>().show_modal(); });
   // The cheque remittance slips, reached from the toolbox's fixed entry and its code "/RRMISC/".
   CAISSE::enregistre_ecran("remch", [] { ui::the<remch>().show_modal(); });
+  // The detailed sales report: the tools menu's entry, the command "/ETADT/", the favourite
+  // "#DETAIL#" and the customer card's follow-up.
+  CAISSE::enregistre_ecran("form59", [] { ui::the<form59>().show_modal(); });
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });

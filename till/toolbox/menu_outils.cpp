@@ -18,7 +18,7 @@ const std::vector<Entree>& fixes() {
       {"Liste des derniers tickets", G::ventes_journaux, "listic"},
       {"Liste des Factures éditées", G::ventes_journaux, "lisfac14"},
       {"Point sur les Ventes", G::ventes_journaux, "pointrapide"},
-      {"Etat détaillé des Ventes", G::ventes_journaux, "form59"},
+      {"Etat des ventes en Global", G::ventes_journaux, "form59"},
       {"Mouvements de Caisse", G::ventes_journaux, "gescais", O::mouvements_caisse},
       {"Les remises de chèques", G::ventes_journaux, "remch"},
       {"Impressions en Attente", G::ventes_journaux, "", O::impressions_attente},
