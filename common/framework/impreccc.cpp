@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/framework/form97.h"
+#include "common/framework/gesecra.h"
 #include "platform/print/printer.h"
 #include "platform/ui/control.h"
 #include "platform/ui/host.h"
@@ -49,6 +50,16 @@ void imprime_copie_ecran(ui::Form& form, int decalage) {
   montre_exclus_impreccc(form, true);
   ui::do_events();
   if (!imprime) boite_message::message("L'impression de l'écran n'a pas pu se faire : " + p.error());
+}
+
+void imprime_copie_ecran_sous_bande(ui::Form& form, ui::Control& bande, int haut, int decalage) {
+  bande.move(0, haut, gesecra::largeur_ecran, bande.height());
+  bande.set_visible(true);
+  bande.zorder(0);
+  ui::do_events();
+  imprime_copie_ecran(form, decalage);
+  bande.set_visible(false);
+  ui::do_events();
 }
 
 }  // namespace impreccc

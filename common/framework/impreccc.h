@@ -12,5 +12,8 @@ namespace impreccc {
 // for the copy and shown afterwards (also one hidden before); the printer is left in portrait.
 // A print that fails is told by the message box.
 void imprime_copie_ecran(ui::Form& form, int decalage);
+// The same with `bande` laid over the screen's lower part from `haut` down (the buttons, which
+// the print leaves out) for the copy, then hidden again.
+void imprime_copie_ecran_sous_bande(ui::Form& form, ui::Control& bande, int haut, int decalage);
 
 }  // namespace impreccc

@@ -175,12 +175,6 @@ void evenemm::imprime_dosss() {
   message("ON|Confirmez l'impression du tableau ?", 4);
   if (g.msg_reponse != 6) return;
   const bool a4 = prend_imprimante_a4();
-  cache_ps.move(0, 9300, gesecra::largeur_ecran, cache_ps.height());
-  cache_ps.set_visible(true);
-  cache_ps.zorder(0);
-  ui::do_events();
-  impreccc::imprime_copie_ecran(*this, 400);
-  cache_ps.set_visible(false);
-  ui::do_events();
+  impreccc::imprime_copie_ecran_sous_bande(*this, cache_ps, 9300, 400);
   if (a4) choix_printer::selectionne_imprimante_factures();
 }

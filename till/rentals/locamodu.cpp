@@ -79,6 +79,14 @@ bool ouvre_location() {
   return canal_113.size_bytes() >= enr_memo_court::size || entete_location().write(canal_113, 1);
 }
 
+bool ouvre_location_article(int32_t article) {
+  const int32_t garde = g.article_trouve;
+  g.article_trouve = article;
+  const bool ouvert = ouvre_location();
+  g.article_trouve = garde;
+  return ouvert;
+}
+
 recfile::File& fichier_location() { return canal_113; }
 
 int32_t ajoute_location(const enr_memo_court& location) {

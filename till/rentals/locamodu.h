@@ -48,6 +48,8 @@ void ecrit_montant(enr_memo_court& location, sous_champ z, double montant);
 // header "#INIT#" + date + ":" + time, count 0. False (a French message shown) when the
 // reference cannot name a file of the data folder or the file cannot be opened.
 bool ouvre_location();
+// The same for another article, g.article_trouve (the finder's article) kept as it was.
+bool ouvre_location_article(int32_t article);
 // The open rental file.
 recfile::File& fichier_location();
 

@@ -109,15 +109,6 @@ std::string montant_recacon(double m) { return formate_montant(m, g.format_monta
 // Sunday = 0 ... Saturday = 6.
 int jour_semaine_recacon(const dates::Date& d) { return dates::weekday(d) % 7; }
 
-// The article's rental file, opened through the finder's article index, which is kept.
-bool ouvre_location_recacon() {
-  const int32_t garde = g.article_trouve;
-  g.article_trouve = g.no_article;
-  const bool ouvert = locamodu::ouvre_location();
-  g.article_trouve = garde;
-  return ouvert;
-}
-
 }  // namespace
 
 recacon::recacon() : ui::Form("recacon") {
@@ -180,7 +171,7 @@ void recacon::ouverture() {
   });
   Label3.set_caption(txt::replace(dates::today(), "-", "/"));
   Label20.set_caption(montant_recacon(prix_article_));
-  etape([&] { ouvre_location_recacon(); });
+  etape([&] { locamodu::ouvre_location_article(g.no_article); });
   if (txt::val(Label1.caption()) == 0) Label1.set_caption(txt::zeros(dates::now().date.year, 4));
   if (Combo1.list_count() == 0)
     for (int k = 1; k <= kJoursRecacon; ++k) Combo1.add_item(std::to_string(k));

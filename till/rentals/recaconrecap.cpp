@@ -68,15 +68,6 @@ std::u32string regle_mois_recap() {
   return regle;
 }
 
-// The article's rental file, opened through the finder's article index, which is kept.
-bool ouvre_location_recap(int32_t article) {
-  const int32_t garde = g.article_trouve;
-  g.article_trouve = article;
-  const bool ouvert = locamodu::ouvre_location();
-  g.article_trouve = garde;
-  return ouvert;
-}
-
 }  // namespace
 
 recaconrecap::recaconrecap() : ui::Form("recaconrecap") {
@@ -114,7 +105,7 @@ void recaconrecap::ouverture() {
       if (txt::lcase(txt::mid(e.zone_complement, 201, 8)) != "location") continue;
       // A reference that cannot name a rental file is left out without a word for each.
       if (GES_ART::nom_fichier_reference("P_", a.reference, ".wdd").empty()) continue;
-      if (!ouvre_location_recap(i)) continue;
+      if (!locamodu::ouvre_location_article(i)) continue;
       List1.add_item(txt::pad_right(txt::left(a.designation, 40), 40));
       List1.set_item_data(List1.new_index(), i);
     }
@@ -177,7 +168,7 @@ void recaconrecap::init_tab() {
       g3.set_cell_alignment(r, c, kCoinRecap);
       if (kWeekEndRecap[js] == '1') g3.set_cell_back_colour(r, c, kGrisRecap);
     }
-    if (!ouvre_location_recap(i)) continue;
+    if (!locamodu::ouvre_location_article(i)) continue;
     recfile::File& f = locamodu::fichier_location();
     const int32_t nombre = std::min<long>(enr_memo_court::read(f, 1).numero, f.count() - 1);
     for (int32_t n = 1; n <= nombre; ++n) {

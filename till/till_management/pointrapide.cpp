@@ -308,13 +308,7 @@ void pointrapide::imprime_point() {
   const bool a4 = g.imprimante_redir_2 != -1 && choix_printer::selectionne_position(g.imprimante_redir_2);
   Label19.set_caption("Edition du" + g.crlf + dates::today());
   Label18.set_caption("Point Rapide " + dates::hour_minute(dates::now()));
-  cache_ps.move(0, 9300, gesecra::largeur_ecran, cache_ps.height());
-  cache_ps.set_visible(true);
-  cache_ps.zorder(0);
-  ui::do_events();
-  impreccc::imprime_copie_ecran(*this, 400);
-  cache_ps.set_visible(false);
-  ui::do_events();
+  impreccc::imprime_copie_ecran_sous_bande(*this, cache_ps, 9300, 400);
   if (a4) choix_printer::selectionne_imprimante_factures();
 }
 
