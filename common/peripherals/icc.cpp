@@ -15,6 +15,18 @@ using ui::Kind;
 
 pic::Picture uni(int w, int h, pic::Colour c) { return pic::Picture(w, h, c); }
 
+// A square tick box of `cote` pixels, black edged, with a green tick when ticked.
+pic::Picture case_a_cocher_icc(int cote, bool cochee) {
+  pic::Picture p(cote, cote, pic::rgb(255, 255, 255));
+  p.rectangle(1, 1, cote - 2, cote - 2, pic::rgb(0, 0, 0), false, 2);
+  if (cochee) {
+    const int trait = cote >= 20 ? 3 : 2;
+    p.line(cote / 4, cote / 2, cote * 2 / 5, cote * 3 / 4, pic::rgb(0, 128, 0), trait);
+    p.line(cote * 2 / 5, cote * 3 / 4, cote * 4 / 5, cote / 5, pic::rgb(0, 128, 0), trait);
+  }
+  return p;
+}
+
 // The states of a criterion row, drawn on 16 x 16: a small calendar, a grey dash, "=", a
 // bracketed range, a crossed "=".
 pic::Picture etat_critere_icc(int k) {
@@ -179,15 +191,7 @@ void icc::load() {
   fll[3].set_picture(images::image_ressource("fll(3)"));
   bt_ok[0].set_picture(images::image_ressource("bt_ok(0)"));
   bt_ok[1].set_picture(images::image_ressource("bt_ok(1)"));
-  for (int k = 0; k < 2; ++k) {
-    pic::Picture case_cochee(20, 20, pic::rgb(255, 255, 255));
-    case_cochee.rectangle(1, 1, 18, 18, pic::rgb(0, 0, 0), false, 2);
-    if (k == 0) {
-      case_cochee.line(4, 10, 8, 15, pic::rgb(0, 128, 0), 3);
-      case_cochee.line(8, 15, 16, 4, pic::rgb(0, 128, 0), 3);
-    }
-    bt_valid[k].set_picture(case_cochee);
-  }
+  for (int k = 0; k < 2; ++k) bt_valid[k].set_picture(case_a_cocher_icc(20, k == 0));
   for (int k = 0; k < 8; ++k) {
     ccb[k].set_picture(images::piece_cadre(false, k));
     ccbm[k].set_picture(images::piece_cadre(true, k));
@@ -212,15 +216,7 @@ void icc::load() {
     onglet.rectangle(1, 1, 78, 6, pic::rgb(255, 255, 255), true);
     mini_choix.set_picture(onglet);
   }
-  for (int k = 0; k < 2; ++k) {
-    pic::Picture boite(16, 16, pic::rgb(255, 255, 255));
-    boite.rectangle(1, 1, 14, 14, pic::rgb(0, 0, 0), false, 2);
-    if (k == 1) {
-      boite.line(4, 8, 7, 12, pic::rgb(0, 128, 0), 2);
-      boite.line(7, 12, 12, 3, pic::rgb(0, 128, 0), 2);
-    }
-    mini_ok[k].set_picture(boite);
-  }
+  for (int k = 0; k < 2; ++k) mini_ok[k].set_picture(case_a_cocher_icc(16, k == 1));
   p2[1].set_picture(images::image_ressource("p2(1)").scaled(16, 16));
   Image5[3].set_picture(images::cadenas());
   imgdate.set_picture(images::image_ressource("imgdate"));

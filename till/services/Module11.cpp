@@ -6,7 +6,6 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
-#include "common/datafiles/bbignote.h"
 #include "common/framework/form97.h"
 #include "till/services/smsmod002.h"
 
@@ -16,15 +15,10 @@ namespace {
 
 constexpr int kMemoAnniversaire = 100;
 
-std::string texte_anniversaire() {
-  if (!bbignote::ouvre_editions()) return "";
-  return txt::trim(txt::mid(txt::pad_right(bbignote::lit_edition(kMemoAnniversaire).texte, 2000), 11, 150));
-}
-
 }  // namespace
 
 bool envoie_sms_anniversaires() {
-  const std::string texte = texte_anniversaire();
+  const std::string texte = smsmod002::texte_memo(kMemoAnniversaire);
   const dates::Date j = dates::now().date;
   const std::string jour = txt::zeros(j.day, 2), mois = txt::zeros(j.month, 2);
   const int32_t clients = GES_CLI::nombre_clients();

@@ -99,10 +99,6 @@ const std::vector<ui::ControlDef>& table_smsann() {
   return t;
 }
 
-std::string texte_memo_sms(int r) {
-  return txt::trim(txt::mid(txt::pad_right(bbignote::lit_edition(r).texte, 160), 11, 150));
-}
-
 }  // namespace
 
 smsann::smsann() : Form("smsann") {
@@ -155,7 +151,7 @@ void smsann::load() {
         m.texte = std::string(kPrefixeMemoSms) + kTexteSmsDefaut;
         if (!bbignote::ecrit_edition(r, m)) refuse = true;
       }
-      g2.set_text_matrix(r - kPremierMemoSms + 1, 0, texte_memo_sms(r));
+      g2.set_text_matrix(r - kPremierMemoSms + 1, 0, smsmod002::texte_memo(r));
     }
     if (refuse)
       boite_message::message("Les textes des SMS n'ont pas pu être enregistrés dans le fichier des textes (" +

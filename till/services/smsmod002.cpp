@@ -4,6 +4,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/bbignote.h"
 #include "common/stores/Module1.h"
 
 namespace smsmod002 {
@@ -115,6 +116,11 @@ Sms sms_anniversaire(const std::string& telephone, const std::string& texte) {
   s.affichage = date_slash(s.quand.date) + "   10:00";
   s.texte = texte;
   return s;
+}
+
+std::string texte_memo(int r) {
+  if (!bbignote::ouvre_editions()) return "";
+  return txt::trim(txt::mid(txt::pad_right(bbignote::lit_edition(r).texte, 160), 11, longueur_texte_sms));
 }
 
 }  // namespace smsmod002

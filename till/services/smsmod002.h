@@ -31,6 +31,11 @@ bool ouvre_file_sms();
 // False, with nothing of the message counted, when the queue cannot be opened or written.
 bool ajoute_sms(const std::string& corps);
 
+// The shop's message kept in memo record r of the editions file (records 100 to 119; 100 is the
+// birthday text): the 150 characters after its 10-character "#INIT#" prefix, trimmed. The
+// editions file is opened first; "" when it cannot be.
+std::string texte_memo(int r);
+
 // The digits of a phone number, in their order.
 std::string chiffres(const std::string& telephone);
 
