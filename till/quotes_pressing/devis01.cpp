@@ -90,12 +90,12 @@ const std::vector<ControlDef>& table_devis01() {
     bouton_prog::ajoute_place_bouton(v, 2, 7680, 9390);
     bouton_prog::ajoute_place_bouton(v, 0, 14010, 9390);
     // The free-text panel, over the grid; its buttons 8 and 9 inside it.
-    v.push_back({"Frame1", 0, Kind::frame, kGaucheTexteDevis01, kHautTexteDevis01, 8400, 6600, "Saisie du texte du devis",
+    v.push_back({"Frame1", 0, Kind::frame, kGaucheTexteDevis01, kHautTexteDevis01, 8400, 7200, "Saisie du texte du devis",
                  kTexteDevis01, "", {.visible = false}});
-    v.push_back({"Text8", 0, Kind::text_box, kGaucheTexteDevis01 + 180, kHautTexteDevis01 + 360, 8040, 4680, "",
+    v.push_back({"Text8", 0, Kind::text_box, kGaucheTexteDevis01 + 180, kHautTexteDevis01 + 360, 8040, 5280, "",
                  kChampDevis01, "", {.border_style = 1, .multi_line = true, .scroll_bars = 2}});
-    bouton_prog::ajoute_place_bouton(v, 8, kGaucheTexteDevis01 + 5820, kHautTexteDevis01 + 5280);
-    bouton_prog::ajoute_place_bouton(v, 9, kGaucheTexteDevis01 + 7125, kHautTexteDevis01 + 5280);
+    bouton_prog::ajoute_place_bouton(v, 8, kGaucheTexteDevis01 + 5820, kHautTexteDevis01 + 5880);
+    bouton_prog::ajoute_place_bouton(v, 9, kGaucheTexteDevis01 + 7125, kHautTexteDevis01 + 5880);
     return v;
   }();
   return t;

@@ -1,5 +1,7 @@
 #include "till/quotes_pressing/devis_lignes.h"
 
+#include <utility>
+
 #include "common/base/text.h"
 
 namespace lignes_devis {
