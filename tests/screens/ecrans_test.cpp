@@ -674,11 +674,13 @@ TEST_F(Ecrans, etaprese) { EXPECT_ECRAN("etaprese", ui::the<etaprese>(), [] { ui
 // The quote list on a month without quotes, the editor on a new quote.
 TEST_F(Ecrans, devismenu) { EXPECT_ECRAN("devismenu", ui::the<devismenu>(), [] { ui::the<devismenu>().show_modal(); }); }
 TEST_F(Ecrans, devis01) {
-  EXPECT_ECRAN("devis01", ui::the<devis01>(), [] {
+  const auto montre = [] {
     g.mois_devis = "0324";
     g.numero_devis = 1;
     ui::the<devis01>().show_modal();
-  });
+  };
+  EXPECT_ECRAN("devis01", ui::the<devis01>(), montre);
+  EXPECT_ECRAN("devis01_texte", ui::the<devis01>(), montre, {}, [] { ui::the<devis01>().ouvre_saisie_texte(); });
 }
 TEST_F(Ecrans, etabon) { EXPECT_ECRAN("etabon", ui::the<etabon>(), [] { ui::the<etabon>().show_modal(); }); }
 TEST_F(Ecrans, remch) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/base/dates.h"
@@ -39,6 +41,8 @@ constexpr const char* kBoutonsDevis01[] = {"000:108:Fin",     "002:124:Valider",
                                            "007:103:Clients", "008:124:Valider",  "009:129:Annuler"};
 constexpr const char* kFactureDevis01 = "Ce document a été facturé, vous ne pouvez plus le modifier !";
 constexpr int kIconeCollerDevis01 = 76;
+constexpr int kGaucheTexteDevis01 = devis01::gauche_saisie_texte;
+constexpr int kHautTexteDevis01 = devis01::haut_saisie_texte;
 constexpr ui::FontDef kTexteDevis01{"Arial", 9.75, true};
 constexpr ui::FontDef kChampDevis01{"Arial", 9.75};
 constexpr ui::Style kCadreDevis01{.border_style = 1};
@@ -56,15 +60,15 @@ const std::vector<ControlDef>& table_devis01() {
         {"Text2", 0, Kind::text_box, 1920, 660, 1800, 375, "", kChampDevis01},
         {"Label3", 0, Kind::label, 210, 1080, 1650, 375, " Délai", kTexteDevis01},
         {"Text3", 0, Kind::text_box, 1920, 1080, 1800, 375, "", kChampDevis01},
-        {"Label7", 0, Kind::label, 210, 1530, 1650, 375, " Utilisateur", kTexteDevis01},
+        {"Label5", 0, Kind::label, 210, 1530, 1650, 375, " Utilisateur", kTexteDevis01},
         {"Combo1", 0, Kind::combo_box, 1920, 1530, 1800, 315, "", kChampDevis01},
         {"Label15", 0, Kind::label, 210, 1980, 1650, 375, " Facturé le", kTexteDevis01},
         {"Text9", 0, Kind::text_box, 1920, 1980, 1800, 375, "", kChampDevis01},
         {"Label4", 0, Kind::label, 3810, 210, 1410, 375, "", kTexteDevis01},
         {"Text4", 0, Kind::text_box, 5280, 210, 2900, 375, "", kChampDevis01},
-        {"Label5", 0, Kind::label, 3810, 660, 1410, 375, "", kTexteDevis01},
+        {"Label6", 0, Kind::label, 3810, 660, 1410, 375, "", kTexteDevis01},
         {"Text5", 0, Kind::text_box, 5280, 660, 2900, 375, "", kChampDevis01},
-        {"Label6", 0, Kind::label, 3810, 1110, 1410, 375, "", kTexteDevis01},
+        {"Label7", 0, Kind::label, 3810, 1110, 1410, 375, "", kTexteDevis01},
         {"Text6", 0, Kind::text_box, 5280, 1110, 2900, 375, "", kChampDevis01},
         {"Label16", 0, Kind::label, 3810, 1980, 1410, 375, " N° Ticket", kTexteDevis01},
         {"Text10", 0, Kind::text_box, 5310, 1980, 1500, 375, "", kChampDevis01},
@@ -83,10 +87,15 @@ const std::vector<ControlDef>& table_devis01() {
       v.push_back({"Text7", i, Kind::text_box, 10140, 300 + 450 * i, 4635, 375, "", kChampDevis01, "", kCadreDevis01});
     const int gauches[] = {4890, 3720, 2550, 1380, 210};  // places 3 to 7
     for (int i = 3; i <= 7; ++i) bouton_prog::ajoute_place_bouton(v, i, gauches[i - 3], 9390);
-    bouton_prog::ajoute_place_bouton(v, 8, 6285, 9390);
     bouton_prog::ajoute_place_bouton(v, 2, 7680, 9390);
-    bouton_prog::ajoute_place_bouton(v, 9, 12600, 9390);
     bouton_prog::ajoute_place_bouton(v, 0, 14010, 9390);
+    // The free-text panel, over the grid; its buttons 8 and 9 inside it.
+    v.push_back({"Frame1", 0, Kind::frame, kGaucheTexteDevis01, kHautTexteDevis01, 8400, 7200, "Saisie du texte du devis",
+                 kTexteDevis01, "", {.visible = false}});
+    v.push_back({"Text8", 0, Kind::text_box, kGaucheTexteDevis01 + 180, kHautTexteDevis01 + 360, 8040, 5280, "",
+                 kChampDevis01, "", {.border_style = 1, .multi_line = true, .scroll_bars = 2}});
+    bouton_prog::ajoute_place_bouton(v, 8, kGaucheTexteDevis01 + 5820, kHautTexteDevis01 + 5880);
+    bouton_prog::ajoute_place_bouton(v, 9, kGaucheTexteDevis01 + 7125, kHautTexteDevis01 + 5880);
     return v;
   }();
   return t;
@@ -114,14 +123,31 @@ devis01::devis01() : ui::Form("devis01") {
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
   g1.on_dbl_click = [this] { double_clic_grille(); };
+  Imagecp.on_click = [this] { colle_adresse(); };
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Text8, &bt_prog[8], &im_prog[8], &li_prog[8], &bt_prog[9],
+                                                            &im_prog[9], &li_prog[9]})
+    c->set_holder(&Frame1);
+  const std::pair<ui::Label*, int> libelles[] = {{&Label4, devismod::p_zone_libre_1},
+                                                 {&Label6, devismod::p_zone_libre_1 + 1},
+                                                 {&Label7, devismod::p_zone_libre_1 + 2}};
+  for (const auto& [label, r] : libelles)
+    label->on_dbl_click = [this, label, r] {
+      modif_libelle(r);
+      label->set_caption(" " + txt::trim(CAIS_INI::lit_parametre(r)));
+    };
 }
 
 void devis01::bouton(int i) {
   switch (i) {
     case 0: termine_devis(); break;
     case 2: transforme_en_ticket(); break;
+    case 3: ouvre_saisie_texte(); break;
+    case 4: demande_impression_a4(); break;
     case 5: bascule_effacement_ligne(); break;
+    case 6: choisit_article(); break;
     case 7: choisit_client(); break;
+    case 8: insere_texte_libre(); break;
+    case 9: ferme_saisie_texte(); break;
     default: break;
   }
 }
@@ -129,6 +155,7 @@ void devis01::bouton(int i) {
 void devis01::load() {
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
+  Frame1.set_visible(false);
   etape([&] { set_caption("Gestion des " + txt::trim(CAIS_INI::lit_parametre(devismod::p_nom_ecrans))); });
   for (const char* b : kBoutonsDevis01) etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   etape([&] { Imagecp.set_picture(ressources().p11[kIconeCollerDevis01].picture()); });
@@ -138,8 +165,8 @@ void devis01::load() {
   });
   etape([&] {
     Label4.set_caption(" " + txt::trim(CAIS_INI::lit_parametre(devismod::p_zone_libre_1)));
-    Label5.set_caption(" " + txt::trim(CAIS_INI::lit_parametre(devismod::p_zone_libre_1 + 1)));
-    Label6.set_caption(" " + txt::trim(CAIS_INI::lit_parametre(devismod::p_zone_libre_1 + 2)));
+    Label6.set_caption(" " + txt::trim(CAIS_INI::lit_parametre(devismod::p_zone_libre_1 + 1)));
+    Label7.set_caption(" " + txt::trim(CAIS_INI::lit_parametre(devismod::p_zone_libre_1 + 2)));
     Label2.set_caption(" " + txt::trim(CAIS_INI::lit_parametre(devismod::p_nom_document)) + " N°");
   });
   if (!devismod::ouvre_fichier_devis()) message(devismod::erreur());
