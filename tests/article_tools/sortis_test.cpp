@@ -148,7 +148,7 @@ TEST_F(Sortis, LargeQuantityIsConfirmedAndOnlyValiderGoesOn) {
 }
 
 TEST_F(Sortis, BlankRowCreatesACutReasonAndAPickedDetailShows) {
-  feuille_mouvements::raisons(feuille_mouvements::raisons_sortie, false);
+  feuille_mouvements::raisons(feuille_mouvements::raisons_sortie);
   g.choix_stock = "0302  ";
   g.libelle_detail = txt::pad_right("M", 17) + txt::pad_right("Bleu", 17) + std::string(17, ' ');
   saisies = {"  Marchandise1 ", ""};
