@@ -21,6 +21,7 @@ class ModifModes : public JournalCaisse {
   void SetUp() override {
     JournalCaisse::SetUp();
     slot(10, "MCA:Master Card bis");
+    slot(6, "VIR|Virement");
     const long fica = mm_ficajo::ajoute_annexe_reglement("T1", 1, "CB 5.00|AME3.00");
     ASSERT_GT(fica, 0);
     Ligne sca = caisse("05-03-2024", "Apport", 10);
@@ -95,7 +96,8 @@ TEST_F(ModifModes, ModifyingSlots) {
                           "Entrez le libellé cpour le règlmement (Max 25 caractères) ?|Ticket Resto             ",
                       }));
   EXPECT_EQ(txt::left(lu(4), 29), txt::pad_right("MCA:Maestro", 29));
-  EXPECT_EQ(txt::left(lu(6), 29), "BQ :" + std::string(25, 'V'));
+  // Character 4 and characters 30-80 stay as they were.
+  EXPECT_EQ(lu(6), "BQ |" + std::string(25, 'V') + std::string(51, '#'));
   EXPECT_EQ(txt::left(lu(7), 29), txt::pad_right("TIR:Ticket Resto", 29));
 }
 
