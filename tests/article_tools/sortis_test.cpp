@@ -76,7 +76,7 @@ TEST_F(Sortis, FirstOpeningWritesTheFourDefaultsOnceAndAnswersReasonAndQuantity)
     d.click("Label17", 3);
     d.click("bt_prog", 0);
   });
-  EXPECT_EQ(entrees(), 5);
+  EXPECT_EQ(entrees(), 6);
   EXPECT_EQ(W_PARADI::textes_liste(feuille_mouvements::raisons_sortie).size(), 4u);
   EXPECT_EQ(g.texte_travail, "Casse     3");
   EXPECT_EQ(g.titre_dialogue, "#GG#2");
@@ -87,7 +87,7 @@ TEST_F(Sortis, FirstOpeningWritesTheFourDefaultsOnceAndAnswersReasonAndQuantity)
     f.Text1.set_text("2");
     d.click("li_prog", 1);
   });
-  EXPECT_EQ(entrees(), 5);
+  EXPECT_EQ(entrees(), 6);
   EXPECT_EQ(g.texte_travail, std::string(20, ' '));
 
   g.titre_dialogue = "autre";
@@ -148,7 +148,7 @@ TEST_F(Sortis, LargeQuantityIsConfirmedAndOnlyValiderGoesOn) {
 }
 
 TEST_F(Sortis, BlankRowCreatesACutReasonAndAPickedDetailShows) {
-  feuille_mouvements::raisons(feuille_mouvements::raisons_sortie, false);
+  feuille_mouvements::raisons(feuille_mouvements::raisons_sortie);
   g.choix_stock = "0302  ";
   g.libelle_detail = txt::pad_right("M", 17) + txt::pad_right("Bleu", 17) + std::string(17, ' ');
   saisies = {"  Marchandise1 ", ""};
@@ -166,7 +166,7 @@ TEST_F(Sortis, BlankRowCreatesACutReasonAndAPickedDetailShows) {
   const std::vector<std::string> l = W_PARADI::textes_liste(feuille_mouvements::raisons_sortie);
   ASSERT_EQ(l.size(), 5u);
   EXPECT_EQ(txt::trim(l[4]), "Marchandis");
-  EXPECT_EQ(entrees(), 5);
+  EXPECT_EQ(entrees(), 6);
 
   // A preselected row that has become blank opens on the new-reason prompt.
   g.choix_stock.clear();

@@ -114,6 +114,9 @@
 #include "till/journals/lisfac14.h"
 #include "till/day_closure/calcfondcais.h"
 #include "till/day_closure/form49.h"
+#include "common/datafiles/journal_records.h"
+#include "till/maintenance/paradi.h"
+#include "till/maintenance/W_PARADI.h"
 #include "till/maintenance/sel_typr.h"
 #include "till/till_management/gescais.h"
 #include "till/till_management/pointrapide.h"
@@ -498,7 +501,37 @@ TEST_F(Ecrans, sel_typr) {
   // The choice with the tickets without a payment mode, as the ticket list opens it.
   g.mode_reglements = 99;
   EXPECT_ECRAN("sel_typr", ui::the<sel_typr>(), [] { ui::the<sel_typr>().show_modal(); });
+  // The modification of the codes, then the plain choice.
+  g.mode_reglements = -1;
+  EXPECT_ECRAN("sel_typr_modification", ui::the<sel_typr>(), [] { ui::the<sel_typr>().show_modal(); });
   g.mode_reglements = 0;
+  EXPECT_ECRAN("sel_typr_choix", ui::the<sel_typr>(), [] { ui::the<sel_typr>().show_modal(); });
+}
+// The list editor on the sizes list (grid, its current value highlighted), on a list without
+// columns (plain list), then the purge copies with one copy.
+TEST_F(Ecrans, paradi) {
+  ASSERT_TRUE(W_PARADI::ouvre_listes_parametres());
+  for (const char* t : {"S", "M", "XL"}) ASSERT_GT(W_PARADI::ajoute_entree(24, t), 0);
+  ASSERT_GT(W_PARADI::ajoute_entree(4242, "Une donnée de la liste"), 0);
+  W_PARADI::fichier_listes_parametres().close();
+  g.type_liste = 24;
+  g.titre_dialogue = "Taille";
+  g.aide_liste = "Choisissez la taille de l'article";
+  g.cle_recherche_liste = "001:030:" + txt::pad_right("XL", 30);
+  EXPECT_ECRAN("paradi", ui::the<paradi>(), [] { ui::the<paradi>().show_modal(); });
+  g.type_liste = 4242;
+  EXPECT_ECRAN("paradi_liste", ui::the<paradi>(), [] { ui::the<paradi>().show_modal(); });
+  {
+    recfile::File copie(fichier_donnees("W_a45000a.wza"), enr_journal_ventes::size);
+    enr_journal_ventes tete, l;
+    tete.num_ticket = 1;
+    l.date = "01-03-2023";
+    l.num_ticket = 1;
+    ASSERT_TRUE(tete.write(copie, 1) && l.write(copie, 2));
+  }
+  g.mode_appel = paradi::mode_purges;
+  EXPECT_ECRAN("paradi_purges", ui::the<paradi>(), [] { ui::the<paradi>().show_modal(); });
+  g.mode_appel = 0;
 }
 // The detailed sales report, its criteria panel hidden then shown (the blinking hand off).
 TEST_F(Ecrans, form59) {

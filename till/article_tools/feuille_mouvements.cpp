@@ -25,14 +25,6 @@ namespace {
 constexpr int kOffsetNombreFeuille = 48;
 constexpr int kLargeurMotifFeuille = 10;
 
-// The defaults of a new list, first to last record: the exit list shares them with the quick
-// exit dialog.
-const std::vector<std::string>& defauts_raisons(int32_t liste) {
-  static const std::vector<std::string> sortie = {"Rebus", "Casse", "Périmé", "Vol"};
-  static const std::vector<std::string> entree = {"", "", "Livraison", "Recept"};
-  return liste == raisons_sortie ? sortie : entree;
-}
-
 std::vector<std::string> lit_raisons(int32_t liste) {
   std::vector<std::string> out;
   for (const std::string& t : W_PARADI::textes_liste(liste)) {
@@ -40,20 +32,6 @@ std::vector<std::string> lit_raisons(int32_t liste) {
     out.push_back(txt::trim(txt::left(t, kLargeurMotifFeuille)));
   }
   return out;
-}
-
-// Writes the defaults past the last entry, then the count that makes them part of the file.
-void cree_raisons(int32_t liste, bool blanc_final) {
-  std::vector<enr_liste_parametres> entrees;
-  for (const std::string& d : defauts_raisons(liste)) {
-    enr_liste_parametres e;
-    e.texte = d;
-    e.numero_liste = liste;
-    entrees.push_back(e);
-  }
-  // The fifth record the new count covers belongs to no list.
-  if (blanc_final) entrees.emplace_back();
-  W_PARADI::ajoute_entrees_si_liste_vide(liste, entrees);
 }
 
 // Right-aligned in 8 places; a wider value is printed whole rather than cut.
@@ -121,11 +99,11 @@ double nombre_tape(std::string_view s) {
   return txt::val(s);
 }
 
-std::vector<std::string> raisons(int32_t liste, bool blanc_final) {
+std::vector<std::string> raisons(int32_t liste) {
   if (!W_PARADI::ouvre_listes_parametres()) return {};
   std::vector<std::string> r = lit_raisons(liste);
   if (!r.empty()) return r;
-  cree_raisons(liste, blanc_final);
+  W_PARADI::seme_raisons(liste);
   return lit_raisons(liste);
 }
 

@@ -50,10 +50,8 @@ double nombre_tape(std::string_view s);
 // ---- Reasons
 
 // The first 10 characters, trimmed, of the entries of `liste`, in file order, at most 100.
-// A list with no entry first gets its defaults, under the lists file's lock and only when the
-// list is still empty then: four records of the list, then (the sheets, `blanc_final`) one
-// blank record of no list; the exit dialog writes the four alone.
-std::vector<std::string> raisons(int32_t liste, bool blanc_final = true);
+// A list with no entry first gets its defaults (W_PARADI::seme_raisons).
+std::vector<std::string> raisons(int32_t liste);
 
 // ---- The docket
 

@@ -140,7 +140,7 @@ void sortis::lit_raisons() {
   g1.set_col_width(0, g1.width() - 280);
   g1.set_col_alignment(0, ui::flexAlignCenterCenter);
   g1.set_text_matrix(0, 0, "Divers");
-  const std::vector<std::string> r = feuille_mouvements::raisons(feuille_mouvements::raisons_sortie, false);
+  const std::vector<std::string> r = feuille_mouvements::raisons(feuille_mouvements::raisons_sortie);
   for (size_t i = 0; i < r.size() && static_cast<int>(i) + 1 < kLignesSortis; ++i)
     g1.set_text_matrix(static_cast<int>(i) + 1, 0, r[i]);
 }

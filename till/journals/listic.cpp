@@ -445,10 +445,9 @@ void listic::selectionne_mode_reglement() {
     message("Le choix du mode de règlement n'est pas disponible sur ce poste.");
     return;
   }
-  const int mode = g.mode_reglements;
   g.mode_reglements = 99;
   CAISSE::montre_ecran_enregistre("sel_typr");
-  g.mode_reglements = mode;
+  g.mode_reglements = 0;
   if (txt::trim(g.texte_travail).empty()) return;
   filtre_reglement = txt::pad_right(txt::left(g.texte_travail, 3), 3);
   filtre_montant = 0;

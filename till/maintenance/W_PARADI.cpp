@@ -2,6 +2,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
+#include "common/base/text.h"
 
 namespace W_PARADI {
 
@@ -46,7 +47,8 @@ long ajoute_entree(int32_t liste, const std::string& texte) {
   return canal_16.append_counted(offset_nombre_entrees, e.encode());
 }
 
-bool ajoute_entrees_si_liste_vide(int32_t liste, const std::vector<enr_liste_parametres>& entrees) {
+bool ajoute_entrees_si_liste_vide(int32_t liste, const std::vector<enr_liste_parametres>& entrees,
+                                  int32_t non_ecrites) {
   if (!canal_16.is_open() && !ouvre_listes_parametres()) return false;
   const auto verrou = canal_16.lock();
   if (!verrou.owns()) return false;
@@ -59,8 +61,50 @@ bool ajoute_entrees_si_liste_vide(int32_t liste, const std::vector<enr_liste_par
     if (!e.write(canal_16, n + 2 + static_cast<long>(i))) return false;
   }
   // The entries first: stopped before the count, they are not part of the file.
-  tete.numero_liste = n + static_cast<int32_t>(entrees.size());
+  tete.numero_liste = n + static_cast<int32_t>(entrees.size()) + non_ecrites;
   return tete.write(canal_16, 1);
+}
+
+enr_liste_parametres lit_entree(long k) {
+  enr_liste_parametres e;
+  if (k >= 1 && canal_16.is_open() && k + 1 <= canal_16.count()) e = enr_liste_parametres::read(canal_16, k + 1);
+  return e;
+}
+
+bool ecrit_entree(long k, const enr_liste_parametres& e) {
+  if (k < 1 || (!canal_16.is_open() && !ouvre_listes_parametres())) return false;
+  return e.write(canal_16, k + 1);
+}
+
+std::vector<Entree> entrees_liste(int32_t liste) {
+  std::vector<Entree> out;
+  const long n = nombre_entrees();
+  for (long k = 1; k <= n; ++k) {
+    enr_liste_parametres e = lit_entree(k);
+    if (e.numero_liste == liste) out.push_back({k, std::move(e)});
+  }
+  return out;
+}
+
+bool efface_entree(long k, bool marque_nul) {
+  enr_liste_parametres e = lit_entree(k);
+  if (marque_nul) e.texte = txt::left("(NUL)" + e.texte, 71);
+  e.numero_liste = 0;
+  return ecrit_entree(k, e);
+}
+
+bool seme_raisons(int32_t liste) {
+  static const std::vector<std::string> sortie = {"Rebus", "Casse", "Périmé", "Vol"};
+  static const std::vector<std::string> entree = {"", "", "Livraison", "Recept"};
+  if (liste != liste_raisons_sortie && liste != liste_raisons_entree) return false;
+  std::vector<enr_liste_parametres> entrees;
+  for (const std::string& t : liste == liste_raisons_sortie ? sortie : entree) {
+    enr_liste_parametres e;
+    e.texte = t;
+    e.numero_liste = liste;
+    entrees.push_back(e);
+  }
+  return ajoute_entrees_si_liste_vide(liste, entrees, 1);
 }
 
 }  // namespace W_PARADI

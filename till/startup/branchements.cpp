@@ -105,6 +105,7 @@
 #include "till/rentals/locadetail.h"
 #include "till/quotes_pressing/depocli.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/maintenance/paradi.h"
 #include "till/maintenance/sel_typr.h"
 #include "till/services/etabon.h"
 #include "till/till_management/gescais.h"
@@ -349,6 +350,8 @@ void branche_services() {
   // The payment-mode chooser; the money of one mode over a period (after the chooser) and the
   // quick sales point of a day, from the toolbox's fixed entries.
   CAISSE::enregistre_ecran("sel_typr", [] { ui::the<sel_typr>().show_modal(); });
+  // The parameter lists editor (g.type_liste), or the purge copies with g.mode_appel 11166.
+  CAISSE::enregistre_ecran("paradi", [] { ui::the<paradi>().show_modal(); });
   CAISSE::enregistre_ecran("gescais", [] { ui::the<gescais>().show_modal(); });
   CAISSE::enregistre_ecran("pointrapide", [] { ui::the<pointrapide>().show_modal(); });
   CAISSE::enregistre_ecran("fienfant", [] { ui::the<fienfant>().show_modal(); });
