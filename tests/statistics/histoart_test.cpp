@@ -3,10 +3,12 @@
 // read through the journal index, a ticket cut before its total, and the export.
 #include "till/statistics/histoart.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
 #include "common/base/text.h"
+#include "platform/print/printer.h"
 #include "common/documents/GES_FACT.h"
 #include "tests/till_management/journal_caisse.h"
 
@@ -34,6 +36,10 @@ class Histoart : public JournalCaisse {
     });
     ui::the<histoart>().show_modal();
     EXPECT_EQ(host->pending_responders("histoart"), 0);
+  }
+  // A separator cell: dashes only, at most `n`, as many as its column shows.
+  static bool rule(const std::string& t, size_t n) {
+    return !t.empty() && t.size() <= n && t.find_first_not_of('-') == std::string::npos;
   }
   static std::string rangee(const histoart& h, int r) {
     std::string l;
@@ -65,8 +71,9 @@ TEST_F(Histoart, RangeesSeparateurEtCumuls) {
                                 std::string(16, ' ') + "|CB ");
     EXPECT_EQ(rangee(h, 2), "06-03-2024|10:15|00013|Clients Divers|1.00|3.20|3.20|00:|#M#");
     EXPECT_EQ(rangee(h, 3), "31-03-2024|10:15|00014|Vente comptoir|3.00|1.50|4.50||CHQ");
-    EXPECT_EQ(h.g1.text_matrix(4, 0), std::string(50, '-'));
-    EXPECT_EQ(h.g1.text_matrix(4, 3), std::string(150, '-'));
+    EXPECT_TRUE(rule(h.g1.text_matrix(4, 0), 50));
+    EXPECT_TRUE(rule(h.g1.text_matrix(4, 3), 150));
+    EXPECT_GT(h.g1.text_matrix(4, 3).size(), h.g1.text_matrix(4, 0).size());
     EXPECT_EQ(rangee(h, 5), "Cumuls||||2.00||-2.30||");
     for (int c = 0; c < 9; ++c) EXPECT_EQ(h.g1.cell_back_colour(5, c), ui::rgb(255, 224, 192)) << c;
     EXPECT_EQ(h.g1.rows(), 50);
@@ -77,7 +84,7 @@ TEST_F(Histoart, RangeesSeparateurEtCumuls) {
 TEST_F(Histoart, SansLigneEtTicketInacheve) {
   journal({});
   historique([&](histoart& h, ui::Driver&) {
-    EXPECT_EQ(h.g1.text_matrix(1, 0), std::string(50, '-'));
+    EXPECT_TRUE(rule(h.g1.text_matrix(1, 0), 50));
     EXPECT_EQ(rangee(h, 2), "Cumuls||||0.00||0.00||");
     EXPECT_EQ(h.g1.rows(), 50);
   });
@@ -155,6 +162,25 @@ TEST_F(Histoart, ExportDixChamps) {
   std::string premiere;
   std::getline(in, premiere);
   EXPECT_EQ(premiere, "05-03-2024;10:15;00012;Vente comptoir;1.00;2.00;2.00;03:Paul;ESP;;\r");
+}
+
+TEST_F(Histoart, ImpressionDesNeufColonnes) {
+  journal({baguette("05-03-2024", 1, 2), total("05-03-2024", "ESP", 2, 12)});
+  testsupport::TempDir sortie;
+  print::ensure_application();
+  print::set_pdf_folder(sortie.path());
+  ASSERT_TRUE(print::select(print::kPdfPrinter));
+  print::current().set_recording(true);
+  historique([&](histoart&, ui::Driver& d) { d.click("bt_prog", 1); });
+  std::vector<std::string> textes;
+  for (const print::Drawn& x : print::current().recorded())
+    if (x.kind == print::Drawn::Kind::text) textes.push_back(x.text);
+  print::current().set_recording(false);
+  print::set_pdf_folder("");
+  EXPECT_EQ(messages, std::vector<std::string>{"Confirmez l'impression du tableau ?"});
+  auto imprime = [&](const std::string& t) { return std::find(textes.begin(), textes.end(), t) != textes.end(); };
+  for (const char* t : {"Historique Ventes Articles", "Du : 01-03-2024 au 31-03-2024", "Règl", "ESP", "Cumuls"})
+    EXPECT_TRUE(imprime(t)) << t;
 }
 
 }  // namespace

@@ -152,7 +152,17 @@ TEST_F(Contoool, EnteteEtDescription) {
 }
 
 TEST_F(Contoool, SansQuestionsAvecLeFichierRetenu) {
-  journal({vendu("Baguette tradition"), vente("06-03-2024", "10:00", "B", 1, "BAG", 1)});
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  enr_fiche fiche;
+  fiche.nom = "  Dupont \"Jo\" ";
+  fiche.adresse_1 = "12 rue Haute";
+  fiche.adresse_2 = "Bat. B";
+  fiche.adresse_3 = " 75001 Paris";
+  ASSERT_TRUE(fiche.write(GES_CLI::fichier_clients(), 4));
+  Ligne client = total("05-03-2024", "CB ", 10, 12, "10:15");
+  client.l.libelle = "Total";
+  client.l.lien = 3;
+  journal({vendu("Baguette tradition"), client, vente("06-03-2024", "10:00", "B", 1, "BAG", 1)});
   const std::string chemin = dossier.file("ecritures.txt");
   ASSERT_TRUE(Module1::ecrit_reglage_local("REF_EXP_COPMPP", chemin));
   ASSERT_TRUE(CAISSE::ecrit_parametre_local(20, "vieux"));
@@ -160,16 +170,17 @@ TEST_F(Contoool, SansQuestionsAvecLeFichierRetenu) {
     int mode;
     size_t lignes;
   };
-  for (const Cas& c : {Cas{contoool::mode_sans_questions, 44}, Cas{contoool::mode_sans_questions_brut, 1}}) {
+  for (const Cas& c : {Cas{contoool::mode_sans_questions, 45}, Cas{contoool::mode_sans_questions_brut, 2}}) {
     messages.clear();
     g.mode_appel = c.mode;
     g.format_export_ref = "REF_EXP_COPMPP";
     std::string periode = "05-03-202405-03-2024";
     contoool::exporte_historique(periode);
-    EXPECT_EQ(messages, std::vector<std::string>{"1 lignes exportées !"});
+    EXPECT_EQ(messages, std::vector<std::string>{"2 lignes exportées !"});
     const auto l = decoupe(lit_fichier(chemin));
     ASSERT_EQ(l.size(), c.lignes) << c.mode;
-    EXPECT_TRUE(txt::starts_with(l.back(), "05-03-2024\t10:15\t12\t")) << c.mode;
+    EXPECT_TRUE(txt::starts_with(l[l.size() - 2], "05-03-2024\t10:15\t12\t")) << c.mode;
+    EXPECT_EQ(txt::split(l.back(), "\t")[15], "Dupont 'Jo' 12 rue Haute Bat. B 75001 Paris") << c.mode;
     EXPECT_EQ(CAISSE::lit_parametre_local(20), txt::pad_right("#P#\t 0", 20));
   }
 }

@@ -71,6 +71,15 @@ std::string client_histoart(float numero) {
   return txt::trim(enr_fiche::read(f, q + 1).nom);
 }
 
+// The rule of a separator cell: `n` dashes, cut to what the column shows so that the rule stays
+// inside its cell.
+std::string tirets_histoart(const ui::Grid& grille, int col, int n) {
+  const double place = grille.col_width(col) * 0.85 - 60;
+  std::string t(static_cast<size_t>(n), '-');
+  while (!t.empty() && ui::text_width(grille.font(), t) > place) t.pop_back();
+  return t;
+}
+
 }  // namespace
 
 histoart::histoart() : ui::Form("histoart") {
@@ -197,7 +206,7 @@ void histoart::analyse_compte() {
   const int separateur = compteur_ + 1;
   const int cumuls = compteur_ + 2;
   for (int col = 0; col < kColonnesHistoart; ++col) {
-    g1.set_text_matrix(separateur, col, std::string(col == 3 ? 150 : 50, '-'));
+    g1.set_text_matrix(separateur, col, tirets_histoart(g1, col, col == 3 ? 150 : 50));
     g1.set_cell_back_colour(cumuls, col, kCumulsHistoart);
   }
   g1.set_text_matrix(cumuls, 0, "Cumuls");

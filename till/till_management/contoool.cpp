@@ -138,13 +138,8 @@ std::string client_contoool(long n) {
   recfile::File& f = GES_CLI::fichier_clients();
   if (n + 1 > f.count()) return "";
   const enr_fiche c = enr_fiche::read(f, n + 1);
-  std::string t;
-  for (const std::string* p : {&c.nom, &c.adresse_1, &c.adresse_2, &c.adresse_3}) {
-    const std::string v = txt::trim(*p);
-    if (v.empty()) continue;
-    if (!t.empty()) t += " ";
-    t += v;
-  }
+  const std::string t = txt::trim(c.nom) + " " + txt::trim(c.adresse_1) + " " + txt::trim(c.adresse_2) + " " +
+                        txt::trim(c.adresse_3);
   return txt::replace(t, "\"", "'");
 }
 
