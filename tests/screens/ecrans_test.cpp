@@ -123,6 +123,8 @@
 #include "till/statistics/sel_ana.h"
 #include "till/till_management/form59.h"
 #include "till/day_closure/monica2.h"
+#include "till/till_management/monica4.h"
+#include "till/statistics/histoart.h"
 #include "till/journals/listic.h"
 #include "till/journals/sorticais.h"
 #include "common/framework/Module8.h"
@@ -480,6 +482,8 @@ TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<
 TEST_F(Ecrans, clotcaiss) { EXPECT_ECRAN("clotcaiss", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }); }
 TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
 TEST_F(Ecrans, monica2) { EXPECT_ECRAN("monica2", ui::the<monica2>(), [] { ui::the<monica2>().show_modal(); }); }
+TEST_F(Ecrans, monica4) { EXPECT_ECRAN("monica4", ui::the<monica4>(), [] { ui::the<monica4>().show_modal(); }); }
+TEST_F(Ecrans, histoart) { EXPECT_ECRAN("histoart", ui::the<histoart>(), [] { ui::the<histoart>().show_modal(); }); }
 TEST_F(Ecrans, form49) {
   // Checked while the blinking hand is off: on, it points at "Analyse" by design.
   EXPECT_ECRAN("form49", ui::the<form49>(), [] { ui::the<form49>().show_modal(); }, {},

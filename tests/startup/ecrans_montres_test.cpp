@@ -102,13 +102,13 @@ TEST(EcransMontres, UnEcranAVenirLeDitEnFrancais) {
   ui::HeadlessScope host;
   g = Globals{};
   demarrage::branche_services();
-  ASSERT_FALSE(CAISSE::ecran_enregistre("histoart"));
+  ASSERT_FALSE(CAISSE::ecran_enregistre("ccompta"));
   std::vector<std::string> messages;
   host->respond("form97", [&](ui::Driver& d) {
     messages.push_back(g.msg_texte);
     d.key(ui::vbKeyReturn);
   });
-  CAISSE::montre_ecran_enregistre("histoart");
+  CAISSE::montre_ecran_enregistre("ccompta");
   EXPECT_EQ(messages, std::vector<std::string>{CAISSE::texte_module_indisponible});
   CAISSE::services_session().montre_modal("esthetic");
   EXPECT_EQ(messages.size(), 1u);

@@ -58,7 +58,7 @@ TEST_F(Codes, EachCodeOpensItsScreenWithItsHandOver) {
       {"/REDEVAA/", "", {"comfou|||5656"}},
       {"/RRMISC/", "", {"remch|||0"}},
       {"/EXPECCC/", "", {"contoool||Export_ecritures.txt|0"}},
-      {"/EXPECJJ/", "", {"contoool||Export_ecritures.txt|0"}},
+      {"/EXPECJJ/", "", {"contoool_jour||Export_ecritures.txt|0"}},
       {"/EXPECOM/", "", {"ccompta|||0"}},
   };
   for (const auto& c : menu_outils::codes())

@@ -168,6 +168,25 @@ TEST_F(Outils, TheDetailZoneEntriesOpenTheStylesEditor) {
   }
 }
 
+// The journal entries export of the menu asks its question first, as its code does.
+TEST_F(Outils, TheJournalEntriesExportAsksBeforeItOpens) {
+  enregistre("contoool");
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::ventes_journaux));
+  const int k = bouton_entree("Exportation d'écritures");
+  ASSERT_GE(k, 0);
+  for (const auto& [touche, ouvert] : {std::pair{ui::vbKeyEscape, false}, {ui::vbKeyReturn, true}}) {
+    montres.clear();
+    messages.clear();
+    reponse = [touche = touche](ui::Driver& d) { d.key(touche); };
+    outils.entree[k].user_click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].texte, "ON|Ce module vous permet d'exporter toutes les ecritures de la caisse dans un fichier "
+                                 "texte ou excel, voulez vous continuer ?");
+    EXPECT_EQ(montres.size(), ouvert ? 1u : 0u);
+  }
+}
+
 // The multi-stock settings open the detail chooser in its settings mode; the request is gone
 // once it closes.
 TEST_F(Outils, MultiStockSettingsOpenTheChooserInItsSettingsMode) {

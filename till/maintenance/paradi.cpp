@@ -472,12 +472,16 @@ void paradi::double_clic_purge() {
   }
   g.format_export_ref = "REF_EXP_PURGE";
   g.titre_dialogue = "Ecriture_purge_" + date + ".txt";
+  // The export reads the copy on the journal channel; the sales journal is given back after it.
   recfile::File& canal_8 = CAISSE::fichier_journal();
+  const bool journal_ouvert = canal_8.is_open();
   canal_8.close();
-  if (!canal_8.open(copies_[static_cast<size_t>(i)], enr_journal_ventes::size)) {
+  if (canal_8.open(copies_[static_cast<size_t>(i)], enr_journal_ventes::size)) {
+    exporte_historique("HISTOH");
+  } else {
     message("La copie " + copies_[static_cast<size_t>(i)] + " ne peut pas être lue : " + canal_8.error());
-    return;
   }
-  exporte_historique("HISTOH");
   canal_8.close();
+  if (journal_ouvert && !CAISSE::ouvre_journal())
+    message("Le journal des ventes ne peut pas être rouvert : " + CAISSE::erreur_journal());
 }

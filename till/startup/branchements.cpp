@@ -138,6 +138,9 @@
 #include "till/sale_entry/gesnote.h"
 #include "till/sale_entry/lit_cli.h"
 #include "till/till_management/form59.h"
+#include "till/till_management/contoool.h"
+#include "till/till_management/monica4.h"
+#include "till/statistics/histoart.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
@@ -481,6 +484,17 @@ void branche_services() {
   // The detailed sales report: the tools menu's entry, the command "/ETADT/", the favourite
   // "#DETAIL#" and the customer card's follow-up.
   CAISSE::enregistre_ecran("form59", [] { ui::the<form59>().show_modal(); });
+  // The journal entries export: a period then the file chooser (the tools menu's entry and
+  // "/EXPECCC/"), or a day exported to the remembered file ("/EXPECJJ/").
+  CAISSE::enregistre_ecran("contoool", contoool::exporte_periode);
+  CAISSE::enregistre_ecran("contoool_jour", contoool::exporte_jour);
+  // The purge copies list exports a copy through the journal entries export.
+  paradi::exporte_historique = [](const std::string& periode) {
+    std::string demande = periode;
+    contoool::exporte_historique(demande);
+  };
+  // The sales history of the article on the article card.
+  CAISSE::enregistre_ecran("histoart", [] { ui::the<histoart>().show_modal(); });
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });
@@ -522,6 +536,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("monica2", [] { ui::the<monica2>().show_modal(); }, "Moniteur de caisse Détaillé",
                            GroupeMenu::rapports_statistiques);
   formcais1::voisins().monica2 = [] { ui::the<monica2>().show_modal(); };
+  CAISSE::enregistre_ecran("monica4", [] { ui::the<monica4>().show_modal(); }, "Caisses Règlements",
+                           GroupeMenu::rapports_statistiques);
   CAISSE::enregistre_ecran("calcfondcais", [] { ui::the<calcfondcais>().show_modal(); }, "Calcul du fond de caisse",
                            GroupeMenu::ventes_journaux);
   // The sales by category is shown by the settings program, asked through the mailbox.

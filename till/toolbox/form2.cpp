@@ -237,6 +237,9 @@ void form2::lance(const Entree& e) {
     case Operation::graphique_famille:
       graphique_famille(e.mode);
       break;
+    case Operation::export_ecritures:
+      if (confirme_export_ecritures()) montre(e.ecran);
+      break;
     case Operation::mises_a_jour:
       g.texte_travail.clear();
       montre(e.ecran);
@@ -395,6 +398,11 @@ void form2::bouton(int i) {
   }
 }
 
+bool form2::confirme_export_ecritures() {
+  return question("ON|Ce module vous permet d'exporter toutes les ecritures de la caisse dans un fichier texte ou "
+                  "excel, voulez vous continuer ?");
+}
+
 void form2::quitte_outils() {
   fin_programme::termine();
   unload();
@@ -465,9 +473,7 @@ void form2::execute_code(const std::string& code) {
       g.texte_travail = txt::trim(g.msg_texte);
       break;
     case menu_outils::Preparation::confirmation_export:
-      if (!question("ON|Ce module vous permet d'exporter toutes les ecritures de la caisse dans un fichier texte ou "
-                    "excel, voulez vous continuer ?"))
-        return;
+      if (!confirme_export_ecritures()) return;
       break;
   }
   if (!c->texte_travail.empty()) g.texte_travail = c->texte_travail;

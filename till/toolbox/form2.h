@@ -55,6 +55,8 @@ class form2 : public ui::Form {
   void imports_exports(const std::string& ecran);
   void exporte_ventes_periode();
   void quitte_outils();
+  // The question asked before the journal entries export, by the menu and by its code.
+  bool confirme_export_ecritures();
   // The composed-code entry of button 9: the code chosen in "creartico" opens its package in
   // "menufor" (set-up) or its composed article in "artico", created first when the code is new.
   void saisie_code_compose();

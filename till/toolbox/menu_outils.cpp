@@ -22,7 +22,7 @@ const std::vector<Entree>& fixes() {
       {"Mouvements de Caisse", G::ventes_journaux, "gescais", O::mouvements_caisse},
       {"Les remises de chèques", G::ventes_journaux, "remch"},
       {"Impressions en Attente", G::ventes_journaux, "", O::impressions_attente},
-      {"Exportation d'écritures", G::ventes_journaux, "contoool"},
+      {"Exportation d'écritures", G::ventes_journaux, "contoool", O::export_ecritures},
       {"Export Compta", G::ventes_journaux, "ccompta"},
       {"Création-Modifications Articles/Prestations", G::articles_stock, "Form5", O::fiche_articles},
       {"Saisie rapide d'articles ou de Prestations", G::articles_stock, "sairapart", O::saisie_rapide},
@@ -162,7 +162,7 @@ const std::vector<Code>& codes() {
       {.code = "/RRMISC/", .ecran = "remch"},
       {.code = "/EXPECCC/", .ecran = "contoool", .titre_dialogue = "Export_ecritures.txt",
        .preparation = Preparation::confirmation_export},
-      {.code = "/EXPECJJ/", .ecran = "contoool", .titre_dialogue = "Export_ecritures.txt"},
+      {.code = "/EXPECJJ/", .ecran = "contoool_jour", .titre_dialogue = "Export_ecritures.txt"},
       {.code = "/EXPECOM/", .ecran = "ccompta"},
   };
   return c;

@@ -44,6 +44,7 @@ enum class Operation {
   imports_exports,        // the imports and exports menu, then the sales export it may ask for
   reglage_multistock,     // g.choix_stock = "PARA", then the detail chooser edits its criteria
   liste_articles,         // the article list's filters cleared (g.colonnes_impression), then the list
+  export_ecritures,       // the question of the journal entries export, then its screen
 };
 
 struct Entree {
