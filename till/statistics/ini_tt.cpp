@@ -12,7 +12,6 @@
 #include "common/framework/gesecra.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
-#include "platform/ui/pointers.h"
 
 namespace suivis_clients {
 
