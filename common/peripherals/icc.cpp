@@ -121,6 +121,8 @@ std::vector<ControlDef> table() {
       {"imgdate", 0, Kind::image, 0, 0, 2865, 1095},
       {"bt_retour", 0, Kind::image, 0, 0, 720, 720},
       {"bt_suite", 0, Kind::image, 0, 0, 720, 720},
+      {"Image29", 0, Kind::image, 0, 0, 480, 480},
+      {"Image30", 0, Kind::image, 0, 0, 480, 480},
       {"qzibb1", 0, Kind::image, 0, 0, 8100, 450},
       {"qzibb2", 0, Kind::image, 0, 0, 8100, 450},
       {"label_coupure", 0, Kind::label, 0, 0, 3000, 315},
@@ -223,6 +225,8 @@ void icc::load() {
   for (int k = 0; k < 3; ++k) icregl[k].set_picture(images::image_ressource("icregl(" + std::to_string(k) + ")"));
   bt_retour.set_picture(images_ressources::bt_retour());
   bt_suite.set_picture(images_ressources::bt_suite());
+  Image29.set_picture(images::image_ressource("Image29"));
+  Image30.set_picture(images::image_ressource("Image30"));
   qzibb1.set_picture(piste_progression());
   qzibb2.set_picture(barre_progression());
   Picture3.set_picture(bande_jours());

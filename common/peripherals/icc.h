@@ -79,6 +79,9 @@ class icc : public ui::Form {
   // The previous and next arrows.
   ui::Image bt_retour{*this, "bt_retour"};
   ui::Image bt_suite{*this, "bt_suite"};
+  // The up and down arrows that move an item of a list.
+  ui::Image Image29{*this, "Image29"};
+  ui::Image Image30{*this, "Image30"};
   // The calendar under the period boxes of the list screens.
   ui::Image imgdate{*this, "imgdate"};
   // The progress window's empty track and full bar, 540 x 30 pixels each.

@@ -197,7 +197,9 @@
 #include "till/article_tools/crirap.h"
 #include "till/article_tools/edicbchoix.h"
 #include "till/article_tools/form29.h"
-#include "till/article_tools/parame.h"
+#include "till/statistics/ini_tt.h"
+#include "till/statistics/parame.h"
+#include "till/article_tools/grille_articles.h"
 #include "till/article_tools/imporexpor.h"
 #include "till/maintenance/reindex.h"
 #include "till/maintenance/verif_i.h"
@@ -329,7 +331,20 @@ TEST_F(Ecrans, form29_selection) {
     ui::the<form29>().show_modal();
   }, {}, [] { ui::the<form29>().bt_prog.on_click(10); });
 }
-TEST_F(Ecrans, parame) { EXPECT_ECRAN("parame", ui::the<parame>(), [] { ui::the<parame>().show_modal(); }); }
+// As the article list opens it: its zones described and its first editions written.
+TEST_F(Ecrans, parame) {
+  grille_articles::construit_descripteurs();
+  g.nom_edition = "Edition standard";
+  g.nb_colonnes = 8;
+  for (int i = 1; i <= 8; ++i) g.colonnes_edition[static_cast<size_t>(i)] = i;
+  ASSERT_TRUE(grille_articles::initialise_editions());
+  EXPECT_ECRAN("parame", ui::the<parame>(), [] { ui::the<parame>().show_modal(); });
+}
+TEST_F(Ecrans, ini_tt) {
+  CAIS_INI::ecrit_parametre(1907, "Soins");
+  CAIS_INI::ecrit_parametre(1912, "10100    2|   0|");
+  EXPECT_ECRAN("ini_tt", ui::the<ini_tt>(), [] { ui::the<ini_tt>().show_modal(); });
+}
 TEST_F(Ecrans, imporexpor) {
   EXPECT_ECRAN("imporexpor", ui::the<imporexpor>(), [] { ui::the<imporexpor>().show_modal(); });
 }

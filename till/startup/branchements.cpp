@@ -78,7 +78,8 @@
 #include "till/article_tools/sairapart.h"
 #include "till/article_tools/fidepot.h"
 #include "till/article_tools/form29.h"
-#include "till/article_tools/parame.h"
+#include "till/statistics/ini_tt.h"
+#include "till/statistics/parame.h"
 #include "till/article_tools/imporexpor.h"
 #include "till/article_tools/gesplaq.h"
 #include "till/article_tools/lisart2.h"
@@ -585,6 +586,7 @@ void branche_services() {
   CAISSE::enregistre_ecran("edicbchoix", [] { ui::the<edicbchoix>().show_modal(); });
   CAISSE::enregistre_ecran("form29", [] { ui::the<form29>().show_modal(); });
   CAISSE::enregistre_ecran("parame", [] { ui::the<parame>().show_modal(); });
+  CAISSE::enregistre_ecran("ini_tt", [] { ui::the<ini_tt>().show_modal(); });
   CAISSE::enregistre_ecran("imporexpor", [] { ui::the<imporexpor>().show_modal(); }, "Imports / Exports",
                            CAISSE::GroupeMenu::articles_stock);
   CAISSE::enregistre_ecran("detamouv", [] { ui::the<detamouv>().show_modal(); });
