@@ -85,6 +85,13 @@ std::string lit_mode_divers(long enregistrement) {
   return octets;
 }
 
+std::string codes_douze_modes() {
+  if (!canal_64().is_open()) ouvre_modes_reglement();
+  std::string codes = "xxx";
+  for (long n = 2; n <= 13; ++n) codes += recfile::get_text(lit_mode_divers(n), 0, 3) + "|";
+  return codes;
+}
+
 OuvertureModes ouvre_modes_reglement() {
   OuvertureModes r;
   recfile::File& f = canal_64();
