@@ -11,6 +11,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/journal_records.h"
 #include "common/documents/IMP_LIST.h"
@@ -75,6 +76,8 @@ void Analyse::vide() {
   for (auto& jour : cumuls) jour.fill(0);
   for (auto& e : entrees_jour) e.clear();
   articles_.clear();
+  index_.clear();
+  index_charge_ = false;
   jour_courant = 0;
   montant_reglement = 0;
 }
@@ -130,13 +133,23 @@ bool Analyse::total_cle(int jour, std::string_view debut, double& total) const {
   return false;
 }
 
+void Analyse::charge_index() {
+  index_.clear();
+  recfile::SharedReader lecteur;
+  index_charge_ = lecteur.open(X_CAIS_22::fichier_index().path()) == recfile::SharedReader::Result::done &&
+                  lecteur.read_all(index_);
+  nombre_fiches_ = gesart::fichier_articles().count();
+}
+
 const Analyse::Article& Analyse::article(std::string_view reference) {
   auto trouve = articles_.find(std::string(reference));
   if (trouve != articles_.end()) return trouve->second;
   Article a;
-  const int32_t numero = GES_ART::cherche_article(recfile::get_text(reference, 0, static_cast<int>(reference.size())));
+  const std::string code = recfile::get_text(reference, 0, static_cast<int>(reference.size()));
+  const int32_t numero =
+      index_charge_ ? X_CAIS_22::cherche_cle_image(index_, "A" + code).numero : GES_ART::cherche_article(code);
   recfile::File& fichier = gesart::fichier_articles();
-  if (numero > 0 && numero + 1 <= fichier.count()) {
+  if (numero > 0 && numero + 1 <= (index_charge_ ? nombre_fiches_ : fichier.count())) {
     const enr_article fiche = enr_article::read(fichier, numero + 1);
     a.trouve = true;
     a.type = txt::mid(fiche.zone_infos, infos_article::type_fiche.debut, 1).c_str()[0];
@@ -227,6 +240,7 @@ void analyse(Analyse& a, const std::string& chemin, std::string_view mois, const
              const std::function<void()>& avance) {
   a.vide();
   if (!gesart::fichier_articles().is_open()) gesart::ouvre_fichier_articles();
+  a.charge_index();
   Parcours p;
   p.ouvre = ouvre;
   p.avance = avance;

@@ -65,6 +65,9 @@ struct Analyse {
 
   // Clears the numbers, the texts and the articles looked up.
   void vide();
+  // Reads the key index whole and the article count, so that a pass looks its references up
+  // in memory; without it each lookup reads the files.
+  void charge_index();
   // Adds `m` to variable v of the current day; a day or a variable outside the table adds nothing.
   void ajoute(int v, double m);
   double valeur(int jour, int v) const;
@@ -93,6 +96,9 @@ struct Analyse {
   };
   const Article& article(std::string_view reference);
   std::unordered_map<std::string, Article> articles_;
+  std::string index_;
+  bool index_charge_ = false;
+  long nombre_fiches_ = 0;
 };
 
 // The run over the whole journal at `chemin` for the month "mm-yyyy": the accumulator is
