@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/journal_records.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/tillservices/CAISSE_codes_modes.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"

@@ -1,4 +1,5 @@
 #include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/X_CAIS_22_image.h"
 
 #include <algorithm>
 #include <array>

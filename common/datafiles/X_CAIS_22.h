@@ -46,8 +46,6 @@ struct resultat_cle {
 
 // The search over an open index file.
 resultat_cle cherche_cle(const recfile::File& index, std::string_view cle);
-// The same search over the whole index file read into memory, for a pass that looks many codes up.
-resultat_cle cherche_cle_image(std::string_view image, std::string_view cle);
 // The search over the program's index: leaves the entry in g.fiche_index and its position in
 // g.position_cle; returns the record number or -1.
 int32_t cherche_cle(std::string_view cle);

@@ -1,4 +1,5 @@
 #include "common/tillservices/CAISSE_services.h"
+#include "common/tillservices/CAISSE_codes_modes.h"
 
 #include <chrono>
 #include <cmath>

@@ -43,10 +43,6 @@ recfile::File& fichier_modes_reglement();
 // Record `enregistrement` of the open modes file; a blank code is stored as "DIV" ("Divers")
 // and the record written back.
 std::string lit_mode_divers(long enregistrement);
-// "xxx" then, for payment-mode records 2 to 13 read through lit_mode_divers, the 3-character
-// code as stored and "|": mode k (1 to 12) at characters 4k to 4k + 2, repeated codes kept.
-// Opens the modes file when it is not open.
-std::string codes_douze_modes();
 
 // Opens the file and builds g.codes_reglement and g.nombre_codes_reglement from slots 1 to 12.
 // Returns the opening's report so that the caller can show a repair to the user.

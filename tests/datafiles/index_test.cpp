@@ -12,6 +12,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/X_CAIS_22_image.h"
 #include "tests/datafiles/fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
-#include "common/tillservices/CAISSE_services.h"
+#include "common/tillservices/CAISSE_codes_modes.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -11,7 +12,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_ART.h"
-#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/X_CAIS_22_image.h"
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/journal_records.h"
 #include "common/documents/IMP_LIST.h"
@@ -257,7 +258,7 @@ void analyse(Analyse& a, const std::string& chemin, std::string_view mois, const
 // ---- Catalogue of the variables ----------------------------------------------------------------
 
 std::string texte_variable(double valeur, std::string_view codes_reglement) {
-  if (valeur != static_cast<int>(valeur)) return "";
+  if (!(valeur >= 0 && valeur <= 1000) || valeur != static_cast<int>(valeur)) return "";
   const int code = static_cast<int>(valeur);
   switch (code) {
     case 1: return "Total : CA de la journée";
@@ -326,7 +327,7 @@ constexpr ColonneDefautMensuel kStandardMensuel[] = {
     {"Autres Regl", "  |33 |34 |35 |36 |37 |38 |39 |40 |41 |", "1"}, {"Tikets", "  |60 |", "0"},
 };
 
-bool ecrit_defauts_format(recfile::File& f, int tableau) {
+bool ecrit_defauts_format_mensuel(recfile::File& f, int tableau) {
   bool ok = true;
   enr_article_ext tete;
   tete.reference = txt::left("#INIT#" + dates::stamp_date(dates::now().date), 15);
@@ -360,7 +361,7 @@ bool ecrit_defauts_format(recfile::File& f, int tableau) {
 bool ouvre_format(recfile::File& f, int tableau) {
   f.close();
   if (!f.open(recfile::resolve(fichier_donnees(nom_format(tableau))), enr_article_ext::size)) return false;
-  if (f.size_bytes() <= taille_format_vierge) return ecrit_defauts_format(f, tableau);
+  if (f.size_bytes() <= taille_format_vierge) return ecrit_defauts_format_mensuel(f, tableau);
   return true;
 }
 
