@@ -1,4 +1,5 @@
 #include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/X_CAIS_22_image.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +31,12 @@ const std::array<unsigned char, 256>& majuscules() {
 }
 
 constexpr int largeur_cle = 16;
+
+// A record past the end of an index image reads as zero bytes, as a file read does.
+const char* zeros_index() {
+  static const std::string zeros(enr_index_cle::size, '\0');
+  return zeros.data();
+}
 
 // The 16 key bytes of an entry record, upper case.
 std::array<unsigned char, largeur_cle> cle_brute(std::string_view enregistrement) {
@@ -72,21 +79,26 @@ int compare_cles(std::string_view cle_a, std::string_view cle_b) {
   return compare_brutes(cle_brute(a), cle_brute(b));
 }
 
-resultat_cle cherche_cle(const recfile::File& index, std::string_view cle) {
+namespace {
+
+// The search over index records: `lire(n)` gives record n (from 1), `enregistrements` the number
+// of whole records.
+template <class Lecture>
+resultat_cle cherche_dans_index(const Lecture& lire, long enregistrements, std::string_view cle) {
   const auto cherchee = cle_brute(cp1252::encode(cle_normalisee(cle)));
   resultat_cle res;
-  std::string entete = index.read(1);
+  const auto entete = lire(1);
   // Entries past the last whole record are not read: a cut index gives no half entry.
-  long n = std::clamp<long>(recfile::get_i32(entete, offset_nb_entrees), 0, std::max(0L, index.count() - 1));
+  long n = std::clamp<long>(recfile::get_i32(entete, offset_nb_entrees), 0, std::max(0L, enregistrements - 1));
   long s = std::clamp<long>(recfile::get_i32(entete, offset_nb_triees), 0, n);
-  std::string lu;
+  decltype(lire(1)) lu{};
 
   // With S = 1 the only probe would read the header: the tail search covers that entry.
   if (s >= 2) {
     long position = s / 2, pas = s / 2;
     std::array<long, 4> sondes{};  // the last four probe positions, probe r at r % 4
     for (long r = 1; r <= s; ++r) {
-      lu = index.read(position + 1);
+      lu = lire(position + 1);
       sondes[r % 4] = position;
       pas = std::max<long>(pas / 2, 1);
       int c = compare_brutes(cherchee, cle_brute(lu));
@@ -111,7 +123,7 @@ resultat_cle cherche_cle(const recfile::File& index, std::string_view cle) {
   }
 
   for (long j = n; j >= std::max<long>(s, 1); --j) {
-    lu = index.read(j + 1);
+    lu = lire(j + 1);
     if (compare_brutes(cherchee, cle_brute(lu)) == 0) {
       res.entree = enr_index_cle::decode(lu);
       res.numero = res.entree.numero;
@@ -121,6 +133,22 @@ resultat_cle cherche_cle(const recfile::File& index, std::string_view cle) {
   }
   if (!lu.empty()) res.entree = enr_index_cle::decode(lu);
   return res;
+}
+
+}  // namespace
+
+resultat_cle cherche_cle(const recfile::File& index, std::string_view cle) {
+  return cherche_dans_index([&index](long n) { return index.read(n); }, index.count(), cle);
+}
+
+resultat_cle cherche_cle_image(std::string_view image, std::string_view cle) {
+  const long enregistrements = static_cast<long>(image.size() / enr_index_cle::size);
+  const auto lire = [image, enregistrements](long n) {
+    return n >= 1 && n <= enregistrements
+               ? image.substr(static_cast<size_t>(n - 1) * enr_index_cle::size, enr_index_cle::size)
+               : std::string_view(zeros_index(), enr_index_cle::size);
+  };
+  return cherche_dans_index(lire, enregistrements, cle);
 }
 
 int32_t cherche_cle(std::string_view cle) {

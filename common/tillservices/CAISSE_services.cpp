@@ -1,4 +1,5 @@
 #include "common/tillservices/CAISSE_services.h"
+#include "common/tillservices/CAISSE_codes_modes.h"
 
 #include <chrono>
 #include <cmath>
@@ -83,6 +84,13 @@ std::string lit_mode_divers(long enregistrement) {
     f.write(enregistrement, octets);
   }
   return octets;
+}
+
+std::string codes_douze_modes() {
+  if (!canal_64().is_open()) ouvre_modes_reglement();
+  std::string codes = "xxx";
+  for (long n = 2; n <= 13; ++n) codes += recfile::get_text(lit_mode_divers(n), 0, 3) + "|";
+  return codes;
 }
 
 OuvertureModes ouvre_modes_reglement() {

@@ -1,6 +1,8 @@
 // The key index: the search against a plain scan on sorted files with tails, and the cases the
 // code analysis relies on.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/X_CAIS_22_image.h"
 #include "tests/datafiles/fixture.h"
 
 namespace {
@@ -95,6 +98,8 @@ TEST_F(IndexTest, SearchAgreesWithPlainScanOnSortedFilesWithTails) {
       ecrit_index(fichier("W_caiind.WDO"), s, q);
       recfile::File f(fichier("W_caiind.WDO"), 24);
       Balayage balayage(f);
+      std::ifstream lu(fichier("W_caiind.WDO"), std::ios::binary);
+      const std::string image((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
 
       std::vector<std::string> essais;
       for (const Entree& e : toutes) essais.push_back(e.cle);
@@ -107,6 +112,10 @@ TEST_F(IndexTest, SearchAgreesWithPlainScanOnSortedFilesWithTails) {
         auto obtenu = X_CAIS_22::cherche_cle(f, k);
         ASSERT_EQ(obtenu.numero, attendu.numero) << "S=" << triees << " T=" << en_queue << " key '" << k << "'";
         ASSERT_EQ(obtenu.position, attendu.position) << "S=" << triees << " T=" << en_queue << " key '" << k << "'";
+        // The same search over the file read whole.
+        auto en_memoire = X_CAIS_22::cherche_cle_image(image, k);
+        ASSERT_EQ(en_memoire.numero, attendu.numero) << "S=" << triees << " T=" << en_queue << " key '" << k << "'";
+        ASSERT_EQ(en_memoire.position, attendu.position) << "S=" << triees << " T=" << en_queue << " key '" << k << "'";
       }
     }
   }
