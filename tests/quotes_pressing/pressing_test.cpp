@@ -330,4 +330,15 @@ TEST_F(SuiviPressing, NothingToPayMarksReturnedAtOnceAndNothingSelectedWritesNot
   });
 }
 
+
+TEST_F(SuiviPressing, AMonthOfMoreLinesThanTheGridStopsTheSearchWhenItIsFull) {
+  depose({2026, 12, 2}, 5, std::vector<std::string>(1005, kVeste));
+  ecran([&](pressing& p) {
+    p.rech_borderau(5);
+    EXPECT_EQ(p.lignes(), pressing::nombre_lignes);
+    EXPECT_EQ(messages, std::vector<std::string>{"Trop de lignes, fractionnez votre recherche !"});
+    EXPECT_EQ(p.g1.rows(), 1001);
+  });
+}
+
 }  // namespace

@@ -46,7 +46,7 @@ std::vector<std::string> lignes_fichier(const std::vector<std::string>& ticket, 
     std::string l = ticket[i];
     if (txt::trim(l).empty() || effacees.count(index)) continue;
     if (const auto c = prix_changes.find(index); c != prix_changes.end()) {
-      const std::string plein = txt::pad_right(l, 29);
+      const std::string plein = txt::len(l) < 29 ? txt::pad_right(l, 29) : l;
       l = txt::left(plein, 21) + txt::pad_left(txt::trim(txt::left(c->second, 8)), 8) + txt::mid(plein, 30);
     }
     v.push_back(l);
