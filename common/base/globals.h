@@ -511,6 +511,8 @@ struct Globals {
   std::string prefixe_cb_commande = "2020";
   std::string prefixe_cb_2040 = "2040";
   std::string prefixe_cb_pressing = "203";
+  // Keys of the lines the dry-cleaning follow-up shows, each followed by "|".
+  std::string lignes_pressing_vues;
   std::string prefixe_cb_2050 = "2050";
   std::string prefixe_cb_2060 = "2060";
   int16_t vente_en_attente_rapide = 0;    // switch 121

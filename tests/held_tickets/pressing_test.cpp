@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/base/recfile.h"
+#include "common/session/CAISSE_session.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/X_CAIS_22.h"
@@ -187,6 +188,54 @@ TEST_F(Pressing, TheRecapOfAnEmptyTicketIsRefused) {
   g.total_ticket = 0;
   f.imprime_ticket_prov();
   EXPECT_EQ(messages, std::vector<std::string>{"Impression d'un ticket provisoire a zero impossible !"});
+}
+
+
+TEST_F(Pressing, RetourOpensTheFollowUpOnlyWithoutATicketAndRecallsWhatItHandsOver) {
+  const formcais1::Voisins avant = formcais1::voisins();
+  int suivis = 0, rappels = 0;
+  std::string reponse_suivi;
+  formcais1::voisins().pressing = [&] {
+    ++suivis;
+    g.texte_travail = reponse_suivi;
+  };
+  formcais1::voisins().recupere_ticket_attente = [&] { ++rappels; };
+  m_switchi::ecrit_switch(201, 0);
+  g.mode_location = 0;
+  struct Cas {
+    double total;
+    std::string reponse;
+    int suivis, rappels;
+  };
+  const Cas cas[] = {{5, "OK-TRANS", 0, 0}, {0, "", 1, 0}, {0, "OK-TRANS", 1, 1}};
+  for (const Cas& c : cas) {
+    suivis = rappels = 0;
+    messages.clear();
+    g.total_ticket = c.total;
+    g.ticket_vide = c.total == 0 ? -1 : 0;
+    reponse_suivi = c.reponse;
+    f.bt_prog_Click(2);
+    EXPECT_EQ(suivis, c.suivis) << c.total << c.reponse;
+    EXPECT_EQ(rappels, c.rappels) << c.total << c.reponse;
+    EXPECT_EQ(messages.size(), c.total != 0 ? 1u : 0u);
+  }
+  formcais1::voisins() = avant;
+}
+
+TEST_F(Pressing, ThePaperImageRebuildsTheTicketOnceFromTheDepositDialog) {
+  g.depot_pressing_ouvert = -1;
+  const std::vector<std::string> fichier = {std::string(33, '-'), "Chemise             +    8.00 C  #RCHEM01         |  #Y12|"};
+  std::string octets;
+  for (const std::string& l : fichier) octets += l + "\r\n";
+  testsupport::write_all(d.programme.file("preprov.txt"), octets);
+  for (const std::string reponse : {"", "autre", "#OK#"}) {
+    f.ticket.clear();
+    f.ticket.add_item("ancienne");
+    CAISSE::enregistre_ecran("cclipres", [&] { g.texte_travail = reponse; });
+    f.Label2_Click();
+    EXPECT_EQ(lignes(), reponse == "#OK#" ? fichier : std::vector<std::string>{"ancienne"}) << reponse;
+  }
+  CAISSE::enregistre_ecran("cclipres", nullptr);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "till/quotes_pressing/devis01.h"
 #include "till/quotes_pressing/devismenu.h"
+#include "till/quotes_pressing/pressing.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/edit_com.h"
 #include "till/held_tickets/editick.h"
@@ -1018,6 +1019,7 @@ TEST_F(Ecrans, edicb) {
 TEST_F(Ecrans, cclifa) { EXPECT_ECRAN("cclifa", ui::the<cclifa>(), [] { ui::the<cclifa>().show_modal(); }); }
 TEST_F(Ecrans, cclicom) { EXPECT_ECRAN("cclicom", ui::the<cclicom>(), [] { ui::the<cclicom>().show_modal(); }); }
 TEST_F(Ecrans, cclipres) { EXPECT_ECRAN("cclipres", ui::the<cclipres>(), [] { ui::the<cclipres>().show_modal(); }); }
+TEST_F(Ecrans, pressing) { EXPECT_ECRAN("pressing", ui::the<pressing>(), [] { ui::the<pressing>().show_modal(); }); }
 TEST_F(Ecrans, minimess) {
   EXPECT_ECRAN("minimess", ui::the<minimess>(), [] { ui::the<minimess>().show_modal(); });
   // From the customer card: "Créer", the repeat box, the bin and the message's state.

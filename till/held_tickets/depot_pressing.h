@@ -31,10 +31,35 @@ bool est_article_depot(const std::string& ligne);
 // erreur(), when the lock or a write failed: the count is then unchanged.
 bool enregistre(const std::string& numero_depot, const std::vector<enr_journal_ventes_ext>& articles);
 
+// An item read back from its text (each field found by the first occurrence of its tag; empty,
+// or 0, when the tag is absent).
+struct ArticleDepot {
+  std::string date;         // "dd/mm/yyyy" of the recording
+  std::string utilisateur;  // characters 18-19
+  std::string famille;      // character 24, "A" to "T"
+  std::string libelle;      // the 20 characters after "#T"
+  double prix = 0;          // the signed amount after the label
+  std::string nom, telephone, consignes;  // after "#N", "#P", "#W" up to "|"
+  std::string reference;    // the text after "#R" up to "|", trimmed
+  std::string date_sortie;  // the 10 characters after "#D"
+};
+ArticleDepot lit_article(const std::string& texte);
+
+// The text of an item leaving the deposit today: trimmed, " #D" + "dd-mm-yyyy"; its price
+// written "+    0.00" when `efface_prix` and the text has "#T". Cut at 332 characters.
+std::string texte_sortie(const std::string& texte, bool efface_prix);
+// Item k of the month `periode` ("yymm") leaves the deposit: under the file's lock its record is
+// read again, given `etat` ("F" returned, "A" removed) and its leaving text, and written back.
+// An item already out is left as it is. False, with erreur(), when the file failed.
+bool marque_sortie(const std::string& periode, long k, const std::string& etat, bool efface_prix);
+
 // Immediate cashing: the items re-sold on ticket `ticket` (file, record) get their amount
 // marked "+    0.00" once that ticket is validated. `note` keeps one; `encaisse` writes those
 // of the ticket just validated whose reference is still on it and forgets the others.
 void note_encaissement(int32_t ticket, const std::string& chemin, long enregistrement);
+// A collection handed to the till: once ticket `ticket` is validated with the item's reference
+// on it, item k of `periode` is returned ("F", leaving date) with its price cleared.
+void note_retour(int32_t ticket, const std::string& periode, long k);
 void encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_ticket);
 // The marks waiting, for tests.
 size_t encaissements_en_attente();

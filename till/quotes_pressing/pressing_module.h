@@ -1,22 +1,28 @@
-// Unit pressing_module: the tags of a dry-cleaning item, printed when the item is taken in.
+// Unit pressing_module: the slips of a dry-cleaning item, printed when the item is taken in, from
+// the shop's template (record 71 of the editions memo file "wdecot61.wdo": "#I#" and the template
+// lines, the paper width in millimetres in the second number, the copies in the first character
+// of the last field).
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pressing_module {
 
-// Prints `nombre` (a count written in digits; 1 when not a number from 1 to 50) tags of one
-// item, one page each: the slip number `bordereau`, the item number and its place read from
-// `texte_article` (the number, then " - Emp.: " and the place when there is one) and the
-// comment. Throws std::runtime_error with a French text when a tag cannot be printed.
-void imprime_modele_pressing(const std::string& bordereau, const std::string& texte_article,
-                             const std::string& commentaire, const std::string& nombre);
+// Record of the editions memo file that holds the slip template.
+constexpr int fiche_modele_pressing = 71;
 
-// The item number and the place of an item text ("42 - Emp.: 3" gives "42" and "3").
-struct ArticlePressing {
-  std::string numero;
-  std::string emplacement;
-};
-ArticlePressing lit_texte_article(const std::string& texte_article);
+// Prints copies x `nombre` slips of one item, one print job each, on the "IMP_BILL_AUT" printer
+// when that role has one (the invoice printer is made current again afterwards, after an error
+// too). `bordereau`: the deposit reference; `texte_article`: the item number, then " - Emp.: "
+// and the place when there is one; `consignes`: the instructions; `nombre`: the count in digits.
+// Throws std::runtime_error with a French text when a slip cannot be printed.
+void imprime_modele_pressing(const std::string& bordereau, const std::string& texte_article,
+                             const std::string& consignes, const std::string& nombre);
+
+// The template lines of a stored text: from its fourth character, blanks trimmed, cut at each
+// carriage return (the line feed after it skipped); text after the last carriage return is not a
+// line.
+std::vector<std::string> lignes_modele(const std::string& texte);
 
 }  // namespace pressing_module

@@ -421,8 +421,10 @@ void formcais1::Label2_Click() {
   if (g.depot_pressing_ouvert == -1) {
     g.texte_travail.clear();
     montre("cclipres");
-    if (txt::trim(g.texte_travail).empty()) return;
+    if (g.texte_travail != "#OK#") return;
     initialise_ticket();
+    // The dialog's file holds the whole ticket: the lines shown go, each comes back once.
+    ticket.clear();
     std::ifstream in(recfile::resolve(fichier_programme("preprov.txt")), std::ios::binary);
     for (std::string ligne; in && std::getline(in, ligne);) {
       if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();

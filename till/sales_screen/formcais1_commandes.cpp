@@ -246,6 +246,9 @@ void formcais1::bt_prog_Click(int index) {
       } else if (location) {
         appel_loca_rese();
       } else {
+        // The collection hands a ticket over: none may be in progress.
+        if (affiche_ticket_en_cours() == -1) break;
+        g.texte_travail.clear();
         v.pressing();
         if (g.texte_travail == "OK-TRANS") v.recupere_ticket_attente();
         sig_attente.set_visible(false);

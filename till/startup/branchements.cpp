@@ -120,6 +120,7 @@
 #include "till/till_management/remch.h"
 #include "till/quotes_pressing/devis01.h"
 #include "till/quotes_pressing/devismenu.h"
+#include "till/quotes_pressing/pressing.h"
 #include "till/sales_companions/ch_numtab.h"
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/init_00.h"
@@ -310,6 +311,11 @@ void branche_services() {
   CAISSE::enregistre_ecran("prestati", [] { ui::the<prestati>().show_modal(); });
   CAISSE::enregistre_ecran("devismenu", [] { ui::the<devismenu>().show_modal(); });
   CAISSE::enregistre_ecran("devis01", [] { ui::the<devis01>().show_modal(); });
+  CAISSE::enregistre_ecran("pressing", [] { ui::the<pressing>().show_modal(); });
+  formcais1::voisins().pressing = [] {
+    g.lignes_pressing_vues.clear();
+    ui::the<pressing>().show_modal();
+  };
   CAISSE::enregistre_ecran("etaprese", [] { ui::the<etaprese>().show_modal(); });
   CAISSE::enregistre_ecran("etabon", [] { ui::the<etabon>().show_modal(); });
   CAISSE::enregistre_ecran("smsann", [] { ui::the<smsann>().show_modal(); });
@@ -341,6 +347,12 @@ void branche_services() {
   formcais1_commande::saisie_client_commande() = [] { ui::the<cclicom>().show_modal(); };
   // The customer of a dry-cleaning deposit, and the message of the customer put on the ticket.
   CAISSE::enregistre_ecran("cclipres", [] { ui::the<cclipres>().show_modal(); });
+  cclipres::ticket_a_copier() = [] {
+    const formcais1& f = ui::the<formcais1>();
+    std::vector<std::string> lignes;
+    for (int i = 0; i < f.ticket.list_count(); ++i) lignes.push_back(f.ticket.list(i));
+    return lignes;
+  };
   CAISSE::enregistre_ecran("minimess", [] { ui::the<minimess>().show_modal(); });
   // The customer card, and the screens it opens for its customer: data lists, rentals, its history
   // (and from there the detail of a card).
