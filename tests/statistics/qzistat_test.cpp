@@ -9,6 +9,9 @@
 
 #include "common/base/text.h"
 #include "common/printers/choix_printer.h"
+#include "common/framework/infoobulle.h"
+#include "platform/print/printer.h"
+#include "tests/support/pdf.h"
 #include "tests/day_closure/dossier_jour.h"
 #include "till/statistics/graphes_stat.h"
 #include "till/statistics/series_stat.h"
@@ -433,6 +436,296 @@ TEST_F(Qzistat, ImprimerDemandeConfirmation) {
   EXPECT_EQ(messages, std::vector<std::string>(3, "Confirmez l'impression ?"));
   EXPECT_EQ(modes_message, std::vector<int>(3, 4));
   EXPECT_EQ(choisies, (std::vector<std::string>{"A4", "Ticket"}));
+}
+
+
+// ---- Printed charts, read on the recording PDF printer
+
+class QzistatPage : public Qzistat {
+ protected:
+  using Trace = print::Drawn;
+
+  void SetUp() override {
+    Qzistat::SetUp();
+    print::ensure_application();
+    print::set_pdf_folder(dossier.path());
+    ASSERT_TRUE(print::select(print::kPdfPrinter));
+    print::current().set_recording(true);
+  }
+  void TearDown() override {
+    print::current().set_recording(false);
+    print::current().set_orientation(print::Orientation::portrait);
+    choix_printer::plateforme_reelle();
+    Qzistat::TearDown();
+  }
+  // The things of the last document, after checking it is one ended landscape page.
+  static std::vector<Trace> page() {
+    const auto& r = print::current().recorded();
+    EXPECT_FALSE(r.empty());
+    if (r.empty()) return {};
+    std::vector<Trace> v;
+    for (const Trace& t : r)
+      if (t.document == r.back().document) v.push_back(t);
+    for (const Trace& t : v) EXPECT_EQ(std::pair(t.page, t.orientation), std::pair(1, print::Orientation::landscape));
+    EXPECT_TRUE(print::current().sent());
+    EXPECT_EQ(print::current().orientation(), print::Orientation::portrait);
+    return v;
+  }
+  static std::vector<Trace> de_sorte(const std::vector<Trace>& v, Trace::Kind k) {
+    std::vector<Trace> out;
+    for (const Trace& t : v)
+      if (t.kind == k) out.push_back(t);
+    return out;
+  }
+  static const Trace* ecrit(const std::vector<Trace>& v, const std::string& texte) {
+    for (const Trace& t : v)
+      if (t.kind == Trace::Kind::text && t.text == texte) return &t;
+    return nullptr;
+  }
+  static std::string bulle() {
+    infoobulle& b = ui::the<infoobulle>();
+    return b.loaded() && b.visible() ? b.Label1.caption() : "";
+  }
+  // Families A, B, C... with these amounts, as the family series leaves them.
+  static void familles(std::initializer_list<double> v) {
+    g.tab_valeurs_stat.fill(0);
+    size_t i = 0;
+    for (double x : v) {
+      g.tab_valeurs_stat[i] = x;
+      g.tab_libelles_stat[i] = std::string("Famille ") + static_cast<char>('A' + i);
+      ++i;
+    }
+    g.nb_valeurs_stat = 20;
+    g.titre_stat = "Période";
+  }
+};
+
+TEST_F(QzistatPage, CamembertImprime) {
+  ecran(4590, [this](qzistat& q, ui::Driver&) {
+    familles({10, 1234.56, 0, 30});
+    q.imprime_camemberts();
+    auto v = page();
+    const Trace* titre = ecrit(v, "Période");
+    ASSERT_NE(titre, nullptr);
+    EXPECT_EQ(std::tuple(titre->y1, titre->x1 + titre->x2, titre->font, titre->size),
+              std::tuple(500.0, 10400.0, std::string("Arial"), 16.0));
+    const auto disques = de_sorte(v, Trace::Kind::circle);
+    ASSERT_EQ(disques.size(), 1u);
+    EXPECT_EQ(std::tuple(disques[0].x1, disques[0].y1, disques[0].x2, disques[0].colour, disques[0].fill),
+              std::tuple(5350.0, 5350.0, 2500.0, ui::rgb(192, 192, 192), ui::rgb(192, 192, 192)));
+    const auto secteurs = de_sorte(v, Trace::Kind::sector);
+    ASSERT_EQ(secteurs.size(), 3u);
+    EXPECT_EQ(std::tuple(secteurs[0].x1, secteurs[0].y1, secteurs[0].colour, secteurs[0].fill),
+              std::tuple(5200.0, 5200.0, 1, ui::rgb(255, 192, 192)));  // the largest takes colour 1
+    EXPECT_DOUBLE_EQ(secteurs[2].end, 6.2831852);
+    const auto boites = de_sorte(v, Trace::Kind::box);
+    ASSERT_EQ(boites.size(), 3u);
+    EXPECT_EQ(std::tuple(boites[0].x1, boites[0].y1, boites[0].x2, boites[0].y2, boites[0].filled),
+              std::tuple(10200.0, 700.0, 10500.0, 900.0, true));
+    const Trace* montant = ecrit(v, "1235");
+    ASSERT_NE(montant, nullptr);
+    EXPECT_EQ(std::tuple(montant->x2, montant->y1, montant->size), std::tuple(10000.0, 700.0, 9.0));
+    ASSERT_NE(ecrit(v, "Famille B"), nullptr);
+    EXPECT_EQ(ecrit(v, "Famille B")->x1, 10700);
+    ASSERT_NE(ecrit(v, "0.78 %"), nullptr);  // 10 of 1274.56, third row
+    EXPECT_EQ(std::pair(ecrit(v, "0.78 %")->x2, ecrit(v, "0.78 %")->y1), std::pair(14700.0, 1300.0));
+    EXPECT_EQ(g.nb_valeurs_stat, 3);
+    EXPECT_DOUBLE_EQ(g.cumul_stat, 1274.56);
+    EXPECT_EQ(g.tab_libelles_stat[1], "Famille B");
+
+    const struct {
+      std::vector<double> valeurs;
+      size_t secteurs;
+      std::vector<std::string> textes;
+    } cas[] = {
+        {{5}, 1, {"100.00 %", "5"}},
+        {{1, 1, 1}, 3, {"33.33 %"}},
+        {{-10, 30}, 2, {"150.00 %", "-50.00 %"}},  // the negative item after the positive one
+        {{0, 0}, 0, {"Période"}},
+        {{10, -10}, 0, {"10", "-10"}},              // amounts that cancel out: no share
+    };
+    for (const auto& c : cas) {
+      g.tab_valeurs_stat.fill(0);
+      for (size_t i = 0; i < c.valeurs.size(); ++i) g.tab_valeurs_stat[i] = c.valeurs[i];
+      g.nb_valeurs_stat = 20;
+      q.imprime_camemberts();
+      v = page();
+      EXPECT_EQ(de_sorte(v, Trace::Kind::sector).size(), c.secteurs) << c.valeurs.size();
+      for (const std::string& t : c.textes) EXPECT_NE(ecrit(v, t), nullptr) << t;
+      if (c.textes.size() == 1 && c.textes[0] == "Période") {
+        EXPECT_EQ(v.size(), 2u);  // title and disc
+      }
+    }
+
+    // 20 families: the last legend row ends at 6600.
+    g.nb_valeurs_stat = 20;
+    for (size_t i = 0; i < 20; ++i) g.tab_valeurs_stat[i] = 100.0 - static_cast<double>(i);
+    q.imprime_camemberts();
+    EXPECT_EQ(de_sorte(page(), Trace::Kind::box).back().y2, 6600);
+  });
+}
+
+TEST_F(QzistatPage, BarresEtLignesImprimees) {
+  CAIS_INI::ecrit_parametre(qzistat::parametre_periode, "01-03-202431-03-2024");
+  ecran(25451, [this](qzistat& q, ui::Driver&) {
+    g.devise_libelle = "EUR";
+    const struct {
+      double plus_grand;
+      int graduations;
+      std::string premier, dernier;
+    } echelles[] = {{7120, 8, "1000", "8000"}, {6120, 10, "700", "7000"}, {99.6, 10, "20", "200"}};
+    for (const auto& e : echelles) {
+      valeurs({e.plus_grand, 0, 0, 0, 0, 0, 0});
+      q.imprime_barres_3D();
+      const auto v = page();
+      EXPECT_EQ(g.graphique.nb_graduations, e.graduations);
+      ASSERT_NE(ecrit(v, e.premier), nullptr) << e.plus_grand;
+      ASSERT_NE(ecrit(v, e.dernier), nullptr) << e.plus_grand;
+      EXPECT_EQ(ecrit(v, e.dernier)->y1, 7600 - 5000);
+      EXPECT_EQ(ecrit(v, e.premier)->x2, 2500 - 600 - 100);
+      EXPECT_EQ(ecrit(v, "0"), nullptr);  // the base line has no label
+    }
+    valeurs({1000, 0, 0, 0, 0, 0, 0});
+    q.imprime_barres_3D();
+    auto v = page();
+    std::vector<Trace> cyan;
+    for (const Trace& t : de_sorte(v, Trace::Kind::box))
+      if (t.filled && t.colour == graphes_stat::cyan) cyan.push_back(t);
+    EXPECT_EQ(cyan.size(), 7u * 21);
+    EXPECT_EQ(std::pair(cyan[20].x1, cyan[20].y1), std::pair(2545.0 - 600, 7600.0));
+    const struct {
+      const char* texte;
+      double y;
+    } places[] = {{"Dimanche", 8290}, {"1000 EUR", 8560}, {"Lundi", 7690}};
+    for (const auto& p : places) {
+      ASSERT_NE(ecrit(v, p.texte), nullptr) << p.texte;
+      EXPECT_EQ(ecrit(v, p.texte)->y1, p.y) << p.texte;
+    }
+    EXPECT_EQ(ecrit(v, "0 EUR"), nullptr);
+    const Trace* titre = ecrit(v, "C.A. moyen par jour du 01-03-2024 au 31-03-2024");
+    ASSERT_NE(titre, nullptr);
+    EXPECT_EQ(titre->y1, 800);
+    print::current().set_orientation(print::Orientation::landscape);
+    EXPECT_NEAR(titre->x1 + titre->x2, print::current().page_width(), 1);
+    print::current().set_orientation(print::Orientation::portrait);
+    for (const Trace& t : de_sorte(v, Trace::Kind::text)) EXPECT_FALSE(txt::starts_with(t.text, "Total")) << t.text;
+
+    g.graphique.profondeur_x = 500;
+    q.imprime_barres_3D();
+    size_t couches = 0;
+    for (const Trace& t : de_sorte(page(), Trace::Kind::box)) couches += t.filled && t.colour == graphes_stat::cyan;
+    EXPECT_EQ(couches, 7u * 17);
+
+    // The ribbon: every 15 twips, grey first, then alternating; item 1 level.
+    g.graphique.profondeur_x = 600;
+    valeurs({1000, 2000, 0, 0, 0, 0, 0});
+    g.titre_stat = "C.A. moyen par jour";
+    q.imprime_lignes_3D();
+    v = page();
+    std::vector<Trace> traits;
+    for (const Trace& t : de_sorte(v, Trace::Kind::line))
+      if (t.x2 - t.x1 == 1571)
+        traits.push_back(t);
+    ASSERT_EQ(traits.size(), 7u * 41);
+    EXPECT_EQ(traits[0].colour, graphes_stat::gris_clair);
+    EXPECT_EQ(traits[1].colour, graphes_stat::cyan);
+    EXPECT_EQ(traits[41].colour, graphes_stat::cyan);  // the colour carries on across items
+    EXPECT_EQ(traits[0].y1, traits[0].y2);
+    EXPECT_EQ(std::pair(traits[0].x1, traits[40].x1), std::pair(2500.0, 1900.0));
+    const struct {
+      const char* texte;
+      double y;
+    } lignes[] = {{"Dimanche", 8090}, {"1000", 8290}, {"Lundi", 7690}, {"2000", 7890}};
+    for (const auto& p : lignes) {
+      ASSERT_NE(ecrit(v, p.texte), nullptr) << p.texte;
+      EXPECT_EQ(ecrit(v, p.texte)->y1, p.y) << p.texte;
+    }
+    EXPECT_NE(ecrit(v, "C.A. moyen par jour"), nullptr);
+  });
+}
+
+TEST_F(QzistatPage, CourbeHoraireImprimee) {
+  ecrit_journal(dossier.path(), {
+      L("04-03-2024", "A", 3000, "09:05"), L("04-03-2024", "A", 456.78, "09:59"), L("04-03-2024", "A", 1, "00:05"),
+      T("04-03-2024", "ESP", 3457.78),
+      L("05-03-2024", "A", 9999, "10:00"), T("05-03-2024", "ESP", 9999),  // a Tuesday
+  });
+  CAIS_INI::ecrit_parametre(qzistat::parametre_periode, "01-03-202431-03-2024");
+  ecran(4589, [this](qzistat& q, ui::Driver&) {
+    q.imprime_moyenne_jour();
+    auto v = page();
+    EXPECT_DOUBLE_EQ(g.montant_travail, 3000);
+    std::vector<Trace> rouges, vertes;
+    for (const Trace& t : de_sorte(v, Trace::Kind::line)) {
+      if (t.colour == ui::rgb(255, 0, 0)) rouges.push_back(t);
+      if (t.colour == ui::rgb(0, 255, 0)) vertes.push_back(t);
+    }
+    ASSERT_EQ(vertes.size(), 1u);
+    EXPECT_EQ(std::pair(vertes[0].x2, vertes[0].draw_width), std::pair(500.0, 5));
+    ASSERT_EQ(rouges.size(), 145u);
+    EXPECT_EQ(rouges[54].x2, 5900);
+    EXPECT_NEAR(rouges[54].y2, 8000 - 60 * 75.0, 1e-6);  // 3000 of a top of 4000
+    EXPECT_NEAR(rouges[59].y2, 8000 - 60 * (100 * 456.78 / 4000), 1e-6);
+    EXPECT_EQ(rouges[0].draw_width, 5);
+    EXPECT_EQ(print::current().draw_width(), 1);
+    for (const char* t : {"0", "400", "4000", "00", "24"}) EXPECT_NE(ecrit(v, t), nullptr) << t;
+    EXPECT_EQ(std::pair(ecrit(v, "24")->x1, ecrit(v, "24")->y1), std::pair(600.0 * 24 + 100, 8150.0));
+    const Trace* titre = ecrit(v, "C.A. horaire du 01-03-2024 au 31-03-2024 (Lundi)");
+    ASSERT_NE(titre, nullptr);
+    EXPECT_EQ(std::pair(titre->y1, titre->x1 + titre->x2), std::pair(700.0, 15000.0));
+    const auto boites = de_sorte(v, Trace::Kind::box);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(std::tuple(boites[0].x1, boites[0].y2, boites[0].colour, boites[0].filled),
+              std::tuple(3000.0, 1100.0, ui::rgb(255, 224, 192), true));
+    EXPECT_EQ(g.impression_stat, "NON");  // the hourly print leaves the flag alone
+
+    // "Tous les jours" takes the Tuesday; a from date after the to date takes nothing.
+    q.Combo1.set_list_index(7);
+    q.imprime_moyenne_jour();
+    EXPECT_DOUBLE_EQ(g.montant_travail, 9999);
+    q.Text1.set_text("31-03-2024");
+    q.Text2.set_text("01-03-2024");
+    q.imprime_moyenne_jour();
+    v = page();
+    EXPECT_DOUBLE_EQ(g.montant_travail, 0);
+    EXPECT_NE(ecrit(v, "1"), nullptr);  // a scale top of 1
+    for (const Trace& t : de_sorte(v, Trace::Kind::line)) {
+      if (t.colour == ui::rgb(255, 0, 0)) {
+        EXPECT_EQ(t.y2, 8000);
+      }
+    }
+  });
+}
+
+TEST_F(QzistatPage, ImprimerSurLImprimanteA4) {
+  std::vector<std::string> choisies;
+  choix_printer::plateforme().rend_courante = [&](const std::string& nom) {
+    choisies.push_back(nom);
+    return nom == print::kPdfPrinter && print::select(nom);
+  };
+  g.liste_imprimantes = {"Ticket", print::kPdfPrinter};
+  g.imprimante_redir_1 = 0;
+  g.imprimante_redir_2 = 1;
+  journal_mars();
+  CAIS_INI::ecrit_parametre(qzistat::parametre_periode, "01-03-202431-03-2024");
+  for (int mode : {25451, 4589, 4590}) {
+    choisies.clear();
+    ecran(mode, [](qzistat&, ui::Driver& d) { d.click("bt_prog", 1); });
+    EXPECT_EQ(choisies, (std::vector<std::string>{print::kPdfPrinter, "Ticket"})) << mode;
+    const std::string pdf = print::current().output_file();
+    EXPECT_EQ(testsupport::pdf_pages(pdf), 1) << mode;
+    const auto tailles = testsupport::pdf_page_sizes(pdf);
+    ASSERT_EQ(tailles.size(), 1u);
+    EXPECT_GT(tailles[0].first, tailles[0].second) << mode;
+  }
+
+  // A print that cannot come out is told, and the screen goes on in portrait.
+  print::set_pdf_folder(dossier.file("absent/dossier"));
+  ecran(25451, [this](qzistat&, ui::Driver& d) {
+    d.click("bt_prog", 1);
+    EXPECT_NE(bulle().find("PDF"), std::string::npos) << bulle();
+    EXPECT_EQ(print::current().orientation(), print::Orientation::portrait);
+  });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "till/statistics/qzistat.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/peripherals/ges_usb.h"
 #include "common/printers/choix_printer.h"
 #include "common/stores/CAIS_INI.h"
+#include "platform/print/printer.h"
 #include "till/statistics/graphes_stat.h"
 #include "till/statistics/series_stat.h"
 
@@ -99,6 +102,58 @@ class SurfaceEcranQzistat : public graphes_stat::Surface {
  private:
   ui::PictureBox& l_;
 };
+
+// The current printer's page as a chart surface; the page is not cleared.
+class SurfacePageQzistat : public graphes_stat::Surface {
+ public:
+  explicit SurfacePageQzistat(print::Printer& p) : p_(p) {}
+  void efface() override {}
+  void police(const std::string& face, double taille, bool gras) override {
+    if (!face.empty()) p_.set_font_name(face);
+    p_.set_font_size(taille);
+    p_.set_font_bold(gras);
+  }
+  double taille_police() const override { return p_.font_size(); }
+  bool police_grasse() const override { return p_.font_bold(); }
+  void couleur_texte(graphes_stat::Couleur c) override { p_.set_fore_colour(c); }
+  void texte(double x, double y, const std::string& s) override {
+    p_.set_current_x(x);
+    p_.set_current_y(y);
+    p_.print(s, false);
+  }
+  double largeur_texte(const std::string& s) const override { return p_.text_width(s); }
+  double largeur() const override { return p_.page_width(); }
+  void ligne(double x1, double y1, double x2, double y2, graphes_stat::Couleur c) override {
+    p_.line(x1, y1, x2, y2, c);
+  }
+  void ligne_vers(double x, double y, graphes_stat::Couleur c) override { p_.line_to(x, y, c); }
+  void boite(double x1, double y1, double x2, double y2, graphes_stat::Couleur c, bool pleine) override {
+    p_.box(x1, y1, x2, y2, c, pleine);
+  }
+  void remplissage(int style, graphes_stat::Couleur c) override {
+    p_.set_fill_style(style);
+    p_.set_fill_colour(c);
+  }
+  void cercle(double x, double y, double rayon, graphes_stat::Couleur c) override { p_.circle(x, y, rayon, c); }
+  void secteur(double x, double y, double rayon, double debut, double fin, graphes_stat::Couleur c) override {
+    p_.sector(x, y, rayon, debut, fin, c);
+  }
+  void epaisseur(int n) override { p_.set_draw_width(n); }
+
+ private:
+  print::Printer& p_;
+};
+
+// One landscape page on the current printer: `dessin` draws it, then the job is ended (a
+// failure told in a balloon) and portrait set back.
+void page_qzistat(const std::function<void(graphes_stat::Surface&)>& dessin) {
+  print::Printer& p = print::current();
+  p.set_orientation(print::Orientation::landscape);
+  SurfacePageQzistat page(p);
+  etape([&] { dessin(page); });
+  ges_usb::termine_document_page(p);
+  p.set_orientation(print::Orientation::portrait);
+}
 
 // The progress bar of a journal walk, over `ecran`.
 series_stat::Avance barre_qzistat(ui::Form& ecran) {
@@ -381,8 +436,39 @@ void qzistat::moyenne_jour() {
   etape([&] { Module8::ferme_barre_progression_forme(*this); });
 }
 
-// The printed charts.
-void qzistat::imprime_camemberts() {}
-void qzistat::imprime_barres_3D() {}
-void qzistat::imprime_lignes_3D() {}
-void qzistat::imprime_moyenne_jour() {}
+void qzistat::imprime_camemberts() {
+  page_qzistat([](graphes_stat::Surface& page) {
+    page.remplissage(1, 0);
+    graphes_stat::prepare_camembert();
+    graphes_stat::dessine_camembert(page, {.efface = false, .y_ombre = 5350, .x_pourcentage = 14700, .contour = 1});
+  });
+}
+
+void qzistat::imprime_barres_3D() {
+  const std::string titre = g.titre_stat + " du " + Text1.text() + " au " + Text2.text();
+  page_qzistat([&](graphes_stat::Surface& page) { graphes_stat::dessine_barres(page, {.efface = false, .titre = titre}); });
+}
+
+void qzistat::imprime_lignes_3D() {
+  page_qzistat([](graphes_stat::Surface& page) {
+    graphes_stat::dessine_lignes(
+        page, {.efface = false, .titre = g.titre_stat, .taille_lignes = static_cast<double>(g.graphique.taille_echelle)});
+  });
+}
+
+void qzistat::imprime_moyenne_jour() {
+  montre_periode();
+  Frame2.set_visible(true);
+  Combo1.set_visible(true);
+  g.cle_debut_periode = CAISSE::date_aaaammjj(DATE2000::normalise_date(Text1.text()));
+  g.cle_fin_periode = CAISSE::date_aaaammjj(DATE2000::normalise_date(Text2.text()));
+  g.jour_choisi_stat = Combo1.list_index() + 1;
+  std::array<double, 145> tranches{};
+  etape([&] {
+    tranches = series_stat::horaire(g.cle_debut_periode, g.cle_fin_periode, g.jour_choisi_stat, barre_qzistat(*this));
+  });
+  const std::string titre =
+      "C.A. horaire du " + Text1.text() + " au " + Text2.text() + " (" + txt::trim(Combo1.text()) + ")";
+  page_qzistat([&](graphes_stat::Surface& page) { graphes_stat::dessine_horaire(page, tranches, titre, 5, false); });
+  etape([&] { Module8::ferme_barre_progression_forme(*this); });
+}
