@@ -16,6 +16,8 @@
 #include "common/datafiles/enr_bon.h"
 // Quotes (till/quotes_pressing): the quote record buffer.
 #include "common/datafiles/enr_devis.h"
+// Statistics charts (till/statistics): the 3D chart geometry.
+#include "common/base/enr_graphique.h"
 
 struct Globals {
   // Folder of the running program (its current folder at start), ending in "/".
@@ -735,6 +737,19 @@ struct Globals {
   int32_t numero_devis = 0; // the quote being created, opened or copied
   enr_devis fiche_devis;    // the quote record buffer
   // --- end of quotes ---
+
+  // --- Turnover charts (till/statistics qzistat): the series and the chart state; the values
+  // and labels are g.tab_valeurs_stat and g.tab_libelles_stat, entries 0 to 100 ---
+  int nb_valeurs_stat = 0;
+  std::string titre_stat;
+  double cumul_stat = 0;                    // pie total, or largest bar value
+  std::array<int32_t, 101> tab_couleurs_stat{};  // entries 1 to 20 filled by init_qzi_couleurs
+  enr_graphique graphique;
+  std::string impression_stat;              // "NON", "OUI" while a print is asked, "" once handed over
+  std::string cle_debut_periode;            // "yyyymmdd", both ends included
+  std::string cle_fin_periode;
+  int jour_choisi_stat = 8;                 // hourly chart: 1 Sunday ... 7 Saturday, 8 every day
+  // --- end of turnover charts ---
 };
 
 extern Globals g;

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPen>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -139,6 +140,18 @@ void Picture::circle(int cx, int cy, int radius, Colour c, bool filled, int pen)
   p.setPen(QPen(qcolour(c), pen));
   if (filled) p.setBrush(qcolour(c));
   p.drawEllipse(QPoint(cx, cy), radius, radius);
+}
+
+void Picture::sector(int cx, int cy, int radius, double start, double end, Colour c, Colour fill, int pen) {
+  if (d_->img.isNull()) return;
+  QPainter p(&d_->img);
+  p.setPen(QPen(qcolour(c), pen));
+  if (fill >= 0) p.setBrush(qcolour(fill));
+  // Qt counts sixteenths of a degree, counter-clockwise from three o'clock.
+  constexpr double kSeiziemes = 16 * 180 / 3.14159265358979323846;
+  const int debut = static_cast<int>(std::lround(start * kSeiziemes));
+  const int etendue = static_cast<int>(std::lround((end - start) * kSeiziemes));
+  p.drawPie(QRect(cx - radius, cy - radius, 2 * radius, 2 * radius), debut, etendue);
 }
 
 void Picture::text(int x, int y, const std::string& utf8, Colour c, const std::string& font,

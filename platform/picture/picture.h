@@ -43,6 +43,9 @@ class Picture {
   void line(int x1, int y1, int x2, int y2, Colour c, int pen = 1);
   void rectangle(int x, int y, int w, int h, Colour c, bool filled = false, int pen = 1);
   void circle(int cx, int cy, int radius, Colour c, bool filled = false, int pen = 1);
+  // A sector from angle `start` to `end` (radians, counter-clockwise from three o'clock) with
+  // both radii, outlined in `c` and filled in `fill` unless it is -1.
+  void sector(int cx, int cy, int radius, double start, double end, Colour c, Colour fill, int pen = 1);
   void text(int x, int y, const std::string& utf8, Colour c, const std::string& font = "Arial",
             double size_pt = 10, bool bold = false);
   void fill(Colour c);

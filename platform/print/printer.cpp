@@ -329,6 +329,8 @@ struct Printer::Impl {
   bool bold = false, italic = false, underline = false;
   int draw_width = 1;
   Colour fore = 0;
+  int fill_style = 1;
+  Colour fill_colour = 0;
   double x = 0, y = 0;
   Orientation orientation = Orientation::portrait;
 
@@ -492,7 +494,7 @@ struct Printer::Impl {
       Drawn& d = record[i];
       ++d.page;
       d.y1 -= at.y;
-      if (d.kind != Drawn::Kind::circle) d.y2 -= at.y;
+      if (d.kind != Drawn::Kind::circle && d.kind != Drawn::Kind::sector) d.y2 -= at.y;
     }
     pages.push_back(std::move(next));
     y -= at.y;
@@ -681,35 +683,75 @@ void Printer::line(double x1, double y1, double x2, double y2, Colour c) {
 
 void Printer::box(double x1, double y1, double x2, double y2, Colour c, bool filled) {
   const QPen pen = d_->pen(c);
+  const Colour dedans = filled || d_->fill_style != 0 ? -1 : d_->fill_colour;
   d_->draw(
-      [pen, c, filled, x1, y1, x2, y2](QPainter& p, double dpt) {
+      [pen, c, filled, dedans, x1, y1, x2, y2](QPainter& p, double dpt) {
         const QRectF r = QRectF(QPointF(x1 * dpt, y1 * dpt), QPointF(x2 * dpt, y2 * dpt)).normalized();
         if (filled) {
           p.setPen(Qt::NoPen);
           p.setBrush(qcolour(c));
         } else {
           p.setPen(pen);
-          p.setBrush(Qt::NoBrush);
+          if (dedans >= 0) p.setBrush(qcolour(dedans));
+          else p.setBrush(Qt::NoBrush);
         }
         p.drawRect(r);
         p.setBrush(Qt::NoBrush);
       },
       std::max(y1, y2));
   d_->note(Drawn::Kind::box, x1, y1, x2, y2, c, {}, filled);
+  if (d_->recording) d_->record.back().fill = filled ? c : dedans;
   d_->x = x2;
   d_->y = y2;
 }
 
 void Printer::circle(double cx, double cy, double radius, Colour c) {
   const QPen pen = d_->pen(c);
+  const Colour dedans = d_->fill_style != 0 ? -1 : d_->fill_colour;
   d_->draw(
-      [pen, cx, cy, radius](QPainter& p, double dpt) {
+      [pen, dedans, cx, cy, radius](QPainter& p, double dpt) {
         p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
+        if (dedans >= 0) p.setBrush(qcolour(dedans));
+        else p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(cx * dpt, cy * dpt), radius * dpt, radius * dpt);
+        p.setBrush(Qt::NoBrush);
       },
       cy + radius);
-  d_->note(Drawn::Kind::circle, cx, cy, radius, 0, c);
+  d_->note(Drawn::Kind::circle, cx, cy, radius, 0, c, {}, dedans >= 0);
+  if (d_->recording) d_->record.back().fill = dedans;
+  d_->x = cx;
+  d_->y = cy;
+}
+
+void Printer::line_to(double x, double y, Colour c) { line(d_->x, d_->y, x, y, c); }
+
+void Printer::set_fill_style(int style) { d_->fill_style = style; }
+int Printer::fill_style() const { return d_->fill_style; }
+void Printer::set_fill_colour(Colour c) { d_->fill_colour = c; }
+Colour Printer::fill_colour() const { return d_->fill_colour; }
+
+void Printer::sector(double cx, double cy, double radius, double start, double end, Colour c) {
+  const QPen pen = d_->pen(c);
+  const Colour dedans = d_->fill_style != 0 ? -1 : d_->fill_colour;
+  d_->draw(
+      [pen, dedans, cx, cy, radius, start, end](QPainter& p, double dpt) {
+        // Qt counts sixteenths of a degree, counter-clockwise from three o'clock.
+        constexpr double kSeiziemes = 16 * 180 / 3.14159265358979323846;
+        p.setPen(pen);
+        if (dedans >= 0) p.setBrush(qcolour(dedans));
+        else p.setBrush(Qt::NoBrush);
+        const QRectF r(QPointF((cx - radius) * dpt, (cy - radius) * dpt), QPointF((cx + radius) * dpt, (cy + radius) * dpt));
+        p.drawPie(r, static_cast<int>(std::lround(start * kSeiziemes)),
+                  static_cast<int>(std::lround((end - start) * kSeiziemes)));
+        p.setBrush(Qt::NoBrush);
+      },
+      cy + radius);
+  d_->note(Drawn::Kind::sector, cx, cy, radius, 0, c, {}, dedans >= 0);
+  if (d_->recording) {
+    d_->record.back().fill = dedans;
+    d_->record.back().start = start;
+    d_->record.back().end = end;
+  }
   d_->x = cx;
   d_->y = cy;
 }

@@ -24,9 +24,11 @@ enum class Orientation { portrait = 1, landscape = 2 };
 
 // One thing drawn, as kept by a printer that records (Printer::set_recording). Text: its top left
 // (x1, y1) and the end of its advance (x2 = x1 + width, y2 = y1 + height). Line: its two ends.
-// Box: its two corners. Circle: centre (x1, y1), radius in x2. Picture: its two corners.
+// Box: its two corners. Circle and sector: centre (x1, y1), radius in x2, a sector's angles in
+// start and end. Picture: its two corners. `fill`: the inside's colour of an outlined box, circle
+// or sector, -1 when not filled.
 struct Drawn {
-  enum class Kind { text, line, box, circle, picture };
+  enum class Kind { text, line, box, circle, picture, sector };
   Kind kind = Kind::text;
   int document = 1;  // 1 for the first document ended or open since the recording started
   int page = 1;      // within its document
@@ -37,6 +39,8 @@ struct Drawn {
   bool bold = false, italic = false, underline = false;
   Colour colour = 0;
   bool filled = false;
+  Colour fill = -1;
+  double start = 0, end = 0;
   int draw_width = 1;
   Orientation orientation = Orientation::portrait;
 };
@@ -92,6 +96,17 @@ class Printer {
   // A box with corners (x1, y1) and (x2, y2), outlined or filled with its colour.
   void box(double x1, double y1, double x2, double y2, Colour c, bool filled = false);
   void circle(double cx, double cy, double radius, Colour c);
+  // A line from the current position (the end of the last line drawn) to (x, y).
+  void line_to(double x, double y, Colour c);
+  // Inside of the outlined boxes, circles and sectors: 0 solid in fill_colour(), 1 (the
+  // default) transparent.
+  void set_fill_style(int style);
+  int fill_style() const;
+  void set_fill_colour(Colour c);
+  Colour fill_colour() const;
+  // A sector from angle `start` to `end` (radians, counter-clockwise from three o'clock), both
+  // radii drawn in `c`, filled as the fill style says.
+  void sector(double cx, double cy, double radius, double start, double end, Colour c);
   // At natural size (15 twips a picture pixel) when w and h are 0, else scaled into w x h.
   void paint_picture(const pic::Picture& p, double x, double y, double w = 0, double h = 0);
 

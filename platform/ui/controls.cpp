@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -198,9 +199,15 @@ void PictureBox::ensure_surface() {
     st_.picture = pic::Picture(std::max(1, px(s_.width)), std::max(1, px(s_.height)), s_.back);
 }
 
+void PictureBox::note(Drawn d) {
+  if (!recording_) return;
+  d.draw_width = st_.draw_width;
+  recorded_.push_back(std::move(d));
+}
 void PictureBox::cls() {
   st_.picture = pic::Picture(std::max(1, px(s_.width)), std::max(1, px(s_.height)), s_.back);
   current_x = current_y = 0;
+  note({.kind = Drawn::Kind::clear});
   touch();
 }
 void PictureBox::pset(int x, int y, Colour c) {
@@ -217,18 +224,53 @@ void PictureBox::line(int x1, int y1, int x2, int y2, Colour c) {
   st_.picture.line(px(x1), px(y1), px(x2), px(y2), c, st_.draw_width);
   current_x = x2;
   current_y = y2;
+  note({.kind = Drawn::Kind::line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c});
   touch();
 }
+void PictureBox::line_to(int x, int y, Colour c) { line(current_x, current_y, x, y, c); }
 void PictureBox::rectangle(int x1, int y1, int x2, int y2, Colour c, bool filled) {
   ensure_surface();
-  st_.picture.rectangle(px(std::min(x1, x2)), px(std::min(y1, y2)), px(std::abs(x2 - x1)), px(std::abs(y2 - y1)), c,
-                        filled, st_.draw_width);
+  const int x = px(std::min(x1, x2)), y = px(std::min(y1, y2));
+  const int w = px(std::abs(x2 - x1)), h = px(std::abs(y2 - y1));
+  const Colour dedans = filled ? c : inside();
+  if (!filled && dedans >= 0) st_.picture.rectangle(x, y, w, h, dedans, true, st_.draw_width);
+  st_.picture.rectangle(x, y, w, h, c, filled, st_.draw_width);
+  current_x = x2;
+  current_y = y2;
+  note({.kind = Drawn::Kind::box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c, .fill = dedans});
   touch();
 }
 void PictureBox::circle(int x, int y, int radius, Colour c, bool filled) {
   ensure_surface();
+  const Colour dedans = filled ? c : inside();
+  if (!filled && dedans >= 0) st_.picture.circle(px(x), px(y), px(radius), dedans, true, st_.draw_width);
   st_.picture.circle(px(x), px(y), px(radius), c, filled, st_.draw_width);
+  current_x = x;
+  current_y = y;
+  note({.kind = Drawn::Kind::circle, .x1 = x, .y1 = y, .x2 = radius, .colour = c, .fill = dedans});
   touch();
+}
+void PictureBox::sector(int x, int y, int radius, double start, double end, Colour c) {
+  ensure_surface();
+  st_.picture.sector(px(x), px(y), px(radius), start, end, c, inside(), st_.draw_width);
+  current_x = x;
+  current_y = y;
+  note({.kind = Drawn::Kind::sector, .x1 = x, .y1 = y, .x2 = radius, .start = start, .end = end, .colour = c,
+        .fill = inside()});
+  touch();
+}
+void PictureBox::write(int x, int y, std::string_view text) {
+  ensure_surface();
+  st_.picture.text(px(x), px(y), std::string(text), s_.fore, s_.font.name, s_.font.size, s_.font.bold);
+  const int fin = x + text_width(text);
+  note({.kind = Drawn::Kind::text, .x1 = x, .y1 = y, .x2 = fin, .colour = s_.fore, .text = std::string(text),
+        .font = s_.font.name, .size = s_.font.size, .bold = s_.font.bold});
+  current_x = fin;
+  current_y = y;
+  touch();
+}
+int PictureBox::text_width(std::string_view text) const {
+  return static_cast<int>(std::lround(ui::text_width(s_.font, text)));
 }
 void PictureBox::print(std::string_view text) {
   ensure_surface();

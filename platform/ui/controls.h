@@ -123,6 +123,42 @@ class PictureBox : public Control {
   // Text at (current_x, current_y) in the control's font and fore colour; moves current_y down.
   void print(std::string_view text);
   int current_x = 0, current_y = 0;
+  // A line from the last point drawn (current_x, current_y) to (x, y).
+  void line_to(int x, int y, Colour c);
+  // Fill of the outlined rectangles, circles and sectors: 0 solid in fill_colour(), 1 (the
+  // default) transparent.
+  int fill_style() const { return st_.fill_style; }
+  void set_fill_style(int v) { st_.fill_style = v; }
+  // A sector of the circle of centre (x, y) from angle `start` to `end` (radians,
+  // counter-clockwise from three o'clock), both radii drawn, filled as the fill style says.
+  void sector(int x, int y, int radius, double start, double end, Colour c);
+  // Text with its top left at (x, y) in the control's font and fore colour; the current point
+  // moves to its end.
+  void write(int x, int y, std::string_view text);
+  // Width of a text in the control's font, twips.
+  int text_width(std::string_view text) const;
+
+  // What was drawn since recording was switched on (off by default), for tests: lines, boxes
+  // (corners), circles and sectors (centre, radius in x2), texts (top left, x2 its end), and
+  // clearings. `fill` is the inside's colour, -1 when not filled.
+  struct Drawn {
+    enum class Kind { clear, line, box, circle, sector, text };
+    Kind kind = Kind::line;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double start = 0, end = 0;
+    Colour colour = 0;
+    Colour fill = -1;
+    int draw_width = 1;
+    std::string text = {};
+    std::string font = {};
+    double size = 0;
+    bool bold = false;
+  };
+  void set_recording(bool on) {
+    recording_ = on;
+    recorded_.clear();
+  }
+  const std::vector<Drawn>& recorded() const { return recorded_; }
   bool save_bmp(const std::string& path) const;
   // The surface as drawn (the loaded picture with the drawing over it).
   const pic::Picture& surface() const { return st_.picture; }
@@ -138,7 +174,12 @@ class PictureBox : public Control {
     bool stretch = false, auto_size = false;
     Colour fill_colour = 0;
     int draw_width = 1;
+    int fill_style = 1;
   } st_;
+  bool recording_ = false;
+  std::vector<Drawn> recorded_;
+  void note(Drawn d);
+  Colour inside() const { return st_.fill_style == 0 ? st_.fill_colour : -1; }
   UI_DESIGN_STATE()
 };
 

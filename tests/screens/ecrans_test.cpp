@@ -122,6 +122,7 @@
 #include "till/till_management/gescais.h"
 #include "till/till_management/pointrapide.h"
 #include "till/statistics/sel_ana.h"
+#include "till/statistics/qzistat.h"
 #include "till/till_management/form59.h"
 #include "till/day_closure/monica2.h"
 #include "till/till_management/monica4.h"
@@ -566,6 +567,13 @@ TEST_F(Ecrans, sel_ana) {
   for (int n = 1; n <= 3; ++n) CAIS_INI::ecrit_parametre(800 + n, "Groupement " + std::to_string(n));
   CAIS_INI::ecrit_parametre(821, "A C  F");
   EXPECT_ECRAN("sel_ana", ui::the<sel_ana>(), [] { ui::the<sel_ana>().show_modal(); });
+}
+TEST_F(Ecrans, qzistat) {
+  CAIS_INI::ecrit_parametre(40, "01-03-202431-03-2024");
+  for (const auto& [mode, nom] : {std::pair{4589, "qzistat_horaire"}, std::pair{25451, "qzistat_semaine"}}) {
+    g.mode_appel = mode;
+    EXPECT_ECRAN(nom, ui::the<qzistat>(), [] { ui::the<qzistat>().show_modal(); });
+  }
 }
 TEST_F(Ecrans, calcfondcais) {
   EXPECT_ECRAN("calcfondcais", ui::the<calcfondcais>(), [] { ui::the<calcfondcais>().show_modal(); });

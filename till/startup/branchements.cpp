@@ -136,6 +136,7 @@
 #include "till/day_closure/attrep.h"
 #include "till/day_closure/calcfondcais.h"
 #include "till/day_closure/monica2.h"
+#include "till/statistics/qzistat.h"
 #include "common/framework/images.h"
 #include "till/sale_entry/gesnote.h"
 #include "till/sale_entry/lit_cli.h"
@@ -551,6 +552,8 @@ void branche_services() {
   formcais1::voisins().monica2 = [] { ui::the<monica2>().show_modal(); };
   CAISSE::enregistre_ecran("monica4", [] { ui::the<monica4>().show_modal(); }, "Caisses Règlements",
                            GroupeMenu::rapports_statistiques);
+  // The turnover charts: the tools menu's chart entries and "/STATHORR/" set the mode first.
+  CAISSE::enregistre_ecran("qzistat", [] { ui::the<qzistat>().show_modal(); });
   CAISSE::enregistre_ecran("calcfondcais", [] { ui::the<calcfondcais>().show_modal(); }, "Calcul du fond de caisse",
                            GroupeMenu::ventes_journaux);
   // The sales by category is shown by the settings program, asked through the mailbox.
