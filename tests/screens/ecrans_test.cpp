@@ -131,6 +131,8 @@
 #include "till/look_and_setup/menu_aidd.h"
 #include "till/look_and_setup/bienvenu010.h"
 #include "till/look_and_setup/init_1001.h"
+#include "till/look_and_setup/esthetic.h"
+#include "till/look_and_setup/ggcoul.h"
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/look_and_setup/bienvenue16.h"
 #include "till/graphic_printing/form95g.h"
@@ -773,6 +775,12 @@ TEST_F(Ecrans, bienvenu010) {
 }
 TEST_F(Ecrans, init_1001) {
   EXPECT_ECRAN("init_1001", ui::the<init_1001>(), [] { ui::the<init_1001>().show_modal(); });
+}
+TEST_F(Ecrans, esthetic) {
+  EXPECT_ECRAN("esthetic", ui::the<esthetic>(), [] { ui::the<esthetic>().show_modal(); });
+}
+TEST_F(Ecrans, ggcoul) {
+  EXPECT_ECRAN("ggcoul", ui::the<ggcoul>(), [] { ui::the<ggcoul>().show_modal(); });
 }
 TEST_F(Ecrans, config1) {
   EXPECT_ECRAN("config1", ui::the<config1>(), [] { ui::the<config1>().show_modal(); });
