@@ -127,6 +127,7 @@
 #include "till/look_and_setup/init_1001.h"
 #include "till/look_and_setup/esthetic.h"
 #include "till/look_and_setup/ggcoul.h"
+#include "till/look_and_setup/ges_touc.h"
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/look_and_setup/bienvenue16.h"
 #include "till/look_and_setup/menu_aidd.h"
@@ -288,6 +289,8 @@ void branche_services() {
   // The till's look and the post's colour theme.
   CAISSE::enregistre_ecran("esthetic", [] { ui::the<esthetic>().show_modal(); });
   CAISSE::enregistre_ecran("ggcoul", [] { ui::the<ggcoul>().show_modal(); });
+  // The quick-key editor of manual distribution, opened by the tools menu's "Touches".
+  CAISSE::enregistre_ecran("ges_touc", [] { ui::the<ges_touc>().show_modal(); });
   // The tools entry "Parametrage Entête": the graphic ticket's lines and logo when the graphic
   // ticket is on (switch 160), the printers' set-up otherwise.
   CAISSE::enregistre_ecran("form95g", [] {
