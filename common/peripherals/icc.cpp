@@ -278,6 +278,8 @@ void icc::load() {
   qzibb2.set_picture(barre_progression());
   Picture3.set_picture(bande_jours());
   Picture1.set_picture(palette_theme_icc());
+  // Until generated key pictures replace a group, key colour n of each group is skin face n.
+  for (int k = 0; k < 30; ++k) bt_coul[k].set_picture(images::face_touche_fonction(k % 10));
   // Loaded by the start-up before this window exists; later loads reach the controls directly.
   fondfact.set_picture(images_ressources::image("fondfact"));
   logof.set_picture(images_ressources::image("logof"));

@@ -91,7 +91,7 @@ const std::vector<ControlDef>& ecran_esthetic() {
     for (int k = 0; k < 16; ++k) {
       const int x = mx + 3360 + 720 * (k % 4), y = my + 1920 + 720 * (k / 4);
       t.push_back({"ifondm", k, Kind::image, x, y, 660, 660, "", {}, "", face_esthetic});
-      t.push_back({"Label6", k, Kind::label, x, y + 180, 660, 300, chiffres_esthetic[static_cast<size_t>(k)],
+      t.push_back({"Label6", k, Kind::label, x, y + 150, 660, 360, chiffres_esthetic[static_cast<size_t>(k)],
                    {"Arial", 12, true}, "", legende_esthetic});
     }
     for (int k = 0; k < 4; ++k)
@@ -119,9 +119,9 @@ const std::vector<ControlDef>& ecran_esthetic() {
         {"Picture5", 0, Kind::picture_box, 11880, 4740, 2880, 1080},
         {"Label1", 5, Kind::label, 11880, 5880, 2880, 285, "Ecriture Afficheur", police_esthetic, "", texte_esthetic},
         {"Picture6", 0, Kind::picture_box, 11880, 6180, 2880, 1080},
-        {"Label1", 6, Kind::label, 9960, 7500, 2520, 285, "Taille des minis afficheurs", police_esthetic, "",
+        {"Label1", 6, Kind::label, 9960, 7500, 3000, 285, "Taille des minis afficheurs", police_esthetic, "",
          texte_esthetic},
-        {"Combo1", 0, Kind::combo_box, 12600, 7440, 2520, 315, "", police_esthetic},
+        {"Combo1", 0, Kind::combo_box, 13080, 7440, 2160, 315},
         {"Label1", 7, Kind::label, 120, 6240, 9600, 285,
          "Cliquez sur un des boutons puis sur un des formats dans le tableau ci-dessous", police_esthetic, "",
          texte_esthetic},

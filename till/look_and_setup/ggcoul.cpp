@@ -43,11 +43,12 @@ constexpr std::array<Rangee_ggcoul, 9> rangees_ggcoul = {{
 }};
 
 constexpr ui::FontDef police_ggcoul = {"Arial", 9.75, true};
+constexpr ui::FontDef legende_police_ggcoul = {"Arial", 8.25, true};
 constexpr ui::Style legende_ggcoul{.fore = ui::rgb(255, 128, 0), .transparent = true};
 constexpr ui::Style apercu_ggcoul{.fore = texte_bouton_ggcoul, .back = face_bouton_ggcoul, .alignment = ui::vbCenter};
 constexpr ui::Style image_ggcoul{.stretch = true};
 
-constexpr std::array<const char*, 4> noms_prereglages_ggcoul = {"Contrasté", "Pastel", "Fluo", "N & B"};
+constexpr std::array<const char*, 4> noms_prereglages_ggcoul = {"Contrasté", "Pastel", "Fluo", "N && B"};  // "&&" shows one "&"
 
 const std::vector<ControlDef>& ecran_ggcoul() {
   static const std::vector<ControlDef> table = [] {
@@ -57,10 +58,10 @@ const std::vector<ControlDef>& ecran_ggcoul() {
       const int x = r.gauche, y = r.haut;
       t.push_back({"Frame1", i, Kind::frame, x, y, 14775, 735});
       t.push_back({"Label1", i, Kind::label, x + 510, y + 240, 3285, 285, r.zone, police_ggcoul, "", apercu_ggcoul});
-      t.push_back({"Label2", i, Kind::label, x + 4530, y + 270, 2295, 435, "Couleur d'écriture  >>", police_ggcoul, "",
+      t.push_back({"Label2", i, Kind::label, x + 4530, y + 270, 2295, 435, "Couleur d'écriture  >>", legende_police_ggcoul, "",
                    legende_ggcoul});
       t.push_back({"Picture3", i, Kind::picture_box, x + 6900, y, 2415, 765});
-      t.push_back({"Label3", i, Kind::label, x + 9510, y + 270, 2085, 315, "Fond de la zone  >>", police_ggcoul, "",
+      t.push_back({"Label3", i, Kind::label, x + 9510, y + 270, 2085, 315, "Fond de la zone  >>", legende_police_ggcoul, "",
                    legende_ggcoul});
       t.push_back({"Picture2", i, Kind::picture_box, x + 11670, y, 2415, 765});
     }
