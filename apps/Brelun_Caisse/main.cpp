@@ -49,6 +49,8 @@ void reponses_sans_ecran(ui::Headless& hote) {
   repond(hote, "init_1001", [](ui::Driver& d) { d.click("Image2"); });
   // The general configuration page closes itself in the assistant (400 ms).
   repond(hote, "config1", [](ui::Driver& d) { d.wait(400); });
+  // The till's look in the assistant: "Suite" keeps what the first run wrote.
+  repond(hote, "esthetic", [](ui::Driver& d) { d.click("bt_prog", 0); });
   // The base set-up of a new data folder: the first style of the first category, "Valider"
   // (the confirmation is answered by Enter, yes).
   repond(hote, "init_00", [](ui::Driver& d) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -128,6 +129,93 @@ void place_legende_touche(const ui::Control& face, ui::Control& legende) {
     legende.set_top(face.top() + face.height() / 2 - legende.height() / 2 - 45);
   else
     legende.set_top(face.top() + 45);
+}
+
+namespace {
+
+constexpr int kLargeurTouche = 1635, kHauteurTouche = 960;
+
+// A digit of the size code's dimensions: a blank or any other character counts 0.
+int unites_touche(std::string_view code, int colonne) {
+  const std::string c = txt::mid(code, colonne, 1);
+  return c.size() == 1 && c[0] >= '0' && c[0] <= '9' ? c[0] - '0' : 0;
+}
+
+}  // namespace
+
+int hauteur_legende(const ui::Font& police, const std::string& texte, int largeur) {
+  const int interligne = static_cast<int>(std::ceil(police.size * 26));
+  int lignes = 1;
+  double ligne = 0;
+  const double espace = ui::text_width(police, " ");
+  for (const std::string& mot : txt::split(txt::trim(texte), " ")) {
+    if (mot.empty()) continue;
+    const double l = ui::text_width(police, mot);
+    if (ligne > 0 && ligne + espace + l > largeur) {
+      ++lignes;
+      ligne = l;
+    } else {
+      ligne += (ligne > 0 ? espace : 0) + l;
+    }
+  }
+  return lignes * interligne + 30;
+}
+
+void dessine_touche_rapide(ui::PictureBox& face, ui::Label& legende, const enr_article& touche, double taille_defaut) {
+  etapes::etape([&] {
+    legende.set_caption(txt::trim(touche.designation));
+    legende.set_fore_colour(g.couleur_texte_boutons_rapides);
+    legende.set_opaque(false);
+    legende.set_word_wrap(true);
+    legende.set_alignment(ui::vbCenter);
+  });
+  double taille = taille_defaut;
+  int largeur = kLargeurTouche, hauteur = kHauteurTouche;
+  const std::string& code = touche.date_sortie;
+  if (txt::starts_with(code, "#")) {
+    if (const double t = txt::val(txt::mid(code, 5, 2)); t != 0) taille = t;
+    largeur = (unites_touche(code, 2) + 1) * kLargeurTouche;
+    hauteur = (unites_touche(code, 3) + 1) * kHauteurTouche;
+  }
+  etapes::etape([&] {
+    face.set_stretch(true);
+    face.move(face.left(), face.top(), largeur, hauteur);
+  });
+  etapes::etape([&] {
+    if (txt::mid(touche.zone_infos, 71, 3) == "#G#") {
+      if (auto p = image_touche(txt::trim(txt::mid(touche.zone_infos, 74)))) face.set_picture(*p);
+      return;
+    }
+    icc& r = ressources();
+    face.set_picture(r.bt_coul[r.bt_coul.exists(touche.no_memo_notes) ? touche.no_memo_notes : 0].picture());
+  });
+  etapes::etape([&] {
+    if (taille > 0) legende.set_font_size(taille);
+    legende.set_height(hauteur_legende(legende.font(), legende.caption(), largeur - 120));
+    place_legende_touche(face, legende);
+    legende.set_tooltip(txt::trim(txt::left(touche.zone_infos, 70)));
+    legende.zorder(0);
+  });
+}
+
+void dessine_touche_famille(ui::PictureBox& face, ui::Label& legende, const enr_article& famille) {
+  etapes::etape([&] {
+    if (famille.premier_tarif != 0) {
+      legende.set_caption("");
+      pic::Picture p;
+      if (p.load(recfile::resolve(fichier_programme("w_ic" + txt::zeros(famille.premier_tarif, 4) + ".bmp"))))
+        face.set_picture(p);
+    } else {
+      legende.set_caption(txt::trim(famille.designation));
+      icc& r = ressources();
+      const int n = 20 + famille.no_composition;
+      if (r.bt_coul.exists(n)) face.set_picture(r.bt_coul[n].picture());
+    }
+  });
+  etapes::etape([&] {
+    if (txt::mid(famille.zone_infos, 71, 3) == "#G#")
+      if (auto p = image_touche(txt::trim(txt::mid(famille.zone_infos, 74)))) face.set_picture(*p);
+  });
 }
 
 // ---- Button bar ----

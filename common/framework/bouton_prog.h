@@ -17,7 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/datafiles/datafile_records.h"
 #include "platform/picture/picture.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
 namespace bouton_prog {
@@ -44,6 +46,22 @@ pic::Picture image_touche_rapide(std::string_view zone_infos, int couleur);
 // Lays a quick key's caption over its face: 60 twips in from each side, centred in the face's
 // height when it fits in it, else 45 twips under its top.
 void place_legende_touche(const ui::Control& face, ui::Control& legende);
+
+// Draws a quick key from its record: caption = the trimmed name in the quick keys' caption colour
+// (parameter 2047), transparent, word-wrapped and as high as its text; a size code "#wh f.."
+// (offset 93) makes the face (w + 1) x 1635 by (h + 1) x 960 twips and gives the caption font
+// size f when not 0, else `taille_defaut` on 1635 x 960; the face shows the record's own picture
+// ("#G#" at columns 71-73, a bare name of the data folder from column 74; a name that does not
+// load keeps the face's picture) or colour tile (offset 222) of `bt_coul`; tooltip = the trimmed
+// columns 1-70. The face keeps its top left.
+void dessine_touche_rapide(ui::PictureBox& face, ui::Label& legende, const enr_article& touche, double taille_defaut);
+// Draws a family key from its family record: with an icon number (offset 226) no caption and the
+// program folder's "w_ic" + number on four digits + ".bmp", else the trimmed name on colour tile
+// 20 + the colour number (offset 214) of `bt_coul`; the record's own "#G#" picture wins over
+// both. A picture that does not load keeps the face's picture.
+void dessine_touche_famille(ui::PictureBox& face, ui::Label& legende, const enr_article& famille);
+// Height in twips of a caption of that font wrapped in `largeur` twips (one line at the least).
+int hauteur_legende(const ui::Font& police, const std::string& texte, int largeur);
 
 // Dresses the touch keypad `ifondc(k)` / `Label17(k)`, k 0 to 15: the skin's keypad face, the
 // caption colour, the font of parameters 2038 ("#I#" and a size, else 36) and 2039 (a name,

@@ -451,6 +451,19 @@ static pic::Picture palette_couleurs() {
   return palette;
 }
 
+// The sales screen's mock-up "kq_img_074.gif": the ticket list, a white sheet of lines with its
+// title band, 200 x 400 at the top left; the screen's own background shows around it.
+static pic::Picture maquette_ecran_vente() {
+  static const pic::Picture maquette = [] {
+    pic::Picture p(200, 400, pic::rgb(255, 255, 255));
+    p.rectangle(0, 0, 200, 24, pic::rgb(40, 100, 170), true);
+    for (int y = 40; y < 380; y += 20) p.line(8, y, 192, y, pic::rgb(200, 200, 200));
+    p.rectangle(0, 0, 200, 400, pic::rgb(128, 128, 128), false, 2);
+    return p;
+  }();
+  return maquette;
+}
+
 // The moon strip "kq_img_050.gif": the moon of age a (days since the new moon, 0 to 29) in the
 // 735-twip square that a window shows when the strip's left edge stands at -(a + 14) x 735 - 560
 // twips; the lit part grows from the right, then wanes from the right.
@@ -490,6 +503,7 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 16) return code_barre_exemple();
     if (n == 40) return signe_interdit();
     if (n == 94) return palette_couleurs();
+    if (n == 74) return maquette_ecran_vente();
     if (n == 50) return bande_lune();
     if (n >= 151 && n <= 162) return feuille_mois(n - 150);
     if (n == 20) return feuille_facture(1, true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,55 @@ pic::Picture bande_jours() {
   return p;
 }
 
+// The theme editor's palette, 161 x 51 on light grey: 40 swatches of 9 x 9 at a pitch of 10 from
+// (1, 1), then five gradient strips across x 81 to 159 (8, 10, 10, 10 and 11 high from y 1).
+pic::Picture palette_theme_icc() {
+  constexpr pic::Colour nuancier[5][8] = {
+      {0x000000, 0x003399, 0x003333, 0x003300, 0x663300, 0x800000, 0x993333, 0x333333},
+      {0x000080, 0x0066FF, 0x008080, 0x008000, 0x808000, 0xFF0000, 0x996666, 0x808080},
+      {0x0000FF, 0x0099FF, 0x00CC99, 0x669933, 0xCCCC33, 0xFF6633, 0x800080, 0x969696},
+      {0xFF00FF, 0x00CCFF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFFCC00, 0x663399, 0xC0C0C0},
+      {0xCC99FF, 0x99CCFF, 0x99FFFF, 0xCCFFCC, 0xFFFFCC, 0xFFCC99, 0xFF99CC, 0xFFFFFF},
+  };
+  pic::Picture p(161, 51, pic::rgb(192, 192, 192));
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 8; ++c) p.rectangle(1 + 10 * c, 1 + 10 * r, 9, 9, nuancier[r][c], true);
+  struct Rgb {
+    double r, g, b;
+  };
+  // Colour at t (0 to 1) along stops spread evenly.
+  auto le_long = [](std::initializer_list<Rgb> arrets, double t) {
+    const std::vector<Rgb> a(arrets);
+    const double pos = t * static_cast<double>(a.size() - 1);
+    const size_t k = std::min(static_cast<size_t>(pos), a.size() - 2);
+    const double f = pos - static_cast<double>(k);
+    auto mele = [f](double u, double v) { return static_cast<int>(u + (v - u) * f + 0.5); };
+    return pic::rgb(mele(a[k].r, a[k + 1].r), mele(a[k].g, a[k + 1].g), mele(a[k].b, a[k + 1].b));
+  };
+  constexpr int gauche = 81, droite = 159;
+  const int hauteurs[5] = {8, 10, 10, 10, 11};
+  int haut = 1;
+  for (int bande = 0; bande < 5; ++bande) {
+    for (int x = gauche; x <= droite; ++x) {
+      const double t = static_cast<double>(x - gauche) / (droite - gauche);
+      pic::Colour c = 0;
+      switch (bande) {
+        case 0:
+          c = le_long({{255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {0, 0, 255}, {255, 0, 255}, {255, 0, 0}},
+                      t);
+          break;
+        case 1: c = le_long({{255, 255, 0}, {0, 255, 255}}, t); break;
+        case 2: c = le_long({{255, 255, 0}, {255, 0, 0}}, t); break;
+        case 3: c = le_long({{0, 0, 0}, {255, 0, 255}, {255, 255, 255}}, t); break;
+        default: c = le_long({{0, 0, 0}, {255, 255, 255}}, t); break;
+      }
+      p.line(x, haut, x, haut + hauteurs[bande] - 1, c);
+    }
+    haut += hauteurs[bande];
+  }
+  return p;
+}
+
 std::vector<ControlDef> table() {
   std::vector<ControlDef> t = {
       {"listvirt", 0, Kind::list_box, 0, 0, 3000, 2000},
@@ -105,6 +155,7 @@ std::vector<ControlDef> table() {
       {"pic", 0, Kind::picture_box, 0, 0, 15360, 11070},
       {"fondfact", 0, Kind::picture_box, 0, 0, 12000, 17000},
       {"Picture3", 0, Kind::picture_box, 0, 0, 1980, 60},
+      {"Picture1", 0, Kind::picture_box, 0, 0, 2415, 765},
       {"logof", 0, Kind::image, 0, 0, 1500, 1500},
       {"gfld", 0, Kind::image, 0, 0, 720, 720},
       {"gflg", 0, Kind::image, 0, 0, 720, 720},
@@ -230,6 +281,9 @@ void icc::load() {
   qzibb1.set_picture(piste_progression());
   qzibb2.set_picture(barre_progression());
   Picture3.set_picture(bande_jours());
+  Picture1.set_picture(palette_theme_icc());
+  // Until generated key pictures replace a group, key colour n of each group is skin face n.
+  for (int k = 0; k < 30; ++k) bt_coul[k].set_picture(images::face_touche_fonction(k % 10));
   // Loaded by the start-up before this window exists; later loads reach the controls directly.
   fondfact.set_picture(images_ressources::image("fondfact"));
   logof.set_picture(images_ressources::image("logof"));

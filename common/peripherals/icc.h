@@ -34,6 +34,9 @@ class icc : public ui::Form {
   ui::PictureBox fondfact{*this, "fondfact"};
   // The day-colour strip of the rental recap: day d of a month is the band at x = d x 60 twips.
   ui::PictureBox Picture3{*this, "Picture3"};
+  // The colour palette of the theme editor, 161 x 51 pixels: 40 swatches in five rows of eight
+  // on the left, five gradient strips on the right, on a light grey ground.
+  ui::PictureBox Picture1{*this, "Picture1"};
   ui::Image logof{*this, "logof"};
 
   // The screens' icon set, 0 to 216.

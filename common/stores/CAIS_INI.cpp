@@ -1,5 +1,8 @@
 #include "common/stores/CAIS_INI.h"
 
+#include <cstdlib>
+#include <limits>
+
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -92,6 +95,18 @@ std::string lit_tag_ou_defaut(int n, std::string_view tag, std::string_view defa
   if (auto v = lit_tag(n, tag)) return txt::trim(*v);
   if (ecrit_defaut) ecrit_parametre(n, std::string(tag) + std::string(defaut));
   return std::string(defaut);
+}
+
+int32_t valeur_couleur(std::string_view texte) {
+  const std::string t = txt::trim(texte);
+  if (txt::starts_with(txt::ucase(t), "&H")) {
+    std::string chiffres = txt::mid(t, 3);
+    if (!chiffres.empty() && chiffres.back() == '&') chiffres.pop_back();
+    return static_cast<int32_t>(static_cast<uint32_t>(std::strtoul(chiffres.c_str(), nullptr, 16)));
+  }
+  const double v = txt::val(t);
+  if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())) return 0;
+  return static_cast<int32_t>(v);
 }
 
 void charge_familles() {

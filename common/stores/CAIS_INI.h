@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,6 +69,10 @@ std::optional<std::string> lit_tag(int n, std::string_view tag);
 // when `ecrit_defaut` says so.
 std::string lit_tag_ou_defaut(int n, std::string_view tag, std::string_view defaut,
                               bool ecrit_defaut = true);
+
+// A colour written after a record's tag: decimal ("16777215", "-2147483633"), or "&H" hexadecimal
+// ending in "&" ("&H00FFFFFF&"); leading blanks skipped, a text without a number gives 0.
+int32_t valeur_couleur(std::string_view texte);
 
 // Fills g.tab_noms_taux and g.tab_taux_tva (entries 0 to 19, families "A" to "T") from
 // parameters 100 to 119 and 140 to 159; entry 20 is left as it is.

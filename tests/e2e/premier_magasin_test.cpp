@@ -202,6 +202,7 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
   ASSERT_NO_FATAL_FAILURE(repond("caisse Française", "Oui"));
   ASSERT_NO_FATAL_FAILURE(repond("taux de TVA le plus utilisé", "Valider", "20.00"));
   ASSERT_NO_FATAL_FAILURE(clique_libelle("Form16", "Suite"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("esthetic", "Suite"));
   // A click in a box that holds a sample text selects it: the typed name replaces it.
   for (const auto& [boite, saisie] : {std::pair{"Text1(0)", "Epicerie du Port"}, {"Text1(1)", "3 quai Nord"}, {"Text1(2)", "29200 Brest"}}) {
     ASSERT_NO_FATAL_FAILURE(clique("bienvenue16", boite));

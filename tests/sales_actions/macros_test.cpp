@@ -126,6 +126,8 @@ TEST_F(Macros, SwitchTurnsThePageOnAStandardScreenOnly) {
 TEST_F(Macros, EachKeyIsDressedFromItsRecord) {
   ouvre();  // the first load of the run lays the quick keys out
   g.taille_police_touches = 9;
+  g.couleur_texte_boutons_rapides = 255;
+  g.couleur_police_touches = 65280;
   pic::Picture(7, 5, 0x0000FF).save_png(donnees.file("cafe.png"));
   std::filesystem::create_directory(donnees.file("sous"));
   pic::Picture(9, 9, 0x00FF00).save_png(donnees.file("sous/vert.png"));
@@ -136,18 +138,18 @@ TEST_F(Macros, EachKeyIsDressedFromItsRecord) {
     int32_t couleur;
     int largeur, hauteur;
     double police;
-    int largeur_image;  // of the key's picture
+    int largeur_image;  // of the key's picture; -1: the picture the place had
   };
   const std::vector<Cas> cas = {
       {"#21 12", "", 3, 4905, 1920, 12, 13},
       {"#00", "", 3, 1635, 960, 9, 13},             // no font size: the keys' own
       {"21 12", "", 3, 1635, 960, 9, 13},           // no "#": one unit
       {"#1", "cafe.png", 3, 3270, 960, 9, 7},
-      {"", "sous/vert.png", 3, 1635, 960, 9, 13},   // any path falls back to the colour
-      {"", "../cafe.png", 3, 1635, 960, 9, 13},
-      {"", "C:cafe.png", 3, 1635, 960, 9, 13},
-      {"", "cafe.png\x01", 3, 1635, 960, 9, 13},
-      {"", "absent.png", 3, 1635, 960, 9, 13},
+      {"", "sous/vert.png", 3, 1635, 960, 9, -1},   // any path loads nothing: the place keeps its picture
+      {"", "../cafe.png", 3, 1635, 960, 9, -1},
+      {"", "C:cafe.png", 3, 1635, 960, 9, -1},
+      {"", "cafe.png\x01", 3, 1635, 960, 9, -1},
+      {"", "absent.png", 3, 1635, 960, 9, -1},
       {"", "", 99, 1635, 960, 9, 17},               // a colour outside the set: the first
   };
   for (size_t k = 0; k < cas.size(); ++k) {
@@ -157,9 +159,12 @@ TEST_F(Macros, EachKeyIsDressedFromItsRecord) {
     r.designation = "  Café crème ";
     r.date_sortie = c.code;
     r.zone_infos = "Le café du matin" + std::string(54, ' ') + (c.image.empty() ? "" : "#G#" + c.image);
-    r.no_composition = c.couleur;
+    r.no_memo_notes = c.couleur;
+    r.no_composition = 5;  // the family keys' colour field, not the quick key's
     touche(static_cast<int>(k) + 1, r);
   }
+  std::vector<int> avant;
+  for (size_t k = 0; k < cas.size(); ++k) avant.push_back(f.btraf[static_cast<int>(k)].picture().width());
   vente::charge_mt();
   for (size_t k = 0; k < cas.size(); ++k) {
     const Cas& c = cas[k];
@@ -168,7 +173,9 @@ TEST_F(Macros, EachKeyIsDressedFromItsRecord) {
     EXPECT_EQ(cle.width(), c.largeur) << k;
     EXPECT_EQ(cle.height(), c.hauteur) << k;
     EXPECT_DOUBLE_EQ(legende.font().size, c.police) << k;
-    EXPECT_EQ(cle.picture().width(), c.largeur_image) << k;
+    EXPECT_EQ(cle.picture().width(), c.largeur_image < 0 ? avant[k] : c.largeur_image) << k;
+    EXPECT_EQ(legende.fore_colour(), 255) << k;
+    EXPECT_FALSE(legende.opaque());
     EXPECT_EQ(legende.caption(), "Café crème");
     EXPECT_EQ(legende.tooltip(), "Le café du matin");
     EXPECT_EQ(legende.left(), cle.left() + 60);

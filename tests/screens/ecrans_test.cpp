@@ -138,6 +138,10 @@
 #include "till/look_and_setup/menu_aidd.h"
 #include "till/look_and_setup/bienvenu010.h"
 #include "till/look_and_setup/init_1001.h"
+#include "till/look_and_setup/esthetic.h"
+#include "till/look_and_setup/ggcoul.h"
+#include "till/look_and_setup/ges_touc.h"
+#include "common/framework/gesecra.h"
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/look_and_setup/bienvenue16.h"
 #include "till/graphic_printing/form95g.h"
@@ -836,6 +840,23 @@ TEST_F(Ecrans, bienvenu010) {
 }
 TEST_F(Ecrans, init_1001) {
   EXPECT_ECRAN("init_1001", ui::the<init_1001>(), [] { ui::the<init_1001>().show_modal(); });
+}
+TEST_F(Ecrans, esthetic) {
+  EXPECT_ECRAN("esthetic", ui::the<esthetic>(), [] { ui::the<esthetic>().show_modal(); });
+}
+TEST_F(Ecrans, ggcoul) {
+  EXPECT_ECRAN("ggcoul", ui::the<ggcoul>(), [] { ui::the<ggcoul>().show_modal(); });
+}
+TEST_F(Ecrans, ges_touc) {
+  EXPECT_ECRAN("ges_touc", ui::the<ges_touc>(), [] { ui::the<ges_touc>().show_modal(); });
+}
+// The wide layout where the screen is wide enough for it (1920 pixels), the normal one elsewhere.
+TEST_F(Ecrans, ges_touc_large) {
+  EXPECT_ECRAN("ges_touc_large", ui::the<ges_touc>(), [] {
+    g.mode_ecran_large = ui::host().screen_width() >= gesecra::largeur_ecran_large ? 1 : 0;
+    ui::the<ges_touc>().show_modal();
+  });
+  g.mode_ecran_large = 0;
 }
 TEST_F(Ecrans, config1) {
   EXPECT_ECRAN("config1", ui::the<config1>(), [] { ui::the<config1>().show_modal(); });

@@ -110,7 +110,7 @@ TEST(EcransMontres, UnEcranAVenirLeDitEnFrancais) {
   });
   CAISSE::montre_ecran_enregistre("ccompta");
   EXPECT_EQ(messages, std::vector<std::string>{CAISSE::texte_module_indisponible});
-  CAISSE::services_session().montre_modal("esthetic");
+  CAISSE::services_session().montre_modal("ccompta");
   EXPECT_EQ(messages.size(), 1u);
 }
 

@@ -264,27 +264,8 @@ void verifoto::charge_touches() {
 }
 
 void verifoto::verifie_taille_bout(int i, const enr_article& touche) {
-  ui::Image& cle = btraf[i];
-  ui::Label& legende = btrap[i];
-  legende.set_caption(txt::trim(touche.designation));
-  if (g.couleur_police_touches != 0) legende.set_fore_colour(g.couleur_police_touches);
-  // Size code: "#", extra columns, extra rows, a blank, the caption's font size.
-  const std::string code = touche.date_sortie;
-  int largeur = kLargeurToucheVerifoto, hauteur = kHauteurToucheVerifoto;
-  double taille = g.taille_police_touches > 0 ? g.taille_police_touches : btrap[0].font().size;
-  if (txt::starts_with(code, "#")) {
-    largeur = (static_cast<int>(txt::val(txt::mid(code, 2, 1))) + 1) * kLargeurToucheVerifoto;
-    hauteur = (static_cast<int>(txt::val(txt::mid(code, 3, 1))) + 1) * kHauteurToucheVerifoto;
-    if (const double t = txt::val(txt::mid(code, 5, 2)); t > 0) taille = t;
-  }
-  ui::Font police = legende.font();
-  police.size = taille;
-  legende.set_font(police);
-  cle.move(cle.left(), cle.top(), largeur, hauteur);
-  bouton_prog::place_legende_touche(cle, legende);
-  etape([&] { cle.set_picture(bouton_prog::image_touche_rapide(touche.zone_infos, touche.no_composition)); });
-  legende.set_tooltip(txt::trim(txt::left(touche.zone_infos, 70)));
-  legende.zorder(0);
+  const double taille = g.taille_police_touches > 0 ? g.taille_police_touches : btrap[0].font().size;
+  bouton_prog::dessine_touche_rapide(btraf[i], btrap[i], touche, taille);
 }
 
 // ---- Buttons, keys, clock and closing

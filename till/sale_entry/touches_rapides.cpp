@@ -195,18 +195,7 @@ void selectionne_touches_rapides() {
       etape([&] {
         ui::Label& c = f.btt_rap[i];
         c.set_fore_colour(g.couleur_texte_touches_rapides);
-        if (r.premier_tarif != 0) {
-          char nom[32];
-          std::snprintf(nom, sizeof nom, "w_ic%04d.bmp", static_cast<int>(r.premier_tarif));
-          c.set_caption("");
-          f.btb[i].load_picture(recfile::resolve(fichier_programme(nom)));
-        } else {
-          c.set_caption(txt::trim(r.designation));
-          f.btb[i].set_picture(bande_couleur(20 + r.no_composition));
-        }
-        // The key's own picture then wins over the icon number and the colour.
-        if (txt::mid(r.zone_infos, 71, 3) == "#G#")
-          if (auto p = bouton_prog::image_touche(txt::trim(txt::mid(r.zone_infos, 74)))) f.btb[i].set_picture(*p);
+        bouton_prog::dessine_touche_famille(f.btb[i], c, r);
       });
     }
     touches.close();

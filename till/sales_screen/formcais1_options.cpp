@@ -31,17 +31,6 @@ using etapes::etape;
 
 bool interrupteur(int n) { return m_switchi::lit_switch(n) != 0; }
 
-// A colour written as the number after the tag: decimal, or "&H" hexadecimal ending in "&".
-int32_t couleur(const std::string& texte) {
-  const std::string t = txt::trim(texte);
-  if (txt::starts_with(txt::ucase(t), "&H")) {
-    std::string chiffres = txt::mid(t, 3);
-    if (!chiffres.empty() && chiffres.back() == '&') chiffres.pop_back();
-    return static_cast<int32_t>(std::strtoul(chiffres.c_str(), nullptr, 16));
-  }
-  return static_cast<int32_t>(txt::val(t));
-}
-
 }  // namespace
 
 void formcais1::applique_options() {
@@ -99,11 +88,11 @@ void formcais1::applique_options() {
     g.libelle_facture = txt::trim(facture).empty() ? "Facture" : txt::left(facture, 7);
   });
   etape([this] {
-    const int32_t pave = couleur(CAIS_INI::lit_tag_ou_defaut(1905, "#I#", "0"));
+    const int32_t pave = CAIS_INI::valeur_couleur(CAIS_INI::lit_tag_ou_defaut(1905, "#I#", "0"));
     Label17.each([&](ui::Label& l) { l.set_fore_colour(pave); });
   });
   etape([this] {
-    g.couleur_fond_caisse = couleur(CAIS_INI::lit_tag_ou_defaut(1906, "#I#", "&H00FFFFFF&"));
+    g.couleur_fond_caisse = CAIS_INI::valeur_couleur(CAIS_INI::lit_tag_ou_defaut(1906, "#I#", "&H00FFFFFF&"));
     set_back_colour(g.couleur_fond_caisse);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&menu_fonction, &etadd2, &etadd1, &Picture2})
       c->set_back_colour(g.couleur_fond_caisse);

@@ -13,6 +13,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/bbignote.h"
+#include "common/datafiles/polices_touches.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
@@ -43,7 +44,6 @@ namespace {
 using demarrage::message;
 
 constexpr const char* texte_evenement_version = "M9Validation Version 10.2 (Normes 2018)";
-constexpr const char* police_touches_defaut = "0011.00:Arial";
 
 std::string lit(int n) { return CAIS_INI::lit_parametre(n); }
 void ecrit(int n, const std::string& v) { CAIS_INI::ecrit_parametre(n, v); }
@@ -392,21 +392,7 @@ bool reparation_touches() {  // 27
 }
 
 bool polices_touches() {  // 28
-  bbignote::ouvre_editions();
-  enr_memo_long memo = bbignote::lit_edition(8);
-  std::string t = txt::pad_right(memo.texte, 2000);
-  if (!txt::starts_with(t, "#F#") || txt::trim(txt::mid(t, 58, 30)).empty()) {
-    t = remplace(remplace(txt::pad_right("#F#", 2000), 50, police_touches_defaut), 150, police_touches_defaut);
-    memo.texte = t;
-    bbignote::ecrit_edition(8, memo);
-  }
-  g.police_touches = txt::trim(txt::mid(t, 58, 30));
-  g.taille_police_touches = static_cast<float>(nombre(txt::mid(t, 50, 7)));
-  g.couleur_police_touches = static_cast<int32_t>(nombre(txt::mid(t, 40, 10)));
-  g.police_familles = txt::trim(txt::mid(t, 158, 30));
-  g.taille_police_familles = static_cast<float>(nombre(txt::mid(t, 150, 7)));
-  g.couleur_police_familles = static_cast<int32_t>(nombre(txt::mid(t, 140, 10)));
-  bbignote::ferme_editions();
+  polices_touches::charge();
   return true;
 }
 

@@ -128,6 +128,9 @@
 #include "till/maintenance/verif_i.h"
 #include "till/look_and_setup/bienvenu010.h"
 #include "till/look_and_setup/init_1001.h"
+#include "till/look_and_setup/esthetic.h"
+#include "till/look_and_setup/ggcoul.h"
+#include "till/look_and_setup/ges_touc.h"
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/look_and_setup/bienvenue16.h"
 #include "till/look_and_setup/menu_aidd.h"
@@ -290,6 +293,11 @@ void branche_services() {
   CAISSE::enregistre_ecran("bienvenu010", [] { ui::the<bienvenu010>().show_modal(); });
   CAISSE::enregistre_ecran("init_1001", [] { ui::the<init_1001>().show_modal(); });
   CAISSE::enregistre_ecran("bienvenu015", [] { ui::the<bienvenu015>().show_modal(); });
+  // The till's look and the post's colour theme.
+  CAISSE::enregistre_ecran("esthetic", [] { ui::the<esthetic>().show_modal(); });
+  CAISSE::enregistre_ecran("ggcoul", [] { ui::the<ggcoul>().show_modal(); });
+  // The quick-key editor of manual distribution, opened by the tools menu's "Touches".
+  CAISSE::enregistre_ecran("ges_touc", [] { ui::the<ges_touc>().show_modal(); });
   // The tools entry "Parametrage Entête": the graphic ticket's lines and logo when the graphic
   // ticket is on (switch 160), the printers' set-up otherwise.
   CAISSE::enregistre_ecran("form95g", [] {

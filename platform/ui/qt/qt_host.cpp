@@ -52,7 +52,26 @@ constexpr int kTwips = 15;
 constexpr int kWorkWidthPx = 1024;
 constexpr int kWorkHeightPx = 738;
 
-QColor qcolour(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+// A value with the top bit set, 0x80000000 + n, names system colour n; it takes the colour of
+// the host palette's matching role when drawn, the stored value staying as it is.
+QColor couleur_systeme(uint32_t n) {
+  using R = QPalette::ColorRole;
+  static constexpr R roles[] = {
+      R::Button,      R::Dark,          R::Highlight,  R::Mid,    R::Window,          R::Base,
+      R::Shadow,      R::WindowText,    R::Text,       R::HighlightedText, R::Button, R::Button,
+      R::Mid,         R::Highlight,     R::HighlightedText, R::Button, R::Dark,     R::PlaceholderText,
+      R::ButtonText,  R::WindowText,    R::Light,      R::Shadow, R::Midlight,        R::ToolTipText,
+      R::ToolTipBase,
+  };
+  if (n >= std::size(roles)) return QColor(0, 0, 0);
+  return QApplication::palette().color(roles[n]);
+}
+
+QColor qcolour(Colour c) {
+  const auto v = static_cast<uint32_t>(c);
+  if ((v & 0x80000000u) != 0 && c != -1) return couleur_systeme(v & 0x00FFFFFFu);
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string ss(const QString& s) { return s.toStdString(); }
 
