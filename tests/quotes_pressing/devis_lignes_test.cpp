@@ -25,6 +25,7 @@
 #include "platform/print/printer.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
+#include "tests/support/reponses_message.h"
 #include "tests/support/tempdir.h"
 #include "till/quotes_pressing/devis01.h"
 #include "till/quotes_pressing/devis_lignes.h"
@@ -161,25 +162,7 @@ class LignesDevis : public ::testing::Test {
     ASSERT_TRUE(CAIS_INI::ouvre_parametres());
     ASSERT_TRUE(CAIS_INI::ecrit_parametre(212, "Julie"));
     ASSERT_TRUE(CAIS_INI::ecrit_parametre(devismod::p_nom_document, "Devis"));
-    host->respond("form97", [this](ui::Driver& d) {
-      messages.push_back(g.msg_texte);
-      if (!saisies.empty() && d.visible("Text2")) {
-        const std::string s = saisies.front();
-        saisies.pop_front();
-        if (s == kAnnuleLignes) {
-          d.click("bt_prog", 5);
-          return;
-        }
-        d.control("Text2").set_text(s);
-        d.click("bt_prog", 6);
-        return;
-      }
-      if (g.msg_reponse == 4) {
-        d.click("bt_prog", reponse_question);
-        return;
-      }
-      d.key(ui::vbKeyReturn);
-    }, -1);
+    testsupport::repond_messages_et_saisies(*host, messages, saisies, kAnnuleLignes, reponse_question);
     CAISSE::enregistre_ecran("lit_art", [this] { g.texte_travail = choix_picker; });
     ASSERT_TRUE(gesart::ouvre_fichier_articles());
     ASSERT_TRUE(bbignote::ouvre_notes_articles());

@@ -23,6 +23,7 @@
 #include "platform/ui/headless.h"
 #include "platform/ui/pointers.h"
 #include "tests/support/postes.h"
+#include "tests/support/reponses_message.h"
 #include "tests/support/tempdir.h"
 #include "till/quotes_pressing/devis01.h"
 #include "till/quotes_pressing/devis_transfert.h"
@@ -64,25 +65,7 @@ class Devis : public ::testing::Test {
     ASSERT_TRUE(CAIS_INI::ouvre_parametres());
     ASSERT_TRUE(CAIS_INI::ecrit_parametre(212, "Julie"));
     ASSERT_TRUE(CAIS_INI::ecrit_parametre(9, "41"));
-    host->respond("form97", [this](ui::Driver& d) {
-      messages.push_back(g.msg_texte);
-      if (!saisies.empty() && d.visible("Text2")) {
-        const std::string s = saisies.front();
-        saisies.pop_front();
-        if (s == kAnnule) {
-          d.click("bt_prog", 5);
-          return;
-        }
-        d.control("Text2").set_text(s);
-        d.click("bt_prog", 6);
-        return;
-      }
-      if (g.msg_reponse == 4) {
-        d.click("bt_prog", reponse_question);
-        return;
-      }
-      d.key(ui::vbKeyReturn);
-    }, -1);
+    testsupport::repond_messages_et_saisies(*host, messages, saisies, kAnnule, reponse_question);
     host->respond("doubleoui", [this](ui::Driver& d) {
       g.msg_texte = confirme ? "OUI" : "";
       d.form().unload();

@@ -16,6 +16,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/pointers.h"
+#include "tests/support/reponses_message.h"
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/depot_pressing.h"
 #include "till/quotes_pressing/pressing.h"
@@ -49,25 +50,7 @@ class SuiviPressing : public ::testing::Test {
     CAIS_INI::ferme_parametres();
     ASSERT_TRUE(CAIS_INI::ouvre_parametres());
     ASSERT_TRUE(CAIS_INI::ecrit_parametre(9, "41"));
-    host->respond("form97", [this](ui::Driver& d) {
-      messages.push_back(g.msg_texte);
-      if (!saisies.empty() && d.visible("Text2")) {
-        const std::string s = saisies.front();
-        saisies.pop_front();
-        if (s == kAnnulePressing) {
-          d.click("bt_prog", 5);
-          return;
-        }
-        d.control("Text2").set_text(s);
-        d.click("bt_prog", 6);
-        return;
-      }
-      if (g.msg_reponse == 4) {
-        d.click("bt_prog", reponse);
-        return;
-      }
-      d.key(ui::vbKeyReturn);
-    }, -1);
+    testsupport::repond_messages_et_saisies(*host, messages, saisies, kAnnulePressing, reponse);
   }
   void TearDown() override {
     if (ui::the<pressing>().loaded()) ui::the<pressing>().unload();

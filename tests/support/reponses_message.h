@@ -25,4 +25,31 @@ inline void repond_messages(ui::Headless& host, std::vector<std::string>& messag
   }, -1);
 }
 
+// The same box when it may also ask for a text: while `saisies` holds answers and the entry zone
+// `Text2` shows, the next one is typed and validated, or `annule` cancels the entry; a question
+// (`g.msg_reponse` 4) gets the button `reponse` holds when it shows; anything else gets Enter.
+inline void repond_messages_et_saisies(ui::Headless& host, std::vector<std::string>& messages,
+                                       std::deque<std::string>& saisies, const std::string& annule,
+                                       const int& reponse) {
+  host.respond("form97", [&messages, &saisies, annule, &reponse](ui::Driver& d) {
+    messages.push_back(g.msg_texte);
+    if (!saisies.empty() && d.visible("Text2")) {
+      const std::string s = saisies.front();
+      saisies.pop_front();
+      if (s == annule) {
+        d.click("bt_prog", 5);
+        return;
+      }
+      d.control("Text2").set_text(s);
+      d.click("bt_prog", 6);
+      return;
+    }
+    if (g.msg_reponse == 4) {
+      d.click("bt_prog", reponse);
+      return;
+    }
+    d.key(ui::vbKeyReturn);
+  }, -1);
+}
+
 }  // namespace testsupport
