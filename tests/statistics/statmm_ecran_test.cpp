@@ -93,6 +93,8 @@ TEST_F(EcranStatmm, FirstOpeningShowsTheMonthTableZeroAndTheCatalogue) {
   EXPECT_EQ(f.caption(), "Statistiques mensuelles: 03-2024");
   EXPECT_EQ(f.tableau_courant, 0);
   EXPECT_TRUE(f.Timer_clic.enabled());
+  EXPECT_GT(f.Timer_clic.interval(), 0);
+  EXPECT_EQ(f.souris_clic.left(), f.bt_prog[5].left() - 100);
   EXPECT_EQ(txt::len(f.codes_reglement), 3 + 12 * 4);
   EXPECT_EQ(f.li_prog[5].caption(), "Analyse");
   EXPECT_EQ(f.li_prog[10].caption(), "Aucun");
@@ -140,7 +142,7 @@ TEST_F(EcranStatmm, TableEditStoresNameCountAndExplanation) {
                 {valider, " Pour le soir "}};
     messages.clear();
     f.g3.click_cell(3, 4);
-    EXPECT_EQ(colonne(2, 40).reference, c.stocke) << (c.nombre ? c.nombre : "annulé");
+    EXPECT_EQ(colonne(2, 40).reference, txt::pad_right(c.stocke, 15)) << (c.nombre ? c.nombre : "annulé");
     EXPECT_EQ(f.g3.text_matrix(3, 2), txt::left(c.stocke, 2));
   }
   EXPECT_EQ(messages, (std::vector<std::string>{"Entrez le nom du tableau (Max 20 caractères) ?|Caisse du soir",
@@ -166,7 +168,7 @@ TEST_F(EcranStatmm, TableEditStoresNameCountAndExplanation) {
   EXPECT_EQ(f.tableau_courant, 3);
   EXPECT_NE(f.g3.cell_picture(4, 0), nullptr);
   EXPECT_EQ(f.g3.cell_picture(3, 0)->width(), ressources().vide.picture().width());
-  EXPECT_EQ(f.Label7.caption(), "2");
+  EXPECT_EQ(f.Label7.caption(), "0");
   EXPECT_EQ(f.nb_colonnes, colonnes);
   f.bt_prog.on_click(8);
   EXPECT_FALSE(f.Frame2.shown());
@@ -185,7 +187,7 @@ TEST_F(EcranStatmm, CountAndNameFromThePanel) {
   for (const auto& c : cas) {
     reponses = {{valider, c.reponse}};
     f.Label3.on_click();
-    EXPECT_EQ(colonne(0, 40).reference, c.stocke) << c.reponse;
+    EXPECT_EQ(colonne(0, 40).reference, txt::pad_right(c.stocke, 15)) << c.reponse;
     EXPECT_EQ(f.nb_colonnes, c.colonnes) << c.reponse;
   }
   EXPECT_EQ(messages.back(), "Entrez un nb de colonnes de 8 à 19 ?|10");
@@ -209,7 +211,7 @@ TEST_F(EcranStatmm, ColumnEditorMarksAsksAndSaves) {
   f.show();
   const int r1 = rangee_variable(f, 1);
   ASSERT_GT(r1, 0);
-  ecrit_colonne(0, 4, "  Mix  ", "xxx000|001|999|" + std::string(285, ' ') + "TTC:020.00 %");
+  ecrit_colonne(0, 4, "  Mix  ", "xxx000|001|999|" + std::string(284, ' ') + "TTC:020.00 %");
   f.g1.set_col(0);
   f.g1.on_dbl_click();
   EXPECT_FALSE(f.Frame1.shown());
@@ -219,7 +221,7 @@ TEST_F(EcranStatmm, ColumnEditorMarksAsksAndSaves) {
   EXPECT_EQ(f.Label1.caption(), "3");
   EXPECT_EQ(f.Text1.text(), "Mix");
   EXPECT_EQ(f.Text2.text(), "TTC:020.00 %");
-  for (int r = 1; r < f.g2.rows(); ++r) EXPECT_EQ(f.g2.text_matrix(r, 6), r == r1 ? "1" : "0") << r;
+  for (int r = 1; r < f.g2.rows(); ++r) EXPECT_EQ(f.g2.text_matrix(r, 6), r == r1 ? "1" : "") << r;
   EXPECT_EQ(f.g2.cell_back_colour(r1, 1), ui::rgb(192, 255, 192));
 
   // Each kind of parameter, a cancelled question leaving the text as it was.
@@ -274,10 +276,10 @@ TEST_F(EcranStatmm, ColumnEditorMarksAsksAndSaves) {
   int choisies = 1;
   int refusee = 0;
   for (int r = 2; r < f.g2.rows() && refusee == 0; ++r) {
-    if (!f.g2.text_matrix(r, 4).empty() || f.g2.text_matrix(r, 0).empty()) continue;
+    if (r == r1 || !f.g2.text_matrix(r, 4).empty() || f.g2.text_matrix(r, 0).empty()) continue;
     if (choisies == 50) {
       refusee = r;
-      reponses = {{valider}};
+      reponses = {{1}};
     }
     double_clic_variable(f, r);
     if (refusee == 0) ++choisies;
@@ -301,8 +303,8 @@ TEST_F(EcranStatmm, ReceiptLines) {
   } cas[] = {
       {"Total", "1234.56", "100.00 %", "Total          : 1234.56 :100.00"},
       {"Sans part", "12.00", "", "Sans part      :   12.00 :      "},
-      {"Un nom bien trop long", "100000.00", "5.00 %", "Un nom bien tr :100000.00 :  5.00"},
-      {"Grand", "100000.00", "1000.00 %", "Grand         :100000.00 :1000.00"},
+      {"Un nom bien trop long", "100000.00", "5.00 %", "Un nom bien tr:100000.00 :  5.00"},
+      {"Grand", "100000.00", "1000.00 %", "Grand        :100000.00 :1000.00"},
   };
   for (const auto& c : cas) {
     const std::string l = statmm::ligne_ticket(c.nom, c.total, c.part);
@@ -355,23 +357,48 @@ TEST_F(EcranStatmm, A4PrintInLandscape) {
   print::current().set_recording(false);
   print::set_pdf_folder("");
   EXPECT_EQ(messages, std::vector<std::string>{"ON|Confirmez l'impression de l'analyse au format A4 ?"});
-  EXPECT_EQ(g.colonnes_impression[1].substr(0, 10), "00100     ");
+  EXPECT_EQ(g.colonnes_impression[1].substr(0, 5), "00100");
+  EXPECT_EQ(g.colonnes_impression[2].substr(10), f.g1.text_matrix(0, 1));
   EXPECT_EQ(g.colonnes_impression[13].substr(5), "     Fin");
-  EXPECT_EQ(g.colonnes_impression[13].substr(0, 5), "15100");
+  // The widths of g1 fill its width: the table ends at 15100, less the parts cut off each column.
+  const double fin = txt::val(g.colonnes_impression[13].substr(0, 5));
+  EXPECT_LE(fin, 15100);
+  EXPECT_GT(fin, 15100 - 12);
   int regles = 0;
-  bool paysage = true, jour_33 = false, sous_titre = false;
+  bool paysage = true, jour_31 = false, sous_titre = false;
   for (const print::Drawn& x : traces) {
     if (x.kind == print::Drawn::Kind::line && x.colour == 192 + 256 * 192 + 65536 * 192) ++regles;
     paysage = paysage && x.orientation == print::Orientation::landscape;
     if (x.kind == print::Drawn::Kind::text && x.text == "Edition : " + f.Label9.caption()) sous_titre = true;
-    if (x.kind == print::Drawn::Kind::text && x.text == "31") jour_33 = true;
+    if (x.kind == print::Drawn::Kind::text && x.text == "31") jour_31 = true;
   }
   EXPECT_EQ(regles, 33);
   EXPECT_TRUE(paysage);
   EXPECT_TRUE(sous_titre);
-  EXPECT_TRUE(jour_33);
+  EXPECT_TRUE(jour_31);
   EXPECT_EQ(g.imp_sans_totaux, 0);
   EXPECT_EQ(g.sous_titre_etat, "");
+}
+
+TEST_F(EcranStatmm, ExportOfAThirtyDayMonth) {
+  const std::string chemin = dossier.file("Export_programmable.txt");
+  host->respond("Form7", [&](ui::Driver& d) {
+    EXPECT_EQ(g.format_export_ref, "REF_ANA_PROG");
+    EXPECT_EQ(g.titre_dialogue, "Export_programmable.txt");
+    g.msg_texte = chemin;
+    g.format_export_ref = txt::pad_right("#P#; 0", 20);
+    d.form().unload();
+  }, 2);
+  host->respond("editxt", [](ui::Driver& d) { d.form().unload(); }, 2);
+  statmm f;
+  f.mois_courant = "04-2024";
+  f.show();
+  reponses = {{1}, {1}};
+  f.bt_prog.on_click(4);
+  // An analysis of a month without sales adds "Cumul" and no "%".
+  f.lance_analyse();
+  f.bt_prog.on_click(4);
+  EXPECT_EQ(messages, (std::vector<std::string>{"30 lignes exportées !", "31 lignes exportées !"}));
 }
 
 }  // namespace

@@ -185,6 +185,7 @@ void statmm::recharge() {
   etape([&] { lit_format(); });
   etape([&] { decode_format(); });
   etape([&] { timerr_clic::montre_clic(*this, "5"); });
+  Timer_clic.set_enabled(true);
   ui::do_events();
 }
 
