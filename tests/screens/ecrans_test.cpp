@@ -127,6 +127,7 @@
 #include "till/day_closure/monica2.h"
 #include "till/till_management/monica4.h"
 #include "till/statistics/histoart.h"
+#include "till/statistics/statmm.h"
 #include "till/journals/listic.h"
 #include "till/journals/sorticais.h"
 #include "common/framework/Module8.h"
@@ -505,6 +506,18 @@ TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::t
 TEST_F(Ecrans, monica2) { EXPECT_ECRAN("monica2", ui::the<monica2>(), [] { ui::the<monica2>().show_modal(); }); }
 TEST_F(Ecrans, monica4) { EXPECT_ECRAN("monica4", ui::the<monica4>(), [] { ui::the<monica4>().show_modal(); }); }
 TEST_F(Ecrans, histoart) { EXPECT_ECRAN("histoart", ui::the<histoart>(), [] { ui::the<histoart>().show_modal(); }); }
+
+// The monthly tables as loaded, with the table set-up panel, with the column editor in front.
+TEST_F(Ecrans, statmm) {
+  auto montre = [] { ui::the<statmm>().show_modal(); };
+  EXPECT_ECRAN("statmm", ui::the<statmm>(), montre);
+  EXPECT_ECRAN("statmm_parametrage", ui::the<statmm>(), montre, {}, [] { ui::the<statmm>().ouvre_parametrage(); });
+  EXPECT_ECRAN("statmm_colonne", ui::the<statmm>(), montre, {}, [] {
+    statmm& f = ui::the<statmm>();
+    f.g1.set_col(2);
+    f.ouvre_colonne();
+  });
+}
 TEST_F(Ecrans, form49) {
   // Checked while the blinking hand is off: on, it points at "Analyse" by design.
   EXPECT_ECRAN("form49", ui::the<form49>(), [] { ui::the<form49>().show_modal(); }, {},

@@ -147,6 +147,7 @@
 #include "till/till_management/contoool.h"
 #include "till/till_management/monica4.h"
 #include "till/statistics/histoart.h"
+#include "till/statistics/statmm.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
@@ -517,6 +518,8 @@ void branche_services() {
   };
   // The sales history of the article on the article card.
   CAISSE::enregistre_ecran("histoart", [] { ui::the<histoart>().show_modal(); });
+  // The programmable monthly tables of the tools menu.
+  CAISSE::enregistre_ecran("statmm", [] { ui::the<statmm>().show_modal(); });
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/base/recfile.h"
 #include "platform/ui/ui.h"
@@ -90,10 +91,47 @@ class statmm : public ui::Form {
   void decode_format();
   void resultat();
 
+  // ---- Set-up panel, column editor, outputs ------------------------------------------------------
+  void ouvre_parametrage();
+  void ferme_parametrage();
+  void quitte();
+  // The catalogue of variables into g2 and List2.
+  void remplit_catalogue();
+  // The column editor on the current column of g1 (nothing on the day column).
+  void ouvre_colonne();
+  // Selects or unselects the current row of g2, asking its parameter when it has a kind.
+  void bascule_variable();
+  void devalide_lignes();
+  void analyse_oui();
+  void imprime_a4();
+  void imprime_ticket();
+  void exporte_analyse();
+
+  // The parameter text of a column for kind "(P1)" to "(P4)" and an answer typed by the user.
+  static std::string texte_parametre(std::string_view genre, const std::string& reponse);
+  // A column count typed by the user: a number from `minimum` to 20, otherwise 10.
+  static int nombre_colonnes_saisi(const std::string& reponse, int minimum);
+  // One line of the receipt print: name, total and share; a field too narrow for its figure
+  // takes its room from the name.
+  static std::string ligne_ticket(const std::string& nom, const std::string& total, const std::string& pourcentage);
+  static constexpr int variables_par_colonne = 50;
+  static constexpr const char* trop_de_variables = "Une colonne ne peut pas centraliser plus de 50 variables !";
+
   // What the screen does again to refresh: the payment codes, the month, the list of tables, the
   // current table's file and the grid's layout.
   void recharge();
 
  protected:
   void load() override;
+
+ private:
+  void bouton(int index);
+  void clic_tableau(int rangee, int colonne);
+  void edite_tableau();
+  void change_nombre_colonnes();
+  void renomme_tableau();
+  void clic_liste_variables();
+  void marque_variable(int rangee, bool choisie);
+  // The message box in input mode; false when cancelled (the answer is then left alone).
+  bool demande(const std::string& question, std::string& reponse);
 };
