@@ -126,6 +126,7 @@
 #include "till/day_closure/monica2.h"
 #include "till/till_management/monica4.h"
 #include "till/statistics/histoart.h"
+#include "till/statistics/listic2.h"
 #include "till/journals/listic.h"
 #include "till/journals/sorticais.h"
 #include "common/framework/Module8.h"
@@ -500,6 +501,18 @@ TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::t
 TEST_F(Ecrans, monica2) { EXPECT_ECRAN("monica2", ui::the<monica2>(), [] { ui::the<monica2>().show_modal(); }); }
 TEST_F(Ecrans, monica4) { EXPECT_ECRAN("monica4", ui::the<monica4>(), [] { ui::the<monica4>().show_modal(); }); }
 TEST_F(Ecrans, histoart) { EXPECT_ECRAN("histoart", ui::the<histoart>(), [] { ui::the<histoart>().show_modal(); }); }
+TEST_F(Ecrans, listic2_detail) {
+  EXPECT_ECRAN("listic2_detail", ui::the<listic2>(), [] {
+    g.mode_appel = listic2::mode_detail;
+    ui::the<listic2>().show_modal();
+  });
+}
+TEST_F(Ecrans, listic2_regroupe) {
+  EXPECT_ECRAN("listic2_regroupe", ui::the<listic2>(), [] {
+    g.mode_appel = listic2::mode_regroupe;
+    ui::the<listic2>().show_modal();
+  });
+}
 TEST_F(Ecrans, form49) {
   // Checked while the blinking hand is off: on, it points at "Analyse" by design.
   EXPECT_ECRAN("form49", ui::the<form49>(), [] { ui::the<form49>().show_modal(); }, {},
