@@ -4,12 +4,14 @@
 // options kept in parameter 1964, and the export.
 #include "till/statistics/listic2.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "common/base/text.h"
+#include "platform/print/printer.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "till/loyalty/avoir_mod.h"
 #include "till/vouchers/boncadomod.h"
@@ -295,6 +297,28 @@ TEST_F(ControleTickets, ExportTitreParLaLegende) {
   EXPECT_EQ(titre, "Tickets du 05-03-2024 au 05-03-2024\r");
   EXPECT_EQ(blanc, " \r");
   EXPECT_EQ(premiere, "05-03-2024;00012;Comptoir :;2.00;ESP:2.00;\r");
+}
+
+TEST_F(ControleTickets, ImpressionPuisListeReconstruite) {
+  journal({ticket("05-03-2024", "ESP", 2, 12)});
+  testsupport::TempDir sortie;
+  print::ensure_application();
+  print::set_pdf_folder(sortie.path());
+  ASSERT_TRUE(print::select(print::kPdfPrinter));
+  print::current().set_recording(true);
+  controle(listic2::mode_detail, [&](listic2& f, ui::Driver& d) {
+    d.click("bt_prog", 2);
+    EXPECT_EQ(rangee(f, 1), "05-03-2024|00012|Comptoir : |2.00 |ESP:2.00");
+    EXPECT_EQ(f.g1.text_matrix(6, 2), "Montant Total");
+  });
+  std::vector<std::string> textes;
+  for (const print::Drawn& x : print::current().recorded())
+    if (x.kind == print::Drawn::Kind::text) textes.push_back(x.text);
+  print::current().set_recording(false);
+  print::set_pdf_folder("");
+  auto imprime = [&](const std::string& t) { return std::find(textes.begin(), textes.end(), t) != textes.end(); };
+  for (const char* t : {"Contrôle Factures", "Montant", "00012", "ESP:2.00"}) EXPECT_TRUE(imprime(t)) << t;
+  EXPECT_EQ(messages, std::vector<std::string>{"Confirmez l'impression du tableau ?"});
 }
 
 }  // namespace
