@@ -128,6 +128,7 @@
 #include "till/till_management/monica4.h"
 #include "till/statistics/histoart.h"
 #include "till/statistics/statmm.h"
+#include "till/statistics/listic2.h"
 #include "till/journals/listic.h"
 #include "till/journals/sorticais.h"
 #include "common/framework/Module8.h"
@@ -516,6 +517,18 @@ TEST_F(Ecrans, statmm) {
     statmm& f = ui::the<statmm>();
     f.g1.set_col(2);
     f.ouvre_colonne();
+  });
+}
+TEST_F(Ecrans, listic2_detail) {
+  EXPECT_ECRAN("listic2_detail", ui::the<listic2>(), [] {
+    g.mode_appel = listic2::mode_detail;
+    ui::the<listic2>().show_modal();
+  });
+}
+TEST_F(Ecrans, listic2_regroupe) {
+  EXPECT_ECRAN("listic2_regroupe", ui::the<listic2>(), [] {
+    g.mode_appel = listic2::mode_regroupe;
+    ui::the<listic2>().show_modal();
   });
 }
 TEST_F(Ecrans, form49) {

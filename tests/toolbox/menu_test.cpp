@@ -612,4 +612,19 @@ TEST_F(Outils, ArticleListEntriesOpenTheListInTheirMode) {
   EXPECT_EQ(favori.operation, menu_outils::Operation::liste_articles);
 }
 
+TEST_F(Outils, TicketControlEntriesOpenTheListInTheirMode) {
+  enregistre("listic2");
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::rapports_statistiques));
+  const std::pair<const char*, const char*> cas[] = {{"Contrôle Détaillé", "listic2|||9999"},
+                                                     {"Contrôle Regroupé", "listic2|||9998"}};
+  for (const auto& [libelle, attendu] : cas) {
+    montres.clear();
+    const int k = bouton_entree(libelle);
+    ASSERT_GE(k, 0) << libelle;
+    outils.entree[k].user_click();
+    EXPECT_EQ(montres, std::vector<std::string>{attendu}) << libelle;
+  }
+}
+
 }  // namespace

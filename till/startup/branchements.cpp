@@ -148,6 +148,7 @@
 #include "till/till_management/monica4.h"
 #include "till/statistics/histoart.h"
 #include "till/statistics/statmm.h"
+#include "till/statistics/listic2.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
@@ -520,6 +521,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("histoart", [] { ui::the<histoart>().show_modal(); });
   // The programmable monthly tables of the tools menu.
   CAISSE::enregistre_ecran("statmm", [] { ui::the<statmm>().show_modal(); });
+  // The ticket control lists, in the mode the toolbox hands over (g.mode_appel 9999 or 9998).
+  CAISSE::enregistre_ecran("listic2", [] { ui::the<listic2>().show_modal(); });
   // Screens of the tools menu, by caption and group.
   using CAISSE::GroupeMenu;
   CAISSE::enregistre_ecran("mmaj", [] { ui::the<mmaj>().show_modal(); });

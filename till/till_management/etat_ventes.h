@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "till/statistics/passages_cartes.h"
+
 namespace etat_ventes {
 
 inline constexpr const char* toutes_familles = "ABCDEFGHIJKLMNOPQRST";
@@ -87,12 +89,7 @@ struct Tableau {
 Tableau compose(const std::vector<Rangee>& rangees, double total_general, const Options& o,
                 const std::function<void()>& avance = {});
 
-struct Passage {
-  std::string code;  // the card kind's code, 5 characters
-  std::string nom;   // its name in the card-kind file, "" when it has none
-  double nombre = 0;
-};
-// The uses of payment cards of the period by kind, in order of first use; at most 90 kinds.
-std::vector<Passage> passages_cartes(const std::string& debut, const std::string& fin);
+using passages::Passage;
+using passages::passages_cartes;
 
 }  // namespace etat_ventes

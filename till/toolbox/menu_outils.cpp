@@ -50,6 +50,8 @@ const std::vector<Entree>& fixes() {
       {"Par mois", G::rapports_statistiques, "qzistat", O::graphique, 25453},
       {"Par Mois / Famille", G::rapports_statistiques, "qzistat", O::graphique_famille, 25453},
       {"Statistiques Mensuelles Programmables", G::rapports_statistiques, "statmm"},
+      {"Contrôle Détaillé", G::rapports_statistiques, "listic2", O::mode_appel, 9999},
+      {"Contrôle Regroupé", G::rapports_statistiques, "listic2", O::mode_appel, 9998},
       {"Clôturer un mois", G::clotures, "", O::cloture_mois},
       {"Clôturer une année", G::clotures, "", O::cloture_annee},
       {"Configuration des Monnaies et des taux de TVA", G::configuration, "Form16"},
