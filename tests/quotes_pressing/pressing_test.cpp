@@ -281,6 +281,23 @@ TEST_F(SuiviPressing, ACollectionGoesToTheTillAndItsItemsLeaveWithTheValidatedTi
   EXPECT_EQ(depot_pressing::encaissements_en_attente(), 0u);
 }
 
+TEST_F(SuiviPressing, AnItemWithoutReferenceLeavesWithTheTicketThatCashesIt) {
+  depose({2026, 12, 2}, 1, {"Retouche            +    6.00 C  |  #Y15|"});
+  ecran([&](pressing& p) {
+    p.rech_borderau(1);
+    p.selectionne_tous();
+    p.valide_retours();
+  });
+  const std::vector<std::string> l = liste_caisse();
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(l[7], "Retouche            +    6.00 C        #U6.00 #Q1 #R");
+  depot_pressing::encaisse(42, {l[7]});
+  const enr_journal_ventes_ext e = article("2612", 1);
+  EXPECT_EQ(e.drapeau, "F");
+  EXPECT_EQ(txt::right(txt::rtrim(e.texte), 13), " #D15-12-2026");
+  EXPECT_EQ(txt::mid(e.texte, txt::instr(e.texte, "#T") + 22, 9), "+    0.00");
+}
+
 TEST_F(SuiviPressing, NothingToPayMarksReturnedAtOnceAndNothingSelectedWritesNothing) {
   depose({2026, 12, 2}, 1, {kPantalon, kVeste});
   const enr_journal_ventes_ext avant = article("2612", 2);

@@ -165,9 +165,11 @@ void encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_tick
     enr_journal_ventes_ext e = enr_journal_ventes_ext::read(f, m.enregistrement);
     const int t = txt::instr(e.texte, "#T");
     const int r = txt::instr(e.texte, "#R");
-    if (t == 0 || r == 0) continue;
+    // A collected item leaves the deposit even without a label or a reference of its own (its
+    // ticket line then ends with an empty "#R"); a cashing at deposit needs both.
+    if (!m.retour && (t == 0 || r == 0)) continue;
     // The item must still be on the validated ticket: a line taken off it stays unpaid.
-    const std::string reference = txt::trim(txt::mid(e.texte, r + 2, 15));
+    const std::string reference = r > 0 ? txt::trim(txt::mid(e.texte, r + 2, 15)) : std::string();
     const bool vendu = std::any_of(lignes_ticket.begin(), lignes_ticket.end(), [&](const std::string& l) {
       return txt::instr(l + " ", "#R" + reference + " ") > 0;
     });
