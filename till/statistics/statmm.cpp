@@ -50,7 +50,7 @@ constexpr const char* kBoutonsStatmm[] = {"000:023:Mois",    "001:108:Fin",     
                                           "008:108:Fin",     "009:108:Fin",     "010:149:Aucun"};
 
 // The tick that marks a chosen table or variable.
-const pic::Picture& coche_statmm() { return ressources().mini_ok[1].picture(); }
+const pic::Picture& coche_statmm() { return ressources().Image4.picture(); }
 
 const std::vector<ControlDef>& table_statmm() {
   static const std::vector<ControlDef> t = [] {
