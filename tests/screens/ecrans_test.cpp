@@ -879,7 +879,7 @@ TEST_F(Ecrans, ges_touc) {
   EXPECT_ECRAN("ges_touc", ui::the<ges_touc>(), [] { ui::the<ges_touc>().show_modal(); });
 }
 // The wide layout (48 keys) on a screen that holds its 20490 twips: a 1920 x 1080 screen shows
-// 19686 of them, a 2560 x 1080 one 26247. Its key columns stand 1620 twips apart for keys 1635
+// 19680 of them, a 2560 x 1080 one 26240. Its key columns stand 1620 twips apart for keys 1635
 // wide, so each column overlaps the next by 15 twips: those overlaps alone are let through.
 TEST_F(Ecrans, ges_touc_large) {
   g.mode_ecran_large = 1;
