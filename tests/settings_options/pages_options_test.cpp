@@ -10,21 +10,15 @@
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn7.h"
 #include "tests/settings/fixture.h"
+#include "tests/support/images.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::meme_image;
 
 std::string blancs(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string param(int n) { return CAIS_INI::lit_parametre(n); }
-
-bool meme_image(const pic::Picture& a, const pic::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.point(x, y) != b.point(x, y)) return false;
-  return true;
-}
 
 // What picture i shows: "Oui", "Non" or "" (nothing).
 std::string montre(const page_options& p, int i) {
