@@ -216,7 +216,10 @@ TEST_F(BrelunCaisse, ADepositSaleStyleShowsTheDepositPageAndKeepsEverySwitch) {
     switchs[nom] = read_all(dossier_donnees + "switch63.wdo");
     ASSERT_EQ(switchs[nom].size(), 1024u);
     if (option.empty()) continue;
-    EXPECT_NE(sortie.find("[quarn7] "), std::string::npos) << sortie;
+    // The till waits in its wait window while the page is shown.
+    const size_t attente = sortie.find("[attrep] ");
+    ASSERT_NE(attente, std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("[quarn7] ", attente), std::string::npos) << sortie;
     EXPECT_NE(sortie.find("Gestion des dépôts d'articles"), std::string::npos) << sortie;
     const std::string boite = read_all(dossier_prog + "W_intlog.wdo");
     EXPECT_EQ(boite.find("1013"), std::string::npos);  // served once: "0" in its place
