@@ -694,7 +694,10 @@ struct Globals {
   std::string rg_demande;                 // the whole request text, kept for the opened screen
   int32_t rg_compteur_import = 0;         // the request code: leading number of the request, else 0
   int16_t rg_onglet = 0;                  // tab of a tabbed option window ("|CLIS2000=" + n)
-  std::array<std::string, 101> rg_descripteurs;  // field table of a mailing: free zone z at 40 + z
+  // Two uses that never overlap (a page is modal): the field table of a mailing (free zone z at
+  // 40 + z), and the option descriptors 1 to rg_nb_descripteurs of the open option page.
+  std::array<std::string, 101> rg_descripteurs;
+  int16_t rg_nb_descripteurs = 0;
   int32_t rg_numero_adresse = 0;          // address record of the current customer's free zones
   int32_t rg_resultat_cle = -1;           // record number of the last key search, -1 when absent
   std::string rg_ligne_client;            // customer line of a mailing ("[Du:" + the sum owed)

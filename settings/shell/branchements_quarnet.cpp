@@ -10,6 +10,9 @@
 #include "common/stores/reparation.h"
 #include "platform/ui/ui.h"
 #include "settings/commun/quarn100.h"
+#include "settings/options/quarn3.h"
+#include "settings/options/quarn4.h"
+#include "settings/options/quarn7.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
@@ -37,6 +40,10 @@ void branche_services() {
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   CAISSE::enregistre_ecran("bonctypf", [] { ui::the<bonctypf>().show_modal(); });
   CAISSE::enregistre_ecran("edibons", [] { ui::the<fenetres::edibons>().show_modal(); });
+  // Option pages: 1013 and the hub's "Affichage et fonctionnement de la caisse" and "Tickets".
+  CAISSE::enregistre_ecran("quarn7", [] { ui::the<quarn7>().show_modal(); });
+  CAISSE::enregistre_ecran("quarn3", [] { ui::the<quarn3>().show_modal(); });
+  CAISSE::enregistre_ecran("quarn4", [] { ui::the<quarn4>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -178,6 +178,57 @@ TEST_F(BrelunCaisse, ARestaurantStyleWaitsForTheSettingsProgram) {
   EXPECT_NE(read_all(erreurs).find("[formcais1] prête"), std::string::npos);
 }
 
+// The value of switch n in a switch store file ("switch63.wdo": 24 characters of header, two a
+// switch, blank reads 0).
+int switch_du_fichier(const std::string& fichier, int n) {
+  return std::atoi(fichier.substr(24 + 2 * static_cast<size_t>(n), 2).c_str());
+}
+
+// The 40-character value of a mailbox key ("W_intlog.wdo": 128-byte records, key then value at 23).
+std::string valeur_boite(const std::string& boite, const std::string& cle) {
+  for (size_t r = 128; r + 128 <= boite.size(); r += 128)
+    if (boite.compare(r, cle.size(), cle) == 0 && boite[r + cle.size()] == ' ') return boite.substr(r + 23, 40);
+  return "(absente)";
+}
+
+// A deposit-sale style asks the settings program for its deposit page: the settings program, given
+// the request's token, shows the page, whose end button writes every option back as read, frees
+// the wait, and the first run goes on. Every switch reads as after the same style without the
+// request.
+TEST_F(BrelunCaisse, ADepositSaleStyleShowsTheDepositPageAndKeepsEverySwitch) {
+  std::map<std::string, std::string> switchs;
+  for (const std::string option : {"", "#O#DEPOT\r\n"}) {
+    SCOPED_TRACE(option);
+    const std::string nom = option.empty() ? "sans" : "depot";
+    const std::string dossier_prog = base.path() + nom + "/programme/";
+    const std::string dossier_donnees = base.path() + nom + "/donnees/";
+    fs::create_directories(dossier_prog);
+    testsupport::write_all(dossier_prog + "stylepar.txt", "###Tous\r\n#N#004 001 Depot-vente\r\n" + option + "#F#\r\n");
+    const std::string erreurs = base.file(nom + "-stderr.txt");
+    ASSERT_EQ(attend(lance(dossier_prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_DONNEES_DEFAUT", dossier_donnees}},
+                           erreurs),
+                     std::chrono::seconds(60)),
+              0)
+        << read_all(erreurs);
+    const std::string sortie = read_all(erreurs);
+    EXPECT_NE(sortie.find("[formcais1] prête"), std::string::npos) << sortie;
+    EXPECT_EQ(sortie.find("n'a pas terminé le paramétrage"), std::string::npos) << sortie;
+    switchs[nom] = read_all(dossier_donnees + "switch63.wdo");
+    ASSERT_EQ(switchs[nom].size(), 1024u);
+    if (option.empty()) continue;
+    // The till waits in its wait window while the page is shown.
+    const size_t attente = sortie.find("[attrep] ");
+    ASSERT_NE(attente, std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("[quarn7] ", attente), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("Gestion des dépôts d'articles"), std::string::npos) << sortie;
+    const std::string boite = read_all(dossier_prog + "W_intlog.wdo");
+    EXPECT_EQ(boite.find("1013"), std::string::npos);  // served once: "0" in its place
+    EXPECT_EQ(valeur_boite(boite, "ATTIN44"), std::string(40, ' '));
+  }
+  for (int n = 0; n < 500; ++n)
+    EXPECT_EQ(switch_du_fichier(switchs["depot"], n), switch_du_fichier(switchs["sans"], n)) << "switch " << n;
+}
+
 TEST_F(BrelunCaisse, ASecondCopyShowsTheMessageAndTheFirstRunsOn) {
   const pid_t premier = lance(prog, {{"QT_QPA_PLATFORM", "offscreen"}, {"CAISSE_DONNEES_DEFAUT", donnees}},
                               base.file("premier.txt"));

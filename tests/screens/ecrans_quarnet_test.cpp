@@ -1,11 +1,14 @@
 // The settings program's own screens drawn through the Qt host: the hub after a start-up without
-// a request, on the standard and the wide format, and the wait window.
+// a request, on the standard and the wide format, the wait window and the option pages.
 #include <gtest/gtest.h>
 
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/shell/ccache.h"
+#include "settings/options/quarn3.h"
+#include "settings/options/quarn4.h"
+#include "settings/options/quarn7.h"
 #include "settings/shell/quarn1.h"
 #include "tests/screens/dossier_neuf.h"
 #include "tests/support/tempdir.h"
@@ -49,5 +52,9 @@ TEST_F(EcransQuarnet, ccache) {
   });
   if (c.loaded()) c.unload();
 }
+
+TEST_F(EcransQuarnet, quarn3) { EXPECT_ECRAN("quarn3", ui::the<quarn3>(), [] { ui::the<quarn3>().show_modal(); }); }
+TEST_F(EcransQuarnet, quarn4) { EXPECT_ECRAN("quarn4", ui::the<quarn4>(), [] { ui::the<quarn4>().show_modal(); }); }
+TEST_F(EcransQuarnet, quarn7) { EXPECT_ECRAN("quarn7", ui::the<quarn7>(), [] { ui::the<quarn7>().show_modal(); }); }
 
 }  // namespace

@@ -318,11 +318,12 @@ class LineWidget : public QWidget {
   QPointF a, b;
   QColor colour;
   int pen = 1;
+  bool dotted = false;  // border style 3
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.setPen(QPen(colour, std::max(1, pen)));
+    p.setPen(QPen(colour, std::max(1, pen), dotted ? Qt::DotLine : Qt::SolidLine));
     p.drawLine(a, b);
   }
 };
@@ -675,6 +676,7 @@ struct QtHost::Impl : QObject {
         l->b = QPointF(px(m.x2() - x0) + pen, px(m.y2() - y0) + pen);
         l->colour = qcolour(m.border_colour());
         l->pen = pen;
+        l->dotted = c.border_style() == 3;
         l->update();
         break;
       }
