@@ -28,22 +28,27 @@ using ui::Kind;
 
 constexpr int y0_detabout = detabout::haut_feuilles;
 constexpr int hauteur_feuille_detabout = 9150;
-constexpr int largeur_colonne_detabout = 3360, hauteur_ligne_detabout = 1650;
+constexpr int largeur_colonne_detabout = 3360, hauteur_ligne_detabout = 1500;
+// Five rows of three pictures, with room for the grid's edges and a scroll bar.
+constexpr int largeur_grille_detabout = 3 * largeur_colonne_detabout + 600;
+constexpr int hauteur_grille_detabout = 5 * hauteur_ligne_detabout + 600;
 constexpr int couleur_legende_detabout = 8421504;  // grey until a caption colour is taken
 
 constexpr ui::FontDef titre_detabout{"Arial", 9, true};
 constexpr ui::FontDef aide_detabout{"Arial", 8, false};
 constexpr ui::FontDef saisie_detabout{"Arial", 10, true};
+constexpr ui::FontDef chiffre_detabout{"Arial", 12, true};
 constexpr ui::Style texte_detabout{.transparent = true, .word_wrap = true};
 constexpr ui::Style centre_detabout{.alignment = ui::vbCenter, .transparent = true, .word_wrap = true};
+constexpr ui::Style droite_detabout{.alignment = ui::vbRightJustify, .transparent = true};
 constexpr ui::Style face_detabout{.stretch = true};
+constexpr ui::Style cadre_detabout{.border_style = 1, .stretch = true};
 constexpr ui::Style cache_detabout{.visible = false};
 constexpr ui::Style valeur_detabout{.border_style = 1};
+constexpr ui::Style montant_detabout{.alignment = ui::vbRightJustify};
 
 constexpr std::array<const char*, 4> onglets_detabout = {"Bouton Standard", "Bout. Existants", "Bout. Graphique",
                                                          "Action Spécifique"};
-constexpr std::array<const char*, 4> formats_detabout = {"Boutons Standard", "Double Largeur", "Double Hauteur",
-                                                         "Double Taille"};
 constexpr std::array<const char*, 8> boutons_detabout = {"000:108:Fin",     "001:124:Valider", "002:124:Valider",
                                                          "003:124:Valider", "004:076:Import",  "005:046:Articles",
                                                          "006:051:Visu",    "007:167:Images"};
@@ -93,324 +98,163 @@ const Ecran_detabout& ecran_detabout() {
         e.membres.push_back({d.name, d.index, cadre, index_cadre});
       }
     };
+    const auto& ti = titre_detabout;
+    const auto& ai = aide_detabout;
+    const auto& sa = saisie_detabout;
+    const auto& tx = texte_detabout;
+
     for (int i = 0; i < 4; ++i) {
       t.push_back({"onglet", i, Kind::image, 2550 * i, 105, 2550, 480, "", {}, "", face_detabout});
-      t.push_back({"nomlab", i, Kind::label, 2550 * i + 60, 240, 2430, 255, onglets_detabout[static_cast<size_t>(i)],
-                   titre_detabout, "", centre_detabout});
+      t.push_back({"nomlab", i, Kind::label, 2550 * i + 60, 240, 2430, 255, onglets_detabout[size_t(i)], ti, "",
+                   centre_detabout});
       t.push_back({"feuill", i, Kind::frame, 0, y0_detabout, 15360, hauteur_feuille_detabout});
     }
     // Header and exit, under the frames.
-    t.insert(t.end(),
-             {
-                 {"Label1", 0, Kind::label, 240, 9840, 2400, 255, " Ref  Article", titre_detabout, "", texte_detabout},
-                 {"Label10", 0, Kind::label, 240, 10110, 2400, 315, "", saisie_detabout, "", valeur_detabout},
-                 {"Label1", 1, Kind::label, 2760, 9840, 6000, 255, " Libellé", titre_detabout, "", texte_detabout},
-                 {"Label10", 1, Kind::label, 2760, 10110, 6000, 315, "", saisie_detabout, "", valeur_detabout},
-                 {"Label1",
-                  2,
-                  Kind::label,
-                  9000,
-                  10200,
-                  4920,
-                  285,
-                  "Sortie sans modifier le bouton >>>",
-                  titre_detabout,
-                  "",
-                  {.alignment = ui::vbRightJustify, .transparent = true}},
-             });
+    t.insert(t.end(), {
+        {"Label1", 0, Kind::label, 240, 9840, 2400, 255, " Ref  Article", ti, "", tx},
+        {"Label10", 0, Kind::label, 240, 10110, 2400, 315, "", sa, "", valeur_detabout},
+        {"Label1", 1, Kind::label, 2760, 9840, 6000, 255, " Libellé", ti, "", tx},
+        {"Label10", 1, Kind::label, 2760, 10110, 6000, 315, "", sa, "", valeur_detabout},
+        {"Label1", 2, Kind::label, 9000, 10200, 4920, 285, "Sortie sans modifier le bouton >>>", ti, "",
+         droite_detabout},
+    });
 
     // Tab 0: the standard key.
-    ajoute("feuill", 0,
-           {
-               {"Label2", 0, Kind::label, 240, 240, 4560, 255, " Nom à afficher sur le bouton", titre_detabout, "",
-                texte_detabout},
-               {"Text1", 0, Kind::text_box, 240, 510, 4560, 360, "", saisie_detabout, "", {.max_length = 40}},
-               {"Label2", 1, Kind::label, 5040, 240, 2160, 255, " Taille de la police", titre_detabout, "",
-                texte_detabout},
-               {"Combo2", 0, Kind::combo_box, 5040, 510, 1440, 360, "", saisie_detabout},
-               {"Label2", 2, Kind::label, 240, 1080, 4560, 255, "Taille du Bouton", titre_detabout, "", texte_detabout},
-               {"Label2", 3, Kind::label, 240, 1350, 6960, 480,
-                "Vous devez choisir le format du bouton en cliquant sur un des formats ci-dessous.", aide_detabout, "",
-                texte_detabout},
-               {"ttbout",
-                0,
-                Kind::image,
-                240,
-                1920,
-                818,
-                480,
-                "",
-                {},
-                "",
-                {.stretch = true, .tooltip = formats_detabout[0]}},
-               {"ttbout",
-                1,
-                Kind::image,
-                1200,
-                1920,
-                1635,
-                480,
-                "",
-                {},
-                "",
-                {.stretch = true, .tooltip = formats_detabout[1]}},
-               {"ttbout",
-                2,
-                Kind::image,
-                3000,
-                1920,
-                818,
-                960,
-                "",
-                {},
-                "",
-                {.stretch = true, .tooltip = formats_detabout[2]}},
-               {"ttbout",
-                3,
-                Kind::image,
-                3960,
-                1920,
-                1635,
-                960,
-                "",
-                {},
-                "",
-                {.stretch = true, .tooltip = formats_detabout[3]}},
-               {"Label2", 4, Kind::label, 240, 3120, 4560, 255, "Choisissez une couleur de fond pour le bouton",
-                titre_detabout, "", texte_detabout},
-           });
+    ajoute("feuill", 0, {
+        {"Label2", 0, Kind::label, 240, 240, 4560, 255, " Nom à afficher sur le bouton", ti, "", tx},
+        {"Text1", 0, Kind::text_box, 240, 510, 4560, 360, "", sa, "", {.max_length = 40}},
+        {"Label2", 1, Kind::label, 5040, 240, 2160, 255, " Taille de la police", ti, "", tx},
+        {"Combo2", 0, Kind::combo_box, 5040, 510, 1440, 360, "", sa},
+        {"Label2", 2, Kind::label, 240, 1080, 4560, 255, "Taille du Bouton", ti, "", tx},
+        {"Label2", 3, Kind::label, 240, 1350, 6960, 480,
+         "Vous devez choisir le format du bouton en cliquant sur un des formats ci-dessous.", ai, "", tx},
+        {"ttbout", 0, Kind::image, 240, 1920, 818, 480, "", {}, "", {.stretch = true, .tooltip = "Boutons Standard"}},
+        {"ttbout", 1, Kind::image, 1200, 1920, 1635, 480, "", {}, "", {.stretch = true, .tooltip = "Double Largeur"}},
+        {"ttbout", 2, Kind::image, 3000, 1920, 818, 960, "", {}, "", {.stretch = true, .tooltip = "Double Hauteur"}},
+        {"ttbout", 3, Kind::image, 3960, 1920, 1635, 960, "", {}, "", {.stretch = true, .tooltip = "Double Taille"}},
+        {"Label2", 4, Kind::label, 240, 3120, 4560, 255, "Choisissez une couleur de fond pour le bouton", ti, "", tx},
+    });
     for (int i = 0; i < 10; ++i)
       ajoute("feuill", 0, {{"btrafff", i, Kind::image, 240, 3420 + 515 * i, 1200, 450, "", {}, "", face_detabout}});
-    ajoute(
-        "feuill", 0,
-        {
-            {"Label2", 5, Kind::label, 1680, 3420, 5520, 480,
-             "Texte inscrit sur la bulle d'aide lorsque la souris passe sur le bouton", titre_detabout, "",
-             texte_detabout},
-            {"Text2", 0, Kind::text_box, 1680, 3930, 5520, 360, "", saisie_detabout, "", {.max_length = 70}},
-            {"Line1", 0, Kind::line, 1680, 4380, 7200, 4380},
-            {"Imagei3", 0, Kind::image, 1680, 4800, 1635, 960, "", {}, "", face_detabout},
-            {"Label2", 6, Kind::label, 1680, 5820, 2400, 255, "Bouton Texte Simple", aide_detabout, "", texte_detabout},
-            {"Imagei3", 1, Kind::image, 4440, 4800, 1635, 960, "", {}, "", face_detabout},
-            {"Label2", 7, Kind::label, 4440, 5820, 2400, 255, "Boutons Généré", aide_detabout, "", texte_detabout},
-            {"btraf",
-             0,
-             Kind::image,
-             detabout::centre_apercu_x - 817,
-             detabout::centre_apercu_y - 480,
-             1635,
-             960,
-             "",
-             {},
-             "",
-             face_detabout},
-            {"btrap",
-             0,
-             Kind::label,
-             detabout::centre_apercu_x - 757,
-             detabout::centre_apercu_y - 130,
-             1515,
-             255,
-             "",
-             {"Arial", 9.75, true},
-             "",
-             centre_detabout},
-        });
+    constexpr int ax = detabout::centre_apercu_x, ay = detabout::centre_apercu_y;
+    ajoute("feuill", 0, {
+        {"Label2", 5, Kind::label, 1680, 3420, 5520, 480,
+         "Texte inscrit sur la bulle d'aide lorsque la souris passe sur le bouton", ti, "", tx},
+        {"Text2", 0, Kind::text_box, 1680, 3930, 5520, 360, "", sa, "", {.max_length = 70}},
+        {"Line1", 0, Kind::line, 1680, 4380, 7200, 4380},
+        {"Imagei3", 0, Kind::image, 1680, 4800, 1635, 960, "", {}, "", face_detabout},
+        {"Label2", 6, Kind::label, 1680, 5820, 2400, 255, "Bouton Texte Simple", ai, "", tx},
+        {"Imagei3", 1, Kind::image, 4440, 4800, 1635, 960, "", {}, "", face_detabout},
+        {"Label2", 7, Kind::label, 4440, 5820, 2400, 255, "Boutons Généré", ai, "", tx},
+        {"btraf", 0, Kind::image, ax - 817, ay - 480, 1635, 960, "", {}, "", face_detabout},
+        {"btrap", 0, Kind::label, ax - 757, ay - 130, 1515, 255, "", {"Arial", 9.75, true}, "", centre_detabout},
+    });
 
     // Tab 1: the existing pictures.
-    ajoute("feuill", 1,
-           {
-               {"Label4", 0, Kind::label, 240, 240, 6000, 285, "Choisir un bouton existant", titre_detabout, "",
-                texte_detabout},
-               {"g1", 0, Kind::grid, 240, 600, 3 * largeur_colonne_detabout + 300, 5 * hauteur_ligne_detabout + 30},
-               {"g2",
-                0,
-                Kind::grid,
-                240,
-                600,
-                3 * largeur_colonne_detabout + 300,
-                5 * hauteur_ligne_detabout + 30,
-                "",
-                {},
-                "",
-                cache_detabout},
-               {"Picture2", 0, Kind::picture_box, detabout::centre_existant_x - 1635, detabout::centre_existant_y - 960,
-                3270, 1920},
-           });
+    constexpr int ex = detabout::centre_existant_x, ey = detabout::centre_existant_y;
+    ajoute("feuill", 1, {
+        {"Label4", 0, Kind::label, 240, 240, 6000, 285, "Choisir un bouton existant", ti, "", tx},
+        {"g1", 0, Kind::grid, 240, 600, largeur_grille_detabout, hauteur_grille_detabout},
+        {"g2", 0, Kind::grid, 240, 600, largeur_grille_detabout, hauteur_grille_detabout, "", {}, "", cache_detabout},
+        {"Picture2", 0, Kind::picture_box, ex - 1635, ey - 960, 3270, 1920},
+    });
 
     // Tab 2: the graphic key.
-    ajoute(
-        "feuill", 2,
-        {
-            {"Label5",
-             0,
-             Kind::label,
-             240,
-             120,
-             5760,
-             285,
-             "Comment créer un bouton graphique",
-             {"Arial", 10, true},
-             "",
-             texte_detabout},
-            {"photo1",
-             0,
-             Kind::image,
-             detabout::centre_source_x - 817,
-             detabout::centre_source_y - 480,
-             1635,
-             960,
-             "",
-             {},
-             "",
-             {.border_style = 1, .stretch = true}},
-            {"Label5", 1, Kind::label, 240, 2880, 300, 285, "1", {"Arial", 12, true}, "", texte_detabout},
-            {"Label5", 2, Kind::label, 600, 2880, 5400, 840,
-             "Recherchez une image dans google, cliquez dessus avec le bouton droit et cliquez sur 'copier l'image', "
-             "puis cliquez sur le bouton pour insérer l'image dans le bouton ",
-             aide_detabout, "", texte_detabout},
-            {"Label5", 3, Kind::label, 240, 3780, 300, 285, "2", {"Arial", 12, true}, "", texte_detabout},
-            {"Label5", 4, Kind::label, 600, 3780, 5400, 480,
-             "Cliquez avec le bouton Droit sur l'image choisie et sur 'Copier'", aide_detabout, "", texte_detabout},
-            {"Label5", 5, Kind::label, 240, 4320, 300, 285, "3", {"Arial", 12, true}, "", texte_detabout},
-            {"Label5", 6, Kind::label, 600, 4320, 5400, 720,
-             "Cliquez sur l'icone de votre logiciel de caisse dans la barre des taches et sur le bouton 'Import' pour "
-             "récupérer l'image",
-             aide_detabout, "", texte_detabout},
-            {"Label5", 7, Kind::label, 240, 5100, 5760, 720,
-             "Recherchez une image dans un moteur de recherche (google, Bing,...) puis cliquez sur 'Images' dans le "
-             "navigateur pour voir toutes les images.",
-             aide_detabout, "", texte_detabout},
-            {"Label5", 8, Kind::label, 240, 7140, 1800, 720, "Importer une image à partir du copier/coller ",
-             aide_detabout, "", texte_detabout},
-            {"Label5", 9, Kind::label, 2160, 7140, 1800, 720, "Rechercher une image sur le disque", aide_detabout, "",
-             texte_detabout},
-            {"Label5", 17, Kind::label, 4080, 7140, 1920, 720, "Insérer la photo de la fiche article si existante ",
-             aide_detabout, "", texte_detabout},
-            {"Label5", 10, Kind::label, 6360, 120, 6000, 285,
-             "Choisissez le text à afficher sur le bouton et sa couleur ", titre_detabout, "", texte_detabout},
-            {"Label5", 11, Kind::label, 6360, 480, 3600, 255, " Texte sur le bouton standard", titre_detabout, "",
-             texte_detabout},
-            {"Text6", 0, Kind::text_box, 6360, 750, 3600, 360, "", saisie_detabout, "", {.max_length = 40}},
-            {"Picture1", 0, Kind::picture_box, 10200, 480, 2415, 765},
-            {"Label5", 12, Kind::label, 6360, 1440, 6000, 285,
-             "Choisissez la couleur et l'épaisseur de la bordure du bouton ", titre_detabout, "", texte_detabout},
-            {"Label5", 13, Kind::label, 6360, 1800, 3600, 255, " Epaisseur de la bordure", titre_detabout, "",
-             texte_detabout},
-            {"Combo1", 0, Kind::combo_box, 6360, 2070, 2160, 360, "", saisie_detabout},
-            {"Picture4", 0, Kind::picture_box, 10200, 1800, 2415, 765},
-            {"Label5", 14, Kind::label, detabout::centre_grafic_x - 1635, 3540, 3270, 255, "Boutons Généré",
-             titre_detabout, "", centre_detabout},
-            {"Picturex",
-             0,
-             Kind::picture_box,
-             detabout::centre_grafic_x - 817,
-             detabout::centre_grafic_y - 480,
-             1635,
-             960,
-             "",
-             {},
-             "",
-             {.back = ui::colour_window}},
-            {"photox",
-             0,
-             Kind::image,
-             detabout::centre_grafic_x - 757,
-             detabout::centre_grafic_y - 420,
-             1515,
-             680,
-             "",
-             {},
-             "",
-             face_detabout},
-            {"bb1", 0, Kind::picture_box, 0, 0, 15, 15, "", {}, "", cache_detabout},
-            {"Label5", 15, Kind::label, 7560, 3840, 3300, 480, "Visualiser le bouton graphique  avant validation",
-             aide_detabout, "", texte_detabout},
-            {"Label5", 16, Kind::label, 7560, 5160, 3300, 480, "Valider ce bouton dans la caisse", aide_detabout, "",
-             texte_detabout},
-        });
+    constexpr int sx = detabout::centre_source_x, sy = detabout::centre_source_y;
+    constexpr int gx = detabout::centre_grafic_x, gy = detabout::centre_grafic_y;
+    ajoute("feuill", 2, {
+        {"Label5", 0, Kind::label, 240, 120, 5760, 285, "Comment créer un bouton graphique", {"Arial", 10, true}, "",
+         tx},
+        {"photo1", 0, Kind::image, sx - 817, sy - 480, 1635, 960, "", {}, "", cadre_detabout},
+        {"Label5", 1, Kind::label, 240, 2880, 300, 285, "1", chiffre_detabout, "", tx},
+        {"Label5", 2, Kind::label, 600, 2880, 5400, 840,
+         "Recherchez une image dans google, cliquez dessus avec le bouton droit et cliquez sur 'copier l'image', "
+         "puis cliquez sur le bouton pour insérer l'image dans le bouton ",
+         ai, "", tx},
+        {"Label5", 3, Kind::label, 240, 3780, 300, 285, "2", chiffre_detabout, "", tx},
+        {"Label5", 4, Kind::label, 600, 3780, 5400, 480,
+         "Cliquez avec le bouton Droit sur l'image choisie et sur 'Copier'", ai, "", tx},
+        {"Label5", 5, Kind::label, 240, 4320, 300, 285, "3", chiffre_detabout, "", tx},
+        {"Label5", 6, Kind::label, 600, 4320, 5400, 720,
+         "Cliquez sur l'icone de votre logiciel de caisse dans la barre des taches et sur le bouton 'Import' pour "
+         "récupérer l'image",
+         ai, "", tx},
+        {"Label5", 7, Kind::label, 240, 5100, 5760, 720,
+         "Recherchez une image dans un moteur de recherche (google, Bing,...) puis cliquez sur 'Images' dans le "
+         "navigateur pour voir toutes les images.",
+         ai, "", tx},
+        {"Label5", 8, Kind::label, 240, 7140, 1800, 720, "Importer une image à partir du copier/coller ", ai, "", tx},
+        {"Label5", 9, Kind::label, 2160, 7140, 1800, 720, "Rechercher une image sur le disque", ai, "", tx},
+        {"Label5", 10, Kind::label, 4080, 7140, 1920, 720, "Insérer la photo de la fiche article si existante ", ai,
+         "", tx},
+        {"Label5", 11, Kind::label, 6360, 120, 6000, 285, "Choisissez le text à afficher sur le bouton et sa couleur ",
+         ti, "", tx},
+        {"Label5", 12, Kind::label, 6360, 480, 3600, 255, " Texte sur le bouton standard", ti, "", tx},
+        {"Text6", 0, Kind::text_box, 6360, 750, 3600, 360, "", sa, "", {.max_length = 40}},
+        {"Picture1", 0, Kind::picture_box, 10200, 480, 2415, 765},
+        {"Label5", 13, Kind::label, 6360, 1440, 6000, 285,
+         "Choisissez la couleur et l'épaisseur de la bordure du bouton ", ti, "", tx},
+        {"Label5", 14, Kind::label, 6360, 1800, 3600, 255, " Epaisseur de la bordure", ti, "", tx},
+        {"Combo1", 0, Kind::combo_box, 6360, 2070, 2160, 360, "", sa},
+        {"Picture4", 0, Kind::picture_box, 10200, 1800, 2415, 765},
+        {"Label5", 15, Kind::label, 7560, 3840, 3300, 480, "Visualiser le bouton graphique  avant validation", ai, "",
+         tx},
+        {"Label5", 16, Kind::label, 7560, 5160, 3300, 480, "Valider ce bouton dans la caisse", ai, "", tx},
+        {"Label5", 17, Kind::label, gx - 1635, 3780, 3270, 255, "Boutons Généré", ti, "", centre_detabout},
+        {"Picturex", 0, Kind::picture_box, gx - 817, gy - 480, 1635, 960, "", {}, "", {.back = ui::colour_window}},
+        {"photox", 0, Kind::image, gx - 757, gy - 420, 1515, 680, "", {}, "", face_detabout},
+        {"bb1", 0, Kind::picture_box, 0, 0, 15, 15, "", {}, "", cache_detabout},
+    });
 
     // Tab 3: the key's action; the category panel of a family key stands in the price panel's place.
     constexpr int px = 240, py = 510;
-    ajoute("feuill", 3,
-           {
-               {"Frame1", 0, Kind::frame, px, py, 14880, 3360,
-                "Paramètres appliqués à  l'article lors de l'appui sur la touche rapide", titre_detabout},
-               {"Frame2", 0, Kind::frame, px, py, 14880, 2760, "Option sélection de fiches clients spécifiques",
-                titre_detabout},
-               {"Label8", 0, Kind::label, 240, 8400, 14880, 285,
-                "Pour valider utilisez le bouton 'Valider' sur un des trois autres onglets (Standsrd, Existants, Bout. "
-                "Graphiques)",
-                titre_detabout, "", texte_detabout},
-           });
-    ajoute(
-        "Frame1", 0,
-        {
-            {"Label6", 0, Kind::label, px + 240, py + 420, 2400, 255, " Prix de vente forcé", titre_detabout, "",
-             texte_detabout},
-            {"Text3",
-             0,
-             Kind::text_box,
-             px + 240,
-             py + 690,
-             2400,
-             360,
-             "",
-             saisie_detabout,
-             "",
-             {.alignment = ui::vbRightJustify}},
-            {"Label6", 1, Kind::label, px + 3000, py + 690, 11400, 480,
-             "Prix de vente forcé lors de l'appui sur cette touche rapide. Permet de vendre les mêmes références à des "
-             "prix différents.",
-             aide_detabout, "", texte_detabout},
-            {"Label6", 2, Kind::label, px + 240, py + 1380, 2640, 255, " Quantité d'articles vendus", titre_detabout,
-             "", texte_detabout},
-            {"Text4",
-             0,
-             Kind::text_box,
-             px + 240,
-             py + 1650,
-             2400,
-             360,
-             "",
-             saisie_detabout,
-             "",
-             {.alignment = ui::vbRightJustify}},
-            {"Label6", 3, Kind::label, px + 3000, py + 1650, 11400, 720,
-             "Quantité d'articles vendus lors de l'appui sur cette touche rapide. Permet de programmer plusieurs "
-             "touches "
-             "avec le même article mais avec des quantité différnetes. (Exemple, 1 Billet, 2 billets, 3 billets,...",
-             aide_detabout, "", texte_detabout},
-            {"Label6", 4, Kind::label, px + 240, py + 2640, 14200, 480,
-             "Information !  Si vous laissez ces zones à zéro, elles n'auront pas d'incidence sur la vente de "
-             "l'article.",
-             titre_detabout, "", texte_detabout},
-        });
-    ajoute(
-        "Frame2", 0,
-        {
-            {"oui", 0, Kind::image, px + 240, py + 420, 1125, 300, "", {}, "", face_detabout},
-            {"Label7", 0, Kind::label, px + 1440, py + 440, 6000, 255,
-             " Activer l'option sélection de client par catégorie", titre_detabout, "", texte_detabout},
-            {"Checkv", 0, Kind::check_box, 0, 0, 15, 15, "", {}, "", cache_detabout},
-            {"Label7", 1, Kind::label, px + 240, py + 960, 2640, 255, " Code catégorie recherché", titre_detabout, "",
-             texte_detabout},
-            {"Text5", 0, Kind::text_box, px + 240, py + 1230, 2400, 360, "", saisie_detabout, "", {.max_length = 15}},
-            {"Label7", 2, Kind::label, px + 3000, py + 960, 11400, 1560,
-             "Permet de sélectionner une liste de client en fonction du code catégorie. En mettant le code 'PRO' dans "
-             "la "
-             "zone catégorie du client vous pouvez ainsi afficher la liste des clients ayant ce code 'PRO' dans la "
-             "zone "
-             "catégorie. Si vous utilisez un code que le client est le seul à posséder, sa fiche client sera "
-             "automatiquement sélectionnée dans la caisse.",
-             aide_detabout, "", texte_detabout},
-        });
+    ajoute("feuill", 3, {
+        {"Frame1", 0, Kind::frame, px, py, 14880, 3360,
+         "Paramètres appliqués à  l'article lors de l'appui sur la touche rapide", ti},
+        {"Frame2", 0, Kind::frame, px, py, 14880, 2280, "Option sélection de fiches clients spécifiques", ti},
+        {"Label8", 0, Kind::label, 240, 8400, 14880, 285,
+         "Pour valider utilisez le bouton 'Valider' sur un des trois autres onglets (Standsrd, Existants, Bout. "
+         "Graphiques)",
+         ti, "", tx},
+    });
+    ajoute("Frame1", 0, {
+        {"Label6", 0, Kind::label, px + 240, py + 420, 2400, 255, " Prix de vente forcé", ti, "", tx},
+        {"Text3", 0, Kind::text_box, px + 240, py + 690, 2400, 360, "", sa, "", montant_detabout},
+        {"Label6", 1, Kind::label, px + 3000, py + 690, 11400, 480,
+         "Prix de vente forcé lors de l'appui sur cette touche rapide. Permet de vendre les mêmes références à des "
+         "prix différents.",
+         ai, "", tx},
+        {"Label6", 2, Kind::label, px + 240, py + 1380, 2640, 255, " Quantité d'articles vendus", ti, "", tx},
+        {"Text4", 0, Kind::text_box, px + 240, py + 1650, 2400, 360, "", sa, "", montant_detabout},
+        {"Label6", 3, Kind::label, px + 3000, py + 1650, 11400, 720,
+         "Quantité d'articles vendus lors de l'appui sur cette touche rapide. Permet de programmer plusieurs touches "
+         "avec le même article mais avec des quantité différnetes. (Exemple, 1 Billet, 2 billets, 3 billets,...",
+         ai, "", tx},
+        {"Label6", 4, Kind::label, px + 240, py + 2640, 14200, 480,
+         "Information !  Si vous laissez ces zones à zéro, elles n'auront pas d'incidence sur la vente de "
+         "l'article.",
+         ti, "", tx},
+    });
+    ajoute("Frame2", 0, {
+        {"oui", 0, Kind::image, px + 240, py + 420, 1125, 300, "", {}, "", face_detabout},
+        {"Label7", 0, Kind::label, px + 1440, py + 440, 6000, 255,
+         " Activer l'option sélection de client par catégorie", ti, "", tx},
+        {"Checkv", 0, Kind::check_box, 0, 0, 15, 15, "", {}, "", cache_detabout},
+        {"Label7", 1, Kind::label, px + 240, py + 960, 2640, 255, " Code catégorie recherché", ti, "", tx},
+        {"Text5", 0, Kind::text_box, px + 240, py + 1230, 2400, 360, "", sa, "", {.max_length = 15}},
+        {"Label7", 2, Kind::label, px + 3000, py + 960, 11400, 1200,
+         "Permet de sélectionner une liste de client en fonction du code catégorie. En mettant le code 'PRO' dans la "
+         "zone catégorie du client vous pouvez ainsi afficher la liste des clients ayant ce code 'PRO' dans la zone "
+         "catégorie. Si vous utilisez un code que le client est le seul à posséder, sa fiche client sera "
+         "automatiquement sélectionnée dans la caisse.",
+         ai, "", tx},
+    });
 
     // The working state, never shown.
     for (const char* nom : {"text7", "Label3", "Label31", "Label43", "Label11", "Label30", "Label29"})
       t.push_back({nom, 0, Kind::label, 0, 0, 15, 15, "", {}, "", cache_detabout});
-    t.push_back(
-        {"Label25", 0, Kind::label, 0, 0, 15, 15, "", {}, "", {.visible = false, .fore = couleur_legende_detabout}});
+    t.push_back({"Label25", 0, Kind::label, 0, 0, 15, 15, "", {}, "",
+                 {.visible = false, .fore = couleur_legende_detabout}});
     t.push_back({"File1", 0, Kind::file_list, 0, 0, 15, 15, "", {}, "", cache_detabout});
 
     for (const PlaceBouton_detabout& b : places_detabout)
@@ -486,9 +330,7 @@ void detabout::charge() {
   Label29.set_caption(g.texte_travail == famille ? famille : "");
   if (famille_()) {
     Frame2.set_visible(true);
-    for (ui::Control* c :
-         {static_cast<ui::Control*>(&Text2), static_cast<ui::Control*>(&Label2[5]), static_cast<ui::Control*>(&Line1)})
-      c->set_visible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text2, &Label2[5], &Line1}) c->set_visible(false);
   }
 
   // 6-9. Bar, border list, palettes, swatches.
@@ -512,8 +354,10 @@ void detabout::charge() {
   File1.set_path(g.chemin_donnees);
   Combo2.clear();
   for (int t = 7; t <= 24; ++t) Combo2.add_item(std::to_string(t));
-  Combo2.set_text(detabout_fiche::texte_taille(detabout_fiche::taille_police(
-      txt::starts_with(text7.caption(), "#") ? text7.caption() : "", g.taille_police_touches)));
+  // Without a default size of the key captions, the size their font has.
+  const double defaut = g.taille_police_touches > 0 ? g.taille_police_touches : btrap[0].font().size;
+  const std::string code = txt::starts_with(text7.caption(), "#") ? text7.caption() : "";
+  Combo2.set_text(detabout_fiche::texte_taille(detabout_fiche::taille_police(code, defaut)));
 
   // 12-13. Caption, tooltip, category.
   Text1.set_text(txt::trim(r.designation));
@@ -582,32 +426,15 @@ void detabout::query_unload(int& cancel, int mode) {
 void detabout::bt_prog_Click(int index) {
   if (conversion_) return;
   switch (index) {
-    case 0:
-      fin();
-      break;
-    case 1:
-      valide_graphique();
-      break;
-    case 2:
-      valide_existant();
-      break;
-    case 3:
-      valide_standard();
-      break;
-    case 4:
-      importe();
-      break;
-    case 5:
-      modephoto();
-      break;
-    case 6:
-      genere_grafic();
-      break;
-    case 7:
-      rech_logo_disc();
-      break;
-    default:
-      break;
+    case 0: fin(); break;
+    case 1: valide_graphique(); break;
+    case 2: valide_existant(); break;
+    case 3: valide_standard(); break;
+    case 4: importe(); break;
+    case 5: modephoto(); break;
+    case 6: genere_grafic(); break;
+    case 7: rech_logo_disc(); break;
+    default: break;
   }
 }
 
