@@ -24,6 +24,7 @@
 #include "platform/print/printer.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
+#include "tests/support/images.h"
 #include "tests/support/reponses_message.h"
 #include "tests/support/tempdir.h"
 #include "till/article_catalogue/ins_logo.h"
@@ -31,48 +32,40 @@
 
 namespace {
 
-namespace fiche = detabout_fiche;
 
 std::string blancs(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
-bool meme_image(const pic::Picture& a, const pic::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.point(x, y) != b.point(x, y)) return false;
-  return true;
-}
 
 TEST(DetailToucheRegles, SizeCodePriceAndGridRows) {
-  EXPECT_EQ(fiche::code_ouvert("ABC"), blancs(18));
-  EXPECT_EQ(fiche::code_ouvert("#11:9"), "#11:9");
-  const std::string taille = fiche::avec_taille_police(blancs(18), 12);
+  EXPECT_EQ(detabout_fiche::code_ouvert("ABC"), blancs(18));
+  EXPECT_EQ(detabout_fiche::code_ouvert("#11:9"), "#11:9");
+  const std::string taille = detabout_fiche::avec_taille_police(blancs(18), 12);
   EXPECT_EQ(taille, "    12" + blancs(12));
-  EXPECT_EQ(fiche::avec_format(taille, 1), "#10:12" + blancs(12));
-  EXPECT_EQ(fiche::avec_taille_police("#01:12", 8), "#01:8 " + blancs(12));
-  EXPECT_EQ(fiche::taille_police("#00:  ", 9), 9);
+  EXPECT_EQ(detabout_fiche::avec_format(taille, 1), "#10:12" + blancs(12));
+  EXPECT_EQ(detabout_fiche::avec_taille_police("#01:12", 8), "#01:8 " + blancs(12));
+  EXPECT_EQ(detabout_fiche::taille_police("#00:  ", 9), 9);
   // An existing picture's size: the first three characters only.
-  EXPECT_EQ(fiche::code_image_existante("#00:14", 2100, 900), "#10:14" + blancs(12));
-  EXPECT_EQ(fiche::code_image_existante("#11:14", 1500, 1200), "#01:14" + blancs(12));
-  EXPECT_EQ(fiche::code_image_existante(blancs(18), 2001, 1001), "#11" + blancs(15));
+  EXPECT_EQ(detabout_fiche::code_image_existante("#00:14", 2100, 900), "#10:14" + blancs(12));
+  EXPECT_EQ(detabout_fiche::code_image_existante("#11:14", 1500, 1200), "#01:14" + blancs(12));
+  EXPECT_EQ(detabout_fiche::code_image_existante(blancs(18), 2001, 1001), "#11" + blancs(15));
 
-  EXPECT_EQ(fiche::prix_affiche("[2.5", "0.00"), "2.50");
-  EXPECT_EQ(fiche::prix_affiche("12-03-2025", "0.00"), "0.00");
-  EXPECT_EQ(fiche::prix_affiche("[2.5", "0.000"), "2.500");
+  EXPECT_EQ(detabout_fiche::prix_affiche("[2.5", "0.00"), "2.50");
+  EXPECT_EQ(detabout_fiche::prix_affiche("12-03-2025", "0.00"), "0.00");
+  EXPECT_EQ(detabout_fiche::prix_affiche("[2.5", "0.000"), "2.500");
 
   for (auto [n, lignes] : {std::pair{0, 5}, {15, 5}, {16, 6}, {17, 7}, {18, 7}, {21, 8}, {40, 14}})
-    EXPECT_EQ(fiche::lignes_grille(n), lignes) << n;
+    EXPECT_EQ(detabout_fiche::lignes_grille(n), lignes) << n;
 
-  EXPECT_EQ(fiche::colonnes_image("bt_a_2.jpg"), "#G#bt_a_2.jpg" + blancs(18));
-  EXPECT_EQ(fiche::colonnes_image(std::string(28, 'x')), "#G#" + std::string(28, 'x'));
-  EXPECT_EQ(fiche::colonnes_image(std::string(29, 'x')), "");
-  const fiche::Geometrie k = fiche::geometrie(1635, 960);
+  EXPECT_EQ(detabout_fiche::colonnes_image("bt_a_2.jpg"), "#G#bt_a_2.jpg" + blancs(18));
+  EXPECT_EQ(detabout_fiche::colonnes_image(std::string(28, 'x')), "#G#" + std::string(28, 'x'));
+  EXPECT_EQ(detabout_fiche::colonnes_image(std::string(29, 'x')), "");
+  const detabout_fiche::Geometrie k = detabout_fiche::geometrie(1635, 960);
   EXPECT_EQ(k.bande, 280);
   EXPECT_EQ(k.largeur_image(), 1515);
   EXPECT_EQ(k.hauteur_image(), 680);
-  EXPECT_EQ(fiche::geometrie(3270, 1920).bande, 400);
-  EXPECT_DOUBLE_EQ(fiche::facteur(4500, 1515), 4500.0 / 1515);
-  EXPECT_DOUBLE_EQ(fiche::facteur(750, 1515), 1);
+  EXPECT_EQ(detabout_fiche::geometrie(3270, 1920).bande, 400);
+  EXPECT_DOUBLE_EQ(detabout_fiche::facteur(4500, 1515), 4500.0 / 1515);
+  EXPECT_DOUBLE_EQ(detabout_fiche::facteur(750, 1515), 1);
 }
 
 class DetailTouche : public ::testing::Test {
@@ -390,11 +383,11 @@ TEST_F(DetailTouche, FamilyKeyCategory) {
         EXPECT_FALSE(f.Line1.visible());
         EXPECT_EQ(f.Checkv[0].value(), ui::vbChecked);
         EXPECT_EQ(f.Text5.text(), "PROFESSIONNELS-");
-        EXPECT_TRUE(meme_image(f.oui[0].picture(), ressources().oui[1].picture()));
+        EXPECT_TRUE(testsupport::meme_image(f.oui[0].picture(), ressources().oui[1].picture()));
         d.click("onglet", 3);
         d.click("oui", 0);
         EXPECT_EQ(f.Checkv[0].value(), ui::vbUnchecked);
-        EXPECT_TRUE(meme_image(f.oui[0].picture(), ressources().oui[0].picture()));
+        EXPECT_TRUE(testsupport::meme_image(f.oui[0].picture(), ressources().oui[0].picture()));
         d.click("onglet", 0);
         d.click("bt_prog", 3);
       },

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/base/etape.h"
@@ -610,8 +611,19 @@ void detabout::valide_standard() {
   r.designation = txt::trim(Text1.text());
   r.zone_infos = detabout_fiche::colonnes_infobulle(Text2.text()) + detabout_fiche::colonnes_sans_image();
   if (!remplit_action(r)) return;
+  enregistre(r);
+}
+
+bool detabout::remplit_image(enr_article& r, const std::string& colonnes) {
+  r = g.fiche_article;
+  r.designation.clear();
+  r.zone_infos = detabout_fiche::colonnes_infobulle(Text2.text()) + colonnes;
+  return remplit_action(r);
+}
+
+void detabout::enregistre(enr_article r) {
   r.date_sortie = detabout_fiche::champ_taille(text7.caption());
-  g.fiche_article = r;
+  g.fiche_article = std::move(r);
   unload();
 }
 
@@ -627,14 +639,10 @@ void detabout::valide_existant() {
                            " » est trop long pour une touche (28 caractères au plus) : renommez le fichier.");
     return;
   }
-  enr_article r = g.fiche_article;
-  r.designation.clear();
-  r.zone_infos = detabout_fiche::colonnes_infobulle(Text2.text()) + colonnes;
-  if (!remplit_action(r)) return;
+  enr_article r;
+  if (!remplit_image(r, colonnes)) return;
   text7.set_caption(detabout_fiche::code_image_existante(text7.caption(), Picture2.width(), Picture2.height()));
-  r.date_sortie = detabout_fiche::champ_taille(text7.caption());
-  g.fiche_article = r;
-  unload();
+  enregistre(r);
 }
 
 void detabout::valide_graphique() {
@@ -646,16 +654,12 @@ void detabout::valide_graphique() {
                            ".jpg » ne peut pas nommer l'image de la touche dans le dossier des données.");
     return;
   }
-  enr_article r = g.fiche_article;
-  r.designation.clear();
-  r.zone_infos = detabout_fiche::colonnes_infobulle(Text2.text()) + colonnes;
-  if (!remplit_action(r)) return;
+  enr_article r;
+  if (!remplit_image(r, colonnes)) return;
   const std::string erreur = convertit(cible);
   if (!erreur.empty()) {
     boite_message::message(erreur);
     return;
   }
-  r.date_sortie = detabout_fiche::champ_taille(text7.caption());
-  g.fiche_article = r;
-  unload();
+  enregistre(r);
 }

@@ -136,6 +136,10 @@ class detabout : public ui::Form {
   // Price, quantity and category of the key into `r`; false (with the message) on a bad value.
   bool remplit_action(enr_article& r);
   void test_appel_cli(enr_article& r);
+  // A key showing its own picture: no caption, the tooltip, the picture's columns, the action.
+  bool remplit_image(enr_article& r, const std::string& colonnes);
+  // The size code into `r`, `r` into the record buffer, and the screen closes.
+  void enregistre(enr_article r);
   // Draws the key, saves it as "provimag.bmp" and has it converted into the data folder's
   // `cible` + ".jpg"; the French reason when it could not.
   std::string convertit(const std::string& cible);
