@@ -425,6 +425,7 @@ class DetailToucheGraphique : public DetailTouche {
   };
   std::vector<Conversion> conversions;
   bool repond = true;
+  std::function<void()> pendant;  // what the user does while the converter works
   std::function<bool()> ancien;
   int attente = 0;
 
@@ -446,6 +447,7 @@ class DetailToucheGraphique : public DetailTouche {
       bitmap.load(prog.file("provimag.bmp"));
       c.largeur = bitmap.width();
       c.hauteur = bitmap.height();
+      if (pendant) pendant();
       if (repond && c.demande.size() == 3 && bitmap.save_jpeg(c.demande[1] + ".jpg", 90))
         retour.write(1, txt::pad_right("OK", 20));
       conversions.push_back(std::move(c));
@@ -552,12 +554,21 @@ TEST_F(DetailToucheGraphique, SamplingBorderAndEmptyCaption) {
 TEST_F(DetailToucheGraphique, ValidationConvertsTheKeyPicture) {
   enr_article r = touche("R1", "Pain");
   r.zone_infos = txt::pad_right("Bulle", 70) + txt::pad_right("#G#bt_ancien.jpg", 31);
+  // Meanwhile the screen neither closes nor takes its buttons.
+  pendant = [] {
+    ui::the<detabout>().user_close();
+    ui::the<detabout>().bt_prog_Click(0);
+    ui::the<detabout>().montre_onglet(0);
+    EXPECT_TRUE(ui::the<detabout>().loaded());
+    EXPECT_TRUE(ui::the<detabout>().feuill[2].visible());
+  };
   ouvre(r, [&](detabout&, ui::Driver& d) {
     d.click("ttbout", 1);
     d.click("onglet", 2);
     d.click("bt_prog", 5);  // the previews at 3270 x 960
     d.click("bt_prog", 1);
   });
+  pendant = nullptr;
   ASSERT_EQ(conversions.size(), 1u);
   EXPECT_EQ(conversions[0].demande, (std::vector<std::string>{"provimag", data.file("bt_a_2"), "100"}));
   EXPECT_EQ(conversions[0].drapeau, blancs(20));

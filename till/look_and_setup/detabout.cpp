@@ -416,8 +416,11 @@ void detabout::montre_onglet(int i) {
 }
 
 void detabout::query_unload(int& cancel, int mode) {
-  (void)cancel;
-  // The window's close box leaves as "Fin" does.
+  // The window stays while the converter works; its close box leaves as "Fin" does.
+  if (conversion_) {
+    cancel = 1;
+    return;
+  }
   if (mode == ui::vbFormControlMenu) {
     g.fiche_article = fiche_ouverte_;
     g.texte_travail.clear();
