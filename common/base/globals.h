@@ -61,6 +61,8 @@ struct Globals {
   std::string format_montant = "0.00";
   // Work text and message-box text passed to and from modal screens.
   std::string texte_travail;
+  // Second work text: the picture base name of a quick key handed to the key detail screen.
+  std::string texte_travail_2;
   std::string msg_texte;
   // Work integer handed to a routine with texte_travail (the font size of change_afficc).
   int32_t entier_travail = 0;

@@ -137,6 +137,22 @@ pic::Picture palette_theme_icc() {
   return p;
 }
 
+// A tab of 170 x 32: light grey, rounded at its top corners, outlined in grey, open at the bottom.
+pic::Picture onglet_icc() {
+  constexpr int w = 170, h = 32;
+  const pic::Colour fond = pic::rgb(236, 236, 236), bord = pic::rgb(128, 128, 128);
+  pic::Picture p(w, h, fond);
+  p.rectangle(0, 0, 3, 3, pic::rgb(255, 255, 255), true);
+  p.rectangle(w - 3, 0, 3, 3, pic::rgb(255, 255, 255), true);
+  p.line(3, 0, w - 4, 0, bord);
+  p.line(0, 3, 0, h - 1, bord);
+  p.line(w - 1, 3, w - 1, h - 1, bord);
+  p.line(0, 3, 3, 0, bord);
+  p.line(w - 4, 0, w - 1, 3, bord);
+  p.line(3, 1, w - 4, 1, pic::rgb(255, 255, 255));
+  return p;
+}
+
 std::vector<ControlDef> table() {
   std::vector<ControlDef> t = {
       {"listvirt", 0, Kind::list_box, 0, 0, 3000, 2000},
@@ -157,6 +173,7 @@ std::vector<ControlDef> table() {
       {"Picture3", 0, Kind::picture_box, 0, 0, 1980, 60},
       {"Picture1", 0, Kind::picture_box, 0, 0, 2415, 765},
       {"logof", 0, Kind::image, 0, 0, 1500, 1500},
+      {"onglet", 0, Kind::image, 0, 0, 2550, 480},
       {"gfld", 0, Kind::image, 0, 0, 720, 720},
       {"gflg", 0, Kind::image, 0, 0, 720, 720},
       {"vide", 0, Kind::image, 0, 0, 720, 720},
@@ -270,6 +287,7 @@ void icc::load() {
     onglet.rectangle(1, 1, 78, 6, pic::rgb(255, 255, 255), true);
     mini_choix.set_picture(onglet);
   }
+  onglet.set_picture(onglet_icc());
   for (int k = 0; k < 2; ++k) mini_ok[k].set_picture(case_a_cocher_icc(16, k == 1));
   Image4.set_picture(case_a_cocher_icc(16, true));
   p2[1].set_picture(images::image_ressource("p2(1)").scaled(16, 16));

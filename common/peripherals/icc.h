@@ -38,6 +38,8 @@ class icc : public ui::Form {
   // on the left, five gradient strips on the right, on a light grey ground.
   ui::PictureBox Picture1{*this, "Picture1"};
   ui::Image logof{*this, "logof"};
+  // The tab of the tabbed screens, under its caption.
+  ui::Image onglet{*this, "onglet"};
 
   // The screens' icon set, 0 to 216.
   ui::ControlArray<ui::PictureBox> p11{*this, "p11"};

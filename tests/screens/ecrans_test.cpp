@@ -146,6 +146,7 @@
 #include "till/look_and_setup/esthetic.h"
 #include "till/look_and_setup/ggcoul.h"
 #include "till/look_and_setup/ges_touc.h"
+#include "till/look_and_setup/detabout.h"
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/look_and_setup/bienvenue16.h"
 #include "till/graphic_printing/form95g.h"
@@ -905,6 +906,31 @@ TEST_F(Ecrans, ges_touc_large) {
     autres += l + "\n";
   }
   EXPECT_EQ(autres, "");
+}
+// The key detail screen on each of its tabs, for a key that sells an article and for a family key.
+TEST_F(Ecrans, detabout) {
+  // Key pictures of the data folder for the existing pictures' tab: a standard and a double key.
+  for (int k = 0; k < 4; ++k)
+    ASSERT_TRUE(pic::Picture(k % 2 ? 218 : 109, 64, pic::rgb(40 * k, 120, 200)).save_jpeg(donnees.file("bt_a_" + std::to_string(k) + ".jpg")));
+  for (const char* mode : {"", detabout::famille})
+    for (int onglet = 0; onglet < 4; ++onglet) {
+      if (*mode && onglet != 3) continue;
+      g.fiche_article = enr_article{};
+      g.fiche_article.reference = *mode ? "" : "3250000000017";
+      g.fiche_article.designation = "Croissant au beurre";
+      g.fiche_article.zone_infos = std::string(101, ' ');
+      g.texte_travail_2 = "a_2";
+      EXPECT_ECRAN(std::string("detabout") + (*mode ? "_famille" : "") + "_onglet" + std::to_string(onglet),
+                   ui::the<detabout>(),
+                   [mode] {
+                     g.texte_travail = mode;
+                     ui::the<detabout>().show_modal();
+                   },
+                   {}, [onglet] {
+                     ui::the<detabout>().montre_onglet(onglet);
+                     if (onglet == 1) ui::the<detabout>().choisit_cellule(0, 1);
+                   });
+    }
 }
 TEST_F(Ecrans, config1) {
   EXPECT_ECRAN("config1", ui::the<config1>(), [] { ui::the<config1>().show_modal(); });

@@ -131,6 +131,7 @@
 #include "till/look_and_setup/esthetic.h"
 #include "till/look_and_setup/ggcoul.h"
 #include "till/look_and_setup/ges_touc.h"
+#include "till/look_and_setup/detabout.h"
 #include "till/look_and_setup/bienvenu015.h"
 #include "till/look_and_setup/bienvenue16.h"
 #include "till/look_and_setup/menu_aidd.h"
@@ -300,6 +301,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("ggcoul", [] { ui::the<ggcoul>().show_modal(); });
   // The quick-key editor of manual distribution, opened by the tools menu's "Touches".
   CAISSE::enregistre_ecran("ges_touc", [] { ui::the<ges_touc>().show_modal(); });
+  // The detail of one key, shown by the editor's placing of keys.
+  CAISSE::enregistre_ecran("detabout", [] { ui::the<detabout>().show_modal(); });
   // The tools entry "Parametrage Entête": the graphic ticket's lines and logo when the graphic
   // ticket is on (switch 160), the printers' set-up otherwise.
   CAISSE::enregistre_ecran("form95g", [] {
