@@ -61,6 +61,8 @@ struct Globals {
   std::string format_montant = "0.00";
   // Work text and message-box text passed to and from modal screens.
   std::string texte_travail;
+  // Second work text handed to a modal screen (the quick-key detail screen's picture base name).
+  std::string texte_travail_2;
   std::string msg_texte;
   // Work integer handed to a routine with texte_travail (the font size of change_afficc).
   int32_t entier_travail = 0;
@@ -499,6 +501,11 @@ struct Globals {
   int decalage_format_etiquettes = 0;     // label format editor: offset of the format shown
   int16_t derniere_famille_rapide = 0;    // quick-key editor: family key last clicked, index + 1
   std::array<int16_t, 11> etat_touches{}; // quick-key editor state; element 4 = 98: open it again
+  // Quick-key editor: the pending selection (an article number, 100000 + a sub-category number or
+  // 120000 + a macro number), the key being placed or edited on the page, the family key clicked.
+  int32_t selection_touche = 0;
+  int16_t index_touche = 0;
+  int16_t index_famille = 0;
   // --- end of sales screen ---
 
   // --- Sales screen payment keys, commands and layout options (till/sales_screen) ---
