@@ -210,7 +210,13 @@ class EditeurTouches : public ::testing::Test {
     std::sort(v.begin(), v.end());
     return v;
   }
-  static void droit(ui::Label& l) { l.on_mouse_down(ui::MouseArgs{ui::vbRightButton, 0, 100, 100}); }
+  // A right click as a window gives it: press, release, then the click.
+  static void droit(ui::Label& l) {
+    const ui::MouseArgs m{ui::vbRightButton, 0, 100, 100};
+    l.on_mouse_down(m);
+    l.on_mouse_up(m);
+    l.user_click();
+  }
   static void gauche(ui::Label& l) { l.on_mouse_down(ui::MouseArgs{ui::vbLeftButton, 0, 100, 100}); }
   void ouvre(const std::function<void(ui::Driver&)>& geste) {
     host->respond("ges_touc", [&](ui::Driver& d) {
@@ -759,7 +765,8 @@ TEST_F(EditeurTouches, TheRightButtonHandsAKeyOrAFamilyKeyToTheDetailScreen) {
   EXPECT_EQ(messages, std::vector<std::string>{"Vous devez d'abord déposer un article sur le bouton avant de le modifier !"});
   EXPECT_TRUE(remises.empty());
 
-  // A placed key on the second page.
+  // A placed key on the second page, while an article is pending: the key is edited, not replaced.
+  article(5, "PAIN", "Pain");
   enr_article cle;
   cle.reference = "CAFE";
   ecrit_touche("a", 31, cle);
@@ -767,11 +774,14 @@ TEST_F(EditeurTouches, TheRightButtonHandsAKeyOrAFamilyKeyToTheDetailScreen) {
   ouvre([&](ui::Driver&) {
     gauche(ecran().btt_rap[0]);
     gauche(ecran().btt_rap[0]);
+    clique_ligne(ecran().List1, 5);
     droit(ecran().btrap[5]);
     EXPECT_EQ(ecran().btrap[5].caption(), "Grand café");
+    EXPECT_EQ(ecran().outil(), Outil::selection);
   });
   ASSERT_EQ(remises.size(), 1u);
   EXPECT_EQ(remises[0].base, "a_29");
+  EXPECT_EQ(txt::rtrim(touche("a", 31).reference), "CAFE");
   EXPECT_EQ(txt::rtrim(touche("a", 31).designation), "Grand café");
 
   // Family key 5 (record 7): its colour and icon follow a validation only.

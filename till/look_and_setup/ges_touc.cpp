@@ -175,6 +175,10 @@ ges_touc::ges_touc() : ui::Form("ges_touc") {
   btraf.on_click = [this](int i) { btrap_Click(i); };
   btrap.on_mouse_down = [this](int i, const ui::MouseArgs& m) { btrap_MouseDown(i, m); };
   btraf.on_mouse_down = [this](int i, const ui::MouseArgs& m) { btrap_MouseDown(i, m); };
+  // A window gives a click after a right button's release too: it is not a left click on the key.
+  auto relache = [this](int, const ui::MouseArgs& m) { clic_droit_ = m.button == ui::vbRightButton; };
+  btrap.on_mouse_up = relache;
+  btraf.on_mouse_up = relache;
   btrafff.on_click = [this](int i) { btrafff_Click(i); };
   List1.on_click = [this] { List1_Click(); };
   List2.on_click = [this] { List2_Click(); };

@@ -121,4 +121,5 @@ class ges_touc : public ui::Form {
   void fond_famille(int index);
 
   Outil outil_ = Outil::repos;
+  bool clic_droit_ = false;  // the click that follows a right button's release is not a key click
 };

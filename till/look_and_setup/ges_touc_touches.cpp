@@ -77,6 +77,10 @@ void ges_touc::btrafff_Click(int index) {
 }
 
 void ges_touc::btrap_Click(int index) {
+  if (clic_droit_) {
+    clic_droit_ = false;
+    return;
+  }
   Text1.set_caption(std::to_string(index));
   const int32_t choix = g.selection_touche;
   if (outil_ == Outil::effacement) {
