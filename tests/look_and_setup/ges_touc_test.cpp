@@ -45,12 +45,12 @@ class DetailTouche : public ui::Form {
 };
 
 // What the detail screen was handed.
-struct Remise {
+struct RemiseDetail {
   enr_article fiche;
   std::string mode, base;
 };
 
-using Outil = ges_touc::Outil;
+using OutilEditeur = ges_touc::Outil;
 
 class EditeurTouches : public ::testing::Test {
  protected:
@@ -62,7 +62,7 @@ class EditeurTouches : public ::testing::Test {
   // then Enter, or "<Esc>"; Enter alone when none is left.
   std::deque<std::string> saisies;
   // The detail screen: what it was handed, and what it does to the record before it closes.
-  std::vector<Remise> remises;
+  std::vector<RemiseDetail> remises;
   std::function<void()> detail = [] {};
 
   void SetUp() override {
@@ -145,7 +145,9 @@ class EditeurTouches : public ::testing::Test {
   // Article n (record n + 1) and its companion with the key colour digit.
   static void article(int32_t n, const std::string& reference, const std::string& nom, double prix = 1,
                       const std::string& couleur = " ") {
-    if (!gesart::fichier_articles().is_open()) ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    if (!gesart::fichier_articles().is_open()) {
+      ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    }
     enr_article a;
     a.reference = reference;
     a.designation = nom;
@@ -556,7 +558,7 @@ TEST_F(EditeurTouches, AnArticleOnAKeyIsTheArticleRecordHandedToTheDetailScreen)
     // A pending selection goes along to another family.
     clique_ligne(ecran().List1, 5);
     gauche(ecran().btt_rap[1]);
-    EXPECT_EQ(ecran().outil(), Outil::selection);
+    EXPECT_EQ(ecran().outil(), OutilEditeur::selection);
     d.click("btrap", 0);
   });
   EXPECT_EQ(pointeurs, (std::vector<int>{ui::vbSizePointer, ui::vbDefault}));
@@ -611,11 +613,11 @@ TEST_F(EditeurTouches, AMacroKeyTakesItsCodeAndLabelAndKeepsTheKeysLook) {
     for (int i = 0; i < ecran().List1.list_count(); ++i) lignes.push_back(ecran().List1.list(i));
     EXPECT_EQ(numeros(ecran().List1), (std::vector<int>{120012, 120250}));
     clique_ligne(ecran().List1, 120250);  // a blank line selects nothing
-    EXPECT_EQ(ecran().outil(), Outil::repos);
+    EXPECT_EQ(ecran().outil(), OutilEditeur::repos);
     clique_ligne(ecran().List1, 120012);
     d.click("btrap", 1);
     legende = ecran().btrap[1].caption();
-    EXPECT_EQ(ecran().outil(), Outil::repos);
+    EXPECT_EQ(ecran().outil(), OutilEditeur::repos);
   });
   EXPECT_EQ(lignes, (std::vector<std::string>{"", "Commande cuisine"}));
   EXPECT_EQ(legende, "Commande cuisine");
@@ -659,7 +661,7 @@ TEST_F(EditeurTouches, ASubCategoryKeyCallsItsKeysUnderTheCaptionTyped) {
     d.click("btrap", 1);  // an empty caption
     clique_ligne(ecran().List2, 7);
     d.click("btrap", 2);  // cancelled
-    EXPECT_EQ(ecran().outil(), Outil::repos);
+    EXPECT_EQ(ecran().outil(), OutilEditeur::repos);
     d.click("bt_prog", 12);
     EXPECT_FALSE(ecran().Frame1.visible());
   });
@@ -701,7 +703,7 @@ TEST_F(EditeurTouches, EraseAsksThenBlanksTheKeyButItsSizeAndPrice) {
       pointeurs.push_back(ecran().mouse_pointer());
       d.click("btrap", 1);
       pointeurs.push_back(ecran().mouse_pointer());
-      EXPECT_EQ(ecran().outil(), Outil::repos);
+      EXPECT_EQ(ecran().outil(), OutilEditeur::repos);
     });
     EXPECT_EQ(pointeurs, (std::vector<int>{ui::vbDefault, ui::vbArrowHourglass, ui::vbDefault}));
     EXPECT_EQ(messages, std::vector<std::string>{"ON|Confirmez l'effacement du bouton ?"});
@@ -737,12 +739,12 @@ TEST_F(EditeurTouches, BackgroundsGoOnKeysAndFamilyKeys) {
     d.click("btrafff", 3);
     gauche(ecran().btt_rap[5]);
     EXPECT_EQ(g.famille_touches, "a");  // the colour only, not the family's page
-    EXPECT_EQ(ecran().outil(), Outil::repos);
+    EXPECT_EQ(ecran().outil(), OutilEditeur::repos);
     // Swatch 0 is not for family keys: the click shows the family.
     d.click("btrafff", 0);
     gauche(ecran().btt_rap[2]);
     lettre_swatch_0 = g.famille_touches;
-    EXPECT_EQ(ecran().outil(), Outil::fond);
+    EXPECT_EQ(ecran().outil(), OutilEditeur::fond);
     d.click("btrafff", 0);  // a second swatch click disarms
     pointeurs.push_back(ecran().mouse_pointer());
     d.click("btrap", 4);
@@ -777,7 +779,7 @@ TEST_F(EditeurTouches, TheRightButtonHandsAKeyOrAFamilyKeyToTheDetailScreen) {
     clique_ligne(ecran().List1, 5);
     droit(ecran().btrap[5]);
     EXPECT_EQ(ecran().btrap[5].caption(), "Grand café");
-    EXPECT_EQ(ecran().outil(), Outil::selection);
+    EXPECT_EQ(ecran().outil(), OutilEditeur::selection);
   });
   ASSERT_EQ(remises.size(), 1u);
   EXPECT_EQ(remises[0].base, "a_29");
@@ -889,13 +891,13 @@ TEST_F(EditeurTouches, ThePickerSelectsTheArticleItAnswers) {
   for (auto [donne, choix] : {std::pair{"0", 0}, std::pair{"", 0}, std::pair{"17", 17}}) {
     reponse = donne;
     g.selection_touche = 0;
-    Outil outil = Outil::fond;
+    OutilEditeur outil = OutilEditeur::fond;
     ouvre([&](ui::Driver& d) {
       d.click("bt_prog", 7);
       outil = ecran().outil();
     });
     EXPECT_EQ(g.selection_touche, choix);
-    EXPECT_EQ(outil, choix ? Outil::selection : Outil::repos);
+    EXPECT_EQ(outil, choix ? OutilEditeur::selection : OutilEditeur::repos);
   }
 }
 
@@ -918,7 +920,7 @@ TEST_F(EditeurTouches, SubCategoriesAreCreatedDeletedAndViewed) {
     EXPECT_EQ(ecran().btrap[0].caption(), "x00062");
     EXPECT_TRUE(ecran().bt_prog[18].visible());
     EXPECT_FALSE(ecran().Frame1.visible());
-    EXPECT_EQ(ecran().outil(), Outil::repos);
+    EXPECT_EQ(ecran().outil(), OutilEditeur::repos);
     // A double click views another one.
     d.click("bt_prog", 6);
     clique_ligne(ecran().List2, 2);

@@ -25,7 +25,7 @@ constexpr int32_t base_macros_ges_touc_touches = 120000;
 constexpr int32_t base_sous_categories_ges_touc_touches = 100000;
 constexpr const char* famille_detail_ges_touc_touches = "#BTFAM#";
 
-int pointeur_outil(ges_touc::Outil o) {
+int pointeur_outil_ges_touc(ges_touc::Outil o) {
   switch (o) {
     case ges_touc::Outil::effacement: return ui::vbArrowHourglass;
     case ges_touc::Outil::selection: return ui::vbSizePointer;
@@ -35,24 +35,24 @@ int pointeur_outil(ges_touc::Outil o) {
   return ui::vbDefault;
 }
 
-std::string nom_fichier_touches() { return CAISSE::nom_touches_famille(g.famille_touches); }
+std::string nom_fichier_touches_ges_touc() { return CAISSE::nom_touches_famille(g.famille_touches); }
 
 // The family key file, or a French message.
-bool ouvre_familles() {
+bool ouvre_familles_ges_touc() {
   if (CAIS_INI::ouvre_touches_rapides()) return true;
   boite_message::message("Le fichier des touches familles \"" + std::string(CAIS_INI::nom_touches_rapides) +
                          "\" ne peut pas être ouvert : la touche famille n'a pas été changée.");
   return false;
 }
 
-bool ecrit_famille(const enr_article& r, int index) {
+bool ecrit_famille_ges_touc(const enr_article& r, int index) {
   if (r.write(CAIS_INI::fichier_touches_rapides(), index + 2)) return true;
   boite_message::message("La touche famille n'a pas pu être enregistrée dans \"" +
                          std::string(CAIS_INI::nom_touches_rapides) + "\" : elle reste comme elle était.");
   return false;
 }
 
-void image_couleur(ui::Image& face, int couleur) {
+void image_couleur_ges_touc(ui::Image& face, int couleur) {
   etapes::etape([&] { face.set_picture(ressources().bt_coul[couleur].picture()); });
 }
 
@@ -60,7 +60,7 @@ void image_couleur(ui::Image& face, int couleur) {
 
 void ges_touc::met_outil(Outil o) {
   outil_ = o;
-  set_mouse_pointer(pointeur_outil(o));
+  set_mouse_pointer(pointeur_outil_ges_touc(o));
 }
 
 void ges_touc::bascule_effacement() { met_outil(outil_ == Outil::effacement ? Outil::repos : Outil::effacement); }
@@ -102,7 +102,7 @@ void ges_touc::btrap_MouseDown(int index, const ui::MouseArgs& m) {
   Text1.set_caption(std::to_string(index));
   g.index_touche = static_cast<int16_t>(index);
   if (!CAISSE::ouvre_touches_famille()) {
-    boite_message::message("Le fichier des touches \"" + nom_fichier_touches() + "\" ne peut pas être ouvert : " +
+    boite_message::message("Le fichier des touches \"" + nom_fichier_touches_ges_touc() + "\" ne peut pas être ouvert : " +
                            CAISSE::fichier_touches_famille().error());
     return;
   }
@@ -117,7 +117,7 @@ void ges_touc::btrap_MouseDown(int index, const ui::MouseArgs& m) {
 
 bool ges_touc::change_touche(int index, const std::function<bool(enr_article&)>& change) {
   if (!CAISSE::ouvre_touches_famille()) {
-    boite_message::message("Le fichier des touches \"" + nom_fichier_touches() + "\" ne peut pas être ouvert (" +
+    boite_message::message("Le fichier des touches \"" + nom_fichier_touches_ges_touc() + "\" ne peut pas être ouvert (" +
                            CAISSE::fichier_touches_famille().error() + ") : la touche n'a pas été changée.");
     return false;
   }
@@ -126,7 +126,7 @@ bool ges_touc::change_touche(int index, const std::function<bool(enr_article&)>&
   enr_article r = enr_article::read(touches, n);
   if (!change(r)) return false;
   if (!r.write(touches, n)) {
-    boite_message::message("La touche n'a pas pu être enregistrée dans \"" + nom_fichier_touches() + "\" (" +
+    boite_message::message("La touche n'a pas pu être enregistrée dans \"" + nom_fichier_touches_ges_touc() + "\" (" +
                            touches.error() + ") : elle reste comme elle était.");
     return false;
   }
@@ -144,7 +144,7 @@ void ges_touc::efface(int index) {
       }))
     return;
   btrap[index].set_caption("");
-  image_couleur(btraf[index], 0);
+  image_couleur_ges_touc(btraf[index], 0);
 }
 
 void ges_touc::place_macro(int index, int n) {
@@ -190,7 +190,7 @@ void ges_touc::place_fond(int index) {
         touches_editeur::met_fond(r, couleur);
         return true;
       }))
-    image_couleur(btraf[index], couleur);
+    image_couleur_ges_touc(btraf[index], couleur);
   g.etat_touches[1] = -1;
   g.etat_touches[2] = -1;
   met_outil(Outil::repos);
@@ -232,7 +232,7 @@ void ges_touc::detaille_touche(int index) {
 }
 
 void ges_touc::detaille_famille(int index) {
-  if (!ouvre_familles()) return;
+  if (!ouvre_familles_ges_touc()) return;
   g.fiche_article = enr_article::read(CAIS_INI::fichier_touches_rapides(), index + 2);
   g.texte_travail = famille_detail_ges_touc_touches;
   g.texte_travail_2 = "Bt_fa_" + std::to_string(index);
@@ -244,18 +244,18 @@ void ges_touc::detaille_famille(int index) {
     fiche.no_composition = fiche.no_memo_notes;
     fiche.premier_tarif = 0;
   }
-  if (!ouvre_familles()) return;
-  ecrit_famille(fiche, index);
+  if (!ouvre_familles_ges_touc()) return;
+  ecrit_famille_ges_touc(fiche, index);
   CAIS_INI::fichier_touches_rapides().close();
   load();
 }
 
 void ges_touc::fond_famille(int index) {
   met_outil(Outil::repos);
-  if (!ouvre_familles()) return;
+  if (!ouvre_familles_ges_touc()) return;
   enr_article r = enr_article::read(CAIS_INI::fichier_touches_rapides(), index + 2);
   r.no_composition = g.etat_touches[1];
-  if (ecrit_famille(r, index)) image_couleur(btt_fam[index], g.etat_touches[1]);
+  if (ecrit_famille_ges_touc(r, index)) image_couleur_ges_touc(btt_fam[index], g.etat_touches[1]);
   CAIS_INI::fichier_touches_rapides().close();
 }
 

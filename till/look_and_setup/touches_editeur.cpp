@@ -18,12 +18,12 @@ constexpr int largeur_texte_touches_editeur = 101;
 constexpr const char* cle_supprimee_touches_editeur = "#####";
 
 // The text field with columns `debut` (from 1) onward replaced by `valeur`.
-void remplace_colonnes(std::string& texte, int debut, const std::string& valeur) {
+void remplace_colonnes_touches_editeur(std::string& texte, int debut, const std::string& valeur) {
   std::string t = txt::pad_right(texte, largeur_texte_touches_editeur);
   texte = txt::left(t, debut - 1) + valeur + txt::mid(t, debut + txt::len(valeur));
 }
 
-std::string message_sous_categories(const std::string& quoi) {
+std::string message_sous_categories_touches_editeur(const std::string& quoi) {
   return "Le fichier des sous-catégories \"" + std::string(CAIS_INI::nom_touches_multiples) + "\" " + quoi;
 }
 
@@ -74,7 +74,7 @@ void fait_touche_sous_categorie(enr_article& touche, int n, const std::string& l
 
 void met_fond(enr_article& touche, int couleur) {
   touche.no_memo_notes = couleur;
-  remplace_colonnes(touche.zone_infos, 71, "   ");
+  remplace_colonnes_touches_editeur(touche.zone_infos, 71, "   ");
 }
 
 // ---- Sub-categories
@@ -99,14 +99,14 @@ std::string nom_sous_categorie(int n) {
 
 int cree_sous_categorie(const std::string& nom, std::string& erreur, int attente_ms) {
   if (!CAIS_INI::ouvre_touches_multiples()) {
-    erreur = message_sous_categories("ne peut pas être ouvert : la sous-catégorie n'est pas créée.");
+    erreur = message_sous_categories_touches_editeur("ne peut pas être ouvert : la sous-catégorie n'est pas créée.");
     return 0;
   }
   recfile::File& f = CAIS_INI::fichier_touches_multiples();
   // Two posts creating at once must not take the same number.
   const recfile::File::Lock verrou = f.lock(attente_ms);
   if (!verrou.owns()) {
-    erreur = message_sous_categories("est occupé par un autre poste : la sous-catégorie n'est pas créée, "
+    erreur = message_sous_categories_touches_editeur("est occupé par un autre poste : la sous-catégorie n'est pas créée, "
                                      "réessayez dans un instant.");
     return 0;
   }
@@ -119,7 +119,7 @@ int cree_sous_categorie(const std::string& nom, std::string& erreur, int attente
   entete.numero = n;
   // The record first, then the number that publishes it.
   if (!r.write(f, n + 1) || !entete.write(f, 1)) {
-    erreur = message_sous_categories("ne peut pas être écrit : la sous-catégorie n'est pas créée (" + f.error() + ").");
+    erreur = message_sous_categories_touches_editeur("ne peut pas être écrit : la sous-catégorie n'est pas créée (" + f.error() + ").");
     return 0;
   }
   g.nb_touches_multiples = static_cast<int16_t>(n);
@@ -128,14 +128,14 @@ int cree_sous_categorie(const std::string& nom, std::string& erreur, int attente
 
 bool supprime_sous_categorie(int n, std::string& erreur) {
   if (!CAIS_INI::ouvre_touches_multiples()) {
-    erreur = message_sous_categories("ne peut pas être ouvert : la sous-catégorie reste.");
+    erreur = message_sous_categories_touches_editeur("ne peut pas être ouvert : la sous-catégorie reste.");
     return false;
   }
   recfile::File& f = CAIS_INI::fichier_touches_multiples();
   enr_memo_court r = enr_memo_court::read(f, n + 1);
   r.cle = cle_supprimee_touches_editeur;
   if (r.write(f, n + 1)) return true;
-  erreur = message_sous_categories("ne peut pas être écrit : la sous-catégorie reste (" + f.error() + ").");
+  erreur = message_sous_categories_touches_editeur("ne peut pas être écrit : la sous-catégorie reste (" + f.error() + ").");
   return false;
 }
 
