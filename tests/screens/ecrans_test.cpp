@@ -873,9 +873,6 @@ TEST_F(Ecrans, esthetic) {
 TEST_F(Ecrans, ggcoul) {
   EXPECT_ECRAN("ggcoul", ui::the<ggcoul>(), [] { ui::the<ggcoul>().show_modal(); });
 }
-TEST_F(Ecrans, ges_touc) {
-  EXPECT_ECRAN("ges_touc", ui::the<ges_touc>(), [] { ui::the<ges_touc>().show_modal(); });
-}
 // With the sub-category panel shown over the article list, a sub-category in it.
 TEST_F(Ecrans, ges_touc_sous_categories) {
   EXPECT_ECRAN("ges_touc_sous_categories", ui::the<ges_touc>(), [] { ui::the<ges_touc>().show_modal(); }, {}, [] {
@@ -884,6 +881,9 @@ TEST_F(Ecrans, ges_touc_sous_categories) {
     e.List2.set_item_data(0, 1);
     e.affiche_sous_categories();
   });
+}
+TEST_F(Ecrans, ges_touc) {
+  EXPECT_ECRAN("ges_touc", ui::the<ges_touc>(), [] { ui::the<ges_touc>().show_modal(); });
 }
 // The wide layout where the screen is wide enough for it (1920 pixels), the normal one elsewhere.
 TEST_F(Ecrans, ges_touc_large) {
