@@ -501,6 +501,11 @@ struct Globals {
   int decalage_format_etiquettes = 0;     // label format editor: offset of the format shown
   int16_t derniere_famille_rapide = 0;    // quick-key editor: family key last clicked, index + 1
   std::array<int16_t, 11> etat_touches{}; // quick-key editor state; element 4 = 98: open it again
+  // Quick-key editor: the pending selection (an article number, 100000 + a sub-category number or
+  // 120000 + a macro number), the key being placed or edited on the page, the family key clicked.
+  int32_t selection_touche = 0;
+  int16_t index_touche = 0;
+  int16_t index_famille = 0;
   // --- end of sales screen ---
 
   // --- Sales screen payment keys, commands and layout options (till/sales_screen) ---

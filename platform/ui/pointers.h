@@ -7,6 +7,7 @@
 namespace ui {
 
 constexpr int vbSizePointer = 5;
+constexpr int vbArrowHourglass = 13;
 constexpr int vbArrowQuestion = 14;
 
 // The pointer of the whole program, over every window: a one-shot mode that a screen arms (the

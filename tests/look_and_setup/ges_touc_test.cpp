@@ -1,12 +1,17 @@
 // The quick-key editor: its layout in both widths, the family drawing, the page clicks, the fonts
 // panel and the bulk commands (blanking a family, refreshing the prices, the time-of-day buttons,
-// the other page of a sub-category).
+// the other page of a sub-category); the placements on the keys, the tools, the hand-over to the
+// detail screen, the article and macro lists and the sub-categories.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAIS_INI_fichiers.h"
@@ -14,24 +19,51 @@
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/gesart.h"
+#include "common/datafiles/mm_ficajo.h"
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
+#include "common/session/CAISSE_session.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/inter_logg.h"
 #include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
+#include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
+#include "platform/ui/pointers.h"
 #include "tests/support/tempdir.h"
+#include "till/graphic_printing/qzcoo.h"
 #include "till/look_and_setup/ges_touc.h"
+#include "till/look_and_setup/touches_editeur.h"
 
 namespace {
 
+// Stands for the key detail screen, which another part of the till provides: the tests answer it.
+class DetailTouche : public ui::Form {
+ public:
+  DetailTouche() : ui::Form("detabout") {}
+};
+
+// What the detail screen was handed.
+struct RemiseDetail {
+  enr_article fiche;
+  std::string mode, base;
+};
+
+using OutilEditeur = ges_touc::Outil;
+
 class EditeurTouches : public ::testing::Test {
  protected:
-  testsupport::TempDir data, prog;
+  testsupport::TempDir data, prog, bin;
   ui::HeadlessScope host;
   std::vector<std::string> messages;
   std::string reponse_double = "OUI";
+  // The message box's answers, one a showing: a text typed into its field ("<Vide>" empties it)
+  // then Enter, or "<Esc>"; Enter alone when none is left.
+  std::deque<std::string> saisies;
+  // The detail screen: what it was handed, and what it does to the record before it closes.
+  std::vector<RemiseDetail> remises;
+  std::function<void()> detail = [] {};
 
   void SetUp() override {
     print::ensure_application();
@@ -40,7 +72,28 @@ class EditeurTouches : public ::testing::Test {
     g.chemin_programme = prog.path();
     ASSERT_TRUE(CAIS_INI::ouvre_parametres());
     m_switchi::charge_switchs();
-    host->respond("form97", [this](ui::Driver& d) { messages.push_back(g.msg_texte); d.key(ui::vbKeyReturn); }, -1);
+    sys::set_bin_folder(bin.path());
+    dates::set_clock([] { return dates::DateTime{dates::Date{2024, 3, 5}, 10, 20, 30}; });
+    host->respond("form97", [this](ui::Driver& d) {
+      messages.push_back(g.msg_texte);
+      std::string r;
+      if (!saisies.empty()) {
+        r = saisies.front();
+        saisies.pop_front();
+      }
+      if (r == "<Esc>") {
+        d.key(ui::vbKeyEscape);
+        return;
+      }
+      if (!r.empty() && d.visible("Text2")) d.control("Text2").set_text(r == "<Vide>" ? "" : r);
+      d.key(ui::vbKeyReturn);
+    }, -1);
+    CAISSE::enregistre_ecran("detabout", [] { ui::the<DetailTouche>().show_modal(); });
+    host->respond("detabout", [this](ui::Driver& d) {
+      remises.push_back({g.fiche_article, g.texte_travail, g.texte_travail_2});
+      detail();
+      d.form().unload();
+    }, -1);
     host->respond("doubleoui", [this](ui::Driver& d) {
       messages.push_back(g.msg_texte);
       g.msg_texte = reponse_double;
@@ -57,6 +110,12 @@ class EditeurTouches : public ::testing::Test {
   }
   void TearDown() override {
     if (ecran().loaded()) ecran().unload();
+    CAISSE::enregistre_ecran("detabout", nullptr);
+    CAISSE::enregistre_ecran("lisar2", nullptr);
+    qzcoo::ferme_fichier_macros();
+    CAIS_INI::fichier_touches_multiples().close();
+    dates::set_clock(nullptr);
+    sys::set_bin_folder("");
     CAISSE::ferme_touches_famille();
     CAIS_INI::fichier_touches_rapides().close();
     gesart::ferme_fichier_articles();
@@ -83,6 +142,84 @@ class EditeurTouches : public ::testing::Test {
     CAISSE::ferme_touches_famille();
     return r;
   }
+  // Article n (record n + 1) and its companion with the key colour digit.
+  static void article(int32_t n, const std::string& reference, const std::string& nom, double prix = 1,
+                      const std::string& couleur = " ") {
+    if (!gesart::fichier_articles().is_open()) {
+      ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    }
+    enr_article a;
+    a.reference = reference;
+    a.designation = nom;
+    a.prix_vente = prix;
+    a.date_entree = "02-01-2024";
+    ASSERT_TRUE(a.write(gesart::fichier_articles(), n + 1));
+    enr_article_ext e;
+    e.reference = reference;
+    ecrit_sous_champ(e.zone_options, options_article::couleur_touche, couleur);
+    ASSERT_TRUE(e.write(gesart::fichier_articles_ext(), n + 1));
+    enr_article h = enr_article::read(gesart::fichier_articles(), 1);
+    if (h.nb_fiches < n) h.nb_fiches = n;
+    ASSERT_TRUE(h.write(gesart::fichier_articles(), 1));
+  }
+  static void ecrit_touche(const std::string& lettre, int n, const enr_article& r) {
+    g.famille_touches = lettre;
+    ASSERT_TRUE(CAISSE::ouvre_touches_famille());
+    ASSERT_TRUE(r.write(CAISSE::fichier_touches_famille(), n));
+    CAISSE::ferme_touches_famille();
+  }
+  static enr_article famille(int j) {
+    CAIS_INI::ouvre_touches_rapides();
+    const enr_article r = enr_article::read(CAIS_INI::fichier_touches_rapides(), j + 2);
+    CAIS_INI::fichier_touches_rapides().close();
+    return r;
+  }
+  // Sub-categories: the header's number and the records named, key first.
+  static void sous_categories(int32_t dernier, const std::vector<std::pair<std::string, std::string>>& fiches) {
+    ASSERT_TRUE(CAIS_INI::ouvre_touches_multiples());
+    recfile::File& f = CAIS_INI::fichier_touches_multiples();
+    enr_memo_court h = enr_memo_court::read(f, 1);
+    h.numero = dernier;
+    ASSERT_TRUE(h.write(f, 1));
+    for (size_t k = 0; k < fiches.size(); ++k) {
+      enr_memo_court r = enr_memo_court::read(f, static_cast<long>(k) + 2);
+      r.cle = fiches[k].first;
+      r.texte = fiches[k].second;
+      ASSERT_TRUE(r.write(f, static_cast<long>(k) + 2));
+    }
+    f.close();
+  }
+  static enr_memo_court sous_categorie(int n) {
+    CAIS_INI::ouvre_touches_multiples();
+    const enr_memo_court r = enr_memo_court::read(CAIS_INI::fichier_touches_multiples(), n + 1);
+    CAIS_INI::fichier_touches_multiples().close();
+    return r;
+  }
+  // Clicks the line of `liste` that carries `numero`.
+  static void clique_ligne(ui::ListBox& liste, int numero) {
+    for (int i = 0; i < liste.list_count(); ++i)
+      if (liste.item_data(i) == numero) {
+        // A click on the line chosen already is still a click.
+        if (liste.list_index() == i) liste.user_click();
+        else liste.set_list_index(i);
+        return;
+      }
+    ADD_FAILURE() << "pas de ligne " << numero;
+  }
+  static std::vector<int> numeros(const ui::ListBox& liste) {
+    std::vector<int> v;
+    for (int i = 0; i < liste.list_count(); ++i) v.push_back(liste.item_data(i));
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  // A right click as a window gives it: press, release, then the click.
+  static void droit(ui::Label& l) {
+    const ui::MouseArgs m{ui::vbRightButton, 0, 100, 100};
+    l.on_mouse_down(m);
+    l.on_mouse_up(m);
+    l.user_click();
+  }
+  static void gauche(ui::Label& l) { l.on_mouse_down(ui::MouseArgs{ui::vbLeftButton, 0, 100, 100}); }
   void ouvre(const std::function<void(ui::Driver&)>& geste) {
     host->respond("ges_touc", [&](ui::Driver& d) {
       geste(d);
@@ -398,6 +535,436 @@ TEST_F(EditeurTouches, SwitchTurnsTheSubCategorysPageAndFinCloses) {
   });
   EXPECT_TRUE(fermee);
   EXPECT_EQ(g.derniere_famille_rapide, 0);
+}
+
+TEST_F(EditeurTouches, AnArticleOnAKeyIsTheArticleRecordHandedToTheDetailScreen) {
+  g.format_montant = "0.00";
+  article(5, "CROIS", "  Croissant  ", 1.10, "4");
+  detail = [] { g.fiche_article.designation = "Croissant beurre"; };
+  std::vector<int> pointeurs;
+  std::string legende;
+  ouvre([&](ui::Driver& d) {
+    clique_ligne(ecran().List1, 5);
+    pointeurs.push_back(ecran().mouse_pointer());
+    d.click("btrap", 2);
+    pointeurs.push_back(ecran().mouse_pointer());
+    legende = ecran().btrap[2].caption();
+    d.click("btrap", 3);  // idle again: nothing is placed
+    // The second page of family A: key 2 is record 28.
+    gauche(ecran().btt_rap[0]);
+    gauche(ecran().btt_rap[0]);
+    clique_ligne(ecran().List1, 5);
+    d.click("btraf", 2);
+    // A pending selection goes along to another family.
+    clique_ligne(ecran().List1, 5);
+    gauche(ecran().btt_rap[1]);
+    EXPECT_EQ(ecran().outil(), OutilEditeur::selection);
+    d.click("btrap", 0);
+  });
+  EXPECT_EQ(pointeurs, (std::vector<int>{ui::vbSizePointer, ui::vbDefault}));
+  EXPECT_EQ(legende, "Croissant beurre");
+  EXPECT_EQ(g.selection_touche, 5);
+  ASSERT_EQ(remises.size(), 3u);
+  EXPECT_EQ(remises[0].mode, "");
+  EXPECT_EQ(remises[0].base, "a_2");
+  EXPECT_EQ(remises[1].base, "a_26");
+  EXPECT_EQ(remises[2].base, "b_0");
+  const enr_article& cle = remises[0].fiche;
+  EXPECT_EQ(txt::rtrim(cle.reference), "CROIS");
+  EXPECT_EQ(txt::rtrim(cle.designation), "Croissant");
+  EXPECT_EQ(cle.prix_achat, 0);
+  EXPECT_DOUBLE_EQ(cle.prix_vente, 1.10);
+  EXPECT_EQ(cle.no_memo_notes, 4);
+  EXPECT_EQ(cle.encode().substr(113, 101), txt::pad_right("Croissant (Tarif : 1.10)", 101));
+  // What the detail screen left is the key.
+  EXPECT_EQ(txt::rtrim(touche("a", 4).designation), "Croissant beurre");
+  EXPECT_EQ(txt::trim(touche("a", 5).reference), "");
+  EXPECT_EQ(txt::rtrim(touche("a", 28).reference), "CROIS");
+  EXPECT_EQ(txt::rtrim(touche("b", 2).reference), "CROIS");
+}
+
+TEST_F(EditeurTouches, AMacroKeyTakesItsCodeAndLabelAndKeepsTheKeysLook) {
+  ASSERT_TRUE(qzcoo::ouvre_lignes_graphiques());
+  enr_macro m;
+  m.touches = "/SORTFINE/";
+  m.nom = " Commande cuisine";
+  ASSERT_TRUE(m.write(qzcoo::fichier_macros(), 13));
+  enr_macro sans_script;
+  sans_script.nom = "Sans script";
+  ASSERT_TRUE(sans_script.write(qzcoo::fichier_macros(), 14));
+  enr_macro sans_nom;
+  sans_nom.touches = "/TOTAL/";
+  ASSERT_TRUE(sans_nom.write(qzcoo::fichier_macros(), 251));
+  qzcoo::ferme_fichier_macros();
+  enr_article avant;
+  avant.reference = "CAFE";
+  avant.zone_infos = std::string(70, ' ') + "#G#cafe.png";
+  avant.no_memo_notes = 6;
+  avant.date_sortie = "#10:12";
+  avant.prix_achat = 2;
+  avant.date_entree = "[2.00";
+  ecrit_touche("a", 3, avant);
+  g.prefixe_macro_touche = "885000";
+  std::vector<std::string> lignes;
+  std::string legende;
+  ouvre([&](ui::Driver& d) {
+    ASSERT_TRUE(ecran().bt_prog[1].visible());
+    d.click("bt_prog", 1);
+    for (int i = 0; i < ecran().List1.list_count(); ++i) lignes.push_back(ecran().List1.list(i));
+    EXPECT_EQ(numeros(ecran().List1), (std::vector<int>{120012, 120250}));
+    clique_ligne(ecran().List1, 120250);  // a blank line selects nothing
+    EXPECT_EQ(ecran().outil(), OutilEditeur::repos);
+    clique_ligne(ecran().List1, 120012);
+    d.click("btrap", 1);
+    legende = ecran().btrap[1].caption();
+    EXPECT_EQ(ecran().outil(), OutilEditeur::repos);
+  });
+  EXPECT_EQ(lignes, (std::vector<std::string>{"", "Commande cuisine"}));
+  EXPECT_EQ(legende, "Commande cuisine");
+  const enr_article r = touche("a", 3);
+  EXPECT_EQ(txt::rtrim(r.reference), "8850000000126");
+  EXPECT_EQ(txt::mid(r.reference, 8, 5), "00012");
+  EXPECT_EQ(txt::rtrim(r.designation), "Commande cuisine");
+  EXPECT_EQ(txt::rtrim(r.zone_infos), "Macro Commande");
+  EXPECT_EQ(r.no_memo_notes, 6);
+  EXPECT_EQ(txt::rtrim(r.date_sortie), "#10:12");
+  EXPECT_EQ(r.prix_achat, 2);
+  EXPECT_EQ(txt::rtrim(r.date_entree), "[2.00");
+  EXPECT_TRUE(remises.empty());
+
+  // Without a root the till would type the key as an article code: no macro list then.
+  g.prefixe_macro_touche = "";
+  bool macros = true;
+  ouvre([&](ui::Driver&) { macros = ecran().bt_prog[1].visible(); });
+  EXPECT_FALSE(macros);
+}
+
+TEST_F(EditeurTouches, ASubCategoryKeyCallsItsKeysUnderTheCaptionTyped) {
+  sous_categories(7, {{"01-02-2024", "Pains"}, {"#####", "Ancienne"}, {}, {}, {}, {}, {"01-03-2024", " Boissons "}});
+  enr_article avant;
+  avant.no_memo_notes = 5;
+  avant.date_sortie = "#01";
+  ecrit_touche("a", 2, avant);
+  ecrit_touche("a", 3, avant);
+  saisies = {"", "<Vide>", "<Esc>"};
+  std::vector<std::string> lignes;
+  ouvre([&](ui::Driver& d) {
+    for (int i = 0; i < ecran().List2.list_count(); ++i) lignes.push_back(ecran().List2.list(i));
+    EXPECT_FALSE(ecran().Frame1.visible());
+    d.click("bt_prog", 6);
+    EXPECT_TRUE(ecran().Frame1.visible());
+    clique_ligne(ecran().List2, 7);
+    EXPECT_EQ(ecran().mouse_pointer(), ui::vbSizePointer);
+    d.click("btrap", 0);  // the name offered
+    EXPECT_EQ(ecran().btrap[0].caption(), "Boissons");
+    clique_ligne(ecran().List2, 7);
+    d.click("btrap", 1);  // an empty caption
+    clique_ligne(ecran().List2, 7);
+    d.click("btrap", 2);  // cancelled
+    EXPECT_EQ(ecran().outil(), OutilEditeur::repos);
+    d.click("bt_prog", 12);
+    EXPECT_FALSE(ecran().Frame1.visible());
+  });
+  EXPECT_EQ(lignes, (std::vector<std::string>{"Pains", "", "", "", "", "Boissons"}));
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0], "Nom de la sous-catégorie à inscrire sur le bouton ?|Boissons");
+  for (auto [n, nom] : {std::pair{2, "Boissons"}, std::pair{3, ""}}) {
+    const enr_article r = touche("a", n);
+    EXPECT_EQ(txt::rtrim(r.reference), "#SG#0007");
+    EXPECT_EQ(txt::rtrim(r.designation), nom);
+    EXPECT_EQ(txt::rtrim(r.zone_infos), "Appelle la sous-catégorie Boissons");
+    EXPECT_EQ(r.no_memo_notes, 5);
+    EXPECT_EQ(txt::rtrim(r.date_sortie), "#01");
+  }
+  EXPECT_EQ(txt::trim(touche("a", 4).reference), "");
+}
+
+TEST_F(EditeurTouches, EraseAsksThenBlanksTheKeyButItsSizeAndPrice) {
+  g.couleur_touches_defaut = 2;
+  for (const char* reponse : {"", "<Esc>"}) {
+    enr_article avant;
+    avant.reference = "CAFE";
+    avant.designation = "Café";
+    avant.zone_infos = "Café (Tarif : 1.00)";
+    avant.prix_achat = 2;
+    avant.prix_vente = 3.5;
+    avant.date_entree = "[1.00";
+    avant.date_sortie = "#10:12";
+    avant.no_memo_notes = 7;
+    ecrit_touche("a", 3, avant);
+    messages.clear();
+    saisies = {reponse};
+    std::vector<int> pointeurs;
+    ouvre([&](ui::Driver& d) {
+      d.click("bt_prog", 4);
+      d.click("bt_prog", 4);
+      pointeurs.push_back(ecran().mouse_pointer());
+      d.click("li_prog", 4);
+      pointeurs.push_back(ecran().mouse_pointer());
+      d.click("btrap", 1);
+      pointeurs.push_back(ecran().mouse_pointer());
+      EXPECT_EQ(ecran().outil(), OutilEditeur::repos);
+    });
+    EXPECT_EQ(pointeurs, (std::vector<int>{ui::vbDefault, ui::vbArrowHourglass, ui::vbDefault}));
+    EXPECT_EQ(messages, std::vector<std::string>{"ON|Confirmez l'effacement du bouton ?"});
+    const enr_article r = touche("a", 3);
+    if (*reponse) {
+      EXPECT_EQ(r.encode(), avant.encode());
+      continue;
+    }
+    EXPECT_EQ(txt::trim(r.reference + r.designation + r.zone_infos + r.date_entree), "");
+    EXPECT_EQ(r.prix_achat, 0);
+    EXPECT_EQ(r.no_memo_notes, 2);
+    EXPECT_EQ(txt::rtrim(r.date_sortie), "#10:12");
+    EXPECT_DOUBLE_EQ(r.prix_vente, 3.5);
+  }
+}
+
+TEST_F(EditeurTouches, BackgroundsGoOnKeysAndFamilyKeys) {
+  enr_article image;
+  image.reference = "PAIN";
+  image.zone_infos = std::string(70, ' ') + "#G#pain.png";
+  image.no_memo_notes = 1;
+  ecrit_touche("a", 3, image);
+  std::vector<int> pointeurs;
+  std::string lettre_swatch_0;
+  ouvre([&](ui::Driver& d) {
+    d.click("btrafff", 3);
+    pointeurs.push_back(ecran().mouse_pointer());
+    EXPECT_EQ(g.etat_touches[1], 3);
+    d.click("btrap", 1);
+    pointeurs.push_back(ecran().mouse_pointer());
+    EXPECT_EQ(g.etat_touches[1], -1);
+    EXPECT_EQ(g.etat_touches[2], -1);
+    d.click("btrafff", 3);
+    gauche(ecran().btt_rap[5]);
+    EXPECT_EQ(g.famille_touches, "a");  // the colour only, not the family's page
+    EXPECT_EQ(ecran().outil(), OutilEditeur::repos);
+    // Swatch 0 is not for family keys: the click shows the family.
+    d.click("btrafff", 0);
+    gauche(ecran().btt_rap[2]);
+    lettre_swatch_0 = g.famille_touches;
+    EXPECT_EQ(ecran().outil(), OutilEditeur::fond);
+    d.click("btrafff", 0);  // a second swatch click disarms
+    pointeurs.push_back(ecran().mouse_pointer());
+    d.click("btrap", 4);
+  });
+  EXPECT_EQ(pointeurs, (std::vector<int>{ui::vbUpArrow, ui::vbDefault, ui::vbDefault}));
+  const enr_article r = touche("a", 3);
+  EXPECT_EQ(r.no_memo_notes, 3);
+  EXPECT_EQ(r.zone_infos.substr(70, 3), "   ");
+  EXPECT_EQ(r.zone_infos.substr(73, 8), "pain.png");
+  EXPECT_EQ(txt::rtrim(r.reference), "PAIN");
+  EXPECT_EQ(famille(5).no_composition, 3);
+  EXPECT_EQ(famille(2).no_composition, 0);
+  EXPECT_EQ(lettre_swatch_0, "c");
+  EXPECT_EQ(touche("c", 6).no_memo_notes, 0);
+}
+
+TEST_F(EditeurTouches, TheRightButtonHandsAKeyOrAFamilyKeyToTheDetailScreen) {
+  // An empty key: told, nothing shown.
+  ouvre([&](ui::Driver&) { droit(ecran().btrap[5]); });
+  EXPECT_EQ(messages, std::vector<std::string>{"Vous devez d'abord déposer un article sur le bouton avant de le modifier !"});
+  EXPECT_TRUE(remises.empty());
+
+  // A placed key on the second page, while an article is pending: the key is edited, not replaced.
+  article(5, "PAIN", "Pain");
+  enr_article cle;
+  cle.reference = "CAFE";
+  ecrit_touche("a", 31, cle);
+  detail = [] { g.fiche_article.designation = "Grand café"; };
+  ouvre([&](ui::Driver&) {
+    gauche(ecran().btt_rap[0]);
+    gauche(ecran().btt_rap[0]);
+    clique_ligne(ecran().List1, 5);
+    droit(ecran().btrap[5]);
+    EXPECT_EQ(ecran().btrap[5].caption(), "Grand café");
+    EXPECT_EQ(ecran().outil(), OutilEditeur::selection);
+  });
+  ASSERT_EQ(remises.size(), 1u);
+  EXPECT_EQ(remises[0].base, "a_29");
+  EXPECT_EQ(txt::rtrim(touche("a", 31).reference), "CAFE");
+  EXPECT_EQ(txt::rtrim(touche("a", 31).designation), "Grand café");
+
+  // Family key 5 (record 7): its colour and icon follow a validation only.
+  ASSERT_TRUE(CAIS_INI::ouvre_touches_rapides());
+  enr_article desserts;
+  desserts.designation = "Desserts";
+  desserts.no_composition = 2;
+  desserts.premier_tarif = 12;
+  ASSERT_TRUE(desserts.write(CAIS_INI::fichier_touches_rapides(), 7));
+  CAIS_INI::fichier_touches_rapides().close();
+  struct Cas {
+    bool valide;
+    int32_t couleur;
+    int16_t icone;
+  };
+  for (const Cas& c : {Cas{false, 2, 12}, Cas{true, 8, 0}}) {
+    remises.clear();
+    detail = [&c] {
+      const enr_article recu = g.fiche_article;
+      g.fiche_article.no_memo_notes = 8;
+      g.fiche_article.designation = "Glaces";
+      if (c.valide) return;
+      g.fiche_article = recu;  // "Fin" gives the record back as it came
+      g.texte_travail.clear();
+    };
+    std::string lettre, titre;
+    ouvre([&](ui::Driver&) {
+      gauche(ecran().btt_rap[2]);
+      droit(ecran().btt_rap[5]);
+      lettre = g.famille_touches;  // the screen is loaded again: family A
+      titre = ecran().Label1.caption();
+    });
+    ASSERT_EQ(remises.size(), 1u);
+    EXPECT_EQ(remises[0].mode, "#BTFAM#");
+    EXPECT_EQ(remises[0].base, "Bt_fa_5");
+    EXPECT_EQ(txt::rtrim(remises[0].fiche.designation), "Desserts");
+    const enr_article r = famille(5);
+    EXPECT_EQ(r.no_composition, c.couleur);
+    EXPECT_EQ(r.premier_tarif, c.icone);
+    EXPECT_EQ(txt::rtrim(r.designation), c.valide ? "Glaces" : "Desserts");
+    EXPECT_EQ(lettre, "a");
+    EXPECT_EQ(titre, "Touches rapides : Viennoiseries");
+  }
+}
+
+TEST_F(EditeurTouches, TheArticleListsLeaveOutWhatCannotBeSoldOnAKey) {
+  article(5, "P1", "Pain");
+  article(6, "P2", "(NUL)Vieux pain");
+  article(7, "G1", "Gâteau (ND)");
+  article(8, "99123", "Bon cadeau gâteau");
+  struct Cas {
+    int sw58, sw23;
+    std::vector<int> articles, recherche;  // among 5 to 8; the search is "gât"
+  };
+  const Cas cas[] = {{0, 0, {5, 7}, {7}}, {1, 0, {5}, {7}}, {1, 1, {5, 8}, {7, 8}}};
+  for (const Cas& c : cas) {
+    m_switchi::ecrit_switch(58, c.sw58);
+    m_switchi::ecrit_switch(23, c.sw23);
+    saisies = {"gât", "<Esc>"};
+    std::vector<int> listes, trouves, apres_annulation;
+    ouvre([&](ui::Driver& d) {
+      listes = numeros(ecran().List1);
+      d.click("bt_prog", 9);
+      trouves = numeros(ecran().List1);
+      d.click("bt_prog", 9);
+      apres_annulation = numeros(ecran().List1);
+    });
+    auto parmi = [](std::vector<int> v) {
+      std::erase_if(v, [](int n) { return n < 5; });
+      return v;
+    };
+    EXPECT_EQ(parmi(listes), c.articles) << c.sw58 << c.sw23;
+    EXPECT_EQ(trouves, c.recherche) << c.sw58 << c.sw23;
+    EXPECT_EQ(apres_annulation, trouves);
+  }
+  EXPECT_EQ(messages[0], "Entrez un critère de recherche sur le libellé ?");
+}
+
+TEST_F(EditeurTouches, TheArticleListsStopAtTheirLength) {
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  recfile::File& f = gesart::fichier_articles();
+  for (int n = 5; n <= 5010; ++n) {
+    enr_article a;
+    a.reference = "A" + std::to_string(n);
+    a.designation = "Article " + std::to_string(n);
+    ASSERT_TRUE(a.write(f, n + 1));
+  }
+  enr_article h = enr_article::read(f, 1);
+  h.nb_fiches = 5010;
+  ASSERT_TRUE(h.write(f, 1));
+  saisies = {"article"};
+  int tous = 0, trouves = 0;
+  ouvre([&](ui::Driver& d) {
+    tous = ecran().List1.list_count();
+    d.click("bt_prog", 9);
+    trouves = ecran().List1.list_count();
+  });
+  EXPECT_EQ(tous, 5001);
+  EXPECT_EQ(trouves, 1001);
+}
+
+TEST_F(EditeurTouches, ThePickerSelectsTheArticleItAnswers) {
+  std::string reponse;
+  CAISSE::enregistre_ecran("lisar2", [&] { g.texte_travail = reponse; });
+  for (auto [donne, choix] : {std::pair{"0", 0}, std::pair{"", 0}, std::pair{"17", 17}}) {
+    reponse = donne;
+    g.selection_touche = 0;
+    OutilEditeur outil = OutilEditeur::fond;
+    ouvre([&](ui::Driver& d) {
+      d.click("bt_prog", 7);
+      outil = ecran().outil();
+    });
+    EXPECT_EQ(g.selection_touche, choix);
+    EXPECT_EQ(outil, choix ? OutilEditeur::selection : OutilEditeur::repos);
+  }
+}
+
+TEST_F(EditeurTouches, SubCategoriesAreCreatedDeletedAndViewed) {
+  sous_categories(5, {{"01-02-2024", "Pains"}, {"01-02-2024", "Vins"}, {}, {}, {"01-02-2024", "Glaces"}});
+  remplit("x0006", 2, 3);
+  saisies = {"Eaux", "<Vide>", "", "Sodas"};
+  ouvre([&](ui::Driver& d) {
+    d.click("bt_prog", 6);
+    d.click("bt_prog", 13);  // nothing chosen: nothing asked
+    EXPECT_TRUE(messages.empty());
+    d.click("bt_prog", 14);
+    d.click("bt_prog", 14);  // an empty name creates nothing
+    ASSERT_EQ(ecran().List2.list(ecran().List2.list_count() - 1), "Eaux");
+    // View it: its keys, its title, "Switch", the panel hidden.
+    clique_ligne(ecran().List2, 6);
+    d.click("bt_prog", 15);
+    EXPECT_EQ(g.famille_touches, "x0006");
+    EXPECT_EQ(ecran().Label1.caption(), "Sous catégorie Eaux");
+    EXPECT_EQ(ecran().btrap[0].caption(), "x00062");
+    EXPECT_TRUE(ecran().bt_prog[18].visible());
+    EXPECT_FALSE(ecran().Frame1.visible());
+    EXPECT_EQ(ecran().outil(), OutilEditeur::repos);
+    // A double click views another one.
+    d.click("bt_prog", 6);
+    clique_ligne(ecran().List2, 2);
+    d.dbl_click("List2");
+    EXPECT_EQ(g.famille_touches, "x0002");
+    // Delete "Eaux" (yes), then create again.
+    d.click("bt_prog", 6);
+    clique_ligne(ecran().List2, 6);
+    d.click("bt_prog", 13);
+    EXPECT_EQ(numeros(ecran().List2), (std::vector<int>{1, 2, 3, 4, 5}));
+    d.click("bt_prog", 14);
+  });
+  ASSERT_EQ(messages.size(), 4u);
+  EXPECT_EQ(messages[0], "Entrez un nom de sous catégorie ?");
+  EXPECT_EQ(messages[2], "ON|Confimez la suppression de la sous categorie Eaux ?");
+  const enr_memo_court eaux = sous_categorie(6);
+  EXPECT_EQ(txt::rtrim(eaux.cle), "#####");
+  EXPECT_EQ(txt::rtrim(eaux.texte), "Eaux");
+  EXPECT_TRUE(std::filesystem::exists(data.file("w_caix000648.wdo")));
+  const enr_memo_court sodas = sous_categorie(7);
+  EXPECT_EQ(txt::rtrim(sodas.cle), "03-05-2024");
+  EXPECT_EQ(txt::rtrim(sodas.texte), "Sodas");
+  EXPECT_EQ(sous_categorie(0).numero, 7);
+  EXPECT_EQ(txt::trim(sous_categorie(8).cle), "");
+}
+
+TEST_F(EditeurTouches, ACreationWaitsForTheFileAnotherPostHolds) {
+  sous_categories(5, {});
+  recfile::File autre(recfile::resolve(data.file(CAIS_INI::nom_touches_multiples)), 256);
+  const recfile::File::Lock tenu = autre.lock();
+  ASSERT_TRUE(tenu.owns());
+  std::string erreur;
+  EXPECT_EQ(touches_editeur::cree_sous_categorie("Eaux", erreur, 50), 0);
+  EXPECT_NE(erreur.find("occupé par un autre poste"), std::string::npos) << erreur;
+  EXPECT_EQ(sous_categorie(0).numero, 5);
+  EXPECT_EQ(txt::trim(sous_categorie(6).texte), "");
+}
+
+TEST_F(EditeurTouches, DrawingAsksTheSettingsProgramAndSaysWhenItCannotStart) {
+  inter_logg::ecrit_message("GRAPH:BOUT", "");
+  ouvre([&](ui::Driver& d) { d.click("bt_prog", 5); });
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "1");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Impossible de lancer le programme de paramétrage"), std::string::npos);
 }
 
 }  // namespace

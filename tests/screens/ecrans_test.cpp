@@ -885,6 +885,15 @@ TEST_F(Ecrans, esthetic_generateur) {
 TEST_F(Ecrans, ggcoul) {
   EXPECT_ECRAN("ggcoul", ui::the<ggcoul>(), [] { ui::the<ggcoul>().show_modal(); });
 }
+// With the sub-category panel shown over the article list, a sub-category in it.
+TEST_F(Ecrans, ges_touc_sous_categories) {
+  EXPECT_ECRAN("ges_touc_sous_categories", ui::the<ges_touc>(), [] { ui::the<ges_touc>().show_modal(); }, {}, [] {
+    ges_touc& e = ui::the<ges_touc>();
+    e.List2.add_item("Boissons fraîches");
+    e.List2.set_item_data(0, 1);
+    e.affiche_sous_categories();
+  });
+}
 TEST_F(Ecrans, ges_touc) {
   EXPECT_ECRAN("ges_touc", ui::the<ges_touc>(), [] { ui::the<ges_touc>().show_modal(); });
 }

@@ -8,6 +8,7 @@
 
 #include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/gesart.h"
 #include "common/session/ecran_absent.h"
 #include "till/startup/branchements.h"
 #include "common/peripherals/icc.h"
@@ -16,7 +17,9 @@
 #include "common/users/codes.h"
 #include "common/users/deta_u.h"
 #include "common/users/utilisateurs.h"
+#include "till/look_and_setup/ges_touc.h"
 #include "till/sale_entry/saipas.h"
+#include "till/sale_entry/touches_rapides.h"
 #include "till/article_tools/ch_utils2.h"
 #include "fixture.h"
 
@@ -625,6 +628,66 @@ TEST_F(Outils, TicketControlEntriesOpenTheListInTheirMode) {
     outils.entree[k].user_click();
     EXPECT_EQ(montres, std::vector<std::string>{attendu}) << libelle;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Stands for the key detail screen of another part of the till.
+class DetailToucheOutils : public ui::Form {
+ public:
+  DetailToucheOutils() : ui::Form("detabout") {}
+};
+
+// A new shop in manual distribution: from the toolbox to the editor, an article put on key 2 of
+// family A with a forced price given on the detail screen, then pressed on the sales screen.
+TEST_F(Outils, AnArticlePutOnAKeyInTheEditorIsSoldByThatKey) {
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  enr_article a;
+  a.reference = "3760001234561";
+  a.designation = "Croissant";
+  a.prix_vente = 1.10;
+  ASSERT_TRUE(a.write(gesart::fichier_articles(), 6));
+  enr_article h = enr_article::read(gesart::fichier_articles(), 1);
+  h.nb_fiches = 5;
+  ASSERT_TRUE(h.write(gesart::fichier_articles(), 1));
+  CAISSE::enregistre_ecran("ges_touc", [] { ui::the<ges_touc>().show_modal(); });
+  CAISSE::enregistre_ecran("detabout", [] { ui::the<DetailToucheOutils>().show_modal(); });
+  host->respond("detabout", [](ui::Driver& d) {
+    g.fiche_article.date_entree = "[0.90";
+    d.form().unload();
+  });
+  host->respond("ges_touc", [](ui::Driver& d) {
+    ges_touc& e = ui::the<ges_touc>();
+    for (int i = 0; i < e.List1.list_count(); ++i)
+      if (e.List1.item_data(i) == 5) e.List1.set_list_index(i);
+    d.click("btrap", 2);
+    d.click("bt_prog", 2);
+  });
+  ouvre();
+  // The first start chose automatic distribution; the shop goes manual.
+  CAIS_INI::ecrit_parametre(2016, "0");
+  ouvre_outils();
+  outils.li_prog[2].user_click();
+  EXPECT_EQ(host->pending_responders("ges_touc"), 0);
+  EXPECT_EQ(host->pending_responders("detabout"), 0);
+  outils.unload();
+
+  double prix = 0;
+  formcais1::services().analyse_code_saisi = [&] {
+    appels.push_back("analyse:" + g.saisie);
+    prix = g.prix_touche_rapide;
+  };
+  vente::Command2_Click(0);
+  EXPECT_EQ(f.btrap[2].caption(), "Croissant");
+  appels.clear();
+  vente::btrap_Click(2);
+  EXPECT_EQ(appels, std::vector<std::string>{"analyse:3760001234561"});
+  EXPECT_DOUBLE_EQ(prix, 0.90);
+  CAISSE::enregistre_ecran("ges_touc", nullptr);
+  CAISSE::enregistre_ecran("detabout", nullptr);
+  gesart::ferme_fichier_articles();
 }
 
 }  // namespace

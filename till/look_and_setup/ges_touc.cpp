@@ -25,6 +25,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
+#include "till/look_and_setup/touches_editeur.h"
 
 namespace {
 
@@ -170,6 +171,18 @@ std::string taille_liste_ges_touc(double t) {
 
 ges_touc::ges_touc() : ui::Form("ges_touc") {
   btt_rap.on_mouse_down = [this](int i, const ui::MouseArgs& m) { btt_rap_MouseDown(i, m); };
+  btrap.on_click = [this](int i) { btrap_Click(i); };
+  btraf.on_click = [this](int i) { btrap_Click(i); };
+  btrap.on_mouse_down = [this](int i, const ui::MouseArgs& m) { btrap_MouseDown(i, m); };
+  btraf.on_mouse_down = [this](int i, const ui::MouseArgs& m) { btrap_MouseDown(i, m); };
+  // A window gives a click after a right button's release too: it is not a left click on the key.
+  auto relache = [this](int, const ui::MouseArgs& m) { clic_droit_ = m.button == ui::vbRightButton; };
+  btrap.on_mouse_up = relache;
+  btraf.on_mouse_up = relache;
+  btrafff.on_click = [this](int i) { btrafff_Click(i); };
+  List1.on_click = [this] { List1_Click(); };
+  List2.on_click = [this] { List2_Click(); };
+  List2.on_dbl_click = [this] { List2_DblClick(); };
   bt_prog.on_click = [this](int i) { bt_prog_Click(i); };
   im_prog.on_click = [this](int i) { bt_prog_Click(i); };
   li_prog.on_click = [this](int i) { bt_prog_Click(i); };
@@ -229,9 +242,14 @@ void ges_touc::load() {
   for (int j = 0; j < 20; ++j) polices(btt_rap[j], g.police_familles, g.taille_police_familles, g.couleur_police_familles);
   polices(lib_fam, g.police_familles, g.taille_police_familles, g.couleur_police_familles);
 
-  // 4. The bar; "Switch" waits for a sub-category.
+  // 4. The bar; "Switch" waits for a sub-category. Without a macro root a placed macro would
+  // be typed as an article code at the till: no "Macros" then.
   for (const char* b : boutons_ges_touc) etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   etape([&] { bouton_prog::cache_bouton_prog(*this, "018"); });
+  if (txt::trim(g.prefixe_macro_touche).empty()) etape([&] { bouton_prog::cache_bouton_prog(*this, "001"); });
+
+  // 5. The sub-categories.
+  etape([&] { remplit_sous_categories(); });
 
   // 6-7. The page's keys.
   for (int i = 0; i < touches_large_ges_touc; ++i) {
@@ -251,6 +269,10 @@ void ges_touc::load() {
   g.etat_touches = {};
   g.etat_touches[1] = -1;
   g.etat_touches[2] = -1;
+  met_outil(Outil::repos);
+
+  // 12. The articles.
+  etape([&] { liste_articles(); });
   g.titre_dialogue.clear();
 
   // 13. Family A, on the page the caller left.
@@ -304,7 +326,17 @@ void ges_touc::btt_rap_MouseDown(int index, const ui::MouseArgs& m) {
   etape([&] { bouton_prog::cache_bouton_prog(*this, "018"); });
   cache_masques();
   Text1.set_caption(std::to_string(index));
-  if (m.button != ui::vbLeftButton) return;
+  g.index_famille = static_cast<int16_t>(index);
+  g.index_touche = static_cast<int16_t>(index);
+  // Swatch 0 is not given to a family key: the click is then a plain one.
+  if (outil_ == Outil::fond && g.etat_touches[1] > 0) {
+    fond_famille(index);
+    return;
+  }
+  if (m.button != ui::vbLeftButton) {
+    detaille_famille(index);
+    return;
+  }
   if (g.mode_ecran_large != 1) {
     if (index + 1 != g.derniere_famille_rapide) g.decalage_page_touches = 0;
     else g.decalage_page_touches = static_cast<int16_t>(g.decalage_page_touches == 0 ? touches_page_ges_touc : 0);
@@ -404,7 +436,6 @@ void ges_touc::actualise_tarifs() {
     boite_message::message("Le fichier des articles ne peut pas être ouvert : les tarifs des touches restent.");
     return;
   }
-  const int decimales = CAISSE::decimales_format(g.format_montant);
   std::string echecs;
   for (int famille = 0; famille < 20; ++famille) {
     g.famille_touches = std::string(1, static_cast<char>('a' + famille));
@@ -417,8 +448,7 @@ void ges_touc::actualise_tarifs() {
       if (numero < 1) continue;
       const enr_article article = enr_article::read(gesart::fichier_articles(), numero + 1);
       r.prix_vente = article.prix_vente;
-      const std::string texte =
-          txt::trim(article.designation) + " (Tarif : " + money::text(article.prix_vente, decimales) + ")";
+      const std::string texte = touches_editeur::texte_tarif(article.designation, article.prix_vente);
       // The text's first 70 columns only: a key's own picture (from column 71) stays.
       r.zone_infos = txt::left(txt::pad_right(texte, 70), 70) + txt::mid(r.zone_infos, 71);
       const std::string nom = " " + CAISSE::nom_touches_famille(g.famille_touches);
@@ -464,12 +494,12 @@ void ges_touc::visualise_sous_categorie() {
   g.famille_touches = "x" + txt::zeros(List2.item_data(ligne), 4);
   charge_mt();
   Label1.set_caption("Sous catégorie " + txt::trim(List2.list(ligne)));
-  set_mouse_pointer(0);
+  met_outil(Outil::repos);
   Frame1.set_visible(false);
 }
 
 void ges_touc::ferme_editeur() {
-  set_mouse_pointer(0);
+  met_outil(Outil::repos);
   g.derniere_famille_rapide = 0;
   unload();
 }
@@ -477,10 +507,21 @@ void ges_touc::ferme_editeur() {
 void ges_touc::bt_prog_Click(int index) {
   switch (index) {
     case 0: affiche_polices(); break;
+    case 1: liste_macros(); break;
     case 2: ferme_editeur(); break;
     case 3: annule_touches_famille(); break;
+    case 4: bascule_effacement(); break;
+    case 5: lance_dessin_boutons(); break;
+    case 6: affiche_sous_categories(); break;
+    case 7: choisit_article_liste(); break;
+    case 8: liste_articles(); break;
+    case 9: recherche_libelle(); break;
     case 10: valide_polices(); break;
     case 11: ferme_polices(); break;
+    case 12: ferme_sous_categories(); break;
+    case 13: supprime_sous_categorie(); break;
+    case 14: cree_sous_categorie(); break;
+    case 15: visualise_sous_categorie(); break;
     case 16: actualise_tarifs(); break;
     case 17: gere_horaires(); break;
     case 18: switch_tt(); break;

@@ -866,6 +866,7 @@ struct QtHost::Impl : QObject {
     if (f.mouse_pointer() == vbHourglass) w->setCursor(Qt::WaitCursor);
     else if (f.mouse_pointer() == vbUpArrow) w->setCursor(Qt::UpArrowCursor);
     else if (f.mouse_pointer() == vbArrowQuestion) w->setCursor(Qt::WhatsThisCursor);
+    else if (f.mouse_pointer() == vbArrowHourglass) w->setCursor(Qt::BusyCursor);
     else if (f.mouse_pointer() == vbSizePointer) w->setCursor(Qt::SizeAllCursor);
     else w->unsetCursor();
     place_window(f, w);
