@@ -68,9 +68,10 @@ TEST_F(Placement, OpensOnTheCardsArticleAndFamilyZero) {
     EXPECT_EQ(r.btrap[k].width(), 690);
     EXPECT_EQ(r.btrap[k].height(), 450);
   }
-  for (int i = 1; i < raprap::kNbCouleurs; ++i) {
+  for (int i = 0; i < raprap::kNbCouleurs; ++i) {
     EXPECT_EQ(r.btr[i].left() - r.btr[0].left(), 840 * i);
     EXPECT_EQ(r.btr[i].top(), r.btr[0].top());
+    EXPECT_TRUE(testsupport::meme_image(r.btr[i].picture(), ressources().bt_coul[i].picture()));
   }
   // Five family keys a row, 1620 twips apart; rows 960 apart; labels 60 in.
   for (int i = 0; i < raprap::kNbFamilles; ++i) {

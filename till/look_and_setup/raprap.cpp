@@ -95,7 +95,7 @@ const std::vector<ControlDef>& table_raprap() {
           kBandeRaprap);
     for (int k = 0; k < raprap::kNbTouches; ++k)
       v.push_back({"btrap", k, Kind::label, kGaucheTouchesRaprap + kPasColonneRaprap * (k / 8),
-                   kHautTouchesRaprap + kPasRangeeRaprap * (k % 8), 690, 450, "", {"Arial", 6.75, false}, "",
+                   kHautTouchesRaprap + kPasRangeeRaprap * (k % 8), 690, 450, "", {"Arial", 6, false}, "",
                    {.alignment = ui::vbCenter, .border_style = 1, .word_wrap = true}});
     texte(clic_position, 9300, 5700, 5190, 600,
           "3 - Cliquez à l'endroit ou vous voulez déposer le bouton dans la famille rapide.", kAideRaprap,
@@ -142,7 +142,11 @@ std::string montant_raprap(double v) { return money::text(v, CAISSE::decimales_f
 
 raprap::raprap() : Form("raprap") {
   apply(table_raprap());
-  Text1.on_change = [this] { lib_rafmod.set_caption(Text1.text()); };
+  Text1.on_change = [this] {
+    lib_rafmod.set_caption(Text1.text());
+    lib_rafmod.set_height(bouton_prog::hauteur_legende(lib_rafmod.font(), lib_rafmod.caption(), lib_rafmod.width()));
+    bouton_prog::place_legende_touche(btrafmod, lib_rafmod);
+  };
   btr.on_click = [this](int i) { choisit_couleur(i); };
   btt_rap.on_mouse_down = [this](int i, const ui::MouseArgs& m) { choisit_famille(i, m.button); };
   btrap.on_click = [this](int k) { place(k); };
@@ -171,6 +175,7 @@ void raprap::load() {
   });
   for (const char* b : {"000:108:Fin", "001:133:Effacer"})
     etapes::etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
+  for (int i = 0; i < kNbCouleurs; ++i) etapes::etape([&] { btr[i].set_picture(ressources().bt_coul[i].picture()); });
   choisit_couleur(0);
   affiche_boutons_familles();
   choisit_famille(0);
