@@ -152,10 +152,21 @@ TEST_F(Placement, APriceThatIsNoNumberPlacesNothingAndABlankCaptionTakesTheName)
   EXPECT_EQ(txt::trim(touche("a", 0).designation), "Croissant");
 }
 
-TEST_F(Placement, AMissingArticleIsRefused) {
+TEST_F(Placement, ARefusedPlacementSaysWhyAndWritesNothing) {
+  // A key file that cannot be opened.
+  CAISSE::ferme_touches_famille();
+  std::filesystem::remove(g.chemin_donnees + CAISSE::nom_touches_famille("a"));
+  std::filesystem::create_directory(g.chemin_donnees + CAISSE::nom_touches_famille("a"));
+  r.place(0);
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"Les touches de cette famille ne peuvent pas être ouvertes, placement impossible !"});
+  std::filesystem::remove(g.chemin_donnees + CAISSE::nom_touches_famille("a"));
+
+  // An article that is not in the file.
   r.unload();
   g.no_article = croissant + 5;
   r.load_form();
+  messages.clear();
   r.Text2.set_text("1.00");
   r.place(0);
   EXPECT_EQ(messages, std::vector<std::string>{"Cet article n'existe pas dans le fichier, placement impossible !"});

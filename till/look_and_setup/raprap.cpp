@@ -165,6 +165,7 @@ void raprap::load() {
   etapes::etape([&] { gesecra::plein_ecran(*this); });
   etapes::etape([&] { gesecra::applique_couleurs(*this); });
   effacement_ = false;
+  set_mouse_pointer(ui::vbArrow);
   article_ = g.no_article;
   etapes::etape([&] {
     if (!article_valide_raprap(article_)) return;
