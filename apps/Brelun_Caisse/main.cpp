@@ -57,6 +57,8 @@ void reponses_sans_ecran(ui::Headless& hote) {
     d.click_cell("g1", 0, 0);
     if (d.form().loaded()) d.click("bt_prog", 0);
   });
+  // The preset family keys of a style: plain text keys named after the style's families.
+  repond(hote, "quarnsi", [](ui::Driver& d) { d.click("Picture1"); });
   // The wait for the settings program runs on the virtual clock until it closes; the program it
   // started runs in real time beside it.
   repond(hote, "attrep", [](ui::Driver& d) {

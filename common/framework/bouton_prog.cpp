@@ -198,7 +198,8 @@ void dessine_touche_rapide(ui::PictureBox& face, ui::Label& legende, const enr_a
   });
 }
 
-void dessine_touche_famille(ui::PictureBox& face, ui::Label& legende, const enr_article& famille) {
+void dessine_touche_famille(ui::PictureBox& face, ui::Label& legende, const enr_article& famille,
+                            int premiere_tuile) {
   etapes::etape([&] {
     if (famille.premier_tarif != 0) {
       legende.set_caption("");
@@ -208,7 +209,7 @@ void dessine_touche_famille(ui::PictureBox& face, ui::Label& legende, const enr_
     } else {
       legende.set_caption(txt::trim(famille.designation));
       icc& r = ressources();
-      const int n = 20 + famille.no_composition;
+      const int n = premiere_tuile + famille.no_composition;
       if (r.bt_coul.exists(n)) face.set_picture(r.bt_coul[n].picture());
     }
   });

@@ -57,9 +57,11 @@ void place_legende_touche(const ui::Control& face, ui::Control& legende);
 void dessine_touche_rapide(ui::PictureBox& face, ui::Label& legende, const enr_article& touche, double taille_defaut);
 // Draws a family key from its family record: with an icon number (offset 226) no caption and the
 // program folder's "w_ic" + number on four digits + ".bmp", else the trimmed name on colour tile
-// 20 + the colour number (offset 214) of `bt_coul`; the record's own "#G#" picture wins over
-// both. A picture that does not load keeps the face's picture.
-void dessine_touche_famille(ui::PictureBox& face, ui::Label& legende, const enr_article& famille);
+// `premiere_tuile` + the colour number (offset 214) of `bt_coul` (the family tiles 20 to 29 of
+// the sales screen; the quick-key placement screen shows the quick keys' tiles, 0); the record's
+// own "#G#" picture wins over both. A picture that does not load keeps the face's picture.
+void dessine_touche_famille(ui::PictureBox& face, ui::Label& legende, const enr_article& famille,
+                            int premiere_tuile = 20);
 // Height in twips of a caption of that font wrapped in `largeur` twips (one line at the least).
 int hauteur_legende(const ui::Font& police, const std::string& texte, int largeur);
 

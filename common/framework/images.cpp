@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <utility>
@@ -464,6 +465,100 @@ static pic::Picture maquette_ecran_vente() {
   return maquette;
 }
 
+// The food pictograms of the preset family icons, drawn here (the theme has none): bread,
+// croissant, cake, hot drink, cold drink, bottle, ice cream, plate; 48 pixels square at (x, y).
+static void pictogramme_repas(pic::Picture& p, int k, int x, int y) {
+  const pic::Colour croute = pic::rgb(196, 128, 48), mie = pic::rgb(240, 200, 130), trait = pic::rgb(90, 50, 20);
+  switch (k) {
+    case 0:  // a loaf with its cuts
+      p.rectangle(x + 4, y + 18, 40, 16, croute, true);
+      p.circle(x + 6, y + 26, 8, croute, true);
+      p.circle(x + 42, y + 26, 8, croute, true);
+      for (int c = 0; c < 4; ++c) p.line(x + 10 + 9 * c, y + 30, x + 16 + 9 * c, y + 20, mie, 2);
+      break;
+    case 1:  // a croissant: a crescent of rolls
+      for (int c = 0; c < 5; ++c) {
+        static constexpr int dx[] = {8, 16, 24, 32, 40}, dy[] = {32, 24, 21, 24, 32}, r[] = {6, 8, 10, 8, 6};
+        p.circle(x + dx[c], y + dy[c], r[c], croute, true);
+        p.circle(x + dx[c], y + dy[c], r[c], trait, false);
+      }
+      break;
+    case 2:  // a cake with its candle
+      p.rectangle(x + 6, y + 24, 36, 18, pic::rgb(250, 190, 200), true);
+      p.rectangle(x + 6, y + 24, 36, 5, pic::rgb(255, 250, 250), true);
+      p.rectangle(x + 6, y + 24, 36, 18, trait, false);
+      p.rectangle(x + 22, y + 10, 4, 14, pic::rgb(80, 140, 230), true);
+      p.circle(x + 24, y + 7, 3, pic::rgb(255, 170, 0), true);
+      break;
+    case 3:  // a steaming cup
+      p.rectangle(x + 8, y + 20, 26, 20, pic::rgb(255, 255, 255), true);
+      p.rectangle(x + 8, y + 20, 26, 20, trait, false, 2);
+      p.circle(x + 37, y + 29, 5, trait, false, 2);
+      p.rectangle(x + 4, y + 41, 36, 3, trait, true);
+      for (int c = 0; c < 3; ++c) p.line(x + 13 + 8 * c, y + 16, x + 15 + 8 * c, y + 6, pic::rgb(150, 150, 150), 2);
+      break;
+    case 4:  // a glass with a straw
+      p.rectangle(x + 14, y + 12, 20, 32, pic::rgb(190, 230, 250), true);
+      p.rectangle(x + 14, y + 22, 20, 22, pic::rgb(250, 160, 60), true);
+      p.rectangle(x + 14, y + 12, 20, 32, pic::rgb(60, 90, 120), false, 2);
+      p.line(x + 28, y + 30, x + 34, y + 4, pic::rgb(220, 40, 40), 3);
+      break;
+    case 5:  // a bottle
+      p.rectangle(x + 17, y + 18, 14, 27, pic::rgb(40, 110, 60), true);
+      p.rectangle(x + 21, y + 4, 6, 14, pic::rgb(40, 110, 60), true);
+      p.rectangle(x + 18, y + 26, 12, 9, pic::rgb(245, 235, 200), true);
+      break;
+    case 6:  // an ice cream cone
+      for (int r = 0; r < 22; ++r) p.line(x + 14 + r / 2, y + 22 + r, x + 34 - r / 2, y + 22 + r, mie);
+      p.circle(x + 24, y + 16, 11, pic::rgb(250, 200, 220), true);
+      p.circle(x + 24, y + 16, 11, trait, false);
+      break;
+    default:  // a plate between fork and knife
+      p.circle(x + 24, y + 24, 16, pic::rgb(255, 255, 255), true);
+      p.circle(x + 24, y + 24, 16, pic::rgb(120, 120, 120), false, 2);
+      p.circle(x + 24, y + 24, 10, pic::rgb(200, 200, 200), false);
+      p.line(x + 3, y + 8, x + 3, y + 42, pic::rgb(90, 90, 90), 2);
+      p.line(x + 45, y + 8, x + 45, y + 42, pic::rgb(90, 90, 90), 3);
+      break;
+  }
+}
+
+// The preset family icons' sheet "kq_img_190.gif": eight cells a row of 1485 x 810 twips (99 x 54
+// pixels), five rows, each a pictogram centred on the standard key face's grey, so that an icon
+// copied cell and all onto that face shows no box around it. Row 0 holds our food pictograms,
+// the others icons of the theme.
+static pic::Picture planche_icones_familles() {
+  constexpr int colonnes = 8, cellule_x = 99, cellule_y = 54, cote = 48, repas = 8;
+  static constexpr const char* icones[] = {
+      "apps/org.gnome.Recipes", "apps/wine", "emotes/face-smile", "emotes/emote-love", "actions/favorite",
+      "actions/draw-star", "actions/flag", "actions/tag", "actions/bookmarks", "actions/view-calendar-birthday",
+      "actions/package", "actions/tools", "actions/color-picker", "actions/draw-brush", "actions/edit-cut",
+      "apps/accessories-calculator", "apps/accessories-camera", "apps/accessories-clock",
+      "apps/accessories-dictionary", "apps/applications-games", "categories/applications-multimedia",
+      "categories/applications-graphics", "categories/applications-office", "categories/applications-education",
+      "devices/phone", "devices/computer", "devices/audio-headphones", "places/folder-music", "places/user-home",
+      "places/folder-books", "actions/view-financial-account-cash", "status/weather-snow",
+  };
+  static const pic::Picture planche = [] {
+    constexpr int nombre = repas + static_cast<int>(std::size(icones));
+    constexpr int rangees = (nombre + colonnes - 1) / colonnes;
+    pic::Picture p(colonnes * cellule_x, rangees * cellule_y, pic::rgb(236, 236, 236));
+    for (int k = 0; k < nombre; ++k) {
+      const int x = (k % colonnes) * cellule_x + (cellule_x - cote) / 2;
+      const int y = (k / colonnes) * cellule_y + (cellule_y - cote) / 2;
+      if (k < repas) {
+        pictogramme_repas(p, k, x, y);
+        continue;
+      }
+      pic::Picture icone = theme_icon(icones[k - repas], cote);
+      if (icone.empty()) icone = drawn_badge(k, pic::rgb(0, 90, 170));
+      p.draw(icone, x, y);
+    }
+    return p;
+  }();
+  return planche;
+}
+
 // The moon strip "kq_img_050.gif": the moon of age a (days since the new moon, 0 to 29) in the
 // 735-twip square that a window shows when the strip's left edge stands at -(a + 14) x 735 - 560
 // twips; the lit part grows from the right, then wanes from the right.
@@ -504,6 +599,7 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 40) return signe_interdit();
     if (n == 94) return palette_couleurs();
     if (n == 74) return maquette_ecran_vente();
+    if (n == 190) return planche_icones_familles();
     if (n == 50) return bande_lune();
     if (n >= 151 && n <= 162) return feuille_mois(n - 150);
     if (n == 20) return feuille_facture(1, true);

@@ -268,12 +268,17 @@ TEST_F(Commandes, QuickKeyPlacementWaitsForManualDistribution) {
     SCOPED_TRACE(apres);
     CAIS_INI::ecrit_parametre(2016, "1");
     actions["exptcc"] = [a = std::string(apres)] { CAIS_INI::ecrit_parametre(2016, a); };
+    int32_t article_vu = 0;
+    actions["raprap"] = [&] { article_vu = g.no_article; };
     carte(n);
     ecrans.clear();
+    g.titre_dialogue.clear();
     f.bouton(31);
     std::vector<std::string> attendus{"exptcc:"};
-    if (place) attendus.push_back("raprap:A : Boissons");
+    if (place) attendus.push_back("raprap:");
     EXPECT_EQ(ecrans, attendus);
+    // The card hands its article over; the placement screen chooses the family itself.
+    EXPECT_EQ(article_vu, place ? n : 0);
     EXPECT_EQ(messages.back() ==
                   "ON|Vous êtes en repartition automatique, vous ne pouvez pas modifier les boutons manuellement !",
               !place);

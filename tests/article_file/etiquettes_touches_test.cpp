@@ -89,22 +89,19 @@ TEST_F(EcransFiche, ShelfLabelsRefuseAMissingArticleOrABadCount) {
   }
 }
 
-TEST_F(EcransFiche, QuickKeyPlacementWritesTheChosenKeyOfTheFamily) {
-  const int n = ajoute({.reference = "RAP", .designation = "Limonade"});
-  CAIS_INI::ecrit_parametre(100, "Boissons");
+TEST_F(EcransFiche, QuickKeyPlacementWritesTheChosenKeyOfAFamily) {
+  const int n = ajoute({.reference = "RAP", .designation = "Limonade", .prix = 2});
   CAIS_INI::ecrit_parametre(2016, "0");
   carte(n);
-  int touches = 0;
   host->respond("raprap", [&](ui::Driver& d) {
     raprap& r = ui::the<raprap>();
-    touches = r.List1.list_count();
-    r.List1.set_list_index(1);
-    d.click("Command1", 0);
+    r.btt_rap.on_mouse_down(2, ui::MouseArgs{ui::vbLeftButton, 0, 100, 100});
+    d.click("btrap", 1);
+    d.click("bt_prog", 0);
   });
   f.bouton(31);
-  EXPECT_EQ(touches, raprap::kNbTouches);
   EXPECT_EQ(txt::trim(f.Text1[1].text()), "Limonade");  // the card shows its own article again
-  g.famille_touches = "a";
+  g.famille_touches = "c";
   ASSERT_TRUE(CAISSE::ouvre_touches_famille());
   const enr_article t = enr_article::read(CAISSE::fichier_touches_famille(), 3);
   EXPECT_EQ(txt::trim(t.reference), "RAP");

@@ -1,5 +1,7 @@
 // The quick-key distribution mode screen opened by the article card's "Rapide".
+#include "common/peripherals/icc.h"
 #include "tests/article_file/commandes_fixture.h"
+#include "tests/support/images.h"
 #include "till/look_and_setup/exptcc.h"
 
 namespace {
@@ -24,6 +26,12 @@ TEST_F(Repartition, CorrigerSwitchesTheModeAfterConfirmation) {
     host->respond("exptcc", [&](ui::Driver& d) {
       exptcc& e = ui::the<exptcc>();
       mode_vu = e.Label2.caption();
+      // The marker of the current mode is on: automatic beside its text, manual beside its own.
+      const bool automatique = *c.avant != '0';
+      const icc& r = ressources();
+      EXPECT_TRUE(testsupport::meme_image(e.marque[0].picture(), r.mini_ok[automatique ? 1 : 0].picture()));
+      EXPECT_TRUE(testsupport::meme_image(e.marque[1].picture(), r.mini_ok[automatique ? 0 : 1].picture()));
+      EXPECT_FALSE(e.picture1.picture().empty());
       messages.clear();
       reponses = {c.reponse};
       d.click("bt_prog", 1);

@@ -229,6 +229,26 @@ TEST_F(BrelunCaisse, ADepositSaleStyleShowsTheDepositPageAndKeepsEverySwitch) {
     EXPECT_EQ(switch_du_fichier(switchs["depot"], n), switch_du_fichier(switchs["sans"], n)) << "switch " << n;
 }
 
+// A style with preset family keys: the screen comes in the middle of the style, its plain text
+// choice names the family keys, the style's next line still applies and the first run goes on.
+TEST_F(BrelunCaisse, PresetFamilyKeysOfAStyleLetTheFirstRunGoOn) {
+  testsupport::write_all(prog + "stylepar.txt",
+                         "###Tous\r\n#N#002 001 Boulangerie\r\n#G#Pains|Viennoiseries\r\n#X#0,1,[Pains]\r\n"
+                         "#2#1965 #I#885000\r\n#F#\r\n");
+  const std::string erreurs = base.file("stderr.txt");
+  ASSERT_EQ(attend(lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs),
+                   std::chrono::seconds(60)),
+            0)
+      << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[quarnsi] Icones préprogrammés"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(parametre(donnees, 1965), "#I#885000           ");
+  const std::string touches = read_all(donnees + "w_cano68.wdo");
+  ASSERT_GE(touches.size(), 3u * 256);
+  EXPECT_EQ(touches.substr(256 + 15, 40), "Pains" + std::string(35, ' '));
+  EXPECT_EQ(touches.substr(2 * 256 + 15, 40), "Viennoiseries" + std::string(27, ' '));
+  EXPECT_NE(read_all(erreurs).find("[formcais1] prête"), std::string::npos);
+}
+
 TEST_F(BrelunCaisse, ASecondCopyShowsTheMessageAndTheFirstRunsOn) {
   const pid_t premier = lance(prog, {{"QT_QPA_PLATFORM", "offscreen"}, {"CAISSE_DONNEES_DEFAUT", donnees}},
                               base.file("premier.txt"));

@@ -14,6 +14,10 @@
 #include "till/customer_accounts/Module6.h"
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/style_base.h"
+#include "common/datafiles/CAIS_INI_fichiers.h"
+#include "common/datafiles/datafile_records.h"
+#include "platform/print/printer.h"
+#include "till/look_and_setup/quarnsi.h"
 
 namespace {
 
@@ -166,6 +170,26 @@ TEST_P(Application, Ligne) {
 
 INSTANTIATE_TEST_SUITE_P(Lignes, Application, ::testing::Range<size_t>(0, cas().size()),
                          [](const auto& i) { return std::string(cas()[i.param].nom); });
+
+// A "#X#" line shows the preset family keys; however the screen closes ("Fin" or a choice), the
+// style's next lines still apply and the program goes on.
+TEST_F(Style, ImagesPreprogrammeesPuisLaSuiteDuStyle) {
+  print::ensure_application();
+  CAISSE::enregistre_ecran("quarnsi", [] { ui::the<quarnsi>().show_modal(); });
+  style_base::voisins().montre = CAISSE::montre_ecran_enregistre;
+  for (const char* choix : {"Command1", "Picture1"}) {
+    SCOPED_TRACE(choix);
+    host->respond("quarnsi", [&](ui::Driver& d) { d.click(choix); });
+    applique({"#G#Pains|Viennoiseries", "#X#1,2,[Pains]", std::string("#2#0035 ") + choix});
+    EXPECT_EQ(parametre(35), txt::pad_right(choix, 20));
+    EXPECT_FALSE(ui::the<quarnsi>().loaded());
+    ASSERT_TRUE(CAIS_INI::ouvre_touches_rapides());
+    const enr_article f = enr_article::read(CAIS_INI::fichier_touches_rapides(), 3);
+    EXPECT_EQ(txt::trim(f.designation), std::string(choix) == "Picture1" ? "Viennoiseries" : "");
+    CAIS_INI::fichier_touches_rapides().close();
+  }
+  CAISSE::enregistre_ecran("quarnsi", nullptr);
+}
 
 TEST_F(Style, OptionAppliqueeEnDernier) {
   applique({"#7#  168 01"}, Option{"SW0168", 0, ""});

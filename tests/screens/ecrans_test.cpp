@@ -35,6 +35,7 @@
 #include "till/rentals/locamodu.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/gesart.h"
 #include "till/services/etabon.h"
 #include "till/till_management/remch.h"
@@ -85,6 +86,7 @@
 #include "common/posts/sortilog.h"
 #include "common/printers/gesimpr.h"
 #include "common/printers/redirimp.h"
+#include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/gesress.h"
 #include "common/startup/xtransit.h"
 #include "common/users/ch_utils.h"
@@ -223,6 +225,7 @@
 #include "till/article_catalogue/ins_logo.h"
 #include "till/restaurant/styyl.h"
 #include "till/look_and_setup/exptcc.h"
+#include "till/look_and_setup/quarnsi.h"
 #include "till/look_and_setup/raprap.h"
 
 namespace {
@@ -1092,7 +1095,46 @@ TEST_F(Ecrans, styyl) {
   EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); });
 }
 TEST_F(Ecrans, exptcc) { EXPECT_ECRAN("exptcc", ui::the<exptcc>(), [] { ui::the<exptcc>().show_modal(); }); }
-TEST_F(Ecrans, raprap) { EXPECT_ECRAN("raprap", ui::the<raprap>(), [] { ui::the<raprap>().show_modal(); }); }
+// The placement of an article of the card, with named families and a few keys already placed.
+TEST_F(Ecrans, raprap) {
+  gesart::ferme_fichier_articles();
+  enr_article a;
+  a.reference = "PAC";
+  a.designation = "Pain au chocolat";
+  a.prix_vente = 1.2;
+  ASSERT_TRUE(a.write(gesart::fichier_articles(), 2));
+  enr_article tete = enr_article::read(gesart::fichier_articles(), 1);
+  tete.nb_fiches = 1;
+  ASSERT_TRUE(tete.write(gesart::fichier_articles(), 1));
+  g.no_article = 1;
+  ASSERT_TRUE(CAIS_INI::ouvre_touches_rapides());
+  const char* familles[] = {"Viennoiseries", "Pains spéciaux", "Boissons chaudes"};
+  for (int i = 0; i < 3; ++i) {
+    enr_article f;
+    f.designation = familles[i];
+    f.no_composition = i;
+    ASSERT_TRUE(f.write(CAIS_INI::fichier_touches_rapides(), i + 2));
+  }
+  g.famille_touches = "a";
+  ASSERT_TRUE(CAISSE::ouvre_touches_famille());
+  const char* touches[] = {"Croissant", "Pain au chocolat", "Chausson aux pommes"};
+  for (int k = 0; k < 3; ++k) {
+    enr_article t;
+    t.designation = touches[k];
+    t.no_memo_notes = k + 1;
+    ASSERT_TRUE(t.write(CAISSE::fichier_touches_famille(), k + 2));
+  }
+  EXPECT_ECRAN("raprap", ui::the<raprap>(), [] { ui::the<raprap>().show_modal(); });
+  CAISSE::ferme_touches_famille();
+  CAIS_INI::fichier_touches_rapides().close();
+  gesart::ferme_fichier_articles();
+}
+// The preset family keys of a bakery style, its family names over the band.
+TEST_F(Ecrans, quarnsi) {
+  g.titre_dialogue = "#X#1,0,1,2,17,2,2,11,13,7,7,4,3,6,8,18,30,18,15,38,[Pains]";
+  g.ligne_familles = "#G#Viennoiseries|Pains spéciaux|";
+  EXPECT_ECRAN("quarnsi", ui::the<quarnsi>(), [] { ui::the<quarnsi>().show_modal(); });
+}
 TEST_F(Ecrans, etiqrapid) { EXPECT_ECRAN("etiqrapid", ui::the<etiqrapid>(), [] { ui::the<etiqrapid>().show_modal(); }); }
 TEST_F(Ecrans, sairapart) { EXPECT_ECRAN("sairapart", ui::the<sairapart>(), [] { ui::the<sairapart>().show_modal(); }); }
 // With the proposals of the business style.

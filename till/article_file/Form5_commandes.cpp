@@ -305,7 +305,6 @@ void Form5::place_touche_rapide() {
       return;
     }
   }
-  g.titre_dialogue = txt::trim(Combo1.text());
   CAISSE::montre_ecran_enregistre("raprap");
   affiche_fiche();
 }

@@ -9,6 +9,8 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/framework/images.h"
+#include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 
 namespace {
@@ -38,6 +40,12 @@ constexpr const char* kTextesExptcc[] = {
     "Quitter sans changer le mode actuel",
 };
 
+constexpr const char* kLegendesExptcc[] = {
+    "Touches Rapides",
+    "Sélection des Touches Rapides à afficher à droite (20 sélections)",
+    "Passage du mode touche rapide aux mode touches familles",
+};
+
 const std::vector<ControlDef>& table_exptcc() {
   static const std::vector<ControlDef> t = [] {
     std::vector<ControlDef> v;
@@ -51,6 +59,13 @@ const std::vector<ControlDef>& table_exptcc() {
     }
     v.push_back({"Label2", 0, Kind::label, 5820, 5400, 3780, 375, "", kTitreExptcc, "", kLibreExptcc});
     v.push_back({"Label3", 0, Kind::label, 5820, 6120, 3780, 375, "", kTitreExptcc, "", kLibreExptcc});
+    v.push_back({"picture1", 0, Kind::image, 10200, 360, 3000, 4500, "", {}, "", {.stretch = true}});
+    for (int i = 0; i < 3; ++i)
+      v.push_back({"Label4", i, Kind::label, 13380, 600 + 1500 * i, 1800, 1200, kLegendesExptcc[i],
+                   {"Arial", 8, true}, "", kLibreExptcc});
+    // Beside the automatic and the manual titles.
+    v.push_back({"marque", 0, Kind::image, 300, 1027, 240, 240});
+    v.push_back({"marque", 1, Kind::image, 300, 2347, 240, 240});
     bouton_prog::ajoute_place_bouton(v, 1, 10200, 5880);
     bouton_prog::ajoute_place_bouton(v, 0, 10200, 7200);
     for (ControlDef& d : v)
@@ -75,6 +90,7 @@ void exptcc::load() {
   set_caption("Répartition des touches rapides");
   etapes::etape([&] { gesecra::plein_ecran(*this); });
   etapes::etape([&] { gesecra::applique_couleurs(*this); });
+  etapes::etape([&] { picture1.set_picture(images::charge_image("kq_img_074.gif")); });
   for (const char* b : {"000:108:Fin", "001:147:Corriger"})
     etapes::etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   affiche_mode();
@@ -84,6 +100,9 @@ void exptcc::affiche_mode() {
   const bool automatique = automatique_exptcc();
   Label2.set_caption(automatique ? "Répartition Automatique" : "Répartition Manuelle");
   Label3.set_caption(automatique ? "Répartion MANUELLE" : "Répartion AUTOMATIQUE");
+  icc& r = ressources();
+  etapes::etape([&] { marque[0].set_picture(r.mini_ok[automatique ? 1 : 0].picture()); });
+  etapes::etape([&] { marque[1].set_picture(r.mini_ok[automatique ? 0 : 1].picture()); });
 }
 
 void exptcc::bouton(int i) {

@@ -13,6 +13,11 @@ class exptcc : public ui::Form {
   ui::ControlArray<ui::Label> Label1{*this, "Label1"};  // the fixed texts
   ui::Label Label2{*this, "Label2"};                    // the current mode
   ui::Label Label3{*this, "Label3"};                    // the mode a switch leads to
+  // The sales screen's mock-up and its three captions.
+  ui::Image picture1{*this, "picture1"};
+  ui::ControlArray<ui::Label> Label4{*this, "Label4"};
+  // The state markers beside the automatic (0) and the manual (1) texts.
+  ui::ControlArray<ui::Image> marque{*this, "marque"};
   ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
   ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};

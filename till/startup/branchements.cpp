@@ -93,6 +93,7 @@
 #include "till/day_closure/anavent.h"
 #include "till/restaurant/styyl.h"
 #include "till/look_and_setup/exptcc.h"
+#include "till/look_and_setup/quarnsi.h"
 #include "till/look_and_setup/raprap.h"
 #include "till/day_closure/Module5.h"
 #include "till/graphic_printing/form95g.h"
@@ -404,6 +405,8 @@ void branche_services() {
   style_base::voisins().place_image_article = [](int i, const std::string& fichier) {
     images_ressources::place("ica", i, images::charge_image(fichier));
   };
+  // The business style's "#X#" line: the preset family keys.
+  CAISSE::enregistre_ecran("quarnsi", [] { ui::the<quarnsi>().show_modal(); });
   Modclclry::regle_avertissement([](const std::string& texte) { message(0, texte); });
   // Damaged or repaired store files are told to the cashier the same way.
   regle_signale_reparation([](const std::string& texte) { message(0, texte); });
