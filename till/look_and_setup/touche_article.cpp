@@ -4,6 +4,7 @@
 #include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "till/look_and_setup/touches_editeur.h"
 
 namespace touche_article {
 
@@ -12,10 +13,6 @@ namespace {
 int decimales_touche() { return CAISSE::decimales_format(g.format_montant); }
 
 }  // namespace
-
-std::string texte(const std::string& legende, double prix) {
-  return legende + " (Tarif : " + money::text(prix, decimales_touche()) + ")";
-}
 
 void place(enr_article& touche, const enr_article& article, const std::string& legende,
            const std::string& saisie, int couleur) {
@@ -27,7 +24,7 @@ void place(enr_article& touche, const enr_article& article, const std::string& l
                            ? ""
                            : txt::left("[" + txt::replace(txt::trim(saisie), ",", "."), 10);
   touche.no_memo_notes = couleur;
-  touche.zone_infos = texte(txt::trim(legende), prix);
+  touche.zone_infos = touches_editeur::texte_tarif(legende, prix);
 }
 
 void efface(enr_article& touche) {

@@ -8,12 +8,10 @@
 
 namespace touche_article {
 
-// The key's text: caption + " (Tarif : " + price in the amount format + ")".
-std::string texte(const std::string& legende, double prix);
-
 // Writes the article into the key record: caption (cut to the field), reference, no quantity,
 // the forced price "[" + the typed number written with "." (cut to the field's 10 characters),
-// or blank when it equals the article's price in the amount format, colour number and text.
+// or blank when it equals the article's price in the amount format, colour number and the
+// tariff text (touches_editeur::texte_tarif).
 // The other fields keep what the key held. `saisie` is a typed price that
 // txt::nombre_saisi reads ("," or "." as the decimal point).
 void place(enr_article& touche, const enr_article& article, const std::string& legende,
