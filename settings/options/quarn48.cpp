@@ -104,8 +104,11 @@ void quarn48::Label5_Click() {
   const std::string nom = g.texte_travail;
   boite_message::message("ON|Voulez vous indiquez la date a la fin du nom à chaque export ?", 4);
   const bool date = g.msg_reponse == 6;
-  if (!inter_logg::ecrit_message(cle_nom, valeur_enregistree(nom, date)))
+  if (!inter_logg::ecrit_message(cle_nom, valeur_enregistree(nom, date))) {
+    // The box keeps showing the name still stored.
     boite_message::message("Le nom du fichier zip n'a pas pu être enregistré : la boîte aux lettres « W_intlog.wdo » "
                            "refuse l'écriture. Le nom précédent est gardé.");
+    return;
+  }
   lit_nom_fic();
 }
