@@ -8,7 +8,6 @@
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
 #include "platform/ui/pointers.h"
-#include "settings/options/ica.h"
 #include "settings/options/quarn2.h"
 #include "settings/options/quarn21.h"
 #include "settings/options/quarn41.h"
@@ -16,6 +15,7 @@
 #include "settings/options/quarn5.h"
 #include "till/customer_accounts/Module6.h"
 #include "tests/settings/fixture.h"
+#include "tests/settings_options/pages_essai.h"
 #include "tests/support/images.h"
 
 namespace {
@@ -26,14 +26,6 @@ std::string vide(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string lu(int n) { return CAIS_INI::lit_parametre(n); }
 std::string sur_20(const std::string& s) { return txt::pad_right(s, 20); }
 
-// What option picture i shows: "Oui", "Non" or "".
-std::string etat_montre(const page_options& p, int i) {
-  const pic::Picture& v = p.sww[i].picture();
-  if (v.empty()) return "";
-  if (testsupport::meme_image(v, images_options().oui[1].picture())) return "Oui";
-  if (testsupport::meme_image(v, images_options().oui[0].picture())) return "Non";
-  return "?";
-}
 
 // A picture of one colour saved as a program-folder icon file.
 pic::Picture icone_essai(const std::string& chemin, int n) {
@@ -56,10 +48,7 @@ class PagesReglages : public Quarnet {
   }
   template <class P>
   P& ouvre() {
-    P& p = ui::the<P>();
-    if (p.loaded()) p.unload();
-    p.load_form();
-    return p;
+    return pages_essai::ouvre<P>();
   }
   template <class P>
   void fin(P& p) {
@@ -101,7 +90,7 @@ TEST_F(PagesReglages, CustomerPageKeepsTheBirthdayDaysInSwitch31AndWritesAllItsO
   m_switchi::ecrit_switch(210, 4);
   quarn2& p = ouvre<quarn2>();
   EXPECT_EQ(g.rg_nb_descripteurs, 18);
-  EXPECT_EQ(etat_montre(p, 3), "Oui");
+  EXPECT_EQ(pages_essai::montre(p, 3), "Oui");
   fin(p);
   EXPECT_EQ(lu(34), sur_20("1 "));
   EXPECT_EQ(lu(1010), sur_20("0 "));
@@ -308,7 +297,9 @@ TEST_F(PagesReglages, ReportPageStoresTheDesktopZipNameInTheMailboxAsSoonAsItIsE
     ui::Driver(p).click("Label5");
     ASSERT_EQ(messages.size(), c.reponses.size());
     EXPECT_EQ(messages[0], "Entrez le nom de fichier zip à générer sur le bureau ?|" + avant);
-    if (messages.size() > 1) EXPECT_EQ(messages[1], "ON|Voulez vous indiquez la date a la fin du nom à chaque export ?");
+    if (messages.size() > 1) {
+      EXPECT_EQ(messages[1], "ON|Voulez vous indiquez la date a la fin du nom à chaque export ?");
+    }
     EXPECT_EQ(txt::trim(inter_logg::lit_message("NOMFICATO")), c.stocke);
     EXPECT_EQ(p.Label5.caption(), c.montre);
   }
@@ -361,11 +352,11 @@ TEST_F(PagesReglages, UserPageWritesItsTwoFieldsAndItsSwitchesShowOnAPageOpenedL
     EXPECT_EQ(lu(73), sur_20(c.p73));
   }
   quarn21& p = ouvre<quarn21>();
-  EXPECT_EQ(etat_montre(p, 4), "Non");
+  EXPECT_EQ(pages_essai::montre(p, 4), "Non");
   ui::Driver(p).click("sww", 4);
   fin(p);
   EXPECT_EQ(m_switchi::lit_switch(62), 1);
-  EXPECT_EQ(etat_montre(ouvre<quarn21>(), 4), "Oui");
+  EXPECT_EQ(pages_essai::montre(ouvre<quarn21>(), 4), "Oui");
 }
 
 TEST_F(PagesReglages, TheHubsTilesReachThePages) {
