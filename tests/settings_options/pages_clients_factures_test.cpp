@@ -145,6 +145,19 @@ TEST_F(PagesReglages, KeysPageShowsItsListsAndWritesTheirSwitchesUnlessNoEntryMa
   EXPECT_EQ(m_switchi::lit_switch(3), 1);
   EXPECT_EQ(m_switchi::lit_switch(208), 0);
   EXPECT_EQ(m_switchi::lit_switch(10), 1);
+
+  // A switch store that refuses the write is told; the page still closes.
+  const std::string store = donnees.file("switch63.wdo");
+  quarn5& q = ouvre<quarn5>();
+  fs::rename(store, store + ".bak");
+  fs::create_symlink("/dev/full", store);
+  messages.clear();
+  fin(q);
+  fs::remove(store);
+  fs::rename(store + ".bak", store);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Le fichier des options « switch63.wdo » refuse l'écriture : les réglages des touches et du "
+                         "clavier n'ont pas pu être enregistrés sur le disque.");
 }
 
 TEST_F(PagesReglages, KeysPageOffersTheNumberedIconsAndWritesTheChosenPairIntoRecord67) {
