@@ -199,9 +199,11 @@ constexpr Image kImages[] = {
     {95, "actions/financial-payees"},  // the customers with an account, on the quick sales point
 };
 
-// Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile.
+// Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile, and the
+// article card's default pair of item pictures (an article, a service).
 constexpr Image kImagesAc[] = {
     {0, "actions/package"},
+    {1, "actions/tools"},
 };
 
 // The theme's icon of number n in a table; empty when the table or the theme has none.
@@ -618,6 +620,12 @@ pic::Picture charge_image(const std::string& nom) {
     return placeholder(nom, n, pic::rgb(0, 128, 64));
   }
   return pic::Picture();
+}
+
+std::vector<int> numeros_images_ac() {
+  std::vector<int> r;
+  for (const Image& e : kImagesAc) r.push_back(e.n);
+  return r;
 }
 
 pic::Picture image_ressource(const std::string& controle) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/picture/picture.h"
 
@@ -21,6 +22,9 @@ std::string fichier_livre(const std::string& nom);
 pic::Picture charge_image(const std::string& nom);
 // "kq_img_" + n on three digits + ".gif" for 1 to 999, "ac_img_" + (n - 1000) for 1000 up.
 std::string nom_image_numerotee(int n);
+
+// The numbers of the "ac_img_" pictures we give ourselves (beside a shop's own files).
+std::vector<int> numeros_images_ac();
 
 // A picture of the hidden resource window by its control's name ("gflg", "fll(0)", "loupe").
 pic::Picture image_ressource(const std::string& controle);

@@ -50,21 +50,23 @@ int hauteur_lignes_page_options(int lignes, double taille) {
 std::vector<ui::ControlDef> page_options::table(const DescriptionPage& d, std::vector<ui::ControlDef> propres) {
   std::vector<ui::ControlDef> t;
   const ui::Style transparent{.transparent = true, .word_wrap = true};
-  t.push_back({"Image1", 1, Kind::image, d.place_image.left, d.place_image.top, d.place_image.width,
-               d.place_image.height, "", {}, "", {.stretch = true}});
-  t.push_back({"Shape1", 0, Kind::shape, 2580, 570, 4800, 600, "", {}, "",
+  const ui::ControlDef& en = d.place_entete;
+  t.push_back({"Shape1", 0, Kind::shape, en.left, en.top, en.width, en.height, "", {}, "",
                {.back = kOrangeClairPageOptions, .shape = ui::vbShapeRoundedRectangle,
                 .border_colour = kOrangeClairPageOptions}});
-  t.push_back({"Label1", 0, Kind::label, 2640, 660, 4680, 420, d.entete, {"Arial", 14.25, true}, "",
-               {.alignment = ui::vbCenter, .transparent = true}});
-  t.push_back({"Line1", 0, Kind::line, 7605, 570, 7605, 10050, "", {}, "",
-               {.border_style = 3, .border_colour = kOrangePageOptions}});
+  t.push_back({"Label1", 0, Kind::label, en.left + 60, en.top + 90, en.width - 120, 420, d.entete,
+               {"Arial", 14.25, true}, "", {.alignment = ui::vbCenter, .transparent = true}});
+  t.push_back({"Line1", 0, Kind::line, 7605, d.ligne_haut, 7605, std::max(d.ligne_haut, d.ligne_bas), "", {}, "",
+               {.visible = d.ligne_bas > 0, .border_style = 3, .border_colour = kOrangePageOptions}});
+  // The heading picture stands in front of the rectangle where the two meet.
+  const ui::ControlDef& im = d.place_image;
+  t.push_back({im.name, im.index, Kind::image, im.left, im.top, im.width, im.height, "", {}, "", {.stretch = true}});
   // Picture 0: no option, near the top edge.
   t.push_back({"sww", 0, Kind::image, kImageGauchePageOptions, 0, largeur_image, hauteur_image});
   std::map<bool, int> suivant = {{false, d.haut_premiere_gauche}, {true, d.haut_premiere_droite}};
   const double taille_expl = d.police_explication.size;
   for (const OptionPage& o : d.options) {
-    const int x = o.droite ? kImageDroitePageOptions : kImageGauchePageOptions;
+    const int x = o.gauche > 0 ? o.gauche : o.droite ? kImageDroitePageOptions : kImageGauchePageOptions;
     const int xl = x + kEcartLibellePageOptions;
     const int colonne = o.droite ? kLargeurLibelleDroitePageOptions : kLargeurLibelleGauchePageOptions;
     const int largeur = o.largeur > 0 ? o.largeur : colonne;
@@ -126,9 +128,13 @@ void page_options::load() {
   // A. Size and place, end button, heading picture, then the descriptors read one by one.
   etape([this] { gesecra::plein_ecran(*this); });
   etape([this] { bt_fin.set_picture(ressources().Image3.picture()); });
-  etape([this] { Image1[1].set_picture(images::charge_image(description_.image)); });
+  etape([this] {
+    if (auto* p = dynamic_cast<ui::PictureBox*>(find(description_.place_image.name, description_.place_image.index)))
+      p->set_picture(images::charge_image(description_.image));
+  });
   etats_.assign(101, 0);
   non_ecrits_.clear();
+  etape([this] { prepare_propres(); });
   etape([this] {
     const auto& options = description_.options;
     g.rg_nb_descripteurs = static_cast<int16_t>(std::min<size_t>(options.size(), 100));

@@ -30,6 +30,7 @@ struct OptionPage {
   const char* explication = "";
   bool visible = true;
   int largeur = 0;  // the label's width when narrower than its column
+  int gauche = 0;   // the picture's x when it stands off its column's (the label follows it)
 };
 
 struct DescriptionPage {
@@ -41,6 +42,9 @@ struct DescriptionPage {
   int haut_premiere_droite;    // top of a stacked right column
   ui::FontDef police_explication;
   std::span<const OptionPage> options;
+  ui::ControlDef place_entete = {"Shape1", 0, ui::Kind::shape, 2580, 570, 4800, 600};  // the rounded rectangle
+  int ligne_haut = 570;   // the dotted line between the columns
+  int ligne_bas = 10050;  // 0: the page has no such line
 };
 
 class page_options : public ui::Form {
@@ -91,7 +95,9 @@ class page_options : public ui::Form {
   void load() override;
   void query_unload(int& cancel, int mode) override;
 
-  // The page's own reads after the options, and its own saves before it closes.
+  // The page's own reads before the options (lists filled), after them, and its own saves
+  // before it closes.
+  virtual void prepare_propres() {}
   virtual void lit_propres() {}
   virtual void sauve_propres() {}
   // A parameter record written by the page; a failure is noted for the end button's message.

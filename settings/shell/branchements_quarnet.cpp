@@ -10,8 +10,13 @@
 #include "common/stores/reparation.h"
 #include "platform/ui/ui.h"
 #include "settings/commun/quarn100.h"
+#include "settings/options/quarn2.h"
+#include "settings/options/quarn21.h"
 #include "settings/options/quarn3.h"
 #include "settings/options/quarn4.h"
+#include "settings/options/quarn41.h"
+#include "settings/options/quarn48.h"
+#include "settings/options/quarn5.h"
 #include "settings/options/quarn7.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
@@ -44,6 +49,13 @@ void branche_services() {
   CAISSE::enregistre_ecran("quarn7", [] { ui::the<quarn7>().show_modal(); });
   CAISSE::enregistre_ecran("quarn3", [] { ui::the<quarn3>().show_modal(); });
   CAISSE::enregistre_ecran("quarn4", [] { ui::the<quarn4>().show_modal(); });
+  // The hub's "Comptes Clients, Crédits,...", "Touches et claviers", "Factures", "Edition des 'X'
+  // et 'Z'" and "Gestion des Utilisateurs".
+  CAISSE::enregistre_ecran("quarn2", [] { ui::the<quarn2>().show_modal(); });
+  CAISSE::enregistre_ecran("quarn5", [] { ui::the<quarn5>().show_modal(); });
+  CAISSE::enregistre_ecran("quarn41", [] { ui::the<quarn41>().show_modal(); });
+  CAISSE::enregistre_ecran("quarn48", [] { ui::the<quarn48>().show_modal(); });
+  CAISSE::enregistre_ecran("quarn21", [] { ui::the<quarn21>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -6,8 +6,13 @@
 #include "common/stores/CAIS_INI.h"
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/shell/ccache.h"
+#include "settings/options/quarn2.h"
+#include "settings/options/quarn21.h"
 #include "settings/options/quarn3.h"
 #include "settings/options/quarn4.h"
+#include "settings/options/quarn41.h"
+#include "settings/options/quarn48.h"
+#include "settings/options/quarn5.h"
 #include "settings/options/quarn7.h"
 #include "settings/shell/quarn1.h"
 #include "tests/screens/dossier_neuf.h"
@@ -56,5 +61,10 @@ TEST_F(EcransQuarnet, ccache) {
 TEST_F(EcransQuarnet, quarn3) { EXPECT_ECRAN("quarn3", ui::the<quarn3>(), [] { ui::the<quarn3>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn4) { EXPECT_ECRAN("quarn4", ui::the<quarn4>(), [] { ui::the<quarn4>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn7) { EXPECT_ECRAN("quarn7", ui::the<quarn7>(), [] { ui::the<quarn7>().show_modal(); }); }
+TEST_F(EcransQuarnet, quarn2) { EXPECT_ECRAN("quarn2", ui::the<quarn2>(), [] { ui::the<quarn2>().show_modal(); }); }
+TEST_F(EcransQuarnet, quarn5) { EXPECT_ECRAN("quarn5", ui::the<quarn5>(), [] { ui::the<quarn5>().show_modal(); }); }
+TEST_F(EcransQuarnet, quarn41) { EXPECT_ECRAN("quarn41", ui::the<quarn41>(), [] { ui::the<quarn41>().show_modal(); }); }
+TEST_F(EcransQuarnet, quarn48) { EXPECT_ECRAN("quarn48", ui::the<quarn48>(), [] { ui::the<quarn48>().show_modal(); }); }
+TEST_F(EcransQuarnet, quarn21) { EXPECT_ECRAN("quarn21", ui::the<quarn21>(), [] { ui::the<quarn21>().show_modal(); }); }
 
 }  // namespace

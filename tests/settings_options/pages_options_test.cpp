@@ -10,24 +10,17 @@
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn7.h"
 #include "tests/settings/fixture.h"
+#include "tests/settings_options/pages_essai.h"
 #include "tests/support/images.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::meme_image;
 
 std::string blancs(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string param(int n) { return CAIS_INI::lit_parametre(n); }
 
-// What picture i shows: "Oui", "Non" or "" (nothing).
-std::string montre(const page_options& p, int i) {
-  const pic::Picture& v = p.sww[i].picture();
-  if (v.empty()) return "";
-  if (meme_image(v, images_options().oui[1].picture())) return "Oui";
-  if (meme_image(v, images_options().oui[0].picture())) return "Non";
-  return "?";
-}
+using pages_essai::montre;
 
 // A page of two options whose descriptors each case sets.
 std::array<OptionPage, 2> options_essai = {{{1, "", false, 2340, "Option un"}, {2, "", false, 3030, "Option deux"}}};
@@ -61,10 +54,7 @@ class PagesOptions : public Quarnet {
   }
   template <class P>
   P& ouvre() {
-    P& p = ui::the<P>();
-    if (p.loaded()) p.unload();
-    p.load_form();
-    return p;
+    return pages_essai::ouvre<P>();
   }
 };
 
