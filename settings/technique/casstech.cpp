@@ -100,7 +100,7 @@ std::vector<ui::ControlDef> construit_table_casstech() {
       {"List5", 0, Kind::list_box, 240, 7740, 2400, 1320, "", kTexteCasstech},
       {"List4", 0, Kind::list_box, 2700, 7740, 840, 1320, "", kTexteCasstech},
       {"ifondc", 0, Kind::image, 3600, 7740, 1320, 1320, "", {}, "", {.stretch = true}},
-      {"Label17", 0, Kind::label, 3600, 7740, 1320, 1320, "1", {"Arial", 36}, "",
+      {"Label17", 0, Kind::label, 3600, 7980, 1320, 1080, "1", {"Arial", 36}, "",
        {.alignment = ui::vbCenter, .transparent = true}},
       {"Label8", 0, Kind::label, 240, 9180, 7200, 720,
        "ATTENTION !!! N'utilisez que des polices en standard dans windows si le logiciel est destiné à plusieurs "

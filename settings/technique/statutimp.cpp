@@ -25,7 +25,8 @@ using etapes::etape;
 using ui::Kind;
 
 constexpr int kLargeurValeurStatut = 20;
-constexpr int kLignesGrilleStatut = 16;  // the ten rows, then empty ones to the grid's foot
+constexpr int kHauteurLigneStatut = 600;
+constexpr int kLignesGrilleStatut = 13;  // the ten rows, then empty ones to the grid's foot
 constexpr int kLargeursStatut[] = {700, 700, 4000, 2900};
 constexpr const char* kTitresStatut[] = {"Fic", "N°", "Donnée", "Valeur", "Information"};
 constexpr const char* kPosteServeurStatut = "Poste Principal / Serveur";
@@ -79,7 +80,7 @@ const std::vector<ui::ControlDef>& table_statutimp() {
   static const std::vector<ui::ControlDef> t = {
       {"Label1", 0, Kind::label, 240, 120, 14880, 480, "Attention module technique - A manipuler avec précaution",
        {"Arial", 14, true}, "", {.fore = ui::rgb(192, 0, 0), .alignment = ui::vbCenter, .transparent = true}},
-      {"g1", 0, Kind::grid, 240, 720, 14880, 8640, "", {"Arial", 9}},
+      {"g1", 0, Kind::grid, 240, 720, 14880, 7620, "", {"Arial", 9}},
       {"Label2", 0, Kind::label, 240, 9840, 9000, 480, "", {"Arial", 12, true}, "", kTexteStatut},
       {"Image3", 0, Kind::image, 14040, 9600, 1095, 1095, "", {}, "", {.stretch = true}},
   };
@@ -118,15 +119,22 @@ std::string etiquette(Source s) {
 }
 
 // The 20 character positions of a value: a row of small squares above and below the text,
-// every fifth darker.
+// every fifth darker. Drawn at the cell's proportions (three pixels per 15 twips), so that the
+// grid fits it to the cell at any scale, as it does the text: Courier New 11 advances 132 twips
+// a character, the 20 characters stand centred in the column's 2900.
 const pic::Picture& reglette_statut() {
   static const pic::Picture p = [] {
-    constexpr int pas = 9, haut = 26;
-    pic::Picture r(kLargeurValeurStatut * pas + 1, haut, 0xFFFFFF);
+    constexpr double unite = 5;  // twips a pixel
+    constexpr double largeur = kLargeursStatut[3], hauteur = kHauteurLigneStatut, pas = 132;
+    constexpr double debut = (largeur - pas * kLargeurValeurStatut) / 2;
+    pic::Picture r(static_cast<int>(largeur / unite), static_cast<int>(hauteur / unite), 0xFFFFFF);
+    const int carre = static_cast<int>(pas / unite) - 4, epaisseur = 8;
+    const int haut = static_cast<int>(hauteur / unite / 2) - 32, bas = static_cast<int>(hauteur / unite / 2) + 24;
     for (int i = 0; i < kLargeurValeurStatut; ++i) {
       const ui::Colour c = (i + 1) % 5 == 0 ? ui::rgb(90, 90, 90) : ui::rgb(190, 190, 190);
-      r.rectangle(i * pas + 1, 1, pas - 2, 3, c, true);
-      r.rectangle(i * pas + 1, haut - 4, pas - 2, 3, c, true);
+      const int x = static_cast<int>((debut + i * pas) / unite) + 2;
+      r.rectangle(x, haut, carre, epaisseur, c, true);
+      r.rectangle(x, bas, carre, epaisseur, c, true);
     }
     return r;
   }();
@@ -175,7 +183,7 @@ void statutimp::construit() {
       g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
       g1.set_col_alignment(c, c == 2 || c == 4 ? ui::flexAlignLeftCenter : ui::flexAlignCenterCenter);
     }
-    for (int r = 1; r < kLignesGrilleStatut; ++r) g1.set_row_height(r, 600);
+    for (int r = 1; r < kLignesGrilleStatut; ++r) g1.set_row_height(r, kHauteurLigneStatut);
   });
   for (int r = 1; r <= nombre_lignes; ++r)
     etape([&] {
