@@ -256,17 +256,20 @@ void casstech::demande_pause() {
   Label2.set_caption(std::to_string(static_cast<int>(v)));
 }
 
-void casstech::sauve_cass() {
+bool casstech::sauve_cass() {
+  bool ok = true;
+  const auto ecrit = [&ok](int n, const std::string& v) { ok = CAIS_INI::ecrit_parametre(n, v) && ok; };
   etape([this] { m_switchi::ecrit_switch(kSwitchRafraichit, Check1.value() == 1 ? 1 : 0); });
   etape([this] { m_switchi::ecrit_switch(kSwitchPause, txt::val(Label2.caption())); });
   etape([this] { m_switchi::ecrit_switch(kSwitchAfficheur, Check3.value() == 1 ? 1 : 0); });
   etape([this] { m_switchi::ecrit_switch(kSwitchSansAttente, Check7.value() == 1 ? 1 : 0); });
-  etape([this] { CAIS_INI::ecrit_parametre(kParamTailleAfficheur, taille_a_stocker(affiledd)); });
-  etape([this] { CAIS_INI::ecrit_parametre(kParamPoliceAfficheur, police_affichage_.empty() ? "Arial" : police_affichage_); });
-  etape([this] { CAIS_INI::ecrit_parametre(kParamTaillePave, taille_a_stocker(Label17)); });
-  etape([this] { CAIS_INI::ecrit_parametre(kParamPolicePave, police_pave_.empty() ? "Arial" : police_pave_); });
-  etape([] { m_switchi::sauve_switchs(); });
-  etape([this] { CAIS_INI::ecrit_parametre(kParamIndexFactures, Check2.value() == 1 ? "1" : "0"); });
+  etape([&] { ecrit(kParamTailleAfficheur, taille_a_stocker(affiledd)); });
+  etape([&] { ecrit(kParamPoliceAfficheur, police_affichage_.empty() ? "Arial" : police_affichage_); });
+  etape([&] { ecrit(kParamTaillePave, taille_a_stocker(Label17)); });
+  etape([&] { ecrit(kParamPolicePave, police_pave_.empty() ? "Arial" : police_pave_); });
+  etape([&ok] { ok = m_switchi::sauve_switchs() && ok; });
+  etape([&] { ecrit(kParamIndexFactures, Check2.value() == 1 ? "1" : "0"); });
+  return ok;
 }
 
 void casstech::montre_images() {
@@ -281,22 +284,29 @@ void casstech::montre_images() {
   ui::do_events();
 }
 
-void casstech::sauve_specific() {
+bool casstech::sauve_specific() {
   std::string v = Check9.value() == 1 ? kTagImages : "   ";
   for (int i = 0; i < nombre_images; ++i) v += Check8[i].value() == 1 ? "1" : "0";
-  CAIS_INI::ecrit_parametre(kParamImages, v + std::string(8, ' '));
+  return CAIS_INI::ecrit_parametre(kParamImages, v + std::string(8, ' '));
 }
 
 void casstech::bouton(int i) {
   switch (i) {
     case 1: ui::the<statutimp>().show_modal(); break;
     case 3:
-      sauve_cass();
+      // What could not be written stays on the screen, to be saved again.
+      if (!sauve_cass()) {
+        boite_message::message(message_non_enregistre);
+        return;
+      }
       unload();
       break;
     case 4: CAISSE::montre_ecran_enregistre("edibons"); break;
     case 7:
-      sauve_specific();
+      if (!sauve_specific()) {
+        boite_message::message(message_non_enregistre);
+        return;
+      }
       Frame1.set_visible(false);
       break;
     default: break;

@@ -59,11 +59,17 @@ class casstech : public ui::Form {
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
   ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
 
+  static constexpr const char* message_non_enregistre =
+      "Les réglages n'ont pas pu être tous enregistrés : le fichier des paramètres ou des switchs est "
+      "inaccessible. Ils restent affichés, réessayez.";
+
   // Switches 123, 126, 107 and 187 in memory, parameters 2013, 2014, 2038, 2039, the switch
-  // store, parameter 1400; each step that fails is skipped.
-  void sauve_cass();
-  // Parameter 3008 from Check9 and the nine Check8 boxes.
-  void sauve_specific();
+  // store, parameter 1400; each step that fails is skipped and the next one runs. False when a
+  // write failed: "Fin" then tells it and keeps the screen open.
+  bool sauve_cass();
+  // Parameter 3008 from Check9 and the nine Check8 boxes; false when it could not be written
+  // (the frame then stays open).
+  bool sauve_specific();
   // The picture frame, loaded from parameter 3008.
   void montre_images();
   // The pause question of Label2.

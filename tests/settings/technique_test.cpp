@@ -12,6 +12,8 @@
 #include "settings/technique/statutimp.h"
 #include "tests/settings/fixture.h"
 
+#include <filesystem>
+
 namespace {
 
 class Technique : public Quarnet {
@@ -96,6 +98,32 @@ TEST_F(Technique, FirstOpeningTagsTheSizesAndLoadsTheSettings) {
   EXPECT_EQ(p(2014), pad("Arial"));
   EXPECT_EQ(p(2038), pad("#I#36"));
   EXPECT_EQ(p(2039), pad("Arial"));
+}
+
+// A write that fails is told, and the screen or the frame stays with what was chosen.
+TEST_F(Technique, WhatCannotBeWrittenStaysOnTheScreen) {
+  casstech& c = ouvre();
+  c.Check2.set_value(1);
+  c.Command6.on_click();
+  c.Check9.set_value(1);
+  CAIS_INI::ferme_parametres();
+  const std::string dossier = txt::left(donnees.path(), txt::len(donnees.path()) - 1);
+  std::filesystem::rename(dossier, dossier + "_absent");
+  c.bt_prog.on_click(7);
+  c.bt_prog.on_click(3);
+  std::filesystem::rename(dossier + "_absent", dossier);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], casstech::message_non_enregistre);
+  EXPECT_TRUE(c.Frame1.visible());
+  EXPECT_TRUE(c.loaded());
+  EXPECT_EQ(c.Check2.value(), 1);
+
+  c.bt_prog.on_click(7);
+  c.bt_prog.on_click(3);
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_FALSE(c.loaded());
+  EXPECT_EQ(p(1400), pad("1"));
+  EXPECT_EQ(txt::left(p(3008), 3), "#P#");
 }
 
 TEST_F(Technique, PauseKeepsZeroToFortyNineAndChangesTheSwitchOnlyAtFin) {
@@ -217,6 +245,17 @@ TEST_F(Technique, ParameterEditorNumbersAndEnds) {
     EXPECT_EQ(messages.size(), 1u);
   }
   EXPECT_FALSE(l.visible());
+
+  // A write that fails is told.
+  CAIS_INI::ferme_parametres();
+  const std::string dossier = txt::left(donnees.path(), txt::len(donnees.path()) - 1);
+  std::filesystem::rename(dossier, dossier + "_absent");
+  messages.clear();
+  reponses = {"20", "perdu", "", ""};
+  editeurs_reglages::edite_parametres(l);
+  std::filesystem::rename(dossier + "_absent", dossier);
+  ASSERT_EQ(messages.size(), 4u);
+  EXPECT_EQ(messages[2], editeurs_reglages::message_ecriture);
 }
 
 TEST_F(Technique, SecretRecordsAreMaskedAndNotEdited) {
