@@ -185,6 +185,7 @@ void casstech::load() {
   apply(table_casstech());
   police_affichage_.clear();
   police_pave_.clear();
+  for (ui::ListBox* l : {&List1, &List3, &List4, &List5, &List2, &List6}) l->clear();
   etape([this] { gesecra::plein_ecran(*this); });
   etape([this] { Check1.set_value(std::abs(m_switchi::lit_switch(kSwitchRafraichit)) == 1 ? 1 : 0); });
   etape([this] { Label2.set_caption(std::to_string(m_switchi::lit_switch(kSwitchPause))); });

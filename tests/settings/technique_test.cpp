@@ -74,6 +74,8 @@ TEST_F(Technique, FirstOpeningTagsTheSizesAndLoadsTheSettings) {
   EXPECT_EQ(p(2013), pad("#I#72"));
 
   c.load_form();
+  EXPECT_EQ(c.List1.list_count(), 3) << "a second opening lists the fonts once";
+  EXPECT_EQ(c.List3.list_count(), 19);
   EXPECT_EQ(c.Check1.value(), 1);  // absolute value 1
   EXPECT_EQ(c.Label2.caption(), "12");
   EXPECT_EQ(c.Check2.value(), 1);
