@@ -33,13 +33,13 @@ void branche_services() {
   CAISSE::enregistre_ecran("ch_date", [] { ui::the<ch_date>().show_modal(); });
   CAISSE::enregistre_ecran("ch_perio", [] { ui::the<ch_perio>().show_modal(); });
   CAISSE::enregistre_ecran("ch_mois", [] { ui::the<ch_mois>().show_modal(); });
+  // The hub's "Outils" and the technical settings behind it.
+  CAISSE::enregistre_ecran("quarn8", [] { ui::the<quarn8>().show_modal(); });
+  CAISSE::enregistre_ecran("casstech", [] { ui::the<casstech>().show_modal(); });
   // Requests 4927, 5860 and 51471.
   CAISSE::enregistre_ecran("form49", [] { ui::the<form49>().show_modal(); });
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   CAISSE::enregistre_ecran("bonctypf", [] { ui::the<bonctypf>().show_modal(); });
-  // The hub's "Outils" and the technical settings behind it.
-  CAISSE::enregistre_ecran("quarn8", [] { ui::the<quarn8>().show_modal(); });
-  CAISSE::enregistre_ecran("casstech", [] { ui::the<casstech>().show_modal(); });
 }
 
 }  // namespace quarnet

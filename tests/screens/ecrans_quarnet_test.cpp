@@ -1,6 +1,5 @@
 // The settings program's own screens drawn through the Qt host: the hub after a start-up without
-// a request, on the standard and the wide format, the wait window, the tools screen, the
-// technical settings (with and without the personal-picture frame) and the printer status page.
+// a request, on the standard and the wide format, and the wait window.
 #include <gtest/gtest.h>
 
 #include "common/posts/fin_programme.h"
@@ -45,15 +44,8 @@ TEST_F(EcransQuarnet, quarn1_large) {
   g.mode_ecran_large = 0;
 }
 
-TEST_F(EcransQuarnet, ccache) {
-  ccache& c = ui::the<ccache>();
-  EXPECT_ECRAN("ccache", c, [&c] {
-    if (c.loaded()) c.unload();
-    c.show();
-  });
-  if (c.loaded()) c.unload();
-}
-
+// The tools screen, the technical settings (with and without the personal-picture frame) and the
+// printer status page.
 TEST_F(EcransQuarnet, quarn8) {
   quarn8& q = ui::the<quarn8>();
   EXPECT_ECRAN("quarn8", q, [&q] { q.show_modal(); });
@@ -74,6 +66,15 @@ TEST_F(EcransQuarnet, statutimp) {
   CAIS_INI::ecrit_parametre(24, "029 086 000 000");
   statutimp& s = ui::the<statutimp>();
   EXPECT_ECRAN("statutimp", s, [&s] { s.show_modal(); });
+}
+
+TEST_F(EcransQuarnet, ccache) {
+  ccache& c = ui::the<ccache>();
+  EXPECT_ECRAN("ccache", c, [&c] {
+    if (c.loaded()) c.unload();
+    c.show();
+  });
+  if (c.loaded()) c.unload();
 }
 
 }  // namespace
