@@ -216,6 +216,8 @@ std::vector<ControlDef> table() {
   for (int i = 0; i < 2; ++i) t.push_back({"bt_valid", i, Kind::image, 0, 0, 300, 300});
   for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
   for (int i = 0; i < 8; ++i) t.push_back({"ccbm", i, Kind::image, 0, 0, 180, 180});
+  // Element 5: the face of the tools screens' choices; 71 the skin's button face.
+  t.push_back({"btc", 5, Kind::image, 0, 0, 1095, 1095});
   t.push_back({"btc", 71, Kind::image, 0, 0, 1095, 1095});
   t.push_back({"btc", 75, Kind::image, 0, 0, 600, 510});
   t.push_back({"bt_fonc", 46, Kind::image, 0, 0, 1095, 1095});
@@ -267,6 +269,7 @@ void icc::load() {
     ccb[k].set_picture(images::piece_cadre(false, k));
     ccbm[k].set_picture(images::piece_cadre(true, k));
   }
+  btc[5].set_picture(images::fond_bouton());
   btc[71].set_picture(images::fond_bouton());
   btc[75].set_picture(images::case_couverts());
   bt_fonc[46].set_picture(images::fond_bouton());

@@ -112,6 +112,19 @@ bool ouvre_reglages_locaux() { return ouvre(fichier_programme(nom_reglages_locau
 
 const std::string& erreur_reglages() { return erreur(); }
 
+std::vector<std::pair<std::string, std::string>> liste_reglages(bool locaux) {
+  std::vector<std::pair<std::string, std::string>> r;
+  if (!(locaux ? ouvre_reglages_locaux() : ouvre_reglages())) return r;
+  recfile::File& f = canal();
+  const long n = nombre_entrees(f, entete(f));
+  for (long i = 1; i <= n; ++i) {
+    const std::string e = f.read(i + 1);
+    r.emplace_back(recfile::get_text(e, position_cle, largeur_cle), recfile::get_text(e, position_valeur, largeur_valeur));
+  }
+  f.close();
+  return r;
+}
+
 std::string lit_reglage(std::string_view cle) {
   if (!ouvre_reglages()) return {};
   return lit(canal(), cle);

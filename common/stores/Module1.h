@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/base/rec.h"
 
@@ -42,6 +44,11 @@ std::string lit_reglage_brut(std::string_view cle);
 bool ecrit_reglage(std::string_view cle, std::string_view valeur);
 std::string lit_reglage_local(std::string_view cle);
 bool ecrit_reglage_local(std::string_view cle, std::string_view valeur);
+
+// Every entry of the shared (false) or per-post (true) store in record order, as key (25
+// characters) and value (106 characters), blanks kept; the store is opened for the listing and
+// closed after it. Empty when the store cannot be opened.
+std::vector<std::pair<std::string, std::string>> liste_reglages(bool locaux);
 
 // French text of the last failure of an open or a write ("" when none).
 const std::string& erreur_reglages();

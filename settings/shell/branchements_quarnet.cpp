@@ -18,11 +18,12 @@
 #include "settings/options/quarn48.h"
 #include "settings/options/quarn5.h"
 #include "settings/options/quarn7.h"
+#include "settings/imports/quarn8.h"
+#include "settings/technique/casstech.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
 #include "till/vouchers/bonctypf.h"
-#include "till/vouchers/edibons.h"
 
 namespace quarnet {
 
@@ -40,11 +41,13 @@ void branche_services() {
   CAISSE::enregistre_ecran("ch_date", [] { ui::the<ch_date>().show_modal(); });
   CAISSE::enregistre_ecran("ch_perio", [] { ui::the<ch_perio>().show_modal(); });
   CAISSE::enregistre_ecran("ch_mois", [] { ui::the<ch_mois>().show_modal(); });
-  // Requests 4927, 5860, 51471 and 51472.
+  // The hub's "Outils" and the technical settings behind it.
+  CAISSE::enregistre_ecran("quarn8", [] { ui::the<quarn8>().show_modal(); });
+  CAISSE::enregistre_ecran("casstech", [] { ui::the<casstech>().show_modal(); });
+  // Requests 4927, 5860 and 51471.
   CAISSE::enregistre_ecran("form49", [] { ui::the<form49>().show_modal(); });
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   CAISSE::enregistre_ecran("bonctypf", [] { ui::the<bonctypf>().show_modal(); });
-  CAISSE::enregistre_ecran("edibons", [] { ui::the<fenetres::edibons>().show_modal(); });
   // Option pages: 1013 and the hub's "Affichage et fonctionnement de la caisse" and "Tickets".
   CAISSE::enregistre_ecran("quarn7", [] { ui::the<quarn7>().show_modal(); });
   CAISSE::enregistre_ecran("quarn3", [] { ui::the<quarn3>().show_modal(); });

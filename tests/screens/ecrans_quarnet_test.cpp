@@ -4,6 +4,7 @@
 
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
+#include "settings/imports/quarn8.h"
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
@@ -15,6 +16,8 @@
 #include "settings/options/quarn5.h"
 #include "settings/options/quarn7.h"
 #include "settings/shell/quarn1.h"
+#include "settings/technique/casstech.h"
+#include "settings/technique/statutimp.h"
 #include "tests/screens/dossier_neuf.h"
 #include "tests/support/tempdir.h"
 
@@ -47,6 +50,30 @@ TEST_F(EcransQuarnet, quarn1_large) {
   hub("quarn1_large");
   CAIS_INI::ecrit_parametre(92, "0");
   g.mode_ecran_large = 0;
+}
+
+// The tools screen, the technical settings (with and without the personal-picture frame) and the
+// printer status page.
+TEST_F(EcransQuarnet, quarn8) {
+  quarn8& q = ui::the<quarn8>();
+  EXPECT_ECRAN("quarn8", q, [&q] { q.show_modal(); });
+}
+
+TEST_F(EcransQuarnet, casstech) {
+  casstech& c = ui::the<casstech>();
+  EXPECT_ECRAN("casstech", c, [&c] { c.show_modal(); });
+}
+
+TEST_F(EcransQuarnet, casstech_images) {
+  casstech& c = ui::the<casstech>();
+  EXPECT_ECRAN("casstech_images", c, [&c] { c.show_modal(); }, {}, [&c] { c.montre_images(); });
+}
+
+TEST_F(EcransQuarnet, statutimp) {
+  CAIS_INI::ecrit_parametre(70, "1  1");
+  CAIS_INI::ecrit_parametre(24, "029 086 000 000");
+  statutimp& s = ui::the<statutimp>();
+  EXPECT_ECRAN("statutimp", s, [&s] { s.show_modal(); });
 }
 
 TEST_F(EcransQuarnet, ccache) {

@@ -2,6 +2,8 @@
 // wiring, or listed beside this test with the later step that builds it.
 #include <set>
 
+#include "settings/imports/quarn8.h"
+#include "settings/technique/casstech.h"
 #include "tests/settings/fixture.h"
 #include "tests/support/ecrans_a_venir.h"
 
@@ -13,6 +15,8 @@ TEST_F(EcransQuarnet, EveryNameShownIsRegisteredOrAwaitsANamedStep) {
   std::set<std::string> noms;
   for (const std::string& n : quarn1_routes::ecrans_des_routes()) noms.insert(n);
   for (const std::string& n : quarn1::ecrans_du_hub()) noms.insert(n);
+  for (const std::string& n : quarn8::ecrans_montres()) noms.insert(n);
+  for (const std::string& n : casstech::ecrans_montres()) noms.insert(n);
   const auto liste = testsupport::ecrans_a_venir(std::string(CAISSE_SOURCE_DIR) + "/tests/settings/ecrans_a_venir_quarnet.txt");
   ASSERT_FALSE(liste.empty());
   for (const std::string& nom : noms) {
