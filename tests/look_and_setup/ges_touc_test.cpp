@@ -39,9 +39,9 @@
 namespace {
 
 // Stands for the key detail screen, which another part of the till provides: the tests answer it.
-class DetailTouche : public ui::Form {
+class DetailToucheEssai : public ui::Form {
  public:
-  DetailTouche() : ui::Form("detabout") {}
+  DetailToucheEssai() : ui::Form("detabout") {}
 };
 
 // What the detail screen was handed.
@@ -88,7 +88,7 @@ class EditeurTouches : public ::testing::Test {
       if (!r.empty() && d.visible("Text2")) d.control("Text2").set_text(r == "<Vide>" ? "" : r);
       d.key(ui::vbKeyReturn);
     }, -1);
-    CAISSE::enregistre_ecran("detabout", [] { ui::the<DetailTouche>().show_modal(); });
+    CAISSE::enregistre_ecran("detabout", [] { ui::the<DetailToucheEssai>().show_modal(); });
     host->respond("detabout", [this](ui::Driver& d) {
       remises.push_back({g.fiche_article, g.texte_travail, g.texte_travail_2});
       detail();
