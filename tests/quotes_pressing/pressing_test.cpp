@@ -281,6 +281,28 @@ TEST_F(SuiviPressing, ACollectionGoesToTheTillAndItsItemsLeaveWithTheValidatedTi
   EXPECT_EQ(depot_pressing::encaissements_en_attente(), 0u);
 }
 
+// Each collected item leaves with a line of its own on the cashed ticket: an item recorded without
+// a reference too, and of two shirts of one article only one when the other's line was taken off.
+TEST_F(SuiviPressing, EachCollectedItemLeavesWithItsOwnLineOnTheCashedTicket) {
+  depose({2026, 12, 2}, 1, {"Retouche            +    6.00 C  |  #Y15|", kChemise, kChemise});
+  ecran([&](pressing& p) {
+    p.rech_borderau(1);
+    p.selectionne_tous();
+    p.valide_retours();
+  });
+  const std::vector<std::string> l = liste_caisse();
+  ASSERT_EQ(l.size(), 10u);
+  EXPECT_EQ(l[7], "Retouche            +    6.00 C        #U6.00 #Q1 #R");
+  EXPECT_EQ(l[8], l[9]);
+  depot_pressing::encaisse(42, {l[7], l[8]});
+  const std::vector<std::string> etats = {article("2612", 1).drapeau, article("2612", 2).drapeau,
+                                          article("2612", 3).drapeau};
+  EXPECT_EQ(etats, (std::vector<std::string>{"F", "F", " "}));
+  const enr_journal_ventes_ext e = article("2612", 1);
+  EXPECT_EQ(txt::right(txt::rtrim(e.texte), 13), " #D15-12-2026");
+  EXPECT_EQ(txt::mid(e.texte, txt::instr(e.texte, "#T") + 22, 9), "+    0.00");
+}
+
 TEST_F(SuiviPressing, NothingToPayMarksReturnedAtOnceAndNothingSelectedWritesNothing) {
   depose({2026, 12, 2}, 1, {kPantalon, kVeste});
   const enr_journal_ventes_ext avant = article("2612", 2);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/base/cp1252.h"
+#include "common/session/CAISSE_session.h"
 #include "common/stores/m_switchi.h"
 #include "tests/ticket_journal/fixture.h"
 #include "till/journals/listic.h"
@@ -156,6 +157,26 @@ TEST_F(Listic, transfert_d_un_ticket_deja_credite) {
   EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::cumul_achats)), 20.00);
   EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::cumul_fidelite)), 15.00);
   EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::points_client)), 6);
+}
+
+// The payment-mode chooser is asked in its mode 99 (which offers "XXX"), put back to 0 after; the
+// list keeps the tickets of the chosen mode.
+TEST_F(Listic, choix_du_mode_de_reglement) {
+  int mode_vu = -1;
+  CAISSE::enregistre_ecran("sel_typr", [&] {
+    mode_vu = g.mode_reglements;
+    g.texte_travail = "ESP:Espèces";
+  });
+  g.mode_reglements = 5;
+  avec_liste([&](listic& l) {
+    l.selectionne_mode_reglement();
+    EXPECT_EQ(l.filtre_reglement, "ESP");
+    EXPECT_GT(rangee(l, "00043"), 0);
+    EXPECT_EQ(rangee(l, "00042"), -1);
+  });
+  CAISSE::enregistre_ecran("sel_typr", nullptr);
+  EXPECT_EQ(mode_vu, 99);
+  EXPECT_EQ(g.mode_reglements, 0);
 }
 
 TEST_F(Listic, export_de_la_liste) {

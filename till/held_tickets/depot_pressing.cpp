@@ -156,6 +156,9 @@ size_t encaissements_en_attente() { return encaissements_depot_pressing.size(); 
 void encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_ticket) {
   std::vector<EncaissementDepot> marques;
   marques.swap(encaissements_depot_pressing);
+  // A collection has one ticket line per item: each returned item takes a line of its own, so of
+  // two items of one article only one leaves when one of their lines was taken off the ticket.
+  std::vector<bool> ligne_prise(lignes_ticket.size(), false);
   for (const EncaissementDepot& m : marques) {
     if (m.ticket != ticket_valide) continue;
     recfile::File f;
@@ -165,15 +168,19 @@ void encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_tick
     enr_journal_ventes_ext e = enr_journal_ventes_ext::read(f, m.enregistrement);
     const int t = txt::instr(e.texte, "#T");
     const int r = txt::instr(e.texte, "#R");
-    if (t == 0 || r == 0) continue;
+    // A collected item leaves the deposit even without a label or a reference of its own (its
+    // ticket line then ends with an empty "#R"); a cashing at deposit needs both.
+    if (!m.retour && (t == 0 || r == 0)) continue;
     // The item must still be on the validated ticket: a line taken off it stays unpaid.
-    const std::string reference = txt::trim(txt::mid(e.texte, r + 2, 15));
-    const bool vendu = std::any_of(lignes_ticket.begin(), lignes_ticket.end(), [&](const std::string& l) {
-      return txt::instr(l + " ", "#R" + reference + " ") > 0;
-    });
-    if (!vendu) continue;
+    const std::string reference = r > 0 ? txt::trim(txt::mid(e.texte, r + 2, 15)) : std::string();
+    size_t ligne = 0;
+    while (ligne < lignes_ticket.size() &&
+           ((m.retour && ligne_prise[ligne]) || txt::instr(lignes_ticket[ligne] + " ", "#R" + reference + " ") == 0))
+      ++ligne;
+    if (ligne == lignes_ticket.size()) continue;
     if (m.retour) {
       if (e.drapeau == "F" || e.drapeau == "A") continue;
+      ligne_prise[ligne] = true;
       e.drapeau = "F";
       e.texte = texte_sortie(e.texte, true);
     } else {

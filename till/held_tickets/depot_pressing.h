@@ -57,8 +57,9 @@ bool marque_sortie(const std::string& periode, long k, const std::string& etat, 
 // marked "+    0.00" once that ticket is validated. `note` keeps one; `encaisse` writes those
 // of the ticket just validated whose reference is still on it and forgets the others.
 void note_encaissement(int32_t ticket, const std::string& chemin, long enregistrement);
-// A collection handed to the till: once ticket `ticket` is validated with the item's reference
-// on it, item k of `periode` is returned ("F", leaving date) with its price cleared.
+// A collection handed to the till: once ticket `ticket` is validated with a line of the item's
+// reference on it (each collected item takes a line of its own), item k of `periode` is returned
+// ("F", leaving date) with its price cleared.
 void note_retour(int32_t ticket, const std::string& periode, long k);
 void encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_ticket);
 // The marks waiting, for tests.

@@ -30,8 +30,8 @@ struct Ajout {
 bool place(std::vector<Ligne>& lignes, const std::vector<Ajout>& bloc);
 
 // The free text as lines of at most 50 characters: one line per line break (at most 2000), each
-// longer line cut at its last blank within the first 51 characters (the blank dropped), or after
-// its 50th character when it has no blank there.
+// longer line cut at its last blank among characters 2 to 50 (the blank dropped), or after its
+// 50th character when it has no blank there.
 std::vector<std::string> texte_libre(const std::string& texte);
 
 // The pieces of a pasted text that end with a line break (CR LF, CR or LF), at most four.
