@@ -167,6 +167,7 @@ std::vector<ControlDef> table() {
       {"Image12", 0, Kind::image, 0, 0, 720, 720},
       {"mini_bloc", 0, Kind::image, 0, 0, 240, 240},
       {"mini_choix", 0, Kind::image, 0, 0, 1200, 600},
+      {"Image4", 0, Kind::image, 0, 0, 240, 240},
       {"p2", 1, Kind::image, 0, 0, 240, 240},
       {"Image5", 3, Kind::image, 0, 0, 480, 480},
       {"imgdate", 0, Kind::image, 0, 0, 2865, 1095},
@@ -270,6 +271,7 @@ void icc::load() {
     mini_choix.set_picture(onglet);
   }
   for (int k = 0; k < 2; ++k) mini_ok[k].set_picture(case_a_cocher_icc(16, k == 1));
+  Image4.set_picture(case_a_cocher_icc(16, true));
   p2[1].set_picture(images::image_ressource("p2(1)").scaled(16, 16));
   Image5[3].set_picture(images::cadenas());
   imgdate.set_picture(images::image_ressource("imgdate"));

@@ -163,6 +163,8 @@ TEST_F(ControleTickets, BilanSansTicketComptesCochesEtPassagesDeCartes) {
     EXPECT_EQ(rangee(f, 12), "||Nb de passages des cartes d'abonnements  |3.00|");
     for (int c = 0; c < 8; ++c) EXPECT_EQ(f.g1.cell_back_colour(12, c), listic2::couleur_cartes) << c;
   });
+  // The month without invoices is read without its file being made.
+  EXPECT_FALSE(std::filesystem::exists(dossier.file(CAISSE::nom_factures_periode("0324"))));
   // The counts of the ticked options only, in the amount format.
   journal({article_vendu("05-03-2024", "A", 3, "REF"), article_vendu("05-03-2024", "B", 3),
            ticket("05-03-2024", "ESP", 6, 1), ticket("05-03-2024", "ESP", 0, 2)});

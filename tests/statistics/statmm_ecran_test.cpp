@@ -17,6 +17,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 #include "platform/ui/headless.h"
+#include "tests/support/images.h"
 #include "tests/support/tempdir.h"
 #include "till/statistics/statmm.h"
 
@@ -88,8 +89,21 @@ class EcranStatmm : public ::testing::Test {
 };
 
 TEST_F(EcranStatmm, FirstOpeningShowsTheMonthTableZeroAndTheCatalogue) {
+  // A blank payment code is stored as "DIV" at every loading.
+  auto efface_code = [] {
+    recfile::File& modes = CAISSE::fichier_modes_reglement();
+    std::string rec = modes.read(6);
+    recfile::put_text(rec, 0, 3, "   ");
+    ASSERT_TRUE(modes.write(6, rec));
+  };
+  efface_code();
   statmm f;
   f.show();
+  EXPECT_EQ(txt::left(CAISSE::fichier_modes_reglement().read(6), 3), "DIV");
+  EXPECT_EQ(txt::mid(f.codes_reglement, 20, 3), "DIV");
+  efface_code();
+  f.recharge();
+  EXPECT_EQ(txt::left(CAISSE::fichier_modes_reglement().read(6), 3), "DIV");
   EXPECT_EQ(f.caption(), "Statistiques mensuelles: 03-2024");
   EXPECT_EQ(f.tableau_courant, 0);
   EXPECT_TRUE(f.Timer_clic.enabled());
@@ -131,7 +145,8 @@ TEST_F(EcranStatmm, TableEditStoresNameCountAndExplanation) {
   f.show();
   f.bt_prog.on_click(7);
   EXPECT_TRUE(f.Frame2.shown());
-  EXPECT_NE(f.g3.cell_picture(1, 0), nullptr);
+  ASSERT_NE(f.g3.cell_picture(1, 0), nullptr);
+  EXPECT_TRUE(testsupport::meme_image(*f.g3.cell_picture(1, 0), ressources().Image4.picture()));
   const struct {
     const char* nombre;  // nullptr: the question is cancelled
     std::string stocke;
@@ -166,7 +181,8 @@ TEST_F(EcranStatmm, TableEditStoresNameCountAndExplanation) {
   const int colonnes = f.nb_colonnes;
   f.g3.click_cell(4, 1);
   EXPECT_EQ(f.tableau_courant, 3);
-  EXPECT_NE(f.g3.cell_picture(4, 0), nullptr);
+  ASSERT_NE(f.g3.cell_picture(4, 0), nullptr);
+  EXPECT_TRUE(testsupport::meme_image(*f.g3.cell_picture(4, 0), ressources().Image4.picture()));
   EXPECT_EQ(f.g3.cell_picture(3, 0)->width(), ressources().vide.picture().width());
   EXPECT_EQ(f.Label7.caption(), "0");
   EXPECT_EQ(f.nb_colonnes, colonnes);
@@ -223,6 +239,8 @@ TEST_F(EcranStatmm, ColumnEditorMarksAsksAndSaves) {
   EXPECT_EQ(f.Text2.text(), "TTC:020.00 %");
   for (int r = 1; r < f.g2.rows(); ++r) EXPECT_EQ(f.g2.text_matrix(r, 6), r == r1 ? "1" : "") << r;
   EXPECT_EQ(f.g2.cell_back_colour(r1, 1), ui::rgb(192, 255, 192));
+  ASSERT_NE(f.g2.cell_picture(r1, 0), nullptr);
+  EXPECT_TRUE(testsupport::meme_image(*f.g2.cell_picture(r1, 0), ressources().Image4.picture()));
 
   // Each kind of parameter, a cancelled question leaving the text as it was.
   g.libelle_taxe = "Tva";

@@ -50,7 +50,7 @@ constexpr const char* kBoutonsStatmm[] = {"000:023:Mois",    "001:108:Fin",     
                                           "008:108:Fin",     "009:108:Fin",     "010:149:Aucun"};
 
 // The tick that marks a chosen table or variable.
-const pic::Picture& coche_statmm() { return ressources().mini_ok[1].picture(); }
+const pic::Picture& coche_statmm() { return ressources().Image4.picture(); }
 
 const std::vector<ControlDef>& table_statmm() {
   static const std::vector<ControlDef> t = [] {
@@ -66,7 +66,7 @@ const std::vector<ControlDef>& table_statmm() {
         {"souris_clic", 0, Kind::image, 0, 0, 480, 480, "", {}, "", {.visible = false, .stretch = true}},
         {"Timer_clic", 0, Kind::timer, 0, 0, 0, 0, "", {}, "", {.enabled = false, .interval = 750}},
         // Table set-up panel.
-        {"Frame2", 0, Kind::frame, 0, 0, 15360, 9600, "Paramètrage ", kTexteStatmm, "", kCacheStatmm},
+        {"Frame2", 0, Kind::frame, 0, 0, 15360, 9780, "Paramètrage ", kTexteStatmm, "", kCacheStatmm},
         {"g3", 0, Kind::grid, 240, 360, 10800, 8040, "", {}, "", kCacheStatmm},
         {"List1", 0, Kind::list_box, 11280, 360, 3840, 4800, "", kTexteStatmm, "",
          {.visible = false, .tooltip = "Cliquez deux fois pour changer de format de récapitulatif"}},
@@ -79,7 +79,7 @@ const std::vector<ControlDef>& table_statmm() {
          {.visible = false, .border_style = 1, .tooltip = "Cliquez deux fois pour modifier le nb de colonnes"}},
         {"Label4", 0, Kind::label, 12120, 6960, 3000, 330, "", kTexteStatmm, "", {.visible = false, .border_style = 1}},
         // Column editor.
-        {"Frame1", 0, Kind::frame, 0, 0, 15360, 9600, "Données de la colonne", kTexteStatmm, "", kCacheStatmm},
+        {"Frame1", 0, Kind::frame, 0, 0, 15360, 9780, "Données de la colonne", kTexteStatmm, "", kCacheStatmm},
         {"g2", 0, Kind::grid, 240, 360, 10800, 6600, "", {}, "", kCacheStatmm},
         {"List2", 0, Kind::list_box, 11280, 360, 3840, 3600, "", kTexteStatmm, "", kCacheStatmm},
         {"Label1", 0, Kind::label, 11280, 4080, 720, 330, "", kTexteStatmm, "", {.visible = false, .border_style = 1}},
