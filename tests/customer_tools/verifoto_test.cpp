@@ -16,6 +16,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/startup/CAISSE_demarrage.h"
@@ -471,6 +472,68 @@ TEST_F(Verifoto, ServiceKeysRecordTheArticleAndPutBackTheCallersPage) {
   });
   EXPECT_EQ(nombre(), 3);
   EXPECT_EQ(g.decalage_page_touches, 24);
+}
+
+// The board draws its keys by the sales screen's rule: size code, caption font, colour and place,
+// the record's own picture or its colour tile, the tooltip.
+TEST_F(Verifoto, ServiceKeysAreDrawnFromTheirRecordsAsOnTheSalesScreen) {
+  g.taille_police_touches = 9;
+  g.couleur_texte_boutons_rapides = 255;
+  g.couleur_police_touches = 65280;
+  icc& res = ressources();
+  const pic::Picture tuile = res.bt_coul[3].picture();
+  res.bt_coul[3].set_picture(pic::Picture(43, 4, 0x00FFFF));
+  ASSERT_TRUE(pic::Picture(7, 5, 0x0000FF).save_png(donnees.file("cafe.png")));
+  struct Cas {
+    const char* code;
+    const char* image;
+    int largeur, hauteur;
+    double police;
+    int largeur_image;
+  };
+  const Cas cas[] = {
+      {"#10:12", "", 3270, 960, 12, 43},
+      {"#01:", "", 1635, 1920, 9, 43},
+      {"ABC", "cafe.png", 1635, 960, 9, 7},
+      {"", "../cafe.png", 1635, 960, 9, -1},  // refused: the place keeps its picture
+  };
+  g.famille_touches = "z";
+  ASSERT_TRUE(CAISSE::ouvre_touches_famille());
+  for (int k = 0; k < 4; ++k) {
+    enr_article r;
+    r.reference = "CAFE";
+    r.designation = "  Café crème ";
+    r.date_sortie = cas[k].code;
+    r.zone_infos = "Le café du matin" + std::string(54, ' ') + (*cas[k].image ? std::string("#G#") + cas[k].image : "");
+    r.no_memo_notes = 3;
+    r.no_composition = 7;  // the family keys' colour field
+    ASSERT_TRUE(r.write(CAISSE::fichier_touches_famille(), k + 2));
+  }
+  CAISSE::ferme_touches_famille();
+  g.famille_touches.clear();
+  montre([&](ui::Driver& d) {
+    for (int k = 0; k < 4; ++k) {
+      const Cas& c = cas[k];
+      const ui::Control& cle = v().btraf[k];
+      const ui::Label& legende = v().btrap[k];
+      EXPECT_EQ(std::pair(cle.width(), cle.height()), std::pair(c.largeur, c.hauteur)) << c.code;
+      EXPECT_DOUBLE_EQ(legende.font().size, c.police) << c.code;
+      if (c.largeur_image > 0) {
+        EXPECT_EQ(v().btraf[k].picture().width(), c.largeur_image) << c.image;
+      } else {
+        const int w = v().btraf[k].picture().width();
+        EXPECT_TRUE(w != 7 && w != 43) << c.image << " " << w;
+      }
+      EXPECT_EQ(legende.caption(), "Café crème");
+      EXPECT_EQ(legende.tooltip(), "Le café du matin");
+      EXPECT_EQ(legende.fore_colour(), 255);
+      EXPECT_FALSE(legende.opaque());
+      EXPECT_EQ(std::pair(legende.left(), legende.width()), std::pair(cle.left() + 60, c.largeur - 120));
+      EXPECT_EQ(legende.top(), cle.top() + c.hauteur / 2 - legende.height() / 2 - 45) << c.code;
+    }
+    d.key(ui::vbKeyEscape);
+  });
+  res.bt_coul[3].set_picture(tuile);
 }
 
 TEST_F(Verifoto, AServiceIconComesFromTheDataFolderByItsSafeName) {

@@ -370,12 +370,15 @@ std::string controle(const std::string& nom, ui::Form& f, const std::set<std::st
 }
 
 std::string verifie(const std::string& nom, ui::Form& f, const std::function<void()>& montre,
-                    const std::set<std::string>& permises, const std::function<void()>& avant_controle) {
+                    const std::set<std::string>& permises, const std::function<void()>& avant_controle,
+                    const std::vector<std::pair<int, int>>& ecrans) {
   application();
   std::string toutes;
   const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/ecrans");
   QDir().mkpath(dossier);
-  for (const auto& [largeur, hauteur] : {std::pair{1280, 1024}, std::pair{1920, 1080}}) {
+  const std::vector<std::pair<int, int>> tailles =
+      ecrans.empty() ? std::vector<std::pair<int, int>>{{1280, 1024}, {1920, 1080}} : ecrans;
+  for (const auto& [largeur, hauteur] : tailles) {
     ui::QtHost host(0, largeur, hauteur);
     ui::set_host(&host);
     images::noms_remplaces().clear();

@@ -19,6 +19,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ui {
 class Form;
@@ -38,8 +40,11 @@ void application();
 // Shows `f` by `montre` at both screen sizes and returns the faults found, one a line ("" when
 // none). `permises`: picture names that may fall to the stand-in on this screen.
 // `avant_controle`, when given, runs on the shown form before the checks (opens a state).
+// `ecrans`, when given, replaces the two screen sizes (pixels wide and high): a layout made for
+// wider screens is checked on a screen that holds it.
 std::string verifie(const std::string& nom, ui::Form& f, const std::function<void()>& montre,
-                    const std::set<std::string>& permises = {}, const std::function<void()>& avant_controle = {});
+                    const std::set<std::string>& permises = {}, const std::function<void()>& avant_controle = {},
+                    const std::vector<std::pair<int, int>>& ecrans = {});
 
 // The faults of `f` as shown now under the current Qt host (used by verifie).
 std::string controle(const std::string& nom, ui::Form& f, const std::set<std::string>& permises);
