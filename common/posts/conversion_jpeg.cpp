@@ -25,10 +25,14 @@ bool ecrit_demande(const std::string& source, const std::string& cible, int qual
   return static_cast<bool>(out);
 }
 
-// What the converter does, done here when it cannot be started.
+// What the converter does, done here when it cannot be started: a target without a folder lands
+// in the program folder, the converter's current folder.
 bool convertit_ici(const std::string& source, const std::string& cible, int qualite) {
   pic::Picture p;
-  return p.load(recfile::resolve(fichier_programme(source + ".bmp"))) && p.save_jpeg(cible + ".jpg", qualite);
+  const std::string jpeg = cible + ".jpg";
+  const bool sans_dossier = jpeg.find('/') == std::string::npos;
+  return p.load(recfile::resolve(fichier_programme(source + ".bmp"))) &&
+         p.save_jpeg(sans_dossier ? recfile::resolve(fichier_programme(jpeg)) : jpeg, qualite);
 }
 
 }  // namespace

@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/icr.h"
 #include "common/framework/images.h"
+#include "common/framework/images_ressources.h"
+#include "common/base/recfile.h"
+#include "common/peripherals/icc.h"
+#include "common/posts/conversion_jpeg.h"
+#include "common/startup/CAISSE_demarrage.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
@@ -18,6 +26,7 @@
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
 #include "till/look_and_setup/esthetic.h"
+#include "till/look_and_setup/touches_colorees.h"
 
 namespace {
 
@@ -29,7 +38,6 @@ class Esthetique : public ::testing::Test {
   std::vector<std::string> messages;
   int reponse = 6;  // the yes/no question's answer: 6 yes
   int fins = 0;
-  int generateur = 0;
 
   void SetUp() override {
     print::ensure_application();
@@ -62,7 +70,6 @@ class Esthetique : public ::testing::Test {
   static std::string param(int n) { return txt::rtrim(CAIS_INI::lit_parametre(n)); }
   void ouvre(const std::function<void(ui::Driver&)>& geste) {
     host->respond("esthetic", [&](ui::Driver& d) {
-      ecran().apple_frame = [this] { ++generateur; };
       geste(d);
       if (d.form().loaded()) d.form().unload();
     });
@@ -127,20 +134,20 @@ TEST_F(Esthetique, AFormatGoesToItsZonesCharactersAndKeyZonesOpenTheGenerator) {
                              CasFormat{"bt_fond", 0, 11, "##00:00:10:11:00:00", true, true},
                              CasFormat{"", 0, 4, "##04:00:10:00:00:00", true, false}}) {
     CAIS_INI::ecrit_parametre(1999, "");
-    generateur = 0;
-    bool base_gardee = false;
+    bool base_gardee = false, panneau = false;
     std::string montre;
     ouvre([&](ui::Driver& d) {
       if (*c.zone) d.click(c.zone, c.index);
       d.click_cell("g2", 0, c.colonne);
       const pic::Picture& base = ecran().image_base();
       base_gardee = !base.empty() && base.point(20, 20) == faces_habillage().bxr[c.colonne].picture().point(20, 20);
-      montre = ecran().Text1.caption();
+      montre = ecran().lb_1999.caption();
+      panneau = ecran().Frame1.shown();
     });
     EXPECT_EQ(param(1999), c.attendu) << c.zone;
     EXPECT_EQ(montre, c.attendu);
     EXPECT_EQ(base_gardee, c.base) << c.zone;
-    EXPECT_EQ(generateur, c.generateur ? 1 : 0) << c.zone;
+    EXPECT_EQ(panneau, c.generateur) << c.zone;
   }
 }
 
@@ -197,7 +204,7 @@ TEST_F(Esthetique, RestoreOnlyOnYes) {
     std::string montre;
     ouvre([&](ui::Driver& d) {
       d.click("bt_prog", 4);
-      montre = ecran().Text1.caption();
+      montre = ecran().lb_1999.caption();
     });
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "ON|Confirmez la restauration des couleurs et boutons d'origine ?");
@@ -249,6 +256,299 @@ TEST_F(Esthetique, SuiteInTheAssistantDressesTheTillAgainAndHandsBack) {
   EXPECT_EQ(g.couleur_texte_boutons_rapides, 255);
   EXPECT_EQ(fins, 0);
   EXPECT_TRUE(messages.empty());
+}
+
+// ---- The coloured key pictures
+
+using touches_colorees::Motif;
+
+TEST(TouchesColorees, PresetsAreReadAtTheirColumnsAndWrittenBackAsTheScreenShowsThem) {
+  const auto& lignes = touches_colorees::prereglages();
+  ASSERT_EQ(lignes.size(), 11u);
+  EXPECT_EQ(txt::rtrim(txt::left(lignes[0], 60)), "Barre Gauche");
+  struct Cas {
+    size_t ligne;
+    int mode;
+    double x, y, l, h, t;
+  };
+  for (const Cas& c : {Cas{8, 2, -8, 31, 1, 1, 30},   // "Rosace Gauche"
+                       Cas{4, 1, 1, 1, 108, 62, 2},   // "Entourage leger": "002:" ends at the colon
+                       Cas{10, 2, 54, 145, 1, 1, 100},  // "Rosace Bas"
+                       Cas{0, 0, 1, 1, 24, 63, 1}}) {
+    const Motif m = touches_colorees::lit_prereglage(lignes[c.ligne]);
+    EXPECT_EQ(m.mode, c.mode) << c.ligne;
+    EXPECT_EQ(touches_colorees::champs(m), (std::array<double, 5>{c.x, c.y, c.l, c.h, c.t})) << c.ligne;
+  }
+  EXPECT_EQ(touches_colorees::texte_champ(31), " 31");
+  EXPECT_EQ(touches_colorees::texte_champ(-8), "-8");
+  EXPECT_EQ(touches_colorees::texte_champ(0), " 0");
+}
+
+TEST(TouchesColorees, TypedFieldsReadAsNumbersWithinBounds) {
+  const Motif m = touches_colorees::lit_champs(1, {"abc", " 12", "-99999", "2.5xyz", "1e9"});
+  EXPECT_EQ(touches_colorees::champs(m), (std::array<double, 5>{0, 12, -1000, 2.5, 1000}));
+  EXPECT_EQ(m.mode, 1);
+}
+
+// Which pixels of a white key a motif paints in red.
+std::vector<std::pair<int, int>> peints(const Motif& m) {
+  pic::Picture p = touches_colorees::fond(pic::Picture());
+  touches_colorees::peint(p, m, 255);
+  std::vector<std::pair<int, int>> v;
+  for (int y = 0; y < touches_colorees::hauteur; ++y)
+    for (int x = 0; x < touches_colorees::largeur; ++x)
+      if (p.point(x, y) == 255) v.emplace_back(x, y);
+  return v;
+}
+bool peint_en(const Motif& m, int x, int y) {
+  for (const auto& p : peints(m))
+    if (p == std::pair{x, y}) return true;
+  return false;
+}
+
+TEST(TouchesColorees, MotifsPaintTheirBandsFramesAndDiscsClippedToTheKey) {
+  const auto& l = touches_colorees::prereglages();
+  // "Barre Droite" from column 84 down the whole right edge.
+  const Motif droite = touches_colorees::lit_prereglage(l[1]);
+  EXPECT_TRUE(peint_en(droite, 84, 0));
+  EXPECT_TRUE(peint_en(droite, 108, 62));
+  EXPECT_FALSE(peint_en(droite, 83, 30));
+  // "Entourage Moyen": five nested frames.
+  const Motif moyen = touches_colorees::lit_prereglage(l[5]);
+  EXPECT_TRUE(peint_en(moyen, 4, 30));
+  EXPECT_TRUE(peint_en(moyen, 104, 30));
+  EXPECT_FALSE(peint_en(moyen, 5, 30));
+  EXPECT_FALSE(peint_en(moyen, 54, 31));
+  // "Rosace Bas": only rows 44 to 62 at the centre column.
+  const Motif bas = touches_colorees::lit_prereglage(l[10]);
+  for (int y = 0; y < touches_colorees::hauteur; ++y) EXPECT_EQ(peint_en(bas, 53, y), y >= 44) << y;
+  // "Rosace Gauche": the right part of a disc centred off the key, at (-9, 30) with radius 30.
+  const Motif gauche = touches_colorees::lit_prereglage(l[8]);
+  EXPECT_TRUE(peint_en(gauche, 0, 30));
+  EXPECT_TRUE(peint_en(gauche, 20, 30));
+  EXPECT_FALSE(peint_en(gauche, 22, 30));
+}
+
+TEST(TouchesColorees, EmptyMotifsPaintOneRowOrNothing) {
+  // Mode 0 with no height: one row; negative lengths act as their absolute values.
+  const auto rang = peints({0, 1, 11, -20, 0, 1});
+  ASSERT_FALSE(rang.empty());
+  for (const auto& [x, y] : rang) EXPECT_EQ(y, 10);
+  EXPECT_TRUE(peint_en({0, 1, 11, -20, 0, 1}, 20, 10));
+  EXPECT_TRUE(peints({1, 1, 1, 108, 62, 0}).empty());
+  EXPECT_TRUE(peints({2, 54, 31, 1, 1, 0.4}).empty());
+  EXPECT_FALSE(peints({1, 1, 1, 108, 62, -2}).empty());
+}
+
+TEST(TouchesColorees, EachGroupSetsItsOwnFlagOfParameterEight) {
+  struct Cas {
+    std::string avant;
+    int groupe;
+    std::string apres;
+  };
+  for (const Cas& c : {Cas{"#B#", 20, "#B#   #D#"}, Cas{"   #C#", 0, "#B##C#   "}, Cas{"#B##C#", 10, "#B##C#   "},
+                       Cas{"", 10, "   #C#   "}, Cas{"#B#   #D#xyz", 10, "#B##C##D#xyz"}})
+    EXPECT_EQ(touches_colorees::marque_groupe(c.avant, c.groupe), c.apres) << c.avant << " " << c.groupe;
+  EXPECT_EQ(touches_colorees::nom_image(7), "ww_bt_000_07");
+}
+
+// The panel on the screen, with a stand-in converter that writes the picture and answers "OK"
+// (or never answers).
+class Generateur : public Esthetique {
+ protected:
+  struct Conversion {
+    std::vector<std::string> demande;
+    std::string retour_avant;
+    int32_t pixel = -1;
+  };
+  std::vector<Conversion> conversions;
+  bool repond = true;
+  int attente_initiale = 0;
+  std::function<bool()> ancien;
+
+  void SetUp() override {
+    Esthetique::SetUp();
+    attente_initiale = conversion_jpeg::attente_ms();
+    conversion_jpeg::attente_ms() = 50;
+    ancien = conversion_jpeg::lanceur();
+    // As in the till: a key picture loaded goes into the resource window's tile.
+    images_ressources::destination = [](const std::string& controle, int index, const pic::Picture& image) {
+      if (auto* c = dynamic_cast<ui::PictureBox*>(ressources().find(controle, index))) c->set_picture(image);
+    };
+    conversion_jpeg::lanceur() = [this] {
+      Conversion c;
+      std::ifstream ini(fichier_programme("Jepster.ini"), std::ios::binary);
+      for (std::string l; std::getline(ini, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        c.demande.push_back(l);
+      }
+      recfile::File retour(fichier_programme("tempobmp.wdo"), 20);
+      c.retour_avant = retour.read(1);
+      pic::Picture bmp;
+      if (bmp.load(fichier_programme("provimag.bmp"))) c.pixel = bmp.point(0, 30);
+      if (repond && c.demande.size() == 3 && bmp.save_jpeg(fichier_programme(c.demande[1] + ".jpg"), 100))
+        retour.write(1, txt::pad_right("OK", 20));
+      conversions.push_back(std::move(c));
+      return true;
+    };
+  }
+  void TearDown() override {
+    images_ressources::destination = nullptr;
+    conversion_jpeg::lanceur() = ancien;
+    conversion_jpeg::attente_ms() = attente_initiale;
+    Esthetique::TearDown();
+  }
+  static int32_t pixel(int i, int x, int y) { return ecran().Picture4[i].picture().point(x, y); }
+  static std::string retour() {
+    recfile::File f(fichier_programme("tempobmp.wdo"), 20);
+    return f.read(1);
+  }
+};
+
+TEST_F(Generateur, AFormatChoiceOpensThePanelDrawsTheFirstPresetAndRedrawsOnceLater) {
+  int choix = -1, mode = -1;
+  bool ouvert = false;
+  int32_t bande = 0, milieu = 0, apres_minuterie = 0, plus_tard = 0;
+  ouvre([&](ui::Driver& d) {
+    d.click("bt_rap");
+    d.click_cell("g2", 0, 2);
+    ouvert = ecran().Frame1.shown() && ecran().Frame1.left() == 0 && ecran().Frame1.top() == 0;
+    choix = ecran().List1.list_index();
+    mode = ecran().Combo2.list_index();
+    bande = pixel(3, 10, 30);
+    milieu = pixel(3, 60, 30);
+    ecran().Text1[2].set_text("90");  // no redraw yet
+    host->advance(250);
+    apres_minuterie = pixel(3, 60, 30);
+    ecran().Text1[2].set_text("10");
+    host->advance(500);  // the timer fired once and stopped
+    plus_tard = pixel(3, 60, 30);
+  });
+  EXPECT_TRUE(ouvert);
+  EXPECT_EQ(choix, 0);
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(bande, touches_colorees::couleurs[3]);
+  EXPECT_NE(milieu, touches_colorees::couleurs[3]);
+  EXPECT_EQ(apres_minuterie, touches_colorees::couleurs[3]);
+  EXPECT_EQ(plus_tard, touches_colorees::couleurs[3]);
+}
+
+TEST_F(Generateur, AModeChoiceOrAnEditedFieldWaitsForVisu) {
+  int32_t avant_visu = 0, apres_visu = 0;
+  ouvre([&](ui::Driver& d) {
+    d.click("bt_fond");
+    d.click_cell("g2", 0, 0);
+    ecran().Combo2.set_list_index(1);  // frames: nothing redrawn
+    avant_visu = pixel(0, 10, 30);
+    d.click("bt_prog", 2);
+    apres_visu = pixel(0, 10, 30);
+  });
+  EXPECT_EQ(avant_visu, touches_colorees::couleurs[0]);
+  EXPECT_NE(apres_visu, touches_colorees::couleurs[0]);
+}
+
+TEST_F(Generateur, ValiderStoresTheTenPicturesAsShownFlagsTheGroupAndOpensTheScreenAgain) {
+  CAIS_INI::ecrit_parametre(8, "#B#");
+  bool ferme = false, rouvert = false;
+  int32_t maquette = -1;
+  std::vector<std::string> vus;
+  host->respond("form97", [&](ui::Driver& d) {
+    messages.push_back(g.msg_texte);
+    d.key(ui::vbKeyReturn);
+  }, -1);
+  ouvre([&](ui::Driver& d) {
+    d.click("bt_fond");  // the family keys: group 10
+    d.click_cell("g2", 0, 1);
+    ecran().Text1[2].set_text("5");  // edited without "Visu": stored as last drawn
+    d.click("li_prog", 3);
+    ferme = !ecran().Frame1.shown();
+    rouvert = ecran().lb_1999.caption() == param(1999);
+    maquette = ecran().bt_fond.picture().point(10, 30);
+  });
+  ASSERT_EQ(conversions.size(), 10u);
+  for (int i = 0; i < 10; ++i) {
+    const Conversion& c = conversions[static_cast<size_t>(i)];
+    EXPECT_EQ(c.demande, (std::vector<std::string>{"provimag", "ww_bt_000_1" + std::to_string(i), "100"})) << i;
+    EXPECT_EQ(txt::trim(c.retour_avant), "") << i;
+    EXPECT_EQ(c.pixel, touches_colorees::couleurs[static_cast<size_t>(i)]) << i;
+    pic::Picture stocke;
+    EXPECT_TRUE(stocke.load(fichier_programme("ww_bt_000_1" + std::to_string(i) + ".jpg"))) << i;
+  }
+  EXPECT_EQ(txt::trim(retour()), "");
+  EXPECT_EQ(param(8), "#B##C#");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(ferme);
+  EXPECT_TRUE(rouvert);
+  // The family sample of the mock-up now wears picture 10, painted in swatch 0's colour.
+  const int32_t attendu = touches_colorees::couleurs[0];
+  auto proche = [](int32_t a, int32_t b) {
+    for (int k = 0; k < 3; ++k)
+      if (std::abs(((a >> (8 * k)) & 255) - ((b >> (8 * k)) & 255)) > 12) return false;
+    return true;
+  };
+  EXPECT_TRUE(proche(ressources().bt_coul[10].picture().point(10, 30), attendu));
+  EXPECT_TRUE(proche(maquette, attendu));
+
+  // A second generation of the group overwrites its pictures and keeps the flag.
+  conversions.clear();
+  ouvre([&](ui::Driver& d) {
+    d.click("bt_fond");
+    d.click_cell("g2", 0, 1);
+    d.click("bt_prog", 3);
+  });
+  EXPECT_EQ(conversions.size(), 10u);
+  EXPECT_EQ(param(8), "#B##C#");
+}
+
+TEST_F(Generateur, AConverterThatNeverAnswersStopsTheGenerationAndLeavesTheFlag) {
+  repond = false;
+  CAIS_INI::ecrit_parametre(8, "");
+  bool ouvert = false;
+  ouvre([&](ui::Driver& d) {
+    d.click("tch_rap");  // the quick-key selection keys: group 20
+    d.click_cell("g2", 0, 0);
+    d.click("bt_prog", 3);
+    ouvert = ecran().Frame1.shown();
+  });
+  EXPECT_EQ(conversions.size(), 1u);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("n'a pas répondu"), std::string::npos);
+  EXPECT_EQ(param(8), "");
+  EXPECT_EQ(txt::trim(retour()), "");
+  EXPECT_TRUE(ouvert);
+}
+
+TEST_F(Generateur, FinStoresNothingAndASwatchSelectsTheKeypadBehindThePanel) {
+  ouvre([&](ui::Driver& d) {
+    d.click("bt_rap");
+    d.click_cell("g2", 0, 0);
+    d.click("Label17", 4);
+    d.click("bt_prog", 1);
+    d.click_cell("g2", 0, 3);  // the keypad's button format now
+  });
+  EXPECT_TRUE(conversions.empty());
+  EXPECT_EQ(param(8), "");
+  EXPECT_EQ(param(1999), "##00:00:03:00:00:00");
+}
+
+TEST_F(Generateur, WithoutTheConverterTheTillMakesThePicturesInTheProgramFolder) {
+  conversion_jpeg::lanceur() = [] { return false; };
+  ouvre([&](ui::Driver& d) {
+    d.click("bt_rap");
+    d.click_cell("g2", 0, 0);
+    d.click("bt_prog", 3);
+  });
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(param(8), "#B#");
+  for (int i = 0; i < 10; ++i)
+    EXPECT_TRUE(pic::Picture().load(fichier_programme("ww_bt_000_0" + std::to_string(i) + ".jpg"))) << i;
+}
+
+TEST_F(Generateur, APostWithTheFlagButNoPicturesKeepsItsOwn) {
+  images_ressources::place("bt_coul", 12, pic::Picture(109, 63, 255));
+  CAIS_INI::ecrit_parametre(8, "   #C#");
+  CAISSE::charge_images_boutons();
+  EXPECT_EQ(images_ressources::image("bt_coul", 12).point(10, 10), 255);
 }
 
 }  // namespace

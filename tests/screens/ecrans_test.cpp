@@ -872,6 +872,15 @@ TEST_F(Ecrans, init_1001) {
 TEST_F(Ecrans, esthetic) {
   EXPECT_ECRAN("esthetic", ui::the<esthetic>(), [] { ui::the<esthetic>().show_modal(); });
 }
+// With the coloured key picture panel open over it, as a key format for the quick keys opens it.
+TEST_F(Ecrans, esthetic_generateur) {
+  EXPECT_ECRAN("esthetic_generateur", ui::the<esthetic>(), [] { ui::the<esthetic>().show_modal(); }, {}, [] {
+    esthetic& e = ui::the<esthetic>();
+    e.choisit_zone(5);
+    e.g2.set_col(2);
+    e.g2_Click();
+  });
+}
 TEST_F(Ecrans, ggcoul) {
   EXPECT_ECRAN("ggcoul", ui::the<ggcoul>(), [] { ui::the<ggcoul>().show_modal(); });
 }

@@ -14,11 +14,13 @@
 #include "common/framework/icr.h"
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
+#include "common/posts/conversion_jpeg.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
+#include "till/look_and_setup/touches_colorees.h"
 
 namespace esthetique {
 
@@ -75,6 +77,43 @@ constexpr ui::Style face_esthetic{.stretch = true};
 constexpr std::array<const char*, 16> chiffres_esthetic = {"7", "8", "9", "C", "4", "5", "6", "X",
                                                             "1", "2", "3", "-", "0", ".", "=", "+"};
 
+// The coloured key picture panel over the whole screen: the base key, ten previews with their
+// swatches, the motif's fields and mode, the presets and the panel's three buttons.
+void ajoute_generateur(std::vector<ControlDef>& t) {
+  constexpr ui::Style cache{.visible = false};
+  constexpr ui::Style pastille{.border_style = 1};
+  t.push_back({"Frame1", 0, Kind::frame, 0, 0, 15360, 11070, "Génération des touches rapides colorées", police_esthetic,
+               "", cache});
+  t.push_back({"btt3", 0, Kind::image, 360, 600, 1635, 945, "", {}, "", {}});
+  for (int i = 0; i < 10; ++i) {
+    const int x = 2520 + 2160 * (i % 5), y = 600 + 1800 * (i / 5);
+    t.push_back({"Picture4", i, Kind::picture_box, x, y, 1635, 945});
+    t.push_back({"Label17", i, Kind::label, x, y + 1065, 1635, 300, "", {}, "",
+                 {.back = touches_colorees::couleurs[static_cast<size_t>(i)], .border_style = 1}});
+  }
+  constexpr std::array<const char*, 6> legendes = {
+      " Point de départ Horizontal (1 à 109)", " Point de départ vertical (1 à 63)", " Longueur du motif (1 à 109)",
+      " Hauteur ou Epaisseur du motif  (1 à 63)", " Epaisseur du trait  (1 à 63)", " Hauteur du motif  (1 à 63)"};
+  for (int k = 0; k < 6; ++k)
+    t.push_back({"lb_champ", k, Kind::label, 360, 4440 + 480 * k, 4800, 285, legendes[static_cast<size_t>(k)],
+                 police_esthetic, "", texte_esthetic});
+  for (int k = 0; k < 5; ++k)
+    t.push_back({"Text1", k, Kind::text_box, 5280, 4410 + 480 * k, 900, 345, "", police_esthetic, "", pastille});
+  t.push_back({"Combo2", 0, Kind::combo_box, 5280, 6810, 2700, 315, "", police_esthetic});
+  t.push_back({"List1", 0, Kind::list_box, 8640, 4440, 6360, 3000, "", police_esthetic});
+  t.push_back({"lb_patience", 0, Kind::label, 360, 7680, 14640, 360,
+               "Merci de patienter pendant la génération des boutons graphiques", {"Arial", 12, true}, "",
+               {.visible = false, .alignment = ui::vbCenter, .transparent = true}});
+  bouton_prog::ajoute_place_bouton(t, 2, 360, 8640);
+  t.push_back({"lb_commande", 0, Kind::label, 1560, 8880, 3600, 600,
+               "Visualiser les boutons avec les motifs colorés choisis ", police_esthetic, "", texte_esthetic});
+  bouton_prog::ajoute_place_bouton(t, 3, 5400, 8640);
+  t.push_back({"lb_commande", 1, Kind::label, 6600, 8880, 3600, 600, "Valider les boutons choisis dans la caisse ",
+               police_esthetic, "", texte_esthetic});
+  bouton_prog::ajoute_place_bouton(t, 1, 14040, 9720);
+  t.push_back({"Timer1", 0, Kind::timer, 0, 0, 0, 0});
+}
+
 const std::vector<ControlDef>& ecran_esthetic() {
   static const std::vector<ControlDef> table = [] {
     std::vector<ControlDef> t = {
@@ -125,7 +164,7 @@ const std::vector<ControlDef>& ecran_esthetic() {
         {"Label1", 7, Kind::label, 120, 6240, 9600, 285,
          "Cliquez sur un des boutons puis sur un des formats dans le tableau ci-dessous", police_esthetic, "",
          texte_esthetic},
-        {"Text1", 0, Kind::label, 120, 7860, 3000, 285, "", police_esthetic, "", texte_esthetic},
+        {"lb_1999", 0, Kind::label, 120, 7860, 3000, 285, "", police_esthetic, "", texte_esthetic},
         {"g2", 0, Kind::grid, 120, 6540, 9600, 1260},
         // The six zone buttons along the bottom, each a sample of its key with its captions.
         {"btc", 71, Kind::image, 240, rangee, 1095, 1095, "", {}, "", face_esthetic},
@@ -149,6 +188,7 @@ const std::vector<ControlDef>& ecran_esthetic() {
     });
     bouton_prog::ajoute_place_bouton(t, 4, 12840, 9720);
     bouton_prog::ajoute_place_bouton(t, 0, 14040, 9720);
+    ajoute_generateur(t);
     return t;
   }();
   return table;
@@ -180,6 +220,12 @@ esthetic::esthetic() : ui::Form("esthetic") {
   bt_rap.on_click = [this] { choisit_zone(5); };
   Label12.on_click = [this] { choisit_zone(5); };
   g2.on_click = [this] { g2_Click(); };
+  List1.on_click = [this] { List1_Click(); };
+  Combo2.on_click = [this] { mode_motif_ = std::max(0, Combo2.list_index()); };
+  Timer1.on_timer = [this] {
+    Timer1.set_interval(0);
+    genere_touches();
+  };
   g1.on_click = [this] { g1_Click(); };
   Picture2.on_mouse_down = [this](const ui::MouseArgs& m) { Picture2_MouseDown(m); };
   Picture3.on_mouse_down = [this](const ui::MouseArgs& m) { Picture3_MouseDown(m); };
@@ -195,6 +241,19 @@ void esthetic::load() {
   set_caption("Esthetique de la caisse");
   apply(ecran_esthetic());
   set_back_colour(ui::rgb(255, 255, 255));
+  // The panel's members stand and show with it.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&btt3, &Combo2, &List1, &lb_patience})
+    c->set_holder(&Frame1);
+  for (int i = 0; i < 10; ++i) {
+    Picture4[i].set_holder(&Frame1);
+    Label17[i].set_holder(&Frame1);
+  }
+  for (int k = 0; k < 6; ++k) lb_champ[k].set_holder(&Frame1);
+  for (int k = 0; k < 5; ++k) Text1[k].set_holder(&Frame1);
+  for (int k = 0; k < 2; ++k) lb_commande[k].set_holder(&Frame1);
+  for (int b : {1, 2, 3})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&bt_prog[b], &im_prog[b], &li_prog[b]})
+      c->set_holder(&Frame1);
   ouvre();
 }
 
@@ -203,6 +262,8 @@ void esthetic::ouvre() {
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { bouton_prog::affiche_bouton_prog(*this, "000:128:Suite"); });
   etape([&] { bouton_prog::affiche_bouton_prog(*this, "004:060:R.A.Z"); });
+  for (const char* b : {"001:108:Fin", "002:051:Visu", "003:124:Valider"})
+    etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   etape([&] { ico_1.set_picture(ressources().p11[icone_clients_esthetic].picture()); });
   etape([&] { ico_2.set_picture(ressources().p11[icone_outils_esthetic].picture()); });
   etape([&] { libico_1.zorder(0); });
@@ -219,7 +280,7 @@ void esthetic::ouvre() {
     etape([] { CAIS_INI::ecrit_parametre(1999, defaut_1999_esthetic); });
   }
   copie_1999_ = txt::rtrim(copie_1999_);
-  Text1.set_caption(copie_1999_);
+  lb_1999.set_caption(copie_1999_);
 
   // 4-5. Pictures and the format grid's row.
   etape([&] { Picture1.set_picture(images::charge_image("kq_img_074.gif")); });
@@ -323,10 +384,10 @@ void esthetic::g2_Click() {
   const icr& faces = faces_habillage();
   if (formats_touches_) etape([&] { image_base_ = faces.bxr[c].picture(); });
   copie_1999_ = esthetique::place_format(copie_1999_, caractere_, c);
-  Text1.set_caption(copie_1999_);
+  lb_1999.set_caption(copie_1999_);
   etape([&] { CAIS_INI::ecrit_parametre(1999, copie_1999_); });
   etape([&] { affiche_clavier(); });
-  if (groupe_ >= 0 && apple_frame) apple_frame();
+  if (groupe_ >= 0) apple_frame();
 }
 
 void esthetic::Picture2_MouseDown(const ui::MouseArgs& m) {
@@ -437,6 +498,88 @@ void esthetic::enregistre_esthetique() {
 }
 
 void esthetic::bt_prog_Click(int index) {
-  if (index == 0) enregistre_esthetique();
-  else if (index == 4) ra_zones();
+  switch (index) {
+    case 0: enregistre_esthetique(); break;
+    case 1: ferme_generateur(); break;
+    case 2: genere_touches(); break;
+    case 3: valide_touches_couleurs(); break;
+    case 4: ra_zones(); break;
+    default: break;
+  }
+}
+
+void esthetic::apple_frame() {
+  // The group is the zone's that opened the panel: a swatch click selects zone 2 behind it.
+  groupe_generateur_ = groupe_;
+  Frame1.move(0, 0);
+  Frame1.set_visible(true);
+  Frame1.zorder(0);
+  btt3.set_picture(touches_colorees::fond(image_base_));
+  for (int i = 0; i < 10; ++i) Picture4[i].set_picture(touches_colorees::fond(image_base_));
+  List1.clear();
+  for (const std::string& l : touches_colorees::prereglages()) List1.add_item(l);
+  Combo2.clear();
+  for (const char* m : touches_colorees::modes) Combo2.add_item(m);
+  Combo2.set_list_index(0);
+  List1.set_list_index(0);
+  ui::do_events();
+  Timer1.set_interval(250);
+}
+
+void esthetic::List1_Click() {
+  if (List1.list_index() < 0) return;
+  const touches_colorees::Motif m = touches_colorees::lit_prereglage(List1.list(List1.list_index()));
+  const auto valeurs = touches_colorees::champs(m);
+  for (int k = 0; k < 5; ++k) Text1[k].set_text(touches_colorees::texte_champ(valeurs[static_cast<size_t>(k)]));
+  if (m.mode >= 0 && m.mode < Combo2.list_count()) Combo2.set_list_index(m.mode);
+  mode_motif_ = m.mode;
+  genere_touches();
+}
+
+void esthetic::genere_touches() {
+  std::array<std::string, 5> textes;
+  for (int k = 0; k < 5; ++k) textes[static_cast<size_t>(k)] = Text1[k].text();
+  const touches_colorees::Motif m = touches_colorees::lit_champs(mode_motif_, textes);
+  for (int i = 0; i < 10; ++i) {
+    pic::Picture p = touches_colorees::fond(image_base_);
+    touches_colorees::peint(p, m, touches_colorees::couleurs[static_cast<size_t>(i)]);
+    Picture4[i].set_picture(p);
+  }
+  ui::do_events();
+}
+
+void esthetic::valide_touches_couleurs() {
+  constexpr const char* provisoire = "provimag";
+  constexpr int qualite = 100;
+  const int groupe = groupe_generateur_;
+  if (groupe < 0) return;
+  lb_patience.set_visible(true);
+  lb_patience.zorder(0);
+  ui::do_events();
+  std::string erreur;
+  for (int i = 0; i < 10 && erreur.empty(); ++i) {
+    if (!Picture4[i].save_bmp(fichier_programme(std::string(provisoire) + ".bmp"))) {
+      erreur = "L'image du bouton n'a pas pu être préparée dans le dossier du programme.";
+      break;
+    }
+    conversion_jpeg::convertit(provisoire, touches_colorees::nom_image(groupe + i), qualite, erreur,
+                               conversion_jpeg::attente_ms());
+  }
+  if (erreur.empty() &&
+      !CAIS_INI::ecrit_parametre(8, touches_colorees::marque_groupe(CAIS_INI::lit_parametre(8), groupe)))
+    erreur = "Les boutons graphiques n'ont pas pu être enregistrés dans les paramètres.";
+  lb_patience.set_visible(false);
+  if (!erreur.empty()) {
+    // The panel stays open: the group keeps its flag as it was and the pictures already made.
+    boite_message::message(erreur);
+    return;
+  }
+  etape([] { CAISSE::charge_images_boutons(); });
+  ferme_generateur();
+  ouvre();
+}
+
+void esthetic::ferme_generateur() {
+  Timer1.set_interval(0);
+  Frame1.set_visible(false);
 }

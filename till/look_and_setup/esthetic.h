@@ -3,11 +3,12 @@
 // quick keys) each take a format from the skin's pictures and a text colour; the sales screen's
 // background, the display colours and the size of the small displays complete it. A mock-up
 // shows each choice at once; "Suite" stores the display settings and restarts the till (inside
-// the first-run assistant it dresses the running till again and hands back).
+// the first-run assistant it dresses the running till again and hands back). A key format chosen
+// for one of the three quick-key zones opens the panel that paints the zone's ten coloured key
+// pictures over it (till/look_and_setup/touches_colorees.h).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/ui/ui.h"
@@ -56,7 +57,7 @@ class esthetic : public ui::Form {
   ui::Label libico_2{*this, "libico_2"};
   ui::Label libico_3{*this, "libico_3"};                  // "F9"
   ui::Image tclavv{*this, "tclavv"};                      // zone 2
-  ui::ControlArray<ui::Label> Label17{*this, "Label17"};  // 10: its "1"
+  ui::ControlArray<ui::Label> Label17{*this, "Label17"};  // 10: its "1"; 0 to 9 the panel's swatches
   ui::Image tch_rap{*this, "tch_rap"};                    // zone 3
   ui::Label Label13{*this, "Label13"};
   ui::Image bt_fond{*this, "bt_fond"};                    // zone 4
@@ -73,7 +74,19 @@ class esthetic : public ui::Form {
   ui::PictureBox Picture6{*this, "Picture6"};             // display text
   ui::Image btc_im{*this, "btc_im"};                      // the colour theme
   ui::ComboBox Combo1{*this, "Combo1"};                   // size of the small displays
-  ui::Label Text1{*this, "Text1"};                        // the working copy of record 1999
+  ui::Label lb_1999{*this, "lb_1999"};                    // the working copy of record 1999
+
+  // The coloured key picture panel, hidden until a key format is chosen for a generated group.
+  ui::Frame Frame1{*this, "Frame1"};
+  ui::Image btt3{*this, "btt3"};                                // the base picture
+  ui::ControlArray<ui::PictureBox> Picture4{*this, "Picture4"};  // 10 previews
+  ui::ControlArray<ui::Label> lb_champ{*this, "lb_champ"};       // the fields' captions, 5 the mode's
+  ui::ControlArray<ui::TextBox> Text1{*this, "Text1"};           // X, Y, L, H, T
+  ui::ComboBox Combo2{*this, "Combo2"};                          // the mode
+  ui::ListBox List1{*this, "List1"};                             // the presets
+  ui::ControlArray<ui::Label> lb_commande{*this, "lb_commande"};  // beside "Visu" and "Valider"
+  ui::Label lb_patience{*this, "lb_patience"};
+  ui::Timer Timer1{*this, "Timer1"};
 
   ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
@@ -96,8 +109,13 @@ class esthetic : public ui::Form {
 
   // The base picture of the key picture generator: the key format chosen last (empty at opening).
   const pic::Picture& image_base() const { return image_base_; }
-  // Seam of the generator panel, opened after a key format for a zone with generated pictures.
-  std::function<void()> apple_frame;
+  // The generator: opens its panel for the current zone's group, draws the ten previews, stores
+  // them as the group's key pictures (then opens the screen again), hides the panel.
+  void apple_frame();
+  void genere_touches();
+  void valide_touches_couleurs();
+  void ferme_generateur();
+  void List1_Click();
 
  protected:
   void load() override;
@@ -113,4 +131,6 @@ class esthetic : public ui::Form {
   int numero_couleur_ = 12;
   pic::Picture image_base_;
   int32_t couleur_chiffres_ = 0;
+  int groupe_generateur_ = -1;
+  int mode_motif_ = 0;
 };
