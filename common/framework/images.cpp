@@ -315,14 +315,15 @@ std::string nom_image_numerotee(int n) {
   return buf;
 }
 
+// A shipped folder (the sounds) is found by the same rule as a file.
 std::string fichier_livre(const std::string& nom) {
   std::error_code ec;
   const std::string local = recfile::resolve(fichier_programme(nom));
-  if (std::filesystem::is_regular_file(local, ec)) return local;
+  if (std::filesystem::exists(local, ec)) return local;
   const std::string bin = sys::bin_folder();
   if (!bin.empty()) {
     const std::string livre = recfile::resolve(recfile::join(bin, nom));
-    if (std::filesystem::is_regular_file(livre, ec)) return livre;
+    if (std::filesystem::exists(livre, ec)) return livre;
   }
   return local;
 }

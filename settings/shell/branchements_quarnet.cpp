@@ -10,6 +10,8 @@
 #include "common/stores/reparation.h"
 #include "platform/ui/ui.h"
 #include "settings/commun/quarn100.h"
+#include "settings/shell/cre_bible.h"
+#include "settings/shell/quarnon.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
@@ -37,6 +39,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   CAISSE::enregistre_ecran("bonctypf", [] { ui::the<bonctypf>().show_modal(); });
   CAISSE::enregistre_ecran("edibons", [] { ui::the<fenetres::edibons>().show_modal(); });
+  // The hub's "Cree Bible", and request 5925.
+  CAISSE::enregistre_ecran("cre_bible", [] { ui::the<cre_bible>().show_modal(); });
+  CAISSE::enregistre_ecran("quarnon", [] { ui::the<quarnon>().show_modal(); });
 }
 
 }  // namespace quarnet

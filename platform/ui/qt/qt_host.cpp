@@ -318,11 +318,12 @@ class LineWidget : public QWidget {
   QPointF a, b;
   QColor colour;
   int pen = 1;
+  Qt::PenStyle style = Qt::SolidLine;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.setPen(QPen(colour, std::max(1, pen)));
+    p.setPen(QPen(colour, std::max(1, pen), style));
     p.drawLine(a, b);
   }
 };
@@ -675,6 +676,8 @@ struct QtHost::Impl : QObject {
         l->b = QPointF(px(m.x2() - x0) + pen, px(m.y2() - y0) + pen);
         l->colour = qcolour(m.border_colour());
         l->pen = pen;
+        // Border styles 2 and 3: dashed and dotted; the others solid.
+        l->style = c.border_style() == 3 ? Qt::DotLine : c.border_style() == 2 ? Qt::DashLine : Qt::SolidLine;
         l->update();
         break;
       }
