@@ -8,8 +8,8 @@
 #include "common/base/text.h"
 #include "common/framework/X_CAIS_22.h"
 #include "common/framework/form97.h"
+#include "common/framework/gesecra.h"
 #include "common/peripherals/icc.h"
-#include "platform/ui/host.h"
 #include "till/maintenance/bible.h"
 #include "till/maintenance/bible_base.h"
 
@@ -92,7 +92,9 @@ void cre_bible::load() {
   set_back_colour(ui::rgb(255, 255, 255));
   set_font({"Arial", 12});
   apply(table_cre_bible());
-  move((ui::host().screen_width() - kLargeurCreBible) / 2, 0, kLargeurCreBible, kHauteurCreBible);
+  move(left(), top(), kLargeurCreBible, kHauteurCreBible);
+  // Centred in the work area, as every dialog opens; it fills nearly all its height.
+  etape([this] { gesecra::centre_premier_plan(*this); });
   etape([this] { X_CAIS_22::place_cadre_habillage(*this); });
   init_bible_99();
   charge();

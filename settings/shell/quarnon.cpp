@@ -46,12 +46,12 @@ const std::vector<ControlDef>& table_quarnon() {
     std::vector<ControlDef> v = {
         {"titre", 0, Kind::label, 600, 420, 14160, 480, "Gestion des sons", {"Arial", 14.25, true}, "",
          {.alignment = ui::vbCenter, .transparent = true}},
-        {"Grid1", 0, Kind::grid, 600, 1440, kLargeurGrilleQuarnon, 4200, "", kPoliceQuarnon},
+        {"Grid1", 0, Kind::grid, 600, 1440, kLargeurGrilleQuarnon, 3660, "", kPoliceQuarnon},
         {"Label2", 0, Kind::label, 10560, 1080, 4200, 330, "Sons disponibles", kGrasQuarnon, "", {.transparent = true}},
         {"File1", 0, Kind::file_list, 10560, 1440, 4200, 7560, "", kPoliceQuarnon},
-        {"Label1", 0, Kind::label, 600, 5880, 3000, 360, "Activer les sons ", kGrasQuarnon, "",
+        {"Label1", 0, Kind::label, 600, 5400, 3000, 360, "Activer les sons ", kGrasQuarnon, "",
          {.alignment = ui::vbRightJustify, .transparent = true}},
-        {"Image2", 0, Kind::image, 3720, 5910, 1125, 300, "", {}, "", {.stretch = true}},
+        {"Image2", 0, Kind::image, 3720, 5430, 1125, 300, "", {}, "", {.stretch = true}},
         {"Text1", 0, Kind::label, 0, 0, 600, 300, "0", {}, "", {.visible = false}},
         {"Image1", 0, Kind::image, 14040, 9600, 720, 720, "", {}, "", {.stretch = true}},
     };

@@ -36,8 +36,9 @@ constexpr ui::Style kCacheBible{.visible = false};
 
 constexpr int kHautGrillesBible = 1080, kHauteurGrillesBible = 7920;
 constexpr int kLargeurMotsBible = 4320, kGaucheQuestionsBible = 5160, kLargeurQuestionsBible = 9600;
-// The grids' vertical scroll bar, left out of the visible columns.
-constexpr int kBarreBible = 280;
+// The grids' vertical scroll bar, left out of the visible columns (as the host draws it at the
+// smaller screens, wider than its 280 twips of old).
+constexpr int kBarreBible = 400;
 constexpr int kLargeurIconeBible = 600;
 constexpr int kHauteurMotBible = 330, kHauteurQuestionBible = 600;
 // The detail panel's texts: where they start and their width.

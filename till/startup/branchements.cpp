@@ -435,7 +435,7 @@ void branche_services() {
   CAISSE::enregistre_ecran("quarnon", [] {
     const CAISSE::Lancement l = CAISSE::lance_parametrage("5925");
     if (!l.ok) boite_message::message(l.message);
-  }, "Gestion des sons", GroupeMenu::configuration);
+  }, "Gestion des sons", CAISSE::GroupeMenu::configuration);
   demarrage::services().ouvre_table_langue = [](int langue) { traducc::ouvre_table_langue(langue); };
   demarrage::services().charge_mots_usuels = traducc::charge_mots_usuels;
   // The progress window, shown once without waiting at width 0.
