@@ -126,7 +126,9 @@ void cre_bible::lit_bible_wdo() {
   std::vector<std::string> vus;
   List2.clear();
   List1.clear();
-  for (int i = 1; i <= n && fichier_.is_open(); ++i) {
+  // A count beyond the records present (a damaged header, a new line not saved yet) lists the
+  // records there are.
+  for (int i = 1; i <= n && i + 1 <= fichier_.count(); ++i) {
     const std::string texte = txt::trim(enr_memo_long::read(fichier_, i + 1).texte);
     etape([&] {
       List1.add_item(bible_base::valeur(texte, 'Q'));

@@ -60,6 +60,20 @@ TEST_F(CreBible, ANewInstallationGetsAnEmptyBase) {
   EXPECT_EQ(e.nombre, 0);
 }
 
+TEST_F(CreBible, ACountBeyondTheRecordsListsTheRecordsThereAre) {
+  ecrit_base({"#B#N1#QSeule#RR#MA#I001#"});
+  {
+    recfile::File f(base(), enr_memo_long::size);
+    enr_memo_long e = enr_memo_long::read(f, 1);
+    e.nombre = 2000000000;
+    ASSERT_TRUE(e.write(f, 1));
+  }
+  edite([](cre_bible& c, ui::Driver&) {
+    EXPECT_EQ(c.Label2.caption(), "2000000000");
+    EXPECT_EQ(c.List1.list_count(), 1);
+  });
+}
+
 TEST_F(CreBible, SavingWritesTheBoxesAndEditingShowsThemAgain) {
   ecrit_base({"#B#N1#QAncienne#RR#Z#MCaisse#I007#J003#"});
   const std::string avant = testsupport::read_all(base());

@@ -116,7 +116,10 @@ pic::Picture bible::image_illustration(int n) {
 bible::bible() : ui::Form("bible") {
   grille_mots.on_dbl_click = [this] { montre_questions(); };
   grille_questions.on_click = [this] { montre_detail(grille_questions.row()); };
-  image_aide.on_click = [] { etape([] { CAISSE::ouvre_aide_en_ligne("00001"); }); };
+  image_aide.on_click = [] {
+    const CAISSE::Lancement l = CAISSE::ouvre_aide_en_ligne("00001");
+    if (!l.ok) boite_message::message(l.message);
+  };
   texte_aide.on_click = image_aide.on_click;
   image_recherche.on_click = [this] { recherche_libre(); };
   texte_recherche.on_click = image_recherche.on_click;
