@@ -143,6 +143,8 @@ void bible::load() {
   etape([this] { gesecra::plein_ecran(*this); });
   etape([this] { X_CAIS_22::place_cadre_habillage(*this); });
   etape([this] { gesecra::applique_couleurs(*this); });
+  // The detail panel reads as a page: white whatever the theme gives frames.
+  detail.set_back_colour(kBlancBible);
   etape([this] {
     icc& r = ressources();
     image_aide.set_picture(r.aide.picture());
