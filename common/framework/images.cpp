@@ -99,7 +99,8 @@ constexpr Icone kIcones[] = {
     {87, "actions/view-history"},           {88, "actions/configure"},
     {90, "actions/package"},                {91, "actions/package"},
     {92, "actions/view-grid"},              {93, "actions/view-history"},
-    {94, "actions/view-list-icons"},        {96, "actions/document-new"},
+    {94, "actions/view-list-icons"},        {95, "actions/media-playback-start"},
+    {96, "actions/document-new"},
     {97, "actions/view-barcode"},           {98, "actions/office-chart-pie"},
     {99, "actions/document-print"},         {100, "actions/view-financial-account"},
     {101, "actions/mail-send"},             {102, "actions/user-identity"},
@@ -318,14 +319,15 @@ std::string nom_image_numerotee(int n) {
   return buf;
 }
 
+// A shipped folder (the sounds) is found by the same rule as a file.
 std::string fichier_livre(const std::string& nom) {
   std::error_code ec;
   const std::string local = recfile::resolve(fichier_programme(nom));
-  if (std::filesystem::is_regular_file(local, ec)) return local;
+  if (std::filesystem::exists(local, ec)) return local;
   const std::string bin = sys::bin_folder();
   if (!bin.empty()) {
     const std::string livre = recfile::resolve(recfile::join(bin, nom));
-    if (std::filesystem::is_regular_file(livre, ec)) return livre;
+    if (std::filesystem::exists(livre, ec)) return livre;
   }
   return local;
 }

@@ -20,6 +20,8 @@
 #include "settings/options/quarn7.h"
 #include "settings/imports/quarn8.h"
 #include "settings/technique/casstech.h"
+#include "settings/shell/cre_bible.h"
+#include "settings/shell/quarnon.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
@@ -59,6 +61,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("quarn41", [] { ui::the<quarn41>().show_modal(); });
   CAISSE::enregistre_ecran("quarn48", [] { ui::the<quarn48>().show_modal(); });
   CAISSE::enregistre_ecran("quarn21", [] { ui::the<quarn21>().show_modal(); });
+  // The hub's "Cree Bible", and request 5925.
+  CAISSE::enregistre_ecran("cre_bible", [] { ui::the<cre_bible>().show_modal(); });
+  CAISSE::enregistre_ecran("quarnon", [] { ui::the<quarnon>().show_modal(); });
 }
 
 }  // namespace quarnet

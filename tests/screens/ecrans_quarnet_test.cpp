@@ -2,6 +2,10 @@
 // a request, on the standard and the wide format, the wait window and the option pages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/base/recfile.h"
+#include "common/datafiles/datafile_records.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
 #include "settings/imports/quarn8.h"
@@ -15,6 +19,8 @@
 #include "settings/options/quarn48.h"
 #include "settings/options/quarn5.h"
 #include "settings/options/quarn7.h"
+#include "settings/shell/cre_bible.h"
+#include "settings/shell/quarnon.h"
 #include "settings/shell/quarn1.h"
 #include "settings/technique/casstech.h"
 #include "settings/technique/statutimp.h"
@@ -93,5 +99,30 @@ TEST_F(EcransQuarnet, quarn5) { EXPECT_ECRAN("quarn5", ui::the<quarn5>(), [] { u
 TEST_F(EcransQuarnet, quarn41) { EXPECT_ECRAN("quarn41", ui::the<quarn41>(), [] { ui::the<quarn41>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn48) { EXPECT_ECRAN("quarn48", ui::the<quarn48>(), [] { ui::the<quarn48>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn21) { EXPECT_ECRAN("quarn21", ui::the<quarn21>(), [] { ui::the<quarn21>().show_modal(); }); }
+// The editor on a base of two entries, one of them opened for editing.
+TEST_F(EcransQuarnet, cre_bible) {
+  {
+    recfile::File f(prog.file("Bible_99.wdo"), enr_memo_long::size);
+    enr_memo_long e;
+    e.texte = "#INIT#03-05-2024";
+    e.nombre = 2;
+    ASSERT_TRUE(e.write(f, 1));
+    e = enr_memo_long{};
+    e.texte = "#B#N1#QChanger le rouleau#ROuvrir le capot|Poser le rouleau#Z#MImprimante#MImportant#I008#";
+    ASSERT_TRUE(e.write(f, 2));
+    e.texte = "#B#N1#QClôturer la journée#RImprimer le Z#Z#MCaisse#I146#";
+    ASSERT_TRUE(e.write(f, 3));
+  }
+  cre_bible& c = ui::the<cre_bible>();
+  EXPECT_ECRAN("cre_bible", c, [&c] { c.show_modal(); }, {}, [&c] { c.edite(1); });
+}
+
+// The sounds of a new data folder, with the shipped sounds listed.
+TEST_F(EcransQuarnet, quarnon) {
+  std::filesystem::create_directory(prog.file("sons"));
+  for (const char* n : {"Bip.wav", "Ding.wav"}) testsupport::write_all(prog.file("sons/") + n, "RIFF");
+  quarnon& q = ui::the<quarnon>();
+  EXPECT_ECRAN("quarnon", q, [&q] { q.show_modal(); });
+}
 
 }  // namespace

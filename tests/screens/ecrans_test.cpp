@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -143,6 +144,7 @@
 #include "common/framework/temposer.h"
 #include "till/loyalty/cpcli.h"
 #include "till/look_and_setup/menu_aidd.h"
+#include "till/maintenance/bible.h"
 #include "till/look_and_setup/bienvenu010.h"
 #include "till/look_and_setup/init_1001.h"
 #include "till/look_and_setup/esthetic.h"
@@ -634,6 +636,17 @@ TEST_F(Ecrans, menu_aidd) {
   // table yet.
   EXPECT_ECRAN("menu_aidd", ui::the<menu_aidd>(), [] { ui::the<menu_aidd>().show_modal(); },
                {"kq_img_068.gif", "kq_img_085.gif", "kq_img_143.gif", "kq_img_169.gif"});
+}
+// The procedures base: the questions of "Important" beside the keywords, then one procedure's
+// detail with its note.
+TEST_F(Ecrans, bible) {
+  testsupport::write_all(prog.file("kq_img_100.gif"),
+                         cp1252::encode("#B#N1#QChanger le rouleau#ROuvrir le capot|Poser le rouleau|Refermer le capot"
+                                        "#ZN'utilisez que du papier thermique#MImprimante#MImportant#I008#J005#\r\n"
+                                        "#B#N1#QClôturer la journée#RImprimer le Z#Z#MCaisse#MImportant#I146#\r\n"));
+  EXPECT_ECRAN("bible", ui::the<bible>(), [] { ui::the<bible>().show_modal(); });
+  EXPECT_ECRAN("bible_detail", ui::the<bible>(), [] { ui::the<bible>().show_modal(); }, {},
+               [] { ui::the<bible>().montre_detail(0); });
 }
 TEST_F(Ecrans, infoobulle) { EXPECT_ECRAN("infoobulle", ui::the<infoobulle>(), [] { ui::the<infoobulle>().show_modal(); }); }
 TEST_F(Ecrans, temposer) { EXPECT_ECRAN("temposer", ui::the<temposer>(), [] { ui::the<temposer>().show_modal(); }); }

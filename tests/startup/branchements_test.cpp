@@ -142,6 +142,16 @@ TEST(Branchements, TheMonitorTheFloatCountAndTheSalesByCategory) {
   EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "0");
   EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:JETON")).size(), 32u);
   EXPECT_EQ(message.rfind("Impossible de lancer le programme de paramétrage", 0), 0u) << message;
+  // The tools menu's sounds entry asks the settings program for its request 5925.
+  bool sons = false;
+  for (const CAISSE::EntreeMenu& e : CAISSE::ecrans_du_menu())
+    sons = sons || (e.nom == "quarnon" && e.libelle == "Gestion des sons" && e.groupe == CAISSE::GroupeMenu::configuration);
+  EXPECT_TRUE(sons);
+  host->respond("form97", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
+  sys::set_bin_folder(prog.path());
+  CAISSE::montre_ecran_enregistre("quarnon");
+  sys::set_bin_folder(bin);
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "5925");
 }
 
 // The article menu's choices "6" and "7" name the stock movement sheet: its real window, in the

@@ -107,6 +107,7 @@
 #include "till/rentals/locadetail.h"
 #include "till/quotes_pressing/depocli.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/maintenance/bible.h"
 #include "till/maintenance/paradi.h"
 #include "till/maintenance/sel_typr.h"
 #include "till/services/etabon.h"
@@ -434,6 +435,13 @@ void branche_services() {
   };
   // The help menu of the sales screen's help picture.
   CAISSE::enregistre_ecran("menu_aidd", [] { ui::the<menu_aidd>().show_modal(); });
+  // The help menu's procedures tile.
+  CAISSE::enregistre_ecran("bible", [] { ui::the<bible>().show_modal(); });
+  // The event sounds are set in the settings program, asked through the mailbox.
+  CAISSE::enregistre_ecran("quarnon", [] {
+    const CAISSE::Lancement l = CAISSE::lance_parametrage("5925");
+    if (!l.ok) boite_message::message(l.message);
+  }, "Gestion des sons", CAISSE::GroupeMenu::configuration);
   demarrage::services().ouvre_table_langue = [](int langue) { traducc::ouvre_table_langue(langue); };
   demarrage::services().charge_mots_usuels = traducc::charge_mots_usuels;
   // The progress window, shown once without waiting at width 0.

@@ -318,12 +318,12 @@ class LineWidget : public QWidget {
   QPointF a, b;
   QColor colour;
   int pen = 1;
-  bool dotted = false;  // border style 3
+  Qt::PenStyle style = Qt::SolidLine;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.setPen(QPen(colour, std::max(1, pen), dotted ? Qt::DotLine : Qt::SolidLine));
+    p.setPen(QPen(colour, std::max(1, pen), style));
     p.drawLine(a, b);
   }
 };
@@ -676,7 +676,8 @@ struct QtHost::Impl : QObject {
         l->b = QPointF(px(m.x2() - x0) + pen, px(m.y2() - y0) + pen);
         l->colour = qcolour(m.border_colour());
         l->pen = pen;
-        l->dotted = c.border_style() == 3;
+        // Border styles 2 and 3: dashed and dotted; the others solid.
+        l->style = c.border_style() == 3 ? Qt::DotLine : c.border_style() == 2 ? Qt::DashLine : Qt::SolidLine;
         l->update();
         break;
       }
