@@ -137,6 +137,28 @@ pic::Picture palette_theme_icc() {
   return p;
 }
 
+// A small red disc with a white cross, 16 x 16: the mark of a grid row.
+pic::Picture marque_ligne_icc() {
+  pic::Picture p(16, 16, pic::rgb(255, 255, 255));
+  p.circle(8, 8, 6, pic::rgb(200, 40, 40), true);
+  p.line(5, 5, 11, 11, pic::rgb(255, 255, 255), 2);
+  p.line(11, 5, 5, 11, pic::rgb(255, 255, 255), 2);
+  return p;
+}
+
+// A tab, 170 x 54: a light face with a rounded top, grey edges and an open bottom.
+pic::Picture onglet_icc() {
+  pic::Picture p(170, 54, pic::rgb(236, 236, 236));
+  const pic::Colour bord = pic::rgb(128, 128, 128);
+  p.rectangle(8, 2, 154, 52, pic::rgb(250, 250, 250), true);
+  p.line(8, 2, 161, 2, bord, 2);
+  p.line(2, 10, 2, 53, bord, 2);
+  p.line(167, 10, 167, 53, bord, 2);
+  p.line(2, 10, 8, 2, bord, 2);
+  p.line(161, 2, 167, 10, bord, 2);
+  return p;
+}
+
 std::vector<ControlDef> table() {
   std::vector<ControlDef> t = {
       {"listvirt", 0, Kind::list_box, 0, 0, 3000, 2000},
@@ -196,6 +218,8 @@ std::vector<ControlDef> table() {
   for (int i = 0; i < 4; ++i) t.push_back({"fll", i, Kind::image, 0, 0, 720, 720});
   for (int i = 0; i < 2; ++i) t.push_back({"bt_ok", i, Kind::image, 0, 0, 360, 360});
   for (int i = 0; i < 2; ++i) t.push_back({"mini_ok", i, Kind::image, 0, 0, 240, 240});
+  t.push_back({"minii", 2, Kind::image, 0, 0, 240, 240});
+  t.push_back({"onglet", 0, Kind::image, 0, 0, 2550, 810});
   for (int i = 0; i < 2; ++i) t.push_back({"bt_valid", i, Kind::image, 0, 0, 300, 300});
   for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
   for (int i = 0; i < 8; ++i) t.push_back({"ccbm", i, Kind::image, 0, 0, 180, 180});
@@ -272,6 +296,8 @@ void icc::load() {
   }
   for (int k = 0; k < 2; ++k) mini_ok[k].set_picture(case_a_cocher_icc(16, k == 1));
   Image4.set_picture(case_a_cocher_icc(16, true));
+  minii[2].set_picture(marque_ligne_icc());
+  onglet.set_picture(onglet_icc());
   p2[1].set_picture(images::image_ressource("p2(1)").scaled(16, 16));
   Image5[3].set_picture(images::cadenas());
   imgdate.set_picture(images::image_ressource("imgdate"));

@@ -9,6 +9,8 @@
 #include "common/startup/demarrage.h"
 #include "common/stores/reparation.h"
 #include "platform/ui/ui.h"
+#include "settings/codes_barres/cretcpo.h"
+#include "settings/codes_barres/paradi_cbar.h"
 #include "settings/commun/quarn100.h"
 #include "settings/options/quarn3.h"
 #include "settings/options/quarn4.h"
@@ -44,6 +46,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("quarn7", [] { ui::the<quarn7>().show_modal(); });
   CAISSE::enregistre_ecran("quarn3", [] { ui::the<quarn3>().show_modal(); });
   CAISSE::enregistre_ecran("quarn4", [] { ui::the<quarn4>().show_modal(); });
+  // Requests 4914 and 4912: the barcode settings and the macro keys.
+  CAISSE::enregistre_ecran("paradi_cbar", [] { ui::the<paradi_cbar>().show_modal(); });
+  CAISSE::enregistre_ecran("cretcpo", [] { ui::the<cretcpo>().show_modal(); });
 }
 
 }  // namespace quarnet
