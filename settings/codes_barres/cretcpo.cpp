@@ -14,6 +14,7 @@
 #include "common/stores/m_switchi.h"
 #include "settings/codes_barres/regles_codes_barres.h"
 #include "settings/options/page_options.h"
+#include "till/customer_accounts/colonnes_grille.h"
 #include "till/graphic_printing/qzcoo.h"
 
 namespace {
@@ -29,12 +30,8 @@ constexpr int kLargeurGrilleCretcpo = 14985;
 constexpr int kHautBarreCretcpo = 9720;
 constexpr int kColonneNom = 1, kColonneChaine = 2, kColonneEffacerCretcpo = 4;
 
-struct ColonneCretcpo {
-  const char* entete;
-  int largeur;  // 0: the rest of the grid
-  int alignement;
-};
-constexpr ColonneCretcpo kColonnesCretcpo[] = {
+// Column 2 takes the rest of the grid.
+constexpr colonnes_grille::Colonne kColonnesCretcpo[] = {
     {"N°", 1000, ui::flexAlignCenterCenter},
     {"Nom", 3000, ui::flexAlignCenterCenter},
     {"Chaine à envoyer", 0, ui::flexAlignLeftCenter},
@@ -108,16 +105,7 @@ void cretcpo::remplit_grille() {
   g1.set_fixed_cols(0);
   g1.clear();
   g1.set_row(0);
-  int autres = 0;
-  for (int c = 0; c < 5; ++c) {
-    const ColonneCretcpo& col = kColonnesCretcpo[c];
-    g1.set_text_matrix(0, c, col.entete);
-    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-    g1.set_col_alignment(c, col.alignement);
-    if (col.largeur) g1.set_col_width(c, col.largeur);
-    autres += col.largeur;
-  }
-  g1.set_col_width(kColonneChaine, kLargeurGrilleCretcpo - 280 - autres);
+  colonnes_grille::pose(g1, kColonnesCretcpo, kColonneChaine);
   ui::Font numero = g1.font();
   numero.size = 14;
   const pic::Picture& marque = ressources().minii[2].picture();

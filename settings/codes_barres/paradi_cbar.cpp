@@ -20,6 +20,7 @@
 #include "platform/ui/host.h"
 #include "settings/codes_barres/regles_codes_barres.h"
 #include "settings/options/page_options.h"
+#include "till/customer_accounts/colonnes_grille.h"
 #include "till/article_tools/ch_fam.h"
 #include "till/sales_companions/Cb_speciaux.h"
 
@@ -73,19 +74,14 @@ constexpr std::array<LegendeCbar, 8> kLegendesCbar = {{
 }};
 
 // The grid's columns 0 to 5: header, width (column 2 takes the rest), alignment.
-struct ColonneCbar {
-  const char* entete;
-  int largeur;
-  int alignement;
-};
-constexpr std::array<ColonneCbar, 6> kColonnesCbar = {{
+constexpr colonnes_grille::Colonne kColonnesCbar[] = {
     {"Racine", 2000, ui::flexAlignLeftCenter},
     {"Famille", 1000, ui::flexAlignCenterCenter},
     {"Libellé", 0, ui::flexAlignLeftCenter},
     {"Position", 1500, ui::flexAlignCenterCenter},
     {"Longueur", 1500, ui::flexAlignCenterCenter},
     {"", 390, ui::flexAlignCenterCenter},
-}};
+};
 constexpr int kColonneEffacer = 5, kColonneEntree = 7;
 
 const std::vector<ControlDef>& table_paradi_cbar() {
@@ -322,19 +318,10 @@ void paradi_cbar::tri_decodd() {
     g1.set_fixed_cols(0);
     g1.clear();
     g1.set_row(0);
-    int autres = 0;
-    for (int c = 0; c < static_cast<int>(kColonnesCbar.size()); ++c) {
-      const ColonneCbar& col = kColonnesCbar[static_cast<size_t>(c)];
-      g1.set_text_matrix(0, c, col.entete);
-      g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-      g1.set_col_alignment(c, col.alignement);
-      if (c != 2) g1.set_col_width(c, col.largeur);
-      autres += col.largeur;
-    }
     // Columns 6 and 7 stay out of sight; 7 keeps the whole entry.
     g1.set_col_width(6, 0);
     g1.set_col_width(kColonneEntree, 0);
-    g1.set_col_width(2, kLargeurGrille - 280 - autres);
+    colonnes_grille::pose(g1, kColonnesCbar, 2);
   });
   etape([this] { List1.clear(); });
   for (int k = 1; k <= g.nb_codes_speciaux; ++k) {
