@@ -1,5 +1,6 @@
 #include "settings/codes_barres/cretcpo.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
