@@ -137,6 +137,15 @@ pic::Picture palette_theme_icc() {
   return p;
 }
 
+// A small red disc with a white cross, 16 x 16: the mark of a grid row.
+pic::Picture marque_ligne_icc() {
+  pic::Picture p(16, 16, pic::rgb(255, 255, 255));
+  p.circle(8, 8, 6, pic::rgb(200, 40, 40), true);
+  p.line(5, 5, 11, 11, pic::rgb(255, 255, 255), 2);
+  p.line(11, 5, 5, 11, pic::rgb(255, 255, 255), 2);
+  return p;
+}
+
 // A tab of 170 x 32: light grey, rounded at its top corners, outlined in grey, open at the bottom.
 pic::Picture onglet_icc() {
   constexpr int w = 170, h = 32;
@@ -213,6 +222,7 @@ std::vector<ControlDef> table() {
   for (int i = 0; i < 4; ++i) t.push_back({"fll", i, Kind::image, 0, 0, 720, 720});
   for (int i = 0; i < 2; ++i) t.push_back({"bt_ok", i, Kind::image, 0, 0, 360, 360});
   for (int i = 0; i < 2; ++i) t.push_back({"mini_ok", i, Kind::image, 0, 0, 240, 240});
+  t.push_back({"minii", 2, Kind::image, 0, 0, 240, 240});
   for (int i = 0; i < 2; ++i) t.push_back({"bt_valid", i, Kind::image, 0, 0, 300, 300});
   for (int i = 0; i < 8; ++i) t.push_back({"ccb", i, Kind::image, 0, 0, 480, 480});
   for (int i = 0; i < 8; ++i) t.push_back({"ccbm", i, Kind::image, 0, 0, 180, 180});
@@ -293,6 +303,7 @@ void icc::load() {
   onglet.set_picture(onglet_icc());
   for (int k = 0; k < 2; ++k) mini_ok[k].set_picture(case_a_cocher_icc(16, k == 1));
   Image4.set_picture(case_a_cocher_icc(16, true));
+  minii[2].set_picture(marque_ligne_icc());
   p2[1].set_picture(images::image_ressource("p2(1)").scaled(16, 16));
   Image5[3].set_picture(images::cadenas());
   imgdate.set_picture(images::image_ressource("imgdate"));

@@ -75,6 +75,8 @@ class icc : public ui::Form {
   // The background of small choice buttons (a bank's tab), and a tick box: 0 empty, 1 ticked.
   ui::Image mini_choix{*this, "mini_choix"};
   ui::ControlArray<ui::Image> mini_ok{*this, "mini_ok"};
+  // Item 2: the small mark of a grid row (erase a special barcode, a macro that has a string).
+  ui::ControlArray<ui::Image> minii{*this, "minii"};
   // The small tick of a chosen grid row (the monthly tables' chosen table and variables).
   ui::Image Image4{*this, "Image4"};
   // Item 1: the mark of a ticket that carries a note, drawn at the right of a list cell.

@@ -9,6 +9,8 @@
 #include "common/startup/demarrage.h"
 #include "common/stores/reparation.h"
 #include "platform/ui/ui.h"
+#include "settings/codes_barres/cretcpo.h"
+#include "settings/codes_barres/paradi_cbar.h"
 #include "settings/commun/quarn100.h"
 #include "settings/options/quarn2.h"
 #include "settings/options/quarn21.h"
@@ -64,6 +66,9 @@ void branche_services() {
   // The hub's "Cree Bible", and request 5925.
   CAISSE::enregistre_ecran("cre_bible", [] { ui::the<cre_bible>().show_modal(); });
   CAISSE::enregistre_ecran("quarnon", [] { ui::the<quarnon>().show_modal(); });
+  // Requests 4914 and 4912: the barcode settings and the macro keys.
+  CAISSE::enregistre_ecran("paradi_cbar", [] { ui::the<paradi_cbar>().show_modal(); });
+  CAISSE::enregistre_ecran("cretcpo", [] { ui::the<cretcpo>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -72,4 +72,22 @@ TEST_F(QuarnetE2e, SalesByCategoryIsShown) {
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
 }
 
+// The barcode settings and the macro keys, each ended by its "Fin": the defaults they write on a
+// new data folder reach the files.
+TEST_F(QuarnetE2e, BarcodeSettingsAndMacroKeysAreShownAndSaved) {
+  ASSERT_EQ(lance({demande_parametrage::ecrit("4914")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[paradi_cbar]"), std::string::npos) << read_all(erreurs);
+  const std::string parametres = read_all(donnees + "w_cai020.wdo");
+  ASSERT_GE(parametres.size(), 75u * 20u);
+  EXPECT_EQ(parametres.substr(58 * 20, 5), "#L#10");
+  EXPECT_EQ(parametres.substr(73 * 20, 4), "#C#1");
+  EXPECT_TRUE(fs::exists(donnees + "w_cbspe99.wdo"));
+
+  ASSERT_EQ(lance({demande_parametrage::ecrit("4912")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[cretcpo]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(fs::file_size(donnees + "tcfpp6599.wdo"), 64000u);
+  EXPECT_EQ(read_all(donnees + "w_cai020.wdo").substr(1964 * 20, 9), "#I#885000");
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
 #include "settings/imports/quarn8.h"
+#include "settings/codes_barres/cretcpo.h"
+#include "settings/codes_barres/paradi_cbar.h"
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
@@ -123,6 +125,33 @@ TEST_F(EcransQuarnet, quarnon) {
   for (const char* n : {"Bip.wav", "Ding.wav"}) testsupport::write_all(prog.file("sons/") + n, "RIFF");
   quarnon& q = ui::the<quarnon>();
   EXPECT_ECRAN("quarnon", q, [&q] { q.show_modal(); });
+}
+
+// Each tab of the barcode settings, the special barcodes' with three entries.
+TEST_F(EcransQuarnet, paradi_cbar) {
+  CAIS_INI::ecrit_parametre(100, "Fruits");
+  for (int i = 0; i < paradi_cbar::nombre_onglets; ++i) {
+    g.rg_onglet = static_cast<int16_t>(i);
+    EXPECT_ECRAN("paradi_cbar_" + std::to_string(i), ui::the<paradi_cbar>(), [] { ui::the<paradi_cbar>().show_modal(); },
+                 {}, [i] {
+                   if (i != 3) return;
+                   paradi_cbar& p = ui::the<paradi_cbar>();
+                   g.nb_codes_speciaux = 3;
+                   g.codes_speciaux[1] = "200                AFruits";
+                   g.codes_speciaux[2] = "2001               BJambon #75";
+                   g.codes_speciaux[3] = "21                 TPain (*2)";
+                   p.tri_decodd();
+                 });
+  }
+}
+
+TEST_F(EcransQuarnet, cretcpo) {
+  EXPECT_ECRAN("cretcpo", ui::the<cretcpo>(), [] { ui::the<cretcpo>().show_modal(); }, {}, [] {
+    cretcpo& c = ui::the<cretcpo>();
+    c.g1.set_text_matrix(1, 1, "Macro : 001");
+    c.g1.set_text_matrix(1, 2, "123456+[RC]");
+    c.g1.set_text_matrix(1, 3, "15");
+  });
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "common/base/recfile.h"
+#include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/gesart.h"
 #include "common/session/ecran_absent.h"
+#include "common/stores/inter_logg.h"
 #include "till/startup/branchements.h"
 #include "common/peripherals/icc.h"
 #include "common/users/CAISSE_utilisateur.h"
@@ -533,6 +536,26 @@ TEST_F(Outils, TheQuickKeyEditorOnlyInManualDistributionAndAgainWhenItAsks) {
 }  // namespace
 
 namespace {
+
+// The barcode settings and the macro keys live in the settings program: their entries leave its
+// request in the mailbox and start it; here none can start, which is told.
+TEST_F(Outils, BarcodeAndMacroEntriesSendTheirRequestToTheSettingsProgram) {
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(CAISSE::GroupeMenu::configuration));
+  for (const auto& [libelle, code] : {std::pair{"Paramètrage Code-Barres", "4914"}, std::pair{"Macros Commandes", "4912"}}) {
+    SCOPED_TRACE(libelle);
+    const int k = bouton_entree(libelle);
+    ASSERT_GE(k, 0);
+    ASSERT_TRUE(outils.entree[k].enabled());
+    inter_logg::ecrit_message("GRAPH:BOUT", "");
+    messages.clear();
+    outils.entree[k].user_click();
+    EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), code);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].texte.find("Impossible de lancer le programme de paramétrage"), std::string::npos);
+    EXPECT_TRUE(outils.loaded());
+  }
+}
 
 TEST_F(Outils, ArchivesStartTheirToolOutsideAnArchivedFolderOnly) {
   ouvre_outils();

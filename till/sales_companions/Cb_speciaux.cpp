@@ -5,8 +5,6 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/stores/CAIS_INI.h"
-#include "common/stores/m_switchi.h"
-#include "till/sale_entry/vente.h"
 
 namespace Cb_speciaux {
 
@@ -60,21 +58,29 @@ void charge_codes_speciaux() {
   g.nb_codes_speciaux = n;
 }
 
+bool ecrit_codes_speciaux() {
+  if (!ouvre_codes_speciaux()) return false;
+  const int n = std::clamp(g.nb_codes_speciaux, 0, nb_codes_max);
+  const recfile::File::Lock verrou = table.lock();
+  if (!verrou.owns()) return false;
+  // The entries first, then the count that publishes them: a write cut short never counts a
+  // record that does not hold its entry.
+  for (int k = 1; k <= n; ++k) {
+    enr_liste_parametres e = enr_liste_parametres::read(table, k + 1);
+    e.texte = g.codes_speciaux[static_cast<size_t>(k)];
+    if (!e.write(table, k + 1)) return false;
+  }
+  enr_liste_parametres entete = enr_liste_parametres::read(table, 1);
+  entete.numero_liste = n;
+  return entete.write(table, 1) && table.flush();
+}
+
 int cherche_code_special(std::string_view code) {
   for (int k = 1; k <= g.nb_codes_speciaux && k <= nb_codes_max; ++k) {
     const std::string racine = txt::trim(txt::left(g.codes_speciaux[static_cast<size_t>(k)], 13));
     if (!racine.empty() && txt::starts_with(code, racine)) return k;
   }
   return 0;
-}
-
-bool vend_code_special() {
-  const int k = cherche_code_special(g.saisie);
-  if (k == 0) return false;
-  g.texte_travail = g.codes_speciaux[static_cast<size_t>(k)];
-  if (vente::relais().ajoute_legumes) vente::relais().ajoute_legumes();
-  if (m_switchi::lit_switch(202) != 0 && vente::relais().annul_remise_auto) vente::relais().annul_remise_auto();
-  return true;
 }
 
 }  // namespace Cb_speciaux

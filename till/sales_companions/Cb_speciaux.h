@@ -29,6 +29,11 @@ void ferme_codes_speciaux();
 // Opens the table and loads its entries (at most 500) into g.codes_speciaux and
 // g.nb_codes_speciaux.
 void charge_codes_speciaux();
+// Writes g.codes_speciaux 1 to g.nb_codes_speciaux into records 2 onwards (each record's other
+// fields kept), then the count into record 1, under the file's lock; records past the count keep
+// their bytes. False when the file cannot be opened, locked or written
+// (fichier_codes_speciaux().error() tells).
+bool ecrit_codes_speciaux();
 
 // The first entry (1 to g.nb_codes_speciaux) whose root, trimmed characters 1-13, begins the
 // code; an entry with a blank root matches nothing. 0 when none matches.

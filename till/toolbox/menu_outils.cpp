@@ -57,6 +57,8 @@ const std::vector<Entree>& fixes() {
       {"Configuration des Monnaies et des taux de TVA", G::configuration, "Form16"},
       {"Configuration Générale", G::configuration, "config1"},
       {"Parametrage Assisté", G::configuration, "quarn1"},
+      {"Paramètrage Code-Barres", G::configuration, "", O::parametrage, 0, "", "4914"},
+      {"Macros Commandes", G::configuration, "", O::parametrage, 0, "", "4912"},
       {"Esthetique de la caisse", G::configuration, "esthetic"},
       {"Parametrage Entête", G::configuration, "form95g"},
       {"Mises à jour / Dernières Modifications", G::configuration, "mmaj", O::mises_a_jour},
@@ -116,6 +118,7 @@ bool disponible(const Entree& e) {
     case O::regeneration_favoris:
     case O::impressions_attente:
     case O::reparation_journal:
+    case O::parametrage:
       return true;
     case O::mouvements_caisse:
       return CAISSE::ecran_enregistre("sel_typr") && CAISSE::ecran_enregistre(e.ecran);

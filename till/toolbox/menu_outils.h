@@ -45,6 +45,7 @@ enum class Operation {
   reglage_multistock,     // g.choix_stock = "PARA", then the detail chooser edits its criteria
   liste_articles,         // the article list's filters cleared (g.colonnes_impression), then the list
   export_ecritures,       // the question of the journal entries export, then its screen
+  parametrage,            // the settings program started on the entry's request code
 };
 
 struct Entree {
@@ -54,6 +55,7 @@ struct Entree {
   Operation operation = Operation::ecran;
   int mode = 0;
   std::string texte_travail = {};  // handed over in g.texte_travail
+  std::string parametrage = {};    // the settings program's request code
 };
 
 // The entries of every group, in the order shown: the fixed ones, then the registered screens
