@@ -239,6 +239,7 @@ TEST_F(Effacements, TheCleanStartKeepsTheJournalBesideAndResetsNumberingAndClosu
 
   confirmations = {true, true, true};
   EXPECT_TRUE(f.purge_caisse());
+  EXPECT_EQ(notices, std::vector<std::string>{"004"});
   ASSERT_EQ(questions.size(), 3u);
   EXPECT_EQ(messages, std::vector<std::string>{kReussi});
   EXPECT_EQ(fins, 1);

@@ -39,6 +39,7 @@ class MenuExpert : public ::testing::Test {
   std::deque<bool> oui_non;            // the next yes/no answers (yes when empty)
   std::deque<bool> confirmations;      // the next double confirmations (declined when empty)
   std::vector<std::string> questions;  // their questions
+  std::vector<std::string> notices;    // the codes shown in the information window
   int fins = 0;
   std::string ancien_bin;
   menuexp& f = ui::the<menuexp>();
@@ -89,7 +90,13 @@ class MenuExpert : public ::testing::Test {
           d.form().unload();
         },
         -1);
-    host->respond("infotxt", [](ui::Driver& d) { d.form().unload(); }, -1);
+    host->respond(
+        "infotxt",
+        [this](ui::Driver& d) {
+          notices.push_back(g.texte_travail);
+          d.form().unload();
+        },
+        -1);
   }
   void TearDown() override {
     if (f.loaded()) f.unload();
@@ -99,10 +106,11 @@ class MenuExpert : public ::testing::Test {
     CAISSE::ferme_fichier_local();
   }
 
-  // A fake program of the bin folder that leaves a mark in the data folder when started.
+  // A fake program of the bin folder that writes its arguments, one a line, into nom + ".lance"
+  // of the data folder when started.
   void faux_programme(const std::string& nom) {
     const std::string chemin = bin.file(nom);
-    testsupport::write_all(chemin, "#!/bin/sh\ntouch \"" + dossier.fichier(nom + ".lance") + "\"\n");
+    testsupport::write_all(chemin, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + dossier.fichier(nom + ".lance") + "\"\n");
     ::chmod(chemin.c_str(), 0755);
   }
 

@@ -14,6 +14,7 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "common/users/codes.h"
 #include "tests/maintenance/menuexp_fixture.h"
 #include "till/maintenance/reglages_expert.h"
@@ -78,7 +79,10 @@ TEST_F(MenuExpertEcran, OpensOnRight13OrTheTechnicalPasswordAndWarnsAtEveryOpeni
 }
 
 TEST_F(MenuExpertEcran, ListsTheProceduresSortedWithTheirDetailAndDocumentation) {
-  ouvre([&](ui::Driver&) {
+  Module1::ecrit_reglage(CAISSE::cle_adresse_aide, "https://aide.example.org/Caisse/");
+  faux_programme("navigateur");
+  sys::set_browser(bin.file("navigateur"));
+  ouvre([&](ui::Driver& d) {
     ASSERT_EQ(f.combo1.list_count(), 28);
     EXPECT_EQ(f.combo1.list(0), "Accès à la liste des ticket");
     EXPECT_EQ(f.combo1.list(27), "Vérifier les noms d'articles (normalisation)");
@@ -92,10 +96,16 @@ TEST_F(MenuExpertEcran, ListsTheProceduresSortedWithTheirDetailAndDocumentation)
     EXPECT_TRUE(f.icpdf.visible());
     EXPECT_TRUE(f.Label8.visible());
     EXPECT_EQ(g.titre_dialogue, "00001");
+    d.click("icpdf");
+    for (int i = 0; i < 100 && testsupport::read_all(dossier.fichier("navigateur.lance")).empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(testsupport::read_all(dossier.fichier("navigateur.lance")), "https://aide.example.org/Caisse/aide_cai_00001.pdf\n");
+    EXPECT_TRUE(messages.empty());
     f.combo1.set_list_index(3);
     EXPECT_FALSE(f.icpdf.visible());
     EXPECT_FALSE(f.Label8.visible());
   });
+  sys::set_browser("");
 }
 
 TEST_F(MenuExpertEcran, TheLauncherConfirmsLogsRunsAndSaysTheEnd) {

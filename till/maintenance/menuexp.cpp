@@ -237,8 +237,8 @@ menuexp::menuexp() : ui::Form("menuexp") {
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
   combo1.on_click = [this] { choisit(); };
-  icpdf.on_click = [this] { CAISSE::ouvre_aide_pdf(page_documentation_); };
-  Label8.on_click = [this] { CAISSE::ouvre_aide_pdf(page_documentation_); };
+  icpdf.on_click = [this] { ouvre_documentation(); };
+  Label8.on_click = [this] { ouvre_documentation(); };
   Label12.on_click = [this](int i) { change_temporisation(i); };
   Timer1.on_timer = [this] {
     Label10.set_back_colour(Label10.back_colour() == kOrangeMenuexp ? kBlancMenuexp : kOrangeMenuexp);
@@ -305,6 +305,11 @@ void menuexp::choisit() {
   }
   Label6.set_caption(detail);
   ui::do_events();
+}
+
+void menuexp::ouvre_documentation() {
+  const CAISSE::Lancement l = CAISSE::ouvre_aide_pdf(page_documentation_);
+  if (!l.ok) message_menuexp(l.message);
 }
 
 void menuexp::lance_procedure() {

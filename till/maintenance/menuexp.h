@@ -99,6 +99,7 @@ class menuexp : public ui::Form {
  private:
   void bouton(int i);
   void choisit();
+  void ouvre_documentation();
   void montre_temporisations();
   bool question_switch(const std::string& question, int n);
   // The procedure's own backup; false, after saying so, when it was not made.
