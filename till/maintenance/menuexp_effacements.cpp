@@ -61,6 +61,16 @@ void ferme_tout_effacements() {
   bbignote::ferme_fichiers();
 }
 
+// The journal pair copied beside ("W_a" / "W_b" + today's day number) and taken away; false,
+// after saying that `arret` is stopped and nothing was deleted, when it could not be.
+bool garde_journal_effacements(const std::string& arret) {
+  std::string erreur;
+  if (remises_a_zero::retire_journal(remises_a_zero::noms_copies_purge(dates::day_number(dates::now().date)), erreur))
+    return true;
+  dit_effacements(erreur + g.crlf + arret);
+  return false;
+}
+
 // The names of a deletion that failed, told; the procedure goes on.
 void signale_refus_effacements(const std::string& refus) {
   if (!refus.empty()) dit_effacements("Ces fichiers n'ont pas pu être effacés : " + refus);
@@ -190,12 +200,7 @@ bool menuexp::purge_caisse() {
   Modclclry::journalise_evenement("M9Purge de la caisse");
 
   // The history kept before the purge: the journal pair, copied whole, then taken away.
-  std::string erreur;
-  if (!remises_a_zero::retire_journal(remises_a_zero::noms_copies_purge(dates::day_number(dates::now().date)),
-                                      erreur)) {
-    dit_effacements(erreur + g.crlf + "La purge de la caisse est arrêtée : aucune écriture n'a été effacée.");
-    return false;
-  }
+  if (!garde_journal_effacements("La purge de la caisse est arrêtée : aucune écriture n'a été effacée.")) return false;
   CAIS_INI::ecrit_parametre(kDebutNumerotationEffacements, "");
   CAIS_INI::ecrit_parametre(cloture_jour::parametre_derniere_cloture, "");
   Modclclry::ecrit_valeur_cachee(kCompteurDocumentEffacements, 2, 8, "");
@@ -237,12 +242,7 @@ bool menuexp::reinitialise_type_caisse() {
   if (!sauvegarde_faite()) return false;
   Modclclry::journalise_evenement("M9Réinitialisation de la caisse");
   // The journal pair is kept beside as the clean start keeps it.
-  std::string erreur;
-  if (!remises_a_zero::retire_journal(remises_a_zero::noms_copies_purge(dates::day_number(dates::now().date)),
-                                      erreur)) {
-    dit_effacements(erreur + g.crlf + "La réinitialisation est arrêtée : aucun fichier n'a été effacé.");
-    return false;
-  }
+  if (!garde_journal_effacements("La réinitialisation est arrêtée : aucun fichier n'a été effacé.")) return false;
   ferme_tout_effacements();
   ui::do_events();
   signale_refus_effacements(remises_a_zero::supprime_donnees(

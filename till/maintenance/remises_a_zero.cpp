@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -31,6 +32,7 @@ constexpr int kDatesRaz = 83;          // last entry then last exit, 10 characte
 constexpr int kInventaireRaz = 113;    // characters 1 to 19 of the free text
 constexpr int kStatistiquesRaz = 304;  // characters 1 to 70, then 86 to 93
 constexpr int kEtiquettesRaz = 744;    // characters 1 to 4
+constexpr int kCompteClientsRaz = 254;
 
 void blanc_raz(std::string& octets, int offset, int longueur) {
   octets.replace(static_cast<size_t>(offset), static_cast<size_t>(longueur), static_cast<size_t>(longueur), ' ');
@@ -91,35 +93,49 @@ std::vector<std::string> fichiers_touches_rapides() {
   return v;
 }
 
+namespace {
+
+// Items 1 to the count of record 1 (at `offset_compte`), each changed by `change` and written
+// back under the file's lock; the items written, -1 with `erreur` when one could not be.
+long reecrit_chaque_raz(recfile::File& f, int offset_compte, const std::string& nom,
+                        const std::function<void(std::string&)>& change, std::string& erreur) {
+  const long n = recfile::get_i32(f.read(1), offset_compte);
+  long ecrits = 0;
+  for (long k = 1; k <= n && k + 1 <= f.count(); ++k) {
+    auto verrou = f.lock();
+    if (!verrou.owns()) {
+      erreur = "Le fichier " + nom + " est occupé par un autre poste.";
+      return -1;
+    }
+    std::string octets = f.read(k + 1);
+    change(octets);
+    if (!f.write(k + 1, octets)) {
+      erreur = "Erreur d'écriture du fichier " + nom + " : " + f.error();
+      return -1;
+    }
+    ++ecrits;
+  }
+  if (!f.flush()) {
+    erreur = "Erreur d'écriture du fichier " + nom + " : " + f.error();
+    return -1;
+  }
+  return ecrits;
+}
+
+}  // namespace
+
 long purge_zones_articles(std::string& erreur) {
   if (!gesart::ouvre_fichier_articles()) {
     erreur = "Ouverture impossible du fichier articles.";
     return -1;
   }
-  recfile::File& articles = gesart::fichier_articles();
-  const long n = recfile::get_i32(articles.read(1), gesart::offset_nb_articles);
-  long ecrits = 0;
-  for (long a = 1; a <= n && a + 1 <= articles.count(); ++a) {
-    auto verrou = articles.lock();
-    if (!verrou.owns()) {
-      erreur = "Le fichier articles est occupé par un autre poste.";
-      return -1;
-    }
-    std::string octets = articles.read(a + 1);
-    for (int k = 0; k < 3; ++k) recfile::put_f32(octets, kStockRaz + 4 * k, 0.0f);
-    blanc_raz(octets, kDatesRaz, 20);
-    blanc_raz(octets, kInventaireRaz, 19);
-    if (!articles.write(a + 1, octets)) {
-      erreur = "Erreur d'écriture du fichier articles : " + articles.error();
-      return -1;
-    }
-    ++ecrits;
-  }
-  if (!articles.flush()) {
-    erreur = "Erreur d'écriture du fichier articles : " + articles.error();
-    return -1;
-  }
-  return ecrits;
+  return reecrit_chaque_raz(gesart::fichier_articles(), gesart::offset_nb_articles, "articles",
+                            [](std::string& octets) {
+                              for (int k = 0; k < 3; ++k) recfile::put_f32(octets, kStockRaz + 4 * k, 0.0f);
+                              blanc_raz(octets, kDatesRaz, 20);
+                              blanc_raz(octets, kInventaireRaz, 19);
+                            },
+                            erreur);
 }
 
 long purge_zones_clients(std::string& erreur) {
@@ -127,30 +143,13 @@ long purge_zones_clients(std::string& erreur) {
     erreur = "Ouverture impossible du fichier clients.";
     return -1;
   }
-  recfile::File& clients = GES_CLI::fichier_clients();
-  const long n = recfile::get_i32(clients.read(1), 254);
-  long ecrits = 0;
-  for (long c = 1; c <= n && c + 1 <= clients.count(); ++c) {
-    auto verrou = clients.lock();
-    if (!verrou.owns()) {
-      erreur = "Le fichier clients est occupé par un autre poste.";
-      return -1;
-    }
-    std::string octets = clients.read(c + 1);
-    blanc_raz(octets, kStatistiquesRaz, 70);
-    blanc_raz(octets, kStatistiquesRaz + 85, 8);
-    blanc_raz(octets, kEtiquettesRaz, 4);
-    if (!clients.write(c + 1, octets)) {
-      erreur = "Erreur d'écriture du fichier clients : " + clients.error();
-      return -1;
-    }
-    ++ecrits;
-  }
-  if (!clients.flush()) {
-    erreur = "Erreur d'écriture du fichier clients : " + clients.error();
-    return -1;
-  }
-  return ecrits;
+  return reecrit_chaque_raz(GES_CLI::fichier_clients(), kCompteClientsRaz, "clients",
+                            [](std::string& octets) {
+                              blanc_raz(octets, kStatistiquesRaz, 70);
+                              blanc_raz(octets, kStatistiquesRaz + 85, 8);
+                              blanc_raz(octets, kEtiquettesRaz, 4);
+                            },
+                            erreur);
 }
 
 std::pair<std::string, std::string> noms_copies_purge(long jour) {
