@@ -191,6 +191,7 @@ TEST_F(Effacements, TheArticleFileGoesOnlyWhileNoSaleIsRecorded) {
   ASSERT_EQ(testjournal::ecrit_ticket(1, {"Pain"}).size(), 2u);
   confirmations = {true};
   EXPECT_FALSE(f.efface_fichier_articles());
+  EXPECT_TRUE(questions.empty());
   EXPECT_TRUE(fichier("w_caiar4.wdo"));
   EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(3)), "57");
   EXPECT_EQ(fins, 0);

@@ -92,15 +92,15 @@ bool menuexp::efface_fichier_clients() {
 }
 
 bool menuexp::efface_fichier_articles() {
-  if (!confirme_effacements("Attention, effacement des toutes les fiches articles, ne doit être utilisé que lors de "
-                            "l'installation pour effectuer une nouvelle importation de données ?"))
-    return true;
   // Sold lines name the articles by their number: once a sale is recorded the file stays.
   if (CAISSE::ouvre_journal() && CAISSE::nombre_lignes_journal() > 0) {
     dit_effacements("Des ventes sont enregistrées dans le journal des ventes : le fichier articles ne peut plus être "
                     "effacé.");
     return false;
   }
+  if (!confirme_effacements("Attention, effacement des toutes les fiches articles, ne doit être utilisé que lors de "
+                            "l'installation pour effectuer une nouvelle importation de données ?"))
+    return true;
   if (!sauvegarde_faite()) return false;
   Modclclry::journalise_evenement("M9Effacement des fiches articles");
   CAIS_INI::ecrit_parametre(kCompteurArticlesEffacements, "0");
