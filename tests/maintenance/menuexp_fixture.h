@@ -131,6 +131,26 @@ class MenuExpert : public ::testing::Test {
       if (est_evenement(e, texte)) return true;
     return false;
   }
+  // Journal lines of these dates and types ("T" totals, "L" sold lines), sealed as the till does.
+  static void ecrit_lignes(const std::vector<std::pair<std::string, std::string>>& lignes) {
+    CAISSE::EcritureJournal span;
+    ASSERT_TRUE(span.ok());
+    for (const auto& [date, type] : lignes) {
+      const long n = span.reserve_ligne();
+      enr_journal_ventes l;
+      l.date = date;
+      l.heure = "10:00";
+      l.type = type;
+      l.code = type == "T" ? "ESP" : "A";
+      l.montant = 1;
+      l.num_ticket = static_cast<int32_t>(n);
+      ASSERT_TRUE(span.ecrit_ligne(n, l));
+      CAISSE::vide_complement();
+      g.enr_csis.sceau = Modclclry::sceau_ligne(l, g.enr_csis, n);
+      ASSERT_TRUE(span.ecrit_complement(n, g.enr_csis));
+    }
+    ASSERT_TRUE(span.termine());
+  }
   bool fichier(const std::string& nom) const { return sys::file_info(dossier.fichier(nom)).exists; }
   void cree(const std::string& nom, const std::string& octets = "x") const {
     testsupport::write_all(dossier.fichier(nom), octets);

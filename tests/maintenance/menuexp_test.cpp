@@ -252,25 +252,9 @@ TEST_F(MenuExpert, TheCreditLabelIsStoredWithItsSwitchAndCancelKeepsBoth) {
 // ---- Duplicate limit ---------------------------------------------------------------------------
 
 TEST_F(MenuExpert, TheDuplicateLimitIsTheLastLineBeforeTheChosenDay) {
-  {
-    CAISSE::EcritureJournal span;
-    ASSERT_TRUE(span.ok());
-    for (int j = 1; j <= 31; ++j) {
-      const long n = span.reserve_ligne();
-      enr_journal_ventes l;
-      l.date = txt::zeros(j, 2) + "-01-2025";
-      l.heure = "10:00";
-      l.type = "T";
-      l.code = "ESP";
-      l.montant = 1;
-      l.num_ticket = j;
-      ASSERT_TRUE(span.ecrit_ligne(n, l));
-      CAISSE::vide_complement();
-      g.enr_csis.sceau = Modclclry::sceau_ligne(l, g.enr_csis, n);
-      ASSERT_TRUE(span.ecrit_complement(n, g.enr_csis));
-    }
-    ASSERT_TRUE(span.termine());
-  }
+  std::vector<std::pair<std::string, std::string>> janvier;
+  for (int j = 1; j <= 31; ++j) janvier.push_back({txt::zeros(j, 2) + "-01-2025", "T"});
+  ecrit_lignes(janvier);
   struct Cas {
     bool oui;
     std::string jour;

@@ -357,6 +357,12 @@ bool menuexp::execute(int code) {
     case 1018: return purge_commandes_validees();
     case 1003: return normalise_noms_articles();
     case 1034: return modifie_mot_tech();
+    case 1035: return nouv_cloture();
+    case 1038: return fige_client();
+    case 1031: return purge_depot();
+    case 1033: return sup_art_inutiles();
+    case 27: return effac_art_sel();
+    case 1028: return effacement_forcages();
     default:
       message_menuexp("Cette procédure n'est pas encore disponible dans cette version du logiciel.");
       return false;

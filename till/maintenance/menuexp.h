@@ -8,7 +8,8 @@
 // of the till through the launcher and the start of the remote assistance.
 //
 // The erasures and resets live in menuexp_effacements.cpp (their file work in remises_a_zero),
-// the switches, small repairs and the technical password in menuexp_reglages.cpp (reglages_expert).
+// the switches, small repairs and the technical password in menuexp_reglages.cpp (reglages_expert),
+// the repairs in menuexp_reparations.cpp (reparations_expert).
 #pragma once
 
 #include <string>
@@ -92,6 +93,14 @@ class menuexp : public ui::Form {
   bool purge_commandes_validees();
   bool normalise_noms_articles();
   bool modifie_mot_tech();
+
+  // ---- Repairs
+  bool nouv_cloture();
+  bool fige_client();
+  bool purge_depot();
+  bool sup_art_inutiles();
+  bool effac_art_sel();
+  bool effacement_forcages();
 
  protected:
   void load() override;

@@ -1,0 +1,273 @@
+// The expert menu's repairs: the one regularisation closure, the customer balance freeze, the
+// consignment archiving, the deletion of never-moved articles, the hand-over of the article
+// purge to the settings program and the clearing of forced quantities.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/base/dates.h"
+#include "common/base/recfile.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/datafiles/gesart.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/inter_logg.h"
+#include "tests/maintenance/menuexp_fixture.h"
+#include "till/day_closure/cloture_jour.h"
+
+namespace {
+
+class Reparations : public MenuExpert {
+ protected:
+  void SetUp() override {
+    MenuExpert::SetUp();
+    gesart::ferme_fichier_articles();
+    GES_CLI::fichier_clients().close();
+  }
+  void TearDown() override {
+    gesart::ferme_fichier_articles();
+    GES_CLI::fichier_clients().close();
+    MenuExpert::TearDown();
+  }
+  void choisit_jour(const std::string& jour) {
+    host->respond("ch_date", [jour](ui::Driver& d) {
+      g.texte_travail = jour;
+      d.form().unload();
+    });
+  }
+  static std::string complement(long k) {
+    return txt::trim(enr_journal_ventes_ext::read(CAISSE::fichier_complement(), k + 1).texte);
+  }
+  // A 256-byte item of the article layout: reference, figures, settlement date.
+  static std::string item(const std::string& reference, const std::string& reglement = "", float stock = 0,
+                          float entrees = 0, float sorties = 0) {
+    std::string r(256, ' ');
+    recfile::put_text(r, 0, 15, reference);
+    recfile::put_text(r, 15, 40, "Nom " + reference);
+    recfile::put_f32(r, 71, stock);
+    recfile::put_f32(r, 75, entrees);
+    recfile::put_f32(r, 79, sorties);
+    recfile::put_text(r, 113 + 25, 10, reglement);
+    return r;
+  }
+  static std::string entete(long n, const std::string& marque = "#INIT#") {
+    std::string r(256, ' ');
+    recfile::put_text(r, 0, 15, marque);
+    recfile::put_i32(r, 105, static_cast<int32_t>(n));
+    return r;
+  }
+  static long compte(const std::string& octets) { return recfile::get_i32(octets, 105); }
+};
+
+TEST_F(Reparations, TheRegularisationClosesOneDayOnceKeepingTheSeals) {
+  dates::set_clock([] { return dates::DateTime{{2025, 12, 15}, 18, 42, 0}; });
+  ecrit_lignes({{"14-12-2025", "T"}, {"15-12-2025", "L"}, {"15-12-2025", "T"}, {"15-12-2025", "L"},
+                {"15-12-2025", "T"}, {"16-12-2025", "T"}});
+  struct Cas {
+    std::string jour;
+    std::vector<std::string> saisies;
+    std::string message;  // the last message
+  };
+  // Nothing is written by a day without a total line, an abandoned balance or a declined question.
+  for (const Cas& c : std::vector<Cas>{{"20-12-2025", {}, "Aucune écriture à cette date, vous devez clôturer sur une date valide !"},
+                                       {"15-12-2025", {annule}, ""},
+                                       {"15-12-2025", {"150"}, ""},
+                                       {"", {}, ""}}) {
+    messages.clear();
+    choisit_jour(c.jour);
+    saisies = {c.saisies.begin(), c.saisies.end()};
+    confirmations = {true, false};
+    f.nouv_cloture();
+    if (!c.message.empty()) {
+      EXPECT_EQ(messages.back(), c.message);
+    }
+    EXPECT_EQ(complement(5), "") << c.jour;
+    EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(3025)), "");
+  }
+  messages.clear();
+  choisit_jour("15-12-2025");
+  saisies = {"150"};
+  confirmations = {true, true};
+  EXPECT_TRUE(f.nouv_cloture());
+  ASSERT_EQ(questions.size(), 4u);
+  EXPECT_EQ(questions[2], "Confirmez la cloture de regularisation : \r\n\r\nDate : 15-12-2025\r\nSolde espèces : 150.00\r\n\r\n"
+                          "Confirmez la demande ?");
+  EXPECT_EQ(complement(5), "~X=SOL15-12-2025150.00|0118:42~");
+  EXPECT_EQ(complement(3), "");
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(5)), "15-12-2025");
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(3025)), "#D#15-12-2025");
+  EXPECT_EQ(txt::trim(Modclclry::lit_valeur_cachee(17, 5, 35)), "---15-12-2025150.00|0118:42");
+  EXPECT_TRUE(journalise("M8Cloture de regularisation au 15-12-2025 solde :150.00"));
+  EXPECT_EQ(messages.back(), "La régularisation a été faite, n'oubliez pas de clôturer votre caisse tous les jours !");
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+
+  messages.clear();
+  EXPECT_FALSE(f.nouv_cloture());
+  EXPECT_EQ(messages, std::vector<std::string>{"Vous avez déja utilisé ce module pour cloturer au 15-12-2025, vous ne "
+                                               "pouvez regulaiser qu'une seule fois !"});
+
+  // Parameter 3025 blank again: a closed day is refused, a later closure never goes back.
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(3025, ""));
+  choisit_jour("15-12-2025");
+  EXPECT_FALSE(f.nouv_cloture());
+  EXPECT_EQ(messages.back(), "Cette journée a déja une cloture, regularisation impossible !");
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, "20-12-2025"));
+  choisit_jour("16-12-2025");
+  saisies = {"0"};
+  confirmations = {true, true};
+  EXPECT_TRUE(f.nouv_cloture());
+  EXPECT_EQ(complement(6), "~X=SOL16-12-20250.00|0118:42~");
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(5)), "20-12-2025");
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+TEST_F(Reparations, TheFreezeMovesEachNegatedBalanceToTheFrozenAmount) {
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  const std::vector<std::string> soldes = {"    -25.00", "", "12.5"};
+  for (int32_t c = 1; c <= 3; ++c) {
+    enr_fiche fiche;
+    fiche.code = txt::zeros(c, 4);
+    fiche.nom = "Client";
+    fiche.zone_compte = soldes[static_cast<size_t>(c - 1)];
+    fiche.zone_longue = std::string(90, '-');
+    ASSERT_TRUE(fiche.write(GES_CLI::fichier_clients(), c + 1));
+  }
+  std::string tete = GES_CLI::fichier_clients().read(1);
+  recfile::put_i32(tete, 254, 3);
+  ASSERT_TRUE(GES_CLI::fichier_clients().write(1, tete));
+
+  const std::string avant = testsupport::read_all(dossier.fichier("W_CAI038.WDO"));
+  EXPECT_TRUE(f.fige_client());
+  EXPECT_EQ(testsupport::read_all(dossier.fichier("W_CAI038.WDO")), avant);
+
+  confirmations = {true};
+  EXPECT_TRUE(f.fige_client());
+  EXPECT_EQ(questions.back(), "Confirmez le figeage des comptes client à la date du jour ?");
+  const std::vector<std::string> figes = {"25.00     ", std::string(10, ' '), "-12.50    "};
+  for (int32_t c = 1; c <= 3; ++c) {
+    const enr_fiche fiche = GES_CLI::lit_fiche_client(c);
+    EXPECT_EQ(fiche.zone_longue.substr(90, 10), "05-03-2024") << c;
+    EXPECT_EQ(fiche.zone_longue.substr(100, 10), figes[static_cast<size_t>(c - 1)]) << c;
+    EXPECT_EQ(fiche.zone_longue.substr(0, 90), std::string(90, '-')) << c;
+    EXPECT_EQ(fiche.zone_compte.substr(0, 10), std::string(10, ' ')) << c;
+  }
+  EXPECT_TRUE(est_evenement(evenements().back(), "A1Figeage des comptes clients"));
+  EXPECT_EQ(messages.back(), "Figeage Terminé.");
+}
+
+TEST_F(Reparations, TheConsignmentArchivingMovesTheItemsSettledBeforeTheDay) {
+  const std::string regle_veille = item("D2", "30-12-2024"), regle_jour = item("D1", "31-12-2024"),
+                    en_cours = item("D3");
+  const std::string depot = entete(3) + regle_jour + regle_veille + en_cours;
+  cree("w_ep74oo.wdo", depot);
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(2020, "#NOU1#05-03-2024"));
+
+  // A date that is none: told, nothing done.
+  saisies = {"32/13/2024"};
+  EXPECT_FALSE(f.purge_depot());
+  EXPECT_EQ(testsupport::read_all(dossier.fichier("w_ep74oo.wdo")), depot);
+  EXPECT_FALSE(fichier("w_ep74oo_arc.wdo"));
+
+  saisies = {"31/12/2024"};
+  confirmations = {true};
+  EXPECT_TRUE(f.purge_depot());
+  EXPECT_EQ(questions.back(), "Vous allez archiver 1 fiches sur 3 dans votre fichier ?");
+  const std::string apres = testsupport::read_all(dossier.fichier("w_ep74oo.wdo"));
+  ASSERT_EQ(apres.size(), 3u * 256);
+  EXPECT_EQ(compte(apres), 2);
+  EXPECT_EQ(apres.substr(256), regle_jour + en_cours);
+  const std::string archive = testsupport::read_all(dossier.fichier("w_ep74oo_arc.wdo"));
+  EXPECT_EQ(compte(archive), 1);
+  EXPECT_EQ(archive.substr(256), regle_veille);
+  EXPECT_EQ(testsupport::read_all(dossier.fichier("w_ep74oo_anc.wdo")), depot);
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2020)), "");
+  EXPECT_EQ(messages.back(), "Procedure réussie, relancez votre logiciel !");
+  EXPECT_EQ(fins, 1);
+
+  // Hyphens give the same cut-off; a second run appends.
+  saisies = {"01-01-2025"};
+  confirmations = {true};
+  EXPECT_TRUE(f.purge_depot());
+  EXPECT_EQ(questions.back(), "Vous allez archiver 1 fiches sur 2 dans votre fichier ?");
+  const std::string archive_2 = testsupport::read_all(dossier.fichier("w_ep74oo_arc.wdo"));
+  EXPECT_EQ(compte(archive_2), 2);
+  EXPECT_EQ(archive_2.substr(256), regle_veille + regle_jour);
+  EXPECT_EQ(testsupport::read_all(dossier.fichier("w_ep74oo_anc.wdo")), apres);
+  EXPECT_EQ(compte(testsupport::read_all(dossier.fichier("w_ep74oo.wdo"))), 1);
+}
+
+TEST_F(Reparations, NeverMovedArticlesGoTheTillsOwnCardsStay) {
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  ASSERT_EQ(g.nb_articles, 4);  // the till's own cards
+  struct Fiche {
+    const char* reference;
+    float stock, entrees, sorties;
+  };
+  const std::vector<Fiche> fiches = {{"A", 1, 0, 0}, {"B", 0, 0, 0}, {"C", 0, 5, 0}, {"D", 0, 0, 0}, {"E", 0, 0, 2}};
+  for (const Fiche& x : fiches) {
+    const int32_t n = GES_ART::cree_article(x.reference);
+    ASSERT_GT(n, 0);
+    enr_article a = enr_article::read(gesart::fichier_articles(), n + 1);
+    a.stock = x.stock;
+    a.cumul_entrees = x.entrees;
+    a.cumul_sorties = x.sorties;
+    ASSERT_TRUE(a.write(gesart::fichier_articles(), n + 1));
+  }
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(2020, "#NOU1#05-03-2024"));
+  confirmations = {true};
+  EXPECT_TRUE(f.sup_art_inutiles());
+  EXPECT_EQ(messages.back(), "2 Annulations, relancez votre logiciel !");
+  EXPECT_TRUE(est_evenement(evenements().back(), "A1Suppression des articles jamais utilisés"));
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2020)), "");
+  EXPECT_EQ(fins, 1);
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  const std::vector<std::string> attendues = {"000000001", "8888880000004", "8888880000005", "8888880000006",
+                                              "A", "C", "E", "(NUL)", "(NUL)"};
+  EXPECT_EQ(recfile::get_i32(gesart::fichier_articles().read(1), 105), 7);
+  for (size_t i = 0; i < attendues.size(); ++i) {
+    const long r = static_cast<long>(i) + 2;
+    EXPECT_EQ(txt::trim(enr_article::read(gesart::fichier_articles(), r).reference), attendues[i]) << r;
+    EXPECT_EQ(txt::trim(enr_article_ext::read(gesart::fichier_articles_ext(), r).reference), attendues[i]) << r;
+  }
+  EXPECT_EQ(txt::trim(enr_article::read(gesart::fichier_articles(), 10).designation), "(NUL)");
+}
+
+TEST_F(Reparations, ForcedQuantitiesAreClearedOnInitialisedQuickKeyFilesOnly) {
+  auto fichier_touches = [](const std::string& marque) {
+    std::string octets = entete(0, marque);
+    for (int k = 1; k <= 201; ++k) {
+      std::string r = item("T" + std::to_string(k));
+      recfile::put_f64(r, 55, 3.0);
+      octets += r;
+    }
+    return octets;
+  };
+  cree("w_caia48.wdo", fichier_touches("03-05-2024#INIT#"));
+  cree("W_CAIT48.WDO", fichier_touches("#INIT#03-05-2024"));
+  cree("w_caib48.wdo", fichier_touches("          "));
+  cree("w_cano68.wdo", fichier_touches("#INIT#"));
+  EXPECT_TRUE(f.effacement_forcages());
+  auto force = [&](const std::string& nom, int k) {
+    return recfile::get_f64(testsupport::read_all(dossier.fichier(nom)).substr(static_cast<size_t>(k) * 256, 256), 55);
+  };
+  for (int k : {1, 200}) EXPECT_EQ(force("W_CAIT48.WDO", k), 0.0) << k;
+  EXPECT_EQ(force("W_CAIT48.WDO", 201), 3.0);
+  for (const char* nom : {"w_caia48.wdo", "w_caib48.wdo", "w_cano68.wdo"}) EXPECT_EQ(force(nom, 1), 3.0) << nom;
+  EXPECT_TRUE(f.Label10.visible());
+}
+
+TEST_F(Reparations, TheArticleSelectionIsHandedToTheSettingsProgram) {
+  faux_programme("Quarnet");
+  EXPECT_TRUE(f.effac_art_sel());
+  EXPECT_EQ(fins, 1);
+  for (int i = 0; i < 100 && testsupport::read_all(dossier.fichier("Quarnet.lance")).empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(testsupport::read_all(dossier.fichier("Quarnet.lance")).size(), 33u);  // the token and a line feed
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "19");
+}
+
+}  // namespace

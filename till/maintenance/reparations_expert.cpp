@@ -1,0 +1,227 @@
+#include "till/maintenance/reparations_expert.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/datafiles/gesart.h"
+#include "till/article_tools/depocc.h"
+#include "till/customer_accounts/compte_client.h"
+#include "till/maintenance/remises_a_zero.h"
+
+namespace reparations_expert {
+
+namespace {
+
+constexpr int kLongueurFiche = 256;
+constexpr int kCompteFiches = 105;     // count of record 1 in the article layout
+constexpr int kStockReparations = 71;  // stock, entries, exits: three singles
+constexpr int kReglementDepot = 113 + 25;  // characters 26 to 35 of the free text
+constexpr int kForceTouche = 55;
+constexpr const char* kNul = "(NUL)";
+
+long compte_reparations(const recfile::File& f) {
+  return std::min<long>(recfile::get_i32(f.read(1), kCompteFiches), std::max<long>(0, f.count() - 1));
+}
+
+bool a_archiver(const std::string& item, const std::string& cle) {
+  const std::string reglement = txt::trim(recfile::get_text(item, kReglementDepot, 10));
+  return !reglement.empty() && CAISSE::date_aaaammjj(reglement) < cle;
+}
+
+std::string chemin_depot() { return recfile::resolve(fichier_donnees(depocc::nom_depot_vente)); }
+
+}  // namespace
+
+long derniere_ligne_total(const std::string& date, long& premiere, std::string& erreur) {
+  premiere = 0;
+  if (!CAISSE::ouvre_journal()) {
+    erreur = CAISSE::erreur_journal();
+    return -1;
+  }
+  recfile::File& journal = CAISSE::fichier_journal();
+  const long n = std::min(CAISSE::nombre_lignes_journal(), journal.count() - 1);
+  long derniere = 0;
+  for (long k = n; k >= 2; --k) {
+    const enr_journal_ventes l = enr_journal_ventes::read(journal, k + 1);
+    if (l.date != date || l.type != "T") continue;
+    if (derniere == 0) derniere = k;
+    premiere = k;
+  }
+  return derniere;
+}
+
+bool ligne_cloturee(long k) {
+  const enr_journal_ventes_ext e = enr_journal_ventes_ext::read(CAISSE::fichier_complement(), k + 1);
+  return e.texte.find("~X=SOL") != std::string::npos;
+}
+
+std::string montant_fige(const std::string& solde_du) {
+  if (txt::trim(solde_du).empty()) return "";
+  return compte_client::montant(-txt::val(solde_du));
+}
+
+long fige_clients(const std::string& date, std::string& erreur) {
+  if (!GES_CLI::ouvre_clients()) {
+    erreur = "Ouverture impossible du fichier clients.";
+    return -1;
+  }
+  const int32_t n = GES_CLI::nombre_clients();
+  long figes = 0;
+  for (int32_t c = 1; c <= n; ++c) {
+    // The balance is read under the card's lock, so a sale written meanwhile is not lost.
+    const auto m = GES_CLI::modifie_fiche_client(c, [&](enr_fiche& f) {
+      const std::string solde = lit_sous_champ(f.zone_compte, compte_client::solde_du);
+      ecrit_sous_champ(f.zone_longue, compte_client::date_figeage, date);
+      ecrit_sous_champ(f.zone_longue, compte_client::montant_figeage, montant_fige(solde));
+      ecrit_sous_champ(f.zone_compte, compte_client::solde_du, "");
+      return true;
+    });
+    if (m == GES_CLI::Modification::echec) {
+      erreur.clear();  // the customer file told why
+      return -1;
+    }
+    if (m == GES_CLI::Modification::ecrite) ++figes;
+  }
+  return figes;
+}
+
+long compte_depot_a_archiver(const std::string& cle, long& total) {
+  total = 0;
+  recfile::File f(chemin_depot(), kLongueurFiche);
+  if (!f.is_open()) return 0;
+  total = compte_reparations(f);
+  long n = 0;
+  for (long m = 1; m <= total; ++m) n += a_archiver(f.read(m + 1), cle) ? 1 : 0;
+  return n;
+}
+
+long archive_depot(const std::string& cle, std::string& erreur) {
+  const std::string chemin = chemin_depot();
+  recfile::File f(chemin, kLongueurFiche);
+  if (!f.is_open()) {
+    erreur = "Ouverture impossible du fichier des dépôts : " + f.error();
+    return -1;
+  }
+  auto verrou = f.lock();
+  if (!verrou.owns()) {
+    erreur = "Le fichier des dépôts est occupé par un autre poste.";
+    return -1;
+  }
+  if (!remises_a_zero::copie_fichier(chemin, fichier_donnees(nom_ancien_depot), erreur)) return -1;
+  const long total = compte_reparations(f);
+  std::vector<std::string> gardes, archives;
+  for (long m = 1; m <= total; ++m) {
+    std::string item = f.read(m + 1);
+    (a_archiver(item, cle) ? archives : gardes).push_back(std::move(item));
+  }
+
+  recfile::File archive(recfile::resolve(fichier_donnees(nom_archive_depot)), kLongueurFiche);
+  auto verrou_archive = archive.lock();
+  if (!archive.is_open() || !verrou_archive.owns()) {
+    erreur = "L'archive des dépôts ne peut pas être écrite : " + archive.error();
+    return -1;
+  }
+  std::string tete_archive = archive.read(1);
+  long a = archive.count() < 1 ? 0 : std::max<long>(0, recfile::get_i32(tete_archive, kCompteFiches));
+  bool ok = true;
+  for (const std::string& item : archives) ok = ok && archive.write(++a + 1, item);
+  recfile::put_i32(tete_archive, kCompteFiches, static_cast<int32_t>(a));
+  ok = ok && archive.write(1, tete_archive) && archive.flush();
+  if (!ok) {
+    erreur = "L'archive des dépôts ne peut pas être écrite : " + archive.error();
+    return -1;
+  }
+
+  const long k = static_cast<long>(gardes.size());
+  for (long i = 0; i < k && ok; ++i) ok = f.write(i + 2, gardes[static_cast<size_t>(i)]);
+  std::string tete = f.read(1);
+  recfile::put_i32(tete, kCompteFiches, static_cast<int32_t>(k));
+  ok = ok && f.write(1, tete) && f.truncate(k + 1) && f.flush();
+  if (!ok) {
+    erreur = "Erreur d'écriture du fichier des dépôts (" + f.error() + ") : il est copié dans " +
+             std::string(nom_ancien_depot) + ".";
+    return -1;
+  }
+  return static_cast<long>(archives.size());
+}
+
+bool article_de_base(const std::string& reference) {
+  const std::string r = txt::trim(reference);
+  return r == "000000001" || r == "8888880000004" || r == "8888880000005" || r == "8888880000006";
+}
+
+long supprime_articles_inutiles(const std::function<void()>& avance, std::string& erreur) {
+  if (!gesart::ouvre_fichier_articles()) {
+    erreur = "Ouverture impossible du fichier articles.";
+    return -1;
+  }
+  recfile::File& articles = gesart::fichier_articles();
+  recfile::File& complements = gesart::fichier_articles_ext();
+  auto verrou = articles.lock();
+  auto verrou_ext = complements.lock();
+  if (!verrou.owns() || !verrou_ext.owns()) {
+    erreur = "Le fichier articles est occupé par un autre poste.";
+    return -1;
+  }
+  const long n = compte_reparations(articles);
+  long gardes = 0, retires = 0;
+  bool ok = true;
+  for (long a = 1; a <= n && ok; ++a) {
+    if (avance) avance();
+    const std::string art = articles.read(a + 1);
+    bool mouvemente = article_de_base(recfile::get_text(art, 0, 15));
+    for (int k = 0; k < 3; ++k) mouvemente = mouvemente || recfile::get_f32(art, kStockReparations + 4 * k) != 0.0f;
+    if (!mouvemente) {
+      ++retires;
+      continue;
+    }
+    ++gardes;
+    if (gardes != a) ok = articles.write(gardes + 1, art) && complements.write(gardes + 1, complements.read(a + 1));
+  }
+  std::string tete = articles.read(1);
+  recfile::put_i32(tete, kCompteFiches, static_cast<int32_t>(gardes));
+  ok = ok && articles.write(1, tete);
+  for (long a = gardes + 1; a <= n && ok; ++a) {
+    if (avance) avance();
+    std::string art = articles.read(a + 1);
+    std::string ext = complements.read(a + 1);
+    recfile::put_text(art, 0, 15, kNul);
+    recfile::put_text(art, 15, 40, kNul);
+    recfile::put_text(ext, 0, 15, kNul);
+    ok = articles.write(a + 1, art) && complements.write(a + 1, ext);
+  }
+  ok = ok && articles.flush() && complements.flush();
+  if (!ok) {
+    erreur = "Erreur d'écriture du fichier articles : " + articles.error() + complements.error();
+    return -1;
+  }
+  g.nb_articles = static_cast<int32_t>(gardes);
+  return retires;
+}
+
+int efface_forcages() {
+  int fichiers = 0;
+  for (const std::string& nom : remises_a_zero::liste(g.chemin_donnees, {"w_cai*.wdo"})) {
+    if (txt::lcase(nom).find("48.wdo") == std::string::npos) continue;
+    recfile::File f(recfile::join(g.chemin_donnees, nom), kLongueurFiche);
+    auto verrou = f.lock();
+    if (!f.is_open() || !verrou.owns()) continue;
+    if (!txt::starts_with(recfile::get_text(f.read(1), 0, 15), "#INIT#")) continue;
+    for (long k = 2; k <= 201 && k <= f.count(); ++k) {
+      std::string touche = f.read(k);
+      recfile::put_f64(touche, kForceTouche, 0.0);
+      f.write(k, touche);
+    }
+    f.flush();
+    ++fichiers;
+  }
+  return fichiers;
+}
+
+}  // namespace reparations_expert

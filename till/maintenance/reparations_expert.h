@@ -1,0 +1,60 @@
+// Unit reparations_expert: the file work of the expert menu's repairs, without dialogs: the
+// regularisation closure's search, the customer balance freeze, the consignment archiving, the
+// deletion of never-moved articles and the clearing of the quantities forced on quick keys.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace reparations_expert {
+
+// ---- Regularisation closure
+
+// The last ticket-total line ("T") of day `date` ("dd-mm-yyyy"), from the last line down to line
+// 2, and the first one of that day in `premiere`; 0 when the day has none. -1, with `erreur`,
+// when the journal cannot be opened.
+long derniere_ligne_total(const std::string& date, long& premiere, std::string& erreur);
+// True when the extension text of line k holds a closure tag "~X=SOL".
+bool ligne_cloturee(long k);
+
+// ---- Customer balance freeze
+
+// Every customer (1 to the count, deleted ones included), each in one locked change of its card:
+// the freeze date `date`, the frozen amount the negated balance owed in the amount format (blank
+// for a blank balance), the balance owed blank. The customers frozen; -1, with `erreur`, when the
+// file cannot be opened or a card written.
+long fige_clients(const std::string& date, std::string& erreur);
+// The frozen amount of a balance owed as the card keeps it (characters 1-10 of its account figures).
+std::string montant_fige(const std::string& solde_du);
+
+// ---- Consignment archiving
+
+inline constexpr const char* nom_archive_depot = "w_ep74oo_arc.wdo";
+inline constexpr const char* nom_ancien_depot = "w_ep74oo_anc.wdo";
+// The items of the consignment file settled strictly before the day of key `cle` ("yyyymmdd"),
+// and the count of items in `total`.
+long compte_depot_a_archiver(const std::string& cle, long& total);
+// Under the consignment file's lock: the file copied whole to "w_ep74oo_anc.wdo", the items
+// settled before `cle` appended to "w_ep74oo_arc.wdo" (under its lock, the count last), then the
+// other items and the header (its count set to them) written over the consignment file, cut after
+// them. The items archived; -1, with `erreur`, when the lock, the copy or a write failed.
+long archive_depot(const std::string& cle, std::string& erreur);
+
+// ---- Never-moved articles
+
+// True for the till's own cards ("000000001" and "8888880000004" to "8888880000006"), which stay.
+bool article_de_base(const std::string& reference);
+// Under the locks of the article file and its companion: the articles whose stock, entries or
+// exits is not 0 (and the till's own cards) moved down in their order with their companions, the
+// count set to them, the records past it marked "(NUL)". `avance` runs once per record read. The
+// articles dropped; -1, with `erreur`, when a lock or a write failed.
+long supprime_articles_inutiles(const std::function<void()>& avance, std::string& erreur);
+
+// ---- Forced quantities of the quick keys
+
+// Every family quick-key file of the data folder ("w_cai*.wdo" whose lower-case name holds
+// "48.wdo") whose record 1 starts "#INIT#": the forced quantity of keys 1 to 200 set to 0, under
+// the file's lock. The files cleared.
+int efface_forcages();
+
+}  // namespace reparations_expert
