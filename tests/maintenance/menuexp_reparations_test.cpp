@@ -125,6 +125,35 @@ TEST_F(Reparations, TheRegularisationClosesOneDayOnceKeepingTheSeals) {
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
+TEST_F(Reparations, TheClosureCheckFindsTheLatestMarkAndDisablesMarksOfAnotherDay) {
+  EXPECT_TRUE(f.verifie_date_cloture());
+  EXPECT_EQ(messages.back(), "Aucune cloture en version 10 !");
+  EXPECT_TRUE(journalise("M2Vérification de la date de clôture"));
+
+  ecrit_lignes({{"10-12-2025", "T"}, {"12-12-2025", "T"}, {"14-12-2025", "L"}, {"14-12-2025", "T"}, {"15-12-2025", "T"}});
+  {
+    CAISSE::EcritureJournal span;
+    ASSERT_TRUE(span.ok());
+    for (const auto& [k, marque] : std::vector<std::pair<long, std::string>>{
+             {1, "10-12-202580.00|0118:00"}, {2, "13-12-202599.00|0118:00"}, {4, "14-12-2025120.50|0219:05"}}) {
+      enr_journal_ventes_ext e = span.lit_complement(k);
+      e.texte = " ~X=SOL" + marque + "~";
+      ASSERT_TRUE(span.ecrit_complement(k, e));
+    }
+    ASSERT_TRUE(span.termine());
+  }
+  ASSERT_TRUE(Modclclry::verifie_scellement().empty());
+  for (int passe = 0; passe < 2; ++passe) {
+    messages.clear();
+    EXPECT_TRUE(f.verifie_date_cloture());
+    EXPECT_EQ(messages, std::vector<std::string>{"Dernière clôture effectuée le : 14-12-2025\r\n\r\nSolde de caisse : 120.50."});
+    EXPECT_EQ(txt::trim(Modclclry::lit_valeur_cachee(17, 5, 35)), "---14-12-2025120.50|0219:05");
+    EXPECT_EQ(complement(2), "~E=SOL13-12-202599.00|0118:00~");
+    EXPECT_EQ(complement(1), "~X=SOL10-12-202580.00|0118:00~");
+    EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  }
+}
+
 TEST_F(Reparations, TheFreezeMovesEachNegatedBalanceToTheFrozenAmount) {
   ASSERT_TRUE(GES_CLI::ouvre_clients());
   const std::vector<std::string> soldes = {"    -25.00", "", "12.5"};

@@ -358,6 +358,7 @@ bool menuexp::execute(int code) {
     case 1003: return normalise_noms_articles();
     case 1034: return modifie_mot_tech();
     case 1035: return nouv_cloture();
+    case 1036: return verifie_date_cloture();
     case 1038: return fige_client();
     case 1031: return purge_depot();
     case 1033: return sup_art_inutiles();

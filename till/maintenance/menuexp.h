@@ -96,6 +96,7 @@ class menuexp : public ui::Form {
 
   // ---- Repairs
   bool nouv_cloture();
+  bool verifie_date_cloture();
   bool fige_client();
   bool purge_depot();
   bool sup_art_inutiles();

@@ -87,6 +87,29 @@ bool menuexp::nouv_cloture() {
   return true;
 }
 
+bool menuexp::verifie_date_cloture() {
+  Modclclry::journalise_evenement("M2Vérification de la date de clôture");
+  CAISSE::ouvre_journal();
+  Module8::ouvre_barre_progression_simple(std::max<long>(0, CAISSE::nombre_lignes_journal()));
+  reparations_expert::DerniereCloture d;
+  std::string erreur;
+  const bool ok = reparations_expert::verifie_marques([] { Module8::avance_barre_progression_simple(); }, d, erreur);
+  Module8::ferme_barre_progression();
+  if (!ok) {
+    dit_reparations(erreur);
+    return false;
+  }
+  if (d.date.empty()) {
+    dit_reparations("Aucune cloture en version 10 !");
+    return true;
+  }
+  Modclclry::ecrit_valeur_cachee(cloture_jour::enregistrement_cloture, cloture_jour::colonne_cloture,
+                                 cloture_jour::longueur_cloture, "---" + d.texte);
+  dit_reparations("Dernière clôture effectuée le : " + d.date + g.crlf + g.crlf + "Solde de caisse : " +
+                  compte_client::montant(d.solde) + ".");
+  return true;
+}
+
 bool menuexp::fige_client() {
   if (!confirme_reparations("Confirmez le figeage des comptes client à la date du jour ?")) return true;
   if (!sauvegarde_faite()) return false;

@@ -61,6 +61,47 @@ bool ligne_cloturee(long k) {
   return e.texte.find("~X=SOL") != std::string::npos;
 }
 
+bool verifie_marques(const std::function<void()>& avance, DerniereCloture& resultat, std::string& erreur) {
+  resultat = {};
+  CAISSE::EcritureJournal span;
+  if (!span.ok()) {
+    erreur = span.erreur();
+    return false;
+  }
+  const long n = std::min(span.nombre_lignes(), span.journal().count() - 1);
+  std::string meilleure_cle;
+  for (long k = 1; k <= n; ++k) {
+    if (avance) avance();
+    const enr_journal_ventes l = span.lit_ligne(k);
+    if (l.type != "T") continue;
+    enr_journal_ventes_ext e = span.lit_complement(k);
+    const size_t p = e.texte.find("~X=SOL");
+    if (p == std::string::npos) continue;
+    const std::string marque = e.texte.substr(p + 6);
+    const std::string date = txt::left(marque, 10);
+    if (date != l.date) {
+      e.texte[p + 1] = 'E';
+      if (!span.ecrit_complement(k, e)) {
+        erreur = span.erreur();
+        return false;
+      }
+      ++resultat.desactivees;
+      continue;
+    }
+    const std::string cle = CAISSE::date_aaaammjj(date);
+    if (cle <= meilleure_cle) continue;
+    meilleure_cle = cle;
+    resultat.date = date;
+    resultat.texte = marque.substr(0, marque.find('~'));
+    resultat.solde = txt::val(txt::mid(marque, 11));
+  }
+  if (!span.termine()) {
+    erreur = span.erreur();
+    return false;
+  }
+  return true;
+}
+
 std::string montant_fige(const std::string& solde_du) {
   if (txt::trim(solde_du).empty()) return "";
   return compte_client::montant(-txt::val(solde_du));

@@ -17,6 +17,20 @@ long derniere_ligne_total(const std::string& date, long& premiere, std::string& 
 // True when the extension text of line k holds a closure tag "~X=SOL".
 bool ligne_cloturee(long k);
 
+// ---- Closure-date check
+
+struct DerniereCloture {
+  std::string date;   // "dd-mm-yyyy" of the latest mark standing on a line of its own day; "" when none
+  std::string texte;  // its closure text: from the mark's date to its closing "~"
+  double solde = 0;   // the number after the date
+  long desactivees = 0;
+};
+// Under the journal's lock, every ticket-total line whose extension holds "~X=SOL": a mark whose
+// date is not the line's own is disabled in place ("~E=SOL", outside the line's seal), the latest
+// other one is kept. `avance` runs once per line. False, with `erreur`, when the journal could
+// not be locked or a record written.
+bool verifie_marques(const std::function<void()>& avance, DerniereCloture& resultat, std::string& erreur);
+
 // ---- Customer balance freeze
 
 // Every customer (1 to the count, deleted ones included), each in one locked change of its card:
