@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -263,6 +264,75 @@ TEST_F(Reparations, NeverMovedArticlesGoTheTillsOwnCardsStay) {
     EXPECT_EQ(txt::trim(enr_article_ext::read(gesart::fichier_articles_ext(), r).reference), attendues[i]) << r;
   }
   EXPECT_EQ(txt::trim(enr_article::read(gesart::fichier_articles(), 10).designation), "(NUL)");
+}
+
+TEST_F(Reparations, StocksAreRebuiltFromTheInventoryTheMovementsAndTheSales) {
+  faux_programme("qzilien");
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  const int32_t pomme = GES_ART::cree_article("POMME");
+  const int32_t poire = GES_ART::cree_article("POIRE");
+  {
+    enr_article a = enr_article::read(gesart::fichier_articles(), pomme + 1);
+    a.zone_infos = "10       01-01-2025";
+    ASSERT_TRUE(a.write(gesart::fichier_articles(), pomme + 1));
+  }
+  auto mouvement = [](const std::string& date, const std::string& reference, float q) {
+    std::string r(64, ' ');
+    recfile::put_text(r, 0, 10, date);
+    recfile::put_text(r, 15, 15, reference);
+    recfile::put_f32(r, 36, q);
+    return r;
+  };
+  std::string tete(64, ' ');
+  recfile::put_i32(tete, 48, 3);
+  cree("W_CAIREC.WDO", tete + mouvement("01-12-2024", "POMME", -2) + mouvement("05-01-2025", "POMME", 5) +
+                           mouvement("02-01-2025", "POIRE", 4));
+  {
+    CAISSE::EcritureJournal span;
+    ASSERT_TRUE(span.ok());
+    for (const auto& [reference, q] : std::vector<std::pair<std::string, float>>{{"POMME", 3}, {"POIRE", -1}}) {
+      const long n = span.reserve_ligne();
+      enr_journal_ventes l;
+      l.date = "10-01-2025";
+      l.reference = reference;
+      l.quantite = q;
+      l.type = "L";
+      l.code = "A";
+      ASSERT_TRUE(span.ecrit_ligne(n, l));
+      CAISSE::vide_complement();
+      g.enr_csis.sceau = Modclclry::sceau_ligne(l, g.enr_csis, n);
+      ASSERT_TRUE(span.ecrit_complement(n, g.enr_csis));
+    }
+    ASSERT_TRUE(span.termine());
+  }
+  struct Attendu {
+    int switch_164;
+    float stock, entrees, sorties;
+  };
+  for (const Attendu& c : {Attendu{0, 12, 5, 3}, Attendu{1, 12, 5, 5}}) {
+    m_switchi::ecrit_switch(164, c.switch_164);
+    confirmations = {true};
+    EXPECT_TRUE(f.recalcule_stocks());
+    // The restart: the launcher started (each run waited for, so none outlives the test).
+    for (int i = 0; i < 100 && !fichier("qzilien.lance"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(fichier("qzilien.lance"));
+    std::remove(dossier.fichier("qzilien.lance").c_str());
+    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    const enr_article a = enr_article::read(gesart::fichier_articles(), pomme + 1);
+    EXPECT_EQ(a.stock, c.stock) << c.switch_164;
+    EXPECT_EQ(a.cumul_entrees, c.entrees) << c.switch_164;
+    EXPECT_EQ(a.cumul_sorties, c.sorties) << c.switch_164;
+    EXPECT_EQ(a.date_entree, "05-01-2025");
+    EXPECT_EQ(a.date_sortie, "10-01-2025");
+    // No inventory date: everything counts; a returned article raises the stock.
+    const enr_article b = enr_article::read(gesart::fichier_articles(), poire + 1);
+    EXPECT_EQ(b.stock, 5) << c.switch_164;
+    EXPECT_EQ(b.cumul_sorties, -1) << c.switch_164;
+  }
+  EXPECT_TRUE(est_evenement(evenements().back(), "A1Recalcul des stocks"));
+  EXPECT_EQ(messages.back(), "Recalcul terminé !");
+  EXPECT_EQ(fins, 2);
+  EXPECT_FALSE(f.Label10.visible());
 }
 
 TEST_F(Reparations, ForcedQuantitiesAreClearedOnInitialisedQuickKeyFilesOnly) {

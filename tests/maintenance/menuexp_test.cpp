@@ -140,7 +140,7 @@ TEST_F(MenuExpertEcran, TheLauncherConfirmsLogsRunsAndSaysTheEnd) {
     // A procedure of a later version says so and ends without the end message.
     messages.clear();
     confirmations = {true};
-    lance(d, "Recalcul des Stocks");
+    lance(d, "Vérifier la cohérence des écritures");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0], "Procédure terminée !");
   });

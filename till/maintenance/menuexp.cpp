@@ -364,6 +364,7 @@ bool menuexp::execute(int code) {
     case 1033: return sup_art_inutiles();
     case 27: return effac_art_sel();
     case 1028: return effacement_forcages();
+    case 1016: return recalcule_stocks();
     default:
       message_menuexp("Cette procédure n'est pas encore disponible dans cette version du logiciel.");
       return false;

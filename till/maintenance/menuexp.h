@@ -102,6 +102,7 @@ class menuexp : public ui::Form {
   bool sup_art_inutiles();
   bool effac_art_sel();
   bool effacement_forcages();
+  bool recalcule_stocks();
 
  protected:
   void load() override;

@@ -14,6 +14,7 @@
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "till/customer_accounts/compte_client.h"
 #include "till/day_closure/cloture_jour.h"
@@ -178,6 +179,29 @@ bool menuexp::effac_art_sel() {
     return false;
   }
   termine_procedure("", false);
+  return true;
+}
+
+bool menuexp::recalcule_stocks() {
+  if (!confirme_reparations("Confirmez le recalcul des stocks articles en fonction des entrées/sorties ?")) return true;
+  Modclclry::journalise_evenement("A1Recalcul des stocks");
+  ui::do_events();
+  demarre_attente();
+  if (!sauvegarde_faite()) {
+    stop_attente();
+    return false;
+  }
+  std::string erreur;
+  Module8::ouvre_barre_progression_simple(std::max<long>(0, g.nb_articles));
+  const long n = reparations_expert::recalcule_stocks(m_switchi::lit_switch(164) == 1,
+                                                      [] { Module8::avance_barre_progression_simple(); }, erreur);
+  stop_attente();
+  Module8::ferme_barre_progression();
+  if (n < 0) {
+    dit_reparations(erreur);
+    return false;
+  }
+  termine_procedure("Recalcul terminé !", true);
   return true;
 }
 

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "common/base/globals.h"
+#include "common/base/money.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
@@ -244,6 +246,91 @@ long supprime_articles_inutiles(const std::function<void()>& avance, std::string
   }
   g.nb_articles = static_cast<int32_t>(gardes);
   return retires;
+}
+
+namespace {
+
+// A stock movement or a sold line as the recalculation reads it.
+struct MouvementRecalcul {
+  std::string reference;  // 15 characters as stored
+  std::string date;
+  std::string cle;
+  double quantite = 0;
+};
+
+std::vector<MouvementRecalcul> lit_mouvements_recalcul(recfile::File& f, int offset_reference, int offset_quantite,
+                                                       long n) {
+  std::vector<MouvementRecalcul> v;
+  for (long k = 1; k <= n && k + 1 <= f.count(); ++k) {
+    const std::string r = f.read(k + 1);
+    const double q = recfile::get_f32(r, offset_quantite);
+    if (q == 0) continue;
+    const std::string date = recfile::get_text(r, 0, 10);
+    v.push_back({recfile::get_text(r, offset_reference, 15), date, CAISSE::date_aaaammjj(date), q});
+  }
+  return v;
+}
+
+}  // namespace
+
+long recalcule_stocks(bool depuis_debut, const std::function<void()>& avance, std::string& erreur) {
+  if (!CAISSE::ouvre_journal() || !CAISSE::ouvre_receptions() || !gesart::ouvre_fichier_articles()) {
+    erreur = "Ouverture impossible du journal des ventes, des mouvements de stock ou du fichier articles.";
+    return -1;
+  }
+  // Read once, in file order: the dates kept are those of the last record that matches.
+  recfile::File& receptions = CAISSE::fichier_receptions();
+  const auto mouvements = lit_mouvements_recalcul(receptions, 15, 36, recfile::get_i32(receptions.read(1), 48));
+  const auto ventes = lit_mouvements_recalcul(CAISSE::fichier_journal(), 15, 70, CAISSE::nombre_lignes_journal());
+  recfile::File& articles = gesart::fichier_articles();
+  const long n = compte_reparations(articles);
+  for (long a = 1; a <= n; ++a) {
+    if (avance) avance();
+    auto verrou = articles.lock();
+    if (!verrou.owns()) {
+      erreur = "Le fichier articles est occupé par un autre poste.";
+      return -1;
+    }
+    std::string art = articles.read(a + 1);
+    const std::string reference = recfile::get_text(art, 0, 15);
+    const std::string infos = recfile::get_text(art, 113, 101);
+    double s = txt::val(txt::left(infos, 9)), e = 0, x = 0;
+    const std::string k = CAISSE::date_aaaammjj(txt::mid(infos, 10, 10));
+    std::string entree(10, ' '), sortie(10, ' ');
+    auto compte = [&](double q, const std::string& date, bool vente) {
+      if (vente || q < 0) {
+        x += vente ? q : -q;
+        sortie = date;
+      } else {
+        e += q;
+        entree = date;
+      }
+    };
+    for (const auto* liste : {&mouvements, &ventes}) {
+      const bool vente = liste == &ventes;
+      for (const MouvementRecalcul& m : *liste) {
+        if (m.reference != reference) continue;
+        if (depuis_debut) compte(m.quantite, m.date, vente);
+        if (m.cle < k) continue;
+        s += vente ? -m.quantite : m.quantite;
+        if (!depuis_debut) compte(m.quantite, m.date, vente);
+      }
+    }
+    recfile::put_f32(art, 71, static_cast<float>(money::round(s, 2)));
+    recfile::put_f32(art, 75, static_cast<float>(money::round(e, 2)));
+    recfile::put_f32(art, 79, static_cast<float>(money::round(x, 2)));
+    recfile::put_text(art, 83, 10, entree);
+    recfile::put_text(art, 93, 10, sortie);
+    if (!articles.write(a + 1, art)) {
+      erreur = "Erreur d'écriture du fichier articles : " + articles.error();
+      return -1;
+    }
+  }
+  if (!articles.flush()) {
+    erreur = "Erreur d'écriture du fichier articles : " + articles.error();
+    return -1;
+  }
+  return n;
 }
 
 int efface_forcages() {

@@ -64,6 +64,16 @@ bool article_de_base(const std::string& reference);
 // articles dropped; -1, with `erreur`, when a lock or a write failed.
 long supprime_articles_inutiles(const std::function<void()>& avance, std::string& erreur);
 
+// ---- Stock recalculation
+
+// Every article's stock, cumulative entries and exits and its last entry and exit dates, rebuilt
+// from its inventory (quantity and date of the free text), the stock movements and the sold
+// lines of the journal; with `depuis_debut` (switch 164) the entries and exits count every
+// movement and sale, otherwise those from the inventory day on. Each article is rewritten under
+// the file's lock; `avance` runs once per article. The articles rewritten; -1, with `erreur`, when
+// a file cannot be opened or an article written.
+long recalcule_stocks(bool depuis_debut, const std::function<void()>& avance, std::string& erreur);
+
 // ---- Forced quantities of the quick keys
 
 // Every family quick-key file of the data folder ("w_cai*.wdo" whose lower-case name holds
