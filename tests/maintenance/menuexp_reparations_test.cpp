@@ -189,6 +189,33 @@ TEST_F(Reparations, TheFreezeMovesEachNegatedBalanceToTheFrozenAmount) {
   EXPECT_EQ(messages.back(), "Figeage Terminé.");
 }
 
+TEST_F(Reparations, BarcodesAreGivenAboveTheHighestSerialInUse) {
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  for (int32_t c = 1; c <= 43; ++c) {
+    enr_fiche fiche;
+    fiche.code = txt::zeros(c, 4);
+    fiche.nom = c == 42 ? "(NUL)Parti" : "Client";
+    std::string code;
+    if (c <= 40) code = "886000" + txt::zeros(c, 6) + "0";  // the serials in use
+    if (c == 43) code = "AUTRE";
+    fiche.zone_longue = std::string(75, '-') + txt::pad_right(code, 15) + "fin";
+    ASSERT_TRUE(fiche.write(GES_CLI::fichier_clients(), c + 1));
+  }
+  std::string tete = GES_CLI::fichier_clients().read(1);
+  recfile::put_i32(tete, 254, 43);
+  ASSERT_TRUE(GES_CLI::fichier_clients().write(1, tete));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(2360, "#RIND"));
+
+  EXPECT_TRUE(f.attribue_cb_cli());
+  EXPECT_EQ(messages.back(), "2 codes barres attribués, relancez votre logiciel !");
+  EXPECT_EQ(GES_CLI::lit_fiche_client(41).zone_longue.substr(75, 18), "8860000000415  fin");
+  EXPECT_EQ(GES_CLI::lit_fiche_client(42).zone_longue.substr(75, 15), "886000000042" + std::string(1, GES_CLI::lit_fiche_client(42).zone_longue[87]) + "  ");
+  EXPECT_EQ(GES_CLI::lit_fiche_client(43).zone_longue.substr(75, 15), txt::pad_right("AUTRE", 15));
+  EXPECT_EQ(GES_CLI::lit_fiche_client(40).zone_longue.substr(75, 15), "8860000000400  ");
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2360)), "");
+  EXPECT_EQ(fins, 1);
+}
+
 TEST_F(Reparations, TheConsignmentArchivingMovesTheItemsSettledBeforeTheDay) {
   const std::string regle_veille = item("D2", "30-12-2024"), regle_jour = item("D1", "31-12-2024"),
                     en_cours = item("D3");

@@ -365,6 +365,7 @@ bool menuexp::execute(int code) {
     case 27: return effac_art_sel();
     case 1028: return effacement_forcages();
     case 1016: return recalcule_stocks();
+    case 1032: return attribue_cb_cli();
     default:
       message_menuexp("Cette procédure n'est pas encore disponible dans cette version du logiciel.");
       return false;

@@ -103,6 +103,7 @@ class menuexp : public ui::Form {
   bool effac_art_sel();
   bool effacement_forcages();
   bool recalcule_stocks();
+  bool attribue_cb_cli();
 
  protected:
   void load() override;

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kRegularisationReparations = 3025;
 constexpr int kIndexCleReparations = 2020;
+constexpr int kRindReparations = 2360;
 
 void dit_reparations(const std::string& texte, int mode = 0) { boite_message::message(texte, mode); }
 
@@ -202,6 +203,19 @@ bool menuexp::recalcule_stocks() {
     return false;
   }
   termine_procedure("Recalcul terminé !", true);
+  return true;
+}
+
+bool menuexp::attribue_cb_cli() {
+  std::string erreur;
+  const long a = reparations_expert::attribue_codes_barres(erreur);
+  if (a < 0) {
+    if (!erreur.empty()) dit_reparations(erreur);
+    return false;
+  }
+  // The new barcodes go into the key index at the next start.
+  CAIS_INI::ecrit_parametre(kRindReparations, "");
+  termine_procedure(std::to_string(a) + " codes barres attribués, relancez votre logiciel !", false);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "common/datafiles/gesart.h"
 #include "till/article_tools/depocc.h"
 #include "till/customer_accounts/compte_client.h"
+#include "till/loyalty/avoir_mod.h"
 #include "till/maintenance/remises_a_zero.h"
 
 namespace reparations_expert {
@@ -132,6 +133,41 @@ long fige_clients(const std::string& date, std::string& erreur) {
     if (m == GES_CLI::Modification::ecrite) ++figes;
   }
   return figes;
+}
+
+long serie_886(const std::string& code_barre) {
+  if (txt::left(code_barre, 6) != "886000") return 0;
+  return static_cast<long>(txt::val(txt::mid(code_barre, 7, 6)));
+}
+
+long attribue_codes_barres(std::string& erreur) {
+  if (!GES_CLI::ouvre_clients()) {
+    erreur = "Ouverture impossible du fichier clients.";
+    return -1;
+  }
+  const int32_t n = GES_CLI::nombre_clients();
+  long plus_haute = 0;
+  for (int32_t c = 1; c <= n; ++c)
+    plus_haute = std::max(plus_haute, serie_886(lit_sous_champ(GES_CLI::lit_fiche_client(c).zone_longue,
+                                                               longue_fiche::code_barre)));
+  long donnes = 0;
+  for (int32_t c = 1; c <= n; ++c) {
+    const auto m = GES_CLI::modifie_fiche_client(c, [&](enr_fiche& f) {
+      if (!txt::trim(lit_sous_champ(f.zone_longue, longue_fiche::code_barre)).empty()) return false;
+      ecrit_sous_champ(f.zone_longue, longue_fiche::code_barre,
+                       avoir_mod::code_carte_proposee(static_cast<int32_t>(plus_haute + 1)) + "  ");
+      return true;
+    });
+    if (m == GES_CLI::Modification::echec) {
+      erreur.clear();  // the customer file told why
+      return -1;
+    }
+    if (m == GES_CLI::Modification::ecrite) {
+      ++plus_haute;
+      ++donnes;
+    }
+  }
+  return donnes;
 }
 
 long compte_depot_a_archiver(const std::string& cle, long& total) {

@@ -41,6 +41,16 @@ long fige_clients(const std::string& date, std::string& erreur);
 // The frozen amount of a balance owed as the card keeps it (characters 1-10 of its account figures).
 std::string montant_fige(const std::string& solde_du);
 
+// ---- Customer barcodes
+
+// The serial of a "886000" barcode (characters 7 to 12 read as a number), 0 for any other code.
+long serie_886(const std::string& code_barre);
+// Every customer (deleted ones too) whose barcode is blank gets the "886000" code of the next
+// serial above the highest in use, followed by two blanks, each in one locked change of its card
+// (a barcode written meanwhile by another post is kept). The barcodes given; -1 when the file
+// cannot be opened or a card written.
+long attribue_codes_barres(std::string& erreur);
+
 // ---- Consignment archiving
 
 inline constexpr const char* nom_archive_depot = "w_ep74oo_arc.wdo";
