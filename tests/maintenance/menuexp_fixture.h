@@ -131,25 +131,33 @@ class MenuExpert : public ::testing::Test {
       if (est_evenement(e, texte)) return true;
     return false;
   }
-  // Journal lines of these dates and types ("T" totals, "L" sold lines), sealed as the till does.
-  static void ecrit_lignes(const std::vector<std::pair<std::string, std::string>>& lignes) {
+  // These journal lines appended, sealed as the till does.
+  static void ecrit_journal(const std::vector<enr_journal_ventes>& lignes) {
     CAISSE::EcritureJournal span;
     ASSERT_TRUE(span.ok());
-    for (const auto& [date, type] : lignes) {
+    for (const enr_journal_ventes& l : lignes) {
       const long n = span.reserve_ligne();
-      enr_journal_ventes l;
-      l.date = date;
-      l.heure = "10:00";
-      l.type = type;
-      l.code = type == "T" ? "ESP" : "A";
-      l.montant = 1;
-      l.num_ticket = static_cast<int32_t>(n);
       ASSERT_TRUE(span.ecrit_ligne(n, l));
       CAISSE::vide_complement();
       g.enr_csis.sceau = Modclclry::sceau_ligne(l, g.enr_csis, n);
       ASSERT_TRUE(span.ecrit_complement(n, g.enr_csis));
     }
     ASSERT_TRUE(span.termine());
+  }
+  // Journal lines of these dates and types ("T" totals, "L" sold lines), one ticket each.
+  static void ecrit_lignes(const std::vector<std::pair<std::string, std::string>>& lignes) {
+    std::vector<enr_journal_ventes> v;
+    for (const auto& [date, type] : lignes) {
+      enr_journal_ventes l;
+      l.date = date;
+      l.heure = "10:00";
+      l.type = type;
+      l.code = type == "T" ? "ESP" : "A";
+      l.montant = 1;
+      l.num_ticket = static_cast<int32_t>(v.size() + 1);
+      v.push_back(l);
+    }
+    ecrit_journal(v);
   }
   bool fichier(const std::string& nom) const { return sys::file_info(dossier.fichier(nom)).exists; }
   void cree(const std::string& nom, const std::string& octets = "x") const {

@@ -17,6 +17,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/inter_logg.h"
+#include "platform/sys/files.h"
 #include "tests/maintenance/menuexp_fixture.h"
 #include "till/day_closure/cloture_jour.h"
 
@@ -153,6 +154,60 @@ TEST_F(Reparations, TheClosureCheckFindsTheLatestMarkAndDisablesMarksOfAnotherDa
     EXPECT_EQ(complement(1), "~X=SOL10-12-202580.00|0118:00~");
     EXPECT_TRUE(Modclclry::verifie_scellement().empty());
   }
+}
+
+TEST_F(Reparations, TheCoherenceCheckRedatesTicketsFillsKindsAndNeutralisesDoubledTotalsKeepingTheSeals) {
+  const std::string rapport = dossier.programme.file("Verifcor.txt");
+  EXPECT_TRUE(f.verifie_coherence_ecritures());  // declined
+  EXPECT_FALSE(sys::file_info(rapport).exists);
+  confirmations = {true};
+  EXPECT_TRUE(f.verifie_coherence_ecritures());
+  EXPECT_TRUE(sys::file_info(rapport).exists);
+  EXPECT_EQ(testsupport::read_all(rapport), "");
+
+  auto ligne = [](int32_t ticket, const std::string& date, const std::string& type, const std::string& code,
+                  double montant, const std::string& libelle = "") {
+    enr_journal_ventes l;
+    l.date = date;
+    l.heure = "10:00";
+    l.type = type;
+    l.code = code;
+    l.montant = montant;
+    l.num_ticket = ticket;
+    l.libelle = libelle;
+    l.detail_reglement = "ESP10.00|";
+    return l;
+  };
+  ecrit_journal({ligne(1, "01-03-2025", "L", "A", 10), ligne(1, "02-03-2025", "T", "ESP", 10, "Total"),
+                 ligne(2, "02-03-2025", "T", "   ", 5, std::string(30, '.') + "CB libre"),
+                 ligne(3, "02-03-2025", "T", "ESP", 7, "Total"), ligne(3, "02-03-2025", "T", "ESP", 7, "Total"),
+                 ligne(4, "02-03-2025", "T", "SCA", 2, "Sortie"), ligne(4, "02-03-2025", "T", "SCA", 2, "Sortie")});
+  const size_t evenements_avant = evenements().size();
+  confirmations = {true};
+  EXPECT_TRUE(f.verifie_coherence_ecritures());
+  EXPECT_EQ(messages.back(), "Vérification terminée, relancez votre logiciel !");
+  EXPECT_EQ(fins, 2);
+  const std::string total = txt::pad_right("Total", 40);
+  EXPECT_EQ(testsupport::read_all(rapport), "Corr: 2 Date 02-03-2025 en 01-03-2025\r\n"
+                                            " 5 02-03-2025" + total + "ESP\r\n"
+                                            " 6 02-03-2025" + total + "ESP\r\n"
+                                            "----------\r\n");
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  auto lue = [](long j) { return enr_journal_ventes::read(CAISSE::fichier_journal(), j + 1); };
+  EXPECT_EQ(lue(2).date, "01-03-2025");
+  EXPECT_EQ(lue(3).code, "CB ");
+  EXPECT_EQ(lue(4).type, "L");
+  EXPECT_EQ(lue(4).code, "A  ");
+  EXPECT_EQ(lue(4).montant, 0);
+  EXPECT_EQ(txt::trim(lue(4).libelle), "");
+  EXPECT_EQ(txt::trim(lue(4).marques), "0100:000000:  :(Regule auto erreur)");
+  EXPECT_EQ(txt::trim(lue(4).detail_reglement), "");
+  EXPECT_EQ(lue(5).type, "T");
+  EXPECT_EQ(lue(5).montant, 7);
+  for (long j : {6, 7}) EXPECT_EQ(lue(j).type, "T") << j;
+  // One reseal event for each of the three lines changed, and every seal checks.
+  EXPECT_EQ(evenements().size(), evenements_avant + 3);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
 TEST_F(Reparations, TheFreezeMovesEachNegatedBalanceToTheFrozenAmount) {

@@ -140,7 +140,7 @@ TEST_F(MenuExpertEcran, TheLauncherConfirmsLogsRunsAndSaysTheEnd) {
     // A procedure of a later version says so and ends without the end message.
     messages.clear();
     confirmations = {true};
-    lance(d, "Vérifier la cohérence des écritures");
+    lance(d, "Vérification des comptes Clients");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0], "Procédure terminée !");
   });

@@ -366,6 +366,7 @@ bool menuexp::execute(int code) {
     case 1028: return effacement_forcages();
     case 1016: return recalcule_stocks();
     case 1032: return attribue_cb_cli();
+    case 1024: return verifie_coherence_ecritures();
     default:
       message_menuexp("Cette procédure n'est pas encore disponible dans cette version du logiciel.");
       return false;

@@ -104,6 +104,7 @@ class menuexp : public ui::Form {
   bool effacement_forcages();
   bool recalcule_stocks();
   bool attribue_cb_cli();
+  bool verifie_coherence_ecritures();
 
  protected:
   void load() override;

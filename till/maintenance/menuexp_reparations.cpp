@@ -7,6 +7,7 @@
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/dialogs/ch_date.h"
 #include "common/dialogs/doubleoui.h"
@@ -203,6 +204,23 @@ bool menuexp::recalcule_stocks() {
     return false;
   }
   termine_procedure("Recalcul terminé !", true);
+  return true;
+}
+
+bool menuexp::verifie_coherence_ecritures() {
+  if (!confirme_reparations("Confirmez la vérification de la cohérence des ecritures, cette option peut être longue ?"))
+    return true;
+  if (!sauvegarde_faite()) return false;
+  CAISSE::ouvre_journal();
+  Module8::ouvre_barre_progression_simple(2 * std::max<long>(0, CAISSE::nombre_lignes_journal()));
+  std::string erreur;
+  const long n = reparations_expert::verifie_coherence([] { Module8::avance_barre_progression_simple(); }, erreur);
+  Module8::ferme_barre_progression();
+  if (n < 0) {
+    dit_reparations(erreur);
+    return false;
+  }
+  termine_procedure("Vérification terminée, relancez votre logiciel !", false);
   return true;
 }
 

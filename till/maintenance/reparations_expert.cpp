@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/recfile.h"
@@ -12,10 +13,12 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/integrity/Modclclry.h"
 #include "till/article_tools/depocc.h"
 #include "till/customer_accounts/compte_client.h"
 #include "till/loyalty/avoir_mod.h"
 #include "till/maintenance/remises_a_zero.h"
+#include "platform/sys/sys.h"
 
 namespace reparations_expert {
 
@@ -103,6 +106,81 @@ bool verifie_marques(const std::function<void()>& avance, DerniereCloture& resul
     return false;
   }
   return true;
+}
+
+long verifie_coherence(const std::function<void()>& avance, std::string& erreur) {
+  CAISSE::EcritureJournal span;
+  if (!span.ok()) {
+    erreur = span.erreur();
+    return -1;
+  }
+  std::string rapport;
+  auto note = [&](const std::string& ligne) { rapport += ligne + "\r\n"; };
+  long corrigees = 0;
+  auto reecrit = [&](long j, const enr_journal_ventes& l) {
+    if (Modclclry::reecrit_ligne_scellee(span, j, l)) {
+      ++corrigees;
+      return;
+    }
+    note("Ligne " + std::to_string(j) + " non corrigée : " + Modclclry::erreur());
+  };
+  const long n = std::min(span.nombre_lignes(), span.journal().count() - 1);
+  int32_t ticket = 0;
+  std::string date;
+  for (long j = 1; j <= n; ++j) {
+    if (avance) avance();
+    enr_journal_ventes l = span.lit_ligne(j);
+    bool change = false;
+    if (ticket == 0) {
+      ticket = l.num_ticket;
+      date = l.date;
+    }
+    if (l.num_ticket == ticket && l.date != date) {
+      note("Corr: " + std::to_string(j) + " Date " + l.date + " en " + date);
+      l.date = date;
+      change = true;
+    } else if (l.num_ticket != ticket) {
+      date = l.date;
+      ticket = l.num_ticket;
+    }
+    if (l.code == "   " && l.type == "T") {
+      l.code = txt::mid(l.libelle, 31, 3);
+      change = true;
+    }
+    if (change) reecrit(j, l);
+  }
+  auto decrit = [](long enregistrement, const enr_journal_ventes& l) {
+    return " " + std::to_string(enregistrement) + " " + l.date + txt::pad_right(l.libelle, 40) + l.code;
+  };
+  for (long j = 1; j <= n; ++j) {
+    if (avance) avance();
+    if (j == n) break;
+    enr_journal_ventes a = span.lit_ligne(j);
+    const enr_journal_ventes b = span.lit_ligne(j + 1);
+    if (a.type != "T" || b.type != "T" || a.code == "SCA" || b.code == "SCA" || a.date != b.date ||
+        a.montant != b.montant || a.num_ticket != b.num_ticket)
+      continue;
+    note(decrit(j + 1, a));
+    note(decrit(j + 2, b));
+    note("----------");
+    a.libelle = "";
+    a.quantite = 0;
+    a.montant = 0;
+    a.type = "L";
+    a.marques = "0100:000000:  :(Regule auto erreur)";
+    a.detail_reglement = "";
+    a.code = "A";
+    reecrit(j, a);
+  }
+  if (!span.termine()) {
+    erreur = span.erreur();
+    return -1;
+  }
+  if (!sys::write_file_synced(fichier_programme(nom_rapport_coherence), cp1252::encode(rapport))) {
+    erreur = "Le rapport " + std::string(nom_rapport_coherence) + " n'a pas pu être écrit : " + sys::error();
+    return -1;
+  }
+  return corrigees;
 }
 
 std::string montant_fige(const std::string& solde_du) {

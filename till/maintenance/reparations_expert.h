@@ -31,6 +31,18 @@ struct DerniereCloture {
 // not be locked or a record written.
 bool verifie_marques(const std::function<void()>& avance, DerniereCloture& resultat, std::string& erreur);
 
+// ---- Journal coherence
+
+inline constexpr const char* nom_rapport_coherence = "Verifcor.txt";
+// Inside the journal's span, two passes over its lines: every line of a ticket takes the date of
+// the ticket's first line and a total line of blank kind takes characters 31-33 of its text (pass
+// 1); of two total lines in a row, not "SCA", of one date, amount and ticket, the first is
+// neutralised (pass 2). Each change goes through the reseal of sealed fields (one event a line); a
+// line whose seal does not check is left and reported. The report "Verifcor.txt" of the program
+// folder (Windows-1252, CR LF) is written anew. `avance` runs twice per line. The lines changed;
+// -1, with `erreur`, when the journal could not be locked or the report written.
+long verifie_coherence(const std::function<void()>& avance, std::string& erreur);
+
 // ---- Customer balance freeze
 
 // Every customer (1 to the count, deleted ones included), each in one locked change of its card:
