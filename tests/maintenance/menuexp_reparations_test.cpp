@@ -19,6 +19,7 @@
 #include "common/stores/inter_logg.h"
 #include "platform/sys/files.h"
 #include "tests/maintenance/menuexp_fixture.h"
+#include "till/loyalty/avoir_mod.h"
 #include "till/day_closure/cloture_jour.h"
 
 namespace {
@@ -242,6 +243,85 @@ TEST_F(Reparations, TheFreezeMovesEachNegatedBalanceToTheFrozenAmount) {
   }
   EXPECT_TRUE(est_evenement(evenements().back(), "A1Figeage des comptes clients"));
   EXPECT_EQ(messages.back(), "Figeage Terminé.");
+}
+
+TEST_F(Reparations, TheRestructuringRenumbersLiveCustomersAndTheirTicketsKeepingTheSeals) {
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  const std::vector<std::string> noms = {"Clients Divers", "Durand", "Petit", "Martin", "(NUL)Parti",
+                                         "Moreau", "Simon", "Laurent", "   "};
+  const std::vector<std::string> codes = {"PROPRE", avoir_mod::code_carte_proposee(7), "",
+                                          avoir_mod::code_carte_automatique(4), "", avoir_mod::code_carte_automatique(6),
+                                          "", "", ""};
+  for (int32_t c = 1; c <= 9; ++c) {
+    enr_fiche fiche;
+    fiche.code = "X" + std::to_string(c);
+    fiche.nom = noms[static_cast<size_t>(c - 1)];
+    fiche.zone_longue = std::string(75, '-') + txt::pad_right(codes[static_cast<size_t>(c - 1)], 15) + "fin";
+    ASSERT_TRUE(fiche.write(GES_CLI::fichier_clients(), c + 1));
+  }
+  std::string tete = GES_CLI::fichier_clients().read(1);
+  recfile::put_i32(tete, 254, 9);
+  ASSERT_TRUE(GES_CLI::fichier_clients().write(1, tete));
+  std::string messages_clients = std::string(2048, ' ');
+  for (int c = 1; c <= 9; ++c) messages_clients += txt::pad_right("message " + std::to_string(c), 2048);
+  cree("w86me186.wdo", messages_clients);
+  // Ticket totals naming customers by both fields; a sold line keeps whatever it holds.
+  std::vector<enr_journal_ventes> lignes;
+  for (int32_t client : {6, 7, 8, 5, 9, 3, 0}) {
+    enr_journal_ventes l;
+    l.date = "05-03-2024";
+    l.type = "T";
+    l.code = "ESP";
+    l.montant = 4;
+    l.num_ticket = client + 1;
+    l.quantite = static_cast<float>(client);
+    l.lien = client;
+    lignes.push_back(l);
+  }
+  enr_journal_ventes vendue = lignes[0];
+  vendue.type = "L";
+  vendue.code = "A";
+  lignes.push_back(vendue);
+  ecrit_journal(lignes);
+  const std::string clients_avant = testsupport::read_all(dossier.fichier("W_CAI038.WDO"));
+  const std::string journal_avant = testsupport::read_all(dossier.fichier("W_CAI028.WDO"));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(2020, "#NOU1#05-03-2024"));
+
+  EXPECT_TRUE(f.restructure_clients());
+  EXPECT_EQ(messages.back(), "Procedure terminée, relancez votre logiciel !");
+  EXPECT_EQ(fins, 1);
+  EXPECT_EQ(testsupport::read_all(dossier.fichier("W_CAI038.ZZZ")), clients_avant);
+  EXPECT_EQ(testsupport::read_all(dossier.fichier("W_CAI028.ZZZ")), journal_avant);
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2020)), "");
+  ASSERT_GE(f.List1.list_count(), 4);
+  EXPECT_EQ(f.List1.list(0), "14:07:09 > Recopie des fichiers");
+  EXPECT_EQ(f.List1.list(2), "14:07:09 > Validation 7 / 9");
+
+  EXPECT_EQ(GES_CLI::nombre_clients(), 7);
+  EXPECT_EQ(testsupport::read_all(dossier.fichier("W_CAI038.WDO")).size(), 8u * 1024);
+  const std::vector<std::string> gardes = {"Clients Divers", "Durand", "Petit", "Martin", "Moreau", "Simon", "Laurent"};
+  const std::vector<std::string> barres = {"PROPRE", avoir_mod::code_carte_proposee(7), avoir_mod::code_carte_proposee(3),
+                                           avoir_mod::code_carte_proposee(4), avoir_mod::code_carte_proposee(5),
+                                           avoir_mod::code_carte_proposee(6), avoir_mod::code_carte_proposee(8)};
+  for (int32_t k = 1; k <= 7; ++k) {
+    const enr_fiche fiche = GES_CLI::lit_fiche_client(k);
+    EXPECT_EQ(txt::trim(fiche.code), txt::zeros(k, 4)) << k;
+    EXPECT_EQ(txt::trim(fiche.nom), gardes[static_cast<size_t>(k - 1)]) << k;
+    EXPECT_EQ(fiche.zone_longue.substr(75, 18), txt::pad_right(barres[static_cast<size_t>(k - 1)], 15) + "fin") << k;
+  }
+  EXPECT_EQ(avoir_mod::code_carte_proposee(3), "8860000000033");
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  const std::vector<int32_t> renommes = {5, 6, 7, 0, 0, 3, 0, 6};
+  for (size_t j = 0; j < renommes.size(); ++j) {
+    const enr_journal_ventes l = enr_journal_ventes::read(CAISSE::fichier_journal(), static_cast<long>(j) + 2);
+    EXPECT_EQ(l.lien, renommes[j]) << j + 1;
+    EXPECT_EQ(l.quantite, static_cast<float>(renommes[j])) << j + 1;
+  }
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  const std::string messages_apres = testsupport::read_all(dossier.fichier("w86me186.wdo"));
+  for (const auto& [k, attendu] : std::vector<std::pair<int, std::string>>{
+           {4, "message 4"}, {5, "message 6"}, {7, "message 8"}, {8, ""}, {9, ""}})
+    EXPECT_EQ(txt::trim(messages_apres.substr(static_cast<size_t>(k) * 2048, 15)), attendu) << k;
 }
 
 TEST_F(Reparations, BarcodesAreGivenAboveTheHighestSerialInUse) {

@@ -80,6 +80,7 @@ const std::vector<ControlDef>& kControlsMenuexp() {
          "Opération en cours PATIENTEZ", kTitreMenuexp, "",
          {.visible = false, .fore = 0, .back = kOrangeMenuexp, .alignment = ui::vbCenter, .border_style = 1}},
         {"Timer1", 0, Kind::timer, 0, 0, 0, 0, "", {}, "", {.enabled = false}},
+        {"List1", 0, Kind::list_box, 9480, 1320, 5400, 3480, "", kPetitMenuexp, "", cache},
         // The serial delays.
         {"Frame1", 0, Kind::frame, kGaucheTemporisationMenuexp, kHautTemporisationMenuexp, 5520, 5040,
          "Temporisation ports séries", kTexteMenuexp, "", cache},
@@ -367,6 +368,7 @@ bool menuexp::execute(int code) {
     case 1016: return recalcule_stocks();
     case 1032: return attribue_cb_cli();
     case 1024: return verifie_coherence_ecritures();
+    case 1029: return restructure_clients();
     default:
       message_menuexp("Cette procédure n'est pas encore disponible dans cette version du logiciel.");
       return false;

@@ -50,6 +50,7 @@ class menuexp : public ui::Form {
   ui::ControlArray<ui::Label> Label11{*this, "Label11"};
   ui::ControlArray<ui::Label> Label12{*this, "Label12"};
   ui::Label Label10{*this, "Label10"};  // "Opération en cours PATIENTEZ"
+  ui::ListBox List1{*this, "List1"};    // the steps of the customer file restructuring
   ui::Timer Timer1{*this, "Timer1"};
   ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
@@ -105,6 +106,7 @@ class menuexp : public ui::Form {
   bool recalcule_stocks();
   bool attribue_cb_cli();
   bool verifie_coherence_ecritures();
+  bool restructure_clients();
 
  protected:
   void load() override;

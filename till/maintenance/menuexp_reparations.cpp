@@ -224,6 +224,26 @@ bool menuexp::verifie_coherence_ecritures() {
   return true;
 }
 
+bool menuexp::restructure_clients() {
+  List1.clear();
+  List1.set_visible(true);
+  List1.zorder(0);
+  std::string erreur;
+  const long k = reparations_expert::restructure_clients(
+      [this](const std::string& etape) {
+        List1.add_item(txt::left(dates::stamp_time(dates::now()), 8) + etape);
+        ui::do_events();
+      },
+      erreur);
+  if (k < 0) {
+    dit_reparations(erreur);
+    return false;
+  }
+  CAIS_INI::ecrit_parametre(kIndexCleReparations, "");
+  termine_procedure("Procedure terminée, relancez votre logiciel !", false);
+  return true;
+}
+
 bool menuexp::attribue_cb_cli() {
   std::string erreur;
   const long a = reparations_expert::attribue_codes_barres(erreur);

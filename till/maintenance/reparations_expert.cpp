@@ -1,6 +1,7 @@
 #include "till/maintenance/reparations_expert.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "common/base/cp1252.h"
@@ -11,6 +12,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/bbignote.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
@@ -18,6 +20,7 @@
 #include "till/customer_accounts/compte_client.h"
 #include "till/loyalty/avoir_mod.h"
 #include "till/maintenance/remises_a_zero.h"
+#include "platform/sys/files.h"
 #include "platform/sys/sys.h"
 
 namespace reparations_expert {
@@ -246,6 +249,119 @@ long attribue_codes_barres(std::string& erreur) {
     }
   }
   return donnes;
+}
+
+bool client_vivant(const std::string& nom) {
+  const std::string t = txt::trim(nom);
+  return !t.empty() && static_cast<unsigned char>(t[0]) > 32 && !txt::starts_with(t, "(NUL)");
+}
+
+long restructure_clients(const std::function<void(const std::string&)>& etape, std::string& erreur) {
+  auto dit = [&](const std::string& t) {
+    if (etape) etape(t);
+  };
+  dit(" > Recopie des fichiers");
+  const std::string chemin_clients = recfile::resolve(fichier_donnees(GES_CLI::nom_clients));
+  recfile::File clients(chemin_clients, enr_fiche::size);
+  auto verrou = clients.lock();
+  CAISSE::EcritureJournal span;
+  if (!clients.is_open() || !verrou.owns() || !span.ok()) {
+    erreur = span.ok() ? "Le fichier clients est occupé par un autre poste." : span.erreur();
+    return -1;
+  }
+  if (!remises_a_zero::copie_fichier(chemin_clients, fichier_donnees(nom_copie_clients), erreur) ||
+      !remises_a_zero::copie_fichier(recfile::resolve(fichier_donnees(CAISSE::nom_journal)),
+                                     fichier_donnees(nom_copie_journal), erreur))
+    return -1;
+
+  dit(" > Analyse clients");
+  const long n = std::min<long>(recfile::get_i32(clients.read(1), 254), std::max<long>(0, clients.count() - 1));
+  std::vector<int32_t> nouveau(static_cast<size_t>(n + 1), 0);
+  std::vector<int32_t> anciens;  // the old number of each kept customer, in order
+  std::vector<enr_fiche> fiches;
+  std::set<long> series;  // "886000" serials held by kept customers that keep their barcode
+  for (long c = 1; c <= n; ++c) {
+    enr_fiche f = enr_fiche::read(clients, c + 1);
+    if (!client_vivant(f.nom)) continue;
+    const std::string code = lit_sous_champ(f.zone_longue, longue_fiche::code_barre);
+    if (!txt::trim(code).empty() && txt::left(code, 6) != "887000" && serie_886(code) > 0) series.insert(serie_886(code));
+    anciens.push_back(static_cast<int32_t>(c));
+    nouveau[static_cast<size_t>(c)] = static_cast<int32_t>(anciens.size());
+    fiches.push_back(std::move(f));
+  }
+  long plus_haute = series.empty() ? 0 : *series.rbegin();
+  for (size_t i = 0; i < fiches.size(); ++i) {
+    enr_fiche& f = fiches[i];
+    const long k = static_cast<long>(i) + 1;
+    f.code = k < 10000 ? txt::zeros(k, 4) : std::to_string(k);
+    const std::string code = lit_sous_champ(f.zone_longue, longue_fiche::code_barre);
+    if (!txt::trim(code).empty() && txt::left(code, 6) != "887000") continue;
+    long serie = k;
+    if (series.count(serie)) serie = ++plus_haute;
+    series.insert(serie);
+    plus_haute = std::max(plus_haute, serie);
+    ecrit_sous_champ(f.zone_longue, longue_fiche::code_barre,
+                     avoir_mod::code_carte_proposee(static_cast<int32_t>(serie)) + "  ");
+  }
+  const long k = static_cast<long>(fiches.size());
+  dit(" > Validation " + std::to_string(k) + " / " + std::to_string(n));
+
+  // The ticket totals' customer fields are outside the seals: renamed in place.
+  const long m = std::min(span.nombre_lignes(), span.journal().count() - 1);
+  auto renomme = [&](double ancien) -> double {
+    if (ancien < 1 || ancien > n || ancien != static_cast<double>(static_cast<long>(ancien))) return ancien;
+    return nouveau[static_cast<size_t>(ancien)];
+  };
+  for (long j = 1; j <= m; ++j) {
+    if (j % 1000 == 0) {
+      dit(" > Restructuration " + std::to_string(j) + " / " + std::to_string(m));
+    }
+    enr_journal_ventes l = span.lit_ligne(j);
+    if (l.type != "T" || (l.quantite == 0 && l.lien == 0)) continue;
+    const float quantite = static_cast<float>(renomme(l.quantite));
+    const int32_t lien = static_cast<int32_t>(renomme(l.lien));
+    if (quantite == l.quantite && lien == l.lien) continue;
+    std::string octets = span.journal().read(j + 1);
+    recfile::put_f32(octets, 70, quantite);
+    recfile::put_i32(octets, 122, lien);
+    if (!span.journal().write(j + 1, octets)) {
+      erreur = "Erreur d'écriture du journal des ventes : " + span.journal().error();
+      return -1;
+    }
+  }
+  if (!span.termine()) {
+    erreur = span.erreur();
+    return -1;
+  }
+
+  // The customer messages follow their customers.
+  const std::string chemin_messages = recfile::resolve(fichier_donnees(bbignote::nom_messages_clients));
+  if (sys::file_info(chemin_messages).exists) {
+    recfile::File messages(chemin_messages, enr_memo_long::size);
+    auto verrou_messages = messages.lock();
+    if (messages.is_open() && verrou_messages.owns()) {
+      std::vector<std::string> deplaces;
+      for (int32_t ancien : anciens) deplaces.push_back(messages.read(ancien + 1));
+      const std::string vide = enr_memo_long{}.encode();
+      for (long c = 1; c <= n && c + 1 <= messages.count(); ++c)
+        messages.write(c + 1, c <= k ? deplaces[static_cast<size_t>(c - 1)] : vide);
+      messages.flush();
+    }
+  }
+
+  dit(" > Sauvegarde des nouveaux fichiers");
+  bool ok = true;
+  for (long i = 0; i < k && ok; ++i) ok = fiches[static_cast<size_t>(i)].write(clients, i + 2);
+  std::string tete = clients.read(1);
+  recfile::put_i32(tete, 254, static_cast<int32_t>(k));
+  ok = ok && clients.write(1, tete) && clients.truncate(k + 1) && clients.flush();
+  if (!ok) {
+    erreur = "Erreur d'écriture du fichier clients (" + clients.error() + ") : il est copié dans " +
+             std::string(nom_copie_clients) + ".";
+    return -1;
+  }
+  g.nb_fiches_clients = static_cast<int32_t>(k);
+  return k;
 }
 
 long compte_depot_a_archiver(const std::string& cle, long& total) {

@@ -63,6 +63,23 @@ long serie_886(const std::string& code_barre);
 // cannot be opened or a card written.
 long attribue_codes_barres(std::string& erreur);
 
+// ---- Customer file restructuring
+
+inline constexpr const char* nom_copie_clients = "W_CAI038.ZZZ";
+inline constexpr const char* nom_copie_journal = "W_CAI028.ZZZ";
+// A live customer: its trimmed name is not blank and does not begin with "(NUL)".
+bool client_vivant(const std::string& nom);
+// Under the locks of the customer file, the journal and the customer messages: both files copied
+// whole to their ".ZZZ" copies first; the live customers then numbered again from 1 in file
+// order, each with the code of its number ("0001"...) and, when its barcode is blank or of the
+// "887000" series, the "886000" code of its number (the next serial above the highest in use
+// when another customer holds that one); the customer fields of the ticket-total lines (outside
+// their seals) renamed in place, a dropped customer's number becoming 0; the messages moved with
+// their customers; the customer file rewritten and cut after its live customers. `etape`
+// receives each step's text. The customers kept; -1, with `erreur`, when a lock, a copy or a
+// write failed (nothing is changed when the copies could not be made).
+long restructure_clients(const std::function<void(const std::string&)>& etape, std::string& erreur);
+
 // ---- Consignment archiving
 
 inline constexpr const char* nom_archive_depot = "w_ep74oo_arc.wdo";
