@@ -137,12 +137,13 @@ TEST_F(MenuExpertEcran, TheLauncherConfirmsLogsRunsAndSaysTheEnd) {
     EXPECT_FALSE(d.visible("Frame1"));
     EXPECT_TRUE(f.loaded());
 
-    // A procedure of a later version says so and ends without the end message.
+    // A procedure that ends the program: its own message, no end message, the menu closed.
     messages.clear();
     confirmations = {true};
     lance(d, "Vérification des comptes Clients");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0], "Procédure terminée !");
+    EXPECT_EQ(messages, std::vector<std::string>{"Procedure terminée, relancez votre logiciel !"});
+    EXPECT_EQ(fins, 1);
+    EXPECT_FALSE(f.loaded());
   });
 }
 

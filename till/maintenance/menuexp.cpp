@@ -370,7 +370,7 @@ bool menuexp::execute(int code) {
     case 1024: return verifie_coherence_ecritures();
     case 1029: return restructure_clients();
     default:
-      message_menuexp("Cette procédure n'est pas encore disponible dans cette version du logiciel.");
+      message_menuexp("Procédure inconnue : " + std::to_string(code) + ".");
       return false;
   }
 }

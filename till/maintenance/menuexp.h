@@ -68,8 +68,8 @@ class menuexp : public ui::Form {
   // Starts the launcher "qzilien", then closes every file and ends the till.
   void redemarre_caisse();
   void lance_assistance();
-  // Runs the procedure of `code`; false when it did not run through (refused, failed, or not in
-  // this version), so that no end message follows.
+  // Runs the procedure of `code`; false when it did not run through (refused, failed, or an
+  // unknown code), so that no end message follows.
   bool execute(int code);
   // A delay of element i (0 to 4): asks it and stores it.
   void change_temporisation(int i);
