@@ -27,16 +27,6 @@ constexpr const char* kReussi = "Opération réussie, rédemarrez votre logiciel
 
 class Effacements : public MenuExpert {
  protected:
-  void SetUp() override {
-    MenuExpert::SetUp();
-    gesart::ferme_fichier_articles();
-    GES_CLI::fichier_clients().close();
-  }
-  void TearDown() override {
-    gesart::ferme_fichier_articles();
-    GES_CLI::fichier_clients().close();
-    MenuExpert::TearDown();
-  }
   // Every file of the data folder with its bytes.
   std::map<std::string, std::string> contenu() const {
     std::map<std::string, std::string> m;

@@ -15,6 +15,8 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAISSE.h"
@@ -56,6 +58,8 @@ class MenuExpert : public ::testing::Test {
     fin_programme::reinitialise();
     fin_programme::action() = [this] { ++fins; };
     f.purge_silencieuse = 0;
+    gesart::ferme_fichier_articles();
+    GES_CLI::fichier_clients().close();
     host->respond(
         "form97",
         [this](ui::Driver& d) {
@@ -100,6 +104,8 @@ class MenuExpert : public ::testing::Test {
   }
   void TearDown() override {
     if (f.loaded()) f.unload();
+    gesart::ferme_fichier_articles();
+    GES_CLI::fichier_clients().close();
     fin_programme::action() = nullptr;
     fin_programme::reinitialise();
     sys::set_bin_folder(ancien_bin);

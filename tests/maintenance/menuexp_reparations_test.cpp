@@ -26,16 +26,6 @@ namespace {
 
 class Reparations : public MenuExpert {
  protected:
-  void SetUp() override {
-    MenuExpert::SetUp();
-    gesart::ferme_fichier_articles();
-    GES_CLI::fichier_clients().close();
-  }
-  void TearDown() override {
-    gesart::ferme_fichier_articles();
-    GES_CLI::fichier_clients().close();
-    MenuExpert::TearDown();
-  }
   void choisit_jour(const std::string& jour) {
     host->respond("ch_date", [jour](ui::Driver& d) {
       g.texte_travail = jour;
