@@ -1,12 +1,11 @@
 #include "till/maintenance/menuexp.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
-#include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/dialogs/doubleoui.h"
 #include "common/framework/bouton_prog.h"

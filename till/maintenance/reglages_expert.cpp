@@ -1,9 +1,9 @@
 #include "till/maintenance/reglages_expert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/recfile.h"
