@@ -439,24 +439,17 @@ TEST_F(Reparations, StocksAreRebuiltFromTheInventoryTheMovementsAndTheSales) {
   recfile::put_i32(tete, 48, 3);
   cree("W_CAIREC.WDO", tete + mouvement("01-12-2024", "POMME", -2) + mouvement("05-01-2025", "POMME", 5) +
                            mouvement("02-01-2025", "POIRE", 4));
-  {
-    CAISSE::EcritureJournal span;
-    ASSERT_TRUE(span.ok());
-    for (const auto& [reference, q] : std::vector<std::pair<std::string, float>>{{"POMME", 3}, {"POIRE", -1}}) {
-      const long n = span.reserve_ligne();
-      enr_journal_ventes l;
-      l.date = "10-01-2025";
-      l.reference = reference;
-      l.quantite = q;
-      l.type = "L";
-      l.code = "A";
-      ASSERT_TRUE(span.ecrit_ligne(n, l));
-      CAISSE::vide_complement();
-      g.enr_csis.sceau = Modclclry::sceau_ligne(l, g.enr_csis, n);
-      ASSERT_TRUE(span.ecrit_complement(n, g.enr_csis));
-    }
-    ASSERT_TRUE(span.termine());
+  std::vector<enr_journal_ventes> ventes;
+  for (const auto& [reference, q] : std::vector<std::pair<std::string, float>>{{"POMME", 3}, {"POIRE", -1}}) {
+    enr_journal_ventes l;
+    l.date = "10-01-2025";
+    l.reference = reference;
+    l.quantite = q;
+    l.type = "L";
+    l.code = "A";
+    ventes.push_back(l);
   }
+  ecrit_journal(ventes);
   struct Attendu {
     int switch_164;
     float stock, entrees, sorties;
