@@ -359,14 +359,15 @@ std::string texte_sceau_ligne_seule(const enr_journal_ventes& ligne) {
 }
 
 // The extension text as stored, control characters as blanks (as the day closure leaves them),
-// without the closure tags " ~X=SOL...~" (up to their "~", or to the end when cut), trimmed.
+// without the closure tags " ~X=SOL...~" (up to their "~", or to the end when cut), trimmed. A
+// tag disabled in place (" ~E=SOL", a mark that stood on a line of another day) is left out too.
 std::string complement_scelle(std::string_view texte) {
   enr_journal_ventes_ext e;
   e.texte = std::string(texte);
   std::string t = enr_journal_ventes_ext::decode(e.encode()).texte;
   for (char& c : t)
     if (static_cast<unsigned char>(c) < 32) c = ' ';
-  return txt::trim(sans_etiquettes_cloture(t));
+  return txt::trim(sans_etiquettes_cloture(txt::replace(t, " ~E=SOL", " ~X=SOL")));
 }
 
 // The first line sealed over its payment code and extension text. A folder sealed by an earlier

@@ -85,7 +85,7 @@ bool controle_magasin();
 // stored: every field that is never rewritten after sealing (date, time, reference, label, kind,
 // ticket number, amount, unit price, the payment code; on a sale line also its family, quantity
 // and VAT rate) and the extension text without the day-closure tags (" ~X=SOL...~") that a
-// closure appends in place. Marks, payment detail and link, and a total line's customer and
+// closure appends in place, nor those disabled in place (" ~E=SOL...~"). Marks, payment detail and link, and a total line's customer and
 // invoice number are rewritten later and left out; a writer that changes the payment code
 // reseals (reecrit_ligne_scellee). One rule for every writer that seals.
 std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_complement);

@@ -216,6 +216,7 @@
 #include "till/statistics/parame.h"
 #include "till/article_tools/grille_articles.h"
 #include "till/article_tools/imporexpor.h"
+#include "till/maintenance/menuexp.h"
 #include "till/maintenance/reindex.h"
 #include "till/maintenance/verif_i.h"
 #include "till/article_tools/lisart2.h"
@@ -995,6 +996,18 @@ TEST_F(Ecrans, panneaux) {
 }
 TEST_F(Ecrans, reindex) { EXPECT_ECRAN("reindex", ui::the<reindex>(), [] { ui::the<reindex>().show_modal(); }); }
 TEST_F(Ecrans, verif_i) { EXPECT_ECRAN("verif_i", ui::the<verif_i>(), [] { ui::the<verif_i>().show_modal(); }); }
+// The expert menu with its warning, then its list with the serial delays.
+TEST_F(Ecrans, menuexp) {
+  auto montre = [] {
+    g.droits_utilisateur = std::string(60, '1');
+    ui::the<menuexp>().show_modal();
+  };
+  EXPECT_ECRAN("menuexp", ui::the<menuexp>(), montre);
+  EXPECT_ECRAN("menuexp_temporisation", ui::the<menuexp>(), montre, {}, [] {
+    ui::the<menuexp>().Frame3.set_visible(false);
+    ui::the<menuexp>().execute(25);
+  });
+}
 TEST_F(Ecrans, ficateg) { EXPECT_ECRAN("ficateg", ui::the<ficateg>(), [] { ui::the<ficateg>().show_modal(); }); }
 TEST_F(Ecrans, ficateg_choix) {
   EXPECT_ECRAN("ficateg_choix", ui::the<ficateg>(), [] {

@@ -262,38 +262,20 @@ TEST_F(Outils, CashMovementsHandTheChosenModeToTheTillManagement) {
   CAISSE::enregistre_ecran("gescais", nullptr);
 }
 
-TEST_F(Outils, TheExpertMenuNeedsRight13OrTheTechnicalPassword) {
-  ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
-  codes::charge_mots_passe_techniques();
+// The expert menu asks right 13 or the technical password itself (its own test): the entry
+// shows it whatever the operator's rights.
+TEST_F(Outils, TheExpertMenuEntryShowsTheExpertMenu) {
   enregistre("menuexp");
   ouvre_outils();
   outils.montre_groupe(rang_groupe(GroupeMenu::maintenance));
   const int k = bouton_entree("Menu expert");
   ASSERT_TRUE(outils.entree[k].enabled());
-  outils.entree[k].user_click();
-  EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(montres.size(), 1u);
-
-  g.droits_utilisateur[12] = '0';
-  std::string tape;
-  reponse = [&](ui::Driver& d) {
-    if (d.visible("Text2")) d.control("Text2").set_text(tape);
-    d.key(ui::vbKeyReturn);
-  };
-  for (const std::string& faux : {std::string("Secret4"), std::string("")}) {
-    messages.clear();
-    tape = faux;
+  for (char droit : {'1', '0'}) {
+    g.droits_utilisateur[12] = droit;
     outils.entree[k].user_click();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_TRUE(messages[0].masque);
-    EXPECT_EQ(messages[1].texte, "Vous n'avez pas l'autorisation d'accéder à ce module !");
-    EXPECT_EQ(montres.size(), 1u);
   }
-  tape = "Secret42";
-  outils.entree[k].user_click();
+  EXPECT_TRUE(messages.empty());
   EXPECT_EQ(montres.size(), 2u);
-  Modclclry::ouvre_journal_evenements();
-  EXPECT_NE(Modclclry::lit_entree_journal("0").find("Forcage d'autorisation : Menu expert"), std::string::npos);
 }
 
 // A journal whose last counted line was cut inside its record: the maintenance entry, behind

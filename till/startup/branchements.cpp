@@ -126,6 +126,7 @@
 #include "till/sales_companions/ch_numtab.h"
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/init_00.h"
+#include "till/maintenance/menuexp.h"
 #include "till/maintenance/reindex.h"
 #include "till/maintenance/verif_i.h"
 #include "till/look_and_setup/bienvenu010.h"
@@ -613,6 +614,7 @@ void branche_services() {
   formcais1::voisins().reindex = [] { ui::the<reindex>().show_modal(); };
   // The file checks of the toolbox's maintenance group (server post).
   CAISSE::enregistre_ecran("verif_i", [] { ui::the<verif_i>().show_modal(); });
+  CAISSE::enregistre_ecran("menuexp", [] { ui::the<menuexp>().show_modal(); });
   // The article card's neighbours: categories, card type, article grid, stock movements.
   CAISSE::enregistre_ecran("ficateg", [] { ui::the<ficateg>().show_modal(); });
   // The toolbox's composed codes: the chooser, then the composed-article editor.

@@ -338,9 +338,8 @@ void form2::mouvements_caisse() {
   montre("gescais");
 }
 
-void form2::ouvre_menu_expert() {
-  if (CAISSE::autorise(13, "Menu expert")) montre("menuexp");
-}
+// The expert menu asks right 13 or the technical password itself, whoever opens it.
+void form2::ouvre_menu_expert() { montre("menuexp"); }
 
 void form2::repare_journal() {
   if (!CAISSE::derniere_ligne_coupee()) {
