@@ -177,6 +177,8 @@ std::vector<ControlDef> table() {
       {"Image30", 0, Kind::image, 0, 0, 480, 480},
       {"qzibb1", 0, Kind::image, 0, 0, 8100, 450},
       {"qzibb2", 0, Kind::image, 0, 0, 8100, 450},
+      {"onglet", 0, Kind::image, 0, 0, 2550, 90},
+      {"Image25", 0, Kind::image, 0, 0, 675, 510},
       {"label_coupure", 0, Kind::label, 0, 0, 3000, 315},
       // Reference width of the function keys' captions (Arial bold, "Bouton").
       {"long_prog2", 0, Kind::label, 0, 0, 705, 315, "Bouton"},
@@ -282,6 +284,14 @@ void icc::load() {
   Image30.set_picture(images::image_ressource("Image30"));
   qzibb1.set_picture(piste_progression());
   qzibb2.set_picture(barre_progression());
+  // The tab's top edge: the tab's own back colour shows under it.
+  {
+    pic::Picture bord(170, 6, pic::rgb(255, 255, 255));
+    bord.line(0, 0, 169, 0, pic::rgb(128, 128, 128));
+    bord.line(0, 5, 169, 5, pic::rgb(224, 224, 224));
+    onglet.set_picture(bord);
+  }
+  Image25.set_picture(images::image_ressource("Image25"));
   Picture3.set_picture(bande_jours());
   Picture1.set_picture(palette_theme_icc());
   // Until generated key pictures replace a group, key colour n of each group is skin face n.

@@ -92,6 +92,9 @@ class icc : public ui::Form {
   // The progress window's empty track and full bar, 540 x 30 pixels each.
   ui::Image qzibb1{*this, "qzibb1"};
   ui::Image qzibb2{*this, "qzibb2"};
+  // A tab of the tabbed settings screens, 170 x 54 pixels, and their help picture.
+  ui::Image onglet{*this, "onglet"};
+  ui::Image Image25{*this, "Image25"};
 
   ui::Label label_coupure{*this, "label_coupure"};
   ui::Label long_prog2{*this, "long_prog2"};

@@ -13,6 +13,7 @@
 #include "settings/options/quarn3.h"
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn7.h"
+#include "settings/parametres/paradi100.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
@@ -44,6 +45,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("quarn7", [] { ui::the<quarn7>().show_modal(); });
   CAISSE::enregistre_ecran("quarn3", [] { ui::the<quarn3>().show_modal(); });
   CAISSE::enregistre_ecran("quarn4", [] { ui::the<quarn4>().show_modal(); });
+  // Request 2266 (the tab in g.rg_onglet) and the hub's specific options with switch 98.
+  CAISSE::enregistre_ecran("paradi100", [] { ui::the<paradi100>().show_modal(); });
 }
 
 }  // namespace quarnet
