@@ -9,6 +9,7 @@
 #include "settings/options/quarn3.h"
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn7.h"
+#include "settings/parametres/paradi100.h"
 #include "settings/shell/quarn1.h"
 #include "tests/screens/dossier_neuf.h"
 #include "tests/support/tempdir.h"
@@ -56,5 +57,16 @@ TEST_F(EcransQuarnet, ccache) {
 TEST_F(EcransQuarnet, quarn3) { EXPECT_ECRAN("quarn3", ui::the<quarn3>(), [] { ui::the<quarn3>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn4) { EXPECT_ECRAN("quarn4", ui::the<quarn4>(), [] { ui::the<quarn4>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn7) { EXPECT_ECRAN("quarn7", ui::the<quarn7>(), [] { ui::the<quarn7>().show_modal(); }); }
+
+// The miscellaneous parameters, each tab in front as its opener asks for it.
+TEST_F(EcransQuarnet, paradi100) {
+  for (int onglet = 0; onglet < paradi100::nombre_onglets; ++onglet) {
+    SCOPED_TRACE(onglet);
+    EXPECT_ECRAN("paradi100_" + std::to_string(onglet), ui::the<paradi100>(), [onglet] {
+      g.rg_onglet = static_cast<int16_t>(onglet);
+      ui::the<paradi100>().show_modal();
+    });
+  }
+}
 
 }  // namespace
