@@ -1,8 +1,6 @@
 // The miscellaneous parameters screen: the tab each opener asks for, the stored forms of its six
 // pages written by "Fin", the events key of the command table, the slip test print, a value
 // refused before anything is written and stores that refuse writes.
-#include <filesystem>
-
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/bbignote_commandes.h"
@@ -19,7 +17,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace regles = paradi100_regles;
 
 std::string blancs(int n) { return std::string(static_cast<size_t>(n), ' '); }
@@ -418,16 +415,7 @@ TEST_F(Paradi100, TheTestPrintWritesTheLayoutAndSlotRecordOnlyAndEndsQuietlyOnFa
 
 TEST_F(Paradi100, StoresThatRefuseWritesAreToldAndTheScreenCloses) {
   paradi100& p = ouvre();
-  const std::string fichier = donnees.file("w_cai020.wdo");
-  CAIS_INI::ferme_parametres();
-  fs::rename(fichier, fichier + ".bak");
-  fs::create_symlink("/dev/full", fichier);
-  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
-  ui::Driver(p).click("bt_prog", 4);
-  CAIS_INI::ferme_parametres();
-  fs::remove(fichier);
-  fs::rename(fichier + ".bak", fichier);
-  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  parametres_pleins([&p] { ui::Driver(p).click("bt_prog", 4); });
   EXPECT_FALSE(p.loaded());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(txt::starts_with(
