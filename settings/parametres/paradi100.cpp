@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <exception>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
