@@ -46,6 +46,7 @@ void reponses_sans_ecran(ui::Headless& hote) {
   // The barcode settings and the macro keys end by their "Fin", which saves them.
   for (const char* ecran : {"paradi_cbar", "cretcpo"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
+  repond(hote, "paradi100", [](ui::Driver& d) { d.click("bt_prog", 0); });
   for (const char* choix : {"ch_perio", "ch_date", "ch_mois"})
     repond(hote, choix, [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
 }

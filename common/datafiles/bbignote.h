@@ -28,6 +28,20 @@ enr_memo_long lit_edition(int n);
 bool ecrit_edition(int n, const enr_memo_long& memo);
 void ferme_editions();
 
+// The dry-cleaning slip of editions record 71 as the till's first run and the settings program
+// write it when it is not set: "#I#" and 14 template lines, each ended by CR LF, 50 mm wide, one
+// copy (the first character of the closing field).
+inline constexpr int fiche_modele_pressing = 71;
+inline constexpr int32_t largeur_modele_pressing = 50;
+inline constexpr const char* exemplaires_modele_pressing = "1";
+inline std::string modele_depot_pressing() {
+  std::string t;
+  for (const char* l : {"#I#{CADRE:900}", "{GRAON}", "{TAILL:16}", "N°:", "{NUMRO}", "{SAUTL}", "{TAILL:12}",
+                        "Date : ", "{DATEJ}", "{SAUTL}", " Borderau: ", "{BORDE}", "{SAUTL}", "{CONSI}"})
+    t += std::string(l) + "\r\n";
+  return t;
+}
+
 // Opens the article notes file. Without its header, a file holding no note gets it and every
 // article's note number (byte 222) goes to 0; a file holding notes gets it back with every record
 // present counted (reported), the articles untouched.

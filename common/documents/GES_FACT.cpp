@@ -26,13 +26,13 @@
 #include "common/peripherals/reedit.h"
 #include "common/framework/form97.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/libelles_garantie.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 #include "common/datafiles/Module7.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/gesart.h"
-#include "common/stores/Module1.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
@@ -594,14 +594,12 @@ void imprime_ticket_echange() {
       const std::string cadre = std::string(32, '*');
       imprime_entete_ticket();
       ligne(cadre);
-      const std::string titre = txt::pad_right(Module1::lit_reglage("LIBCADGAR1"), 106) +
-                                Module1::lit_reglage("LIBCADGAR2");
-      if (txt::left(titre, 3) != "#I#") {
+      const auto titre = fic_libelles_garantie::lignes(fic_libelles_garantie::lit());
+      if (!titre) {
         ligne("*       Ticket d'échange       *");
         ligne("*        ou de garantie        *");
       } else {
-        for (int k = 0; k < 6; ++k) {
-          const std::string t = txt::trim(txt::mid(titre, 30 * k + 5, 28));
+        for (const std::string& t : *titre) {
           if (t.empty()) continue;
           const int avant = static_cast<int>(std::nearbyint((28 - txt::len(t)) / 2.0));
           ligne("* " + txt::left(txt::pad_right(std::string(static_cast<size_t>(std::max(0, avant)), ' ') + t, 28), 28) + " *");

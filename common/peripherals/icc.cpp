@@ -146,22 +146,6 @@ pic::Picture marque_ligne_icc() {
   return p;
 }
 
-// A tab of 170 x 32: light grey, rounded at its top corners, outlined in grey, open at the bottom.
-pic::Picture onglet_icc() {
-  constexpr int w = 170, h = 32;
-  const pic::Colour fond = pic::rgb(236, 236, 236), bord = pic::rgb(128, 128, 128);
-  pic::Picture p(w, h, fond);
-  p.rectangle(0, 0, 3, 3, pic::rgb(255, 255, 255), true);
-  p.rectangle(w - 3, 0, 3, 3, pic::rgb(255, 255, 255), true);
-  p.line(3, 0, w - 4, 0, bord);
-  p.line(0, 3, 0, h - 1, bord);
-  p.line(w - 1, 3, w - 1, h - 1, bord);
-  p.line(0, 3, 3, 0, bord);
-  p.line(w - 4, 0, w - 1, 3, bord);
-  p.line(3, 1, w - 4, 1, pic::rgb(255, 255, 255));
-  return p;
-}
-
 std::vector<ControlDef> table() {
   std::vector<ControlDef> t = {
       {"listvirt", 0, Kind::list_box, 0, 0, 3000, 2000},
@@ -182,7 +166,6 @@ std::vector<ControlDef> table() {
       {"Picture3", 0, Kind::picture_box, 0, 0, 1980, 60},
       {"Picture1", 0, Kind::picture_box, 0, 0, 2415, 765},
       {"logof", 0, Kind::image, 0, 0, 1500, 1500},
-      {"onglet", 0, Kind::image, 0, 0, 2550, 480},
       {"gfld", 0, Kind::image, 0, 0, 720, 720},
       {"gflg", 0, Kind::image, 0, 0, 720, 720},
       {"vide", 0, Kind::image, 0, 0, 720, 720},
@@ -203,6 +186,8 @@ std::vector<ControlDef> table() {
       {"Image30", 0, Kind::image, 0, 0, 480, 480},
       {"qzibb1", 0, Kind::image, 0, 0, 8100, 450},
       {"qzibb2", 0, Kind::image, 0, 0, 8100, 450},
+      {"onglet", 0, Kind::image, 0, 0, 2550, 90},
+      {"Image25", 0, Kind::image, 0, 0, 675, 510},
       {"label_coupure", 0, Kind::label, 0, 0, 3000, 315},
       // Reference width of the function keys' captions (Arial bold, "Bouton").
       {"long_prog2", 0, Kind::label, 0, 0, 705, 315, "Bouton"},
@@ -300,7 +285,6 @@ void icc::load() {
     onglet.rectangle(1, 1, 78, 6, pic::rgb(255, 255, 255), true);
     mini_choix.set_picture(onglet);
   }
-  onglet.set_picture(onglet_icc());
   for (int k = 0; k < 2; ++k) mini_ok[k].set_picture(case_a_cocher_icc(16, k == 1));
   Image4.set_picture(case_a_cocher_icc(16, true));
   minii[2].set_picture(marque_ligne_icc());
@@ -314,6 +298,14 @@ void icc::load() {
   Image30.set_picture(images::image_ressource("Image30"));
   qzibb1.set_picture(piste_progression());
   qzibb2.set_picture(barre_progression());
+  // The tab's top edge: the tab's own back colour shows under it.
+  {
+    pic::Picture bord(170, 6, pic::rgb(255, 255, 255));
+    bord.line(0, 0, 169, 0, pic::rgb(128, 128, 128));
+    bord.line(0, 5, 169, 5, pic::rgb(224, 224, 224));
+    onglet.set_picture(bord);
+  }
+  Image25.set_picture(images::image_ressource("Image25"));
   Picture3.set_picture(bande_jours());
   Picture1.set_picture(palette_theme_icc());
   // Until generated key pictures replace a group, key colour n of each group is skin face n.

@@ -38,8 +38,6 @@ class icc : public ui::Form {
   // on the left, five gradient strips on the right, on a light grey ground.
   ui::PictureBox Picture1{*this, "Picture1"};
   ui::Image logof{*this, "logof"};
-  // The tab of the tabbed screens, under its caption.
-  ui::Image onglet{*this, "onglet"};
 
   // The screens' icon set, 0 to 216.
   ui::ControlArray<ui::PictureBox> p11{*this, "p11"};
@@ -96,6 +94,10 @@ class icc : public ui::Form {
   // The progress window's empty track and full bar, 540 x 30 pixels each.
   ui::Image qzibb1{*this, "qzibb1"};
   ui::Image qzibb2{*this, "qzibb2"};
+  // The top edge of a tab, 170 x 6 pixels, over the tab's own colour; the settings screens' help
+  // picture.
+  ui::Image onglet{*this, "onglet"};
+  ui::Image Image25{*this, "Image25"};
 
   ui::Label label_coupure{*this, "label_coupure"};
   ui::Label long_prog2{*this, "long_prog2"};

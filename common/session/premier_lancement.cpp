@@ -7,6 +7,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/bbignote.h"
 #include "common/session/CAISSE_session.h"
 #include "common/session/registre_parametres.h"
 #include "common/session/session_interne.h"
@@ -94,15 +95,6 @@ void actions_du_style() {
   }
 }
 
-// The dry-cleaning deposit docket, default layout of memo record 71.
-std::string modele_depot_pressing() {
-  std::string t;
-  for (const char* l : {"#I#{CADRE:900}", "{GRAON}", "{TAILL:16}", "N°:", "{NUMRO}", "{SAUTL}", "{TAILL:12}",
-                        "Date : ", "{DATEJ}", "{SAUTL}", " Borderau: ", "{BORDE}", "{SAUTL}", "{CONSI}"})
-    t += std::string(l) + "\r\n";
-  return t;
-}
-
 }  // namespace
 
 void ecrit_preset_parametre(const std::string& fichier, int numero, const std::string& valeur) {
@@ -165,7 +157,9 @@ void assistant_installation() {
   actions_du_style();
   etape([&] {
     appelle(s.ouvre_editions);
-    if (m_switchi::lit_switch(98) != 0 && s.ecrit_memo) s.ecrit_memo(71, modele_depot_pressing(), 50, "1");
+    if (m_switchi::lit_switch(98) != 0 && s.ecrit_memo) s.ecrit_memo(bbignote::fiche_modele_pressing, bbignote::modele_depot_pressing(),
+                                                                    bbignote::largeur_modele_pressing,
+                                                                    bbignote::exemplaires_modele_pressing);
   });
   etape([] {
     if (!est_blanc(lit(p_saisie_articles_assistant))) montre("saiassist");

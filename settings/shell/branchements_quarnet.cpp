@@ -24,6 +24,7 @@
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
+#include "settings/parametres/paradi100.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
@@ -69,6 +70,8 @@ void branche_services() {
   // Requests 4914 and 4912: the barcode settings and the macro keys.
   CAISSE::enregistre_ecran("paradi_cbar", [] { ui::the<paradi_cbar>().show_modal(); });
   CAISSE::enregistre_ecran("cretcpo", [] { ui::the<cretcpo>().show_modal(); });
+  // Request 2266 (the tab in g.rg_onglet) and the hub's specific options with switch 98.
+  CAISSE::enregistre_ecran("paradi100", [] { ui::the<paradi100>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -10,6 +10,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/documents/GES_FACT.h"
 #include "common/stores/Module1.h"
+#include "common/stores/libelles_garantie.h"
 #include "facture_fixture.h"
 
 namespace {
@@ -306,6 +307,16 @@ TEST_F(Facture, ExchangeTicketWithoutPrices) {
   EXPECT_EQ(recu[1], "* " + std::string(12, ' ') + "Merci" + std::string(11, ' ') + " *");
   EXPECT_EQ(recu[2], "* " + std::string(10, ' ') + "A bientot" + std::string(9, ' ') + " *");
   EXPECT_EQ(recu[3], etoiles);
+
+  // Lines 4 and 5 straddle the two keys: the second key's leading blanks keep them apart.
+  ASSERT_TRUE(fic_libelles_garantie::ecrit(fic_libelles_garantie::compose({"", "", "", "Merci", "A bientot", ""})));
+  host->respond("reedit", [](ui::Driver& d) { d.click("zone", 2); });
+  GES_FACT::reimprime_document();
+  const std::vector<std::string> deux = lignes_recues();
+  ASSERT_GE(deux.size(), 4u);
+  EXPECT_EQ(deux[1], recu[1]);
+  EXPECT_EQ(deux[2], recu[2]);
+  EXPECT_EQ(deux[3], etoiles);
 }
 
 }  // namespace

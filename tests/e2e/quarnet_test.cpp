@@ -48,8 +48,11 @@ TEST_F(QuarnetE2e, ARequestWithItsTokenIsServedOnceThenTheProgramEnds) {
   ASSERT_EQ(lance({jeton}), 0) << read_all(erreurs);
   EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "0");
   EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:JETON")), "");
-  // The miscellaneous parameters are a later step's: told in French, then the end.
-  EXPECT_NE(read_all(erreurs).find("Ce module n'est pas encore disponible"), std::string::npos) << read_all(erreurs);
+  // The miscellaneous parameters, closed by their "Fin", which writes every page.
+  EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos) << read_all(erreurs);
+  const std::string parametres = read_all(donnees + "w_cai020.wdo");
+  ASSERT_GE(parametres.size(), 76u * 20);
+  EXPECT_EQ(parametres.substr(75 * 20, 20), "00000" + std::string(15, ' '));
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
 
   // Started again with the same token: nothing left to serve.

@@ -23,6 +23,7 @@
 #include "settings/options/quarn7.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
+#include "settings/parametres/paradi100.h"
 #include "settings/shell/quarn1.h"
 #include "settings/technique/casstech.h"
 #include "settings/technique/statutimp.h"
@@ -152,6 +153,17 @@ TEST_F(EcransQuarnet, cretcpo) {
     c.g1.set_text_matrix(1, 2, "123456+[RC]");
     c.g1.set_text_matrix(1, 3, "15");
   });
+}
+
+// The miscellaneous parameters, each tab in front as its opener asks for it.
+TEST_F(EcransQuarnet, paradi100) {
+  for (int onglet = 0; onglet < paradi100::nombre_onglets; ++onglet) {
+    SCOPED_TRACE(onglet);
+    EXPECT_ECRAN("paradi100_" + std::to_string(onglet), ui::the<paradi100>(), [onglet] {
+      g.rg_onglet = static_cast<int16_t>(onglet);
+      ui::the<paradi100>().show_modal();
+    });
+  }
 }
 
 }  // namespace

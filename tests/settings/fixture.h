@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -115,6 +116,20 @@ class Quarnet : public ::testing::Test {
   }
 
   bool hub() const { return !fin_programme::demande() && ui::the<quarn1>().loaded(); }
+
+  // Runs `geste` while the parameter file takes no write (a full disk), then puts it back.
+  void parametres_pleins(const std::function<void()>& geste) {
+    const std::string fichier = donnees.file(CAIS_INI::nom_fichier_parametres);
+    CAIS_INI::ferme_parametres();
+    std::filesystem::rename(fichier, fichier + ".bak");
+    std::filesystem::create_symlink("/dev/full", fichier);
+    ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+    geste();
+    CAIS_INI::ferme_parametres();
+    std::filesystem::remove(fichier);
+    std::filesystem::rename(fichier + ".bak", fichier);
+    ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  }
   std::string boite(const std::string& cle) const { return txt::trim(inter_logg::lit_message(cle)); }
 
  private:

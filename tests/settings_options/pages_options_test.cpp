@@ -248,16 +248,7 @@ TEST_F(PagesOptions, AParameterFileThatRefusesWritesIsToldWithTheRecordsNotWritt
   const std::string avant = testsupport::read_all(fichier);
   quarn3& p = ouvre<quarn3>();
   ui::Driver(p).click("sww", 3);
-  // The file now takes no write (a full disk).
-  CAIS_INI::ferme_parametres();
-  fs::rename(fichier, fichier + ".bak");
-  fs::create_symlink("/dev/full", fichier);
-  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
-  ui::Driver(p).click("bt_fin");
-  CAIS_INI::ferme_parametres();
-  fs::remove(fichier);
-  fs::rename(fichier + ".bak", fichier);
-  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  parametres_pleins([&p] { ui::Driver(p).click("bt_fin"); });
   EXPECT_FALSE(p.loaded());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Les paramètres n° 92, 39, 79, 690, 61, 32, 23 n'ont pas pu être enregistrés : le fichier "

@@ -12,7 +12,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/documents/GES_FACT.h"
 #include "common/stores/CAIS_INI.h"
-#include "common/stores/Module1.h"
+#include "common/stores/libelles_garantie.h"
 #include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
 #include "till/graphic_printing/code_cle.h"
@@ -31,13 +31,11 @@ bool option_echange(int n) { return m_switchi::lit_switch(n) != 0; }
 // The title lines: the shop's six from "LIBCADGAR1" and "LIBCADGAR2" when they start with
 // "#I#" (blank ones left out), else the two default lines.
 std::vector<std::string> titre_echange() {
-  const std::string t = txt::pad_right(Module1::lit_reglage("LIBCADGAR1"), 106) + Module1::lit_reglage("LIBCADGAR2");
-  if (txt::left(t, 3) != "#I#") return {"Ticket d'échange", "ou de garantie"};
+  const auto six = fic_libelles_garantie::lignes(fic_libelles_garantie::lit());
+  if (!six) return {"Ticket d'échange", "ou de garantie"};
   std::vector<std::string> lignes;
-  for (int i = 0; i < 6; ++i) {
-    const std::string l = txt::trim(txt::mid(t, 5 + 30 * i, 28));
+  for (const std::string& l : *six)
     if (!l.empty()) lignes.push_back(l);
-  }
   return lignes;
 }
 
