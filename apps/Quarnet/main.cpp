@@ -43,6 +43,8 @@ void reponses_sans_ecran(ui::Headless& hote) {
   // The option pages end by their end button, which writes every option back.
   for (const char* page : {"quarn3", "quarn4", "quarn7"})
     repond(hote, page, [](ui::Driver& d) { d.click("bt_fin"); });
+  for (const char* touches : {"tc_prog", "modi_rrr"})
+    repond(hote, touches, [](ui::Driver& d) { d.click("bt_prog", 0); });
   for (const char* choix : {"ch_perio", "ch_date", "ch_mois"})
     repond(hote, choix, [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
 }

@@ -13,9 +13,12 @@
 #include "settings/options/quarn3.h"
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn7.h"
+#include "settings/touches_fonction/modi_rrr.h"
+#include "settings/touches_fonction/tc_prog.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
+#include "till/maintenance/sel_typr.h"
 #include "till/vouchers/bonctypf.h"
 #include "till/vouchers/edibons.h"
 
@@ -44,6 +47,14 @@ void branche_services() {
   CAISSE::enregistre_ecran("quarn7", [] { ui::the<quarn7>().show_modal(); });
   CAISSE::enregistre_ecran("quarn3", [] { ui::the<quarn3>().show_modal(); });
   CAISSE::enregistre_ecran("quarn4", [] { ui::the<quarn4>().show_modal(); });
+  // The function keys (request 6061 and the hub's "Boutons") and the payment keys (2259), whose
+  // payment modes come from the chooser in its settings form.
+  CAISSE::enregistre_ecran("tc_prog", [] { ui::the<touches_fonction::tc_prog>().show_modal(); });
+  CAISSE::enregistre_ecran("modi_rrr", [] { ui::the<touches_fonction::modi_rrr>().show_modal(); });
+  CAISSE::enregistre_ecran("sel_typr", [] {
+    sel_typr::version_reglages = true;
+    ui::the<sel_typr>().show_modal();
+  });
 }
 
 }  // namespace quarnet
