@@ -49,7 +49,7 @@ const std::vector<ControlDef>& table_genprogg() {
          {.visible = false, .alignment = ui::vbCenter}},
         {"Label4", 0, Kind::label, 480, 4620, 2340, 300, "Icone du Bouton", kTexteGenprogg, "", kLibreGenprogg},
         {"Image2", 0, Kind::image, 2940, 4500, 600, 600, "", {}, "", {.stretch = true}},
-        {"g1", 0, Kind::grid, 5220, 900, 3900, 4860},
+        {"g1", 0, Kind::grid, 5160, 900, 4020, 4860},
         {"Label7", 0, Kind::label, 1800, 6240, 3240, 600, "Afficher tous les icones disponibles", kTexteGenprogg, "",
          {.alignment = ui::vbRightJustify, .transparent = true, .word_wrap = true}},
         {"Label6", 0, Kind::label, 0, 0, 600, 255, "", {}, "", {.visible = false}},
@@ -167,6 +167,7 @@ void genprogg::load() {
     g1.set_rows(lignes_icones);
     g1.set_fixed_rows(0);
     g1.set_fixed_cols(0);
+    g1.set_top_row(0);
     for (int c = 0; c < colonnes_icones; ++c) g1.set_col_width(c, 600);
     for (int r = 0; r < lignes_icones; ++r) g1.set_row_height(r, 600);
   });

@@ -25,7 +25,7 @@ using ui::ControlDef;
 using ui::Kind;
 
 constexpr int kCadreGaucheModiRrr = 480, kCadrePasModiRrr = 4860, kCadreHautModiRrr = 1080;
-constexpr int kCadreLargeurModiRrr = 4620, kCadreHauteurModiRrr = 7860;
+constexpr int kCadreLargeurModiRrr = 4620, kCadreHauteurModiRrr = 6600;
 constexpr int kLignesPaletteModiRrr = 5, kColonnesPaletteModiRrr = 6;
 constexpr ui::FontDef kTexteModiRrr{"Arial", 9.75, true};
 constexpr ui::Style kLibreModiRrr{.transparent = true, .word_wrap = true};
@@ -59,7 +59,7 @@ const std::vector<ControlDef>& table_modi_rrr() {
       v.push_back({"Label6", i, Kind::label, x + (kCadreLargeurModiRrr - 1635) / 2, y + 2040, 1635, 450, "XXX",
                    {"Arial", 14.25, true}, "",
                    {.back = ui::rgb(255, 255, 255), .alignment = ui::vbCenter, .border_style = 1}});
-      v.push_back({"g1", i, Kind::grid, x + (kCadreLargeurModiRrr - 3900) / 2, y + 2700, 3900, 3060});
+      v.push_back({"g1", i, Kind::grid, x + (kCadreLargeurModiRrr - 4020) / 2, y + 2700, 4020, 3060});
       v.push_back({"Label3", i, Kind::label, x + 360, y + 5940, 1800, 360, "Icone :", kTexteModiRrr, "", kLibreModiRrr});
       v.push_back({"Label4", i, Kind::label, x + 2280, y + 5940, 1200, 360, "0", kTexteModiRrr, "", kLibreModiRrr});
     }
@@ -121,6 +121,7 @@ void modi_rrr::load() {
       grille.set_cols(kColonnesPaletteModiRrr);
       grille.set_fixed_rows(0);
       grille.set_fixed_cols(0);
+      grille.set_top_row(0);
       for (int l = 0; l < kLignesPaletteModiRrr; ++l) grille.set_row_height(l, 600);
     });
   std::string liste = liste_palette();

@@ -142,7 +142,9 @@ void tc_prog::load() {
     g1.set_rows(lignes_initiales);
     g1.set_fixed_rows(0);
     g1.set_fixed_cols(0);
-    const int largeurs[kColonnesTcProg] = {600, 2000, 1000, std::max(0, g1.width() - 3600 - 280), 0, 0, 0, 0, 0, 0};
+    g1.set_top_row(0);
+    // The help column takes the rest, less the scroll bar and the grid's borders.
+    const int largeurs[kColonnesTcProg] = {600, 2000, 1000, std::max(0, g1.width() - 3600 - 280 - 60), 0, 0, 0, 0, 0, 0};
     for (int c = 0; c < kColonnesTcProg; ++c) g1.set_col_width(c, largeurs[c]);
     for (int c = 1; c <= 3; ++c) g1.set_col_alignment(c, ui::flexAlignCenterCenter);
     for (const std::string& ligne : catalogue_fonctions()) ajoute_g1(ligne);

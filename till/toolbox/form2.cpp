@@ -105,6 +105,15 @@ constexpr const char* kCompos = "009:123:Compos";
 // Milliseconds between handing a module code's screen back and unloading the toolbox.
 constexpr int kDelaiDechargement = 500;
 
+// The sales screen's routine asks, sends request 6061 and ends the till (the program's loop stops
+// on fin_programme::demande(), menu and all).
+void programme_touches() { ui::the<formcais1>().programme_touches(); }
+
+void parametrage(int code) {
+  const CAISSE::Lancement l = CAISSE::lance_parametrage(code);
+  if (!l.ok && !l.message.empty()) message(l.message);
+}
+
 bool question(const std::string& texte) {
   message(texte, 4);
   return g.msg_reponse == 6;
@@ -285,6 +294,12 @@ void form2::lance(const Entree& e) {
       montre(e.ecran);
       g.choix_stock.clear();
       break;
+    case Operation::programmation_touches:
+      programme_touches();
+      break;
+    case Operation::parametrage:
+      parametrage(e.mode);
+      break;
     case Operation::liste_articles:
       g.msg_reponse = 0;
       g.colonnes_impression.fill("");
@@ -446,6 +461,10 @@ void form2::execute_code(const std::string& code) {
   }
   const menu_outils::Code* c = menu_outils::cherche_code(code);
   if (!c) return;
+  if (c->operation == Operation::programmation_touches) {
+    programme_touches();
+    return;
+  }
   if (c->ecran.empty()) {
     const CAISSE::Lancement l = CAISSE::lance_parametrage(c->parametrage);
     if (!l.ok && !l.message.empty()) message(l.message);
