@@ -15,6 +15,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "platform/ui/keys.h"
+#include "settings/touches_fonction/place_touche.h"
 
 namespace touches_fonction {
 
@@ -47,12 +48,7 @@ const std::vector<ControlDef>& table_modi_rrr() {
       const int x = kCadreGaucheModiRrr + kCadrePasModiRrr * i, y = kCadreHautModiRrr;
       v.push_back({"Frame1", i, Kind::frame, x, y, kCadreLargeurModiRrr, kCadreHauteurModiRrr, titres[i], kTexteModiRrr});
       const int bx = x + (kCadreLargeurModiRrr - 1635) / 2, by = y + 420;
-      v.push_back({"bt_prog2", i, Kind::image, bx, by, 1635, 945, "", {}, "", {.stretch = true}});
-      v.push_back({"ic_prog2", i, Kind::image, bx + 225, by + 105, 480, 480, "", {}, "", {.visible = false}});
-      v.push_back({"li_prog2", i, Kind::label, bx + 60, by + 615, 1515, 255, "", {"Arial", 10, true}, "",
-                   {.visible = false, .alignment = ui::vbCenter, .transparent = true}});
-      v.push_back({"lj_prog2", i, Kind::label, bx + 720, by + 105, 855, 495, "", {"Arial", 10}, "",
-                   {.visible = false, .transparent = true}});
+      ajoute_place_touche(v, i, bx, by);
       v.push_back({"Label5", i, Kind::label, x + 240, y + 1500, 4140, 480,
                    "Code du mode de règlement, cliquez pour choisir dans la liste", kTexteModiRrr, "",
                    {.alignment = ui::vbCenter, .transparent = true, .word_wrap = true}});

@@ -16,6 +16,7 @@
 #include "platform/ui/keys.h"
 #include "settings/touches_fonction/catalogue_fonctions.h"
 #include "settings/touches_fonction/genprogg.h"
+#include "settings/touches_fonction/place_touche.h"
 
 namespace touches_fonction {
 
@@ -35,16 +36,6 @@ constexpr int kColonnesTcProg = 10;
 constexpr ui::FontDef kTexteTcProg{"Arial", 9.75, true};
 constexpr ui::Style kLibreTcProg{.transparent = true, .word_wrap = true};
 constexpr ui::Style kCacheTcProg{.visible = false};
-
-// A slot's four controls, as the till's sales screen lays them.
-void touche_tc_prog(std::vector<ControlDef>& t, int i, int gauche, int haut) {
-  t.push_back({"bt_prog2", i, Kind::image, gauche, haut, 1635, 945, "", {}, "", {.stretch = true}});
-  t.push_back({"ic_prog2", i, Kind::image, gauche + 225, haut + 105, 480, 480, "", {}, "", kCacheTcProg});
-  t.push_back({"li_prog2", i, Kind::label, gauche + 60, haut + 615, 1515, 255, "", {"Arial", 10, true}, "",
-               {.visible = false, .alignment = ui::vbCenter, .transparent = true}});
-  t.push_back({"lj_prog2", i, Kind::label, gauche + 720, haut + 105, 855, 495, "", {"Arial", 10}, "",
-               {.visible = false, .transparent = true}});
-}
 
 const std::vector<ControlDef>& table_tc_prog() {
   static const std::vector<ControlDef> t = [] {
@@ -69,9 +60,9 @@ const std::vector<ControlDef>& table_tc_prog() {
          kTexteTcProg, "", kLibreTcProg},
         {"Image3", 0, Kind::image, 11400, 9660, 1215, 975, "", {}, "", {.stretch = true}},
     };
-    touche_tc_prog(v, 0, kPage2GaucheTcProg, kPageHautTcProg);
+    ajoute_place_touche(v, 0, kPage2GaucheTcProg, kPageHautTcProg);
     for (int k = 0; k <= 20; ++k)
-      touche_tc_prog(v, tc_prog::premiere_touche_page_1 + k, kPage1GaucheTcProg + 120 + kPasXTcProg * (k / 7),
+      ajoute_place_touche(v, tc_prog::premiere_touche_page_1 + k, kPage1GaucheTcProg + 120 + kPasXTcProg * (k / 7),
                      kPageHautTcProg + kPasYTcProg * (k % 7));
     bouton_prog::ajoute_place_bouton(v, 1, 12900, 9720);
     bouton_prog::ajoute_place_bouton(v, 0, 14040, 9720);
@@ -277,21 +268,16 @@ void tc_prog::clic_touche(int n) {
   efface_lien();
 }
 
-void tc_prog::montre_page_1() {
-  etadd1.move(kPage1GaucheTcProg, kPageHautTcProg);
-  etadd1.set_visible(true);
-  etadd1.zorder(0);
-  etadd2.set_visible(false);
+void tc_prog::montre_page(ui::Frame& montree, ui::Frame& cachee, int gauche) {
+  montree.move(gauche, kPageHautTcProg);
+  montree.set_visible(true);
+  montree.zorder(0);
+  cachee.set_visible(false);
   ui::do_events();
 }
 
-void tc_prog::montre_page_2() {
-  etadd2.move(kPage2GaucheTcProg, kPageHautTcProg);
-  etadd2.set_visible(true);
-  etadd2.zorder(0);
-  etadd1.set_visible(false);
-  ui::do_events();
-}
+void tc_prog::montre_page_1() { montre_page(etadd1, etadd2, kPage1GaucheTcProg); }
+void tc_prog::montre_page_2() { montre_page(etadd2, etadd1, kPage2GaucheTcProg); }
 
 void tc_prog::quitte_ecran() {
   bbignote::ferme_commandes_programmables();

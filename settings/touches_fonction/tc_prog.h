@@ -66,6 +66,7 @@ class tc_prog : public ui::Form {
  private:
   void cree_touches();
   void place_touche(int n, int gauche, int haut);
+  void montre_page(ui::Frame& montree, ui::Frame& cachee, int gauche);
   void lit_touches(int premiere, int derniere);
   void bouton(int i);
   int lignes_ajoutees_ = 0;
