@@ -165,6 +165,7 @@ void tc_prog::place_touche(int n, int gauche, int haut) {
 
 void tc_prog::cree_touches() {
   icc& r = ressources();
+  Label13.set_holder(&etadd2);
   for (int n = 1; n <= derniere_touche_large; ++n) {
     bt_prog2.load(n);
     ic_prog2.load(n);

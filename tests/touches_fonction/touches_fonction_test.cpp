@@ -126,7 +126,9 @@ TEST_F(TouchesFonction, OnANewFolderTheGridGrowsAndPageTwoShowsItsStoredRows) {
   EXPECT_TRUE(l.bt_prog2[22].shown());
   EXPECT_EQ(l.li_prog2[22].caption(), "Prog Touches");
   EXPECT_EQ(l.bt_prog2[22].top() - l.bt_prog2[0].top(), 7300);
-  EXPECT_TRUE(l.Label13.visible());
+  EXPECT_TRUE(l.Label13.shown());
+  ui::Driver(l).click("Command1");
+  EXPECT_FALSE(l.Label13.shown() || l.bt_prog2[22].shown());
 }
 
 TEST_F(TouchesFonction, PlanDeTableChosenAdjustedAndPlacedIsStoredWithoutItsIcons) {
