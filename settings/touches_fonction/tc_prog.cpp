@@ -1,5 +1,6 @@
 #include "settings/touches_fonction/tc_prog.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/base/etape.h"
