@@ -47,6 +47,8 @@ void reponses_sans_ecran(ui::Headless& hote) {
   for (const char* ecran : {"paradi_cbar", "cretcpo"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "paradi100", [](ui::Driver& d) { d.click("bt_prog", 0); });
+  for (const char* touches : {"tc_prog", "modi_rrr"})
+    repond(hote, touches, [](ui::Driver& d) { d.click("bt_prog", 0); });
   for (const char* choix : {"ch_perio", "ch_date", "ch_mois"})
     repond(hote, choix, [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
 }

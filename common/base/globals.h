@@ -713,6 +713,7 @@ struct Globals {
   std::string rg_fichier_inventaire;      // "w_" + name + ".wiv"
   std::string rg_date_choisie;            // date or month handed to a statistics screen
   std::string rg_selection_stat;          // customer selection of the statistics screens
+  std::string rg_ligne_fonction;          // the function row chosen in tc_prog, adjusted by genprogg, not placed yet
   enr_article rg_enr_256;                 // an inventory line
   // The printed sheet of button frames: column, row, cells on the page and the skip flag.
   int rg_colonne_bouton = 0;

@@ -25,9 +25,12 @@
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
 #include "settings/parametres/paradi100.h"
+#include "settings/touches_fonction/modi_rrr.h"
+#include "settings/touches_fonction/tc_prog.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
+#include "till/maintenance/sel_typr.h"
 #include "till/vouchers/bonctypf.h"
 
 namespace quarnet {
@@ -72,6 +75,14 @@ void branche_services() {
   CAISSE::enregistre_ecran("cretcpo", [] { ui::the<cretcpo>().show_modal(); });
   // Request 2266 (the tab in g.rg_onglet) and the hub's specific options with switch 98.
   CAISSE::enregistre_ecran("paradi100", [] { ui::the<paradi100>().show_modal(); });
+  // The function keys (request 6061 and the hub's "Boutons") and the payment keys (2259), whose
+  // payment modes come from the chooser in its settings form.
+  CAISSE::enregistre_ecran("tc_prog", [] { ui::the<touches_fonction::tc_prog>().show_modal(); });
+  CAISSE::enregistre_ecran("modi_rrr", [] { ui::the<touches_fonction::modi_rrr>().show_modal(); });
+  CAISSE::enregistre_ecran("sel_typr", [] {
+    sel_typr::version_reglages = true;
+    ui::the<sel_typr>().show_modal();
+  });
 }
 
 }  // namespace quarnet

@@ -27,6 +27,10 @@
 #include "settings/shell/quarn1.h"
 #include "settings/technique/casstech.h"
 #include "settings/technique/statutimp.h"
+#include "settings/touches_fonction/catalogue_fonctions.h"
+#include "settings/touches_fonction/genprogg.h"
+#include "settings/touches_fonction/modi_rrr.h"
+#include "settings/touches_fonction/tc_prog.h"
 #include "tests/screens/dossier_neuf.h"
 #include "tests/support/tempdir.h"
 
@@ -164,6 +168,34 @@ TEST_F(EcransQuarnet, paradi100) {
       ui::the<paradi100>().show_modal();
     });
   }
+}
+
+// The keys designer on the standard and the wide format, page "Fonctions 2" with its stored rows.
+TEST_F(EcransQuarnet, tc_prog) {
+  auto& t = ui::the<touches_fonction::tc_prog>();
+  EXPECT_ECRAN("tc_prog", t, [&t] { t.show(); });
+  if (t.loaded()) t.unload();
+}
+
+TEST_F(EcransQuarnet, tc_prog_large) {
+  CAIS_INI::ecrit_parametre(92, "1");
+  auto& t = ui::the<touches_fonction::tc_prog>();
+  EXPECT_ECRAN("tc_prog_large", t, [&t] { t.show(); });
+  if (t.loaded()) t.unload();
+  CAIS_INI::ecrit_parametre(92, "0");
+  g.mode_ecran_large = 0;
+}
+
+// The parameter dialog on a discount key: label, value and the proposed icons.
+TEST_F(EcransQuarnet, genprogg) {
+  EXPECT_ECRAN("genprogg", ui::the<touches_fonction::genprogg>(), [] {
+    g.rg_ligne_fonction = touches_fonction::catalogue_fonctions()[49];
+    ui::the<touches_fonction::genprogg>().show_modal();
+  });
+}
+
+TEST_F(EcransQuarnet, modi_rrr) {
+  EXPECT_ECRAN("modi_rrr", ui::the<touches_fonction::modi_rrr>(), [] { ui::the<touches_fonction::modi_rrr>().show_modal(); });
 }
 
 }  // namespace

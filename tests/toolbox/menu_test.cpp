@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -632,6 +633,44 @@ TEST_F(Outils, TicketControlEntriesOpenTheListInTheirMode) {
     ASSERT_GE(k, 0) << libelle;
     outils.entree[k].user_click();
     EXPECT_EQ(montres, std::vector<std::string>{attendu}) << libelle;
+  }
+}
+
+// The settings program's keys designer and payment keys from the configuration group: the first
+// asks for the restart and ends the till once the settings program is started; the second only
+// leaves its request.
+TEST_F(Outils, FunctionKeysAndPaymentKeysAreAskedOfTheSettingsProgram) {
+  const std::string quarnet = sys::bin_folder() + "/Quarnet";
+  testsupport::write_all(quarnet, "#!/bin/sh\nexit 0\n");
+  std::filesystem::permissions(quarnet, std::filesystem::perms::owner_all);
+  struct Cas {
+    const char* libelle;
+    std::function<void(ui::Driver&)> reponse;
+    const char* requete;
+    size_t questions;
+    bool fin;
+  };
+  const Cas cas[] = {
+      {"Modules accessibles de la caisse", [](ui::Driver& d) { d.key(ui::vbKeyEscape); }, "", 1, false},
+      {"Modules accessibles de la caisse", [](ui::Driver& d) { d.key(ui::vbKeyReturn); }, "6061", 1, true},
+      {"Boutons règlements sur la caisse", [](ui::Driver& d) { d.key(ui::vbKeyReturn); }, "2259", 0, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.libelle) + " " + c.requete);
+    fin_programme::reinitialise();
+    inter_logg::ecrit_message("GRAPH:BOUT", "");
+    messages.clear();
+    reponse = c.reponse;
+    ouvre_outils();
+    outils.montre_groupe(rang_groupe(GroupeMenu::configuration));
+    const int k = bouton_entree(c.libelle);
+    ASSERT_GE(k, 0);
+    ASSERT_TRUE(outils.entree[k].enabled());
+    outils.entree[k].user_click();
+    ASSERT_EQ(messages.size(), c.questions);
+    if (c.questions) EXPECT_EQ(messages[0].texte, "ON|Vous devrez relancer le logiciel aprés la modification des touches, confirmer ?");
+    EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), c.requete);
+    EXPECT_EQ(fin_programme::demande(), c.fin);
   }
 }
 

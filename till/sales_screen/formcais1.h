@@ -388,6 +388,10 @@ class formcais1 : public ui::Form {
   // its right (g.appel_menu_articles -1 waives the right of the codes it covers, for this call
   // only); codes the screen does not run itself go to the tools menu (g.code_module_outils).
   void apelle_autres_modules();
+  // "/PROTCH/" and the tools menu's "Modules accessibles de la caisse": once the restart is
+  // accepted, the keys designer is asked of the settings program (request 6061) and the till
+  // ends when that program is on its way, so that the restart never meets a running till.
+  void programme_touches();
   // Codes beginning with "=", allowed during a ticket: quick stock exit, help, paper-ticket
   // click, stock receipts (right 9), depositors' accounts (right 2); any other does nothing.
   void apelle_autres_modules_libres();

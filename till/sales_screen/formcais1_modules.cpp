@@ -7,6 +7,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/posts/fin_programme.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
@@ -93,21 +94,27 @@ void formcais1::apelle_autres_modules() {
   } else if (code == "/CACOMP/" || code == "/CAVEN/") {
     CAISSE::lance_parametrage(code == "/CACOMP/" ? "4918" : "4915");
   } else if (code == "/PROTCH/") {
-    message("ON|Vous devrez relancer le logiciel aprés la modification des touches, confirmer ?", 4);
-    if (g.msg_reponse != 6) return;
-    const CAISSE::Lancement l = CAISSE::lance_parametrage("6061");
-    // The till ends only once the settings program is on its way.
-    if (!l.ok) {
-      if (!l.message.empty()) message(l.message);
-      return;
-    }
-    termine_programme();
+    programme_touches();
   } else {
     // The tools menu carries the code out as it loads, then shows the sales screen again.
     g.code_module_outils = code;
     unload();
     etapes::etape([] { ui::the<form2>().show(); });
   }
+}
+
+void formcais1::programme_touches() {
+  message("ON|Vous devrez relancer le logiciel aprés la modification des touches, confirmer ?", 4);
+  if (g.msg_reponse != 6) return;
+  const CAISSE::Lancement l = CAISSE::lance_parametrage("6061");
+  // The till ends only once the settings program is on its way.
+  if (!l.ok) {
+    if (!l.message.empty()) message(l.message);
+    return;
+  }
+  // From the tools menu the sales screen is not loaded: the program ends the common way.
+  if (loaded()) termine_programme();
+  else fin_programme::termine();
 }
 
 void formcais1::apelle_autres_modules_libres() {

@@ -105,6 +105,10 @@ constexpr const char* kCompos = "009:123:Compos";
 // Milliseconds between handing a module code's screen back and unloading the toolbox.
 constexpr int kDelaiDechargement = 500;
 
+// The sales screen's routine asks, sends request 6061 and ends the till (the program's loop stops
+// on fin_programme::demande(), menu and all).
+void programme_touches() { ui::the<formcais1>().programme_touches(); }
+
 bool question(const std::string& texte) {
   message(texte, 4);
   return g.msg_reponse == 6;
@@ -285,6 +289,9 @@ void form2::lance(const Entree& e) {
       montre(e.ecran);
       g.choix_stock.clear();
       break;
+    case Operation::programmation_touches:
+      programme_touches();
+      break;
     case Operation::parametrage: {
       const CAISSE::Lancement l = CAISSE::lance_parametrage(e.parametrage);
       if (!l.ok && !l.message.empty()) message(l.message);
@@ -450,6 +457,10 @@ void form2::execute_code(const std::string& code) {
   }
   const menu_outils::Code* c = menu_outils::cherche_code(code);
   if (!c) return;
+  if (c->operation == Operation::programmation_touches) {
+    programme_touches();
+    return;
+  }
   if (c->ecran.empty()) {
     const CAISSE::Lancement l = CAISSE::lance_parametrage(c->parametrage);
     if (!l.ok && !l.message.empty()) message(l.message);

@@ -59,6 +59,8 @@ const std::vector<Entree>& fixes() {
       {"Parametrage Assisté", G::configuration, "quarn1"},
       {"Paramètrage Code-Barres", G::configuration, "", O::parametrage, 0, "", "4914"},
       {"Macros Commandes", G::configuration, "", O::parametrage, 0, "", "4912"},
+      {"Modules accessibles de la caisse", G::configuration, "", O::programmation_touches},
+      {"Boutons règlements sur la caisse", G::configuration, "", O::parametrage, 0, "", "2259"},
       {"Esthetique de la caisse", G::configuration, "esthetic"},
       {"Parametrage Entête", G::configuration, "form95g"},
       {"Mises à jour / Dernières Modifications", G::configuration, "mmaj", O::mises_a_jour},
@@ -118,6 +120,7 @@ bool disponible(const Entree& e) {
     case O::regeneration_favoris:
     case O::impressions_attente:
     case O::reparation_journal:
+    case O::programmation_touches:
     case O::parametrage:
       return true;
     case O::mouvements_caisse:
@@ -151,7 +154,7 @@ const std::vector<Code>& codes() {
       {.code = "/ETADT/", .ecran = "form59", .titre_dialogue = "#AUTOJOUR#"},
       {.code = "/ETARA/", .ecran = "pointrapide"},
       {.code = "/CAVEN/", .parametrage = "4915"},
-      {.code = "/PROTCH/", .parametrage = "6061"},
+      {.code = "/PROTCH/", .parametrage = "6061", .operation = O::programmation_touches},
       {.code = "/CACOMP/", .parametrage = "4918"},
       {.code = "/STAPROG/", .ecran = "statmm"},
       {.code = "/STATHORR/", .ecran = "qzistat", .operation = O::graphique, .mode = 4589},
