@@ -10,12 +10,16 @@
 #include "common/stores/reparation.h"
 #include "platform/ui/ui.h"
 #include "settings/commun/quarn100.h"
+#include "settings/options/parmod.h"
+#include "settings/options/quarn211.h"
 #include "settings/options/quarn3.h"
 #include "settings/options/quarn4.h"
+#include "settings/options/quarn55.h"
 #include "settings/options/quarn7.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
+#include "till/restaurant/styyl.h"
 #include "till/vouchers/bonctypf.h"
 #include "till/vouchers/edibons.h"
 
@@ -44,6 +48,12 @@ void branche_services() {
   CAISSE::enregistre_ecran("quarn7", [] { ui::the<quarn7>().show_modal(); });
   CAISSE::enregistre_ecran("quarn3", [] { ui::the<quarn3>().show_modal(); });
   CAISSE::enregistre_ecran("quarn4", [] { ui::the<quarn4>().show_modal(); });
+  // The hub's "Articles Stocks" and specific-options tile; the menu's preparation tickets and
+  // their components editor.
+  CAISSE::enregistre_ecran("quarn55", [] { ui::the<quarn55>().show_modal(); });
+  CAISSE::enregistre_ecran("parmod", [] { ui::the<parmod>().show_modal(); });
+  CAISSE::enregistre_ecran("quarn211", [] { ui::the<quarn211>().show_modal(); });
+  CAISSE::enregistre_ecran("styyl", [] { ui::the<styyl>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -1,13 +1,17 @@
 // The settings program's own screens drawn through the Qt host: the hub after a start-up without
-// a request, on the standard and the wide format, the wait window and the option pages.
+// a request, on the standard and the wide format, the wait window, the option pages and the menu
+// of specific option screens.
 #include <gtest/gtest.h>
 
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/shell/ccache.h"
+#include "settings/options/parmod.h"
+#include "settings/options/quarn211.h"
 #include "settings/options/quarn3.h"
 #include "settings/options/quarn4.h"
+#include "settings/options/quarn55.h"
 #include "settings/options/quarn7.h"
 #include "settings/shell/quarn1.h"
 #include "tests/screens/dossier_neuf.h"
@@ -56,5 +60,10 @@ TEST_F(EcransQuarnet, ccache) {
 TEST_F(EcransQuarnet, quarn3) { EXPECT_ECRAN("quarn3", ui::the<quarn3>(), [] { ui::the<quarn3>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn4) { EXPECT_ECRAN("quarn4", ui::the<quarn4>(), [] { ui::the<quarn4>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn7) { EXPECT_ECRAN("quarn7", ui::the<quarn7>(), [] { ui::the<quarn7>().show_modal(); }); }
+TEST_F(EcransQuarnet, quarn55) { EXPECT_ECRAN("quarn55", ui::the<quarn55>(), [] { ui::the<quarn55>().show_modal(); }); }
+TEST_F(EcransQuarnet, quarn211) {
+  EXPECT_ECRAN("quarn211", ui::the<quarn211>(), [] { ui::the<quarn211>().show_modal(); });
+}
+TEST_F(EcransQuarnet, parmod) { EXPECT_ECRAN("parmod", ui::the<parmod>(), [] { ui::the<parmod>().show_modal(); }); }
 
 }  // namespace

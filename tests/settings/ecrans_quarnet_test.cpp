@@ -1,7 +1,9 @@
-// Every screen name the settings program shows (its routes and its hub) is registered by its
-// wiring, or listed beside this test with the later step that builds it.
+// Every screen name the settings program shows (its routes, its hub and its menu of specific
+// option screens) is registered by its wiring, or listed beside this test with the later step
+// that builds it.
 #include <set>
 
+#include "settings/options/parmod.h"
 #include "tests/settings/fixture.h"
 #include "tests/support/ecrans_a_venir.h"
 
@@ -13,6 +15,7 @@ TEST_F(EcransQuarnet, EveryNameShownIsRegisteredOrAwaitsANamedStep) {
   std::set<std::string> noms;
   for (const std::string& n : quarn1_routes::ecrans_des_routes()) noms.insert(n);
   for (const std::string& n : quarn1::ecrans_du_hub()) noms.insert(n);
+  for (const std::string& n : parmod::ecrans()) noms.insert(n);
   const auto liste = testsupport::ecrans_a_venir(std::string(CAISSE_SOURCE_DIR) + "/tests/settings/ecrans_a_venir_quarnet.txt");
   ASSERT_FALSE(liste.empty());
   for (const std::string& nom : noms) {
