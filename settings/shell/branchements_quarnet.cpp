@@ -9,6 +9,7 @@
 #include "common/startup/demarrage.h"
 #include "common/stores/reparation.h"
 #include "platform/ui/ui.h"
+#include "settings/buttons/selgabon.h"
 #include "settings/commun/quarn100.h"
 #include "settings/options/parmod.h"
 #include "settings/options/quarn211.h"
@@ -48,11 +49,12 @@ void branche_services() {
   CAISSE::enregistre_ecran("quarn7", [] { ui::the<quarn7>().show_modal(); });
   CAISSE::enregistre_ecran("quarn3", [] { ui::the<quarn3>().show_modal(); });
   CAISSE::enregistre_ecran("quarn4", [] { ui::the<quarn4>().show_modal(); });
-  // The hub's "Articles Stocks" and specific-options tile; the menu's preparation tickets and
-  // their components editor.
+  // The hub's "Articles Stocks" and specific-options tile; the menu's preparation tickets, their
+  // components editor and the analytic buttons.
   CAISSE::enregistre_ecran("quarn55", [] { ui::the<quarn55>().show_modal(); });
   CAISSE::enregistre_ecran("parmod", [] { ui::the<parmod>().show_modal(); });
   CAISSE::enregistre_ecran("quarn211", [] { ui::the<quarn211>().show_modal(); });
+  CAISSE::enregistre_ecran("selgabon", [] { ui::the<selgabon>().show_modal(); });
   CAISSE::enregistre_ecran("styyl", [] { ui::the<styyl>().show_modal(); });
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
+#include "settings/buttons/selgabon.h"
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/parmod.h"
@@ -63,6 +64,19 @@ TEST_F(EcransQuarnet, quarn7) { EXPECT_ECRAN("quarn7", ui::the<quarn7>(), [] { u
 TEST_F(EcransQuarnet, quarn55) { EXPECT_ECRAN("quarn55", ui::the<quarn55>(), [] { ui::the<quarn55>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn211) {
   EXPECT_ECRAN("quarn211", ui::the<quarn211>(), [] { ui::the<quarn211>().show_modal(); });
+}
+TEST_F(EcransQuarnet, selgabon) {
+  EXPECT_ECRAN("selgabon", ui::the<selgabon>(), [] { ui::the<selgabon>().show_modal(); });
+}
+// Its settings frame ("Outils") and a button open in its detail frame.
+TEST_F(EcransQuarnet, selgabon_cadres) {
+  EXPECT_ECRAN("selgabon_cadres", ui::the<selgabon>(), [] {
+    selgabon& s = ui::the<selgabon>();
+    s.load_form();
+    s.bascule_outils();
+    s.ouvre_bouton(0, 0);
+    s.show_modal();
+  });
 }
 TEST_F(EcransQuarnet, parmod) { EXPECT_ECRAN("parmod", ui::the<parmod>(), [] { ui::the<parmod>().show_modal(); }); }
 
