@@ -24,7 +24,8 @@ constexpr int kLargeurColonneSelgabon = 1800;
 constexpr int kHauteurLigneSelgabon = 1140;
 constexpr int kBordGrilleSelgabon = 60;
 constexpr ui::Colour kGrisLignesSelgabon = 0xC0C0C0;
-constexpr ui::Colour kLignesVisiblesSelgabon = ui::rgb(255, 255, 255);  // the highlight text colour
+// The lines of "Afficher la grille" as the till's analytic screen draws them.
+constexpr ui::Colour kLignesVisiblesSelgabon = ui::colour_highlight;
 constexpr ui::FontDef kPoliceSelgabon{"Arial", 9.75};
 
 constexpr std::array<const char*, 9> kCouleursSelgabon = {"Vert",   "Bleu",  "Violet", "Orange", "Vert F",

@@ -82,6 +82,8 @@ TEST_F(Selgabon, ANewFileShowsFiveByFiveEmptyButtonsAndFinWritesLayoutSectionsAn
   EXPECT_EQ(t.Check2[0].value(), 0);
   EXPECT_EQ(t.Text1[1].text(), "Salle");
   EXPECT_EQ(t.Check7.value(), 1);
+  EXPECT_EQ(t.Check5.value(), 1);
+  EXPECT_EQ(t.g1.grid_colour(), ui::colour_highlight);
   EXPECT_TRUE(testsupport::meme_image(t.oui[0].picture(), ressources().oui[1].picture()));
 }
 
