@@ -210,7 +210,7 @@ TEST_F(PagesMetier, ImportRowAsksForTheLastSettingsOnlyWithTheQuickImportSwitch)
     const std::string travail = c.travail;
     remplace("Form15", [&mode, travail] {
       mode = g.rg_compteur_import;
-      g.texte_travail = travail;
+      if (!travail.empty()) g.texte_travail = travail;  // an import left early says nothing
     });
     g.texte_travail = "#STOP#";  // left by an earlier screen: not an import
     parmod& m = ouvre<parmod>();
