@@ -1,6 +1,8 @@
 // Unit Module7 (loyalty and analytic buttons). Stand-in: only the analytic buttons file
-// "wxgab88l.wdo" (channel 88), 192-byte records in the sales-journal layout. Zone j (1 to 3)
-// has its header in record (j - 1) * 120 + 21 and its button b in record (j - 1) * 120 + 25 + b.
+// "wxgab88l.wdo" (channel 88), 192-byte records in the sales-journal layout. Record 1 is the grid
+// layout; section s (1 to 3) has its header in record (s - 1) * 120 + 21 and its value v (1 to
+// 99) in record (s - 1) * 120 + 25 + v; the button at row r and column c (from 0) is record
+// 500 + 10 r + c.
 #pragma once
 
 #include "common/base/recfile.h"

@@ -170,6 +170,7 @@ std::vector<ControlDef> table() {
       {"gflg", 0, Kind::image, 0, 0, 720, 720},
       {"vide", 0, Kind::image, 0, 0, 720, 720},
       {"Image3", 0, Kind::image, 0, 0, 720, 720},
+      {"Image9", 0, Kind::image, 0, 0, 720, 720},
       {"loupe", 0, Kind::image, 0, 0, 720, 720},
       {"tclavv", 0, Kind::image, 0, 0, 1095, 1095},
       {"ticket2", 0, Kind::image, 0, 0, 5400, 9000},
@@ -272,6 +273,7 @@ void icc::load() {
   gflg.set_picture(images::image_ressource("gflg"));
   gfld.set_picture(images::image_ressource("gfld"));
   Image3.set_picture(images::image_ressource("Image3"));
+  Image9.set_picture(images::image_ressource("Image9"));
   loupe.set_picture(images::image_ressource("loupe"));
   ticket2.set_picture(uni(360, 600, pic::rgb(255, 255, 250)));
   Image12.set_picture(images::image_ressource("Image12"));

@@ -64,6 +64,8 @@ class icc : public ui::Form {
   ui::Image gflg{*this, "gflg"};
   ui::Image vide{*this, "vide"};
   ui::Image Image3{*this, "Image3"};
+  // The web browser, on the choice of the help pages' browser.
+  ui::Image Image9{*this, "Image9"};
   ui::Image loupe{*this, "loupe"};
   ui::Image tclavv{*this, "tclavv"};
   ui::Image ticket2{*this, "ticket2"};

@@ -39,6 +39,10 @@ bool instance_running(const std::string& program_folder, const std::string& prog
 // else xdg-open. Does not wait; false with error() when nothing could be started.
 bool open_address(const std::string& address);
 void set_browser(const std::string& program);  // "" goes back to xdg-open
+// The full path of the desktop's default program for the type of that file (xdg-mime and the
+// desktop entries of the XDG data folders); "" when none is set or found. Each question to
+// xdg-mime has five seconds.
+std::string default_program_for(const std::string& file);
 
 // Plays a sound file without waiting (paplay or aplay when present; silently nothing else).
 void play_sound(const std::string& path);

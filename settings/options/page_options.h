@@ -66,8 +66,9 @@ class page_options : public ui::Form {
   void decode_f20(int i);
   // Reads option i from the in-memory switch store, shows it and records its state.
   void deco_sww(int i);
-  // Picture i: the off slider for 0, the on slider otherwise.
-  void affiche_sww(int i, int16_t etat);
+  // Picture i: the off slider for 0, the on slider otherwise (a page with its own pair of
+  // sliders shows those).
+  virtual void affiche_sww(int i, int16_t etat);
   // Writes option i into its parameter field (the record read again first); false when the
   // write failed.
   bool valide_sww(int i);

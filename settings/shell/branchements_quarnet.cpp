@@ -19,6 +19,13 @@
 #include "settings/options/quarn41.h"
 #include "settings/options/quarn48.h"
 #include "settings/options/quarn5.h"
+#include "settings/buttons/selgabon.h"
+#include "settings/commun/quarn100.h"
+#include "settings/options/parmod.h"
+#include "settings/options/quarn211.h"
+#include "settings/options/quarn3.h"
+#include "settings/options/quarn4.h"
+#include "settings/options/quarn55.h"
 #include "settings/options/quarn7.h"
 #include "settings/imports/quarn8.h"
 #include "settings/technique/casstech.h"
@@ -31,6 +38,7 @@
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
 #include "till/maintenance/sel_typr.h"
+#include "till/restaurant/styyl.h"
 #include "till/vouchers/bonctypf.h"
 
 namespace quarnet {
@@ -83,6 +91,13 @@ void branche_services() {
     sel_typr::version_reglages = true;
     ui::the<sel_typr>().show_modal();
   });
+  // The hub's "Articles Stocks" and specific-options tile; the menu's preparation tickets, their
+  // components editor and the analytic buttons.
+  CAISSE::enregistre_ecran("quarn55", [] { ui::the<quarn55>().show_modal(); });
+  CAISSE::enregistre_ecran("parmod", [] { ui::the<parmod>().show_modal(); });
+  CAISSE::enregistre_ecran("quarn211", [] { ui::the<quarn211>().show_modal(); });
+  CAISSE::enregistre_ecran("selgabon", [] { ui::the<selgabon>().show_modal(); });
+  CAISSE::enregistre_ecran("styyl", [] { ui::the<styyl>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -13,6 +13,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/ui/host.h"
 #include "settings/commun/quarn100.h"
+#include "settings/options/parmod.h"
 
 namespace quarn1_routes {
 
@@ -83,22 +84,11 @@ bool inventaire_provisoire() {
   return fin();
 }
 
+// 4920: the menu's automatic import, then the till restarted.
 bool import_articles() {
-  g.rg_compteur_import = 0;
-  if (m_switchi::lit_switch(95) != 0) {
-    boite_message::message("ON|Voulez-vous lancer automatiquement l'importation avec les derniers paramètres ? "
-                           "(Cliquez sur Non pour parametrer une nouvelle importation)",
-                           4);
-    if (g.msg_reponse == 6) {
-      boite_message::message("Confirmez l'importation en tapant 'OUI'" + g.crlf +
-                                 "(Pensez toujours à faire une sauvegarde avant toute importation)|NON",
-                             1129);
-      if (txt::trim(g.msg_texte) != "OUI") return false;
-      g.rg_compteur_import = 4546;
-    }
-  }
-  ouvre("Form15");
-  if (g.texte_travail == "#STOP#") CAIS_INI::ecrit_parametre(2020, "");
+  const std::string avant = m_switchi::switchs();
+  if (!parmod::import_articls()) return false;
+  if (m_switchi::switchs() != avant) m_switchi::sauve_switchs();
   return suite(Suite::relance);
 }
 

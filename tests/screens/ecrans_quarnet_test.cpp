@@ -1,5 +1,6 @@
 // The settings program's own screens drawn through the Qt host: the hub after a start-up without
-// a request, on the standard and the wide format, the wait window and the option pages.
+// a request, on the standard and the wide format, the wait window, the option pages and the menu
+// of specific option screens.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +21,14 @@
 #include "settings/options/quarn41.h"
 #include "settings/options/quarn48.h"
 #include "settings/options/quarn5.h"
+#include "settings/buttons/selgabon.h"
+#include "settings/shell/branchements_quarnet.h"
+#include "settings/shell/ccache.h"
+#include "settings/options/parmod.h"
+#include "settings/options/quarn211.h"
+#include "settings/options/quarn3.h"
+#include "settings/options/quarn4.h"
+#include "settings/options/quarn55.h"
 #include "settings/options/quarn7.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
@@ -197,5 +206,23 @@ TEST_F(EcransQuarnet, genprogg) {
 TEST_F(EcransQuarnet, modi_rrr) {
   EXPECT_ECRAN("modi_rrr", ui::the<touches_fonction::modi_rrr>(), [] { ui::the<touches_fonction::modi_rrr>().show_modal(); });
 }
+TEST_F(EcransQuarnet, quarn55) { EXPECT_ECRAN("quarn55", ui::the<quarn55>(), [] { ui::the<quarn55>().show_modal(); }); }
+TEST_F(EcransQuarnet, quarn211) {
+  EXPECT_ECRAN("quarn211", ui::the<quarn211>(), [] { ui::the<quarn211>().show_modal(); });
+}
+TEST_F(EcransQuarnet, selgabon) {
+  EXPECT_ECRAN("selgabon", ui::the<selgabon>(), [] { ui::the<selgabon>().show_modal(); });
+}
+// Its settings frame ("Outils") and a button open in its detail frame.
+TEST_F(EcransQuarnet, selgabon_cadres) {
+  EXPECT_ECRAN("selgabon_cadres", ui::the<selgabon>(), [] {
+    selgabon& s = ui::the<selgabon>();
+    s.load_form();
+    s.bascule_outils();
+    s.ouvre_bouton(0, 0);
+    s.show_modal();
+  });
+}
+TEST_F(EcransQuarnet, parmod) { EXPECT_ECRAN("parmod", ui::the<parmod>(), [] { ui::the<parmod>().show_modal(); }); }
 
 }  // namespace

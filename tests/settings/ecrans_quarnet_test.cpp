@@ -1,9 +1,11 @@
-// Every screen name the settings program shows (its routes and its hub) is registered by its
-// wiring, or listed beside this test with the later step that builds it.
+// Every screen name the settings program shows (its routes, its hub and its menu of specific
+// option screens) is registered by its wiring, or listed beside this test with the later step
+// that builds it.
 #include <set>
 
 #include "settings/imports/quarn8.h"
 #include "settings/technique/casstech.h"
+#include "settings/options/parmod.h"
 #include "tests/settings/fixture.h"
 #include "tests/support/ecrans_a_venir.h"
 
@@ -17,6 +19,7 @@ TEST_F(EcransQuarnet, EveryNameShownIsRegisteredOrAwaitsANamedStep) {
   for (const std::string& n : quarn1::ecrans_du_hub()) noms.insert(n);
   for (const std::string& n : quarn8::ecrans_montres()) noms.insert(n);
   for (const std::string& n : casstech::ecrans_montres()) noms.insert(n);
+  for (const std::string& n : parmod::ecrans()) noms.insert(n);
   const auto liste = testsupport::ecrans_a_venir(std::string(CAISSE_SOURCE_DIR) + "/tests/settings/ecrans_a_venir_quarnet.txt");
   ASSERT_FALSE(liste.empty());
   for (const std::string& nom : noms) {
