@@ -13,11 +13,12 @@
 #include "settings/options/quarn3.h"
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn7.h"
+#include "settings/tickets/edibons.h"
+#include "settings/tickets/ggbillet.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
 #include "till/vouchers/bonctypf.h"
-#include "till/vouchers/edibons.h"
 
 namespace quarnet {
 
@@ -39,11 +40,13 @@ void branche_services() {
   CAISSE::enregistre_ecran("form49", [] { ui::the<form49>().show_modal(); });
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   CAISSE::enregistre_ecran("bonctypf", [] { ui::the<bonctypf>().show_modal(); });
-  CAISSE::enregistre_ecran("edibons", [] { ui::the<fenetres::edibons>().show_modal(); });
+  CAISSE::enregistre_ecran("edibons", [] { ui::the<tickets::edibons>().show_modal(); });
   // Option pages: 1013 and the hub's "Affichage et fonctionnement de la caisse" and "Tickets".
   CAISSE::enregistre_ecran("quarn7", [] { ui::the<quarn7>().show_modal(); });
   CAISSE::enregistre_ecran("quarn3", [] { ui::the<quarn3>().show_modal(); });
   CAISSE::enregistre_ecran("quarn4", [] { ui::the<quarn4>().show_modal(); });
+  // Request 49, shown again while it leaves "#RETOUR#".
+  CAISSE::enregistre_ecran("ggbillet", [] { ui::the<tickets::ggbillet>().show_modal(); });
 }
 
 }  // namespace quarnet
