@@ -86,7 +86,7 @@ std::string nom_export_codes(const std::string& nom_type, const std::string& pre
 edibons::edibons() : ui::Form("edibons") {
   set_caption("Génération de codes Barres Bons et cartes");
   set_width(12000);
-  set_height(8700);
+  set_height(8460);
   apply(kControlsCodesBons());
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };

@@ -220,6 +220,7 @@ void ggbillet::prepare_listes() {
   Combo2.set_list_index(0);
   affichage_ = false;
   etape([&] {
+    Drive1.set_list_index(0);
     Dir1.set_path(g.chemin_donnees);
     File1.set_pattern("*.jpg");
     File1.set_path(Dir1.path());

@@ -10,6 +10,8 @@
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn7.h"
 #include "settings/shell/quarn1.h"
+#include "settings/tickets/edibons.h"
+#include "settings/tickets/ggbillet.h"
 #include "tests/screens/dossier_neuf.h"
 #include "tests/support/tempdir.h"
 
@@ -56,5 +58,11 @@ TEST_F(EcransQuarnet, ccache) {
 TEST_F(EcransQuarnet, quarn3) { EXPECT_ECRAN("quarn3", ui::the<quarn3>(), [] { ui::the<quarn3>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn4) { EXPECT_ECRAN("quarn4", ui::the<quarn4>(), [] { ui::the<quarn4>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn7) { EXPECT_ECRAN("quarn7", ui::the<quarn7>(), [] { ui::the<quarn7>().show_modal(); }); }
+TEST_F(EcransQuarnet, ggbillet) {
+  EXPECT_ECRAN("ggbillet", ui::the<tickets::ggbillet>(), [] { ui::the<tickets::ggbillet>().show_modal(); });
+}
+TEST_F(EcransQuarnet, edibons) {
+  EXPECT_ECRAN("edibons_quarnet", ui::the<tickets::edibons>(), [] { ui::the<tickets::edibons>().show_modal(); });
+}
 
 }  // namespace

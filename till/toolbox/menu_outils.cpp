@@ -36,6 +36,7 @@ const std::vector<Entree>& fixes() {
       {"Fichier des catégories", G::articles_stock, "ficateg", O::mode_appel, 0},
       {"Catégories sur période", G::articles_stock, "ficateg", O::mode_appel, 9998},
       {"Génération automatique d'articles standards", G::articles_stock, "saiassist"},
+      {"Impression de Billets ou Autocollants", G::articles_stock, "", O::parametrage, 49},
       {"Zones de détail", G::articles_stock, "styyl", O::styles, 0},
       {"Détail complément Articles", G::articles_stock, "styyl", O::styles, 0},
       {"Parametrage multi-stocks", G::articles_stock, "multiss", O::reglage_multistock},
@@ -43,6 +44,7 @@ const std::vector<Entree>& fixes() {
       {"Bordereau de Prestation", G::clients, "prestati", O::bordereau},
       {"Etiquettes Code-barres Clients", G::clients, "edicbcli"},
       {"Impression de cartes MultiPass", G::bons_cartes, "edimultii"},
+      {"Génération de codes Barres Bons et cartes", G::bons_cartes, "", O::parametrage, 51472},
       {"Analyse horaire / Moyenne", G::rapports_statistiques, "qzistat", O::graphique, 4589},
       {"Répartition des Ventes", G::rapports_statistiques, "qzistat", O::graphique, 4590},
       {"Par jour de la semaine", G::rapports_statistiques, "qzistat", O::graphique, 25451},
@@ -116,6 +118,7 @@ bool disponible(const Entree& e) {
     case O::regeneration_favoris:
     case O::impressions_attente:
     case O::reparation_journal:
+    case O::parametrage:
       return true;
     case O::mouvements_caisse:
       return CAISSE::ecran_enregistre("sel_typr") && CAISSE::ecran_enregistre(e.ecran);
