@@ -21,6 +21,7 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/framework/images_ressources.h"
+#include "common/framework/listes_dossiers.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/m_switchi.h"
 #include "platform/picture/picture.h"
@@ -38,7 +39,6 @@ using ui::Kind;
 constexpr ui::FontDef kTexteGgbillet{"Arial", 8.25, false};
 constexpr ui::FontDef kTitreGgbillet{"Arial", 8.25, true};
 constexpr const char* kImageBillet = "logobill.jpg";
-constexpr const char* kDossierParentGgbillet = "..";
 constexpr int kSwitchBillets = 86;
 constexpr int kPasPaveGgbillet = 150;
 constexpr double kLargeurMiniGgbillet = 500, kHauteurMiniGgbillet = 200;
@@ -153,19 +153,7 @@ ggbillet::ggbillet() : ui::Form("ggbillet") {
   Timer2.on_timer = [this] { redimensionne(); };
   Image5.on_click = [this] { decale_apercu(-500); };
   Image6.on_click = [this] { decale_apercu(500); };
-  Drive1.on_change = [this] { Dir1.set_path(Drive1.drive()); };
-  Dir1.on_dbl_click = [this] {
-    if (Dir1.list_index() < 0) return;
-    std::filesystem::path ici = std::filesystem::path(Dir1.path()).lexically_normal();
-    if (!ici.has_filename()) ici = ici.parent_path();
-    const std::string choisi = Dir1.list(Dir1.list_index());
-    Dir1.set_path((choisi == kDossierParentGgbillet ? ici.parent_path() : ici / choisi).string());
-  };
-  Dir1.on_change = [this] {
-    const std::filesystem::path ici = std::filesystem::path(Dir1.path()).lexically_normal();
-    if (ici.has_relative_path() && ici.relative_path() != ".") Dir1.add_item(kDossierParentGgbillet, 0);
-    File1.set_path(Dir1.path());
-  };
+  listes_dossiers::relie(Drive1, Dir1, [this](const std::string& d) { listes_dossiers::montre_dossier(Dir1, File1, d); });
   File1.on_dbl_click = [this] { choisit_image(); };
 }
 
@@ -220,10 +208,9 @@ void ggbillet::prepare_listes() {
   Combo2.set_list_index(0);
   affichage_ = false;
   etape([&] {
-    Drive1.set_list_index(0);
-    Dir1.set_path(g.chemin_donnees);
     File1.set_pattern("*.jpg");
-    File1.set_path(Dir1.path());
+    Drive1.set_list_index(0);
+    listes_dossiers::montre_dossier(Dir1, File1, g.chemin_donnees);
   });
 }
 

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "common/datafiles/enr_bon.h"
-#include "common/documents/CBEAN13.h"
 #include "settings/tickets/edibons.h"
 #include "tests/settings/fixture.h"
+#include "tests/vouchers/types_bons.h"
 #include "till/vouchers/boncadomod.h"
 
 namespace {
@@ -16,12 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using tickets::edibons;
 
-struct Sorte {
-  std::string nom;
-  double valeur = 30;
-  int32_t actif = 1;
-  int16_t compteur = 0;
-};
+using Sorte = testsupport::TypeBon;
 
 class CodesBons : public Quarnet {
  protected:
@@ -44,28 +39,9 @@ class CodesBons : public Quarnet {
     if (home_) setenv("HOME", home_->c_str(), 1);
     Quarnet::TearDown();
   }
-  // Kinds 1, 2... in that order, references "99001...", "99002...".
   void sortes(const std::vector<Sorte>& liste) {
     ASSERT_TRUE(boncadomod::ouvre_bons_cadeaux());
-    recfile::File& f = boncadomod::fichier_types_bons();
-    enr_type_bon tete;
-    tete.nb_fiches = static_cast<int32_t>(liste.size());
-    ASSERT_TRUE(tete.write(f, 1));
-    for (size_t k = 0; k < liste.size(); ++k) {
-      enr_type_bon t;
-      std::string douze = "99" + txt::zeros(static_cast<long>(k + 1), 3) + "0000000";
-      ASSERT_TRUE(CBEAN13::calcule_ean13(douze));
-      t.reference = g.texte_travail;
-      t.nom = liste[k].nom;
-      t.valeur = liste[k].valeur;
-      t.actif = liste[k].actif;
-      t.compteur = liste[k].compteur;
-      t.utilisations_max = 1;
-      t.jours_validite = 30;
-      t.famille = "A";
-      t.zone_type = std::string(101, ' ');
-      ASSERT_TRUE(t.write(f, static_cast<long>(k + 2)));
-    }
+    testsupport::ecrit_types_bons(liste);
   }
   // The vouchers file: its count and its records from 2 on.
   std::vector<enr_bon> bons(int32_t* compte = nullptr) const {
@@ -91,7 +67,7 @@ class CodesBons : public Quarnet {
 };
 
 TEST_F(CodesBons, OnlyActiveKindsAreListedWithoutGaps) {
-  sortes({{"Bon 10"}, {"Inactif", 5, 0}, {"(NUL)Retiré"}, {"  Carte 20  "}});
+  sortes({{"Bon 10"}, {"Inactif", 5, 0, 0}, {"(NUL)Retiré"}, {"  Carte 20  "}});
   edibons& e = ouvre();
   EXPECT_EQ(e.g2.text_matrix(0, 1), "Bon 10");
   EXPECT_EQ(e.g2.text_matrix(0, 4), "1");
@@ -153,7 +129,7 @@ TEST_F(CodesBons, TheCountIsOneToFiveHundredAndConfirmed) {
 }
 
 TEST_F(CodesBons, ARunCreatesItsVouchersAndWritesTheirCodesOnTheDesktop) {
-  sortes({{"Carte €20", 0, 1, 40}});
+  sortes({{"Carte €20", 0, 0, 1, 40}});
   ASSERT_TRUE(boncadomod::ouvre_bons_cadeaux());
   {
     enr_bon tete;

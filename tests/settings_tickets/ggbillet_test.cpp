@@ -7,6 +7,7 @@
 #include "common/base/cp1252.h"
 #include "common/datafiles/bbignote.h"
 #include "common/framework/images_ressources.h"
+#include "common/framework/listes_dossiers.h"
 #include "common/printers/choix_printer.h"
 #include "common/stores/CAISSE.h"
 #include "platform/print/printer.h"
@@ -298,7 +299,7 @@ TEST_F(Ggbillet, ThePictureIsCopiedOverTheTicketPictureOnlyByValider) {
   b.bt_prog[2].on_click();
   EXPECT_EQ(testsupport::read_all(logo), avant) << "nothing chosen yet";
 
-  b.Dir1.set_path(images.path());
+  ASSERT_TRUE(listes_dossiers::montre_dossier(b.Dir1, b.File1, images.path()));
   ASSERT_EQ(b.File1.list_count(), 1);
   b.File1.set_list_index(0);
   b.File1.on_dbl_click();
@@ -308,7 +309,7 @@ TEST_F(Ggbillet, ThePictureIsCopiedOverTheTicketPictureOnlyByValider) {
   EXPECT_EQ(testsupport::read_all(logo), avant) << "Fin does not validate it";
 
   ggbillet& c = ouvre();
-  c.Dir1.set_path(images.path());
+  ASSERT_TRUE(listes_dossiers::montre_dossier(c.Dir1, c.File1, images.path()));
   c.File1.set_list_index(0);
   c.File1.on_dbl_click();
   c.bt_prog[2].on_click();
