@@ -187,6 +187,26 @@ TEST_F(Ggbillet, OffsetsTextsAndSizesKeepTheirFieldsAndASmallWidthShowsAsTheMini
   EXPECT_DOUBLE_EQ(t[0].x1, std::round(12345 * 56.7) + 150);
 }
 
+TEST_F(Ggbillet, ALayoutThatCannotBeWrittenIsToldAndTheDesignerStaysOpen) {
+  ggbillet& b = ouvre();
+  b.Text1.set_text("Entrée");
+  bbignote::ferme_fichiers();
+  fs::remove(donnees.file(bbignote::nom_editions));
+  fs::create_directory(donnees.file(bbignote::nom_editions));  // no file can be written there
+  g.texte_travail = "avant";
+  for (int bouton : {0, 1}) {
+    messages.clear();
+    print::current().set_recording(true);
+    b.bt_prog[bouton].on_click();
+    ASSERT_EQ(messages.size(), 1u) << bouton;
+    EXPECT_NE(messages[0].find("n'a pas pu être enregistrée"), std::string::npos) << messages[0];
+    EXPECT_TRUE(b.loaded()) << bouton;
+    EXPECT_EQ(g.texte_travail, "avant") << "nothing printed from a layout not saved";
+    EXPECT_TRUE(textes().empty());
+  }
+  EXPECT_EQ(b.Text1.text(), "Entrée") << "what was typed is kept";
+}
+
 TEST_F(Ggbillet, TheFontListIsRewrittenOnlyWhenThePrinterCountDiffers) {
   const std::string liste = prog.file(gesfontpp::nom_polices);
   fs::remove(liste);
