@@ -34,6 +34,8 @@
 #include "settings/parametres/paradi100.h"
 #include "settings/touches_fonction/modi_rrr.h"
 #include "settings/touches_fonction/tc_prog.h"
+#include "settings/tickets/edibons.h"
+#include "settings/tickets/ggbillet.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
@@ -64,6 +66,7 @@ void branche_services() {
   CAISSE::enregistre_ecran("form49", [] { ui::the<form49>().show_modal(); });
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });
   CAISSE::enregistre_ecran("bonctypf", [] { ui::the<bonctypf>().show_modal(); });
+  CAISSE::enregistre_ecran("edibons", [] { ui::the<tickets::edibons>().show_modal(); });
   // Option pages: 1013 and the hub's "Affichage et fonctionnement de la caisse" and "Tickets".
   CAISSE::enregistre_ecran("quarn7", [] { ui::the<quarn7>().show_modal(); });
   CAISSE::enregistre_ecran("quarn3", [] { ui::the<quarn3>().show_modal(); });
@@ -98,6 +101,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("quarn211", [] { ui::the<quarn211>().show_modal(); });
   CAISSE::enregistre_ecran("selgabon", [] { ui::the<selgabon>().show_modal(); });
   CAISSE::enregistre_ecran("styyl", [] { ui::the<styyl>().show_modal(); });
+  // Request 49, shown again while it leaves "#RETOUR#".
+  CAISSE::enregistre_ecran("ggbillet", [] { ui::the<tickets::ggbillet>().show_modal(); });
 }
 
 }  // namespace quarnet

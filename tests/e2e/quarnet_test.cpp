@@ -93,4 +93,14 @@ TEST_F(QuarnetE2e, BarcodeSettingsAndMacroKeysAreShownAndSaved) {
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
 }
 
+TEST_F(QuarnetE2e, TheTicketDesignerAndTheVoucherCodesAreShown) {
+  for (const auto& [requete, ecran] : {std::pair{"49", "[ggbillet]"}, {"51472", "[edibons]"}}) {
+    const std::string jeton = demande_parametrage::ecrit(requete);
+    ASSERT_EQ(lance({jeton}), 0) << read_all(erreurs);
+    EXPECT_NE(read_all(erreurs).find(ecran), std::string::npos) << read_all(erreurs);
+    EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+    EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos);
+  }
+}
+
 }  // namespace

@@ -40,6 +40,8 @@
 #include "settings/touches_fonction/genprogg.h"
 #include "settings/touches_fonction/modi_rrr.h"
 #include "settings/touches_fonction/tc_prog.h"
+#include "settings/tickets/edibons.h"
+#include "settings/tickets/ggbillet.h"
 #include "tests/screens/dossier_neuf.h"
 #include "tests/support/tempdir.h"
 
@@ -224,5 +226,11 @@ TEST_F(EcransQuarnet, selgabon_cadres) {
   });
 }
 TEST_F(EcransQuarnet, parmod) { EXPECT_ECRAN("parmod", ui::the<parmod>(), [] { ui::the<parmod>().show_modal(); }); }
+TEST_F(EcransQuarnet, ggbillet) {
+  EXPECT_ECRAN("ggbillet", ui::the<tickets::ggbillet>(), [] { ui::the<tickets::ggbillet>().show_modal(); });
+}
+TEST_F(EcransQuarnet, edibons) {
+  EXPECT_ECRAN("edibons_quarnet", ui::the<tickets::edibons>(), [] { ui::the<tickets::edibons>().show_modal(); });
+}
 
 }  // namespace

@@ -735,3 +735,31 @@ TEST_F(Outils, AnArticlePutOnAKeyInTheEditorIsSoldByThatKey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Outils, TheTicketDesignerAndTheVoucherCodesAreRequestsOfTheSettingsProgram) {
+  struct Cas {
+    GroupeMenu groupe;
+    const char* libelle;
+    const char* requete;
+  };
+  const Cas cas[] = {
+      {GroupeMenu::articles_stock, "Impression de Billets ou Autocollants", "49"},
+      {GroupeMenu::bons_cartes, "Génération de codes Barres Bons et cartes", "51472"},
+  };
+  ouvre_outils();
+  for (const Cas& c : cas) {
+    outils.montre_groupe(rang_groupe(c.groupe));
+    const int k = bouton_entree(c.libelle);
+    ASSERT_GE(k, 0) << c.libelle;
+    EXPECT_TRUE(outils.entree[k].enabled()) << c.libelle;
+    ASSERT_TRUE(inter_logg::ecrit_message("GRAPH:BOUT", ""));
+    montres.clear();
+    outils.entree[k].user_click();
+    EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), c.requete) << c.libelle;
+    EXPECT_TRUE(montres.empty());
+  }
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "common/documents/CBEAN13.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/vouchers/fixture.h"
+#include "tests/vouchers/types_bons.h"
 #include "till/vouchers/edibons.h"
 #include "till/vouchers/edibons_planche.h"
 
@@ -20,12 +21,7 @@ namespace {
 
 using Kind = print::Drawn::Kind;
 
-struct TypeEdibons {
-  std::string nom;
-  double valeur = 30;
-  int32_t sans_validation = 0;
-  int32_t actif = 1;
-};
+using TypeEdibons = testsupport::TypeBon;
 
 class Edibons : public BonsTest {
  protected:
@@ -51,27 +47,7 @@ class Edibons : public BonsTest {
       ASSERT_TRUE(CAIS_INI::ecrit_parametre(1502 + static_cast<int>(k), "##" + txt::str(valeurs[k])));
   }
   // Kinds 1, 2... in that order, references "99001...", "99002...".
-  static void types(const std::vector<TypeEdibons>& liste) {
-    recfile::File& f = boncadomod::fichier_types_bons();
-    enr_type_bon tete;
-    tete.nb_fiches = static_cast<int32_t>(liste.size());
-    ASSERT_TRUE(tete.write(f, 1));
-    for (size_t k = 0; k < liste.size(); ++k) {
-      enr_type_bon t;
-      std::string douze = "99" + txt::zeros(static_cast<long>(k + 1), 3) + "0000000";
-      ASSERT_TRUE(CBEAN13::calcule_ean13(douze));
-      t.reference = g.texte_travail;
-      t.nom = liste[k].nom;
-      t.valeur = liste[k].valeur;
-      t.sans_validation = liste[k].sans_validation;
-      t.actif = liste[k].actif;
-      t.utilisations_max = 1;
-      t.jours_validite = 30;
-      t.famille = "A";
-      t.zone_type = std::string(101, ' ');
-      ASSERT_TRUE(t.write(f, static_cast<long>(k + 2)));
-    }
-  }
+  static void types(const std::vector<TypeEdibons>& liste) { testsupport::ecrit_types_bons(liste); }
   std::vector<enr_bon> bons() const {
     std::vector<enr_bon> v;
     recfile::File f(data.file(boncadomod::nom_bons), enr_bon::size);

@@ -1,6 +1,5 @@
 #include "till/article_tools/billlettgg.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/bbignote.h"
+#include "common/datafiles/billet_mise_en_page.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/form97.h"
 #include "common/framework/images_ressources.h"
@@ -20,36 +20,29 @@ namespace billlettgg {
 
 namespace {
 
-constexpr int kFicheMiseEnPageBillet = 80;
-constexpr int kZonesBillet = 4;
-constexpr double kTwipsParMmBillet = 56.7;
-
-double nombre_billet(const std::string& texte, int debut, int longueur) {
-  return txt::val(txt::mid(texte, debut, longueur));
-}
-
 // One copy on the current printer, as its own job. False with the printer's error when the
 // job could not be sent.
 bool imprime_exemplaire(const std::string& modele) {
+  namespace mp = billet_mise_en_page;
   print::Printer& p = print::current();
   std::string reste = logoimp::dates_billet(modele + "||||");
-  const std::string entete = bbignote::lit_edition(kFicheMiseEnPageBillet).texte;
-  if (txt::mid(entete, 1, 1) == "1") p.set_orientation(print::Orientation::landscape);
-  const double gauche = std::round(nombre_billet(entete, 3, 5) * kTwipsParMmBillet);
-  const double haut = std::round(nombre_billet(entete, 9, 5) * kTwipsParMmBillet);
+  const auto entete = mp::enr_billet_entete::lit(bbignote::lit_edition(mp::fiche_entete).texte);
+  if (entete.paysage()) p.set_orientation(print::Orientation::landscape);
+  const double gauche = mp::decalage_twips(entete.decalage_horizontal);
+  const double haut = mp::decalage_twips(entete.decalage_vertical);
   etapes::etape([&] {
     const pic::Picture fond = images_ressources::image("ggbil");
     if (!fond.empty()) p.paint_picture(fond, gauche, haut);
   });
-  for (int z = 0; z < kZonesBillet; ++z) {
-    const std::string zone = bbignote::lit_edition(kFicheMiseEnPageBillet + 1 + z).texte;
-    p.set_font_bold(nombre_billet(zone, 32, 1) != 0);
-    p.set_font_italic(nombre_billet(zone, 33, 1) != 0);
-    p.set_font_underline(nombre_billet(zone, 34, 1) != 0);
-    p.set_current_x(gauche + nombre_billet(zone, 37, 5));
-    p.set_current_y(haut + nombre_billet(zone, 43, 5));
-    if (const double taille = nombre_billet(zone, 80, 8); taille > 0) p.set_font_size(taille);
-    if (const std::string police = txt::trim(txt::mid(zone, 90, 30)); !police.empty()) p.set_font_name(police);
+  for (int z = 0; z < mp::nombre_zones; ++z) {
+    const auto zone = mp::enr_billet_zone::lit(bbignote::lit_edition(mp::fiche_zone_0 + z).texte);
+    p.set_font_bold(zone.gras);
+    p.set_font_italic(zone.italique);
+    p.set_font_underline(zone.souligne);
+    p.set_current_x(gauche + zone.gauche);
+    p.set_current_y(haut + zone.haut);
+    if (zone.taille > 0) p.set_font_size(zone.taille);
+    if (!zone.police.empty()) p.set_font_name(zone.police);
     const int barre = txt::instr(reste, "|");
     const std::string texte = txt::trim(txt::left(reste, barre - 1));
     reste = txt::mid(reste, barre + 1);
