@@ -431,7 +431,11 @@ void gerefidel::choisit_onglet(int i) {
   montre_panneau(i, true);
   if (i == 1) etape([&] { bouton_prog::affiche_bouton_prog(*this, kBoutonsGerefidel[1]); });
   Label40.zorder(0);
-  if (Frame2.visible()) montre_fiche(true);
+  if (Frame2.visible()) {
+    montre_panneau(i, false);
+    Frame2.zorder(0);
+    montre_panneau(kCarteGerefidel, true);
+  }
 }
 
 void gerefidel::affiche_touii() {
@@ -546,6 +550,22 @@ void gerefidel::affiche_g2() {
 void gerefidel::montre_bons(bool visible) { Check7.set_visible(visible && Frame2.visible()); }
 
 void gerefidel::montre_fiche(bool visible) {
+  // The card takes the place of the tabs until "Valider" or "Effacer"; the tab comes back then.
+  for (int k = 0; k < 4; ++k) {
+    onglet[k].set_visible(!visible);
+    Label27[k].set_visible(!visible);
+  }
+  if (onglet_ >= 0) {
+    if (visible) {
+      montre_panneau(onglet_, false);
+      gesong[onglet_].set_visible(false);
+    } else if (Frame2.visible()) {
+      Frame2.set_visible(false);
+      montre_panneau(kCarteGerefidel, false);
+      choisit_onglet(onglet_);
+      return;
+    }
+  }
   Frame2.set_visible(visible);
   if (visible) Frame2.zorder(0);
   montre_panneau(kCarteGerefidel, visible);

@@ -9,6 +9,7 @@
 #include "settings/options/quarn3.h"
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn7.h"
+#include "settings/loyalty/gerefidel.h"
 #include "settings/shell/quarn1.h"
 #include "tests/screens/dossier_neuf.h"
 #include "tests/support/tempdir.h"
@@ -55,6 +56,20 @@ TEST_F(EcransQuarnet, ccache) {
 
 TEST_F(EcransQuarnet, quarn3) { EXPECT_ECRAN("quarn3", ui::the<quarn3>(), [] { ui::the<quarn3>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn4) { EXPECT_ECRAN("quarn4", ui::the<quarn4>(), [] { ui::the<quarn4>().show_modal(); }); }
+// The loyalty rules on each tab, then the gift card over them.
+TEST_F(EcransQuarnet, gerefidel) {
+  gerefidel& f = ui::the<gerefidel>();
+  const char* noms[4] = {"gerefidel_standard", "gerefidel_points", "gerefidel_cagnotte", "gerefidel_montant"};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_ECRAN(noms[i], f, [&f] { f.show_modal(); }, {}, [&f, i] { f.choisit_onglet(i); });
+  EXPECT_ECRAN("gerefidel_fiche", f, [&f] { f.show_modal(); }, {}, [&f] {
+    f.choisit_onglet(1);
+    g.rg_numero_offre = 0;
+    f.appel_fiche();
+    f.fiche_bon_achat();
+  });
+}
+
 TEST_F(EcransQuarnet, quarn7) { EXPECT_ECRAN("quarn7", ui::the<quarn7>(), [] { ui::the<quarn7>().show_modal(); }); }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <set>
 
 #include "common/base/recfile.h"
+#include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/session/ecran_absent.h"
+#include "common/stores/inter_logg.h"
 #include "till/startup/branchements.h"
 #include "common/peripherals/icc.h"
 #include "common/users/CAISSE_utilisateur.h"
@@ -166,6 +168,18 @@ TEST_F(Outils, TheDetailZoneEntriesOpenTheStylesEditor) {
     EXPECT_EQ(montres, std::vector<std::string>{"styyl|||0"}) << libelle;
     EXPECT_EQ(g.styles_mode, 0) << libelle;
   }
+}
+
+// The loyalty rules are the settings program's: the entry hands it request 256.
+TEST_F(Outils, TheLoyaltyRulesEntryStartsTheSettingsProgramOnItsRequest) {
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::clients));
+  const int k = bouton_entree("Gestion de la fidèlité");
+  ASSERT_GE(k, 0);
+  EXPECT_TRUE(outils.entree[k].enabled());
+  outils.entree[k].user_click();
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "256");
+  EXPECT_TRUE(montres.empty());
 }
 
 // The journal entries export of the menu asks its question first, as its code does.

@@ -285,6 +285,11 @@ void form2::lance(const Entree& e) {
       montre(e.ecran);
       g.choix_stock.clear();
       break;
+    case Operation::parametrage: {
+      const CAISSE::Lancement l = CAISSE::lance_parametrage(e.mode);
+      if (!l.ok && !l.message.empty()) message(l.message);
+      break;
+    }
     case Operation::liste_articles:
       g.msg_reponse = 0;
       g.colonnes_impression.fill("");

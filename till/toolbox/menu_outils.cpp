@@ -42,6 +42,7 @@ const std::vector<Entree>& fixes() {
       {"Module SMS (Anniversaires / Pubs)", G::clients, "smsann"},
       {"Bordereau de Prestation", G::clients, "prestati", O::bordereau},
       {"Etiquettes Code-barres Clients", G::clients, "edicbcli"},
+      {"Gestion de la fidèlité", G::clients, "", O::parametrage, 256},
       {"Impression de cartes MultiPass", G::bons_cartes, "edimultii"},
       {"Analyse horaire / Moyenne", G::rapports_statistiques, "qzistat", O::graphique, 4589},
       {"Répartition des Ventes", G::rapports_statistiques, "qzistat", O::graphique, 4590},
@@ -116,6 +117,7 @@ bool disponible(const Entree& e) {
     case O::regeneration_favoris:
     case O::impressions_attente:
     case O::reparation_journal:
+    case O::parametrage:
       return true;
     case O::mouvements_caisse:
       return CAISSE::ecran_enregistre("sel_typr") && CAISSE::ecran_enregistre(e.ecran);

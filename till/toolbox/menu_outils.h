@@ -45,6 +45,7 @@ enum class Operation {
   reglage_multistock,     // g.choix_stock = "PARA", then the detail chooser edits its criteria
   liste_articles,         // the article list's filters cleared (g.colonnes_impression), then the list
   export_ecritures,       // the question of the journal entries export, then its screen
+  parametrage,            // the settings program started on request `mode`
 };
 
 struct Entree {
