@@ -40,6 +40,7 @@ void reponses_sans_ecran(ui::Headless& hote) {
   repond(hote, "comman_enc", [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
   repond(hote, "bonctypf", [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
   repond(hote, "edibons", [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
+  repond(hote, "gerefidel", [](ui::Driver& d) { d.click("bt_prog", 0); });
   // The option pages end by their end button, which writes every option back.
   for (const char* page : {"quarn3", "quarn4", "quarn7"})
     repond(hote, page, [](ui::Driver& d) { d.click("bt_fin"); });

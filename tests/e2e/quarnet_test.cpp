@@ -72,4 +72,13 @@ TEST_F(QuarnetE2e, SalesByCategoryIsShown) {
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
 }
 
+TEST_F(QuarnetE2e, TheLoyaltyRulesAreShownAndSavedByFin) {
+  const std::string jeton = demande_parametrage::ecrit("256");
+  ASSERT_EQ(lance({jeton}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[gerefidel]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  // "Fin" wrote the box rules repaired at opening, in the amount format.
+  EXPECT_EQ(read_all(donnees + "w_cai020.wdo").substr(42 * 20, 20), "4:01 :0:5.00        ");
+}
+
 }  // namespace
