@@ -1,5 +1,6 @@
 // The loyalty rules screen driven as the settings program shows it: what opening repairs, what
 // "Fin" writes, the states, the gifts and the kitty.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -18,24 +19,6 @@ class Gerefidel : public Quarnet {
  protected:
   gerefidel& f = ui::the<gerefidel>();
   void SetUp() override {
-    // In front of the program's answers: "#TAPE#" + text is typed key by key into the entry, as a
-    // person types it; every other answer as the program's fixture gives it.
-    host->respond("form97", [this](ui::Driver& d) {
-      messages.push_back(g.msg_texte);
-      const std::string r = reponses.empty() ? "" : reponses.front();
-      if (!reponses.empty()) reponses.pop_front();
-      if (r == "\x1b") {
-        d.key(ui::vbKeyEscape);
-        return;
-      }
-      if (txt::starts_with(r, "#TAPE#")) {
-        d.control("Text2").set_text("");
-        d.type(txt::mid(r, 7));
-      } else if (d.visible("Text2")) {
-        d.control("Text2").set_text(r);
-      }
-      d.key(ui::vbKeyReturn);
-    }, -1);
     Quarnet::SetUp();
     CAIS_INI::ecrit_parametre(100, "Epicerie fine");
     CAIS_INI::ecrit_parametre(102, "Boissons");
