@@ -450,8 +450,10 @@ void gerefidel::dessine_carte() {
   g1.set_fixed_cols(0);
   g1.set_cols(5);
   g1.set_rows(r);
-  for (int c = 0; c < 5; ++c) g1.set_col_width(c, static_cast<int>(std::lround(g1.width() / 5.0)));
-  for (int l = 0; l < r; ++l) g1.set_row_height(l, (g1.height() - 15) / r);
+  // The grid's own border is kept out of the boxes, so that the card shows whole without scroll bars.
+  constexpr int bord = 60;
+  for (int c = 0; c < 5; ++c) g1.set_col_width(c, static_cast<int>(std::lround((g1.width() - bord) / 5.0)));
+  for (int l = 0; l < r; ++l) g1.set_row_height(l, (g1.height() - bord) / r);
 }
 
 void gerefidel::bascule_option(int i) {
@@ -711,7 +713,8 @@ void gerefidel::lit_cagnotte() {
     g100.set_col_alignment(c, alignements[c]);
     g100.set_col_width(c, largeurs[c]);
   }
-  g100.set_col_width(1, std::max(0, g100.width() - 400 - 1200 - 1500));
+  // The grid's borders take their share, as in the gifts list.
+  g100.set_col_width(1, std::max(0, g100.width() - 280 - 400 - 1200 - 1500));
   for (int n = 0; n < 20; ++n) {
     const int r = n + 1;
     g100.set_text_matrix(r, 0, std::string(1, static_cast<char>('A' + n)));
