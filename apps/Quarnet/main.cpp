@@ -41,6 +41,7 @@ void reponses_sans_ecran(ui::Headless& hote) {
   repond(hote, "bonctypf", [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
   repond(hote, "edibons", [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "ggbillet", [](ui::Driver& d) { d.click("bt_prog", 0); });
+  repond(hote, "gerefidel", [](ui::Driver& d) { d.click("bt_prog", 0); });
   // The option pages end by their end button, which writes every option back.
   for (const char* page : {"quarn2", "quarn3", "quarn4", "quarn5", "quarn7", "quarn21", "quarn41", "quarn48"})
     repond(hote, page, [](ui::Driver& d) { d.click("bt_fin"); });

@@ -516,6 +516,7 @@ struct Globals {
   int16_t badge_utilise = 0;              // -1: the ticket was paid by customer badge
   double solde_compte_client = 0;         // account balance read for the badge payment
   std::string regles_fidelite = "4:010:0:5";  // parameter 43: family, base flag, percentage
+  int32_t rg_numero_offre = 0;            // the loyalty gift open on the settings program's gift card
   // Barcode prefixes read back at the till (parameters 1982, 1983, 1984, 1985, 1992).
   std::string prefixe_cb_commande = "2020";
   std::string prefixe_cb_2040 = "2040";

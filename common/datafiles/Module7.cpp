@@ -2,12 +2,36 @@
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/datafiles/datafile_records.h"
 #include "common/datafiles/journal_records.h"
 
 namespace Module7 {
 
 namespace {
 recfile::File canal_88;
+recfile::File canal_98;
+}
+
+bool ouvre_offres_fidelite() {
+  canal_98.close();
+  return canal_98.open(fichier_donnees(nom_offres), enr_article::size);
+}
+
+recfile::File& fichier_offres() { return canal_98; }
+
+int32_t cree_offre_fidelite(std::string& erreur) {
+  if (!canal_98.is_open() && !ouvre_offres_fidelite()) {
+    erreur = "le fichier des cadeaux ne peut pas être ouvert (" + canal_98.error() + ")";
+    return 0;
+  }
+  enr_article offre;
+  offre.code_famille = "A";
+  const long n = canal_98.append_counted(105, offre.encode());
+  if (n <= 0) {
+    erreur = "le fichier des cadeaux est occupé ou ne peut pas être écrit (" + canal_98.error() + ")";
+    return 0;
+  }
+  return static_cast<int32_t>(n);
 }
 
 recfile::File& fichier_boutons_analytiques() { return canal_88; }

@@ -14,6 +14,7 @@
 #include "settings/commun/quarn100.h"
 #include "settings/options/quarn2.h"
 #include "settings/options/quarn21.h"
+#include "settings/loyalty/gerefidel.h"
 #include "settings/options/quarn3.h"
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn41.h"
@@ -36,6 +37,8 @@
 #include "settings/touches_fonction/tc_prog.h"
 #include "settings/tickets/edibons.h"
 #include "settings/tickets/ggbillet.h"
+#include "till/article_catalogue/lit_art.h"
+#include "till/day_closure/Module5.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
@@ -54,6 +57,7 @@ void branche_services() {
   CAISSE::ecran_absent() = [](const std::string&) { boite_message::message(CAISSE::texte_module_indisponible); };
   Modclclry::regle_avertissement([](const std::string& texte) { boite_message::message(texte); });
   regle_signale_reparation([](const std::string& texte) { boite_message::message(texte); });
+  Module5::poste_dans_procedures() = false;
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
   CAISSE::enregistre_ecran("ch_date", [] { ui::the<ch_date>().show_modal(); });
@@ -103,6 +107,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("styyl", [] { ui::the<styyl>().show_modal(); });
   // Request 49, shown again while it leaves "#RETOUR#".
   CAISSE::enregistre_ecran("ggbillet", [] { ui::the<tickets::ggbillet>().show_modal(); });
+  // Request 256, and the article picker of its gift card.
+  CAISSE::enregistre_ecran("gerefidel", [] { ui::the<gerefidel>().show_modal(); });
+  CAISSE::enregistre_ecran("lit_art", [] { ui::the<lit_art>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -5,11 +5,14 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/stores/demande_parametrage.h"
 #include "common/stores/inter_logg.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "platform/sys/sys.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
@@ -101,6 +104,30 @@ TEST_F(QuarnetE2e, TheTicketDesignerAndTheVoucherCodesAreShown) {
     EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
     EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos);
   }
+}
+
+// Started as the till's tools menu starts it: the request through CAISSE::lance_parametrage,
+// from the program folder; the program runs detached, so its work is waited for in its files.
+TEST_F(QuarnetE2e, TheLoyaltyRulesStartedByTheTillAreShownAndSavedByFin) {
+  const fs::path avant = fs::current_path();
+  fs::current_path(prog);
+  setenv("CAISSE_SANS_ECRAN", "1", 1);
+  sys::set_bin_folder(fs::path(e2e::programme("Quarnet")).parent_path().string());
+  const CAISSE::Lancement l = CAISSE::lance_parametrage("256");
+  std::string parametres;
+  for (int i = 0; l.ok && i < 600 && parametres.size() < 43 * 20; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    parametres = read_all(donnees + "w_cai020.wdo");
+    if (parametres.size() >= 43 * 20 && parametres.substr(42 * 20, 5) != "4:01 ") parametres.clear();
+  }
+  unsetenv("CAISSE_SANS_ECRAN");
+  sys::set_bin_folder("");
+  fs::current_path(avant);
+  ASSERT_TRUE(l.ok) << l.message;
+  // "Fin" wrote the box rules repaired at opening, in the amount format.
+  ASSERT_GE(parametres.size(), 43u * 20) << "Quarnet n'a rien enregistré en 30 secondes";
+  EXPECT_EQ(parametres.substr(42 * 20, 20), "4:01 :0:5.00        ");
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "0");
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
 #include "settings/parametres/paradi100.h"
+#include "settings/loyalty/gerefidel.h"
 #include "settings/shell/quarn1.h"
 #include "settings/technique/casstech.h"
 #include "settings/technique/statutimp.h"
@@ -111,6 +112,20 @@ TEST_F(EcransQuarnet, ccache) {
 
 TEST_F(EcransQuarnet, quarn3) { EXPECT_ECRAN("quarn3", ui::the<quarn3>(), [] { ui::the<quarn3>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn4) { EXPECT_ECRAN("quarn4", ui::the<quarn4>(), [] { ui::the<quarn4>().show_modal(); }); }
+// The loyalty rules on each tab, then the gift card over them.
+TEST_F(EcransQuarnet, gerefidel) {
+  gerefidel& f = ui::the<gerefidel>();
+  const char* noms[4] = {"gerefidel_standard", "gerefidel_points", "gerefidel_cagnotte", "gerefidel_montant"};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_ECRAN(noms[i], f, [&f] { f.show_modal(); }, {}, [&f, i] { f.choisit_onglet(i); });
+  EXPECT_ECRAN("gerefidel_fiche", f, [&f] { f.show_modal(); }, {}, [&f] {
+    f.choisit_onglet(1);
+    g.rg_numero_offre = 0;
+    f.appel_fiche();
+    f.fiche_bon_achat();
+  });
+}
+
 TEST_F(EcransQuarnet, quarn7) { EXPECT_ECRAN("quarn7", ui::the<quarn7>(), [] { ui::the<quarn7>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn2) { EXPECT_ECRAN("quarn2", ui::the<quarn2>(), [] { ui::the<quarn2>().show_modal(); }); }
 TEST_F(EcransQuarnet, quarn5) { EXPECT_ECRAN("quarn5", ui::the<quarn5>(), [] { ui::the<quarn5>().show_modal(); }); }

@@ -57,8 +57,8 @@ class Quarnet : public ::testing::Test {
     sys::set_bin_folder(bin.path());
     dates::set_clock([] { return dates::DateTime{dates::Date{2024, 3, 5}, 10, 20, 30}; });
     quarnet::branche_services();
-    // Answers in order: "\x1b" Escape, "#NON#" the "Non" button, else the text typed in the entry
-    // when it shows, then Enter (yes).
+    // Answers in order: "\x1b" Escape, "#NON#" the "Non" button, "#TAPE#" + text typed key by key,
+    // else the text put in the entry when it shows, then Enter (yes).
     host->respond("form97", [this](ui::Driver& d) {
       messages.push_back(g.msg_texte);
       const std::string r = reponses.empty() ? "" : reponses.front();
@@ -67,6 +67,11 @@ class Quarnet : public ::testing::Test {
         d.key(ui::vbKeyEscape);
       } else if (r == "#NON#") {
         d.click("bt_prog", 4);
+      } else if (txt::starts_with(r, "#TAPE#")) {
+        // Typed key by key into the emptied entry, as a person types it (the entry's filters apply).
+        d.control("Text2").set_text("");
+        d.type(txt::mid(r, 7));
+        d.key(ui::vbKeyReturn);
       } else {
         if (d.visible("Text2")) d.control("Text2").set_text(r);
         d.key(ui::vbKeyReturn);

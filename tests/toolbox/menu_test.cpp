@@ -175,6 +175,18 @@ TEST_F(Outils, TheDetailZoneEntriesOpenTheStylesEditor) {
   }
 }
 
+// The loyalty rules are the settings program's: the entry hands it request 256.
+TEST_F(Outils, TheLoyaltyRulesEntryStartsTheSettingsProgramOnItsRequest) {
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::clients));
+  const int k = bouton_entree("Gestion de la fidèlité");
+  ASSERT_GE(k, 0);
+  EXPECT_TRUE(outils.entree[k].enabled());
+  outils.entree[k].user_click();
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "256");
+  EXPECT_TRUE(montres.empty());
+}
+
 // The journal entries export of the menu asks its question first, as its code does.
 TEST_F(Outils, TheJournalEntriesExportAsksBeforeItOpens) {
   enregistre("contoool");

@@ -107,12 +107,17 @@ bool demande_sauvegarde_auto() {
 
 void demande_sauvegarde_cloture() { demande(cle_sauvegarde_cloture); }
 
+bool& poste_dans_procedures() {
+  static bool avec_poste = true;
+  return avec_poste;
+}
+
 bool journalise_procedure(const std::string& texte) {
   derniere_erreur.clear();
   const std::string u = txt::zeros(g.utilisateur_fichier, 2);
+  const std::string poste = poste_dans_procedures() ? txt::zeros(g.num_poste, 2) : "  ";
   bool ok = ajoute_ligne(fichier_programme("w_evn20.wdo"), horodatage() + " Util: " + u + " - " + texte);
-  ok = ajoute_ligne(fichier_donnees("w_proc88.txt"),
-                    horodatage() + " Util/Poste " + u + "/" + txt::zeros(g.num_poste, 2) + " - " + texte) && ok;
+  ok = ajoute_ligne(fichier_donnees("w_proc88.txt"), horodatage() + " Util/Poste " + u + "/" + poste + " - " + texte) && ok;
   return ok;
 }
 

@@ -35,6 +35,9 @@ void demande_sauvegarde_cloture();
 // "ddmmyy hh:nn Util/Poste uu/pp - texte" to "w_proc88.txt" (data folder), each ended by CR LF.
 // False, with erreur(), when a file could not be written.
 bool journalise_procedure(const std::string& texte);
+// False in a program that is no till post (the settings program): the post field of
+// "w_proc88.txt" is then left blank ("Util/Poste uu/   - ").
+bool& poste_dans_procedures();
 const std::string& erreur();
 
 // Seams: how a program of the bin folder is started (true when it started) and how the wait

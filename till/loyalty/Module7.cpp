@@ -17,7 +17,6 @@ namespace Module7 {
 
 namespace {
 
-recfile::File canal_98_module7;
 recfile::File canal_146_module7;
 
 // Everything before the first `sep` stays in `texte`; what follows it is returned ("" when absent).
@@ -95,24 +94,17 @@ void met_a_jour_module_fidelite() {
   boite_message::message("Le module de fidélité a été mis a jour, merci de vérifiez les données, et la famille d'attribution !");
 }
 
-bool ouvre_offres_fidelite() {
-  canal_98_module7.close();
-  return canal_98_module7.open(fichier_donnees(nom_offres), enr_article::size);
-}
-
-recfile::File& fichier_offres() { return canal_98_module7; }
-
 void charge_offres_fidelite() {
   g.offres_auto.clear();
   if (ouvre_offres_fidelite()) {
-    const int32_t nombre = enr_article::read(canal_98_module7, 1).nb_fiches;
+    const int32_t nombre = enr_article::read(fichier_offres(), 1).nb_fiches;
     for (int32_t k = 1; k <= nombre; ++k) {
-      const enr_article offre = enr_article::read(canal_98_module7, k + 1);
+      const enr_article offre = enr_article::read(fichier_offres(), k + 1);
       if (offre.stock <= 0 || !offre_automatique(offre)) continue;
       g.offres_auto = txt::zeros(static_cast<long>(offre.stock), 9) + ":" + txt::zeros(k, 5) + "|" + g.offres_auto;
     }
   }
-  canal_98_module7.close();
+  fichier_offres().close();
 }
 
 bool ouvre_bons_reduction() {

@@ -2,12 +2,14 @@
 // (256-byte records in the article layout: reference = the offer's code, designation = its name,
 // stock = its points cost, no_composition = the coupon's validity in days, the 16-bit automatic
 // flag at offset 228 and all-points flag at offset 230; count at offset 105 of record 1), the
-// automatic offers list g.offres_auto, and the discount-coupon file "w_bav146.wdo".
+// automatic offers list g.offres_auto, and the discount-coupon file "w_bav146.wdo". The offers
+// file's opener is common/datafiles/Module7, shared with the settings program.
 #pragma once
 
 #include <string>
 
 #include "common/base/recfile.h"
+#include "common/datafiles/Module7.h"
 #include "common/datafiles/datafile_records.h"
 
 namespace Module7 {
@@ -23,7 +25,6 @@ inline constexpr const char* regles_fidelite_defaut = "4:010:0:5";
 // stamp is not written, so the next start does it again (a done customer is left alone).
 void met_a_jour_module_fidelite();
 
-inline constexpr const char* nom_offres = "w_offd98.wdo";
 inline constexpr const char* nom_bons_reduction = "w_bav146.wdo";
 inline constexpr const char* code_article_gratuit = "**B.GRATUIT**  ";
 inline constexpr const char* code_bon_achat = "***B.ACHAT***  ";
@@ -33,10 +34,6 @@ inline constexpr const char* code_bon_achat = "***B.ACHAT***  ";
 // (unite_speciale). Offset 226 (premier_tarif) marks a named condition of the settings, no flag.
 inline bool offre_automatique(const enr_article& offre) { return offre.points_fidelite != 0; }
 inline bool offre_tous_points(const enr_article& offre) { return offre.unite_speciale != 0; }
-
-// Opens the offers file again (a missing file starts empty). False when it cannot be opened.
-bool ouvre_offres_fidelite();
-recfile::File& fichier_offres();
 
 // g.offres_auto from the offers file: each offer k with a points cost other than 0 and the
 // automatic flag set, put in front: cost "000000000", ":", k "00000", "|". Offers costing 0 or

@@ -43,6 +43,7 @@ const std::vector<Entree>& fixes() {
       {"Module SMS (Anniversaires / Pubs)", G::clients, "smsann"},
       {"Bordereau de Prestation", G::clients, "prestati", O::bordereau},
       {"Etiquettes Code-barres Clients", G::clients, "edicbcli"},
+      {"Gestion de la fidèlité", G::clients, "", O::parametrage, 0, "", "256"},
       {"Impression de cartes MultiPass", G::bons_cartes, "edimultii"},
       {"Génération de codes Barres Bons et cartes", G::bons_cartes, "", O::parametrage, 0, "", "51472"},
       {"Analyse horaire / Moyenne", G::rapports_statistiques, "qzistat", O::graphique, 4589},
