@@ -21,9 +21,11 @@
 #include "settings/options/quarn5.h"
 #include "settings/options/quarn7.h"
 #include "settings/imports/quarn8.h"
+#include "settings/mailings/maiill2.h"
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
+#include "till/customer_accounts/edicli2.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
@@ -69,6 +71,9 @@ void branche_services() {
   // Requests 4914 and 4912: the barcode settings and the macro keys.
   CAISSE::enregistre_ecran("paradi_cbar", [] { ui::the<paradi_cbar>().show_modal(); });
   CAISSE::enregistre_ecran("cretcpo", [] { ui::the<cretcpo>().show_modal(); });
+  // Requests 10 and 11: the mailing print, and the customer selection behind its "Recherc.".
+  CAISSE::enregistre_ecran("maiill2", [] { ui::the<maiill2>().show_modal(); });
+  CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); });
 }
 
 }  // namespace quarnet
