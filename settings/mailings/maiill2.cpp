@@ -49,10 +49,10 @@ const std::vector<ControlDef>& table_maiill2() {
       v.push_back({textes[i], 0, Kind::text_box, 3300, haut, 940, 330, "", {"Arial", 9.75, true}, "",
                    {.alignment = ui::vbRightJustify}});
     }
-    v.push_back({"Check1", 0, Kind::check_box, 4560, kHautCompteursMaiill2, 10560, 600,
+    v.push_back({"Check1", 0, Kind::check_box, 240, kHautCompteursMaiill2 + 1380, 14880, 450,
                  "Si cette case est cochée vous devrez appuyer sur une touche à chaque nouvelle impression (Exemple "
                  "introduction d'enveloppe, certificat...)",
-                 {"Arial", 9.75, true}});
+                 {"Arial", 8.25}});
     v.push_back({"Label3", 0, Kind::label, 1500, 4000, 2280, 1095,
                  "Choisissez le formulaire à imprimer et cliquez sur l'icone 'Imprime'", {"Arial", 8.25, true}, "",
                  {.visible = false, .fore = ui::rgb(0, 0, 160), .alignment = ui::vbCenter, .word_wrap = true}});

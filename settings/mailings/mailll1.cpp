@@ -27,7 +27,7 @@ constexpr int kGaucheVueMailll1 = 120, kHautVueMailll1 = 120;
 constexpr int kColonneMailll1 = 11550;
 constexpr int kLargeurColonneMailll1 = 3650;
 constexpr int kHautBoutonsMailll1 = 7560;
-constexpr int kHautDetailMailll1 = -30;
+constexpr int kHautDetailMailll1 = 0;
 constexpr int kHautBoutonsDetailMailll1 = 4320;
 constexpr int kGrisNumerosMailll1 = 8421504, kGrisLignesMailll1 = 14737632;
 
@@ -115,8 +115,9 @@ mailll1::mailll1() : Form("mailll1") {
   for (int i = 4; i <= 6; ++i)
     for (ui::Control* c : std::initializer_list<ui::Control*>{&bt_prog[i], &im_prog[i], &li_prog[i]})
       c->set_holder(&Frame1);
-  Combo1.set_style(2);
-  lde1.set_style(2);
+  // The field box and the font box show the zone's own text even when no entry matches it.
+  Combo1.set_style(0);
+  lde1.set_style(0);
   lde2.set_style(2);
   bt_prog.on_click = [this](int i) { bt_prog_Click(i); };
   li_prog.on_click = [this](int i) { bt_prog_Click(i); };

@@ -320,6 +320,7 @@ TEST_F(Impression, RequestElevenPrintsTheFormForItsOneCustomer) {
   EXPECT_TRUE(m.compacte());
   EXPECT_EQ(m.width(), maiill2::largeur_compacte);
   EXPECT_EQ(m.height(), maiill2::hauteur_compacte);
+  EXPECT_EQ(m.left(), (host->screen_width() - m.width()) / 2);
   EXPECT_FALSE(m.List2.visible());
   EXPECT_FALSE(m.bt_prog[2].visible());
   EXPECT_TRUE(m.Label3.visible());
