@@ -59,6 +59,7 @@ const std::vector<Entree>& fixes() {
       {"Parametrage Assisté", G::configuration, "quarn1"},
       {"Paramètrage Code-Barres", G::configuration, "", O::parametrage, 0, "", "4914"},
       {"Macros Commandes", G::configuration, "", O::parametrage, 0, "", "4912"},
+      {"Formulaires / Enveloppes", G::configuration, "", O::parametrage, 0, "", "10"},
       {"Esthetique de la caisse", G::configuration, "esthetic"},
       {"Parametrage Entête", G::configuration, "form95g"},
       {"Mises à jour / Dernières Modifications", G::configuration, "mmaj", O::mises_a_jour},
