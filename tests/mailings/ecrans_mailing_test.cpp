@@ -347,4 +347,21 @@ TEST_F(Impression, RequestsTenAndElevenOpenTheMailingPrint) {
   EXPECT_EQ(host->pending_responders("maiill2"), 0);
 }
 
+// "Recherc.": the selection screen writes the list (or leaves it), then the screen reads it again.
+TEST_F(Impression, ASearchListsTheNewSelection) {
+  forme_nom();
+  testsupport::write_all(prog.file("qzliscll.wdo"), "12\r\n");
+  ouvre("10");
+  remplace("edicli2");
+  ui::Driver(m).click("bt_prog", 6);
+  EXPECT_EQ(m.List2.list_count(), 1);
+  remplace("edicli2", [this] { testsupport::write_all(prog.file("qzliscll.wdo"), "3\r\n4\r\n57\r\n"); });
+  m.Text3.set_text("2");
+  ui::Driver(m).click("bt_prog", 6);
+  EXPECT_EQ(montres, (std::vector<std::string>{"edicli2", "edicli2"}));
+  ASSERT_EQ(m.List2.list_count(), 3);
+  EXPECT_EQ(m.List2.item_data(2), 57);
+  EXPECT_EQ(m.Text1.text() + m.Text2.text() + m.Text3.text(), "131");
+}
+
 }  // namespace
