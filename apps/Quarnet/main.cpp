@@ -45,8 +45,9 @@ void reponses_sans_ecran(ui::Headless& hote) {
   // The option pages end by their end button, which writes every option back.
   for (const char* page : {"quarn2", "quarn3", "quarn4", "quarn5", "quarn7", "quarn21", "quarn41", "quarn48"})
     repond(hote, page, [](ui::Driver& d) { d.click("bt_fin"); });
-  // The barcode settings and the macro keys end by their "Fin", which saves them.
-  for (const char* ecran : {"paradi_cbar", "cretcpo"})
+  // The barcode settings and the macro keys end by their "Fin", which saves them; so does the
+  // mailing print.
+  for (const char* ecran : {"paradi_cbar", "cretcpo", "maiill2"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "paradi100", [](ui::Driver& d) { d.click("bt_prog", 0); });
   for (const char* touches : {"tc_prog", "modi_rrr"})

@@ -709,6 +709,7 @@ struct Globals {
   int32_t rg_numero_adresse = 0;          // address record of the current customer's free zones
   int32_t rg_resultat_cle = -1;           // record number of the last key search, -1 when absent
   std::string rg_ligne_client;            // customer line of a mailing ("[Du:" + the sum owed)
+  std::string rg_nom_formulaire;          // the mailing form being printed or edited, "name.wdu"
   std::string rg_mode_inventaire;         // "#STTK#": the provisional inventory of the stock
   std::string rg_nom_inventaire;          // "ddmmyy" or "_prov_"
   std::string rg_fichier_inventaire;      // "w_" + name + ".wiv"

@@ -29,6 +29,7 @@
 #include "settings/options/quarn55.h"
 #include "settings/options/quarn7.h"
 #include "settings/imports/quarn8.h"
+#include "settings/mailings/maiill2.h"
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
@@ -39,6 +40,7 @@
 #include "settings/tickets/ggbillet.h"
 #include "till/article_catalogue/lit_art.h"
 #include "till/day_closure/Module5.h"
+#include "till/customer_accounts/edicli2.h"
 #include "till/day_closure/form49.h"
 #include "till/held_tickets/comman_enc.h"
 #include "till/journals/ch_mois.h"
@@ -110,6 +112,9 @@ void branche_services() {
   // Request 256, and the article picker of its gift card.
   CAISSE::enregistre_ecran("gerefidel", [] { ui::the<gerefidel>().show_modal(); });
   CAISSE::enregistre_ecran("lit_art", [] { ui::the<lit_art>().show_modal(); });
+  // Requests 10 and 11: the mailing print, and the customer selection behind its "Recherc.".
+  CAISSE::enregistre_ecran("maiill2", [] { ui::the<maiill2>().show_modal(); });
+  CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); });
 }
 
 }  // namespace quarnet

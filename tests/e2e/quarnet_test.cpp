@@ -130,4 +130,13 @@ TEST_F(QuarnetE2e, TheLoyaltyRulesStartedByTheTillAreShownAndSavedByFin) {
   EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "0");
 }
 
+// The mailing print as the till's tools menu (10) and the customer card's "Formul." (11) start it.
+TEST_F(QuarnetE2e, TheMailingPrintIsShownForBothRequests) {
+  for (const char* demande : {"10", "011:57           "}) {
+    ASSERT_EQ(lance({demande_parametrage::ecrit(demande)}), 0) << read_all(erreurs);
+    EXPECT_NE(read_all(erreurs).find("[maiill2]"), std::string::npos) << read_all(erreurs);
+    EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  }
+}
+
 }  // namespace

@@ -5,13 +5,22 @@
 
 #include <filesystem>
 
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest/QTest>
+
 #include "common/base/recfile.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
+#include "platform/ui/qt/qt_host.h"
+#include "platform/ui/qt/qt_widgets.h"
 #include "settings/imports/quarn8.h"
 #include "settings/codes_barres/cretcpo.h"
 #include "settings/codes_barres/paradi_cbar.h"
+#include "settings/mailings/maiill2.h"
+#include "settings/mailings/mailll1.h"
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
@@ -246,6 +255,51 @@ TEST_F(EcransQuarnet, ggbillet) {
 }
 TEST_F(EcransQuarnet, edibons) {
   EXPECT_ECRAN("edibons_quarnet", ui::the<tickets::edibons>(), [] { ui::the<tickets::edibons>().show_modal(); });
+// The form designer with one zone chosen (its detail panel shown), and the mailing print on the
+// work area (request 10) and in its compact window (request 11).
+TEST_F(EcransQuarnet, mailll1) {
+  mailll1& m = ui::the<mailll1>();
+  g.rg_nom_formulaire = "Lettre.wdu";
+  EXPECT_ECRAN("mailll1", m, [&m] { m.show_modal(); }, {}, [&m] {
+    m.cree_zone();
+    m.select_zonenc(1);
+  });
+}
+
+TEST_F(EcransQuarnet, maiill2) {
+  testsupport::write_all(donnees.file("Lettre.wdu"), "{orientat:1}\r\n");
+  maiill2& m = ui::the<maiill2>();
+  g.rg_demande = "10";
+  EXPECT_ECRAN("maiill2", m, [&m] { m.show_modal(); });
+  g.rg_demande = "011:1      ";
+  EXPECT_ECRAN("maiill2_client", m, [&m] { m.show_modal(); });
+}
+
+// A zone pressed and released over the page through the Qt host lands on whole millimetres.
+TEST_F(EcransQuarnet, mailll1_zone_deposee) {
+  ecrans::application();
+  ui::QtHost host{1.0};
+  ui::set_host(&host);
+  mailll1& m = ui::the<mailll1>();
+  g.rg_nom_formulaire = "Lettre.wdu";
+  m.show();
+  m.cree_zone();
+  host.sync();
+  QCoreApplication::processEvents();
+  QWidget* zone = ui::qt_widget(host, m.tt[1]);
+  QWidget* page = ui::qt_widget(host, m.p1);
+  QWidget* fenetre = ui::qt_window(host, m);
+  ASSERT_TRUE(zone) << m.tt[1].visible();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(fenetre);
+  const QPoint depart = zone->mapTo(fenetre, zone->rect().center());
+  const QPoint arrivee = page->mapTo(fenetre, QPoint(67, 133));  // 1005 and 1995 twips at 15 a pixel
+  QTest::mousePress(fenetre->windowHandle(), Qt::LeftButton, Qt::NoModifier, depart);
+  QTest::mouseRelease(fenetre->windowHandle(), Qt::LeftButton, Qt::NoModifier, arrivee);
+  EXPECT_EQ(m.page().zones.at(0).gauche, 963);
+  EXPECT_EQ(m.page().zones.at(0).haut, 1984);
+  m.unload();
+  ui::set_host(nullptr);
 }
 
 }  // namespace

@@ -532,12 +532,13 @@ TEST_F(Outils, TheQuickKeyEditorOnlyInManualDistributionAndAgainWhenItAsks) {
 
 namespace {
 
-// The barcode settings and the macro keys live in the settings program: their entries leave its
+// The barcode settings, the macro keys and the mailing forms live in the settings program: their entries leave its
 // request in the mailbox and start it; here none can start, which is told.
 TEST_F(Outils, BarcodeAndMacroEntriesSendTheirRequestToTheSettingsProgram) {
   ouvre_outils();
   outils.montre_groupe(rang_groupe(CAISSE::GroupeMenu::configuration));
-  for (const auto& [libelle, code] : {std::pair{"Paramètrage Code-Barres", "4914"}, std::pair{"Macros Commandes", "4912"}}) {
+  for (const auto& [libelle, code] : {std::pair{"Paramètrage Code-Barres", "4914"}, std::pair{"Macros Commandes", "4912"},
+                                      std::pair{"Formulaires / Enveloppes", "10"}}) {
     SCOPED_TRACE(libelle);
     const int k = bouton_entree(libelle);
     ASSERT_GE(k, 0);

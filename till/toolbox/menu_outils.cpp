@@ -64,6 +64,7 @@ const std::vector<Entree>& fixes() {
       {"Macros Commandes", G::configuration, "", O::parametrage, 0, "", "4912"},
       {"Modules accessibles de la caisse", G::configuration, "", O::programmation_touches},
       {"Boutons règlements sur la caisse", G::configuration, "", O::parametrage, 0, "", "2259"},
+      {"Formulaires / Enveloppes", G::configuration, "", O::parametrage, 0, "", "10"},
       {"Esthetique de la caisse", G::configuration, "esthetic"},
       {"Parametrage Entête", G::configuration, "form95g"},
       {"Mises à jour / Dernières Modifications", G::configuration, "mmaj", O::mises_a_jour},
