@@ -21,6 +21,8 @@
 #include "settings/options/quarn5.h"
 #include "settings/options/quarn7.h"
 #include "settings/imports/quarn8.h"
+#include "settings/statistiques/recacli.h"
+#include "settings/statistiques/visu_ann_cde.h"
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
@@ -69,6 +71,8 @@ void branche_services() {
   // Requests 4914 and 4912: the barcode settings and the macro keys.
   CAISSE::enregistre_ecran("paradi_cbar", [] { ui::the<paradi_cbar>().show_modal(); });
   CAISSE::enregistre_ecran("cretcpo", [] { ui::the<cretcpo>().show_modal(); });
+  CAISSE::enregistre_ecran("recacli", [] { ui::the<recacli>().show_modal(); });
+  CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
 }
 
 }  // namespace quarnet
