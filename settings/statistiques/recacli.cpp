@@ -34,12 +34,12 @@ const std::vector<ui::ControlDef>& table_recacli() {
         {"Label2", 0, Kind::label, 240, 9840, 1800, 300, " Date de Fin", kTexteRecacli},
         {"Text2", 0, Kind::text_box, 2160, 9780, 1800, 375, "", kTexteRecacli},
         {"Label8", 0, Kind::label, 150, 9210, 3945, 1455, "", {}, "", {.transparent = true}},
-        {"oui", 0, Kind::image, 4500, 9300, 300, 300},
-        {"Label9", 0, Kind::label, 4920, 9300, 3900, 300, " Affiche les comptes non soldés", kTexteRecacli},
-        {"oui", 1, Kind::image, 4500, 9840, 300, 300},
-        {"Label10", 0, Kind::label, 4920, 9840, 3900, 300, " Affiche les comptes soldés", kTexteRecacli},
-        {"Check1", 0, Kind::check_box, 4920, 10320, 1500, 300, " non soldés", {}, "", {.visible = false}},
-        {"Check1", 1, Kind::check_box, 6480, 10320, 1500, 300, " soldés", {}, "", {.visible = false}},
+        {"oui", 0, Kind::image, 4200, 9300, 300, 300},
+        {"Label9", 0, Kind::label, 5760, 9300, 3900, 300, " Affiche les comptes non soldés", kTexteRecacli},
+        {"oui", 1, Kind::image, 4200, 9840, 300, 300},
+        {"Label10", 0, Kind::label, 5760, 9840, 3900, 300, " Affiche les comptes soldés", kTexteRecacli},
+        {"Check1", 0, Kind::check_box, 5760, 10320, 1500, 300, " non soldés", {}, "", {.visible = false}},
+        {"Check1", 1, Kind::check_box, 7320, 10320, 1500, 300, " soldés", {}, "", {.visible = false}},
     };
     // From left to right: Export, Imprime, Fin.
     const int ordre[] = {2, 1, 0};

@@ -47,7 +47,7 @@ Parcours parcourt_tickets(const recfile::File& f, long n, const std::function<vo
                           const std::function<void()>& avance) {
   Parcours p;
   // A line past the file's end is not read as a blank line.
-  const long present = std::min(n, f.count() - 1);
+  const long present = std::max(0L, std::min(n, f.count() - 1));
   if (present < n) {
     p.lignes_manquantes = true;
     p.ligne_manquante = std::max(1L, present + 1);
