@@ -11,15 +11,14 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/framework/images.h"
 #include "common/stores/CAIS_INI.h"
 #include "till/customer_accounts/colonnes_grille.h"
+#include "till/customer_accounts/periode_comptes.h"
 
 namespace {
 
 using ui::Kind;
 
-constexpr ui::FontDef kTexteRecacli{"Arial", 9.75, true};
 // Rows of the grid, title row included, at least.
 constexpr int kLignesRecacli = 25;
 
@@ -29,18 +28,8 @@ const std::vector<ui::ControlDef>& table_recacli() {
   static const std::vector<ui::ControlDef> t = [] {
     std::vector<ui::ControlDef> v = {
         {"g1", 0, Kind::grid, 180, 210, 14955, 8940},
-        {"Label1", 0, Kind::label, 240, 9300, 1800, 300, " Date de Départ", kTexteRecacli},
-        {"Text1", 0, Kind::text_box, 2160, 9240, 1800, 375, "", kTexteRecacli},
-        {"Label2", 0, Kind::label, 240, 9840, 1800, 300, " Date de Fin", kTexteRecacli},
-        {"Text2", 0, Kind::text_box, 2160, 9780, 1800, 375, "", kTexteRecacli},
-        {"Label8", 0, Kind::label, 150, 9210, 3945, 1455, "", {}, "", {.transparent = true}},
-        {"oui", 0, Kind::image, 4200, 9300, 300, 300},
-        {"Label9", 0, Kind::label, 5760, 9300, 3900, 300, " Affiche les comptes non soldés", kTexteRecacli},
-        {"oui", 1, Kind::image, 4200, 9840, 300, 300},
-        {"Label10", 0, Kind::label, 5760, 9840, 3900, 300, " Affiche les comptes soldés", kTexteRecacli},
-        {"Check1", 0, Kind::check_box, 5760, 10320, 1500, 300, " non soldés", {}, "", {.visible = false}},
-        {"Check1", 1, Kind::check_box, 7320, 10320, 1500, 300, " soldés", {}, "", {.visible = false}},
     };
+    periode_comptes::ajoute_controles(v);
     // From left to right: Export, Imprime, Fin.
     const int ordre[] = {2, 1, 0};
     for (int i = 0; i <= 2; ++i) bouton_prog::ajoute_place_bouton(v, i, 11700 + ordre[i] * 1140, 9480);
@@ -56,14 +45,7 @@ recacli::recacli() : Form("recacli") {
   set_width(15360);
   set_height(11070);
   apply(table_recacli());
-  Label8.on_click = [this] { change_periode(); };
-  Text1.on_click = [this] { change_periode(); };
-  Text2.on_click = [this] { change_periode(); };
-  oui.on_click = [this](int i) {
-    Check1[i].set_value(Check1[i].value() ? ui::vbUnchecked : ui::vbChecked);
-    affiche_oui();
-  };
-  Check1.on_click = [this](int) { anal_du(); };
+  periode_comptes::branche(*this, [this] { change_periode(); });
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
 }
@@ -126,9 +108,7 @@ void recacli::anal_du() {
   if (!releve.erreur.empty()) boite_message::message(releve.erreur);
 }
 
-void recacli::affiche_oui() {
-  for (int i = 0; i <= 1; ++i) oui[i].set_picture(images::coche(Check1[i].value() != 0));
-}
+void recacli::affiche_oui() { periode_comptes::affiche_oui(oui, Check1); }
 
 void recacli::change_periode() {
   if (ch_perio::choisit(Text1, Text2)) anal_du();

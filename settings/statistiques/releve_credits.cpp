@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/datafile_records.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/documents/IMP_LIST.h"
 #include "settings/commun/quarn100.h"

@@ -1,6 +1,7 @@
 #include "settings/statistiques/visu_ann_cde.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "common/base/cp1252.h"
