@@ -4,13 +4,9 @@
 
 #include "common/base/cp1252.h"
 #include "common/base/text.h"
-#include "common/dialogs/tableau_module.h"
 #include "common/base/recfile.h"
 
 namespace annulations_commandes {
-
-const std::array<const char*, nombre_colonnes> titres = {"Date",   "Heure",   "Utilis", "Reference",
-                                                          "Raison", "Montant", "Détail"};
 
 bool est_mois(const std::string& selection) { return txt::left(selection, 2) == "--"; }
 
@@ -62,16 +58,6 @@ Lecture lit(const std::string& dossier, const std::string& selection) {
   }
   r.illisible = in.bad();
   return r;
-}
-
-std::string ligne_export(const Rangee& cellules, char separateur, const std::string& guillemet, bool titre) {
-  std::string out;
-  for (const std::string& cellule : cellules) {
-    std::string t = tableau_module::nettoie_cellule(cellule);
-    if (!titre) t = txt::trim(t);
-    out += guillemet + t + guillemet + separateur;
-  }
-  return out;
 }
 
 }  // namespace annulations_commandes

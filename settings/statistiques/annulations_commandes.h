@@ -1,6 +1,6 @@
 // Unit annulations_commandes: the monthly journal of cancelled orders "Kcde" + mm + yy + ".wdo"
 // of the data folder, read block by block ("#Annul", "#refco", "#Raiso", "#total", "#okpli", the
-// order's lines, "#okfin") for one day or one month, and its export lines.
+// order's lines, "#okfin") for one day or one month.
 #pragma once
 
 #include <array>
@@ -12,9 +12,6 @@ namespace annulations_commandes {
 inline constexpr int nombre_colonnes = 7;  // Date, Heure, Utilis, Reference, Raison, Montant, Détail
 inline constexpr const char* reference_export = "REF_ANN_COM";
 inline constexpr const char* nom_export = "Annulations de commandes.txt";
-inline constexpr const char* texte_lignes_exportees = " lignes exportées !";
-inline constexpr const char* texte_erreur_export = "Erreur d'exportation, vérifiez le chemin !";
-extern const std::array<const char*, nombre_colonnes> titres;
 
 // The selection: a day "dd-mm-yyyy", or a month "---mm-yyyy".
 bool est_mois(const std::string& selection);
@@ -31,9 +28,5 @@ struct Lecture {
 // Reads the journal of the selection's month in data folder `dossier`; the file is closed on
 // return, whatever happened.
 Lecture lit(const std::string& dossier, const std::string& selection);
-
-// One export line: for each cell the quote, the cell cleaned as the grid exports clean it
-// (trimmed unless `titre`), the quote and the separator.
-std::string ligne_export(const Rangee& cellules, char separateur, const std::string& guillemet, bool titre);
 
 }  // namespace annulations_commandes

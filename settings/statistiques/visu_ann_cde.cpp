@@ -1,16 +1,12 @@
 #include "settings/statistiques/visu_ann_cde.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 
-#include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
-#include "common/dialogs/Form7.h"
-#include "common/dialogs/editxt.h"
+#include "common/dialogs/tableau_module.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -119,33 +115,6 @@ void visu_ann_cde::ferme_ecran() { unload(); }
 void visu_ann_cde::exporte_annulations() {
   g.format_export_ref = annulations_commandes::reference_export;
   g.titre_dialogue = annulations_commandes::nom_export;
-  ui::the<Form7>().show_modal();
-  const std::string chemin = txt::trim(g.msg_texte);
-  if (chemin.empty()) return;
-  const std::string sep = txt::mid(g.format_export_ref, 4, 1);
-  const char separateur = sep.empty() ? '\t' : sep[0];
-  const std::string guillemet = txt::trim(txt::mid(g.format_export_ref, 5, 1));
-  annulations_commandes::Rangee titres;
-  std::copy(annulations_commandes::titres.begin(), annulations_commandes::titres.end(), titres.begin());
-  std::string texte = cp1252::encode(annulations_commandes::ligne_export(titres, separateur, guillemet, true)) + "\r\n";
-  int compte = 0;
-  for (int r = 1; r < g1.rows(); ++r) {
-    if (txt::trim(g1.text_matrix(r, 0)).empty()) continue;
-    annulations_commandes::Rangee cellules;
-    for (int c = 0; c < annulations_commandes::nombre_colonnes; ++c) cellules[c] = g1.text_matrix(r, c);
-    texte += cp1252::encode(annulations_commandes::ligne_export(cellules, separateur, guillemet, false)) + "\r\n";
-    ++compte;
-  }
-  std::ofstream out(chemin, std::ios::binary | std::ios::trunc);
-  out.write(texte.data(), static_cast<std::streamsize>(texte.size()));
-  out.close();
-  if (!out) {
-    // A half-written export would pass for a complete one.
-    std::remove(chemin.c_str());
-    boite_message::message(annulations_commandes::texte_erreur_export);
-    return;
-  }
-  boite_message::message(std::to_string(compte) + annulations_commandes::texte_lignes_exportees);
-  g.titre_dialogue = chemin;
-  ui::the<editxt>().show_modal();
+  // The title row always leads; every cell is cleaned as the grid exports clean theirs.
+  tableau_module::exporte_tableau(*this, annulations_commandes::nombre_colonnes - 1, 0, "", true);
 }
