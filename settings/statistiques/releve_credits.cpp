@@ -34,19 +34,19 @@ struct ClientReleve {
   size_t premiere = 0;
 };
 
-struct Compteur {
+struct CompteurReleve {
   double debit = 0, credit = 0;
 };
 
 // The rows of one customer: header, frozen balance, operations and sub-total.
-Compteur bloc_client(const enr_fiche& fiche, const std::vector<Entree>& liste, size_t premiere,
+CompteurReleve bloc_client_releve(const enr_fiche& fiche, const std::vector<Entree>& liste, size_t premiere,
                      const recfile::File& journal, std::vector<Rangee>& rangees) {
   Rangee entete;
   entete.cellules.fill(kTiretsReleve);
   entete.cellules[0] = txt::trim(fiche.nom) + " " + txt::trim(fiche.adresse_1) + " " + txt::trim(fiche.adresse_3);
   entete.fond = Rangee::Fond::entete;
   rangees.push_back(entete);
-  Compteur c;
+  CompteurReleve c;
   const std::string fige = txt::trim(lit_sous_champ(fiche.zone_longue, compte_client::date_figeage));
   const std::string cle_fige = fige.empty() ? std::string() : CAISSE::date_aaaammjj(fige);
   if (!fige.empty()) {
@@ -180,7 +180,7 @@ Releve etablit(const std::string& debut, const std::string& fin, const Filtres& 
     const enr_fiche fiche = GES_CLI::lit_fiche_client(c.client);
     if (GES_CLI::fiche_supprimee(fiche)) continue;
     std::vector<Rangee> bloc;
-    const Compteur m = bloc_client(fiche, liste, c.premiere, journal, bloc);
+    const CompteurReleve m = bloc_client_releve(fiche, liste, c.premiere, journal, bloc);
     Rangee st;
     st.cellules[2] = " Sous Total";
     st.cellules[3] = cellule_releve(m.debit);
