@@ -45,13 +45,14 @@ void reponses_sans_ecran(ui::Headless& hote) {
   // The option pages end by their end button, which writes every option back.
   for (const char* page : {"quarn2", "quarn3", "quarn4", "quarn5", "quarn7", "quarn21", "quarn41", "quarn48"})
     repond(hote, page, [](ui::Driver& d) { d.click("bt_fin"); });
-  // The barcode settings and the macro keys end by their "Fin", which saves them; so does the
-  // mailing print.
-  for (const char* ecran : {"paradi_cbar", "cretcpo", "maiill2"})
+  // The barcode settings and the macro keys end by their "Fin", which saves them; so do the
+  // mailing print, the credit statement and the cancelled orders journal.
+  for (const char* ecran : {"paradi_cbar", "cretcpo", "maiill2", "recacli"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "paradi100", [](ui::Driver& d) { d.click("bt_prog", 0); });
   for (const char* touches : {"tc_prog", "modi_rrr"})
     repond(hote, touches, [](ui::Driver& d) { d.click("bt_prog", 0); });
+  repond(hote, "visu_ann_cde", [](ui::Driver& d) { d.click("bt_prog", 2); });
   for (const char* choix : {"ch_perio", "ch_date", "ch_mois"})
     repond(hote, choix, [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
 }

@@ -134,7 +134,8 @@ void prepare_colonnes(const ui::Grid& grille, int nb_colonnes, const MiseEnPage&
   g.colonnes_impression[nb_colonnes + 1] = std::string(cinq) + "     fin ligne";
 }
 
-void exporte_tableau(ui::Form& ecran, int derniere_colonne, int colonne_cle, std::string_view options) {
+void exporte_tableau(ui::Form& ecran, int derniere_colonne, int colonne_cle, std::string_view options,
+                     bool entete_toujours) {
   ui::Grid& grille = grille_de(ecran);
   ui::the<Form7>().show_modal();
   const std::string chemin = txt::trim(g.msg_texte);
@@ -142,7 +143,7 @@ void exporte_tableau(ui::Form& ecran, int derniere_colonne, int colonne_cle, std
 
   const char separateur = txt::mid(g.format_export_ref, 4, 1).empty() ? '\t' : txt::mid(g.format_export_ref, 4, 1)[0];
   const std::string guillemet = txt::trim(txt::mid(g.format_export_ref, 5, 1));
-  const bool titres = txt::mid(g.format_export_ref, 6, 1) == "1";
+  const bool titres = entete_toujours || txt::mid(g.format_export_ref, 6, 1) == "1";
 
   const int pointeur = ecran.mouse_pointer();
   ecran.set_mouse_pointer(ui::vbHourglass);

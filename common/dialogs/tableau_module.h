@@ -21,7 +21,9 @@ namespace tableau_module {
 // empty. Before the call g.format_export_ref holds the chooser's key and g.titre_dialogue the
 // proposed file name. Reports "N lignes exportées !" and shows the file, or "Erreur
 // d'exportation, vérifiez le chemin !"; nothing is written when the chooser is cancelled.
-void exporte_tableau(ui::Form& ecran, int derniere_colonne, int colonne_cle, std::string_view options);
+// `entete_toujours` writes the title row whatever the chooser's header setting.
+void exporte_tableau(ui::Form& ecran, int derniere_colonne, int colonne_cle, std::string_view options,
+                     bool entete_toujours = false);
 
 // Prints columns 0 to `nb_colonnes` - 1 after the confirmation "Confirmez l'impression du
 // tableau ?", on the printer chosen for A4 documents (g.imprimante_redir_2) when there is one.

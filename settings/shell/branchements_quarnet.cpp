@@ -30,6 +30,8 @@
 #include "settings/options/quarn7.h"
 #include "settings/imports/quarn8.h"
 #include "settings/mailings/maiill2.h"
+#include "settings/statistiques/recacli.h"
+#include "settings/statistiques/visu_ann_cde.h"
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
@@ -115,6 +117,8 @@ void branche_services() {
   // Requests 10 and 11: the mailing print, and the customer selection behind its "Recherc.".
   CAISSE::enregistre_ecran("maiill2", [] { ui::the<maiill2>().show_modal(); });
   CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); });
+  CAISSE::enregistre_ecran("recacli", [] { ui::the<recacli>().show_modal(); });
+  CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
 }
 
 }  // namespace quarnet

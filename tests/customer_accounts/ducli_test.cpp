@@ -120,6 +120,16 @@ TEST_F(DuClients, ATicketCountsByItsFirstLineAndTypedDatesAreNormalised) {
   EXPECT_EQ(comptes("01-03-2024", "01-03-2024"), std::vector<std::string>{"00042|1000.00||1000.00"});
 }
 
+// Every settlement line of a ticket is credited, and a settlement of 10 000.00 or more keeps its
+// cents.
+TEST_F(DuClients, EverySettlementLineOfATicketIsCredited) {
+  client(42, "Durand Marc", "", "", "", "");
+  journal({reglement("05-02-2024", 1, "7.50"), reglement("05-02-2024", 1, "2.25"), fin("05-02-2024", 1, "ESP", 9.75, 42),
+           reglement("06-02-2024", 2, "12345.67"), fin("06-02-2024", 2, "ESP", 12345.67, kAutre)});
+  EXPECT_EQ(comptes("01-02-2024", "29-02-2024"),
+            (std::vector<std::string>{"00042||9.75|-9.75", "00009||12345.67|-12345.67"}));
+}
+
 TEST_F(DuClients, GridKeepsAtLeast24RowsAndEqualBalancesTheirTicketOrder) {
   struct Cas {
     int clients, lignes;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -76,6 +77,18 @@ TEST_F(QuarnetE2e, SalesByCategoryIsShown) {
   ASSERT_EQ(lance({jeton}), 0) << read_all(erreurs);
   EXPECT_NE(read_all(erreurs).find("[form49]"), std::string::npos) << read_all(erreurs);
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+}
+
+// The credit statement and the cancelled orders journal, each on its request, shown and left.
+TEST_F(QuarnetE2e, CreditStatementAndCancelledOrdersAreShown) {
+  for (const auto& [code, ecran] : {std::pair{"4911", "[recacli]"}, std::pair{"2356", "[visu_ann_cde]"}}) {
+    SCOPED_TRACE(code);
+    ASSERT_EQ(lance({demande_parametrage::ecrit(code)}), 0) << read_all(erreurs);
+    EXPECT_NE(read_all(erreurs).find(ecran), std::string::npos) << read_all(erreurs);
+    EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+    // A data folder without sales has nothing to report.
+    EXPECT_EQ(read_all(erreurs).find("[form97]"), std::string::npos) << read_all(erreurs);
+  }
 }
 
 // The barcode settings and the macro keys, each ended by its "Fin": the defaults they write on a

@@ -22,6 +22,8 @@
 #include "settings/mailings/maiill2.h"
 #include "settings/mailings/mailll1.h"
 #include "settings/shell/branchements_quarnet.h"
+#include "settings/statistiques/recacli.h"
+#include "settings/statistiques/visu_ann_cde.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
 #include "settings/options/quarn21.h"
@@ -300,6 +302,28 @@ TEST_F(EcransQuarnet, mailll1_zone_deposee) {
   EXPECT_EQ(m.page().zones.at(0).haut, 1984);
   m.unload();
   ui::set_host(nullptr);
+}
+
+// The credit statement and the cancelled orders journal, each with a few rows.
+TEST_F(EcransQuarnet, recacli) {
+  EXPECT_ECRAN("recacli", ui::the<recacli>(), [] { ui::the<recacli>().show_modal(); }, {}, [] {
+    recacli& r = ui::the<recacli>();
+    const char* const rangee[] = {"  Pizza Margherita gra / Boisson", "02-03-2026", "Fact: 00001234", "50.00", "", ""};
+    for (int c = 0; c < 6; ++c) r.g1.set_text_matrix(1, c, rangee[c]);
+  });
+}
+
+// The dashed rows of both lists run past their cells, clipped as the grid draws them: the checks
+// show rows without them.
+TEST_F(EcransQuarnet, visu_ann_cde) {
+  EXPECT_ECRAN("visu_ann_cde", ui::the<visu_ann_cde>(), [] { ui::the<visu_ann_cde>().show_modal(); }, {}, [] {
+    visu_ann_cde& v = ui::the<visu_ann_cde>();
+    v.g1.set_rows(25);
+    const char* const rangee[] = {"12-03-2026", "10:15", "Sophie", "CDE0001", "Client absent", "12.50", "Pizza /Boisson / "};
+    for (int c = 0; c < 7; ++c) v.g1.set_text_matrix(1, c, rangee[c]);
+    v.g1.set_text_matrix(3, 0, "Total :");
+    v.g1.set_text_matrix(3, 5, "12.50");
+  });
 }
 
 }  // namespace

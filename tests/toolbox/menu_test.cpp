@@ -532,21 +532,33 @@ TEST_F(Outils, TheQuickKeyEditorOnlyInManualDistributionAndAgainWhenItAsks) {
 
 namespace {
 
-// The barcode settings, the macro keys and the mailing forms live in the settings program: their entries leave its
-// request in the mailbox and start it; here none can start, which is told.
-TEST_F(Outils, BarcodeAndMacroEntriesSendTheirRequestToTheSettingsProgram) {
+// The barcode settings, the macro keys, the mailing forms, the customers' credit statement and the
+// cancelled orders journal live in the settings program: their entries leave its request in the mailbox and start
+// it; here none can start, which is told.
+TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
   ouvre_outils();
-  outils.montre_groupe(rang_groupe(CAISSE::GroupeMenu::configuration));
-  for (const auto& [libelle, code] : {std::pair{"Paramètrage Code-Barres", "4914"}, std::pair{"Macros Commandes", "4912"},
-                                      std::pair{"Formulaires / Enveloppes", "10"}}) {
-    SCOPED_TRACE(libelle);
-    const int k = bouton_entree(libelle);
+  struct Cas {
+    CAISSE::GroupeMenu groupe;
+    const char* libelle;
+    const char* code;
+  };
+  const Cas cas[] = {
+      {CAISSE::GroupeMenu::configuration, "Paramètrage Code-Barres", "4914"},
+      {CAISSE::GroupeMenu::configuration, "Macros Commandes", "4912"},
+      {CAISSE::GroupeMenu::configuration, "Formulaires / Enveloppes", "10"},
+      {CAISSE::GroupeMenu::clients, "Dù CLients - Suivi des Crédits", "4911"},
+      {CAISSE::GroupeMenu::ventes_journaux, "Journal des annulations de commandes", "2356"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.libelle);
+    outils.montre_groupe(rang_groupe(c.groupe));
+    const int k = bouton_entree(c.libelle);
     ASSERT_GE(k, 0);
     ASSERT_TRUE(outils.entree[k].enabled());
     inter_logg::ecrit_message("GRAPH:BOUT", "");
     messages.clear();
     outils.entree[k].user_click();
-    EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), code);
+    EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), c.code);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].texte.find("Impossible de lancer le programme de paramétrage"), std::string::npos);
     EXPECT_TRUE(outils.loaded());

@@ -43,40 +43,62 @@ FigeageDuClients figeage_du_clients(const enr_fiche& f) {
 
 long nombre_lignes() { return compte_client::nombre_lignes(); }
 
+Parcours parcourt_tickets(const recfile::File& f, long n, const std::function<void(const TicketCredit&)>& ticket,
+                          const std::function<void()>& avance) {
+  Parcours p;
+  // A line past the file's end is not read as a blank line.
+  const long present = std::max(0L, std::min(n, f.count() - 1));
+  if (present < n) {
+    p.lignes_manquantes = true;
+    p.ligne_manquante = std::max(1L, present + 1);
+  }
+  TicketCredit t;
+  bool debut = true;
+  for (long k = 1; k <= present; ++k) {
+    const enr_journal_ventes l = enr_journal_ventes::read(f, k + 1);
+    if (avance) avance();
+    if (debut) {
+      t = TicketCredit{};
+      t.premiere = l;
+      debut = false;
+    }
+    if (txt::left(l.type, 1) == "T") {
+      t.total = l;
+      t.ligne_total = k;
+      ticket(t);
+      debut = true;
+      continue;
+    }
+    // Every settlement line of the ticket counts.
+    if (txt::left(l.libelle, 12) == compte_client::marque_reglement) t.reglement += txt::val(txt::mid(l.libelle, 14));
+    if (txt::left(l.type, 1) == "L") t.articles.push_back(txt::trim(txt::left(l.libelle, 20)));
+    else t.articles.clear();
+  }
+  return p;
+}
+
+std::string texte_journal_court(long ligne) {
+  return "Le journal des ventes est incomplet : la ligne " + std::to_string(ligne) +
+         " et les suivantes manquent, elles ne sont pas comptées.";
+}
+
 std::vector<Compte> analyse(const std::string& debut, const std::string& fin, const Filtres& filtres,
                             const std::function<void()>& avance) {
   const std::string cle_debut = cle_date_du_clients(debut);
   const std::string cle_fin = cle_date_du_clients(fin);
   std::vector<Compte> comptes;  // grows with the customers met: no fixed limit
   if (!CAISSE::ouvre_journal() || !GES_CLI::ouvre_clients()) return comptes;
-  recfile::File& f = CAISSE::fichier_journal();
-  const long n = nombre_lignes();
-  for (long k = 1; k <= n; ++k) {
-    enr_journal_ventes l = enr_journal_ventes::read(f, k + 1);
-    if (avance) avance();
+  parcourt_tickets(CAISSE::fichier_journal(), nombre_lignes(), [&](const TicketCredit& t) {
     // The first line of a ticket decides for the whole ticket.
-    const std::string cle = CAISSE::date_aaaammjj(txt::left(l.date, 10));
-    const bool dans_periode = cle >= cle_debut && cle <= cle_fin;
-    double reglement = 0;
-    bool entier = true;
-    while (txt::left(l.type, 1) != "T") {
-      if (txt::left(l.libelle, 12) == compte_client::marque_reglement) reglement = txt::val(txt::mid(l.libelle, 14));
-      if (k >= n) {
-        entier = false;
-        break;
-      }
-      ++k;
-      l = enr_journal_ventes::read(f, k + 1);
-      if (avance) avance();
-    }
-    if (!entier) break;
-    if (!dans_periode) continue;
+    const std::string cle = CAISSE::date_aaaammjj(txt::left(t.premiere.date, 10));
+    if (cle < cle_debut || cle > cle_fin) return;
+    const enr_journal_ventes& l = t.total;
     const double vente = txt::trim(l.code) == "CRE" ? l.montant : 0;
-    if ((reglement == 0 && vente == 0) || l.lien <= 0) continue;
+    if ((t.reglement == 0 && vente == 0) || l.lien <= 0) return;
     const enr_fiche fiche = GES_CLI::lit_fiche_client(l.lien);
-    if (GES_CLI::fiche_supprimee(fiche)) continue;
+    if (GES_CLI::fiche_supprimee(fiche)) return;
     const FigeageDuClients fige = figeage_du_clients(fiche);
-    if (!fige.cle.empty() && cle <= fige.cle) continue;
+    if (!fige.cle.empty() && cle <= fige.cle) return;
     auto it = std::find_if(comptes.begin(), comptes.end(), [&](const Compte& c) { return c.client == l.lien; });
     if (it == comptes.end()) {
       Compte c{l.lien};
@@ -88,8 +110,8 @@ std::vector<Compte> analyse(const std::string& debut, const std::string& fin, co
       it = comptes.end() - 1;
     }
     it->debit += vente;
-    it->credit += reglement;
-  }
+    it->credit += t.reglement;
+  }, avance);
   // Settled means a balance that shows as zero, so that no listed debtor has an empty balance.
   auto solde_affiche = [](const Compte& c) { return compte_client::arrondi(c.solde()); };
   std::erase_if(comptes, [&](const Compte& c) {

@@ -11,9 +11,35 @@
 #include <string>
 #include <vector>
 
+#include "common/base/recfile.h"
+#include "common/datafiles/journal_records.h"
 #include "common/datafiles/selection_clients.h"
 
 namespace du_clients {
+
+// One whole ticket of the journal: its first line (which decides its period), its total line,
+// the journal line of that total, the sum of its "(Regl:CREDIT:" lines, and the texts of the
+// article lines just before the total (first 20 characters, trimmed), in journal order.
+struct TicketCredit {
+  enr_journal_ventes premiere;
+  enr_journal_ventes total;
+  long ligne_total = 0;
+  double reglement = 0;
+  std::vector<std::string> articles;
+};
+// How a walk through the journal ended: `lignes_manquantes` when the file holds fewer lines than
+// its count (the first missing line in `ligne_manquante`); the lines after the last total line,
+// not yet closed, are left out.
+struct Parcours {
+  bool lignes_manquantes = false;
+  long ligne_manquante = 0;
+};
+// Walks the `n` counted lines of journal `f` ticket by ticket, calling `ticket` for each whole
+// one and `avance` once per line read.
+Parcours parcourt_tickets(const recfile::File& f, long n, const std::function<void(const TicketCredit&)>& ticket,
+                          const std::function<void()>& avance = nullptr);
+// The message for a journal shorter than its count.
+std::string texte_journal_court(long ligne);
 
 inline constexpr const char* nom_export = "Export_Du_Clients.txt";
 inline constexpr const char* reference_export = "REF_DU_CLI";

@@ -14,9 +14,9 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/framework/images.h"
 #include "common/session/CAISSE_session.h"
 #include "till/customer_accounts/colonnes_grille.h"
+#include "till/customer_accounts/periode_comptes.h"
 
 namespace {
 
@@ -47,18 +47,8 @@ const std::vector<ui::ControlDef>& table_ducli() {
          {.back = ui::rgb(192, 255, 192), .alignment = ui::vbRightJustify, .border_style = 1}},
         {"Label3", 0, Kind::label, 13650, 8940, 1200, 390, "", kTexteDucli, "",
          {.back = ui::rgb(255, 255, 255), .alignment = ui::vbRightJustify, .border_style = 1}},
-        {"Label1", 0, Kind::label, 240, 9300, 1800, 300, " Date de Départ", kTexteDucli},
-        {"Text1", 0, Kind::text_box, 2160, 9240, 1800, 375, "", kTexteDucli},
-        {"Label2", 0, Kind::label, 240, 9840, 1800, 300, " Date de Fin", kTexteDucli},
-        {"Text2", 0, Kind::text_box, 2160, 9780, 1800, 375, "", kTexteDucli},
-        {"Label8", 0, Kind::label, 150, 9210, 3945, 1455, "", {}, "", {.transparent = true}},
-        {"oui", 0, Kind::image, 4200, 9300, 300, 300},
-        {"Label9", 0, Kind::label, 5760, 9300, 3900, 300, " Affiche les comptes non soldés", kTexteDucli},
-        {"oui", 1, Kind::image, 4200, 9840, 300, 300},
-        {"Label10", 0, Kind::label, 5760, 9840, 3900, 300, " Affiche les comptes soldés", kTexteDucli},
-        {"Check1", 0, Kind::check_box, 5760, 10320, 1500, 300, " non soldés", {}, "", {.visible = false}},
-        {"Check1", 1, Kind::check_box, 7320, 10320, 1500, 300, " soldés", {}, "", {.visible = false}},
     };
+    periode_comptes::ajoute_controles(v);
     // From left to right: Formul., Export, Imprime, Valider.
     const int ordre[] = {3, 2, 0, 1};
     for (int i = 0; i <= 3; ++i) bouton_prog::ajoute_place_bouton(v, i, 10560 + ordre[i] * 1140, 9480);
@@ -74,14 +64,7 @@ ducli::ducli() : Form("ducli") {
   set_width(15360);
   set_height(11070);
   apply(table_ducli());
-  Label8.on_click = [this] { change_periode(); };
-  Text1.on_click = [this] { change_periode(); };
-  Text2.on_click = [this] { change_periode(); };
-  oui.on_click = [this](int i) {
-    Check1[i].set_value(Check1[i].value() ? ui::vbUnchecked : ui::vbChecked);
-    affiche_oui();
-  };
-  Check1.on_click = [this](int) { anal_du(); };
+  periode_comptes::branche(*this, [this] { change_periode(); });
   g1.on_dbl_click = [this] { ouvre_compte(); };
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
@@ -161,9 +144,7 @@ void ducli::anal_du() {
   analyse_en_cours_ = false;
 }
 
-void ducli::affiche_oui() {
-  for (int i = 0; i <= 1; ++i) oui[i].set_picture(images::coche(Check1[i].value() != 0));
-}
+void ducli::affiche_oui() { periode_comptes::affiche_oui(oui, Check1); }
 
 void ducli::change_periode() {
   message(kAttentionDucli);
