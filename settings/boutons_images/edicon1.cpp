@@ -212,10 +212,8 @@ void edicon1::jeu_precedent() {
 void edicon1::affiche_fond() {
   if (jeu_ < 1 || jeu_ > static_cast<int>(jeux_.size())) return;
   for (int i = 0; i < nombre_fonds; ++i) {
-    char n[8];
-    std::snprintf(n, sizeof n, "%02d", i);
     pic::Picture p;
-    if (p.load(fichier_programme(jeux_[jeu_ - 1] + n + ".jpg"))) btrafff[i].set_picture(p);
+    if (p.load(fichier_programme(images_perso::nom_couleur(jeux_[jeu_ - 1], i)))) btrafff[i].set_picture(p);
   }
 }
 

@@ -26,11 +26,13 @@ std::vector<std::string> fichiers_commencant(const std::string& dossier, const s
 
 }  // namespace
 
-std::string nom_perso(int i) {
+std::string nom_couleur(const std::string& jeu, int i) {
   char n[8];
   std::snprintf(n, sizeof n, "%02d", i);
-  return std::string(prefixe_perso) + n + ".jpg";
+  return jeu + n + ".jpg";
 }
+
+std::string nom_perso(int i) { return nom_couleur(prefixe_perso, i); }
 
 std::optional<std::string> partie_nom(const std::string& saisi) {
   const std::string t = txt::trim(saisi);

@@ -27,6 +27,8 @@ inline constexpr pic::Colour couleur_bouton = pic::rgb(240, 240, 240);
 // The composer's choices, per post.
 inline constexpr const char* cle_composeur = "FONT-BOU-CRE";
 
+// Picture i of a colour-button set: its prefix + i on two digits + ".jpg".
+std::string nom_couleur(const std::string& jeu, int i);
 // "ww_bt_perso_" + i on two digits + ".jpg".
 std::string nom_perso(int i);
 // The name part of a typed name: trimmed, lower case, every character other than a digit, a

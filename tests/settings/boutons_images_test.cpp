@@ -151,8 +151,10 @@ TEST_F(BoutonsImages, AttachingAndRemovingAPicture) {
   EXPECT_EQ(image_de(113), "b.jpg");
   EXPECT_TRUE(messages.empty());
 
+  const std::string rangee = enr_article::read(bbignote::commandes_programmables(), 113).zone_infos;
   r.g1.click_cell(6, 3);
   EXPECT_EQ(image_de(113), "a.jpg");
+  EXPECT_EQ(enr_article::read(bbignote::commandes_programmables(), 113).zone_infos, rangee);
   EXPECT_EQ(r.g1.text_matrix(6, 6), "a.jpg");
   // The name is at offset 15 of the record, the rest of the record as it was.
   const std::string brut = testsupport::read_all(donnees.file(bbignote::nom_commandes_programmables));

@@ -83,6 +83,14 @@ TEST_F(ImagesPerso, OpeningMakesTheColourButtonsAndShowsTheFirstPage) {
   EXPECT_EQ(t.bx[49].top(), 2250 + 6 * 1000);
 }
 
+// The till's request 1 shows the screen, and the program ends when it closes.
+TEST_F(ImagesPerso, RequestOneShowsTheScreenThenEnds) {
+  host->respond("techni01", [](ui::Driver& d) { d.click("bt_prog", 0); });
+  lance("1");
+  EXPECT_EQ(host->pending_responders("techni01"), 0);
+  EXPECT_TRUE(fin_programme::demande());
+}
+
 TEST_F(ImagesPerso, PagesStopAtBothEnds) {
   techni01& t = ouvre();
   t.page_precedente();
