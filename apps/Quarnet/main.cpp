@@ -43,8 +43,9 @@ void reponses_sans_ecran(ui::Headless& hote) {
   // The option pages end by their end button, which writes every option back.
   for (const char* page : {"quarn2", "quarn3", "quarn4", "quarn5", "quarn7", "quarn21", "quarn41", "quarn48"})
     repond(hote, page, [](ui::Driver& d) { d.click("bt_fin"); });
-  // The barcode settings and the macro keys end by their "Fin", which saves them.
-  for (const char* ecran : {"paradi_cbar", "cretcpo"})
+  // The barcode settings and the macro keys end by their "Fin", which saves them; the button
+  // pictures screen (request 1) by its "Fin".
+  for (const char* ecran : {"paradi_cbar", "cretcpo", "techni01"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
   for (const char* choix : {"ch_perio", "ch_date", "ch_mois"})
     repond(hote, choix, [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
