@@ -146,7 +146,8 @@ pic::Picture caphoto::compose(const Choix& c, const pic::Picture* collee, const 
     }
   int gauche, haut, l, h;
   place_texte(t.police, t.mots, gauche, haut, l, h);
-  b.text(gauche / kTwipsCaphoto, haut / kTwipsCaphoto, t.mots, t.couleur, t.police.name, t.police.size, t.police.bold);
+  b.text(gauche / kTwipsCaphoto, haut / kTwipsCaphoto, t.mots, t.couleur, t.police.name, t.police.size, t.police.bold,
+         t.police.italic);
   // Border: n outlines from the edge inwards; the first pass lies one pixel outside on the
   // left and top.
   const int n = c.epaisseur + 1;
