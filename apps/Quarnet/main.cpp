@@ -46,8 +46,9 @@ void reponses_sans_ecran(ui::Headless& hote) {
   for (const char* page : {"quarn2", "quarn3", "quarn4", "quarn5", "quarn7", "quarn21", "quarn41", "quarn48"})
     repond(hote, page, [](ui::Driver& d) { d.click("bt_fin"); });
   // The barcode settings and the macro keys end by their "Fin", which saves them; so do the
-  // mailing print, the credit statement and the cancelled orders journal.
-  for (const char* ecran : {"paradi_cbar", "cretcpo", "maiill2", "recacli"})
+  // mailing print, the credit statement, the cancelled orders journal and the button pictures
+  // screen (request 1).
+  for (const char* ecran : {"paradi_cbar", "cretcpo", "maiill2", "recacli", "techni01"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "paradi100", [](ui::Driver& d) { d.click("bt_prog", 0); });
   for (const char* touches : {"tc_prog", "modi_rrr"})

@@ -423,6 +423,10 @@ struct Globals {
   int16_t indice_edition = 0;
   std::array<std::string, 110> textes_edition;
   std::string numero_revendeur;
+  // A new personal button picture: its file name, handed to the designer that writes it, and
+  // how it is made (1 outside editor, 2 key designer, 3 picture composer).
+  std::string nom_image_perso;
+  int mode_creation_image = 0;
   // Document logo: printed (1) or not, then left, top, width and height.
   std::array<int16_t, 5> logo_document{};
   // --- end of till start-up ---

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/base/globals.h"
+#include "common/base/nom_fichier.h"
 #include "common/base/text.h"
 #include "common/framework/images.h"
 #include "common/stores/m_switchi.h"
@@ -168,7 +169,7 @@ void affig::applique_element(int zone, const gesaff::Element& e) {
     ajuste_taille(zone);
   } else if (e.etiquette == "IMAG") {
     const std::string nom = txt::trim(v);
-    if (txt::starts_with(nom, "-") || !gesaff::nom_image_sur(nom)) fond3[zone].clear_picture();
+    if (txt::starts_with(nom, "-") || !fichiers::nom_simple(nom)) fond3[zone].clear_picture();
     else fond3[zone].load_picture(gesaff::fichier_ecran(nom));
   } else if (e.etiquette == "TEXT") {
     g.promo_texte = txt::replace(v, "()", "\r\n");

@@ -233,13 +233,6 @@ void affiche_promotion() {
   f.montre_diapo(analyse_diapo(g.promo_lignes[g.promo_courante]));
 }
 
-bool nom_image_sur(std::string_view nom) {
-  if (nom.empty() || nom == ".") return false;
-  for (char c : nom)
-    if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
-  return nom.find("..") == std::string_view::npos;
-}
-
 std::string lit_prenom_du_jour(const dates::Date& jour) {
   recfile::File f;
   if (!f.open(fichier_ecran(nom_prenoms), longueur)) return {};

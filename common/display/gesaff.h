@@ -90,8 +90,4 @@ struct Diapo {
 };
 Diapo analyse_diapo(std::string_view ligne);
 
-// True for a bare picture name (no folder part, no "..", no drive): only such a name is
-// opened inside the second screen's folder.
-bool nom_image_sur(std::string_view nom);
-
 }  // namespace gesaff

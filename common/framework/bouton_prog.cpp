@@ -9,6 +9,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
+#include "common/base/nom_fichier.h"
 #include "common/base/text.h"
 #include "common/framework/bbignote_commandes.h"
 #include "common/framework/form97.h"
@@ -73,17 +74,6 @@ int32_t couleur(std::string_view valeur) {
 
 // ---- Function keys ----
 
-// A picture name taken from the shared table: only a plain file name of the data folder (no
-// separator, drive mark, ".." or control character), so that a record cannot make the till
-// read any other file.
-bool nom_image_simple(const std::string& nom) {
-  if (nom.empty() || nom.find_first_of("/\\:") != std::string::npos || nom.find("..") != std::string::npos) return false;
-  for (unsigned char c : nom)
-    if (c < 32 || c == 127) return false;
-  return true;
-}
-
-
 recfile::File& ouvre_table() {
   if (!bbignote::ouvre_commandes_programmables())
     throw std::runtime_error("La table des commandes programmables \"" +
@@ -109,7 +99,8 @@ void pour_chaque_touche(F f) {
 }  // namespace
 
 std::optional<pic::Picture> image_touche(const std::string& nom) {
-  if (!nom_image_simple(nom)) return std::nullopt;
+  // Only a bare name of the data folder: a record cannot make the till read any other file.
+  if (!fichiers::nom_simple(nom)) return std::nullopt;
   pic::Picture p;
   if (!p.load(recfile::resolve(fichier_donnees(nom)))) return std::nullopt;
   return p;

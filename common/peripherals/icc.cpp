@@ -152,6 +152,7 @@ std::vector<ControlDef> table() {
       {"List1", 0, Kind::list_box, 0, 0, 3000, 2000},
       {"List2", 0, Kind::list_box, 0, 0, 3000, 2000},
       {"Listriprov", 0, Kind::list_box, 0, 0, 3000, 2000},
+      {"Listfont", 0, Kind::list_box, 0, 0, 3000, 2000},
       {"CbPrinters", 0, Kind::combo_box, 0, 0, 3000, 315},
       {"fileimgcli", 0, Kind::file_list, 0, 0, 3000, 2000},
       {"Fileattt", 0, Kind::file_list, 0, 0, 3000, 2000},

@@ -19,6 +19,8 @@ class icc : public ui::Form {
   ui::ListBox List1{*this, "List1"};
   ui::ListBox List2{*this, "List2"};
   ui::ListBox Listriprov{*this, "Listriprov"};
+  // The default printer's font families, filled once a run by the screens that offer them.
+  ui::ListBox Listfont{*this, "Listfont"};
   ui::ComboBox CbPrinters{*this, "CbPrinters"};
   ui::FileListBox fileimgcli{*this, "fileimgcli"};
   ui::FileListBox Fileattt{*this, "Fileattt"};

@@ -155,13 +155,14 @@ void Picture::sector(int cx, int cy, int radius, double start, double end, Colou
 }
 
 void Picture::text(int x, int y, const std::string& utf8, Colour c, const std::string& font,
-                   double size_pt, bool bold) {
+                   double size_pt, bool bold, bool italic) {
   // Fonts need the application of a display; a headless run draws pictures without their words.
   if (d_->img.isNull() || !QGuiApplication::instance()) return;
   QPainter p(&d_->img);
   QFont f(QString::fromStdString(installed_font(font)));
   f.setPointSizeF(size_pt);
   f.setBold(bold);
+  f.setItalic(italic);
   p.setFont(f);
   p.setPen(qcolour(c));
   p.drawText(QRect(x, y, d_->img.width() - x, d_->img.height() - y), Qt::AlignLeft | Qt::AlignTop,

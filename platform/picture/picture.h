@@ -47,7 +47,7 @@ class Picture {
   // both radii, outlined in `c` and filled in `fill` unless it is -1.
   void sector(int cx, int cy, int radius, double start, double end, Colour c, Colour fill, int pen = 1);
   void text(int x, int y, const std::string& utf8, Colour c, const std::string& font = "Arial",
-            double size_pt = 10, bool bold = false);
+            double size_pt = 10, bool bold = false, bool italic = false);
   void fill(Colour c);
   // Draws `other` with its top left at (x, y), scaled to w x h when both are positive.
   void draw(const Picture& other, int x, int y, int w = 0, int h = 0);

@@ -9,6 +9,8 @@
 #include "common/startup/demarrage.h"
 #include "common/stores/reparation.h"
 #include "platform/ui/ui.h"
+#include "settings/boutons_images/remplacebout.h"
+#include "settings/boutons_images/techni01.h"
 #include "settings/codes_barres/cretcpo.h"
 #include "settings/codes_barres/paradi_cbar.h"
 #include "settings/commun/quarn100.h"
@@ -70,6 +72,9 @@ void branche_services() {
   // The hub's "Outils" and the technical settings behind it.
   CAISSE::enregistre_ecran("quarn8", [] { ui::the<quarn8>().show_modal(); });
   CAISSE::enregistre_ecran("casstech", [] { ui::the<casstech>().show_modal(); });
+  CAISSE::enregistre_ecran("remplacebout", [] { ui::the<remplacebout>().show_modal(); });
+  // Request 1: the personal button pictures.
+  CAISSE::enregistre_ecran("techni01", [] { ui::the<techni01>().show_modal(); });
   // Requests 4927, 5860 and 51471.
   CAISSE::enregistre_ecran("form49", [] { ui::the<form49>().show_modal(); });
   CAISSE::enregistre_ecran("comman_enc", [] { ui::the<comman_enc>().show_modal(); });

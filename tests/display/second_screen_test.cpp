@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/base/nom_fichier.h"
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -306,8 +307,9 @@ TEST_F(SecondScreen, PicturesAreOnlyBareNamesInsideTheFolder) {
     const char* nom;
     bool sur;
   } cas[] = {{"promo.gif", true},  {"a..b.png", false}, {"c:promo.gif", false},
-             {"sous/p.gif", false}, {"sous\\p.gif", false}, {"", false}};
-  for (const Cas& c : cas) EXPECT_EQ(gesaff::nom_image_sur(c.nom), c.sur) << c.nom;
+             {"sous/p.gif", false}, {"sous\\p.gif", false}, {"", false},
+             {".", false},          {"a\tb.gif", false}};
+  for (const Cas& c : cas) EXPECT_EQ(fichiers::nom_simple(c.nom), c.sur) << c.nom;
 }
 
 }  // namespace

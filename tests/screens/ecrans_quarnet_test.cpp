@@ -11,11 +11,17 @@
 #include <QtTest/QTest>
 
 #include "common/base/recfile.h"
+#include "common/framework/bbignote_commandes.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/qt/qt_host.h"
 #include "platform/ui/qt/qt_widgets.h"
+#include "settings/boutons_images/caphoto.h"
+#include "settings/boutons_images/edicon1.h"
+#include "settings/boutons_images/images_perso.h"
+#include "settings/boutons_images/remplacebout.h"
+#include "settings/boutons_images/techni01.h"
 #include "settings/imports/quarn8.h"
 #include "settings/codes_barres/cretcpo.h"
 #include "settings/codes_barres/paradi_cbar.h"
@@ -324,6 +330,37 @@ TEST_F(EcransQuarnet, visu_ann_cde) {
     v.g1.set_text_matrix(3, 0, "Total :");
     v.g1.set_text_matrix(3, 5, "12.50");
   });
+// The replacement of standard buttons with a picture attached to the card key and one in the list.
+TEST_F(EcransQuarnet, remplacebout) {
+  ASSERT_TRUE(pic::Picture(109, 63, pic::rgb(0, 128, 255)).save_bmp(donnees.file("bouton_bleu.jpg")));
+  ASSERT_TRUE(bbignote::ouvre_commandes_programmables());
+  enr_article a = enr_article::read(bbignote::commandes_programmables(), 110);
+  a.designation = "bouton_bleu.jpg";
+  ASSERT_TRUE(a.write(bbignote::commandes_programmables(), 110));
+  remplacebout& r = ui::the<remplacebout>();
+  EXPECT_ECRAN("remplacebout", r, [&r] { r.show_modal(); });
+}
+
+TEST_F(EcransQuarnet, caphoto) {
+  g.nom_image_perso = "ww_bx_001_essai.bmp";
+  caphoto& c = ui::the<caphoto>();
+  EXPECT_ECRAN("caphoto", c, [&c] { c.show_modal(); });
+}
+
+// The button pictures with three numbered pictures, and with the name entry open.
+TEST_F(EcransQuarnet, techni01) {
+  const pic::Colour couleurs[] = {pic::rgb(200, 60, 60), pic::rgb(60, 160, 60), pic::rgb(60, 60, 200)};
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(pic::Picture(111, 66, couleurs[i]).save_bmp(prog.file(images_perso::nom_numerote(i + 1, "essai", ".bmp"))));
+  techni01& t = ui::the<techni01>();
+  EXPECT_ECRAN("techni01", t, [&t] { t.show_modal(); });
+  EXPECT_ECRAN("techni01_nom", t, [&t] { t.show_modal(); }, {}, [&t] { t.demande_nom(1); });
+}
+
+TEST_F(EcransQuarnet, edicon1) {
+  g.nom_image_perso = "ww_bx_001_essai.bmp";
+  edicon1& e = ui::the<edicon1>();
+  EXPECT_ECRAN("edicon1", e, [&e] { e.show_modal(); }, {}, [&e] { e.visualise_touche(); });
 }
 
 }  // namespace
