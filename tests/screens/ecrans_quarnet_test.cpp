@@ -263,6 +263,7 @@ TEST_F(EcransQuarnet, ggbillet) {
 }
 TEST_F(EcransQuarnet, edibons) {
   EXPECT_ECRAN("edibons_quarnet", ui::the<tickets::edibons>(), [] { ui::the<tickets::edibons>().show_modal(); });
+}
 // The form designer with one zone chosen (its detail panel shown), and the mailing print on the
 // work area (request 10) and in its compact window (request 11).
 TEST_F(EcransQuarnet, mailll1) {
