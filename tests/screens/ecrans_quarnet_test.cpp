@@ -331,6 +331,7 @@ TEST_F(EcransQuarnet, visu_ann_cde) {
     v.g1.set_text_matrix(3, 0, "Total :");
     v.g1.set_text_matrix(3, 5, "12.50");
   });
+}
 // The replacement of standard buttons with a picture attached to the card key and one in the list.
 TEST_F(EcransQuarnet, remplacebout) {
   ASSERT_TRUE(pic::Picture(109, 63, pic::rgb(0, 128, 255)).save_bmp(donnees.file("bouton_bleu.jpg")));
