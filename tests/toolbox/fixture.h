@@ -63,9 +63,15 @@ class Outils : public EcranVente {
   }
 
   // The entry button of that caption in the group shown, or -1.
+  // The button of an entry of the group shown, turning its pages when it has several.
   int bouton_entree(const std::string& libelle) {
-    for (int k = 0; k < form2::nombre_entrees; ++k)
-      if (outils.entree[k].visible() && outils.entree[k].caption() == libelle) return k;
+    for (int page = 0; page < 10; ++page) {
+      for (int k = 0; k < form2::nombre_entrees; ++k)
+        if (outils.entree[k].visible() && outils.entree[k].caption() == libelle) return k;
+      ui::Button& suite = outils.entree[form2::nombre_entrees - 1];
+      if (!suite.visible() || suite.caption() != form2::suite_entrees) break;
+      suite.user_click();
+    }
     return -1;
   }
 

@@ -62,6 +62,34 @@ TEST_F(Outils, EveryScreenRegisteredWithAGroupHasItsEntryAndOpensIt) {
 }
 
 // The till's wiring registers the file checks: the maintenance group of the server post opens them.
+// A group with more entries than buttons shows them a page at a time: the last button turns the
+// page, and the last page goes back to the first.
+TEST_F(Outils, AGroupLongerThanItsButtonsTurnsItsPages) {
+  for (int n = 0; n < 40; ++n)
+    enregistre("ecran_" + std::to_string(n), "Ecran supplémentaire " + std::to_string(n), GroupeMenu::clients);
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::clients));
+  const int total = static_cast<int>(outils.entrees_montrees().size());
+  ASSERT_GT(total, 2 * (form2::nombre_entrees - 1));
+  ui::Button& suite = outils.entree[form2::nombre_entrees - 1];
+  EXPECT_EQ(suite.caption(), form2::suite_entrees);
+  std::set<std::string> vues;
+  for (int page = 0; page * (form2::nombre_entrees - 1) < total; ++page) {
+    for (int k = 0; k < form2::nombre_entrees - 1; ++k)
+      if (outils.entree[k].visible()) vues.insert(outils.entree[k].caption());
+    suite.user_click();
+  }
+  EXPECT_EQ(static_cast<int>(vues.size()), total);
+  EXPECT_EQ(outils.entree[0].caption(), outils.entrees_montrees()[0].libelle);  // back on the first page
+  // An entry of the last page runs that entry.
+  const int k = bouton_entree("Ecran supplémentaire 39");
+  ASSERT_GE(k, 0);
+  montres.clear();
+  outils.entree[k].user_click();
+  ASSERT_EQ(montres.size(), 1u);
+  EXPECT_EQ(montres[0].substr(0, 9), "ecran_39|");
+}
+
 TEST_F(Outils, TheFileChecksOpenFromTheMaintenanceGroupOfTheServerPost) {
   demarrage::branche_services();
   ASSERT_TRUE(CAISSE::ecran_enregistre("verif_i"));

@@ -123,7 +123,13 @@ form2::form2() : Form("form2") {
   apply(kControls);
   menu_groupe.on_click = [this](int i) { montre_groupe(i); };
   entree.on_click = [this](int i) {
-    if (i < static_cast<int>(montrees_.size())) lance(montrees_[static_cast<size_t>(i)]);
+    if (en_pages() && i == nombre_entrees - 1) {
+      page_ = (page_ + 1) * par_page() >= static_cast<int>(montrees_.size()) ? 0 : page_ + 1;
+      affiche_page();
+      return;
+    }
+    const int n = page_ * par_page() + i;
+    if (n < static_cast<int>(montrees_.size())) lance(montrees_[static_cast<size_t>(n)]);
   };
   auto favori_clic = [this](int n) {
     const std::string tag = favori[n].tag();
@@ -193,16 +199,32 @@ void form2::activate() {
 void form2::montre_groupe(int i) {
   if (i < 0 || i >= nombre_groupes) return;
   groupe_ = i;
+  page_ = 0;
   montrees_.clear();
   for (const Entree& e : toutes_)
     if (e.groupe == menu_outils::groupes[i]) montrees_.push_back(e);
   for (int k = 0; k < nombre_groupes; ++k) menu_groupe[k].set_back_colour(k == i ? kGroupeChoisi : ui::colour_button_face);
+  affiche_page();
+}
+
+int form2::par_page() const { return en_pages() ? nombre_entrees - 1 : nombre_entrees; }
+
+void form2::affiche_page() {
+  const int debut = page_ * par_page();
   for (int k = 0; k < nombre_entrees; ++k) {
     ui::Button& b = entree[k];
-    const bool montree = k < static_cast<int>(montrees_.size());
+    if (en_pages() && k == nombre_entrees - 1) {
+      b.set_visible(true);
+      b.set_caption(suite_entrees);
+      b.set_enabled(true);
+      b.set_tooltip("");
+      continue;
+    }
+    const int n = debut + k;
+    const bool montree = k < par_page() && n < static_cast<int>(montrees_.size());
     b.set_visible(montree);
     if (!montree) continue;
-    const Entree& e = montrees_[static_cast<size_t>(k)];
+    const Entree& e = montrees_[static_cast<size_t>(n)];
     const bool pret = menu_outils::disponible(e);
     b.set_caption(e.libelle);
     b.set_enabled(pret);

@@ -22,6 +22,8 @@ class form2 : public ui::Form {
 
   static constexpr int nombre_groupes = 8;
   static constexpr int nombre_entrees = 18;
+  // The last entry button of a group with more entries than buttons: it shows the next page.
+  static constexpr const char* suite_entrees = "Suite de la liste >>>";
 
   ui::Label Label1{*this, "Label1"};
   ui::ControlArray<ui::Button> menu_groupe{*this, "menu_groupe"};
@@ -34,7 +36,8 @@ class form2 : public ui::Form {
   ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
   ui::Timer Timer1{*this, "Timer1"};
 
-  // The group shown, its entries in button order.
+  // The group shown, its entries in button order; a group longer than the buttons shows them a
+  // page at a time, the last button turning the page.
   void montre_groupe(int i);
   int groupe_montre() const { return groupe_; }
   const std::vector<menu_outils::Entree>& entrees_montrees() const { return montrees_; }
@@ -92,7 +95,11 @@ class form2 : public ui::Form {
   void montre(const std::string& ecran);
 
   bool rend_la_main_ = false;
+  void affiche_page();
+  int par_page() const;
+  bool en_pages() const { return static_cast<int>(montrees_.size()) > nombre_entrees; }
   int groupe_ = 0;
+  int page_ = 0;
   std::vector<menu_outils::Entree> toutes_;
   std::vector<menu_outils::Entree> montrees_;
 };
