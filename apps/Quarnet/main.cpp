@@ -36,23 +36,15 @@ void ferme() {
 // The screens a request may show, each closed as its exit button would.
 void reponses_sans_ecran(ui::Headless& hote) {
   repond(hote, "form97", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
-  repond(hote, "form49", [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "comman_enc", [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
   repond(hote, "bonctypf", [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
-  repond(hote, "edibons", [](ui::Driver& d) { d.click("bt_prog", 0); });
-  repond(hote, "ggbillet", [](ui::Driver& d) { d.click("bt_prog", 0); });
-  repond(hote, "gerefidel", [](ui::Driver& d) { d.click("bt_prog", 0); });
   // The option pages end by their end button, which writes every option back.
   for (const char* page : {"quarn2", "quarn3", "quarn4", "quarn5", "quarn7", "quarn21", "quarn41", "quarn48"})
     repond(hote, page, [](ui::Driver& d) { d.click("bt_fin"); });
-  // The barcode settings and the macro keys end by their "Fin", which saves them; so do the
-  // mailing print, the credit statement, the cancelled orders journal and the button pictures
-  // screen (request 1).
-  for (const char* ecran : {"paradi_cbar", "cretcpo", "maiill2", "recacli", "techni01"})
+  // The other settings screens end by their "Fin", which saves what they show.
+  for (const char* ecran : {"form49", "edibons", "ggbillet", "gerefidel", "paradi_cbar", "cretcpo", "maiill2", "recacli",
+                            "techni01", "paradi100", "tc_prog", "modi_rrr"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
-  repond(hote, "paradi100", [](ui::Driver& d) { d.click("bt_prog", 0); });
-  for (const char* touches : {"tc_prog", "modi_rrr"})
-    repond(hote, touches, [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "visu_ann_cde", [](ui::Driver& d) { d.click("bt_prog", 2); });
   for (const char* choix : {"ch_perio", "ch_date", "ch_mois"})
     repond(hote, choix, [](ui::Driver& d) { d.key(ui::vbKeyEscape); });

@@ -2,6 +2,8 @@
 // pictures and the integrity module's warnings go to the units of this program.
 #include "till/startup/branchements.h"
 
+#include <functional>
+
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
@@ -214,6 +216,15 @@
 namespace demarrage {
 
 namespace {
+
+// A screen that the settings program shows: its name asks the program for request `code`
+// through the mailbox, a start that fails is told.
+std::function<void()> demande_parametrage(const char* code) {
+  return [code] {
+    const CAISSE::Lancement l = CAISSE::lance_parametrage(code);
+    if (!l.ok) boite_message::message(l.message);
+  };
+}
 
 // A picture loaded for the resource window goes into its control when the window has one.
 void vers_icc(const std::string& controle, int index, const pic::Picture& image) {
@@ -439,10 +450,7 @@ void branche_services() {
   // The help menu's procedures tile.
   CAISSE::enregistre_ecran("bible", [] { ui::the<bible>().show_modal(); });
   // The event sounds are set in the settings program, asked through the mailbox.
-  CAISSE::enregistre_ecran("quarnon", [] {
-    const CAISSE::Lancement l = CAISSE::lance_parametrage("5925");
-    if (!l.ok) boite_message::message(l.message);
-  }, "Gestion des sons", CAISSE::GroupeMenu::configuration);
+  CAISSE::enregistre_ecran("quarnon", demande_parametrage("5925"), "Gestion des sons", CAISSE::GroupeMenu::configuration);
   demarrage::services().ouvre_table_langue = [](int langue) { traducc::ouvre_table_langue(langue); };
   demarrage::services().charge_mots_usuels = traducc::charge_mots_usuels;
   // The progress window, shown once without waiting at width 0.
@@ -586,15 +594,10 @@ void branche_services() {
   CAISSE::enregistre_ecran("calcfondcais", [] { ui::the<calcfondcais>().show_modal(); }, "Calcul du fond de caisse",
                            GroupeMenu::ventes_journaux);
   // The sales by category is shown by the settings program, asked through the mailbox.
-  CAISSE::enregistre_ecran("form49", [] {
-    const CAISSE::Lancement l = CAISSE::lance_parametrage("4927");
-    if (!l.ok) boite_message::message(l.message);
-  }, "Etat des ventes par Catégories", GroupeMenu::rapports_statistiques);
+  CAISSE::enregistre_ecran("form49", demande_parametrage("4927"), "Etat des ventes par Catégories",
+                           GroupeMenu::rapports_statistiques);
   // The settings program's hub: the request "0" serves nothing, so the hub shows.
-  CAISSE::enregistre_ecran("quarn1", [] {
-    const CAISSE::Lancement l = CAISSE::lance_parametrage("0");
-    if (!l.ok) boite_message::message(l.message);
-  });
+  CAISSE::enregistre_ecran("quarn1", demande_parametrage("0"));
   // The article card, opened by the toolbox; the key index rebuild after it (and at start-up).
   CAISSE::enregistre_ecran("Form5", [] { ui::the<Form5>().show_modal(); });
   // The article card's test ticket as a page on the tickets' printer, and its kitchen style chooser.

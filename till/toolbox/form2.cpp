@@ -109,6 +109,12 @@ constexpr int kDelaiDechargement = 500;
 // on fin_programme::demande(), menu and all).
 void programme_touches() { ui::the<formcais1>().programme_touches(); }
 
+// Asks the settings program for a request; a start that fails is told.
+void demande_parametrage(std::string_view code) {
+  const CAISSE::Lancement l = CAISSE::lance_parametrage(code);
+  if (!l.ok && !l.message.empty()) message(l.message);
+}
+
 bool question(const std::string& texte) {
   message(texte, 4);
   return g.msg_reponse == 6;
@@ -314,11 +320,9 @@ void form2::lance(const Entree& e) {
     case Operation::programmation_touches:
       programme_touches();
       break;
-    case Operation::parametrage: {
-      const CAISSE::Lancement l = CAISSE::lance_parametrage(e.parametrage);
-      if (!l.ok && !l.message.empty()) message(l.message);
+    case Operation::parametrage:
+      demande_parametrage(e.parametrage);
       break;
-    }
     case Operation::liste_articles:
       g.msg_reponse = 0;
       g.colonnes_impression.fill("");
@@ -484,8 +488,7 @@ void form2::execute_code(const std::string& code) {
     return;
   }
   if (c->ecran.empty()) {
-    const CAISSE::Lancement l = CAISSE::lance_parametrage(c->parametrage);
-    if (!l.ok && !l.message.empty()) message(l.message);
+    demande_parametrage(c->parametrage);
     return;
   }
   if (!CAISSE::ecran_enregistre(std::string(c->ecran))) {
