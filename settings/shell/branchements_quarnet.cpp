@@ -32,6 +32,8 @@
 #include "settings/options/quarn7.h"
 #include "settings/imports/quarn8.h"
 #include "settings/mailings/maiill2.h"
+#include "settings/sales_statistics/form269.h"
+#include "settings/sales_statistics/form9.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/technique/casstech.h"
@@ -124,6 +126,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); });
   CAISSE::enregistre_ecran("recacli", [] { ui::the<recacli>().show_modal(); });
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
+  // Requests 4923 and 4924: the hourly statistics and the sales hit parade.
+  CAISSE::enregistre_ecran("form269", [] { ui::the<form269>().show_modal(); });
+  CAISSE::enregistre_ecran("form9", [] { ui::the<form9>().show_modal(); });
 }
 
 }  // namespace quarnet

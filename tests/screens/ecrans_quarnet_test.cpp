@@ -28,6 +28,8 @@
 #include "settings/mailings/maiill2.h"
 #include "settings/mailings/mailll1.h"
 #include "settings/shell/branchements_quarnet.h"
+#include "settings/sales_statistics/form269.h"
+#include "settings/sales_statistics/form9.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/shell/ccache.h"
@@ -318,6 +320,17 @@ TEST_F(EcransQuarnet, recacli) {
     const char* const rangee[] = {"  Pizza Margherita gra / Boisson", "02-03-2026", "Fact: 00001234", "50.00", "", ""};
     for (int c = 0; c < 6; ++c) r.g1.set_text_matrix(1, c, rangee[c]);
   });
+}
+
+// The hourly statistics and the hit parade as they open, the blinking hand off (on, it points at
+// "Analyse" by design).
+TEST_F(EcransQuarnet, form269) {
+  EXPECT_ECRAN("form269", ui::the<form269>(), [] { ui::the<form269>().show_modal(); }, {},
+               [] { ui::the<form269>().souris_clic.set_visible(false); });
+}
+TEST_F(EcransQuarnet, form9) {
+  EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {},
+               [] { ui::the<form9>().souris_clic.set_visible(false); });
 }
 
 // The dashed rows of both lists run past their cells, clipped as the grid draws them: the checks
