@@ -78,14 +78,14 @@ const std::vector<ui::ControlDef>& table_form15() {
         "Ne vérifie pas les doublons (Importation de gros fichiers primaires)",
     };
     const char* noms[] = {"Check1", "Check2", "Check3", "Check4", "Check5"};
-    for (int i = 0; i < 5; ++i) v.push_back({noms[i], 0, Kind::check_box, 120, 6390 + 390 * i, 7320, 360, coches[i], kTexteForm15});
-    texte(11, 7560, 5640, 3720, 300, "Zone Quantité", true);
-    v.push_back({"Option1", 0, Kind::option_button, 7560, 5940, 3720, 540,
+    for (int i = 0; i < 5; ++i) v.push_back({noms[i], 0, Kind::check_box, 120, 6360 + 360 * i, 7320, 330, coches[i], kTexteForm15});
+    texte(11, 120, 8190, 3600, 300, "Zone Quantité", true);
+    v.push_back({"Option1", 0, Kind::option_button, 120, 8520, 7320, 330,
                  "Intialise la quantité disponible avec date de validation du stock", kTexteForm15});
-    v.push_back({"Option2", 0, Kind::option_button, 7560, 6540, 3720, 540,
+    v.push_back({"Option2", 0, Kind::option_button, 120, 8880, 7320, 330,
                  "Ajoute la quantité au stock avec une écriture de réception", kTexteForm15});
-    v.push_back({"Label10", 0, Kind::label, 7560, 7200, 3720, 300, "", kTitreForm15, "", {.transparent = true}});
-    v.push_back({"Check6", 0, Kind::check_box, 7560, 7620, 3720, 360, "Sauvegarde avant importation", kTexteForm15});
+    v.push_back({"Label10", 0, Kind::label, 7560, 5940, 3720, 300, "", kTitreForm15, "", {.transparent = true}});
+    v.push_back({"Check6", 0, Kind::check_box, 7560, 6360, 3720, 330, "Sauvegarde avant importation", kTexteForm15});
     texte(12, 11400, 6480, 3840, 300, "Liaisons entre les codes familles", true);
     for (int i = 0; i < 10; ++i) bouton_prog::ajoute_place_bouton(v, i, 120 + 1260 * i, 9840);
 
