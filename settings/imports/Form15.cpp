@@ -336,6 +336,7 @@ void Form15::quitte_import() {
   if (!import_articles::ecrit_correspondance(zones(), erreur)) boite_message::message(erreur);
   sauve_param();
   quarn100::relance_caisse();
+  unload();
 }
 
 void Form15::choisit_fichier_articles() {
