@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/base/cp1252.h"
@@ -32,11 +33,6 @@ constexpr ui::Style kAideForm15{.transparent = true, .word_wrap = true};
 constexpr const char* kBoutonsForm15[] = {
     "000:136:Infos", "001:067:Sauver", "002:018:Standard", "003:108:Fin", "004:127:Recherc.", "005:150:Tous",
     "006:129:Annuler", "007:049:Outils", "008:076:Import", "009:003:Analyse", "010:108:Fin", "011:108:Fin",
-};
-constexpr const char* kTitresForm15[] = {
-    "Ref",       "Désignation", "Px Achat",  "Px Vente",  "Fam",       "Quantité",   "Entrées",
-    "Sorties",   "Fourniss",    "Catég",     "Critère 1", "Critère 2", "Critère 3",  "Critère 4",
-    "Critère 5", "Code Alpha",  "Unité (Kg/Litre)", "Conditionnement", "Prix Vt/Kilo",
 };
 constexpr const char* kExempleForm15 =
     "Exemple : COEF:C:0.01 divisera la données par 100 avant de l'inscrire sur la fiche article.";
@@ -279,7 +275,7 @@ void Form15::lit_tableau() {
     g1.set_col_width(c, 1200);
     g1.set_col_alignment(c, ui::flexAlignLeftCenter);
     g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-    if (c < static_cast<int>(std::size(kTitresForm15))) g1.set_text_matrix(0, c, kTitresForm15[c]);
+    g1.set_text_matrix(0, c, import_articles::titre_colonne(c));
   }
   g1.set_col_width(0, 1600);
   g1.set_col_width(1, 3390);

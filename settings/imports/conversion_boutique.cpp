@@ -15,12 +15,6 @@ namespace conversion_boutique {
 
 namespace {
 
-constexpr const char* kTitresConversion[] = {
-    "Ref",       "Désignation", "Px Achat",  "Px Vente",  "Fam",       "Quantité",   "Entrées",
-    "Sorties",   "Fourniss",    "Catég",     "Critère 1", "Critère 2", "Critère 3",  "Critère 4",
-    "Critère 5", "Code Alpha",  "Unité (Kg/Litre)", "Conditionnement", "Prix Vt/Kilo",
-};
-
 bool lit_tout(const std::string& chemin, std::string& contenu) {
   std::ifstream in(chemin, std::ios::binary);
   if (!in) return false;
@@ -43,9 +37,7 @@ std::string chemin(std::string_view nom) { return import_articles::chemin_travai
 
 }  // namespace
 
-std::string titre_cible(int c) {
-  return c >= 0 && c < static_cast<int>(std::size(kTitresConversion)) ? kTitresConversion[c] : "";
-}
+std::string titre_cible(int c) { return import_articles::titre_colonne(c); }
 
 bool champs(std::string_view ligne, std::vector<std::string>& sortie, std::string& erreur) {
   sortie.clear();

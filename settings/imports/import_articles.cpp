@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
@@ -16,6 +14,7 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/datafiles/lignes_texte.h"
 #include "common/documents/CBEAN13.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -30,6 +29,11 @@ constexpr const char* kLibellesImport[] = {
     "F - Quantité",       "G - Cum.Entrées", "H - Cum.Sorties", "I - Fournisseur", "J - Catégorie",
     "K - Critère 1",      "L - Critère 2",   "M - Critère 3",   "N - Critère 4",   "O - Critère 5",
     "P - Code alpha",     "Q - Unité",       "R - Conditionnement", "S - Prix Vente /Kilo",
+};
+constexpr const char* kTitresImport[] = {
+    "Ref",       "Désignation", "Px Achat",  "Px Vente",  "Fam",       "Quantité",   "Entrées",
+    "Sorties",   "Fourniss",    "Catég",     "Critère 1", "Critère 2", "Critère 3",  "Critère 4",
+    "Critère 5", "Code Alpha",  "Unité (Kg/Litre)", "Conditionnement", "Prix Vt/Kilo",
 };
 constexpr int kRecordsFamilles = 41;
 constexpr int kLongueurFamilles = 512;
@@ -56,25 +60,6 @@ std::string trois_decimales(double v) {
   char b[64];
   std::snprintf(b, sizeof b, "%.3f", v);
   return b;
-}
-
-// Every line of a text file, its CR dropped; false when it cannot be read.
-bool lit_lignes(const std::string& chemin, std::string& contenu) {
-  std::ifstream in(chemin, std::ios::binary);
-  if (!in) return false;
-  contenu.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
-std::vector<std::string> coupe_lignes(const std::string& contenu) {
-  std::vector<std::string> r;
-  std::string l;
-  std::istringstream in(contenu);
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    r.push_back(l);
-  }
-  return r;
 }
 
 std::string entete_familles() {
@@ -217,15 +202,18 @@ Zones zones_format_art() {
   return z;
 }
 
+std::string titre_colonne(int c) {
+  return c >= 0 && c < static_cast<int>(std::size(kTitresImport)) ? kTitresImport[c] : "";
+}
+
 std::string chemin_travail(std::string_view nom) { return recfile::resolve(recfile::join(g.chemin_programme, nom)); }
 
 bool lit_correspondance(Zones& zones) {
-  std::string contenu;
-  if (!lit_lignes(chemin_travail(nom_correspondance), contenu)) return false;
+  const auto lignes = lignes_texte::lit(chemin_travail(nom_correspondance));
+  if (!lignes) return false;
   zones = {};
-  for (const std::string& brut : coupe_lignes(contenu)) {
-    if (brut.empty()) continue;
-    const std::string l = cp1252::utf8_or_decode(brut);
+  for (const std::string& l : *lignes) {
+    if (l.empty()) continue;
     (l[0] == '1' ? zones.disponibles : zones.selectionnees).push_back(txt::mid(l, 2));
   }
   return true;
@@ -376,22 +364,21 @@ std::vector<char> lettres(const std::vector<std::string>& selectionnees) {
 
 bool lit_fichier(const Reglages& r, bool pour_import, std::vector<Ligne>& lignes, std::string& erreur) {
   lignes.clear();
-  std::string contenu;
-  if (!lit_lignes(r.fichier, contenu)) {
+  const auto brutes = lignes_texte::lit(r.fichier);
+  if (!brutes) {
     erreur = "Le fichier d'importation « " + r.fichier + " » n'a pas pu être lu : importation annulée.";
     return false;
   }
-  const std::vector<std::string> brutes = coupe_lignes(contenu);
   const std::string coefs = texte_coefficients(r.table);
-  for (size_t i = 0; i < brutes.size(); ++i) {
+  for (size_t i = 0; i < brutes->size(); ++i) {
     const int numero = static_cast<int>(i) + 1;
     const std::string debut = "Ligne " + std::to_string(numero) + " du fichier d'importation : ";
-    if (brutes[i].find('\0') != std::string::npos) {
+    if ((*brutes)[i].find('\0') != std::string::npos) {
       erreur = debut + "elle contient un caractère nul, ce n'est pas un fichier texte. Rien n'a été importé.";
       return false;
     }
     if (pour_import && i == 0 && r.options.ignore_entete) continue;
-    const std::string texte = txt::replace(cp1252::utf8_or_decode(brutes[i]), ",", ".");
+    const std::string texte = txt::replace((*brutes)[i], ",", ".");
     if (txt::trim(txt::replace(texte, "\t", "")).empty()) continue;
     Ligne l;
     l.numero = numero;
@@ -461,9 +448,8 @@ bool verifie_index(const std::string& fichier, std::string& erreur) {
     if (txt::starts_with(a.reference, "8880") && !txt::starts_with(a.designation, "(NUL)"))
       plus_haut = std::max(plus_haut, static_cast<long>(txt::val(txt::mid(a.reference, 7, 6))));
   }
-  std::string contenu;
-  if (lit_lignes(fichier, contenu)) {
-    for (const std::string& l : coupe_lignes(contenu)) {
+  if (const auto lignes = lignes_texte::lit(fichier)) {
+    for (const std::string& l : *lignes) {
       const int tab = txt::instr(l, "\t");
       if (tab == 0) continue;
       const std::string premiere = txt::left(l, tab - 1);

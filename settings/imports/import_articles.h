@@ -38,6 +38,9 @@ struct Zones {
 Zones zones_defaut();
 // The 'ART' layout: A to S selected, ten free zones available.
 Zones zones_format_art();
+// The title of the column of zone letter c + 1 in the preview and the conversion grids ("Ref"
+// ... "Prix Vt/Kilo"; "" past S).
+std::string titre_colonne(int c);
 // The path of a file of the program's working folder (g.chemin_programme), any case of an
 // existing name.
 std::string chemin_travail(std::string_view nom);

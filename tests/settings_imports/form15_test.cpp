@@ -119,6 +119,20 @@ TEST_F(Form15Test, ARunCreatesTheArticleItsIndexEntryAndItsReport) {
   EXPECT_FALSE(f.loaded());
 }
 
+TEST_F(Form15Test, ACoefficientScalesItsZoneBeforeItIsWritten) {
+  import_articles::TableFamilles t;
+  t.coefficients[2] = "COEF:C:0.01";
+  std::string erreur, avis;
+  ASSERT_TRUE(import_articles::ecrit_familles(t, erreur, avis));
+  fichier("7\tVase\t1050\t12\r\n");
+  Form15& f = ecran();
+  zones(f, "ABCD");
+  importe(f);
+  const enr_article a = article(nb_articles());
+  EXPECT_DOUBLE_EQ(a.prix_achat, 10.5);
+  EXPECT_DOUBLE_EQ(a.prix_vente, 12);
+}
+
 TEST_F(Form15Test, AnAnswerOtherThanOuiWritesNothingButTheCounterCheck) {
   fichier("123\tChaise\r\n");
   CAIS_INI::ecrit_parametre(3, "9");
