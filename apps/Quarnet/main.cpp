@@ -46,6 +46,8 @@ void reponses_sans_ecran(ui::Headless& hote) {
                             "techni01", "paradi100", "tc_prog", "modi_rrr", "form269", "form9"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "visu_ann_cde", [](ui::Driver& d) { d.click("bt_prog", 2); });
+  // The article import's "Fin" (button 3) saves its zones and options and restarts the till.
+  repond(hote, "Form15", [](ui::Driver& d) { d.click("bt_prog", 3); });
   for (const char* choix : {"ch_perio", "ch_date", "ch_mois"})
     repond(hote, choix, [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
 }

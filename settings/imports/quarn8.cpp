@@ -25,6 +25,9 @@ constexpr const char* kRefusQuarn8 = "Vous n'avez pas l'autorisation d'accéder 
 const std::vector<ui::ControlDef>& table_quarn8() {
   static const std::vector<ui::ControlDef> t = {
       {"Label1", 0, Kind::label, 240, 120, 12000, 300, "", {"Arial", 9}, "", {.transparent = true}},
+      {"Image2", 0, Kind::image, 300, 1170, 1095, 1095, "", {}, "", {.stretch = true}},
+      {"Label2", 0, Kind::label, 1530, 1530, 2340, 600, "Importation d'articles à partir de Prestashop ",
+       {"Arial", 10, true}, "", {.transparent = true, .word_wrap = true}},
       {"Image8", 0, Kind::image, 330, 9450, 1095, 1095, "", {}, "", {.stretch = true}},
       {"Label8", 0, Kind::label, 1560, 9810, 4200, 360, "Réglages Technique (Attention) ", {"Arial", 10, true}, "",
        {.transparent = true}},
@@ -35,7 +38,7 @@ const std::vector<ui::ControlDef>& table_quarn8() {
 
 }  // namespace
 
-std::vector<std::string> quarn8::ecrans_montres() { return {"casstech"}; }
+std::vector<std::string> quarn8::ecrans_montres() { return {"casstech", "uti001"}; }
 
 quarn8::quarn8() : ui::Form("quarn8") {
   set_caption("Outils d'imports / Exports");
@@ -45,12 +48,15 @@ quarn8::quarn8() : ui::Form("quarn8") {
   Image8.on_click = [this] { acces_technique(); };
   Label8.on_click = [this] { acces_technique(); };
   Image1.on_click = [this] { unload(); };
+  Image2.on_click = [] { CAISSE::montre_ecran_enregistre("uti001"); };
+  Label2.on_click = [] { CAISSE::montre_ecran_enregistre("uti001"); };
 }
 
 void quarn8::load() {
   etape([this] { gesecra::plein_ecran(*this); });
   etape([this] { Image1.set_picture(ressources().Image3.picture()); });
   etape([this] { Image8.set_picture(ressources().btc[5].picture()); });
+  etape([this] { Image2.set_picture(ressources().btc[5].picture()); });
   etape([this] { Label1.set_caption(g.chemin_programme); });
 }
 

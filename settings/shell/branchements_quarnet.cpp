@@ -30,7 +30,9 @@
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn55.h"
 #include "settings/options/quarn7.h"
+#include "settings/imports/Form15.h"
 #include "settings/imports/quarn8.h"
+#include "settings/imports/uti001.h"
 #include "settings/mailings/maiill2.h"
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
@@ -74,6 +76,9 @@ void branche_services() {
   // The hub's "Outils" and the technical settings behind it.
   CAISSE::enregistre_ecran("quarn8", [] { ui::the<quarn8>().show_modal(); });
   CAISSE::enregistre_ecran("casstech", [] { ui::the<casstech>().show_modal(); });
+  // The tools' shop-export conversion; the article import of request 4920 and the option pages.
+  CAISSE::enregistre_ecran("uti001", [] { ui::the<uti001>().show_modal(); });
+  CAISSE::enregistre_ecran("Form15", [] { ui::the<Form15>().show_modal(); });
   CAISSE::enregistre_ecran("remplacebout", [] { ui::the<remplacebout>().show_modal(); });
   // Request 1: the personal button pictures.
   CAISSE::enregistre_ecran("techni01", [] { ui::the<techni01>().show_modal(); });

@@ -22,7 +22,9 @@
 #include "settings/boutons_images/images_perso.h"
 #include "settings/boutons_images/remplacebout.h"
 #include "settings/boutons_images/techni01.h"
+#include "settings/imports/Form15.h"
 #include "settings/imports/quarn8.h"
+#include "settings/imports/uti001.h"
 #include "settings/codes_barres/cretcpo.h"
 #include "settings/codes_barres/paradi_cbar.h"
 #include "settings/mailings/maiill2.h"
@@ -102,6 +104,19 @@ TEST_F(EcransQuarnet, quarn8) {
   quarn8& q = ui::the<quarn8>();
   EXPECT_ECRAN("quarn8", q, [&q] { q.show_modal(); });
 }
+
+// The article import with its preview and its family table, and the shop-export conversion.
+TEST_F(EcransQuarnet, Form15) {
+  Form15& f = ui::the<Form15>();
+  EXPECT_ECRAN("Form15", f, [&f] { f.show_modal(); });
+  EXPECT_ECRAN("Form15_apercu", f, [&f] { f.show_modal(); }, {}, [&f] {
+    f.Frame2.set_visible(true);
+    f.Frame2.zorder(0);
+  });
+  EXPECT_ECRAN("Form15_familles", f, [&f] { f.show_modal(); }, {}, [&f] { f.affiche_familles(); });
+}
+
+TEST_F(EcransQuarnet, uti001) { EXPECT_ECRAN("uti001", ui::the<uti001>(), [] { ui::the<uti001>().show_modal(); }); }
 
 TEST_F(EcransQuarnet, casstech) {
   casstech& c = ui::the<casstech>();
