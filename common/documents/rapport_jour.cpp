@@ -23,6 +23,7 @@
 #include "common/dialogs/revenddddd.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/IMP_LIST.h"
+#include "common/documents/parcours_tickets.h"
 #include "common/documents/rapport_outils.h"
 #include "common/framework/Module8.h"
 #include "common/framework/mod_infobiul.h"
@@ -118,7 +119,6 @@ class Copie {
   }
 
  private:
-  enr_journal_ventes lit(long i) { return enr_journal_ventes::decode(journal_->enregistrement(i + 1)); }
   std::string texte_complement(long i) {
     return enr_journal_ventes_ext::decode(complement_->enregistrement(i + 1)).texte;
   }
@@ -156,36 +156,25 @@ class Copie {
   // ---- The walk ----
 
   void parcourt() {
-    long i = 1;
-    while (i <= n_) {
-      enr_journal_ventes l = lit(i);
-      Module8::avance_barre_progression_simple();
-      if (txt::trim(l.libelle).empty() || txt::left(l.date, 10) != txt::left(g.date_etat, 10)) {
-        autre(l);
-        ++i;
-        continue;
-      }
+    rapport::ParcoursTickets p;
+    p.progression = Module8::avance_barre_progression_simple;
+    p.commence = [](const enr_journal_ventes& l, long) {
+      return !txt::trim(l.libelle).empty() && txt::left(l.date, 10) == txt::left(g.date_etat, 10);
+    };
+    p.autre = [this](const enr_journal_ventes& l, long) { autre(l); };
+    p.avance = [this](enr_journal_ventes& l, long i, const enr_journal_ventes& suivant) { doublon(l, i, suivant); };
+    p.ticket = [this](const rapport::TicketJournal& t) {
+      if (premiere_jour_ == 0) premiere_jour_ = t.premiere;
       double somme = 0;
-      bool total = true;
-      if (premiere_jour_ == 0) premiere_jour_ = i;
-      while (l.type != "T") {
-        ligne_ticket(l, i, somme);
-        if (++i > n_) {
-          // The journal ends inside the ticket: its lines are counted, no total is made up.
-          total = false;
-          break;
-        }
-        l = lit(i);
-        if (i < n_) doublon(l, i, lit(i + 1));
-      }
-      derniere_jour_ = std::min(i, n_);
-      if (total) {
-        g.dernier_total_jour = i;
-        total_ticket(l, somme);
-        ges_usb::coupure_possible();
-      }
-      ++i;
-    }
+      for (size_t k = 0; k < t.lignes.size(); ++k) ligne_ticket(t.lignes[k], t.premiere + static_cast<long>(k), somme);
+      derniere_jour_ = t.derniere;
+      // A journal that ends inside the ticket: its lines are counted, no total is made up.
+      if (t.ligne_total == 0) return;
+      g.dernier_total_jour = t.ligne_total;
+      total_ticket(t.total, somme);
+      ges_usb::coupure_possible();
+    };
+    rapport::parcourt_tickets(*journal_, n_, p);
   }
 
   // A record outside the report day: the cash of the unclosed days before it.
