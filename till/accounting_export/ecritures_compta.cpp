@@ -114,8 +114,12 @@ class Calcul {
  private:
   void ticket(const rapport::TicketJournal& t) {
     const enr_journal_ventes& premiere = t.lignes.empty() ? t.total : t.lignes.front();
-    Jour& jour = jours_[rapport::cle(premiere.date)];
-    jour.date = txt::left(premiere.date, 10);
+    if (jour_courant_ == nullptr || premiere.date != date_courante_) {
+      date_courante_ = premiere.date;
+      jour_courant_ = &jours_[rapport::cle(premiere.date)];
+      jour_courant_->date = txt::left(premiere.date, 10);
+    }
+    Jour& jour = *jour_courant_;
     jour.tickets = true;
     Cumul c;
     double somme = 0;
@@ -312,6 +316,8 @@ class Calcul {
   long long u_ = unites_par_euro();
   std::vector<std::string> libelles_;
   std::map<std::string, Jour> jours_;
+  Jour* jour_courant_ = nullptr;  // the day of the ticket before
+  std::string date_courante_;
   std::string mois_ouvert_;
   bool mois_lisible_ = false;
   Export e_;
