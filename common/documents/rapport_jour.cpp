@@ -1,8 +1,5 @@
 #include "common/documents/rapport_jour.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -50,16 +47,6 @@ const std::string tirets(31, '-');
 
 // The last-closure stamp in the integrity module's protected store.
 constexpr int stamp_enregistrement = 17, stamp_colonne = 5, stamp_longueur = 35;
-
-// Desktop for the text copy; the home folder when there is none, never the file-system root.
-std::string dossier_copie() {
-  std::string d = revenddddd::dossier_special(revenddddd::dossier_bureau);
-  if (!d.empty() && d != "/") return d;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && std::string(pw->pw_dir) != "/") return pw->pw_dir;
-  std::string p = g.chemin_programme;
-  while (p.size() > 1 && p.back() == '/') p.pop_back();
-  return p;
-}
 
 struct Fournisseur {
   std::string nom;  // 40 characters
@@ -523,7 +510,7 @@ void edite_rapport_jour() {
   if (copie.is_open()) copie.close();
   if (g.copie_texte_rapport == 1) {
     copie.clear();
-    copie.open(dossier_copie() + "/" + nom_copie_prefixe + g.date_etat + ".txt", std::ios::binary | std::ios::trunc);
+    copie.open(revenddddd::dossier_export() + "/" + nom_copie_prefixe + g.date_etat + ".txt", std::ios::binary | std::ios::trunc);
   }
 
   const bool z = txt::mid(g.ligne_titre_etat, 5, 1) == "Z";

@@ -1,8 +1,5 @@
 #include "till/accounting_export/ccompta.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -71,13 +68,15 @@ const std::vector<ControlDef>& table_ccompta() {
   return t;
 }
 
-// The desktop, else the home folder.
-std::string dossier_defaut_ccompta() {
-  std::string d = revenddddd::dossier_special(revenddddd::dossier_bureau);
-  if (!d.empty() && d != "/") return d;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return g.chemin_programme;
-}
+// The text settings in the order of Text4 (the account length, an integer, stands apart).
+constexpr std::string ecritures_compta::Reglages::*kValeursCcompta[ccompta::nombre_champs] = {
+    &ecritures_compta::Reglages::siren,           &ecritures_compta::Reglages::journal_code,
+    &ecritures_compta::Reglages::journal_libelle, &ecritures_compta::Reglages::libelle_ecriture,
+    nullptr,                                      &ecritures_compta::Reglages::compte_clients,
+    &ecritures_compta::Reglages::compte_avoirs,   &ecritures_compta::Reglages::compte_cartes,
+    &ecritures_compta::Reglages::compte_mouvements, &ecritures_compta::Reglages::compte_attente,
+    &ecritures_compta::Reglages::compte_trop_percus,
+};
 
 bool date_ccompta(const std::string& texte) {
   dates::Date d;
@@ -112,7 +111,7 @@ void ccompta::load() {
   Text1.set_text(debut);
   Text2.set_text(fin);
   const std::string dossier = Module1::lit_reglage_local(ecritures_compta::cle_dossier);
-  Text3.set_text(dossier.empty() ? dossier_defaut_ccompta() : dossier);
+  Text3.set_text(dossier.empty() ? revenddddd::dossier_export() : dossier);
   affiche(ecritures_compta::lit_reglages());
   const std::string cloture = cloture_jour::derniere_cloture();
   Label8.set_caption(cloture.empty() ? "Aucune journée n'est encore clôturée."
@@ -120,11 +119,8 @@ void ccompta::load() {
 }
 
 void ccompta::affiche(const ecritures_compta::Reglages& r) {
-  const std::string valeurs[nombre_champs] = {
-      r.siren, r.journal_code, r.journal_libelle, r.libelle_ecriture, std::to_string(r.longueur_comptes),
-      r.compte_clients, r.compte_avoirs, r.compte_cartes, r.compte_mouvements, r.compte_attente, r.compte_trop_percus,
-  };
-  for (int i = 0; i < nombre_champs; ++i) Text4[i].set_text(valeurs[i]);
+  for (int i = 0; i < nombre_champs; ++i)
+    Text4[i].set_text(kValeursCcompta[i] ? r.*kValeursCcompta[i] : std::to_string(r.longueur_comptes));
   comptes_.clear();
   for (int f = 0; f < 20; ++f) {
     const std::string nom = txt::trim(txt::mid(g.tab_noms_taux[f], 3));
@@ -172,18 +168,11 @@ void ccompta::change_compte() {
 
 ecritures_compta::Reglages ccompta::reglages() const {
   ecritures_compta::Reglages r;
-  auto v = [this](int i) { return txt::trim(Text4[i].text()); };
-  r.siren = v(siren);
-  r.journal_code = v(journal_code);
-  r.journal_libelle = v(journal_libelle);
-  r.libelle_ecriture = v(libelle_ecriture);
-  r.longueur_comptes = static_cast<int>(txt::val(v(longueur)));
-  r.compte_clients = v(clients);
-  r.compte_avoirs = v(avoirs);
-  r.compte_cartes = v(cartes);
-  r.compte_mouvements = v(mouvements);
-  r.compte_attente = v(attente);
-  r.compte_trop_percus = v(trop_percus);
+  for (int i = 0; i < nombre_champs; ++i) {
+    const std::string v = txt::trim(Text4[i].text());
+    if (kValeursCcompta[i]) r.*kValeursCcompta[i] = v;
+    else r.longueur_comptes = static_cast<int>(txt::val(v));
+  }
   for (const Compte& c : comptes_) {
     if (c.genre == 'F') r.familles[std::stoi(c.cle)] = c.compte;
     else if (c.genre == 'T') r.taux[c.cle] = c.compte;
