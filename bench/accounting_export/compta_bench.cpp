@@ -3,19 +3,15 @@
 // read of the same journal record by record. Each run reads the whole journal.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <string>
 
-#include "common/base/dates.h"
 #include "common/base/globals.h"
-#include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/journal_records.h"
 #include "common/documents/rapport_outils.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
+#include "tests/support/journal_annee.h"
 #include "tests/support/tempdir.h"
 #include "till/accounting_export/ecritures_compta.h"
 
@@ -38,33 +34,17 @@ struct AnneeCompta {
     g.tab_taux_tva[2] = 5.5;
     r.familles.fill("707000");
     CAIS_INI::ouvre_parametres();
-    const int fd = ::open(donnees.file(CAISSE::nom_journal).c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
-    enr_journal_ventes tete;
-    tete.num_ticket = static_cast<int32_t>(lignes_annee_compta);
-    std::string bloc = tete.encode();
     const char* codes[] = {"ESP", "CB ", "CRE", "CHQ"};
-    const long par_jour = lignes_annee_compta / 366 + 1;
-    for (long k = 1; k <= lignes_annee_compta; ++k) {
-      enr_journal_ventes l;
-      l.date = dates::format(dates::add_days({2024, 1, 1}, (k - 1) / par_jour));
-      l.heure = "10:00";
-      l.libelle = k % 9 == 8 ? "(Regl:CREDIT:5.00" : "Article";
-      l.quantite = 1;
-      l.montant = k % 3 == 0 ? 10 : 5;
-      l.type = k % 3 == 0 ? "T" : "L";
-      l.num_ticket = static_cast<int32_t>(k / 3);
-      l.code = k % 3 == 0 ? codes[(k / 3) % 4] : std::string(1, static_cast<char>('A' + k % 20));
-      bloc += l.encode();
-      if (bloc.size() > (1 << 22) || k == lignes_annee_compta) {
-        if (::write(fd, bloc.data(), bloc.size()) != static_cast<ssize_t>(bloc.size())) break;
-        bloc.clear();
-      }
-    }
-    ::close(fd);
-    recfile::File c;
-    c.open(donnees.file(CAISSE::nom_complement), enr_journal_ventes_ext::size);
-    enr_journal_ventes_ext blanc;
-    blanc.write(c, lignes_annee_compta + 1);
+    testsupport::ecrit_journal_annee(donnees.path(), lignes_annee_compta, lignes_annee_compta / 366 + 1,
+                                     [&](long k, enr_journal_ventes& l) {
+                                       l.heure = "10:00";
+                                       l.libelle = k % 9 == 8 ? "(Regl:CREDIT:5.00" : "Article";
+                                       l.quantite = 1;
+                                       l.montant = k % 3 == 0 ? 10 : 5;
+                                       l.type = k % 3 == 0 ? "T" : "L";
+                                       l.num_ticket = static_cast<int32_t>(k / 3);
+                                       l.code = k % 3 == 0 ? codes[(k / 3) % 4] : std::string(1, static_cast<char>('A' + k % 20));
+                                     });
   }
   ~AnneeCompta() {
     CAISSE::fichier_journal().close();
