@@ -59,6 +59,13 @@ TEST_F(CcomptaTest, ExportsThroughItsButtonsAndKeepsItsSettings) {
   EXPECT_EQ(ecritures_compta::lit_reglages().siren, "123456789");
 }
 
+TEST_F(CcomptaTest, ASirenNotOfNineDigitsLeavesOnlyTheFecOut) {
+  exporte([](ccompta& c) { c.Text4[ccompta::siren].set_text("12345678"); });
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Le numéro SIREN doit compter 9 chiffres : le fichier FEC n'est pas créé."), std::string::npos);
+  EXPECT_EQ(fichiers(), 3u);
+}
+
 TEST_F(CcomptaTest, RefusedInputsWriteNothing) {
   struct Cas {
     const char* nom;

@@ -166,8 +166,8 @@ TEST_F(ComptaTest, SettingsAreCheckedBeforeAnyIsStored) {
   mauvais.compte_attente = "47A000";
   EXPECT_EQ(ecritures_compta::enregistre_reglages(mauvais), "Le compte « 47A000 » doit commencer par trois chiffres.");
   mauvais = r;
-  mauvais.siren = "12345";
-  EXPECT_FALSE(ecritures_compta::enregistre_reglages(mauvais).empty());
+  mauvais.journal_libelle = " ";
+  EXPECT_EQ(ecritures_compta::enregistre_reglages(mauvais), "Le libellé du journal ne peut pas être vide.");
   EXPECT_TRUE(txt::trim(CAIS_INI::lit_parametre(ecritures_compta::p_siren)).empty());
 
   r.compte_clients = "411100";

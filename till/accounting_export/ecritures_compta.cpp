@@ -414,8 +414,6 @@ Reglages lit_reglages() {
 }
 
 std::string enregistre_reglages(const Reglages& r) {
-  if (!txt::trim(r.siren).empty())
-    if (std::string e = controle_siren(r.siren); !e.empty()) return "Le numéro SIREN doit compter 9 chiffres.";
   std::vector<std::string> comptes = {r.compte_clients,     r.compte_avoirs,   r.compte_cartes,
                                       r.compte_mouvements,  r.compte_attente,  r.compte_trop_percus};
   comptes.insert(comptes.end(), r.familles.begin(), r.familles.end());
@@ -426,6 +424,7 @@ std::string enregistre_reglages(const Reglages& r) {
   const std::string code = txt::trim(r.journal_code);
   if (code.empty() || txt::len(code) > 3 || txt::instr(code, "|") > 0)
     return "Le code journal doit compter de 1 à 3 caractères.";
+  if (txt::trim(r.journal_libelle).empty()) return "Le libellé du journal ne peut pas être vide.";
   if (r.longueur_comptes < 0 || r.longueur_comptes > 20) return "La longueur des comptes doit aller de 0 à 20.";
 
   bool ok = true;

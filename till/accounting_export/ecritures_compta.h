@@ -54,7 +54,7 @@ std::string cle_taux(double taux);  // "20.00"
 // The settings as stored, defaults where nothing is stored.
 Reglages lit_reglages();
 // Checks then stores every value; "" when done, else the French reason (nothing written when
-// a value is refused).
+// a value is refused). The SIREN is stored as typed: without nine digits only the FEC is left out.
 std::string enregistre_reglages(const Reglages& r);
 // "" for an account that starts with three digits and holds no separator, else the French reason.
 std::string controle_compte(const std::string& compte);
