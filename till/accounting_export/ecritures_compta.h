@@ -31,6 +31,7 @@ inline constexpr int p_longueur_comptes = 3014;  // "#L#" + length, 0: accounts 
 inline constexpr const char* cle_dossier = "CPTA_DOSSIER";  // per post: the export folder
 
 struct Reglages {
+  Reglages() { familles.fill("707000"); }
   std::string siren;
   std::string journal_code = "VE";
   std::string journal_libelle = "Ventes caisse";
