@@ -3,9 +3,6 @@
 // by the quick sales point of one day. Each run reads the whole journal.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "common/base/dates.h"
@@ -16,6 +13,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/headless.h"
+#include "tests/support/journal_annee.h"
 #include "tests/support/tempdir.h"
 #include "till/till_management/point_rapide.h"
 #include "till/till_management/soldes_caisse.h"
@@ -35,16 +33,9 @@ struct Annee {
     g.format_montant = "0.00";
     CAIS_INI::ouvre_parametres();
     CAISSE::charge_codes_reglement();
-    const int fd = ::open(donnees.file(CAISSE::nom_journal).c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
-    enr_journal_ventes tete;
-    tete.num_ticket = static_cast<int32_t>(nombre_lignes);
-    std::string bloc = tete.encode();
     const char* codes[] = {"ESP", "CB ", "#M#", "CHQ"};
     const long par_jour = nombre_lignes / 365 + 1;
-    for (long k = 1; k <= nombre_lignes; ++k) {
-      const dates::Date jour = dates::add_days({2024, 1, 1}, (k - 1) / par_jour);
-      enr_journal_ventes l;
-      l.date = dates::format(jour);
+    testsupport::ecrit_journal_annee(donnees.path(), nombre_lignes, par_jour, [&](long k, enr_journal_ventes& l) {
       l.heure = "12:00";
       l.libelle = "Article";
       l.quantite = 1;
@@ -58,18 +49,10 @@ struct Annee {
         l.type = "L";
         l.code = "A";
       }
-      bloc += l.encode();
-      if (bloc.size() > (1 << 22) || k == nombre_lignes) {
-        if (::write(fd, bloc.data(), bloc.size()) != static_cast<ssize_t>(bloc.size())) break;
-        bloc.clear();
-      }
-    }
-    ::close(fd);
+    });
     // The companion, blank but for a closure tag on the first total of every day.
     recfile::File c;
     c.open(donnees.file(CAISSE::nom_complement), enr_journal_ventes_ext::size);
-    enr_journal_ventes_ext blanc;
-    blanc.write(c, nombre_lignes + 1);
     long dernier_jour = -1;
     for (long k = 3; k <= nombre_lignes; k += 3) {
       const long jour = (k - 1) / par_jour;

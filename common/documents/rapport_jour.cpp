@@ -1,8 +1,5 @@
 #include "common/documents/rapport_jour.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +20,7 @@
 #include "common/dialogs/revenddddd.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/IMP_LIST.h"
+#include "common/documents/parcours_tickets.h"
 #include "common/documents/rapport_outils.h"
 #include "common/framework/Module8.h"
 #include "common/framework/mod_infobiul.h"
@@ -49,16 +47,6 @@ const std::string tirets(31, '-');
 
 // The last-closure stamp in the integrity module's protected store.
 constexpr int stamp_enregistrement = 17, stamp_colonne = 5, stamp_longueur = 35;
-
-// Desktop for the text copy; the home folder when there is none, never the file-system root.
-std::string dossier_copie() {
-  std::string d = revenddddd::dossier_special(revenddddd::dossier_bureau);
-  if (!d.empty() && d != "/") return d;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && std::string(pw->pw_dir) != "/") return pw->pw_dir;
-  std::string p = g.chemin_programme;
-  while (p.size() > 1 && p.back() == '/') p.pop_back();
-  return p;
-}
 
 struct Fournisseur {
   std::string nom;  // 40 characters
@@ -118,7 +106,6 @@ class Copie {
   }
 
  private:
-  enr_journal_ventes lit(long i) { return enr_journal_ventes::decode(journal_->enregistrement(i + 1)); }
   std::string texte_complement(long i) {
     return enr_journal_ventes_ext::decode(complement_->enregistrement(i + 1)).texte;
   }
@@ -156,36 +143,25 @@ class Copie {
   // ---- The walk ----
 
   void parcourt() {
-    long i = 1;
-    while (i <= n_) {
-      enr_journal_ventes l = lit(i);
-      Module8::avance_barre_progression_simple();
-      if (txt::trim(l.libelle).empty() || txt::left(l.date, 10) != txt::left(g.date_etat, 10)) {
-        autre(l);
-        ++i;
-        continue;
-      }
+    rapport::ParcoursTickets p;
+    p.progression = Module8::avance_barre_progression_simple;
+    p.commence = [](const enr_journal_ventes& l, long) {
+      return !txt::trim(l.libelle).empty() && txt::left(l.date, 10) == txt::left(g.date_etat, 10);
+    };
+    p.autre = [this](const enr_journal_ventes& l, long) { autre(l); };
+    p.avance = [this](enr_journal_ventes& l, long i, const enr_journal_ventes& suivant) { doublon(l, i, suivant); };
+    p.ticket = [this](const rapport::TicketJournal& t) {
+      if (premiere_jour_ == 0) premiere_jour_ = t.premiere;
       double somme = 0;
-      bool total = true;
-      if (premiere_jour_ == 0) premiere_jour_ = i;
-      while (l.type != "T") {
-        ligne_ticket(l, i, somme);
-        if (++i > n_) {
-          // The journal ends inside the ticket: its lines are counted, no total is made up.
-          total = false;
-          break;
-        }
-        l = lit(i);
-        if (i < n_) doublon(l, i, lit(i + 1));
-      }
-      derniere_jour_ = std::min(i, n_);
-      if (total) {
-        g.dernier_total_jour = i;
-        total_ticket(l, somme);
-        ges_usb::coupure_possible();
-      }
-      ++i;
-    }
+      for (size_t k = 0; k < t.lignes.size(); ++k) ligne_ticket(t.lignes[k], t.premiere + static_cast<long>(k), somme);
+      derniere_jour_ = t.derniere;
+      // A journal that ends inside the ticket: its lines are counted, no total is made up.
+      if (t.ligne_total == 0) return;
+      g.dernier_total_jour = t.ligne_total;
+      total_ticket(t.total, somme);
+      ges_usb::coupure_possible();
+    };
+    rapport::parcourt_tickets(*journal_, n_, p);
   }
 
   // A record outside the report day: the cash of the unclosed days before it.
@@ -534,7 +510,7 @@ void edite_rapport_jour() {
   if (copie.is_open()) copie.close();
   if (g.copie_texte_rapport == 1) {
     copie.clear();
-    copie.open(dossier_copie() + "/" + nom_copie_prefixe + g.date_etat + ".txt", std::ios::binary | std::ios::trunc);
+    copie.open(revenddddd::dossier_export() + "/" + nom_copie_prefixe + g.date_etat + ".txt", std::ios::binary | std::ios::trunc);
   }
 
   const bool z = txt::mid(g.ligne_titre_etat, 5, 1) == "Z";

@@ -11,6 +11,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/IMP_LIST.h"
+#include "common/documents/parcours_tickets.h"
 #include "common/documents/rapport_outils.h"
 #include "common/framework/Module8.h"
 #include "common/framework/mod_infobiul.h"
@@ -67,32 +68,21 @@ class Recap {
   }
 
  private:
-  enr_journal_ventes lit(long i) { return enr_journal_ventes::decode(journal_->enregistrement(i + 1)); }
 
   void parcourt() {
-    long i = 1;
-    while (i <= n_) {
-      enr_journal_ventes l = lit(i);
-      Module8::avance_barre_progression_simple();
+    rapport::ParcoursTickets p;
+    p.progression = Module8::avance_barre_progression_simple;
+    p.commence = [this](const enr_journal_ventes& l, long) {
       const std::string d = rapport::cle(l.date);
-      if (d < debut_ || d > fin_ || txt::trim(l.libelle).empty()) {
-        ++i;
-        continue;
-      }
+      return d >= debut_ && d <= fin_ && !txt::trim(l.libelle).empty();
+    };
+    p.ticket = [this](const rapport::TicketJournal& t) {
       double somme = 0;
-      bool total = true;
-      while (l.type != "T") {
-        ligne_ticket(l, somme);
-        if (++i > n_) {
-          // The journal ends inside the ticket: its lines are counted, no total is made up.
-          total = false;
-          break;
-        }
-        l = lit(i);
-      }
-      if (total) total_ticket(l, somme);
-      ++i;
-    }
+      for (const enr_journal_ventes& l : t.lignes) ligne_ticket(l, somme);
+      // A journal that ends inside the ticket: its lines are counted, no total is made up.
+      if (t.ligne_total != 0) total_ticket(t.total, somme);
+    };
+    rapport::parcourt_tickets(*journal_, n_, p);
   }
 
   void ligne_ticket(const enr_journal_ventes& l, double& somme) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "common/peripherals/ticv.h"
 #include "common/stores/inter_logg.h"
 #include "common/stores/m_switchi.h"
 #include "tests/day_z/fixture.h"
+#include "till/accounting_export/ecritures_compta.h"
 #include "till/day_closure/clotcaiss.h"
 #include "till/day_closure/cloture_jour.h"
 #include "till/day_closure/controle_cloture.h"
@@ -416,6 +418,50 @@ TEST_F(ZTest, EtiquetteDeCloture) {
       {"a\tb" + tag, "a b" + tag},
   };
   for (const Cas& c : cas) EXPECT_EQ(cloture_jour::texte_avec_etiquette(c.avant, kMarque), c.apres) << c.avant;
+}
+
+// A day rung up on the sales screen and closed by the Z exports as one balanced entry whose
+// payment accounts hold the Z's payment lines.
+TEST_F(ZTest, UnJourClotureSExporteCommeLeZ) {
+  g.codes_touches_reglement = "CB :CHQ:ESP:";
+  g.longueur_code = 8;
+  horloge(5, 18, 42);
+  encaisse("30", 2);
+  encaisse("20", 0);
+  encaisse("12", 1);
+  encaisse("20", 3, [](ui::Driver& m) {
+    m.click("Text1", 2).type("12.50");
+    m.click("Text1", 0).type("7.50");
+    m.key(ui::vbKeyReturn);
+  });
+  encaisse("-5", 2);
+  mouvement(4, "100");
+  lignes_recues();
+  z("05-03-2024");
+  const std::vector<std::string> lignes = lignes_recues();
+  ASSERT_EQ(cloture_jour::derniere_cloture(), "05-03-2024");
+
+  const auto e = ecritures_compta::calcule("01-03-2024", "31-03-2024", cloture_jour::derniere_cloture(),
+                                           ecritures_compta::lit_reglages());
+  ASSERT_EQ(e.ecritures.size(), 1u);
+  std::map<std::string, long long> debits;
+  long long solde = 0;
+  for (const auto& l : e.ecritures[0].lignes) {
+    solde += l.montant;
+    // The payments, the cash movement's pair standing apart under its own label.
+    if (l.montant < 0 && txt::starts_with(l.libelle, "Caisse du")) debits[l.compte] -= l.montant;
+  }
+  EXPECT_EQ(solde, 0);
+  auto z_de = [&](const std::string& mode) {
+    for (const std::string& l : lignes)
+      if (txt::instr(l, " x " + mode) > 0) return std::llround(txt::val(txt::right(l, 10)) * 100);
+    ADD_FAILURE() << mode << " : " << ::testing::PrintToString(lignes);
+    return 0LL;
+  };
+  EXPECT_EQ(debits["530000"], z_de("Esp"));
+  EXPECT_EQ(debits["511200"], z_de("Ch"));
+  EXPECT_EQ(debits["511000"], z_de("Carte"));
+  EXPECT_EQ(debits["580000"], 0);
 }
 
 }  // namespace

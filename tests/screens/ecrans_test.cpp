@@ -212,6 +212,7 @@
 #include "till/article_tools/crirap.h"
 #include "till/article_tools/edicbchoix.h"
 #include "till/article_tools/form29.h"
+#include "till/accounting_export/ccompta.h"
 #include "till/statistics/ini_tt.h"
 #include "till/statistics/parame.h"
 #include "till/article_tools/grille_articles.h"
@@ -329,6 +330,7 @@ TEST_F(Ecrans, editxt) {
     ui::the<editxt>().show_modal();
   });
 }
+TEST_F(Ecrans, ccompta) { EXPECT_ECRAN("ccompta", ui::the<ccompta>(), [] { ui::the<ccompta>().show_modal(); }); }
 TEST_F(Ecrans, form29) { EXPECT_ECRAN("form29", ui::the<form29>(), [] { ui::the<form29>().show_modal(); }); }
 TEST_F(Ecrans, form29_echange) {
   EXPECT_ECRAN("form29_echange", ui::the<form29>(), [] {

@@ -102,15 +102,15 @@ TEST(EcransMontres, UnEcranAVenirLeDitEnFrancais) {
   ui::HeadlessScope host;
   g = Globals{};
   demarrage::branche_services();
-  ASSERT_FALSE(CAISSE::ecran_enregistre("ccompta"));
+  ASSERT_FALSE(CAISSE::ecran_enregistre("ecran_a_venir"));
   std::vector<std::string> messages;
   host->respond("form97", [&](ui::Driver& d) {
     messages.push_back(g.msg_texte);
     d.key(ui::vbKeyReturn);
   });
-  CAISSE::montre_ecran_enregistre("ccompta");
+  CAISSE::montre_ecran_enregistre("ecran_a_venir");
   EXPECT_EQ(messages, std::vector<std::string>{CAISSE::texte_module_indisponible});
-  CAISSE::services_session().montre_modal("ccompta");
+  CAISSE::services_session().montre_modal("ecran_a_venir");
   EXPECT_EQ(messages.size(), 1u);
 }
 

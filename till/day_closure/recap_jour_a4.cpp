@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/documents/IMP_LIST.h"
+#include "common/documents/parcours_tickets.h"
 #include "common/framework/Module8.h"
 #include "common/printers/choix_printer.h"
 #include "platform/print/printer.h"
@@ -137,19 +138,27 @@ void resume_recap(print::Printer& p, const Cumuls& c) {
 Cumuls parcourt(const std::string& date, const std::function<void(const LigneTicket&)>& ligne,
                 const std::function<void()>& avance) {
   Cumuls c;
-  const long n = CAISSE::nombre_lignes_journal();
   rapport::LectureBlocs lecture(CAISSE::fichier_journal().path(), 192);
-  auto lit = [&](long k) {
-    if (avance) avance();
-    return enr_journal_ventes::decode(lecture.enregistrement(k + 1));
+  // The total records right after a ticket's total with its number belong to it.
+  long suite = 0;
+  int32_t numero = 0;
+  rapport::ParcoursTickets p;
+  p.progression = avance;
+  p.commence = [&](const enr_journal_ventes& l, long i) {
+    if (i == suite && est_total_recap(l) && l.num_ticket == numero) {
+      ++suite;
+      return false;
+    }
+    return txt::left(l.date, 10) == date && !txt::trim(l.libelle).empty();
   };
-  for (long i = 1; i <= n; ++i) {
-    enr_journal_ventes l = lit(i);
-    if (txt::left(l.date, 10) != date || txt::trim(l.libelle).empty()) continue;
-
+  p.ticket = [&](const rapport::TicketJournal& t) {
+    // A ticket whose total record is missing at the end of the journal adds nothing.
+    if (t.ligne_total == 0) return;
+    suite = t.ligne_total + 1;
+    numero = t.total.num_ticket;
     std::array<double, 20> familles{};
     double somme = 0, credits = 0;
-    while (!est_total_recap(l) && i < n) {
+    for (const enr_journal_ventes& l : t.lignes) {
       somme += l.montant;
       if (txt::starts_with(l.libelle, "(Regl:CREDIT")) {
         const double regle = txt::val(txt::mid(l.libelle, 14));
@@ -157,18 +166,8 @@ Cumuls parcourt(const std::string& date, const std::function<void(const LigneTic
         somme += regle;
       }
       familles[static_cast<size_t>(rapport::famille(l.code))] += l.montant;
-      l = lit(++i);
     }
-    // A ticket whose total record is missing at the end of the journal adds nothing.
-    if (!est_total_recap(l)) break;
-    const enr_journal_ventes total = l;
-    // The total records that follow with the same number belong to this ticket.
-    while (i < n) {
-      const enr_journal_ventes suivant = enr_journal_ventes::decode(lecture.enregistrement(i + 2));
-      if (!est_total_recap(suivant) || suivant.num_ticket != total.num_ticket) break;
-      lit(++i);
-    }
-
+    const enr_journal_ventes& total = t.total;
     const std::string code = txt::pad_right(txt::left(total.code, 3), 3);
     const bool sortie_caisse = code == "SCA";
     if (!sortie_caisse && rapport::ecart(total.montant, somme)) familles[0] += total.montant - somme;
@@ -177,12 +176,13 @@ Cumuls parcourt(const std::string& date, const std::function<void(const LigneTic
       c.total += familles[s];
     }
     c.credits_regles += credits;
-    if (sortie_caisse) continue;
+    if (sortie_caisse) return;
 
     if (code == "#M#") rapport::ventile_parties(rapport::texte_reglement(total), total.montant, c.reglements);
     else c.reglements.ajoute(rapport::emplacement(code), total.montant);
     if (ligne) ligne({total.num_ticket, total.montant, code, familles});
-  }
+  };
+  rapport::parcourt_tickets(lecture, CAISSE::nombre_lignes_journal(), p);
   return c;
 }
 

@@ -212,6 +212,7 @@
 #include "till/customer_file/edicbcli.h"
 #include "till/vouchers/crecado.h"
 #include "till/vouchers/edibons.h"
+#include "till/accounting_export/ccompta.h"
 
 namespace demarrage {
 
@@ -282,6 +283,7 @@ void branche_services() {
   // A ticket paid on the customer's account, and how a sum owed to a customer is paid out.
   reglement::suites().gescred = [] { ui::the<gescred>().show_modal(); };
   CAISSE::enregistre_ecran("chremb", [] { ui::the<chremb>().show_modal(); });
+  CAISSE::enregistre_ecran("ccompta", [] { ui::the<ccompta>().show_modal(); });
   // The voucher report: its actions log the procedure and ask for a backup first.
   etabons::journal_procedure() = Module5::journalise_procedure;
   etabons::sauvegarde() = Module5::demande_sauvegarde_auto;

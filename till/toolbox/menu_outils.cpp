@@ -146,6 +146,7 @@ Entree entree_favori(std::string_view tag) {
       {"#DETAIL#", "form59"}, {"#COULEU#", "esthetic"}, {"#REGLAG#", "config1"},
       {"#LISCLI#", "edicli"}, {"#PERIPH#", "aide_inst"}, {"#FACTUR#", "lisfac14"}, {"#IMPEXP#", "imporexpor"},
       {"#CALCAI#", "calcfondcais"}, {"#SURTIC#", "surtick"}, {"#COMFOU#", "comfou"}, {"#ENTSTO#", "entsto"},
+      {"#EXPCPT#", "ccompta"},
   };
   for (const auto& [t, ecran] : ecrans)
     if (t == tag) {

@@ -1,0 +1,43 @@
+// The one walk of the sales journal by tickets, shared by the day report, the period recap, the
+// A4 day recap and the accounting export: each reader keeps its own sums.
+//
+// A ticket starts on a record the reader accepts and runs to its first total record (line type
+// "T"); every other record is handed over as an other record. A journal that ends inside a
+// ticket gives that ticket without a total.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "common/datafiles/journal_records.h"
+#include "common/documents/rapport_outils.h"
+
+namespace rapport {
+
+struct TicketJournal {
+  long premiere = 0;                       // journal line of its first record
+  std::vector<enr_journal_ventes> lignes;  // the records before its total
+  enr_journal_ventes total;                // meaningful when ligne_total is not 0
+  long ligne_total = 0;                    // 0 when the journal ends inside the ticket
+  long derniere = 0;                       // the last journal line it took
+};
+
+struct ParcoursTickets {
+  // True when record `l` (journal line i) starts a ticket.
+  std::function<bool(const enr_journal_ventes& l, long i)> commence;
+  // A record that starts no ticket.
+  std::function<void(const enr_journal_ventes& l, long i)> autre;
+  // After each advance inside a ticket, before the record is taken: the record of line i and
+  // the one after it (line i + 1 exists); the reader may change its copy of line i.
+  std::function<void(enr_journal_ventes& courant, long i, const enr_journal_ventes& suivant)> avance;
+  std::function<void(const TicketJournal& t)> ticket;
+  // Once per record read at the start of a ticket or as an other record.
+  std::function<void()> progression;
+};
+
+// Walks lines 1 to n of the journal read by `journal` (record i + 1 is line i).
+void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p);
+
+}  // namespace rapport

@@ -1,0 +1,146 @@
+// The four files of an export: the FEC's fields and encoding, the comma-separated and journal
+// forms giving the same totals per account, and a journal left as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/base/text.h"
+#include "tests/accounting_export/fixture.h"
+#include "till/accounting_export/fichiers_compta.h"
+
+namespace {
+
+namespace fc = fichiers_compta;
+constexpr const char* kJourF = "15-03-2026";
+
+std::string lit(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> lignes(const std::string& texte) {
+  std::vector<std::string> v = txt::split(texte, "\r\n");
+  if (!v.empty() && v.back().empty()) v.pop_back();
+  return v;
+}
+
+class FichiersCompta : public ComptaTest {
+ protected:
+  ecritures_compta::Export e;
+  void SetUp() override {
+    ComptaTest::SetUp();
+    r.journal_libelle = "Ventes | caisse\r\n€";
+    g.tab_noms_taux[1] = "B Bar à 2€";
+    journal({vente(kJourF, "A", 1481.4), total(kJourF, 1, "CB ", 1481.4),
+             vente(kJourF, "B", -12), total(kJourF, 2, "ESP", -12),
+             total(kJourF, 3, "SCA", 100, "", "Fond de caisse\r|")});
+    e = ecritures_compta::calcule(kJourF, kJourF, kJourF, r);
+    ASSERT_EQ(e.ecritures.size(), 1u);
+  }
+};
+
+TEST(MontantsCompta, DecimalsOfTheAmountFormat) {
+  g = Globals{};
+  g.format_montant = "0.00";
+  EXPECT_EQ(fc::montant_fec(123450), "1234,50");
+  EXPECT_EQ(fc::montant_fec(-5), "0,05");
+  EXPECT_EQ(fc::montant_point(-123405), "-1234.05");
+  g.format_montant = "0";
+  EXPECT_EQ(fc::montant_fec(17), "17");
+  EXPECT_EQ(fc::iso8859_15("€ Œuvre ¤"), "\xA4 \xBCuvre ?");
+}
+
+TEST_F(FichiersCompta, TheFecHoldsEighteenFieldsPerLineInIso885915) {
+  const std::vector<std::string> l = lignes(fc::fec(e, r));
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_EQ(l[0],
+            "JournalCode|JournalLib|EcritureNum|EcritureDate|CompteNum|CompteLib|CompAuxNum|CompAuxLib|PieceRef|"
+            "PieceDate|EcritureLib|Debit|Credit|EcritureLet|DateLet|ValidDate|Montantdevise|Idevise");
+  bool debit_famille = false;
+  for (size_t i = 1; i < l.size(); ++i) {
+    const std::vector<std::string> c = txt::split(l[i], "|");
+    ASSERT_EQ(c.size(), 18u) << l[i];
+    EXPECT_EQ(c[0], "VE");
+    EXPECT_EQ(c[1], "Ventes   caisse  \xA4");
+    EXPECT_EQ(c[2], "1");
+    EXPECT_EQ(c[3], "20260315");
+    EXPECT_EQ(c[8], "Z20260315");
+    EXPECT_EQ(c[9], "20260315");
+    EXPECT_EQ(c[15], "20260315");
+    EXPECT_TRUE(c[11] == "0,00" || c[12] == "0,00") << l[i];
+    if (c[4] == "707200") {
+      EXPECT_EQ(c[5], "Ventes Bar \xE0 2\xA4");
+      EXPECT_EQ(c[11], "10,00");  // a negative family balance goes to the debit
+      debit_famille = true;
+    }
+    if (c[4] == "580000") {
+      EXPECT_EQ(c[10], "Fond de caisse");
+    }
+    if (c[4] == "511000") {
+      EXPECT_EQ(c[11], "1481,40");
+    }
+  }
+  EXPECT_TRUE(debit_famille);
+}
+
+TEST_F(FichiersCompta, EveryFileGivesTheFecsTotalsPerAccount) {
+  std::map<std::string, std::pair<std::string, std::string>> fec;
+  std::map<std::string, std::pair<long long, long long>> m = comptes(e.ecritures[0]);
+  for (const auto& [compte, dc] : m) fec[compte] = {fc::montant_point(dc.first), fc::montant_point(dc.second)};
+
+  std::map<std::string, std::pair<std::string, std::string>> detail, resume;
+  const std::vector<std::string> d = lignes(fc::csv_detail(e, r));
+  EXPECT_EQ(d[0], "Date,Journal,Compte,Libell\xE9 du compte,D\xE9" "bit,Cr\xE9" "dit");
+  for (size_t i = 1; i < d.size(); ++i) {
+    const auto c = txt::split(d[i], ",");
+    ASSERT_EQ(c.size(), 6u) << d[i];
+    EXPECT_EQ(c[0], kJourF);
+    detail[c[2]] = {c[4], c[5]};
+  }
+  const std::vector<std::string> s = lignes(fc::csv_resume(e));
+  for (size_t i = 1; i < s.size(); ++i) {
+    const auto c = txt::split(s[i], ",");
+    ASSERT_EQ(c.size(), 4u) << s[i];
+    resume[c[0]] = {c[2], c[3]};
+  }
+  std::map<std::string, std::pair<long long, long long>> journal;
+  for (const std::string& l : lignes(fc::journal(e, r))) {
+    ASSERT_EQ(l.size(), 119u) << l;
+    const std::string compte = txt::trim(l.substr(11, 20));
+    const long long x = std::llround(txt::val(l.substr(104)) * 100);
+    (l[103] == 'D' ? journal[compte].first : journal[compte].second) += x;
+  }
+  EXPECT_EQ(detail, fec);
+  EXPECT_EQ(resume, fec);
+  EXPECT_EQ(journal, m);
+}
+
+TEST_F(FichiersCompta, FilesAreWrittenTheFecOnlyWithASiren) {
+  const std::string sortie = dossier.path() + "export";
+  std::filesystem::create_directory(sortie);
+  const auto avant = lit(g.chemin_donnees + CAISSE::nom_journal);
+  fc::Ecrits w = fc::ecrit(sortie, kJourF, e, r);
+  EXPECT_TRUE(w.erreurs.empty());
+  EXPECT_EQ(w.fichiers.back(), "123456789FEC20260315.txt");
+  EXPECT_EQ(w.fichiers.size(), 4u);
+  EXPECT_NE(lit(sortie + "/" + w.fichiers[0]).find("Ventes Bar \xE0 2\x80"), std::string::npos);
+  EXPECT_EQ(lit(sortie + "/" + w.fichiers[3]), fc::fec(e, r));
+  EXPECT_EQ(lit(g.chemin_donnees + CAISSE::nom_journal), avant);
+
+  r.siren = "12345678A";
+  std::filesystem::remove(sortie + "/123456789FEC20260315.txt");
+  w = fc::ecrit(sortie, kJourF, e, r);
+  EXPECT_EQ(w.fichiers.size(), 3u);
+  EXPECT_EQ(w.erreurs, std::vector<std::string>{"Le numéro SIREN doit compter 9 chiffres : le fichier FEC n'est pas créé."});
+  EXPECT_FALSE(std::filesystem::exists(sortie + "/123456789FEC20260315.txt"));
+
+  w = fc::ecrit(dossier.path() + "absent", kJourF, e, r);
+  EXPECT_EQ(w.fichiers.size(), 0u);
+  EXPECT_EQ(w.erreurs.size(), 4u);
+}
+
+}  // namespace
