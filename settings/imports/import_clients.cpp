@@ -131,21 +131,11 @@ std::vector<std::string> titres_apercu() {
 }
 
 bool lit_correspondance(Correspondance& c) {
-  const auto lignes = lignes_texte::lit(import_articles::chemin_travail(nom_correspondance));
-  if (!lignes) return false;
-  c = {};
-  for (const std::string& l : *lignes) {
-    if (l.empty()) continue;
-    (l[0] == '1' ? c.cibles : c.seconde).push_back(txt::mid(l, 2));
-  }
-  return true;
+  return import_articles::lit_deux_listes(nom_correspondance, c.cibles, c.seconde);
 }
 
 bool ecrit_correspondance(const Correspondance& c, std::string& erreur) {
-  std::vector<std::string> lignes;
-  for (const std::string& e : c.cibles) lignes.push_back("1" + e);
-  for (const std::string& e : c.seconde) lignes.push_back("2" + e);
-  return import_articles::remplace_correspondance(nom_correspondance, lignes, erreur);
+  return import_articles::ecrit_deux_listes(nom_correspondance, c.cibles, c.seconde, erreur);
 }
 
 // ---- Grouping rules -------------------------------------------------------------------------
@@ -165,12 +155,7 @@ std::array<std::string, 6> boites_regles(std::string_view texte) {
 
 // ---- The file -------------------------------------------------------------------------------
 
-std::vector<std::string> zones_premiere_ligne(std::string_view ligne) {
-  std::vector<std::string> r;
-  const std::vector<std::string> pieces = txt::split(std::string(ligne) + std::string(5, '\t'), "\t");
-  for (size_t i = 0; i + 1 < pieces.size(); ++i) r.push_back("Zone " + txt::zeros(static_cast<long>(i) + 1, 2) + " : " + pieces[i]);
-  return r;
-}
+std::vector<std::string> zones_premiere_ligne(std::string_view ligne) { return import_articles::zones_premiere_ligne(ligne, 5); }
 
 std::vector<std::string> zones(std::string_view ligne) {
   std::vector<std::string> r = txt::split(ligne, "\t");

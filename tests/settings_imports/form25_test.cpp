@@ -73,6 +73,12 @@ TEST_F(Form25Test, TargetsRulesAndAssignmentsAreKeptBetweenUses) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(boites[i]->text(), relus[i]);
   g2.unload();
 
+  // "Sauver" asks first; "Non" requests no backup.
+  reponses = {"#NON#"};
+  ecran().demande_sauvegarde();
+  EXPECT_EQ(messages.back(), "ON|Confirmez la sauvegarde de sécurité du dossier avant l'importatiton ?");
+  ui::the<Form25>().unload();
+
   std::filesystem::remove(prog.file("impcli.txt"));
   messages.clear();
   ecran();
