@@ -35,13 +35,15 @@ bool ouvre_fiches(recfile::File& f, const char* nom, const char* nom_carte_1, en
     tampon = enr_fiche::decode(entete);
     return true;
   }
-  recfile::put_i32(entete, CAISSE::offset_nb_fiches, 1);
-  if (!f.write(1, entete)) return false;
   tampon = enr_fiche{};
   tampon.code = "0001";
   tampon.nom = nom_carte_1;
+  // The card is whole before the count publishes it.
+  if (!tampon.write(f, 2)) return false;
+  recfile::put_i32(entete, CAISSE::offset_nb_fiches, 1);
+  if (!f.write(1, entete)) return false;
   nombre = 1;
-  return tampon.write(f, 2);
+  return true;
 }
 
 // The number as the format "0", "0.00" or "0.000" shows it.

@@ -208,16 +208,27 @@ std::string titre_colonne(int c) {
 
 std::string chemin_travail(std::string_view nom) { return recfile::resolve(recfile::join(g.chemin_programme, nom)); }
 
-bool lit_correspondance(Zones& zones) {
-  const auto lignes = lignes_texte::lit(chemin_travail(nom_correspondance));
+bool lit_deux_listes(std::string_view nom, std::vector<std::string>& un, std::vector<std::string>& deux) {
+  const auto lignes = lignes_texte::lit(chemin_travail(nom));
   if (!lignes) return false;
-  zones = {};
+  un.clear();
+  deux.clear();
   for (const std::string& l : *lignes) {
     if (l.empty()) continue;
-    (l[0] == '1' ? zones.disponibles : zones.selectionnees).push_back(txt::mid(l, 2));
+    (l[0] == '1' ? un : deux).push_back(txt::mid(l, 2));
   }
   return true;
 }
+
+bool ecrit_deux_listes(std::string_view nom, const std::vector<std::string>& un, const std::vector<std::string>& deux,
+                       std::string& erreur) {
+  std::vector<std::string> lignes;
+  for (const std::string& e : un) lignes.push_back("1" + e);
+  for (const std::string& e : deux) lignes.push_back("2" + e);
+  return remplace_correspondance(nom, lignes, erreur);
+}
+
+bool lit_correspondance(Zones& zones) { return lit_deux_listes(nom_correspondance, zones.disponibles, zones.selectionnees); }
 
 bool remplace_correspondance(std::string_view nom, const std::vector<std::string>& lignes, std::string& erreur) {
   const std::string voulu = recfile::join(g.chemin_programme, nom);
@@ -236,10 +247,7 @@ bool remplace_correspondance(std::string_view nom, const std::vector<std::string
 }
 
 bool ecrit_correspondance(const Zones& zones, std::string& erreur) {
-  std::vector<std::string> lignes;
-  for (const std::string& z : zones.disponibles) lignes.push_back("1" + z);
-  for (const std::string& z : zones.selectionnees) lignes.push_back("2" + z);
-  return remplace_correspondance(nom_correspondance, lignes, erreur);
+  return ecrit_deux_listes(nom_correspondance, zones.disponibles, zones.selectionnees, erreur);
 }
 
 // ---- Options and file -----------------------------------------------------------------------
@@ -278,9 +286,9 @@ std::string chemin_import(std::string_view fichier) {
   return chemin_travail(fichier);
 }
 
-std::vector<std::string> zones_premiere_ligne(std::string_view ligne) {
+std::vector<std::string> zones_premiere_ligne(std::string_view ligne, int tabulations) {
   std::vector<std::string> r;
-  const std::vector<std::string> pieces = txt::split(std::string(ligne) + std::string(10, '\t'), "\t");
+  const std::vector<std::string> pieces = txt::split(std::string(ligne) + std::string(tabulations, '\t'), "\t");
   // The text after the last TAB ends at no TAB: it is no entry.
   for (size_t i = 0; i + 1 < pieces.size(); ++i) r.push_back("Zone " + txt::zeros(static_cast<long>(i) + 1, 2) + " : " + pieces[i]);
   return r;

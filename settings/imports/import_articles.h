@@ -49,6 +49,11 @@ std::string chemin_travail(std::string_view nom);
 bool lit_correspondance(Zones& zones);
 // Replaces "formexpo.wdo" whatever the case of the existing name: available entries first.
 bool ecrit_correspondance(const Zones& zones, std::string& erreur);
+// A file of two lists ("1" + an entry of the first, any other first character the second), and
+// its writing, the first list's lines first.
+bool lit_deux_listes(std::string_view nom, std::vector<std::string>& un, std::vector<std::string>& deux);
+bool ecrit_deux_listes(std::string_view nom, const std::vector<std::string>& un, const std::vector<std::string>& deux,
+                       std::string& erreur);
 // Writes `lignes` (CR LF each) as the one correspondence file, under the spelling `nom`, after
 // removing a file of the same name in another case.
 bool remplace_correspondance(std::string_view nom, const std::vector<std::string>& lignes, std::string& erreur);
@@ -70,9 +75,9 @@ Options options_du_texte(std::string_view texte);
 std::string fichier_du_reglage(std::string_view valeur);
 // A path as the screen names it: a bare or relative name stands in the working folder.
 std::string chemin_import(std::string_view fichier);
-// The entries of List3: the first line cut at its TABs, "Zone 01 : ..." (ten pieces more than
-// the line holds, as the line is extended by ten TABs).
-std::vector<std::string> zones_premiere_ligne(std::string_view ligne);
+// The entries of List3: the first line extended by `tabulations` TABs, each piece before a TAB
+// one entry "Zone " + its number on two digits + " : " + its text.
+std::vector<std::string> zones_premiere_ligne(std::string_view ligne, int tabulations = 10);
 
 // ---- Family table ---------------------------------------------------------------------------
 

@@ -30,7 +30,9 @@
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn55.h"
 #include "settings/options/quarn7.h"
+#include "settings/imports/CCFOU.h"
 #include "settings/imports/Form15.h"
+#include "settings/imports/Form25.h"
 #include "settings/imports/quarn8.h"
 #include "settings/imports/uti001.h"
 #include "settings/mailings/maiill2.h"
@@ -47,6 +49,7 @@
 #include "settings/tickets/edibons.h"
 #include "settings/tickets/ggbillet.h"
 #include "till/article_catalogue/lit_art.h"
+#include "till/article_tools/lit_fou.h"
 #include "till/day_closure/Module5.h"
 #include "till/customer_accounts/edicli2.h"
 #include "till/day_closure/form49.h"
@@ -79,6 +82,11 @@ void branche_services() {
   // The tools' shop-export conversion; the article import of request 4920 and the option pages.
   CAISSE::enregistre_ecran("uti001", [] { ui::the<uti001>().show_modal(); });
   CAISSE::enregistre_ecran("Form15", [] { ui::the<Form15>().show_modal(); });
+  // Request 4919: the supplier file, and its supplier picker.
+  CAISSE::enregistre_ecran("CCFOU", [] { ui::the<CCFOU>().show_modal(); });
+  CAISSE::enregistre_ecran("lit_fou", [] { ui::the<lit_fou>().show_modal(); });
+  // Request 4921: the customer import.
+  CAISSE::enregistre_ecran("Form25", [] { ui::the<Form25>().show_modal(); });
   CAISSE::enregistre_ecran("remplacebout", [] { ui::the<remplacebout>().show_modal(); });
   // Request 1: the personal button pictures.
   CAISSE::enregistre_ecran("techni01", [] { ui::the<techni01>().show_modal(); });

@@ -190,6 +190,8 @@ bool sert(int code) {
   for (const Route& r : routes_simples()) {
     if (r.code != code) continue;
     ouvre(r.ecran);
+    // A screen that restarted the till and ended the program (the customer import) is done.
+    if (r.suite == Suite::relance && fin_programme::demande()) return true;
     return suite(r.suite);
   }
   return false;

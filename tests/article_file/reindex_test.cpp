@@ -145,6 +145,22 @@ TEST_F(Reindex, ProgressLinesAndCountsOfARebuild) {
   EXPECT_EQ(comptes(), std::make_pair(8, 7));
 }
 
+TEST_F(Reindex, ARunThatCannotWriteTheIndexSaysSo) {
+  g.champ_recherche = "#REIND#";
+  lance();
+  EXPECT_TRUE(reindex::index_ecrit());
+  // An index that cannot be opened: a folder in its place.
+  X_CAIS_22::ferme_index();
+  const std::string index = recfile::resolve(fichier_donnees(X_CAIS_22::nom_index));
+  std::filesystem::remove(index);
+  std::filesystem::create_directory(index);
+  g.champ_recherche = "#REIND#";
+  lance();
+  EXPECT_FALSE(reindex::index_ecrit());
+  X_CAIS_22::ferme_index();
+  std::filesystem::remove(index);
+}
+
 TEST_F(Reindex, AShrunkIndexKeepsTheRecordsPastItsCountAndTheTailOfOtherPosts) {
   std::string erreur;
   ASSERT_TRUE(reindex::ecrit_index(entrees_r(1, 1000), -1, erreur)) << erreur;

@@ -87,6 +87,14 @@ TEST_F(QuarnetE2e, TheArticleImportIsShownAndItsFinRestartsTheTillOnce) {
   EXPECT_EQ(sortie.find("[quarn1] hub"), std::string::npos);
 }
 
+TEST_F(QuarnetE2e, TheSupplierFileIsShownAndSavedByFin) {
+  ASSERT_EQ(lance({demande_parametrage::ecrit("4919")}), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("[CCFOU]"), std::string::npos) << sortie;
+  EXPECT_EQ(read_all(donnees + "W_CAI041.WDO").substr(1024 + 15, 11), "Fournisseur");
+  EXPECT_EQ(sortie.find("[quarn1] hub"), std::string::npos);
+}
+
 TEST_F(QuarnetE2e, SalesByCategoryIsShown) {
   const std::string jeton = demande_parametrage::ecrit("4927");
   ASSERT_EQ(lance({jeton}), 0) << read_all(erreurs);

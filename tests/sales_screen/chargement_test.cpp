@@ -93,6 +93,23 @@ TEST_F(EcranVente, FirstLoadShowsAnEmptyTicketAndPreparesOnce) {
   EXPECT_EQ(param(3013), p20("#I#1000"));
 }
 
+// The first load asks for the key-index rebuild; an index that could not be written leaves the
+// request standing, so the next start tries again.
+TEST_F(EcranVente, AnIndexThatCouldNotBeWrittenIsRebuiltAtTheNextStart) {
+  auto& reconstruit = formcais1::voisins().reindex;
+  const auto garde = reconstruit;
+  for (const bool ecrit : {false, true}) {
+    CAIS_INI::ecrit_parametre(2020, "");
+    reconstruit = [ecrit] {
+      g.champ_recherche.clear();
+      return ecrit;
+    };
+    ouvre();
+    EXPECT_EQ(param(2020), ecrit ? p20("#NOU1#05-03-2024") : std::string(20, ' '));
+  }
+  reconstruit = garde;
+}
+
 TEST_F(EcranVente, KeysTakeTheirPlacesIn43And169) {
   ouvre();
   EXPECT_EQ(f.btraf.count(), 24);

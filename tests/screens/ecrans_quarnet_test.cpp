@@ -22,7 +22,9 @@
 #include "settings/boutons_images/images_perso.h"
 #include "settings/boutons_images/remplacebout.h"
 #include "settings/boutons_images/techni01.h"
+#include "settings/imports/CCFOU.h"
 #include "settings/imports/Form15.h"
+#include "settings/imports/Form25.h"
 #include "settings/imports/quarn8.h"
 #include "settings/imports/uti001.h"
 #include "settings/codes_barres/cretcpo.h"
@@ -114,6 +116,16 @@ TEST_F(EcransQuarnet, Form15) {
     f.Frame2.zorder(0);
   });
   EXPECT_ECRAN("Form15_familles", f, [&f] { f.show_modal(); }, {}, [&f] { f.affiche_familles(); });
+}
+
+// The supplier card's picture is named without a word on what it shows.
+TEST_F(EcransQuarnet, CCFOU) {
+  EXPECT_ECRAN("CCFOU", ui::the<CCFOU>(), [] { ui::the<CCFOU>().show_modal(); }, {"kq_img_145.gif"});
+}
+
+TEST_F(EcransQuarnet, Form25) {
+  testsupport::write_all(prog.file("impcli.txt"), "Nom\tAdresse\tVille\r\n");
+  EXPECT_ECRAN("Form25", ui::the<Form25>(), [] { ui::the<Form25>().show_modal(); });
 }
 
 TEST_F(EcransQuarnet, uti001) { EXPECT_ECRAN("uti001", ui::the<uti001>(), [] { ui::the<uti001>().show_modal(); }); }

@@ -3,6 +3,7 @@
 // that builds it.
 #include <set>
 
+#include "settings/imports/CCFOU.h"
 #include "settings/imports/quarn8.h"
 #include "settings/technique/casstech.h"
 #include "settings/options/parmod.h"
@@ -18,6 +19,7 @@ TEST_F(EcransQuarnet, EveryNameShownIsRegisteredOrAwaitsANamedStep) {
   for (const std::string& n : quarn1_routes::ecrans_des_routes()) noms.insert(n);
   for (const std::string& n : quarn1::ecrans_du_hub()) noms.insert(n);
   for (const std::string& n : quarn8::ecrans_montres()) noms.insert(n);
+  for (const std::string& n : CCFOU::ecrans_montres()) noms.insert(n);
   for (const std::string& n : casstech::ecrans_montres()) noms.insert(n);
   for (const std::string& n : parmod::ecrans()) noms.insert(n);
   const auto liste = testsupport::ecrans_a_venir(std::string(CAISSE_SOURCE_DIR) + "/tests/settings/ecrans_a_venir_quarnet.txt");

@@ -306,7 +306,8 @@ void reindex::reconstruit() {
   }
   ligne(" Ecriture des index : " + std::to_string(ecart));
   std::string erreur;
-  if (!ecrit_index(std::move(e), avant, erreur)) {
+  index_ecrit() = ecrit_index(std::move(e), avant, erreur);
+  if (!index_ecrit()) {
     ligne(" Index non écrit");
     boite_message::message(erreur);
   }
@@ -331,7 +332,13 @@ long reindex::leve_compteur_codes() {
   return valeur;
 }
 
+bool& reindex::index_ecrit() {
+  static bool ecrit = true;
+  return ecrit;
+}
+
 void reindex::tri_articles() {
+  index_ecrit() = true;
   const bool demande = g.champ_recherche == "#REIND#" || g.texte_travail == "#REIND#";
   if (demande || m_switchi::lit_switch(26) == 0) reconstruit();
   etape([] { leve_compteur_codes(); });

@@ -45,6 +45,8 @@ class reindex : public ui::Form {
   // entries other posts appended past `avant` (the count when the loading began; -1 keeps none)
   // as the tail, the counts, parameter 2020 put back. False with a French reason in `erreur`.
   static bool ecrit_index(std::vector<Entree> e, long avant, std::string& erreur);
+  // False once a run of the screen could not write the index it rebuilt (the screen told why).
+  static bool& index_ecrit();
   // Parameter 3 raised to the highest internal article number ("8880" references, characters 7
   // to 12) of a live article, under the parameter file's lock, never lowered; its value.
   static long leve_compteur_codes();

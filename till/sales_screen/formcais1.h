@@ -368,7 +368,8 @@ class formcais1 : public ui::Form {
     std::function<void()> gere_bouton_remises;
     std::function<void()> detail_ligne_commande;
     std::function<void()> affiche_multiccc;
-    std::function<void()> reindex;                   // article index rebuild screen, modal
+    // Article index rebuild screen, modal; false when the index could not be written (told).
+    std::function<bool()> reindex;
     std::function<bool(const std::string& programme, bool maximise)> lance_programme;
     std::function<void()> imprime_utilisation_bcdo = [] {};  // slip of one voucher use (g.bon)
     // The payment change of the journal's ticket total g.ligne_ticket_choisi.

@@ -68,7 +68,10 @@ formcais1::Voisins& formcais1::voisins() {
       [] { multiccc::affiche_multiccc(ui::the<formcais1>()); },
       // Article index rebuild: the maintenance step. It clears the request it was given, as
       // the rebuild screen does, so that no later message shows it as its hint.
-      [] { g.champ_recherche.clear(); },
+      [] {
+        g.champ_recherche.clear();
+        return true;
+      },
       // A companion outside the system, maybe absent: the till goes on either way.
       [](const std::string& programme, bool) { return sys::start_program(programme, {}, g.chemin_programme) > 0; },
   };

@@ -319,8 +319,8 @@ void formcais1::reconstruit_index() {
   Voisins& v = voisins();
   if (!txt::starts_with(CAIS_INI::lit_parametre(2020), "#NOU1#")) {
     g.champ_recherche = "#REIND#";
-    v.reindex();
-    CAIS_INI::ecrit_parametre(2020, "#NOU1#" + dates::format(dates::now().date));
+    // An index that could not be written keeps the mark blank: the next start tries again.
+    if (v.reindex()) CAIS_INI::ecrit_parametre(2020, "#NOU1#" + dates::format(dates::now().date));
     vente::charge_mt();
   }
   if (txt::trim(CAIS_INI::lit_parametre(2360)).empty() || m_switchi::lit_switch(54) != 0) {

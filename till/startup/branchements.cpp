@@ -616,7 +616,11 @@ void branche_services() {
   // The quick entry of articles and services, and the standard articles of the business style.
   CAISSE::enregistre_ecran("sairapart", [] { ui::the<sairapart>().show_modal(); });
   CAISSE::enregistre_ecran("saiassist", [] { ui::the<saiassist>().show_modal(); });
-  formcais1::voisins().reindex = [] { ui::the<reindex>().show_modal(); };
+  formcais1::voisins().reindex = [] {
+    reindex::index_ecrit() = false;
+    ui::the<reindex>().show_modal();
+    return reindex::index_ecrit();
+  };
   // The file checks of the toolbox's maintenance group (server post).
   CAISSE::enregistre_ecran("verif_i", [] { ui::the<verif_i>().show_modal(); });
   CAISSE::enregistre_ecran("menuexp", [] { ui::the<menuexp>().show_modal(); });

@@ -33,6 +33,7 @@ const std::vector<Entree>& fixes() {
       {"Liste des articles / Prestations", G::articles_stock, "lisar2"},
       {"Imports / Exports", G::articles_stock, "imporexpor", O::imports_exports},
       {"Commandes Fournisseurs", G::articles_stock, "comfou", O::mode_appel, 0},
+      {"Fichier Fournisseurs", G::articles_stock, "", O::parametrage, 0, "", "4919"},
       {"Redevances et Commisions", G::articles_stock, "comfou", O::mode_appel, 5656},
       {"Fichier des catégories", G::articles_stock, "ficateg", O::mode_appel, 0},
       {"Catégories sur période", G::articles_stock, "ficateg", O::mode_appel, 9998},
