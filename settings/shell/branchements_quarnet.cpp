@@ -34,6 +34,7 @@
 #include "settings/mailings/maiill2.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
+#include "settings/stock/form19.h"
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
@@ -124,6 +125,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); });
   CAISSE::enregistre_ecran("recacli", [] { ui::the<recacli>().show_modal(); });
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
+  // Request 8112: the stock of the day, in the inventory screen.
+  CAISSE::enregistre_ecran("form19", [] { ui::the<form19>().show_modal(); });
 }
 
 }  // namespace quarnet
