@@ -40,6 +40,7 @@ constexpr ui::Colour kFondQuantiteForm19 = 12640511;
 constexpr ui::Colour kFondTotalForm19 = 8438015;
 constexpr double kQuantiteImportanteForm19 = 10000;
 constexpr int kLargeurFamilleForm19 = 900;
+constexpr int kMargeDefilementForm19 = 700;
 
 constexpr ui::FontDef kTitreForm19{"Arial", 12, true};
 constexpr ui::FontDef kTexteForm19{"Arial", 9, true};
@@ -85,13 +86,13 @@ const std::vector<ui::ControlDef>& table_form19() {
         {"Checkv", 0, Kind::check_box, 0, 0, 0, 0, "", {}, "", kCacheForm19},
         {"Checkv", 1, Kind::check_box, 0, 0, 0, 0, "", {}, "", kCacheForm19},
         {"oui", 0, Kind::image, 300, 4560, 495, 495},
-        {"Label9", 0, Kind::label, 960, 4500, 9600, 855,
+        {"Label9", 0, Kind::label, 1830, 4500, 8700, 855,
          "Remet a zero la quantité en stock de toutes les fiches articles à la date de validation de l'inventaire. Si "
          "vous ne cochez pas cette case, seules les fiches présentes dans le tableau seront modifiées avec la quantité "
          "à l'inventaire.",
          kTexteForm19, "", kTexteLongForm19},
         {"oui", 1, Kind::image, 300, 5550, 495, 495},
-        {"Label9", 1, Kind::label, 960, 5490, 9600, 645,
+        {"Label9", 1, Kind::label, 1830, 5490, 8700, 645,
          "Le prix d'achat de la fiche article sera remplacé par le prix d'achat du tableau d'inventaire, si non le "
          "prix d'achat n'est pas modifié sur la fiche article.",
          kTexteForm19, "", kTexteLongForm19},
@@ -281,7 +282,8 @@ void form19::lit_tableau() {
   const int derniere = mode_stock_ ? col_valeur_vente : col_stock;
   for (int c = col_quantite; c <= derniere; ++c)
     g1.set_col_width(c, mode_stock_ ? (c == col_quantite ? 1200 : 1300) : 1500);
-  int reste = g1.width() - 280 - g1.col_width(col_ref);
+  // Room is kept for the vertical scroll bar, so that the last column shows whole.
+  int reste = g1.width() - kMargeDefilementForm19 - g1.col_width(col_ref);
   for (int c = col_famille; c <= (mode_stock_ ? col_valeur_vente : col_valeur); ++c) reste -= g1.col_width(c);
   if (!mode_stock_) reste -= g1.col_width(col_stock);
   g1.set_col_width(col_designation, std::max(reste, 600));
@@ -481,9 +483,8 @@ bool form19::sauve_tableau() {
   if (!erreur.empty()) {
     // The flag is cleared: the grid still holds every count, and the next closing tries again.
     action_en_cours = false;
-    boite_message::message("L'inventaire n'a pas pu être enregistré (" + erreur +
-                           ") : l'écran reste ouvert, vos saisies sont conservées.");
-    return false;
+    return confirme("L'inventaire n'a pas pu être enregistré (" + erreur + ")." + g.crlf +
+                    "Validez pour fermer sans enregistrer, ou annulez pour garder l'écran et vos saisies.");
   }
   action_en_cours = false;
   return true;

@@ -58,7 +58,8 @@ class form19 : public ui::Form {
   void lit_code_barre();
   void raz_quantites();
   void efface_inventaire();
-  // Writes the grid back into the inventory file; false, told in French, when a write failed.
+  // Writes the grid back into the inventory file. A write that fails is told in French; false
+  // when the person then keeps the screen.
   bool sauve_tableau();
   void termine_inventaire();
   void valorisation();

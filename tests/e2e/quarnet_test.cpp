@@ -91,6 +91,16 @@ TEST_F(QuarnetE2e, CreditStatementAndCancelledOrdersAreShown) {
   }
 }
 
+// The stock of the day on the till's request 8112: the inventory screen shown and left, its
+// provisional file gone at the end.
+TEST_F(QuarnetE2e, TheStockOfTheDayIsShownInTheInventoryScreen) {
+  ASSERT_EQ(lance({demande_parametrage::ecrit("8112")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[form19]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos);
+  EXPECT_FALSE(fs::exists(donnees + "w__prov_.wiv"));
+}
+
 // The barcode settings and the macro keys, each ended by its "Fin": the defaults they write on a
 // new data folder reach the files.
 TEST_F(QuarnetE2e, BarcodeSettingsAndMacroKeysAreShownAndSaved) {

@@ -189,13 +189,15 @@ TEST_F(Inventaire, TheGridIsWrittenBackByFinAndByTheCloseBoxAndAFailedWriteKeeps
   });
   EXPECT_EQ(lit_ligne(1).stock, 5);
 
-  // A file that takes no write: told, the screen stays open with its counts.
+  // A file that takes no write: told, the screen stays open with its counts unless the person
+  // chooses to close without saving.
   const std::string plein = donnees.file("w_plein.wiv");
   std::filesystem::create_symlink("/dev/full", plein);
   ouvre([&](form19& f, ui::Driver& d) {
     quarn100::fichier_inventaire().close();
     ASSERT_TRUE(quarn100::fichier_inventaire().open(plein, 256));
     messages.clear();
+    reponses = {"#NON#"};
     d.click("bt_prog", 1);
     EXPECT_TRUE(f.loaded());
     ASSERT_EQ(messages.size(), 1u);
@@ -208,6 +210,13 @@ TEST_F(Inventaire, TheGridIsWrittenBackByFinAndByTheCloseBoxAndAFailedWriteKeeps
   });
   EXPECT_FALSE(ui::the<form19>().loaded());
   EXPECT_EQ(lit_ligne(1).stock, 6);
+  ouvre([&](form19& f, ui::Driver& d) {
+    quarn100::fichier_inventaire().close();
+    ASSERT_TRUE(quarn100::fichier_inventaire().open(plein, 256));
+    reponses = {""};
+    d.click("bt_prog", 1);
+    EXPECT_FALSE(f.loaded());
+  });
 }
 
 TEST_F(Inventaire, RazAndEffacerAskTheDoubleConfirmation) {
