@@ -249,8 +249,9 @@ bool ouvre_inventaire() {
       continue;
     }
     std::set<long> vus;
-    for (long v = a.premier_multistock; v >= 1 && vus.insert(v).second && v <= variantes.count();) {
-      const enr_mouvement_stock m = enr_mouvement_stock::decode(variantes.read(v));
+    // Declination k of the chain is record k + 1, as the article card writes it.
+    for (long v = a.premier_multistock; v >= 1 && vus.insert(v).second && v + 1 <= variantes.count();) {
+      const enr_mouvement_stock m = enr_mouvement_stock::decode(variantes.read(v + 1));
       const std::string codes = txt::pad_right(m.emplacement, 6);
       std::string nom = txt::trim(a.designation) + " -";
       for (int k = 0; k < 3; ++k) {
