@@ -181,6 +181,20 @@ TEST_F(Inventaire, TheGridIsWrittenBackByFinAndByTheCloseBoxAndAFailedWriteKeeps
   EXPECT_EQ(lit_ligne(0).stock, 13);
   EXPECT_EQ(lit_ligne(0).nb_fiches, 2);
 
+  // A write-back left half-way: "Fin" asks; without "OUI" the screen stays, with it the grid is written.
+  ouvre([&](form19& f, ui::Driver& d) {
+    f.g1.set_text_matrix(1, 3, "4.00");
+    f.action_en_cours = true;
+    confirme = false;
+    d.click("bt_prog", 1);
+    EXPECT_TRUE(f.loaded());
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "Attention, une action est en cours vous devez patienter, voulez vous interrompre l'action en "
+                            "cours, des données pourraient etre perdues ?");
+    confirme = true;
+  });
+  EXPECT_EQ(lit_ligne(1).stock, 4);
+
   // The close box writes back too.
   ouvre([&](form19& f, ui::Driver&) {
     f.g1.set_text_matrix(1, 3, "5.00");
