@@ -35,6 +35,8 @@
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/stock/form19.h"
+#include "settings/stock/menu_invv.h"
+#include "till/article_file/Form6.h"
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
@@ -127,6 +129,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
   // Request 8112: the stock of the day, in the inventory screen.
   CAISSE::enregistre_ecran("form19", [] { ui::the<form19>().show_modal(); });
+  // Request 8111: the inventory menu, and the inventories list behind its "Liste".
+  CAISSE::enregistre_ecran("menu_invv", [] { ui::the<menu_invv>().show_modal(); });
+  CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
 }
 
 }  // namespace quarnet

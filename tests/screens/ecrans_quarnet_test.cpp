@@ -32,6 +32,7 @@
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/commun/quarn100.h"
 #include "settings/stock/form19.h"
+#include "settings/stock/menu_invv.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
 #include "settings/options/quarn21.h"
@@ -422,6 +423,11 @@ TEST_F(EcransQuarnet, form19) {
   g.rg_mode_inventaire.clear();
   g.rg_compteur_import = 0;
   quarn100::fichier_inventaire().close();
+}
+
+TEST_F(EcransQuarnet, menu_invv) {
+  menu_invv& m = ui::the<menu_invv>();
+  EXPECT_ECRAN("menu_invv", m, [&m] { m.show_modal(); });
 }
 
 }  // namespace

@@ -576,6 +576,8 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::configuration, "Formulaires / Enveloppes", "10"},
       {CAISSE::GroupeMenu::clients, "Dù CLients - Suivi des Crédits", "4911"},
       {CAISSE::GroupeMenu::ventes_journaux, "Journal des annulations de commandes", "2356"},
+      {CAISSE::GroupeMenu::articles_stock, "Inventaires et valorisation du stock", "8111"},
+      {CAISSE::GroupeMenu::articles_stock, "Stocks Classés", "4925"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);
