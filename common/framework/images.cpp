@@ -198,6 +198,7 @@ constexpr Image kImages[] = {
     {194, "status/weather-overcast"},   {195, "status/weather-showers"},  {196, "status/weather-storm"},
     {197, "status/weather-snow"},
     {95, "actions/financial-payees"},  // the customers with an account, on the quick sales point
+    {87, "actions/view-list-details"},  // the inventory menu's stock list
 };
 
 // Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile, and the

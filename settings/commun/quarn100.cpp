@@ -138,8 +138,8 @@ bool ouvre_journal_ventes() { return CAISSE::ouvre_journal(false); }
 
 std::string libelle_ligne_journal() { return CAISSE::codes_reglement_ecriture(); }
 
-void affiche_coches(ui::Form& f) {
-  auto& cases = dynamic_cast<ui::ControlArray<ui::CheckBox>&>(*f.array("Checkoui"));
+void affiche_coches(ui::Form& f, const char* nom_cases) {
+  auto& cases = dynamic_cast<ui::ControlArray<ui::CheckBox>&>(*f.array(nom_cases));
   auto& images = dynamic_cast<ui::ControlArray<ui::Image>&>(*f.array("oui"));
   for (int i = 0; i < cases.count(); ++i) {
     const int v = cases[i].value() == 1 ? 1 : 0;
@@ -147,8 +147,8 @@ void affiche_coches(ui::Form& f) {
   }
 }
 
-void bascule_coche(ui::Form& f, int i) {
-  auto& cases = dynamic_cast<ui::ControlArray<ui::CheckBox>&>(*f.array("Checkoui"));
+void bascule_coche(ui::Form& f, int i, const char* nom_cases) {
+  auto& cases = dynamic_cast<ui::ControlArray<ui::CheckBox>&>(*f.array(nom_cases));
   cases[i].set_value(cases[i].value() == 1 ? 0 : 1);
 }
 
@@ -190,6 +190,8 @@ std::string libelle_critere(int k, int c) {
   return txt::trim(txt::mid(CAIS_INI::lit_parametre(1610 + 100 * k + c), 4));
 }
 
+}  // namespace
+
 enr_article ligne_inventaire(const enr_article& a) {
   enr_article l;
   l.reference = a.reference;
@@ -205,8 +207,6 @@ enr_article ligne_inventaire(const enr_article& a) {
   l.date_sortie.clear();
   return l;
 }
-
-}  // namespace
 
 bool ouvre_inventaire() {
   if (g.rg_mode_inventaire != "#STTK#") {
@@ -249,8 +249,9 @@ bool ouvre_inventaire() {
       continue;
     }
     std::set<long> vus;
-    for (long v = a.premier_multistock; v >= 1 && vus.insert(v).second && v <= variantes.count();) {
-      const enr_mouvement_stock m = enr_mouvement_stock::decode(variantes.read(v));
+    // Declination k of the chain is record k + 1, as the article card writes it.
+    for (long v = a.premier_multistock; v >= 1 && vus.insert(v).second && v + 1 <= variantes.count();) {
+      const enr_mouvement_stock m = enr_mouvement_stock::decode(variantes.read(v + 1));
       const std::string codes = txt::pad_right(m.emplacement, 6);
       std::string nom = txt::trim(a.designation) + " -";
       for (int k = 0; k < 3; ++k) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/base/recfile.h"
+#include "common/datafiles/datafile_records.h"
 
 namespace ui {
 class Form;
@@ -46,9 +47,10 @@ bool ouvre_journal_ventes();
 std::string libelle_ligne_journal();
 
 // Check marks: `oui`(i) shows the picture of `oui`(value of `Checkoui`(i)) of the resource
-// window; bascule_coche turns `Checkoui`(i) between 0 and 1.
-void affiche_coches(ui::Form& f);
-void bascule_coche(ui::Form& f, int i);
+// window; bascule_coche turns `Checkoui`(i) between 0 and 1. A screen whose boxes bear another
+// name gives it.
+void affiche_coches(ui::Form& f, const char* nom_cases = "Checkoui");
+void bascule_coche(ui::Form& f, int i, const char* nom_cases = "Checkoui");
 
 // Cleans the imported name of g.fiche_article (CAISSE::nettoie_nom_article); g.drapeau_modification
 // is -1 when it changed anything.
@@ -64,6 +66,9 @@ std::string programme_caisse();
 // g.rg_mode_inventaire: no date asked, the stock copied unless g.rg_compteur_import is 999);
 // false when nothing was opened (date chooser cancelled, file not opened).
 bool ouvre_inventaire();
+// The inventory line of card `a`: reference, designation, family, both prices, the zone blank
+// but its characters 85 to 101 (second code, stock mode, kind); stock and the rest 0 or blank.
+enr_article ligne_inventaire(const enr_article& a);
 // The inventory file that ouvre_inventaire leaves open (256-byte records).
 recfile::File& fichier_inventaire();
 

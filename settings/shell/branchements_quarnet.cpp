@@ -40,6 +40,9 @@
 #include "settings/sales_statistics/form9.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
+#include "settings/stock/form19.h"
+#include "settings/stock/menu_invv.h"
+#include "till/article_file/Form6.h"
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
@@ -142,6 +145,11 @@ void branche_services() {
   // Requests 4923 and 4924: the hourly statistics and the sales hit parade.
   CAISSE::enregistre_ecran("form269", [] { ui::the<form269>().show_modal(); });
   CAISSE::enregistre_ecran("form9", [] { ui::the<form9>().show_modal(); });
+  // Request 8112: the stock of the day, in the inventory screen.
+  CAISSE::enregistre_ecran("form19", [] { ui::the<form19>().show_modal(); });
+  // Request 8111: the inventory menu, and the inventories list behind its "Liste".
+  CAISSE::enregistre_ecran("menu_invv", [] { ui::the<menu_invv>().show_modal(); });
+  CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -127,6 +127,23 @@ TEST_F(QuarnetE2e, HourlyStatisticsAndHitParadeAreShown) {
   EXPECT_EQ(read_all(donnees + "w_cai020.wdo").substr(39 * 20, 20), std::string(20, ' '));
 }
 
+// The stock of the day on the till's request 8112: the inventory screen shown and left, its
+// provisional file gone at the end.
+TEST_F(QuarnetE2e, TheStockOfTheDayIsShownInTheInventoryScreen) {
+  ASSERT_EQ(lance({demande_parametrage::ecrit("8112")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[form19]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos);
+  EXPECT_FALSE(fs::exists(donnees + "w__prov_.wiv"));
+}
+
+// The inventory menu on request 8111, left by its "Fin", which ends the program.
+TEST_F(QuarnetE2e, TheInventoryMenuIsShown) {
+  ASSERT_EQ(lance({demande_parametrage::ecrit("8111")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[menu_invv]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+}
+
 // The barcode settings and the macro keys, each ended by its "Fin": the defaults they write on a
 // new data folder reach the files.
 TEST_F(QuarnetE2e, BarcodeSettingsAndMacroKeysAreShownAndSaved) {

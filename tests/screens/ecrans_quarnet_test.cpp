@@ -36,6 +36,9 @@
 #include "settings/sales_statistics/form9.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
+#include "settings/commun/quarn100.h"
+#include "settings/stock/form19.h"
+#include "settings/stock/menu_invv.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
 #include "settings/options/quarn21.h"
@@ -403,6 +406,68 @@ TEST_F(EcransQuarnet, edicon1) {
   g.nom_image_perso = "ww_bx_001_essai.bmp";
   edicon1& e = ui::the<edicon1>();
   EXPECT_ECRAN("edicon1", e, [&e] { e.show_modal(); }, {}, [&e] { e.visualise_touche(); });
+}
+
+// The inventory screen counting, with its validation and recap frames, and on the stock of the day.
+TEST_F(EcransQuarnet, form19) {
+  g.tab_taux_tva[0] = 20;
+  g.tab_taux_tva[1] = 5.5;
+  g.tab_noms_taux[0] = "A Epicerie";
+  g.tab_noms_taux[1] = "B Boissons";
+  g.rg_date_choisie = "15-05-2020";
+  auto inventaire = [this](const std::string& nom) {
+    recfile::File& f = quarn100::fichier_inventaire();
+    f.close();
+    ASSERT_TRUE(f.open(donnees.file(nom), 256));
+    enr_article tete;
+    tete.reference = "#INIT#15-05-2020";
+    tete.nb_fiches = 2;
+    ASSERT_TRUE(tete.write(f, 1));
+    enr_article l;
+    l.reference = "3256";
+    l.designation = "Yaourt nature";
+    l.code_famille = "A";
+    l.stock = 12;
+    l.prix_achat = 0.5;
+    l.prix_vente = 1.2;
+    l.zone_infos = std::string(101, ' ');
+    ASSERT_TRUE(l.write(f, 2));
+    l.reference = "1000";
+    l.designation = "Eau gazeuse 1,5 l";
+    l.code_famille = "B";
+    ASSERT_TRUE(l.write(f, 3));
+  };
+  form19& f = ui::the<form19>();
+  const std::pair<const char*, int> cadres[] = {{"form19", -1}, {"form19_validation", 4}, {"form19_detail", 11}};
+  // The stock of the day closes its file at the end: each showing opens it again.
+  for (const auto& [nom, bouton] : cadres) {
+    const int b = bouton;
+    EXPECT_ECRAN(nom, f, [&f, &inventaire] {
+      inventaire("w_150520.wiv");
+      f.show_modal();
+    }, {}, [&f, b] {
+      if (b >= 0) f.bouton(b);
+    });
+  }
+  g.rg_mode_inventaire = "#STTK#";
+  g.rg_compteur_import = 999;
+  for (const auto& [nom, bouton] : {std::pair{"form19_stock", -1}, std::pair{"form19_stock_detail", 11}}) {
+    const int b = bouton;
+    EXPECT_ECRAN(nom, f, [&f, &inventaire] {
+      inventaire("w__recalcul_.wiv");
+      f.show_modal();
+    }, {}, [&f, b] {
+      if (b >= 0) f.bouton(b);
+    });
+  }
+  g.rg_mode_inventaire.clear();
+  g.rg_compteur_import = 0;
+  quarn100::fichier_inventaire().close();
+}
+
+TEST_F(EcransQuarnet, menu_invv) {
+  menu_invv& m = ui::the<menu_invv>();
+  EXPECT_ECRAN("menu_invv", m, [&m] { m.show_modal(); });
 }
 
 }  // namespace

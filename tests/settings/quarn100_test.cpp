@@ -238,7 +238,7 @@ class Inventaire : public Quarnet {
     m.quantite_mouvement = quantite;
     m.prix_mouvement = prix;
     m.poste_ou_suivant = suivante;
-    ASSERT_TRUE(m.write(CAISSE::fichier_multistock(), r));
+    ASSERT_TRUE(m.write(CAISSE::fichier_multistock(), r + 1));
   }
   std::vector<enr_article> lignes() {
     recfile::File& f = quarn100::fichier_inventaire();

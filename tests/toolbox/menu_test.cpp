@@ -579,6 +579,8 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::rapports_statistiques, "Horaires sur période", "4923"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Hit Parade des ventes", "4924"},
       {CAISSE::GroupeMenu::articles_stock, "Fichier Fournisseurs", "4919"},
+      {CAISSE::GroupeMenu::articles_stock, "Inventaires et valorisation du stock", "8111"},
+      {CAISSE::GroupeMenu::articles_stock, "Stocks Classés", "4925"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);

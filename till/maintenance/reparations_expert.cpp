@@ -478,16 +478,6 @@ long supprime_articles_inutiles(const std::function<void()>& avance, std::string
   return retires;
 }
 
-namespace {
-
-// A stock movement or a sold line as the recalculation reads it.
-struct MouvementRecalcul {
-  std::string reference;  // 15 characters as stored
-  std::string date;
-  std::string cle;
-  double quantite = 0;
-};
-
 std::vector<MouvementRecalcul> lit_mouvements_recalcul(recfile::File& f, int offset_reference, int offset_quantite,
                                                        long n) {
   std::vector<MouvementRecalcul> v;
@@ -500,8 +490,6 @@ std::vector<MouvementRecalcul> lit_mouvements_recalcul(recfile::File& f, int off
   }
   return v;
 }
-
-}  // namespace
 
 long recalcule_stocks(bool depuis_debut, const std::function<void()>& avance, std::string& erreur) {
   if (!CAISSE::ouvre_journal() || !CAISSE::ouvre_receptions() || !gesart::ouvre_fichier_articles()) {

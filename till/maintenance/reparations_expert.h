@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "common/base/recfile.h"
 
 namespace reparations_expert {
 
@@ -104,6 +107,18 @@ bool article_de_base(const std::string& reference);
 long supprime_articles_inutiles(const std::function<void()>& avance, std::string& erreur);
 
 // ---- Stock recalculation
+
+// A stock movement or a sold line with a quantity, as the recalculations read them.
+struct MouvementRecalcul {
+  std::string reference;  // 15 characters as stored
+  std::string date;
+  std::string cle;        // "yyyymmdd"
+  double quantite = 0;
+};
+// Records 2 to n + 1 of `f` (movements of "W_CAIREC.WDO" or lines of the sales journal) whose
+// quantity is not 0, in file order.
+std::vector<MouvementRecalcul> lit_mouvements_recalcul(recfile::File& f, int offset_reference, int offset_quantite,
+                                                       long n);
 
 // Every article's stock, cumulative entries and exits and its last entry and exit dates, rebuilt
 // from its inventory (quantity and date of the free text), the stock movements and the sold

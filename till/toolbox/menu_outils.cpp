@@ -42,6 +42,8 @@ const std::vector<Entree>& fixes() {
       {"Zones de détail", G::articles_stock, "styyl", O::styles, 0},
       {"Détail complément Articles", G::articles_stock, "styyl", O::styles, 0},
       {"Parametrage multi-stocks", G::articles_stock, "multiss", O::reglage_multistock},
+      {"Inventaires et valorisation du stock", G::articles_stock, "", O::parametrage, 0, "", "8111"},
+      {"Stocks Classés", G::articles_stock, "", O::parametrage, 0, "", "4925"},
       {"Module SMS (Anniversaires / Pubs)", G::clients, "smsann"},
       {"Dù CLients - Suivi des Crédits", G::clients, "", O::parametrage, 0, "", "4911"},
       {"Bordereau de Prestation", G::clients, "prestati", O::bordereau},
