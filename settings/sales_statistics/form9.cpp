@@ -201,6 +201,7 @@ void form9::analyse_hit_parade() {
   cadre_stat::cache_indice(*this);
   g1.set_redraw(false);
   lit_tableau();
+  if (g1.rows() != rangees_max + 1) prepare_grille();
 
   std::vector<hit_parade::Entree> entrees;
   std::unordered_map<std::string, size_t> rangs;
