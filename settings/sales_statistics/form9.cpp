@@ -223,20 +223,26 @@ void form9::analyse_hit_parade() {
     e.montant = money::round(e.montant + montant);
   });
 
-  // One look-up per key, kept for the rows.
+  // One look-up per key, kept for the rows; only the rows shown need theirs unless the ranking
+  // is by margin.
   const bool hors_taxe = Option111.exists(1) && Option111[1].value();
   std::unordered_map<std::string, ArticleForm9> articles;
-  for (hit_parade::Entree& e : entrees) {
+  const auto calcule_marge = [&](hit_parade::Entree& e) {
     const ArticleForm9& a = articles.emplace(e.cle, article_form9(e.cle)).first->second;
-    if (!a.trouve) continue;
+    if (!a.trouve) return;
     int i = a.famille.empty() ? 0 : static_cast<unsigned char>(a.famille[0]) - 65;
     if (i < 0 || i > 19) i = 0;
     e.avec_marge = true;
-    e.marge = hit_parade::marge(e.montant, e.quantite, a.prix_achat, hors_taxe, g.tab_taux_tva[i]);
-  }
-  hit_parade::classe(entrees, static_cast<hit_parade::Mesure>(cadre_stat::choix(Combo2)), cadre_stat::choix(Combo1) == 1);
+    e.marge = hit_parade::marge(e.montant, e.quantite, a.prix_achat, hors_taxe, g.tab_taux_tva[static_cast<size_t>(i)]);
+  };
+  const auto mesure = static_cast<hit_parade::Mesure>(cadre_stat::choix(Combo2));
+  if (mesure == hit_parade::Mesure::marge)
+    for (hit_parade::Entree& e : entrees) calcule_marge(e);
+  hit_parade::classe(entrees, mesure, cadre_stat::choix(Combo1) == 1);
 
   const int n = static_cast<int>(std::min<size_t>(entrees.size(), rangees_max));
+  if (mesure != hit_parade::Mesure::marge)
+    for (int r = 0; r < n; ++r) calcule_marge(entrees[static_cast<size_t>(r)]);
   Module8::ouvre_barre_progression(*this, n);
   const pic::Picture& impaire = ressources().lisbar[4].picture();
   const pic::Picture& paire = ressources().lisbar[3].picture();
