@@ -34,6 +34,7 @@
 #include "settings/mailings/maiill2.h"
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
+#include "settings/sales_statistics/sstat2.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/technique/casstech.h"
@@ -126,9 +127,11 @@ void branche_services() {
   CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); });
   CAISSE::enregistre_ecran("recacli", [] { ui::the<recacli>().show_modal(); });
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
-  // Requests 4923 and 4924: the hourly statistics and the sales hit parade.
+  // Requests 4923, 4924 and 4918: the hourly statistics, the sales hit parade and the turnover
+  // comparisons.
   CAISSE::enregistre_ecran("form269", [] { ui::the<form269>().show_modal(); });
   CAISSE::enregistre_ecran("form9", [] { ui::the<form9>().show_modal(); });
+  CAISSE::enregistre_ecran("sstat2", [] { ui::the<sstat2>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -578,6 +578,7 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::ventes_journaux, "Journal des annulations de commandes", "2356"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Horaires sur période", "4923"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Hit Parade des ventes", "4924"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Comparaison du C.A. Annuel", "4918"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);
