@@ -15,7 +15,6 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/impreccc.h"
 #include "common/printers/choix_printer.h"
-#include "common/stores/CAIS_INI.h"
 #include "settings/sales_statistics/modustat.h"
 
 namespace {
@@ -118,10 +117,7 @@ void sstat2::load() {
     for (int i = 1; i <= 20; ++i) Combo5.add_item(txt::zeros(i, 2) + " Pixels");
     Combo5.pick(4);
   }
-  Combo1.clear();
-  Combo1.add_item("- : Toutes les familles");
-  for (int i = 0; i < 20; ++i)
-    Combo1.add_item(std::string(1, static_cast<char>('A' + i)) + " : " + txt::trim(CAIS_INI::lit_parametre(100 + i)));
+  cadre_stat::remplit_familles(Combo1);
   Combo1.pick(0);
   Combo2.clear();
   for (int i = 0; i <= 8; ++i) Combo2.add_item(txt::zeros(dates::now().date.year - i, 4));
