@@ -336,9 +336,13 @@ void BM_HorairesAnnee(benchmark::State& state) {
 }
 BENCHMARK(BM_HorairesAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// Ranked by turnover (0) and by margin (2), which looks every key up.
 void BM_HitParadeAnnee(benchmark::State& state) {
   annee();
   form9& f = ui::the<form9>();
+  if (f.Combo2.list_count() == 0)
+    for (const char* m : {"Classées par C.A.", "Classées par quantité", "Classées par Marges"}) f.Combo2.add_item(m);
+  f.Combo2.pick(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     f.Text1.set_text("01-01-2024");
     f.Text2.set_text("31-12-2024");
@@ -346,7 +350,7 @@ void BM_HitParadeAnnee(benchmark::State& state) {
     benchmark::DoNotOptimize(f.g1.text_matrix(1, 4));
   }
 }
-BENCHMARK(BM_HitParadeAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HitParadeAnnee)->Arg(0)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The daily turnover of the year for every family, and each comparison around the year's last
 // day (goal: under 2 s each).

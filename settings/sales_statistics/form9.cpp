@@ -7,7 +7,10 @@
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
+#include "common/base/recfile.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/X_CAIS_22_image.h"
 #include "common/datafiles/gesart.h"
 #include "common/dialogs/cadre_stat.h"
 #include "common/dialogs/passe_journal.h"
@@ -97,9 +100,10 @@ struct ArticleForm9 {
   std::string designation, famille;
   double prix_achat = 0;
 };
-ArticleForm9 article_form9(const std::string& cle) {
+// `index`: the key index read whole, searched in memory, or none (the index file is searched).
+ArticleForm9 article_form9(const std::string& cle, const std::string* index) {
   ArticleForm9 a;
-  const int32_t no = GES_ART::cherche_article(cle);
+  const int32_t no = index ? X_CAIS_22::cherche_cle_image(*index, "A" + txt::trim(cle)).numero : GES_ART::cherche_article(cle);
   if (no < 0) return a;
   const enr_article e = enr_article::read(gesart::fichier_articles(), no + 1);
   a.trouve = true;
@@ -227,8 +231,13 @@ void form9::analyse_hit_parade() {
   // is by margin.
   const bool hors_taxe = Option111.exists(1) && Option111[1].value();
   std::unordered_map<std::string, ArticleForm9> articles;
+  // The index is read once and searched in memory.
+  std::string index;
+  recfile::SharedReader lecteur;
+  const bool index_lu = lecteur.open(X_CAIS_22::fichier_index().path()) == recfile::SharedReader::Result::done &&
+                        lecteur.read_all(index);
   const auto calcule_marge = [&](hit_parade::Entree& e) {
-    const ArticleForm9& a = articles.emplace(e.cle, article_form9(e.cle)).first->second;
+    const ArticleForm9& a = articles.emplace(e.cle, article_form9(e.cle, index_lu ? &index : nullptr)).first->second;
     if (!a.trouve) return;
     int i = a.famille.empty() ? 0 : static_cast<unsigned char>(a.famille[0]) - 65;
     if (i < 0 || i > 19) i = 0;
