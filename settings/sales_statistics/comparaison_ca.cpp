@@ -1,5 +1,6 @@
 #include "settings/sales_statistics/comparaison_ca.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/base/money.h"

@@ -1,5 +1,6 @@
 #include "settings/sales_statistics/sstat2.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/base/etape.h"
