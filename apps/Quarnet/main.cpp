@@ -42,8 +42,9 @@ void reponses_sans_ecran(ui::Headless& hote) {
   for (const char* page : {"quarn2", "quarn3", "quarn4", "quarn5", "quarn7", "quarn21", "quarn41", "quarn48"})
     repond(hote, page, [](ui::Driver& d) { d.click("bt_fin"); });
   // The other settings screens end by their "Fin", which saves what they show.
-  for (const char* ecran : {"CCFOU", "form49", "edibons", "ggbillet", "gerefidel", "paradi_cbar", "cretcpo", "maiill2", "recacli",
-                            "techni01", "paradi100", "tc_prog", "modi_rrr", "form269", "form9"})
+  for (const char* ecran : {"CCFOU", "form49", "edibons", "ggbillet", "gerefidel", "paradi_cbar",
+                            "cretcpo", "maiill2", "recacli", "techni01", "paradi100", "tc_prog",
+                            "modi_rrr", "form269", "form9", "sstat2"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "visu_ann_cde", [](ui::Driver& d) { d.click("bt_prog", 2); });
   // The article import's "Fin" (button 3) saves its zones and options and restarts the till.

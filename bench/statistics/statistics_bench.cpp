@@ -3,8 +3,8 @@
 // monthly tables: a month added up by day and variable, and the whole year scanned by day
 // (turnover and tickets) by the same ticket reader, beside SQLite's GROUP BY by day over the same
 // lines loaded beforehand; the same year by day through the statistics screens' journal pass,
-// checked against SQLite's sums in the same run, and the hourly statistics and the hit parade
-// analysing the year headless. Each run reads the whole journal.
+// checked against SQLite's sums in the same run, and the hourly statistics, the hit parade and
+// the turnover comparisons analysing the year headless. Each run reads the whole journal.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -36,6 +36,7 @@
 #include "platform/ui/headless.h"
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
+#include "settings/sales_statistics/sstat2.h"
 #include "tests/support/tempdir.h"
 #include "till/statistics/tableaux_mensuels.h"
 
@@ -335,9 +336,13 @@ void BM_HorairesAnnee(benchmark::State& state) {
 }
 BENCHMARK(BM_HorairesAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// Ranked by turnover (0) and by margin (2), which looks every key up.
 void BM_HitParadeAnnee(benchmark::State& state) {
   annee();
   form9& f = ui::the<form9>();
+  if (f.Combo2.list_count() == 0)
+    for (const char* m : {"Classées par C.A.", "Classées par quantité", "Classées par Marges"}) f.Combo2.add_item(m);
+  f.Combo2.pick(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     f.Text1.set_text("01-01-2024");
     f.Text2.set_text("31-12-2024");
@@ -345,6 +350,31 @@ void BM_HitParadeAnnee(benchmark::State& state) {
     benchmark::DoNotOptimize(f.g1.text_matrix(1, 4));
   }
 }
-BENCHMARK(BM_HitParadeAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HitParadeAnnee)->Arg(0)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The daily turnover of the year for every family, and each comparison around the year's last
+// day (goal: under 2 s each).
+void BM_CaQuotidienAnnee(benchmark::State& state) {
+  annee();
+  sstat2& f = ui::the<sstat2>();
+  f.Combo2.set_text("2024");
+  f.Combo1.set_text("- : Toutes les familles");
+  for (auto _ : state) f.analyse_ca_quotidien(f.p1);
+}
+BENCHMARK(BM_CaQuotidienAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_ComparaisonAnnee(benchmark::State& state) {
+  annee();
+  sstat2& f = ui::the<sstat2>();
+  f.date_reference = {2024, 12, 31};
+  const auto mode = static_cast<comparaison_ca::Mode>(state.range(0));
+  for (auto _ : state) {
+    f.analyse(mode);
+    benchmark::DoNotOptimize(f.tableau.valeurs[1][1]);
+  }
+}
+BENCHMARK(BM_ComparaisonAnnee)->Arg(comparaison_ca::semaines)->Arg(comparaison_ca::meme_semaine)
+    ->Arg(comparaison_ca::annees)->Arg(comparaison_ca::cumul)->Arg(comparaison_ca::dix_jours)
+    ->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -761,6 +761,9 @@ struct Globals {
   std::string titre_stat;
   double cumul_stat = 0;                    // pie total, or largest bar value
   std::array<int32_t, 101> tab_couleurs_stat{};  // entries 1 to 20 filled by init_qzi_couleurs
+  // The general work array of the settings program; the turnover comparisons keep their chart
+  // frame in entries 1 to 11.
+  std::array<int32_t, 101> tab_entiers{};
   enr_graphique graphique;
   std::string impression_stat;              // "NON", "OUI" while a print is asked, "" once handed over
   std::string cle_debut_periode;            // "yyyymmdd", both ends included

@@ -47,6 +47,13 @@ void remplit_tailles(ui::ComboBox& tailles, ui::Grid& grille) {
   tailles.pick(3);
 }
 
+void remplit_familles(ui::ComboBox& familles) {
+  familles.clear();
+  familles.add_item("- : Toutes les familles");
+  for (int i = 0; i < 20; ++i)
+    familles.add_item(std::string(1, static_cast<char>('A' + i)) + " : " + txt::trim(CAIS_INI::lit_parametre(100 + i)));
+}
+
 void lit_periode(ui::TextBox& debut, ui::TextBox& fin) {
   const std::string periode = CAIS_INI::lit_parametre(parametre_periode);
   debut.set_text(txt::left(periode, 10));

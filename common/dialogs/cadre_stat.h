@@ -32,6 +32,10 @@ void branche(ui::Form& ecran, std::function<void(int)> action);
 // The writing-size list: "5" to "11", "8" chosen; each choice sets the whole grid's writing.
 void remplit_tailles(ui::ComboBox& tailles, ui::Grid& grille);
 
+// The family list: "- : Toutes les familles", then each family's letter, " : " and its trimmed
+// name (parameters 100 to 119); nothing chosen.
+void remplit_familles(ui::ComboBox& familles);
+
 // The period of parameter 40: characters 1-10 into `debut`, 11-20 into `fin`.
 void lit_periode(ui::TextBox& debut, ui::TextBox& fin);
 // Parameter 40 = each box's text padded with blanks or cut to 10 characters.

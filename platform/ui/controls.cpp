@@ -202,6 +202,7 @@ void PictureBox::ensure_surface() {
 void PictureBox::note(Drawn d) {
   if (!recording_) return;
   d.draw_width = st_.draw_width;
+  d.draw_style = st_.draw_style;
   recorded_.push_back(std::move(d));
 }
 void PictureBox::cls() {
@@ -221,7 +222,16 @@ Colour PictureBox::point(int x, int y) const {
 }
 void PictureBox::line(int x1, int y1, int x2, int y2, Colour c) {
   ensure_surface();
-  st_.picture.line(px(x1), px(y1), px(x2), px(y2), c, st_.draw_width);
+  if (st_.draw_style == vbDot) {
+    const int a = px(x1), b = px(y1), dx = px(x2) - a, dy = px(y2) - b;
+    const int pas = std::max(std::abs(dx), std::abs(dy));
+    for (int k = 0; k <= pas; k += 2) {
+      const int x = pas == 0 ? a : a + dx * k / pas, y = pas == 0 ? b : b + dy * k / pas;
+      st_.picture.set_point(x, y, c);
+    }
+  } else {
+    st_.picture.line(px(x1), px(y1), px(x2), px(y2), c, st_.draw_width);
+  }
   current_x = x2;
   current_y = y2;
   note({.kind = Drawn::Kind::line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c});

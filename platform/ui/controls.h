@@ -112,6 +112,9 @@ class PictureBox : public Control {
   void set_fill_colour(Colour v) { st_.fill_colour = v; }
   int draw_width() const { return st_.draw_width; }
   void set_draw_width(int v) { st_.draw_width = v; }
+  // Lines: vbSolid (0) or vbDot (2), dots one pixel long a pixel apart, whatever the width.
+  int draw_style() const { return st_.draw_style; }
+  void set_draw_style(int v) { st_.draw_style = v; }
 
   // Drawing on the surface, in twips from the top left; the surface is the control's size.
   void cls();
@@ -149,6 +152,7 @@ class PictureBox : public Control {
     Colour colour = 0;
     Colour fill = -1;
     int draw_width = 1;
+    int draw_style = 0;
     std::string text = {};
     std::string font = {};
     double size = 0;
@@ -174,6 +178,7 @@ class PictureBox : public Control {
     bool stretch = false, auto_size = false;
     Colour fill_colour = 0;
     int draw_width = 1;
+    int draw_style = 0;
     int fill_style = 1;
   } st_;
   bool recording_ = false;

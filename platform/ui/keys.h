@@ -53,6 +53,9 @@ constexpr int vbMiddleButton = 4;
 constexpr int vbLeftJustify = 0;
 constexpr int vbRightJustify = 1;
 constexpr int vbCenter = 2;
+// Draw styles of a picture box's lines.
+constexpr int vbSolid = 0;
+constexpr int vbDot = 2;
 
 // Alignment of grid columns and cells, the grid's own codes: left, centre or right, each at the
 // top (0, 3, 6), middle (1, 4, 7) or bottom (2, 5, 8) of the cell; 9 general (text on the

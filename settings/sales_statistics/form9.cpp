@@ -7,7 +7,10 @@
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
+#include "common/base/recfile.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/X_CAIS_22_image.h"
 #include "common/datafiles/gesart.h"
 #include "common/dialogs/cadre_stat.h"
 #include "common/dialogs/passe_journal.h"
@@ -97,9 +100,10 @@ struct ArticleForm9 {
   std::string designation, famille;
   double prix_achat = 0;
 };
-ArticleForm9 article_form9(const std::string& cle) {
+// `index`: the key index read whole, searched in memory, or none (the index file is searched).
+ArticleForm9 article_form9(const std::string& cle, const std::string* index) {
   ArticleForm9 a;
-  const int32_t no = GES_ART::cherche_article(cle);
+  const int32_t no = index ? X_CAIS_22::cherche_cle_image(*index, "A" + txt::trim(cle)).numero : GES_ART::cherche_article(cle);
   if (no < 0) return a;
   const enr_article e = enr_article::read(gesart::fichier_articles(), no + 1);
   a.trouve = true;
@@ -201,6 +205,7 @@ void form9::analyse_hit_parade() {
   cadre_stat::cache_indice(*this);
   g1.set_redraw(false);
   lit_tableau();
+  if (g1.rows() != rangees_max + 1) prepare_grille();
 
   std::vector<hit_parade::Entree> entrees;
   std::unordered_map<std::string, size_t> rangs;
@@ -222,20 +227,31 @@ void form9::analyse_hit_parade() {
     e.montant = money::round(e.montant + montant);
   });
 
-  // One look-up per key, kept for the rows.
+  // One look-up per key, kept for the rows; only the rows shown need theirs unless the ranking
+  // is by margin.
   const bool hors_taxe = Option111.exists(1) && Option111[1].value();
   std::unordered_map<std::string, ArticleForm9> articles;
-  for (hit_parade::Entree& e : entrees) {
-    const ArticleForm9& a = articles.emplace(e.cle, article_form9(e.cle)).first->second;
-    if (!a.trouve) continue;
+  // The index is read once and searched in memory.
+  std::string index;
+  recfile::SharedReader lecteur;
+  const bool index_lu = lecteur.open(X_CAIS_22::fichier_index().path()) == recfile::SharedReader::Result::done &&
+                        lecteur.read_all(index);
+  const auto calcule_marge = [&](hit_parade::Entree& e) {
+    const ArticleForm9& a = articles.emplace(e.cle, article_form9(e.cle, index_lu ? &index : nullptr)).first->second;
+    if (!a.trouve) return;
     int i = a.famille.empty() ? 0 : static_cast<unsigned char>(a.famille[0]) - 65;
     if (i < 0 || i > 19) i = 0;
     e.avec_marge = true;
-    e.marge = hit_parade::marge(e.montant, e.quantite, a.prix_achat, hors_taxe, g.tab_taux_tva[i]);
-  }
-  hit_parade::classe(entrees, static_cast<hit_parade::Mesure>(cadre_stat::choix(Combo2)), cadre_stat::choix(Combo1) == 1);
+    e.marge = hit_parade::marge(e.montant, e.quantite, a.prix_achat, hors_taxe, g.tab_taux_tva[static_cast<size_t>(i)]);
+  };
+  const auto mesure = static_cast<hit_parade::Mesure>(cadre_stat::choix(Combo2));
+  if (mesure == hit_parade::Mesure::marge)
+    for (hit_parade::Entree& e : entrees) calcule_marge(e);
+  hit_parade::classe(entrees, mesure, cadre_stat::choix(Combo1) == 1);
 
   const int n = static_cast<int>(std::min<size_t>(entrees.size(), rangees_max));
+  if (mesure != hit_parade::Mesure::marge)
+    for (int r = 0; r < n; ++r) calcule_marge(entrees[static_cast<size_t>(r)]);
   Module8::ouvre_barre_progression(*this, n);
   const pic::Picture& impaire = ressources().lisbar[4].picture();
   const pic::Picture& paire = ressources().lisbar[3].picture();

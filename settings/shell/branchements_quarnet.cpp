@@ -38,6 +38,7 @@
 #include "settings/mailings/maiill2.h"
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
+#include "settings/sales_statistics/sstat2.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/stock/form19.h"
@@ -142,7 +143,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); });
   CAISSE::enregistre_ecran("recacli", [] { ui::the<recacli>().show_modal(); });
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
-  // Requests 4923 and 4924: the hourly statistics and the sales hit parade.
+  // Requests 4923, 4924 and 4918: the hourly statistics, the sales hit parade and the turnover
+  // comparisons.
   CAISSE::enregistre_ecran("form269", [] { ui::the<form269>().show_modal(); });
   CAISSE::enregistre_ecran("form9", [] { ui::the<form9>().show_modal(); });
   // Request 8112: the stock of the day, in the inventory screen.
@@ -150,6 +152,7 @@ void branche_services() {
   // Request 8111: the inventory menu, and the inventories list behind its "Liste".
   CAISSE::enregistre_ecran("menu_invv", [] { ui::the<menu_invv>().show_modal(); });
   CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
+  CAISSE::enregistre_ecran("sstat2", [] { ui::the<sstat2>().show_modal(); });
 }
 
 }  // namespace quarnet

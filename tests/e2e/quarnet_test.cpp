@@ -144,6 +144,14 @@ TEST_F(QuarnetE2e, TheInventoryMenuIsShown) {
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
 }
 
+// The turnover comparisons, drawn at once on their four years, then ended by "Fin".
+TEST_F(QuarnetE2e, TurnoverComparisonsAreShown) {
+  ASSERT_EQ(lance({demande_parametrage::ecrit("4918")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[sstat2]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos) << read_all(erreurs);
+}
+
 // The barcode settings and the macro keys, each ended by its "Fin": the defaults they write on a
 // new data folder reach the files.
 TEST_F(QuarnetE2e, BarcodeSettingsAndMacroKeysAreShownAndSaved) {

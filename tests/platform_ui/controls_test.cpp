@@ -86,6 +86,30 @@ TEST_F(ControlsTest, DrawingSurfaceReadsBackAndSavesBmp) {
   EXPECT_EQ(back.point(10, 10), ui::rgb(255, 0, 0));
 }
 
+// A dotted line leaves every other pixel; back to solid, the line is whole again.
+TEST_F(ControlsTest, DottedLinesLeaveGaps) {
+  ui::PictureBox& p = b.dessin;
+  p.move(0, 0, 1500, 1500);
+  p.set_back_colour(ui::rgb(255, 255, 255));
+  p.cls();
+  p.set_recording(true);
+  p.set_draw_width(5);
+  p.set_draw_style(ui::vbDot);
+  p.line(0, 150, 1485, 150, ui::rgb(0, 0, 255));
+  EXPECT_EQ(p.point(0, 150), ui::rgb(0, 0, 255));
+  EXPECT_EQ(p.point(15, 150), ui::rgb(255, 255, 255));
+  EXPECT_EQ(p.point(30, 150), ui::rgb(0, 0, 255));
+  EXPECT_EQ(p.point(30, 165), ui::rgb(255, 255, 255));  // one pixel whatever the width
+  p.set_draw_style(ui::vbSolid);
+  p.line(0, 600, 1485, 600, ui::rgb(0, 0, 255));
+  EXPECT_EQ(p.point(15, 600), ui::rgb(0, 0, 255));
+  ASSERT_EQ(p.recorded().size(), 2u);
+  EXPECT_EQ(p.recorded()[0].draw_style, ui::vbDot);
+  EXPECT_EQ(p.recorded()[1].draw_style, ui::vbSolid);
+  p.set_draw_width(1);
+  p.set_recording(false);
+}
+
 TEST_F(ControlsTest, ListsSortWithoutCaseAndKeepItemData) {
   ui::ListBox& l = b.liste;
   l.set_sorted(true);

@@ -34,6 +34,7 @@
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
+#include "settings/sales_statistics/sstat2.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/commun/quarn100.h"
@@ -361,6 +362,13 @@ TEST_F(EcransQuarnet, form269) {
 TEST_F(EcransQuarnet, form9) {
   EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {},
                [] { ui::the<form9>().souris_clic.set_visible(false); });
+}
+
+// The turnover comparisons as they open, the four years drawn; the hand, moved off the window
+// once the first analysis ran, is left out.
+TEST_F(EcransQuarnet, sstat2) {
+  EXPECT_ECRAN("sstat2", ui::the<sstat2>(), [] { ui::the<sstat2>().show_modal(); }, {},
+               [] { ui::the<sstat2>().souris_clic.set_visible(false); });
 }
 
 // The dashed rows of both lists run past their cells, clipped as the grid draws them: the checks

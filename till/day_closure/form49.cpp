@@ -20,7 +20,6 @@
 #include "common/framework/Module8.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 
 namespace {
@@ -107,10 +106,7 @@ void form49::load() {
   etape([&] { gesart::ouvre_fichier_articles(); });
   lit_tableau();
   for (int c = 0; c < kColonnesForm49; ++c) g1.set_col_alignment(c, kColonnes49[c].alignement);
-  Combo1.clear();
-  Combo1.add_item("- : Toutes les familles");
-  for (int i = 0; i < 20; ++i)
-    Combo1.add_item(std::string(1, static_cast<char>('A' + i)) + " : " + txt::trim(CAIS_INI::lit_parametre(100 + i)));
+  cadre_stat::remplit_familles(Combo1);
   Combo1.pick(0);
   cadre_stat::lit_periode(Text1, Text2);
   cadre_stat::montre_indice(*this);

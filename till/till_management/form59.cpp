@@ -13,6 +13,7 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/gesart.h"
+#include "common/dialogs/cadre_stat.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/framework/Module8.h"
@@ -195,10 +196,7 @@ void form59::charge() {
   etape([&] { imgdate.set_picture(images::image_ressource("imgdate")); });
   etape([&] { gesart::ouvre_fichier_articles(); });
   etape([&] {
-    Combo1.clear();
-    Combo1.add_item("- : Toutes les familles");
-    for (int i = 0; i < 20; ++i)
-      Combo1.add_item(std::string(1, static_cast<char>('A' + i)) + " : " + txt::trim(CAIS_INI::lit_parametre(100 + i)));
+    cadre_stat::remplit_familles(Combo1);
     Combo1.add_item("X : Sélection de familles");
     Combo1.pick(0);
   });

@@ -681,7 +681,11 @@ struct QtHost::Impl : QObject {
         l->update();
         break;
       }
-      case Kind::frame: static_cast<QGroupBox*>(w)->setTitle(qs(c.caption())); break;
+      case Kind::frame:
+        static_cast<QGroupBox*>(w)->setTitle(qs(c.caption()));
+        // A frame of another colour than its window paints its back.
+        w->setAutoFillBackground(c.back_colour() != c.form().back_colour());
+        break;
       case Kind::check_box: {
         auto* b = static_cast<QCheckBox*>(w);
         const int v = static_cast<CheckBox&>(c).value();

@@ -1,0 +1,9 @@
+#include "settings/sales_statistics/modustat.h"
+
+#include "till/statistics/graphes_stat.h"
+
+namespace modustat {
+
+void charge_couleurs_graphe() { graphes_stat::init_couleurs(); }
+
+}  // namespace modustat
