@@ -55,7 +55,7 @@ class Grid : public Control {
   int top_row() const { return st_.top_row; }
   void set_top_row(int r) { st_.top_row = r; touch(); }
   // The first scrollable column in view: the columns between the fixed ones and it are scrolled
-  // out of view (the fixed columns stay).
+  // out of view (the fixed columns stay); 0, or any column up to the fixed ones, scrolls nothing.
   int left_col() const { return st_.left_col; }
   void set_left_col(int c) { st_.left_col = c; touch(); }
   // Redrawing switched off, the host keeps showing the grid as it was until it is on again.
@@ -119,7 +119,7 @@ class Grid : public Control {
     int rows = 2, cols = 2, fixed_rows = 1, fixed_cols = 1;
     std::vector<std::vector<Cell>> cells = std::vector<std::vector<Cell>>(2, std::vector<Cell>(2));
     std::vector<int> col_width = {-1, -1}, col_alignment = {-1, -1}, row_height = {-1, -1};
-    int row = 1, col = 1, row_sel = 1, col_sel = 1, top_row = 1, left_col = 1, grid_lines = 1;
+    int row = 1, col = 1, row_sel = 1, col_sel = 1, top_row = 1, left_col = 0, grid_lines = 1;
     bool redraw = true;
     Colour back_fixed = colour_button_face, fore_fixed = colour_window_text;
     Colour back_sel = rgb(49, 106, 197), fore_sel = colour_window;

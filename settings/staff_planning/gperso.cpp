@@ -1,5 +1,6 @@
 #include "settings/staff_planning/gperso.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/base/globals.h"
@@ -55,11 +56,11 @@ const std::vector<ui::ControlDef>& table_gperso() {
          {.visible = false}},
         {"g3", 0, Kind::grid, 360, 480, 3300, 2760, "", kPoliceGperso},
         {"Picture2", 0, Kind::picture_box, 4080, 2400, 2880, 1080},
-        {"temo", 0, Kind::image, 7800, 480, 300, 300},
-        {"Label3", 0, Kind::label, 8220, 480, 6780, 300, "Imprime le planning à partir du premier jour du mois",
+        {"temo", 0, Kind::image, 7800, 480, 1125, 300},
+        {"Label3", 0, Kind::label, 9045, 480, 5955, 300, "Imprime le planning à partir du premier jour du mois",
          kPoliceGperso},
-        {"temo", 1, Kind::image, 7800, 930, 300, 300},
-        {"Label3", 1, Kind::label, 8220, 930, 6780, 300,
+        {"temo", 1, Kind::image, 7800, 930, 1125, 300},
+        {"Label3", 1, Kind::label, 9045, 930, 5955, 300,
          "Attribue automatiquement le nb d'heures effectuée à la saisie de la journée", kPoliceGperso},
         {"Check1", 0, Kind::check_box, 0, 0, 300, 300, "", {}, "", {.visible = false}},
         {"Check1", 1, Kind::check_box, 0, 0, 300, 300, "", {}, "", {.visible = false}},
@@ -181,7 +182,7 @@ void gperso::recharge() {
   init_tab();
   lit_salarie();
   lit_plann();
-  g4.set_col_width(0, g4.width());
+  g4.set_col_width(0, g4.width() - 90);
   g4.set_col_alignment(0, ui::flexAlignLeftCenter);
   if (premiere_charge_.empty()) {
     const dates::Date jour = dates::now().date;
@@ -201,10 +202,13 @@ void gperso::recharge() {
   g2.set_fixed_cols(0);
   g2.set_rows(2);
   g2.set_cols(9);
-  g2.set_row_height(0, g2.height() / 2);
-  g2.set_row_height(1, g2.height() / 2);
-  const int largeur = g2.width() / 9;
-  g2.set_width(9 * largeur);
+  // Each row half the palette, inside its border.
+  g2.set_row_height(0, (g2.height() - 60) / 2);
+  g2.set_row_height(1, (g2.height() - 60) / 2);
+  // Nine columns of one width; the palette as wide as they are, with its border.
+  constexpr int bord = 60;
+  const int largeur = (g2.width() - bord) / 9;
+  g2.set_width(9 * largeur + bord);
   geperso0::prepare_libelles();
   for (int c = 0; c <= 8; ++c) {
     g2.set_col_width(c, largeur);
@@ -323,19 +327,24 @@ void gperso::affiche_jour(int row, int col) {
     case 1: g1.set_text_matrix(row, col, txt::trim(j.heures_normales)); break;
     case 2: g1.set_text_matrix(row, col, txt::trim(j.heures_effectuees)); break;
     default:
-      if (j.statut >= 1 && j.statut <= 8) {
-        g1.set_cell_picture(row, col, bbbr[j.statut].picture());
-        g1.set_cell_picture_alignment(row, col, ui::flexAlignCenterCenter);
-        g1.set_text_matrix(row, col, std::string(20, ' ') + std::to_string(j.statut));
-      } else {
-        g1.set_cell_picture(row, col, pic::Picture());
-        g1.set_text_matrix(row, col, "");
-      }
+      montre_statut(row, col, j.statut >= 1 && j.statut <= 8 ? j.statut : 0);
       break;
   }
 }
 
+int gperso::statut_case(int row, int col) const {
+  return row >= 0 && row < kRangees && col >= 0 && col < kColonnes ? statuts_[size_t(row) * kColonnes + col] : 0;
+}
+
+void gperso::montre_statut(int row, int col, int statut) {
+  // The status is kept beside the cell, not in its text, so that no number shows under the icon.
+  statuts_[size_t(row) * kColonnes + col] = static_cast<int8_t>(statut);
+  g1.set_cell_picture(row, col, bbbr[statut].picture());
+  g1.set_cell_picture_alignment(row, col, ui::flexAlignCenterCenter);
+}
+
 void gperso::lit_plann() {
+  std::fill(statuts_.begin(), statuts_.end(), int8_t{0});
   mode_lu_ = mode();
   for (int r = 3; r <= 22; ++r) {
     if (employe_ligne(r) == 0) continue;
@@ -416,10 +425,7 @@ void gperso::g1_click() {
       montre_choix();
       return;
     }
-    g1.set_cell_picture(row, col, bbbr[statut_choisi_].picture());
-    g1.set_cell_picture_alignment(row, col, ui::flexAlignCenterCenter);
-    if (mode_lu_ == 0)
-      g1.set_text_matrix(row, col, statut_choisi_ == 0 ? "" : std::string(20, ' ') + std::to_string(statut_choisi_));
+    montre_statut(row, col, statut_choisi_);
     return;
   }
   if (choix_ != Choix::aucun) return;
@@ -431,14 +437,7 @@ void gperso::ouvre_jour(int row, int col) {
   numero_jour_ = geperso0::numero_jour(employe_ligne(row), col - 1);
   ui::the<gperso1>().show_modal();
   montre_choix();
-  if (mode_lu_ == 0) {
-    const enr_planning_personnel j = geperso0::lit_jour(numero_jour_);
-    g1.set_cell_picture(row, col, bbbr[j.statut >= 0 && j.statut <= 8 ? j.statut : 0].picture());
-    g1.set_cell_picture_alignment(row, col, ui::flexAlignCenterCenter);
-    g1.set_text_matrix(row, col, j.statut >= 1 && j.statut <= 8 ? std::string(20, ' ') + std::to_string(j.statut) : "");
-  } else {
-    affiche_jour(row, col);
-  }
+  affiche_jour(row, col);
 }
 
 void gperso::g1_key_press(int& key_ascii) {

@@ -81,6 +81,8 @@ class gperso : public ui::Form {
   int statut_choisi() const { return statut_choisi_; }
   int collaborateur() const { return collaborateur_; }
   int semaine_memorisee() const { return semaine_memorisee_; }
+  // The status a day cell of the board shows (0 for none).
+  int statut_case(int row, int col) const;
   // The date of a board column, from row 42; none for a column without one.
   std::optional<dates::Date> date_colonne(int col) const;
 
@@ -108,6 +110,7 @@ class gperso : public ui::Form {
   void Option1_click(int i);
   void ouvre_jour(int row, int col);
   void affiche_jour(int row, int col);
+  void montre_statut(int row, int col, int statut);
   void affiche_semaine(int k);
   std::string nom_collaborateur(int k) const;
 
@@ -116,6 +119,7 @@ class gperso : public ui::Form {
   geperso0::Reglages reglages_;
   std::vector<dates::Date> feries_;
   std::array<int, kRangees> employes_{};
+  std::vector<int8_t> statuts_ = std::vector<int8_t>(size_t(kRangees) * kColonnes, 0);
   Choix choix_ = Choix::aucun;
   int statut_choisi_ = 0;
   int colonne_choisie_ = 0;

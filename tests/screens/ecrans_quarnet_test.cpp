@@ -28,6 +28,8 @@
 #include "settings/mailings/maiill2.h"
 #include "settings/mailings/mailll1.h"
 #include "settings/shell/branchements_quarnet.h"
+#include "settings/staff_planning/gperso.h"
+#include "settings/staff_planning/gperso1.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/shell/ccache.h"
@@ -332,6 +334,50 @@ TEST_F(EcransQuarnet, visu_ann_cde) {
     v.g1.set_text_matrix(3, 5, "12.50");
   });
 }
+// The staff planning: the board with a few names and statuses, its parameters panel, and the
+// day hours entry opened from a day of the board.
+class EcransPlanning : public EcransQuarnet {
+ protected:
+  void SetUp() override {
+    EcransQuarnet::SetUp();
+    CAIS_INI::ecrit_parametre(210, "MARTIN Paul");
+    CAIS_INI::ecrit_parametre(211, "DUPONT Jean");
+    CAIS_INI::ecrit_parametre(212, "LEFEBVRE Marie");
+  }
+  void TearDown() override {
+    if (ui::the<gperso>().loaded()) ui::the<gperso>().unload();
+    EcransQuarnet::TearDown();
+  }
+  static void statuts() {
+    gperso& p = ui::the<gperso>();
+    const int jour = p.g1.left_col();
+    for (int s = 1; s <= 8; ++s) {
+      p.g2.click_cell(1, s);
+      p.g1.click_cell(3 + s % 3, jour + s);
+      p.g2.click_cell(1, s);
+    }
+  }
+};
+
+TEST_F(EcransPlanning, gperso) {
+  EXPECT_ECRAN("gperso", ui::the<gperso>(), [] { ui::the<gperso>().show_modal(); }, {}, [] { statuts(); });
+}
+
+TEST_F(EcransPlanning, gperso_parametres) {
+  EXPECT_ECRAN("gperso_parametres", ui::the<gperso>(), [] { ui::the<gperso>().show_modal(); }, {},
+               [] { ui::the<gperso>().bouton(1); });
+}
+
+TEST_F(EcransPlanning, gperso1) {
+  EXPECT_ECRAN("gperso1", ui::the<gperso1>(), [] {
+    gperso& p = ui::the<gperso>();
+    if (!p.loaded()) p.load_form();
+    // Hours done as the normal hours: no question over the entry.
+    geperso0::ecrit_parametre(geperso0::param_heures_auto, "1");
+    p.g1.click_cell(4, p.g1.left_col() + 2);
+  });
+}
+
 // The replacement of standard buttons with a picture attached to the card key and one in the list.
 TEST_F(EcransQuarnet, remplacebout) {
   ASSERT_TRUE(pic::Picture(109, 63, pic::rgb(0, 128, 255)).save_bmp(donnees.file("bouton_bleu.jpg")));

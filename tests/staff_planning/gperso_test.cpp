@@ -54,7 +54,7 @@ TEST_F(Gperso, FirstOpeningCreatesTheFourFilesAndTheTwentyBlocks) {
   CAIS_INI::ecrit_parametre(211, "DURAND Luc");
   planning([](gperso& p) {
     EXPECT_EQ(p.g1.text_matrix(4, 0), "DURAND Luc ");
-    EXPECT_EQ(txt::trim(p.g1.text_matrix(4, gperso::colonne_jour(45))), "4");
+    EXPECT_EQ(p.statut_case(4, gperso::colonne_jour(45)), 4);
   });
   EXPECT_EQ(std::filesystem::file_size(donnees.file("W_pers64.W24")), 8600576u);
 }
@@ -196,7 +196,8 @@ TEST_F(Gperso, APickedStatusIsWrittenAtOnceOnEachDayClicked) {
     p.g1.click_cell(4, gperso::colonne_jour(46));
     EXPECT_EQ(statut_fichier("W_pers64.W24", 846), 0);
     EXPECT_TRUE(p.g1.cell_picture(4, gperso::colonne_jour(46))->empty());
-    EXPECT_EQ(p.g1.text_matrix(4, gperso::colonne_jour(46)), "");
+    EXPECT_EQ(p.statut_case(4, gperso::colonne_jour(46)), 0);
+    EXPECT_EQ(p.statut_case(4, gperso::colonne_jour(45)), 1);
   });
 }
 
@@ -369,7 +370,7 @@ TEST_F(Gperso, ALostHeaderIsRewrittenAloneWhenRecordsPastItHoldData) {
     j.write(annee, 845);
     annee.write(800, "");
   }
-  planning([](gperso& p) { EXPECT_EQ(txt::trim(p.g1.text_matrix(4, gperso::colonne_jour(45))), "2"); });
+  planning([](gperso& p) { EXPECT_EQ(p.statut_case(4, gperso::colonne_jour(45)), 2); });
   EXPECT_EQ(enregistrement("W_pedet0.wdo", 512, 52).substr(19, 5), "08:00");
   EXPECT_EQ(enregistrement("W_pedet0.wdo", 512, 1).substr(0, 6), "#INIT#");
   EXPECT_EQ(txt::trim(parametre(430)), "#Présent");

@@ -64,6 +64,7 @@ const std::vector<Entree>& fixes() {
       {"Parametrage Assisté", G::configuration, "quarn1"},
       {"Paramètrage Code-Barres", G::configuration, "", O::parametrage, 0, "", "4914"},
       {"Macros Commandes", G::configuration, "", O::parametrage, 0, "", "4912"},
+      {"Planning du personnel", G::configuration, "", O::parametrage, 0, "", "5928"},
       {"Modules accessibles de la caisse", G::configuration, "", O::programmation_touches},
       {"Boutons règlements sur la caisse", G::configuration, "", O::parametrage, 0, "", "2259"},
       {"Formulaires / Enveloppes", G::configuration, "", O::parametrage, 0, "", "10"},
