@@ -17,6 +17,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "platform/print/printer.h"
 #include "settings/commun/quarn100.h"
+#include "till/customer_accounts/colonnes_grille.h"
 
 namespace {
 
@@ -130,16 +131,24 @@ double budget::seuil() const { return txt::val(Text1.text()); }
 bool budget::panneau_visible() const { return Frame1.visible(); }
 
 void budget::montre_panneau(bool visible) {
-  for (const char* n : kPanneauBudget) {
-    ui::Control& c = control(n);
-    c.set_visible(visible);
-    if (visible) c.zorder(0);
+  // The panel covers the screen: what lies under it is hidden meanwhile.
+  auto montre = [](ui::Control& c, bool v) {
+    c.set_visible(v);
+    if (v) c.zorder(0);
+  };
+  for (const char* n : kPanneauBudget) montre(control(n), visible);
+  for (ui::Control* c : {static_cast<ui::Control*>(&g1), static_cast<ui::Control*>(&oui[0]),
+                         static_cast<ui::Control*>(&Label7), static_cast<ui::Control*>(&Label8)})
+    montre(*c, !visible);
+  for (int i = 0; i < 4; ++i) {
+    montre(Label5[i], !visible);
+    montre(Label6[i], !visible);
   }
-  for (ui::Control* c : {static_cast<ui::Control*>(&bt_prog[kBoutonAnnulerBudget]),
-                         static_cast<ui::Control*>(&im_prog[kBoutonAnnulerBudget]),
-                         static_cast<ui::Control*>(&li_prog[kBoutonAnnulerBudget])}) {
-    c->set_visible(visible);
-    if (visible) c->zorder(0);
+  for (int i = 0; i <= kBoutonAnnulerBudget; ++i) {
+    const bool v = (i == kBoutonAnnulerBudget) == visible;
+    montre(bt_prog[i], v);
+    montre(im_prog[i], v);
+    montre(li_prog[i], v);
   }
 }
 
@@ -175,19 +184,18 @@ void budget::montre_tableau() {
   g1.clear();
   g1.set_row_height(0, 600);
   for (int r : {1, 3, 25, 29}) g1.set_row_height(r, 100);
-  g1.set_col_width(0, kLargeurTableBudget - 13 * kLargeurMoisBudget - 200);
-  g1.set_col_alignment(0, ui::flexAlignLeftCenter);
-  for (int c = 1; c <= colonne_total; ++c) {
-    g1.set_col_width(c, c == colonne_total ? kLargeurMoisBudget + 200 : kLargeurMoisBudget);
-    g1.set_col_alignment(c, ui::flexAlignRightCenter);
-    g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-  }
+  // The label column takes what the months and "Total" leave, inside the grid's scroll bar.
+  std::array<colonnes_grille::Colonne, budget_calcul::colonnes> colonnes;
+  colonnes[0] = {"", 0, ui::flexAlignLeftCenter};
+  for (int c = 1; c <= colonne_total; ++c)
+    colonnes[c] = {c == colonne_total ? "Total" : "",
+                   c == colonne_total ? kLargeurMoisBudget + 200 : kLargeurMoisBudget, ui::flexAlignRightCenter};
+  colonnes_grille::pose(g1, colonnes, 0);
   for (int c = 0; c < 12; ++c) {
     const int mois = static_cast<int>(txt::val(txt::mid(t.fenetre[c], 4, 2)));
     g1.set_text_matrix(0, c + 1,
                        txt::trim(txt::left(txt::mid(g.mois_noms, 10 * mois, 10), 7)) + "\r\n" + txt::mid(t.fenetre[c], 7, 4));
   }
-  g1.set_text_matrix(0, colonne_total, "Total");
   for (int r = 1; r < budget_calcul::lignes; ++r)
     for (int c = 0; c < budget_calcul::colonnes; ++c) {
       g1.set_text_matrix(r, c, t.cellules[r][c]);
@@ -238,19 +246,12 @@ void budget::appel_outils() {
   g2.set_fixed_rows(1);
   g2.set_fixed_cols(0);
   g2.clear();
-  const struct {
-    const char* titre;
-    int largeur, alignement;
-  } colonnes[] = {{"Zone Charge", g2.width() - 6000, ui::flexAlignLeftCenter},
-                  {"Référence", 4000, ui::flexAlignLeftCenter},
-                  {"Type de zone", 2000, ui::flexAlignCenterCenter},
-                  {"Coefficient", 2000, ui::flexAlignRightCenter}};
-  for (int c = 0; c < 4; ++c) {
-    g2.set_text_matrix(0, c, colonnes[c].titre);
-    g2.set_col_width(c, colonnes[c].largeur);
-    g2.set_col_alignment(c, colonnes[c].alignement);
-    g2.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
-  }
+  // The name column takes what the other three leave, so that the coefficient stays in view.
+  const colonnes_grille::Colonne colonnes[] = {{"Zone Charge", 0, ui::flexAlignLeftCenter},
+                                               {"Référence", 4000, ui::flexAlignLeftCenter},
+                                               {"Type de zone", 2000, ui::flexAlignCenterCenter},
+                                               {"Coefficient", 2000, ui::flexAlignRightCenter}};
+  colonnes_grille::pose(g2, colonnes, 0);
   const auto zones = budget_fichier::lit_zones(fichier_);
   for (int n = 1; n <= budget_fichier::zones_editees; ++n) {
     const budget_fichier::Zone& z = zones[n - 1];
