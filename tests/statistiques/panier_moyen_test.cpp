@@ -14,12 +14,7 @@ namespace {
 
 std::string ligne_panier(const std::string& date, double montant, const std::string& type = "T",
                          const std::string& code = "") {
-  enr_journal_ventes l;
-  l.date = date;
-  l.montant = montant;
-  l.type = type;
-  l.code = code;
-  return l.encode();
+  return ligne_brute(date, montant, type, code);
 }
 
 panier_moyen::Tableau annee(int a, const std::vector<std::string>& lignes) {
