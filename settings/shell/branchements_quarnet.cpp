@@ -32,7 +32,9 @@
 #include "settings/options/quarn7.h"
 #include "settings/imports/quarn8.h"
 #include "settings/mailings/maiill2.h"
+#include "settings/statistiques/budget.h"
 #include "settings/statistiques/recacli.h"
+#include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
@@ -124,6 +126,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("maiill2", [] { ui::the<maiill2>().show_modal(); });
   CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); });
   CAISSE::enregistre_ecran("recacli", [] { ui::the<recacli>().show_modal(); });
+  // Requests 3169 and 4913: the average basket and the financial analysis.
+  CAISSE::enregistre_ecran("sttmoy", [] { ui::the<sttmoy>().show_modal(); });
+  CAISSE::enregistre_ecran("budget", [] { ui::the<budget>().show_modal(); });
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
   // Request 5928 and the hub's "Personel": the staff planning.
   CAISSE::enregistre_ecran("gperso", [] { ui::the<gperso>().show_modal(); });

@@ -30,7 +30,9 @@
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/staff_planning/gperso.h"
 #include "settings/staff_planning/gperso1.h"
+#include "settings/statistiques/budget.h"
 #include "settings/statistiques/recacli.h"
+#include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
@@ -54,6 +56,7 @@
 #include "settings/parametres/paradi100.h"
 #include "settings/loyalty/gerefidel.h"
 #include "settings/shell/quarn1.h"
+#include "settings/shell/quarn1_routes.h"
 #include "settings/technique/casstech.h"
 #include "settings/technique/statutimp.h"
 #include "settings/touches_fonction/catalogue_fonctions.h"
@@ -324,6 +327,27 @@ TEST_F(EcransQuarnet, recacli) {
 
 // The dashed rows of both lists run past their cells, clipped as the grid draws them: the checks
 // show rows without them.
+// The average basket with a day's figures, the financial analysis and its zone editor.
+TEST_F(EcransQuarnet, sttmoy) {
+  EXPECT_ECRAN("sttmoy", ui::the<sttmoy>(), [] { ui::the<sttmoy>().show_modal(); }, {}, [] {
+    sttmoy& s = ui::the<sttmoy>();
+    const char* const jour[] = {"2", "60.00", "30.00"};
+    for (int r = 1; r <= 3; ++r) s.g1.set_text_matrix(r, 3, jour[r - 1]);
+    s.Label2.set_caption("2 ");
+  });
+}
+
+TEST_F(EcransQuarnet, budget) {
+  g.mois_noms = quarn1_routes::noms_mois;
+  EXPECT_ECRAN("budget", ui::the<budget>(), [] { ui::the<budget>().show_modal(); });
+}
+
+TEST_F(EcransQuarnet, budget_zones) {
+  g.mois_noms = quarn1_routes::noms_mois;
+  EXPECT_ECRAN("budget_zones", ui::the<budget>(), [] { ui::the<budget>().show_modal(); }, {},
+               [] { ui::the<budget>().appel_outils(); });
+}
+
 TEST_F(EcransQuarnet, visu_ann_cde) {
   EXPECT_ECRAN("visu_ann_cde", ui::the<visu_ann_cde>(), [] { ui::the<visu_ann_cde>().show_modal(); }, {}, [] {
     visu_ann_cde& v = ui::the<visu_ann_cde>();

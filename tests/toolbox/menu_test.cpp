@@ -577,6 +577,8 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::configuration, "Formulaires / Enveloppes", "10"},
       {CAISSE::GroupeMenu::clients, "Dù CLients - Suivi des Crédits", "4911"},
       {CAISSE::GroupeMenu::ventes_journaux, "Journal des annulations de commandes", "2356"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Panier Moyen", "3169"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Controle de Budget", "4913"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);

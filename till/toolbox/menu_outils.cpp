@@ -57,6 +57,8 @@ const std::vector<Entree>& fixes() {
       {"Statistiques Mensuelles Programmables", G::rapports_statistiques, "statmm"},
       {"Contrôle Détaillé", G::rapports_statistiques, "listic2", O::mode_appel, 9999},
       {"Contrôle Regroupé", G::rapports_statistiques, "listic2", O::mode_appel, 9998},
+      {"Panier Moyen", G::rapports_statistiques, "", O::parametrage, 0, "", "3169"},
+      {"Controle de Budget", G::rapports_statistiques, "", O::parametrage, 0, "", "4913"},
       {"Clôturer un mois", G::clotures, "", O::cloture_mois},
       {"Clôturer une année", G::clotures, "", O::cloture_annee},
       {"Configuration des Monnaies et des taux de TVA", G::configuration, "Form16"},
@@ -146,6 +148,15 @@ Entree entree_favori(std::string_view tag) {
       {"#LISCLI#", "edicli"}, {"#PERIPH#", "aide_inst"}, {"#FACTUR#", "lisfac14"}, {"#IMPEXP#", "imporexpor"},
       {"#CALCAI#", "calcfondcais"}, {"#SURTIC#", "surtick"}, {"#COMFOU#", "comfou"}, {"#ENTSTO#", "entsto"},
   };
+  // Favourites served by the settings program: the fixed entry of the same request.
+  static const std::pair<std::string_view, std::string_view> demandes[] = {
+      {"#PANIER#", "3169"},
+      {"#BUDGET#", "4913"},
+  };
+  for (const auto& [t, demande] : demandes)
+    if (t == tag)
+      for (const Entree& e : fixes())
+        if (e.parametrage == demande) return e;
   for (const auto& [t, ecran] : ecrans)
     if (t == tag) {
       if (const Entree* e = fixe_nommant(std::string(ecran))) return *e;
