@@ -40,6 +40,7 @@
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
 #include "settings/staff_planning/gperso.h"
+#include "settings/staff_planning/gperso2.h"
 #include "settings/parametres/paradi100.h"
 #include "settings/touches_fonction/modi_rrr.h"
 #include "settings/touches_fonction/tc_prog.h"
@@ -132,6 +133,7 @@ void branche_services() {
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
   // Request 5928 and the hub's "Personel": the staff planning.
   CAISSE::enregistre_ecran("gperso", [] { ui::the<gperso>().show_modal(); });
+  CAISSE::enregistre_ecran("gperso2", [] { ui::the<gperso2>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -90,7 +90,7 @@ ui::Font police(double taille, bool gras = false) {
 
 }  // namespace
 
-std::vector<std::string> gperso::ecrans_montres() { return {"gperso2", "imprime_planning"}; }
+std::vector<std::string> gperso::ecrans_montres() { return {"gperso2"}; }
 
 gperso::gperso() : ui::Form("gperso") {
   set_caption("Planning du personnel");
@@ -492,7 +492,6 @@ void gperso::ouvre_analyse() {
   CAISSE::montre_ecran_enregistre("gperso2");
 }
 
-void gperso::imprime_planning() { CAISSE::montre_ecran_enregistre("imprime_planning"); }
 
 void gperso::valide_parametres() {
   set_mouse_pointer(ui::vbDefault);

@@ -62,7 +62,10 @@ class gperso : public ui::Form {
   void quitte_planning();
   void affiche_parametres();
   void ouvre_analyse();
+  // The planning print of 31 days from the first day in view, and its legend of statuses.
   void imprime_planning();
+  void imprime_legende();
+  int premier_jour_imprime() const;
   void valide_parametres();
   void recopie_semaine_type();
   void memorise_semaine_type();
@@ -86,7 +89,7 @@ class gperso : public ui::Form {
   // The date of a board column, from row 42; none for a column without one.
   std::optional<dates::Date> date_colonne(int col) const;
 
-  // Names shown by the board: the recaps and the planning print.
+  // Names shown by the board: the recaps.
   static std::vector<std::string> ecrans_montres();
 
  protected:
@@ -94,6 +97,8 @@ class gperso : public ui::Form {
 
  private:
   void montre_choix();
+  void imprime_fond_page(int page, int premier, int rangee_modele);
+  void imprime_rangee(int bande, int row, int premier);
   void g1_click();
   void g1_key_press(int& key_ascii);
   void g2_click();

@@ -14,6 +14,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
 #include "platform/ui/headless.h"
@@ -21,6 +22,8 @@
 #include "settings/staff_planning/geperso0.h"
 #include "settings/staff_planning/gperso.h"
 #include "settings/staff_planning/gperso1.h"
+#include "settings/staff_planning/gperso2.h"
+#include "platform/print/printer.h"
 #include "tests/support/tempdir.h"
 
 class Planning : public ::testing::Test {
@@ -41,6 +44,7 @@ class Planning : public ::testing::Test {
     CAIS_INI::ecrit_parametre(211, "DUPONT Jean");
     horloge(dates::Date{2024, 3, 15});
     regle_signale_reparation([this](const std::string& t) { reparations.push_back(t); });
+    CAISSE::enregistre_ecran("gperso2", [] { ui::the<gperso2>().show_modal(); });
     host->respond("form97", [this](ui::Driver& d) {
       messages.push_back(g.msg_texte);
       const std::string r = reponses.empty() ? "" : reponses.front();
@@ -56,7 +60,11 @@ class Planning : public ::testing::Test {
     }, -1);
   }
   void TearDown() override {
-    for (ui::Form* f : {static_cast<ui::Form*>(&ui::the<gperso1>()), static_cast<ui::Form*>(&ui::the<gperso>())})
+    CAISSE::enregistre_ecran("gperso2", nullptr);
+    print::current().set_recording(false);
+    print::current().set_orientation(print::Orientation::portrait);
+    for (ui::Form* f : {static_cast<ui::Form*>(&ui::the<gperso1>()), static_cast<ui::Form*>(&ui::the<gperso2>()),
+                        static_cast<ui::Form*>(&ui::the<gperso>())})
       if (f->loaded()) f->unload();
     geperso0::ferme_fichiers_planning();
     Module4::fichier_personnel().close();
@@ -86,6 +94,21 @@ class Planning : public ::testing::Test {
       if (j.loaded()) j.unload();
     });
     p.g1.click_cell(row, col);
+  }
+
+  // Documents go to the PDF printer, recorded.
+  void imprimante() {
+    print::ensure_application();
+    print::set_pdf_folder(programme.path());
+    ASSERT_TRUE(print::select(print::kPdfPrinter));
+    print::current().set_recording(true);
+  }
+  // A day of employee k written into the year file of 2024.
+  void jour(int k, int d, const std::function<void(enr_planning_personnel&)>& change) {
+    recfile::File f(donnees.file("W_pers64.W24"), 1024);
+    enr_planning_personnel j = enr_planning_personnel::read(f, 400L * k + d);
+    change(j);
+    j.write(f, 400L * k + d);
   }
 
   std::string fichier(const std::string& nom) const { return testsupport::read_all(donnees.file(nom)); }
