@@ -91,6 +91,10 @@ gperso2::gperso2() : ui::Form("gperso2") {
   g2.set_cols(10);
   g2.set_fixed_rows(1);
   g2.set_fixed_cols(0);
+  // The cumul grid shows its one row in its height.
+  g2.set_row_height(0, 285);
+  g2.set_row_height(1, 0);
+  g2.set_row_height(2, 0);
   for (ui::Grid* g : {&g1, &g2}) g->save_design();
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };

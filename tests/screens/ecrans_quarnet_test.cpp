@@ -30,6 +30,7 @@
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/staff_planning/gperso.h"
 #include "settings/staff_planning/gperso1.h"
+#include "settings/staff_planning/gperso2.h"
 #include "settings/statistiques/budget.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/sttmoy.h"
@@ -399,6 +400,22 @@ TEST_F(EcransPlanning, gperso1) {
     // Hours done as the normal hours: no question over the entry.
     geperso0::ecrit_parametre(geperso0::param_heures_auto, "1");
     p.g1.click_cell(4, p.g1.left_col() + 2);
+  });
+}
+
+// The recaps, reached by the board's "Analyse", with a few days of one employee.
+TEST_F(EcransPlanning, gperso2) {
+  EXPECT_ECRAN("gperso2", ui::the<gperso2>(), [] {
+    gperso& p = ui::the<gperso>();
+    if (!p.loaded()) p.load_form();
+    p.bouton(2);
+  }, {}, [] {
+    gperso2& r = ui::the<gperso2>();
+    r.Text1.set_text("01-03-2024");
+    r.Text2.set_text("10-03-2024");
+    r.combo1.set_list_index(2);
+    r.List1.set_list_index(gperso2::presences);
+    r.analyse_periode();
   });
 }
 

@@ -98,7 +98,9 @@ TEST_F(Impression, WithoutTheMonthOptionALateDayPrintsTheLastDaysAndTheBoardIsWr
   EXPECT_EQ(txt::trim(recfile::get_text(enregistrement("W_pers64.W24", 1024, 1140), 6, 6)), "6.50");
   // The hours modes show no icon.
   for (const print::Drawn& d : print::current().recorded()) {
-    if (d.kind == print::Drawn::Kind::picture) EXPECT_EQ(d.y1, 10400);
+    if (d.kind == print::Drawn::Kind::picture) {
+      EXPECT_EQ(d.y1, 10400);
+    }
   }
 }
 
@@ -116,7 +118,9 @@ TEST_F(Impression, EmployeesPastTheEighteenthGoOnASecondPageAndBlankNamesTakeNoB
   EXPECT_EQ(texte("SALARIE20", 2)->y1, 1770 + 20);
   for (int page : {1, 2}) EXPECT_TRUE(texte(geperso0::libelle_statut(1), page)) << page;
   for (const print::Drawn& d : print::current().recorded()) {
-    if (d.y1 < 10400) EXPECT_LE(d.y2, 10400) << d.text;
+    if (d.y1 < 10400) {
+      EXPECT_LE(d.y2, 10400) << d.text;
+    }
   }
 }
 
