@@ -140,6 +140,15 @@ Reglages prepare_reglages() {
 
 int jour_semaine(const dates::Date& d) { return dates::weekday(d) % 7 + 1; }
 
+std::string nom_jour(const dates::Date& d) {
+  static const char* const noms[] = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
+  return noms[jour_semaine(d) - 1];
+}
+
+std::string date_barres(const dates::Date& d) {
+  return txt::zeros(d.day, 2) + "/" + txt::zeros(d.month, 2) + "/" + txt::zeros(d.year, 4);
+}
+
 dates::Date date_paques(int16_t annee) {
   const int16_t y = annee;
   const int16_t a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4;

@@ -75,8 +75,11 @@ struct Reglages {
 };
 Reglages prepare_reglages();
 
-// Weekday as the planning counts it: 1 Sunday to 7 Saturday.
+// Weekday as the planning counts it: 1 Sunday to 7 Saturday; its French name ("mercredi").
 int jour_semaine(const dates::Date& d);
+std::string nom_jour(const dates::Date& d);
+// "dd/mm/yyyy".
+std::string date_barres(const dates::Date& d);
 
 // Easter Sunday of `annee` (anonymous Gregorian algorithm).
 dates::Date date_paques(int16_t annee);

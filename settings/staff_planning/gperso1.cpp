@@ -19,7 +19,6 @@ using ui::Kind;
 
 constexpr ui::FontDef kPoliceGperso1{"MS Sans Serif", 10};
 constexpr ui::FontDef kTitreGperso1{"MS Sans Serif", 12, true};
-const char* const kJoursGperso1[] = {"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"};
 
 struct Zone {
   const char* legende;
@@ -110,9 +109,10 @@ void gperso1::load() {
   numero_ = p.numero_jour();
   jour_ = geperso0::lit_jour(numero_);
   Label3.set_caption(" " + p.g1.text_matrix(p.g1.row(), 0));
-  if (const auto d = p.date_colonne(p.g1.col()))
-    Label4.set_caption(std::string(kJoursGperso1[geperso0::jour_semaine(*d) - 1]) + " " + txt::zeros(d->day, 2) + "/" +
-                       txt::zeros(d->month, 2) + "/" + txt::zeros(d->year, 4) + " ");
+  if (const auto d = p.date_colonne(p.g1.col())) {
+    const std::string t = geperso0::nom_jour(*d) + " " + geperso0::date_barres(*d) + " ";
+    Label4.set_caption(txt::ucase(txt::left(t, 1)) + txt::mid(t, 2));
+  }
   remplit();
   if (jour_.statut == 0 && txt::mid(txt::pad_right(jour_.horaires, 25), 21, 1) != "X") {
     init_base();

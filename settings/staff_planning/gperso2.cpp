@@ -24,7 +24,6 @@ using ui::Kind;
 constexpr ui::FontDef kPoliceGperso2{"Arial", 12};
 constexpr ui::FontDef kPetiteGperso2{"Arial", 10};
 const char* const kVuesGperso2[] = {"Horaires effectués", "Détail + Notes", "Présences/Congés"};
-const char* const kJoursGperso2[] = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
 
 const std::vector<ui::ControlDef>& table_gperso2() {
   static const std::vector<ui::ControlDef> t = [] {
@@ -70,8 +69,7 @@ long jour_saisi(const std::string& t) {
 
 std::string date_jour(long serie) {
   const dates::Date d = dates::from_day_number(serie);
-  return txt::zeros(d.day, 2) + "/" + txt::zeros(d.month, 2) + "/" + txt::zeros(d.year, 4) + "  -  " +
-         kJoursGperso2[geperso0::jour_semaine(d) - 1];
+  return geperso0::date_barres(d) + "  -  " + geperso0::nom_jour(d);
 }
 
 }  // namespace

@@ -18,10 +18,6 @@ constexpr print::Colour kJauneImpression = 0xC0FFFF;   // 255, 255, 192
 constexpr print::Colour kCyanImpression = 0xFFFFC0;    // 192, 255, 255
 constexpr int kBandesPage = 18;
 
-std::string date_courte(const dates::Date& d) {
-  return txt::zeros(d.day, 2) + "/" + txt::zeros(d.month, 2) + "/" + txt::zeros(d.year, 4);
-}
-
 // A line of the name shortened from its end to the band's width.
 std::string coupe_nom(print::Printer& p, std::string t) {
   while (txt::len(t) > 0 && p.text_width(t) > 1830) t = txt::left(t, txt::len(t) - 1);
@@ -44,7 +40,8 @@ void gperso::imprime_fond_page(int page, int premier, int rangee_modele) {
   print::Printer& p = print::current();
   const auto debut = date_colonne(colonne_jour(premier)), fin = date_colonne(colonne_jour(premier + 30));
   g.titre_etat = "Planning";
-  g.sous_titre_etat = "Du " + (debut ? date_courte(*debut) : "") + " au " + (fin ? date_courte(*fin) : "");
+  g.sous_titre_etat = "Du " + (debut ? geperso0::date_barres(*debut) : "") + " au " +
+                      (fin ? geperso0::date_barres(*fin) : "");
   g.imp_num_page = page;
   IMP_LIST::imprime_entete_page();
   p.set_font_name("Arial");
