@@ -299,6 +299,9 @@ struct Globals {
   int16_t imp_sans_totaux = 0;    // -1 leaves out the four boxes under the list
   std::string titre_etat;
   std::string sous_titre_etat;
+  // 0: a blank sub-title prints "Edition du " and the time; 1 (the settings program): it prints
+  // nothing and stays blank.
+  int16_t imp_sous_titre_libre = 0;
   int imp_num_page = 0;
   int imp_colonne = 0;
   int imp_alignement = 0;         // 0 left, 1 right, other centred

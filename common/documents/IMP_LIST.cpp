@@ -89,14 +89,14 @@ void imprime_entete_page() {
   ecrit(p, 300, 30, g.texte_travail);
   p.set_font_bold(false);
 
-  if (txt::trim(g.sous_titre_etat).empty()) {
+  if (g.imp_sous_titre_libre == 0 && txt::trim(g.sous_titre_etat).empty()) {
     const dates::DateTime t = dates::now();
     char s[64];
     std::snprintf(s, sizeof s, "%02d/%02d/%04d à %02d:%02d", t.date.day, t.date.month, t.date.year, t.hour, t.minute);
     g.sous_titre_etat = std::string("Edition du ") + s;
   }
   p.set_font_size(8);
-  ecrit(p, 300, 500, g.sous_titre_etat);
+  if (!txt::trim(g.sous_titre_etat).empty()) ecrit(p, 300, 500, g.sous_titre_etat);
   char page[32];
   std::snprintf(page, sizeof page, "Page N° %03d", g.imp_num_page);
   ecrit(p, 9900, 500, page);

@@ -27,7 +27,8 @@ void ecrit_jusqua(print::Printer& p, double x_fin, double y, const std::string& 
 // the current line becomes the band top + 450.
 void imprime_entetes_colonnes();
 // The header box with its shadow, the title (16 pt bold italic, cut to 9500 twips), the
-// sub-title ("Edition du dd/mm/yyyy à hh:mm" when blank) and "Page N° 001"; leaves Arial 8.
+// sub-title ("Edition du dd/mm/yyyy à hh:mm" when blank, unless g.imp_sous_titre_libre) and
+// "Page N° 001"; leaves Arial 8.
 void imprime_entete_page();
 // g.texte_travail, trimmed and shortened from the right to the width limit less 22 (one character
 // stays whole), in column g.imp_colonne at the current line: 0 left, 1 right, other values

@@ -163,6 +163,7 @@ constexpr Image kImages[] = {
     {8, "devices/printer"},             {9, "actions/view-preview"},       {10, "actions/archive-extract"},
     {22, "actions/tag"},                {23, "actions/tag"},               {24, "apps/accessories-calculator"},
     {30, "actions/favorite"},           {32, "actions/view-financial-account"},
+    {37, "actions/view-calendar-month"},  // the staff planning
     {41, "actions/view-calendar-week"}, {49, "actions/configure"},         {57, "actions/view-calendar-day"},
     {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/document-close"},
     {149, "actions/office-chart-bar"},  {70, "devices/printer"},          {116, "devices/printer"},
@@ -433,8 +434,9 @@ static pic::Picture feuille_facture(int parts, bool graphique) {
   return p;
 }
 
-// Picture 94, the colour swatches of the styles editor: three rows of eight colours (the hues,
-// their light shades, black to white), each swatch 24 pixels square with a grey edge.
+// Pictures 94 and 29, the colour swatches of the styles editor and of the planning parameters:
+// three rows of eight colours (the hues, their light shades, black to white), each swatch 24
+// pixels square with a grey edge.
 static pic::Picture palette_couleurs() {
   constexpr int cote = 24, colonnes = 8, rangees = 3;
   static const pic::Picture palette = [] {
@@ -602,7 +604,7 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 168) return planche_fonds_billets();
     if (n == 16) return code_barre_exemple();
     if (n == 40) return signe_interdit();
-    if (n == 94) return palette_couleurs();
+    if (n == 94 || n == 29) return palette_couleurs();
     if (n == 74) return maquette_ecran_vente();
     if (n == 190) return planche_icones_familles();
     if (n == 50) return bande_lune();

@@ -122,6 +122,27 @@ void Grid::set_col(int c) {
   st_.col = st_.col_sel = c;
   touch();
 }
+namespace {
+
+// The index under `at` when the fixed items come first, then those from `first` on; 0-sized
+// items take no room.
+int index_at(int at, int count, int fixed, int first, const std::vector<int>& sizes, int default_size) {
+  if (at < 0) return -1;
+  int pos = 0;
+  for (int i = 0; i < count; ++i) {
+    if (i >= fixed && i < first) continue;
+    const int size = sizes[i] < 0 ? default_size : sizes[i];
+    if (at < pos + size) return i;
+    pos += size;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int Grid::row_at(int y) const { return index_at(y, st_.rows, st_.fixed_rows, st_.top_row, st_.row_height, 240); }
+int Grid::col_at(int x) const { return index_at(x, st_.cols, st_.fixed_cols, st_.left_col, st_.col_width, 960); }
+
 void Grid::click_cell(int row, int col) {
   check(row, col);
   st_.row = st_.row_sel = row;

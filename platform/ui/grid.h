@@ -54,6 +54,17 @@ class Grid : public Control {
   void set_col_sel(int c) { st_.col_sel = c; touch(); }
   int top_row() const { return st_.top_row; }
   void set_top_row(int r) { st_.top_row = r; touch(); }
+  // The first scrollable column in view: the columns between the fixed ones and it are scrolled
+  // out of view (the fixed columns stay); 0, or any column up to the fixed ones, scrolls nothing.
+  int left_col() const { return st_.left_col; }
+  void set_left_col(int c) { st_.left_col = c; touch(); }
+  // Redrawing switched off, the host keeps showing the grid as it was until it is on again.
+  bool redraw() const { return st_.redraw; }
+  void set_redraw(bool on) { st_.redraw = on; touch(); }
+  // The row and column under a point (twips inside the grid), with the fixed cells first and the
+  // scrolled ones from top_row and left_col; -1 past the last.
+  int row_at(int y) const;
+  int col_at(int x) const;
   // The user clicks a cell: it becomes current, the selection starts there, on_click fires.
   void click_cell(int row, int col);
 
@@ -88,10 +99,6 @@ class Grid : public Control {
   Colour grid_colour() const { return st_.grid_colour; }
   void set_grid_colour(Colour c) { st_.grid_colour = c; touch(); }
 
-  // Off: the host leaves the grid as last drawn while it is filled; back on, it draws it again.
-  bool redraw() const { return st_.redraw; }
-  void set_redraw(bool on) { st_.redraw = on; touch(); }
-
   void default_key_down(int key_code, int shift) override;
   void save_design() override { Control::save_design(); design_st_ = st_; }
   void restore_design() override { Control::restore_design(); st_ = design_st_; }
@@ -112,11 +119,11 @@ class Grid : public Control {
     int rows = 2, cols = 2, fixed_rows = 1, fixed_cols = 1;
     std::vector<std::vector<Cell>> cells = std::vector<std::vector<Cell>>(2, std::vector<Cell>(2));
     std::vector<int> col_width = {-1, -1}, col_alignment = {-1, -1}, row_height = {-1, -1};
-    int row = 1, col = 1, row_sel = 1, col_sel = 1, top_row = 1, grid_lines = 1;
+    int row = 1, col = 1, row_sel = 1, col_sel = 1, top_row = 1, left_col = 0, grid_lines = 1;
+    bool redraw = true;
     Colour back_fixed = colour_button_face, fore_fixed = colour_window_text;
     Colour back_sel = rgb(49, 106, 197), fore_sel = colour_window;
     Colour grid_colour = -1;
-    bool redraw = true;
   } st_, design_st_;
 };
 

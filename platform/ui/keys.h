@@ -63,6 +63,7 @@ constexpr int vbDot = 2;
 constexpr int flexAlignLeftCenter = 1;
 constexpr int flexAlignLeftBottom = 2;
 constexpr int flexAlignCenterCenter = 4;
+constexpr int flexAlignCenterBottom = 5;
 constexpr int flexAlignRightCenter = 7;
 constexpr int flexAlignGeneral = 9;
 // The horizontal part of a grid code as a label's alignment (vbLeftJustify when none).

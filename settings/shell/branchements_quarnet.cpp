@@ -39,7 +39,9 @@
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
 #include "settings/sales_statistics/sstat2.h"
+#include "settings/statistiques/budget.h"
 #include "settings/statistiques/recacli.h"
+#include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/stock/form19.h"
 #include "settings/stock/menu_invv.h"
@@ -47,6 +49,8 @@
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
+#include "settings/staff_planning/gperso.h"
+#include "settings/staff_planning/gperso2.h"
 #include "settings/parametres/paradi100.h"
 #include "settings/touches_fonction/modi_rrr.h"
 #include "settings/touches_fonction/tc_prog.h"
@@ -142,6 +146,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("maiill2", [] { ui::the<maiill2>().show_modal(); });
   CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); });
   CAISSE::enregistre_ecran("recacli", [] { ui::the<recacli>().show_modal(); });
+  // Requests 3169 and 4913: the average basket and the financial analysis.
+  CAISSE::enregistre_ecran("sttmoy", [] { ui::the<sttmoy>().show_modal(); });
+  CAISSE::enregistre_ecran("budget", [] { ui::the<budget>().show_modal(); });
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
   // Requests 4923, 4924 and 4918: the hourly statistics, the sales hit parade and the turnover
   // comparisons.
@@ -153,6 +160,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("menu_invv", [] { ui::the<menu_invv>().show_modal(); });
   CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
   CAISSE::enregistre_ecran("sstat2", [] { ui::the<sstat2>().show_modal(); });
+  // Request 5928 and the hub's "Personel": the staff planning.
+  CAISSE::enregistre_ecran("gperso", [] { ui::the<gperso>().show_modal(); });
+  CAISSE::enregistre_ecran("gperso2", [] { ui::the<gperso2>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -28,6 +28,7 @@
 #include "settings/commun/quarn100.h"
 #include "settings/shell/ccache.h"
 #include "settings/shell/quarn1_routes.h"
+#include "settings/statistiques/quarnimp.h"
 
 namespace {
 
@@ -188,8 +189,10 @@ void quarn1::demarre() {
     const bool dev = codes::mode_programmeur_enregistre();
     for (ui::Button* b : {&Command5, &Command6, &Command7}) b->set_visible(dev);
   });
-  // 10 and 11: line end; the parameter file reopened after the branding's use of its channel.
+  // 10 and 11: line end and the list engine's settings; the parameter file reopened after the
+  // branding's use of its channel.
   g.crlf = "\r\n";
+  quarnimp::reglages_quarnet();
   etape([] {
     CAIS_INI::ferme_parametres();
     CAIS_INI::ouvre_parametres();

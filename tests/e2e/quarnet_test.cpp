@@ -118,6 +118,12 @@ TEST_F(QuarnetE2e, CreditStatementAndCancelledOrdersAreShown) {
 // which keeps the period.
 TEST_F(QuarnetE2e, HourlyStatisticsAndHitParadeAreShown) {
   for (const auto& [code, ecran] : {std::pair{"4923", "[form269]"}, std::pair{"4924", "[form9]"}}) {
+}
+
+// The average basket and the financial analysis, each on its request, shown and left; the
+// analysis' "Fin" stores the new budget file.
+TEST_F(QuarnetE2e, AverageBasketAndFinancialAnalysisAreShown) {
+  for (const auto& [code, ecran] : {std::pair{"3169", "[sttmoy]"}, std::pair{"4913", "[budget]"}}) {
     SCOPED_TRACE(code);
     ASSERT_EQ(lance({demande_parametrage::ecrit(code)}), 0) << read_all(erreurs);
     EXPECT_NE(read_all(erreurs).find(ecran), std::string::npos) << read_all(erreurs);
@@ -150,6 +156,9 @@ TEST_F(QuarnetE2e, TurnoverComparisonsAreShown) {
   EXPECT_NE(read_all(erreurs).find("[sstat2]"), std::string::npos) << read_all(erreurs);
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
   EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos) << read_all(erreurs);
+  }
+  EXPECT_EQ(fs::file_size(donnees + "W_BUD018.WDO"), 38400u);
+  EXPECT_EQ(read_all(donnees + "w_cai020.wdo").substr(676 * 20, 7), "#V#1:15");
 }
 
 // The barcode settings and the macro keys, each ended by its "Fin": the defaults they write on a

@@ -383,6 +383,30 @@ TEST_F(QtHostTest, GridPicturesFollowTheAlignmentAndFixedRowsStay) {
   EXPECT_EQ(t->rowAt(0), 0);
 }
 
+TEST_F(QtHostTest, AGridScrolledToAColumnKeepsItsFixedColumnsAndHoldsItsDrawingWhileRedrawIsOff) {
+  p.load_form();
+  p.grille.set_rows(3);
+  p.grille.set_cols(12);
+  p.grille.set_fixed_cols(0);
+  p.show();
+  auto* t = static_cast<QTableWidget*>(w(p.grille));
+  // Never scrolled, a grid without fixed columns shows its first.
+  EXPECT_FALSE(t->isColumnHidden(0));
+  p.grille.set_fixed_cols(2);
+  p.grille.set_left_col(6);
+  host.sync();
+  for (int c : {0, 1, 6, 11}) EXPECT_FALSE(t->isColumnHidden(c)) << c;
+  for (int c : {2, 5}) EXPECT_TRUE(t->isColumnHidden(c)) << c;
+  EXPECT_EQ(p.grille.col_at(960 * 2 + 10), 6);
+  p.grille.set_redraw(false);
+  p.grille.set_text_matrix(1, 7, "Lundi");
+  host.sync();
+  EXPECT_EQ(t->item(1, 7)->text(), "");
+  p.grille.set_redraw(true);
+  host.sync();
+  EXPECT_EQ(t->item(1, 7)->text(), "Lundi");
+}
+
 // A dialog of controls as the screens lay them out: a frame with a box and a tick standing in it,
 // a caption label laid over a button, a calendar.
 constexpr ui::ControlDef kDialogue[] = {

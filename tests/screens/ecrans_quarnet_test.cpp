@@ -35,7 +35,12 @@
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
 #include "settings/sales_statistics/sstat2.h"
+#include "settings/staff_planning/gperso.h"
+#include "settings/staff_planning/gperso1.h"
+#include "settings/staff_planning/gperso2.h"
+#include "settings/statistiques/budget.h"
 #include "settings/statistiques/recacli.h"
+#include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/commun/quarn100.h"
 #include "settings/stock/form19.h"
@@ -62,6 +67,7 @@
 #include "settings/parametres/paradi100.h"
 #include "settings/loyalty/gerefidel.h"
 #include "settings/shell/quarn1.h"
+#include "settings/shell/quarn1_routes.h"
 #include "settings/technique/casstech.h"
 #include "settings/technique/statutimp.h"
 #include "settings/touches_fonction/catalogue_fonctions.h"
@@ -373,6 +379,27 @@ TEST_F(EcransQuarnet, sstat2) {
 
 // The dashed rows of both lists run past their cells, clipped as the grid draws them: the checks
 // show rows without them.
+// The average basket with a day's figures, the financial analysis and its zone editor.
+TEST_F(EcransQuarnet, sttmoy) {
+  EXPECT_ECRAN("sttmoy", ui::the<sttmoy>(), [] { ui::the<sttmoy>().show_modal(); }, {}, [] {
+    sttmoy& s = ui::the<sttmoy>();
+    const char* const jour[] = {"2", "60.00", "30.00"};
+    for (int r = 1; r <= 3; ++r) s.g1.set_text_matrix(r, 3, jour[r - 1]);
+    s.Label2.set_caption("2 ");
+  });
+}
+
+TEST_F(EcransQuarnet, budget) {
+  g.mois_noms = quarn1_routes::noms_mois;
+  EXPECT_ECRAN("budget", ui::the<budget>(), [] { ui::the<budget>().show_modal(); });
+}
+
+TEST_F(EcransQuarnet, budget_zones) {
+  g.mois_noms = quarn1_routes::noms_mois;
+  EXPECT_ECRAN("budget_zones", ui::the<budget>(), [] { ui::the<budget>().show_modal(); }, {},
+               [] { ui::the<budget>().appel_outils(); });
+}
+
 TEST_F(EcransQuarnet, visu_ann_cde) {
   EXPECT_ECRAN("visu_ann_cde", ui::the<visu_ann_cde>(), [] { ui::the<visu_ann_cde>().show_modal(); }, {}, [] {
     visu_ann_cde& v = ui::the<visu_ann_cde>();
@@ -383,6 +410,66 @@ TEST_F(EcransQuarnet, visu_ann_cde) {
     v.g1.set_text_matrix(3, 5, "12.50");
   });
 }
+// The staff planning: the board with a few names and statuses, its parameters panel, and the
+// day hours entry opened from a day of the board.
+class EcransPlanning : public EcransQuarnet {
+ protected:
+  void SetUp() override {
+    EcransQuarnet::SetUp();
+    CAIS_INI::ecrit_parametre(210, "MARTIN Paul");
+    CAIS_INI::ecrit_parametre(211, "DUPONT Jean");
+    CAIS_INI::ecrit_parametre(212, "LEFEBVRE Marie");
+  }
+  void TearDown() override {
+    if (ui::the<gperso>().loaded()) ui::the<gperso>().unload();
+    EcransQuarnet::TearDown();
+  }
+  static void statuts() {
+    gperso& p = ui::the<gperso>();
+    const int jour = p.g1.left_col();
+    for (int s = 1; s <= 8; ++s) {
+      p.g2.click_cell(1, s);
+      p.g1.click_cell(3 + s % 3, jour + s);
+      p.g2.click_cell(1, s);
+    }
+  }
+};
+
+TEST_F(EcransPlanning, gperso) {
+  EXPECT_ECRAN("gperso", ui::the<gperso>(), [] { ui::the<gperso>().show_modal(); }, {}, [] { statuts(); });
+}
+
+TEST_F(EcransPlanning, gperso_parametres) {
+  EXPECT_ECRAN("gperso_parametres", ui::the<gperso>(), [] { ui::the<gperso>().show_modal(); }, {},
+               [] { ui::the<gperso>().bouton(1); });
+}
+
+TEST_F(EcransPlanning, gperso1) {
+  EXPECT_ECRAN("gperso1", ui::the<gperso1>(), [] {
+    gperso& p = ui::the<gperso>();
+    if (!p.loaded()) p.load_form();
+    // Hours done as the normal hours: no question over the entry.
+    geperso0::ecrit_parametre(geperso0::param_heures_auto, "1");
+    p.g1.click_cell(4, p.g1.left_col() + 2);
+  });
+}
+
+// The recaps, reached by the board's "Analyse", with a few days of one employee.
+TEST_F(EcransPlanning, gperso2) {
+  EXPECT_ECRAN("gperso2", ui::the<gperso2>(), [] {
+    gperso& p = ui::the<gperso>();
+    if (!p.loaded()) p.load_form();
+    p.bouton(2);
+  }, {}, [] {
+    gperso2& r = ui::the<gperso2>();
+    r.Text1.set_text("01-03-2024");
+    r.Text2.set_text("10-03-2024");
+    r.combo1.set_list_index(2);
+    r.List1.set_list_index(gperso2::presences);
+    r.analyse_periode();
+  });
+}
+
 // The replacement of standard buttons with a picture attached to the card key and one in the list.
 TEST_F(EcransQuarnet, remplacebout) {
   ASSERT_TRUE(pic::Picture(109, 63, pic::rgb(0, 128, 255)).save_bmp(donnees.file("bouton_bleu.jpg")));

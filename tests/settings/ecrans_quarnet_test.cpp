@@ -8,6 +8,7 @@
 #include "settings/technique/casstech.h"
 #include "settings/options/parmod.h"
 #include "settings/stock/menu_invv.h"
+#include "settings/staff_planning/gperso.h"
 #include "tests/settings/fixture.h"
 #include "tests/support/ecrans_a_venir.h"
 
@@ -24,6 +25,7 @@ TEST_F(EcransQuarnet, EveryNameShownIsRegisteredOrAwaitsANamedStep) {
   for (const std::string& n : casstech::ecrans_montres()) noms.insert(n);
   for (const std::string& n : parmod::ecrans()) noms.insert(n);
   for (const std::string& n : menu_invv::ecrans_montres()) noms.insert(n);
+  for (const std::string& n : gperso::ecrans_montres()) noms.insert(n);
   const auto liste = testsupport::ecrans_a_venir(std::string(CAISSE_SOURCE_DIR) + "/tests/settings/ecrans_a_venir_quarnet.txt");
   ASSERT_FALSE(liste.empty());
   for (const std::string& nom : noms) {

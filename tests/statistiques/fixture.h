@@ -4,9 +4,21 @@
 
 #include <string>
 
+#include "common/datafiles/journal_records.h"
 #include "common/session/CAISSE_session.h"
 #include "tests/customer_accounts/fixture.h"
 #include "tests/support/tempdir.h"
+
+// One journal record (192 bytes) with the fields the statistics read.
+inline std::string ligne_brute(const std::string& date, double montant, const std::string& type,
+                               const std::string& code = "") {
+  enr_journal_ventes l;
+  l.date = date;
+  l.montant = montant;
+  l.type = type;
+  l.code = code;
+  return l.encode();
+}
 
 class StatistiquesTest : public CompteClientTest {
  protected:

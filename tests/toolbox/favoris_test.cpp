@@ -101,6 +101,13 @@ TEST_F(Outils, AFavouriteRunsItsEntry) {
   EXPECT_EQ(menu_outils::entree_favori("#COMFOU#").ecran, "comfou");
   EXPECT_EQ(menu_outils::entree_favori("#COMFOU#").operation, menu_outils::Operation::mode_appel);
   EXPECT_EQ(menu_outils::entree_favori("#COMFOU#").mode, 0);
+  // The average basket and the budget control are requests to the settings program.
+  for (const auto& [tag, demande] : {std::pair{"#PANIER#", "3169"}, std::pair{"#BUDGET#", "4913"}}) {
+    const menu_outils::Entree e = menu_outils::entree_favori(tag);
+    EXPECT_EQ(e.operation, menu_outils::Operation::parametrage) << tag;
+    EXPECT_EQ(e.parametrage, demande) << tag;
+    EXPECT_TRUE(menu_outils::disponible(e)) << tag;
+  }
 }
 
 TEST_F(Outils, TheConverterHandOverWaitsForItsOkWithinItsTime) {

@@ -560,7 +560,7 @@ TEST_F(Outils, TheQuickKeyEditorOnlyInManualDistributionAndAgainWhenItAsks) {
 
 namespace {
 
-// The barcode settings, the macro keys, the mailing forms, the customers' credit statement and the
+// The barcode settings, the macro keys, the staff planning, the mailing forms, the customers' credit statement and the
 // cancelled orders journal live in the settings program: their entries leave its request in the mailbox and start
 // it; here none can start, which is told.
 TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
@@ -573,6 +573,7 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
   const Cas cas[] = {
       {CAISSE::GroupeMenu::configuration, "Paramètrage Code-Barres", "4914"},
       {CAISSE::GroupeMenu::configuration, "Macros Commandes", "4912"},
+      {CAISSE::GroupeMenu::configuration, "Planning du personnel", "5928"},
       {CAISSE::GroupeMenu::configuration, "Formulaires / Enveloppes", "10"},
       {CAISSE::GroupeMenu::clients, "Dù CLients - Suivi des Crédits", "4911"},
       {CAISSE::GroupeMenu::ventes_journaux, "Journal des annulations de commandes", "2356"},
@@ -582,6 +583,8 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::articles_stock, "Inventaires et valorisation du stock", "8111"},
       {CAISSE::GroupeMenu::articles_stock, "Stocks Classés", "4925"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Comparaison du C.A. Annuel", "4918"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Panier Moyen", "3169"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Controle de Budget", "4913"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);

@@ -63,6 +63,8 @@ const std::vector<Entree>& fixes() {
       {"Horaires sur période", G::rapports_statistiques, "", O::parametrage, 0, "", "4923"},
       {"Hit Parade des ventes", G::rapports_statistiques, "", O::parametrage, 0, "", "4924"},
       {"Comparaison du C.A. Annuel", G::rapports_statistiques, "", O::parametrage, 0, "", "4918"},
+      {"Panier Moyen", G::rapports_statistiques, "", O::parametrage, 0, "", "3169"},
+      {"Controle de Budget", G::rapports_statistiques, "", O::parametrage, 0, "", "4913"},
       {"Clôturer un mois", G::clotures, "", O::cloture_mois},
       {"Clôturer une année", G::clotures, "", O::cloture_annee},
       {"Configuration des Monnaies et des taux de TVA", G::configuration, "Form16"},
@@ -70,6 +72,7 @@ const std::vector<Entree>& fixes() {
       {"Parametrage Assisté", G::configuration, "quarn1"},
       {"Paramètrage Code-Barres", G::configuration, "", O::parametrage, 0, "", "4914"},
       {"Macros Commandes", G::configuration, "", O::parametrage, 0, "", "4912"},
+      {"Planning du personnel", G::configuration, "", O::parametrage, 0, "", "5928"},
       {"Modules accessibles de la caisse", G::configuration, "", O::programmation_touches},
       {"Boutons règlements sur la caisse", G::configuration, "", O::parametrage, 0, "", "2259"},
       {"Formulaires / Enveloppes", G::configuration, "", O::parametrage, 0, "", "10"},
@@ -152,6 +155,15 @@ Entree entree_favori(std::string_view tag) {
       {"#CALCAI#", "calcfondcais"}, {"#SURTIC#", "surtick"}, {"#COMFOU#", "comfou"}, {"#ENTSTO#", "entsto"},
       {"#EXPCPT#", "ccompta"},
   };
+  // Favourites served by the settings program: the fixed entry of the same request.
+  static const std::pair<std::string_view, std::string_view> demandes[] = {
+      {"#PANIER#", "3169"},
+      {"#BUDGET#", "4913"},
+  };
+  for (const auto& [t, demande] : demandes)
+    if (t == tag)
+      for (const Entree& e : fixes())
+        if (e.parametrage == demande) return e;
   for (const auto& [t, ecran] : ecrans)
     if (t == tag) {
       if (const Entree* e = fixe_nommant(std::string(ecran))) return *e;

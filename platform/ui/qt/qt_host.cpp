@@ -519,6 +519,16 @@ struct QtHost::Impl : QObject {
           act([&] { static_cast<Grid&>(c).click_cell(r, col); });
         });
         connect(t, &QTableWidget::cellDoubleClicked, this, [this, &c](int, int) { act([&] { c.fire(c.on_dbl_click); }); });
+        // Scrolling left past the first column in view brings the columns before it back.
+        connect(t->horizontalScrollBar(), &QAbstractSlider::actionTriggered, this, [this, &c, t](int action) {
+          auto& g = static_cast<Grid&>(c);
+          const bool arriere = action == QAbstractSlider::SliderSingleStepSub || action == QAbstractSlider::SliderPageStepSub;
+          if (!arriere || t->horizontalScrollBar()->value() > t->horizontalScrollBar()->minimum() ||
+              g.left_col() <= g.fixed_cols())
+            return;
+          const int pas = action == QAbstractSlider::SliderPageStepSub ? 7 : 1;
+          act([&] { g.set_left_col(std::max(g.fixed_cols(), g.left_col() - pas)); });
+        });
         w = t;
         break;
       }
@@ -762,6 +772,7 @@ struct QtHost::Impl : QObject {
   }
 
   void sync_grid(Grid& g, QTableWidget* t) {
+    // Redrawing switched off: the grid stays as drawn until it is switched on again.
     if (!g.redraw()) return;
     t->setRowCount(g.rows());
     t->setColumnCount(g.cols());
@@ -772,7 +783,8 @@ struct QtHost::Impl : QObject {
     const int default_h = px(240), default_w = px(960);
     for (int col = 0; col < g.cols(); ++col) {
       // A column of width 0 is hidden: the header would otherwise keep its minimum section size.
-      t->setColumnHidden(col, g.col_width(col) == 0);
+      // The scrollable columns before the first one in view are hidden, the fixed ones stay.
+      t->setColumnHidden(col, g.col_width(col) == 0 || (col >= g.fixed_cols() && col < g.left_col()));
       if (g.col_width(col) != 0) t->setColumnWidth(col, g.col_width(col) > 0 ? px(g.col_width(col)) : default_w);
     }
     for (int r = 0; r < g.rows(); ++r) t->setRowHeight(r, g.row_height(r) >= 0 ? px(g.row_height(r)) : default_h);
