@@ -34,6 +34,9 @@
 #include "settings/mailings/maiill2.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
+#include "settings/staff_planning/conffmmoi.h"
+#include "settings/staff_planning/conffonc.h"
+#include "settings/staff_planning/gescaisclo.h"
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
@@ -124,6 +127,10 @@ void branche_services() {
   CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); });
   CAISSE::enregistre_ecran("recacli", [] { ui::the<recacli>().show_modal(); });
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
+  // Requests 4724, 5954, 5444 and 5445: the protected journals, read only.
+  CAISSE::enregistre_ecran("conffonc", [] { ui::the<conffonc>().show_modal(); });
+  CAISSE::enregistre_ecran("gescaisclo", [] { ui::the<gescaisclo>().show_modal(); });
+  CAISSE::enregistre_ecran("conffmmoi", [] { ui::the<conffmmoi>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -30,6 +30,10 @@
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
+#include "settings/staff_planning/conffmmoi.h"
+#include "settings/staff_planning/conffonc.h"
+#include "settings/staff_planning/gescaisclo.h"
+#include "common/integrity/Modclclry.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
 #include "settings/options/quarn21.h"
@@ -332,6 +336,30 @@ TEST_F(EcransQuarnet, visu_ann_cde) {
     v.g1.set_text_matrix(3, 5, "12.50");
   });
 }
+// The journal viewers with entries of today: the action log, the month closures and the closure
+// history with one closed day.
+TEST_F(EcransQuarnet, conffonc) {
+  ASSERT_TRUE(Modclclry::journalise_evenement("C5Forçage de l'accès au tiroir"));
+  ASSERT_TRUE(Modclclry::journalise_evenement("F2Ligne annulée : Pizza Margherita"));
+  EXPECT_ECRAN("conffonc", ui::the<conffonc>(), [] { ui::the<conffonc>().show_modal(); });
+}
+
+TEST_F(EcransQuarnet, conffmmoi) {
+  ASSERT_TRUE(Modclclry::journalise_evenement("#MM#AA01-2026|1500.00|350|351|1001|1350|12345.67|13845.67|Ut:03|"));
+  ASSERT_TRUE(Modclclry::journalise_evenement("#MM#AA02-2026|13845.67|351|402|1351|1752|4567.89|18413.56|Ut:03|"));
+  g.rg_compteur_import = 5444;
+  EXPECT_ECRAN("conffmmoi", ui::the<conffmmoi>(), [] { ui::the<conffmmoi>().show_modal(); });
+}
+
+TEST_F(EcransQuarnet, gescaisclo) {
+  EXPECT_ECRAN("gescaisclo", ui::the<gescaisclo>(), [] { ui::the<gescaisclo>().show_modal(); }, {}, [] {
+    gescaisclo& h = ui::the<gescaisclo>();
+    const char* const rangee[] = {"05-03-2026", "21:45", "Caisse", "102", "4", "1234.50", " 03 : Sophie"};
+    for (int c = 0; c < 7; ++c) h.g1.set_text_matrix(1, c, rangee[c]);
+    h.souris_clic.set_visible(false);
+  });
+}
+
 // The replacement of standard buttons with a picture attached to the card key and one in the list.
 TEST_F(EcransQuarnet, remplacebout) {
   ASSERT_TRUE(pic::Picture(109, 63, pic::rgb(0, 128, 255)).save_bmp(donnees.file("bouton_bleu.jpg")));
