@@ -30,6 +30,7 @@
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn55.h"
 #include "settings/options/quarn7.h"
+#include "settings/imports/purgart1.h"
 #include "settings/imports/quarn8.h"
 #include "settings/mailings/maiill2.h"
 #include "settings/statistiques/recacli.h"
@@ -127,6 +128,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); });
   CAISSE::enregistre_ecran("recacli", [] { ui::the<recacli>().show_modal(); });
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
+  // Request 19: the purge of articles.
+  CAISSE::enregistre_ecran("purgart1", [] { ui::the<purgart1>().show_modal(); });
   // Requests 4724, 5954, 5444 and 5445: the protected journals, read only.
   CAISSE::enregistre_ecran("conffonc", [] { ui::the<conffonc>().show_modal(); });
   CAISSE::enregistre_ecran("gescaisclo", [] { ui::the<gescaisclo>().show_modal(); });

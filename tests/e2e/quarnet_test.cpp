@@ -186,3 +186,14 @@ TEST_F(QuarnetE2e, TheJournalViewersReadTheProtectedJournalsOnTheirRequestOnly) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuarnetE2e, ThePurgeOfArticlesIsShownAndLeftByFin) {
+  ASSERT_EQ(lance({demande_parametrage::ecrit("19")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[purgart1]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  EXPECT_FALSE(fs::exists(donnees + "w_sav_art4.wd1"));
+}
+
+}  // namespace

@@ -30,6 +30,7 @@
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
+#include "settings/imports/purgart1.h"
 #include "settings/staff_planning/conffmmoi.h"
 #include "settings/staff_planning/conffonc.h"
 #include "settings/staff_planning/gescaisclo.h"
@@ -358,6 +359,12 @@ TEST_F(EcransQuarnet, gescaisclo) {
     for (int c = 0; c < 7; ++c) h.g1.set_text_matrix(1, c, rangee[c]);
     h.souris_clic.set_visible(false);
   });
+}
+
+// The purge list over a new data folder's own cards, one of them ticked.
+TEST_F(EcransQuarnet, purgart1) {
+  EXPECT_ECRAN("purgart1", ui::the<purgart1>(), [] { ui::the<purgart1>().show_modal(); }, {},
+               [] { ui::the<purgart1>().List1.set_selected(0, true); });
 }
 
 // The replacement of standard buttons with a picture attached to the card key and one in the list.
