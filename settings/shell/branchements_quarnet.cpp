@@ -30,6 +30,8 @@
 #include "settings/options/quarn4.h"
 #include "settings/options/quarn55.h"
 #include "settings/options/quarn7.h"
+#include "settings/imports/modmulti.h"
+#include "settings/imports/multitari.h"
 #include "settings/imports/purgart1.h"
 #include "settings/imports/quarn8.h"
 #include "settings/mailings/maiill2.h"
@@ -47,6 +49,8 @@
 #include "settings/tickets/edibons.h"
 #include "settings/tickets/ggbillet.h"
 #include "till/article_catalogue/lit_art.h"
+#include "till/article_tools/ch_fam.h"
+#include "till/article_tools/lisar2.h"
 #include "till/day_closure/Module5.h"
 #include "till/customer_accounts/edicli2.h"
 #include "till/day_closure/form49.h"
@@ -128,8 +132,13 @@ void branche_services() {
   CAISSE::enregistre_ecran("edicli2", [] { ui::the<edicli2>().show_modal(); });
   CAISSE::enregistre_ecran("recacli", [] { ui::the<recacli>().show_modal(); });
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
-  // Request 19: the purge of articles.
+  // Request 19: the purge of articles; 4928: the tariff codes.
   CAISSE::enregistre_ecran("purgart1", [] { ui::the<purgart1>().show_modal(); });
+  CAISSE::enregistre_ecran("multitari", [] { ui::the<multitari>().show_modal(); });
+  // 6321: the tariff prices of the selection, its article list and family chooser.
+  CAISSE::enregistre_ecran("modmulti", [] { ui::the<modmulti>().show_modal(); });
+  CAISSE::enregistre_ecran("lisar2", [] { ui::the<lisar2>().show_modal(); });
+  CAISSE::enregistre_ecran("ch_fam", [] { ui::the<ch_fam>().show_modal(); });
   // Requests 4724, 5954, 5444 and 5445: the protected journals, read only.
   CAISSE::enregistre_ecran("conffonc", [] { ui::the<conffonc>().show_modal(); });
   CAISSE::enregistre_ecran("gescaisclo", [] { ui::the<gescaisclo>().show_modal(); });

@@ -189,11 +189,19 @@ TEST_F(QuarnetE2e, TheJournalViewersReadTheProtectedJournalsOnTheirRequestOnly) 
 
 namespace {
 
-TEST_F(QuarnetE2e, ThePurgeOfArticlesIsShownAndLeftByFin) {
+TEST_F(QuarnetE2e, ThePurgeOfArticlesTheTariffCodesAndTheTariffPricesAreShown) {
   ASSERT_EQ(lance({demande_parametrage::ecrit("19")}), 0) << read_all(erreurs);
   EXPECT_NE(read_all(erreurs).find("[purgart1]"), std::string::npos) << read_all(erreurs);
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
   EXPECT_FALSE(fs::exists(donnees + "w_sav_art4.wd1"));
+  // "Valider" writes the new list's codes.
+  ASSERT_EQ(lance({demande_parametrage::ecrit("4928")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[multitari]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  EXPECT_EQ(read_all(donnees + "Wntari71.WDO").substr(64 + 15, 10), "Tarif Jour");
+  ASSERT_EQ(lance({demande_parametrage::ecrit("6321")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[modmulti]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
 }
 
 }  // namespace

@@ -30,6 +30,9 @@
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
+#include "settings/imports/modmulti.h"
+#include "settings/imports/multitari.h"
+#include "common/stores/m_switchi.h"
 #include "settings/imports/purgart1.h"
 #include "settings/staff_planning/conffmmoi.h"
 #include "settings/staff_planning/conffonc.h"
@@ -365,6 +368,20 @@ TEST_F(EcransQuarnet, gescaisclo) {
 TEST_F(EcransQuarnet, purgart1) {
   EXPECT_ECRAN("purgart1", ui::the<purgart1>(), [] { ui::the<purgart1>().show_modal(); }, {},
                [] { ui::the<purgart1>().List1.set_selected(0, true); });
+}
+
+// The tariff codes of a new list, in Mode Détail (the wider grid).
+TEST_F(EcransQuarnet, multitari) {
+  m_switchi::ecrit_switch(46, 1);
+  EXPECT_ECRAN("multitari", ui::the<multitari>(), [] { ui::the<multitari>().show_modal(); });
+  m_switchi::ecrit_switch(46, 0);
+}
+
+// The tariff prices of a selection of the new folder's own cards, one price set.
+TEST_F(EcransQuarnet, modmulti) {
+  testsupport::write_all(prog.file("derselart.txt"), "1\r\n2\r\n3\r\n");
+  EXPECT_ECRAN("modmulti", ui::the<modmulti>(), [] { ui::the<modmulti>().show_modal(); }, {},
+               [] { ui::the<modmulti>().g1.set_text_matrix(1, 5, "12.50-B"); });
 }
 
 // The replacement of standard buttons with a picture attached to the card key and one in the list.

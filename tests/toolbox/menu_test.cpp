@@ -801,6 +801,8 @@ TEST_F(Outils, TheTicketDesignerAndTheVoucherCodesAreRequestsOfTheSettingsProgra
   const Cas cas[] = {
       {GroupeMenu::articles_stock, "Impression de Billets ou Autocollants", "49"},
       {GroupeMenu::bons_cartes, "Génération de codes Barres Bons et cartes", "51472"},
+      {GroupeMenu::articles_stock, "Gestion des Tarifs multiples", "4928"},
+      {GroupeMenu::articles_stock, "Modification Multi-Tarifs / Préparation des Soldes", "6321"},
   };
   ouvre_outils();
   for (const Cas& c : cas) {

@@ -41,6 +41,8 @@ const std::vector<Entree>& fixes() {
       {"Catégories sur période", G::articles_stock, "ficateg", O::mode_appel, 9998},
       {"Génération automatique d'articles standards", G::articles_stock, "saiassist"},
       {"Impression de Billets ou Autocollants", G::articles_stock, "", O::parametrage, 0, "", "49"},
+      {"Gestion des Tarifs multiples", G::articles_stock, "", O::parametrage, 0, "", "4928"},
+      {"Modification Multi-Tarifs / Préparation des Soldes", G::articles_stock, "", O::parametrage, 0, "", "6321"},
       {"Zones de détail", G::articles_stock, "styyl", O::styles, 0},
       {"Détail complément Articles", G::articles_stock, "styyl", O::styles, 0},
       {"Parametrage multi-stocks", G::articles_stock, "multiss", O::reglage_multistock},
