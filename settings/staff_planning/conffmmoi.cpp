@@ -8,7 +8,6 @@
 #include "common/base/text.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/framework/bouton_prog.h"
-#include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
@@ -116,8 +115,7 @@ void conffmmoi::ferme_ecran() {
 }
 
 void conffmmoi::exporte_clotures() {
-  boite_message::message("Confirmez l'exportation des procédures dans un fichier texte/excel ?", 4);
-  if (g.msg_reponse != 6) return;
+  if (!jp::confirme_export()) return;
   g.format_export_ref = "REF_EXPCLOM";
   g.titre_dialogue = "Recapitulatif_Cloture_des_mois.txt";
   tableau_module::exporte_tableau(*this, 9, 0, "");

@@ -31,7 +31,6 @@ namespace jp = journaux_proteges;
 constexpr ui::FontDef kDateConffonc{"Arial", 12};
 constexpr ui::Colour kJauneConffonc = ui::rgb(255, 255, 192);
 constexpr const char* kBoutonsConffonc[] = {"000:108:Fin", "001:029:Export"};
-constexpr const char* kQuestionConffonc = "Confirmez l'exportation des procédures dans un fichier texte/excel ?";
 // Two lines of the importance cell.
 constexpr int kHauteurRangeeConffonc = 450;
 
@@ -192,8 +191,7 @@ void conffonc::ferme_ecran() {
 }
 
 void conffonc::exporte_procedures() {
-  boite_message::message(kQuestionConffonc, 4);
-  if (g.msg_reponse != 6) return;
+  if (!jp::confirme_export()) return;
   g.format_export_ref = "REF_EXPPROC";
   g.titre_dialogue = "Exportation des procedures.txt";
   ui::the<Form7>().show_modal();

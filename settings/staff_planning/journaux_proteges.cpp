@@ -5,6 +5,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
 
 namespace journaux_proteges {
@@ -74,6 +75,11 @@ std::vector<std::string> dernieres(Journal j, const std::function<bool(const std
 }
 
 int rangees_grille(int n) { return n < 25 ? 26 : n + 2; }
+
+bool confirme_export() {
+  boite_message::message("Confirmez l'exportation des procédures dans un fichier texte/excel ?", 4);
+  return g.msg_reponse == 6;
+}
 
 std::string date_entree(std::string_view e) {
   return txt::mid(e, 3, 2) + "-" + txt::mid(e, 5, 2) + "-20" + txt::mid(e, 7, 2);

@@ -28,6 +28,8 @@ std::vector<std::string> dernieres(Journal j, const std::function<bool(const std
 
 // The grid's row count for `n` listed rows: 26 below 25, else n + 2.
 int rangees_grille(int n);
+// The viewers' question before an export: true on "Valider".
+bool confirme_export();
 
 // "dd-mm-20yy" of the entry's date; "hh" + `h` + "nn" of its time.
 std::string date_entree(std::string_view entree);
