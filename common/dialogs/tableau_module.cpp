@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
@@ -36,13 +37,9 @@ ui::Grid& grille_de(ui::Form& ecran) {
 // One line of fields: quote, cell, quote and separator for each column, the last one included.
 std::string ligne(const ui::Grid& grille, int rang, int derniere, const std::string& guillemet, char separateur,
                   bool rogne) {
-  std::string out;
-  for (int c = 0; c <= derniere; ++c) {
-    std::string cellule = nettoie_cellule(grille.text_matrix(rang, c));
-    if (rogne) cellule = txt::trim(cellule);
-    out += guillemet + cellule + guillemet + separateur;
-  }
-  return out;
+  std::vector<std::string> cellules;
+  for (int c = 0; c <= derniere; ++c) cellules.push_back(grille.text_matrix(rang, c));
+  return ligne_export(cellules, guillemet, separateur, rogne);
 }
 
 int largeur_grille(const ui::Grid& grille, int c) {
@@ -148,36 +145,56 @@ void exporte_tableau(ui::Form& ecran, int derniere_colonne, int colonne_cle, std
   const int pointeur = ecran.mouse_pointer();
   ecran.set_mouse_pointer(ui::vbHourglass);
   int compte = 0;
-  bool ok = true;
-  try {
-    std::string texte;
-    auto ecrit = [&](const std::string& l) { texte += cp1252::encode(l) + "\r\n"; };
-    if (txt::instr(options, "|TIT|") > 0) {
-      ecrit(valeur_option(options, "|TIT|"));
-      ecrit(" ");
-    }
-    if (titres) ecrit(ligne(grille, 0, derniere_colonne, guillemet, separateur, false));
-    for (int r = 1; r < grille.rows(); ++r) {
-      if (txt::trim(grille.text_matrix(r, colonne_cle)).empty()) continue;
-      ecrit(ligne(grille, r, derniere_colonne, guillemet, separateur, true));
-      ++compte;
-    }
-    std::ofstream out(chemin, std::ios::binary | std::ios::trunc);
-    out.write(texte.data(), static_cast<std::streamsize>(texte.size()));
-    out.close();
-    ok = static_cast<bool>(out);
-    // A half-written export would pass for a complete one.
-    if (!ok) std::remove(chemin.c_str());
-  } catch (const std::exception&) {
-    ok = false;
+  std::vector<std::string> lignes;
+  if (txt::instr(options, "|TIT|") > 0) {
+    lignes.push_back(valeur_option(options, "|TIT|"));
+    lignes.push_back(" ");
   }
+  if (titres) lignes.push_back(ligne(grille, 0, derniere_colonne, guillemet, separateur, false));
+  for (int r = 1; r < grille.rows(); ++r) {
+    if (txt::trim(grille.text_matrix(r, colonne_cle)).empty()) continue;
+    lignes.push_back(ligne(grille, r, derniere_colonne, guillemet, separateur, true));
+    ++compte;
+  }
+  const bool ok = ecrit_export(chemin, lignes);
   ecran.set_mouse_pointer(pointeur);
 
   if (!ok) {
     message("Erreur d'exportation, vérifiez le chemin !");
     return;
   }
-  message(std::to_string(compte) + " lignes exportées !");
+  annonce_export(compte, chemin);
+}
+
+std::string ligne_export(const std::vector<std::string>& champs, const std::string& guillemet, char separateur,
+                         bool rogne) {
+  std::string out;
+  for (const std::string& champ : champs) {
+    std::string cellule = nettoie_cellule(champ);
+    if (rogne) cellule = txt::trim(cellule);
+    out += guillemet + cellule + guillemet + separateur;
+  }
+  return out;
+}
+
+bool ecrit_export(const std::string& chemin, const std::vector<std::string>& lignes) {
+  try {
+    std::string texte;
+    for (const std::string& l : lignes) texte += cp1252::encode(l) + "\r\n";
+    std::ofstream out(chemin, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(texte.data(), static_cast<std::streamsize>(texte.size()));
+    out.close();
+    if (out) return true;
+    // A half-written export would pass for a complete one.
+    std::remove(chemin.c_str());
+  } catch (const std::exception&) {
+  }
+  return false;
+}
+
+void annonce_export(int lignes, const std::string& chemin) {
+  message(std::to_string(lignes) + " lignes exportées !");
   g.titre_dialogue = chemin;
   ui::the<editxt>().show_modal();
 }

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 class Form;
@@ -24,6 +25,15 @@ namespace tableau_module {
 // `entete_toujours` writes the title row whatever the chooser's header setting.
 void exporte_tableau(ui::Form& ecran, int derniere_colonne, int colonne_cle, std::string_view options,
                      bool entete_toujours = false);
+
+// The pieces of an export that writes other lines than a grid's: one line of fields (quote,
+// cleaned field, trimmed when `rogne`, quote and separator each); the lines written to `chemin`
+// in Windows-1252, each ended by CR LF, replacing the file (false, with nothing left of the new
+// text, when it cannot be written whole); then "N lignes exportées !" and the file shown.
+std::string ligne_export(const std::vector<std::string>& champs, const std::string& guillemet, char separateur,
+                         bool rogne);
+bool ecrit_export(const std::string& chemin, const std::vector<std::string>& lignes);
+void annonce_export(int lignes, const std::string& chemin);
 
 // Prints columns 0 to `nb_colonnes` - 1 after the confirmation "Confirmez l'impression du
 // tableau ?", on the printer chosen for A4 documents (g.imprimante_redir_2) when there is one.

@@ -209,6 +209,8 @@ std::string lit_entree_journal(std::string_view numero) {
   return txt::rtrim(cp1252::decode(octets));
 }
 
+void ferme_journal() { ferme_canal(); }
+
 bool ouvre_magasin_cache() {
   Magasin m = ouvre_ou_cree_magasin();
   if (m == Magasin::echec) return false;

@@ -57,6 +57,8 @@ long nombre_entrees_journal();
 // The plain text of entry `numero` ("0" = the last) of the journal open on the channel, its
 // fill removed: code, "ddmmyyhhnn", user letter, station letter, message. "" when absent.
 std::string lit_entree_journal(std::string_view numero);
+// Closes the journal open on the channel (a reader done with it).
+void ferme_journal();
 
 // Opens the protected store, creating it (250 places, every one reading blank) when it holds
 // 100 bytes or less.

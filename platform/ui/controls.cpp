@@ -403,9 +403,11 @@ void ListBox::add_item(std::string_view item, int at) {
   int n = list_count();
   int pos = n;
   if (st_.sorted) {
-    std::string key = lower(item);
-    pos = 0;
-    while (pos < n && lower(st_.items[pos].text) <= key) ++pos;
+    // The items are in order: after the last one that does not sort after the new one.
+    const std::string key = lower(item);
+    pos = static_cast<int>(std::upper_bound(st_.items.begin(), st_.items.end(), key,
+                                            [](const std::string& k, const Item& it) { return k < lower(it.text); }) -
+                           st_.items.begin());
   } else if (at >= 0) {
     if (at > n) throw Error(full_name() + " : position " + std::to_string(at) + " hors de la liste");
     pos = at;

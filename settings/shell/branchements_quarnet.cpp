@@ -33,6 +33,9 @@
 #include "settings/imports/CCFOU.h"
 #include "settings/imports/Form15.h"
 #include "settings/imports/Form25.h"
+#include "settings/imports/modmulti.h"
+#include "settings/imports/multitari.h"
+#include "settings/imports/purgart1.h"
 #include "settings/imports/quarn8.h"
 #include "settings/imports/uti001.h"
 #include "settings/mailings/maiill2.h"
@@ -46,6 +49,9 @@
 #include "settings/stock/form19.h"
 #include "settings/stock/menu_invv.h"
 #include "till/article_file/Form6.h"
+#include "settings/staff_planning/conffmmoi.h"
+#include "settings/staff_planning/conffonc.h"
+#include "settings/staff_planning/gescaisclo.h"
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
@@ -58,6 +64,8 @@
 #include "settings/tickets/ggbillet.h"
 #include "till/article_catalogue/lit_art.h"
 #include "till/article_tools/lit_fou.h"
+#include "till/article_tools/ch_fam.h"
+#include "till/article_tools/lisar2.h"
 #include "till/day_closure/Module5.h"
 #include "till/customer_accounts/edicli2.h"
 #include "till/day_closure/form49.h"
@@ -163,6 +171,17 @@ void branche_services() {
   // Request 5928 and the hub's "Personel": the staff planning.
   CAISSE::enregistre_ecran("gperso", [] { ui::the<gperso>().show_modal(); });
   CAISSE::enregistre_ecran("gperso2", [] { ui::the<gperso2>().show_modal(); });
+  // Request 19: the purge of articles; 4928: the tariff codes.
+  CAISSE::enregistre_ecran("purgart1", [] { ui::the<purgart1>().show_modal(); });
+  CAISSE::enregistre_ecran("multitari", [] { ui::the<multitari>().show_modal(); });
+  // 6321: the tariff prices of the selection, its article list and family chooser.
+  CAISSE::enregistre_ecran("modmulti", [] { ui::the<modmulti>().show_modal(); });
+  CAISSE::enregistre_ecran("lisar2", [] { ui::the<lisar2>().show_modal(); });
+  CAISSE::enregistre_ecran("ch_fam", [] { ui::the<ch_fam>().show_modal(); });
+  // Requests 4724, 5954, 5444 and 5445: the protected journals, read only.
+  CAISSE::enregistre_ecran("conffonc", [] { ui::the<conffonc>().show_modal(); });
+  CAISSE::enregistre_ecran("gescaisclo", [] { ui::the<gescaisclo>().show_modal(); });
+  CAISSE::enregistre_ecran("conffmmoi", [] { ui::the<conffmmoi>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -10,6 +10,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/integrity/Modclclry.h"
 #include "common/stores/demande_parametrage.h"
 #include "common/stores/inter_logg.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -220,6 +221,57 @@ TEST_F(QuarnetE2e, TheMailingPrintIsShownForBothRequests) {
     EXPECT_NE(read_all(erreurs).find("[maiill2]"), std::string::npos) << read_all(erreurs);
     EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The protected journals, as the till's integrity module wrote them, read by their viewers on the
+// request and its token, and left as they were; without the token no journal is shown.
+TEST_F(QuarnetE2e, TheJournalViewersReadTheProtectedJournalsOnTheirRequestOnly) {
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(Modclclry::journalise_evenement("C5Forçage de l'accès au tiroir"));
+  ASSERT_TRUE(Modclclry::journalise_evenement("#MM#AA01-2026|1500.00|350|351|1001|1350|12345.67|13845.67|Ut:03|"));
+  const std::string evenements = read_all(donnees + Modclclry::nom_journal_evenements);
+  const std::string mois = read_all(donnees + Modclclry::nom_journal_mensuel);
+  ASSERT_EQ(evenements.size(), 128u);
+  for (const auto& [code, ecran] : {std::pair{"4724", "[conffonc]"}, std::pair{"5444", "[conffmmoi]"},
+                                    std::pair{"5445", "[conffmmoi]"}, std::pair{"5954", "[gescaisclo]"}}) {
+    SCOPED_TRACE(code);
+    ASSERT_EQ(lance({demande_parametrage::ecrit(code)}), 0) << read_all(erreurs);
+    EXPECT_NE(read_all(erreurs).find(ecran), std::string::npos) << read_all(erreurs);
+    EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+    EXPECT_EQ(read_all(erreurs).find("[form97]"), std::string::npos) << read_all(erreurs);
+  }
+  EXPECT_EQ(read_all(donnees + Modclclry::nom_journal_evenements), evenements);
+  EXPECT_EQ(read_all(donnees + Modclclry::nom_journal_mensuel), mois);
+  EXPECT_FALSE(fs::exists(donnees + Modclclry::nom_journal_annuel));
+
+  ASSERT_TRUE(inter_logg::ecrit_message("GRAPH:BOUT", "4724"));
+  ASSERT_EQ(lance({}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[quarn1] hub"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[conffonc]"), std::string::npos);
+  g.chemin_donnees.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuarnetE2e, ThePurgeOfArticlesTheTariffCodesAndTheTariffPricesAreShown) {
+  ASSERT_EQ(lance({demande_parametrage::ecrit("19")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[purgart1]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  EXPECT_FALSE(fs::exists(donnees + "w_sav_art4.wd1"));
+  // "Valider" writes the new list's codes.
+  ASSERT_EQ(lance({demande_parametrage::ecrit("4928")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[multitari]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  EXPECT_EQ(read_all(donnees + "Wntari71.WDO").substr(64 + 15, 10), "Tarif Jour");
+  ASSERT_EQ(lance({demande_parametrage::ecrit("6321")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[modmulti]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
 }
 
 }  // namespace

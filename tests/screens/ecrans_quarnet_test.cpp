@@ -45,6 +45,14 @@
 #include "settings/commun/quarn100.h"
 #include "settings/stock/form19.h"
 #include "settings/stock/menu_invv.h"
+#include "settings/imports/modmulti.h"
+#include "settings/imports/multitari.h"
+#include "common/stores/m_switchi.h"
+#include "settings/imports/purgart1.h"
+#include "settings/staff_planning/conffmmoi.h"
+#include "settings/staff_planning/conffonc.h"
+#include "settings/staff_planning/gescaisclo.h"
+#include "common/integrity/Modclclry.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
 #include "settings/options/quarn21.h"
@@ -468,6 +476,50 @@ TEST_F(EcransPlanning, gperso2) {
     r.List1.set_list_index(gperso2::presences);
     r.analyse_periode();
   });
+}
+
+// The journal viewers with entries of today: the action log, the month closures and the closure
+// history with one closed day.
+TEST_F(EcransQuarnet, conffonc) {
+  ASSERT_TRUE(Modclclry::journalise_evenement("C5Forçage de l'accès au tiroir"));
+  ASSERT_TRUE(Modclclry::journalise_evenement("F2Ligne annulée : Pizza Margherita"));
+  EXPECT_ECRAN("conffonc", ui::the<conffonc>(), [] { ui::the<conffonc>().show_modal(); });
+}
+
+TEST_F(EcransQuarnet, conffmmoi) {
+  ASSERT_TRUE(Modclclry::journalise_evenement("#MM#AA01-2026|1500.00|350|351|1001|1350|12345.67|13845.67|Ut:03|"));
+  ASSERT_TRUE(Modclclry::journalise_evenement("#MM#AA02-2026|13845.67|351|402|1351|1752|4567.89|18413.56|Ut:03|"));
+  g.rg_compteur_import = 5444;
+  EXPECT_ECRAN("conffmmoi", ui::the<conffmmoi>(), [] { ui::the<conffmmoi>().show_modal(); });
+}
+
+TEST_F(EcransQuarnet, gescaisclo) {
+  EXPECT_ECRAN("gescaisclo", ui::the<gescaisclo>(), [] { ui::the<gescaisclo>().show_modal(); }, {}, [] {
+    gescaisclo& h = ui::the<gescaisclo>();
+    const char* const rangee[] = {"05-03-2026", "21:45", "Caisse", "102", "4", "1234.50", " 03 : Sophie"};
+    for (int c = 0; c < 7; ++c) h.g1.set_text_matrix(1, c, rangee[c]);
+    h.souris_clic.set_visible(false);
+  });
+}
+
+// The purge list over a new data folder's own cards, one of them ticked.
+TEST_F(EcransQuarnet, purgart1) {
+  EXPECT_ECRAN("purgart1", ui::the<purgart1>(), [] { ui::the<purgart1>().show_modal(); }, {},
+               [] { ui::the<purgart1>().List1.set_selected(0, true); });
+}
+
+// The tariff codes of a new list, in Mode Détail (the wider grid).
+TEST_F(EcransQuarnet, multitari) {
+  m_switchi::ecrit_switch(46, 1);
+  EXPECT_ECRAN("multitari", ui::the<multitari>(), [] { ui::the<multitari>().show_modal(); });
+  m_switchi::ecrit_switch(46, 0);
+}
+
+// The tariff prices of a selection of the new folder's own cards, one price set.
+TEST_F(EcransQuarnet, modmulti) {
+  testsupport::write_all(prog.file("derselart.txt"), "1\r\n2\r\n3\r\n");
+  EXPECT_ECRAN("modmulti", ui::the<modmulti>(), [] { ui::the<modmulti>().show_modal(); }, {},
+               [] { ui::the<modmulti>().g1.set_text_matrix(1, 5, "12.50-B"); });
 }
 
 // The replacement of standard buttons with a picture attached to the card key and one in the list.

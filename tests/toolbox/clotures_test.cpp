@@ -1,7 +1,10 @@
 // Month and year closing from the toolbox: the period after the last closed one, every day of it
 // closed by a Z, the typed "OUI", then the closure.
+#include <filesystem>
+
 #include "common/closures/CAISSE_clotures.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/stores/inter_logg.h"
 #include "fixture.h"
 
 namespace {
@@ -53,10 +56,16 @@ class Clotures : public Outils {
     ligne.montant = 10;
     ligne.num_ticket = 1;
     ASSERT_TRUE(ligne.write(j, 2));
+    // The settings program that shows the closure history after a closing.
+    const std::string quarnet = sys::bin_folder() + "/Quarnet";
+    testsupport::write_all(quarnet, "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions(quarnet, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(inter_logg::ecrit_message("GRAPH:BOUT", ""));
     ouvre_outils();
     outils.montre_groupe(rang_groupe(GroupeMenu::clotures));
     messages.clear();
   }
+  static std::string requete() { return txt::trim(inter_logg::lit_message("GRAPH:BOUT")); }
   void clique(const char* libelle) {
     const int k = bouton_entree(libelle);
     ASSERT_GE(k, 0);
@@ -75,6 +84,7 @@ TEST_F(Clotures, AMonthClosesOnceItsLastDayHasItsZ) {
   EXPECT_EQ(messages[0].texte, "Vous allez clôturer le mois 12-2026" + g.crlf + "Confirmez cette clôture ?");
   EXPECT_EQ(messages[1].texte, "La clôture a été effectuée !");
   EXPECT_EQ(param(2373), p20("#V#12-2026"));
+  EXPECT_EQ(requete(), "5444");
 
   // A 30-day month closes with a Z on its 30th.
   messages.clear();
@@ -104,6 +114,7 @@ TEST_F(Clotures, NothingClosesWithDaysLeftOpenWithoutAZOrWithoutTheTypedYes) {
     ASSERT_EQ(messages.size(), 1u) << c.z << messages.front().texte;
     EXPECT_EQ(messages[0].texte, c.message);
     EXPECT_EQ(param(2373), p20("#V#10-2026"));
+    EXPECT_EQ(requete(), "");
   }
   Modclclry::ouvre_journal_mensuel();
   EXPECT_EQ(Modclclry::nombre_entrees_journal(), 0);
@@ -125,6 +136,7 @@ TEST_F(Clotures, AYearClosesOnceItsThirtyFirstOfDecemberHasItsZ) {
   dernier_z("31-12-2026");
   clique("Clôturer une année");
   EXPECT_EQ(param(3017), p20("#V#2026"));
+  EXPECT_EQ(requete(), "5445");
   // Without a closed year, the year of the journal's first line.
   messages.clear();
   CAIS_INI::ecrit_parametre(3017, "");

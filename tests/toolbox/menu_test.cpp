@@ -13,6 +13,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/gesart.h"
 #include "common/session/ecran_absent.h"
+#include "common/stores/CAISSE.h"
 #include "common/stores/inter_logg.h"
 #include "till/startup/branchements.h"
 #include "common/peripherals/icc.h"
@@ -809,6 +810,8 @@ TEST_F(Outils, TheTicketDesignerAndTheVoucherCodesAreRequestsOfTheSettingsProgra
   const Cas cas[] = {
       {GroupeMenu::articles_stock, "Impression de Billets ou Autocollants", "49"},
       {GroupeMenu::bons_cartes, "Génération de codes Barres Bons et cartes", "51472"},
+      {GroupeMenu::articles_stock, "Gestion des Tarifs multiples", "4928"},
+      {GroupeMenu::articles_stock, "Modification Multi-Tarifs / Préparation des Soldes", "6321"},
   };
   ouvre_outils();
   for (const Cas& c : cas) {
@@ -821,6 +824,46 @@ TEST_F(Outils, TheTicketDesignerAndTheVoucherCodesAreRequestsOfTheSettingsProgra
     outils.entree[k].user_click();
     EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), c.requete) << c.libelle;
     EXPECT_TRUE(montres.empty());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The protected journals are requests of the settings program: the action log's entries leave
+// their preset in record 45 of the per-post file first, a blank one included.
+TEST_F(Outils, TheActionLogAndTheClosureHistoriesAreRequestsOfTheSettingsProgram) {
+  const std::string quarnet = sys::bin_folder() + "/Quarnet";
+  testsupport::write_all(quarnet, "#!/bin/sh\nexit 0\n");
+  std::filesystem::permissions(quarnet, std::filesystem::perms::owner_all);
+  struct Cas {
+    GroupeMenu groupe;
+    const char* libelle;
+    const char* requete;
+    const char* filtre;
+  };
+  const Cas cas[] = {
+      {GroupeMenu::ventes_journaux, "Articles sur Tickets", "4724", "F2"},
+      {GroupeMenu::ventes_journaux, "Contrôle des procédures", "4724", ""},
+      {GroupeMenu::ventes_journaux, "Articles sur commandes", "4724", "F1"},
+      {GroupeMenu::clotures, "Historique des Clôtures de caisse", "5954", "F1"},
+      {GroupeMenu::clotures, "Historique des Clôtures Mensuelles", "5444", "F1"},
+      {GroupeMenu::clotures, "Historique des Clôtures Annuelles", "5445", "F1"},
+  };
+  ouvre_outils();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.libelle);
+    outils.montre_groupe(rang_groupe(c.groupe));
+    const int k = bouton_entree(c.libelle);
+    ASSERT_GE(k, 0);
+    EXPECT_TRUE(outils.entree[k].enabled());
+    ASSERT_TRUE(inter_logg::ecrit_message("GRAPH:BOUT", ""));
+    messages.clear();
+    outils.entree[k].user_click();
+    EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), c.requete);
+    EXPECT_EQ(txt::trim(CAISSE::lit_parametre_local(45)), c.filtre);
+    EXPECT_TRUE(messages.empty());
   }
 }
 

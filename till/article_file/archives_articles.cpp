@@ -38,40 +38,46 @@ std::string note_suppression() {
 
 long archive_article(int32_t n) {
   derniere_erreur_archives.clear();
+  if (n < 1 || n + 1 > gesart::fichier_articles().count())
+    return echec_archives("L'article " + std::to_string(n) + " n'est pas dans le fichier des articles."), -1;
+  const long k = archive_copie(n);
+  if (k < 0 || !marque(n)) return -1;
+  return k;
+}
+
+long archive_copie(int32_t n) {
   recfile::File& articles = gesart::fichier_articles();
   recfile::File& companions = gesart::fichier_articles_ext();
-  if (n < 1 || n + 1 > articles.count())
-    return echec_archives("L'article " + std::to_string(n) + " n'est pas dans le fichier des articles."), -1;
-
   recfile::File sauvegarde(recfile::resolve(fichier_donnees(nom_sauvegarde)), enr_article::size);
   recfile::File sauvegarde_complements(recfile::resolve(fichier_donnees(nom_sauvegarde_complements)),
                                        enr_article_ext::size);
   if (!sauvegarde.is_open()) return echec_archives(sauvegarde.error()), -1;
   if (!sauvegarde_complements.is_open()) return echec_archives(sauvegarde_complements.error()), -1;
 
-  long k = 0;
-  {
-    auto verrou = sauvegarde.lock();
-    if (!verrou.owns()) return echec_archives(sauvegarde.error()), -1;
-    std::string entete = sauvegarde.read(1);
-    k = recfile::get_i32(entete, gesart::offset_nb_articles) + 1;
-    const std::string article = articles.read(n + 1);
-    enr_article_ext copie = enr_article_ext::read(companions, n + 1);
-    copie.zone_complement = txt::pad_right(copie.zone_complement, 450);
-    ecrit_sous_champ(copie.zone_complement, complement_article::critere_5, note_suppression());
-    recfile::put_i32(entete, gesart::offset_nb_articles, static_cast<int32_t>(k));
-    if (!sauvegarde.write(k + 1, article) || !copie.write(sauvegarde_complements, k + 1) ||
-        !sauvegarde.write(1, entete))
-      return echec_archives(!sauvegarde.error().empty() ? sauvegarde.error() : sauvegarde_complements.error()), -1;
-  }
+  auto verrou = sauvegarde.lock();
+  if (!verrou.owns()) return echec_archives(sauvegarde.error()), -1;
+  std::string entete = sauvegarde.read(1);
+  const long k = recfile::get_i32(entete, gesart::offset_nb_articles) + 1;
+  const std::string article = articles.read(n + 1);
+  enr_article_ext copie = enr_article_ext::read(companions, n + 1);
+  copie.zone_complement = txt::pad_right(copie.zone_complement, 450);
+  ecrit_sous_champ(copie.zone_complement, complement_article::critere_5, note_suppression());
+  recfile::put_i32(entete, gesart::offset_nb_articles, static_cast<int32_t>(k));
+  if (!sauvegarde.write(k + 1, article) || !copie.write(sauvegarde_complements, k + 1) ||
+      !sauvegarde.write(1, entete))
+    return echec_archives(!sauvegarde.error().empty() ? sauvegarde.error() : sauvegarde_complements.error()), -1;
+  return k;
+}
 
+bool marque(int32_t n) {
+  recfile::File& articles = gesart::fichier_articles();
   auto verrou = articles.lock();
-  if (!verrou.owns()) return echec_archives(articles.error()), -1;
+  if (!verrou.owns()) return echec_archives(articles.error());
   std::string article = articles.read(n + 1);
   const std::string nom = recfile::get_text(article, kOffsetDesignationArchives, kLargeurDesignationArchives);
   recfile::put_text(article, kOffsetDesignationArchives, kLargeurDesignationArchives, marque_supprime + nom);
-  if (!articles.write(n + 1, article)) return echec_archives(articles.error()), -1;
-  return k;
+  if (!articles.write(n + 1, article)) return echec_archives(articles.error());
+  return true;
 }
 
 int32_t precedent_vivant(int32_t n) {
@@ -83,7 +89,7 @@ int32_t precedent_vivant(int32_t n) {
   return 1;
 }
 
-Compactage compacte() {
+Compactage compacte(bool archive) {
   derniere_erreur_archives.clear();
   Compactage c;
   recfile::File& articles = gesart::fichier_articles();
@@ -95,6 +101,10 @@ Compactage compacte() {
   for (int32_t i = 1; i <= n && i + 1 <= articles.count(); ++i) {
     const std::string article = articles.read(i + 1);
     if (est_supprime(recfile::get_text(article, kOffsetDesignationArchives, kLargeurDesignationArchives))) {
+      if (archive && archive_copie(i) < 0)
+        return echec_archives("l'article à la position " + std::to_string(i) + " n'a pas pu être archivé (" +
+                              derniere_erreur_archives + ")."),
+               c;
       c.nouveaux.push_back(0);
       continue;
     }

@@ -29,6 +29,13 @@ std::string note_suppression();
 // The backup number k, or -1 when nothing could be done (erreur() tells; the article is then
 // not marked).
 long archive_article(int32_t n);
+// The one archive writer: article n as it stands (marked or not) and its companion, stamped with
+// note_suppression(), copied at record k + 1 of both archive files, then the count k written,
+// all under the lock of "w_sav_art4.wd1". k, or -1 (erreur() tells).
+long archive_copie(int32_t n);
+// Marks article n deleted: "(NUL)" before its designation, re-read and written under the article
+// files' lock. False when it could not be written (erreur()).
+bool marque(int32_t n);
 
 // The nearest article below n that is not deleted; 1 when there is none.
 int32_t precedent_vivant(int32_t n);
@@ -44,7 +51,9 @@ struct Compactage {
 // meanwhile on another post is neither overwritten nor left out of the count; when an article
 // moved, the key index is rebuilt before the lock is released, so that every post finds each
 // code under its new number.
-Compactage compacte();
+// With `archive`, each deleted article met is first copied by archive_copie; a copy that fails
+// stops the pass (erreur() names the article), the articles before it already moved.
+Compactage compacte(bool archive = false);
 
 // French text of the last failure.
 const std::string& erreur();

@@ -18,6 +18,7 @@
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
 #include "common/session/ecran_absent.h"
+#include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
@@ -108,12 +109,6 @@ constexpr int kDelaiDechargement = 500;
 // The sales screen's routine asks, sends request 6061 and ends the till (the program's loop stops
 // on fin_programme::demande(), menu and all).
 void programme_touches() { ui::the<formcais1>().programme_touches(); }
-
-// Asks the settings program for a request; a start that fails is told.
-void demande_parametrage(std::string_view code) {
-  const CAISSE::Lancement l = CAISSE::lance_parametrage(code);
-  if (!l.ok && !l.message.empty()) message(l.message);
-}
 
 bool question(const std::string& texte) {
   message(texte, 4);
@@ -240,6 +235,11 @@ void form2::affiche_page() {
 
 void form2::montre(const std::string& ecran) { CAISSE::montre_ecran_enregistre(ecran); }
 
+void form2::demande_parametrage(std::string_view code) {
+  const CAISSE::Lancement l = CAISSE::lance_parametrage(code);
+  if (!l.ok && !l.message.empty()) message(l.message);
+}
+
 void form2::lance(const Entree& e) {
   if (!menu_outils::disponible(e)) {
     message(indisponible);
@@ -321,6 +321,13 @@ void form2::lance(const Entree& e) {
       programme_touches();
       break;
     case Operation::parametrage:
+      // Every entry of the action log sets its preset, a blank one included.
+      if (e.parametrage == menu_outils::requete_controle_actions &&
+          !CAISSE::ecrit_parametre_local(45, e.filtre_actions)) {
+        message("Le filtre du contrôle des procédures n'a pas pu être écrit dans " +
+                std::string(CAISSE::nom_fichier_local) + " : le contrôle n'est pas ouvert.");
+        break;
+      }
       demande_parametrage(e.parametrage);
       break;
     case Operation::liste_articles:

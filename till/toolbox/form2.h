@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/ui.h"
@@ -83,7 +84,7 @@ class form2 : public ui::Form {
     const char* sans_z;
     const char* annonce;
     void (*cloture)(std::string&);
-    const char* historique;  // registered name of the closure history
+    const char* historique;  // the settings program's request of the period's closure history
   };
   void cloture_periode(const Periode& p);
   void bouton(int i);
@@ -93,6 +94,8 @@ class form2 : public ui::Form {
   void mouvements_caisse();
   void graphique_famille(int mode);
   void montre(const std::string& ecran);
+  // Asks the settings program for a request; a start that fails is told.
+  static void demande_parametrage(std::string_view code);
 
   bool rend_la_main_ = false;
   void affiche_page();

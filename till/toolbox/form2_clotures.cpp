@@ -66,8 +66,8 @@ void form2::cloture_periode(const Periode& p) {
   if (!confirme(p.annonce + p.periode)) return;
   std::string periode = p.periode;
   p.cloture(periode);
-  // The history follows the closure once that screen exists; the closure itself is told already.
-  if (CAISSE::ecran_enregistre(p.historique)) montre(p.historique);
+  // The period's closure history follows, in the settings program.
+  demande_parametrage(p.historique);
 }
 
 void form2::cloture_mois() {
@@ -75,7 +75,7 @@ void form2::cloture_mois() {
                                                         CAIS_INI::lit_parametre(2371));
   cloture_periode({mois, menu_outils::fin_du_mois(mois), "Le mois à clôturer n'a pas pu être déterminé.",
                    "Vous devez d'abord clôturer vos journées par un 'Z' avant de clôturer le mois !",
-                   "Vous allez clôturer le mois ", CAISSE::cloture_mensuelle, "histo_clotures_mois"});
+                   "Vous allez clôturer le mois ", CAISSE::cloture_mensuelle, "5444"});
 }
 
 void form2::cloture_annee() {
@@ -83,5 +83,5 @@ void form2::cloture_annee() {
                                                           date_premiere_ligne());
   cloture_periode({annee, menu_outils::fin_de_annee(annee), "L'année à clôturer n'a pas pu être déterminée.",
                    "Vous devez d'abord clôturer vos journées par un 'Z' avant de clôturer l'année !",
-                   "Vous allez clôturer l'année ", CAISSE::cloture_annuelle, "histo_clotures_annee"});
+                   "Vous allez clôturer l'année ", CAISSE::cloture_annuelle, "5445"});
 }

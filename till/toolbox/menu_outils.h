@@ -57,7 +57,11 @@ struct Entree {
   int mode = 0;
   std::string texte_travail = {};  // handed over in g.texte_travail
   std::string parametrage = {};    // the settings program's request code
+  std::string filtre_actions = {};  // the action log's preset, record 45 of the per-post file
 };
+
+// The settings program's action log, opened on the preset of record 45 (blank: none).
+inline constexpr const char* requete_controle_actions = "4724";
 
 // The entries of every group, in the order shown: the fixed ones, then the registered screens
 // that no fixed entry names. `num_poste` and `style` (parameter 2362) drop the entries that
