@@ -560,8 +560,8 @@ TEST_F(Outils, TheQuickKeyEditorOnlyInManualDistributionAndAgainWhenItAsks) {
 
 namespace {
 
-// The barcode settings, the macro keys, the mailing forms, the customers' credit statement and the
-// cancelled orders journal live in the settings program: their entries leave its request in the mailbox and start
+// The barcode settings, the macro keys, the mailing forms, the room plan, the orders settings, the
+// customers' credit statement and the cancelled orders journal live in the settings program: their entries leave its request in the mailbox and start
 // it; here none can start, which is told.
 TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
   ouvre_outils();
@@ -574,6 +574,8 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::configuration, "Paramètrage Code-Barres", "4914"},
       {CAISSE::GroupeMenu::configuration, "Macros Commandes", "4912"},
       {CAISSE::GroupeMenu::configuration, "Formulaires / Enveloppes", "10"},
+      {CAISSE::GroupeMenu::configuration, "Gestion du plan de la Salle", "211"},
+      {CAISSE::GroupeMenu::configuration, "Parametrage commandes", "2256"},
       {CAISSE::GroupeMenu::clients, "Dù CLients - Suivi des Crédits", "4911"},
       {CAISSE::GroupeMenu::ventes_journaux, "Journal des annulations de commandes", "2356"},
   };
