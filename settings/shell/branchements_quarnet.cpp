@@ -41,6 +41,7 @@
 #include "settings/restaurant/gesplan.h"
 #include "settings/restaurant/gesplan2.h"
 #include "settings/restaurant/plan_salle.h"
+#include "settings/restaurant/quarn6.h"
 #include "settings/shell/quarn1_routes.h"
 #include "settings/touches_fonction/modi_rrr.h"
 #include "settings/touches_fonction/tc_prog.h"
@@ -122,6 +123,8 @@ void branche_services() {
   // Request 1012 writes the standard plan only over a plan without objects.
   CAISSE::enregistre_ecran("gesplan", [] { ui::the<gesplan>().show_modal(); });
   CAISSE::enregistre_ecran("gesplan2", [] { ui::the<gesplan2>().show_modal(); });
+  // The restaurant kit page: request 1012 and code 2 of the specific options.
+  CAISSE::enregistre_ecran("quarn6", [] { ui::the<quarn6>().show_modal(); });
   quarn1_routes::cree_plan_standard() = [] {
     if (plan_salle::cree_standard_si_vide()) return true;
     boite_message::message("Le plan de salle standard n'a pas pu être créé : " + plan_salle::erreur() + ".");

@@ -52,6 +52,7 @@
 #include "settings/parametres/paradi100.h"
 #include "settings/restaurant/gesplan.h"
 #include "settings/restaurant/gesplan2.h"
+#include "settings/restaurant/quarn6.h"
 #include "till/restaurant/plan_mod.h"
 #include "settings/loyalty/gerefidel.h"
 #include "settings/shell/quarn1.h"
@@ -287,6 +288,8 @@ TEST_F(EcransQuarnet, gesplan2) {
   EXPECT_ECRAN("gesplan2_forme", e, [&e] { e.show_modal(); }, {}, [&e] { e.ouvre_dialogue(true); });
   EXPECT_ECRAN("gesplan2_utilitaires", e, [&e] { e.show_modal(); }, {}, [&e] { e.affiche_utilitaires(); });
 }
+
+TEST_F(EcransQuarnet, quarn6) { EXPECT_ECRAN("quarn6", ui::the<quarn6>(), [] { ui::the<quarn6>().show_modal(); }); }
 
 TEST_F(EcransQuarnet, parmod) { EXPECT_ECRAN("parmod", ui::the<parmod>(), [] { ui::the<parmod>().show_modal(); }); }
 TEST_F(EcransQuarnet, ggbillet) {
