@@ -174,6 +174,7 @@ constexpr Image kImages[] = {
     {11, "devices/input-tablet"},       {12, "devices/scanner"},           {13, "actions/document-sign"},
     {117, "devices/printer"},           {163, "actions/view-calendar-month"},
     {56, "apps/accessories-calculator"},
+    {127, "devices/input-tablet"},  // the tablet ordering tab
     {86, "actions/view-financial-account-credit-card"},  // the stored-value card
     {79, "actions/view-financial-account"},  // a customer's account and refunds
     {141, "actions/list-add"},  // a new kind of voucher or card

@@ -40,6 +40,7 @@
 #include "settings/parametres/paradi100.h"
 #include "settings/restaurant/gesplan.h"
 #include "settings/restaurant/gesplan2.h"
+#include "settings/restaurant/paradiw.h"
 #include "settings/restaurant/plan_salle.h"
 #include "settings/restaurant/quarn6.h"
 #include "settings/shell/quarn1_routes.h"
@@ -125,6 +126,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("gesplan2", [] { ui::the<gesplan2>().show_modal(); });
   // The restaurant kit page: request 1012 and code 2 of the specific options.
   CAISSE::enregistre_ecran("quarn6", [] { ui::the<quarn6>().show_modal(); });
+  // The orders, deliveries, Multi-Pass and tablet settings: request 2256 (its tab in
+  // g.rg_onglet) and codes 5 and 9 of the specific options.
+  CAISSE::enregistre_ecran("paradiw", [] { ui::the<paradiw>().show_modal(); });
   quarn1_routes::cree_plan_standard() = [] {
     if (plan_salle::cree_standard_si_vide()) return true;
     boite_message::message("Le plan de salle standard n'a pas pu être créé : " + plan_salle::erreur() + ".");

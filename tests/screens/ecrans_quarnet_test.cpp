@@ -52,6 +52,7 @@
 #include "settings/parametres/paradi100.h"
 #include "settings/restaurant/gesplan.h"
 #include "settings/restaurant/gesplan2.h"
+#include "settings/restaurant/paradiw.h"
 #include "settings/restaurant/quarn6.h"
 #include "till/restaurant/plan_mod.h"
 #include "settings/loyalty/gerefidel.h"
@@ -290,6 +291,16 @@ TEST_F(EcransQuarnet, gesplan2) {
 }
 
 TEST_F(EcransQuarnet, quarn6) { EXPECT_ECRAN("quarn6", ui::the<quarn6>(), [] { ui::the<quarn6>().show_modal(); }); }
+
+TEST_F(EcransQuarnet, paradiw) {
+  for (int onglet = 0; onglet < paradiw::nombre_onglets; ++onglet) {
+    g.rg_onglet = static_cast<int16_t>(onglet);
+    EXPECT_ECRAN("paradiw_" + std::to_string(onglet), ui::the<paradiw>(), [onglet] {
+      g.rg_onglet = static_cast<int16_t>(onglet);
+      ui::the<paradiw>().show_modal();
+    });
+  }
+}
 
 TEST_F(EcransQuarnet, parmod) { EXPECT_ECRAN("parmod", ui::the<parmod>(), [] { ui::the<parmod>().show_modal(); }); }
 TEST_F(EcransQuarnet, ggbillet) {

@@ -326,7 +326,6 @@ TEST_F(PlanSalle, TheFirstRunRouteWritesTheStandardPlanOnlyOverAnEmptyPlan) {
   ui::the<quarn1>().unload();
   fin_programme::reinitialise();
   montres.clear();
-  quarnet::branche_services();
   ASSERT_TRUE(plan_salle::sauve({objet("01", 500), objet("02", 2000)}));
   const std::string avant = testsupport::read_all(fichier());
   lance("1012");

@@ -1,0 +1,21 @@
+// The control table of `paradiw`, tab by tab, with the page (or tab header) each control stands in.
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace paradiw_table {
+
+struct Place {
+  ui::ControlDef def;
+  int page;             // -1: the screen itself
+  bool dans_onglet;     // held by its tab header rather than a page
+};
+
+const std::vector<Place>& table();
+// The tab colours and help-line descriptions, 0 to 5.
+ui::Colour couleur_onglet(int t);
+const char* description_onglet(int t);
+
+}  // namespace paradiw_table
