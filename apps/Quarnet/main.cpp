@@ -43,9 +43,10 @@ void reponses_sans_ecran(ui::Headless& hote) {
     repond(hote, page, [](ui::Driver& d) { d.click("bt_fin"); });
   // The other settings screens end by their "Fin", which saves what they show.
   for (const char* ecran : {"form49", "edibons", "ggbillet", "gerefidel", "paradi_cbar", "cretcpo", "maiill2", "recacli",
-                            "techni01", "paradi100", "tc_prog", "modi_rrr"})
+                            "techni01", "paradi100", "tc_prog", "modi_rrr", "quarn6", "gesplan", "gesplan2"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "visu_ann_cde", [](ui::Driver& d) { d.click("bt_prog", 2); });
+  repond(hote, "paradiw", [](ui::Driver& d) { d.click("bt_prog", 2); });
   for (const char* choix : {"ch_perio", "ch_date", "ch_mois"})
     repond(hote, choix, [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
 }

@@ -5,6 +5,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "platform/ui/host.h"
@@ -17,6 +18,7 @@ constexpr int kCreationEditeurPlan = 500;  // twips from the plan's top left of 
 constexpr int kBandeEditeurPlan = 2000;    // the band under the plan frame
 constexpr int kRemonteeEditeurPlan = 510;  // frame_g stands this much higher than Frame_d
 constexpr int kTailleObjetEditeurPlan = 1140;  // a shape without a picture
+constexpr ui::FontDef kTexteEditeurPlan{"Arial", 9.75, true};
 
 }  // namespace
 
@@ -30,6 +32,42 @@ void editeur_plan::pose(const std::vector<Ligne>& lignes) {
   apply(table_);
   for (const Ligne& l : lignes)
     if (l.first) control(l.second.name, l.second.index).set_holder(&control(l.first));
+}
+
+void editeur_plan::ajoute_bouton(std::vector<Ligne>& t, const char* cadre, int i, int x, int y) {
+  std::vector<ui::ControlDef> v;
+  bouton_prog::ajoute_place_bouton(v, i, x, y);
+  for (const ui::ControlDef& d : v) t.push_back({cadre, d});
+}
+
+void editeur_plan::ajoute_plan(std::vector<Ligne>& t) {
+  t.push_back({nullptr, {"plaa", 0, ui::Kind::frame, 0, 0, 15270, 9070, "Plan du Restaurant", kTexteEditeurPlan}});
+  t.push_back({"plaa", {"fondplan", 0, ui::Kind::image, 120, 240, 0, 0, "", {}, "", {.visible = false}}});
+  // The templates' place is the whole plan: an object may stand anywhere on it, under a panel too.
+  t.push_back({"plaa", {"tabb", 0, ui::Kind::image, 0, 0, 15270, 9070, "", {}, "", {.visible = false, .stretch = true}}});
+  t.push_back({"plaa", {"nmpp", 0, ui::Kind::label, 0, 0, 15270, 9070, "", {"Arial", 18}, "",
+                        {.visible = false, .fore = 128, .alignment = ui::vbCenter, .transparent = true,
+                         .word_wrap = true}}});
+}
+
+void editeur_plan::ajoute_cadre_droit(std::vector<Ligne>& t) {
+  t.push_back({nullptr, {"Frame_d", 0, ui::Kind::frame, 12710, 9520, 2500, 1400, "", kTexteEditeurPlan}});
+  ajoute_bouton(t, "Frame_d", 0, 12830, 9640);
+  ajoute_bouton(t, "Frame_d", 1, 13990, 9640);
+}
+
+bool editeur_plan::bouton_commun(int i) {
+  switch (i) {
+    case 0: enregistre_et_quitte(); return true;
+    case 1: affiche_utilitaires(); return true;
+    case 2: cache_utilitaires(); return true;
+    case 3: demande_plan_standard(); return true;
+    case 4: efface_plan(); return true;
+    case 5: change_police_tables(); return true;
+    case 6: frame_det.set_visible(false); return true;
+    case 7: supprime_objet(); return true;
+    default: return false;
+  }
 }
 
 void editeur_plan::deplace_cadre(ui::Control& cadre, int gauche, int haut) {

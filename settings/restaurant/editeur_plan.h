@@ -66,13 +66,21 @@ class editeur_plan : public ui::Form {
   virtual void charge_detail() = 0;
   virtual void applique_detail() = 0;
 
- protected:
   // A control table row and the frame that holds the control (nullptr: the form).
   using Ligne = std::pair<const char*, ui::ControlDef>;
+  // Rows both editors share: the plan frame with its background and templates, the bottom right
+  // frame with "Fin" and "Outils"; a button place in a frame.
+  static void ajoute_plan(std::vector<Ligne>& t);
+  static void ajoute_cadre_droit(std::vector<Ligne>& t);
+  static void ajoute_bouton(std::vector<Ligne>& t, const char* cadre, int i, int x, int y);
+
+ protected:
   explicit editeur_plan(std::string nom);
   // Lays the controls out and puts each in its frame; a derived editor calls it once its own
   // members exist.
   void pose(const std::vector<Ligne>& lignes);
+  // Buttons 0 to 7, the same in both editors; false for another.
+  bool bouton_commun(int i);
 
   // Loading steps shared by both editors: the form and its frames placed, the bars' ranges, the
   // shapes of `plll1`, the sizes of Combo1.

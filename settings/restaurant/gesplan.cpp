@@ -23,21 +23,10 @@ constexpr const char* kBoutonsGesplan[] = {"000:108:Fin",     "001:049:Outils", 
                                            "003:144:Sur place", "004:133:Effacer", "005:146:Param.",
                                            "006:124:Valider", "007:133:Effacer", "008:147:Corriger"};
 
-std::vector<std::pair<const char*, ui::ControlDef>> lignes_gesplan() {
-  std::vector<std::pair<const char*, ui::ControlDef>> t;
+std::vector<editeur_plan::Ligne> lignes_gesplan() {
+  std::vector<editeur_plan::Ligne> t;
   const ui::Style transparent{.transparent = true, .word_wrap = true};
-  auto bouton = [&](const char* cadre, int i, int x, int y) {
-    std::vector<ui::ControlDef> v;
-    bouton_prog::ajoute_place_bouton(v, i, x, y);
-    for (const ui::ControlDef& d : v) t.push_back({cadre, d});
-  };
-  t.push_back({nullptr, {"plaa", 0, Kind::frame, 0, 0, 15270, 9070, "Plan du Restaurant", kTexteGesplan}});
-  t.push_back({"plaa", {"fondplan", 0, Kind::image, 120, 240, 0, 0, "", {}, "", {.visible = false}}});
-  // The templates' place is the whole plan: an object may stand anywhere on it, under a panel too.
-  t.push_back({"plaa", {"tabb", 0, Kind::image, 0, 0, 15270, 9070, "", {}, "", {.visible = false, .stretch = true}}});
-  t.push_back({"plaa", {"nmpp", 0, Kind::label, 0, 0, 15270, 9070, "", {"Arial", 18}, "",
-                        {.visible = false, .fore = 128, .alignment = ui::vbCenter, .transparent = true,
-                         .word_wrap = true}}});
+  editeur_plan::ajoute_plan(t);
   // Bottom left: palette, position bars, size and caption buttons.
   t.push_back({nullptr, {"frame_g", 0, Kind::frame, 100, 9010, 9800, 1450, "", kTexteGesplan}});
   t.push_back({"frame_g", {"p11", 121, Kind::image, 220, 9300, 420, 420, "", {}, "", {.stretch = true}}});
@@ -59,9 +48,7 @@ std::vector<std::pair<const char*, ui::ControlDef>> lignes_gesplan() {
   t.push_back({"frame_g", {"command3", 0, Kind::image, 8900, 9360, 420, 420, "", {}, "", {.stretch = true}}});
   t.push_back({"frame_g", {"command4", 0, Kind::image, 9400, 9360, 420, 420, "", {}, "", {.stretch = true}}});
   // Bottom right: "Fin" and "Outils".
-  t.push_back({nullptr, {"Frame_d", 0, Kind::frame, 12710, 9520, 2500, 1400, "", kTexteGesplan}});
-  bouton("Frame_d", 0, 12830, 9640);
-  bouton("Frame_d", 1, 13990, 9640);
+  editeur_plan::ajoute_cadre_droit(t);
   // The utilities panel.
   t.push_back({nullptr, {"Frame1", 0, Kind::frame, 3180, 2000, 9000, 5700, "Utilitaires", kTexteGesplan, "",
                          {.visible = false}}});
@@ -70,9 +57,9 @@ std::vector<std::pair<const char*, ui::ControlDef>> lignes_gesplan() {
   for (int k = 0; k < 3; ++k) {
     t.push_back({"Frame1", {"legende", 5 + k, Kind::label, 3420, 2620 + k * 1200, 7200, 420, utilitaires[k],
                             kTexteGesplan, "", transparent}});
-    bouton("Frame1", 3 + k, 10800, 2300 + k * 1200);
+    editeur_plan::ajoute_bouton(t, "Frame1", 3 + k, 10800, 2300 + k * 1200);
   }
-  bouton("Frame1", 2, 10800, 6400);
+  editeur_plan::ajoute_bouton(t, "Frame1", 2, 10800, 6400);
   // The detail panel.
   t.push_back({nullptr, {"frame_det", 0, Kind::frame, 500, 1200, 6600, 6600, "Détail de l'objet", kTexteGesplan, "",
                          {.visible = false}}});
@@ -97,9 +84,9 @@ std::vector<std::pair<const char*, ui::ControlDef>> lignes_gesplan() {
   }
   t.push_back({"frame_det", {"bougg", 1, Kind::image, 5500, 5200, 420, 420, "", {}, "", {.stretch = true}}});
   t.push_back({"frame_det", {"bougg", 0, Kind::image, 6100, 5200, 420, 420, "", {}, "", {.stretch = true}}});
-  bouton("frame_det", 6, 620, 6400);
-  bouton("frame_det", 7, 1840, 6400);
-  bouton("frame_det", 8, 3060, 6400);
+  editeur_plan::ajoute_bouton(t, "frame_det", 6, 620, 6400);
+  editeur_plan::ajoute_bouton(t, "frame_det", 7, 1840, 6400);
+  editeur_plan::ajoute_bouton(t, "frame_det", 8, 3060, 6400);
   return t;
 }
 
@@ -243,16 +230,5 @@ void gesplan::agrandit(double facteur) {
 }
 
 void gesplan::bt_prog_Click(int i) {
-  switch (i) {
-    case 0: enregistre_et_quitte(); break;
-    case 1: affiche_utilitaires(); break;
-    case 2: cache_utilitaires(); break;
-    case 3: demande_plan_standard(); break;
-    case 4: efface_plan(); break;
-    case 5: change_police_tables(); break;
-    case 6: ferme_detail(); break;
-    case 7: supprime_objet(); break;
-    case 8: corrige_position(); break;
-    default: break;
-  }
+  if (!bouton_commun(i) && i == 8) corrige_position();
 }

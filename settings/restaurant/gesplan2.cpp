@@ -27,27 +27,14 @@ constexpr const char* kBoutonsGesplan2[] = {
 // The right part of the shape dialog, hidden when it only changes a shape.
 constexpr const char* kPartieDroiteGesplan2[] = {"Text1", "Image1", "Line1"};
 
-std::vector<std::pair<const char*, ui::ControlDef>> lignes_gesplan2() {
-  std::vector<std::pair<const char*, ui::ControlDef>> t;
+std::vector<editeur_plan::Ligne> lignes_gesplan2() {
+  std::vector<editeur_plan::Ligne> t;
   const ui::Style transparent{.transparent = true, .word_wrap = true};
   const ui::Style valeur{.back = 0xFFFFFF, .alignment = ui::vbCenter, .border_style = 1};
-  auto bouton = [&](const char* cadre, int i, int x, int y) {
-    std::vector<ui::ControlDef> v;
-    bouton_prog::ajoute_place_bouton(v, i, x, y);
-    for (const ui::ControlDef& d : v) t.push_back({cadre, d});
-  };
-  t.push_back({nullptr, {"plaa", 0, Kind::frame, 0, 0, 15270, 9070, "Plan du Restaurant", kTexteGesplan2}});
-  t.push_back({"plaa", {"fondplan", 0, Kind::image, 120, 240, 0, 0, "", {}, "", {.visible = false}}});
-  // The templates' place is the whole plan: an object may stand anywhere on it, under a panel too.
-  t.push_back({"plaa", {"tabb", 0, Kind::image, 0, 0, 15270, 9070, "", {}, "", {.visible = false, .stretch = true}}});
-  t.push_back({"plaa", {"nmpp", 0, Kind::label, 0, 0, 15270, 9070, "", {"Arial", 18}, "",
-                        {.visible = false, .fore = 128, .alignment = ui::vbCenter, .transparent = true,
-                         .word_wrap = true}}});
+  editeur_plan::ajoute_plan(t);
   t.push_back({nullptr, {"frame_g", 0, Kind::frame, 100, 9010, 1400, 1450, "", kTexteGesplan2}});
-  bouton("frame_g", 9, 250, 9160);
-  t.push_back({nullptr, {"Frame_d", 0, Kind::frame, 12710, 9520, 2500, 1400, "", kTexteGesplan2}});
-  bouton("Frame_d", 0, 12830, 9640);
-  bouton("Frame_d", 1, 13990, 9640);
+  editeur_plan::ajoute_bouton(t, "frame_g", 9, 250, 9160);
+  editeur_plan::ajoute_cadre_droit(t);
 
   // The utilities panel over the whole screen.
   t.push_back({nullptr, {"Frame1", 0, Kind::frame, 0, 0, 15300, 11070, "Utilitaires", kTexteGesplan2, "",
@@ -59,7 +46,7 @@ std::vector<std::pair<const char*, ui::ControlDef>> lignes_gesplan2() {
   for (int k = 0; k < 4; ++k) {
     t.push_back({"Frame1", {"legende", k, Kind::label, 1500, 1500 + k * 1300, 8800, 420, utilitaires[k],
                             kTexteGesplan2, "", transparent}});
-    bouton("Frame1", boutons_utilitaires[k], 10800, 1200 + k * 1300);
+    editeur_plan::ajoute_bouton(t, "Frame1", boutons_utilitaires[k], 10800, 1200 + k * 1300);
   }
   t.push_back({"Frame1", {"legende", 4, Kind::label, 1500, 6700, 4200, 300, "Actuellement le plan graphique est",
                           kTexteGesplan2, "", transparent}});
@@ -72,7 +59,7 @@ std::vector<std::pair<const char*, ui::ControlDef>> lignes_gesplan2() {
   for (int k = 0; k < 3; ++k)
     t.push_back({"Frame1", {"legende", 5 + k, Kind::label, 1500, 7400 + k * 600, 9000, 540, notes[k], kTexteGesplan2,
                             "", transparent}});
-  bouton("Frame1", 2, 13800, 9600);
+  editeur_plan::ajoute_bouton(t, "Frame1", 2, 13800, 9600);
 
   // The detail band over the bottom frames.
   t.push_back({nullptr, {"frame_det", 0, Kind::frame, 0, kHautDetailGesplan2, 15360, 2070, "Détail de l'objet",
@@ -99,9 +86,9 @@ std::vector<std::pair<const char*, ui::ControlDef>> lignes_gesplan2() {
                              kPetitGesplan2, "", transparent}});
   t.push_back({"frame_det", {"command3", 0, Kind::image, 9550, 9640, 420, 420, "", {}, "", {.stretch = true}}});
   t.push_back({"frame_det", {"command4", 0, Kind::image, 10050, 9640, 420, 420, "", {}, "", {.stretch = true}}});
-  bouton("frame_det", 12, 10800, 9150);
-  bouton("frame_det", 7, 12000, 9150);
-  bouton("frame_det", 6, 13200, 9150);
+  editeur_plan::ajoute_bouton(t, "frame_det", 12, 10800, 9150);
+  editeur_plan::ajoute_bouton(t, "frame_det", 7, 12000, 9150);
+  editeur_plan::ajoute_bouton(t, "frame_det", 6, 13200, 9150);
 
   // The shape dialog: shapes on the left, the number, preview and buttons on the right.
   const int x0 = (15360 - gesplan2::largeur_creation) / 2;
@@ -123,8 +110,8 @@ std::vector<std::pair<const char*, ui::ControlDef>> lignes_gesplan2() {
                           "Laissez le N° à vide si vous créez une forme qui n'est pas une table.", kPetitGesplan2, "",
                           transparent}});
   t.push_back({"Frame2", {"Image1", 0, Kind::image, xd + 1600, 3650, 1140, 1140, "", {}, "", {.stretch = true}}});
-  bouton("Frame2", 10, xd + 300, 6200);
-  bouton("Frame2", 11, xd + 2900, 6200);
+  editeur_plan::ajoute_bouton(t, "Frame2", 10, xd + 300, 6200);
+  editeur_plan::ajoute_bouton(t, "Frame2", 11, xd + 2900, 6200);
   t.push_back({"Frame2", {"Label6", 0, Kind::label, x0, 2000, 100, 100, "0", {}, "", {.visible = false}}});
   t.push_back({"Frame2", {"Label3", 0, Kind::label, x0, 2000, 100, 100, "15", {}, "", {.visible = false}}});
   return t;
@@ -298,15 +285,8 @@ void gesplan2::bascule_plan_graphique() {
 }
 
 void gesplan2::bt_prog_Click(int i) {
+  if (bouton_commun(i)) return;
   switch (i) {
-    case 0: enregistre_et_quitte(); break;
-    case 1: affiche_utilitaires(); break;
-    case 2: cache_utilitaires(); break;
-    case 3: demande_plan_standard(); break;
-    case 4: efface_plan(); break;
-    case 5: change_police_tables(); break;
-    case 6: frame_det.set_visible(false); break;
-    case 7: supprime_objet(); break;
     case 8: bascule_plan_graphique(); break;
     case 9: ouvre_dialogue(false); break;
     case 10:
