@@ -40,7 +40,7 @@ constexpr int kLargeurIconeParadiw = 1200;
 
 }  // namespace
 
-paradiw::paradiw() : ui::Form("paradiw") {
+paradiw::paradiw() : ecran_onglets("paradiw", nombre_onglets) {
   set_caption("Parametrage des commandes");
   set_back_colour(ui::rgb(255, 255, 255));
   set_border_style(0);
@@ -106,12 +106,6 @@ void paradiw::load() {
 void paradiw::query_unload(int& cancel, int mode) {
   // A "Fin" is the only way out: it writes every tab.
   if (mode == ui::vbFormControlMenu) cancel = 1;
-}
-
-bool paradiw::etat(int k) const { return Check1.exists(k) && Check1[k].value() != 0; }
-
-void paradiw::pose_etat(int k, bool e) {
-  if (Check1.exists(k)) Check1[k].set_value(e ? 1 : 0);
 }
 
 void paradiw::lit_reglages() {
@@ -181,20 +175,6 @@ void paradiw::lit_boutons() {
     b.texte.set_text(lu.libelle);
     dessine_bouton(i, lu.icone, lu.libelle);
   }
-}
-
-void paradiw::affiche_oui() {
-  const icc& r = ressources();
-  for (int k = 0; k < nombre_options; ++k)
-    if (oui.exists(k)) oui[k].set_picture(r.oui[etat(k) ? 1 : 0].picture());
-}
-
-void paradiw::selectionne_onglet(int t) {
-  if (t < 0 || t >= nombre_onglets) return;
-  feuill[t].zorder(0);
-  onglet[t].zorder(0);
-  Label11.set_back_colour(paradiw_table::couleur_onglet(t));
-  devant_ = t;
 }
 
 void paradiw::bascule_option(int k) {

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "platform/ui/ui.h"
+#include "settings/commun/ecran_onglets.h"
 
-class paradiw : public ui::Form {
+class paradiw : public ecran_onglets {
  public:
   paradiw();
 
@@ -24,15 +25,6 @@ class paradiw : public ui::Form {
   static constexpr const char* dossier_routeur = "routeur_tavlix";
   static constexpr const char* nom_reglages_tablettes = "tavlix.ini";
 
-  ui::ControlArray<ui::PictureBox> onglet{*this, "onglet"};
-  ui::ControlArray<ui::Label> nomlab{*this, "nomlab"};
-  ui::ControlArray<ui::Frame> feuill{*this, "feuill"};
-  ui::Label Label11{*this, "Label11"};
-  ui::Label aaide{*this, "aaide"};
-  ui::ControlArray<ui::CheckBox> Check1{*this, "Check1"};
-  ui::ControlArray<ui::Image> oui{*this, "oui"};
-  ui::ControlArray<ui::Label> libelle{*this, "libelle"};
-  ui::ControlArray<ui::Label> legende{*this, "legende"};
   ui::ControlArray<ui::Shape> cadre{*this, "cadre"};
   ui::Label zone_test{*this, "zone_test"};  // takes the clicks of the test mode's picture
   ui::TextBox Text1{*this, "Text1"};        // delay in minutes (72)
@@ -50,12 +42,7 @@ class paradiw : public ui::Form {
   ui::Image Image2{*this, "Image2"};    // the tablet tab's picture
   ui::Label Label20{*this, "Label20"};  // what "Créer" makes
   ui::Label Label21{*this, "Label21"};  // how the folder is shared
-  ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
-  ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
-  ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
 
-  void affiche_oui();
-  void selectionne_onglet(int t);
   void bascule_option(int k);
   void clic_icone(int ligne, int colonne);
   // Writes every setting and the switch store; false when a record or the store refused.
@@ -74,15 +61,11 @@ class paradiw : public ui::Form {
   // The file's two lines.
   static std::string texte_reglages_tablettes();
 
-  int onglet_devant() const { return devant_; }
-
  protected:
   void load() override;
   void query_unload(int& cancel, int mode) override;
 
  private:
-  bool etat(int k) const;
-  void pose_etat(int k, bool e);
   void ecrit_parametre(int n, const std::string& texte);
   void lit_reglages();
   void remplit_icones();
@@ -90,7 +73,6 @@ class paradiw : public ui::Form {
   void dessine_bouton(int i, const std::string& icone, const std::string& libelle);
   void affiche_dossier_tablettes();
 
-  int devant_ = 0;
   std::vector<int> non_ecrits_;
   // The icon number of each grid cell, row by row (0: none); the cells show the pictures only.
   std::array<int, 20> icones_{};

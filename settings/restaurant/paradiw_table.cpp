@@ -208,8 +208,6 @@ const std::vector<Place>& table() {
   return t;
 }
 
-ui::Colour couleur_onglet(int t) { return t >= 0 && t < paradiw::nombre_onglets ? kCouleursParadiw[t] : 0; }
-
 const char* description_onglet(int t) {
   return t >= 0 && t < paradiw::nombre_onglets ? kDescriptionsParadiw[t] : "";
 }

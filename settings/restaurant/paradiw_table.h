@@ -14,8 +14,7 @@ struct Place {
 };
 
 const std::vector<Place>& table();
-// The tab colours and help-line descriptions, 0 to 5.
-ui::Colour couleur_onglet(int t);
+// The help-line description of tab t (0 to 5).
 const char* description_onglet(int t);
 
 }  // namespace paradiw_table
