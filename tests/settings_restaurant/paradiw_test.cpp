@@ -146,6 +146,28 @@ TEST_F(Paradiw, TheTestModeIsJournalledAtEachChangeAndSavedAtFin) {
   EXPECT_EQ(txt::left(param(3028), 1), "0");
 }
 
+TEST_F(Paradiw, AChangeTheJournalRefusesIsNotMade) {
+  paradiw& p = ouvre();
+  double_confirmation(true);
+  // The protected journal cannot be opened: a folder stands in its place.
+  std::filesystem::create_directory(donnees.file(Modclclry::nom_journal_evenements));
+  messages.clear();
+  p.zone_test.user_click();
+  EXPECT_EQ(p.Check1[paradiw::option_mode_test].value(), 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("n'a pas été changé"), std::string::npos) << messages[0];
+}
+
+TEST_F(Paradiw, RecordsTheParameterFileRefusesAreTold) {
+  paradiw& p = ouvre();
+  parametres_pleins([&] {
+    messages.clear();
+    EXPECT_FALSE(p.sauve_donnees());
+  });
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("n° 85, 72"), std::string::npos) << messages[0];
+}
+
 TEST_F(Paradiw, CreerMakesAPrivateFolderAndTheRouterFile) {
   paradiw& p = ouvre();
   EXPECT_NE(p.Label21.caption().find(paradiw::dossier_tablettes()), std::string::npos);
