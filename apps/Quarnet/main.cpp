@@ -45,9 +45,11 @@ void reponses_sans_ecran(ui::Headless& hote) {
   for (const char* ecran : {"CCFOU", "form49", "edibons", "ggbillet", "gerefidel", "paradi_cbar",
                             "cretcpo", "maiill2", "recacli", "techni01", "paradi100", "tc_prog",
                             "modi_rrr", "form269", "form9", "sstat2", "sttmoy", "budget", "gperso",
-                            "conffonc", "gescaisclo", "conffmmoi", "purgart1", "multitari", "modmulti"})
+                            "conffonc", "gescaisclo", "conffmmoi", "purgart1", "multitari", "modmulti",
+                            "quarn6", "gesplan", "gesplan2"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "visu_ann_cde", [](ui::Driver& d) { d.click("bt_prog", 2); });
+  repond(hote, "paradiw", [](ui::Driver& d) { d.click("bt_prog", 2); });
   // The article import's "Fin" (button 3) saves its zones and options and restarts the till.
   repond(hote, "Form15", [](ui::Driver& d) { d.click("bt_prog", 3); });
   repond(hote, "form19", [](ui::Driver& d) { d.click("bt_prog", 1); });

@@ -1,5 +1,6 @@
 #include "common/framework/icr.h"
 
+#include <string>
 #include <vector>
 
 #include "common/framework/images.h"
@@ -16,6 +17,7 @@ std::vector<ui::ControlDef> table() {
         t.push_back({"plll", etat + genre, ui::Kind::image, 0, 0, 1140, 1140});
   for (int i = 0; i < 3; ++i) t.push_back({"cuisi", i, ui::Kind::image, 0, 0, 300, 300});
   for (int i = 0; i < 4; ++i) t.push_back({"icsexe", i, ui::Kind::image, 0, 0, 360, 360});
+  for (int i = 0; i < 2; ++i) t.push_back({"btgros", i, ui::Kind::image, 0, 0, 480, 480});
   return t;
 }
 
@@ -32,6 +34,7 @@ void icr::load() {
     if (plll.exists(n)) plll[n].set_picture(images::image_table(n));
   for (int i = 0; i < 3; ++i) cuisi[i].set_picture(images::statut_cuisine(i));
   for (int i = 0; i < 4; ++i) icsexe[i].set_picture(images::code_sexe(i));
+  for (int i = 0; i < 2; ++i) btgros[i].set_picture(images::image_ressource("btgros(" + std::to_string(i) + ")"));
 }
 
 icr& images_restaurant() { return faces_habillage(); }

@@ -146,7 +146,8 @@ constexpr ImageRessource kRessources[] = {
     {"fll(2)", "actions/go-previous"}, {"fll(3)", "actions/go-next"},
     {"bt_ok(0)", "actions/dialog-cancel"}, {"bt_ok(1)", "actions/dialog-ok-apply"},       {"gflg", "actions/go-previous"},
     {"gfld", "actions/go-next"},      {"Image3", "actions/window-close"}, {"Image9", "apps/internet-web-browser"}, {"loupe", "actions/edit-find"},
-    {"Image12", "actions/go-jump"},   {"Image29", "actions/go-up"},     {"Image30", "actions/go-down"},   {"Image1(2)", "apps/system-software-install"},
+    {"Image12", "actions/go-jump"},   {"Image29", "actions/go-up"},     {"Image30", "actions/go-down"},
+    {"btgros(0)", "actions/zoom-out"}, {"btgros(1)", "actions/zoom-in"},   {"Image1(2)", "apps/system-software-install"},
     {"bt_aide", "actions/help-contents"},     {"icpdf", "mimetypes/application-pdf"},     {"Image25", "actions/help-contents"},     {"imgdate", "actions/view-calendar-month"},
     {"sig_cado", "actions/view-calendar-birthday"}, {"p2(1)", "actions/document-edit"},
     // The first three payment modes: card, cheque, cash.
@@ -174,6 +175,7 @@ constexpr Image kImages[] = {
     {11, "devices/input-tablet"},       {12, "devices/scanner"},           {13, "actions/document-sign"},
     {117, "devices/printer"},           {163, "actions/view-calendar-month"},
     {56, "apps/accessories-calculator"},
+    {127, "devices/input-tablet"},  // the tablet ordering tab
     {86, "actions/view-financial-account-credit-card"},  // the stored-value card
     {79, "actions/view-financial-account"},  // a customer's account and refunds
     {141, "actions/list-add"},  // a new kind of voucher or card

@@ -484,4 +484,29 @@ std::string special_folder(SpecialFolder which) {
   return home_folder();
 }
 
+bool create_folders(const std::string& path, unsigned mode) {
+  g_error.clear();
+  std::string niveau;
+  size_t debut = 0;
+  while (debut <= path.size()) {
+    size_t fin = path.find('/', debut);
+    if (fin == std::string::npos) fin = path.size();
+    niveau = path.substr(0, fin);
+    debut = fin + 1;
+    if (niveau.empty()) continue;  // the root
+    struct stat st;
+    if (stat(niveau.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) continue;
+      g_error = "« " + niveau + " » existe et n'est pas un dossier.";
+      return false;
+    }
+    // The mode is set after the creation: the process mask would take rights away.
+    if (mkdir(niveau.c_str(), static_cast<mode_t>(mode)) != 0 || chmod(niveau.c_str(), static_cast<mode_t>(mode)) != 0) {
+      g_error = "Impossible de créer le dossier « " + niveau + " » : " + error_text(errno) + ".";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace sys

@@ -97,4 +97,9 @@ enum class SpecialFolder { documents, desktop };
 // The folder as XDG names it (user-dirs.dirs), else the home folder; no trailing "/".
 std::string special_folder(SpecialFolder which);
 
+// Creates `path` level by level, each new level with `mode` (0770: the user and the group, no
+// right for others); a level that exists is left as it is. False, with error(), when a level
+// could not be made or is not a folder.
+bool create_folders(const std::string& path, unsigned mode);
+
 }  // namespace sys

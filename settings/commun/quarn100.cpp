@@ -122,17 +122,23 @@ int32_t cherche_article() {
   return g.article_trouve;
 }
 
-bool affiche_page_web(const std::string& page) {
-  // The help site of the till's pages: its setting holds the base address, "Caisse/" included.
+std::string racine_site_aide() {
+  // The setting holds the base address of the till's pages, "Caisse/" included.
   std::string adresse = Module1::lit_reglage(CAISSE::cle_adresse_aide);
   if (!adresse.empty() && adresse.back() != '/') adresse += '/';
-  if (!adresse.empty() && !adresse.ends_with("Caisse/")) adresse += "Caisse/";
+  if (adresse.ends_with("Caisse/")) adresse.resize(adresse.size() - 7);
+  return adresse;
+}
+
+bool affiche_page_site(const std::string& page) {
   // A blank base opens nothing and is told (CAISSE::ouvre_navigateur).
-  if (!adresse.empty()) adresse += page;
-  const CAISSE::Lancement l = CAISSE::ouvre_navigateur(adresse);
+  const std::string racine = racine_site_aide();
+  const CAISSE::Lancement l = CAISSE::ouvre_navigateur(racine.empty() ? "" : racine + page);
   if (!l.ok) boite_message::message(l.message);
   return l.ok;
 }
+
+bool affiche_page_web(const std::string& page) { return affiche_page_site("Caisse/" + page); }
 
 bool ouvre_journal_ventes() { return CAISSE::ouvre_journal(false); }
 

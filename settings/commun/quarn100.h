@@ -41,6 +41,12 @@ int32_t cherche_article();
 // page) in the browser of "nvgInt55"; false, with a French message shown, when it could not be
 // opened (no address set, no browser).
 bool affiche_page_web(const std::string& page);
+// The help site's root: the setting ADRESSE_AIDE_CAISSE without its "Caisse/", ending in "/";
+// "" when the setting is blank. Pages of other programs lie beside "Caisse/".
+std::string racine_site_aide();
+// The page `page` under that root in the browser; false, with a French message shown, when it
+// could not be opened.
+bool affiche_page_site(const std::string& page);
 // The sales journal and its extension, reopened without the header check.
 bool ouvre_journal_ventes();
 // The payment label of g.ligne_journal: "CB " or "ESP/CB /", " (ref)" for a "#<ref#" mark.

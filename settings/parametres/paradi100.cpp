@@ -28,7 +28,7 @@ constexpr int kPageSpecifiqueParadi100 = 2;
 
 }  // namespace
 
-paradi100::paradi100() : ui::Form("paradi100") {
+paradi100::paradi100() : ecran_onglets("paradi100", nombre_onglets) {
   set_caption("Paramètres divers");
   set_back_colour(ui::rgb(255, 255, 255));
   set_border_style(1);
@@ -100,27 +100,7 @@ void paradi100::query_unload(int& cancel, int mode) {
   if (mode == ui::vbFormControlMenu) cancel = 1;
 }
 
-bool paradi100::etat(int i) const { return Check1.exists(i) && Check1[i].value() != 0; }
-
-void paradi100::pose_etat(int i, bool e) {
-  if (Check1.exists(i)) Check1[i].set_value(e ? 1 : 0);
-}
-
 void paradi100::pose_etat_numerique(int i, double valeur) { pose_etat(i, std::nearbyint(std::fabs(valeur)) != 0); }
-
-void paradi100::affiche_oui() {
-  const icc& r = ressources();
-  for (int i = 0; i < nombre_options; ++i)
-    if (oui.exists(i)) oui[i].set_picture(r.oui[etat(i) ? 1 : 0].picture());
-}
-
-void paradi100::selectionne_onglet(int i) {
-  if (i < 0 || i >= nombre_onglets) return;
-  feuill[i].zorder(0);
-  onglet[i].zorder(0);
-  Label11.set_back_colour(onglet[i].back_colour());
-  devant_ = i;
-}
 
 void paradi100::bascule_option(int i) {
   if (i <= 0 || i >= nombre_options) return;

@@ -10,29 +10,15 @@
 #include <vector>
 
 #include "platform/ui/ui.h"
+#include "settings/commun/ecran_onglets.h"
 
-class paradi100 : public ui::Form {
+class paradi100 : public ecran_onglets {
  public:
   paradi100();
 
   static constexpr int nombre_onglets = 6;
   static constexpr int nombre_options = 26;
 
-  // The frame: tabs and their captions, pages, the band under them and the help line.
-  ui::ControlArray<ui::PictureBox> onglet{*this, "onglet"};
-  ui::ControlArray<ui::Label> nomlab{*this, "nomlab"};
-  ui::ControlArray<ui::Frame> feuill{*this, "feuill"};
-  ui::Label Label11{*this, "Label11"};
-  ui::Label aaide{*this, "aaide"};
-  // Options: the hidden state and its picture, the label beside it (by option index), and the
-  // pages' other captions.
-  ui::ControlArray<ui::CheckBox> Check1{*this, "Check1"};
-  ui::ControlArray<ui::Image> oui{*this, "oui"};
-  ui::ControlArray<ui::Label> libelle{*this, "libelle"};
-  ui::ControlArray<ui::Label> legende{*this, "legende"};
-  ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
-  ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
-  ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
   ui::Image Image25{*this, "Image25"};
 
   // Tab 0: criteria labels and help texts, the list zones, the exchange slip lines.
@@ -66,10 +52,7 @@ class paradi100 : public ui::Form {
   // Step G: every setting but the slip layout; then the layout and the slot parameter.
   void sauve_donnees();
   void sauve_don_pressing();
-  // Step B: every picture from its check box.
-  void affiche_oui();
-  // Step C: page i and its tab in front, the band in the tab's colour.
-  void selectionne_onglet(int i);
+  // Steps B (affiche_oui) and C (selectionne_onglet) are the tab screens' own.
   // Step D.
   void bascule_option(int i);
 
@@ -79,8 +62,6 @@ class paradi100 : public ui::Form {
   void ouvre_dessin_billets();
   void imprime_essai_pressing();
 
-  // The page in front (-1 when none was selected).
-  int onglet_devant() const { return devant_; }
   // What the last save could not write, in French ("paramètre n° 76", ...).
   const std::vector<std::string>& non_enregistres() const { return echecs_; }
 
@@ -89,8 +70,6 @@ class paradi100 : public ui::Form {
   void query_unload(int& cancel, int mode) override;
 
  private:
-  bool etat(int i) const;
-  void pose_etat(int i, bool etat);
   void pose_etat_numerique(int i, double valeur);
   void ecrit_parametre(int n, const std::string& texte);
   void ecrit_memo(int n, const std::string& texte, const int32_t* largeur = nullptr, const char* exemplaires = nullptr);
@@ -111,7 +90,6 @@ class paradi100 : public ui::Form {
   void sauve_evenements();
   bool montant_lisible();
 
-  int devant_ = -1;
   std::vector<std::string> echecs_;
   // Parameters 1290 to 1292 as read: their character 20 stays.
   std::string documents_lus_[3];

@@ -58,6 +58,12 @@
 #include "settings/staff_planning/gperso.h"
 #include "settings/staff_planning/gperso2.h"
 #include "settings/parametres/paradi100.h"
+#include "settings/restaurant/gesplan.h"
+#include "settings/restaurant/gesplan2.h"
+#include "settings/restaurant/paradiw.h"
+#include "settings/restaurant/plan_salle.h"
+#include "settings/restaurant/quarn6.h"
+#include "settings/shell/quarn1_routes.h"
 #include "settings/touches_fonction/modi_rrr.h"
 #include "settings/touches_fonction/tc_prog.h"
 #include "settings/tickets/edibons.h"
@@ -145,6 +151,20 @@ void branche_services() {
   CAISSE::enregistre_ecran("quarn211", [] { ui::the<quarn211>().show_modal(); });
   CAISSE::enregistre_ecran("selgabon", [] { ui::the<selgabon>().show_modal(); });
   CAISSE::enregistre_ecran("styyl", [] { ui::the<styyl>().show_modal(); });
+  // The room-plan editors: request 211 and the hub's "Gesplan" or the restaurant kit's "Tables".
+  // Request 1012 writes the standard plan only over a plan without objects.
+  CAISSE::enregistre_ecran("gesplan", [] { ui::the<gesplan>().show_modal(); });
+  CAISSE::enregistre_ecran("gesplan2", [] { ui::the<gesplan2>().show_modal(); });
+  // The restaurant kit page: request 1012 and code 2 of the specific options.
+  CAISSE::enregistre_ecran("quarn6", [] { ui::the<quarn6>().show_modal(); });
+  // The orders, deliveries, Multi-Pass and tablet settings: request 2256 (its tab in
+  // g.rg_onglet) and codes 5 and 9 of the specific options.
+  CAISSE::enregistre_ecran("paradiw", [] { ui::the<paradiw>().show_modal(); });
+  quarn1_routes::cree_plan_standard() = [] {
+    if (plan_salle::cree_standard_si_vide()) return true;
+    boite_message::message("Le plan de salle standard n'a pas pu être créé : " + plan_salle::erreur() + ".");
+    return false;
+  };
   // Request 49, shown again while it leaves "#RETOUR#".
   CAISSE::enregistre_ecran("ggbillet", [] { ui::the<tickets::ggbillet>().show_modal(); });
   // Request 256, and the article picker of its gift card.

@@ -51,9 +51,8 @@ bool reouvre(const char* ecran, bool (*encore)()) {
 }
 
 bool plan_de_salle() {
-  const auto& cree = cree_plan_standard();
-  if (!cree || !cree())
-    boite_message::message("Le plan de salle standard n'est pas disponible dans cette version : il n'a pas été créé.");
+  // The wiring's routine tells its own failure; the page opens all the same.
+  if (const auto& cree = cree_plan_standard()) cree();
   ouvre("quarn6");
   libere_attente();
   return fin();

@@ -37,8 +37,8 @@ bool sert(int code);
 // Shows a screen by name; the switch store is written back when the screen changed it in memory.
 void ouvre(const std::string& ecran);
 
-// The standard room plan of 50 tables; empty until the room-plan step provides it (route 1012
-// then says so).
+// Route 1012's standard room plan of 50 tables, set by the program's wiring (which tells a
+// failure itself); empty, nothing is written.
 std::function<bool()>& cree_plan_standard();
 
 // The month table of the settings screens: month m at character 10 m.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/demande_parametrage.h"
@@ -221,6 +222,29 @@ TEST_F(QuarnetE2e, TheMailingPrintIsShownForBothRequests) {
     EXPECT_NE(read_all(erreurs).find("[maiill2]"), std::string::npos) << read_all(erreurs);
     EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
   }
+}
+
+// The restaurant kit of a first run: 1012 writes the standard plan on the new folder, shows the
+// kit page and frees the till's wait; the plan editor (211) and the orders settings (2256) are
+// shown and closed by their Fin.
+TEST_F(QuarnetE2e, TheRestaurantKitRequestsAreServed) {
+  inter_logg::ecrit_message("ATTIN44", "AUTO");
+  ASSERT_EQ(lance({demande_parametrage::ecrit("1012")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[quarn6]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(txt::trim(inter_logg::lit_message("ATTIN44")), "");
+  const std::string plan = read_all(donnees + "W_Fpla076.WDO");
+  ASSERT_GE(plan.size(), 51u * 316);
+  EXPECT_EQ(recfile::get_i32(plan.substr(0, 316), 102), 50);
+
+  ASSERT_EQ(lance({demande_parametrage::ecrit("211")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[gesplan]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(recfile::get_i32(read_all(donnees + "W_Fpla076.WDO").substr(0, 316), 102), 50);
+
+  ASSERT_EQ(lance({demande_parametrage::ecrit("2256|CLIS2000=5")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[paradiw]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(donnees + "w_cai020.wdo").substr(1994 * 20, 20), "saisie        158   ");
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos);
 }
 
 }  // namespace

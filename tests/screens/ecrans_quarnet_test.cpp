@@ -73,6 +73,11 @@
 #include "settings/shell/cre_bible.h"
 #include "settings/shell/quarnon.h"
 #include "settings/parametres/paradi100.h"
+#include "settings/restaurant/gesplan.h"
+#include "settings/restaurant/gesplan2.h"
+#include "settings/restaurant/paradiw.h"
+#include "settings/restaurant/quarn6.h"
+#include "till/restaurant/plan_mod.h"
 #include "settings/loyalty/gerefidel.h"
 #include "settings/shell/quarn1.h"
 #include "settings/shell/quarn1_routes.h"
@@ -304,6 +309,46 @@ TEST_F(EcransQuarnet, selgabon_cadres) {
     s.show_modal();
   });
 }
+// The room-plan editors on the standard plan: the plan, then each panel and dialog opened.
+TEST_F(EcransQuarnet, gesplan) {
+  ASSERT_TRUE(plan_mod::cree_plan_standard());
+  plan_mod::fichier_plan_salle().close();
+  gesplan& e = ui::the<gesplan>();
+  EXPECT_ECRAN("gesplan", e, [&e] { e.show_modal(); });
+  EXPECT_ECRAN("gesplan_utilitaires", e, [&e] { e.show_modal(); }, {}, [&e] { e.affiche_utilitaires(); });
+  EXPECT_ECRAN("gesplan_detail", e, [&e] { e.show_modal(); }, {}, [&e] {
+    e.selectionne(12);
+    e.charge_detail();
+  });
+}
+
+TEST_F(EcransQuarnet, gesplan2) {
+  ASSERT_TRUE(plan_mod::cree_plan_standard());
+  plan_mod::fichier_plan_salle().close();
+  gesplan2& e = ui::the<gesplan2>();
+  EXPECT_ECRAN("gesplan2", e, [&e] { e.show_modal(); });
+  EXPECT_ECRAN("gesplan2_detail", e, [&e] { e.show_modal(); }, {}, [&e] {
+    e.selectionne(12);
+    e.selectionne_tabb();
+    e.charge_detail();
+  });
+  EXPECT_ECRAN("gesplan2_creation", e, [&e] { e.show_modal(); }, {}, [&e] { e.ouvre_dialogue(false); });
+  EXPECT_ECRAN("gesplan2_forme", e, [&e] { e.show_modal(); }, {}, [&e] { e.ouvre_dialogue(true); });
+  EXPECT_ECRAN("gesplan2_utilitaires", e, [&e] { e.show_modal(); }, {}, [&e] { e.affiche_utilitaires(); });
+}
+
+TEST_F(EcransQuarnet, quarn6) { EXPECT_ECRAN("quarn6", ui::the<quarn6>(), [] { ui::the<quarn6>().show_modal(); }); }
+
+TEST_F(EcransQuarnet, paradiw) {
+  for (int onglet = 0; onglet < paradiw::nombre_onglets; ++onglet) {
+    g.rg_onglet = static_cast<int16_t>(onglet);
+    EXPECT_ECRAN("paradiw_" + std::to_string(onglet), ui::the<paradiw>(), [onglet] {
+      g.rg_onglet = static_cast<int16_t>(onglet);
+      ui::the<paradiw>().show_modal();
+    });
+  }
+}
+
 TEST_F(EcransQuarnet, parmod) { EXPECT_ECRAN("parmod", ui::the<parmod>(), [] { ui::the<parmod>().show_modal(); }); }
 TEST_F(EcransQuarnet, ggbillet) {
   EXPECT_ECRAN("ggbillet", ui::the<tickets::ggbillet>(), [] { ui::the<tickets::ggbillet>().show_modal(); });

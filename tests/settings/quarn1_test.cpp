@@ -97,12 +97,13 @@ TEST_F(Quarnet, FirstRunRoutesWriteThePlanOrTheSwitchesThenFreeTheWait) {
   EXPECT_EQ(boite("ATTIN44"), "");
 }
 
-// Until the room-plan step lands, 1012 says the plan is not there and goes on.
-TEST_F(Quarnet, WithoutTheStandardPlanRoute1012SaysSoInFrench) {
+// A standard plan that cannot be written is told in French; the page opens all the same.
+TEST_F(Quarnet, AStandardPlanThatCannotBeWrittenIsToldByRoute1012) {
+  std::filesystem::create_directory(donnees.file("W_Fpla076.WDO"));
   remplace("quarn6");
   lance("1012");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("plan de salle standard n'est pas disponible"), std::string::npos);
+  EXPECT_NE(messages[0].find("plan de salle standard n'a pas pu être créé"), std::string::npos) << messages[0];
   EXPECT_EQ(montres, std::vector<std::string>{"quarn6"});
   EXPECT_TRUE(fin_programme::demande());
 }

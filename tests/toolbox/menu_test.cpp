@@ -561,8 +561,9 @@ TEST_F(Outils, TheQuickKeyEditorOnlyInManualDistributionAndAgainWhenItAsks) {
 
 namespace {
 
-// The barcode settings, the macro keys, the staff planning, the mailing forms, the customers' credit statement and the
-// cancelled orders journal live in the settings program: their entries leave its request in the mailbox and start
+// The entries served by the settings program (barcode settings, macro keys, staff planning, mailing
+// forms, room plan, orders settings, statistics, customers' credit statement, cancelled orders
+// journal and the others below) leave its request in the mailbox and start
 // it; here none can start, which is told.
 TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
   ouvre_outils();
@@ -576,6 +577,8 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::configuration, "Macros Commandes", "4912"},
       {CAISSE::GroupeMenu::configuration, "Planning du personnel", "5928"},
       {CAISSE::GroupeMenu::configuration, "Formulaires / Enveloppes", "10"},
+      {CAISSE::GroupeMenu::configuration, "Gestion du plan de la Salle", "211"},
+      {CAISSE::GroupeMenu::configuration, "Parametrage commandes", "2256"},
       {CAISSE::GroupeMenu::clients, "Dù CLients - Suivi des Crédits", "4911"},
       {CAISSE::GroupeMenu::ventes_journaux, "Journal des annulations de commandes", "2356"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Horaires sur période", "4923"},

@@ -84,6 +84,8 @@ const std::vector<Entree>& fixes() {
       {"Modules accessibles de la caisse", G::configuration, "", O::programmation_touches},
       {"Boutons règlements sur la caisse", G::configuration, "", O::parametrage, 0, "", "2259"},
       {"Formulaires / Enveloppes", G::configuration, "", O::parametrage, 0, "", "10"},
+      {"Gestion du plan de la Salle", G::configuration, "", O::parametrage, 0, "", "211"},
+      {"Parametrage commandes", G::configuration, "", O::parametrage, 0, "", "2256"},
       {"Esthetique de la caisse", G::configuration, "esthetic"},
       {"Parametrage Entête", G::configuration, "form95g"},
       {"Mises à jour / Dernières Modifications", G::configuration, "mmaj", O::mises_a_jour},
