@@ -2,7 +2,9 @@
 // total, payment lists of several modes, tables, cash movements; 100 000 articles) read by the
 // monthly tables: a month added up by day and variable, and the whole year scanned by day
 // (turnover and tickets) by the same ticket reader, beside SQLite's GROUP BY by day over the same
-// lines loaded beforehand. Each run reads the whole journal.
+// lines loaded beforehand; the same year by day through the statistics screens' journal pass,
+// checked against SQLite's sums in the same run, and the hourly statistics and the hit parade
+// analysing the year headless. Each run reads the whole journal.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -26,10 +29,13 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/journal_records.h"
+#include "common/dialogs/passe_journal.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_codes_modes.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/headless.h"
+#include "settings/sales_statistics/form269.h"
+#include "settings/sales_statistics/form9.h"
 #include "tests/support/tempdir.h"
 #include "till/statistics/tableaux_mensuels.h"
 
@@ -195,6 +201,36 @@ std::map<int, JourVentes> annee_par_jour() {
   return jours;
 }
 
+// The year by day through the journal pass of the statistics screens: the ticket totals that are
+// not cash movements.
+std::map<std::string, JourVentes> annee_par_jour_passe() {
+  std::map<std::string, JourVentes> jours;
+  ui::Form ecran("bench_passe");
+  passe_journal::parcourt(ecran, [&](const passe_journal::Ligne& l) {
+    if (l.type() != 'T' || l.code_est("SCA")) return;
+    JourVentes& j = jours[l.cle_date()];
+    j.chiffre += l.montant();
+    j.tickets += 1;
+  });
+  return jours;
+}
+
+// SQLite's sums by day, keyed "yyyymmdd".
+std::map<std::string, JourVentes> sqlite_sommes_par_jour() {
+  std::map<std::string, JourVentes> jours;
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(annee().db,
+                     "SELECT jour, SUM(montant), COUNT(*) FROM lignes WHERE type = 'T' AND code <> 'SCA' GROUP BY jour",
+                     -1, &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    JourVentes& j = jours[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))];
+    j.chiffre = sqlite3_column_double(s, 1);
+    j.tickets = sqlite3_column_int64(s, 2);
+  }
+  sqlite3_finalize(s);
+  return jours;
+}
+
 long sqlite_par_jour() {
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(annee().db,
@@ -255,5 +291,60 @@ void BM_RapportAnneeSurSqlite(benchmark::State& state) {
   std::printf("Année par jour : journal %.1f ms, SQLite GROUP BY %.1f ms, rapport %.2f\n", tj / n, ts / n, tj / ts);
 }
 BENCHMARK(BM_RapportAnneeSurSqlite)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The journal pass beside SQLite in the same run: the same sums by day, and the pass within the
+// goal of a year scanned in under 2 s.
+void BM_PasseStatistiquesSurSqlite(benchmark::State& state) {
+  annee();
+  const std::map<std::string, JourVentes> attendu = sqlite_sommes_par_jour();
+  double tp = 0, ts = 0;
+  bool memes = true;
+  for (auto _ : state) {
+    auto debut = std::chrono::steady_clock::now();
+    const std::map<std::string, JourVentes> jours = annee_par_jour_passe();
+    tp += ms_depuis(debut);
+    debut = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(sqlite_par_jour());
+    ts += ms_depuis(debut);
+    memes = memes && jours.size() == attendu.size();
+    for (const auto& [jour, v] : jours) {
+      const auto it = attendu.find(jour);
+      memes = memes && it != attendu.end() && it->second.tickets == v.tickets &&
+              std::abs(it->second.chiffre - v.chiffre) < 0.005;
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["passe_ms"] = tp / n;
+  state.counters["sqlite_ms"] = ts / n;
+  std::printf("Passe des statistiques : %.1f ms (objectif < 2000 ms : %s), SQLite GROUP BY %.1f ms, sommes %s\n",
+              tp / n, tp / n < 2000 ? "atteint" : "MANQUE", ts / n, memes ? "identiques" : "DIFFERENTES");
+  if (!memes) state.SkipWithError("sommes par jour différentes de SQLite");
+}
+BENCHMARK(BM_PasseStatistiquesSurSqlite)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The hourly statistics and the hit parade over the year, headless (goal: under 2 s each).
+void BM_HorairesAnnee(benchmark::State& state) {
+  annee();
+  form269& f = ui::the<form269>();
+  for (auto _ : state) {
+    f.Text1.set_text("01-01-2024");
+    f.Text2.set_text("31-12-2024");
+    f.analyse_horaires();
+    benchmark::DoNotOptimize(f.g1.text_matrix(form269::rangee_cumul, form269::colonne_total));
+  }
+}
+BENCHMARK(BM_HorairesAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_HitParadeAnnee(benchmark::State& state) {
+  annee();
+  form9& f = ui::the<form9>();
+  for (auto _ : state) {
+    f.Text1.set_text("01-01-2024");
+    f.Text2.set_text("31-12-2024");
+    f.analyse_hit_parade();
+    benchmark::DoNotOptimize(f.g1.text_matrix(1, 4));
+  }
+}
+BENCHMARK(BM_HitParadeAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -88,6 +88,10 @@ class Grid : public Control {
   Colour grid_colour() const { return st_.grid_colour; }
   void set_grid_colour(Colour c) { st_.grid_colour = c; touch(); }
 
+  // Off: the host leaves the grid as last drawn while it is filled; back on, it draws it again.
+  bool redraw() const { return st_.redraw; }
+  void set_redraw(bool on) { st_.redraw = on; touch(); }
+
   void default_key_down(int key_code, int shift) override;
   void save_design() override { Control::save_design(); design_st_ = st_; }
   void restore_design() override { Control::restore_design(); st_ = design_st_; }
@@ -112,6 +116,7 @@ class Grid : public Control {
     Colour back_fixed = colour_button_face, fore_fixed = colour_window_text;
     Colour back_sel = rgb(49, 106, 197), fore_sel = colour_window;
     Colour grid_colour = -1;
+    bool redraw = true;
   } st_, design_st_;
 };
 

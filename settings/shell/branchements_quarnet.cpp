@@ -33,6 +33,8 @@
 #include "settings/imports/quarn8.h"
 #include "settings/mailings/maiill2.h"
 #include "settings/statistiques/budget.h"
+#include "settings/sales_statistics/form269.h"
+#include "settings/sales_statistics/form9.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
@@ -129,6 +131,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("sttmoy", [] { ui::the<sttmoy>().show_modal(); });
   CAISSE::enregistre_ecran("budget", [] { ui::the<budget>().show_modal(); });
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
+  // Requests 4923 and 4924: the hourly statistics and the sales hit parade.
+  CAISSE::enregistre_ecran("form269", [] { ui::the<form269>().show_modal(); });
+  CAISSE::enregistre_ecran("form9", [] { ui::the<form9>().show_modal(); });
 }
 
 }  // namespace quarnet

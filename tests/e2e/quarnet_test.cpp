@@ -104,6 +104,19 @@ TEST_F(QuarnetE2e, AverageBasketAndFinancialAnalysisAreShown) {
   EXPECT_EQ(read_all(donnees + "w_cai020.wdo").substr(676 * 20, 7), "#V#1:15");
 }
 
+// The hourly statistics and the hit parade, each on its request, shown and ended by its "Fin",
+// which keeps the period.
+TEST_F(QuarnetE2e, HourlyStatisticsAndHitParadeAreShown) {
+  for (const auto& [code, ecran] : {std::pair{"4923", "[form269]"}, std::pair{"4924", "[form9]"}}) {
+    SCOPED_TRACE(code);
+    ASSERT_EQ(lance({demande_parametrage::ecrit(code)}), 0) << read_all(erreurs);
+    EXPECT_NE(read_all(erreurs).find(ecran), std::string::npos) << read_all(erreurs);
+    EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+    EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos) << read_all(erreurs);
+  }
+  EXPECT_EQ(read_all(donnees + "w_cai020.wdo").substr(39 * 20, 20), std::string(20, ' '));
+}
+
 // The barcode settings and the macro keys, each ended by its "Fin": the defaults they write on a
 // new data folder reach the files.
 TEST_F(QuarnetE2e, BarcodeSettingsAndMacroKeysAreShownAndSaved) {

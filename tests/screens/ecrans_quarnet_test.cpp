@@ -29,6 +29,8 @@
 #include "settings/mailings/mailll1.h"
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/statistiques/budget.h"
+#include "settings/sales_statistics/form269.h"
+#include "settings/sales_statistics/form9.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
@@ -323,8 +325,17 @@ TEST_F(EcransQuarnet, recacli) {
   });
 }
 
-// The dashed rows of both lists run past their cells, clipped as the grid draws them: the checks
-// show rows without them.
+// The hourly statistics and the hit parade as they open, the blinking hand off (on, it points at
+// "Analyse" by design).
+TEST_F(EcransQuarnet, form269) {
+  EXPECT_ECRAN("form269", ui::the<form269>(), [] { ui::the<form269>().show_modal(); }, {},
+               [] { ui::the<form269>().souris_clic.set_visible(false); });
+}
+TEST_F(EcransQuarnet, form9) {
+  EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {},
+               [] { ui::the<form9>().souris_clic.set_visible(false); });
+}
+
 // The average basket with a day's figures, the financial analysis and its zone editor.
 TEST_F(EcransQuarnet, sttmoy) {
   EXPECT_ECRAN("sttmoy", ui::the<sttmoy>(), [] { ui::the<sttmoy>().show_modal(); }, {}, [] {
@@ -346,6 +357,8 @@ TEST_F(EcransQuarnet, budget_zones) {
                [] { ui::the<budget>().appel_outils(); });
 }
 
+// The dashed rows of both lists run past their cells, clipped as the grid draws them: the checks
+// show rows without them.
 TEST_F(EcransQuarnet, visu_ann_cde) {
   EXPECT_ECRAN("visu_ann_cde", ui::the<visu_ann_cde>(), [] { ui::the<visu_ann_cde>().show_modal(); }, {}, [] {
     visu_ann_cde& v = ui::the<visu_ann_cde>();

@@ -578,6 +578,8 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::ventes_journaux, "Journal des annulations de commandes", "2356"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Panier Moyen", "3169"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Controle de Budget", "4913"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Horaires sur période", "4923"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Hit Parade des ventes", "4924"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);

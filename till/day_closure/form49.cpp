@@ -13,15 +13,13 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/gesart.h"
-#include "common/dialogs/ch_perio.h"
+#include "common/dialogs/cadre_stat.h"
+#include "common/dialogs/passe_journal.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/documents/rapport_outils.h"
 #include "common/framework/Module8.h"
-#include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/framework/images.h"
-#include "common/framework/timerr_clic.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 
@@ -90,8 +88,6 @@ struct CumulReference {
 
 std::string nombre_form49(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
 
-std::string dix_form49(const std::string& t) { return txt::pad_right(txt::left(t, 10), 10); }
-
 }  // namespace
 
 form49::form49() : ui::Form("form49") {
@@ -99,25 +95,15 @@ form49::form49() : ui::Form("form49") {
   set_key_preview(true);
   move(left(), top(), gesecra::largeur_ecran, gesecra::hauteur_ecran);
   apply(kEcranForm49);
-  bt_prog.on_click = [this](int i) { bouton(i); };
-  li_prog.on_click = [this](int i) { bouton(i); };
+  cadre_stat::branche(*this, [this](int i) { bouton(i); });
   Text1.on_click = [this] { choisit_periode(); };
   Text2.on_click = [this] { choisit_periode(); };
   Label7.on_click = [this] { choisit_periode(); };
-  Combo1.on_click = [this] { timerr_clic::montre_clic(*this, "003"); };
-  Timer_clic.on_timer = [this] { souris_clic.set_visible(!souris_clic.visible()); };
+  Combo1.on_click = [this] { cadre_stat::montre_indice(*this); };
 }
 
 void form49::load() {
-  etape([&] { gesecra::plein_ecran(*this); });
-  etape([&] { gesecra::applique_couleurs(*this); });
-  imgdate.set_picture(images::image_ressource("imgdate"));
-  etape([&] {
-    bouton_prog::affiche_bouton_prog(*this, "000:108:Fin");
-    bouton_prog::affiche_bouton_prog(*this, "001:029:Export");
-    bouton_prog::affiche_bouton_prog(*this, "002:099:Imprime");
-    bouton_prog::affiche_bouton_prog(*this, "003:003:Analyse");
-  });
+  cadre_stat::habille(*this, {"000:108:Fin", "001:029:Export", "002:099:Imprime", "003:003:Analyse"});
   etape([&] { gesart::ouvre_fichier_articles(); });
   lit_tableau();
   for (int c = 0; c < kColonnesForm49; ++c) g1.set_col_alignment(c, kColonnes49[c].alignement);
@@ -126,10 +112,8 @@ void form49::load() {
   for (int i = 0; i < 20; ++i)
     Combo1.add_item(std::string(1, static_cast<char>('A' + i)) + " : " + txt::trim(CAIS_INI::lit_parametre(100 + i)));
   Combo1.pick(0);
-  const std::string periode = CAIS_INI::lit_parametre(parametre_periode);
-  Text1.set_text(txt::left(periode, 10));
-  Text2.set_text(txt::mid(periode, 11, 10));
-  timerr_clic::montre_clic(*this, "003");
+  cadre_stat::lit_periode(Text1, Text2);
+  cadre_stat::montre_indice(*this);
 }
 
 void form49::lit_tableau() {
@@ -149,7 +133,7 @@ void form49::lit_tableau() {
 }
 
 void form49::analyse_ventes() {
-  timerr_clic::cache_clic(*this);
+  cadre_stat::cache_indice(*this);
   lit_tableau();
   g1.set_rows(2);
   double total_ca = 0, total_marge = 0, groupe_ca = 0, groupe_marge = 0;
@@ -173,30 +157,24 @@ void form49::analyse_ventes() {
   const std::string famille = Combo1.list_index() < 0 ? std::string() : Combo1.list(Combo1.list_index());
   const char lettre = famille.empty() || famille[0] == '-' ? ' ' : famille[0];
 
-  rapport::LectureBlocs journal(recfile::resolve(fichier_donnees(CAISSE::nom_journal)), enr_journal_ventes::size);
-  const long n = std::max(0, recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes));
-  Module8::ouvre_barre_progression(*this, n);
-  for (long k = 1; k <= n; ++k) {
-    const std::string_view r = journal.enregistrement(k + 1);
-    Module8::avance_barre_progression();
-    if (r[89] == 'T') continue;
-    const std::string cle = CAISSE::date_aaaammjj(r.substr(0, 10));
-    if (cle < debut || cle > fin) continue;
+  passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
+    if (l.type() == 'T') return;
+    const std::string cle = l.cle_date();
+    if (cle < debut || cle > fin) return;
     comptee = true;
-    const double montant = recfile::get_f64(r, 74);
+    const double montant = l.montant();
     total_periode += montant;
-    std::string reference = recfile::get_text(r, 15, 15);
+    std::string reference = l.reference();
     if (txt::trim(reference).empty()) reference = "Sans Code";
-    if (r.substr(86, 3).find(lettre) == std::string_view::npos) continue;
+    if (l.code().find(lettre) == std::string::npos) return;
     auto [it, nouveau] = rang.try_emplace(reference, refs.size());
     if (nouveau) {
       refs.emplace_back();
       refs.back().reference = reference;
     }
-    refs[it->second].quantite += recfile::get_f32(r, 70);
+    refs[it->second].quantite += l.quantite();
     refs[it->second].montant += montant;
-  }
-  Module8::ferme_barre_progression_forme(*this);
+  });
   if (!comptee) {
     boite_message::message(pas_de_ventes);
     return;
@@ -289,8 +267,7 @@ void form49::analyse_du_jour() {
 }
 
 void form49::imprime_etat() {
-  tableau_module::imprime_tableau(*this, kColonnesForm49, 1,
-                                  "|DEU|Analyse du " + Text1.text() + " au " + Text2.text(),
+  tableau_module::imprime_tableau(*this, kColonnesForm49, 1, cadre_stat::sous_titre(Text1, Text2),
                                   "Etat des ventes par Catégorie");
 }
 
@@ -301,12 +278,12 @@ void form49::exporte_etat() {
 }
 
 void form49::quitte() {
-  CAIS_INI::ecrit_parametre(parametre_periode, dix_form49(Text1.text()) + dix_form49(Text2.text()));
+  cadre_stat::sauve_periode(Text1, Text2);
   unload();
 }
 
 void form49::choisit_periode() {
-  if (ch_perio::choisit(Text1, Text2)) timerr_clic::montre_clic(*this, "003");
+  cadre_stat::choisit_periode(*this, Text1, Text2);
 }
 
 void form49::bouton(int index) {

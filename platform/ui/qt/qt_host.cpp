@@ -758,6 +758,7 @@ struct QtHost::Impl : QObject {
   }
 
   void sync_grid(Grid& g, QTableWidget* t) {
+    if (!g.redraw()) return;
     t->setRowCount(g.rows());
     t->setColumnCount(g.cols());
     t->setShowGrid(g.grid_lines() != 0);
