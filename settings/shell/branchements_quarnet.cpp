@@ -36,6 +36,7 @@
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
 #include "settings/statistiques/recacli.h"
+#include "settings/statistiques/statcli.h"
 #include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/technique/casstech.h"
@@ -130,6 +131,8 @@ void branche_services() {
   // Requests 3169 and 4913: the average basket and the financial analysis.
   CAISSE::enregistre_ecran("sttmoy", [] { ui::the<sttmoy>().show_modal(); });
   CAISSE::enregistre_ecran("budget", [] { ui::the<budget>().show_modal(); });
+  // Requests 4916 and 4917: the customer statistics, by customer or by postal code.
+  CAISSE::enregistre_ecran("statcli", [] { ui::the<statcli>().show_modal(); });
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
   // Requests 4923 and 4924: the hourly statistics and the sales hit parade.
   CAISSE::enregistre_ecran("form269", [] { ui::the<form269>().show_modal(); });

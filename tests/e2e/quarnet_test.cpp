@@ -117,6 +117,16 @@ TEST_F(QuarnetE2e, HourlyStatisticsAndHitParadeAreShown) {
   EXPECT_EQ(read_all(donnees + "w_cai020.wdo").substr(39 * 20, 20), std::string(20, ' '));
 }
 
+// The customer statistics by customer and by postal code (the period chooser cancelled: the
+// program ends), shown and left by "Fin".
+TEST_F(QuarnetE2e, TheCustomerStatisticsAreShown) {
+  ASSERT_EQ(lance({demande_parametrage::ecrit("4916")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[statcli]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  ASSERT_EQ(lance({demande_parametrage::ecrit("4917")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[ch_perio]"), std::string::npos) << read_all(erreurs);
+}
+
 // The barcode settings and the macro keys, each ended by its "Fin": the defaults they write on a
 // new data folder reach the files.
 TEST_F(QuarnetE2e, BarcodeSettingsAndMacroKeysAreShownAndSaved) {

@@ -32,6 +32,7 @@
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
 #include "settings/statistiques/recacli.h"
+#include "settings/statistiques/statcli.h"
 #include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/shell/ccache.h"
@@ -344,6 +345,19 @@ TEST_F(EcransQuarnet, sttmoy) {
     for (int r = 1; r <= 3; ++r) s.g1.set_text_matrix(r, 3, jour[r - 1]);
     s.Label2.set_caption("2 ");
   });
+}
+
+// The customer statistics in both modes.
+TEST_F(EcransQuarnet, statcli) {
+  g.rg_compteur_import = 0;
+  EXPECT_ECRAN("statcli", ui::the<statcli>(), [] { ui::the<statcli>().show_modal(); });
+}
+
+TEST_F(EcransQuarnet, statcli_codes_postaux) {
+  g.rg_compteur_import = statcli::mode_codes_postaux;
+  g.rg_selection_stat.clear();
+  EXPECT_ECRAN("statcli_codes_postaux", ui::the<statcli>(), [] { ui::the<statcli>().show_modal(); });
+  g.rg_compteur_import = 0;
 }
 
 TEST_F(EcransQuarnet, budget) {

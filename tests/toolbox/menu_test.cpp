@@ -580,6 +580,8 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::rapports_statistiques, "Controle de Budget", "4913"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Horaires sur période", "4923"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Hit Parade des ventes", "4924"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Statistiques Clients", "4916"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Statistiques par code postal / Pays", "4917"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);

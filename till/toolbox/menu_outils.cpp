@@ -61,6 +61,8 @@ const std::vector<Entree>& fixes() {
       {"Controle de Budget", G::rapports_statistiques, "", O::parametrage, 0, "", "4913"},
       {"Horaires sur période", G::rapports_statistiques, "", O::parametrage, 0, "", "4923"},
       {"Hit Parade des ventes", G::rapports_statistiques, "", O::parametrage, 0, "", "4924"},
+      {"Statistiques Clients", G::rapports_statistiques, "", O::parametrage, 0, "", "4916"},
+      {"Statistiques par code postal / Pays", G::rapports_statistiques, "", O::parametrage, 0, "", "4917"},
       {"Clôturer un mois", G::clotures, "", O::cloture_mois},
       {"Clôturer une année", G::clotures, "", O::cloture_annee},
       {"Configuration des Monnaies et des taux de TVA", G::configuration, "Form16"},
