@@ -4,6 +4,9 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/datafiles/gesart.h"
 #include "common/datafiles/journal_records.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
@@ -234,6 +237,87 @@ TEST_F(Statcli, TheCustomerModeSearchesHalfASecondAfterItsSetUp) {
   s.show_modal();
   EXPECT_EQ(g.rg_compteur_import, 0);
   EXPECT_EQ(CAIS_INI::lit_parametre(40).substr(0, 20), "01-03-202631-03-2026");
+}
+
+TEST_F(Statcli, CategoriesOfLiveCardsAndAChosenPeriodStartAgainFromTheTurnoverOrder) {
+  auto categorie = [](int32_t n, const std::string& c) {
+    enr_fiche f = GES_CLI::lit_fiche_client(n);
+    f.categorie = c;
+    ASSERT_TRUE(f.write(GES_CLI::fichier_clients(), n + 1));
+  };
+  client(12, "(NUL)Zoe Bernard", "", "", "", "");
+  client(13, "Alain Petit", "", "", "", "");
+  categorie(kClient, "VIP");
+  categorie(kAutre, "PRO");
+  categorie(12, "ANCIENS");
+  categorie(13, "VIP");
+  LigneJournal ancien = fin("05-03-2026", 1, "ESP", 30, 0);
+  ancien.l.quantite = 12;
+  journal({ancien});
+  statcli& s = ui::the<statcli>();
+  host->respond("statcli", [this, &s](ui::Driver& d) {
+    std::vector<std::string> items;
+    for (int i = 0; i < s.Combo2.list_count(); ++i) items.push_back(s.Combo2.list(i));
+    EXPECT_EQ(items, (std::vector<std::string>{"(Toutes)", "PRO            ", "VIP            "}));
+    host->advance(500);
+    // A deleted card's past sales show under its stored name.
+    EXPECT_EQ(s.g1.text_matrix(1, 0), "(NUL)Zoe Bernard ");
+    s.Combo1.set_list_index(0);
+    s.Combo2.set_list_index(2);
+    s.Check1.user_click();
+    host->respond("ch_perio", [](ui::Driver& c) {
+      g.texte_travail = "01-02-202628-02-2026";
+      CAIS_INI::ecrit_parametre(40, g.texte_travail);
+      c.form().unload();
+    });
+    s.Label3.user_click();
+    EXPECT_EQ(s.Text1.text() + s.Text2.text(), "01-02-202628-02-2026");
+    EXPECT_EQ(s.Combo1.text(), "Classés par C.A.");
+    EXPECT_EQ(s.Combo2.list_index(), 0);
+    EXPECT_EQ(s.Check1.value(), ui::vbChecked);
+    host->advance(500);
+    EXPECT_EQ(s.g1.text_matrix(2, 0), "Cumul");
+    d.click("bt_prog", 0);
+  });
+  s.show_modal();
+  EXPECT_NE(std::find(messages.begin(), messages.end(), stat_clients::sans_ventes), messages.end());
+}
+
+TEST_F(Statcli, ThePostalCodeModeChoosesAnArticleAndOffersNoDownload) {
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  LigneJournal a = article("05-03-2026", 1, "000000001", "Article", "A", 2, 8);
+  LigneJournal t = fin("05-03-2026", 1, "ESP", 8, 0, 0, " #\\75001|");
+  journal({a, t});
+  std::error_code ec;
+  std::filesystem::create_directories(g.chemin_programme + "biblio_caisse", ec);
+  CAISSE::enregistre_ecran("lit_art", [] { g.texte_travail = std::string(80, ' ') + ":1"; });
+  g.rg_compteur_import = statcli::mode_codes_postaux;
+  g.rg_selection_stat.clear();
+  statcli& s = ui::the<statcli>();
+  host->respond("statcli", [this, &s](ui::Driver& d) {
+    EXPECT_EQ(s.caption(), "Statistiques par code postaux");
+    EXPECT_FALSE(s.Combo2.visible());
+    host->advance(500);
+    EXPECT_EQ(s.g1.text_matrix(0, 0), "Code postal / Villes");
+    EXPECT_EQ(s.g1.text_matrix(1, 0), "Code postal : 75001");
+    EXPECT_EQ(s.g1.text_matrix(1, 5), "100.00 %  ");
+    d.click("bt_prog", 3);
+    EXPECT_EQ(g.rg_selection_stat, txt::pad_right("000000001", 15));
+    host->advance(500);
+    EXPECT_EQ(s.g1.text_matrix(0, 4), "Nb Articles");
+    EXPECT_EQ(s.g1.text_matrix(1, 4), "2");
+    actions = {[](ui::Driver& m) { m.click("bt_prog", 6); }};
+    d.click("bt_prog", 4);
+    d.click("bt_prog", 0);
+  });
+  s.show_modal();
+  // Opening the postal-code file made it, empty, where the screen reads it.
+  EXPECT_TRUE(std::filesystem::exists(statcli::chemin_codes_postaux()));
+  EXPECT_EQ(std::filesystem::file_size(statcli::chemin_codes_postaux()), 0u);
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[messages.size() - 2].find("executer"), std::string::npos);
+  EXPECT_NE(messages.back().find("Aucune adresse du fichier des codes postaux"), std::string::npos);
+  EXPECT_EQ(g.rg_compteur_import, 0);
 }
 
 }  // namespace
