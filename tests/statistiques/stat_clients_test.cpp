@@ -119,6 +119,11 @@ TEST_F(StatClients, EqualWholeTurnoversFollowTheCustomerNumberAndNamesOn25Charac
   auto meme = [&nom](int32_t c) { return stat_clients::Fiche{nom + (c == 5 ? "Z" : "B"), "", ""}; };
   t = stat_clients::table_clients(cherche(Cle::client, j), true, "", meme);
   EXPECT_EQ(t.rangees[0][0], nom + "Z ");
+  // Sums have no upper limit: a turnover past 99,999,999 still ranks first, whole.
+  j = journal_stat({{.montant = 100, .quantite = 5}, {.montant = 150000000.25, .quantite = 9}});
+  t = stat_clients::table_clients(cherche(Cle::client, j), false, "", fiche_stat);
+  EXPECT_EQ(t.rangees[0][2], "150000000.25");
+  EXPECT_EQ(t.rangees[3][2], "150000100.25");
   // "Dernier" is the last counted ticket in journal order.
   j = journal_stat({{.date = "20-03-2026", .montant = 1, .quantite = 5}, {.date = "10-03-2026", .montant = 1, .quantite = 5}});
   EXPECT_EQ(cherche(Cle::client, j).cumuls[0].dernier, "10-03-2026");
@@ -225,7 +230,8 @@ TEST_F(Statcli, TheCustomerModeSearchesHalfASecondAfterItsSetUp) {
   statcli& s = ui::the<statcli>();
   host->respond("statcli", [this, &s](ui::Driver& d) {
     EXPECT_EQ(s.Combo1.text(), "Classés par C.A.");
-    EXPECT_EQ(s.g1.text_matrix(1, 0), "");
+    // The set-up's own selections started no search.
+    EXPECT_EQ(s.g1.text_matrix(2, 0), "");
     host->advance(500);
     EXPECT_EQ(s.g1.text_matrix(0, 6), "% Client");
     EXPECT_EQ(s.g1.text_matrix(2, 0), "Cumul");
@@ -308,6 +314,12 @@ TEST_F(Statcli, ThePostalCodeModeChoosesAnArticleAndOffersNoDownload) {
     EXPECT_EQ(s.g1.text_matrix(1, 4), "2");
     actions = {[](ui::Driver& m) { m.click("bt_prog", 6); }};
     d.click("bt_prog", 4);
+    // The picker left without a choice brings back the turnover search.
+    CAISSE::enregistre_ecran("lit_art", [] { g.texte_travail.clear(); });
+    d.click("bt_prog", 3);
+    EXPECT_EQ(s.caption(), "Statistiques par code postaux");
+    host->advance(500);
+    EXPECT_EQ(s.g1.text_matrix(0, 4), "Moyenne");
     d.click("bt_prog", 0);
   });
   s.show_modal();
