@@ -18,31 +18,11 @@ namespace {
 
 using stat_clients::Cle;
 
-struct L {
-  std::string date = "05-03-2026";
-  std::string type = "T";
-  double montant = 0;
-  float quantite = 0;  // on a total line: the customer
-  std::string libelle;
-  std::string marques;
-  std::string reference;
-  std::string code;
-};
+using L = LigneBrute;
 
 std::vector<std::string> journal_stat(const std::vector<L>& lignes) {
   std::vector<std::string> v;
-  for (const L& l : lignes) {
-    enr_journal_ventes e;
-    e.date = l.date;
-    e.type = l.type;
-    e.montant = l.montant;
-    e.quantite = l.quantite;
-    e.libelle = l.libelle;
-    e.marques = l.marques;
-    e.reference = l.reference;
-    e.code = l.code;
-    v.push_back(e.encode());
-  }
+  for (const L& l : lignes) v.push_back(l.encode());
   return v;
 }
 
