@@ -2,6 +2,7 @@
 // period), by postal code with the towns, by postal code for one article, and the screen.
 #include <gtest/gtest.h>
 
+#include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
@@ -11,7 +12,9 @@
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "settings/statistiques/stat_clients.h"
+#include "platform/print/printer.h"
 #include "settings/statistiques/statcli.h"
+#include "tests/support/tempdir.h"
 #include "tests/statistiques/fixture.h"
 
 namespace {
@@ -223,6 +226,36 @@ TEST_F(Statcli, TheCustomerModeSearchesHalfASecondAfterItsSetUp) {
   s.show_modal();
   EXPECT_EQ(g.rg_compteur_import, 0);
   EXPECT_EQ(CAIS_INI::lit_parametre(40).substr(0, 20), "01-03-202631-03-2026");
+}
+
+TEST_F(Statcli, TheTableIsExportedAndPrintedUnderItsNames) {
+  LigneJournal t = fin("05-03-2026", 1, "ESP", 30, 0);
+  t.l.quantite = kClient;
+  journal({t});
+  testsupport::TempDir sortie;
+  exporte(sortie.path(), 2, false, true);
+  imprimante_page(data.path());
+  print::current().set_recording(true);
+  statcli& s = ui::the<statcli>();
+  host->respond("statcli", [this](ui::Driver& d) {
+    host->advance(500);
+    d.click("bt_prog", 1);
+    d.click("bt_prog", 2);
+    d.click("bt_prog", 0);
+  });
+  s.show_modal();
+  const std::string texte = cp1252::decode(testsupport::read_all(sortie.file("statistiques_clients.txt")));
+  EXPECT_EQ(texte.substr(0, texte.find("\r\n")), "Nom;Categ;C.A.;Nb Tic.;Moyenne;Dernier;% Client;% Total;");
+  bool titre = false, dernier = false;
+  for (const print::Drawn& d : print::current().recorded()) {
+    if (d.text == "Statistiques Clients") titre = true;
+    if (d.text == "% Total") dernier = true;
+  }
+  EXPECT_TRUE(titre);
+  EXPECT_TRUE(dernier);
+  print::current().end_doc();
+  print::current().set_orientation(print::Orientation::portrait);
+  print::current().set_recording(false);
 }
 
 TEST_F(Statcli, CategoriesOfLiveCardsAndAChosenPeriodStartAgainFromTheTurnoverOrder) {
