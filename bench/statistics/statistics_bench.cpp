@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
@@ -37,6 +39,7 @@
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
 #include "settings/sales_statistics/sstat2.h"
+#include "settings/statistiques/statcli.h"
 #include "tests/support/tempdir.h"
 #include "till/statistics/tableaux_mensuels.h"
 
@@ -44,6 +47,15 @@ namespace {
 
 constexpr long nombre_lignes = 2'000'000;
 constexpr int nombre_articles = 100'000;
+constexpr int nombre_clients = 9'000;
+constexpr int nombre_codes_postaux = 40'000;
+
+// Postal code n of the postal-code file (several towns share some codes).
+std::string code_postal_bench(int n) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%05d", 10000 + n % 30000);
+  return b;
+}
 
 std::string reference_article(int n) {
   char b[16];
@@ -72,6 +84,8 @@ struct Annee {
     CAIS_INI::ouvre_parametres();
     CAISSE::ouvre_modes_reglement();
     articles();
+    clients();
+    codes_postaux();
     journal();
   }
   ~Annee() {
@@ -114,6 +128,33 @@ struct Annee {
     gesart::ouvre_fichier_articles();
   }
 
+  void clients() {
+    GES_CLI::ouvre_clients();
+    recfile::File& f = GES_CLI::fichier_clients();
+    enr_fiche c;
+    for (int n = 1; n <= nombre_clients; ++n) {
+      c.nom = "Client " + std::to_string(n);
+      c.adresse_3 = code_postal_bench(n) + " VILLE";
+      c.categorie = "CAT" + std::to_string(n % 12);
+      c.write(f, n + 1);
+    }
+    enr_fiche tete = enr_fiche::read(f, 1);
+    tete.nb_fiches = nombre_clients;
+    tete.write(f, 1);
+  }
+
+  void codes_postaux() {
+    const std::string dossier = g.chemin_programme + "biblio_caisse";
+    ::mkdir(dossier.c_str(), 0700);
+    std::string contenu(80, ' ');
+    for (int n = 1; n <= nombre_codes_postaux; ++n) {
+      std::string r = code_postal_bench(n) + "VILLE " + std::to_string(n);
+      r.resize(80, ' ');
+      contenu += r;
+    }
+    testsupport::write_all(statcli::chemin_codes_postaux(), contenu);
+  }
+
   // The journal file, and the same lines in SQLite.
   void journal() {
     sqlite3_open(donnees.file("ventes.db").c_str(), &db);
@@ -146,6 +187,9 @@ struct Annee {
         l.num_ticket = static_cast<int32_t>(++ticket);
         if (l.code == "#M#") l.detail_reglement = "CB 2.00|ESP3.00|";
         if (ticket % 5 == 0) l.marques = "#N0" + std::to_string(10 + ticket % 80) + "0" + std::to_string(ticket % 9);
+        // The customer and the postal code the till noted.
+        l.quantite = static_cast<float>(ticket % (nombre_clients + 1));
+        if (ticket % 3 != 0) l.marques += " #\\" + code_postal_bench(static_cast<int>(ticket % 9000)) + "|";
         dans_ticket = 0;
       } else {
         l.type = "L";
@@ -376,5 +420,24 @@ void BM_ComparaisonAnnee(benchmark::State& state) {
 BENCHMARK(BM_ComparaisonAnnee)->Arg(comparaison_ca::semaines)->Arg(comparaison_ca::meme_semaine)
     ->Arg(comparaison_ca::annees)->Arg(comparaison_ca::cumul)->Arg(comparaison_ca::dix_jours)
     ->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The customer statistics over the year: by customer, by postal code with the towns, and by
+// postal code for one article (goal: under 2 s each).
+void BM_StatistiquesClients(benchmark::State& state) {
+  annee();
+  statcli& f = ui::the<statcli>();
+  const int mode = static_cast<int>(state.range(0));
+  g.rg_selection_stat = mode == 2 ? reference_article(4243) : "";
+  for (auto _ : state) {
+    f.Text1.set_text("01-01-2024");
+    f.Text2.set_text("31-12-2024");
+    if (mode == 0) f.recherche_stat();
+    else if (mode == 1) f.recherche_stat_cp();
+    else f.stat_cp_article();
+    benchmark::DoNotOptimize(f.g1.text_matrix(1, 2));
+  }
+  state.SetLabel(f.g1.text_matrix(1, 0) + " " + f.g1.text_matrix(1, 2));
+}
+BENCHMARK(BM_StatistiquesClients)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "settings/sales_statistics/sstat2.h"
 #include "settings/statistiques/budget.h"
 #include "settings/statistiques/recacli.h"
+#include "settings/statistiques/statcli.h"
 #include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/stock/form19.h"
@@ -177,6 +178,8 @@ void branche_services() {
   // Requests 3169 and 4913: the average basket and the financial analysis.
   CAISSE::enregistre_ecran("sttmoy", [] { ui::the<sttmoy>().show_modal(); });
   CAISSE::enregistre_ecran("budget", [] { ui::the<budget>().show_modal(); });
+  // Requests 4916 and 4917: the customer statistics, by customer or by postal code.
+  CAISSE::enregistre_ecran("statcli", [] { ui::the<statcli>().show_modal(); });
   CAISSE::enregistre_ecran("visu_ann_cde", [] { ui::the<visu_ann_cde>().show_modal(); });
   // Requests 4923, 4924 and 4918: the hourly statistics, the sales hit parade and the turnover
   // comparisons.

@@ -120,6 +120,13 @@ TEST_F(QuarnetE2e, CreditStatementAndCancelledOrdersAreShown) {
 // which keeps the period.
 TEST_F(QuarnetE2e, HourlyStatisticsAndHitParadeAreShown) {
   for (const auto& [code, ecran] : {std::pair{"4923", "[form269]"}, std::pair{"4924", "[form9]"}}) {
+    SCOPED_TRACE(code);
+    ASSERT_EQ(lance({demande_parametrage::ecrit(code)}), 0) << read_all(erreurs);
+    EXPECT_NE(read_all(erreurs).find(ecran), std::string::npos) << read_all(erreurs);
+    EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+    EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos) << read_all(erreurs);
+  }
+  EXPECT_EQ(read_all(donnees + "w_cai020.wdo").substr(39 * 20, 20), std::string(20, ' '));
 }
 
 // The average basket and the financial analysis, each on its request, shown and left; the
@@ -130,9 +137,9 @@ TEST_F(QuarnetE2e, AverageBasketAndFinancialAnalysisAreShown) {
     ASSERT_EQ(lance({demande_parametrage::ecrit(code)}), 0) << read_all(erreurs);
     EXPECT_NE(read_all(erreurs).find(ecran), std::string::npos) << read_all(erreurs);
     EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
-    EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos) << read_all(erreurs);
   }
-  EXPECT_EQ(read_all(donnees + "w_cai020.wdo").substr(39 * 20, 20), std::string(20, ' '));
+  EXPECT_EQ(fs::file_size(donnees + "W_BUD018.WDO"), 38400u);
+  EXPECT_EQ(read_all(donnees + "w_cai020.wdo").substr(676 * 20, 7), "#V#1:15");
 }
 
 // The stock of the day on the till's request 8112: the inventory screen shown and left, its
@@ -158,9 +165,16 @@ TEST_F(QuarnetE2e, TurnoverComparisonsAreShown) {
   EXPECT_NE(read_all(erreurs).find("[sstat2]"), std::string::npos) << read_all(erreurs);
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
   EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos) << read_all(erreurs);
-  }
-  EXPECT_EQ(fs::file_size(donnees + "W_BUD018.WDO"), 38400u);
-  EXPECT_EQ(read_all(donnees + "w_cai020.wdo").substr(676 * 20, 7), "#V#1:15");
+}
+
+// The customer statistics by customer and by postal code (the period chooser cancelled: the
+// program ends), shown and left by "Fin".
+TEST_F(QuarnetE2e, TheCustomerStatisticsAreShown) {
+  ASSERT_EQ(lance({demande_parametrage::ecrit("4916")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[statcli]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  ASSERT_EQ(lance({demande_parametrage::ecrit("4917")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[ch_perio]"), std::string::npos) << read_all(erreurs);
 }
 
 // The barcode settings and the macro keys, each ended by its "Fin": the defaults they write on a

@@ -40,6 +40,7 @@
 #include "settings/staff_planning/gperso2.h"
 #include "settings/statistiques/budget.h"
 #include "settings/statistiques/recacli.h"
+#include "settings/statistiques/statcli.h"
 #include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/commun/quarn100.h"
@@ -430,8 +431,6 @@ TEST_F(EcransQuarnet, sstat2) {
                [] { ui::the<sstat2>().souris_clic.set_visible(false); });
 }
 
-// The dashed rows of both lists run past their cells, clipped as the grid draws them: the checks
-// show rows without them.
 // The average basket with a day's figures, the financial analysis and its zone editor.
 TEST_F(EcransQuarnet, sttmoy) {
   EXPECT_ECRAN("sttmoy", ui::the<sttmoy>(), [] { ui::the<sttmoy>().show_modal(); }, {}, [] {
@@ -440,6 +439,19 @@ TEST_F(EcransQuarnet, sttmoy) {
     for (int r = 1; r <= 3; ++r) s.g1.set_text_matrix(r, 3, jour[r - 1]);
     s.Label2.set_caption("2 ");
   });
+}
+
+// The customer statistics in both modes.
+TEST_F(EcransQuarnet, statcli) {
+  g.rg_compteur_import = 0;
+  EXPECT_ECRAN("statcli", ui::the<statcli>(), [] { ui::the<statcli>().show_modal(); });
+}
+
+TEST_F(EcransQuarnet, statcli_codes_postaux) {
+  g.rg_compteur_import = statcli::mode_codes_postaux;
+  g.rg_selection_stat.clear();
+  EXPECT_ECRAN("statcli_codes_postaux", ui::the<statcli>(), [] { ui::the<statcli>().show_modal(); });
+  g.rg_compteur_import = 0;
 }
 
 TEST_F(EcransQuarnet, budget) {
@@ -453,6 +465,8 @@ TEST_F(EcransQuarnet, budget_zones) {
                [] { ui::the<budget>().appel_outils(); });
 }
 
+// The dashed rows of both lists run past their cells, clipped as the grid draws them: the checks
+// show rows without them.
 TEST_F(EcransQuarnet, visu_ann_cde) {
   EXPECT_ECRAN("visu_ann_cde", ui::the<visu_ann_cde>(), [] { ui::the<visu_ann_cde>().show_modal(); }, {}, [] {
     visu_ann_cde& v = ui::the<visu_ann_cde>();

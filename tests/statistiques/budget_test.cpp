@@ -148,7 +148,7 @@ TEST_F(Budget, AStoreWaitsForTheFileLockAndSaysSo) {
 
 TEST_F(Budget, SalesExcludeVatAndTheCurrentMonthCanBeSimulated) {
   auto l = [](const std::string& date, const std::string& famille, double montant, const std::string& type = "L") {
-    return ligne_brute(date, montant, type, famille);
+    return LigneBrute{.date = date, .type = type, .montant = montant, .code = famille}.encode();
   };
   std::vector<std::string> j = {l("05-03-2026", "B", 120), l("05-03-2026", "B", 0), l("06-03-2026", "B", 60, "T"),
                                 l("05-03-2025", "B", 120)};

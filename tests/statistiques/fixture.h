@@ -10,15 +10,29 @@
 #include "tests/support/tempdir.h"
 
 // One journal record (192 bytes) with the fields the statistics read.
-inline std::string ligne_brute(const std::string& date, double montant, const std::string& type,
-                               const std::string& code = "") {
-  enr_journal_ventes l;
-  l.date = date;
-  l.montant = montant;
-  l.type = type;
-  l.code = code;
-  return l.encode();
-}
+struct LigneBrute {
+  std::string date = "05-03-2026";
+  std::string type = "T";
+  double montant = 0;
+  float quantite = 0;  // on a ticket's total line: the customer
+  std::string libelle;
+  std::string marques;
+  std::string reference;
+  std::string code;
+
+  std::string encode() const {
+    enr_journal_ventes e;
+    e.date = date;
+    e.type = type;
+    e.montant = montant;
+    e.quantite = quantite;
+    e.libelle = libelle;
+    e.marques = marques;
+    e.reference = reference;
+    e.code = code;
+    return e.encode();
+  }
+};
 
 class StatistiquesTest : public CompteClientTest {
  protected:

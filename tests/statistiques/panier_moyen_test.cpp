@@ -14,7 +14,7 @@ namespace {
 
 std::string ligne_panier(const std::string& date, double montant, const std::string& type = "T",
                          const std::string& code = "") {
-  return ligne_brute(date, montant, type, code);
+  return LigneBrute{.date = date, .type = type, .montant = montant, .code = code}.encode();
 }
 
 panier_moyen::Tableau annee(int a, const std::vector<std::string>& lignes) {

@@ -589,6 +589,8 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::rapports_statistiques, "Comparaison du C.A. Annuel", "4918"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Panier Moyen", "3169"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Controle de Budget", "4913"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Statistiques Clients", "4916"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Statistiques par code postal / Pays", "4917"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);

@@ -70,6 +70,8 @@ const std::vector<Entree>& fixes() {
       {"Comparaison du C.A. Annuel", G::rapports_statistiques, "", O::parametrage, 0, "", "4918"},
       {"Panier Moyen", G::rapports_statistiques, "", O::parametrage, 0, "", "3169"},
       {"Controle de Budget", G::rapports_statistiques, "", O::parametrage, 0, "", "4913"},
+      {"Statistiques Clients", G::rapports_statistiques, "", O::parametrage, 0, "", "4916"},
+      {"Statistiques par code postal / Pays", G::rapports_statistiques, "", O::parametrage, 0, "", "4917"},
       {"Clôturer un mois", G::clotures, "", O::cloture_mois},
       {"Clôturer une année", G::clotures, "", O::cloture_annee},
       {"Historique des Clôtures de caisse", G::clotures, "", O::parametrage, 0, "", "5954"},
