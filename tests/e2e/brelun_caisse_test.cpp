@@ -159,8 +159,8 @@ TEST_F(BrelunCaisse, TheAssistantsColourPageAndHiddenConfigurationPage) {
 }
 
 // A restaurant style asks the settings program for its page: the settings program, started with
-// the request's token, serves it (the standard plan and the restaurant page are later steps',
-// told in French), frees the wait, and the first run goes on.
+// the request's token, serves it (the standard plan written, the restaurant page shown), frees the
+// wait, and the first run goes on.
 TEST_F(BrelunCaisse, ARestaurantStyleWaitsForTheSettingsProgram) {
   testsupport::write_all(prog + "stylepar.txt", "###Tous\r\n#N#003 001 Restaurant\r\n#O#RESTO\r\n#F#\r\n");
   const std::string erreurs = base.file("stderr.txt");
@@ -173,7 +173,8 @@ TEST_F(BrelunCaisse, ARestaurantStyleWaitsForTheSettingsProgram) {
   EXPECT_NE(boite.find("GRAPH:BOUT"), std::string::npos);
   // Served once: "0" in its place.
   EXPECT_EQ(boite.find("1012"), std::string::npos);
-  EXPECT_NE(read_all(erreurs).find("plan de salle standard n'est pas disponible"), std::string::npos) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[quarn6]"), std::string::npos) << read_all(erreurs);
+  EXPECT_GE(read_all(donnees + "W_Fpla076.WDO").size(), 51u * 316);
   EXPECT_EQ(read_all(erreurs).find("n'a pas terminé le paramétrage"), std::string::npos) << read_all(erreurs);
   EXPECT_NE(read_all(erreurs).find("[formcais1] prête"), std::string::npos);
 }
