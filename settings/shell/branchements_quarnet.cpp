@@ -34,6 +34,7 @@
 #include "settings/mailings/maiill2.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
+#include "settings/stock/form149.h"
 #include "settings/stock/form19.h"
 #include "settings/stock/menu_invv.h"
 #include "till/article_file/Form6.h"
@@ -132,6 +133,7 @@ void branche_services() {
   // Request 8111: the inventory menu, and the inventories list behind its "Liste".
   CAISSE::enregistre_ecran("menu_invv", [] { ui::the<menu_invv>().show_modal(); });
   CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
+  CAISSE::enregistre_ecran("form149", [] { ui::the<form149>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -33,6 +33,7 @@
 #include "settings/commun/quarn100.h"
 #include "settings/stock/form19.h"
 #include "settings/stock/menu_invv.h"
+#include "settings/stock/form149.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
 #include "settings/options/quarn21.h"
@@ -428,6 +429,13 @@ TEST_F(EcransQuarnet, form19) {
 TEST_F(EcransQuarnet, menu_invv) {
   menu_invv& m = ui::the<menu_invv>();
   EXPECT_ECRAN("menu_invv", m, [&m] { m.show_modal(); });
+}
+
+// The losses analysis as it opens, the blinking hand caught in its hidden half.
+TEST_F(EcransQuarnet, form149) {
+  CAIS_INI::ecrit_parametre(40, "01-01-202431-01-2024");
+  form149& f = ui::the<form149>();
+  EXPECT_ECRAN("form149", f, [&f] { f.show_modal(); }, {}, [&f] { f.souris_clic.set_visible(false); });
 }
 
 }  // namespace
