@@ -37,6 +37,7 @@
 #include "settings/stock/form149.h"
 #include "settings/stock/form19.h"
 #include "settings/stock/menu_invv.h"
+#include "settings/stock/stclass.h"
 #include "till/article_file/Form6.h"
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
@@ -134,6 +135,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("menu_invv", [] { ui::the<menu_invv>().show_modal(); });
   CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
   CAISSE::enregistre_ecran("form149", [] { ui::the<form149>().show_modal(); });
+  // Request 4925 and the menu's "Stock" and "Variat".
+  CAISSE::enregistre_ecran("stclass", [] { ui::the<stclass>().show_modal(); });
 }
 
 }  // namespace quarnet
