@@ -1,6 +1,8 @@
 #include "settings/stock/stclass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -16,7 +18,9 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/timerr_clic.h"
-#include "common/session/ecran_absent.h"
+#include "common/documents/IMP_LIST.h"
+#include "common/printers/choix_printer.h"
+#include "platform/print/printer.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "settings/commun/quarn100.h"
@@ -205,7 +209,7 @@ void stclass::bouton(int i) {
       lance_analyse();
       break;
     case 2: affiche_recapitulatif(); break;
-    case 3: boite_message::message(CAISSE::texte_module_indisponible); break;
+    case 3: imprime_tableau_stock(); break;
     case 4: exporte_tableau_stock(); break;
     case 5: cache_recapitulatif(); break;
     default: break;
@@ -338,4 +342,62 @@ void stclass::exporte_tableau_stock() {
   g.format_export_ref = "REF_EXP_STCK_NOU";
   g.titre_dialogue = "Export_Stocks.txt";
   tableau_module::exporte_tableau(*this, std::max(0, List2.list_count() - 1), 0, "");
+}
+
+void stclass::imprime_tableau_stock() {
+  boite_message::message("Confirmez l'impression du tableau ?", 4);
+  if (g.msg_reponse != 6) return;
+  const bool a4 = g.imprimante_redir_2 >= 0 && g.imprimante_redir_2 < static_cast<int>(g.liste_imprimantes.size());
+  if (a4) print::select(g.liste_imprimantes[g.imprimante_redir_2]);
+  print::Printer& p = print::current();
+  const int n = std::clamp(List2.list_count(), 1, 29);
+  // Each column's left edge on five digits, then its title; the last entry ends the line.
+  g.colonnes_impression[0] = "1" + std::string(18, ' ');
+  int x = 100;
+  char cinq[16];
+  for (int i = 1; i <= n; ++i) {
+    std::snprintf(cinq, sizeof cinq, "%05d", x);
+    g.colonnes_impression[i] = std::string(cinq) + "     " + g1.text_matrix(0, i - 1);
+    x += static_cast<int>(std::lround(0.73 * std::max(0, g1.col_width(i - 1))));
+  }
+  std::snprintf(cinq, sizeof cinq, "%05d", x);
+  g.colonnes_impression[n + 1] = std::string(cinq) + "     fin ligne";
+  g.imp_nb_colonnes = n;
+  g.imp_y_entete_colonnes = 950;
+  g.imp_y_bas_page = 14500;
+  g.imp_sans_totaux = -1;
+  g.imp_num_page = 1;
+  g.titre_etat = "Impression du stock";
+  g.sous_titre_etat.clear();
+  IMP_LIST::imprime_entetes_colonnes();
+  IMP_LIST::imprime_entete_page();
+  for (int r = 1; r < g1.rows(); ++r) {
+    for (int c = 1; c <= n; ++c) {
+      g.imp_colonne = c;
+      g.imp_alignement = ui::grid_horizontal(g1.col_alignment(c - 1));
+      g.texte_travail = txt::trim(g1.text_matrix(r, c - 1));
+      g.imp_largeur_colonne = g.tab_imp_valeurs[c];
+      IMP_LIST::imprime_cellule();
+    }
+    IMP_LIST::saut_ligne_page();
+  }
+  if (!mouvements_) {
+    IMP_LIST::ecrit(p, 100, g.imp_y_bas_page + 50,
+                    "Nb total d'articles : " + Valeur[1].caption() + "  pour un total H.T. de : " + Valeur[0].caption() +
+                        " " + g.devise_libelle);
+    p.new_page();
+    p.set_font_name("courier New");
+    p.set_font_size(12);
+    p.set_current_x(100);
+    p.set_current_y(300);
+    for (const std::string& l : recap_) {
+      p.set_current_x(100);
+      p.print(l);
+    }
+  }
+  const bool imprime = p.end_doc();
+  const std::string erreur = p.error();
+  g.imp_sans_totaux = 0;
+  if (a4) choix_printer::selectionne_imprimante_factures();
+  if (!imprime) boite_message::message(erreur.empty() ? "L'impression du stock a échoué." : erreur);
 }

@@ -52,6 +52,8 @@ class stclass : public ui::Form {
   void affiche_recapitulatif();
   void cache_recapitulatif();
   void exporte_tableau_stock();
+  // The grid on A4 through the list engine, its totals, and the recap on a page of its own.
+  void imprime_tableau_stock();
 
   bool mode_mouvements() const { return mouvements_; }
   const std::vector<std::string>& recap() const { return recap_; }

@@ -1,7 +1,11 @@
 // The classified stock: its loading (kinds, personal tables, catalogue, movement mode), the
 // personal tables stored and read back, the filter, the family groups with their subtotals and
-// recap, the movement columns after "Variat", and the export.
+// recap, the movement columns after "Variat", the export and the print.
+#include <algorithm>
+#include <cmath>
+
 #include "common/stores/CAIS_INI.h"
+#include "platform/print/printer.h"
 #include "settings/stock/menu_invv.h"
 #include "settings/stock/stclass.h"
 #include "tests/settings_stock/fixture.h"
@@ -217,6 +221,37 @@ TEST_F(Stclass, VariatOpensItInMovementModeWithThePeriodColumnsAndItExports) {
   EXPECT_NE(testsupport::read_all(sorties.file("export_stocks.txt")).find("ABC\tAbricot\t\tA\t\t\t5.00\t2.00\t3.00\t"),
             std::string::npos)
       << testsupport::read_all(sorties.file("export_stocks.txt"));
+}
+
+TEST_F(Stclass, ThePrintListsTheGridWithItsTotalsThenTheRecapOnAPageOfItsOwn) {
+  fiche("A1", "Pomme", "A", 2, 10);
+  print::ensure_application();
+  print::set_pdf_folder(sorties.path());
+  ASSERT_TRUE(print::select(print::kPdfPrinter));
+  print::current().set_recording(true);
+  ecran([&](stclass& s, ui::Driver& d) {
+    d.click("bt_prog", 1);
+    reponses = {"#NON#"};
+    d.click("bt_prog", 3);
+    EXPECT_TRUE(print::current().recorded().empty());
+    reponses = {""};
+    d.click("bt_prog", 3);
+    EXPECT_EQ(messages.back(), "Confirmez l'impression du tableau ?");
+    // Each column starts 0.73 times the width of the one before further.
+    const int x2 = 100 + static_cast<int>(std::lround(0.73 * s.g1.col_width(0)));
+    EXPECT_EQ(std::stoi(g.colonnes_impression[2].substr(0, 5)), x2);
+  });
+  const auto& dessin = print::current().recorded();
+  auto trouve = [&](const std::string& t, int page) {
+    return std::any_of(dessin.begin(), dessin.end(), [&](const print::Drawn& x) {
+      return x.kind == print::Drawn::Kind::text && x.text == t && x.page == page;
+    });
+  };
+  EXPECT_TRUE(trouve("Impression du stock", 1));
+  EXPECT_TRUE(trouve("Pomme", 1));
+  EXPECT_TRUE(trouve("Nb total d'articles : 2.00  pour un total H.T. de : 20.00 EUR", 1));
+  EXPECT_TRUE(trouve("Montant total du stock.......... " + std::string(5, ' ') + "20.00", 2));
+  print::current().set_recording(false);
 }
 
 }  // namespace
