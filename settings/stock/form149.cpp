@@ -24,6 +24,7 @@
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "settings/stock/grille_stock.h"
 #include "settings/stock/pertes.h"
 #include "till/maintenance/W_PARADI.h"
 
@@ -141,12 +142,7 @@ void form149::choisit_periode() {
 }
 
 void form149::lit_tableau() {
-  g1.set_rows(1);
-  g1.clear();
-  g1.set_cols(nombre_colonnes);
-  g1.set_rows(rangs_minimum);
-  g1.set_fixed_rows(1);
-  g1.set_fixed_cols(0);
+  grille_stock::prepare(g1, nombre_colonnes, rangs_minimum);
   // Room is kept for the vertical scroll bar, so that the last column shows whole.
   int reste = g1.width() - 700;
   for (int c = 0; c < nombre_colonnes; ++c) {

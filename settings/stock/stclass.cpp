@@ -24,6 +24,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "settings/commun/quarn100.h"
+#include "settings/stock/grille_stock.h"
 #include "settings/stock/variation_stock.h"
 
 namespace {
@@ -251,12 +252,7 @@ void stclass::sauve_en_cours() {
 void stclass::decode_zones() {
   const std::vector<std::string> z = zones();
   const int n = static_cast<int>(z.size());
-  g1.set_rows(1);
-  g1.clear();
-  g1.set_cols(std::max(1, n + 1));
-  g1.set_rows(kLignesGrilleStclass);
-  g1.set_fixed_rows(1);
-  g1.set_fixed_cols(0);
+  grille_stock::prepare(g1, std::max(1, n + 1), kLignesGrilleStclass);
   int etire = 0;
   for (int k = 0; k < n; ++k)
     if (stock_classe::code(z[k]) == "02") {

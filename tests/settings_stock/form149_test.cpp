@@ -124,13 +124,7 @@ TEST_F(Pertes, EveryExitIsOnTheTicketAndThePeriodIsKeptAtTheEnd) {
 
   // The export: its key and name, the movement rows, the underscore row and the totals.
   std::string cle, nom;
-  host->respond("Form7", [&](ui::Driver& c) {
-    cle = g.format_export_ref;
-    nom = g.titre_dialogue;
-    static_cast<ui::TextBox&>(c.control("Text1")).set_text(sorties.path());
-    c.click("bt_prog", 1);
-  });
-  host->respond("editxt", [](ui::Driver& c) { c.key(ui::vbKeyEscape); });
+  exporte(cle, nom);
   fin_programme::reinitialise();
   ecran([&](form149&, ui::Driver& d) {
     d.click("bt_prog", 4);

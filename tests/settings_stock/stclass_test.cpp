@@ -189,13 +189,7 @@ TEST_F(Stclass, VariatOpensItInMovementModeWithThePeriodColumnsAndItExports) {
   mouvement("20-01-2024", "ABC", 5);
   remplace("ch_perio", [] { g.texte_travail = "01-01-202431-01-2024"; });
   std::string cle, nom;
-  host->respond("Form7", [&](ui::Driver& c) {
-    cle = g.format_export_ref;
-    nom = g.titre_dialogue;
-    static_cast<ui::TextBox&>(c.control("Text1")).set_text(sorties.path());
-    c.click("bt_prog", 1);
-  });
-  host->respond("editxt", [](ui::Driver& c) { c.key(ui::vbKeyEscape); });
+  exporte(cle, nom);
   bool vu = false;
   host->respond("stclass", [&](ui::Driver& d) {
     stclass& s = ui::the<stclass>();
