@@ -111,6 +111,11 @@ TEST_F(Stclass, APersonalTableIsStoredWhenLeftAndReadBack) {
     }
   });
   EXPECT_EQ(CAIS_INI::lit_parametre(2080), "00010800010203040506");
+  // The movement zones are stored by their places 10 to 12, and passed over outside movement mode.
+  const std::vector<std::string> avec = stock_classe::catalogue(true);
+  EXPECT_EQ(stock_classe::texte_personnel({avec[0], avec[10], avec[12]}), "001012" + std::string(14, ' '));
+  EXPECT_EQ(stock_classe::zones_du_genre(10, "001012", avec).size(), 3u);
+  EXPECT_EQ(stock_classe::zones_du_genre(10, "001012", stock_classe::catalogue(false)).size(), 1u);
 }
 
 TEST_F(Stclass, TheFilterKeepsWhatTheOptionsAsk) {
