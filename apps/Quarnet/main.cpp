@@ -55,6 +55,8 @@ void reponses_sans_ecran(ui::Headless& hote) {
   repond(hote, "Form15", [](ui::Driver& d) { d.click("bt_prog", 3); });
   repond(hote, "form19", [](ui::Driver& d) { d.click("bt_prog", 1); });
   repond(hote, "menu_invv", [](ui::Driver& d) { d.click("bt_prog", 0); });
+  repond(hote, "form149", [](ui::Driver& d) { d.click("bt_prog", 0); });
+  repond(hote, "stclass", [](ui::Driver& d) { d.click("bt_prog", 0); });
   for (const char* choix : {"ch_perio", "ch_date", "ch_mois"})
     repond(hote, choix, [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
 }

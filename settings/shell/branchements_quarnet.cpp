@@ -47,8 +47,10 @@
 #include "settings/statistiques/statcli.h"
 #include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
+#include "settings/stock/form149.h"
 #include "settings/stock/form19.h"
 #include "settings/stock/menu_invv.h"
+#include "settings/stock/stclass.h"
 #include "till/article_file/Form6.h"
 #include "settings/staff_planning/conffmmoi.h"
 #include "settings/staff_planning/conffonc.h"
@@ -205,6 +207,9 @@ void branche_services() {
   CAISSE::enregistre_ecran("conffonc", [] { ui::the<conffonc>().show_modal(); });
   CAISSE::enregistre_ecran("gescaisclo", [] { ui::the<gescaisclo>().show_modal(); });
   CAISSE::enregistre_ecran("conffmmoi", [] { ui::the<conffmmoi>().show_modal(); });
+  CAISSE::enregistre_ecran("form149", [] { ui::the<form149>().show_modal(); });
+  // Request 4925 and the menu's "Stock" and "Variat".
+  CAISSE::enregistre_ecran("stclass", [] { ui::the<stclass>().show_modal(); });
 }
 
 }  // namespace quarnet

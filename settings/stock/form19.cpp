@@ -28,6 +28,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/pointers.h"
 #include "settings/commun/quarn100.h"
+#include "settings/stock/grille_stock.h"
 #include "settings/stock/inventaire.h"
 #include "till/day_closure/Module5.h"
 #include "till/maintenance/reparations_expert.h"
@@ -260,12 +261,7 @@ void form19::bouton(int i) {
 // ---- The grid
 
 void form19::lit_tableau() {
-  g1.set_rows(1);
-  g1.clear();
-  g1.set_cols(nombre_colonnes);
-  g1.set_rows(rangs_minimum);
-  g1.set_fixed_rows(1);
-  g1.set_fixed_cols(0);
+  grille_stock::prepare(g1, nombre_colonnes, rangs_minimum);
   const char* const titres[] = {"Ref", "Désignation", "Famille", "Quantité", mode_stock_ ? "Prix achat" : "PA Unit",
                                 mode_stock_ ? "Val Achat" : "Valeur HT", mode_stock_ ? "Px Vente" : "(Stock)",
                                 mode_stock_ ? "Val Vente" : ""};
@@ -542,12 +538,7 @@ void form19::afficher_valoris() {
                       nombre(g1.text_matrix(r, col_prix_achat))});
   const inventaire::Sommes s = inventaire::sommes_familles(lignes, CAISSE::decimales_format(g.format_montant));
   const int colonnes = std::max(11, 5 + static_cast<int>(taux_.size()));
-  g2.set_rows(1);
-  g2.clear();
-  g2.set_cols(colonnes);
-  g2.set_rows(rang_total + 1);
-  g2.set_fixed_rows(1);
-  g2.set_fixed_cols(0);
+  grille_stock::prepare(g2, colonnes, rang_total + 1);
   const char* const titres[] = {"Code", "Libellé Famille", "Taux", "Nb", "Val P.A."};
   for (int c = 0; c < colonnes; ++c) {
     g2.set_cell_alignment(0, c, ui::flexAlignCenterCenter);

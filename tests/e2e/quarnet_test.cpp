@@ -177,6 +177,14 @@ TEST_F(QuarnetE2e, TheCustomerStatisticsAreShown) {
   EXPECT_NE(read_all(erreurs).find("[ch_perio]"), std::string::npos) << read_all(erreurs);
 }
 
+// The classified stock on request 4925, left by its "Fin".
+TEST_F(QuarnetE2e, TheClassifiedStockIsShown) {
+  ASSERT_EQ(lance({demande_parametrage::ecrit("4925")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[stclass]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos);
+}
+
 // The barcode settings and the macro keys, each ended by its "Fin": the defaults they write on a
 // new data folder reach the files.
 TEST_F(QuarnetE2e, BarcodeSettingsAndMacroKeysAreShownAndSaved) {

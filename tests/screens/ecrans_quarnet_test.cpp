@@ -54,6 +54,8 @@
 #include "settings/staff_planning/conffonc.h"
 #include "settings/staff_planning/gescaisclo.h"
 #include "common/integrity/Modclclry.h"
+#include "settings/stock/form149.h"
+#include "settings/stock/stclass.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
 #include "settings/options/quarn21.h"
@@ -674,6 +676,25 @@ TEST_F(EcransQuarnet, form19) {
 TEST_F(EcransQuarnet, menu_invv) {
   menu_invv& m = ui::the<menu_invv>();
   EXPECT_ECRAN("menu_invv", m, [&m] { m.show_modal(); });
+}
+
+// The losses analysis as it opens, the blinking hand caught in its hidden half.
+TEST_F(EcransQuarnet, form149) {
+  CAIS_INI::ecrit_parametre(40, "01-01-202431-01-2024");
+  form149& f = ui::the<form149>();
+  EXPECT_ECRAN("form149", f, [&f] { f.show_modal(); }, {}, [&f] { f.souris_clic.set_visible(false); });
+}
+
+// The classified stock as it opens, and its recap after an analysis.
+TEST_F(EcransQuarnet, stclass) {
+  g.texte_travail.clear();
+  stclass& s = ui::the<stclass>();
+  EXPECT_ECRAN("stclass", s, [&s] { s.show_modal(); }, {}, [&s] { s.souris_clic.set_visible(false); });
+  EXPECT_ECRAN("stclass_recap", s, [&s] { s.show_modal(); }, {}, [&s] {
+    s.lance_analyse();
+    s.affiche_recapitulatif();
+    s.souris_clic.set_visible(false);
+  });
 }
 
 }  // namespace

@@ -124,6 +124,18 @@ class Inventaire : public Quarnet {
   }
   static std::string cellule(const ui::Grid& g, int r, int c) { return g.text_matrix(r, c); }
 
+  // Answers the next export chooser with the folder `sorties`, noting the export's key and
+  // proposed name, then closes the file viewer.
+  void exporte(std::string& cle, std::string& nom) {
+    host->respond("Form7", [this, &cle, &nom](ui::Driver& c) {
+      cle = g.format_export_ref;
+      nom = g.titre_dialogue;
+      static_cast<ui::TextBox&>(c.control("Text1")).set_text(sorties.path());
+      c.click("bt_prog", 1);
+    });
+    host->respond("editxt", [](ui::Driver& c) { c.key(ui::vbKeyEscape); });
+  }
+
   std::vector<std::string> questions;
   bool confirme = true;
 };
