@@ -36,6 +36,8 @@
 #include "settings/mailings/maiill2.h"
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
+#include "settings/sales_statistics/statjour.h"
+#include "settings/statistiques/statvend.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/technique/casstech.h"
@@ -134,6 +136,10 @@ void branche_services() {
   // Requests 4923 and 4924: the hourly statistics and the sales hit parade.
   CAISSE::enregistre_ecran("form269", [] { ui::the<form269>().show_modal(); });
   CAISSE::enregistre_ecran("form9", [] { ui::the<form9>().show_modal(); });
+  // Request 62114: the day comparison.
+  CAISSE::enregistre_ecran("statjour", [] { ui::the<statjour>().show_modal(); });
+  // Request 4915, after its month chooser: the seller statistics.
+  CAISSE::enregistre_ecran("statvend", [] { ui::the<statvend>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -32,6 +32,8 @@
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
+#include "settings/sales_statistics/statjour.h"
+#include "settings/statistiques/statvend.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/shell/ccache.h"
@@ -346,6 +348,11 @@ TEST_F(EcransQuarnet, form269) {
 TEST_F(EcransQuarnet, form9) {
   EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {},
                [] { ui::the<form9>().souris_clic.set_visible(false); });
+}
+TEST_F(EcransQuarnet, statjour) { EXPECT_ECRAN("statjour", ui::the<statjour>(), [] { ui::the<statjour>().show_modal(); }); }
+TEST_F(EcransQuarnet, statvend) {
+  g.rg_date_choisie = "03-2024";
+  EXPECT_ECRAN("statvend", ui::the<statvend>(), [] { ui::the<statvend>().show_modal(); });
 }
 
 // The dashed rows of both lists run past their cells, clipped as the grid draws them: the checks

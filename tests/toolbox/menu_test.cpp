@@ -578,6 +578,8 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::ventes_journaux, "Journal des annulations de commandes", "2356"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Horaires sur période", "4923"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Hit Parade des ventes", "4924"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Comparaison du C.A. d'une journée", "62114"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Vendeurs / Période", "4915"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);

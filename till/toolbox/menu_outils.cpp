@@ -59,6 +59,8 @@ const std::vector<Entree>& fixes() {
       {"Contrôle Regroupé", G::rapports_statistiques, "listic2", O::mode_appel, 9998},
       {"Horaires sur période", G::rapports_statistiques, "", O::parametrage, 0, "", "4923"},
       {"Hit Parade des ventes", G::rapports_statistiques, "", O::parametrage, 0, "", "4924"},
+      {"Comparaison du C.A. d'une journée", G::rapports_statistiques, "", O::parametrage, 0, "", "62114"},
+      {"Vendeurs / Période", G::rapports_statistiques, "", O::parametrage, 0, "", "4915"},
       {"Clôturer un mois", G::clotures, "", O::cloture_mois},
       {"Clôturer une année", G::clotures, "", O::cloture_annee},
       {"Configuration des Monnaies et des taux de TVA", G::configuration, "Form16"},
