@@ -36,6 +36,7 @@
 #include "settings/mailings/maiill2.h"
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
+#include "settings/sales_statistics/form69.h"
 #include "settings/sales_statistics/statjour.h"
 #include "settings/statistiques/statvend.h"
 #include "settings/statistiques/recacli.h"
@@ -138,6 +139,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("form9", [] { ui::the<form9>().show_modal(); });
   // Request 62114: the day comparison.
   CAISSE::enregistre_ecran("statjour", [] { ui::the<statjour>().show_modal(); });
+  // Request 4926: the deliveries recap.
+  CAISSE::enregistre_ecran("form69", [] { ui::the<form69>().show_modal(); });
   // Request 4915, after its month chooser: the seller statistics.
   CAISSE::enregistre_ecran("statvend", [] { ui::the<statvend>().show_modal(); });
 }

@@ -32,6 +32,7 @@
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
+#include "settings/sales_statistics/form69.h"
 #include "settings/sales_statistics/statjour.h"
 #include "settings/statistiques/statvend.h"
 #include "settings/statistiques/recacli.h"
@@ -350,6 +351,7 @@ TEST_F(EcransQuarnet, form9) {
                [] { ui::the<form9>().souris_clic.set_visible(false); });
 }
 TEST_F(EcransQuarnet, statjour) { EXPECT_ECRAN("statjour", ui::the<statjour>(), [] { ui::the<statjour>().show_modal(); }); }
+TEST_F(EcransQuarnet, form69) { EXPECT_ECRAN("form69", ui::the<form69>(), [] { ui::the<form69>().show_modal(); }); }
 TEST_F(EcransQuarnet, statvend) {
   g.rg_date_choisie = "03-2024";
   EXPECT_ECRAN("statvend", ui::the<statvend>(), [] { ui::the<statvend>().show_modal(); });

@@ -61,6 +61,7 @@ const std::vector<Entree>& fixes() {
       {"Hit Parade des ventes", G::rapports_statistiques, "", O::parametrage, 0, "", "4924"},
       {"Comparaison du C.A. d'une journée", G::rapports_statistiques, "", O::parametrage, 0, "", "62114"},
       {"Vendeurs / Période", G::rapports_statistiques, "", O::parametrage, 0, "", "4915"},
+      {"Récapitulatif des Livraisons", G::rapports_statistiques, "", O::parametrage, 0, "", "4926"},
       {"Clôturer un mois", G::clotures, "", O::cloture_mois},
       {"Clôturer une année", G::clotures, "", O::cloture_annee},
       {"Configuration des Monnaies et des taux de TVA", G::configuration, "Form16"},
