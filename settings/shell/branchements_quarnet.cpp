@@ -37,6 +37,7 @@
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
 #include "settings/sales_statistics/form69.h"
+#include "settings/sales_statistics/formbi49.h"
 #include "settings/sales_statistics/statjour.h"
 #include "settings/statistiques/statvend.h"
 #include "settings/statistiques/recacli.h"
@@ -141,6 +142,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("statjour", [] { ui::the<statjour>().show_modal(); });
   // Request 4926: the deliveries recap.
   CAISSE::enregistre_ecran("form69", [] { ui::the<form69>().show_modal(); });
+  // Request 3258: the ticketing coherence check.
+  CAISSE::enregistre_ecran("formbi49", [] { ui::the<formbi49>().show_modal(); });
   // Request 4915, after its month chooser: the seller statistics.
   CAISSE::enregistre_ecran("statvend", [] { ui::the<statvend>().show_modal(); });
 }

@@ -581,6 +581,7 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::rapports_statistiques, "Comparaison du C.A. d'une journée", "62114"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Vendeurs / Période", "4915"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Récapitulatif des Livraisons", "4926"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Contrôle de la Billetterie", "3258"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);

@@ -62,6 +62,7 @@ const std::vector<Entree>& fixes() {
       {"Comparaison du C.A. d'une journée", G::rapports_statistiques, "", O::parametrage, 0, "", "62114"},
       {"Vendeurs / Période", G::rapports_statistiques, "", O::parametrage, 0, "", "4915"},
       {"Récapitulatif des Livraisons", G::rapports_statistiques, "", O::parametrage, 0, "", "4926"},
+      {"Contrôle de la Billetterie", G::rapports_statistiques, "", O::parametrage, 0, "", "3258"},
       {"Clôturer un mois", G::clotures, "", O::cloture_mois},
       {"Clôturer une année", G::clotures, "", O::cloture_annee},
       {"Configuration des Monnaies et des taux de TVA", G::configuration, "Form16"},
