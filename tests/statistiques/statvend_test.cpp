@@ -5,16 +5,9 @@
 #include "common/base/text.h"
 #include "common/peripherals/icc.h"
 #include "tests/sales_statistics/fixture.h"
+#include "tests/support/images.h"
 
 namespace {
-
-bool meme_image(const pic::Picture& a, const pic::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.point(x, y) != b.point(x, y)) return false;
-  return true;
-}
 
 class StatistiquesVendeurs : public StatistiquesVentes {
  protected:
@@ -76,7 +69,7 @@ TEST_F(StatistiquesVendeurs, TicketsGoToTheirDayAndSellers) {
     EXPECT_EQ(f.g1.text_matrix(statvend::rangee_part, 1), "");
     EXPECT_EQ(f.g1.text_matrix(statvend::rangee_part, 3), "16.990 %");
     EXPECT_EQ(f.g1.text_matrix(statvend::rangee_part, 11), "0.000 %");
-    EXPECT_TRUE(meme_image(f.oui[0].picture(), ressources().oui[1].picture()));
+    EXPECT_TRUE(testsupport::meme_image(f.oui[0].picture(), ressources().oui[1].picture()));
 
     // The group shown: nothing is built again.
     f.g1.set_text_matrix(1, 1, "x");
@@ -88,8 +81,8 @@ TEST_F(StatistiquesVendeurs, TicketsGoToTheirDayAndSellers) {
     EXPECT_EQ(f.g1.text_matrix(0, 11), "Marc");
     EXPECT_EQ(remplies(f, 6), (std::vector<std::string>{"0=06", "1=6.00", "2=3.00"}));
     EXPECT_EQ(f.g1.text_matrix(statvend::rangee_total, 1), "206.00");
-    EXPECT_TRUE(meme_image(f.oui[1].picture(), ressources().oui[1].picture()));
-    EXPECT_TRUE(meme_image(f.oui[0].picture(), ressources().oui[0].picture()));
+    EXPECT_TRUE(testsupport::meme_image(f.oui[1].picture(), ressources().oui[1].picture()));
+    EXPECT_TRUE(testsupport::meme_image(f.oui[0].picture(), ressources().oui[0].picture()));
   });
 }
 
