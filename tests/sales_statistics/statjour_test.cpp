@@ -86,6 +86,18 @@ TEST_F(ComparaisonJour, AmountsAveragesRatesAndColoursOfTheFourDays) {
   });
 }
 
+// Three days of 0.10: their average is 0.10 to the rounding of the division, so all are green.
+TEST_F(ComparaisonJour, AmountsAtTheAverageAfterRoundingAreGreen) {
+  ecrit_journal({ligne("13-05-2024", "10:00", 0.1, "A"), ligne("06-05-2024", "10:00", 0.1, "A"),
+                 ligne("15-04-2024", "10:00", 0.1, "A")});
+  ecran("13-05-2024", [](statjour& f, ui::Driver&) {
+    for (int c : {2, 4, 6}) {
+      EXPECT_EQ(f.g1.text_matrix(2, c), "100.00 %");
+      EXPECT_EQ(f.g1.cell_back_colour(2, c), kVertStatjourTest) << c;
+    }
+  });
+}
+
 TEST_F(ComparaisonJour, ArrowsAndChooserMoveTheDay) {
   ecrit_journal({ligne("01-01-2024", "10:00", 5, "A")});
   int choix = 0;
