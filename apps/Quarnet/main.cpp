@@ -46,8 +46,8 @@ void reponses_sans_ecran(ui::Headless& hote) {
                             "cretcpo", "maiill2", "recacli", "techni01", "paradi100", "tc_prog",
                             "modi_rrr", "form269", "form9", "sstat2", "sttmoy", "budget", "gperso",
                             "conffonc", "gescaisclo", "conffmmoi", "purgart1", "multitari", "modmulti",
-                            "quarn6", "gesplan", "gesplan2",
-                            "statcli"})
+                            "quarn6", "gesplan", "gesplan2", "statcli", "statjour", "statvend", "form69",
+                            "formbi49"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "visu_ann_cde", [](ui::Driver& d) { d.click("bt_prog", 2); });
   repond(hote, "paradiw", [](ui::Driver& d) { d.click("bt_prog", 2); });

@@ -3,8 +3,9 @@
 // monthly tables: a month added up by day and variable, and the whole year scanned by day
 // (turnover and tickets) by the same ticket reader, beside SQLite's GROUP BY by day over the same
 // lines loaded beforehand; the same year by day through the statistics screens' journal pass,
-// checked against SQLite's sums in the same run, and the hourly statistics, the hit parade and
-// the turnover comparisons analysing the year headless. Each run reads the whole journal.
+// checked against SQLite's sums in the same run, and the hourly statistics, the hit parade, the
+// turnover comparisons, the day comparison, the seller statistics, the deliveries recap and the
+// ticketing coherence check analysing the year headless. Each run reads the whole journal.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -37,9 +38,13 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/headless.h"
 #include "settings/sales_statistics/form269.h"
+#include "settings/sales_statistics/form69.h"
 #include "settings/sales_statistics/form9.h"
 #include "settings/sales_statistics/sstat2.h"
 #include "settings/statistiques/statcli.h"
+#include "settings/sales_statistics/formbi49.h"
+#include "settings/sales_statistics/statjour.h"
+#include "settings/statistiques/statvend.h"
 #include "tests/support/tempdir.h"
 #include "till/statistics/tableaux_mensuels.h"
 
@@ -439,5 +444,54 @@ void BM_StatistiquesClients(benchmark::State& state) {
   state.SetLabel(f.g1.text_matrix(1, 0) + " " + f.g1.text_matrix(1, 2));
 }
 BENCHMARK(BM_StatistiquesClients)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The day comparison, the seller statistics, the deliveries recap and the ticketing coherence check
+// over the same year, headless (goal: under 2 s each).
+void BM_ComparaisonJourAnnee(benchmark::State& state) {
+  annee();
+  statjour& f = ui::the<statjour>();
+  f.Label1.set_caption(std::to_string(dates::day_number({2024, 6, 3})));
+  for (auto _ : state) {
+    f.affiche_tableau();
+    benchmark::DoNotOptimize(f.g1.text_matrix(statjour::rangee_cumul, statjour::colonne_moyenne));
+  }
+}
+BENCHMARK(BM_ComparaisonJourAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_VendeursMois(benchmark::State& state) {
+  annee();
+  g.rg_date_choisie = "03-2024";
+  statvend& f = ui::the<statvend>();
+  for (auto _ : state) {
+    f.analyse_vend();
+    benchmark::DoNotOptimize(f.g1.text_matrix(statvend::rangee_total, 1));
+  }
+}
+BENCHMARK(BM_VendeursMois)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_LivraisonsAnnee(benchmark::State& state) {
+  annee().hote->respond("form97", [](ui::Driver& d) { d.key(ui::vbKeyReturn); }, -1);
+  form69& f = ui::the<form69>();
+  for (auto _ : state) {
+    f.Text1.set_text("01-01-2024");
+    f.Text2.set_text("31-12-2024");
+    f.analyse_livraisons();
+    benchmark::DoNotOptimize(f.g1.text_matrix(2, 5));
+  }
+}
+BENCHMARK(BM_LivraisonsAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BilletterieAnnee(benchmark::State& state) {
+  annee();
+  formbi49& f = ui::the<formbi49>();
+  f.Label2.set_caption("TOUS");
+  for (auto _ : state) {
+    f.Text1.set_text("01-01-2024");
+    f.Text2.set_text("31-12-2024");
+    f.analyse_billetterie();
+    benchmark::DoNotOptimize(f.g1.text_matrix(1, 4));
+  }
+}
+BENCHMARK(BM_BilletterieAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -68,9 +68,11 @@ std::string Ligne::marques() const { return recfile::get_text(r_, 126, 56); }
 Periode::Periode(std::string_view debut, std::string_view fin)
     : debut_(CAISSE::date_aaaammjj(debut)), fin_(CAISSE::date_aaaammjj(fin)) {}
 
-bool Periode::contient(const Ligne& l) const {
-  if (blanc(debut_) || blanc(fin_) || blanc(l.brut().substr(0, 10))) return false;
-  const std::string cle = l.cle_date();
+bool Periode::contient(const Ligne& l) const { return contient_date(l.brut().substr(0, 10)); }
+
+bool Periode::contient_date(std::string_view date) const {
+  if (blanc(debut_) || blanc(fin_) || blanc(date)) return false;
+  const std::string cle = CAISSE::date_aaaammjj(date);
   return cle >= debut_ && cle <= fin_;
 }
 

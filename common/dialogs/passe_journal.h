@@ -46,6 +46,8 @@ class Periode {
  public:
   Periode(std::string_view debut, std::string_view fin);
   bool contient(const Ligne& l) const;
+  // The same for a "dd-mm-yyyy" date of another file.
+  bool contient_date(std::string_view date) const;
 
  private:
   std::string debut_, fin_;

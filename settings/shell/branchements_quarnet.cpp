@@ -43,6 +43,10 @@
 #include "settings/sales_statistics/form9.h"
 #include "settings/sales_statistics/sstat2.h"
 #include "settings/statistiques/budget.h"
+#include "settings/sales_statistics/form69.h"
+#include "settings/sales_statistics/formbi49.h"
+#include "settings/sales_statistics/statjour.h"
+#include "settings/statistiques/statvend.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/statcli.h"
 #include "settings/statistiques/sttmoy.h"
@@ -210,6 +214,14 @@ void branche_services() {
   CAISSE::enregistre_ecran("form149", [] { ui::the<form149>().show_modal(); });
   // Request 4925 and the menu's "Stock" and "Variat".
   CAISSE::enregistre_ecran("stclass", [] { ui::the<stclass>().show_modal(); });
+  // Request 62114: the day comparison.
+  CAISSE::enregistre_ecran("statjour", [] { ui::the<statjour>().show_modal(); });
+  // Request 4926: the deliveries recap.
+  CAISSE::enregistre_ecran("form69", [] { ui::the<form69>().show_modal(); });
+  // Request 3258: the ticketing coherence check.
+  CAISSE::enregistre_ecran("formbi49", [] { ui::the<formbi49>().show_modal(); });
+  // Request 4915, after its month chooser: the seller statistics.
+  CAISSE::enregistre_ecran("statvend", [] { ui::the<statvend>().show_modal(); });
 }
 
 }  // namespace quarnet

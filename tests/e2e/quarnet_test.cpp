@@ -116,10 +116,12 @@ TEST_F(QuarnetE2e, CreditStatementAndCancelledOrdersAreShown) {
   }
 }
 
-// The hourly statistics and the hit parade, each on its request, shown and ended by its "Fin",
-// which keeps the period.
+// The hourly statistics, the hit parade, the day comparison, the deliveries recap and the
+// ticketing coherence check, each on its request, shown and ended by its "Fin".
 TEST_F(QuarnetE2e, HourlyStatisticsAndHitParadeAreShown) {
-  for (const auto& [code, ecran] : {std::pair{"4923", "[form269]"}, std::pair{"4924", "[form9]"}}) {
+  for (const auto& [code, ecran] : {std::pair{"4923", "[form269]"}, std::pair{"4924", "[form9]"},
+                                    std::pair{"62114", "[statjour]"}, std::pair{"4926", "[form69]"},
+                                    std::pair{"3258", "[formbi49]"}}) {
     SCOPED_TRACE(code);
     ASSERT_EQ(lance({demande_parametrage::ecrit(code)}), 0) << read_all(erreurs);
     EXPECT_NE(read_all(erreurs).find(ecran), std::string::npos) << read_all(erreurs);

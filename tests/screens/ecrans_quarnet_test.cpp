@@ -39,6 +39,10 @@
 #include "settings/staff_planning/gperso1.h"
 #include "settings/staff_planning/gperso2.h"
 #include "settings/statistiques/budget.h"
+#include "settings/sales_statistics/form69.h"
+#include "settings/sales_statistics/formbi49.h"
+#include "settings/sales_statistics/statjour.h"
+#include "settings/statistiques/statvend.h"
 #include "settings/statistiques/recacli.h"
 #include "settings/statistiques/statcli.h"
 #include "settings/statistiques/sttmoy.h"
@@ -424,6 +428,16 @@ TEST_F(EcransQuarnet, form269) {
 TEST_F(EcransQuarnet, form9) {
   EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {},
                [] { ui::the<form9>().souris_clic.set_visible(false); });
+}
+TEST_F(EcransQuarnet, statjour) { EXPECT_ECRAN("statjour", ui::the<statjour>(), [] { ui::the<statjour>().show_modal(); }); }
+TEST_F(EcransQuarnet, form69) { EXPECT_ECRAN("form69", ui::the<form69>(), [] { ui::the<form69>().show_modal(); }); }
+TEST_F(EcransQuarnet, formbi49) {
+  EXPECT_ECRAN("formbi49", ui::the<formbi49>(), [] { ui::the<formbi49>().show_modal(); }, {},
+               [] { ui::the<formbi49>().souris_clic.set_visible(false); });
+}
+TEST_F(EcransQuarnet, statvend) {
+  g.rg_date_choisie = "03-2024";
+  EXPECT_ECRAN("statvend", ui::the<statvend>(), [] { ui::the<statvend>().show_modal(); });
 }
 
 // The turnover comparisons as they open, the four years drawn; the hand, moved off the window

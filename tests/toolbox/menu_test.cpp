@@ -591,6 +591,10 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::rapports_statistiques, "Controle de Budget", "4913"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Statistiques Clients", "4916"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Statistiques par code postal / Pays", "4917"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Comparaison du C.A. d'une journée", "62114"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Vendeurs / Période", "4915"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Récapitulatif des Livraisons", "4926"},
+      {CAISSE::GroupeMenu::rapports_statistiques, "Contrôle de la Billetterie", "3258"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);
