@@ -1,6 +1,7 @@
 // Every screen name the settings program shows (its routes, its hub and its menu of specific
 // option screens) is registered by its wiring, or listed beside this test with the later step
 // that builds it.
+#include <filesystem>
 #include <set>
 
 #include "settings/imports/CCFOU.h"
@@ -26,8 +27,10 @@ TEST_F(EcransQuarnet, EveryNameShownIsRegisteredOrAwaitsANamedStep) {
   for (const std::string& n : parmod::ecrans()) noms.insert(n);
   for (const std::string& n : menu_invv::ecrans_montres()) noms.insert(n);
   for (const std::string& n : gperso::ecrans_montres()) noms.insert(n);
-  const auto liste = testsupport::ecrans_a_venir(std::string(CAISSE_SOURCE_DIR) + "/tests/settings/ecrans_a_venir_quarnet.txt");
-  ASSERT_FALSE(liste.empty());
+  // Every name may be built by now: the list is then empty, but its file is still read.
+  const std::string chemin = std::string(CAISSE_SOURCE_DIR) + "/tests/settings/ecrans_a_venir_quarnet.txt";
+  ASSERT_TRUE(std::filesystem::exists(chemin)) << chemin;
+  const auto liste = testsupport::ecrans_a_venir(chemin);
   for (const std::string& nom : noms) {
     if (CAISSE::ecran_enregistre(nom)) continue;
     EXPECT_TRUE(liste.count(nom)) << "« " << nom << " » n'est enregistré par personne";
