@@ -57,6 +57,8 @@ class form19 : public ui::Form {
   // Enter in the scan box.
   void lit_code_barre();
   void raz_quantites();
+  // "Import": `importstk` over the grid.
+  void importe_comptes();
   void efface_inventaire();
   // Writes the grid back into the inventory file. A write that fails is told in French; false
   // when the person then keeps the screen.

@@ -38,6 +38,7 @@
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/commun/quarn100.h"
 #include "settings/stock/form19.h"
+#include "settings/stock/importstk.h"
 #include "settings/stock/menu_invv.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
@@ -463,6 +464,15 @@ TEST_F(EcransQuarnet, form19) {
   g.rg_mode_inventaire.clear();
   g.rg_compteur_import = 0;
   quarn100::fichier_inventaire().close();
+}
+
+// The count import with its reference and quantity columns marked.
+TEST_F(EcransQuarnet, importstk) {
+  importstk& s = ui::the<importstk>();
+  EXPECT_ECRAN("importstk", s, [&s] { s.show_modal(); }, {}, [&s] {
+    s.marque_colonne(0, 1);
+    s.marque_colonne(1, 2);
+  });
 }
 
 TEST_F(EcransQuarnet, menu_invv) {
