@@ -235,8 +235,8 @@ void form19::bouton(int i) {
       }
       break;
     case 1: termine_inventaire(); break;
-    case 2:
-    case 3: boite_message::message(CAISSE::texte_module_indisponible); break;
+    case 2: imprime_inventaire(); break;
+    case 3: export_inventaire(); break;
     case 4:
       Frame1.move(0, 0);
       Frame1.set_visible(true);
