@@ -2,6 +2,7 @@
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/dialogs/doubleoui.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -9,6 +10,8 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/users/codes.h"
+#include "settings/imports/echanges_art.h"
+#include "till/day_closure/Module5.h"
 
 namespace {
 
@@ -28,6 +31,21 @@ const std::vector<ui::ControlDef>& table_quarn8() {
       {"Image2", 0, Kind::image, 300, 1170, 1095, 1095, "", {}, "", {.stretch = true}},
       {"Label2", 0, Kind::label, 1530, 1530, 2340, 600, "Importation d'articles à partir de Prestashop ",
        {"Arial", 10, true}, "", {.transparent = true, .word_wrap = true}},
+      {"Image9", 0, Kind::image, 3960, 1200, 1095, 1095, "", {}, "", {.stretch = true}},
+      {"Label9", 0, Kind::label, 5190, 1530, 2340, 600, "Importation de menus composés ", {"Arial", 10, true}, "",
+       {.transparent = true, .word_wrap = true}},
+      {"Image5", 0, Kind::image, 300, 3120, 1095, 1095, "", {}, "", {.stretch = true}},
+      {"Label5", 0, Kind::label, 1530, 3120, 6600, 600,
+       "Exportation de votre fichier article dans un fichier import.txt au format 'ART' importable dans un autre "
+       "logiciel de caisse",
+       {"Arial", 10, true}, "", {.transparent = true, .word_wrap = true}},
+      {"Label6", 0, Kind::label, 1530, 3780, 2700, 255, " Clé usb ou disque externe", {"Arial", 9}, "",
+       {.transparent = true}},
+      {"Drive2", 0, Kind::combo_box, 4320, 3750, 3810, 315, "", {"Arial", 9}},
+      {"Label7", 0, Kind::label, 1530, 4170, 6600, 600,
+       "Vous devrez ensuite recopier le fichier import.txt de la clé usb dans le repertoire de caisse de l'autre "
+       "ordinateur et de l'importer au format 'ART'.",
+       {"Arial", 9}, "", {.transparent = true, .word_wrap = true}},
       {"Image8", 0, Kind::image, 330, 9450, 1095, 1095, "", {}, "", {.stretch = true}},
       {"Label8", 0, Kind::label, 1560, 9810, 4200, 360, "Réglages Technique (Attention) ", {"Arial", 10, true}, "",
        {.transparent = true}},
@@ -48,6 +66,10 @@ quarn8::quarn8() : ui::Form("quarn8") {
   Image8.on_click = [this] { acces_technique(); };
   Label8.on_click = [this] { acces_technique(); };
   Image1.on_click = [this] { unload(); };
+  Image9.on_click = [this] { importe_menus(); };
+  Label9.on_click = [this] { importe_menus(); };
+  Image5.on_click = [this] { exporte_articles_art(); };
+  Label5.on_click = [this] { exporte_articles_art(); };
   Image2.on_click = [] { CAISSE::montre_ecran_enregistre("uti001"); };
   Label2.on_click = [] { CAISSE::montre_ecran_enregistre("uti001"); };
 }
@@ -56,8 +78,44 @@ void quarn8::load() {
   etape([this] { gesecra::plein_ecran(*this); });
   etape([this] { Image1.set_picture(ressources().Image3.picture()); });
   etape([this] { Image8.set_picture(ressources().btc[5].picture()); });
-  etape([this] { Image2.set_picture(ressources().btc[5].picture()); });
+  for (ui::Image* i : {&Image2, &Image5, &Image9}) etape([i] { i->set_picture(ressources().btc[5].picture()); });
   etape([this] { Label1.set_caption(g.chemin_programme); });
+  // The removable media come last in the list, after the root and the home folder.
+  etape([this] {
+    Drive2.refresh();
+    Drive2.set_list_index(Drive2.list_count() - 1);
+  });
+}
+
+void quarn8::importe_menus() {
+  std::vector<echanges_art::LigneMenu> lignes;
+  std::string erreur;
+  const std::string chemin = recfile::join(g.chemin_programme, echanges_art::fichier_menus);
+  auto echec = [&erreur] { boite_message::message("Erreur dans l'importation !" + g.crlf + erreur, 0); };
+  if (!echanges_art::lit_menus(chemin, lignes, erreur)) return echec();
+  boite_message::message("Confirmez l'importation des menus composés ?", 4);
+  if (g.msg_reponse != 6) return;
+  boite_message::message("ON|Voulez vous effacer tous les menus pour ne laisser que ceux importés ?", 4);
+  if (g.msg_reponse == 6) {
+    if (!Module5::demande_sauvegarde_auto()) {
+      boite_message::message("La sauvegarde n'a pas pu être faite : aucun menu n'a été effacé ni importé.");
+      return;
+    }
+    if (!echanges_art::efface_menus(erreur)) return echec();
+  }
+  if (!echanges_art::importe_menus(lignes, erreur)) return echec();
+}
+
+void quarn8::exporte_articles_art() {
+  boite_message::message("ON|Confirmez l'exportation du fichier articles au format 'ART' ?", 4);
+  if (g.msg_reponse != 6) return;
+  long fiches = 0;
+  std::string erreur;
+  if (!echanges_art::exporte_art(Drive2.drive(), fiches, erreur)) {
+    boite_message::message(erreur);
+    return;
+  }
+  boite_message::message("Exportation terminée de " + std::to_string(fiches) + " fiches !");
 }
 
 void quarn8::acces_technique() {
