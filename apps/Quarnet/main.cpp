@@ -43,7 +43,7 @@ void reponses_sans_ecran(ui::Headless& hote) {
     repond(hote, page, [](ui::Driver& d) { d.click("bt_fin"); });
   // The other settings screens end by their "Fin", which saves what they show.
   for (const char* ecran : {"CCFOU", "form49", "edibons", "ggbillet", "gerefidel", "paradi_cbar", "cretcpo", "maiill2", "recacli",
-                            "techni01", "paradi100", "tc_prog", "modi_rrr", "form269", "form9"})
+                            "techni01", "paradi100", "tc_prog", "modi_rrr", "form269", "form9", "stock_expp"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "visu_ann_cde", [](ui::Driver& d) { d.click("bt_prog", 2); });
   // The article import's "Fin" (button 3) saves its zones and options and restarts the till.

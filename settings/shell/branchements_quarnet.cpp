@@ -42,6 +42,7 @@
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/stock/form19.h"
 #include "settings/stock/menu_invv.h"
+#include "settings/stock/stock_expp.h"
 #include "till/article_file/Form6.h"
 #include "settings/technique/casstech.h"
 #include "settings/shell/cre_bible.h"
@@ -150,6 +151,8 @@ void branche_services() {
   // Request 8111: the inventory menu, and the inventories list behind its "Liste".
   CAISSE::enregistre_ecran("menu_invv", [] { ui::the<menu_invv>().show_modal(); });
   CAISSE::enregistre_ecran("Form6", [] { ui::the<Form6>().show_modal(); });
+  // Request 4929: the remote-stock export.
+  CAISSE::enregistre_ecran("stock_expp", [] { ui::the<stock_expp>().show_modal(); });
 }
 
 }  // namespace quarnet

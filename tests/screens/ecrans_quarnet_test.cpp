@@ -15,6 +15,7 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/Module1.h"
 #include "platform/ui/qt/qt_host.h"
 #include "platform/ui/qt/qt_widgets.h"
 #include "settings/boutons_images/caphoto.h"
@@ -39,6 +40,7 @@
 #include "settings/commun/quarn100.h"
 #include "settings/stock/form19.h"
 #include "settings/stock/importstk.h"
+#include "settings/stock/stock_expp.h"
 #include "settings/stock/menu_invv.h"
 #include "settings/shell/ccache.h"
 #include "settings/options/quarn2.h"
@@ -473,6 +475,13 @@ TEST_F(EcransQuarnet, importstk) {
     s.marque_colonne(0, 1);
     s.marque_colonne(1, 2);
   });
+}
+
+// The remote-stock export with its stored name and period.
+TEST_F(EcransQuarnet, stock_expp) {
+  ASSERT_TRUE(Module1::ecrit_reglage_local(export_depot::cle_nom, "Dépôt Nord"));
+  ASSERT_TRUE(Module1::ecrit_reglage_local(export_depot::cle_periode, "01-01-202431-01-2024"));
+  EXPECT_ECRAN("stock_expp", ui::the<stock_expp>(), [] { ui::the<stock_expp>().show_modal(); });
 }
 
 TEST_F(EcransQuarnet, menu_invv) {

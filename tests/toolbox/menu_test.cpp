@@ -581,6 +581,7 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::articles_stock, "Fichier Fournisseurs", "4919"},
       {CAISSE::GroupeMenu::articles_stock, "Inventaires et valorisation du stock", "8111"},
       {CAISSE::GroupeMenu::articles_stock, "Stocks Classés", "4925"},
+      {CAISSE::GroupeMenu::articles_stock, "Exportation Stock Déporté", "4929"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);
