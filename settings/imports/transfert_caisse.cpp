@@ -85,7 +85,7 @@ bool met_en_attente(const std::vector<Place>& places, std::string& erreur) {
     const fs::path attente = p.cible.parent_path() / kAttenteTransfert;
     fs::create_directories(attente, ec);
     if (!fs::copy_file(p.source, attente / p.cible.filename(), fs::copy_options::overwrite_existing, ec) || ec) {
-      erreur = "Le fichier " + p.source.filename().string() + " n'a pas pu être lu (" + ec.message() +
+      erreur = "Le fichier " + p.source.filename().string() + " n'a pas pu être copié (" + ec.message() +
                ") : aucun fichier n'a été remplacé.";
       for (const Place& q : places) fs::remove_all(q.cible.parent_path() / kAttenteTransfert, ec);
       return false;

@@ -127,6 +127,16 @@ TEST_F(Transfert, TheRestoreReplacesOnlyWhenTheWholeKeyIsSound) {
   EXPECT_EQ(messages.back(), "« setup.EXE » de la clé n'est pas un fichier de la caisse : rien n'a été restauré.");
 
   fs::remove(cle.fichier("transcaisse/setup.EXE"));
+  // A file that cannot be staged: nothing replaced.
+  testsupport::write_all(prog.file(".transfert_en_cours"), "occupe");
+  messages.clear();
+  reponses = {"OUI"};
+  q.restaure_de_cle();
+  EXPECT_TRUE(txt::starts_with(messages.back(), "Le fichier photo.jpg n'a pas pu être copié")) << messages.back();
+  EXPECT_EQ(testsupport::read_all(prog.file("photo.jpg")), "jpeg");
+  EXPECT_EQ(testsupport::read_all(donnees.file("w_essai.wdo")), std::string(256, 'x'));
+  EXPECT_FALSE(fs::exists(donnees.file(".transfert_en_cours")));
+  fs::remove(prog.file(".transfert_en_cours"));
   fs::permissions(cle.chemin(), fs::perms::owner_read | fs::perms::owner_exec);  // a read-only key is enough
   messages.clear();
   reponses = {"OUI", ""};
