@@ -47,7 +47,7 @@ void reponses_sans_ecran(ui::Headless& hote) {
                             "modi_rrr", "form269", "form9", "sstat2", "sttmoy", "budget", "gperso",
                             "conffonc", "gescaisclo", "conffmmoi", "purgart1", "multitari", "modmulti",
                             "quarn6", "gesplan", "gesplan2", "statcli", "statjour", "statvend", "form69",
-                            "formbi49"})
+                            "formbi49", "stock_expp"})
     repond(hote, ecran, [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "visu_ann_cde", [](ui::Driver& d) { d.click("bt_prog", 2); });
   repond(hote, "paradiw", [](ui::Driver& d) { d.click("bt_prog", 2); });

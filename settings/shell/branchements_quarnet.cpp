@@ -55,6 +55,7 @@
 #include "settings/stock/form19.h"
 #include "settings/stock/menu_invv.h"
 #include "settings/stock/stclass.h"
+#include "settings/stock/stock_expp.h"
 #include "till/article_file/Form6.h"
 #include "settings/staff_planning/conffmmoi.h"
 #include "settings/staff_planning/conffonc.h"
@@ -222,6 +223,8 @@ void branche_services() {
   CAISSE::enregistre_ecran("formbi49", [] { ui::the<formbi49>().show_modal(); });
   // Request 4915, after its month chooser: the seller statistics.
   CAISSE::enregistre_ecran("statvend", [] { ui::the<statvend>().show_modal(); });
+  // Request 4929: the remote-stock export.
+  CAISSE::enregistre_ecran("stock_expp", [] { ui::the<stock_expp>().show_modal(); });
 }
 
 }  // namespace quarnet

@@ -130,7 +130,7 @@ const std::vector<Route>& routes_simples() {
       {51472, "edibons", Suite::fin},      {19, "purgart1", Suite::fin},      {1, "techni01", Suite::fin},
       {10, "maiill2", Suite::fin},         {11, "maiill2", Suite::fin},       {256, "gerefidel", Suite::fin},
       {2256, "paradiw", Suite::fin},       {3169, "sttmoy", Suite::fin},      {2259, "modi_rrr", Suite::fin},
-      {2356, "visu_ann_cde", Suite::fin},  {2266, "paradi100", Suite::fin},
+      {2356, "visu_ann_cde", Suite::fin},  {2266, "paradi100", Suite::fin},   {4929, "stock_expp", Suite::fin},
   };
   return r;
 }

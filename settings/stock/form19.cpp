@@ -29,6 +29,7 @@
 #include "platform/ui/pointers.h"
 #include "settings/commun/quarn100.h"
 #include "settings/stock/grille_stock.h"
+#include "settings/stock/importstk.h"
 #include "settings/stock/inventaire.h"
 #include "till/day_closure/Module5.h"
 #include "till/maintenance/reparations_expert.h"
@@ -235,14 +236,14 @@ void form19::bouton(int i) {
       }
       break;
     case 1: termine_inventaire(); break;
-    case 2:
-    case 3: boite_message::message(CAISSE::texte_module_indisponible); break;
+    case 2: imprime_inventaire(); break;
+    case 3: export_inventaire(); break;
     case 4:
       Frame1.move(0, 0);
       Frame1.set_visible(true);
       Frame1.zorder(0);
       break;
-    case 5: boite_message::message(CAISSE::texte_module_indisponible); break;
+    case 5: importe_comptes(); break;
     case 6: efface_inventaire(); break;
     case 7: raz_quantites(); break;
     case 9: valide_inventaire(); break;
@@ -515,6 +516,13 @@ void form19::query_unload(int& cancel, int mode) {
   (void)mode;
   // The close box writes back as "Fin" does; a closing refused keeps the screen and its counts.
   if (!fermeture_ && !prepare_fermeture()) cancel = 1;
+}
+
+// The counts of a text file: the rows changed get their value again.
+void form19::importe_comptes() {
+  ui::the<importstk>().ouvre();
+  for (int r = 1; r < g1.rows(); ++r)
+    if (txt::val(txt::left(g1.text_matrix(r, col_cle), 5)) > 0) recalcule_valeur(r);
 }
 
 // ---- The family recap

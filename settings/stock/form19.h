@@ -57,6 +57,8 @@ class form19 : public ui::Form {
   // Enter in the scan box.
   void lit_code_barre();
   void raz_quantites();
+  // "Import": `importstk` over the grid.
+  void importe_comptes();
   void efface_inventaire();
   // Writes the grid back into the inventory file. A write that fails is told in French; false
   // when the person then keeps the screen.
@@ -67,6 +69,11 @@ class form19 : public ui::Form {
   void simule_stock_date();
   void affiche_oui();
   void valide_inventaire();
+  // "Imprime": the lines in file order, then the family recap; the header keeps the date of the
+  // last print that was sent.
+  void imprime_inventaire();
+  // "Export": the grid and the recap as a delimited text ("EXP_INV_TAI").
+  void export_inventaire();
 
   bool mode_stock() const { return mode_stock_; }
   // Set while a write-back runs; one left set (a write-back stopped half-way) guards the closing.

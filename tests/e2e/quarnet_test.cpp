@@ -187,6 +187,13 @@ TEST_F(QuarnetE2e, TheClassifiedStockIsShown) {
   EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos);
 }
 
+// The remote-stock export on request 4929, sent by the toolbox's "Exportation Stock Déporté".
+TEST_F(QuarnetE2e, TheRemoteStockExportIsShown) {
+  ASSERT_EQ(lance({demande_parametrage::ecrit("4929")}), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("[stock_expp]"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+}
+
 // The barcode settings and the macro keys, each ended by its "Fin": the defaults they write on a
 // new data folder reach the files.
 TEST_F(QuarnetE2e, BarcodeSettingsAndMacroKeysAreShownAndSaved) {

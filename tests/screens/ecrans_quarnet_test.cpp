@@ -15,6 +15,7 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/Module1.h"
 #include "platform/ui/qt/qt_host.h"
 #include "platform/ui/qt/qt_widgets.h"
 #include "settings/boutons_images/caphoto.h"
@@ -49,6 +50,8 @@
 #include "settings/statistiques/visu_ann_cde.h"
 #include "settings/commun/quarn100.h"
 #include "settings/stock/form19.h"
+#include "settings/stock/importstk.h"
+#include "settings/stock/stock_expp.h"
 #include "settings/stock/menu_invv.h"
 #include "settings/imports/modmulti.h"
 #include "settings/imports/multitari.h"
@@ -685,6 +688,22 @@ TEST_F(EcransQuarnet, form19) {
   g.rg_mode_inventaire.clear();
   g.rg_compteur_import = 0;
   quarn100::fichier_inventaire().close();
+}
+
+// The count import with its reference and quantity columns marked.
+TEST_F(EcransQuarnet, importstk) {
+  importstk& s = ui::the<importstk>();
+  EXPECT_ECRAN("importstk", s, [&s] { s.show_modal(); }, {}, [&s] {
+    s.marque_colonne(0, 1);
+    s.marque_colonne(1, 2);
+  });
+}
+
+// The remote-stock export with its stored name and period.
+TEST_F(EcransQuarnet, stock_expp) {
+  ASSERT_TRUE(Module1::ecrit_reglage_local(export_depot::cle_nom, "Dépôt Nord"));
+  ASSERT_TRUE(Module1::ecrit_reglage_local(export_depot::cle_periode, "01-01-202431-01-2024"));
+  EXPECT_ECRAN("stock_expp", ui::the<stock_expp>(), [] { ui::the<stock_expp>().show_modal(); });
 }
 
 TEST_F(EcransQuarnet, menu_invv) {

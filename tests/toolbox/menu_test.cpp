@@ -595,6 +595,7 @@ TEST_F(Outils, SettingsProgramEntriesSendTheirRequestToIt) {
       {CAISSE::GroupeMenu::rapports_statistiques, "Vendeurs / Période", "4915"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Récapitulatif des Livraisons", "4926"},
       {CAISSE::GroupeMenu::rapports_statistiques, "Contrôle de la Billetterie", "3258"},
+      {CAISSE::GroupeMenu::articles_stock, "Exportation Stock Déporté", "4929"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);

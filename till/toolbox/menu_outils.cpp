@@ -49,6 +49,7 @@ const std::vector<Entree>& fixes() {
       {"Parametrage multi-stocks", G::articles_stock, "multiss", O::reglage_multistock},
       {"Inventaires et valorisation du stock", G::articles_stock, "", O::parametrage, 0, "", "8111"},
       {"Stocks Classés", G::articles_stock, "", O::parametrage, 0, "", "4925"},
+      {"Exportation Stock Déporté", G::articles_stock, "", O::parametrage, 0, "", "4929"},
       {"Module SMS (Anniversaires / Pubs)", G::clients, "smsann"},
       {"Dù CLients - Suivi des Crédits", G::clients, "", O::parametrage, 0, "", "4911"},
       {"Bordereau de Prestation", G::clients, "prestati", O::bordereau},
