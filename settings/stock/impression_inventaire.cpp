@@ -17,6 +17,7 @@
 #include "common/framework/form97.h"
 #include "common/printers/choix_printer.h"
 #include "common/session/CAISSE_session.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 #include "platform/sys/sys.h"
 #include "settings/commun/quarn100.h"
