@@ -153,6 +153,7 @@ void budget::montre_panneau(bool visible) {
 }
 
 void budget::affiche_tableau() {
+  if (const std::string d = budget_fichier::dommage(fichier_); !d.empty()) boite_message::message(d);
   const budget_fichier::Fenetre w = budget_fichier::fenetre(fichier_);
   const auto zones = budget_fichier::lit_zones(fichier_);
   tableau_ = budget_calcul::prepare(w, zones, budget_fichier::lit_montants(fichier_, w, zones));
@@ -354,8 +355,9 @@ void budget::imprime_tableau() {
 }
 
 void budget::quitte_budget() {
-  // Amounts that could not be stored keep the screen open, so that nothing typed is lost.
-  if (!ecriture_tableau()) return;
+  // Amounts that could not be stored keep the screen open, so that nothing typed is lost; a
+  // damaged file never takes them, and does not hold the screen.
+  if (!ecriture_tableau() && budget_fichier::dommage(fichier_).empty()) return;
   unload();
 }
 

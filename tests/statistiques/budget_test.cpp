@@ -146,6 +146,32 @@ TEST_F(Budget, AStoreWaitsForTheFileLockAndSaysSo) {
   EXPECT_TRUE(montants().empty());
 }
 
+// Record 1 announcing more amounts than the file holds: the present ones are shown, the damage
+// is told and the store writes nothing.
+TEST_F(Budget, ACountPastTheFileIsReportedAndNothingIsStored) {
+  montant_stocke("01-03-2026", "ACHATS", 700);
+  enr_journal_ventes tete = enr_journal_ventes::read(fichier, 1);
+  tete.num_ticket = 50000000;
+  ASSERT_TRUE(tete.write(fichier, 1));
+  ASSERT_TRUE(fichier.flush());
+  const auto taille = fichier.size_bytes();
+  budget_calcul::Tableau t = tableau({});
+  EXPECT_EQ(t.cellules[4][3], "700");
+  EXPECT_NE(budget_fichier::dommage(fichier).find("endommagé"), std::string::npos);
+  t.cellules[4][1] = "50";
+  std::string erreur;
+  EXPECT_FALSE(budget_fichier::ecrit_montants(fichier, t.fenetre, t.zones, budget_calcul::matrice(t), {}, erreur));
+  EXPECT_NE(erreur.find("endommagé"), std::string::npos);
+  EXPECT_EQ(fichier.size_bytes(), taille);
+  EXPECT_EQ(enr_journal_ventes::read(fichier, 1).num_ticket, 50000000);
+  // The screen tells it when it opens, and "Fin" still leaves it.
+  ouvre_budget([](budget&, ui::Driver&) {});
+  EXPECT_FALSE(ui::the<budget>().loaded());
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages[0].find("endommagé"), std::string::npos);
+  EXPECT_EQ(enr_journal_ventes::read(fichier, 1).num_ticket, 50000000);
+}
+
 TEST_F(Budget, SalesExcludeVatAndTheCurrentMonthCanBeSimulated) {
   auto l = [](const std::string& date, const std::string& famille, double montant, const std::string& type = "L") {
     return LigneBrute{.date = date, .type = type, .montant = montant, .code = famille}.encode();
