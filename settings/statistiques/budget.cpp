@@ -162,7 +162,10 @@ void budget::affiche_tableau() {
 
 void budget::analyse() {
   tableau_.ventes = {};
-  if (quarn100::ouvre_journal_ventes()) {
+  if (!quarn100::ouvre_journal_ventes()) {
+    // Sales of 0 would read as months without sales.
+    boite_message::message("Impossible d'ouvrir le journal des ventes : " + CAISSE::erreur_journal());
+  } else {
     rapport::LectureBlocs journal(CAISSE::fichier_journal().path(), enr_journal_ventes::size);
     tableau_.ventes = budget_calcul::ventes(
         CAISSE::nombre_lignes_journal(), [&journal](long i) { return journal.enregistrement(i + 1); },

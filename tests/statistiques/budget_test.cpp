@@ -172,6 +172,13 @@ TEST_F(Budget, ACountPastTheFileIsReportedAndNothingIsStored) {
   EXPECT_EQ(enr_journal_ventes::read(fichier, 1).num_ticket, 50000000);
 }
 
+TEST_F(Budget, AJournalThatCannotBeOpenedIsToldNotShownAsNoSales) {
+  journal_illisible();
+  ouvre_budget([](budget&, ui::Driver&) {});
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0].rfind("Impossible d'ouvrir le journal des ventes", 0), 0u) << messages[0];
+}
+
 TEST_F(Budget, SalesExcludeVatAndTheCurrentMonthCanBeSimulated) {
   auto l = [](const std::string& date, const std::string& famille, double montant, const std::string& type = "L") {
     return LigneBrute{.date = date, .type = type, .montant = montant, .code = famille}.encode();
