@@ -358,9 +358,9 @@ void budget::imprime_tableau() {
 }
 
 void budget::quitte_budget() {
-  // Amounts that could not be stored keep the screen open, so that nothing typed is lost; a
-  // damaged file never takes them, and does not hold the screen.
-  if (!ecriture_tableau() && budget_fichier::dommage(fichier_).empty()) return;
+  // Amounts that could not be stored keep the screen open, so that nothing typed is lost; a file
+  // that is not open or is damaged never takes them, and does not hold the screen.
+  if (!ecriture_tableau() && fichier_.is_open() && budget_fichier::dommage(fichier_).empty()) return;
   unload();
 }
 

@@ -128,6 +128,10 @@ Matrice lit_montants(const recfile::File& f, const Fenetre& w, const std::array<
 
 bool ecrit_montants(recfile::File& f, const Fenetre& w, const std::array<Zone, zones>& z, const Matrice& m,
                     const std::array<bool, 12>& exclu, std::string& erreur, int attente_ms) {
+  if (!f.is_open()) {
+    erreur = "Le fichier du budget (" + std::string(nom) + ") n'est pas ouvert : rien n'a été enregistré.";
+    return false;
+  }
   const recfile::File::Lock verrou = f.lock(attente_ms);
   if (!verrou.owns()) {
     erreur = "Le fichier du budget (" + std::string(nom) + ") est occupé par un autre poste : rien n'a été enregistré.";

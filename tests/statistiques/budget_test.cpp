@@ -3,6 +3,8 @@
 // editor, first month and print.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -170,6 +172,19 @@ TEST_F(Budget, ACountPastTheFileIsReportedAndNothingIsStored) {
   ASSERT_FALSE(messages.empty());
   EXPECT_NE(messages[0].find("endommagé"), std::string::npos);
   EXPECT_EQ(enr_journal_ventes::read(fichier, 1).num_ticket, 50000000);
+}
+
+// A budget file that cannot be opened is told at the opening and at "Fin", which still leaves.
+TEST_F(Budget, AFileThatCannotBeOpenedIsToldAndFinLeaves) {
+  fichier.close();
+  const std::string chemin = fichier_donnees(budget_fichier::nom);
+  std::filesystem::remove(chemin);
+  std::filesystem::create_directory(chemin);
+  ouvre_budget([](budget&, ui::Driver& d) { d.click("bt_prog", 0); });
+  EXPECT_FALSE(ui::the<budget>().loaded());
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[0].find("n'a pas pu être ouvert"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[1].find("n'est pas ouvert"), std::string::npos) << messages[1];
 }
 
 TEST_F(Budget, AJournalThatCannotBeOpenedIsToldNotShownAsNoSales) {
