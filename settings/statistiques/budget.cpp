@@ -153,6 +153,7 @@ void budget::montre_panneau(bool visible) {
 }
 
 void budget::affiche_tableau() {
+  if (const std::string d = budget_fichier::dommage(fichier_); !d.empty()) boite_message::message(d);
   const budget_fichier::Fenetre w = budget_fichier::fenetre(fichier_);
   const auto zones = budget_fichier::lit_zones(fichier_);
   tableau_ = budget_calcul::prepare(w, zones, budget_fichier::lit_montants(fichier_, w, zones));
@@ -161,7 +162,10 @@ void budget::affiche_tableau() {
 
 void budget::analyse() {
   tableau_.ventes = {};
-  if (quarn100::ouvre_journal_ventes()) {
+  if (!quarn100::ouvre_journal_ventes()) {
+    // Sales of 0 would read as months without sales.
+    boite_message::message("Impossible d'ouvrir le journal des ventes : " + CAISSE::erreur_journal());
+  } else {
     rapport::LectureBlocs journal(CAISSE::fichier_journal().path(), enr_journal_ventes::size);
     tableau_.ventes = budget_calcul::ventes(
         CAISSE::nombre_lignes_journal(), [&journal](long i) { return journal.enregistrement(i + 1); },
@@ -354,8 +358,9 @@ void budget::imprime_tableau() {
 }
 
 void budget::quitte_budget() {
-  // Amounts that could not be stored keep the screen open, so that nothing typed is lost.
-  if (!ecriture_tableau()) return;
+  // Amounts that could not be stored keep the screen open, so that nothing typed is lost; a file
+  // that is not open or is damaged never takes them, and does not hold the screen.
+  if (!ecriture_tableau() && fichier_.is_open() && budget_fichier::dommage(fichier_).empty()) return;
   unload();
 }
 

@@ -1,5 +1,6 @@
 #include "settings/statistiques/budget_fichier.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -26,7 +27,18 @@ std::string erreur_budget(const recfile::File& f) {
   return "Le fichier du budget (" + std::string(nom) + ") n'a pas pu être écrit : " + f.error();
 }
 
+// The amount records the file holds, from record 101 to its end.
+long montants_presents(const recfile::File& f) { return std::max(0L, f.count() - (premier_montant - 1)); }
+
 }  // namespace
+
+std::string dommage(const recfile::File& f) {
+  const long n = enr_journal_ventes::read(f, 1).num_ticket;
+  const long presents = montants_presents(f);
+  if (n >= 0 && n <= presents) return "";
+  return "Le fichier du budget (" + std::string(nom) + ") est endommagé : il annonce " + std::to_string(n) +
+         " montants pour " + std::to_string(presents) + " présents : les montants n'y seront pas enregistrés.";
+}
 
 bool Zone::vide() const { return txt::trim(reference).empty(); }
 
@@ -99,7 +111,7 @@ std::array<Zone, zones> lit_zones(const recfile::File& f) {
 
 Matrice lit_montants(const recfile::File& f, const Fenetre& w, const std::array<Zone, zones>& z) {
   Matrice m;
-  const long n = enr_journal_ventes::read(f, 1).num_ticket;
+  const long n = std::clamp(static_cast<long>(enr_journal_ventes::read(f, 1).num_ticket), 0L, montants_presents(f));
   for (long i = 0; i < n; ++i) {
     const enr_journal_ventes r = enr_journal_ventes::read(f, premier_montant + i);
     if (txt::trim(r.reference).empty()) continue;
@@ -116,11 +128,17 @@ Matrice lit_montants(const recfile::File& f, const Fenetre& w, const std::array<
 
 bool ecrit_montants(recfile::File& f, const Fenetre& w, const std::array<Zone, zones>& z, const Matrice& m,
                     const std::array<bool, 12>& exclu, std::string& erreur, int attente_ms) {
+  if (!f.is_open()) {
+    erreur = "Le fichier du budget (" + std::string(nom) + ") n'est pas ouvert : rien n'a été enregistré.";
+    return false;
+  }
   const recfile::File::Lock verrou = f.lock(attente_ms);
   if (!verrou.owns()) {
     erreur = "Le fichier du budget (" + std::string(nom) + ") est occupé par un autre poste : rien n'a été enregistré.";
     return false;
   }
+  erreur = dommage(f);
+  if (!erreur.empty()) return false;
   std::set<std::string> cles;
   for (int c = 0; c < 12; ++c)
     if (!exclu[c])

@@ -43,6 +43,10 @@ Fenetre fenetre(recfile::File& f);
 // Record 2 becomes "01-" + "mm-yyyy".
 bool choisit_debut(recfile::File& f, const std::string& mois_annee);
 std::array<Zone, zones> lit_zones(const recfile::File& f);
+// The French report of a count in record 1 that the file cannot hold (below 0, or past its last
+// record); empty when the count is sound. A damaged file is read as far as it goes and never
+// written by the store.
+std::string dommage(const recfile::File& f);
 // The stored amounts shown in the matrix (whole numbers); records of other months or
 // references are left out, the last of several on one cell wins.
 Matrice lit_montants(const recfile::File& f, const Fenetre& fenetre, const std::array<Zone, zones>& z);

@@ -1,6 +1,7 @@
 #include "settings/statistiques/statcli.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -185,10 +186,14 @@ void statcli::entetes_codes(bool par_article) {
   g1.set_redraw(true);
 }
 
-stat_clients::Resultat statcli::passe(
+std::optional<stat_clients::Resultat> statcli::passe(
     const std::function<stat_clients::Resultat(long, const std::function<std::string_view(long)>&)>& lecture) {
+  if (!quarn100::ouvre_journal_ventes()) {
+    // Not a period without sales: the grid keeps its headings.
+    boite_message::message("Impossible d'ouvrir le journal des ventes : " + CAISSE::erreur_journal());
+    return std::nullopt;
+  }
   set_mouse_pointer(ui::vbHourglass);
-  quarn100::ouvre_journal_ventes();
   const long n = CAISSE::nombre_lignes_journal();
   etapes::etape([&] { Module8::ouvre_barre_progression(*this, n); });
   rapport::LectureBlocs journal(CAISSE::fichier_journal().path(), enr_journal_ventes::size);
@@ -223,9 +228,11 @@ void statcli::recherche_stat() {
   tableau_1();
   categorie_choisie_ = txt::trim(Combo2.text()) == "(Toutes)" ? "" : Combo2.text();
   const bool passage = Check1.value() == ui::vbChecked;
-  const stat_clients::Resultat r = passe([&](long n, const auto& ligne) {
+  const std::optional<stat_clients::Resultat> lu = passe([&](long n, const auto& ligne) {
     return stat_clients::recherche(stat_clients::Cle::client, n, ligne, Text1.text(), Text2.text(), passage);
   });
+  if (!lu) return;
+  const stat_clients::Resultat& r = *lu;
   if (r.trop) {
     boite_message::message(stat_clients::trop_de_donnees);
     return;
@@ -259,9 +266,11 @@ std::string lit_codes_postaux_statcli() {
 void statcli::recherche_stat_cp() {
   entetes_codes(false);
   const stat_clients::Villes villes(lit_codes_postaux_statcli());
-  const stat_clients::Resultat r = passe([&](long n, const auto& ligne) {
+  const std::optional<stat_clients::Resultat> lu = passe([&](long n, const auto& ligne) {
     return stat_clients::recherche(stat_clients::Cle::code_postal, n, ligne, Text1.text(), Text2.text());
   });
+  if (!lu) return;
+  const stat_clients::Resultat& r = *lu;
   if (r.trop) {
     boite_message::message(stat_clients::trop_de_donnees);
     return;
@@ -274,9 +283,11 @@ void statcli::stat_cp_article() {
   entetes_codes(true);
   const stat_clients::Villes villes(lit_codes_postaux_statcli());
   const std::string reference = g.rg_selection_stat;
-  const stat_clients::Resultat r = passe([&](long n, const auto& ligne) {
+  const std::optional<stat_clients::Resultat> lu = passe([&](long n, const auto& ligne) {
     return stat_clients::recherche_article(n, ligne, Text1.text(), Text2.text(), reference);
   });
+  if (!lu) return;
+  const stat_clients::Resultat& r = *lu;
   if (r.trop) {
     boite_message::message(stat_clients::trop_de_donnees);
     return;

@@ -4,6 +4,8 @@
 // postal-code file. The search runs 500 ms after each set-up (stat_clients).
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/ui.h"
 #include "settings/statistiques/stat_clients.h"
 
@@ -52,8 +54,9 @@ class statcli : public ui::Form {
   bool mode_codes() const;
   void entetes_codes(bool par_article);
   void remplit(const stat_clients::Table& t, int colonnes);
-  // The journal lines 1 to n through `lecture`, one progress step each.
-  stat_clients::Resultat passe(
+  // The journal lines 1 to n through `lecture`, one progress step each; nothing, the reason told,
+  // when the journal cannot be opened.
+  std::optional<stat_clients::Resultat> passe(
       const std::function<stat_clients::Resultat(long, const std::function<std::string_view(long)>&)>& lecture);
 
   bool en_chargement_ = false;

@@ -3,6 +3,8 @@
 // editor, first month and print.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -144,6 +146,52 @@ TEST_F(Budget, AStoreWaitsForTheFileLockAndSaysSo) {
   EXPECT_FALSE(budget_fichier::ecrit_montants(fichier, t.fenetre, t.zones, budget_calcul::matrice(t), {}, erreur, 200));
   EXPECT_NE(erreur.find("occupé par un autre poste"), std::string::npos);
   EXPECT_TRUE(montants().empty());
+}
+
+// Record 1 announcing more amounts than the file holds: the present ones are shown, the damage
+// is told and the store writes nothing.
+TEST_F(Budget, ACountPastTheFileIsReportedAndNothingIsStored) {
+  montant_stocke("01-03-2026", "ACHATS", 700);
+  enr_journal_ventes tete = enr_journal_ventes::read(fichier, 1);
+  tete.num_ticket = 50000000;
+  ASSERT_TRUE(tete.write(fichier, 1));
+  ASSERT_TRUE(fichier.flush());
+  const auto taille = fichier.size_bytes();
+  budget_calcul::Tableau t = tableau({});
+  EXPECT_EQ(t.cellules[4][3], "700");
+  EXPECT_NE(budget_fichier::dommage(fichier).find("endommagé"), std::string::npos);
+  t.cellules[4][1] = "50";
+  std::string erreur;
+  EXPECT_FALSE(budget_fichier::ecrit_montants(fichier, t.fenetre, t.zones, budget_calcul::matrice(t), {}, erreur));
+  EXPECT_NE(erreur.find("endommagé"), std::string::npos);
+  EXPECT_EQ(fichier.size_bytes(), taille);
+  EXPECT_EQ(enr_journal_ventes::read(fichier, 1).num_ticket, 50000000);
+  // The screen tells it when it opens, and "Fin" still leaves it.
+  ouvre_budget([](budget&, ui::Driver&) {});
+  EXPECT_FALSE(ui::the<budget>().loaded());
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages[0].find("endommagé"), std::string::npos);
+  EXPECT_EQ(enr_journal_ventes::read(fichier, 1).num_ticket, 50000000);
+}
+
+// A budget file that cannot be opened is told at the opening and at "Fin", which still leaves.
+TEST_F(Budget, AFileThatCannotBeOpenedIsToldAndFinLeaves) {
+  fichier.close();
+  const std::string chemin = fichier_donnees(budget_fichier::nom);
+  std::filesystem::remove(chemin);
+  std::filesystem::create_directory(chemin);
+  ouvre_budget([](budget&, ui::Driver& d) { d.click("bt_prog", 0); });
+  EXPECT_FALSE(ui::the<budget>().loaded());
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[0].find("n'a pas pu être ouvert"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[1].find("n'est pas ouvert"), std::string::npos) << messages[1];
+}
+
+TEST_F(Budget, AJournalThatCannotBeOpenedIsToldNotShownAsNoSales) {
+  journal_illisible();
+  ouvre_budget([](budget&, ui::Driver&) {});
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0].rfind("Impossible d'ouvrir le journal des ventes", 0), 0u) << messages[0];
 }
 
 TEST_F(Budget, SalesExcludeVatAndTheCurrentMonthCanBeSimulated) {

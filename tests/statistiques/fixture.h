@@ -2,8 +2,11 @@
 // customers and the journal as the account statement's tests write them.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
+#include "common/base/globals.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/journal_records.h"
 #include "common/session/CAISSE_session.h"
 #include "tests/customer_accounts/fixture.h"
@@ -61,6 +64,14 @@ class StatistiquesTest : public CompteClientTest {
       ++vues;
       c.key(ui::vbKeyEscape);
     });
+  }
+
+  // The sales journal replaced by a folder of its name: it can no longer be opened.
+  static void journal_illisible() {
+    CAISSE::fichier_journal().close();
+    const std::string j = fichier_donnees(CAISSE::nom_journal);
+    std::filesystem::remove(j);
+    std::filesystem::create_directory(j);
   }
 
   testsupport::TempDir programme;

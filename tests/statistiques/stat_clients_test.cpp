@@ -302,6 +302,24 @@ TEST_F(Statcli, CategoriesOfLiveCardsAndAChosenPeriodStartAgainFromTheTurnoverOr
   EXPECT_NE(std::find(messages.begin(), messages.end(), stat_clients::sans_ventes), messages.end());
 }
 
+// A journal that cannot be opened is told, in both modes, not shown as a period without sales.
+TEST_F(Statcli, AJournalThatCannotBeOpenedIsToldNotShownAsNoSales) {
+  journal_illisible();
+  statcli& s = ui::the<statcli>();
+  for (const int mode : {0, static_cast<int>(statcli::mode_codes_postaux)}) {
+    messages.clear();
+    g.rg_compteur_import = mode;
+    host->respond("statcli", [this, &s](ui::Driver& d) {
+      host->advance(500);
+      EXPECT_EQ(s.g1.text_matrix(2, 0), "");
+      d.click("bt_prog", 0);
+    });
+    s.show_modal();
+    ASSERT_EQ(messages.size(), 1u) << mode;
+    EXPECT_EQ(messages[0].rfind("Impossible d'ouvrir le journal des ventes", 0), 0u) << messages[0];
+  }
+}
+
 TEST_F(Statcli, ThePostalCodeModeChoosesAnArticleAndOffersNoDownload) {
   ASSERT_TRUE(gesart::ouvre_fichier_articles());
   LigneJournal a = article("05-03-2026", 1, "000000001", "Article", "A", 2, 8);
