@@ -465,7 +465,12 @@ bool verifie_index(const std::string& fichier, std::string& erreur) {
         plus_haut = std::max(plus_haut, static_cast<long>(txt::val(txt::mid(premiere, 7, 6))));
     }
   }
-  if (CAIS_INI::leve_parametre(3, [plus_haut](const std::string&) { return std::to_string(plus_haut); })) return true;
+  // Raised only, under the parameter file's lock: a code another post has just handed out for
+  // an article not saved yet, or that a deleted article carried, is never handed out again.
+  if (CAIS_INI::leve_parametre(3, [plus_haut](const std::string& actuel) {
+        return std::to_string(std::max(plus_haut, static_cast<long>(txt::val(actuel))));
+      }))
+    return true;
   erreur = "Le compteur des codes-barres du magasin (paramètre n° 3) n'a pas pu être mis à jour : " +
            CAIS_INI::erreur_parametres();
   return false;

@@ -139,8 +139,9 @@ std::vector<std::string> ligne_apercu(const Ligne& l, const Reglages& r);
 
 // ---- Counter and run ------------------------------------------------------------------------
 
-// Brings parameter 3 to the highest in-store code ("8880" + number in characters 7 to 12) of the
-// live articles and of the first columns of the import file, under the parameter file's lock.
+// Raises parameter 3 to the highest in-store code ("8880" + number in characters 7 to 12) of the
+// live articles and of the first columns of the import file, under the parameter file's lock;
+// never lowers it.
 bool verifie_index(const std::string& fichier, std::string& erreur);
 
 struct Bilan {

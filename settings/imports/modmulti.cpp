@@ -139,8 +139,9 @@ void modmulti::charge_liste() {
     g1.set_col_alignment(k + 4, ui::flexAlignRightCenter);
   }
   for (int c = 0; c < n + 4; ++c) g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
+  // The name takes the rest, so that the last tariff column still shows within the grid.
   int autres = g1.col_width(0);
-  for (int c = 2; c <= n + 2; ++c) autres += g1.col_width(c);
+  for (int c = 2; c <= n + 3; ++c) autres += g1.col_width(c);
   g1.set_col_width(1, std::max(0, g1.width() - 280 - autres));
 
   recfile::File& articles = gesart::fichier_articles();

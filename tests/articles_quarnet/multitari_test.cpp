@@ -274,6 +274,10 @@ TEST_F(Modmulti, TheColumnsFollowTheFirstFifteenCodes) {
     EXPECT_EQ(entetes(f), avec({"Tarif Jour", "Tarif Nuit"}));
     EXPECT_EQ(f.g1.text_matrix(1, 7), "1");
     EXPECT_EQ(f.g1.text_matrix(1, 3), "9.50");
+    // The name takes what the other columns leave: the last tariff column shows in the grid too.
+    int largeur = 0;
+    for (int c = 0; c <= 5; ++c) largeur += f.g1.col_width(c);
+    EXPECT_EQ(largeur, f.g1.width() - 280);
   });
   codes({{2, "Un"}, {4, "Deux"}, {9, "Trois"}});
   ouvre_modmulti([&](modmulti& f, ui::Driver&) { EXPECT_EQ(entetes(f), avec({"Un", "Deux", "Trois"})); });

@@ -143,7 +143,8 @@ TEST_F(Form15Test, AnAnswerOtherThanOuiWritesNothingButTheCounterCheck) {
     const long avant = nb_articles();
     importe(f, reponse);
     EXPECT_EQ(nb_articles(), avant);
-    EXPECT_EQ(txt::trim(parametre(3)), "0");
+    // The check raises the counter only: codes handed out already are never handed out again.
+    EXPECT_EQ(txt::trim(parametre(3)), "9");
     EXPECT_EQ(rapport(), "");
     EXPECT_FALSE(std::filesystem::exists(prog.file("formexpo.wdo")));
     EXPECT_TRUE(f.loaded());
