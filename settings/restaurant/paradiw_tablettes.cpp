@@ -1,6 +1,8 @@
 // The tablet and Multi-Pass tabs of `paradiw`: the test mode, the communication folder with the
 // router's settings file, and the help pages.
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -61,7 +63,15 @@ void paradiw::bascule_mode_test() {
 void paradiw::cree_repertoire_tablettes() {
   std::string echecs;
   auto note = [&](const std::string& quoi) { echecs += (echecs.empty() ? "" : " ") + quoi; };
-  if (!sys::create_folders(dossier_tablettes(), kDroitsDossierTablettes)) note(sys::error());
+  const std::string dossier = dossier_tablettes();
+  if (!sys::create_folders(dossier, kDroitsDossierTablettes)) {
+    note(sys::error());
+  } else {
+    // A folder made earlier (by the menu export) keeps the rights it was made with: narrow them too.
+    std::error_code ec;
+    std::filesystem::permissions(dossier, std::filesystem::perms(kDroitsDossierTablettes), ec);
+    if (ec) note("Les droits du dossier « " + dossier + " » n'ont pas pu être réservés au compte et à son groupe.");
+  }
   const std::string fichier = fichier_reglages_tablettes();
   if (!sys::create_folders(recfile::join(g.chemin_programme, dossier_routeur), kDroitsDossierTablettes))
     note(sys::error());

@@ -81,6 +81,8 @@ TEST_F(CcomptaTest, RefusedInputsWriteNothing) {
        "Le dossier d'export « " + sortie + "/absent » n'existe pas."},
       {"account", [](ccompta& c) { c.Text4[ccompta::attente].set_text("A471"); },
        "Le compte « A471 » doit commencer par trois chiffres."},
+      {"length not a number", [](ccompta& c) { c.Text4[ccompta::longueur].set_text("8a"); },
+       "La longueur des comptes doit aller de 0 à 20."},
       {"nothing closed", [](ccompta&) { g.texte_derniere_cloture = "14-03-2026"; }, ""},
   };
   for (const Cas& c : cas) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "common/integrity/Modclclry.h"
 #include "common/stores/Module1.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -171,6 +173,9 @@ TEST_F(Paradiw, RecordsTheParameterFileRefusesAreTold) {
 TEST_F(Paradiw, CreerMakesAPrivateFolderAndTheRouterFile) {
   paradiw& p = ouvre();
   EXPECT_NE(p.Label21.caption().find(paradiw::dossier_tablettes()), std::string::npos);
+  // The menu export may have made the folder already, readable by everyone.
+  std::filesystem::create_directories(paradiw::dossier_tablettes());
+  std::filesystem::permissions(paradiw::dossier_tablettes(), std::filesystem::perms(0755));
   for (int fois = 0; fois < 2; ++fois) {
     messages.clear();
     p.cree_repertoire_tablettes();

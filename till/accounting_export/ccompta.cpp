@@ -170,8 +170,12 @@ ecritures_compta::Reglages ccompta::reglages() const {
   ecritures_compta::Reglages r;
   for (int i = 0; i < nombre_champs; ++i) {
     const std::string v = txt::trim(Text4[i].text());
+    // The length takes one or two digits; anything else is out of range, which the settings check refuses.
     if (kValeursCcompta[i]) r.*kValeursCcompta[i] = v;
-    else r.longueur_comptes = static_cast<int>(txt::val(v));
+    else if (v.size() <= 2 && v.find_first_not_of("0123456789") == std::string::npos)
+      r.longueur_comptes = static_cast<int>(txt::val(v));
+    else
+      r.longueur_comptes = -1;
   }
   for (const Compte& c : comptes_) {
     if (c.genre == 'F') r.familles[std::stoi(c.cle)] = c.compte;
