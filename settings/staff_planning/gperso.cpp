@@ -198,6 +198,8 @@ void gperso::recharge() {
   Picture1.set_picture(images::charge_image("kq_img_037.gif"));
   Picture2.set_picture(images::charge_image("kq_img_029.gif"));
   Picture1.set_back_colour(g1.back_colour_fixed());
+  // The picture stands over the board's fixed corner, in its colour.
+  Picture1.zorder(0);
   // The status palette: nine columns of one width, the label over the picture.
   g2.set_fixed_rows(0);
   g2.set_fixed_cols(0);

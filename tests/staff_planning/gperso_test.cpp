@@ -382,6 +382,14 @@ TEST_F(Gperso, ALostHeaderIsRewrittenAloneWhenRecordsPastItHoldData) {
   EXPECT_NE(reparations[2].find("DUPONT Jean"), std::string::npos);
 }
 
+TEST_F(Gperso, ThePictureStandsOverTheBoardsFixedCornerAndThePanelOverBoth) {
+  planning([](gperso& p) {
+    EXPECT_GT(p.Picture1.z(), p.g1.z());
+    p.bouton(1);
+    EXPECT_GT(p.Frame1.z(), p.Picture1.z());
+  });
+}
+
 TEST_F(Gperso, AStaffFileThatCannotBeOpenedIsToldAndFinStillCloses) {
   std::filesystem::create_directory(donnees.file("W_CAI059.WDO"));
   host->respond("gperso", [this](ui::Driver& d) {
