@@ -157,12 +157,13 @@ std::optional<dates::Date> gperso::date_colonne(int col) const {
 void gperso::recharge() {
   charge_ = false;
   gesecra::plein_ecran(*this);
+  // The buttons first: a file that cannot be opened still leaves "Fin" to close the board.
+  for (const char* b : kBoutonsGperso) bouton_prog::affiche_bouton_prog(*this, b);
+  for (int i = 4; i <= 6; ++i) li_prog[i].set_holder(&Frame1);
   if (!Module4::ouvre_fichier_personnel()) {
     geperso0::montre_erreur();
     return;
   }
-  for (const char* b : kBoutonsGperso) bouton_prog::affiche_bouton_prog(*this, b);
-  for (int i = 4; i <= 6; ++i) li_prog[i].set_holder(&Frame1);
   const int maintenant = dates::now().date.year;
   if (List1.list_count() == 0) {
     for (int a = maintenant - 1; a <= maintenant + 2; ++a) List1.add_item(txt::zeros(a, 4));
@@ -197,6 +198,8 @@ void gperso::recharge() {
   Picture1.set_picture(images::charge_image("kq_img_037.gif"));
   Picture2.set_picture(images::charge_image("kq_img_029.gif"));
   Picture1.set_back_colour(g1.back_colour_fixed());
+  // The picture stands over the board's fixed corner, in its colour.
+  Picture1.zorder(0);
   // The status palette: nine columns of one width, the label over the picture.
   g2.set_fixed_rows(0);
   g2.set_fixed_cols(0);

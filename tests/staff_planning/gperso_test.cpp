@@ -382,6 +382,28 @@ TEST_F(Gperso, ALostHeaderIsRewrittenAloneWhenRecordsPastItHoldData) {
   EXPECT_NE(reparations[2].find("DUPONT Jean"), std::string::npos);
 }
 
+TEST_F(Gperso, ThePictureStandsOverTheBoardsFixedCornerAndThePanelOverBoth) {
+  planning([](gperso& p) {
+    EXPECT_GT(p.Picture1.z(), p.g1.z());
+    p.bouton(1);
+    EXPECT_GT(p.Frame1.z(), p.Picture1.z());
+  });
+}
+
+TEST_F(Gperso, AStaffFileThatCannotBeOpenedIsToldAndFinStillCloses) {
+  std::filesystem::create_directory(donnees.file("W_CAI059.WDO"));
+  host->respond("gperso", [this](ui::Driver& d) {
+    gperso& p = static_cast<gperso&>(d.form());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("W_CAI059.WDO"), std::string::npos);
+    EXPECT_EQ(p.li_prog[0].caption(), "Fin");
+    d.click("bt_prog", 0);
+    EXPECT_FALSE(p.loaded());
+  });
+  ui::the<gperso>().show_modal();
+  EXPECT_TRUE(std::filesystem::is_directory(donnees.file("W_CAI059.WDO")));
+}
+
 TEST_F(Gperso, AYearFileThatCannotBeWrittenIsToldAndTheBoardKeepsItsHours) {
   std::filesystem::create_symlink("/dev/full", donnees.file("W_pers64.W24"));
   host->respond("gperso", [this](ui::Driver& d) {
