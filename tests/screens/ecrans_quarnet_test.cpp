@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -415,9 +417,21 @@ TEST_F(EcransQuarnet, recacli) {
 
 // The hourly statistics and the hit parade as they open, the blinking hand off (on, it points at
 // "Analyse" by design).
+// The 24 hours and "Cumul" stand in view without scrolling, on either screen.
 TEST_F(EcransQuarnet, form269) {
-  EXPECT_ECRAN("form269", ui::the<form269>(), [] { ui::the<form269>().show_modal(); }, {},
-               [] { ui::the<form269>().souris_clic.set_visible(false); });
+  EXPECT_ECRAN("form269", ui::the<form269>(), [] { ui::the<form269>().show_modal(); }, {}, [] {
+    form269& f = ui::the<form269>();
+    f.souris_clic.set_visible(false);
+    auto& host = dynamic_cast<ui::QtHost&>(ui::host());
+    host.sync();
+    QCoreApplication::processEvents();
+    auto* t = static_cast<QTableWidget*>(ui::qt_widget(host, f.g1));
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->verticalScrollBar()->isVisible()) << host.screen_width();
+    EXPECT_FALSE(t->horizontalScrollBar()->isVisible()) << host.screen_width();
+    const QRect cumul = t->visualItemRect(t->item(form269::rangee_cumul, form269::colonne_total));
+    EXPECT_TRUE(t->viewport()->rect().contains(cumul)) << host.screen_width();
+  });
 }
 TEST_F(EcransQuarnet, form9) {
   EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {},
