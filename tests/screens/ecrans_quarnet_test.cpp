@@ -433,9 +433,20 @@ TEST_F(EcransQuarnet, form269) {
     EXPECT_TRUE(t->viewport()->rect().contains(cumul)) << host.screen_width();
   });
 }
+// The seven columns stand whole beside the rows' scroll bar.
 TEST_F(EcransQuarnet, form9) {
-  EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {},
-               [] { ui::the<form9>().souris_clic.set_visible(false); });
+  EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {}, [] {
+    form9& f = ui::the<form9>();
+    f.souris_clic.set_visible(false);
+    auto& host = dynamic_cast<ui::QtHost&>(ui::host());
+    host.sync();
+    QCoreApplication::processEvents();
+    auto* t = static_cast<QTableWidget*>(ui::qt_widget(host, f.g1));
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->horizontalScrollBar()->isVisible()) << host.screen_width();
+    const QRect marge = t->visualItemRect(t->item(1, form9::colonnes - 1));
+    EXPECT_TRUE(t->viewport()->rect().contains(marge)) << host.screen_width();
+  });
 }
 
 // The turnover comparisons as they open, the four years drawn; the hand, moved off the window
