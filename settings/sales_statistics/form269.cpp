@@ -25,6 +25,7 @@ constexpr int kRangeesForm269 = 26;
 constexpr int kRangeesAnalyseForm269 = 2001;
 // The grid's border, top and bottom, with a pixel of rounding.
 constexpr int kBordForm269 = 60;
+constexpr int kAscenseurForm269 = 450;
 constexpr ui::FontDef kDateForm269{"Arial", 12};
 constexpr ui::FontDef kTexteForm269{"Arial", 9.75, true};
 constexpr ui::Colour kJauneForm269 = ui::rgb(255, 255, 192);
@@ -109,8 +110,9 @@ void form269::lit_tableau() {
     g1.set_cell_font(0, c, petite);
     g1.set_text_matrix(0, c, txt::trim(txt::mid(g.tab_noms_taux[c - 1], 3)));
   }
-  // Column 0 takes the rest, less the vertical scroll bar's width, so that "Total" stays in view.
-  g1.set_col_width(0, g1.width() - 280 - 800 - kFamillesForm269 * largeur);
+  // Column 0 takes the rest, less the touch-sized scroll bar of the analysis's rows (360 twips),
+  // the border and the pixels of rounding, so that "Total" stays whole in view.
+  g1.set_col_width(0, g1.width() - kAscenseurForm269 - 800 - kFamillesForm269 * largeur);
 }
 
 void form269::analyse_horaires() {

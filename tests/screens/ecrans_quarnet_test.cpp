@@ -417,7 +417,8 @@ TEST_F(EcransQuarnet, recacli) {
 
 // The hourly statistics and the hit parade as they open, the blinking hand off (on, it points at
 // "Analyse" by design).
-// The 24 hours and "Cumul" stand in view without scrolling, on either screen.
+// The 24 hours and "Cumul" stand in view without scrolling, on either screen; "Total" after an
+// analysis too.
 TEST_F(EcransQuarnet, form269) {
   EXPECT_ECRAN("form269", ui::the<form269>(), [] { ui::the<form269>().show_modal(); }, {}, [] {
     form269& f = ui::the<form269>();
@@ -431,6 +432,14 @@ TEST_F(EcransQuarnet, form269) {
     EXPECT_FALSE(t->horizontalScrollBar()->isVisible()) << host.screen_width();
     const QRect cumul = t->visualItemRect(t->item(form269::rangee_cumul, form269::colonne_total));
     EXPECT_TRUE(t->viewport()->rect().contains(cumul)) << host.screen_width();
+    // An analysis gives the grid its empty rows after "Cumul": "Total" stays whole beside their
+    // scroll bar.
+    f.analyse_horaires();
+    host.sync();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(t->horizontalScrollBar()->isVisible()) << host.screen_width();
+    const QRect total = t->visualItemRect(t->item(1, form269::colonne_total));
+    EXPECT_TRUE(t->viewport()->rect().contains(total)) << host.screen_width();
   });
 }
 // The seven columns stand whole beside the rows' scroll bar.
