@@ -23,6 +23,9 @@ constexpr int kFamillesForm269 = 20;
 constexpr int kRangeesForm269 = 26;
 // The rows an analysis gives the grid; those after "Cumul" stay empty.
 constexpr int kRangeesAnalyseForm269 = 2001;
+// The grid's border, top and bottom, with a pixel of rounding.
+constexpr int kBordForm269 = 60;
+constexpr int kAscenseurForm269 = 450;
 constexpr ui::FontDef kDateForm269{"Arial", 12};
 constexpr ui::FontDef kTexteForm269{"Arial", 9.75, true};
 constexpr ui::Colour kJauneForm269 = ui::rgb(255, 255, 192);
@@ -85,7 +88,9 @@ void form269::lit_tableau() {
   const int hauteur = static_cast<int>(std::lround(g1.height() / static_cast<double>(kRangeesForm269)));
   const int largeur = static_cast<int>(std::lround((g1.width() - 400 - 800) / 21.0));
   for (int r = 0; r < rangee_cumul; ++r) g1.set_row_height(r, hauteur);
-  g1.set_row_height(rangee_cumul, g1.height() - rangee_cumul * hauteur);
+  // "Cumul" takes what the other rows leave inside the grid's border: rows filling the border
+  // too would bring a scroll bar over it.
+  g1.set_row_height(rangee_cumul, g1.height() - kBordForm269 - rangee_cumul * hauteur);
 
   g1.set_text_matrix(0, 0, "Heure");
   g1.set_col_alignment(0, ui::flexAlignCenterCenter);
@@ -105,8 +110,9 @@ void form269::lit_tableau() {
     g1.set_cell_font(0, c, petite);
     g1.set_text_matrix(0, c, txt::trim(txt::mid(g.tab_noms_taux[c - 1], 3)));
   }
-  // Column 0 takes the rest, less the vertical scroll bar's width, so that "Total" stays in view.
-  g1.set_col_width(0, g1.width() - 280 - 800 - kFamillesForm269 * largeur);
+  // Column 0 takes the rest, less the touch-sized scroll bar of the analysis's rows (360 twips),
+  // the border and the pixels of rounding, so that "Total" stays whole in view.
+  g1.set_col_width(0, g1.width() - kAscenseurForm269 - 800 - kFamillesForm269 * largeur);
 }
 
 void form269::analyse_horaires() {

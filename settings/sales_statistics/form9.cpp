@@ -37,6 +37,9 @@ constexpr ui::FontDef kOptionForm9{"Arial", 8.25};
 constexpr ui::Colour kJauneForm9 = ui::rgb(255, 255, 192);
 constexpr ui::Colour kBlancForm9 = ui::rgb(255, 255, 255);
 constexpr const char* kDirecteForm9 = "- Fam : ";
+// What the grid keeps beside its columns: the touch-sized scroll bar of the rows (360 twips),
+// the border and the pixels of rounding, so that "Marge" stands whole and nothing scrolls sideways.
+constexpr int kAscenseurForm9 = 450;
 
 const std::vector<ControlDef>& table_form9() {
   static const std::vector<ControlDef> t = [] {
@@ -190,7 +193,7 @@ void form9::lit_tableau() {
     if (kColonnesForm9[c].largeur > 0) g1.set_col_width(c, kColonnesForm9[c].largeur);
     autres += kColonnesForm9[c].largeur;
   }
-  g1.set_col_width(1, std::max(0, g1.width() - 280 - autres));
+  g1.set_col_width(1, std::max(0, g1.width() - kAscenseurForm9 - autres));
 }
 
 void form9::prepare_grille() {

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -422,15 +424,37 @@ TEST_F(EcransQuarnet, recacli) {
   });
 }
 
-// The hourly statistics and the hit parade as they open, the blinking hand off (on, it points at
-// "Analyse" by design).
-TEST_F(EcransQuarnet, form269) {
-  EXPECT_ECRAN("form269", ui::the<form269>(), [] { ui::the<form269>().show_modal(); }, {},
-               [] { ui::the<form269>().souris_clic.set_visible(false); });
+// Whether cell (r, c) of the grid stands whole in view, no scroll bar running sideways, as the
+// Qt host draws the grid now.
+bool cellule_entiere_ecrans_quarnet(ui::Grid& grille, int r, int c) {
+  auto& host = dynamic_cast<ui::QtHost&>(ui::host());
+  host.sync();
+  QCoreApplication::processEvents();
+  auto* t = static_cast<QTableWidget*>(ui::qt_widget(host, grille));
+  return t && !t->horizontalScrollBar()->isVisible() && t->viewport()->rect().contains(t->visualItemRect(t->item(r, c)));
 }
+
+// The hourly statistics and the hit parade as they open, the blinking hand off (on, it points at
+// "Analyse" by design). The 24 hours and "Cumul" stand in view without scrolling, on either
+// screen; "Total" also beside the scroll bar of the empty rows an analysis adds after "Cumul".
+TEST_F(EcransQuarnet, form269) {
+  EXPECT_ECRAN("form269", ui::the<form269>(), [] { ui::the<form269>().show_modal(); }, {}, [] {
+    form269& f = ui::the<form269>();
+    f.souris_clic.set_visible(false);
+    const int ecran = ui::host().screen_width();
+    EXPECT_TRUE(cellule_entiere_ecrans_quarnet(f.g1, form269::rangee_cumul, form269::colonne_total)) << ecran;
+    EXPECT_FALSE(static_cast<QTableWidget*>(ui::qt_widget(dynamic_cast<ui::QtHost&>(ui::host()), f.g1))
+                     ->verticalScrollBar()->isVisible()) << ecran;
+    f.analyse_horaires();
+    EXPECT_TRUE(cellule_entiere_ecrans_quarnet(f.g1, 1, form269::colonne_total)) << ecran;
+  });
+}
+// The seven columns stand whole beside the rows' scroll bar.
 TEST_F(EcransQuarnet, form9) {
-  EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {},
-               [] { ui::the<form9>().souris_clic.set_visible(false); });
+  EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {}, [] {
+    ui::the<form9>().souris_clic.set_visible(false);
+    EXPECT_TRUE(cellule_entiere_ecrans_quarnet(ui::the<form9>().g1, 1, form9::colonnes - 1)) << ui::host().screen_width();
+  });
 }
 TEST_F(EcransQuarnet, statjour) { EXPECT_ECRAN("statjour", ui::the<statjour>(), [] { ui::the<statjour>().show_modal(); }); }
 TEST_F(EcransQuarnet, form69) { EXPECT_ECRAN("form69", ui::the<form69>(), [] { ui::the<form69>().show_modal(); }); }
