@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "common/base/dates.h"
@@ -12,6 +14,7 @@
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/gesart.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/dialogs/cadre_stat.h"
@@ -20,6 +23,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
 #include "common/session/CAISSE_session.h"
+#include "common/stores/reparation.h"
 
 namespace {
 
@@ -313,6 +317,19 @@ void formbi49::recherche_impri() {
     recfile::File f;
     if (!f.open(fichier_donnees(nom), enr_mouvement_stock::size)) return false;
     const long c = f.count() >= 1 ? recfile::get_i32(f.read(1), CAISSE::offset_nb_mouvements) : 0;
+    // A file cut short, or counting more movements than it holds, is reported once; what it holds
+    // is counted and nothing is written to it.
+    const std::string consequence = "les billets qu'il contient sont comptés, le fichier n'est pas modifié";
+    fichier_endommage::verifie_entier(f, nom, consequence);
+    const long presents = std::max(0L, f.count() - 1);
+    if (c > presents) {
+      static std::set<std::string> signales;
+      if (signales.insert(f.path() + ":" + std::to_string(c) + ":" + std::to_string(presents)).second)
+        signale_reparation(fichier_endommage::constat(
+            f.path(), nom,
+            "il annonce " + std::to_string(c) + " mouvements et n'en contient que " + std::to_string(presents),
+            consequence));
+    }
     const long dernier = std::min(c + 1, f.count());
     for (long k = 2; k <= dernier; ++k) {
       const enr_mouvement_stock m = enr_mouvement_stock::read(f, k);

@@ -7,6 +7,7 @@
 
 #include "common/base/text.h"
 #include "common/session/CAISSE_session.h"
+#include "common/stores/reparation.h"
 #include "tests/sales_statistics/fixture.h"
 
 namespace {
@@ -177,6 +178,33 @@ TEST_F(ControleBilletterie, DayViewOfOneArticle) {
     EXPECT_EQ(f.Label2.caption(), "TOUS");
     EXPECT_EQ(f.g1.text_matrix(2, 1), "Visite");
   });
+}
+
+// A ticket file that counts more records than it holds is reported, counted as far as it goes
+// and left as it is.
+TEST_F(ControleBilletterie, ADamagedTicketFileIsReported) {
+  article_billet("TICKET1", "Concert");
+  billets("TICKET1", {mouvement("14-05-2024", 3, 123), mouvement("14-05-2024", 2, 126)});
+  {
+    recfile::File f;
+    ASSERT_TRUE(f.open(dossier.file("B_TICKET1.wd3"), enr_mouvement_stock::size));
+    enr_mouvement_stock tete;
+    tete.poste_ou_suivant = 5;
+    ASSERT_TRUE(tete.write(f, 1));
+  }
+  const std::string avant = testsupport::read_all(dossier.file("B_TICKET1.wd3"));
+  std::vector<std::string> signales;
+  regle_signale_reparation([&](const std::string& t) { signales.push_back(t); });
+  ecran([&](formbi49& f, ui::Driver& d) {
+    d.click("bt_prog", 3);
+    EXPECT_EQ(comptes(f, 1), (std::vector<std::string>{"5", "", "", "", "", "000123", "000127"}));
+  });
+  regle_signale_reparation(nullptr);
+  ASSERT_EQ(signales.size(), 1u);
+  EXPECT_NE(signales[0].find("Le fichier B_TICKET1.wd3 est endommagé : il annonce 5 mouvements et n'en contient que 2"),
+            std::string::npos)
+      << signales[0];
+  EXPECT_EQ(testsupport::read_all(dossier.file("B_TICKET1.wd3")), avant);
 }
 
 TEST_F(ControleBilletterie, NoTicketingArticle) {
