@@ -228,6 +228,13 @@ bool ouvre_inventaire() {
   inv.close();
   if (!inv.open(fichier_donnees(g.rg_fichier_inventaire), 256)) return false;
   if (txt::left(enr_article::decode(inv.read(1)).reference, 6) == "#INIT#") return true;
+  if (inv.size_bytes() > 0) {
+    // Counts may be in it: it is told, not rebuilt over.
+    boite_message::message("L'inventaire " + g.rg_fichier_inventaire +
+                           " est endommagé (son en-tête n'est pas celui d'un inventaire) : il n'est pas modifié.");
+    inv.close();
+    return false;
+  }
 
   enr_article tete;
   tete.reference = txt::left("#INIT#" + g.rg_date_choisie, 15);

@@ -290,7 +290,16 @@ long form19::derniere_ligne() const { return g1.rows() - 1; }
 
 void form19::charge_tableau() {
   recfile::File& inv = quarn100::fichier_inventaire();
-  const long n = std::max<long>(0, enr_article::decode(inv.read(1)).nb_fiches);
+  long n = std::max<long>(0, enr_article::decode(inv.read(1)).nb_fiches);
+  if (n > inv.count() - 1) {
+    // A header counting more lines than the file holds: only the lines there are shown and
+    // written back, and the file keeps its size.
+    const long presentes = std::max<long>(0, inv.count() - 1);
+    boite_message::message("L'inventaire " + g.rg_fichier_inventaire + " est endommagé : son en-tête annonce " +
+                           std::to_string(n) + " lignes, le fichier en contient " + std::to_string(presentes) +
+                           ". Seules ces lignes sont affichées.");
+    n = presentes;
+  }
   struct Cle {
     std::string texte;
     long ligne;

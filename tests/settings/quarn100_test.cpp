@@ -287,6 +287,16 @@ TEST_F(Inventaire, TheStockInventoryWithCode999ListsEveryEligibleArticleAtZero) 
   EXPECT_EQ(g.rg_fichier_inventaire, "w_050324.wiv");
   EXPECT_EQ(testsupport::read_all(donnees.file("w_050324.wiv")), avant);
   EXPECT_TRUE(messages.empty());
+
+  // A damaged inventory (its header is no inventory's) is told and left as it is.
+  quarn100::fichier_inventaire().close();
+  std::string abime = avant;
+  abime.replace(0, 6, "XXXXXX");
+  testsupport::write_all(donnees.file("w_050324.wiv"), abime);
+  EXPECT_FALSE(quarn100::ouvre_inventaire());
+  EXPECT_EQ(testsupport::read_all(donnees.file("w_050324.wiv")), abime);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("w_050324.wiv est endommagé"), std::string::npos) << messages[0];
 }
 
 TEST_F(Quarn100, RestartStartsTheTillOfTheBackupSettingsThenEnds) {

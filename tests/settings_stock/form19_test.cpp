@@ -44,6 +44,22 @@ TEST_F(Inventaire, CountingModeLoadsItsLinesOrderedWithTheirCards) {
     EXPECT_EQ(f.g1.rows(), 56);
     EXPECT_EQ(txt::trim(cellule(f.g1, 1, 0)), "R154");
   });
+  // A damaged header counting more lines than the file holds: told, the lines there shown,
+  // and the write-back does not grow the file.
+  inventaire({ligne("3256", "Yaourt nature", "A", 12, 0.5)}, "w_160520.wiv");
+  enr_article tete = lit_ligne(0);
+  tete.nb_fiches = 1000000;
+  ASSERT_TRUE(tete.write(quarn100::fichier_inventaire(), 1));
+  messages.clear();
+  ouvre([&](form19& f, ui::Driver&) {
+    EXPECT_EQ(f.g1.rows(), 40);
+    EXPECT_EQ(txt::trim(cellule(f.g1, 1, 0)), "3256");
+    EXPECT_EQ(txt::trim(cellule(f.g1, 2, 0)), "");
+  });
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0], "L'inventaire w_160520.wiv est endommagé : son en-tête annonce 1000000 lignes, le fichier en "
+                         "contient 1. Seules ces lignes sont affichées.");
+  EXPECT_EQ(quarn100::fichier_inventaire().count(), 2);
 }
 
 TEST_F(Inventaire, TheStockOfTheDayShowsValuesWithoutCountingAndItsFileGoesAtTheEnd) {
