@@ -1,26 +1,17 @@
 #include "companions/formulaires/relance.h"
 
-#include <cctype>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
+#include "common/base/text.h"
 #include "platform/sys/sys.h"
 
 namespace relance {
 
 namespace {
-
-bool egal_sans_casse(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-    if (ca >= 0x80 || cb >= 0x80 || std::tolower(ca) != std::tolower(cb)) return false;
-  }
-  return true;
-}
 
 // Line 3, its "#L#" taken off; "" when there is none.
 std::string ligne_programme(const std::string& dossier_programme) {
@@ -41,9 +32,9 @@ std::string programme(const std::string& dossier_programme) {
   std::string_view nom = ligne;
   if (nom.empty()) return programme_defaut;
   // A name copied from a Windows post ends in ".exe"; a path or arguments match no name below.
-  if (nom.size() > 4 && egal_sans_casse(nom.substr(nom.size() - 4), ".exe")) nom.remove_suffix(4);
+  if (nom.size() > 4 && txt::iequals(nom.substr(nom.size() - 4), ".exe")) nom.remove_suffix(4);
   for (const char* p : programmes_suite)
-    if (egal_sans_casse(nom, p)) return p;
+    if (txt::iequals(nom, p)) return p;
   return "";
 }
 
