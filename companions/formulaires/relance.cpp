@@ -1,32 +1,52 @@
 #include "companions/formulaires/relance.h"
 
 #include <fstream>
+#include <string>
 #include <string_view>
 
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
+#include "common/base/text.h"
 #include "platform/sys/sys.h"
 
 namespace relance {
 
-std::string commande(const std::string& dossier_programme) {
+namespace {
+
+// Line 3, its "#L#" taken off; "" when there is none.
+std::string ligne_programme(const std::string& dossier_programme) {
   std::ifstream in(recfile::resolve(dossier_programme + nom_reglages), std::ios::binary);
   std::string ligne, troisieme;
   for (int n = 1; n <= 3 && std::getline(in, ligne); ++n) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     if (n == 3) troisieme = cp1252::utf8_or_decode(ligne);
   }
-  if (troisieme.empty()) troisieme = commande_defaut;
   if (std::string_view(troisieme).starts_with("#L#")) troisieme.erase(0, 3);
   return troisieme;
 }
 
-bool demarre(const std::string& dossier_programme) { return demarreur()(commande(dossier_programme), dossier_programme); }
+}  // namespace
+
+std::string programme(const std::string& dossier_programme) {
+  const std::string ligne = ligne_programme(dossier_programme);
+  std::string_view nom = ligne;
+  if (nom.empty()) return programme_defaut;
+  // A name copied from a Windows post ends in ".exe"; a path or arguments match no name below.
+  if (nom.size() > 4 && txt::iequals(nom.substr(nom.size() - 4), ".exe")) nom.remove_suffix(4);
+  for (const char* p : programmes_suite)
+    if (txt::iequals(nom, p)) return p;
+  return "";
+}
+
+bool demarre(const std::string& dossier_programme) {
+  const std::string p = programme(dossier_programme);
+  return !p.empty() && demarreur()(p, dossier_programme);
+}
 
 std::function<bool(const std::string&, const std::string&)>& demarreur() {
-  static std::function<bool(const std::string&, const std::string&)> f = [](const std::string& c,
+  static std::function<bool(const std::string&, const std::string&)> f = [](const std::string& p,
                                                                           const std::string& dossier) {
-    return sys::start_command(c, dossier) >= 0;
+    return sys::start_program(p, {}, dossier) >= 0;
   };
   return f;
 }

@@ -1,25 +1,36 @@
-// The program that the launcher and the backup tool start when they end: line 3 of "Qzi-Zip.ini"
-// of the program folder, as the till wrote it ("#L#brelun_caisse.exe").
+// The program that the launcher and the backup tool start when they end: the one named on line 3
+// of "Qzi-Zip.ini" of the program folder, as the till wrote it ("#L#brelun_caisse.exe"). That
+// folder is open to others, so the line only picks one of the suite's programs, started by name
+// from the bin folder without arguments; anything else on it starts nothing.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
 namespace relance {
 
 inline constexpr const char* nom_reglages = "Qzi-Zip.ini";
-inline constexpr const char* commande_defaut = "#L#brelun_caisse.exe";
+inline constexpr const char* programme_defaut = "Brelun_Caisse";
 
-// Line 3 of "Qzi-Zip.ini" of `dossier_programme` (a prefix ending in "/"; UTF-8 or
-// Windows-1252), "#L#brelun_caisse.exe" when the file is missing, shorter or its line 3 empty,
-// with a leading "#L#" (exactly, not trimmed) taken off.
-std::string commande(const std::string& dossier_programme);
+// The programs of the suite, as their executables are named in the bin folder.
+inline constexpr std::array<const char*, 9> programmes_suite = {
+    "Brelun_Caisse", "Quarnet", "qzi_serie", "tolv02", "tolv07", "tolv05", "Dispeno", "Jepster", "qzilien"};
 
-// Starts that command line in `dossier_programme`, without a shell and without waiting; false
-// when nothing could be started (sys::error() tells).
+// The suite's program named on line 3 of "Qzi-Zip.ini" of `dossier_programme` (a prefix ending
+// in "/"; UTF-8 or Windows-1252), a leading "#L#" (exactly) taken off: "Brelun_Caisse" when the
+// file is missing, shorter or its line 3 empty; the name of the list above for a name equal to
+// it without regard to case or a final ".exe" ("brelun_caisse.exe"); else "" (a path,
+// arguments, any other program).
+std::string programme(const std::string& dossier_programme);
+
+// Starts that program by name from the bin folder in `dossier_programme`, without arguments and
+// without waiting; false when line 3 names none of the suite's programs or it could not be
+// started. Nothing is told.
 bool demarre(const std::string& dossier_programme);
 
-// Seam: how a command line starts in a folder (sys::start_command); tests put their own.
-std::function<bool(const std::string& commande, const std::string& dossier)>& demarreur();
+// Seam: how a program of the suite starts by name in a folder (sys::start_program); tests put
+// their own.
+std::function<bool(const std::string& programme, const std::string& dossier)>& demarreur();
 
 }  // namespace relance

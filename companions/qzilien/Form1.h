@@ -1,6 +1,7 @@
-// `Form1` of `qzilien`, the launcher: "Réinitialisation" for two seconds, then the program named
-// on line 3 of "Qzi-Zip.ini" (the till by default) is started and the launcher ends. It tells
-// nothing: a program that cannot be started starts nothing, and the launcher still ends.
+// `Form1` of `qzilien`, the launcher: "Réinitialisation" for two seconds, then the suite's
+// program named on line 3 of "Qzi-Zip.ini" (the till by default; relance.h) is started by name
+// and the launcher ends. It tells nothing: a line that names no program of the suite, or a
+// program that cannot be started, starts nothing, and the launcher still ends.
 #pragma once
 
 #include "platform/ui/ui.h"

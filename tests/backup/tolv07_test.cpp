@@ -56,8 +56,8 @@ class Tolv07 : public ::testing::Test {
     archives = lecteur_e.path() + zip_dossiers::nom_dossier_archives(donnees) + "/";
     horloge(2023, 12, 15);
     sa::pause() = [](int) {};
-    relance::demarreur() = [this](const std::string& commande, const std::string&) {
-      lances.push_back(commande);
+    relance::demarreur() = [this](const std::string& programme, const std::string&) {
+      lances.push_back(programme);
       return true;
     };
   }
@@ -323,8 +323,13 @@ TEST_F(Tolv07, TillRequestsMarkTheirKeyAndRestartOnlyAnEndedTill) {
     ecrit(prog.file("Qzi-Zip.ini"), dossier + "\r\n\r\n#L#brelun_caisse.exe\r\n");
     const sa::Bilan b = sa::execute(prog.path(), {});
     EXPECT_EQ(b.reussi, !echoue);
-    EXPECT_EQ(lances, std::vector<std::string>{"brelun_caisse.exe"}) << echoue;
+    EXPECT_EQ(lances, std::vector<std::string>{"Brelun_Caisse"}) << echoue;
   }
+  // Line 3 that names no program of the suite starts nothing.
+  lances.clear();
+  ecrit(prog.file("Qzi-Zip.ini"), donnees_sans_barre() + "\r\n\r\n#L#..\\outil.exe\r\n");
+  EXPECT_TRUE(sa::execute(prog.path(), {}).reussi);
+  EXPECT_TRUE(lances.empty());
 }
 
 TEST_F(Tolv07, ASecondToolWaitsForTheFirst) {

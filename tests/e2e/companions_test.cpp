@@ -1,6 +1,7 @@
 // The companion programs run whole and headless: the display set-up tests the display on a
 // pseudo-terminal and saves; the converter serves the till's request; the archiving freezes the
-// till's folders into an archive, and the till started inside it reaches its sales screen there.
+// till's folders into an archive, and the till started inside it reaches its sales screen there;
+// the launcher starts the till.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "common/base/dates.h"
 #include "common/base/recfile.h"
 #include "platform/picture/picture.h"
+#include "platform/sys/sys.h"
 #include "tests/display/fixture.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/programme.h"
@@ -83,6 +85,27 @@ TEST_F(Companions, Tolv05ArchivesThenTheTillOpensTheArchive) {
   }
   EXPECT_NE(texte.find("[formcais1] prête"), std::string::npos) << texte;
   EXPECT_EQ(texte.find("[bienvenu010]"), std::string::npos) << texte;  // no first run
+}
+
+// The built launcher starts the built till by name from their bin folder: the Windows name of
+// line 3, and the default when there is no "Qzi-Zip.ini".
+TEST_F(Companions, TheLauncherStartsTheTill) {
+  const std::string donnees = base.path() + "donnees/";
+  ASSERT_EQ(e2e::execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs), 0) << read_all(erreurs);
+  for (const bool reglages : {true, false}) {
+    if (reglages) write_all(prog + "Qzi-Zip.ini", donnees + "\r\nE:\r\n#L#brelun_caisse.exe\r\n");
+    else fs::remove(prog + "Qzi-Zip.ini");
+    ASSERT_EQ(lance("qzilien", prog, {}), 0) << read_all(erreurs);
+    std::string texte;
+    for (int i = 0; i < 900 && texte.find("[formcais1] prête") == std::string::npos; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      texte = read_all(erreurs);
+    }
+    EXPECT_NE(texte.find("[formcais1] prête"), std::string::npos) << reglages << texte;
+    // The till ends on its own once its sales screen is prepared: its lock is free again.
+    for (int i = 0; i < 300 && sys::instance_running(prog, "Brelun_Caisse"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The built backup tool and launcher run headless: the daily request and a manual backup (the
 // program of line 3 started after it), a run killed at many moments (only whole archives under
-// the archives' names, the leftovers cleared by the next run), and the launcher starting line 3.
+// the archives' names, the leftovers cleared by the next run), and the launcher starting the
+// suite's program of line 3 and nothing else.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -53,10 +55,15 @@ class E2eTolv07 : public ::testing::Test {
     archives = base.path() + zip_dossiers::nom_dossier_archives(donnees) + "/";
   }
   void TearDown() override { inter_logg::ferme_boite(); }
-  pid_t demarre(const std::string& nom) {
-    return e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}}, base.file("erreurs.txt"), nom);
+  // `bin`: "" runs the built program, else the copy in that test bin folder (see bin_essai()).
+  pid_t demarre(const std::string& nom, const std::string& bin = "") {
+    std::map<std::string, std::string> variables{{"CAISSE_SANS_ECRAN", "1"}};
+    if (!bin.empty()) variables["CAISSE_BIN_DIR"] = bin;
+    return e2e::lance(prog, variables, base.file("erreurs.txt"), nom);
   }
-  int lance(const std::string& nom) { return e2e::attend(demarre(nom), std::chrono::seconds(120)); }
+  int lance(const std::string& nom, const std::string& bin = "") {
+    return e2e::attend(demarre(nom, bin), std::chrono::seconds(120));
+  }
   std::vector<std::string> noms(const std::string& dossier) {
     std::vector<std::string> v;
     std::error_code ec;
@@ -77,12 +84,24 @@ class E2eTolv07 : public ::testing::Test {
     inter_logg::ferme_boite();
     return v;
   }
-  // A file the stub program writes in its current folder when it starts.
-  std::string programme_temoin() {
-    const std::string chemin = base.file("temoin.sh");
+  // A stub program that writes "lance.txt" in its current folder when it starts.
+  void temoin(const std::string& chemin) {
     write_all(chemin, "#!/bin/sh\necho lance > lance.txt\n");
     fs::permissions(chemin, fs::perms::owner_all);
-    return chemin;
+  }
+  std::string programme_temoin() {
+    temoin(base.file("temoin.sh"));
+    return base.file("temoin.sh");
+  }
+  // A bin folder holding copies of the built backup tool and launcher and a stub till, so that
+  // what they start by name from their bin folder shows.
+  std::string bin_essai() {
+    const std::string bin = base.path() + "bin";
+    fs::create_directories(bin);
+    for (const char* nom : {"tolv07", "qzilien"})
+      fs::copy_file(e2e::programme(nom), bin + "/" + nom, fs::copy_options::overwrite_existing);
+    temoin(bin + "/Brelun_Caisse");
+    return bin;
   }
   bool attend_fichier(const std::string& chemin) {
     for (int i = 0; i < 100 && !fs::exists(chemin); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -106,8 +125,8 @@ TEST_F(E2eTolv07, DailyRequestThenManualBackup) {
 
   // The manual backup, the till ended: its archive, then line 3 started.
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  write_all(prog + "Qzi-Zip.ini", donnees.substr(0, donnees.size() - 1) + "\r\n\r\n#L#" + programme_temoin() + "\r\n");
-  ASSERT_EQ(lance("tolv07"), 0) << read_all(base.file("erreurs.txt"));
+  write_all(prog + "Qzi-Zip.ini", donnees.substr(0, donnees.size() - 1) + "\r\n\r\n#L#brelun_caisse.exe\r\n");
+  ASSERT_EQ(lance("tolv07", bin_essai()), 0) << read_all(base.file("erreurs.txt"));
   EXPECT_TRUE(attend_fichier(prog + "lance.txt"));
   bool qzisav = false;
   for (const std::string& n : noms(archives)) {
@@ -144,10 +163,33 @@ TEST_F(E2eTolv07, AKilledRunLeavesOnlyWholeArchives) {
   }
 }
 
-TEST_F(E2eTolv07, LauncherStartsLineThree) {
-  write_all(prog + "Qzi-Zip.ini", donnees + "\r\nE:\r\n#L#" + programme_temoin() + "\r\n");
-  ASSERT_EQ(lance("qzilien"), 0) << read_all(base.file("erreurs.txt"));
-  EXPECT_TRUE(attend_fichier(prog + "lance.txt"));
+// Only the suite's programs start, by name from the launcher's bin folder; a path on line 3, to
+// a program beside the folder or anywhere else, starts nothing.
+TEST_F(E2eTolv07, LauncherStartsOnlyTheSuiteProgramOfLineThree) {
+  const std::string bin = bin_essai();
+  temoin(base.path() + "outil");
+  struct Cas {
+    std::string ligne3;  // "": no "Qzi-Zip.ini"
+    bool lance;
+  } cas[] = {
+      {"#L#brelun_caisse.exe", true},
+      {"", true},
+      {"#L#..\\outil.exe", false},
+      {"#L#../outil", false},
+      {"#L#" + programme_temoin(), false},
+  };
+  for (const Cas& c : cas) {
+    fs::remove(prog + "lance.txt");
+    fs::remove(prog + "Qzi-Zip.ini");
+    if (!c.ligne3.empty()) write_all(prog + "Qzi-Zip.ini", donnees + "\r\nE:\r\n" + c.ligne3 + "\r\n");
+    ASSERT_EQ(lance("qzilien", bin), 0) << read_all(base.file("erreurs.txt"));
+    if (c.lance) {
+      EXPECT_TRUE(attend_fichier(prog + "lance.txt")) << c.ligne3;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the launcher started it before it ended
+      EXPECT_FALSE(fs::exists(prog + "lance.txt")) << c.ligne3;
+    }
+  }
 }
 
 }  // namespace
