@@ -33,6 +33,8 @@ std::string programme(const std::string& dossier_programme) {
   if (nom.empty()) return programme_defaut;
   // A name copied from a Windows post ends in ".exe"; a path or arguments match no name below.
   if (nom.size() > 4 && txt::iequals(nom.substr(nom.size() - 4), ".exe")) nom.remove_suffix(4);
+  // The launcher itself is never restarted: it would start itself again every two seconds.
+  if (txt::iequals(nom, "qzilien")) return "";
   for (const char* p : programmes_suite)
     if (txt::iequals(nom, p)) return p;
   return "";

@@ -21,7 +21,7 @@ inline constexpr std::array<const char*, 9> programmes_suite = {
 // in "/"; UTF-8 or Windows-1252), a leading "#L#" (exactly) taken off: "Brelun_Caisse" when the
 // file is missing, shorter or its line 3 empty; the name of the list above for a name equal to
 // it without regard to case or a final ".exe" ("brelun_caisse.exe"); else "" (a path,
-// arguments, any other program).
+// arguments, the launcher itself, any other program).
 std::string programme(const std::string& dossier_programme);
 
 // Starts that program by name from the bin folder in `dossier_programme`, without arguments and

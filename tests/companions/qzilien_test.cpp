@@ -49,6 +49,7 @@ TEST(Qzilien, StartsTheSuiteProgramOfLineThreeAfterTwoSecondsThenEnds) {
       {"/d\r\nE:\r\n#L#C:\\Caisse\\brelun_caisse.exe\r\n", ""},
       {"/d\r\nE:\r\n#L#brelun_caisse.exe /x\r\n", ""},
       {"/d\r\nE:\r\n#L#outil.exe\r\n", ""},
+      {"/d\r\nE:\r\n#L#qzilien.exe\r\n", ""},  // never itself, which would loop
       {"/d\r\nE:\r\n#L#brelun_caisse.exe.exe\r\n", ""},
       {"/d\r\nE:\r\n #L#brelun_caisse.exe\r\n", ""},  // "#L#" only at the very start
       {"/d\r\nE:\r\n#l#brelun_caisse.exe\r\n", ""},
