@@ -258,6 +258,14 @@ bool restaure_de_cle(const std::string& racine, Bilan& b, std::string& erreur) {
   if (fs::is_directory(cle / sous_dossier_donnees, ec) &&
       !lit(cle / sous_dossier_donnees, donnees_a_part() ? g.chemin_donnees : g.chemin_programme, false))
     return false;
+  // With the data folder inside the program folder here, a name in both parts of the key is
+  // restored once, from the data part.
+  for (size_t i = 0; i < places.size(); ++i)
+    for (size_t j = i + 1; j < places.size(); ++j)
+      if (places[j].cible == places[i].cible) {
+        places.erase(places.begin() + static_cast<std::ptrdiff_t>(i--));
+        break;
+      }
   if (places.empty()) {
     erreur = "Le dossier " + std::string(dossier_cle) + " de la clé est vide : rien n'a été restauré.";
     return false;

@@ -231,6 +231,19 @@ TEST_F(Transfert, ASwapFailingHalfWayLeavesTheFoldersAsTheyWere) {
   }
 }
 
+TEST_F(Transfert, ARestoreIntoOneFolderTakesTheDataPartOfANameFoundTwice) {
+  g.chemin_donnees = prog.path();
+  fs::create_directories(cle.fichier("transcaisse/donnees"));
+  testsupport::write_all(cle.fichier("transcaisse/w_essai.wdo"), "racine");
+  testsupport::write_all(cle.fichier("transcaisse/donnees/w_essai.wdo"), "donnees");
+  testsupport::write_all(prog.file("w_essai.wdo"), "ancien");
+  choisit(cle.chemin());
+  reponses = {"OUI", ""};
+  q.restaure_de_cle();
+  EXPECT_EQ(messages.back(), "Restauration terminé : 0 erreur(s), relancez votre logiciel.");
+  EXPECT_EQ(testsupport::read_all(prog.file("w_essai.wdo")), "donnees");
+}
+
 TEST_F(Transfert, TheCopyWritesNothingThroughALinkOnTheMedium) {
   testsupport::TempDir ailleurs;
   testsupport::write_all(ailleurs.file("photo.jpg"), "a moi");
