@@ -1,6 +1,9 @@
 #include "settings/imports/transfert_caisse.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -67,6 +70,9 @@ void copie_dossier(const std::string& source, const fs::path& cible, Bilan& b,
   std::error_code ec;
   for (const fs::path& f : fichiers(source, ec)) {
     std::error_code e;
+    // A link left on the medium is replaced, never written through.
+    if (fs::is_symlink(fs::symlink_status(cible / f.filename(), e))) fs::remove(cible / f.filename(), e);
+    e.clear();
     const bool ok = fs::copy_file(f, cible / f.filename(), fs::copy_options::overwrite_existing, e) && !e;
     b.lignes.push_back(ligne_resultat(f.filename().string(), ok));
     if (!ok) ++b.erreurs;
@@ -93,27 +99,74 @@ bool met_en_attente(const std::vector<Place>& places, std::string& erreur) {
   }
   return true;
 }
-// The staged files moved into place; each gives its result line.
-void remplace(const std::vector<Place>& places, Bilan* b) {
+// The staged files swapped into place, each with the file it replaces (namesakes in another case
+// set aside), after all were forced to disk. When one swap fails, those done are swapped back and
+// the namesakes put back: the folders are then as they were. The staging goes in both cases.
+struct Echange {
+  fs::path cible, attente;
+  bool remplace = false;                          // an old file now lies at `attente`
+  std::vector<std::pair<fs::path, fs::path>> mis_de_cote;  // (its place, where it lies)
+};
+void annule(std::vector<Echange>& faits) {
+  for (auto it = faits.rbegin(); it != faits.rend(); ++it) {
+    if (it->remplace)
+      ::renameat2(AT_FDCWD, it->attente.c_str(), AT_FDCWD, it->cible.c_str(), RENAME_EXCHANGE);
+    else
+      ::rename(it->cible.c_str(), it->attente.c_str());
+    for (const auto& [place, cote] : it->mis_de_cote) ::rename(cote.c_str(), place.c_str());
+  }
+}
+void force_sur_disque(const fs::path& dossier, bool tout) {
+  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (tout) ::syncfs(fd); else ::fsync(fd);
+  ::close(fd);
+}
+bool remplace(const std::vector<Place>& places, Bilan* b, std::string& erreur) {
+  for (const Place& p : places) force_sur_disque(p.cible.parent_path() / kAttenteTransfert, true);
+  std::vector<Echange> faits;
+  bool ok = true;
   for (const Place& p : places) {
+    const fs::path dossier = p.cible.parent_path();
+    const std::string nom = p.cible.filename().string();
+    Echange f{p.cible, dossier / kAttenteTransfert / nom, false, {}};
     std::error_code ec;
-    const fs::path attente = p.cible.parent_path() / kAttenteTransfert / p.cible.filename();
-    // A namesake in another case goes, so that one file stays under its lower-case name.
-    for (const auto& e : fs::directory_iterator(p.cible.parent_path(), ec)) {
-      const std::string nom = e.path().filename().string();
+    // A namesake in another case goes aside, so that one file stays under the new name.
+    const fs::path cote = dossier / kAttenteTransfert / ".anciens";
+    for (const auto& e : fs::directory_iterator(dossier, ec)) {
+      const std::string autre = e.path().filename().string();
       std::error_code ignore;
-      if (nom != p.cible.filename().string() && txt::iequals(nom, p.cible.filename().string()) && e.is_regular_file(ignore))
-        fs::remove(e.path(), ignore);
+      if (autre == nom || !txt::iequals(autre, nom) || !fs::is_regular_file(e.symlink_status(ignore))) continue;
+      fs::create_directories(cote, ignore);
+      const fs::path ou = cote / (std::to_string(faits.size()) + "-" + autre);
+      if (::rename(e.path().c_str(), ou.c_str()) != 0) ok = false;
+      else f.mis_de_cote.push_back({e.path(), ou});
     }
-    ec.clear();
-    fs::rename(attente, p.cible, ec);
-    if (b) {
-      b->lignes.push_back(ligne_resultat(p.cible.filename().string(), !ec));
-      if (ec) ++b->erreurs;
+    const auto etat = fs::symlink_status(p.cible, ec);
+    if (ok && fs::exists(etat)) {
+      f.remplace = true;
+      ok = fs::is_regular_file(etat) &&
+           ::renameat2(AT_FDCWD, f.attente.c_str(), AT_FDCWD, f.cible.c_str(), RENAME_EXCHANGE) == 0;
+    } else if (ok) {
+      ok = ::rename(f.attente.c_str(), f.cible.c_str()) == 0;
     }
+    if (!ok) {
+      f.remplace = false;
+      for (const auto& [place, ou] : f.mis_de_cote) ::rename(ou.c_str(), place.c_str());
+      annule(faits);
+      erreur = "Le fichier " + nom + " n'a pas pu être remplacé : aucun fichier n'a été remplacé.";
+      break;
+    }
+    faits.push_back(f);
   }
   std::error_code ec;
-  for (const Place& p : places) fs::remove_all(p.cible.parent_path() / kAttenteTransfert, ec);
+  for (const Place& p : places) {
+    force_sur_disque(p.cible.parent_path(), false);
+    fs::remove_all(p.cible.parent_path() / kAttenteTransfert, ec);
+  }
+  if (ok && b)
+    for (const Place& p : places) b->lignes.push_back(ligne_resultat(p.cible.filename().string(), true));
+  return ok;
 }
 
 }  // namespace
@@ -148,6 +201,14 @@ bool copie_sur_cle(const std::string& racine, Bilan& b, std::string& erreur,
     return false;
   }
   const fs::path cle = fs::path(racine) / dossier_cle;
+  // The folders written are real folders of the medium, not links to elsewhere.
+  for (const fs::path& d : {cle, cle / sous_dossier_donnees}) {
+    const auto etat = fs::symlink_status(d, ec);
+    if (fs::exists(etat) && !fs::is_directory(etat)) {
+      erreur = "Le dossier " + std::string(dossier_cle) + " de la clé n'est pas un dossier : rien n'a été copié.";
+      return false;
+    }
+  }
   fs::create_directories(cle, ec);
   copie_dossier(g.chemin_programme, cle, b, apres_fichier);
   if (donnees_a_part()) {
@@ -197,13 +258,20 @@ bool restaure_de_cle(const std::string& racine, Bilan& b, std::string& erreur) {
   if (fs::is_directory(cle / sous_dossier_donnees, ec) &&
       !lit(cle / sous_dossier_donnees, donnees_a_part() ? g.chemin_donnees : g.chemin_programme, false))
     return false;
+  // With the data folder inside the program folder here, a name in both parts of the key is
+  // restored once, from the data part.
+  for (size_t i = 0; i < places.size(); ++i)
+    for (size_t j = i + 1; j < places.size(); ++j)
+      if (places[j].cible == places[i].cible) {
+        places.erase(places.begin() + static_cast<std::ptrdiff_t>(i--));
+        break;
+      }
   if (places.empty()) {
     erreur = "Le dossier " + std::string(dossier_cle) + " de la clé est vide : rien n'a été restauré.";
     return false;
   }
   if (!met_en_attente(places, erreur)) return false;
-  remplace(places, &b);
-  return true;
+  return remplace(places, &b, erreur);
 }
 
 bool dossier_compatible(const std::string& dossier) {
@@ -238,8 +306,7 @@ bool importe_dossier(const std::string& dossier, std::string& erreur) {
     return false;
   }
   if (!met_en_attente(places, erreur)) return false;
-  remplace(places, nullptr);
-  return true;
+  return remplace(places, nullptr, erreur);
 }
 
 }  // namespace transfert_caisse

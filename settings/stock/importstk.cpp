@@ -75,7 +75,7 @@ std::string ligne_lue(const std::string& ligne, char sep) {
 
 namespace comptes_stock {
 
-char separateur(int position) { return position == 1 ? ';' : position == 2 ? ',' : '\t'; }
+char separateur(int position) { return position == 1 ? ',' : position == 2 ? ';' : '\t'; }
 
 std::vector<std::string> champs(const std::string& ligne, char sep, int maximum) {
   const std::string l = ligne_lue(ligne, sep);

@@ -13,7 +13,7 @@
 
 namespace comptes_stock {
 
-// The separator of the list position: 0 TAB, 1 ";" ("Virgule"), 2 "," ("Point virgule").
+// The separator of the list position: 0 TAB, 1 "," ("Virgule"), 2 ";" ("Point virgule").
 char separateur(int position);
 // The fields of a line: the separator appended, double quotes blanked, at most `maximum` fields.
 std::vector<std::string> champs(const std::string& ligne, char sep, int maximum);

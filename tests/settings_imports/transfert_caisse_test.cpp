@@ -199,4 +199,72 @@ TEST_F(Transfert, AFolderImportTakesTheDataFilesOfACompatibleFolderOnly) {
   EXPECT_FALSE(fs::exists(donnees.file("notes.txt")));
 }
 
+TEST_F(Transfert, ASwapFailingHalfWayLeavesTheFoldersAsTheyWere) {
+  // The journal pair of the data folder, and a folder where a later file must go: its swap fails
+  // after the pair's.
+  testsupport::write_all(donnees.file("W_CAI028.WDO"), "ancien journal");
+  testsupport::write_all(donnees.file("W_CSIS28.WDO"), "ancien complement");
+  fs::create_directories(donnees.file("w_zz.wdo/dedans"));
+  testsupport::TempDir autre;
+  testsupport::write_all(autre.file("W_KQ4123.WDO"), "marqueur");
+  fs::create_directories(cle.fichier("transcaisse/donnees"));
+  for (const std::string& d : {autre.path(), cle.fichier("transcaisse/donnees")}) {
+    testsupport::write_all(d + "/W_CAI028.WDO", "nouveau journal");
+    testsupport::write_all(d + "/W_CSIS28.WDO", "nouveau complement");
+    testsupport::write_all(d + "/w_zz.wdo", "nouveau");
+  }
+  choisit(cle.chemin());
+  q.Dir1.set_path(autre.path());
+  q.verifie_dossier();
+  ASSERT_TRUE(q.dossier_compatible());
+  for (void (quarn8::*action)() : {&quarn8::restaure_de_cle, &quarn8::importe_dossier}) {
+    messages.clear();
+    reponses = {"OUI", ""};
+    (q.*action)();
+    EXPECT_TRUE(txt::starts_with(messages.back(), "Le fichier w_zz.wdo n'a pas pu être remplacé")) << messages.back();
+    EXPECT_FALSE(fin_programme::demande());
+    EXPECT_EQ(testsupport::read_all(donnees.file("W_CAI028.WDO")), "ancien journal");
+    EXPECT_EQ(testsupport::read_all(donnees.file("W_CSIS28.WDO")), "ancien complement");
+    EXPECT_FALSE(fs::exists(donnees.file("w_cai028.wdo")));
+    EXPECT_TRUE(fs::exists(donnees.file("w_zz.wdo/dedans")));
+    EXPECT_FALSE(fs::exists(donnees.file(".transfert_en_cours")));
+  }
+}
+
+TEST_F(Transfert, ARestoreIntoOneFolderTakesTheDataPartOfANameFoundTwice) {
+  g.chemin_donnees = prog.path();
+  fs::create_directories(cle.fichier("transcaisse/donnees"));
+  testsupport::write_all(cle.fichier("transcaisse/w_essai.wdo"), "racine");
+  testsupport::write_all(cle.fichier("transcaisse/donnees/w_essai.wdo"), "donnees");
+  testsupport::write_all(prog.file("w_essai.wdo"), "ancien");
+  choisit(cle.chemin());
+  reponses = {"OUI", ""};
+  q.restaure_de_cle();
+  EXPECT_EQ(messages.back(), "Restauration terminé : 0 erreur(s), relancez votre logiciel.");
+  EXPECT_EQ(testsupport::read_all(prog.file("w_essai.wdo")), "donnees");
+}
+
+TEST_F(Transfert, TheCopyWritesNothingThroughALinkOnTheMedium) {
+  testsupport::TempDir ailleurs;
+  testsupport::write_all(ailleurs.file("photo.jpg"), "a moi");
+  fs::create_directories(cle.fichier("transcaisse"));
+  fs::create_symlink(ailleurs.file("photo.jpg"), cle.fichier("transcaisse/photo.jpg"));
+  choisit(cle.chemin());
+  reponses = {""};
+  q.copie_sur_cle();
+  EXPECT_EQ(testsupport::read_all(ailleurs.file("photo.jpg")), "a moi");
+  EXPECT_EQ(testsupport::read_all(cle.fichier("transcaisse/photo.jpg")), "jpeg");
+
+  // The folder itself a link elsewhere: refused.
+  fs::remove_all(cle.fichier("transcaisse"));
+  fs::create_directory_symlink(ailleurs.path(), cle.fichier("transcaisse"));
+  fin_programme::reinitialise();
+  messages.clear();
+  reponses = {""};
+  q.copie_sur_cle();
+  EXPECT_EQ(messages.back(), "Le dossier transcaisse de la clé n'est pas un dossier : rien n'a été copié.");
+  EXPECT_FALSE(fs::exists(ailleurs.file("wfichdir.wdo")));
+  EXPECT_FALSE(fin_programme::demande());
+}
+
 }  // namespace

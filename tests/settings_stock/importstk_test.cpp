@@ -48,9 +48,12 @@ TEST_F(ImportComptes, EveryMatchingRowTakesTheCountedQuantity) {
   importe("A1;5\r\nB7;12,5\r\n\r\nZZ;3\r\n", [&](importstk& s, ui::Driver& d) {
     EXPECT_EQ(s.Label2.caption(), "Séparateur : Ascii (9)");
     EXPECT_EQ(cellule(s.g2, 2, 1), "A1;5");
-    s.Combo1.set_list_index(2);
-    EXPECT_EQ(s.Label2.caption(), "Séparateur : ,");
+    // Each item names the separator it selects.
+    ASSERT_EQ(s.Combo1.list(1), "Virgule");
     s.Combo1.set_list_index(1);
+    EXPECT_EQ(s.Label2.caption(), "Séparateur : ,");
+    ASSERT_EQ(s.Combo1.list(2), "Point virgule");
+    s.Combo1.set_list_index(2);
     EXPECT_EQ(s.Label2.caption(), "Séparateur : ;");
     EXPECT_EQ(cellule(s.g2, 0, 0), "Ref article");
     EXPECT_EQ(cellule(s.g2, 3, 0), "Ligne 2");
@@ -107,7 +110,7 @@ TEST_F(ImportComptes, ARefusedImportChangesNoCellAndKeepsTheScreen) {
     messages.clear();
     confirme = c.oui;
     importe(c.texte, [&](importstk& s, ui::Driver& d) {
-      s.Combo1.set_list_index(1);
+      s.Combo1.set_list_index(2);
       marque(d, 0, c.ref);
       if (c.qte > 0) marque(d, 1, c.qte);
       d.click("bt_prog", 2);
