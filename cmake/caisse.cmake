@@ -19,12 +19,18 @@ if(CAISSE_UNITY_BUILD)
   add_compile_options(-Wno-subobject-linkage)
 endif()
 
+# Test programs compile their own sources (GoogleTest cases, fixtures) at a lighter optimisation:
+# close to half the compile time of the whole build goes to them, and the code they test is the
+# libraries', built as the programs are. The tests' precompiled header is built the same way.
+set(CAISSE_TEST_OPTIMISATION "-O1" CACHE STRING "Optimisation of the test programs' own sources")
+
 if(CAISSE_PCH)
   add_library(caisse_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/host.cpp)
   target_precompile_headers(caisse_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/std.h)
   add_library(caisse_pch_test STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/host.cpp)
   target_link_libraries(caisse_pch_test PRIVATE GTest::gtest)
   target_precompile_headers(caisse_pch_test PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/test.h)
+  target_compile_options(caisse_pch_test PRIVATE ${CAISSE_TEST_OPTIMISATION})
 endif()
 
 # Test and benchmark programs link without debugging information: each would otherwise carry a
@@ -58,6 +64,7 @@ function(caisse_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   caisse_precompiled(${name} _test)
+  target_compile_options(${name} PRIVATE ${CAISSE_TEST_OPTIMISATION})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} caisse_testsupport GTest::gtest GTest::gtest_main)
