@@ -5,8 +5,6 @@
 // CAISSE_SANS_ECRAN=1 runs it under the headless host (tests): every message goes to standard
 // error and is answered as Enter would, the Windows-printer page by "Suite"; CAISSE_TOUCHES
 // names a key script played on the screen in use (the menu, the settings form, the kitchen page).
-#include <QApplication>
-#include <QTimer>
 
 #include <iostream>
 
@@ -70,17 +68,11 @@ int main(int argc, char** argv) {
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();
 
   ui::ApplicationQt qt(argc, argv);
-  QApplication& app = qt.app();
   printer_setup::menuimp& menu = ui::the<printer_setup::menuimp>();
   menu.load_form();
   if (!printer_setup::outil::fini()) {
     menu.show();
-    QTimer veille;
-    QObject::connect(&veille, &QTimer::timeout, [&app] {
-      if (!ecran_courant()) app.quit();
-    });
-    veille.start(200);
-    app.exec();
+    qt.execute_tant_que([] { return ecran_courant() != nullptr; }, 200);
   }
   printer_setup::outil::termine();
   ui::set_host(nullptr);

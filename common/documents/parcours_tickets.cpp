@@ -29,7 +29,7 @@ void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p) {
     }
     t.derniere = std::min(i, n);
     if (total) {
-      t.total = std::move(l);
+      t.total = std::move(l);  // NOLINT(bugprone-use-after-move): read again after each move
       t.ligne_total = i;
     }
     if (p.ticket) p.ticket(t);

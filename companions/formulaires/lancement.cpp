@@ -1,8 +1,5 @@
 #include "companions/formulaires/lancement.h"
 
-#include <QApplication>
-#include <QTimer>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -44,18 +41,10 @@ int execute(int argc, char** argv, const Programme& p) {
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return sans_ecran(p);
 
   ui::ApplicationQt qt(argc, argv);
-  QApplication& app = qt.app();
   ui::Form& ecran = p.ecran();
   ecran.show();
   int statut = 0;
-  if (ecran.loaded()) {
-    QTimer veille;
-    QObject::connect(&veille, &QTimer::timeout, [&app, &ecran] {
-      if (!ecran.loaded()) app.quit();
-    });
-    veille.start(100);
-    statut = app.exec();
-  }
+  if (ecran.loaded()) statut = qt.execute_tant_que([&ecran] { return ecran.loaded(); });
   ui::set_host(nullptr);
   return statut;
 }

@@ -187,6 +187,10 @@ class Rapport {
 
 // ---- Zone lists ------------------------------------------------------------------------------
 
+// GCC 12 sees the strings' small-buffer copy as out of bounds when it inlines these pushes
+// (a known false -Warray-bounds): silenced here only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
 Zones zones_defaut() {
   Zones z;
   z.selectionnees.push_back(kLibellesImport[0]);
@@ -201,6 +205,7 @@ Zones zones_format_art() {
   for (int i = 0; i < 10; ++i) z.disponibles.push_back(zone_libre);
   return z;
 }
+#pragma GCC diagnostic pop
 
 std::string titre_colonne(int c) {
   return c >= 0 && c < static_cast<int>(std::size(kTitresImport)) ? kTitresImport[c] : "";

@@ -89,7 +89,9 @@ TEST_F(CcomptaTest, RefusedInputsWriteNothing) {
     messages.clear();
     exporte(c.remplit);
     ASSERT_EQ(messages.size(), 1u) << c.nom;
-    if (!c.message.empty()) EXPECT_EQ(messages[0], c.message) << c.nom;
+    if (!c.message.empty()) {
+      EXPECT_EQ(messages[0], c.message) << c.nom;
+    }
     EXPECT_EQ(fichiers(), 0u) << c.nom;
     // Refused settings are not stored; the last case stores them and finds no closed day.
     EXPECT_EQ(Module1::lit_reglage("CPTA_FAM_A").empty(), c.message.size() > 0) << c.nom;

@@ -60,12 +60,12 @@ std::vector<std::string> fichiers_sous(const std::string& dossier) {
 class ZipLectureTest : public ::testing::Test {
  protected:
   testsupport::TempDir dir;
-  clsZip zip;
   std::vector<std::pair<int, std::string>> erreurs;
   std::vector<std::tuple<std::string, long, std::string>> fichiers;
   std::vector<std::string> statuts;
   std::vector<int> progres;
   bool annuler_crc = false;
+  clsZip zip;  // after what its callbacks write: destroyed first, it may still report
 
   void SetUp() override {
     g = Globals{};

@@ -130,9 +130,10 @@ TEST_F(ListeA4, TheListIsLandscapeWithTheRowsColoursMarksAndTotals) {
   for (print::Colour c : {ui::rgb(255, 255, 192), ui::rgb(255, 192, 192), ui::rgb(192, 255, 192)})
     EXPECT_NE(std::find(fonds.begin(), fonds.end(), c), fonds.end()) << c;
   // Debit, credit and balance totals at the foot, in the last three columns.
+  const std::vector<print::Drawn> textes = dessins(print::Drawn::Kind::text);
   for (const char* t : {"45.00", "10.00", "-35.00"}) {
     const print::Drawn* d = nullptr;
-    for (const auto& x : dessins(print::Drawn::Kind::text))
+    for (const auto& x : textes)
       if (x.text == t && x.y1 >= 10800) d = &x;
     ASSERT_NE(d, nullptr) << t;
     EXPECT_GT(d->x1, g.imp_x_colonnes[7]) << t;
@@ -166,9 +167,10 @@ TEST_F(ListeA4, ARowThatEndsAPageHasNoRuleAndTheRecapViewPrintsFourColumns) {
     c.Label3.set_caption("60.00");
   });
   EXPECT_EQ(g.colonnes_impression[5], "15000     fin ligne");
+  const std::vector<print::Drawn> textes = dessins(print::Drawn::Kind::text);
   for (auto [t, colonne] : {std::pair{"61.00", 3}, {"60.00", 4}}) {
     const print::Drawn* d = nullptr;
-    for (const auto& x : dessins(print::Drawn::Kind::text))
+    for (const auto& x : textes)
       if (x.text == t && x.y1 >= 10800) d = &x;
     ASSERT_NE(d, nullptr) << t;
     EXPECT_GT(d->x1, g.imp_x_colonnes[colonne]) << t;

@@ -4,6 +4,7 @@
 // the object goes.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/ui/qt/qt_host.h"
@@ -21,6 +22,9 @@ class ApplicationQt {
   ApplicationQt& operator=(const ApplicationQt&) = delete;
 
   QApplication& app() { return *app_; }
+  // Runs the event loop while `encore` answers true, asked every `pas_ms` milliseconds; answers
+  // the loop's exit code.
+  int execute_tant_que(const std::function<bool()>& encore, int pas_ms = 100);
   QtHost& hote() { return *hote_; }
 
  private:

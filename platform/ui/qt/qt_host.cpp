@@ -1230,7 +1230,11 @@ void QtHost::run_modal(Form& f) {
   // its close box (a cancel), and the caller goes on.
   QObject::connect(d.window, &QObject::destroyed, &loop, [this, &f, &loop] {
     loop.quit();
-    if (WindowData* gone = d_->data(f)) gone->loop = nullptr;
+    // The window is half destroyed here (its own part already gone): nothing may call it.
+    if (WindowData* gone = d_->data(f)) {
+      gone->loop = nullptr;
+      gone->window = nullptr;
+    }
     if (f.loaded()) f.user_close();
     if (f.loaded()) f.unload();
   });
