@@ -124,7 +124,7 @@ void Form1::load() {
   Command12.on_click = [this] { essai_image_usb(); };
   for (auto [bouton, numero] : {std::pair{&Command13, 13}, std::pair{&Command14, 14}, std::pair{&Command15, 15},
                                 std::pair{&Command16, 16}, std::pair{&Command17, 17}})
-    bouton->on_click = [this, numero] { essai_cheque(numero); };
+    bouton->on_click = [this, n = numero] { essai_cheque(n); };
 
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { Image1.set_picture(images::charge_image("kq_img_024.gif")); });
