@@ -287,7 +287,6 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
   zip.EchecEcriture = [&](const std::string& texte) {
     if (suivi.echec) suivi.echec(texte);
   };
-  std::set<std::string> pris;
   long sauves = 0, ignores = 0;
   for (const std::string& nom : liste) {
     const std::string bas = txt::lcase(nom);
@@ -295,9 +294,8 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
     const sys::FileInfo info = sys::file_info(donnees + nom);
     bool pris_ici = info.exists && !info.folder && info.size > 0;
     ui::do_events();
-    // Two names that differ only by case keep apart: the second keeps its own spelling.
-    if (pris_ici) pris_ici = zip.FileAdd(donnees + nom, 0, false, false, pris.count(bas) ? nom : bas) == 1;
-    if (pris_ici) pris.insert(bas);
+    // The entry keeps the file's own name: a restore gives back exactly the names the programs open.
+    if (pris_ici) pris_ici = zip.FileAdd(donnees + nom, 0, false, false, nom) == 1;
     journal.ligne((pris_ici ? "OK  > " : "Non - ") + bas);
     ++(pris_ici ? sauves : ignores);
     ui::do_events();

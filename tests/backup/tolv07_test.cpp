@@ -167,11 +167,11 @@ TEST_F(Tolv07, DailyRunArchivesLogsReportsAndThins) {
   clsZip lu;
   ASSERT_TRUE(lu.ZipOpen(archive));
   ASSERT_EQ(lu.inFileCount(), 1);
-  EXPECT_EQ(lu.inFileName(1), "w_a.wdo");
+  EXPECT_EQ(lu.inFileName(1), "W_A.WDO");  // the file's own name; the log lowers it
   EXPECT_EQ(lu.ZipComment(), "Sauvegarde " + donnees_sans_barre() + " du 15-12-2023 - 14:30:05");
   testsupport::TempDir sortie;
   ASSERT_TRUE(lu.ExtractAllFiles(sortie.path()));
-  EXPECT_EQ(read_all(sortie.file("w_a.wdo")), "0123456789");
+  EXPECT_EQ(read_all(sortie.file("W_A.WDO")), "0123456789");
   lu.ZipClose();
 
   const std::string debut = "Début de sauvegarde 15-12-2023 - 14:30:05";
