@@ -118,10 +118,15 @@ void qzizipf2::Command5_Click() {
     message("La caisse est ouverte sur ce poste : fermez-la avant de restaurer les données.");
     return;
   }
-  set_mouse_pointer(ui::vbHourglass);
-  Label3.set_caption("Restauration en cours !");
   const std::string dossier_archive = dossiers::dossier_distant(g.zip_restau_repertoire);
   const std::string decompression = dossiers::dossier_distant(g.zip_restau_dossier);
+  if (const std::string ouverts = decompression.empty() ? "" : restauration::programmes_ouverts(decompression);
+      !ouverts.empty()) {
+    message(ouverts);
+    return;
+  }
+  set_mouse_pointer(ui::vbHourglass);
+  Label3.set_caption("Restauration en cours !");
   std::string explication;
   bool restauree = false;
   if (decompression.empty()) {

@@ -19,6 +19,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "platform/sys/files.h"
+#include "platform/sys/sys.h"
 
 namespace restauration {
 
@@ -141,6 +142,17 @@ bool refusee(const std::string& dossier_programme, const std::string& decompress
   for (; ip != p.end(); ++ip, ++ic)
     if (ic == c.end() || *ip != *ic) return false;
   return true;
+}
+
+std::string programmes_ouverts(const std::string& dossier) {
+  static constexpr std::pair<const char*, const char*> kProgrammes[] = {
+      {"Brelun_Caisse", "la caisse"}, {"Quarnet", "le paramétrage (Quarnet)"}, {"tolv07", "une sauvegarde"}};
+  std::string ouverts;
+  for (const auto& [programme, libelle] : kProgrammes)
+    if (sys::folder_held(dossier, programme)) ouverts += std::string(ouverts.empty() ? "" : ", ") + libelle;
+  if (ouverts.empty()) return {};
+  return "Le dossier " + dossier + " est ouvert par : " + ouverts +
+         ". Fermez ces programmes sur tous les postes avant de restaurer les données.";
 }
 
 bool restaure(clsZip& zip, const std::string& archive, const std::string& dossier_lu, std::string& message) {

@@ -31,6 +31,10 @@ std::vector<std::string> liste_archives(const std::string& dossier);
 // True when `decompression` is the program folder or lies inside it (real paths compared).
 bool refusee(const std::string& dossier_programme, const std::string& decompression);
 
+// "" when no program of any post works on `dossier`, else the French refusal naming what is
+// open (a till, the settings program, a backup run), from the marks those programs hold.
+std::string programmes_ouverts(const std::string& dossier);
+
 // Restores the archive open in `zip` (opened from `archive` when none is) into `dossier`: the
 // whole archive is read back and its names checked first (a damaged entry, a name leading out,
 // two names differing only by case: refused); the entries are extracted into an empty folder

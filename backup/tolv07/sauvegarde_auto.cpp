@@ -271,6 +271,7 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
     return avant_archive(pourquoi, court);
   }
   const std::string donnees = dossiers::dossier_distant(g.zip_dossier_donnees);
+  sys::hold_folder(donnees, nom_programme);  // a restore waits for the run
   const std::vector<std::string> liste = fichiers(donnees);
   const std::string sans_fichier = "Aucun fichier à sauvegarder (*.w*) dans le dossier « " + sans_barre(donnees) + " ».";
   if (liste.empty()) return avant_archive(sans_fichier, "Aucun fichier à sauvegarder");

@@ -24,6 +24,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/users/codes.h"
 #include "platform/print/printer.h"
+#include "platform/sys/sys.h"
 #include "platform/ui/host.h"
 #include "settings/commun/quarn100.h"
 #include "settings/shell/ccache.h"
@@ -170,6 +171,7 @@ void quarn1::demarre() {
   etape([] {
     const dossiers::FichierDossier f = dossiers::lit_fichier_dossier(g.chemin_programme);
     g.chemin_donnees = f.lu ? f.dossier : "";
+    if (!g.chemin_donnees.empty()) sys::hold_folder(g.chemin_donnees, "Quarnet");  // a restore waits for it
   });
   // 2 and 3: parameters, the screen format and the switch store; the wait window.
   etape([] {
