@@ -14,6 +14,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/posts/sortilog.h"
 #include "common/stores/dossiers.h"
 #include "common/stores/inter_logg.h"
 #include "companions/formulaires/relance.h"
@@ -115,7 +116,8 @@ void eclaircit(const std::string& dossier, const dates::Date& jour) {
   }
 }
 
-void conclut(const Bilan& b, const std::vector<std::string>& cles, const std::string& prog, const Reglages& r) {
+void conclut(Bilan& b, const std::vector<std::string>& cles, const std::string& prog, const Reglages& r,
+             const Suivi& suivi) {
   if (b.demande == Demande::sortie) return;
   for (const std::string& cle : cles) inter_logg::ecrit_message(cle, b.reussi ? " " : marque_echec);
   if (b.demande != Demande::caisse) return;
@@ -128,7 +130,10 @@ void conclut(const Bilan& b, const std::vector<std::string>& cles, const std::st
     pause()(kPasAttenteMs);
     attendu += kPasAttenteMs;
   }
-  relance::demarre(prog);
+  // The till would cover the failure: it is seen and acknowledged first.
+  if (!b.reussi && suivi.avant_relance)
+    suivi.avant_relance(b.court + "\r\n" + b.raison + "\r\nLa caisse redémarre quand vous validez ce message.");
+  b.relance = relance::demarre(prog);
 }
 
 }  // namespace
@@ -239,8 +244,9 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
   g.zip_nom_archive.clear();
   auto echoue = [&](const Echec& e, const std::vector<std::string>& cles) {
     b.raison = e.raison;
+    b.court = e.court;
     if (suivi.echec) suivi.echec(e.court);
-    conclut(b, cles, prog, reglages);
+    conclut(b, cles, prog, reglages, suivi);
     return b;
   };
   if (!prend_verrou(prog, suivi, reglages.attente_instance_ms)) {
@@ -261,6 +267,7 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
 
   auto avant_archive = [&](const std::string& raison, const std::string& court) {
     journal.ligne(raison);
+    note_echec(prog);
     return echoue({raison, court}, cles);
   };
   const std::string pourquoi = lit_demande(b.demande, prog);
@@ -336,6 +343,7 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
   if (suivi.etiquette) suivi.etiquette("Merci de patienter");
   if (g.zip_echec_ecriture == -1) {
     b.ecriture = true;
+    note_echec(prog);
     return echoue(ecriture, cles);
   }
   if (suivi.etiquette) suivi.etiquette("Sauvegarde Terminée");
@@ -352,8 +360,18 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
   eclaircit(archives, dates::now().date);
   if (suivi.sablier) suivi.sablier(false);
   b.reussi = true;
-  conclut(b, cles, prog, reglages);
+  conclut(b, cles, prog, reglages, suivi);
   return b;
+}
+
+void note_echec(const std::string& prog) {
+  const std::string chemin = recfile::resolve(prog + nom_rapport);
+  std::string texte;
+  for (const std::string& l : lit_lignes(chemin, 2))
+    if (!l.starts_with(sortilog::marque_echec)) texte += l + "\r\n";
+  const dates::DateTime t = dates::now();
+  texte += std::string(sortilog::marque_echec) + dates::format(t.date) + " " + dates::hour_minute(t) + "\r\n";
+  sys::replace_file_synced(chemin, texte);
 }
 
 void fin_sortie() { inter_logg::ecrit_message(cle_auto, " "); }

@@ -45,6 +45,7 @@ class Tolv07 : public ::testing::Test {
   std::string donnees;   // the data folder, ending in "/"
   std::string archives;  // its archive folder on drive E:
   std::vector<std::string> lances;
+  std::vector<std::pair<std::string, size_t>> confirmes;  // each failure shown, with the starts made before
 
   void SetUp() override {
     g = Globals{};
@@ -60,6 +61,10 @@ class Tolv07 : public ::testing::Test {
       lances.push_back(programme);
       return true;
     };
+    host->respond("mini_97", [this](ui::Driver& d) {
+      confirmes.emplace_back(d.caption("Label1"), lances.size());
+      d.click("btc", 2);
+    }, -1);
   }
   void TearDown() override {
     if (f().loaded()) f().unload();
@@ -229,7 +234,7 @@ TEST_F(Tolv07, WriteFailureKeepsEverythingAsItWas) {
     EXPECT_TRUE(f().Image1[1].visible()) << c.nom;
     EXPECT_EQ(f().qzibbl.caption(), "Merci de patienter") << c.nom;
     EXPECT_EQ(zips(archives), (std::vector<std::string>{"Vaultra-2309011200.zip", "Vaultra-2309151200.zip"})) << c.nom;
-    EXPECT_EQ(read_all(prog.file("dernqzip.txt")), "avant\r\n") << c.nom;
+    EXPECT_EQ(read_all(prog.file("dernqzip.txt")), "avant\r\n#ECHEC#15-12-2023 14:30\r\n") << c.nom;
     EXPECT_EQ(read_all(prog.file("Vaultra.txt")).find("fichiers sauvegardés"), std::string::npos) << c.nom;
     host->advance(60000);
     ASSERT_TRUE(f().loaded()) << c.nom;  // stays until closed
@@ -254,7 +259,7 @@ TEST_F(Tolv07, AnArchiveThatDoesNotReadBackIsRemoved) {
   EXPECT_FALSE(b.reussi);
   EXPECT_TRUE(b.ecriture);
   EXPECT_EQ(zips(archives), std::vector<std::string>{});
-  EXPECT_FALSE(fs::exists(prog.file("dernqzip.txt")));
+  EXPECT_EQ(read_all(prog.file("dernqzip.txt")), "#ECHEC#15-12-2023 14:30\r\n");  // no good archive before
   EXPECT_EQ(cle("SAVAUT56"), "ECHEC");
 }
 
@@ -330,6 +335,25 @@ TEST_F(Tolv07, TillRequestsMarkTheirKeyAndRestartOnlyAnEndedTill) {
   ecrit(prog.file("Qzi-Zip.ini"), donnees_sans_barre() + "\r\n\r\n#L#..\\outil.exe\r\n");
   EXPECT_TRUE(sa::execute(prog.path(), {}).reussi);
   EXPECT_TRUE(lances.empty());
+}
+
+// The manual backup on a full or missing drive: the failure in front, the till started only once
+// it is acknowledged, the tool then ended; the exit dialog's report says the backup failed.
+TEST_F(Tolv07, AFailedManualBackupIsAcknowledgedBeforeTheTillStarts) {
+  write_all(donnees + "w_a.wdo", "a");
+  write_all(prog.file("dernqzip.txt"), "/e/S_x\r\n/e/S_x/QziSav-2312141200.zip\r\n");
+  ecrit(prog.file("Qzi-Zip.ini"), donnees_sans_barre() + "\r\nF\r\n#L#brelun_caisse.exe\r\n");
+  lance_strip();
+  ASSERT_TRUE(f().execute());
+  EXPECT_TRUE(f().bilan().ecriture);
+  ASSERT_EQ(confirmes.size(), 1u);
+  EXPECT_TRUE(confirmes[0].first.starts_with("Clé pleine ou absente !")) << confirmes[0].first;
+  EXPECT_EQ(confirmes[0].second, 0u);  // nothing started before the acknowledgement
+  EXPECT_EQ(lances, std::vector<std::string>{"Brelun_Caisse"});
+  host->advance(500);
+  EXPECT_FALSE(f().loaded());
+  EXPECT_EQ(read_all(prog.file("dernqzip.txt")),
+            "/e/S_x\r\n/e/S_x/QziSav-2312141200.zip\r\n#ECHEC#15-12-2023 14:30\r\n");
 }
 
 TEST_F(Tolv07, ASecondToolWaitsForTheFirst) {
