@@ -102,10 +102,15 @@ void qzizipf2::load() {
 void qzizipf2::liste_archives() {
   List1.clear();
   for (const std::string& item : restauration::liste_archives(g.zip_chemin_archives)) List1.add_item(item);
-  if (List1.list_count() > 0) {
-    List1.set_list_index(List1.list_count() - 1);
+  // The button names the archive the request restores, whatever else the folder holds.
+  const std::string demandee = txt::trim(g.zip_restau_fichier);
+  for (int i = 0; i < List1.list_count(); ++i) {
+    if (txt::lcase(txt::mid(List1.list(i), 151)) != txt::lcase(demandee)) continue;
+    List1.set_list_index(i);
     List1_Click();
+    return;
   }
+  if (!demandee.empty()) Command5.set_caption("Restaurer " + demandee);
 }
 
 void qzizipf2::List1_Click() {

@@ -80,6 +80,25 @@ std::vector<std::string> cles_en_attente() {
   return cles;
 }
 
+// The keys the run holding the lock answers, kept beside it for a run that gives up waiting.
+constexpr const char* kClesServies = "tolv07.cles";
+
+void note_cles_servies(const std::string& prog, const std::vector<std::string>& cles) {
+  std::string texte;
+  for (const std::string& c : cles) texte += c + "\r\n";
+  sys::replace_file_synced(prog + kClesServies, texte);
+}
+
+// The keys waiting for a run that gave up: those that hold "AUTO" and that the running one does
+// not answer.
+std::vector<std::string> cles_abandonnees(const std::string& prog) {
+  const std::vector<std::string> servies = lit_lignes(prog + kClesServies, 4);
+  std::vector<std::string> cles;
+  for (const std::string& c : cles_en_attente())
+    if (std::find(servies.begin(), servies.end(), c) == servies.end()) cles.push_back(c);
+  return cles;
+}
+
 // What a kill left in the archive folder: the archives being written or read back (hidden names).
 void nettoie_temporaires(const std::string& dossier) {
   std::vector<sys::FolderEntry> entrees;
@@ -120,13 +139,13 @@ void conclut(Bilan& b, const std::vector<std::string>& cles, const std::string& 
              const Suivi& suivi) {
   if (b.demande == Demande::sortie) return;
   for (const std::string& cle : cles) inter_logg::ecrit_message(cle, b.reussi ? " " : marque_echec);
-  if (b.demande != Demande::caisse) return;
-  // A till that waits for its request keeps its lock: nothing to start. A manual backup ended
-  // the till: once its lock is free, the program of line 3 starts again, after a failure too.
+  // A request that a program waits for (the till after a closure, the settings program before an
+  // import) starts nothing: that program is there. A manual backup ended the till: once its lock
+  // is free, the program of line 3 starts again, after a failure too.
+  if (b.demande != Demande::caisse || !cles.empty()) return;
   int attendu = 0;
-  const int limite = cles.empty() ? r.attente_caisse_ms : 0;
   while (sys::instance_running(prog, nom_caisse)) {
-    if (attendu >= limite) return;
+    if (attendu >= r.attente_caisse_ms) return;
     pause()(kPasAttenteMs);
     attendu += kPasAttenteMs;
   }
@@ -250,15 +269,20 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
     return b;
   };
   if (!prend_verrou(prog, suivi, reglages.attente_instance_ms)) {
-    // The log belongs to the run in progress: left alone.
+    // The log belongs to the run in progress: left alone. Only this request's keys are told;
+    // the running one answers its own and starts what it must.
     b.demande = demande_servie(prog);
-    return echoue({"Une autre sauvegarde est toujours en cours après " +
-                       std::to_string(reglages.attente_instance_ms / 60000) + " minutes : celle-ci est abandonnée.",
-                   "Autre sauvegarde toujours en cours"},
-                  cles_en_attente());
+    b.raison = "Une autre sauvegarde est toujours en cours après " + std::to_string(reglages.attente_instance_ms / 60000) +
+               " minutes : celle-ci est abandonnée.";
+    b.court = "Autre sauvegarde toujours en cours";
+    if (suivi.echec) suivi.echec(b.court);
+    if (b.demande == Demande::caisse)
+      for (const std::string& cle : cles_abandonnees(prog)) inter_logg::ecrit_message(cle, marque_echec);
+    return b;
   }
   b.demande = demande_servie(prog);
   const std::vector<std::string> cles = cles_en_attente();
+  note_cles_servies(prog, cles);
   const dates::DateTime debut = dates::now();
   Journal journal(recfile::resolve(prog + nom_journal));
   journal.ligne(kTirets);

@@ -112,6 +112,13 @@ TEST_F(Tolv02, LaDemandeLaListeEtLeBouton) {
   // "Quitter": the mailbox key, nothing else.
   EXPECT_EQ(inter_logg::lit_message("SIG-TV02"), std::string(40, ' '));
   EXPECT_EQ(read_all(donnees + "/vieux.wdo"), "vieux");
+
+  // The button names the archive of the request, not the last of the folder.
+  for (const auto& [fichier, bouton] : {std::pair<std::string, std::string>{"qzichier1.zip", "Restaurer la qzichier1.zip"},
+                                        {"QziSav-1801011200.zip", "Restaurer QziSav-1801011200.zip"}}) {
+    demande("C:\\Ma Caisse\\Donn\xC3\xA9" "es\\", "e:\\Sauvegardes", fichier, "Essai");
+    lance([&](ui::Driver& d) { EXPECT_EQ(d.caption("Command5"), bouton); });
+  }
 }
 
 TEST_F(Tolv02, SansArchiveNiDemandeLeBoutonDitRestaurer) {

@@ -320,8 +320,15 @@ TEST_F(Tolv07, TillRequestsMarkTheirKeyAndRestartOnlyAnEndedTill) {
   EXPECT_FALSE(f().loaded());
   EXPECT_EQ(cle("SAVAUT55"), "");
 
-  // The manual backup: no key, the till gone; started again after a failed run too.
+  // A request waited for by a program that is not the till (the settings program before an
+  // import): the till is not started behind it.
   ::close(verrou);
+  ASSERT_TRUE(inter_logg::ecrit_message("SAVAUT55", "AUTO"));
+  EXPECT_TRUE(sa::execute(prog.path(), {}).reussi);
+  EXPECT_TRUE(lances.empty());
+  EXPECT_EQ(cle("SAVAUT55"), "");
+
+  // The manual backup: no key, the till gone; started again after a failed run too.
   for (const bool echoue : {false, true}) {
     lances.clear();
     const std::string dossier = echoue ? base.path() + "absent" : donnees_sans_barre();
@@ -369,6 +376,18 @@ TEST_F(Tolv07, ASecondToolWaitsForTheFirst) {
   EXPECT_EQ(b.raison, "Une autre sauvegarde est toujours en cours après 0 minutes : celle-ci est abandonnée.");
   EXPECT_EQ(attentes, 2000);
   EXPECT_EQ(read_all(prog.file("Vaultra.txt")), "journal du premier");
+
+  // A till's request that gives up marks its own key, never the one the running run answers.
+  write_all(prog.file("tolv07.cles"), "SAVAUT56\r\n");
+  ecrit(prog.file("Qzi-Zip.ini"), donnees_sans_barre() + "\r\n\r\n#L#brelun_caisse.exe\r\n", 10);
+  ASSERT_TRUE(inter_logg::ecrit_message("SAVAUT56", "AUTO"));
+  ASSERT_TRUE(inter_logg::ecrit_message("SAVAUT55", "AUTO"));
+  b = sa::execute(prog.path(), {}, {.attente_instance_ms = 2000});
+  EXPECT_FALSE(b.reussi);
+  EXPECT_EQ(cle("SAVAUT56"), "AUTO");
+  EXPECT_EQ(cle("SAVAUT55"), "ECHEC");
+  EXPECT_TRUE(lances.empty());
+  fs::remove(prog.file("Qzi-Zip.ini"));
 
   // The first ends during the wait: the second runs.
   attentes = 0;
