@@ -134,11 +134,8 @@ quarn1::quarn1() : ui::Form("quarn1") {
     montre("cre_bible");
     fin_programme::termine();
   };
-  // The graphic room-plan editor, once; the program then ends.
-  Gesplan.on_click = [] {
-    montre("gesplan2");
-    fin_programme::termine();
-  };
+  // The graphic room-plan editor; closing it comes back to the hub.
+  Gesplan.on_click = [] { montre("gesplan2"); };
   Personel.on_click = [] {
     montre("gperso");
     fin_programme::termine();
