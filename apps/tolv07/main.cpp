@@ -11,6 +11,10 @@
 int main(int argc, char** argv) {
   lancement::Programme p;
   p.ecran = []() -> ui::Form& { return ui::the<tolv07::qzizipf1>(); };
+  // A failure shown before the till starts again: acknowledged (its text on standard error).
+  p.reponses = [](ui::Headless& hote) {
+    script_touches::repond(hote, "mini_97", [](ui::Driver& d) { d.click("btc", 2); });
+  };
   p.apres = [](ui::Headless& hote, ui::Form& ecran) {
     hote.advance(500);
     if (ecran.loaded()) hote.advance(tolv07::qzizipf1::kAttenteFinEchecMs);

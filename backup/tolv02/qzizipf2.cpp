@@ -102,10 +102,15 @@ void qzizipf2::load() {
 void qzizipf2::liste_archives() {
   List1.clear();
   for (const std::string& item : restauration::liste_archives(g.zip_chemin_archives)) List1.add_item(item);
-  if (List1.list_count() > 0) {
-    List1.set_list_index(List1.list_count() - 1);
+  // The button names the archive the request restores, whatever else the folder holds.
+  const std::string demandee = txt::trim(g.zip_restau_fichier);
+  for (int i = 0; i < List1.list_count(); ++i) {
+    if (txt::lcase(txt::mid(List1.list(i), 151)) != txt::lcase(demandee)) continue;
+    List1.set_list_index(i);
     List1_Click();
+    return;
   }
+  if (!demandee.empty()) Command5.set_caption("Restaurer " + demandee);
 }
 
 void qzizipf2::List1_Click() {
@@ -118,10 +123,15 @@ void qzizipf2::Command5_Click() {
     message("La caisse est ouverte sur ce poste : fermez-la avant de restaurer les données.");
     return;
   }
-  set_mouse_pointer(ui::vbHourglass);
-  Label3.set_caption("Restauration en cours !");
   const std::string dossier_archive = dossiers::dossier_distant(g.zip_restau_repertoire);
   const std::string decompression = dossiers::dossier_distant(g.zip_restau_dossier);
+  if (const std::string ouverts = decompression.empty() ? "" : restauration::programmes_ouverts(decompression);
+      !ouverts.empty()) {
+    message(ouverts);
+    return;
+  }
+  set_mouse_pointer(ui::vbHourglass);
+  Label3.set_caption("Restauration en cours !");
   std::string explication;
   bool restauree = false;
   if (decompression.empty()) {

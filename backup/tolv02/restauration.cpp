@@ -10,12 +10,16 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
+#include <vector>
 
 #include "backup/zip/clsZip.h"
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "platform/sys/files.h"
+#include "platform/sys/sys.h"
 
 namespace restauration {
 
@@ -29,25 +33,55 @@ std::string sans_barre_finale(std::string d) {
   return d;
 }
 
-// Copies the tree `de` into the existing folder `vers`: files with their dates and modes,
-// folders, links as links.
-bool copie_arbre(const std::filesystem::path& de, const std::filesystem::path& vers) {
+// The files and folders under `dossier`, by their lower-cased path below it: where an archive
+// written with lower-cased names puts each entry, and with which mode.
+struct Existant {
+  std::string chemin;  // relative, as spelt on disk
+  mode_t mode = 0;
+};
+std::map<std::string, Existant> existants(const std::filesystem::path& dossier) {
+  std::map<std::string, Existant> out;
   std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(de, ec); !ec && it != std::filesystem::end(it);
+  for (auto it = std::filesystem::recursive_directory_iterator(dossier, ec); !ec && it != std::filesystem::end(it);
        it.increment(ec)) {
-    const std::filesystem::path cible = vers / std::filesystem::relative(it->path(), de, ec);
-    const auto etat = it->symlink_status(ec);
-    if (std::filesystem::is_symlink(etat)) {
-      std::filesystem::copy_symlink(it->path(), cible, ec);
-    } else if (std::filesystem::is_directory(etat)) {
-      std::filesystem::create_directory(cible, ec);
-    } else if (std::filesystem::is_regular_file(etat)) {
-      std::filesystem::copy_file(it->path(), cible, ec);
-      if (!ec) std::filesystem::last_write_time(cible, std::filesystem::last_write_time(it->path()), ec);
-    }
-    if (ec) return false;
+    struct stat st{};
+    if (::lstat(it->path().c_str(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
+    const std::string rel = std::filesystem::relative(it->path(), dossier, ec).string();
+    out.emplace(txt::lcase(rel), Existant{rel, st.st_mode & 07777});
   }
-  return !ec;
+  return out;
+}
+
+// The archive's entries checked before anything is made: every entry reads back whole, every
+// name stays inside the folder, and no two names differ only by case (one would hide the other).
+bool archive_saine(clsZip& zip, const std::string& travail) {
+  if (!zip.TestAllFiles() || !zip.TestAllNames(travail)) return false;
+  std::set<std::string> vus;
+  for (long i = 1; i <= zip.inFileCount(); ++i)
+    if (!vus.insert(txt::lcase(zip.inFileName(i))).second) return false;
+  return true;
+}
+
+// The extracted tree takes the old folder's spelling of each name it has without regard to case
+// (an archive of lower-cased names then restores over "W_CAI028.WDO", one file), and its modes.
+bool reprend_noms_et_droits(const std::filesystem::path& travail, const std::map<std::string, Existant>& anciens) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> chemins;
+  for (auto it = std::filesystem::recursive_directory_iterator(travail, ec); !ec && it != std::filesystem::end(it);
+       it.increment(ec))
+    chemins.push_back(it->path());
+  if (ec) return false;
+  // Deepest first: a folder is renamed after what it holds.
+  std::sort(chemins.begin(), chemins.end(), [](const auto& a, const auto& b) { return a.native() > b.native(); });
+  for (const std::filesystem::path& p : chemins) {
+    const std::string rel = std::filesystem::relative(p, travail, ec).string();
+    const auto a = anciens.find(txt::lcase(rel));
+    if (a == anciens.end()) continue;
+    if (::chmod(p.c_str(), a->second.mode) != 0) return false;
+    const std::string nom = std::filesystem::path(a->second.chemin).filename().string();
+    if (nom != p.filename().string() && ::rename(p.c_str(), (p.parent_path() / nom).c_str()) != 0) return false;
+  }
+  return true;
 }
 
 void force_dossier(const std::string& d) {
@@ -110,6 +144,17 @@ bool refusee(const std::string& dossier_programme, const std::string& decompress
   return true;
 }
 
+std::string programmes_ouverts(const std::string& dossier) {
+  static constexpr std::pair<const char*, const char*> kProgrammes[] = {
+      {"Brelun_Caisse", "la caisse"}, {"Quarnet", "le paramétrage (Quarnet)"}, {"tolv07", "une sauvegarde"}};
+  std::string ouverts;
+  for (const auto& [programme, libelle] : kProgrammes)
+    if (sys::folder_held(dossier, programme)) ouverts += std::string(ouverts.empty() ? "" : ", ") + libelle;
+  if (ouverts.empty()) return {};
+  return "Le dossier " + dossier + " est ouvert par : " + ouverts +
+         ". Fermez ces programmes sur tous les postes avant de restaurer les données.";
+}
+
 bool restaure(clsZip& zip, const std::string& archive, const std::string& dossier_lu, std::string& message) {
   const std::string rien = "Aucune donnée n'a été restaurée : le dossier " + dossier_lu + " est resté tel qu'il était.";
   if (!zip.ZipIsOpen() && !zip.ZipOpen(archive)) {
@@ -122,13 +167,20 @@ bool restaure(clsZip& zip, const std::string& archive, const std::string& dossie
   const std::filesystem::path travail = parent / ("." + nom + ".restauration-" + std::to_string(::getpid()));
   std::error_code ec;
   std::filesystem::remove_all(travail, ec);
+  if (!archive_saine(zip, travail.string())) {
+    message = "L'archive " + archive + " est endommagée. " + rien;
+    return false;
+  }
   const bool existe = sys::file_info(dossier.string()).folder;
-  if (!std::filesystem::create_directories(travail, ec) || (existe && !copie_arbre(dossier, travail))) {
+  const std::map<std::string, Existant> anciens = existe ? existants(dossier) : std::map<std::string, Existant>{};
+  struct stat st{};
+  if (!std::filesystem::create_directories(travail, ec) ||
+      (existe && ::stat(dossier.c_str(), &st) == 0 && ::chmod(travail.c_str(), st.st_mode & 07777) != 0)) {
     std::filesystem::remove_all(travail, ec);
     message = "Impossible de préparer la restauration à côté de " + dossier.string() + ". " + rien;
     return false;
   }
-  if (!zip.ExtractAllFiles(travail.string(), true, true, true)) {
+  if (!zip.ExtractAllFiles(travail.string(), true, false, true) || !reprend_noms_et_droits(travail, anciens)) {
     std::filesystem::remove_all(travail, ec);
     message = rien;
     return false;

@@ -31,9 +31,15 @@ std::vector<std::string> liste_archives(const std::string& dossier);
 // True when `decompression` is the program folder or lies inside it (real paths compared).
 bool refusee(const std::string& dossier_programme, const std::string& decompression);
 
-// Restores the archive open in `zip` (opened from `archive` when none is) into `dossier`: every
-// entry is extracted and checked into a copy of the folder made beside it, forced to disk, and
-// swapped with the folder in one step; the replaced folder stays beside, named with the date
+// "" when no program of any post works on `dossier`, else the French refusal naming what is
+// open (a till, the settings program, a backup run), from the marks those programs hold.
+std::string programmes_ouverts(const std::string& dossier);
+
+// Restores the archive open in `zip` (opened from `archive` when none is) into `dossier`: the
+// whole archive is read back and its names checked first (a damaged entry, a name leading out,
+// two names differing only by case: refused); the entries are extracted into an empty folder
+// made beside it, taking the old folder's spelling and mode of each name it had, forced to disk,
+// and swapped with the folder in one step; the replaced folder stays beside, named with the date
 // ("<name>.avant-restauration-yyyymmdd-hhmmss"). False with `message` (French) when nothing was
 // restored; `dossier` is then as it was.
 bool restaure(clsZip& zip, const std::string& archive, const std::string& dossier, std::string& message);

@@ -11,6 +11,7 @@
 #include "common/stores/inter_logg.h"
 #include "companions/formulaires/Module8_barre.h"
 #include "companions/formulaires/images_companions.h"
+#include "companions/formulaires/mini_97.h"
 
 namespace tolv07 {
 
@@ -96,11 +97,13 @@ void qzizipf1::Command1_Click() {
   suivi.etiquette = [this](const std::string& texte) { qzibbl.set_caption(texte); };
   suivi.echec = [this](const std::string& texte) { montre_echec(texte); };
   suivi.sablier = [this](bool oui) { set_mouse_pointer(oui ? ui::vbHourglass : ui::vbDefault); };
+  suivi.avant_relance = [](const std::string& texte) { mini_97_message::demande(texte, 0); };
   en_cours_ = true;
   bilan_ = sauvegarde_auto::execute(g.chemin_programme, suivi);
   en_cours_ = false;
   execute_ = true;
-  if (bilan_.reussi) Timer2.set_interval(kFinQzizipf1);
+  // Once the till runs again after an acknowledged failure, nothing is left to show.
+  if (bilan_.reussi || bilan_.relance) Timer2.set_interval(kFinQzizipf1);
   else if (!bilan_.ecriture) Timer2.set_interval(kAttenteFinEchecMs);
   // A backup that could not be written stays on screen until the close icon.
 }

@@ -14,6 +14,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/posts/sortilog.h"
 #include "common/stores/dossiers.h"
 #include "common/stores/inter_logg.h"
 #include "companions/formulaires/relance.h"
@@ -79,6 +80,25 @@ std::vector<std::string> cles_en_attente() {
   return cles;
 }
 
+// The keys the run holding the lock answers, kept beside it for a run that gives up waiting.
+constexpr const char* kClesServies = "tolv07.cles";
+
+void note_cles_servies(const std::string& prog, const std::vector<std::string>& cles) {
+  std::string texte;
+  for (const std::string& c : cles) texte += c + "\r\n";
+  sys::replace_file_synced(prog + kClesServies, texte);
+}
+
+// The keys waiting for a run that gave up: those that hold "AUTO" and that the running one does
+// not answer.
+std::vector<std::string> cles_abandonnees(const std::string& prog) {
+  const std::vector<std::string> servies = lit_lignes(prog + kClesServies, 4);
+  std::vector<std::string> cles;
+  for (const std::string& c : cles_en_attente())
+    if (std::find(servies.begin(), servies.end(), c) == servies.end()) cles.push_back(c);
+  return cles;
+}
+
 // What a kill left in the archive folder: the archives being written or read back (hidden names).
 void nettoie_temporaires(const std::string& dossier) {
   std::vector<sys::FolderEntry> entrees;
@@ -115,20 +135,24 @@ void eclaircit(const std::string& dossier, const dates::Date& jour) {
   }
 }
 
-void conclut(const Bilan& b, const std::vector<std::string>& cles, const std::string& prog, const Reglages& r) {
+void conclut(Bilan& b, const std::vector<std::string>& cles, const std::string& prog, const Reglages& r,
+             const Suivi& suivi) {
   if (b.demande == Demande::sortie) return;
   for (const std::string& cle : cles) inter_logg::ecrit_message(cle, b.reussi ? " " : marque_echec);
-  if (b.demande != Demande::caisse) return;
-  // A till that waits for its request keeps its lock: nothing to start. A manual backup ended
-  // the till: once its lock is free, the program of line 3 starts again, after a failure too.
+  // A request that a program waits for (the till after a closure, the settings program before an
+  // import) starts nothing: that program is there. A manual backup ended the till: once its lock
+  // is free, the program of line 3 starts again, after a failure too.
+  if (b.demande != Demande::caisse || !cles.empty()) return;
   int attendu = 0;
-  const int limite = cles.empty() ? r.attente_caisse_ms : 0;
   while (sys::instance_running(prog, nom_caisse)) {
-    if (attendu >= limite) return;
+    if (attendu >= r.attente_caisse_ms) return;
     pause()(kPasAttenteMs);
     attendu += kPasAttenteMs;
   }
-  relance::demarre(prog);
+  // The till would cover the failure: it is seen and acknowledged first.
+  if (!b.reussi && suivi.avant_relance)
+    suivi.avant_relance(b.court + "\r\n" + b.raison + "\r\nLa caisse redémarre quand vous validez ce message.");
+  b.relance = relance::demarre(prog);
 }
 
 }  // namespace
@@ -239,20 +263,26 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
   g.zip_nom_archive.clear();
   auto echoue = [&](const Echec& e, const std::vector<std::string>& cles) {
     b.raison = e.raison;
+    b.court = e.court;
     if (suivi.echec) suivi.echec(e.court);
-    conclut(b, cles, prog, reglages);
+    conclut(b, cles, prog, reglages, suivi);
     return b;
   };
   if (!prend_verrou(prog, suivi, reglages.attente_instance_ms)) {
-    // The log belongs to the run in progress: left alone.
+    // The log belongs to the run in progress: left alone. Only this request's keys are told;
+    // the running one answers its own and starts what it must.
     b.demande = demande_servie(prog);
-    return echoue({"Une autre sauvegarde est toujours en cours après " +
-                       std::to_string(reglages.attente_instance_ms / 60000) + " minutes : celle-ci est abandonnée.",
-                   "Autre sauvegarde toujours en cours"},
-                  cles_en_attente());
+    b.raison = "Une autre sauvegarde est toujours en cours après " + std::to_string(reglages.attente_instance_ms / 60000) +
+               " minutes : celle-ci est abandonnée.";
+    b.court = "Autre sauvegarde toujours en cours";
+    if (suivi.echec) suivi.echec(b.court);
+    if (b.demande == Demande::caisse)
+      for (const std::string& cle : cles_abandonnees(prog)) inter_logg::ecrit_message(cle, marque_echec);
+    return b;
   }
   b.demande = demande_servie(prog);
   const std::vector<std::string> cles = cles_en_attente();
+  note_cles_servies(prog, cles);
   const dates::DateTime debut = dates::now();
   Journal journal(recfile::resolve(prog + nom_journal));
   journal.ligne(kTirets);
@@ -261,6 +291,7 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
 
   auto avant_archive = [&](const std::string& raison, const std::string& court) {
     journal.ligne(raison);
+    note_echec(prog);
     return echoue({raison, court}, cles);
   };
   const std::string pourquoi = lit_demande(b.demande, prog);
@@ -271,6 +302,7 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
     return avant_archive(pourquoi, court);
   }
   const std::string donnees = dossiers::dossier_distant(g.zip_dossier_donnees);
+  sys::hold_folder(donnees, nom_programme);  // a restore waits for the run
   const std::vector<std::string> liste = fichiers(donnees);
   const std::string sans_fichier = "Aucun fichier à sauvegarder (*.w*) dans le dossier « " + sans_barre(donnees) + " ».";
   if (liste.empty()) return avant_archive(sans_fichier, "Aucun fichier à sauvegarder");
@@ -287,7 +319,6 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
   zip.EchecEcriture = [&](const std::string& texte) {
     if (suivi.echec) suivi.echec(texte);
   };
-  std::set<std::string> pris;
   long sauves = 0, ignores = 0;
   for (const std::string& nom : liste) {
     const std::string bas = txt::lcase(nom);
@@ -295,9 +326,8 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
     const sys::FileInfo info = sys::file_info(donnees + nom);
     bool pris_ici = info.exists && !info.folder && info.size > 0;
     ui::do_events();
-    // Two names that differ only by case keep apart: the second keeps its own spelling.
-    if (pris_ici) pris_ici = zip.FileAdd(donnees + nom, 0, false, false, pris.count(bas) ? nom : bas) == 1;
-    if (pris_ici) pris.insert(bas);
+    // The entry keeps the file's own name: a restore gives back exactly the names the programs open.
+    if (pris_ici) pris_ici = zip.FileAdd(donnees + nom, 0, false, false, nom) == 1;
     journal.ligne((pris_ici ? "OK  > " : "Non - ") + bas);
     ++(pris_ici ? sauves : ignores);
     ui::do_events();
@@ -337,6 +367,7 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
   if (suivi.etiquette) suivi.etiquette("Merci de patienter");
   if (g.zip_echec_ecriture == -1) {
     b.ecriture = true;
+    note_echec(prog);
     return echoue(ecriture, cles);
   }
   if (suivi.etiquette) suivi.etiquette("Sauvegarde Terminée");
@@ -353,8 +384,18 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
   eclaircit(archives, dates::now().date);
   if (suivi.sablier) suivi.sablier(false);
   b.reussi = true;
-  conclut(b, cles, prog, reglages);
+  conclut(b, cles, prog, reglages, suivi);
   return b;
+}
+
+void note_echec(const std::string& prog) {
+  const std::string chemin = recfile::resolve(prog + nom_rapport);
+  std::string texte;
+  for (const std::string& l : lit_lignes(chemin, 2))
+    if (!l.starts_with(sortilog::marque_echec)) texte += l + "\r\n";
+  const dates::DateTime t = dates::now();
+  texte += std::string(sortilog::marque_echec) + dates::format(t.date) + " " + dates::hour_minute(t) + "\r\n";
+  sys::replace_file_synced(chemin, texte);
 }
 
 void fin_sortie() { inter_logg::ecrit_message(cle_auto, " "); }

@@ -65,6 +65,9 @@ struct Suivi {
   std::function<void(const std::string&)> etiquette;  // the bar's label
   std::function<void(const std::string&)> echec;      // the failure, with the warning picture
   std::function<void(bool)> sablier;
+  // A failed run that starts the till again shows `texte` in front and returns once it is
+  // acknowledged; the till starts after it.
+  std::function<void(const std::string& texte)> avant_relance;
 };
 
 struct Reglages {
@@ -77,7 +80,13 @@ struct Bilan {
   bool reussi = false;
   bool ecriture = false;    // the failure is the archive's write (the strip stays until closed)
   std::string raison;       // French, after a failure
+  std::string court;        // the strip's short text of the failure
+  bool relance = false;     // the program of line 3 was started
 };
+
+// After a failed run, the report "dernqzip.txt" keeps the last good archive's two lines and
+// gains the failure's line (sortilog::marque_echec and the date), which the till's exit dialog shows.
+void note_echec(const std::string& dossier_programme);
 
 // One run, from the program folder `dossier_programme`: the single-instance lock (bounded
 // wait), the request, the archive, the log, the report and the thinning; for a till's request,

@@ -110,13 +110,19 @@ class clsZip {
   // The stamp as stored (local time, even seconds); all zero outside 1 to inFileCount.
   std::tm FileDateAndTime(long index) const;
   // Extracts into FolderPath (created when missing). A name that begins with a separator,
-  // holds a ".." part or would lead (links followed) outside FolderPath is refused (ZipError
-  // 14); ":" becomes "_". A file is written under a temporary name and renamed into place
-  // once its CRC is checked, so a damaged entry leaves nothing. False when any entry failed.
+  // holds a NUL or a ".." part, or meets a link or a file on its way is refused (ZipError 14)
+  // before any folder of it is made; ":" becomes "_". A file is written under a temporary name
+  // and renamed into place once its CRC is checked, so a damaged entry leaves nothing. False
+  // when any entry failed.
   bool ExtractSingleFile(long FileNumber, const std::string& FolderPath, bool PreservePath = true,
                          bool OverWrite = false, bool KeepModDate = true);
   bool ExtractAllFiles(const std::string& FolderPath, bool PreservePath = true, bool OverWrite = false,
                        bool KeepModDate = true);
+
+  // Checks the name of every listed entry against FolderPath as an extraction would (NUL, "..",
+  // absolute, a link or a file on the way), creating nothing; false after the first refusal's
+  // ZipError 14.
+  bool TestAllNames(const std::string& FolderPath);
 
   // Reads every listed entry of the open archive through and checks its size and CRC, writing
   // nothing; false at the first entry that does not come back whole.
@@ -175,7 +181,10 @@ class clsZip {
   // Reads the end record and the central directory of the archive open on `fd`; false, with
   // the ZipError raised, when it is not a ZIP archive (2) or its directory is damaged (14).
   bool lit_repertoire(int fd, const std::string& chemin, Repertoire& r);
-  // The target of an entry under `dossier` (ending in "/"), its folders made; "" when refused.
+  // The target of an entry under `dossier` (ending in "/"), checked and nothing made; "" after
+  // ZipError 14 when refused.
+  std::string chemin_sur(const std::string& dossier, const std::string& nom, bool PreservePath);
+  // The same, its folders made and where they lead checked again.
   std::string cible_sure(const std::string& dossier, const std::string& nom, bool PreservePath);
   // One entry to its target; false after its ZipError. An empty `cible` only tests the entry.
   bool extrait_entree(const EntreeLue& e, const std::string& cible, bool OverWrite, bool KeepModDate);

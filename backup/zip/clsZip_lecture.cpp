@@ -285,9 +285,9 @@ bool clsZip::extrait(long seule, const std::string& FolderPath, bool PreservePat
   return echecs == 0 && (seule == 0 || (seule >= 1 && seule <= n));
 }
 
-std::string clsZip::cible_sure(const std::string& dossier, const std::string& nom, bool PreservePath) {
+std::string clsZip::chemin_sur(const std::string& dossier, const std::string& nom, bool PreservePath) {
   std::vector<std::string> parties;
-  bool refuse = nom.empty() || nom.front() == '/';
+  bool refuse = nom.empty() || nom.front() == '/' || nom.find('\0') != std::string::npos;
   for (const std::string& p : txt::split(nom, "/")) {
     if (p == "..") refuse = true;
     if (!p.empty() && p != ".") parties.push_back(p);
@@ -296,24 +296,57 @@ std::string clsZip::cible_sure(const std::string& dossier, const std::string& no
   if (!PreservePath && !parties.empty()) parties.erase(parties.begin(), parties.end() - 1);
   std::string cible = dossier;
   for (const std::string& p : parties) cible += (&p == &parties.front() ? "" : "/") + p;
-  const std::string corrompu = "Structure corrompue dans le fichier " + cible;
+  // Every part that exists already, looked at before anything is made: a link planted in the
+  // target folder must carry nothing outside it, nor be replaced.
+  std::string chemin = dossier;
+  for (size_t i = 0; !refuse && i < parties.size(); ++i) {
+    chemin += parties[i];
+    struct stat st{};
+    if (::lstat(chemin.c_str(), &st) != 0) break;
+    if (S_ISLNK(st.st_mode) || (i + 1 < parties.size() && !S_ISDIR(st.st_mode))) refuse = true;
+    chemin += "/";
+  }
   if (refuse) {
-    erreur(14, corrompu);
+    erreur(14, "Structure corrompue dans le fichier " + cible);
     return {};
   }
-  // The folders of the name, then where they really lead: a link planted in the target folder
-  // must not carry a file outside it.
+  return cible;
+}
+
+std::string clsZip::cible_sure(const std::string& dossier, const std::string& nom, bool PreservePath) {
+  const std::string cible = chemin_sur(dossier, nom, PreservePath);
+  if (cible.empty()) return {};
+  // The folders of the name, then where they really lead, once more: nothing may have moved
+  // between the check and the making.
+  const size_t barre = cible.rfind('/');
   std::string parent = dossier;
-  for (size_t i = 0; i + 1 < parties.size(); ++i) {
-    parent += parties[i] + "/";
+  for (size_t p = dossier.size(); p <= barre;) {
+    const size_t suite = cible.find('/', p);
+    parent += cible.substr(p, suite - p) + "/";
     ::mkdir(parent.c_str(), 0777);
+    p = suite + 1;
   }
   const std::string base = dossier_reel(dossier), reel = dossier_reel(parent);
   if (base.empty() || reel.empty() || reel.compare(0, base.size(), base) != 0) {
-    erreur(14, corrompu);
+    erreur(14, "Structure corrompue dans le fichier " + cible);
     return {};
   }
-  return reel + parties.back();
+  return reel + cible.substr(barre + 1);
+}
+
+bool clsZip::TestAllNames(const std::string& FolderPath) {
+  if (!ZipIsOpen()) {
+    erreur(3, "Il n'y a pas de fichier Zip ouvert");
+    return false;
+  }
+  const std::string dossier = avec_barre(FolderPath);
+  for (size_t i : listees_) {
+    std::string nom = lu_.entrees[i].nom;
+    for (char& c : nom)
+      if (c == ':') c = '_';
+    if (chemin_sur(dossier, nom, true).empty()) return false;
+  }
+  return true;
 }
 
 bool clsZip::TestAllFiles() {

@@ -110,6 +110,12 @@ sortilog::sortilog() : ui::Form("sortilog") {
 sortilog::Etat sortilog::etat_sauvegarde(bool present, const std::string& derniere_ligne,
                                          const dates::DateTime& maintenant) {
   if (!present) return {"Pensez à effectuer des sauvegardes régulières", rouge};
+  if (derniere_ligne.starts_with(marque_echec)) {
+    const std::string d = txt::mid(derniere_ligne, txt::len(marque_echec) + 1, 10);  // dd-mm-yyyy
+    return {"La dernière sauvegarde a échoué le" + g.crlf + txt::left(d, 2) + "/" + txt::mid(d, 4, 2) + "/" +
+                txt::mid(d, 7, 4),
+            rouge};
+  }
   const int p = txt::instr(txt::lcase(derniere_ligne), ".zip");
   if (p <= 10) return {"", jaune_pale};
   const std::string horodatage = txt::mid(derniere_ligne, p - 10, 10);

@@ -14,6 +14,8 @@ class sortilog : public ui::Form {
   sortilog();
 
   static constexpr const char* nom_rapport = "dernqzip.txt";
+  // Begins the report's last line after a failed backup, followed by "dd-mm-yyyy hh:mm".
+  static constexpr const char* marque_echec = "#ECHEC#";
 
   // What the backup band shows: its text and colour.
   struct Etat {

@@ -253,6 +253,36 @@ bool instance_running(const std::string& program_folder, const std::string& prog
   return tenu;
 }
 
+namespace {
+std::string folder_mark(const std::string& folder, const std::string& program_name) {
+  std::string f = folder.empty() ? "." : folder;
+  if (f.back() != '/') f += '/';
+  return f + "." + lower(program_name) + ".occupe";
+}
+}  // namespace
+
+bool hold_folder(const std::string& folder, const std::string& program_name) {
+  static std::map<std::string, int> held;  // the marks live as long as the process
+  const std::string path = folder_mark(folder, program_name);
+  if (held.count(path)) return true;
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0 || flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    g_error = "Impossible de marquer le dossier « " + folder + " » : " + error_text(errno) + ".";
+    if (fd >= 0) close(fd);
+    return false;
+  }
+  held[path] = fd;
+  return true;
+}
+
+bool folder_held(const std::string& folder, const std::string& program_name) {
+  const int fd = open(folder_mark(folder, program_name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  close(fd);
+  return held;
+}
+
 void set_browser(const std::string& program) { g_browser = program; }
 
 bool open_address(const std::string& address) {

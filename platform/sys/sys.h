@@ -34,6 +34,12 @@ int start_command(const std::string& command_line, const std::string& folder = "
 bool single_instance(const std::string& program_folder, const std::string& program_name);
 // True while another process holds that program's single-instance lock in `program_folder`.
 bool instance_running(const std::string& program_folder, const std::string& program_name);
+// A program working on a shared data folder marks it for as long as it runs: a shared lock on
+// "<folder>/.<program>.occupe", which copies on every post hold together. False when the mark
+// cannot be made.
+bool hold_folder(const std::string& folder, const std::string& program_name);
+// True while some process, on any post, holds that program's mark on `folder`.
+bool folder_held(const std::string& folder, const std::string& program_name);
 
 // Opens a web address, help page or file in the user's browser or viewer: the browser set,
 // else xdg-open. Does not wait; false with error() when nothing could be started.

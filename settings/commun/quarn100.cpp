@@ -23,6 +23,8 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "companions/formulaires/relance.h"
+#include "platform/sys/sys.h"
 #include "platform/ui/controls.h"
 #include "till/customer_accounts/Module6.h"
 
@@ -160,26 +162,20 @@ void bascule_coche(ui::Form& f, int i, const char* nom_cases) {
 
 void nettoie_designation() { CAISSE::nettoie_nom_article(); }
 
-std::string programme_caisse() {
-  std::ifstream in(g.chemin_programme + "Qzi-Zip.ini", std::ios::binary);
-  std::vector<std::string> lignes;
-  std::string l;
-  while (lignes.size() < 10 && std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lignes.push_back(cp1252::decode(l));
-  }
-  std::string programme = lignes.size() >= 3 ? txt::trim(lignes[2]) : "";
-  if (programme.empty()) programme = "#L#brelun_caisse.exe";
-  if (programme.rfind("#L#", 0) == 0) programme = programme.substr(3);
-  // The till of a Windows post is "brelun_caisse.exe"; here the program of the bin folder.
-  if (txt::ucase(programme) == "BRELUN_CAISSE.EXE") programme = "Brelun_Caisse";
-  return programme;
-}
+std::string programme_caisse() { return relance::programme(g.chemin_programme); }
 
 void relance_caisse() {
   const std::string programme = programme_caisse();
-  fin_programme::lance(programme, "La caisse « " + programme +
-                                      " » n'a pas pu être relancée : démarrez-la vous-même.");
+  if (programme.empty()) {
+    boite_message::message("La ligne 3 de Qzi-Zip.ini ne nomme aucun programme de la suite : démarrez la caisse "
+                           "vous-même.");
+  } else if (sys::instance_running(g.chemin_programme, programme)) {
+    // One till only: the running one reads the new settings when it starts again.
+    boite_message::message("La caisse est déjà ouverte : fermez-la puis relancez-la pour que les nouveaux réglages "
+                           "s'appliquent.");
+  } else {
+    fin_programme::lance(programme, "La caisse « " + programme + " » n'a pas pu être relancée : démarrez-la vous-même.");
+  }
   fin_programme::termine();
 }
 

@@ -62,10 +62,12 @@ void bascule_coche(ui::Form& f, int i, const char* nom_cases = "Checkoui");
 // is -1 when it changed anything.
 void nettoie_designation();
 
-// Starts the till (line 3 of "Qzi-Zip.ini" without its "#L#", "Brelun_Caisse" by default), tells
-// in French when it cannot be started, then ends the settings program (fin_programme::termine).
+// Starts the till (the suite's program named on line 3 of "Qzi-Zip.ini", by name from the bin
+// folder, "Brelun_Caisse" by default) unless one runs already, which is told to be restarted for
+// the new settings; tells in French when none can be started, then ends the settings program
+// (fin_programme::termine).
 void relance_caisse();
-// The program relance_caisse starts: line 3 of "Qzi-Zip.ini" of the program folder.
+// The program relance_caisse starts (relance::programme): "" when line 3 names none of the suite.
 std::string programme_caisse();
 
 // Opens or creates the inventory file of g.rg_nom_inventaire ("#STTK#" mode of

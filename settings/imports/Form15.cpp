@@ -18,7 +18,6 @@
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
-#include "settings/commun/quarn100.h"
 #include "till/day_closure/Module5.h"
 
 namespace {
@@ -331,7 +330,8 @@ void Form15::quitte_import() {
   std::string erreur;
   if (!import_articles::ecrit_correspondance(zones(), erreur)) boite_message::message(erreur);
   sauve_param();
-  quarn100::relance_caisse();
+  // Back to whoever opened the import: the till's request restarts the till after it, the
+  // hub's options page stays open.
   unload();
 }
 

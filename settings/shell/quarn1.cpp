@@ -24,6 +24,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/users/codes.h"
 #include "platform/print/printer.h"
+#include "platform/sys/sys.h"
 #include "platform/ui/host.h"
 #include "settings/commun/quarn100.h"
 #include "settings/shell/ccache.h"
@@ -133,11 +134,8 @@ quarn1::quarn1() : ui::Form("quarn1") {
     montre("cre_bible");
     fin_programme::termine();
   };
-  // The graphic room-plan editor, once; the program then ends.
-  Gesplan.on_click = [] {
-    montre("gesplan2");
-    fin_programme::termine();
-  };
+  // The graphic room-plan editor; closing it comes back to the hub.
+  Gesplan.on_click = [] { montre("gesplan2"); };
   Personel.on_click = [] {
     montre("gperso");
     fin_programme::termine();
@@ -170,6 +168,7 @@ void quarn1::demarre() {
   etape([] {
     const dossiers::FichierDossier f = dossiers::lit_fichier_dossier(g.chemin_programme);
     g.chemin_donnees = f.lu ? f.dossier : "";
+    if (!g.chemin_donnees.empty()) sys::hold_folder(g.chemin_donnees, "Quarnet");  // a restore waits for it
   });
   // 2 and 3: parameters, the screen format and the switch store; the wait window.
   etape([] {

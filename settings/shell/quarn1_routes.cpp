@@ -88,7 +88,6 @@ bool import_articles() {
   const std::string avant = m_switchi::switchs();
   if (!parmod::import_articls()) return false;
   if (m_switchi::switchs() != avant) m_switchi::sauve_switchs();
-  // The screen's "Fin" has restarted the till and ended the program already.
   if (fin_programme::demande()) return true;
   return suite(Suite::relance);
 }

@@ -249,15 +249,17 @@ TEST_F(ZipLectureTest, UnNomQuiSortDuDossierEstRefuse) {
                                          {"/etc/x", "3"},
                                          {"C:\\..\\x", "4"},
                                          {"lien/x", "5"},
+                                         {"lien/sous/x", "7"},
                                          {"ok.txt", "6"}});
   ASSERT_TRUE(zip.ZipOpen(dir.file("piege.zip")));
+  EXPECT_FALSE(zip.TestAllNames(dir.file("dest")));
   EXPECT_FALSE(zip.ExtractAllFiles(dir.file("dest"), true, true, true));
-  EXPECT_EQ(erreurs.size(), 5u);
+  EXPECT_EQ(erreurs.size(), 7u);
   for (const auto& e : erreurs) {
     EXPECT_EQ(e.first, 14);
     EXPECT_TRUE(e.second.starts_with("Structure corrompue dans le fichier ")) << e.second;
   }
-  EXPECT_EQ(fichiers_sous(dir.file("dehors")), std::vector<std::string>{});
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("dehors")));  // not even a folder made through the link
   EXPECT_FALSE(std::filesystem::exists(dir.file("x")));
   EXPECT_EQ(read_all(dir.file("dest/ok.txt")), "6");
 }

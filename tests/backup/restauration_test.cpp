@@ -2,9 +2,15 @@
 // restore over the program's folder, and the restore itself (whole or nothing, even when killed).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backup/tolv02/restauration.h"
 #include "backup/zip/clsZip.h"
@@ -111,9 +117,8 @@ class RestaurationTest : public ::testing::Test {
     archive = dir.file("QziSav-1704251837.zip");
     ASSERT_TRUE(z.WriteZip(archive, true));
     prepare();
-    apres = avant;
-    apres["a.wdo"] = "nouveau a";
-    apres["sous/b.wdo"] = std::string(500, 'b');
+    // Exactly the archive's: the file it lacks stays only in the folder kept beside.
+    apres = {{"a.wdo", "nouveau a"}, {"sous/b.wdo", std::string(500, 'b')}};
   }
 
   // The data folder before the restore: an old a.wdo and a file the archive lacks.
@@ -144,20 +149,76 @@ TEST_F(RestaurationTest, UneBonneArchiveRemplaceLeDossierEntier) {
   EXPECT_EQ(anciens, 1);
 }
 
+// A Python-written archive of (name, content) entries; "\1" in a name becomes a NUL byte.
+void archive_python(const std::string& chemin, const std::vector<std::pair<std::string, std::string>>& entrees) {
+  std::string liste;
+  for (const auto& [nom, contenu] : entrees) liste += nom + '\t' + contenu + '\n';
+  write_all(chemin + ".txt", liste);
+  write_all(chemin + ".py",
+            "import sys,zipfile\n"
+            "with zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED) as z:\n"
+            "  for l in open(sys.argv[1]+'.txt',encoding='utf-8').read().split('\\n'):\n"
+            "    if not l: continue\n"
+            "    n,c=l.split('\\t')\n"
+            "    z.writestr(zipfile.ZipInfo(n,(2017,4,25,18,37,42)),c)\n");
+  ASSERT_EQ(std::system(("python3 '" + chemin + ".py' '" + chemin + "'").c_str()), 0);
+  std::string octets = read_all(chemin);
+  for (const auto& e : entrees) {
+    if (e.first.find('\1') == std::string::npos) continue;
+    std::string nul = e.first;
+    std::replace(nul.begin(), nul.end(), '\1', '\0');
+    for (size_t p = octets.find(e.first); p != std::string::npos; p = octets.find(e.first, p + 1))
+      octets.replace(p, nul.size(), nul);  // in the local and the central header
+  }
+  write_all(chemin, octets);
+}
+
+// Every damaged archive is refused before anything is written: the data folder, its parent and
+// the folder outside are as they were.
 TEST_F(RestaurationTest, UneArchiveAbimeeNeRestaureRien) {
   std::string image = read_all(archive);
   image[36] = static_cast<char>(image[36] ^ 0x5A);  // inside the first entry's data
   write_all(dir.file("abimee.zip"), image);
   write_all(dir.file("coupee.zip"), read_all(archive).substr(0, 60));
-  for (const std::string a : {"abimee.zip", "coupee.zip"}) {
+  const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> pieges = {
+      {"remonte.zip", {{"a.wdo", "1"}, {"../dehors/x.wdo", "2"}}},
+      {"absolu.zip", {{"a.wdo", "1"}, {"/" + dir.file("dehors/x.wdo").substr(1), "2"}}},
+      {"nul.zip", {{"a.wdo", "1"}, {"b.wdo\1.txt", "2"}}},
+      {"jumeaux.zip", {{"w_cai028.wdo", "2 tickets"}, {"W_CAI028.WDO", "3 tickets"}}},
+  };
+  for (const auto& [nom, entrees] : pieges) archive_python(dir.file(nom), entrees);
+  std::filesystem::create_directories(dir.file("dehors"));
+  for (const std::string a : {"abimee.zip", "coupee.zip", "remonte.zip", "absolu.zip", "nul.zip", "jumeaux.zip"}) {
     clsZip zip;
     std::string message;
     EXPECT_FALSE(restauration::restaure(zip, dir.file(a), donnees, message)) << a;
     EXPECT_NE(message.find("Aucune donnée n'a été restaurée"), std::string::npos) << message;
     EXPECT_EQ(arbre(donnees), avant) << a;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("dehors"))) << a;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+      const std::string n = e.path().filename().string();
+      EXPECT_FALSE(n.starts_with(".donnees") || n.starts_with("donnees.avant")) << a << " " << n;
+    }
   }
-  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
-    EXPECT_FALSE(e.path().filename().string().starts_with(".donnees")) << e.path();
+}
+
+// An archive written with lower-cased names restores over the folder's own spelling, one file
+// each; every restored file keeps the mode of the one it replaces (the secret stays private).
+TEST_F(RestaurationTest, UneAncienneArchiveEnMinusculesRetrouveLesNoms) {
+  archive_python(dir.file("QziSav-1704251900.zip"),
+                 {{"w_cai028.wdo", "2 tickets"}, {"wsecret.wdo", "cle"}, {"sous/b.wdo", "b"}});
+  std::filesystem::remove_all(donnees);
+  std::filesystem::create_directories(donnees + "/Sous");
+  write_all(donnees + "/W_CAI028.WDO", "3 tickets");
+  write_all(donnees + "/WSECRET.WDO", "cle");
+  ASSERT_EQ(::chmod((donnees + "/WSECRET.WDO").c_str(), 0600), 0);
+  clsZip zip;
+  std::string message;
+  ASSERT_TRUE(restauration::restaure(zip, dir.file("QziSav-1704251900.zip"), donnees, message)) << message;
+  EXPECT_EQ(arbre(donnees), (std::map<std::string, std::string>{
+                                {"Sous/b.wdo", "b"}, {"W_CAI028.WDO", "2 tickets"}, {"WSECRET.WDO", "cle"}}));
+  EXPECT_EQ(std::filesystem::status(donnees + "/WSECRET.WDO").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(RestaurationTest, TueNImporteQuandLeDossierEstLAncienOuLeNouveau) {

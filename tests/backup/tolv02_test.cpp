@@ -1,11 +1,15 @@
 // The restore tool's start-up and screens under the headless host: the request read, the archive
 // list on the button, the refusal over the program folder, "Quitter", a restore that works and
 // one that fails, the till running here, and the message box's confirmation.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backup/tolv02/form97.h"
@@ -108,6 +112,13 @@ TEST_F(Tolv02, LaDemandeLaListeEtLeBouton) {
   // "Quitter": the mailbox key, nothing else.
   EXPECT_EQ(inter_logg::lit_message("SIG-TV02"), std::string(40, ' '));
   EXPECT_EQ(read_all(donnees + "/vieux.wdo"), "vieux");
+
+  // The button names the archive of the request, not the last of the folder.
+  for (const auto& [fichier, bouton] : {std::pair<std::string, std::string>{"qzichier1.zip", "Restaurer la qzichier1.zip"},
+                                        {"QziSav-1801011200.zip", "Restaurer QziSav-1801011200.zip"}}) {
+    demande("C:\\Ma Caisse\\Donn\xC3\xA9" "es\\", "e:\\Sauvegardes", fichier, "Essai");
+    lance([&](ui::Driver& d) { EXPECT_EQ(d.caption("Command5"), bouton); });
+  }
 }
 
 TEST_F(Tolv02, SansArchiveNiDemandeLeBoutonDitRestaurer) {
@@ -131,23 +142,19 @@ TEST_F(Tolv02, UneRestaurationQuiMarchePuisUneQuiEchoue) {
   EXPECT_EQ(messages, std::vector<std::string>{"Vos données ont été restaurées !"});
   EXPECT_TRUE(erreurs.empty());
   EXPECT_EQ(read_all(donnees + "/a.wdo"), "restaure");
-  EXPECT_EQ(read_all(donnees + "/vieux.wdo"), "vieux");
+  EXPECT_FALSE(std::filesystem::exists(donnees + "/vieux.wdo"));  // exactly the archive's
   EXPECT_EQ(g.msg_reponse, 1);
   EXPECT_EQ(g.msg_texte, "");
 
-  // A damaged archive: the error box, then the message that nothing was restored.
+  // A damaged archive: found before anything is written, and said so.
   std::string image = read_all(archives + "/QziSav-1704251837.zip");
   image[36] = static_cast<char>(image[36] ^ 0x5A);
   write_all(archives + "/QziSav-1704251837.zip", image);
   write_all(donnees + "/a.wdo", "le mien");
   messages.clear();
   lance([&](ui::Driver& d) { d.click("Command5"); });
-  ASSERT_EQ(erreurs.size(), 1u);
-  EXPECT_TRUE(erreurs[0].starts_with("Erreur lors de l'ouverture ou l'extraction du Zip\r\nErreur 5 - Erreur de "
-                                     "checksum (CRC) dans "))
-      << erreurs[0];
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("Aucune donnée n'a été restaurée"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("est endommagée. Aucune donnée n'a été restaurée"), std::string::npos) << messages[0];
   EXPECT_EQ(read_all(donnees + "/a.wdo"), "le mien");
 }
 
@@ -161,6 +168,29 @@ TEST_F(Tolv02, LaCaisseOuverteIciEmpecheLaRestauration) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("fermez-la"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(donnees + "/a.wdo"));
+}
+
+// A till of another post, the settings program or a backup run on the data folder: refused,
+// naming it, nothing written.
+TEST_F(Tolv02, UnProgrammeSurLeDossierEmpecheLaRestauration) {
+  archive("QziSav-1704251837.zip");
+  const std::pair<const char*, const char*> cas[] = {
+      {"brelun_caisse", "la caisse"}, {"quarnet", "le paramétrage (Quarnet)"}, {"tolv07", "une sauvegarde"}};
+  for (const auto& [programme, libelle] : cas) {
+    const int marque = ::open((donnees + "/." + programme + ".occupe").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(flock(marque, LOCK_SH | LOCK_NB), 0);
+    messages.clear();
+    lance([&](ui::Driver& d) { d.click("Command5"); });
+    ::close(marque);
+    ASSERT_EQ(messages.size(), 1u) << programme;
+    EXPECT_NE(messages[0].find(std::string("est ouvert par : ") + libelle + "."), std::string::npos) << messages[0];
+    EXPECT_FALSE(std::filesystem::exists(donnees + "/a.wdo")) << programme;
+    EXPECT_EQ(read_all(donnees + "/vieux.wdo"), "vieux");
+  }
+  // The marks released: the restore goes through.
+  messages.clear();
+  lance([&](ui::Driver& d) { d.click("Command5"); });
+  EXPECT_EQ(messages, std::vector<std::string>{"Vos données ont été restaurées !"});
 }
 
 TEST_F(Tolv02, LaBoiteSeConfirmeParEntreeOuEchap) {

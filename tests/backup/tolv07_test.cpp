@@ -45,6 +45,7 @@ class Tolv07 : public ::testing::Test {
   std::string donnees;   // the data folder, ending in "/"
   std::string archives;  // its archive folder on drive E:
   std::vector<std::string> lances;
+  std::vector<std::pair<std::string, size_t>> confirmes;  // each failure shown, with the starts made before
 
   void SetUp() override {
     g = Globals{};
@@ -60,6 +61,10 @@ class Tolv07 : public ::testing::Test {
       lances.push_back(programme);
       return true;
     };
+    host->respond("mini_97", [this](ui::Driver& d) {
+      confirmes.emplace_back(d.caption("Label1"), lances.size());
+      d.click("btc", 2);
+    }, -1);
   }
   void TearDown() override {
     if (f().loaded()) f().unload();
@@ -167,11 +172,11 @@ TEST_F(Tolv07, DailyRunArchivesLogsReportsAndThins) {
   clsZip lu;
   ASSERT_TRUE(lu.ZipOpen(archive));
   ASSERT_EQ(lu.inFileCount(), 1);
-  EXPECT_EQ(lu.inFileName(1), "w_a.wdo");
+  EXPECT_EQ(lu.inFileName(1), "W_A.WDO");  // the file's own name; the log lowers it
   EXPECT_EQ(lu.ZipComment(), "Sauvegarde " + donnees_sans_barre() + " du 15-12-2023 - 14:30:05");
   testsupport::TempDir sortie;
   ASSERT_TRUE(lu.ExtractAllFiles(sortie.path()));
-  EXPECT_EQ(read_all(sortie.file("w_a.wdo")), "0123456789");
+  EXPECT_EQ(read_all(sortie.file("W_A.WDO")), "0123456789");
   lu.ZipClose();
 
   const std::string debut = "Début de sauvegarde 15-12-2023 - 14:30:05";
@@ -229,7 +234,7 @@ TEST_F(Tolv07, WriteFailureKeepsEverythingAsItWas) {
     EXPECT_TRUE(f().Image1[1].visible()) << c.nom;
     EXPECT_EQ(f().qzibbl.caption(), "Merci de patienter") << c.nom;
     EXPECT_EQ(zips(archives), (std::vector<std::string>{"Vaultra-2309011200.zip", "Vaultra-2309151200.zip"})) << c.nom;
-    EXPECT_EQ(read_all(prog.file("dernqzip.txt")), "avant\r\n") << c.nom;
+    EXPECT_EQ(read_all(prog.file("dernqzip.txt")), "avant\r\n#ECHEC#15-12-2023 14:30\r\n") << c.nom;
     EXPECT_EQ(read_all(prog.file("Vaultra.txt")).find("fichiers sauvegardés"), std::string::npos) << c.nom;
     host->advance(60000);
     ASSERT_TRUE(f().loaded()) << c.nom;  // stays until closed
@@ -254,7 +259,7 @@ TEST_F(Tolv07, AnArchiveThatDoesNotReadBackIsRemoved) {
   EXPECT_FALSE(b.reussi);
   EXPECT_TRUE(b.ecriture);
   EXPECT_EQ(zips(archives), std::vector<std::string>{});
-  EXPECT_FALSE(fs::exists(prog.file("dernqzip.txt")));
+  EXPECT_EQ(read_all(prog.file("dernqzip.txt")), "#ECHEC#15-12-2023 14:30\r\n");  // no good archive before
   EXPECT_EQ(cle("SAVAUT56"), "ECHEC");
 }
 
@@ -315,8 +320,15 @@ TEST_F(Tolv07, TillRequestsMarkTheirKeyAndRestartOnlyAnEndedTill) {
   EXPECT_FALSE(f().loaded());
   EXPECT_EQ(cle("SAVAUT55"), "");
 
-  // The manual backup: no key, the till gone; started again after a failed run too.
+  // A request waited for by a program that is not the till (the settings program before an
+  // import): the till is not started behind it.
   ::close(verrou);
+  ASSERT_TRUE(inter_logg::ecrit_message("SAVAUT55", "AUTO"));
+  EXPECT_TRUE(sa::execute(prog.path(), {}).reussi);
+  EXPECT_TRUE(lances.empty());
+  EXPECT_EQ(cle("SAVAUT55"), "");
+
+  // The manual backup: no key, the till gone; started again after a failed run too.
   for (const bool echoue : {false, true}) {
     lances.clear();
     const std::string dossier = echoue ? base.path() + "absent" : donnees_sans_barre();
@@ -332,6 +344,25 @@ TEST_F(Tolv07, TillRequestsMarkTheirKeyAndRestartOnlyAnEndedTill) {
   EXPECT_TRUE(lances.empty());
 }
 
+// The manual backup on a full or missing drive: the failure in front, the till started only once
+// it is acknowledged, the tool then ended; the exit dialog's report says the backup failed.
+TEST_F(Tolv07, AFailedManualBackupIsAcknowledgedBeforeTheTillStarts) {
+  write_all(donnees + "w_a.wdo", "a");
+  write_all(prog.file("dernqzip.txt"), "/e/S_x\r\n/e/S_x/QziSav-2312141200.zip\r\n");
+  ecrit(prog.file("Qzi-Zip.ini"), donnees_sans_barre() + "\r\nF\r\n#L#brelun_caisse.exe\r\n");
+  lance_strip();
+  ASSERT_TRUE(f().execute());
+  EXPECT_TRUE(f().bilan().ecriture);
+  ASSERT_EQ(confirmes.size(), 1u);
+  EXPECT_TRUE(confirmes[0].first.starts_with("Clé pleine ou absente !")) << confirmes[0].first;
+  EXPECT_EQ(confirmes[0].second, 0u);  // nothing started before the acknowledgement
+  EXPECT_EQ(lances, std::vector<std::string>{"Brelun_Caisse"});
+  host->advance(500);
+  EXPECT_FALSE(f().loaded());
+  EXPECT_EQ(read_all(prog.file("dernqzip.txt")),
+            "/e/S_x\r\n/e/S_x/QziSav-2312141200.zip\r\n#ECHEC#15-12-2023 14:30\r\n");
+}
+
 TEST_F(Tolv07, ASecondToolWaitsForTheFirst) {
   write_all(donnees + "w_a.wdo", "a");
   quotidienne("#DIR#" + donnees + "\r\n#UNI#E\r\n");
@@ -345,6 +376,18 @@ TEST_F(Tolv07, ASecondToolWaitsForTheFirst) {
   EXPECT_EQ(b.raison, "Une autre sauvegarde est toujours en cours après 0 minutes : celle-ci est abandonnée.");
   EXPECT_EQ(attentes, 2000);
   EXPECT_EQ(read_all(prog.file("Vaultra.txt")), "journal du premier");
+
+  // A till's request that gives up marks its own key, never the one the running run answers.
+  write_all(prog.file("tolv07.cles"), "SAVAUT56\r\n");
+  ecrit(prog.file("Qzi-Zip.ini"), donnees_sans_barre() + "\r\n\r\n#L#brelun_caisse.exe\r\n", 10);
+  ASSERT_TRUE(inter_logg::ecrit_message("SAVAUT56", "AUTO"));
+  ASSERT_TRUE(inter_logg::ecrit_message("SAVAUT55", "AUTO"));
+  b = sa::execute(prog.path(), {}, {.attente_instance_ms = 2000});
+  EXPECT_FALSE(b.reussi);
+  EXPECT_EQ(cle("SAVAUT56"), "AUTO");
+  EXPECT_EQ(cle("SAVAUT55"), "ECHEC");
+  EXPECT_TRUE(lances.empty());
+  fs::remove(prog.file("Qzi-Zip.ini"));
 
   // The first ends during the wait: the second runs.
   attentes = 0;

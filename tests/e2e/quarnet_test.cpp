@@ -75,13 +75,13 @@ TEST_F(QuarnetE2e, TheSameRequestWithoutItsTokenShowsTheHub) {
 }
 
 // The article import of request 4920, ended by its "Fin": the zones saved, the till restarted
-// once (here a program that is not there, so the restart is told).
+// once (here a line 3 that names no program of the suite, so nothing starts and that is told).
 TEST_F(QuarnetE2e, TheArticleImportIsShownAndItsFinRestartsTheTillOnce) {
   testsupport::write_all(prog + "Qzi-Zip.ini", "\r\n\r\n#L#caisse_absente\r\n");
   ASSERT_EQ(lance({demande_parametrage::ecrit("4920")}), 0) << read_all(erreurs);
   const std::string sortie = read_all(erreurs);
   EXPECT_NE(sortie.find("[Form15]"), std::string::npos) << sortie;
-  const std::string relancee = "« caisse_absente » n'a pas pu être relancée";
+  const std::string relancee = "ne nomme aucun programme de la suite";
   const size_t relance = sortie.find(relancee);
   ASSERT_NE(relance, std::string::npos) << sortie;
   EXPECT_EQ(sortie.find(relancee, relance + relancee.size()), std::string::npos) << sortie;

@@ -39,7 +39,7 @@ TEST(E2eTolv02, RestaureLaDemandeEtFinit) {
   EXPECT_NE(erreurs.find("Essai de restauration"), std::string::npos) << erreurs;
   EXPECT_NE(erreurs.find("[form97] Vos données ont été restaurées !"), std::string::npos) << erreurs;
   EXPECT_EQ(read_all(donnees + "/a.wdo"), "restaure");
-  EXPECT_EQ(read_all(donnees + "/vieux.wdo"), "vieux");
+  EXPECT_FALSE(std::filesystem::exists(donnees + "/vieux.wdo"));  // exactly the archive's
   g = Globals{};
   g.chemin_programme = prog.path();
   EXPECT_EQ(inter_logg::lit_message("SIG-TV02"), std::string(40, ' '));

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <fcntl.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -114,6 +116,19 @@ TEST(SingleInstance, SameProcessKeepsItsLock) {
   EXPECT_TRUE(sys::single_instance(dir.path(), "Quarnet"));
   struct stat st;
   EXPECT_EQ(stat(dir.file("quarnet.lock").c_str(), &st), 0);
+}
+
+// Copies on several posts hold a data folder's mark together; a probe sees it held, not before.
+TEST(FolderMark, HeldTogetherAndSeenFromElsewhere) {
+  testsupport::TempDir dir;
+  EXPECT_FALSE(sys::folder_held(dir.path(), "Brelun_Caisse"));
+  const int autre_poste = ::open(dir.file(".brelun_caisse.occupe").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_EQ(flock(autre_poste, LOCK_SH | LOCK_NB), 0);
+  ASSERT_TRUE(sys::hold_folder(dir.path(), "Brelun_Caisse"));
+  ::close(autre_poste);
+  EXPECT_TRUE(sys::folder_held(dir.path(), "brelun_caisse"));
+  EXPECT_FALSE(sys::folder_held(dir.path(), "Quarnet"));
+  EXPECT_FALSE(sys::hold_folder(dir.file("absent"), "Quarnet"));
 }
 
 TEST(Clipboard, MemoryUntilTheHostPlugsIn) {

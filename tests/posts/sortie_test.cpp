@@ -35,6 +35,7 @@ TEST(EtatSauvegarde, TheBandTellsTheAgeOfTheLastArchive) {
       {true, "123456.zip2403150930", {{2024, 3, 16}, 12}, "", kJaunePale},
       {true, "caisseAB03150930.zip", {{2024, 3, 16}, 12}, "", kJaunePale},
       {true, "", {{2024, 3, 16}, 12}, "", kJaunePale},
+      {true, "#ECHEC#16-03-2024 18:05", {{2024, 3, 16}, 19}, "La dernière sauvegarde a échoué le\r\n16/03/2024", kRouge},
   };
   for (const auto& c : cas) {
     const sortilog::Etat e = sortilog::etat_sauvegarde(c.present, c.ligne, c.maintenant);

@@ -1,6 +1,10 @@
 // The settings program's common routines: mailing field texts, free zones, the payment label of a
 // journal line, imported names, file names, the key search, the inventory files and the restart
 // of the till.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "common/datafiles/CAISSE_stock.h"
@@ -328,6 +332,36 @@ TEST_F(Quarn100, RestartStartsTheTillOfTheBackupSettingsThenEnds) {
       EXPECT_NE(messages[0].find("n'a pas pu être relancée"), std::string::npos);
     }
   }
+}
+
+// One till only: a running one is told to be restarted for the new settings; a line 3 that
+// names no program of the suite (a path, another program) starts nothing.
+TEST_F(Quarn100, RestartStartsNoSecondTillNorAnyOtherProgram) {
+  faux_programme("Brelun_Caisse");
+  struct Cas {
+    const char* nom;
+    const char* fichier;
+    bool caisse_ouverte;
+    const char* message;
+  } cas[] = {
+      {"caisse ouverte", "C:\\sauve\r\nAUTO\r\n#L#brelun_caisse.exe\r\n", true, "La caisse est déjà ouverte"},
+      {"chemin", "C:\\sauve\r\nAUTO\r\n#L#..\\Brelun_Caisse\r\n", false, "ne nomme aucun programme"},
+      {"autre programme", "C:\\sauve\r\nAUTO\r\n#L#/bin/sh -c x\r\n", false, "ne nomme aucun programme"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fin_programme::reinitialise();
+    messages.clear();
+    testsupport::write_all(prog.file("Qzi-Zip.ini"), c.fichier);
+    const int verrou = ::open(prog.file("brelun_caisse.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    if (c.caisse_ouverte) ASSERT_EQ(flock(verrou, LOCK_EX | LOCK_NB), 0);
+    quarn100::relance_caisse();
+    ::close(verrou);
+    EXPECT_TRUE(fin_programme::demande());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(c.message), std::string::npos) << messages[0];
+  }
+  EXPECT_FALSE(a_demarre("Brelun_Caisse"));  // one bounded wait for all the cases
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/datafiles/GES_ART.h"
+#include "common/posts/fin_programme.h"
 #include "tests/settings_imports/import_fixture.h"
 
 namespace {
@@ -71,7 +72,10 @@ TEST_F(Form15Test, FirstUseShowsTheDefaultsAndStoresFamiliesOptionsAndZones) {
   for (int i = 0; i < 10; ++i) attendu += "1X - non Utilis\xe9\r\n";
   for (const std::string& z : import_articles::zones_format_art().selectionnees) attendu += "2" + cp1252::encode(z) + "\r\n";
   EXPECT_EQ(testsupport::read_all(prog.file("formexpo.wdo")), attendu);
-  EXPECT_TRUE(a_demarre("Brelun_Caisse"));
+  // Back to the screen that opened it: the program goes on (the till's request restarts the
+  // till once the import is closed).
+  EXPECT_FALSE(fin_programme::demande());
+  EXPECT_FALSE(f.loaded());
 }
 
 TEST_F(Form15Test, AFamilyTableThatLostItsMarkKeepsItsCodesAndIsTold) {

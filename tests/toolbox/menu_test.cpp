@@ -454,7 +454,13 @@ TEST_F(Outils, OnAClosedDayTheToolboxOffersLeavingTheProgram) {
   EXPECT_EQ(outils.li_prog[1].caption(), "Quitter");
   host->advance(500);
   EXPECT_FALSE(f.loaded());
+  // Leaving from here after the Z makes the day's backup, as the sales screen's exit does.
+  int sauvegardes = 0;
+  formcais1::voisins_actions().lance_sauvegarde_quotidienne = [&] { return ++sauvegardes > 0; };
   outils.li_prog[1].user_click();
+  formcais1::voisins_actions().lance_sauvegarde_quotidienne = nullptr;
+  EXPECT_EQ(sauvegardes, 1);
+  EXPECT_EQ(testsupport::read_all(fichier_programme("Vaultra.ini")), "#DIR#" + g.chemin_donnees + "\r\n");
   EXPECT_TRUE(fin_programme::demande());
   EXPECT_FALSE(outils.loaded());
   EXPECT_FALSE(f.loaded());

@@ -410,6 +410,9 @@ class formcais1 : public ui::Form {
   void lab_no_ticket_Click();
   void imprime_ticket_sans_reglement();
   void select_fonction();
+  // The day's automatic backup, made by the first exit of the day on the server from whichever
+  // screen the till is left.
+  static void sauvegarde_quotidienne();
   void quitte_caisse();
   void bascule_mode_facture();
   void menu_articles_stock();

@@ -75,10 +75,12 @@ void ferme_fichiers() {
   });
 }
 
+}  // namespace
+
 // The automatic backup of the day, started from the server once a day. Record 2300 is written
 // before the tool starts so that other posts leaving meanwhile start none; a start that fails
 // puts it back, so that the next exit tries again.
-void sauvegarde_quotidienne() {
+void formcais1::sauvegarde_quotidienne() {
   std::string r40;
   etape([&] {
     CAISSE::ouvre_fichier_local();
@@ -98,8 +100,6 @@ void sauvegarde_quotidienne() {
   message("La sauvegarde automatique du jour n'a pas pu être démarrée (programme tolv07) : elle sera "
           "proposée de nouveau à la prochaine sortie de la caisse.");
 }
-
-}  // namespace
 
 void formcais1::query_unload(int& cancel, int mode) {
   if (mode != ui::vbFormControlMenu) return;

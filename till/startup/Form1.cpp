@@ -204,7 +204,10 @@ bool dossier_donnees() {  // 11
 }
 
 bool fichier_controle() {  // 12: a folder that cannot be looked into counts as a wrong one
-  if (existe(fichier_donnees(sell_version::nom_fichier_edition))) return true;
+  if (existe(fichier_donnees(sell_version::nom_fichier_edition))) {
+    sys::hold_folder(g.chemin_donnees, demarrage::nom_programme);  // a restore waits for it
+    return true;
+  }
   garde([] {
     g.texte_travail = "005[" + g.chemin_donnees + "]";
     ui::the<infotxt>().show_modal();

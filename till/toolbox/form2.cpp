@@ -448,6 +448,7 @@ bool form2::confirme_export_ecritures() {
 }
 
 void form2::quitte_outils() {
+  formcais1::sauvegarde_quotidienne();
   fin_programme::termine();
   unload();
 }

@@ -1,0 +1,87 @@
+// A backup, one more sale, a restore, then the till again, all through the built programs: the
+// restored data folder is exactly the archive's and the next ticket follows the archive's last.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "backup/zip/clsZip.h"
+#include "backup/zip/zip_dossiers.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/journal_records.h"
+#include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/programme.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::read_all;
+using testsupport::write_all;
+
+// The plain files of a folder (sub-folders included), by their path below it.
+std::map<std::string, std::string> fichiers(const std::string& dossier) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dossier))
+    if (e.is_regular_file()) out[fs::relative(e.path(), dossier).string()] = read_all(e.path().string());
+  return out;
+}
+
+class SauvegardeRestauration : public e2e::VenteComplete {
+ protected:
+  void vend() {
+    const std::string touches = base.file("touches.txt");
+    write_all(touches, std::string("texte ") + e2e::code_barre + "\ntouche Enter\ntouche F3\n");
+    ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  }
+  int32_t dernier_ticket() {
+    recfile::File journal(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    const long n = recfile::get_i32(journal.read(1), 118);
+    return n >= 1 ? enr_journal_ventes::decode(journal.read(n + 1)).num_ticket : 0;
+  }
+  int outil(const std::string& nom, std::map<std::string, std::string> variables = {}) {
+    variables["CAISSE_SANS_ECRAN"] = "1";
+    return e2e::attend(e2e::lance(prog, variables, base.file("outil.txt"), nom), std::chrono::seconds(90));
+  }
+};
+
+TEST_F(SauvegardeRestauration, UneRestaurationRendLeDossierDeLArchive) {
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_NO_FATAL_FAILURE(vend());
+  const int32_t sauve = dernier_ticket();
+  ASSERT_GT(sauve, 0);
+
+  write_all(prog + "Vaultra.ini", "#DIR#" + donnees + "\r\n");
+  ASSERT_EQ(outil("tolv07"), 0) << read_all(base.file("outil.txt"));
+  const std::string archives = base.path() + zip_dossiers::nom_dossier_archives(donnees);
+  std::string archive;
+  for (const auto& e : fs::directory_iterator(archives)) archive = e.path().filename().string();
+  ASSERT_TRUE(archive.starts_with("Vaultra-")) << archive;
+
+  ASSERT_NO_FATAL_FAILURE(vend());
+  ASSERT_EQ(dernier_ticket(), sauve + 1);
+
+  write_all(prog + "tolv02.ini", donnees + "\r\n" + archives + "\r\n" + archive + "\r\nEssai\r\n");
+  write_all(base.file("clic.txt"), "clic Command5\n");
+  ASSERT_EQ(outil("tolv02", {{"CAISSE_TOUCHES", base.file("clic.txt")}}), 0) << read_all(base.file("outil.txt"));
+  EXPECT_NE(read_all(base.file("outil.txt")).find("Vos données ont été restaurées !"), std::string::npos)
+      << read_all(base.file("outil.txt"));
+
+  // Before any start: the folder is the archive, byte for byte, one spelling of each name.
+  clsZip zip;
+  ASSERT_TRUE(zip.ZipOpen(archives + "/" + archive));
+  ASSERT_TRUE(zip.ExtractAllFiles(base.file("attendu")));
+  zip.ZipClose();
+  const auto trouve = fichiers(donnees);
+  EXPECT_EQ(trouve, fichiers(base.file("attendu")));
+  std::set<std::string> bas;
+  for (const auto& [nom, contenu] : trouve) EXPECT_TRUE(bas.insert(txt::lcase(nom)).second) << nom;
+
+  ASSERT_NO_FATAL_FAILURE(vend());
+  EXPECT_EQ(dernier_ticket(), sauve + 1);
+}
+
+}  // namespace
