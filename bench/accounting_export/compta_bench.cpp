@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/objectifs/objectifs.h"
 #include "common/base/globals.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/journal_records.h"
@@ -67,6 +68,7 @@ void BM_EcrituresDUneAnnee(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EcrituresDUneAnnee)->Unit(benchmark::kMillisecond)->Iterations(3);
+const objectifs::Temps kObjectifCompta{"BM_EcrituresDUneAnnee", 5000, "export comptable d'une année"};
 
 void BM_LectureSimpleDuJournal(benchmark::State& state) {
   AnneeCompta& a = annee_compta();
@@ -80,5 +82,3 @@ void BM_LectureSimpleDuJournal(benchmark::State& state) {
 BENCHMARK(BM_LectureSimpleDuJournal)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/objectifs/objectifs.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -101,5 +102,7 @@ void BM_ZDuJourUsbSansDetail(benchmark::State& state) {
   usbport::set_device("");
 }
 BENCHMARK(BM_ZDuJourUsbSansDetail)->Unit(benchmark::kMillisecond);
+const objectifs::Temps kObjectifZEcran{"BM_ZDuJourEcran", 100, "Z du jour sur 5 000 tickets à l'écran"};
+const objectifs::Temps kObjectifZUsb{"BM_ZDuJourUsbSansDetail", 100, "Z du jour sur 5 000 tickets sur l'imprimante USB"};
 
 }  // namespace

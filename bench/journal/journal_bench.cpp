@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/objectifs/objectifs.h"
 #include "common/base/globals.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/integrity/Modclclry.h"
@@ -129,6 +130,8 @@ static void BM_TicketCinqLignesSqliteWalFull(benchmark::State& state) {
     if (!s.ticket_suivant()) state.SkipWithError("écriture SQLite");
 }
 BENCHMARK(BM_TicketCinqLignesSqliteWalFull)->Unit(benchmark::kMillisecond);
+const objectifs::Rapport kObjectifTicket{"BM_TicketCinqLignesScelleEtEcrit", "BM_TicketCinqLignesSqliteWalFull", 1.0,
+                                         "ticket durable de cinq lignes"};
 
 // The two writers in turns, so that both meet the same disk: journal time / SQLite time.
 static void BM_RapportJournalSurSqlite(benchmark::State& state) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/objectifs/objectifs.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -45,3 +46,4 @@ static void BM_ValidationJournalTicket(benchmark::State& state) {
   CAIS_INI::ferme_parametres();
 }
 BENCHMARK(BM_ValidationJournalTicket)->Unit(benchmark::kMillisecond);
+const objectifs::Temps kObjectifValidation{"BM_ValidationJournalTicket", 20, "validation d'un ticket (journal, sceau, vidage)"};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/objectifs/objectifs.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/datafiles/X_CAIS_22.h"
@@ -107,5 +108,6 @@ void BM_CodeScanneVersLigne(benchmark::State& state) {
   if (f.ticket.list_count() == 0) state.SkipWithError("no line was added");
 }
 BENCHMARK(BM_CodeScanneVersLigne);
+const objectifs::Temps kObjectifCode{"BM_CodeScanneVersLigne", 1, "code scanné vers une ligne chiffrée (100 000 articles)"};
 
 }  // namespace

@@ -2,6 +2,7 @@
 // data folder already in use, under the headless host. Target: under 500 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/objectifs/objectifs.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/startup/demarrage.h"
@@ -43,5 +44,6 @@ void DemarrageJusquAuxVentes(benchmark::State& state) {
   demarrage::ferme_fichiers();
 }
 BENCHMARK(DemarrageJusquAuxVentes)->Unit(benchmark::kMillisecond);
+const objectifs::Temps kObjectifDemarrage{"DemarrageJusquAuxVentes", 500, "démarrage jusqu'à l'écran de vente"};
 
 }  // namespace

@@ -188,9 +188,10 @@ class Rapport {
 // ---- Zone lists ------------------------------------------------------------------------------
 
 // GCC 12 sees the strings' small-buffer copy as out of bounds when it inlines these pushes
-// (a known false -Warray-bounds): silenced here only.
+// (a known false -Warray-bounds or -Wstringop-overread): silenced here only.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
 Zones zones_defaut() {
   Zones z;
   z.selectionnees.push_back(kLibellesImport[0]);

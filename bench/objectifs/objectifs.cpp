@@ -1,0 +1,87 @@
+#include "bench/objectifs/objectifs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace objectifs {
+
+namespace {
+
+struct Objectif {
+  std::string nom, reference, texte;
+  double limite = 0;  // milliseconds, or the ratio when `reference` is set
+};
+
+std::vector<Objectif>& tous() {
+  static std::vector<Objectif> v;
+  return v;
+}
+
+double en_ms(double t, benchmark::TimeUnit u) {
+  switch (u) {
+    case benchmark::kNanosecond: return t / 1e6;
+    case benchmark::kMicrosecond: return t / 1e3;
+    case benchmark::kMillisecond: return t;
+    case benchmark::kSecond: return t * 1e3;
+  }
+  return t;
+}
+
+std::string nom_de_base(const std::string& nom) { return nom.substr(0, nom.find('/')); }
+
+// The console's figures as usual, each run's real time kept for the goals printed at the end.
+class Rapporteur : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+        temps_[nom_de_base(r.benchmark_name())] = en_ms(r.GetAdjustedRealTime(), r.time_unit);
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const Objectif& o : tous()) {
+      const auto t = temps_.find(o.nom);
+      if (t == temps_.end()) continue;  // not run (filtered out or failed)
+      if (o.reference.empty()) {
+        std::printf("Objectif %s : %.2f ms (objectif <= %.0f ms : %s)\n", o.texte.c_str(), t->second, o.limite,
+                    t->second <= o.limite ? "atteint" : "MANQUE");
+        continue;
+      }
+      const auto r = temps_.find(o.reference);
+      if (r == temps_.end() || r->second <= 0) continue;
+      const double rapport = t->second / r->second;
+      std::printf("Objectif %s : %.2f fois %s (objectif <= %.2f : %s)\n", o.texte.c_str(), rapport,
+                  o.reference.c_str(), o.limite, rapport <= o.limite ? "atteint" : "MANQUE");
+    }
+    std::fflush(stdout);
+  }
+
+ private:
+  std::map<std::string, double> temps_;
+};
+
+}  // namespace
+
+Temps::Temps(std::string nom, double ms, std::string texte) {
+  tous().push_back({std::move(nom), "", std::move(texte), ms});
+}
+
+Rapport::Rapport(std::string nom, std::string reference, double rapport, std::string texte) {
+  tous().push_back({std::move(nom), std::move(reference), std::move(texte), rapport});
+}
+
+}  // namespace objectifs
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  objectifs::Rapporteur rapporteur;
+  benchmark::RunSpecifiedBenchmarks(&rapporteur);
+  benchmark::Shutdown();
+  return 0;
+}
