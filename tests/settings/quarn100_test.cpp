@@ -354,7 +354,9 @@ TEST_F(Quarn100, RestartStartsNoSecondTillNorAnyOtherProgram) {
     messages.clear();
     testsupport::write_all(prog.file("Qzi-Zip.ini"), c.fichier);
     const int verrou = ::open(prog.file("brelun_caisse.lock").c_str(), O_RDWR | O_CREAT, 0644);
-    if (c.caisse_ouverte) ASSERT_EQ(flock(verrou, LOCK_EX | LOCK_NB), 0);
+    if (c.caisse_ouverte) {
+      ASSERT_EQ(flock(verrou, LOCK_EX | LOCK_NB), 0);
+    }
     quarn100::relance_caisse();
     ::close(verrou);
     EXPECT_TRUE(fin_programme::demande());

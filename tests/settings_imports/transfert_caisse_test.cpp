@@ -117,7 +117,7 @@ TEST_F(Transfert, TheRestoreReplacesOnlyWhenTheWholeKeyIsSound) {
   testsupport::write_all(cle.fichier("transcaisse/donnees/w_essai.wdo"), "cle");
   testsupport::write_all(cle.fichier("transcaisse/setup.EXE"), "programme");
   // Left at "NON": nothing; a program file on the key: refused whole.
-  for (const std::string& reponse : {"NON", "OUI"}) {
+  for (const std::string reponse : {"NON", "OUI"}) {
     messages.clear();
     reponses = {reponse};
     q.restaure_de_cle();

@@ -217,7 +217,9 @@ TEST_F(PagesMetier, ImportRowAsksForTheLastSettingsOnlyWithTheQuickImportSwitch)
     ui::Driver(m).click_cell("g1", 1, 4);
     EXPECT_EQ(messages.size(), c.switch_95 ? c.reponses.size() : 0u);
     EXPECT_EQ(!montres.empty(), c.ouvert);
-    if (c.ouvert) EXPECT_EQ(mode, c.mode);
+    if (c.ouvert) {
+      EXPECT_EQ(mode, c.mode);
+    }
     EXPECT_EQ(param_metier(2020), c.reindex ? blancs_metier(20) : "#NOU1#05/03/2024" + blancs_metier(4));
     EXPECT_TRUE(m.loaded());
   }
