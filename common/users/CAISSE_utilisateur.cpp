@@ -60,14 +60,29 @@ void confirme_utilisateur() {
   g.droits_utilisateur = utilisateurs::droits(g.utilisateur_courant);
 }
 
-bool autorise(int n, const std::string& module) {
-  if (droit_utilisateur(n) != 0) return true;
-  if (!codes::demande_mot_passe_technique()) {
-    boite_message::message("Vous n'avez pas l'autorisation d'accéder à ce module !");
-    return false;
-  }
+namespace {
+
+// The technical password asked in place of a missing right; its forcing is journalled.
+bool force_autorisation(const std::string& module) {
+  if (!codes::demande_mot_passe_technique()) return false;
   Modclclry::journalise_evenement("C5Forcage d'autorisation : " + module);
   return true;
+}
+
+}  // namespace
+
+bool autorise(int n, const std::string& module) {
+  if (droit_utilisateur(n) != 0 || force_autorisation(module)) return true;
+  boite_message::message("Vous n'avez pas l'autorisation d'accéder à ce module !");
+  return false;
+}
+
+bool exige_droit(ui::Form& ecran, int n, const std::string& module) {
+  if (droit_utilisateur(n) != 0 || force_autorisation(module)) return true;
+  Modclclry::journalise_evenement("C6Droit " + std::to_string(n) + " refusé à l'utilisateur " +
+                                  txt::zeros(g.utilisateur_courant, 2) + " : " + module);
+  refuse_acces(ecran);
+  return false;
 }
 
 bool accepte_code(ui::Form& ecran, int u, std::string_view tape) {

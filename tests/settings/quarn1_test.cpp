@@ -349,9 +349,9 @@ TEST_F(Quarnet, TestModuleDirectServesItsCodeHere) {
   EXPECT_FALSE(q.Command5.visible());
   // Developer mode of the post: the developer buttons show.
   q.unload();
-  ASSERT_TRUE(codes::installe_mots_passe_defaut("60519937"));
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("31415926"));
   codes::charge_mots_passe_techniques();
-  ASSERT_TRUE(codes::active_mode_programmeur("60519937"));
+  ASSERT_TRUE(codes::active_mode_programmeur("31415926"));
   lance("0");
   EXPECT_TRUE(q.Command5.visible());
   EXPECT_EQ(q.Command5.caption(), "Test module direct");

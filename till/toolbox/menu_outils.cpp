@@ -164,6 +164,13 @@ bool disponible(const Entree& e) {
   }
 }
 
+int droit_entree(const Entree& e) {
+  if (e.operation == O::mouvements_caisse) return 2;
+  if (e.ecran == "form29" && e.texte_travail == "#TABTAR#") return 7;
+  if (e.ecran == "config1") return 13;
+  return 0;
+}
+
 Entree entree_favori(std::string_view tag) {
   static const std::pair<std::string_view, std::string_view> ecrans[] = {
       {"#CREART#", "Form5"}, {"#LISART#", "form29"},  {"#POINTR#", "pointrapide"},
