@@ -10,6 +10,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "backup/zip/clsZip.h"
 #include "common/base/cp1252.h"
@@ -48,6 +50,30 @@ bool copie_arbre(const std::filesystem::path& de, const std::filesystem::path& v
     if (ec) return false;
   }
   return !ec;
+}
+
+// The modes of the regular files of a tree, so that a file the archive replaces keeps its own
+// (the folder's secret stays its owner's alone).
+std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> modes_fichiers(const std::filesystem::path& d) {
+  std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> r;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(d, ec); !ec && it != std::filesystem::end(it);
+       it.increment(ec)) {
+    const auto etat = it->symlink_status(ec);
+    if (!ec && std::filesystem::is_regular_file(etat)) r.emplace_back(it->path(), etat.permissions());
+  }
+  return r;
+}
+
+bool remet_modes(const std::vector<std::pair<std::filesystem::path, std::filesystem::perms>>& modes) {
+  for (const auto& [chemin, mode] : modes) {
+    std::error_code ec;
+    const auto etat = std::filesystem::symlink_status(chemin, ec);
+    if (ec || !std::filesystem::is_regular_file(etat) || etat.permissions() == mode) continue;
+    std::filesystem::permissions(chemin, mode, ec);
+    if (ec) return false;
+  }
+  return true;
 }
 
 void force_dossier(const std::string& d) {
@@ -128,7 +154,8 @@ bool restaure(clsZip& zip, const std::string& archive, const std::string& dossie
     message = "Impossible de préparer la restauration à côté de " + dossier.string() + ". " + rien;
     return false;
   }
-  if (!zip.ExtractAllFiles(travail.string(), true, true, true)) {
+  const auto modes = modes_fichiers(travail);
+  if (!zip.ExtractAllFiles(travail.string(), true, true, true) || !remet_modes(modes)) {
     std::filesystem::remove_all(travail, ec);
     message = rien;
     return false;

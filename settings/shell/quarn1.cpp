@@ -22,7 +22,9 @@
 #include "common/stores/demande_parametrage.h"
 #include "common/stores/dossiers.h"
 #include "common/stores/m_switchi.h"
+#include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
+#include "common/users/utilisateurs.h"
 #include "platform/print/printer.h"
 #include "platform/ui/host.h"
 #include "settings/commun/quarn100.h"
@@ -151,6 +153,7 @@ quarn1::quarn1() : ui::Form("quarn1") {
 void quarn1::load() {
   // Every loading starts from the table: the wide format moves what it finds.
   apply(table_quarn1());
+  ouvert_ = false;
   demarre();
   // A served request ends the program: the hub is never shown.
   if (termine()) hide();
@@ -231,7 +234,7 @@ void quarn1::demarre() {
   etape([this] {
     std::string demande;
     if (demande_interne_) demande = *demande_interne_;
-    else demande = demande_parametrage::lit(quarn1_routes::jeton_programme()).value_or("");
+    else if (auto d = demande_parametrage::lit(quarn1_routes::jeton_programme())) demande = *d, ouvert_ = true;
     demande_interne_.reset();
     g.texte_travail = demande;
     const int p = txt::instr(demande, "|CLIS2000=");
@@ -250,6 +253,14 @@ void quarn1::demarre() {
   bool fin = false;
   etape([&fin] { fin = quarn1_routes::sert(g.rg_compteur_import); });
   if (fin) return;
+  // Started without the till's hand-over (by hand, a desktop icon): the hub asks who is there.
+  if (!ouvert_) {
+    if (!CAISSE::identifie_pour_droit(*this, utilisateurs::droit_reglages, "Parametrage Assisté")) {
+      fin_programme::termine();
+      return;
+    }
+    ouvert_ = true;
+  }
   // 23: the hub.
   ui::do_events();
 }

@@ -12,6 +12,7 @@
 #include "common/base/globals.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
+#include "platform/sys/modes_prives.h"
 #include "tests/support/arret.h"
 #include "tests/support/tempdir.h"
 
@@ -142,6 +143,22 @@ TEST_F(RestaurationTest, UneBonneArchiveRemplaceLeDossierEntier) {
     EXPECT_FALSE(n.starts_with(".donnees")) << n;
   }
   EXPECT_EQ(anciens, 1);
+}
+
+// A file the archive replaces keeps its mode (the folder's secret stays 0600); a new one takes
+// the programs' private modes, never readable by others.
+TEST_F(RestaurationTest, LesFichiersRemplacesGardentLeurModeEtAucunNEstLisibleParLesAutres) {
+  namespace fs = std::filesystem;
+  const mode_t avant_masque = ::umask(sys::masque_creation);
+  fs::permissions(donnees + "/a.wdo", fs::perms::owner_read | fs::perms::owner_write);
+  clsZip zip;
+  std::string message;
+  const bool fait = restauration::restaure(zip, archive, donnees + "/", message);
+  ::umask(avant_masque);
+  ASSERT_TRUE(fait) << message;
+  EXPECT_EQ(read_all(donnees + "/a.wdo"), "nouveau a");
+  EXPECT_EQ(fs::status(donnees + "/a.wdo").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(donnees + "/sous/b.wdo").permissions() & fs::perms::others_all, fs::perms::none);
 }
 
 TEST_F(RestaurationTest, UneArchiveAbimeeNeRestaureRien) {

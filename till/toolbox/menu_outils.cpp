@@ -4,6 +4,7 @@
 
 #include "common/base/dates.h"
 #include "common/base/text.h"
+#include "common/users/utilisateurs.h"
 
 namespace menu_outils {
 
@@ -167,7 +168,7 @@ bool disponible(const Entree& e) {
 int droit_entree(const Entree& e) {
   if (e.operation == O::mouvements_caisse) return 2;
   if (e.ecran == "form29" && e.texte_travail == "#TABTAR#") return 7;
-  if (e.ecran == "config1") return 13;
+  if (e.ecran == "config1" || e.ecran == "quarn1") return utilisateurs::droit_reglages;
   return 0;
 }
 
