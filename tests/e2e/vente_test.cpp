@@ -186,6 +186,45 @@ TEST_F(VenteComplete, CashWithChangeWindowPrintsTheSealedReceipt) {
     EXPECT_NE(sortie.find("[ticket] " + attendu + "\n"), std::string::npos) << attendu << "\n" << sortie;
 }
 
+// A user holding no right, on the whole program: the refund article (money out of the drawer)
+// is refused with "Code incorrect", no line is rung up, and the event journal holds the "C6".
+TEST_F(VenteComplete, AUserWithoutRightsIsRefusedTheRefundArticle) {
+  ASSERT_NO_FATAL_FAILURE(prepare({{250, std::string(20, '0')}}));
+  g = Globals{};
+  g.chemin_donnees = donnees;
+  g.chemin_programme = prog;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_TRUE(X_CAIS_22::ouvre_index());
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  const int32_t n = GES_ART::cree_article("3760000000024");
+  ASSERT_GT(n, 0);
+  g.fiche_article.designation = "GAINS JEUX";
+  g.fiche_article.prix_vente = 0;
+  g.fiche_article.code_famille = "A";
+  ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), n + 1));
+  enr_article_ext ext = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
+  ext.zone_complement = txt::pad_right(ext.zone_complement, 450);
+  ecrit_sous_champ(ext.zone_complement, complement_article::unite, "Rembours");
+  ASSERT_TRUE(ext.write(gesart::fichier_articles_ext(), n + 1));
+  gesart::ferme_fichier_articles();
+  X_CAIS_22::ferme_index();
+  CAIS_INI::ferme_parametres();
+
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, "texte 3760000000024\ntouche Enter\necran\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Code incorrect"), std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find("[clav_num]"), std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find("[ticket] "), std::string::npos) << sortie;
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  bool refus = false;
+  for (long k = 1, total = Modclclry::nombre_entrees_journal(); k <= total; ++k)
+    refus = refus || txt::instr(Modclclry::lit_entree_journal(std::to_string(k)), "Droit 2 refusé à l'utilisateur 01") > 0;
+  EXPECT_TRUE(refus);
+}
+
 // The same sale typed by a person through a real X server: the program runs on its Qt windows
 // (not the headless host), the keys go through the X server (xdotool), and the journal holds the
 // ticket. Without Xvfb or xdotool on the machine, the test is skipped.
