@@ -10,8 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <utility>
-#include <vector>
+#include <map>
 
 #include "backup/zip/clsZip.h"
 #include "common/base/cp1252.h"
@@ -52,28 +51,36 @@ bool copie_arbre(const std::filesystem::path& de, const std::filesystem::path& v
   return !ec;
 }
 
+using ModesFichiers = std::map<std::filesystem::path, std::filesystem::perms>;
+
 // The modes of the regular files of a tree, so that a file the archive replaces keeps its own
 // (the folder's secret stays its owner's alone).
-std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> modes_fichiers(const std::filesystem::path& d) {
-  std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> r;
+ModesFichiers modes_fichiers(const std::filesystem::path& d) {
+  ModesFichiers r;
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(d, ec); !ec && it != std::filesystem::end(it);
        it.increment(ec)) {
     const auto etat = it->symlink_status(ec);
-    if (!ec && std::filesystem::is_regular_file(etat)) r.emplace_back(it->path(), etat.permissions());
+    if (!ec && std::filesystem::is_regular_file(etat)) r[it->path()] = etat.permissions();
   }
   return r;
 }
 
-bool remet_modes(const std::vector<std::pair<std::filesystem::path, std::filesystem::perms>>& modes) {
-  for (const auto& [chemin, mode] : modes) {
-    std::error_code ec;
-    const auto etat = std::filesystem::symlink_status(chemin, ec);
-    if (ec || !std::filesystem::is_regular_file(etat) || etat.permissions() == mode) continue;
-    std::filesystem::permissions(chemin, mode, ec);
+// Every regular file of the restored tree takes the mode the file of that name had before (its
+// own when new), never open to the machine's other users: the folder holds the shop's secrets.
+bool pose_modes(const std::filesystem::path& d, const ModesFichiers& avant) {
+  using std::filesystem::perms;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(d, ec); !ec && it != std::filesystem::end(it);
+       it.increment(ec)) {
+    const auto etat = it->symlink_status(ec);
+    if (ec || !std::filesystem::is_regular_file(etat)) continue;
+    const auto ancien = avant.find(it->path());
+    const perms voulu = (ancien != avant.end() ? ancien->second : etat.permissions()) & ~perms::others_all;
+    if (voulu != etat.permissions()) std::filesystem::permissions(it->path(), voulu, ec);
     if (ec) return false;
   }
-  return true;
+  return !ec;
 }
 
 void force_dossier(const std::string& d) {
@@ -155,7 +162,7 @@ bool restaure(clsZip& zip, const std::string& archive, const std::string& dossie
     return false;
   }
   const auto modes = modes_fichiers(travail);
-  if (!zip.ExtractAllFiles(travail.string(), true, true, true) || !remet_modes(modes)) {
+  if (!zip.ExtractAllFiles(travail.string(), true, true, true) || !pose_modes(travail, modes)) {
     std::filesystem::remove_all(travail, ec);
     message = rien;
     return false;

@@ -145,8 +145,8 @@ TEST_F(RestaurationTest, UneBonneArchiveRemplaceLeDossierEntier) {
   EXPECT_EQ(anciens, 1);
 }
 
-// A file the archive replaces keeps its mode (the folder's secret stays 0600); a new one takes
-// the programs' private modes, never readable by others.
+// A file the archive replaces keeps its mode (the folder's secret stays 0600); none of the
+// restored folder is left open to the machine's other users.
 TEST_F(RestaurationTest, LesFichiersRemplacesGardentLeurModeEtAucunNEstLisibleParLesAutres) {
   namespace fs = std::filesystem;
   const mode_t avant_masque = ::umask(sys::masque_creation);
@@ -158,7 +158,8 @@ TEST_F(RestaurationTest, LesFichiersRemplacesGardentLeurModeEtAucunNEstLisiblePa
   ASSERT_TRUE(fait) << message;
   EXPECT_EQ(read_all(donnees + "/a.wdo"), "nouveau a");
   EXPECT_EQ(fs::status(donnees + "/a.wdo").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(fs::status(donnees + "/sous/b.wdo").permissions() & fs::perms::others_all, fs::perms::none);
+  for (const char* f : {"/sous/b.wdo", "/seul.wdo"})  // new, and kept from the folder before
+    EXPECT_EQ(fs::status(donnees + f).permissions() & fs::perms::others_all, fs::perms::none) << f;
 }
 
 TEST_F(RestaurationTest, UneArchiveAbimeeNeRestaureRien) {

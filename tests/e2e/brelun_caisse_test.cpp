@@ -87,11 +87,9 @@ TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
   EXPECT_EQ(zones.substr(128, 47), std::string("  0022403384T044010") + std::string(22, ' ') + "E-Mail");
 
   // Nothing the first start made is readable by the other users of the machine.
-  EXPECT_EQ(fs::status(donnees).permissions() & fs::perms::others_all, fs::perms::none);
-  for (const std::string& dossier : {donnees, prog}) {
-    for (const auto& e : fs::recursive_directory_iterator(dossier))
-      EXPECT_EQ(e.symlink_status().permissions() & fs::perms::others_all, fs::perms::none) << e.path();
-  }
+  EXPECT_EQ(e2e::ouverts_aux_autres(donnees), std::vector<std::string>{});
+  for (const auto& e : fs::directory_iterator(prog))
+    EXPECT_EQ(e2e::ouverts_aux_autres(e.path().string()), std::vector<std::string>{});
 
   // The next start finds the same folder and counts itself.
   ASSERT_EQ(attend(lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs),

@@ -14,6 +14,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "platform/sys/modes_prives.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
@@ -43,6 +44,8 @@ class VenteComplete : public ::testing::Test {
   const std::string erreurs = base.file("stderr.txt");
 
   void prepare(const std::map<int, std::string>& parametres, const std::map<int, int>& switchs = {}) {
+    // The settings written here create files as the programs do: private to owner and group.
+    sys::modes_prives();
     fs::create_directories(prog);
     ASSERT_EQ(execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs), 0) << read_all(erreurs);
     g = Globals{};

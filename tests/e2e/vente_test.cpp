@@ -90,6 +90,8 @@ TEST_F(VenteComplete, ABarcodeEnterAndCashWriteOneSealedTicket) {
                          "\ntouche Enter\n");
   ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
   EXPECT_NE(imprimante.arrete().find("\x1bp\x00\x19\xfa", 0, 5), std::string::npos);
+  // The sale day's files, the journal and its seals among them, are the shop's alone.
+  EXPECT_EQ(e2e::ouverts_aux_autres(donnees), std::vector<std::string>{});
 
   recfile::File journal(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
   recfile::File extension(recfile::resolve(donnees + "W_CSIS28.WDO"), 384);
