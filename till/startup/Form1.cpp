@@ -307,6 +307,10 @@ void installe_mots_passe_installation() {
 
 bool mots_passe_techniques() {  // 17: hashed entries; a clear 1993 is rewritten hashed
   garde(installe_mots_passe_installation);
+  // A folder prepared before it had a technical password of its own (or whose first run stopped
+  // before that page) chooses one now: the list an older installation shared opens nothing then.
+  if (txt::starts_with(lit(1), "#INIT#") && !codes::mot_passe_technique_enregistre())
+    garde([] { codes::choisit_mot_passe_technique(); });
   g.mots_passe_techniques = codes::charge_mots_passe_techniques();
   return true;
 }
