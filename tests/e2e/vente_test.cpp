@@ -197,20 +197,7 @@ TEST_F(VenteComplete, AUserWithoutRightsIsRefusedTheToolsMenuAndTheRefundArticle
   g.chemin_donnees = donnees;
   g.chemin_programme = prog;
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
-  ASSERT_TRUE(X_CAIS_22::ouvre_index());
-  ASSERT_TRUE(gesart::ouvre_fichier_articles());
-  const int32_t n = GES_ART::cree_article("3760000000024");
-  ASSERT_GT(n, 0);
-  g.fiche_article.designation = "GAINS JEUX";
-  g.fiche_article.prix_vente = 0;
-  g.fiche_article.code_famille = "A";
-  ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), n + 1));
-  enr_article_ext ext = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
-  ext.zone_complement = txt::pad_right(ext.zone_complement, 450);
-  ecrit_sous_champ(ext.zone_complement, complement_article::unite, "Rembours");
-  ASSERT_TRUE(ext.write(gesart::fichier_articles_ext(), n + 1));
-  gesart::ferme_fichier_articles();
-  X_CAIS_22::ferme_index();
+  ASSERT_NO_FATAL_FAILURE(ajoute_article("3760000000024", "GAINS JEUX", 0, "A", "Rembours"));
   CAIS_INI::ferme_parametres();
 
   const std::string touches = base.file("touches.txt");
