@@ -229,6 +229,9 @@ void quarn1::demarre() {
     gesecra::charge_theme_couleurs();
   });
   etape([] { g.utilisateur_courant = static_cast<int>(txt::val(CAIS_INI::lit_parametre(206))); });
+  // The technical passwords in force, which the hub's question and the screens that force a
+  // right compare.
+  etape([] { codes::charge_mots_passe_techniques(); });
   etape([] { choix_printer::charge_roles_imprimantes(); });
   // 19: the request, served once: "0" is written back whoever reads it.
   etape([this] {

@@ -72,8 +72,8 @@ TEST_F(Quarnet, ARequestWithoutItsTokenIsNotServedAndTheHubAsksWhoIsThere) {
   remplace("quarn6");
   bool plan = false;
   quarn1_routes::cree_plan_standard() = [&] { return plan = true; };
-  ASSERT_TRUE(codes::installe_mots_passe_defaut("Technique42"));
-  codes::charge_mots_passe_techniques();
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("Technique42"));  // loaded by the program's start
+  g.mots_passe_techniques.clear();
   CAIS_INI::ecrit_parametre(212, "CAISSIER");
   CAIS_INI::ecrit_parametre(252, "1111111111110111111");  // every right but 13
   ASSERT_TRUE(codes::ecrit_code_utilisateur(3, "4444"));
