@@ -24,6 +24,7 @@
 #include "common/stores/dossiers.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt/application_qt.h"
+#include "platform/sys/modes_prives.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/startup/Form1.h"
 #include "till/startup/branchements.h"
@@ -104,6 +105,7 @@ int demarre_sans_ecran() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  sys::modes_prives();
   g.chemin_programme = dossiers::dossier_courant();
   if (const char* defaut = std::getenv("CAISSE_DONNEES_DEFAUT")) demarrage::dossier_donnees_defaut() = defaut;
   demarrage::branche_services();

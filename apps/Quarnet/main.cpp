@@ -21,6 +21,7 @@
 #include "common/startup/script_touches.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt/application_qt.h"
+#include "platform/sys/modes_prives.h"
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/shell/quarn1.h"
 #include "settings/shell/quarn1_routes.h"
@@ -84,6 +85,7 @@ int demarre_sans_ecran() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  sys::modes_prives();
   const std::string dossier = dossiers::dossier_courant();
   g.chemin_programme = dossier;
   if (argc > 1) quarn1_routes::jeton_programme() = argv[1];

@@ -13,6 +13,7 @@
 #include "common/stores/dossiers.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt/application_qt.h"
+#include "platform/sys/modes_prives.h"
 #include "printer_setup/Form1.h"
 #include "printer_setup/branchements.h"
 #include "printer_setup/menuimp.h"
@@ -60,6 +61,7 @@ int demarre_sans_ecran() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  sys::modes_prives();
   g.chemin_programme = dossiers::dossier_courant();
   // The parameter file and the switches are the till's, in its data folder.
   g.chemin_donnees = dossiers::dossier_donnees(g.chemin_programme);

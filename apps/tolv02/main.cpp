@@ -15,6 +15,7 @@
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt/application_qt.h"
+#include "platform/sys/modes_prives.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int sans_ecran() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  sys::modes_prives();
   const std::string dossier = dossiers::dossier_courant();
   g.chemin_programme = dossier;
   g.chemin_donnees = dossiers::dossier_donnees(dossier);

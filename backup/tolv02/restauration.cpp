@@ -63,7 +63,8 @@ bool archive_saine(clsZip& zip, const std::string& travail) {
 }
 
 // The extracted tree takes the old folder's spelling of each name it has without regard to case
-// (an archive of lower-cased names then restores over "W_CAI028.WDO", one file), and its modes.
+// (an archive of lower-cased names then restores over "W_CAI028.WDO", one file), and its modes;
+// nothing of it stays open to other users.
 bool reprend_noms_et_droits(const std::filesystem::path& travail, const std::map<std::string, Existant>& anciens) {
   std::error_code ec;
   std::vector<std::filesystem::path> chemins;
@@ -76,8 +77,13 @@ bool reprend_noms_et_droits(const std::filesystem::path& travail, const std::map
   for (const std::filesystem::path& p : chemins) {
     const std::string rel = std::filesystem::relative(p, travail, ec).string();
     const auto a = anciens.find(txt::lcase(rel));
+    // Never open to the machine's other users: the folder holds the shop's secrets.
+    struct stat st{};
+    if (::lstat(p.c_str(), &st) != 0) return false;
+    if (S_ISLNK(st.st_mode)) continue;
+    const mode_t voulu = (a != anciens.end() ? a->second.mode : (st.st_mode & 07777)) & ~static_cast<mode_t>(S_IRWXO);
+    if ((st.st_mode & 07777) != voulu && ::chmod(p.c_str(), voulu) != 0) return false;
     if (a == anciens.end()) continue;
-    if (::chmod(p.c_str(), a->second.mode) != 0) return false;
     const std::string nom = std::filesystem::path(a->second.chemin).filename().string();
     if (nom != p.filename().string() && ::rename(p.c_str(), (p.parent_path() / nom).c_str()) != 0) return false;
   }

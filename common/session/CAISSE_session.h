@@ -70,6 +70,9 @@ struct ServicesSession {
   // The code service of the users' records: a preset of parameter 1993 or 230 to 249 holding
   // a code is stored through it (never in clear); false when it could not.
   std::function<bool(int numero, const std::string& valeur)> ecrit_preset_code;
+  // The first run's choice of the installation's own technical password (after the welcome
+  // page); none ships with the suite.
+  std::function<bool()> choisit_mot_passe_technique;
   // Event journal (Modclclry.journalise_evenement).
   std::function<void(const std::string&)> journalise_evenement = journal_protege;
   // Shows a screen modally by its name ("form97", "ch_utils", "attrep", the assistant's pages)

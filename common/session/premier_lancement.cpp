@@ -153,7 +153,11 @@ void ecrit_defauts_premier_lancement() {
 void assistant_installation() {
   auto& s = services_session();
   g.assistant_en_cours = -1;
-  for (const char* page : pages_assistant_debut) etape([&] { montre(page); });
+  for (const char* page : pages_assistant_debut) {
+    etape([&] { montre(page); });
+    if (std::string_view(page) == "bienvenu010" && s.choisit_mot_passe_technique)
+      etape([&] { s.choisit_mot_passe_technique(); });
+  }
   actions_du_style();
   etape([&] {
     appelle(s.ouvre_editions);

@@ -24,11 +24,11 @@ int code_touche(const std::string& nom) {
   return -1;
 }
 
-// A "texte", "touche", "ctrl", "clic" or "theme" line.
+// A "texte", "touche", "ctrl", "alt", "clic" or "theme" line.
 bool est_touche(const std::string& ligne) {
   const auto [verbe, reste] = coupe(ligne);
   return verbe == "texte" || verbe == "theme" || (verbe == "clic" && !reste.empty()) ||
-         ((verbe == "touche" || verbe == "ctrl") && code_touche(reste) >= 0);
+         ((verbe == "touche" || verbe == "ctrl" || verbe == "alt") && code_touche(reste) >= 0);
 }
 
 void ecrit_theme() {
@@ -49,7 +49,7 @@ void joue_touche(ui::Driver& d, const std::string& ligne) {
     const auto [controle, indice] = coupe(reste);
     d.click(controle, std::atoi(indice.c_str()));
   } else {
-    d.key(code_touche(reste), verbe == "ctrl" ? ui::vbCtrlMask : 0);
+    d.key(code_touche(reste), verbe == "ctrl" ? ui::vbCtrlMask : verbe == "alt" ? ui::vbAltMask : 0);
   }
 }
 

@@ -3,7 +3,7 @@
 // and CAISSE_TOUCHES names a text file of keys played on its first screen before it ends, one a
 // line:
 //   "texte <characters>"      types them
-//   "touche <Enter|Esc|Back|F1..F12>", "ctrl <key>"   presses a key (with Ctrl)
+//   "touche <Enter|Esc|Back|F1..F12>", "ctrl <key>", "alt <key>"   presses a key (with Ctrl, Alt)
 //   "clic <control> [index]"  clicks a control
 //   "attente <ms>"            moves the virtual clock (timers fire)
 //   "port <COMn> <device>"    maps a serial port to a device path

@@ -60,14 +60,63 @@ void confirme_utilisateur() {
   g.droits_utilisateur = utilisateurs::droits(g.utilisateur_courant);
 }
 
-bool autorise(int n, const std::string& module) {
-  if (droit_utilisateur(n) != 0) return true;
-  if (!codes::demande_mot_passe_technique()) {
-    boite_message::message("Vous n'avez pas l'autorisation d'accéder à ce module !");
-    return false;
-  }
+namespace {
+
+// Right n in a rights string: its digit, 0 for a blank, a non-digit or n outside the string.
+int valeur_droit(const std::string& droits, int n) {
+  if (n < 1 || n > txt::len(droits)) return 0;
+  const std::string c = txt::mid(droits, n, 1);
+  return c.size() == 1 && c[0] >= '0' && c[0] <= '9' ? c[0] - '0' : 0;
+}
+
+// The technical password asked in place of a missing right; its forcing is journalled.
+bool force_autorisation(const std::string& module) {
+  if (!codes::demande_mot_passe_technique()) return false;
   Modclclry::journalise_evenement("C5Forcage d'autorisation : " + module);
   return true;
+}
+
+}  // namespace
+
+bool autorise(int n, const std::string& module) {
+  if (droit_utilisateur(n) != 0 || force_autorisation(module)) return true;
+  boite_message::message("Vous n'avez pas l'autorisation d'accéder à ce module !");
+  return false;
+}
+
+bool exige_droit(ui::Form& ecran, int n, const std::string& module) {
+  if (droit_utilisateur(n) != 0 || force_autorisation(module)) return true;
+  Modclclry::journalise_evenement("C6Droit " + std::to_string(n) + " refusé à l'utilisateur " +
+                                  txt::zeros(g.utilisateur_courant, 2) + " : " + module);
+  refuse_acces(ecran);
+  return false;
+}
+
+bool identifie_pour_droit(ui::Form& ecran, int n, const std::string& module) {
+  for (int essai = 0; essai < 3; ++essai) {
+    boite_message::message("Entrez votre code d'utilisateur ou le mot de passe technique pour ouvrir " + module +
+                               " :",
+                           100129);
+    const bool valide = g.msg_reponse == 6 || g.msg_reponse == 1;
+    const std::string tape = valide ? g.msg_texte : std::string();
+    g.msg_texte.clear();
+    if (!valide || txt::trim(tape).empty()) return false;
+    if (codes::est_mot_passe_technique(tape)) {
+      Modclclry::journalise_evenement("C5Forcage d'autorisation : " + module);
+      return true;
+    }
+    for (int u = 1; u <= 20; ++u) {
+      if (!codes::utilisateur_a_un_code(u) || valeur_droit(utilisateurs::droits(u), n) == 0) continue;
+      if (!codes::verifie_code_utilisateur(u, tape)) continue;
+      g.utilisateur_courant = u;
+      g.nom_utilisateur = txt::trim(utilisateurs::nom(u));
+      g.droits_utilisateur = utilisateurs::droits(u);
+      return true;
+    }
+    Modclclry::journalise_evenement("C6Code refusé pour l'accès à " + module);
+    refuse_acces(ecran);
+  }
+  return false;
 }
 
 bool accepte_code(ui::Form& ecran, int u, std::string_view tape) {
@@ -93,11 +142,7 @@ void refuse_badge(ui::Form& ecran) {
 }
 
 int droit_utilisateur(int n) {
-  int valeur = 0;
-  if (n >= 1 && n <= txt::len(g.droits_utilisateur)) {
-    const std::string c = txt::mid(g.droits_utilisateur, n, 1);
-    if (c.size() == 1 && c[0] >= '0' && c[0] <= '9') valeur = c[0] - '0';
-  }
+  int valeur = valeur_droit(g.droits_utilisateur, n);
   if (g.mode_programmeur != 0 && valeur == 0) {
     valeur = 1;
     if (message_systeme) message_systeme("Deblocage Mode_prog");

@@ -30,6 +30,17 @@ int droit_utilisateur(int n);
 // neither: the guarded screen does not open.
 bool autorise(int n, const std::string& module);
 
+// The same guard for a screen that says no itself (tools-menu entries, a refund article): the
+// right, else the technical password (forcing journalled "C5"); otherwise the refusal sign on
+// `ecran`, "Code incorrect" and the event "C6" with the right, the user and `module`.
+bool exige_droit(ui::Form& ecran, int n, const std::string& module);
+
+// A program started without the till's hand-over (the settings program by hand) asks who is
+// there: the code of a user holding right n, who becomes current, or the technical password
+// (forcing journalled "C5"). A wrong code is refused as in the chooser ("C6", "Code incorrect")
+// and asked again, three times at most. False when cancelled or refused: nothing opens.
+bool identifie_pour_droit(ui::Form& ecran, int n, const std::string& module);
+
 // The code typed for user u (on the keypad of `ecran`): true when it is u's code, or a technical
 // password, whose forcing is journalled ("C5"). Otherwise, an empty or wrong code included, the
 // refusal is shown on `ecran` (refuse_acces) and journalled "C6" with u's number.

@@ -310,6 +310,79 @@ bool desactive_mode_programmeur() {
   return Module1::ecrit_reglage_local(cle_mode_programmeur, "0");
 }
 
+bool mot_passe_technique_enregistre() {
+  const std::string r = txt::pad_right(CAIS_INI::lit_parametre(utilisateurs::p_mots_passe_techniques), 20);
+  return CAIS_INI::a_tag(r, CAIS_INI::tag_codes) && entree_technique_valide(txt::mid(r, 4, taille_entree));
+}
+
+std::string mot_passe_technique_genere() {
+  constexpr std::string_view lisibles = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";  // 32 signs
+  std::array<unsigned char, 10> octets{};
+  if (RAND_bytes(octets.data(), static_cast<int>(octets.size())) != 1) return {};
+  std::string s;
+  for (unsigned char o : octets) s += lisibles[o & 31];  // 256 is a multiple of 32: uniform
+  return s;
+}
+
+namespace {
+
+// The hidden entry of the message box; "" when cancelled. Nothing typed stays in g.msg_texte.
+std::string saisie_cachee(const std::string& question) {
+  boite_message::message(question, 100129);
+  const bool valide = g.msg_reponse == 6 || g.msg_reponse == 1;
+  std::string tape = valide ? g.msg_texte : std::string();
+  g.msg_texte.clear();
+  return mot_technique_normalise(tape);
+}
+
+// The password typed twice by the owner; "" when the owner left the entry empty (a generated
+// one is wanted) or gave up after a few tries.
+std::string mot_passe_choisi() {
+  for (int essai = 0; essai < 5; ++essai) {
+    const std::string mot = saisie_cachee(
+        "Choisissez le mot de passe technique de cette installation (8 caractères au moins) : il force les "
+        "autorisations et ouvre le menu expert. Validez sans rien taper pour qu'il soit créé pour vous.");
+    if (mot.empty()) return {};
+    if (txt::len(mot) < longueur_min_mot_passe_technique) {
+      boite_message::message("Le mot de passe technique doit compter au moins 8 caractères.");
+      continue;
+    }
+    if (mot.find('|') != std::string::npos) {
+      boite_message::message("Le mot de passe technique ne peut pas contenir le caractère | .");
+      continue;
+    }
+    if (saisie_cachee("Tapez une seconde fois le mot de passe technique pour le confirmer :") != mot) {
+      boite_message::message("Les deux saisies du mot de passe technique diffèrent : recommencez.");
+      continue;
+    }
+    return mot;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool choisit_mot_passe_technique() {
+  if (mot_passe_technique_enregistre()) {
+    charge_mots_passe_techniques();
+    return true;
+  }
+  std::string mot = mot_passe_choisi();
+  const bool genere = mot.empty();
+  if (genere) mot = mot_passe_technique_genere();
+  if (mot.empty() || !ecrit_mot_passe_technique(mot)) {
+    boite_message::message("Le mot de passe technique de cette installation n'a pas pu être enregistré : "
+                           "choisissez-le dans le menu expert (modification du mot de passe technique).");
+    return false;
+  }
+  charge_mots_passe_techniques();
+  if (genere)
+    boite_message::message("Le mot de passe technique de cette installation est : " + mot + g.crlf + g.crlf +
+                           "Notez-le et gardez-le en lieu sûr : il ne sera plus jamais affiché.");
+  g.msg_reponse = 0;
+  return true;
+}
+
 bool demande_mot_passe_technique() {
   boite_message::message("Entrez le mot de passe technique pour forcer l'autorisation ?", 100129);
   // The box validates its entry with 6 (Enter or "Valider"), 1 in the older entry modes.

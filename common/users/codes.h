@@ -1,5 +1,6 @@
 // The one service for secrets of the users: the users' codes (parameters 230 to 249), the
-// technical passwords (parameter 1993 and the installation's default list), the users' badges
+// technical passwords (parameter 1993, chosen at the first run, and the hashed list an older
+// installation left in the post's settings), the users' badges
 // and the per-post developer mode. Screens and units of every subsystem ask it; nothing else
 // reads or writes these records' secret parts.
 //
@@ -64,6 +65,18 @@ bool demande_mot_passe_technique();
 // 1993. False for a blank password or a write error. The list in force is unchanged until
 // charge_mots_passe_techniques runs again (next start).
 bool ecrit_mot_passe_technique(std::string_view mot);
+// True when parameter 1993 holds the shop's own technical password (a hashed entry).
+bool mot_passe_technique_enregistre();
+// A technical password drawn at random: 10 capitals and digits, none that reads like another
+// (no 0, O, 1, I); "" when no random bytes can be had.
+std::string mot_passe_technique_genere();
+// The first run's choice of this installation's technical password, unless parameter 1993
+// already holds one (a preset): typed twice, hidden, at least 8 characters; or, when the entry
+// is left empty or cancelled, a generated one shown once. Stored hashed into 1993 and put in
+// force. False when it could not be stored (said in the message box).
+bool choisit_mot_passe_technique();
+inline constexpr int longueur_min_mot_passe_technique = 8;
+
 // Installation: stores the default list given in clear ("|p1|p2|p3|" or "p1|p2|p3") hashed under
 // cle_mots_passe_defaut. False when the list holds no password or cannot be written.
 bool installe_mots_passe_defaut(std::string_view liste);

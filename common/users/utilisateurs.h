@@ -22,6 +22,9 @@ inline constexpr int p_badge = 749;         // badge code, blank when none
 inline constexpr int p_utilisateur_courant = 206;  // current user of the server or single post
 inline constexpr int p_couleurs = 1980;             // character u: colour digit of user u
 inline constexpr int p_mots_passe_techniques = 1993;
+// Rights asked besides the screens' own: the settings (the till's general configuration and
+// assisted settings, the settings program started by hand) ask the expert menu's right.
+inline constexpr int droit_reglages = 13;
 // Record of the per-post parameter file holding a network post's current user.
 inline constexpr int local_utilisateur_courant = 9;
 

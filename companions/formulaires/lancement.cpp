@@ -7,6 +7,7 @@
 #include "common/base/globals.h"
 #include "common/stores/dossiers.h"
 #include "platform/ui/qt/application_qt.h"
+#include "platform/sys/modes_prives.h"
 
 namespace lancement {
 
@@ -34,6 +35,7 @@ int sans_ecran(const Programme& p) {
 }  // namespace
 
 int execute(int argc, char** argv, const Programme& p) {
+  sys::modes_prives();
   const std::string dossier = dossiers::dossier_courant();
   g.chemin_programme = dossier;
   g.chemin_donnees = dossiers::dossier_donnees(dossier);

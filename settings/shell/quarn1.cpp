@@ -22,7 +22,9 @@
 #include "common/stores/demande_parametrage.h"
 #include "common/stores/dossiers.h"
 #include "common/stores/m_switchi.h"
+#include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
+#include "common/users/utilisateurs.h"
 #include "platform/print/printer.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/host.h"
@@ -149,6 +151,7 @@ quarn1::quarn1() : ui::Form("quarn1") {
 void quarn1::load() {
   // Every loading starts from the table: the wide format moves what it finds.
   apply(table_quarn1());
+  ouvert_ = false;
   demarre();
   // A served request ends the program: the hub is never shown.
   if (termine()) hide();
@@ -225,12 +228,15 @@ void quarn1::demarre() {
     gesecra::charge_theme_couleurs();
   });
   etape([] { g.utilisateur_courant = static_cast<int>(txt::val(CAIS_INI::lit_parametre(206))); });
+  // The technical passwords in force, which the hub's question and the screens that force a
+  // right compare.
+  etape([] { codes::charge_mots_passe_techniques(); });
   etape([] { choix_printer::charge_roles_imprimantes(); });
   // 19: the request, served once: "0" is written back whoever reads it.
   etape([this] {
     std::string demande;
     if (demande_interne_) demande = *demande_interne_;
-    else demande = demande_parametrage::lit(quarn1_routes::jeton_programme()).value_or("");
+    else if (auto d = demande_parametrage::lit(quarn1_routes::jeton_programme())) demande = *d, ouvert_ = true;
     demande_interne_.reset();
     g.texte_travail = demande;
     const int p = txt::instr(demande, "|CLIS2000=");
@@ -249,6 +255,14 @@ void quarn1::demarre() {
   bool fin = false;
   etape([&fin] { fin = quarn1_routes::sert(g.rg_compteur_import); });
   if (fin) return;
+  // Started without the till's hand-over (by hand, a desktop icon): the hub asks who is there.
+  if (!ouvert_) {
+    if (!CAISSE::identifie_pour_droit(*this, utilisateurs::droit_reglages, "Parametrage Assisté")) {
+      fin_programme::termine();
+      return;
+    }
+    ouvert_ = true;
+  }
   // 23: the hub.
   ui::do_events();
 }

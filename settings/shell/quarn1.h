@@ -66,6 +66,8 @@ class quarn1 : public ui::Form {
   void place_format_large();
   void charge_images(int premiere, int derniere);
   std::optional<std::string> demande_interne_;
+  // The till handed this run over (its one-time token matched), or someone was identified.
+  bool ouvert_ = false;
 };
 
 // The printed sheet of button frames, 12 cells a row and 36 a page (globals g.rg_colonne_bouton,

@@ -18,6 +18,7 @@
 #include "common/base/globals.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
+#include "platform/sys/modes_prives.h"
 #include "tests/support/arret.h"
 #include "tests/support/tempdir.h"
 
@@ -171,6 +172,24 @@ void archive_python(const std::string& chemin, const std::vector<std::pair<std::
       octets.replace(p, nul.size(), nul);  // in the local and the central header
   }
   write_all(chemin, octets);
+}
+
+
+// A file the archive replaces keeps its mode (the folder's secret stays 0600); none of the
+// restored folder is left open to the machine's other users.
+TEST_F(RestaurationTest, LesFichiersRemplacesGardentLeurModeEtAucunNEstLisibleParLesAutres) {
+  namespace fs = std::filesystem;
+  const mode_t avant_masque = ::umask(sys::masque_creation);
+  fs::permissions(donnees + "/a.wdo", fs::perms::owner_read | fs::perms::owner_write);
+  clsZip zip;
+  std::string message;
+  const bool fait = restauration::restaure(zip, archive, donnees + "/", message);
+  ::umask(avant_masque);
+  ASSERT_TRUE(fait) << message;
+  EXPECT_EQ(read_all(donnees + "/a.wdo"), "nouveau a");
+  EXPECT_EQ(fs::status(donnees + "/a.wdo").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  for (const char* f : {"/sous/b.wdo"})  // new
+    EXPECT_EQ(fs::status(donnees + f).permissions() & fs::perms::others_all, fs::perms::none) << f;
 }
 
 // Every damaged archive is refused before anything is written: the data folder, its parent and

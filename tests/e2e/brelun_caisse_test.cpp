@@ -62,16 +62,18 @@ TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
   for (int i = 0; i < 20; ++i)
     EXPECT_EQ(touches.substr(size_t(i + 1) * 256 + 15, 40), (parametre(donnees, 100 + i) + std::string(20, ' ')))
         << i;
-  // The installation's technical passwords reach the post's settings hashed, never in clear.
-  const std::string reglages = read_all(prog + "WFICP_IA.WDO");
-  EXPECT_NE(reglages.find("MOTS_PASSE_TECHNIQUES"), std::string::npos);
-  EXPECT_EQ(reglages.find("60519937"), std::string::npos);
-  // ... and the installation file beside the program keeps only their hashed form.
+  // No technical password ships: the first run made this folder's own, shown once, kept hashed.
+  const std::string annonce = "Le mot de passe technique de cette installation est : ";
+  const std::string sortie = read_all(erreurs);
+  const size_t a = sortie.find(annonce);
+  ASSERT_NE(a, std::string::npos) << sortie;
+  const std::string mot = sortie.substr(a + annonce.size(), 10);
+  EXPECT_EQ(sortie.find(annonce, a + 1), std::string::npos);
+  EXPECT_EQ(parametre(donnees, 1993).substr(0, 3), "#P#");
+  EXPECT_EQ(parametre(donnees, 1993).find(mot), std::string::npos);
+  EXPECT_EQ(read_all(prog + "WFICP_IA.WDO").find("MOTS_PASSE_TECHNIQUES"), std::string::npos);
   const char* bin = std::getenv("CAISSE_BIN_DIR");
-  const std::string installation = read_all(std::string(bin ? bin : ".") + "/installation.ini");
-  EXPECT_NE(installation.find("MOTS_PASSE_TECHNIQUES_HACHES=|"), std::string::npos) << installation;
-  for (const char* mot : {"60519937", "72046081", "90817263", "MOTS_PASSE_TECHNIQUES=|"})
-    EXPECT_EQ(installation.find(mot), std::string::npos) << mot;
+  EXPECT_EQ(read_all(std::string(bin ? bin : ".") + "/installation.ini").find("MOTS_PASSE"), std::string::npos);
   // The first style of the delivered "stylepar.txt", the general shop, without settings request.
   EXPECT_EQ(parametre(donnees, 2362), "#N#001              ");
   // Its family names stay; the currencies page that follows presets France over its rates and
@@ -83,6 +85,11 @@ TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
   ASSERT_EQ(zones.size(), 256u);
   EXPECT_EQ(zones.substr(0, 6), "#INIT#");
   EXPECT_EQ(zones.substr(128, 47), std::string("  0022403384T044010") + std::string(22, ' ') + "E-Mail");
+
+  // Nothing the first start made is readable by the other users of the machine.
+  EXPECT_EQ(e2e::ouverts_aux_autres(donnees), std::vector<std::string>{});
+  for (const auto& e : fs::directory_iterator(prog))
+    EXPECT_EQ(e2e::ouverts_aux_autres(e.path().string()), std::vector<std::string>{});
 
   // The next start finds the same folder and counts itself.
   ASSERT_EQ(attend(lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs),

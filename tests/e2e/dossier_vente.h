@@ -9,11 +9,13 @@
 #include <string>
 
 #include "common/base/globals.h"
+#include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "platform/sys/modes_prives.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
@@ -43,6 +45,8 @@ class VenteComplete : public ::testing::Test {
   const std::string erreurs = base.file("stderr.txt");
 
   void prepare(const std::map<int, std::string>& parametres, const std::map<int, int>& switchs = {}) {
+    // The settings written here create files as the programs do: private to owner and group.
+    sys::modes_prives();
     fs::create_directories(prog);
     ASSERT_EQ(execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs), 0) << read_all(erreurs);
     g = Globals{};
@@ -57,17 +61,29 @@ class VenteComplete : public ::testing::Test {
     m_switchi::ecrit_switch(92, 1);
     for (auto& [n, v] : switchs) m_switchi::ecrit_switch(n, v);
     ASSERT_TRUE(m_switchi::sauve_switchs());
+    ASSERT_NO_FATAL_FAILURE(ajoute_article(code_barre, "BAGUETTE", 1.20, "B"));
+    CAIS_INI::ferme_parametres();
+  }
+
+  // An article of the folder, with its sales unit when given (the parameter file open).
+  void ajoute_article(const std::string& code, const std::string& designation, double prix,
+                      const std::string& famille, const std::string& unite = "") {
     ASSERT_TRUE(X_CAIS_22::ouvre_index());
     ASSERT_TRUE(gesart::ouvre_fichier_articles());
-    const int32_t n_article = GES_ART::cree_article(code_barre);
-    ASSERT_GT(n_article, 0);
-    g.fiche_article.designation = "BAGUETTE";
-    g.fiche_article.prix_vente = 1.20;
-    g.fiche_article.code_famille = "B";
-    ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), n_article + 1));
+    const int32_t n = GES_ART::cree_article(code);
+    ASSERT_GT(n, 0);
+    g.fiche_article.designation = designation;
+    g.fiche_article.prix_vente = prix;
+    g.fiche_article.code_famille = famille;
+    ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), n + 1));
+    if (!unite.empty()) {
+      enr_article_ext ext = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
+      ext.zone_complement = txt::pad_right(ext.zone_complement, 450);
+      ecrit_sous_champ(ext.zone_complement, complement_article::unite, unite);
+      ASSERT_TRUE(ext.write(gesart::fichier_articles_ext(), n + 1));
+    }
     gesart::ferme_fichier_articles();
     X_CAIS_22::ferme_index();
-    CAIS_INI::ferme_parametres();
   }
 };
 

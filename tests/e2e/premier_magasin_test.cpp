@@ -189,6 +189,9 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
 
   // The first-run assistant: the retail style, its colours, French VAT at 20 %, the shop's header.
   ASSERT_NO_FATAL_FAILURE(clique_libelle("bienvenu010", "Suite"));
+  // The installation's own technical password: left empty, one is drawn and shown once.
+  ASSERT_NO_FATAL_FAILURE(repond("Choisissez le mot de passe technique de cette installation", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(repond("Le mot de passe technique de cette installation est : ", "Valider"));
   ASSERT_NO_FATAL_FAILURE(clique_premier(
       [](const ElementPlan& e) {
         return e.genre == "cellule" && e.ecran == "init_00" && txt::trim(e.texte) == "Commerce de détail";

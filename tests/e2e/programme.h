@@ -9,12 +9,29 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace e2e {
+
+// The paths under `dossier` (a folder or a file), itself included, that other users of the machine may read, write or
+// enter (links aside).
+inline std::vector<std::string> ouverts_aux_autres(const std::string& dossier) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> out;
+  auto ouvert = [](const fs::file_status& s) {
+    return !fs::is_symlink(s) && (s.permissions() & fs::perms::others_all) != fs::perms::none;
+  };
+  const fs::file_status etat = fs::symlink_status(dossier);
+  if (ouvert(etat)) out.push_back(dossier);
+  if (!fs::is_directory(etat)) return out;
+  for (const auto& e : fs::recursive_directory_iterator(dossier))
+    if (ouvert(e.symlink_status())) out.push_back(e.path().string());
+  return out;
+}
 
 inline std::string programme(const std::string& nom = "Brelun_Caisse") {
   const char* bin = std::getenv("CAISSE_BIN_DIR");

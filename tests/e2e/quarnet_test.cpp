@@ -61,15 +61,20 @@ TEST_F(QuarnetE2e, ARequestWithItsTokenIsServedOnceThenTheProgramEnds) {
   EXPECT_EQ(parametres.substr(75 * 20, 20), "00000" + std::string(15, ' '));
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
 
-  // Started again with the same token: nothing left to serve.
+  // Started again with the same token: nothing left to serve, and no hand-over of the till.
   ASSERT_EQ(lance({jeton}), 0);
-  EXPECT_NE(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+  EXPECT_NE(read_all(erreurs).find("Entrez votre code d'utilisateur ou le mot de passe technique"), std::string::npos)
+      << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
 }
 
-TEST_F(QuarnetE2e, TheSameRequestWithoutItsTokenShowsTheHub) {
+// Started by hand: the request is not served, and the hub does not open without a code.
+TEST_F(QuarnetE2e, TheSameRequestWithoutItsTokenAsksWhoIsThereBeforeTheHub) {
   ASSERT_TRUE(inter_logg::ecrit_message("GRAPH:BOUT", "2266"));
   ASSERT_EQ(lance({}), 0) << read_all(erreurs);
-  EXPECT_NE(read_all(erreurs).find("[quarn1] hub"), std::string::npos) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("Entrez votre code d'utilisateur ou le mot de passe technique"), std::string::npos)
+      << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos) << read_all(erreurs);
   EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos);
   EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "0");
 }
@@ -303,9 +308,10 @@ TEST_F(QuarnetE2e, TheJournalViewersReadTheProtectedJournalsOnTheirRequestOnly) 
   EXPECT_EQ(read_all(donnees + Modclclry::nom_journal_mensuel), mois);
   EXPECT_FALSE(fs::exists(donnees + Modclclry::nom_journal_annuel));
 
+  // Without its token the request is not served, nor the hub opened without a code.
   ASSERT_TRUE(inter_logg::ecrit_message("GRAPH:BOUT", "4724"));
   ASSERT_EQ(lance({}), 0) << read_all(erreurs);
-  EXPECT_NE(read_all(erreurs).find("[quarn1] hub"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos) << read_all(erreurs);
   EXPECT_EQ(read_all(erreurs).find("[conffonc]"), std::string::npos);
   g.chemin_donnees.clear();
 }

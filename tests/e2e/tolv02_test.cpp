@@ -25,8 +25,13 @@ TEST(E2eTolv02, RestaureLaDemandeEtFinit) {
   write_all(donnees + "/a.wdo", "ancien");
   std::filesystem::create_directories(racine.file("src"));
   write_all(racine.file("src/a.wdo"), "restaure");
+  // The folder's secret, its owner's alone, comes back from the archive so.
+  write_all(donnees + "/WgsecrE21.wdo", "ancien secret");
+  std::filesystem::permissions(donnees + "/WgsecrE21.wdo", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  write_all(racine.file("src/WgsecrE21.wdo"), "secret");
   clsZip z;
   ASSERT_EQ(z.FileAdd(racine.file("src/a.wdo")), 1);
+  ASSERT_EQ(z.FileAdd(racine.file("src/WgsecrE21.wdo")), 1);
   ASSERT_TRUE(z.WriteZip(racine.file("QziSav-1704251837.zip"), true));
   write_all(prog.file("tolv02.ini"),
             donnees + "/\r\n" + racine.path() + "\r\nQziSav-1704251837.zip\r\nEssai de restauration\r\n");
@@ -40,6 +45,10 @@ TEST(E2eTolv02, RestaureLaDemandeEtFinit) {
   EXPECT_NE(erreurs.find("[form97] Vos données ont été restaurées !"), std::string::npos) << erreurs;
   EXPECT_EQ(read_all(donnees + "/a.wdo"), "restaure");
   EXPECT_FALSE(std::filesystem::exists(donnees + "/vieux.wdo"));  // exactly the archive's
+  EXPECT_EQ(read_all(donnees + "/WgsecrE21.wdo"), "secret");
+  EXPECT_EQ(std::filesystem::status(donnees + "/WgsecrE21.wdo").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(e2e::ouverts_aux_autres(donnees), std::vector<std::string>{});
   g = Globals{};
   g.chemin_programme = prog.path();
   EXPECT_EQ(inter_logg::lit_message("SIG-TV02"), std::string(40, ' '));

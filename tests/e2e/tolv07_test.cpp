@@ -122,6 +122,9 @@ TEST_F(E2eTolv07, DailyRequestThenManualBackup) {
   archive_entiere(archives + v[0]);
   EXPECT_EQ(lit_cle("SAVAUT55"), std::string(40, ' '));
   EXPECT_NE(read_all(prog + "dernqzip.txt").find(v[0]), std::string::npos);
+  // What the backup leaves is its owner's and the group's alone: the archive holds the secrets.
+  for (const std::string& f : {archives + v[0], prog + "dernqzip.txt"})
+    EXPECT_EQ(e2e::ouverts_aux_autres(f), std::vector<std::string>{}) << f;
 
   // The manual backup, the till ended: its archive, then line 3 started.
   std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -90,6 +90,8 @@ TEST_F(VenteComplete, ABarcodeEnterAndCashWriteOneSealedTicket) {
                          "\ntouche Enter\n");
   ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
   EXPECT_NE(imprimante.arrete().find("\x1bp\x00\x19\xfa", 0, 5), std::string::npos);
+  // The sale day's files, the journal and its seals among them, are the shop's alone.
+  EXPECT_EQ(e2e::ouverts_aux_autres(donnees), std::vector<std::string>{});
 
   recfile::File journal(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
   recfile::File extension(recfile::resolve(donnees + "W_CSIS28.WDO"), 384);
@@ -184,6 +186,38 @@ TEST_F(VenteComplete, CashWithChangeWindowPrintsTheSealedReceipt) {
   for (const std::string& attendu : {txt::pad_right("Paiement espèces        50.00", 80) + "{NO}",
                                      txt::pad_right("A rendre                48.80", 80) + "{NO}"})
     EXPECT_NE(sortie.find("[ticket] " + attendu + "\n"), std::string::npos) << attendu << "\n" << sortie;
+}
+
+// A user holding no right, on the whole program: the tools menu (Alt+F9) stays closed, the
+// refund article (money out of the drawer) is refused with "Code incorrect", no line is rung
+// up, and the event journal holds a "C6" for each.
+TEST_F(VenteComplete, AUserWithoutRightsIsRefusedTheToolsMenuAndTheRefundArticle) {
+  ASSERT_NO_FATAL_FAILURE(prepare({{250, std::string(20, '0')}}));
+  g = Globals{};
+  g.chemin_donnees = donnees;
+  g.chemin_programme = prog;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_NO_FATAL_FAILURE(ajoute_article("3760000000024", "GAINS JEUX", 0, "A", "Rembours"));
+  CAIS_INI::ferme_parametres();
+
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, "alt F9\ntexte 3760000000024\ntouche Enter\necran\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Vous n'avez pas l'autorisation d'accéder à ce module !"), std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find("[form2]"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Code incorrect"), std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find("[clav_num]"), std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find("[ticket] "), std::string::npos) << sortie;
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  std::string refus;
+  for (long k = 1, total = Modclclry::nombre_entrees_journal(); k <= total; ++k) {
+    const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
+    if (txt::left(e, 2) == "C6") refus += txt::mid(e, 15) + "\n";
+  }
+  EXPECT_EQ(refus, "Droit 1 refusé à l'utilisateur 01 : Boite à outils\n"
+                   "Droit 2 refusé à l'utilisateur 01 : Remboursement GAINS JEUX\n");
 }
 
 // The same sale typed by a person through a real X server: the program runs on its Qt windows

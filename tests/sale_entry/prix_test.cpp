@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/integrity/Modclclry.h"
 #include "fixture.h"
 #include "platform/ui/grid.h"
 #include "common/session/registre_parametres.h"
@@ -267,6 +268,22 @@ TEST_F(Prix, RefundIsANegativeLineOnTheChosenFamily) {
   EXPECT_EQ(montant(l[0]), "-   20.00 B ");
   EXPECT_DOUBLE_EQ(g.total_ticket, 30);
   EXPECT_DOUBLE_EQ(g.prix_impose, 0);
+
+  // Money out of the drawer: without the cash-out right 2 (and no technical password) no
+  // amount is asked, no line written, the refusal journalled.
+  ASSERT_TRUE(Modclclry::prepare_cle(true));
+  g.droits_utilisateur[1] = '0';
+  g.utilisateur_courant = 4;
+  messages.clear();
+  scanne("XREMB");
+  EXPECT_EQ(lignes().size(), 1u);
+  EXPECT_DOUBLE_EQ(g.total_ticket, 30);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].texte, "Code incorrect");
+  EXPECT_TRUE(f.siginter.visible());
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  const std::string e = Modclclry::lit_entree_journal("0");
+  EXPECT_EQ(txt::left(e, 2) + txt::mid(e, 15), "C6Droit 2 refusé à l'utilisateur 04 : Remboursement Remboursement");
 }
 
 // The keypad alone: what a series of touches validates to.

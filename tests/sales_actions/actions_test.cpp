@@ -41,6 +41,9 @@ TEST_F(Ecran, ToolsMenuWithRight1OrAForcingPassword) {
     EXPECT_EQ(messages[1].texte, "Vous n'avez pas l'autorisation d'accéder à ce module !");
     EXPECT_FALSE(ui::the<form2>().loaded());
     EXPECT_TRUE(f.loaded());
+    Modclclry::ouvre_journal_evenements();
+    EXPECT_NE(Modclclry::lit_entree_journal("0").find("C6"), std::string::npos) << faux;
+    EXPECT_NE(Modclclry::lit_entree_journal("0").find("Droit 1 refusé"), std::string::npos) << faux;
   }
 
   // The password is right but a ticket is in progress.

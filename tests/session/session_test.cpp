@@ -87,6 +87,11 @@ TEST_F(Session, PremierLancementEcritLesDefautsAvantLaPremierePageEtGardeCeQueLe
   bool aide_pendant_assistant = false;
   reponses["aide_inst"] = [&] { aide_pendant_assistant = g.assistant_en_cours == -1; };
   CAISSE::services_session().charge_parametres_peripheriques = [&] { pages.push_back("<périphériques>"); };
+  // The installation's own technical password is chosen right after the welcome page.
+  CAISSE::services_session().choisit_mot_passe_technique = [&] {
+    pages.push_back("<mot de passe technique>");
+    return true;
+  };
   reponses["bienvenu010"] = [&] {
     for (int n : {1, 2000, 2, 15, 19, 20, 22, 33, 88, 100, 119, 206, 210, 230, 250, 269, 27, 691, 692, 97, 98,
                   16, 40, 92, 1915, 2022, 2366, 300, 301, 320, 322, 11, 35, 59, 1944, 5001})
@@ -127,8 +132,8 @@ TEST_F(Session, PremierLancementEcritLesDefautsAvantLaPremierePageEtGardeCeQueLe
   EXPECT_EQ(switch_fichier(3), 0);
   EXPECT_EQ(evenements, std::vector<std::string>{"M9Installation : Brelun Caisse V10.2"});
 
-  const std::vector<std::string> ordre = {"bienvenu010", "init_00", "init_1001", "Form16", "config1",
-                                          "esthetic", "bienvenue16", "aide_inst", "<périphériques>", "form97"};
+  const std::vector<std::string> ordre = {"bienvenu010", "<mot de passe technique>", "init_00", "init_1001",
+                                          "Form16", "config1", "esthetic", "bienvenue16", "aide_inst", "<périphériques>", "form97"};
   EXPECT_EQ(pages, ordre);
   EXPECT_TRUE(aide_pendant_assistant);
   EXPECT_EQ(g.msg_texte,

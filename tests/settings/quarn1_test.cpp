@@ -6,12 +6,25 @@
 #include "common/base/recfile.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/barret.h"
+#include "common/integrity/Modclclry.h"
 #include "common/users/codes.h"
 #include "platform/print/printer.h"
 #include "settings/commun/quarn100.h"
 #include "tests/settings/fixture.h"
 
 namespace {
+
+// The protected event journal's messages (code and text, without the stamp).
+std::vector<std::string> evenements_proteges() {
+  std::vector<std::string> out;
+  if (!Modclclry::ouvre_journal_evenements()) return out;
+  const long n = Modclclry::nombre_entrees_journal();
+  for (long k = 1; k <= n; ++k) {
+    const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
+    out.push_back(txt::left(e, 2) + txt::mid(e, 15));
+  }
+  return out;
+}
 
 TEST_F(Quarnet, TheRequestIsReadOnceAndPicksItsScreen) {
   struct Cas {
@@ -52,25 +65,78 @@ TEST_F(Quarnet, TheRequestIsReadOnceAndPicksItsScreen) {
   }
 }
 
-// A request left in the mailbox without the token the program was given is not served.
-TEST_F(Quarnet, ARequestWithoutItsTokenShowsTheHub) {
+// A request left in the mailbox without the token the program was given is not served; started
+// so (by hand, a desktop icon), the hub opens only for a user's code holding the settings right
+// or the technical password.
+TEST_F(Quarnet, ARequestWithoutItsTokenIsNotServedAndTheHubAsksWhoIsThere) {
   remplace("quarn6");
   bool plan = false;
   quarn1_routes::cree_plan_standard() = [&] { return plan = true; };
-  ASSERT_TRUE(inter_logg::ecrit_message("GRAPH:BOUT", "1012"));
-  ui::the<quarn1>().load_form();
-  EXPECT_TRUE(hub());
-  EXPECT_FALSE(plan);
-  EXPECT_TRUE(montres.empty());
-  EXPECT_EQ(boite("GRAPH:BOUT"), "0");
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("Technique42"));  // loaded by the program's start
+  g.mots_passe_techniques.clear();
+  CAIS_INI::ecrit_parametre(212, "CAISSIER");
+  CAIS_INI::ecrit_parametre(252, "1111111111110111111");  // every right but 13
+  ASSERT_TRUE(codes::ecrit_code_utilisateur(3, "4444"));
+  CAIS_INI::ecrit_parametre(214, "GERANT");
+  CAIS_INI::ecrit_parametre(254, "0000000000001");  // right 13 only
+  ASSERT_TRUE(codes::ecrit_code_utilisateur(5, "5555"));
+  const std::string demande = "Entrez votre code d'utilisateur ou le mot de passe technique pour ouvrir "
+                              "Parametrage Assisté :";
+  struct Cas {
+    const char* nom;
+    std::deque<std::string> reponses;
+    bool hub;
+    std::vector<std::string> evenements;  // "C5" / "C6" events journalled
+    int utilisateur;                       // current user after, 0: unchanged
+  } cas[] = {
+      {"nothing typed", {""}, false, {}, 0},
+      {"cancelled", {"\x1b"}, false, {}, 0},
+      {"a user without the right", {"4444", "", "\x1b"}, false, {"C6Code refusé pour l'accès à Parametrage Assisté"}, 0},
+      {"three wrong codes", {"1", "", "2", "", "3", ""}, false,
+       std::vector<std::string>(3, "C6Code refusé pour l'accès à Parametrage Assisté"), 0},
+      {"the old shared codes", {"60519937", "", "72046081", "", "90817263", ""}, false,
+       std::vector<std::string>(3, "C6Code refusé pour l'accès à Parametrage Assisté"), 0},
+      {"a user holding the right", {"5555"}, true, {}, 5},
+      {"the technical password", {"technique42"}, true, {"C5Forcage d'autorisation : Parametrage Assisté"}, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fin_programme::reinitialise();
+    if (ui::the<quarn1>().loaded()) ui::the<quarn1>().unload();
+    const size_t avant = evenements_proteges().size();
+    messages.clear();
+    reponses = c.reponses;
+    ASSERT_TRUE(inter_logg::ecrit_message("GRAPH:BOUT", "1012"));
+    quarn1_routes::jeton_programme().clear();
+    ui::the<quarn1>().load_form();
+    EXPECT_EQ(hub(), c.hub);
+    EXPECT_FALSE(plan);
+    EXPECT_TRUE(montres.empty());
+    EXPECT_EQ(boite("GRAPH:BOUT"), "0");
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], demande);
+    for (size_t i = 1; i < messages.size(); i += 2)
+      if (i < c.reponses.size() && c.reponses[i - 1] != "\x1b") EXPECT_EQ(messages[i], "Code incorrect") << i;
+    std::vector<std::string> ev;
+    const std::vector<std::string> tous = evenements_proteges();
+    for (size_t k = avant; k < tous.size(); ++k)
+      if (const std::string& e = tous[k]; txt::left(e, 2) == "C5" || txt::left(e, 2) == "C6") ev.push_back(e);
+    EXPECT_EQ(ev, c.evenements);
+    if (c.utilisateur) EXPECT_EQ(g.utilisateur_courant, c.utilisateur);
+  }
 
-  // A token of an earlier request is refused as well.
+  // A token of an earlier request is refused as well: the same question.
   ui::the<quarn1>().unload();
+  fin_programme::reinitialise();
+  messages.clear();
+  reponses = {"5555"};
   demande_parametrage::ecrit("1012");
   quarn1_routes::jeton_programme() = "0123456789abcdef0123456789abcdef";
   ui::the<quarn1>().load_form();
   EXPECT_TRUE(hub());
   EXPECT_FALSE(plan);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], demande);
 }
 
 TEST_F(Quarnet, FirstRunRoutesWriteThePlanOrTheSwitchesThenFreeTheWait) {
@@ -355,9 +421,9 @@ TEST_F(Quarnet, TestModuleDirectServesItsCodeHere) {
   EXPECT_FALSE(q.Command5.visible());
   // Developer mode of the post: the developer buttons show.
   q.unload();
-  ASSERT_TRUE(codes::installe_mots_passe_defaut("60519937"));
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("31415926"));
   codes::charge_mots_passe_techniques();
-  ASSERT_TRUE(codes::active_mode_programmeur("60519937"));
+  ASSERT_TRUE(codes::active_mode_programmeur("31415926"));
   lance("0");
   EXPECT_TRUE(q.Command5.visible());
   EXPECT_EQ(q.Command5.caption(), "Test module direct");

@@ -373,7 +373,7 @@ TEST_F(PagesReglages, UserPageWritesItsTwoFieldsAndItsSwitchesShowOnAPageOpenedL
 }
 
 TEST_F(PagesReglages, TheHubsTilesReachThePages) {
-  ui::the<quarn1>().load_form();
+  lance("0");  // the hub handed over by the till
   ASSERT_TRUE(hub());
   quarn1& q = ui::the<quarn1>();
   struct Cas {

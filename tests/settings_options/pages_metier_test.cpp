@@ -84,7 +84,7 @@ TEST_F(PagesMetier, ArticlesPageWritesTheStockFieldAndPutsItsSwitchesOnDisk) {
   EXPECT_EQ(param_metier(86), "0 " + blancs_metier(18));
 
   // The hub's tile "Articles Stocks" opens it.
-  ui::the<quarn1>().load_form();
+  lance("0");  // the hub handed over by the till
   ASSERT_TRUE(hub());
   host->respond("quarn55", [](ui::Driver& d) { d.click("sww", 6).click("bt_fin"); });
   ui::the<quarn1>().tuile(4);
@@ -177,7 +177,7 @@ TEST_F(PagesMetier, MenuOpensTheScreenOfAnIconAndNothingElsewhere) {
 
   // The hub's specific-options tile with switch 98 off.
   host->respond("parmod", [](ui::Driver& d) { d.click("Image1"); });
-  ui::the<quarn1>().load_form();
+  lance("0");  // the hub handed over by the till
   ui::the<quarn1>().tuile(7);
   EXPECT_EQ(host->pending_responders("parmod"), 0);
 }

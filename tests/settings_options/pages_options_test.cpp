@@ -271,7 +271,7 @@ TEST_F(PagesOptions, PagesAreReachedFromTheHubAndTheDepositPageFromTheTillsReque
   // The hub's tiles "Affichage et fonctionnement de la caisse" and "Tickets".
   ui::the<quarn1>().unload();
   fin_programme::reinitialise();
-  ui::the<quarn1>().load_form();
+  lance("0");  // the hub handed over by the till
   ASSERT_TRUE(hub());
   quarn1& q = ui::the<quarn1>();
   struct Cas {

@@ -95,7 +95,7 @@ TEST_F(Paradi100, EachOpenerGetsItsTabAndASecondShowingOpensTheFirst) {
   fin_programme::reinitialise();
   m_switchi::ecrit_switch(98, 1);
   m_switchi::sauve_switchs();
-  ui::the<quarn1>().load_form();
+  lance("0");  // the hub handed over by the till
   ASSERT_TRUE(hub());
   ui::Colour bande = 0;
   int vu = -9;

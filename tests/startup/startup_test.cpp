@@ -12,6 +12,7 @@
 #include "common/datafiles/bbignote.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/Module1.h"
+#include "common/users/codes.h"
 #include "fixture.h"
 #include "platform/sys/sys.h"
 
@@ -72,6 +73,34 @@ TEST_F(Demarrage, NewFolderIsStampedAndHandedToTheSalesScreen) {
   EXPECT_EQ(param(2371), stamp);
   EXPECT_EQ(evenements_version(), 1);
   EXPECT_EQ(fichiers_touches(donnees.path()), touches);
+}
+
+// A folder prepared before it had a technical password of its own, on a post that keeps the list
+// an older installation shared: the start asks for the folder's own, after which the shared
+// code opens nothing. A folder that has one is asked nothing.
+TEST_F(Demarrage, AFolderWithoutItsOwnTechnicalPasswordChoosesOneAtStart) {
+  ASSERT_TRUE(demarre());
+  CAIS_INI::ecrit_parametre(1, "#INIT#");
+  CAIS_INI::ecrit_parametre(1993, "");
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("31415926"));
+  std::vector<std::string> tapes = {"Boutique2024", "Boutique2024"};
+  reponse_form97 = [&](ui::Driver& d) {
+    if (d.visible("Text2") && !tapes.empty()) {
+      d.control("Text2").set_text(tapes.front());
+      tapes.erase(tapes.begin());
+    }
+    d.key(ui::vbKeyReturn);
+  };
+  ASSERT_TRUE(demarre());
+  EXPECT_TRUE(tapes.empty());
+  ASSERT_FALSE(vus.empty());
+  EXPECT_EQ(vus[0].texte.rfind("Choisissez le mot de passe technique de cette installation", 0), 0u) << vus[0].texte;
+  EXPECT_TRUE(codes::mot_passe_technique_enregistre());
+  EXPECT_TRUE(codes::est_mot_passe_technique("boutique2024"));
+  EXPECT_FALSE(codes::est_mot_passe_technique("31415926"));
+
+  ASSERT_TRUE(demarre());
+  EXPECT_TRUE(vus.empty()) << vus.front().texte;
 }
 
 TEST_F(Demarrage, DataVersionOnlyGoesUp) {

@@ -364,6 +364,81 @@ TEST_F(Outils, TheRepairOfATornLastJournalLineCutsItBackWithItsCopyAndEvent) {
   EXPECT_EQ(testsupport::read_all(journal), repare);
 }
 
+// The entries that move money, prices or settings ask their own right, not only the menu's: a
+// user without it is refused with the sign, "Code incorrect" and a "C6" event, unless the
+// technical password forces it ("C5").
+TEST_F(Outils, MoneyPriceAndSettingsEntriesAskTheirOwnRight) {
+  for (const char* e : {"sel_typr", "gescais", "form29", "config1", "quarn1"}) enregistre(e);
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
+  codes::charge_mots_passe_techniques();
+  g.utilisateur_courant = 2;
+  auto evenements = [] {
+    std::vector<std::string> out;
+    if (!Modclclry::ouvre_journal_evenements()) return out;
+    for (long k = 1, n = Modclclry::nombre_entrees_journal(); k <= n; ++k) {
+      const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
+      out.push_back(txt::left(e, 2) + txt::mid(e, 15));
+    }
+    return out;
+  };
+  struct Cas {
+    GroupeMenu groupe;
+    const char* libelle;
+    int droit;
+    const char* ecran;  // the first screen shown once allowed
+  } cas[] = {
+      {GroupeMenu::ventes_journaux, "Mouvements de Caisse", 2, "sel_typr"},
+      {GroupeMenu::articles_stock, "Modification rapide des tarifs", 7, "form29"},
+      {GroupeMenu::configuration, "Configuration Générale", 13, "config1"},
+      {GroupeMenu::configuration, "Parametrage Assisté", 13, "quarn1"},
+  };
+  std::string tape;
+  reponse = [&](ui::Driver& d) {
+    if (d.visible("Text2")) d.control("Text2").set_text(tape);
+    d.key(ui::vbKeyReturn);
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.libelle);
+    ouvre_outils();
+    outils.montre_groupe(rang_groupe(c.groupe));
+    const int k = bouton_entree(c.libelle);
+    ASSERT_GE(k, 0);
+    // Every right but this one.
+    g.droits_utilisateur = std::string(60, '1');
+    g.droits_utilisateur[size_t(c.droit - 1)] = '0';
+    montres.clear();
+    messages.clear();
+    tape = "Faux1234";
+    const size_t avant = evenements().size();
+    outils.entree[k].user_click();
+    EXPECT_TRUE(montres.empty());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[0].masque);
+    EXPECT_EQ(messages[1].texte, "Code incorrect");
+    EXPECT_TRUE(outils.siginter.visible());
+    auto ev = evenements();
+    ASSERT_EQ(ev.size(), avant + 1);
+    EXPECT_EQ(ev.back(), "C6Droit " + std::to_string(c.droit) + " refusé à l'utilisateur 02 : " + c.libelle);
+
+    // The technical password forces it.
+    messages.clear();
+    tape = "secret42";
+    outils.entree[k].user_click();
+    ASSERT_FALSE(montres.empty());
+    EXPECT_EQ(montres[0].substr(0, montres[0].find('|')), c.ecran);
+    EXPECT_EQ(evenements().back(), std::string("C5Forcage d'autorisation : ") + c.libelle);
+
+    // With the right: nothing asked.
+    g.droits_utilisateur[size_t(c.droit - 1)] = '1';
+    montres.clear();
+    messages.clear();
+    outils.entree[k].user_click();
+    EXPECT_TRUE(messages.empty());
+    ASSERT_FALSE(montres.empty());
+    EXPECT_EQ(montres[0].substr(0, montres[0].find('|')), c.ecran);
+  }
+}
+
 // The users list wired as the program wires it: right 20 opens it; without the right the
 // technical password is asked and a wrong one refuses. A code and rights given there to user 2
 // are asked and put in force at the next operator choice.

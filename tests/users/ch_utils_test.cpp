@@ -124,11 +124,11 @@ TEST_F(ChUtils, PreselectionColoursAndPadlocks) {
 TEST_F(ChUtils, UserCodesAndTechnicalPasswords) {
   lit_messages();
   codes::ecrit_code_utilisateur(3, "12");
-  codes::installe_mots_passe_defaut("60519937|72046081");
+  codes::installe_mots_passe_defaut("31415926|27182818");
   codes::charge_mots_passe_techniques();
 
   // Wrong, empty, then right code: the sign shows, the chooser stays, then takes the user.
-  codes_tapes = {"13", "", "60519937|72046081", "12"};
+  codes_tapes = {"13", "", "31415926|27182818", "12"};
   std::string r = choisit([this](ch_utils& f, ui::Driver&) {
     for (int essai = 1; essai <= 3; ++essai) {
       f.g1.click_cell(2, 0);
@@ -147,7 +147,7 @@ TEST_F(ChUtils, UserCodesAndTechnicalPasswords) {
   EXPECT_EQ(evenements(), std::vector<std::string>(3, refus));
 
   // A technical password forces the code and is journalled.
-  codes_tapes = {"72046081"};
+  codes_tapes = {"27182818"};
   EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("c"); }), "03 : " + p20("JEANNE"));
   EXPECT_EQ(evenements(), (std::vector<std::string>{refus, refus, refus, "C5Forcage mot de passe de l'utilisateur : 03"}));
 

@@ -1,5 +1,6 @@
 // The service of codes, technical passwords, badges and developer mode, against the records
 // as the files hold them.
+#include "common/framework/form97.h"
 #include "common/stores/Module1.h"
 #include "common/users/codes.h"
 #include "fixture.h"
@@ -67,24 +68,24 @@ TEST_F(Codes, OldClearRecordIsComparedOnceThenRewrittenHashed) {
 TEST_F(Codes, DefaultTechnicalPasswordsAreAnInstallationSettingKeptHashed) {
   // No setting: no technical password at all.
   EXPECT_EQ(codes::charge_mots_passe_techniques(), "");
-  EXPECT_FALSE(codes::est_mot_passe_technique("60519937"));
+  EXPECT_FALSE(codes::est_mot_passe_technique("31415926"));
 
-  ASSERT_TRUE(codes::installe_mots_passe_defaut("|60519937|72046081|90817263|"));
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("|31415926|27182818|16180339|"));
   const std::string stocke = Module1::lit_reglage_local(codes::cle_mots_passe_defaut);
-  for (const char* clair : {"60519937", "72046081", "90817263"}) EXPECT_EQ(stocke.find(clair), std::string::npos);
+  for (const char* clair : {"31415926", "27182818", "16180339"}) EXPECT_EQ(stocke.find(clair), std::string::npos);
   codes::charge_mots_passe_techniques();
   EXPECT_EQ(g.mots_passe_techniques, stocke);
 
   struct Cas {
     const char* tape;
     bool accepte;
-  } cas[] = {{"60519937", true},  {"72046081", true}, {" 90817263 ", true}, {"60519937|72046081", false},
-             {"|60519937|", false}, {"6051993", false}, {"605199370", false}, {"", false}, {"|", false}};
+  } cas[] = {{"31415926", true},  {"27182818", true}, {" 16180339 ", true}, {"31415926|27182818", false},
+             {"|31415926|", false}, {"3141592", false}, {"314159260", false}, {"", false}, {"|", false}};
   for (auto& c : cas) EXPECT_EQ(codes::est_mot_passe_technique(c.tape), c.accepte) << c.tape;
 }
 
 TEST_F(Codes, ShopPasswordOfParameter1993ReplacesTheDefaults) {
-  ASSERT_TRUE(codes::installe_mots_passe_defaut("60519937|72046081"));
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("31415926|27182818"));
   set(1993, "#P#4455");  // an old folder: the password in clear
   codes::charge_mots_passe_techniques();
   const std::string r = param(1993);
@@ -92,7 +93,7 @@ TEST_F(Codes, ShopPasswordOfParameter1993ReplacesTheDefaults) {
   EXPECT_TRUE(sans_blanc(txt::mid(r, 4)));
   EXPECT_EQ(r.find("4455"), std::string::npos);
   EXPECT_TRUE(codes::est_mot_passe_technique("4455"));
-  EXPECT_FALSE(codes::est_mot_passe_technique("60519937"));
+  EXPECT_FALSE(codes::est_mot_passe_technique("31415926"));
   EXPECT_TRUE(codes::hache_mot_passe_1993());
   EXPECT_EQ(param(1993), r);  // already hashed: left alone
 
@@ -134,6 +135,66 @@ TEST_F(Codes, TechnicalPasswordsAreComparedTheSameWayEverywhere) {
     EXPECT_TRUE(codes::est_mot_passe_technique("motboutik"));
     EXPECT_TRUE(codes::est_mot_passe_technique("MOTBOUTIK"));
   }
+}
+
+// The first run's choice of the installation's own technical password: typed twice, at least 8
+// characters, or generated and shown once; an older post's installed list then opens nothing.
+TEST_F(Codes, FirstRunChoosesTheInstallationsOwnTechnicalPassword) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> reponses;  // one per box shown, "\x1b" for Escape
+    std::string mot;                    // the password in force after ("" when generated)
+    size_t boites;
+  } cas[] = {
+      {"twice", {"motdepasse1", "MotDePasse1"}, "MOTDEPASSE1", 2},
+      {"too short, then different, then right",
+       {"court", "", "bonmotpasse", "autre", "", "bonmotpasse", "bonmotpasse"}, "BONMOTPASSE", 7},
+      {"left empty: generated", {"", ""}, "", 2},
+      {"cancelled: generated", {"\x1b", ""}, "", 2},
+  };
+  const std::vector<std::string>* reponses = nullptr;
+  std::vector<std::string> textes;
+  host->respond("form97", [&](ui::Driver& d) {
+    textes.push_back(ui::the<form97>().text1.caption());
+    const std::string r = reponses && textes.size() <= reponses->size() ? (*reponses)[textes.size() - 1] : "";
+    if (r == "\x1b") {
+      d.key(ui::vbKeyEscape);
+      return;
+    }
+    d.type(r);
+    d.key(ui::vbKeyReturn);
+  }, -1);
+  const std::string annonce = "Le mot de passe technique de cette installation est : ";
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    set(1993, "");
+    ASSERT_TRUE(codes::installe_mots_passe_defaut("31415926"));  // an older post's list
+    reponses = &c.reponses;
+    textes.clear();
+    ASSERT_TRUE(codes::choisit_mot_passe_technique());
+    ASSERT_EQ(textes.size(), c.boites);
+    std::string mot = c.mot;
+    if (mot.empty()) {
+      ASSERT_EQ(textes.back().rfind(annonce, 0), 0u) << textes.back();
+      mot = textes.back().substr(annonce.size(), 10);
+      EXPECT_EQ(mot.find_first_not_of("23456789ABCDEFGHJKLMNPQRSTUVWXYZ"), std::string::npos) << mot;
+    } else {
+      for (auto& t : textes) EXPECT_EQ(t.find(annonce), std::string::npos);
+    }
+    EXPECT_TRUE(codes::mot_passe_technique_enregistre());
+    EXPECT_EQ(param(1993).find(mot), std::string::npos);
+    EXPECT_EQ(g.msg_texte.find(mot), std::string::npos);
+    EXPECT_TRUE(codes::est_mot_passe_technique(mot));
+    EXPECT_FALSE(codes::est_mot_passe_technique("31415926"));
+  }
+  // A preset password (cinibase.txt) is kept: nothing is asked.
+  ASSERT_TRUE(codes::ecrit_mot_passe_technique("PRESET123"));
+  textes.clear();
+  ASSERT_TRUE(codes::choisit_mot_passe_technique());
+  EXPECT_TRUE(textes.empty());
+  EXPECT_TRUE(codes::est_mot_passe_technique("preset123"));
+  // Two draws differ.
+  EXPECT_NE(codes::mot_passe_technique_genere(), codes::mot_passe_technique_genere());
 }
 
 TEST_F(Codes, PresetsOfCodesNeverReachTheFileInClear) {
@@ -194,7 +255,7 @@ TEST_F(Codes, RecordedAndPrintedBadges) {
 }
 
 TEST_F(Codes, DeveloperModeIsOffUntilATechnicalPasswordSwitchesItOn) {
-  ASSERT_TRUE(codes::installe_mots_passe_defaut("60519937"));
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("31415926"));
   codes::charge_mots_passe_techniques();
   EXPECT_FALSE(codes::mode_programmeur_enregistre());
 
@@ -204,7 +265,7 @@ TEST_F(Codes, DeveloperModeIsOffUntilATechnicalPasswordSwitchesItOn) {
   EXPECT_EQ(g.mode_programmeur, 0);
 
   g.num_poste = 2;
-  ASSERT_TRUE(codes::active_mode_programmeur("60519937"));
+  ASSERT_TRUE(codes::active_mode_programmeur("31415926"));
   EXPECT_EQ(g.mode_programmeur, -1);
   EXPECT_TRUE(codes::mode_programmeur_enregistre());
   auto ev = evenements();

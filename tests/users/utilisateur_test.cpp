@@ -65,9 +65,9 @@ TEST_F(Utilisateur, DeveloperModeOnlyFromItsSealedSetting) {
   EXPECT_EQ(CAISSE::droit_utilisateur(6), 0);
   EXPECT_TRUE(notices.empty());
 
-  codes::installe_mots_passe_defaut("60519937");
+  codes::installe_mots_passe_defaut("31415926");
   codes::charge_mots_passe_techniques();
-  ASSERT_TRUE(codes::active_mode_programmeur("60519937"));
+  ASSERT_TRUE(codes::active_mode_programmeur("31415926"));
   g.mode_programmeur = codes::mode_programmeur_enregistre() ? -1 : 0;
   EXPECT_EQ(CAISSE::droit_utilisateur(6), 1);
   EXPECT_EQ(notices, std::vector<std::string>{"Deblocage Mode_prog"});

@@ -6,6 +6,7 @@
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "common/users/CAISSE_utilisateur.h"
 #include "till/article_catalogue/modiutarffi.h"
 #include "till/article_tools/chtardii.h"
 #include "till/sale_entry/clav_num.h"
@@ -67,7 +68,10 @@ bool tarifs_article(VenteEnCours& v) {
   return true;
 }
 
+// A refund takes money out of the drawer: it asks the right of the cash outs.
 bool montant_remboursement(VenteEnCours&) {
+  if (!CAISSE::exige_droit(ui::the<formcais1>(), 2, "Remboursement " + txt::trim(g.fiche_article.designation)))
+    return false;
   g.msg_texte =
       "Entrez le montant du remboursement, choisissez la famille. (Le montant sera enregistré en négatif dans "
       "la caisse)";

@@ -253,6 +253,8 @@ void formcais1::ouvre_boite_outils() {
   if (!droit(1)) {
     signal_no();
     if (!codes::demande_mot_passe_technique()) {
+      Modclclry::journalise_evenement("C6Droit 1 refusé à l'utilisateur " + txt::zeros(g.utilisateur_courant, 2) +
+                                      " : Boite à outils");
       message("Vous n'avez pas l'autorisation d'accéder à ce module !");
       return;
     }

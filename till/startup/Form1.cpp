@@ -271,10 +271,12 @@ bool habillage_et_delai() {  // 16
   return true;
 }
 
-// The installation's default technical passwords, from "installation.ini" beside the program. A
-// line "MOTS_PASSE_TECHNIQUES=|...|" in clear is replaced there, at the first start that reads
-// it, by its hashed form "MOTS_PASSE_TECHNIQUES_HACHES=|...|": no clear copy stays, and the other
-// posts started from the same folder install the same list. Installed once per post.
+// The technical passwords an older installation left in "installation.ini" beside the program
+// (none ships now: each data folder chooses its own at its first run). A line
+// "MOTS_PASSE_TECHNIQUES=|...|" in clear is replaced there, at the first start that reads it, by
+// its hashed form "MOTS_PASSE_TECHNIQUES_HACHES=|...|": no clear copy stays, and the other posts
+// started from the same folder keep the same list. Installed once per post; a folder's own
+// password (parameter 1993) takes its place.
 void installe_mots_passe_installation() {
   const std::string chemin = recfile::join(sys::bin_folder(), "installation.ini");
   const std::string cle_clair = "MOTS_PASSE_TECHNIQUES=", cle_hachee = "MOTS_PASSE_TECHNIQUES_HACHES=";
@@ -308,6 +310,10 @@ void installe_mots_passe_installation() {
 
 bool mots_passe_techniques() {  // 17: hashed entries; a clear 1993 is rewritten hashed
   garde(installe_mots_passe_installation);
+  // A folder prepared before it had a technical password of its own (or whose first run stopped
+  // before that page) chooses one now: the list an older installation shared opens nothing then.
+  if (txt::starts_with(lit(1), "#INIT#") && !codes::mot_passe_technique_enregistre())
+    garde([] { codes::choisit_mot_passe_technique(); });
   g.mots_passe_techniques = codes::charge_mots_passe_techniques();
   return true;
 }

@@ -262,6 +262,7 @@ void branche_services() {
   s.charge_images_boutons = CAISSE::charge_images_boutons;
   s.confirme_utilisateur = CAISSE::confirme_utilisateur;
   s.ecrit_preset_code = codes::ecrit_preset_code;
+  s.choisit_mot_passe_technique = codes::choisit_mot_passe_technique;
   // The session's page chain (first-run assistant) passes over a page of a later version.
   s.montre_modal = [](const std::string& nom) {
     if (CAISSE::ecran_enregistre(nom)) CAISSE::montre_ecran_enregistre(nom);

@@ -63,7 +63,7 @@ constexpr std::array<std::array<int, 3>, 5> kBoutons = {{
     {9, kGauche, kBarreHaut + 1200},
 }};
 
-constexpr int kNombre = 2 + form2::nombre_groupes + form2::nombre_entrees + 2 * favoris::nombre + 3 * static_cast<int>(kBoutons.size()) + 1;
+constexpr int kNombre = 2 + form2::nombre_groupes + form2::nombre_entrees + 2 * favoris::nombre + 3 * static_cast<int>(kBoutons.size()) + 2;
 
 constexpr std::array<ui::ControlDef, kNombre> table() {
   std::array<ui::ControlDef, kNombre> t{};
@@ -92,6 +92,7 @@ constexpr std::array<ui::ControlDef, kNombre> table() {
     t[k++] = {"li_prog", i, Kind::label, x + 30, y + 690, 1035, 255, "", kLegende, "", kLegendeBouton};
   }
   t[k++] = {"Timer1", 0, Kind::timer, 0, 0, 0, 0};
+  t[k++] = {"siginter", 0, Kind::image, 0, 0, 0, 0, "", {}, "", {.visible = false}};  // access-refused sign
   return t;
 }
 
@@ -140,6 +141,7 @@ form2::form2() : Form("form2") {
   li_favori.on_click = favori_clic;
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
+  siginter.on_click = [this] { siginter.set_visible(false); };
   Timer1.on_timer = [this] {
     Timer1.set_interval(0);
     unload();
@@ -245,6 +247,9 @@ void form2::lance(const Entree& e) {
     message(indisponible);
     return;
   }
+  siginter.set_visible(false);
+  if (const int droit = menu_outils::droit_entree(e); droit != 0 && !CAISSE::exige_droit(*this, droit, e.libelle))
+    return;
   if (!e.texte_travail.empty()) g.texte_travail = e.texte_travail;
   switch (e.operation) {
     case Operation::ecran:

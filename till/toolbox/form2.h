@@ -36,6 +36,7 @@ class form2 : public ui::Form {
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
   ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
   ui::Timer Timer1{*this, "Timer1"};
+  ui::Image siginter{*this, "siginter"};
 
   // The group shown, its entries in button order; a group longer than the buttons shows them a
   // page at a time, the last button turning the page.

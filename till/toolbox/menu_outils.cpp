@@ -4,6 +4,7 @@
 
 #include "common/base/dates.h"
 #include "common/base/text.h"
+#include "common/users/utilisateurs.h"
 
 namespace menu_outils {
 
@@ -162,6 +163,13 @@ bool disponible(const Entree& e) {
     default:
       return CAISSE::ecran_enregistre(e.ecran);
   }
+}
+
+int droit_entree(const Entree& e) {
+  if (e.operation == O::mouvements_caisse) return 2;
+  if (e.ecran == "form29" && e.texte_travail == "#TABTAR#") return 7;
+  if (e.ecran == "config1" || e.ecran == "quarn1") return utilisateurs::droit_reglages;
+  return 0;
 }
 
 Entree entree_favori(std::string_view tag) {

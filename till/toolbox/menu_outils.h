@@ -70,6 +70,12 @@ std::vector<Entree> entrees(int num_poste, std::string_view style);
 // True when the entry can run now: its screen is registered, or it is the menu's own operation.
 bool disponible(const Entree& e);
 
+// The user right an entry asks before it runs, 0 for none of its own (the menu's right 1
+// suffices): cash movements right 2, as the till's cash-out screen; the quick price change right
+// 7, as the article cards; the general configuration and the assisted settings right 13, as the
+// expert settings.
+int droit_entree(const Entree& e);
+
 // What a favourite's action tag runs; the entry has an empty screen when no screen serves it.
 Entree entree_favori(std::string_view tag);
 
