@@ -26,9 +26,14 @@ class LectureBlocs {
   LectureBlocs& operator=(const LectureBlocs&) = delete;
   // Record n (from 1); zero bytes past the end of the file or when it cannot be read.
   std::string_view enregistrement(long n);
+  // The errno of the opening, 0 when the file is open.
+  int erreur() const { return erreur_; }
+  // The whole records the file holds now, 0 when it is not open.
+  long nombre_enregistrements() const;
 
  private:
   int fd_ = -1;
+  int erreur_ = 0;
   int longueur_;
   long premier_ = 0;
   long nombre_ = 0;

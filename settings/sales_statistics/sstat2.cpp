@@ -157,9 +157,10 @@ void sstat2::analyse(Mode mode) {
   for (int k = 1; k <= 11; ++k) g.tab_entiers[static_cast<size_t>(k)] = frame[k];
   for (int k = 0; k <= c.M + 1; ++k) g.tab_libelles_stat[static_cast<size_t>(k)] = tableau.colonnes[static_cast<size_t>(k)];
   comparaison_ca::Tickets tickets;
-  passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
+  const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
     if (tickets.compte(l)) comparaison_ca::ajoute(tableau, l);
-  });
+  }) >= 0;
+  if (!lu) return;
   comparaison_ca::termine(tableau, dates::now().date);
   dessine_tableau();
 }
@@ -277,7 +278,11 @@ void sstat2::analyse_ca_quotidien(ui::PictureBox& surface) {
     }
     p.line(static_cast<int>(x + 800), 7995, static_cast<int>(x + 800), 8200, kNoirSstat2);
   }
-  passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) { comparaison_ca::ajoute_jour(a, l, famille); });
+  const auto jour = [&](const passe_journal::Ligne& l) { comparaison_ca::ajoute_jour(a, l, famille); };
+  if (passe_journal::parcourt(*this, jour) < 0) {
+    p.cls();
+    return;
+  }
   double plus_grand = 0;
   for (int k = 1; k <= a.nombre_jours; ++k) plus_grand = std::max(plus_grand, static_cast<double>(a.sommes[k]));
   const comparaison_ca::Echelle e = comparaison_ca::echelle(plus_grand);
