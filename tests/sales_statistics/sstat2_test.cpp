@@ -269,11 +269,11 @@ TEST_F(Comparaisons, CurvesStartFlatReachTheEdgeAndDotTheProjectedMonths) {
 }
 
 TEST_F(Comparaisons, DailyTurnoverOfAYear) {
-  ecrit_journal({
+  ecrit_journal(chacune_son_ticket({
       ligne("29-02-2024", "10:00", 10, "B"), ligne("29-02-2024", "10:00", 5, "A"),
       ligne("29-02-2024", "10:00", 99, "B", "", 1, "T"), ligne("29-02-2024", "10:00", 7, "B", "", 1, "L", "(Regl:CREDIT"),
       ligne("01-03-2023", "10:00", 3, "B"), ligne("29-02-2023", "10:00", 3, "B"),
-  });
+  }));
   ecran([this](sstat2& f, ui::Driver& d) {
     comparaison_ca::Annee a = comparaison_ca::prepare_annee("2024");
     EXPECT_EQ(a.nombre_jours, 366);
