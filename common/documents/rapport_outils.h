@@ -64,6 +64,9 @@ int famille(const std::string& genre);
 std::string genre(const enr_journal_ventes& l);
 // True when the difference of two amounts is more than 0.01.
 bool ecart(double a, double b);
+// True for the kind of a depositor's payout to the depositor's account ("ACH" on the total of
+// its "(Regl:CREDIT" line): money the shop owes, never a sale nor a ticket.
+inline bool paiement_deposant(std::string_view genre) { return genre.substr(0, 3) == "ACH"; }
 
 // The receipt shift: g.marge_ticket blanks (never fewer than none).
 std::string marge();

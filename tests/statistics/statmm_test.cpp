@@ -223,6 +223,19 @@ TEST_F(TableauxMensuels, TicketsCountOnTheDayOfTheirFirstLineOfTheMonth) {
   EXPECT_EQ(valeurs(f, 29, {1, 6, 60, 32}), (std::vector<double>{103, 103, 1, 103}));
 }
 
+// A depositor paid on the depositor's account: its two lines are no sale and no ticket.
+TEST_F(TableauxMensuels, ADepositorsPayoutIsNoSale) {
+  vente("05-03-2024", "A", 12.00);
+  total("05-03-2024", "ESP", 12.00);
+  vente("05-03-2024", " ", 25.00, "", 0, "(Regl:CREDIT:25.00)");
+  total("05-03-2024", "ACH", 25.00);
+  ecrit_journal();
+  statmm f;
+  f.mois_courant = "03-2024";
+  f.analyse();
+  EXPECT_EQ(valeurs(f, 5, {1, 6, 10, 56, 60}), (std::vector<double>{12, 12, 12, 0, 1}));
+}
+
 // Hours 0 to 23 feed variables 82 to 105; 24:xx is hour 0 of the same day.
 TEST_F(TableauxMensuels, HoursFeedVariables82To105) {
   for (const char* heure : {"00:10", "23:50", "24:05"}) {

@@ -59,6 +59,15 @@ void parcourt_tickets(const std::string& chemin, const Parcours& p) {
       }
       continue;
     }
+    // A depositor's payout on the depositor's account is no sale: passed over whole.
+    long fin = i;
+    while (fin < n && journal.enregistrement(fin + 1)[kTypeMensuel] != 'T') ++fin;
+    const std::string_view total = journal.enregistrement(fin + 1);
+    if (total[kTypeMensuel] == 'T' && rapport::paiement_deposant(champ_mensuel(total, kGenreMensuel, 3))) {
+      i = fin;
+      continue;
+    }
+    l = journal.enregistrement(i + 1);
     bool complet = true;
     while (l[kTypeMensuel] != 'T') {
       if (p.ligne) p.ligne(l);
