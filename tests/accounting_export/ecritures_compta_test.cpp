@@ -144,6 +144,20 @@ TEST_F(ComptaTest, ADayNettingToZeroWritesNoEntry) {
   EXPECT_EQ(e.ecritures[1].jour, "17-03-2026");
 }
 
+// An overpayment's voucher is a debt to the customer: the sales accounts and the vouchers
+// issued add up to what the Z counts as the day's sales.
+TEST_F(ComptaTest, AnOverpaymentsVoucherIsADebtAndAddsUpWithTheSales) {
+  journal({vente(kJour, "A", 20), vente(kJour, "A", 5, "8888880000004", "Avoir"), total(kJour, 1, "ESP", 25),
+           vente(kJour, "B", 6), total(kJour, 2, "ESP", 6)});
+  const auto e = calcule(kJour, kJour, kJour, r);
+  ASSERT_EQ(e.ecritures.size(), 1u);
+  const Comptes c = comptes(e.ecritures[0]);
+  EXPECT_EQ(c.at("419100"), std::make_pair(0LL, 500LL));
+  EXPECT_EQ(c.at("530000"), std::make_pair(3100LL, 0LL));
+  EXPECT_EQ(e.avoirs_emis, 500);
+  EXPECT_EQ(c.at("707100").second + c.at("707200").second + c.at("445712").second + e.avoirs_emis, 3100);
+}
+
 class ComptaFactures : public ComptaTest {
  protected:
   // The month's invoice file with invoice 1 for ticket 7 of `kJour` and invoice 2 of another ticket.

@@ -40,6 +40,7 @@ struct Cumul {
   std::array<double, 20> familles{};
   rapport::Reglements reglements;
   double credits_regles = 0, avoirs = 0, cartes = 0, trop_percus = 0;
+  double avoirs_emis = 0;  // the credit notes issued among `avoirs`
   std::vector<std::pair<std::string, double>> mouvements;  // cash movements: explanation, amount
 
   void ajoute(const Cumul& o) {
@@ -50,6 +51,7 @@ struct Cumul {
     }
     credits_regles += o.credits_regles;
     avoirs += o.avoirs;
+    avoirs_emis += o.avoirs_emis;
     cartes += o.cartes;
     trop_percus += o.trop_percus;
     mouvements.insert(mouvements.end(), o.mouvements.begin(), o.mouvements.end());
@@ -110,7 +112,10 @@ class Calcul {
     // A day whose tickets net to zero has no line, so no entry: the entries stay numbered 1..n.
     for (auto& [cle, jour] : jours_)
       if (jour.tickets)
-        if (Ecriture ec = ecriture(jour); !ec.lignes.empty()) e_.ecritures.push_back(std::move(ec));
+        if (Ecriture ec = ecriture(jour); !ec.lignes.empty()) {
+          e_.ecritures.push_back(std::move(ec));
+          e_.avoirs_emis += unites(jour.c.avoirs_emis);
+        }
     return std::move(e_);
   }
 
@@ -143,7 +148,10 @@ class Calcul {
     if (lettres_z_compta.find(genre[0]) == std::string_view::npos) return;
     somme += l.montant;
     const std::string reference = txt::trim(l.reference);
-    if (reference == ref_avoir) c.avoirs += l.montant;
+    if (reference == ref_avoir) {
+      c.avoirs += l.montant;
+      if (l.montant > 0) c.avoirs_emis += l.montant;
+    }
     else if (reference == ref_carte) c.cartes += l.montant;
     else if (reference == ref_trop_percu) c.trop_percus += l.montant;
     else c.familles[rapport::famille(genre)] += l.montant;
