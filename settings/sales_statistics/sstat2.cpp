@@ -206,17 +206,19 @@ void sstat2::dessine_tableau() {
 
   std::array<double, 6> totaux{};
   double plus_grand = 0;
+  // The ten days' ticket counts are whole numbers.
+  const auto decimales = [&](int i) { return tableau.mode == comparaison_ca::dix_jours && i == 2 ? 0 : 2; };
   for (int i = 1; i <= N; ++i)
     for (int c = 1; c <= M; ++c) {
       const double v = money::round(tableau.valeurs[i][c]);
       totaux[i] += v;
       plus_grand = std::max(plus_grand, v);
-      if (v != 0) a_droite_sstat2(p, L + c * C - 50, B + (i + 1) * R - decalage, money::text(v, 2));
+      if (v != 0) a_droite_sstat2(p, L + c * C - 50, B + (i + 1) * R - decalage, money::text(v, decimales(i)));
     }
   if (tableau.libelles[2][4] == "NON" && totaux[2] > 0) totaux[3] = totaux[1] / totaux[2];
   for (int i = 1; i <= N; ++i) {
     const double total = en_cumul ? tableau.valeurs[i][12] : totaux[i];
-    a_droite_sstat2(p, L + W + 1500 - 50, B + (i + 1) * R - decalage, money::text(total, 2));
+    a_droite_sstat2(p, L + W + 1500 - 50, B + (i + 1) * R - decalage, money::text(total, decimales(i)));
   }
 
   const comparaison_ca::Echelle e = comparaison_ca::echelle(plus_grand);

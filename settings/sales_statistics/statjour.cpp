@@ -72,7 +72,7 @@ const char* nom_jour(long jour) {
 }  // namespace comparaison_jour
 
 statjour::statjour() : ui::Form("statjour") {
-  set_caption("Form1");
+  set_caption("Comparaison du C.A. d'une journée");
   set_border_style(0);
   set_back_colour(ui::rgb(255, 255, 255));
   move(left(), top(), gesecra::largeur_ecran, gesecra::hauteur_ecran);

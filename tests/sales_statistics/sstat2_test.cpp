@@ -209,7 +209,7 @@ TEST_F(Comparaisons, TableAndChartOnThePictureBox) {
     const int B = 7500, R = 350;
     // Row of series 1 (turnover): 30.00 on day 1, blank on day 10 (0.004), total 30.00.
     EXPECT_EQ(textes_a(f, B + 2 * R - 90), (std::vector<std::string>{"Chiffre d'Affaire", "30.00", "30.00"}));
-    EXPECT_EQ(textes_a(f, B + 3 * R - 90), (std::vector<std::string>{"Nb de tickets", "2.00", "1.00", "3.00"}));
+    EXPECT_EQ(textes_a(f, B + 3 * R - 90), (std::vector<std::string>{"Nb de tickets", "2", "1", "3"}));
     // The average ticket's total is the turnover over the tickets, not the sum of the days'.
     EXPECT_EQ(textes_a(f, B + 4 * R - 90), (std::vector<std::string>{"Ticket Moyen", "15.00", "10.00"}));
     // Label cells in the colour slots, header row in slot 3 (slot 11 is slot 9).

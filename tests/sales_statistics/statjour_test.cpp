@@ -51,7 +51,7 @@ TEST_F(ComparaisonJour, AmountsAveragesRatesAndColoursOfTheFourDays) {
       ligne("13-05-2024", "10:00", 1.5, "A"),
   }));
   ecran("13-05-2024", [](statjour& f, ui::Driver&) {
-    EXPECT_EQ(f.caption(), "Form1");
+    EXPECT_EQ(f.caption(), "Comparaison du C.A. d'une journée");
     EXPECT_EQ(rangee(f, 0), (std::vector<std::string>{"Lundi", "13/05", "/2024", "06/05", "/2024", "15/04", "/2024",
                                                         "15/05", "/2023", ""}));
     EXPECT_EQ(rangee(f, 1), (std::vector<std::string>{"Famille", "Date Ref", "%", "1 semaine", "%", "1 mois", "%",
