@@ -119,6 +119,27 @@ TEST_F(HitParade, MarginsFromThePurchasePriceOption) {
   }
 }
 
+// A journal counting more lines than it holds is told; no ranking is shown as an empty period.
+TEST_F(HitParade, AnUnreadableJournalIsToldAndNothingRanked) {
+  ecrit_journal({ligne("14-05-2024", "10:00", 120, "A", "COCA", 10)});
+  {
+    recfile::File f;
+    ASSERT_TRUE(f.open(dossier.file(CAISSE::nom_journal), enr_journal_ventes::size));
+    enr_journal_ventes tete;
+    tete.num_ticket = 9;
+    ASSERT_TRUE(tete.write(f, 1));
+  }
+  ecran([&](form9& f, ui::Driver&) {
+    f.analyse_hit_parade();
+    EXPECT_TRUE(rangees(f).empty());
+    EXPECT_TRUE(f.g1.redraw());
+  });
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(),
+            "Le journal des ventes ne peut pas être lu (il annonce 9 lignes et n'en contient que 1) : aucune analyse "
+            "n'est faite.");
+}
+
 TEST_F(HitParade, AThousandRowsAtMostAndNoShareOfANullTotal) {
   std::vector<enr_journal_ventes> lignes;
   for (int i = 0; i < 1200; ++i) lignes.push_back(ligne("14-05-2024", "10:00", 1 + i % 7, "A", "R" + std::to_string(i)));
