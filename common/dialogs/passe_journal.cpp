@@ -1,19 +1,32 @@
 #include "common/dialogs/passe_journal.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/journal_records.h"
+#include "common/documents/parcours_tickets.h"
 #include "common/documents/rapport_outils.h"
 #include "common/framework/Module8.h"
+#include "common/framework/form97.h"
 
 namespace passe_journal {
 
 namespace {
 
 bool blanc(std::string_view t) { return t.find_first_not_of(" \0", 0, 2) == std::string_view::npos; }
+
+// Why the journal cannot be read, "" when it can.
+std::string illisible(const rapport::LectureBlocs& journal, long n) {
+  if (journal.erreur() != 0) return std::strerror(journal.erreur());
+  const long lignes = journal.nombre_enregistrements() - 1;
+  if (lignes < n)
+    return "il annonce " + std::to_string(n) + " lignes et n'en contient que " + std::to_string(std::max(0L, lignes));
+  return {};
+}
 
 }  // namespace
 
@@ -80,13 +93,29 @@ std::string chemin_journal() { return recfile::resolve(fichier_donnees(CAISSE::n
 
 long parcourt(ui::Form& ecran, const std::function<void(const Ligne&)>& ligne, const std::function<void()>& avance,
               const std::string& chemin) {
-  rapport::LectureBlocs journal(chemin.empty() ? chemin_journal() : chemin, enr_journal_ventes::size);
+  const std::string nom = chemin.empty() ? chemin_journal() : chemin;
+  rapport::LectureBlocs journal(nom, enr_journal_ventes::size);
+  if (journal.erreur() == ENOENT) return 0;
   const long n = std::max(0, recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes));
+  // Zeros read in place of sales would show a period without sales.
+  if (const std::string pourquoi = illisible(journal, n); !pourquoi.empty()) {
+    boite_message::message("Le journal des ventes ne peut pas être lu (" + pourquoi + ") : aucune analyse n'est faite.");
+    return -1;
+  }
   if (!avance) Module8::ouvre_barre_progression(ecran, n);
+  rapport::JourTickets jours;
+  std::string copie;
   for (long k = 1; k <= n; ++k) {
-    const std::string_view r = journal.enregistrement(k + 1);
+    std::string_view r = journal.enregistrement(k + 1);
     if (avance) avance();
     else Module8::avance_barre_progression();
+    // Every line of a ticket is handed over on the date of the ticket's first line.
+    const std::string_view jour = jours.jour(r.substr(0, 10), r.substr(30, 40), r[89] == 'T');
+    if (jour != r.substr(0, 10)) {
+      copie.assign(r);
+      copie.replace(0, 10, jour);
+      r = copie;
+    }
     ligne(Ligne(r));
   }
   if (!avance) Module8::ferme_barre_progression_forme(ecran);

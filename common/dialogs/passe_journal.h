@@ -2,7 +2,8 @@
 // The journal is read on its own read-only handle by blocks of records (a missing journal counts
 // 0 lines and nothing is created); the line count n is read once from record 1, so the lines a
 // till appends during the pass are not read; records 2 to n + 1 are handed over in order, each
-// with one advance of the progress bar. A line decodes only the fields asked of it.
+// with one advance of the progress bar, each line of a ticket with the date of the ticket's first
+// line (a ticket counts whole on its first day). A line decodes only the fields asked of it.
 #pragma once
 
 #include <functional>
@@ -59,7 +60,8 @@ std::string chemin_journal();
 // Reads the journal `chemin` (the data folder's when empty): the count n once from record 1,
 // then records 2 to n + 1 handed to `ligne`, each after one call of `avance`. By default the
 // progress bar of Module8 is opened for n steps over `ecran`, advanced once a line and closed
-// at the end; a given `avance` replaces the bar. Returns n.
+// at the end; a given `avance` replaces the bar. Returns n. A journal that cannot be opened, or
+// holds fewer lines than its count, is told in a French message and read not at all: returns -1.
 long parcourt(ui::Form& ecran, const std::function<void(const Ligne&)>& ligne,
               const std::function<void()>& avance = {}, const std::string& chemin = {});
 

@@ -1,6 +1,24 @@
 #include "common/documents/parcours_tickets.h"
 
+#include "common/base/text.h"
+
 namespace rapport {
+
+namespace {
+
+bool texte_blanc(std::string_view texte) { return texte.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos; }
+
+}  // namespace
+
+std::string_view JourTickets::jour(std::string_view date, std::string_view texte, bool total) {
+  if (!dedans_) {
+    if (texte_blanc(texte)) return date;
+    jour_.assign(date);
+    dedans_ = true;
+  }
+  if (total) dedans_ = false;
+  return jour_;
+}
 
 void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p) {
   auto lit = [&](long i) { return enr_journal_ventes::decode(journal.enregistrement(i + 1)); };
@@ -10,7 +28,15 @@ void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p) {
     enr_journal_ventes l = lit(i);
     if (p.progression) p.progression();
     if (!p.commence(l, i)) {
-      if (p.autre) p.autre(l, i);
+      // A ticket refused on its first line is another day's whole: its later lines start nothing.
+      const bool ouvre = l.type != "T" && !txt::trim(l.libelle).empty();
+      const std::string jour = l.date;
+      if (p.autre) p.autre(l, i, jour);
+      while (ouvre && l.type != "T" && ++i <= n) {
+        l = lit(i);
+        if (p.progression) p.progression();
+        if (p.autre) p.autre(l, i, jour);
+      }
       ++i;
       continue;
     }

@@ -148,7 +148,7 @@ class Copie {
     p.commence = [](const enr_journal_ventes& l, long) {
       return !txt::trim(l.libelle).empty() && txt::left(l.date, 10) == txt::left(g.date_etat, 10);
     };
-    p.autre = [this](const enr_journal_ventes& l, long) { autre(l); };
+    p.autre = [this](const enr_journal_ventes& l, long, const std::string& jour) { autre(l, jour); };
     p.avance = [this](enr_journal_ventes& l, long i, const enr_journal_ventes& suivant) { doublon(l, i, suivant); };
     p.ticket = [this](const rapport::TicketJournal& t) {
       if (premiere_jour_ == 0) premiere_jour_ = t.premiere;
@@ -164,10 +164,11 @@ class Copie {
     rapport::parcourt_tickets(*journal_, n_, p);
   }
 
-  // A record outside the report day: the cash of the unclosed days before it.
-  void autre(const enr_journal_ventes& l) {
+  // A record outside the report day: the cash of the unclosed days before it, each ticket on the
+  // day of its first line.
+  void autre(const enr_journal_ventes& l, const std::string& jour) {
     if (l.type != "T") return;
-    const std::string d = rapport::cle(l.date);
+    const std::string d = rapport::cle(jour);
     if (!(d > t_.cle_cloture && d < cle_jour_)) return;
     const std::string genre = rapport::genre(l);
     if (genre == "#M#") {

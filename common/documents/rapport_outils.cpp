@@ -1,6 +1,7 @@
 #include "common/documents/rapport_outils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,7 +34,14 @@ std::string pad(const std::string& s, int w) { return txt::pad_right(s, w); }
 }  // namespace
 
 LectureBlocs::LectureBlocs(const std::string& chemin, int longueur)
-    : fd_(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC)), longueur_(longueur), vide_(static_cast<size_t>(longueur), '\0') {}
+    : fd_(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC)), erreur_(fd_ < 0 ? errno : 0), longueur_(longueur),
+      vide_(static_cast<size_t>(longueur), '\0') {}
+
+long LectureBlocs::nombre_enregistrements() const {
+  struct stat s {};
+  if (fd_ < 0 || ::fstat(fd_, &s) != 0) return 0;
+  return static_cast<long>(s.st_size / longueur_);
+}
 
 LectureBlocs::~LectureBlocs() {
   if (fd_ >= 0) ::close(fd_);

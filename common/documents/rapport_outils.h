@@ -26,9 +26,14 @@ class LectureBlocs {
   LectureBlocs& operator=(const LectureBlocs&) = delete;
   // Record n (from 1); zero bytes past the end of the file or when it cannot be read.
   std::string_view enregistrement(long n);
+  // The errno of the opening, 0 when the file is open.
+  int erreur() const { return erreur_; }
+  // The whole records the file holds now, 0 when it is not open.
+  long nombre_enregistrements() const;
 
  private:
   int fd_ = -1;
+  int erreur_ = 0;
   int longueur_;
   long premier_ = 0;
   long nombre_ = 0;
@@ -59,6 +64,9 @@ int famille(const std::string& genre);
 std::string genre(const enr_journal_ventes& l);
 // True when the difference of two amounts is more than 0.01.
 bool ecart(double a, double b);
+// True for the kind of a depositor's payout to the depositor's account ("ACH" on the total of
+// its "(Regl:CREDIT" line): money the shop owes, never a sale nor a ticket.
+inline bool paiement_deposant(std::string_view genre) { return genre.substr(0, 3) == "ACH"; }
 
 // The receipt shift: g.marge_ticket blanks (never fewer than none).
 std::string marge();

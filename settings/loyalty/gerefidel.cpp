@@ -663,6 +663,12 @@ void gerefidel::choisit_article() {
 }
 
 void gerefidel::valide_fiche_cadeau() {
+  const std::string prix = txt::trim(Text5.text());
+  const std::optional<double> prix_lu = prix.empty() ? std::optional<double>(0) : txt::nombre_saisi(prix);
+  if (!prix_lu) {
+    message_gerefidel("Le prix « " + prix + " » n'est pas un montant : la fiche n'est pas enregistrée.");
+    return;
+  }
   if (txt::val(Text3.text()) == 0 &&
       valide_gerefidel("Attention, le nb de points est a zero, cette fiche ne pourra etre validée, voulez vous modifier ?"))
     return;
@@ -670,7 +676,7 @@ void gerefidel::valide_fiche_cadeau() {
   offre.stock = static_cast<float>(txt::val(Text3.text()));
   offre.reference = Label9.caption();
   offre.designation = txt::trim(Text4.text());
-  offre.prix_vente = txt::val(Text5.text());
+  offre.prix_vente = *prix_lu;
   offre.code_famille = txt::left(Combo3.text(), 1);
   offre.zone_109 = Check3.value() != 0 ? 1 : 0;
   offre.no_composition = static_cast<int32_t>(std::nearbyint(txt::val(Text6.text())));
@@ -729,8 +735,10 @@ void gerefidel::saisit_pourcentage_famille(int ligne) {
   if (ligne < 1 || ligne > 20) return;
   const std::string ancien = g100.text_matrix(ligne, 3);
   message_gerefidel("Entrez le pourcentage de remise généré dans la cagnotte par cette famille ?|" + ancien, 10129);
-  const double v = std::fabs(txt::val(g.msg_reponse == 2 ? std::string() : txt::trim(g.msg_texte)));
-  if (v > 100) {
+  const std::string saisi = g.msg_reponse == 2 ? std::string() : txt::trim(g.msg_texte);
+  const std::optional<double> lu = saisi.empty() ? std::optional<double>(0) : txt::nombre_saisi(saisi);
+  const double v = lu ? std::fabs(*lu) : 0;
+  if (!lu || v > 100) {
     message_gerefidel("Valeur incorrecte !");
     return;
   }

@@ -93,4 +93,5 @@ class paradi100 : public ecran_onglets {
   std::vector<std::string> echecs_;
   // Parameters 1290 to 1292 as read: their character 20 stays.
   std::string documents_lus_[3];
+  int famille_exoneree_lue_ = -1;  // the exemption family shown at load, -1 when none
 };

@@ -182,13 +182,12 @@ void paradi100::lit_modes() {
     Combo3.add_item(regles::entree_famille(i, CAIS_INI::lit_parametre(kParamFamilles + i),
                                            valeur_parametre(kParamTaux + i), separateur));
   etape([this] {
+    // Shown as family T while unset; stored only once the user picks a family.
     std::string famille = CAIS_INI::lit_parametre(kParamFamilleExonere);
-    if (txt::left(famille, 3) != "#I#") {
-      famille = "#I#T";
-      CAIS_INI::ecrit_parametre(kParamFamilleExonere, famille);
-    }
+    if (txt::left(famille, 3) != "#I#") famille = "#I#T";
     const std::string lettre = txt::mid(famille, 4, 1);
-    choisit(Combo3, lettre.size() == 1 && lettre[0] >= 'A' && lettre[0] <= 'T' ? lettre[0] - 'A' : -1);
+    famille_exoneree_lue_ = lettre.size() == 1 && lettre[0] >= 'A' && lettre[0] <= 'T' ? lettre[0] - 'A' : -1;
+    choisit(Combo3, famille_exoneree_lue_);
   });
   const int largeur = m_switchi::lit_switch(kSwitchLargeurBillet);
   choisit(Combo111, largeur == 0 || largeur == 1 ? largeur : -1);
@@ -261,7 +260,7 @@ void paradi100::sauve_autres() {
     // Character 20 is the kitchen flag of the document: it stays as read.
     ecrit_parametre(kParamDocuments + k, regles::libelle_document(Text42[k].text(), documents_lus_[k]));
   }
-  if (Combo3.list_index() >= 0)
+  if (Combo3.list_index() >= 0 && Combo3.list_index() != famille_exoneree_lue_)
     ecrit_parametre(kParamFamilleExonere, "#I#" + std::string(1, static_cast<char>('A' + Combo3.list_index())));
   ecrit_parametre(kParamBillets, std::to_string(regles::billets_par_vente(txt::val(Combo2.text()))));
   ecrit_parametre(kParamHeureRupture, txt::zeros(std::lround(txt::val(Combo1.text())), 2));

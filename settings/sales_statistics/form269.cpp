@@ -123,7 +123,7 @@ void form269::analyse_horaires() {
   std::array<std::array<double, kFamillesForm269 + 1>, kHeuresForm269 + 1> sommes{};
   std::array<std::array<bool, kFamillesForm269 + 1>, kHeuresForm269 + 1> atteintes{};
   g1.set_rows(kRangeesAnalyseForm269);
-  passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
+  const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
     if (!periode.contient(l) || l.type() == 'T' || l.code_est("SCA") || l.libelle_commence("(")) return;
     // A kind after "T" counts in the first family, as one before "A" does.
     int famille = static_cast<unsigned char>(l.premier_code()) - 64;
@@ -132,7 +132,11 @@ void form269::analyse_horaires() {
     if (heure < 0 || heure >= kHeuresForm269) return;
     sommes[heure + 1][famille] += l.montant();
     atteintes[heure + 1][famille] = true;
-  });
+  }) >= 0;
+  if (!lu) {
+    g1.set_redraw(true);
+    return;
+  }
   for (int r = 1; r <= kHeuresForm269; ++r)
     for (int c = 1; c <= kFamillesForm269; ++c)
       if (atteintes[r][c]) g1.set_text_matrix(r, c, montant_form269(sommes[r][c]));

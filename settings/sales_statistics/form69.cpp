@@ -160,7 +160,7 @@ void form69::analyse_livraisons() {
     if (r > g1.rows() - 1) g1.set_rows(g1.rows() + 10);
   };
   const long clients = GES_CLI::fichier_clients().count();
-  passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
+  const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
     if (l.type() != 'T' || !periode.contient(l)) return;
     const std::string code = std::string(l.brut().substr(126 + 12, 2));
     // All deliverers: the tickets a deliverer took out, not the counter sales nor the cash
@@ -193,7 +193,11 @@ void form69::analyse_livraisons() {
       g1.set_text_matrix(r, 7, rapport::montant(due));
       commissions += due;
     }
-  });
+  }) >= 0;
+  if (!lu) {
+    g1.set_redraw(true);
+    return;
+  }
   if (txt::val(rapport::montant(total)) == 0) boite_message::message("Pas de livraison !", 0);
   rangee_suivante();
   for (int c = 0; c < colonnes; ++c) g1.set_text_matrix(r, c, std::string(100, '_'));

@@ -215,7 +215,7 @@ void form9::analyse_hit_parade() {
   double total_periode = 0;
   const bool directes = Check1.value() == ui::vbChecked;
   const passe_journal::Periode periode(Text1.text(), Text2.text());
-  passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
+  const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
     if (l.type() == 'T' || !periode.contient(l)) return;
     const double montant = l.montant();
     total_periode += montant;
@@ -228,7 +228,12 @@ void form9::analyse_hit_parade() {
     hit_parade::Entree& e = entrees[it->second];
     e.quantite = money::round(e.quantite + l.quantite());
     e.montant = money::round(e.montant + montant);
-  });
+  }) >= 0;
+  if (!lu) {
+    g1.set_redraw(true);
+    set_mouse_pointer(ui::vbDefault);
+    return;
+  }
 
   // One look-up per key, kept for the rows; only the rows shown need theirs unless the ranking
   // is by margin.

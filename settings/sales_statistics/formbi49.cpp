@@ -283,7 +283,7 @@ void formbi49::analyse_billetterie() {
   const bool jours = vue_jours();
   const std::string reference = Label2.caption();
   ComptesFormbi49 comptes(g1.rows());
-  passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
+  const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
     if (l.type() == 'T' || !periode.contient(l)) return;
     int r = 0;
     if (jours) {
@@ -296,7 +296,11 @@ void formbi49::analyse_billetterie() {
     if (r == 0) return;
     const float q = l.quantite();
     comptes.ajoute(r, q > 0 ? kFactures : kAvoirs, q);
-  });
+  }) >= 0;
+  if (!lu) {
+    g1.set_redraw(true);
+    return;
+  }
   comptes.ecrit(g1);
   recherche_impri();
   calcul_totaux();

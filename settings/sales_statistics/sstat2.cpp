@@ -157,9 +157,10 @@ void sstat2::analyse(Mode mode) {
   for (int k = 1; k <= 11; ++k) g.tab_entiers[static_cast<size_t>(k)] = frame[k];
   for (int k = 0; k <= c.M + 1; ++k) g.tab_libelles_stat[static_cast<size_t>(k)] = tableau.colonnes[static_cast<size_t>(k)];
   comparaison_ca::Tickets tickets;
-  passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
+  const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
     if (tickets.compte(l)) comparaison_ca::ajoute(tableau, l);
-  });
+  }) >= 0;
+  if (!lu) return;
   comparaison_ca::termine(tableau, dates::now().date);
   dessine_tableau();
 }
@@ -205,17 +206,19 @@ void sstat2::dessine_tableau() {
 
   std::array<double, 6> totaux{};
   double plus_grand = 0;
+  // The ten days' ticket counts are whole numbers.
+  const auto decimales = [&](int i) { return tableau.mode == comparaison_ca::dix_jours && i == 2 ? 0 : 2; };
   for (int i = 1; i <= N; ++i)
     for (int c = 1; c <= M; ++c) {
       const double v = money::round(tableau.valeurs[i][c]);
       totaux[i] += v;
       plus_grand = std::max(plus_grand, v);
-      if (v != 0) a_droite_sstat2(p, L + c * C - 50, B + (i + 1) * R - decalage, money::text(v, 2));
+      if (v != 0) a_droite_sstat2(p, L + c * C - 50, B + (i + 1) * R - decalage, money::text(v, decimales(i)));
     }
   if (tableau.libelles[2][4] == "NON" && totaux[2] > 0) totaux[3] = totaux[1] / totaux[2];
   for (int i = 1; i <= N; ++i) {
     const double total = en_cumul ? tableau.valeurs[i][12] : totaux[i];
-    a_droite_sstat2(p, L + W + 1500 - 50, B + (i + 1) * R - decalage, money::text(total, 2));
+    a_droite_sstat2(p, L + W + 1500 - 50, B + (i + 1) * R - decalage, money::text(total, decimales(i)));
   }
 
   const comparaison_ca::Echelle e = comparaison_ca::echelle(plus_grand);
@@ -277,7 +280,11 @@ void sstat2::analyse_ca_quotidien(ui::PictureBox& surface) {
     }
     p.line(static_cast<int>(x + 800), 7995, static_cast<int>(x + 800), 8200, kNoirSstat2);
   }
-  passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) { comparaison_ca::ajoute_jour(a, l, famille); });
+  const auto jour = [&](const passe_journal::Ligne& l) { comparaison_ca::ajoute_jour(a, l, famille); };
+  if (passe_journal::parcourt(*this, jour) < 0) {
+    p.cls();
+    return;
+  }
   double plus_grand = 0;
   for (int k = 1; k <= a.nombre_jours; ++k) plus_grand = std::max(plus_grand, static_cast<double>(a.sommes[k]));
   const comparaison_ca::Echelle e = comparaison_ca::echelle(plus_grand);

@@ -72,7 +72,7 @@ const char* nom_jour(long jour) {
 }  // namespace comparaison_jour
 
 statjour::statjour() : ui::Form("statjour") {
-  set_caption("Form1");
+  set_caption("Comparaison du C.A. d'une journée");
   set_border_style(0);
   set_back_colour(ui::rgb(255, 255, 255));
   move(left(), top(), gesecra::largeur_ecran, gesecra::hauteur_ecran);
@@ -148,7 +148,7 @@ void statjour::affiche_tableau() {
 
   // One pass: the "L" lines of a non-zero amount dated one of the four days.
   std::array<std::array<double, 4>, kFamillesStatjour + 2> sommes{};
-  passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
+  const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
     if (l.type() != 'L') return;
     const std::string_view date = l.brut().substr(0, 10);
     int k = 0;
@@ -160,7 +160,11 @@ void statjour::affiche_tableau() {
     int f = static_cast<unsigned char>(l.premier_code()) - 64;
     if (f < 1 || f > kFamillesStatjour) f = 1;
     sommes[f][k] += montant;
-  });
+  }) >= 0;
+  if (!lu) {
+    g1.set_redraw(true);
+    return;
+  }
   for (int k = 0; k < 4; ++k)
     for (int f = 1; f <= kFamillesStatjour; ++f) sommes[kFamillesStatjour + 1][k] += sommes[f][k];
 

@@ -213,7 +213,7 @@ void budget::saisit_montant(int ligne, int colonne) {
   std::string& cellule = tableau_.cellules[ligne][colonne];
   if (colonne == colonne_total) {
     if (!saisie_budget("Entrez le montant à repartir sur les 12 mois ?|" + cellule, 1129)) return;
-    const double part = txt::val(g.msg_texte) / 12;
+    const double part = txt::nombre_saisi(g.msg_texte).value_or(0) / 12;
     boite_message::message("ON|Confirmez l'attribution de la somme de " + money::text(part, 0) + " sur les 12 mois ?",
                            4);
     if (g.msg_reponse != 6) return;
@@ -221,7 +221,7 @@ void budget::saisit_montant(int ligne, int colonne) {
   } else {
     // A cancelled entry keeps the cell; a validated empty or 0 answer empties it.
     if (!saisie_budget("Entrez le montant ?|" + cellule, 1129)) return;
-    const double v = txt::val(g.msg_texte);
+    const double v = txt::nombre_saisi(g.msg_texte).value_or(0);
     cellule = v == 0 ? "" : money::text(v, 0);
   }
   recalcul();

@@ -3,6 +3,7 @@
 #include "common/base/money.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/documents/parcours_tickets.h"
 
 namespace budget_calcul {
 
@@ -64,12 +65,15 @@ std::array<double, 12> ventes(long n, const std::function<std::string_view(long)
   const std::string courant = txt::zeros(aujourdhui.month, 2) + "-" + txt::zeros(aujourdhui.year, 4);
   std::string jours_vus;
   int jours = 0, colonne_courante = -1;
+  rapport::JourTickets tickets;
   for (long i = 1; i <= n; ++i) {
     const std::string_view e = ligne(i);
-    if (e.size() < 192 || e[89] != 'L') continue;
+    if (e.size() < 192) continue;
+    // A ticket counts whole in the month of its first line.
+    const std::string date(tickets.jour(e.substr(0, 10), e.substr(30, 40), e[89] == 'T'));
+    if (e[89] != 'L') continue;
     const double montant = recfile::get_f64(e, 74);
     if (montant == 0) continue;
-    const std::string date = recfile::get_text(e, 0, 10);
     int m = -1;
     for (int c = 0; c < 12 && m < 0; ++c)
       if (w[c] == "01" + txt::mid(date, 3)) m = c;

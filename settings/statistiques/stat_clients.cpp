@@ -7,6 +7,7 @@
 #include "common/base/dates.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/documents/parcours_tickets.h"
 #include "common/documents/rapport_outils.h"
 
 namespace stat_clients {
@@ -53,9 +54,12 @@ Resultat recherche(Cle cle, long n, const std::function<std::string_view(long)>&
   const std::string cle_fin = dates::key(fin);
   std::unordered_map<std::string, size_t> places;
   bool credit = false;
+  rapport::JourTickets jours;
   for (long i = 1; i <= n; ++i) {
     const std::string_view e = ligne(i);
     if (e.size() < 192) continue;
+    // A ticket counts on the day of its first line.
+    const std::string date(jours.jour(e.substr(0, 10), e.substr(30, 40), e[89] == 'T'));
     if (e.substr(30, 12) == "(Regl:CREDIT") credit = true;
     if (e[89] != 'T') continue;
     if (credit) {
@@ -63,7 +67,6 @@ Resultat recherche(Cle cle, long n, const std::function<std::string_view(long)>&
       continue;
     }
     if (txt::trim(recfile::get_text(e, 86, 3)) == "SCA") continue;
-    const std::string date = recfile::get_text(e, 0, 10);
     const std::string cle_date = dates::key(date);
     // A blank bound, or a date that is none, counts nothing.
     if (cle_debut.empty() || cle_fin.empty() || cle_date.empty() || cle_date < cle_debut || cle_date > cle_fin)
@@ -104,10 +107,12 @@ Resultat recherche_article(long n, const std::function<std::string_view(long)>& 
   const std::string cle_fin = dates::key(fin);
   const std::string ref = txt::pad_right(reference, 15);
   std::unordered_map<std::string, size_t> places;
+  rapport::JourTickets jours;
   for (long i = 1; i <= n; ++i) {
     std::string_view e = ligne(i);
     if (e.size() < 192) continue;
-    const std::string cle_date = dates::key(recfile::get_text(e, 0, 10));
+    // A ticket counts on the day of its first line; one begun out of the period is passed over.
+    const std::string cle_date = dates::key(jours.jour(e.substr(0, 10), e.substr(30, 40), e[89] == 'T'));
     if (cle_debut.empty() || cle_fin.empty() || cle_date.empty() || cle_date < cle_debut || cle_date > cle_fin)
       continue;
     double montant = 0, quantite = 0, exacte = 0;
@@ -123,6 +128,7 @@ Resultat recherche_article(long n, const std::function<std::string_view(long)>& 
     }
     // The journal's last ticket without its total line is not counted, nor in the totals.
     if (j > n) break;
+    if (j > i) jours.jour(e.substr(0, 10), e.substr(30, 40), true);
     i = j;
     r.chiffre_compte += montant;
     r.quantite += exacte;

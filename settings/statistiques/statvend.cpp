@@ -111,7 +111,7 @@ void statvend::analyse_vend() {
   // A ticket's lines count on the day of its first line, when that line is of the month.
   bool dans_ticket = false;
   int jour = -1;
-  passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
+  const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
     if (!dans_ticket) {
       if (l.brut().substr(3, 7) != mois) return;
       dans_ticket = true;
@@ -126,7 +126,11 @@ void statvend::analyse_vend() {
     int s = static_cast<int>(txt::val(l.brut().substr(126, 2))) - 1;
     if (s < 0 || s >= kVendeursStatvend) s = 0;
     if (jour >= 0) vendeurs[jour][s + 1] += l.montant();
-  });
+  }) >= 0;
+  if (!lu) {
+    g1.set_redraw(true);
+    return;
+  }
 
   const int d = decalage();
   const auto montre = [](double x) {

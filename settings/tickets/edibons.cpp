@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,14 @@ void edibons::choisit_bon(int ligne) {
   double montant = g.type_bon.valeur;
   if (montant == 0) {
     boite_message::message("Entrez la valeur du bon ou de la carte ?", 129);
-    montant = g.msg_reponse == 6 ? txt::val(g.msg_texte) : 0;
+    if (g.msg_reponse != 6) return;
+    const std::string saisi = txt::trim(g.msg_texte);
+    const std::optional<double> lu = txt::nombre_saisi(saisi);
+    if (!lu && !saisi.empty()) {
+      boite_message::message("La valeur « " + saisi + " » n'est pas un montant.", 0);
+      return;
+    }
+    montant = lu.value_or(0);
   }
   if (montant <= 0) return;
   montant_ = montant;

@@ -43,6 +43,17 @@ class CcomptaTest : public ComptaTest {
   }
 };
 
+// The summary of an export names the vouchers issued and where they are booked.
+TEST_F(CcomptaTest, TheSummaryTellsTheVouchersIssuedAreADebt) {
+  journal({vente(kJourC, "A", 12), vente(kJourC, "A", 3, "8888880000004", "Avoir"), total(kJourC, 1, "ESP", 15)});
+  exporte([](ccompta&) {});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Avoirs émis : 3.00 EUR, portés au compte 419100 comme une dette envers les clients ; le Z "
+                             "les compte dans les ventes de la journée."),
+            std::string::npos)
+      << messages[0];
+}
+
 TEST_F(CcomptaTest, ExportsThroughItsButtonsAndKeepsItsSettings) {
   exporte([](ccompta& c) {
     c.List1.set_list_index(0);

@@ -108,6 +108,56 @@ TEST_F(ComptaTest, OnlyClosedDaysAreExportedEachAsOneEntry) {
   EXPECT_EQ(rien.messages, std::vector<std::string>{"Aucune journée n'est clôturée : rien n'est exporté."});
 }
 
+// A ticket begun before midnight and paid after it counts whole on the day of its first line, so
+// that days exported apart add up to the period exported at once.
+TEST_F(ComptaTest, ATicketAcrossMidnightCountsWholeOnItsFirstDay) {
+  const char* lendemain = "16-03-2026";
+  journal({vente(kJour, "A", 10), total(kJour, 1, "ESP", 10),
+           vente(kJour, "A", 17), vente(lendemain, "B", 6), total(lendemain, 2, "ESP", 23),
+           vente(lendemain, "A", 4), total(lendemain, 3, "CB ", 4)});
+  const auto ensemble = calcule(kJour, lendemain, lendemain, r);
+  ASSERT_EQ(ensemble.ecritures.size(), 2u);
+  Comptes jour1 = comptes(ensemble.ecritures[0]), jour2 = comptes(ensemble.ecritures[1]);
+  EXPECT_EQ(jour1["530000"], std::make_pair(3300LL, 0LL));
+  EXPECT_EQ(jour1["707200"], std::make_pair(0LL, 500LL));
+  EXPECT_EQ(jour2, (Comptes{{"707100", {0, 333}}, {"445712", {0, 67}}, {"511000", {400, 0}}}));
+
+  long long especes = 0;
+  for (const char* jour : {kJour, lendemain}) {
+    const auto seul = calcule(jour, jour, lendemain, r);
+    ASSERT_EQ(seul.ecritures.size(), 1u) << jour;
+    EXPECT_EQ(seul.ecritures[0].lignes.size(), (jour == kJour ? ensemble.ecritures[0] : ensemble.ecritures[1]).lignes.size());
+    especes += comptes(seul.ecritures[0])["530000"].first;
+  }
+  EXPECT_EQ(especes, 3300);
+}
+
+// A closed day whose tickets net to zero writes no entry: the entries of the period are 1..n.
+TEST_F(ComptaTest, ADayNettingToZeroWritesNoEntry) {
+  journal({vente("14-03-2026", "A", 6), total("14-03-2026", 1, "ESP", 6),
+           vente(kJour, "A", 10), total(kJour, 2, "ESP", 10), vente(kJour, "A", -10), total(kJour, 3, "ESP", -10),
+           total("16-03-2026", 4, "ESP", 0),
+           vente("17-03-2026", "B", 12), total("17-03-2026", 5, "CB ", 12)});
+  const auto e = calcule("14-03-2026", "17-03-2026", "17-03-2026", r);
+  ASSERT_EQ(e.ecritures.size(), 2u);
+  EXPECT_EQ(e.ecritures[0].jour, "14-03-2026");
+  EXPECT_EQ(e.ecritures[1].jour, "17-03-2026");
+}
+
+// An overpayment's voucher is a debt to the customer: the sales accounts and the vouchers
+// issued add up to what the Z counts as the day's sales.
+TEST_F(ComptaTest, AnOverpaymentsVoucherIsADebtAndAddsUpWithTheSales) {
+  journal({vente(kJour, "A", 20), vente(kJour, "A", 5, "8888880000004", "Avoir"), total(kJour, 1, "ESP", 25),
+           vente(kJour, "B", 6), total(kJour, 2, "ESP", 6)});
+  const auto e = calcule(kJour, kJour, kJour, r);
+  ASSERT_EQ(e.ecritures.size(), 1u);
+  const Comptes c = comptes(e.ecritures[0]);
+  EXPECT_EQ(c.at("419100"), std::make_pair(0LL, 500LL));
+  EXPECT_EQ(c.at("530000"), std::make_pair(3100LL, 0LL));
+  EXPECT_EQ(e.avoirs_emis, 500);
+  EXPECT_EQ(c.at("707100").second + c.at("707200").second + c.at("445712").second + e.avoirs_emis, 3100);
+}
+
 class ComptaFactures : public ComptaTest {
  protected:
   // The month's invoice file with invoice 1 for ticket 7 of `kJour` and invoice 2 of another ticket.

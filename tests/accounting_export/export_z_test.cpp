@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "common/base/text.h"
@@ -12,6 +13,7 @@
 #include "common/datafiles/datafile_records.h"
 #include "tests/documents/rapports_fixture.h"
 #include "till/accounting_export/ecritures_compta.h"
+#include "till/accounting_export/fichiers_compta.h"
 
 namespace {
 
@@ -120,6 +122,61 @@ TEST_F(ExportZ, TheDaysEntryMatchesItsZ) {
   EXPECT_NEAR(c["411000"].first, montant_z(z, "Crédits accordés"), 1e-9);
   EXPECT_NEAR(c["411000"].second, montant_z(z, "Règlement Crédits"), 1e-9);
   EXPECT_NEAR(c["580000"].first, 50, 1e-9);
+}
+
+// Days closed one by one: a ticket across midnight, a card day, a day whose tickets net to zero
+// and a cheque day. Each day's entry equals its Z; the period exported at once numbers its
+// entries without a gap and adds up to the days exported apart.
+TEST_F(ExportZ, DaysExportedApartAddUpToThePeriodAndEachEqualsItsZ) {
+  ASSERT_GT(ecrit_journal({
+                le(vente(1, "Coca", "A", 10), "04-01-2025"), le(total(1, "ESP", 10), "04-01-2025"),
+                le(vente(2, "Coca", "A", 17), "04-01-2025"), vente(2, "Riz", "B", 6), total(2, "ESP", 23),
+                vente(3, "Coca", "A", 4), total(3, "CB ", 4),
+                le(vente(4, "Coca", "A", 5), "06-01-2025"), le(total(4, "ESP", 5), "06-01-2025"),
+                le(vente(5, "Coca", "A", -5), "06-01-2025"), le(total(5, "ESP", -5), "06-01-2025"),
+                le(vente(6, "Riz", "B", 11), "07-01-2025"), le(total(6, "CHQ", 11), "07-01-2025"),
+            }),
+            0);
+  ecritures_compta::Reglages r;
+  struct Cas {
+    const char* jour;
+    const char* mode;  // the Z's payment line, "" for none
+    const char* compte;
+  } cas[] = {{"04-01-2025", "x Esp", "530000"},
+             {"05-01-2025", "x Carte", "511000"},
+             {"06-01-2025", "", ""},
+             {"07-01-2025", "x Ch", "511200"}};
+  std::map<std::string, long long> jour_par_jour;
+  for (const Cas& c : cas) {
+    const std::vector<std::string> z = rapport('Z', c.jour);
+    const auto e = ecritures_compta::calcule(c.jour, c.jour, c.jour, r);
+    if (*c.mode == 0) {
+      EXPECT_TRUE(e.ecritures.empty()) << c.jour;
+      continue;
+    }
+    ASSERT_EQ(e.ecritures.size(), 1u) << c.jour;
+    double ventes = 0, reglement = 0;
+    long long solde = 0;
+    for (const auto& l : e.ecritures[0].lignes) {
+      solde += l.montant;
+      jour_par_jour[l.compte] += l.montant;
+      if (txt::starts_with(l.compte, "7") || txt::starts_with(l.compte, "4457")) ventes += l.montant / 100.0;
+      if (l.compte == c.compte) reglement -= l.montant / 100.0;
+    }
+    EXPECT_EQ(solde, 0) << c.jour;
+    EXPECT_NEAR(ventes, montant_z(z, "Total de la journée"), 1e-9) << c.jour;
+    EXPECT_NEAR(reglement, montant_z(z, c.mode), 1e-9) << c.jour;
+  }
+  const auto periode = ecritures_compta::calcule("04-01-2025", "07-01-2025", "07-01-2025", r);
+  ASSERT_EQ(periode.ecritures.size(), 3u);
+  std::map<std::string, long long> ensemble;
+  for (const auto& ec : periode.ecritures)
+    for (const auto& l : ec.lignes) ensemble[l.compte] += l.montant;
+  EXPECT_EQ(ensemble, jour_par_jour);
+  std::set<std::string> numeros;
+  for (const std::string& l : txt::split(fichiers_compta::fec(periode, r), "\r\n"))
+    if (const auto c = txt::split(l, "|"); c.size() == 18 && c[2] != "EcritureNum") numeros.insert(c[2]);
+  EXPECT_EQ(numeros, (std::set<std::string>{"1", "2", "3"}));
 }
 
 }  // namespace

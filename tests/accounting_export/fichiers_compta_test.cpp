@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "common/base/text.h"
@@ -109,14 +110,45 @@ TEST_F(FichiersCompta, EveryFileGivesTheFecsTotalsPerAccount) {
   }
   std::map<std::string, std::pair<long long, long long>> journal;
   for (const std::string& l : lignes(fc::journal(e, r))) {
-    ASSERT_EQ(l.size(), 119u) << l;
+    ASSERT_EQ(l.size(), 159u) << l;
     const std::string compte = txt::trim(l.substr(11, 20));
-    const long long x = std::llround(txt::val(l.substr(104)) * 100);
-    (l[103] == 'D' ? journal[compte].first : journal[compte].second) += x;
+    const long long x = std::llround(txt::val(l.substr(144)) * 100);
+    (l[143] == 'D' ? journal[compte].first : journal[compte].second) += x;
   }
   EXPECT_EQ(detail, fec);
   EXPECT_EQ(resume, fec);
   EXPECT_EQ(journal, m);
+}
+
+// Families and rates sharing one account still have a line each, under their own names.
+TEST_F(FichiersCompta, FamiliesAndRatesOnOneAccountKeepALineEachUnderTheirOwnNames) {
+  ecritures_compta::Reglages commun;
+  journal({vente(kJourF, "C", 43.22), vente(kJourF, "B", 18.08), vente(kJourF, "A", 1.2), total(kJourF, 1, "ESP", 62.5),
+           total("16-03-2026", 2, "ESP", 0), vente("17-03-2026", "A", 2), total("17-03-2026", 3, "ESP", 2)});
+  const auto ex = ecritures_compta::calcule(kJourF, "17-03-2026", "17-03-2026", commun);
+  ASSERT_EQ(ex.ecritures.size(), 2u);
+  std::map<std::string, std::string> detail;  // label -> credit
+  for (const std::string& l : lignes(fc::csv_detail(ex, commun))) {
+    const auto c = txt::split(l, ",");
+    if (c[0] == kJourF) detail[c[2] + " " + c[3]] = c[5];
+  }
+  EXPECT_EQ(detail["707000 Ventes Livres"], "40.97");
+  EXPECT_EQ(detail["707000 Ventes Bar \xE0 2\x80"], "15.07");
+  EXPECT_EQ(detail["707000 Ventes Epicerie"], "1.00");
+  EXPECT_EQ(detail["445710 TVA collect\xE9" "e 5.50 %"], "2.25");  // a comma would split the cell
+  EXPECT_EQ(detail["445710 TVA collect\xE9" "e 20.00 %"], "3.21");
+
+  std::vector<std::string> numeros;
+  std::set<std::string> ventes;
+  for (const std::string& l : lignes(fc::fec(ex, commun))) {
+    const auto c = txt::split(l, "|");
+    if (c[4] == "707000" && c[3] == "20260315") ventes.insert(c[5] + " " + c[12]);
+    if (numeros.empty() || numeros.back() != c[2]) numeros.push_back(c[2]);
+  }
+  EXPECT_EQ(ventes, (std::set<std::string>{"Ventes Livres 40,97", "Ventes Bar \xE0 2\xA4 15,07", "Ventes Epicerie 1,00"}));
+  EXPECT_EQ(numeros, (std::vector<std::string>{"EcritureNum", "1", "2"}));
+  for (const std::string& l : lignes(fc::journal(ex, commun)))
+    if (txt::instr(l, "TVA") > 0) EXPECT_NE(txt::instr(l, " %"), 0) << l;
 }
 
 TEST_F(FichiersCompta, FilesAreWrittenTheFecOnlyWithASiren) {

@@ -32,8 +32,10 @@ class VentesCategories : public DossierJour {
         ligne("10-01-2024", "A  ", 15, "DIRECT", 3), ligne("10-01-2024", "   ", 35, "", 1),
         ligne("10-01-2024", "B  ", 20, "PAIN", 2), ligne("10-01-2024", "ABC", 80, "TROIS", 1),
         ligne("10-01-2024", "A  ", 999, "COCA", 1, "", "T"), ligne("01-02-2024", "A  ", 999, "COCA"),
-        // 03-2024: a sale and its refund.
-        ligne("05-03-2024", "A  ", 30, "COCA", 1), ligne("06-03-2024", "A  ", -30, "COCA", -1)};
+        ligne("01-02-2024", "ESP", 999, "", 1, "", "T"),
+        // 03-2024: a sale and its refund, each a ticket of its day.
+        ligne("05-03-2024", "A  ", 30, "COCA", 1), ligne("05-03-2024", "ESP", 30, "", 1, "", "T"),
+        ligne("06-03-2024", "A  ", -30, "COCA", -1), ligne("06-03-2024", "ESP", -30, "", 1, "", "T")};
     for (int i = 0; i <= 5000; ++i) lignes.push_back(ligne("10-04-2024", "A  ", 1, "R" + std::to_string(i)));
     ecrit_journal(dossier.path(), lignes);
   }

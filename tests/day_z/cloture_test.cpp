@@ -373,7 +373,7 @@ TEST_F(ZTest, AjusteDuFondDeCaisse) {
   sur_ecran([&](surtick&, ui::Driver& d) {
     EXPECT_EQ(d.caption("li_prog", 2), "Ajuste");
     host->respond("form97", [](ui::Driver& f) {
-      g.msg_texte = "74.254";
+      g.msg_texte = "74,254";  // typed with a decimal comma
       f.form().unload();
     });
     confirme_double();

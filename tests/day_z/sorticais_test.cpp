@@ -129,7 +129,8 @@ TEST_F(SorticaisTest, RefusEtModeSansCode) {
     EXPECT_EQ(d.caption("Label18"), "0.00");
     repond("Montant nul interdit !");
     d.click("bt_prog", 1);
-    montant(d, "12");
+    montant(d, "12,50");  // a typed decimal comma
+    EXPECT_EQ(d.caption("Label18"), "12.50");
     s.Text4.set_text("   ");
     repond("Vous devez saisir une explication !");
     d.click("bt_prog", 1);

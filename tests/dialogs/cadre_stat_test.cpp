@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -189,6 +191,39 @@ TEST_F(PasseJournal, PeriodBothEndsIncludedBlankDatesCountNothing) {
     passe_journal::parcourt(ecran, [&](const passe_journal::Ligne& l) { comptees += p.contient(l); });
     EXPECT_EQ(comptees, c.comptees) << c.debut << " " << c.fin;
   }
+}
+
+// Each line of a ticket is handed over on the date of the ticket's first line; a blank text
+// outside a ticket starts none.
+TEST_F(PasseJournal, TicketLinesComeOnTheDateOfTheirFirstLine) {
+  enr_journal_ventes debut = ligne("14-05-2024"), suite = ligne("15-05-2024"), fin = ligne("15-05-2024");
+  debut.libelle = suite.libelle = fin.libelle = "Pain";
+  fin.type = "T";
+  enr_journal_ventes apres = suite, total_apres = fin;
+  ecrit({ligne("13-05-2024"), debut, suite, fin, apres, total_apres});
+  std::vector<std::string> dates;
+  passe_journal::parcourt(ecran, [&](const passe_journal::Ligne& l) { dates.push_back(l.date() + l.type()); });
+  EXPECT_EQ(dates, (std::vector<std::string>{"13-05-2024L", "14-05-2024L", "14-05-2024L", "14-05-2024T",
+                                             "15-05-2024L", "15-05-2024T"}));
+}
+
+// A journal that cannot be read is told, never shown as a period without sales.
+TEST_F(PasseJournal, AnUnreadableJournalIsToldAndNotRead) {
+  ecrit({ligne("14-05-2024"), ligne("15-05-2024")});
+  compte(5);
+  long vues = 0;
+  answer_message(*host,
+                 "Le journal des ventes ne peut pas être lu (il annonce 5 lignes et n'en contient que 2) : aucune "
+                 "analyse n'est faite.");
+  EXPECT_EQ(passe_journal::parcourt(ecran, [&](const passe_journal::Ligne&) { ++vues; }), -1);
+  EXPECT_EQ(vues, 0);
+
+  if (geteuid() == 0) return;  // root reads a file without read permission
+  compte(2);
+  std::filesystem::permissions(passe_journal::chemin_journal(), std::filesystem::perms::none);
+  answer_message(*host, "Le journal des ventes ne peut pas être lu (Permission denied) : aucune analyse n'est faite.");
+  EXPECT_EQ(passe_journal::parcourt(ecran, [&](const passe_journal::Ligne&) { ++vues; }), -1);
+  EXPECT_EQ(vues, 0);
 }
 
 TEST_F(PasseJournal, FieldsReadInPlace) {

@@ -308,6 +308,36 @@ TEST_F(RapportJour, NegativeLinesListedAtTheEnd) {
             cp1252::encode("-- 10:15 - Ticket 00057 (01) --\r\n" + retour_texte + "\r\n"));
 }
 
+// A ticket begun on the 4th and paid on the 5th belongs to the 4th whole: its sales, its
+// takings and the cash carried from the last closure.
+TEST_F(RapportJour, ATicketAcrossMidnightBelongsToItsFirstDay) {
+  ASSERT_GT(ecrit_journal({
+                le(vente(1, "Pain", "A", 1), "04-01-2025"),
+                le(total(1, "ESP", 1, "", "", " ~X=SOL04-01-2025100.00|01 19:00~"), "04-01-2025"),
+                le(vente(2, "Pain", "A", 17), "04-01-2025"),
+                vente(2, "Riz", "B", 6),
+                total(2, "ESP", 23),
+                vente(3, "Pain", "A", 4),
+                total(3, "ESP", 4),
+            }),
+            0);
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---"));
+  struct Cas {
+    const char* jour;
+    const char* total;
+    const char* tickets;
+  } cas[] = {
+      {"04-01-2025", "Total de la journée.      24.00", "Tickets    2 / Moyenne    12.00"},
+      {"05-01-2025", "Total de la journée.       4.00", "Tickets    1 / Moyenne     4.00"},
+  };
+  for (const Cas& c : cas) {
+    const std::vector<std::string> x = rapport('X', c.jour);
+    EXPECT_TRUE(contient(x, c.total)) << c.jour;
+    EXPECT_TRUE(contient(x, c.tickets)) << c.jour;
+  }
+  EXPECT_TRUE(contient(rapport('X', "06-01-2025"), "Report Solde........     104.00"));
+}
+
 TEST_F(RapportJour, WalkRules) {
   LigneJournal blanc_genre = vente(3, "Sans famille", " ", 4);
   LigneJournal credit = vente(1, "", "#  ", 0);

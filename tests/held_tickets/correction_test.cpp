@@ -81,6 +81,11 @@ TEST_F(CorrectionRegles, RemiseGlobale) {
 
 TEST_F(CorrectionRegles, Exoneration) {
   EXPECT_EQ(correction::famille_exoneree("#I#3"), 3);
+  // The family letter, as the settings page and the till write it.
+  EXPECT_EQ(correction::famille_exoneree("#I#T"), 19);
+  EXPECT_EQ(correction::famille_exoneree("#I#D   "), 3);
+  EXPECT_EQ(correction::famille_exoneree(correction::parametre_exoneration(7)), 7);
+  EXPECT_EQ(correction::parametre_exoneration(7), "#I#H");
   for (const char* p : {"#I#", "#I#*", "#I#25", "#I#-1"}) EXPECT_EQ(correction::famille_exoneree(p), 0) << p;
 
   auto l = correction::exonere_ligne(ligne_test("Pizza", "+   12.00", 'A', ""), 20, 'D');

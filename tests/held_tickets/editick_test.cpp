@@ -251,6 +251,12 @@ TEST_F(EcranCorrection, LeChoixDeFamilleSeLitDansLeTexteDuMessage) {
     EXPECT_EQ(ligne("Pizza"), "+   12.00 C");
     EXPECT_EQ(ligne("Salade"), "+    6.00 B");
   }
+  // The family chosen is stored by its letter, the one the settings page writes, and exempted.
+  reponse_famille = "3";
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(143, "0"));
+  corrige([](ui::Driver& m) { m.click("bt_prog", 0); }, 1);
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(1947)), "#I#D");
+  EXPECT_EQ(ligne("Pizza"), "+   11.37 D");  // 12.00 at 5.5 %
   CAISSE::enregistre_ecran("ch_fam", nullptr);
 }
 

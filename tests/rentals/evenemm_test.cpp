@@ -312,6 +312,16 @@ TEST_F(Evenemm, TheNumberOfLevelsOnlyGrowsUpToTwelve) {
     });
     EXPECT_EQ(niveaux(kPremier), c.apres) << c.reponse;
   }
+  // A damaged file counting more than twelve levels is told and left as it is.
+  places(kPremier, 40, "");
+  ecran([&](evenemm& e, ui::Driver&) {
+    reponses = {"=12"};
+    e.choisit(9);
+  });
+  EXPECT_EQ(messages.back(),
+            "Le fichier de l'évènement est endommagé : il compte 40 niveaux (au plus 12) ; le nombre de niveaux n'est "
+            "pas modifié.");
+  EXPECT_EQ(niveaux(kPremier), 40);
 }
 
 TEST_F(Evenemm, AnEndDateBeforeTheEventIsRefusedAndAnEmptyListChoiceEmptiesTheCategory) {

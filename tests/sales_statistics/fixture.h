@@ -84,6 +84,17 @@ class StatistiquesVentes : public ::testing::Test {
     l.type = type;
     return l;
   }
+  // Each article line closed by a zero total of its day unless a total of that day follows: a
+  // ticket counts on the day of its first line, so lines meant for their own days end theirs.
+  static std::vector<enr_journal_ventes> chacune_son_ticket(const std::vector<enr_journal_ventes>& lignes) {
+    std::vector<enr_journal_ventes> out;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+      out.push_back(lignes[i]);
+      const bool suivie = i + 1 < lignes.size() && lignes[i + 1].type == "T" && lignes[i + 1].date == lignes[i].date;
+      if (lignes[i].type != "T" && !suivie) out.push_back(ligne(lignes[i].date, lignes[i].heure, 0, "ESP", "", 0, "T", ""));
+    }
+    return out;
+  }
   void ecrit_journal(const std::vector<enr_journal_ventes>& lignes) {
     recfile::File f;
     ASSERT_TRUE(f.open(dossier.file(CAISSE::nom_journal), enr_journal_ventes::size));

@@ -133,7 +133,8 @@ TEST_F(Horaires, EachLineInItsHourAndFamily) {
 TEST_F(Horaires, PrintExportAndToday) {
   CAIS_INI::ecrit_parametre(100, "Boissons");
   CAIS_INI::charge_familles();
-  ecrit_journal({ligne("14-05-2024", "10:15", 7.5, "A"), ligne("01-05-2024", "18:00", 2, "C")});
+  ecrit_journal({ligne("14-05-2024", "10:15", 7.5, "A"), ligne("14-05-2024", "10:15", 7.5, "ESP", "", 1, "T"),
+                 ligne("01-05-2024", "18:00", 2, "C")});
   testsupport::TempDir sortie;
   ecran([&](form269& f, ui::Driver& d) {
     EXPECT_EQ(f.g1.text_matrix(0, 1), "Boissons");

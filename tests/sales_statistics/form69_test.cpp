@@ -44,8 +44,8 @@ class RecapLivraisons : public StatistiquesVentes {
 TEST_F(RecapLivraisons, OneDeliverersTicketsWithCommissionAndTotals) {
   CAIS_INI::ecrit_parametre(58, "P5");
   CAIS_INI::ecrit_parametre(212, "Paul");
-  ecrit_journal({ticket("14-05-2024", 40, "03"), ticket("14-05-2024", 99, "04"), ticket("14-05-2024", 7, "03", 0, "L"),
-                 ticket("14-06-2024", 8, "03")});
+  ecrit_journal({ticket("14-05-2024", 40, "03"), ticket("14-05-2024", 99, "04"), ticket("14-06-2024", 8, "03"),
+                 ticket("14-05-2024", 7, "03", 0, "L")});
   ecran([this](form69& f, ui::Driver&) {
     EXPECT_EQ(f.Combo1.list_count(), 21);
     EXPECT_EQ(f.Combo1.list(0), "-- : Tous les livreurs");

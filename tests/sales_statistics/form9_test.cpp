@@ -55,7 +55,9 @@ class HitParade : public StatistiquesVentes {
         ligne("14-05-2024", "10:08", 50, "C", "", 1),
         ligne("14-05-2024", "10:09", 5, "B", "PERTE", 1),
         ligne("14-05-2024", "10:10", -12, "A", "COCA", -1),
+        ligne("14-05-2024", "10:11", 213, "ESP", "", 1, "T"),
         ligne("15-05-2024", "10:00", 500, "A", "COCA", 1),
+        ligne("15-05-2024", "10:00", 500, "ESP", "", 1, "T"),
         ligne("13-05-2024", "10:00", 500, "A", "COCA", 1),
     });
   }
@@ -115,6 +117,27 @@ TEST_F(HitParade, MarginsFromThePurchasePriceOption) {
       EXPECT_EQ(marges, hors_taxe ? "50.00 80.00" : "70.00 100.00") << interrupteur;
     });
   }
+}
+
+// A journal counting more lines than it holds is told; no ranking is shown as an empty period.
+TEST_F(HitParade, AnUnreadableJournalIsToldAndNothingRanked) {
+  ecrit_journal({ligne("14-05-2024", "10:00", 120, "A", "COCA", 10)});
+  {
+    recfile::File f;
+    ASSERT_TRUE(f.open(dossier.file(CAISSE::nom_journal), enr_journal_ventes::size));
+    enr_journal_ventes tete;
+    tete.num_ticket = 9;
+    ASSERT_TRUE(tete.write(f, 1));
+  }
+  ecran([&](form9& f, ui::Driver&) {
+    f.analyse_hit_parade();
+    EXPECT_TRUE(rangees(f).empty());
+    EXPECT_TRUE(f.g1.redraw());
+  });
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(),
+            "Le journal des ventes ne peut pas être lu (il annonce 9 lignes et n'en contient que 1) : aucune analyse "
+            "n'est faite.");
 }
 
 TEST_F(HitParade, AThousandRowsAtMostAndNoShareOfANullTotal) {

@@ -78,12 +78,12 @@ TEST_F(ControleBilletterie, EveryTicketingArticleCountedAndChecked) {
   article_billet("X..Y", "Musée");
   billets("TICKET1", {mouvement("14-05-2024", 3, 123), mouvement("14-05-2024", -3, 0),
                       mouvement("13-05-2024", 5, 100)});
-  ecrit_journal({
+  ecrit_journal(chacune_son_ticket({
       // A total line with the reference never counts; a credit note goes to its own column.
       ligne("14-05-2024", "10:00", 10, "C", "TICKET1", 2), ligne("14-05-2024", "10:00", 10, "C", "TICKET1", 4, "T"),
       ligne("14-05-2024", "10:00", -5, "C", "TICKET2", -1), ligne("15-05-2024", "10:00", 5, "C", "TICKET2", 1),
       ligne("14-05-2024", "10:00", 5, "C", "X..Y", 1),
-  });
+  }));
   ecran([&](formbi49& f, ui::Driver& d) {
     // Opened on every ticketing article, without counts.
     EXPECT_EQ(f.Label2.caption(), "TOUS");

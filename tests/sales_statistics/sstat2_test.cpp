@@ -209,7 +209,7 @@ TEST_F(Comparaisons, TableAndChartOnThePictureBox) {
     const int B = 7500, R = 350;
     // Row of series 1 (turnover): 30.00 on day 1, blank on day 10 (0.004), total 30.00.
     EXPECT_EQ(textes_a(f, B + 2 * R - 90), (std::vector<std::string>{"Chiffre d'Affaire", "30.00", "30.00"}));
-    EXPECT_EQ(textes_a(f, B + 3 * R - 90), (std::vector<std::string>{"Nb de tickets", "2.00", "1.00", "3.00"}));
+    EXPECT_EQ(textes_a(f, B + 3 * R - 90), (std::vector<std::string>{"Nb de tickets", "2", "1", "3"}));
     // The average ticket's total is the turnover over the tickets, not the sum of the days'.
     EXPECT_EQ(textes_a(f, B + 4 * R - 90), (std::vector<std::string>{"Ticket Moyen", "15.00", "10.00"}));
     // Label cells in the colour slots, header row in slot 3 (slot 11 is slot 9).
@@ -269,11 +269,11 @@ TEST_F(Comparaisons, CurvesStartFlatReachTheEdgeAndDotTheProjectedMonths) {
 }
 
 TEST_F(Comparaisons, DailyTurnoverOfAYear) {
-  ecrit_journal({
+  ecrit_journal(chacune_son_ticket({
       ligne("29-02-2024", "10:00", 10, "B"), ligne("29-02-2024", "10:00", 5, "A"),
       ligne("29-02-2024", "10:00", 99, "B", "", 1, "T"), ligne("29-02-2024", "10:00", 7, "B", "", 1, "L", "(Regl:CREDIT"),
       ligne("01-03-2023", "10:00", 3, "B"), ligne("29-02-2023", "10:00", 3, "B"),
-  });
+  }));
   ecran([this](sstat2& f, ui::Driver& d) {
     comparaison_ca::Annee a = comparaison_ca::prepare_annee("2024");
     EXPECT_EQ(a.nombre_jours, 366);

@@ -39,7 +39,7 @@ class ComparaisonJour : public StatistiquesVentes {
 TEST_F(ComparaisonJour, AmountsAveragesRatesAndColoursOfTheFourDays) {
   CAIS_INI::ecrit_parametre(101, "Boissons");
   CAIS_INI::charge_familles();
-  ecrit_journal({
+  ecrit_journal(chacune_son_ticket({
       ligne("13-05-2024", "10:00", 100, "B"), ligne("13-05-2024", "11:00", 20, "B  "),
       ligne("06-05-2024", "10:00", 80, "B"),
       // Left out: a total line, a zero amount, another day.
@@ -49,9 +49,9 @@ TEST_F(ComparaisonJour, AmountsAveragesRatesAndColoursOfTheFourDays) {
       ligne("15-04-2024", "10:00", 30, "C"), ligne("15-05-2023", "10:00", 30, "C"),
       ligne("13-05-2024", "10:00", -4, "Z"), ligne("13-05-2024", "10:00", 4, " "),
       ligne("13-05-2024", "10:00", 1.5, "A"),
-  });
+  }));
   ecran("13-05-2024", [](statjour& f, ui::Driver&) {
-    EXPECT_EQ(f.caption(), "Form1");
+    EXPECT_EQ(f.caption(), "Comparaison du C.A. d'une journée");
     EXPECT_EQ(rangee(f, 0), (std::vector<std::string>{"Lundi", "13/05", "/2024", "06/05", "/2024", "15/04", "/2024",
                                                         "15/05", "/2023", ""}));
     EXPECT_EQ(rangee(f, 1), (std::vector<std::string>{"Famille", "Date Ref", "%", "1 semaine", "%", "1 mois", "%",
@@ -88,8 +88,8 @@ TEST_F(ComparaisonJour, AmountsAveragesRatesAndColoursOfTheFourDays) {
 
 // Three days of 0.10: their average is 0.10 to the rounding of the division, so all are green.
 TEST_F(ComparaisonJour, AmountsAtTheAverageAfterRoundingAreGreen) {
-  ecrit_journal({ligne("13-05-2024", "10:00", 0.1, "A"), ligne("06-05-2024", "10:00", 0.1, "A"),
-                 ligne("15-04-2024", "10:00", 0.1, "A")});
+  ecrit_journal(chacune_son_ticket({ligne("13-05-2024", "10:00", 0.1, "A"), ligne("06-05-2024", "10:00", 0.1, "A"),
+                 ligne("15-04-2024", "10:00", 0.1, "A")}));
   ecran("13-05-2024", [](statjour& f, ui::Driver&) {
     for (int c : {2, 4, 6}) {
       EXPECT_EQ(f.g1.text_matrix(2, c), "100.00 %");

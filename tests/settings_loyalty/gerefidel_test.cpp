@@ -322,9 +322,15 @@ TEST_F(Gerefidel, ValiderSavesTheCardAndEffacerDropsTheEdits) {
   f.Text8[1].set_text("court");
   f.Text6.set_text("30.4");
   f.Check4.set_value(1);
+  f.Text5.set_text("douze");
+  f.valide_fiche_cadeau();
+  EXPECT_EQ(messages.back(), "Le prix « douze » n'est pas un montant : la fiche n'est pas enregistrée.");
+  EXPECT_TRUE(f.Frame2.visible());
+  f.Text5.set_text("12,50");
   f.valide_fiche_cadeau();
   EXPECT_FALSE(f.Frame2.visible());
   const enr_article lu = offre(1);
+  EXPECT_EQ(lu.prix_vente, 12.5);
   EXPECT_EQ(lu.zone_infos.substr(0, 30), std::string(28, 'd') + "XY");
   EXPECT_EQ(lu.zone_infos.substr(30, 30), "court" + blancs(23) + "ZW");
   EXPECT_EQ(lu.no_composition, 30);
@@ -364,7 +370,8 @@ TEST_F(Gerefidel, KittyPercentagesAreWrittenAtOnceAndJournalled) {
   };
   for (const Cas& c : {Cas{{"2.5", ""}, "2.500|", "2.500"}, Cas{{"0", ""}, "0.000|", ""}, Cas{{"-3", ""}, "3.000|", "3.000"},
                        Cas{{"101", ""}, "3.000|", "3.000"}, Cas{{"7", "\x1b"}, "3.000|", "3.000"},
-                       Cas{{"\x1b", "\x1b"}, "3.000|", "3.000"}}) {
+                       Cas{{"\x1b", "\x1b"}, "3.000|", "3.000"}, Cas{{"2,25", ""}, "2.250|", "2.250"},
+                       Cas{{"deux", ""}, "2.250|", "2.250"}}) {
     reponses = c.reponses;
     f.saisit_pourcentage_famille(3);
     EXPECT_EQ(p(4002), c.p4002 + blancs(14)) << c.reponses.front();

@@ -244,11 +244,11 @@ TEST_F(Paradi100, TradeModeValuesLoadAndSaveInTheirStoredForms) {
   EXPECT_EQ(p.Text5.text(), "Exonération de TVA, article 262-ter 1 du Code général des impôts");
   EXPECT_EQ(p.Combo3.list(5), "F : " + txt::pad_right("Alimentation", 20) + " - Tva: 5" +
                                   gesecra::separateur_decimal() + "50 %");
-  // A missing exempt family is written at load, left unsaved, and shown.
-  EXPECT_EQ(txt::rtrim(param(1947)), "#I#T");
+  // A missing exempt family is shown as T and stored only once the user picks one.
+  EXPECT_EQ(txt::rtrim(param(1947)), "");
   EXPECT_EQ(p.Combo3.list_index(), 19);
   p.unload();
-  EXPECT_EQ(txt::rtrim(param(1947)), "#I#T");
+  EXPECT_EQ(txt::rtrim(param(1947)), "");
   EXPECT_EQ(Module1::lit_reglage("TXLIQUIDTVA"), "");
 
   struct Cas {
@@ -423,7 +423,7 @@ TEST_F(Paradi100, StoresThatRefuseWritesAreToldAndTheScreenCloses) {
       << messages[0];
   for (const char* n : {"n° 76,", "n° 3013,", "n° 1294,", "n° 3010,", "n° 3022."})
     EXPECT_NE(messages[0].find(n), std::string::npos) << n;
-  EXPECT_EQ(p.non_enregistres().size(), 17u);
+  EXPECT_EQ(p.non_enregistres().size(), 16u);  // the exemption family, not changed, is not written
 }
 
 TEST_F(Paradi100, TheDesignerIsShownAgainWhileItAsksToComeBack) {

@@ -88,6 +88,14 @@ TEST_F(CodesBons, AKindOfValueZeroAsksItsAmountAndAnotherKindNeverKeepsTheFormer
   EXPECT_EQ(messages.back(), "Entrez la valeur du bon ou de la carte ?");
   EXPECT_EQ(e.Label8.caption(), "2");
   EXPECT_EQ(e.Label7.caption(), "25 €");
+  // A typed comma is a decimal separator; a text that is no amount is told and chooses none.
+  reponses = {"25,50"};
+  e.choisit_bon(1);
+  EXPECT_EQ(e.montant_choisi(), 25.5);
+  reponses = {"douze"};
+  e.choisit_bon(1);
+  EXPECT_EQ(messages.back(), "La valeur « douze » n'est pas un montant.");
+  EXPECT_EQ(e.montant_choisi(), 0);
 
   reponses = {"\x1b"};
   e.choisit_bon(2);

@@ -199,7 +199,7 @@ TEST_F(TableauxMensuels, KeyedTotalsByRateAndCategory) {
 }
 
 TEST_F(TableauxMensuels, TicketsCountOnTheDayOfTheirFirstLineOfTheMonth) {
-  // Begun in February: passed over up to its first line of March.
+  // Begun in February: February's whole, none of its lines in March.
   vente("29-02-2024", "A", 100.00);
   vente("01-03-2024", "A", 3.00);
   total("01-03-2024", "ESP", 103.00);
@@ -214,10 +214,40 @@ TEST_F(TableauxMensuels, TicketsCountOnTheDayOfTheirFirstLineOfTheMonth) {
   f.codes_reglement = CAISSE::codes_douze_modes();
   f.mois_courant = "03-2024";
   f.analyse();
-  EXPECT_EQ(valeurs(f, 1, {1, 6, 60, 32}), (std::vector<double>{103, 3, 1, 103}));
+  EXPECT_EQ(valeurs(f, 1, {1, 6, 60, 32}), (std::vector<double>{0, 0, 0, 0}));
   EXPECT_EQ(valeurs(f, 31, {1, 6, 60}), (std::vector<double>{5, 5, 1}));
   EXPECT_EQ(valeurs(f, 15, {1, 6, 60}), (std::vector<double>{0, 7, 0}));
   EXPECT_EQ(f.calcul.valeur(29, 6), 0);
+  f.mois_courant = "02-2024";
+  f.analyse();
+  EXPECT_EQ(valeurs(f, 29, {1, 6, 60, 32}), (std::vector<double>{103, 103, 1, 103}));
+}
+
+// A depositor paid on the depositor's account: its two lines are no sale and no ticket.
+TEST_F(TableauxMensuels, ADepositorsPayoutIsNoSale) {
+  vente("05-03-2024", "A", 12.00);
+  total("05-03-2024", "ESP", 12.00);
+  vente("05-03-2024", " ", 25.00, "", 0, "(Regl:CREDIT:25.00)");
+  total("05-03-2024", "ACH", 25.00);
+  ecrit_journal();
+  statmm f;
+  f.mois_courant = "03-2024";
+  f.analyse();
+  EXPECT_EQ(valeurs(f, 5, {1, 6, 10, 56, 60}), (std::vector<double>{12, 12, 12, 0, 1}));
+}
+
+// Hours 0 to 23 feed variables 82 to 105; 24:xx is hour 0 of the same day.
+TEST_F(TableauxMensuels, HoursFeedVariables82To105) {
+  for (const char* heure : {"00:10", "23:50", "24:05"}) {
+    vente("05-03-2024", "A", 1.00);
+    lignes.back().heure = heure;
+  }
+  total("05-03-2024", "ESP", 3.00);
+  ecrit_journal();
+  statmm f;
+  f.mois_courant = "03-2024";
+  f.analyse();
+  EXPECT_EQ(valeurs(f, 5, {82, 105, 106}), (std::vector<double>{2, 1, 0}));
 }
 
 TEST_F(TableauxMensuels, CatalogueTexts) {

@@ -211,6 +211,15 @@ TEST_F(Budget, SalesExcludeVatAndTheCurrentMonthCanBeSimulated) {
   EXPECT_DOUBLE_EQ(sans[3], 1000);
   EXPECT_DOUBLE_EQ(ventes(true)[3], 6000);
   EXPECT_DOUBLE_EQ(ventes(true)[2], 100);
+
+  // A ticket begun on the 31st of March and paid on the 1st of April is March's whole.
+  j.clear();
+  for (const char* date : {"31-03-2026", "01-04-2026"})
+    j.push_back(LigneBrute{.date = date, .type = "L", .montant = 50, .libelle = "Pain", .code = "A"}.encode());
+  j.push_back(LigneBrute{.date = "01-04-2026", .type = "T", .montant = 100, .libelle = "Total"}.encode());
+  const std::array<double, 12> mois = ventes(false);
+  EXPECT_DOUBLE_EQ(mois[2], 100);
+  EXPECT_DOUBLE_EQ(mois[3], 0);
 }
 
 TEST_F(Budget, TheMarginAndItsShareAreColouredAgainstTheThreshold) {

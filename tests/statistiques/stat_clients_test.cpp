@@ -126,6 +126,22 @@ TEST_F(StatClients, TheGridGrowsPastFiftyAndStopsBeyond9990Keys) {
   EXPECT_TRUE(cherche(Cle::client, clients(stat_clients::limite + 1)).trop);
 }
 
+// A ticket counts on the day of its first line: one begun on the last day of February is
+// February's, one begun on the 31st of March is March's, whatever its total's date.
+TEST_F(StatClients, ATicketCountsOnTheDayOfItsFirstLine) {
+  const auto j = journal_stat({
+      {.date = "28-02-2026", .type = "L", .montant = 7, .libelle = "Pain", .reference = "ART1"},
+      {.date = "01-03-2026", .montant = 7, .quantite = 5, .libelle = "Total"},
+      {.date = "31-03-2026", .type = "L", .montant = 9, .libelle = "Pain", .reference = "ART1"},
+      {.date = "01-04-2026", .montant = 9, .quantite = 5, .libelle = "Total"},
+  });
+  const stat_clients::Resultat r = cherche(Cle::client, j);
+  EXPECT_DOUBLE_EQ(r.chiffre_periode, 9);
+  ASSERT_EQ(r.cumuls.size(), 1u);
+  EXPECT_EQ(r.cumuls[0].dernier, "31-03-2026");
+  EXPECT_DOUBLE_EQ(cherche_article(j).chiffre_compte, 9);
+}
+
 TEST_F(StatClients, AnEmptyPeriodShowsTheDashRowAndAZeroCumul) {
   const stat_clients::Resultat r = stat_clients::recherche(
       Cle::client, 1, [](long) { return std::string_view(); }, "", "", false);

@@ -82,8 +82,9 @@ TEST_F(EtatVentes, LignesRetenuesEtRangees) {
        {"COCA           |      |A|1.00|3.00"},
        3},
       {"the period across the change of year",
-       {vente("30-12-2023", "A  ", 1, "EAU"), vente("31-12-2023", "A  ", 2, "EAU"), vente("01-01-2024", "A  ", 4, "EAU"),
-        vente("02-01-2024", "A  ", 8, "EAU"), vente("03-01-2024", "A  ", 16, "EAU")},
+       {vente("30-12-2023", "A  ", 1, "EAU"), total("30-12-2023", 1), vente("31-12-2023", "A  ", 2, "EAU"),
+        total("31-12-2023", 2), vente("01-01-2024", "A  ", 4, "EAU"), total("01-01-2024", 4),
+        vente("02-01-2024", "A  ", 8, "EAU"), total("02-01-2024", 8), vente("03-01-2024", "A  ", 16, "EAU")},
        [](etat_ventes::Criteres& c) {
          c.debut = "20231231";
          c.fin = "20240102";
@@ -130,6 +131,13 @@ TEST_F(EtatVentes, LignesRetenuesEtRangees) {
        [](etat_ventes::Criteres& c) { c.familles = "A C" + std::string(17, ' '); },
        {"COCA           |      |A|1.00|3.00", "Sans Code (C)  |      |C|1.00|7.00"},
        12},
+      {"a ticket counts on the day of its first line; a depositor's payout is no sale",
+       {vente("31-12-2023", "A  ", 2, "EAU"), vente("01-01-2024", "A  ", 4, "EAU"), total("01-01-2024", 6),
+        ligne("10-01-2024", "   ", 25, "", 0, "0102:000001"), ligne("10-01-2024", "ACH", 25, "", 7, "0102:000001", "T"),
+        vente("10-01-2024", "A  ", 1, "EAU")},
+       {},
+       {"EAU            |      |A|1.00|1.00"},
+       1},
       {"a customer's tickets: the total line that follows decides; none after the count",
        {vente("10-01-2024", "A  ", 3, "COCA"), vente("10-01-2024", "A  ", 1, "EAU"), total("10-01-2024", 4, 37),
         vente("10-01-2024", "A  ", 5, "COCA"), total("10-01-2024", 5, 12), vente("10-01-2024", "A  ", 6, "COCA"),

@@ -86,6 +86,7 @@ TEST_F(Monica4, ReglementsParPoste) {
       {"divers", {ticket("DIV", 4, 2)}, 3, "1|4.00|||||||1|4.00"},
       {"poste au-delà de 16", {ticket("ESP", 3, 17)}, 1, "1|3.00|||||1|3.00||"},
       {"ignorés", {ticket("SCA", 50, 1), mauvais_jour, vente}, 2, "|||||||||"},
+      {"paiement d'un déposant", {ticket("ACH", 25, 1)}, 2, "|||||||||"},
       {"poste 16", {ticket("ESP", 2, 16)}, 17, "1|2.00|||||1|2.00||"},
   };
   for (const Cas& c : cas) {

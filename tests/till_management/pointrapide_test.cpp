@@ -32,13 +32,15 @@ class PointRapide : public JournalCaisse {
   // The day of 05-03-2024: ticket 1 at 09:12 (an article, a service, by card), ticket 2 at 14:40
   // (a line without reference, cash and cheque, customer 5) and a cash exit; tickets of other
   // days around it.
-  void journee() {
+  void journee(const std::vector<Ligne>& apres = {}) {
     Ligne especes_cheque = total("05-03-2024", "#M#", 30.00, 2, "14:40", 5, "ESP10.00|CHQ20.00|");
-    journal({vente("04-03-2024", "18:00", "A  ", 99.00, "ART1", 1), total("04-03-2024", "ESP", 99.00, 0, "18:00"),
+    std::vector<Ligne> lignes({vente("04-03-2024", "18:00", "A  ", 99.00, "ART1", 1), total("04-03-2024", "ESP", 99.00, 0, "18:00"),
              vente("05-03-2024", "09:12", "A  ", 10.00, "ART1", 2), vente("05-03-2024", "09:12", "B  ", 5.00, "SERV", 0),
              total("05-03-2024", "CB ", 15.00, 1, "09:12"), vente("05-03-2024", "14:40", "A  ", 30.00, "", 1),
              especes_cheque, caisse("05-03-2024", "Achat timbres", -20.00),
              vente("06-03-2024", "08:00", "A  ", 7.00, "ART1", 1), total("06-03-2024", "ESP", 7.00, 3, "08:00")});
+    lignes.insert(lignes.end(), apres.begin(), apres.end());
+    journal(lignes);
   }
   void ecran(const std::function<void(pointrapide&, ui::Driver&)>& geste) {
     host->respond("pointrapide", [&](ui::Driver& d) {
@@ -90,6 +92,29 @@ TEST_F(PointRapide, ResumeDuJour) {
   EXPECT_EQ(vide.total_jour, 0);
   EXPECT_EQ(vide.tickets, 0);
   EXPECT_EQ(vide.modes[1].nombre, 0);
+}
+
+// A depositor paid on the depositor's account and a ticket begun the evening before leave the
+// day's sales as they were; the ticket counts on its first day.
+TEST_F(PointRapide, PaiementDeDeposantEtTicketDeLaVeilleHorsDuJour) {
+  Ligne regle = vente("05-03-2024", "16:00", "   ", 25.00, "", 0);
+  regle.l.libelle = "(Regl:CREDIT:25.00)";
+  Ligne achat = total("05-03-2024", "ACH", 25.00, 0, "16:00", 7);
+  achat.l.libelle = "Total à règler      +   25.00 ACH";
+  journee({vente("04-03-2024", "23:50", "A  ", 8.00, "ART1", 1), vente("05-03-2024", "00:05", "A  ", 4.00, "", 1),
+           total("05-03-2024", "ESP", 12.00, 4, "00:05"), regle, achat});
+  const point_rapide::Resume r = point_rapide::analyse("05-03-2024");
+  EXPECT_EQ(r.familles[0], 40.00);
+  EXPECT_EQ(r.total_jour, 45.00);
+  EXPECT_EQ(r.tickets, 2);
+  EXPECT_EQ(r.tickets_clients, 1);
+  EXPECT_EQ(r.modes[3].total, 10.00);
+  EXPECT_EQ(r.modes[4].total, -20.00);
+  EXPECT_EQ(r.heures[0].montant, 0);
+  const point_rapide::Resume veille = point_rapide::analyse("04-03-2024");
+  EXPECT_EQ(veille.total_jour, 111.00);
+  EXPECT_EQ(veille.tickets, 2);
+  EXPECT_EQ(veille.heures[23].montant, 12.00);
 }
 
 // One rule for a single payment and an entry of a ticket paid in several modes: the place of the

@@ -102,12 +102,21 @@ TEST_F(Outils, AFavouriteRunsItsEntry) {
   EXPECT_EQ(menu_outils::entree_favori("#COMFOU#").operation, menu_outils::Operation::mode_appel);
   EXPECT_EQ(menu_outils::entree_favori("#COMFOU#").mode, 0);
   // The average basket and the budget control are requests to the settings program.
-  for (const auto& [tag, demande] : {std::pair{"#PANIER#", "3169"}, std::pair{"#BUDGET#", "4913"}}) {
+  // So are the turnover comparison, the hit parade, the supplier file and the stock menu.
+  for (const auto& [tag, demande] :
+       {std::pair{"#PANIER#", "3169"}, std::pair{"#BUDGET#", "4913"}, std::pair{"#COMPAR#", "4918"},
+        std::pair{"#HITPAR#", "4924"}, std::pair{"#FOURNI#", "4919"}, std::pair{"#FOURNIS#", "4919"},
+        std::pair{"#MNSTIN#", "8111"}}) {
     const menu_outils::Entree e = menu_outils::entree_favori(tag);
     EXPECT_EQ(e.operation, menu_outils::Operation::parametrage) << tag;
     EXPECT_EQ(e.parametrage, demande) << tag;
     EXPECT_TRUE(menu_outils::disponible(e)) << tag;
   }
+  // The shortages analysis is the article list on its alert view; the programmable analyses
+  // are the monthly tables.
+  EXPECT_EQ(menu_outils::entree_favori("#MANQUA#").ecran, "form29");
+  EXPECT_EQ(menu_outils::entree_favori("#MANQUA#").texte_travail, "#ALERTART#");
+  EXPECT_EQ(menu_outils::entree_favori("#APERSO#").ecran, "statmm");
 }
 
 TEST_F(Outils, TheConverterHandOverWaitsForItsOkWithinItsTime) {

@@ -226,6 +226,10 @@ bool ccompta::exporte() {
   for (const std::string& m : w.erreurs) compte_rendu += g.crlf + m;
   const std::string bilan = "Export du " + debut + " au " + e.dernier_jour + " : " + std::to_string(e.ecritures.size()) +
                             " écriture(s) journalière(s).";
+  if (e.avoirs_emis != 0)
+    compte_rendu += g.crlf + "Avoirs émis : " + fichiers_compta::montant_point(e.avoirs_emis) + " " + g.devise_libelle +
+                    ", portés au compte " + r.compte_avoirs +
+                    " comme une dette envers les clients ; le Z les compte dans les ventes de la journée.";
   Label8.set_caption(bilan);
   boite_message::message(bilan + g.crlf + "Fichiers écrits dans " + dossier + " :" + fichiers + compte_rendu);
   return !w.fichiers.empty();

@@ -40,6 +40,7 @@ struct Cumul {
   std::array<double, 20> familles{};
   rapport::Reglements reglements;
   double credits_regles = 0, avoirs = 0, cartes = 0, trop_percus = 0;
+  double avoirs_emis = 0;  // the credit notes issued among `avoirs`
   std::vector<std::pair<std::string, double>> mouvements;  // cash movements: explanation, amount
 
   void ajoute(const Cumul& o) {
@@ -50,6 +51,7 @@ struct Cumul {
     }
     credits_regles += o.credits_regles;
     avoirs += o.avoirs;
+    avoirs_emis += o.avoirs_emis;
     cartes += o.cartes;
     trop_percus += o.trop_percus;
     mouvements.insert(mouvements.end(), o.mouvements.begin(), o.mouvements.end());
@@ -73,6 +75,7 @@ struct Poste {
   std::string compte, role;
   long long montant = 0;
   bool explication = false;  // the role is the line's whole label
+  std::string compte_libelle;  // a sales or VAT line's own account label ("": the account's)
 };
 
 std::string taux_texte(double taux) {
@@ -106,8 +109,13 @@ class Calcul {
     p.ticket = [this](const rapport::TicketJournal& t) { ticket(t); };
     rapport::parcourt_tickets(lecture, CAISSE::nombre_lignes_journal(), p);
     CAISSE::ferme_factures_periode();
+    // A day whose tickets net to zero has no line, so no entry: the entries stay numbered 1..n.
     for (auto& [cle, jour] : jours_)
-      if (jour.tickets) e_.ecritures.push_back(ecriture(jour));
+      if (jour.tickets)
+        if (Ecriture ec = ecriture(jour); !ec.lignes.empty()) {
+          e_.ecritures.push_back(std::move(ec));
+          e_.avoirs_emis += unites(jour.c.avoirs_emis);
+        }
     return std::move(e_);
   }
 
@@ -140,7 +148,10 @@ class Calcul {
     if (lettres_z_compta.find(genre[0]) == std::string_view::npos) return;
     somme += l.montant;
     const std::string reference = txt::trim(l.reference);
-    if (reference == ref_avoir) c.avoirs += l.montant;
+    if (reference == ref_avoir) {
+      c.avoirs += l.montant;
+      if (l.montant > 0) c.avoirs_emis += l.montant;
+    }
     else if (reference == ref_carte) c.cartes += l.montant;
     else if (reference == ref_trop_percu) c.trop_percus += l.montant;
     else c.familles[rapport::famille(genre)] += l.montant;
@@ -187,14 +198,14 @@ class Calcul {
   long long unites(double x) const { return std::llround(rapport::arrondi(x) * static_cast<double>(u_)); }
 
   static void ajoute(std::vector<Poste>& v, const std::string& compte, const std::string& role, long long m,
-                     bool explication = false) {
+                     bool explication = false, const std::string& compte_libelle = {}) {
     if (m == 0) return;
     for (Poste& p : v)
       if (p.compte == compte && p.role == role && p.explication == explication) {
         p.montant += m;
         return;
       }
-    v.push_back({compte, role, m, explication});
+    v.push_back({compte, role, m, explication, compte_libelle});
   }
 
   std::string nom_famille(int f) const {
@@ -224,9 +235,10 @@ class Calcul {
         if (g.tab_taux_tva[f] != t || c.familles[f] == 0) continue;
         const long long b = f == derniere ? base - bases : unites(c.familles[f] / diviseur);
         bases += b;
-        ajoute(v, r_.familles[f], nom_famille(f), b);
+        ajoute(v, r_.familles[f], nom_famille(f), b, false, nom_famille(f));
       }
-      ajoute(v, r_.compte_taux(t), "TVA collectée " + taux_texte(t), unites(somme) - base);
+      const std::string tva = "TVA collectée " + taux_texte(t);
+      ajoute(v, r_.compte_taux(t), tva, unites(somme) - base, false, tva);
     }
     const int cre = std::min(g.nombre_codes_reglement + 1, rapport::nombre_emplacements - 1);
     for (int k = 1; k < cre; ++k) {
@@ -261,19 +273,21 @@ class Calcul {
     std::vector<std::pair<const Facture*, std::vector<Poste>>> factures;
     for (const Facture& fa : jour.factures) {
       factures.emplace_back(&fa, postes(fa.c));
-      for (const Poste& p : factures.back().second) ajoute(reste, p.compte, p.role, -p.montant, p.explication);
+      for (const Poste& p : factures.back().second)
+        ajoute(reste, p.compte, p.role, -p.montant, p.explication, p.compte_libelle);
     }
     std::string jour_texte = txt::replace(jour.date, "-", "/");
     const std::string libelle_jour = txt::trim(r_.libelle_ecriture + " " + jour_texte);
     for (const Poste& p : reste) {
       if (p.montant == 0) continue;
-      e.lignes.push_back(
-          {p.compte, "", "", "", cle_piece(jour.date), p.explication ? p.role : libelle_jour + " - " + p.role, p.montant});
+      e.lignes.push_back({p.compte, p.compte_libelle, "", "", cle_piece(jour.date),
+                          p.explication ? p.role : libelle_jour + " - " + p.role, p.montant});
     }
     for (const auto& [fa, lignes] : factures)
       for (const Poste& p : lignes) {
         if (p.montant == 0) continue;
-        Ligne l{p.compte, "", "", "", fa->numero, txt::trim("Facture " + fa->numero + " " + fa->nom), p.montant};
+        Ligne l{p.compte, p.compte_libelle, "", "", fa->numero, txt::trim("Facture " + fa->numero + " " + fa->nom),
+                p.montant};
         if (p.role == "Crédits accordés" && !fa->client.empty()) {
           l.aux_num = fa->client;
           l.aux_libelle = fa->nom.empty() ? fa->client : fa->nom;
@@ -281,7 +295,7 @@ class Calcul {
         e.lignes.push_back(std::move(l));
       }
     for (Ligne& l : e.lignes) {
-      l.compte_libelle = libelle_compte(l.compte);
+      if (l.compte_libelle.empty()) l.compte_libelle = libelle_compte(l.compte);
       if (r_.longueur_comptes > txt::len(l.compte)) l.compte = txt::pad_right(l.compte, r_.longueur_comptes, '0');
     }
     return e;

@@ -81,6 +81,9 @@ struct Export {
   std::vector<Ecriture> ecritures;
   std::string dernier_jour;              // the last day the export could cover ("" when none)
   std::vector<std::string> messages;     // in French: invoices not found, days left out
+  // The credit notes issued (an overpayment's voucher among them), in units: a debt to the
+  // customers on the credit notes account, where the Z counts them among the day's sales.
+  long long avoirs_emis = 0;
 };
 
 // Units per currency unit of g.format_montant (100 for "0.00").

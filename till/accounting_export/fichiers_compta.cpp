@@ -20,6 +20,8 @@ using ecritures_compta::Ligne;
 using ecritures_compta::Reglages;
 
 constexpr const char* fin_ligne_compta = "\r\n";
+// Wide enough for the longest label the entries make ("Caisse du dd/mm/yyyy - " and a role).
+constexpr int largeur_libelle_journal = 80;
 
 std::string cellule(std::string_view texte) { return cp1252::encode(tableau_module::nettoie_cellule(champ(texte))); }
 
@@ -31,13 +33,15 @@ std::string sans_signe(long long unites) {
   return t;
 }
 
-// The debit and credit totals of each account, in the order the accounts first come.
+// The debit and credit totals of each account and label (a family's sales, a rate's VAT), in
+// the order they first come.
 struct TotauxCompte {
   std::string compte, libelle;
   long long debit = 0, credit = 0;
 };
 void cumule(std::vector<TotauxCompte>& v, const Ligne& l) {
-  auto it = std::find_if(v.begin(), v.end(), [&](const TotauxCompte& t) { return t.compte == l.compte; });
+  auto it = std::find_if(v.begin(), v.end(),
+                         [&](const TotauxCompte& t) { return t.compte == l.compte && t.libelle == l.compte_libelle; });
   if (it == v.end()) it = v.insert(v.end(), {l.compte, l.compte_libelle});
   (l.montant < 0 ? it->debit : it->credit) += l.montant < 0 ? -l.montant : l.montant;
 }
@@ -120,7 +124,7 @@ std::string csv_resume(const Export& e) {
   std::vector<TotauxCompte> v;
   for (const Ecriture& ec : e.ecritures)
     for (const Ligne& l : ec.lignes) cumule(v, l);
-  std::sort(v.begin(), v.end(), [](const TotauxCompte& a, const TotauxCompte& b) { return a.compte < b.compte; });
+  std::stable_sort(v.begin(), v.end(), [](const TotauxCompte& a, const TotauxCompte& b) { return a.compte < b.compte; });
   std::string out = cp1252::encode("Compte,Libellé du compte,Débit,Crédit") + fin_ligne_compta;
   for (const TotauxCompte& t : v)
     out += cellule(t.compte) + "," + cellule(t.libelle) + "," + sans_signe(t.debit) + "," + sans_signe(t.credit) +
@@ -135,7 +139,7 @@ std::string journal(const Export& e, const Reglages& r) {
     const std::string date = txt::replace(ec.jour, "-", "");
     for (const Ligne& l : ec.lignes)
       out += cp1252::encode(colonne(r.journal_code, 3) + colonne(date, 8) + colonne(l.compte, 20) + colonne(l.aux_num, 20) +
-                            colonne(l.piece, 12) + colonne(l.libelle, 40) + (l.montant < 0 ? "D" : "C") +
+                            colonne(l.piece, 12) + colonne(l.libelle, largeur_libelle_journal) + (l.montant < 0 ? "D" : "C") +
                             txt::pad_left(sans_signe(l.montant), 15)) +
              fin_ligne_compta;
   }

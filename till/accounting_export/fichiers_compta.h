@@ -1,6 +1,7 @@
 // Unit fichiers_compta: the four files of an accounting export. The detailed and the summarised
-// comma-separated entries (one line per account and day, one line per account over the period),
-// the journal for accounting software (fixed columns) and the FEC file of the French tax
+// comma-separated entries (one line per account and label a day, and over the period: a family
+// and a VAT rate each on its own line even on a shared account), the journal for accounting
+// software (fixed columns, whole labels) and the FEC file of the French tax
 // procedure (art. A47 A-1): 18 fields between "|", ISO 8859-15, CR LF.
 #pragma once
 

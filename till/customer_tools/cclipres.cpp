@@ -1,6 +1,7 @@
 #include "till/customer_tools/cclipres.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/base/dates.h"
 #include "common/base/etape.h"
@@ -277,7 +278,12 @@ void cclipres::double_clic(int ligne, int colonne) {
     message("Modification du prix ?|" + g1.text_matrix(ligne, kPrixCclipres), 129);
     // A cancelled entry keeps the amount.
     if (g.msg_reponse != 6 && g.msg_reponse != 1) return;
-    const std::string montant = formate_montant(txt::val(g.msg_texte), g.format_montant);
+    const std::optional<double> prix = txt::trim(g.msg_texte).empty() ? 0.0 : txt::nombre_saisi(g.msg_texte);
+    if (!prix) {
+      message("Le prix « " + txt::trim(g.msg_texte) + " » n'est pas un montant.");
+      return;
+    }
+    const std::string montant = formate_montant(*prix, g.format_montant);
     g1.set_text_matrix(ligne, kPrixCclipres, montant);
     prix_changes_[index] = txt::pad_right(montant, 9);
   }

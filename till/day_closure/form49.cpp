@@ -153,7 +153,7 @@ void form49::analyse_ventes() {
   const std::string famille = Combo1.list_index() < 0 ? std::string() : Combo1.list(Combo1.list_index());
   const char lettre = famille.empty() || famille[0] == '-' ? ' ' : famille[0];
 
-  passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
+  const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
     if (l.type() == 'T') return;
     const std::string cle = l.cle_date();
     if (cle < debut || cle > fin) return;
@@ -170,7 +170,8 @@ void form49::analyse_ventes() {
     }
     refs[it->second].quantite += l.quantite();
     refs[it->second].montant += montant;
-  });
+  }) >= 0;
+  if (!lu) return;
   if (!comptee) {
     boite_message::message(pas_de_ventes);
     return;

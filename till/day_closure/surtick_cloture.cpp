@@ -1,6 +1,7 @@
 // The closing side of the till reports screen: the Z with its closure records, the duplicate Z,
 // the blind closure and the float adjustment.
 #include <cmath>
+#include <optional>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -183,9 +184,15 @@ void surtick::valide_ajuste() {
                              "Vérifiez bien que la date correspond, aprés la validation cette écriture ne pourra plus "
                              "être effacée et sera enregistrée dans le livre des procédures ?",
                          129);
-  if (txt::trim(g.msg_texte).empty()) return;
+  const std::string saisi = txt::trim(g.msg_texte);
+  if (saisi.empty()) return;
+  const std::optional<double> lu = txt::nombre_saisi(saisi);
+  if (!lu) {
+    boite_message::message("Le fond de caisse « " + saisi + " » n'est pas un montant : rien n'est enregistré.", 0);
+    return;
+  }
   const int decimales = CAISSE::decimales_format(g.format_montant);
-  const double fond = money::round(txt::val(g.msg_texte), decimales);
+  const double fond = money::round(*lu, decimales);
   g.msg_texte = "Vérifiez que la date correspond au prochain 'Z' que vous allez valider !" + g.crlf + g.crlf +
                 "Confirmez le fond de caisse de :" + g.crlf + g.crlf + money::text(fond, decimales) + " " +
                 g.devise_libelle + " le " + date + " au matin ?";

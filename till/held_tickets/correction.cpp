@@ -120,8 +120,15 @@ std::string reference_ligne(std::string_view ligne) {
 }
 
 int famille_exoneree(std::string_view parametre) {
-  const int f = static_cast<int>(txt::val(txt::mid(parametre, 4)));
+  const std::string suite = txt::trim(txt::mid(parametre, 4));
+  if (suite.size() == 1 && suite[0] >= 'A' && suite[0] <= 'T') return suite[0] - 'A';
+  // A number, as earlier versions of the till stored it.
+  const int f = static_cast<int>(txt::val(suite));
   return f < 0 || f > 19 ? 0 : f;
+}
+
+std::string parametre_exoneration(int famille) {
+  return "#I#" + std::string(1, static_cast<char>('A' + (famille < 0 || famille > 19 ? 0 : famille)));
 }
 
 std::optional<std::string> exonere_ligne(const std::string& ligne, double taux, char lettre) {

@@ -54,8 +54,11 @@ std::string reference_ligne(std::string_view ligne);
 
 // ---- VAT exemption
 
-// The family number of parameter 1947 ("#I#" + number): below 0 or above 19 counts as 0.
+// The family number of parameter 1947 ("#I#" + the family letter "A" to "T"; a number of 0 to
+// 19 as stored by earlier versions): anything else counts as 0.
 int famille_exoneree(std::string_view parametre);
+// Parameter 1947 for family number `famille` (0 to 19): "#I#" + its letter.
+std::string parametre_exoneration(int famille);
 // The line moved out of VAT at `taux` percent: the amount without tax, the unit price of an
 // article line divided by its quantity (kept when 0), the family letter `lettre`; nullopt
 // when the rate is 0.

@@ -389,7 +389,7 @@ void editick::exonere_ticket() {
     const std::string choix = txt::trim(g.msg_texte);
     // A cancelled chooser, or "Tous", leaves the exemption family unset for the next time.
     if (choix.empty() || choix == "*") return;
-    parametre = "#I#" + choix;
+    parametre = correction::parametre_exoneration(static_cast<int>(txt::val(choix)));
     if (!CAIS_INI::ecrit_parametre(1947, parametre))
       boite_message::message("La famille d'exonération n'a pas pu être enregistrée.", 0);
   }

@@ -380,7 +380,7 @@ void sorticais::saisit_montant() {
   } else {
     boite_message::message(invite, 1129);
   }
-  Label18.set_caption(montant_texte(txt::val(g.msg_texte)));
+  Label18.set_caption(montant_texte(txt::nombre_saisi(g.msg_texte).value_or(0)));
 }
 
 void sorticais::edite_textes_explication() {

@@ -566,6 +566,12 @@ void evenemm::modifie_niveaux() {
       "Entrez le nb de niveaux, maximum 12 (Attention vous ne pouvez pas diminuer le nb de niveaux une fois créés) ?",
       std::to_string(nb_niveaux), 10129);
   if (!reponse || txt::trim(*reponse).empty()) return;
+  // A damaged count is told and left as it is, never rewritten as the highest allowed.
+  if (const int32_t stocke = ev::nombre_niveaux(fiche_); stocke > ev::nombre_niveaux_maxi || stocke < 0) {
+    message("Le fichier de l'évènement est endommagé : il compte " + std::to_string(stocke) + " niveaux (au plus " +
+            std::to_string(ev::nombre_niveaux_maxi) + ") ; le nombre de niveaux n'est pas modifié.");
+    return;
+  }
   long n = std::lround(txt::val(*reponse));
   n = std::clamp<long>(n, nb_niveaux, ev::nombre_niveaux_maxi);
   if (!cod_even()) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "common/base/dates.h"
 #include "common/base/etape.h"
@@ -180,8 +181,13 @@ void locadetail::ajuste_retour() {
 
 void locadetail::saisit_prix() {
   boite_message::message("Modifiez le prix de location ?|" + Label17.caption(), 129);
-  if (!txt::trim(g.msg_texte).empty())
-    Label17.set_caption(formate_montant(txt::val(g.msg_texte), g.format_montant) + " ");
+  if (txt::trim(g.msg_texte).empty()) return;
+  const std::optional<double> prix = txt::nombre_saisi(g.msg_texte);
+  if (!prix) {
+    boite_message::message("Le prix « " + txt::trim(g.msg_texte) + " » n'est pas un montant.", 0);
+    return;
+  }
+  Label17.set_caption(formate_montant(*prix, g.format_montant) + " ");
 }
 
 void locadetail::valide_fiche() {

@@ -79,7 +79,7 @@ bool montant_remboursement(VenteEnCours&) {
                     txt::pad_right(txt::mid(g.fiche_article.zone_infos, 85, 15), 15) + ":" +
                     txt::pad_right(g.fiche_article.designation, 40);
   ui::the<clav_num>().show_modal();
-  const double montant = txt::val(g.msg_texte);
+  const double montant = txt::nombre_saisi(g.msg_texte).value_or(0);
   if (montant == 0) return false;
   g.prix_impose = -montant;
   return true;
@@ -89,7 +89,8 @@ void demande_prix() {
   g.msg_texte = "Veuillez entrer le montant pour l'article " + txt::trim(g.fiche_article.designation) + " ?";
   if (txt::starts_with(g.texte_travail, "#RLO%")) g.texte_travail.clear();
   ui::the<clav_num>().show_modal();
-  g.fiche_article.prix_vente = txt::val(formate_montant(txt::val(g.msg_texte), g.format_montant));
+  const double prix = txt::nombre_saisi(g.msg_texte).value_or(0);
+  g.fiche_article.prix_vente = txt::val(formate_montant(prix, g.format_montant));
 }
 
 bool prix_et_remise_par_defaut(VenteEnCours& v) {

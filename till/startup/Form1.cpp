@@ -390,7 +390,10 @@ bool travail_du_jour() {  // 26
   });
   if (!fait) return true;
   CAIS_INI::ouvre_parametres();
-  ecrit(1970, remplace(lit(1970), 10, aujourdhui));
+  // Under the parameter lock: another post's change of parameter 1970 meanwhile is kept.
+  if (!CAIS_INI::leve_parametre(1970, [&](const std::string& actuel) { return remplace(actuel, 10, aujourdhui); }))
+    message(0, "La date d'envoi des messages d'anniversaire n'a pas pu être enregistrée : " +
+                   CAIS_INI::erreur_parametres());
   return true;
 }
 

@@ -51,7 +51,23 @@ void parcourt_tickets(const std::string& chemin, const Parcours& p) {
   for (long i = 1; i <= n; ++i) {
     std::string_view l = journal.enregistrement(i + 1);
     if (p.avance) p.avance();
-    if (!p.debut(l)) continue;
+    if (!p.debut(l)) {
+      // A ticket of another month counts whole there: its later lines start nothing here.
+      if (l[kTypeMensuel] == 'T' || sans_blancs_mensuel(champ_mensuel(l, kTexteMensuel, kLongueurTexteMensuel)).empty())
+        continue;
+      while (++i <= n && journal.enregistrement(i + 1)[kTypeMensuel] != 'T') {
+      }
+      continue;
+    }
+    // A depositor's payout on the depositor's account is no sale: passed over whole.
+    long fin = i;
+    while (fin < n && journal.enregistrement(fin + 1)[kTypeMensuel] != 'T') ++fin;
+    const std::string_view total = journal.enregistrement(fin + 1);
+    if (total[kTypeMensuel] == 'T' && rapport::paiement_deposant(champ_mensuel(total, kGenreMensuel, 3))) {
+      i = fin;
+      continue;
+    }
+    l = journal.enregistrement(i + 1);
     bool complet = true;
     while (l[kTypeMensuel] != 'T') {
       if (p.ligne) p.ligne(l);
@@ -184,8 +200,9 @@ void Analyse::ajoute_ligne(std::string_view l) {
   int u = static_cast<int>(txt::val(champ_mensuel(l, kDetailsMensuel, 2)));
   if (u < 1 || u > 20) u = 1;
   ajoute(61 + u, a);
+  // Hours 0 to 23 feed variables 82 to 105; a time of 24:xx is hour 0 of the same day.
   const int h = static_cast<int>(txt::val(champ_mensuel(l, kHeureMensuel, 2)));
-  if (h >= 0 && h <= 24) ajoute(82 + h, a);
+  if (h >= 0 && h <= 24) ajoute(82 + h % 24, a);
 
   const std::string_view reference = sans_blancs_mensuel(champ_mensuel(l, kReferenceMensuel, 15));
   if (reference.empty()) {

@@ -22,9 +22,11 @@ namespace tableaux_mensuels {
 
 // ---- The journal walked ticket by ticket -------------------------------------------------------
 
-// What a walk does. `debut` is asked of every line read outside a ticket and tells whether a
-// ticket starts there; the ticket's lines up to its total go to `ligne`, the total (type "T")
-// to `total`. A journal that ends inside a ticket gives its lines and no total.
+// What a walk does. `debut` is asked of the first line of each ticket (and of each line of blank
+// text or total outside a ticket) and tells whether the ticket is taken: its lines up to its
+// total go to `ligne`, the total (type "T") to `total`; a ticket refused is passed over whole,
+// whatever the dates of its later lines, and so is a depositor's payout (a total of kind "ACH").
+// A journal that ends inside a ticket gives its lines and no total.
 struct Parcours {
   std::function<bool(std::string_view)> debut;
   std::function<void(std::string_view)> ligne;

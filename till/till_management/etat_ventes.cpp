@@ -11,6 +11,7 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/documents/parcours_tickets.h"
 #include "common/documents/rapport_outils.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -20,8 +21,8 @@ namespace etat_ventes {
 namespace {
 
 // Offsets of the journal fields read by the pass.
-constexpr int kDateEtat = 0, kReferenceEtat = 15, kQuantiteEtat = 70, kMontantEtat = 74, kCodeEtat = 86,
-              kTypeEtat = 89, kMarquesEtat = 126, kPrixUnitaireEtat = 182;
+constexpr int kDateEtat = 0, kReferenceEtat = 15, kTexteEtat = 30, kQuantiteEtat = 70, kMontantEtat = 74,
+              kCodeEtat = 86, kTypeEtat = 89, kMarquesEtat = 126, kPrixUnitaireEtat = 182;
 
 struct LigneJournalEtat {
   std::string date, reference, code, type, marques;
@@ -73,29 +74,36 @@ Cumuls accumule(const std::string& chemin, const Criteres& c, const Progression&
   if (p.ouvre) p.ouvre(n);
   const int decimales = CAISSE::decimales_format(g.format_montant);
   std::unordered_map<std::string, size_t> index;
-  // The customer's ticket test: the next total line at or after the current line, n + 1 when
-  // the journal has none left, and its quantity (the ticket's customer).
+  // The ticket's total: the next total line at or after the current line, n + 1 when the
+  // journal has none left, its quantity (the ticket's customer) and whether it is a depositor's
+  // payout, which is no sale.
   long total_suivant = 0;
   float client_total = 0;
+  bool paiement_deposant = false;
+  rapport::JourTickets jours;
   for (long i = 1; i <= n; ++i) {
-    const LigneJournalEtat l = lit_ligne_etat(journal.enregistrement(i + 1));
+    const std::string_view brut = journal.enregistrement(i + 1);
+    const LigneJournalEtat l = lit_ligne_etat(brut);
+    // Every line of a ticket counts on the day of its first line.
+    const std::string jour =
+        CAISSE::date_aaaammjj(jours.jour(brut.substr(0, 10), brut.substr(kTexteEtat, 40), brut[kTypeEtat] == 'T'));
     if (p.avance) p.avance();
-    const std::string jour = CAISSE::date_aaaammjj(l.date);
     if (jour < c.debut || jour > c.fin) continue;
-    if (c.client != 0) {
-      if (total_suivant < i) {
-        total_suivant = n + 1;
-        for (long k = i; k <= n; ++k) {
-          const std::string_view r = journal.enregistrement(k + 1);
-          if (r.size() > kTypeEtat && r[kTypeEtat] == 'T') {
-            total_suivant = k;
-            client_total = recfile::get_f32(r, kQuantiteEtat);
-            break;
-          }
+    if (total_suivant < i) {
+      total_suivant = n + 1;
+      paiement_deposant = false;
+      for (long k = i; k <= n; ++k) {
+        const std::string_view r = journal.enregistrement(k + 1);
+        if (r.size() > kTypeEtat && r[kTypeEtat] == 'T') {
+          total_suivant = k;
+          client_total = recfile::get_f32(r, kQuantiteEtat);
+          paiement_deposant = rapport::paiement_deposant(r.substr(kCodeEtat, 3));
+          break;
         }
       }
-      if (total_suivant > n || client_total != static_cast<float>(c.client)) continue;
     }
+    if (paiement_deposant) continue;
+    if (c.client != 0 && (total_suivant > n || client_total != static_cast<float>(c.client))) continue;
     if (c.gratuits ? l.montant != 0 : l.montant == 0) continue;
     if (!c.utilisateur.empty() && txt::left(l.marques, 2) != c.utilisateur) continue;
     if (!c.poste.empty() && txt::mid(l.marques, 3, 2) != c.poste) continue;

@@ -160,7 +160,7 @@ void monica4::Timer1_Timer() {
     const long n = recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes);
     for (long k = 1; k <= n; ++k) {
       const enr_journal_ventes l = enr_journal_ventes::decode(journal.enregistrement(k + 1));
-      if (l.code == "SCA" || l.type != "T") continue;
+      if (l.code == "SCA" || rapport::paiement_deposant(l.code) || l.type != "T") continue;
       const std::string cle = CAISSE::date_aaaammjj(txt::left(l.date, 10));
       if (cle < debut || cle > fin) continue;
       int p = static_cast<int>(txt::val(txt::mid(l.marques, 3, 2)));

@@ -20,8 +20,17 @@ namespace point_rapide {
 
 namespace {
 
-constexpr int kDatePoint = 0, kHeurePoint = 10, kReferencePoint = 15, kQuantitePoint = 70, kMontantPoint = 74,
-              kGenrePoint = 86, kTypePoint = 89;
+constexpr int kDatePoint = 0, kHeurePoint = 10, kReferencePoint = 15, kTextePoint = 30, kQuantitePoint = 70,
+              kMontantPoint = 74, kGenrePoint = 86, kTypePoint = 89;
+
+// True when the ticket starting at line i ends on a depositor's payout.
+bool paiement_deposant_point(rapport::LectureBlocs& journal, long i, long n) {
+  for (long k = i; k <= n; ++k) {
+    const std::string_view r = journal.enregistrement(k + 1);
+    if (r[kTypePoint] == 'T') return rapport::paiement_deposant(r.substr(kGenrePoint, 3));
+  }
+  return false;
+}
 
 std::string liste_codes_point() { return g.codes_reglement + "XXX/"; }
 
@@ -104,7 +113,16 @@ Resume analyse(const std::string& date) {
   for (long i = 1; i <= n; ++i) {
     std::string_view l = journal.enregistrement(i + 1);
     Module8::avance_barre_progression_simple();
-    if (recfile::get_text(l, kDatePoint, 10) != date) continue;
+    // A ticket counts whole on the day of its first record; a depositor's payout is no sale.
+    const bool autre_jour = recfile::get_text(l, kDatePoint, 10) != date;
+    const bool paiement = !autre_jour && paiement_deposant_point(journal, i, n);
+    l = journal.enregistrement(i + 1);  // the look-ahead may have read another block
+    if (autre_jour || paiement) {
+      if (l[kTypePoint] != 'T' && (!autre_jour || !txt::trim(recfile::get_text(l, kTextePoint, 40)).empty()))
+        while (++i <= n && journal.enregistrement(i + 1)[kTypePoint] != 'T') {
+        }
+      continue;
+    }
     const int heure = static_cast<int>(txt::val(recfile::get_text(l, kHeurePoint, 2)));
     bool complet = true;
     while (l[kTypePoint] != 'T') {

@@ -51,7 +51,7 @@ int indice_code(const std::string& code);
 std::string code_indice(int k);
 
 // The day `date` ("dd-mm-yyyy") from the journal: a ticket belongs to the day of its first
-// record and every one of its lines to that record's hour.
+// record and every one of its lines to that record's hour; a depositor's payout counts nothing.
 Resume analyse(const std::string& date);
 
 // The chart's four measures: 0 turnover, 1 tickets, 2 article lines, 3 average ticket.

@@ -10,6 +10,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/documents/rapport_outils.h"
+#include "common/framework/mod_infobiul.h"
 #include "common/stores/CAIS_INI.h"
 
 namespace remises_cheques {
@@ -79,7 +80,9 @@ std::string debut_recherche() {
   std::string p = CAIS_INI::lit_parametre(p_debut_recherche);
   if (!txt::starts_with(p, "#I#")) {
     p = "#I#" + aujourdhui();
-    CAIS_INI::ecrit_parametre(p_debut_recherche, p);
+    // Unstored, today still starts this search; the next opening tries again.
+    if (!CAIS_INI::ecrit_parametre(p_debut_recherche, p))
+      mod_infobiul::affiche_bulle("La date de début de recherche des chèques n'a pas pu être enregistrée.", "1");
   }
   return txt::mid(p, 4, 10);
 }

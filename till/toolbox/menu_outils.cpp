@@ -178,17 +178,25 @@ Entree entree_favori(std::string_view tag) {
       {"#DETAIL#", "form59"}, {"#COULEU#", "esthetic"}, {"#REGLAG#", "config1"},
       {"#LISCLI#", "edicli"}, {"#PERIPH#", "aide_inst"}, {"#FACTUR#", "lisfac14"}, {"#IMPEXP#", "imporexpor"},
       {"#CALCAI#", "calcfondcais"}, {"#SURTIC#", "surtick"}, {"#COMFOU#", "comfou"}, {"#ENTSTO#", "entsto"},
-      {"#EXPCPT#", "ccompta"},
+      {"#EXPCPT#", "ccompta"}, {"#APERSO#", "statmm"},
   };
   // Favourites served by the settings program: the fixed entry of the same request.
   static const std::pair<std::string_view, std::string_view> demandes[] = {
-      {"#PANIER#", "3169"},
-      {"#BUDGET#", "4913"},
+      {"#PANIER#", "3169"}, {"#BUDGET#", "4913"}, {"#COMPAR#", "4918"}, {"#HITPAR#", "4924"},
+      {"#FOURNI#", "4919"}, {"#FOURNIS#", "4919"}, {"#MNSTIN#", "8111"},
+  };
+  // Favourites served by a fixed entry that hands its screen a work text.
+  static const std::pair<std::string_view, std::string_view> textes[] = {
+      {"#MANQUA#", "#ALERTART#"},
   };
   for (const auto& [t, demande] : demandes)
     if (t == tag)
       for (const Entree& e : fixes())
         if (e.parametrage == demande) return e;
+  for (const auto& [t, texte] : textes)
+    if (t == tag)
+      for (const Entree& e : fixes())
+        if (e.texte_travail == texte) return e;
   for (const auto& [t, ecran] : ecrans)
     if (t == tag) {
       if (const Entree* e = fixe_nommant(std::string(ecran))) return *e;
