@@ -185,6 +185,8 @@ void set_bin_folder(const std::string& folder) {
   while (g_bin_folder.size() > 1 && g_bin_folder.back() == '/') g_bin_folder.pop_back();
 }
 
+bool program_installed(const std::string& name) { return !resolve_program(name).empty(); }
+
 int start_program(const std::string& name, const std::vector<std::string>& args,
                   const std::string& folder) {
   const std::string path = resolve_program(name);

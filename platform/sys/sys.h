@@ -23,6 +23,8 @@ void set_bin_folder(const std::string& folder);
 // Starts a program of the bin folder by name ("tolv07" or "tolv07.exe", any case), or a
 // program given by its path, with its arguments, in `folder` as current folder ("" keeps
 // ours), without waiting. Returns the process id, or -1 with error() set.
+// Whether `name` (a program of the bin folder, or a path) is there to be started.
+bool program_installed(const std::string& name);
 int start_program(const std::string& name, const std::vector<std::string>& args = {},
                   const std::string& folder = "");
 // The same from a command line: a program name then blank-separated arguments, double quotes

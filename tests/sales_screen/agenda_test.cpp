@@ -65,13 +65,25 @@ TEST_F(Agenda, NamedUsersAreHandedOverAndTheAgendaStartsEachTime) {
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(Agenda, AnAgendaThatCannotStartIsTold) {
+TEST_F(Agenda, AnAgendaThatIsNotInstalledIsToldSoAndNothingIsWritten) {
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(210, "Alice"));
   ouvre(false);
   f.appel_agenda();
-  EXPECT_EQ(txt::len(contenu(prog.file("lien_agenda.txt"))), 27);
+  EXPECT_FALSE(std::ifstream(prog.file("lien_agenda.txt")).good());
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(txt::starts_with(messages[0].texte, "L'agenda (tolv01) n'a pas pu être lancé")) << messages[0].texte;
+  EXPECT_EQ(messages[0].texte,
+            "Le carnet de rendez-vous (tolv01) n'est pas installé : il ne fait pas partie de cette caisse.");
+}
+
+TEST_F(Agenda, AnAgendaThatCannotStartIsTold) {
+  // There, but it cannot start: its interpreter is missing.
+  testsupport::write_all(bin.file("tolv01"), "#!/chemin/absent/sh\n");
+  ASSERT_EQ(chmod(bin.file("tolv01").c_str(), 0755), 0);
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(210, "Alice"));
+  ouvre(false);
+  f.appel_agenda();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].texte.find("tolv01"), std::string::npos) << messages[0].texte;
 }
 
 TEST_F(EcranVente, InformationLabelsTakeTheFontOfParameter2031) {

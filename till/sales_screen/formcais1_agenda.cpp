@@ -29,6 +29,10 @@ std::string lignes_agenda() {
 }  // namespace
 
 void formcais1::appel_agenda() {
+  if (!sys::program_installed("tolv01")) {
+    boite_message::message("Le carnet de rendez-vous (tolv01) n'est pas installé : il ne fait pas partie de cette caisse.");
+    return;
+  }
   const std::string chemin = recfile::resolve(fichier_programme(kLienAgenda));
   if (!sys::write_file_synced(chemin, lignes_agenda())) {
     boite_message::message("Le fichier " + std::string(kLienAgenda) + " n'a pas pu être écrit : " + sys::error());
