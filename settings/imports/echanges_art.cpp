@@ -91,7 +91,7 @@ bool importe_menus(const std::vector<LigneMenu>& lignes, std::string& erreur) {
   recfile::File& articles = gesart::fichier_articles();
   recfile::File& complements = gesart::fichier_articles_ext();
   for (const LigneMenu& l : lignes) {
-    const int32_t n = GES_ART::cherche_article(l.menu);
+    const int32_t n = GES_ART::cherche_article_seul(l.menu);
     if (n < 1) continue;
     enr_article menu = enr_article::decode(articles.read(n + 1));
     if (txt::left(menu.code_famille, 2) != "XX") {
@@ -110,7 +110,7 @@ bool importe_menus(const std::vector<LigneMenu>& lignes, std::string& erreur) {
       return false;
     }
     const std::string cle = txt::trim(l.composant);
-    const int32_t c = cle.empty() ? -1 : GES_ART::cherche_article(cle);
+    const int32_t c = cle.empty() ? -1 : GES_ART::cherche_article_seul(cle);
     if (c < 1) continue;
     const enr_article composant = enr_article::decode(articles.read(c + 1));
     recfile::File& f = GES_ART::fichier_menu();

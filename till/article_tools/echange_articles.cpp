@@ -162,7 +162,7 @@ bool ecrit_articles(const std::string& chemin, const std::vector<std::string>& r
   std::string texte = cp1252::encode(entete(dates::now())) + "\r\n";
   for (const std::string& reference : references) {
     if (txt::trim(reference).empty()) continue;
-    const int32_t n = GES_ART::cherche_article(reference);
+    const int32_t n = GES_ART::cherche_article_seul(reference);
     if (n < 1 || n + 1 > articles.count()) continue;
     const enr_article a = enr_article::read(articles, n + 1);
     const enr_article_ext e = enr_article_ext::read(complements, n + 1);
@@ -250,6 +250,10 @@ bool importe_ligne(std::string_view ligne, Bilan& bilan) {
   if (f.size() < 12 || txt::trim(f[0]).empty()) return true;
   bool cree = false;
   const int32_t n = GES_ART::trouve_ou_cree_article(txt::trim(f[0]), cree);
+  if (n == 0) {
+    bilan.refusees.push_back(txt::trim(f[0]));
+    return true;
+  }
   if (n < 1) return false;
   ++(cree ? bilan.creations : bilan.modifications);
   const bool ecrit = GES_ART::enregistre_article(n, [&](enr_article& a, enr_article_ext& e) {

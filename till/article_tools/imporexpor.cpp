@@ -7,6 +7,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
 #include "common/dialogs/doubleoui.h"
 #include "common/dialogs/revenddddd.h"
 #include "common/framework/Module8.h"
@@ -218,6 +219,11 @@ void imporexpor::Label13_Click() {
       message("Pages de touches refusées (nom de fichier non admis), leurs touches ne sont pas importées :" + noms);
     }
     if (!ok) message("Les touches ou les catégories n'ont pas pu être importées : fichier illisible, incomplet ou protégé.");
+  }
+  if (!bilan.refusees.empty()) {
+    std::string codes;
+    for (const std::string& r : bilan.refusees) codes += "\r\n" + r;
+    message(std::string("Lignes non importées. ") + GES_ART::code_autre_fiche + codes);
   }
   message(std::to_string(bilan.creations) + " fiche crées, " + std::to_string(bilan.modifications) +
           " fiches modifiées : Importation terminée ! ");
