@@ -184,6 +184,23 @@ TEST_F(Echange, ImportCreatesUpdatesAndReusesTheSpecialPriceChain) {
   EXPECT_EQ(prix_de(GES_ART::cherche_article("SODA")), (std::vector<std::string>{"VIP=1", "Nuit=3", "Jour=2.5"}));
 }
 
+// A reference the index holds for a customer card, a consignment item or a badge is not an
+// article: its line is set aside, and the article whose number the entry holds is left alone.
+TEST_F(Echange, ReferencesOfOtherKindsOfCodesAreSetAside) {
+  const int32_t eau = article("EAU", "Eau", 1, 5);
+  const std::string avant = gesart::fichier_articles().read(eau + 1);
+  const std::pair<const char*, const char*> codes[] = {
+      {"CARTE9", "1"}, {"DEP01", "2"}, {"BADGE5", "6"}, {"2990000000024", "-99"}};
+  for (const auto& [code, type] : codes) ASSERT_TRUE(GES_ART::ajoute_cle_index(code, std::to_string(eau), type));
+  ea::Bilan bilan;
+  for (const auto& [code, type] : codes)
+    ASSERT_TRUE(ea::importe_ligne(std::string(code) + "\tArticle importe\t\t1\t1\tA \t  \t\t\t\t\t", bilan));
+  EXPECT_EQ(bilan.creations + bilan.modifications, 0);
+  EXPECT_EQ(bilan.refusees, (std::vector<std::string>{"CARTE9", "DEP01", "BADGE5", "2990000000024"}));
+  EXPECT_EQ(gesart::fichier_articles().read(eau + 1), avant);
+  EXPECT_EQ(gesart::fichier_articles().count(), 2);
+}
+
 TEST_F(Echange, ALoopingChainIsFreedOnce) {
   const int32_t eau = article("EAU", "Eau", 1);
   const int32_t k1 = prix_special(eau, "A", 1);
