@@ -10,6 +10,7 @@
 #include "settings/imports/echanges_art.h"
 #include "settings/imports/quarn8.h"
 #include "tests/settings_imports/import_fixture.h"
+#include "tests/support/autre_poste.h"
 
 namespace {
 
@@ -87,6 +88,21 @@ TEST_F(Echanges, AMenuIsMarkedOnceAndEachComponentAddedOnce) {
   q.importe_menus();
   EXPECT_FALSE(std::filesystem::exists(donnees.file("M_ANCIEN.WMO")));
   EXPECT_EQ(composants("m_MENU1.wmo"), attendu);
+}
+
+// A sale on another post writes the menu's card while the import marks it: both changes stay.
+TEST_F(Echanges, AMenuMarkedWhileASaleWritesItsCardKeepsBoth) {
+  menus("MENU1\t\tCOCA\r\n");
+  reponses = {"", "#NON#"};
+  {
+    testsupport::AutrePoste vente(gesart::fichier_articles().path(), 256, menu + 1, [](std::string& r) {
+      recfile::put_f32(r, 71, recfile::get_f32(r, 71) - 2);
+    });
+    q.importe_menus();
+  }
+  EXPECT_EQ(article(menu).code_famille, "XX");
+  EXPECT_EQ(article(menu).stock, -2);
+  EXPECT_EQ(complement(menu).substr(219, 6), "#MENU#");
 }
 
 TEST_F(Echanges, ADamagedOrMissingMenuFileIsRefusedBeforeAnyQuestion) {
