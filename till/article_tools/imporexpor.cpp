@@ -182,7 +182,10 @@ void imporexpor::Label13_Click() {
   g.msg_texte = "Confirmez l'importation du fichier d'échange ?";
   ui::the<doubleoui>().show_modal();
   if (g.msg_texte != "OUI") return;
-  if (g.mode_programmeur == 0) Module5::demande_sauvegarde_auto();
+  if (g.mode_programmeur == 0 && !Module5::demande_sauvegarde_auto()) {
+    message("La sauvegarde n'a pas pu être faite : le fichier d'échange n'est pas importé.");
+    return;
+  }
 
   const std::vector<std::string> lignes = lignes_du_fichier(chemin);
   Module8::ouvre_barre_progression_simple(lignes.empty() ? 0 : static_cast<long>(lignes.size()) - 1);
