@@ -344,6 +344,7 @@ void entsto::valide_entree() {
                      txt::pad_right(txt::left(txt::trim(Text1[prix_unite].text()), 10), 10));
   });
   if (!ecrit) {
+    CAISSE::ferme_receptions();
     message(std::string(kEchecEntsto) + "la fiche article est occupée ou ne peut pas être écrite.");
     return;
   }
