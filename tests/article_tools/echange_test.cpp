@@ -166,9 +166,9 @@ TEST_F(Echange, ImportCreatesUpdatesAndReusesTheSpecialPriceChain) {
   EXPECT_EQ(lignes_tarifs(), tarifs_avant + 2) << "JUS took two new rows, EAU none";
   const int32_t jus = GES_ART::cherche_article("JUS");
   ASSERT_GT(jus, 0) << "a created article is found through the key index at once";
-  EXPECT_EQ(prix_de(jus), (std::vector<std::string>{"Nuit=3", "Jour=2.5"}));
+  EXPECT_EQ(prix_de(jus), (std::vector<std::string>{"Jour=2.5", "Nuit=3"})) << "in the line's order";
 
-  // The same lines again: nothing created, every special price back in its own rows.
+  // The same lines again: nothing created, every special price back in its own row.
   ea::Bilan encore;
   for (const std::string& l : {ligne("EAU", "Eau minérale", 1.5, {jour}), ligne("JUS", "Jus", 2, {jour, nuit}),
                                ligne("SODA", "Soda", 2.2, {})})
@@ -179,9 +179,10 @@ TEST_F(Echange, ImportCreatesUpdatesAndReusesTheSpecialPriceChain) {
   EXPECT_EQ(gesart::fichier_articles().count(), 4) << "header and three articles";
   EXPECT_EQ(prix_de(jus), (std::vector<std::string>{"Jour=2.5", "Nuit=3"}));
 
-  // More prices than free rows: new rows at the head of the chain.
+  // More prices than free rows: new rows at the head of the chain, the prices in their order.
   ASSERT_TRUE(ea::importe_ligne(ligne("SODA", "Soda", 2.2, {jour, nuit, vip}), encore));
-  EXPECT_EQ(prix_de(GES_ART::cherche_article("SODA")), (std::vector<std::string>{"VIP=1", "Nuit=3", "Jour=2.5"}));
+  EXPECT_EQ(prix_de(GES_ART::cherche_article("SODA")), (std::vector<std::string>{"Jour=2.5", "Nuit=3", "VIP=1"}));
+  EXPECT_EQ(lignes_tarifs(), tarifs_avant + 5);
 }
 
 // A reference the index holds for a customer card, a consignment item or a badge is not an

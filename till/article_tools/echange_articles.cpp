@@ -90,24 +90,24 @@ bool libere_prix(int32_t no_article) {
   return true;
 }
 
-// The first free row of the article's chain, or a new one at its head; 0 when none can be had.
-int32_t ligne_libre(int32_t no_article) {
-  const int32_t tete = premier_tarif(no_article);
-  const std::vector<int32_t> numeros = modiutarffi::numeros_chaine(tete);
-  const std::vector<enr_tarif_article> rangs = modiutarffi::chaine(tete);
-  for (size_t i = 0; i < numeros.size() && i < rangs.size(); ++i)
-    if (txt::trim(rangs[i].nom_tarif).empty()) return numeros[i];
-  std::string erreur;
-  return modiutarffi::ajoute_ligne_tarif(no_article, enr_tarif_article{}, erreur);
+// The article's chain, freed, with at least `n` rows: the missing ones added blank at its head
+// before any is filled, so that the prices then fill it in their order, the same at each import.
+std::vector<int32_t> rangs_libres(int32_t no_article, size_t n) {
+  for (size_t i = modiutarffi::numeros_chaine(premier_tarif(no_article)).size(); i < n; ++i) {
+    std::string erreur;
+    if (modiutarffi::ajoute_ligne_tarif(no_article, enr_tarif_article{}, erreur) <= 0) return {};
+  }
+  return modiutarffi::numeros_chaine(premier_tarif(no_article));
 }
 
 bool importe_prix(int32_t no_article, std::string_view champ) {
   if (!modiutarffi::ouvre_tarifs_articles() || !libere_prix(no_article)) return false;
-  for (const std::string& brut : items(champ)) {
-    const std::string item = txt::pad_right(brut, 55);
-    const int32_t k = ligne_libre(no_article);
-    if (k == 0) return false;
-    const bool ecrit = modiutarffi::change_ligne(k, [&](enr_tarif_article& t) {
+  const std::vector<std::string> prix = items(champ);
+  const std::vector<int32_t> rangs = rangs_libres(no_article, prix.size());
+  if (rangs.size() < prix.size()) return false;
+  for (size_t i = 0; i < prix.size(); ++i) {
+    const std::string item = txt::pad_right(prix[i], 55);
+    const bool ecrit = modiutarffi::change_ligne(rangs[i], [&](enr_tarif_article& t) {
       t.bornes = txt::mid(item, 1, 10);
       t.reference_fin = txt::mid(item, 12, 5);
       t.nom_tarif = txt::mid(item, 18, 15);
