@@ -532,6 +532,8 @@ void form19::importe_comptes() {
   ui::the<importstk>().ouvre();
   for (int r = 1; r < g1.rows(); ++r)
     if (txt::val(txt::left(g1.text_matrix(r, col_cle), 5)) > 0) recalcule_valeur(r);
+  // The recap follows the imported counts: the write-back stores its totals for the list.
+  afficher_valoris();
 }
 
 // ---- The family recap
