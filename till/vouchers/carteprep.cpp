@@ -395,7 +395,7 @@ void carteprep::decod_type() {
   Check1[6].set_value(txt::val(txt::mid(zone, 99, 1)) != 0 ? 1 : 0);
   for (int i = 0; i < 5; ++i) ligne[i].set_text("");
   etape([&] {
-    const int32_t n = GES_ART::cherche_article(txt::trim(t.reference));
+    const int32_t n = GES_ART::cherche_article_seul(txt::trim(t.reference));
     recfile::File& notes = gesart::fichier_articles_ext();
     if (n < 1 || n + 1 > notes.count()) return;
     g.fiche_note = enr_article_ext::read(notes, n + 1);
