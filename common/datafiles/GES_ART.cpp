@@ -93,12 +93,10 @@ int32_t trouve_ou_cree_article(std::string_view reference, bool& cree,
                                const std::function<void(enr_article&)>& prepare,
                                const std::function<void(enr_article_ext&)>& prepare_complement) {
   cree = false;
-  // The code of a card or a badge stays theirs: the article of its number is not this one.
+  // The code of a card or a badge stays theirs (0): the article of its number is not this one.
   const auto existant = [&] {
-    const int32_t n = cherche_article(reference);
-    if (n < 1 || g.fiche_index.type == X_CAIS_22::type_article) return n;
-    g.article_trouve = -1;
-    return 0;
+    const int32_t n = cherche_article_seul(reference);
+    return n > 0 || g.position_cle == 0 ? n : 0;
   };
   if (int32_t n = existant(); n >= 0) return n;
   auto verrou = gesart::fichier_articles().lock();

@@ -39,9 +39,9 @@ bool ajoute_cle_index(std::string_view code, std::string_view numero, std::strin
 int32_t cree_article(std::string_view reference);
 // The article of `reference`: its number when the key index knows it as an article (`cree`
 // false); 0 when the index holds it as something else (a customer card, a badge...), which is
-// never turned into an article; otherwise created as cree_article does, `prepare` filling it before its first write, the search and the
-// creation under the article file's lock so that two posts never create one reference twice
-// (`cree` true). -1 when the files cannot be locked or written. `prepare_complement` fills the
+// never turned into an article; otherwise created as cree_article does, `prepare` filling it
+// before its first write, the search and the creation under the article file's lock so that two
+// posts never create one reference twice (`cree` true). -1 when the files cannot be locked or written. `prepare_complement` fills the
 // new companion the same way.
 int32_t trouve_ou_cree_article(std::string_view reference, bool& cree,
                                const std::function<void(enr_article&)>& prepare = {},

@@ -267,7 +267,6 @@ bool ouvre_inventaire() {
     return static_cast<float>(money::round(a.stock - depuis, 2));
   };
 
-
   CAISSE::ouvre_multistock();
   recfile::File& variantes = CAISSE::fichier_multistock();
   recfile::File& articles = gesart::fichier_articles();
