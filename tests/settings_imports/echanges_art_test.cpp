@@ -1,8 +1,10 @@
 // The composed-menu import and the 'ART' export of the import and export tools: menus marked
 // and filled once, the clean-up after the backup, damaged files refused before any question, and
 // the export of the live articles with stocks at 0.
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/datafiles/GES_ART.h"
@@ -90,19 +92,25 @@ TEST_F(Echanges, AMenuIsMarkedOnceAndEachComponentAddedOnce) {
   EXPECT_EQ(composants("m_MENU1.wmo"), attendu);
 }
 
-// A sale on another post writes the menu's card while the import marks it: both changes stay.
+// A sale on another post writes a menu's card while the import marks it: both changes stay.
 TEST_F(Echanges, AMenuMarkedWhileASaleWritesItsCardKeepsBoth) {
-  menus("MENU1\t\tCOCA\r\n");
+  const int32_t soir = carte("MENU2", "Menu soir", "B ");
+  menus("MENU1\t\tCOCA\r\nMENU2\t\tCOCA\r\n");
   reponses = {"", "#NON#"};
-  {
-    testsupport::AutrePoste vente(gesart::fichier_articles().path(), 256, menu + 1, [](std::string& r) {
+  // The sale starts once the first menu's file is made, before the import reaches MENU2's card.
+  const std::string premier = donnees.file("m_MENU1.wmo");
+  std::thread poste([&] {
+    for (int i = 0; i < 5000 && !std::filesystem::exists(premier); ++i)
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    testsupport::AutrePoste vente(gesart::fichier_articles().path(), 256, soir + 1, [](std::string& r) {
       recfile::put_f32(r, 71, recfile::get_f32(r, 71) - 2);
     });
-    q.importe_menus();
-  }
-  EXPECT_EQ(article(menu).code_famille, "XX");
-  EXPECT_EQ(article(menu).stock, -2);
-  EXPECT_EQ(complement(menu).substr(219, 6), "#MENU#");
+  });
+  q.importe_menus();
+  poste.join();
+  EXPECT_EQ(article(soir).code_famille, "XX");
+  EXPECT_EQ(article(soir).stock, -2);
+  EXPECT_EQ(complement(soir).substr(219, 6), "#MENU#");
 }
 
 TEST_F(Echanges, ADamagedOrMissingMenuFileIsRefusedBeforeAnyQuestion) {
