@@ -113,6 +113,12 @@ long File::size_bytes() const {
   return static_cast<long>(st.st_size);
 }
 
+bool File::still_at_path() const {
+  struct stat ouvert {}, nomme {};
+  if (fd_ < 0 || ::fstat(fd_, &ouvert) != 0 || ::stat(path_.c_str(), &nomme) != 0) return false;
+  return ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino;
+}
+
 long File::count() const { return reclen_ > 0 ? size_bytes() / reclen_ : 0; }
 
 std::string File::read(long n) const {

@@ -44,6 +44,9 @@ class File {
   const std::string& error() const { return error_; }
 
   long size_bytes() const;
+  // True while the open file is still the one its path names: a file replaced whole by a rename
+  // (sys::replace_file_synced) leaves earlier openers on the old one.
+  bool still_at_path() const;
   // Whole records in the file.
   long count() const;
 

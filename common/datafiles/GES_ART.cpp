@@ -25,6 +25,13 @@ int32_t cherche_article(std::string_view code) {
   return g.article_trouve;
 }
 
+int32_t cherche_article_seul(std::string_view code) {
+  const int32_t n = cherche_article(code);
+  if (n > 0 && g.fiche_index.type == X_CAIS_22::type_article) return n;
+  g.article_trouve = -1;
+  return -1;
+}
+
 int32_t cherche_client_code(std::string_view code) {
   return X_CAIS_22::cherche_cle("C" + txt::trim(code));
 }
@@ -86,11 +93,16 @@ int32_t trouve_ou_cree_article(std::string_view reference, bool& cree,
                                const std::function<void(enr_article&)>& prepare,
                                const std::function<void(enr_article_ext&)>& prepare_complement) {
   cree = false;
-  if (int32_t n = cherche_article(reference); n > 0) return n;
+  // The code of a card or a badge stays theirs (0): the article of its number is not this one.
+  const auto existant = [&] {
+    const int32_t n = cherche_article_seul(reference);
+    return n > 0 || g.position_cle == 0 ? n : 0;
+  };
+  if (int32_t n = existant(); n >= 0) return n;
   auto verrou = gesart::fichier_articles().lock();
   if (!verrou.owns()) return -1;
   // Another post may have created it while this one waited for the lock.
-  if (int32_t n = cherche_article(reference); n > 0) return n;
+  if (int32_t n = existant(); n >= 0) return n;
   const int32_t n = cree_article_verrouille(reference, prepare, prepare_complement);
   cree = n > 0;
   g.article_trouve = n;

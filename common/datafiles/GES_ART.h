@@ -20,6 +20,12 @@ inline constexpr long lignes_menu = 120;
 // "A" + the trimmed code in the key index: the article number (also in g.article_trouve), or
 // -1; the entry found and its position are left as X_CAIS_22::cherche_cle leaves them.
 int32_t cherche_article(std::string_view code);
+// The article of `code`: the number cherche_article finds when its entry is an article's (kind
+// 0), else -1 (absent, or a customer card, consignment item, user badge or withdrawn card);
+// g.article_trouve and the entry found are left as cherche_article leaves them. Every place that
+// takes a code as an article number goes through it; the code analysis of the sale reads the
+// other kinds itself.
+int32_t cherche_article_seul(std::string_view code);
 // "C" + the trimmed code: the customer number, or -1.
 int32_t cherche_client_code(std::string_view code);
 // Appends the entry "A" + code (trimmed, cut to 16 characters, case kept) to the index tail
@@ -31,14 +37,18 @@ bool ajoute_cle_index(std::string_view code, std::string_view numero, std::strin
 // article in g.fiche_article / g.fiche_note and its number in g.no_article; returns the number,
 // or -1 when the files cannot be written.
 int32_t cree_article(std::string_view reference);
-// The article of `reference`: its number when the key index knows it (`cree` false); otherwise
-// created as cree_article does, `prepare` filling it before its first write, the search and the
-// creation under the article file's lock so that two posts never create one reference twice
-// (`cree` true). -1 when the files cannot be locked or written. `prepare_complement` fills the
+// The article of `reference`: its number when the key index knows it as an article (`cree`
+// false); 0 when the index holds it as something else (a customer card, a badge...), which is
+// never turned into an article; otherwise created as cree_article does, `prepare` filling it
+// before its first write, the search and the creation under the article file's lock so that two
+// posts never create one reference twice (`cree` true). -1 when the files cannot be locked or written. `prepare_complement` fills the
 // new companion the same way.
 int32_t trouve_ou_cree_article(std::string_view reference, bool& cree,
                                const std::function<void(enr_article&)>& prepare = {},
                                const std::function<void(enr_article_ext&)>& prepare_complement = {});
+// What a screen says when trouve_ou_cree_article answers 0.
+inline constexpr const char* code_autre_fiche =
+    "Ce code est celui d'une carte client, d'un article en dépôt ou d'un badge : il ne peut pas devenir un article !";
 // One of the till's own articles (credit note "8888880000004", payment-card discount
 // "8888880000005", overpayment "8888880000006"): its number when the key index knows the
 // reference; otherwise created once under the article files' lock with `nom`, family `famille`

@@ -117,7 +117,7 @@ constexpr Icone kIcones[] = {
     {125, "actions/document-print-preview"}, {126, "devices/input-keyboard"},
     {127, "actions/edit-find"},             {128, "actions/go-next"},
     {129, "actions/dialog-cancel"},         {130, "actions/tag"},
-    {131, "actions/edit-clear"},            {132, "actions/view-list-details"},
+    {131, "actions/document-new"},          {132, "actions/view-list-details"},
     {133, "actions/edit-delete"},           {134, "actions/package"},
     {135, "actions/dialog-information"},    {136, "actions/dialog-information"},
     {137, "devices/camera-photo"},          {138, "actions/go-jump"},

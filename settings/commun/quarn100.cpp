@@ -1,5 +1,6 @@
 #include "settings/commun/quarn100.h"
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "platform/sys/sys.h"
 #include "platform/ui/controls.h"
 #include "till/customer_accounts/Module6.h"
+#include "till/maintenance/reparations_expert.h"
 
 namespace quarn100 {
 
@@ -241,6 +243,26 @@ bool ouvre_inventaire() {
     copie = g.msg_reponse == 6;
   }
 
+  // A counting inventory takes the stock as it stood when its day began: the validation's recount
+  // adds back what moved from that day on, so an inventory left as created changes no stock.
+  std::vector<reparations_expert::MouvementRecalcul> mouvements, ventes;
+  const bool au_debut_du_jour = copie && g.rg_mode_inventaire != "#STTK#";
+  if (au_debut_du_jour) {
+    std::string erreur;
+    if (!reparations_expert::lit_historique_stock(mouvements, ventes, erreur)) {
+      boite_message::message("L'inventaire n'est pas créé : " + erreur);
+      inv.close();
+      std::filesystem::remove(fichier_donnees(g.rg_fichier_inventaire));
+      return false;
+    }
+  }
+  const std::string jour = CAISSE::date_aaaammjj(g.rg_date_choisie);
+  auto stock_initial = [&](const enr_article& a) -> float {
+    if (!au_debut_du_jour) return a.stock;
+    const double depuis = reparations_expert::variation_depuis(txt::pad_right(a.reference, 15), jour, mouvements, ventes);
+    return static_cast<float>(money::round(a.stock - depuis, 2));
+  };
+
   CAISSE::ouvre_multistock();
   recfile::File& variantes = CAISSE::fichier_multistock();
   recfile::File& articles = gesart::fichier_articles();
@@ -253,7 +275,7 @@ bool ouvre_inventaire() {
       continue;
     if (txt::val(txt::mid(infos, 100, 1)) == 0) {
       enr_article l = ligne_inventaire(a);
-      l.stock = copie ? a.stock : 0;
+      l.stock = copie ? stock_initial(a) : 0;
       l.write(inv, ++lignes + 1);
       continue;
     }

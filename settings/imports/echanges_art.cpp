@@ -91,15 +91,20 @@ bool importe_menus(const std::vector<LigneMenu>& lignes, std::string& erreur) {
   recfile::File& articles = gesart::fichier_articles();
   recfile::File& complements = gesart::fichier_articles_ext();
   for (const LigneMenu& l : lignes) {
-    const int32_t n = GES_ART::cherche_article(l.menu);
+    const int32_t n = GES_ART::cherche_article_seul(l.menu);
     if (n < 1) continue;
     enr_article menu = enr_article::decode(articles.read(n + 1));
     if (txt::left(menu.code_famille, 2) != "XX") {
-      enr_article_ext x = enr_article_ext::decode(complements.read(n + 1));
-      pose(x.zone_complement, 450, kPlaceFamilleEchanges, txt::pad_right(txt::left(menu.code_famille, 2), 2));
-      pose(x.zone_complement, 450, kPlaceMarqueEchanges, kMarqueMenuEchanges);
-      menu.code_famille = "XX";
-      if (!x.write(complements, n + 1) || !menu.write(articles, n + 1)) {
+      // Re-read and written under the article file's lock: a sale's stock written meanwhile stays.
+      const bool ecrit = GES_ART::enregistre_article(n, [&](enr_article& a, enr_article_ext& x) {
+        if (txt::left(a.code_famille, 2) != "XX") {
+          pose(x.zone_complement, 450, kPlaceFamilleEchanges, txt::pad_right(txt::left(a.code_famille, 2), 2));
+          pose(x.zone_complement, 450, kPlaceMarqueEchanges, kMarqueMenuEchanges);
+          a.code_famille = "XX";
+        }
+        menu = a;
+      });
+      if (!ecrit) {
         erreur = "L'article " + l.menu + " n'a pas pu être écrit : " + articles.error() + complements.error();
         return false;
       }
@@ -110,7 +115,7 @@ bool importe_menus(const std::vector<LigneMenu>& lignes, std::string& erreur) {
       return false;
     }
     const std::string cle = txt::trim(l.composant);
-    const int32_t c = cle.empty() ? -1 : GES_ART::cherche_article(cle);
+    const int32_t c = cle.empty() ? -1 : GES_ART::cherche_article_seul(cle);
     if (c < 1) continue;
     const enr_article composant = enr_article::decode(articles.read(c + 1));
     recfile::File& f = GES_ART::fichier_menu();

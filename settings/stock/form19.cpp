@@ -333,7 +333,7 @@ void form19::remplit_rangee(int r, long ligne, const enr_article& l) {
   g1.set_text_matrix(r, col_prix_achat, prix_texte(l.prix_achat));
   g1.set_text_matrix(r, col_valeur, montant(money::round(l.stock * l.prix_achat, 6)));
   g1.set_cell_back_colour(r, col_quantite, kFondQuantiteForm19);
-  const int32_t n = GES_ART::cherche_article(l.reference);
+  const int32_t n = GES_ART::cherche_article_seul(l.reference);
   if (n < 1 || !gesart::ouvre_fichier_articles()) {
     g1.set_text_matrix(r, col_stock, "(N.T.)");
     g1.set_text_matrix(r, col_article, "0");
@@ -532,6 +532,8 @@ void form19::importe_comptes() {
   ui::the<importstk>().ouvre();
   for (int r = 1; r < g1.rows(); ++r)
     if (txt::val(txt::left(g1.text_matrix(r, col_cle), 5)) > 0) recalcule_valeur(r);
+  // The recap follows the imported counts: the write-back stores its totals for the list.
+  afficher_valoris();
 }
 
 // ---- The family recap

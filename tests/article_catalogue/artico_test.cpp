@@ -120,6 +120,19 @@ TEST_F(Compose, AlphaCodeOfAnotherArticleIsRefusedANewOneIndexed) {
   EXPECT_EQ(GES_ART::cherche_article("ALPHA9"), compose);
 }
 
+// A customer card's code is taken too: refused as an alpha code, even when its entry holds this
+// article's number.
+TEST_F(Compose, ACardsCodeIsRefusedAsAlphaCode) {
+  ASSERT_TRUE(GES_ART::ajoute_cle_index("2990000000017", std::to_string(compose), "1"));
+  saisies = {"2990000000017"};
+  ouvre(compose, [](artico& f, ui::Driver& d) {
+    d.click("Label7");
+    EXPECT_EQ(f.Label7.caption(), "");
+  });
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[1].texte, "Cette référence est déja enregistré pour une autre fiche !");
+}
+
 TEST_F(Compose, EmptyCompositionAndMissingNumber) {
   ouvre(compose, [](artico&, ui::Driver&) {});
   EXPECT_EQ(texte(), std::string(2000, ' '));

@@ -8,6 +8,7 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/journal_records.h"
 #include "tests/article_catalogue/saisies_fixture.h"
+#include "tests/support/arret.h"
 #include "till/article_catalogue/categories.h"
 #include "till/article_catalogue/ficateg.h"
 
@@ -36,6 +37,34 @@ class Categories : public SaisiesVente {
   }
   static int32_t nombre() { return recfile::get_i32(fichier().read(1), 105); }
 };
+
+// A deletion stopped at any moment leaves the file with or without the category, each other
+// category listed once.
+TEST_F(Categories, ADeletionKilledAtAnyMomentListsEachCategoryOnce) {
+  constexpr int kNombre = 2000;
+  const auto prepare = [] {
+    GES_ART::fichier_categories().close();
+    std::string octets;
+    {
+      enr_article tete;
+      tete.nb_fiches = kNombre;
+      octets = tete.encode();
+    }
+    for (int i = 0; i < kNombre; ++i) {
+      enr_article c;
+      c.reference = "C" + txt::zeros(i, 5);
+      c.designation = "Catégorie";
+      c.zone_infos = std::string(101, ' ');
+      octets += c.encode();
+    }
+    testsupport::write_all(g.chemin_donnees + GES_ART::nom_categories, octets);
+  };
+  testsupport::tue_au_hasard(12, 208, 0, 12000, prepare, [] { categories::efface(code("C00010")); }, [] {
+    const std::vector<std::string> v = codes_fichier();
+    ASSERT_TRUE(v.size() == kNombre || v.size() == kNombre - 1) << v.size();
+    for (size_t i = 1; i < v.size(); ++i) ASSERT_NE(v[i], v[i - 1]) << i;
+  });
+}
 
 TEST_F(Categories, CreationStoresTheTypedCodeAndSortsTheFile) {
   saisies = {"  abc ", "Boissons", "ZZ", "Zèdes", "AA", "As", "ABCDEFGHIJKLMNOPQRST", "Long"};

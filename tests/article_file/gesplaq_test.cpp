@@ -409,6 +409,19 @@ TEST_F(Plaques, TheArticleListComesFromTheCallerTheSelectionOrTheFile) {
                {"INCONNU", "?", std::nullopt, "2"}});
   ecran("", [&](gesplaq& p, ui::Driver&) { EXPECT_EQ(liste(p), (std::vector<std::string>{"A01", "A02", "A03"})); });
 
+  // A customer card, consignment item or badge in the selection is no article, whatever number
+  // its entry holds.
+  const std::pair<const char*, const char*> codes[] = {
+      {"2990000000017", "1"}, {"DEP01", "2"}, {"BADGE5", "6"}, {"2990000000024", "-99"}};
+  std::vector<fsc::Entree> autres;
+  for (const auto& [code, type] : codes) {
+    ASSERT_TRUE(GES_ART::ajoute_cle_index(code, std::to_string(GES_ART::cherche_article("R4")), type));
+    autres.push_back({code, "?", std::nullopt, "1"});
+  }
+  autres.push_back({"R3", "A03", std::nullopt, "1"});
+  ecrit_liste(autres);
+  ecran("", [&](gesplaq& p, ui::Driver&) { EXPECT_EQ(liste(p), std::vector<std::string>{"A03"}); });
+
   // No caller and no selection: the first 21 live articles.
   std::filesystem::remove(fsc::chemin());
   ecran("", [&](gesplaq& p, ui::Driver&) {

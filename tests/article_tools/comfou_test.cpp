@@ -12,6 +12,7 @@
 
 #include "common/base/cp1252.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "platform/print/printer.h"
 #include "tests/article_tools/fournisseurs.h"
@@ -258,6 +259,25 @@ TEST_F(Comfou, ThePeriodSelectionOrdersWhatWasSoldLessTheStock) {
   EXPECT_EQ(rangee(0)[5], "Commander");
   EXPECT_EQ(rangee(1), std::vector<std::string>(8, ""));
   EXPECT_EQ(c.Label8.caption(), "6.00 ");
+}
+
+// Journal lines of a customer card, consignment item or badge code are skipped, whatever number
+// their index entry holds.
+TEST_F(Comfou, ThePeriodSelectionSkipsCodesOfOtherKinds) {
+  produit({.reference = "REF1", .stock = 1, .achat = 2});
+  const std::string n = std::to_string(GES_ART::cherche_article("REF1"));
+  const std::pair<const char*, const char*> codes[] = {
+      {"2990000000017", "1"}, {"DEP01", "2"}, {"BADGE5", "6"}, {"2990000000024", "-99"}};
+  std::vector<enr_journal_ventes> lignes;
+  for (const auto& [code, type] : codes) {
+    ASSERT_TRUE(GES_ART::ajoute_cle_index(code, n, type));
+    lignes.push_back(ligne("05-03-2024", code, 4, 48));
+  }
+  journal(lignes);
+  ouvre();
+  periode = "01-03-202431-03-2024";
+  analyse(cf::periode);
+  EXPECT_TRUE(c.liste().empty()) << c.liste()[0].texte;
 }
 
 TEST_F(Comfou, ChangingSupplierSelectionOrSortForgetsTheAnalysis) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/CAISSE_stock.h"
@@ -174,6 +175,30 @@ TEST_F(Detamouv, CorrectionOfAMovement) {
   EXPECT_EQ(txt::left(e, 2), "I2");
   EXPECT_NE(e.find("Modif Stock-REF (5.00 en 4.00) le 02-03-2026"), std::string::npos) << e;
   EXPECT_EQ(d.g1.text_matrix(1, detamouv::col_entrees), "4.00");
+}
+
+// The event comes first: when the event journal cannot take it, the movement stays as it was.
+TEST_F(Detamouv, ACorrectionThatCannotBeTracedIsNotMade) {
+  mouvement("02-03-2026", "REF", 5, "BL1");
+  d.show();
+  Modclclry::ouvre_journal_evenements();
+  const long evenements = Modclclry::nombre_entrees_journal();
+  const std::string journal = recfile::resolve(donnees.path() + Modclclry::nom_journal_evenements);
+  std::filesystem::rename(journal, journal + ".bak");
+  ASSERT_TRUE(std::filesystem::create_directory(journal));
+  messages.clear();
+  confirmations = {true, true};
+  saisie = "4";
+  d.g1.set_row(1);
+  d.g1.on_dbl_click();
+  std::filesystem::remove(journal);
+  std::filesystem::rename(journal + ".bak", journal);
+  EXPECT_FLOAT_EQ(quantite(1), 5);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].texte, "La modification n'est pas faite : elle n'a pas pu être notée dans le journal des "
+                               "événements (fichier occupé ou protégé).");
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(Modclclry::nombre_entrees_journal(), evenements);
 }
 
 }  // namespace

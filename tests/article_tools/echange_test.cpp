@@ -166,9 +166,9 @@ TEST_F(Echange, ImportCreatesUpdatesAndReusesTheSpecialPriceChain) {
   EXPECT_EQ(lignes_tarifs(), tarifs_avant + 2) << "JUS took two new rows, EAU none";
   const int32_t jus = GES_ART::cherche_article("JUS");
   ASSERT_GT(jus, 0) << "a created article is found through the key index at once";
-  EXPECT_EQ(prix_de(jus), (std::vector<std::string>{"Nuit=3", "Jour=2.5"}));
+  EXPECT_EQ(prix_de(jus), (std::vector<std::string>{"Jour=2.5", "Nuit=3"})) << "in the line's order";
 
-  // The same lines again: nothing created, every special price back in its own rows.
+  // The same lines again: nothing created, every special price back in its own row.
   ea::Bilan encore;
   for (const std::string& l : {ligne("EAU", "Eau minérale", 1.5, {jour}), ligne("JUS", "Jus", 2, {jour, nuit}),
                                ligne("SODA", "Soda", 2.2, {})})
@@ -179,9 +179,27 @@ TEST_F(Echange, ImportCreatesUpdatesAndReusesTheSpecialPriceChain) {
   EXPECT_EQ(gesart::fichier_articles().count(), 4) << "header and three articles";
   EXPECT_EQ(prix_de(jus), (std::vector<std::string>{"Jour=2.5", "Nuit=3"}));
 
-  // More prices than free rows: new rows at the head of the chain.
+  // More prices than free rows: new rows at the head of the chain, the prices in their order.
   ASSERT_TRUE(ea::importe_ligne(ligne("SODA", "Soda", 2.2, {jour, nuit, vip}), encore));
-  EXPECT_EQ(prix_de(GES_ART::cherche_article("SODA")), (std::vector<std::string>{"VIP=1", "Nuit=3", "Jour=2.5"}));
+  EXPECT_EQ(prix_de(GES_ART::cherche_article("SODA")), (std::vector<std::string>{"Jour=2.5", "Nuit=3", "VIP=1"}));
+  EXPECT_EQ(lignes_tarifs(), tarifs_avant + 5);
+}
+
+// A reference the index holds for a customer card, a consignment item or a badge is not an
+// article: its line is set aside, and the article whose number the entry holds is left alone.
+TEST_F(Echange, ReferencesOfOtherKindsOfCodesAreSetAside) {
+  const int32_t eau = article("EAU", "Eau", 1, 5);
+  const std::string avant = gesart::fichier_articles().read(eau + 1);
+  const std::pair<const char*, const char*> codes[] = {
+      {"CARTE9", "1"}, {"DEP01", "2"}, {"BADGE5", "6"}, {"2990000000024", "-99"}};
+  for (const auto& [code, type] : codes) ASSERT_TRUE(GES_ART::ajoute_cle_index(code, std::to_string(eau), type));
+  ea::Bilan bilan;
+  for (const auto& [code, type] : codes)
+    ASSERT_TRUE(ea::importe_ligne(std::string(code) + "\tArticle importe\t\t1\t1\tA \t  \t\t\t\t\t", bilan));
+  EXPECT_EQ(bilan.creations + bilan.modifications, 0);
+  EXPECT_EQ(bilan.refusees, (std::vector<std::string>{"CARTE9", "DEP01", "BADGE5", "2990000000024"}));
+  EXPECT_EQ(gesart::fichier_articles().read(eau + 1), avant);
+  EXPECT_EQ(gesart::fichier_articles().count(), 2);
 }
 
 TEST_F(Echange, ALoopingChainIsFreedOnce) {

@@ -137,6 +137,24 @@ TEST_F(Edicbchoix, OnlyNumericReferencesEnterWithTheirCount) {
   EXPECT_EQ(scanner, "");
 }
 
+// A scanned customer card, consignment item or badge is no article, whatever number its entry
+// holds.
+TEST_F(Edicbchoix, OnlyArticleCodesEnterFromTheScanner) {
+  ajoute({.designation = "Vis", .reference = "555"}, true);
+  const int32_t vis = GES_ART::cherche_article("555");
+  ASSERT_GT(vis, 0);
+  const std::pair<const char*, const char*> codes[] = {
+      {"2990000000017", "1"}, {"7700000000002", "2"}, {"8800000000003", "6"}, {"2990000000024", "-99"}};
+  for (const auto& [code, type] : codes) ASSERT_TRUE(GES_ART::ajoute_cle_index(code, std::to_string(vis), type));
+  std::vector<std::string> v;
+  ouvre([&](edicbchoix& e, ui::Driver&) {
+    for (const auto& [code, type] : codes) scanne(e, code);
+    scanne(e, "555");
+    v = lignes(e, 2);
+  });
+  EXPECT_EQ(v, (std::vector<std::string>{"555            |Vis|1|" + std::to_string(vis), ""}));
+}
+
 TEST_F(Edicbchoix, TheGridsEditsAndTheFileWrittenBack) {
   ajoute({.designation = "Clou", .reference = "12"});
   // Group 2 has no "|", group 3 is erased below, the count of group 1 is kept as typed.

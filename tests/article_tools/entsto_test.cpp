@@ -250,4 +250,22 @@ TEST_F(Entsto, JournalThatCannotBeOpenedStopsTheReceiptWithItsZonesKept) {
   EXPECT_EQ(e.List1.list_count(), 0);
 }
 
+// The article cannot be written: nothing is booked and the movements file is closed again.
+TEST_F(Entsto, AnArticleThatCannotBeWrittenLeavesTheMovementsFileClosed) {
+  cherche("CHEM01");
+  e.Text1[entsto::quantite].set_text("6");
+  ASSERT_TRUE(gesart::fichier_articles().truncate(chemise));  // its record gone meanwhile
+  e.valide_entree();
+  const std::vector<std::string> t = textes();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0], "La réception n'a pas pu être enregistrée : la fiche article est occupée ou ne peut pas être écrite.");
+  // No descriptor of this process is left on the movements file.
+  const std::filesystem::path mouvements = std::filesystem::canonical(recfile::resolve(journal()));
+  for (const auto& d : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    EXPECT_NE(std::filesystem::read_symlink(d.path(), ec), mouvements) << d.path();
+  }
+  EXPECT_EQ(recfile::get_i32(enregistrement(1), 48), 0);
+}
+
 }  // namespace

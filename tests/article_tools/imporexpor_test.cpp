@@ -18,6 +18,7 @@
 #include "till/article_tools/echange_articles.h"
 #include "till/article_tools/form29.h"
 #include "till/article_tools/imporexpor.h"
+#include "till/day_closure/Module5.h"
 
 namespace {
 
@@ -93,6 +94,22 @@ TEST_F(Menu, TheDesktopFileIsOfferedWithItsDateThenImportedAndIndexed) {
   entree(2);
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], "0 fiche crées, 3 fiches modifiées : Importation terminée ! ");
+}
+
+// The backup asked before the import cannot be made: nothing is imported.
+TEST_F(Menu, AFailedBackupStopsTheImport) {
+  const int32_t eau = article("EAU", "Eau", 1, 42);
+  testsupport::write_all(maison.file(ea::nom_fichier), fichier({{"EAU", "Eau minérale", 1.5}, {"JUS", "Jus", 2}}));
+  g.mode_programmeur = 0;
+  Module5::demarreur() = [](const std::string&) { return false; };
+  confirme(true);
+  entree(2);
+  Module5::demarreur() = nullptr;
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), "La sauvegarde n'a pas pu être faite : le fichier d'échange n'est pas importé.");
+  EXPECT_EQ(txt::trim(lit_article(eau).designation), "Eau");
+  EXPECT_EQ(GES_ART::cherche_article("JUS"), -1);
+  EXPECT_TRUE(montres.empty()) << "no re-index";
 }
 
 TEST_F(Menu, TheChooserAnswersWhenTheDesktopFileIsRefusedAndAForeignFileIsTold) {

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "common/base/cp1252.h"
 #include "common/datafiles/CAISSE_stock.h"
@@ -58,6 +62,7 @@ class Mouvstk : public VenteTest {
       else if (r == "oui") d.click("bt_prog", 6);
       else if (r == "non") d.click("bt_prog", 4);
       else if (r == "annule") d.click("bt_prog", 5);
+      else if (r == "tue") ::kill(::getpid(), SIGKILL);
       else {
         d.control("Text2").set_text(r.substr(1));
         d.click("bt_prog", 6);
@@ -637,6 +642,75 @@ TEST_F(MouvstkValidation, AFailedWriteStopsWhatFollows) {
   const fm::FeuilleLue f = fm::lit_feuille(feuille('S'));
   ASSERT_EQ(f.lignes.size(), 1u);
   EXPECT_EQ(f.lignes[0].reference, txt::pad_right("A2", 15));
+}
+
+// Killed once the stock is booked, before the sheet is deleted: reopened, the sheet is known
+// booked and is not booked again.
+TEST_F(MouvstkValidation, ASheetStoppedBeforeItsDeletionIsBookedOnce) {
+  const int a1 = article_stock("A1");
+  ouvre("S");
+  scan("A1", "2");
+  textes();
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // The export question comes between the stock writes and the deletion.
+    reponses = {"oui", "tue"};
+    confirmations = {true};
+    m.bouton(5);
+    ::_exit(0);
+  }
+  int etat = 0;
+  ASSERT_EQ(::waitpid(pid, &etat, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(etat));
+  EXPECT_FLOAT_EQ(fiche(a1).stock, 8);
+  ASSERT_TRUE(std::filesystem::exists(feuille('S')));
+
+  ouvre("S");
+  EXPECT_EQ(textes(), std::vector<std::string>{"Le bordereau enregistré « pro9999S.wdo » avait déjà été validé dans "
+                                               "les stocks : il est effacé."});
+  EXPECT_EQ(cellule(1, mouvstk::reference), "");
+  EXPECT_FALSE(std::filesystem::exists(feuille('S')));
+  reponses = {"oui", "non"};
+  confirmations = {true};
+  m.bouton(5);
+  EXPECT_FLOAT_EQ(fiche(a1).stock, 8) << "moved once";
+  EXPECT_FLOAT_EQ(fiche(a1).cumul_sorties, 7);
+  EXPECT_EQ(nb_mouvements(), 1);
+}
+
+// The index holds cards, consignment items and badges under "A" as well: none of them is an
+// article of the sheet, whatever number it points at.
+TEST_F(MouvstkValidation, OnlyArticleCodesMakeLines) {
+  const int a2 = [this] {
+    article_stock("A1");
+    return article_stock("A2");
+  }();
+  const std::string n = std::to_string(a2);
+  const std::pair<const char*, const char*> codes[] = {
+      {"2990000000017", "1"}, {"DEP01", "2"}, {"BADGE5", "6"}, {"2990000000024", "-99"}};
+  for (const auto& [code, type] : codes) ASSERT_TRUE(GES_ART::ajoute_cle_index(code, n, type));
+  ouvre("S");
+  for (const auto& [code, type] : codes) {
+    m.Text1.set_text(code);
+    m.saisie_reference();
+    EXPECT_EQ(cellule(1, mouvstk::reference), "") << code;
+  }
+  scan("A2", "1");
+  EXPECT_EQ(cellule(1, mouvstk::reference), txt::pad_right("A2", 15));
+  // A stored sheet or a movement file naming them keeps them off the sheet too.
+  m.unload();
+  fm::LigneStockee carte{txt::pad_right("2990000000017", 15), 2, ""};
+  std::string erreur;
+  ASSERT_TRUE(fm::ecrit_feuille(feuille('S'), {carte}, erreur));
+  ouvre("S");
+  EXPECT_EQ(cellule(1, mouvstk::reference), "");
+  textes();
+  reponses = {"oui", "non"};
+  confirmations = {true};
+  m.bouton(5);
+  EXPECT_FLOAT_EQ(fiche(a2).stock, 10);
+  EXPECT_EQ(nb_mouvements(), 0);
 }
 
 TEST_F(MouvstkValidation, MovementFileFromOneShopToTheOther) {

@@ -103,6 +103,20 @@ TEST(RecordFile, WritesWholeRecordsPaddedAndReadsZerosPastTheEnd) {
   EXPECT_EQ(f.count(), 1);
 }
 
+// A file replaced whole under its name leaves an earlier opener on the old one.
+TEST(RecordFile, AnOpenerKnowsWhenItsFileWasReplacedUnderItsName) {
+  TempDir dir;
+  recfile::File f(dir.file("a.wdo"), 8);
+  EXPECT_TRUE(f.still_at_path());
+  testsupport::write_all(dir.file("b.wdo"), "nouveau!");
+  ASSERT_EQ(::rename(dir.file("b.wdo").c_str(), dir.file("a.wdo").c_str()), 0);
+  EXPECT_FALSE(f.still_at_path());
+  f.close();
+  EXPECT_FALSE(f.still_at_path());
+  ASSERT_TRUE(f.open(dir.file("a.wdo"), 8));
+  EXPECT_TRUE(f.still_at_path());
+}
+
 TEST(RecordFile, OpenFailureIsReportedInFrench) {
   recfile::File f;
   EXPECT_FALSE(f.open("/nonexistent-folder/x.wdo", 8));

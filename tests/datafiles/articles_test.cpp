@@ -237,6 +237,41 @@ TEST_F(ArticlesTest, CreationCountsTheArticleOnlyOnceItIsWhole) {
   EXPECT_EQ(GES_ART::cree_article("REF3"), 2);
 }
 
+// The index holds cards, consignment items and badges under "A" too: only an article's entry is
+// an article, to find or to keep from being created over.
+TEST_F(ArticlesTest, OnlyAnArticleEntryIsAnArticle) {
+  ASSERT_EQ(GES_ART::cree_article("EAU"), 1);
+  ASSERT_EQ(GES_ART::cree_article("CARTE9"), 2);
+  struct Cas {
+    const char* code;
+    int32_t type;
+  };
+  const Cas autres[] = {{"2990000000017", X_CAIS_22::type_carte_client},
+                        {"DEP01", X_CAIS_22::type_article_depot},
+                        {"BADGE5", X_CAIS_22::type_badge_utilisateur},
+                        {"2990000000024", X_CAIS_22::type_carte_retiree}};
+  // Each points at article 2's number, as a customer or user number would.
+  for (const Cas& c : autres) ASSERT_TRUE(GES_ART::ajoute_cle_index(c.code, "2", std::to_string(c.type)));
+
+  EXPECT_EQ(GES_ART::cherche_article_seul(" eau "), 1);
+  EXPECT_EQ(g.article_trouve, 1);
+  const long articles = recfile::get_i32(record("w_caiar4.wdo", 256, 1), gesart::offset_nb_articles);
+  for (const Cas& c : autres) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(GES_ART::cherche_article(c.code), 2);
+    EXPECT_EQ(GES_ART::cherche_article_seul(c.code), -1);
+    EXPECT_EQ(g.article_trouve, -1);
+    bool cree = true;
+    EXPECT_EQ(GES_ART::trouve_ou_cree_article(c.code, cree), 0);
+    EXPECT_FALSE(cree);
+  }
+  EXPECT_EQ(GES_ART::cherche_article_seul("ABSENT"), -1);
+  EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 1), gesart::offset_nb_articles), articles);
+  bool cree = true;
+  EXPECT_EQ(GES_ART::trouve_ou_cree_article("eau", cree), 1);
+  EXPECT_FALSE(cree);
+}
+
 // The till's own articles: made once with their name, family and zone characters; a later
 // call, even with another name, finds the article and leaves it as it is.
 TEST_F(ArticlesTest, SpecialArticleIsMadeOnceAndNeverRenamed) {

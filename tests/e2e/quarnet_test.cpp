@@ -11,7 +11,11 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
+#include "common/stores/m_switchi.h"
 #include "common/stores/demande_parametrage.h"
 #include "common/stores/inter_logg.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -157,6 +161,61 @@ TEST_F(QuarnetE2e, TheStockOfTheDayIsShownInTheInventoryScreen) {
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
   EXPECT_EQ(read_all(erreurs).find("Ce module"), std::string::npos);
   EXPECT_FALSE(fs::exists(donnees + "w__prov_.wiv"));
+}
+
+// An inventory created today from the current stock, after the day's receipts and exits, then
+// validated at once from the inventory menu: every card keeps the stock it had.
+TEST_F(QuarnetE2e, AnInventoryCreatedAndValidatedTheSameDayKeepsTheStock) {
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  struct Carte {
+    const char* reference;
+    float stock;
+    std::vector<float> mouvements;  // of today
+  };
+  const Carte cartes[] = {{"3256", 42, {30, 2}}, {"4410", 33.8f, {-1.2f}}, {"7777", 24, {}}};
+  std::vector<int32_t> numeros;
+  for (const Carte& c : cartes) {
+    const int32_t n = GES_ART::cree_article(c.reference);
+    ASSERT_GT(n, 0);
+    numeros.push_back(n);
+    ASSERT_TRUE(GES_ART::enregistre_article(n, [&](enr_article& a, enr_article_ext&) {
+      a.designation = std::string("Article ") + c.reference;
+      a.code_famille = "A ";
+      a.stock = c.stock;
+    }));
+    for (float q : c.mouvements)
+      ASSERT_GT(CAISSE::ajoute_mouvement_stock(CAISSE::mouvement_du_poste(c.reference, q, 1, {}, "BL")), 0);
+  }
+  gesart::ferme_fichier_articles();
+  CAISSE::ferme_receptions();
+  ASSERT_TRUE(m_switchi::ouvre_switchs());
+  m_switchi::ecrit_switch(72, 1);  // no backup tool here: the backup counts as made
+
+  // "Créer" on today's date, the stock imported, the new inventory picked in the list; the
+  // screen's "Valider", both boxes of the double confirmation ticked.
+  testsupport::write_all(base.file("touches.txt"),
+                         "fenetre menu_invv clic bt_prog 1\n"
+                         "fenetre ch_date clic bt_prog 0\n"
+                         "fenetre Form6 clic bt_prog 0\n"
+                         "fenetre form19 clic bt_prog 4\n"
+                         "fenetre form19 clic bt_prog 9\n"
+                         "fenetre doubleoui clic coche 0\n"
+                         "fenetre doubleoui clic coche 1\n"
+                         "fenetre doubleoui clic bt_prog 0\n");
+  inter_logg::ferme_boite();
+  const int statut = e2e::attend(e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", base.file("touches.txt")}},
+                                            erreurs, "Quarnet", {demande_parametrage::ecrit("8111")}),
+                                 std::chrono::seconds(60));
+  inter_logg::ferme_boite();
+  ASSERT_EQ(statut, 0) << read_all(erreurs);
+  ASSERT_NE(read_all(erreurs).find("Mise-à-jour terminée !"), std::string::npos) << read_all(erreurs);
+
+  recfile::File articles(recfile::resolve(donnees + "w_caiar4.wdo"), 256);
+  for (size_t i = 0; i < numeros.size(); ++i) {
+    SCOPED_TRACE(cartes[i].reference);
+    EXPECT_FLOAT_EQ(enr_article::decode(articles.read(numeros[i] + 1)).stock, cartes[i].stock);
+  }
 }
 
 // The inventory menu on request 8111, left by its "Fin", which ends the program.

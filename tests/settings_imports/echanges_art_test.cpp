@@ -1,8 +1,10 @@
 // The composed-menu import and the 'ART' export of the import and export tools: menus marked
 // and filled once, the clean-up after the backup, damaged files refused before any question, and
 // the export of the live articles with stocks at 0.
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/datafiles/GES_ART.h"
@@ -10,6 +12,7 @@
 #include "settings/imports/echanges_art.h"
 #include "settings/imports/quarn8.h"
 #include "tests/settings_imports/import_fixture.h"
+#include "tests/support/autre_poste.h"
 
 namespace {
 
@@ -87,6 +90,27 @@ TEST_F(Echanges, AMenuIsMarkedOnceAndEachComponentAddedOnce) {
   q.importe_menus();
   EXPECT_FALSE(std::filesystem::exists(donnees.file("M_ANCIEN.WMO")));
   EXPECT_EQ(composants("m_MENU1.wmo"), attendu);
+}
+
+// A sale on another post writes a menu's card while the import marks it: both changes stay.
+TEST_F(Echanges, AMenuMarkedWhileASaleWritesItsCardKeepsBoth) {
+  const int32_t soir = carte("MENU2", "Menu soir", "B ");
+  menus("MENU1\t\tCOCA\r\nMENU2\t\tCOCA\r\n");
+  reponses = {"", "#NON#"};
+  // The sale starts once the first menu's file is made, before the import reaches MENU2's card.
+  const std::string premier = donnees.file("m_MENU1.wmo");
+  std::thread poste([&] {
+    for (int i = 0; i < 5000 && !std::filesystem::exists(premier); ++i)
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    testsupport::AutrePoste vente(gesart::fichier_articles().path(), 256, soir + 1, [](std::string& r) {
+      recfile::put_f32(r, 71, recfile::get_f32(r, 71) - 2);
+    });
+  });
+  q.importe_menus();
+  poste.join();
+  EXPECT_EQ(article(soir).code_famille, "XX");
+  EXPECT_EQ(article(soir).stock, -2);
+  EXPECT_EQ(complement(soir).substr(219, 6), "#MENU#");
 }
 
 TEST_F(Echanges, ADamagedOrMissingMenuFileIsRefusedBeforeAnyQuestion) {

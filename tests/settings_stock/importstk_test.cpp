@@ -84,9 +84,12 @@ TEST_F(ImportComptes, EveryMatchingRowTakesTheCountedQuantity) {
   EXPECT_EQ(messages.back(), "3 Importations.");
   EXPECT_EQ(rapport, (std::vector<std::string>{"ref : ZZ" + kBlancs13 + " - Non trouvé",
                                                "ref : B7" + kBlancs13 + " - OK", "ref : A1" + kBlancs13 + " - OK"}));
-  // Written back by "Fin".
+  // Written back by "Fin", with the recap of the imported counts for the list of inventories:
+  // 5 x 2 + 12.5 x 3 + 12.5 x 3 + 9 x 1.
   EXPECT_EQ(lit_ligne(1).stock, 5);
   EXPECT_FLOAT_EQ(lit_ligne(2).stock, 12.5f);
+  EXPECT_FLOAT_EQ(lit_ligne(0).stock, 39);
+  EXPECT_DOUBLE_EQ(lit_ligne(0).prix_achat, 94);
 }
 
 TEST_F(ImportComptes, ARefusedImportChangesNoCellAndKeepsTheScreen) {

@@ -2,6 +2,8 @@
 // stock recalculation from the inventory day on (switch 164), the declinations (created at the
 // head of their card's chain, summed into their card), both options, and no change at all
 // without the double confirmation or without the backup.
+#include <filesystem>
+
 #include "common/base/dates.h"
 #include "common/stores/m_switchi.h"
 #include "till/day_closure/Module5.h"
@@ -69,6 +71,57 @@ TEST_F(Validation, TheCountAndItsDateReachTheCardThenItsStockIsRecomputed) {
     // The inventory records its validation day.
     ASSERT_TRUE(quarn100::fichier_inventaire().open(donnees.file("w_150520.wiv"), 256));
     EXPECT_EQ(lit_ligne(0).zone_infos.substr(0, 10), "05-03-2024");
+  }
+}
+
+// An inventory created from the current stock takes it as it stood when its day began, so that
+// the recount from that day on gives back what moved: left as created it changes no stock;
+// counted, the stock is the count plus what moved from the inventory day on.
+TEST_F(Validation, ACreatedInventoryValidatedGivesTheCountPlusWhatMovedSinceItsDay) {
+  struct Cas {
+    const char* jour;       // of the inventory
+    const char* compte;     // typed for 3256, "" to leave the line as created
+    float cree, stock;      // its line once created, its card once validated
+  };
+  const Cas cas[] = {
+      {"05-03-2024", "", 12, 40},    // today, after a receipt of 30 and a sale of 2
+      {"05-03-2024", "10", 12, 38},  // counted 10 at the start of the day, then what moved
+      {"04-03-2024", "", 7, 40},     // the day before, with its own receipt of 5
+      {"04-03-2024", "10", 7, 43},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.jour) + " / " + c.compte);
+    std::filesystem::remove_all(donnees.path());
+    std::filesystem::create_directories(donnees.path());
+    CAISSE::ferme_receptions();
+    quarn100::fichier_inventaire().close();
+    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    mouvement("03-03-2024", "3256", 8);  // before either inventory day
+    mouvement("04-03-2024", "3256", 5);
+    mouvement("05-03-2024", "3256", 30);
+    vente("05-03-2024", "3256", 2);
+    const int32_t yaourt = carte("3256", "Yaourt nature", "A", 40, 0.5, 1.2);
+    const int32_t lait = carte("7777", "Lait", "A", 24, 0.5, 1.2);
+
+    remplace("ch_date", [&] { g.texte_travail = c.jour; });
+    reponses = {""};  // the current stock is imported
+    ASSERT_TRUE(quarn100::ouvre_inventaire());
+    EXPECT_EQ(lit_ligne(1).stock, c.cree);
+    EXPECT_EQ(lit_ligne(2).stock, 24);
+
+    messages.clear();
+    ouvre([&](form19& f, ui::Driver& d) {
+      if (*c.compte) {
+        for (int r = 1; r < f.g1.rows(); ++r)
+          if (txt::trim(f.g1.text_matrix(r, 0)) == "3256") f.g1.set_text_matrix(r, 3, c.compte);
+      }
+      d.click("bt_prog", 4);
+      d.click("bt_prog", 9);
+    });
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Mise-à-jour terminée !");
+    EXPECT_EQ(lit_carte(yaourt).stock, c.stock);
+    EXPECT_EQ(lit_carte(lait).stock, 24);
   }
 }
 

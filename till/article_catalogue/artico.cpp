@@ -329,7 +329,9 @@ void artico::edite_alpha() {
   if (reponse.empty()) return;
   Label7.set_caption(reponse);
   const int32_t n = recherche_article::cherche_sans_trace(reponse);
-  if (n > 0 && n != g.no_article) {
+  // The code of a customer card, a consignment item or a badge belongs to another record too.
+  const bool autre = n > 0 ? n != g.no_article : recherche_article::code_pris_sans_trace(reponse);
+  if (autre) {
     boite_message::message("Cette référence est déja enregistré pour une autre fiche !");
     Label7.set_caption("");
   }

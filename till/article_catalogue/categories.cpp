@@ -11,6 +11,7 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/journal_records.h"
+#include "platform/sys/sys.h"
 #include "till/article_tools/recherche_article.h"
 
 namespace categories {
@@ -57,6 +58,32 @@ recfile::File* fichier() {
   return f.is_open() ? &f : nullptr;
 }
 
+// The file opened and locked, its lock on the file its name gives: a post that waited while
+// another replaced the file whole opens the new one.
+recfile::File* fichier_verrouille(recfile::File::Lock& verrou) {
+  for (int essai = 0; essai < 3; ++essai) {
+    recfile::File* f = fichier();
+    if (!f) return nullptr;
+    verrou = f->lock();
+    if (!verrou.owns()) return nullptr;
+    if (f->still_at_path()) return f;
+    verrou = recfile::File::Lock{};
+  }
+  return nullptr;
+}
+
+// The whole file, header and `v`, put in place in one step, so that a stop never leaves half a
+// compaction; the lock is let go, then the new file opened.
+bool remplace_fichier(recfile::File& f, recfile::File::Lock& verrou, const std::vector<Categorie>& v) {
+  std::string entete = f.count() >= 1 ? f.read(1) : enr_article{}.encode();
+  recfile::put_i32(entete, kOffsetNombreCategories, static_cast<int32_t>(v.size()));
+  std::string octets = entete;
+  for (const Categorie& c : v) octets += enregistrement(c.code, c.libelle);
+  const bool ecrit = sys::replace_file_synced(f.path(), octets);
+  verrou = recfile::File::Lock{};
+  return GES_ART::ouvre_categories() && ecrit;
+}
+
 }  // namespace
 
 std::string code_saisi(std::string_view saisie) { return txt::pad_right(txt::left(txt::ucase(txt::trim(saisie)), 15), 15); }
@@ -73,10 +100,9 @@ std::vector<Categorie> triees() {
 }
 
 bool cree(std::string_view code, std::string_view libelle) {
-  recfile::File* f = fichier();
+  recfile::File::Lock verrou;
+  recfile::File* f = fichier_verrouille(verrou);
   if (!f) return false;
-  const auto verrou = f->lock();
-  if (!verrou.owns()) return false;
   const int32_t n = nombre(*f) + 1;
   // The record first: a count written before it would count a record that is not there.
   if (!f->write(n + 1, enregistrement(code, libelle)) || !ecrit_nombre(*f, n)) return false;
@@ -89,10 +115,9 @@ bool cree(std::string_view code, std::string_view libelle) {
 }
 
 bool modifie(std::string_view ancien, std::string_view code, std::string_view libelle) {
-  recfile::File* f = fichier();
+  recfile::File::Lock verrou;
+  recfile::File* f = fichier_verrouille(verrou);
   if (!f) return false;
-  const auto verrou = f->lock();
-  if (!verrou.owns()) return false;
   const std::string cle = txt::pad_right(txt::left(ancien, 15), 15);
   const std::vector<Categorie> v = lit_fichier(*f);
   for (size_t i = 0; i < v.size(); ++i)
@@ -101,19 +126,14 @@ bool modifie(std::string_view ancien, std::string_view code, std::string_view li
 }
 
 bool efface(std::string_view code) {
-  recfile::File* f = fichier();
+  recfile::File::Lock verrou;
+  recfile::File* f = fichier_verrouille(verrou);
   if (!f) return false;
-  const auto verrou = f->lock();
-  if (!verrou.owns()) return false;
   const std::string cle = txt::pad_right(txt::left(code, 15), 15);
-  int32_t gardees = 0;
-  for (const Categorie& c : lit_fichier(*f)) {
-    if (c.code == cle) continue;
-    ++gardees;
-    if (!f->write(gardees + 1, enregistrement(c.code, c.libelle))) return false;
-  }
-  if (!ecrit_nombre(*f, gardees)) return false;
-  g.fiche_categorie = enr_article::read(*f, 1);
+  std::vector<Categorie> gardees = lit_fichier(*f);
+  std::erase_if(gardees, [&](const Categorie& c) { return c.code == cle; });
+  if (!remplace_fichier(*f, verrou, gardees)) return false;
+  g.fiche_categorie = enr_article::read(GES_ART::fichier_categories(), 1);
   return true;
 }
 

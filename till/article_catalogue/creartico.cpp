@@ -196,7 +196,7 @@ std::string creartico::cre_nouv_menu() {
                            "ou ne peut pas être écrit !");
     return "";
   }
-  if (recherche_article::cherche_sans_trace(code) > 0) {
+  if (recherche_article::code_pris_sans_trace(code)) {
     boite_message::message("Reference existante !");
     return "";
   }

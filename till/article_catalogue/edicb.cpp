@@ -272,7 +272,7 @@ void edicb::valide_code() {
     return;
   }
   g.texte_travail = saisie;
-  const int32_t n = GES_ART::cherche_article(saisie);
+  const int32_t n = GES_ART::cherche_article_seul(saisie);
   if (n > 0 && gesart::article_complet(n)) {
     g.no_article = n;
     g.fiche_article = enr_article::read(gesart::fichier_articles(), n + 1);
@@ -332,7 +332,7 @@ void edicb::importe_derniere_liste() {
   init_tableau();
   std::vector<fsc::Entree> liste;
   for (const std::string& l : *lignes) {
-    const int32_t n = GES_ART::cherche_article(l);
+    const int32_t n = GES_ART::cherche_article_seul(l);
     if (n <= 0 || !gesart::article_complet(n)) continue;
     const enr_article a = enr_article::read(gesart::fichier_articles(), n + 1);
     liste.push_back(fsc::entree_fiche(a.reference, a.designation));

@@ -83,7 +83,7 @@ std::vector<Etiquette> liste_travail(const std::vector<Ligne>& lignes) {
     const double nombre = std::floor(txt::val(l.nombre));
     if (txt::trim(l.code).empty() || nombre <= 0) continue;
     Etiquette e{txt::left(txt::pad_right(l.code, 15), 15), 0};
-    const int32_t n = GES_ART::cherche_article(l.code);
+    const int32_t n = GES_ART::cherche_article_seul(l.code);
     if (n > 0 && gesart::article_complet(n)) e = {enr_article::read(gesart::fichier_articles(), n + 1).reference, n};
     v.insert(v.end(), static_cast<size_t>(nombre), e);
   }

@@ -72,7 +72,7 @@ void Form5::cree_fiche_reference() {
   bool cree = false;
   const int32_t n = GES_ART::trouve_ou_cree_article(reference, cree);
   if (n < 1) {
-    boite_message::message(kNonCreeForm5Crea);
+    boite_message::message(n == 0 ? GES_ART::code_autre_fiche : kNonCreeForm5Crea);
     affiche_fiche();
     return;
   }
@@ -140,7 +140,7 @@ void Form5::duplique_fiche() {
   bool cree = false;
   const int32_t n = GES_ART::trouve_ou_cree_article(reference, cree);
   if (n < 1 || !cree) {
-    boite_message::message(n < 1 ? kNonCreeForm5Crea : kExisteForm5Crea);
+    boite_message::message(n < 0 ? kNonCreeForm5Crea : kExisteForm5Crea);
     affiche_fiche();
     return;
   }

@@ -10,7 +10,6 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
-#include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
@@ -127,11 +126,9 @@ void Form5::appel_fiche_barre() {
   enregistre_fiche();
   g.texte_travail = Text2.text();
   Text2.set_text("");
-  const int32_t n = GES_ART::cherche_article(g.texte_travail);
-  // The index also holds customer cards, consignment items and badges under "A": only an
-  // article's entry calls up a card, and only one inside the article file.
-  const bool trouve = n > 0 && g.fiche_index.type == X_CAIS_22::type_article &&
-                      n + 1 < gesart::fichier_articles().count() + 1;
+  const int32_t n = GES_ART::cherche_article_seul(g.texte_travail);
+  // Only an article's entry calls up a card, and only one inside the article file.
+  const bool trouve = n > 0 && n + 1 < gesart::fichier_articles().count() + 1;
   if (trouve) g.no_article = n;
   const ui::Colour couleur = trouve ? vert_trouve : rouge_absent;
   Text2.set_back_colour(couleur);

@@ -318,8 +318,8 @@ void chmodar::cherche_reference() {
 // An article of the key index: its price and tax split, its stock and its photo. Anything else
 // (unknown, a customer card, a consignment entry) shows nothing.
 void chmodar::infos_article() {
-  const int32_t n = GES_ART::cherche_article(g.texte_travail);
-  if (n <= 0 || g.fiche_index.type != X_CAIS_22::type_article) return;
+  const int32_t n = GES_ART::cherche_article_seul(g.texte_travail);
+  if (n <= 0) return;
   if (!gesart::fichier_articles().is_open()) gesart::ouvre_fichier_articles();
   recfile::File& articles = gesart::fichier_articles();
   if (n + 1 > articles.count()) return;
@@ -430,7 +430,7 @@ void chmodar::affiche_para() {
   for (int k = 1; k <= 5; ++k)
     if (valeurs[static_cast<size_t>(k)]) Label38[k].set_caption(*valeurs[static_cast<size_t>(k)]);
   etape([&] {
-    const int32_t n = GES_ART::cherche_article(l.reference);
+    const int32_t n = GES_ART::cherche_article_seul(l.reference);
     if (n <= 0) return;
     if (!gesart::fichier_articles().is_open()) gesart::ouvre_fichier_articles();
     if (n + 1 > gesart::fichier_articles().count()) return;

@@ -154,7 +154,7 @@ std::vector<Entree> entrees_periode(const std::vector<TotalPeriode>& totaux, con
   std::vector<Entree> v;
   recfile::File& f = articles();
   for (const TotalPeriode& p : totaux) {
-    const int32_t k = GES_ART::cherche_article(p.reference);
+    const int32_t k = GES_ART::cherche_article_seul(p.reference);
     if (k < 1 || k + 1 > f.count()) continue;
     const enr_article a = enr_article::read(f, k + 1);
     if (!article_du_fournisseur(a, nom)) continue;

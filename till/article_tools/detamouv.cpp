@@ -212,6 +212,13 @@ void detamouv::corrige_mouvement(int ligne) {
                          " à la date du " + jour + " ?"))
     return;
 
+  // Traced before it is made: a change the event journal cannot hold is not made.
+  if (!Modclclry::journalise_evenement("I2Modif Stock-" + txt::trim(m.reference_article) + " (" + ancienne + " en " +
+                                       nouvelle + ") le " + jour)) {
+    message("La modification n'est pas faite : elle n'a pas pu être notée dans le journal des événements (fichier "
+            "occupé ou protégé).");
+    return;
+  }
   // Only the quantity of that record changes, re-read under the journal's lock so that what
   // another post wrote meanwhile stays.
   bool ecrit = false;
@@ -229,8 +236,6 @@ void detamouv::corrige_mouvement(int ligne) {
             "être écrit.");
     return;
   }
-  Modclclry::journalise_evenement("I2Modif Stock-" + txt::trim(m.reference_article) + " (" + ancienne + " en " +
-                                  nouvelle + ") le " + jour);
   message("Modification effectuée, vous devrez allez dans le menu expert pour recalculer les stocks articles et "
           "ajuster les mouvements !");
   affiche_entete();

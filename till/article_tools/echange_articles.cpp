@@ -90,24 +90,24 @@ bool libere_prix(int32_t no_article) {
   return true;
 }
 
-// The first free row of the article's chain, or a new one at its head; 0 when none can be had.
-int32_t ligne_libre(int32_t no_article) {
-  const int32_t tete = premier_tarif(no_article);
-  const std::vector<int32_t> numeros = modiutarffi::numeros_chaine(tete);
-  const std::vector<enr_tarif_article> rangs = modiutarffi::chaine(tete);
-  for (size_t i = 0; i < numeros.size() && i < rangs.size(); ++i)
-    if (txt::trim(rangs[i].nom_tarif).empty()) return numeros[i];
-  std::string erreur;
-  return modiutarffi::ajoute_ligne_tarif(no_article, enr_tarif_article{}, erreur);
+// The article's chain, freed, with at least `n` rows: the missing ones added blank at its head
+// before any is filled, so that the prices then fill it in their order, the same at each import.
+std::vector<int32_t> rangs_libres(int32_t no_article, size_t n) {
+  for (size_t i = modiutarffi::numeros_chaine(premier_tarif(no_article)).size(); i < n; ++i) {
+    std::string erreur;
+    if (modiutarffi::ajoute_ligne_tarif(no_article, enr_tarif_article{}, erreur) <= 0) return {};
+  }
+  return modiutarffi::numeros_chaine(premier_tarif(no_article));
 }
 
 bool importe_prix(int32_t no_article, std::string_view champ) {
   if (!modiutarffi::ouvre_tarifs_articles() || !libere_prix(no_article)) return false;
-  for (const std::string& brut : items(champ)) {
-    const std::string item = txt::pad_right(brut, 55);
-    const int32_t k = ligne_libre(no_article);
-    if (k == 0) return false;
-    const bool ecrit = modiutarffi::change_ligne(k, [&](enr_tarif_article& t) {
+  const std::vector<std::string> prix = items(champ);
+  const std::vector<int32_t> rangs = rangs_libres(no_article, prix.size());
+  if (rangs.size() < prix.size()) return false;
+  for (size_t i = 0; i < prix.size(); ++i) {
+    const std::string item = txt::pad_right(prix[i], 55);
+    const bool ecrit = modiutarffi::change_ligne(rangs[i], [&](enr_tarif_article& t) {
       t.bornes = txt::mid(item, 1, 10);
       t.reference_fin = txt::mid(item, 12, 5);
       t.nom_tarif = txt::mid(item, 18, 15);
@@ -162,7 +162,7 @@ bool ecrit_articles(const std::string& chemin, const std::vector<std::string>& r
   std::string texte = cp1252::encode(entete(dates::now())) + "\r\n";
   for (const std::string& reference : references) {
     if (txt::trim(reference).empty()) continue;
-    const int32_t n = GES_ART::cherche_article(reference);
+    const int32_t n = GES_ART::cherche_article_seul(reference);
     if (n < 1 || n + 1 > articles.count()) continue;
     const enr_article a = enr_article::read(articles, n + 1);
     const enr_article_ext e = enr_article_ext::read(complements, n + 1);
@@ -250,6 +250,10 @@ bool importe_ligne(std::string_view ligne, Bilan& bilan) {
   if (f.size() < 12 || txt::trim(f[0]).empty()) return true;
   bool cree = false;
   const int32_t n = GES_ART::trouve_ou_cree_article(txt::trim(f[0]), cree);
+  if (n == 0) {
+    bilan.refusees.push_back(txt::trim(f[0]));
+    return true;
+  }
   if (n < 1) return false;
   ++(cree ? bilan.creations : bilan.modifications);
   const bool ecrit = GES_ART::enregistre_article(n, [&](enr_article& a, enr_article_ext& e) {

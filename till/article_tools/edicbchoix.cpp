@@ -229,7 +229,7 @@ void edicbchoix::ajoute_article_liste(const enr_article& a, int32_t n) {
 }
 
 void edicbchoix::test_code_barre() {
-  const int32_t n = GES_ART::cherche_article(Text2.text());
+  const int32_t n = GES_ART::cherche_article_seul(Text2.text());
   if (n > 0 && gesart::article_complet(n)) ajoute_article_liste(enr_article::read(gesart::fichier_articles(), n + 1), n);
   Text2.set_text("");
   etape([&] { Text2.set_focus(); });

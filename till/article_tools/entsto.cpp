@@ -14,7 +14,6 @@
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
-#include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "common/dialogs/ch_date.h"
@@ -223,9 +222,9 @@ void entsto::recherche_fiche() {
   g.colonnes_impression[498].clear();
   g.colonnes_impression[499].clear();
   g.texte_travail = Text1[reference].text();
-  const int32_t n = GES_ART::cherche_article(txt::trim(Text1[reference].text()));
+  const int32_t n = GES_ART::cherche_article_seul(txt::trim(Text1[reference].text()));
   recfile::File& articles = gesart::fichier_articles();
-  if (n < 1 || g.fiche_index.type != X_CAIS_22::type_article || n + 1 > articles.count()) {
+  if (n < 1 || n + 1 > articles.count()) {
     // Nothing found: no article stays in force behind the typed reference.
     vide_article();
     return;
@@ -345,6 +344,7 @@ void entsto::valide_entree() {
                      txt::pad_right(txt::left(txt::trim(Text1[prix_unite].text()), 10), 10));
   });
   if (!ecrit) {
+    CAISSE::ferme_receptions();
     message(std::string(kEchecEntsto) + "la fiche article est occupée ou ne peut pas être écrite.");
     return;
   }

@@ -23,6 +23,10 @@ namespace feuille_mouvements {
 namespace {
 
 constexpr int kOffsetNombreFeuille = 48;
+// The booked mark in record 1, where a line holds its reference.
+constexpr int kOffsetMarqueFeuille = 15;
+constexpr int kLargeurMarqueFeuille = 15;
+constexpr const char* kMarqueValideeFeuille = "#VALIDE#";
 constexpr int kLargeurMotifFeuille = 10;
 
 std::vector<std::string> lit_raisons(int32_t liste) {
@@ -58,9 +62,11 @@ FeuilleLue lit_feuille(const std::string& chemin) {
   if (!std::filesystem::exists(chemin, e)) return out;
   recfile::File f;
   if (!f.open(chemin, enr_mouvement_stock::size) || f.count() < 1) return out;
-  const int32_t n = recfile::get_i32(f.read(1), kOffsetNombreFeuille);
+  const std::string tete = f.read(1);
+  const int32_t n = recfile::get_i32(tete, kOffsetNombreFeuille);
   const long presentes = f.count() - 1;
   out.incomplete = n > presentes;
+  out.validee = txt::trim(recfile::get_text(tete, kOffsetMarqueFeuille, kLargeurMarqueFeuille)) == kMarqueValideeFeuille;
   for (long i = 1; i <= n && i <= presentes; ++i) {
     const enr_mouvement_stock m = enr_mouvement_stock::read(f, i + 1);
     out.lignes.push_back({m.reference_article, m.quantite_mouvement, m.motif});
@@ -68,7 +74,8 @@ FeuilleLue lit_feuille(const std::string& chemin) {
   return out;
 }
 
-bool ecrit_feuille(const std::string& chemin, const std::vector<LigneStockee>& lignes, std::string& erreur) {
+bool ecrit_feuille(const std::string& chemin, const std::vector<LigneStockee>& lignes, std::string& erreur,
+                   bool validee) {
   recfile::File f;
   bool ecrit = f.open(chemin, enr_mouvement_stock::size);
   long n = 0;
@@ -82,7 +89,8 @@ bool ecrit_feuille(const std::string& chemin, const std::vector<LigneStockee>& l
   if (ecrit) {
     std::string tete = f.read(1);
     recfile::put_i32(tete, kOffsetNombreFeuille, static_cast<int32_t>(n));
-    ecrit = f.write(1, tete);
+    recfile::put_text(tete, kOffsetMarqueFeuille, kLargeurMarqueFeuille, validee ? kMarqueValideeFeuille : "");
+    ecrit = f.write(1, tete) && f.flush();
   }
   if (!ecrit) erreur = f.error();
   return ecrit;

@@ -31,15 +31,20 @@ struct FeuilleLue {
   std::vector<LigneStockee> lignes;
   // The count promised more lines than the file holds: the lines present are read.
   bool incomplete = false;
+  // Its lines were booked into stock (or were being booked when the program stopped).
+  bool validee = false;
 };
 
 // "pro9999" + mode + ".wdo" in the program folder.
 std::string chemin_feuille(char mode);
 // A missing or empty file, or a count of 0, is an empty sheet.
 FeuilleLue lit_feuille(const std::string& chemin);
-// Record 1 with the count, the lines as records 2 to n + 1; records of a longer earlier sheet
-// stay past them, unread. False when the file cannot be written, the reason in `erreur`.
-bool ecrit_feuille(const std::string& chemin, const std::vector<LigneStockee>& lignes, std::string& erreur);
+// Record 1 with the count and the booked mark, the lines as records 2 to n + 1; records of a
+// longer earlier sheet stay past them, unread. The mark is written with the count, in one
+// record, before the booking's first stock write: a sheet stopped between its booking and its
+// deletion is never booked again. False when the file cannot be written, the reason in `erreur`.
+bool ecrit_feuille(const std::string& chemin, const std::vector<LigneStockee>& lignes, std::string& erreur,
+                   bool validee = false);
 // False when the file is still there after the attempt.
 bool efface_feuille(const std::string& chemin);
 

@@ -255,7 +255,7 @@ void gesplaq::liste_selection() {
   for (const fsc::Entree& e : *liste) {
     long nombre = std::lround(txt::val(e.nombre));
     if (nombre < 1 || nombre > kMaxEntreesListeGesplaq) nombre = 1;
-    const int32_t n = GES_ART::cherche_article(e.code);
+    const int32_t n = GES_ART::cherche_article_seul(e.code);
     if (n <= 0) continue;
     if (const auto a = vp::lit_article(n, false)) ajoute_entree(a->fiche.designation, n, static_cast<int>(nombre));
   }

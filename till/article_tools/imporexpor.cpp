@@ -7,6 +7,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
 #include "common/dialogs/doubleoui.h"
 #include "common/dialogs/revenddddd.h"
 #include "common/framework/Module8.h"
@@ -181,7 +182,10 @@ void imporexpor::Label13_Click() {
   g.msg_texte = "Confirmez l'importation du fichier d'échange ?";
   ui::the<doubleoui>().show_modal();
   if (g.msg_texte != "OUI") return;
-  if (g.mode_programmeur == 0) Module5::demande_sauvegarde_auto();
+  if (g.mode_programmeur == 0 && !Module5::demande_sauvegarde_auto()) {
+    message("La sauvegarde n'a pas pu être faite : le fichier d'échange n'est pas importé.");
+    return;
+  }
 
   const std::vector<std::string> lignes = lignes_du_fichier(chemin);
   Module8::ouvre_barre_progression_simple(lignes.empty() ? 0 : static_cast<long>(lignes.size()) - 1);
@@ -218,6 +222,11 @@ void imporexpor::Label13_Click() {
       message("Pages de touches refusées (nom de fichier non admis), leurs touches ne sont pas importées :" + noms);
     }
     if (!ok) message("Les touches ou les catégories n'ont pas pu être importées : fichier illisible, incomplet ou protégé.");
+  }
+  if (!bilan.refusees.empty()) {
+    std::string codes;
+    for (const std::string& r : bilan.refusees) codes += "\r\n" + r;
+    message(std::string("Lignes non importées. ") + GES_ART::code_autre_fiche + codes);
   }
   message(std::to_string(bilan.creations) + " fiche crées, " + std::to_string(bilan.modifications) +
           " fiches modifiées : Importation terminée ! ");

@@ -289,7 +289,7 @@ void mouvstk::saisie_reference() {
   Text1.set_text("");
   if (!gesart::fichier_articles().is_open()) gesart::ouvre_fichier_articles();
   g.texte_travail = code;
-  const int32_t k = GES_ART::cherche_article(code);
+  const int32_t k = GES_ART::cherche_article_seul(code);
   if (k != -1) ajoute_article(k);
 }
 
@@ -411,7 +411,7 @@ void mouvstk::affiche_oui() {
 
 // ---- The stored sheet --------------------------------------------------------------------
 
-bool mouvstk::sauve_donnees() {
+bool mouvstk::sauve_donnees(bool validee) {
   std::vector<fm::LigneStockee> lignes;
   for (int r = 1; r < g1.rows(); ++r) {
     if (txt::trim(g1.text_matrix(r, reference)).empty()) continue;
@@ -419,7 +419,7 @@ bool mouvstk::sauve_donnees() {
   }
   const std::string chemin = chemin_feuille();
   std::string erreur;
-  if (fm::ecrit_feuille(chemin, lignes, erreur)) return true;
+  if (fm::ecrit_feuille(chemin, lignes, erreur, validee)) return true;
   message("Le bordereau n'a pas pu être enregistré dans « " + chemin + " » : " + erreur);
   return false;
 }
@@ -429,6 +429,16 @@ void mouvstk::lit_donnees() {
   g1.set_top_row(1);
   const std::string chemin = chemin_feuille();
   const fm::FeuilleLue f = fm::lit_feuille(chemin);
+  if (f.validee) {
+    // Booked, then stopped before its deletion: its lines are in stock already.
+    const std::string nom = std::filesystem::path(chemin).filename().string();
+    message(fm::efface_feuille(chemin)
+                ? "Le bordereau enregistré « " + nom + " » avait déjà été validé dans les stocks : il est effacé."
+                : "Le bordereau enregistré « " + nom + " » a déjà été validé dans les stocks mais n'a pas pu être "
+                  "effacé : il n'est pas repris.");
+    Label2.set_caption("0");
+    return;
+  }
   if (f.incomplete)
     message("Le bordereau enregistré « " + std::filesystem::path(chemin).filename().string() +
             " » est incomplet : seules les lignes présentes sont reprises.");
@@ -437,7 +447,7 @@ void mouvstk::lit_donnees() {
   for (const fm::LigneStockee& l : f.lignes) {
     if (++i > fm::lignes_max) break;
     g.texte_travail = l.reference;
-    const int32_t k = GES_ART::cherche_article(l.reference);
+    const int32_t k = GES_ART::cherche_article_seul(l.reference);
     enr_article a;
     if (k == -1 || !article_mouvstk(k, a)) continue;
     g.no_article = k;
@@ -487,7 +497,7 @@ void mouvstk::imprime_valide_bordereau() {
     const double q = txt::val(g1.text_matrix(r, quantite));
     if (txt::trim(ref).empty() || q == 0) continue;
     g.texte_travail = ref;
-    const int32_t k = GES_ART::cherche_article(ref);
+    const int32_t k = GES_ART::cherche_article_seul(ref);
     enr_article a;
     if (k == -1 || !article_mouvstk(k, a)) continue;
     g1.set_text_matrix(r, numero, std::to_string(k));
@@ -503,6 +513,8 @@ void mouvstk::imprime_valide_bordereau() {
       "Votre bordereau s'est-il imprimé correctement ?, voulez vous valider les mouvements dans les stocks ?";
   ui::the<doubleoui>().show_modal();
   if (g.msg_texte != "OUI") return;
+  // Marked booked before the first stock write: stopped past this point, it is never booked twice.
+  if (!sauve_donnees(true)) return;
 
   std::vector<int> faites;
   for (int r : rangs) {
@@ -525,7 +537,9 @@ void mouvstk::imprime_valide_bordereau() {
             4);
     if (g.msg_reponse == 6) exporte_liste();
   }
-  fm::efface_feuille(chemin_feuille());
+  if (!fm::efface_feuille(chemin_feuille()))
+    message("Le bordereau « " + chemin_feuille() + " » n'a pas pu être effacé : il est marqué validé et ne sera pas "
+            "validé une seconde fois.");
   recharge();
 }
 
@@ -590,7 +604,7 @@ void mouvstk::import_stkk() {
     ++r;
     g1.set_row(r);
     g.texte_travail = l.reference;
-    const int32_t k = GES_ART::cherche_article(l.reference);
+    const int32_t k = GES_ART::cherche_article_seul(l.reference);
     enr_article a;
     if (k == -1 || !article_mouvstk(k, a)) {
       g1.set_text_matrix(r, reference, "(" + l.reference + ")");

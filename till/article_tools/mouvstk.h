@@ -68,7 +68,8 @@ class mouvstk : public ui::Form {
   void choisit_valorisation(int i);
 
   // False, told, when the sheet could not be written.
-  bool sauve_donnees();
+  // `validee`: the sheet is about to be booked, and says so before any stock is written.
+  bool sauve_donnees(bool validee = false);
   void lit_donnees();
   void efface_bordereau();
   void imprime_valide_bordereau();

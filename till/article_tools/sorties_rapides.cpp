@@ -7,7 +7,6 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_ART.h"
-#include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/form97.h"
 #include "common/session/CAISSE_session.h"
@@ -110,8 +109,8 @@ void sorti_rap_barre() {
     message("Passez le lecteur sur le code barre sur l'article ou appuyez sur annuler pour stopper les sorties ?", 129);
     const std::string code = txt::trim(g.msg_texte);
     if (code.empty()) return;
-    const int32_t n = GES_ART::cherche_article(code);
-    if (n <= 0 || g.fiche_index.type != X_CAIS_22::type_article) {
+    const int32_t n = GES_ART::cherche_article_seul(code);
+    if (n <= 0) {
       message("Reference inconnue !");
       continue;
     }

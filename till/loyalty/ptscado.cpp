@@ -10,7 +10,6 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/gesart.h"
-#include "common/datafiles/X_CAIS_22.h"
 #include "common/dialogs/doubleoui.h"
 #include "common/framework/FORM31.h"
 #include "common/framework/X_CAIS_22.h"
@@ -279,8 +278,8 @@ void ptscado::envoi_cadeau_ticket(int32_t n, double cout) {
   const bool achat = reference == Module7::code_bon_achat;
   double prix = 0;
   if (!gratuit && !achat) {
-    const int32_t article = GES_ART::cherche_article(reference);
-    if (article <= 0 || g.fiche_index.type != X_CAIS_22::type_article || !gesart::ouvre_fichier_articles()) {
+    const int32_t article = GES_ART::cherche_article_seul(reference);
+    if (article <= 0 || !gesart::ouvre_fichier_articles()) {
       message_ptscado("cette référence d'article n'est plus disponible !");
       return;
     }

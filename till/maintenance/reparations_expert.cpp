@@ -491,15 +491,36 @@ std::vector<MouvementRecalcul> lit_mouvements_recalcul(recfile::File& f, int off
   return v;
 }
 
+bool lit_historique_stock(std::vector<MouvementRecalcul>& mouvements, std::vector<MouvementRecalcul>& ventes,
+                          std::string& erreur) {
+  if (!CAISSE::ouvre_journal() || !CAISSE::ouvre_receptions()) {
+    erreur = "Ouverture impossible du journal des ventes ou des mouvements de stock.";
+    return false;
+  }
+  recfile::File& receptions = CAISSE::fichier_receptions();
+  mouvements = lit_mouvements_recalcul(receptions, 15, 36, recfile::get_i32(receptions.read(1), 48));
+  ventes = lit_mouvements_recalcul(CAISSE::fichier_journal(), 15, 70, CAISSE::nombre_lignes_journal());
+  return true;
+}
+
+double variation_depuis(const std::string& reference, const std::string& cle,
+                        const std::vector<MouvementRecalcul>& mouvements, const std::vector<MouvementRecalcul>& ventes) {
+  double s = 0;
+  for (const MouvementRecalcul& m : mouvements)
+    if (m.reference == reference && m.cle >= cle) s += m.quantite;
+  for (const MouvementRecalcul& v : ventes)
+    if (v.reference == reference && v.cle >= cle) s -= v.quantite;
+  return s;
+}
+
 long recalcule_stocks(bool depuis_debut, const std::function<void()>& avance, std::string& erreur) {
-  if (!CAISSE::ouvre_journal() || !CAISSE::ouvre_receptions() || !gesart::ouvre_fichier_articles()) {
-    erreur = "Ouverture impossible du journal des ventes, des mouvements de stock ou du fichier articles.";
+  // Read once, in file order: the dates kept are those of the last record that matches.
+  std::vector<MouvementRecalcul> mouvements, ventes;
+  if (!lit_historique_stock(mouvements, ventes, erreur)) return -1;
+  if (!gesart::ouvre_fichier_articles()) {
+    erreur = "Ouverture impossible du fichier articles.";
     return -1;
   }
-  // Read once, in file order: the dates kept are those of the last record that matches.
-  recfile::File& receptions = CAISSE::fichier_receptions();
-  const auto mouvements = lit_mouvements_recalcul(receptions, 15, 36, recfile::get_i32(receptions.read(1), 48));
-  const auto ventes = lit_mouvements_recalcul(CAISSE::fichier_journal(), 15, 70, CAISSE::nombre_lignes_journal());
   recfile::File& articles = gesart::fichier_articles();
   const long n = compte_reparations(articles);
   for (long a = 1; a <= n; ++a) {

@@ -119,6 +119,14 @@ struct MouvementRecalcul {
 // quantity is not 0, in file order.
 std::vector<MouvementRecalcul> lit_mouvements_recalcul(recfile::File& f, int offset_reference, int offset_quantite,
                                                        long n);
+// The stock movements and the sold journal lines, read as the recount reads them. False, with
+// `erreur`, when a journal cannot be opened.
+bool lit_historique_stock(std::vector<MouvementRecalcul>& mouvements, std::vector<MouvementRecalcul>& ventes,
+                          std::string& erreur);
+// What the recount adds to an inventory quantity of `reference` dated by key `cle`: its
+// movements from that day on, less its sold quantities of those days.
+double variation_depuis(const std::string& reference, const std::string& cle,
+                        const std::vector<MouvementRecalcul>& mouvements, const std::vector<MouvementRecalcul>& ventes);
 
 // Every article's stock, cumulative entries and exits and its last entry and exit dates, rebuilt
 // from its inventory (quantity and date of the free text), the stock movements and the sold

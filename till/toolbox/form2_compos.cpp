@@ -47,7 +47,8 @@ int32_t form2::cre_nouv_comp(const std::string& code) {
     prepare_compose_form2(a, "(article composé)");
     a.no_composition = k;
   });
-  if (n < 1) echec_creation_form2();
+  if (n == 0) boite_message::message(GES_ART::code_autre_fiche);
+  if (n < 0) echec_creation_form2();
   return n;
 }
 
@@ -59,7 +60,8 @@ int32_t form2::cre_nouv_comp_menu(const std::string& code) {
     prepare_compose_form2(a, "(Menu composé) N°" + std::to_string(numero));
     g.fiche_note.zone_complement = txt::pad_right(std::string(219, ' ') + "#MENU#", 450);
   });
-  if (n < 1) echec_creation_form2();
+  if (n == 0) boite_message::message(GES_ART::code_autre_fiche);
+  if (n < 0) echec_creation_form2();
   return n;
 }
 
@@ -72,7 +74,7 @@ void form2::saisie_code_compose() {
   if (code.empty()) return;
   const bool forfait_demande = g.titre_dialogue == "#MENU#";
   g.texte_travail = code;
-  int32_t n = GES_ART::cherche_article(code);
+  int32_t n = GES_ART::cherche_article_seul(code);
   bool forfait = false;
   if (n > 0) {
     recfile::File& articles = gesart::fichier_articles();

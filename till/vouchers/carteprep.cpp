@@ -285,7 +285,8 @@ bool carteprep::sauve_type(int32_t k, const ReglagesTypeBon& r, std::string& err
     ecrit_sous_champ(c.zone_complement, {201, 1}, r.options[1] ? "1" : "0");
   });
   if (!ecrit) {
-    erreur = "L'article du bon (" + txt::trim(t.reference) + ") n'a pas pu être créé ou enregistré.";
+    erreur = n == 0 ? std::string(GES_ART::code_autre_fiche)
+                    : "L'article du bon (" + txt::trim(t.reference) + ") n'a pas pu être créé ou enregistré.";
     if (!remise.empty()) erreur += " " + remise;
     return false;
   }
@@ -394,7 +395,7 @@ void carteprep::decod_type() {
   Check1[6].set_value(txt::val(txt::mid(zone, 99, 1)) != 0 ? 1 : 0);
   for (int i = 0; i < 5; ++i) ligne[i].set_text("");
   etape([&] {
-    const int32_t n = GES_ART::cherche_article(txt::trim(t.reference));
+    const int32_t n = GES_ART::cherche_article_seul(txt::trim(t.reference));
     recfile::File& notes = gesart::fichier_articles_ext();
     if (n < 1 || n + 1 > notes.count()) return;
     g.fiche_note = enr_article_ext::read(notes, n + 1);
