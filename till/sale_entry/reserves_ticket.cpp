@@ -11,6 +11,7 @@
 #include "common/keypads/calculatrice.h"
 #include "till/look_and_setup/Module8.h"
 #include "till/loyalty/Module7.h"
+#include "till/loyalty/gescred.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/vouchers/boncadomod.h"
 
@@ -31,6 +32,7 @@ std::string sorte_reserves(const Reserve& r) {
     case Sorte::avoir: return "avoir";
     case Sorte::bon: return boncadomod::sorte_bon(r.avant);
     case Sorte::cagnotte: return "cagnotte";
+    case Sorte::credit: return "crédit";
   }
   return "";
 }
@@ -104,6 +106,29 @@ bool rend_cagnotte_reserves(const Reserve& r, std::string& erreur) {
   return false;
 }
 
+// The account move of a credit taken back under the customer file's lock, from what the account
+// owes now (another post may have moved it meanwhile).
+bool rend_credit_reserves(const Reserve& r, std::string& erreur) {
+  bool trop_long = false;
+  const auto fait = GES_CLI::modifie_fiche_client(r.index, [&](enr_fiche& f) {
+    const std::string du = compte_client::nouveau_du(compte_client::montant_du(f), r.montant, false);
+    if (du.empty()) {
+      trop_long = true;
+      return false;
+    }
+    ecrit_sous_champ(f.zone_compte, compte_fiche::solde, du);
+    return true;
+  });
+  if (fait == GES_CLI::Modification::ecrite) {
+    if (g.rang_client_ticket == r.index) g.fiche_client = GES_CLI::lit_fiche_client(r.index);
+    return true;
+  }
+  erreur = fait == GES_CLI::Modification::absente ? "client absent"
+           : trop_long                            ? "montant trop élevé"
+                                                  : "fichier clients non écrit";
+  return false;
+}
+
 // Gives `r` back; "" when done, else what was not given back and why.
 std::string rend_reserves(const Reserve& r) {
   std::string erreur;
@@ -113,11 +138,11 @@ std::string rend_reserves(const Reserve& r) {
     case Sorte::avoir: ok = rend_utilise_reserves(Module8::nom_avoirs, r, erreur); break;
     case Sorte::bon: ok = rend_bon_reserves(r, erreur); break;
     case Sorte::cagnotte: ok = rend_cagnotte_reserves(r, erreur); break;
+    case Sorte::credit: ok = rend_credit_reserves(r, erreur); break;
   }
-  const std::string quoi = sorte_reserves(r) + " " + (r.sorte == Sorte::cagnotte ? "client " + std::to_string(r.index) : r.code);
-  if (!ok) return quoi + " (" + erreur + ")";
-  boncadomod::trace_mouvement("Rendu", sorte_reserves(r), r.sorte == Sorte::cagnotte ? "client " + std::to_string(r.index) : r.code,
-                              r.montant);
+  const std::string code = r.code.empty() ? "client " + std::to_string(r.index) : r.code;
+  if (!ok) return sorte_reserves(r) + " " + code + " (" + erreur + ")";
+  boncadomod::trace_mouvement("Rendu", sorte_reserves(r), code, r.montant);
   return "";
 }
 
@@ -126,6 +151,13 @@ void signale_reserves(const std::vector<std::string>& manques) {
   std::string texte = "Ces éléments du ticket n'ont pas pu être rendus :";
   for (const std::string& m : manques) texte += g.crlf + "- " + m;
   boite_message::message(texte);
+}
+
+void rend_toutes(const std::vector<Reserve>& a_rendre) {
+  std::vector<std::string> manques;
+  for (const Reserve& r : a_rendre)
+    if (std::string m = rend_reserves(r); !m.empty()) manques.push_back(std::move(m));
+  signale_reserves(manques);
 }
 
 }  // namespace
@@ -139,10 +171,7 @@ void garde() { reserves().clear(); }
 void rend_reserves_ticket() {
   std::vector<Reserve> a_rendre;
   a_rendre.swap(reserves());
-  std::vector<std::string> manques;
-  for (const Reserve& r : a_rendre)
-    if (std::string m = rend_reserves(r); !m.empty()) manques.push_back(std::move(m));
-  signale_reserves(manques);
+  rend_toutes(a_rendre);
 }
 
 void rend_ligne(const std::string& ligne) {
@@ -152,6 +181,20 @@ void rend_ligne(const std::string& ligne) {
   const Reserve r = *it;
   v.erase(it);
   rend(r);
+}
+
+void rend_sorte(Sorte sorte) {
+  std::vector<Reserve>& v = reserves();
+  std::vector<Reserve> a_rendre;
+  for (auto it = v.begin(); it != v.end();) {
+    if (it->sorte != sorte) {
+      ++it;
+      continue;
+    }
+    a_rendre.push_back(*it);
+    it = v.erase(it);
+  }
+  rend_toutes(a_rendre);
 }
 
 void rend(const Reserve& r) {

@@ -18,6 +18,7 @@ enum class Sorte {
   avoir,          // "w_bav145.wdo", record index + 1
   bon,            // "w_bkd154.wdo", record index + 1: a voucher or gift card spent
   cagnotte,       // the immediate loyalty pot of customer `index`
+  credit,         // the account of customer `index`: `montant` is what its amount owed rose by
 };
 
 struct Reserve {
@@ -46,6 +47,9 @@ void rend_ligne(const std::string& ligne);
 
 // Gives `r` back at once (its line was refused), told when it cannot be.
 void rend(const Reserve& r);
+
+// Gives back, and forgets, what the current ticket took of kind `sorte`.
+void rend_sorte(Sorte sorte);
 
 // The number of lines of the ticket on the sales screen and line i (from 0, "" past the end),
 // to know the line a sale made.
