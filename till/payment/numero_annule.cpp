@@ -14,13 +14,14 @@ std::string texte(int32_t numero, const std::string& raison) {
 
 bool annule(int32_t numero, const std::string& raison) {
   if (numero == 0) return true;
-  const bool ecrit = Modclclry::journalise_evenement(std::string(code_evenement) + texte(numero, raison));
+  // Without its event the number stays open in the power-cut journal, to be voided at a start.
+  if (!Modclclry::journalise_evenement(std::string(code_evenement) + texte(numero, raison))) return false;
   try {
     secoupure::marque_ticket_coupure(secoupure::numero_coupure(numero), "V");
   } catch (const std::exception&) {
     // Entries left open are offered again at the next start, which voids an empty one again.
   }
-  return ecrit;
+  return true;
 }
 
 }  // namespace numero_annule
