@@ -1,5 +1,7 @@
 // The payment keys: the codes they record, their refusals, the credit settlement, the loyalty
 // credit and pot, the badge payment, the change lines and the keys in order mode.
+#include "tests/support/evenements.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "tests/payment_keys/fixture.h"
 
 #include <algorithm>
@@ -159,6 +161,14 @@ TEST_F(Touches, APotAboveTheThresholdIsOfferedUpToTheTotal) {
   EXPECT_EQ(txt::mid(fiche_sur_disque().zone_longue, 20, 10), "|4.00    |");
   EXPECT_EQ(txt::left(f.ticket.list(1), 32), "Déduction Cagnotte  -    8.00 B ");
   EXPECT_NEAR(g.cumul_tva_base[2] + g.cumul_tva_taxe[2], -3.0, 1e-9);
+  // A ticket that ends without being journalled gives the pot back to the card, with its event.
+  ASSERT_EQ(reserves_ticket::en_cours().size(), 1u);
+  EXPECT_EQ(reserves_ticket::en_cours()[0].ligne, f.ticket.list(1));
+  reserves_ticket::rend_reserves_ticket();
+  EXPECT_EQ(txt::mid(fiche_sur_disque().zone_longue, 20, 10), "|12.00   |");
+  const std::vector<std::string> h3 = testsupport::messages_evenements("H3");
+  ASSERT_FALSE(h3.empty());
+  EXPECT_NE(h3.back().find("Rendu"), std::string::npos) << h3.back();
 
   // A pot equal to the threshold is not offered.
   messages.clear();

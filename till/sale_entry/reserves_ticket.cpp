@@ -33,6 +33,7 @@ std::string sorte_reserves(const Reserve& r) {
     case Sorte::bon: return boncadomod::sorte_bon(r.avant);
     case Sorte::cagnotte: return "cagnotte";
     case Sorte::credit: return "crédit";
+    case Sorte::cagnotte_reglement: return "cagnotte";
   }
   return "";
 }
@@ -106,6 +107,21 @@ bool rend_cagnotte_reserves(const Reserve& r, std::string& erreur) {
   return false;
 }
 
+// The pot taken at the payment key added back to what the card holds now.
+bool rend_cagnotte_reglement_reserves(const Reserve& r, std::string& erreur) {
+  const auto fait = GES_CLI::modifie_fiche_client(r.index, [&](enr_fiche& f) {
+    f.zone_longue = txt::pad_right(f.zone_longue, 280);
+    ecrit_sous_champ(f.zone_longue, zone_cagnotte_reglement, texte_cagnotte_reglement(cagnotte_reglement(f) + r.montant));
+    return true;
+  });
+  if (fait == GES_CLI::Modification::ecrite) {
+    if (g.rang_client_ticket == r.index) g.fiche_client = GES_CLI::lit_fiche_client(r.index);
+    return true;
+  }
+  erreur = fait == GES_CLI::Modification::absente ? "client absent" : "fichier clients non écrit";
+  return false;
+}
+
 // The account move of a credit taken back under the customer file's lock, from what the account
 // owes now (another post may have moved it meanwhile).
 bool rend_credit_reserves(const Reserve& r, std::string& erreur) {
@@ -139,6 +155,7 @@ std::string rend_reserves(const Reserve& r) {
     case Sorte::bon: ok = rend_bon_reserves(r, erreur); break;
     case Sorte::cagnotte: ok = rend_cagnotte_reserves(r, erreur); break;
     case Sorte::credit: ok = rend_credit_reserves(r, erreur); break;
+    case Sorte::cagnotte_reglement: ok = rend_cagnotte_reglement_reserves(r, erreur); break;
   }
   const std::string code = r.code.empty() ? "client " + std::to_string(r.index) : r.code;
   if (!ok) return sorte_reserves(r) + " " + code + " (" + erreur + ")";
@@ -161,6 +178,12 @@ void rend_toutes(const std::vector<Reserve>& a_rendre) {
 }
 
 }  // namespace
+
+double cagnotte_reglement(const enr_fiche& fiche) { return txt::val(txt::mid(fiche.zone_longue, 21, 8)); }
+
+std::string texte_cagnotte_reglement(double montant) {
+  return "|" + txt::pad_right(txt::left(formate_montant(montant, g.format_montant), 8), 8) + "|";
+}
 
 void note(Reserve r) { reserves().push_back(std::move(r)); }
 

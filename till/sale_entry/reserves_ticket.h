@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/datafiles/datafile_records.h"
 #include "common/datafiles/enr_bon.h"
 
 namespace reserves_ticket {
@@ -19,6 +20,7 @@ enum class Sorte {
   bon,            // "w_bkd154.wdo", record index + 1: a voucher or gift card spent
   cagnotte,       // the immediate loyalty pot of customer `index`
   credit,         // the account of customer `index`: `montant` is what its amount owed rose by
+  cagnotte_reglement,  // the pot of customer `index` taken at the payment key (switch 198)
 };
 
 struct Reserve {
@@ -29,6 +31,12 @@ struct Reserve {
   std::string ligne;   // the ticket line it made; "" when it makes none (a free product)
   enr_bon avant;       // a voucher or card as it stood before its use
 };
+
+// The pot taken at the payment key: characters 21-28 of the card's long zone, written
+// "|" + the amount on 8 + "|" from character 20.
+inline constexpr sous_champ zone_cagnotte_reglement{20, 10};
+double cagnotte_reglement(const enr_fiche& fiche);
+std::string texte_cagnotte_reglement(double montant);
 
 void note(Reserve r);
 const std::vector<Reserve>& en_cours();

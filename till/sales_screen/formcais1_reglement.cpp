@@ -16,6 +16,8 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "till/payment/Form14.h"
 #include "till/payment/reglement.h"
+#include "till/vouchers/boncadomod.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 
@@ -63,11 +65,7 @@ bool modifie_fiche_client(const std::function<void(enr_fiche&)>& change) {
   return true;
 }
 
-double cagnotte_de(const enr_fiche& fiche) { return txt::val(txt::mid(fiche.zone_longue, 21, 8)); }
-
-std::string texte_cagnotte(double reste) {
-  return "|" + txt::pad_right(txt::left(montant(reste), 8), 8) + "|";
-}
+double cagnotte_de(const enr_fiche& fiche) { return reserves_ticket::cagnotte_reglement(fiche); }
 
 // The family letter of the rate whose base plus tax is strictly the largest on the ticket.
 std::string famille_du_plus_grand_taux() {
@@ -159,7 +157,7 @@ bool formcais1::offre_cagnotte() {
     const double actuel = cagnotte_de(fiche);
     if (actuel < deduit) deduit = actuel > 0 ? actuel : 0;
     std::string zone = txt::pad_right(fiche.zone_longue, 280);
-    ecrit_sous_champ(zone, {20, 10}, texte_cagnotte(actuel - deduit));
+    ecrit_sous_champ(zone, reserves_ticket::zone_cagnotte_reglement, reserves_ticket::texte_cagnotte_reglement(actuel - deduit));
     fiche.zone_longue = zone;
   });
   if (!ecrit || deduit <= 0) return false;
@@ -167,7 +165,16 @@ bool formcais1::offre_cagnotte() {
   g.libelle_paiement_special = "Déduction Cagnotte";
   g.montant_affiche = montant(-deduit);
   g.total_ticket = money::round(g.total_ticket - deduit, CAISSE::decimales_format(g.format_montant));
+  const int avant = reserves_ticket::nombre_lignes_ticket();
   services().calcule_totaux();
+  // The pot goes back to the card when its line is deleted or the ticket is not journalled.
+  reserves_ticket::Reserve r;
+  r.sorte = reserves_ticket::Sorte::cagnotte_reglement;
+  r.index = g.rang_client_ticket;
+  r.montant = deduit;
+  r.ligne = reserves_ticket::ligne_ticket(avant);
+  boncadomod::trace_mouvement("Utilisation", "cagnotte", "client " + std::to_string(r.index), deduit);
+  reserves_ticket::note(std::move(r));
   return true;
 }
 
