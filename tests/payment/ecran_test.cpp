@@ -14,6 +14,7 @@
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 #include "tests/support/evenements.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/loyalty/gescred.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/payment/ouverture_ticket.h"
@@ -133,6 +134,25 @@ TEST_F(Ecran, AfterTheLastNumberComesOne) {
   CAIS_INI::ecrit_parametre(9, "99999");
   f.cre_numero_ticket();
   EXPECT_EQ(f.Label1.caption(), "15-03-2026 - N° : 00001");
+}
+
+// A power-cut journal that cannot take the header entry (a full disk) gives the ticket no number:
+// none is taken that would be found nowhere, and the cashier is told why; once it can be written
+// again the next ticket takes the next number.
+TEST_F(Ecran, APowerCutJournalThatCannotBeWrittenGivesNoNumber) {
+  CAIS_INI::ecrit_parametre(9, "41");
+  secoupure::ferme_journal_coupure();
+  const std::string coupure = secoupure::chemin_journal();
+  std::filesystem::remove(coupure);
+  ASSERT_TRUE(std::filesystem::create_directory(coupure));
+  f.cre_numero_ticket();
+  EXPECT_EQ(g.numero_ticket, 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Aucun nouveau ticket ne peut être numéroté", 0), 0u) << messages[0];
+  EXPECT_EQ(txt::trim(Modclclry::lit_valeur_cachee(9, 2, 8)), "") << "no number taken";
+  std::filesystem::remove(coupure);
+  f.cre_numero_ticket();
+  EXPECT_EQ(g.numero_ticket, 42);
 }
 
 TEST(OuvertureTicket, ShopLinesAreCentredHalvesToEven) {
