@@ -187,6 +187,15 @@ TEST_F(Touches, CashGivesTheChangeLines) {
                                                 txt::pad_right("Paiement espèces        20.00", 80) + "{NO}",
                                                 txt::pad_right("A rendre                 6.50", 80) + "{NO}"}));
   EXPECT_EQ(appels, std::vector<std::string>{"afficheur:     6.50"});
+
+  // A sum tendered short of the sum due says what is still due.
+  f.ticket.clear();
+  appels.clear();
+  g.montant_remis = 20;
+  g.montant_du = 33.5;
+  f.calcule_rendu_monnaie();
+  EXPECT_EQ(lignes().back(), txt::pad_right("Reste Dû                13.50", 80) + "{NO}");
+  EXPECT_EQ(appels, std::vector<std::string>{"afficheur:    13.50"});
 }
 
 TEST_F(Touches, ABadgeChargesTheAccountWithinItsBalance) {

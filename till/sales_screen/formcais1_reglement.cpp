@@ -388,11 +388,17 @@ void formcais1::Image4_Click() {
 void formcais1::calcule_rendu_monnaie() {
   rendu::montre_Form14();
   if (g.montant_remis == 0) return;
+  // A sum tendered below the sum due (confirmed in the window) leaves a sum still due, never a
+  // negative change.
   const double rendu = g.montant_remis - g.montant_du;
+  const bool du = montant(rendu) != montant(0) && rendu < 0;
+  const double difference = du ? -rendu : rendu;
   vente::ajoute_ligne_ticket_1_2(std::string(32, '-'));
   vente::ajoute_ligne_ticket_1_2(txt::pad_right("Paiement espèces    " + a_droite(montant(g.montant_remis), 9), 80) +
                                  "{NO}");
-  vente::ajoute_ligne_ticket_1_2(txt::pad_right("A rendre            " + a_droite(montant(rendu), 9), 80) + "{NO}");
-  g.montant_affiche = a_droite(montant(rendu), 9);
+  vente::ajoute_ligne_ticket_1_2(
+      txt::pad_right(std::string(du ? "Reste Dû            " : "A rendre            ") + a_droite(montant(difference), 9), 80) +
+      "{NO}");
+  g.montant_affiche = a_droite(montant(difference), 9);
   services().affiche_afficheur();
 }
