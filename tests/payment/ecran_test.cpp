@@ -583,6 +583,36 @@ TEST_F(Validation, ARetriedValidationMovesTheAccountOnceForWhatIsJournalled) {
   }
 }
 
+// A credit settlement's ticket takes its amount off what the customer owes, once, under the
+// customer file's lock: a debit written meanwhile by another post is kept.
+TEST_F(Validation, ASettlementLowersWhatTheCustomerOwes) {
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+  client.nom = "MARTIN";
+  client.zone_compte = txt::pad_right("4.20", 60);
+  ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
+  g.rang_client_ticket = 1;
+  reglement::suites().gescred = [&] {
+    // Another post's credit sale lands while the dialog is open.
+    GES_CLI::modifie_fiche_client(1, [](enr_fiche& c) {
+      ecrit_sous_champ(c.zone_compte, compte_fiche::solde, "6.50");
+      return true;
+    });
+    host->respond("gescred", [](ui::Driver& d) { d.click("bt_prog", 0); });
+    ui::the<gescred>().show_modal();
+  };
+  f.ticket.clear();
+  ligne(txt::pad_right("(Regl:CREDIT:6.50)", 100));
+  ligne(lignes::separateur());
+  ligne(lignes::total("6.50", "#M#"));
+  g.total_ticket = 6.5;
+  g.code_reglement_ticket = "RCR";
+  g.repartition_reglement = "ESP6.50|";
+  f.valide_ticket();
+  EXPECT_FALSE(reglement::validation_en_echec()) << testing::PrintToString(messages);
+  EXPECT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), 0);
+}
+
 // Without the folder's secret no line can be sealed: the validation stops and writes nothing.
 TEST_F(Validation, AnUnreadableSecretWritesNothing) {
   testsupport::write_all(d.fichier("WgsecrE21.wdo"), std::string(64, 'x'));

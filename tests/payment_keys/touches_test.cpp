@@ -115,6 +115,24 @@ TEST_F(Touches, ACreditSettlementOpensItsOwnTicketThenThePaymentWindow) {
   EXPECT_EQ(appels[1], "multi_regl::-1");
   EXPECT_EQ(appels.back(), "valide:ESP:RCR");
   EXPECT_EQ(g.texte_travail, "#NOTCHCRED#");
+
+  // The payment window's "Valider" ends the settlement's state: the ticket still goes to the
+  // validation as a settlement, which takes it off the customer's account.
+  formcais1::Voisins& v = formcais1::voisins();
+  const auto fenetre = v.multi_regl;
+  v.multi_regl = [&] {
+    fenetre();
+    g.code_reglement_special = "#M#";
+    g.reglement_credit_en_cours = 0;
+  };
+  g.ticket_vide = -1;
+  g.total_ticket = 0;
+  g.saisie = "6.50";
+  appels.clear();
+  touche_f(6);
+  f.Timer1.on_timer();
+  EXPECT_EQ(appels.back(), "valide:#M#:RCR");
+  v.multi_regl = fenetre;
 }
 
 TEST_F(Touches, TheLoyaltyCreditLowersTheTicketAndClearsTheBaseOnDisk) {

@@ -216,6 +216,8 @@ void formcais1::Command3D2_Click(int index) {
   }
   // The badge payment offers the loyalty credit itself, before it debits the account.
   if (!paiement_badge_en_cours) offre_credit_fidelite();
+  // A credit settlement's ticket, known before the payment window validates (and resets) it.
+  const bool reglement_credit = g.reglement_credit_en_cours == -1;
 
   g.paiement_especes.clear();
   g.texte_rendu_especes.clear();
@@ -252,7 +254,7 @@ void formcais1::Command3D2_Click(int index) {
     g.code_reglement_special = "XXX";
   }
   g.code_reglement_ticket = g.code_reglement_special;
-  if (g.reglement_credit_en_cours == -1) g.code_reglement_ticket = "RCR";
+  if (reglement_credit) g.code_reglement_ticket = "RCR";
   if (g.code_reglement_special != "RCR") {
     traite_touche_saisie(14);
     return;
