@@ -395,6 +395,16 @@ long EcritureJournal::reserve_ligne() {
   return a_publier_;
 }
 
+long EcritureJournal::reserve_lignes(long nombre) {
+  long premiere = -1;
+  for (long i = 0; i < nombre; ++i) {
+    const long n = reserve_ligne();
+    if (n < 1) return -1;
+    if (i == 0) premiere = n;
+  }
+  return premiere;
+}
+
 enr_journal_ventes EcritureJournal::lit_ligne(long n) const {
   return enr_journal_ventes::read(journal_, n + 1);
 }

@@ -103,6 +103,8 @@ class EcritureJournal {
   // The next line n past the count and the lines already reserved; -1 when the journal is
   // damaged. The count is raised by termine(), once the lines are written.
   long reserve_ligne();
+  // `nombre` lines reserved one after another: the first of them, or -1 (erreur() tells).
+  long reserve_lignes(long nombre);
   enr_journal_ventes lit_ligne(long n) const;
   bool ecrit_ligne(long n, const enr_journal_ventes& ligne);
   enr_journal_ventes_ext lit_complement(long n) const;

@@ -162,12 +162,8 @@ bool ecrit_copie(CAISSE::EcritureJournal& ecriture, const DernierTicket& ticket,
 bool ajoute_copie(const DernierTicket& ticket, int32_t client, enr_journal_ventes& derniere, std::string& erreur) {
   CAISSE::EcritureJournal ecriture;
   if (!ecriture.ok()) return echec_factures(erreur, ecriture.erreur());
-  long premiere = 0;
-  for (size_t i = 0; i < ticket.lignes.size(); ++i) {
-    const long n = ecriture.reserve_ligne();
-    if (n < 1) return echec_factures(erreur, ecriture.erreur());
-    if (i == 0) premiere = n;
-  }
+  const long premiere = ecriture.reserve_lignes(static_cast<long>(ticket.lignes.size()));
+  if (premiere < 1) return echec_factures(erreur, ecriture.erreur());
   // The number once the lines are had; a copy numbered but not published voids its number.
   const long numero = Modclclry::numero_document_suivant();
   if (numero < 1) return echec_factures(erreur, Modclclry::erreur());

@@ -194,13 +194,10 @@ Avoir genere(long k) {
       r.erreur = refus;
       return r;
     }
-    for (size_t i = 0; i < ticket.size(); ++i) {
-      const long n = ecriture.reserve_ligne();
-      if (n < 1) {
-        r.erreur = ecriture.erreur();
-        return r;
-      }
-      if (i == 0) premiere_reservee = n;
+    premiere_reservee = ecriture.reserve_lignes(static_cast<long>(ticket.size()));
+    if (premiere_reservee < 1) {
+      r.erreur = ecriture.erreur();
+      return r;
     }
     // The number once the lines are had: a journal that cannot take them uses up no number.
     const long numero = Modclclry::numero_document_suivant();

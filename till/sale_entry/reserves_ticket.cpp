@@ -1,6 +1,7 @@
 #include "till/sale_entry/reserves_ticket.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -91,58 +92,49 @@ bool rend_bon_reserves(const Reserve& r, std::string& erreur) {
   }, erreur);
 }
 
+// Card `r.index` changed by `change` under the customer file's lock; false (with the reason in
+// `erreur`) when it cannot be, or `change` declines it (`refus` then says why).
+bool modifie_fiche_reserves(const Reserve& r, const std::function<bool(enr_fiche&)>& change, std::string& erreur,
+                            const char* refus = "") {
+  const auto fait = GES_CLI::modifie_fiche_client(r.index, change);
+  if (fait == GES_CLI::Modification::ecrite) {
+    if (g.rang_client_ticket == r.index) g.fiche_client = GES_CLI::lit_fiche_client(r.index);
+    return true;
+  }
+  erreur = fait == GES_CLI::Modification::absente    ? "client absent"
+           : fait == GES_CLI::Modification::inchangee ? refus
+                                                       : "fichier clients non écrit";
+  return false;
+}
+
 // The pot this ticket emptied added back to what the card holds now.
 bool rend_cagnotte_reserves(const Reserve& r, std::string& erreur) {
-  const auto fait = GES_CLI::modifie_fiche_client(r.index, [&](enr_fiche& f) {
+  return modifie_fiche_reserves(r, [&](enr_fiche& f) {
     f.zone_compte = txt::pad_right(f.zone_compte, 126);
     const double pot = txt::val(lit_sous_champ(f.zone_compte, compte_fiche::cumul_fidelite)) + r.montant;
     ecrit_sous_champ(f.zone_compte, compte_fiche::cumul_fidelite, formate_montant(pot, g.format_montant));
     return true;
-  });
-  if (fait == GES_CLI::Modification::ecrite) {
-    if (g.rang_client_ticket == r.index) g.fiche_client = GES_CLI::lit_fiche_client(r.index);
-    return true;
-  }
-  erreur = fait == GES_CLI::Modification::absente ? "client absent" : "fichier clients non écrit";
-  return false;
+  }, erreur);
 }
 
 // The pot taken at the payment key added back to what the card holds now.
 bool rend_cagnotte_reglement_reserves(const Reserve& r, std::string& erreur) {
-  const auto fait = GES_CLI::modifie_fiche_client(r.index, [&](enr_fiche& f) {
+  return modifie_fiche_reserves(r, [&](enr_fiche& f) {
     f.zone_longue = txt::pad_right(f.zone_longue, 280);
     ecrit_sous_champ(f.zone_longue, zone_cagnotte_reglement, texte_cagnotte_reglement(cagnotte_reglement(f) + r.montant));
     return true;
-  });
-  if (fait == GES_CLI::Modification::ecrite) {
-    if (g.rang_client_ticket == r.index) g.fiche_client = GES_CLI::lit_fiche_client(r.index);
-    return true;
-  }
-  erreur = fait == GES_CLI::Modification::absente ? "client absent" : "fichier clients non écrit";
-  return false;
+  }, erreur);
 }
 
-// The account move of a credit taken back under the customer file's lock, from what the account
-// owes now (another post may have moved it meanwhile).
+// The account move of a credit taken back from what the account owes now (another post may have
+// moved it meanwhile).
 bool rend_credit_reserves(const Reserve& r, std::string& erreur) {
-  bool trop_long = false;
-  const auto fait = GES_CLI::modifie_fiche_client(r.index, [&](enr_fiche& f) {
+  return modifie_fiche_reserves(r, [&](enr_fiche& f) {
     const std::string du = compte_client::nouveau_du(compte_client::montant_du(f), r.montant, false);
-    if (du.empty()) {
-      trop_long = true;
-      return false;
-    }
+    if (du.empty()) return false;
     ecrit_sous_champ(f.zone_compte, compte_fiche::solde, du);
     return true;
-  });
-  if (fait == GES_CLI::Modification::ecrite) {
-    if (g.rang_client_ticket == r.index) g.fiche_client = GES_CLI::lit_fiche_client(r.index);
-    return true;
-  }
-  erreur = fait == GES_CLI::Modification::absente ? "client absent"
-           : trop_long                            ? "montant trop élevé"
-                                                  : "fichier clients non écrit";
-  return false;
+  }, erreur, "montant trop élevé");
 }
 
 // Gives `r` back; "" when done, else what was not given back and why.
@@ -186,6 +178,16 @@ std::string texte_cagnotte_reglement(double montant) {
 }
 
 void note(Reserve r) { reserves().push_back(std::move(r)); }
+
+void note_cagnotte(Sorte sorte, int32_t client, double montant, const std::string& ligne) {
+  Reserve r;
+  r.sorte = sorte;
+  r.index = client;
+  r.montant = montant;
+  r.ligne = ligne;
+  boncadomod::trace_mouvement("Utilisation", "cagnotte", "client " + std::to_string(client), montant);
+  note(std::move(r));
+}
 
 const std::vector<Reserve>& en_cours() { return reserves(); }
 

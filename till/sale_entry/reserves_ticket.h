@@ -39,6 +39,9 @@ double cagnotte_reglement(const enr_fiche& fiche);
 std::string texte_cagnotte_reglement(double montant);
 
 void note(Reserve r);
+// A pot (`cagnotte` or `cagnotte_reglement`) of customer `client` emptied by `montant` for the
+// ticket line `ligne`: its "H3" "Utilisation" event, then noted.
+void note_cagnotte(Sorte sorte, int32_t client, double montant, const std::string& ligne);
 const std::vector<Reserve>& en_cours();
 
 // The ticket ended journalled or held: what it took stays taken.

@@ -16,7 +16,6 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "till/payment/Form14.h"
 #include "till/payment/reglement.h"
-#include "till/vouchers/boncadomod.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
@@ -168,13 +167,8 @@ bool formcais1::offre_cagnotte() {
   const int avant = reserves_ticket::nombre_lignes_ticket();
   services().calcule_totaux();
   // The pot goes back to the card when its line is deleted or the ticket is not journalled.
-  reserves_ticket::Reserve r;
-  r.sorte = reserves_ticket::Sorte::cagnotte_reglement;
-  r.index = g.rang_client_ticket;
-  r.montant = deduit;
-  r.ligne = reserves_ticket::ligne_ticket(avant);
-  boncadomod::trace_mouvement("Utilisation", "cagnotte", "client " + std::to_string(r.index), deduit);
-  reserves_ticket::note(std::move(r));
+  reserves_ticket::note_cagnotte(reserves_ticket::Sorte::cagnotte_reglement, g.rang_client_ticket, deduit,
+                                 reserves_ticket::ligne_ticket(avant));
   return true;
 }
 

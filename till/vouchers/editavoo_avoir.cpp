@@ -351,14 +351,10 @@ Resultat genere(long total, const std::string& numero_ticket, const std::string&
     points -= CAISSE::points_par_montant(avant) - CAISSE::points_par_montant(apres);
 
     const long nombre = static_cast<long>(credites.size()) + 2;
-    long premiere = 0;
-    for (long i = 0; i < nombre; ++i) {
-      const long w = ecriture.reserve_ligne();
-      if (w < 1) {
-        r.erreur = ecriture.erreur();
-        return r;
-      }
-      if (i == 0) premiere = w;
+    const long premiere = ecriture.reserve_lignes(nombre);
+    if (premiere < 1) {
+      r.erreur = ecriture.erreur();
+      return r;
     }
     // The number once the lines are had: a journal that cannot take them uses up no number.
     const long numero = Modclclry::numero_document_suivant();
