@@ -288,3 +288,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Paiements>& i) { return std::string(i.param.nom); });
 
 }  // namespace
+
+namespace {
+
+// A lasting full disk: the power-cut journal and the sales journal take nothing more. The
+// ticket gets no number that would end nowhere, and the cashier is told why.
+TEST_F(ValidationEchouee, ALastingFullDiskGivesNoNumberAndSaysSo) {
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  std::map<std::string, std::string> v = seam("W_CAI028.WDO,W_CSIS28.WDO,W_seco99se.wdo", "ENOSPC", "ecriture,vidage");
+  v["CAISSE_ECHEC_FOIS"] = "0";
+  v["CAISSE_TOUCHES"] = touches;
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Aucun nouveau ticket ne peut être numéroté"), std::string::npos) << sortie;
+  EXPECT_TRUE(tickets().empty());
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(Modclclry::prepare_cle(false)) << Modclclry::erreur();
+  EXPECT_EQ(txt::trim(Modclclry::lit_valeur_cachee(9, 2, 8)), "") << "no number taken\n" << sortie;
+}
+
+}  // namespace
