@@ -395,6 +395,16 @@ long EcritureJournal::reserve_ligne() {
   return a_publier_;
 }
 
+long EcritureJournal::reserve_lignes(long nombre) {
+  long premiere = -1;
+  for (long i = 0; i < nombre; ++i) {
+    const long n = reserve_ligne();
+    if (n < 1) return -1;
+    if (i == 0) premiere = n;
+  }
+  return premiere;
+}
+
 enr_journal_ventes EcritureJournal::lit_ligne(long n) const {
   return enr_journal_ventes::read(journal_, n + 1);
 }
@@ -467,12 +477,14 @@ constexpr const char* nom_lignes_retirees = "W_LIGCOUP.TXT";
 
 // The note of a line taken out, for the next X and Z: the notes already there and this one,
 // published whole so that a reader never sees half of it.
-void note_ligne_retiree(long n) {
+// Lines `debut` to `n` taken out with the torn line n (the lines of its ticket before it).
+void note_ligne_retiree(long debut, long n) {
   const dates::DateTime maintenant = dates::now();
   std::string texte;
   for (const std::string& l : lignes_coupees_retirees()) texte += l + "\r\n";
-  texte += "Ligne " + std::to_string(n) + " coupée, retirée le " + dates::format(maintenant.date) + " à " +
-           dates::hour_minute(maintenant) + "\r\n";
+  texte += (debut < n ? "Lignes " + std::to_string(debut) + " à " + std::to_string(n) + " (ticket coupé) retirées le "
+                      : "Ligne " + std::to_string(n) + " coupée, retirée le ") +
+           dates::format(maintenant.date) + " à " + dates::hour_minute(maintenant) + "\r\n";
   const std::string cible = fichier_donnees(nom_lignes_retirees);
   if (!sys::replace_file_synced(cible, texte))
     Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Note de ligne retirée non écrite",
@@ -569,11 +581,21 @@ bool repare_derniere_ligne(std::string& compte_rendu) {
     compte_rendu = "La dernière ligne du journal des ventes n'est pas coupée : rien à réparer.";
     return false;
   }
-  // The cut line's bytes and its extension record are kept beside before anything is cut.
+  // A ticket is published whole, its total line last: the lines of the torn line's ticket go with
+  // it, so that no report shows articles without their total.
+  long debut = n;
+  if (n > 1) {
+    const enr_journal_ventes avant = span.lit_ligne(n - 1);
+    const auto cle = [](const enr_journal_ventes& l) { return txt::left(l.date, 10) + txt::zeros(l.num_ticket, 8); };
+    if (txt::trim(avant.type) != "T")
+      while (debut > 1 && txt::trim(span.lit_ligne(debut - 1).type) != "T" && cle(span.lit_ligne(debut - 1)) == cle(avant))
+        --debut;
+  }
+  // The cut lines' bytes and their extension records are kept beside before anything is cut.
   std::string copies;
   for (recfile::File* f : {&j, &ext}) {
-    if (f->size_bytes() <= n * f->record_length()) continue;
-    const std::string c = fichier_endommage::copie_a_cote(f->path(), n * f->record_length(), "ligne-coupee");
+    if (f->size_bytes() <= debut * f->record_length()) continue;
+    const std::string c = fichier_endommage::copie_a_cote(f->path(), debut * f->record_length(), "ligne-coupee");
     if (c.empty()) {
       compte_rendu = "La copie de la ligne coupée n'a pas pu être écrite à côté de " + f->path() +
                      " : le journal n'a pas été modifié.";
@@ -581,21 +603,30 @@ bool repare_derniere_ligne(std::string& compte_rendu) {
     }
     copies += (copies.empty() ? "" : ", ") + c;
   }
+  // The sealed-line counter is lowered before the count: a cut in between leaves lines past the
+  // counter, checked again at the next start, never a count below what is sealed.
+  Modclclry::oublie_ligne_scellee(debut, debut > 1 ? txt::trim(span.lit_complement(debut - 1).sceau) : std::string());
   std::string tete = j.read(1);
-  recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(n - 1));
-  const bool ok = j.truncate(n) && (ext.size_bytes() <= n * ext.record_length() || ext.truncate(n)) &&
+  recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(debut - 1));
+  const bool ok = j.truncate(debut) && (ext.size_bytes() <= debut * ext.record_length() || ext.truncate(debut)) &&
                   j.write(1, tete) && vide_sur_disque(j, ext);
   if (!ok) {
     compte_rendu = "La réparation du journal des ventes a échoué : " + j.error() + ext.error();
     return false;
   }
-  Modclclry::oublie_ligne_scellee(n, n > 1 ? txt::trim(span.lit_complement(n - 1).sceau) : std::string());
-  note_ligne_retiree(n);
-  Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) + "Ligne " + std::to_string(n) +
-                                  " du journal coupée pendant son écriture, retirée (copie : " + copies + ")");
-  compte_rendu = "La ligne " + std::to_string(n) + " du journal des ventes, coupée pendant son écriture, a été " +
-                 "retirée ; sa copie est gardée à côté (" + (copies.empty() ? std::string("aucun octet") : copies) +
-                 "). Le journal compte maintenant " + std::to_string(n - 1) + " lignes.";
+  note_ligne_retiree(debut, n);
+  const std::string lignes = debut < n ? "Lignes " + std::to_string(debut) + " à " + std::to_string(n) +
+                                             " du journal (le ticket de la ligne " + std::to_string(n) +
+                                             ", coupée pendant son écriture) retirées"
+                                       : "Ligne " + std::to_string(n) + " du journal coupée pendant son écriture, retirée";
+  Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) + lignes + " (copie : " + copies + ")");
+  compte_rendu = (debut < n ? "Les lignes " + std::to_string(debut) + " à " + std::to_string(n) +
+                                  " du journal des ventes, un ticket dont la dernière ligne a été coupée pendant son "
+                                  "écriture, ont été retirées ; leur copie est gardée à côté ("
+                            : "La ligne " + std::to_string(n) + " du journal des ventes, coupée pendant son écriture, a " +
+                                  "été retirée ; sa copie est gardée à côté (") +
+                 (copies.empty() ? std::string("aucun octet") : copies) + "). Le journal compte maintenant " +
+                 std::to_string(debut - 1) + " lignes.";
   span.termine();
   dommage_signale.clear();
   return true;

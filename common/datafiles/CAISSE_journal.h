@@ -48,9 +48,11 @@ long nombre_lignes_journal();
 // every line before it is whole: a write torn inside the count.
 bool derniere_ligne_coupee();
 // The repair of that line, from the tools menu only: under the journal's lock the bytes of the
-// cut line (and of its extension record) are copied beside the files, both files cut back to the
-// whole lines before it, the count lowered by one and a "G8" event names the line. False when the
-// journal is not in that state or a step failed; `compte_rendu` says what was done, in French.
+// cut line and of the lines of its ticket before it (a ticket whose total line was torn), with
+// their extension records, are copied beside the files; the sealed-line counter is lowered, then
+// both files are cut back to the whole tickets before, the count lowered with them, and a "G8"
+// event names the lines. False when the journal is not in that state or a step failed;
+// `compte_rendu` says what was done, in French.
 bool repare_derniere_ligne(std::string& compte_rendu);
 // The file checks' count of the journal, under its lock: the lines past the count that form whole
 // tickets (each ended by its total line "T") whose seals check are published; what follows the
@@ -101,6 +103,8 @@ class EcritureJournal {
   // The next line n past the count and the lines already reserved; -1 when the journal is
   // damaged. The count is raised by termine(), once the lines are written.
   long reserve_ligne();
+  // `nombre` lines reserved one after another: the first of them, or -1 (erreur() tells).
+  long reserve_lignes(long nombre);
   enr_journal_ventes lit_ligne(long n) const;
   bool ecrit_ligne(long n, const enr_journal_ventes& ligne);
   enr_journal_ventes_ext lit_complement(long n) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <exception>
 #include <iostream>
 
 #include "common/base/cp1252.h"
@@ -320,8 +321,17 @@ long numero_document_suivant(const std::function<void(long)>& avant) {
       if (n > 99999 || n < 1) n = 1;
       char b[16];
       std::snprintf(b, sizeof b, "--%05ld", n);
-      if (avant) avant(n);
-      if (!ecrit_place(9, 2, 8, b) || !canal.flush()) n = 0;
+      bool pret = true;
+      if (avant) {
+        // What records the number's use failed: the number is not taken.
+        try {
+          avant(n);
+        } catch (const std::exception& e) {
+          echec(e.what());
+          pret = false;
+        }
+      }
+      if (!pret || !ecrit_place(9, 2, 8, b) || !canal.flush()) n = 0;
     }
   }
   ferme_canal();

@@ -74,7 +74,8 @@ bool ecrit_valeur_cachee(int enregistrement, int colonne, int longueur, std::str
 // holds none. 0 when the store could not be read and written, or is damaged (erreur() tells):
 // no number is given twice. `avant`, when given, runs with the number under the store's lock
 // before the number is written: what records the number's use is on disk first, so that a kill
-// never leaves a number taken and unrecorded.
+// never leaves a number taken and unrecorded; when `avant` throws, no number is taken (0, its
+// message in erreur()).
 long numero_document_suivant(const std::function<void(long)>& avant = {});
 // Why the protected store is damaged (its size, or a document number place that is neither blank
 // nor "--" and five digits); "" when sound or absent.

@@ -10,6 +10,7 @@
 #include "tests/dialogs/fixture.h"
 #include "tests/documents/facture_fixture.h"
 #include "tests/support/arret.h"
+#include "tests/support/evenements.h"
 #include "tests/support/postes.h"
 #include "till/customer_tools/edicli_factures.h"
 #include "till/day_closure/Module5.h"
@@ -286,6 +287,20 @@ TEST_F(EdicliFactures, LaCopieNeGardeNiNumeroDeFactureNiLienDeReglement) {
   EXPECT_EQ(txt::trim(copie.detail_reglement), "");
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
   std::filesystem::remove(data.file("W_FX0125.wdo"));
+}
+
+// A copy numbered whose customer's balance cannot be raised is not published: its number is
+// voided with its event, and the run stops there.
+TEST_F(EdicliFactures, UneCopieNonEcriteAnnuleSonNumero) {
+  const std::string stock = Modclclry::lit_valeur_cachee(9, 2, 8);
+  const edicli_factures::Bilan b = edicli_factures::facture_clients(edicli_factures::dernier_ticket(), {3, 12});
+  EXPECT_EQ(b.factures, 1);
+  EXPECT_NE(b.erreur, "");
+  EXPECT_EQ(lignes(), n);
+  const long numero = std::lround(txt::val(txt::mid(Modclclry::lit_valeur_cachee(9, 2, 8), 3)));
+  ASSERT_GT(numero, 0) << stock;
+  EXPECT_EQ(testsupport::messages_evenements("G5"),
+            std::vector<std::string>{"Ticket n° " + std::to_string(numero) + " annulé : facture non écrite"});
 }
 
 TEST_F(EdicliFactures, LeTicketEstCeluiLuAvantLesQuestions) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "common/base/cp1252.h"
@@ -526,6 +527,32 @@ TEST_F(RapportJour, ARepairedTornLineIsNamedOnTheNextXAndZ) {
   }
   EXPECT_TRUE(CAISSE::lignes_coupees_retirees().empty());
   EXPECT_FALSE(nomme(rapport('X')));
+}
+
+// A paid ticket whose total line was torn by a power cut: the repair takes out its article lines
+// with it, so the X and the Z add up to what the journal's lines say.
+TEST_F(RapportJour, ATornTotalLineTakesItsTicketOut) {
+  ASSERT_EQ(ecrit_journal({vente(1, "Coca", "A", 12), total(1, "ESP", 12)}), 2);
+  ASSERT_EQ(ecrit_journal({vente(2, "Pain", "A", 1.2), vente(2, "Pain", "A", 1.2), vente(2, "Pain", "A", 1.2),
+                           total(2, "ESP", 3.6)}),
+            6);
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  std::filesystem::resize_file(data.file("W_CAI028.WDO"), 6 * 192 + 50);
+  Modclclry::prepare_cle(false);
+  std::string compte_rendu;
+  ASSERT_TRUE(CAISSE::repare_derniere_ligne(compte_rendu)) << compte_rendu;
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), 2);
+  EXPECT_EQ(Modclclry::derniere_ligne_scellee(), 2);
+  ASSERT_EQ(CAISSE::lignes_coupees_retirees().size(), 1u);
+  EXPECT_TRUE(CAISSE::lignes_coupees_retirees().front().starts_with("Lignes 3 à 6 (ticket coupé) retirées le "));
+  Modclclry::ouvre_journal_evenements();
+  const std::string e = Modclclry::lit_entree_journal("0");
+  EXPECT_NE(e.find("Lignes 3 à 6 du journal"), std::string::npos) << e;
+  const std::vector<std::string> x = rapport('X');
+  EXPECT_NE(std::find(x.begin(), x.end(), "Total de la journée.      12.00"), x.end()) << testing::PrintToString(x);
+  // The journal takes sales again.
+  EXPECT_EQ(ecrit_journal({vente(3, "Coca", "A", 12), total(3, "ESP", 12)}), 4);
 }
 
 namespace {

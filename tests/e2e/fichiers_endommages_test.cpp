@@ -198,8 +198,9 @@ TEST_F(FichierEndommage, AJournalCutInsideALineIsReportedAndNotWritten) {
 }
 
 // The last counted line cut inside its record: sales refused with what happened and what to do;
-// once repaired (the tools menu's operation), its bytes are beside the journal and the next sale
-// is journalled after the whole lines.
+// once repaired (the tools menu's operation), it goes with the lines of its ticket (here its
+// total line, torn, and its article), their bytes beside the journal, and the next sale is
+// journalled after the whole tickets.
 TEST_F(FichierEndommage, ATornLastLineRefusesSalesUntilItIsRepaired) {
   ASSERT_EQ(vend(), 0);
   ASSERT_EQ(lignes(), 2);
@@ -217,18 +218,18 @@ TEST_F(FichierEndommage, ATornLastLineRefusesSalesUntilItIsRepaired) {
   ASSERT_TRUE(CAISSE::repare_derniere_ligne(compte_rendu)) << compte_rendu;
   CAISSE::fichier_journal().close();
   CAISSE::fichier_complement().close();
-  EXPECT_EQ(lignes(), 1);
-  EXPECT_EQ(fs::file_size(chemin("W_CAI028.WDO")), 2u * 192);
-  EXPECT_EQ(fs::file_size(chemin("W_CSIS28.WDO")), 2u * 384);
+  EXPECT_EQ(lignes(), 0);
+  EXPECT_EQ(fs::file_size(chemin("W_CAI028.WDO")), 1u * 192);
+  EXPECT_EQ(fs::file_size(chemin("W_CSIS28.WDO")), 1u * 384);
   std::vector<std::string> copies;
   for (const auto& e : fs::directory_iterator(donnees))
     if (e.path().filename().string().find("ligne-coupee") != std::string::npos) copies.push_back(read_all(e.path().string()));
-  EXPECT_NE(std::find(copies.begin(), copies.end(), entier.substr(2 * 192, 50)), copies.end());
+  EXPECT_NE(std::find(copies.begin(), copies.end(), entier.substr(192, 192 + 50)), copies.end());
   Modclclry::ouvre_journal_evenements();
-  EXPECT_NE(Modclclry::lit_entree_journal("0").find("Ligne 2 du journal"), std::string::npos);
+  EXPECT_NE(Modclclry::lit_entree_journal("0").find("Lignes 1 à 2 du journal"), std::string::npos);
 
   EXPECT_EQ(vend(), 0);
-  EXPECT_EQ(lignes(), 3) << read_all(erreurs);
+  EXPECT_EQ(lignes(), 2) << read_all(erreurs);
   EXPECT_EQ(read_all(erreurs).find("Problème (mod1058)"), std::string::npos) << read_all(erreurs);
 }
 

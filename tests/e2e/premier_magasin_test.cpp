@@ -341,11 +341,27 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
   EXPECT_DOUBLE_EQ(lignes[4].montant, 5.00);
   EXPECT_EQ(lignes[4].num_ticket, lignes[1].num_ticket + 1);
 
+  // A quantity typed on the keyboard: "2*" then the code sells two units.
+  ASSERT_TRUE(e2e::attend_que([&] { return fenetres() == std::vector<std::string>{"formcais1"}; }, std::chrono::seconds(20)))
+      << contexte();
+  ASSERT_NO_FATAL_FAILURE(active_vente());
+  ASSERT_TRUE(x.tape("2*"));
+  ASSERT_NO_FATAL_FAILURE(vend_sardines("5.00"));
+  ASSERT_NO_FATAL_FAILURE(touche_vente("F3"));
+  ASSERT_NO_FATAL_FAILURE(attend_ecran("Form14"));
+  ASSERT_TRUE(x.tape("10"));
+  ASSERT_TRUE(x.touche("Return"));
+  lignes = journal(7);
+  ASSERT_EQ(lignes.size(), 7u) << contexte();
+  EXPECT_FLOAT_EQ(lignes[5].quantite, 2);
+  EXPECT_DOUBLE_EQ(lignes[5].montant, 5.00);
+  EXPECT_DOUBLE_EQ(lignes[6].montant, 5.00);
+
   kill(pid, SIGTERM);
   e2e::attend(pid, std::chrono::seconds(10));
   pid = -1;
 
-  // What the shop now holds: its header, and the card with 12 received less 3 sold.
+  // What the shop now holds: its header, and the card with 12 received less 5 sold.
   g = Globals{};
   g.chemin_donnees = donnees;
   g.chemin_programme = prog;
@@ -360,7 +376,7 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
   EXPECT_EQ(txt::trim(a.designation), "Sardines du port");
   EXPECT_DOUBLE_EQ(a.prix_vente, 2.50);
   EXPECT_EQ(a.code_famille, "A ");
-  EXPECT_FLOAT_EQ(a.stock, 9);
+  EXPECT_FLOAT_EQ(a.stock, 7);
   gesart::ferme_fichier_articles();
   X_CAIS_22::ferme_index();
 }

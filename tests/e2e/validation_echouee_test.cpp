@@ -14,6 +14,7 @@
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/journal_records.h"
 #include "common/integrity/Modclclry.h"
 #include "tests/e2e/dossier_vente.h"
@@ -223,6 +224,88 @@ TEST_F(ValidationEchouee, AReadOnlyDataFolderIsSaidAtOnce) {
   EXPECT_NE(sortie.find("dossier des données en lecture seule"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("occupé par un autre poste"), std::string::npos) << sortie;
   EXPECT_TRUE(tickets().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A payment key whose validation fails at the journal, then another key: what the real till
+// journals, what the customer owes and what the receipt says follow the final payment alone.
+struct Paiements {
+  const char* nom;
+  const char* premier;  // the key of the failed validation
+  const char* second;   // the key of the one that journals the ticket
+  const char* code;     // the journalled total's payment code
+  double du;            // what the customer owes at the end
+};
+void PrintTo(const Paiements& p, std::ostream* os) { *os << p.nom; }
+
+class ModeChangeTable : public e2e::VenteComplete, public ::testing::WithParamInterface<Paiements> {};
+
+TEST_P(ModeChangeTable, TheRetryJournalsTheFinalPaymentAndTheAccountFollowsIt) {
+  const Paiements& p = GetParam();
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {20, "0"}}, {{92, 0}, {79, 1}}));
+  // Customer 1, owing nothing.
+  g = Globals{};
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  enr_fiche c;
+  c.code = "0001";
+  c.nom = "MARTIN";
+  c.zone_compte = std::string(126, ' ');
+  ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 2));
+  enr_fiche tete = enr_fiche::read(GES_CLI::fichier_clients(), 1);
+  tete.nb_fiches = 1;
+  ASSERT_TRUE(tete.write(GES_CLI::fichier_clients(), 1));
+  GES_CLI::fichier_clients().close();
+
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("fenetre lit_cli clic zlis 1\nfenetre gescred clic bt_prog 0\n") +
+                         "fenetre lit_cli clic zlis 1\nfenetre gescred clic bt_prog 0\ntexte " + code_barre +
+                         "\ntouche Enter\ntouche " + p.premier + "\necran\ntouche " + p.second + "\n");
+  std::map<std::string, std::string> v = seam("W_CAI028.WDO", "ENOSPC", "ecriture");
+  v["CAISSE_TOUCHES"] = touches;
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Problème (mod1058)"), std::string::npos) << sortie;
+
+  recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+  ASSERT_EQ(recfile::get_i32(j.read(1), 118), 2) << sortie;
+  const enr_journal_ventes total = enr_journal_ventes::decode(j.read(3));
+  EXPECT_EQ(total.type, "T");
+  EXPECT_EQ(txt::trim(total.code), p.code) << sortie;
+  g.chemin_donnees = donnees;
+  const enr_fiche apres = GES_CLI::lit_fiche_client(1);
+  EXPECT_DOUBLE_EQ(txt::val(txt::left(apres.zone_compte, 10)), p.du) << sortie;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paires, ModeChangeTable,
+    ::testing::Values(Paiements{"especes_puis_credit", "F3", "F5", "CRE", 1.20},
+                      Paiements{"credit_puis_especes", "F5", "F3", "ESP", 0},
+                      Paiements{"carte_puis_cheque", "F1", "F2", "CHQ", 0}),
+    [](const ::testing::TestParamInfo<Paiements>& i) { return std::string(i.param.nom); });
+
+}  // namespace
+
+namespace {
+
+// A lasting full disk: the power-cut journal and the sales journal take nothing more. The
+// ticket gets no number that would end nowhere, and the cashier is told why.
+TEST_F(ValidationEchouee, ALastingFullDiskGivesNoNumberAndSaysSo) {
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  std::map<std::string, std::string> v = seam("W_CAI028.WDO,W_CSIS28.WDO,W_seco99se.wdo", "ENOSPC", "ecriture,vidage");
+  v["CAISSE_ECHEC_FOIS"] = "0";
+  v["CAISSE_TOUCHES"] = touches;
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Aucun nouveau ticket ne peut être numéroté"), std::string::npos) << sortie;
+  EXPECT_TRUE(tickets().empty());
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(Modclclry::prepare_cle(false)) << Modclclry::erreur();
+  EXPECT_EQ(txt::trim(Modclclry::lit_valeur_cachee(9, 2, 8)), "") << "no number taken\n" << sortie;
 }
 
 }  // namespace

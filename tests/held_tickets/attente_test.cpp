@@ -14,6 +14,7 @@
 #include "tests/support/arret.h"
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/payment/ouverture_ticket.h"
 
 namespace {
 
@@ -657,14 +658,17 @@ TEST_F(RepriseAttente, ATableKeepsTheTicketItHolds) {
   EXPECT_EQ(txt::split(read_all(d.fichier("W_AT_005.xxx")), cp1252::encode(kLigne1)).size(), 3u);
 }
 
-// The power-cut header of a new ticket that cannot be written is told; the ticket goes on.
+// The power-cut header of a new ticket that cannot be written is told, and the ticket takes no
+// number: none is given that the journal would not know.
 TEST_F(RepriseAttente, AHeaderTheJournalRefusesIsTold) {
   std::filesystem::create_directory(secoupure::chemin_journal());
   f.cre_numero_ticket();
   std::filesystem::remove(secoupure::chemin_journal());
-  EXPECT_NE(g.numero_ticket, 0);
+  EXPECT_EQ(g.numero_ticket, 0);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Problème (mod1057) : ", 0), 0u) << messages[0];
+  const std::string modele = ouverture_ticket::texte_sans_coupure("@");
+  const std::string debut = modele.substr(0, modele.find('@')) + "Ouverture impossible du journal de coupure";
+  EXPECT_EQ(messages[0].rfind(debut, 0), 0u) << messages[0];
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/payment/numero_annule.h"
+#include "tests/support/evenements.h"
 
 namespace {
 
@@ -170,6 +172,21 @@ TEST_F(Coupure, RecordedTicketsCloseHeldOnesStayWhileTheirFileExistsOthersWait) 
   std::filesystem::remove(d.fichier("A_00261215100000.wta"));
   coupure::verifie_si_coupure();
   EXPECT_FALSE(journal_existe());
+}
+
+// A number voided while its power-cut entries could not be closed (a full disk) is offered again
+// at the next start: it is closed there without a second void event.
+TEST_F(Coupure, ANumberVoidedAlreadyIsClosedWithoutASecondEvent) {
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(9, 2, 8, "--00043"));
+  journal_ventes({41});
+  ticket_coupure(42, {});
+  ticket_coupure(43, {});
+  ASSERT_TRUE(Modclclry::journalise_evenement("G5" + numero_annule::texte(42, numero_annule::raison_vide)));
+  coupure::verifie_si_coupure();
+  EXPECT_EQ(testsupport::messages_evenements("G5"),
+            (std::vector<std::string>{numero_annule::texte(42, numero_annule::raison_vide),
+                                      numero_annule::texte(43, numero_annule::raison_coupure)}));
+  EXPECT_EQ(etats(), "42V43V");
 }
 
 TEST_F(Coupure, SalesJournalSearchedWholeUpTo1100LinesElseOverTheLast1000) {

@@ -13,6 +13,10 @@
 #include "common/display/gesaff.h"
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
+#include "tests/support/evenements.h"
+#include "till/held_tickets/secoupure.h"
+#include "till/loyalty/gescred.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
@@ -130,6 +134,25 @@ TEST_F(Ecran, AfterTheLastNumberComesOne) {
   CAIS_INI::ecrit_parametre(9, "99999");
   f.cre_numero_ticket();
   EXPECT_EQ(f.Label1.caption(), "15-03-2026 - N° : 00001");
+}
+
+// A power-cut journal that cannot take the header entry (a full disk) gives the ticket no number:
+// none is taken that would be found nowhere, and the cashier is told why; once it can be written
+// again the next ticket takes the next number.
+TEST_F(Ecran, APowerCutJournalThatCannotBeWrittenGivesNoNumber) {
+  CAIS_INI::ecrit_parametre(9, "41");
+  secoupure::ferme_journal_coupure();
+  const std::string coupure = secoupure::chemin_journal();
+  std::filesystem::remove(coupure);
+  ASSERT_TRUE(std::filesystem::create_directory(coupure));
+  f.cre_numero_ticket();
+  EXPECT_EQ(g.numero_ticket, 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Aucun nouveau ticket ne peut être numéroté", 0), 0u) << messages[0];
+  EXPECT_EQ(txt::trim(Modclclry::lit_valeur_cachee(9, 2, 8)), "") << "no number taken";
+  std::filesystem::remove(coupure);
+  f.cre_numero_ticket();
+  EXPECT_EQ(g.numero_ticket, 42);
 }
 
 TEST(OuvertureTicket, ShopLinesAreCentredHalvesToEven) {
@@ -467,6 +490,127 @@ TEST_F(Validation, AJournalThatCannotBeWrittenKeepsTheTicketForARetry) {
   EXPECT_EQ(p[17], "HT:   1.00 (20.00%) Tva:   0.20");
   EXPECT_EQ(p[14], " 15-03-2026   Ticket N° : 00042") << "the recap is on the paper once";
   EXPECT_EQ(g.numero_ticket, 0);
+}
+
+// A validation that fails at the journal, then the cashier changes the ticket and validates
+// again: the customer's account moves once, by the credit the journal holds, whatever the first
+// attempt had moved; a ticket emptied after a failed credit gives the move back.
+TEST_F(Validation, ARetriedValidationMovesTheAccountOnceForWhatIsJournalled) {
+  struct Cas {
+    const char* nom;
+    const char* premier;   // the payment code of the failed attempt
+    const char* second;    // of the retry; "" empties the ticket
+    bool ligne_ajoutee;    // a second article before the retry
+    double du;             // what the customer owes at the end
+    int dialogues;         // credit dialogs confirmed
+    const char* code_total;  // the payment code of the journalled total; "" nothing journalled
+  };
+  const Cas cas[] = {
+      {"especes puis credit", "ESP", "CRE", false, 1.20, 1, "CRE"},
+      {"credit puis especes", "CRE", "ESP", false, 0, 1, "ESP"},
+      {"credit puis annulation", "CRE", "", false, 0, 1, ""},
+      {"credit puis credit", "CRE", "CRE", false, 1.20, 1, "CRE"},
+      {"credit puis credit plus grand", "CRE", "CRE", true, 2.40, 2, "CRE"},
+      {"carte puis cheque", "CB ", "CHQ", false, 0, 0, "CHQ"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(GES_CLI::ouvre_clients());
+    enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+    client.nom = "MARTIN";
+    client.zone_compte = txt::pad_right("", 60);
+    ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
+    g.rang_client_ticket = 1;
+    int dialogues = 0;
+    reglement::suites().gescred = [&] {
+      host->respond("gescred", [&](ui::Driver& d) {
+        ++dialogues;
+        d.click("bt_prog", 0);
+      });
+      ui::the<gescred>().show_modal();
+    };
+    auto paye = [&](const char* code, const char* montant) {
+      g.code_reglement_ticket = code;
+      g.paiement_cheque = std::string(code) == "CHQ" ? "CHQ" : "";
+      ligne(lignes::separateur());
+      ligne(lignes::total(montant, code));
+    };
+    // The journal set aside, a folder in its place: the first attempt cannot write it.
+    const long avant = recfile::get_i32(journal(), 118);
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    const std::string chemin = d.fichier("W_CAI028.WDO");
+    if (std::filesystem::exists(chemin)) std::filesystem::rename(chemin, chemin + ".mis");
+    ASSERT_TRUE(std::filesystem::create_directory(chemin));
+    f.ticket.clear();
+    ligne(lignes::article("Coca 33cl", "1.20", "B", "5449000000996"));
+    paye(c.premier, "1.20");
+    m_switchi::ecrit_switch(79, 1);  // no cheque reference asked
+    f.valide_ticket();
+    ASSERT_TRUE(reglement::validation_en_echec());
+    std::filesystem::remove(chemin);
+    if (std::filesystem::exists(chemin + ".mis")) std::filesystem::rename(chemin + ".mis", chemin);
+    if (c.ligne_ajoutee) {
+      ligne(lignes::article("Coca 33cl", "1.20", "B", "5449000000996"));
+      g.total_ticket = 2.4;
+    }
+    if (*c.second) {
+      paye(c.second, c.ligne_ajoutee ? "2.40" : "1.20");
+    } else {
+      f.ticket.clear();
+      g.total_ticket = 0;
+      g.code_reglement_ticket.clear();
+    }
+    f.valide_ticket();
+    EXPECT_FALSE(reglement::validation_en_echec()) << testing::PrintToString(messages);
+    EXPECT_EQ(dialogues, c.dialogues);
+    EXPECT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), c.du);
+    const std::string j = journal();
+    const long n = recfile::get_i32(j, 118);
+    if (*c.code_total) {
+      ASSERT_EQ(n, avant + (c.ligne_ajoutee ? 3 : 2));
+      EXPECT_EQ(txt::trim(texte(enr(j, n + 1, 192), 86, 3)), c.code_total);
+      EXPECT_EQ(texte(enr(j, n + 1, 192), 89, 1), "T");
+    } else {
+      EXPECT_EQ(n, avant);
+    }
+    EXPECT_TRUE(reserves_ticket::en_cours().empty());
+    messages.clear();
+    appels.clear();
+    g.total_ticket = 1.2;
+    f.garde_validation = 0;
+    f.ouvre_ticket();
+  }
+}
+
+// A credit settlement's ticket takes its amount off what the customer owes, once, under the
+// customer file's lock: a debit written meanwhile by another post is kept.
+TEST_F(Validation, ASettlementLowersWhatTheCustomerOwes) {
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+  client.nom = "MARTIN";
+  client.zone_compte = txt::pad_right("4.20", 60);
+  ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
+  g.rang_client_ticket = 1;
+  reglement::suites().gescred = [&] {
+    // Another post's credit sale lands while the dialog is open.
+    GES_CLI::modifie_fiche_client(1, [](enr_fiche& c) {
+      ecrit_sous_champ(c.zone_compte, compte_fiche::solde, "6.50");
+      return true;
+    });
+    host->respond("gescred", [](ui::Driver& d) { d.click("bt_prog", 0); });
+    ui::the<gescred>().show_modal();
+  };
+  f.ticket.clear();
+  ligne(txt::pad_right("(Regl:CREDIT:6.50)", 100));
+  ligne(lignes::separateur());
+  ligne(lignes::total("6.50", "#M#"));
+  g.total_ticket = 6.5;
+  g.code_reglement_ticket = "RCR";
+  g.repartition_reglement = "ESP6.50|";
+  f.valide_ticket();
+  EXPECT_FALSE(reglement::validation_en_echec()) << testing::PrintToString(messages);
+  EXPECT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), 0);
 }
 
 // Without the folder's secret no line can be sealed: the validation stops and writes nothing.

@@ -1,5 +1,7 @@
 // The payment keys: the codes they record, their refusals, the credit settlement, the loyalty
 // credit and pot, the badge payment, the change lines and the keys in order mode.
+#include "tests/support/evenements.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "tests/payment_keys/fixture.h"
 
 #include <algorithm>
@@ -113,6 +115,24 @@ TEST_F(Touches, ACreditSettlementOpensItsOwnTicketThenThePaymentWindow) {
   EXPECT_EQ(appels[1], "multi_regl::-1");
   EXPECT_EQ(appels.back(), "valide:ESP:RCR");
   EXPECT_EQ(g.texte_travail, "#NOTCHCRED#");
+
+  // The payment window's "Valider" ends the settlement's state: the ticket still goes to the
+  // validation as a settlement, which takes it off the customer's account.
+  formcais1::Voisins& v = formcais1::voisins();
+  const auto fenetre = v.multi_regl;
+  v.multi_regl = [&] {
+    fenetre();
+    g.code_reglement_special = "#M#";
+    g.reglement_credit_en_cours = 0;
+  };
+  g.ticket_vide = -1;
+  g.total_ticket = 0;
+  g.saisie = "6.50";
+  appels.clear();
+  touche_f(6);
+  f.Timer1.on_timer();
+  EXPECT_EQ(appels.back(), "valide:#M#:RCR");
+  v.multi_regl = fenetre;
 }
 
 TEST_F(Touches, TheLoyaltyCreditLowersTheTicketAndClearsTheBaseOnDisk) {
@@ -159,6 +179,14 @@ TEST_F(Touches, APotAboveTheThresholdIsOfferedUpToTheTotal) {
   EXPECT_EQ(txt::mid(fiche_sur_disque().zone_longue, 20, 10), "|4.00    |");
   EXPECT_EQ(txt::left(f.ticket.list(1), 32), "Déduction Cagnotte  -    8.00 B ");
   EXPECT_NEAR(g.cumul_tva_base[2] + g.cumul_tva_taxe[2], -3.0, 1e-9);
+  // A ticket that ends without being journalled gives the pot back to the card, with its event.
+  ASSERT_EQ(reserves_ticket::en_cours().size(), 1u);
+  EXPECT_EQ(reserves_ticket::en_cours()[0].ligne, f.ticket.list(1));
+  reserves_ticket::rend_reserves_ticket();
+  EXPECT_EQ(txt::mid(fiche_sur_disque().zone_longue, 20, 10), "|12.00   |");
+  const std::vector<std::string> h3 = testsupport::messages_evenements("H3");
+  ASSERT_FALSE(h3.empty());
+  EXPECT_NE(h3.back().find("Rendu"), std::string::npos) << h3.back();
 
   // A pot equal to the threshold is not offered.
   messages.clear();
@@ -177,6 +205,15 @@ TEST_F(Touches, CashGivesTheChangeLines) {
                                                 txt::pad_right("Paiement espèces        20.00", 80) + "{NO}",
                                                 txt::pad_right("A rendre                 6.50", 80) + "{NO}"}));
   EXPECT_EQ(appels, std::vector<std::string>{"afficheur:     6.50"});
+
+  // A sum tendered short of the sum due says what is still due.
+  f.ticket.clear();
+  appels.clear();
+  g.montant_remis = 20;
+  g.montant_du = 33.5;
+  f.calcule_rendu_monnaie();
+  EXPECT_EQ(lignes().back(), txt::pad_right("Reste Dû                13.50", 80) + "{NO}");
+  EXPECT_EQ(appels, std::vector<std::string>{"afficheur:    13.50"});
 }
 
 TEST_F(Touches, ABadgeChargesTheAccountWithinItsBalance) {

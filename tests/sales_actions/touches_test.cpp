@@ -137,6 +137,23 @@ TEST_F(Touches, CustomerFamilyKeyOpensThePickerOnItsCategory) {
   EXPECT_EQ(g.famille_touches, "d");
 }
 
+// In family mode an amount typed before a family key is refused and cleared, never left to become
+// the start of the next quantity ("4.50", a family key, then "6*" sold 4.506 units).
+TEST_F(Touches, AnAmountTypedBeforeAFamilyKeyIsRefusedAndCleared) {
+  g.mode_touches_familles = 1;
+  vente::selectionne_touches_rapides();
+  g.famille_touches = "a";
+  g.saisie = "4.50";
+  vente::btt_rap_Click(3);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, vente::texte_montant_sur_famille);
+  EXPECT_EQ(g.saisie, "");
+  EXPECT_EQ(g.famille_touches, "a") << "the page stays as it was";
+  vente::btt_rap_Click(3);
+  EXPECT_EQ(g.famille_touches, "d");
+  EXPECT_EQ(messages.size(), 1u);
+}
+
 // A family key's own picture ("#G#" and a file name) wins over its icon number; only a picture
 // file named bare in the data folder is read.
 TEST_F(Touches, FamilyKeyPictureIsABareNameOfTheDataFolderAndWins) {

@@ -5,13 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 
 #include "common/datafiles/gesart.h"
+#include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
 #include "tests/ticket_journal/fixture.h"
 #include "tests/support/postes.h"
 #include "till/journals/avoir_ticket.h"
+#include "till/vouchers/editavoo_avoir.h"
 
 namespace {
 
@@ -47,7 +50,51 @@ class Avoir : public TicketsTest {
     dates::set_clock([] { return dates::DateTime{{2024, 3, 7}, 10, 15, 0}; });
   }
   static double stock(int32_t n) { return enr_article::read(gesart::fichier_articles(), n + 1).stock; }
+  // A ticket of two sale lines and its total, of the day before the credit notes.
+  static std::vector<LigneJournal> le_ticket_a_crediter(int32_t numero) {
+    return {le(vente(numero, "Pain", "A", 10.00), "05-03-2024"), le(vente(numero, "Vin", "B", 15.00), "05-03-2024"),
+            le(total(numero, "ESP", 25.00), "05-03-2024")};
+  }
 };
+
+// A ticket is credited at most once in all: a second total credit note, a total one after a
+// partial one and a partial one after a total one are refused, and write nothing.
+TEST_F(Avoir, un_ticket_credite_une_seule_fois) {
+  constexpr const char* deja = " » a déjà été créditée : un avoir ne peut pas rendre plus que la quantité vendue.";
+  ASSERT_TRUE(avoir_ticket::genere(k).ok);
+  long lignes = lignes_journal();
+  const avoir_ticket::Avoir second = avoir_ticket::genere(k);
+  EXPECT_FALSE(second.ok);
+  EXPECT_EQ(second.erreur, std::string("La ligne « Pain") + deja);
+  const editavoo_avoir::Resultat partiel = editavoo_avoir::genere(k, "00042", "05-03-2024", {{k - 1, 15.00}});
+  EXPECT_FALSE(partiel.ok);
+  EXPECT_EQ(partiel.erreur, std::string("La ligne « Vin") + deja);
+  EXPECT_EQ(lignes_journal(), lignes);
+
+  const long t = ecrit_journal(le_ticket_a_crediter(60));
+  ASSERT_TRUE(editavoo_avoir::genere(t, "00060", "05-03-2024", {{t - 1, 15.00}}).ok);
+  lignes = lignes_journal();
+  const avoir_ticket::Avoir apres_partiel = avoir_ticket::genere(t);
+  EXPECT_FALSE(apres_partiel.ok);
+  EXPECT_EQ(apres_partiel.erreur, std::string("La ligne « Vin") + deja);
+  EXPECT_EQ(lignes_journal(), lignes);
+  // Another ticket of the same lines is still credited.
+  EXPECT_TRUE(avoir_ticket::genere(ecrit_journal(le_ticket_a_crediter(61))).ok);
+}
+
+// A credit note numbered but not written (its payment annex cannot be written) voids its number
+// with its event; the journal is left as it was.
+TEST_F(Avoir, numero_annule_quand_l_avoir_n_est_pas_ecrit) {
+  const long l = ecrit_journal(ticket(50, "05-03-2024", "#M#", 30.00, "CB 12.50|ESP17.50|"));
+  const long lignes = lignes_journal();
+  const std::string annexe = recfile::resolve(data.file("W_FIJO33.WDO"));
+  std::filesystem::remove(annexe);
+  ASSERT_TRUE(std::filesystem::create_directory(annexe));
+  const avoir_ticket::Avoir r = avoir_ticket::genere(l);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(lignes_journal(), lignes);
+  EXPECT_EQ(evenements("G5"), std::vector<std::string>{"G5Ticket n° 107 annulé : avoir non écrit"});
+}
 
 TEST_F(Avoir, avoir_total_du_ticket) {
   const long evenements_avant = evenements("B2").size();
@@ -172,11 +219,14 @@ TEST_F(Avoir, double_confirmation_refusee_rien_ecrit) {
 
 TEST_F(Avoir, avoirs_et_ventes_de_deux_processus) {
   constexpr int tours = 15;
+  // A ticket is credited once: each turn credits a ticket of its own.
+  std::vector<long> totaux;
+  for (int i = 0; i < tours; ++i) totaux.push_back(ecrit_journal(le_ticket_a_crediter(300 + i)));
   const long avant = lignes_journal();
   testsupport::en_parallele(2, [&](int p) {
     int echecs = 0;
     for (int i = 0; i < tours; ++i) {
-      if (p == 0) echecs += avoir_ticket::genere(k).ok ? 0 : 1;
+      if (p == 0) echecs += avoir_ticket::genere(totaux[i]).ok ? 0 : 1;
       else echecs += ecrit_journal(ticket(500 + i, "07-03-2024", "ESP")) > 0 ? 0 : 1;
     }
     return echecs;

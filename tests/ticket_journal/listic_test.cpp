@@ -8,6 +8,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/stores/m_switchi.h"
 #include "tests/ticket_journal/fixture.h"
+#include "till/journals/avoir_ticket.h"
 #include "till/journals/listic.h"
 #include "till/vouchers/editavoo_avoir.h"
 
@@ -157,6 +158,20 @@ TEST_F(Listic, transfert_d_un_ticket_deja_credite) {
   EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::cumul_achats)), 20.00);
   EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::cumul_fidelite)), 15.00);
   EXPECT_EQ(txt::val(lit_sous_champ(z, compte_fiche::points_client)), 6);
+}
+
+// A ticket credited in full adds nothing to the customer it is attached to.
+TEST_F(Listic, transfert_d_un_ticket_credite_en_entier) {
+  client(5, "Durand", "75001 PARIS");
+  std::vector<LigneJournal> t = ticket(44, "06-03-2024", "ESP", 30.00);
+  t[1].l.marques = "#PTS7";
+  t[1].texte = "~X=CUF~25.00~";
+  const long n = ecrit_journal(t);
+  ASSERT_TRUE(avoir_ticket::genere(n).ok);
+  const std::string avant = GES_CLI::lit_fiche_client(5).zone_compte;
+  transfere_a_durand("00044");
+  EXPECT_EQ(std::lround(ligne(n).quantite), 5);
+  EXPECT_EQ(GES_CLI::lit_fiche_client(5).zone_compte, avant);
 }
 
 // The payment-mode chooser is asked in its mode 99 (which offers "XXX"), put back to 0 after; the

@@ -21,6 +21,7 @@
 #include "till/day_closure/Module5.h"
 #include "till/day_closure/cloture_jour.h"
 #include "till/journals/reglement_ticket.h"
+#include "till/payment/numero_annule.h"
 
 namespace edicli_factures {
 
@@ -127,24 +128,13 @@ bool credite_ticket(const DernierTicket& ticket, int32_t client, enr_journal_ven
   return true;
 }
 
-// A further customer: a copy of the ticket under the next document number at the journal's end,
-// its lines consecutive, each sealed with a blank extension record, the last one the credit sale;
-// the customer's balance raised before the count publishes them.
-bool ajoute_copie(const DernierTicket& ticket, int32_t client, enr_journal_ventes& derniere, std::string& erreur) {
-  CAISSE::EcritureJournal ecriture;
-  if (!ecriture.ok()) return echec_factures(erreur, ecriture.erreur());
-  const long numero = Modclclry::numero_document_suivant();
-  if (numero < 1) return echec_factures(erreur, Modclclry::erreur());
-  long premiere = 0;
-  for (size_t i = 0; i < ticket.lignes.size(); ++i) {
-    const long n = ecriture.reserve_ligne();
-    if (n < 1) return echec_factures(erreur, ecriture.erreur());
-    if (i == 0) premiere = n;
-  }
+// The copy's lines written from `premiere` under `numero`, the balance raised, then the count.
+bool ecrit_copie(CAISSE::EcritureJournal& ecriture, const DernierTicket& ticket, int32_t client, int32_t numero,
+                 long premiere, enr_journal_ventes& derniere, std::string& erreur) {
   for (size_t i = 0; i < ticket.lignes.size(); ++i) {
     const long w = premiere + static_cast<long>(i);
     enr_journal_ventes l = ticket.lignes[i];
-    l.num_ticket = static_cast<int32_t>(numero);
+    l.num_ticket = numero;
     if (i + 1 == ticket.lignes.size()) {
       l = ligne_credit_factures(l, client);
       // The copy is a new ticket: neither the first one's invoice number nor its payment annex.
@@ -164,6 +154,22 @@ bool ajoute_copie(const DernierTicket& ticket, int32_t client, enr_journal_vente
   if (!ajoute_au_solde(client, derniere, premiere + static_cast<long>(ticket.lignes.size()) - 1, erreur)) return false;
   if (!ecriture.termine()) return echec_factures(erreur, ecriture.erreur());
   return true;
+}
+
+// A further customer: a copy of the ticket under the next document number at the journal's end,
+// its lines consecutive, each sealed with a blank extension record, the last one the credit sale;
+// the customer's balance raised before the count publishes them.
+bool ajoute_copie(const DernierTicket& ticket, int32_t client, enr_journal_ventes& derniere, std::string& erreur) {
+  CAISSE::EcritureJournal ecriture;
+  if (!ecriture.ok()) return echec_factures(erreur, ecriture.erreur());
+  const long premiere = ecriture.reserve_lignes(static_cast<long>(ticket.lignes.size()));
+  if (premiere < 1) return echec_factures(erreur, ecriture.erreur());
+  // The number once the lines are had; a copy numbered but not published voids its number.
+  const long numero = Modclclry::numero_document_suivant();
+  if (numero < 1) return echec_factures(erreur, Modclclry::erreur());
+  if (ecrit_copie(ecriture, ticket, client, static_cast<int32_t>(numero), premiere, derniere, erreur)) return true;
+  numero_annule::annule(static_cast<int32_t>(numero), numero_annule::raison_facture);
+  return false;
 }
 
 void imprime_facture_client(const enr_journal_ventes& derniere, int32_t client) {

@@ -194,8 +194,11 @@ void offre_ticket_suivant() {
     // A ticket cut before its first sold line has nothing to give back: its number is voided,
     // unless the cut came before the number was given (its header is written first).
     if (ticket_sans_vente(recupere)) {
-      if (numero_donne(n)) numero_annule::annule(n, numero_annule::raison_coupure);
-      else secoupure::marque_ticket_coupure(numero, "V");
+      // A number voided already (its entries left open by a write that failed) is closed only.
+      if (numero_donne(n) && !numero_annule::deja_annule(n, txt::left(legende, 10)))
+        numero_annule::annule(n, numero_annule::raison_coupure);
+      else
+        secoupure::marque_ticket_coupure(numero, "V");
       continue;
     }
     boite_message::message(message_recuperation_debut + g.crlf + legende + g.crlf + message_recuperation_fin, 0);

@@ -10,7 +10,6 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace fidelite_immediate {
 
@@ -117,15 +116,9 @@ void verifie_si_fidelite_immediate() {
   const int avant = reserves_ticket::nombre_lignes_ticket();
   vente::ajoute_ligne_ticket_1_2(ligne_deduction(CAIS_INI::lit_parametre(1967), montant, famille, segments));
   // The pot the card held goes back to it when the ticket is not journalled.
-  if (sur_disque > 0) {
-    reserves_ticket::Reserve r;
-    r.sorte = reserves_ticket::Sorte::cagnotte;
-    r.index = g.rang_client_ticket;
-    r.montant = sur_disque;
-    r.ligne = reserves_ticket::ligne_ticket(avant);
-    boncadomod::trace_mouvement("Utilisation", "cagnotte", "client " + std::to_string(r.index), sur_disque);
-    reserves_ticket::note(std::move(r));
-  }
+  if (sur_disque > 0)
+    reserves_ticket::note_cagnotte(reserves_ticket::Sorte::cagnotte, g.rang_client_ticket, sur_disque,
+                                   reserves_ticket::ligne_ticket(avant));
 }
 
 }  // namespace fidelite_immediate

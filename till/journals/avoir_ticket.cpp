@@ -18,6 +18,8 @@
 #include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
 #include "till/payment/journal_ticket.h"
+#include "till/payment/numero_annule.h"
+#include "till/vouchers/editavoo_avoir.h"
 
 namespace avoir_ticket {
 
@@ -110,6 +112,53 @@ enr_journal_ventes ligne_inversee(const enr_journal_ventes& l, int32_t numero, c
   return a;
 }
 
+namespace {
+
+struct Ecrites {
+  std::string erreur;  // French; "" when the credit note is whole in the journal
+  bool reglement_credit = false;
+  double points = 0;
+};
+
+// The reversed lines and their sealed extensions written in the lines reserved from
+// `premiere`, then the count that publishes them.
+Ecrites ecrit_avoir(CAISSE::EcritureJournal& ecriture, const std::vector<std::pair<long, enr_journal_ventes>>& ticket,
+                    int32_t numero, const std::string& date, const std::string& heure, long premiere) {
+  Ecrites r;
+  for (size_t i = 0; i < ticket.size(); ++i) {
+    const auto& [j, l] = ticket[i];
+    if (txt::starts_with(l.libelle, "(Regl:CREDIT")) r.reglement_credit = true;
+    enr_journal_ventes a = ligne_inversee(l, numero, date, heure, r.points);
+    const long w = premiere + static_cast<long>(i);
+    if (txt::left(a.type, 1) == "T" && txt::pad_right(a.code, 3) == "#M#") {
+      // The reversed split is in the annex before the line that links to it.
+      const long e = mm_ficajo::ajoute_annexe_reglement("Caisse", static_cast<int32_t>(w),
+                                                        reglement_inverse(CAISSE::texte_reglement(l)));
+      if (e < 1) {
+        r.erreur = mm_ficajo::erreur();
+        return r;
+      }
+      a.detail_reglement = mm_ficajo::lien_annexe(e);
+    }
+    enr_journal_ventes_ext ext = ecriture.lit_complement(j);
+    // The day-closure tags belong to the ticket's day.
+    ext.texte = Modclclry::sans_etiquettes_cloture(ext.texte);
+    ext.sceau = Modclclry::sceau_ligne(a, ext, w);
+    if (ext.sceau.empty()) {
+      r.erreur = "La clé de protection est illisible (" + Modclclry::erreur() + ") : l'avoir n'est pas écrit.";
+      return r;
+    }
+    if (!ecriture.ecrit_ligne(w, a) || !ecriture.ecrit_complement(w, ext)) {
+      r.erreur = ecriture.erreur();
+      return r;
+    }
+  }
+  if (!ecriture.termine()) r.erreur = ecriture.erreur();
+  return r;
+}
+
+}  // namespace
+
 Avoir genere(long k) {
   Avoir r;
   const std::string date = CAISSE::date_commerciale();
@@ -140,7 +189,17 @@ Avoir genere(long k) {
     long f = k;
     while (f > 1 && cle_avoir(ecriture.lit_ligne(f - 1)) == cle) --f;
     for (long j = f; j <= k; ++j) ticket.emplace_back(j, ecriture.lit_ligne(j));
-
+    // A ticket is credited once in all: a credit note of it, total or partial, already took it.
+    if (const std::string refus = editavoo_avoir::refus_avoir_total(ecriture, k); !refus.empty()) {
+      r.erreur = refus;
+      return r;
+    }
+    premiere_reservee = ecriture.reserve_lignes(static_cast<long>(ticket.size()));
+    if (premiere_reservee < 1) {
+      r.erreur = ecriture.erreur();
+      return r;
+    }
+    // The number once the lines are had: a journal that cannot take them uses up no number.
     const long numero = Modclclry::numero_document_suivant();
     if (numero < 1) {
       r.erreur = Modclclry::erreur();
@@ -148,47 +207,16 @@ Avoir genere(long k) {
     }
     r.numero = static_cast<int32_t>(numero);
     r.date = date;
-
-    for (size_t i = 0; i < ticket.size(); ++i) {
-      const long n = ecriture.reserve_ligne();
-      if (n < 1) {
-        r.erreur = ecriture.erreur();
-        return r;
-      }
-      if (i == 0) premiere_reservee = n;
-    }
-    for (size_t i = 0; i < ticket.size(); ++i) {
-      const auto& [j, l] = ticket[i];
-      if (txt::starts_with(l.libelle, "(Regl:CREDIT")) reglement_credit = true;
-      enr_journal_ventes a = ligne_inversee(l, r.numero, date, heure, points);
-      const long w = premiere_reservee + static_cast<long>(i);
-      if (txt::left(a.type, 1) == "T" && txt::pad_right(a.code, 3) == "#M#") {
-        // The reversed split is in the annex before the line that links to it.
-        const long e = mm_ficajo::ajoute_annexe_reglement("Caisse", static_cast<int32_t>(w),
-                                                          reglement_inverse(CAISSE::texte_reglement(l)));
-        if (e < 1) {
-          r.erreur = mm_ficajo::erreur();
-          return r;
-        }
-        a.detail_reglement = mm_ficajo::lien_annexe(e);
-      }
-      enr_journal_ventes_ext ext = ecriture.lit_complement(j);
-      // The day-closure tags belong to the ticket's day.
-      ext.texte = Modclclry::sans_etiquettes_cloture(ext.texte);
-      ext.sceau = Modclclry::sceau_ligne(a, ext, w);
-      if (ext.sceau.empty()) {
-        r.erreur = "La clé de protection est illisible (" + Modclclry::erreur() + ") : l'avoir n'est pas écrit.";
-        return r;
-      }
-      if (!ecriture.ecrit_ligne(w, a) || !ecriture.ecrit_complement(w, ext)) {
-        r.erreur = ecriture.erreur();
-        return r;
-      }
-    }
-    if (!ecriture.termine()) {
-      r.erreur = ecriture.erreur();
+    const Ecrites ecrites = ecrit_avoir(ecriture, ticket, r.numero, date, heure, premiere_reservee);
+    if (!ecrites.erreur.empty()) {
+      // A number taken leaves an account of itself.
+      numero_annule::annule(r.numero, numero_annule::raison_avoir);
+      r.erreur = ecrites.erreur;
+      r.numero = 0;
       return r;
     }
+    reglement_credit = ecrites.reglement_credit;
+    points = ecrites.points;
   }
   r.lignes = static_cast<long>(ticket.size());
   r.premiere = premiere_reservee;

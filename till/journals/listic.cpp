@@ -663,12 +663,13 @@ void listic::transfert(int row) {
     }
   }
   // The ticket now counts in the customer's visits, purchases, loyalty and points, for what its
-  // partial credit notes left of it.
+  // partial credit notes left of it; a ticket credited in full adds nothing.
   const int p = txt::instr(l.marques, "#PTS");
   const double points = (p > 0 ? txt::val(txt::mid(l.marques, p + 4)) : 0) + repris.points;
-  boncadoimp::enregistre_utilisation_carte(
-      std::to_string(client), formate_montant(l.montant + repris.montant, g.format_montant), formate_montant(points, "0"),
-      formate_montant(avoir_ticket::montant_fidelite(n, l.montant) + repris.montant, g.format_montant));
+  if (!repris.entier)
+    boncadoimp::enregistre_utilisation_carte(
+        std::to_string(client), formate_montant(l.montant + repris.montant, g.format_montant), formate_montant(points, "0"),
+        formate_montant(avoir_ticket::montant_fidelite(n, l.montant) + repris.montant, g.format_montant));
   const enr_fiche f = GES_CLI::lit_fiche_client(client);
   g1.set_text_matrix(row, 3, txt::trim(f.nom) + " " + txt::trim(f.adresse_3));
   g1.set_cell_back_colour(row, 3, kVertListic);

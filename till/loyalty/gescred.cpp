@@ -89,6 +89,11 @@ std::string nouveau_du(double du, double total, bool debit) {
   return txt::len(texte) > compte_fiche::solde.longueur ? std::string() : texte;
 }
 
+Mouvement& dernier_mouvement() {
+  static Mouvement m;
+  return m;
+}
+
 }  // namespace compte_client
 
 gescred::gescred() : ui::Form("gescred") {}
@@ -178,8 +183,10 @@ void gescred::valide() {
   // post is kept. The boxes go in the same write.
   bool trop_long = false;
   enr_fiche apres;
+  double avant = 0;
   const auto fait = GES_CLI::modifie_fiche_client(g.rang_client_ticket, [&](enr_fiche& f) {
-    const std::string du = compte_client::nouveau_du(compte_client::montant_du(f), g.total_ticket, debit_gescred());
+    avant = compte_client::montant_du(f);
+    const std::string du = compte_client::nouveau_du(avant, g.total_ticket, debit_gescred());
     if (du.empty()) {
       trop_long = true;
       return false;
@@ -197,6 +204,7 @@ void gescred::valide() {
     return;
   }
   if (fait != GES_CLI::Modification::ecrite) return;  // told by the locked update
+  compte_client::dernier_mouvement() = {g.rang_client_ticket, compte_client::montant_du(apres) - avant};
   g.nb_clients = g.rang_client_ticket;
   g.fiche_client = apres;
   g.texte_travail.clear();

@@ -6,6 +6,7 @@
 // g.rang_client_ticket (changed by a pick or a creation at once), g.nb_clients on "Valider".
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "common/datafiles/datafile_records.h"
@@ -25,6 +26,14 @@ Soldes soldes(double du, double total, bool debit);
 // The amount owed after the ticket, as written in the card; "" when it needs more than the 10
 // characters of its field.
 std::string nouveau_du(double du, double total, bool debit);
+
+// The move "Valider" last wrote to a customer's account: the customer (0: none since reset) and
+// what the amount owed rose by (negative when it fell). The validation notes it with the ticket.
+struct Mouvement {
+  int32_t client = 0;
+  double du = 0;
+};
+Mouvement& dernier_mouvement();
 
 }  // namespace compte_client
 

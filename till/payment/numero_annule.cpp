@@ -14,13 +14,28 @@ std::string texte(int32_t numero, const std::string& raison) {
 
 bool annule(int32_t numero, const std::string& raison) {
   if (numero == 0) return true;
-  const bool ecrit = Modclclry::journalise_evenement(std::string(code_evenement) + texte(numero, raison));
+  // Without its event the number stays open in the power-cut journal, to be voided at a start.
+  if (!Modclclry::journalise_evenement(std::string(code_evenement) + texte(numero, raison))) return false;
   try {
     secoupure::marque_ticket_coupure(secoupure::numero_coupure(numero), "V");
   } catch (const std::exception&) {
     // Entries left open are offered again at the next start, which voids an empty one again.
   }
-  return ecrit;
+  return true;
+}
+
+bool deja_annule(int32_t numero, const std::string& depuis) {
+  if (numero == 0 || !Modclclry::ouvre_journal_evenements()) return false;
+  const std::string cherche = texte(numero, "");
+  const std::string jour = txt::mid(depuis, 7, 4) + txt::mid(depuis, 4, 2) + txt::left(depuis, 2);
+  // From the last event back to the ticket's day: entries are appended in time order, and a
+  // number comes round again only after 99999 tickets.
+  for (long k = Modclclry::nombre_entrees_journal(); k >= 1; --k) {
+    const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
+    if ("20" + txt::mid(e, 7, 2) + txt::mid(e, 5, 2) + txt::mid(e, 3, 2) < jour) break;
+    if (txt::left(e, 2) == code_evenement && txt::starts_with(txt::mid(e, 15), cherche)) return true;
+  }
+  return false;
 }
 
 }  // namespace numero_annule

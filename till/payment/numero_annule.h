@@ -13,11 +13,17 @@ namespace numero_annule {
 inline constexpr const char* code_evenement = "G5";
 inline constexpr const char* raison_vide = "ticket vide";
 inline constexpr const char* raison_coupure = "abandonné après coupure";
+inline constexpr const char* raison_avoir = "avoir non écrit";
+inline constexpr const char* raison_facture = "facture non écrite";
 
 // "Ticket n° 42 annulé : ticket vide".
 std::string texte(int32_t numero, const std::string& raison);
-// Writes the void event of `numero` and closes its entries in the power-cut journal ("V").
-// Nothing for number 0. False when the event could not be written.
+// Writes the void event of `numero`, then closes its entries in the power-cut journal ("V").
+// Nothing for number 0. False when the event could not be written: the entries stay open.
 bool annule(int32_t numero, const std::string& raison);
+// True when the event journal already voids `numero` on or after the day `depuis`
+// ("dd-mm-yyyy", the day the ticket was opened): its entries were then left open by a failed
+// write, and voiding it again would count it twice.
+bool deja_annule(int32_t numero, const std::string& depuis);
 
 }  // namespace numero_annule

@@ -106,6 +106,11 @@ void ajoute_papier(formcais1& f, std::string_view texte) {
   }
 }
 
+std::string texte_sans_coupure(const std::string& raison) {
+  return "Aucun nouveau ticket ne peut être numéroté tant que le journal de coupure ne peut pas être écrit (" + raison +
+         ") : libérez de la place sur le disque du poste, puis reprenez la vente.";
+}
+
 void etape_signalee(const char* code, const std::function<void()>& etape) {
   std::string texte;
   int numero = 0;
@@ -167,16 +172,23 @@ void formcais1::cre_numero_ticket() {
   g.suspend_coupure = 0;
   const dates::DateTime maintenant = dates::now();
   // The header entry is written before the number is taken for good: a kill in between leaves
-  // an open entry of a number not given, never a number given and found nowhere.
+  // an open entry of a number not given, never a number given and found nowhere. An entry that
+  // cannot be written (a full disk) gives no number at all.
+  std::string coupure;
   g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant([&](long n) {
-    ouverture_ticket::etape_signalee("1057", [&] {
+    try {
       secoupure::ajoute_ligne_coupure(txt::zeros(n, 5), "E",
                                       texte_entete_coupure(legende_numero(dates::format(maintenant.date), n),
                                                            g.utilisateur_fichier, g.num_poste, g.table_courante));
-    });
+    } catch (const std::exception& e) {
+      coupure = e.what();
+      throw;
+    }
   }));
-  // No number rather than one given twice: the store that keeps it is damaged or out of reach.
-  if (g.numero_ticket < 1) etape([] { boite_message::message(Modclclry::erreur()); });
+  // No number rather than one given twice or found nowhere: the store that keeps it is damaged or
+  // out of reach, or the power-cut journal cannot be written.
+  if (g.numero_ticket < 1)
+    etape([&] { boite_message::message(coupure.empty() ? Modclclry::erreur() : ouverture_ticket::texte_sans_coupure(coupure)); });
   Label1.set_caption(legende_numero(dates::format(maintenant.date), g.numero_ticket));
   Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
 }

@@ -33,6 +33,9 @@ std::string texte_entete_coupure(const std::string& legende, int utilisateur, in
 // goes), shows it on `Label2` and lets `ticket2` come up by 210 twips while its top is past 2020.
 void ajoute_papier(formcais1& f, std::string_view texte);
 
+// Why a ticket gets no number while the power-cut journal cannot take its header entry.
+std::string texte_sans_coupure(const std::string& raison);
+
 // Runs one step of an operation of the ticket's life; a failure is told as
 // "Problème (mod" + code + ")" in the message box and the operation goes on.
 void etape_signalee(const char* code, const std::function<void()>& etape);

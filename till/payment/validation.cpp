@@ -2,12 +2,15 @@
 // failing step is told ("Problème (mod1056) : ...") and the next one runs; the guard is always
 // released at the end. The journal's write is the exception: when it fails ("Problème
 // (mod1058) : ..."), the validation stops there and the ticket stays current on the screen as it
-// was before the total key, with its lines, payments and number; validating it again resumes at
-// the journal. A numbered ticket that ends with nothing to journal has its number voided.
+// was before the total key, with its lines, payments, number and paper; validating it again runs
+// every step for the ticket as it then stands, keeping only the cashier's answers (cheque
+// reference, post code) and an account move that still fits it. A numbered ticket that ends with
+// nothing to journal has its number voided.
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -22,6 +25,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/loyalty/gescred.h"
 #include "till/payment/fidelite_ticket.h"
 #include "till/payment/journal_ticket.h"
 #include "till/payment/numero_annule.h"
@@ -41,16 +45,32 @@ using boite_message::message;
 
 void pas(const std::function<void()>& f) { ouverture_ticket::etape_signalee("1056", f); }
 
-// What a validation stopped at its journal hands to the next one of the same ticket: the steps
-// before the journal already ran (questions asked, paper lines added, credit decided).
+// What a validation stopped at its journal hands to the next one of the same ticket: the
+// cashier's answers, asked no second time.
 struct Reprise {
   int32_t numero = 0;
   std::string reference_cheque;
   std::string code_postal;
-  bool credit_refuse = false;
 };
 Reprise reprise;
 bool en_echec = false;  // the last validation stopped before the ticket was journalled
+
+// The on-screen paper as the total key left it, put back when the validation fails.
+struct Papier {
+  std::string lignes;
+  int haut_ticket2 = 0, hauteur_ticket2 = 0, haut_label2 = 0, hauteur_label2 = 0;
+
+  static Papier de(const formcais1& f) {
+    return {g.ligne_papier, f.ticket2.top(), f.ticket2.height(), f.Label2.top(), f.Label2.height()};
+  }
+  void remet(formcais1& f) const {
+    g.ligne_papier = lignes;
+    f.Label2.set_caption(lignes);
+    f.ticket2.move(f.ticket2.left(), haut_ticket2, -1, hauteur_ticket2);
+    f.Label2.move(f.Label2.left(), haut_label2, -1, hauteur_label2);
+  }
+};
+Papier papier_avant;
 
 // The totals separator and every line after it: what the total key put on the ticket.
 void retire_totaux(formcais1& f) {
@@ -65,6 +85,7 @@ void retire_totaux(formcais1& f) {
 // reach the power-cut journal again, and the sales screen keeps it current.
 void garde_ticket_courant(formcais1& f) {
   retire_totaux(f);
+  papier_avant.remet(f);
   g.suspend_coupure = 0;
   en_echec = true;
   f.garde_validation = 0;
@@ -93,6 +114,10 @@ struct Validation {
 
   void question_cheque() {
     if (m_switchi::lit_switch(79) != 0 || txt::trim(g.paiement_cheque).empty()) return;
+    if (!reference_cheque.empty()) {
+      g.paiement_cheque = reference_cheque;
+      return;
+    }
     message("Entrez la référence du cheque (Max 25 caracteres) ?", 129);
     if (txt::trim(g.msg_texte).empty()) {
       g.paiement_cheque.clear();
@@ -103,7 +128,7 @@ struct Validation {
   }
 
   void question_code_postal() {
-    if (m_switchi::lit_switch(128) == 0) return;
+    if (m_switchi::lit_switch(128) == 0 || !code_postal.empty()) return;
     const bool numerique = txt::val(CAIS_INI::lit_parametre(1010)) != 0;
     std::string defaut;
     if (numerique && g.rang_client_ticket != 0) defaut = txt::left(g.fiche_client.adresse_3, 5);
@@ -129,16 +154,17 @@ struct Validation {
   }
 
   void garde_pour_reprise() {
-    reprise = {ouverture_ticket::numero_legende(f.Label1.caption()), reference_cheque, code_postal, credit_refuse};
+    reprise = {ouverture_ticket::numero_legende(f.Label1.caption()), reference_cheque, code_postal};
   }
 
-  bool reprend() {
+  // The answers of a failed validation of this same ticket.
+  void reprend() {
     const int32_t n = ouverture_ticket::numero_legende(f.Label1.caption());
-    if (reprise.numero == 0 || n != reprise.numero) return false;
-    reference_cheque = reprise.reference_cheque;
-    code_postal = reprise.code_postal;
-    credit_refuse = reprise.credit_refuse;
-    return true;
+    if (reprise.numero != 0 && n == reprise.numero) {
+      reference_cheque = reprise.reference_cheque;
+      code_postal = reprise.code_postal;
+    }
+    reprise = {};
   }
 
   void rendu_especes() {
@@ -159,9 +185,16 @@ struct Validation {
     }
   }
 
+  // The account move the ticket now needs: the one of a failed attempt is kept while it still
+  // fits (same customer, same amount, same way), else given back before the ticket asks anew.
   void credit() {
     const std::string codes = g.repartition_reglement + g.code_reglement_ticket;
-    if (txt::instr(codes, "CRE") == 0 && txt::instr(codes, "RCR") == 0) return;
+    if (txt::instr(codes, "CRE") == 0 && txt::instr(codes, "RCR") == 0) {
+      reserves_ticket::rend_sorte(reserves_ticket::Sorte::credit);
+      return;
+    }
+    if (credit_deja_porte()) return;
+    reserves_ticket::rend_sorte(reserves_ticket::Sorte::credit);
     if (g.paiement_badge == -1) {
       // The badge payment debited the account: the receipt reads the customer as it now stands.
       if (g.rang_client_ticket != 0 && GES_CLI::ouvre_clients() &&
@@ -170,7 +203,15 @@ struct Validation {
       g.paiement_badge = 0;
       return;
     }
+    compte_client::dernier_mouvement() = {};
     suites().gescred();
+    if (const compte_client::Mouvement m = std::exchange(compte_client::dernier_mouvement(), {}); m.client != 0) {
+      reserves_ticket::Reserve r;
+      r.sorte = reserves_ticket::Sorte::credit;
+      r.index = m.client;
+      r.montant = m.du;
+      reserves_ticket::note(std::move(r));
+    }
     if (g.texte_travail != "#ANNUCRED#") return;
     g.ligne_trop_percu.clear();
     g.texte_rendu_especes.clear();
@@ -178,6 +219,16 @@ struct Validation {
     suites().multi_regl();
     credit_refuse = true;
     retotalise();
+  }
+
+  // True when a failed attempt of this ticket moved the account by what the ticket now asks.
+  static bool credit_deja_porte() {
+    const double attendu = txt::trim(g.code_reglement_ticket) == "CRE" ? g.total_ticket : -g.total_ticket;
+    for (const reserves_ticket::Reserve& r : reserves_ticket::en_cours())
+      if (r.sorte == reserves_ticket::Sorte::credit && r.index == g.rang_client_ticket &&
+          formate_montant(r.montant, g.format_montant) == formate_montant(attendu, g.format_montant))
+        return true;
+    return false;
   }
 
   // After the refused credit the ticket is totalled again: what the payment window added (an
@@ -297,22 +348,21 @@ void valide_ticket() {
   }
   f.garde_validation = 99;
   en_echec = false;
+  papier_avant = Papier::de(f);
   Validation v(f);
-  if (!v.reprend()) {
-    reprise = {};
-    pas([&] { v.rendu_monnaie(); });
-    pas([&] { v.question_cheque(); });
-    pas([&] { v.question_code_postal(); });
-    bool numerote = false;
-    pas([&] { numerote = v.numero(); });
-    if (!numerote) {
-      garde_ticket_courant(f);
-      return;
-    }
-    pas([&] { v.rendu_especes(); });
-    pas([&] { v.recap_taxes(); });
-    pas([&] { v.credit(); });
+  v.reprend();
+  pas([&] { v.rendu_monnaie(); });
+  pas([&] { v.question_cheque(); });
+  pas([&] { v.question_code_postal(); });
+  bool numerote = false;
+  pas([&] { numerote = v.numero(); });
+  if (!numerote) {
+    garde_ticket_courant(f);
+    return;
   }
+  pas([&] { v.rendu_especes(); });
+  pas([&] { v.recap_taxes(); });
+  pas([&] { v.credit(); });
   // A ticket whose journal write failed is not validated: nothing after this step runs.
   bool journalise = false;
   try {
@@ -325,7 +375,6 @@ void valide_ticket() {
     garde_ticket_courant(f);
     return;
   }
-  reprise = {};
   pas([&] { v.vendeur_et_points(); });
   pas([] {
     if (auto& encaisse = suites().encaisse_depots) encaisse();

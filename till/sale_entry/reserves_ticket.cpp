@@ -1,6 +1,7 @@
 #include "till/sale_entry/reserves_ticket.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -11,6 +12,7 @@
 #include "common/keypads/calculatrice.h"
 #include "till/look_and_setup/Module8.h"
 #include "till/loyalty/Module7.h"
+#include "till/loyalty/gescred.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/vouchers/boncadomod.h"
 
@@ -31,6 +33,8 @@ std::string sorte_reserves(const Reserve& r) {
     case Sorte::avoir: return "avoir";
     case Sorte::bon: return boncadomod::sorte_bon(r.avant);
     case Sorte::cagnotte: return "cagnotte";
+    case Sorte::credit: return "crédit";
+    case Sorte::cagnotte_reglement: return "cagnotte";
   }
   return "";
 }
@@ -88,20 +92,49 @@ bool rend_bon_reserves(const Reserve& r, std::string& erreur) {
   }, erreur);
 }
 
-// The pot this ticket emptied added back to what the card holds now.
-bool rend_cagnotte_reserves(const Reserve& r, std::string& erreur) {
-  const auto fait = GES_CLI::modifie_fiche_client(r.index, [&](enr_fiche& f) {
-    f.zone_compte = txt::pad_right(f.zone_compte, 126);
-    const double pot = txt::val(lit_sous_champ(f.zone_compte, compte_fiche::cumul_fidelite)) + r.montant;
-    ecrit_sous_champ(f.zone_compte, compte_fiche::cumul_fidelite, formate_montant(pot, g.format_montant));
-    return true;
-  });
+// Card `r.index` changed by `change` under the customer file's lock; false (with the reason in
+// `erreur`) when it cannot be, or `change` declines it (`refus` then says why).
+bool modifie_fiche_reserves(const Reserve& r, const std::function<bool(enr_fiche&)>& change, std::string& erreur,
+                            const char* refus = "") {
+  const auto fait = GES_CLI::modifie_fiche_client(r.index, change);
   if (fait == GES_CLI::Modification::ecrite) {
     if (g.rang_client_ticket == r.index) g.fiche_client = GES_CLI::lit_fiche_client(r.index);
     return true;
   }
-  erreur = fait == GES_CLI::Modification::absente ? "client absent" : "fichier clients non écrit";
+  erreur = fait == GES_CLI::Modification::absente    ? "client absent"
+           : fait == GES_CLI::Modification::inchangee ? refus
+                                                       : "fichier clients non écrit";
   return false;
+}
+
+// The pot this ticket emptied added back to what the card holds now.
+bool rend_cagnotte_reserves(const Reserve& r, std::string& erreur) {
+  return modifie_fiche_reserves(r, [&](enr_fiche& f) {
+    f.zone_compte = txt::pad_right(f.zone_compte, 126);
+    const double pot = txt::val(lit_sous_champ(f.zone_compte, compte_fiche::cumul_fidelite)) + r.montant;
+    ecrit_sous_champ(f.zone_compte, compte_fiche::cumul_fidelite, formate_montant(pot, g.format_montant));
+    return true;
+  }, erreur);
+}
+
+// The pot taken at the payment key added back to what the card holds now.
+bool rend_cagnotte_reglement_reserves(const Reserve& r, std::string& erreur) {
+  return modifie_fiche_reserves(r, [&](enr_fiche& f) {
+    f.zone_longue = txt::pad_right(f.zone_longue, 280);
+    ecrit_sous_champ(f.zone_longue, zone_cagnotte_reglement, texte_cagnotte_reglement(cagnotte_reglement(f) + r.montant));
+    return true;
+  }, erreur);
+}
+
+// The account move of a credit taken back from what the account owes now (another post may have
+// moved it meanwhile).
+bool rend_credit_reserves(const Reserve& r, std::string& erreur) {
+  return modifie_fiche_reserves(r, [&](enr_fiche& f) {
+    const std::string du = compte_client::nouveau_du(compte_client::montant_du(f), r.montant, false);
+    if (du.empty()) return false;
+    ecrit_sous_champ(f.zone_compte, compte_fiche::solde, du);
+    return true;
+  }, erreur, "montant trop élevé");
 }
 
 // Gives `r` back; "" when done, else what was not given back and why.
@@ -113,11 +146,12 @@ std::string rend_reserves(const Reserve& r) {
     case Sorte::avoir: ok = rend_utilise_reserves(Module8::nom_avoirs, r, erreur); break;
     case Sorte::bon: ok = rend_bon_reserves(r, erreur); break;
     case Sorte::cagnotte: ok = rend_cagnotte_reserves(r, erreur); break;
+    case Sorte::credit: ok = rend_credit_reserves(r, erreur); break;
+    case Sorte::cagnotte_reglement: ok = rend_cagnotte_reglement_reserves(r, erreur); break;
   }
-  const std::string quoi = sorte_reserves(r) + " " + (r.sorte == Sorte::cagnotte ? "client " + std::to_string(r.index) : r.code);
-  if (!ok) return quoi + " (" + erreur + ")";
-  boncadomod::trace_mouvement("Rendu", sorte_reserves(r), r.sorte == Sorte::cagnotte ? "client " + std::to_string(r.index) : r.code,
-                              r.montant);
+  const std::string code = r.code.empty() ? "client " + std::to_string(r.index) : r.code;
+  if (!ok) return sorte_reserves(r) + " " + code + " (" + erreur + ")";
+  boncadomod::trace_mouvement("Rendu", sorte_reserves(r), code, r.montant);
   return "";
 }
 
@@ -128,9 +162,32 @@ void signale_reserves(const std::vector<std::string>& manques) {
   boite_message::message(texte);
 }
 
+void rend_toutes(const std::vector<Reserve>& a_rendre) {
+  std::vector<std::string> manques;
+  for (const Reserve& r : a_rendre)
+    if (std::string m = rend_reserves(r); !m.empty()) manques.push_back(std::move(m));
+  signale_reserves(manques);
+}
+
 }  // namespace
 
+double cagnotte_reglement(const enr_fiche& fiche) { return txt::val(txt::mid(fiche.zone_longue, 21, 8)); }
+
+std::string texte_cagnotte_reglement(double montant) {
+  return "|" + txt::pad_right(txt::left(formate_montant(montant, g.format_montant), 8), 8) + "|";
+}
+
 void note(Reserve r) { reserves().push_back(std::move(r)); }
+
+void note_cagnotte(Sorte sorte, int32_t client, double montant, const std::string& ligne) {
+  Reserve r;
+  r.sorte = sorte;
+  r.index = client;
+  r.montant = montant;
+  r.ligne = ligne;
+  boncadomod::trace_mouvement("Utilisation", "cagnotte", "client " + std::to_string(client), montant);
+  note(std::move(r));
+}
 
 const std::vector<Reserve>& en_cours() { return reserves(); }
 
@@ -139,10 +196,7 @@ void garde() { reserves().clear(); }
 void rend_reserves_ticket() {
   std::vector<Reserve> a_rendre;
   a_rendre.swap(reserves());
-  std::vector<std::string> manques;
-  for (const Reserve& r : a_rendre)
-    if (std::string m = rend_reserves(r); !m.empty()) manques.push_back(std::move(m));
-  signale_reserves(manques);
+  rend_toutes(a_rendre);
 }
 
 void rend_ligne(const std::string& ligne) {
@@ -152,6 +206,20 @@ void rend_ligne(const std::string& ligne) {
   const Reserve r = *it;
   v.erase(it);
   rend(r);
+}
+
+void rend_sorte(Sorte sorte) {
+  std::vector<Reserve>& v = reserves();
+  std::vector<Reserve> a_rendre;
+  for (auto it = v.begin(); it != v.end();) {
+    if (it->sorte != sorte) {
+      ++it;
+      continue;
+    }
+    a_rendre.push_back(*it);
+    it = v.erase(it);
+  }
+  rend_toutes(a_rendre);
 }
 
 void rend(const Reserve& r) {

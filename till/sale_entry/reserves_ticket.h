@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/datafiles/datafile_records.h"
 #include "common/datafiles/enr_bon.h"
 
 namespace reserves_ticket {
@@ -18,6 +19,8 @@ enum class Sorte {
   avoir,          // "w_bav145.wdo", record index + 1
   bon,            // "w_bkd154.wdo", record index + 1: a voucher or gift card spent
   cagnotte,       // the immediate loyalty pot of customer `index`
+  credit,         // the account of customer `index`: `montant` is what its amount owed rose by
+  cagnotte_reglement,  // the pot of customer `index` taken at the payment key (switch 198)
 };
 
 struct Reserve {
@@ -29,7 +32,16 @@ struct Reserve {
   enr_bon avant;       // a voucher or card as it stood before its use
 };
 
+// The pot taken at the payment key: characters 21-28 of the card's long zone, written
+// "|" + the amount on 8 + "|" from character 20.
+inline constexpr sous_champ zone_cagnotte_reglement{20, 10};
+double cagnotte_reglement(const enr_fiche& fiche);
+std::string texte_cagnotte_reglement(double montant);
+
 void note(Reserve r);
+// A pot (`cagnotte` or `cagnotte_reglement`) of customer `client` emptied by `montant` for the
+// ticket line `ligne`: its "H3" "Utilisation" event, then noted.
+void note_cagnotte(Sorte sorte, int32_t client, double montant, const std::string& ligne);
 const std::vector<Reserve>& en_cours();
 
 // The ticket ended journalled or held: what it took stays taken.
@@ -46,6 +58,9 @@ void rend_ligne(const std::string& ligne);
 
 // Gives `r` back at once (its line was refused), told when it cannot be.
 void rend(const Reserve& r);
+
+// Gives back, and forgets, what the current ticket took of kind `sorte`.
+void rend_sorte(Sorte sorte);
 
 // The number of lines of the ticket on the sales screen and line i (from 0, "" past the end),
 // to know the line a sale made.

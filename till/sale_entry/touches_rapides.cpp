@@ -132,6 +132,14 @@ void Command2_Click(int index) {
 
 void btt_rap_Click(int index) {
   if (g.mode_touches_familles == 1) {
+    // A family key only turns the page: an amount typed before it would become the start of the
+    // next quantity or code.
+    if (!txt::trim(g.saisie).empty()) {
+      g.saisie.clear();
+      ecran().affiche_saisie();
+      boite_message::message(texte_montant_sur_famille);
+      return;
+    }
     Command2_Click(index);
     return;
   }

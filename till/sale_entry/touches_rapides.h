@@ -16,8 +16,11 @@ void btrap_Click(int index);
 // Family button i (0-19): second page on a second press outside the 16/9 layout.
 void Command2_Click(int index);
 // Letter key i (`btt_rap`, `btb`): a family button in family mode, else the article list at
-// family letter i.
+// family letter i. In family mode an amount typed before it is refused and cleared.
 void btt_rap_Click(int index);
+inline constexpr const char* texte_montant_sur_famille =
+    "Une touche de famille ne vend pas le montant tapé : il a été effacé. Choisissez la famille, puis tapez le "
+    "montant ou la quantité de l'article.";
 // Builds the letter row for the current mode.
 void selectionne_touches_rapides();
 // Changes the letter row's mode and keeps it in parameter 88.

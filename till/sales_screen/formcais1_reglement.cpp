@@ -16,6 +16,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "till/payment/Form14.h"
 #include "till/payment/reglement.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 
@@ -63,11 +64,7 @@ bool modifie_fiche_client(const std::function<void(enr_fiche&)>& change) {
   return true;
 }
 
-double cagnotte_de(const enr_fiche& fiche) { return txt::val(txt::mid(fiche.zone_longue, 21, 8)); }
-
-std::string texte_cagnotte(double reste) {
-  return "|" + txt::pad_right(txt::left(montant(reste), 8), 8) + "|";
-}
+double cagnotte_de(const enr_fiche& fiche) { return reserves_ticket::cagnotte_reglement(fiche); }
 
 // The family letter of the rate whose base plus tax is strictly the largest on the ticket.
 std::string famille_du_plus_grand_taux() {
@@ -159,7 +156,7 @@ bool formcais1::offre_cagnotte() {
     const double actuel = cagnotte_de(fiche);
     if (actuel < deduit) deduit = actuel > 0 ? actuel : 0;
     std::string zone = txt::pad_right(fiche.zone_longue, 280);
-    ecrit_sous_champ(zone, {20, 10}, texte_cagnotte(actuel - deduit));
+    ecrit_sous_champ(zone, reserves_ticket::zone_cagnotte_reglement, reserves_ticket::texte_cagnotte_reglement(actuel - deduit));
     fiche.zone_longue = zone;
   });
   if (!ecrit || deduit <= 0) return false;
@@ -167,7 +164,11 @@ bool formcais1::offre_cagnotte() {
   g.libelle_paiement_special = "Déduction Cagnotte";
   g.montant_affiche = montant(-deduit);
   g.total_ticket = money::round(g.total_ticket - deduit, CAISSE::decimales_format(g.format_montant));
+  const int avant = reserves_ticket::nombre_lignes_ticket();
   services().calcule_totaux();
+  // The pot goes back to the card when its line is deleted or the ticket is not journalled.
+  reserves_ticket::note_cagnotte(reserves_ticket::Sorte::cagnotte_reglement, g.rang_client_ticket, deduit,
+                                 reserves_ticket::ligne_ticket(avant));
   return true;
 }
 
@@ -209,6 +210,8 @@ void formcais1::Command3D2_Click(int index) {
   }
   // The badge payment offers the loyalty credit itself, before it debits the account.
   if (!paiement_badge_en_cours) offre_credit_fidelite();
+  // A credit settlement's ticket, known before the payment window validates (and resets) it.
+  const bool reglement_credit = g.reglement_credit_en_cours == -1;
 
   g.paiement_especes.clear();
   g.texte_rendu_especes.clear();
@@ -245,7 +248,7 @@ void formcais1::Command3D2_Click(int index) {
     g.code_reglement_special = "XXX";
   }
   g.code_reglement_ticket = g.code_reglement_special;
-  if (g.reglement_credit_en_cours == -1) g.code_reglement_ticket = "RCR";
+  if (reglement_credit) g.code_reglement_ticket = "RCR";
   if (g.code_reglement_special != "RCR") {
     traite_touche_saisie(14);
     return;
@@ -381,11 +384,17 @@ void formcais1::Image4_Click() {
 void formcais1::calcule_rendu_monnaie() {
   rendu::montre_Form14();
   if (g.montant_remis == 0) return;
+  // A sum tendered below the sum due (confirmed in the window) leaves a sum still due, never a
+  // negative change.
   const double rendu = g.montant_remis - g.montant_du;
+  const bool du = montant(rendu) != montant(0) && rendu < 0;
+  const double difference = du ? -rendu : rendu;
   vente::ajoute_ligne_ticket_1_2(std::string(32, '-'));
   vente::ajoute_ligne_ticket_1_2(txt::pad_right("Paiement espèces    " + a_droite(montant(g.montant_remis), 9), 80) +
                                  "{NO}");
-  vente::ajoute_ligne_ticket_1_2(txt::pad_right("A rendre            " + a_droite(montant(rendu), 9), 80) + "{NO}");
-  g.montant_affiche = a_droite(montant(rendu), 9);
+  vente::ajoute_ligne_ticket_1_2(
+      txt::pad_right(std::string(du ? "Reste Dû            " : "A rendre            ") + a_droite(montant(difference), 9), 80) +
+      "{NO}");
+  g.montant_affiche = a_droite(montant(difference), 9);
   services().affiche_afficheur();
 }

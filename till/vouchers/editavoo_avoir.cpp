@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -15,6 +16,7 @@
 #include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "till/payment/numero_annule.h"
 
 namespace editavoo_avoir {
 
@@ -114,16 +116,86 @@ std::string identite_editavoo(const enr_journal_ventes& l) {
 // What a line weighs in the cap: its quantity, or 1 for a line without one.
 double unites_editavoo(const enr_journal_ventes& l) { return l.quantite != 0 ? std::fabs(l.quantite) : 1.0; }
 
-// The earlier partial credit notes of the ticket whose total line `fin` is journal line `total`:
-// each a block after the ticket, its header "Avoir:<number> du <dd-mm>" then its lines under one
-// document number, the last of them its total line. The header is left out.
+std::string refus_editavoo(const enr_journal_ventes& l) {
+  return "La ligne « " + txt::rtrim(txt::left(l.libelle, 20)) +
+         " » a déjà été créditée : un avoir ne peut pas rendre plus que la quantité vendue.";
+}
+
+// The lines of the ticket whose total line `fin` is journal line `total`, that line last.
+std::vector<enr_journal_ventes> lignes_ticket_editavoo(const CAISSE::EcritureJournal& e, long total,
+                                                       const enr_journal_ventes& fin) {
+  std::vector<enr_journal_ventes> t{fin};
+  const std::string cle = cle_editavoo(fin);
+  for (long k = total - 1; k >= 1; --k) {
+    enr_journal_ventes l = e.lit_ligne(k);
+    if (cle_editavoo(l) != cle) break;
+    t.insert(t.begin(), std::move(l));
+  }
+  return t;
+}
+
+// True when `l` is the ticket's line `v` as a total credit note writes it again.
+bool ligne_inversee_editavoo(const enr_journal_ventes& l, const enr_journal_ventes& v) {
+  const bool total = txt::left(v.type, 1) == "T";
+  return l.type == v.type && txt::trim(l.reference) == txt::trim(v.reference) &&
+         txt::trim(l.code) == txt::trim(v.code) && std::fabs(l.montant + v.montant) < 0.005 &&
+         (total ? l.quantite == v.quantite : l.quantite == -v.quantite);
+}
+
+// The total credit note of `ticket` that starts at journal line k: its lines, or none.
+std::vector<enr_journal_ventes> avoir_total_editavoo(const CAISSE::EcritureJournal& e, long k,
+                                                     const std::vector<enr_journal_ventes>& ticket) {
+  const long fin = k + static_cast<long>(ticket.size()) - 1;
+  if (fin > e.nombre_lignes()) return {};
+  std::vector<enr_journal_ventes> bloc;
+  std::string cle;
+  for (size_t i = 0; i < ticket.size(); ++i) {
+    enr_journal_ventes l = e.lit_ligne(k + static_cast<long>(i));
+    if (i == 0) cle = cle_editavoo(l);
+    if (cle_editavoo(l) != cle || cle == cle_editavoo(ticket.back()) || !ligne_inversee_editavoo(l, ticket[i])) return {};
+    bloc.push_back(std::move(l));
+  }
+  if (fin < e.nombre_lignes() && cle_editavoo(e.lit_ligne(fin + 1)) == cle) return {};
+  return bloc;
+}
+
+// The numbers of the total credit notes of ticket `fin` that the event journal names.
+std::set<int32_t> numeros_avoirs_totaux_editavoo(const enr_journal_ventes& fin) {
+  std::set<int32_t> numeros;
+  if (!Modclclry::ouvre_journal_evenements()) return numeros;
+  const std::string cherche = "Facture N°: " + txt::zeros(fin.num_ticket, 5) + " du " + txt::left(fin.date, 10) +
+                              " sur Avoir Total N°: ";
+  const long n = Modclclry::nombre_entrees_journal();
+  for (long k = 1; k <= n; ++k) {
+    const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
+    if (const int p = txt::instr(e, cherche); p > 0 && txt::left(e, 2) == "B2")
+      numeros.insert(static_cast<int32_t>(std::lround(txt::val(txt::mid(e, p + txt::len(cherche), 8)))));
+  }
+  return numeros;
+}
+
+// The earlier credit notes of the ticket whose total line `fin` is journal line `total`, each a
+// block after the ticket under one document number, the last of its lines its total line: a
+// partial one, after its header "Avoir:<number> du <dd-mm>" (left out), and a total one, the
+// ticket's lines written again reversed under a number its "B2" event gives.
 std::vector<std::vector<enr_journal_ventes>> avoirs_du_ticket_editavoo(const CAISSE::EcritureJournal& e, long total,
-                                                                       const enr_journal_ventes& fin) {
+                                                                       const enr_journal_ventes& fin,
+                                                                       bool* avoir_total = nullptr) {
   const long n = e.nombre_lignes();
   const std::string entete = "Avoir:" + std::to_string(fin.num_ticket) + " du " + txt::left(fin.date, 5);
+  const std::vector<enr_journal_ventes> ticket = lignes_ticket_editavoo(e, total, fin);
+  const std::set<int32_t> totaux = numeros_avoirs_totaux_editavoo(fin);
   std::vector<std::vector<enr_journal_ventes>> blocs;
   for (long k = total + 1; k <= n; ++k) {
     const enr_journal_ventes h = e.lit_ligne(k);
+    if (totaux.count(h.num_ticket) && ligne_inversee_editavoo(h, ticket.front())) {
+      if (std::vector<enr_journal_ventes> bloc = avoir_total_editavoo(e, k, ticket); !bloc.empty()) {
+        if (avoir_total) *avoir_total = true;
+        k += static_cast<long>(bloc.size()) - 1;
+        blocs.push_back(std::move(bloc));
+        continue;
+      }
+    }
     if (txt::trim(h.code) != "A" || txt::rtrim(h.libelle) != entete) continue;
     const std::string cle = cle_editavoo(h);
     std::vector<enr_journal_ventes> bloc;
@@ -163,9 +235,7 @@ std::string plafond_editavoo(const CAISSE::EcritureJournal& e, long total, const
   for (const auto& [l, a] : credites) {
     const std::string id = identite_editavoo(l);
     credite[id] += unites_editavoo(l);
-    if (credite[id] > vendu[id] + 1e-6)
-      return "La ligne « " + txt::rtrim(txt::left(l.libelle, 20)) +
-             " » a déjà été créditée : un avoir ne peut pas rendre plus que la quantité vendue.";
+    if (credite[id] > vendu[id] + 1e-6) return refus_editavoo(l);
   }
   return "";
 }
@@ -181,17 +251,30 @@ void note_manque_editavoo(int32_t numero, const std::string& manque) {
   if (!Modclclry::journalise_evenement("B2" + texte)) CAISSE::ecrit_journal_jour(texte);
 }
 
+// A credit note numbered but not written: its number is voided with its event.
+Resultat& annule_numero_editavoo(Resultat& r) {
+  numero_annule::annule(r.numero, numero_annule::raison_avoir);
+  r.numero = 0;
+  return r;
+}
+
 }  // namespace
 
 Repris repris_par_avoirs(const CAISSE::EcritureJournal& ecriture, long total) {
   Repris r;
   if (total < 1 || total > ecriture.nombre_lignes()) return r;
-  for (const auto& bloc : avoirs_du_ticket_editavoo(ecriture, total, ecriture.lit_ligne(total))) {
+  for (const auto& bloc : avoirs_du_ticket_editavoo(ecriture, total, ecriture.lit_ligne(total), &r.entier)) {
     const enr_journal_ventes& t = bloc.back();
     r.montant += t.montant;
     if (const int p = txt::instr(t.marques, "#PTS"); p > 0) r.points += txt::val(txt::mid(t.marques, p + 4));
   }
   return r;
+}
+
+std::string refus_avoir_total(const CAISSE::EcritureJournal& ecriture, long total) {
+  if (total < 1 || total > ecriture.nombre_lignes()) return "";
+  const auto blocs = avoirs_du_ticket_editavoo(ecriture, total, ecriture.lit_ligne(total));
+  return blocs.empty() ? "" : refus_editavoo(blocs.front().front());
 }
 
 std::string texte_montant(const std::string& libelle, double montant, char signe) {
@@ -268,14 +351,10 @@ Resultat genere(long total, const std::string& numero_ticket, const std::string&
     points -= CAISSE::points_par_montant(avant) - CAISSE::points_par_montant(apres);
 
     const long nombre = static_cast<long>(credites.size()) + 2;
-    long premiere = 0;
-    for (long i = 0; i < nombre; ++i) {
-      const long w = ecriture.reserve_ligne();
-      if (w < 1) {
-        r.erreur = ecriture.erreur();
-        return r;
-      }
-      if (i == 0) premiere = w;
+    const long premiere = ecriture.reserve_lignes(nombre);
+    if (premiere < 1) {
+      r.erreur = ecriture.erreur();
+      return r;
     }
     // The number once the lines are had: a journal that cannot take them uses up no number.
     const long numero = Modclclry::numero_document_suivant();
@@ -295,7 +374,7 @@ Resultat genere(long total, const std::string& numero_ticket, const std::string&
     entete.code = "A";
     entete.type = "L";
     entete.num_ticket = r.numero;
-    if (!ecrit_editavoo(ecriture, w, entete, r.erreur)) return r;
+    if (!ecrit_editavoo(ecriture, w, entete, r.erreur)) return annule_numero_editavoo(r);
 
     for (size_t i = 0; i < credites.size(); ++i) {
       enr_journal_ventes a = credites[i].first;
@@ -306,7 +385,7 @@ Resultat genere(long total, const std::string& numero_ticket, const std::string&
       if (txt::left(a.type, 1) != "T") a.quantite = -a.quantite;
       a.montant = -lignes[i].montant;
       a.libelle = texte_montant(texte, a.montant, txt::mid(texte, 21, 1) == "+" ? '-' : '+');
-      if (!ecrit_editavoo(ecriture, ++w, a, r.erreur)) return r;
+      if (!ecrit_editavoo(ecriture, ++w, a, r.erreur)) return annule_numero_editavoo(r);
     }
 
     enr_journal_ventes t = fin;
@@ -317,10 +396,10 @@ Resultat genere(long total, const std::string& numero_ticket, const std::string&
     t.montant = credit;
     t.libelle = texte_montant(t.libelle, credit, credit >= 0 ? '+' : '-');
     t.marques = txt::left(marques_total(t.marques, points), 56);
-    if (!ecrit_editavoo(ecriture, ++w, t, r.erreur)) return r;
+    if (!ecrit_editavoo(ecriture, ++w, t, r.erreur)) return annule_numero_editavoo(r);
     if (!ecriture.termine()) {
       r.erreur = ecriture.erreur();
-      return r;
+      return annule_numero_editavoo(r);
     }
     r.premiere = premiere;
     r.derniere = w;

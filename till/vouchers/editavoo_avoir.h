@@ -49,13 +49,18 @@ struct Resultat {
 Resultat genere(long total, const std::string& numero_ticket, const std::string& date_ticket,
                 const std::vector<LigneCreditee>& lignes);
 
-// What the partial credit notes of the ticket whose total line is journal line `total` took off
+// What the credit notes, total or partial, of the ticket whose total line is journal line `total` took off
 // it: the amounts of their total lines and the points of their "#PTS" tags, both 0 or negative.
 struct Repris {
   double montant = 0;
   double points = 0;
+  bool entier = false;  // a total credit note took the whole ticket
 };
 Repris repris_par_avoirs(const CAISSE::EcritureJournal& ecriture, long total);
+
+// "" when no credit note, total or partial, was made of the ticket whose total line is journal
+// line `total`; else why a total credit note of it is refused.
+std::string refus_avoir_total(const CAISSE::EcritureJournal& ecriture, long total);
 
 // Characters 22 to 29 of a line's text: the amount without its sign, in the amount format,
 // right-justified in 8 characters; character 21 set to `signe`.
