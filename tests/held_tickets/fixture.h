@@ -25,6 +25,7 @@ class EcranCaisse : public ::testing::Test {
   std::vector<std::string> messages;
   int reponse = 6;            // message box: 6 clicks yes, 7 clicks no
   std::vector<int> reponses;  // answers taken first, one per question
+  std::string saisie;         // typed into an entry question, when not empty
 
   void SetUp() override {
     host->respond("form97", [this](ui::Driver& m) {
@@ -34,6 +35,7 @@ class EcranCaisse : public ::testing::Test {
         r = reponses.front();
         reponses.erase(reponses.begin());
       }
+      if (!saisie.empty() && m.visible("Text2")) m.control("Text2").set_text(saisie);
       if (g.msg_reponse == 4) m.click("bt_prog", r == 6 ? 6 : 4);
       else m.key(ui::vbKeyReturn);
     }, -1);

@@ -58,9 +58,10 @@ void inscrit_ticket_absent(const std::string& numero, const std::string& entete,
 // Sets `etat` ("A" held, " " back in progress, "V" validated) on every entry of the ticket.
 // A ticket without entries, or no journal at all, leaves the file as it was.
 void marque_ticket_coupure(const std::string& numero, const std::string& etat);
-// Replaces the line entries ("L") of the ticket by `lignes`: the new lines are appended first,
-// then the former ones are freed (ticket "-----", status "V"); its header stays. A cut in between
-// leaves both sets, never neither. Nothing while g.suspend_coupure is 1, nor without a journal.
+// Replaces the line entries ("L") of the ticket by `lignes` in one step: the former ones are
+// freed (ticket "-----", status "V") and the new ones appended in a copy of the journal that then
+// replaces it, so a cut or a failure leaves one set, never both nor neither; its header stays.
+// Nothing while g.suspend_coupure is 1, nor without a journal.
 // Throws std::runtime_error (French text) when the journal cannot be written.
 void remplace_lignes_coupure(const std::string& numero, const std::vector<std::string>& lignes);
 // Moves the entries of open and held tickets to the front, in their order, marks the freed

@@ -30,6 +30,8 @@
 #include "till/article_catalogue/creartrap.h"
 #include "platform/sys/sys.h"
 #include "till/day_closure/surtick.h"
+#include "till/held_tickets/attente.h"
+#include "till/held_tickets/correction.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/sale_entry/touches_rapides.h"
@@ -417,19 +419,40 @@ void formcais1::choisit_article_liste() { vente::choisit_article_liste(); }
 
 // ---- Paper image ------------------------------------------------------------------------------
 
+void formcais1::reconstruit_depot_pressing() {
+  // The dialog's file holds the whole ticket: the lines shown go, each comes back once.
+  std::vector<std::string> lignes;
+  std::ifstream in(recfile::resolve(fichier_programme("preprov.txt")), std::ios::binary);
+  for (std::string ligne; in && std::getline(in, ligne);) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    lignes.push_back(cp1252::utf8_or_decode(ligne));
+  }
+  initialise_ticket();
+  ticket.clear();
+  {
+    // The journal takes the new lines in place of the former ones below, in one step.
+    const int suspendu = g.suspend_coupure;
+    g.suspend_coupure = 1;
+    for (const std::string& l : lignes) etape([&] { vente::ajoute_ligne_ticket_1_2(l); });
+    g.suspend_coupure = suspendu;
+  }
+  std::vector<std::string> recap = {attente::marqueur_lignes};
+  recap.insert(recap.end(), lignes.begin(), lignes.end());
+  correction::recapitule_tva(recap);
+  try {
+    secoupure::remplace_lignes_coupure(secoupure::numero_coupure(g.numero_ticket), lignes);
+  } catch (const std::exception& e) {
+    message(std::string("Le ticket est à l'écran mais le journal de coupure n'a pas pu être écrit : ") + e.what() +
+            g.crlf + "Après un arrêt de la caisse, il reviendrait tel qu'avant le dépôt : validez-le sans l'arrêter.");
+  }
+}
+
 void formcais1::Label2_Click() {
   if (g.depot_pressing_ouvert == -1) {
     g.texte_travail.clear();
     montre("cclipres");
     if (g.texte_travail != "#OK#") return;
-    initialise_ticket();
-    // The dialog's file holds the whole ticket: the lines shown go, each comes back once.
-    ticket.clear();
-    std::ifstream in(recfile::resolve(fichier_programme("preprov.txt")), std::ios::binary);
-    for (std::string ligne; in && std::getline(in, ligne);) {
-      if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-      vente::ajoute_ligne_ticket_1_2(cp1252::utf8_or_decode(ligne));
-    }
+    reconstruit_depot_pressing();
     g.montant_affiche = formate_montant(g.total_ticket, g.format_montant);
     affiche_afficheur();
     return;
