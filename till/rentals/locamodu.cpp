@@ -133,4 +133,37 @@ int32_t trouve_location_en_cours(bool* ajoutee) {
   return -1;
 }
 
+std::optional<FacturationReservation>& facturation_en_attente() {
+  static std::optional<FacturationReservation> attente;
+  return attente;
+}
+
+bool encaisse_facturation(int32_t ticket, std::string& erreur) {
+  erreur.clear();
+  std::optional<FacturationReservation>& attente = facturation_en_attente();
+  if (!attente || ticket == 0 || attente->ticket != ticket) return true;
+  const FacturationReservation fa = *attente;
+  if (!ouvre_location_article(fa.article)) {
+    erreur = "Le fichier des locations de cet article ne peut pas être ouvert.";
+    return false;
+  }
+  recfile::File& f = fichier_location();
+  bool ecrit = false;
+  {
+    auto verrou = f.lock();
+    if (verrou.owns() && fa.rang >= 1 && fa.rang + 1 <= f.count()) {
+      enr_memo_court l = enr_memo_court::read(f, fa.rang + 1);
+      if (l.cle == fa.cle) {
+        ecrit_montant(l, zone::montant_encaisse, lit_montant(l, zone::montant_encaisse) + fa.montant);
+        ecrit = l.write(f, fa.rang + 1);
+      }
+    }
+  }
+  if (!ecrit) erreur = "La réservation n'a pas pu être marquée encaissée de " + formate_montant(fa.montant, g.format_montant) +
+                       " : " + (f.error().empty() ? std::string("elle n'est plus dans son fichier.") : f.error());
+  f.close();
+  if (ecrit) attente.reset();
+  return ecrit;
+}
+
 }  // namespace locamodu

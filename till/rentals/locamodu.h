@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,5 +70,20 @@ int32_t trouve_location_en_cours(bool* ajoutee = nullptr);
 long premier_jour(const enr_memo_court& location);
 long dernier_jour(const enr_memo_court& location);
 int nombre_jours(const enr_memo_court& location);
+
+// A booking's invoicing waits for its ticket: its amount joins the booking's cashed amount only
+// once the ticket is in the sales journal, so a ticket lost before payment leaves it to invoice.
+struct FacturationReservation {
+  int32_t article = 0;  // the article whose rental file holds the booking
+  int32_t rang = 0;     // the booking's number (record rang + 1)
+  std::string cle;      // its renter's code, as the booking was read
+  double montant = 0;   // invoiced now
+  int32_t ticket = 0;   // the ticket's number, once the sales screen gave it one
+};
+std::optional<FacturationReservation>& facturation_en_attente();
+// The waiting invoicing of ticket `ticket` added to its booking's cashed amount under the rental
+// file's lock, then forgotten; true with nothing done when none waits for that ticket. False,
+// with a French text in `erreur`, when the booking cannot be read back or written.
+bool encaisse_facturation(int32_t ticket, std::string& erreur);
 
 }  // namespace locamodu

@@ -33,6 +33,7 @@
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/correction.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/rentals/locamodu.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
@@ -387,6 +388,7 @@ void formcais1::appel_carnet_loca() {
   if (g.reponse_location != "#RRC#RECUPRS#") return;
   g.reponse_location.clear();
   appelle(voisins_actions().recupere_en_correction);
+  numerote_reservation();
 }
 
 void formcais1::appel_loca_carn() {
@@ -413,6 +415,21 @@ void formcais1::appel_loca_rese() {
   if (g.reponse_location != "#RRC#RECUPRS#") return;
   g.reponse_location.clear();
   appelle(voisins_actions().recupere_en_correction);
+  numerote_reservation();
+}
+
+void formcais1::numerote_reservation() {
+  if (g.numero_ticket == 0) cre_numero_ticket();
+  if (g.numero_ticket < 1) return;
+  std::vector<std::string> lignes;
+  for (int i = 0; i < ticket.list_count(); ++i) lignes.push_back(ticket.list(i));
+  try {
+    secoupure::remplace_lignes_coupure(secoupure::numero_coupure(g.numero_ticket), lignes);
+  } catch (const std::exception& e) {
+    message(std::string("Le ticket est à l'écran mais le journal de coupure n'a pas pu être écrit : ") + e.what() +
+            g.crlf + "Validez-le sans arrêter la caisse.");
+  }
+  if (auto& facturation = locamodu::facturation_en_attente()) facturation->ticket = g.numero_ticket;
 }
 
 void formcais1::choisit_article_liste() { vente::choisit_article_liste(); }
