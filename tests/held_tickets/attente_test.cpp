@@ -667,4 +667,51 @@ TEST_F(RepriseAttente, AHeaderTheJournalRefusesIsTold) {
   EXPECT_EQ(messages[0].rfind("Problème (mod1057) : ", 0), 0u) << messages[0];
 }
 
+// Two posts holding their tickets on free table 5 at the same moment: one ticket takes the
+// table, the other stays on its post's screen, told; neither is overwritten.
+TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
+  testsupport::TempDir programme_2;
+  for (int tour = 0; tour < 10 && !HasFailure(); ++tour) {
+    SCOPED_TRACE("tour " + std::to_string(tour));
+    efface_attentes();
+    int depart[2];
+    ASSERT_EQ(::pipe(depart), 0);
+    pid_t postes[2];
+    for (int poste = 0; poste < 2; ++poste) {
+      postes[poste] = ::fork();
+      if (postes[poste] != 0) continue;
+      ::close(depart[1]);
+      if (poste == 1) {
+        g.chemin_programme = programme_2.path();
+        g.num_poste = 2;
+      }
+      f.ticket.clear();
+      ticket_42();
+      if (poste == 1) {
+        g.numero_ticket = 43;
+        f.Label1.set_caption("15-03-2024 - N° : 00043");
+      }
+      char c;
+      (void)::read(depart[0], &c, 1);
+      g.texte_travail = "5";
+      f.ajoute_attente_resto();
+      // 0: held on the table; 1: still on screen, told the table is taken.
+      const bool gardee = f.ticket.list_count() == 3 && !messages.empty() &&
+                          messages.back().rfind("La table 005 a déjà un ticket en attente", 0) == 0;
+      ::_exit(f.ticket.list_count() == 0 ? 0 : gardee ? 1 : 2);
+    }
+    ::close(depart[0]);
+    ::close(depart[1]);
+    int issues[2] = {0, 0};
+    for (int poste = 0; poste < 2; ++poste) {
+      int statut = 0;
+      ::waitpid(postes[poste], &statut, 0);
+      issues[poste] = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+    }
+    EXPECT_EQ(issues[0] + issues[1], 1) << issues[0] << " " << issues[1];
+    const std::string sur_table = attente::legende_fichier_table("W_AT_005.xxx");
+    EXPECT_EQ(sur_table, issues[0] == 0 ? "15-03-2024 - N° : 00042" : "15-03-2024 - N° : 00043");
+  }
+}
+
 }  // namespace
