@@ -31,8 +31,16 @@ void module_clavier(const char* code) {
 
 // F1 to F12 (f 0 to 11) alone; false when the key does nothing.
 bool touche_f_seule(formcais1& e, int f) {
-  if (f <= 5) e.Command3D2_Click(f);
-  else if (f == 6) e.ouvre_gestion_remises();
+  if (f <= 5) {
+    // The payment's screen lines are no sale: as from the payment bar, they stay out of the
+    // power-cut journal; a payment that does not end the ticket leaves it journalled as before.
+    struct Suspendu {
+      int avant = g.suspend_coupure;
+      Suspendu() { g.suspend_coupure = 1; }
+      ~Suspendu() { g.suspend_coupure = avant; }
+    } suspendu;
+    e.Command3D2_Click(f);
+  } else if (f == 6) e.ouvre_gestion_remises();
   else if (f == 7) vente::Label3_Click();
   else if (f == 8) e.select_fonction();
   else if (f == 9) e.bascule_mode_facture();
