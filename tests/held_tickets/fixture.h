@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,12 @@ class EcranCaisse : public ::testing::Test {
   int reponse = 6;            // message box: 6 clicks yes, 7 clicks no
   std::vector<int> reponses;  // answers taken first, one per question
   std::string saisie;         // typed into an entry question, when not empty
+  std::function<void()> pendant_message;  // runs while a message box is open, before its answer
 
   void SetUp() override {
     host->respond("form97", [this](ui::Driver& m) {
       messages.push_back(g.msg_texte);
+      if (pendant_message) pendant_message();
       int r = reponse;
       if (!reponses.empty()) {
         r = reponses.front();

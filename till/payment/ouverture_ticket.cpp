@@ -106,12 +106,12 @@ void ajoute_papier(formcais1& f, std::string_view texte) {
   }
 }
 
-void etape_signalee(const char* code, const std::function<void()>& etape) {
+std::string probleme_etape(const char* code, const std::function<void()>& etape) {
   std::string texte;
   int numero = 0;
   try {
     etape();
-    return;
+    return {};
   } catch (const std::system_error& e) {
     numero = e.code().value();
     texte = e.what();
@@ -119,7 +119,12 @@ void etape_signalee(const char* code, const std::function<void()>& etape) {
     numero = 5;
     texte = e.what();
   }
-  etapes::etape([&] { boite_message::message(formcais1::texte_probleme(code, numero, texte)); });
+  return formcais1::texte_probleme(code, numero, texte);
+}
+
+void etape_signalee(const char* code, const std::function<void()>& etape) {
+  const std::string probleme = probleme_etape(code, etape);
+  if (!probleme.empty()) etapes::etape([&] { boite_message::message(probleme); });
 }
 
 }  // namespace ouverture_ticket
@@ -168,13 +173,17 @@ void formcais1::cre_numero_ticket() {
   const dates::DateTime maintenant = dates::now();
   // The header entry is written before the number is taken for good: a kill in between leaves
   // an open entry of a number not given, never a number given and found nowhere.
+  // Runs under the document number store's lock: its failure is told once the lock is released,
+  // so that a message left open never holds the other posts' numbering.
+  std::string probleme;
   g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant([&](long n) {
-    ouverture_ticket::etape_signalee("1057", [&] {
+    probleme = ouverture_ticket::probleme_etape("1057", [&] {
       secoupure::ajoute_ligne_coupure(txt::zeros(n, 5), "E",
                                       texte_entete_coupure(legende_numero(dates::format(maintenant.date), n),
                                                            g.utilisateur_fichier, g.num_poste, g.table_courante));
     });
   }));
+  if (!probleme.empty()) etape([&] { boite_message::message(probleme); });
   // No number rather than one given twice: the store that keeps it is damaged or out of reach.
   if (g.numero_ticket < 1) etape([] { boite_message::message(Modclclry::erreur()); });
   Label1.set_caption(legende_numero(dates::format(maintenant.date), g.numero_ticket));
