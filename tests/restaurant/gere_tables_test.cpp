@@ -1,6 +1,9 @@
 // The tables command of the sales screen: the ticket parked or held before the plan, and each
 // answer of the plan carried out (a new table, a table recalled, printed for a later payment or
 // split, a waiting table's payment).
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "common/datafiles/CAISSE_journal.h"
@@ -183,6 +186,56 @@ TEST_F(GereTables, ANewTableTakesItsCoversAndTheKitchenSpoolRuns) {
   plan("");
   EXPECT_EQ(faits, (std::vector<std::string>{"cuisine", "plan"}));
   EXPECT_EQ(g.table_courante, "");
+}
+
+// Two posts opening free table 12 from the plan at the same moment: one starts its bill there,
+// the other is told and starts none; the open-tables list shows the table taken until the
+// first post's ticket ends.
+TEST_F(GereTables, TwoPostsOpeningOneFreeTableAtOnceNeverBothStartABill) {
+  g.mode_vente_rapide = 1;
+  for (int tour = 0; tour < 10 && !HasFailure(); ++tour) {
+    SCOPED_TRACE("tour " + std::to_string(tour));
+    std::filesystem::remove(d.fichier("W_AO_012.xxx"));
+    int depart[2];
+    ASSERT_EQ(::pipe(depart), 0);
+    pid_t postes[2];
+    for (int poste = 0; poste < 2; ++poste) {
+      postes[poste] = ::fork();
+      if (postes[poste] != 0) continue;
+      ::close(depart[1]);
+      g.num_poste = poste + 1;
+      g.table_courante.clear();
+      char c;
+      (void)::read(depart[0], &c, 1);
+      plan("#CRE#012", "4");
+      const bool dit = !messages.empty() && messages.back() == "La table 012 est déjà ouverte sur un autre poste !";
+      ::_exit(g.table_courante == "#N0124 " ? 0 : dit && g.table_courante.empty() ? 1 : 2);
+    }
+    ::close(depart[0]);
+    ::close(depart[1]);
+    int issues[2] = {0, 0};
+    for (int poste = 0; poste < 2; ++poste) {
+      int statut = 0;
+      ::waitpid(postes[poste], &statut, 0);
+      issues[poste] = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+    }
+    EXPECT_EQ(issues[0] + issues[1], 1) << issues[0] << " " << issues[1];
+  }
+  // As this post sees it while post 2 has the table open, then once post 2's ticket ended.
+  g.num_poste = 1;
+  testsupport::write_all(d.fichier("W_AO_012.xxx"), "02\r\n");
+  EXPECT_EQ(plan_mod::tables_tenues(), std::vector<std::string>{"012"});
+  EXPECT_TRUE(attente::table_ouverte_ailleurs("12"));
+  g.num_poste = 2;
+  g.table_courante = "#N0124 ";
+  f.raz_donnees_ticket();
+  EXPECT_FALSE(existe("W_AO_012.xxx"));
+  g.num_poste = 1;
+  EXPECT_TRUE(plan_mod::tables_tenues().empty());
+  messages.clear();
+  plan("#CRE#012", "4");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(g.table_courante, "#N0124 ");
 }
 
 TEST_F(GereTables, ThePlanningBoardAnswersAsThePlanWithTheCardsName) {

@@ -174,6 +174,51 @@ std::string numero_table(std::string_view table) { return txt::zeros(static_cast
 
 std::string nom_fichier_table(std::string_view table) { return "W_AT_" + numero_table(table) + ".xxx"; }
 
+std::string nom_fichier_ouverture(std::string_view table) { return "W_AO_" + numero_table(table) + ".xxx"; }
+
+namespace {
+
+std::string poste_ouverture() { return txt::zeros(g.num_poste, 2) + "\r\n"; }
+
+// The post that claims the table ("" when none, or unreadable).
+std::string poste_de_table(std::string_view table) {
+  std::ifstream in(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::vector<std::string> tables_ouvertes() {
+  std::vector<std::string> tables;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(g.chemin_donnees, ec)) {
+    const std::string nom = e.path().filename().string();
+    if (txt::ucase(txt::left(nom, 5)) == "W_AO_" && txt::ucase(txt::right(nom, 4)) == ".XXX" && nom.size() == 12)
+      tables.push_back(nom.substr(5, 3));
+  }
+  std::sort(tables.begin(), tables.end());
+  return tables;
+}
+
+bool reserve_table(std::string_view table, std::string& erreur) {
+  erreur.clear();
+  for (const std::string& autre : tables_ouvertes())
+    if (autre != numero_table(table) && poste_de_table(autre) == poste_ouverture()) libere_table(autre);
+  if (poste_de_table(table) == poste_ouverture()) return true;
+  if (!publie(nom_fichier_ouverture(table), poste_ouverture(), true, erreur).empty()) return true;
+  if (recfile::exists_at_least(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))), 0)) erreur.clear();
+  return false;
+}
+
+void libere_table(std::string_view table) {
+  if (poste_de_table(table) == poste_ouverture()) supprime(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))));
+}
+
+bool table_ouverte_ailleurs(std::string_view table) {
+  const std::string poste = poste_de_table(table);
+  return !poste.empty() && poste != poste_ouverture();
+}
+
 // ---- Tagged ticket text -------------------------------------------------------------------------
 
 std::string ligne_taux(double taux, double base, double taxe, bool taux_en_montant) {
@@ -382,6 +427,8 @@ void reprend_fichiers_du_poste() {
     }
   }
   for (const auto& [chemin, final] : laisses) reprend_fichier(chemin, final, termine_par(chemin, ".tmp"));
+  // A table this post had opened is free again: its ticket is held, recovered or gone.
+  for (const std::string& table : tables_ouvertes()) libere_table(table);
 }
 
 std::vector<std::string> fichiers_en_attente() {

@@ -19,6 +19,7 @@
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/ch_utils.h"
 #include "common/users/utilisateurs.h"
+#include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
@@ -230,6 +231,8 @@ void formcais1::raz_donnees_ticket() {
   etape([] {
     if (auto& a = voisins().affiche_remise) a();
   });
+  // The table this ticket was opened on: held on a table or ended, it no longer claims it.
+  if (txt::starts_with(g.table_courante, "#N")) etape([] { attente::libere_table(txt::mid(g.table_courante, 3, 3)); });
   g.table_courante.clear();
   g.numero_table.clear();
   etape([this] {
