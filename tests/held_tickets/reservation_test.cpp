@@ -41,13 +41,13 @@ class Reservation : public EcranCaisse {
       d.click("bt_prog", 0);
       if (p.loaded()) d.click("bt_prog", 1);
     }, -1);
-    locamodu::facturation_en_attente().reset();
+    locamodu::facturations_en_attente().clear();
   }
   void TearDown() override {
     CAISSE::enregistre_ecran("lit_art", nullptr);
     CAISSE::enregistre_ecran("recacon", nullptr);
     locamodu::fichier_location().close();
-    locamodu::facturation_en_attente().reset();
+    locamodu::facturations_en_attente().clear();
     gesart::ferme_fichier_articles();
     EcranCaisse::TearDown();
   }
@@ -84,7 +84,7 @@ TEST_F(Reservation, TheTicketIsNumberedAndJournalledAndTheBookingCashedOnceJourn
   // The validation's step once the ticket is in the sales journal.
   reglement::suites().encaisse_depots();
   EXPECT_EQ(encaisse(), "30.00");
-  EXPECT_FALSE(locamodu::facturation_en_attente());
+  EXPECT_TRUE(locamodu::facturations_en_attente().empty());
 }
 
 // Killed anywhere from the invoicing to the ticket on screen: the booking is never cashed, and a

@@ -75,6 +75,7 @@ class Recacon : public ::testing::Test {
     g.article_trouve = 1;
     ASSERT_TRUE(locamodu::ouvre_location());
     ressources().List1.clear();
+    locamodu::facturations_en_attente().clear();
   }
   void TearDown() override {
     locamodu::fichier_location().close();
@@ -97,11 +98,11 @@ class Recacon : public ::testing::Test {
   enr_memo_court location(int r) { return enr_memo_court::read(locamodu::fichier_location(), r + 1); }
   // The invoicing's ticket numbered `ticket` by the sales screen, then journalled.
   void paye(int32_t ticket = 42) {
-    ASSERT_TRUE(locamodu::facturation_en_attente());
-    locamodu::facturation_en_attente()->ticket = ticket;
+    ASSERT_EQ(locamodu::facturations_en_attente().size(), 1u);
+    locamodu::lie_ticket(ticket);
     std::string erreur;
     EXPECT_TRUE(locamodu::encaisse_facturation(ticket, erreur)) << erreur;
-    EXPECT_FALSE(locamodu::facturation_en_attente());
+    EXPECT_TRUE(locamodu::facturations_en_attente().empty());
     g.article_trouve = 1;
     ASSERT_TRUE(locamodu::ouvre_location());
   }
@@ -401,6 +402,30 @@ TEST_F(Recacon, InstalmentsAreDepositsThenTheArticleLessWhatWasCashed) {
                              "Acompte versé       -   10.00 B" + std::string(9, ' '), kArticle30}));
   paye(43);
   EXPECT_EQ(locamodu::lit_zone(location(1), locamodu::zone::montant_encaisse), "30.00    ");
+}
+
+// Two invoicings waiting on two tickets (the first one held meanwhile): each cashes its own.
+TEST_F(Recacon, EachTicketCashesItsOwnInvoicing) {
+  planning([&](recacon& p, ui::Driver& d) {
+    ouvre(p, d, 10, 3);
+    reponses = {"=10", "oui"};
+    d.click("bt_prog", 0);
+  });
+  locamodu::lie_ticket(42);
+  g.reponse_location.clear();
+  planning([&](recacon&, ui::Driver& d) {
+    d.click_cell("g3", 3, 10).dbl_click("g3");
+    reponses = {"=20", "oui"};
+    d.click("bt_prog", 0);
+  });
+  locamodu::lie_ticket(43);
+  std::string erreur;
+  for (const auto& [ticket, encaisse] : {std::pair{43, "20.00    "}, std::pair{42, "30.00    "}}) {
+    EXPECT_TRUE(locamodu::encaisse_facturation(ticket, erreur)) << erreur;
+    ASSERT_TRUE(locamodu::ouvre_location());
+    EXPECT_EQ(locamodu::lit_zone(location(1), locamodu::zone::montant_encaisse), encaisse) << ticket;
+  }
+  EXPECT_TRUE(locamodu::facturations_en_attente().empty());
 }
 
 TEST_F(Recacon, RefusedOrAbandonedInvoicingsWriteNothing) {

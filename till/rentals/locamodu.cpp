@@ -133,16 +133,26 @@ int32_t trouve_location_en_cours(bool* ajoutee) {
   return -1;
 }
 
-std::optional<FacturationReservation>& facturation_en_attente() {
-  static std::optional<FacturationReservation> attente;
+std::vector<FacturationReservation>& facturations_en_attente() {
+  static std::vector<FacturationReservation> attente;
   return attente;
 }
 
-bool encaisse_facturation(int32_t ticket, std::string& erreur) {
-  erreur.clear();
-  std::optional<FacturationReservation>& attente = facturation_en_attente();
-  if (!attente || ticket == 0 || attente->ticket != ticket) return true;
-  const FacturationReservation fa = *attente;
+void attend_ticket(const FacturationReservation& facturation) {
+  std::vector<FacturationReservation>& v = facturations_en_attente();
+  std::erase_if(v, [](const FacturationReservation& f) { return f.ticket == 0; });
+  v.push_back(facturation);
+  v.back().ticket = 0;
+}
+
+void lie_ticket(int32_t ticket) {
+  for (FacturationReservation& f : facturations_en_attente())
+    if (f.ticket == 0) f.ticket = ticket;
+}
+
+namespace {
+
+bool encaisse_une(const FacturationReservation& fa, std::string& erreur) {
   if (!ouvre_location_article(fa.article)) {
     erreur = "Le fichier des locations de cet article ne peut pas être ouvert.";
     return false;
@@ -159,11 +169,31 @@ bool encaisse_facturation(int32_t ticket, std::string& erreur) {
       }
     }
   }
-  if (!ecrit) erreur = "La réservation n'a pas pu être marquée encaissée de " + formate_montant(fa.montant, g.format_montant) +
-                       " : " + (f.error().empty() ? std::string("elle n'est plus dans son fichier.") : f.error());
+  if (!ecrit)
+    erreur = "La réservation n'a pas pu être marquée encaissée de " + formate_montant(fa.montant, g.format_montant) +
+             " : " + (f.error().empty() ? std::string("elle n'est plus dans son fichier.") : f.error());
   f.close();
-  if (ecrit) attente.reset();
   return ecrit;
+}
+
+}  // namespace
+
+bool encaisse_facturation(int32_t ticket, std::string& erreur) {
+  erreur.clear();
+  if (ticket == 0) return true;
+  std::vector<FacturationReservation>& v = facturations_en_attente();
+  bool tout = true;
+  for (auto it = v.begin(); it != v.end();) {
+    if (it->ticket != ticket) {
+      ++it;
+    } else if (encaisse_une(*it, erreur)) {
+      it = v.erase(it);
+    } else {
+      tout = false;
+      ++it;
+    }
+  }
+  return tout;
 }
 
 }  // namespace locamodu

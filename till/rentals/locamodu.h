@@ -11,9 +11,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/base/recfile.h"
 #include "common/datafiles/datafile_records.h"
@@ -80,10 +80,15 @@ struct FacturationReservation {
   double montant = 0;   // invoiced now
   int32_t ticket = 0;   // the ticket's number, once the sales screen gave it one
 };
-std::optional<FacturationReservation>& facturation_en_attente();
-// The waiting invoicing of ticket `ticket` added to its booking's cashed amount under the rental
+// The invoicings waiting, each for its own ticket (a held ticket keeps its own).
+std::vector<FacturationReservation>& facturations_en_attente();
+// An invoicing handed to the sales screen; one not bound to a ticket yet is replaced.
+void attend_ticket(const FacturationReservation& facturation);
+// Binds the invoicing just handed over to the ticket the sales screen numbered.
+void lie_ticket(int32_t ticket);
+// The invoicings of ticket `ticket` added to their bookings' cashed amounts under the rental
 // file's lock, then forgotten; true with nothing done when none waits for that ticket. False,
-// with a French text in `erreur`, when the booking cannot be read back or written.
+// with a French text in `erreur`, when a booking cannot be read back or written (it waits on).
 bool encaisse_facturation(int32_t ticket, std::string& erreur);
 
 }  // namespace locamodu

@@ -458,8 +458,7 @@ void recacon::facture() {
   // The booking is saved as the panel shows it (a booking that cannot be written hands nothing
   // over); the amount joins its cashed amount once the ticket is in the sales journal.
   if (!sauve_donn()) return;
-  locamodu::facturation_en_attente() =
-      locamodu::FacturationReservation{g.no_article, rang(), location_.cle, montant, 0};
+  locamodu::attend_ticket({g.no_article, rang(), location_.cle, montant, 0});
   ui::ListBox& transfert = ressources().List1;
   transfert.clear();
   for (const std::string& l : lignes) transfert.add_item(l);

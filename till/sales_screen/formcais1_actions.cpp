@@ -429,7 +429,7 @@ void formcais1::numerote_reservation() {
     message(std::string("Le ticket est à l'écran mais le journal de coupure n'a pas pu être écrit : ") + e.what() +
             g.crlf + "Validez-le sans arrêter la caisse.");
   }
-  if (auto& facturation = locamodu::facturation_en_attente()) facturation->ticket = g.numero_ticket;
+  locamodu::lie_ticket(g.numero_ticket);
 }
 
 void formcais1::choisit_article_liste() { vente::choisit_article_liste(); }
