@@ -186,6 +186,9 @@ void inscrit_ticket_absent(const std::string& numero, const std::string& entete,
   for (const std::string& l : lignes) ajoute_ligne_coupure(numero, "L", l, "A");
 }
 
+Suspension::Suspension() : avant_(g.suspend_coupure) { g.suspend_coupure = 1; }
+Suspension::~Suspension() { g.suspend_coupure = avant_; }
+
 void marque_attente(int32_t numero) { marque_ticket_coupure(numero_coupure(numero), "A"); }
 void marque_rappel(int32_t numero) { marque_ticket_coupure(numero_coupure(numero), " "); }
 

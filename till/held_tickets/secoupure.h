@@ -69,6 +69,18 @@ void remplace_lignes_coupure(const std::string& numero, const std::vector<std::s
 // Errors are passed over: it runs when the sales screen is left for good.
 void compacte_journal_coupure();
 
+// The journal left alone for a scope (g.suspend_coupure 1), then as it was before.
+class Suspension {
+ public:
+  Suspension();
+  ~Suspension();
+  Suspension(const Suspension&) = delete;
+  Suspension& operator=(const Suspension&) = delete;
+
+ private:
+  int16_t avant_;
+};
+
 // The marks of a ticket's life, for the hold and recall actions of the sales screen.
 void marque_attente(int32_t numero);  // "A": the ticket is put on hold (also on a table)
 void marque_rappel(int32_t numero);   // " ": a held or table ticket is back on the screen

@@ -448,10 +448,8 @@ void formcais1::reconstruit_depot_pressing() {
   ticket.clear();
   {
     // The journal takes the new lines in place of the former ones below, in one step.
-    const int suspendu = g.suspend_coupure;
-    g.suspend_coupure = 1;
+    const secoupure::Suspension suspendu;
     for (const std::string& l : lignes) etape([&] { vente::ajoute_ligne_ticket_1_2(l); });
-    g.suspend_coupure = suspendu;
   }
   std::vector<std::string> recap = {attente::marqueur_lignes};
   recap.insert(recap.end(), lignes.begin(), lignes.end());
