@@ -53,6 +53,17 @@ bool oui(const std::string& question) {
 
 void montre(const char* ecran) { CAISSE::montre_ecran_enregistre(ecran); }
 
+// The lines of the ticket on screen take the place of its former ones in the power-cut journal,
+// in one step; a journal that cannot be written keeps the former ones, and says so.
+void journalise_lignes(const std::vector<std::string>& lignes) {
+  try {
+    secoupure::remplace_lignes_coupure(secoupure::numero_coupure(g.numero_ticket), lignes);
+  } catch (const std::exception& e) {
+    message(std::string("Le ticket est à l'écran mais le journal de coupure n'a pas pu être écrit : ") + e.what() +
+            g.crlf + "Après un arrêt de la caisse, il ne reviendrait pas tel quel : validez-le sans l'arrêter.");
+  }
+}
+
 void appelle(const std::function<void()>& f) {
   if (f) f();
 }
@@ -423,12 +434,7 @@ void formcais1::numerote_reservation() {
   if (g.numero_ticket < 1) return;
   std::vector<std::string> lignes;
   for (int i = 0; i < ticket.list_count(); ++i) lignes.push_back(ticket.list(i));
-  try {
-    secoupure::remplace_lignes_coupure(secoupure::numero_coupure(g.numero_ticket), lignes);
-  } catch (const std::exception& e) {
-    message(std::string("Le ticket est à l'écran mais le journal de coupure n'a pas pu être écrit : ") + e.what() +
-            g.crlf + "Validez-le sans arrêter la caisse.");
-  }
+  journalise_lignes(lignes);
   locamodu::lie_ticket(g.numero_ticket);
 }
 
@@ -454,12 +460,7 @@ void formcais1::reconstruit_depot_pressing() {
   std::vector<std::string> recap = {attente::marqueur_lignes};
   recap.insert(recap.end(), lignes.begin(), lignes.end());
   correction::recapitule_tva(recap);
-  try {
-    secoupure::remplace_lignes_coupure(secoupure::numero_coupure(g.numero_ticket), lignes);
-  } catch (const std::exception& e) {
-    message(std::string("Le ticket est à l'écran mais le journal de coupure n'a pas pu être écrit : ") + e.what() +
-            g.crlf + "Après un arrêt de la caisse, il reviendrait tel qu'avant le dépôt : validez-le sans l'arrêter.");
-  }
+  journalise_lignes(lignes);
 }
 
 void formcais1::Label2_Click() {
