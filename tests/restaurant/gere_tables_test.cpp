@@ -277,6 +277,11 @@ class RappelTable : public GereTables {
 TEST_F(RappelTable, TheTableTicketComesBackToTheScreen) {
   plan("#APP#005");
   EXPECT_FALSE(existe("W_AT_005.xxx"));
+  // While its ticket is on this post's screen the table shows taken on the others.
+  EXPECT_EQ(plan_mod::tables_tenues(), std::vector<std::string>{"005"});
+  ++g.num_poste;
+  EXPECT_TRUE(attente::table_ouverte_ailleurs("005"));
+  --g.num_poste;
   EXPECT_FALSE(existe("W_ZZ_005.zXz"));
   ASSERT_EQ(f.ticket.list_count(), 1);
   EXPECT_EQ(f.ticket.list(0), kTablesLigne);

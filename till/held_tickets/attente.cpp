@@ -424,9 +424,14 @@ void reprend_fichiers_du_poste() {
       const std::string final = nom.substr(0, nom.size() - poste.size() - 4);
       if (termine_par(final, ".wta") || (termine_par(final, ".xxx") && txt::ucase(txt::left(final, 5)) == "W_AT_"))
         laisses.emplace_back(e.path().string(), final);
+      else if (termine_par(final, ".xxx") && txt::ucase(txt::left(final, 5)) == "W_AO_")
+        laisses.emplace_back(e.path().string(), "");  // a table claim cut short: it is given up
     }
   }
-  for (const auto& [chemin, final] : laisses) reprend_fichier(chemin, final, termine_par(chemin, ".tmp"));
+  for (const auto& [chemin, final] : laisses) {
+    if (final.empty()) supprime(chemin);
+    else reprend_fichier(chemin, final, termine_par(chemin, ".tmp"));
+  }
   // A table this post had opened is free again: its ticket is held, recovered or gone.
   for (const std::string& table : tables_ouvertes()) libere_table(table);
 }

@@ -408,6 +408,11 @@ void formcais1::recupere_resto() {
   if (g.journal_tables_resto != 0) etape([&] { CAISSE::ecrit_journal_jour(table + " - Rappel table en caisse"); });
   std::vector<std::string> lignes;
   if (!attente::lit_fichier_table(attente::nom_fichier_table(table), lignes)) return;
+  // Its file taken, the table stays taken on the other posts' plans while its ticket is here.
+  etape([&] {
+    std::string erreur;
+    attente::reserve_table(table, erreur);
+  });
   for (const std::string& l : lignes) List1.add_item(l);
   g.nb_taux_presents = 0;
   {

@@ -107,6 +107,8 @@ void remplace_lignes_coupure(const std::string& numero, const std::vector<std::s
     recfile::File f(chemin_journal(), enr_coupure::size);
     if (!f.is_open()) throw std::runtime_error("Ouverture impossible du journal de coupure : " + f.error());
     n = nombre_entrees(f);
+    // A count beyond the records the file holds is a damaged journal: it is told, never rewritten.
+    if (n + 1 > f.count()) throw std::runtime_error("Le journal de coupure est endommagé : " + chemin_journal());
     octets.clear();
     for (long r = 1; r <= n + 1; ++r) octets += f.read(r);
   };
