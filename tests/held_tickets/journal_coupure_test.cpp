@@ -139,6 +139,18 @@ TEST_F(Journal, AnAppendPastFiveDigitsCompactsFirst) {
   EXPECT_EQ(journal(), ouvert);
 }
 
+// Replacing a ticket's lines in a journal whose count announces records it does not hold: the
+// damage is told and the file stays as it was.
+TEST_F(Journal, ADamagedCountIsToldAndTheJournalKept) {
+  entree("00042", "E", "entête 42");
+  entree("00042", "L", "ligne 42");
+  std::string j = journal();
+  j.replace(0, 5, "00007");
+  write_all(d.programme.file("W_seco99se.wdo"), j);
+  EXPECT_THROW(secoupure::remplace_lignes_coupure("00042", {"nouvelle"}), std::runtime_error);
+  EXPECT_EQ(journal(), j);
+}
+
 // A header the journal refuses is told once the document number store is released: while one
 // post's message stays open, another post numbers its ticket within its wait.
 TEST_F(Journal, AFailedHeaderIsToldOnceTheNumberStoreIsFree) {
