@@ -559,7 +559,7 @@ TEST_F(RepriseAttente, AKillAnywhereInHoldAndRecallNeitherLosesNorDoublesTheTick
       attente::reprend_fichiers_du_poste();
       const int fichiers = fichiers_du_ticket();
       ASSERT_EQ(fichiers + (etat() == " " ? 1 : 0), 1) << fichiers << " fichier(s), état « " << etat() << " »";
-      ASSERT_TRUE(autres_fichiers().empty());
+      ASSERT_TRUE(autres_fichiers().empty()) << testing::PrintToString(autres_fichiers());
     });
   }
 }
@@ -668,14 +668,34 @@ TEST_F(RepriseAttente, AHeaderTheJournalRefusesIsTold) {
 }
 
 // Two posts holding their tickets on free table 5 at the same moment: one ticket takes the
-// table, the other stays on its post's screen, told; neither is overwritten.
+// table, the other stays on its post's screen, told; neither is overwritten. Then the same with
+// one post killed at a moment drawn from the seed: after its restart's repair each ticket is on
+// the table or open in its post's power-cut journal, exactly one of the two.
 TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
   testsupport::TempDir programme_2;
-  for (int tour = 0; tour < 10 && !HasFailure(); ++tour) {
+  const unsigned graine = 2054;
+  SCOPED_TRACE("graine " + std::to_string(graine));
+  std::mt19937 hasard(graine);
+  const std::string programmes[2] = {g.chemin_programme, programme_2.path()};
+  const int num_poste_1 = g.num_poste;
+  const auto etat_poste = [&](int poste, const std::string& numero) {
+    const std::string avant = g.chemin_programme;
+    g.chemin_programme = programmes[poste];
+    const std::string e = secoupure::etat_ticket(numero);
+    g.chemin_programme = avant;
+    return e;
+  };
+  long duree = 0;
+  for (int tour = 0; tour < 40 && !HasFailure(); ++tour) {
     SCOPED_TRACE("tour " + std::to_string(tour));
+    const bool tue = tour >= 10;
+    const int victime = static_cast<int>(hasard() % 2);
+    const long attente_us = tue ? static_cast<long>(hasard() % static_cast<unsigned long>(duree + 1)) : -1;
     efface_attentes();
-    int depart[2];
+    for (const std::string& p : programmes) std::filesystem::remove(p + "/W_seco99se.wdo");
+    int depart[2], pret[2];
     ASSERT_EQ(::pipe(depart), 0);
+    ASSERT_EQ(::pipe(pret), 0);
     pid_t postes[2];
     for (int poste = 0; poste < 2; ++poste) {
       postes[poste] = ::fork();
@@ -690,8 +710,10 @@ TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
       if (poste == 1) {
         g.numero_ticket = 43;
         f.Label1.set_caption("15-03-2024 - N° : 00043");
+        secoupure::ajoute_ligne_coupure("00043", "E", "entete");
       }
-      char c;
+      char c = 'x';
+      (void)::write(pret[1], &c, 1);
       (void)::read(depart[0], &c, 1);
       g.texte_travail = "5";
       f.ajoute_attente_resto();
@@ -701,16 +723,51 @@ TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
       ::_exit(f.ticket.list_count() == 0 ? 0 : gardee ? 1 : 2);
     }
     ::close(depart[0]);
+    ::close(pret[1]);
+    char c;
+    for (int poste = 0; poste < 2; ++poste) (void)::read(pret[0], &c, 1);
+    ::close(pret[0]);
+    const auto debut = std::chrono::steady_clock::now();
     ::close(depart[1]);
+    if (tue) {
+      std::this_thread::sleep_for(std::chrono::microseconds(attente_us));
+      ::kill(postes[victime], SIGKILL);
+    }
     int issues[2] = {0, 0};
     for (int poste = 0; poste < 2; ++poste) {
       int statut = 0;
       ::waitpid(postes[poste], &statut, 0);
       issues[poste] = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
     }
-    EXPECT_EQ(issues[0] + issues[1], 1) << issues[0] << " " << issues[1];
+    if (!tue) {
+      duree = std::max<long>(duree, static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                          std::chrono::steady_clock::now() - debut)
+                                                          .count()));
+      EXPECT_EQ(issues[0] + issues[1], 1) << issues[0] << " " << issues[1] << " « "
+                                          << attente::legende_fichier_table("W_AT_005.xxx") << " » "
+                                          << testing::PrintToString(fichiers_donnees());
+      const std::string sur_table = attente::legende_fichier_table("W_AT_005.xxx");
+      EXPECT_EQ(sur_table, issues[0] == 0 ? "15-03-2024 - N° : 00042" : "15-03-2024 - N° : 00043");
+      continue;
+    }
+    // The killed post starts again: its files are put right by its power-cut journal.
+    const std::string avant = g.chemin_programme;
+    g.chemin_programme = programmes[victime];
+    g.num_poste = victime == 1 ? 2 : num_poste_1;
+    attente::reprend_fichiers_du_poste();
+    g.chemin_programme = avant;
+    g.num_poste = num_poste_1;
     const std::string sur_table = attente::legende_fichier_table("W_AT_005.xxx");
-    EXPECT_EQ(sur_table, issues[0] == 0 ? "15-03-2024 - N° : 00042" : "15-03-2024 - N° : 00043");
+    for (int poste = 0; poste < 2; ++poste) {
+      const std::string numero = poste == 0 ? "00042" : "00043";
+      const bool sur_la_table = sur_table == "15-03-2024 - N° : " + numero;
+      const bool ouvert = etat_poste(poste, numero) == " ";
+      EXPECT_NE(sur_la_table, ouvert) << "poste " << poste << ", victime " << victime << ", issues " << issues[0]
+                                      << issues[1] << ", table « " << sur_table
+                                      << " », état « " << etat_poste(poste, numero) << " »";
+    }
+    for (const std::string& nom : fichiers_donnees())
+      EXPECT_TRUE(txt::right(nom, 4) != ".tmp" && txt::right(nom, 4) != ".rap") << nom;
   }
 }
 

@@ -117,8 +117,19 @@ void reprend_fichier(const std::string& chemin, const std::string& nom_final, bo
   const std::string cible = recfile::resolve(fichier_donnees(nom_final));
   std::error_code ec;
   // A table's file is replaced by the same ticket only, as a hold does.
-  const bool remplace = table && publication && std::filesystem::exists(cible, ec) &&
-                        legende_de(lignes_du_fichier(cible, true)) == legende;
+  const bool prise = table && publication && std::filesystem::exists(cible, ec);
+  const bool remplace = prise && legende_de(lignes_du_fichier(cible, true)) == legende;
+  // A table another post's ticket took meanwhile: the ticket, whole in the power-cut journal,
+  // goes back in progress there and the power-cut check offers it back.
+  if (prise && !remplace && !legende.empty() && etat == "A") {
+    try {
+      secoupure::marque_ticket_coupure(numero, " ");
+      supprime(chemin);
+      return;
+    } catch (const std::exception&) {
+      // The file stays under its own name, told below.
+    }
+  }
   if (sys::publish_file(chemin, cible, remplace) == sys::Publish::done) return;
   // A hold killed between the name given and the temporary file removed left both.
   if (publication && std::filesystem::exists(cible, ec) && lit_tout(cible) == lit_tout(chemin)) {
@@ -295,7 +306,7 @@ std::string publie(const std::string& nom, const std::string& octets, bool exclu
 }
 
 std::string publie_prepare(const std::string& temporaire, const std::string& nom, bool exclusif, std::string& erreur,
-                           const std::function<std::string(int)>& nom_suivant) {
+                           const std::function<std::string(int)>& nom_suivant, bool garde) {
   std::string essai = nom;
   for (int n = 1;; ++n) {
     // A name is matched without regard to case: a file copied from a Windows post keeps its own.
@@ -311,7 +322,7 @@ std::string publie_prepare(const std::string& temporaire, const std::string& nom
     essai = nom_suivant(n);
   }
   erreur = sys::error().empty() ? "aucun nom libre pour « " + nom + " »" : sys::error();
-  supprime(temporaire);
+  if (!garde) supprime(temporaire);
   return {};
 }
 

@@ -106,9 +106,10 @@ std::string image_fichier_table(const std::vector<std::string>& lignes);
 std::string prepare(const std::string& nom, const std::string& octets, std::string& erreur);
 // Gives the prepared file `temporaire` the name `nom` in the data folder: replacing a file of
 // that name, or (`exclusif`) never, trying the next seconds' names from `nom_suivant` while a name
-// is taken. Answers the name given, or "" with `erreur` set and the temporary file deleted.
+// is taken. Answers the name given, or "" with `erreur` set and the temporary file deleted
+// (`garde` leaves it to the caller, who marks its ticket back first).
 std::string publie_prepare(const std::string& temporaire, const std::string& nom, bool exclusif, std::string& erreur,
-                           const std::function<std::string(int)>& nom_suivant = nullptr);
+                           const std::function<std::string(int)>& nom_suivant = nullptr, bool garde = false);
 // prepare() then publie_prepare().
 std::string publie(const std::string& nom, const std::string& octets, bool exclusif, std::string& erreur,
                    const std::function<std::string(int)>& nom_suivant = nullptr);

@@ -93,12 +93,13 @@ void met_de_cote(formcais1& f, const std::string& nom, const std::string& octets
   } catch (const std::exception& e) {
     erreur = e.what();
   }
-  if (erreur.empty() && attente::publie_prepare(prepare, nom, exclusif, erreur, nom_suivant).empty() && erreur.empty())
+  if (erreur.empty() && attente::publie_prepare(prepare, nom, exclusif, erreur, nom_suivant, true).empty() && erreur.empty())
     erreur = "le fichier n'a pas pu être nommé";
   if (!erreur.empty()) {
+    // Back in progress before its file goes: a cut in between leaves a file the next start drops.
+    etape([] { secoupure::marque_rappel(g.numero_ticket); });
     std::error_code ec;
     std::filesystem::remove(prepare, ec);
-    etape([] { secoupure::marque_rappel(g.numero_ticket); });
     if (exclusif && !si_pris.empty() && recfile::exists_at_least(recfile::resolve(fichier_donnees(nom)), 0)) {
       message(si_pris);
       g.msg_texte = attente::annulation;
@@ -386,6 +387,9 @@ void formcais1::ajoute_attente_resto() {
   if (g.journal_tables_resto != 0) etape([&] { CAISSE::ecrit_journal_jour(table + " - Mise en Attente sur le Plan"); });
   // A table holds one ticket: its file is replaced by the same ticket only.
   const std::string nom = attente::nom_fichier_table(table);
+  // Seen free before its file is read: a table free then is claimed, so that of two posts
+  // holding on it at once the second keeps its ticket.
+  const bool libre = !recfile::exists_at_least(recfile::resolve(fichier_donnees(nom)), 0);
   const std::string sur_table = attente::legende_fichier_table(nom);
   const auto deja_pris = [&](const std::string& legende) {
     return "La table " + table + " a déjà un ticket en attente" + (legende.empty() ? "" : " (" + legende + ")") + "." +
@@ -396,8 +400,6 @@ void formcais1::ajoute_attente_resto() {
     g.msg_texte = attente::annulation;
     return;
   }
-  // A free table is claimed: of two posts holding on it at once, the second keeps its ticket.
-  const bool libre = !recfile::exists_at_least(recfile::resolve(fichier_donnees(nom)), 0);
   const std::vector<std::string> lignes = attente::texte_ticket(Label1.caption(), ticket, attente::Forme::table);
   met_de_cote(*this, nom, attente::image_fichier_table(lignes), libre, nullptr, deja_pris(""));
 }
