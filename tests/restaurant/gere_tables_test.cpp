@@ -226,6 +226,16 @@ TEST_F(GereTables, TwoPostsOpeningOneFreeTableAtOnceNeverBothStartABill) {
   testsupport::write_all(d.fichier("W_AO_012.xxx"), "02\r\n");
   EXPECT_EQ(plan_mod::tables_tenues(), std::vector<std::string>{"012"});
   EXPECT_TRUE(attente::table_ouverte_ailleurs("12"));
+  // A ticket of this post is not held on it either.
+  ticket_a_table("005", 18, 42);
+  messages.clear();
+  g.texte_travail = "12";
+  f.ajoute_attente_resto();
+  EXPECT_FALSE(existe("W_AT_012.xxx"));
+  EXPECT_EQ(f.ticket.list_count(), 1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("La table 012 est ouverte sur un autre poste.", 0), 0u) << messages[0];
+  f.ticket.clear();
   g.num_poste = 2;
   g.table_courante = "#N0124 ";
   f.raz_donnees_ticket();

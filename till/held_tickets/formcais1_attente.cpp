@@ -400,6 +400,12 @@ void formcais1::ajoute_attente_resto() {
     g.msg_texte = attente::annulation;
     return;
   }
+  if (attente::table_ouverte_ailleurs(table)) {
+    message("La table " + attente::numero_table(table) + " est ouverte sur un autre poste." + g.crlf +
+            "Ce ticket reste à l'écran : choisissez une autre table.");
+    g.msg_texte = attente::annulation;
+    return;
+  }
   const std::vector<std::string> lignes = attente::texte_ticket(Label1.caption(), ticket, attente::Forme::table);
   met_de_cote(*this, nom, attente::image_fichier_table(lignes), libre, nullptr, deja_pris(""));
 }
