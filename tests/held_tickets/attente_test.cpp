@@ -12,6 +12,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "fixture.h"
 #include "tests/support/arret.h"
+#include "tests/support/postes.h"
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
 
@@ -693,14 +694,7 @@ TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
     const long attente_us = tue ? static_cast<long>(hasard() % static_cast<unsigned long>(duree + 1)) : -1;
     efface_attentes();
     for (const std::string& p : programmes) std::filesystem::remove(p + "/W_seco99se.wdo");
-    int depart[2], pret[2];
-    ASSERT_EQ(::pipe(depart), 0);
-    ASSERT_EQ(::pipe(pret), 0);
-    pid_t postes[2];
-    for (int poste = 0; poste < 2; ++poste) {
-      postes[poste] = ::fork();
-      if (postes[poste] != 0) continue;
-      ::close(depart[1]);
+    const auto prepare = [&](int poste) {
       if (poste == 1) {
         g.chemin_programme = programme_2.path();
         g.num_poste = 2;
@@ -712,37 +706,21 @@ TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
         f.Label1.set_caption("15-03-2024 - N° : 00043");
         secoupure::ajoute_ligne_coupure("00043", "E", "entete");
       }
-      char c = 'x';
-      (void)::write(pret[1], &c, 1);
-      (void)::read(depart[0], &c, 1);
+    };
+    // 0: held on the table; 1: still on screen, told the table is taken.
+    const auto met_sur_la_table = [&](int) {
       g.texte_travail = "5";
       f.ajoute_attente_resto();
-      // 0: held on the table; 1: still on screen, told the table is taken.
       const bool gardee = f.ticket.list_count() == 3 && !messages.empty() &&
                           messages.back().rfind("La table 005 a déjà un ticket en attente", 0) == 0;
-      ::_exit(f.ticket.list_count() == 0 ? 0 : gardee ? 1 : 2);
-    }
-    ::close(depart[0]);
-    ::close(pret[1]);
-    char c;
-    for (int poste = 0; poste < 2; ++poste) (void)::read(pret[0], &c, 1);
-    ::close(pret[0]);
-    const auto debut = std::chrono::steady_clock::now();
-    ::close(depart[1]);
-    if (tue) {
-      std::this_thread::sleep_for(std::chrono::microseconds(attente_us));
-      ::kill(postes[victime], SIGKILL);
-    }
-    int issues[2] = {0, 0};
-    for (int poste = 0; poste < 2; ++poste) {
-      int statut = 0;
-      ::waitpid(postes[poste], &statut, 0);
-      issues[poste] = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    }
+      return f.ticket.list_count() == 0 ? 0 : gardee ? 1 : 2;
+    };
+    long ecoule = 0;
+    const std::vector<int> issues =
+        testsupport::au_meme_moment(2, prepare, met_sur_la_table, tue ? victime : -1, attente_us, &ecoule);
+    ASSERT_EQ(issues.size(), 2u);
     if (!tue) {
-      duree = std::max<long>(duree, static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                                          std::chrono::steady_clock::now() - debut)
-                                                          .count()));
+      duree = std::max(duree, ecoule);
       EXPECT_EQ(issues[0] + issues[1], 1) << issues[0] << " " << issues[1] << " « "
                                           << attente::legende_fichier_table("W_AT_005.xxx") << " » "
                                           << testing::PrintToString(fichiers_donnees());

@@ -1,9 +1,6 @@
 // The tables command of the sales screen: the ticket parked or held before the plan, and each
 // answer of the plan carried out (a new table, a table recalled, printed for a later payment or
 // split, a waiting table's payment).
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "common/datafiles/CAISSE_journal.h"
@@ -12,6 +9,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "tests/held_tickets/fixture.h"
 #include "tests/restaurant/plan_fixture.h"
+#include "tests/support/postes.h"
 #include "till/held_tickets/attente.h"
 #include "till/restaurant/gere_tables.h"
 #include "till/restaurant/plan_mod.h"
@@ -196,29 +194,18 @@ TEST_F(GereTables, TwoPostsOpeningOneFreeTableAtOnceNeverBothStartABill) {
   for (int tour = 0; tour < 10 && !HasFailure(); ++tour) {
     SCOPED_TRACE("tour " + std::to_string(tour));
     std::filesystem::remove(d.fichier("W_AO_012.xxx"));
-    int depart[2];
-    ASSERT_EQ(::pipe(depart), 0);
-    pid_t postes[2];
-    for (int poste = 0; poste < 2; ++poste) {
-      postes[poste] = ::fork();
-      if (postes[poste] != 0) continue;
-      ::close(depart[1]);
-      g.num_poste = poste + 1;
-      g.table_courante.clear();
-      char c;
-      (void)::read(depart[0], &c, 1);
-      plan("#CRE#012", "4");
-      const bool dit = !messages.empty() && messages.back() == "La table 012 est déjà ouverte sur un autre poste !";
-      ::_exit(g.table_courante == "#N0124 " ? 0 : dit && g.table_courante.empty() ? 1 : 2);
-    }
-    ::close(depart[0]);
-    ::close(depart[1]);
-    int issues[2] = {0, 0};
-    for (int poste = 0; poste < 2; ++poste) {
-      int statut = 0;
-      ::waitpid(postes[poste], &statut, 0);
-      issues[poste] = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    }
+    const std::vector<int> issues = testsupport::au_meme_moment(
+        2,
+        [](int poste) {
+          g.num_poste = poste + 1;
+          g.table_courante.clear();
+        },
+        [&](int) {
+          plan("#CRE#012", "4");
+          const bool dit = !messages.empty() && messages.back() == "La table 012 est déjà ouverte sur un autre poste !";
+          return g.table_courante == "#N0124 " ? 0 : dit && g.table_courante.empty() ? 1 : 2;
+        });
+    ASSERT_EQ(issues.size(), 2u);
     EXPECT_EQ(issues[0] + issues[1], 1) << issues[0] << " " << issues[1];
   }
   // As this post sees it while post 2 has the table open, then once post 2's ticket ended.
