@@ -1,5 +1,10 @@
 // Preparation tickets: the kitchen order files split over three printer groups, their heads,
 // copies and lines; the large-type head drawn on page kitchen printers.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +15,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "tests/held_tickets/cuisine_fixture.h"
+#include "tests/support/arret.h"
 #include "tests/support/pdf.h"
 #include "till/graphic_printing/imp_cuisine.h"
 
@@ -217,6 +223,53 @@ TEST_F(SpoolCuisine, FailuresKeepWhatIsStillDue) {
   EXPECT_EQ(com3.lit(50), "");
   EXPECT_FALSE(reste_commande());
   EXPECT_EQ(testsupport::read_all(program.file("prov.txt")), ligne("Soupe", "#") + "\r\n" + ligne("Tarte", "#") + "\r\n");
+}
+
+// A rewrite that meets a full disk (the file size limit of the process) leaves the order file as
+// it was: every line still due is still there, whole.
+TEST_F(SpoolCuisine, AFullDiskDuringTheRewriteKeepsTheWholeFile) {
+  m_switchi::ecrit_switch(132, 1);
+  std::vector<std::string> fichier;
+  for (int i = 0; i < 400; ++i) fichier.push_back(ligne("Article " + std::to_string(i), i % 2 ? "#IMP#1#" : "#IMP#0#"));
+  const std::string contenu = commande(fichier);
+  ASSERT_GT(contenu.size(), 8192u);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    try {
+      imp_cuisine::imprime_spool_cuisine();
+    } catch (const std::exception&) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int statut = 0;
+  ::waitpid(pid, &statut, 0);
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 1);
+  EXPECT_EQ(testsupport::read_all(program.file("ppvvco99.txt")), contenu);
+}
+
+// The spool killed anywhere: the order file is gone (all printed) or whole, each line due once.
+TEST_F(SpoolCuisine, AKillDuringTheSpoolLeavesTheFileWhole) {
+  m_switchi::ecrit_switch(132, 1);
+  std::vector<std::string> fichier;
+  for (int i = 0; i < 400; ++i) fichier.push_back(ligne("Article " + std::to_string(i), i % 2 ? "#IMP#1#" : "#IMP#0#"));
+  const auto prepare = [&] { commande(fichier); };
+  const auto travail = [] { imp_cuisine::imprime_spool_cuisine(); };
+  prepare();
+  const long duree = testsupport::tue_pendant(travail, -1);
+  ASSERT_FALSE(reste_commande());
+  const unsigned graine = 2053;
+  SCOPED_TRACE("graine " + std::to_string(graine));
+  testsupport::tue_au_hasard(40, graine, 0, duree, prepare, travail, [&] {
+    if (!std::filesystem::exists(program.file("ppvvco99.txt"))) return;
+    const std::vector<std::string> lu = txt::split(testsupport::read_all(program.file("ppvvco99.txt")), "\r\n");
+    ASSERT_EQ(lu.size(), fichier.size() + 1);
+    EXPECT_EQ(lu.back(), "");
+  });
 }
 
 // --- The large-type head ---

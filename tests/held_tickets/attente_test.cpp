@@ -12,6 +12,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "fixture.h"
 #include "tests/support/arret.h"
+#include "tests/support/postes.h"
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/ouverture_ticket.h"
@@ -560,7 +561,7 @@ TEST_F(RepriseAttente, AKillAnywhereInHoldAndRecallNeitherLosesNorDoublesTheTick
       attente::reprend_fichiers_du_poste();
       const int fichiers = fichiers_du_ticket();
       ASSERT_EQ(fichiers + (etat() == " " ? 1 : 0), 1) << fichiers << " fichier(s), état « " << etat() << " »";
-      ASSERT_TRUE(autres_fichiers().empty());
+      ASSERT_TRUE(autres_fichiers().empty()) << testing::PrintToString(autres_fichiers());
     });
   }
 }
@@ -669,6 +670,87 @@ TEST_F(RepriseAttente, AHeaderTheJournalRefusesIsTold) {
   const std::string modele = ouverture_ticket::texte_sans_coupure("@");
   const std::string debut = modele.substr(0, modele.find('@')) + "Ouverture impossible du journal de coupure";
   EXPECT_EQ(messages[0].rfind(debut, 0), 0u) << messages[0];
+}
+
+// Two posts holding their tickets on free table 5 at the same moment: one ticket takes the
+// table, the other stays on its post's screen, told; neither is overwritten. Then the same with
+// one post killed at a moment drawn from the seed: after its restart's repair each ticket is on
+// the table or open in its post's power-cut journal, exactly one of the two.
+TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
+  testsupport::TempDir programme_2;
+  const unsigned graine = 2054;
+  SCOPED_TRACE("graine " + std::to_string(graine));
+  std::mt19937 hasard(graine);
+  const std::string programmes[2] = {g.chemin_programme, programme_2.path()};
+  const int num_poste_1 = g.num_poste;
+  const auto etat_poste = [&](int poste, const std::string& numero) {
+    const std::string avant = g.chemin_programme;
+    g.chemin_programme = programmes[poste];
+    const std::string e = secoupure::etat_ticket(numero);
+    g.chemin_programme = avant;
+    return e;
+  };
+  long duree = 0;
+  for (int tour = 0; tour < 40 && !HasFailure(); ++tour) {
+    SCOPED_TRACE("tour " + std::to_string(tour));
+    const bool tue = tour >= 10;
+    const int victime = static_cast<int>(hasard() % 2);
+    const long attente_us = tue ? static_cast<long>(hasard() % static_cast<unsigned long>(duree + 1)) : -1;
+    efface_attentes();
+    for (const std::string& p : programmes) std::filesystem::remove(p + "/W_seco99se.wdo");
+    const auto prepare = [&](int poste) {
+      if (poste == 1) {
+        g.chemin_programme = programme_2.path();
+        g.num_poste = 2;
+      }
+      f.ticket.clear();
+      ticket_42();
+      if (poste == 1) {
+        g.numero_ticket = 43;
+        f.Label1.set_caption("15-03-2024 - N° : 00043");
+        secoupure::ajoute_ligne_coupure("00043", "E", "entete");
+      }
+    };
+    // 0: held on the table; 1: still on screen, told the table is taken.
+    const auto met_sur_la_table = [&](int) {
+      g.texte_travail = "5";
+      f.ajoute_attente_resto();
+      const bool gardee = f.ticket.list_count() == 3 && !messages.empty() &&
+                          messages.back().rfind("La table 005 a déjà un ticket en attente", 0) == 0;
+      return f.ticket.list_count() == 0 ? 0 : gardee ? 1 : 2;
+    };
+    long ecoule = 0;
+    const std::vector<int> issues =
+        testsupport::au_meme_moment(2, prepare, met_sur_la_table, tue ? victime : -1, attente_us, &ecoule);
+    ASSERT_EQ(issues.size(), 2u);
+    if (!tue) {
+      duree = std::max(duree, ecoule);
+      EXPECT_EQ(issues[0] + issues[1], 1) << issues[0] << " " << issues[1] << " « "
+                                          << attente::legende_fichier_table("W_AT_005.xxx") << " » "
+                                          << testing::PrintToString(fichiers_donnees());
+      const std::string sur_table = attente::legende_fichier_table("W_AT_005.xxx");
+      EXPECT_EQ(sur_table, issues[0] == 0 ? "15-03-2024 - N° : 00042" : "15-03-2024 - N° : 00043");
+      continue;
+    }
+    // The killed post starts again: its files are put right by its power-cut journal.
+    const std::string avant = g.chemin_programme;
+    g.chemin_programme = programmes[victime];
+    g.num_poste = victime == 1 ? 2 : num_poste_1;
+    attente::reprend_fichiers_du_poste();
+    g.chemin_programme = avant;
+    g.num_poste = num_poste_1;
+    const std::string sur_table = attente::legende_fichier_table("W_AT_005.xxx");
+    for (int poste = 0; poste < 2; ++poste) {
+      const std::string numero = poste == 0 ? "00042" : "00043";
+      const bool sur_la_table = sur_table == "15-03-2024 - N° : " + numero;
+      const bool ouvert = etat_poste(poste, numero) == " ";
+      EXPECT_NE(sur_la_table, ouvert) << "poste " << poste << ", victime " << victime << ", issues " << issues[0]
+                                      << issues[1] << ", table « " << sur_table
+                                      << " », état « " << etat_poste(poste, numero) << " »";
+    }
+    for (const std::string& nom : fichiers_donnees())
+      EXPECT_TRUE(txt::right(nom, 4) != ".tmp" && txt::right(nom, 4) != ".rap") << nom;
+  }
 }
 
 }  // namespace

@@ -431,11 +431,44 @@ TEST_F(SuppressionCorrection, UnArretNeRendJamaisLeStockDUneLigneEncoreAuJournal
   const long duree = testsupport::tue_pendant(travail, -1);
   ASSERT_EQ(article(concert).stock, 13);
   ASSERT_FALSE(concert_au_journal());
+  // The ticket the journal gives back: the former one or the corrected one, never both sets.
+  const auto total_recupere = [] {
+    for (const std::string& l : coupure::ticket_recupere("00042"))
+      if (txt::starts_with(l, "#total:")) return txt::mid(l, 8);
+    return std::string();
+  };
+  ASSERT_EQ(total_recupere(), "8.00");
   testsupport::tue_au_hasard(200, 107, duree / 2, duree, prepare, travail, [&] {
+    const std::string total = total_recupere();
+    EXPECT_TRUE(total == "83.00" || total == "8.00") << total;
     if (article(concert).stock == 13) {
       ASSERT_FALSE(concert_au_journal());
     }
   });
+}
+
+// "Valider" whose journal cannot be written says so, keeps the screen and moves nothing: the
+// journal, the stock and the procedures journal stay as they were until the correction is kept.
+TEST_F(SuppressionCorrection, UneCorrectionNonEnregistreeNeRendPasLeStock) {
+  g.suspend_coupure = 0;
+  secoupure::ajoute_ligne_coupure("00042", "E", "15-12-2026 - N° : 00042: #U:03 #P:00 #R:");
+  for (size_t i = 4; i < remise_suppression().size(); ++i) secoupure::ajoute_ligne_coupure("00042", "L", remise_suppression()[i]);
+  const std::vector<std::string> avant = entrees_journal();
+  const std::string copie = secoupure::chemin_journal() + "." + std::to_string(::getpid()) + ".part";
+  std::filesystem::create_directories(copie + "/plein");
+  bool ouvert = false;
+  corrige([&](ui::Driver& m) {
+    m.click_cell("g1", 1, 4);
+    m.click("bt_prog", 1);
+    ouvert = ui::the<editick>().loaded();
+  }, 2);
+  std::filesystem::remove_all(copie);
+  EXPECT_TRUE(ouvert);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_TRUE(txt::starts_with(messages.back(), "La correction n'est pas enregistrée")) << messages.back();
+  EXPECT_EQ(entrees_journal(), avant);
+  EXPECT_EQ(article(concert).stock, 10);
+  EXPECT_TRUE(evenements_f2().empty());
 }
 
 // The kitchen order file rewritten by a deletion and killed anywhere is the former file or the

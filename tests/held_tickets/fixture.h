@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,19 @@ class EcranCaisse : public ::testing::Test {
   std::vector<std::string> messages;
   int reponse = 6;            // message box: 6 clicks yes, 7 clicks no
   std::vector<int> reponses;  // answers taken first, one per question
+  std::string saisie;         // typed into an entry question, when not empty
+  std::function<void()> pendant_message;  // runs while a message box is open, before its answer
 
   void SetUp() override {
     host->respond("form97", [this](ui::Driver& m) {
       messages.push_back(g.msg_texte);
+      if (pendant_message) pendant_message();
       int r = reponse;
       if (!reponses.empty()) {
         r = reponses.front();
         reponses.erase(reponses.begin());
       }
+      if (!saisie.empty() && m.visible("Text2")) m.control("Text2").set_text(saisie);
       if (g.msg_reponse == 4) m.click("bt_prog", r == 6 ? 6 : 4);
       else m.key(ui::vbKeyReturn);
     }, -1);

@@ -1,7 +1,13 @@
 // The power-cut journal of the post: the header entry at numbering and the line entries as the
 // ticket shows them, the marks of hold, recall and validation, the suspension, the compaction
 // at exit and a count that would pass five digits.
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 
 #include "fixture.h"
 #include "till/held_tickets/secoupure.h"
@@ -131,6 +137,54 @@ TEST_F(Journal, AnAppendPastFiveDigitsCompactsFirst) {
   write_all(d.programme.file("W_seco99se.wdo"), ouvert);
   EXPECT_THROW(entree("00003", "E", "trois"), std::runtime_error);
   EXPECT_EQ(journal(), ouvert);
+}
+
+// Replacing a ticket's lines in a journal whose count announces records it does not hold: the
+// damage is told and the file stays as it was.
+TEST_F(Journal, ADamagedCountIsToldAndTheJournalKept) {
+  entree("00042", "E", "entête 42");
+  entree("00042", "L", "ligne 42");
+  std::string j = journal();
+  j.replace(0, 5, "00007");
+  write_all(d.programme.file("W_seco99se.wdo"), j);
+  EXPECT_THROW(secoupure::remplace_lignes_coupure("00042", {"nouvelle"}), std::runtime_error);
+  EXPECT_EQ(journal(), j);
+}
+
+// A header the journal refuses is told once the document number store is released: while one
+// post's message stays open, another post numbers its ticket within its wait.
+TEST_F(Journal, AFailedHeaderIsToldOnceTheNumberStoreIsFree) {
+  testsupport::TempDir programme_2;
+  CAIS_INI::ecrit_parametre(9, "41");
+  int dans_boite[2], fin[2];
+  ASSERT_EQ(::pipe(dans_boite), 0);
+  ASSERT_EQ(::pipe(fin), 0);
+  const pid_t poste_1 = ::fork();
+  if (poste_1 == 0) {
+    std::filesystem::create_directory(secoupure::chemin_journal());
+    pendant_message = [&] {
+      char c = 'x';
+      (void)::write(dans_boite[1], &c, 1);
+      pollfd p{fin[0], POLLIN, 0};
+      ::poll(&p, 1, 15000);
+    };
+    f.cre_numero_ticket();
+    ::_exit(g.numero_ticket > 0 ? 0 : 1);
+  }
+  pollfd p{dans_boite[0], POLLIN, 0};
+  const bool ouverte = ::poll(&p, 1, 15000) == 1;
+  g.chemin_programme = programme_2.path();
+  const auto debut = std::chrono::steady_clock::now();
+  if (ouverte) f.cre_numero_ticket();
+  const auto duree = std::chrono::steady_clock::now() - debut;
+  const char c = 'x';
+  (void)::write(fin[1], &c, 1);
+  int statut = 0;
+  ::waitpid(poste_1, &statut, 0);
+  ASSERT_TRUE(ouverte) << "the first post never showed its message";
+  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+  EXPECT_EQ(g.numero_ticket, 43);
+  EXPECT_LT(duree, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -13,7 +13,11 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "tests/held_tickets/fixture.h"
+#include "tests/support/arret.h"
+#include "till/customer_tools/cclipres.h"
+#include "till/held_tickets/coupure.h"
 #include "till/held_tickets/depot_pressing.h"
+#include "till/held_tickets/secoupure.h"
 
 namespace {
 
@@ -236,6 +240,103 @@ TEST_F(Pressing, ThePaperImageRebuildsTheTicketOnceFromTheDepositDialog) {
     EXPECT_EQ(lignes(), reponse == "#OK#" ? fichier : std::vector<std::string>{"ancienne"}) << reponse;
   }
   CAISSE::enregistre_ecran("cclipres", nullptr);
+}
+
+// The deposit dialog itself, wired as the program wires it, over a numbered ticket of a shirt at
+// 12.50 and trousers at 6.00: the dialog reprices the shirt to 8.00 and deletes the trousers.
+class DepotDialogue : public Pressing {
+ protected:
+  void SetUp() override {
+    Pressing::SetUp();
+    saisie = "8";
+    CAISSE::enregistre_ecran("cclipres", [] { ui::the<cclipres>().show_modal(); });
+    cclipres::ticket_a_copier() = [this] { return lignes(); };
+    host->respond("cclipres", [](ui::Driver&) {
+      cclipres& d = ui::the<cclipres>();
+      d.double_clic(1, 3);
+      d.double_clic(2, 4);
+      d.bt_prog[0].user_click();
+    }, -1);
+  }
+  void TearDown() override {
+    CAISSE::enregistre_ecran("cclipres", nullptr);
+    cclipres::ticket_a_copier() = nullptr;
+    Pressing::TearDown();
+  }
+  // A fresh journal and the ticket rung up on it.
+  void prepare() {
+    std::filesystem::remove(secoupure::chemin_journal());
+    f.ticket.clear();
+    g.suspend_coupure = 0;
+    g.depot_pressing_ouvert = -1;
+    f.cre_numero_ticket();
+    ASSERT_GT(g.numero_ticket, 0);
+    for (const std::string& l : ticket_avant) vente::ajoute_ligne_ticket_1_2(l);
+    g.total_ticket = 18.5;
+  }
+  std::string numero() const { return secoupure::numero_coupure(g.numero_ticket); }
+  // The total and the sold lines the power-cut recovery would offer back.
+  std::pair<std::string, std::vector<std::string>> recupere() const {
+    std::string total;
+    std::vector<std::string> vendues;
+    for (const std::string& l : coupure::ticket_recupere(numero())) {
+      if (txt::starts_with(l, "#total:")) total = txt::mid(l, 8);
+      else if (txt::instr(l, "#R") > 0) vendues.push_back(l);
+    }
+    return {total, vendues};
+  }
+  const std::vector<std::string> ticket_avant = {std::string(33, '-'),
+                                                 "Chemise             +   12.50 B  #RCHEM01         |  #Y12|",
+                                                 "Pantalon            +    6.00 B  #RPANT01         |  #Y14|"};
+  const std::string chemise_8 = "Chemise             +    8.00 B  #RCHEM01         |  #Y12|";
+};
+
+TEST_F(DepotDialogue, TheRebuiltTicketReplacesItsLinesInThePowerCutJournal) {
+  prepare();
+  f.Label2_Click();
+  EXPECT_EQ(lignes(), (std::vector<std::string>{std::string(33, '-'), chemise_8}));
+  EXPECT_EQ(recupere(), (std::pair<std::string, std::vector<std::string>>{"8.00", {chemise_8}}));
+  // The receipt's VAT slots are those of the repriced lines.
+  ASSERT_EQ(g.nb_taux_presents, 1);
+  EXPECT_NEAR(g.cumul_tva_base[1] + g.cumul_tva_taxe[1], 8.0, 1e-9);
+  EXPECT_DOUBLE_EQ(g.total_ticket, 8.0);
+}
+
+TEST_F(DepotDialogue, AJournalThatCannotBeWrittenKeepsTheTicketWholeAndSaysSo) {
+  prepare();
+  // The journal's copy cannot be made: the journal is the former ticket, whole.
+  const std::string copie = secoupure::chemin_journal() + "." + std::to_string(::getpid()) + ".part";
+  std::filesystem::create_directories(copie + "/plein");
+  const std::string avant = journal();
+  messages.clear();
+  f.Label2_Click();
+  std::filesystem::remove_all(copie);
+  EXPECT_EQ(lignes(), (std::vector<std::string>{std::string(33, '-'), chemise_8}));
+  EXPECT_DOUBLE_EQ(g.total_ticket, 8.0);
+  ASSERT_EQ(messages.size(), 3u);  // the price, the deletion, then the journal
+  EXPECT_NE(messages[2].find("journal de coupure n'a pas pu être écrit"), std::string::npos) << messages[2];
+  EXPECT_EQ(journal(), avant);
+  EXPECT_EQ(recupere().first, "18.50");
+}
+
+// Killed anywhere in the rebuild, the journal gives back the ticket before the dialog or the one
+// after it, never both sets of lines.
+TEST_F(DepotDialogue, AKillDuringTheRebuildLeavesOneTicket) {
+  const auto travail = [&] { f.Label2_Click(); };
+  prepare();
+  const long duree = testsupport::tue_pendant(travail, -1);
+  ASSERT_EQ(recupere().first, "8.00");
+  const unsigned graine = 2051;
+  SCOPED_TRACE("graine " + std::to_string(graine));
+  testsupport::tue_au_hasard(60, graine, 0, duree, [&] { prepare(); }, travail, [&] {
+    const auto [total, vendues] = recupere();
+    if (total == "8.00") {
+      EXPECT_EQ(vendues, std::vector<std::string>{chemise_8});
+    } else {
+      EXPECT_EQ(total, "18.50");
+      EXPECT_EQ(vendues, (std::vector<std::string>{ticket_avant[1], ticket_avant[2]}));
+    }
+  });
 }
 
 }  // namespace

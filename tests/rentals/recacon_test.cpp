@@ -75,6 +75,7 @@ class Recacon : public ::testing::Test {
     g.article_trouve = 1;
     ASSERT_TRUE(locamodu::ouvre_location());
     ressources().List1.clear();
+    locamodu::facturations_en_attente().clear();
   }
   void TearDown() override {
     locamodu::fichier_location().close();
@@ -95,6 +96,16 @@ class Recacon : public ::testing::Test {
     return locamodu::ajoute_location(l);
   }
   enr_memo_court location(int r) { return enr_memo_court::read(locamodu::fichier_location(), r + 1); }
+  // The invoicing's ticket numbered `ticket` by the sales screen, then journalled.
+  void paye(int32_t ticket = 42) {
+    ASSERT_EQ(locamodu::facturations_en_attente().size(), 1u);
+    locamodu::lie_ticket(ticket);
+    std::string erreur;
+    EXPECT_TRUE(locamodu::encaisse_facturation(ticket, erreur)) << erreur;
+    EXPECT_TRUE(locamodu::facturations_en_attente().empty());
+    g.article_trouve = 1;
+    ASSERT_TRUE(locamodu::ouvre_location());
+  }
   long nombre() { return locamodu::fichier_location().count() - 1; }
 
   // Shows the planning and lets `fait` act on it; "Fin" closes it when `fait` left it open.
@@ -347,6 +358,12 @@ TEST_F(Recacon, AWholeInvoicingPreparesTheTicketAndLocksTheBooking) {
   EXPECT_EQ(g.reponse_location, "#RRC#RECUPRS#");
   EXPECT_EQ(g.nb_taux_presents, 1);
   EXPECT_DOUBLE_EQ(g.cumul_tva_base[1], 25);
+  // Cashed once its ticket is journalled, and not before; another ticket leaves it waiting.
+  EXPECT_EQ(locamodu::lit_zone(location(1), locamodu::zone::montant_encaisse), "0.00     ");
+  std::string erreur;
+  EXPECT_TRUE(locamodu::encaisse_facturation(41, erreur));
+  EXPECT_EQ(locamodu::lit_zone(location(1), locamodu::zone::montant_encaisse), "0.00     ");
+  paye();
   EXPECT_EQ(locamodu::lit_zone(location(1), locamodu::zone::montant_encaisse), "30.00    ");
   EXPECT_EQ(locamodu::nombre_jours(location(1)), 3);
 
@@ -369,6 +386,7 @@ TEST_F(Recacon, InstalmentsAreDepositsThenTheArticleLessWhatWasCashed) {
                              "#utili:000003", "#total:10.00", "#okpli:Ok pour les lignes",
                              kDesignation20 + std::string(52, ' ') + "~A~?P?(10.00 x 3)~",
                              "Acompte versé       +   10.00 B" + std::string(9, ' ')}));
+  paye();
   EXPECT_EQ(locamodu::lit_zone(location(1), locamodu::zone::montant_encaisse), "10.00    ");
 
   g.reponse_location.clear();
@@ -382,7 +400,32 @@ TEST_F(Recacon, InstalmentsAreDepositsThenTheArticleLessWhatWasCashed) {
                              "#rectv:     20.00     16.67      3.33", "#carte:000000", "#numti:05-03-2024",
                              "#utili:000003", "#total:20.00", "#okpli:Ok pour les lignes",
                              "Acompte versé       -   10.00 B" + std::string(9, ' '), kArticle30}));
+  paye(43);
   EXPECT_EQ(locamodu::lit_zone(location(1), locamodu::zone::montant_encaisse), "30.00    ");
+}
+
+// Two invoicings waiting on two tickets (the first one held meanwhile): each cashes its own.
+TEST_F(Recacon, EachTicketCashesItsOwnInvoicing) {
+  planning([&](recacon& p, ui::Driver& d) {
+    ouvre(p, d, 10, 3);
+    reponses = {"=10", "oui"};
+    d.click("bt_prog", 0);
+  });
+  locamodu::lie_ticket(42);
+  g.reponse_location.clear();
+  planning([&](recacon&, ui::Driver& d) {
+    d.click_cell("g3", 3, 10).dbl_click("g3");
+    reponses = {"=20", "oui"};
+    d.click("bt_prog", 0);
+  });
+  locamodu::lie_ticket(43);
+  std::string erreur;
+  for (const auto& [ticket, encaisse] : {std::pair{43, "20.00    "}, std::pair{42, "30.00    "}}) {
+    EXPECT_TRUE(locamodu::encaisse_facturation(ticket, erreur)) << erreur;
+    ASSERT_TRUE(locamodu::ouvre_location());
+    EXPECT_EQ(locamodu::lit_zone(location(1), locamodu::zone::montant_encaisse), encaisse) << ticket;
+  }
+  EXPECT_TRUE(locamodu::facturations_en_attente().empty());
 }
 
 TEST_F(Recacon, RefusedOrAbandonedInvoicingsWriteNothing) {

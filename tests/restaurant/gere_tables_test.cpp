@@ -9,6 +9,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "tests/held_tickets/fixture.h"
 #include "tests/restaurant/plan_fixture.h"
+#include "tests/support/postes.h"
 #include "till/held_tickets/attente.h"
 #include "till/restaurant/gere_tables.h"
 #include "till/restaurant/plan_mod.h"
@@ -185,6 +186,55 @@ TEST_F(GereTables, ANewTableTakesItsCoversAndTheKitchenSpoolRuns) {
   EXPECT_EQ(g.table_courante, "");
 }
 
+// Two posts opening free table 12 from the plan at the same moment: one starts its bill there,
+// the other is told and starts none; the open-tables list shows the table taken until the
+// first post's ticket ends.
+TEST_F(GereTables, TwoPostsOpeningOneFreeTableAtOnceNeverBothStartABill) {
+  g.mode_vente_rapide = 1;
+  for (int tour = 0; tour < 10 && !HasFailure(); ++tour) {
+    SCOPED_TRACE("tour " + std::to_string(tour));
+    std::filesystem::remove(d.fichier("W_AO_012.xxx"));
+    const std::vector<int> issues = testsupport::au_meme_moment(
+        2,
+        [](int poste) {
+          g.num_poste = poste + 1;
+          g.table_courante.clear();
+        },
+        [&](int) {
+          plan("#CRE#012", "4");
+          const bool dit = !messages.empty() && messages.back() == "La table 012 est déjà ouverte sur un autre poste !";
+          return g.table_courante == "#N0124 " ? 0 : dit && g.table_courante.empty() ? 1 : 2;
+        });
+    ASSERT_EQ(issues.size(), 2u);
+    EXPECT_EQ(issues[0] + issues[1], 1) << issues[0] << " " << issues[1];
+  }
+  // As this post sees it while post 2 has the table open, then once post 2's ticket ended.
+  g.num_poste = 1;
+  testsupport::write_all(d.fichier("W_AO_012.xxx"), "02\r\n");
+  EXPECT_EQ(plan_mod::tables_tenues(), std::vector<std::string>{"012"});
+  EXPECT_TRUE(attente::table_ouverte_ailleurs("12"));
+  // A ticket of this post is not held on it either.
+  ticket_a_table("005", 18, 42);
+  messages.clear();
+  g.texte_travail = "12";
+  f.ajoute_attente_resto();
+  EXPECT_FALSE(existe("W_AT_012.xxx"));
+  EXPECT_EQ(f.ticket.list_count(), 1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("La table 012 est ouverte sur un autre poste.", 0), 0u) << messages[0];
+  f.ticket.clear();
+  g.num_poste = 2;
+  g.table_courante = "#N0124 ";
+  f.raz_donnees_ticket();
+  EXPECT_FALSE(existe("W_AO_012.xxx"));
+  g.num_poste = 1;
+  EXPECT_TRUE(plan_mod::tables_tenues().empty());
+  messages.clear();
+  plan("#CRE#012", "4");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(g.table_courante, "#N0124 ");
+}
+
 TEST_F(GereTables, ThePlanningBoardAnswersAsThePlanWithTheCardsName) {
   // The card created on the board for place 12.
   carte_creee = [] {
@@ -224,6 +274,11 @@ class RappelTable : public GereTables {
 TEST_F(RappelTable, TheTableTicketComesBackToTheScreen) {
   plan("#APP#005");
   EXPECT_FALSE(existe("W_AT_005.xxx"));
+  // While its ticket is on this post's screen the table shows taken on the others.
+  EXPECT_EQ(plan_mod::tables_tenues(), std::vector<std::string>{"005"});
+  ++g.num_poste;
+  EXPECT_TRUE(attente::table_ouverte_ailleurs("005"));
+  --g.num_poste;
   EXPECT_FALSE(existe("W_ZZ_005.zXz"));
   ASSERT_EQ(f.ticket.list_count(), 1);
   EXPECT_EQ(f.ticket.list(0), kTablesLigne);

@@ -44,6 +44,17 @@ TEST_F(Totaux, TotalWithoutPaymentCodeWritesSeparatorAndTotalOnly) {
   EXPECT_EQ(l[1], txt::pad_right("Total à règler      +   10.00", 100) + std::string(9, ' '));
 }
 
+// A total of 0.00 is labelled as any other, so the power-cut recovery never takes it for a sale.
+TEST_F(Totaux, AZeroTotalKeepsItsLabel) {
+  g.total_ticket = 0;
+  total("ESP");
+  auto l = lignes();
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_EQ(txt::mid(l[0], 22, 6), " -----");
+  EXPECT_TRUE(txt::starts_with(l[1], "Total à règler      +")) << l[1];
+  EXPECT_EQ(txt::mid(l[1], 31, 3), "ESP");
+}
+
 TEST_F(Totaux, SeveralModesAddSecondCurrencyAndDiscountTotal) {
   g.total_ticket = 10;
   g.total_remises = 1;

@@ -5,7 +5,10 @@
 
 #include "common/base/text.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "common/startup/CAISSE_demarrage.h"
+#include "common/stores/CAISSE.h"
 #include "fixture.h"
+#include "till/sale_entry/touches_rapides.h"
 
 namespace {
 
@@ -155,6 +158,45 @@ TEST_F(Vente, RefusalsAddNoLine) {
   g.option_code_86 = -1;
   scanne("XLIBRE", 3);
   EXPECT_EQ(f.ticket.list_count(), 3);
+}
+
+// A quick key's price and quantity serve its own sale: refused (stock, a reference gone), the
+// next article scanned is sold at its own price, one unit.
+TEST_F(Vente, AQuickKeysPriceAndQuantityNeverReachTheNextArticle) {
+  ajoute({.reference = "PEU", .designation = "Peu en stock", .prix = 1, .stock = 2});
+  struct Cas {
+    const char* nom;
+    std::string code;
+    std::function<void()> prepare;
+  };
+  const Cas cas[] = {
+      {"stock", "PEU", [] { g.option_code_86 = -1; }},
+      {"reference gone", "GONE", [] { g.droits_utilisateur[6] = '0'; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    g.option_code_86 = 0;
+    g.droits_utilisateur = std::string(60, '1');
+    f.ticket.clear();
+    g.famille_touches = "a";
+    ASSERT_TRUE(CAISSE::ouvre_touches_famille());
+    enr_article touche;
+    touche.reference = c.code;
+    touche.prix_achat = 3;
+    touche.date_entree = "[0.10";
+    ASSERT_TRUE(touche.write(CAISSE::fichier_touches_famille(), 2));
+    c.prepare();
+    messages.clear();
+    vente::btrap_Click(0);
+    ASSERT_EQ(f.ticket.list_count(), 0);
+    g.option_code_86 = 0;
+    g.droits_utilisateur = std::string(60, '1');
+    g.saisie = "XCRO001";
+    f.traite_touche_saisie(10);
+    ASSERT_EQ(f.ticket.list_count(), 1);
+    EXPECT_NE(f.ticket.list(0).find("+    4.50 A"), std::string::npos) << f.ticket.list(0);
+    EXPECT_NE(f.ticket.list(0).find("#U4.50 #Q1.00 #RCRO001"), std::string::npos) << f.ticket.list(0);
+  }
 }
 
 TEST_F(Vente, ACodeFoundNowhereOffersTheCreation) {

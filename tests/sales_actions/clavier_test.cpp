@@ -88,6 +88,27 @@ TEST_F(Clavier, FunctionKeysWithTheirModifiersAndSettings) {
   EXPECT_EQ(touche(F + 9, ctrl), 0);
 }
 
+// F1 to F3 pay as the payment bar does: the total and payment lines they write stay out of the
+// power-cut journal, which follows the ticket again once the key is done.
+TEST_F(Clavier, PaymentKeysWriteNoScreenLineToThePowerCutJournal) {
+  const int F = ui::vbKeyF1 - 1;
+  std::vector<int> suspendu;
+  formcais1::services().calcule_totaux = [&] { suspendu.push_back(g.suspend_coupure); };
+  formcais1::services().valide_ticket = [&] { suspendu.push_back(g.suspend_coupure); };
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE("F" + std::to_string(n));
+    suspendu.clear();
+    g.suspend_coupure = 0;
+    g.total_ticket = 10;
+    g.ticket_vide = 0;
+    g.saisie.clear();
+    touche(F + n);
+    ASSERT_FALSE(suspendu.empty());
+    for (int s : suspendu) EXPECT_EQ(s, 1);
+    EXPECT_EQ(g.suspend_coupure, 0);
+  }
+}
+
 TEST_F(Clavier, EndShowsTheTotalAndCtrlTNeedsAnEmptyTicket) {
   g.total_ticket = 12.5;
   g.format_montant = "0.00";

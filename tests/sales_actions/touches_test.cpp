@@ -59,6 +59,21 @@ TEST_F(Touches, PriceAndQuantityOfTheKeyGoToTheSale) {
   EXPECT_DOUBLE_EQ(quantite, 3);
 }
 
+// The key's sale refused (its analysis sells nothing): the next article scanned is sold at its
+// own price and quantity, and a quantity typed before a key without one stays for the sale.
+TEST_F(Touches, AKeysPriceAndQuantityNeverReachTheNextSale) {
+  formcais1::services().analyse_code_saisi = [] {};
+  touche("a", 1, "CAFE", "Café", 3, "[0.10");
+  vente::btrap_Click(0);
+  EXPECT_DOUBLE_EQ(g.prix_touche_rapide, 0);
+  EXPECT_DOUBLE_EQ(g.quantite_saisie, 0);
+  touche("a", 1, "THE", "Thé");
+  g.quantite_saisie = 2;
+  vente::btrap_Click(0);
+  EXPECT_DOUBLE_EQ(g.prix_touche_rapide, 0);
+  EXPECT_DOUBLE_EQ(g.quantite_saisie, 2);
+}
+
 TEST_F(Touches, GiftVouchersNeedSwitch23) {
   touche("a", 1, "9912345678901");
   vente::btrap_Click(0);

@@ -169,10 +169,11 @@ bool imprime_groupe_cuisine(FichierCuisine& f, int k, bool& modifie) {
   return tout;
 }
 
+// The file is replaced whole: a stop or a full disk leaves the former file, never a part of it.
 bool reecrit_fichier_cuisine(const FichierCuisine& f) {
   std::string octets;
   for (const std::string& b : f.brutes) octets += b;
-  return sys::write_file_synced(f.chemin, octets);
+  return sys::replace_file_synced(f.chemin, octets);
 }
 
 }  // namespace

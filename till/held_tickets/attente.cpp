@@ -117,8 +117,19 @@ void reprend_fichier(const std::string& chemin, const std::string& nom_final, bo
   const std::string cible = recfile::resolve(fichier_donnees(nom_final));
   std::error_code ec;
   // A table's file is replaced by the same ticket only, as a hold does.
-  const bool remplace = table && publication && std::filesystem::exists(cible, ec) &&
-                        legende_de(lignes_du_fichier(cible, true)) == legende;
+  const bool prise = table && publication && std::filesystem::exists(cible, ec);
+  const bool remplace = prise && legende_de(lignes_du_fichier(cible, true)) == legende;
+  // A table another post's ticket took meanwhile: the ticket, whole in the power-cut journal,
+  // goes back in progress there and the power-cut check offers it back.
+  if (prise && !remplace && !legende.empty() && etat == "A") {
+    try {
+      secoupure::marque_ticket_coupure(numero, " ");
+      supprime(chemin);
+      return;
+    } catch (const std::exception&) {
+      // The file stays under its own name, told below.
+    }
+  }
   if (sys::publish_file(chemin, cible, remplace) == sys::Publish::done) return;
   // A hold killed between the name given and the temporary file removed left both.
   if (publication && std::filesystem::exists(cible, ec) && lit_tout(cible) == lit_tout(chemin)) {
@@ -173,6 +184,51 @@ bool code_carte_valide(std::string_view code) { return CAIS_INI::code_carte_pass
 std::string numero_table(std::string_view table) { return txt::zeros(static_cast<long>(txt::val(table)), 3); }
 
 std::string nom_fichier_table(std::string_view table) { return "W_AT_" + numero_table(table) + ".xxx"; }
+
+std::string nom_fichier_ouverture(std::string_view table) { return "W_AO_" + numero_table(table) + ".xxx"; }
+
+namespace {
+
+std::string poste_ouverture() { return txt::zeros(g.num_poste, 2) + "\r\n"; }
+
+// The post that claims the table ("" when none, or unreadable).
+std::string poste_de_table(std::string_view table) {
+  std::ifstream in(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::vector<std::string> tables_ouvertes() {
+  std::vector<std::string> tables;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(g.chemin_donnees, ec)) {
+    const std::string nom = e.path().filename().string();
+    if (txt::ucase(txt::left(nom, 5)) == "W_AO_" && txt::ucase(txt::right(nom, 4)) == ".XXX" && nom.size() == 12)
+      tables.push_back(nom.substr(5, 3));
+  }
+  std::sort(tables.begin(), tables.end());
+  return tables;
+}
+
+bool reserve_table(std::string_view table, std::string& erreur) {
+  erreur.clear();
+  for (const std::string& autre : tables_ouvertes())
+    if (autre != numero_table(table) && poste_de_table(autre) == poste_ouverture()) libere_table(autre);
+  if (poste_de_table(table) == poste_ouverture()) return true;
+  if (!publie(nom_fichier_ouverture(table), poste_ouverture(), true, erreur).empty()) return true;
+  if (recfile::exists_at_least(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))), 0)) erreur.clear();
+  return false;
+}
+
+void libere_table(std::string_view table) {
+  if (poste_de_table(table) == poste_ouverture()) supprime(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))));
+}
+
+bool table_ouverte_ailleurs(std::string_view table) {
+  const std::string poste = poste_de_table(table);
+  return !poste.empty() && poste != poste_ouverture();
+}
 
 // ---- Tagged ticket text -------------------------------------------------------------------------
 
@@ -250,7 +306,7 @@ std::string publie(const std::string& nom, const std::string& octets, bool exclu
 }
 
 std::string publie_prepare(const std::string& temporaire, const std::string& nom, bool exclusif, std::string& erreur,
-                           const std::function<std::string(int)>& nom_suivant) {
+                           const std::function<std::string(int)>& nom_suivant, bool garde) {
   std::string essai = nom;
   for (int n = 1;; ++n) {
     // A name is matched without regard to case: a file copied from a Windows post keeps its own.
@@ -266,7 +322,7 @@ std::string publie_prepare(const std::string& temporaire, const std::string& nom
     essai = nom_suivant(n);
   }
   erreur = sys::error().empty() ? "aucun nom libre pour « " + nom + " »" : sys::error();
-  supprime(temporaire);
+  if (!garde) supprime(temporaire);
   return {};
 }
 
@@ -379,9 +435,16 @@ void reprend_fichiers_du_poste() {
       const std::string final = nom.substr(0, nom.size() - poste.size() - 4);
       if (termine_par(final, ".wta") || (termine_par(final, ".xxx") && txt::ucase(txt::left(final, 5)) == "W_AT_"))
         laisses.emplace_back(e.path().string(), final);
+      else if (termine_par(final, ".xxx") && txt::ucase(txt::left(final, 5)) == "W_AO_")
+        laisses.emplace_back(e.path().string(), "");  // a table claim cut short: it is given up
     }
   }
-  for (const auto& [chemin, final] : laisses) reprend_fichier(chemin, final, termine_par(chemin, ".tmp"));
+  for (const auto& [chemin, final] : laisses) {
+    if (final.empty()) supprime(chemin);
+    else reprend_fichier(chemin, final, termine_par(chemin, ".tmp"));
+  }
+  // A table this post had opened is free again: its ticket is held, recovered or gone.
+  for (const std::string& table : tables_ouvertes()) libere_table(table);
 }
 
 std::vector<std::string> fichiers_en_attente() {

@@ -60,6 +60,21 @@ std::string nom_fichier_table(std::string_view table);
 // The table number read as a number on 3 digits ("012").
 std::string numero_table(std::string_view table);
 
+// A free table opened on a post is claimed by it until its ticket is held on a table or ends:
+// the file "W_AO_" + table on 3 digits + ".xxx" of the data folder, holding the post's number,
+// given its name in one step. A post holds one claim at most.
+std::string nom_fichier_ouverture(std::string_view table);
+// True when the table is this post's now (claimed here, or already); false when another post
+// claimed it first (`erreur` empty) or the claim cannot be written (`erreur` tells). The post's
+// claim on another table is given up.
+bool reserve_table(std::string_view table, std::string& erreur);
+// Gives up this post's claim on the table; another post's stays.
+void libere_table(std::string_view table);
+// True when another post claims the table.
+bool table_ouverte_ailleurs(std::string_view table);
+// The tables claimed by any post, on 3 digits.
+std::vector<std::string> tables_ouvertes();
+
 // ---- Tagged ticket text
 
 enum class Forme {
@@ -91,9 +106,10 @@ std::string image_fichier_table(const std::vector<std::string>& lignes);
 std::string prepare(const std::string& nom, const std::string& octets, std::string& erreur);
 // Gives the prepared file `temporaire` the name `nom` in the data folder: replacing a file of
 // that name, or (`exclusif`) never, trying the next seconds' names from `nom_suivant` while a name
-// is taken. Answers the name given, or "" with `erreur` set and the temporary file deleted.
+// is taken. Answers the name given, or "" with `erreur` set and the temporary file deleted
+// (`garde` leaves it to the caller, who marks its ticket back first).
 std::string publie_prepare(const std::string& temporaire, const std::string& nom, bool exclusif, std::string& erreur,
-                           const std::function<std::string(int)>& nom_suivant = nullptr);
+                           const std::function<std::string(int)>& nom_suivant = nullptr, bool garde = false);
 // prepare() then publie_prepare().
 std::string publie(const std::string& nom, const std::string& octets, bool exclusif, std::string& erreur,
                    const std::function<std::string(int)>& nom_suivant = nullptr);

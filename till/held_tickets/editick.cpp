@@ -426,9 +426,10 @@ void editick::exonere_ticket() {
 namespace {
 
 // The corrected lines take the place of the ticket's former lines in the power-cut journal, so
-// that a ticket cut short after its correction comes back corrected, and counted once.
-void journalise_correction_editick(const std::string& numero, const std::vector<std::string>& validee) {
-  if (g.suspend_coupure == 1 || txt::trim(numero).empty()) return;
+// that a ticket cut short after its correction comes back corrected, and counted once. False,
+// told, when the journal cannot be written: the correction is then not kept.
+bool journalise_correction_editick(const std::string& numero, const std::vector<std::string>& validee) {
+  if (g.suspend_coupure == 1 || txt::trim(numero).empty()) return true;
   try {
     std::vector<std::string> lignes;
     bool dans_lignes = false;
@@ -437,24 +438,28 @@ void journalise_correction_editick(const std::string& numero, const std::vector<
       else dans_lignes = txt::starts_with(l, "#okpli:");
     }
     secoupure::remplace_lignes_coupure(numero, lignes);
+    return true;
   } catch (const std::exception& e) {
-    boite_message::message(e.what(), 0);
+    boite_message::message(std::string("La correction n'est pas enregistrée : ") + e.what() + g.crlf +
+                               "Le ticket reste tel qu'il était, réessayez ou annulez la correction.",
+                           0);
+    return false;
   }
 }
 
 }  // namespace
 
 void editick::valide_correction() {
+  double remises = 0;
+  const std::vector<std::string> v = correction::liste_validee(lignes(), remises);
+  // The power-cut journal first: a cut before the stock returns never brings back a deleted line
+  // whose stock was returned, and a correction it refuses moves nothing.
+  if (!journalise_correction_editick(Label10.caption(), v)) return;
   for (int i = 0; i < List2.list_count(); ++i)
     if (!Modclclry::journalise_evenement(List2.list(i)))
       boite_message::message("L'effacement de ligne n'a pas pu être écrit dans le journal des procédures : " +
                                  List2.list(i),
                              0);
-  double remises = 0;
-  const std::vector<std::string> v = correction::liste_validee(lignes(), remises);
-  // The power-cut journal first: a cut before the stock returns never brings back a deleted line
-  // whose stock was returned.
-  journalise_correction_editick(Label10.caption(), v);
   for (const std::string& l : suppressions_) {
     rend_article_editick(l);
     reserves_ticket::rend_ligne(l);  // a coupon, credit note, card or pot the line had taken

@@ -7,6 +7,7 @@
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
@@ -77,9 +78,10 @@ void attente_impossible(const std::string& erreur) {
 // The ticket written to a file of this post, held in the power-cut journal, then its file given
 // its name and the screen emptied: a cut before the mark leaves the ticket to the power-cut
 // recovery, a cut after it leaves the file that the next start publishes. A file or a mark that
-// could not be written leaves the ticket on the screen.
+// could not be written leaves the ticket on the screen; so does an exclusive name another post
+// took first, told by `si_pris` when given.
 void met_de_cote(formcais1& f, const std::string& nom, const std::string& octets, bool exclusif,
-                 const std::function<std::string(int)>& nom_suivant) {
+                 const std::function<std::string(int)>& nom_suivant, const std::string& si_pris = {}) {
   std::string erreur;
   const std::string prepare = attente::prepare(nom, octets, erreur);
   if (prepare.empty()) {
@@ -91,12 +93,18 @@ void met_de_cote(formcais1& f, const std::string& nom, const std::string& octets
   } catch (const std::exception& e) {
     erreur = e.what();
   }
-  if (erreur.empty() && attente::publie_prepare(prepare, nom, exclusif, erreur, nom_suivant).empty() && erreur.empty())
+  if (erreur.empty() && attente::publie_prepare(prepare, nom, exclusif, erreur, nom_suivant, true).empty() && erreur.empty())
     erreur = "le fichier n'a pas pu être nommé";
   if (!erreur.empty()) {
+    // Back in progress before its file goes: a cut in between leaves a file the next start drops.
+    etape([] { secoupure::marque_rappel(g.numero_ticket); });
     std::error_code ec;
     std::filesystem::remove(prepare, ec);
-    etape([] { secoupure::marque_rappel(g.numero_ticket); });
+    if (exclusif && !si_pris.empty() && recfile::exists_at_least(recfile::resolve(fichier_donnees(nom)), 0)) {
+      message(si_pris);
+      g.msg_texte = attente::annulation;
+      return;
+    }
     attente_impossible(erreur);
     return;
   }
@@ -379,15 +387,27 @@ void formcais1::ajoute_attente_resto() {
   if (g.journal_tables_resto != 0) etape([&] { CAISSE::ecrit_journal_jour(table + " - Mise en Attente sur le Plan"); });
   // A table holds one ticket: its file is replaced by the same ticket only.
   const std::string nom = attente::nom_fichier_table(table);
+  // Seen free before its file is read: a table free then is claimed, so that of two posts
+  // holding on it at once the second keeps its ticket.
+  const bool libre = !recfile::exists_at_least(recfile::resolve(fichier_donnees(nom)), 0);
   const std::string sur_table = attente::legende_fichier_table(nom);
+  const auto deja_pris = [&](const std::string& legende) {
+    return "La table " + table + " a déjà un ticket en attente" + (legende.empty() ? "" : " (" + legende + ")") + "." +
+           g.crlf + "Ce ticket reste à l'écran : choisissez une autre table.";
+  };
   if (!sur_table.empty() && sur_table != Label1.caption()) {
-    message("La table " + table + " a déjà un ticket en attente (" + sur_table + ")." + g.crlf +
+    message(deja_pris(sur_table));
+    g.msg_texte = attente::annulation;
+    return;
+  }
+  if (attente::table_ouverte_ailleurs(table)) {
+    message("La table " + attente::numero_table(table) + " est ouverte sur un autre poste." + g.crlf +
             "Ce ticket reste à l'écran : choisissez une autre table.");
     g.msg_texte = attente::annulation;
     return;
   }
   const std::vector<std::string> lignes = attente::texte_ticket(Label1.caption(), ticket, attente::Forme::table);
-  met_de_cote(*this, nom, attente::image_fichier_table(lignes), false, nullptr);
+  met_de_cote(*this, nom, attente::image_fichier_table(lignes), libre, nullptr, deja_pris(""));
 }
 
 void formcais1::recupere_resto() {
@@ -396,6 +416,11 @@ void formcais1::recupere_resto() {
   if (g.journal_tables_resto != 0) etape([&] { CAISSE::ecrit_journal_jour(table + " - Rappel table en caisse"); });
   std::vector<std::string> lignes;
   if (!attente::lit_fichier_table(attente::nom_fichier_table(table), lignes)) return;
+  // Its file taken, the table stays taken on the other posts' plans while its ticket is here.
+  etape([&] {
+    std::string erreur;
+    attente::reserve_table(table, erreur);
+  });
   for (const std::string& l : lignes) List1.add_item(l);
   g.nb_taux_presents = 0;
   {

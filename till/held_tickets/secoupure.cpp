@@ -5,6 +5,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "platform/sys/sys.h"
 
 namespace secoupure {
 
@@ -98,30 +99,48 @@ void marque_ticket_coupure(const std::string& numero, const std::string& etat) {
 
 void remplace_lignes_coupure(const std::string& numero, const std::vector<std::string>& lignes) {
   if (g.suspend_coupure == 1 || !journal_existe()) return;
-  for (const std::string& l : lignes) ajoute_ligne_coupure(numero, "L", l);
-  recfile::File& f = ouvre_journal_coupure();
-  if (!f.is_open()) throw std::runtime_error("Ouverture impossible du journal de coupure : " + f.error());
-  const long n = nombre_entrees(f);
-  // The ticket's last lines are the ones just appended (a compaction keeps the order): free the
-  // others.
-  long a_liberer = -static_cast<long>(lignes.size());
-  for (long r = 2; r <= n + 1; ++r) {
-    const enr_coupure e = enr_coupure::read(f, r);
-    if (e.ticket == numero && e.type == "L") ++a_liberer;
-  }
-  for (long r = 2; r <= n + 1 && a_liberer > 0; ++r) {
-    enr_coupure e = enr_coupure::read(f, r);
-    if (e.ticket != numero || e.type != "L") continue;
-    --a_liberer;
-    e.ticket = "-----";
-    e.etat = "V";
-    if (!e.write(f, r)) {
-      const std::string erreur = f.error();
-      ferme_journal_coupure();
-      throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + erreur);
-    }
-  }
+  const long taille = static_cast<long>(enr_coupure::size);
   ferme_journal_coupure();
+  std::string octets;
+  long n = 0;
+  const auto lit = [&] {
+    recfile::File f(chemin_journal(), enr_coupure::size);
+    if (!f.is_open()) throw std::runtime_error("Ouverture impossible du journal de coupure : " + f.error());
+    n = nombre_entrees(f);
+    // A count beyond the records the file holds is a damaged journal: it is told, never rewritten.
+    if (n + 1 > f.count()) throw std::runtime_error("Le journal de coupure est endommagé : " + chemin_journal());
+    octets.clear();
+    for (long r = 1; r <= n + 1; ++r) octets += f.read(r);
+  };
+  lit();
+  if (n + static_cast<long>(lignes.size()) > entrees_max) {
+    compacte_journal_coupure();
+    lit();
+    if (n + static_cast<long>(lignes.size()) > entrees_max)
+      throw std::runtime_error("Le journal de coupure est plein, la ligne n'y est pas enregistrée !");
+  }
+  // The former lines are freed and the new ones appended in one image of the file, which then
+  // replaces it whole: a stop or a failed write leaves one set of lines, never both nor neither.
+  for (long r = 2; r <= n + 1; ++r) {
+    const size_t debut = static_cast<size_t>((r - 1) * taille);
+    const enr_coupure e = enr_coupure::decode(std::string_view(octets).substr(debut, enr_coupure::size));
+    if (e.ticket != numero || e.type != "L") continue;
+    octets.replace(debut, 5, "-----");
+    octets[debut + 6] = 'V';
+  }
+  for (const std::string& l : lignes) {
+    enr_coupure e;
+    e.ticket = numero;
+    e.type = "L";
+    e.etat = " ";
+    e.texte = l;
+    e.fin = crlf;
+    octets += e.encode();
+  }
+  octets.replace(0, 5, txt::pad_right(numero_coupure(static_cast<int32_t>(n + static_cast<long>(lignes.size()))), 5));
+  octets.replace(static_cast<size_t>(taille - 2), 2, crlf);
+  if (!sys::replace_file_synced(chemin_journal(), octets))
+    throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + sys::error());
 }
 
 void compacte_journal_coupure() {
@@ -168,6 +187,9 @@ void inscrit_ticket_absent(const std::string& numero, const std::string& entete,
   ajoute_ligne_coupure(numero, "E", entete, "A");
   for (const std::string& l : lignes) ajoute_ligne_coupure(numero, "L", l, "A");
 }
+
+Suspension::Suspension() : avant_(g.suspend_coupure) { g.suspend_coupure = 1; }
+Suspension::~Suspension() { g.suspend_coupure = avant_; }
 
 void marque_attente(int32_t numero) { marque_ticket_coupure(numero_coupure(numero), "A"); }
 void marque_rappel(int32_t numero) { marque_ticket_coupure(numero_coupure(numero), " "); }

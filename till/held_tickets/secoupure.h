@@ -58,15 +58,28 @@ void inscrit_ticket_absent(const std::string& numero, const std::string& entete,
 // Sets `etat` ("A" held, " " back in progress, "V" validated) on every entry of the ticket.
 // A ticket without entries, or no journal at all, leaves the file as it was.
 void marque_ticket_coupure(const std::string& numero, const std::string& etat);
-// Replaces the line entries ("L") of the ticket by `lignes`: the new lines are appended first,
-// then the former ones are freed (ticket "-----", status "V"); its header stays. A cut in between
-// leaves both sets, never neither. Nothing while g.suspend_coupure is 1, nor without a journal.
+// Replaces the line entries ("L") of the ticket by `lignes` in one step: the former ones are
+// freed (ticket "-----", status "V") and the new ones appended in a copy of the journal that then
+// replaces it, so a cut or a failure leaves one set, never both nor neither; its header stays.
+// Nothing while g.suspend_coupure is 1, nor without a journal.
 // Throws std::runtime_error (French text) when the journal cannot be written.
 void remplace_lignes_coupure(const std::string& numero, const std::vector<std::string>& lignes);
 // Moves the entries of open and held tickets to the front, in their order, marks the freed
 // records "-----" and writes the new count without leading zeros. The file keeps its size.
 // Errors are passed over: it runs when the sales screen is left for good.
 void compacte_journal_coupure();
+
+// The journal left alone for a scope (g.suspend_coupure 1), then as it was before.
+class Suspension {
+ public:
+  Suspension();
+  ~Suspension();
+  Suspension(const Suspension&) = delete;
+  Suspension& operator=(const Suspension&) = delete;
+
+ private:
+  int16_t avant_;
+};
 
 // The marks of a ticket's life, for the hold and recall actions of the sales screen.
 void marque_attente(int32_t numero);  // "A": the ticket is put on hold (also on a table)

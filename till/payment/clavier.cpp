@@ -5,6 +5,7 @@
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/touches_rapides.h"
@@ -31,8 +32,12 @@ void module_clavier(const char* code) {
 
 // F1 to F12 (f 0 to 11) alone; false when the key does nothing.
 bool touche_f_seule(formcais1& e, int f) {
-  if (f <= 5) e.Command3D2_Click(f);
-  else if (f == 6) e.ouvre_gestion_remises();
+  if (f <= 5) {
+    // The payment's screen lines are no sale: as from the payment bar, they stay out of the
+    // power-cut journal; a payment that does not end the ticket leaves it journalled as before.
+    const secoupure::Suspension suspendu;
+    e.Command3D2_Click(f);
+  } else if (f == 6) e.ouvre_gestion_remises();
   else if (f == 7) vente::Label3_Click();
   else if (f == 8) e.select_fonction();
   else if (f == 9) e.bascule_mode_facture();

@@ -19,6 +19,7 @@
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/ch_utils.h"
 #include "common/users/utilisateurs.h"
+#include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
@@ -111,12 +112,12 @@ std::string texte_sans_coupure(const std::string& raison) {
          ") : libérez de la place sur le disque du poste, puis reprenez la vente.";
 }
 
-void etape_signalee(const char* code, const std::function<void()>& etape) {
+std::string probleme_etape(const char* code, const std::function<void()>& etape) {
   std::string texte;
   int numero = 0;
   try {
     etape();
-    return;
+    return {};
   } catch (const std::system_error& e) {
     numero = e.code().value();
     texte = e.what();
@@ -124,7 +125,12 @@ void etape_signalee(const char* code, const std::function<void()>& etape) {
     numero = 5;
     texte = e.what();
   }
-  etapes::etape([&] { boite_message::message(formcais1::texte_probleme(code, numero, texte)); });
+  return formcais1::texte_probleme(code, numero, texte);
+}
+
+void etape_signalee(const char* code, const std::function<void()>& etape) {
+  const std::string probleme = probleme_etape(code, etape);
+  if (!probleme.empty()) etapes::etape([&] { boite_message::message(probleme); });
 }
 
 }  // namespace ouverture_ticket
@@ -173,7 +179,9 @@ void formcais1::cre_numero_ticket() {
   const dates::DateTime maintenant = dates::now();
   // The header entry is written before the number is taken for good: a kill in between leaves
   // an open entry of a number not given, never a number given and found nowhere. An entry that
-  // cannot be written (a full disk) gives no number at all.
+  // cannot be written (a full disk) gives no number at all. This runs under the document number
+  // store's lock: the failure is told once the lock is released, so that a message left open
+  // never holds the other posts' numbering.
   std::string coupure;
   g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant([&](long n) {
     try {
@@ -188,7 +196,9 @@ void formcais1::cre_numero_ticket() {
   // No number rather than one given twice or found nowhere: the store that keeps it is damaged or
   // out of reach, or the power-cut journal cannot be written.
   if (g.numero_ticket < 1)
-    etape([&] { boite_message::message(coupure.empty() ? Modclclry::erreur() : ouverture_ticket::texte_sans_coupure(coupure)); });
+    etape([&] {
+      boite_message::message(coupure.empty() ? Modclclry::erreur() : ouverture_ticket::texte_sans_coupure(coupure));
+    });
   Label1.set_caption(legende_numero(dates::format(maintenant.date), g.numero_ticket));
   Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
 }
@@ -233,6 +243,8 @@ void formcais1::raz_donnees_ticket() {
   etape([] {
     if (auto& a = voisins().affiche_remise) a();
   });
+  // The table this ticket was opened on: held on a table or ended, it no longer claims it.
+  if (txt::starts_with(g.table_courante, "#N")) etape([] { attente::libere_table(txt::mid(g.table_courante, 3, 3)); });
   g.table_courante.clear();
   g.numero_table.clear();
   etape([this] {

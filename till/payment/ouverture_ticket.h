@@ -39,5 +39,8 @@ std::string texte_sans_coupure(const std::string& raison);
 // Runs one step of an operation of the ticket's life; a failure is told as
 // "Problème (mod" + code + ")" in the message box and the operation goes on.
 void etape_signalee(const char* code, const std::function<void()>& etape);
+// The same step, its failure's text returned ("" when it went through) for the caller to tell
+// once it holds no lock.
+std::string probleme_etape(const char* code, const std::function<void()>& etape);
 
 }  // namespace ouverture_ticket

@@ -19,6 +19,7 @@
 #include "till/held_tickets/depot_pressing.h"
 #include "till/payment/fidelite_ticket.h"
 #include "till/payment/paiement_carte.h"
+#include "till/rentals/locamodu.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace reglement {
@@ -49,6 +50,8 @@ Suites& suites() {
         std::vector<std::string> lignes;
         for (int i = 0; i < f.ticket.list_count(); ++i) lignes.push_back(f.ticket.list(i));
         depot_pressing::encaisse(g.numero_ticket, lignes);
+        std::string erreur;
+        if (!locamodu::encaisse_facturation(g.numero_ticket, erreur)) boite_message::message(erreur);
       },
   };
   return s;

@@ -80,7 +80,8 @@ struct Suites {
   std::function<void()> tm6000;                     // cheque printer window
   std::function<void()> choisit_zones_analytiques;  // `selgabo`
   std::function<void(const std::string&)> lit_ecrit_note;  // `gesnote.lit_ecrit_note`
-  // Once the ticket is whole in the journal: the deposit items it cashed at once are marked paid.
+  // Once the ticket is whole in the journal: the deposit items it cashed at once are marked paid,
+  // and the booking it invoices cashed.
   std::function<void()> encaisse_depots;
 };
 Suites& suites();

@@ -133,4 +133,67 @@ int32_t trouve_location_en_cours(bool* ajoutee) {
   return -1;
 }
 
+std::vector<FacturationReservation>& facturations_en_attente() {
+  static std::vector<FacturationReservation> attente;
+  return attente;
+}
+
+void attend_ticket(const FacturationReservation& facturation) {
+  std::vector<FacturationReservation>& v = facturations_en_attente();
+  std::erase_if(v, [](const FacturationReservation& f) { return f.ticket == 0; });
+  v.push_back(facturation);
+  v.back().ticket = 0;
+}
+
+void lie_ticket(int32_t ticket) {
+  for (FacturationReservation& f : facturations_en_attente())
+    if (f.ticket == 0) f.ticket = ticket;
+}
+
+namespace {
+
+bool encaisse_une(const FacturationReservation& fa, std::string& erreur) {
+  if (!ouvre_location_article(fa.article)) {
+    erreur = "Le fichier des locations de cet article ne peut pas être ouvert.";
+    return false;
+  }
+  recfile::File& f = fichier_location();
+  bool ecrit = false;
+  {
+    auto verrou = f.lock();
+    if (verrou.owns() && fa.rang >= 1 && fa.rang + 1 <= f.count()) {
+      enr_memo_court l = enr_memo_court::read(f, fa.rang + 1);
+      if (l.cle == fa.cle) {
+        ecrit_montant(l, zone::montant_encaisse, lit_montant(l, zone::montant_encaisse) + fa.montant);
+        ecrit = l.write(f, fa.rang + 1);
+      }
+    }
+  }
+  if (!ecrit)
+    erreur = "La réservation n'a pas pu être marquée encaissée de " + formate_montant(fa.montant, g.format_montant) +
+             " : " + (f.error().empty() ? std::string("elle n'est plus dans son fichier.") : f.error());
+  f.close();
+  return ecrit;
+}
+
+}  // namespace
+
+bool encaisse_facturation(int32_t ticket, std::string& erreur) {
+  erreur.clear();
+  if (ticket == 0) return true;
+  std::vector<FacturationReservation>& v = facturations_en_attente();
+  bool tout = true;
+  for (auto it = v.begin(); it != v.end();) {
+    if (it->ticket != ticket) {
+      ++it;
+    } else if (encaisse_une(*it, erreur)) {
+      it = v.erase(it);
+    } else {
+      tout = false;
+      ++it;
+    }
+  }
+  return tout;
+}
+
 }  // namespace locamodu

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/base/recfile.h"
 #include "common/datafiles/datafile_records.h"
@@ -69,5 +70,25 @@ int32_t trouve_location_en_cours(bool* ajoutee = nullptr);
 long premier_jour(const enr_memo_court& location);
 long dernier_jour(const enr_memo_court& location);
 int nombre_jours(const enr_memo_court& location);
+
+// A booking's invoicing waits for its ticket: its amount joins the booking's cashed amount only
+// once the ticket is in the sales journal, so a ticket lost before payment leaves it to invoice.
+struct FacturationReservation {
+  int32_t article = 0;  // the article whose rental file holds the booking
+  int32_t rang = 0;     // the booking's number (record rang + 1)
+  std::string cle;      // its renter's code, as the booking was read
+  double montant = 0;   // invoiced now
+  int32_t ticket = 0;   // the ticket's number, once the sales screen gave it one
+};
+// The invoicings waiting, each for its own ticket (a held ticket keeps its own).
+std::vector<FacturationReservation>& facturations_en_attente();
+// An invoicing handed to the sales screen; one not bound to a ticket yet is replaced.
+void attend_ticket(const FacturationReservation& facturation);
+// Binds the invoicing just handed over to the ticket the sales screen numbered.
+void lie_ticket(int32_t ticket);
+// The invoicings of ticket `ticket` added to their bookings' cashed amounts under the rental
+// file's lock, then forgotten; true with nothing done when none waits for that ticket. False,
+// with a French text in `erreur`, when a booking cannot be read back or written (it waits on).
+bool encaisse_facturation(int32_t ticket, std::string& erreur);
 
 }  // namespace locamodu

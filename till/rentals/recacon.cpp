@@ -455,14 +455,10 @@ void recacon::facture() {
     message(erreur);
     return;
   }
-  // The amount is recorded in the booking before the ticket is handed over: a booking that
-  // cannot be written hands nothing over.
-  const std::string encaisse_avant = Label23.caption();
-  Label23.set_caption(montant_recacon(fa.encaisse + montant));
-  if (!sauve_donn()) {
-    Label23.set_caption(encaisse_avant);
-    return;
-  }
+  // The booking is saved as the panel shows it (a booking that cannot be written hands nothing
+  // over); the amount joins its cashed amount once the ticket is in the sales journal.
+  if (!sauve_donn()) return;
+  locamodu::attend_ticket({g.no_article, rang(), location_.cle, montant, 0});
   ui::ListBox& transfert = ressources().List1;
   transfert.clear();
   for (const std::string& l : lignes) transfert.add_item(l);

@@ -7,6 +7,7 @@
 #include "common/base/cp1252.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/documents/GES_FACT.h"
@@ -158,6 +159,19 @@ void rappelle_table(formcais1& f, const std::string& reponse, const std::string&
 
 void nouvelle_table(formcais1& f, const std::string& reponse, const std::string& detail) {
   g.texte_travail.clear();
+  // The table is claimed before a bill starts on it: of two posts opening it at once, the
+  // second is told, and a table held meanwhile is recalled rather than opened twice.
+  const std::string table = attente::numero_table(txt::mid(reponse, 6, 3));
+  if (recfile::exists_at_least(recfile::resolve(fichier_donnees(attente::nom_fichier_table(table))), 0)) {
+    message("La table " + table + " a déjà un ticket en attente : rappelez-la depuis le plan.");
+    return;
+  }
+  std::string erreur;
+  if (!attente::reserve_table(table, erreur)) {
+    message(erreur.empty() ? "La table " + table + " est déjà ouverte sur un autre poste !"
+                           : "La table " + table + " n'a pas pu être ouverte : " + erreur);
+    return;
+  }
   if (!txt::trim(detail).empty()) {
     g.table_courante = gere_tables::table_nouvelle(reponse, detail);
   } else {

@@ -10,6 +10,7 @@
 #include "common/datafiles/datafile_init.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/icr.h"
+#include "till/held_tickets/attente.h"
 
 namespace {
 
@@ -152,8 +153,11 @@ std::vector<std::string> tables_tenues() {
     const std::string nom = e.path().filename().string();
     if (txt::left(nom, 5) == "W_AT_" && txt::right(nom, 4) == ".xxx") noms.push_back(nom);
   }
-  std::sort(noms.begin(), noms.end());
   for (std::string& n : noms) n = txt::mid(n, 6, 3);
+  // A table opened on a post is taken too, before its ticket is held on it.
+  for (const std::string& t : attente::tables_ouvertes())
+    if (std::find(noms.begin(), noms.end(), t) == noms.end()) noms.push_back(t);
+  std::sort(noms.begin(), noms.end());
   return noms;
 }
 

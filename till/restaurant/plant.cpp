@@ -13,6 +13,7 @@
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "till/held_tickets/attente.h"
 #include "till/restaurant/gere_tables.h"
 #include "till/restaurant/plan_mod.h"
 #include "till/sale_entry/clav_num.h"
@@ -214,7 +215,7 @@ void plant::verifie_tables() {
   for (int k = 1; k <= n; ++k) {
     const std::string nnn = restomod::formate_table(nmpp[k].caption());
     Etat e = Etat::libre;
-    if (existe_plant("W_AT_" + nnn + ".xxx")) e = Etat::ouverte;
+    if (existe_plant("W_AT_" + nnn + ".xxx") || attente::table_ouverte_ailleurs(nnn)) e = Etat::ouverte;
     if (existe_plant(gere_tables::nom_marque_attente(nnn))) e = Etat::attente_reglement;
     etats_[static_cast<size_t>(k)] = e;
     const int genre = k <= plan_mod::tables_dessinees ? static_cast<int>(g.plan_images[static_cast<size_t>(k)]) : 0;

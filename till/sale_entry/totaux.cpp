@@ -65,7 +65,8 @@ void ecrit_totaux() {
   } else {
     libelle = "Total à règler";
   }
-  if (txt::val(txt::replace(colonne, " ", "")) == 0) libelle.clear();
+  // A total of 0.00 keeps its label: the power-cut recovery tells the screen's total by it.
+  if (txt::val(txt::replace(colonne, " ", "")) == 0 && (separateur || txt::len(code) == 1)) libelle.clear();
 
   if (valeur != 0 && g.libelle_impose.empty() && (txt::trim(libelle).empty() || txt::mid(libelle, 3, 1) == "*")) {
     boite_message::message("Entrez un Libellé ?|" + libelle, 129);

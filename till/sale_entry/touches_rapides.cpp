@@ -105,9 +105,18 @@ void btrap_Click(int index) {
   }
   if (txt::len(g.saisie) < 10) g.saisie = "X" + g.saisie;
   // Price and quantity fields of a key record: characters 84-93 and the 8-byte real at 56.
-  if (txt::starts_with(g.fiche_article.date_entree, "["))
-    g.prix_touche_rapide = txt::val(txt::mid(g.fiche_article.date_entree, 2));
-  if (g.fiche_article.prix_achat != 0) g.quantite_saisie = g.fiche_article.prix_achat;
+  const bool prix = txt::starts_with(g.fiche_article.date_entree, "[");
+  const bool quantite = g.fiche_article.prix_achat != 0;
+  if (prix) g.prix_touche_rapide = txt::val(txt::mid(g.fiche_article.date_entree, 2));
+  if (quantite) g.quantite_saisie = g.fiche_article.prix_achat;
+  // They are the key's own sale's: a sale refused or abandoned leaves them to no other article.
+  struct Oublie {
+    bool prix, quantite;
+    ~Oublie() {
+      if (prix) g.prix_touche_rapide = 0;
+      if (quantite) g.quantite_saisie = 0;
+    }
+  } oublie{prix, quantite};
   ecran().traite_touche_saisie(10);
 }
 

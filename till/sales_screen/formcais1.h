@@ -431,6 +431,12 @@ class formcais1 : public ui::Form {
   void regle_en_credit();
   void test_lab_no_ticket();
   void affiche_nom_utilisateur();
+  // An invoiced booking's ticket just loaded: numbered and written to the power-cut journal like
+  // any other, and the booking's invoicing bound to that number.
+  void numerote_reservation();
+  // The ticket rebuilt from the deposit dialog's file, its lines replacing the former ones in
+  // the power-cut journal and its VAT slots following them.
+  void reconstruit_depot_pressing();
   void Label2_Click();
   void Image23_Click();
   void Image25_Click();

@@ -30,7 +30,10 @@
 #include "till/article_catalogue/creartrap.h"
 #include "platform/sys/sys.h"
 #include "till/day_closure/surtick.h"
+#include "till/held_tickets/attente.h"
+#include "till/held_tickets/correction.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/rentals/locamodu.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
@@ -49,6 +52,17 @@ bool oui(const std::string& question) {
 }
 
 void montre(const char* ecran) { CAISSE::montre_ecran_enregistre(ecran); }
+
+// The lines of the ticket on screen take the place of its former ones in the power-cut journal,
+// in one step; a journal that cannot be written keeps the former ones, and says so.
+void journalise_lignes(const std::vector<std::string>& lignes) {
+  try {
+    secoupure::remplace_lignes_coupure(secoupure::numero_coupure(g.numero_ticket), lignes);
+  } catch (const std::exception& e) {
+    message(std::string("Le ticket est à l'écran mais le journal de coupure n'a pas pu être écrit : ") + e.what() +
+            g.crlf + "Après un arrêt de la caisse, il ne reviendrait pas tel quel : validez-le sans l'arrêter.");
+  }
+}
 
 void appelle(const std::function<void()>& f) {
   if (f) f();
@@ -387,6 +401,7 @@ void formcais1::appel_carnet_loca() {
   if (g.reponse_location != "#RRC#RECUPRS#") return;
   g.reponse_location.clear();
   appelle(voisins_actions().recupere_en_correction);
+  numerote_reservation();
 }
 
 void formcais1::appel_loca_carn() {
@@ -413,25 +428,49 @@ void formcais1::appel_loca_rese() {
   if (g.reponse_location != "#RRC#RECUPRS#") return;
   g.reponse_location.clear();
   appelle(voisins_actions().recupere_en_correction);
+  numerote_reservation();
+}
+
+void formcais1::numerote_reservation() {
+  if (g.numero_ticket == 0) cre_numero_ticket();
+  if (g.numero_ticket < 1) return;
+  std::vector<std::string> lignes;
+  for (int i = 0; i < ticket.list_count(); ++i) lignes.push_back(ticket.list(i));
+  journalise_lignes(lignes);
+  locamodu::lie_ticket(g.numero_ticket);
 }
 
 void formcais1::choisit_article_liste() { vente::choisit_article_liste(); }
 
 // ---- Paper image ------------------------------------------------------------------------------
 
+void formcais1::reconstruit_depot_pressing() {
+  // The dialog's file holds the whole ticket: the lines shown go, each comes back once.
+  std::vector<std::string> lignes;
+  std::ifstream in(recfile::resolve(fichier_programme("preprov.txt")), std::ios::binary);
+  for (std::string ligne; in && std::getline(in, ligne);) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    lignes.push_back(cp1252::utf8_or_decode(ligne));
+  }
+  initialise_ticket();
+  ticket.clear();
+  {
+    // The journal takes the new lines in place of the former ones below, in one step.
+    const secoupure::Suspension suspendu;
+    for (const std::string& l : lignes) etape([&] { vente::ajoute_ligne_ticket_1_2(l); });
+  }
+  std::vector<std::string> recap = {attente::marqueur_lignes};
+  recap.insert(recap.end(), lignes.begin(), lignes.end());
+  correction::recapitule_tva(recap);
+  journalise_lignes(lignes);
+}
+
 void formcais1::Label2_Click() {
   if (g.depot_pressing_ouvert == -1) {
     g.texte_travail.clear();
     montre("cclipres");
     if (g.texte_travail != "#OK#") return;
-    initialise_ticket();
-    // The dialog's file holds the whole ticket: the lines shown go, each comes back once.
-    ticket.clear();
-    std::ifstream in(recfile::resolve(fichier_programme("preprov.txt")), std::ios::binary);
-    for (std::string ligne; in && std::getline(in, ligne);) {
-      if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-      vente::ajoute_ligne_ticket_1_2(cp1252::utf8_or_decode(ligne));
-    }
+    reconstruit_depot_pressing();
     g.montant_affiche = formate_montant(g.total_ticket, g.format_montant);
     affiche_afficheur();
     return;
