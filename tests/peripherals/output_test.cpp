@@ -262,6 +262,24 @@ TEST_F(PagePrinter, EndPrintsTheEndCharacterLinesThenEndsTheJob) {
   EXPECT_EQ(points, 6);
 }
 
+// The receipt's printer commands (the total line of an ESC/POS preset, bold codes, the drawer
+// kick, the cut) never reach a page: only their text is drawn.
+TEST_F(PagePrinter, PrinterCommandsAreDroppedOnThePage) {
+  const std::string nul(1, '\0');
+  ges_usb::debut_impression();
+  ges_usb::imprime_ligne("\x1b!\x20Total \x1b" "E\x01" "2.45 \u20ac\x1b" "E" + nul + "\x1b!" + nul);
+  ges_usb::imprime_ligne("Fin\x1dV\x41\x03 du ticket");
+  ges_usb::envoie_brut("\x1bp0" + TIROIR::octet(100) + TIROIR::octet(250));
+  ges_usb::envoie_brut("\x1dV0");
+  ASSERT_TRUE(ges_usb::fin_impression());
+  const std::string texte = run("pdftotext -layout '" + print::current().output_file() + "' -");
+  EXPECT_NE(texte.find("Total 2.45 \u20ac"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Fin du ticket"), std::string::npos) << texte;
+  for (const char* reste : {"\x1b", "\x1d", "!", "p0", "V0", "\u00fa"})
+    EXPECT_EQ(texte.find(reste), std::string::npos) << reste << texte;
+  EXPECT_EQ(ges_usb::sans_commandes("\x1b@\x1bt\x10" "A\x1b*\x21\x02" + nul + "xxxxxxB\tC\x07"), "AB\tC");
+}
+
 // A document longer than a page goes on over the next pages: every line once and in order.
 TEST_F(PagePrinter, ThreeHundredLinesGoOnOverPages) {
   ges_usb::debut_impression();
