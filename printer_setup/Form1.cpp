@@ -97,6 +97,16 @@ bool confirme_form1(const std::string& question) {
 
 constexpr const char* kReglagesForm1 = "Les réglages de l'imprimante ticket";
 
+// The character table the init rows on the screen select (as the till reads it from the records).
+int table_form1(const it::Valeurs& v) {
+  std::string init;
+  for (const auto& rangee : v.init) {
+    std::string octets;
+    if (it::octets_rangee(rangee, octets)) init += octets;
+  }
+  return CAISSE::table_caracteres(init);
+}
+
 int entier_form1(const std::string& s) { return static_cast<int>(txt::val(txt::trim(s))); }
 
 }  // namespace
@@ -203,6 +213,7 @@ void Form1::imprime_test_serie() {
   g.ticket_mode_accents = static_cast<int16_t>(mode_accents());
   g.ticket_usb_t3 = txt::val(Label13.caption()) != 0 ? 1 : 0;
   g.ticket_table_accents.clear();
+  g.ticket_table_caracteres = static_cast<int16_t>(table_form1(valeurs_ticket()));
   if (Check2.value() == ui::vbChecked) {
     test_usb();
     return;

@@ -148,6 +148,8 @@ void page_serie::select_serie(int port) {
 
 void page_serie::test_impression() {
   g.ticket_mode_accents = static_cast<int16_t>(essai_serie::mode_accents(Combo5.text()));
+  // The test sends no init: the printer prints in its power-on table.
+  g.ticket_table_caracteres = -1;
   erreur_test_ = false;
   colore_test(false);
   if (!essai_serie::imprime(MSComm1, port_courant_, reglages(), g.ticket_mode_accents)) {

@@ -120,6 +120,34 @@ TEST_F(Sortie, AccentModesAndDeviceBytes) {
   EXPECT_EQ(recu_usb(), "\xE9\x1b");
 }
 
+// The international sets follow the character table the init selects: the printer-kind page's
+// serial preset (ESC t 16) gets the Windows-1252 bytes, PC858 its euro, no table the power-on codes.
+TEST_F(Sortie, InternationalSetsFollowTheSelectedTable) {
+  struct Cas {
+    const char* init2;
+    std::string octets;
+  };
+  const Cas cas[] = {
+      {"027116016", "H\xe9l\xe8ne 2.45 \x80"},
+      {"027116019", "H\x82l\x8ane 2.45 \xd5"},
+      {"027116002", "H\x82l\x8ane 2.45 \xee"},
+      {"", "H\x82l\x8ane 2.45 \xee"},
+  };
+  CAIS_INI::ecrit_parametre(98, "");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.init2);
+    CAIS_INI::ecrit_parametre(97, c.init2);
+    regle(84, "2");
+    ges_usb::debut_impression();
+    com3.lit();
+    ges_usb::imprime_ligne("Hélène 2.45 €");
+    EXPECT_EQ(com3.lit(), c.octets + "\n");
+    g.ticket_sans_coupe = -1;
+    ges_usb::fin_impression();
+    com3.lit();
+  }
+}
+
 TEST_F(Sortie, PauseAfterEachConvertedUsbWrite) {
   regle(81, "-1");
   g.ticket_delai = 20;
