@@ -4,6 +4,8 @@
 
 #include "tests/staff_planning/fixture.h"
 
+#include "common/printers/choix_printer.h"
+
 namespace {
 
 using Impression = Planning;
@@ -131,6 +133,28 @@ TEST_F(Impression, ABoardWithoutNamesPrintsTheLegendAlone) {
   EXPECT_FALSE(texte("Planning"));
   EXPECT_TRUE(texte(geperso0::libelle_statut(8)));
   for (const print::Drawn& d : print::current().recorded()) EXPECT_GE(d.y1, 10400);
+}
+
+// The planning goes to the post's A4 printer, whatever the ticket printer is, and the ticket
+// printer is current again afterwards.
+TEST_F(Impression, ThePlanningGoesToTheA4PrinterAlone) {
+  std::vector<std::string> choisies;
+  choix_printer::plateforme().rend_courante = [&](const std::string& nom) {
+    choisies.push_back(nom);
+    return nom == print::kPdfPrinter ? print::select(nom) : true;
+  };
+  struct Remet {
+    ~Remet() { choix_printer::plateforme_reelle(); }
+  } remet;
+  imprimante();
+  g.liste_imprimantes = {"Ticket", print::kPdfPrinter};
+  g.nb_imprimantes = 2;
+  g.imprimante_redir_1 = 0;
+  g.imprimante_redir_2 = 1;
+  reponses = {"", "#NON#"};
+  planning([](gperso& p) { p.bouton(3); });
+  EXPECT_EQ(choisies, (std::vector<std::string>{print::kPdfPrinter, "Ticket"}));
+  EXPECT_EQ(messages, std::vector<std::string>{"ON|Confirmez l'impression du planning ?"});
 }
 
 }  // namespace
