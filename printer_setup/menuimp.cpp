@@ -170,6 +170,11 @@ void menuimp::sert_demande() {
     return;
   }
   etape([] { ui::the<selimp4>().show_modal(); });
+  // A confirmed Windows printer ended the tool: the menu stays hidden.
+  if (outil::fini()) {
+    hide();
+    return;
+  }
   ui::do_events();
 }
 
