@@ -8,6 +8,7 @@
 #include "common/stores/dossiers.h"
 #include "platform/print/printer.h"
 #include "common/peripherals/ges_usb.h"
+#include "common/peripherals/icc.h"
 #include "printer_setup/Module1.h"
 
 namespace outil_test {
@@ -127,6 +128,8 @@ TEST_F(OutilTest, SuiteRemetLeSwitch160) {
 // under it.
 TEST_F(OutilTest, UneImprimanteWindowsConfirmeeTermineLOutil) {
   print::set_pdf_folder(prog.path());
+  // The printer list of this run, built again with the PDF printer in it.
+  ressources().CbPrinters.clear();
   windows = [](ui::Driver& d) {
     auto& p = ui::the<printer_setup::selimp4>();
     for (int i = 0; i < p.combo4.list_count(); ++i)
@@ -140,6 +143,7 @@ TEST_F(OutilTest, UneImprimanteWindowsConfirmeeTermineLOutil) {
   EXPECT_TRUE(printer_setup::outil::fini());
   EXPECT_FALSE(ui::the<printer_setup::menuimp>().visible());
   EXPECT_EQ(Module1::lit_reglage_local("IMP_DEF_FACT"), print::kPdfPrinter);
+  ressources().CbPrinters.clear();
 }
 
 TEST_F(OutilTest, LesAvisParGenre) {
