@@ -146,6 +146,16 @@ TEST_F(OutilTest, UneImprimanteWindowsConfirmeeTermineLOutil) {
   ressources().CbPrinters.clear();
 }
 
+// The menu's buttons, "Fin" in the corner among them, stand inside the skin frame (480 twips).
+TEST_F(OutilTest, LesBoutonsDuMenuRestentDansSonCadre) {
+  ASSERT_TRUE(demarre());
+  const printer_setup::menuimp& m = ui::the<printer_setup::menuimp>();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_LE(m.bt_prog[i].left() + m.bt_prog[i].width(), m.width() - 480) << i;
+    EXPECT_LE(m.bt_prog[i].top() + m.bt_prog[i].height(), m.height() - 480) << i;
+  }
+}
+
 TEST_F(OutilTest, LesAvisParGenre) {
   auto bulle = [] { return ui::the<infoobulle>().Label1.caption(); };
   printer_setup::Module1::signale_probleme("Texte libre", "1");
