@@ -1,8 +1,5 @@
 #include "common/peripherals/ports_serie.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "common/base/text.h"
 #include "common/stores/Module1.h"
 #include "platform/serial/serial.h"
@@ -15,16 +12,7 @@ std::string peripherique(int n) { return txt::trim(::Module1::lit_reglage_local(
 
 bool enregistre(int n, const std::string& chemin) { return ::Module1::ecrit_reglage_local(cle(n), txt::trim(chemin)); }
 
-std::vector<std::string> proposes() {
-  std::vector<std::string> out = serial::devices_present();
-  std::vector<std::string> lp;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator("/dev/usb", ec))
-    if (e.path().filename().string().rfind("lp", 0) == 0) lp.push_back(e.path().string());
-  std::sort(lp.begin(), lp.end());
-  out.insert(out.end(), lp.begin(), lp.end());
-  return out;
-}
+std::vector<std::string> proposes() { return serial::devices_present(); }
 
 void branche() { serial::set_lookup(peripherique); }
 
