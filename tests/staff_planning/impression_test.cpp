@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "tests/staff_planning/fixture.h"
+#include "tests/support/imprimantes_choisies.h"
 
-#include "common/printers/choix_printer.h"
 
 namespace {
 
@@ -138,14 +138,7 @@ TEST_F(Impression, ABoardWithoutNamesPrintsTheLegendAlone) {
 // The planning goes to the post's A4 printer, whatever the ticket printer is, and the ticket
 // printer is current again afterwards.
 TEST_F(Impression, ThePlanningGoesToTheA4PrinterAlone) {
-  std::vector<std::string> choisies;
-  choix_printer::plateforme().rend_courante = [&](const std::string& nom) {
-    choisies.push_back(nom);
-    return nom == print::kPdfPrinter ? print::select(nom) : true;
-  };
-  struct Remet {
-    ~Remet() { choix_printer::plateforme_reelle(); }
-  } remet;
+  testsupport::ImprimantesChoisies choisies;
   imprimante();
   g.liste_imprimantes = {"Ticket", print::kPdfPrinter};
   g.nb_imprimantes = 2;
@@ -153,7 +146,7 @@ TEST_F(Impression, ThePlanningGoesToTheA4PrinterAlone) {
   g.imprimante_redir_2 = 1;
   reponses = {"", "#NON#"};
   planning([](gperso& p) { p.bouton(3); });
-  EXPECT_EQ(choisies, (std::vector<std::string>{print::kPdfPrinter, "Ticket"}));
+  EXPECT_EQ(choisies.noms, (std::vector<std::string>{print::kPdfPrinter, "Ticket"}));
   EXPECT_EQ(messages, std::vector<std::string>{"ON|Confirmez l'impression du planning ?"});
 }
 
