@@ -59,14 +59,14 @@ void pause() {
 
 // The byte value of a character of the text (each byte a receipt channel sends is the
 // Windows-1252 character of that value).
-int valeur(char32_t c) {
+int octet_commande(char32_t c) {
   const int b = cp1252::byte_of(c);
   return b >= 0 ? b : 0;
 }
 
 // How many characters after `s[i]` (ESC, GS, FS or DLE) belong to its command.
 size_t longueur_commande(const std::u32string& s, size_t i) {
-  const auto at = [&](size_t k) { return i + k < s.size() ? valeur(s[i + k]) : 0; };
+  const auto at = [&](size_t k) { return i + k < s.size() ? octet_commande(s[i + k]) : 0; };
   const auto nul = [&](size_t depuis) {  // data up to and with a NUL
     size_t k = depuis;
     while (i + k < s.size() && s[i + k] != 0) ++k;
