@@ -65,8 +65,8 @@ void page_serie::lignes_communes(std::vector<ControlDef>& t, bool profils) {
   t.push_back({"Label8", 0, Kind::label, 780, 2340, 735, 585, "0", {"Arial", 20.25}, "",
                {.visible = false, .back = blanc_page_serie, .alignment = ui::vbCenter, .border_style = 1}});
 
-  t.push_back({"Label20", 0, Kind::label, 600, 3240, 2880, 375, " Périphérique du port", {}, "", legende_page_serie});
-  t.push_back({"Combo6", 0, Kind::combo_box, 3600, 3240, 6000, 390, "", {}, "", liste_page_serie});
+  t.push_back({"Label20", 0, Kind::label, 600, 3150, 2880, 375, " Périphérique du port", {}, "", legende_page_serie});
+  t.push_back({"Combo6", 0, Kind::combo_box, 3600, 3150, 6000, 390, "", {}, "", liste_page_serie});
 
   t.push_back({"Shape2", 0, Kind::shape, 480, boite_y, boite_w, boite_h, "", {}, "",
                {.transparent = true, .border_colour = orange_page_serie}});
