@@ -23,7 +23,7 @@ namespace {
 // The receipt printer's serial control; the serial writer's balloons go to the balloon window.
 ControleSerie& port_recu() {
   static const bool branche = [] {
-    CAISSE::regle_affiche_bulle(mod_infobiul::affiche_bulle);
+    CAISSE::regle_affiche_bulle(mod_infobiul::affiche_probleme);
     return true;
   }();
   (void)branche;
@@ -32,7 +32,7 @@ ControleSerie& port_recu() {
 
 void probleme_serie(ControleSerie& c) {
   c.set_port_open(false);
-  mod_infobiul::affiche_bulle(" ", "3");
+  mod_infobiul::affiche_probleme(" ", "3");
 }
 
 // Opens the receipt printer's port unless it is the one kept open with the same number and
@@ -144,7 +144,7 @@ void ecrit_usb(const std::string& texte) {
   const bool t3 = g.ticket_usb_t3 != 0;
   if ((t3 ? usbport::open_usb_por3(2) : usbport::open_usb_port()) != 1) {
     if (bulle_usb()) bulle_usb()(" ", "2");
-    else mod_infobiul::affiche_bulle(" ", "2");
+    else mod_infobiul::affiche_probleme(" ", "2");
     return;
   }
   const int n = static_cast<int>(octets.size());
@@ -230,7 +230,7 @@ void envoie_brut(const std::string& texte) {
 
 bool termine_document_page(print::Printer& p) {
   if (!p.end_doc()) {
-    mod_infobiul::affiche_bulle(p.error(), "1");
+    mod_infobiul::affiche_probleme(p.error(), "1");
     return false;
   }
   annonce_fichier_pdf(p);

@@ -339,6 +339,26 @@ TEST_F(PagePrinter, FailedEndIsToldAndReturned) {
   EXPECT_FALSE(print::current().font_bold());
 }
 
+// A failure shown while the notice of the previous document still counts down is given its own
+// ten steps of 300 ms: it is not cut short by the other notice's end.
+TEST_F(PagePrinter, AFailureBalloonLastsItsOwnCountdown) {
+  ges_usb::debut_impression();
+  ges_usb::imprime_ligne("TICKET 1");
+  ASSERT_TRUE(ges_usb::fin_impression());
+  EXPECT_EQ(bulle(), bulle_fichier_pdf());
+  host->advance(1500);
+  print::set_pdf_folder(pdf.file("absent"));
+  ges_usb::debut_impression();
+  ges_usb::imprime_ligne("TICKET 2");
+  EXPECT_FALSE(ges_usb::fin_impression());
+  const std::string echec = bulle();
+  EXPECT_NE(echec.find("Impossible d'écrire le fichier PDF"), std::string::npos) << echec;
+  host->advance(2900);
+  EXPECT_EQ(bulle(), echec);
+  host->advance(200);
+  EXPECT_EQ(bulle(), "");
+}
+
 // A document of the PDF printer says which file it went to; a blank document writes none and
 // says nothing.
 TEST_F(PagePrinter, PdfPrinterToldTheFileItWrote) {
