@@ -95,6 +95,18 @@ bool confirme_form1(const std::string& question) {
   return g.msg_reponse == 6;
 }
 
+constexpr const char* kReglagesForm1 = "Les réglages de l'imprimante ticket";
+
+// The character table the init rows on the screen select (as the till reads it from the records).
+int table_form1(const it::Valeurs& v) {
+  std::string init;
+  for (const auto& rangee : v.init) {
+    std::string octets;
+    if (it::octets_rangee(rangee, octets)) init += octets;
+  }
+  return CAISSE::table_caracteres(init);
+}
+
 int entier_form1(const std::string& s) { return static_cast<int>(txt::val(txt::trim(s))); }
 
 }  // namespace
@@ -158,13 +170,14 @@ void Form1::bouton(int i) {
 }
 
 void Form1::valide_parametres() {
-  enregistre_parametres();
-  boite_message::message("Parametrage enregistré !");
+  reglages_poste::Enregistrement e;
+  enregistre_parametres(e);
+  if (e.signale(kReglagesForm1)) boite_message::message("Parametrage enregistré !");
 }
 
-void Form1::enregistre_parametres() {
+void Form1::enregistre_parametres(reglages_poste::Enregistrement& e) {
   const Lecteur lit = [](int n) { return outil::lit_reglage(n); };
-  const Ecrivain ecrit = [](int n, const std::string& v) { outil::ecrit_reglage(n, v); };
+  const Ecrivain ecrit = [&e](int n, const std::string& v) { e.ecrit(n, v); };
   enregistre_champs(lit, ecrit);
   ecrit(700, Check111.value() == ui::vbChecked ? " 1" : " 0");
   for (int i = 0; i < 11; ++i) ecrit(701 + i, it::code_tiroir(Text1[i].text()));
@@ -172,25 +185,27 @@ void Form1::enregistre_parametres() {
 }
 
 void Form1::quitte_parametrage() {
+  reglages_poste::Enregistrement e;
   if (confirme_form1("Si vous avez modifié le parametrage avez vous pensé à cliquer sur le bouton 'Valider' ?, si "
                      "vous ne souhaitez pas enregistrer les modification repondez 'Annuler' !"))
-    enregistre_parametres();
+    enregistre_parametres(e);
   const int port = port_coche();
   if (!confirme_form1("Avez vous connecté une imprimante de caisse compatible Epson sur un port série (ou une "
                       "imprimante metapace usb) sur votre ordinateur ?, pour toute autre imprimante répondre "
                       "'Annuler'")) {
-    CAIS_INI::ecrit_parametre(20, "0");
-    outil::ecrit_reglage(70, it::fiche_70(false, port));
-    outil::ecrit_reglage(81, "");
+    e.ecrit_parametre(20, "0");
+    e.ecrit(70, it::fiche_70(false, port));
+    e.ecrit(81, "");
   } else {
     if (Check2.value() != ui::vbUnchecked) {
-      outil::ecrit_reglage(81, "-1");
+      e.ecrit(81, "-1");
     } else {
-      outil::ecrit_reglage(70, it::fiche_70(true, port));
-      outil::ecrit_reglage(81, "0");
+      e.ecrit(70, it::fiche_70(true, port));
+      e.ecrit(81, "0");
     }
-    CAIS_INI::ecrit_parametre(20, confirme_form1("Voulez-vous imprimer un ticket à chaque vente ?") ? "-1" : "0");
+    e.ecrit_parametre(20, confirme_form1("Voulez-vous imprimer un ticket à chaque vente ?") ? "-1" : "0");
   }
+  e.signale(kReglagesForm1);
   outil::termine();
 }
 
@@ -198,6 +213,7 @@ void Form1::imprime_test_serie() {
   g.ticket_mode_accents = static_cast<int16_t>(mode_accents());
   g.ticket_usb_t3 = txt::val(Label13.caption()) != 0 ? 1 : 0;
   g.ticket_table_accents.clear();
+  g.ticket_table_caracteres = static_cast<int16_t>(table_form1(valeurs_ticket()));
   if (Check2.value() == ui::vbChecked) {
     test_usb();
     return;
@@ -266,17 +282,19 @@ void Form1::autres_imprimantes() {
                          "defaut ?|" + std::to_string(taille), 129);
   taille = taille_admise(g.msg_reponse == 2 ? 0 : entier_form1(g.msg_texte));
   boite_message::message("ON|Voulez vous une impression en gras ?", 4);
-  outil::ecrit_reglage(697, txt::pad_right(std::to_string(taille), 9) + (g.msg_reponse == 6 ? ":1" : ":0"));
-  outil::ecrit_reglage(700, "");
-  for (int n = 701; n <= 711; ++n) outil::ecrit_reglage(n, "");
+  reglages_poste::Enregistrement e;
+  e.ecrit(697, txt::pad_right(std::to_string(taille), 9) + (g.msg_reponse == 6 ? ":1" : ":0"));
+  e.ecrit(700, "");
+  for (int n = 701; n <= 711; ++n) e.ecrit(n, "");
   Check2.set_value(ui::vbUnchecked);
-  CAIS_INI::ecrit_parametre(20, "0");
+  e.ecrit_parametre(20, "0");
   outil::port_com = static_cast<int16_t>(port_coche());
-  outil::ecrit_reglage(70, it::fiche_70(false, outil::port_com));
-  outil::ecrit_reglage(81, "");
-  CAIS_INI::ecrit_parametre(20, confirme_form1("Voulez-vous imprimer un ticket à chaque vente ?") ? "-1" : "0");
-  boite_message::message("Vous n'avez aucun autre reglage à faire dans notre logiciel, votre imprimante est "
-                         "parametrée !");
+  e.ecrit(70, it::fiche_70(false, outil::port_com));
+  e.ecrit(81, "");
+  e.ecrit_parametre(20, confirme_form1("Voulez-vous imprimer un ticket à chaque vente ?") ? "-1" : "0");
+  if (e.signale(kReglagesForm1))
+    boite_message::message("Vous n'avez aucun autre reglage à faire dans notre logiciel, votre imprimante est "
+                           "parametrée !");
   outil::termine();
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/peripherals/controle_serie.h"
 #include "printer_setup/FormeReglages.h"
+#include "printer_setup/reglages_poste.h"
 
 namespace printer_setup {
 
@@ -45,12 +46,12 @@ class Form1 : public FormeReglages {
   // The form's own serial port.
   ControleSerie MSComm1;
 
-  // "Valider": saves, then "Parametrage enregistré !".
+  // "Valider": saves, then "Parametrage enregistré !", or which records were not saved.
   void valide_parametres();
   // Writes every field to its record (27, 97, 98, 691-694, 99, 24, 70, 19, 84, 22, 700,
-  // 701-711, 160), keeping the columns a field does not set.
-  void enregistre_parametres();
-  // "Fin": the exit questions, then the end of the tool.
+  // 701-711, 160), keeping the columns a field does not set; each write checked into `e`.
+  void enregistre_parametres(reglages_poste::Enregistrement& e);
+  // "Fin": the exit questions (a failed write said), then the end of the tool.
   void quitte_parametrage();
   // "Imprimer": the test ticket on the serial port, or on the USB printer when Check2 is ticked.
   void imprime_test_serie();

@@ -3,6 +3,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/couleurs_form97.h"
 #include "common/peripherals/bulle_usb.h"
+#include "common/peripherals/ports_serie.h"
 #include "common/session/CAISSE_session.h"
 #include "platform/ui/ui.h"
 #include "printer_setup/Form1.h"
@@ -20,6 +21,7 @@
 namespace printer_setup {
 
 void branche_outil() {
+  ports_serie::branche();
   ges_usb::regle_bulle_usb(Module1::signale_probleme);
   couleurs_form97::regle(Module1::ignore_couleurs);
   CAISSE::enregistre_ecran("menuimp", [] { ui::the<menuimp>().show(); });

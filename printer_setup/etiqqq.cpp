@@ -47,7 +47,7 @@ const std::vector<ControlDef>& table_etiqqq() {
          {.fore = ui::rgb(192, 0, 0), .transparent = true, .word_wrap = true}},
         {"Label4", 0, Kind::label, 7410, 3660, 4095, 1560,
          "Il est indispensable de bien définir dans le panneau de configuration de votre étiquetteuse, le format des "
-         "&étiquettes que vous utilisez",
+         "étiquettes que vous utilisez",
          {}, "", {.fore = orange_etiqqq, .transparent = true, .word_wrap = true}},
         {"Shape2", 0, Kind::shape, 450, 6270, 8235, 975, "", {}, "",
          {.border_style = 3, .transparent = true, .shape = ui::vbShapeRoundedRectangle, .border_colour = orange_etiqqq}},

@@ -75,7 +75,7 @@ const std::vector<ui::ControlDef>& table_menuimp() {
          "Toute imprimante classique laser ou jet d'encre permettant d'imprimer des tickets/factures du format 1/3 au "
          "format A4.",
          kTexteMenuimp, "", kLibreMenuimp},
-        {"Label17", 0, Kind::label, 11040, 9480, 2760, 735, "Sortie sans modification", kTexteMenuimp, "",
+        {"Label17", 0, Kind::label, 10680, 9480, 2760, 735, "Sortie sans modification", kTexteMenuimp, "",
          {.alignment = ui::vbRightJustify, .transparent = true, .word_wrap = true}},
         {"Label14", 0, Kind::label, 720, 9720, 6000, 375, "", {"Arial", 11.25, true}, "",
          {.fore = ui::rgb(255, 255, 255), .back = ui::rgb(192, 0, 0), .alignment = ui::vbCenter}},
@@ -88,7 +88,8 @@ const std::vector<ui::ControlDef>& table_menuimp() {
     bouton_prog::ajoute_place_bouton(v, 3, 2572, 7800);
     bouton_prog::ajoute_place_bouton(v, 2, 7612, 4500);
     bouton_prog::ajoute_place_bouton(v, 1, 7612, 7800);
-    bouton_prog::ajoute_place_bouton(v, 0, 13920, 9480);
+    // Inside the skin frame, which takes the right edge of the work area.
+    bouton_prog::ajoute_place_bouton(v, 0, 13560, 9480);
     return v;
   }();
   return t;
@@ -170,6 +171,11 @@ void menuimp::sert_demande() {
     return;
   }
   etape([] { ui::the<selimp4>().show_modal(); });
+  // A confirmed Windows printer ended the tool: the menu stays hidden.
+  if (outil::fini()) {
+    hide();
+    return;
+  }
   ui::do_events();
 }
 

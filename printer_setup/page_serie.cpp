@@ -1,11 +1,15 @@
 #include "printer_setup/page_serie.h"
 
+#include <filesystem>
+
 #include "common/base/etape.h"
 #include "common/base/globals.h"
+#include "common/base/text.h"
 #include "common/framework/X_CAIS_22.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/peripherals/ports_serie.h"
 #include "printer_setup/essai_serie.h"
 
 namespace printer_setup {
@@ -60,6 +64,9 @@ void page_serie::lignes_communes(std::vector<ControlDef>& t, bool profils) {
                {.visible = false, .shape = ui::vbShapeRoundedRectangle, .border_width = 5}});
   t.push_back({"Label8", 0, Kind::label, 780, 2340, 735, 585, "0", {"Arial", 20.25}, "",
                {.visible = false, .back = blanc_page_serie, .alignment = ui::vbCenter, .border_style = 1}});
+
+  t.push_back({"Label20", 0, Kind::label, 600, 3150, 2880, 375, " Périphérique du port", {}, "", legende_page_serie});
+  t.push_back({"Combo6", 0, Kind::combo_box, 3600, 3150, 6000, 390, "", {}, "", liste_page_serie});
 
   t.push_back({"Shape2", 0, Kind::shape, 480, boite_y, boite_w, boite_h, "", {}, "",
                {.transparent = true, .border_colour = orange_page_serie}});
@@ -144,10 +151,40 @@ void page_serie::select_serie(int port) {
     Shape1[n].set_border_colour(n == port ? ui::rgb(128, 0, 0) : ui::rgb(192, 192, 192));
     Label8[n].set_back_colour(n == port ? ui::rgb(255, 224, 192) : blanc_page_serie);
   }
+  if (port < 1) return;
+  Combo6.clear();
+  for (const std::string& d : ports_serie::proposes()) Combo6.add_item(d);
+  Combo6.set_text(serial::device("COM" + std::to_string(port)));
+}
+
+bool page_serie::garde_peripherique() {
+  const std::string chemin = txt::trim(Combo6.text());
+  const std::string com = "COM" + std::to_string(port_courant_);
+  if (chemin.empty() || chemin == serial::device(com)) return true;
+  std::error_code ec;
+  if (!std::filesystem::exists(chemin, ec)) {
+    boite_message::message("Le périphérique « " + chemin + " » n'existe pas sur ce poste : choisissez-en un de la liste.");
+    return false;
+  }
+  if (!ports_serie::enregistre(port_courant_, chemin)) {
+    boite_message::message("Le périphérique du port série N° " + std::to_string(port_courant_) +
+                           " n'a pas pu être enregistré dans les réglages du poste.");
+    return false;
+  }
+  // A mapping made for this run alone (tests, scripts) gives way to the post's choice.
+  serial::set_device(com, "");
+  return true;
 }
 
 void page_serie::test_impression() {
+  peripherique_refuse_ = !garde_peripherique();
+  if (peripherique_refuse_) {
+    erreur_test_ = true;
+    return;
+  }
   g.ticket_mode_accents = static_cast<int16_t>(essai_serie::mode_accents(Combo5.text()));
+  // The test sends no init: the printer prints in its power-on table.
+  g.ticket_table_caracteres = -1;
   erreur_test_ = false;
   colore_test(false);
   if (!essai_serie::imprime(MSComm1, port_courant_, reglages(), g.ticket_mode_accents)) {
@@ -157,6 +194,7 @@ void page_serie::test_impression() {
 }
 
 void page_serie::signale_mauvais_port() {
+  if (peripherique_refuse_) return;
   boite_message::message("Le port série N° " + std::to_string(port_courant_) + " n'est pas le bon !");
 }
 

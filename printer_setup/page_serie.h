@@ -34,6 +34,8 @@ class page_serie : public ui::Form {
   ui::Line Line1{*this, "Line1"};
   ui::Label Label19{*this, "Label19"};
   ui::ComboBox Combo5{*this, "Combo5"};
+  ui::Label Label20{*this, "Label20"};  // "Périphérique du port"
+  ui::ComboBox Combo6{*this, "Combo6"};  // the device of the selected port, editable
   ui::Frame Frame2{*this, "Frame2"};
   ui::Label Label15{*this, "Label15"};
   ui::Image Image5{*this, "Image5"};
@@ -53,10 +55,15 @@ class page_serie : public ui::Form {
   bool erreur_test() const { return erreur_test_; }
   // The settings text of the four boxes, each part trimmed.
   std::string reglages() const;
-  // The selected port's colours on tile `port`, the plain ones on every other.
+  // The selected port's colours on tile `port`, the plain ones on every other; the device list
+  // shows the devices present and the port's own device.
   void select_serie(int port);
-  // The test ticket on port_courant(); erreur_test() tells a failure.
+  // The test ticket on port_courant(), after the device of the list is kept as that port's
+  // (a device that does not exist is refused with a message); erreur_test() tells a failure.
   void test_impression();
+  // Keeps the list's device as the device of port_courant(); false (said) when it does not exist
+  // or cannot be saved.
+  bool garde_peripherique();
 
   // The control rows both pages share; `profils` gives the profiles page's places.
   static void lignes_communes(std::vector<ui::ControlDef>& t, bool profils);
@@ -71,7 +78,7 @@ class page_serie : public ui::Form {
   // Asks whether the test ticket printed with its accents; on no, the hint about settings.
   // True on yes.
   bool confirme_test();
-  // "Le port série N° n n'est pas le bon !" after a failed test.
+  // "Le port série N° n n'est pas le bon !" after a failed test (not after a refused device).
   void signale_mauvais_port();
   // Shows or hides a tile: its frame and the controls in it.
   static void montre(std::initializer_list<ui::Control*> tuile, bool visible);
@@ -82,6 +89,7 @@ class page_serie : public ui::Form {
 
   int port_courant_ = 0;
   bool erreur_test_ = false;
+  bool peripherique_refuse_ = false;  // the last test stopped at its device, already said
 
  private:
   void place_ports();

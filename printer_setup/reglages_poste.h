@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace printer_setup::reglages_poste {
 
@@ -15,5 +16,33 @@ std::string lit(int n);
 bool ecrit(int n, std::string_view texte);
 // The same record in the parameter file and in "w_perifx.wdo", in that order.
 bool ecrit_les_deux(int n, std::string_view texte);
+
+// The name of the file that `ecrit` writes on this post.
+const char* nom_fichier();
+
+// The writes of one save: each one checked, the failed ones kept by file, so that the message
+// says which settings were not saved.
+class Enregistrement {
+ public:
+  // Record n of this post's printer settings file (`ecrit`).
+  void ecrit(int n, std::string_view texte);
+  // Record n of the parameter file, whatever the post.
+  void ecrit_parametre(int n, std::string_view texte);
+  // The switch store saved (the switches changed in memory before).
+  void sauve_switchs();
+  bool ok() const { return echecs_.empty(); }
+  // "<quoi> n'ont pas pu être enregistrés : fiches 27, 97 de w_cai020.wdo ; ..." with the advice.
+  std::string message(std::string_view quoi) const;
+  // The message shown through the message box when a write failed; ok().
+  bool signale(std::string_view quoi) const;
+
+ private:
+  void note(bool ok, const std::string& fichier, int n);
+  struct Echec {
+    std::string fichier;
+    std::vector<int> fiches;
+  };
+  std::vector<Echec> echecs_;
+};
 
 }  // namespace printer_setup::reglages_poste

@@ -16,6 +16,7 @@
 #include "printer_setup/Param_serie.h"
 #include "printer_setup/imprimante_ticket.h"
 #include "printer_setup/outil.h"
+#include "printer_setup/reglages_poste.h"
 #include "till/look_and_setup/bienvenu015.h"
 
 namespace printer_setup {
@@ -82,6 +83,8 @@ const std::vector<ui::ControlDef>& table_selimp1() {
   return t;
 }
 
+constexpr const char* kReglagesSelimp1 = "Les réglages de l'imprimante ticket";
+
 bool oui_selimp1(const std::string& question) {
   boite_message::message(question, 4);
   return g.msg_reponse == 6;
@@ -136,15 +139,15 @@ void selimp1::fin_auto() {
 }
 
 void selimp1::valide_imprimante_usb() {
-  auto ecrit = [](int n, const std::string& v) { outil::ecrit_reglage(n, v); };
-  ecrit(697, txt::pad_right("9", 9) + ":0");
-  ecrit(81, "");
-  ecrit(70, imprimante_ticket::fiche_70(false, outil::port_com));
-  for (int n = 700; n <= 711; ++n) ecrit(n, "");
+  reglages_poste::Enregistrement e;
+  e.ecrit(697, txt::pad_right("9", 9) + ":0");
+  e.ecrit(81, "");
+  e.ecrit(70, imprimante_ticket::fiche_70(false, outil::port_com));
+  for (int n = 700; n <= 711; ++n) e.ecrit(n, "");
   // Written before the ticket layout page, so that what it saves stays.
-  ecrit(24, "");
-  ecrit(84, "0");
-  ecrit(22, "5");
+  e.ecrit(24, "");
+  e.ecrit(84, "0");
+  e.ecrit(22, "5");
   std::string facture = "0", ticket = "0";
   if (g.format_facture != 0) {
     facture = oui_selimp1("ON|Voulez-vous imprimer une facture à chaque vente ?") ? "1" : "0";
@@ -152,13 +155,14 @@ void selimp1::valide_imprimante_usb() {
     ticket = oui_selimp1("ON|Voulez-vous imprimer un ticket de caisse à chaque vente ?") ? "-1" : "0";
     ui::the<Form2>().show_modal();
   }
-  CAIS_INI::ecrit_parametre(66, facture);
-  CAIS_INI::ecrit_parametre(20, ticket);
+  e.ecrit_parametre(66, facture);
+  e.ecrit_parametre(20, ticket);
   m_switchi::ecrit_switch(44, 1);
   m_switchi::ecrit_switch(55, 1);
-  m_switchi::sauve_switchs();
-  boite_message::message("Votre imprimante est configurée, vous devez la déclarer comme imprimante par defaut dans "
-                         "windows ou utiliser la redirection dans outils et Sélection !");
+  e.sauve_switchs();
+  if (e.signale(kReglagesSelimp1))
+    boite_message::message("Votre imprimante est configurée, vous devez la déclarer comme imprimante par defaut dans "
+                           "windows ou utiliser la redirection dans outils et Sélection !");
   fin_auto();
 }
 
@@ -166,36 +170,41 @@ void selimp1::choisit_serie() {
   g.texte_travail = "##" + txt::mid(outil::lit_reglage(70), 4, 2) + "#" + txt::trim(outil::lit_reglage(99));
   ui::the<Param_serie>().show_modal();
   if (txt::trim(g.texte_travail).empty()) return;
-  outil::ecrit_reglage(81, "0");
-  outil::ecrit_reglage(160, "");
-  outil::ecrit_reglage(70, "01:" + txt::mid(g.texte_travail, 3, 2));
+  reglages_poste::Enregistrement e;
+  e.ecrit(81, "0");
+  e.ecrit(160, "");
+  e.ecrit(70, "01:" + txt::mid(g.texte_travail, 3, 2));
   g.texte_travail = txt::lcase(txt::mid(g.texte_travail, 6));
-  outil::ecrit_reglage(99, g.texte_travail);
-  valide_epson();
+  e.ecrit(99, g.texte_travail);
+  valide_epson(e);
 }
 
 void selimp1::valide_epson() {
-  auto ecrit = [](int n, const std::string& v) { outil::ecrit_reglage(n, v); };
-  ecrit(700, "1");
+  reglages_poste::Enregistrement e;
+  valide_epson(e);
+}
+
+void selimp1::valide_epson(reglages_poste::Enregistrement& e) {
+  e.ecrit(700, "1");
   const char* tiroir[] = {"027", "112", "048", "100", "250"};
-  for (int i = 0; i < 11; ++i) ecrit(701 + i, i < 5 ? tiroir[i] : "");
+  for (int i = 0; i < 11; ++i) e.ecrit(701 + i, i < 5 ? tiroir[i] : "");
   const std::string ticket = oui_selimp1("ON|Voulez-vous imprimer un ticket de caisse à chaque vente ?") ? "-1" : "0";
-  CAIS_INI::ecrit_parametre(66, "0");
-  CAIS_INI::ecrit_parametre(20, ticket);
-  ecrit(24, "029 086 048");
-  ecrit(97, "027116016");
-  ecrit(98, "");
-  ecrit(691, "027069001");
-  ecrit(692, "027069000");
-  ecrit(693, "027045049");
-  ecrit(694, "027045048");
-  ecrit(19, "0");
-  ecrit(84, "2");
-  ecrit(22, "5");
+  e.ecrit_parametre(66, "0");
+  e.ecrit_parametre(20, ticket);
+  e.ecrit(24, "029 086 048");
+  e.ecrit(97, "027116016");
+  e.ecrit(98, "");
+  e.ecrit(691, "027069001");
+  e.ecrit(692, "027069000");
+  e.ecrit(693, "027045049");
+  e.ecrit(694, "027045048");
+  e.ecrit(19, "0");
+  e.ecrit(84, "2");
+  e.ecrit(22, "5");
   m_switchi::ecrit_switch(44, 0);
   m_switchi::ecrit_switch(55, 1);
-  m_switchi::sauve_switchs();
-  boite_message::message("Votre imprimante est configurée !");
+  e.sauve_switchs();
+  if (e.signale(kReglagesSelimp1)) boite_message::message("Votre imprimante est configurée !");
   fin_auto();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ui/ui.h"
+#include "printer_setup/reglages_poste.h"
 
 namespace printer_setup {
 
@@ -32,9 +33,10 @@ class selimp1 : public ui::Form {
   ui::Label Label4{*this, "Label4"};  // serial,
   ui::Label Label5{*this, "Label5"};  // A4
 
-  // The Windows-printer preset (format g.format_facture); ends the tool.
+  // The Windows-printer preset (format g.format_facture); ends the tool. A write that failed is
+  // said in place of the closing notice.
   void valide_imprimante_usb();
-  // The Epson-compatible serial preset; ends the tool.
+  // The Epson-compatible serial preset; ends the tool, a failed write said as above.
   void valide_epson();
   // Closes every file and ends the tool.
   void fin_auto();
@@ -46,6 +48,8 @@ class selimp1 : public ui::Form {
  private:
   // The serial parameters page, then valide_epson; an abandoned page writes nothing.
   void choisit_serie();
+  // The preset's writes, after those of `e` (the serial choice's).
+  void valide_epson(reglages_poste::Enregistrement& e);
 };
 
 }  // namespace printer_setup

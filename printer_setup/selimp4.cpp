@@ -19,6 +19,7 @@
 #include "common/stores/Module1.h"
 #include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
+#include "printer_setup/outil.h"
 #include "printer_setup/reglages_poste.h"
 
 namespace printer_setup {
@@ -163,6 +164,8 @@ void selimp4::teste_imprimante() {
     return;
   }
   fin_programme::termine();
+  // The tool ends here: the start menu that showed this page must not come back.
+  outil::termine(false);
   unload();
 }
 

@@ -101,10 +101,10 @@ const std::vector<ControlDef>& table_tirrro() {
   return t;
 }
 
-// Five 3-wide cells from the first three characters of each box, blank-padded.
+// Five 3-wide cells from the first three characters of each trimmed box, blank-padded.
 std::string cellules_tirrro(const ui::ControlArray<ui::TextBox>& boites, int premiere) {
   std::string out;
-  for (int i = 0; i < 5; ++i) out += txt::left(boites[premiere + i].text() + "   ", 3);
+  for (int i = 0; i < 5; ++i) out += txt::left(txt::trim(boites[premiere + i].text()) + "   ", 3);
   return out;
 }
 
@@ -160,7 +160,7 @@ void tirrro::decode_serie() {
 
   for (int bloc = 0; bloc < 2; ++bloc) {
     const std::string r = txt::pad_right(CAISSE::lit_parametre_local(192 + bloc), 15);
-    for (int i = 0; i < 5; ++i) Text1[10 * bloc + i].set_text(txt::mid(r, 3 * i + 1, 3));
+    for (int i = 0; i < 5; ++i) Text1[10 * bloc + i].set_text(txt::trim(txt::mid(r, 3 * i + 1, 3)));
   }
 
   std::string reglages = txt::trim(CAISSE::lit_parametre_local(194));
@@ -168,11 +168,17 @@ void tirrro::decode_serie() {
   essai_serie::affiche({Combo1, Combo2, Combo3, Combo4}, reglages);
 }
 
-bool tirrro::sauve_pp() {
+bool tirrro::sauve_pp(bool essai) {
   const std::optional<int> port = port_saisi_tirrro(Combo10.text());
   if (!port) {
     boite_message::message("« " + txt::trim(Combo10.text()) +
                            " » n'est pas un port série : choisissez le port du tiroir dans la liste (Com 1 à Com 12).");
+    return false;
+  }
+  // A drawer tried with no opening code would be sent nothing.
+  if (essai && txt::trim(cellules_tirrro(Text1, 0)).empty()) {
+    boite_message::message("Entrez le code d'ouverture du tiroir (un code de 000 à 255 par case) : sans lui le tiroir "
+                           "ne reçoit rien.");
     return false;
   }
   const bool ok =
@@ -196,7 +202,7 @@ void tirrro::valide_reglages() {
 }
 
 void tirrro::teste_tiroir() {
-  if (sauve_pp()) tiroir_indep();
+  if (sauve_pp(true)) tiroir_indep();
 }
 
 void tirrro::annule_tiroir() {

@@ -48,8 +48,9 @@ class tirrro : public ui::Form {
   // The drawer's opening test from the stored records; "Erreur" when it fails.
   void tiroir_indep();
   // The controls into records 190 to 194. A port that is neither picked from the list nor typed
-  // as "Com n" or n (1 to 12) is refused with a message and nothing is saved: false.
-  bool sauve_pp();
+  // as "Com n" or n (1 to 12) is refused with a message and nothing is saved: false. So is a
+  // blank opening code for the drawer test (`essai`).
+  bool sauve_pp(bool essai = false);
 
   void valide_reglages();
   void teste_tiroir();

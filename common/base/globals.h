@@ -448,6 +448,7 @@ struct Globals {
   int16_t ticket_sauts_avant_coupe = 0;
   int16_t ticket_mode_accents = 0;        // 0 none, 1 plain letters, 2 code page, 3 own table
   std::string ticket_table_accents;       // parameter 41 as stored (20 characters)
+  int16_t ticket_table_caracteres = -1;   // the n of the last ESC t n of the init, -1 none
   std::array<std::string, 4> ticket_sequences_style;  // bold on, bold off, italic on, off
   float ticket_taille_police = 0;         // page-printer receipt font size
   int16_t ticket_gras = 0;

@@ -84,4 +84,12 @@ void affiche_bulle(const std::string& texte, const std::string& genre) {
   ui::do_events();
 }
 
+void affiche_probleme(const std::string& texte, const std::string& genre) {
+  affiche_bulle(texte, genre);
+  infoobulle& b = ui::the<infoobulle>();
+  if (!b.visible() || !b.Label4.caption().empty()) return;
+  g.bulle_compte = 10;
+  b.Timer1.set_interval(300);
+}
+
 }  // namespace mod_infobiul

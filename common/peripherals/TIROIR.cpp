@@ -12,6 +12,7 @@
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 
 namespace TIROIR {
@@ -154,6 +155,7 @@ void charge_parametres_peripheriques() {
   g.ticket_sequence_init = cellules_4(source(27)) + cellules_3(txt::trim(source(97))) +
                            cellules_3(txt::trim(source(98)));
   g.ticket_table_accents = source(41);
+  g.ticket_table_caracteres = static_cast<int16_t>(CAISSE::table_caracteres(g.ticket_sequence_init));
   g.ticket_mode_accents = entier(nombre(84));
   g.ticket_garder_port_ouvert = txt::starts_with(source(1958), "#A#") ? -1 : 0;
   g.ticket_sauts_avant_coupe = std::max<int16_t>(0, entier(txt::val(txt::left(source(22), 2))));

@@ -23,7 +23,7 @@ namespace {
 // The receipt printer's serial control; the serial writer's balloons go to the balloon window.
 ControleSerie& port_recu() {
   static const bool branche = [] {
-    CAISSE::regle_affiche_bulle(mod_infobiul::affiche_bulle);
+    CAISSE::regle_affiche_bulle(mod_infobiul::affiche_probleme);
     return true;
   }();
   (void)branche;
@@ -32,7 +32,7 @@ ControleSerie& port_recu() {
 
 void probleme_serie(ControleSerie& c) {
   c.set_port_open(false);
-  mod_infobiul::affiche_bulle(" ", "3");
+  mod_infobiul::affiche_probleme(" ", "3");
 }
 
 // Opens the receipt printer's port unless it is the one kept open with the same number and
@@ -57,7 +57,66 @@ void pause() {
   if (g.ticket_delai != 0) sys::tight_wait_ms(10L * g.ticket_delai);
 }
 
+// The byte value of a character of the text (each byte a receipt channel sends is the
+// Windows-1252 character of that value).
+int octet_commande(char32_t c) {
+  const int b = cp1252::byte_of(c);
+  return b >= 0 ? b : 0;
+}
+
+// How many characters after `s[i]` (ESC, GS, FS or DLE) belong to its command.
+size_t longueur_commande(const std::u32string& s, size_t i) {
+  const auto at = [&](size_t k) { return i + k < s.size() ? octet_commande(s[i + k]) : 0; };
+  const auto nul = [&](size_t depuis) {  // data up to and with a NUL
+    size_t k = depuis;
+    while (i + k < s.size() && s[i + k] != 0) ++k;
+    return k;
+  };
+  const char32_t c = s[i];
+  const int f = at(1);
+  if (c == 0x1b) {
+    switch (f) {
+      case '@': case '2': case 'i': case 'm': case '<': return 1;
+      case 'p': return 4;
+      case '$': case '\\': case 'c': return 3;
+      case 'D': case 'B': return nul(2);
+      case '*': {
+        const size_t points = static_cast<size_t>(at(3) + 256 * at(4));
+        return 4 + points * (at(2) == 32 || at(2) == 33 ? 3 : 1);
+      }
+      default: return 2;
+    }
+  }
+  if (c == 0x1d) {
+    switch (f) {
+      case 'V': return at(2) == 65 || at(2) == 66 ? 3 : 2;
+      case 'L': case 'W': return 3;
+      case 'k': return at(2) <= 6 ? nul(3) : 3 + static_cast<size_t>(at(3));
+      case 'v': return 7 + static_cast<size_t>(at(3) + 256 * at(4)) * static_cast<size_t>(at(5) + 256 * at(6));
+      case '(': return 4 + static_cast<size_t>(at(3) + 256 * at(4));
+      default: return 2;
+    }
+  }
+  if (c == 0x1c) return f == 'p' ? 3 : f == '.' || f == '&' ? 1 : 2;
+  return 2;  // DLE and its function
+}
+
 }  // namespace
+
+std::string sans_commandes(const std::string& texte) {
+  const std::u32string s = txt::to_u32(texte);
+  std::u32string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char32_t c = s[i];
+    if (c == 0x1b || c == 0x1d || c == 0x1c || c == 0x10) {
+      i += longueur_commande(s, i);
+      continue;
+    }
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
+    out += c;
+  }
+  return txt::from_u32(out);
+}
 
 Canal canal() {
   if (g.ticket_virtuelle == -1) return Canal::virtuel;
@@ -85,7 +144,7 @@ void ecrit_usb(const std::string& texte) {
   const bool t3 = g.ticket_usb_t3 != 0;
   if ((t3 ? usbport::open_usb_por3(2) : usbport::open_usb_port()) != 1) {
     if (bulle_usb()) bulle_usb()(" ", "2");
-    else mod_infobiul::affiche_bulle(" ", "2");
+    else mod_infobiul::affiche_probleme(" ", "2");
     return;
   }
   const int n = static_cast<int>(octets.size());
@@ -146,7 +205,7 @@ void imprime_ligne(const std::string& texte) {
     case Canal::page: {
       print::Printer& p = print::current();
       p.set_font_bold(g.ticket_gras != 0);
-      p.print(texte);
+      p.print(sans_commandes(texte));
       break;
     }
   }
@@ -158,9 +217,12 @@ void envoie_brut(const std::string& texte) {
     case Canal::usb: ecrit_usb(texte); break;
     case Canal::serie: ecrit_serie(texte); break;
     case Canal::page: {
+      // A raw string is mostly printer commands: only its text, if any, is drawn.
+      const std::string t = sans_commandes(texte);
+      if (t.empty()) break;
       print::Printer& p = print::current();
       p.set_font_bold(g.ticket_gras != 0);
-      p.print(texte);
+      p.print(t);
       break;
     }
   }
@@ -168,7 +230,7 @@ void envoie_brut(const std::string& texte) {
 
 bool termine_document_page(print::Printer& p) {
   if (!p.end_doc()) {
-    mod_infobiul::affiche_bulle(p.error(), "1");
+    mod_infobiul::affiche_probleme(p.error(), "1");
     return false;
   }
   annonce_fichier_pdf(p);

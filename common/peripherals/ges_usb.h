@@ -25,7 +25,8 @@ void debut_impression();
 // One line: accents substituted for the printer, a line feed, the pause; copied into the day
 // report's text copy while g.copie_texte_rapport is 1.
 void imprime_ligne(const std::string& texte);
-// ESC/POS commands and other raw strings: no line end, no substitution, no pause, no copy.
+// ESC/POS commands and other raw strings: no line end, no substitution, no pause, no copy. The
+// page printer draws only their text, as it does for every line (sans_commandes).
 void envoie_brut(const std::string& texte);
 // Between two blocks of a document (the tickets of a report): a page printer may end its page
 // here rather than inside the next block. Nothing on the other channels.
@@ -34,6 +35,11 @@ void coupure_possible();
 // viewer on the virtual channel; g.ticket_sans_coupe is 0 afterwards. False when the page
 // printer could not print the document (told to the user in a balloon).
 bool fin_impression();
+
+// The text of a line as a page printer draws it: ESC/POS commands (ESC, GS, FS and DLE
+// sequences with their parameters) and the other control characters dropped; tab and line
+// ends kept.
+std::string sans_commandes(const std::string& texte);
 
 // Ends a page printer's document: a failure is told in balloon "1" with the printer's reason, a
 // document written by the PDF printer with its file. False when nothing could be printed.

@@ -96,6 +96,12 @@ void charge_roles_imprimantes() {
   if (g.imprimante_redir_1 != -1) selectionne_position(g.imprimante_redir_1);
 }
 
+SurImprimanteA4::SurImprimanteA4() : a4_(selectionne_position(g.imprimante_redir_2)) {}
+
+SurImprimanteA4::~SurImprimanteA4() {
+  if (a4_) selectionne_imprimante_factures();
+}
+
 void selectionne_imprimante_factures() {
   int i = g.imprimante_redir_1;
   if (i == -1) i = g.imprimante_windows;

@@ -67,6 +67,19 @@ void charge_roles_imprimantes();
 // set; leaves the current printer when neither is found.
 void selectionne_imprimante_factures();
 
+// The post's A4 printer (role IMP_FORM_A4) current for one document, the ticket printer made
+// current again at the end; nothing changes when the role names no printer.
+class SurImprimanteA4 {
+ public:
+  SurImprimanteA4();
+  ~SurImprimanteA4();
+  SurImprimanteA4(const SurImprimanteA4&) = delete;
+  SurImprimanteA4& operator=(const SurImprimanteA4&) = delete;
+
+ private:
+  bool a4_;
+};
+
 // The routing text as stored: blank gives twenty "0"; a short text is completed with "0".
 std::string routage_normalise(const std::string& stocke);
 

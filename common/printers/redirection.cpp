@@ -174,6 +174,8 @@ void imprime_ticket_test(int k, const OptionsPreparation& o, const std::string& 
   } else {
     imp_cuisine::imprime_bon_cuisine_graphique(nom, "001", "1", "00001", "Serveur");
     if (taille > 0) p.set_font_size(taille);
+    // The header sets its own fonts: the test lines take the page's bold choice.
+    p.set_font_bold(o.gras);
   }
   for (int i = 1; i <= 5; ++i) p.print("Ligne test N° " + std::to_string(i));
   p.print(tirets_32);

@@ -228,11 +228,27 @@ const std::string& codes_imprimante_accents() {
   return codes;
 }
 
+std::string codes_table_accents(int n) {
+  if (n == 16) return txt::from_u32(accents.substr(0, 13));
+  if (n != 19) return codes_imprimante_accents();
+  std::u32string t = txt::to_u32(codes_imprimante_accents());
+  t[8] = cp1252::char_of(0xd5);
+  return txt::from_u32(t);
+}
+
+int table_caracteres(std::string_view sequence) {
+  const std::u32string s = txt::to_u32(sequence);
+  int n = -1;
+  for (size_t i = 0; i + 2 < s.size(); ++i)
+    if (s[i] == 0x1b && s[i + 1] == U't') n = cp1252::byte_of(s[i + 2]);
+  return n;
+}
+
 void substitue_accents(std::string& texte, int type, std::string_view table_perso) {
   if (type < 1 || type > 3) return;
   std::u32string table;
   if (type == 1) table = U"eeeiicaoEuuoo";
-  else if (type == 2) table = txt::to_u32(codes_imprimante_accents());
+  else if (type == 2) table = txt::to_u32(codes_table_accents(g.ticket_table_caracteres));
   else table = txt::to_u32(table_perso);
   std::u32string s = txt::to_u32(texte);
   for (char32_t& c : s) {

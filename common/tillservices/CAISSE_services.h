@@ -71,13 +71,22 @@ int decimales_format(std::string_view format);
 // ---- Serial receipt printer ------------------------------------------------------------------
 
 // Replaces, in place, each of "éèêïîçà°€ûùôöë" by the character at the same place of the table
-// of `type`: 1 plain letters, 2 the printer's code page, 3 `table_perso`; 0 or a place beyond
-// the table's end leaves the character as it is.
+// of `type`: 1 plain letters, 2 the printer's code page (the character table the init selected,
+// g.ticket_table_caracteres), 3 `table_perso`; 0 or a place beyond the table's end leaves the
+// character as it is.
 void substitue_accents(std::string& texte, int type, std::string_view table_perso);
 
-// The printer's own codes for é è ê ï î ç à ° € û ù ô ö, as the characters whose Windows-1252
-// bytes they are (so that the byte reaching the printer is the printer's code).
+// The printer's own codes for é è ê ï î ç à ° € û ù ô ö in its power-on table (PC437/PC850), as
+// the characters whose Windows-1252 bytes they are (so that the byte reaching the printer is the
+// printer's code).
 const std::string& codes_imprimante_accents();
+// The same codes in the ESC/POS character table n: 16 (WPC1252) the Windows-1252 bytes
+// themselves, 19 (PC858) PC850 with its euro; any other n (or -1, none selected) the power-on
+// codes above.
+std::string codes_table_accents(int n);
+// The n of the last "ESC t n" of a byte string (each byte the Windows-1252 character of its
+// value), -1 when it selects no table.
+int table_caracteres(std::string_view sequence);
 
 // Sends a piece of ticket text to the receipt printer's serial port: substitutes the accents in
 // place by g.ticket_mode_accents (custom table g.ticket_table_accents), writes the Windows-1252

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/base/globals.h"
+#include "common/peripherals/ports_serie.h"
 #include "common/stores/dossiers.h"
 #include "platform/ui/qt/application_qt.h"
 #include "platform/sys/modes_prives.h"
@@ -39,6 +40,8 @@ int execute(int argc, char** argv, const Programme& p) {
   const std::string dossier = dossiers::dossier_courant();
   g.chemin_programme = dossier;
   g.chemin_donnees = dossiers::dossier_donnees(dossier);
+  // The display and the drawer open the devices chosen for their COM ports on this post.
+  ports_serie::branche();
 
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return sans_ecran(p);
 

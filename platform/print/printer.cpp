@@ -258,6 +258,16 @@ std::optional<Paper> queue_paper(const std::string& queue) {
   return out;
 }
 
+// The queue's state says it is stopped (disabled).
+bool queue_stopped(const Cups& cups, const std::string& queue) {
+  cups_dest_t* dest = cupsGetNamedDest(cups.http(), queue.c_str(), nullptr);
+  if (!dest) return false;
+  const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+  const bool stopped = state && std::atoi(state) == IPP_PSTATE_STOPPED;
+  cupsFreeDests(1, dest);
+  return stopped;
+}
+
 // Sends a PDF file to the queue; "" when the queue took it, else the French reason.
 // media: the job's paper ("" for the queue's default).
 std::string send_to_queue(const std::string& queue, const std::string& file, const std::string& media) {
@@ -266,6 +276,10 @@ std::string send_to_queue(const std::string& queue, const std::string& file, con
   if (!cups.http())
     return "Le service d'impression ne répond pas, l'imprimante « " + queue + " » est injoignable" +
            not_printed;
+  // A stopped queue takes jobs and prints none until it is started again: the document is not
+  // sent, so that it cannot come out later beside the one printed again.
+  if (queue_stopped(cups, queue))
+    return "L'imprimante « " + queue + " » est arrêtée (file d'attente suspendue)" + not_printed;
   cups_option_t* options = nullptr;
   int count = 0;
   if (!media.empty()) count = cupsAddOption("media", media.c_str(), count, &options);
@@ -557,8 +571,13 @@ struct Printer::Impl {
       output_file = next_pdf_name();
       return write_pdf(output_file);
     }
-    if (name.empty())
+    if (name.empty()) {
+      // With the print service gone at start there is no default printer: say so, not "none".
+      if (!Cups().http())
+        return "Le service d'impression (CUPS) ne répond pas : aucune imprimante n'est joignable, le document "
+               "n'est pas imprimé.";
       return "Aucune imprimante n'est installée ni choisie : le document n'est pas imprimé.";
+    }
     // A job takes one paper: the pages of a roll that differ in length go as jobs of their own.
     for (size_t first = 0, last = 0; first < pages.size(); first = last) {
       const std::string media = job_media(pages[first]);

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -27,6 +28,25 @@ std::string upper(std::string s) {
 std::map<std::string, std::string>& devices() {
   static std::map<std::string, std::string> table;
   return table;
+}
+
+std::function<std::string(int)>& lookup_of_post() {
+  static std::function<std::string(int)> f;
+  return f;
+}
+
+// The entries of `folder` whose name starts with `prefix`, sorted (a number part by its value).
+std::vector<std::string> entries(const std::string& folder, const std::string& prefix) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(prefix, 0) == 0) out.push_back(e.path().string());
+  }
+  std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+  return out;
 }
 
 // The port number of "COMn" (0 when the name is not of that form).
@@ -99,12 +119,23 @@ std::string device(const std::string& port) {
   const auto it = devices().find(upper(port));
   if (it != devices().end()) return it->second;
   const int n = com_number(port);
+  if (n > 0 && lookup_of_post())
+    if (std::string chosen = lookup_of_post()(n); !chosen.empty()) return chosen;
   return n > 0 ? "/dev/ttyS" + std::to_string(n - 1) : "";
 }
 
 void set_device(const std::string& port, const std::string& path) {
   if (path.empty()) devices().erase(upper(port));
   else devices()[upper(port)] = path;
+}
+
+void set_lookup(std::function<std::string(int number)> lookup) { lookup_of_post() = std::move(lookup); }
+
+std::vector<std::string> devices_present() {
+  std::vector<std::string> out = entries("/dev/serial/by-id", "");
+  for (const char* prefix : {"ttyUSB", "ttyACM", "ttyS"})
+    for (std::string& d : entries("/dev", prefix)) out.push_back(std::move(d));
+  return out;
 }
 
 Port::~Port() { close(); }

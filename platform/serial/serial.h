@@ -3,8 +3,10 @@
 // handshaking; bytes go out and come in unchanged.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace serial {
 
@@ -12,6 +14,12 @@ namespace serial {
 std::string device(const std::string& port);
 // Maps a port name to a device path; an empty path goes back to the default.
 void set_device(const std::string& port, const std::string& path);
+// Where a port that set_device did not map is looked up before the default: the post's own
+// choice by port number ("" for none). nullptr: the default alone.
+void set_lookup(std::function<std::string(int number)> lookup);
+// The serial devices of this machine: the stable /dev/serial/by-id names first, then ttyUSB,
+// ttyACM and ttyS devices, each group in name order.
+std::vector<std::string> devices_present();
 
 class Port {
  public:

@@ -4,6 +4,7 @@
 #include "common/dialogs/ch_perio.h"
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
+#include "common/peripherals/ports_serie.h"
 #include "common/session/CAISSE_session.h"
 #include "common/session/ecran_absent.h"
 #include "common/startup/demarrage.h"
@@ -92,6 +93,7 @@
 namespace quarnet {
 
 void branche_services() {
+  ports_serie::branche();
   CAISSE::services_session().ferme_fichiers = [] {
     quarn100::fichier_inventaire().close();
     demarrage::ferme_fichiers();

@@ -12,6 +12,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/printers/choix_printer.h"
 #include "platform/print/printer.h"
 #include "settings/staff_planning/Module4.h"
 #include "settings/staff_planning/geperso0.h"
@@ -340,6 +341,7 @@ void gperso2::imprime_analyse() {
   boite_message::message("ON|Confirmez l'impression de l'analyse ?", 4);
   if (g.msg_reponse != 6) return;
   set_mouse_pointer(ui::vbHourglass);
+  const choix_printer::SurImprimanteA4 a4;
   print::Printer& p = print::current();
   const int n = g1.cols();
   const double echelle = 11000.0 / g1.width();

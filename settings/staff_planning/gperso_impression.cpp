@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/framework/form97.h"
+#include "common/printers/choix_printer.h"
 #include "platform/print/printer.h"
 #include "platform/ui/pointers.h"
 #include "settings/staff_planning/gperso.h"
@@ -104,6 +105,7 @@ void gperso::imprime_planning() {
   montre_choix();
   if (g.msg_reponse != 6) return;
   g1.set_redraw(false);
+  const choix_printer::SurImprimanteA4 a4;
   print::Printer& p = print::current();
   p.set_orientation(print::Orientation::landscape);
   set_mouse_pointer(ui::vbHourglass);

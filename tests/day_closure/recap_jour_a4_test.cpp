@@ -3,6 +3,7 @@
 #include "common/printers/choix_printer.h"
 #include "platform/print/printer.h"
 #include "till/day_closure/recap_jour_a4.h"
+#include "tests/support/imprimantes_choisies.h"
 
 namespace {
 
@@ -185,21 +186,14 @@ TEST_F(RecapA4, TaxCollectedPerRateAndTheSummaryRows) {
 }
 
 TEST_F(RecapA4, TheA4RoleThenTheInvoicePrinterAgain) {
-  std::vector<std::string> choisies;
-  choix_printer::plateforme().rend_courante = [&](const std::string& nom) {
-    choisies.push_back(nom);
-    return nom == print::kPdfPrinter ? print::select(nom) : true;
-  };
-  struct Remet {
-    ~Remet() { choix_printer::plateforme_reelle(); }
-  } remet;
+  testsupport::ImprimantesChoisies choisies;
   g.liste_imprimantes = {"Factures", print::kPdfPrinter};
   g.imprimante_redir_1 = 0;
   g.imprimante_redir_2 = 1;
   tickets(1);
   std::string erreur;
   ASSERT_TRUE(recap_jour_a4::imprime(kJourRecap, erreur)) << erreur;
-  EXPECT_EQ(choisies, (std::vector<std::string>{print::kPdfPrinter, "Factures"}));
+  EXPECT_EQ(choisies.noms, (std::vector<std::string>{print::kPdfPrinter, "Factures"}));
   EXPECT_TRUE(a_texte(sur_page(1), "00001"));
 }
 

@@ -52,4 +52,48 @@ TEST(QziSerie, UnScriptImprimeLeTicketDeTestPuisQuitte) {
   EXPECT_EQ(fiche(prog.file("w_cai020.wdo"), 20), "-1" + std::string(18, ' '));
 }
 
+// Each page of the tool that writes the printer settings, under the write-fault library with
+// every write of one file failing: the failure is said with that file, never "saved".
+struct PageQuiEcrit {
+  const char* nom;
+  const char* touches;
+  const char* fichier;  // the file whose writes fail
+  const char* echec;    // what the message says of it
+  const char* notice;   // the notice of a good save, which must not be shown
+};
+
+class QziSerieEcritureEchouee : public ::testing::TestWithParam<PageQuiEcrit> {};
+
+TEST_P(QziSerieEcritureEchouee, LaPageDitQueLesReglagesNOntPasEteEnregistres) {
+  const PageQuiEcrit& page = GetParam();
+  testsupport::TempDir prog;
+  {
+    recfile::File f(prog.file("w_cai020.wdo"), 20);
+    f.write(70, "01 3");
+  }
+  testsupport::write_all(prog.file("touches.txt"), page.touches);
+  const pid_t pid = e2e::lance(prog.path(),
+                               {{"CAISSE_SANS_ECRAN", "1"},
+                                {"CAISSE_TOUCHES", prog.file("touches.txt")},
+                                {"LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE},
+                                {"CAISSE_ECHEC_FICHIERS", page.fichier}},
+                               prog.file("erreurs.txt"), "qzi_serie");
+  ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(60)), 0) << testsupport::read_all(prog.file("erreurs.txt"));
+  const std::string sortie = testsupport::read_all(prog.file("erreurs.txt"));
+  EXPECT_NE(sortie.find(std::string("n'ont pas pu être enregistrés : ") + page.echec), std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find(page.notice), std::string::npos) << sortie;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, QziSerieEcritureEchouee,
+    ::testing::Values(
+        PageQuiEcrit{"Valider", "clic bt_prog 2\nclic bt_prog 2\nclic Label1 0\n", "w_cai020.wdo",
+                     "fiches 27, 97, 98, 691, 692, 693, 694, 99, 24, 70, 19, 84, 22, 700, 701", "Parametrage enregistré !"},
+        PageQuiEcrit{"Fin", "clic bt_prog 2\nclic bt_prog 0\n", "w_cai020.wdo", "fiches 27, 97", "Parametrage enregistré !"},
+        PageQuiEcrit{"AutresImprimantes", "clic bt_prog 2\nclic Command8\n", "w_cai020.wdo",
+                     "fiches 697, 700, 701", "votre imprimante est parametrée"},
+        PageQuiEcrit{"ImprimanteUsb", "fenetre selimp1 clic Label3\nfenetre Form2 clic bt_prog 0\nclic bt_prog 3\n",
+                     "switch63.wdo", "interrupteurs de switch63.wdo", "Votre imprimante est configurée"}),
+    [](const ::testing::TestParamInfo<PageQuiEcrit>& i) { return std::string(i.param.nom); });
+
 }  // namespace

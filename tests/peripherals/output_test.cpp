@@ -120,6 +120,34 @@ TEST_F(Sortie, AccentModesAndDeviceBytes) {
   EXPECT_EQ(recu_usb(), "\xE9\x1b");
 }
 
+// The international sets follow the character table the init selects: the printer-kind page's
+// serial preset (ESC t 16) gets the Windows-1252 bytes, PC858 its euro, no table the power-on codes.
+TEST_F(Sortie, InternationalSetsFollowTheSelectedTable) {
+  struct Cas {
+    const char* init2;
+    std::string octets;
+  };
+  const Cas cas[] = {
+      {"027116016", "H\xe9l\xe8ne 2.45 \x80"},
+      {"027116019", "H\x82l\x8ane 2.45 \xd5"},
+      {"027116002", "H\x82l\x8ane 2.45 \xee"},
+      {"", "H\x82l\x8ane 2.45 \xee"},
+  };
+  CAIS_INI::ecrit_parametre(98, "");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.init2);
+    CAIS_INI::ecrit_parametre(97, c.init2);
+    regle(84, "2");
+    ges_usb::debut_impression();
+    com3.lit();
+    ges_usb::imprime_ligne("Hélène 2.45 €");
+    EXPECT_EQ(com3.lit(), c.octets + "\n");
+    g.ticket_sans_coupe = -1;
+    ges_usb::fin_impression();
+    com3.lit();
+  }
+}
+
 TEST_F(Sortie, PauseAfterEachConvertedUsbWrite) {
   regle(81, "-1");
   g.ticket_delai = 20;
@@ -262,6 +290,24 @@ TEST_F(PagePrinter, EndPrintsTheEndCharacterLinesThenEndsTheJob) {
   EXPECT_EQ(points, 6);
 }
 
+// The receipt's printer commands (the total line of an ESC/POS preset, bold codes, the drawer
+// kick, the cut) never reach a page: only their text is drawn.
+TEST_F(PagePrinter, PrinterCommandsAreDroppedOnThePage) {
+  const std::string nul(1, '\0');
+  ges_usb::debut_impression();
+  ges_usb::imprime_ligne("\x1b!\x20Total \x1b" "E\x01" "2.45 \u20ac\x1b" "E" + nul + "\x1b!" + nul);
+  ges_usb::imprime_ligne("Fin\x1dV\x41\x03 du ticket");
+  ges_usb::envoie_brut("\x1bp0" + TIROIR::octet(100) + TIROIR::octet(250));
+  ges_usb::envoie_brut("\x1dV0");
+  ASSERT_TRUE(ges_usb::fin_impression());
+  const std::string texte = run("pdftotext -layout '" + print::current().output_file() + "' -");
+  EXPECT_NE(texte.find("Total 2.45 \u20ac"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Fin du ticket"), std::string::npos) << texte;
+  for (const char* reste : {"\x1b", "\x1d", "!", "p0", "V0", "\u00fa"})
+    EXPECT_EQ(texte.find(reste), std::string::npos) << reste << texte;
+  EXPECT_EQ(ges_usb::sans_commandes("\x1b@\x1bt\x10" "A\x1b*\x21\x02" + nul + "xxxxxxB\tC\x07"), "AB\tC");
+}
+
 // A document longer than a page goes on over the next pages: every line once and in order.
 TEST_F(PagePrinter, ThreeHundredLinesGoOnOverPages) {
   ges_usb::debut_impression();
@@ -291,6 +337,26 @@ TEST_F(PagePrinter, FailedEndIsToldAndReturned) {
   EXPECT_FALSE(ges_usb::fin_impression());
   EXPECT_NE(bulle().find("Impossible d'écrire le fichier PDF"), std::string::npos) << bulle();
   EXPECT_FALSE(print::current().font_bold());
+}
+
+// A failure shown while the notice of the previous document still counts down is given its own
+// ten steps of 300 ms: it is not cut short by the other notice's end.
+TEST_F(PagePrinter, AFailureBalloonLastsItsOwnCountdown) {
+  ges_usb::debut_impression();
+  ges_usb::imprime_ligne("TICKET 1");
+  ASSERT_TRUE(ges_usb::fin_impression());
+  EXPECT_EQ(bulle(), bulle_fichier_pdf());
+  host->advance(1500);
+  print::set_pdf_folder(pdf.file("absent"));
+  ges_usb::debut_impression();
+  ges_usb::imprime_ligne("TICKET 2");
+  EXPECT_FALSE(ges_usb::fin_impression());
+  const std::string echec = bulle();
+  EXPECT_NE(echec.find("Impossible d'écrire le fichier PDF"), std::string::npos) << echec;
+  host->advance(2900);
+  EXPECT_EQ(bulle(), echec);
+  host->advance(200);
+  EXPECT_EQ(bulle(), "");
 }
 
 // A document of the PDF printer says which file it went to; a blank document writes none and

@@ -19,7 +19,8 @@ TEST(CupsRetry, ServiceDownAtTheFirstPrintIsAskedAgainAtTheNext) {
   EXPECT_EQ(p.device_name(), "");
   p.print("Ticket 1");
   EXPECT_FALSE(p.end_doc());
-  EXPECT_NE(p.error().find("Aucune imprimante"), std::string::npos) << p.error();
+  // The service is named, not "no printer installed", which would send a technician the wrong way.
+  EXPECT_NE(p.error().find("Le service d'impression (CUPS) ne répond pas"), std::string::npos) << p.error();
 
   ASSERT_TRUE(server.restart());
   p.print("Ticket 2");

@@ -27,7 +27,8 @@ class CupsQueues : public ::testing::Test {
     if (!server->why_not().empty()) return;
     ready = server->add_pdf_queue("Caisse80", "Custom.80x297mm") && server->add_pdf_queue("Bureau", "A4") &&
             server->add_pdf_queue("Ferme", "A4") && server->reject("Ferme") &&
-            server->add_raw_queue("Brut80", "oe_80x297mm_80x297mm");
+            server->add_raw_queue("Brut80", "oe_80x297mm_80x297mm") && server->add_pdf_queue("Arret", "A4") &&
+            server->disable("Arret");
   }
   static void TearDownTestSuite() { server.reset(); }
   void SetUp() override {
@@ -188,6 +189,19 @@ TEST_F(CupsQueues, RefusingQueueIsToldAndNothingGoesElsewhere) {
   EXPECT_TRUE(std::filesystem::is_empty(pdf_folder.path()));
 }
 
+// A stopped (disabled) queue would take the job and print it only once started again: the
+// failure is told and no job is left waiting there.
+TEST_F(CupsQueues, StoppedQueueIsToldAndTakesNoJob) {
+  ASSERT_TRUE(print::select("Arret"));
+  print::Printer& p = print::current();
+  p.print("Ticket en attente ?");
+  EXPECT_FALSE(p.end_doc());
+  EXPECT_TRUE(has(p.error(), "L'imprimante « Arret » est arrêtée")) << p.error();
+  EXPECT_TRUE(has(p.error(), "n'est pas imprimé")) << p.error();
+  EXPECT_FALSE(p.sent());
+  EXPECT_FALSE(has(server->log(), "Arret ")) << server->log();
+}
+
 // The service gone: the list holds the PDF printer alone, there is no default printer, and a
 // queue chosen before fails with a message instead of printing to a file.
 TEST_F(CupsQueues, StoppedServiceLeavesNoDefaultAndFailsTheQueue) {
@@ -201,6 +215,12 @@ TEST_F(CupsQueues, StoppedServiceLeavesNoDefaultAndFailsTheQueue) {
   EXPECT_FALSE(p.end_doc());
   EXPECT_TRUE(has(p.error(), "« Bureau »")) << p.error();
   EXPECT_TRUE(has(p.error(), "n'est pas imprimé")) << p.error();
+  // A printer taken at a start without the service (no default): the service is named, not
+  // "no printer installed".
+  print::Printer sans_service("");
+  sans_service.print("Ticket");
+  EXPECT_FALSE(sans_service.end_doc());
+  EXPECT_TRUE(has(sans_service.error(), "Le service d'impression (CUPS) ne répond pas")) << sans_service.error();
 }
 
 }  // namespace

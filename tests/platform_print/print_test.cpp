@@ -308,7 +308,11 @@ TEST_F(PrintTest, NoPrinterIsAFailureNotAFile) {
   none.print("Ticket");
   EXPECT_FALSE(none.sent());
   EXPECT_FALSE(none.end_doc());
-  EXPECT_TRUE(has(none.error(), "Aucune imprimante")) << none.error();
+  // No printer installed, or (on a machine without a print service) the service not reached.
+  EXPECT_TRUE(has(none.error(), "Aucune imprimante") ||
+              has(none.error(), "Le service d'impression (CUPS) ne répond pas"))
+      << none.error();
+  EXPECT_TRUE(has(none.error(), "n'est pas imprimé")) << none.error();
   EXPECT_FALSE(none.sent());
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 

@@ -6,7 +6,9 @@
 
 #include "common/framework/form97.h"
 #include "common/stores/dossiers.h"
+#include "platform/print/printer.h"
 #include "common/peripherals/ges_usb.h"
+#include "common/peripherals/icc.h"
 #include "printer_setup/Module1.h"
 
 namespace outil_test {
@@ -120,6 +122,38 @@ TEST_F(OutilTest, SuiteRemetLeSwitch160) {
   ASSERT_TRUE(demarre());
   m_switchi::charge_switchs();
   EXPECT_EQ(m_switchi::lit_switch(160), 0);
+}
+
+// A Windows printer confirmed on the first page ends the tool: the start menu does not come back
+// under it.
+TEST_F(OutilTest, UneImprimanteWindowsConfirmeeTermineLOutil) {
+  print::set_pdf_folder(prog.path());
+  // The printer list of this run, built again with the PDF printer in it.
+  ressources().CbPrinters.clear();
+  windows = [](ui::Driver& d) {
+    auto& p = ui::the<printer_setup::selimp4>();
+    for (int i = 0; i < p.combo4.list_count(); ++i)
+      if (p.combo4.list(i) == print::kPdfPrinter) p.combo4.set_list_index(i);
+    d.click("bt_prog", 1);
+    if (p.loaded()) d.click("bt_prog", 0);
+  };
+  boutons = {kValider};
+  EXPECT_FALSE(demarre());
+  EXPECT_EQ(messages, std::vector<std::string>{"ON|Le ticket s'est-il imprimé ?"});
+  EXPECT_TRUE(printer_setup::outil::fini());
+  EXPECT_FALSE(ui::the<printer_setup::menuimp>().visible());
+  EXPECT_EQ(Module1::lit_reglage_local("IMP_DEF_FACT"), print::kPdfPrinter);
+  ressources().CbPrinters.clear();
+}
+
+// The menu's buttons, "Fin" in the corner among them, stand inside the skin frame (480 twips).
+TEST_F(OutilTest, LesBoutonsDuMenuRestentDansSonCadre) {
+  ASSERT_TRUE(demarre());
+  const printer_setup::menuimp& m = ui::the<printer_setup::menuimp>();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_LE(m.bt_prog[i].left() + m.bt_prog[i].width(), m.width() - 480) << i;
+    EXPECT_LE(m.bt_prog[i].top() + m.bt_prog[i].height(), m.height() - 480) << i;
+  }
 }
 
 TEST_F(OutilTest, LesAvisParGenre) {

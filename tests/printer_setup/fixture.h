@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ class OutilTest : public ::testing::Test {
   std::vector<std::string> messages;
   std::deque<int> boutons;
   std::deque<std::string> saisies;
+  std::function<void(ui::Driver&)> windows;
 
   void SetUp() override {
     g = Globals{};
@@ -63,8 +65,11 @@ class OutilTest : public ::testing::Test {
       if (b == kEntree) d.key(ui::vbKeyReturn);
       else d.click("bt_prog", b);
     }, -1);
-    // The Windows-printer page: "Suite".
-    host->respond("selimp4", [](ui::Driver& d) { d.click("bt_prog", 0); }, -1);
+    // The Windows-printer page: `windows` when a test sets it, else "Suite".
+    host->respond("selimp4", [this](ui::Driver& d) {
+      if (windows) windows(d);
+      else d.click("bt_prog", 0);
+    }, -1);
     testsupport::write_all(usb(), "");
     usbport::set_device(usb());
   }

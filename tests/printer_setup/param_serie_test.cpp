@@ -7,6 +7,7 @@
 
 #include "tests/printer_setup/pages_fixture.h"
 #include "printer_setup/Param_serie.h"
+#include "common/peripherals/ports_serie.h"
 
 namespace {
 
@@ -175,6 +176,58 @@ TEST_F(ParamSerie, ParamBringsBackTheDefaultsAndAnnulerHandsBackNothing) {
     d.click("li_prog", 0);
   });
   EXPECT_EQ(g.texte_travail, "");
+}
+
+}  // namespace
+
+namespace {
+
+// A COM port given a device from the page (a pseudo-terminal here, as a USB adapter would be):
+// the test ticket goes there, the choice is kept in the post's settings, and after a restart
+// (no mapping left in memory) the receipt port and the independent drawer open that device.
+TEST_F(ParamSerie, APortTakesTheDeviceChosenOnThePageAndKeepsIt) {
+  ports_serie::branche();
+  std::string pty;
+  auto ligne = std::make_unique<LigneSerie>("COM16");
+  pty = serial::device("COM16");
+  serial::set_device("COM16", "");
+  messages.clear();
+  boutons = {4};
+  ouvre("##03#9600,n,8,1", [&](Param_serie& p, ui::Driver& d) {
+    EXPECT_EQ(p.Combo6.text(), "/dev/ttyS2");
+    p.Combo6.set_text(pty);
+    d.click("Label14");
+    EXPECT_FALSE(p.erreur_test());
+    EXPECT_NE(ligne->lit().find("port est le : 3"), std::string::npos);
+    p.Combo6.set_text(prog.file("absent"));
+    d.click("Label14");
+    EXPECT_TRUE(p.erreur_test());
+    d.click("bt_prog", 0);
+  });
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[2], "Le périphérique « " + prog.file("absent") +
+                             " » n'existe pas sur ce poste : choisissez-en un de la liste.");
+  EXPECT_EQ(ports_serie::peripherique(3), pty);
+
+  // The next start: nothing in memory but the post's settings.
+  serial::set_lookup(nullptr);
+  EXPECT_EQ(serial::device("COM3"), "/dev/ttyS2");
+  ports_serie::branche();
+  EXPECT_EQ(serial::device("COM3"), pty);
+  ControleSerie recu;
+  ASSERT_TRUE(recu.set_comm_port(3) && recu.set_port_open(true)) << recu.erreur();
+  EXPECT_TRUE(recu.output("Ticket\n"));
+  recu.set_port_open(false);
+  EXPECT_EQ(ligne->lit(), "Ticket\n");
+  CAISSE::ouvre_fichier_local();
+  CAISSE::ecrit_parametre_local(190, "1:03");
+  CAISSE::ecrit_parametre_local(191, "0");
+  CAISSE::ecrit_parametre_local(192, "027112000025250");
+  CAISSE::ecrit_parametre_local(193, "");
+  CAISSE::ecrit_parametre_local(194, "");
+  EXPECT_TRUE(TIROIR::actionne_tiroir_serie());
+  EXPECT_EQ(ligne->lit(), std::string("\x1bp\x00\x19\xfa", 5));
+  serial::set_lookup(nullptr);
 }
 
 }  // namespace

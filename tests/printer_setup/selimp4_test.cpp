@@ -59,7 +59,11 @@ class Selimp4 : public PagesOutil {
     }
     f.close();
   }
-  static std::string perif(int n) { return TIROIR::lit_fichier_peripheriques(n); }
+  // Read again from the file: a confirmed test closes every file with the end of the tool.
+  static std::string perif(int n) {
+    TIROIR::ouvre_fichier_peripheriques();
+    return TIROIR::lit_fichier_peripheriques(n);
+  }
 };
 
 TEST_F(Selimp4, OuiOnTheServerPostWritesTheThirteenSettingsAndEndsTheTool) {

@@ -70,6 +70,38 @@ TEST_F(TicketTest, LeTicketSerieSelonLesAccents) {
   EXPECT_TRUE(messages.empty());
 }
 
+// Each model preset with its accent mode: the accents go out in the character table its init
+// selects (ESC t 16 the Windows-1252 bytes), not in another table.
+TEST_F(TicketTest, ChaqueModeleEnvoieLesAccentsDeSaTable) {
+  struct Cas {
+    const char* nom;
+    const char* bouton;
+    int index;
+    std::string table;  // the preset's ESC t
+  };
+  const std::string table16 = octets({0x1B, 0x74, 0x10}), table9 = octets({0x1B, 0x74, 0x09});
+  const std::string windows = octets({0xE9, 0x20, 0xE8, 0x20, 0xEA, 0x20, 0xE0, 0x20, 0xE7});
+  const Cas cas[] = {
+      {"CITIZEN CT 280 S", "Command2", -1, table9},
+      {"Standard Compatible EPSON", "Command3", -1, table16},
+      {"METAPACE SRP 350 série", "Command5", 0, table16},
+  };
+  // The international sets loaded, as the printer-kind page's serial preset saves them.
+  ecrit_parametre(84, "2");
+  Form1& f = expert();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    if (c.index < 0) ui::Driver(f).click(c.bouton);
+    else ui::Driver(f).click(c.bouton, c.index);
+    f.Option1[3].set_value(true);
+    f.Check1.set_value(ui::vbUnchecked);
+    ui::Driver(f).click("bt_prog", 1);
+    const std::string recu = ligne.lit();
+    EXPECT_EQ(recu.substr(0, 2 + c.table.size()), octets({0x1B, 0x40}) + c.table);
+    EXPECT_NE(recu.find("Accents :  " + windows + "\n"), std::string::npos) << recu;
+  }
+}
+
 TEST_F(TicketTest, LeCutter) {
   Form1& f = prepare(2);
   f.Check1.set_value(ui::vbChecked);

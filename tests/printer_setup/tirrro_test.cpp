@@ -66,6 +66,30 @@ TEST_F(Tirrro, SavedRecordsAndTheDrawerTestThroughTheTillSequence) {
   EXPECT_EQ(lu(194), vingt("9600,N,8,1"));
 }
 
+// Blank records open as empty boxes, so that a code typed after a click in a box is the code
+// saved and sent; a drawer tried without an opening code is told, not sent nothing.
+TEST_F(Tirrro, BlankBoxesTakeTheCodeTypedAndABlankCodeIsRefused) {
+  for (int n = 190; n <= 194; ++n) local(n, "");
+  LigneSerie com3{"COM3"};
+  ouvre([&](tirrro& p, ui::Driver& d) {
+    for (int i : {0, 4, 10, 14}) EXPECT_EQ(p.Text1[i].text(), "") << i;
+    p.Check1.set_value(1);
+    p.Combo10.pick(2);
+    d.click("bt_prog", 1);
+    EXPECT_EQ(com3.lit(), "");
+    const char* codes[] = {"027", "112", "000", "025", "250"};
+    for (int i = 0; i < 5; ++i) p.Text1[i].set_text(std::string(" ") + codes[i]);
+    d.click("bt_prog", 1);
+    EXPECT_EQ(com3.lit(), std::string("\x1b\x70\x00\x19\xfa", 5));
+    d.click("bt_prog", 0);
+  });
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0], "Entrez le code d'ouverture du tiroir (un code de 000 à 255 par case) : sans lui le tiroir "
+                         "ne reçoit rien.");
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(lu(192), vingt("027112000025250"));
+}
+
 TEST_F(Tirrro, APauseBelowTheRangeIsUsedByTheTestAndShownAs500) {
   LigneSerie com3{"COM3"};
   ouvre([&](tirrro& p, ui::Driver& d) {

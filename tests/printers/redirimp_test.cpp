@@ -16,6 +16,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
 #include "tests/printers/fixture.h"
+#include "tests/support/pdf.h"
 
 namespace {
 
@@ -231,6 +232,16 @@ TEST_F(Redirection, PreparationTestTickets) {
     EXPECT_NE(graphic.find("N° Table:"), std::string::npos);
     EXPECT_NE(graphic.find("001"), std::string::npos);
     EXPECT_NE(graphic.find("Ligne test N° 5"), std::string::npos);
+    // "Ecriture en gras" on, then off: the test lines are drawn wider in bold.
+    const auto largeur_ligne = [] {
+      for (const testsupport::PdfWord& w : testsupport::pdf_words(print::current().output_file(), 1))
+        if (w.text == "Ligne") return w.x_max - w.x_min;
+      return 0.0;
+    };
+    const double grasse = largeur_ligne();
+    d.click("coche", 1);
+    d.click("Label_test_num", 1);
+    EXPECT_GT(grasse, largeur_ligne() + 0.5);
     d.click("bt_prog", 6);
   });
 }

@@ -86,7 +86,7 @@ class RecuCups : public RecuPage {
     server = std::make_unique<testsupport::CupsServer>();
     if (server->why_not().empty())
       ready = server->add_pdf_queue("Ticket80", "Custom.80x297mm") && server->add_pdf_queue("Refus", "A4") &&
-              server->reject("Refus");
+              server->reject("Refus") && server->add_pdf_queue("Suspendue", "A4") && server->disable("Suspendue");
   }
   static void TearDownTestSuite() {
     print::select(print::kPdfPrinter);
@@ -128,6 +128,17 @@ TEST_F(RecuCups, RefusingQueueIsToldNotCountedNotSentElsewhere) {
   EXPECT_TRUE(files_in(pdf.path()).empty());
   EXPECT_FALSE(has(server->log(), "Refus ")) << server->log();
   EXPECT_EQ(server->pdf("Refus", 1), "");
+}
+
+// A stopped queue: the cashier is told the printer is stopped, the copy is not counted and no
+// job waits there to come out later.
+TEST_F(RecuCups, StoppedQueueIsToldAndNotCounted) {
+  ecrit_ticket();
+  ASSERT_TRUE(print::select("Suspendue"));
+  recu_texte::imprime({article("Pain", "1.20"), ligne_total("1.20", "ESP")});
+  EXPECT_TRUE(has(bulle(), "L'imprimante « Suspendue » est arrêtée")) << bulle();
+  EXPECT_EQ(complement().nombre_impressions, 0);
+  EXPECT_FALSE(has(server->log(), "Suspendue ")) << server->log();
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(RecuTest, TicketLineRules) {
     std::vector<int> switches;
     std::vector<std::string> attendues;
   } cas[] = {
-      {"tirets", {tirets}, {}, {std::string(20, '-') + std::string(11, ' ') + "-"}},
+      {"tirets", {tirets}, {}, {tirets}},
       {"offert", {article("Eau", "0.00")}, {135}, {txt::pad_right("Eau", 20) + "  (Offert)  "}},
       {"sans offert", {article("Eau", "0.00")}, {}, {"Eau                  +    0.00 A"}},
       {"noimp", {"~A~Exonération~ Détail -NOIMP-"}, {66}, {}},

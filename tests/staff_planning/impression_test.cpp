@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "tests/staff_planning/fixture.h"
+#include "tests/support/imprimantes_choisies.h"
+
 
 namespace {
 
@@ -131,6 +133,21 @@ TEST_F(Impression, ABoardWithoutNamesPrintsTheLegendAlone) {
   EXPECT_FALSE(texte("Planning"));
   EXPECT_TRUE(texte(geperso0::libelle_statut(8)));
   for (const print::Drawn& d : print::current().recorded()) EXPECT_GE(d.y1, 10400);
+}
+
+// The planning goes to the post's A4 printer, whatever the ticket printer is, and the ticket
+// printer is current again afterwards.
+TEST_F(Impression, ThePlanningGoesToTheA4PrinterAlone) {
+  testsupport::ImprimantesChoisies choisies;
+  imprimante();
+  g.liste_imprimantes = {"Ticket", print::kPdfPrinter};
+  g.nb_imprimantes = 2;
+  g.imprimante_redir_1 = 0;
+  g.imprimante_redir_2 = 1;
+  reponses = {"", "#NON#"};
+  planning([](gperso& p) { p.bouton(3); });
+  EXPECT_EQ(choisies.noms, (std::vector<std::string>{print::kPdfPrinter, "Ticket"}));
+  EXPECT_EQ(messages, std::vector<std::string>{"ON|Confirmez l'impression du planning ?"});
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ using Clock = std::chrono::steady_clock;
 const char* const kCupsd = "/usr/sbin/cupsd";
 const char* const kLpadmin = "/usr/sbin/lpadmin";
 const char* const kCupsreject = "/usr/sbin/cupsreject";
+const char* const kCupsdisable = "/usr/sbin/cupsdisable";
 const char* const kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 
 bool exists(const char* path) { return ::access(path, F_OK) == 0; }
@@ -73,7 +74,7 @@ bool answers(const std::string& socket_path) {
 }  // namespace
 
 CupsServer::CupsServer() {
-  for (const char* p : {kCupsd, kLpadmin, kCupsreject, kPpd, "/usr/bin/gs"})
+  for (const char* p : {kCupsd, kLpadmin, kCupsreject, kCupsdisable, kPpd, "/usr/bin/gs"})
     if (!exists(p)) {
       why_not_ = std::string(p) + " absent (tools/setup installe cups, cups-bsd et cups-pdf)";
       return;
@@ -172,6 +173,7 @@ std::vector<std::string> CupsServer::job_files() const {
 }
 
 bool CupsServer::reject(const std::string& name) { return run({kCupsreject, "-h", socket_, name}); }
+bool CupsServer::disable(const std::string& name) { return run({kCupsdisable, "-h", socket_, name}); }
 
 std::string CupsServer::pdf(const std::string& queue, int seconds) const {
   const std::string job = dir_.path() + "out/" + queue + ".ps";

@@ -32,6 +32,8 @@ class CupsServer {
   bool set_default(const std::string& name);
   // The queue refuses new jobs, as cupsreject does.
   bool reject(const std::string& name);
+  // The queue is stopped (jobs taken, none printed), as cupsdisable does.
+  bool disable(const std::string& name);
   // The documents of the jobs taken, as sent (the service keeps them), oldest first.
   std::vector<std::string> job_files() const;
 

@@ -201,6 +201,10 @@ class Recu {
       }
     }
     if (txt::left(l, 2) == "/\\" || txt::trim(l).empty()) return;
+    // The ticket list's separator (a whole line of dashes) is the receipt's own separator: the
+    // rule that blanks the price zone of a comment line would cut it.
+    if (const std::string t = txt::trim(l); t.size() >= 32 && t.find_first_not_of('-') == std::string::npos)
+      return separateur();
 
     const bool tiret = txt::left(l, 1) == "-";
     if (!tiret && txt::instr(l, "#R") > 0) {

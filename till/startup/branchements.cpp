@@ -6,6 +6,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/peripherals/ports_serie.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
@@ -235,6 +236,7 @@ void vers_icc(const std::string& controle, int index, const pic::Picture& image)
 }  // namespace
 
 void branche_services() {
+  ports_serie::branche();
   auto& s = CAISSE::services_session();
   s.ferme_fichiers = ferme_fichiers;
   s.ouvre_index_cles = [] { X_CAIS_22::ouvre_index(); };

@@ -66,7 +66,7 @@ void imprime_graphique_boncadoimp(const std::string& complement) {
   std::string numero = txt::mid(complement, 129, 2);
   imprime_bon_graphique(champs, code, numero);
   print::Printer& p = print::current();
-  if (!p.end_doc()) mod_infobiul::affiche_bulle(p.error(), "1");
+  if (!p.end_doc()) mod_infobiul::affiche_probleme(p.error(), "1");
   if (imprimante_bons) choix_printer::selectionne_imprimante_factures();
 }
 

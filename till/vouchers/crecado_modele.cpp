@@ -270,7 +270,7 @@ bool ModeleCrecado::imprime_bon() {
   }
   imprime_crecado(code_essai, std::to_string(numero));
   print::Printer& p = print::current();
-  if (!p.end_doc()) mod_infobiul::affiche_bulle(p.error(), "1");
+  if (!p.end_doc()) mod_infobiul::affiche_probleme(p.error(), "1");
   choix_printer::selectionne_imprimante_factures();
   return true;
 }
