@@ -319,9 +319,13 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
     bool programme;  // the file lies in the program folder
     std::function<std::string(const std::string&)> abime;
     bool vente_refusee;
+    bool supprime = false;
   };
   const std::vector<Cas> cas = {
       {"WggytrE23.wdo", false, [](const std::string& f) { return bruit(f.size(), 23); }, true},
+      {"WggytrE23.wdo", false, [](const std::string& f) { return f.substr(0, 50); }, true},
+      {"WggytrE23.wdo", false, [](const std::string& f) { return f.substr(0, 100); }, true},
+      {"WggytrE23.wdo", false, [](const std::string&) { return std::string(); }, true, true},
       {"switch63.wdo", false, [](const std::string& f) { return bruit(f.size(), 63); }, false},
       {"WFICH142.WDO", true, [](const std::string& f) { return f.substr(0, 300); }, false},
       {"w_caiar4.wdo", false, [](const std::string&) { return std::string(); }, true},
@@ -335,12 +339,16 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
     restaure(sain);
     const std::string fichier = recfile::resolve((c.programme ? prog : donnees) + c.nom);
     const std::string abime = c.abime(read_all(fichier));
-    SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(abime.size()));
-    write_all(fichier, abime);
+    SCOPED_TRACE(std::string(c.nom) + " " + (c.supprime ? "supprimé" : std::to_string(abime.size())));
+    if (c.supprime)
+      fs::remove(fichier);
+    else
+      write_all(fichier, abime);
     EXPECT_EQ(vend(), 0);
     EXPECT_TRUE(message_avec(c.nom)) << read_all(erreurs);
     EXPECT_EQ(vend(), 0);
-    EXPECT_EQ(copies(c.nom), std::vector<std::string>{abime});
+    EXPECT_EQ(copies(c.nom), c.supprime ? std::vector<std::string>{} : std::vector<std::string>{abime});
+    if (c.supprime) EXPECT_FALSE(fs::exists(fichier)) << "a lost store is not made anew";
     if (std::string(c.nom) == "W_CAI028.WDO") {
       EXPECT_EQ(read_all(fichier), abime) << "the damaged journal is kept as it is";
       continue;

@@ -540,13 +540,99 @@ TEST_F(JournalScelle, PurgeKeepsEventsAndForgetsSealedLines) {
   EXPECT_EQ(Modclclry::numero_document_suivant(), 1);
 }
 
-TEST_F(JournalScelle, StoreDeletedBesideJournalLinesIsReported) {
-  std::remove(d.fichier("WggytrE23.wdo").c_str());
-  Modclclry::numero_document_suivant();
-  ASSERT_EQ(d.avertissements.size(), 1u);
-  EXPECT_NE(d.avertissements[0].find("7 lignes"), std::string::npos);
-  auto e = entrees(Modclclry::ouvre_journal_evenements);
-  ASSERT_FALSE(e.empty());
+// Beside a journal that has lines, a protected store deleted, cut or full of random bytes is lost,
+// not new: it gives no number, is told with a copy beside it when present and kept as it is, until
+// the repair rebuilds it from the journal's highest ticket number, with its event.
+TEST_F(JournalScelle, StoreLostBesideJournalLinesGivesNoNumberUntilRebuilt) {
+  const std::string chemin = d.fichier("WggytrE23.wdo");
+  const std::string sain = read_all(chemin);
+  struct Cas {
+    const char* quoi;
+    bool supprime;
+    std::string octets;
+  };
+  const std::vector<Cas> cas = {{"supprimé", true, ""},
+                                {"vidé", false, ""},
+                                {"coupé à 50 octets", false, sain.substr(0, 50)},
+                                {"coupé à 100 octets", false, sain.substr(0, 100)},
+                                {"coupé à 101 octets", false, sain.substr(0, 101)}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    for (const std::string& e : copies_endommagees(d.donnees.path())) std::remove(e.c_str());
+    if (c.supprime)
+      std::remove(chemin.c_str());
+    else
+      write_all(chemin, c.octets);
+    d.avertissements.clear();
+    EXPECT_EQ(Modclclry::numero_document_suivant(), 0);
+    EXPECT_NE(Modclclry::erreur().find("WggytrE23.wdo) est endommagé"), std::string::npos) << Modclclry::erreur();
+    EXPECT_FALSE(Modclclry::ecrit_valeur_cachee(23, 1, 6, "#NOUV#")) << "no place writes the store anew";
+    EXPECT_FALSE(Modclclry::controle_magasin());
+    ASSERT_EQ(d.avertissements.size(), 1u);
+    EXPECT_NE(d.avertissements[0].find("Aucun numéro de ticket"), std::string::npos) << d.avertissements[0];
+    EXPECT_EQ(std::filesystem::exists(chemin), !c.supprime);
+    if (!c.supprime) {
+      EXPECT_TRUE(read_all(chemin) == c.octets) << "the damaged store is kept as it is";
+      const auto copies = copies_endommagees(d.donnees.path());
+      ASSERT_EQ(copies.size(), 1u);
+      EXPECT_TRUE(read_all(copies[0]) == c.octets);
+    }
+    EXPECT_EQ(Modclclry::numero_document_suivant(), 0);
+  }
+  const long evenements = static_cast<long>(entrees(Modclclry::ouvre_journal_evenements).size());
+  std::string compte_rendu;
+  ASSERT_TRUE(Modclclry::reconstruit_magasin(compte_rendu)) << compte_rendu;
+  EXPECT_NE(compte_rendu.find("(103)"), std::string::npos) << compte_rendu;
+  const auto e = entrees(Modclclry::ouvre_journal_evenements);
+  ASSERT_EQ(static_cast<long>(e.size()), evenements + 1);
   EXPECT_EQ(txt::left(e.back(), 2), Modclclry::code_magasin_recree);
+  EXPECT_NE(e.back().find("dernier numéro du journal 103"), std::string::npos) << e.back();
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 104);
   EXPECT_EQ(Modclclry::derniere_ligne_scellee(), 7);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  EXPECT_FALSE(Modclclry::reconstruit_magasin(compte_rendu)) << "a sound store is not rebuilt";
+}
+
+// A line changed on any day, or re-dated by hand, is found: the day's check reaches a line re-dated
+// out of its day where it was written; the check of every line names a past day's line, writes it
+// to the event journal and keeps it for the X and the Z until a check finds it sound again.
+TEST_F(JournalScelle, LinesChangedOnAnyDayAreFoundAndKeptUntilSoundAgain) {
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+  const std::string sain = read_all(d.fichier("W_CAI028.WDO"));
+  struct Cas {
+    const char* quoi;
+    long enregistrement;
+    int offset;
+    std::string octets;
+  };
+  const std::vector<Cas> cas = {{"total re-daté en 2020", 8, 0, "01-01-2020"},
+                                {"première ligne re-datée", 2, 0, "01-01-2020"},
+                                {"montant changé", 5, 80, "\x7f"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    write_all(d.fichier("W_CAI028.WDO"), sain);
+    std::string r = f.read(c.enregistrement);
+    r.replace(static_cast<size_t>(c.offset), c.octets.size(), c.octets);
+    f.write(c.enregistrement, r);
+    std::vector<long> jour;
+    for (const auto& a : Modclclry::verifie_scellement_jour("05-03-2024")) jour.push_back(a.enregistrement);
+    if (c.offset == 0) {
+      EXPECT_EQ(jour, (std::vector<long>{c.enregistrement}));
+    }
+    const long evenements = static_cast<long>(entrees(Modclclry::ouvre_journal_evenements).size());
+    std::vector<long> tout;
+    for (const auto& a : Modclclry::verifie_tout_le_journal("Clôture mensuelle 03-2024")) tout.push_back(a.enregistrement);
+    EXPECT_NE(std::find(tout.begin(), tout.end(), c.enregistrement), tout.end());
+    const auto e = entrees(Modclclry::ouvre_journal_evenements);
+    ASSERT_EQ(static_cast<long>(e.size()), evenements + 1);
+    EXPECT_EQ(txt::left(e.back(), 2), Modclclry::code_sceau_invalide);
+    EXPECT_NE(e.back().find("Clôture mensuelle 03-2024 : sceaux invalides"), std::string::npos) << e.back();
+    EXPECT_NE(e.back().find(std::to_string(c.enregistrement - 1)), std::string::npos) << e.back();
+    std::vector<long> gardes;
+    for (const auto& a : Modclclry::constats_en_suspens()) gardes.push_back(a.enregistrement);
+    EXPECT_EQ(gardes, tout);
+  }
+  write_all(d.fichier("W_CAI028.WDO"), sain);
+  EXPECT_TRUE(Modclclry::verifie_tout_le_journal("Vérification").empty());
+  EXPECT_TRUE(Modclclry::constats_en_suspens().empty());
 }
