@@ -231,6 +231,37 @@ TEST_F(Reindex, AWriteCutShortLeavesAnIndexThatFindsNothingAndAsksForARebuild) {
   EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2020)), "");
 }
 
+// A stop between the steps of a rebuild (here the parameter file refusing its write) never leaves
+// an index that finds no code while the next start is not asked to rebuild it.
+TEST_F(Reindex, AStopBeforeTheRebuildIsAskedLeavesTheIndexWhole) {
+  std::string erreur;
+  ASSERT_TRUE(reindex::ecrit_index(entrees_r(1, 3), -1, erreur)) << erreur;
+  CAIS_INI::ecrit_parametre(2020, "#NOU1#05-03-2024");
+  CAIS_INI::ferme_parametres();
+  X_CAIS_22::ferme_index();
+
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Parameter 2020 lies past this size, the index's first records before it.
+    const rlimit limite{2000 * 20, 2000 * 20};
+    if (setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(2);
+    std::string raison;
+    ::_exit(reindex::ecrit_index(entrees_r(1, 3), reindex::entrees_index(), raison) ? 1 : 0);
+  }
+  int etat = 0;
+  ::waitpid(pid, &etat, 0);
+  ASSERT_TRUE(WIFEXITED(etat));
+  ASSERT_EQ(WEXITSTATUS(etat), 0);
+  X_CAIS_22::ferme_index();
+  CAIS_INI::ferme_parametres();
+  const bool reconstruction_demandee = txt::trim(CAIS_INI::lit_parametre(2020)).empty();
+  EXPECT_TRUE(reconstruction_demandee || comptes().second > 1)
+      << "the index finds nothing and the next start would not rebuild it";
+  EXPECT_EQ(comptes(), std::make_pair(4, 4));
+}
+
 class RepartitionTouches : public Reindex {
  protected:
   void SetUp() override {

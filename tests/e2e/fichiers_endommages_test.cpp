@@ -364,4 +364,19 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
   }
 }
 
+// An emptied "wfichdir.wdo" names no data folder: the till says so and stops, and no first run
+// makes a new empty shop in the program folder.
+TEST_F(FichierEndommage, AnEmptiedDataFolderFileStopsTheTillWithoutAFirstRun) {
+  ASSERT_EQ(vend(), 0);
+  const std::string fichier_dossier = recfile::resolve(prog + "wfichdir.wdo");
+  ASSERT_TRUE(fs::exists(fichier_dossier));
+  write_all(fichier_dossier, "");
+  EXPECT_EQ(vend(), 1);
+  EXPECT_TRUE(message_avec("Le fichier wfichdir.wdo du dossier du programme est vide")) << read_all(erreurs);
+  EXPECT_FALSE(fs::exists(recfile::resolve(prog + "w_cai020.wdo"))) << "no first run in the program folder";
+  EXPECT_FALSE(fs::exists(recfile::resolve(prog + "W_CAI028.WDO")));
+  EXPECT_EQ(read_all(fichier_dossier), "");
+  EXPECT_EQ(lignes(), 2);
+}
+
 }  // namespace
