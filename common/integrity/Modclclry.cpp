@@ -13,6 +13,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/fichier_endommage.h"
+#include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/protection.h"
 #include "common/stores/CAIS_INI.h"
 
@@ -476,14 +477,52 @@ long debut_sceaux_complets() {
   return d;
 }
 
-// The text the seal of line `n` covers, by the rule it was sealed with (`debut`: the first line
-// of the full rule).
-std::string texte_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, long debut) {
-  return n >= debut ? texte_sceau(l, texte_complement) : texte_sceau_ligne_seule(l);
+// The first line sealed over a total's payment detail and marks; set like debut_sceaux_complets.
+long debut_sceaux_reglements() {
+  long d = protection::lit_nombre(protection::Nombre::debut_sceaux_reglements);
+  if (d > 0) return d;
+  d = std::max(lignes_journal_ventes(), protection::derniere_ligne_scellee()) + 1;
+  protection::ecrit_nombre(protection::Nombre::debut_sceaux_reglements, d);
+  return d;
 }
 
-std::string sceau_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, long debut) {
-  return protection::sceau(texte_regle(l, texte_complement, n, debut), std::to_string(n));
+// The first lines of each rule, read once per check.
+struct Regles {
+  long complets = 1;    // payment code and extension text
+  long reglements = 1;  // a total's payment detail, its annex entry and its seller and customer marks
+  static Regles lues() { return {debut_sceaux_complets(), debut_sceaux_reglements()}; }
+};
+
+// The payment annex text a multi-mode total links to, as stored; "" without a link.
+std::string texte_annexe_reglement(std::string_view detail) {
+  const std::string d(detail);
+  if (!txt::starts_with(d, "##FICA:")) return {};
+  const long n = static_cast<long>(txt::val(txt::mid(d, 8, 6)));
+  const std::string chemin = fichier_donnees(mm_ficajo::nom_annexe_reglements);
+  if (n < 1 || !recfile::exists_at_least(chemin, 1)) return "#ABSENT#";
+  recfile::File f(chemin, enr_memo_court::size);
+  if (n + 1 > f.count()) return "#ABSENT#";
+  return enr_memo_court::decode(f.read(n + 1)).texte;
+}
+
+// What the X adds up from a total line besides its amount: the seller and customer marks
+// ("vvpp:cccccc") and the payment detail of a multi-mode ticket with its annex entry.
+std::string texte_reglement_scelle(const enr_journal_ventes& ligne) {
+  const auto l = enr_journal_ventes::decode(ligne.encode());
+  if (l.type == "L") return {};
+  return "|" + txt::left(l.marques, 11) + "|" + l.detail_reglement + "|" + texte_annexe_reglement(l.detail_reglement);
+}
+
+// The text the seal of line `n` covers, by the rule it was sealed with.
+std::string texte_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, const Regles& r) {
+  if (n < r.complets) return texte_sceau_ligne_seule(l);
+  std::string t = texte_sceau(l, texte_complement);
+  if (n >= r.reglements) t += texte_reglement_scelle(l);
+  return t;
+}
+
+std::string sceau_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, const Regles& r) {
+  return protection::sceau(texte_regle(l, texte_complement, n, r), std::to_string(n));
 }
 
 // What is kept beside the last sealed line: its seal bound to its number, so that neither the
@@ -526,7 +565,7 @@ std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_
 
 std::string sceau_ligne(const enr_journal_ventes& ligne, const enr_journal_ventes_ext& complement, long n) {
   if (!protection::chargee() && !prepare_cle(true)) return {};
-  return sceau_regle(ligne, complement.texte, n, debut_sceaux_complets());
+  return sceau_regle(ligne, complement.texte, n, Regles::lues());
 }
 
 long derniere_ligne_scellee() { return protection::derniere_ligne_scellee(); }
@@ -558,6 +597,7 @@ void oublie_lignes() {
     protection::ecrit_nombre(n, 0);
   protection::ecrit_derniere_ligne_scellee(0, "");
   protection::ecrit_nombre(protection::Nombre::debut_sceaux_complets, 1);
+  protection::ecrit_nombre(protection::Nombre::debut_sceaux_reglements, 1);
 }
 
 namespace {
@@ -570,7 +610,7 @@ bool est_sceau(std::string_view s) {
 }
 
 bool sceau_valide(const enr_journal_ventes& l, const enr_journal_ventes_ext& ext, std::string_view sceau, long n,
-                  long debut) {
+                  const Regles& debut) {
   return sceau_regle(l, ext.texte, n, debut) == sceau;
 }
 
@@ -611,7 +651,7 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
     out.push_back({presentes + 2, "Journal endommagé : " + std::to_string(lignes) + " lignes annoncées, " +
                                       std::to_string(presentes) + " présentes."});
   bool cle = prepare_cle(false);
-  const long debut = debut_sceaux_complets();
+  const Regles debut = Regles::lues();
   // The finding on line n, "" when its seal checks.
   auto constat = [&](long n) -> std::string {
     const enr_journal_ventes l = span.lit_ligne(n);
@@ -776,7 +816,7 @@ bool reecrit_ligne_scellee(CAISSE::EcritureJournal& ecriture, long n,
   enr_journal_ventes_ext ext = ecriture.lit_complement(n);
   const enr_journal_ventes avant = ecriture.lit_ligne(n);
   std::string sceau = txt::trim(ext.sceau);
-  const long debut = debut_sceaux_complets();
+  const Regles debut = Regles::lues();
   if (sceau == "#OK#" || texte_regle(avant, ext.texte, n, debut) == texte_regle(ligne, ext.texte, n, debut)) {
     if (!ecriture.ecrit_ligne(n, ligne)) return echec(ecriture.erreur());
     return true;

@@ -93,9 +93,12 @@ bool reconstruit_magasin(std::string& compte_rendu);
 // stored: every field that is never rewritten after sealing (date, time, reference, label, kind,
 // ticket number, amount, unit price, the payment code; on a sale line also its family, quantity
 // and VAT rate) and the extension text without the day-closure tags (" ~X=SOL...~") that a
-// closure appends in place, nor those disabled in place (" ~E=SOL...~"). Marks, payment detail and link, and a total line's customer and
-// invoice number are rewritten later and left out; a writer that changes the payment code
-// reseals (reecrit_ligne_scellee). One rule for every writer that seals.
+// closure appends in place, nor those disabled in place (" ~E=SOL...~"). A line's seal adds, on
+// a total line, its seller and customer marks (the first 11 characters of `marques`), its payment
+// detail and the payment annex entry it links to (sceau_ligne). The rest of the marks, a sale
+// line's payment detail and link, and a total line's customer and invoice number are rewritten
+// later and left out; a writer that changes a sealed field reseals (reecrit_ligne_scellee). One
+// rule for every writer that seals.
 std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_complement);
 // The extension text without the day-closure tags " ~X=SOL" ... "~" (to the text's end when a tag
 // was cut), which a closure appends in place, except the tags of the day `date_gardee`
@@ -103,8 +106,8 @@ std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_
 std::string sans_etiquettes_cloture(std::string_view texte, std::string_view date_gardee = {},
                                     bool* gardee = nullptr);
 // The seal of line `n` with its extension text. Lines sealed before the payment code and the
-// extension text were covered keep the rule they were sealed with (the first line of the full
-// rule is kept with the secret). "" when no secret can be had. Called inside the journal's span.
+// extension text, or before a total's payment detail and marks, were covered keep the rule they
+// were sealed with (the first line of each rule is kept with the secret). "" when no secret can be had. Called inside the journal's span.
 std::string sceau_ligne(const enr_journal_ventes& ligne, const enr_journal_ventes_ext& complement, long n);
 
 // Last journal line sealed, kept with the secret with its seal bound to its number; raised by the
