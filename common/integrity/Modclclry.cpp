@@ -16,6 +16,7 @@
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/protection.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/reparation.h"
 
 namespace Modclclry {
 
@@ -56,12 +57,7 @@ std::string horodatage() {
          deux(t.minute);
 }
 
-long lignes_journal_ventes() {
-  std::string chemin = fichier_donnees(CAISSE::nom_journal);
-  if (!recfile::exists_at_least(chemin, enr_journal_ventes::size)) return 0;
-  recfile::File f(chemin, enr_journal_ventes::size);
-  return recfile::get_i32(f.read(1), CAISSE::offset_nombre_lignes);
-}
+using reparation::lignes_journal_ventes;
 
 bool protege_existe(const char* nom) { return recfile::exists_at_least(fichier_donnees(nom), 1); }
 

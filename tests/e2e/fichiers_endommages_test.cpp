@@ -28,7 +28,9 @@ class FichierEndommage : public e2e::VenteComplete {
   // program's exit status.
   int vend(bool paye = true) {
     const std::string touches = base.file("touches.txt");
-    write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\n" + (paye ? "touche F3\n" : "ecran\n"));
+    // The index rebuild a start may show runs on its timer.
+    write_all(touches, std::string("fenetre reindex attente 2000\ntexte ") + code_barre + "\ntouche Enter\n" +
+                           (paye ? "touche F3\n" : "ecran\n"));
     return execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs);
   }
   long lignes() {
@@ -309,7 +311,8 @@ TEST_F(FichierEndommage, AStartUnderAHeldJournalLockChecksTheLinesAtTheNextStart
 
 // Damaged stores met by the till: a message box names the file, the file is copied beside once
 // however often it is met, numbering never starts again, and no sale is journalled on a damaged
-// journal, article file or protected store.
+// journal, article file or protected store. A lost or damaged key index is rebuilt by the start and
+// the sale finds its article.
 TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) {
   ASSERT_EQ(vend(), 0);
   ASSERT_EQ(lignes(), 2);
@@ -320,6 +323,7 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
     std::function<std::string(const std::string&)> abime;
     bool vente_refusee;
     bool supprime = false;
+    bool copie_exacte = true;  // false: the till writes the file between its damage and its copy
   };
   const std::vector<Cas> cas = {
       {"WggytrE23.wdo", false, [](const std::string& f) { return bruit(f.size(), 23); }, true},
@@ -327,6 +331,11 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
       {"WggytrE23.wdo", false, [](const std::string& f) { return f.substr(0, 100); }, true},
       {"WggytrE23.wdo", false, [](const std::string&) { return std::string(); }, true, true},
       {"switch63.wdo", false, [](const std::string& f) { return bruit(f.size(), 63); }, false},
+      {"switch63.wdo", false, [](const std::string& f) { return f.substr(0, 100); }, false},
+      {"switch63.wdo", false, [](const std::string&) { return std::string(); }, false, true},
+      {"w_cai020.wdo", false, [](const std::string& f) { return f.substr(0, 249 * 20) + bruit(20 * 20, 249) + f.substr(269 * 20); }, false, false, false},
+      {"W_caiind.WDO", false, [](const std::string& f) { return bruit(f.size(), 22); }, false},
+      {"W_caiind.WDO", false, [](const std::string&) { return std::string(); }, false, true},
       {"WFICH142.WDO", true, [](const std::string& f) { return f.substr(0, 300); }, false},
       {"w_caiar4.wdo", false, [](const std::string&) { return std::string(); }, true},
       {"w_caiar4.wdo", false, [](const std::string& f) { return f.substr(0, 300); }, true},
@@ -347,8 +356,11 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
     EXPECT_EQ(vend(), 0);
     EXPECT_TRUE(message_avec(c.nom)) << read_all(erreurs);
     EXPECT_EQ(vend(), 0);
-    EXPECT_EQ(copies(c.nom), c.supprime ? std::vector<std::string>{} : std::vector<std::string>{abime});
-    if (c.supprime) EXPECT_FALSE(fs::exists(fichier)) << "a lost store is not made anew";
+    if (c.copie_exacte)
+      EXPECT_EQ(copies(c.nom), c.supprime ? std::vector<std::string>{} : std::vector<std::string>{abime});
+    else
+      EXPECT_FALSE(copies(c.nom).empty());
+    if (c.supprime && std::string(c.nom) == "WggytrE23.wdo") EXPECT_FALSE(fs::exists(fichier)) << "a lost store is not made anew";
     if (std::string(c.nom) == "W_CAI028.WDO") {
       EXPECT_EQ(read_all(fichier), abime) << "the damaged journal is kept as it is";
       continue;
@@ -357,7 +369,7 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
     if (c.vente_refusee) {
       EXPECT_EQ(n, (std::vector<int32_t>{1, 1}));
     } else {
-      ASSERT_EQ(n.size(), 6u);
+      ASSERT_EQ(n.size(), 6u) << read_all(erreurs);
       EXPECT_EQ(n[2], 2);
       EXPECT_EQ(n[4], 3);
     }
