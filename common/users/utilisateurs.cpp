@@ -1,5 +1,6 @@
 #include "common/users/utilisateurs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -32,8 +33,9 @@ std::string nom(int u) { return CAIS_INI::lit_parametre(p_nom + u); }
 std::string droits(int u) {
   const std::string d = CAIS_INI::lit_parametre(p_droits_1 + u) + CAIS_INI::lit_parametre(p_droits_21 + u) +
                         CAIS_INI::lit_parametre(p_droits_41 + u);
-  // Rights are digits: bytes written over them by accident must grant nothing.
-  if (d.find_first_not_of("0123456789 ") == std::string::npos) return d;
+  // Rights are printable characters (digits grant): bytes written over them by accident must
+  // grant nothing.
+  if (std::all_of(d.begin(), d.end(), [](char c) { return c >= ' ' && c <= '~'; })) return d;
   static std::set<int> signales;
   if (signales.insert(u).second)
     reparation::signale_dommage(recfile::resolve(fichier_donnees(CAIS_INI::nom_fichier_parametres)),

@@ -24,13 +24,13 @@ class FichierEndommage : public e2e::VenteComplete {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {20, "0"}}, {{92, 0}})); }
   std::string chemin(const char* nom) { return recfile::resolve(donnees + nom); }
+  // Lines played before the sale's keys ("fenetre" answers).
+  std::string tete_script;
   // Runs one cash sale of the article (without `paye`, the article rung up alone); the
   // program's exit status.
   int vend(bool paye = true) {
     const std::string touches = base.file("touches.txt");
-    // The index rebuild a start may show runs on its timer.
-    write_all(touches, std::string("fenetre reindex attente 2000\ntexte ") + code_barre + "\ntouche Enter\n" +
-                           (paye ? "touche F3\n" : "ecran\n"));
+    write_all(touches, tete_script + "texte " + code_barre + "\ntouche Enter\n" + (paye ? "touche F3\n" : "ecran\n"));
     return execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs);
   }
   long lignes() {
@@ -314,6 +314,8 @@ TEST_F(FichierEndommage, AStartUnderAHeldJournalLockChecksTheLinesAtTheNextStart
 // journal, article file or protected store. A lost or damaged key index is rebuilt by the start and
 // the sale finds its article.
 TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) {
+  // The first start builds the key index.
+  tete_script = "fenetre reindex attente 2000\n";
   ASSERT_EQ(vend(), 0);
   ASSERT_EQ(lignes(), 2);
   const auto sain = instantane();
@@ -349,6 +351,8 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
     const std::string fichier = recfile::resolve((c.programme ? prog : donnees) + c.nom);
     const std::string abime = c.abime(read_all(fichier));
     SCOPED_TRACE(std::string(c.nom) + " " + (c.supprime ? "supprimé" : std::to_string(abime.size())));
+    // The index rebuild the start shows runs on its timer.
+    tete_script = std::string(c.nom) == "W_caiind.WDO" ? "fenetre reindex attente 2000\n" : "";
     if (c.supprime)
       fs::remove(fichier);
     else
