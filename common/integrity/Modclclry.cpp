@@ -462,23 +462,14 @@ std::string complement_scelle(std::string_view texte) {
   return txt::trim(sans_etiquettes_cloture(txt::replace(t, " ~E=SOL", " ~X=SOL")));
 }
 
-// The first line sealed over its payment code and extension text. A folder sealed by an earlier
-// version gets it on its first use, under the journal's lock: the lines published until then
-// keep the rule they were sealed with.
-long debut_sceaux_complets() {
-  long d = protection::lit_nombre(protection::Nombre::debut_sceaux_complets);
+// The first line of a sealing rule kept with the secret. A folder sealed by an earlier version
+// gets it on its first use, under the journal's lock: the lines published until then keep the
+// rule they were sealed with.
+long debut_regle(protection::Nombre regle) {
+  long d = protection::lit_nombre(regle);
   if (d > 0) return d;
   d = std::max(lignes_journal_ventes(), protection::derniere_ligne_scellee()) + 1;
-  protection::ecrit_nombre(protection::Nombre::debut_sceaux_complets, d);
-  return d;
-}
-
-// The first line sealed over a total's payment detail and marks; set like debut_sceaux_complets.
-long debut_sceaux_reglements() {
-  long d = protection::lit_nombre(protection::Nombre::debut_sceaux_reglements);
-  if (d > 0) return d;
-  d = std::max(lignes_journal_ventes(), protection::derniere_ligne_scellee()) + 1;
-  protection::ecrit_nombre(protection::Nombre::debut_sceaux_reglements, d);
+  protection::ecrit_nombre(regle, d);
   return d;
 }
 
@@ -486,7 +477,10 @@ long debut_sceaux_reglements() {
 struct Regles {
   long complets = 1;    // payment code and extension text
   long reglements = 1;  // a total's payment detail, its annex entry and its seller and customer marks
-  static Regles lues() { return {debut_sceaux_complets(), debut_sceaux_reglements()}; }
+  static Regles lues() {
+    return {debut_regle(protection::Nombre::debut_sceaux_complets),
+            debut_regle(protection::Nombre::debut_sceaux_reglements)};
+  }
 };
 
 // The payment annex text a multi-mode total links to, as stored; "" without a link.
