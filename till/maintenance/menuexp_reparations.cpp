@@ -266,7 +266,7 @@ bool menuexp::effacement_forcages() {
 void menuexp::propose_reconstruction_magasin() {
   const std::string raison = Modclclry::dommage_magasin();
   if (raison.empty()) return;
-  dit_reparations("Le magasin protégé (" + std::string(Modclclry::nom_magasin_cache) + ") est endommagé : " + raison +
+  dit_reparations("ON|Le magasin protégé (" + std::string(Modclclry::nom_magasin_cache) + ") est endommagé : " + raison +
                       ". Aucun ticket n'est numéroté tant qu'il n'est pas restauré. Voulez-vous le reconstruire depuis "
                       "le plus haut numéro du journal des ventes ?",
                   4);
