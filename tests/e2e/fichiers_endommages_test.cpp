@@ -395,4 +395,51 @@ TEST_F(FichierEndommage, AnEmptiedDataFolderFileStopsTheTillWithoutAFirstRun) {
   EXPECT_EQ(lignes(), 2);
 }
 
+// Damaged copies of every file of a folder that has sold (a byte flipped in its first record, cut
+// inside a record, random bytes, emptied, its first record's counts set past the end): each met
+// by a start and one sale, within a time limit, never hangs nor crashes the till.
+TEST_F(FichierEndommage, DamagedCopiesOfEveryFileNeverHangNorCrashTheTill) {
+  tete_script = "fenetre reindex attente 2000\n";
+  ASSERT_EQ(vend(), 0);
+  ASSERT_EQ(vend(), 0);
+  tete_script.clear();
+  // The loyalty offers, which the start reads: a header counting one offer.
+  std::string offres(2 * 256, ' ');
+  recfile::put_i32(offres, 105, 1);
+  write_all(chemin("w_offd98.wdo"), offres);
+  const auto sain = instantane();
+  std::vector<std::string> noms;
+  for (const auto& [chemin_fichier, octets] : sain)
+    if (txt::starts_with(chemin_fichier, donnees) && !octets.empty()) noms.push_back(chemin_fichier);
+  ASSERT_GE(noms.size(), 10u);
+  const std::vector<std::pair<const char*, std::function<std::string(const std::string&, unsigned)>>> abimes = {
+      {"octet inversé", [](std::string f, unsigned graine) {
+         f[std::mt19937(graine)() % std::min<size_t>(f.size(), 256)] ^= 0x5a;
+         return f;
+       }},
+      {"coupé", [](const std::string& f, unsigned) { return f.substr(0, f.size() / 2 + 7); }},
+      {"hasard", [](const std::string& f, unsigned graine) { return bruit(f.size(), graine); }},
+      {"vidé", [](const std::string&, unsigned) { return std::string(); }},
+      {"comptes au-delà", [](std::string f, unsigned) {
+         // The count places of the record files' first records (index, articles, journal, memos, cards).
+         for (int k : {16, 20, 105, 118, 233, 254})
+           if (static_cast<size_t>(k) + 4 <= f.size()) recfile::put_i32(f, k, INT32_MAX);
+         return f;
+       }},
+  };
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  unsigned graine = 1;
+  for (const std::string& nom : noms) {
+    for (const auto& [quoi, abime] : abimes) {
+      SCOPED_TRACE(nom + " " + quoi);
+      restaure(sain);
+      write_all(nom, abime(sain.at(nom), ++graine));
+      const int statut = e2e::attend(e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", touches}}, erreurs),
+                                     std::chrono::seconds(20));
+      EXPECT_NE(statut, -1) << "hung or crashed\n" << read_all(erreurs).substr(0, 2000);
+    }
+  }
+}
+
 }  // namespace
