@@ -339,6 +339,7 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
       {"W_caiind.WDO", false, [](const std::string& f) { return bruit(f.size(), 22); }, false},
       {"W_caiind.WDO", false, [](const std::string&) { return std::string(); }, false, true},
       {"WFICH142.WDO", true, [](const std::string& f) { return f.substr(0, 300); }, false},
+      {"WFICH142.WDO", true, [](const std::string&) { return std::string(); }, false, true},
       {"w_caiar4.wdo", false, [](const std::string&) { return std::string(); }, true},
       {"w_caiar4.wdo", false, [](const std::string& f) { return f.substr(0, 300); }, true},
       {"w_caiar4.wdo", false, [](const std::string& f) { return bruit(f.size(), 4); }, true},

@@ -90,6 +90,18 @@ bool ecrit_fichier_dossier(const std::string& dossier) {
   return sys::replace_file_synced(recfile::resolve(fichier_programme(dossiers::nom_fichier_dossier)), dossier + "\r\n");
 }
 
+// The per-post file is opened before the data folder is known: made anew beside a folder that has
+// sales, its post settings were lost, not new, and the cashier is told.
+void signale_fichier_local_recree() {
+  if (!CAISSE::fichier_local_cree()) return;
+  const long lignes = reparation::lignes_journal_ventes();
+  if (lignes <= 0) return;
+  message(0, "Le fichier du poste " + std::string(CAISSE::nom_fichier_local) +
+                 " était absent ou vide alors que le journal des ventes du dossier de données contient " +
+                 std::to_string(lignes) + " ligne(s) : il a été recréé avec les réglages du poste à blanc. "
+                 "Restaurez-le de la dernière sauvegarde ou vérifiez les réglages de ce poste.");
+}
+
 // First use of the program: the default data folder is made, given its check file, and named
 // in "wfichdir.wdo"; the start-up then treats it like any data folder.
 void prepare_premier_usage() {
@@ -189,6 +201,7 @@ bool dossier_donnees() {  // 11
   if (!f.consultation) {
     if (!f.dossier.empty()) {
       g.chemin_donnees = f.dossier;
+      signale_fichier_local_recree();
     } else if (const std::string nom = fichier_programme(dossiers::nom_fichier_dossier);
                existe(nom) && !existe(fichier_programme(CAIS_INI::nom_fichier_parametres))) {
       // Emptied, it names no folder: the program folder is no data folder, and a first run there
