@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -430,15 +431,25 @@ TEST_F(FichierEndommage, DamagedCopiesOfEveryFileNeverHangNorCrashTheTill) {
   };
   const std::string touches = base.file("touches.txt");
   write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  // Files whose damage can be seen (a header, a count, a size): the store's other places and the
+  // editions carry no check of their own.
+  const std::set<std::string> gardes = {"w_cai038.wdo", "w_offd98.wdo", "w86me186.wdo", "wbignote.wdo", "w_caiind.wdo"};
   unsigned graine = 1;
   for (const std::string& nom : noms) {
     for (const auto& [quoi, abime] : abimes) {
       SCOPED_TRACE(nom + " " + quoi);
       restaure(sain);
-      write_all(nom, abime(sain.at(nom), ++graine));
+      const std::string abimes_octets = abime(sain.at(nom), ++graine);
+      write_all(nom, abimes_octets);
       const int statut = e2e::attend(e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", touches}}, erreurs),
                                      std::chrono::seconds(20));
       EXPECT_NE(statut, -1) << "hung or crashed\n" << read_all(erreurs).substr(0, 2000);
+      // These stores are never written over their damage without a copy beside.
+      const std::string court = fs::path(nom).filename().string();
+      if (gardes.count(txt::lcase(court)) && !abimes_octets.empty() && read_all(nom) != abimes_octets) {
+        const std::vector<std::string> c = copies(court);
+        EXPECT_NE(std::find(c.begin(), c.end(), abimes_octets), c.end()) << "written over without a copy";
+      }
     }
   }
 }
