@@ -1,7 +1,5 @@
 #include "common/base/recfile.h"
 
-#include <algorithm>
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -161,13 +159,6 @@ long File::append_counted(int count_offset, std::string_view item) {
 long File::append_counted_held(int count_offset, std::string_view item) {
   std::string head = read(1);
   long n = get_i32(head, count_offset) + 1L;
-  // A count below zero or past the last record is damage: the item would go over the header or
-  // far past the end.
-  if (n < 1 || n - 1 > std::max(0L, count() - 1)) {
-    error_ = "Compte de " + path_ + " impossible (" + std::to_string(n - 1) + " pour " +
-             std::to_string(std::max(0L, count() - 1)) + " enregistrements) : rien n'est ajouté.";
-    return -1;
-  }
   put_i32(head, count_offset, static_cast<int32_t>(n));
   // The item first: stopped before the count, it is not counted and the next append takes its place.
   if (!write(n + 1, item)) return -1;
