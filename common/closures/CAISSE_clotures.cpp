@@ -198,8 +198,14 @@ void cloture_mensuelle(std::string& mois) {
     refuse(erreur);
     return;
   }
+  // Every line's seal, whatever its date: the lines that fail are named in the event, the trace
+  // and a message, and kept for the X and the Z.
+  const std::string sceaux =
+      Modclclry::avertissement_sceaux(Modclclry::verifie_tout_le_journal("Clôture mensuelle " + mois));
+  if (!sceaux.empty()) trace.push_back("ATTENTION : " + sceaux);
   const std::string texte = texte_cloture("#MM#", mois, t);
   enregistre(texte, p_dernier_mois_clos, mois, [&] { ecrit_trace(trace, texte); });
+  if (!sceaux.empty()) boite_message::message("Contrôle des sceaux du journal des ventes : " + sceaux + ".");
 }
 
 void cloture_annuelle(std::string& annee) {

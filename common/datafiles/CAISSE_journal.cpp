@@ -262,6 +262,10 @@ long nombre_lignes_journal() {
 
 bool ouvre_journal(bool reconstruit) {
   provisoire = false;
+  // A pair made by this opening gets its headers now, whoever opens it: two empty files would read
+  // as a journal beside an extension without its stamp.
+  const bool neuve = !recfile::exists_at_least(recfile::resolve(fichier_donnees(nom_journal)), 1) &&
+                     !recfile::exists_at_least(recfile::resolve(fichier_donnees(nom_complement)), 1);
   canal_8.close();
   if (!canal_8.open(fichier_donnees(nom_journal), enr_journal_ventes::size))
     return echec_ouverture(canal_8);
@@ -269,7 +273,7 @@ bool ouvre_journal(bool reconstruit) {
   if (!canal_118.open(fichier_donnees(nom_complement), enr_journal_ventes_ext::size))
     return echec_ouverture(canal_118);
   g.enr_csis = enr_journal_ventes_ext::read(canal_118, 1);
-  if (reconstruit) prepare_paire();
+  if (reconstruit || neuve) prepare_paire();
   return true;
 }
 

@@ -11,10 +11,11 @@
 
 #include "common/base/recfile.h"
 #include "common/datafiles/journal_records.h"
+#include "common/stores/reparation.h"
 
 namespace CAISSE {
 
-inline constexpr const char* nom_journal = "W_CAI028.WDO";
+inline constexpr const char* nom_journal = reparation::nom_journal_ventes;
 inline constexpr const char* nom_complement = "W_CSIS28.WDO";
 inline constexpr const char* nom_journal_provisoire = "W_pppp28.tmp";
 inline constexpr const char* nom_complement_provisoire = "W_pppx28.tmp";
@@ -22,7 +23,8 @@ inline constexpr const char* nom_complement_provisoire = "W_pppx28.tmp";
 inline constexpr const char* identification_installation = "       ";
 inline constexpr const char* texte_version = "2024 V10.2";
 // Offset of the line count (`num_ticket`) in journal record 1.
-constexpr int offset_nombre_lignes = 118;
+constexpr int offset_nombre_lignes = reparation::offset_lignes_journal;
+static_assert(enr_journal_ventes::size == reparation::longueur_ligne_journal);
 
 // Opens the data folder's journal and extension on channels 8 and 118 and reads extension
 // record 1 into g.enr_csis. With `reconstruit` (the till), under the journal's lock: a new pair

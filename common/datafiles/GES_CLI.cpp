@@ -1,5 +1,6 @@
 #include "common/datafiles/GES_CLI.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -9,6 +10,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/framework/form97.h"
 
 namespace GES_CLI {
@@ -25,15 +27,23 @@ bool ouvre_fiches(recfile::File& f, const char* nom, const char* nom_carte_1, en
   if (!f.open(fichier_donnees(nom), enr_fiche::size)) return false;
   tampon = enr_fiche::read(f, 1);
   nombre = tampon.nb_fiches;
-  if (nombre > 0) return true;
+  // A count the file cannot hold is damage: reported, kept, and never written over.
+  auto compte_sain = [&] {
+    const std::string raison = fichier_endommage::compte_impossible(f, nombre);
+    if (raison.empty()) return true;
+    fichier_endommage::signale_une_fois(f, nom, raison, "seules les fiches présentes sont lues, aucune n'est créée.");
+    nombre = std::clamp<int32_t>(nombre, 0, static_cast<int32_t>(std::max(0L, f.count() - 1)));
+    return false;
+  };
+  if (nombre > 0) return compte_sain();
 
   auto verrou = f.lock();
   if (!verrou.owns()) return false;
   std::string entete = f.read(1);
   nombre = recfile::get_i32(entete, CAISSE::offset_nb_fiches);
-  if (nombre > 0) {
+  if (nombre > 0 || f.count() > 1) {
     tampon = enr_fiche::decode(entete);
-    return true;
+    return compte_sain();
   }
   tampon = enr_fiche{};
   tampon.code = "0001";

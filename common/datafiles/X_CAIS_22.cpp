@@ -8,6 +8,8 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/fichier_endommage.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/reparation.h"
 
 namespace X_CAIS_22 {
 
@@ -56,10 +58,42 @@ int compare_brutes(const std::array<unsigned char, largeur_cle>& a,
 
 }  // namespace
 
+namespace {
+
+// Parameter 2020: "#NOU1#" once the index was built; blank, the next start rebuilds it.
+constexpr int parametre_index_construit = 2020;
+constexpr const char* consequence_reconstruction =
+    "il est reconstruit au prochain démarrage depuis les fichiers des articles et des clients.";
+
+// Why the index just opened cannot be the one built: absent or empty once built, or a header
+// whose counts its records cannot hold. "" when it can.
+std::string dommage_index(bool present) {
+  const bool construit = txt::starts_with(CAIS_INI::lit_parametre(parametre_index_construit), "#NOU1#");
+  if (index_ouvert.count() == 0) return construit ? (present ? "il est vide" : "il est absent") : std::string();
+  const std::string tete = index_ouvert.read(1);
+  const long n = recfile::get_i32(tete, offset_nb_entrees), s = recfile::get_i32(tete, offset_nb_triees);
+  if (n < 0 || n > index_ouvert.count() - 1 || s < 0 || s > n)
+    return "son en-tête compte " + std::to_string(n) + " entrées dont " + std::to_string(s) + " triées pour " +
+           std::to_string(index_ouvert.count() - 1) + " enregistrements";
+  return {};
+}
+
+}  // namespace
+
 bool ouvre_index() {
+  const bool present = recfile::exists_at_least(fichier_donnees(nom_index), 1);
   if (!index_ouvert.open(fichier_donnees(nom_index), enr_index_cle::size)) return false;
   fichier_endommage::verifie_entier(index_ouvert, nom_index,
                                     "les codes sont cherchés jusqu'au dernier enregistrement complet.");
+  // A lost or damaged index would offer to create articles that exist: it is told, kept, and
+  // rebuilt by the next start.
+  if (const std::string raison = dommage_index(present); !raison.empty()) {
+    if (present)
+      fichier_endommage::signale_une_fois(index_ouvert, nom_index, raison, consequence_reconstruction);
+    else
+      signale_reparation("Le fichier d'index " + std::string(nom_index) + " est absent ; " + consequence_reconstruction);
+    CAIS_INI::ecrit_parametre(parametre_index_construit, "");
+  }
   return true;
 }
 

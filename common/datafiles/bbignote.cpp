@@ -9,6 +9,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/gesart.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/stores/reparation.h"
 
 namespace bbignote {
@@ -42,17 +43,18 @@ bool ecrit_entete(recfile::File& f, int32_t nombre) {
 // overwrites one in use; that repair is reported.
 bool remet_entete(recfile::File& f, const char* nom, const char* contenu) {
   const int32_t presents = static_cast<int32_t>(std::max(0L, f.count() - 1));
-  if (!ecrit_entete(f, presents)) return false;
-  if (presents > 0)
-    signale_reparation("Le fichier des " + std::string(contenu) + " \"" + nom + "\" avait perdu son en-tête : en-tête "
-                       "réécrit, " + std::to_string(presents) + " enregistrements conservés.");
-  return true;
+  // Only an empty file is new: one with bytes is copied beside and told before its header is written.
+  if (f.size_bytes() > 0)
+    reparation::signale_dommage(f.path(), nom, "le fichier des " + std::string(contenu) + " a perdu son en-tête",
+                                "En-tête réécrit, " + std::to_string(presents) + " enregistrements conservés.");
+  return ecrit_entete(f, presents);
 }
 }  // namespace
 
 bool ouvre_editions() {
   editions.close();
   if (!editions.open(recfile::resolve(fichier_donnees(nom_editions)), enr_memo_long::size)) return false;
+  fichier_endommage::verifie_entier(editions, nom_editions, "les éditions manquantes sont remises à blanc.");
   if (editions.count() > seuil_editions) return true;
   const std::string blanc = enr_memo_long{}.encode();
   for (long n = editions.count() + 1; n <= derniere_edition; ++n)
@@ -132,6 +134,10 @@ bool ouvre_messages_clients() {
     return false;
   // Only the header, or nothing yet: one blank message per customer of the customer file.
   if (messages_clients.size_bytes() > enr_memo_long::size) return true;
+  const bool entete_seule = messages_clients.size_bytes() == enr_memo_long::size && a_son_entete(messages_clients);
+  if (messages_clients.size_bytes() > 0 && !entete_seule)
+    reparation::signale_dommage(messages_clients.path(), nom_messages_clients, "il est coupé ou son en-tête est illisible",
+                                "Il est réinitialisé : un message vide par client.");
   const int32_t clients = GES_CLI::nombre_clients();
   enr_memo_long entete;
   entete.texte = marque_init(false);

@@ -22,5 +22,11 @@ std::string constat(const std::string& chemin, const std::string& nom, const std
 // True when the open file `f` holds a whole number of records. Otherwise it is reported once
 // (for this size) under `nom`, with what `consequence` says the program does, and copied beside.
 bool verifie_entier(const recfile::File& f, const std::string& nom, const std::string& consequence);
+// Reports the open file `f` once (for this size and reason) under `nom`, copied beside.
+void signale_une_fois(const recfile::File& f, const std::string& nom, const std::string& raison,
+                      const std::string& consequence);
+// Why the count `compte` of a header record 1 cannot be the open file's: past its last record, or
+// none (0 or less) before records that are there; "" when it can.
+std::string compte_impossible(const recfile::File& f, long compte);
 
 }  // namespace fichier_endommage

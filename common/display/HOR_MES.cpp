@@ -9,6 +9,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/stores/reparation.h"
 #include "common/framework/mod_infobiul.h"
 #include "common/framework/temposer.h"
 #include "common/stores/CAISSE.h"
@@ -41,7 +42,13 @@ void seme_fichier(recfile::File& f) {
 
 bool ouvre_seme(recfile::File& f) {
   if (!f.open(fichier_programme(nom_fichier_afficheur), longueur)) return false;
-  if (!txt::starts_with(lit(f, 1), "#INIT#")) seme_fichier(f);
+  if (!txt::starts_with(lit(f, 1), "#INIT#")) {
+    // Only an empty file is new: a damaged one is copied beside and told before it is seeded.
+    if (f.size_bytes() > 0)
+      reparation::signale_dommage(f.path(), nom_fichier_afficheur, "son en-tête est illisible",
+                                  "Il est réinitialisé avec les messages par défaut.");
+    seme_fichier(f);
+  }
   return true;
 }
 

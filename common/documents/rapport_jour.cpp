@@ -1,5 +1,6 @@
 #include "common/documents/rapport_jour.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -394,12 +395,19 @@ class Copie {
     ges_usb::fin_impression();
   }
 
-  // The check of the day's seals: a warning naming the lines whose check fails, printed, and for
-  // a Z written to the event journal once. It never stops the report.
+  // The check of the day's seals, with the findings kept from the start checks and the last check
+  // of every line, whatever their date: a warning naming the lines whose check fails, printed,
+  // and for a Z written to the event journal once. It never stops the report.
   void sceaux() {
-    if (premiere_jour_ == 0) return;
-    const std::string a =
-        Modclclry::avertissement_sceaux(Modclclry::verifie_scellement(premiere_jour_, derniere_jour_, g.date_etat));
+    std::vector<Modclclry::Anomalie> constats = Modclclry::constats_en_suspens();
+    if (premiere_jour_ != 0)
+      for (Modclclry::Anomalie& x : Modclclry::verifie_scellement(premiere_jour_, 0, g.date_etat))
+        if (std::none_of(constats.begin(), constats.end(),
+                         [&](const Modclclry::Anomalie& y) { return y.enregistrement == x.enregistrement; }))
+          constats.push_back(std::move(x));
+    std::sort(constats.begin(), constats.end(),
+              [](const Modclclry::Anomalie& x, const Modclclry::Anomalie& y) { return x.enregistrement < y.enregistrement; });
+    const std::string a = Modclclry::avertissement_sceaux(constats);
     if (a.empty()) return;
     blanc();
     ligne(tirets);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "common/base/cp1252.h"
@@ -13,8 +14,10 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/fichier_endommage.h"
+#include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/protection.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/reparation.h"
 
 namespace Modclclry {
 
@@ -55,12 +58,7 @@ std::string horodatage() {
          deux(t.minute);
 }
 
-long lignes_journal_ventes() {
-  std::string chemin = fichier_donnees(CAISSE::nom_journal);
-  if (!recfile::exists_at_least(chemin, enr_journal_ventes::size)) return 0;
-  recfile::File f(chemin, enr_journal_ventes::size);
-  return recfile::get_i32(f.read(1), CAISSE::offset_nombre_lignes);
-}
+using reparation::lignes_journal_ventes;
 
 bool protege_existe(const char* nom) { return recfile::exists_at_least(fichier_donnees(nom), 1); }
 
@@ -96,10 +94,37 @@ bool ecrit_place(int enregistrement, int colonne, int longueur, std::string_view
 
 enum class Magasin { existant, cree, echec };
 
+constexpr int taille_magasin = places_magasin * longueur_entree;
+
+std::string refus_numero(const std::string& raison) {
+  return "Le magasin protégé du dossier de données (" + std::string(nom_magasin_cache) + ") est endommagé : " +
+         raison + ". Aucun numéro de ticket ni de document n'est donné tant qu'il n'est pas restauré ou reconstruit "
+         "(menu expert).";
+}
+
+// Why a store of 100 bytes or less is lost rather than new: beside a journal that has lines it
+// held the document counter, and making it anew would start the numbering again. "" otherwise.
+std::string magasin_perdu() {
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_magasin_cache));
+  if (recfile::exists_at_least(chemin, 101)) return {};
+  const long lignes = lignes_journal_ventes();
+  if (lignes <= 0) return {};
+  const std::string journal = "le journal des ventes contient " + std::to_string(lignes) + " lignes";
+  if (!recfile::exists_at_least(chemin, 1) && !std::filesystem::exists(chemin)) return "il est absent alors que " + journal;
+  std::error_code e;
+  const auto taille = std::filesystem::file_size(chemin, e);
+  return "sa taille (" + std::to_string(e ? 0 : taille) + " octets) n'est pas celle du magasin (" +
+         std::to_string(taille_magasin) + " octets) alors que " + journal;
+}
+
 // Opens the store on the channel and creates it, blanks enciphered, when it holds 100 bytes or
-// less: every place then reads blank, so that none reads as written.
+// less beside an empty journal: every place then reads blank, so that none reads as written.
 Magasin ouvre_ou_cree_magasin() {
   if (!prepare_cle(true)) return Magasin::echec;
+  if (const std::string perdu = magasin_perdu(); !perdu.empty()) {
+    echec(refus_numero(perdu));
+    return Magasin::echec;
+  }
   if (!ouvre_canal(nom_magasin_cache)) return Magasin::echec;
   if (canal.size_bytes() > 100) return Magasin::existant;
   auto verrou = canal.lock();
@@ -109,6 +134,11 @@ Magasin ouvre_ou_cree_magasin() {
     return Magasin::echec;
   }
   if (canal.size_bytes() > 100) return Magasin::existant;
+  if (const std::string perdu = magasin_perdu(); !perdu.empty()) {
+    echec(refus_numero(perdu));
+    ferme_canal();
+    return Magasin::echec;
+  }
   for (int r = 1; r <= places_magasin; ++r) {
     std::string blancs(longueur_entree, ' ');
     protection::chiffre(blancs, nom_canal, offset_place(r, 1));
@@ -215,49 +245,12 @@ void ferme_journal() { ferme_canal(); }
 bool ouvre_magasin_cache() {
   Magasin m = ouvre_ou_cree_magasin();
   if (m == Magasin::echec) return false;
-  if (m == Magasin::cree) {
-    long lignes = lignes_journal_ventes();
-    if (lignes > 0) {
-      // The store holds the document counter: recreated beside a journal, numbering restarts.
-      std::string texte = code_magasin_recree;
-      texte += "Magasin protégé recréé ; journal des ventes de " + std::to_string(lignes) + " lignes";
-      signale(texte,
-              "Le magasin protégé du dossier de données a été recréé alors que le journal des "
-              "ventes contient " + std::to_string(lignes) + " lignes.");
-      return ouvre_canal(nom_magasin_cache);
-    }
-    // A store made anew beside an empty journal is the clean start: nothing is sealed yet.
-    oublie_lignes();
-  }
+  // A store made anew beside an empty journal is the clean start: nothing is sealed yet.
+  if (m == Magasin::cree) oublie_lignes();
   return true;
 }
 
-std::string lit_valeur_cachee(int enregistrement, int colonne, int longueur) {
-  if (!place_valide(enregistrement, colonne, longueur)) return {};
-  if (!ouvre_magasin_cache()) return std::string(static_cast<size_t>(longueur), ' ');
-  std::string v = cp1252::decode(lit_place(enregistrement, colonne, longueur));
-  ferme_canal();
-  return v;
-}
-
-bool ecrit_valeur_cachee(int enregistrement, int colonne, int longueur, std::string_view valeur) {
-  if (!place_valide(enregistrement, colonne, longueur)) return false;
-  if (!ouvre_magasin_cache()) return false;
-  bool ok = false;
-  {
-    auto verrou = canal.lock();
-    if (!verrou.owns())
-      echec(canal.error());
-    else
-      ok = ecrit_place(enregistrement, colonne, longueur, valeur) && canal.flush();
-  }
-  ferme_canal();
-  return ok;
-}
-
 namespace {
-
-constexpr int taille_magasin = places_magasin * longueur_entree;
 
 // The document number place of the store open on the channel: blank (a new store) or "--" and
 // five digits; anything else is damage.
@@ -277,15 +270,36 @@ std::string dommage_magasin_ouvert() {
   return {};
 }
 
-std::string refus_numero(const std::string& raison) {
-  return "Le magasin protégé du dossier de données (" + std::string(nom_magasin_cache) + ") est endommagé : " +
-         raison + ". Aucun numéro de ticket ni de document n'est donné tant qu'il n'est pas restauré.";
-}
-
 }  // namespace
 
+std::string lit_valeur_cachee(int enregistrement, int colonne, int longueur) {
+  if (!place_valide(enregistrement, colonne, longueur)) return {};
+  if (!ouvre_magasin_cache()) return std::string(static_cast<size_t>(longueur), ' ');
+  std::string v = cp1252::decode(lit_place(enregistrement, colonne, longueur));
+  ferme_canal();
+  return v;
+}
+
+bool ecrit_valeur_cachee(int enregistrement, int colonne, int longueur, std::string_view valeur) {
+  if (!place_valide(enregistrement, colonne, longueur)) return false;
+  if (!ouvre_magasin_cache()) return false;
+  bool ok = false;
+  {
+    auto verrou = canal.lock();
+    if (!verrou.owns())
+      echec(canal.error());
+    else if (const std::string d = dommage_magasin_ouvert(); !d.empty())
+      echec(refus_numero(d));  // a damaged store is kept as it is
+    else
+      ok = ecrit_place(enregistrement, colonne, longueur, valeur) && canal.flush();
+  }
+  ferme_canal();
+  return ok;
+}
+
+
 std::string dommage_magasin() {
-  if (!recfile::exists_at_least(fichier_donnees(nom_magasin_cache), 101)) return {};
+  if (!recfile::exists_at_least(fichier_donnees(nom_magasin_cache), 101)) return magasin_perdu();
   if (!prepare_cle(false) || !ouvre_canal(nom_magasin_cache)) return {};
   std::string d = dommage_magasin_ouvert();
   ferme_canal();
@@ -297,12 +311,88 @@ bool controle_magasin() {
   if (raison.empty()) return true;
   static std::string deja;
   const std::string chemin = recfile::resolve(fichier_donnees(nom_magasin_cache));
-  const std::string copie = fichier_endommage::copie_a_cote(chemin, 0, "endommage");
+  const bool present = std::filesystem::exists(chemin);
+  const std::string copie = present ? fichier_endommage::copie_a_cote(chemin, 0, "endommage") : std::string();
   if (deja == raison + copie) return false;
   deja = raison + copie;
   signale(std::string(code_magasin_endommage) + "Magasin protégé endommagé : " + raison,
-          refus_numero(raison) + (copie.empty() ? " (copie impossible)" : " Copie : " + copie + "."));
+          refus_numero(raison) +
+              (!present ? std::string() : copie.empty() ? " (copie impossible)" : " Copie : " + copie + "."));
   return false;
+}
+
+namespace {
+
+// The highest ticket number of the journal's lines, read under its lock; -1 when it cannot be read.
+long plus_haut_numero_journal(std::string& erreur_lecture) {
+  if (!CAISSE::ouvre_journal(false)) {
+    erreur_lecture = CAISSE::erreur_journal();
+    return -1;
+  }
+  CAISSE::EcritureJournal span;
+  if (!span.ok()) {
+    erreur_lecture = span.erreur();
+    return -1;
+  }
+  long plus_haut = 0;
+  const long n = std::min(span.nombre_lignes(), span.journal().count() - 1);
+  for (long k = 1; k <= n; ++k) plus_haut = std::max<long>(plus_haut, span.lit_ligne(k).num_ticket);
+  span.termine();
+  return plus_haut;
+}
+
+// Writes the store anew on the channel, under its lock: blank places, then the document number.
+bool ecrit_magasin_neuf(long numero) {
+  if (!ouvre_canal(nom_magasin_cache)) return false;
+  auto verrou = canal.lock();
+  if (!verrou.owns()) return echec(canal.error());
+  if (!canal.truncate(0)) return echec(canal.error());
+  for (int r = 1; r <= places_magasin; ++r) {
+    std::string blancs(longueur_entree, ' ');
+    protection::chiffre(blancs, nom_canal, offset_place(r, 1));
+    if (!canal.write(r, blancs)) return echec(canal.error());
+  }
+  char b[16];
+  std::snprintf(b, sizeof b, "--%05ld", numero);
+  return ecrit_place(9, 2, 8, b) && canal.flush();
+}
+
+}  // namespace
+
+bool reconstruit_magasin(std::string& compte_rendu) {
+  const std::string raison = dommage_magasin();
+  if (raison.empty()) {
+    compte_rendu = "Le magasin protégé n'est pas endommagé : rien à reconstruire.";
+    return false;
+  }
+  if (!prepare_cle(false)) {
+    compte_rendu = "Le magasin protégé ne peut pas être reconstruit : " + erreur();
+    return false;
+  }
+  std::string e;
+  const long plus_haut = plus_haut_numero_journal(e);
+  if (plus_haut < 0) {
+    compte_rendu = "Le magasin protégé ne peut pas être reconstruit : le journal des ventes ne peut pas être lu (" + e + ").";
+    return false;
+  }
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_magasin_cache));
+  std::string copie;
+  if (std::filesystem::exists(chemin) && (copie = fichier_endommage::copie_a_cote(chemin, 0, "endommage")).empty()) {
+    compte_rendu = "Le magasin protégé ne peut pas être reconstruit : sa copie n'a pas pu être faite à côté.";
+    return false;
+  }
+  const bool ecrit = ecrit_magasin_neuf(plus_haut);
+  ferme_canal();
+  if (!ecrit) {
+    compte_rendu = "Le magasin protégé n'a pas pu être reconstruit : " + erreur();
+    return false;
+  }
+  journalise_evenement(std::string(code_magasin_recree) + "Magasin protégé reconstruit, dernier numéro du journal " +
+                       std::to_string(plus_haut) + " : " + raison);
+  compte_rendu = "Le magasin protégé a été reconstruit : le prochain numéro de document suit le plus haut du journal "
+                 "des ventes (" + std::to_string(plus_haut) + ")." +
+                 (copie.empty() ? std::string() : " L'ancien fichier est gardé : " + copie + ".");
+  return true;
 }
 
 long numero_document_suivant(const std::function<void(long)>& avant) {
@@ -382,25 +472,57 @@ std::string complement_scelle(std::string_view texte) {
   return txt::trim(sans_etiquettes_cloture(txt::replace(t, " ~E=SOL", " ~X=SOL")));
 }
 
-// The first line sealed over its payment code and extension text. A folder sealed by an earlier
-// version gets it on its first use, under the journal's lock: the lines published until then
-// keep the rule they were sealed with.
-long debut_sceaux_complets() {
-  long d = protection::lit_nombre(protection::Nombre::debut_sceaux_complets);
+// The first line of a sealing rule kept with the secret. A folder sealed by an earlier version
+// gets it on its first use, under the journal's lock: the lines published until then keep the
+// rule they were sealed with.
+long debut_regle(protection::Nombre regle) {
+  long d = protection::lit_nombre(regle);
   if (d > 0) return d;
   d = std::max(lignes_journal_ventes(), protection::derniere_ligne_scellee()) + 1;
-  protection::ecrit_nombre(protection::Nombre::debut_sceaux_complets, d);
+  protection::ecrit_nombre(regle, d);
   return d;
 }
 
-// The text the seal of line `n` covers, by the rule it was sealed with (`debut`: the first line
-// of the full rule).
-std::string texte_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, long debut) {
-  return n >= debut ? texte_sceau(l, texte_complement) : texte_sceau_ligne_seule(l);
+// The first lines of each rule, read once per check.
+struct Regles {
+  long complets = 1;    // payment code and extension text
+  long reglements = 1;  // a total's payment detail, its annex entry and its seller and customer marks
+  static Regles lues() {
+    return {debut_regle(protection::Nombre::debut_sceaux_complets),
+            debut_regle(protection::Nombre::debut_sceaux_reglements)};
+  }
+};
+
+// The payment annex text a multi-mode total links to, as stored; "" without a link.
+std::string texte_annexe_reglement(std::string_view detail) {
+  const std::string d(detail);
+  if (!txt::starts_with(d, "##FICA:")) return {};
+  const long n = static_cast<long>(txt::val(txt::mid(d, 8, 6)));
+  const std::string chemin = fichier_donnees(mm_ficajo::nom_annexe_reglements);
+  if (n < 1 || !recfile::exists_at_least(chemin, 1)) return "#ABSENT#";
+  recfile::File f(chemin, enr_memo_court::size);
+  if (n + 1 > f.count()) return "#ABSENT#";
+  return enr_memo_court::decode(f.read(n + 1)).texte;
 }
 
-std::string sceau_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, long debut) {
-  return protection::sceau(texte_regle(l, texte_complement, n, debut), std::to_string(n));
+// What the X adds up from a total line besides its amount: the seller and customer marks
+// ("vvpp:cccccc") and the payment detail of a multi-mode ticket with its annex entry.
+std::string texte_reglement_scelle(const enr_journal_ventes& ligne) {
+  const auto l = enr_journal_ventes::decode(ligne.encode());
+  if (l.type == "L") return {};
+  return "|" + txt::left(l.marques, 11) + "|" + l.detail_reglement + "|" + texte_annexe_reglement(l.detail_reglement);
+}
+
+// The text the seal of line `n` covers, by the rule it was sealed with.
+std::string texte_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, const Regles& r) {
+  if (n < r.complets) return texte_sceau_ligne_seule(l);
+  std::string t = texte_sceau(l, texte_complement);
+  if (n >= r.reglements) t += texte_reglement_scelle(l);
+  return t;
+}
+
+std::string sceau_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, const Regles& r) {
+  return protection::sceau(texte_regle(l, texte_complement, n, r), std::to_string(n));
 }
 
 // What is kept beside the last sealed line: its seal bound to its number, so that neither the
@@ -443,7 +565,7 @@ std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_
 
 std::string sceau_ligne(const enr_journal_ventes& ligne, const enr_journal_ventes_ext& complement, long n) {
   if (!protection::chargee() && !prepare_cle(true)) return {};
-  return sceau_regle(ligne, complement.texte, n, debut_sceaux_complets());
+  return sceau_regle(ligne, complement.texte, n, Regles::lues());
 }
 
 long derniere_ligne_scellee() { return protection::derniere_ligne_scellee(); }
@@ -475,6 +597,7 @@ void oublie_lignes() {
     protection::ecrit_nombre(n, 0);
   protection::ecrit_derniere_ligne_scellee(0, "");
   protection::ecrit_nombre(protection::Nombre::debut_sceaux_complets, 1);
+  protection::ecrit_nombre(protection::Nombre::debut_sceaux_reglements, 1);
 }
 
 namespace {
@@ -487,7 +610,7 @@ bool est_sceau(std::string_view s) {
 }
 
 bool sceau_valide(const enr_journal_ventes& l, const enr_journal_ventes_ext& ext, std::string_view sceau, long n,
-                  long debut) {
+                  const Regles& debut) {
   return sceau_regle(l, ext.texte, n, debut) == sceau;
 }
 
@@ -528,21 +651,30 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
     out.push_back({presentes + 2, "Journal endommagé : " + std::to_string(lignes) + " lignes annoncées, " +
                                       std::to_string(presentes) + " présentes."});
   bool cle = prepare_cle(false);
-  const long debut = debut_sceaux_complets();
-  const long fin = derniere > 0 ? std::min(derniere, presentes) : presentes;
-  for (long n = std::max(1L, premiere); n <= fin; ++n) {
+  const Regles debut = Regles::lues();
+  // The finding on line n, "" when its seal checks.
+  auto constat = [&](long n) -> std::string {
     const enr_journal_ventes l = span.lit_ligne(n);
-    if (!date.empty() && l.date != date) continue;
     const enr_journal_ventes_ext ext = span.lit_complement(n);
     std::string sceau = txt::trim(ext.sceau);
-    if (sceau == "#OK#" && dans_plage_reconstruite(n)) continue;
-    if (!est_sceau(sceau)) {
-      out.push_back({n + 1, nom_ligne(n) + "sceau absent (" + (sceau.empty() ? "vide" : sceau) + ")."});
-    } else if (!cle) {
-      out.push_back({n + 1, nom_ligne(n) + "sceau invérifiable, " + erreur()});
-    } else if (!sceau_valide(l, ext, sceau, n, debut)) {
-      out.push_back({n + 1, nom_ligne(n) + "montant, texte, règlement, numéro ou sceau modifié."});
-    }
+    if (sceau == "#OK#" && dans_plage_reconstruite(n)) return {};
+    if (!est_sceau(sceau)) return nom_ligne(n) + "sceau absent (" + (sceau.empty() ? "vide" : sceau) + ").";
+    if (!cle) return nom_ligne(n) + "sceau invérifiable, " + erreur();
+    if (!sceau_valide(l, ext, sceau, n, debut)) return nom_ligne(n) + "montant, texte, règlement, numéro ou sceau modifié.";
+    return {};
+  };
+  long fin = derniere > 0 ? std::min(derniere, presentes) : presentes;
+  long depuis = std::max(1L, premiere);
+  if (!date.empty()) {
+    // A day's lines are checked from its first line to the end of the journal, whatever the date
+    // they now carry, and before it over the lines whose seal fails: a line re-dated by hand stays
+    // where it was written.
+    while (depuis <= fin && span.lit_ligne(depuis).date != date) ++depuis;
+    fin = presentes;
+    while (depuis > 1 && depuis <= fin && !constat(depuis - 1).empty()) --depuis;
+  }
+  for (long n = depuis; n <= fin; ++n) {
+    if (const std::string t = constat(n); !t.empty()) out.push_back({n + 1, t});
   }
   // Over the whole journal: the last sealed line still carries the seal kept with the secret, so a
   // line changed with its extension record cut off, or the count set back, is found.
@@ -570,6 +702,54 @@ void avertit(const std::string& message) {
 
 }  // namespace
 
+namespace {
+
+// The findings kept: place 250 of the store, "#SC#" and the journal records separated by commas.
+constexpr int place_constats = 250;
+constexpr const char* tag_constats = "#SC#";
+
+std::vector<long> lit_constats() {
+  std::vector<long> out;
+  if (!recfile::exists_at_least(fichier_donnees(nom_magasin_cache), 101) || !dommage_magasin().empty()) return out;
+  const std::string v = txt::trim(lit_valeur_cachee(place_constats, 1, longueur_entree));
+  if (!txt::starts_with(v, tag_constats)) return out;
+  for (const std::string& n : txt::split(v.substr(4), ","))
+    if (const long k = static_cast<long>(txt::val(n)); k > 1) out.push_back(k);
+  return out;
+}
+
+void garde_constats(const std::vector<Anomalie>& anomalies, bool remplace) {
+  std::vector<long> gardes = remplace ? std::vector<long>{} : lit_constats();
+  for (const Anomalie& a : anomalies)
+    if (a.enregistrement > 1 && std::find(gardes.begin(), gardes.end(), a.enregistrement) == gardes.end())
+      gardes.push_back(a.enregistrement);
+  std::sort(gardes.begin(), gardes.end());
+  std::string v = tag_constats;
+  for (long k : gardes) {
+    const std::string n = (v.size() > 4 ? "," : "") + std::to_string(k);
+    if (v.size() + n.size() > static_cast<size_t>(longueur_entree)) break;
+    v += n;
+  }
+  if (remplace || !anomalies.empty()) ecrit_valeur_cachee(place_constats, 1, longueur_entree, v);
+}
+
+}  // namespace
+
+std::vector<Anomalie> verifie_tout_le_journal(const std::string& quoi) {
+  Controle c = controle(1, 0, "", false);
+  if (!c.fait) return c.anomalies;
+  if (!c.anomalies.empty())
+    journalise_evenement(std::string(code_sceau_invalide) + quoi + " : " + avertissement_sceaux(c.anomalies));
+  garde_constats(c.anomalies, true);
+  return c.anomalies;
+}
+
+std::vector<Anomalie> constats_en_suspens() {
+  std::vector<Anomalie> out;
+  for (long k : lit_constats()) out.push_back({k, nom_ligne(k - 1) + "sceau invalide constaté auparavant."});
+  return out;
+}
+
 std::vector<Anomalie> verifie_scellement(long premiere, long derniere, const std::string& date) {
   return controle(premiere, derniere, date, false).anomalies;
 }
@@ -595,6 +775,7 @@ std::vector<Anomalie> verifie_nouvelles_lignes(int delai_ms) {
     return {};
   }
   std::vector<Anomalie>& a = c.anomalies;
+  garde_constats(a, false);
   if (!a.empty()) {
     std::string liste;
     for (size_t i = 0; i < a.size() && i < 5; ++i) liste += "\n" + a[i].message;
@@ -635,7 +816,7 @@ bool reecrit_ligne_scellee(CAISSE::EcritureJournal& ecriture, long n,
   enr_journal_ventes_ext ext = ecriture.lit_complement(n);
   const enr_journal_ventes avant = ecriture.lit_ligne(n);
   std::string sceau = txt::trim(ext.sceau);
-  const long debut = debut_sceaux_complets();
+  const Regles debut = Regles::lues();
   if (sceau == "#OK#" || texte_regle(avant, ext.texte, n, debut) == texte_regle(ligne, ext.texte, n, debut)) {
     if (!ecriture.ecrit_ligne(n, ligne)) return echec(ecriture.erreur());
     return true;

@@ -61,7 +61,7 @@ std::string lit_entree_journal(std::string_view numero);
 void ferme_journal();
 
 // Opens the protected store, creating it (250 places, every one reading blank) when it holds
-// 100 bytes or less.
+// 100 bytes or less beside a journal without lines; beside lines it is refused (erreur() tells).
 bool ouvre_magasin_cache();
 // The `longueur` characters at place (`enregistrement`, `colonne`) of the store; blanks where
 // nothing was written. Closes the store.
@@ -81,16 +81,25 @@ long numero_document_suivant(const std::function<void(long)>& avant = {});
 // nor "--" and five digits); "" when sound or absent.
 std::string dommage_magasin();
 // The start's check of the store: a damaged one is copied beside, kept, and reported once (event
-// and message); true when sound.
+// and message); true when sound. Beside a journal that has lines, a store missing or of 100 bytes
+// or less is lost, not new: it is reported the same way and gives no number.
 bool controle_magasin();
+// The repair of a damaged or lost store (the expert menu's, once its right is had): the present
+// file copied beside, then a new store written whose document number is the journal's highest
+// ticket number, with its event. The other places of the store read blank. False, with the
+// reason in `compte_rendu`, when the store is sound or could not be rebuilt.
+bool reconstruit_magasin(std::string& compte_rendu);
 
 // The text a journal line's seal covers, built from the line and its extension text as they are
 // stored: every field that is never rewritten after sealing (date, time, reference, label, kind,
 // ticket number, amount, unit price, the payment code; on a sale line also its family, quantity
 // and VAT rate) and the extension text without the day-closure tags (" ~X=SOL...~") that a
-// closure appends in place, nor those disabled in place (" ~E=SOL...~"). Marks, payment detail and link, and a total line's customer and
-// invoice number are rewritten later and left out; a writer that changes the payment code
-// reseals (reecrit_ligne_scellee). One rule for every writer that seals.
+// closure appends in place, nor those disabled in place (" ~E=SOL...~"). A line's seal adds, on
+// a total line, its seller and customer marks (the first 11 characters of `marques`), its payment
+// detail and the payment annex entry it links to (sceau_ligne). The rest of the marks, a sale
+// line's payment detail and link, and a total line's customer and invoice number are rewritten
+// later and left out; a writer that changes a sealed field reseals (reecrit_ligne_scellee). One
+// rule for every writer that seals.
 std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_complement);
 // The extension text without the day-closure tags " ~X=SOL" ... "~" (to the text's end when a tag
 // was cut), which a closure appends in place, except the tags of the day `date_gardee`
@@ -98,8 +107,8 @@ std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_
 std::string sans_etiquettes_cloture(std::string_view texte, std::string_view date_gardee = {},
                                     bool* gardee = nullptr);
 // The seal of line `n` with its extension text. Lines sealed before the payment code and the
-// extension text were covered keep the rule they were sealed with (the first line of the full
-// rule is kept with the secret). "" when no secret can be had. Called inside the journal's span.
+// extension text, or before a total's payment detail and marks, were covered keep the rule they
+// were sealed with (the first line of each rule is kept with the secret). "" when no secret can be had. Called inside the journal's span.
 std::string sceau_ligne(const enr_journal_ventes& ligne, const enr_journal_ventes_ext& complement, long n);
 
 // Last journal line sealed, kept with the secret with its seal bound to its number; raised by the
@@ -134,6 +143,13 @@ std::vector<Anomalie> verifie_scellement_jour(const std::string& date);
 // journal's lock once checked; a journal busy elsewhere past `delai_ms` is told, nothing is
 // found, and its lines are checked at the next start.
 std::vector<Anomalie> verifie_nouvelles_lignes(int delai_ms = 10000);
+// The check of every line of the journal (the month closure's, the coherence check's): a finding
+// is written to the event journal under `quoi`, naming the lines, and the findings are kept
+// for the X and the Z in place of those kept before.
+std::vector<Anomalie> verifie_tout_le_journal(const std::string& quoi);
+// The findings of the start check and of the last check of every line, kept until a check of
+// every line finds the line sound again: the X and the Z name them whatever the lines' date.
+std::vector<Anomalie> constats_en_suspens();
 // The warning of the X and the Z and of the closure's confirmation: the lines whose check fails,
 // or why the check could not be made ("" when nothing was found).
 std::string avertissement_sceaux(const std::vector<Anomalie>& anomalies);

@@ -21,8 +21,9 @@ namespace protection {
 namespace {
 
 // The key file: tag, secret, four line numbers, the last sealed line's seal bound to its number
-// (blank in a file of an earlier version), then the first line sealed over every field (absent
-// from a file of an earlier version, which is 64 bytes long).
+// (blank in a file of an earlier version), then the first line sealed over every field and the
+// first sealed over a total's payment detail and marks too (absent from files of earlier
+// versions, 64 and 68 bytes long).
 constexpr std::string_view tag_cle = "#CLE1#";
 constexpr int taille_fichier_cle = 64;
 constexpr int taille_lue = 128;
@@ -32,9 +33,11 @@ constexpr int offset_derniere_ligne = offset_secret + taille_secret;
 constexpr int offset_sceau_derniere = offset_derniere_ligne + 16;
 constexpr int taille_sceau_derniere = 10;
 constexpr int offset_debut_complets = offset_sceau_derniere + taille_sceau_derniere;
-constexpr int taille_fichier_cree = offset_debut_complets + 4;
+constexpr int offset_debut_reglements = offset_debut_complets + 4;
+constexpr int taille_fichier_cree = offset_debut_reglements + 4;
 
 int offset_nombre(Nombre quel) {
+  if (quel == Nombre::debut_sceaux_reglements) return offset_debut_reglements;
   return quel == Nombre::debut_sceaux_complets ? offset_debut_complets
                                                : offset_derniere_ligne + 4 * static_cast<int>(quel);
 }
@@ -96,6 +99,7 @@ bool cree_fichier(const std::string& chemin, bool& cree, std::string& erreur) {
   for (int i = 0; i < 4; ++i) recfile::put_i32(octets, offset_derniere_ligne + 4 * i, 0);
   // A new secret seals every line over every field from the first.
   recfile::put_i32(octets, offset_debut_complets, 1);
+  recfile::put_i32(octets, offset_debut_reglements, 1);
 
   std::string temp = chemin + "." + std::to_string(::getpid()) + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

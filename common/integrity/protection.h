@@ -41,7 +41,8 @@ enum class Nombre {
   derniere_verifiee = 1,
   reconstruite_debut = 2,
   reconstruite_fin = 3,
-  debut_sceaux_complets = 4
+  debut_sceaux_complets = 4,
+  debut_sceaux_reglements = 5  // the first line whose seal covers a total's payment detail and marks
 };
 // 0 when none or unreadable.
 long lit_nombre(Nombre quel);

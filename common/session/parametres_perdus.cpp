@@ -9,21 +9,10 @@
 #include "common/datafiles/journal_records.h"
 #include "common/session/session_interne.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/reparation.h"
 
 namespace CAISSE::session {
 
-namespace {
-
-// Lines counted by the data folder's sales journal, read without creating or repairing it.
-long lignes_journal_donnees() {
-  const std::string chemin = recfile::resolve(fichier_donnees(CAISSE::nom_journal));
-  if (!recfile::exists_at_least(chemin, enr_journal_ventes::size)) return 0;
-  recfile::File journal;
-  if (!journal.open(chemin, enr_journal_ventes::size)) return 0;
-  return recfile::get_i32(journal.read(1), CAISSE::offset_nombre_lignes);
-}
-
-}  // namespace
 
 std::string parametres_perdus() {
   const std::string nom = CAIS_INI::nom_fichier_parametres;
@@ -37,7 +26,7 @@ std::string parametres_perdus() {
     if (marque(registre::p_initialisation) || marque(registre::p_zone_2)) return {};
     if (f.size_bytes() >= 20) etat = "sans la marque \"#INIT#\" d'un dossier installé";
   }
-  const long lignes = lignes_journal_donnees();
+  const long lignes = reparation::lignes_journal_ventes();
   if (lignes <= 0) return {};  // a new folder
   return "Le fichier des paramètres " + nom + " est " + etat + " dans le dossier de données " + g.chemin_donnees +
          " alors que son journal des ventes (" + CAISSE::nom_journal + ") contient " + std::to_string(lignes) +

@@ -48,6 +48,8 @@ void joue_touche(ui::Driver& d, const std::string& ligne) {
   } else if (verbe == "clic") {
     const auto [controle, indice] = coupe(reste);
     d.click(controle, std::atoi(indice.c_str()));
+  } else if (verbe == "attente") {
+    d.wait(std::atoi(reste.c_str()));
   } else {
     d.key(code_touche(reste), verbe == "ctrl" ? ui::vbCtrlMask : verbe == "alt" ? ui::vbAltMask : 0);
   }
@@ -63,7 +65,7 @@ std::map<std::string, std::vector<std::string>>& touches_en_attente() {
 bool garde_touche_fenetre(ui::Headless& hote, const std::string& ligne) {
   const auto [verbe, reste] = coupe(ligne);
   const auto [forme, touche] = coupe(reste);
-  if (verbe != "fenetre" || !est_touche(touche)) return false;
+  if (verbe != "fenetre" || !(est_touche(touche) || coupe(touche).first == "attente")) return false;
   touches_en_attente()[forme].push_back(touche);
   if (hote.pending_responders(forme) == 0) repond(hote, forme, [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
   return true;

@@ -8,7 +8,8 @@
 //   "attente <ms>"            moves the virtual clock (timers fire)
 //   "port <COMn> <device>"    maps a serial port to a device path
 //   "fenetre <form> <key line>"   keeps that key for the next modal showing of the form (played
-//                             on it before its default answer)
+//                             on it before its default answer); "attente <ms>" there moves the
+//                             clock while the form is shown (a form that works on its timer)
 //   "theme"                   writes switch 90 and the colour theme in memory as "[theme] <switch>
 //                             <text colours 1-9> | <background colours 1-9>"
 // A program adds verbs of its own (the till's "ecran"). The "fenetre" lines at the head of the

@@ -50,6 +50,12 @@ bool ecrit(recfile::File& f, int n, std::string_view texte) {
 
 }  // namespace
 
+namespace {
+bool local_cree = false;
+}  // namespace
+
+bool fichier_local_cree() { return local_cree; }
+
 bool ouvre_fichier_local(int derniere_fiche) {
   recfile::File& f = fichier_local();
   if (!f.open(fichier_programme(nom_fichier_local), longueur)) return false;
@@ -68,6 +74,7 @@ bool ouvre_fichier_local(int derniere_fiche) {
                                 "Son en-tête est réécrit, les réglages du poste sont conservés.");
     return f.write(1, entete_neuf()) && blanchit(f, f.count() + 1, derniere_fiche);
   }
+  local_cree = true;
   return f.write(1, entete_neuf()) && blanchit(f, 2, derniere_fiche);
 }
 

@@ -19,6 +19,9 @@ bool ouvre_fichier_local(int derniere_fiche = 201);
 std::string lit_parametre_local(int n);
 bool ecrit_parametre_local(int n, std::string_view texte);
 void ferme_fichier_local();
+// True once this run made "WFICH142.WDO" anew (absent or empty): the start tells it when the data
+// folder, known later, already has sales.
+bool fichier_local_cree();
 
 // Opens "WFICT331.WDO"; a file of 200 bytes or less is recreated with records 1 to 2001.
 bool ouvre_fichier_evenements();

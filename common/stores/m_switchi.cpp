@@ -43,13 +43,31 @@ bool zone_lisible(std::string_view zone) {
   return true;
 }
 
+void signale_une_fois_perdu(long lignes) {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  signale_reparation("Le fichier des réglages " + std::string(nom_fichier_switchs) +
+                     " est absent ou vide alors que le journal des ventes contient " + std::to_string(lignes) +
+                     " ligne(s) : ce n'est pas un nouveau dossier. Il n'est pas recréé par défaut : restaurez-le de la "
+                     "dernière sauvegarde de ce dossier.");
+}
+
 }  // namespace
 
 bool ouvre_switchs() {
   recfile::File& f = fichier();
   if (!f.open(fichier_donnees(nom_fichier_switchs), enr_switchs::size)) return false;
   std::string r = f.read(1);
-  if (txt::starts_with(r, "#INIT#")) return true;
+  if (txt::starts_with(r, "#INIT#")) {
+    // Cut inside its record, the settings past the cut would read blank and be saved so.
+    if (f.size_bytes() < enr_switchs::size)
+      reparation::signale_dommage(f.path(), nom_fichier_switchs,
+                                  "il est coupé à " + std::to_string(f.size_bytes()) + " octets sur " +
+                                      std::to_string(enr_switchs::size),
+                                  "Les réglages au-delà de la coupure sont lus à blanc : vérifiez les options de la caisse.");
+    return true;
+  }
   std::string zone = r.substr(longueur_entete);
   // Only an empty file is new: a damaged one is copied beside and told before it is rewritten.
   if (f.size_bytes() > 0 && porte_des_donnees(zone) && zone_lisible(zone)) {
@@ -58,6 +76,15 @@ bool ouvre_switchs() {
     reparation::signale_dommage(f.path(), nom_fichier_switchs, "son en-tête est illisible",
                                 "Son en-tête est réécrit, les réglages sont conservés.");
     return f.write(1, entete_neuf() + zone);
+  }
+  // Missing or emptied beside a journal that has sales, the settings are lost, not new: they are
+  // not made anew by default.
+  if (f.size_bytes() == 0) {
+    if (const long lignes = reparation::lignes_journal_ventes(); lignes > 0) {
+      signale_une_fois_perdu(lignes);
+      f.close();
+      return false;
+    }
   }
   if (f.size_bytes() > 0)
     reparation::signale_dommage(f.path(), nom_fichier_switchs, "il ne contient pas de réglages lisibles",

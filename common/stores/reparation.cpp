@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
 
 namespace {
 std::function<void(const std::string&)>& destination() {
@@ -63,6 +65,14 @@ void signale_reparation(const std::string& texte) {
 void regle_signale_reparation(std::function<void(const std::string&)> d) { destination() = std::move(d); }
 
 namespace reparation {
+
+long lignes_journal_ventes() {
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_journal_ventes));
+  if (!recfile::exists_at_least(chemin, longueur_ligne_journal)) return 0;
+  recfile::File journal;
+  if (!journal.open(chemin, longueur_ligne_journal)) return 0;
+  return recfile::get_i32(journal.read(1), offset_lignes_journal);
+}
 
 std::string copie_a_cote(const std::string& chemin, long debut, const std::string& suffixe) {
   if (std::string deja = copie_existante(chemin, debut, suffixe); !deja.empty()) return deja;

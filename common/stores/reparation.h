@@ -11,6 +11,15 @@ void regle_signale_reparation(std::function<void(const std::string&)> destinatio
 
 namespace reparation {
 
+// The data folder's sales journal, as the stores that depend on it see it: its name, record
+// length and the place of its line count in record 1.
+inline constexpr const char* nom_journal_ventes = "W_CAI028.WDO";
+constexpr int longueur_ligne_journal = 192;
+constexpr int offset_lignes_journal = 118;
+// Lines counted by the data folder's sales journal, read without creating or repairing it; 0 when
+// absent. A folder whose journal has lines is not new: a store found missing beside it is lost.
+long lignes_journal_ventes();
+
 // Copies the bytes of the file at `chemin` from `debut` to its end into a new file beside it,
 // named after it, `suffixe` and the time; its path, or "" when it could not be written. A copy
 // already made beside it with the same bytes is kept and its path returned instead, so that the

@@ -1,6 +1,8 @@
 #include "common/users/utilisateurs.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "common/base/recfile.h"
 #include "common/base/globals.h"
@@ -8,6 +10,7 @@
 #include "common/framework/images.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/reparation.h"
 #include "common/users/CAISSE_images.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/ch_utils.h"
@@ -28,8 +31,19 @@ int numero_utilisateur(std::string_view texte) {
 std::string nom(int u) { return CAIS_INI::lit_parametre(p_nom + u); }
 
 std::string droits(int u) {
-  return CAIS_INI::lit_parametre(p_droits_1 + u) + CAIS_INI::lit_parametre(p_droits_21 + u) +
-         CAIS_INI::lit_parametre(p_droits_41 + u);
+  const std::string d = CAIS_INI::lit_parametre(p_droits_1 + u) + CAIS_INI::lit_parametre(p_droits_21 + u) +
+                        CAIS_INI::lit_parametre(p_droits_41 + u);
+  // Rights are printable characters (digits grant): bytes written over them by accident must
+  // grant nothing.
+  if (std::all_of(d.begin(), d.end(), [](char c) { return c >= ' ' && c <= '~'; })) return d;
+  static std::set<int> signales;
+  if (signales.insert(u).second)
+    reparation::signale_dommage(recfile::resolve(fichier_donnees(CAIS_INI::nom_fichier_parametres)),
+                                CAIS_INI::nom_fichier_parametres,
+                                "les droits de l'utilisateur " + std::to_string(u) + " sont illisibles",
+                                "Aucun droit ne lui est donné tant qu'ils ne sont pas saisis de nouveau (le mot de "
+                                "passe technique reste accepté).");
+  return std::string(60, '0');
 }
 
 pic::Picture cadenas() { return images::cadenas(); }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/GES_CLI.h"
@@ -37,6 +38,21 @@ class Reindex : public FicheArticle {
   static std::pair<int32_t, int32_t> comptes() {
     const std::string t = X_CAIS_22::fichier_index().read(1);
     return {recfile::get_i32(t, X_CAIS_22::offset_nb_entrees), recfile::get_i32(t, X_CAIS_22::offset_nb_triees)};
+  }
+  // Runs `travail` in a child process whose files cannot grow past `octets` (a full disk); true
+  // when it answered true.
+  static bool sous_limite(rlim_t octets, const std::function<bool()>& travail) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limite{octets, octets};
+      if (setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(2);
+      ::_exit(travail() ? 0 : 1);
+    }
+    int etat = 0;
+    ::waitpid(pid, &etat, 0);
+    return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
   }
   static std::vector<reindex::Entree> entrees_r(int de, int a) {
     std::vector<reindex::Entree> e;
@@ -210,25 +226,38 @@ TEST_F(Reindex, AWriteCutShortLeavesAnIndexThatFindsNothingAndAsksForARebuild) {
   CAIS_INI::ferme_parametres();
   X_CAIS_22::ferme_index();
 
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limite{42000, 42000};
-    if (setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(2);
+  ASSERT_TRUE(sous_limite(42000, [] {
     std::string raison;
     const bool ok = reindex::ecrit_index(reindex::entrees(), reindex::entrees_index(), raison);
-    ::_exit(!ok && raison.find("sera reconstruit au prochain démarrage") != std::string::npos ? 0 : 1);
-  }
-  int etat = 0;
-  ::waitpid(pid, &etat, 0);
-  ASSERT_TRUE(WIFEXITED(etat));
-  ASSERT_EQ(WEXITSTATUS(etat), 0);
+    return !ok && raison.find("sera reconstruit au prochain démarrage") != std::string::npos;
+  }));
   X_CAIS_22::ferme_index();
   EXPECT_EQ(comptes(), std::make_pair(1, 1));
   EXPECT_EQ(GES_ART::cherche_article("R00002"), -1);
   EXPECT_EQ(GES_ART::cherche_article("R01000"), -1);
   EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2020)), "");
+}
+
+// A stop between the steps of a rebuild (here the parameter file refusing its write) never leaves
+// an index that finds no code while the next start is not asked to rebuild it.
+TEST_F(Reindex, AStopBeforeTheRebuildIsAskedLeavesTheIndexWhole) {
+  std::string erreur;
+  ASSERT_TRUE(reindex::ecrit_index(entrees_r(1, 3), -1, erreur)) << erreur;
+  CAIS_INI::ecrit_parametre(2020, "#NOU1#05-03-2024");
+  CAIS_INI::ferme_parametres();
+  X_CAIS_22::ferme_index();
+
+  // Parameter 2020 lies past this size, the index's first records before it.
+  ASSERT_TRUE(sous_limite(2000 * 20, [&] {
+    std::string raison;
+    return !reindex::ecrit_index(entrees_r(1, 3), reindex::entrees_index(), raison);
+  }));
+  X_CAIS_22::ferme_index();
+  CAIS_INI::ferme_parametres();
+  const bool reconstruction_demandee = txt::trim(CAIS_INI::lit_parametre(2020)).empty();
+  EXPECT_TRUE(reconstruction_demandee || comptes().second > 1)
+      << "the index finds nothing and the next start would not rebuild it";
+  EXPECT_EQ(comptes(), std::make_pair(4, 4));
 }
 
 class RepartitionTouches : public Reindex {

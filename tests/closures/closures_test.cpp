@@ -107,13 +107,19 @@ TEST_F(Clotures, MonthClosureRecordsTheMonthAndItsTrace) {
   EXPECT_EQ(m[0].second, attendu);
   EXPECT_TRUE(entrees(Modclclry::ouvre_journal_annuel).empty());
   EXPECT_EQ(CAIS_INI::lit_parametre(CAISSE::p_dernier_mois_clos), p20("#V#03-2024"));
-  EXPECT_EQ(messages, std::vector<std::string>{"La clôture a été effectuée !"});
+  // The sample's lines carry no seal: every line, of any day, is named.
+  const std::string sceaux = "sceaux invalides, 6 ligne(s) : 1, 2, 3, 4, 5, 6";
+  EXPECT_EQ(messages, (std::vector<std::string>{"La clôture a été effectuée !",
+                                                "Contrôle des sceaux du journal des ventes : " + sceaux + "."}));
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(txt::mid(Modclclry::lit_entree_journal("0"), 15), "Clôture mensuelle 03-2024 : " + sceaux);
 
   // One trace line per counted line of the month: first, last, count, ticket, label, line, date.
   const std::string trace = testsupport::read_all(donnees.file(CAISSE::nom_trace_cloture));
   const std::string libelle = txt::pad_right("Ligne 01-03-2024", 40);
   EXPECT_EQ(trace, "6 6 1 6 " + libelle + " 3 01-03-2024\r\n"
                    "6 7 2 7 " + txt::pad_right("Ligne 31-03-2024", 40) + " 5 31-03-2024\r\n"
+                   "ATTENTION : " + sceaux + "\r\n"
                    "----\r\n#MM#AA" + attendu + "\r\n");
 
   // A second run of the same month appends a second record.

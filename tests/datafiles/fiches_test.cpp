@@ -1,8 +1,12 @@
 // Customer and supplier files, invoices by month and stock movements.
+#include <climits>
+
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/base/text.h"
+#include "common/stores/reparation.h"
 #include "tests/datafiles/fixture.h"
 
 namespace {
@@ -71,6 +75,45 @@ TEST_F(FichesTest, StockMovementsAreCountedInRecordOne) {
   EXPECT_EQ(recfile::get_i16(m, 52), 7);
   EXPECT_EQ(m.substr(54, 10), "casse     ");
   EXPECT_EQ(m.substr(30, 6), "RAYON ");
+}
+
+}  // namespace
+
+namespace {
+
+// A customer file whose header counts no card, or more cards than it holds: reported once with a
+// copy beside, never written over, and only the cards present are counted.
+TEST_F(FichesTest, ACustomerCountTheFileCannotHoldIsReportedAndNeverWrittenOver) {
+  std::vector<std::string> rapports;
+  regle_signale_reparation([&](const std::string& t) { rapports.push_back(t); });
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  for (int k = 2; k <= 6; ++k) {
+    enr_fiche c;
+    c.code = txt::zeros(k, 4);
+    c.nom = "Client " + std::to_string(k);
+    ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), k + 1));
+  }
+  GES_CLI::fichier_clients().close();
+  struct Cas {
+    int32_t compte;
+    int32_t lues;
+  };
+  for (const Cas& c : {Cas{0, 0}, Cas{-3, 0}, Cas{1000000, 6}, Cas{INT32_MAX, 6}}) {
+    SCOPED_TRACE(c.compte);
+    std::string fichier_clients = testsupport::read_all(fichier("W_CAI038.WDO"));
+    recfile::put_i32(fichier_clients, 254, c.compte);
+    testsupport::write_all(fichier("W_CAI038.WDO"), fichier_clients);
+    rapports.clear();
+    EXPECT_FALSE(GES_CLI::ouvre_clients());
+    EXPECT_EQ(g.nb_fiches_clients, c.lues);
+    EXPECT_TRUE(testsupport::read_all(fichier("W_CAI038.WDO")) == fichier_clients) << "never written over";
+    ASSERT_EQ(rapports.size(), 1u);
+    EXPECT_NE(rapports[0].find("Le fichier W_CAI038.WDO est endommagé : son en-tête compte"), std::string::npos)
+        << rapports[0];
+    EXPECT_NE(rapports[0].find("copie : "), std::string::npos) << rapports[0];
+    GES_CLI::fichier_clients().close();
+  }
+  regle_signale_reparation(nullptr);
 }
 
 }  // namespace

@@ -495,6 +495,32 @@ TEST_F(RapportJour, ChangedLinesOfTheDayAreNamedOnTheXAndTheZ) {
   EXPECT_NE(e.find("Z du 05-01-2025"), std::string::npos) << e;
 }
 
+// A line changed whatever its date: a total of the day re-dated by hand is still named by the X
+// where it was written, and a finding kept from the check of every line (a past day's line) is
+// named too, without that day being checked again.
+TEST_F(RapportJour, ReDatedLinesAndKeptFindingsAreNamedOnTheX) {
+  LigneJournal hier = vente(1, "Pain", "A", 2);
+  hier.l.date = "04-01-2025";
+  LigneJournal total_hier = total(1, "ESP", 2);
+  total_hier.l.date = "04-01-2025";
+  ASSERT_EQ(ecrit_journal({hier, total_hier, vente(2, "Coca", "A", 12), total(2, "ESP", 12)}), 4);
+  {
+    recfile::File f(data.file("W_CAI028.WDO"), 192);
+    std::string r = f.read(3);  // yesterday's total: its amount
+    r[80] ^= 0x10;
+    f.write(3, r);
+    r = f.read(5);  // today's total, re-dated
+    r.replace(0, 10, "01-01-2020");
+    f.write(5, r);
+  }
+  ASSERT_EQ(Modclclry::verifie_tout_le_journal("Clôture mensuelle 01-2025").size(), 2u);
+  const std::vector<std::string> avertissement = {tirets_rapport_jour_test, "ATTENTION : sceaux invalides, 2",
+                                                  "ligne(s) : 2, 4", tirets_rapport_jour_test};
+  const std::vector<std::string> r = rapport('X');
+  EXPECT_NE(std::search(r.begin(), r.end(), avertissement.begin(), avertissement.end()), r.end())
+      << testing::PrintToString(r);
+}
+
 // A journal line torn by a power cut and taken out by its repair: the X names it, the Z names it
 // too and forgets it, so the next X is clean.
 TEST_F(RapportJour, ARepairedTornLineIsNamedOnTheNextXAndZ) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -24,11 +25,13 @@ class FichierEndommage : public e2e::VenteComplete {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {20, "0"}}, {{92, 0}})); }
   std::string chemin(const char* nom) { return recfile::resolve(donnees + nom); }
+  // Lines played before the sale's keys ("fenetre" answers).
+  std::string tete_script;
   // Runs one cash sale of the article (without `paye`, the article rung up alone); the
   // program's exit status.
   int vend(bool paye = true) {
     const std::string touches = base.file("touches.txt");
-    write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\n" + (paye ? "touche F3\n" : "ecran\n"));
+    write_all(touches, tete_script + "texte " + code_barre + "\ntouche Enter\n" + (paye ? "touche F3\n" : "ecran\n"));
     return execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs);
   }
   long lignes() {
@@ -310,8 +313,11 @@ TEST_F(FichierEndommage, AStartUnderAHeldJournalLockChecksTheLinesAtTheNextStart
 
 // Damaged stores met by the till: a message box names the file, the file is copied beside once
 // however often it is met, numbering never starts again, and no sale is journalled on a damaged
-// journal, article file or protected store.
+// journal, article file or protected store. A lost or damaged key index is rebuilt by the start and
+// the sale finds its article.
 TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) {
+  // The first start builds the key index.
+  tete_script = "fenetre reindex attente 2000\n";
   ASSERT_EQ(vend(), 0);
   ASSERT_EQ(lignes(), 2);
   const auto sain = instantane();
@@ -320,11 +326,22 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
     bool programme;  // the file lies in the program folder
     std::function<std::string(const std::string&)> abime;
     bool vente_refusee;
+    bool supprime = false;
+    bool copie_exacte = true;  // false: the till writes the file between its damage and its copy
   };
   const std::vector<Cas> cas = {
       {"WggytrE23.wdo", false, [](const std::string& f) { return bruit(f.size(), 23); }, true},
+      {"WggytrE23.wdo", false, [](const std::string& f) { return f.substr(0, 50); }, true},
+      {"WggytrE23.wdo", false, [](const std::string& f) { return f.substr(0, 100); }, true},
+      {"WggytrE23.wdo", false, [](const std::string&) { return std::string(); }, true, true},
       {"switch63.wdo", false, [](const std::string& f) { return bruit(f.size(), 63); }, false},
+      {"switch63.wdo", false, [](const std::string& f) { return f.substr(0, 100); }, false},
+      {"switch63.wdo", false, [](const std::string&) { return std::string(); }, false, true},
+      {"w_cai020.wdo", false, [](const std::string& f) { return f.substr(0, 249 * 20) + bruit(20 * 20, 249) + f.substr(269 * 20); }, false, false, false},
+      {"W_caiind.WDO", false, [](const std::string& f) { return bruit(f.size(), 22); }, false},
+      {"W_caiind.WDO", false, [](const std::string&) { return std::string(); }, false, true},
       {"WFICH142.WDO", true, [](const std::string& f) { return f.substr(0, 300); }, false},
+      {"WFICH142.WDO", true, [](const std::string&) { return std::string(); }, false, true},
       {"w_caiar4.wdo", false, [](const std::string&) { return std::string(); }, true},
       {"w_caiar4.wdo", false, [](const std::string& f) { return f.substr(0, 300); }, true},
       {"w_caiar4.wdo", false, [](const std::string& f) { return bruit(f.size(), 4); }, true},
@@ -336,12 +353,21 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
     restaure(sain);
     const std::string fichier = recfile::resolve((c.programme ? prog : donnees) + c.nom);
     const std::string abime = c.abime(read_all(fichier));
-    SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(abime.size()));
-    write_all(fichier, abime);
+    SCOPED_TRACE(std::string(c.nom) + " " + (c.supprime ? "supprimé" : std::to_string(abime.size())));
+    // The index rebuild the start shows runs on its timer.
+    tete_script = std::string(c.nom) == "W_caiind.WDO" ? "fenetre reindex attente 2000\n" : "";
+    if (c.supprime)
+      fs::remove(fichier);
+    else
+      write_all(fichier, abime);
     EXPECT_EQ(vend(), 0);
     EXPECT_TRUE(message_avec(c.nom)) << read_all(erreurs);
     EXPECT_EQ(vend(), 0);
-    EXPECT_EQ(copies(c.nom), std::vector<std::string>{abime});
+    if (c.copie_exacte)
+      EXPECT_EQ(copies(c.nom), c.supprime ? std::vector<std::string>{} : std::vector<std::string>{abime});
+    else
+      EXPECT_FALSE(copies(c.nom).empty());
+    if (c.supprime && std::string(c.nom) == "WggytrE23.wdo") EXPECT_FALSE(fs::exists(fichier)) << "a lost store is not made anew";
     if (std::string(c.nom) == "W_CAI028.WDO") {
       EXPECT_EQ(read_all(fichier), abime) << "the damaged journal is kept as it is";
       continue;
@@ -350,9 +376,81 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
     if (c.vente_refusee) {
       EXPECT_EQ(n, (std::vector<int32_t>{1, 1}));
     } else {
-      ASSERT_EQ(n.size(), 6u);
+      ASSERT_EQ(n.size(), 6u) << read_all(erreurs);
       EXPECT_EQ(n[2], 2);
       EXPECT_EQ(n[4], 3);
+    }
+  }
+}
+
+// An emptied "wfichdir.wdo" names no data folder: the till says so and stops, and no first run
+// makes a new empty shop in the program folder.
+TEST_F(FichierEndommage, AnEmptiedDataFolderFileStopsTheTillWithoutAFirstRun) {
+  ASSERT_EQ(vend(), 0);
+  const std::string fichier_dossier = recfile::resolve(prog + "wfichdir.wdo");
+  ASSERT_TRUE(fs::exists(fichier_dossier));
+  write_all(fichier_dossier, "");
+  EXPECT_EQ(vend(), 1);
+  EXPECT_TRUE(message_avec("Le fichier wfichdir.wdo du dossier du programme est vide")) << read_all(erreurs);
+  EXPECT_FALSE(fs::exists(recfile::resolve(prog + "w_cai020.wdo"))) << "no first run in the program folder";
+  EXPECT_FALSE(fs::exists(recfile::resolve(prog + "W_CAI028.WDO")));
+  EXPECT_EQ(read_all(fichier_dossier), "");
+  EXPECT_EQ(lignes(), 2);
+}
+
+// Damaged copies of every file of a folder that has sold (a byte flipped in its first record, cut
+// inside a record, random bytes, emptied, its first record's counts set past the end): each met
+// by a start and one sale, within a time limit, never hangs nor crashes the till.
+TEST_F(FichierEndommage, DamagedCopiesOfEveryFileNeverHangNorCrashTheTill) {
+  tete_script = "fenetre reindex attente 2000\n";
+  ASSERT_EQ(vend(), 0);
+  ASSERT_EQ(vend(), 0);
+  tete_script.clear();
+  // The loyalty offers, which the start reads: a header counting one offer.
+  std::string offres(2 * 256, ' ');
+  recfile::put_i32(offres, 105, 1);
+  write_all(chemin("w_offd98.wdo"), offres);
+  const auto sain = instantane();
+  std::vector<std::string> noms;
+  for (const auto& [chemin_fichier, octets] : sain)
+    if (txt::starts_with(chemin_fichier, donnees) && !octets.empty()) noms.push_back(chemin_fichier);
+  ASSERT_GE(noms.size(), 10u);
+  const std::vector<std::pair<const char*, std::function<std::string(const std::string&, unsigned)>>> abimes = {
+      {"octet inversé", [](std::string f, unsigned graine) {
+         f[std::mt19937(graine)() % std::min<size_t>(f.size(), 256)] ^= 0x5a;
+         return f;
+       }},
+      {"coupé", [](const std::string& f, unsigned) { return f.substr(0, f.size() / 2 + 7); }},
+      {"hasard", [](const std::string& f, unsigned graine) { return bruit(f.size(), graine); }},
+      {"vidé", [](const std::string&, unsigned) { return std::string(); }},
+      {"comptes au-delà", [](std::string f, unsigned) {
+         // The count places of the record files' first records (index, articles, journal, memos, cards).
+         for (int k : {16, 20, 105, 118, 233, 254})
+           if (static_cast<size_t>(k) + 4 <= f.size()) recfile::put_i32(f, k, INT32_MAX);
+         return f;
+       }},
+  };
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  // Files whose damage can be seen (a header, a count, a size): the store's other places and the
+  // editions carry no check of their own.
+  const std::set<std::string> gardes = {"w_cai038.wdo", "w_offd98.wdo", "w86me186.wdo", "wbignote.wdo", "w_caiind.wdo"};
+  unsigned graine = 1;
+  for (const std::string& nom : noms) {
+    for (const auto& [quoi, abime] : abimes) {
+      SCOPED_TRACE(nom + " " + quoi);
+      restaure(sain);
+      const std::string abimes_octets = abime(sain.at(nom), ++graine);
+      write_all(nom, abimes_octets);
+      const int statut = e2e::attend(e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", touches}}, erreurs),
+                                     std::chrono::seconds(20));
+      EXPECT_NE(statut, -1) << "hung or crashed\n" << read_all(erreurs).substr(0, 2000);
+      // These stores are never written over their damage without a copy beside.
+      const std::string court = fs::path(nom).filename().string();
+      if (gardes.count(txt::lcase(court)) && !abimes_octets.empty() && read_all(nom) != abimes_octets) {
+        const std::vector<std::string> c = copies(court);
+        EXPECT_NE(std::find(c.begin(), c.end(), abimes_octets), c.end()) << "written over without a copy";
+      }
     }
   }
 }

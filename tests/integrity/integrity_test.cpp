@@ -5,11 +5,13 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/journal/ticket_ecrit.h"
@@ -326,8 +328,12 @@ TEST_F(JournalScelle, UncoveredFieldsAreWrittenDirectly) {
     t.quantite = 12;  // its customer
     t.lien = 12;
     t.marques = txt::left(t.marques, 15) + " #<12345# ";
-    t.detail_reglement = "##FICA:000004##";
     ASSERT_TRUE(span.ecrit_ligne(3, t));
+    // A sale line's marks and payment detail.
+    enr_journal_ventes v = span.lit_ligne(2);
+    v.marques = "9999:999999:  : §";
+    v.detail_reglement = "##FICA:000004##";
+    ASSERT_TRUE(span.ecrit_ligne(2, v));
     enr_journal_ventes_ext e = span.lit_complement(3);
     e.nombre_impressions = 2;
     // The day closure's tag, appended in place.
@@ -540,13 +546,194 @@ TEST_F(JournalScelle, PurgeKeepsEventsAndForgetsSealedLines) {
   EXPECT_EQ(Modclclry::numero_document_suivant(), 1);
 }
 
-TEST_F(JournalScelle, StoreDeletedBesideJournalLinesIsReported) {
-  std::remove(d.fichier("WggytrE23.wdo").c_str());
-  Modclclry::numero_document_suivant();
-  ASSERT_EQ(d.avertissements.size(), 1u);
-  EXPECT_NE(d.avertissements[0].find("7 lignes"), std::string::npos);
-  auto e = entrees(Modclclry::ouvre_journal_evenements);
-  ASSERT_FALSE(e.empty());
+// Beside a journal that has lines, a protected store deleted, cut or full of random bytes is lost,
+// not new: it gives no number, is told with a copy beside it when present and kept as it is, until
+// the repair rebuilds it from the journal's highest ticket number, with its event.
+TEST_F(JournalScelle, StoreLostBesideJournalLinesGivesNoNumberUntilRebuilt) {
+  const std::string chemin = d.fichier("WggytrE23.wdo");
+  const std::string sain = read_all(chemin);
+  struct Cas {
+    const char* quoi;
+    bool supprime;
+    std::string octets;
+  };
+  const std::vector<Cas> cas = {{"supprimé", true, ""},
+                                {"vidé", false, ""},
+                                {"coupé à 50 octets", false, sain.substr(0, 50)},
+                                {"coupé à 100 octets", false, sain.substr(0, 100)},
+                                {"coupé à 101 octets", false, sain.substr(0, 101)}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    for (const std::string& e : copies_endommagees(d.donnees.path())) std::remove(e.c_str());
+    if (c.supprime)
+      std::remove(chemin.c_str());
+    else
+      write_all(chemin, c.octets);
+    d.avertissements.clear();
+    EXPECT_EQ(Modclclry::numero_document_suivant(), 0);
+    EXPECT_NE(Modclclry::erreur().find("WggytrE23.wdo) est endommagé"), std::string::npos) << Modclclry::erreur();
+    EXPECT_FALSE(Modclclry::ecrit_valeur_cachee(23, 1, 6, "#NOUV#")) << "no place writes the store anew";
+    EXPECT_FALSE(Modclclry::controle_magasin());
+    ASSERT_EQ(d.avertissements.size(), 1u);
+    EXPECT_NE(d.avertissements[0].find("Aucun numéro de ticket"), std::string::npos) << d.avertissements[0];
+    EXPECT_EQ(std::filesystem::exists(chemin), !c.supprime);
+    if (!c.supprime) {
+      EXPECT_TRUE(read_all(chemin) == c.octets) << "the damaged store is kept as it is";
+      const auto copies = copies_endommagees(d.donnees.path());
+      ASSERT_EQ(copies.size(), 1u);
+      EXPECT_TRUE(read_all(copies[0]) == c.octets);
+    }
+    EXPECT_EQ(Modclclry::numero_document_suivant(), 0);
+  }
+  const long evenements = static_cast<long>(entrees(Modclclry::ouvre_journal_evenements).size());
+  std::string compte_rendu;
+  ASSERT_TRUE(Modclclry::reconstruit_magasin(compte_rendu)) << compte_rendu;
+  EXPECT_NE(compte_rendu.find("(103)"), std::string::npos) << compte_rendu;
+  const auto e = entrees(Modclclry::ouvre_journal_evenements);
+  ASSERT_EQ(static_cast<long>(e.size()), evenements + 1);
   EXPECT_EQ(txt::left(e.back(), 2), Modclclry::code_magasin_recree);
+  EXPECT_NE(e.back().find("dernier numéro du journal 103"), std::string::npos) << e.back();
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 104);
   EXPECT_EQ(Modclclry::derniere_ligne_scellee(), 7);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  EXPECT_FALSE(Modclclry::reconstruit_magasin(compte_rendu)) << "a sound store is not rebuilt";
+}
+
+// A line changed on any day, or re-dated by hand, is found: the day's check reaches a line re-dated
+// out of its day where it was written; the check of every line names a past day's line, writes it
+// to the event journal and keeps it for the X and the Z until a check finds it sound again.
+TEST_F(JournalScelle, LinesChangedOnAnyDayAreFoundAndKeptUntilSoundAgain) {
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+  const std::string sain = read_all(d.fichier("W_CAI028.WDO"));
+  struct Cas {
+    const char* quoi;
+    long enregistrement;
+    int offset;
+    std::string octets;
+  };
+  const std::vector<Cas> cas = {{"total re-daté en 2020", 8, 0, "01-01-2020"},
+                                {"première ligne re-datée", 2, 0, "01-01-2020"},
+                                {"montant changé", 5, 80, "\x7f"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    write_all(d.fichier("W_CAI028.WDO"), sain);
+    std::string r = f.read(c.enregistrement);
+    r.replace(static_cast<size_t>(c.offset), c.octets.size(), c.octets);
+    f.write(c.enregistrement, r);
+    std::vector<long> jour;
+    for (const auto& a : Modclclry::verifie_scellement_jour("05-03-2024")) jour.push_back(a.enregistrement);
+    if (c.offset == 0) {
+      EXPECT_EQ(jour, (std::vector<long>{c.enregistrement}));
+    }
+    const long evenements = static_cast<long>(entrees(Modclclry::ouvre_journal_evenements).size());
+    std::vector<long> tout;
+    for (const auto& a : Modclclry::verifie_tout_le_journal("Clôture mensuelle 03-2024")) tout.push_back(a.enregistrement);
+    EXPECT_NE(std::find(tout.begin(), tout.end(), c.enregistrement), tout.end());
+    const auto e = entrees(Modclclry::ouvre_journal_evenements);
+    ASSERT_EQ(static_cast<long>(e.size()), evenements + 1);
+    EXPECT_EQ(txt::left(e.back(), 2), Modclclry::code_sceau_invalide);
+    EXPECT_NE(e.back().find("Clôture mensuelle 03-2024 : sceaux invalides"), std::string::npos) << e.back();
+    EXPECT_NE(e.back().find(std::to_string(c.enregistrement - 1)), std::string::npos) << e.back();
+    std::vector<long> gardes;
+    for (const auto& a : Modclclry::constats_en_suspens()) gardes.push_back(a.enregistrement);
+    EXPECT_EQ(gardes, tout);
+  }
+  write_all(d.fichier("W_CAI028.WDO"), sain);
+  EXPECT_TRUE(Modclclry::verifie_tout_le_journal("Vérification").empty());
+  EXPECT_TRUE(Modclclry::constats_en_suspens().empty());
+}
+
+namespace {
+
+// Line 7, ticket 103's total, paid in two modes through the payment annex (as a payment change
+// leaves it): resealed over its new payment detail.
+void total_en_plusieurs_modes(const std::string& reglements) {
+  const long entree = mm_ficajo::ajoute_annexe_reglement("Caisse", 103, reglements);
+  ASSERT_GT(entree, 0) << mm_ficajo::erreur();
+  mm_ficajo::lit_annexe_reglement(entree);  // closes the annex
+  CAISSE::EcritureJournal span;
+  enr_journal_ventes t = span.lit_ligne(7);
+  t.code = "#M#";
+  t.detail_reglement = mm_ficajo::lien_annexe(entree);
+  ASSERT_TRUE(Modclclry::reecrit_ligne_scellee(span, 7, t)) << Modclclry::erreur();
+  ASSERT_TRUE(span.termine());
+}
+
+}  // namespace
+
+// What the X adds up from a total line is sealed: its payment detail, the annex entry it links
+// to (the X reads its cash from it) and its seller and customer marks. Each changed by hand is
+// named; a sale line's marks are not sealed.
+TEST_F(JournalScelle, PaymentDetailAnnexAndMarksOfATotalAreSealed) {
+  ASSERT_NO_FATAL_FAILURE(total_en_plusieurs_modes("CB 2.00|ESP0.50|"));
+  ASSERT_TRUE(signales().empty());
+  const std::string journal_sain = read_all(d.fichier("W_CAI028.WDO"));
+  const std::string annexe_saine = read_all(d.fichier("W_FIJO33.WDO"));
+  auto change_total = [&](const std::function<void(enr_journal_ventes&)>& change) {
+    recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+    enr_journal_ventes t = enr_journal_ventes::decode(f.read(8));
+    change(t);
+    f.write(8, t.encode());
+  };
+  struct Cas {
+    const char* quoi;
+    std::function<void()> abime;
+    std::vector<long> signales;
+  };
+  const std::vector<Cas> cas = {
+      {"lien du détail", [&] { change_total([](enr_journal_ventes& t) { t.detail_reglement = "##FICA:000009##"; }); }, {8}},
+      {"texte de l'annexe",
+       [&] {
+         recfile::File a(d.fichier("W_FIJO33.WDO"), 256);
+         enr_memo_court e = enr_memo_court::decode(a.read(2));
+         e.texte = "CB 0.50|ESP2.00|";
+         a.write(2, e.encode());
+       },
+       {8}},
+      {"vendeur", [&] { change_total([](enr_journal_ventes& t) { t.marques.replace(0, 2, "07"); }); }, {8}},
+      {"client", [&] { change_total([](enr_journal_ventes& t) { t.marques.replace(5, 6, "000042"); }); }, {8}},
+      {"marques d'une vente", [&] {
+         recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+         enr_journal_ventes v = enr_journal_ventes::decode(f.read(7));
+         v.marques = "0799:000042:";
+         f.write(7, v.encode());
+       }, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    write_all(d.fichier("W_CAI028.WDO"), journal_sain);
+    write_all(d.fichier("W_FIJO33.WDO"), annexe_saine);
+    c.abime();
+    EXPECT_EQ(signales(), c.signales);
+  }
+}
+
+// A folder sealed by the version before, over the payment code and extension text but not over a
+// total's payment detail and marks: its lines keep that rule, the next ones get the new one.
+TEST_F(JournalScelle, LinesSealedBeforeThePaymentDetailWasCoveredKeepTheirRule) {
+  {
+    CAISSE::EcritureJournal span;
+    for (long n = 1; n <= 7; ++n) {
+      enr_journal_ventes_ext e = span.lit_complement(n);
+      e.sceau = Modclclry::signe_ecriture(Modclclry::texte_sceau(span.lit_ligne(n), e.texte), std::to_string(n));
+      ASSERT_TRUE(span.ecrit_complement(n, e));
+    }
+    ASSERT_TRUE(span.termine());
+  }
+  // That version's key file: 68 bytes, without the first line of the new rule; the seal kept
+  // beside the last line is blanked, the lines having been resealed here.
+  std::string cle = read_all(d.fichier("WgsecrE21.wdo"));
+  cle.resize(68);
+  cle.replace(54, 10, std::string(10, ' '));
+  write_all(d.fichier("WgsecrE21.wdo"), cle);
+  EXPECT_TRUE(signales().empty());
+  ASSERT_EQ(ecrit_ticket(104, {"Pain"}).size(), 2u);  // lines 8-9
+  EXPECT_TRUE(signales().empty());
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+  for (long enregistrement : {8L, 10L}) {
+    enr_journal_ventes t = enr_journal_ventes::decode(f.read(enregistrement));
+    t.marques.replace(0, 2, "07");
+    f.write(enregistrement, t.encode());
+  }
+  EXPECT_EQ(signales(), (std::vector<long>{10})) << "line 7's seller mark was not sealed by the version before";
 }

@@ -23,16 +23,24 @@ using testsupport::read_all;
 using testsupport::write_all;
 
 TEST(SalesJournal, NewFolderGetsTheStampAlone) {
-  Dossier d;
-  ASSERT_TRUE(CAISSE::ouvre_journal());
-  std::string ext = read_all(d.fichier("W_CSIS28.WDO"));
-  ASSERT_EQ(ext.size(), 384u);
-  EXPECT_TRUE(std::regex_match(txt::rtrim(ext.substr(0, 332)),
-                               std::regex(R"(#I#.{7}\|03-05-202414:07:09:.+)")))
-      << ext.substr(0, 60);
-  EXPECT_EQ(txt::left(g.enr_csis.texte, 3), "#I#");
-  EXPECT_TRUE(d.avertissements.empty());
-  EXPECT_TRUE(read_all(d.fichier("WgyytrE22.wdo")).empty());
+  for (const bool reconstruit : {true, false}) {
+    SCOPED_TRACE(reconstruit);
+    Dossier d;
+    // The first opening makes the pair whole, whoever opens it (a reader, a start left at the
+    // assistant).
+    ASSERT_TRUE(CAISSE::ouvre_journal(reconstruit));
+    EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), 192u);
+    std::string ext = read_all(d.fichier("W_CSIS28.WDO"));
+    ASSERT_EQ(ext.size(), 384u);
+    EXPECT_TRUE(std::regex_match(txt::rtrim(ext.substr(0, 332)),
+                                 std::regex(R"(#I#.{7}\|03-05-202414:07:09:.+)")))
+        << ext.substr(0, 60);
+    EXPECT_EQ(txt::left(g.enr_csis.texte, 3), "#I#");
+    EXPECT_TRUE(d.avertissements.empty());
+    EXPECT_TRUE(read_all(d.fichier("WgyytrE22.wdo")).empty());
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+  }
 }
 
 TEST(SalesJournal, TicketLinesAreConsecutiveAndEndInLineFeedReturn) {

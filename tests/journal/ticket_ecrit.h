@@ -28,6 +28,10 @@ struct Dossier {
     dates::set_clock([] { return dates::DateTime{{2024, 3, 5}, 14, 7, 9}; });
     CAIS_INI::ouvre_parametres();
     Modclclry::regle_avertissement([this](const std::string& m) { avertissements.push_back(m); });
+    // The protected store comes with the folder, before any line, as at a first run: beside lines
+    // a missing store is lost, not new.
+    Modclclry::ouvre_magasin_cache();
+    Modclclry::ferme_journal();
   }
   ~Dossier() {
     CAIS_INI::ferme_parametres();

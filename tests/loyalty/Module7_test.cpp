@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <set>
 
@@ -11,6 +12,8 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/reparation.h"
+#include "common/datafiles/datafile_records.h"
 #include "tests/dialogs/fixture.h"
 #include "tests/support/postes.h"
 #include "tests/support/evenements.h"
@@ -246,6 +249,31 @@ TEST_F(FideliteModule7, OfferFlagsReadAtTheirOffsets) {
     EXPECT_DOUBLE_EQ(g.fiche_bon_reduction.prix_vente, c.bon);
     EXPECT_DOUBLE_EQ(reste, c.bon == 15 ? 0 : 50);
   }
+}
+
+// An offers file whose header counts past its end: the start reads the offers present, at once,
+// and tells the damage with a copy beside; the file is kept as it is.
+TEST_F(FideliteModule7, AnOffersCountPastTheEndReadsTheOffersPresent) {
+  std::vector<std::string> rapports;
+  regle_signale_reparation([&](const std::string& t) { rapports.push_back(t); });
+  ASSERT_TRUE(Module7::ouvre_offres_fidelite());
+  enr_article offre;
+  offre.reference = Module7::code_bon_achat;
+  offre.stock = 100;
+  std::string octets = offre.encode();
+  recfile::put_i16(octets, 228, 1);
+  enr_article tete;
+  tete.nb_fiches = INT32_MAX;
+  ASSERT_TRUE(Module7::fichier_offres().write(1, tete.encode()));
+  ASSERT_TRUE(Module7::fichier_offres().write(2, octets));
+  const std::string chemin = Module7::fichier_offres().path();
+  const std::string avant = testsupport::read_all(chemin);
+  Module7::charge_offres_fidelite();
+  EXPECT_EQ(g.offres_auto, "000000100:00001|");
+  ASSERT_EQ(rapports.size(), 1u);
+  EXPECT_NE(rapports[0].find("Le fichier w_offd98.wdo est endommagé"), std::string::npos) << rapports[0];
+  EXPECT_TRUE(testsupport::read_all(chemin) == avant);
+  regle_signale_reparation(nullptr);
 }
 
 }  // namespace

@@ -201,6 +201,35 @@ TEST_F(Reparations, TheCoherenceCheckRedatesTicketsFillsKindsAndNeutralisesDoubl
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
+// A line changed by hand on a past day: the coherence check names it at the head of its report and
+// in its event, before any correction, and refuses to reseal it.
+TEST_F(Reparations, TheCoherenceCheckNamesTheLinesWhoseSealFails) {
+  enr_journal_ventes l;
+  l.date = "01-03-2025";
+  l.heure = "10:00";
+  l.type = "T";
+  l.code = "ESP";
+  l.montant = 10;
+  l.num_ticket = 1;
+  l.libelle = "Total";
+  enr_journal_ventes m = l;
+  m.date = "02-03-2025";
+  m.num_ticket = 2;
+  ecrit_journal({l, m});
+  {
+    recfile::File j(dossier.fichier("W_CAI028.WDO"), 192);
+    std::string r = j.read(2);
+    r[80] ^= 0x10;  // the amount of the first day's total
+    j.write(2, r);
+  }
+  confirmations = {true};
+  EXPECT_TRUE(f.verifie_coherence_ecritures());
+  const std::string rapport = testsupport::read_all(dossier.programme.file("Verifcor.txt"));
+  EXPECT_TRUE(txt::starts_with(rapport, "ATTENTION : sceaux invalides, 1 ligne(s) : 1\r\nLigne 1 (enregistrement 2) : "))
+      << rapport;
+  EXPECT_TRUE(journalise("G6Vérification de la cohérence des écritures : sceaux invalides, 1 ligne(s) : 1"));
+}
+
 TEST_F(Reparations, TheFreezeMovesEachNegatedBalanceToTheFrozenAmount) {
   ASSERT_TRUE(GES_CLI::ouvre_clients());
   const std::vector<std::string> soldes = {"    -25.00", "", "12.5"};

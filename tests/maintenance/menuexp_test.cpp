@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -395,6 +396,34 @@ TEST_F(MenuExpert, TheTechnicalPasswordChangesOnlyOnTwoMatchingAnswersAndTheDoub
   codes::charge_mots_passe_techniques();
   EXPECT_TRUE(codes::est_mot_passe_technique("12345678"));
   EXPECT_FALSE(codes::est_mot_passe_technique("Secret42"));
+}
+
+// A protected store lost beside the journal's lines is offered its rebuild when the menu opens,
+// its right had: declined, it stays as it is; accepted, it is rebuilt from the journal's highest
+// ticket number with its event, and numbering goes on from it.
+TEST_F(MenuExpertEcran, ALostProtectedStoreIsRebuiltFromTheJournalOnceAccepted) {
+  ASSERT_EQ(testjournal::ecrit_ticket(41, {"Pain"}).size(), 2u);
+  std::remove(dossier.fichier("WggytrE23.wdo").c_str());
+  ASSERT_EQ(Modclclry::numero_document_suivant(), 0);
+  for (const bool accepte : {false, true}) {
+    SCOPED_TRACE(accepte);
+    messages.clear();
+    oui_non = {accepte};
+    ouvre();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(txt::starts_with(messages[0], "ON|Le magasin protégé (WggytrE23.wdo) est endommagé : il est absent"))
+        << messages[0];
+  }
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[1].find("le prochain numéro de document suit le plus haut du journal des ventes (41)"),
+            std::string::npos)
+      << messages[1];
+  EXPECT_NE(evenements().back().find("Magasin protégé reconstruit, dernier numéro du journal 41"), std::string::npos)
+      << evenements().back();
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 42);
+  messages.clear();
+  ouvre();
+  EXPECT_TRUE(messages.empty()) << "a sound store is offered nothing";
 }
 
 }  // namespace

@@ -358,12 +358,13 @@ TEST_F(EcritureReglement, PaidInFullBecomesSeveralPaymentsInTheAnnex) {
   EXPECT_EQ(txt::left(e, 2), "D2");
   EXPECT_NE(e.find("Modif Règlem: N°00042 du 15-12-2026 : ESP25.00| > CB 20.00|ESP5.00|"), std::string::npos) << e;
 
-  // A second validation rewrites the same annex entry.
+  // A second validation links a new annex entry; the sealed one is kept as it was.
   const R::Repartition r2 = partage({{"CHQ", "25.00"}});
   ASSERT_EQ(valide(r2), R::Ecriture::ecrite);
-  EXPECT_EQ(txt::trim(ligne(n_).detail_reglement), "##FICA:000001##");
-  EXPECT_EQ(txt::trim(mm_ficajo::lit_annexe_reglement(1).texte), "CHQ25.00|");
-  EXPECT_EQ(octets("W_FIJO33.WDO").size(), 2u * 256);
+  EXPECT_EQ(txt::trim(ligne(n_).detail_reglement), "##FICA:000002##");
+  EXPECT_EQ(txt::trim(mm_ficajo::lit_annexe_reglement(1).texte), "CB 20.00|ESP5.00|");
+  EXPECT_EQ(txt::trim(mm_ficajo::lit_annexe_reglement(2).texte), "CHQ25.00|");
+  EXPECT_EQ(octets("W_FIJO33.WDO").size(), 3u * 256);
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 

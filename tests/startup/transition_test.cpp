@@ -33,6 +33,8 @@ class Transition : public Demarrage {
     Demarrage::SetUp();
     CAIS_INI::ouvre_parametres();
     Modclclry::ouvre_magasin_cache();
+    // The folder's stores come before its lines, as at a first run.
+    m_switchi::charge_switchs();
     dates::set_clock([] { return dates::DateTime{{2018, 1, 1}, 9, 0, 0}; });
   }
   void TearDown() override {

@@ -49,11 +49,13 @@ TEST_F(Reglement, un_mode_puis_plusieurs_puis_un_seul) {
   EXPECT_EQ(ligne(3).encode(), vente_avant);
   sceaux_valides();
 
-  // A linked list replaced by another: the same entry, rewritten in place.
+  // A linked list replaced by another: a new entry, linked and sealed; the sealed one is kept.
   ASSERT_TRUE(reglement_ticket::ecrit_reglement(k, ligne(k), "CHQ5.00|ESP15.00|").ok);
-  EXPECT_EQ(ligne(k).detail_reglement, t.detail_reglement);
-  EXPECT_EQ(entrees_annexe(), annexes + 1);
-  EXPECT_EQ(txt::trim(mm_ficajo::lit_annexe_reglement(entree).texte), "CHQ5.00|ESP15.00|");
+  EXPECT_EQ(mm_ficajo::numero_lien(ligne(k).detail_reglement), entree + 1);
+  EXPECT_EQ(entrees_annexe(), annexes + 2);
+  EXPECT_EQ(txt::trim(mm_ficajo::lit_annexe_reglement(entree).texte), "CB 12.50|ESP7.50|");
+  EXPECT_EQ(txt::trim(mm_ficajo::lit_annexe_reglement(entree + 1).texte), "CHQ5.00|ESP15.00|");
+  sceaux_valides();
 
   // Back to one mode: the kind, characters 31-33 of the text, codes blank, no new entry.
   ASSERT_TRUE(reglement_ticket::ecrit_reglement(k, ligne(k), "ESP20.00|").ok);
@@ -61,7 +63,7 @@ TEST_F(Reglement, un_mode_puis_plusieurs_puis_un_seul) {
   EXPECT_EQ(t.code, "ESP");
   EXPECT_EQ(txt::trim(t.detail_reglement), "");
   EXPECT_EQ(txt::mid(t.libelle, 31, 3), "ESP");
-  EXPECT_EQ(entrees_annexe(), annexes + 1);
+  EXPECT_EQ(entrees_annexe(), annexes + 2);
   sceaux_valides();
 
   EXPECT_EQ(evenements("D2"), (std::vector<std::string>{

@@ -80,7 +80,9 @@ TEST_F(Clotures, AMonthClosesOnceItsLastDayHasItsZ) {
   CAIS_INI::ecrit_parametre(2373, "#V#11-2026");
   dernier_z("31-12-2026");
   clique("Clôturer un mois");
-  ASSERT_EQ(messages.size(), 2u);
+  // The fixture's sale carries no seal: the closure's check of every line names it.
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[2].texte, "Contrôle des sceaux du journal des ventes : sceaux invalides, 1 ligne(s) : 1.");
   EXPECT_EQ(messages[0].texte, "Vous allez clôturer le mois 12-2026" + g.crlf + "Confirmez cette clôture ?");
   EXPECT_EQ(messages[1].texte, "La clôture a été effectuée !");
   EXPECT_EQ(param(2373), p20("#V#12-2026"));

@@ -11,6 +11,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/integrity/Modclclry.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/dialogs/DATE2000.h"
@@ -84,9 +85,9 @@ std::string avec_creneau_anavent(const std::string& marques) {
   return txt::left(txt::left(marques, 11) + ":  :" + txt::mid(marques, 12), 56);
 }
 
-// Changes the details field of journal line n as it stands now, under the journal's lock; the
-// seal does not cover that field and stays as it is. False, with the reason, when the lock or
-// the write failed.
+// Changes the details field of journal line n as it stands now, under the journal's lock; a
+// total line whose seller or customer mark changes is resealed (Modclclry::reecrit_ligne_scellee).
+// False, with the reason, when the lock or the write failed.
 bool change_marques_anavent(long n, const std::function<std::string(const std::string&)>& change,
                             std::string& erreur) {
   CAISSE::EcritureJournal ecriture;
@@ -98,12 +99,16 @@ bool change_marques_anavent(long n, const std::function<std::string(const std::s
     erreur = "ligne " + std::to_string(n) + " absente du journal";
     return false;
   }
-  std::string r = ecriture.journal().read(n + 1);
-  const std::string avant = marques_anavent(enr_journal_ventes::decode(r));
+  enr_journal_ventes l = ecriture.lit_ligne(n);
+  const std::string avant = marques_anavent(l);
   const std::string apres = change(avant);
-  if (apres != avant) recfile::put_text(r, 126, 56, apres);
-  if ((apres != avant && !ecriture.journal().write(n + 1, r)) || !ecriture.termine()) {
-    erreur = ecriture.journal().error();
+  l.marques = apres;
+  if (apres != avant && !Modclclry::reecrit_ligne_scellee(ecriture, n, l)) {
+    erreur = Modclclry::erreur();
+    return false;
+  }
+  if (!ecriture.termine()) {
+    erreur = ecriture.erreur();
     return false;
   }
   return true;

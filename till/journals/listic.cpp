@@ -8,6 +8,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/integrity/Modclclry.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/dialogs/Form7.h"
 #include "common/dialogs/ch_perio.h"
@@ -812,7 +813,9 @@ void listic::attribue_vendeur_tous() {
   if (!ecriture.ok()) return message("Le vendeur n'a pas pu être attribué : " + ecriture.erreur());
   enr_journal_ventes t = ecriture.lit_ligne(n);
   t.marques = txt::zeros(u, 2) + txt::mid(txt::pad_right(t.marques, 56), 3);
-  if (!ecriture.ecrit_ligne(n, t) || !ecriture.termine())
-    return message("Le vendeur n'a pas pu être attribué : " + ecriture.erreur());
+  // The seller mark of a total line is sealed: the line is resealed, with its event.
+  if (!Modclclry::reecrit_ligne_scellee(ecriture, n, t))
+    return message("Le vendeur n'a pas pu être attribué : " + Modclclry::erreur());
+  if (!ecriture.termine()) return message("Le vendeur n'a pas pu être attribué : " + ecriture.erreur());
   g1.set_text_matrix(g1.row(), 6, txt::zeros(u, 2));
 }

@@ -93,14 +93,12 @@ Resultat ecrit_reglement(long k, const enr_journal_ventes& lu, const std::string
     l.libelle = txt::left(txt::pad_right(l.libelle, 40), 30) + code + txt::mid(txt::pad_right(l.libelle, 40), 34);
   } else {
     l.code = "#M#";
-    // The annex entry first: a stop before the line is written leaves an entry nobody links to.
-    if (const long lien = mm_ficajo::numero_lien(avant.detail_reglement); lien > 0) {
-      if (!mm_ficajo::ecrit_texte_annexe_reglement(lien, nouveau)) return echec_reglement(mm_ficajo::erreur());
-    } else {
-      const long n = mm_ficajo::ajoute_annexe_reglement("Caisse", static_cast<int32_t>(k), nouveau);
-      if (n < 1) return echec_reglement(mm_ficajo::erreur());
-      l.detail_reglement = mm_ficajo::lien_annexe(n);
-    }
+    // A new annex entry first: a stop before the line is written leaves an entry nobody links to.
+    // The entry the line linked to stays as it was sealed, so the line's present seal still
+    // checks before it is resealed over the new link.
+    const long n = mm_ficajo::ajoute_annexe_reglement("Caisse", static_cast<int32_t>(k), nouveau);
+    if (n < 1) return echec_reglement(mm_ficajo::erreur());
+    l.detail_reglement = mm_ficajo::lien_annexe(n);
   }
   std::string erreur;
   if (!ecrit_total(ecriture, k, l, erreur) || !ecriture.termine())

@@ -10,6 +10,7 @@
 #include "common/base/text.h"
 #include "common/keypads/calculatrice.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/documents/CBEAN13.h"
 #include "till/vouchers/boncadomod.h"
 
@@ -97,7 +98,13 @@ void met_a_jour_module_fidelite() {
 void charge_offres_fidelite() {
   g.offres_auto.clear();
   if (ouvre_offres_fidelite()) {
-    const int32_t nombre = enr_article::read(fichier_offres(), 1).nb_fiches;
+    recfile::File& f = fichier_offres();
+    int32_t nombre = enr_article::read(f, 1).nb_fiches;
+    // A count past the file's end is damage: told, and only the offers present are read.
+    if (const std::string raison = fichier_endommage::compte_impossible(f, nombre); !raison.empty() && nombre > 0) {
+      fichier_endommage::signale_une_fois(f, nom_offres, raison, "seules les offres présentes sont lues.");
+      nombre = static_cast<int32_t>(std::max(0L, f.count() - 1));
+    }
     for (int32_t k = 1; k <= nombre; ++k) {
       const enr_article offre = enr_article::read(fichier_offres(), k + 1);
       if (offre.stock <= 0 || !offre_automatique(offre)) continue;

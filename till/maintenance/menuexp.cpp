@@ -253,6 +253,7 @@ void menuexp::load() {
   }
   code_procedure = 0;
   purge_silencieuse = 0;
+  propose_reconstruction_magasin();
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { Image1.set_picture(images::charge_image("kq_img_057.gif")); });
   etape([&] { icpdf.set_picture(images::image_ressource("icpdf")); });

@@ -107,6 +107,9 @@ class menuexp : public ui::Form {
   bool attribue_cb_cli();
   bool verifie_coherence_ecritures();
   bool restructure_clients();
+  // A damaged or lost protected store is offered its rebuild from the journal's highest ticket
+  // number when the menu opens, its right had: without it no ticket is numbered.
+  void propose_reconstruction_magasin();
 
  protected:
   void load() override;

@@ -262,3 +262,16 @@ bool menuexp::effacement_forcages() {
   reparations_expert::efface_forcages();
   return true;
 }
+
+void menuexp::propose_reconstruction_magasin() {
+  const std::string raison = Modclclry::dommage_magasin();
+  if (raison.empty()) return;
+  dit_reparations("ON|Le magasin protégé (" + std::string(Modclclry::nom_magasin_cache) + ") est endommagé : " + raison +
+                      ". Aucun ticket n'est numéroté tant qu'il n'est pas restauré. Voulez-vous le reconstruire depuis "
+                      "le plus haut numéro du journal des ventes ?",
+                  4);
+  if (g.msg_reponse != 6) return;
+  std::string compte_rendu;
+  Modclclry::reconstruit_magasin(compte_rendu);
+  dit_reparations(compte_rendu);
+}

@@ -166,15 +166,17 @@ bool reindex::ecrit_index(std::vector<Entree> e, long avant, std::string& erreur
              index.error() + ". Il ne trouve plus aucun code et sera reconstruit au prochain démarrage.";
     return false;
   };
-  // Until the counts are written, the index finds nothing and the next start rebuilds it.
-  recfile::put_i32(tete, X_CAIS_22::offset_nb_entrees, 1);
-  recfile::put_i32(tete, X_CAIS_22::offset_nb_triees, 1);
-  if (!index.write(1, tete) || !index.flush()) {
-    erreur = "Le fichier d'index (" + std::string(X_CAIS_22::nom_index) + ") n'a pas pu être écrit : " +
-             index.error() + ".";
+  // The rebuild is asked of the next start before the index is emptied: a kill from here on
+  // leaves an index the next start rebuilds, never one that finds no code for good.
+  if (!CAIS_INI::ecrit_parametre(kParametreReindex, "")) {
+    erreur = "Le fichier d'index (" + std::string(X_CAIS_22::nom_index) + ") n'a pas pu être préparé : " +
+             CAIS_INI::erreur_parametres() + ". Il n'est pas reconstruit.";
     return false;
   }
-  if (!CAIS_INI::ecrit_parametre(kParametreReindex, "")) return echec("préparé");
+  // Until the counts are written, the index finds nothing.
+  recfile::put_i32(tete, X_CAIS_22::offset_nb_entrees, 1);
+  recfile::put_i32(tete, X_CAIS_22::offset_nb_triees, 1);
+  if (!index.write(1, tete) || !index.flush()) return echec("écrit");
   // Entry 1 stays a blank entry that sorts first: an entry left there from before would sit
   // unsorted inside the sorted part.
   if (!enr_index_cle{}.write(index, 2)) return echec("réécrit");

@@ -112,6 +112,8 @@ bool verifie_marques(const std::function<void()>& avance, DerniereCloture& resul
 }
 
 long verifie_coherence(const std::function<void()>& avance, std::string& erreur) {
+  // Every line's seal, before anything is corrected: the lines that fail head the report.
+  const std::vector<Modclclry::Anomalie> sceaux = Modclclry::verifie_tout_le_journal("Vérification de la cohérence des écritures");
   CAISSE::EcritureJournal span;
   if (!span.ok()) {
     erreur = span.erreur();
@@ -119,6 +121,11 @@ long verifie_coherence(const std::function<void()>& avance, std::string& erreur)
   }
   std::string rapport;
   auto note = [&](const std::string& ligne) { rapport += ligne + "\r\n"; };
+  if (!sceaux.empty()) {
+    note("ATTENTION : " + Modclclry::avertissement_sceaux(sceaux));
+    for (const Modclclry::Anomalie& a : sceaux) note(a.message);
+    note("----------");
+  }
   long corrigees = 0;
   auto reecrit = [&](long j, const enr_journal_ventes& l) {
     if (Modclclry::reecrit_ligne_scellee(span, j, l)) {

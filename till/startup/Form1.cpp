@@ -28,6 +28,7 @@
 #include "common/startup/xtransit.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/reparation.h"
 #include "common/stores/Module1.h"
 #include "common/stores/dossiers.h"
 #include "common/stores/m_switchi.h"
@@ -84,11 +85,21 @@ std::string tampon_version() {
 
 // ---- Data folder ("wfichdir.wdo")
 
+// Written whole under a name of this process, then renamed into place: a stop never leaves it empty.
 bool ecrit_fichier_dossier(const std::string& dossier) {
-  std::ofstream out(recfile::resolve(fichier_programme(dossiers::nom_fichier_dossier)), std::ios::binary | std::ios::trunc);
-  out << dossier << "\r\n";
-  out.close();
-  return static_cast<bool>(out);
+  return sys::replace_file_synced(recfile::resolve(fichier_programme(dossiers::nom_fichier_dossier)), dossier + "\r\n");
+}
+
+// The per-post file is opened before the data folder is known: made anew beside a folder that has
+// sales, its post settings were lost, not new, and the cashier is told.
+void signale_fichier_local_recree() {
+  if (!CAISSE::fichier_local_cree()) return;
+  const long lignes = reparation::lignes_journal_ventes();
+  if (lignes <= 0) return;
+  message(0, "Le fichier du poste " + std::string(CAISSE::nom_fichier_local) +
+                 " était absent ou vide alors que le journal des ventes du dossier de données contient " +
+                 std::to_string(lignes) + " ligne(s) : il a été recréé avec les réglages du poste à blanc. "
+                 "Restaurez-le de la dernière sauvegarde ou vérifiez les réglages de ce poste.");
 }
 
 // First use of the program: the default data folder is made, given its check file, and named
@@ -188,7 +199,20 @@ bool dossier_donnees() {  // 11
   g.chemin_donnees = g.chemin_programme;
   const dossiers::FichierDossier f = dossiers::lit_fichier_dossier(g.chemin_programme);
   if (!f.consultation) {
-    if (!f.dossier.empty()) g.chemin_donnees = f.dossier;
+    if (!f.dossier.empty()) {
+      g.chemin_donnees = f.dossier;
+      signale_fichier_local_recree();
+    } else if (const std::string nom = fichier_programme(dossiers::nom_fichier_dossier);
+               existe(nom) && !existe(fichier_programme(CAIS_INI::nom_fichier_parametres))) {
+      // Emptied, it names no folder: the program folder is no data folder, and a first run there
+      // would open a new empty shop.
+      const std::string copie = reparation::copie_a_cote(recfile::resolve(nom), 0, "endommage");
+      message(0, "Le fichier " + std::string(dossiers::nom_fichier_dossier) +
+                     " du dossier du programme est vide ou ne nomme aucun dossier de données" +
+                     (copie.empty() ? "" : " (copie : " + copie + ")") +
+                     ". Restaurez-le ou indiquez-y le dossier de données : le logiciel s'arrête sans rien écrire.");
+      return false;
+    }
     return true;
   }
   const std::string& nl = g.crlf;
