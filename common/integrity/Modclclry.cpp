@@ -352,7 +352,7 @@ bool ecrit_magasin_neuf(long numero) {
     protection::chiffre(blancs, nom_canal, offset_place(r, 1));
     if (!canal.write(r, blancs)) return echec(canal.error());
   }
-  char b[16];
+  char b[32];
   std::snprintf(b, sizeof b, "--%05ld", numero);
   return ecrit_place(9, 2, 8, b) && canal.flush();
 }
