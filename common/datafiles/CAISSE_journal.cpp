@@ -256,6 +256,22 @@ recfile::File& fichier_complement() { return canal_118; }
 const std::string& erreur_journal() { return derniere_erreur; }
 bool journal_provisoire_ouvert() { return provisoire; }
 
+const std::string& verrous_non_partages() {
+  static std::string dossier, texte;
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_journal));
+  const std::string ici = chemin.substr(0, chemin.find_last_of('/') + 1);
+  if (ici == dossier) return texte;
+  dossier = ici;
+  const std::string raison = recfile::unshared_locks(chemin);
+  texte = raison.empty() ? ""
+                         : "Le dossier de données " + dossier + " ne partage pas ses verrous entre les postes (" +
+                               raison +
+                               ") : aucune vente n'y est enregistrée, car deux caisses y écriraient le journal des "
+                               "ventes en même temps et l'endommageraient. Placez-le sur un partage qui tient les "
+                               "verrous (voir la section « Several tills on one data folder » du README).";
+  return texte;
+}
+
 long nombre_lignes_journal() {
   return recfile::get_i32(canal_8.read(1), offset_nombre_lignes);
 }
@@ -345,6 +361,10 @@ EcritureJournal::EcritureJournal(int delai_ms) {
     }
   }
   reelle_ = !provisoire;
+  if (reelle_ && !verrous_non_partages().empty()) {
+    erreur_ = verrous_non_partages();
+    return;
+  }
   if (!journal_.open(canal_8.path(), enr_journal_ventes::size)) {
     erreur_ = journal_.error();
     return;
@@ -381,10 +401,12 @@ long EcritureJournal::nombre_lignes() const {
 
 long EcritureJournal::reserve_ligne() {
   if (!ok()) return -1;
-  if (const std::string d = reelle_ ? dommage_journal(journal_, &complement_, Modclclry::derniere_ligne_scellee())
-                                    : dommage_journal(journal_, nullptr, 0);
-      !d.empty())
-  {
+  const std::string d = reelle_ ? dommage_journal(journal_, &complement_, Modclclry::derniere_ligne_scellee())
+                                : dommage_journal(journal_, nullptr, 0);
+  // A read refused or cut short tells nothing of the journal: the failure is told, nothing written.
+  for (const recfile::File* f : {&journal_, &complement_})
+    if (f->read_failed()) return echec("Le journal des ventes ne peut pas être lu : " + f->error() + "."), -1;
+  if (!d.empty()) {
     const long annoncees = nombre_lignes();
     return echec(texte_journal_endommage(d, fichier_endommage::copie_a_cote(journal_.path(), 0, "endommage")) +
                  (coupee(annoncees, journal_) ? texte_ligne_coupee(annoncees) : "")),

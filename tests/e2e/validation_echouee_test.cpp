@@ -3,7 +3,6 @@
 // opened for writing, its lock held by another program past the limit), F3 says so, the ticket
 // stays current as it was, F3 again journals it once, and the journal holds what was sold.
 #include <gtest/gtest.h>
-#include <sys/file.h>
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +24,7 @@ using namespace e2e;  // the sale tests' folder, program runs and file helpers
 struct Panne {
   const char* nom;
   std::map<std::string, std::string> variables;  // for the write seam; empty: the lock is held
+  const char* dit = "";                          // what the failure's message tells, besides
 };
 void PrintTo(const Panne& p, std::ostream* os) { *os << p.nom; }
 
@@ -78,18 +78,19 @@ TEST_P(ValidationEchouee, TheTicketStaysCurrentAndTheNextF3JournalsItOnce) {
                          code_barre + "\ntouche Enter\ntouche F3\n");
   std::map<std::string, std::string> v = panne.variables;
   v["CAISSE_TOUCHES"] = touches;
-  int fd = -1;
+  recfile::File autre;
+  recfile::File::Lock verrou;
   std::thread liberation;
   if (!v.count("LD_PRELOAD")) {
     // Another program holds the journal's lock until the till has told its failure.
-    fd = ::open(chemin("W_CAI028.WDO").c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    ASSERT_TRUE(autre.open(chemin("W_CAI028.WDO"), 192));
+    verrou = autre.lock();
+    ASSERT_TRUE(verrou.owns()) << autre.error();
     liberation = std::thread([&] {
       const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(60);
       while (std::chrono::steady_clock::now() < fin && read_all(erreurs).find("Problème (mod1058)") == std::string::npos)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      ::close(fd);
+      verrou = recfile::File::Lock();
     });
   }
   const int statut = execute(prog, v, erreurs);
@@ -98,6 +99,7 @@ TEST_P(ValidationEchouee, TheTicketStaysCurrentAndTheNextF3JournalsItOnce) {
   ASSERT_EQ(statut, 0) << sortie;
 
   EXPECT_EQ(occurrences(sortie, "Problème (mod1058)"), 1u) << sortie;
+  EXPECT_NE(sortie.find(panne.dit), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("Pas de ticket en cours"), std::string::npos) << sortie;
   // After the failed F3 the ticket is its article alone, as before the key.
   EXPECT_EQ(occurrences(sortie, "[ticket] "), 1u) << sortie;
@@ -123,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Panne{"vidage_du_journal", seam("W_CAI028.WDO", "EIO", "vidage")},
                       Panne{"extension_en_erreur", seam("W_CSIS28.WDO", "EIO", "ecriture")},
                       Panne{"journal_en_lecture_seule", seam("W_CAI028.WDO", "EACCES", "ouverture")},
+                      Panne{"lecture_du_journal", seam("W_CAI028.WDO", "EIO", "lecture"),
+                            "donnees/W_CAI028.WDO (enregistrement 1 : "},
                       Panne{"verrou_tenu", {}}),
     [](const ::testing::TestParamInfo<Panne>& i) { return std::string(i.param.nom); });
 
@@ -223,6 +227,49 @@ TEST_F(ValidationEchouee, AReadOnlyDataFolderIsSaidAtOnce) {
   EXPECT_NE(sortie.find("dossier des données en lecture seule"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("occupé par un autre poste"), std::string::npos) << sortie;
   EXPECT_TRUE(tickets().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Locks that the file system grants twice (kept on each machine, as some shares do): the till
+// says so at its start, naming the folder, and no sale reaches the journal.
+TEST_F(ValidationEchouee, LocksNotSharedBetweenPostsStopEverySale) {
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  const auto taille = fs::file_size(chemin("W_CAI028.WDO"));
+  std::map<std::string, std::string> v = {{"LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE},
+                                          {"CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO"},
+                                          {"CAISSE_ECHEC_APPELS", "verrou"},
+                                          {"CAISSE_TOUCHES", touches}};
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  const std::string dit = "Le dossier de données " + donnees + " ne partage pas ses verrous entre les postes";
+  EXPECT_NE(sortie.find(dit), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("« Several tills on one data folder » du README"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Problème (mod1058)"), std::string::npos) << sortie;
+  EXPECT_TRUE(tickets().empty());
+  EXPECT_EQ(fs::file_size(chemin("W_CAI028.WDO")), taille);
+}
+
+// A share that refuses hard links (EPERM): a new folder still gets its protection key, and sells.
+TEST(CleDeProtection, ANewFolderGetsItsKeyWhereHardLinksAreRefused) {
+  testsupport::TempDir base;
+  const std::string prog = base.path() + "programme/", donnees = base.path() + "donnees/";
+  fs::create_directories(prog);
+  const std::map<std::string, std::string> v = {{"CAISSE_DONNEES_DEFAUT", donnees},
+                                                {"LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE},
+                                                {"CAISSE_ECHEC_FICHIERS", "WgsecrE21.wdo"},
+                                                {"CAISSE_ECHEC_APPELS", "lien"},
+                                                {"CAISSE_ECHEC_ERREUR", "EPERM"}};
+  ASSERT_EQ(execute(prog, v, base.file("stderr.txt")), 0) << read_all(base.file("stderr.txt"));
+  const std::string sortie = read_all(base.file("stderr.txt"));
+  EXPECT_EQ(sortie.find("clé de protection"), std::string::npos) << sortie;
+  const std::string cle = read_all(recfile::resolve(donnees + "WgsecrE21.wdo"));
+  EXPECT_EQ(cle.substr(0, 6), "#CLE1#");
+  for (const auto& e : fs::directory_iterator(donnees))
+    EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 }  // namespace
