@@ -117,6 +117,13 @@ std::string dommage_journal(const recfile::File& j, const recfile::File* ext, lo
   return {};
 }
 
+// A read of the pair refused or cut short tells nothing of the journal: its text, "" when none failed.
+std::string texte_lecture_impossible(const recfile::File& j, const recfile::File& ext) {
+  for (const recfile::File* f : {&j, &ext})
+    if (f->read_failed()) return "Le journal des ventes ne peut pas être lu : " + f->error() + ".";
+  return {};
+}
+
 std::string texte_journal_endommage(const std::string& raison, const std::string& copie) {
   return "Le journal des ventes (" + std::string(nom_journal) + ") est endommagé : " + raison +
          ". Il est conservé tel quel" + (copie.empty() ? "" : " (copie : " + copie + ")") +
@@ -203,8 +210,14 @@ void complete_extension(EcritureJournal& span) {
 // span (its lock is held: the pair is being written).
 void prepare_paire() {
   if (spans_du_programme > 0) return;
-  // A damaged journal is told and kept: nothing is cut, filled or written into it.
-  if (const std::string d = dommage_journal(canal_8, &canal_118, Modclclry::derniere_ligne_scellee()); !d.empty()) {
+  // A damaged journal is told and kept: nothing is cut, filled or written into it. A read that
+  // failed is told as such, never taken for damage.
+  const std::string d = dommage_journal(canal_8, &canal_118, Modclclry::derniere_ligne_scellee());
+  if (const std::string e = texte_lecture_impossible(canal_8, canal_118); !e.empty()) {
+    signale_reparation(e);
+    return;
+  }
+  if (!d.empty()) {
     signale_journal_endommage(d, canal_8);
     return;
   }
@@ -403,9 +416,7 @@ long EcritureJournal::reserve_ligne() {
   if (!ok()) return -1;
   const std::string d = reelle_ ? dommage_journal(journal_, &complement_, Modclclry::derniere_ligne_scellee())
                                 : dommage_journal(journal_, nullptr, 0);
-  // A read refused or cut short tells nothing of the journal: the failure is told, nothing written.
-  for (const recfile::File* f : {&journal_, &complement_})
-    if (f->read_failed()) return echec("Le journal des ventes ne peut pas être lu : " + f->error() + "."), -1;
+  if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
   if (!d.empty()) {
     const long annoncees = nombre_lignes();
     return echec(texte_journal_endommage(d, fichier_endommage::copie_a_cote(journal_.path(), 0, "endommage")) +

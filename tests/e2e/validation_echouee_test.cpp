@@ -253,6 +253,30 @@ TEST_F(ValidationEchouee, LocksNotSharedBetweenPostsStopEverySale) {
   EXPECT_EQ(fs::file_size(chemin("W_CAI028.WDO")), taille);
 }
 
+// Reads of the journal refused from the start: told as such, never as a damaged journal or as
+// changed seals (zeros would count no line), nothing copied aside, no sale journalled.
+TEST_F(ValidationEchouee, AJournalThatCannotBeReadIsNoDamage) {
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  ASSERT_EQ(tickets().size(), 1u) << read_all(erreurs);
+  std::map<std::string, std::string> v = seam("W_CAI028.WDO", "EIO", "lecture");
+  v.erase("CAISSE_ECHEC_ARME");
+  v["CAISSE_ECHEC_FOIS"] = "0";
+  v["CAISSE_TOUCHES"] = touches;
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  const std::string dit =
+      "Le journal des ventes ne peut pas être lu : Lecture impossible du fichier " + donnees + "W_CAI028.WDO";
+  EXPECT_NE(sortie.find("[form97] " + dit), std::string::npos) << "at the start\n" << sortie;
+  EXPECT_NE(sortie.find("Problème (mod1058) : 5 - " + dit), std::string::npos) << "at F3\n" << sortie;
+  EXPECT_EQ(sortie.find("endommagé"), std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find("anomalie"), std::string::npos) << sortie;
+  for (const auto& e : fs::directory_iterator(donnees))
+    EXPECT_EQ(e.path().filename().string().find("endommage"), std::string::npos) << e.path();
+  EXPECT_EQ(tickets().size(), 1u) << sortie;
+}
+
 // A share that refuses hard links (EPERM): a new folder still gets its protection key, and sells.
 TEST(CleDeProtection, ANewFolderGetsItsKeyWhereHardLinksAreRefused) {
   testsupport::TempDir base;
