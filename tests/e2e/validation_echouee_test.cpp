@@ -233,25 +233,38 @@ TEST_F(ValidationEchouee, AReadOnlyDataFolderIsSaidAtOnce) {
 
 namespace {
 
-// Locks that the file system grants twice (kept on each machine, as some shares do): the till
-// says so at its start, naming the folder, and no sale reaches the journal.
-TEST_F(ValidationEchouee, LocksNotSharedBetweenPostsStopEverySale) {
+// Locks that do not keep other posts out: granted twice (kept on each machine, as some shares
+// do), or a FUSE folder (sshfs), known to keep them there. The till says so at its start, naming
+// the folder and why, and no sale reaches the journal. Each case: the seam in `variables`, the
+// reason told in `dit`.
+class VerrousLocaux : public ValidationEchouee {};
+
+TEST_P(VerrousLocaux, StopEverySaleAndAreToldAtTheStart) {
+  const Panne& c = GetParam();
   const std::string touches = base.file("touches.txt");
   write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
   const auto taille = fs::file_size(chemin("W_CAI028.WDO"));
-  std::map<std::string, std::string> v = {{"LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE},
-                                          {"CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO"},
-                                          {"CAISSE_ECHEC_APPELS", "verrou"},
-                                          {"CAISSE_TOUCHES", touches}};
+  std::map<std::string, std::string> v = c.variables;
+  v["CAISSE_TOUCHES"] = touches;
   ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
   const std::string sortie = read_all(erreurs);
-  const std::string dit = "Le dossier de données " + donnees + " ne partage pas ses verrous entre les postes";
+  const std::string dit = "[form97] Le dossier de données " + donnees + " ne partage pas ses verrous entre les postes (" +
+                          c.dit;
   EXPECT_NE(sortie.find(dit), std::string::npos) << sortie;
   EXPECT_NE(sortie.find("« Several tills on one data folder » du README"), std::string::npos) << sortie;
   EXPECT_NE(sortie.find("Problème (mod1058)"), std::string::npos) << sortie;
   EXPECT_TRUE(tickets().empty());
   EXPECT_EQ(fs::file_size(chemin("W_CAI028.WDO")), taille);
 }
+
+std::map<std::string, std::string> verrous(const char* appels) {
+  return {{"LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE}, {"CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO"}, {"CAISSE_ECHEC_APPELS", appels}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Partages, VerrousLocaux,
+                         ::testing::Values(Panne{"accordes_deux_fois", verrous("verrou"), "un verrou tenu a été accordé"},
+                                           Panne{"fuse", verrous("fuse"), "système de fichiers FUSE"}),
+                         [](const ::testing::TestParamInfo<Panne>& i) { return std::string(i.param.nom); });
 
 // Reads of the journal refused from the start: told as such, never as a damaged journal or as
 // changed seals (zeros would count no line), nothing copied aside, no sale journalled.

@@ -10,8 +10,8 @@
 //                          writev, pwritev, ftruncate, fallocate), "vidage" (fsync, fdatasync),
 //                          "ouverture" (open for writing), "lecture" (pread), "lien" (link,
 //                          linkat to a name of the list), "verrou" (fcntl locks are granted
-//                          without being taken, as locks kept on each machine); default
-//                          "ecriture,vidage"
+//                          without being taken, as locks kept on each machine), "fuse"
+//                          (statfs tells a FUSE file system); default "ecriture,vidage"
 //   CAISSE_ECHEC_FOIS      how many calls fail before the files heal; 0 or absent: all of them
 //   CAISSE_ECHEC_ARME      a file name: nothing fails before the program first writes that file
 //                          (so that the start-up's own writes pass and the fault meets a sale)
@@ -22,6 +22,7 @@
 #include <strings.h>
 #include <sys/types.h>
 #include <sys/uio.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -252,5 +253,19 @@ int fcntl(int fd, int commande, ...) {
 }
 
 int fcntl64(int fd, int commande, ...) __attribute__((alias("fcntl")));
+
+int statfs(const char* chemin, struct statfs* sortie) {
+  static auto reelle = suivante<int (*)(const char*, struct statfs*)>("statfs");
+  const int r = reelle(chemin, sortie);
+  if (r == 0 && appel_vise("fuse") && nom_vise(chemin)) sortie->f_type = 0x65735546;  // FUSE_SUPER_MAGIC
+  return r;
+}
+
+int statfs64(const char* chemin, struct statfs64* sortie) {
+  static auto reelle = suivante<int (*)(const char*, struct statfs64*)>("statfs64");
+  const int r = reelle(chemin, sortie);
+  if (r == 0 && appel_vise("fuse") && nom_vise(chemin)) sortie->f_type = 0x65735546;
+  return r;
+}
 
 }  // extern "C"
