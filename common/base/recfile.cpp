@@ -277,14 +277,14 @@ File::Lock File::lock(int timeout_ms) {
   return Lock();
 }
 
-std::string unshared_locks(const std::string& path, int timeout_ms) {
+std::string unshared_locks(const std::string& path) {
   constexpr long fuse_magic = 0x65735546;
   struct statfs fs{};
   if (::statfs(path.c_str(), &fs) == 0 && static_cast<long>(fs.f_type) == fuse_magic)
     return "système de fichiers FUSE (sshfs ou autre), dont les verrous restent sur chaque poste";
   File first, second;
   if (!first.open(path, 1) || !second.open(path, 1)) return {};  // the opening tells it
-  const File::Lock held = first.lock(timeout_ms);
+  const File::Lock held = first.lock(0);
   if (!held.owns()) return {};
   if (second.lock(0).owns()) return "un verrou tenu a été accordé une seconde fois : ce système de fichiers ne partage pas les verrous";
   return {};

@@ -98,9 +98,9 @@ class File {
 
 // Why File::lock on the file at `path` would not keep other posts out, or "" when it does: its
 // folder sits on a file system known to keep locks on each machine (FUSE, sshfs), or a second
-// handle of this program was granted the lock that a first one holds. Waits at most `timeout_ms`
-// for a holder of the lock (another post holding it proves that it is shared).
-std::string unshared_locks(const std::string& path, int timeout_ms = 10000);
+// handle of this program was granted the lock that a first one holds. Never waits: a lock held
+// elsewhere, which refuses the first handle, proves that it is shared.
+std::string unshared_locks(const std::string& path);
 
 // A file read by another program while record files may be appended on other posts: opened
 // read-only under a shared lock of File::lock's kind, which waits for an append's exclusive lock

@@ -210,7 +210,7 @@ TEST(RecordFile, TheLockIsAByteRangeLockPastTheData) {
   EXPECT_EQ(b.read(100), "abcd");
   EXPECT_TRUE(b.write(101, "efgh"));
   EXPECT_FALSE(b.lock(0).owns());
-  EXPECT_EQ(recfile::unshared_locks(path, 0), "") << "held here: that proves it shared";
+  EXPECT_EQ(recfile::unshared_locks(path), "") << "held here: that proves it shared";
   recfile::SharedReader r;
   EXPECT_EQ(r.open(path, 20), recfile::SharedReader::Result::locked);
   held = recfile::File::Lock();
@@ -220,7 +220,7 @@ TEST(RecordFile, TheLockIsAByteRangeLockPastTheData) {
 
 TEST(RecordFile, LocksOfALocalFolderAreShared) {
   TempDir dir;
-  EXPECT_EQ(recfile::unshared_locks(dir.file("j.wdo"), 100), "");
+  EXPECT_EQ(recfile::unshared_locks(dir.file("j.wdo")), "");
 }
 
 // A read that fails (here a pipe, which cannot be read at an offset) is no record of zeros: it
