@@ -2,8 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -73,7 +73,11 @@ bool exists_at_least(const std::string& path, long bytes) {
 File::~File() { close(); }
 
 File::File(File&& o) noexcept
-    : fd_(o.fd_), reclen_(o.reclen_), path_(std::move(o.path_)), error_(std::move(o.error_)) {
+    : fd_(o.fd_),
+      reclen_(o.reclen_),
+      path_(std::move(o.path_)),
+      error_(std::move(o.error_)),
+      read_failed_(o.read_failed_) {
   o.fd_ = -1;
 }
 
@@ -84,6 +88,7 @@ File& File::operator=(File&& o) noexcept {
     reclen_ = o.reclen_;
     path_ = std::move(o.path_);
     error_ = std::move(o.error_);
+    read_failed_ = o.read_failed_;
     o.fd_ = -1;
   }
   return *this;
@@ -92,6 +97,7 @@ File& File::operator=(File&& o) noexcept {
 bool File::open(const std::string& path, int record_length, unsigned create_mode) {
   close();
   error_.clear();
+  read_failed_ = false;
   reclen_ = record_length;
   path_ = resolve(path);
   fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, create_mode);
@@ -126,16 +132,39 @@ std::string File::read(long n) const {
   if (fd_ < 0 || n < 1) return buf;
   off_t at = static_cast<off_t>(n - 1) * reclen_;
   size_t done = 0;
+  bool failed = false;
   while (done < buf.size()) {
     ssize_t r = ::pread(fd_, buf.data() + done, buf.size() - done, at + done);
     if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
+    if (r < 0) {
+      fail_read("enregistrement " + std::to_string(n) + " : " + errno_text());
+      failed = true;
+      break;
+    }
+    if (r == 0) {
+      // The end of the file, unless the file says it holds more: a read cut short.
+      struct stat st;
+      if (::fstat(fd_, &st) == 0 && st.st_size > at + static_cast<off_t>(done)) {
+        fail_read("enregistrement " + std::to_string(n) + " lu en partie (" + std::to_string(done) + " octets sur " +
+                    std::to_string(buf.size()) + ")");
+        failed = true;
+      }
+      break;
+    }
     done += static_cast<size_t>(r);
   }
+  if (failed) buf.assign(buf.size(), '\0');
   return buf;
 }
 
+void File::fail_read(const std::string& what) const {
+  read_failed_ = true;
+  error_ = "Lecture impossible du fichier " + path_ + " (" + what + ")";
+}
+
 bool File::write(long n, std::string_view bytes) {
+  // A failed read gave zeros, not the data: nothing computed from it is written.
+  if (read_failed_) return false;
   if (fd_ < 0 || n < 1) {
     error_ = "Écriture impossible dans " + path_;
     return false;
@@ -164,6 +193,7 @@ long File::append_counted(int count_offset, std::string_view item) {
 
 long File::append_counted_held(int count_offset, std::string_view item) {
   std::string head = read(1);
+  if (read_failed_) return -1;
   long n = get_i32(head, count_offset) + 1L;
   put_i32(head, count_offset, static_cast<int32_t>(n));
   // The item first: stopped before the count, it is not counted and the next append takes its place.
@@ -173,7 +203,7 @@ long File::append_counted_held(int count_offset, std::string_view item) {
 }
 
 bool File::truncate(long records) {
-  if (fd_ < 0) return false;
+  if (fd_ < 0 || read_failed_) return false;
   return ::ftruncate(fd_, static_cast<off_t>(records) * reclen_) == 0;
 }
 
@@ -187,29 +217,32 @@ bool File::flush() {
   return true;
 }
 
-File::Lock& File::Lock::operator=(Lock&& o) noexcept {
-  if (this != &o) {
-    if (fd_ >= 0) ::flock(fd_, LOCK_UN);
-    fd_ = o.fd_;
-    o.fd_ = -1;
-  }
-  return *this;
-}
-
-File::Lock::~Lock() {
-  if (fd_ >= 0) ::flock(fd_, LOCK_UN);
-}
-
 namespace {
 
-// Takes an advisory lock on `fd`, retrying with growing pauses until `timeout_ms` has passed.
+// The one byte that every post locks for a record file: far past any data, so that a file server
+// enforcing byte-range locks (SMB) never refuses a read or write of the records themselves.
+constexpr off_t lock_byte = off_t{1} << 40;
+
+// A lock of the open file description (not of the process): two handles of one program exclude
+// each other as two posts do, closing another handle of the file keeps it, and the network file
+// systems (NFS 4, SMB 3) hold it on the server. `type` is F_WRLCK, F_RDLCK or F_UNLCK.
+int set_lock(int fd, short type) {
+  struct flock l{};
+  l.l_type = type;
+  l.l_whence = SEEK_SET;
+  l.l_start = lock_byte;
+  l.l_len = 1;
+  return ::fcntl(fd, F_OFD_SETLK, &l);
+}
+
+// Takes the lock on `fd`, retrying with growing pauses until `timeout_ms` has passed.
 // 0 when taken, else the errno (EWOULDBLOCK once the time ran out).
-int wait_lock(int fd, int operation, int timeout_ms) {
+int wait_lock(int fd, short type, int timeout_ms) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   auto pause = std::chrono::microseconds(50);
   while (true) {
-    if (::flock(fd, operation | LOCK_NB) == 0) return 0;
-    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+    if (set_lock(fd, type) == 0) return 0;
+    if (errno != EAGAIN && errno != EACCES && errno != EINTR) return errno;
     if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
     std::this_thread::sleep_for(pause);
     if (pause < std::chrono::milliseconds(5)) pause *= 2;
@@ -218,19 +251,49 @@ int wait_lock(int fd, int operation, int timeout_ms) {
 
 }  // namespace
 
+File::Lock& File::Lock::operator=(Lock&& o) noexcept {
+  if (this != &o) {
+    if (fd_ >= 0) set_lock(fd_, F_UNLCK);
+    fd_ = o.fd_;
+    o.fd_ = -1;
+  }
+  return *this;
+}
+
+File::Lock::~Lock() {
+  if (fd_ >= 0) set_lock(fd_, F_UNLCK);
+}
+
 File::Lock File::lock(int timeout_ms) {
   if (fd_ < 0) {
     error_ = "Fichier non ouvert : " + path_;
     return Lock();
   }
-  const int err = wait_lock(fd_, LOCK_EX, timeout_ms);
-  if (err == 0) return Lock(fd_);
+  const int err = wait_lock(fd_, F_WRLCK, timeout_ms);
+  if (err == 0) {
+    // A span of its own reads everything again: an earlier failed read no longer stands.
+    read_failed_ = false;
+    return Lock(fd_);
+  }
   if (err == EWOULDBLOCK) {
     error_ = "Le fichier " + path_ + " est occupé par un autre poste ; réessayez.";
   } else {
     error_ = "Verrouillage impossible de " + path_ + " : " + std::strerror(err);
   }
   return Lock();
+}
+
+std::string unshared_locks(const std::string& path) {
+  constexpr long fuse_magic = 0x65735546;
+  struct statfs fs{};
+  if (::statfs(path.c_str(), &fs) == 0 && static_cast<long>(fs.f_type) == fuse_magic)
+    return "système de fichiers FUSE (sshfs ou autre), dont les verrous restent sur chaque poste";
+  File first, second;
+  if (!first.open(path, 1) || !second.open(path, 1)) return {};  // the opening tells it
+  const File::Lock held = first.lock(0);
+  if (!held.owns()) return {};
+  if (second.lock(0).owns()) return "un verrou tenu a été accordé une seconde fois : ce système de fichiers ne partage pas les verrous";
+  return {};
 }
 
 SharedReader::~SharedReader() {
@@ -246,7 +309,7 @@ SharedReader::Result SharedReader::open(const std::string& path, int timeout_ms)
            : errno_ == EACCES || errno_ == EPERM ? Result::locked
                                                  : Result::failed;
   }
-  errno_ = wait_lock(fd_, LOCK_SH, timeout_ms);
+  errno_ = wait_lock(fd_, F_RDLCK, timeout_ms);
   if (errno_ == 0) return Result::done;
   ::close(fd_);
   fd_ = -1;

@@ -50,8 +50,11 @@ class File {
   // Whole records in the file.
   long count() const;
 
-  // Record n (from 1) as bytes, always record_length() long; zero bytes past the end.
+  // Record n (from 1) as bytes, always record_length() long; zero bytes past the end. A read that
+  // fails or stops short of the file's end is never taken for data: read_failed() and error()
+  // (naming the file) tell it, and this File writes nothing until it is opened or locked again.
   std::string read(long n) const;
+  bool read_failed() const { return read_failed_; }
   // Writes record n, cut or blank-padded to the record length. False on a write error.
   bool write(long n, std::string_view bytes);
 
@@ -68,7 +71,8 @@ class File {
   // Forces the file's content to disk (journals do it before a ticket is called done).
   bool flush();
 
-  // Exclusive advisory lock on the whole file, shared between processes and posts, for a span
+  // Exclusive advisory lock of the file, shared between handles, processes and posts (a byte-range
+  // lock past the data, which network file servers enforce without refusing reads), for a span
   // such as "search, then append". Waits at most `timeout_ms`; owns() tells if it was taken.
   class Lock {
    public:
@@ -89,11 +93,20 @@ class File {
   int fd_ = -1;
   int reclen_ = 0;
   std::string path_;
-  std::string error_;
+  mutable std::string error_;
+  mutable bool read_failed_ = false;
+
+  void fail_read(const std::string& what) const;
 };
 
+// Why File::lock on the file at `path` would not keep other posts out, or "" when it does: its
+// folder sits on a file system known to keep locks on each machine (FUSE, sshfs), or a second
+// handle of this program was granted the lock that a first one holds. Never waits: a lock held
+// elsewhere, which refuses the first handle, proves that it is shared.
+std::string unshared_locks(const std::string& path);
+
 // A file read by another program while record files may be appended on other posts: opened
-// read-only under a shared advisory lock, which waits for an append's exclusive lock
+// read-only under a shared lock of File::lock's kind, which waits for an append's exclusive lock
 // (File::lock) to end, at most `timeout_ms`.
 class SharedReader {
  public:

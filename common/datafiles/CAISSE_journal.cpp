@@ -117,6 +117,13 @@ std::string dommage_journal(const recfile::File& j, const recfile::File* ext, lo
   return {};
 }
 
+// A read of the pair refused or cut short tells nothing of the journal: its text, "" when none failed.
+std::string texte_lecture_impossible(const recfile::File& j, const recfile::File& ext) {
+  for (const recfile::File* f : {&j, &ext})
+    if (f->read_failed()) return "Le journal des ventes ne peut pas être lu : " + f->error() + ".";
+  return {};
+}
+
 std::string texte_journal_endommage(const std::string& raison, const std::string& copie) {
   return "Le journal des ventes (" + std::string(nom_journal) + ") est endommagé : " + raison +
          ". Il est conservé tel quel" + (copie.empty() ? "" : " (copie : " + copie + ")") +
@@ -203,8 +210,14 @@ void complete_extension(EcritureJournal& span) {
 // span (its lock is held: the pair is being written).
 void prepare_paire() {
   if (spans_du_programme > 0) return;
-  // A damaged journal is told and kept: nothing is cut, filled or written into it.
-  if (const std::string d = dommage_journal(canal_8, &canal_118, Modclclry::derniere_ligne_scellee()); !d.empty()) {
+  // A damaged journal is told and kept: nothing is cut, filled or written into it. A read that
+  // failed is told as such, never taken for damage.
+  const std::string d = dommage_journal(canal_8, &canal_118, Modclclry::derniere_ligne_scellee());
+  if (const std::string e = texte_lecture_impossible(canal_8, canal_118); !e.empty()) {
+    signale_reparation(e);
+    return;
+  }
+  if (!d.empty()) {
     signale_journal_endommage(d, canal_8);
     return;
   }
@@ -255,6 +268,22 @@ recfile::File& fichier_journal() { return canal_8; }
 recfile::File& fichier_complement() { return canal_118; }
 const std::string& erreur_journal() { return derniere_erreur; }
 bool journal_provisoire_ouvert() { return provisoire; }
+
+const std::string& verrous_non_partages() {
+  static std::string dossier, texte;
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_journal));
+  const std::string ici = chemin.substr(0, chemin.find_last_of('/') + 1);
+  if (ici == dossier) return texte;
+  dossier = ici;
+  const std::string raison = recfile::unshared_locks(chemin);
+  texte = raison.empty() ? ""
+                         : "Le dossier de données " + dossier + " ne partage pas ses verrous entre les postes (" +
+                               raison +
+                               ") : aucune vente n'y est enregistrée, car deux caisses y écriraient le journal des "
+                               "ventes en même temps et l'endommageraient. Placez-le sur un partage qui tient les "
+                               "verrous (voir la section « Several tills on one data folder » du README).";
+  return texte;
+}
 
 long nombre_lignes_journal() {
   return recfile::get_i32(canal_8.read(1), offset_nombre_lignes);
@@ -349,6 +378,10 @@ EcritureJournal::EcritureJournal(int delai_ms) {
     }
   }
   reelle_ = !provisoire;
+  if (reelle_ && !verrous_non_partages().empty()) {
+    erreur_ = verrous_non_partages();
+    return;
+  }
   if (!journal_.open(canal_8.path(), enr_journal_ventes::size)) {
     erreur_ = journal_.error();
     return;
@@ -385,10 +418,10 @@ long EcritureJournal::nombre_lignes() const {
 
 long EcritureJournal::reserve_ligne() {
   if (!ok()) return -1;
-  if (const std::string d = reelle_ ? dommage_journal(journal_, &complement_, Modclclry::derniere_ligne_scellee())
-                                    : dommage_journal(journal_, nullptr, 0);
-      !d.empty())
-  {
+  const std::string d = reelle_ ? dommage_journal(journal_, &complement_, Modclclry::derniere_ligne_scellee())
+                                : dommage_journal(journal_, nullptr, 0);
+  if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
+  if (!d.empty()) {
     const long annoncees = nombre_lignes();
     return echec(texte_journal_endommage(d, fichier_endommage::copie_a_cote(journal_.path(), 0, "endommage")) +
                  (coupee(annoncees, journal_) ? texte_ligne_coupee(annoncees) : "")),

@@ -43,6 +43,10 @@ bool journal_provisoire_ouvert();
 recfile::File& fichier_journal();
 recfile::File& fichier_complement();
 const std::string& erreur_journal();
+// Why no sale may be written into the journal of the data folder, whose locks would not keep the
+// other posts out (recfile::unshared_locks), as the French text told; "" when they do. Checked
+// once for a folder, by the till at its start, else by the first writer.
+const std::string& verrous_non_partages();
 // Number of lines of the open journal (count of record 1).
 long nombre_lignes_journal();
 

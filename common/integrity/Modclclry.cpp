@@ -686,6 +686,13 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
       !deja(scellees) && sceau_derniere(txt::trim(span.lit_complement(scellees).sceau), scellees) != garde)
     out.push_back({scellees + 1, nom_ligne(scellees) + "ce n'est plus la ligne scellée en dernier (sceau conservé "
                                                         "avec la clé différent)."});
+  // A read refused or cut short checked nothing: told as such, never as lines changed.
+  for (const recfile::File* f : {&span.journal(), &span.complement()})
+    if (f->read_failed()) {
+      c.fait = false;
+      out.assign(1, {0, f->error() + "."});
+      return c;
+    }
   c.derniere_lue = fin;
   if (note_verifiees && fin > protection::lit_nombre(protection::Nombre::derniere_verifiee))
     protection::ecrit_nombre(protection::Nombre::derniere_verifiee, fin);

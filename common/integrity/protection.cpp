@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <cerrno>
 #include <cstring>
 
@@ -15,6 +17,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "platform/sys/sys.h"
 
 namespace protection {
 
@@ -84,8 +87,8 @@ bool lit_cle(std::string& octets) {
   return false;
 }
 
-// Writes a fresh secret into a file of its own, then links it under the final name, so that two
-// posts creating it at once end up sharing the one that got there first.
+// Writes a fresh secret into a file of its own, then gives it the final name unless a key is
+// there already, so that two posts creating it at once end up sharing the one that got there first.
 bool cree_fichier(const std::string& chemin, bool& cree, std::string& erreur) {
   std::string octets(taille_fichier_cree, ' ');
   octets.replace(0, tag_cle.size(), tag_cle);
@@ -116,14 +119,15 @@ bool cree_fichier(const std::string& chemin, bool& cree, std::string& erreur) {
     erreur = "Écriture de la clé de protection impossible.";
     return false;
   }
-  int r = ::link(temp.c_str(), chemin.c_str());
-  int e = errno;
+  // Never over a key already there; where the share refuses hard links, an exclusive creation
+  // reserves the name.
+  const sys::Publish p = sys::publish_file(temp, chemin, false);
   ::unlink(temp.c_str());
-  if (r != 0 && e != EEXIST) {
-    erreur = "Création de la clé de protection impossible : " + std::string(std::strerror(e));
+  if (p == sys::Publish::failed) {
+    erreur = "Création de la clé de protection impossible : " + sys::error();
     return false;
   }
-  cree = r == 0;
+  cree = p == sys::Publish::done;
   return true;
 }
 
@@ -146,6 +150,10 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
       return false;
     }
     chemin = chemin_cle();
+    // A key that another post is naming by an exclusive creation is empty until its rename, a
+    // moment later.
+    for (int essai = 0; !cree && essai < 200 && lit_fichier(chemin, octets) && octets.empty(); ++essai)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (!lit_fichier(chemin, octets)) {
       etat.ok = false;
       erreur = "Lecture de la clé de protection impossible.";

@@ -371,11 +371,14 @@ static void controle_donnees_ventes() {
     return;
   }
   Modclclry::controle_magasin();
+  // Locks that stay on this machine would let another post write the journal at the same time.
+  const std::string& verrous = CAISSE::verrous_non_partages();
+  if (!verrous.empty()) signale_reparation(verrous);
   if (!CAISSE::ouvre_journal()) {
     signale_reparation("Le journal des ventes ne peut pas être ouvert : " + CAISSE::erreur_journal());
     return;
   }
-  Modclclry::verifie_nouvelles_lignes();
+  if (verrous.empty()) Modclclry::verifie_nouvelles_lignes();
 }
 
 void prepare_session() {

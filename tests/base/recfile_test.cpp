@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -194,6 +196,71 @@ TEST(RecordFile, LockWaitHasATimeLimit) {
   auto other = b.lock(50);
   EXPECT_FALSE(other.owns());
   EXPECT_NE(b.error().find("occupé"), std::string::npos);
+}
+
+// The lock is a byte-range lock that file servers carry (fcntl, not flock), on a byte past any
+// data: another handle sees it, reads and writes of the records meet no lock, a shared reader
+// waits for it, and a second handle of the same program is refused it.
+TEST(RecordFile, TheLockIsAByteRangeLockPastTheData) {
+  TempDir dir;
+  const std::string path = dir.file("v.wdo");
+  recfile::File a(path, 4), b(path, 4);
+  ASSERT_TRUE(a.write(100, "abcd"));
+  auto held = a.lock();
+  ASSERT_TRUE(held.owns());
+  auto conflit = [&](off_t debut, off_t longueur) {
+    struct flock l{};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    l.l_start = debut;
+    l.l_len = longueur;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_EQ(::fcntl(fd, F_OFD_GETLK, &l), 0);
+    ::close(fd);
+    return l.l_type == F_UNLCK ? off_t{-1} : l.l_start;
+  };
+  EXPECT_EQ(conflit(0, 400), -1) << "the records themselves are never locked";
+  EXPECT_GT(conflit(0, 0), 400) << "the lock lies past the data";
+  EXPECT_EQ(b.read(100), "abcd");
+  EXPECT_TRUE(b.write(101, "efgh"));
+  EXPECT_FALSE(b.lock(0).owns());
+  EXPECT_EQ(recfile::unshared_locks(path), "") << "held here: that proves it shared";
+  recfile::SharedReader r;
+  EXPECT_EQ(r.open(path, 20), recfile::SharedReader::Result::locked);
+  held = recfile::File::Lock();
+  EXPECT_EQ(r.open(path, 20), recfile::SharedReader::Result::done);
+  EXPECT_FALSE(b.lock(0).owns()) << "a shared reader keeps writers out";
+}
+
+TEST(RecordFile, LocksOfALocalFolderAreShared) {
+  TempDir dir;
+  EXPECT_EQ(recfile::unshared_locks(dir.file("j.wdo")), "");
+}
+
+// A read that fails (here a pipe, which cannot be read at an offset) is no record of zeros: it
+// is told with the file named, and nothing computed from it is written until the file is opened
+// or locked again.
+TEST(RecordFile, AFailedReadIsAnErrorNamingTheFileAndStopsWrites) {
+  TempDir dir;
+  const std::string path = dir.file("tube.wdo");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  recfile::File f(path, 8);
+  ASSERT_TRUE(f.is_open()) << f.error();
+  EXPECT_FALSE(f.read_failed());
+  EXPECT_EQ(f.read(1), std::string(8, '\0'));
+  EXPECT_TRUE(f.read_failed());
+  EXPECT_NE(f.error().find("Lecture impossible du fichier " + path + " (enregistrement 1 : "), std::string::npos)
+      << f.error();
+  const std::string dit = f.error();
+  EXPECT_FALSE(f.write(2, "x"));
+  EXPECT_EQ(f.error(), dit);
+  EXPECT_FALSE(f.truncate(0));
+  EXPECT_EQ(f.append_counted(0, "x"), -1);
+  EXPECT_TRUE(f.read_failed());
+
+  recfile::File g(dir.file("fichier.wdo"), 8);
+  EXPECT_EQ(g.read(3), std::string(8, '\0'));
+  EXPECT_FALSE(g.read_failed()) << "past the end is no failure";
 }
 
 TEST(Globals, DataFileNamesTakeTheDataFolderPrefix) {

@@ -3,7 +3,6 @@
 // opened for writing, its lock held by another program past the limit), F3 says so, the ticket
 // stays current as it was, F3 again journals it once, and the journal holds what was sold.
 #include <gtest/gtest.h>
-#include <sys/file.h>
 
 #include <chrono>
 #include <cstdio>
@@ -26,6 +25,7 @@ using namespace e2e;  // the sale tests' folder, program runs and file helpers
 struct Panne {
   const char* nom;
   std::map<std::string, std::string> variables;  // for the write seam; empty: the lock is held
+  const char* dit = "";                          // what the failure's message tells, besides
 };
 void PrintTo(const Panne& p, std::ostream* os) { *os << p.nom; }
 
@@ -79,18 +79,19 @@ TEST_P(ValidationEchouee, TheTicketStaysCurrentAndTheNextF3JournalsItOnce) {
                          code_barre + "\ntouche Enter\ntouche F3\n");
   std::map<std::string, std::string> v = panne.variables;
   v["CAISSE_TOUCHES"] = touches;
-  int fd = -1;
+  recfile::File autre;
+  recfile::File::Lock verrou;
   std::thread liberation;
   if (!v.count("LD_PRELOAD")) {
     // Another program holds the journal's lock until the till has told its failure.
-    fd = ::open(chemin("W_CAI028.WDO").c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    ASSERT_TRUE(autre.open(chemin("W_CAI028.WDO"), 192));
+    verrou = autre.lock();
+    ASSERT_TRUE(verrou.owns()) << autre.error();
     liberation = std::thread([&] {
       const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(60);
       while (std::chrono::steady_clock::now() < fin && read_all(erreurs).find("Problème (mod1058)") == std::string::npos)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      ::close(fd);
+      verrou = recfile::File::Lock();
     });
   }
   const int statut = execute(prog, v, erreurs);
@@ -99,6 +100,7 @@ TEST_P(ValidationEchouee, TheTicketStaysCurrentAndTheNextF3JournalsItOnce) {
   ASSERT_EQ(statut, 0) << sortie;
 
   EXPECT_EQ(occurrences(sortie, "Problème (mod1058)"), 1u) << sortie;
+  EXPECT_NE(sortie.find(panne.dit), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("Pas de ticket en cours"), std::string::npos) << sortie;
   // After the failed F3 the ticket is its article alone, as before the key.
   EXPECT_EQ(occurrences(sortie, "[ticket] "), 1u) << sortie;
@@ -124,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Panne{"vidage_du_journal", seam("W_CAI028.WDO", "EIO", "vidage")},
                       Panne{"extension_en_erreur", seam("W_CSIS28.WDO", "EIO", "ecriture")},
                       Panne{"journal_en_lecture_seule", seam("W_CAI028.WDO", "EACCES", "ouverture")},
+                      Panne{"lecture_du_journal", seam("W_CAI028.WDO", "EIO", "lecture"),
+                            "donnees/W_CAI028.WDO (enregistrement 1 : "},
                       Panne{"verrou_tenu", {}}),
     [](const ::testing::TestParamInfo<Panne>& i) { return std::string(i.param.nom); });
 
@@ -306,6 +310,86 @@ TEST_F(ValidationEchouee, ALastingFullDiskGivesNoNumberAndSaysSo) {
   g.chemin_donnees = donnees;
   ASSERT_TRUE(Modclclry::prepare_cle(false)) << Modclclry::erreur();
   EXPECT_EQ(txt::trim(Modclclry::lit_valeur_cachee(9, 2, 8)), "") << "no number taken\n" << sortie;
+}
+
+}  // namespace
+
+namespace {
+
+// Locks that do not keep other posts out: granted twice (kept on each machine, as some shares
+// do), or a FUSE folder (sshfs), known to keep them there. The till says so at its start, naming
+// the folder and why, and no sale reaches the journal. Each case: the seam in `variables`, the
+// reason told in `dit`.
+class VerrousLocaux : public ValidationEchouee {};
+
+TEST_P(VerrousLocaux, StopEverySaleAndAreToldAtTheStart) {
+  const Panne& c = GetParam();
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  const auto taille = fs::file_size(chemin("W_CAI028.WDO"));
+  std::map<std::string, std::string> v = c.variables;
+  v["CAISSE_TOUCHES"] = touches;
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  const std::string dit = "[form97] Le dossier de données " + donnees + " ne partage pas ses verrous entre les postes (" +
+                          c.dit;
+  EXPECT_NE(sortie.find(dit), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("« Several tills on one data folder » du README"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Problème (mod1058)"), std::string::npos) << sortie;
+  EXPECT_TRUE(tickets().empty());
+  EXPECT_EQ(fs::file_size(chemin("W_CAI028.WDO")), taille);
+}
+
+std::map<std::string, std::string> verrous(const char* appels) {
+  return {{"LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE}, {"CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO"}, {"CAISSE_ECHEC_APPELS", appels}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Partages, VerrousLocaux,
+                         ::testing::Values(Panne{"accordes_deux_fois", verrous("verrou"), "un verrou tenu a été accordé"},
+                                           Panne{"fuse", verrous("fuse"), "système de fichiers FUSE"}),
+                         [](const ::testing::TestParamInfo<Panne>& i) { return std::string(i.param.nom); });
+
+// Reads of the journal refused from the start: told as such, never as a damaged journal or as
+// changed seals (zeros would count no line), nothing copied aside, no sale journalled.
+TEST_F(ValidationEchouee, AJournalThatCannotBeReadIsNoDamage) {
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  ASSERT_EQ(tickets().size(), 1u) << read_all(erreurs);
+  std::map<std::string, std::string> v = seam("W_CAI028.WDO", "EIO", "lecture");
+  v.erase("CAISSE_ECHEC_ARME");
+  v["CAISSE_ECHEC_FOIS"] = "0";
+  v["CAISSE_TOUCHES"] = touches;
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  const std::string dit =
+      "Le journal des ventes ne peut pas être lu : Lecture impossible du fichier " + donnees + "W_CAI028.WDO";
+  EXPECT_NE(sortie.find("[form97] " + dit), std::string::npos) << "at the start\n" << sortie;
+  EXPECT_NE(sortie.find("Problème (mod1058) : 5 - " + dit), std::string::npos) << "at F3\n" << sortie;
+  EXPECT_EQ(sortie.find("endommagé"), std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find("anomalie"), std::string::npos) << sortie;
+  for (const auto& e : fs::directory_iterator(donnees))
+    EXPECT_EQ(e.path().filename().string().find("endommage"), std::string::npos) << e.path();
+  EXPECT_EQ(tickets().size(), 1u) << sortie;
+}
+
+// A share that refuses hard links (EPERM): a new folder still gets its protection key, and sells.
+TEST(CleDeProtection, ANewFolderGetsItsKeyWhereHardLinksAreRefused) {
+  testsupport::TempDir base;
+  const std::string prog = base.path() + "programme/", donnees = base.path() + "donnees/";
+  fs::create_directories(prog);
+  const std::map<std::string, std::string> v = {{"CAISSE_DONNEES_DEFAUT", donnees},
+                                                {"LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE},
+                                                {"CAISSE_ECHEC_FICHIERS", "WgsecrE21.wdo"},
+                                                {"CAISSE_ECHEC_APPELS", "lien"},
+                                                {"CAISSE_ECHEC_ERREUR", "EPERM"}};
+  ASSERT_EQ(execute(prog, v, base.file("stderr.txt")), 0) << read_all(base.file("stderr.txt"));
+  const std::string sortie = read_all(base.file("stderr.txt"));
+  EXPECT_EQ(sortie.find("clé de protection"), std::string::npos) << sortie;
+  const std::string cle = read_all(recfile::resolve(donnees + "WgsecrE21.wdo"));
+  EXPECT_EQ(cle.substr(0, 6), "#CLE1#");
+  for (const auto& e : fs::directory_iterator(donnees))
+    EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 }  // namespace

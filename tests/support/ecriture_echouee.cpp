@@ -1,13 +1,17 @@
 // A shared library preloaded (LD_PRELOAD) into a program under test that makes its writes to
 // chosen files fail, as a full disk, a failing device or a read-only file would, whatever the
-// user (root writes a read-only file). Nothing changes for other files.
+// user (root writes a read-only file); on request their reads, their hard links or their locks
+// too, as a network share may. Nothing changes for other files.
 //
 //   CAISSE_ECHEC_FICHIERS  file names, separated by ",", compared without case to the last
 //                          part of the path of the descriptor written or opened
-//   CAISSE_ECHEC_ERREUR    ENOSPC (default), EIO, EROFS or EACCES
+//   CAISSE_ECHEC_ERREUR    ENOSPC (default), EIO, EROFS, EACCES or EPERM
 //   CAISSE_ECHEC_APPELS    which calls fail, separated by ",": "ecriture" (write, pwrite,
 //                          writev, pwritev, ftruncate, fallocate), "vidage" (fsync, fdatasync),
-//                          "ouverture" (open for writing); default "ecriture,vidage"
+//                          "ouverture" (open for writing), "lecture" (pread), "lien" (link,
+//                          linkat to a name of the list), "verrou" (fcntl locks are granted
+//                          without being taken, as locks kept on each machine), "fuse"
+//                          (statfs tells a FUSE file system); default "ecriture,vidage"
 //   CAISSE_ECHEC_FOIS      how many calls fail before the files heal; 0 or absent: all of them
 //   CAISSE_ECHEC_ARME      a file name: nothing fails before the program first writes that file
 //                          (so that the start-up's own writes pass and the fault meets a sale)
@@ -18,6 +22,7 @@
 #include <strings.h>
 #include <sys/types.h>
 #include <sys/uio.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -91,6 +96,7 @@ int erreur_voulue() {
   if (std::strcmp(e, "EIO") == 0) return EIO;
   if (std::strcmp(e, "EROFS") == 0) return EROFS;
   if (std::strcmp(e, "EACCES") == 0) return EACCES;
+  if (std::strcmp(e, "EPERM") == 0) return EPERM;
   return ENOSPC;
 }
 
@@ -207,6 +213,59 @@ int openat(int dir, const char* chemin, int flags, ...) {
   va_end(a);
   if (ouverture_refusee(chemin, flags)) return -1;
   return reelle(dir, chemin, flags, mode);
+}
+
+ssize_t pread(int fd, void* buf, size_t n, off_t at) {
+  static auto reelle = suivante<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+  if (echoue("lecture", descripteur_vise(fd))) return -1;
+  return reelle(fd, buf, n, at);
+}
+
+ssize_t pread64(int fd, void* buf, size_t n, off64_t at) {
+  static auto reelle = suivante<ssize_t (*)(int, void*, size_t, off64_t)>("pread64");
+  if (echoue("lecture", descripteur_vise(fd))) return -1;
+  return reelle(fd, buf, n, at);
+}
+
+int link(const char* source, const char* cible) {
+  static auto reelle = suivante<int (*)(const char*, const char*)>("link");
+  if (echoue("lien", nom_vise(cible))) return -1;
+  return reelle(source, cible);
+}
+
+int linkat(int dir_source, const char* source, int dir_cible, const char* cible, int flags) {
+  static auto reelle = suivante<int (*)(int, const char*, int, const char*, int)>("linkat");
+  if (echoue("lien", nom_vise(cible))) return -1;
+  return reelle(dir_source, source, dir_cible, cible, flags);
+}
+
+// A lock request on a file of the list succeeds without being taken; other commands pass.
+int fcntl(int fd, int commande, ...) {
+  static auto reelle = suivante<int (*)(int, int, ...)>("fcntl");
+  va_list a;
+  va_start(a, commande);
+  void* argument = va_arg(a, void*);
+  va_end(a);
+  const bool verrou = commande == F_SETLK || commande == F_SETLKW || commande == F_OFD_SETLK ||
+                      commande == F_OFD_SETLKW;
+  if (verrou && appel_vise("verrou") && descripteur_vise(fd)) return 0;
+  return reelle(fd, commande, argument);
+}
+
+int fcntl64(int fd, int commande, ...) __attribute__((alias("fcntl")));
+
+int statfs(const char* chemin, struct statfs* sortie) {
+  static auto reelle = suivante<int (*)(const char*, struct statfs*)>("statfs");
+  const int r = reelle(chemin, sortie);
+  if (r == 0 && appel_vise("fuse") && nom_vise(chemin)) sortie->f_type = 0x65735546;  // FUSE_SUPER_MAGIC
+  return r;
+}
+
+int statfs64(const char* chemin, struct statfs64* sortie) {
+  static auto reelle = suivante<int (*)(const char*, struct statfs64*)>("statfs64");
+  const int r = reelle(chemin, sortie);
+  if (r == 0 && appel_vise("fuse") && nom_vise(chemin)) sortie->f_type = 0x65735546;
+  return r;
 }
 
 }  // extern "C"
