@@ -151,8 +151,8 @@ TEST_F(Journal, ADamagedCountIsToldAndTheJournalKept) {
   EXPECT_EQ(journal(), j);
 }
 
-// A header the journal refuses is told once the document number store is released: while one
-// post's message stays open, another post numbers its ticket within its wait.
+// A header the journal refuses gives no number, and is told once the document number store is
+// released: while one post's message stays open, another post numbers its ticket within its wait.
 TEST_F(Journal, AFailedHeaderIsToldOnceTheNumberStoreIsFree) {
   testsupport::TempDir programme_2;
   CAIS_INI::ecrit_parametre(9, "41");
@@ -169,7 +169,7 @@ TEST_F(Journal, AFailedHeaderIsToldOnceTheNumberStoreIsFree) {
       ::poll(&p, 1, 15000);
     };
     f.cre_numero_ticket();
-    ::_exit(g.numero_ticket > 0 ? 0 : 1);
+    ::_exit(g.numero_ticket < 1 ? 0 : 1);  // no number rather than one found nowhere
   }
   pollfd p{dans_boite[0], POLLIN, 0};
   const bool ouverte = ::poll(&p, 1, 15000) == 1;
@@ -183,7 +183,7 @@ TEST_F(Journal, AFailedHeaderIsToldOnceTheNumberStoreIsFree) {
   ::waitpid(poste_1, &statut, 0);
   ASSERT_TRUE(ouverte) << "the first post never showed its message";
   EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
-  EXPECT_EQ(g.numero_ticket, 43);
+  EXPECT_EQ(g.numero_ticket, 42);
   EXPECT_LT(duree, std::chrono::seconds(5));
 }
 

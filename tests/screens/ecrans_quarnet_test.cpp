@@ -50,6 +50,7 @@
 #include "settings/statistiques/statcli.h"
 #include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
+#include "common/stores/demande_parametrage.h"
 #include "settings/commun/quarn100.h"
 #include "settings/stock/form19.h"
 #include "settings/stock/importstk.h"
@@ -115,11 +116,12 @@ class EcransQuarnet : public DossierNeuf {
     quarnet::branche_services();
     CAIS_INI::ouvre_parametres();
   }
-  // The hub as the program shows it: its loading is the start-up.
+  // The hub as the program shows it when the till hands it over: its loading is the start-up.
   void hub(const char* nom) {
     quarn1& q = ui::the<quarn1>();
     EXPECT_ECRAN(nom, q, [&q] {
       if (q.loaded()) q.unload();
+      quarn1_routes::jeton_programme() = demande_parametrage::ecrit("0");  // each showing, served once
       q.show();
     });
     if (q.loaded()) q.unload();

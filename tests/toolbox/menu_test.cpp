@@ -327,7 +327,13 @@ TEST_F(Outils, TheRepairOfATornLastJournalLineCutsItBackWithItsCopyAndEvent) {
   const std::string journal = donnees.file("W_CAI028.WDO"), extension = donnees.file("W_CSIS28.WDO");
   std::string tete(192, ' ');
   recfile::put_i32(tete, CAISSE::offset_nombre_lignes, 2);
-  const std::string ligne(192, 'L'), coupee(50, 'T');
+  // Line 1 closes an earlier ticket: only the torn line goes.
+  enr_journal_ventes total;
+  total.type = "T";
+  total.code = "ESP";
+  total.num_ticket = 1;
+  total.date = "05-03-2024";
+  const std::string ligne = total.encode(), coupee(50, 'T');
   testsupport::write_all(journal, tete + ligne + coupee);
   testsupport::write_all(extension, std::string(3 * 384, ' '));
   ouvre_outils();
