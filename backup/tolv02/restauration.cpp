@@ -181,7 +181,8 @@ bool restaure(clsZip& zip, const std::string& archive, const std::string& dossie
   const std::map<std::string, Existant> anciens = existe ? existants(dossier) : std::map<std::string, Existant>{};
   struct stat st{};
   if (!std::filesystem::create_directories(travail, ec) ||
-      (existe && ::stat(dossier.c_str(), &st) == 0 && ::chmod(travail.c_str(), st.st_mode & 07777 & ~static_cast<mode_t>(S_IRWXO)) != 0)) {
+      (existe && ::stat(dossier.c_str(), &st) == 0 &&
+       ::chmod(travail.c_str(), st.st_mode & 07777 & ~static_cast<mode_t>(S_IRWXO)) != 0)) {
     std::filesystem::remove_all(travail, ec);
     message = "Impossible de préparer la restauration à côté de " + dossier.string() + ". " + rien;
     return false;
