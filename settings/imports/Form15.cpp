@@ -52,7 +52,7 @@ const std::vector<ui::ControlDef>& table_form15() {
           "La première zone doit être obligatoirement la référence \"NUMERIQUE\" du produit ou son code-barre", true);
     texte(4, 11400, 900, 3840, 540, "Si cette zone est vide, un code-barre normalisé sera attribué à la fiche.");
     texte(5, 11400, 1500, 3840, 960,
-          "Cliquez dans la liste (1)  sur les zones dans l'ordre de votre fichier à importer affichées dans la liste (3).");
+          "Double-cliquez dans la liste (1) sur les zones dans l'ordre de votre fichier à importer affichées dans la liste (3).");
     texte(6, 11400, 2520, 3840, 1200,
           "Si vous ne souhaitez pas utiliser une zone ou si la zone de la liste (3) n'est pas disponible dans la liste (1)  "
           "choisissez la zone 'X' - non utilisée.");
@@ -432,6 +432,14 @@ void Form15::analyse_import() {
       if (!cellules[c].empty()) g1.set_text_matrix(montrees, c, cellules[c]);
   }
   if (!lu) boite_message::message("Erreur d'importation ! " + erreur);
+  // The lines read leniently are named (the first 15), as the import will take them.
+  const std::vector<std::string> remarques = import_articles::remarques_apercu(lignes, r);
+  if (!remarques.empty()) {
+    std::string texte = "À vérifier avant l'importation :";
+    for (size_t i = 0; i < remarques.size() && i < 15; ++i) texte += g.crlf + remarques[i];
+    if (remarques.size() > 15) texte += g.crlf + "... et " + std::to_string(remarques.size() - 15) + " autres remarques.";
+    boite_message::message(texte);
+  }
   Frame2.set_visible(true);
   Frame2.zorder(0);
   set_mouse_pointer(ui::vbArrow);

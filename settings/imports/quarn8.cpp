@@ -19,6 +19,7 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/users/codes.h"
+#include "settings/commun/sortie_echap.h"
 #include "settings/imports/echanges_art.h"
 #include "settings/imports/transfert_caisse.h"
 #include "till/day_closure/Module5.h"
@@ -97,6 +98,7 @@ quarn8::quarn8() : ui::Form("quarn8") {
   Image8.on_click = [this] { acces_technique(); };
   Label8.on_click = [this] { acces_technique(); };
   Image1.on_click = [this] { unload(); };
+  sortie_echap::designe(Image1);  // Escape closes as the close picture does
   Image9.on_click = [this] { importe_menus(); };
   Label9.on_click = [this] { importe_menus(); };
   Image5.on_click = [this] { exporte_articles_art(); };

@@ -42,7 +42,8 @@ constexpr ui::FontDef kPoliceCadreGperso{"MS Sans Serif", 10, true};
 const std::vector<ui::ControlDef>& table_gperso() {
   static const std::vector<ui::ControlDef> t = [] {
     std::vector<ui::ControlDef> v = {
-        {"Picture1", 0, Kind::picture_box, 480, 60, 1680, 1695, "", {}, "", {.stretch = true}},
+        // Above the board: the month names of its first row stay in view.
+        {"Picture1", 0, Kind::picture_box, 480, 60, 900, 900, "", {}, "", {.stretch = true}},
         {"g1", 0, Kind::grid, 90, 990, 15045, 7725, "", kPoliceGperso},
         {"List1", 0, Kind::list_box, 90, 9330, 1065, 1140, "", kPoliceCadreGperso},
         {"Option1", 0, Kind::option_button, 1290, 9510, 2280, 270, "Mode Planning", kPoliceGperso},
@@ -454,6 +455,17 @@ void gperso::g1_key_press(int& key_ascii) {
   if (key_ascii < 32) return;
   std::string c;
   txt::append_utf8(c, static_cast<char32_t>(key_ascii));
+  // In the hours modes a cell holds a number of hours: a key that would make it none is refused
+  // (a separator may end it while the decimals are still to come).
+  if (mode() != 0) {
+    std::string essai = txt::trim(t) + c;
+    if (!essai.empty() && (essai.back() == '.' || essai.back() == ',')) essai += "0";
+    if (!geperso0::heures_valides(essai, 24) || txt::len(essai) > 6) {
+      key_ascii = 0;
+      boite_message::message(geperso0::message_heures("Heures de la journée", false));
+      return;
+    }
+  }
   g1.set_text_matrix(row, col, t + c);
 }
 

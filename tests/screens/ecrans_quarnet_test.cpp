@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -361,7 +362,6 @@ TEST_F(EcransQuarnet, paradiw) {
   }
 }
 
-TEST_F(EcransQuarnet, parmod) { EXPECT_ECRAN("parmod", ui::the<parmod>(), [] { ui::the<parmod>().show_modal(); }); }
 TEST_F(EcransQuarnet, ggbillet) {
   EXPECT_ECRAN("ggbillet", ui::the<tickets::ggbillet>(), [] { ui::the<tickets::ggbillet>().show_modal(); });
 }
@@ -432,6 +432,45 @@ bool cellule_entiere_ecrans_quarnet(ui::Grid& grille, int r, int c) {
   QCoreApplication::processEvents();
   auto* t = static_cast<QTableWidget*>(ui::qt_widget(host, grille));
   return t && !t->horizontalScrollBar()->isVisible() && t->viewport()->rect().contains(t->visualItemRect(t->item(r, c)));
+}
+
+// The specific options menu: its last row of modules stands whole on either screen, so a click on
+// it opens its module instead of scrolling the grid.
+TEST_F(EcransQuarnet, parmod) {
+  EXPECT_ECRAN("parmod", ui::the<parmod>(), [] { ui::the<parmod>().show_modal(); }, {}, [] {
+    parmod& m = ui::the<parmod>();
+    EXPECT_TRUE(cellule_entiere_ecrans_quarnet(m.g1, 6, 2)) << ui::host().screen_width();
+    EXPECT_TRUE(cellule_entiere_ecrans_quarnet(m.g1, 6, 1)) << ui::host().screen_width();
+  });
+}
+
+// Escape typed in the window leaves an option page by its end picture, the specific options menu
+// by its close picture and the loyalty screen by its "Fin" (a window still open after a second
+// is closed by the test and reported).
+TEST_F(EcransQuarnet, EscapeLeavesTheScreens) {
+  ecrans::application();
+  ui::QtHost host{1.0};
+  ui::set_host(&host);
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::the<quarn41>(), &ui::the<parmod>(), &ui::the<gerefidel>()}) {
+    bool reste = false;
+    QTimer touche, garde;
+    touche.setSingleShot(true);
+    garde.setSingleShot(true);
+    QObject::connect(&touche, &QTimer::timeout, [&] {
+      host.sync();
+      QCoreApplication::processEvents();
+      if (QWidget* w = ui::qt_window(host, *f)) QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    });
+    QObject::connect(&garde, &QTimer::timeout, [&] {
+      reste = f->loaded();
+      if (reste) f->unload();
+    });
+    touche.start(200);
+    garde.start(1500);
+    f->show_modal();
+    EXPECT_FALSE(reste) << f->name() << " ne s'est pas fermée par Échap";
+  }
+  ui::set_host(nullptr);
 }
 
 // The hourly statistics and the hit parade as they open, the blinking hand off (on, it points at
