@@ -106,8 +106,10 @@ void parmod::load() {
       grille->set_rows(kLignesParmod);
       grille->clear();
     }
-    const int largeurs[kColonnesParmod] = {1200, 2400, 3720, 0, 1200, 2400, 3720};
-    int reste = g1.width() - 280;
+    const int largeurs[kColonnesParmod] = {1200, 2400, 3600, 0, 1200, 2400, 3600};
+    // The spacer takes what the other columns leave beside the vertical scroll bar, with room
+    // for the bar's width on either screen: no horizontal bar comes to hide the last row.
+    int reste = g1.width() - 600;
     for (int c = 0; c < kColonnesParmod; ++c) {
       if (c == 3) continue;
       g1.set_col_width(c, largeurs[c]);
