@@ -63,7 +63,7 @@ const std::vector<ui::ControlDef>& table_form15() {
     texte(9, 11400, 5400, 3840, 960,
           "  IMPORTANT - Le logiciel peut gérer 32000 articles, n'importez pas des catalogues complets d'articles que "
           "vous n'utiliserez jamais.");
-    texte(10, 120, 5640, 3600, 300, "Nom du Fichier actuel", true);
+    texte(10, 120, 5640, 7320, 300, "Nom du Fichier actuel (double-cliquez pour le taper)", true);
     v.push_back({"Label33", 0, Kind::label, 120, 5940, 7320, 330, "", kTexteForm15, "", {.border_style = 1}});
     const char* coches[] = {
         "Remplace les fiches déja existantes par l'importation",
@@ -139,6 +139,8 @@ Form15::Form15() : ui::Form("Form15") {
   }
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
+  // The file's name is typed after a double click on it, or chosen by "Recherc.".
+  Label33.on_dbl_click = [this] { tape_fichier_articles(); };
   List1.on_dbl_click = [this] {
     const int i = List1.list_index();
     if (i < 0) return;
@@ -338,7 +340,16 @@ void Form15::quitte_import() {
 void Form15::choisit_fichier_articles() {
   g.texte_travail = cle_fichier_form15();
   ui::the<selfict>().show_modal();
-  const std::string chemin = txt::trim(g.texte_travail);
+  prend_fichier_articles(txt::trim(g.texte_travail));
+}
+
+void Form15::tape_fichier_articles() {
+  boite_message::message("Entrez le nom du fichier à importer ?|" + Label33.caption(), 129);
+  if (g.msg_reponse == 2) return;
+  prend_fichier_articles(txt::trim(g.msg_texte));
+}
+
+void Form15::prend_fichier_articles(const std::string& chemin) {
   if (chemin.empty()) return;
   Label33.set_caption(chemin);
   if (!Module1::ecrit_reglage(import_articles::cle_fichier, "#F#" + chemin + "|"))

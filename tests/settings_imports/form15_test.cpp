@@ -375,4 +375,19 @@ TEST_F(Form15Test, TheFirstLineOfTheFileIsListedAndChosenFilesAreKept) {
   EXPECT_EQ(ecran().Label33.caption(), prog.file("autre.txt"));
 }
 
+// The file's name is typed after a double click on it, kept and its first line listed; a cancel
+// keeps the name shown.
+TEST_F(Form15Test, TheFileNameIsTypedAfterADoubleClick) {
+  testsupport::write_all(prog.file("tape.txt"), "Code\tLibellé\r\n");
+  Form15& f = ecran();
+  reponses = {prog.file("tape.txt")};
+  ui::Driver(f).dbl_click("Label33");
+  EXPECT_EQ(f.Label33.caption(), prog.file("tape.txt"));
+  EXPECT_EQ(f.List3.list(0), "Zone 01 : Code");
+  EXPECT_EQ(txt::trim(Module1::lit_reglage("NBBFIIIM")), "#F#" + prog.file("tape.txt") + "|");
+  reponses = {"\x1b"};
+  ui::Driver(f).dbl_click("Label33");
+  EXPECT_EQ(f.Label33.caption(), prog.file("tape.txt"));
+}
+
 }  // namespace
