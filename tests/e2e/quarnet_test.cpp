@@ -1,8 +1,7 @@
 // The built settings program, headless, started as the till starts it: the request and its
-// one-time token written by the till's writer, the token as the program's argument.
+// one-time token written by the till's writer, the token as the program's argument; and in real
+// windows, started by hand, its hub's tiles opened and left.
 #include <gtest/gtest.h>
-
-#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -411,10 +410,7 @@ class QuarnetX : public QuarnetE2e {
   pid_t pid = -1;
 
   void TearDown() override {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      e2e::attend(pid, std::chrono::seconds(10));
-    }
+    e2e::arrete(pid);
     x.arrete();
     QuarnetE2e::TearDown();
   }
