@@ -19,6 +19,7 @@
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
+#include "common/stores/demande_parametrage.h"
 #include "platform/ui/qt/qt_host.h"
 #include "platform/ui/qt/qt_widgets.h"
 #include "settings/boutons_images/caphoto.h"
@@ -116,13 +117,16 @@ class EcransQuarnet : public DossierNeuf {
     quarnet::branche_services();
     CAIS_INI::ouvre_parametres();
   }
-  // The hub as the program shows it: its loading is the start-up.
+  // The hub as the program shows it: its loading is the start-up, here on a request of the till
+  // that leads to the hub (its token given, so no code is asked).
   void hub(const char* nom) {
     quarn1& q = ui::the<quarn1>();
     EXPECT_ECRAN(nom, q, [&q] {
       if (q.loaded()) q.unload();
+      quarn1_routes::jeton_programme() = demande_parametrage::ecrit("0");
       q.show();
     });
+    quarn1_routes::jeton_programme().clear();
     if (q.loaded()) q.unload();
   }
 };
