@@ -401,8 +401,8 @@ TEST_F(QuarnetE2e, ThePurgeOfArticlesTheTariffCodesAndTheTariffPricesAreShown) {
 }
 
 // The settings program in real windows, started by hand: the technical password typed in the
-// code box, then each tile of the hub opened by a click and left with Escape; every window whole
-// on the screen.
+// code box, then each tile of the hub opened by a click and left with Escape, then again and left
+// by its own end picture; every window whole on the screen.
 class QuarnetX : public QuarnetE2e {
  protected:
   std::string plan = base.file("plan.txt");
@@ -455,7 +455,7 @@ class QuarnetX : public QuarnetE2e {
   }
 };
 
-TEST_F(QuarnetX, EveryTileOfTheHubOpensAndEscapeLeavesIt) {
+TEST_F(QuarnetX, EveryTileOfTheHubOpensAndEscapeOrItsEndPictureLeavesIt) {
   if (!x.ouvre(base.path() + "ecran"))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   g.chemin_donnees = donnees;
@@ -485,6 +485,15 @@ TEST_F(QuarnetX, EveryTileOfTheHubOpensAndEscapeLeavesIt) {
     ASSERT_NO_FATAL_FAILURE(echap(pages[i]));
     EXPECT_TRUE(e2e::attend_que([&] { return !montre(pages[i]); })) << "Échap n'a pas fermé " << pages[i] << "\n"
                                                                      << contexte();
+    ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn1"); })) << contexte();
+  }
+  // The same tiles left by their own end picture (the menu by its close picture).
+  for (int i = 0; i < 9; ++i) {
+    SCOPED_TRACE(pages[i]);
+    ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(i) + ")"));
+    ASSERT_TRUE(e2e::attend_que([&] { return montre(pages[i]); })) << contexte();
+    ASSERT_NO_FATAL_FAILURE(clique(pages[i], std::string(pages[i]) == "parmod" ? "Image1" : "bt_fin"));
+    EXPECT_TRUE(e2e::attend_que([&] { return !montre(pages[i]); })) << contexte();
     ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn1"); })) << contexte();
   }
 }
