@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -401,8 +402,9 @@ TEST_F(QuarnetE2e, ThePurgeOfArticlesTheTariffCodesAndTheTariffPricesAreShown) {
 }
 
 // The settings program in real windows, started by hand: the technical password typed in the
-// code box, then each tile of the hub opened by a click and left with Escape, then again and left
-// by its own end picture; every window whole on the screen.
+// code box, then each tile of the hub and the bar's tools and keys screens opened by a click and
+// left with Escape, the tiles again and left by their own end picture; every window whole on the
+// screen.
 class QuarnetX : public QuarnetE2e {
  protected:
   std::string plan = base.file("plan.txt");
@@ -473,18 +475,23 @@ TEST_F(QuarnetX, EveryTileOfTheHubOpensAndEscapeOrItsEndPictureLeavesIt) {
   ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn1") && !montre("form97"); })) << contexte();
 
   const char* const pages[] = {"quarn2", "quarn4", "quarn41", "quarn5", "quarn55", "quarn3", "quarn21", "parmod", "quarn48"};
-  for (int i = 0; i < 9; ++i) {
-    SCOPED_TRACE(pages[i]);
-    ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(i) + ")"));
-    ASSERT_TRUE(e2e::attend_que([&] { return montre(pages[i]); })) << contexte();
+  // The tiles, then the bar's "Outils" and "Boutons".
+  std::vector<std::pair<std::string, std::string>> ouvertures;
+  for (int i = 0; i < 9; ++i) ouvertures.emplace_back("clic_tuile(" + std::to_string(i) + ")", pages[i]);
+  ouvertures.emplace_back("bt_prog(1)", "quarn8");
+  ouvertures.emplace_back("bt_prog(3)", "tc_prog");
+  for (const auto& [bouton, ecran] : ouvertures) {
+    SCOPED_TRACE(ecran);
+    ASSERT_NO_FATAL_FAILURE(clique("quarn1", bouton));
+    ASSERT_TRUE(e2e::attend_que([&] { return montre(ecran); })) << contexte();
     for (const e2e::ElementPlan& e : vue())
       if (e.genre == "fenetre")
         EXPECT_TRUE(e.zone.x >= 0 && e.zone.y >= 0 && e.zone.x + e.zone.l <= e2e::EcranX::largeur &&
                     e.zone.y + e.zone.h <= e2e::EcranX::hauteur)
             << e.ecran;
-    ASSERT_NO_FATAL_FAILURE(echap(pages[i]));
-    EXPECT_TRUE(e2e::attend_que([&] { return !montre(pages[i]); })) << "Échap n'a pas fermé " << pages[i] << "\n"
-                                                                     << contexte();
+    ASSERT_NO_FATAL_FAILURE(echap(ecran));
+    EXPECT_TRUE(e2e::attend_que([&] { return !montre(ecran); })) << "Échap n'a pas fermé " << ecran << "\n"
+                                                                  << contexte();
     ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn1"); })) << contexte();
   }
   // The same tiles left by their own end picture (the menu by its close picture).
