@@ -53,6 +53,10 @@ const std::vector<ui::ControlDef>& table_gperso() {
         {"g2", 0, Kind::grid, 3810, 9510, 6585, 1035, "", {"MS Sans Serif", 7}},
         // The quick values stand above the board's right end, in the hours modes only.
         {"List2", 0, Kind::list_box, 13500, 60, 1635, 900, "", kPoliceGperso, "", {.visible = false}},
+        // Its caption, shown with it: what the values are and how they are taken.
+        {"Label4", 0, Kind::label, 9600, 150, 3780, 720,
+         "Heures rapides : double-cliquez sur une valeur pour la mettre dans la case choisie du planning.",
+         kPoliceGperso, "", {.visible = false, .alignment = ui::vbRightJustify, .word_wrap = true}},
         {"Frame1", 0, Kind::frame, 0, 0, 15360, 9400, "Paramètrage du planning", kPoliceCadreGperso, "",
          {.visible = false}},
         {"g3", 0, Kind::grid, 360, 480, 3300, 2760, "", kPoliceGperso},
@@ -196,6 +200,7 @@ void gperso::recharge() {
   for (int i = 0; i <= 30; ++i) List2.add_item(money::text(6 + i / 10.0));
   List2.set_list_index(10);
   List2.set_visible(mode_lu_ != 0);
+  Label4.set_visible(mode_lu_ != 0);
   Picture1.set_picture(images::charge_image("kq_img_037.gif"));
   Picture2.set_picture(images::charge_image("kq_img_029.gif"));
   Picture1.set_back_colour(g1.back_colour_fixed());

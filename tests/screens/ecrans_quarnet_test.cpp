@@ -592,6 +592,16 @@ TEST_F(EcransPlanning, gperso) {
   EXPECT_ECRAN("gperso", ui::the<gperso>(), [] { ui::the<gperso>().show_modal(); }, {}, [] { statuts(); });
 }
 
+// In an hours mode: the quick values at the top right with their caption.
+TEST_F(EcransPlanning, gperso_heures) {
+  EXPECT_ECRAN("gperso_heures", ui::the<gperso>(), [] { ui::the<gperso>().show_modal(); }, {}, [] {
+    gperso& p = ui::the<gperso>();
+    p.Option1[1].user_click();
+    EXPECT_TRUE(p.List2.visible());
+    EXPECT_TRUE(p.Label4.visible());
+  });
+}
+
 TEST_F(EcransPlanning, gperso_parametres) {
   EXPECT_ECRAN("gperso_parametres", ui::the<gperso>(), [] { ui::the<gperso>().show_modal(); }, {},
                [] { ui::the<gperso>().bouton(1); });
