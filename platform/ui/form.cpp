@@ -3,11 +3,22 @@
 #include <algorithm>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/escape.h"
 #include "platform/ui/host.h"
 
 namespace ui {
 
 ArrayBase::ArrayBase(Form& f, std::string name) : form_(f), name_(std::move(name)) { f.add_array(this); }
+
+namespace {
+std::function<bool(Form&)>& escape_rule() {
+  static std::function<bool(Form&)> way_out;
+  return way_out;
+}
+}  // namespace
+
+void set_escape_way_out(std::function<bool(Form&)> way_out) { escape_rule() = std::move(way_out); }
+const std::function<bool(Form&)>& escape_way_out() { return escape_rule(); }
 
 Form::Form(std::string name) : name_(std::move(name)) {}
 Form::~Form() = default;
@@ -299,6 +310,7 @@ void Form::key_press(int key_ascii) {
           return;
         }
       }
+    if (k == vbKeyEscape && escape_way_out() && escape_way_out()(*this)) return;
   }
   if (t && focus_ == t) t->default_key_press(k);
 }

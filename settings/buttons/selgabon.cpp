@@ -38,6 +38,10 @@ std::vector<ui::ControlDef> construit_table_selgabon() {
   const ui::Style cache{.visible = false};
   const ui::Style legende{.transparent = true};
   t.push_back({"g1", 0, Kind::grid, 3150, 300, 9000, 5700, "", {"Arial", 9}});
+  // What to do with the grid, which shows no button until one is made.
+  t.push_back({"Label8", 0, Kind::label, 3150, 30, 9000, 255,
+               "Double-cliquez sur une case de la grille pour créer ou modifier le bouton de cette place.",
+               {"Arial", 9}, "", {.alignment = ui::vbCenter, .transparent = true}});
   t.push_back({"oui", 0, Kind::image, 360, 9780, 480, 480, "", {}, "", {.stretch = true}});
   t.push_back({"Label7", 0, Kind::label, 1080, 9900, 3000, 300, "Activer le mode Analytique", {"Arial", 9.75, true},
                "", legende});

@@ -29,6 +29,7 @@ class selgabon : public ui::Form {
   ui::Grid g1{*this, "g1"};
   ui::ControlArray<ui::Image> oui{*this, "oui"};
   ui::Label Label7{*this, "Label7"};
+  ui::Label Label8{*this, "Label8"};  // the line on what to do with the grid
   ui::CheckBox Check7{*this, "Check7"};  // the analytic mode, hidden
 
   // The settings frame: per section its activation, name, flags and values.

@@ -52,7 +52,7 @@ const std::vector<ui::ControlDef>& table_form15() {
           "La première zone doit être obligatoirement la référence \"NUMERIQUE\" du produit ou son code-barre", true);
     texte(4, 11400, 900, 3840, 540, "Si cette zone est vide, un code-barre normalisé sera attribué à la fiche.");
     texte(5, 11400, 1500, 3840, 960,
-          "Cliquez dans la liste (1)  sur les zones dans l'ordre de votre fichier à importer affichées dans la liste (3).");
+          "Double-cliquez dans la liste (1) sur les zones dans l'ordre de votre fichier à importer affichées dans la liste (3).");
     texte(6, 11400, 2520, 3840, 1200,
           "Si vous ne souhaitez pas utiliser une zone ou si la zone de la liste (3) n'est pas disponible dans la liste (1)  "
           "choisissez la zone 'X' - non utilisée.");
@@ -63,7 +63,7 @@ const std::vector<ui::ControlDef>& table_form15() {
     texte(9, 11400, 5400, 3840, 960,
           "  IMPORTANT - Le logiciel peut gérer 32000 articles, n'importez pas des catalogues complets d'articles que "
           "vous n'utiliserez jamais.");
-    texte(10, 120, 5640, 3600, 300, "Nom du Fichier actuel", true);
+    texte(10, 120, 5640, 7320, 300, "Nom du Fichier actuel (double-cliquez pour le taper)", true);
     v.push_back({"Label33", 0, Kind::label, 120, 5940, 7320, 330, "", kTexteForm15, "", {.border_style = 1}});
     const char* coches[] = {
         "Remplace les fiches déja existantes par l'importation",
@@ -139,6 +139,8 @@ Form15::Form15() : ui::Form("Form15") {
   }
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
+  // The file's name is typed after a double click on it, or chosen by "Recherc.".
+  Label33.on_dbl_click = [this] { tape_fichier_articles(); };
   List1.on_dbl_click = [this] {
     const int i = List1.list_index();
     if (i < 0) return;
@@ -338,7 +340,16 @@ void Form15::quitte_import() {
 void Form15::choisit_fichier_articles() {
   g.texte_travail = cle_fichier_form15();
   ui::the<selfict>().show_modal();
-  const std::string chemin = txt::trim(g.texte_travail);
+  prend_fichier_articles(txt::trim(g.texte_travail));
+}
+
+void Form15::tape_fichier_articles() {
+  boite_message::message("Entrez le nom du fichier à importer ?|" + Label33.caption(), 129);
+  if (g.msg_reponse == 2) return;
+  prend_fichier_articles(txt::trim(g.msg_texte));
+}
+
+void Form15::prend_fichier_articles(const std::string& chemin) {
   if (chemin.empty()) return;
   Label33.set_caption(chemin);
   if (!Module1::ecrit_reglage(import_articles::cle_fichier, "#F#" + chemin + "|"))
@@ -432,6 +443,14 @@ void Form15::analyse_import() {
       if (!cellules[c].empty()) g1.set_text_matrix(montrees, c, cellules[c]);
   }
   if (!lu) boite_message::message("Erreur d'importation ! " + erreur);
+  // The lines read leniently are named (the first 15), as the import will take them.
+  const std::vector<std::string> remarques = import_articles::remarques_apercu(lignes, r);
+  if (!remarques.empty()) {
+    std::string texte = "À vérifier avant l'importation :";
+    for (size_t i = 0; i < remarques.size() && i < 15; ++i) texte += g.crlf + remarques[i];
+    if (remarques.size() > 15) texte += g.crlf + "... et " + std::to_string(remarques.size() - 15) + " autres remarques.";
+    boite_message::message(texte);
+  }
   Frame2.set_visible(true);
   Frame2.zorder(0);
   set_mouse_pointer(ui::vbArrow);

@@ -48,6 +48,10 @@ class Form15 : public ui::Form {
 
   void quitte_import();
   void choisit_fichier_articles();
+  // The file's name typed in the message box; a cancel keeps the one shown.
+  void tape_fichier_articles();
+  // A chosen or typed name shown, kept in the settings and its first line listed.
+  void prend_fichier_articles(const std::string& chemin);
   void applique_format_art();
   void reinitialise_zones();
   void affiche_familles();

@@ -431,6 +431,27 @@ bool lit_fichier(const Reglages& r, bool pour_import, std::vector<Ligne>& lignes
 
 // ---- Preview --------------------------------------------------------------------------------
 
+std::vector<std::string> remarques_apercu(const std::vector<Ligne>& lignes, const Reglages& r) {
+  std::vector<std::string> remarques;
+  const size_t attendues = std::min(r.zones.size(), static_cast<size_t>(colonnes_lues));
+  for (const Ligne& l : lignes) {
+    if (l.famille) continue;
+    const std::string debut = "Ligne " + std::to_string(l.numero) + " : ";
+    if (l.colonnes.size() != attendues)
+      remarques.push_back(debut + std::to_string(l.colonnes.size()) + " colonnes pour " + std::to_string(attendues) +
+                   " zones choisies (une zone sans colonne reste vide, une colonne sans zone est ignorée).");
+    for (size_t k = 0; k < attendues; ++k) {
+      const char z = r.zones[k];
+      if (z != 'C' && z != 'D' && z != 'S') continue;
+      const std::string v = txt::trim(champ(l.colonnes, static_cast<int>(k)));
+      if (txt::val(v) != 0) continue;
+      remarques.push_back(debut + "le prix « " + titre_colonne(z - 'A') + " » (colonne " + std::to_string(k + 1) + ") « " + v +
+                   " » se lit 0 et sera importé à 0.");
+    }
+  }
+  return remarques;
+}
+
 std::vector<std::string> ligne_apercu(const Ligne& l, const Reglages& r) {
   std::vector<std::string> cellules(colonnes_apercu);
   const std::string coefs = texte_coefficients(r.table);

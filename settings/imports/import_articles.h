@@ -136,6 +136,10 @@ bool lit_fichier(const Reglages& r, bool pour_import, std::vector<Ligne>& lignes
 // The preview row of an article line: 30 cells, zone letter n in column n - 1; the forced
 // barcode shows "999000000000", a blank reference "(Création C.B.)".
 std::vector<std::string> ligne_apercu(const Ligne& l, const Reglages& r);
+// What the preview tells of the article lines it reads leniently (they import as they read):
+// each line whose count of columns is not the count of selected zones, and each price (purchase,
+// sale, price per kilo) that reads as 0, as one French sentence naming the line.
+std::vector<std::string> remarques_apercu(const std::vector<Ligne>& lignes, const Reglages& r);
 
 // ---- Counter and run ------------------------------------------------------------------------
 

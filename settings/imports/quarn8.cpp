@@ -19,6 +19,7 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/users/codes.h"
+#include "settings/commun/sortie_echap.h"
 #include "settings/imports/echanges_art.h"
 #include "settings/imports/transfert_caisse.h"
 #include "till/day_closure/Module5.h"
@@ -97,6 +98,7 @@ quarn8::quarn8() : ui::Form("quarn8") {
   Image8.on_click = [this] { acces_technique(); };
   Label8.on_click = [this] { acces_technique(); };
   Image1.on_click = [this] { unload(); };
+  sortie_echap::designe(Image1);  // Escape closes as the close picture does
   Image9.on_click = [this] { importe_menus(); };
   Label9.on_click = [this] { importe_menus(); };
   Image5.on_click = [this] { exporte_articles_art(); };
@@ -113,17 +115,37 @@ quarn8::quarn8() : ui::Form("quarn8") {
   Label2.on_click = [] { CAISSE::montre_ecran_enregistre("uti001"); };
 }
 
+namespace {
+
+// Icons of the library the bar buttons show for the same acts.
+constexpr int kIconeImport = 76, kIconeExport = 29, kIconeParametres = 146;
+
+// Button face 5 with the icon drawn over its upper middle, where a bar button has its icon.
+pic::Picture face_outil(int icone) {
+  pic::Picture face = ressources().btc[5].picture();
+  const pic::Picture& dessin = ressources().p11[icone].picture();
+  if (face.empty() || dessin.empty()) return face;
+  const int largeur = face.width() / 2, hauteur = face.height() / 2;
+  face.draw(dessin, (face.width() - largeur) / 2, face.height() / 8, largeur, hauteur);
+  return face;
+}
+
+}  // namespace
+
 void quarn8::load() {
   etape([this] { gesecra::plein_ecran(*this); });
   etape([this] { Image1.set_picture(ressources().Image3.picture()); });
-  etape([this] { Image8.set_picture(ressources().btc[5].picture()); });
-  for (ui::Image* i : {&Image2, &Image5, &Image9}) etape([i] { i->set_picture(ressources().btc[5].picture()); });
+  // Each tool's face bears the icon of what it does, as the bar buttons do.
+  etape([this] { Image8.set_picture(face_outil(kIconeParametres)); });
+  etape([this] { Image2.set_picture(face_outil(kIconeImport)); });
+  etape([this] { Image9.set_picture(face_outil(kIconeImport)); });
+  etape([this] { Image5.set_picture(face_outil(kIconeExport)); });
   etape([this] { Label1.set_caption(g.chemin_programme); });
   compatible_ = false;
   List1.set_visible(false);
   etape([this] { Image3.set_picture(images::charge_image("kq_img_118.gif")); });
   etape([this] { Image4.set_picture(images::charge_image("kq_img_119.gif")); });
-  etape([this] { Image6.set_picture(ressources().btc[5].picture()); });
+  etape([this] { Image6.set_picture(face_outil(kIconeImport)); });
   etape([this] { Dir1.set_path(std::filesystem::path(g.chemin_programme).parent_path().parent_path().string()); });
   etape([this] {
     Drive1.refresh();

@@ -86,10 +86,11 @@ struct TableGerefidel {
     s.word_wrap = hauteur > 300;
     ajoute({"texte", texte++, Kind::label, gauche, haut, largeur, hauteur, t, f, "", s});
   }
-  // A state's picture with its caption on the right.
+  // A state's on/off picture in its own proportions (as the option pages show it), its caption on
+  // the right on the same line, ending where it did beside a square picture.
   void etat(int i, int gauche, int haut, int largeur, const char* t) {
-    ajoute({"ouii", i, Kind::image, gauche, haut, 480, 480, "", {}, "", {.stretch = true}});
-    legende(gauche + 600, haut + 90, largeur, t);
+    ajoute({"ouii", i, Kind::image, gauche, haut + 90, 1125, 300, "", {}, "", {.stretch = true}});
+    legende(gauche + 1245, haut + 90, largeur - 645, t);
   }
   void champ(const char* nom, int index, Kind k, int gauche, int haut, int largeur, int hauteur = 315) {
     ajoute({nom, index, k, gauche, haut, largeur, hauteur, "", kPoliceGerefidel, "", {}});

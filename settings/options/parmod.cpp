@@ -17,6 +17,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/host.h"
+#include "settings/commun/sortie_echap.h"
 
 namespace {
 
@@ -56,8 +57,10 @@ constexpr std::array<LigneParmod, 9> kLignesMenuParmod = {{
 
 const std::vector<ui::ControlDef>& table_parmod() {
   static const std::vector<ui::ControlDef> t = {
-      {"g1", 0, Kind::grid, 120, 210, 15045, 8415, "", {"Arial", 12}},
-      {"g2", 0, Kind::grid, 120, 210, 15045, 8415, "", {}, "", {.visible = false}},
+      // Seven rows of 1200 twips and the grid's frame: the last row shows whole, so a click on it
+      // opens its module instead of scrolling it into view.
+      {"g1", 0, Kind::grid, 120, 210, 15045, 8505, "", {"Arial", 12}},
+      {"g2", 0, Kind::grid, 120, 210, 15045, 8505, "", {}, "", {.visible = false}},
       {"Label1", 0, Kind::label, 150, 8730, 14955, 345, "Cliquez sur un des icones dans le tableau pour lancer un module",
        {"Arial", 12}, "", {.fore = kOrangeParmod, .alignment = ui::vbCenter, .transparent = true}},
       {"Image2", 0, Kind::image, 180, 9540, 960, 960, "", {}, "", {.stretch = true}},
@@ -80,6 +83,7 @@ parmod::parmod() : ui::Form("parmod") {
   apply(table_parmod());
   g1.on_click = [this] { g1_Click(); };
   Image1.on_click = [this] { Image1_Click(); };
+  sortie_echap::designe(Image1);  // Escape closes as the close picture does
   Image2.on_click = [this] { Image2_Click(); };
 }
 
@@ -102,8 +106,10 @@ void parmod::load() {
       grille->set_rows(kLignesParmod);
       grille->clear();
     }
-    const int largeurs[kColonnesParmod] = {1200, 2400, 3720, 0, 1200, 2400, 3720};
-    int reste = g1.width() - 280;
+    const int largeurs[kColonnesParmod] = {1200, 2400, 3600, 0, 1200, 2400, 3600};
+    // The spacer takes what the other columns leave beside the vertical scroll bar, with room
+    // for the bar's width on either screen: no horizontal bar comes to hide the last row.
+    int reste = g1.width() - 600;
     for (int c = 0; c < kColonnesParmod; ++c) {
       if (c == 3) continue;
       g1.set_col_width(c, largeurs[c]);

@@ -5,6 +5,7 @@
 
 #include "common/base/etape.h"
 #include "common/base/text.h"
+#include "common/framework/form97.h"
 #include "common/framework/images.h"
 #include "common/stores/CAIS_INI.h"
 #include "till/customer_accounts/Module6.h"
@@ -40,12 +41,13 @@ constexpr DescriptionPage kDescriptionQuarn41 = {
     "Parametrage des factures",
     "Parametrage de la facture",
     "kq_img_046.gif",
-    {"Image2", 0, Kind::image, 5610, 570, 1245, 1755},
+    // The picture left of the title's rectangle, apart from it.
+    {"Image2", 0, Kind::image, 330, 330, 1245, 1755},
     3630,
     570,
     kPoliceNoteQuarn41,
     kOptionsQuarn41,
-    {"Shape1", 0, Kind::shape, 300, 900, 6825, 585},
+    {"Shape1", 0, Kind::shape, 1800, 900, 5325, 585},
     660,
     9390,
 };
@@ -124,7 +126,12 @@ void quarn41::lit_propres() {
 }
 
 void quarn41::sauve_propres() {
-  ecrit_parametre(parametre_titre, titre_enregistre(Text1.text()));
+  const std::string titre = titre_enregistre(Text1.text());
+  // The title is kept to 7 characters: a longer one is saved cut, and the page says so.
+  if (titre != txt::trim(Text1.text()))
+    boite_message::message("Le texte à imprimer sur la facture est limité à 7 caractères : « " + txt::trim(Text1.text()) +
+                           " » est enregistré « " + titre + " ».");
+  ecrit_parametre(parametre_titre, titre);
   for (int i = 0; i < lignes; ++i) {
     ecrit_parametre(premier_libelle + i, ligne_enregistree(Text2[i].text()));
     ecrit_parametre(premiere_zone + i, ligne_enregistree(Combo1[i].text()));

@@ -184,6 +184,10 @@ void gesplan::cree_depuis_palette(int k) {
   boite_message::message("Entrez le N° de table ou appuyez sur (Entrée) pour un autre objet ?", 129);
   // A cancel gives an empty caption: the object is created all the same.
   const std::string libelle = g.msg_reponse == 2 ? "" : g.msg_texte;
+  if (!plan_salle::numero_table_valide(libelle)) {
+    boite_message::message(plan_salle::message_numero_table);
+    return;
+  }
   cree_objet(palette_ + k, libelle);
 }
 
@@ -208,6 +212,11 @@ void gesplan::charge_detail() {
 }
 
 void gesplan::applique_detail() {
+  // A number that is none is told and the object keeps its caption; "SUPRR" still drops it.
+  if (Text1[4].text() != plan_salle::libelle_supprime && !plan_salle::numero_table_valide(Text1[4].text())) {
+    Text1[4].set_text(nmpp.exists(selection_) ? nmpp[selection_].caption() : std::string());
+    boite_message::message(plan_salle::message_numero_table);
+  }
   applique_valeurs(plan_salle::twips_saisis(Text1[0].text()), plan_salle::twips_saisis(Text1[1].text()),
                    plan_salle::twips_saisis(Text1[2].text()), plan_salle::twips_saisis(Text1[3].text()),
                    Text1[4].text(), txt::val(Combo1.text()));

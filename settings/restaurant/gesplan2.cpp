@@ -226,6 +226,10 @@ void gesplan2::saisit_valeur(int k) {
   }
   // A cancelled prompt keeps the value shown.
   if (g.msg_reponse == 2) return;
+  if (k == 4 && !plan_salle::numero_table_valide(g.msg_texte)) {
+    boite_message::message(plan_salle::message_numero_table);
+    return;
+  }
   textb[k].set_caption(txt::trim(txt::left(g.msg_texte, 3)));
   applique_detail();
 }
@@ -264,6 +268,10 @@ void gesplan2::clic_forme(int k) {
 }
 
 void gesplan2::creer_objet() {
+  if (!plan_salle::numero_table_valide(Text1.text())) {
+    boite_message::message(plan_salle::message_numero_table);
+    return;
+  }
   const int i = cree_objet(static_cast<int>(txt::val(Label3.caption())), Text1.text());
   if (i == 0) return;
   selectionne_tabb();

@@ -38,6 +38,13 @@ int twips_saisis(std::string_view mm) {
   return static_cast<int>(std::trunc(txt::val(mm) * twips_par_mm + 1e-9));
 }
 
+bool numero_table_valide(std::string_view libelle) {
+  const size_t debut = libelle.find_first_not_of(" \r\n");
+  if (debut == std::string_view::npos) return true;
+  const std::string_view n = libelle.substr(debut, libelle.find_last_not_of(' ') + 1 - debut);
+  return n.size() <= 3 && n.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::string decale_libelle(std::string_view libelle, bool vers_le_bas) {
   size_t sauts = 0;
   while (sauts < libelle.size() && libelle[sauts] == '\n') ++sauts;

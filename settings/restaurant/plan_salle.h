@@ -23,6 +23,13 @@ std::string mm_affiche(int twips);
 // read as a number gives 0 ("20" gives 1134, "7.5" gives 425).
 int twips_saisis(std::string_view mm);
 
+// A table number as an object's caption gives it: blank (an object that is no table) or one to
+// three figures, whatever line feeds lead it; the till reads anything else as table 000.
+bool numero_table_valide(std::string_view libelle);
+inline constexpr const char* message_numero_table =
+    "Le N° de table s'écrit avec 1 à 3 chiffres (par exemple 12), ou reste vide pour un objet qui n'est pas une "
+    "table.";
+
 // The caption with one line feed fewer at its start (never below none) or one more.
 std::string decale_libelle(std::string_view libelle, bool vers_le_bas);
 

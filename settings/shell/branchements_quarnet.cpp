@@ -15,6 +15,7 @@
 #include "settings/codes_barres/cretcpo.h"
 #include "settings/codes_barres/paradi_cbar.h"
 #include "settings/commun/quarn100.h"
+#include "settings/commun/sortie_echap.h"
 #include "settings/options/quarn2.h"
 #include "settings/options/quarn21.h"
 #include "settings/loyalty/gerefidel.h"
@@ -103,6 +104,8 @@ void branche_services() {
   Modclclry::regle_avertissement([](const std::string& texte) { boite_message::message(texte); });
   regle_signale_reparation([](const std::string& texte) { boite_message::message(texte); });
   Module5::poste_dans_procedures() = false;
+  // Escape leaves every screen by its own way out.
+  sortie_echap::installe();
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
   CAISSE::enregistre_ecran("ch_date", [] { ui::the<ch_date>().show_modal(); });

@@ -197,4 +197,38 @@ bool echec(const recfile::File& f, const std::string& nom, const std::string& ac
   return false;
 }
 
+namespace {
+bool chiffres(std::string_view t) {
+  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+}  // namespace
+
+bool horaire_valide(std::string_view brut) {
+  const std::string t = txt::ucase(txt::trim(brut));
+  if (t.empty()) return true;
+  const size_t p = t.find_first_of(":H");
+  if (p == std::string::npos || t.find_first_of(":H", p + 1) != std::string::npos) return false;
+  const std::string_view h = std::string_view(t).substr(0, p), m = std::string_view(t).substr(p + 1);
+  if (!chiffres(h) || h.size() > 2 || !chiffres(m) || m.size() != 2) return false;
+  const int heures = std::stoi(std::string(h)), minutes = std::stoi(std::string(m));
+  return minutes <= 59 && (heures < 24 || (heures == 24 && minutes == 0));
+}
+
+bool heures_valides(std::string_view brut, double maximum) {
+  std::string t = txt::trim(brut);
+  if (t.empty()) return true;
+  std::replace(t.begin(), t.end(), ',', '.');
+  const size_t p = t.find('.');
+  const std::string_view entier = std::string_view(t).substr(0, p);
+  const std::string_view decimales = p == std::string::npos ? std::string_view{} : std::string_view(t).substr(p + 1);
+  if (!chiffres(entier) || (p != std::string::npos && !chiffres(decimales)) || decimales.size() > 2) return false;
+  return txt::val(t) <= maximum;
+}
+
+std::string message_heures(std::string_view zone, bool horaire) {
+  return std::string(zone) + " : " +
+         (horaire ? "tapez une heure comme 08:30 (de 00:00 à 24:00), ou laissez la zone vide."
+                  : "tapez un nombre d'heures comme 7.5 ou 7,25, ou laissez la zone vide.");
+}
+
 }  // namespace geperso0

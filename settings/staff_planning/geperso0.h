@@ -55,6 +55,14 @@ inline long numero_semaine(int k, int w) { return 50L * k + w + 1; }
 enr_semaine_type lit_semaine(long n);
 bool ecrit_semaine(long n, const enr_semaine_type& r);
 
+// Entries of the day: a time of the day is blank or "h:mm", "hh:mm" or "hhHmm" (the form the
+// entry's own reading makes of "7.30"), 0:00 to 24:00; a number of hours is blank or a decimal
+// with "." or "," ("7", "7.5", "7,25") from 0 to `maximum`.
+bool horaire_valide(std::string_view t);
+bool heures_valides(std::string_view t, double maximum);
+// The French message of a refused entry of hours or times, naming the entry.
+std::string message_heures(std::string_view zone, bool horaire);
+
 // Parameter record n, 20 characters; ecrit_parametre blank-pads or cuts.
 std::string lit_parametre(int n);
 bool ecrit_parametre(int n, std::string_view texte);

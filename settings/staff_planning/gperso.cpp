@@ -42,7 +42,8 @@ constexpr ui::FontDef kPoliceCadreGperso{"MS Sans Serif", 10, true};
 const std::vector<ui::ControlDef>& table_gperso() {
   static const std::vector<ui::ControlDef> t = [] {
     std::vector<ui::ControlDef> v = {
-        {"Picture1", 0, Kind::picture_box, 480, 60, 1680, 1695, "", {}, "", {.stretch = true}},
+        // Above the board: the month names of its first row stay in view.
+        {"Picture1", 0, Kind::picture_box, 480, 60, 900, 900, "", {}, "", {.stretch = true}},
         {"g1", 0, Kind::grid, 90, 990, 15045, 7725, "", kPoliceGperso},
         {"List1", 0, Kind::list_box, 90, 9330, 1065, 1140, "", kPoliceCadreGperso},
         {"Option1", 0, Kind::option_button, 1290, 9510, 2280, 270, "Mode Planning", kPoliceGperso},
@@ -52,6 +53,10 @@ const std::vector<ui::ControlDef>& table_gperso() {
         {"g2", 0, Kind::grid, 3810, 9510, 6585, 1035, "", {"MS Sans Serif", 7}},
         // The quick values stand above the board's right end, in the hours modes only.
         {"List2", 0, Kind::list_box, 13500, 60, 1635, 900, "", kPoliceGperso, "", {.visible = false}},
+        // Its caption, shown with it: what the values are and how they are taken.
+        {"Label4", 0, Kind::label, 9600, 150, 3780, 720,
+         "Heures rapides : double-cliquez sur une valeur pour la mettre dans la case choisie du planning.",
+         kPoliceGperso, "", {.visible = false, .alignment = ui::vbRightJustify, .word_wrap = true}},
         {"Frame1", 0, Kind::frame, 0, 0, 15360, 9400, "Paramètrage du planning", kPoliceCadreGperso, "",
          {.visible = false}},
         {"g3", 0, Kind::grid, 360, 480, 3300, 2760, "", kPoliceGperso},
@@ -195,6 +200,7 @@ void gperso::recharge() {
   for (int i = 0; i <= 30; ++i) List2.add_item(money::text(6 + i / 10.0));
   List2.set_list_index(10);
   List2.set_visible(mode_lu_ != 0);
+  Label4.set_visible(mode_lu_ != 0);
   Picture1.set_picture(images::charge_image("kq_img_037.gif"));
   Picture2.set_picture(images::charge_image("kq_img_029.gif"));
   Picture1.set_back_colour(g1.back_colour_fixed());
@@ -454,6 +460,17 @@ void gperso::g1_key_press(int& key_ascii) {
   if (key_ascii < 32) return;
   std::string c;
   txt::append_utf8(c, static_cast<char32_t>(key_ascii));
+  // In the hours modes a cell holds a number of hours: a key that would make it none is refused
+  // (a separator may end it while the decimals are still to come).
+  if (mode() != 0) {
+    std::string essai = txt::trim(t) + c;
+    if (!essai.empty() && (essai.back() == '.' || essai.back() == ',')) essai += "0";
+    if (!geperso0::heures_valides(essai, 24) || txt::len(essai) > 6) {
+      key_ascii = 0;
+      boite_message::message(geperso0::message_heures("Heures de la journée", false));
+      return;
+    }
+  }
   g1.set_text_matrix(row, col, t + c);
 }
 

@@ -33,6 +33,7 @@ class gperso : public ui::Form {
   ui::Label infoo{*this, "infoo"};
   ui::Grid g2{*this, "g2"};
   ui::ListBox List2{*this, "List2"};
+  ui::Label Label4{*this, "Label4"};  // the caption of the quick values
   ui::ControlArray<ui::Image> bbbr{*this, "bbbr"};  // status pictures 0 to 8
   // The parameters panel.
   ui::Frame Frame1{*this, "Frame1"};

@@ -176,7 +176,25 @@ void gperso1::efface_zones() {
     t->set_text("");
 }
 
+bool gperso1::zones_valides() {
+  // Times first (Label6 0 to 3), then the hours of the day (4, 5) and the other figures (6 to 11).
+  ui::TextBox* const boites[] = {&Text10, &Text11, &Text12, &Text13, &Text1, &Text2,
+                                 &Text3,  &Text4,  &Text5,  &Text6,  &Text7, &Text8};
+  for (int i = 0; i < 12; ++i) {
+    ui::TextBox& b = *boites[i];
+    const bool horaire = i < 4;
+    const bool bon = horaire ? geperso0::horaire_valide(b.text()) : geperso0::heures_valides(b.text(), i < 6 ? 24 : 999);
+    if (bon) continue;
+    boite_message::message(geperso0::message_heures(txt::trim(Label6[i].caption()), horaire));
+    b.set_focus();
+    return false;
+  }
+  return true;
+}
+
 void gperso1::valide_journee() {
+  // Nothing of an entry that is no time or no number of hours is kept: the form stays open on it.
+  if (!zones_valides()) return;
   jour_.heures_normales = txt::left(txt::trim(Text1.text()), 6);
   jour_.heures_effectuees = txt::left(txt::trim(Text2.text()), 6);
   jour_.heures_10 = static_cast<float>(txt::val(Text3.text()));

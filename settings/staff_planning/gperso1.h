@@ -36,6 +36,9 @@ class gperso1 : public ui::Form {
   ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
 
   void init_base();
+  // True when every time and number of hours typed reads as one; else the first that does not
+  // is told in French and takes the focus.
+  bool zones_valides();
   // The typed time of g.texte_travail normalised in place: upper case, "h.mm" or "hHm" as "hhHmm".
   static void verifie_re();
   void efface_zones();

@@ -45,10 +45,7 @@ class PremierMagasin : public ::testing::Test {
   pid_t pid = -1;
 
   void TearDown() override {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      e2e::attend(pid, std::chrono::seconds(10));
-    }
+    e2e::arrete(pid);
     x.arrete();
   }
 

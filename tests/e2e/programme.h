@@ -71,4 +71,13 @@ inline int attend(pid_t pid, std::chrono::seconds limite) {
   return -1;
 }
 
+// Ends a program `lance` started, if one runs (SIGTERM, then `attend` for at most 10 seconds),
+// and forgets it.
+inline void arrete(pid_t& pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  attend(pid, std::chrono::seconds(10));
+  pid = -1;
+}
+
 }  // namespace e2e

@@ -1,12 +1,16 @@
 // The built settings program, headless, started as the till starts it: the request and its
-// one-time token written by the till's writer, the token as the program's argument.
+// one-time token written by the till's writer, the token as the program's argument; and in real
+// windows, started by hand, its hub's tiles opened and left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -20,6 +24,9 @@
 #include "common/stores/inter_logg.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/sys/sys.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/users/codes.h"
+#include "tests/e2e/ecran_x.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
@@ -392,6 +399,110 @@ TEST_F(QuarnetE2e, ThePurgeOfArticlesTheTariffCodesAndTheTariffPricesAreShown) {
   ASSERT_EQ(lance({demande_parametrage::ecrit("6321")}), 0) << read_all(erreurs);
   EXPECT_NE(read_all(erreurs).find("[modmulti]"), std::string::npos) << read_all(erreurs);
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
+}
+
+// The settings program in real windows, started by hand: the technical password typed in the
+// code box, then each tile of the hub and the bar's tools and keys screens opened by a click and
+// left with Escape, the tiles again and left by their own end picture; every window whole on the
+// screen.
+class QuarnetX : public QuarnetE2e {
+ protected:
+  std::string plan = base.file("plan.txt");
+  e2e::EcranX x;
+  pid_t pid = -1;
+
+  void TearDown() override {
+    e2e::arrete(pid);
+    x.arrete();
+    QuarnetE2e::TearDown();
+  }
+  std::vector<e2e::ElementPlan> vue() const { return e2e::lit_plan(plan); }
+  std::vector<std::string> fenetres() const {
+    std::vector<std::string> out;
+    for (const e2e::ElementPlan& e : vue())
+      if (e.genre == "fenetre") out.push_back(e.ecran);
+    return out;
+  }
+  bool montre(const std::string& ecran) const {
+    const auto f = fenetres();
+    return std::find(f.begin(), f.end(), ecran) != f.end();
+  }
+  std::string contexte() const {
+    std::string f = "fenêtres :";
+    for (const std::string& e : fenetres()) f += " " + e;
+    return f + "\nvisibles : " + x.fenetres_visibles() + "\n" + read_all(plan).substr(0, 2000) + "\n" + read_all(erreurs);
+  }
+  std::optional<e2e::ElementPlan> element(const std::string& ecran, const std::string& nom) const {
+    for (const e2e::ElementPlan& e : vue())
+      if (e.genre == "controle" && e.ecran == ecran && e.nom == nom) return e;
+    return std::nullopt;
+  }
+  static void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+  void clique(const std::string& ecran, const std::string& nom) {
+    std::optional<e2e::ElementPlan> e;
+    ASSERT_TRUE(e2e::attend_que([&] { return (e = element(ecran, nom)).has_value(); })) << ecran << " " << nom << "\n"
+                                                                                         << contexte();
+    pause();
+    ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y()));
+  }
+  // Escape typed in the window of `ecran` once it has the keyboard.
+  void echap(const std::string& ecran) {
+    std::string titre;
+    for (const e2e::ElementPlan& e : vue())
+      if (e.genre == "fenetre" && e.ecran == ecran) titre = e.nom;
+    pause();
+    if (!titre.empty()) x.xdotool("search --onlyvisible --name '^" + titre + "' windowactivate");
+    pause();
+    ASSERT_TRUE(x.touche("Escape"));
+  }
+};
+
+TEST_F(QuarnetX, EveryTileOfTheHubOpensAndEscapeOrItsEndPictureLeavesIt) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_TRUE(codes::ecrit_mot_passe_technique("REGLAGE13"));
+  CAIS_INI::ferme_parametres();
+  pid = e2e::lance(prog, {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}}, erreurs,
+                   "Quarnet");
+
+  // The code box: the technical password typed, then Enter.
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("form97"); })) << contexte();
+  pause();
+  ASSERT_TRUE(x.tape("REGLAGE13"));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn1") && !montre("form97"); })) << contexte();
+
+  const char* const pages[] = {"quarn2", "quarn4", "quarn41", "quarn5", "quarn55", "quarn3", "quarn21", "parmod", "quarn48"};
+  // The tiles, then the bar's "Outils" and "Boutons".
+  std::vector<std::pair<std::string, std::string>> ouvertures;
+  for (int i = 0; i < 9; ++i) ouvertures.emplace_back("clic_tuile(" + std::to_string(i) + ")", pages[i]);
+  ouvertures.emplace_back("bt_prog(1)", "quarn8");
+  ouvertures.emplace_back("bt_prog(3)", "tc_prog");
+  for (const auto& [bouton, ecran] : ouvertures) {
+    SCOPED_TRACE(ecran);
+    ASSERT_NO_FATAL_FAILURE(clique("quarn1", bouton));
+    ASSERT_TRUE(e2e::attend_que([&] { return montre(ecran); })) << contexte();
+    for (const e2e::ElementPlan& e : vue())
+      if (e.genre == "fenetre")
+        EXPECT_TRUE(e.zone.x >= 0 && e.zone.y >= 0 && e.zone.x + e.zone.l <= e2e::EcranX::largeur &&
+                    e.zone.y + e.zone.h <= e2e::EcranX::hauteur)
+            << e.ecran;
+    ASSERT_NO_FATAL_FAILURE(echap(ecran));
+    EXPECT_TRUE(e2e::attend_que([&] { return !montre(ecran); })) << "Échap n'a pas fermé " << ecran << "\n"
+                                                                  << contexte();
+    ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn1"); })) << contexte();
+  }
+  // The same tiles left by their own end picture (the menu by its close picture).
+  for (int i = 0; i < 9; ++i) {
+    SCOPED_TRACE(pages[i]);
+    ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(i) + ")"));
+    ASSERT_TRUE(e2e::attend_que([&] { return montre(pages[i]); })) << contexte();
+    ASSERT_NO_FATAL_FAILURE(clique(pages[i], std::string(pages[i]) == "parmod" ? "Image1" : "bt_fin"));
+    EXPECT_TRUE(e2e::attend_que([&] { return !montre(pages[i]); })) << contexte();
+    ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn1"); })) << contexte();
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -18,6 +19,7 @@
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
+#include "common/stores/demande_parametrage.h"
 #include "platform/ui/qt/qt_host.h"
 #include "platform/ui/qt/qt_widgets.h"
 #include "settings/boutons_images/caphoto.h"
@@ -50,7 +52,6 @@
 #include "settings/statistiques/statcli.h"
 #include "settings/statistiques/sttmoy.h"
 #include "settings/statistiques/visu_ann_cde.h"
-#include "common/stores/demande_parametrage.h"
 #include "settings/commun/quarn100.h"
 #include "settings/stock/form19.h"
 #include "settings/stock/importstk.h"
@@ -116,14 +117,16 @@ class EcransQuarnet : public DossierNeuf {
     quarnet::branche_services();
     CAIS_INI::ouvre_parametres();
   }
-  // The hub as the program shows it when the till hands it over: its loading is the start-up.
+  // The hub as the program shows it: its loading is the start-up, here on a request of the till
+  // that leads to the hub (its token given, so no code is asked).
   void hub(const char* nom) {
     quarn1& q = ui::the<quarn1>();
     EXPECT_ECRAN(nom, q, [&q] {
       if (q.loaded()) q.unload();
-      quarn1_routes::jeton_programme() = demande_parametrage::ecrit("0");  // each showing, served once
+      quarn1_routes::jeton_programme() = demande_parametrage::ecrit("0");
       q.show();
     });
+    quarn1_routes::jeton_programme().clear();
     if (q.loaded()) q.unload();
   }
 };
@@ -363,7 +366,6 @@ TEST_F(EcransQuarnet, paradiw) {
   }
 }
 
-TEST_F(EcransQuarnet, parmod) { EXPECT_ECRAN("parmod", ui::the<parmod>(), [] { ui::the<parmod>().show_modal(); }); }
 TEST_F(EcransQuarnet, ggbillet) {
   EXPECT_ECRAN("ggbillet", ui::the<tickets::ggbillet>(), [] { ui::the<tickets::ggbillet>().show_modal(); });
 }
@@ -434,6 +436,45 @@ bool cellule_entiere_ecrans_quarnet(ui::Grid& grille, int r, int c) {
   QCoreApplication::processEvents();
   auto* t = static_cast<QTableWidget*>(ui::qt_widget(host, grille));
   return t && !t->horizontalScrollBar()->isVisible() && t->viewport()->rect().contains(t->visualItemRect(t->item(r, c)));
+}
+
+// The specific options menu: its last row of modules stands whole on either screen, so a click on
+// it opens its module instead of scrolling the grid.
+TEST_F(EcransQuarnet, parmod) {
+  EXPECT_ECRAN("parmod", ui::the<parmod>(), [] { ui::the<parmod>().show_modal(); }, {}, [] {
+    parmod& m = ui::the<parmod>();
+    EXPECT_TRUE(cellule_entiere_ecrans_quarnet(m.g1, 6, 2)) << ui::host().screen_width();
+    EXPECT_TRUE(cellule_entiere_ecrans_quarnet(m.g1, 6, 1)) << ui::host().screen_width();
+  });
+}
+
+// Escape typed in the window leaves an option page by its end picture, the specific options menu
+// by its close picture and the loyalty screen by its "Fin" (a window still open after a second
+// is closed by the test and reported).
+TEST_F(EcransQuarnet, EscapeLeavesTheScreens) {
+  ecrans::application();
+  ui::QtHost host{1.0};
+  ui::set_host(&host);
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::the<quarn41>(), &ui::the<parmod>(), &ui::the<gerefidel>()}) {
+    bool reste = false;
+    QTimer touche, garde;
+    touche.setSingleShot(true);
+    garde.setSingleShot(true);
+    QObject::connect(&touche, &QTimer::timeout, [&] {
+      host.sync();
+      QCoreApplication::processEvents();
+      if (QWidget* w = ui::qt_window(host, *f)) QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    });
+    QObject::connect(&garde, &QTimer::timeout, [&] {
+      reste = f->loaded();
+      if (reste) f->unload();
+    });
+    touche.start(200);
+    garde.start(1500);
+    f->show_modal();
+    EXPECT_FALSE(reste) << f->name() << " ne s'est pas fermée par Échap";
+  }
+  ui::set_host(nullptr);
 }
 
 // The hourly statistics and the hit parade as they open, the blinking hand off (on, it points at
@@ -549,6 +590,16 @@ class EcransPlanning : public EcransQuarnet {
 
 TEST_F(EcransPlanning, gperso) {
   EXPECT_ECRAN("gperso", ui::the<gperso>(), [] { ui::the<gperso>().show_modal(); }, {}, [] { statuts(); });
+}
+
+// In an hours mode: the quick values at the top right with their caption.
+TEST_F(EcransPlanning, gperso_heures) {
+  EXPECT_ECRAN("gperso_heures", ui::the<gperso>(), [] { ui::the<gperso>().show_modal(); }, {}, [] {
+    gperso& p = ui::the<gperso>();
+    p.Option1[1].user_click();
+    EXPECT_TRUE(p.List2.visible());
+    EXPECT_TRUE(p.Label4.visible());
+  });
 }
 
 TEST_F(EcransPlanning, gperso_parametres) {

@@ -10,6 +10,7 @@
 #include "common/users/codes.h"
 #include "platform/print/printer.h"
 #include "settings/commun/quarn100.h"
+#include "settings/options/parmod.h"
 #include "tests/settings/fixture.h"
 
 namespace {
@@ -401,6 +402,27 @@ TEST_F(Quarnet, HubTilesButtonsAndCorner) {
   EXPECT_TRUE(fin_programme::demande());
   m_switchi::charge_switchs();
   EXPECT_EQ(m_switchi::lit_switch(78), 0);
+}
+
+// Escape on each screen of the hub and of the specific options menu leaves it by its own close,
+// cancel or "Fin" (a screen still shown after the key is a ModalError of the headless host).
+TEST_F(Quarnet, EscapeLeavesEveryScreenOfTheHub) {
+  faux_programme("Brelun_Caisse");
+  lance("0");
+  std::vector<std::string> ecrans = quarn1::ecrans_du_hub();
+  for (const std::string& n : parmod::ecrans()) ecrans.push_back(n);
+  for (const std::string& nom : ecrans) {
+    if (!CAISSE::ecran_enregistre(nom)) continue;
+    SCOPED_TRACE(nom);
+    host->respond(nom, [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
+    try {
+      quarn1_routes::ouvre(nom);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    EXPECT_EQ(host->pending_responders(nom), 0) << nom << " ne s'est pas montré";
+    fin_programme::reinitialise();
+  }
 }
 
 TEST_F(Quarnet, FinSavesTheStoreThenRestartsTheTill) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/datafiles/GES_ART.h"
+#include "common/peripherals/icc.h"
 #include "common/stores/m_switchi.h"
 #include "settings/imports/echanges_art.h"
 #include "settings/imports/quarn8.h"
@@ -57,6 +58,20 @@ class Echanges : public ImportFixture {
   quarn8& q = ui::the<quarn8>();
   int32_t menu = 0, coca = 0;
 };
+
+// Each tool's face bears an icon: none is left a blank button face.
+TEST_F(Echanges, EveryToolFaceBearsAnIcon) {
+  const pic::Picture& vide = ressources().btc[5].picture();
+  ASSERT_FALSE(vide.empty());
+  for (ui::Image* i : {&q.Image2, &q.Image5, &q.Image6, &q.Image8, &q.Image9}) {
+    const pic::Picture& p = i->picture();
+    ASSERT_EQ(p.width(), vide.width()) << i->name();
+    bool differe = false;
+    for (int y = 0; y < p.height() && !differe; ++y)
+      for (int x = 0; x < p.width() && !differe; ++x) differe = p.point(x, y) != vide.point(x, y);
+    EXPECT_TRUE(differe) << i->name() << " est un bouton vide";
+  }
+}
 
 TEST_F(Echanges, AMenuIsMarkedOnceAndEachComponentAddedOnce) {
   menus("MENU1\t\tCOCA\r\n  \t\tCOCA\r\nMENU1\t\tINCONNU\r\n");

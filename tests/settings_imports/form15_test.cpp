@@ -331,6 +331,35 @@ TEST_F(Form15Test, ThePreviewShowsTheLinesAsTheyWouldBeImportedAndWritesNothing)
   EXPECT_FALSE(f.Frame2.visible());
 }
 
+// The preview names the lines it reads leniently: a column count other than the zones chosen, a
+// price that reads as 0; a file without any says nothing more.
+TEST_F(Form15Test, ThePreviewNamesLinesWithOtherColumnCountsAndPricesReadAsZero) {
+  fichier("1\tChaise\t12\r\n2\tTable\tabc\r\n3\tLampe\r\n4\tBanc\t5\tX\r\n");
+  Form15& f = ecran();
+  zones(f, "ABD");
+  reponses = {""};
+  messages.clear();
+  f.analyse_import();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1],
+            "À vérifier avant l'importation :\r\n"
+            "Ligne 2 : le prix « Px Vente » (colonne 3) « abc » se lit 0 et sera importé à 0.\r\n"
+            "Ligne 3 : 2 colonnes pour 3 zones choisies (une zone sans colonne reste vide, une colonne sans zone est "
+            "ignorée).\r\n"
+            "Ligne 3 : le prix « Px Vente » (colonne 3) «  » se lit 0 et sera importé à 0.\r\n"
+            "Ligne 4 : 4 colonnes pour 3 zones choisies (une zone sans colonne reste vide, une colonne sans zone est "
+            "ignorée).");
+  EXPECT_TRUE(f.Frame2.visible());
+  f.ferme_visualisation();
+
+  fichier("1\tChaise\t12\r\n");
+  zones(f, "ABD");
+  reponses = {""};
+  messages.clear();
+  f.analyse_import();
+  EXPECT_EQ(messages.size(), 1u);
+}
+
 TEST_F(Form15Test, TheFirstLineOfTheFileIsListedAndChosenFilesAreKept) {
   testsupport::write_all(prog.file("autre.txt"), "Ref\tNom\r\n1\tA\r\n");
   Module1::ecrit_reglage("NBBFIIIM", "#F#" + prog.file("autre.txt") + "|");
@@ -344,6 +373,21 @@ TEST_F(Form15Test, TheFirstLineOfTheFileIsListedAndChosenFilesAreKept) {
   EXPECT_EQ(f.Label33.caption(), "Import.txt");
   f.unload();
   EXPECT_EQ(ecran().Label33.caption(), prog.file("autre.txt"));
+}
+
+// The file's name is typed after a double click on it, kept and its first line listed; a cancel
+// keeps the name shown.
+TEST_F(Form15Test, TheFileNameIsTypedAfterADoubleClick) {
+  testsupport::write_all(prog.file("tape.txt"), "Code\tLibellé\r\n");
+  Form15& f = ecran();
+  reponses = {prog.file("tape.txt")};
+  ui::Driver(f).dbl_click("Label33");
+  EXPECT_EQ(f.Label33.caption(), prog.file("tape.txt"));
+  EXPECT_EQ(f.List3.list(0), "Zone 01 : Code");
+  EXPECT_EQ(txt::trim(Module1::lit_reglage("NBBFIIIM")), "#F#" + prog.file("tape.txt") + "|");
+  reponses = {"\x1b"};
+  ui::Driver(f).dbl_click("Label33");
+  EXPECT_EQ(f.Label33.caption(), prog.file("tape.txt"));
 }
 
 }  // namespace

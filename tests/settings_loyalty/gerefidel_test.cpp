@@ -8,6 +8,7 @@
 #include "common/datafiles/Module7.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/integrity/Modclclry.h"
+#include "common/peripherals/icc.h"
 #include "settings/loyalty/gerefidel.h"
 #include "tests/settings/fixture.h"
 
@@ -47,6 +48,19 @@ class Gerefidel : public Quarnet {
     o.write(fichier, n + 1);
   }
 };
+
+// Each on/off picture keeps the proportions of the picture it shows: none is squeezed into a
+// thin bar.
+TEST_F(Gerefidel, OnOffPicturesKeepTheirProportions) {
+  ouvre();
+  const pic::Picture& modele = ressources().oui[0].picture();
+  ASSERT_FALSE(modele.empty());
+  const double attendu = static_cast<double>(modele.width()) / modele.height();
+  f.ouii.each([&](ui::Image& i) {
+    const double vu = static_cast<double>(i.width()) / i.height();
+    EXPECT_NEAR(vu / attendu, 1.0, 0.25) << i.full_name();
+  });
+}
 
 TEST_F(Gerefidel, ABlankParameterFileOpensOnTheDefaultsAndFinWritesThemBack) {
   ouvre();

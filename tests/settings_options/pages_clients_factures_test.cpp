@@ -1,6 +1,7 @@
 // The customer, keys and keyboard, invoice, X and Z report and user option pages: what each
 // shows of the stores, what its end button writes back, its own lists, texts and icons, and the
 // hub's tiles that reach them.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -247,16 +248,23 @@ TEST_F(PagesReglages, InvoicePageStoresItsTitleAndCustomerLinesAsTheA4InvoicePri
   EXPECT_EQ(lu(66), sur_20("1 "));
   EXPECT_EQ(lu(1904), sur_20("0 "));
 
+  // A title past 7 characters is saved cut, and the page says so.
   struct Cas {
     std::string saisi;
     std::string titre;
+    bool dit = false;
   };
-  for (const Cas& c : {Cas{"Facture A4 client", "Facture"}, Cas{"", ""}, Cas{" Note ", "Note"}}) {
+  for (const Cas& c : {Cas{"Facture A4 client", "Facture", true}, Cas{"", ""}, Cas{" Note ", "Note"}, Cas{"Reçu", "Reçu"}}) {
     SCOPED_TRACE(c.saisi);
     quarn41& q = ouvre<quarn41>();
     q.Text1.set_text(c.saisi);
+    messages.clear();
     fin(q);
     EXPECT_EQ(lu(83), sur_20(c.titre));
+    const bool dit = std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
+      return m.find("limité à 7 caractères : « Facture A4 client » est enregistré « Facture »") != std::string::npos;
+    });
+    EXPECT_EQ(dit, c.dit);
   }
 
   quarn41& q = ouvre<quarn41>();
@@ -274,6 +282,17 @@ TEST_F(PagesReglages, InvoicePageStoresItsTitleAndCustomerLinesAsTheA4InvoicePri
   g.fiche_client = enr_fiche{};
   g.fiche_client.zone_identite = vide(35) + "FR40123456789" + vide(14);
   EXPECT_EQ(X_CAIS_22::compose_zone_client(sur_20(lu(450)) + sur_20(lu(460))), "TVA FR40123456789");
+}
+
+// The invoice page's picture stands apart from its title and its rectangle.
+TEST_F(PagesReglages, InvoicePagePictureLeavesItsTitleClear) {
+  quarn41& p = ouvre<quarn41>();
+  const auto separes = [](const ui::Control& a, const ui::Control& b) {
+    return a.left() + a.width() <= b.left() || b.left() + b.width() <= a.left() || a.top() + a.height() <= b.top() ||
+           b.top() + b.height() <= a.top();
+  };
+  EXPECT_TRUE(separes(p.control("Image2"), p.control("Label1")));
+  EXPECT_TRUE(separes(p.control("Image2"), p.control("Shape1")));
 }
 
 TEST_F(PagesReglages, InvoiceZoneListsKeepTheirTwoEntriesWhenTheZoneFilesCannotBeRead) {

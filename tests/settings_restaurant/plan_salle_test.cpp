@@ -264,6 +264,47 @@ TEST_F(PlanSalle, TheGraphicSwitchSavesTheEditsThenWritesTheChoice) {
   }
 }
 
+// A table number that is no number is told and kept out of the plan, in both editors and on
+// each way of typing it; a blank caption is an object that is no table.
+TEST_F(PlanSalle, TableNumbersThatAreNoNumberAreRefused) {
+  for (const auto& [libelle, bon] : std::initializer_list<std::pair<const char*, bool>>{
+           {"12", true}, {"", true}, {"\n\n7", true}, {"AB", false}, {"1234", false}, {"1A", false}, {"-5", false}})
+    EXPECT_EQ(plan_salle::numero_table_valide(libelle), bon) << libelle;
+
+  ASSERT_TRUE(plan_salle::sauve({objet("01", 500), objet("02", 2000)}));
+  {
+    gesplan& e = ouvre<gesplan>();
+    messages.clear();
+    reponses = {"AB"};
+    e.cree_depuis_palette(2);
+    EXPECT_EQ(e.nombre_objets(), 2);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], plan_salle::message_numero_table);
+    e.selectionne(1);
+    e.charge_detail();
+    e.Text1[4].set_text("AB");
+    e.applique_detail();
+    EXPECT_EQ(e.nmpp[1].caption(), "01");
+    EXPECT_EQ(e.Text1[4].text(), "01");
+    EXPECT_EQ(messages.back(), plan_salle::message_numero_table);
+    e.unload();
+  }
+  gesplan2& e = ouvre<gesplan2>();
+  e.selectionne(2);
+  e.charge_detail();
+  messages.clear();
+  reponses = {"AB"};
+  e.saisit_valeur(4);
+  EXPECT_EQ(e.nmpp[2].caption(), "02");
+  EXPECT_EQ(messages.back(), plan_salle::message_numero_table);
+  e.ouvre_dialogue(false);
+  e.clic_forme(4);
+  e.Text1.set_text("X1");
+  e.bt_prog_Click(10);
+  EXPECT_EQ(e.nombre_objets(), 2);
+  EXPECT_EQ(messages.back(), plan_salle::message_numero_table);
+}
+
 TEST_F(PlanSalle, TheGraphicPanelTakesPromptsAndBars) {
   ASSERT_TRUE(plan_salle::sauve({objet("01", 500), objet("02", 2000)}));
   gesplan2& e = ouvre<gesplan2>();

@@ -125,6 +125,48 @@ TEST_F(Gperso1, TypedTimesAreNormalised) {
   });
 }
 
+// An entry that is no time or no number of hours is told, takes the focus and nothing is written;
+// readable entries ("7,5", "08H30", a blank) go through.
+TEST_F(Gperso1, NonsenseInATimeOrHoursIsRefusedAndNothingWritten) {
+  struct Cas {
+    const char* zone;
+    const char* tape;
+    const char* legende;  // empty: accepted
+  };
+  const Cas cas[] = {
+      {"Text2", "abc", "Heures Effectuées"},   {"Text10", "ab:cd", "Arrivée Matin"}, {"Text11", "25:00", "Départ Matin"},
+      {"Text12", "8:75", "Arrivée Aprés-midi"}, {"Text1", "30", "Heures Normales"},  {"Text3", "1,2,3", "Dont heures à 10 %"},
+      {"Text8", "-2", "Heures à récupérer"},     {"Text2", "7,5", ""},                 {"Text10", "08H30", ""},
+      {"Text13", "", ""},                        {"Text11", "24:00", ""},
+  };
+  semaine("1");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.zone) + " « " + c.tape + " »");
+    messages.clear();
+    bool ouvert = false;
+    planning([&](gperso& p) {
+      ouvre_jour(p, kLigne, kColonne, [&](gperso1& j) {
+        j.bouton(2);
+        static_cast<ui::TextBox&>(j.control(c.zone)).set_text(c.tape);
+        j.bouton(0);
+        ouvert = j.loaded();
+        if (ouvert) {
+          EXPECT_EQ(j.active_control(), &j.control(c.zone));
+          j.unload();
+        }
+      });
+    });
+    const bool refuse = *c.legende != 0;
+    EXPECT_EQ(ouvert, refuse);
+    if (refuse) {
+      ASSERT_EQ(messages.size(), 2u);
+      EXPECT_EQ(messages[1].rfind(c.legende, 0), 0u) << messages[1];
+      EXPECT_EQ(jour(845).horaires.find(c.tape), std::string::npos);
+      EXPECT_EQ(txt::trim(jour(845).heures_effectuees), "");
+    }
+  }
+}
+
 TEST_F(Gperso1, ADayThatCannotBeWrittenKeepsTheFormOpenWithWhatWasTyped) {
   semaine("1");
   // The year file is held open by the board: swap the file under its name for one that fails.

@@ -214,6 +214,25 @@ TEST_F(Gperso, RenamingAStatusStoresItWithACapital) {
   EXPECT_EQ(txt::trim(parametre(432)), "#Abc");
 }
 
+// In an hours mode a cell takes only what makes a number of hours; each refused key is told.
+TEST_F(Gperso, HoursCellsRefuseKeysThatMakeNoNumberOfHours) {
+  planning([this](gperso& p) {
+    const int c = gperso::colonne_jour(45);
+    p.Option1[1].user_click();
+    p.g1.set_row(4);
+    p.g1.set_col(c);
+    for (const char touche : std::string("a7,5.b2:")) {
+      int k = touche;
+      p.g1.on_key_press(k);
+    }
+    EXPECT_EQ(p.g1.text_matrix(4, c), "7,52");
+    EXPECT_EQ(messages.size(), 4u);
+    if (!messages.empty()) {
+      EXPECT_EQ(messages[0].rfind("Heures de la journée : tapez un nombre", 0), 0u) << messages[0];
+    }
+  });
+}
+
 TEST_F(Gperso, ModesReadAndWriteTheirOwnHoursAndIgnoreAQuickSecondClick) {
   planning([this](gperso& p) {
     const int c = gperso::colonne_jour(45);
