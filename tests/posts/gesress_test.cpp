@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "common/base/globals.h"
@@ -70,7 +73,7 @@ TEST_F(Connexion, ATestedFolderListsTheServersSixteenStations) {
   EXPECT_FALSE(ui::the<gesress>().loaded());
 }
 
-TEST_F(Connexion, BadFoldersAreRefusedAndAFolderWithoutTableSaysNothing) {
+TEST_F(Connexion, BadFoldersAreRefusedAndAFolderWithoutTableSaysWhatIsMissing) {
   ouvre("", [&](ui::Driver& d, gesress& f) {
     tape(f, serveur.file("absent"));
     d.click("Command1");
@@ -78,12 +81,59 @@ TEST_F(Connexion, BadFoldersAreRefusedAndAFolderWithoutTableSaysNothing) {
     EXPECT_EQ(f.Text1.text(), serveur.file("absent/"));
     tape(f, programme.path());
     d.click("Command1");
-    EXPECT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "Ce dossier n'a pas encore de table des postes : ouvrez « Gestion des Postes Réseau » sur "
+                           "le poste serveur, puis testez à nouveau.");
     EXPECT_FALSE(fs::exists(programme.file("W_NUP091.WDO")));
     EXPECT_FALSE(f.Combo1.enabled());
     EXPECT_EQ(f.Combo1.list_count(), 0);
     d.click("li_prog", 1);
   });
+}
+
+// A post running on the server's folder as station 3 (another process) holds its number: the
+// join does not offer it, and a second post started as station 3 is refused, naming the first.
+TEST_F(Connexion, ANumberInUseIsNotOfferedAndCannotBeTakenTwice) {
+  int pret_tube[2], fin_tube[2];  // child to parent, parent to child
+  ASSERT_EQ(::pipe(pret_tube), 0);
+  ASSERT_EQ(::pipe(fin_tube), 0);
+  const pid_t fils = ::fork();
+  ASSERT_GE(fils, 0);
+  if (fils == 0) {
+    ::close(pret_tube[0]);
+    ::close(fin_tube[1]);
+    g.chemin_donnees = serveur.path();
+    g.chemin_programme = "/caisse/poste3";
+    std::string autre;
+    const char pret = ges_ress::prend_numero_poste(3, autre) ? 'o' : 'n';
+    if (::write(pret_tube[1], &pret, 1) != 1) ::_exit(1);
+    char fin = 0;
+    if (::read(fin_tube[0], &fin, 1) < 0) ::_exit(1);  // until the parent closes its end
+    ::_exit(0);
+  }
+  ::close(pret_tube[1]);
+  ::close(fin_tube[0]);
+  char pret = 0;
+  ASSERT_EQ(::read(pret_tube[0], &pret, 1), 1);
+  ASSERT_EQ(pret, 'o');
+  ouvre("", [&](ui::Driver& d, gesress& f) {
+    tape(f, serveur.path());
+    d.click("Command1");
+    EXPECT_EQ(f.Combo1.list_count(), 15);
+    for (int i = 0; i < f.Combo1.list_count(); ++i) EXPECT_NE(txt::left(f.Combo1.list(i), 2), "03") << i;
+    d.click("li_prog", 1);
+  });
+  g.chemin_donnees = serveur.path();
+  std::string autre;
+  EXPECT_FALSE(ges_ress::prend_numero_poste(3, autre));
+  EXPECT_NE(autre.find("poste 03 sur l'ordinateur"), std::string::npos) << autre;
+  EXPECT_NE(autre.find("/caisse/poste3"), std::string::npos) << autre;
+  EXPECT_TRUE(ges_ress::prend_numero_poste(4, autre));
+  ::close(fin_tube[1]);
+  int etat = 0;
+  ASSERT_EQ(::waitpid(fils, &etat, 0), fils);
+  EXPECT_FALSE(ges_ress::numero_en_service(serveur.path(), 3));
+  EXPECT_TRUE(ges_ress::prend_numero_poste(3, autre));
 }
 
 // An untested or unchosen station keeps the post's number: a client post never takes the
