@@ -134,7 +134,7 @@ TEST_F(ListeAttente, ATicketNoLongerHeldIsRefused) {
   f.rappelle_ticket_attente();
   EXPECT_EQ(messages, (std::vector<std::string>{
                           "ON|Confirmez l'impression du ticket, vous devrez préciser le mode de règlement ultérieurement.",
-                          "Ticket déja validé !"}));
+                          attente::repris_ailleurs}));
   EXPECT_EQ(ressources().trans_mess.caption(), "");
   EXPECT_EQ(g.texte_travail, "NO");
 
