@@ -152,6 +152,8 @@ void formcais1::ouvre_ticket() {
     g.cumul_tva_base.fill(0);
     cre_numero_ticket();
   });
+  // A recalled ticket keeps its number and takes the hour of its recall.
+  if (g.garde_numero != 0) Label1date.set_caption("Heure: " + dates::hour_minute(dates::now()));
   g.garde_numero = 0;
   // The Z of any post refuses while this marker names the ticket.
   if (g.numero_ticket > 0 && !postes_actifs::marque_ticket(g.numero_ticket))
