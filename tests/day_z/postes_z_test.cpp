@@ -66,6 +66,15 @@ class PostesZTest : public ClotureTest {
     ui::the<formcais1>().unload();
     ClotureTest::TearDown();
   }
+  // The Z of 05-03-2024 asked on the till reports screen, which is then left.
+  void z_du_5_mars() {
+    host->respond("surtick", [&](ui::Driver& d) {
+      g.date_etat = "05-03-2024";
+      d.click("Image7");
+      d.click("bt_prog", 0);
+    });
+    ui::the<surtick>().show_modal();
+  }
   void z_refuse(const std::string& attendu) {
     host->respond("clotcaiss", [&](ui::Driver& d) {
       d.wait(500);
@@ -76,12 +85,7 @@ class PostesZTest : public ClotureTest {
       d.click("bt_prog", 0);
       d.click("bt_prog", 1);
     });
-    host->respond("surtick", [&](ui::Driver& d) {
-      g.date_etat = "05-03-2024";
-      d.click("Image7");
-      d.click("bt_prog", 0);
-    });
-    ui::the<surtick>().show_modal();
+    z_du_5_mars();
   }
   void z_passe(long tickets) {
     host->respond("clotcaiss", [=, this](ui::Driver& d) {
@@ -91,12 +95,7 @@ class PostesZTest : public ClotureTest {
       confirme_double();
       d.click("bt_prog", 0);
     });
-    host->respond("surtick", [&](ui::Driver& d) {
-      g.date_etat = "05-03-2024";
-      d.click("Image7");
-      d.click("bt_prog", 0);
-    });
-    ui::the<surtick>().show_modal();
+    z_du_5_mars();
   }
 };
 

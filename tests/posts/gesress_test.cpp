@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "common/base/globals.h"
@@ -10,6 +7,7 @@
 #include "common/startup/gesress.h"
 #include "common/stores/Module1.h"
 #include "tests/posts/fixture.h"
+#include "tests/support/postes.h"
 
 namespace {
 
@@ -94,28 +92,13 @@ TEST_F(Connexion, BadFoldersAreRefusedAndAFolderWithoutTableSaysWhatIsMissing) {
 // A post running on the server's folder as station 3 (another process) holds its number: the
 // join does not offer it, and a second post started as station 3 is refused, naming the first.
 TEST_F(Connexion, ANumberInUseIsNotOfferedAndCannotBeTakenTwice) {
-  int pret_tube[2], fin_tube[2];  // child to parent, parent to child
-  ASSERT_EQ(::pipe(pret_tube), 0);
-  ASSERT_EQ(::pipe(fin_tube), 0);
-  const pid_t fils = ::fork();
-  ASSERT_GE(fils, 0);
-  if (fils == 0) {
-    ::close(pret_tube[0]);
-    ::close(fin_tube[1]);
+  testsupport::PosteTenant poste_3([&] {
     g.chemin_donnees = serveur.path();
     g.chemin_programme = "/caisse/poste3";
     std::string autre;
-    const char pret = ges_ress::prend_numero_poste(3, autre) ? 'o' : 'n';
-    if (::write(pret_tube[1], &pret, 1) != 1) ::_exit(1);
-    char fin = 0;
-    if (::read(fin_tube[0], &fin, 1) < 0) ::_exit(1);  // until the parent closes its end
-    ::_exit(0);
-  }
-  ::close(pret_tube[1]);
-  ::close(fin_tube[0]);
-  char pret = 0;
-  ASSERT_EQ(::read(pret_tube[0], &pret, 1), 1);
-  ASSERT_EQ(pret, 'o');
+    return ges_ress::prend_numero_poste(3, autre);
+  });
+  ASSERT_TRUE(poste_3.pret());
   ouvre("", [&](ui::Driver& d, gesress& f) {
     tape(f, serveur.path());
     d.click("Command1");
@@ -129,9 +112,7 @@ TEST_F(Connexion, ANumberInUseIsNotOfferedAndCannotBeTakenTwice) {
   EXPECT_NE(autre.find("poste 03 sur l'ordinateur"), std::string::npos) << autre;
   EXPECT_NE(autre.find("/caisse/poste3"), std::string::npos) << autre;
   EXPECT_TRUE(ges_ress::prend_numero_poste(4, autre));
-  ::close(fin_tube[1]);
-  int etat = 0;
-  ASSERT_EQ(::waitpid(fils, &etat, 0), fils);
+  poste_3.libere();
   EXPECT_FALSE(ges_ress::numero_en_service(serveur.path(), 3));
   EXPECT_TRUE(ges_ress::prend_numero_poste(3, autre));
 }

@@ -16,6 +16,7 @@
 #include "common/users/codes.h"
 #include "fixture.h"
 #include "platform/sys/sys.h"
+#include "tests/support/postes.h"
 
 namespace {
 
@@ -192,35 +193,18 @@ TEST_F(Demarrage, StopsOnAFolderThatIsNoDataFolderAndOnAStationBeforeTransition)
 // A second till started on the shop's folder without joining it would run as the server's
 // station 0: while the server (another process) runs, it is refused and names it.
 TEST_F(Demarrage, ASecondPostWithTheServersNumberIsRefused) {
-  int pret_tube[2], fin_tube[2];
-  ASSERT_EQ(::pipe(pret_tube), 0);
-  ASSERT_EQ(::pipe(fin_tube), 0);
-  const pid_t fils = ::fork();
-  ASSERT_GE(fils, 0);
-  if (fils == 0) {
-    ::close(pret_tube[0]);
-    ::close(fin_tube[1]);
+  testsupport::PosteTenant serveur([] {
     g.chemin_programme = "/caisse/serveur";
     std::string autre;
-    const char pret = ges_ress::prend_numero_poste(0, autre) ? 'o' : 'n';
-    if (::write(pret_tube[1], &pret, 1) != 1) ::_exit(1);
-    char fin = 0;
-    if (::read(fin_tube[0], &fin, 1) < 0) ::_exit(1);
-    ::_exit(0);
-  }
-  ::close(pret_tube[1]);
-  ::close(fin_tube[0]);
-  char pret = 0;
-  ASSERT_EQ(::read(pret_tube[0], &pret, 1), 1);
-  ASSERT_EQ(pret, 'o');
+    return ges_ress::prend_numero_poste(0, autre);
+  });
+  ASSERT_TRUE(serveur.pret());
   EXPECT_FALSE(demarre());
   ASSERT_EQ(vus.size(), 1u);
   EXPECT_EQ(vus[0].texte.rfind("Le N° de poste 00 est déjà utilisé par le poste 00 sur l'ordinateur", 0), 0u)
       << vus[0].texte;
   EXPECT_NE(vus[0].texte.find("/caisse/serveur"), std::string::npos) << vus[0].texte;
-  ::close(fin_tube[1]);
-  int etat = 0;
-  ASSERT_EQ(::waitpid(fils, &etat, 0), fils);
+  serveur.libere();
   EXPECT_TRUE(demarre());
 }
 
