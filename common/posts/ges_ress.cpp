@@ -7,6 +7,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "platform/sys/sys.h"
 
 namespace fs = std::filesystem;
 
@@ -114,5 +115,23 @@ std::string texte_poste(int n, const enr_fiche& fiche) {
   return txt::zeros(n, 2) + " : " + txt::pad_right(txt::left(fiche.nom, 20), 20) + " - " +
          txt::pad_right(txt::left(fiche.adresse_1, 20), 20);
 }
+
+namespace {
+std::string verrou_numero(const std::string& dossier, int n) {
+  return recfile::join(dossier, "W_PST" + txt::zeros(n, 2) + ".lck");
+}
+}  // namespace
+
+bool prend_numero_poste(int n, std::string& autre) {
+  const std::string texte = "poste " + txt::zeros(n, 2) + " sur l'ordinateur « " + sys::host_name() +
+                            " » (dossier du programme « " + g.chemin_programme + " »)";
+  if (sys::hold_lock_file(verrou_numero(g.chemin_donnees, n), texte, autre)) return true;
+  // A folder where no lock can be made must not stop the till: there is nothing to share then.
+  if (!sys::error().empty()) return true;
+  if (autre.empty()) autre = "poste " + txt::zeros(n, 2);
+  return false;
+}
+
+bool numero_en_service(const std::string& dossier, int n) { return sys::lock_file_held(verrou_numero(dossier, n)); }
 
 }  // namespace ges_ress

@@ -38,4 +38,11 @@ std::optional<int> compte_postes_dossier(const std::string& dossier);
 // " - ", the description on 20.
 std::string texte_poste(int n, const enr_fiche& fiche);
 
+// A running post holds the lock "W_PST" + n on two digits + ".lck" of the data folder for its
+// station n, its computer and program folder written in it, so that two posts never run with one
+// number. False when another post holds it: `autre` then names that post.
+bool prend_numero_poste(int n, std::string& autre);
+// True while a post runs with station n on the data folder `dossier` (native, ending in "/").
+bool numero_en_service(const std::string& dossier, int n);
+
 }  // namespace ges_ress

@@ -57,6 +57,11 @@ listpr::listpr() : ui::Form("listpr") {
 }
 
 void listpr::load() {
+  if (g.num_poste != 0) {
+    boite_message::message("La gestion des postes réseau se fait sur le poste serveur (poste 00) uniquement.");
+    unload();
+    return;
+  }
   etape([&] { FORM31::centre_fenetre(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
   etape([&] { Image6.set_picture(images::charge_image("kq_img_114.gif")); });

@@ -11,6 +11,7 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
+#include "common/session/postes_actifs.h"
 #include "common/startup/sell_version.h"
 #include "common/stores/CAIS_INI.h"
 
@@ -158,6 +159,12 @@ void sortilog::load() {
   place_colonne_droite();
   Label1.set_caption("Fermeture de " + g.textes_edition[sell_version::indice_texte(g.indice_edition, 1)]);
   etape([&] { montre_etat_sauvegarde(); });
+  // A day closed already (by this post or another) has no Z left to offer.
+  etape([&] {
+    const bool z = !postes_actifs::jour_clos();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape1, &Image11, &Label6, &Label8, &Label11})
+      c->set_visible(z);
+  });
   ui::do_events();
 }
 

@@ -106,9 +106,11 @@ void ferme_touches_famille() { canal_48.close(); }
 // ---- Held tickets
 
 std::string message_tables_attente(int nombre, const std::string& adresse) {
-  return "ATTENTION ! vous avez des " + std::to_string(nombre) +
-         " table(s) en attente, vous devez cloturer les tables dans la journée ou elles sont ouvertes." + g.crlf +
-         "Si vous ne savez pas comment valider ces tables, Envoyez un e-mail à  " + adresse +
+  const std::string avis = "ATTENTION ! vous avez des " + std::to_string(nombre) +
+                           " table(s) en attente, vous devez cloturer les tables dans la journée ou elles sont ouvertes.";
+  // Without a support address there is no one to write to: the advice stops at the warning.
+  if (txt::trim(adresse).empty()) return avis;
+  return avis + g.crlf + "Si vous ne savez pas comment valider ces tables, Envoyez un e-mail à  " + adresse +
          "  pour vérifier la procédure de validation.";
 }
 

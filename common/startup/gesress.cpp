@@ -128,6 +128,7 @@ void gesress::montre_poste(const std::string& texte) {
 }
 
 void gesress::teste_dossier() {
+  const std::string dossier_du_poste = g.chemin_donnees;
   std::string saisi = txt::trim(Text1.text());
   if (saisi.empty() || (saisi.back() != '\\' && saisi.back() != '/')) {
     saisi += dossiers::forme_windows(saisi) ? "\\" : "/";
@@ -139,7 +140,11 @@ void gesress::teste_dossier() {
     message(dossier_refuse);
     return;
   }
-  if (*compte <= 0) return;
+  if (*compte <= 0) {
+    message("Ce dossier n'a pas encore de table des postes : ouvrez « Gestion des Postes Réseau » sur le poste "
+            "serveur, puis testez à nouveau.");
+    return;
+  }
   message("Repertoire Accepté !");
   g.chemin_donnees = dossier;
   if (!ges_ress::ouvre_postes_reseau()) {
@@ -147,7 +152,13 @@ void gesress::teste_dossier() {
     return;
   }
   Combo1.clear();
-  for (int n = 1; n <= ges_ress::nombre_postes; ++n) Combo1.add_item(ges_ress::texte_poste(n, ges_ress::lit_poste(n)));
+  // A number a running post holds is not offered: two posts would mix their tickets.
+  for (int n = 1; n <= ges_ress::nombre_postes; ++n)
+    if ((n == g.num_poste && dossier == dossier_du_poste) || !ges_ress::numero_en_service(dossier, n))
+      Combo1.add_item(ges_ress::texte_poste(n, ges_ress::lit_poste(n)));
+  if (Combo1.list_count() == 0)
+    message("Aucun N° de poste n'est libre sur ce serveur : les " + std::to_string(ges_ress::nombre_postes) +
+            " postes sont en fonctionnement.");
   Combo1.set_enabled(true);
   Combo1.set_text(g.num_poste_texte);
   poste_choisi_.clear();

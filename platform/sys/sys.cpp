@@ -277,6 +277,55 @@ bool hold_folder(const std::string& folder, const std::string& program_name) {
   return true;
 }
 
+namespace {
+std::string lock_text(int fd) {
+  std::string text;
+  char buffer[512];
+  const ssize_t n = pread(fd, buffer, sizeof buffer, 0);
+  if (n > 0) text.assign(buffer, static_cast<size_t>(n));
+  return text;
+}
+}  // namespace
+
+bool hold_lock_file(const std::string& path, const std::string& text, std::string& holder) {
+  static std::map<std::string, int> held;  // the locks live as long as the process
+  g_error.clear();
+  holder.clear();
+  if (held.count(path)) return true;
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    g_error = "Impossible de créer le verrou « " + path + " » : " + error_text(errno) + ".";
+    return false;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    holder = lock_text(fd);
+    close(fd);
+    return false;
+  }
+  if (ftruncate(fd, 0) != 0 || pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
+    g_error = "Impossible d'écrire le verrou « " + path + " » : " + error_text(errno) + ".";
+    close(fd);
+    return false;
+  }
+  held[path] = fd;
+  return true;
+}
+
+bool lock_file_held(const std::string& path, std::string* holder) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool tenu = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  if (tenu && holder) *holder = lock_text(fd);
+  close(fd);
+  return tenu;
+}
+
+std::string host_name() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return "";
+  return name;
+}
+
 bool folder_held(const std::string& folder, const std::string& program_name) {
   const int fd = open(folder_mark(folder, program_name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;

@@ -40,6 +40,14 @@ bool instance_running(const std::string& program_folder, const std::string& prog
 // "<folder>/.<program>.occupe", which copies on every post hold together. False when the mark
 // cannot be made.
 bool hold_folder(const std::string& folder, const std::string& program_name);
+// Takes the exclusive lock of the file `path` for as long as this process runs and writes `text`
+// into it. False when another process holds it: `holder` then receives the text that one wrote
+// (error() is then empty); false with error() too when the file cannot be made.
+bool hold_lock_file(const std::string& path, const std::string& text, std::string& holder);
+// True while another process holds the lock of `path`; `holder`, when given, receives its text.
+bool lock_file_held(const std::string& path, std::string* holder = nullptr);
+// The name of this computer ("" when unknown).
+std::string host_name();
 // True while some process, on any post, holds that program's mark on `folder`.
 bool folder_held(const std::string& folder, const std::string& program_name);
 

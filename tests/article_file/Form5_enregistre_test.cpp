@@ -1,5 +1,8 @@
 // The article card's record: what a save writes into the two records, the notes memo, the key
 // index and the post's memory, and what a display shows from them.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "tests/article_file/fixture.h"
@@ -230,6 +233,51 @@ TEST_F(Fiche, ASaveAfterAnotherPostsCompactionLeavesTheOtherArticleAlone) {
   f.enregistre_fiche();
   EXPECT_EQ(article(n).prix_vente, 9.99);
   EXPECT_EQ(txt::trim(article(n).reference), "BBB");
+}
+
+// The card open on two posts (two processes on one data folder): post 2 saves a new price, then
+// post 1, which read the article before, saves a new name. Post 1 is told and writes nothing;
+// declined, its change stays on screen; accepted, the card shows the price of post 2.
+TEST_F(Fiche, ASaveOverAnotherPostsSaveIsToldAndOffersTheReload) {
+  const int n = ajoute({.reference = "PRX", .prix = 5});
+  ouvre();
+  montre(n);
+  const pid_t fils = ::fork();
+  ASSERT_GE(fils, 0);
+  if (fils == 0) {
+    f.Text1[3].set_text("7.50");
+    f.enregistre_fiche();
+    ::_exit(article(n).prix_vente == 7.5 && messages.empty() && !::testing::Test::HasFailure() ? 0 : 1);
+  }
+  int etat = -1;
+  ASSERT_EQ(::waitpid(fils, &etat, 0), fils);
+  ASSERT_TRUE(WIFEXITED(etat));
+  ASSERT_EQ(WEXITSTATUS(etat), 0);
+
+  int reponse = 7;
+  repond_message = [&](ui::Driver& d) {
+    g.msg_reponse = reponse;
+    d.form().unload();
+    return true;
+  };
+  const std::string avant = gesart::fichier_articles().read(n + 1);
+  f.Text1[1].set_text("Nouveau nom");
+  f.enregistre_fiche();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("La fiche de l'article « PRX » a été modifiée sur un autre poste", 0), 0u) << messages[0];
+  EXPECT_EQ(gesart::fichier_articles().read(n + 1), avant);
+  EXPECT_EQ(f.Text1[1].text(), "Nouveau nom");  // declined: the change stays on screen, unsaved
+
+  reponse = 6;
+  f.enregistre_fiche();
+  EXPECT_EQ(gesart::fichier_articles().read(n + 1), avant);
+  EXPECT_EQ(f.Text1[3].text(), "7.50");
+  f.Text1[1].set_text("Nouveau nom");
+  messages.clear();
+  f.enregistre_fiche();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(article(n).prix_vente, 7.5);
+  EXPECT_EQ(txt::trim(article(n).designation), "Nouveau nom");
 }
 
 TEST_F(Fiche, MultiTariffGridLeavesOutBlankAndQuantityLinesAndStopsOnALoop) {

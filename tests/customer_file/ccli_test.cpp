@@ -8,6 +8,7 @@
 #include "common/base/recfile.h"
 #include "common/stores/inter_logg.h"
 #include "platform/sys/sys.h"
+#include "till/customer_file/fiche_client.h"
 #include "till/loyalty/avoir_mod.h"
 
 namespace {
@@ -279,6 +280,38 @@ TEST_F(Fiche, ASaleWrittenMeanwhileSurvivesTheSave) {
   EXPECT_EQ(txt::trim(lit_sous_champ(apres.zone_compte, compte_fiche::points_client)), "30");
   EXPECT_EQ(txt::mid(apres.zone_longue, 20, 10), "|    2.5 |");
   EXPECT_EQ(apres.etat, 9);
+}
+
+// Another post saved the card (a new telephone) while it stood open here: the save of a new name
+// is told and writes nothing; the reload accepted shows that telephone, and the name typed again
+// is saved beside it.
+TEST_F(Fiche, ASaveOverAnotherPostsSaveIsToldAndOffersTheReload) {
+  client(7, "0007", "Morel");
+  const auto telephone = [] { return txt::trim(fiche_client::champs_de(GES_CLI::lit_fiche_client(7)).telephone); };
+  std::string apres_refus;
+  ouvre(7, [&](ccli& f, ui::Driver& d) {
+    enr_fiche autre = lit(7);
+    fiche_client::ChampsCarte c = fiche_client::champs_de(autre);
+    c.telephone = "0102030405";
+    fiche_client::reporte_champs(autre, c, 7);
+    ecrit(7, autre);
+    const std::string avant = brut(7);
+    cle(d);
+    f.Text1.set_text("Morel Anne");
+    messages.clear();
+    fin(d);  // told; Enter accepts the reload
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("La fiche du client « Morel Anne » a été modifiée sur un autre poste", 0), 0u)
+        << messages[0];
+    EXPECT_EQ(brut(7), avant);
+    apres_refus = f.Text5.text();
+    cle(d);
+    f.Text1.set_text("Morel Anne");
+    fin(d);
+  });
+  EXPECT_EQ(apres_refus, "0102030405");
+  EXPECT_EQ(txt::trim(lit(7).nom), "Morel Anne");
+  EXPECT_EQ(telephone(), "0102030405");
 }
 
 }  // namespace

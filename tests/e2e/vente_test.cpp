@@ -28,11 +28,13 @@
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/journal_records.h"
 #include "common/integrity/Modclclry.h"
+#include "common/posts/ges_ress.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
 #include "tests/e2e/programme.h"
+#include "tests/support/postes.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -142,6 +144,34 @@ TEST_F(VenteComplete, ABarcodeEnterAndCashWriteOneSealedTicket) {
   char suivant[16];
   std::snprintf(suivant, sizeof suivant, "--%05d", ligne.num_ticket + 1);
   EXPECT_EQ(Modclclry::lit_valeur_cachee(9, 2, 7), suivant);
+}
+
+// A till started on the shop's folder without the join procedure takes station 0, the server's:
+// while the server post runs (here a process holding its station, as a running till does), the
+// till is refused at start, names it and sells nothing; once the server is gone it starts.
+TEST_F(VenteComplete, ASecondTillWithTheServersNumberIsRefusedAtStart) {
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  recfile::File journal(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+  const int32_t avant = recfile::get_i32(journal.read(1), 118);
+  {
+    testsupport::PosteTenant serveur([&] {
+      g.chemin_donnees = donnees;
+      g.chemin_programme = "/magasin/serveur";
+      std::string autre;
+      return ges_ress::prend_numero_poste(0, autre);
+    });
+    ASSERT_TRUE(serveur.pret());
+    EXPECT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 1);
+    const std::string sortie = read_all(erreurs);
+    EXPECT_NE(sortie.find("Le N° de poste 00 est déjà utilisé par le poste 00 sur l'ordinateur"), std::string::npos)
+        << sortie;
+    EXPECT_NE(sortie.find("/magasin/serveur"), std::string::npos) << sortie;
+    EXPECT_EQ(recfile::get_i32(journal.read(1), 118), avant);
+  }
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  EXPECT_EQ(recfile::get_i32(journal.read(1), 118), avant + 2);
 }
 
 // The same sale with the change-due window (50.00 tendered) and the receipt printed on COM1:

@@ -296,7 +296,10 @@ TEST_F(Attente, ARecalledTicketComesBackWhole) {
     suspendu_pendant = g.suspend_coupure;
     secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(g.numero_ticket), "L", l);
   };
+  // Recalled later: the ticket's hour is that of its recall.
+  dates::set_clock([] { return dates::DateTime{{2024, 3, 15}, 16, 45, 0}; });
   f.recupere_ticket_attente();
+  EXPECT_EQ(f.Label1date.caption(), "Heure: 16:45");
   EXPECT_EQ(suspendu_pendant, 1);
   EXPECT_EQ(g.suspend_coupure, 0);
   EXPECT_EQ(journal().size(), taille_journal);

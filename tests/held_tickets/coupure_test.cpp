@@ -93,7 +93,7 @@ TEST_F(Coupure, OpenTicketMissingFromTheSalesJournalIsAnnouncedRebuiltAndPutBack
   EXPECT_FALSE(txt::trim(ressources().label_coupure.caption()).empty());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Il semble que le logiciel n'a pas pu enregistrer le ticket, \r\n" + legende_coupure(42) +
-                             "\r\n, la récupération a eu lieu, merci de vérifier et valider ce ticket !");
+                             ", la récupération a eu lieu, merci de vérifier et valider ce ticket !");
   ASSERT_EQ(montre, 1);
   EXPECT_EQ(vu, (std::vector<std::string>{"#numti:" + legende_coupure(42), "#utili:000003", "#carte:000000",
                                           "#total:18.00", "#rectv:     20.00     15.00      3.00",

@@ -53,14 +53,14 @@ class ListeAttente : public EcranCaisse {
 };
 
 TEST_F(ListeAttente, ListsHeldTicketsButTheSellersOwn) {
-  tient("A_00261215193000.wta", "Dupont", {ligne("Pain", "+    1.20"), ligne("Lait", "+    0.90"), "-- /\\/\\ --"});
+  tient("A_00261215193000.wta", "MME_DUPONT", {ligne("Pain", "+    1.20"), ligne("Lait", "+    0.90"), "-- /\\/\\ --"});
   tient("A_Vd-02.wta", "Vendeur", {ligne("Pain", "+    1.20")});
   std::vector<std::string> dix;
   for (int i = 0; i < 10; ++i) dix.push_back(ligne("Article " + std::to_string(i), "+    1.00"));
   tient("A_Mtp-9000000000015.wta", "Carte", dix, "10.00");
   ouvre([&](ui::Driver&) {
     EXPECT_EQ(r.g1.text_matrix(1, 0), "19:30");
-    EXPECT_EQ(r.g1.text_matrix(1, 1), "Dupont");
+    EXPECT_EQ(r.g1.text_matrix(1, 1), "MME DUPONT");  // as typed, not as its file keeps it
     EXPECT_EQ(r.g1.text_matrix(1, 2), "Pain                \r\nLait                ");
     EXPECT_EQ(r.g1.text_matrix(1, 3), "    1.20 \r\n    0.90 ");
     EXPECT_EQ(r.g1.text_matrix(1, 4), "12.00 ");
@@ -134,7 +134,7 @@ TEST_F(ListeAttente, ATicketNoLongerHeldIsRefused) {
   f.rappelle_ticket_attente();
   EXPECT_EQ(messages, (std::vector<std::string>{
                           "ON|Confirmez l'impression du ticket, vous devrez préciser le mode de règlement ultérieurement.",
-                          "Ticket déja validé !"}));
+                          attente::repris_ailleurs}));
   EXPECT_EQ(ressources().trans_mess.caption(), "");
   EXPECT_EQ(g.texte_travail, "NO");
 

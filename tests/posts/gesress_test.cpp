@@ -7,6 +7,7 @@
 #include "common/startup/gesress.h"
 #include "common/stores/Module1.h"
 #include "tests/posts/fixture.h"
+#include "tests/support/postes.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(Connexion, ATestedFolderListsTheServersSixteenStations) {
   EXPECT_FALSE(ui::the<gesress>().loaded());
 }
 
-TEST_F(Connexion, BadFoldersAreRefusedAndAFolderWithoutTableSaysNothing) {
+TEST_F(Connexion, BadFoldersAreRefusedAndAFolderWithoutTableSaysWhatIsMissing) {
   ouvre("", [&](ui::Driver& d, gesress& f) {
     tape(f, serveur.file("absent"));
     d.click("Command1");
@@ -78,12 +79,42 @@ TEST_F(Connexion, BadFoldersAreRefusedAndAFolderWithoutTableSaysNothing) {
     EXPECT_EQ(f.Text1.text(), serveur.file("absent/"));
     tape(f, programme.path());
     d.click("Command1");
-    EXPECT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "Ce dossier n'a pas encore de table des postes : ouvrez « Gestion des Postes Réseau » sur "
+                           "le poste serveur, puis testez à nouveau.");
     EXPECT_FALSE(fs::exists(programme.file("W_NUP091.WDO")));
     EXPECT_FALSE(f.Combo1.enabled());
     EXPECT_EQ(f.Combo1.list_count(), 0);
     d.click("li_prog", 1);
   });
+}
+
+// A post running on the server's folder as station 3 (another process) holds its number: the
+// join does not offer it, and a second post started as station 3 is refused, naming the first.
+TEST_F(Connexion, ANumberInUseIsNotOfferedAndCannotBeTakenTwice) {
+  testsupport::PosteTenant poste_3([&] {
+    g.chemin_donnees = serveur.path();
+    g.chemin_programme = "/caisse/poste3";
+    std::string autre;
+    return ges_ress::prend_numero_poste(3, autre);
+  });
+  ASSERT_TRUE(poste_3.pret());
+  ouvre("", [&](ui::Driver& d, gesress& f) {
+    tape(f, serveur.path());
+    d.click("Command1");
+    EXPECT_EQ(f.Combo1.list_count(), 15);
+    for (int i = 0; i < f.Combo1.list_count(); ++i) EXPECT_NE(txt::left(f.Combo1.list(i), 2), "03") << i;
+    d.click("li_prog", 1);
+  });
+  g.chemin_donnees = serveur.path();
+  std::string autre;
+  EXPECT_FALSE(ges_ress::prend_numero_poste(3, autre));
+  EXPECT_NE(autre.find("poste 03 sur l'ordinateur"), std::string::npos) << autre;
+  EXPECT_NE(autre.find("/caisse/poste3"), std::string::npos) << autre;
+  EXPECT_TRUE(ges_ress::prend_numero_poste(4, autre));
+  poste_3.libere();
+  EXPECT_FALSE(ges_ress::numero_en_service(serveur.path(), 3));
+  EXPECT_TRUE(ges_ress::prend_numero_poste(3, autre));
 }
 
 // An untested or unchosen station keeps the post's number: a client post never takes the

@@ -65,6 +65,20 @@ TEST_F(Sortie, EachBlockAnswersItsCodeAndAClosedWindowKeepsTheWorkText) {
   EXPECT_EQ(g.texte_travail, "avant");
 }
 
+// The Z block is offered while the day is open, not once a post's Z has closed it.
+TEST_F(Sortie, TheZOfADayClosedAlreadyIsNotOffered) {
+  for (const bool clos : {false, true}) {
+    CAIS_INI::ecrit_parametre(5, clos ? dates::today() : "");
+    ouvre([clos](ui::Driver&, sortilog& f) {
+      for (const ui::Control* c : std::initializer_list<const ui::Control*>{&f.Label11, &f.Label6, &f.Image11})
+        EXPECT_EQ(c->visible(), !clos) << c->name();
+      EXPECT_TRUE(f.Label12.visible());
+      f.user_close();
+    });
+  }
+  CAIS_INI::ecrit_parametre(5, "");
+}
+
 TEST_F(Sortie, ShowsTheLastBackupAndMovesTheRightColumnOnAWideScreen) {
   g.textes_edition[11] = "Caisse Brelun";
   write_all(programme.file("dernqzip.txt"), "ancienne2401010800.zip\r\n/media/cle/caisse2403150930.zip\r\n");

@@ -117,6 +117,16 @@ TEST_F(Editeur, DoubleClickOnConnectedSwitchesItAndItsPicture) {
   EXPECT_EQ(texte(fiche(3), 205, 15), "NON" + std::string(12, ' '));
 }
 
+TEST_F(Editeur, ANetworkPostIsToldTheTableIsTheServers) {
+  g.num_poste = 2;
+  ui::the<listpr>().show_modal();
+  g.num_poste = 0;
+  EXPECT_FALSE(ui::the<listpr>().loaded());
+  EXPECT_EQ(messages, std::vector<std::string>{
+                          "La gestion des postes réseau se fait sur le poste serveur (poste 00) uniquement."});
+  EXPECT_FALSE(fs::exists(donnees.file("W_NUP091.WDO")));
+}
+
 TEST_F(Editeur, OtherColumnsAskAValueAndClosingRewritesTheStations) {
   ASSERT_TRUE(ges_ress::ouvre_postes_reseau());
   enr_fiche f3 = ges_ress::lit_poste(3);

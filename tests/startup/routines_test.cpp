@@ -89,6 +89,10 @@ TEST_F(Routines, HeldTicketsAreCountedAndOnlyOldIncompleteOnesDeleted) {
   EXPECT_EQ(vus[0].texte, CAISSE::message_tables_attente(3, "aide@exemple.fr"));
   EXPECT_TRUE(txt::starts_with(vus[0].texte, "ATTENTION ! vous avez des 3 table(s) en attente"));
   EXPECT_GT(txt::instr(vus[0].texte, "e-mail à  aide@exemple.fr  pour"), 0);
+  // No support address set: the warning says nothing of an e-mail.
+  EXPECT_EQ(CAISSE::message_tables_attente(2, "   "),
+            "ATTENTION ! vous avez des 2 table(s) en attente, vous devez cloturer les tables dans la journée ou elles "
+            "sont ouvertes.");
 
   g.mode_programmeur = -1;
   vus.clear();

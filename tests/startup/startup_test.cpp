@@ -11,10 +11,12 @@
 #include "common/base/text.h"
 #include "common/datafiles/bbignote.h"
 #include "common/integrity/Modclclry.h"
+#include "common/posts/ges_ress.h"
 #include "common/stores/Module1.h"
 #include "common/users/codes.h"
 #include "fixture.h"
 #include "platform/sys/sys.h"
+#include "tests/support/postes.h"
 
 namespace {
 
@@ -186,6 +188,24 @@ TEST_F(Demarrage, StopsOnAFolderThatIsNoDataFolderAndOnAStationBeforeTransition)
   EXPECT_EQ(g.num_poste, 3);
   m_switchi::charge_switchs();
   EXPECT_EQ(m_switchi::lit_switch(21), 0);
+}
+
+// A second till started on the shop's folder without joining it would run as the server's
+// station 0: while the server (another process) runs, it is refused and names it.
+TEST_F(Demarrage, ASecondPostWithTheServersNumberIsRefused) {
+  testsupport::PosteTenant serveur([] {
+    g.chemin_programme = "/caisse/serveur";
+    std::string autre;
+    return ges_ress::prend_numero_poste(0, autre);
+  });
+  ASSERT_TRUE(serveur.pret());
+  EXPECT_FALSE(demarre());
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_EQ(vus[0].texte.rfind("Le N° de poste 00 est déjà utilisé par le poste 00 sur l'ordinateur", 0), 0u)
+      << vus[0].texte;
+  EXPECT_NE(vus[0].texte.find("/caisse/serveur"), std::string::npos) << vus[0].texte;
+  serveur.libere();
+  EXPECT_TRUE(demarre());
 }
 
 TEST_F(Demarrage, ColoursFromParameters12And2AndTheirOverrides) {

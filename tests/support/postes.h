@@ -79,4 +79,43 @@ inline std::vector<int> au_meme_moment(int postes, const std::function<void(int)
   return issues;
 }
 
+// Another post, a process of its own, that runs `prend` (takes a lock, a station number...) and
+// then keeps what it took until libere(): pret() tells whether `prend` succeeded.
+class PosteTenant {
+ public:
+  explicit PosteTenant(const std::function<bool()>& prend) {
+    int pret_tube[2], fin_tube[2];  // child to parent, parent to child
+    if (::pipe(pret_tube) != 0 || ::pipe(fin_tube) != 0) return;
+    fils_ = ::fork();
+    if (fils_ == 0) {
+      ::close(pret_tube[0]);
+      ::close(fin_tube[1]);
+      const char r = prend() ? 'o' : 'n';
+      char fin = 0;
+      const bool ecrit = ::write(pret_tube[1], &r, 1) == 1;
+      if (ecrit && ::read(fin_tube[0], &fin, 1) >= 0) ::_exit(0);  // until the parent closes its end
+      ::_exit(1);
+    }
+    ::close(pret_tube[1]);
+    ::close(fin_tube[0]);
+    fin_ = fin_tube[1];
+    char r = 0;
+    pret_ = fils_ > 0 && ::read(pret_tube[0], &r, 1) == 1 && r == 'o';
+    ::close(pret_tube[0]);
+  }
+  ~PosteTenant() { libere(); }
+  bool pret() const { return pret_; }
+  void libere() {
+    if (fin_ >= 0) ::close(fin_);
+    fin_ = -1;
+    if (fils_ > 0) ::waitpid(fils_, nullptr, 0);
+    fils_ = -1;
+  }
+
+ private:
+  pid_t fils_ = -1;
+  int fin_ = -1;
+  bool pret_ = false;
+};
+
 }  // namespace testsupport

@@ -237,4 +237,7 @@ class Form5 : public ui::Form {
   // The reference of the article shown: a save finds it in the record it rewrites, or the record
   // now holds another article (the file compacted on another post) and nothing is written.
   std::string reference_affichee_;
+  // What the card writes, as it stood when the card read the article: a save that finds another
+  // value under the lock (another post saved the card since) writes nothing and offers a reload.
+  std::string empreinte_lue_;
 };

@@ -42,6 +42,18 @@ int chiffre_form5(std::string_view zone, sous_champ c) {
 // Rounded to the nearest whole number, halves to even.
 int16_t entier_form5(std::string_view texte) { return static_cast<int16_t>(std::nearbyint(txt::val(texte))); }
 
+// The fields of the article that the card saves, as one text to compare; the stock figures and
+// the chains that other screens keep are left out.
+std::string empreinte_form5(const enr_article& a, const enr_article_ext& e) {
+  std::string t = txt::trim(a.designation) + "|" + txt::str(a.prix_achat) + "|" + txt::str(a.prix_vente) + "|" +
+                  txt::trim(a.code_famille) + "|" + std::to_string(a.points_fidelite) + "|" + txt::str(a.coefficient) +
+                  "|" + std::to_string(a.unite_speciale);
+  for (sous_champ c : {infos_article::fournisseur, infos_article::stock_mini, infos_article::code_alpha,
+                       infos_article::categorie, infos_article::type_fiche, infos_article::mode_stock})
+    t += "|" + txt::trim(lit_sous_champ(a.zone_infos, c));
+  return t + "|" + txt::trim(e.zone_complement) + "|" + txt::trim(e.zone_options);
+}
+
 }  // namespace
 
 std::string Form5::montant(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
@@ -57,6 +69,7 @@ void Form5::affiche_fiche() {
     g.fiche_note = enr_article_ext::read(gesart::fichier_articles_ext(), g.no_article + 1);
   });
   reference_affichee_ = txt::trim(g.fiche_article.reference);
+  empreinte_lue_ = empreinte_form5(g.fiche_article, g.fiche_note);
   const enr_article& a = g.fiche_article;
   const enr_article_ext& e = g.fiche_note;
   const std::string& infos = a.zone_infos;
@@ -244,12 +257,15 @@ void Form5::enregistre_fiche() {
 
   bool corrige = false;
   bool autre_article = false;
+  bool change_ailleurs = false;
   std::vector<std::string> nouvelles_cles;
   const int32_t n = g.no_article;
   const bool ecrit = GES_ART::enregistre_article(n, [&](enr_article& a, enr_article_ext& e) {
     // Checked under the file's lock: the record is then written back as it was read.
     autre_article = txt::trim(a.reference) != reference_affichee_;
     if (autre_article) return;
+    change_ailleurs = empreinte_form5(a, e) != empreinte_lue_;
+    if (change_ailleurs) return;
     if (reference_modifiee_) a.reference = txt::trim(Text1[0].text());
     std::string nom = txt::pad_right(txt::trim(Text1[1].text()), 40);
     nom = txt::left(txt::replace(nom, "\"", "'"), 40);
@@ -330,10 +346,19 @@ void Form5::enregistre_fiche() {
                            "cette place contient un autre article. Rouvrez l'article pour le modifier.");
     return;
   }
+  if (change_ailleurs && ecrit) {
+    boite_message::message("La fiche de l'article « " + reference_affichee_ +
+                               " » a été modifiée sur un autre poste depuis son ouverture : vos modifications ne sont "
+                               "pas enregistrées. Voulez-vous recharger la fiche (vos modifications seront perdues) ?",
+                           4);
+    if (g.msg_reponse == 6) affiche_fiche();
+    return;
+  }
   if (!ecrit) {
     boite_message::message("La fiche article n'a pas pu être enregistrée, les modifications restent à l'écran !");
     return;
   }
+  empreinte_lue_ = empreinte_form5(g.fiche_article, g.fiche_note);
   for (const std::string& cle : nouvelles_cles)
     etape([&] { GES_ART::ajoute_cle_index(cle, std::to_string(n), "0"); });
   etape([&] { CAISSE::ecrit_parametre_local(257, "#F#" + std::to_string(n)); });

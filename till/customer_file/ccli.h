@@ -210,4 +210,8 @@ class ccli : public ui::Form {
   int mode_fidelite_ = 0;
   int listes_suivi_ = 0;
   int liste_unique_ = 0;
+  // The card's fields as read when customer `client_lu_` was shown: a save that finds others in
+  // the file (another post saved the card since) writes nothing and offers a reload.
+  std::string champs_lus_;
+  int32_t client_lu_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"
 #include "till/customer_accounts/Module6.h"
@@ -17,6 +18,18 @@ constexpr int32_t rang_zones_maximum_ccli = 400000;
 
 bool rang_zones_valide_ccli(int32_t r) { return r >= 1 && r <= rang_zones_maximum_ccli; }
 
+// The fields the card saves, as one text to compare: the balance, statistics and points that
+// sales keep are left out.
+std::string empreinte_ccli(const enr_fiche& fiche) {
+  const fiche_client::ChampsCarte c = fiche_client::champs_de(fiche);
+  std::string t;
+  for (const std::string* z : {&c.nom, &c.adresse_1, &c.adresse_2, &c.adresse_3, &c.telephone, &c.credit_max,
+                               &c.categorie, &c.remise, &c.date_naissance, &c.pays, &c.numero_tva, &c.bloc_notes,
+                               &c.titre, &c.tarif_auto, &c.code_barre})
+    t += *z + '\x1f';
+  return t + (c.exclu_fidelite ? "1" : "0");
+}
+
 }  // namespace
 
 void ccli::affiche_fiche() {
@@ -26,6 +39,8 @@ void ccli::affiche_fiche() {
   const enr_fiche& f = g.fiche_client;
   Label100.set_caption("N° " + txt::trim(fiche_client::code_client(f, n)));
   const fiche_client::ChampsCarte c = fiche_client::champs_de(f);
+  champs_lus_ = empreinte_ccli(f);
+  client_lu_ = n;
   Text1.set_text(c.nom);
   Text2.set_text(c.adresse_1);
   Text3.set_text(c.adresse_2);
@@ -119,14 +134,26 @@ bool ccli::enregistre_fiche() {
   // another post keeps its balance, statistics and points.
   std::string code_avant;
   enr_fiche apres;
+  bool change_ailleurs = false;
   const auto fait = GES_CLI::modifie_fiche_client(n, [&](enr_fiche& fiche) {
+    change_ailleurs = client_lu_ == n && empreinte_ccli(fiche) != champs_lus_;
+    if (change_ailleurs) return false;
     g.fiche_client_origine = fiche;
     code_avant = txt::mid(fiche.zone_longue, 76, 15);
     fiche_client::reporte_champs(fiche, c, n);
     return true;
   }, &apres);
   if (fait == GES_CLI::Modification::echec) return false;
+  if (change_ailleurs) {
+    boite_message::message("La fiche du client « " + txt::trim(c.nom) +
+                               " » a été modifiée sur un autre poste depuis son ouverture : vos modifications ne sont "
+                               "pas enregistrées. Voulez-vous recharger la fiche (vos modifications seront perdues) ?",
+                           4);
+    if (g.msg_reponse == 6) affiche_fiche();
+    return false;
+  }
   if (fait != GES_CLI::Modification::ecrite) return true;
+  champs_lus_ = empreinte_ccli(apres);
   g.fiche_client = apres;
   const std::string code = txt::mid(apres.zone_longue, 76, 15);
   // A blank code (a badge given back) is no key: it would be indexed as "A" alone.

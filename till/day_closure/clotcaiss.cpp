@@ -13,6 +13,7 @@
 #include "common/framework/images.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
+#include "common/session/postes_actifs.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -79,6 +80,12 @@ constexpr ui::ControlDef kControlsClotcaiss[] = {
 controle_cloture::Bilan dernier_bilan;
 
 std::string montant(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)) + " "; }
+
+// The posts whose open ticket keeps the day from being closed.
+std::string texte_tickets_ouverts(const std::vector<postes_actifs::TicketOuvert>& ouverts) {
+  return "Ticket ouvert sur " + postes_actifs::noms(ouverts) +
+         " : validez-le ou mettez-le en attente sur ce poste (relancez un poste arrêté), puis relancez la clôture.";
+}
 
 ui::Font police(double taille, bool gras) {
   ui::Font f;
@@ -184,7 +191,8 @@ void clotcaiss::lance_controles() {
   const controle_cloture::Bilan& b = dernier_bilan;
 
   CAISSE::verifie_tables_attente();
-  const long attente = static_cast<long>(txt::val(g.texte_travail));
+  const std::vector<postes_actifs::TicketOuvert> ouverts = postes_actifs::tickets_ouverts();
+  const long attente = static_cast<long>(txt::val(g.texte_travail)) + static_cast<long>(ouverts.size());
 
   std::string commentaire;
   if (b.tickets_zero != 0) commentaire = std::to_string(b.tickets_zero) + " Tickets à zero";
@@ -195,6 +203,7 @@ void clotcaiss::lance_controles() {
   remplit_ligne(2, " Nb de tickets en attente", std::to_string(attente), police(16, true),
                 attente != 0 ? "Vous ne pouvez pas clôturer votre caisse avec des tickets ou des tables en attente" : "",
                 true, 10, attente != 0 ? "68" : "67");
+  if (!ouverts.empty()) g1.set_text_matrix(2, 2, texte_tickets_ouverts(ouverts));
   remplit_ligne(3, " Tickets Sans Mode de règlement", std::to_string(b.sans_mode), police(16, true),
                 b.sans_mode != 0 ? "Vous devez préciser le mode de reglement des tickets dans la liste des tickets" : "",
                 true, 10, b.sans_mode != 0 ? "68" : "67");
@@ -258,6 +267,11 @@ void clotcaiss::valide_cloture() {
   if (!sceaux_.empty()) g.msg_texte += g.crlf + g.crlf + "Attention : " + sceaux_ + ".";
   ui::the<doubleoui>().show_modal();
   if (g.msg_texte != "OUI") return;
+  // A post may have opened a ticket while the checks stood on the screen.
+  if (const auto ouverts = postes_actifs::tickets_ouverts(); !ouverts.empty()) {
+    boite_message::message("Clôture impossible : " + texte_tickets_ouverts(ouverts));
+    return;
+  }
   g.texte_travail = "---" + g.date_etat + Label6[3].caption();
   unload();
 }

@@ -38,6 +38,9 @@ namespace attente {
 inline constexpr const char* marqueur_lignes = "#okpli:Ok pour les lignes";
 inline constexpr const char* question_nom = "Entrez un nom pour mettre ce ticket en attente ?|";
 inline constexpr const char* annulation = "#ANUATTENTE";
+// Told when the held ticket chosen is gone from the folder: another post took it first.
+inline constexpr const char* repris_ailleurs =
+    "Ce ticket en attente vient d'être repris par un autre poste : il n'est plus en attente ici.";
 
 // ---- Names
 

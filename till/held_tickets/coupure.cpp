@@ -201,7 +201,7 @@ void offre_ticket_suivant() {
         secoupure::marque_ticket_coupure(numero, "V");
       continue;
     }
-    boite_message::message(message_recuperation_debut + g.crlf + legende + g.crlf + message_recuperation_fin, 0);
+    boite_message::message(message_recuperation_debut + g.crlf + legende + message_recuperation_fin, 0);
     ui::ListBox& liste = ressources().List1;
     liste.clear();
     for (const std::string& l : recupere) liste.add_item(l);

@@ -117,7 +117,8 @@ void rapatt::charge() {
     g1.set_text_matrix(r, 7, nom);
     g1.set_text_matrix(r, 0, txt::mid(nom, 11, 2) + ":" + txt::mid(nom, 13, 2));
     const attente::Resume resume = attente::lit_resume(nom);
-    g1.set_text_matrix(r, 1, resume.nom);
+    // The stored name has its blanks made "_" (nettoie_nom): shown as the cashier typed it.
+    g1.set_text_matrix(r, 1, txt::replace(resume.nom, "_", " "));
     std::string detail, prix;
     int hauteur = g1.row_height(r) >= 0 ? g1.row_height(r) : 240;
     int k = 0;
@@ -162,7 +163,7 @@ void rapatt::choisit_ligne(int ligne) {
 bool rapatt::rappelle() {
   const std::string nom = g1.text_matrix(ligne_choisie_, 7);
   const attente::ResultatRappel r = attente::rappelle_fichier(ui::the<formcais1>(), nom);
-  if (r.etat == attente::Rappel::absent) boite_message::message("Ticket déja validé !");
+  if (r.etat == attente::Rappel::absent) boite_message::message(attente::repris_ailleurs);
   if (r.etat != attente::Rappel::restaure) return false;
   g.nom_attente_rappele = g1.text_matrix(ligne_choisie_, 1);
   return true;

@@ -13,6 +13,7 @@
 #include "common/display/affig.h"
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
+#include "common/session/postes_actifs.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -162,7 +163,14 @@ void formcais1::ouvre_ticket() {
     g.cumul_tva_base.fill(0);
     cre_numero_ticket();
   });
+  // A recalled ticket keeps its number and takes the hour of its recall.
+  if (g.garde_numero != 0) Label1date.set_caption("Heure: " + dates::hour_minute(dates::now()));
   g.garde_numero = 0;
+  // The Z of any post refuses while this marker names the ticket.
+  if (g.numero_ticket > 0 && !postes_actifs::marque_ticket(g.numero_ticket))
+    etape([] {
+      boite_message::message("Le ticket ouvert n'a pas pu être signalé aux autres postes : " + postes_actifs::erreur());
+    });
   etape_ouverture([this] {
     for (const std::string& l : entete_papier(g.numero_ticket, txt::left(Label1.caption(), 10)))
       ajoute_papier(*this, l);
@@ -255,6 +263,7 @@ void formcais1::raz_donnees_ticket() {
   g.note_ticket.clear();
   g.nouveau_total_points.clear();
   g.numero_ticket = 0;
+  postes_actifs::libere_ticket();
   g.total_ticket = 0;
   g.nb_taux_presents = 0;
   g.total_remises = 0;
@@ -265,6 +274,7 @@ void formcais1::raz_donnees_ticket() {
 
 void formcais1::vide_ticket() {
   g.ticket_vide = -1;
+  postes_actifs::libere_ticket();
   ticket.clear();
   Label2.set_caption(" ");
   if (m_switchi::lit_switch(123) != 0) Label2.zorder(0);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "common/base/globals.h"
+#include "common/session/postes_actifs.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -344,6 +345,12 @@ void valide_ticket() {
   formcais1& f = ui::the<formcais1>();
   if (f.garde_validation == 99) {
     pas([] { message("Merci de ne pas faire de double clic sur les boutons !"); });
+    return;
+  }
+  // Nothing is recorded on a day the Z of any post has closed: the ticket stays on the screen.
+  if (postes_actifs::jour_clos()) {
+    g.jour_cloture = -1;
+    pas([] { message(postes_actifs::message_jour_clos(postes_actifs::derniere_cloture())); });
     return;
   }
   f.garde_validation = 99;

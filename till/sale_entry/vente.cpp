@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/base/globals.h"
+#include "common/session/postes_actifs.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
@@ -96,6 +97,11 @@ bool cle_index() {
       type != X_CAIS_22::type_carte_retiree)
     return false;
   return !relais().cle_carte_ou_badge || relais().cle_carte_ou_badge(type);
+}
+
+void refuse_jour_clos() {
+  g.jour_cloture = -1;
+  message(postes_actifs::message_jour_clos(postes_actifs::derniere_cloture()));
 }
 
 void ouverture_ticket() {
@@ -341,6 +347,13 @@ void analyse_code_saisi() {
   if (test([] {
         return txt::len(g.saisie) == 13 && txt::starts_with(g.saisie, "99") && m_switchi::lit_switch(23) == 0 &&
                prend(relais().bon_ou_carte);
+      }))
+    return;
+  // The Z of another post may have closed the day since this one started.
+  if (test([] {
+        if (g.ticket_vide != -1 || !postes_actifs::jour_clos()) return false;
+        refuse_jour_clos();
+        return true;
       }))
     return;
   test([] {

@@ -10,6 +10,7 @@
 #include "common/base/etape.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/session/postes_actifs.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
@@ -197,17 +198,14 @@ void formcais1::images_personnelles() {
 void formcais1::verifie_jour_cloture() {
   g.date_jour_caisse = dates::now().date;
   g.jour_cloture = 0;
-  const std::string cache = Modclclry::lit_valeur_cachee(17, 5, 35);
-  const std::string texte = txt::starts_with(cache, "---") ? txt::mid(cache, 4, 10)
-                                                            : txt::left(CAIS_INI::lit_parametre(5), 10);
+  const std::string texte = postes_actifs::derniere_cloture();
   g.texte_derniere_cloture = texte;
   g.valeur_param_1945 = txt::val(CAIS_INI::lit_parametre(1945));
   dates::Date d;
   if (!dates::parse(texte, d)) return;
   g.date_derniere_cloture = d;
   if (dates::key(d) < dates::key(g.date_jour_caisse)) return;
-  message("La caisse a été clôturée à la date du " + texte +
-          ", vous ne pouvez plus utiliser votre caisse avant le lendemain.");
+  message(postes_actifs::message_jour_clos(texte));
   g.jour_cloture = -1;
 }
 
@@ -406,6 +404,8 @@ void formcais1::fin_chargement() {
   }
   etape([] {
     if (!txt::trim(ressources().label_coupure.caption()).empty()) return;
+    // A marker left by a run killed mid-ticket: the ticket offered back below marks itself again.
+    if (g.numero_ticket == 0) postes_actifs::libere_ticket();
     attente::reprend_fichiers_du_poste();
     coupure::verifie_si_coupure();
   });

@@ -19,6 +19,7 @@
 #include "common/framework/images.h"
 #include "common/framework/images_ressources.h"
 #include "common/integrity/Modclclry.h"
+#include "common/posts/ges_ress.h"
 #include "common/session/CAISSE_session.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/demarrage.h"
@@ -350,7 +351,12 @@ bool compteur_demarrages() {  // 18
 bool numero_poste() {  // 19
   g.num_poste_texte = Module1::lit_reglage_local("NUM_POSTE");
   g.num_poste = static_cast<int>(nombre(g.num_poste_texte));
-  return true;
+  std::string autre;
+  if (ges_ress::prend_numero_poste(g.num_poste, autre)) return true;
+  message(0, "Le N° de poste " + txt::zeros(g.num_poste, 2) + " est déjà utilisé par le " + autre +
+                 " : deux postes ne peuvent pas fonctionner avec le même numéro. Rattachez ce poste au serveur par "
+                 "« Connexion du poste au serveur de Caisse » pour lui donner un numéro libre.");
+  return false;
 }
 
 bool images_et_logo() {  // 20
