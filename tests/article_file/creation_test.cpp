@@ -137,6 +137,8 @@ TEST_F(Creation, TypedReferenceCreatesTheKindAskedOrShowsTheKnownCard) {
     }
     if (c.nombre == 3) {
       EXPECT_EQ(complement(3).zone_complement.substr(120, 8), c.billet ? "#BILLET#" : "        ");
+      EXPECT_EQ(txt::trim(lit_sous_champ(complement(3).zone_complement, complement_article::unite)),
+                c.zone_212 == "10" ? "Prestat." : "");
       EXPECT_EQ(f.Frame_billet.visible(), c.billet);
     }
   }
