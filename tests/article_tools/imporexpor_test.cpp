@@ -212,7 +212,8 @@ TEST_F(Menu, TheAddressImportWithoutItsFileIsToldBeforeTheTillCloses) {
   fin_programme::reinitialise();
   entree(0);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Erreur fichier d'import non trouvé ! Placez le fichier impcli.txt", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[0].rfind("Erreur fichier d'import non trouvé ! Placez le fichier impcli.txt", 0), 0u)
+      << messages[0];
   EXPECT_FALSE(fin_programme::demande());
   EXPECT_FALSE(std::filesystem::exists(trace));
 }

@@ -112,7 +112,8 @@ TEST_F(LitCli, TheAnswersOfEachWayOfChoosing) {
       {"Enter", [](ui::Driver& d) { d.type("DU").key(ui::vbKeyDown).key(ui::vbKeyReturn); },
        sur_80("Durand 75001 PARIS") + ":1"},
       {"Valider without a line", [](ui::Driver& d) { d.click("bt_prog", 0); }, ""},
-      {"touch", [](ui::Driver& d) { d.dbl_click("zlis", 2); }, sur_80("Bernard 59000 DUNKERQUE").replace(78, 1, "0") + ":5"},
+      {"touch", [](ui::Driver& d) { d.dbl_click("zlis", 2); },
+       sur_80("Bernard 59000 DUNKERQUE").replace(78, 1, "0") + ":5"},
       // A single click only makes the row current: the picker stays for "Valider".
       {"click then Valider", [](ui::Driver& d) {
          d.click("zlis", 2);

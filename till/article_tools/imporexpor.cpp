@@ -140,7 +140,8 @@ void imporexpor::choisit(int i) {
   switch (i) {
     case 0:
       // The till closes for the import: a missing file is told while it still runs.
-      if (!std::filesystem::is_regular_file(recfile::resolve(recfile::join(g.chemin_programme, fichier_adresses_imp)))) {
+      if (!std::filesystem::is_regular_file(
+              recfile::resolve(recfile::join(g.chemin_programme, fichier_adresses_imp)))) {
         message(std::string("Erreur fichier d'import non trouvé ! Placez le fichier ") + fichier_adresses_imp +
                 " dans le dossier du programme avant de lancer l'importation des fiches adresses.");
         break;
