@@ -97,6 +97,18 @@ std::string code_barre_libre(std::string_view saisie) {
   return ean13_garde_travail(txt::left(txt::trim(saisie) + std::string(12, '0'), 12));
 }
 
+std::string refus_cle_ean13(std::string_view reference) {
+  const std::string code = txt::trim(reference);
+  if (code.size() != 13) return {};
+  for (char c : code)
+    if (c < '0' || c > '9') return {};
+  const std::string juste = code.substr(0, 12) + chiffre_cle(code.substr(0, 12));
+  if (juste == code) return {};
+  return "Le code barre " + code +
+         " n'est pas un EAN-13 valide : son dernier chiffre (clé de contrôle) devrait être " + juste.substr(12) +
+         ", soit " + juste + ". Il ne serait pas reconnu au passage du lecteur, il n'est pas enregistré !";
+}
+
 bool dessine_ean13(std::string& code, double x, double y, double bar_height, double width,
                    double text_offset) {
   code = txt::right(std::string(12, '0') + txt::trim(code), 13);

@@ -22,6 +22,11 @@ std::string code_barre_genere();
 // characters, + the check digit; g.texte_travail is kept. "" when it cannot be encoded.
 std::string code_barre_libre(std::string_view saisie);
 
+// A reference of thirteen digits whose last is not the EAN-13 check digit of the first twelve:
+// the French refusal naming the code with its check digit corrected; "" for any other reference
+// (shorter, longer, not all digits, or a sound EAN-13). g.texte_travail is kept.
+std::string refus_cle_ean13(std::string_view reference);
+
 // The symbol of a code: the code becomes the last thirteen characters of twelve zeros followed by
 // the trimmed code (written back, check digit as given); the first twelve are encoded with the
 // check digit computed over them. Bars from x + 7 modules (module = width / 99), guard bars

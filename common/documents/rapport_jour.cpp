@@ -198,8 +198,8 @@ class Copie {
     if (reference == txt::pad_right("8888880000004", 15)) (l.montant >= 0 ? t_.avoirs_emis : t_.avoirs_utilises) += l.montant;
     if (reference == txt::pad_right("8888880000006", 15)) t_.trop_percus += l.montant;
 
-    if (txt::starts_with(l.libelle, "(Regl:CREDIT")) {
-      const double v = txt::val(txt::mid(l.libelle, 14));
+    if (rapport::reglement_credit(l.libelle)) {
+      const double v = rapport::credit_regle(l.libelle);
       t_.credits_regles += v;
       somme += v;
       ligne(txt::left(txt::pad_right(l.libelle, 40), 32));

@@ -68,6 +68,14 @@ bool ecart(double a, double b);
 // its "(Regl:CREDIT" line): money the shop owes, never a sale nor a ticket.
 inline bool paiement_deposant(std::string_view genre) { return genre.substr(0, 3) == "ACH"; }
 
+// True for the line of a customer's credit settlement ("(Regl:CREDIT:" and the amount): money
+// received on an earlier sale, never a sale nor a ticket of its own.
+inline bool reglement_credit(std::string_view libelle) { return libelle.substr(0, 12) == "(Regl:CREDIT"; }
+// The amount a settlement line names, 0 for any other line.
+inline double credit_regle(std::string_view libelle) {
+  return reglement_credit(libelle) && libelle.size() > 13 ? txt::val(libelle.substr(13)) : 0;
+}
+
 // The receipt shift: g.marge_ticket blanks (never fewer than none).
 std::string marge();
 // One line on the receipt channel, after the shift.

@@ -41,11 +41,24 @@ void habille(ui::ControlArray<ui::Image>& lisbar, ui::ControlArray<ui::Image>& t
 
 void branche(ui::ControlArray<ui::Image>& touche, ui::ControlArray<ui::Label>& toucc, ui::ControlArray<ui::Image>& lisbar,
              ui::ControlArray<ui::Label>& zlis, const std::function<void(int)>& lettre,
-             const std::function<void(int)>& rang) {
+             const std::function<void(int)>& marque, const std::function<void(int)>& rang) {
   touche.on_click = lettre;
   toucc.on_click = lettre;
-  lisbar.on_click = rang;
-  zlis.on_click = rang;
+  lisbar.on_click = marque;
+  zlis.on_click = marque;
+  lisbar.on_dbl_click = rang;
+  zlis.on_dbl_click = rang;
+}
+
+int ligne_du_rang(int page, int k, size_t lignes) {
+  if (k < 1 || k > lignes_page) return -1;
+  const size_t i = indice_rang(page, k);
+  return i < lignes ? static_cast<int>(i) : -1;
+}
+
+void colore_courante(ui::ControlArray<ui::Label>& zlis, int page, int courante, ui::Colour normale) {
+  for (int k = 1; k <= lignes_page; ++k)
+    zlis[k].set_fore_colour(static_cast<int>(indice_rang(page, k)) == courante ? couleur_courante : normale);
 }
 
 int deplace_courante(int courante, size_t lignes, int code) {

@@ -30,10 +30,18 @@ void ajoute_lignes_touches(std::vector<ui::ControlDef>& table);
 // The rows' alternating pictures and the keys' face from the resource window.
 void habille(ui::ControlArray<ui::Image>& lisbar, ui::ControlArray<ui::Image>& touche);
 
-// A click on a key's face or caption calls `lettre`(j); on a row's picture or label `rang`(k).
+// A click on a key's face or caption calls `lettre`(j); a click on a row's picture or label
+// `marque`(k), which only makes it the current line (a picker that closed on it would let the
+// next click land on the screen underneath); a double-click `rang`(k), which chooses it.
 void branche(ui::ControlArray<ui::Image>& touche, ui::ControlArray<ui::Label>& toucc, ui::ControlArray<ui::Image>& lisbar,
              ui::ControlArray<ui::Label>& zlis, const std::function<void(int)>& lettre,
-             const std::function<void(int)>& rang);
+             const std::function<void(int)>& marque, const std::function<void(int)>& rang);
+// The index in a shown list of `lignes` lines of row k (1..14) of page `page`, -1 when the row
+// holds no line.
+int ligne_du_rang(int page, int k, size_t lignes);
+// The colour that sets the current line apart from the others, `normale`.
+inline constexpr ui::Colour couleur_courante = ui::rgb(0xC0, 0, 0);
+void colore_courante(ui::ControlArray<ui::Label>& zlis, int page, int courante, ui::Colour normale);
 // The current line after key `code` in the filter box: Down one further unless on the last,
 // Up one back unless on the first; no current line stays none.
 int deplace_courante(int courante, size_t lignes, int code);

@@ -98,7 +98,9 @@ void form269::lit_tableau() {
   g1.set_col_width(colonne_total, 800);
   g1.set_col_alignment(colonne_total, ui::flexAlignRightCenter);
   g1.set_cell_alignment(0, colonne_total, ui::flexAlignCenterCenter);
-  for (int r = 1; r <= kHeuresForm269; ++r) g1.set_text_matrix(r, 0, txt::zeros(r, 2) + " H");
+  // Row r holds the hour that starts at r - 1 o'clock and is named by it, as the quick sales
+  // point names its bars.
+  for (int r = 1; r <= kHeuresForm269; ++r) g1.set_text_matrix(r, 0, txt::zeros(r - 1, 2) + " H");
   g1.set_text_matrix(rangee_cumul, 0, "Cumul");
 
   ui::Font petite = g1.font();
@@ -123,12 +125,16 @@ void form269::analyse_horaires() {
   std::array<std::array<double, kFamillesForm269 + 1>, kHeuresForm269 + 1> sommes{};
   std::array<std::array<bool, kFamillesForm269 + 1>, kHeuresForm269 + 1> atteintes{};
   g1.set_rows(kRangeesAnalyseForm269);
+  // A ticket's lines count in the hour of its first line, as in the quick sales point.
+  bool dans_ticket = false;
+  int heure = -1;
   const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
+    if (!dans_ticket) heure = l.heure_nombre();
+    dans_ticket = l.type() != 'T';
     if (!periode.contient(l) || l.type() == 'T' || l.code_est("SCA") || l.libelle_commence("(")) return;
     // A kind after "T" counts in the first family, as one before "A" does.
     int famille = static_cast<unsigned char>(l.premier_code()) - 64;
     if (famille < 1 || famille > kFamillesForm269) famille = 1;
-    const int heure = l.heure_nombre();
     if (heure < 0 || heure >= kHeuresForm269) return;
     sommes[heure + 1][famille] += l.montant();
     atteintes[heure + 1][famille] = true;

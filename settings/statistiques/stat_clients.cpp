@@ -37,6 +37,15 @@ void ajoute_cumul(Table& t, double chiffre, double tickets) {
   t.rangees.push_back(cumul);
 }
 
+// The code of a ticket total: the till's, else its customer's card's, else "00000".
+std::string code_ticket(std::string_view total, const CodeClient& code_client) {
+  const std::string code = code_postal(recfile::get_text(total, 126, 56));
+  const auto client = static_cast<int32_t>(recfile::get_f32(total, 70));
+  if (code != "00000" || client <= 0 || !code_client) return code;
+  const std::string fiche = code_client(client);
+  return fiche.empty() ? code : fiche;
+}
+
 int lignes_grille(size_t elements) { return elements < 50 ? 53 : static_cast<int>(elements) + 3; }
 
 }  // namespace
@@ -47,8 +56,14 @@ std::string code_postal(std::string_view marques) {
   return txt::pad_right(txt::left(std::string(marques.substr(p + 2)), 5), 5);
 }
 
+std::string code_postal_fiche(std::string_view cp_ville) {
+  const std::string t = txt::trim(std::string(cp_ville));
+  if (t.empty()) return "";
+  return txt::pad_right(txt::left(t.substr(0, t.find(' ')), 5), 5);
+}
+
 Resultat recherche(Cle cle, long n, const std::function<std::string_view(long)>& ligne, const std::string& debut,
-                   const std::string& fin, bool passage) {
+                   const std::string& fin, bool passage, const CodeClient& code_client) {
   Resultat r;
   const std::string cle_debut = dates::key(debut);
   const std::string cle_fin = dates::key(fin);
@@ -80,7 +95,7 @@ Resultat recherche(Cle cle, long n, const std::function<std::string_view(long)>&
       if (nouveau.client == 0 && !passage) continue;
       cle_cumul = std::to_string(nouveau.client);
     } else {
-      nouveau.code = code_postal(recfile::get_text(e, 126, 56));
+      nouveau.code = code_ticket(e, code_client);
       cle_cumul = nouveau.code;
     }
     auto [it, neuf] = places.try_emplace(cle_cumul, r.cumuls.size());
@@ -101,7 +116,7 @@ Resultat recherche(Cle cle, long n, const std::function<std::string_view(long)>&
 }
 
 Resultat recherche_article(long n, const std::function<std::string_view(long)>& ligne, const std::string& debut,
-                           const std::string& fin, const std::string& reference) {
+                           const std::string& fin, const std::string& reference, const CodeClient& code_client) {
   Resultat r;
   const std::string cle_debut = dates::key(debut);
   const std::string cle_fin = dates::key(fin);
@@ -133,7 +148,7 @@ Resultat recherche_article(long n, const std::function<std::string_view(long)>& 
     r.chiffre_compte += montant;
     r.quantite += exacte;
     if (montant == 0) continue;
-    const std::string code = code_postal(recfile::get_text(e, 126, 56));
+    const std::string code = code_ticket(e, code_client);
     auto [it, neuf] = places.try_emplace(code, r.cumuls.size());
     if (neuf) {
       if (static_cast<int>(r.cumuls.size()) >= limite) {

@@ -44,17 +44,25 @@ enum class Cle { client, code_postal };
 // "00000" without the marker.
 std::string code_postal(std::string_view marques);
 
+// The postal code held by customer card n (the start of its "CP + Ville" line), "" when none.
+using CodeClient = std::function<std::string(int32_t)>;
+// The postal code of a card's "CP + Ville" line: its first word cut to 5 characters, padded; ""
+// when the line is blank.
+std::string code_postal_fiche(std::string_view cp_ville);
+
 // The pass: `ligne(i)` gives journal record i + 1 (192 bytes), i from 1 to n. A ticket total
 // after a "(Regl:CREDIT" line, or of kind "SCA", counts nowhere. By customer, the walk-in sales
 // go into the table only with `passage`.
+// By postal code, a ticket without the till's code but with a customer takes the code of the
+// customer's card through `code_client` (when given).
 Resultat recherche(Cle cle, long n, const std::function<std::string_view(long)>& ligne, const std::string& debut,
-                   const std::string& fin, bool passage = false);
+                   const std::string& fin, bool passage = false, const CodeClient& code_client = {});
 
 // By postal code for one article (its 15-character reference): the lines of each ticket of the
 // period up to its total line; a ticket whose article lines add up to 0, or without its total
 // line yet, is not counted. Credit tickets count.
 Resultat recherche_article(long n, const std::function<std::string_view(long)>& ligne, const std::string& debut,
-                           const std::string& fin, const std::string& reference);
+                           const std::string& fin, const std::string& reference, const CodeClient& code_client = {});
 
 // What the table shows of a customer card.
 struct Fiche {

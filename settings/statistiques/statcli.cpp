@@ -261,13 +261,19 @@ std::string lit_codes_postaux_statcli() {
   return contenu;
 }
 
+// The postal code of a customer's card, for the tickets the till noted no code on.
+std::string code_client_statcli(int32_t client) {
+  return stat_clients::code_postal_fiche(GES_CLI::lit_fiche_client(client).adresse_3);
+}
+
 }  // namespace
 
 void statcli::recherche_stat_cp() {
   entetes_codes(false);
   const stat_clients::Villes villes(lit_codes_postaux_statcli());
   const std::optional<stat_clients::Resultat> lu = passe([&](long n, const auto& ligne) {
-    return stat_clients::recherche(stat_clients::Cle::code_postal, n, ligne, Text1.text(), Text2.text());
+    return stat_clients::recherche(stat_clients::Cle::code_postal, n, ligne, Text1.text(), Text2.text(), false,
+                                   code_client_statcli);
   });
   if (!lu) return;
   const stat_clients::Resultat& r = *lu;
@@ -284,7 +290,7 @@ void statcli::stat_cp_article() {
   const stat_clients::Villes villes(lit_codes_postaux_statcli());
   const std::string reference = g.rg_selection_stat;
   const std::optional<stat_clients::Resultat> lu = passe([&](long n, const auto& ligne) {
-    return stat_clients::recherche_article(n, ligne, Text1.text(), Text2.text(), reference);
+    return stat_clients::recherche_article(n, ligne, Text1.text(), Text2.text(), reference, code_client_statcli);
   });
   if (!lu) return;
   const stat_clients::Resultat& r = *lu;

@@ -108,9 +108,11 @@ void statvend::analyse_vend() {
   std::array<std::array<double, kVendeursStatvend + 1>, kJoursStatvend + 1> vendeurs{};
   std::array<double, kJoursStatvend + 1> chiffre{};
   const std::string mois = g.rg_date_choisie;
-  // A ticket's lines count on the day of its first line, when that line is of the month.
+  // A ticket's lines count on the day of its first line, when that line is of the month; a credit
+  // settlement is money received on an earlier sale: out of the turnover and of every seller.
   bool dans_ticket = false;
   int jour = -1;
+  double regle = 0;
   const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
     if (!dans_ticket) {
       if (l.brut().substr(3, 7) != mois) return;
@@ -120,7 +122,12 @@ void statvend::analyse_vend() {
     }
     if (l.type() == 'T') {
       dans_ticket = false;
-      if (jour >= 0 && !l.code_est("SCA")) chiffre[jour] += l.montant();
+      if (jour >= 0 && !l.code_est("SCA")) chiffre[jour] += l.montant() - regle;
+      regle = 0;
+      return;
+    }
+    if (rapport::reglement_credit(l.libelle())) {
+      regle += rapport::credit_regle(l.libelle());
       return;
     }
     int s = static_cast<int>(txt::val(l.brut().substr(126, 2))) - 1;

@@ -43,7 +43,8 @@ constexpr std::array<FonctionCatalogue, 70> kCatalogueFonctions = {{
     {"047", "Aide en Ligne", "", "", "/NVAIDLIG/", "Aide en ligne", ""},
     {"083", "Remise", "F7", "", "/NVREEMIS/", "Remises et Cadeaux", ""},
     {"105", "Liste Tickets", "Ctrl+", "F4", "/NVLISTIK/", "Liste des Tickets", ""},
-    {"099", "Imprime Ticket", "Ctrl+", "F4", "/NIMPTIKC/", "Imprime le ticket en cours", "|105|045|"},
+    // No key of its own: Ctrl+F4 is "Liste Tickets"'s.
+    {"099", "Imprime Ticket", "", "", "/NIMPTIKC/", "Imprime le ticket en cours", "|105|045|"},
     {"089", "Alerte Stocks", "", "", "/ALERSTO/", "Articles en rupture de stock", "|072|046|069|"},
     {"185", "Entrée Stock", "", "", "/STO-ENT/", "Entrée en stock", "|072|046|069|"},
     {"186", "Sortie Stock", "", "", "/STO-SOR/", "Sortie de stock", "|072|046|069|"},

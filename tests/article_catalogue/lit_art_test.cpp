@@ -6,6 +6,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/gesart.h"
+#include "common/framework/liste_tactile.h"
 #include "tests/framework/fixture.h"
 #include "till/article_catalogue/lit_art.h"
 #include "till/article_tools/depocc.h"
@@ -131,16 +132,27 @@ TEST_F(LitArt, TheAnswerAndWhatChoosesNothing) {
   EXPECT_EQ(ouvre("", [](lit_art&, ui::Driver&) {}), std::string(85, ' '));
   std::string ligne;
   const std::string choix = ouvre("", [&](lit_art& f, ui::Driver& d) {
-    d.click("zlis", 3);  // a blank row
+    d.dbl_click("zlis", 3);  // a blank row
     d.click("bt_prog", 7);  // no current line yet
     d.control("Text1").set_focus();
     d.key(ui::vbKeyReturn);
     EXPECT_TRUE(f.loaded());
     ligne = f.liste().at(0).texte;
-    d.click("zlis", 1);
+    d.dbl_click("zlis", 1);
   });
   EXPECT_GT(txt::len(ligne), 80);
   EXPECT_EQ(txt::len(choix), 82);
+  // A single click makes its row the current line, shown apart, and the picker stays open until
+  // "Valider" chooses it.
+  const std::string clic = ouvre("", [](lit_art& f, ui::Driver& d) {
+    d.click("zlis", 2).click("lisbar", 5);  // the second line, then a blank row
+    EXPECT_TRUE(f.loaded());
+    EXPECT_EQ(f.selection(), 1);
+    EXPECT_EQ(f.zlis[2].fore_colour(), liste_tactile::couleur_courante);
+    EXPECT_NE(f.zlis[1].fore_colour(), liste_tactile::couleur_courante);
+    d.click("bt_prog", 7);
+  });
+  EXPECT_EQ(txt::mid(clic, 81), ":2");
   EXPECT_EQ(txt::left(choix, 80), txt::left(ligne, 80));
   EXPECT_EQ(txt::mid(choix, 81), ":1");
   EXPECT_EQ(ouvre("", [](lit_art& f, ui::Driver& d) {
@@ -239,7 +251,7 @@ TEST_F(LitArt, ConsignmentLinesCarryTheirTagAboveAMillion) {
   m_switchi::ecrit_switch(48, 1);
   const std::string choix = ouvre("", [](lit_art& l, ui::Driver& d) {
     EXPECT_EQ(lignes(l.liste()), (std::vector<std::string>{"Pain ()#1", "Robe 1 (D1)#1000001", "Robe 3 (D3)#1000003"}));
-    d.click("zlis", 3);
+    d.dbl_click("zlis", 3);
   });
   EXPECT_EQ(txt::mid(choix, 81), ":1000003");
 }

@@ -307,7 +307,7 @@ TEST_F(Ecran, BrowseOnThePickerLeavesComposedArticlesOut) {
   std::vector<int32_t> tags;
   host->respond("lit_art", [&](ui::Driver& d) {
     for (const listes_articles::Ligne& l : ui::the<lit_art>().liste()) tags.push_back(l.numero);
-    d.click("zlis", 2);
+    d.dbl_click("zlis", 2);
   });
   f.choisit_article_liste();
   EXPECT_EQ(tags, (std::vector<int32_t>{1, the}));

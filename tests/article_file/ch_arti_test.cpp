@@ -107,6 +107,22 @@ TEST_F(ChArti, ReferencesThatCannotBeStoredAreRefused) {
     dr.click("li_prog", 0);
   });
   EXPECT_EQ(g.msg_texte, "");
+
+  // A scanned or typed EAN-13 with a wrong check digit is refused by every answer that hands it back;
+  // corrected, it is accepted.
+  for (const char* sortie : {"ica_article", "li_prog"}) {
+    messages.clear();
+    montre_dialogue("|3000000000017", [&](ui::Driver& dr) {
+      if (std::string(sortie) == "li_prog") dr.click("li_prog", 2);
+      else dr.click(sortie);
+      EXPECT_EQ(messages, std::vector<std::string>{CBEAN13::refus_cle_ean13("3000000000017")}) << sortie;
+      EXPECT_TRUE(d.loaded());
+      dr.click("li_prog", 0);
+    });
+    EXPECT_EQ(g.msg_texte, "");
+  }
+  montre_dialogue("|3000000000014", [](ui::Driver& dr) { dr.click("li_prog", 2); });
+  EXPECT_EQ(g.msg_texte, "3000000000014");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/CAISSE_stock.h"
-#include "common/integrity/Modclclry.h"
 #include "common/documents/CBEAN13.h"
+#include "common/integrity/Modclclry.h"
 #include "common/framework/form97.h"
 #include "tests/article_file/fixture.h"
 #include "tests/support/autre_poste.h"
@@ -137,6 +137,8 @@ TEST_F(Creation, TypedReferenceCreatesTheKindAskedOrShowsTheKnownCard) {
     }
     if (c.nombre == 3) {
       EXPECT_EQ(complement(3).zone_complement.substr(120, 8), c.billet ? "#BILLET#" : "        ");
+      EXPECT_EQ(txt::trim(lit_sous_champ(complement(3).zone_complement, complement_article::unite)),
+                c.zone_212 == "10" ? "Prestat." : "");
       EXPECT_EQ(f.Frame_billet.visible(), c.billet);
     }
   }
@@ -375,6 +377,14 @@ TEST_F(Reference, RefusalsWriteNothing) {
   f.change_reference();
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_EQ(messages[2], "Cette référence existe déja !");
+  EXPECT_EQ(txt::trim(article(1).reference), "100");
+  // An EAN-13 whose check digit is wrong would label the article with a code that scans to another.
+  messages.clear();
+  reponses = {"3000000000017"};
+  f.change_reference();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], CBEAN13::refus_cle_ean13("3000000000017"));
+  EXPECT_NE(messages[1].find("3000000000014"), std::string::npos);
   EXPECT_EQ(txt::trim(article(1).reference), "100");
   // Confirmation refused.
   messages.clear();

@@ -117,7 +117,7 @@ TEST_F(Plaques, TheStandardFormatIsCreatedOnceWithItsFiveZones) {
   };
   for (const Zone& z : {Zone{7, "Zone 002- Désignation", 42, 0, 0, 0}, Zone{4, "Zone 008- Famille", 30, 1, 0, 0},
                         Zone{6, "Ref:", 30, 1, 0, 0}, Zone{14, "Zone 011- Prix TTC", 50, 1, 0, 1},
-                        Zone{16, "Zone 003- Reference", 30, 1, 0, 1}, Zone{2, "", 16, 0, 0, 0},
+                        Zone{16, "Zone 003- Reference", 30, 1, 0, 0}, Zone{2, "", 16, 0, 0, 0},
                         Zone{10, "", 16, 0, 0, 0}, Zone{25, "", 16, 0, 0, 0}}) {
     SCOPED_TRACE(z.enregistrement);
     const enr_format_plaque e = lu(fp::nom_standard, z.enregistrement);
@@ -361,6 +361,34 @@ TEST_F(Plaques, CaptionsDatesAndTheSecondLineOfTheDesignation) {
   EXPECT_GT(designation[1].y1, designation[0].y1);
 }
 
+// The standard label's bottom row names the article after "Ref:", whole: its alphanumeric
+// reference, else its main one; a caption whose zone has no value is left out.
+TEST_F(Plaques, TheStandardLabelPrintsTheArticlesReference) {
+  std::string alerte;
+  ASSERT_TRUE(fp::ouvre("", alerte));
+  dp::Lignes lignes = dp::lit_lignes();
+  fp::ferme();
+  lignes[1].contenu = "Zone 006- Fournisseur";
+  lignes[1].libelle = 1;
+  struct Cas {
+    std::string reference, alpha, attendu;
+  };
+  for (const Cas& c : {Cas{"3000000000014", "", "3000000000014"}, Cas{"3000000000014", "AB-12", "AB-12"}}) {
+    SCOPED_TRACE(c.alpha);
+    print::current().set_recording(true);
+    vp::ArticlePlaque a = vp::article_sans_fiche("X");
+    a.fiche.reference = c.reference;
+    a.fiche.zone_infos = std::string(300, ' ');
+    a.fiche.zone_infos.replace(84, c.alpha.size(), c.alpha);
+    dp::ToileImprimante toile(print::current());
+    dp::dessine_etiquette(toile, 0, 0, lignes, a, 2, vp::Reglages{}, dp::Cadre::en_mm(63.5, 30));
+    EXPECT_EQ(textes(c.attendu).size(), 1u);
+    EXPECT_EQ(textes("Ref:").size(), 1u);
+    EXPECT_TRUE(textes("Reference").empty());
+    EXPECT_TRUE(textes("Fournisseur").empty());
+  }
+}
+
 TEST_F(Plaques, TheBarcodeComesOnlyFromADigitReference) {
   EXPECT_EQ(vp::code_barre("123", "2050"), "2050000001230");
   EXPECT_EQ(vp::code_barre("3012345678901", "2050"), "3012345678901");
@@ -461,7 +489,7 @@ TEST_F(Plaques, EditingZonesAndOptions) {
     EXPECT_EQ(p.Text1[14].text(), "Zone 004 - Prix de vente");
     EXPECT_EQ(p.Combo1.text(), "30");
     EXPECT_TRUE(p.option(0));
-    EXPECT_TRUE(p.option(3));
+    EXPECT_FALSE(p.option(3));  // the standard reference zone has no caption of its own
     // A size of 0 or not a number is saved as 12.
     p.Combo1.set_text("0");
     d.click("Text1", 0);

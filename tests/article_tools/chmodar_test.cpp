@@ -84,17 +84,22 @@ TEST_F(Chmodar, TheSearchTakesTheZoneCaptionsOfTheEditionsFile) {
 }
 
 TEST_F(Chmodar, InformationOnAnArticle) {
-  ajoute({.reference = "PAIN", .designation = "Pain de campagne", .prix = 12, .famille = "B", .stock = 3});
+  const int pain =
+      ajoute({.reference = "PAIN", .designation = "Pain de campagne", .prix = 12, .famille = "B", .stock = 3});
   ajoute({.reference = "LIVRE", .designation = "Livre", .prix = 10.55, .famille = "C", .stock = 0});
   ajoute({.reference = "XDP123", .designation = "Article XDP", .prix = 1, .famille = "B", .stock = -2});
+  enr_article carte = enr_article::read(gesart::fichier_articles(), pain + 1);
+  carte.zone_infos = txt::pad_right(carte.zone_infos, 101);
+  ecrit_sous_champ(carte.zone_infos, infos_article::fournisseur, "Moulin Dupré");
+  ASSERT_TRUE(carte.write(gesart::fichier_articles(), pain + 1));
   struct Cas {
-    std::string code, ttc, tva, ht, legende_tva, stock;
+    std::string code, ttc, tva, ht, legende_tva, stock, fournisseur;
   };
   const Cas cas[] = {
-      {"pain", "12.00 € ", "2.00 € ", "10.00 € ", " Dont Tva 20.00 %", "3.00 "},
-      {"LIVRE", "10.55 € ", "0.55 € ", "10.00 € ", " Dont Tva 5.50 %", " - "},
+      {"pain", "12.00 € ", "2.00 € ", "10.00 € ", " Dont Tva 20.00 %", "3.00 ", "Moulin Dupré"},
+      {"LIVRE", "10.55 € ", "0.55 € ", "10.00 € ", " Dont Tva 5.50 %", " - ", ""},
       // Consignment mode off: an "XDP" code is an ordinary reference.
-      {"XDP123", "1.00 € ", "0.17 € ", "0.83 € ", " Dont Tva 20.00 %", " - "},
+      {"XDP123", "1.00 € ", "0.17 € ", "0.83 € ", " Dont Tva 20.00 %", " - ", ""},
   };
   for (const Cas& c : cas)
     ouvre([&](chmodar& f, ui::Driver& d) {
@@ -105,6 +110,7 @@ TEST_F(Chmodar, InformationOnAnArticle) {
       EXPECT_EQ(f.Label3[chmodar::ht].caption(), c.ht) << c.code;
       EXPECT_EQ(f.Label2[chmodar::tva].caption(), c.legende_tva) << c.code;
       EXPECT_EQ(f.Label3[chmodar::stock].caption(), c.stock) << c.code;
+      EXPECT_EQ(f.Label3[chmodar::fournisseur].caption(), c.fournisseur) << c.code;
       EXPECT_FALSE(f.lab_depot.shown()) << c.code;
       d.key(ui::vbKeyEscape);
     });

@@ -157,6 +157,13 @@ TEST_F(Entsto, QuestionsAndRefusalsBeforeAnythingIsWritten) {
   EXPECT_FLOAT_EQ(fiche(chemise).stock, 5);
 }
 
+TEST_F(Entsto, EscapeClosesTheScreenAsFinDoes) {
+  cherche("chem01");
+  ui::Driver(e).focus("Text1", entsto::quantite).key(ui::vbKeyEscape);
+  EXPECT_FALSE(e.loaded());
+  EXPECT_FLOAT_EQ(fiche(chemise).stock, 5);
+}
+
 TEST_F(Entsto, SalePriceButtons) {
   cherche("CHEM01");
   e.Text1[entsto::prix_achat].set_text("10");

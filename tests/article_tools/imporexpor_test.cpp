@@ -182,6 +182,7 @@ TEST_F(Menu, EntriesHandTheirWorkOver) {
     const char* code;
     bool fin;
   };
+  testsupport::write_all(recfile::join(g.chemin_programme, "impcli.txt"), "Nom\tVille\r\n");
   for (const Cas c : {Cas{0, "4921", true}, Cas{1, "4920", true}, Cas{5, "8112", false}}) {
     std::filesystem::remove(trace);
     fin_programme::reinitialise();
@@ -203,8 +204,22 @@ TEST_F(Menu, EntriesHandTheirWorkOver) {
   EXPECT_FALSE(ui::the<imporexpor>().loaded());
 }
 
-TEST_F(Menu, ASettingsProgramThatCannotStartIsToldAndTheTillGoesOn) {
+// Without the file the address import reads, the till says so and stays open: nothing is asked of
+// the settings program.
+TEST_F(Menu, TheAddressImportWithoutItsFileIsToldBeforeTheTillCloses) {
+  const std::string trace = faux_parametrage();
+  std::filesystem::remove(recfile::join(g.chemin_programme, "impcli.txt"));
+  fin_programme::reinitialise();
   entree(0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Erreur fichier d'import non trouvé ! Placez le fichier impcli.txt", 0), 0u)
+      << messages[0];
+  EXPECT_FALSE(fin_programme::demande());
+  EXPECT_FALSE(std::filesystem::exists(trace));
+}
+
+TEST_F(Menu, ASettingsProgramThatCannotStartIsToldAndTheTillGoesOn) {
+  entree(1);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("Impossible de lancer le programme de paramétrage", 0), 0u) << messages[0];
   EXPECT_FALSE(fin_programme::demande());

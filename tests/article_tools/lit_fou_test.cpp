@@ -59,7 +59,7 @@ TEST_F(LitFou, ListsLiveSuppliersInOrderAndAnswersTheTouchedLine) {
   const std::string r = ouvre([&](ui::Driver& d) {
     EXPECT_EQ(d.form().caption(), "Liste des Fournisseurs");
     for (const auto& l : p.liste()) vues.push_back(l.texte);
-    d.click("zlis", 2);
+    d.dbl_click("zlis", 2);
   });
   EXPECT_EQ(vues, (std::vector<std::string>{"Dubois 13000 Marseille ()", "Dubois 75011 Paris ()",
                                             "Dupont 69000 Lyon (0478000000)", "Le Duplex 75011 Paris ()",
@@ -153,14 +153,14 @@ TEST_F(LitFou, PagesOfFourteenLines) {
     attendu[0] = "F29  ()";
     attendu[1] = "F30  ()";
     EXPECT_EQ(lignes_page(), attendu);
-    d.click("zlis", 5);  // a blank line: nothing happens
+    d.dbl_click("zlis", 5);  // a blank line: nothing happens
     EXPECT_TRUE(d.form().visible());
     d.click("bt_prog", 2);
     EXPECT_EQ(lignes_page(), std::vector<std::string>(14, ""));
     for (int i = 0; i < 5; ++i) d.click("bt_prog", 3);
     EXPECT_EQ(p.page(), 0);
     EXPECT_EQ(lignes_page().front(), "F01  ()");
-    d.click("zlis", 3);
+    d.dbl_click("zlis", 3);
   });
   EXPECT_EQ(r, reponse("F03  ()", 3));
 }

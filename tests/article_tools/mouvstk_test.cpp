@@ -316,7 +316,7 @@ TEST_F(Mouvstk, TheChoosersOfTheSelections) {
   g.titre_dialogue = "Choisissez un fournisseur";
   host->respond("lit_fou", [](ui::Driver& d) {
     EXPECT_EQ(ui::the<lit_fou>().liste().size(), 2u);
-    d.click("zlis", 1);
+    d.dbl_click("zlis", 1);
   });
   ui::the<lit_fou>().show_modal();
   EXPECT_EQ(g.texte_travail, txt::pad_right("Dupont  ()", 80) + ":3");

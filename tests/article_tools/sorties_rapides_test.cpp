@@ -10,6 +10,7 @@
 #include "tests/sale_entry/fixture.h"
 #include "till/article_tools/multiss.h"
 #include "till/article_tools/sorties_rapides.h"
+#include "till/article_tools/sortis.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class SortiesRapides : public VenteTest {
   std::string liste;                 // the article list's answer
   std::string emplacement;           // the location grid's answer ("" cancels)
   std::vector<std::string> montres;  // lit_art and multiss, with what they were handed
+  std::vector<std::string> affiches;  // the reference and name the exit dialog showed
 
   void SetUp() override {
     VenteTest::SetUp();
@@ -46,6 +48,7 @@ class SortiesRapides : public VenteTest {
       ASSERT_FALSE(saisies.empty()) << "sortie de trop";
       const Saisie s = saisies.front();
       saisies.pop_front();
+      affiches.push_back(ui::the<sortis>().Label4[0].caption() + "|" + ui::the<sortis>().Label4[2].caption());
       if (s.motif < 0) {
         d.click("bt_prog", 1);
         return;
@@ -126,6 +129,23 @@ TEST_F(SortiesRapides, OneExitFromTheArticleList) {
   }
   ASSERT_EQ(montres.size(), 3u);
   EXPECT_EQ(montres[0], "lit_art:Liste des Articles");
+}
+
+// The dialog shows the article picked, not the one the sales screen last held, which it gets back.
+TEST_F(SortiesRapides, TheDialogShowsThePickedArticle) {
+  const int vendu = article("VENDU1", 4);
+  const int choisi = article("CHOISI", 9);
+  g.fiche_article = fiche(vendu);
+  liste = reponse_liste(choisi);
+  saisies = {{0, "2"}};
+  sorties_rapides::sorti_stock_rap();
+  scans = {"CHOISI", ""};
+  saisies = {{0, "1"}};
+  sorties_rapides::sorti_rap_barre();
+  EXPECT_EQ(affiches, (std::vector<std::string>{"CHOISI|Article CHOISI", "CHOISI|Article CHOISI"}));
+  EXPECT_FLOAT_EQ(fiche(choisi).stock, 6);
+  EXPECT_FLOAT_EQ(fiche(vendu).stock, 4);
+  EXPECT_EQ(txt::trim(g.fiche_article.reference), "VENDU1");
 }
 
 TEST_F(SortiesRapides, MultiStockArticleLowersTheLocationChosen) {

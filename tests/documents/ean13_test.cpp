@@ -36,6 +36,18 @@ TEST(Ean13, CheckDigitPadsAndCutsTheCallersCode) {
   EXPECT_EQ(g.texte_travail, "avant");
 }
 
+TEST(Ean13, WrongCheckDigitOfAThirteenDigitReference) {
+  g.texte_travail = "gardé";
+  EXPECT_EQ(CBEAN13::refus_cle_ean13("3000000000017"),
+            "Le code barre 3000000000017 n'est pas un EAN-13 valide : son dernier chiffre (clé de contrôle) devrait "
+            "être 4, soit 3000000000014. Il ne serait pas reconnu au passage du lecteur, il n'est pas enregistré !");
+  EXPECT_NE(CBEAN13::refus_cle_ean13(" 4006381333932 ").find("4006381333931"), std::string::npos);
+  // Sound codes and references that are no EAN-13 pass.
+  for (const char* sain : {"3000000000014", "4006381333931", "300000000001", "30000000000170", "300000000001A", ""})
+    EXPECT_EQ(CBEAN13::refus_cle_ean13(sain), "") << sain;
+  EXPECT_EQ(g.texte_travail, "gardé");
+}
+
 // The standard's widths of each digit's code, as space, bar, space, bar for the left half's
 // first set; the right half's set has the same widths from a bar, the second set reversed.
 const std::string kLargeurs[10] = {"3211", "2221", "2122", "1411", "1132", "1231", "1114", "1312", "1213", "3112"};

@@ -32,7 +32,7 @@ using e2e::ElementPlan;
 using e2e::Zone;
 using testsupport::read_all;
 
-constexpr const char* code_sardines = "3760001234561";
+constexpr const char* code_sardines = "3760001234565";
 
 class PremierMagasin : public ::testing::Test {
  protected:

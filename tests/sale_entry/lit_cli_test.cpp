@@ -112,9 +112,17 @@ TEST_F(LitCli, TheAnswersOfEachWayOfChoosing) {
       {"Enter", [](ui::Driver& d) { d.type("DU").key(ui::vbKeyDown).key(ui::vbKeyReturn); },
        sur_80("Durand 75001 PARIS") + ":1"},
       {"Valider without a line", [](ui::Driver& d) { d.click("bt_prog", 0); }, ""},
-      {"touch", [](ui::Driver& d) { d.click("zlis", 2); }, sur_80("Bernard 59000 DUNKERQUE").replace(78, 1, "0") + ":5"},
-      {"past the end", [](ui::Driver& d) { d.click("bt_prog", 5).click("lisbar", 1); }, ""},
-      {"back to the first page", [](ui::Driver& d) { d.click("bt_prog", 5).click("bt_prog", 6).click("zlis", 1); },
+      {"touch", [](ui::Driver& d) { d.dbl_click("zlis", 2); },
+       sur_80("Bernard 59000 DUNKERQUE").replace(78, 1, "0") + ":5"},
+      // A single click only makes the row current: the picker stays for "Valider".
+      {"click then Valider", [](ui::Driver& d) {
+         d.click("zlis", 2);
+         EXPECT_TRUE(ui::the<lit_cli>().loaded());
+         EXPECT_EQ(ui::the<lit_cli>().zlis[2].fore_colour(), liste_tactile::couleur_courante);
+         d.click("bt_prog", 0);
+       }, sur_80("Bernard 59000 DUNKERQUE") + ":5"},
+      {"past the end", [](ui::Driver& d) { d.click("bt_prog", 5).dbl_click("lisbar", 1); }, ""},
+      {"back to the first page", [](ui::Driver& d) { d.click("bt_prog", 5).click("bt_prog", 6).dbl_click("zlis", 1); },
        sur_80("Aubert 44000 NANTES").replace(78, 1, "0") + ":6"},
   };
   for (const Cas& c : cas) {
@@ -130,13 +138,13 @@ TEST_F(LitCli, TheAnswersOfEachWayOfChoosing) {
     EXPECT_TRUE(d.visible("Label2"));
     EXPECT_TRUE(d.visible("bt_prog", 2));
     EXPECT_EQ(d.caption("li_prog", 3), "Caisse");
-    d.click("zlis", 4);
+    d.dbl_click("zlis", 4);
   });
   EXPECT_EQ(resultat, sur_80("martin 69000 LYON").replace(78, 1, "1") + ":3");
   ouvre("", [&](ui::Driver& d) {
     d.click("li_prog", 3);
     bouton_3 = d.caption("li_prog", 3);
-    d.click("zlis", 4);
+    d.dbl_click("zlis", 4);
   });
   EXPECT_EQ(bouton_3, "Client");
   EXPECT_EQ(resultat, sur_80("martin 69000 LYON").replace(78, 1, "0") + ":3");

@@ -221,7 +221,7 @@ TEST_F(Clavier, AFamilyKeySellsTheArticleChosenOnThePicker) {
   std::vector<std::string> vus;
   host->respond("lit_art", [&](ui::Driver& d) {
     for (const listes_articles::Ligne& l : ui::the<lit_art>().liste()) vus.push_back(txt::trim(l.texte));
-    d.click("zlis", 2);
+    d.dbl_click("zlis", 2);
   });
   tape("c");
   EXPECT_EQ(vus, (std::vector<std::string>{"Café  ()", "Menu midi  ()"}));

@@ -171,8 +171,15 @@ TEST_F(Modules, FreeSetCodesAndTheirRights) {
       EXPECT_EQ(ecrans, avec ? std::vector<std::string>{c.ecran} : std::vector<std::string>{}) << c.code;
     }
   }
+  // Without a help address the key says so.
+  libre("=APEAID\\");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "L'adresse du site d'aide n'est pas renseignée (réglage ADRESSE_AIDE_CAISSE).");
+  messages.clear();
+  const auto aide = formcais1::voisins().aide_en_ligne;
   formcais1::voisins().aide_en_ligne = [this] { faits.push_back("aide:" + g.texte_travail); };
   libre("=APEAID\\");
+  formcais1::voisins().aide_en_ligne = aide;
   EXPECT_EQ(faits, std::vector<std::string>{"aide:00001"});
   faits.clear();
   ecrans.clear();

@@ -62,7 +62,7 @@ TEST_F(Horaires, OpensOnTheKeptPeriodAndKeepsItAtExit) {
     EXPECT_EQ(f.Text2.text(), "31-05-2024");
     EXPECT_TRUE(remplies(f).empty());
     EXPECT_EQ(f.g1.text_matrix(0, 0), "Heure");
-    EXPECT_EQ(f.g1.text_matrix(24, 0), "24 H");
+    EXPECT_EQ(f.g1.text_matrix(24, 0), "23 H");
     EXPECT_EQ(f.g1.text_matrix(25, 0), "Cumul");
     EXPECT_EQ(f.Combo1.text(), "8");
     EXPECT_EQ(f.g1.font().size, 8);
@@ -130,6 +130,23 @@ TEST_F(Horaires, EachLineInItsHourAndFamily) {
   });
 }
 
+// A ticket begun at 09:59 counts whole at 9 o'clock, the hour the quick sales point gives it, in
+// the row named "09 H".
+TEST_F(Horaires, ATicketCountsInTheHourOfItsFirstLine) {
+  ecrit_journal({ligne("14-05-2024", "09:59", 4, "A"), ligne("14-05-2024", "10:01", 6, "B"),
+                 ligne("14-05-2024", "10:01", 10, "ESP", "", 1, "T"), ligne("14-05-2024", "10:05", 3, "A"),
+                 ligne("14-05-2024", "10:05", 3, "ESP", "", 1, "T")});
+  ecran([&](form269& f, ui::Driver&) {
+    analyse(f, "14-05-2024", "14-05-2024");
+    EXPECT_EQ(f.g1.text_matrix(10, 0), "09 H");
+    EXPECT_EQ(f.g1.text_matrix(10, 1), "4.00");
+    EXPECT_EQ(f.g1.text_matrix(10, 2), "6.00");
+    EXPECT_EQ(f.g1.text_matrix(11, 0), "10 H");
+    EXPECT_EQ(f.g1.text_matrix(11, 1), "3.00");
+    EXPECT_EQ(f.g1.text_matrix(11, 2), "");
+  });
+}
+
 TEST_F(Horaires, PrintExportAndToday) {
   CAIS_INI::ecrit_parametre(100, "Boissons");
   CAIS_INI::charge_familles();
@@ -162,7 +179,7 @@ TEST_F(Horaires, PrintExportAndToday) {
     EXPECT_TRUE(titre);
     EXPECT_TRUE(sous_titre);
     ASSERT_EQ(heures.size(), 25u);
-    EXPECT_EQ(heures.front(), "01 H");
+    EXPECT_EQ(heures.front(), "00 H");
     EXPECT_EQ(heures.back(), "Cumul");
     // The total column is right-aligned: its amounts end 35 twips before the line's end.
     EXPECT_NEAR(fin_total, g.imp_x_colonnes[form269::colonnes + 1] - 35, 2);
@@ -173,8 +190,8 @@ TEST_F(Horaires, PrintExportAndToday) {
   });
   const std::string texte = testsupport::read_all(sortie.file("export_horaires.txt"));
   const std::string premiere = texte.substr(0, texte.find("\r\n"));
-  EXPECT_EQ(premiere, "01 H;" + std::string(20, ';') + "0.00;");
-  EXPECT_NE(texte.find("\r\n11 H;7.50;" + std::string(19, ';') + "7.50;\r\n"), std::string::npos) << texte;
+  EXPECT_EQ(premiere, "00 H;" + std::string(20, ';') + "0.00;");
+  EXPECT_NE(texte.find("\r\n10 H;7.50;" + std::string(19, ';') + "7.50;\r\n"), std::string::npos) << texte;
   EXPECT_NE(texte.find("\r\nCumul;7.50;0.00;2.00;"), std::string::npos) << texte;
   EXPECT_EQ(messages.back(), "25 lignes exportées !");
   EXPECT_EQ(propose, "Export_horaires.txt");

@@ -72,7 +72,7 @@ TEST(Branchements, TheCustomerPickerServesItsThreeCallers) {
     d.key(ui::vbKeyEscape);
   });
   EXPECT_EQ(multi_regl::lit_cli(), "");
-  host->respond("lit_cli", [](ui::Driver& d) { d.click("zlis", 1); });
+  host->respond("lit_cli", [](ui::Driver& d) { d.dbl_click("zlis", 1); });
   EXPECT_EQ(txt::mid(multi_regl::lit_cli(), 81), ":1");
 
   host->respond("lit_cli", [](ui::Driver& d) { d.click("bt_prog", 1); }, 2);

@@ -182,6 +182,38 @@ TEST_F(StatClients, PostalCodesShowTheirTownsAndShares) {
   EXPECT_EQ(rangee(t.rangees[5]), "Cumul||100.20|4.00|25.05||||");
 }
 
+// A ticket the till noted no code on takes its customer's card's code; the code typed at the
+// till comes first; a walk-in sale or a card without its line stays "00000".
+TEST_F(StatClients, ACustomersPostalCodeComesFromItsCard) {
+  struct Fiche {
+    std::string cp_ville, code;
+  };
+  for (const Fiche& f : {Fiche{"69003 Lyon", "69003"}, Fiche{"  13001   Marseille", "13001"}, Fiche{"", ""},
+                         Fiche{"B-1000 Bruxelles", "B-100"}})
+    EXPECT_EQ(stat_clients::code_postal_fiche(f.cp_ville), f.code) << f.cp_ville;
+  const stat_clients::CodeClient cartes = [](int32_t c) {
+    return stat_clients::code_postal_fiche(c == 5 ? "69003 Lyon" : c == 6 ? "" : "99999 Ailleurs");
+  };
+  const auto j = journal_stat({{.montant = 30, .quantite = 5},
+                               {.montant = 10, .quantite = 5, .marques = " #\\75001|"},
+                               {.montant = 7, .quantite = 6},
+                               {.montant = 3},
+                               {.type = "L", .montant = 4, .reference = "ART1"},
+                               {.montant = 4, .quantite = 5}});
+  const stat_clients::Resultat r =
+      stat_clients::recherche(Cle::code_postal, static_cast<long>(j.size()),
+                              [&j](long i) { return std::string_view(j[i - 1]); }, "01-03-2026", "31-03-2026", false,
+                              cartes);
+  std::map<std::string, double> par_code;
+  for (const stat_clients::Cumul& c : r.cumuls) par_code[c.code] = c.chiffre;
+  EXPECT_EQ(par_code, (std::map<std::string, double>{{"69003", 34}, {"75001", 10}, {"00000", 10}}));
+  const stat_clients::Resultat a =
+      stat_clients::recherche_article(static_cast<long>(j.size()), [&j](long i) { return std::string_view(j[i - 1]); },
+                                      "01-03-2026", "31-03-2026", "ART1", cartes);
+  ASSERT_EQ(a.cumuls.size(), 1u);
+  EXPECT_EQ(a.cumuls[0].code, "69003");
+}
+
 TEST_F(StatClients, AnArticleCountsOncePerTicketWithItsRoundedQuantities) {
   const std::string cp = " #\\75001|";
   const auto j = journal_stat({

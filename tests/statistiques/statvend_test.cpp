@@ -86,6 +86,22 @@ TEST_F(StatistiquesVendeurs, TicketsGoToTheirDayAndSellers) {
   });
 }
 
+// A customer's credit settled is money received on an earlier sale: neither turnover nor a
+// seller's, whether its line carries the amount or not.
+TEST_F(StatistiquesVendeurs, ACreditSettlementIsNoTurnover) {
+  for (double montant_ligne : {0.0, 3.70}) {
+    SCOPED_TRACE(montant_ligne);
+    enr_journal_ventes regle = vente("05-03-2024", montant_ligne, "02");
+    regle.libelle = "(Regl:CREDIT:3.70)";
+    ecrit_journal({vente("05-03-2024", 25.05, "02"), total("05-03-2024", 25.05, "CRE"), regle,
+                   total("05-03-2024", 3.70, "ESP")});
+    ecran("03-2024", [](statvend& f, ui::Driver&) {
+      EXPECT_EQ(remplies(f, 5), (std::vector<std::string>{"0=05", "1=25.05", "3=25.05"}));
+      EXPECT_EQ(f.g1.text_matrix(statvend::rangee_total, 1), "25.05");
+    });
+  }
+}
+
 TEST_F(StatistiquesVendeurs, AMonthWithoutSales) {
   ecrit_journal({vente("05-04-2024", 25, "02"), total("05-04-2024", 25)});
   ecran("03-2024", [](statvend& f, ui::Driver&) {

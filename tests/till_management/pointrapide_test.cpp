@@ -117,6 +117,26 @@ TEST_F(PointRapide, PaiementDeDeposantEtTicketDeLaVeilleHorsDuJour) {
   EXPECT_EQ(veille.heures[23].montant, 12.00);
 }
 
+// A customer's credit settled in cash is money received: in the payments, not in the sales nor
+// the tickets of the day or of its hour, as the X counts it.
+TEST_F(PointRapide, UnReglementDeCreditEstUnEncaissementPasUneVente) {
+  for (double montant_ligne : {0.0, 3.70}) {
+    SCOPED_TRACE(montant_ligne);
+    Ligne regle = vente("05-03-2024", "16:00", "A  ", montant_ligne, "", 0);
+    regle.l.libelle = "(Regl:CREDIT:3.70)";
+    journee({regle, total("05-03-2024", "ESP", 3.70, 3, "16:00", 5)});
+    const point_rapide::Resume r = point_rapide::analyse("05-03-2024");
+    EXPECT_EQ(r.familles[0], 40.00);
+    EXPECT_EQ(r.total_jour, 45.00);
+    EXPECT_EQ(r.tickets, 2);
+    EXPECT_EQ(r.tickets_clients, 1);
+    EXPECT_EQ(r.heures[16].tickets, 0);
+    EXPECT_EQ(r.heures[16].montant, 0);
+    EXPECT_EQ(r.modes[3].nombre, 2);
+    EXPECT_DOUBLE_EQ(r.modes[3].total, 13.70);
+  }
+}
+
 // One rule for a single payment and an entry of a ticket paid in several modes: the place of the
 // code among "CB ", the second payment code and "ESP", else row 4.
 TEST_F(PointRapide, RangeesEtIndicesDesCodes) {

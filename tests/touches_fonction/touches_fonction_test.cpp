@@ -3,6 +3,7 @@
 // parameter dialog genprogg (label, icon, the value of the four functions that carry one).
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/bbignote_commandes.h"
@@ -82,6 +83,15 @@ TEST(CatalogueFonctions, SeventyRowsInTheirColumnsEachPlacedWithoutItsTail) {
   EXPECT_EQ(txt::right(c[4], 9), "|162|155|");
   EXPECT_EQ(txt::left(c[49], 50), "054:Remise              :     :     :/REMGEN  /  :");
   EXPECT_EQ(touches_fonction::ligne_placee(c[34]), c[34]);  // no icon proposed, no tail
+  // No two functions answer the same key.
+  std::map<std::string, std::string> touches;
+  for (const std::string& l : c) {
+    const std::string touche = txt::trim(txt::mid(l, 26, 5)) + txt::trim(txt::mid(l, 32, 5));
+    if (touche.empty()) continue;
+    const auto [place, neuve] = touches.emplace(touche, txt::trim(txt::mid(l, 5, 20)));
+    EXPECT_TRUE(neuve) << touche << " : " << place->second << " et " << txt::trim(txt::mid(l, 5, 20));
+  }
+  EXPECT_EQ(touches.at("Ctrl+F4"), "Liste Tickets");
   // A longer row keeps its first 101 characters.
   EXPECT_EQ(touches_fonction::ligne_placee(std::string(120, 'x') + "|001|"), std::string(101, 'x'));
 }

@@ -22,7 +22,6 @@ using ui::Kind;
 using Ligne = listes_articles::Ligne;
 
 constexpr int kPanneauGaucheLitArt = 2400;
-const ui::Colour kCouranteLitArt = ui::rgb(0xC0, 0, 0);
 
 constexpr const char* kOptionsLitArt[7] = {
     " Inclure la référence alphanumérique",
@@ -105,8 +104,7 @@ lit_art::lit_art() : Form("lit_art") {
   bt_prog.on_click = bouton;
   li_prog.on_click = bouton;
   liste_tactile::branche(touche, toucc, lisbar, zlis, [this](int j) { touche_lettre(j); },
-                         [this](int k) { choisit_ligne(k); });
-  zlis.on_dbl_click = [this](int k) { choisit_ligne(k); };
+                         [this](int k) { marque_ligne(k); }, [this](int k) { choisit_ligne(k); });
   oui.on_click = [this](int i) { bascule_option(i); };
   Label4.on_click = [this](int i) { bascule_option(i); };
   Text1.on_change = [this] { filtre(); };
@@ -187,9 +185,16 @@ void lit_art::affiche_liste() {
   for (int k = 1; k <= lignes_page; ++k) {
     const size_t j = liste_tactile::indice_rang(page_, k);
     zlis[k].set_caption(j < montree_.size() ? montree_[j].texte : "");
-    // The current line (Up, Down, Enter) stands out in its row.
-    zlis[k].set_fore_colour(static_cast<int>(j) == selection_ ? kCouranteLitArt : couleur_lignes_);
   }
+  // The current line (a click, Up, Down; Enter and "Valider" choose it) stands out in its row.
+  liste_tactile::colore_courante(zlis, page_, selection_, couleur_lignes_);
+}
+
+void lit_art::marque_ligne(int k) {
+  const int i = liste_tactile::ligne_du_rang(page_, k, montree_.size());
+  if (i < 0) return;
+  selection_ = i;
+  affiche_liste();
 }
 
 void lit_art::page_suivante() {

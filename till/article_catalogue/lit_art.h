@@ -49,6 +49,7 @@ class lit_art : public ui::Form {
   void annule_choix();
   void abandonne();
   // A click on row k (1 to 14); a row that shows no line chooses nothing.
+  void marque_ligne(int k);
   void choisit_ligne(int k);
   // Letter key j (1 to 26), or key 27 that takes the last character off.
   void touche_lettre(int j);

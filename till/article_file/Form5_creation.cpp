@@ -95,6 +95,11 @@ void Form5::cree_fiche_reference() {
           ecrit_sous_champ(a.zone_infos, infos_article::type_fiche, type);
           if (type == "0") ecrit_sous_champ(a.zone_infos, infos_article::mode_stock, "1");
         }
+        // A service is sold through its work order, which its unit opens.
+        if (type == "0" && txt::trim(lit_sous_champ(e.zone_complement, complement_article::unite)).empty()) {
+          e.zone_complement = txt::pad_right(e.zone_complement, 450);
+          ecrit_sous_champ(e.zone_complement, complement_article::unite, "Prestat.");
+        }
         if (billet) {
           e.zone_complement = txt::pad_right(e.zone_complement, 450);
           ecrit_sous_champ(e.zone_complement, complement_article::critere_5, "#BILLET#");

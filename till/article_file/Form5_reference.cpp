@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/documents/CBEAN13.h"
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
 #include "common/startup/demarrage.h"
@@ -35,6 +36,10 @@ void Form5::change_reference() {
   if (nouvelle.empty() || saisie == actuelle) return;
   if (txt::len(nouvelle) > kLongueurReferenceForm5Ref) {
     boite_message::message("La nouvelle référence " + nouvelle + " dépasse 15 chiffres, elle n'est pas enregistrée !");
+    return;
+  }
+  if (const std::string refus = CBEAN13::refus_cle_ean13(nouvelle); !refus.empty()) {
+    boite_message::message(refus);
     return;
   }
 

@@ -225,9 +225,16 @@ void ch_arti::remplace_reference(const std::string& reference) {
 }
 
 // The reference handed back must fit the article record.
+// An EAN-13 with a wrong check digit would print a barcode that scans to another code.
 bool ch_arti::acceptable() {
-  if (reference_valide(txt::trim(Text1.text()))) return true;
-  boite_message::message(kFormeChArti);
+  const std::string reference = txt::trim(Text1.text());
+  if (!reference_valide(reference)) {
+    boite_message::message(kFormeChArti);
+    return false;
+  }
+  const std::string refus = CBEAN13::refus_cle_ean13(reference);
+  if (refus.empty()) return true;
+  boite_message::message(refus);
   return false;
 }
 

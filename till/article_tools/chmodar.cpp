@@ -329,7 +329,7 @@ void chmodar::infos_article() {
   Label3[reference].set_caption(txt::pad_right(a.reference, 15));
   Label3[ref_alpha].set_caption("");
   Label3[designation].set_caption(txt::pad_right(a.designation, 40));
-  Label3[fournisseur].set_caption("");
+  Label3[fournisseur].set_caption(txt::trim(lit_sous_champ(a.zone_infos, infos_article::fournisseur)));
   Label3[ttc].set_caption(montant_chmodar(a.prix_vente) + devise);
   const int famille = a.code_famille.empty() ? -1 : static_cast<unsigned char>(a.code_famille[0]) - 65;
   const double taux = famille >= 0 && famille < 20 ? txt::val(CAIS_INI::lit_parametre(140 + famille)) : 0;

@@ -38,7 +38,8 @@ std::string texte_ligne(Toile& t, const enr_format_plaque& l, const valeurs_plaq
     }
   }
   texte = txt::trim(texte);
-  if (reference && l.libelle != 0) {
+  // A caption is not printed alone over a zone that has no value.
+  if (reference && l.libelle != 0 && !texte.empty()) {
     const int tiret = txt::instr(l.contenu, "-");
     std::string libelle = tiret == 0 ? "" : txt::trim(txt::mid(l.contenu, tiret + 1));
     const int crochet = txt::instr(libelle, "[");

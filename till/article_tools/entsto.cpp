@@ -117,6 +117,7 @@ std::string aujourdhui_entsto() { return dates::format(dates::now().date); }
 entsto::entsto() : Form("entsto") {
   move(left(), top(), gesecra::largeur_ecran, gesecra::hauteur_ecran);
   set_caption("RECEPTION");
+  set_key_preview(true);
   apply(table_entsto());
   Combo1.set_style(2);
   bt_prog.on_click = [this](int i) { bouton(i); };
@@ -145,6 +146,12 @@ entsto::entsto() : Form("entsto") {
   Text1.on_click = [this](int i) {
     if (i == date) choisit_date();
   };
+}
+
+void entsto::form_key_press(int& key_ascii) {
+  if (key_ascii != 27) return;
+  key_ascii = 0;
+  unload();
 }
 
 void entsto::load() {

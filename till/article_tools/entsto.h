@@ -66,6 +66,8 @@ class entsto : public ui::Form {
 
  protected:
   void load() override;
+  // Escape closes the screen as "Fin" does.
+  void form_key_press(int& key_ascii) override;
 
  private:
   void remplit_familles();

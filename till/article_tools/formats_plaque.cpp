@@ -30,7 +30,8 @@ constexpr ZoneStandard kZonesStandard[] = {
     {3, "Zone 008- Famille", 30, 1, -1, -1},
     {5, "Ref:", 30, 1, 0, -1},
     {13, "Zone 011- Prix TTC", 50, 1, -1, 1},
-    {15, "Zone 003- Reference", 30, 1, -1, 1},
+    // "Ref:" captions the reference: a second caption would cut a 13-digit code.
+    {15, "Zone 003- Reference", 30, 1, -1, 0},
 };
 
 constexpr const char* kZonesFixes[] = {

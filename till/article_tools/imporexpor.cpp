@@ -1,5 +1,6 @@
 #include "till/article_tools/imporexpor.h"
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -29,6 +30,8 @@ using ui::Kind;
 
 constexpr int parametre_echange_touches_imp = 2304;
 constexpr const char* demande_fichier_imp = "#F#Export_articles_echanges.dax";
+// The file the settings program's address import reads, in the program folder.
+constexpr const char* fichier_adresses_imp = "impcli.txt";
 
 constexpr ui::FontDef kTitreImp{"Arial", 14, true};
 constexpr ui::FontDef kEntreeImp{"Arial", 11, true};
@@ -135,7 +138,16 @@ void imporexpor::demande_parametrage(const char* code, bool termine) {
 
 void imporexpor::choisit(int i) {
   switch (i) {
-    case 0: demande_parametrage("4921", true); break;
+    case 0:
+      // The till closes for the import: a missing file is told while it still runs.
+      if (!std::filesystem::is_regular_file(
+              recfile::resolve(recfile::join(g.chemin_programme, fichier_adresses_imp)))) {
+        message(std::string("Erreur fichier d'import non trouvé ! Placez le fichier ") + fichier_adresses_imp +
+                " dans le dossier du programme avant de lancer l'importation des fiches adresses.");
+        break;
+      }
+      demande_parametrage("4921", true);
+      break;
     case 1: demande_parametrage("4920", true); break;
     case 2: Label13_Click(); break;
     case 3:

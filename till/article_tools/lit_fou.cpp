@@ -69,6 +69,7 @@ void lit_fou::load() {
   apply(table_lit_fou());
   etape([this] { gesecra::plein_ecran(*this); });
   etape([this] { gesecra::applique_couleurs(*this); });
+  couleur_lignes_ = zlis[1].fore_colour();
   page_ = 0;
   courante_ = -1;
   for (std::string_view b : {"000:124:Valider", "001:129:Annuler", "002:141:Suite", "003:142:Retour"})
@@ -87,7 +88,7 @@ void lit_fou::load() {
   bt_prog.on_click = bouton;
   li_prog.on_click = bouton;
   liste_tactile::branche(touche, toucc, lisbar, zlis, [this](int j) { touche_lettre(j); },
-                         [this](int k) { choisit(k); });
+                         [this](int k) { marque(k); }, [this](int k) { choisit(k); });
   Text1.on_change = [this] { filtre(); };
   Text1.on_key_down = [this](int& code, int) {
     if (code == ui::vbKeyDown || code == ui::vbKeyUp) {
@@ -124,6 +125,14 @@ void lit_fou::affiche_liste() {
     const size_t i = liste_tactile::indice_rang(page_, k);
     zlis[k].set_caption(i < montree_.size() ? montree_[i].texte : "");
   }
+  liste_tactile::colore_courante(zlis, page_, courante_, couleur_lignes_);
+}
+
+void lit_fou::marque(int k) {
+  const int i = liste_tactile::ligne_du_rang(page_, k, montree_.size());
+  if (i < 0) return;
+  courante_ = i;
+  affiche_liste();
 }
 
 void lit_fou::page_suivante() {

@@ -47,6 +47,7 @@ class lit_fou : public ui::Form {
   void page_suivante();
   void page_precedente();
   // A touch on display line k (1 to 14): the item it shows; a blank line does nothing.
+  void marque(int k);
   void choisit(int k);
   // Letter key j (1 to 26) or key 27 (takes the last character off).
   void touche_lettre(int j);
@@ -66,4 +67,5 @@ class lit_fou : public ui::Form {
   std::vector<Ligne> montree_;  // those that hold the search text
   int courante_ = -1;
   int page_ = 0;
+  ui::Colour couleur_lignes_ = 0;
 };

@@ -55,10 +55,14 @@ Sortie enregistre_sortie(int32_t n) {
     emplacement = demande_emplacement(article);
     if (emplacement.empty()) return Sortie::emplacement_annule;
   }
-  // The exit dialog shows the picked detail while the code is in g.choix_stock.
+  // The exit dialog shows the article of g.fiche_article and the picked detail while the code is
+  // in g.choix_stock; the sales screen gets back the article it held.
+  const enr_article avant = g.fiche_article;
+  g.fiche_article = article;
   g.choix_stock = emplacement;
   ui::the<sortis>().show_modal();
   g.choix_stock.clear();
+  g.fiche_article = avant;
   const std::string reponse = g.texte_travail;
   const double quantite = txt::val(txt::mid(reponse, 11));
   if (quantite == 0) return Sortie::quantite_nulle;

@@ -105,7 +105,11 @@ std::string valeur(int zone, const std::string& argument, const ArticlePlaque& a
   switch (zone) {
     case 1: return txt::trim(a.fiche.reference);
     case 2: return txt::trim(a.fiche.designation);
-    case 3: return sous_champ_infos(a, 85, 99);
+    case 3: {
+      // An article without its own alphanumeric reference is labelled with its main reference.
+      const std::string alpha = sous_champ_infos(a, 85, 99);
+      return alpha.empty() ? txt::trim(a.fiche.reference) : alpha;
+    }
     case 4: return texte_prix;
     case 5: return texte_prix + " " + r.symbole + (unite.empty() ? "" : "/" + unite);
     case 6: return sous_champ_infos(a, 20, 59);

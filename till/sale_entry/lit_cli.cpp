@@ -98,6 +98,7 @@ void lit_cli::load() {
   apply(table_lit_cli());
   etape([this] { gesecra::plein_ecran(*this); });
   etape([this] { gesecra::applique_couleurs(*this); });
+  couleur_lignes_ = zlis[1].fore_colour();
   g.page_liste_tactile = 0;
   etape([] { Module6::ouvre_zones_adresse(); });
   etape([] { Module6::ouvre_fiches_adresse(); });
@@ -129,7 +130,7 @@ void lit_cli::load() {
   bt_prog.on_click = bouton;
   li_prog.on_click = bouton;
   liste_tactile::branche(touche, toucc, lisbar, zlis, [this](int j) { touche_lettre(j); },
-                         [this](int k) { choisit_ligne(k); });
+                         [this](int k) { marque_ligne(k); }, [this](int k) { choisit_ligne(k); });
   Text1.on_change = [this] { filtre(); };
   Text1.on_key_down = [this](int& code, int) {
     if (code == ui::vbKeyDown || code == ui::vbKeyUp) {
@@ -232,6 +233,14 @@ void lit_cli::affiche_liste() {
     const size_t i = liste_tactile::indice_rang(g.page_liste_tactile, k);
     zlis[k].set_caption(i < montree_.size() ? montree_[i].texte : "");
   }
+  liste_tactile::colore_courante(zlis, g.page_liste_tactile, selection_, couleur_lignes_);
+}
+
+void lit_cli::marque_ligne(int k) {
+  const int i = liste_tactile::ligne_du_rang(g.page_liste_tactile, k, montree_.size());
+  if (i < 0) return;
+  selection_ = i;
+  affiche_liste();
 }
 
 void lit_cli::affiche_im3() {

@@ -46,6 +46,7 @@ class lit_cli : public ui::Form {
   void page_precedente();
   void abandon_echap();
   // A touch on line k (1 to 14) of the touch list.
+  void marque_ligne(int k);
   void choisit_ligne(int k);
   // Letter key j (1 to 26) or key 27 (removes the last letter).
   void touche_lettre(int j);
@@ -74,4 +75,5 @@ class lit_cli : public ui::Form {
   std::vector<Ligne> montree_;  // the lines of maitre_ that pass the letter filter
   int selection_ = -1;
   int destination_ = 0;         // return flag: not 0 = back to the till, 0 = the customer card
+  ui::Colour couleur_lignes_ = 0;
 };

@@ -60,7 +60,11 @@ formcais1::Voisins& formcais1::voisins() {
       [] { ui::the<formcais1>().recupere_ticket_attente(); },
       [] {},  // closure backup request: the day closure step
       [] {},  // detailed till monitor: the day closure step
-      [] { CAISSE::ouvre_aide_en_ligne(g.texte_travail); },
+      // A help address not set, or a browser that cannot start, is told rather than nothing done.
+      [] {
+        const CAISSE::Lancement r = CAISSE::ouvre_aide_en_ligne(g.texte_travail);
+        if (!r.ok) message(r.message);
+      },
       [] {},  // customer picker: the customer step
       [] {},  // restaurant tables: the restaurant step
       [] {},  // discount buttons: the line comments step

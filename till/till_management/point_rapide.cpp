@@ -36,7 +36,12 @@ std::string liste_codes_point() { return g.codes_reglement + "XXX/"; }
 
 // What a line of a ticket adds: its family, the day and the hour, and the quantity of the
 // article it names.
-void compte_ligne_point(Resume& r, std::string_view l, int heure) {
+void compte_ligne_point(Resume& r, std::string_view l, int heure, bool& reglement) {
+  // A credit settlement is money received on an earlier sale: no sale, and its ticket no ticket.
+  if (rapport::reglement_credit(recfile::get_text(l, kTextePoint, 40))) {
+    reglement = true;
+    return;
+  }
   const double montant = recfile::get_f64(l, kMontantPoint);
   r.familles[rapport::famille(recfile::get_text(l, kGenrePoint, 1))] += montant;
   r.total_jour += montant;
@@ -54,12 +59,13 @@ void compte_ligne_point(Resume& r, std::string_view l, int heure) {
   if (heure_valide) r.heures[heure].lignes_articles += 1;
 }
 
-// What a ticket's total adds: the ticket, its customer and its payments.
-void compte_total_point(Resume& r, std::string_view t, int heure) {
+// What a ticket's total adds: the ticket, its customer and its payments; a settlement's ticket
+// only its payments.
+void compte_total_point(Resume& r, std::string_view t, int heure, bool reglement) {
   const std::string genre = txt::pad_right(recfile::get_text(t, kGenrePoint, 3), 3);
   const double total = recfile::get_f64(t, kMontantPoint);
-  if (recfile::get_f32(t, kQuantitePoint) != 0) ++r.tickets_clients;
-  if (genre != "SCA") {
+  if (!reglement && recfile::get_f32(t, kQuantitePoint) != 0) ++r.tickets_clients;
+  if (!reglement && genre != "SCA") {
     ++r.tickets;
     if (heure >= 0 && heure <= 24) r.heures[heure].tickets += 1;
   }
@@ -125,15 +131,16 @@ Resume analyse(const std::string& date) {
     }
     const int heure = static_cast<int>(txt::val(recfile::get_text(l, kHeurePoint, 2)));
     bool complet = true;
+    bool reglement = false;
     while (l[kTypePoint] != 'T') {
-      compte_ligne_point(r, l, heure);
+      compte_ligne_point(r, l, heure, reglement);
       if (++i > n) {
         complet = false;
         break;
       }
       l = journal.enregistrement(i + 1);
     }
-    if (complet) compte_total_point(r, l, heure);
+    if (complet) compte_total_point(r, l, heure, reglement);
   }
   return r;
 }
