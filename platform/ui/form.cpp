@@ -161,7 +161,18 @@ void Form::ensure_loaded() {
     bool& flag;
     ~EndLoad() { flag = false; }
   } end_load{loading_};
-  load();
+  try {
+    load();
+  } catch (...) {
+    // A load that fails leaves no half-built form behind: the next showing loads it afresh.
+    loaded_ = false;
+    visible_ = false;
+    for (Control* c : order_)
+      if (c->kind() == Kind::timer) host().timer_changed(static_cast<Timer&>(*c));
+    touch();
+    host().unloaded(*this);
+    throw;
+  }
   if (loaded_ && !focus_) focus_ = first_focusable();
 }
 
