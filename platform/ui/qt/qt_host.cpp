@@ -1032,20 +1032,28 @@ struct QtHost::Impl : QObject {
   template <class F>
   void act(F f) {
     if (syncing) return;
+    std::vector<Form*> before;
+    for (Form* w : forms)
+      if (w->loaded()) before.push_back(w);
     try {
       f();
       sync_all();
     } catch (const std::exception& e) {
-      recover(e.what());
+      recover(e.what(), before);
     } catch (...) {
-      recover("erreur inconnue");
+      recover("erreur inconnue", before);
     }
   }
-  void recover(const std::string& what) {
+  // The windows opened by the failed act go, then the modal window it ran in.
+  void recover(const std::string& what, const std::vector<Form*>& before) {
     syncing = false;
-    if (!modal_stack.empty() && modal_stack.back()->loaded()) {
+    std::vector<Form*> close;
+    for (Form* w : forms)
+      if (w->loaded() && std::find(before.begin(), before.end(), w) == before.end()) close.push_back(w);
+    if (!modal_stack.empty()) close.push_back(modal_stack.back());
+    for (Form* w : close) {
       try {
-        modal_stack.back()->unload();
+        if (w->loaded()) w->unload();
       } catch (...) {
       }
     }
