@@ -31,12 +31,7 @@ class TouchesVente : public e2e::VenteComplete {
     }
     x.arrete();
   }
-  std::vector<std::string> fenetres() const {
-    std::vector<std::string> out;
-    for (const ElementPlan& e : e2e::lit_plan(plan))
-      if (e.genre == "fenetre") out.push_back(e.ecran);
-    return out;
-  }
+  std::vector<std::string> fenetres() const { return e2e::fenetres(plan); }
   std::string texte(const std::string& ecran, const std::string& nom) const {
     for (const ElementPlan& e : e2e::lit_plan(plan))
       if (e.genre == "controle" && e.ecran == ecran && e.nom == nom) return txt::trim(e.texte);
@@ -86,6 +81,74 @@ TEST_F(TouchesVente, EveryFunctionKeyOpensAndClosesWithAndWithoutATicket) {
       EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << touche << "\n" << read_all(erreurs);
     }
   }
+}
+
+// Every entry of the tools menu opened once from the sales screen and closed (Escape, or the
+// close box); the closures group (month and year ends) and the maintenance group are left out.
+TEST_F(TouchesVente, EveryToolsMenuEntryOpensAndCloses) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  const auto demarre = [&] {
+    pid = e2e::lance(prog, {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}}, erreurs);
+    return e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40));
+  };
+  const auto menu = [&] {
+    std::vector<std::string> f = fenetres();
+    std::sort(f.begin(), f.end());
+    return f == std::vector<std::string>{"form2"} || f == std::vector<std::string>{"form2", "formcais1"};
+  };
+  const auto clique = [&](const std::string& nom) {
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "controle" && e.ecran == "form2" && e.nom == nom)
+        return x.clique(e.zone.centre_x(), e.zone.centre_y());
+    return false;
+  };
+  const auto entree = [&](int i) {
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "controle" && e.ecran == "form2" && e.nom == "entree(" + std::to_string(i) + ")") return txt::trim(e.texte);
+    return std::string();
+  };
+  ASSERT_TRUE(demarre()) << read_all(erreurs);
+  std::string bloques;
+  for (int groupe : {0, 1, 2, 3, 4, 6}) {
+    for (int i = 0; i < 40; ++i) {
+      if (!menu()) {
+        active_vente();
+        ASSERT_TRUE(x.touche("alt+F9"));
+        ASSERT_TRUE(e2e::attend_que(menu)) << [&] {
+          std::string f;
+          for (const std::string& e : fenetres()) f += e + " ";
+          return f + texte("form97", "text1");
+        }() << read_all(erreurs);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      ASSERT_TRUE(clique("menu_groupe(" + std::to_string(groupe) + ")"));
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      const std::string nom = entree(i);
+      if (nom.empty()) break;
+      SCOPED_TRACE(nom);
+      ASSERT_TRUE(clique("entree(" + std::to_string(i) + ")"));
+      std::this_thread::sleep_for(std::chrono::milliseconds(800));
+      // Escape first, then the window's close box (through the window manager) for the screens
+      // that give Escape no meaning.
+      for (int essai = 0; essai < 6 && en_vie() && !menu() && !seul_ecran_vente(); ++essai) {
+        ASSERT_TRUE(x.touche(essai < 2 ? "Escape" : "alt+F4"));
+        e2e::attend_que(menu, std::chrono::milliseconds(1000));
+      }
+      ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
+      EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << nom << "\n" << read_all(erreurs);
+      if (!menu() && !seul_ecran_vente()) {
+        std::string restes;
+        for (const std::string& f : fenetres()) restes += f + " ";
+        bloques += nom + " : " + restes + "\n";
+        kill(pid, SIGTERM);
+        e2e::attend(pid, std::chrono::seconds(10));
+        ASSERT_TRUE(demarre()) << read_all(erreurs);
+      }
+    }
+  }
+  EXPECT_EQ(bloques, "");
 }
 
 }  // namespace
