@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "common/base/globals.h"
+#include "common/framework/form97.h"
 #include "common/startup/demarrage.h"
 #include "common/startup/script_touches.h"
 #include "common/stores/dossiers.h"
@@ -118,6 +119,11 @@ int main(int argc, char** argv) {
 
   ui::ApplicationQt qt(argc, argv);
   QApplication& app = qt.app();
+  // A fault in a screen closes that screen only: the sales screen stays, its ticket kept.
+  ui::set_fault_hook([](const std::string& erreur) {
+    boite_message::message("Une erreur est survenue dans cet écran, qui a été fermé :\r\n" + erreur +
+                           "\r\n\r\nLa caisse reste sur l'écran de vente, le ticket en cours est conservé.");
+  });
 
   Form1& depart = ui::the<Form1>();
   depart.load_form();

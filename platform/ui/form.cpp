@@ -172,7 +172,13 @@ void Form::ensure_loaded() {
     bool& flag;
     ~EndLoad() { flag = false; }
   } end_load{loading_};
-  load();
+  try {
+    load();
+  } catch (...) {
+    // A load that fails leaves no half-built form behind: the next showing loads it afresh.
+    drop_window();
+    throw;
+  }
   if (loaded_ && !focus_) focus_ = first_focusable();
 }
 
@@ -232,13 +238,17 @@ bool Form::do_unload(int mode) {
   if (!cancel) unload_event(cancel);
   unloading_ = false;
   if (cancel) return false;
+  drop_window();
+  return true;
+}
+
+void Form::drop_window() {
   loaded_ = false;
   visible_ = false;
   for (Control* c : order_)
     if (c->kind() == Kind::timer) host().timer_changed(static_cast<Timer&>(*c));
   touch();
   host().unloaded(*this);
-  return true;
 }
 
 // ---- Focus and keys

@@ -226,6 +226,8 @@ class Form {
   void set_focus(Control* c);
   Control* first_focusable() const;
   bool do_unload(int mode);
+  // The form unloaded, its timers stopped and its window gone (no unload events).
+  void drop_window();
 
   std::string name_;
   std::vector<Control*> order_;

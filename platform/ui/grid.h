@@ -28,7 +28,10 @@ class Grid : public Control {
   std::string text_matrix(int row, int col) const;
   void set_text_matrix(int row, int col, std::string_view v);
   // The current cell's text.
-  std::string text() const override { return text_matrix(st_.row, st_.col); }
+  // An empty grid (no voucher kind listed yet) has no current cell: its text is empty.
+  std::string text() const override {
+    return st_.rows == 0 || st_.cols == 0 ? std::string() : text_matrix(st_.row, st_.col);
+  }
   void set_text(std::string_view v) override { set_text_matrix(st_.row, st_.col, v); }
   // Adds a row of tab-separated cells at the end (or before `at`).
   void add_item(std::string_view tab_separated, int at = -1);

@@ -1,5 +1,7 @@
 #include "platform/ui/host.h"
 
+#include <iostream>
+
 #include "platform/ui/control.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/utf8.h"
@@ -27,5 +29,29 @@ void do_events() { host().do_events(); }
 void refresh(Form& f) { host().refresh(f); }
 
 pic::Picture grab(Form& f) { return host().grab(f); }
+
+namespace {
+FaultHook& fault_hook() {
+  static FaultHook h;
+  return h;
+}
+}  // namespace
+
+void set_fault_hook(FaultHook hook) { fault_hook() = std::move(hook); }
+
+void report_fault(const std::string& what) {
+  // A fault while the last one is told (inside the message itself) is only written down.
+  static bool telling = false;
+  std::cerr << "Erreur dans un écran : " << what << std::endl;
+  if (telling || !fault_hook()) return;
+  telling = true;
+  try {
+    fault_hook()(what);
+  } catch (const std::exception& e) {
+    std::cerr << "Erreur en signalant l'erreur : " << e.what() << std::endl;
+  } catch (...) {
+  }
+  telling = false;
+}
 
 }  // namespace ui

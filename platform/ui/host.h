@@ -2,6 +2,7 @@
 // tests and batch work. The layer calls the current host; screens never do.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,5 +60,11 @@ void do_events();
 void refresh(Form& f);
 // The form as it shows now (see Host::grab).
 pic::Picture grab(Form& f);
+
+// A fault a screen's handler let through (its error's text): the host has already closed the
+// windows it happened in, and the program tells the user. Without a hook it goes to standard error.
+using FaultHook = std::function<void(const std::string& what)>;
+void set_fault_hook(FaultHook hook);
+void report_fault(const std::string& what);
 
 }  // namespace ui

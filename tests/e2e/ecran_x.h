@@ -75,6 +75,14 @@ inline std::vector<ElementPlan> lit_plan(const std::string& chemin) {
   return plan;
 }
 
+// The screens whose windows the plan shows, in its order.
+inline std::vector<std::string> fenetres(const std::string& chemin) {
+  std::vector<std::string> out;
+  for (const ElementPlan& e : lit_plan(chemin))
+    if (e.genre == "fenetre") out.push_back(e.ecran);
+  return out;
+}
+
 class EcranX {
  public:
   static constexpr int largeur = 1280, hauteur = 1024;

@@ -60,12 +60,7 @@ class PremierMagasin : public ::testing::Test {
     const auto e = element(ecran, nom);
     return e ? txt::trim(e->texte) : "(absent)";
   }
-  std::vector<std::string> fenetres() const {
-    std::vector<std::string> out;
-    for (const ElementPlan& e : vue())
-      if (e.genre == "fenetre") out.push_back(e.ecran);
-    return out;
-  }
+  std::vector<std::string> fenetres() const { return e2e::fenetres(plan); }
   std::string contexte() const {
     std::string f = "fenêtres :";
     for (const std::string& e : fenetres()) f += " " + e;

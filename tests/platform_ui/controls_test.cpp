@@ -53,6 +53,10 @@ TEST_F(ControlsTest, GridKeepsCellsAcrossResizesAndChecksBounds) {
   g.click_cell(2, 1);
   EXPECT_EQ(g.text(), "Thé");
   EXPECT_EQ(clicked, 1);
+  // Emptied, it has no current cell and no text, and reading it is no fault.
+  g.set_rows(0);
+  EXPECT_EQ(g.text(), "");
+  EXPECT_THROW(g.text_matrix(0, 1), ui::Error);
 }
 
 // Laid out without fixed rows, a grid shows its row 0 first (the operator chooser's users 01

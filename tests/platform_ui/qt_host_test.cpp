@@ -166,6 +166,64 @@ TEST_F(QtHostTest, ModalFormRunsUntilUnloadedByItsTimer) {
   EXPECT_FALSE(p.loaded());
 }
 
+// A dialog that fails: at its load, or on its timer once open.
+constexpr ui::ControlDef kFautive[] = {
+    {"Timer1", 0, Kind::timer, 0, 0, 0, 0, "", {}, "", {.enabled = false, .interval = 20}},
+};
+struct Fautive : ui::Form {
+  Fautive() : Form("fautive") {
+    apply(kFautive);
+    Timer1.on_timer = [] { throw ui::Error("g2 : cellule (0, 1) hors de la grille"); };
+  }
+  ui::Timer Timer1{*this, "Timer1"};
+  bool echoue_au_chargement = false;
+
+ protected:
+  void load() override {
+    if (echoue_au_chargement) throw ui::Error("chargement impossible");
+    Timer1.set_enabled(true);
+  }
+};
+
+TEST_F(QtHostTest, AFaultInADialogClosesItAndIsToldWhileTheMainWindowStays) {
+  std::vector<std::string> dits;
+  ui::set_fault_hook([&](const std::string& e) { dits.push_back(e); });
+  Fautive& d = ui::the<Fautive>();
+  p.show();
+  p.Command1.on_click = [&d] { d.show_modal(); };
+  struct Cas {
+    bool au_chargement;
+    std::string erreur;
+  } cas[] = {{true, "chargement impossible"}, {false, "g2 : cellule (0, 1) hors de la grille"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.erreur);
+    dits.clear();
+    d.echoue_au_chargement = c.au_chargement;
+    bool overran = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      overran = true;
+      d.unload();
+    });
+    guard.start(5000);
+    static_cast<QPushButton*>(w(p.Command1))->click();
+    EXPECT_FALSE(overran);
+    EXPECT_EQ(dits, std::vector<std::string>{c.erreur});
+    EXPECT_FALSE(d.loaded());  // nothing half-built is left
+    EXPECT_TRUE(p.loaded());
+    EXPECT_TRUE(ui::qt_window(host, p)->isVisible());
+  }
+  // The dialog opens again whole once its fault is gone.
+  d.echoue_au_chargement = false;
+  d.Timer1.on_timer = [&d] { d.unload(); };
+  dits.clear();
+  static_cast<QPushButton*>(w(p.Command1))->click();
+  EXPECT_TRUE(dits.empty());
+  p.Command1.on_click = [this] { p.clicks += "B"; };
+  ui::set_fault_hook({});
+}
+
 TEST_F(QtHostTest, AModalFormHiddenAtLoadWaitsUnseenForItsTimer) {
   p.close_on_tick = true;
   p.hide_at_load = true;

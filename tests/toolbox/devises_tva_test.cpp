@@ -88,6 +88,22 @@ TEST_F(DevisesTva, APresetRateGoesToEveryFamilyAndEndsTheNoVatMode) {
   EXPECT_FALSE(g.sans_tva);
 }
 
+// In the first-run assistant the main rate typed fills only the families the chosen style left
+// without a rate: a grocery's food stays at 5.5 %.
+TEST_F(DevisesTva, TheAssistantKeepsTheRatesTheStyleSet) {
+  for (int i = 0; i < 20; ++i) CAIS_INI::ecrit_parametre(140 + i, "");
+  CAIS_INI::ecrit_parametre(140, "5.5");
+  CAIS_INI::ecrit_parametre(141, "20");
+  CAIS_INI::ecrit_parametre(159, "0.00");
+  dt::applique_taux(20, true);
+  EXPECT_EQ(parametre(140), "5.500");
+  EXPECT_EQ(parametre(141), "20.000");
+  EXPECT_EQ(parametre(142), "20.000");
+  EXPECT_EQ(parametre(159), "20.000");
+  dt::applique_taux(10);  // outside the assistant the preset is for every family
+  EXPECT_EQ(parametre(140), "10.000");
+}
+
 TEST_F(DevisesTva, NoVatModeAndTaxCode) {
   for (int i = 0; i < 20; ++i) CAIS_INI::ecrit_parametre(140 + i, "20.000");
   dt::regle_sans_tva(false);

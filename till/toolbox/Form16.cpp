@@ -535,8 +535,10 @@ void Form16::genere_zero() {
   g1.set_text_matrix(20, 2, std::string(dt::taux_exonere));
 }
 
-void Form16::affiche_taux(double taux) {
-  for (int r = 1; r <= dt::nb_familles; ++r) g1.set_text_matrix(r, 2, dt::texte_taux(taux));
+// The families' rates as recorded.
+void Form16::affiche_taux() {
+  for (int r = 1; r <= dt::nb_familles; ++r)
+    g1.set_text_matrix(r, 2, dt::texte_taux(txt::val(CAIS_INI::lit_parametre(dt::p_taux + r - 1))));
 }
 
 void Form16::preset_europe(int k) {
@@ -565,9 +567,9 @@ bool Form16::applique_pays(const std::string& reponse, const std::array<std::str
     message("Valeur incorrecte !");
     return false;
   }
-  dt::applique_taux(*taux);
+  dt::applique_taux(*taux, g.assistant_en_cours == -1);
   affiche_sans_tva();
-  affiche_taux(*taux);
+  affiche_taux();
   Combo1.set_text(devises[0]);
   Combo2.set_text(devises[1]);
   Combo3.set_text(devises[2]);
@@ -727,7 +729,7 @@ void Form16::bascule_sans_tva() {
       "Confirmez l'annulation de la facturation de la tva (Mode auto-entrepreneur), vos factures seront faites H.T. "
       "et les taux seront remis à zéro ?");
   dt::regle_sans_tva(oui);
-  if (oui) affiche_taux(0);
+  if (oui) affiche_taux();
   affiche_sans_tva();
 }
 

@@ -103,7 +103,7 @@ class Form16 : public ui::Form {
   void exporte();
   void valide_configuration();
   void remplit_grille();
-  void affiche_taux(double taux);
+  void affiche_taux();
   void affiche_sans_tva();
   void montre_panneau(const std::vector<ui::Control*>& panneau, bool visible);
   std::vector<ui::Control*> panneau_pays();

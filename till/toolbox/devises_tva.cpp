@@ -96,11 +96,13 @@ std::optional<double> lit_taux(std::string_view reponse) { return nombre_entier_
 
 std::string texte_taux(double taux) { return money::text(taux, 3); }
 
-void applique_taux(double taux) {
+void applique_taux(double taux, bool garde_style) {
   ecrit(p_sans_tva, "");
   g.sans_tva = false;
   for (int i = 0; i < nb_familles; ++i) {
-    ecrit(p_taux + i, texte_taux(taux));
+    const std::optional<double> du_style = lit_taux(txt::trim(CAIS_INI::lit_parametre(p_taux + i)));
+    const bool garde = garde_style && du_style && *du_style != 0;
+    ecrit(p_taux + i, texte_taux(garde ? *du_style : taux));
     ecrit(p_taxe_2 + i, "");
   }
 }

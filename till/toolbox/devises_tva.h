@@ -71,8 +71,9 @@ std::optional<double> lit_taux(std::string_view reponse);
 // A rate as the grid and the records show it: "0.000".
 std::string texte_taux(double taux);
 // A preset's rate for every family, at once: records 140-159 at the rate, 400-419 blank, the
-// no-VAT mode ended (record 28 blank, g.sans_tva off).
-void applique_taux(double taux);
+// no-VAT mode ended (record 28 blank, g.sans_tva off). With `garde_style` (the first-run
+// assistant) a family whose rate the chosen style already set keeps it.
+void applique_taux(double taux, bool garde_style = false);
 // The event of a changed family rate, "I9Famille A Modification Taxes 20.000 > 19.600".
 std::string evenement_taux(int famille, std::string_view ancien, std::string_view nouveau);
 void journalise(const std::string& evenement);

@@ -382,6 +382,7 @@ struct QtHost::Impl : QObject {
   double scale = 1;
   QElapsedTimer clock;
   std::vector<Form*> forms;
+  std::vector<Form*> modal_stack;  // the forms whose modal loop runs, innermost last
   std::map<Timer*, QTimer*> timers;
   bool syncing = false;
   QRect screen;  // a chosen work area in place of the primary screen's (tests)
@@ -1026,11 +1027,41 @@ struct QtHost::Impl : QObject {
   }
 
   // A user act reaches the model, then the windows follow it.
+  // A fault a handler lets through closes the modal window it happened in (the sales screen
+  // below stays, with its ticket) and is told; Qt's event loop never sees it.
   template <class F>
   void act(F f) {
     if (syncing) return;
-    f();
-    sync_all();
+    std::vector<Form*> before;
+    for (Form* w : forms)
+      if (w->loaded()) before.push_back(w);
+    try {
+      f();
+      sync_all();
+    } catch (const std::exception& e) {
+      recover(e.what(), before);
+    } catch (...) {
+      recover("erreur inconnue", before);
+    }
+  }
+  // The windows opened by the failed act go, then the modal window it ran in.
+  void recover(const std::string& what, const std::vector<Form*>& before) {
+    syncing = false;
+    std::vector<Form*> close;
+    for (Form* w : forms)
+      if (w->loaded() && std::find(before.begin(), before.end(), w) == before.end()) close.push_back(w);
+    if (!modal_stack.empty()) close.push_back(modal_stack.back());
+    for (Form* w : close) {
+      try {
+        if (w->loaded()) w->unload();
+      } catch (...) {
+      }
+    }
+    try {
+      sync_all();
+    } catch (...) {
+    }
+    report_fault(what);
   }
 
   Control* control_of(QObject* o, Form** form_out) {
@@ -1238,7 +1269,11 @@ void QtHost::run_modal(Form& f) {
     if (f.loaded()) f.user_close();
     if (f.loaded()) f.unload();
   });
-  if (f.loaded() && (f.visible() || f.modal_hidden())) loop.exec();
+  if (f.loaded() && (f.visible() || f.modal_hidden())) {
+    d_->modal_stack.push_back(&f);
+    loop.exec();
+    d_->modal_stack.pop_back();
+  }
   if (WindowData* still = d_->data(f)) {
     still->loop = nullptr;
     if (still->window) still->window->setWindowModality(Qt::NonModal);
