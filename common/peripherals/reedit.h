@@ -28,7 +28,6 @@ class reedit : public ui::Form {
 
  protected:
   void load() override;
-  void form_key_press(int& key_ascii) override;
 
  private:
   void demande_libelle();

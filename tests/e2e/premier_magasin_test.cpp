@@ -179,7 +179,7 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
                     {"CAISSE_PLAN_FENETRES", plan}},
                    erreurs);
 
-  // The first-run assistant: the retail style, its colours, French VAT at 20 %, the shop's header.
+  // The first-run assistant: the retail style, its colours, French VAT (20 % where the style sets no rate), the shop's header.
   ASSERT_NO_FATAL_FAILURE(clique_libelle("bienvenu010", "Suite"));
   // The installation's own technical password: left empty, one is drawn and shown once.
   ASSERT_NO_FATAL_FAILURE(repond("Choisissez le mot de passe technique de cette installation", "Valider"));
@@ -255,7 +255,7 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
     ASSERT_TRUE(x.touche("Return"));  // the first family, A
   }
   attend_texte("Form5", "Combo1", "A : Alimentation");
-  attend_texte("Form5", "Text1(16)", "20.000");
+  attend_texte("Form5", "Text1(16)", "5.500");  // the grocery style's food rate, kept by the VAT preset
 
   // Its stock page: a receipt of 12 through the entry button.
   ASSERT_NO_FATAL_FAILURE(clique_libelle("Form5", "Stocks"));

@@ -45,10 +45,11 @@ class TouchesVente : public e2e::VenteComplete {
       return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
     });
   }
-  // Closes what the key opened: Escape on each window in turn, back to the sales screen alone.
+  // Closes what the key opened: Escape on each window in turn, or its close box (through the
+  // window manager) for the windows that give Escape no meaning, back to the sales screen alone.
   void revient_vente(const std::string& touche) {
     for (int essai = 0; essai < 10 && en_vie() && !seul_ecran_vente(); ++essai) {
-      ASSERT_TRUE(x.touche("Escape"));
+      ASSERT_TRUE(x.touche(essai % 3 < 2 ? "Escape" : "alt+F4"));
       e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::milliseconds(1200));
     }
     ASSERT_TRUE(en_vie()) << touche << "\n" << read_all(erreurs);

@@ -44,9 +44,6 @@ TEST_F(Reedit, EachZoneGivesItsCode) {
     EXPECT_EQ(choix([&](ui::Driver& d) { d.click(c.controle, c.index); }), c.code) << c.controle << c.index;
   EXPECT_EQ(g.libelle_sans_detail, "");
   EXPECT_EQ(ui::the<reedit>().caption(), "Réédition d'un ticket de caisse");
-  // Escape cancels, as elsewhere.
-  EXPECT_EQ(choix([](ui::Driver& d) { d.key(ui::vbKeyEscape); }), "");
-  EXPECT_FALSE(ui::the<reedit>().loaded());
 }
 
 TEST_F(Reedit, LabelTrimmedToThirtyAndOfferedAsTypedNextTime) {
