@@ -89,7 +89,6 @@ void qzizipf2::load() {
   Command5.set_picture(images::icone_bouton(94));
   Command2.set_picture(images::icone_bouton(60));
   Label12.set_caption(g.zip_restau_raison);
-  Label14.set_caption(g.zip_restau_repertoire);
   Label16.set_caption(g.zip_restau_fichier);
   Label18.set_caption(g.zip_restau_dossier);
   const std::string decompression = dossiers::dossier_distant(g.zip_restau_dossier);
@@ -100,6 +99,8 @@ void qzizipf2::load() {
 }
 
 void qzizipf2::liste_archives() {
+  // The folder the archives are read from, whole; the request's line when it names no drive here.
+  Label14.set_caption(g.zip_chemin_archives.empty() ? g.zip_restau_repertoire : g.zip_chemin_archives);
   List1.clear();
   for (const std::string& item : restauration::liste_archives(g.zip_chemin_archives)) List1.add_item(item);
   // The button names the archive the request restores, whatever else the folder holds.

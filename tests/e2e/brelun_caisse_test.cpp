@@ -55,7 +55,13 @@ TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
       {11, "6.55957"}, {63, "T.V.A."},               {65, "TVA"},      {48, "0"},      {4, "#.#0.00"}, {78, "-1"},
       {1915, std::string(20, 'O')}};
   for (const auto& [n, v] : attendus) EXPECT_EQ(parametre(donnees, n), (v + std::string(20, ' ')).substr(0, 20)) << n;
-  for (int n = 140; n <= 158; ++n) EXPECT_EQ(parametre(donnees, n), "20.000              ") << n;
+  // The preset keeps the rates the business style gave (food, press), the others at 20 %.
+  const std::map<int, std::string> taux_du_style = {{140, "5.500"}, {155, "5.500"}, {156, "2.100"}};
+  for (int n = 140; n <= 158; ++n) {
+    const auto t = taux_du_style.find(n);
+    EXPECT_EQ(parametre(donnees, n), ((t != taux_du_style.end() ? t->second : "20.000") + std::string(20, ' ')).substr(0, 20))
+        << n;
+  }
   // Quick selections 2 to 21 carry the family names.
   const std::string touches = read_all(donnees + "w_cano68.wdo");
   ASSERT_GE(touches.size(), 21u * 256);
