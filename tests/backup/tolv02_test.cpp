@@ -97,7 +97,8 @@ TEST_F(Tolv02, LaDemandeLaListeEtLeBouton) {
     EXPECT_EQ(d.caption("Label12"), "Essai");
     // The archive folder in full: the drive's folder of this post and the data folder's own name.
     EXPECT_EQ(d.caption("Label14"), g.zip_chemin_archives);
-    EXPECT_NE(d.caption("Label14").find(lecteur_e.file("S_c_macaisse_donnes_")), std::string::npos) << d.caption("Label14");
+    EXPECT_NE(d.caption("Label14").find(lecteur_e.file("S_c_macaisse_donnes_")), std::string::npos)
+        << d.caption("Label14");
     EXPECT_EQ(d.caption("Label16"), "QziSav-1704251837.zip");
     EXPECT_EQ(d.caption("Label18"), "C:\\Ma Caisse\\Donn\xC3\xA9" "es\\");
     EXPECT_EQ(d.caption("Command5"), "Restaurer la Sauvegarde du 25 Avril 2017 à 18H37");

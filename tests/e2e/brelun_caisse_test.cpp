@@ -59,7 +59,8 @@ TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
   const std::map<int, std::string> taux_du_style = {{140, "5.500"}, {155, "5.500"}, {156, "2.100"}};
   for (int n = 140; n <= 158; ++n) {
     const auto t = taux_du_style.find(n);
-    EXPECT_EQ(parametre(donnees, n), ((t != taux_du_style.end() ? t->second : "20.000") + std::string(20, ' ')).substr(0, 20))
+    EXPECT_EQ(parametre(donnees, n),
+              ((t != taux_du_style.end() ? t->second : "20.000") + std::string(20, ' ')).substr(0, 20))
         << n;
   }
   // Quick selections 2 to 21 carry the family names.
