@@ -120,7 +120,7 @@ TEST_F(Tolv02, LaDemandeLaListeEtLeBouton) {
   for (const auto& [fichier, bouton] : {std::pair<std::string, std::string>{"qzichier1.zip", "Restaurer la qzichier1.zip"},
                                         {"QziSav-1801011200.zip", "Restaurer QziSav-1801011200.zip"}}) {
     demande("C:\\Ma Caisse\\Donn\xC3\xA9" "es\\", "e:\\Sauvegardes", fichier, "Essai");
-    lance([&](ui::Driver& d) { EXPECT_EQ(d.caption("Command5"), bouton); });
+    lance([&, attendu = bouton](ui::Driver& d) { EXPECT_EQ(d.caption("Command5"), attendu); });
   }
 }
 
