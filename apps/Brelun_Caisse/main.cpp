@@ -10,8 +10,6 @@
 // on the prepared sales screen before the program ends (common/startup/script_touches.h); the
 // till adds "ecran", which writes the lines of the ticket list to standard error as
 // "[ticket] <line>".
-#include <QApplication>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdlib>
@@ -118,7 +116,6 @@ int main(int argc, char** argv) {
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();
 
   ui::ApplicationQt qt(argc, argv);
-  QApplication& app = qt.app();
   // A fault in a screen closes that screen only: the sales screen stays, its ticket kept.
   ui::set_fault_hook([](const std::string& erreur) {
     boite_message::message("Une erreur est survenue dans cet écran, qui a été fermé :\r\n" + erreur +
@@ -131,14 +128,8 @@ int main(int argc, char** argv) {
   if (!depart.arrete()) {
     // The program ends with its sales screen (other windows, such as the customer's, follow it),
     // unless the tools menu opened on a closed day is still in use, or when a screen asked it to.
-    QTimer veille;
-    QObject::connect(&veille, &QTimer::timeout, [&app] {
-      const bool ecran_vente = ui::the<formcais1>().loaded();
-      const bool outils = ui::the<form2>().loaded();
-      if (fin_programme::demande() || (!ecran_vente && !outils)) app.quit();
-    });
-    veille.start(200);
-    statut = app.exec();
+    statut = qt.execute_tant_que(
+        [] { return !fin_programme::demande() && (ui::the<formcais1>().loaded() || ui::the<form2>().loaded()); }, 200);
   }
   demarrage::ferme_fichiers();
   ui::set_host(nullptr);

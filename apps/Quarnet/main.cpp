@@ -8,8 +8,6 @@
 // is reached and CAISSE_TOUCHES plays its key script there (common/startup/script_touches.h);
 // the program then ends. Exit status 0 once the start-up ran, 1 when the key script cannot be
 // read.
-#include <QApplication>
-#include <QTimer>
 
 #include <filesystem>
 #include <iostream>
@@ -94,19 +92,13 @@ int main(int argc, char** argv) {
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();
 
   ui::ApplicationQt qt(argc, argv);
-  QApplication& app = qt.app();
 
   quarn1& hub = ui::the<quarn1>();
   hub.show();
   int statut = 0;
   if (!hub.termine()) {
     // The hub ends through its buttons (fin_programme::termine) or when its window is closed.
-    QTimer veille;
-    QObject::connect(&veille, &QTimer::timeout, [&app, &hub] {
-      if (fin_programme::demande() || !hub.loaded()) app.quit();
-    });
-    veille.start(200);
-    statut = app.exec();
+    statut = qt.execute_tant_que([&hub] { return !fin_programme::demande() && hub.loaded(); }, 200);
   }
   ferme();
   ui::set_host(nullptr);
