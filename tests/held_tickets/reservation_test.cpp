@@ -7,6 +7,9 @@
 
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/journal_records.h"
+#include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "fixture.h"
 #include "tests/support/arret.h"
@@ -85,6 +88,106 @@ TEST_F(Reservation, TheTicketIsNumberedAndJournalledAndTheBookingCashedOnceJourn
   reglement::suites().encaisse_depots();
   EXPECT_EQ(encaisse(), "30.00");
   EXPECT_TRUE(locamodu::facturations_en_attente().empty());
+}
+
+// The till stops with the invoiced ticket on screen; at the next start the power-cut check gives
+// it back and its payment, the whole validation, marks the booking cashed.
+TEST_F(Reservation, ATicketGivenBackAfterAPowerCutCashesItsBookingWhenPaid) {
+  CAIS_INI::ecrit_parametre(9, "41");
+  f.appel_loca_rese();
+  ASSERT_EQ(g.numero_ticket, 42);
+  ASSERT_TRUE(std::filesystem::exists(locamodu::chemin_facturations()));
+  // What a new run starts with: nothing in memory, an empty sales screen.
+  locamodu::facturations_en_attente().clear();
+  f.ticket.clear();
+  f.initialise_ticket();
+  g.numero_ticket = 0;
+  g.total_ticket = 0;
+  CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
+  ressources().label_coupure.set_caption("");
+  coupure::verifie_si_coupure();
+  CAISSE::enregistre_ecran("editick", nullptr);
+  ASSERT_EQ(g.numero_ticket, 42);
+  EXPECT_DOUBLE_EQ(g.total_ticket, 30);
+  EXPECT_EQ(encaisse(), "0.00");
+
+  const reglement::Suites suites_avant = reglement::suites();
+  reglement::suites().calcule_rendu_monnaie = [] {};
+  reglement::suites().imprime_ticket_generic = [] {};
+  g.codes_touches_reglement = "CB :CHQ:ESP:";
+  f.bt_regl_Click(2);
+  reglement::suites() = suites_avant;
+  EXPECT_TRUE(coupure::ticket_enregistre(42));
+  EXPECT_EQ(encaisse(), "30.00");
+  EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()));
+}
+
+// At the next start an invoicing whose ticket the sales journal holds (the stop came between the
+// journal and the booking) is cashed once, even when the booking was written already; one whose
+// ticket was voided is forgotten.
+TEST_F(Reservation, TheNextStartCashesWhatTheJournalHoldsOnceAndForgetsVoidedTickets) {
+  struct Cas {
+    const char* nom;
+    bool journalise;   // the ticket reached the sales journal
+    bool deja_ecrit;   // the booking was written before the stop
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"journalled, booking not written", true, false, "30.00"},
+      {"journalled, booking written", true, true, "30.00"},
+      {"never journalled", false, false, "0.00"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    for (const std::string& nom : {d.fichier("P_ROBE1.wdd"), d.fichier("W_CAI028.WDO"), d.fichier("W_CSIS28.WDO")})
+      std::filesystem::remove(nom);
+    std::filesystem::remove(secoupure::chemin_journal());
+    locamodu::facturations_en_attente().clear();
+    CAIS_INI::ecrit_parametre(9, "41");
+    f.ticket.clear();
+    f.initialise_ticket();
+    g.numero_ticket = 0;
+    g.total_ticket = 0;
+    g.ticket_vide = -1;
+    messages.clear();
+    f.appel_loca_rese();
+    const int32_t n = g.numero_ticket;
+    ASSERT_GT(n, 0) << testing::PrintToString(messages);
+    if (c.deja_ecrit) {
+      // The stop came right after the booking was written, before the file forgot it.
+      const std::vector<locamodu::FacturationReservation> avant = locamodu::facturations_en_attente();
+      std::string erreur;
+      ASSERT_TRUE(locamodu::encaisse_facturation(n, erreur)) << erreur;
+      locamodu::facturations_en_attente() = avant;
+      locamodu::facturations_en_attente()[0].avant = 0;
+      locamodu::facturations_en_attente()[0].ticket = 0;
+      ASSERT_TRUE(locamodu::lie_ticket(n, erreur)) << erreur;
+    }
+    if (c.journalise) {
+      enr_journal_ventes l;
+      l.date = "15-12-2026";
+      l.type = "L";
+      l.num_ticket = n;
+      CAISSE::EcritureJournal span;
+      ASSERT_TRUE(span.ok()) << span.erreur();
+      const long r = span.reserve_ligne();
+      ASSERT_TRUE(span.ecrit_ligne(r, l));
+      ASSERT_TRUE(span.ecrit_complement(r, enr_journal_ventes_ext{}));
+      ASSERT_TRUE(span.termine());
+    } else {
+      // The ticket had no line yet: the check voids its number.
+      secoupure::remplace_lignes_coupure(secoupure::numero_coupure(n), {});
+    }
+    locamodu::facturations_en_attente().clear();
+    CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
+    coupure::verifie_si_coupure();
+    CAISSE::enregistre_ecran("editick", nullptr);
+    EXPECT_EQ(encaisse(), c.attendu);
+    EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()));
+    EXPECT_TRUE(locamodu::facturations_en_attente().empty());
+  }
 }
 
 // Killed anywhere from the invoicing to the ticket on screen: the booking is never cashed, and a

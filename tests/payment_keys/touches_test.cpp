@@ -95,7 +95,18 @@ TEST_F(Touches, AnAmountTypedWithoutAFamilyIsAskedAboutOnTheBar) {
   f.bt_regl_Click(2);
   EXPECT_EQ(f.contro.caption(), "");
   EXPECT_EQ(appels.back(), "valide:ESP:ESP");
-  EXPECT_EQ(g.suspend_coupure, 1);
+}
+
+// The payment's own lines stay out of the power-cut journal; a payment left partway (the
+// validation never ends the ticket here) gives the journal back to the lines sold next.
+TEST_F(Touches, APaymentLeftPartwayKeepsThePowerCutJournalOn) {
+  ticket_ouvert(10);
+  int pendant = -1;
+  formcais1::services().valide_ticket = [&] { pendant = g.suspend_coupure; };
+  g.suspend_coupure = 0;
+  f.bt_regl_Click(2);
+  EXPECT_EQ(pendant, 1);
+  EXPECT_EQ(g.suspend_coupure, 0);
 }
 
 TEST_F(Touches, ACreditSettlementOpensItsOwnTicketThenThePaymentWindow) {

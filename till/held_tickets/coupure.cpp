@@ -25,6 +25,7 @@
 #include "till/held_tickets/correction.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/numero_annule.h"
+#include "till/rentals/locamodu.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sales_screen/formcais1.h"
 
@@ -69,6 +70,24 @@ bool ticket_sans_vente(const std::vector<std::string>& recupere) {
 }
 
 // False when the document number store has not given `n` yet.
+// The booking invoicings this post kept for its tickets: cashed for a ticket the sales journal
+// holds, kept for one still open or held, forgotten for one voided or gone.
+void reprend_facturations() {
+  std::string erreur;
+  const bool ok = locamodu::reprend_facturations(
+      [](int32_t n) {
+        if (ticket_enregistre(n)) return locamodu::Suite::encaisser;
+        try {
+          const std::string etat = secoupure::etat_ticket(secoupure::numero_coupure(n));
+          return etat == " " || etat == "A" ? locamodu::Suite::attendre : locamodu::Suite::oublier;
+        } catch (const std::exception&) {
+          return locamodu::Suite::attendre;
+        }
+      },
+      erreur);
+  if (!ok) boite_message::message(erreur);
+}
+
 bool numero_donne(int32_t n) {
   const std::string v = Modclclry::lit_valeur_cachee(9, 2, 8);
   return !txt::starts_with(v, "--") || n <= static_cast<int32_t>(txt::val(txt::mid(v, 3)));
@@ -169,6 +188,7 @@ void verifie_si_coupure() {
       inacheve = true;
     }
   }
+  reprend_facturations();
   if (!inacheve) {
     secoupure::ferme_journal_coupure();
     std::error_code ec;
@@ -177,6 +197,8 @@ void verifie_si_coupure() {
   }
   std::sort(a_offrir.begin(), a_offrir.end());
   offre_ticket_suivant();
+  // Those voided on the way forget their invoicing now.
+  reprend_facturations();
 }
 
 void offre_ticket_suivant() {

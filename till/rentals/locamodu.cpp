@@ -1,6 +1,12 @@
 #include "till/rentals/locamodu.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -10,6 +16,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
+#include "platform/sys/sys.h"
 
 namespace locamodu {
 
@@ -133,47 +140,169 @@ int32_t trouve_location_en_cours(bool* ajoutee) {
   return -1;
 }
 
+std::string chemin_facturations() { return recfile::resolve(fichier_programme(nom_facturations)); }
+
 std::vector<FacturationReservation>& facturations_en_attente() {
   static std::vector<FacturationReservation> attente;
   return attente;
 }
+
+namespace {
+
+std::string texte_facturation(const FacturationReservation& f) {
+  char montants[64];
+  std::snprintf(montants, sizeof montants, "%.4f;%.4f", f.montant, f.avant);
+  return std::to_string(f.ticket) + ";" + std::to_string(f.article) + ";" + std::to_string(f.rang) + ";" + montants +
+         ";" + f.cle;
+}
+
+// One line of the file; nothing when it is not a whole invoicing.
+std::optional<FacturationReservation> lit_facturation(const std::string& ligne) {
+  std::vector<std::string> champs;
+  size_t debut = 0;
+  for (int i = 0; i < 5; ++i) {
+    const size_t p = ligne.find(';', debut);
+    if (p == std::string::npos) return std::nullopt;
+    champs.push_back(ligne.substr(debut, p - debut));
+    debut = p + 1;
+  }
+  FacturationReservation f;
+  f.cle = ligne.substr(debut);
+  try {
+    size_t lu = 0;
+    const auto entier = [&](const std::string& t) {
+      const long v = std::stol(t, &lu);
+      if (lu != t.size()) throw std::invalid_argument(t);
+      return static_cast<int32_t>(v);
+    };
+    const auto reel = [&](const std::string& t) {
+      const double v = std::stod(t, &lu);
+      if (lu != t.size()) throw std::invalid_argument(t);
+      return v;
+    };
+    f.ticket = entier(champs[0]);
+    f.article = entier(champs[1]);
+    f.rang = entier(champs[2]);
+    f.montant = reel(champs[3]);
+    f.avant = reel(champs[4]);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (f.ticket <= 0 || f.article < 1 || f.rang < 1) return std::nullopt;
+  return f;
+}
+
+// The file written again from the invoicings bound to a ticket; removed when none is left.
+bool sauve_facturations(std::string& erreur) {
+  std::string texte;
+  for (const FacturationReservation& f : facturations_en_attente())
+    if (f.ticket != 0) texte += texte_facturation(f) + "\n";
+  if (texte.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(chemin_facturations(), ec);
+    if (!ec) return true;
+    erreur = "Le fichier " + std::string(nom_facturations) + " ne peut pas être effacé : " + ec.message();
+    return false;
+  }
+  if (sys::replace_file_synced(chemin_facturations(), texte)) return true;
+  erreur = "Le fichier " + std::string(nom_facturations) + " ne peut pas être écrit : " + sys::error();
+  return false;
+}
+
+bool meme_facturation(const FacturationReservation& a, const FacturationReservation& b) {
+  return a.ticket == b.ticket && a.article == b.article && a.rang == b.rang;
+}
+
+}  // namespace
 
 void attend_ticket(const FacturationReservation& facturation) {
   std::vector<FacturationReservation>& v = facturations_en_attente();
   std::erase_if(v, [](const FacturationReservation& f) { return f.ticket == 0; });
   v.push_back(facturation);
   v.back().ticket = 0;
+  v.back().avant = -1;
+}
+
+bool lie_ticket(int32_t ticket, std::string& erreur) {
+  erreur.clear();
+  bool lie = false;
+  for (FacturationReservation& f : facturations_en_attente())
+    if (f.ticket == 0) {
+      f.ticket = ticket;
+      lie = true;
+    }
+  if (!lie || sauve_facturations(erreur)) return true;
+  erreur = "La facturation de la réservation n'a pas pu être notée sur ce poste (" + erreur +
+           ") : elle sera marquée encaissée au règlement du ticket, sauf s'il est repris après une coupure.";
+  return false;
 }
 
 void lie_ticket(int32_t ticket) {
-  for (FacturationReservation& f : facturations_en_attente())
-    if (f.ticket == 0) f.ticket = ticket;
+  std::string erreur;
+  if (!lie_ticket(ticket, erreur)) boite_message::message(erreur);
 }
 
 namespace {
 
-bool encaisse_une(const FacturationReservation& fa, std::string& erreur) {
+// Adds the invoicing to its booking under the rental file's lock. The cashed amount read first is
+// kept in the file before the booking is written: taken up again after a cut, an invoicing whose
+// booking no longer shows that amount was written already.
+bool encaisse_une(FacturationReservation& fa, std::string& erreur) {
   if (!ouvre_location_article(fa.article)) {
     erreur = "Le fichier des locations de cet article ne peut pas être ouvert.";
     return false;
   }
   recfile::File& f = fichier_location();
   bool ecrit = false;
+  std::string pourquoi;
   {
     auto verrou = f.lock();
     if (verrou.owns() && fa.rang >= 1 && fa.rang + 1 <= f.count()) {
       enr_memo_court l = enr_memo_court::read(f, fa.rang + 1);
       if (l.cle == fa.cle) {
-        ecrit_montant(l, zone::montant_encaisse, lit_montant(l, zone::montant_encaisse) + fa.montant);
-        ecrit = l.write(f, fa.rang + 1);
+        const double actuel = lit_montant(l, zone::montant_encaisse);
+        if (fa.avant >= 0 && std::abs(actuel - fa.avant) > 0.004) {
+          ecrit = true;
+        } else if (fa.avant >= 0 || (fa.avant = actuel, sauve_facturations(pourquoi))) {
+          ecrit_montant(l, zone::montant_encaisse, actuel + fa.montant);
+          ecrit = l.write(f, fa.rang + 1);
+        } else {
+          fa.avant = -1;
+        }
       }
     }
   }
-  if (!ecrit)
+  if (!ecrit) {
+    if (pourquoi.empty()) pourquoi = f.error().empty() ? std::string("elle n'est plus dans son fichier.") : f.error();
     erreur = "La réservation n'a pas pu être marquée encaissée de " + formate_montant(fa.montant, g.format_montant) +
-             " : " + (f.error().empty() ? std::string("elle n'est plus dans son fichier.") : f.error());
+             " : " + pourquoi;
+  }
   f.close();
   return ecrit;
+}
+
+// Cashes every invoicing that `encaisser` picks; those cashed are forgotten, the others wait on.
+bool encaisse_choisies(const std::function<bool(const FacturationReservation&)>& encaisser, std::string& erreur) {
+  std::vector<FacturationReservation>& v = facturations_en_attente();
+  bool tout = true;
+  bool change = false;
+  for (size_t i = 0; i < v.size();) {
+    std::string e;
+    if (!encaisser(v[i])) {
+      ++i;
+    } else if (encaisse_une(v[i], e)) {
+      v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+      change = true;
+    } else {
+      erreur = e;
+      tout = false;
+      ++i;
+    }
+  }
+  // A file left behind only makes the next start look at bookings written already.
+  std::string e;
+  if (change && !sauve_facturations(e) && tout) erreur = e;
+  return tout;
 }
 
 }  // namespace
@@ -181,19 +310,44 @@ bool encaisse_une(const FacturationReservation& fa, std::string& erreur) {
 bool encaisse_facturation(int32_t ticket, std::string& erreur) {
   erreur.clear();
   if (ticket == 0) return true;
+  return encaisse_choisies([ticket](const FacturationReservation& f) { return f.ticket == ticket; }, erreur);
+}
+
+bool reprend_facturations(const std::function<Suite(int32_t)>& suite, std::string& erreur) {
+  erreur.clear();
   std::vector<FacturationReservation>& v = facturations_en_attente();
-  bool tout = true;
-  for (auto it = v.begin(); it != v.end();) {
-    if (it->ticket != ticket) {
-      ++it;
-    } else if (encaisse_une(*it, erreur)) {
-      it = v.erase(it);
-    } else {
-      tout = false;
-      ++it;
+  bool sain = true;
+  {
+    std::ifstream in(chemin_facturations(), std::ios::binary);
+    for (std::string ligne; in && std::getline(in, ligne);) {
+      if (ligne.empty()) continue;
+      const std::optional<FacturationReservation> f = lit_facturation(ligne);
+      if (!f) {
+        sain = false;
+        continue;
+      }
+      if (std::none_of(v.begin(), v.end(), [&](const FacturationReservation& w) { return meme_facturation(w, *f); }))
+        v.push_back(*f);
     }
   }
-  return tout;
+  if (!sain) {
+    const std::string copie = chemin_facturations() + ".abime";
+    std::error_code ec;
+    std::filesystem::copy_file(chemin_facturations(), copie, std::filesystem::copy_options::overwrite_existing, ec);
+    erreur = "Le fichier " + std::string(nom_facturations) +
+             " des réservations facturées a des lignes illisibles : elles sont gardées dans " + copie +
+             " ; vérifiez les réservations encaissées.";
+  }
+  std::string e;
+  const bool encaisse = encaisse_choisies(
+      [&](const FacturationReservation& f) { return f.ticket != 0 && suite(f.ticket) == Suite::encaisser; }, e);
+  const size_t avant = v.size();
+  std::erase_if(v, [&](const FacturationReservation& f) { return f.ticket != 0 && suite(f.ticket) == Suite::oublier; });
+  std::string s;
+  const bool sauve = (sain && v.size() == avant) || sauve_facturations(s);
+  for (const std::string* t : {&e, &s})
+    if (!t->empty()) erreur += (erreur.empty() ? "" : g.crlf) + *t;
+  return sain && encaisse && sauve;
 }
 
 }  // namespace locamodu

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,22 +74,42 @@ int nombre_jours(const enr_memo_court& location);
 
 // A booking's invoicing waits for its ticket: its amount joins the booking's cashed amount only
 // once the ticket is in the sales journal, so a ticket lost before payment leaves it to invoice.
+// Once bound to its ticket it is also kept in the post's file "W_facres.txt" of the program
+// folder (beside the power-cut journal), so that a ticket given back after a power cut still
+// cashes its booking: one line per invoicing, "ticket;article;rang;montant;avant;cle".
 struct FacturationReservation {
   int32_t article = 0;  // the article whose rental file holds the booking
   int32_t rang = 0;     // the booking's number (record rang + 1)
   std::string cle;      // its renter's code, as the booking was read
   double montant = 0;   // invoiced now
   int32_t ticket = 0;   // the ticket's number, once the sales screen gave it one
+  // The booking's cashed amount read just before this invoicing was added to it; -1 before. A
+  // cut after the booking was written is then told apart from one before.
+  double avant = -1;
 };
+inline constexpr const char* nom_facturations = "W_facres.txt";
+// The file's path in the program folder.
+std::string chemin_facturations();
 // The invoicings waiting, each for its own ticket (a held ticket keeps its own).
 std::vector<FacturationReservation>& facturations_en_attente();
 // An invoicing handed to the sales screen; one not bound to a ticket yet is replaced.
 void attend_ticket(const FacturationReservation& facturation);
-// Binds the invoicing just handed over to the ticket the sales screen numbered.
-void lie_ticket(int32_t ticket);
+// Binds the invoicing just handed over to the ticket the sales screen numbered and writes it to
+// the post's file. False, with a French text in `erreur`, when the file cannot be written: the
+// invoicing still waits in memory for this run.
+bool lie_ticket(int32_t ticket, std::string& erreur);
+void lie_ticket(int32_t ticket);  // the same, its failure shown
 // The invoicings of ticket `ticket` added to their bookings' cashed amounts under the rental
 // file's lock, then forgotten; true with nothing done when none waits for that ticket. False,
 // with a French text in `erreur`, when a booking cannot be read back or written (it waits on).
 bool encaisse_facturation(int32_t ticket, std::string& erreur);
+
+// What becomes, at the power-cut check, of an invoicing whose ticket is `ticket`.
+enum class Suite { encaisser, attendre, oublier };
+// Takes back the post's file after a restart: each invoicing found joins those waiting, then is
+// cashed, kept for its ticket or forgotten as `suite` tells. A line that cannot be read is told
+// and the file kept beside ("W_facres.txt.abime") before the file is written again. False, with
+// a French text in `erreur`, when something could not be read, cashed or written.
+bool reprend_facturations(const std::function<Suite(int32_t)>& suite, std::string& erreur);
 
 }  // namespace locamodu

@@ -434,10 +434,12 @@ void formcais1::appel_loca_rese() {
 void formcais1::numerote_reservation() {
   if (g.numero_ticket == 0) cre_numero_ticket();
   if (g.numero_ticket < 1) return;
+  // The invoicing is kept on disk before the lines: a ticket the power-cut check gives back
+  // always finds its booking; one voided there forgets it.
+  locamodu::lie_ticket(g.numero_ticket);
   std::vector<std::string> lignes;
   for (int i = 0; i < ticket.list_count(); ++i) lignes.push_back(ticket.list(i));
   journalise_lignes(lignes);
-  locamodu::lie_ticket(g.numero_ticket);
 }
 
 void formcais1::choisit_article_liste() { vente::choisit_article_liste(); }

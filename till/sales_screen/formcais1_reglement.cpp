@@ -15,6 +15,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "till/payment/Form14.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
@@ -106,7 +107,8 @@ void formcais1::bt_regl_Click(int index) {
     g.afficheur_ligne_2 = montant(g.total_ticket) + " " + g.devise_nom;
     HOR_MES::affiche_afficheur(g.afficheur_ligne_1, g.afficheur_ligne_2, MSCommaff);
   }
-  g.suspend_coupure = 1;
+  // The payment's screen lines are no sale; a payment left partway gives the journal back.
+  const secoupure::Suspension suspendu;
   if (index >= 0 && index <= 3) Command3D2_Click(index);
 }
 
