@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "common/base/recfile.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/peripherals/icc.h"
@@ -616,6 +618,22 @@ TEST_F(RepriseAttente, ATemporaryFileCutShortIsNotPublished) {
   EXPECT_FALSE(std::filesystem::exists(laisse));
   EXPECT_EQ(fichiers_du_ticket(), 0);
   EXPECT_EQ(etat(), " ");
+}
+
+// A table hold stopped between the file's name given and its temporary name removed: both names
+// are one file; the next start keeps the table's and drops the temporary.
+TEST_F(RepriseAttente, AHoldStoppedBetweenItsTwoNamesKeepsTheTableOnly) {
+  recommence();
+  secoupure::marque_ticket_coupure("00042", "A");
+  const std::string table = d.fichier("W_AT_005.xxx");
+  write_all(table, attente::image_fichier_table(attente::texte_ticket(kLegende, f.ticket, attente::Forme::table)));
+  const std::string laisse = table + "." + txt::zeros(g.num_poste, 2) + ".tmp";
+  ASSERT_EQ(::link(table.c_str(), laisse.c_str()), 0);
+  attente::reprend_fichiers_du_poste();
+  EXPECT_TRUE(autres_fichiers().empty()) << testing::PrintToString(autres_fichiers());
+  EXPECT_EQ(fichiers_du_ticket(), 1);
+  EXPECT_EQ(etat(), "A");
+  EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
 }
 
 // A recall is undone by a later recall before its restore: the first file goes back.

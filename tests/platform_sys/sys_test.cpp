@@ -208,6 +208,11 @@ TEST(SharedFiles, PublishAndClaimHoldAgainstOtherProcesses) {
   EXPECT_EQ(read_all(target), "premier");
   EXPECT_EQ(sys::publish_file(dir.file("t2"), target, true), sys::Publish::done);
   EXPECT_EQ(read_all(target), "second");
+  // A naming stopped between its link and its unlink: the temporary goes, the target stays.
+  ASSERT_EQ(link(target.c_str(), dir.file("t3").c_str()), 0);
+  EXPECT_EQ(sys::publish_file(dir.file("t3"), target, true), sys::Publish::done);
+  EXPECT_EQ(access(dir.file("t3").c_str(), F_OK), -1);
+  EXPECT_EQ(read_all(target), "second");
   EXPECT_FALSE(sys::write_file_synced(dir.file("absent/x"), "x"));
   EXPECT_FALSE(sys::error().empty());
 
