@@ -13,6 +13,7 @@
 #include "common/session/CAISSE_session.h"
 #include "fixture.h"
 #include "tests/support/arret.h"
+#include "tests/support/arret_ecriture.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
@@ -213,6 +214,73 @@ TEST_F(Reservation, AKillBeforePaymentLeavesTheBookingToInvoice) {
     const std::string t = total_recupere(42);
     EXPECT_TRUE(t.empty() || t == "30.00") << t;
   });
+}
+
+// Stopped before each write in turn, from the invoicing to the ticket paid; the next start's check
+// then gives back what it finds and that ticket is paid: the ticket offered back is the one
+// shown, and the booking is cashed exactly when the sales journal sold it.
+TEST_F(Reservation, AStopAtEachWriteFromTheInvoicingToThePaymentKeepsBookingAndJournalAgreeing) {
+  const reglement::Suites suites_avant = reglement::suites();
+  reglement::suites().calcule_rendu_monnaie = [] {};
+  reglement::suites().imprime_ticket_generic = [] {};
+  g.codes_touches_reglement = "CB :CHQ:ESP:";
+  const auto ecran_vide = [&] {
+    locamodu::facturations_en_attente().clear();
+    f.ticket.clear();
+    f.initialise_ticket();
+    g.numero_ticket = 0;
+    g.total_ticket = 0;
+    g.ticket_vide = -1;
+  };
+  // The sales journal stays (its seals are remembered): each run reads the lines past its start.
+  long debut = 0;
+  const auto prepare = [&] {
+    secoupure::ferme_journal_coupure();
+    for (const std::string& nom : {d.fichier("P_ROBE1.wdd"), secoupure::chemin_journal(), locamodu::chemin_facturations()})
+      std::filesystem::remove(nom);
+    ecran_vide();
+    debut = CAISSE::ouvre_journal() ? CAISSE::nombre_lignes_journal() : 0;
+  };
+  // The tickets of this run's lines of the sales journal that sold the booked article.
+  const auto vendus = [&] {
+    std::vector<int32_t> tickets;
+    if (!CAISSE::ouvre_journal()) return tickets;
+    recfile::File& j = CAISSE::fichier_journal();
+    for (long r = debut + 2; r <= std::min<long>(CAISSE::nombre_lignes_journal(), j.count() - 1) + 1; ++r) {
+      const enr_journal_ventes l = enr_journal_ventes::read(j, r);
+      if (txt::trim(l.reference) == "ROBE1" && std::find(tickets.begin(), tickets.end(), l.num_ticket) == tickets.end())
+        tickets.push_back(l.num_ticket);
+    }
+    return tickets;
+  };
+  const auto travail = [&] {
+    f.appel_loca_rese();
+    f.bt_regl_Click(2);
+  };
+  const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long) {
+    ecran_vide();
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
+    ressources().label_coupure.set_caption("");
+    messages.clear();
+    coupure::verifie_si_coupure();
+    CAISSE::enregistre_ecran("editick", nullptr);
+    if (g.numero_ticket != 0) {
+      ASSERT_DOUBLE_EQ(g.total_ticket, 30) << testing::PrintToString(messages);
+      f.bt_regl_Click(2);
+    }
+    const std::vector<int32_t> v = vendus();
+    ASSERT_LE(v.size(), 1u);
+    const std::string e = encaisse();
+    if (v.empty()) EXPECT_TRUE(e.empty() || e == "0.00") << e;
+    else EXPECT_EQ(e, "30.00");
+    EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()))
+        << testsupport::read_all(locamodu::chemin_facturations()) << testing::PrintToString(messages) << " " << e << " "
+        << v.size();
+  });
+  reglement::suites() = suites_avant;
+  EXPECT_GT(points, 10);
 }
 
 }  // namespace
