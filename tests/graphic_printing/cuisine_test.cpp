@@ -16,6 +16,7 @@
 #include "common/stores/m_switchi.h"
 #include "tests/held_tickets/cuisine_fixture.h"
 #include "tests/support/arret.h"
+#include "tests/support/arret_ecriture.h"
 #include "tests/support/pdf.h"
 #include "till/graphic_printing/imp_cuisine.h"
 
@@ -264,12 +265,14 @@ TEST_F(SpoolCuisine, AKillDuringTheSpoolLeavesTheFileWhole) {
   ASSERT_FALSE(reste_commande());
   const unsigned graine = 2053;
   SCOPED_TRACE("graine " + std::to_string(graine));
-  testsupport::tue_au_hasard(40, graine, 0, duree, prepare, travail, [&] {
+  const auto verifie = [&] {
     if (!std::filesystem::exists(program.file("ppvvco99.txt"))) return;
     const std::vector<std::string> lu = txt::split(testsupport::read_all(program.file("ppvvco99.txt")), "\r\n");
     ASSERT_EQ(lu.size(), fichier.size() + 1);
     EXPECT_EQ(lu.back(), "");
-  });
+  };
+  testsupport::tue_au_hasard(40, graine, 0, duree, prepare, travail, verifie);
+  EXPECT_GT(testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long) { verifie(); }), 0);
 }
 
 // --- The large-type head ---

@@ -23,6 +23,7 @@
 #include "fixture.h"
 #include "tests/payment/lignes.h"
 #include "tests/support/arret.h"
+#include "tests/support/arret_ecriture.h"
 
 namespace {
 
@@ -438,13 +439,15 @@ TEST_F(SuppressionCorrection, UnArretNeRendJamaisLeStockDUneLigneEncoreAuJournal
     return std::string();
   };
   ASSERT_EQ(total_recupere(), "8.00");
-  testsupport::tue_au_hasard(200, 107, duree / 2, duree, prepare, travail, [&] {
+  const auto verifie = [&] {
     const std::string total = total_recupere();
     EXPECT_TRUE(total == "83.00" || total == "8.00") << total;
     if (article(concert).stock == 13) {
       ASSERT_FALSE(concert_au_journal());
     }
-  });
+  };
+  testsupport::tue_au_hasard(200, 107, duree / 2, duree, prepare, travail, verifie);
+  EXPECT_GT(testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long) { verifie(); }), 0);
 }
 
 // "Valider" whose journal cannot be written says so, keeps the screen and moves nothing: the

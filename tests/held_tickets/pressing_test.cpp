@@ -14,6 +14,7 @@
 #include "common/stores/m_switchi.h"
 #include "tests/held_tickets/fixture.h"
 #include "tests/support/arret.h"
+#include "tests/support/arret_ecriture.h"
 #include "till/customer_tools/cclipres.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/depot_pressing.h"
@@ -328,7 +329,7 @@ TEST_F(DepotDialogue, AKillDuringTheRebuildLeavesOneTicket) {
   ASSERT_EQ(recupere().first, "8.00");
   const unsigned graine = 2051;
   SCOPED_TRACE("graine " + std::to_string(graine));
-  testsupport::tue_au_hasard(60, graine, 0, duree, [&] { prepare(); }, travail, [&] {
+  const auto verifie = [&] {
     const auto [total, vendues] = recupere();
     if (total == "8.00") {
       EXPECT_EQ(vendues, std::vector<std::string>{chemise_8});
@@ -336,7 +337,9 @@ TEST_F(DepotDialogue, AKillDuringTheRebuildLeavesOneTicket) {
       EXPECT_EQ(total, "18.50");
       EXPECT_EQ(vendues, (std::vector<std::string>{ticket_avant[1], ticket_avant[2]}));
     }
-  });
+  };
+  testsupport::tue_au_hasard(60, graine, 0, duree, [&] { prepare(); }, travail, verifie);
+  EXPECT_GT(testsupport::tue_a_chaque_ecriture([&] { prepare(); }, travail, [&](long) { verifie(); }), 0);
 }
 
 }  // namespace
