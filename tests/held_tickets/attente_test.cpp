@@ -14,6 +14,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "fixture.h"
 #include "tests/support/arret.h"
+#include "tests/support/arret_ecriture.h"
 #include "tests/support/postes.h"
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
@@ -562,12 +563,14 @@ TEST_F(RepriseAttente, AKillAnywhereInHoldAndRecallNeitherLosesNorDoublesTheTick
     ASSERT_EQ(fichiers_du_ticket(), 1);
     ASSERT_EQ(etat(), "A");
 
-    testsupport::tue_au_hasard(60, 93, 0, duree, [&] { recommence(); }, travail, [&] {
+    const auto verifie = [&] {
       attente::reprend_fichiers_du_poste();
       const int fichiers = fichiers_du_ticket();
       ASSERT_EQ(fichiers + (etat() == " " ? 1 : 0), 1) << fichiers << " fichier(s), état « " << etat() << " »";
       ASSERT_TRUE(autres_fichiers().empty()) << testing::PrintToString(autres_fichiers());
-    });
+    };
+    testsupport::tue_au_hasard(60, 93, 0, duree, [&] { recommence(); }, travail, verifie);
+    EXPECT_GT(testsupport::tue_a_chaque_ecriture([&] { recommence(); }, travail, [&](long) { verifie(); }), 0);
   }
 }
 
@@ -711,49 +714,9 @@ TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
     g.chemin_programme = avant;
     return e;
   };
-  long duree = 0;
-  for (int tour = 0; tour < 40 && !HasFailure(); ++tour) {
-    SCOPED_TRACE("tour " + std::to_string(tour));
-    const bool tue = tour >= 10;
-    const int victime = static_cast<int>(hasard() % 2);
-    const long attente_us = tue ? static_cast<long>(hasard() % static_cast<unsigned long>(duree + 1)) : -1;
-    efface_attentes();
-    for (const std::string& p : programmes) std::filesystem::remove(p + "/W_seco99se.wdo");
-    const auto prepare = [&](int poste) {
-      if (poste == 1) {
-        g.chemin_programme = programme_2.path();
-        g.num_poste = 2;
-      }
-      f.ticket.clear();
-      ticket_42();
-      if (poste == 1) {
-        g.numero_ticket = 43;
-        f.Label1.set_caption("15-03-2024 - N° : 00043");
-        secoupure::ajoute_ligne_coupure("00043", "E", "entete");
-      }
-    };
-    // 0: held on the table; 1: still on screen, told the table is taken.
-    const auto met_sur_la_table = [&](int) {
-      g.texte_travail = "5";
-      f.ajoute_attente_resto();
-      const bool gardee = f.ticket.list_count() == 3 && !messages.empty() &&
-                          messages.back().rfind("La table 005 a déjà un ticket en attente", 0) == 0;
-      return f.ticket.list_count() == 0 ? 0 : gardee ? 1 : 2;
-    };
-    long ecoule = 0;
-    const std::vector<int> issues =
-        testsupport::au_meme_moment(2, prepare, met_sur_la_table, tue ? victime : -1, attente_us, &ecoule);
-    ASSERT_EQ(issues.size(), 2u);
-    if (!tue) {
-      duree = std::max(duree, ecoule);
-      EXPECT_EQ(issues[0] + issues[1], 1) << issues[0] << " " << issues[1] << " « "
-                                          << attente::legende_fichier_table("W_AT_005.xxx") << " » "
-                                          << testing::PrintToString(fichiers_donnees());
-      const std::string sur_table = attente::legende_fichier_table("W_AT_005.xxx");
-      EXPECT_EQ(sur_table, issues[0] == 0 ? "15-03-2024 - N° : 00042" : "15-03-2024 - N° : 00043");
-      continue;
-    }
-    // The killed post starts again: its files are put right by its power-cut journal.
+  // The killed post starts again: its files are put right by its power-cut journal; then each
+  // ticket is on the table or open in its post's power-cut journal, exactly one of the two.
+  const auto repare_et_verifie = [&](int victime, const std::vector<int>& issues) {
     const std::string avant = g.chemin_programme;
     g.chemin_programme = programmes[victime];
     g.num_poste = victime == 1 ? 2 : num_poste_1;
@@ -771,6 +734,77 @@ TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
     }
     for (const std::string& nom : fichiers_donnees())
       EXPECT_TRUE(txt::right(nom, 4) != ".tmp" && txt::right(nom, 4) != ".rap") << nom;
+  };
+  const auto prepare = [&](int poste) {
+    if (poste == 1) {
+      g.chemin_programme = programme_2.path();
+      g.num_poste = 2;
+    }
+    f.ticket.clear();
+    ticket_42();
+    if (poste == 1) {
+      g.numero_ticket = 43;
+      f.Label1.set_caption("15-03-2024 - N° : 00043");
+      secoupure::ajoute_ligne_coupure("00043", "E", "entete");
+    }
+  };
+  // 0: held on the table; 1: still on screen, told the table is taken.
+  const auto met_sur_la_table = [&](int) {
+    g.texte_travail = "5";
+    f.ajoute_attente_resto();
+    const bool gardee = f.ticket.list_count() == 3 && !messages.empty() &&
+                        messages.back().rfind("La table 005 a déjà un ticket en attente", 0) == 0;
+    return f.ticket.list_count() == 0 ? 0 : gardee ? 1 : 2;
+  };
+  long duree = 0;
+  for (int tour = 0; tour < 40 && !HasFailure(); ++tour) {
+    SCOPED_TRACE("tour " + std::to_string(tour));
+    const bool tue = tour >= 10;
+    const int victime = static_cast<int>(hasard() % 2);
+    const long attente_us = tue ? static_cast<long>(hasard() % static_cast<unsigned long>(duree + 1)) : -1;
+    efface_attentes();
+    for (const std::string& p : programmes) std::filesystem::remove(p + "/W_seco99se.wdo");
+    long ecoule = 0;
+    const std::vector<int> issues =
+        testsupport::au_meme_moment(2, prepare, met_sur_la_table, tue ? victime : -1, attente_us, &ecoule);
+    ASSERT_EQ(issues.size(), 2u);
+    if (!tue) {
+      duree = std::max(duree, ecoule);
+      EXPECT_EQ(issues[0] + issues[1], 1) << issues[0] << " " << issues[1] << " « "
+                                          << attente::legende_fichier_table("W_AT_005.xxx") << " » "
+                                          << testing::PrintToString(fichiers_donnees());
+      const std::string sur_table = attente::legende_fichier_table("W_AT_005.xxx");
+      EXPECT_EQ(sur_table, issues[0] == 0 ? "15-03-2024 - N° : 00042" : "15-03-2024 - N° : 00043");
+      continue;
+    }
+    repare_et_verifie(victime, issues);
+  }
+  // The same, one post killed before each of its write points in turn while the other holds.
+  for (int victime = 0; victime < 2 && !HasFatalFailure(); ++victime) {
+    SCOPED_TRACE("victime " + std::to_string(victime));
+    const std::string compte = programme_2.file("points");
+    const auto tour = [&](long arret) {
+      efface_attentes();
+      for (const std::string& p : programmes) std::filesystem::remove(p + "/W_seco99se.wdo");
+      return testsupport::au_meme_moment(2, prepare, [&](int poste) {
+        if (poste != victime) return met_sur_la_table(poste);
+        testsupport::arme_arret_ecriture(arret);
+        const int issue = met_sur_la_table(poste);
+        const long n = testsupport::points_ecriture();
+        testsupport::arme_arret_ecriture(-1);
+        write_all(compte, std::to_string(n));
+        return issue;
+      });
+    };
+    ASSERT_EQ(tour(0).size(), 2u);
+    const long points = static_cast<long>(txt::val(read_all(compte)));
+    ASSERT_GT(points, 0);
+    for (long k = 1; k <= points && !HasFatalFailure(); ++k) {
+      SCOPED_TRACE("arrêt avant l'écriture " + std::to_string(k) + " sur " + std::to_string(points));
+      const std::vector<int> issues = tour(k);
+      ASSERT_EQ(issues.size(), 2u);
+      repare_et_verifie(victime, issues);
+    }
   }
 }
 

@@ -126,6 +126,13 @@ int remove(const char* chemin) {
 
 namespace testsupport {
 
+void arme_arret_ecriture(long k) {
+  arret = k;
+  compte = 0;
+}
+
+long points_ecriture() { return compte; }
+
 long tue_a_chaque_ecriture(const std::function<void()>& prepare, const std::function<void()>& travail,
                            const std::function<void(long)>& verifie) {
   prepare();
@@ -134,11 +141,10 @@ long tue_a_chaque_ecriture(const std::function<void()>& prepare, const std::func
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(tube[0]);
-    arret = 0;
-    compte = 0;
+    arme_arret_ecriture(0);
     travail();
-    const long n = compte;
-    arret = -1;
+    const long n = points_ecriture();
+    arme_arret_ecriture(-1);
     (void)!::write(tube[1], &n, sizeof n);
     ::_exit(0);
   }
@@ -154,8 +160,7 @@ long tue_a_chaque_ecriture(const std::function<void()>& prepare, const std::func
     prepare();
     const pid_t fils = ::fork();
     if (fils == 0) {
-      arret = k;
-      compte = 0;
+      arme_arret_ecriture(k);
       travail();
       ::_exit(0);
     }

@@ -15,4 +15,10 @@ namespace testsupport {
 long tue_a_chaque_ecriture(const std::function<void()>& prepare, const std::function<void()>& travail,
                            const std::function<void(long)>& verifie);
 
+// For a child that runs its own work (several posts at once): from now on its write points are
+// counted (0), or it is killed before its k-th (k > 0); -1 stops the counting.
+void arme_arret_ecriture(long k);
+// The write points counted since the last arming.
+long points_ecriture();
+
 }  // namespace testsupport
