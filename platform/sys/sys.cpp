@@ -424,7 +424,8 @@ Publish publish_file(const std::string& temp, const std::string& target, bool re
   if (replace) {
     // A naming stopped between its link and its unlink left two names of one file, which a
     // rename leaves as they are: the temporary name goes.
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     if (stat(temp.c_str(), &a) == 0 && stat(target.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
       if (unlink(temp.c_str()) != 0) {
         g_error = "Impossible d'effacer « " + temp + " » : " + error_text(errno) + ".";

@@ -569,7 +569,8 @@ TEST_F(RepriseAttente, AKillAnywhereInHoldAndRecallNeitherLosesNorDoublesTheTick
       ASSERT_EQ(fichiers + (etat() == " " ? 1 : 0), 1) << fichiers << " fichier(s), état « " << etat() << " »";
       ASSERT_TRUE(autres_fichiers().empty()) << testing::PrintToString(autres_fichiers());
     };
-    testsupport::tue_au_hasard(60, 93, 0, duree, [&] { recommence(); }, travail, verifie);
+    testsupport::tue_au_hasard(
+        60, 93, 0, duree, [&] { recommence(); }, travail, verifie);
     EXPECT_GT(testsupport::tue_a_chaque_ecriture([&] { recommence(); }, travail, [&](long) { verifie(); }), 0);
   }
 }
@@ -729,8 +730,8 @@ TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
       const bool sur_la_table = sur_table == "15-03-2024 - N° : " + numero;
       const bool ouvert = etat_poste(poste, numero) == " ";
       EXPECT_NE(sur_la_table, ouvert) << "poste " << poste << ", victime " << victime << ", issues " << issues[0]
-                                      << issues[1] << ", table « " << sur_table
-                                      << " », état « " << etat_poste(poste, numero) << " »";
+                                      << issues[1] << ", table « " << sur_table << " », état « "
+                                      << etat_poste(poste, numero) << " »";
     }
     for (const std::string& nom : fichiers_donnees())
       EXPECT_TRUE(txt::right(nom, 4) != ".tmp" && txt::right(nom, 4) != ".rap") << nom;

@@ -338,7 +338,8 @@ TEST_F(DepotDialogue, AKillDuringTheRebuildLeavesOneTicket) {
       EXPECT_EQ(vendues, (std::vector<std::string>{ticket_avant[1], ticket_avant[2]}));
     }
   };
-  testsupport::tue_au_hasard(60, graine, 0, duree, [&] { prepare(); }, travail, verifie);
+  testsupport::tue_au_hasard(
+      60, graine, 0, duree, [&] { prepare(); }, travail, verifie);
   EXPECT_GT(testsupport::tue_a_chaque_ecriture([&] { prepare(); }, travail, [&](long) { verifie(); }), 0);
 }
 

@@ -129,8 +129,8 @@ TEST_F(Reservation, ATicketGivenBackAfterAPowerCutCashesItsBookingWhenPaid) {
 TEST_F(Reservation, TheNextStartCashesWhatTheJournalHoldsOnceAndForgetsVoidedTickets) {
   struct Cas {
     const char* nom;
-    bool journalise;   // the ticket reached the sales journal
-    bool deja_ecrit;   // the booking was written before the stop
+    bool journalise;  // the ticket reached the sales journal
+    bool deja_ecrit;  // the booking was written before the stop
     const char* attendu;
   };
   const Cas cas[] = {
@@ -236,7 +236,8 @@ TEST_F(Reservation, AStopAtEachWriteFromTheInvoicingToThePaymentKeepsBookingAndJ
   long debut = 0;
   const auto prepare = [&] {
     secoupure::ferme_journal_coupure();
-    for (const std::string& nom : {d.fichier("P_ROBE1.wdd"), secoupure::chemin_journal(), locamodu::chemin_facturations()})
+    for (const std::string& nom :
+         {d.fichier("P_ROBE1.wdd"), secoupure::chemin_journal(), locamodu::chemin_facturations()})
       std::filesystem::remove(nom);
     ecran_vide();
     debut = CAISSE::ouvre_journal() ? CAISSE::nombre_lignes_journal() : 0;
@@ -273,8 +274,8 @@ TEST_F(Reservation, AStopAtEachWriteFromTheInvoicingToThePaymentKeepsBookingAndJ
     const std::vector<int32_t> v = vendus();
     ASSERT_LE(v.size(), 1u);
     const std::string e = encaisse();
-    if (v.empty()) EXPECT_TRUE(e.empty() || e == "0.00") << e;
-    else EXPECT_EQ(e, "30.00");
+    // Cashed exactly when sold; a booking never written reads "".
+    EXPECT_TRUE(e == (v.empty() ? "0.00" : "30.00") || (v.empty() && e.empty())) << e;
     EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()))
         << testsupport::read_all(locamodu::chemin_facturations()) << testing::PrintToString(messages) << " " << e << " "
         << v.size();
