@@ -13,6 +13,7 @@
 #include "common/session/CAISSE_session.h"
 #include "fixture.h"
 #include "tests/support/arret.h"
+#include "tests/support/tempdir.h"
 #include "tests/support/arret_ecriture.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
@@ -121,6 +122,33 @@ TEST_F(Reservation, ATicketGivenBackAfterAPowerCutCashesItsBookingWhenPaid) {
   EXPECT_TRUE(coupure::ticket_enregistre(42));
   EXPECT_EQ(encaisse(), "30.00");
   EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()));
+}
+
+// The post's file of invoicings cannot be written: the till says so, and the ticket, numbered and
+// journalled, still cashes its booking when paid in this run.
+TEST_F(Reservation, AnInvoicingTheFileRefusesIsToldAndStillCashedInThisRun) {
+  std::filesystem::create_directories(locamodu::chemin_facturations() + "/plein");
+  CAIS_INI::ecrit_parametre(9, "41");
+  f.appel_loca_rese();
+  ASSERT_EQ(g.numero_ticket, 42);
+  EXPECT_EQ(total_recupere(42), "30.00");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.back().find("n'a pas pu être notée sur ce poste"), std::string::npos) << messages.back();
+  reglement::suites().encaisse_depots();
+  EXPECT_EQ(encaisse(), "30.00");
+  std::filesystem::remove_all(locamodu::chemin_facturations());
+}
+
+// A file of invoicings with a line that cannot be read is told and kept beside before it is
+// written again; the readable lines are taken up.
+TEST_F(Reservation, ADamagedFileOfInvoicingsIsToldAndKeptBeside) {
+  testsupport::write_all(locamodu::chemin_facturations(), "42;1;un;30.0000;-1.0000;C1\n");
+  CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
+  coupure::verifie_si_coupure();
+  CAISSE::enregistre_ecran("editick", nullptr);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("lignes illisibles"), std::string::npos) << messages[0];
+  EXPECT_EQ(testsupport::read_all(locamodu::chemin_facturations() + ".abime"), "42;1;un;30.0000;-1.0000;C1\n");
 }
 
 // At the next start an invoicing whose ticket the sales journal holds (the stop came between the

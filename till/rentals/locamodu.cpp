@@ -204,7 +204,10 @@ bool sauve_facturations(std::string& erreur) {
     erreur = "Le fichier " + std::string(nom_facturations) + " ne peut pas être effacé : " + ec.message();
     return false;
   }
-  if (sys::replace_file_synced(chemin_facturations(), texte)) return true;
+  if (sys::replace_file_synced(chemin_facturations(), texte)) {
+    for (FacturationReservation& f : facturations_en_attente()) f.sur_disque = f.ticket != 0;
+    return true;
+  }
   erreur = "Le fichier " + std::string(nom_facturations) + " ne peut pas être écrit : " + sys::error();
   return false;
 }
@@ -261,9 +264,10 @@ bool encaisse_une(FacturationReservation& fa, std::string& erreur) {
       enr_memo_court l = enr_memo_court::read(f, fa.rang + 1);
       if (l.cle == fa.cle) {
         const double actuel = lit_montant(l, zone::montant_encaisse);
+        // One the file never held cannot be taken up twice: it needs no amount kept first.
         if (fa.avant >= 0 && std::abs(actuel - fa.avant) > 0.004) {
           ecrit = true;
-        } else if (fa.avant >= 0 || (fa.avant = actuel, sauve_facturations(pourquoi))) {
+        } else if (fa.avant >= 0 || !fa.sur_disque || (fa.avant = actuel, sauve_facturations(pourquoi))) {
           ecrit_montant(l, zone::montant_encaisse, actuel + fa.montant);
           ecrit = l.write(f, fa.rang + 1);
         } else {
@@ -326,17 +330,23 @@ bool reprend_facturations(const std::function<Suite(int32_t)>& suite, std::strin
         sain = false;
         continue;
       }
-      if (std::none_of(v.begin(), v.end(), [&](const FacturationReservation& w) { return meme_facturation(w, *f); }))
+      if (std::none_of(v.begin(), v.end(), [&](const FacturationReservation& w) { return meme_facturation(w, *f); })) {
         v.push_back(*f);
+        v.back().sur_disque = true;
+      }
     }
   }
   if (!sain) {
     const std::string copie = chemin_facturations() + ".abime";
     std::error_code ec;
     std::filesystem::copy_file(chemin_facturations(), copie, std::filesystem::copy_options::overwrite_existing, ec);
-    erreur = "Le fichier " + std::string(nom_facturations) +
-             " des réservations facturées a des lignes illisibles : elles sont gardées dans " + copie +
-             " ; vérifiez les réservations encaissées.";
+    erreur = "Le fichier " + std::string(nom_facturations) + " des réservations facturées a des lignes illisibles";
+    if (ec) {
+      // Without its copy the file is left as it is, for someone to look at.
+      erreur += " ; il ne peut pas être copié (" + ec.message() + ") et reste tel quel.";
+      return false;
+    }
+    erreur += " : elles sont gardées dans " + copie + " ; vérifiez les réservations encaissées.";
   }
   std::string e;
   const bool encaisse = encaisse_choisies(

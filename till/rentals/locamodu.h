@@ -86,6 +86,7 @@ struct FacturationReservation {
   // The booking's cashed amount read just before this invoicing was added to it; -1 before. A
   // cut after the booking was written is then told apart from one before.
   double avant = -1;
+  bool sur_disque = false;  // in the post's file as it stands
 };
 inline constexpr const char* nom_facturations = "W_facres.txt";
 // The file's path in the program folder.
