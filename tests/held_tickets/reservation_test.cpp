@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
-#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/journal_records.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "fixture.h"
 #include "tests/support/arret.h"
-#include "tests/support/tempdir.h"
 #include "tests/support/arret_ecriture.h"
+#include "tests/support/tempdir.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
