@@ -1,10 +1,12 @@
 // A booking invoiced from the reservation planning, the planning itself driven: its ticket is
 // numbered and in the power-cut journal once on the sales screen, and the booking reads as cashed
-// only once the ticket is journalled.
+// only once the ticket is journalled, also when that ticket comes back after a power cut.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
