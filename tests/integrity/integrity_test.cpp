@@ -242,6 +242,35 @@ TEST_F(JournalScelle, ChangedAmountQuantityOrMissingSealIsReported) {
   EXPECT_TRUE(signales().empty());
 }
 
+// The check reads the pair a block of records at a time: a changed line is found at each edge of a
+// block and at the journal's end, and nothing else is.
+TEST_F(JournalScelle, ChangedLinesAreFoundAtEachEdgeOfTheBlocksRead) {
+  ASSERT_EQ(ecrit_ticket(104, std::vector<std::string>(2100, "Pain")).size(), 2101u);  // lines 8-2108
+  const std::vector<long> changes = {1024, 1025, 2048, 2049, 2109};
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+  for (long r : changes) {
+    std::string e = f.read(r);
+    e[31] = 'X';  // libelle
+    f.write(r, e);
+  }
+  EXPECT_EQ(signales(), changes);
+}
+
+// The extension text is sealed without its closure tags, its control characters and its padding
+// blanks, wherever they stand.
+TEST(Seal, ExtensionTextSealedWithoutTagsControlsOrPadding) {
+  Dossier d;
+  enr_journal_ventes l;
+  l.date = "05-03-2024";
+  l.libelle = "Crème brûlée";
+  l.type = "L";
+  const std::string scelle = Modclclry::texte_sceau(l, "~P~Bien cuit~");
+  for (const char* texte : {"~P~Bien cuit~  \x01   \x02", "~P~Bien cuit~ ~X=SOL05-03-2024100.00|~   ",
+                            "~P~Bien cuit~ ~E=SOL04-03-2024100.00|~\x03", "  ~P~Bien cuit~ ~X=SOL05-03-2024"})
+    EXPECT_EQ(Modclclry::texte_sceau(l, texte), scelle) << texte;
+  EXPECT_NE(Modclclry::texte_sceau(l, "~P~Bien cuit~\x01x"), scelle);
+}
+
 // The start checks the lines written since its last check: a line changed after its check waits
 // for the pre-closure checks; a new changed line is named, told and written as an event.
 TEST_F(JournalScelle, StartChecksTheNewLinesAndWritesTheFinding) {
