@@ -724,12 +724,12 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
   // The finding on line n, "" when its seal checks: each record read once, in blocks, and its
   // seal text built from its stored bytes.
   auto constat = [&](long n) -> std::string {
+    const std::string_view enr = journal.enregistrement(n + 1);
     const enr_journal_ventes_ext ext = enr_journal_ventes_ext::decode(complement.enregistrement(n + 1));
     std::string sceau = txt::trim(ext.sceau);
     if (sceau == "#OK#" && reconstruites.contient(n)) return {};
     if (!est_sceau(sceau)) return nom_ligne(n) + "sceau absent (" + (sceau.empty() ? "vide" : sceau) + ").";
     if (!cle) return nom_ligne(n) + "sceau invérifiable, " + erreur();
-    const std::string_view enr = journal.enregistrement(n + 1);
     const enr_journal_ventes l = enr_journal_ventes::decode(enr);
     if (protection::sceau(texte_regle_stocke({enr, l}, ext.texte, n, debut), std::to_string(n)) != sceau)
       return nom_ligne(n) + "montant, texte, règlement, numéro ou sceau modifié.";
