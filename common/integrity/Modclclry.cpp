@@ -486,7 +486,8 @@ std::string texte_sceau_ligne_seule(const LigneStockee& s) {
 std::string complement_scelle_stocke(std::string t) {
   // The blanks and control characters that end it.
   size_t fin = txt::rtrim_size(t);
-  while (fin > 0 && static_cast<unsigned char>(t[fin - 1]) < 32) fin = txt::rtrim_size(std::string_view(t).substr(0, fin - 1));
+  while (fin > 0 && static_cast<unsigned char>(t[fin - 1]) < 32)
+    fin = txt::rtrim_size(std::string_view(t).substr(0, fin - 1));
   t.resize(fin);
   for (char& c : t)
     if (static_cast<unsigned char>(c) < 32) c = ' ';
