@@ -16,6 +16,7 @@
 #include <thread>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
@@ -89,16 +90,19 @@ ContexteMac contexte_mac(const Cle& cle) {
   return ctx;
 }
 
-// HMAC-SHA256 with the seal key: the kept context started again with its key (a null key keeps
-// the one set), else the one-shot function.
-Cle hmac_sceau(std::string_view donnees) {
+// HMAC-SHA256 with the seal key over the pieces of `morceaux` one after another: the kept context
+// started again with its key (a null key keeps the one set), else the one-shot function over them
+// joined.
+Cle hmac_sceau(std::initializer_list<std::string_view> morceaux) {
   Cle out{};
   size_t n = 0;
   EVP_MAC_CTX* ctx = etat.mac_sceau.get();
-  if (ctx && EVP_MAC_init(ctx, nullptr, 0, nullptr) == 1 &&
-      EVP_MAC_update(ctx, reinterpret_cast<const unsigned char*>(donnees.data()), donnees.size()) == 1 &&
-      EVP_MAC_final(ctx, out.data(), &n, out.size()) == 1 && n == out.size())
-    return out;
+  bool ok = ctx && EVP_MAC_init(ctx, nullptr, 0, nullptr) == 1;
+  for (std::string_view m : morceaux)
+    ok = ok && EVP_MAC_update(ctx, reinterpret_cast<const unsigned char*>(m.data()), m.size()) == 1;
+  if (ok && EVP_MAC_final(ctx, out.data(), &n, out.size()) == 1 && n == out.size()) return out;
+  std::string donnees;
+  for (std::string_view m : morceaux) donnees += m;
   return hmac(etat.cle_sceau.data(), etat.cle_sceau.size(), donnees);
 }
 
@@ -267,10 +271,9 @@ void chiffre(std::string& octets, std::string_view nom_fichier, long offset) {
 
 std::string sceau(std::string_view texte, std::string_view numero) {
   if (!etat.ok) return {};
-  std::string donnees = cp1252::encode(numero);
-  donnees += '\x1f';
-  donnees += cp1252::encode(texte);
-  Cle h = hmac_sceau(donnees);
+  const std::string numero_1252 = cp1252::encode(numero);
+  const std::string texte_1252 = cp1252::encode(texte);
+  Cle h = hmac_sceau({numero_1252, "\x1f", texte_1252});
   static constexpr char alphabet[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   uint64_t v = 0;

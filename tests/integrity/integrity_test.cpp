@@ -8,6 +8,10 @@
 #include <functional>
 #include <set>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -165,6 +169,36 @@ TEST(Seal, TenLettersAndDigitsKeyedByTheFolder) {
   EXPECT_NE(s, s_texte);
   EXPECT_NE(s, s_numero);
   EXPECT_NE(s, autre_dossier);
+}
+
+// A seal is the stored format of every journal line: the first ten base-62 digits of the low end
+// of HMAC-SHA256, keyed by the folder's seal key (HMAC of the secret with "caisse-sceau"), over
+// the number, a unit separator and the text in Windows-1252, however many seals came before it.
+TEST(Seal, IsTheHmacOfTheNumberAndTextKeyedByTheFolder) {
+  Dossier d;
+  ASSERT_TRUE(Modclclry::prepare_cle(true));
+  const std::string cle_fichier = read_all(d.fichier("WgsecrE21.wdo"));
+  ASSERT_GE(cle_fichier.size(), 38u);
+  auto hmac = [](std::string_view cle, std::string_view texte) {
+    unsigned char out[32];
+    unsigned int n = 0;
+    HMAC(EVP_sha256(), cle.data(), static_cast<int>(cle.size()), reinterpret_cast<const unsigned char*>(texte.data()),
+         texte.size(), out, &n);
+    return std::string(reinterpret_cast<const char*>(out), n);
+  };
+  const std::string cle_sceau = hmac(std::string_view(cle_fichier).substr(6, 32), "caisse-sceau");
+  auto attendu = [&](const std::string& texte, const std::string& numero) {
+    const std::string h = hmac(cle_sceau, numero + "\x1f" + cp1252::encode(texte));
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<unsigned char>(h[static_cast<size_t>(i)]);
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string s;
+    for (int i = 0; i < 10; ++i, v /= 62) s += alphabet[v % 62];
+    return s;
+  };
+  for (const auto& [texte, numero] : std::vector<std::pair<std::string, std::string>>{
+           {"05-03-2024|14:07|Café crème", "7"}, {"", "1"}, {std::string(400, 'x'), "123456"}, {"Thé", "7"}})
+    EXPECT_EQ(Modclclry::signe_ecriture(texte, numero), attendu(texte, numero)) << texte;
 }
 
 namespace {
