@@ -74,17 +74,20 @@ class Videur {
     return v;
   }
 
-  // Flushes `f` on the thread and returns at once; attend() gives its result.
-  void commence(recfile::File& f) {
-    std::lock_guard<std::mutex> l(m_);
-    travail_ = &f;
-    fait_ = false;
-    cv_.notify_all();
-  }
-  bool attend() {
+  // Flushes `b` on the thread while the caller flushes `a`; true when both reached the disk. One
+  // pair at a time, whichever thread of the program asks.
+  bool vide(recfile::File& a, recfile::File& b) {
+    std::lock_guard<std::mutex> un_a_la_fois(appel_);
+    {
+      std::lock_guard<std::mutex> l(m_);
+      travail_ = &b;
+      fait_ = false;
+      cv_.notify_all();
+    }
+    const bool ok_a = a.flush();
     std::unique_lock<std::mutex> l(m_);
     cv_.wait(l, [this] { return fait_; });
-    return resultat_;
+    return resultat_ && ok_a;
   }
 
  private:
@@ -103,6 +106,7 @@ class Videur {
     }
   }
 
+  std::mutex appel_;
   std::mutex m_;
   std::condition_variable cv_;
   recfile::File* travail_ = nullptr;
@@ -118,9 +122,7 @@ bool vide_sur_disque(recfile::File& a, recfile::File& b) {
     const bool ok_a = a.flush();
     return b.flush() && ok_a;
   }
-  v->commence(b);
-  const bool ok_a = a.flush();
-  return v->attend() && ok_a;
+  return v->vide(a, b);
 }
 
 bool depasse_compte(long lignes, const recfile::File& j, const recfile::File& ext) {
