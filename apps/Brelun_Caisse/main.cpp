@@ -27,57 +27,16 @@
 #include "till/sales_screen/formcais1.h"
 #include "till/startup/Form1.h"
 #include "till/startup/branchements.h"
+#include "till/startup/reponses_sans_ecran.h"
 #include "till/toolbox/form2.h"
 #include "common/posts/fin_programme.h"
 
 namespace {
 
-using script_touches::repond;
-
-// The forms the start-up and a sale may show, each answered as its default button would.
-void reponses_sans_ecran(ui::Headless& hote) {
-  repond(hote, "form97", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
-  repond(hote, "infotxt", [](ui::Driver& d) { d.click("Command1"); });
-  // The connection screen's cancel and the transition's "Suite".
-  repond(hote, "gesress", [](ui::Driver& d) { d.click("bt_prog", 1); });
-  repond(hote, "xtransit", [](ui::Driver& d) { d.click("bt_prog", 0); });
-  // The change-due window: Enter validates.
-  repond(hote, "Form14", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
-  // The assistant's welcome page: "Suite".
-  repond(hote, "bienvenu010", [](ui::Driver& d) { d.click("bt_prog", 0); });
-  // The first run's colour scheme: the validation picture, "Standard Windows" kept.
-  repond(hote, "init_1001", [](ui::Driver& d) { d.click("Image2"); });
-  // The general configuration page closes itself in the assistant (400 ms).
-  repond(hote, "config1", [](ui::Driver& d) { d.wait(400); });
-  // The till's look in the assistant: "Suite" keeps what the first run wrote.
-  repond(hote, "esthetic", [](ui::Driver& d) { d.click("bt_prog", 0); });
-  // The base set-up of a new data folder: the first style of the first category, "Valider"
-  // (the confirmation is answered by Enter, yes).
-  repond(hote, "init_00", [](ui::Driver& d) {
-    d.click_cell("g1", 0, 0);
-    if (d.form().loaded()) d.click("bt_prog", 0);
-  });
-  // The preset family keys of a style: plain text keys named after the style's families.
-  repond(hote, "quarnsi", [](ui::Driver& d) { d.click("Picture1"); });
-  // The wait for the settings program runs on the virtual clock until it closes; the program it
-  // started runs in real time beside it.
-  repond(hote, "attrep", [](ui::Driver& d) {
-    for (int i = 0; i < 10000 && d.form().loaded(); ++i) {
-      d.wait(500);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  });
-  // The currencies and VAT screen of the first run: its preset falls due, then "Suite".
-  repond(hote, "Form16", [](ui::Driver& d) {
-    d.wait(300);
-    if (d.form().loaded()) d.click("bt_prog", 0);
-  });
-}
-
 int demarre_sans_ecran() {
   ui::Headless hote;
   ui::set_host(&hote);
-  reponses_sans_ecran(hote);
+  reponses_sans_ecran::repond_au_demarrage(hote);
   const script_touches::Script script = script_touches::prepare(hote);
   if (!script.lisible) {
     ui::set_host(nullptr);

@@ -1,5 +1,6 @@
-// The day Z report over a journal of 5 000 tickets of two lines each, with a closure stamp and
-// a tag to find: on the virtual printer (the blind closure's channel) and on a USB printer.
+// The day Z report over a journal of 5 000 tickets of two lines each, every line sealed as the
+// till seals it, with a closure stamp and a tag to find: on the virtual printer (the blind
+// closure's channel) and on a USB printer. The Z checks every seal of the day.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -57,6 +58,7 @@ struct Journal {
       span.ecrit_ligne(n, l);
       CAISSE::vide_complement();
       g.enr_csis.texte = complement;
+      g.enr_csis.sceau = Modclclry::sceau_ligne(l, g.enr_csis, n);
       span.ecrit_complement(n, g.enr_csis);
     };
     ecrit("04-01-2025", 1, "T", "ESP", 10, "Veille", " ~X=SOL04-01-2025100.00|01 19:00~");
@@ -67,15 +69,21 @@ struct Journal {
       ecrit("05-01-2025", t, "T", code, 5, "Total", "");
     }
     span.termine();
+    scellees_ = Modclclry::verifie_scellement().empty();
     for (int s : {6, 108, 109, 136, 176, 184, 188}) m_switchi::ecrit_switch(s, 1);
     hote->respond("ticv", [](ui::Driver& d) { d.click("Image1"); }, -1);
   }
+  // Every line carries a seal that checks.
+  bool scellees() const { return scellees_; }
   ~Journal() {
     CAISSE::fichier_journal().close();
     CAISSE::fichier_complement().close();
     CAIS_INI::ferme_parametres();
     dates::set_clock(nullptr);
   }
+
+ private:
+  bool scellees_ = false;
 };
 
 void z_du_jour() {
@@ -87,6 +95,7 @@ void z_du_jour() {
 
 void BM_ZDuJourEcran(benchmark::State& state) {
   Journal j;
+  if (!j.scellees()) state.SkipWithError("lignes mal scellées");
   g.ticket_virtuelle = -1;
   for (auto _ : state) z_du_jour();
   if (g.dernier_total_jour != 3L * nombre_tickets + 1) state.SkipWithError("dernier total inattendu");
@@ -95,6 +104,7 @@ BENCHMARK(BM_ZDuJourEcran)->Unit(benchmark::kMillisecond);
 
 void BM_ZDuJourUsbSansDetail(benchmark::State& state) {
   Journal j;
+  if (!j.scellees()) state.SkipWithError("lignes mal scellées");
   usbport::set_device(j.programme.file("usb_lp0"));
   g.ticket_usb = -1;
   CAIS_INI::ecrit_parametre(77, "1");

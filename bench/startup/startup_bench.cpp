@@ -1,5 +1,6 @@
 // Start-up of the till to a ready sales screen (Form1's load and the session preparation) on a
-// data folder already in use, under the headless host. Target: under 500 ms.
+// data folder already in use, under the headless host answering every screen as the program's
+// own run without a screen does. Target: under 500 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench/objectifs/objectifs.h"
@@ -11,13 +12,14 @@
 #include "till/sales_screen/formcais1.h"
 #include "till/startup/Form1.h"
 #include "till/startup/branchements.h"
+#include "till/startup/reponses_sans_ecran.h"
 
 namespace {
 
 void DemarrageJusquAuxVentes(benchmark::State& state) {
   testsupport::TempDir prog, donnees;
   ui::HeadlessScope host;
-  host->respond("form97", [](ui::Driver& d) { d.key(ui::vbKeyReturn); }, -1);
+  reponses_sans_ecran::repond_au_demarrage(*host);
   g = Globals{};
   g.chemin_programme = prog.path();
   demarrage::dossier_donnees_defaut() = donnees.path();
@@ -32,6 +34,12 @@ void DemarrageJusquAuxVentes(benchmark::State& state) {
   };
   if (!demarre()) {  // the first run of the folder is not what is measured
     state.SkipWithError("la caisse n'a pas démarré");
+    return;
+  }
+  // Every screen of a start on a folder in use is answered: none is left to stop it.
+  const size_t montres = host->modal_log().size();
+  if (!demarre() || host->modal_log().size() != montres) {
+    state.SkipWithError("un écran de la première exécution revient au démarrage suivant");
     return;
   }
   for (auto _ : state) {

@@ -1,5 +1,8 @@
 #include "common/base/cp1252.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "common/base/text.h"
 
 namespace cp1252 {
@@ -27,13 +30,27 @@ int byte_of(char32_t c) {
   return -1;
 }
 
+namespace {
+
+// No byte of `b` above 127, tested eight at a time.
+bool ascii(std::string_view b) {
+  size_t i = 0;
+  for (; i + 8 <= b.size(); i += 8) {
+    uint64_t w = 0;
+    std::memcpy(&w, b.data() + i, 8);
+    if ((w & 0x8080808080808080ULL) != 0) return false;
+  }
+  for (; i < b.size(); ++i)
+    if (static_cast<unsigned char>(b[i]) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
 std::string encode(std::string_view utf8) {
+  if (ascii(utf8)) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
-  bool ascii = true;
-  for (unsigned char c : utf8)
-    if (c >= 0x80) { ascii = false; break; }
-  if (ascii) return std::string(utf8);
   for (char32_t c : txt::to_u32(utf8)) {
     int b = byte_of(c);
     out += b < 0 ? '?' : static_cast<char>(b);
@@ -42,6 +59,8 @@ std::string encode(std::string_view utf8) {
 }
 
 std::string decode(std::string_view bytes) {
+  // Most record texts are plain ASCII, the same bytes in both codes.
+  if (ascii(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (unsigned char b : bytes) {

@@ -6,6 +6,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -127,8 +128,10 @@ bool File::still_at_path() const {
 
 long File::count() const { return reclen_ > 0 ? size_bytes() / reclen_ : 0; }
 
-std::string File::read(long n) const {
-  std::string buf(static_cast<size_t>(reclen_), '\0');
+std::string File::read(long n) const { return read_records(n, 1); }
+
+std::string File::read_records(long n, long count) const {
+  std::string buf(static_cast<size_t>(reclen_) * static_cast<size_t>(std::max(0L, count)), '\0');
   if (fd_ < 0 || n < 1) return buf;
   off_t at = static_cast<off_t>(n - 1) * reclen_;
   size_t done = 0;
@@ -426,9 +429,10 @@ void put_text(std::string& rec, int offset, int width, std::string_view utf8) {
 
 std::string get_text(std::string_view rec, int offset, int width) {
   if (offset < 0 || width <= 0 || static_cast<size_t>(offset) >= rec.size()) return {};
-  std::string b(rec.substr(offset, width));
-  for (char& c : b)
-    if (c == '\0') c = ' ';
+  const std::string_view champ = rec.substr(offset, width);
+  if (champ.find('\0') == std::string_view::npos) return cp1252::decode(champ);
+  std::string b(champ);
+  std::replace(b.begin(), b.end(), '\0', ' ');
   return cp1252::decode(b);
 }
 

@@ -54,6 +54,8 @@ class File {
   // fails or stops short of the file's end is never taken for data: read_failed() and error()
   // (naming the file) tell it, and this File writes nothing until it is opened or locked again.
   std::string read(long n) const;
+  // Records n to n + count - 1 in one read, on the same terms: a reader of many records in turn.
+  std::string read_records(long n, long count) const;
   bool read_failed() const { return read_failed_; }
   // Writes record n, cut or blank-padded to the record length. False on a write error.
   bool write(long n, std::string_view bytes);

@@ -1,8 +1,10 @@
 #include "common/base/text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace txt {
 
@@ -174,12 +176,25 @@ std::string ltrim(std::string_view s) {
   return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
 }
 
-std::string rtrim(std::string_view s) {
-  size_t e = s.find_last_not_of(' ');
-  return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
+// Looked for eight blanks at a time: record texts are mostly padding.
+size_t rtrim_size(std::string_view s) {
+  constexpr uint64_t blancs = 0x2020202020202020ULL;
+  size_t e = s.size();
+  for (uint64_t w = 0; e >= 8; e -= 8) {
+    std::memcpy(&w, s.data() + e - 8, 8);
+    if (w != blancs) break;
+  }
+  while (e > 0 && s[e - 1] == ' ') --e;
+  return e;
 }
 
-std::string trim(std::string_view s) { return ltrim(rtrim(s)); }
+std::string rtrim(std::string_view s) { return std::string(s.substr(0, rtrim_size(s))); }
+
+std::string trim(std::string_view s) {
+  const size_t e = rtrim_size(s);
+  const size_t b = s.find_first_not_of(' ');
+  return b >= e ? std::string() : std::string(s.substr(b, e - b));
+}
 
 double val(std::string_view s) {
   // The original skipped blanks, tabs and line feeds anywhere in the number.

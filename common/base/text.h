@@ -31,6 +31,8 @@ std::string lcase(std::string_view s);
 std::string trim(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
+// The length of `s` without its trailing blanks.
+size_t rtrim_size(std::string_view s);
 
 // Leading number of a text as the original language read it: blanks skipped, a sign, blanks
 // after the sign skipped, digits with one "." for decimals, an exponent; "12abc" gives 12,

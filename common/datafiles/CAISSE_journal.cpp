@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "common/base/dates.h"
@@ -50,14 +53,76 @@ enr_journal_ventes_ext complement_vide() {
 int spans_du_programme = 0;  // spans of this program holding the journal's lock
 std::string dommage_signale;  // the damage last reported, told once
 
+// The thread that flushes the second file of the pair while the caller flushes the first, started
+// once per process (a child of fork() has none of its parent's threads) and never stopped: it
+// waits for the next ticket.
+class Videur {
+ public:
+  static Videur* du_processus() {
+    static Videur* v = nullptr;
+    static pid_t pid = 0;
+    if (v == nullptr || pid != ::getpid()) {
+      try {
+        auto* nouveau = new Videur;  // kept to the end of the process, as its thread
+        std::thread([nouveau] { nouveau->boucle(); }).detach();
+        v = nouveau;
+        pid = ::getpid();
+      } catch (const std::exception&) {
+        return nullptr;  // no thread to be had: the caller flushes both files in turn
+      }
+    }
+    return v;
+  }
+
+  // Flushes `b` on the thread while the caller flushes `a`; true when both reached the disk. One
+  // pair at a time, whichever thread of the program asks.
+  bool vide(recfile::File& a, recfile::File& b) {
+    std::lock_guard<std::mutex> un_a_la_fois(appel_);
+    {
+      std::lock_guard<std::mutex> l(m_);
+      travail_ = &b;
+      fait_ = false;
+      cv_.notify_all();
+    }
+    const bool ok_a = a.flush();
+    std::unique_lock<std::mutex> l(m_);
+    cv_.wait(l, [this] { return fait_; });
+    return resultat_ && ok_a;
+  }
+
+ private:
+  void boucle() {
+    for (;;) {
+      std::unique_lock<std::mutex> l(m_);
+      cv_.wait(l, [this] { return travail_ != nullptr; });
+      recfile::File* f = travail_;
+      travail_ = nullptr;
+      l.unlock();
+      const bool ok = f->flush();
+      l.lock();
+      resultat_ = ok;
+      fait_ = true;
+      cv_.notify_all();
+    }
+  }
+
+  std::mutex appel_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  recfile::File* travail_ = nullptr;
+  bool fait_ = true;
+  bool resultat_ = true;
+};
+
 // Both files to disk, their two flushes overlapping: the file system commits them together, so
 // a ticket waits about one flush instead of two in a row.
 bool vide_sur_disque(recfile::File& a, recfile::File& b) {
-  bool ok_b = true;
-  std::thread t([&] { ok_b = b.flush(); });
-  const bool ok_a = a.flush();
-  t.join();
-  return ok_a && ok_b;
+  Videur* v = Videur::du_processus();
+  if (v == nullptr) {
+    const bool ok_a = a.flush();
+    return b.flush() && ok_a;
+  }
+  return v->vide(a, b);
 }
 
 bool depasse_compte(long lignes, const recfile::File& j, const recfile::File& ext) {
@@ -391,10 +456,12 @@ EcritureJournal::EcritureJournal(int delai_ms) {
     return;
   }
   verrou_ = journal_.lock(delai_ms);
-  if (!verrou_.owns())
+  if (!verrou_.owns()) {
     erreur_ = "Le journal des ventes est occupé par un autre poste ou programme (" + journal_.error() + ").";
-  else
+  } else {
     ++spans_du_programme;
+    Modclclry::span_journal(true);
+  }
 }
 
 // A span left without termine() publishes nothing: the lines it wrote past the count are undone
@@ -403,6 +470,7 @@ EcritureJournal::~EcritureJournal() { libere(); }
 
 void EcritureJournal::libere() {
   if (!verrou_.owns()) return;
+  Modclclry::span_journal(false);
   verrou_ = recfile::File::Lock();
   --spans_du_programme;
 }

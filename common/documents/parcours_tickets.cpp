@@ -21,7 +21,16 @@ std::string_view JourTickets::jour(std::string_view date, std::string_view texte
 }
 
 void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p) {
-  auto lit = [&](long i) { return enr_journal_ventes::decode(journal.enregistrement(i + 1)); };
+  // The record read ahead for `avance` is decoded once: the next read takes it.
+  enr_journal_ventes suivante;
+  long ligne_suivante = 0;
+  auto lit = [&](long i) {
+    if (i == ligne_suivante) {
+      ligne_suivante = 0;
+      return std::move(suivante);
+    }
+    return enr_journal_ventes::decode(journal.enregistrement(i + 1));
+  };
   TicketJournal t;
   long i = 1;
   while (i <= n) {
@@ -51,7 +60,11 @@ void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p) {
         break;
       }
       l = lit(i);
-      if (i < n && p.avance) p.avance(l, i, lit(i + 1));
+      if (i < n && p.avance) {
+        suivante = lit(i + 1);
+        ligne_suivante = i + 1;
+        p.avance(l, i, suivante);
+      }
     }
     t.derniere = std::min(i, n);
     if (total) {

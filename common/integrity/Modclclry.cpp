@@ -430,46 +430,75 @@ long numero_document_suivant(const std::function<void(long)>& avant) {
 
 namespace {
 
-// The bytes of a number field as hexadecimal: the exact value stored, whatever its type.
-std::string hexa(const std::string& enr, int offset, int largeur) {
+// Appends the bytes of a number field as hexadecimal: the exact value stored, whatever its type.
+void ajoute_hexa(std::string& out, std::string_view enr, int offset, int largeur) {
   static constexpr char chiffres[] = "0123456789ABCDEF";
-  std::string out;
   for (int i = offset; i < offset + largeur; ++i) {
     const auto c = static_cast<unsigned char>(enr[static_cast<size_t>(i)]);
     out += chiffres[c >> 4];
     out += chiffres[c & 15];
   }
-  return out;
 }
 
-bool dans_plage_reconstruite(long n) {
-  return n >= protection::lit_nombre(protection::Nombre::reconstruite_debut) &&
-         n <= protection::lit_nombre(protection::Nombre::reconstruite_fin) && n > 0;
-}
+// The lines whose extension records were rebuilt without a seal, read once per check.
+struct PlageReconstruite {
+  long debut = protection::lit_nombre(protection::Nombre::reconstruite_debut);
+  long fin = protection::lit_nombre(protection::Nombre::reconstruite_fin);
+  bool contient(long n) const { return n >= debut && n <= fin && n > 0; }
+};
+
+// A journal line as stored: its record's bytes and the line decoded from them (cut to the field
+// widths and through the code page). A line decoded from a stored record encodes back to the same
+// bytes, so a check builds its seal texts from the records it read without coding them again.
+struct LigneStockee {
+  std::string_view enr;
+  const enr_journal_ventes& l;
+};
 
 // The text sealed by earlier versions, without the payment code of a total line nor the
 // extension text: lines sealed so keep this rule.
-std::string texte_sceau_ligne_seule(const enr_journal_ventes& ligne) {
-  // As stored: cut to the field widths and through the code page.
-  const std::string enr = ligne.encode();
-  const auto l = enr_journal_ventes::decode(enr);
-  const bool vente = l.type == "L";
-  std::string t = l.date + "|" + l.heure + "|" + l.reference + "|" + l.libelle + "|" + l.type + "|" +
-                  std::to_string(l.num_ticket) + "|" + hexa(enr, 74, 8) + "|" + hexa(enr, 182, 8);
-  if (vente) t += "|" + l.code + "|" + hexa(enr, 70, 4) + "|" + hexa(enr, 82, 4);
+std::string texte_sceau_ligne_seule(const LigneStockee& s) {
+  const std::string_view enr = s.enr;
+  const enr_journal_ventes& l = s.l;
+  std::string t;
+  t.reserve(256);
+  for (const std::string* champ : {&l.date, &l.heure, &l.reference, &l.libelle, &l.type}) (t += *champ) += '|';
+  t += std::to_string(l.num_ticket);
+  t += '|';
+  ajoute_hexa(t, enr, 74, 8);
+  t += '|';
+  ajoute_hexa(t, enr, 182, 8);
+  if (l.type == "L") {
+    (t += '|') += l.code;
+    t += '|';
+    ajoute_hexa(t, enr, 70, 4);
+    t += '|';
+    ajoute_hexa(t, enr, 82, 4);
+  }
   return t;
 }
 
-// The extension text as stored, control characters as blanks (as the day closure leaves them),
-// without the closure tags " ~X=SOL...~" (up to their "~", or to the end when cut), trimmed. A
-// tag disabled in place (" ~E=SOL", a mark that stood on a line of another day) is left out too.
-std::string complement_scelle(std::string_view texte) {
-  enr_journal_ventes_ext e;
-  e.texte = std::string(texte);
-  std::string t = enr_journal_ventes_ext::decode(e.encode()).texte;
+// The extension text `t` as stored, control characters as blanks (as the day closure leaves
+// them), without the closure tags " ~X=SOL...~" (up to their "~", or to the end when cut),
+// trimmed. A tag disabled in place (" ~E=SOL", a mark that stood on a line of another day) is
+// left out too. The blanks that pad the stored text are cut first: the tags found and the text
+// kept are the same, and the search runs over the written part only.
+std::string complement_scelle_stocke(std::string t) {
+  // The blanks and control characters that end it.
+  size_t fin = txt::rtrim_size(t);
+  while (fin > 0 && static_cast<unsigned char>(t[fin - 1]) < 32)
+    fin = txt::rtrim_size(std::string_view(t).substr(0, fin - 1));
+  t.resize(fin);
   for (char& c : t)
     if (static_cast<unsigned char>(c) < 32) c = ' ';
   return txt::trim(sans_etiquettes_cloture(txt::replace(t, " ~E=SOL", " ~X=SOL")));
+}
+
+// The extension text `texte` as it would be stored.
+std::string texte_complement_stocke(std::string_view texte) {
+  enr_journal_ventes_ext e;
+  e.texte = std::string(texte);
+  return enr_journal_ventes_ext::decode(e.encode()).texte;
 }
 
 // The first line of a sealing rule kept with the secret. A folder sealed by an earlier version
@@ -507,18 +536,32 @@ std::string texte_annexe_reglement(std::string_view detail) {
 
 // What the X adds up from a total line besides its amount: the seller and customer marks
 // ("vvpp:cccccc") and the payment detail of a multi-mode ticket with its annex entry.
-std::string texte_reglement_scelle(const enr_journal_ventes& ligne) {
-  const auto l = enr_journal_ventes::decode(ligne.encode());
+std::string texte_reglement_scelle(const enr_journal_ventes& l) {
   if (l.type == "L") return {};
   return "|" + txt::left(l.marques, 11) + "|" + l.detail_reglement + "|" + texte_annexe_reglement(l.detail_reglement);
 }
 
-// The text the seal of line `n` covers, by the rule it was sealed with.
-std::string texte_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, const Regles& r) {
-  if (n < r.complets) return texte_sceau_ligne_seule(l);
-  std::string t = texte_sceau(l, texte_complement);
-  if (n >= r.reglements) t += texte_reglement_scelle(l);
+// The text a seal covers over every field, from the line and its extension text as stored.
+std::string texte_sceau_stocke(const LigneStockee& s, const std::string& complement_stocke) {
+  std::string t = texte_sceau_ligne_seule(s);
+  if (s.l.type != "L") t += "|" + s.l.code;
+  return t + "|" + complement_scelle_stocke(complement_stocke);
+}
+
+// The text the seal of line `n` covers, by the rule it was sealed with, from the line and its
+// extension text as stored.
+std::string texte_regle_stocke(const LigneStockee& s, const std::string& complement_stocke, long n, const Regles& r) {
+  if (n < r.complets) return texte_sceau_ligne_seule(s);
+  std::string t = texte_sceau_stocke(s, complement_stocke);
+  if (n >= r.reglements) t += texte_reglement_scelle(s.l);
   return t;
+}
+
+// The same for a line and an extension text that may not be stored yet: first as they would be.
+std::string texte_regle(const enr_journal_ventes& ligne, std::string_view texte_complement, long n, const Regles& r) {
+  const std::string enr = ligne.encode();
+  const enr_journal_ventes l = enr_journal_ventes::decode(enr);
+  return texte_regle_stocke({enr, l}, n < r.complets ? std::string() : texte_complement_stocke(texte_complement), n, r);
 }
 
 std::string sceau_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, const Regles& r) {
@@ -557,10 +600,9 @@ std::string sans_etiquettes_cloture(std::string_view texte, std::string_view dat
 }
 
 std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_complement) {
-  std::string t = texte_sceau_ligne_seule(ligne);
-  const auto l = enr_journal_ventes::decode(ligne.encode());
-  if (l.type != "L") t += "|" + l.code;
-  return t + "|" + complement_scelle(texte_complement);
+  const std::string enr = ligne.encode();
+  const enr_journal_ventes l = enr_journal_ventes::decode(enr);
+  return texte_sceau_stocke({enr, l}, texte_complement_stocke(texte_complement));
 }
 
 std::string sceau_ligne(const enr_journal_ventes& ligne, const enr_journal_ventes_ext& complement, long n) {
@@ -581,6 +623,8 @@ void oublie_ligne_scellee(long n, std::string_view sceau_precedente) {
   if (protection::derniere_ligne_scellee() >= n)
     protection::ecrit_derniere_ligne_scellee(n - 1, n > 1 ? sceau_derniere(sceau_precedente, n - 1) : std::string());
 }
+
+void span_journal(bool tenu) { protection::garde_nombres(tenu); }
 
 void note_lignes_reconstruites(long premiere, long derniere) {
   if (premiere < 1 || derniere < premiere) return;
@@ -613,6 +657,30 @@ bool sceau_valide(const enr_journal_ventes& l, const enr_journal_ventes_ext& ext
                   const Regles& debut) {
   return sceau_regle(l, ext.texte, n, debut) == sceau;
 }
+
+// The records of one file of the pair read a block at a time through `f`, which tells a read
+// refused or cut short: the blocks are aligned, so that a walk either way reads each once.
+class LectureParBlocs {
+ public:
+  explicit LectureParBlocs(const recfile::File& f) : f_(f), vide_(static_cast<size_t>(f.record_length()), '\0') {}
+  // Record r (from 1), zero bytes past the end, as File::read gives it.
+  std::string_view enregistrement(long r) {
+    constexpr long par_bloc = 1024;
+    const auto longueur = static_cast<size_t>(f_.record_length());
+    if (r < 1) return vide_;
+    if (premier_ < 1 || r < premier_ || r >= premier_ + par_bloc) {
+      premier_ = (r - 1) / par_bloc * par_bloc + 1;
+      bloc_ = f_.read_records(premier_, par_bloc);
+    }
+    return std::string_view(bloc_).substr(static_cast<size_t>(r - premier_) * longueur, longueur);
+  }
+
+ private:
+  const recfile::File& f_;
+  std::string vide_;
+  long premier_ = 0;
+  std::string bloc_;
+};
 
 std::string nom_ligne(long n) {
   return "Ligne " + std::to_string(n) + " (enregistrement " + std::to_string(n + 1) + ") : ";
@@ -652,15 +720,20 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
                                       std::to_string(presentes) + " présentes."});
   bool cle = prepare_cle(false);
   const Regles debut = Regles::lues();
-  // The finding on line n, "" when its seal checks.
+  const PlageReconstruite reconstruites;
+  LectureParBlocs journal(span.journal()), complement(span.complement());
+  // The finding on line n, "" when its seal checks: each record read once, in blocks, and its
+  // seal text built from its stored bytes.
   auto constat = [&](long n) -> std::string {
-    const enr_journal_ventes l = span.lit_ligne(n);
-    const enr_journal_ventes_ext ext = span.lit_complement(n);
+    const std::string_view enr = journal.enregistrement(n + 1);
+    const enr_journal_ventes_ext ext = enr_journal_ventes_ext::decode(complement.enregistrement(n + 1));
     std::string sceau = txt::trim(ext.sceau);
-    if (sceau == "#OK#" && dans_plage_reconstruite(n)) return {};
+    if (sceau == "#OK#" && reconstruites.contient(n)) return {};
     if (!est_sceau(sceau)) return nom_ligne(n) + "sceau absent (" + (sceau.empty() ? "vide" : sceau) + ").";
     if (!cle) return nom_ligne(n) + "sceau invérifiable, " + erreur();
-    if (!sceau_valide(l, ext, sceau, n, debut)) return nom_ligne(n) + "montant, texte, règlement, numéro ou sceau modifié.";
+    const enr_journal_ventes l = enr_journal_ventes::decode(enr);
+    if (protection::sceau(texte_regle_stocke({enr, l}, ext.texte, n, debut), std::to_string(n)) != sceau)
+      return nom_ligne(n) + "montant, texte, règlement, numéro ou sceau modifié.";
     return {};
   };
   long fin = derniere > 0 ? std::min(derniere, presentes) : presentes;
@@ -669,7 +742,7 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
     // A day's lines are checked from its first line to the end of the journal, whatever the date
     // they now carry, and before it over the lines whose seal fails: a line re-dated by hand stays
     // where it was written.
-    while (depuis <= fin && span.lit_ligne(depuis).date != date) ++depuis;
+    while (depuis <= fin && enr_journal_ventes::decode(journal.enregistrement(depuis + 1)).date != date) ++depuis;
     fin = presentes;
     while (depuis > 1 && depuis <= fin && !constat(depuis - 1).empty()) --depuis;
   }

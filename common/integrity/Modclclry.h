@@ -123,6 +123,10 @@ void oublie_ligne_scellee(long n, std::string_view sceau_precedente);
 void note_lignes_reconstruites(long premiere, long derniere);
 // A purged or new journal: no line is sealed, checked or rebuilt.
 void oublie_lignes();
+// Called by the journal's span when it takes the journal's lock (`tenu`) and when it lets it go:
+// meanwhile the line numbers kept with the secret, which no post writes without that lock, are
+// read from the key file once.
+void span_journal(bool tenu);
 
 struct Anomalie {
   long enregistrement = 0;  // journal record (line n is record n + 1)

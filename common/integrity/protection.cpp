@@ -1,17 +1,22 @@
 #include "common/integrity/protection.h"
 
 #include <fcntl.h>
+#include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
@@ -47,10 +52,18 @@ int offset_nombre(Nombre quel) {
 
 using Cle = std::array<unsigned char, 32>;
 
+struct LibereMac {
+  void operator()(EVP_MAC_CTX* c) const { EVP_MAC_CTX_free(c); }
+};
+using ContexteMac = std::unique_ptr<EVP_MAC_CTX, LibereMac>;
+
 struct Etat {
   std::string chemin;  // key file the keys were derived from
   Cle cle_chiffre{};
   Cle cle_sceau{};
+  // HMAC-SHA256 keyed once with cle_sceau: a check seals thousands of lines, and fetching the
+  // algorithm and keying it anew for each would cost as much as the hashing itself.
+  ContexteMac mac_sceau;
   bool ok = false;
 };
 Etat etat;
@@ -63,7 +76,50 @@ Cle hmac(const unsigned char* cle, size_t taille_cle, std::string_view donnees) 
   return out;
 }
 
+// A context keyed with `cle`; null when the library refuses (the one-shot HMAC then serves).
+ContexteMac contexte_mac(const Cle& cle) {
+  EVP_MAC* mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+  if (!mac) return nullptr;
+  ContexteMac ctx(EVP_MAC_CTX_new(mac));
+  EVP_MAC_free(mac);  // the context holds its own reference
+  if (!ctx) return nullptr;
+  char sha256[] = "SHA256";
+  const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, sha256, 0),
+                               OSSL_PARAM_construct_end()};
+  if (EVP_MAC_init(ctx.get(), cle.data(), cle.size(), params) != 1) return nullptr;
+  return ctx;
+}
+
+// HMAC-SHA256 with the seal key over the pieces of `morceaux` one after another: the kept context
+// started again with its key (a null key keeps the one set), else the one-shot function over them
+// joined.
+Cle hmac_sceau(std::initializer_list<std::string_view> morceaux) {
+  Cle out{};
+  size_t n = 0;
+  EVP_MAC_CTX* ctx = etat.mac_sceau.get();
+  bool ok = ctx && EVP_MAC_init(ctx, nullptr, 0, nullptr) == 1;
+  for (std::string_view m : morceaux)
+    ok = ok && EVP_MAC_update(ctx, reinterpret_cast<const unsigned char*>(m.data()), m.size()) == 1;
+  if (ok && EVP_MAC_final(ctx, out.data(), &n, out.size()) == 1 && n == out.size()) return out;
+  std::string donnees;
+  for (std::string_view m : morceaux) donnees += m;
+  return hmac(etat.cle_sceau.data(), etat.cle_sceau.size(), donnees);
+}
+
 std::string chemin_cle() { return recfile::resolve(fichier_donnees(nom_fichier_cle)); }
+
+// The key file's bytes kept while this program holds the journal's lock (garde_nombres), the
+// secret blanked out: nobody writes the numbers without that lock, and this program's own writes
+// are copied in.
+struct Garde {
+  int niveau = 0;
+  std::string fichier;  // fichier_donnees(nom_fichier_cle) the bytes were read for
+  std::string chemin;   // its resolved path
+  std::string octets;   // empty until read
+};
+Garde garde;
+
+bool gardee() { return garde.niveau > 0 && !garde.octets.empty() && garde.fichier == fichier_donnees(nom_fichier_cle); }
 
 bool lit_fichier(const std::string& chemin, std::string& octets) {
   int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
@@ -79,10 +135,22 @@ bool lit_fichier(const std::string& chemin, std::string& octets) {
 // The key file's bytes when it holds its tag and secret: the numbers after them are read from a
 // sound file only.
 bool lit_cle(std::string& octets) {
-  if (!lit_fichier(chemin_cle(), octets)) return false;
-  if (octets.size() >= static_cast<size_t>(taille_fichier_cle) &&
-      std::string_view(octets).substr(0, tag_cle.size()) == tag_cle)
+  if (gardee()) {
+    octets = garde.octets;
     return true;
+  }
+  const std::string chemin = chemin_cle();
+  if (!lit_fichier(chemin, octets)) return false;
+  if (octets.size() >= static_cast<size_t>(taille_fichier_cle) &&
+      std::string_view(octets).substr(0, tag_cle.size()) == tag_cle) {
+    if (garde.niveau > 0) {
+      garde.fichier = fichier_donnees(nom_fichier_cle);
+      garde.chemin = chemin;
+      garde.octets = octets;
+      std::fill_n(garde.octets.begin() + offset_secret, taille_secret, '\0');
+    }
+    return true;
+  }
   OPENSSL_cleanse(octets.data(), octets.size());
   return false;
 }
@@ -170,6 +238,7 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
   const auto* secret = reinterpret_cast<const unsigned char*>(octets.data() + offset_secret);
   etat.cle_chiffre = hmac(secret, taille_secret, "caisse-chiffrement");
   etat.cle_sceau = hmac(secret, taille_secret, "caisse-sceau");
+  etat.mac_sceau = contexte_mac(etat.cle_sceau);
   OPENSSL_cleanse(octets.data(), octets.size());
   etat.chemin = chemin;
   etat.ok = true;
@@ -202,10 +271,9 @@ void chiffre(std::string& octets, std::string_view nom_fichier, long offset) {
 
 std::string sceau(std::string_view texte, std::string_view numero) {
   if (!etat.ok) return {};
-  std::string donnees = cp1252::encode(numero);
-  donnees += '\x1f';
-  donnees += cp1252::encode(texte);
-  Cle h = hmac(etat.cle_sceau.data(), etat.cle_sceau.size(), donnees);
+  const std::string numero_1252 = cp1252::encode(numero);
+  const std::string texte_1252 = cp1252::encode(texte);
+  Cle h = hmac_sceau({numero_1252, "\x1f", texte_1252});
   static constexpr char alphabet[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   uint64_t v = 0;
@@ -235,10 +303,18 @@ bool ecrit_octets(int offset, const std::string& v) {
   std::string octets;
   if (!lit_cle(octets)) return false;
   OPENSSL_cleanse(octets.data(), octets.size());
-  int fd = ::open(chemin_cle().c_str(), O_WRONLY | O_CLOEXEC);
+  const bool copie = gardee();
+  int fd = ::open(copie ? garde.chemin.c_str() : chemin_cle().c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::pwrite(fd, v.data(), v.size(), offset) == static_cast<ssize_t>(v.size());
   ::close(fd);
+  if (copie && ok) {
+    const size_t fin = static_cast<size_t>(offset) + v.size();
+    if (garde.octets.size() < fin) garde.octets.resize(fin, '\0');  // as a write past the end leaves it
+    garde.octets.replace(static_cast<size_t>(offset), v.size(), v);
+  } else if (copie) {
+    garde.octets.clear();  // what the file holds now is read again
+  }
   return ok;
 }
 
@@ -251,6 +327,12 @@ bool ecrit_nombre(Nombre quel, long n) {
 }
 
 long derniere_ligne_scellee() { return lit_nombre(Nombre::derniere_scellee); }
+
+void garde_nombres(bool debut) {
+  garde.niveau += debut ? 1 : -1;
+  if (garde.niveau > 0) return;
+  garde = Garde{};
+}
 
 bool ecrit_derniere_ligne_scellee(long n, std::string_view sceau_derniere) {
   // The number and its seal in one write, so that a check never reads one without the other.

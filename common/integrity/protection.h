@@ -53,5 +53,9 @@ long derniere_ligne_scellee();
 bool ecrit_derniere_ligne_scellee(long n, std::string_view sceau_derniere);
 // The ten characters kept beside the last sealed line; "" when none (a file of an earlier version).
 std::string sceau_derniere_ligne();
+// With `debut`, from now until the matching call without it: the numbers after the secret are
+// read from the key file once and kept, this program's writes copied in. For a program holding
+// the journal's lock, without which no post writes them.
+void garde_nombres(bool debut);
 
 }  // namespace protection

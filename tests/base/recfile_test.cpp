@@ -263,6 +263,25 @@ TEST(RecordFile, AFailedReadIsAnErrorNamingTheFileAndStopsWrites) {
   EXPECT_FALSE(g.read_failed()) << "past the end is no failure";
 }
 
+// Records read many at a time: the same bytes as one by one, zero bytes past the end without
+// failure, and a read that fails told as for one record.
+TEST(RecordFile, ManyRecordsInOneRead) {
+  TempDir dir;
+  recfile::File f(dir.file("f.wdo"), 4);
+  for (long n = 1; n <= 5; ++n) ASSERT_TRUE(f.write(n, std::string(4, static_cast<char>('0' + n))));
+  EXPECT_EQ(f.read_records(2, 3), "222233334444");
+  EXPECT_EQ(f.read_records(4, 4), "44445555" + std::string(8, '\0'));
+  EXPECT_EQ(f.read_records(9, 2), std::string(8, '\0'));
+  EXPECT_FALSE(f.read_failed());
+
+  const std::string tube = dir.file("tube.wdo");
+  ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+  recfile::File t(tube, 4);
+  EXPECT_EQ(t.read_records(1, 3), std::string(12, '\0'));
+  EXPECT_TRUE(t.read_failed());
+  EXPECT_NE(t.error().find("Lecture impossible du fichier " + tube), std::string::npos) << t.error();
+}
+
 TEST(Globals, DataFileNamesTakeTheDataFolderPrefix) {
   g.chemin_donnees = "/srv/donnees/";
   EXPECT_EQ(fichier_donnees("W_CAI028.WDO"), "/srv/donnees/W_CAI028.WDO");

@@ -60,6 +60,26 @@ TEST(Cp1252, FrenchLettersAndEuroBothWays) {
   EXPECT_EQ(cp1252::decode(bytes), french);
 }
 
+// Texts tested eight bytes at a time: a letter outside ASCII or a blank at any place of a text
+// longer or shorter than eight is still found.
+TEST(Cp1252, EveryPlaceOfALongTextIsCodedAndTrimmed) {
+  for (size_t taille : {1u, 7u, 8u, 9u, 16u, 17u, 40u}) {
+    for (size_t place = 0; place < taille; ++place) {
+      SCOPED_TRACE(std::to_string(taille) + " octets, place " + std::to_string(place));
+      std::string texte(taille, 'a');
+      texte.replace(place, 1, "é");
+      EXPECT_EQ(cp1252::encode(texte).size(), taille);
+      EXPECT_EQ(cp1252::decode(cp1252::encode(texte)), texte);
+      std::string blancs(taille, ' ');
+      blancs[place] = 'x';
+      EXPECT_EQ(rtrim_size(blancs), place + 1);
+      EXPECT_EQ(trim(blancs), "x");
+      EXPECT_EQ(rtrim(blancs), blancs.substr(0, place + 1));
+    }
+    EXPECT_EQ(trim(std::string(taille, ' ')), "");
+  }
+}
+
 TEST(Cp1252, CharacterWithoutFormBecomesQuestionMark) {
   EXPECT_EQ(cp1252::encode("a→b中"), "a?b?");
   EXPECT_EQ(cp1252::decode(std::string("\x80", 1)), "€");

@@ -8,6 +8,10 @@
 #include <functional>
 #include <set>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -167,6 +171,36 @@ TEST(Seal, TenLettersAndDigitsKeyedByTheFolder) {
   EXPECT_NE(s, autre_dossier);
 }
 
+// A seal is the stored format of every journal line: the first ten base-62 digits of the low end
+// of HMAC-SHA256, keyed by the folder's seal key (HMAC of the secret with "caisse-sceau"), over
+// the number, a unit separator and the text in Windows-1252, however many seals came before it.
+TEST(Seal, IsTheHmacOfTheNumberAndTextKeyedByTheFolder) {
+  Dossier d;
+  ASSERT_TRUE(Modclclry::prepare_cle(true));
+  const std::string cle_fichier = read_all(d.fichier("WgsecrE21.wdo"));
+  ASSERT_GE(cle_fichier.size(), 38u);
+  auto hmac = [](std::string_view cle, std::string_view texte) {
+    unsigned char out[32];
+    unsigned int n = 0;
+    HMAC(EVP_sha256(), cle.data(), static_cast<int>(cle.size()), reinterpret_cast<const unsigned char*>(texte.data()),
+         texte.size(), out, &n);
+    return std::string(reinterpret_cast<const char*>(out), n);
+  };
+  const std::string cle_sceau = hmac(std::string_view(cle_fichier).substr(6, 32), "caisse-sceau");
+  auto attendu = [&](const std::string& texte, const std::string& numero) {
+    const std::string h = hmac(cle_sceau, numero + "\x1f" + cp1252::encode(texte));
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<unsigned char>(h[static_cast<size_t>(i)]);
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string s;
+    for (int i = 0; i < 10; ++i, v /= 62) s += alphabet[v % 62];
+    return s;
+  };
+  for (const auto& [texte, numero] : std::vector<std::pair<std::string, std::string>>{
+           {"05-03-2024|14:07|Café crème", "7"}, {"", "1"}, {std::string(400, 'x'), "123456"}, {"Thé", "7"}})
+    EXPECT_EQ(Modclclry::signe_ecriture(texte, numero), attendu(texte, numero)) << texte;
+}
+
 namespace {
 
 struct JournalScelle : ::testing::Test {
@@ -240,6 +274,35 @@ TEST_F(JournalScelle, ChangedAmountQuantityOrMissingSealIsReported) {
     }
   }
   EXPECT_TRUE(signales().empty());
+}
+
+// The check reads the pair a block of records at a time: a changed line is found at each edge of a
+// block and at the journal's end, and nothing else is.
+TEST_F(JournalScelle, ChangedLinesAreFoundAtEachEdgeOfTheBlocksRead) {
+  ASSERT_EQ(ecrit_ticket(104, std::vector<std::string>(2100, "Pain")).size(), 2101u);  // lines 8-2108
+  const std::vector<long> changes = {1024, 1025, 2048, 2049, 2109};
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192);
+  for (long r : changes) {
+    std::string e = f.read(r);
+    e[31] = 'X';  // libelle
+    f.write(r, e);
+  }
+  EXPECT_EQ(signales(), changes);
+}
+
+// The extension text is sealed without its closure tags, its control characters and its padding
+// blanks, wherever they stand.
+TEST(Seal, ExtensionTextSealedWithoutTagsControlsOrPadding) {
+  Dossier d;
+  enr_journal_ventes l;
+  l.date = "05-03-2024";
+  l.libelle = "Crème brûlée";
+  l.type = "L";
+  const std::string scelle = Modclclry::texte_sceau(l, "~P~Bien cuit~");
+  for (const char* texte : {"~P~Bien cuit~  \x01   \x02", "~P~Bien cuit~ ~X=SOL05-03-2024100.00|~   ",
+                            "~P~Bien cuit~ ~E=SOL04-03-2024100.00|~\x03", "  ~P~Bien cuit~ ~X=SOL05-03-2024"})
+    EXPECT_EQ(Modclclry::texte_sceau(l, texte), scelle) << texte;
+  EXPECT_NE(Modclclry::texte_sceau(l, "~P~Bien cuit~\x01x"), scelle);
 }
 
 // The start checks the lines written since its last check: a line changed after its check waits

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -359,6 +360,33 @@ TEST(DayIndex, NotesADayOnceAndKeepsItsText) {
 }
 
 // Sixteen posts at once: events, annex, day index and tickets through the span.
+// The thread that flushes the pair is the process's own: a child forked after its parent wrote a
+// ticket writes and flushes its own (it has none of its parent's threads), within a time limit.
+TEST(SharedAppends, AChildForkedAfterATicketFlushesItsOwn) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) _exit(ecrit_ticket(2, {"Lait"}).size() == 2 ? 0 : 1);
+  int status = 0;
+  pid_t fini = 0;
+  for (int i = 0; i < 1000 && fini == 0; ++i) {
+    fini = waitpid(pid, &status, WNOHANG);
+    if (fini == 0) usleep(10000);
+  }
+  if (fini == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    FAIL() << "le ticket du processus fils n'est pas écrit en 10 s";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(ecrit_ticket(3, {"Café"}).size(), 2u);
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), 6);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
 TEST(SharedAppends, SixteenProcessesLoseNothingAndKeepTicketsWhole) {
   Dossier d;
   ASSERT_TRUE(CAISSE::ouvre_journal());
