@@ -69,9 +69,12 @@ enr_article_ext complement_de(const std::string& reference) {
 bool entete_complement() {
   auto verrou = articles_ext.lock();
   if (!verrou.owns()) return false;
-  if (articles_ext.size_bytes() > 0 &&
-      txt::starts_with(enr_article_ext::read(articles_ext, 1).reference, "#INIT#"))
-    return true;
+  if (articles_ext.size_bytes() > 0) {
+    if (txt::starts_with(enr_article_ext::read(articles_ext, 1).reference, "#INIT#")) return true;
+    // What record 1 held is kept beside before the header takes its place.
+    reparation::signale_dommage(articles_ext.path(), nom_articles_ext, "son premier enregistrement n'est pas son en-tête",
+                                "l'en-tête y est réécrit, les fiches qui suivent sont gardées.");
+  }
   enr_article_ext entete = complement_de(txt::left("#INIT#" + dates::stamp_date(dates::now().date), 15));
   if (!entete.write(articles_ext, 1)) return false;
   const long nombre = articles.size_bytes() == 0 ? 0 : recfile::get_i32(articles.read(1), offset_nb_articles);
