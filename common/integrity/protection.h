@@ -54,4 +54,11 @@ bool ecrit_derniere_ligne_scellee(long n, std::string_view sceau_derniere);
 // The ten characters kept beside the last sealed line; "" when none (a file of an earlier version).
 std::string sceau_derniere_ligne();
 
+// Why the numbers kept after the secret cannot be trusted: a file cut inside them, or longer than
+// any version writes. "" when its size is one a version wrote (64, 68 or 72 bytes) or when there is
+// no key file. Nothing is written after the secret of a file so damaged.
+std::string dommage_suite();
+// The path of the key file of the current data folder.
+std::string chemin_fichier_cle();
+
 }  // namespace protection
