@@ -73,8 +73,10 @@ bool entete_complement() {
   if (!verrou.owns()) return false;
   if (articles_ext.size_bytes() > 0) {
     if (txt::starts_with(enr_article_ext::read(articles_ext, 1).reference, "#INIT#")) return true;
-    // What record 1 held is kept beside before the header takes its place.
-    reparation::signale_dommage(articles_ext.path(), nom_articles_ext, "son premier enregistrement n'est pas son en-tête",
+    // What record 1 held is kept beside before the header takes its place; the hole the base
+    // cards leave in a new file holds nothing.
+    if (reparation::tient_quelque_chose(articles_ext.read(1)))
+      reparation::signale_dommage(articles_ext.path(), nom_articles_ext, "son premier enregistrement n'est pas son en-tête",
                                 "l'en-tête y est réécrit, les fiches qui suivent sont gardées.");
   }
   enr_article_ext entete = complement_de(txt::left("#INIT#" + dates::stamp_date(dates::now().date), 15));

@@ -123,8 +123,8 @@ bool ouvre_commandes_programmables() {
   if (!table_commandes.open(recfile::resolve(fichier_donnees(nom_commandes_programmables)), enr_article::size))
     return false;
   if (table_commandes.size_bytes() < enr_article::size) {
-    // Only an empty table is new: a cut one is kept beside before the table is made again.
-    if (table_commandes.size_bytes() > 0)
+    // Only a table holding nothing is new: a cut one is kept beside before it is made again.
+    if (reparation::tient_quelque_chose(table_commandes.read(1)))
       reparation::signale_dommage(table_commandes.path(), nom_commandes_programmables,
                                   "il ne contient pas un enregistrement entier",
                                   "la table des commandes programmables est refaite avec ses commandes par défaut.");

@@ -108,15 +108,8 @@ TEST_F(DonneesTest, ArticleFileOpeningKeepsWhatItHolds) {
 
   ASSERT_TRUE(gesart::ouvre_fichier_articles());
   EXPECT_EQ(testsupport::read_all(fichier("w_caiar4.wdo")), articles) << "a count of 0 over cards writes nothing";
-  ASSERT_EQ(signales.size(), 2u);
+  ASSERT_EQ(signales.size(), 1u);
   EXPECT_NE(signales[0].find("annonce 0 article pour 2 fiches"), std::string::npos) << signales[0];
-  // The companion's header takes the place of what record 1 held, kept beside first.
-  EXPECT_NE(signales[1].find("w_caur44.wdo est endommagé"), std::string::npos) << signales[1];
-  bool copie = false;
-  for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(fichier("w_caur44.wdo")).parent_path()))
-    copie = copie || (f.path().filename().string().find("w_caur44.wdo.endommage-") == 0 &&
-                      testsupport::read_all(f.path().string()) == companion);
-  EXPECT_TRUE(copie);
 
   // With its count back, the companion gets its header and the missing record only.
   recfile::put_i32(entete, 105, 2);
@@ -128,6 +121,21 @@ TEST_F(DonneesTest, ArticleFileOpeningKeepsWhatItHolds) {
   EXPECT_EQ(record("w_caur44.wdo", 512, 1).substr(0, 6), "#INIT#");
   EXPECT_EQ(record("w_caur44.wdo", 512, 2).substr(15, 5), "TEXTE");
   EXPECT_EQ(record("w_caur44.wdo", 512, 3).substr(0, 15), "REF2           ");
+
+  // A record 1 holding something else than the header is kept beside and told before it is written.
+  signales.clear();
+  const std::string autre = "AUTRE CHOSE" + testsupport::read_all(fichier("w_caur44.wdo")).substr(11);
+  testsupport::write_all(fichier("w_caur44.wdo"), autre);
+  gesart::ferme_fichier_articles();
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  ASSERT_EQ(signales.size(), 1u);
+  EXPECT_NE(signales[0].find("w_caur44.wdo est endommagé"), std::string::npos) << signales[0];
+  bool copie = false;
+  for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(fichier("w_caur44.wdo")).parent_path()))
+    copie = copie || (f.path().filename().string().find("w_caur44.wdo.endommage-") == 0 &&
+                      testsupport::read_all(f.path().string()) == autre);
+  EXPECT_TRUE(copie);
+  EXPECT_EQ(record("w_caur44.wdo", 512, 1).substr(0, 6), "#INIT#");
   regle_signale_reparation(nullptr);
 }
 

@@ -434,7 +434,8 @@ TEST_F(FichierEndommage, DamagedCopiesOfEveryFileNeverHangNorCrashTheTill) {
   write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
   // Files whose damage can be seen (a header, a count, a size): the store's other places and the
   // editions carry no check of their own.
-  const std::set<std::string> gardes = {"w_cai038.wdo", "w_offd98.wdo", "w86me186.wdo", "wbignote.wdo", "w_caiind.wdo"};
+  const std::set<std::string> gardes = {"w_cai038.wdo", "w_offd98.wdo", "w86me186.wdo", "wbignote.wdo",
+                                        "w_caiind.wdo", "w_tcppr96.wdo", "w_caur44.wdo", "w_kq4123.wdo"};
   unsigned graine = 1;
   for (const std::string& nom : noms) {
     for (const auto& [quoi, abime] : abimes) {

@@ -260,7 +260,7 @@ TEST_F(TableCommandes, TableWithoutTheMarkGetsTheSecondRowOnly) {
 
   // A table cut inside its first record is kept beside before it is made again.
   bbignote::ferme_commandes_programmables();
-  const std::string coupee = record(1).encode().substr(0, 100);
+  const std::string coupee = record(1).encode().substr(100, 100);
   testsupport::write_all(chemin(), coupee);
   signales.clear();
   ASSERT_TRUE(bbignote::ouvre_commandes_programmables());
