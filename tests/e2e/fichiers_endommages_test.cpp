@@ -411,10 +411,16 @@ TEST_F(FichierEndommage, DamagedCopiesOfEveryFileNeverHangNorCrashTheTill) {
   recfile::put_i32(offres, 105, 1);
   write_all(chemin("w_offd98.wdo"), offres);
   const auto sain = instantane();
+  // Every file of the data folder and the record files of the program folder; its
+  // single-instance lock and the file naming the data folder (whose damage stops the till, told)
+  // are none.
   std::vector<std::string> noms;
-  for (const auto& [chemin_fichier, octets] : sain)
-    if (txt::starts_with(chemin_fichier, donnees) && !octets.empty()) noms.push_back(chemin_fichier);
-  ASSERT_GE(noms.size(), 10u);
+  for (const auto& [chemin_fichier, octets] : sain) {
+    const std::string court = txt::lcase(fs::path(chemin_fichier).filename().string());
+    const bool fiches_programme = fs::path(court).extension() == ".wdo" && court != "wfichdir.wdo";
+    if (!octets.empty() && (txt::starts_with(chemin_fichier, donnees) || fiches_programme)) noms.push_back(chemin_fichier);
+  }
+  ASSERT_GE(noms.size(), 14u);
   const std::vector<std::pair<const char*, std::function<std::string(const std::string&, unsigned)>>> abimes = {
       {"octet inversé", [](std::string f, unsigned graine) {
          f[std::mt19937(graine)() % std::min<size_t>(f.size(), 256)] ^= 0x5a;
@@ -435,7 +441,8 @@ TEST_F(FichierEndommage, DamagedCopiesOfEveryFileNeverHangNorCrashTheTill) {
   // Files whose damage can be seen (a header, a count, a size): the store's other places and the
   // editions carry no check of their own.
   const std::set<std::string> gardes = {"w_cai038.wdo", "w_offd98.wdo", "w86me186.wdo", "wbignote.wdo",
-                                        "w_caiind.wdo", "w_tcppr96.wdo", "w_caur44.wdo", "w_kq4123.wdo"};
+                                        "w_caiind.wdo", "w_tcppr96.wdo", "w_caur44.wdo", "w_kq4123.wdo",
+                                        "lowaff99.wdo"};
   unsigned graine = 1;
   for (const std::string& nom : noms) {
     for (const auto& [quoi, abime] : abimes) {
