@@ -53,7 +53,7 @@ enr_journal_ventes ligne_reservee(const std::string& date, const std::string& he
   l.date = date;
   l.heure = heure;
   l.type = "L";
-  l.marques = txt::zeros(g.utilisateur_fichier, 2) + txt::zeros(g.num_poste, 2) + ":" + txt::zeros(client, 6);
+  l.marques = CAISSE::marques_ligne(client);
   return l;
 }
 
