@@ -103,13 +103,43 @@ std::string bruit(size_t taille, unsigned graine) {
   return b;
 }
 
-TEST_F(FichierEndommage, ANewFolderHoldsItsJournalPairAfterItsFirstRun) {
+// The record files a first run writes pass their own layouts: whole records, each header record
+// with its mark or count, the base cards marked as what they are.
+TEST_F(FichierEndommage, ANewFolderHoldsItsRecordFilesInTheirLayoutsAfterItsFirstRun) {
   const std::string j = read_all(chemin("W_CAI028.WDO"));
   const std::string x = read_all(chemin("W_CSIS28.WDO"));
   ASSERT_EQ(j.size(), 192u);
   EXPECT_EQ(recfile::get_i32(j, 118), 0);
   ASSERT_EQ(x.size(), 384u);
   EXPECT_EQ(x.substr(0, 3), "#I#");
+  const struct {
+    const char* nom;
+    size_t longueur;
+    std::function<bool(const std::string&)> entete;  // record 1 as its layout has it
+  } fichiers[] = {
+      {"w_caiar4.wdo", 256, [](const std::string& f) { return recfile::get_i32(f, 105) == static_cast<int32_t>(f.size() / 256 - 1); }},
+      {"w_caur44.wdo", 512, [](const std::string& f) { return txt::starts_with(f, "#INIT#"); }},
+      {"wbignote.wdo", 2048, [](const std::string& f) { return f.compare(24, 6, "#INIT#") == 0; }},
+      {"w86me186.wdo", 2048, [](const std::string& f) { return f.compare(24, 6, "#INIT#") == 0; }},
+      {"wdecot61.wdo", 2048, {}},
+      {"w_tcppr96.wdo", 256, {}},
+      {"w_cano68.wdo", 256, {}},
+      {"WggytrE23.wdo", 128, {}},
+      {"WgyytrE22.wdo", 128, {}},
+  };
+  for (const auto& f : fichiers) {
+    SCOPED_TRACE(f.nom);
+    const std::string octets = read_all(chemin(f.nom));
+    ASSERT_FALSE(octets.empty());
+    EXPECT_EQ(octets.size() % f.longueur, 0u);
+    if (f.entete) EXPECT_TRUE(f.entete(octets));
+  }
+  // Every base card says in character 101 of its free zone whether it is an article or a service.
+  const std::string articles = read_all(chemin("w_caiar4.wdo"));
+  for (size_t r = 2; r <= 5; ++r) {
+    const char genre = articles[(r - 1) * 256 + 113 + 100];
+    EXPECT_TRUE(genre == '0' || genre == '1') << r;
+  }
 }
 
 // A parameter file cut inside a record, or full of random bytes, stops the till before anything
