@@ -297,6 +297,9 @@ TEST_F(FichierEndommage, TheNextStartFindsEveryTamperedLine) {
        "Ligne 2 (enregistrement 3)"},
       {"ESP en CB", [&] { change("W_CAI028.WDO", 192, 3, 86, "CB "); }, "Ligne 2 (enregistrement 3)"},
       {"texte du complément", [&] { change("W_CSIS28.WDO", 384, 3, chiffre, "9.20"); }, "Ligne 2 (enregistrement 3)"},
+      {"total redaté", [&] { change("W_CAI028.WDO", 192, 3, 0, "01-01-2020"); }, "Ligne 2 (enregistrement 3)"},
+      {"vendeur du total", [&] { change("W_CAI028.WDO", 192, 3, 126, "99"); }, "Ligne 2 (enregistrement 3)"},
+      {"détail du règlement", [&] { change("W_CAI028.WDO", 192, 3, 90, "CB 1.20|"); }, "Ligne 2 (enregistrement 3)"},
       {"montant faux, complément coupé", [&] {
          change("W_CAI028.WDO", 192, 3, 80, std::string(1, static_cast<char>(read_all(chemin("W_CAI028.WDO"))[2 * 192 + 80] ^ 0x10)));
          coupe("W_CSIS28.WDO", 384, 2);
