@@ -76,8 +76,9 @@ bool entete_complement() {
     // What record 1 held is kept beside before the header takes its place; the hole the base
     // cards leave in a new file holds nothing.
     if (reparation::tient_quelque_chose(articles_ext.read(1)))
-      reparation::signale_dommage(articles_ext.path(), nom_articles_ext, "son premier enregistrement n'est pas son en-tête",
-                                "l'en-tête y est réécrit, les fiches qui suivent sont gardées.");
+      reparation::signale_dommage(articles_ext.path(), nom_articles_ext,
+                                  "son premier enregistrement n'est pas son en-tête",
+                                  "l'en-tête y est réécrit, les fiches qui suivent sont gardées.");
   }
   enr_article_ext entete = complement_de(txt::left("#INIT#" + dates::stamp_date(dates::now().date), 15));
   if (!entete.write(articles_ext, 1)) return false;
@@ -213,10 +214,10 @@ bool article_complet(long rang) {
   static std::string signale;
   if (signale != articles.path() + ":" + std::to_string(articles.size_bytes())) {
     signale = articles.path() + ":" + std::to_string(articles.size_bytes());
-    signale_reparation(fichier_endommage::constat(articles.path(), nom_articles,
-                                                  "la fiche de l'article " + std::to_string(rang) + " est illisible (" +
-                                                      raison + ")",
-                                                  "les fiches illisibles ne sont pas vendues."));
+    signale_reparation(
+        fichier_endommage::constat(articles.path(), nom_articles,
+                                   "la fiche de l'article " + std::to_string(rang) + " est illisible (" + raison + ")",
+                                   "les fiches illisibles ne sont pas vendues."));
   }
   return false;
 }

@@ -138,7 +138,7 @@ bool cle_presente() { return recfile::exists_at_least(chemin_cle(), 1); }
 std::string chemin_fichier_cle() { return chemin_cle(); }
 
 std::string dommage_suite() {
-  struct stat st{};
+  struct stat st {};
   if (::stat(chemin_cle().c_str(), &st) != 0 || st.st_size == 0) return {};
   const auto taille = static_cast<long>(st.st_size);
   // The sizes each version wrote: without the first lines of the rules, with the first, with both.

@@ -70,11 +70,11 @@ std::string dommage(const recfile::File& f) {
 void signale_dommage(const recfile::File& f) {
   static std::set<std::string> signales;
   const std::string raison = dommage(f);
-  if (raison.empty() || !signales.insert(f.path() + ":" + std::to_string(f.size_bytes()) + ":" + raison).second)
-    return;
+  if (raison.empty() || !signales.insert(f.path() + ":" + std::to_string(f.size_bytes()) + ":" + raison).second) return;
   const std::string nom = std::filesystem::path(f.path()).filename().string();
-  reparation::signale_dommage(f.path(), nom, raison,
-                              "ses réglages présents sont lus et gardés, son en-tête est refait à la prochaine écriture.");
+  reparation::signale_dommage(
+      f.path(), nom, raison,
+      "ses réglages présents sont lus et gardés, son en-tête est refait à la prochaine écriture.");
 }
 
 std::string entete(const recfile::File& f) {

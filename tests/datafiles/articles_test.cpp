@@ -131,7 +131,8 @@ TEST_F(DonneesTest, ArticleFileOpeningKeepsWhatItHolds) {
   ASSERT_EQ(signales.size(), 1u);
   EXPECT_NE(signales[0].find("w_caur44.wdo est endommagé"), std::string::npos) << signales[0];
   bool copie = false;
-  for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(fichier("w_caur44.wdo")).parent_path()))
+  for (const auto& f :
+       std::filesystem::directory_iterator(std::filesystem::path(fichier("w_caur44.wdo")).parent_path()))
     copie = copie || (f.path().filename().string().find("w_caur44.wdo.endommage-") == 0 &&
                       testsupport::read_all(f.path().string()) == autre);
   EXPECT_TRUE(copie);
@@ -149,7 +150,9 @@ TEST_F(ArticlesTest, ACardOfRandomBytesFailsItsRecordCheck) {
   EXPECT_EQ(gesart::dommage_fiche(sain), "");
   std::string hasard(256, '\0');
   for (size_t i = 0; i < hasard.size(); ++i) hasard[i] = static_cast<char>((i * 7919 + 101) % 256);
-  const auto change = [&](int offset, const std::string& octets) { return std::string(sain).replace(offset, octets.size(), octets); };
+  const auto change = [&](int offset, const std::string& octets) {
+    return std::string(sain).replace(offset, octets.size(), octets);
+  };
   std::string prix_nan = sain;
   recfile::put_f64(prix_nan, 63, std::nan(""));
   const struct {

@@ -117,7 +117,8 @@ TEST_F(FichierEndommage, ANewFolderHoldsItsRecordFilesInTheirLayoutsAfterItsFirs
     size_t longueur;
     std::function<bool(const std::string&)> entete;  // record 1 as its layout has it
   } fichiers[] = {
-      {"w_caiar4.wdo", 256, [](const std::string& f) { return recfile::get_i32(f, 105) == static_cast<int32_t>(f.size() / 256 - 1); }},
+      {"w_caiar4.wdo", 256,
+       [](const std::string& f) { return recfile::get_i32(f, 105) == static_cast<int32_t>(f.size() / 256 - 1); }},
       {"w_caur44.wdo", 512, [](const std::string& f) { return txt::starts_with(f, "#INIT#"); }},
       {"wbignote.wdo", 2048, [](const std::string& f) { return f.compare(24, 6, "#INIT#") == 0; }},
       {"w86me186.wdo", 2048, [](const std::string& f) { return f.compare(24, 6, "#INIT#") == 0; }},
@@ -293,17 +294,23 @@ TEST_F(FichierEndommage, TheNextStartFindsEveryTamperedLine) {
     const char* dit;
   };
   const std::vector<Cas> cas = {
-      {"montant", [&] { change("W_CAI028.WDO", 192, 3, 80, std::string(1, static_cast<char>(read_all(chemin("W_CAI028.WDO"))[2 * 192 + 80] ^ 0x10))); },
+      {"montant",
+       [&] {
+         change("W_CAI028.WDO", 192, 3, 80,
+                std::string(1, static_cast<char>(read_all(chemin("W_CAI028.WDO"))[2 * 192 + 80] ^ 0x10)));
+       },
        "Ligne 2 (enregistrement 3)"},
       {"ESP en CB", [&] { change("W_CAI028.WDO", 192, 3, 86, "CB "); }, "Ligne 2 (enregistrement 3)"},
       {"texte du complément", [&] { change("W_CSIS28.WDO", 384, 3, chiffre, "9.20"); }, "Ligne 2 (enregistrement 3)"},
       {"total redaté", [&] { change("W_CAI028.WDO", 192, 3, 0, "01-01-2020"); }, "Ligne 2 (enregistrement 3)"},
       {"vendeur du total", [&] { change("W_CAI028.WDO", 192, 3, 126, "99"); }, "Ligne 2 (enregistrement 3)"},
       {"détail du règlement", [&] { change("W_CAI028.WDO", 192, 3, 90, "CB 1.20|"); }, "Ligne 2 (enregistrement 3)"},
-      {"montant faux, complément coupé", [&] {
+      {"montant faux, complément coupé",
+       [&] {
          change("W_CAI028.WDO", 192, 3, 80, std::string(1, static_cast<char>(read_all(chemin("W_CAI028.WDO"))[2 * 192 + 80] ^ 0x10)));
          coupe("W_CSIS28.WDO", 384, 2);
-       }, "les sceaux des lignes 2 à 2 sont perdus"},
+       },
+       "les sceaux des lignes 2 à 2 sont perdus"},
       {"complément vidé", [&] { coupe("W_CSIS28.WDO", 384, 0); }, "les sceaux des lignes 1 à 2 sont perdus"},
   };
   for (const Cas& c : cas) {
@@ -451,7 +458,8 @@ TEST_F(FichierEndommage, DamagedCopiesOfEveryFileNeverHangNorCrashTheTill) {
   for (const auto& [chemin_fichier, octets] : sain) {
     const std::string court = txt::lcase(fs::path(chemin_fichier).filename().string());
     const bool fiches_programme = fs::path(court).extension() == ".wdo" && court != "wfichdir.wdo";
-    if (!octets.empty() && (txt::starts_with(chemin_fichier, donnees) || fiches_programme)) noms.push_back(chemin_fichier);
+    if (!octets.empty() && (txt::starts_with(chemin_fichier, donnees) || fiches_programme))
+      noms.push_back(chemin_fichier);
   }
   ASSERT_GE(noms.size(), 14u);
   const std::vector<std::pair<const char*, std::function<std::string(const std::string&, unsigned)>>> abimes = {
@@ -473,9 +481,8 @@ TEST_F(FichierEndommage, DamagedCopiesOfEveryFileNeverHangNorCrashTheTill) {
   write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
   // Files whose damage can be seen (a header, a count, a size): the store's other places and the
   // editions carry no check of their own.
-  const std::set<std::string> gardes = {"w_cai038.wdo", "w_offd98.wdo", "w86me186.wdo", "wbignote.wdo",
-                                        "w_caiind.wdo", "w_tcppr96.wdo", "w_caur44.wdo", "w_kq4123.wdo",
-                                        "lowaff99.wdo"};
+  const std::set<std::string> gardes = {"w_cai038.wdo",  "w_offd98.wdo", "w86me186.wdo", "wbignote.wdo", "w_caiind.wdo",
+                                        "w_tcppr96.wdo", "w_caur44.wdo", "w_kq4123.wdo", "lowaff99.wdo"};
   unsigned graine = 1;
   for (const std::string& nom : noms) {
     for (const auto& [quoi, abime] : abimes) {

@@ -172,11 +172,13 @@ TEST_F(Coupure, ADamagedJournalIsCopiedToldAndItsSoundTicketsKept) {
       {"numéro inversé", [&](const std::string& j) { return entree(j, 2, 1, 'Z'); }, true},
       {"état inconnu", [&](const std::string& j) { return entree(j, 3, 6, 'Q'); }, true},
       {"fin d'entrée", [&](const std::string& j) { return entree(j, 5, 255, 'x'); }, false},
-      {"hasard", [](const std::string& j) {
+      {"hasard",
+       [](const std::string& j) {
          std::string b(j.size(), '\0');
          for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<char>((i * 7919 + 13) % 251);
          return b;
-       }, false},
+       },
+       false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);

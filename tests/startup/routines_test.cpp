@@ -158,10 +158,8 @@ TEST_F(Routines, EditionRecordAndResellerFiles) {
     const char* apres;
     bool signale = false;  // a record without its mark: copied beside and told before it is set
   } cas[] = {
-      {"", false, 0, "#INTY#0"},
-      {"\x9c\x01zq#INT", false, 0, "#INTY#0", true},
-      {"#INTY#3", false, 0, "#INTY#3"},
-      {"#INTY#5", false, 5, "#INTY#5"},
+      {"", false, 0, "#INTY#0"},        {"\x9c\x01zq#INT", false, 0, "#INTY#0", true},
+      {"#INTY#3", false, 0, "#INTY#3"}, {"#INTY#5", false, 5, "#INTY#5"},
       {"#INTY#0", true, 9, "#INTY#9"},
   };
   g.chemin_donnees.clear();  // read before the data folder is known: the program folder's file

@@ -32,9 +32,7 @@ constexpr size_t taille_entree = enr_coupure::size;
 constexpr size_t debut_reserve = 227;
 constexpr size_t taille_reserve = 27;
 
-bool chiffres(std::string_view s) {
-  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
+bool chiffres(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
 // The count of record 1 as its writers leave it: digits, blank-padded on the right; -1 otherwise.
 long compte_entete(std::string_view entete) {
@@ -62,7 +60,8 @@ std::string lit_octets(const std::string& chemin) {
 std::string entrees_saines(std::string_view octets) {
   std::string sain;
   long n = 0;
-  for (size_t debut = taille_entree; debut + taille_entree <= octets.size() && n < entrees_max; debut += taille_entree) {
+  for (size_t debut = taille_entree; debut + taille_entree <= octets.size() && n < entrees_max;
+       debut += taille_entree) {
     const std::string_view e = octets.substr(debut, taille_entree);
     if (!entree_saine(e) || e.substr(0, 5) == "-----") continue;
     sain += e;
@@ -112,10 +111,9 @@ bool controle_journal_coupure() {
     return false;
   }
   const bool reecrit = sys::replace_file_synced(chemin, entrees_saines(octets));
-  signale_reparation("Le journal de coupure " + std::string(nom_journal) + " est endommagé : " + raison +
-                     ". Copie : " + copie + ". " +
-                     (reecrit ? "Seuls ses tickets lisibles sont repris."
-                              : "Il n'a pas pu être réécrit : " + sys::error() + "."));
+  signale_reparation(
+      "Le journal de coupure " + std::string(nom_journal) + " est endommagé : " + raison + ". Copie : " + copie + ". " +
+      (reecrit ? "Seuls ses tickets lisibles sont repris." : "Il n'a pas pu être réécrit : " + sys::error() + "."));
   return reecrit;
 }
 
