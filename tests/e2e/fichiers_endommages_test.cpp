@@ -385,6 +385,8 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
       {"w_caiar4.wdo", false, [](const std::string&) { return std::string(); }, true},
       {"w_caiar4.wdo", false, [](const std::string& f) { return f.substr(0, 300); }, true},
       {"w_caiar4.wdo", false, [](const std::string& f) { return bruit(f.size(), 4); }, true},
+      // The article's own card of random bytes under a sound header: its record check refuses it.
+      {"w_caiar4.wdo", false, [](const std::string& f) { return f.substr(0, 5 * 256) + bruit(256, 5) + f.substr(6 * 256); }, true},
       {"W_CAI028.WDO", false, [](const std::string&) { return std::string(); }, true},
       {"W_CAI028.WDO", false, [](const std::string& f) { return f.substr(0, 100); }, true},
       {"W_CAI028.WDO", false, [](const std::string& f) { return bruit(f.size(), 28); }, true},
