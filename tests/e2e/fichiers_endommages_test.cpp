@@ -425,6 +425,19 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
   }
 }
 
+// A power-cut journal whose count is no number is copied beside and told when the sales screen
+// opens; its sound entries are kept and the sale goes on.
+TEST_F(FichierEndommage, ADamagedPowerCutJournalIsCopiedToldAndTheSaleGoesOn) {
+  ASSERT_EQ(vend(), 0);
+  const auto entree = [](const std::string& debut) { return debut + std::string(256 - 2 - debut.size(), ' ') + "\r\n"; };
+  const std::string abime = entree("0x?0 ") + entree("00001EV") + entree("00001LV");
+  write_all(prog + "W_seco99se.wdo", abime);
+  EXPECT_EQ(vend(), 0);
+  EXPECT_TRUE(message_avec("W_seco99se.wdo est endommagé")) << read_all(erreurs);
+  EXPECT_EQ(copies("W_seco99se.wdo"), std::vector<std::string>{abime});
+  EXPECT_EQ(lignes(), 4) << read_all(erreurs);
+}
+
 // An emptied "wfichdir.wdo" names no data folder: the till says so and stops, and no first run
 // makes a new empty shop in the program folder.
 TEST_F(FichierEndommage, AnEmptiedDataFolderFileStopsTheTillWithoutAFirstRun) {
