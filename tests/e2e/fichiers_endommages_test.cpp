@@ -377,7 +377,9 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
       {"switch63.wdo", false, [](const std::string& f) { return bruit(f.size(), 63); }, false},
       {"switch63.wdo", false, [](const std::string& f) { return f.substr(0, 100); }, false},
       {"switch63.wdo", false, [](const std::string&) { return std::string(); }, false, true},
-      {"w_cai020.wdo", false, [](const std::string& f) { return f.substr(0, 249 * 20) + bruit(20 * 20, 249) + f.substr(269 * 20); }, false, false, false},
+      {"w_cai020.wdo", false,
+       [](const std::string& f) { return f.substr(0, 249 * 20) + bruit(20 * 20, 249) + f.substr(269 * 20); }, false,
+       false, false},
       {"W_caiind.WDO", false, [](const std::string& f) { return bruit(f.size(), 22); }, false},
       {"W_caiind.WDO", false, [](const std::string&) { return std::string(); }, false, true},
       {"WFICH142.WDO", true, [](const std::string& f) { return f.substr(0, 300); }, false},
@@ -386,7 +388,8 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
       {"w_caiar4.wdo", false, [](const std::string& f) { return f.substr(0, 300); }, true},
       {"w_caiar4.wdo", false, [](const std::string& f) { return bruit(f.size(), 4); }, true},
       // The article's own card of random bytes under a sound header: its record check refuses it.
-      {"w_caiar4.wdo", false, [](const std::string& f) { return f.substr(0, 5 * 256) + bruit(256, 5) + f.substr(6 * 256); }, true},
+      {"w_caiar4.wdo", false,
+       [](const std::string& f) { return f.substr(0, 5 * 256) + bruit(256, 5) + f.substr(6 * 256); }, true},
       {"W_CAI028.WDO", false, [](const std::string&) { return std::string(); }, true},
       {"W_CAI028.WDO", false, [](const std::string& f) { return f.substr(0, 100); }, true},
       {"W_CAI028.WDO", false, [](const std::string& f) { return bruit(f.size(), 28); }, true},
@@ -429,7 +432,9 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
 // opens; its sound entries are kept and the sale goes on.
 TEST_F(FichierEndommage, ADamagedPowerCutJournalIsCopiedToldAndTheSaleGoesOn) {
   ASSERT_EQ(vend(), 0);
-  const auto entree = [](const std::string& debut) { return debut + std::string(256 - 2 - debut.size(), ' ') + "\r\n"; };
+  const auto entree = [](const std::string& debut) {
+    return debut + std::string(256 - 2 - debut.size(), ' ') + "\r\n";
+  };
   const std::string abime = entree("0x?0 ") + entree("00001EV") + entree("00001LV");
   write_all(prog + "W_seco99se.wdo", abime);
   EXPECT_EQ(vend(), 0);
