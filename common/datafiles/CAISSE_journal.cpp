@@ -384,6 +384,10 @@ bool ouvre_journal_provisoire() {
 
 void vide_complement() { g.enr_csis = complement_vide(); }
 
+std::string marques_ligne(int32_t client) {
+  return txt::zeros(g.utilisateur_fichier, 2) + txt::zeros(g.num_poste, 2) + ":" + txt::zeros(client, 6);
+}
+
 std::string date_commerciale() {
   const dates::DateTime maintenant = dates::now();
   const long heure_changement = static_cast<long>(txt::val(CAIS_INI::lit_parametre(1294)));

@@ -77,6 +77,9 @@ void vide_complement();
 // The business date of a line written now: today, or the day before when the day-change hour
 // (parameter 1294) is not 0 and the current hour is not past it.
 std::string date_commerciale();
+// The first marks of a line written by this post now: the operator's and the post's numbers on
+// two digits each, ":" and the customer `client` on six ("0300:000005").
+std::string marques_ligne(int32_t client);
 // Payment codes of g.ligne_journal for ticket lists: "CB " or "CB /ESP/", with " (ref)" for a
 // cheque reference "#<ref#" of the marks.
 std::string codes_reglement_ecriture();

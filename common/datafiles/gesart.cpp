@@ -1,7 +1,9 @@
 #include "common/datafiles/gesart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -49,7 +51,7 @@ struct FicheBase {
   const char* mode_type;  // zone characters 100 and 101
 };
 constexpr FicheBase kFichesBase[] = {
-    {"000000001", "Fiche de Base", "A ", "  "},
+    {"000000001", "Fiche de Base", "A ", " 1"},  // an article, as every new card
     {"8888880000004", "Avoir", "T ", "10"},
     {"8888880000005", "Remise carte de paiement", "T ", "10"},
     {"8888880000006", "Trop Perçu", "T ", "10"},
@@ -69,9 +71,15 @@ enr_article_ext complement_de(const std::string& reference) {
 bool entete_complement() {
   auto verrou = articles_ext.lock();
   if (!verrou.owns()) return false;
-  if (articles_ext.size_bytes() > 0 &&
-      txt::starts_with(enr_article_ext::read(articles_ext, 1).reference, "#INIT#"))
-    return true;
+  if (articles_ext.size_bytes() > 0) {
+    if (txt::starts_with(enr_article_ext::read(articles_ext, 1).reference, "#INIT#")) return true;
+    // What record 1 held is kept beside before the header takes its place; the hole the base
+    // cards leave in a new file holds nothing.
+    if (reparation::tient_quelque_chose(articles_ext.read(1)))
+      reparation::signale_dommage(articles_ext.path(), nom_articles_ext,
+                                  "son premier enregistrement n'est pas son en-tête",
+                                  "l'en-tête y est réécrit, les fiches qui suivent sont gardées.");
+  }
   enr_article_ext entete = complement_de(txt::left("#INIT#" + dates::stamp_date(dates::now().date), 15));
   if (!entete.write(articles_ext, 1)) return false;
   const long nombre = articles.size_bytes() == 0 ? 0 : recfile::get_i32(articles.read(1), offset_nb_articles);
@@ -186,8 +194,32 @@ recfile::File& fichier_articles() {
   return articles;
 }
 
+std::string dommage_fiche(std::string_view octets) {
+  if (octets.size() != static_cast<size_t>(enr_article::size)) return "elle est coupée";
+  // Reference and designation are blank-padded text; the header's counts are 0 on an article.
+  for (size_t i = 0; i < 55; ++i)
+    if (const auto c = static_cast<unsigned char>(octets[i]); c != 0 && c < 32) return "son texte est illisible";
+  if (octets.substr(offset_nb_articles, 8).find_first_not_of('\0') != std::string_view::npos)
+    return "ses compteurs d'en-tête ne sont pas à zéro";
+  for (int offset : {55, 63})
+    if (!std::isfinite(recfile::get_f64(octets, offset))) return "un de ses prix n'est pas un nombre";
+  return {};
+}
+
 bool article_complet(long rang) {
-  return rang >= 1 && fichier_articles().count() >= rang + 1 && dommage_ouvert().empty();
+  if (rang < 1 || fichier_articles().count() < rang + 1 || !dommage_ouvert().empty()) return false;
+  const std::string raison = dommage_fiche(articles.read(rang + 1));
+  if (raison.empty()) return true;
+  // Told once for the file as it stands: a list over a damaged file meets many such cards.
+  static std::string signale;
+  if (signale != articles.path() + ":" + std::to_string(articles.size_bytes())) {
+    signale = articles.path() + ":" + std::to_string(articles.size_bytes());
+    signale_reparation(
+        fichier_endommage::constat(articles.path(), nom_articles,
+                                   "la fiche de l'article " + std::to_string(rang) + " est illisible (" + raison + ")",
+                                   "les fiches illisibles ne sont pas vendues."));
+  }
+  return false;
 }
 
 recfile::File& fichier_articles_ext() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/base/recfile.h"
 
@@ -26,9 +27,13 @@ void ferme_fichier_articles();
 // The open files; opened on first use.
 recfile::File& fichier_articles();
 recfile::File& fichier_articles_ext();
-// The record of article `rang` (record rang + 1) is whole in the article file, and the file is
-// not damaged.
+// The record of article `rang` (record rang + 1) is whole and passes its record check, and the
+// file is not damaged. A card that fails its check is told once, the file copied beside.
 bool article_complet(long rang);
+// Why the bytes of an article record are none its writers leave (control characters in its
+// reference or designation, header counts that are not 0, a price that is no number); "" when
+// sound.
+std::string dommage_fiche(std::string_view octets);
 // Why the article file is damaged (cut inside a record, a count outside its records, emptied
 // beside its companion); "" when sound. Nothing is sold nor journalled while it is.
 std::string dommage_articles();

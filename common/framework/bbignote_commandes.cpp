@@ -6,6 +6,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/ligne_commande.h"
+#include "common/stores/reparation.h"
 
 namespace bbignote {
 
@@ -90,9 +91,22 @@ bool cree(recfile::File& f) {
   return true;
 }
 
+// True when rows `premiere` to `derniere` hold nothing but their blank records.
+bool lignes_vides(const recfile::File& f, long premiere, long derniere) {
+  const std::string vide = record_vide();
+  for (long n = premiere; n <= derniere && n <= f.count(); ++n)
+    if (f.read(n) != vide) return false;
+  return true;
+}
+
 bool complete_seconde_barre(recfile::File& f) {
   enr_article marque = enr_article::read(f, record_marque);
   if (txt::starts_with(marque.reference, "#INIT#")) return true;
+  // A table that lost its mark keeps what its second bar held: copied beside before its defaults.
+  const long derniere = 50 + static_cast<long>(defauts_seconde_barre().size());
+  if (!lignes_vides(f, record_marque, derniere))
+    reparation::signale_dommage(f.path(), nom_commandes_programmables, "sa marque d'initialisation est perdue",
+                                "la seconde barre de commandes reprend ses commandes par défaut.");
   // The mark first, so that the check above finds it next time; the date is cut to the field.
   marque.reference = txt::left("#INIT#" + dates::stamp_date(dates::now().date), 15);
   if (!marque.write(f, record_marque)) return false;
@@ -108,7 +122,14 @@ bool ouvre_commandes_programmables() {
   table_commandes.close();
   if (!table_commandes.open(recfile::resolve(fichier_donnees(nom_commandes_programmables)), enr_article::size))
     return false;
-  if (table_commandes.size_bytes() < enr_article::size && !cree(table_commandes)) return false;
+  if (table_commandes.size_bytes() < enr_article::size) {
+    // Only a table holding nothing is new: a cut one is kept beside before it is made again.
+    if (reparation::tient_quelque_chose(table_commandes.read(1)))
+      reparation::signale_dommage(table_commandes.path(), nom_commandes_programmables,
+                                  "il ne contient pas un enregistrement entier",
+                                  "la table des commandes programmables est refaite avec ses commandes par défaut.");
+    if (!cree(table_commandes)) return false;
+  }
   return complete_seconde_barre(table_commandes);
 }
 

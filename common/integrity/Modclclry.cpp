@@ -6,6 +6,8 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <set>
+#include <system_error>
 
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
@@ -168,6 +170,31 @@ void signale(std::string_view evenement, const std::string& message_utilisateur)
     std::cerr << message_utilisateur << '\n';
 }
 
+namespace {
+
+// A key file whose numbers after the secret were cut or lengthened is told once for this damage,
+// with a copy beside readable by its owner only, and kept as it is.
+void controle_suite_cle() {
+  const std::string raison = protection::dommage_suite();
+  static std::set<std::string> signales;
+  const std::string chemin = protection::chemin_fichier_cle();
+  if (raison.empty() || !signales.insert(chemin + ":" + raison).second) return;
+  const std::string copie = reparation::copie_a_cote(chemin, 0, "endommage");
+  std::error_code ec;
+  if (!copie.empty())
+    std::filesystem::permissions(copie, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, ec);
+  std::string texte = code_magasin_endommage;
+  texte += "Clé de protection endommagée : " + raison;
+  signale(texte, "La clé de protection du dossier de données (" + std::string(protection::nom_fichier_cle) +
+                     ") est endommagée : " + raison + "." +
+                     (copie.empty() ? " (copie impossible)" : " Copie : " + copie + ".") +
+                     " Elle est conservée telle quelle : restaurez-la de la dernière sauvegarde ; d'ici là, des "
+                     "sceaux du journal des ventes peuvent être signalés à tort.");
+}
+
+}  // namespace
+
 bool prepare_cle(bool creer) {
   bool cree = false;
   std::string e;
@@ -177,6 +204,7 @@ bool prepare_cle(bool creer) {
       (protege_existe(nom_journal_evenements) || protege_existe(nom_magasin_cache) ||
        protege_existe(nom_journal_mensuel) || protege_existe(nom_journal_annuel));
   if (!protection::charge(creer, cree, e)) return echec(e);
+  controle_suite_cle();
   if (cree && proteges_avant) {
     std::string texte = code_cle_recreee;
     texte += "Clé de protection recréée : écritures protégées antérieures illisibles";

@@ -203,6 +203,21 @@ bool cree_fichier(const std::string& chemin, bool& cree, std::string& erreur) {
 
 bool cle_presente() { return recfile::exists_at_least(chemin_cle(), 1); }
 
+std::string chemin_fichier_cle() { return chemin_cle(); }
+
+std::string dommage_suite() {
+  struct stat st {};
+  if (::stat(chemin_cle().c_str(), &st) != 0 || st.st_size == 0) return {};
+  const auto taille = static_cast<long>(st.st_size);
+  // The sizes each version wrote: without the first lines of the rules, with the first, with both.
+  if (taille == taille_fichier_cle || taille == offset_debut_reglements || taille == taille_fichier_cree ||
+      taille < taille_fichier_cle)
+    return {};
+  return "sa taille (" + std::to_string(taille) + " octets) n'est aucune de celles de ses versions (" +
+         std::to_string(taille_fichier_cle) + ", " + std::to_string(offset_debut_reglements) + " ou " +
+         std::to_string(taille_fichier_cree) + " octets)";
+}
+
 bool charge(bool creer, bool& cree, std::string& erreur) {
   cree = false;
   std::string chemin = chemin_cle();
@@ -302,6 +317,10 @@ namespace {
 bool ecrit_octets(int offset, const std::string& v) {
   std::string octets;
   if (!lit_cle(octets)) return false;
+  if (!dommage_suite().empty()) {
+    OPENSSL_cleanse(octets.data(), octets.size());
+    return false;
+  }
   OPENSSL_cleanse(octets.data(), octets.size());
   const bool copie = gardee();
   int fd = ::open(copie ? garde.chemin.c_str() : chemin_cle().c_str(), O_WRONLY | O_CLOEXEC);

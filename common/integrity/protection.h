@@ -58,4 +58,11 @@ std::string sceau_derniere_ligne();
 // the journal's lock, without which no post writes them.
 void garde_nombres(bool debut);
 
+// Why the numbers kept after the secret cannot be trusted: a file cut inside them, or longer than
+// any version writes. "" when its size is one a version wrote (64, 68 or 72 bytes) or when there is
+// no key file. Nothing is written after the secret of a file so damaged.
+std::string dommage_suite();
+// The path of the key file of the current data folder.
+std::string chemin_fichier_cle();
+
 }  // namespace protection

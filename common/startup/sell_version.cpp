@@ -8,6 +8,7 @@
 #include "common/framework/images.h"
 #include "common/framework/images_ressources.h"
 #include "common/startup/demarrage.h"
+#include "common/stores/reparation.h"
 
 namespace fs = std::filesystem;
 
@@ -92,6 +93,10 @@ void charge_marque() {
     recfile::File f(recfile::resolve(fichier_edition()), 20);
     std::string r = recfile::get_text(f.read(1), 0, 20);
     if (!txt::starts_with(r, "#INTY#")) {
+      // Only a file holding nothing is new: what a damaged one held is kept beside before its mark.
+      if (reparation::tient_quelque_chose(f.read(1)))
+        reparation::signale_dommage(f.path(), nom_fichier_edition, "son premier enregistrement ne porte pas sa marque",
+                                    "il reprend l'édition standard.");
       r = "#INTY#0";
       f.write(1, r);
     }

@@ -1,8 +1,13 @@
 #include "common/stores/Module1.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/stores/reparation.h"
 
 namespace Module1 {
 
@@ -37,12 +42,39 @@ std::string cle_du_record(const std::string& r) {
   return k;
 }
 
-// The header's count, kept within the records the file really holds.
+// The header's count, kept within the records the file really holds; a count of none before
+// records that are there reaches them all.
 long nombre_entrees(const recfile::File& f, const std::string& entete) {
   long n = recfile::get_i32(entete, position_nombre);
-  long presents = f.count() - 1;
-  if (n > presents) n = presents;
-  return n < 0 ? 0 : n;
+  const long presents = std::max(0L, f.count() - 1);
+  if (n > presents || n <= 0) n = presents;
+  return n;
+}
+
+// Why the open store cannot be read as its writer left it: a size that is not a whole number of
+// entries, a count past its entries or none before entries that are there. "" when sound.
+std::string dommage(const recfile::File& f) {
+  const long taille = f.size_bytes();
+  if (taille % longueur != 0)
+    return "sa taille (" + std::to_string(taille) + " octets) n'est pas un nombre entier d'entrées de " +
+           std::to_string(longueur) + " octets";
+  if (taille == 0) return {};
+  const long n = recfile::get_i32(f.read(1), position_nombre);
+  const long presents = f.count() - 1;
+  if (n > presents || (n <= 0 && presents > 0))
+    return "son en-tête compte " + std::to_string(n) + " entrées pour " + std::to_string(presents) + " présentes";
+  return {};
+}
+
+// A damaged store is copied beside and told once for this damage; its entries are read as they are.
+void signale_dommage(const recfile::File& f) {
+  static std::set<std::string> signales;
+  const std::string raison = dommage(f);
+  if (raison.empty() || !signales.insert(f.path() + ":" + std::to_string(f.size_bytes()) + ":" + raison).second) return;
+  const std::string nom = std::filesystem::path(f.path()).filename().string();
+  reparation::signale_dommage(
+      f.path(), nom, raison,
+      "ses réglages présents sont lus et gardés, son en-tête est refait à la prochaine écriture.");
 }
 
 std::string entete(const recfile::File& f) {
@@ -99,7 +131,10 @@ bool ecrit(recfile::File& f, std::string_view cle, std::string_view valeur) {
 
 bool ouvre(const std::string& chemin) {
   erreur().clear();
-  if (canal().open(chemin, longueur)) return true;
+  if (canal().open(chemin, longueur)) {
+    signale_dommage(canal());
+    return true;
+  }
   erreur() = canal().error();
   return false;
 }

@@ -97,6 +97,10 @@ std::string copie_a_cote(const std::string& chemin, long debut, const std::strin
   return ok ? copie : std::string();
 }
 
+bool tient_quelque_chose(std::string_view octets) {
+  return octets.find_first_not_of(std::string_view("\0 ", 2)) != std::string_view::npos;
+}
+
 void signale_dommage(const std::string& chemin, const std::string& nom, const std::string& raison,
                      const std::string& consequence) {
   const std::string copie = copie_a_cote(chemin, 0, "endommage");

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 void signale_reparation(const std::string& texte);
 // nullptr restores standard error.
@@ -25,6 +26,10 @@ long lignes_journal_ventes();
 // already made beside it with the same bytes is kept and its path returned instead, so that the
 // same damage met at every start leaves one copy.
 std::string copie_a_cote(const std::string& chemin, long debut, const std::string& suffixe);
+
+// True when `octets` hold something else than NUL bytes and blanks: what a write past the end
+// of a new file leaves before it is nothing to keep.
+bool tient_quelque_chose(std::string_view octets);
 
 // A damaged store file about to be made anew: copied beside first, then reported with the
 // `raison` and what the program does (`consequence`).

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 
@@ -46,7 +47,7 @@ TEST_F(DonneesTest, NewArticleFileGetsItsBaseCardsOnce) {
     const char* mode_type;
   };
   const Cas cas[] = {
-      {"000000001", "Fiche de Base", "A ", "  "},
+      {"000000001", "Fiche de Base", "A ", " 1"},
       {"8888880000004", "Avoir", "T ", "10"},
       {"8888880000005", "Remise carte de paiement", "T ", "10"},
       {"8888880000006", "Trop Perçu", "T ", "10"},
@@ -120,6 +121,63 @@ TEST_F(DonneesTest, ArticleFileOpeningKeepsWhatItHolds) {
   EXPECT_EQ(record("w_caur44.wdo", 512, 1).substr(0, 6), "#INIT#");
   EXPECT_EQ(record("w_caur44.wdo", 512, 2).substr(15, 5), "TEXTE");
   EXPECT_EQ(record("w_caur44.wdo", 512, 3).substr(0, 15), "REF2           ");
+
+  // A record 1 holding something else than the header is kept beside and told before it is written.
+  signales.clear();
+  const std::string autre = "AUTRE CHOSE" + testsupport::read_all(fichier("w_caur44.wdo")).substr(11);
+  testsupport::write_all(fichier("w_caur44.wdo"), autre);
+  gesart::ferme_fichier_articles();
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  ASSERT_EQ(signales.size(), 1u);
+  EXPECT_NE(signales[0].find("w_caur44.wdo est endommagé"), std::string::npos) << signales[0];
+  bool copie = false;
+  for (const auto& f :
+       std::filesystem::directory_iterator(std::filesystem::path(fichier("w_caur44.wdo")).parent_path()))
+    copie = copie || (f.path().filename().string().find("w_caur44.wdo.endommage-") == 0 &&
+                      testsupport::read_all(f.path().string()) == autre);
+  EXPECT_TRUE(copie);
+  EXPECT_EQ(record("w_caur44.wdo", 512, 1).substr(0, 6), "#INIT#");
+  regle_signale_reparation(nullptr);
+}
+
+// A card overwritten by random bytes under a sound header fails its record check: it is not sold,
+// the file is told once with a copy beside, and the sound cards still sell.
+TEST_F(ArticlesTest, ACardOfRandomBytesFailsItsRecordCheck) {
+  ASSERT_EQ(GES_ART::cree_article("REF1"), 1);
+  ASSERT_EQ(GES_ART::cree_article("REF2"), 2);
+  ASSERT_EQ(GES_ART::cree_article("REF3"), 3);
+  const std::string sain = record("w_caiar4.wdo", 256, 3);
+  EXPECT_EQ(gesart::dommage_fiche(sain), "");
+  std::string hasard(256, '\0');
+  for (size_t i = 0; i < hasard.size(); ++i) hasard[i] = static_cast<char>((i * 7919 + 101) % 256);
+  const auto change = [&](int offset, const std::string& octets) {
+    return std::string(sain).replace(offset, octets.size(), octets);
+  };
+  std::string prix_nan = sain;
+  recfile::put_f64(prix_nan, 63, std::nan(""));
+  const struct {
+    std::string octets;
+    const char* raison;
+  } cas[] = {
+      {hasard, "son texte est illisible"},
+      {change(20, "\x07"), "son texte est illisible"},
+      {change(107, "\x01"), "ses compteurs d'en-tête ne sont pas à zéro"},
+      {prix_nan, "un de ses prix n'est pas un nombre"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(gesart::dommage_fiche(c.octets), c.raison);
+
+  std::vector<std::string> signales;
+  regle_signale_reparation([&](const std::string& t) { signales.push_back(t); });
+  std::string articles = testsupport::read_all(fichier("w_caiar4.wdo"));
+  articles.replace(2 * 256, 256, hasard);
+  testsupport::write_all(fichier("w_caiar4.wdo"), articles);
+  EXPECT_TRUE(gesart::article_complet(1));
+  EXPECT_FALSE(gesart::article_complet(2));
+  EXPECT_FALSE(gesart::article_complet(2));
+  EXPECT_TRUE(gesart::article_complet(3));
+  ASSERT_EQ(signales.size(), 1u);
+  EXPECT_NE(signales[0].find("la fiche de l'article 2 est illisible"), std::string::npos) << signales[0];
+  EXPECT_EQ(testsupport::read_all(fichier("w_caiar4.wdo")), articles);
   regle_signale_reparation(nullptr);
 }
 

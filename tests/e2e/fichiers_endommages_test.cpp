@@ -103,13 +103,44 @@ std::string bruit(size_t taille, unsigned graine) {
   return b;
 }
 
-TEST_F(FichierEndommage, ANewFolderHoldsItsJournalPairAfterItsFirstRun) {
+// The record files a first run writes pass their own layouts: whole records, each header record
+// with its mark or count, the base cards marked as what they are.
+TEST_F(FichierEndommage, ANewFolderHoldsItsRecordFilesInTheirLayoutsAfterItsFirstRun) {
   const std::string j = read_all(chemin("W_CAI028.WDO"));
   const std::string x = read_all(chemin("W_CSIS28.WDO"));
   ASSERT_EQ(j.size(), 192u);
   EXPECT_EQ(recfile::get_i32(j, 118), 0);
   ASSERT_EQ(x.size(), 384u);
   EXPECT_EQ(x.substr(0, 3), "#I#");
+  const struct {
+    const char* nom;
+    size_t longueur;
+    std::function<bool(const std::string&)> entete;  // record 1 as its layout has it
+  } fichiers[] = {
+      {"w_caiar4.wdo", 256,
+       [](const std::string& f) { return recfile::get_i32(f, 105) == static_cast<int32_t>(f.size() / 256 - 1); }},
+      {"w_caur44.wdo", 512, [](const std::string& f) { return txt::starts_with(f, "#INIT#"); }},
+      {"wbignote.wdo", 2048, [](const std::string& f) { return f.compare(24, 6, "#INIT#") == 0; }},
+      {"w86me186.wdo", 2048, [](const std::string& f) { return f.compare(24, 6, "#INIT#") == 0; }},
+      {"wdecot61.wdo", 2048, {}},
+      {"w_tcppr96.wdo", 256, {}},
+      {"w_cano68.wdo", 256, {}},
+      {"WggytrE23.wdo", 128, {}},
+      {"WgyytrE22.wdo", 128, {}},
+  };
+  for (const auto& f : fichiers) {
+    SCOPED_TRACE(f.nom);
+    const std::string octets = read_all(chemin(f.nom));
+    ASSERT_FALSE(octets.empty());
+    EXPECT_EQ(octets.size() % f.longueur, 0u);
+    if (f.entete) EXPECT_TRUE(f.entete(octets));
+  }
+  // Every base card says in character 101 of its free zone whether it is an article or a service.
+  const std::string articles = read_all(chemin("w_caiar4.wdo"));
+  for (size_t r = 2; r <= 5; ++r) {
+    const char genre = articles[(r - 1) * 256 + 113 + 100];
+    EXPECT_TRUE(genre == '0' || genre == '1') << r;
+  }
 }
 
 // A parameter file cut inside a record, or full of random bytes, stops the till before anything
@@ -263,14 +294,23 @@ TEST_F(FichierEndommage, TheNextStartFindsEveryTamperedLine) {
     const char* dit;
   };
   const std::vector<Cas> cas = {
-      {"montant", [&] { change("W_CAI028.WDO", 192, 3, 80, std::string(1, static_cast<char>(read_all(chemin("W_CAI028.WDO"))[2 * 192 + 80] ^ 0x10))); },
+      {"montant",
+       [&] {
+         change("W_CAI028.WDO", 192, 3, 80,
+                std::string(1, static_cast<char>(read_all(chemin("W_CAI028.WDO"))[2 * 192 + 80] ^ 0x10)));
+       },
        "Ligne 2 (enregistrement 3)"},
       {"ESP en CB", [&] { change("W_CAI028.WDO", 192, 3, 86, "CB "); }, "Ligne 2 (enregistrement 3)"},
       {"texte du complément", [&] { change("W_CSIS28.WDO", 384, 3, chiffre, "9.20"); }, "Ligne 2 (enregistrement 3)"},
-      {"montant faux, complément coupé", [&] {
+      {"total redaté", [&] { change("W_CAI028.WDO", 192, 3, 0, "01-01-2020"); }, "Ligne 2 (enregistrement 3)"},
+      {"vendeur du total", [&] { change("W_CAI028.WDO", 192, 3, 126, "99"); }, "Ligne 2 (enregistrement 3)"},
+      {"détail du règlement", [&] { change("W_CAI028.WDO", 192, 3, 90, "CB 1.20|"); }, "Ligne 2 (enregistrement 3)"},
+      {"montant faux, complément coupé",
+       [&] {
          change("W_CAI028.WDO", 192, 3, 80, std::string(1, static_cast<char>(read_all(chemin("W_CAI028.WDO"))[2 * 192 + 80] ^ 0x10)));
          coupe("W_CSIS28.WDO", 384, 2);
-       }, "les sceaux des lignes 2 à 2 sont perdus"},
+       },
+       "les sceaux des lignes 2 à 2 sont perdus"},
       {"complément vidé", [&] { coupe("W_CSIS28.WDO", 384, 0); }, "les sceaux des lignes 1 à 2 sont perdus"},
   };
   for (const Cas& c : cas) {
@@ -337,7 +377,9 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
       {"switch63.wdo", false, [](const std::string& f) { return bruit(f.size(), 63); }, false},
       {"switch63.wdo", false, [](const std::string& f) { return f.substr(0, 100); }, false},
       {"switch63.wdo", false, [](const std::string&) { return std::string(); }, false, true},
-      {"w_cai020.wdo", false, [](const std::string& f) { return f.substr(0, 249 * 20) + bruit(20 * 20, 249) + f.substr(269 * 20); }, false, false, false},
+      {"w_cai020.wdo", false,
+       [](const std::string& f) { return f.substr(0, 249 * 20) + bruit(20 * 20, 249) + f.substr(269 * 20); }, false,
+       false, false},
       {"W_caiind.WDO", false, [](const std::string& f) { return bruit(f.size(), 22); }, false},
       {"W_caiind.WDO", false, [](const std::string&) { return std::string(); }, false, true},
       {"WFICH142.WDO", true, [](const std::string& f) { return f.substr(0, 300); }, false},
@@ -345,6 +387,9 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
       {"w_caiar4.wdo", false, [](const std::string&) { return std::string(); }, true},
       {"w_caiar4.wdo", false, [](const std::string& f) { return f.substr(0, 300); }, true},
       {"w_caiar4.wdo", false, [](const std::string& f) { return bruit(f.size(), 4); }, true},
+      // The article's own card of random bytes under a sound header: its record check refuses it.
+      {"w_caiar4.wdo", false,
+       [](const std::string& f) { return f.substr(0, 5 * 256) + bruit(256, 5) + f.substr(6 * 256); }, true},
       {"W_CAI028.WDO", false, [](const std::string&) { return std::string(); }, true},
       {"W_CAI028.WDO", false, [](const std::string& f) { return f.substr(0, 100); }, true},
       {"W_CAI028.WDO", false, [](const std::string& f) { return bruit(f.size(), 28); }, true},
@@ -383,6 +428,21 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
   }
 }
 
+// A power-cut journal whose count is no number is copied beside and told when the sales screen
+// opens; its sound entries are kept and the sale goes on.
+TEST_F(FichierEndommage, ADamagedPowerCutJournalIsCopiedToldAndTheSaleGoesOn) {
+  ASSERT_EQ(vend(), 0);
+  const auto entree = [](const std::string& debut) {
+    return debut + std::string(256 - 2 - debut.size(), ' ') + "\r\n";
+  };
+  const std::string abime = entree("0x?0 ") + entree("00001EV") + entree("00001LV");
+  write_all(prog + "W_seco99se.wdo", abime);
+  EXPECT_EQ(vend(), 0);
+  EXPECT_TRUE(message_avec("W_seco99se.wdo est endommagé")) << read_all(erreurs);
+  EXPECT_EQ(copies("W_seco99se.wdo"), std::vector<std::string>{abime});
+  EXPECT_EQ(lignes(), 4) << read_all(erreurs);
+}
+
 // An emptied "wfichdir.wdo" names no data folder: the till says so and stops, and no first run
 // makes a new empty shop in the program folder.
 TEST_F(FichierEndommage, AnEmptiedDataFolderFileStopsTheTillWithoutAFirstRun) {
@@ -411,10 +471,17 @@ TEST_F(FichierEndommage, DamagedCopiesOfEveryFileNeverHangNorCrashTheTill) {
   recfile::put_i32(offres, 105, 1);
   write_all(chemin("w_offd98.wdo"), offres);
   const auto sain = instantane();
+  // Every file of the data folder and the record files of the program folder; its
+  // single-instance lock and the file naming the data folder (whose damage stops the till, told)
+  // are none.
   std::vector<std::string> noms;
-  for (const auto& [chemin_fichier, octets] : sain)
-    if (txt::starts_with(chemin_fichier, donnees) && !octets.empty()) noms.push_back(chemin_fichier);
-  ASSERT_GE(noms.size(), 10u);
+  for (const auto& [chemin_fichier, octets] : sain) {
+    const std::string court = txt::lcase(fs::path(chemin_fichier).filename().string());
+    const bool fiches_programme = fs::path(court).extension() == ".wdo" && court != "wfichdir.wdo";
+    if (!octets.empty() && (txt::starts_with(chemin_fichier, donnees) || fiches_programme))
+      noms.push_back(chemin_fichier);
+  }
+  ASSERT_GE(noms.size(), 14u);
   const std::vector<std::pair<const char*, std::function<std::string(const std::string&, unsigned)>>> abimes = {
       {"octet inversé", [](std::string f, unsigned graine) {
          f[std::mt19937(graine)() % std::min<size_t>(f.size(), 256)] ^= 0x5a;
@@ -434,7 +501,8 @@ TEST_F(FichierEndommage, DamagedCopiesOfEveryFileNeverHangNorCrashTheTill) {
   write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
   // Files whose damage can be seen (a header, a count, a size): the store's other places and the
   // editions carry no check of their own.
-  const std::set<std::string> gardes = {"w_cai038.wdo", "w_offd98.wdo", "w86me186.wdo", "wbignote.wdo", "w_caiind.wdo"};
+  const std::set<std::string> gardes = {"w_cai038.wdo",  "w_offd98.wdo", "w86me186.wdo", "wbignote.wdo", "w_caiind.wdo",
+                                        "w_tcppr96.wdo", "w_caur44.wdo", "w_kq4123.wdo", "lowaff99.wdo"};
   unsigned graine = 1;
   for (const std::string& nom : noms) {
     for (const auto& [quoi, abime] : abimes) {

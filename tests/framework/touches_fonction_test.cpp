@@ -1,5 +1,7 @@
 // The sales screen's function keys: drawing a key from its row, its own picture, hiding, and
 // the programmable command table (its opening, giving a function a key, taking it back).
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/ligne_commande.h"
 #include "common/peripherals/icc.h"
+#include "common/stores/reparation.h"
 #include "fixture.h"
 #include "pictures.h"
 
@@ -179,6 +182,15 @@ class TableCommandes : public FrameworkTest {
     return enr_article::read(f, n);
   }
   std::string rangee(int touche) { return txt::rtrim(record(touche + 1).zone_infos); }
+  // The copies kept beside the table, by content.
+  std::vector<std::string> copies() {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(chemin()).parent_path()))
+      if (e.path().filename().string().find("w_tcppr96.wdo.endommage-") == 0)
+        out.push_back(testsupport::read_all(e.path().string()));
+    std::sort(out.begin(), out.end());
+    return out;
+  }
   void ecrit(int touche, const std::string& ligne, const std::string& nom = "") {
     recfile::File f(chemin(), enr_article::size);
     enr_article r = enr_article::read(f, touche + 1);
@@ -226,7 +238,14 @@ TEST_F(TableCommandes, TableWithoutTheMarkGetsTheSecondRowOnly) {
     r.reference = "";
     r.write(f, 49);
   }
+  std::vector<std::string> signales;
+  regle_signale_reparation([&](const std::string& t) { signales.push_back(t); });
+  const std::string sans_marque = octets();
   ASSERT_TRUE(bbignote::ouvre_commandes_programmables());
+  // What the second row held is kept beside and told before its defaults take its place.
+  ASSERT_EQ(signales.size(), 1u);
+  EXPECT_NE(signales[0].find("w_tcppr96.wdo est endommagé"), std::string::npos) << signales[0];
+  EXPECT_EQ(copies(), std::vector<std::string>{sans_marque});
   EXPECT_EQ(rangee(55), "100:Crédit Client       :F5   :     :/NVCLICRE/  :Met un ticket en crédit");
   EXPECT_EQ(txt::trim(record(56).designation), "mien.png");
   EXPECT_EQ(rangee(3), "200:Autre               :     :     :/AUTRE/     :autre");
@@ -238,6 +257,18 @@ TEST_F(TableCommandes, TableWithoutTheMarkGetsTheSecondRowOnly) {
   EXPECT_EQ(rangee(0), "200:Autre               :     :     :/AUTRE/     :autre");
   EXPECT_EQ(rangee(1), "");
   EXPECT_EQ(rangee(50), kFacture);
+
+  // A table cut inside its first record is kept beside before it is made again.
+  bbignote::ferme_commandes_programmables();
+  const std::string coupee = record(1).encode().substr(100, 100);
+  testsupport::write_all(chemin(), coupee);
+  signales.clear();
+  ASSERT_TRUE(bbignote::ouvre_commandes_programmables());
+  ASSERT_EQ(signales.size(), 1u);
+  EXPECT_NE(signales[0].find("w_tcppr96.wdo est endommagé"), std::string::npos) << signales[0];
+  EXPECT_EQ(copies().size(), 2u);
+  EXPECT_EQ(rangee(50), kFacture);
+  regle_signale_reparation(nullptr);
 }
 
 TEST_F(TableCommandes, GivingAKeyTakesTheLastBlankKeyOnlyWhenTheCodeIsNowhere) {

@@ -3,11 +3,13 @@
 // correction screen and put back on the sales screen; recorded tickets are closed, held ones kept
 // while their file exists, and the journal goes only when nothing is unfinished.
 #include <filesystem>
+#include <functional>
 
 #include "common/base/recfile.h"
 #include "common/datafiles/journal_records.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/stores/reparation.h"
 #include "fixture.h"
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/coupure.h"
@@ -141,6 +143,65 @@ TEST_F(Coupure, RecordedTicketClosesTheJournal) {
   coupure::verifie_si_coupure();
   EXPECT_EQ(montre, 0);
   EXPECT_FALSE(journal_existe());
+}
+
+// A damaged journal is copied beside and told before anything is read from it or written over it;
+// the journal is rewritten with its sound entries, so that the open ticket still comes back.
+TEST_F(Coupure, ADamagedJournalIsCopiedToldAndItsSoundTicketsKept) {
+  std::vector<std::string> signales;
+  regle_signale_reparation([&](const std::string& t) { signales.push_back(t); });
+  journal_ventes({40, 41});
+  ticket_coupure(41, {kLigneB});
+  ticket_coupure(42, {kLigneA});
+  const std::string sain = journal();
+  ASSERT_EQ(secoupure::dommage_journal(sain), "");
+  const auto entree = [](std::string j, size_t r, size_t octet, char c) {
+    j[(r - 1) * 256 + octet] = c;
+    return j;
+  };
+  struct Cas {
+    const char* quoi;
+    std::function<std::string(const std::string&)> abime;
+    bool ticket_repris;  // ticket 42 is still offered from the rewritten journal
+  };
+  const std::vector<Cas> cas = {
+      {"compte illisible", [](std::string j) { return j.replace(0, 5, "0x?0 "); }, true},
+      {"compte au-delà", [](std::string j) { return j.replace(0, 5, "00009"); }, true},
+      {"compte à zéro", [](std::string j) { return j.replace(0, 5, "00000"); }, true},
+      {"coupé", [](const std::string& j) { return j.substr(0, j.size() - 100); }, false},
+      {"numéro inversé", [&](const std::string& j) { return entree(j, 2, 1, 'Z'); }, true},
+      {"état inconnu", [&](const std::string& j) { return entree(j, 3, 6, 'Q'); }, true},
+      {"fin d'entrée", [&](const std::string& j) { return entree(j, 5, 255, 'x'); }, false},
+      {"hasard",
+       [](const std::string& j) {
+         std::string b(j.size(), '\0');
+         for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<char>((i * 7919 + 13) % 251);
+         return b;
+       },
+       false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    for (const auto& e : std::filesystem::directory_iterator(d.programme.path()))
+      if (e.path().filename().string().find(".endommage-") != std::string::npos) std::filesystem::remove(e.path());
+    const std::string abime = c.abime(sain);
+    write_all(d.programme.file("W_seco99se.wdo"), abime);
+    signales.clear();
+    montre = 0;
+    coupure::verifie_si_coupure();
+    ASSERT_EQ(signales.size(), 1u);
+    EXPECT_NE(signales[0].find("W_seco99se.wdo est endommagé"), std::string::npos) << signales[0];
+    std::vector<std::string> copies;
+    for (const auto& e : std::filesystem::directory_iterator(d.programme.path()))
+      if (e.path().filename().string().find("W_seco99se.wdo.endommage-") == 0)
+        copies.push_back(testsupport::read_all(e.path().string()));
+    EXPECT_EQ(copies, std::vector<std::string>{abime});
+    EXPECT_EQ(montre, c.ticket_repris ? 1 : 0);
+    if (journal_existe()) {
+      EXPECT_EQ(secoupure::dommage_journal(journal()), "");
+    }
+  }
+  regle_signale_reparation(nullptr);
 }
 
 TEST_F(Coupure, RecordedTicketsCloseHeldOnesStayWhileTheirFileExistsOthersWait) {

@@ -542,6 +542,31 @@ TEST_F(JournalScelle, LaunderedLinesAreSealFindings) {
   }
 }
 
+// A key file cut inside the numbers kept after its secret, or lengthened, is told once with a copy
+// beside that only its owner reads, and is never written again until it is restored.
+TEST_F(JournalScelle, ADamagedKeyFileTrailerIsToldCopiedAndKept) {
+  const std::string cle_saine = read_all(d.fichier("WgsecrE21.wdo"));
+  ASSERT_EQ(cle_saine.size(), 72u);
+  for (const std::string& abimee : {cle_saine.substr(0, 70), cle_saine + "ABCDE"}) {
+    SCOPED_TRACE(abimee.size());
+    write_all(d.fichier("WgsecrE21.wdo"), abimee);
+    d.avertissements.clear();
+    ASSERT_EQ(ecrit_ticket(110 + static_cast<int>(abimee.size()), {"Pain"}).size(), 2u);
+    Modclclry::verifie_nouvelles_lignes();
+    size_t dites = 0;
+    for (const std::string& a : d.avertissements)
+      if (a.find("(WgsecrE21.wdo) est endommagée") != std::string::npos) ++dites;
+    EXPECT_EQ(dites, 1u);
+    EXPECT_EQ(read_all(d.fichier("WgsecrE21.wdo")), abimee) << "kept as it is";
+    const std::vector<std::string> copies = copies_endommagees(d.donnees.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(read_all(copies[0]), abimee);
+    EXPECT_EQ(std::filesystem::status(copies[0]).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (const std::string& e : copies) std::remove(e.c_str());
+  }
+}
+
 // A start that cannot take the journal's lock finds nothing and marks nothing checked: the next
 // start checks the lines.
 TEST_F(JournalScelle, BusyStartChecksTheLinesAtTheNextStart) {

@@ -79,6 +79,23 @@ TEST(JournalTicket, OneSaleInAnEmptyJournalByteForByte) {
   EXPECT_EQ(Modclclry::derniere_ligne_scellee(), 2);
 }
 
+// An amount sold on a family by its letter, its seller tag right after the letter: the code field
+// holds the letter alone, as it does on an article line.
+TEST(JournalTicket, AFamilySaleKeepsItsLetterAloneInTheCodeField) {
+  lignes::Dossier d;
+  Ticket t = ticket(43, {txt::rtrim(lignes::colonnes("Divers", "+", "5.00", "S")) + " #V01",
+                         lignes::colonnes("Remise", "-", "0.50", "") + " #(0.50X", lignes::separateur(),
+                         lignes::total("4.50", "ESP")});
+  t.avec_code_reglement = true;
+  const auto r = journal_ticket::ecrit_ticket(t);
+  ASSERT_TRUE(r.ok) << r.erreur;
+  const std::string j = read_all(d.fichier("W_CAI028.WDO"));
+  EXPECT_EQ(texte(enr(j, 2, 192), 86, 4), "S  L");
+  EXPECT_EQ(texte(enr(j, 3, 192), 86, 4), "   L");
+  EXPECT_EQ(texte(enr(j, 4, 192), 86, 4), "ESPT");
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
 TEST(JournalTicket, BusinessDateFollowsTheDayChangeHour) {
   struct Cas {
     const char* heure_changement;

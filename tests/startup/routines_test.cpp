@@ -156,10 +156,10 @@ TEST_F(Routines, EditionRecordAndResellerFiles) {
     bool revendeur;
     int indice;
     const char* apres;
+    bool signale = false;  // a record without its mark: copied beside and told before it is set
   } cas[] = {
-      {"", false, 0, "#INTY#0"},
-      {"#INTY#3", false, 0, "#INTY#3"},
-      {"#INTY#5", false, 5, "#INTY#5"},
+      {"", false, 0, "#INTY#0"},        {"\x9c\x01zq#INT", false, 0, "#INTY#0", true},
+      {"#INTY#3", false, 0, "#INTY#3"}, {"#INTY#5", false, 5, "#INTY#5"},
       {"#INTY#0", true, 9, "#INTY#9"},
   };
   g.chemin_donnees.clear();  // read before the data folder is known: the program folder's file
@@ -172,8 +172,18 @@ TEST_F(Routines, EditionRecordAndResellerFiles) {
       ASSERT_TRUE(sell_version::ecrit_textes_revendeur(prog.file("w_impti1.dlx"), liste));
     }
     g.indice_edition = -1;
+    reparations.clear();
+    const std::string avant = read_all(prog.file("W_Kq4123.WDO"));
     sell_version::charge_marque();
     EXPECT_EQ(g.indice_edition, c.indice) << c.enregistrement;
+    ASSERT_EQ(reparations.size(), c.signale ? 1u : 0u) << c.enregistrement;
+    if (c.signale) {
+      EXPECT_NE(reparations[0].find("W_Kq4123.WDO est endommagé"), std::string::npos) << reparations[0];
+      const size_t copie = reparations[0].find("Copie : ");
+      ASSERT_NE(copie, std::string::npos) << reparations[0];
+      const std::string chemin = reparations[0].substr(copie + 8, reparations[0].find(". ", copie) - copie - 8);
+      EXPECT_EQ(read_all(chemin), avant);
+    }
     EXPECT_EQ(recfile::get_text(read_all(prog.file("W_Kq4123.WDO")), 0, 20), p20(c.apres)) << c.enregistrement;
   }
   using sell_version::indice_texte;

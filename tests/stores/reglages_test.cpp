@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "common/base/recfile.h"
 #include "common/stores/Module1.h"
 #include "tests/stores/fixture.h"
@@ -44,6 +47,46 @@ TEST_F(Reglages, PerPostStoreIsInTheProgramFolder) {
   EXPECT_EQ(Module1::lit_reglage_local("NUM_POSTE"), "03 : Caisse 3");
   EXPECT_EQ(Module1::lit_reglage("NUM_POSTE"), "");
   EXPECT_EQ(read_all(programme("WFICP_IA.WDO")).size(), 2u * 144);
+}
+
+// A per-post store whose count was damaged or that was cut is copied beside and told once; its
+// entries stay readable and a write keeps them.
+TEST_F(Reglages, ADamagedStoreIsCopiedToldAndItsEntriesKept) {
+  const auto compte = [](long n) {
+    return [n](std::string f) {
+      recfile::put_i32(f, 110, static_cast<int32_t>(n));
+      return f;
+    };
+  };
+  const struct {
+    const char* quoi;
+    std::function<std::string(std::string)> abime;
+  } cas[] = {
+      {"compte nul", compte(0)},
+      {"compte négatif", compte(-7)},
+      {"compte au-delà", compte(1000)},
+      {"coupé", [](const std::string& f) { return f.substr(0, f.size() - 20); }},
+  };
+  ASSERT_TRUE(Module1::ecrit_reglage_local("NUM_POSTE", "03 : Caisse 3"));
+  ASSERT_TRUE(Module1::ecrit_reglage_local("IMPRIMANTE", "PDF"));
+  ASSERT_TRUE(Module1::ecrit_reglage_local("TIROIR", "1"));
+  const std::string sain = read_all(programme("WFICP_IA.WDO"));
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const std::string abime = c.abime(sain);
+    testsupport::write_all(programme("WFICP_IA.WDO"), abime);
+    reparations_.clear();
+    EXPECT_EQ(Module1::lit_reglage_local("NUM_POSTE"), "03 : Caisse 3");
+    EXPECT_EQ(Module1::lit_reglage_local("IMPRIMANTE"), "PDF");
+    ASSERT_EQ(reparations_.size(), 1u);
+    EXPECT_NE(reparations_[0].find("WFICP_IA.WDO est endommagé"), std::string::npos) << reparations_[0];
+    const std::vector<std::string> copies = copies_beside("WFICP_IA.WDO");
+    EXPECT_NE(std::find(copies.begin(), copies.end(), abime), copies.end());
+    ASSERT_TRUE(Module1::ecrit_reglage_local("ECRAN", "2"));
+    EXPECT_EQ(Module1::lit_reglage_local("NUM_POSTE"), "03 : Caisse 3");
+    EXPECT_EQ(Module1::lit_reglage_local("ECRAN"), "2");
+    EXPECT_EQ(reparations_.size(), 1u) << "told once";
+  }
 }
 
 TEST_F(Reglages, CountBeyondTheFileIsNotFollowed) {

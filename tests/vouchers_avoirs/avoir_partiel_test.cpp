@@ -77,6 +77,8 @@ class AvoirPartiel : public TicketsTest {
 };
 
 TEST_F(AvoirPartiel, UneLigneCrediteeDonneEnteteLigneEtTotalScelles) {
+  g.utilisateur_fichier = 4;
+  g.num_poste = 2;
   const editavoo_avoir::Resultat r = editavoo_avoir::genere(total_ligne, "000370", "20-12-2014", {{3, 12.50}});
   ASSERT_TRUE(r.ok) << r.erreur;
   EXPECT_EQ(r.numero, 371);
@@ -89,6 +91,8 @@ TEST_F(AvoirPartiel, UneLigneCrediteeDonneEnteteLigneEtTotalScelles) {
   EXPECT_EQ(h.num_ticket, 371);
   EXPECT_EQ(h.montant, 0);
   EXPECT_EQ(h.date, "17-12-2026");
+  // The header's marks as every line's: operator, post, the ticket's customer, no deliverer.
+  EXPECT_EQ(txt::rtrim(h.marques), "0402:000005:  :");
 
   const enr_journal_ventes c = ligne(8);
   EXPECT_EQ(c.montant, -12.50);

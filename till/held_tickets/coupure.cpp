@@ -165,6 +165,7 @@ bool ticket_en_attente(const std::string& legende) {
 
 void verifie_si_coupure() {
   ressources().label_coupure.set_caption(dates::hour_minute(dates::now()));
+  const bool utilisable = secoupure::controle_journal_coupure();
   const std::vector<enr_coupure> entrees = entrees_coupure();
   a_offrir.clear();
   bool inacheve = false;
@@ -189,7 +190,7 @@ void verifie_si_coupure() {
     }
   }
   reprend_facturations();
-  if (!inacheve) {
+  if (!inacheve && utilisable) {
     secoupure::ferme_journal_coupure();
     std::error_code ec;
     std::filesystem::remove(secoupure::chemin_journal(), ec);

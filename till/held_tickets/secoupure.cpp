@@ -1,10 +1,13 @@
 #include "till/held_tickets/secoupure.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/stores/reparation.h"
 #include "platform/sys/sys.h"
 
 namespace secoupure {
@@ -25,7 +28,94 @@ void ecrit_entete(recfile::File& f, const std::string& compte) {
   if (!f.write(1, entete)) throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + f.error());
 }
 
+constexpr size_t taille_entree = enr_coupure::size;
+constexpr size_t debut_reserve = 227;
+constexpr size_t taille_reserve = 27;
+
+bool chiffres(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
+
+// The count of record 1 as its writers leave it: digits, blank-padded on the right; -1 otherwise.
+long compte_entete(std::string_view entete) {
+  const std::string compte = txt::rtrim(std::string(entete.substr(0, 5)));
+  if (!chiffres(compte) || entete.substr(taille_entree - 2) != crlf) return -1;
+  return static_cast<long>(txt::val(compte));
+}
+
+// An entry as its writers leave it: five digits or "-----", "E" or "L", a known status, a blank
+// reserve and CR LF.
+bool entree_saine(std::string_view e) {
+  const std::string_view ticket = e.substr(0, 5);
+  return (ticket == "-----" || chiffres(ticket)) && (e[5] == 'E' || e[5] == 'L') &&
+         (e[6] == ' ' || e[6] == 'A' || e[6] == 'V') &&
+         e.substr(debut_reserve, taille_reserve).find_first_not_of(' ') == std::string_view::npos &&
+         e.substr(taille_entree - 2) == crlf;
+}
+
+std::string lit_octets(const std::string& chemin) {
+  std::ifstream in(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The journal made of the sound entries of `octets` that still hold a ticket, in their order.
+std::string entrees_saines(std::string_view octets) {
+  std::string sain;
+  long n = 0;
+  for (size_t debut = taille_entree; debut + taille_entree <= octets.size() && n < entrees_max;
+       debut += taille_entree) {
+    const std::string_view e = octets.substr(debut, taille_entree);
+    if (!entree_saine(e) || e.substr(0, 5) == "-----") continue;
+    sain += e;
+    ++n;
+  }
+  return txt::pad_right(numero_coupure(static_cast<int32_t>(n)), static_cast<int>(taille_entree) - 2) + crlf + sain;
+}
+
 }  // namespace
+
+std::string dommage_journal(std::string_view octets) {
+  if (octets.empty()) return {};
+  if (octets.size() % taille_entree != 0)
+    return "sa taille (" + std::to_string(octets.size()) + " octets) n'est pas un nombre entier d'entrées de " +
+           std::to_string(taille_entree) + " octets";
+  const long presentes = static_cast<long>(octets.size() / taille_entree) - 1;
+  const long n = compte_entete(octets.substr(0, taille_entree));
+  if (n < 0) return "son en-tête ne donne pas le nombre de ses entrées";
+  if (n > presentes)
+    return "son en-tête compte " + std::to_string(n) + " entrées, le fichier n'en contient que " +
+           std::to_string(presentes);
+  for (long r = 2; r <= n + 1; ++r)
+    if (!entree_saine(octets.substr(static_cast<size_t>(r - 1) * taille_entree, taille_entree)))
+      return "son entrée " + std::to_string(r - 1) + " (enregistrement " + std::to_string(r) + ") est illisible";
+  // Past the count lie freed entries ("-----") and at most the one entry an append stopped
+  // before its count was written.
+  long au_dela = 0;
+  for (long r = n + 2; r <= presentes + 1; ++r)
+    if (octets.substr(static_cast<size_t>(r - 1) * taille_entree, 5) != "-----") ++au_dela;
+  if (au_dela > 1)
+    return "son en-tête compte " + std::to_string(n) + " entrées, le fichier en tient " + std::to_string(au_dela) +
+           " de plus";
+  return {};
+}
+
+bool controle_journal_coupure() {
+  if (!journal_existe()) return true;
+  ferme_journal_coupure();
+  const std::string chemin = chemin_journal();
+  const std::string octets = lit_octets(chemin);
+  const std::string raison = dommage_journal(octets);
+  if (raison.empty()) return true;
+  const std::string copie = reparation::copie_a_cote(chemin, 0, "endommage");
+  if (copie.empty()) {
+    signale_reparation("Le journal de coupure " + std::string(nom_journal) + " est endommagé : " + raison +
+                       ". Sa copie est impossible : il est conservé tel quel.");
+    return false;
+  }
+  const bool reecrit = sys::replace_file_synced(chemin, entrees_saines(octets));
+  signale_reparation(
+      "Le journal de coupure " + std::string(nom_journal) + " est endommagé : " + raison + ". Copie : " + copie + ". " +
+      (reecrit ? "Seuls ses tickets lisibles sont repris." : "Il n'a pas pu être réécrit : " + sys::error() + "."));
+  return reecrit;
+}
 
 std::string chemin_journal() { return recfile::resolve(fichier_programme(nom_journal)); }
 

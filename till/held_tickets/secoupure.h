@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/base/rec.h"
@@ -38,6 +39,14 @@ std::string chemin_journal();
 recfile::File& ouvre_journal_coupure();
 // Closes the journal.
 void ferme_journal_coupure();
+// Why the journal's bytes `octets` are none its writer leaves: a size that is not a whole number
+// of entries, a count that is no number or passes the entries held, an entry whose ticket, kind,
+// status, reserve or end is not its own. "" when sound (an empty file is a journal just made).
+std::string dommage_journal(std::string_view octets);
+// The check of the opening of the sales screen: a damaged journal is copied beside and told,
+// then rewritten with its sound entries only (a journal that could not be copied is kept as it
+// is). False only when a damaged journal is kept as it is.
+bool controle_journal_coupure();
 // The number of entries that record 1 announces (its first 5 characters read as a number).
 long nombre_entrees(const recfile::File& journal);
 

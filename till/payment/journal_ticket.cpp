@@ -24,6 +24,13 @@ namespace journal_ticket {
 
 namespace {
 
+// The kind code of columns 31 to 33 without the start of a tag that follows a single family
+// letter there ("S #V01" gives "S"): the record's code field holds the code alone.
+std::string code_sans_tag(const std::string& code) {
+  const size_t p = code.find(" #");
+  return p == std::string::npos ? code : code.substr(0, p);
+}
+
 // The characters of `ligne` from the tag at `p` up to and including the next "|" (to the end
 // when there is none).
 std::string jusqu_a_barre(const std::string& ligne, int p) {
@@ -46,7 +53,7 @@ enr_journal_ventes ligne_reservee(const std::string& date, const std::string& he
   l.date = date;
   l.heure = heure;
   l.type = "L";
-  l.marques = txt::zeros(g.utilisateur_fichier, 2) + txt::zeros(g.num_poste, 2) + ":" + txt::zeros(client, 6);
+  l.marques = CAISSE::marques_ligne(client);
   return l;
 }
 
@@ -94,7 +101,7 @@ struct Ecriture {
     l.num_ticket = t.numero;
     l.libelle = ligne;
     l.montant = ligne_ticket::montant_ligne(ligne);
-    l.code = txt::pad_right(ligne_ticket::code_ligne(ligne), 3);
+    l.code = txt::pad_right(code_sans_tag(ligne_ticket::code_ligne(ligne)), 3);
     l.type = type;
     const bool total = type == "T";
     if (!total && l.montant != 0) {

@@ -40,7 +40,7 @@ enr_journal_ventes ligne_reservee_depocli(int32_t client) {
   l.date = dates::format(t.date);
   l.heure = dates::hour_minute(t);
   l.type = "L";
-  l.marques = txt::zeros(g.utilisateur_fichier, 2) + txt::zeros(g.num_poste, 2) + ":" + txt::zeros(client, 6);
+  l.marques = CAISSE::marques_ligne(client);
   return l;
 }
 

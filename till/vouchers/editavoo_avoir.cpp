@@ -374,6 +374,10 @@ Resultat genere(long total, const std::string& numero_ticket, const std::string&
     entete.code = "A";
     entete.type = "L";
     entete.num_ticket = r.numero;
+    // Its marks as every line's: this operator and post, the ticket's customer, no deliverer.
+    entete.marques =
+        CAISSE::marques_ligne(txt::left(fin.type, 1) == "T" ? static_cast<int32_t>(std::lround(fin.quantite)) : 0) +
+        ":  :";
     if (!ecrit_editavoo(ecriture, w, entete, r.erreur)) return annule_numero_editavoo(r);
 
     for (size_t i = 0; i < credites.size(); ++i) {
