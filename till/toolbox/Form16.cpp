@@ -312,7 +312,7 @@ Form16::Form16() : ui::Form("Form16") {
     affiche_oui();
   };
   bt_coul.on_click = [this](int n) { choisit_couleur(n); };
-  Text1.on_lost_focus = [this] { Text1.set_text(money::text(txt::val(Text1.text()), 5)); };
+  Text1.on_lost_focus = [this] { Text1.set_text(money::text(txt::valeur_saisie(Text1.text()), 5)); };
   Timer1.on_timer = [this] {
     Timer1.set_interval(0);
     ouvre_pays();
