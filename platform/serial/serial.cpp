@@ -170,7 +170,7 @@ bool Port::open(const std::string& port, const std::string& settings) {
   termios t{};
   if (tcgetattr(fd, &t) != 0) {
     // A USB printer (/dev/usb/lp*) given to the port takes the bytes as they are: no line to set.
-    struct stat st{};
+    struct stat st {};
     if (errno == ENOTTY && fstat(fd, &st) == 0 && S_ISCHR(st.st_mode)) {
       fd_ = fd;
       return true;

@@ -671,7 +671,8 @@ void gerefidel::valide_fiche_cadeau() {
     return;
   }
   if (txt::valeur_saisie(Text3.text()) == 0 &&
-      valide_gerefidel("Attention, le nb de points est a zero, cette fiche ne pourra etre validée, voulez vous modifier ?"))
+      valide_gerefidel(
+          "Attention, le nb de points est a zero, cette fiche ne pourra etre validée, voulez vous modifier ?"))
     return;
   enr_article offre = enr_article::read(Module7::fichier_offres(), g.rg_numero_offre + 1);
   offre.stock = static_cast<float>(txt::valeur_saisie(Text3.text()));

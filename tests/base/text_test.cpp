@@ -43,7 +43,10 @@ TEST(Text, ValReadsLeadingNumberAsTheOriginalDid) {
 }
 
 TEST(Text, TypedValueTakesEitherPointElseItsLeadingNumber) {
-  struct Case { const char* in; double out; } cases[] = {
+  struct Case {
+    const char* in;
+    double out;
+  } cases[] = {
       {"25,50", 25.5}, {" 25.50 ", 25.5}, {"-1,5", -1.5}, {"12 %", 12}, {"7,5 h", 7}, {"abc", 0}, {"", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(valeur_saisie(c.in), c.out) << '"' << c.in << '"';

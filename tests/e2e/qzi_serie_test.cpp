@@ -61,7 +61,8 @@ TEST(QziSerie, LePeripheriqueChoisiPourUnPortResteAuRedemarrage) {
   serial::set_device("COM3", "");
   std::string choix = "fenetre Param_serie clic Label8 3\nfenetre Param_serie clic Combo6\n";
   for (size_t i = 0; i < std::string("/dev/ttyS2").size(); ++i) choix += "fenetre Param_serie touche Back\n";
-  choix += "fenetre Param_serie texte " + pty + "\nfenetre Param_serie clic Label14\nfenetre Param_serie clic bt_prog 0\n";
+  choix +=
+      "fenetre Param_serie texte " + pty + "\nfenetre Param_serie clic Label14\nfenetre Param_serie clic bt_prog 0\n";
   testsupport::write_all(prog.file("touches.txt"), "fenetre selimp1 clic Label4\n" + choix + "clic bt_prog 3\n");
   pid_t pid = e2e::lance(prog.path(), {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", prog.file("touches.txt")}},
                          prog.file("erreurs.txt"), "qzi_serie");

@@ -174,7 +174,8 @@ void Form5::choix_resto() {
 // ---- Prices
 
 void Form5::prix_vente_ht_coef() {
-  const double p = txt::valeur_saisie(Text1[2].text()) * txt::valeur_saisie(Text3.text()) * (1 + txt::valeur_saisie(Text1[16].text()) / 100);
+  const double p = txt::valeur_saisie(Text1[2].text()) * txt::valeur_saisie(Text3.text()) *
+                   (1 + txt::valeur_saisie(Text1[16].text()) / 100);
   Text1[3].set_text(montant(p));
   analyse_taxes();
 }

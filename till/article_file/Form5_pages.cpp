@@ -100,7 +100,8 @@ void Form5::verifie_reapp() {
   Text1[15].set_text(manque < 0 ? "" : money::text(manque, 2));
   Text1[31].set_text("");
   const double colisage = txt::valeur_saisie(Text1[30].text());
-  if (colisage != 0) Text1[31].set_text(money::text(std::floor(txt::valeur_saisie(Text1[14].text()) / colisage) + 1, 2));
+  if (colisage != 0)
+    Text1[31].set_text(money::text(std::floor(txt::valeur_saisie(Text1[14].text()) / colisage) + 1, 2));
 }
 
 void Form5::quitte_texte(int i) {

@@ -150,7 +150,6 @@ const std::vector<ui::ControlDef>& table_form29() {
 int decimales_form29() { return CAISSE::decimales_format(g.format_montant); }
 std::string montant_form29(double v) { return money::text(v, decimales_form29()); }
 
-
 // The message box's question; nothing when it is cancelled (its "Annuler" or Escape).
 std::optional<std::string> demande_form29(const std::string& texte, int mode) {
   message(texte, mode);

@@ -62,7 +62,6 @@ const std::vector<ControlDef>& table_saiassist() {
 
 std::string montant_saiassist(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
 
-
 }  // namespace
 
 std::mt19937& saiassist::hasard() {

@@ -74,7 +74,6 @@ const std::vector<ControlDef>& table_sairapart() {
 
 std::string montant_sairapart(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
 
-
 }  // namespace
 
 sairapart::sairapart() : Form("sairapart") {

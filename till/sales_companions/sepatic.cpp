@@ -330,7 +330,8 @@ void sepatic::choix_montant(int genre) {
     g.msg_texte = "|" + montants_[2];
     g.texte_travail.clear();
     ui::the<clav_num>().show_modal();
-    montants_[2] = g.msg_texte.empty() ? montants_[2] : st::montant_specifique(txt::valeur_saisie(g.msg_texte), montants_[1]);
+    montants_[2] =
+        g.msg_texte.empty() ? montants_[2] : st::montant_specifique(txt::valeur_saisie(g.msg_texte), montants_[1]);
   }
   affiche_choix();
 }
