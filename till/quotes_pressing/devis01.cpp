@@ -130,8 +130,8 @@ devis01::devis01() : ui::Form("devis01") {
   const std::pair<ui::Label*, int> libelles[] = {{&Label4, devismod::p_zone_libre_1},
                                                  {&Label6, devismod::p_zone_libre_1 + 1},
                                                  {&Label7, devismod::p_zone_libre_1 + 2}};
-  for (const auto& [label, r] : libelles)
-    label->on_dbl_click = [this, label, r] {
+  for (const auto& [l, n] : libelles)
+    l->on_dbl_click = [this, label = l, r = n] {
       modif_libelle(r);
       label->set_caption(" " + txt::trim(CAIS_INI::lit_parametre(r)));
     };

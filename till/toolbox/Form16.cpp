@@ -55,10 +55,11 @@ constexpr const char* instruction_export =
 constexpr int t_code_taxe = 8;
 constexpr int t_export = 10;
 
-#define BOUTON(i, x, y, st, st_li)                                          \
-  ControlDef{"bt_prog", i, Kind::image, x, y, 1095, 1095, "", {}, "", st},  \
-      ControlDef{"im_prog", i, Kind::image, x + 300, y + 90, 495, 495, "", {}, "", st}, \
-      ControlDef{"li_prog", i, Kind::label, x + 30, y + 690, 1035, 255, "", texte, "", st_li}
+#define BOUTON(i, x, y, st, st_li)                                                                       \
+  ControlDef{"bt_prog", i, Kind::image, x, y, 1095, 1095, "", {}, "", st},                               \
+      ControlDef{"im_prog", i, Kind::image, (x) + 300, (y) + 90, 495, 495, "", {}, "", st}, ControlDef { \
+    "li_prog", i, Kind::label, (x) + 30, (y) + 690, 1035, 255, "", texte, "", st_li                      \
+  }
 
 constexpr auto controles16 = std::to_array<ControlDef>({
     // Main screen, left: presets and currencies.
