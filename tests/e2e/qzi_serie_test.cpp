@@ -79,6 +79,19 @@ TEST(QziSerie, LePeripheriqueChoisiPourUnPortResteAuRedemarrage) {
   ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(60)), 0) << testsupport::read_all(prog.file("erreurs.txt"));
   EXPECT_NE(ligne.lit().find("Test Imprimante Ticket\n"), std::string::npos)
       << testsupport::read_all(prog.file("erreurs.txt"));
+
+  // A third run, asked by the till for the independent drawer on COM 3: its test kick goes there.
+  {
+    recfile::File f(prog.file("WFICH142.WDO"), 20);
+    f.write(190, "1:03");
+    f.write(192, "027112000025250");
+    f.write(195, "#TIRIND#");
+  }
+  testsupport::write_all(prog.file("touches.txt"), "fenetre tirrro clic bt_prog 1\nfenetre tirrro clic bt_prog 0\n");
+  pid = e2e::lance(prog.path(), {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", prog.file("touches.txt")}},
+                   prog.file("erreurs.txt"), "qzi_serie");
+  ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(60)), 0) << testsupport::read_all(prog.file("erreurs.txt"));
+  EXPECT_EQ(ligne.lit(), std::string("\x1bp\x00\x19\xfa", 5)) << testsupport::read_all(prog.file("erreurs.txt"));
 }
 
 // Each page of the tool that writes the printer settings, under the write-fault library with
