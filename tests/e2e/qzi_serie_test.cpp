@@ -53,7 +53,8 @@ TEST(QziSerie, UnScriptImprimeLeTicketDeTestPuisQuitte) {
 }
 
 // COM 3 given a pseudo terminal on the serial parameters page of one run (no mapping from the
-// environment or the script): the next run of the tool prints its test ticket there.
+// environment or the script): the next runs of the tool send their test ticket and the
+// independent drawer's test kick there.
 TEST(QziSerie, LePeripheriqueChoisiPourUnPortResteAuRedemarrage) {
   testsupport::TempDir prog;
   LigneSerie ligne("COM3");
