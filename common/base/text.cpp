@@ -312,4 +312,6 @@ std::optional<double> nombre_saisi(std::string_view s) {
   return std::strtod(t.c_str(), nullptr);
 }
 
+double valeur_saisie(std::string_view s) { return nombre_saisi(s).value_or(val(s)); }
+
 }  // namespace txt

@@ -61,4 +61,8 @@ void append_utf8(std::string& out, char32_t c);
 // blanks around it are ignored. Anything else, or no digit at all, is not a number.
 std::optional<double> nombre_saisi(std::string_view s);
 
+// A typed amount or count: a number as `nombre_saisi` reads it; a text that is not one gives the
+// number it begins with, as `val` does ("12 %" is 12, a word is 0).
+double valeur_saisie(std::string_view s);
+
 }  // namespace txt

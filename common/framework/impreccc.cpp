@@ -52,11 +52,19 @@ void imprime_copie_ecran(ui::Form& form, int decalage) {
   if (!imprime) boite_message::message("L'impression de l'écran n'a pas pu se faire : " + p.error());
 }
 
-void imprime_copie_ecran_sous_bande(ui::Form& form, ui::Control& bande, int haut, int decalage) {
+void montre_bande(ui::Form& form, ui::Control& bande, int haut) {
+  // Held by the band, its members come to the front with it, and a frame that holds controls
+  // hides the lists and buttons under it instead of letting them through.
+  for (ui::Control* c : form.controls())
+    if (c != &bande && c->tag() == bande.name()) c->set_holder(&bande);
   bande.move(0, haut, gesecra::largeur_ecran, bande.height());
   bande.set_visible(true);
   bande.zorder(0);
   ui::do_events();
+}
+
+void imprime_copie_ecran_sous_bande(ui::Form& form, ui::Control& bande, int haut, int decalage) {
+  montre_bande(form, bande, haut);
   imprime_copie_ecran(form, decalage);
   bande.set_visible(false);
   ui::do_events();

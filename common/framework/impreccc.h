@@ -15,5 +15,8 @@ void imprime_copie_ecran(ui::Form& form, int decalage);
 // The same with `bande` laid over the screen's lower part from `haut` down (the buttons, which
 // the print leaves out) for the copy, then hidden again.
 void imprime_copie_ecran_sous_bande(ui::Form& form, ui::Control& bande, int haut, int decalage);
+// Shows the frame `bande` from `haut` down, in front, holding the controls tagged with its name
+// (its title and date): what lies under it does not show through.
+void montre_bande(ui::Form& form, ui::Control& bande, int haut);
 
 }  // namespace impreccc

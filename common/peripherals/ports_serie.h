@@ -16,8 +16,7 @@ std::string cle(int n);
 std::string peripherique(int n);
 // Keeps `chemin` as the device of port n ("" forgets the choice); false on a write error.
 bool enregistre(int n, const std::string& chemin);
-// The devices offered for a port: the serial devices present (a USB printer device such as
-// /dev/usb/lp0 is no serial line: the receipt printer's USB port takes it).
+// The devices offered for a port: the serial devices present, then the USB printers.
 std::vector<std::string> proposes();
 // platform/serial looks the ports up here.
 void branche();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -135,6 +136,7 @@ std::vector<std::string> devices_present() {
   std::vector<std::string> out = entries("/dev/serial/by-id", "");
   for (const char* prefix : {"ttyUSB", "ttyACM", "ttyS"})
     for (std::string& d : entries("/dev", prefix)) out.push_back(std::move(d));
+  for (std::string& d : entries("/dev/usb", "lp")) out.push_back(std::move(d));
   return out;
 }
 
@@ -167,6 +169,12 @@ bool Port::open(const std::string& port, const std::string& settings) {
   }
   termios t{};
   if (tcgetattr(fd, &t) != 0) {
+    // A USB printer (/dev/usb/lp*) given to the port takes the bytes as they are: no line to set.
+    struct stat st {};
+    if (errno == ENOTTY && fstat(fd, &st) == 0 && S_ISCHR(st.st_mode)) {
+      fd_ = fd;
+      return true;
+    }
     ::close(fd);
     error_ = "« " + path + " » n'est pas un port série (" + name_ + ").";
     return false;

@@ -17,8 +17,9 @@ void set_device(const std::string& port, const std::string& path);
 // Where a port that set_device did not map is looked up before the default: the post's own
 // choice by port number ("" for none). nullptr: the default alone.
 void set_lookup(std::function<std::string(int number)> lookup);
-// The serial devices of this machine: the stable /dev/serial/by-id names first, then ttyUSB,
-// ttyACM and ttyS devices, each group in name order.
+// The devices a port can be given on this machine: the stable /dev/serial/by-id names first,
+// then ttyUSB, ttyACM and ttyS devices, then the USB printers /dev/usb/lp*, each group in name
+// order. A port given a device that is no terminal (a USB printer) opens without line settings.
 std::vector<std::string> devices_present();
 
 class Port {

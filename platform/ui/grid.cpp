@@ -37,6 +37,14 @@ void Grid::set_rows(int n) {
   st_.row_sel = std::clamp(st_.row_sel, 0, std::max(0, n - 1));
   touch();
 }
+void Grid::set_fixed_rows(int n) {
+  // A grid still showing its first scrollable row keeps showing it: with the fixed rows gone
+  // after set_rows, row 0 must not stay scrolled out of view.
+  if (st_.top_row == st_.fixed_rows) st_.top_row = std::max(0, n);
+  st_.fixed_rows = n;
+  touch();
+}
+
 void Grid::set_cols(int n) {
   n = std::max(0, n);
   st_.cols = n;

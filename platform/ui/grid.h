@@ -22,7 +22,7 @@ class Grid : public Control {
   void set_cols(int n);
   int fixed_rows() const { return st_.fixed_rows; }
   int fixed_cols() const { return st_.fixed_cols; }
-  void set_fixed_rows(int n) { st_.fixed_rows = n; touch(); }
+  void set_fixed_rows(int n);
   void set_fixed_cols(int n) { st_.fixed_cols = n; touch(); }
 
   std::string text_matrix(int row, int col) const;

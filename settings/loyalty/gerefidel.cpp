@@ -670,11 +670,12 @@ void gerefidel::valide_fiche_cadeau() {
     message_gerefidel("Le prix « " + prix + " » n'est pas un montant : la fiche n'est pas enregistrée.");
     return;
   }
-  if (txt::val(Text3.text()) == 0 &&
-      valide_gerefidel("Attention, le nb de points est a zero, cette fiche ne pourra etre validée, voulez vous modifier ?"))
+  if (txt::valeur_saisie(Text3.text()) == 0 &&
+      valide_gerefidel(
+          "Attention, le nb de points est a zero, cette fiche ne pourra etre validée, voulez vous modifier ?"))
     return;
   enr_article offre = enr_article::read(Module7::fichier_offres(), g.rg_numero_offre + 1);
-  offre.stock = static_cast<float>(txt::val(Text3.text()));
+  offre.stock = static_cast<float>(txt::valeur_saisie(Text3.text()));
   offre.reference = Label9.caption();
   offre.designation = txt::trim(Text4.text());
   offre.prix_vente = *prix_lu;

@@ -126,7 +126,7 @@ void budget::load() {
   affiche_tableau();
 }
 
-double budget::seuil() const { return txt::val(Text1.text()); }
+double budget::seuil() const { return txt::valeur_saisie(Text1.text()); }
 
 bool budget::panneau_visible() const { return Frame1.visible(); }
 

@@ -66,7 +66,7 @@ TEST_F(Ecran, LeftBoxesLoseTheirPercentAndTakeTheirFormat) {
     const char* garde;
   };
   for (const Cas& c : {Cas{3, "10%", "10.00"}, Cas{14, "4", "4.00"}, Cas{33, "5%", "5.00"}, Cas{34, "1.5", "1.50"},
-                       Cas{1, "Remise 10%", "Remise 10 "}}) {
+                       Cas{3, "12,50", "12.50"}, Cas{2, "7,25 %", "7.25"}, Cas{1, "Remise 10%", "Remise 10 "}}) {
     SCOPED_TRACE(c.saisi);
     f.Text1[c.boite].set_text(c.saisi);
     f.Text1.on_lost_focus(c.boite);
@@ -79,6 +79,9 @@ TEST_F(Ecran, LeftBoxesLoseTheirPercentAndTakeTheirFormat) {
   EXPECT_EQ(f.Text3.text(), "1.5");
   f.Text3.on_lost_focus();
   EXPECT_EQ(f.Text3.text(), "1.500");
+  f.Text3.set_text("1,25");
+  f.Text3.on_lost_focus();
+  EXPECT_EQ(f.Text3.text(), "1.250");
 }
 
 TEST_F(Ecran, EnterAfterACodeTypedAnywhereSavesAndCallsUpTheCard) {

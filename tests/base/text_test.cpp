@@ -42,6 +42,16 @@ TEST(Text, ValReadsLeadingNumberAsTheOriginalDid) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.in), c.out) << '"' << c.in << '"';
 }
 
+TEST(Text, TypedValueTakesEitherPointElseItsLeadingNumber) {
+  struct Case {
+    const char* in;
+    double out;
+  } cases[] = {
+      {"25,50", 25.5}, {" 25.50 ", 25.5}, {"-1,5", -1.5}, {"12 %", 12}, {"7,5 h", 7}, {"abc", 0}, {"", 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(valeur_saisie(c.in), c.out) << '"' << c.in << '"';
+}
+
 TEST(Text, SplitReplace) {
   EXPECT_EQ(split("a|b||c", "|"), (std::vector<std::string>{"a", "b", "", "c"}));
   EXPECT_EQ(replace("a,b,c", ",", ", "), "a, b, c");

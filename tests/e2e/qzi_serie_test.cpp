@@ -52,6 +52,49 @@ TEST(QziSerie, UnScriptImprimeLeTicketDeTestPuisQuitte) {
   EXPECT_EQ(fiche(prog.file("w_cai020.wdo"), 20), "-1" + std::string(18, ' '));
 }
 
+// COM 3 given a pseudo terminal on the serial parameters page of one run (no mapping from the
+// environment or the script): the next runs of the tool send their test ticket and the
+// independent drawer's test kick there.
+TEST(QziSerie, LePeripheriqueChoisiPourUnPortResteAuRedemarrage) {
+  testsupport::TempDir prog;
+  LigneSerie ligne("COM3");
+  const std::string pty = serial::device("COM3");
+  serial::set_device("COM3", "");
+  std::string choix = "fenetre Param_serie clic Label8 3\nfenetre Param_serie clic Combo6\n";
+  for (size_t i = 0; i < std::string("/dev/ttyS2").size(); ++i) choix += "fenetre Param_serie touche Back\n";
+  choix +=
+      "fenetre Param_serie texte " + pty + "\nfenetre Param_serie clic Label14\nfenetre Param_serie clic bt_prog 0\n";
+  testsupport::write_all(prog.file("touches.txt"), "fenetre selimp1 clic Label4\n" + choix + "clic bt_prog 3\n");
+  pid_t pid = e2e::lance(prog.path(), {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", prog.file("touches.txt")}},
+                         prog.file("erreurs.txt"), "qzi_serie");
+  ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(60)), 0) << testsupport::read_all(prog.file("erreurs.txt"));
+  EXPECT_NE(ligne.lit().find("port est le : 3"), std::string::npos) << testsupport::read_all(prog.file("erreurs.txt"));
+
+  {
+    recfile::File f(prog.file("w_cai020.wdo"), 20);
+    f.write(70, "01 3");
+  }
+  testsupport::write_all(prog.file("touches.txt"), "clic bt_prog 2\nclic bt_prog 1\nclic bt_prog 0\n");
+  pid = e2e::lance(prog.path(), {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", prog.file("touches.txt")}},
+                   prog.file("erreurs.txt"), "qzi_serie");
+  ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(60)), 0) << testsupport::read_all(prog.file("erreurs.txt"));
+  EXPECT_NE(ligne.lit().find("Test Imprimante Ticket\n"), std::string::npos)
+      << testsupport::read_all(prog.file("erreurs.txt"));
+
+  // A third run, asked by the till for the independent drawer on COM 3: its test kick goes there.
+  {
+    recfile::File f(prog.file("WFICH142.WDO"), 20);
+    f.write(190, "1:03");
+    f.write(192, "027112000025250");
+    f.write(195, "#TIRIND#");
+  }
+  testsupport::write_all(prog.file("touches.txt"), "fenetre tirrro clic bt_prog 1\nfenetre tirrro clic bt_prog 0\n");
+  pid = e2e::lance(prog.path(), {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", prog.file("touches.txt")}},
+                   prog.file("erreurs.txt"), "qzi_serie");
+  ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(60)), 0) << testsupport::read_all(prog.file("erreurs.txt"));
+  EXPECT_EQ(ligne.lit(), std::string("\x1bp\x00\x19\xfa", 5)) << testsupport::read_all(prog.file("erreurs.txt"));
+}
+
 // Each page of the tool that writes the printer settings, under the write-fault library with
 // every write of one file failing: the failure is said with that file, never "saved".
 struct PageQuiEcrit {

@@ -118,6 +118,17 @@ TEST_F(Reparations, TheRegularisationClosesOneDayOnceKeepingTheSeals) {
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
+TEST_F(Reparations, TheRegularisationBalanceTypedWithACommaIsReadWhole) {
+  dates::set_clock([] { return dates::DateTime{{2025, 12, 15}, 18, 42, 0}; });
+  ecrit_lignes({{"15-12-2025", "L"}, {"15-12-2025", "T"}});
+  choisit_jour("15-12-2025");
+  saisies = {"150,50"};
+  confirmations = {true, true};
+  EXPECT_TRUE(f.nouv_cloture());
+  EXPECT_EQ(complement(2), "~X=SOL15-12-2025150.50|0118:42~");
+  EXPECT_TRUE(journalise("M8Cloture de regularisation au 15-12-2025 solde :150.50"));
+}
+
 TEST_F(Reparations, TheClosureCheckFindsTheLatestMarkAndDisablesMarksOfAnotherDay) {
   EXPECT_TRUE(f.verifie_date_cloture());
   EXPECT_EQ(messages.back(), "Aucune cloture en version 10 !");

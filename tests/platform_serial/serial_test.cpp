@@ -92,3 +92,15 @@ TEST(Serial, PortsAndSettingsThatCannotOpenAreReported) {
   EXPECT_EQ(serial::device("COM1"), "/dev/ttyS0");
   EXPECT_EQ(serial::device("com16"), "/dev/ttyS15");
 }
+
+// A port given a character device that is no terminal, as a USB printer /dev/usb/lp0 is (here
+// /dev/null): it opens without line settings and takes the bytes.
+TEST(Serial, APortGivenAUsbPrinterDeviceTakesTheBytesAsTheyAre) {
+  serial::set_device("COM12", "/dev/null");
+  serial::Port port;
+  ASSERT_TRUE(port.open("COM12", "9600,n,8,1")) << port.error();
+  EXPECT_TRUE(port.write("\x1b@Ticket\n")) << port.error();
+  port.close();
+  EXPECT_FALSE(port.is_open());
+  serial::set_device("COM12", "");
+}

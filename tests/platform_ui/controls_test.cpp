@@ -68,6 +68,17 @@ TEST_F(ControlsTest, GridWithoutFixedRowsShowsRowZeroFirst) {
   b.grille.set_top_row(5);
   b.grille.set_rows(12);
   EXPECT_EQ(b.grille.top_row(), 5);
+  b.grille.set_fixed_rows(1);
+  EXPECT_EQ(b.grille.top_row(), 5);
+}
+
+// Sized first and its fixed row taken away after (the kitchen routing grid): row 0 is in view
+// and a click on the first row picks it.
+TEST_F(ControlsTest, GridWhoseFixedRowGoesAfterSizingShowsRowZero) {
+  b.grille.set_rows(20);
+  b.grille.set_fixed_rows(0);
+  EXPECT_EQ(b.grille.top_row(), 0);
+  EXPECT_EQ(b.grille.row_at(10), 0);
 }
 
 TEST_F(ControlsTest, DrawingSurfaceReadsBackAndSavesBmp) {

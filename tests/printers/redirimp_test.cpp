@@ -166,6 +166,7 @@ TEST_F(Redirection, PreparationPageStoresItsSettings) {
     EXPECT_FALSE(ticked(f.coche[3]));
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(d.text("Text_nom", k), "Préparation N°" + std::to_string(k));
     EXPECT_EQ(f.Grille.text_matrix(19, 0), "Boissons T");
+    EXPECT_EQ(f.Grille.top_row(), 0);  // family A's row in view
 
     d.click("Label_tuile", 4);
     EXPECT_EQ(f.page(), 5);

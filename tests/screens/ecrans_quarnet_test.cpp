@@ -39,6 +39,7 @@
 #include "settings/shell/branchements_quarnet.h"
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
+#include "common/framework/impreccc.h"
 #include "settings/sales_statistics/sstat2.h"
 #include "settings/staff_planning/gperso.h"
 #include "settings/staff_planning/gperso1.h"
@@ -515,6 +516,22 @@ TEST_F(EcransQuarnet, statvend) {
 TEST_F(EcransQuarnet, sstat2) {
   EXPECT_ECRAN("sstat2", ui::the<sstat2>(), [] { ui::the<sstat2>().show_modal(); }, {},
                [] { ui::the<sstat2>().souris_clic.set_visible(false); });
+}
+
+// As it prints: the banner over the lists and buttons, its title and date in front of it, no
+// list or window button showing through.
+TEST_F(EcransQuarnet, sstat2_banniere) {
+  EXPECT_ECRAN(
+      "sstat2_banniere", ui::the<sstat2>(), [] { ui::the<sstat2>().show_modal(); }, {},
+      [] {
+        sstat2& s = ui::the<sstat2>();
+        s.souris_clic.set_visible(false);
+        s.Label7.set_caption("Edition du\r\n19-12-2026");
+        s.Label8.set_caption("Comparaison : Les 4 dernières Années");
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&s.Shape2, &s.Label8, &s.Label7})
+          c->set_visible(true);
+        impreccc::montre_bande(s, s.cache_ps, 9300);
+      });
 }
 
 // The average basket with a day's figures, the financial analysis and its zone editor.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/journal_records.h"
+#include "common/framework/infoobulle.h"
 #include "common/printers/choix_printer.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/print/printer.h"
@@ -177,6 +179,23 @@ TEST_F(RemiseCheques, ANewDataFolderGetsItsFilesItsStartDayAndTheFirstBankCode) 
   EXPECT_EQ(b.size_bytes(), 106L * 2048);
   EXPECT_EQ(txt::trim(enr_memo_long::read(b, 1).cle), "#INIT#");
   EXPECT_EQ(txt::trim(enr_memo_long::read(b, 2).zone_15), "BQ");
+}
+
+// A parameter file that cannot be written (a folder in its place): the search still starts
+// today and the balloon says the start day was not stored.
+TEST_F(RemiseCheques, AStartDayThatCannotBeStoredIsTold) {
+  CAIS_INI::ferme_parametres();
+  const std::string parametres = dossier.file(CAIS_INI::nom_fichier_parametres);
+  std::filesystem::remove(parametres);
+  std::filesystem::create_directory(parametres);
+  ui::the<infoobulle>().unload();
+  EXPECT_EQ(rc::debut_recherche(), "05-03-2024");
+  infoobulle& bulle = ui::the<infoobulle>();
+  EXPECT_TRUE(bulle.loaded() && bulle.visible());
+  EXPECT_NE(bulle.visible_text().find("La date de début de recherche des chèques n'a pas pu être enregistrée."),
+            std::string::npos)
+      << bulle.visible_text();
+  bulle.unload();
 }
 
 TEST_F(RemiseCheques, WhichTicketsGiveACheque) {

@@ -363,7 +363,7 @@ Form5::Form5() : Form("Form5") {
   Text3.on_key_press = [](int& k) {
     if (k == '%') k = 0;
   };
-  Text3.on_lost_focus = [this] { Text3.set_text(money::text(txt::val(Text3.text()), 3)); };
+  Text3.on_lost_focus = [this] { Text3.set_text(money::text(txt::valeur_saisie(Text3.text()), 3)); };
   Text5.on_change = [this](int i) {
     if (i >= 0 && i <= 3) Text1[24 + i].set_text(Text5[i].text());
   };

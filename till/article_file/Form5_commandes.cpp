@@ -174,13 +174,14 @@ void Form5::choix_resto() {
 // ---- Prices
 
 void Form5::prix_vente_ht_coef() {
-  const double p = txt::val(Text1[2].text()) * txt::val(Text3.text()) * (1 + txt::val(Text1[16].text()) / 100);
+  const double p = txt::valeur_saisie(Text1[2].text()) * txt::valeur_saisie(Text3.text()) *
+                   (1 + txt::valeur_saisie(Text1[16].text()) / 100);
   Text1[3].set_text(montant(p));
   analyse_taxes();
 }
 
 void Form5::prix_vente_ttc_coef() {
-  Text1[3].set_text(montant(txt::val(Text1[2].text()) * txt::val(Text3.text())));
+  Text1[3].set_text(montant(txt::valeur_saisie(Text1[2].text()) * txt::valeur_saisie(Text3.text())));
   analyse_taxes();
 }
 
@@ -190,7 +191,7 @@ void Form5::saisit_prix_achat() {
     Text1[2].set_text(montant(txt::nombre_saisi(prix).value_or(0)));
     prix_achat_modifie_ = true;
   }
-  const double coefficient = txt::val(Text3.text());
+  const double coefficient = txt::valeur_saisie(Text3.text());
   if (coefficient == 0 || coefficient == 1) return;
   const std::string& nl = g.crlf;
   boite_message::message("Voulez vous ajuster le prix de vente ?" + nl + nl + " - Non : Ne pas toucher au prix de vente" +

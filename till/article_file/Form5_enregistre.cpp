@@ -275,15 +275,15 @@ void Form5::enregistre_fiche() {
     a.designation = nom;
 
     a.unite_speciale = entier_form5(Label12.caption());
-    if (prix_achat_modifie_) a.prix_achat = txt::val(Text1[2].text());
-    a.prix_vente = txt::val(Text1[3].text());
+    if (prix_achat_modifie_) a.prix_achat = txt::valeur_saisie(Text1[2].text());
+    a.prix_vente = txt::valeur_saisie(Text1[3].text());
     // The stock figures, their dates and the inventory stay as re-read: another post's sale
     // or receipt since the display is kept.
     std::string famille = txt::left(Combo1.text(), 1);
     if (txt::trim(famille).empty()) famille = "A";
     a.code_famille = famille + " ";
     a.points_fidelite = entier_form5(Text1[11].text());
-    a.coefficient = txt::val(Text3.text());
+    a.coefficient = txt::valeur_saisie(Text3.text());
 
     std::string& infos = a.zone_infos;
     infos = txt::pad_right(infos, 101);
@@ -322,7 +322,7 @@ void Form5::enregistre_fiche() {
     }
     std::string& options = e.zone_options;
     options = txt::pad_right(options, 47);
-    const std::string bon = (Option2[0].value() ? "0" : "1") + montant(txt::val(Text1[29].text()));
+    const std::string bon = (Option2[0].value() ? "0" : "1") + montant(txt::valeur_saisie(Text1[29].text()));
     options = txt::left(txt::pad_right(bon, 9), 9) + options.substr(9);
     ecrit_sous_champ(options, options_article::couleur_touche, txt::left(Label16.caption(), 1));
     ecrit_sous_champ(options, options_article::sans_remise_auto, Check1[3].value() != 0 ? "1" : "0");
@@ -334,7 +334,7 @@ void Form5::enregistre_fiche() {
     ecrit_sous_champ(comp, complement_article::redevance_pct, txt::trim(Text1[33].text()));
     ecrit_sous_champ(comp, complement_article::redevance_montant, txt::trim(Text1[34].text()));
     ecrit_sous_champ(comp, complement_article::reference_liee, Label61.caption());
-    ecrit_sous_champ(comp, complement_article::valeur_liee, money::text(txt::val(Text4.text()), 3) + " ");
+    ecrit_sous_champ(comp, complement_article::valeur_liee, money::text(txt::valeur_saisie(Text4.text()), 3) + " ");
     ecrit_sous_champ(comp, complement_article::mode_liee, std::to_string(std::max(0, Combo6.list_index())));
 
     g.fiche_article = a;

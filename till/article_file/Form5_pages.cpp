@@ -80,12 +80,12 @@ void Form5::analyse_taxes() {
   const int f = Combo1.list_index();
   Text1[16].set_text(f >= 0 ? txt::trim(CAIS_INI::lit_parametre(140 + f)) : "");
   Label2[13].set_caption(txt::trim(g.libelle_taxe));
-  const double p = txt::val(Text1[3].text());
-  const double taux = txt::val(Text1[16].text());
+  const double p = txt::valeur_saisie(Text1[3].text());
+  const double taux = txt::valeur_saisie(Text1[16].text());
   const double h = money::round(p / (1 + taux / 100), CAISSE::decimales_format(g.format_montant));
   Text1[13].set_text(montant(p - h));
   Text1[18].set_text(montant(h));
-  const double d = txt::val(Text1[4].text()) - txt::val(Text1[14].text());
+  const double d = txt::valeur_saisie(Text1[4].text()) - txt::valeur_saisie(Text1[14].text());
   if (d >= 0) {
     Text1[15].set_text("");
     Text1[15].set_back_colour(blanc);
@@ -96,11 +96,12 @@ void Form5::analyse_taxes() {
 }
 
 void Form5::verifie_reapp() {
-  const double manque = txt::val(Text1[14].text()) - txt::val(Text1[4].text());
+  const double manque = txt::valeur_saisie(Text1[14].text()) - txt::valeur_saisie(Text1[4].text());
   Text1[15].set_text(manque < 0 ? "" : money::text(manque, 2));
   Text1[31].set_text("");
-  const double colisage = txt::val(Text1[30].text());
-  if (colisage != 0) Text1[31].set_text(money::text(std::floor(txt::val(Text1[14].text()) / colisage) + 1, 2));
+  const double colisage = txt::valeur_saisie(Text1[30].text());
+  if (colisage != 0)
+    Text1[31].set_text(money::text(std::floor(txt::valeur_saisie(Text1[14].text()) / colisage) + 1, 2));
 }
 
 void Form5::quitte_texte(int i) {
@@ -108,7 +109,7 @@ void Form5::quitte_texte(int i) {
   g.texte_travail = Text1[i].text();
   CAISSE::retire_pourcent();
   Text1[i].set_text(g.texte_travail);
-  const double v = txt::val(Text1[i].text());
+  const double v = txt::valeur_saisie(Text1[i].text());
   if ((i >= 2 && i <= 7) || i == 14) {
     Text1[i].set_text(montant(v));
     analyse_taxes();

@@ -150,9 +150,6 @@ const std::vector<ui::ControlDef>& table_form29() {
 int decimales_form29() { return CAISSE::decimales_format(g.format_montant); }
 std::string montant_form29(double v) { return money::text(v, decimales_form29()); }
 
-// A typed number: "," or "." for decimals; what does not read whole gives its leading number.
-double nombre_form29(const std::string& s) { return txt::nombre_saisi(s).value_or(txt::val(s)); }
-
 // The message box's question; nothing when it is cancelled (its "Annuler" or Escape).
 std::optional<std::string> demande_form29(const std::string& texte, int mode) {
   message(texte, mode);
@@ -618,7 +615,7 @@ void form29::modifie_cellule() {
   auto nombre = [&](const std::string& question, const std::string& actuel, bool deux_decimales) -> std::optional<double> {
     const std::optional<std::string> r = demande_form29(question + "|" + actuel, 10129);
     if (!r) return std::nullopt;
-    const double v = nombre_form29(*r);
+    const double v = txt::valeur_saisie(*r);
     cellule = deux_decimales ? money::text(v, 2) : montant_form29(v);
     return txt::val(cellule);
   };
@@ -704,7 +701,7 @@ void form29::modifie_cellule() {
     case 38: {
       const auto r = demande_form29("Nb de points de fidélité attribués ?|" + std::to_string(a.points_fidelite), 129);
       if (!r) return;
-      const long points = std::clamp<long>(std::lround(nombre_form29(*r)), -32768, 32767);
+      const long points = std::clamp<long>(std::lround(txt::valeur_saisie(*r)), -32768, 32767);
       cellule = std::to_string(points);
       modifie = [points](enr_article& x, enr_article_ext&) { x.points_fidelite = static_cast<int16_t>(points); };
       break;
@@ -805,7 +802,7 @@ void form29::valide_tarifs() {
 }
 
 void form29::change_tarifs(bool applique) {
-  const double pourcentage = nombre_form29(txt::trim(Text2.text()));
+  const double pourcentage = txt::valeur_saisie(txt::trim(Text2.text()));
   const int arrondi = std::max(0, Combo2.list_index());
   if (pourcentage < -100 && arrondi != 5) {
     message("Une baisse de plus de 100 % donnerait des prix négatifs : entrez un pourcentage compris entre -100 et "
@@ -821,7 +818,7 @@ void form29::change_tarifs(bool applique) {
     return;
   }
   const int decimales = decimales_form29();
-  const double fixe = nombre_form29(txt::trim(Text3.text()));
+  const double fixe = txt::valeur_saisie(txt::trim(Text3.text()));
   auto prix = [&](double ancien) { return ga::nouveau_prix(ancien, pourcentage, arrondi, fixe, decimales); };
   const bool multistock = applique && Check5.value() != 0 && CAISSE::ouvre_multistock();
   const bool multitarif = applique && Check6.value() != 0 &&

@@ -62,9 +62,6 @@ const std::vector<ControlDef>& table_saiassist() {
 
 std::string montant_saiassist(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
 
-// A typed number: "," or "." as its point, else its leading number (0 for none).
-double nombre_saiassist(const std::string& s) { return txt::nombre_saisi(s).value_or(txt::val(s)); }
-
 }  // namespace
 
 std::mt19937& saiassist::hasard() {
@@ -161,7 +158,7 @@ void saiassist::demande_prix(int r) {
   message("Entrez le montant TTC pour \r\n" + g1.text_matrix(r, designation) +
               "\r\ncliquez sur annuler pour ne pas valider la fiche ?|" + g1.text_matrix(r, prix),
           10129);
-  const double v = txt::val(montant_saiassist(nombre_saiassist(txt::trim(g.msg_texte))));
+  const double v = txt::val(montant_saiassist(txt::valeur_saisie(txt::trim(g.msg_texte))));
   g1.set_text_matrix(r, prix, v == 0 ? std::string() : " " + montant_saiassist(v) + " ");
 }
 

@@ -74,9 +74,6 @@ const std::vector<ControlDef>& table_sairapart() {
 
 std::string montant_sairapart(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)); }
 
-// A typed number: "," or "." as its point, else its leading number (0 for none).
-double nombre_sairapart(const std::string& s) { return txt::nombre_saisi(s).value_or(txt::val(s)); }
-
 }  // namespace
 
 sairapart::sairapart() : Form("sairapart") {
@@ -253,13 +250,13 @@ void sairapart::saisit_ligne(bool article) {
   // Sale price, always asked.
   std::string r = demande("Entrez le prix de vente TTC ?", kModeNombre, false);
   if (r == kFinLigne) return termine();
-  valeurs_[prix_vente] = montant_sairapart(nombre_sairapart(r));
+  valeurs_[prix_vente] = montant_sairapart(txt::valeur_saisie(r));
   g1.set_text_matrix(ligne_, 4, valeurs_[prix_vente]);
 
   if (Check2.value() == 0 && !proposition) {
     r = demande("Entrez le prix d'achat ?", kModeTexte, false);
     if (r == kFinLigne) return termine();
-    valeurs_[prix_achat] = montant_sairapart(nombre_sairapart(r));
+    valeurs_[prix_achat] = montant_sairapart(txt::valeur_saisie(r));
     g1.set_text_matrix(ligne_, 5, valeurs_[prix_achat]);
   }
 
@@ -267,7 +264,7 @@ void sairapart::saisit_ligne(bool article) {
     r = demande("Entrez le nb en stock ?", kModeTexte, false);
     if (r == kFinLigne) return termine();
     // Rounded as amounts are, so that the card and its movement hold the same quantity.
-    valeurs_[quantite] = txt::str(txt::val(montant_sairapart(nombre_sairapart(r))));
+    valeurs_[quantite] = txt::str(txt::val(montant_sairapart(txt::valeur_saisie(r))));
     g1.set_text_matrix(ligne_, 6, valeurs_[quantite]);
   }
   termine();

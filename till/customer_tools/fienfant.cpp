@@ -394,7 +394,7 @@ void fienfant::quitte_zone(int index) {
   std::string v = listes_enfants::sans_separateur(txt::trim(champ.text()));
   const char type = zone_fienfant(index + 1).type;
   // Amounts are typed with "," or "."; a text that is no number keeps what it begins with.
-  const double nombre = txt::nombre_saisi(v).value_or(txt::val(v));
+  const double nombre = txt::valeur_saisie(v);
   if (type == 'M') v = txt::ucase(v);
   else if (type == 'C') v = std::to_string(std::llround(nombre));
   else if (type == 'N') v = formate_montant(nombre, g.format_montant);

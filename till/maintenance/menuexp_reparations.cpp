@@ -70,7 +70,7 @@ bool menuexp::nouv_cloture() {
   dit_reparations("Entrez le solde de votre caisse espèces au soir du " + d + ", indiquez '0' si le solde était nul ?",
                   129);
   if (g.msg_reponse == 2 || txt::trim(g.msg_texte).empty()) return true;
-  const std::string b = compte_client::montant(txt::val(g.msg_texte));
+  const std::string b = compte_client::montant(txt::valeur_saisie(g.msg_texte));
   if (!confirme_reparations("Confirmez la cloture de regularisation : " + g.crlf + g.crlf + "Date : " + d + g.crlf +
                             "Solde espèces : " + b + g.crlf + g.crlf + "Confirmez la demande ?"))
     return true;

@@ -366,7 +366,7 @@ bool Form11::applique_bouton_remise() {
     g.remise_client = 0;
     return true;
   }
-  const double v = txt::val(reponse);
+  const double v = txt::valeur_saisie(reponse);
   if (v < 0 || v > 100) return false;
   g.remise_client = v;
   return true;

@@ -130,8 +130,8 @@ devis01::devis01() : ui::Form("devis01") {
   const std::pair<ui::Label*, int> libelles[] = {{&Label4, devismod::p_zone_libre_1},
                                                  {&Label6, devismod::p_zone_libre_1 + 1},
                                                  {&Label7, devismod::p_zone_libre_1 + 2}};
-  for (const auto& [label, r] : libelles)
-    label->on_dbl_click = [this, label, r] {
+  for (const auto& [l, n] : libelles)
+    l->on_dbl_click = [this, label = l, r = n] {
       modif_libelle(r);
       label->set_caption(" " + txt::trim(CAIS_INI::lit_parametre(r)));
     };
@@ -172,7 +172,7 @@ void devis01::load() {
   if (!devismod::ouvre_fichier_devis()) message(devismod::erreur());
   etape([&] { lit_tableau(); });
   etape([&] { lit_devis(); });
-  verrouille(txt::val(Text10.text()) != 0);
+  verrouille(txt::valeur_saisie(Text10.text()) != 0);
 }
 
 // An invoiced quote keeps its header and address as they are; "Fin" saves what is shown.
@@ -267,7 +267,7 @@ bool devis01::ecrit_devis() {
     if (!facture.empty()) suite = remplace_zone_devis01(suite, 90, 81, txt::len(facture), facture);
     e.texte_suite = suite;
     e.numero_client = static_cast<int32_t>(txt::val(Label14.caption()));
-    e.montant = txt::val(Text10.text());
+    e.montant = txt::valeur_saisie(Text10.text());
   });
   for (int r = 1; r <= nombre_lignes; ++r) {
     if (txt::trim(g1.text_matrix(r, kLibDevis01)).empty()) continue;
@@ -309,7 +309,7 @@ void devis01::calcul_ttc() {
 }
 
 int devis01::tes_ttt() {
-  if (txt::val(Text10.text()) == 0) return 0;
+  if (txt::valeur_saisie(Text10.text()) == 0) return 0;
   message(kFactureDevis01);
   return -1;
 }

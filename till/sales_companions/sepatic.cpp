@@ -330,7 +330,8 @@ void sepatic::choix_montant(int genre) {
     g.msg_texte = "|" + montants_[2];
     g.texte_travail.clear();
     ui::the<clav_num>().show_modal();
-    montants_[2] = g.msg_texte.empty() ? montants_[2] : st::montant_specifique(txt::val(g.msg_texte), montants_[1]);
+    montants_[2] =
+        g.msg_texte.empty() ? montants_[2] : st::montant_specifique(txt::valeur_saisie(g.msg_texte), montants_[1]);
   }
   affiche_choix();
 }
@@ -439,7 +440,7 @@ void sepatic::saisit_a_attribuer() {
   g.msg_texte = "Montant à attribuer|";
   g.texte_travail.clear();
   ui::the<clav_num>().show_modal();
-  if (!g.msg_texte.empty()) st::saisit_a_attribuer(cadre_, txt::val(g.msg_texte));
+  if (!g.msg_texte.empty()) st::saisit_a_attribuer(cadre_, txt::valeur_saisie(g.msg_texte));
   affiche_cadre_reglement();
 }
 

@@ -55,10 +55,11 @@ constexpr const char* instruction_export =
 constexpr int t_code_taxe = 8;
 constexpr int t_export = 10;
 
-#define BOUTON(i, x, y, st, st_li)                                          \
-  ControlDef{"bt_prog", i, Kind::image, x, y, 1095, 1095, "", {}, "", st},  \
-      ControlDef{"im_prog", i, Kind::image, x + 300, y + 90, 495, 495, "", {}, "", st}, \
-      ControlDef{"li_prog", i, Kind::label, x + 30, y + 690, 1035, 255, "", texte, "", st_li}
+#define BOUTON(i, x, y, st, st_li)                                                                       \
+  ControlDef{"bt_prog", i, Kind::image, x, y, 1095, 1095, "", {}, "", st},                               \
+      ControlDef{"im_prog", i, Kind::image, (x) + 300, (y) + 90, 495, 495, "", {}, "", st}, ControlDef { \
+    "li_prog", i, Kind::label, (x) + 30, (y) + 690, 1035, 255, "", texte, "", st_li                      \
+  }
 
 constexpr auto controles16 = std::to_array<ControlDef>({
     // Main screen, left: presets and currencies.
@@ -312,7 +313,7 @@ Form16::Form16() : ui::Form("Form16") {
     affiche_oui();
   };
   bt_coul.on_click = [this](int n) { choisit_couleur(n); };
-  Text1.on_lost_focus = [this] { Text1.set_text(money::text(txt::val(Text1.text()), 5)); };
+  Text1.on_lost_focus = [this] { Text1.set_text(money::text(txt::valeur_saisie(Text1.text()), 5)); };
   Timer1.on_timer = [this] {
     Timer1.set_interval(0);
     ouvre_pays();
