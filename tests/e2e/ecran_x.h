@@ -87,7 +87,13 @@ class EcranX {
  public:
   static constexpr int largeur = 1280, hauteur = 1024;
 
+  EcranX() = default;
+  // A screen of another size than the usual one.
+  EcranX(int l, int h) : largeur_(l), hauteur_(h) {}
   ~EcranX() { arrete(); }
+
+  int largeur_ecran() const { return largeur_; }
+  int hauteur_ecran() const { return hauteur_; }
 
   // Starts Xvfb (and openbox when `gestionnaire`); false when a piece is missing on this machine.
   bool ouvre(const std::string& dossier_image, bool gestionnaire = true) {
@@ -100,7 +106,7 @@ class EcranX {
           std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
         continue;
       ecran_ = ":" + std::to_string(n);
-      const std::string taille = std::to_string(largeur) + "x" + std::to_string(hauteur) + "x24";
+      const std::string taille = std::to_string(largeur_) + "x" + std::to_string(hauteur_) + "x24";
       serveur_ = fork();
       if (serveur_ == 0) {
         if (!freopen("/dev/null", "w", stderr)) _exit(127);
@@ -198,11 +204,22 @@ class EcranX {
     return out;
   }
 
+  // What the screen shows, written to `chemin` as a binary PPM picture; false when it cannot be.
+  bool photo(const std::string& chemin) const {
+    const std::vector<uint32_t> p = pixels({0, 0, largeur_, hauteur_});
+    if (p.size() != size_t(largeur_) * size_t(hauteur_)) return false;
+    std::ofstream out(chemin, std::ios::binary);
+    out << "P6\n" << largeur_ << " " << hauteur_ << "\n255\n";
+    for (uint32_t v : p) out << char(v >> 16 & 0xFF) << char(v >> 8 & 0xFF) << char(v & 0xFF);
+    return bool(out);
+  }
+
   static bool commande(const std::string& c) { return std::system((c + " >/dev/null 2>&1").c_str()) == 0; }
 
  private:
   std::string sur_ecran(const std::string& c) const { return "DISPLAY=" + ecran_ + " " + c; }
 
+  int largeur_ = largeur, hauteur_ = hauteur;
   pid_t serveur_ = -1, gestionnaire_ = -1;
   std::string ecran_, image_;
 };
