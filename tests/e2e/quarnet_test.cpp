@@ -30,6 +30,10 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/sys/sys.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/Module1.h"
+#include "common/printers/choix_printer.h"
+#include "platform/print/printer.h"
 #include "common/users/codes.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
@@ -511,6 +515,13 @@ class FenetresX : public Base {
     if (!titre.empty()) x.xdotool("search --onlyvisible --name '^" + titre + "' windowactivate");
     pause();
   }
+  // The texts of the message box shown.
+  std::string message_montre() const {
+    std::string r = "message :";
+    for (const e2e::ElementPlan& e : vue())
+      if (e.genre == "controle" && e.ecran == "form97" && !e.texte.empty()) r += " " + e.texte;
+    return r;
+  }
   // The message box showing a text that holds `texte`, answered with `frappe` then Enter.
   void repond_message(const std::string& texte, const std::string& frappe = "") {
     auto montre_texte = [&] {
@@ -518,14 +529,7 @@ class FenetresX : public Base {
         if (e.genre == "controle" && e.ecran == "form97" && e.texte.find(texte) != std::string::npos) return true;
       return false;
     };
-    ASSERT_TRUE(e2e::attend_que(montre_texte))
-        << texte << "\n"
-        << [&] {
-             std::string r = "message :";
-             for (const e2e::ElementPlan& e : vue())
-               if (e.genre == "controle" && e.ecran == "form97" && !e.texte.empty()) r += " " + e.texte;
-             return r;
-           }();
+    ASSERT_TRUE(e2e::attend_que(montre_texte)) << texte << "\n" << message_montre();
     ASSERT_NO_FATAL_FAILURE(active("form97"));
     if (!frappe.empty()) {
       ASSERT_TRUE(x.tape(frappe));
@@ -735,6 +739,72 @@ TEST_F(QuarnetCaisseX, TheArticleImportRefusesABadFileAndImportsAGoodOne) {
   EXPECT_DOUBLE_EQ(a.prix_vente, 10.5);
   gesart::ferme_fichier_articles();
   X_CAIS_22::ferme_index();
+}
+
+// The staff planning on the till's request 5928 in real windows: a day of the first employee
+// entered (times and hours typed, "Valider"), then the board printed on the A4 printer, here the
+// PDF printer, which writes its file in the home folder.
+class PlanningX : public FenetresX<QuarnetE2e> {};
+
+TEST_F(PlanningX, ADayEnteredIsStoredAndTheBoardPrintedToThePdfPrinter) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  CAIS_INI::ecrit_parametre(210, "MARTIN Paul");
+  CAIS_INI::ferme_parametres();
+  // The post's A4 printer is the PDF printer, as the printer setup writes it.
+  ASSERT_TRUE(CAISSE::ecrit_parametre_local(choix_printer::fiche_activation, "1"));
+  ASSERT_TRUE(Module1::ecrit_reglage_local("IMP_FORM_A4", print::kPdfPrinter));
+  CAISSE::ferme_fichier_local();
+  const std::string maison = base.path() + "maison";
+  fs::create_directories(maison);
+  std::map<std::string, std::string> v = variables();
+  v["HOME"] = maison;
+  v["XDG_CONFIG_HOME"] = maison + "/.config";
+  v["CUPS_SERVER"] = base.path() + "sans_cups";  // the PDF printer alone
+  inter_logg::ferme_boite();
+  pid = e2e::lance(prog, v, erreurs, "Quarnet", {demande_parametrage::ecrit("5928")});
+  inter_logg::ferme_boite();
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("gperso"); }, std::chrono::seconds(30))) << contexte();
+  photo("gperso");
+
+  // The first day cell in view of the employee's row.
+  std::optional<e2e::ElementPlan> jour;
+  for (const e2e::ElementPlan& e : vue())
+    if (!jour && e.genre == "cellule" && e.ecran == "gperso" && e.nom == "g1" && e.ligne == 3 && e.colonne >= 1) jour = e;
+  ASSERT_TRUE(jour) << contexte();
+  pause();
+  ASSERT_TRUE(x.clique(jour->zone.centre_x(), jour->zone.centre_y()));
+  // A day without a standard week asks its hours done first.
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("gperso1") || montre("form97"); })) << contexte();
+  if (montre("form97")) {
+    ASSERT_NO_FATAL_FAILURE(repond_message("heures effectuées"));
+  }
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("gperso1"); })) << contexte();
+  for (const auto& [boite, texte] : {std::pair{"Text10", "08:00"}, std::pair{"Text13", "17:00"}, std::pair{"Text2", "8.00"}}) {
+    ASSERT_NO_FATAL_FAILURE(clique("gperso1", boite));
+    ASSERT_TRUE(x.touche("ctrl+a BackSpace"));
+    ASSERT_TRUE(x.tape(texte));
+  }
+  photo("gperso1");
+  ASSERT_NO_FATAL_FAILURE(clique("gperso1", "bt_prog(0)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("gperso1"); })) << contexte();
+  bool ecrit = false;
+  for (const auto& f : fs::directory_iterator(donnees))
+    if (f.path().filename().string().rfind("W_pers64.W", 0) == 0)
+      ecrit = ecrit || read_all(f.path().string()).find("08:00          17:00") != std::string::npos;
+  EXPECT_TRUE(ecrit) << contexte();
+
+  ASSERT_NO_FATAL_FAILURE(clique("gperso", "bt_prog(3)"));
+  ASSERT_NO_FATAL_FAILURE(repond_message("Confirmez l'impression du planning"));
+  std::string pdf;
+  EXPECT_TRUE(e2e::attend_que([&] {
+    for (const auto& f : fs::directory_iterator(maison))
+      if (f.path().extension() == ".pdf" && fs::file_size(f.path()) > 0) pdf = read_all(f.path().string());
+    return !pdf.empty();
+  })) << message_montre();
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
 }
 
 }  // namespace
