@@ -641,13 +641,17 @@ class QuarnetCaisseX : public FenetresX<e2e::VenteComplete> {
 TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   if (!x.ouvre(base.path() + "ecran"))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
-  // "Affiche attente et recup attente sur les mini-touches" (201) and "Supprime l'impression en
-  // écriture large du TTC" (44) off.
-  // The text receipt printed at each sale, through the change window (switch 160 off).
-  ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}}, {{160, 0}, {201, 0}, {44, 0}}));
+  // Off at the start: "Affiche attente et recup attente sur les mini-touches" (switch 201),
+  // "Supprime l'impression en écriture large du TTC" (switch 44), "Imposer la saisie de
+  // l'utilisateur au démarrage de la caisse" (parameter 7), "Imprimer une facture à chaque vente"
+  // (parameter 66). The text receipt printed at each sale, through the change window (switch 160
+  // off).
+  ASSERT_NO_FATAL_FAILURE(
+      prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}, {7, "0"}, {66, "0"}}, {{160, 0}, {201, 0}, {44, 0}}));
   ASSERT_NO_FATAL_FAILURE(entre_au_hub());
-  // "Caisse" (tile 5): picture 22 is switch 201; "Tickets" (tile 1): picture 6 is switch 44.
-  for (const auto& [tuile, page, option] : {std::tuple{5, "quarn3", "sww(22)"}, std::tuple{1, "quarn4", "sww(6)"}}) {
+  // Each page by its tile, its option's picture clicked, then its end picture.
+  for (const auto& [tuile, page, option] : {std::tuple{5, "quarn3", "sww(22)"}, std::tuple{1, "quarn4", "sww(6)"},
+                                            std::tuple{6, "quarn21", "sww(1)"}, std::tuple{2, "quarn41", "sww(1)"}}) {
     SCOPED_TRACE(page);
     ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(tuile) + ")"));
     ASSERT_TRUE(e2e::attend_que([&] { return montre(page); })) << contexte();
@@ -660,17 +664,37 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(30)), 0) << contexte();
   pid = -1;
 
-  // The till started again by the hub, on the same screen: its mini-keys hold the tickets.
-  ASSERT_TRUE(e2e::attend_que([&] { return montre("formcais1"); }, std::chrono::seconds(40))) << contexte();
+  // The till started again by the hub, on the same screen, asks who sells first (the letter A
+  // picks the first user); its mini-keys hold the tickets; a ticket opened shows "FACTURE".
+  // (The chooser opens during the start-up, before the till writes its plan: it is found by its title.)
+  ASSERT_TRUE(e2e::attend_que([&] { return x.fenetres_visibles().find("Choix d'un utilisateur") != std::string::npos; },
+                              std::chrono::seconds(40)))
+      << contexte();
+  photo("ch_utils_relancee");
+  pause();
+  x.xdotool("search --onlyvisible --name '^Choix d.un utilisateur' windowactivate");
+  pause();
+  ASSERT_TRUE(x.touche("a"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("formcais1") && !montre("ch_utils"); })) << contexte();
   EXPECT_TRUE(e2e::attend_que([&] {
     return texte_montre("formcais1", "Attente") && texte_montre("formcais1", "Récup");
   })) << contexte();
+  EXPECT_FALSE(element("formcais1", "Label6")) << contexte();
+  ASSERT_NO_FATAL_FAILURE(active("formcais1"));
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  EXPECT_TRUE(e2e::attend_que([&] { return element("formcais1", "Label6").has_value(); })) << contexte();
   photo("formcais1_relancee");
   const pid_t caisse = pid_caisse();
   ASSERT_GT(caisse, 0) << contexte();
   kill(caisse, SIGTERM);
   EXPECT_TRUE(e2e::attend_que([&] { return kill(caisse, 0) != 0; }, std::chrono::seconds(10)));
 
+  // The run without screen asks no user and prints no invoice.
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  for (const int n : {7, 66}) ASSERT_TRUE(CAIS_INI::ecrit_parametre(n, "0"));
+  CAIS_INI::ferme_parametres();
   // A sale: its ticket prints the total in the normal size.
   e2e::Pty imprimante;
   ASSERT_FALSE(imprimante.chemin.empty());
@@ -772,7 +796,8 @@ TEST_F(PlanningX, ADayEnteredIsStoredAndTheBoardPrintedToThePdfPrinter) {
   // The first day cell in view of the employee's row.
   std::optional<e2e::ElementPlan> jour;
   for (const e2e::ElementPlan& e : vue())
-    if (!jour && e.genre == "cellule" && e.ecran == "gperso" && e.nom == "g1" && e.ligne == 3 && e.colonne >= 1) jour = e;
+    if (!jour && e.genre == "cellule" && e.ecran == "gperso" && e.nom == "g1" && e.ligne == 3 && e.colonne >= 1)
+      jour = e;
   ASSERT_TRUE(jour) << contexte();
   pause();
   ASSERT_TRUE(x.clique(jour->zone.centre_x(), jour->zone.centre_y()));
@@ -782,7 +807,8 @@ TEST_F(PlanningX, ADayEnteredIsStoredAndTheBoardPrintedToThePdfPrinter) {
     ASSERT_NO_FATAL_FAILURE(repond_message("heures effectuées"));
   }
   ASSERT_TRUE(e2e::attend_que([&] { return montre("gperso1"); })) << contexte();
-  for (const auto& [boite, texte] : {std::pair{"Text10", "08:00"}, std::pair{"Text13", "17:00"}, std::pair{"Text2", "8.00"}}) {
+  for (const auto& [boite, texte] :
+       {std::pair{"Text10", "08:00"}, std::pair{"Text13", "17:00"}, std::pair{"Text2", "8.00"}}) {
     ASSERT_NO_FATAL_FAILURE(clique("gperso1", boite));
     ASSERT_TRUE(x.touche("ctrl+a BackSpace"));
     ASSERT_TRUE(x.tape(texte));
