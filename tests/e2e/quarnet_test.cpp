@@ -644,14 +644,20 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   // Off at the start: "Affiche attente et recup attente sur les mini-touches" (switch 201),
   // "Supprime l'impression en écriture large du TTC" (switch 44), "Imposer la saisie de
   // l'utilisateur au démarrage de la caisse" (parameter 7), "Imprimer une facture à chaque vente"
-  // (parameter 66). The text receipt printed at each sale, through the change window (switch 160
-  // off).
+  // (parameter 66), "Autorise la vente d'article à prix zéro" (switch 45). The text receipt
+  // printed at each sale, through the change window (switch 160 off); an article at 0.
   ASSERT_NO_FATAL_FAILURE(
-      prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}, {7, "0"}, {66, "0"}}, {{160, 0}, {201, 0}, {44, 0}}));
+      prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}, {7, "0"}, {66, "0"}}, {{160, 0}, {201, 0}, {44, 0}, {45, 0}}));
+  const std::string offert = "3760000000024";
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_NO_FATAL_FAILURE(ajoute_article(offert, "ECHANTILLON", 0, "B"));
+  CAIS_INI::ferme_parametres();
   ASSERT_NO_FATAL_FAILURE(entre_au_hub());
   // Each page by its tile, its option's picture clicked, then its end picture.
-  for (const auto& [tuile, page, option] : {std::tuple{5, "quarn3", "sww(22)"}, std::tuple{1, "quarn4", "sww(6)"},
-                                            std::tuple{6, "quarn21", "sww(1)"}, std::tuple{2, "quarn41", "sww(1)"}}) {
+  for (const auto& [tuile, page, option] :
+       {std::tuple{5, "quarn3", "sww(22)"}, std::tuple{1, "quarn4", "sww(6)"}, std::tuple{6, "quarn21", "sww(1)"},
+        std::tuple{2, "quarn41", "sww(1)"}, std::tuple{4, "quarn55", "sww(3)"}}) {
     SCOPED_TRACE(page);
     ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(tuile) + ")"));
     ASSERT_TRUE(e2e::attend_que([&] { return montre(page); })) << contexte();
@@ -684,6 +690,12 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   ASSERT_TRUE(x.tape(e2e::code_barre));
   ASSERT_TRUE(x.touche("Return"));
   EXPECT_TRUE(e2e::attend_que([&] { return element("formcais1", "Label6").has_value(); })) << contexte();
+  // The article at 0 is sold without its price asked: no window opens over the sales screen.
+  ASSERT_NO_FATAL_FAILURE(active("formcais1"));
+  ASSERT_TRUE(x.tape(offert));
+  ASSERT_TRUE(x.touche("Return"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(fenetres(), std::vector<std::string>{"formcais1"}) << contexte();
   photo("formcais1_relancee");
   const pid_t caisse = pid_caisse();
   ASSERT_GT(caisse, 0) << contexte();
@@ -695,16 +707,18 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
   for (const int n : {7, 66}) ASSERT_TRUE(CAIS_INI::ecrit_parametre(n, "0"));
   CAIS_INI::ferme_parametres();
-  // A sale: its ticket prints the total in the normal size.
+  // A sale: its ticket prints the total in the normal size and the article at 0.
   e2e::Pty imprimante;
   ASSERT_FALSE(imprimante.chemin.empty());
   const std::string touches = base.file("touches.txt");
   testsupport::write_all(touches, "port COM1 " + imprimante.chemin + "\ntexte " + e2e::code_barre +
+                                      "\ntouche Enter\ntexte " + offert +
                                       "\ntouche Enter\nfenetre Form14 texte 50\ntouche F3\necran\n");
   ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
   const std::string ticket = cp1252::decode(imprimante.arrete());
   EXPECT_NE(ticket.find("\nTotal TTC à régler   "), std::string::npos) << ticket;
   EXPECT_EQ(ticket.find("\x1b!\x20Total"), std::string::npos) << ticket;
+  EXPECT_NE(ticket.find("\nECHANTILLON          +    0.00 B\n"), std::string::npos) << ticket;
 }
 
 // The article import reached from the specific options menu, on the file "Import.txt" of the
