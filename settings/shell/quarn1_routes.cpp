@@ -85,6 +85,7 @@ bool inventaire_provisoire() {
 
 // 4920: the menu's automatic import, then the till restarted.
 bool import_articles() {
+  // A copy: the store changes under the screen. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::string avant = m_switchi::switchs();
   if (!parmod::import_articls()) return false;
   if (m_switchi::switchs() != avant) quarn100::enregistre_switchs();
@@ -142,6 +143,7 @@ std::vector<std::string> ecrans_des_routes() {
 }
 
 void ouvre(const std::string& ecran) {
+  // A copy: the store changes under the screen. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::string avant = m_switchi::switchs();
   CAISSE::montre_ecran_enregistre(ecran);
   // A page that validated switches in memory without saving them loses nothing.

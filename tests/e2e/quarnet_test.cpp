@@ -594,7 +594,9 @@ TEST_P(QuarnetX, EveryTileOfTheHubOpensAndEscapeOrItsEndPictureLeavesIt) {
   for (int i = 0; i < 9; ++i) ouvertures.emplace_back("clic_tuile(" + std::to_string(i) + ")", pages[i]);
   ouvertures.emplace_back("bt_prog(1)", "quarn8");
   ouvertures.emplace_back("bt_prog(3)", "tc_prog");
-  for (const auto& [bouton, ecran] : ouvertures) {
+  for (const auto& ouverture : ouvertures) {
+    const std::string& bouton = ouverture.first;
+    const std::string& ecran = ouverture.second;
     SCOPED_TRACE(ecran);
     ASSERT_NO_FATAL_FAILURE(clique("quarn1", bouton));
     ASSERT_TRUE(e2e::attend_que([&] { return montre(ecran); })) << contexte();
@@ -655,14 +657,19 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   CAIS_INI::ferme_parametres();
   ASSERT_NO_FATAL_FAILURE(entre_au_hub());
   // Each page by its tile, its option's picture clicked, then its end picture.
-  for (const auto& [tuile, page, option] :
-       {std::tuple{5, "quarn3", "sww(22)"}, std::tuple{1, "quarn4", "sww(6)"}, std::tuple{6, "quarn21", "sww(1)"},
-        std::tuple{2, "quarn41", "sww(1)"}, std::tuple{4, "quarn55", "sww(3)"}}) {
+  struct Option {
+    int tuile;
+    const char* page;
+    const char* image;
+  };
+  for (const Option& o : {Option{5, "quarn3", "sww(22)"}, Option{1, "quarn4", "sww(6)"}, Option{6, "quarn21", "sww(1)"},
+                          Option{2, "quarn41", "sww(1)"}, Option{4, "quarn55", "sww(3)"}}) {
+    const std::string page = o.page;
     SCOPED_TRACE(page);
-    ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(tuile) + ")"));
+    ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(o.tuile) + ")"));
     ASSERT_TRUE(e2e::attend_que([&] { return montre(page); })) << contexte();
-    ASSERT_NO_FATAL_FAILURE(clique(page, option));
-    photo(std::string(page) + "_option");
+    ASSERT_NO_FATAL_FAILURE(clique(page, o.image));
+    photo(page + "_option");
     ASSERT_NO_FATAL_FAILURE(clique(page, "bt_fin"));
     ASSERT_TRUE(e2e::attend_que([&] { return !montre(page) && montre("quarn1"); })) << contexte();
   }
