@@ -646,10 +646,11 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   // Off at the start: "Affiche attente et recup attente sur les mini-touches" (switch 201),
   // "Supprime l'impression en écriture large du TTC" (switch 44), "Imposer la saisie de
   // l'utilisateur au démarrage de la caisse" (parameter 7), "Imprimer une facture à chaque vente"
-  // (parameter 66), "Autorise la vente d'article à prix zéro" (switch 45). The text receipt
+  // (parameter 66), "Autorise la vente d'article à prix zéro" (switch 45), "Active le module Devis"
+  // (switch 129). The text receipt
   // printed at each sale, through the change window (switch 160 off); an article at 0.
   ASSERT_NO_FATAL_FAILURE(
-      prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}, {7, "0"}, {66, "0"}}, {{160, 0}, {201, 0}, {44, 0}, {45, 0}}));
+      prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}, {7, "0"}, {66, "0"}}, {{160, 0}, {201, 0}, {44, 0}, {45, 0}, {129, 0}}));
   const std::string offert = "3760000000024";
   g.chemin_donnees = donnees;
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
@@ -663,7 +664,7 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
     const char* image;
   };
   for (const Option& o : {Option{5, "quarn3", "sww(22)"}, Option{1, "quarn4", "sww(6)"}, Option{6, "quarn21", "sww(1)"},
-                          Option{2, "quarn41", "sww(1)"}, Option{4, "quarn55", "sww(3)"}}) {
+                          Option{2, "quarn41", "sww(1)"}, Option{4, "quarn55", "sww(3)"}, Option{0, "quarn2", "sww(14)"}}) {
     const std::string page = o.page;
     SCOPED_TRACE(page);
     ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(o.tuile) + ")"));
@@ -678,7 +679,8 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   pid = -1;
 
   // The till started again by the hub, on the same screen, asks who sells first (the letter A
-  // picks the first user); its mini-keys hold the tickets; a ticket opened shows "FACTURE".
+  // picks the first user); its mini-keys hold the tickets, its bar the quotes; a ticket opened
+  // shows "FACTURE".
   // (The chooser opens during the start-up, before the till writes its plan: it is found by its title.)
   ASSERT_TRUE(e2e::attend_que([&] { return x.fenetres_visibles().find("Choix d'un utilisateur") != std::string::npos; },
                               std::chrono::seconds(40)))
@@ -690,7 +692,7 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   ASSERT_TRUE(x.touche("a"));
   ASSERT_TRUE(e2e::attend_que([&] { return montre("formcais1") && !montre("ch_utils"); })) << contexte();
   EXPECT_TRUE(e2e::attend_que([&] {
-    return texte_montre("formcais1", "Attente") && texte_montre("formcais1", "Récup");
+    return texte_montre("formcais1", "Attente") && texte_montre("formcais1", "Récup") && texte_montre("formcais1", "Devis");
   })) << contexte();
   EXPECT_FALSE(element("formcais1", "Label6")) << contexte();
   ASSERT_NO_FATAL_FAILURE(active("formcais1"));
