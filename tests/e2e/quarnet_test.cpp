@@ -647,10 +647,10 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   // "Supprime l'impression en écriture large du TTC" (switch 44), "Imposer la saisie de
   // l'utilisateur au démarrage de la caisse" (parameter 7), "Imprimer une facture à chaque vente"
   // (parameter 66), "Autorise la vente d'article à prix zéro" (switch 45), "Active le module Devis"
-  // (switch 129). The text receipt
+  // (switch 129), the keypad as a calculator's, 123 at the bottom (switch 10). The text receipt
   // printed at each sale, through the change window (switch 160 off); an article at 0.
   ASSERT_NO_FATAL_FAILURE(
-      prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}, {7, "0"}, {66, "0"}}, {{160, 0}, {201, 0}, {44, 0}, {45, 0}, {129, 0}}));
+      prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}, {7, "0"}, {66, "0"}}, {{160, 0}, {201, 0}, {44, 0}, {45, 0}, {129, 0}, {10, 1}}));
   const std::string offert = "3760000000024";
   g.chemin_donnees = donnees;
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
@@ -674,6 +674,16 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
     ASSERT_NO_FATAL_FAILURE(clique(page, "bt_fin"));
     ASSERT_TRUE(e2e::attend_que([&] { return !montre(page) && montre("quarn1"); })) << contexte();
   }
+  // "Claviers et Touches" (tile 3): the keypad list set to the telephone's, 123 at the top.
+  ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(3)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn5"); })) << contexte();
+  ASSERT_NO_FATAL_FAILURE(clique("quarn5", "Combo2"));
+  pause();
+  ASSERT_TRUE(x.touche("Up Return"));
+  EXPECT_TRUE(e2e::attend_que([&] { return texte_montre("quarn5", "Clavier style téléphone, 123 en haut"); })) << contexte();
+  photo("quarn5_option");
+  ASSERT_NO_FATAL_FAILURE(clique("quarn5", "bt_fin"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("quarn5") && montre("quarn1"); })) << contexte();
   ASSERT_NO_FATAL_FAILURE(clique("quarn1", "bt_prog(0)"));
   ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(30)), 0) << contexte();
   pid = -1;
@@ -695,6 +705,15 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
     return texte_montre("formcais1", "Attente") && texte_montre("formcais1", "Récup") && texte_montre("formcais1", "Devis");
   })) << contexte();
   EXPECT_FALSE(element("formcais1", "Label6")) << contexte();
+  // The keypad's 1 above its 7.
+  std::optional<e2e::ElementPlan> un, sept;
+  for (const e2e::ElementPlan& e : vue())
+    if (e.genre == "controle" && e.ecran == "formcais1") {
+      if (txt::trim(e.texte) == "1") un = e;
+      if (txt::trim(e.texte) == "7") sept = e;
+    }
+  ASSERT_TRUE(un && sept) << contexte();
+  EXPECT_LT(un->zone.y, sept->zone.y);
   ASSERT_NO_FATAL_FAILURE(active("formcais1"));
   ASSERT_TRUE(x.tape(e2e::code_barre));
   ASSERT_TRUE(x.touche("Return"));
