@@ -561,6 +561,28 @@ class FenetresX : public Base {
             .string()))
         << nom;
   }
+  // No two controls of `ecran` that cross without one holding the other (a caption on its face,
+  // a picture in its frame), and no button without a caption or a picture.
+  void sans_chevauchement(const std::string& ecran) const {
+    std::vector<e2e::ElementPlan> c;
+    for (const e2e::ElementPlan& e : vue())
+      // (The option pages' picture 0 stands for no option and shows nothing.)
+      if (e.genre == "controle" && e.ecran == ecran && e.zone.l > 0 && e.zone.h > 0 && e.nom != "sww(0)")
+        c.push_back(e);
+    auto contient = [](const e2e::Zone& a, const e2e::Zone& b) {
+      return b.x >= a.x && b.y >= a.y && b.x + b.l <= a.x + a.l && b.y + b.h <= a.y + a.h;
+    };
+    for (size_t i = 0; i < c.size(); ++i)
+      for (size_t j = i + 1; j < c.size(); ++j) {
+        const e2e::Zone& a = c[i].zone;
+        const e2e::Zone& b = c[j].zone;
+        const int l = std::min(a.x + a.l, b.x + b.l) - std::max(a.x, b.x);
+        const int h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+        if (l > 1 && h > 1 && !contient(a, b) && !contient(b, a))
+          ADD_FAILURE() << ecran << " : " << c[i].nom << " et " << c[j].nom << " se chevauchent";
+      }
+  }
+
   // Every window and every control the plan shows inside the screen.
   void tout_sur_l_ecran(const std::string& ecran) const {
     for (const e2e::ElementPlan& e : vue()) {
@@ -587,6 +609,7 @@ TEST_P(QuarnetX, EveryTileOfTheHubOpensAndEscapeOrItsEndPictureLeavesIt) {
   ASSERT_NO_FATAL_FAILURE(entre_au_hub());
   photo("quarn1");
   tout_sur_l_ecran("quarn1");
+  sans_chevauchement("quarn1");
 
   const char* const pages[] = {"quarn2", "quarn4", "quarn41", "quarn5", "quarn55", "quarn3", "quarn21", "parmod", "quarn48"};
   // The tiles, then the bar's "Outils" and "Boutons".
@@ -602,6 +625,7 @@ TEST_P(QuarnetX, EveryTileOfTheHubOpensAndEscapeOrItsEndPictureLeavesIt) {
     ASSERT_TRUE(e2e::attend_que([&] { return montre(ecran); })) << contexte();
     photo(ecran);
     tout_sur_l_ecran(ecran);
+    sans_chevauchement(ecran);
     ASSERT_NO_FATAL_FAILURE(echap(ecran));
     EXPECT_TRUE(e2e::attend_que([&] { return !montre(ecran); })) << "Échap n'a pas fermé " << ecran << "\n"
                                                                   << contexte();
@@ -649,8 +673,8 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   // (parameter 66), "Autorise la vente d'article à prix zéro" (switch 45), "Active le module Devis"
   // (switch 129), the keypad as a calculator's, 123 at the bottom (switch 10). The text receipt
   // printed at each sale, through the change window (switch 160 off); an article at 0.
-  ASSERT_NO_FATAL_FAILURE(
-      prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}, {7, "0"}, {66, "0"}}, {{160, 0}, {201, 0}, {44, 0}, {45, 0}, {129, 0}, {10, 1}}));
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}, {7, "0"}, {66, "0"}},
+                                  {{160, 0}, {201, 0}, {44, 0}, {45, 0}, {129, 0}, {10, 1}}));
   const std::string offert = "3760000000024";
   g.chemin_donnees = donnees;
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
@@ -663,8 +687,9 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
     const char* page;
     const char* image;
   };
-  for (const Option& o : {Option{5, "quarn3", "sww(22)"}, Option{1, "quarn4", "sww(6)"}, Option{6, "quarn21", "sww(1)"},
-                          Option{2, "quarn41", "sww(1)"}, Option{4, "quarn55", "sww(3)"}, Option{0, "quarn2", "sww(14)"}}) {
+  for (const Option& o :
+       {Option{5, "quarn3", "sww(22)"}, Option{1, "quarn4", "sww(6)"}, Option{6, "quarn21", "sww(1)"},
+        Option{2, "quarn41", "sww(1)"}, Option{4, "quarn55", "sww(3)"}, Option{0, "quarn2", "sww(14)"}}) {
     const std::string page = o.page;
     SCOPED_TRACE(page);
     ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(o.tuile) + ")"));
@@ -680,7 +705,8 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   ASSERT_NO_FATAL_FAILURE(clique("quarn5", "Combo2"));
   pause();
   ASSERT_TRUE(x.touche("Up Return"));
-  EXPECT_TRUE(e2e::attend_que([&] { return texte_montre("quarn5", "Clavier style téléphone, 123 en haut"); })) << contexte();
+  EXPECT_TRUE(e2e::attend_que([&] { return texte_montre("quarn5", "Clavier style téléphone, 123 en haut"); }))
+      << contexte();
   photo("quarn5_option");
   ASSERT_NO_FATAL_FAILURE(clique("quarn5", "bt_fin"));
   ASSERT_TRUE(e2e::attend_que([&] { return !montre("quarn5") && montre("quarn1"); })) << contexte();
@@ -702,7 +728,8 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   ASSERT_TRUE(x.touche("a"));
   ASSERT_TRUE(e2e::attend_que([&] { return montre("formcais1") && !montre("ch_utils"); })) << contexte();
   EXPECT_TRUE(e2e::attend_que([&] {
-    return texte_montre("formcais1", "Attente") && texte_montre("formcais1", "Récup") && texte_montre("formcais1", "Devis");
+    return texte_montre("formcais1", "Attente") && texte_montre("formcais1", "Récup") &&
+           texte_montre("formcais1", "Devis");
   })) << contexte();
   EXPECT_FALSE(element("formcais1", "Label6")) << contexte();
   // The keypad's 1 above its 7.
