@@ -551,13 +551,13 @@ class FenetresX : public Base {
     ASSERT_TRUE(x.touche("Return"));
     ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn1") && !montre("form97"); })) << contexte();
   }
-  // The screen as it stands, kept as ecrans_x/<nom>_<width>x<height>.ppm.
+  // The screen as it stands, kept as ecrans_x/<nom>_<width>x<height>.png.
   void photo(const std::string& nom) const {
     const fs::path dossier = fs::read_symlink("/proc/self/exe").parent_path() / "ecrans_x";
     fs::create_directories(dossier);
     pause();
     EXPECT_TRUE(x.photo(
-        (dossier / (nom + "_" + std::to_string(x.largeur_ecran()) + "x" + std::to_string(x.hauteur_ecran()) + ".ppm"))
+        (dossier / (nom + "_" + std::to_string(x.largeur_ecran()) + "x" + std::to_string(x.hauteur_ecran()) + ".png"))
             .string()))
         << nom;
   }
