@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <string>
 #include <thread>
@@ -562,8 +563,8 @@ class FenetresX : public Base {
         << nom;
   }
   // No two controls of `ecran` that cross without one holding the other (a caption on its face,
-  // a picture in its frame), and no button without a caption or a picture.
-  void sans_chevauchement(const std::string& ecran) const {
+  // a picture in its frame); with `parmi`, no control that crosses one of those.
+  void sans_chevauchement(const std::string& ecran, const std::set<std::string>& parmi = {}) const {
     std::vector<e2e::ElementPlan> c;
     for (const e2e::ElementPlan& e : vue())
       // (The option pages' picture 0 stands for no option and shows nothing.)
@@ -578,7 +579,8 @@ class FenetresX : public Base {
         const e2e::Zone& b = c[j].zone;
         const int l = std::min(a.x + a.l, b.x + b.l) - std::max(a.x, b.x);
         const int h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-        if (l > 1 && h > 1 && !contient(a, b) && !contient(b, a))
+        const bool suivi = parmi.empty() || parmi.count(c[i].nom) != 0 || parmi.count(c[j].nom) != 0;
+        if (suivi && l > 1 && h > 1 && !contient(a, b) && !contient(b, a))
           ADD_FAILURE() << ecran << " : " << c[i].nom << " et " << c[j].nom << " se chevauchent";
       }
   }
@@ -752,6 +754,8 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   EXPECT_EQ(fenetres(), std::vector<std::string>{"formcais1"}) << contexte();
   photo("formcais1_relancee");
+  // What the options show, the quotes button and the invoice mark, lies under no other control.
+  sans_chevauchement("formcais1", {"bt_prog(0)", "im_prog(0)", "li_prog(0)", "Label6", "Label6_inv"});
   const pid_t caisse = pid_caisse();
   ASSERT_GT(caisse, 0) << contexte();
   kill(caisse, SIGTERM);
