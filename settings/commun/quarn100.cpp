@@ -23,6 +23,7 @@
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
+#include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "companions/formulaires/relance.h"
 #include "platform/sys/sys.h"
@@ -179,6 +180,13 @@ void relance_caisse() {
     fin_programme::lance(programme, "La caisse « " + programme + " » n'a pas pu être relancée : démarrez-la vous-même.");
   }
   fin_programme::termine();
+}
+
+bool enregistre_switchs(const std::string& suite) {
+  if (m_switchi::sauve_switchs()) return true;
+  boite_message::message("Les options n'ont pas pu être enregistrées : le fichier des switchs « " +
+                         std::string(m_switchi::nom_fichier_switchs) + " » refuse l'écriture. " + suite);
+  return false;
 }
 
 recfile::File& fichier_inventaire() {

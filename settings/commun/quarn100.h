@@ -70,6 +70,10 @@ void relance_caisse();
 // The program relance_caisse starts (relance::programme): "" when line 3 names none of the suite.
 std::string programme_caisse();
 
+// Writes the switches changed in memory into "switch63.wdo" (m_switchi::sauve_switchs); a refused
+// write is told in French, `suite` ending the message (what becomes of the changes).
+bool enregistre_switchs(const std::string& suite = "Elles sont perdues à la sortie du paramétrage.");
+
 // Opens or creates the inventory file of g.rg_nom_inventaire ("#STTK#" mode of
 // g.rg_mode_inventaire: no date asked, the stock copied unless g.rg_compteur_import is 999);
 // false when nothing was opened (date chooser cancelled, file not opened).

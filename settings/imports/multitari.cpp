@@ -14,6 +14,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "till/article_catalogue/modiutarffi.h"
+#include "settings/commun/quarn100.h"
 
 namespace {
 
@@ -220,7 +221,7 @@ void multitari::valide_codes() {
       }))
     boite_message::message("Le paramètre des tarifs multiples n'a pas pu être enregistré.");
   m_switchi::ecrit_switch(kSwitchModeMultitari, mode_detail() ? 1 : 0);
-  m_switchi::sauve_switchs();
+  quarn100::enregistre_switchs();
   recfile::File& f = modiutarffi::fichier_niveaux();
   bool ecrit = true;
   for (int r = 0; r < nombre_codes; ++r) {

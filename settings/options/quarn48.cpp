@@ -49,12 +49,13 @@ constexpr DescriptionPage kDescriptionQuarn48 = {
     "Parametrage des 'X' et 'Z'",
     "Edition des 'X' et 'Z'",
     "kq_img_138.gif",
-    {"Image5", 0, Kind::image, 5550, 570, 960, 1350},
+    // The picture left of the title's rectangle, apart from it.
+    {"Image5", 0, Kind::image, 330, 330, 960, 1350},
     3390,
     930,
     {"Arial", 8.25},
     kOptionsQuarn48,
-    {"Shape1", 0, Kind::shape, 300, 930, 6825, 585},
+    {"Shape1", 0, Kind::shape, 1800, 930, 5325, 585},
 };
 
 std::vector<ui::ControlDef> propres_quarn48() {

@@ -5,6 +5,7 @@
 
 #include "common/framework/form97.h"
 #include "common/stores/m_switchi.h"
+#include "settings/commun/quarn100.h"
 #include "settings/options/ica.h"
 
 namespace {
@@ -101,8 +102,6 @@ void quarn55::lit_propres() { Label2.set_caption(""); }
 
 void quarn55::sauve_propres() {
   // The page's switches and every other switch changed in memory reach the disk here.
-  if (!m_switchi::sauve_switchs())
-    boite_message::message("Les options n'ont pas pu être enregistrées : le fichier des switchs « switch63.wdo » "
-                           "refuse l'écriture. Elles restent en mémoire jusqu'à la sortie du paramétrage.");
+  quarn100::enregistre_switchs("Elles restent en mémoire jusqu'à la sortie du paramétrage.");
   if (repartition_marquee()) ecrit_parametre(parametre_reindex, std::string(20, ' '));
 }

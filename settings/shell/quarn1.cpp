@@ -311,7 +311,10 @@ void quarn1::bouton(int i) {
 }
 
 void quarn1::relance() {
-  m_switchi::sauve_switchs();
+  // The hub stays open on a refused write, so the owner can free the disk and try again.
+  if (!quarn100::enregistre_switchs(
+          "Elles restent en mémoire : libérez le disque puis cliquez de nouveau sur « Fin »."))
+    return;
   quarn100::relance_caisse();
 }
 

@@ -60,7 +60,7 @@ bool plan_de_salle() {
 
 bool options_ticket() {
   ouvre("quarn7");
-  m_switchi::sauve_switchs();
+  quarn100::enregistre_switchs();
   libere_attente();
   return fin();
 }
@@ -85,9 +85,10 @@ bool inventaire_provisoire() {
 
 // 4920: the menu's automatic import, then the till restarted.
 bool import_articles() {
+  // A copy: the store changes under the screen. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::string avant = m_switchi::switchs();
   if (!parmod::import_articls()) return false;
-  if (m_switchi::switchs() != avant) m_switchi::sauve_switchs();
+  if (m_switchi::switchs() != avant) quarn100::enregistre_switchs();
   if (fin_programme::demande()) return true;
   return suite(Suite::relance);
 }
@@ -142,10 +143,11 @@ std::vector<std::string> ecrans_des_routes() {
 }
 
 void ouvre(const std::string& ecran) {
+  // A copy: the store changes under the screen. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::string avant = m_switchi::switchs();
   CAISSE::montre_ecran_enregistre(ecran);
   // A page that validated switches in memory without saving them loses nothing.
-  if (m_switchi::switchs() != avant) m_switchi::sauve_switchs();
+  if (m_switchi::switchs() != avant) quarn100::enregistre_switchs();
 }
 
 std::string& jeton_programme() {
@@ -169,7 +171,7 @@ bool sert(int code) {
   switch (code) {
     case 6061:
       ouvre("tc_prog");
-      m_switchi::sauve_switchs();
+      quarn100::enregistre_switchs();
       return suite(Suite::relance);
     case 4920: return import_articles();
     case 4917: return statistiques_code_postal();

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cstdint>
@@ -87,7 +88,13 @@ class EcranX {
  public:
   static constexpr int largeur = 1280, hauteur = 1024;
 
+  EcranX() = default;
+  // A screen of another size than the usual one.
+  EcranX(int l, int h) : largeur_(l), hauteur_(h) {}
   ~EcranX() { arrete(); }
+
+  int largeur_ecran() const { return largeur_; }
+  int hauteur_ecran() const { return hauteur_; }
 
   // Starts Xvfb (and openbox when `gestionnaire`); false when a piece is missing on this machine.
   bool ouvre(const std::string& dossier_image, bool gestionnaire = true) {
@@ -100,7 +107,7 @@ class EcranX {
           std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
         continue;
       ecran_ = ":" + std::to_string(n);
-      const std::string taille = std::to_string(largeur) + "x" + std::to_string(hauteur) + "x24";
+      const std::string taille = std::to_string(largeur_) + "x" + std::to_string(hauteur_) + "x24";
       serveur_ = fork();
       if (serveur_ == 0) {
         if (!freopen("/dev/null", "w", stderr)) _exit(127);
@@ -198,11 +205,46 @@ class EcranX {
     return out;
   }
 
+  // What the screen shows, written to `chemin` as a PNG picture; false when it cannot be.
+  bool photo(const std::string& chemin) const {
+    const std::vector<uint32_t> p = pixels({0, 0, largeur_, hauteur_});
+    if (p.size() != size_t(largeur_) * size_t(hauteur_)) return false;
+    std::string brut;  // each row: filter 0, then its RGB bytes
+    brut.reserve(size_t(hauteur_) * (size_t(largeur_) * 3 + 1));
+    for (int y = 0; y < hauteur_; ++y) {
+      brut += '\0';
+      for (int x = 0; x < largeur_; ++x) {
+        const uint32_t v = p[size_t(y) * size_t(largeur_) + size_t(x)];
+        brut += {char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
+      }
+    }
+    uLongf taille = compressBound(uLong(brut.size()));
+    std::string z(taille, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(z.data()), &taille, reinterpret_cast<const Bytef*>(brut.data()),
+                  uLong(brut.size()), 6) != Z_OK)
+      return false;
+    z.resize(taille);
+    auto u32 = [](uint32_t v) {
+      return std::string{char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
+    };
+    auto bloc = [&](const std::string& type, const std::string& donnees) {
+      const std::string t = type + donnees;
+      return u32(uint32_t(donnees.size())) + t +
+             u32(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(t.data()), uInt(t.size()))));
+    };
+    std::ofstream out(chemin, std::ios::binary);
+    out << std::string("\x89PNG\r\n\x1a\n", 8)
+        << bloc("IHDR", u32(uint32_t(largeur_)) + u32(uint32_t(hauteur_)) + std::string{8, 2, 0, 0, 0})
+        << bloc("IDAT", z) << bloc("IEND", "");
+    return bool(out);
+  }
+
   static bool commande(const std::string& c) { return std::system((c + " >/dev/null 2>&1").c_str()) == 0; }
 
  private:
   std::string sur_ecran(const std::string& c) const { return "DISPLAY=" + ecran_ + " " + c; }
 
+  int largeur_ = largeur, hauteur_ = hauteur;
   pid_t serveur_ = -1, gestionnaire_ = -1;
   std::string ecran_, image_;
 };

@@ -2,21 +2,27 @@
 // one-time token written by the till's writer, the token as the program's argument; and in real
 // windows, started by hand, its hub's tiles opened and left.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/m_switchi.h"
@@ -25,8 +31,14 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/sys/sys.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/Module1.h"
+#include "common/printers/choix_printer.h"
+#include "platform/print/printer.h"
 #include "common/users/codes.h"
+#include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
+#include "tests/e2e/ligne_serie.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
@@ -50,10 +62,11 @@ class QuarnetE2e : public ::testing::Test {
   }
   void TearDown() override { inter_logg::ferme_boite(); }
   // Runs the program on the mailbox as it stands; its exit status (-1 past the time limit).
-  int lance(const std::vector<std::string>& arguments) {
+  int lance(const std::vector<std::string>& arguments, std::map<std::string, std::string> variables = {}) {
     inter_logg::ferme_boite();
-    const int statut = e2e::attend(e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}}, erreurs, "Quarnet", arguments),
-                                   std::chrono::seconds(60));
+    variables["CAISSE_SANS_ECRAN"] = "1";
+    const int statut =
+        e2e::attend(e2e::lance(prog, variables, erreurs, "Quarnet", arguments), std::chrono::seconds(60));
     inter_logg::ferme_boite();
     return statut;
   }
@@ -111,6 +124,47 @@ TEST_F(QuarnetE2e, TheSupplierFileIsShownAndSavedByFin) {
   EXPECT_NE(sortie.find("[CCFOU]"), std::string::npos) << sortie;
   EXPECT_EQ(read_all(donnees + "W_CAI041.WDO").substr(1024 + 15, 11), "Fournisseur");
   EXPECT_EQ(sortie.find("[quarn1] hub"), std::string::npos);
+}
+
+// Started by hand with the technical password: an option of the till's page turned off, then the
+// hub's "Fin". The switches reach their file and the till is restarted; a switch file that
+// refuses the write is told, the hub stays open and the till is not restarted on old options.
+TEST_F(QuarnetE2e, TheHubsFinSavesTheSwitchesOrSaysItCouldNot) {
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_TRUE(codes::ecrit_mot_passe_technique("REGLAGE13"));
+  CAIS_INI::ferme_parametres();
+  testsupport::write_all(prog + "Qzi-Zip.ini", "\r\n\r\n#L#caisse_absente\r\n");
+  // "Ouverture du tiroir en cas de paiement espèces" (switch 92), picture 17 of "Caisse".
+  testsupport::write_all(base.file("touches.txt"),
+                         "fenetre form97 texte REGLAGE13\n"
+                         "fenetre form97 touche Enter\n"
+                         "fenetre quarn3 clic sww 17\n"
+                         "fenetre quarn3 clic bt_fin\n"
+                         "clic clic_tuile 5\n"
+                         "clic bt_prog 0\n");
+  const std::string refuse = "Les options n'ont pas pu être enregistrées";
+  const std::string relancee = "ne nomme aucun programme de la suite";
+  for (const bool panne : {true, false}) {
+    SCOPED_TRACE(panne ? "écriture refusée" : "écriture faite");
+    ASSERT_TRUE(m_switchi::ouvre_switchs());
+    m_switchi::ecrit_switch(92, 1);
+    ASSERT_TRUE(m_switchi::sauve_switchs());
+    std::map<std::string, std::string> variables = {{"CAISSE_TOUCHES", base.file("touches.txt")}};
+    if (panne) {
+      variables["LD_PRELOAD"] = CAISSE_ECRITURE_ECHOUEE;
+      variables["CAISSE_ECHEC_FICHIERS"] = m_switchi::nom_fichier_switchs;
+    }
+    ASSERT_EQ(lance({}, variables), 0) << read_all(erreurs);
+    const std::string sortie = read_all(erreurs);
+    ASSERT_NE(sortie.find("[quarn1] hub"), std::string::npos) << sortie;
+    ASSERT_NE(sortie.find("[quarn3]"), std::string::npos) << sortie;
+    EXPECT_EQ(sortie.find(refuse) != std::string::npos, panne) << sortie;
+    EXPECT_EQ(sortie.find(relancee) != std::string::npos, !panne) << sortie;
+    ASSERT_TRUE(m_switchi::charge_switchs());
+    EXPECT_EQ(m_switchi::lit_switch(92), panne ? 1 : 0);
+  }
+  g.chemin_donnees.clear();
 }
 
 TEST_F(QuarnetE2e, SalesByCategoryIsShown) {
@@ -401,28 +455,26 @@ TEST_F(QuarnetE2e, ThePurgeOfArticlesTheTariffCodesAndTheTariffPricesAreShown) {
   EXPECT_EQ(read_all(erreurs).find("[quarn1] hub"), std::string::npos);
 }
 
-// The settings program in real windows, started by hand: the technical password typed in the
-// code box, then each tile of the hub and the bar's tools and keys screens opened by a click and
-// left with Escape, the tiles again and left by their own end picture; every window whole on the
-// screen.
-class QuarnetX : public QuarnetE2e {
+// Real windows for the settings program and the till: a screen of its own, the plan of windows
+// the programs write, clicks and keys on their controls, and a picture of the screen at each
+// step kept beside the test program (ecrans_x/).
+template <class Base>
+class FenetresX : public Base {
  protected:
-  std::string plan = base.file("plan.txt");
+  std::string plan = this->base.file("plan.txt");
   e2e::EcranX x;
   pid_t pid = -1;
 
   void TearDown() override {
     e2e::arrete(pid);
     x.arrete();
-    QuarnetE2e::TearDown();
+    Base::TearDown();
+  }
+  std::map<std::string, std::string> variables() const {
+    return {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}};
   }
   std::vector<e2e::ElementPlan> vue() const { return e2e::lit_plan(plan); }
-  std::vector<std::string> fenetres() const {
-    std::vector<std::string> out;
-    for (const e2e::ElementPlan& e : vue())
-      if (e.genre == "fenetre") out.push_back(e.ecran);
-    return out;
-  }
+  std::vector<std::string> fenetres() const { return e2e::fenetres(plan); }
   bool montre(const std::string& ecran) const {
     const auto f = fenetres();
     return std::find(f.begin(), f.end(), ecran) != f.end();
@@ -430,7 +482,8 @@ class QuarnetX : public QuarnetE2e {
   std::string contexte() const {
     std::string f = "fenêtres :";
     for (const std::string& e : fenetres()) f += " " + e;
-    return f + "\nvisibles : " + x.fenetres_visibles() + "\n" + read_all(plan).substr(0, 2000) + "\n" + read_all(erreurs);
+    return f + "\nvisibles : " + x.fenetres_visibles() + "\n" + read_all(plan).substr(0, 2000) + "\n" +
+           read_all(this->erreurs);
   }
   std::optional<e2e::ElementPlan> element(const std::string& ecran, const std::string& nom) const {
     for (const e2e::ElementPlan& e : vue())
@@ -447,32 +500,118 @@ class QuarnetX : public QuarnetE2e {
   }
   // Escape typed in the window of `ecran` once it has the keyboard.
   void echap(const std::string& ecran) {
+    ASSERT_NO_FATAL_FAILURE(active(ecran));
+    ASSERT_TRUE(x.touche("Escape"));
+  }
+  // The window of `ecran` given the keyboard.
+  void active(const std::string& ecran) {
     std::string titre;
     for (const e2e::ElementPlan& e : vue())
       if (e.genre == "fenetre" && e.ecran == ecran) titre = e.nom;
+    // The title is a pattern between single quotes for the shell: its own quotes and pattern signs
+    // stand for any character.
+    for (char& c : titre)
+      if (c == '\'' || c == '(' || c == ')' || c == '.' || c == '*' || c == '[' || c == '+' || c == '?') c = '.';
     pause();
     if (!titre.empty()) x.xdotool("search --onlyvisible --name '^" + titre + "' windowactivate");
     pause();
-    ASSERT_TRUE(x.touche("Escape"));
+  }
+  // The texts of the message box shown.
+  std::string message_montre() const {
+    std::string r = "message :";
+    for (const e2e::ElementPlan& e : vue())
+      if (e.genre == "controle" && e.ecran == "form97" && !e.texte.empty()) r += " " + e.texte;
+    return r;
+  }
+  // The message box showing a text that holds `texte`, answered with `frappe` then Enter.
+  void repond_message(const std::string& texte, const std::string& frappe = "") {
+    auto montre_texte = [&] {
+      for (const e2e::ElementPlan& e : vue())
+        if (e.genre == "controle" && e.ecran == "form97" && e.texte.find(texte) != std::string::npos) return true;
+      return false;
+    };
+    ASSERT_TRUE(e2e::attend_que(montre_texte)) << texte << "\n" << message_montre();
+    ASSERT_NO_FATAL_FAILURE(active("form97"));
+    if (!frappe.empty()) {
+      ASSERT_TRUE(x.tape(frappe));
+    }
+    ASSERT_TRUE(x.touche("Return"));
+    ASSERT_TRUE(e2e::attend_que([&] { return !montre_texte(); })) << texte << "\n" << contexte();
+  }
+  // The settings program started by hand: the technical password typed in the code box, then
+  // Enter, up to its hub.
+  void entre_au_hub() {
+    g.chemin_donnees = this->donnees;
+    ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+    ASSERT_TRUE(codes::ecrit_mot_passe_technique("REGLAGE13"));
+    CAIS_INI::ferme_parametres();
+    pid = e2e::lance(this->prog, variables(), this->erreurs, "Quarnet");
+    ASSERT_TRUE(e2e::attend_que([&] { return montre("form97"); }, std::chrono::seconds(30))) << contexte();
+    pause();
+    ASSERT_TRUE(x.tape("REGLAGE13"));
+    ASSERT_TRUE(x.touche("Return"));
+    ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn1") && !montre("form97"); })) << contexte();
+  }
+  // The screen as it stands, kept as ecrans_x/<nom>_<width>x<height>.png.
+  void photo(const std::string& nom) const {
+    const fs::path dossier = fs::read_symlink("/proc/self/exe").parent_path() / "ecrans_x";
+    fs::create_directories(dossier);
+    pause();
+    EXPECT_TRUE(x.photo(
+        (dossier / (nom + "_" + std::to_string(x.largeur_ecran()) + "x" + std::to_string(x.hauteur_ecran()) + ".png"))
+            .string()))
+        << nom;
+  }
+  // No two controls of `ecran` that cross without one holding the other (a caption on its face,
+  // a picture in its frame); with `parmi`, no control that crosses one of those.
+  void sans_chevauchement(const std::string& ecran, const std::set<std::string>& parmi = {}) const {
+    std::vector<e2e::ElementPlan> c;
+    for (const e2e::ElementPlan& e : vue())
+      // (The option pages' picture 0 stands for no option and shows nothing.)
+      if (e.genre == "controle" && e.ecran == ecran && e.zone.l > 0 && e.zone.h > 0 && e.nom != "sww(0)")
+        c.push_back(e);
+    auto contient = [](const e2e::Zone& a, const e2e::Zone& b) {
+      return b.x >= a.x && b.y >= a.y && b.x + b.l <= a.x + a.l && b.y + b.h <= a.y + a.h;
+    };
+    for (size_t i = 0; i < c.size(); ++i)
+      for (size_t j = i + 1; j < c.size(); ++j) {
+        const e2e::Zone& a = c[i].zone;
+        const e2e::Zone& b = c[j].zone;
+        const int l = std::min(a.x + a.l, b.x + b.l) - std::max(a.x, b.x);
+        const int h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+        const bool suivi = parmi.empty() || parmi.count(c[i].nom) != 0 || parmi.count(c[j].nom) != 0;
+        if (suivi && l > 1 && h > 1 && !contient(a, b) && !contient(b, a))
+          ADD_FAILURE() << ecran << " : " << c[i].nom << " et " << c[j].nom << " se chevauchent";
+      }
+  }
+
+  // Every window and every control the plan shows inside the screen.
+  void tout_sur_l_ecran(const std::string& ecran) const {
+    for (const e2e::ElementPlan& e : vue()) {
+      if (e.genre == "cellule" || e.zone.l <= 0 || e.zone.h <= 0) continue;
+      EXPECT_TRUE(e.zone.x >= 0 && e.zone.y >= 0 && e.zone.x + e.zone.l <= x.largeur_ecran() &&
+                  e.zone.y + e.zone.h <= x.hauteur_ecran())
+          << ecran << " : " << e.ecran << " " << e.nom << " " << e.zone.x << "," << e.zone.y << " " << e.zone.l << "x"
+          << e.zone.h;
+    }
   }
 };
 
-TEST_F(QuarnetX, EveryTileOfTheHubOpensAndEscapeOrItsEndPictureLeavesIt) {
+// The settings program in real windows at 1280 x 1024 and 1920 x 1080, started by hand: each
+// tile of the hub and the bar's tools and keys screens opened by a click and left with Escape,
+// the tiles again and left by their own end picture; every window and control on the screen.
+class QuarnetX : public FenetresX<QuarnetE2e>, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  QuarnetX() { x = e2e::EcranX(GetParam().first, GetParam().second); }
+};
+
+TEST_P(QuarnetX, EveryTileOfTheHubOpensAndEscapeOrItsEndPictureLeavesIt) {
   if (!x.ouvre(base.path() + "ecran"))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
-  g.chemin_donnees = donnees;
-  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
-  ASSERT_TRUE(codes::ecrit_mot_passe_technique("REGLAGE13"));
-  CAIS_INI::ferme_parametres();
-  pid = e2e::lance(prog, {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}}, erreurs,
-                   "Quarnet");
-
-  // The code box: the technical password typed, then Enter.
-  ASSERT_TRUE(e2e::attend_que([&] { return montre("form97"); })) << contexte();
-  pause();
-  ASSERT_TRUE(x.tape("REGLAGE13"));
-  ASSERT_TRUE(x.touche("Return"));
-  ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn1") && !montre("form97"); })) << contexte();
+  ASSERT_NO_FATAL_FAILURE(entre_au_hub());
+  photo("quarn1");
+  tout_sur_l_ecran("quarn1");
+  sans_chevauchement("quarn1");
 
   const char* const pages[] = {"quarn2", "quarn4", "quarn41", "quarn5", "quarn55", "quarn3", "quarn21", "parmod", "quarn48"};
   // The tiles, then the bar's "Outils" and "Boutons".
@@ -480,15 +619,15 @@ TEST_F(QuarnetX, EveryTileOfTheHubOpensAndEscapeOrItsEndPictureLeavesIt) {
   for (int i = 0; i < 9; ++i) ouvertures.emplace_back("clic_tuile(" + std::to_string(i) + ")", pages[i]);
   ouvertures.emplace_back("bt_prog(1)", "quarn8");
   ouvertures.emplace_back("bt_prog(3)", "tc_prog");
-  for (const auto& [bouton, ecran] : ouvertures) {
+  for (const auto& ouverture : ouvertures) {
+    const std::string& bouton = ouverture.first;
+    const std::string& ecran = ouverture.second;
     SCOPED_TRACE(ecran);
     ASSERT_NO_FATAL_FAILURE(clique("quarn1", bouton));
     ASSERT_TRUE(e2e::attend_que([&] { return montre(ecran); })) << contexte();
-    for (const e2e::ElementPlan& e : vue())
-      if (e.genre == "fenetre")
-        EXPECT_TRUE(e.zone.x >= 0 && e.zone.y >= 0 && e.zone.x + e.zone.l <= e2e::EcranX::largeur &&
-                    e.zone.y + e.zone.h <= e2e::EcranX::hauteur)
-            << e.ecran;
+    photo(ecran);
+    tout_sur_l_ecran(ecran);
+    sans_chevauchement(ecran);
     ASSERT_NO_FATAL_FAILURE(echap(ecran));
     EXPECT_TRUE(e2e::attend_que([&] { return !montre(ecran); })) << "Échap n'a pas fermé " << ecran << "\n"
                                                                   << contexte();
@@ -503,6 +642,268 @@ TEST_F(QuarnetX, EveryTileOfTheHubOpensAndEscapeOrItsEndPictureLeavesIt) {
     EXPECT_TRUE(e2e::attend_que([&] { return !montre(pages[i]); })) << contexte();
     ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn1"); })) << contexte();
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, QuarnetX, ::testing::Values(std::pair{1280, 1024}, std::pair{1920, 1080}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& i) {
+                           return std::to_string(i.param.first) + "x" + std::to_string(i.param.second);
+                         });
+
+// A shop's folder made by the till's first run, its ticket printer and its baguette; the settings
+// program started by hand in real windows, an option changed on its pages and its hub's "Fin",
+// which restarts the till: the till shows and prints as the options now say.
+class QuarnetCaisseX : public FenetresX<e2e::VenteComplete> {
+ protected:
+  // The pid of the till's window, once shown.
+  pid_t pid_caisse() const {
+    return static_cast<pid_t>(
+        std::atoi(x.sortie_de("xdotool search --onlyvisible --name '^Brelun Caisse' getwindowpid").c_str()));
+  }
+  bool texte_montre(const std::string& ecran, const std::string& texte) const {
+    for (const e2e::ElementPlan& e : vue())
+      if (e.genre == "controle" && e.ecran == ecran && txt::trim(e.texte) == texte) return true;
+    return false;
+  }
+};
+
+TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  // Off at the start: "Affiche attente et recup attente sur les mini-touches" (switch 201),
+  // "Supprime l'impression en écriture large du TTC" (switch 44), "Imposer la saisie de
+  // l'utilisateur au démarrage de la caisse" (parameter 7), "Imprimer une facture à chaque vente"
+  // (parameter 66), "Autorise la vente d'article à prix zéro" (switch 45), "Active le module Devis"
+  // (switch 129), the keypad as a calculator's, 123 at the bottom (switch 10). The text receipt
+  // printed at each sale, through the change window (switch 160 off); an article at 0.
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}, {7, "0"}, {66, "0"}},
+                                  {{160, 0}, {201, 0}, {44, 0}, {45, 0}, {129, 0}, {10, 1}}));
+  const std::string offert = "3760000000024";
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_NO_FATAL_FAILURE(ajoute_article(offert, "ECHANTILLON", 0, "B"));
+  CAIS_INI::ferme_parametres();
+  ASSERT_NO_FATAL_FAILURE(entre_au_hub());
+  // Each page by its tile, its option's picture clicked, then its end picture.
+  struct Option {
+    int tuile;
+    const char* page;
+    const char* image;
+  };
+  for (const Option& o :
+       {Option{5, "quarn3", "sww(22)"}, Option{1, "quarn4", "sww(6)"}, Option{6, "quarn21", "sww(1)"},
+        Option{2, "quarn41", "sww(1)"}, Option{4, "quarn55", "sww(3)"}, Option{0, "quarn2", "sww(14)"}}) {
+    const std::string page = o.page;
+    SCOPED_TRACE(page);
+    ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(o.tuile) + ")"));
+    ASSERT_TRUE(e2e::attend_que([&] { return montre(page); })) << contexte();
+    ASSERT_NO_FATAL_FAILURE(clique(page, o.image));
+    photo(page + "_option");
+    ASSERT_NO_FATAL_FAILURE(clique(page, "bt_fin"));
+    ASSERT_TRUE(e2e::attend_que([&] { return !montre(page) && montre("quarn1"); })) << contexte();
+  }
+  // "Claviers et Touches" (tile 3): the keypad list set to the telephone's, 123 at the top.
+  ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(3)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn5"); })) << contexte();
+  ASSERT_NO_FATAL_FAILURE(clique("quarn5", "Combo2"));
+  pause();
+  ASSERT_TRUE(x.touche("Up Return"));
+  EXPECT_TRUE(e2e::attend_que([&] { return texte_montre("quarn5", "Clavier style téléphone, 123 en haut"); }))
+      << contexte();
+  photo("quarn5_option");
+  ASSERT_NO_FATAL_FAILURE(clique("quarn5", "bt_fin"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("quarn5") && montre("quarn1"); })) << contexte();
+  ASSERT_NO_FATAL_FAILURE(clique("quarn1", "bt_prog(0)"));
+  ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(30)), 0) << contexte();
+  pid = -1;
+
+  // The till started again by the hub, on the same screen, asks who sells first (the letter A
+  // picks the first user); its mini-keys hold the tickets, its bar the quotes; a ticket opened
+  // shows "FACTURE".
+  // (The chooser opens during the start-up, before the till writes its plan: it is found by its title.)
+  ASSERT_TRUE(e2e::attend_que([&] { return x.fenetres_visibles().find("Choix d'un utilisateur") != std::string::npos; },
+                              std::chrono::seconds(40)))
+      << contexte();
+  photo("ch_utils_relancee");
+  pause();
+  x.xdotool("search --onlyvisible --name '^Choix d.un utilisateur' windowactivate");
+  pause();
+  ASSERT_TRUE(x.touche("a"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("formcais1") && !montre("ch_utils"); })) << contexte();
+  EXPECT_TRUE(e2e::attend_que([&] {
+    return texte_montre("formcais1", "Attente") && texte_montre("formcais1", "Récup") &&
+           texte_montre("formcais1", "Devis");
+  })) << contexte();
+  EXPECT_FALSE(element("formcais1", "Label6")) << contexte();
+  // The keypad's 1 above its 7.
+  std::optional<e2e::ElementPlan> un, sept;
+  for (const e2e::ElementPlan& e : vue())
+    if (e.genre == "controle" && e.ecran == "formcais1") {
+      if (txt::trim(e.texte) == "1") un = e;
+      if (txt::trim(e.texte) == "7") sept = e;
+    }
+  ASSERT_TRUE(un && sept) << contexte();
+  EXPECT_LT(un->zone.y, sept->zone.y);
+  ASSERT_NO_FATAL_FAILURE(active("formcais1"));
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  EXPECT_TRUE(e2e::attend_que([&] { return element("formcais1", "Label6").has_value(); })) << contexte();
+  // The article at 0 is sold without its price asked: no window opens over the sales screen.
+  ASSERT_NO_FATAL_FAILURE(active("formcais1"));
+  ASSERT_TRUE(x.tape(offert));
+  ASSERT_TRUE(x.touche("Return"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(fenetres(), std::vector<std::string>{"formcais1"}) << contexte();
+  photo("formcais1_relancee");
+  // What the options show, the quotes button and the invoice mark, lies under no other control.
+  sans_chevauchement("formcais1", {"bt_prog(0)", "im_prog(0)", "li_prog(0)", "Label6", "Label6_inv"});
+  const pid_t caisse = pid_caisse();
+  ASSERT_GT(caisse, 0) << contexte();
+  kill(caisse, SIGTERM);
+  EXPECT_TRUE(e2e::attend_que([&] { return kill(caisse, 0) != 0; }, std::chrono::seconds(10)));
+
+  // The run without screen asks no user and prints no invoice.
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  for (const int n : {7, 66}) ASSERT_TRUE(CAIS_INI::ecrit_parametre(n, "0"));
+  CAIS_INI::ferme_parametres();
+  // A sale: its ticket prints the total in the normal size and the article at 0.
+  e2e::Pty imprimante;
+  ASSERT_FALSE(imprimante.chemin.empty());
+  const std::string touches = base.file("touches.txt");
+  testsupport::write_all(touches, "port COM1 " + imprimante.chemin + "\ntexte " + e2e::code_barre +
+                                      "\ntouche Enter\ntexte " + offert +
+                                      "\ntouche Enter\nfenetre Form14 texte 50\ntouche F3\necran\n");
+  ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  const std::string ticket = cp1252::decode(imprimante.arrete());
+  EXPECT_NE(ticket.find("\nTotal TTC à régler   "), std::string::npos) << ticket;
+  EXPECT_EQ(ticket.find("\x1b!\x20Total"), std::string::npos) << ticket;
+  EXPECT_NE(ticket.find("\nECHANTILLON          +    0.00 B\n"), std::string::npos) << ticket;
+}
+
+// The article import reached from the specific options menu, on the file "Import.txt" of the
+// program folder with the zones of the ART format: a file with a family line cut short is refused
+// with its line named and nothing written; a good file, confirmed with "OUI", creates its card.
+TEST_F(QuarnetCaisseX, TheArticleImportRefusesABadFileAndImportsAGoodOne) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({}));
+  ASSERT_NO_FATAL_FAILURE(entre_au_hub());
+  ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(7)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("parmod"); })) << contexte();
+  // The row's icon, left of its title, opens the import.
+  std::optional<e2e::ElementPlan> titre, icone;
+  for (const e2e::ElementPlan& e : vue())
+    if (e.genre == "cellule" && e.ecran == "parmod" && e.texte.ends_with("Fiches Articles")) titre = e;
+  ASSERT_TRUE(titre) << contexte();
+  for (const e2e::ElementPlan& e : vue())
+    if (e.genre == "cellule" && e.ecran == "parmod" && e.ligne == titre->ligne && e.colonne == titre->colonne - 1)
+      icone = e;
+  ASSERT_TRUE(icone) << contexte();
+  pause();
+  ASSERT_TRUE(x.clique(icone->zone.centre_x(), icone->zone.centre_y()));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("Form15"); })) << contexte();
+  // The ART format's zones, the file "Import.txt", no backup before the import (no backup tool).
+  ASSERT_NO_FATAL_FAILURE(clique("Form15", "bt_prog(5)"));
+  ASSERT_NO_FATAL_FAILURE(repond_message("le format 'ART'"));
+  ASSERT_NO_FATAL_FAILURE(clique("Form15", "bt_prog(2)"));
+  ASSERT_NO_FATAL_FAILURE(clique("Form15", "Check6"));
+  photo("Form15");
+
+  const std::string fichier = prog + "Import.txt";
+  const auto cartes = [&] { return read_all(donnees + "w_caiar4.wdo"); };
+  const std::string avant = cartes();
+  testsupport::write_all(fichier, "4001\tCHAISE\t5\t10,50\r\n#F#B Boissons\r\n");
+  ASSERT_NO_FATAL_FAILURE(clique("Form15", "bt_prog(8)"));
+  ASSERT_NO_FATAL_FAILURE(repond_message("Ligne 2 du fichier d'importation"));
+  EXPECT_EQ(cartes(), avant);
+  EXPECT_TRUE(montre("Form15")) << contexte();
+
+  testsupport::write_all(fichier, "4001\tCHAISE\t5\t10,50\r\n");
+  ASSERT_NO_FATAL_FAILURE(clique("Form15", "bt_prog(8)"));
+  ASSERT_NO_FATAL_FAILURE(repond_message("tapez 'OUI'", "OUI"));
+  ASSERT_NO_FATAL_FAILURE(repond_message("1 fiche crées"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("Form15"); })) << contexte();
+  e2e::arrete(pid);
+
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(X_CAIS_22::ouvre_index());
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  const int32_t n = GES_ART::cherche_article("4001");
+  ASSERT_GT(n, 0);
+  const enr_article a = enr_article::read(gesart::fichier_articles(), n + 1);
+  EXPECT_EQ(txt::trim(a.designation), "CHAISE");
+  EXPECT_DOUBLE_EQ(a.prix_achat, 5);
+  EXPECT_DOUBLE_EQ(a.prix_vente, 10.5);
+  gesart::ferme_fichier_articles();
+  X_CAIS_22::ferme_index();
+}
+
+// The staff planning on the till's request 5928 in real windows: a day of the first employee
+// entered (times and hours typed, "Valider"), then the board printed on the A4 printer, here the
+// PDF printer, which writes its file in the home folder.
+class PlanningX : public FenetresX<QuarnetE2e> {};
+
+TEST_F(PlanningX, ADayEnteredIsStoredAndTheBoardPrintedToThePdfPrinter) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  CAIS_INI::ecrit_parametre(210, "MARTIN Paul");
+  CAIS_INI::ferme_parametres();
+  // The post's A4 printer is the PDF printer, as the printer setup writes it.
+  ASSERT_TRUE(CAISSE::ecrit_parametre_local(choix_printer::fiche_activation, "1"));
+  ASSERT_TRUE(Module1::ecrit_reglage_local("IMP_FORM_A4", print::kPdfPrinter));
+  CAISSE::ferme_fichier_local();
+  const std::string maison = base.path() + "maison";
+  fs::create_directories(maison);
+  std::map<std::string, std::string> v = variables();
+  v["HOME"] = maison;
+  v["XDG_CONFIG_HOME"] = maison + "/.config";
+  v["CUPS_SERVER"] = base.path() + "sans_cups";  // the PDF printer alone
+  inter_logg::ferme_boite();
+  pid = e2e::lance(prog, v, erreurs, "Quarnet", {demande_parametrage::ecrit("5928")});
+  inter_logg::ferme_boite();
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("gperso"); }, std::chrono::seconds(30))) << contexte();
+  photo("gperso");
+
+  // The first day cell in view of the employee's row.
+  std::optional<e2e::ElementPlan> jour;
+  for (const e2e::ElementPlan& e : vue())
+    if (!jour && e.genre == "cellule" && e.ecran == "gperso" && e.nom == "g1" && e.ligne == 3 && e.colonne >= 1)
+      jour = e;
+  ASSERT_TRUE(jour) << contexte();
+  pause();
+  ASSERT_TRUE(x.clique(jour->zone.centre_x(), jour->zone.centre_y()));
+  // A day without a standard week asks its hours done first.
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("gperso1") || montre("form97"); })) << contexte();
+  if (montre("form97")) {
+    ASSERT_NO_FATAL_FAILURE(repond_message("heures effectuées"));
+  }
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("gperso1"); })) << contexte();
+  for (const auto& [boite, texte] :
+       {std::pair{"Text10", "08:00"}, std::pair{"Text13", "17:00"}, std::pair{"Text2", "8.00"}}) {
+    ASSERT_NO_FATAL_FAILURE(clique("gperso1", boite));
+    ASSERT_TRUE(x.touche("ctrl+a BackSpace"));
+    ASSERT_TRUE(x.tape(texte));
+  }
+  photo("gperso1");
+  ASSERT_NO_FATAL_FAILURE(clique("gperso1", "bt_prog(0)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("gperso1"); })) << contexte();
+  bool ecrit = false;
+  for (const auto& f : fs::directory_iterator(donnees))
+    if (f.path().filename().string().rfind("W_pers64.W", 0) == 0)
+      ecrit = ecrit || read_all(f.path().string()).find("08:00          17:00") != std::string::npos;
+  EXPECT_TRUE(ecrit) << contexte();
+
+  ASSERT_NO_FATAL_FAILURE(clique("gperso", "bt_prog(3)"));
+  ASSERT_NO_FATAL_FAILURE(repond_message("Confirmez l'impression du planning"));
+  std::string pdf;
+  EXPECT_TRUE(e2e::attend_que([&] {
+    for (const auto& f : fs::directory_iterator(maison))
+      if (f.path().extension() == ".pdf" && fs::file_size(f.path()) > 0) pdf = read_all(f.path().string());
+    return !pdf.empty();
+  })) << message_montre();
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
 }
 
 }  // namespace

@@ -115,7 +115,6 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
     const char* legende;
   };
   constexpr M kMarques[] = {
-      {"Label6", 5160, 1320, "FACTURE"},     {"Label6_inv", 5160, 1320, "FACTURE"},
       {"sig_attente", 6540, 1200, "ATTENTE"}, {"sig_fidelite", 7800, 1200, "FIDELITE"},
       {"sig_fidelite1", 9000, 600, "( % )"}, {"prdgratuit", 5160, 2400, "Produit GRATUIT"},
       {"no_acces", 7620, 2400, "Accès non Autorisé"}, {"cuisino", 5160, 1500, "Cuisine NON"},
@@ -124,6 +123,9 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
   };
   for (const M& m : kMarques)
     t.push_back({m.nom, 0, Kind::label, m.left, 6600, m.width, 360, m.legende, {"Arial", 9, true}, "", marque});
+  // The invoice mark, under the function keys: clear of the keypad, whose last row the strip crosses.
+  for (const char* nom : {"Label6", "Label6_inv"})
+    t.push_back({nom, 0, Kind::label, 10230, 10560, 1320, 360, "FACTURE", {"Arial", 9, true}, "", marque});
   t.push_back({"sig_cado", 0, Kind::image, 9600, 6600, 360, 360, "", {}, "", cache});
   t.push_back({"siginter", 0, Kind::image, 7200, 4200, 960, 960, "", {}, "", cache});
 

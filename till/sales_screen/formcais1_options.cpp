@@ -129,8 +129,9 @@ void formcais1::applique_options() {
   }
   if (g.bouton_devis_barre == 1)
     etape([&] {
-      bt_prog[0].set_left(bt_prog[8].left());
-      if (!interrupteur(13) && g.mode_commandes == 0 && !interrupteur(16)) bt_prog[0].set_top(3090);
+      // Under switch 13 or 16 or in order entry the button takes the bar's last place; otherwise
+      // it keeps its own, the first: the column under the bar's end is the keypad's.
+      if (interrupteur(13) || g.mode_commandes != 0 || interrupteur(16)) bt_prog[0].set_left(bt_prog[8].left());
       const std::string libelle = txt::trim(CAIS_INI::lit_parametre(2368));
       bouton("000:021:" + (libelle.empty() ? std::string("Devis") : libelle));
     });
