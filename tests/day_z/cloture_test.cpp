@@ -10,6 +10,7 @@
 #include "common/stores/inter_logg.h"
 #include "common/stores/m_switchi.h"
 #include "tests/day_z/fixture.h"
+#include "tests/support/sous_defauts.h"
 #include "till/accounting_export/ecritures_compta.h"
 #include "till/day_closure/clotcaiss.h"
 #include "till/day_closure/cloture_jour.h"
@@ -256,6 +257,41 @@ TEST_F(ZTest, ControlesCommeLeZSansBloquerLesVentes) {
   EXPECT_EQ(verrou_libre, 6);
   EXPECT_EQ(ligne(3).code, "XXX");
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+// A read of the journal that the share refuses, at its line count or in the middle of the walk:
+// the checks name the file and count nothing from the blanks it gave; read again once the share
+// answers, the day is whole.
+TEST_F(ZTest, UneLectureRefuseeDuJournalArreteLesControles) {
+  if (!testsupport::sous_defauts()) {
+    EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE,
+                                                {{"CAISSE_ECHEC_APPELS", "lecture"}, {"CAISSE_ECHEC_ERREUR", "EIO"}}),
+              0);
+    return;
+  }
+  horloge(5, 18, 42);
+  CAIS_INI::ecrit_parametre(5, "04-03-2024");
+  ASSERT_GT(ecrit_journal({le(total(1, "ESP", 25), "05-03-2024"), le(total(2, "ESP", 10), "05-03-2024"),
+                           le(total(3, "CB ", 4), "05-03-2024")}),
+            0);
+  const std::string journal = recfile::resolve(data.file("W_CAI028.WDO"));
+  for (const int panne_au_pas : {0, 2}) {
+    int pas = 0;
+    auto arme = [&] {
+      if (pas++ == panne_au_pas) ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
+    };
+    if (panne_au_pas == 0) arme();
+    const controle_cloture::Bilan b = controle_cloture::analyse("05-03-2024", {}, arme);
+    ::unsetenv("CAISSE_ECHEC_FICHIERS");
+    EXPECT_NE(b.erreur.find("Lecture impossible du fichier " + journal), std::string::npos) << panne_au_pas << b.erreur;
+    EXPECT_EQ(b.tickets, 0) << panne_au_pas;
+    EXPECT_EQ(b.premiere, 0) << panne_au_pas;
+    EXPECT_EQ(b.entrees, 0) << panne_au_pas;
+  }
+  const controle_cloture::Bilan b = controle_cloture::analyse("05-03-2024");
+  EXPECT_EQ(b.erreur, "");
+  EXPECT_EQ(b.tickets, 3);
+  EXPECT_EQ(b.entrees, 35);
 }
 
 TEST_F(ZTest, JourSansTicketRefuseAvantImpression) {
