@@ -294,6 +294,45 @@ TEST_F(ZTest, UneLectureRefuseeDuJournalArreteLesControles) {
   EXPECT_EQ(b.entrees, 35);
 }
 
+// The share stops answering while the Z's report reads the second block of a long day: the Z
+// printed from part of the day is not recorded and the day stays open.
+TEST_F(ZTest, UnZImprimeDUnJournalLuEnPartieNEstPasEnregistre) {
+  if (!testsupport::sous_defauts()) {
+    EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE,
+                                                {{"CAISSE_ECHEC_APPELS", "lecture"}, {"CAISSE_ECHEC_ERREUR", "EIO"}}),
+              0);
+    return;
+  }
+  horloge(5, 18, 42);
+  CAIS_INI::ecrit_parametre(5, "04-03-2024");
+  std::vector<LigneJournal> jour;
+  for (int t = 1; t <= 1100; ++t) jour.push_back(le(total(t, "ESP", 1), "05-03-2024"));
+  ASSERT_EQ(ecrit_journal(jour), 1100);
+  // Lines 1 to 1024 stay readable (the report's first block, the line the closure tags); the
+  // report's second block is not.
+  const std::string apres_ligne_1024 = std::to_string(1025L * enr_journal_ventes::size - 8);
+  std::vector<std::string> textes;
+  host->respond("form97", [&](ui::Driver& d) {
+    textes.push_back(g.msg_texte);
+    d.form().unload();
+  }, -1);
+  z("05-03-2024", [&](clotcaiss& c, ui::Driver&) {
+    EXPECT_EQ(c.g1.text_matrix(1, 1), "1100");
+    ::setenv("CAISSE_ECHEC_DES", apres_ligne_1024.c_str(), 1);
+    ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
+  });
+  ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  const std::string journal = recfile::resolve(data.file("W_CAI028.WDO"));
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(txt::starts_with(textes[0], "Le 'Z' imprimé n'est pas enregistré : Lecture impossible du fichier " +
+                                              journal + " (enregistrement 1026"))
+      << textes[0];
+  EXPECT_EQ(txt::trim(slot()), "");
+  EXPECT_EQ(jour_indexe("05-03-2024"), "");
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(5)), "04-03-2024");
+  EXPECT_TRUE(lances.empty());
+}
+
 TEST_F(ZTest, JourSansTicketRefuseAvantImpression) {
   horloge(5, 18, 42);
   lignes_recues();
