@@ -36,8 +36,11 @@ std::string pad(const std::string& s, int w) { return txt::pad_right(s, w); }
 }  // namespace
 
 LectureBlocs::LectureBlocs(const std::string& chemin, int longueur)
-    : chemin_(chemin), fd_(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC)), erreur_(fd_ < 0 ? errno : 0),
-      longueur_(longueur), vide_(static_cast<size_t>(longueur), '\0') {}
+    : chemin_(chemin),
+      fd_(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC)),
+      erreur_(fd_ < 0 ? errno : 0),
+      longueur_(longueur),
+      vide_(static_cast<size_t>(longueur), '\0') {}
 
 void LectureBlocs::note_lecture_impossible(long n, const std::string& raison) {
   if (lecture_impossible_.empty())

@@ -108,8 +108,9 @@ std::string magasin_perdu() {
   const std::string chemin = recfile::resolve(fichier_donnees(nom_magasin_cache));
   if (recfile::exists_at_least(chemin, 101)) return {};
   const long lignes = lignes_journal_ventes();
-  if (lignes < 0) return "il est absent ou incomplet et le journal des ventes, qui dirait si le dossier est nouveau, ne "
-                         "peut pas être lu";
+  if (lignes < 0)
+    return "il est absent ou incomplet et le journal des ventes, qui dirait si le dossier est nouveau, ne "
+           "peut pas être lu";
   if (lignes == 0) return {};
   const std::string journal = "le journal des ventes contient " + std::to_string(lignes) + " lignes";
   if (!recfile::exists_at_least(chemin, 1) && !std::filesystem::exists(chemin)) return "il est absent alors que " + journal;

@@ -3,6 +3,7 @@
 // float adjustment and the closure tag.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -263,12 +264,7 @@ TEST_F(ZTest, ControlesCommeLeZSansBloquerLesVentes) {
 // the checks name the file and count nothing from the blanks it gave; read again once the share
 // answers, the day is whole.
 TEST_F(ZTest, UneLectureRefuseeDuJournalArreteLesControles) {
-  if (!testsupport::sous_defauts()) {
-    EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE,
-                                                {{"CAISSE_ECHEC_APPELS", "lecture"}, {"CAISSE_ECHEC_ERREUR", "EIO"}}),
-              0);
-    return;
-  }
+  if (!testsupport::poursuit_aux_lectures_refusees(CAISSE_ECRITURE_ECHOUEE)) return;
   horloge(5, 18, 42);
   CAIS_INI::ecrit_parametre(5, "04-03-2024");
   ASSERT_GT(ecrit_journal({le(total(1, "ESP", 25), "05-03-2024"), le(total(2, "ESP", 10), "05-03-2024"),
@@ -297,12 +293,7 @@ TEST_F(ZTest, UneLectureRefuseeDuJournalArreteLesControles) {
 // The share stops answering while the Z's report reads the second block of a long day: the Z
 // printed from part of the day is not recorded and the day stays open.
 TEST_F(ZTest, UnZImprimeDUnJournalLuEnPartieNEstPasEnregistre) {
-  if (!testsupport::sous_defauts()) {
-    EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE,
-                                                {{"CAISSE_ECHEC_APPELS", "lecture"}, {"CAISSE_ECHEC_ERREUR", "EIO"}}),
-              0);
-    return;
-  }
+  if (!testsupport::poursuit_aux_lectures_refusees(CAISSE_ECRITURE_ECHOUEE)) return;
   horloge(5, 18, 42);
   CAIS_INI::ecrit_parametre(5, "04-03-2024");
   std::vector<LigneJournal> jour;
@@ -312,10 +303,13 @@ TEST_F(ZTest, UnZImprimeDUnJournalLuEnPartieNEstPasEnregistre) {
   // report's second block is not.
   const std::string apres_ligne_1024 = std::to_string(1025L * enr_journal_ventes::size - 8);
   std::vector<std::string> textes;
-  host->respond("form97", [&](ui::Driver& d) {
-    textes.push_back(g.msg_texte);
-    d.form().unload();
-  }, -1);
+  host->respond(
+      "form97",
+      [&](ui::Driver& d) {
+        textes.push_back(g.msg_texte);
+        d.form().unload();
+      },
+      -1);
   z("05-03-2024", [&](clotcaiss& c, ui::Driver&) {
     EXPECT_EQ(c.g1.text_matrix(1, 1), "1100");
     ::setenv("CAISSE_ECHEC_DES", apres_ligne_1024.c_str(), 1);

@@ -531,19 +531,15 @@ TEST_F(JournalScelle, DamagedStoreGivesNoNumber) {
 // A store missing beside a journal that the share will not let be read: nothing tells the folder
 // is new, so the store is not made anew (its numbering would start again) and no number is given.
 TEST_F(JournalScelle, StoreMissingBesideAnUnreadableJournalGivesNoNumber) {
-  if (!testsupport::sous_defauts()) {
-    EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE,
-                                                {{"CAISSE_ECHEC_APPELS", "lecture"}, {"CAISSE_ECHEC_ERREUR", "EIO"}}),
-              0);
-    return;
-  }
+  if (!testsupport::poursuit_aux_lectures_refusees(CAISSE_ECRITURE_ECHOUEE)) return;
   const std::string chemin = d.fichier("WggytrE23.wdo");
   std::remove(chemin.c_str());
   ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
   EXPECT_EQ(Modclclry::numero_document_suivant(), 0);
   ::unsetenv("CAISSE_ECHEC_FICHIERS");
-  EXPECT_NE(Modclclry::erreur().find("le journal des ventes, qui dirait si le dossier est nouveau, ne peut pas être lu"),
-            std::string::npos)
+  EXPECT_NE(
+      Modclclry::erreur().find("le journal des ventes, qui dirait si le dossier est nouveau, ne peut pas être lu"),
+      std::string::npos)
       << Modclclry::erreur();
   EXPECT_FALSE(std::filesystem::exists(chemin));
   EXPECT_EQ(Modclclry::numero_document_suivant(), 0);  // read now, the journal's lines say it is lost

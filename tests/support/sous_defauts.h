@@ -48,4 +48,13 @@ inline int relance_sous_defauts(const std::string& bibliotheque, const std::map<
   return WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
 }
 
+// At the top of a test body: true in the child, where the test goes on with reads that fail (EIO)
+// once it names their files in CAISSE_ECHEC_FICHIERS; in the parent, runs it there and checks
+// that it passed, then false.
+inline bool poursuit_aux_lectures_refusees(const std::string& bibliotheque) {
+  if (sous_defauts()) return true;
+  EXPECT_EQ(relance_sous_defauts(bibliotheque, {{"CAISSE_ECHEC_APPELS", "lecture"}, {"CAISSE_ECHEC_ERREUR", "EIO"}}), 0);
+  return false;
+}
+
 }  // namespace testsupport
