@@ -53,7 +53,8 @@ inline int relance_sous_defauts(const std::string& bibliotheque, const std::map<
 // that it passed, then false.
 inline bool poursuit_aux_lectures_refusees(const std::string& bibliotheque) {
   if (sous_defauts()) return true;
-  EXPECT_EQ(relance_sous_defauts(bibliotheque, {{"CAISSE_ECHEC_APPELS", "lecture"}, {"CAISSE_ECHEC_ERREUR", "EIO"}}), 0);
+  EXPECT_EQ(relance_sous_defauts(bibliotheque, {{"CAISSE_ECHEC_APPELS", "lecture"}, {"CAISSE_ECHEC_ERREUR", "EIO"}}),
+            0);
   return false;
 }
 
