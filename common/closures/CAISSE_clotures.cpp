@@ -51,6 +51,10 @@ bool nombre_lignes_lisibles(long& n, std::string& erreur) {
     }
     n = nombre_lignes_journal();
     enregistrements = f.count();
+    if (const std::string e = lecture_journal_impossible(); !e.empty()) {
+      erreur = "le journal des ventes ne peut pas être lu (" + e + ")";
+      return false;
+    }
   }
   if (n < 0 || n + 1 > enregistrements) {
     erreur = "le journal des ventes est endommagé : il annonce " + std::to_string(n) + " lignes et n'en contient que " +
@@ -87,6 +91,12 @@ bool parcourt_journal(TotauxCloture& t, std::string& erreur,
       case Place::hors:
         break;
     }
+  }
+  // A line whose read was refused counts as no ticket: the totals would be short.
+  if (const std::string e = lecture_journal_impossible(); !e.empty()) {
+    t = {};
+    erreur = "le journal des ventes ne peut pas être lu (" + e + ")";
+    return false;
   }
   return true;
 }

@@ -354,6 +354,8 @@ long nombre_lignes_journal() {
   return recfile::get_i32(canal_8.read(1), offset_nombre_lignes);
 }
 
+std::string lecture_journal_impossible() { return texte_lecture_impossible(canal_8, canal_118); }
+
 bool ouvre_journal(bool reconstruit) {
   provisoire = false;
   // A pair made by this opening gets its headers now, whoever opens it: two empty files would read

@@ -49,6 +49,9 @@ const std::string& erreur_journal();
 const std::string& verrous_non_partages();
 // Number of lines of the open journal (count of record 1).
 long nombre_lignes_journal();
+// Why what was read of the open pair since its opening or its last lock is not its content (a read
+// refused or cut short), as the French text told; "" when every read was whole.
+std::string lecture_journal_impossible();
 
 // True when the open journal's last counted line is cut inside its record (or missing) while
 // every line before it is whole: a write torn inside the count.

@@ -106,6 +106,14 @@ class Copie {
     sections();
   }
 
+  // Why the walk read blanks that are not the journal's, "" when every read was whole.
+  std::string lecture_impossible() const {
+    if (std::string e = CAISSE::lecture_journal_impossible(); !e.empty()) return e;
+    for (const auto* f : {journal_.get(), complement_.get()})
+      if (f && !f->lecture_impossible().empty()) return f->lecture_impossible() + ".";
+    return {};
+  }
+
  private:
   std::string texte_complement(long i) {
     return enr_journal_ventes_ext::decode(complement_->enregistrement(i + 1)).texte;
@@ -511,7 +519,7 @@ class Copie {
 
 }  // namespace
 
-void edite_rapport_jour() {
+std::string edite_rapport_jour() {
   g.copie_texte_rapport = static_cast<int16_t>(m_switchi::lit_switch(205));
   if (g.texte_travail == force_copie) g.copie_texte_rapport = 1;
   g.texte_travail.clear();
@@ -524,12 +532,18 @@ void edite_rapport_jour() {
 
   const bool z = txt::mid(g.ligne_titre_etat, 5, 1) == "Z";
   const int copies = m_switchi::lit_switch(193) != 0 && z ? 2 : 1;
-  for (int c = 0; c < copies; ++c) Copie(z, c == 0).imprime();
+  std::string illisible;
+  for (int c = 0; c < copies; ++c) {
+    Copie copie_rapport(z, c == 0);
+    copie_rapport.imprime();
+    if (illisible.empty()) illisible = copie_rapport.lecture_impossible();
+  }
 
   if (copie.is_open()) copie.close();
   g.copie_texte_rapport = 0;
   g.sous_titre_etat.clear();
   Module8::ferme_barre_progression();
+  return illisible;
 }
 
 SortieRapport::SortieRapport(bool ecran, const std::string& familles) {

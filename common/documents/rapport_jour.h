@@ -16,8 +16,10 @@ namespace IMP_LIST {
 // "ppcanuxx.txt" of the program folder and prints them at the end. Leaves in g.dernier_total_jour
 // the line of the day's last ticket total (0 when none). In a Z only, a ticket total recorded
 // twice is archived into "W_CAI028_117.WDO" and neutralised in the journal (resealed); an X
-// counts it once and writes nothing.
-void edite_rapport_jour();
+// counts it once and writes nothing. Returns why the journal or its extension could not be read
+// whole (the report then shows blanks for what was not read, as the French text told), "" when
+// every read was whole.
+std::string edite_rapport_jour();
 
 // The report's output for one report: the family letters counted as sales and, when `ecran`, the
 // virtual printer; both are put back (letters empty, paper) when it ends, whatever happens, so a

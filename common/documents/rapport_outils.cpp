@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "common/base/globals.h"
 #include "common/base/money.h"
@@ -34,8 +36,17 @@ std::string pad(const std::string& s, int w) { return txt::pad_right(s, w); }
 }  // namespace
 
 LectureBlocs::LectureBlocs(const std::string& chemin, int longueur)
-    : fd_(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC)), erreur_(fd_ < 0 ? errno : 0), longueur_(longueur),
+    : chemin_(chemin),
+      fd_(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC)),
+      erreur_(fd_ < 0 ? errno : 0),
+      longueur_(longueur),
       vide_(static_cast<size_t>(longueur), '\0') {}
+
+void LectureBlocs::note_lecture_impossible(long n, const std::string& raison) {
+  if (lecture_impossible_.empty())
+    lecture_impossible_ =
+        "Lecture impossible du fichier " + chemin_ + " (enregistrement " + std::to_string(n) + " : " + raison + ")";
+}
 
 long LectureBlocs::nombre_enregistrements() const {
   struct stat s {};
@@ -57,7 +68,19 @@ std::string_view LectureBlocs::enregistrement(long n) {
     while (lus < bloc_.size()) {
       const ssize_t r = ::pread(fd_, bloc_.data() + lus, bloc_.size() - lus, debut + static_cast<off_t>(lus));
       if (r < 0 && errno == EINTR) continue;
-      if (r <= 0) break;
+      if (r < 0) {
+        note_lecture_impossible(n, std::strerror(errno));
+        lus = 0;
+        break;
+      }
+      if (r == 0) {
+        struct stat s {};
+        if (::fstat(fd_, &s) == 0 && s.st_size > debut + static_cast<off_t>(lus)) {
+          note_lecture_impossible(n, "lu en partie");
+          lus = 0;
+        }
+        break;
+      }
       lus += static_cast<size_t>(r);
     }
     premier_ = n;

@@ -28,17 +28,24 @@ class LectureBlocs {
   std::string_view enregistrement(long n);
   // The errno of the opening, 0 when the file is open.
   int erreur() const { return erreur_; }
+  // Why a read gave zeros that are not the file's (refused, or cut short of the file's end), as
+  // the French text told naming the file; "" while every read was whole.
+  const std::string& lecture_impossible() const { return lecture_impossible_; }
   // The whole records the file holds now, 0 when it is not open.
   long nombre_enregistrements() const;
 
  private:
+  std::string chemin_;
   int fd_ = -1;
   int erreur_ = 0;
+  std::string lecture_impossible_;
   int longueur_;
   long premier_ = 0;
   long nombre_ = 0;
   std::string bloc_;
   std::string vide_;
+
+  void note_lecture_impossible(long n, const std::string& raison);
 };
 
 // The head of a report on the receipt channel: the receipt header and a rule (not on the

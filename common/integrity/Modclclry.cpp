@@ -110,7 +110,10 @@ std::string magasin_perdu() {
   const std::string chemin = recfile::resolve(fichier_donnees(nom_magasin_cache));
   if (recfile::exists_at_least(chemin, 101)) return {};
   const long lignes = lignes_journal_ventes();
-  if (lignes <= 0) return {};
+  if (lignes < 0)
+    return "il est absent ou incomplet et le journal des ventes, qui dirait si le dossier est nouveau, ne "
+           "peut pas être lu";
+  if (lignes == 0) return {};
   const std::string journal = "le journal des ventes contient " + std::to_string(lignes) + " lignes";
   if (!recfile::exists_at_least(chemin, 1) && !std::filesystem::exists(chemin)) return "il est absent alors que " + journal;
   std::error_code e;
@@ -535,8 +538,10 @@ std::string texte_complement_stocke(std::string_view texte) {
 long debut_regle(protection::Nombre regle) {
   long d = protection::lit_nombre(regle);
   if (d > 0) return d;
-  d = std::max(lignes_journal_ventes(), protection::derniere_ligne_scellee()) + 1;
-  protection::ecrit_nombre(regle, d);
+  const long lignes = lignes_journal_ventes();
+  d = std::max(lignes, protection::derniere_ligne_scellee()) + 1;
+  // Kept only from a journal that could be read: the rule's first line is written once.
+  if (lignes >= 0) protection::ecrit_nombre(regle, d);
   return d;
 }
 

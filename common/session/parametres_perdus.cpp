@@ -27,7 +27,12 @@ std::string parametres_perdus() {
     if (f.size_bytes() >= 20) etat = "sans la marque \"#INIT#\" d'un dossier installé";
   }
   const long lignes = reparation::lignes_journal_ventes();
-  if (lignes <= 0) return {};  // a new folder
+  if (lignes < 0)
+    return "Le fichier des paramètres " + nom + " est " + etat + " dans le dossier de données " + g.chemin_donnees +
+           " et son journal des ventes (" + CAISSE::nom_journal +
+           ") ne peut pas être lu : rien ne dit que c'est un "
+           "nouveau dossier. La caisse s'arrête sans rien modifier : relancez-la quand le dossier de données répond.";
+  if (lignes == 0) return {};  // a new folder
   return "Le fichier des paramètres " + nom + " est " + etat + " dans le dossier de données " + g.chemin_donnees +
          " alors que son journal des ventes (" + CAISSE::nom_journal + ") contient " + std::to_string(lignes) +
          " ligne(s) : ce n'est pas un nouveau dossier. La caisse s'arrête sans rien modifier : restaurez le "

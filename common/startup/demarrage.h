@@ -15,10 +15,15 @@ namespace demarrage {
 
 inline constexpr const char* nom_programme = "Brelun_Caisse";
 inline constexpr const char* annee_version = "2018";
-inline constexpr const char* numero_version = "V10.202";
-// "2018 V10.202".
+// Raised from "V10.202" when the record-file lock became a byte-range lock: a post of data version
+// "V10.2" still locks with flock, which other posts' locks do not meet, and the data version
+// stamped on the folder makes it refuse the folder.
+inline constexpr const char* numero_version = "V10.300";
+// The first data version whose start stamps a new folder and logs its validation event.
+inline constexpr const char* version_donnees_validee = "V10.2";
+// "2018 V10.300".
 std::string banniere();
-// The data version: the first five characters of the version number, "V10.2".
+// The data version: the first five characters of the version number, "V10.3".
 std::string version_donnees();
 
 struct ServicesDemarrage {

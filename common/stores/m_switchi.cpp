@@ -43,14 +43,18 @@ bool zone_lisible(std::string_view zone) {
   return true;
 }
 
+// `lignes` as reparation::lignes_journal_ventes gives them (-1: the journal cannot be read).
 void signale_une_fois_perdu(long lignes) {
   static bool fait = false;
   if (fait) return;
   fait = true;
-  signale_reparation("Le fichier des réglages " + std::string(nom_fichier_switchs) +
-                     " est absent ou vide alors que le journal des ventes contient " + std::to_string(lignes) +
-                     " ligne(s) : ce n'est pas un nouveau dossier. Il n'est pas recréé par défaut : restaurez-le de la "
-                     "dernière sauvegarde de ce dossier.");
+  const std::string journal =
+      lignes < 0
+          ? "le journal des ventes ne peut pas être lu : rien ne dit que c'est un nouveau dossier"
+          : "le journal des ventes contient " + std::to_string(lignes) + " ligne(s) : ce n'est pas un nouveau dossier";
+  signale_reparation("Le fichier des réglages " + std::string(nom_fichier_switchs) + " est absent ou vide alors que " +
+                     journal +
+                     ". Il n'est pas recréé par défaut : restaurez-le de la dernière sauvegarde de ce dossier.");
 }
 
 }  // namespace
@@ -80,7 +84,7 @@ bool ouvre_switchs() {
   // Missing or emptied beside a journal that has sales, the settings are lost, not new: they are
   // not made anew by default.
   if (f.size_bytes() == 0) {
-    if (const long lignes = reparation::lignes_journal_ventes(); lignes > 0) {
+    if (const long lignes = reparation::lignes_journal_ventes(); lignes != 0) {
       signale_une_fois_perdu(lignes);
       f.close();
       return false;

@@ -70,8 +70,9 @@ long lignes_journal_ventes() {
   const std::string chemin = recfile::resolve(fichier_donnees(nom_journal_ventes));
   if (!recfile::exists_at_least(chemin, longueur_ligne_journal)) return 0;
   recfile::File journal;
-  if (!journal.open(chemin, longueur_ligne_journal)) return 0;
-  return recfile::get_i32(journal.read(1), offset_lignes_journal);
+  if (!journal.open(chemin, longueur_ligne_journal)) return -1;
+  const std::string tete = journal.read(1);
+  return journal.read_failed() ? -1 : recfile::get_i32(tete, offset_lignes_journal);
 }
 
 std::string copie_a_cote(const std::string& chemin, long debut, const std::string& suffixe) {

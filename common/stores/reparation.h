@@ -18,7 +18,8 @@ inline constexpr const char* nom_journal_ventes = "W_CAI028.WDO";
 constexpr int longueur_ligne_journal = 192;
 constexpr int offset_lignes_journal = 118;
 // Lines counted by the data folder's sales journal, read without creating or repairing it; 0 when
-// absent. A folder whose journal has lines is not new: a store found missing beside it is lost.
+// absent, -1 when it is there but cannot be opened or read (then nothing tells that the folder is
+// new). A folder whose journal has lines is not new: a store found missing beside it is lost.
 long lignes_journal_ventes();
 
 // Copies the bytes of the file at `chemin` from `debut` to its end into a new file beside it,

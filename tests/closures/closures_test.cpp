@@ -16,6 +16,7 @@
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
+#include "tests/support/sous_defauts.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -183,6 +184,7 @@ TEST_F(Clotures, AMonthWithoutTicketIsStillRecorded) {
 }
 
 TEST_F(Clotures, AJournalThatCannotBeReadLeavesThePeriodUnclosed) {
+  if (!testsupport::poursuit_aux_lectures_refusees(CAISSE_ECRITURE_ECHOUEE)) return;
   CAIS_INI::ecrit_parametre(CAISSE::p_dernier_mois_clos, "#V#02-2024");
   CAIS_INI::ecrit_parametre(CAISSE::p_derniere_annee_close, "#V#2023");
   struct Cas {
@@ -191,6 +193,13 @@ TEST_F(Clotures, AJournalThatCannotBeReadLeavesThePeriodUnclosed) {
   } cas[] = {
       {"count beyond the records", [&] { ecrit_journal(echantillon, 40); }},
       {"not a file", [&] { fs::create_directory(donnees.file(CAISSE::nom_journal)); }},
+      // The share stops answering past the second line: the lines after it would count as none.
+      {"reads refused",
+       [&] {
+         ecrit_journal(echantillon);
+         ::setenv("CAISSE_ECHEC_DES", std::to_string(3 * enr_journal_ventes::size).c_str(), 1);
+         ::setenv("CAISSE_ECHEC_FICHIERS", CAISSE::nom_journal, 1);
+       }},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -200,6 +209,7 @@ TEST_F(Clotures, AJournalThatCannotBeReadLeavesThePeriodUnclosed) {
     std::string mois = "03-2024", annee = "2024";
     CAISSE::cloture_mensuelle(mois);
     CAISSE::cloture_annuelle(annee);
+    ::unsetenv("CAISSE_ECHEC_FICHIERS");
     ASSERT_EQ(messages.size(), 2u);
     for (const std::string& m : messages)
       EXPECT_TRUE(txt::starts_with(m, "La clôture n'a pas été effectuée : le journal des ventes")) << m;

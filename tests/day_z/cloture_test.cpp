@@ -3,6 +3,7 @@
 // float adjustment and the closure tag.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -10,6 +11,7 @@
 #include "common/stores/inter_logg.h"
 #include "common/stores/m_switchi.h"
 #include "tests/day_z/fixture.h"
+#include "tests/support/sous_defauts.h"
 #include "till/accounting_export/ecritures_compta.h"
 #include "till/day_closure/clotcaiss.h"
 #include "till/day_closure/cloture_jour.h"
@@ -256,6 +258,73 @@ TEST_F(ZTest, ControlesCommeLeZSansBloquerLesVentes) {
   EXPECT_EQ(verrou_libre, 6);
   EXPECT_EQ(ligne(3).code, "XXX");
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+// A read of the journal that the share refuses, at its line count or in the middle of the walk:
+// the checks name the file and count nothing from the blanks it gave; read again once the share
+// answers, the day is whole.
+TEST_F(ZTest, UneLectureRefuseeDuJournalArreteLesControles) {
+  if (!testsupport::poursuit_aux_lectures_refusees(CAISSE_ECRITURE_ECHOUEE)) return;
+  horloge(5, 18, 42);
+  CAIS_INI::ecrit_parametre(5, "04-03-2024");
+  ASSERT_GT(ecrit_journal({le(total(1, "ESP", 25), "05-03-2024"), le(total(2, "ESP", 10), "05-03-2024"),
+                           le(total(3, "CB ", 4), "05-03-2024")}),
+            0);
+  const std::string journal = recfile::resolve(data.file("W_CAI028.WDO"));
+  for (const int panne_au_pas : {0, 2}) {
+    int pas = 0;
+    auto arme = [&] {
+      if (pas++ == panne_au_pas) ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
+    };
+    if (panne_au_pas == 0) arme();
+    const controle_cloture::Bilan b = controle_cloture::analyse("05-03-2024", {}, arme);
+    ::unsetenv("CAISSE_ECHEC_FICHIERS");
+    EXPECT_NE(b.erreur.find("Lecture impossible du fichier " + journal), std::string::npos) << panne_au_pas << b.erreur;
+    EXPECT_EQ(b.tickets, 0) << panne_au_pas;
+    EXPECT_EQ(b.premiere, 0) << panne_au_pas;
+    EXPECT_EQ(b.entrees, 0) << panne_au_pas;
+  }
+  const controle_cloture::Bilan b = controle_cloture::analyse("05-03-2024");
+  EXPECT_EQ(b.erreur, "");
+  EXPECT_EQ(b.tickets, 3);
+  EXPECT_EQ(b.entrees, 35);
+}
+
+// The share stops answering while the Z's report reads the second block of a long day: the Z
+// printed from part of the day is not recorded and the day stays open.
+TEST_F(ZTest, UnZImprimeDUnJournalLuEnPartieNEstPasEnregistre) {
+  if (!testsupport::poursuit_aux_lectures_refusees(CAISSE_ECRITURE_ECHOUEE)) return;
+  horloge(5, 18, 42);
+  CAIS_INI::ecrit_parametre(5, "04-03-2024");
+  std::vector<LigneJournal> jour;
+  for (int t = 1; t <= 1100; ++t) jour.push_back(le(total(t, "ESP", 1), "05-03-2024"));
+  ASSERT_EQ(ecrit_journal(jour), 1100);
+  // Lines 1 to 1024 stay readable (the report's first block, the line the closure tags); the
+  // report's second block is not.
+  const std::string apres_ligne_1024 = std::to_string(1025L * enr_journal_ventes::size - 8);
+  std::vector<std::string> textes;
+  host->respond(
+      "form97",
+      [&](ui::Driver& d) {
+        textes.push_back(g.msg_texte);
+        d.form().unload();
+      },
+      -1);
+  z("05-03-2024", [&](clotcaiss& c, ui::Driver&) {
+    EXPECT_EQ(c.g1.text_matrix(1, 1), "1100");
+    ::setenv("CAISSE_ECHEC_DES", apres_ligne_1024.c_str(), 1);
+    ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
+  });
+  ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  const std::string journal = recfile::resolve(data.file("W_CAI028.WDO"));
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(txt::starts_with(textes[0], "Le 'Z' imprimé n'est pas enregistré : Lecture impossible du fichier " +
+                                              journal + " (enregistrement 1026"))
+      << textes[0];
+  EXPECT_EQ(txt::trim(slot()), "");
+  EXPECT_EQ(jour_indexe("05-03-2024"), "");
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(5)), "04-03-2024");
+  EXPECT_TRUE(lances.empty());
 }
 
 TEST_F(ZTest, JourSansTicketRefuseAvantImpression) {

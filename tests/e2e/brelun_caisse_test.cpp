@@ -45,7 +45,7 @@ TEST_F(BrelunCaisse, FirstUseEndsOnAPreparedTillInTheDefaultDataFolder) {
   EXPECT_EQ(read_all(prog + "wfichdir.wdo"), donnees + "\r\n");
   EXPECT_EQ(read_all(donnees + "W_Kq4123.WDO").substr(0, 7), "#INTY#0");
   EXPECT_EQ(parametre(donnees, 1).substr(0, 6), "#INIT#");  // the first run prepared the folder
-  EXPECT_EQ(parametre(donnees, 2371).substr(0, 9), "#V#V10.2|");
+  EXPECT_EQ(parametre(donnees, 2371).substr(0, 9), "#V#V10.3|");
   EXPECT_EQ(parametre(donnees, 699).substr(0, 2), "1 ");
   // The assistant's currencies and VAT page presets France by itself, then "Suite" validates.
   EXPECT_NE(read_all(erreurs).find("[Form16] Configuration des Monnaies et des taux de TVA"), std::string::npos);

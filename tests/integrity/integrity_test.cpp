@@ -19,6 +19,7 @@
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/journal/ticket_ecrit.h"
+#include "tests/support/sous_defauts.h"
 #include "tests/support/tempdir.h"
 
 using testjournal::Dossier;
@@ -613,6 +614,26 @@ TEST_F(JournalScelle, DamagedStoreGivesNoNumber) {
   EXPECT_EQ(copies_endommagees(d.donnees.path()).size(), 2u);
   write_all(chemin, sain);
   EXPECT_EQ(Modclclry::numero_document_suivant(), 2);
+}
+
+// A store missing beside a journal that the share will not let be read: nothing tells the folder
+// is new, so the store is not made anew (its numbering would start again) and no number is given.
+TEST_F(JournalScelle, StoreMissingBesideAnUnreadableJournalGivesNoNumber) {
+  if (!testsupport::poursuit_aux_lectures_refusees(CAISSE_ECRITURE_ECHOUEE)) return;
+  const std::string chemin = d.fichier("WggytrE23.wdo");
+  std::remove(chemin.c_str());
+  ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 0);
+  ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  EXPECT_NE(
+      Modclclry::erreur().find("le journal des ventes, qui dirait si le dossier est nouveau, ne peut pas être lu"),
+      std::string::npos)
+      << Modclclry::erreur();
+  EXPECT_FALSE(std::filesystem::exists(chemin));
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 0);  // read now, the journal's lines say it is lost
+  EXPECT_NE(Modclclry::erreur().find("il est absent alors que le journal des ventes contient 7 lignes"),
+            std::string::npos)
+      << Modclclry::erreur();
 }
 
 TEST_F(JournalScelle, PurgeKeepsEventsAndForgetsSealedLines) {

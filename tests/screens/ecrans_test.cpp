@@ -4,6 +4,7 @@
 // code that opens it; the others are shown as they are.
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
@@ -54,6 +55,7 @@
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/edit_com.h"
 #include "till/held_tickets/editick.h"
+#include "till/held_tickets/attente.h"
 #include "till/held_tickets/rapatt.h"
 #include "till/sales_companions/deta_zones.h"
 #include "till/sales_companions/rapattnn.h"
@@ -314,7 +316,7 @@ TEST_F(Ecrans, infoobulle_textes_longs) {
                                       "le document n'est pas imprimé."},
         std::pair{"infoobulle_pdf", "Le document est enregistré dans le fichier « "
                                     "/home/caissier/Documents/impression-20261218-014512-12.pdf »."}})
-    EXPECT_ECRAN(nom, ui::the<infoobulle>(), [texte] { mod_infobiul::affiche_bulle(texte, "1"); });
+    EXPECT_ECRAN(nom, ui::the<infoobulle>(), [t = texte] { mod_infobiul::affiche_bulle(t, "1"); });
 }
 
 TEST_F(Ecrans, Form7) { EXPECT_ECRAN("Form7", ui::the<Form7>(), [] { ui::the<Form7>().show_modal(); }); }
@@ -379,6 +381,25 @@ TEST_F(Ecrans, multipas) {
 }
 TEST_F(Ecrans, rapattnn) { EXPECT_ECRAN("rapattnn", ui::the<rapattnn>(), [] { ui::the<rapattnn>().show_modal(); }); }
 TEST_F(Ecrans, rapatt) { EXPECT_ECRAN("rapatt", ui::the<rapatt>(), [] { ui::the<rapatt>().show_modal(); }); }
+// Held tickets listed: each name, line and total holds in its cell, the total column in view.
+TEST_F(Ecrans, rapatt_tickets) {
+  auto tient = [&](const std::string& fichier, const std::string& nom, const std::string& total, int lignes) {
+    std::vector<std::string> v = {"#numti:15-12-2026 - N° : 00123", "#total:" + total, "#utili:000005",
+                                  "#okpli:Ok pour les lignes"};
+    for (int i = 0; i < lignes; ++i) v.push_back(txt::pad_right("Article " + std::to_string(i), 20) + "+ 1234.50 A");
+    testsupport::write_all(donnees.file(fichier), attente::image_fichier_attente(v, txt::pad_right(nom, 50)));
+  };
+  tient("A_00261215193000.wta", "MME_DUPONT", "12345.60", 2);
+  tient("A_00261215194500.wta", "Table terrasse", "9.90", 8);
+  EXPECT_ECRAN(
+      "rapatt_tickets", ui::the<rapatt>(), [] { ui::the<rapatt>().show_modal(); }, {},
+      [] {
+        auto* t =
+            static_cast<QTableWidget*>(ui::qt_widget(dynamic_cast<ui::QtHost&>(ui::host()), ui::the<rapatt>().g1));
+        EXPECT_LE(t->columnViewportPosition(4) + t->columnWidth(4), t->viewport()->width())
+            << "the Total column is cut";
+      });
+}
 TEST_F(Ecrans, sepatic) { EXPECT_ECRAN("sepatic", ui::the<sepatic>(), [] { ui::the<sepatic>().show_modal(); }); }
 TEST_F(Ecrans, ch_numtab) { EXPECT_ECRAN("ch_numtab", ui::the<ch_numtab>(), [] { ui::the<ch_numtab>().show_modal(); }); }
 TEST_F(Ecrans, plant) { EXPECT_ECRAN("plant", ui::the<plant>(), [] { ui::the<plant>().show_modal(); }); }
@@ -758,8 +779,8 @@ TEST_F(EcransLocation, locationn_vues) {
       {"locationn_encours", ""}, {"locationn_carnet", "|C|CARN"}, {"locationn_article", "|F|1"},
       {"locationn_client", "|N|00001:C001           "}};
   for (const auto& [nom, demande] : vues) {
-    EXPECT_ECRAN(nom, ui::the<locationn>(), [demande] {
-      g.titre_dialogue = demande;
+    EXPECT_ECRAN(nom, ui::the<locationn>(), [d = demande] {
+      g.titre_dialogue = d;
       ui::the<locationn>().show_modal();
     });
   }

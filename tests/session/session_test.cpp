@@ -15,6 +15,7 @@
 #include "common/stores/inter_logg.h"
 #include "common/stores/m_switchi.h"
 #include "common/stores/reparation.h"
+#include "tests/support/sous_defauts.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -330,6 +331,31 @@ TEST_F(Session, ParametresPerdusAvecDesVentesPasDePremierLancement) {
     ASSERT_FALSE(signales.empty());
     EXPECT_NE(signales[0].find("ce n'est pas un nouveau dossier"), std::string::npos) << signales[0];
   }
+}
+// The same file lost beside a journal the share will not let be read: nothing tells the folder
+// is new, so no first run writes over it either.
+TEST_F(Session, ParametresPerdusAvecUnJournalIllisiblePasDePremierLancement) {
+  if (!testsupport::poursuit_aux_lectures_refusees(CAISSE_ECRITURE_ECHOUEE)) return;
+  CAIS_INI::ferme_parametres();
+  std::string journal(3 * 192, ' ');
+  journal[118] = 2;
+  journal[119] = journal[120] = journal[121] = 0;
+  write_all(donnees.file("W_CAI028.WDO"), journal);
+  std::filesystem::remove(donnees.file("w_cai020.wdo"));
+  ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
+  const std::string constat = CAISSE::dommage_parametres();
+  std::vector<std::string> signales;
+  regle_signale_reparation([&](const std::string& t) { signales.push_back(t); });
+  prepare();
+  regle_signale_reparation(nullptr);
+  ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  EXPECT_NE(constat.find("(W_CAI028.WDO) ne peut pas être lu : rien ne dit que c'est un nouveau dossier"),
+            std::string::npos)
+      << constat;
+  EXPECT_EQ(fois("bienvenu010"), 0);
+  EXPECT_EQ(read_all(donnees.file("w_cai020.wdo")), "") << "no default, code, badge or right written";
+  ASSERT_FALSE(signales.empty());
+  EXPECT_NE(signales[0].find("ne peut pas être lu"), std::string::npos) << signales[0];
 }
 TEST_F(Session, ActionsDuStyleChoisi) {
   CAIS_INI::ecrit_parametre(67, "#I#05:07");

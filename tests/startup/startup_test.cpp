@@ -40,7 +40,7 @@ std::string fichiers_touches(const std::string& dossier) {
 
 TEST_F(Demarrage, NewFolderIsStampedAndHandedToTheSalesScreen) {
   ASSERT_TRUE(demarre());
-  const std::string stamp = p20("#V#V10.2|05-03-2024");
+  const std::string stamp = p20("#V#V10.3|05-03-2024");
   EXPECT_EQ(g.chemin_donnees, donnees.path());
   EXPECT_EQ(param(2371), stamp);
   EXPECT_EQ(param(2372), stamp);
@@ -51,7 +51,7 @@ TEST_F(Demarrage, NewFolderIsStampedAndHandedToTheSalesScreen) {
   EXPECT_EQ(param(2630), p20("#I#0"));
   EXPECT_EQ(param(2017), p20("#OK#03-05-2024"));
   EXPECT_EQ(g.delai_fermeture_outils, 500);
-  EXPECT_EQ(g.banniere_version, "2018 V10.202");
+  EXPECT_EQ(g.banniere_version, "2018 V10.300");
 
   const std::string memo = bbignote::lit_edition(8).texte;
   EXPECT_EQ(txt::left(memo, 3), "#F#");
@@ -105,15 +105,22 @@ TEST_F(Demarrage, AFolderWithoutItsOwnTechnicalPasswordChoosesOneAtStart) {
   EXPECT_TRUE(vus.empty()) << vus.front().texte;
 }
 
+// An older folder is raised, never refused; one stamped "V10.2" was last opened by posts that
+// lock with flock, and once raised a post of that version refuses it (its stamp is newer).
 TEST_F(Demarrage, DataVersionOnlyGoesUp) {
-  CAIS_INI::ecrit_parametre(2371, "#V#V10.1|01-01-2020");
-  CAIS_INI::ecrit_parametre(2372, "#V#V10.1|01-01-2020");
-  CAIS_INI::ferme_parametres();
-  ASSERT_TRUE(demarre());
-  EXPECT_EQ(param(2371), p20("#V#V10.1|01-01-2020"));
-  EXPECT_EQ(param(2372), p20("#V#V10.2|05-03-2024"));
+  for (const char* ancienne : {"V10.1", "V10.2"}) {
+    const std::string tampon = std::string("#V#") + ancienne + "|01-01-2020";
+    CAIS_INI::ecrit_parametre(2371, tampon);
+    CAIS_INI::ecrit_parametre(2372, tampon);
+    CAIS_INI::ferme_parametres();
+    ASSERT_TRUE(demarre()) << ancienne;
+    EXPECT_EQ(param(2371), p20(tampon)) << ancienne;
+    EXPECT_EQ(param(2372), p20("#V#V10.3|05-03-2024")) << ancienne;
+    EXPECT_GT(txt::mid(param(2372), 4, 5), std::string("V10.2")) << ancienne;
+    demarrage::ferme_fichiers();
+  }
 
-  CAIS_INI::ecrit_parametre(2372, "#V#V10.3|01-01-2025");
+  CAIS_INI::ecrit_parametre(2372, "#V#V10.4|01-01-2025");
   demarrage::ferme_fichiers();
   EXPECT_FALSE(demarre());
   ASSERT_EQ(vus.size(), 1u);
@@ -124,8 +131,8 @@ TEST_F(Demarrage, DataVersionOnlyGoesUp) {
     for (int p = txt::instr(t, s); p > 0; p = txt::instr(t, s, p + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(compte("V10.3"), 2);
-  EXPECT_EQ(compte("V10.2"), 1);
+  EXPECT_EQ(compte("V10.4"), 2);
+  EXPECT_EQ(compte("V10.3"), 1);
   EXPECT_FALSE(CAIS_INI::parametres_ouverts());
 }
 
@@ -167,7 +174,7 @@ TEST_F(Demarrage, FirstUseMakesTheDefaultDataFolder) {
   EXPECT_EQ(g.chemin_donnees, defaut);
   EXPECT_EQ(read_all(prog.file("wfichdir.wdo")), defaut + "\r\n");
   EXPECT_EQ(read_all(defaut + "W_Kq4123.WDO"), std::string("#INTY#0") + std::string(13, ' '));
-  EXPECT_EQ(param(2371), p20("#V#V10.2|05-03-2024"));
+  EXPECT_EQ(param(2371), p20("#V#V10.3|05-03-2024"));
 }
 
 TEST_F(Demarrage, StopsOnAFolderThatIsNoDataFolderAndOnAStationBeforeTransition) {

@@ -5,6 +5,7 @@
 #include "common/base/dates.h"
 #include "common/stores/m_switchi.h"
 #include "tests/stores/fixture.h"
+#include "tests/support/sous_defauts.h"
 
 using testsupport::read_all;
 using testsupport::write_all;
@@ -90,4 +91,24 @@ TEST_F(Switchs, UnreadableFileIsCopiedToldAndCreatedAfresh) {
     for (const auto& e : std::filesystem::directory_iterator(donnees("")))
       if (e.path().filename().string().find(".endommage-") != std::string::npos) std::filesystem::remove(e.path());
   }
+}
+
+// An emptied file beside a journal the share will not let be read: nothing tells the folder is
+// new, so the settings are not made anew by default.
+TEST_F(Switchs, EmptiedFileBesideAnUnreadableJournalIsNotMadeAnew) {
+  if (!testsupport::poursuit_aux_lectures_refusees(CAISSE_ECRITURE_ECHOUEE)) return;
+  std::string journal(3 * 192, ' ');
+  journal[118] = 2;
+  journal[119] = journal[120] = journal[121] = 0;
+  write_all(donnees("W_CAI028.WDO"), journal);
+  write_all(donnees("switch63.wdo"), "");
+  ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
+  EXPECT_FALSE(m_switchi::charge_switchs());
+  ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  EXPECT_EQ(read_all(donnees("switch63.wdo")), "");
+  ASSERT_EQ(reparations_.size(), 1u);
+  EXPECT_NE(
+      reparations_[0].find("le journal des ventes ne peut pas être lu : rien ne dit que c'est un nouveau dossier"),
+      std::string::npos)
+      << reparations_[0];
 }

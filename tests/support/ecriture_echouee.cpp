@@ -15,6 +15,8 @@
 //   CAISSE_ECHEC_FOIS      how many calls fail before the files heal; 0 or absent: all of them
 //   CAISSE_ECHEC_ARME      a file name: nothing fails before the program first writes that file
 //                          (so that the start-up's own writes pass and the fault meets a sale)
+//   CAISSE_ECHEC_DES       a byte offset: only the reads that start there or further fail (a
+//                          share that stops answering in the middle of a long read)
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -215,15 +217,21 @@ int openat(int dir, const char* chemin, int flags, ...) {
   return reelle(dir, chemin, flags, mode);
 }
 
+// A read at `at` lies where the reads fail.
+bool lecture_visee(off64_t at) {
+  const char* des = variable("CAISSE_ECHEC_DES");
+  return !des || at >= std::atoll(des);
+}
+
 ssize_t pread(int fd, void* buf, size_t n, off_t at) {
   static auto reelle = suivante<ssize_t (*)(int, void*, size_t, off_t)>("pread");
-  if (echoue("lecture", descripteur_vise(fd))) return -1;
+  if (echoue("lecture", lecture_visee(at) && descripteur_vise(fd))) return -1;
   return reelle(fd, buf, n, at);
 }
 
 ssize_t pread64(int fd, void* buf, size_t n, off64_t at) {
   static auto reelle = suivante<ssize_t (*)(int, void*, size_t, off64_t)>("pread64");
-  if (echoue("lecture", descripteur_vise(fd))) return -1;
+  if (echoue("lecture", lecture_visee(at) && descripteur_vise(fd))) return -1;
   return reelle(fd, buf, n, at);
 }
 

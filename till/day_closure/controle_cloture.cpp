@@ -1,5 +1,7 @@
 #include "till/day_closure/controle_cloture.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/base/globals.h"
@@ -74,6 +76,11 @@ Bilan analyse(const std::string& date, const std::function<void(long)>& debut,
     return b;
   }
   const long n = CAISSE::nombre_lignes_journal();
+  // A read refused by the share gives blanks, which would count as no ticket.
+  if (std::string e = CAISSE::lecture_journal_impossible(); !e.empty()) {
+    b.erreur = std::move(e);
+    return b;
+  }
   if (debut) debut(n);
 
   std::string s = derniere_etiquette(n, cle_jour, avance);
@@ -116,6 +123,11 @@ Bilan analyse(const std::string& date, const std::function<void(long)>& debut,
       b.non_cloturees = l.date + "/" + b.non_cloturees;
       if (b.non_cloturees.size() > longueur_max_non_cloturees) b.non_cloturees.resize(longueur_max_non_cloturees);
     }
+  }
+  if (std::string e = CAISSE::lecture_journal_impossible(); !e.empty()) {
+    Bilan refuse;
+    refuse.erreur = std::move(e);
+    return refuse;
   }
   if (!sans_code.empty()) marque_sans_code(sans_code);
   b.entrees = money::round(b.entrees, decimales);

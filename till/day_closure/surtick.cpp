@@ -17,6 +17,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/framework/mod_infobiul.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -316,7 +317,10 @@ void surtick::edite_x() {
   }
   if (!confirme("ON|Confirmez l'impression du 'X' pour la date du " + g.date_etat + " ?")) return;
   const std::string heure = txt::left(dates::hour_minute(dates::now()), 5);
-  imprime("!  'X' à " + heure + " le " + g.date_etat + "  !", IMP_LIST::edite_rapport_jour);
+  imprime("!  'X' à " + heure + " le " + g.date_etat + "  !", [] {
+    if (const std::string illisible = IMP_LIST::edite_rapport_jour(); !illisible.empty())
+      mod_infobiul::affiche_probleme(illisible, "1");
+  });
 }
 
 void surtick::recap(bool offerts) {

@@ -66,9 +66,16 @@ bool surtick::imprime_z(const std::string& marque, bool copie_texte) {
   g.lettres_familles = familles_z;
   g.ligne_titre_etat = "!  'Z' à " + heure() + " le " + g.date_etat + "  !";
   if (copie_texte) g.texte_travail = "#RONBFMXDQAT#";
-  IMP_LIST::edite_rapport_jour();
+  const std::string illisible = IMP_LIST::edite_rapport_jour();
   g.lettres_familles.clear();
   if (marque.empty()) return true;
+  // Figures printed from a journal read in part are not the day's: the day stays open.
+  if (!illisible.empty()) {
+    informe("Le 'Z' imprimé n'est pas enregistré : " + illisible +
+            " La journée n'est pas clôturée, recommencez le 'Z' quand le dossier de données répond.");
+    g.ticket_virtuelle = 0;
+    return false;
+  }
 
   const controle_cloture::Bilan& b = clotcaiss::resultat();
   std::string erreur;

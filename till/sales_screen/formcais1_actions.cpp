@@ -16,6 +16,7 @@
 #include "common/documents/GESENTE.h"
 #include "common/documents/rapport_jour.h"
 #include "common/framework/form97.h"
+#include "common/framework/mod_infobiul.h"
 #include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
@@ -306,7 +307,8 @@ void formcais1::consulte_x_jour() {
   // The report goes to the screen only, whatever it meets.
   const IMP_LIST::SortieRapport sortie(true, "ABCDEFGHIJKLMNOPQRST");
   g.ligne_titre_etat = "!  'X' à " + dates::hour_minute(maintenant) + " le " + g.date_etat + "  !";
-  IMP_LIST::edite_rapport_jour();
+  if (const std::string illisible = IMP_LIST::edite_rapport_jour(); !illisible.empty())
+    mod_infobiul::affiche_probleme(illisible, "1");
 }
 
 // ---- Print now, drawer, receipts on or off ----------------------------------------------------

@@ -258,7 +258,8 @@ bool switchs_et_parametres() {  // 13
 }
 
 bool premiere_version() {  // 14
-  if (txt::starts_with(lit(2371), "#V#") || demarrage::version_donnees() != "V10.2") return true;
+  if (txt::starts_with(lit(2371), "#V#") || demarrage::version_donnees() < demarrage::version_donnees_validee)
+    return true;
   ecrit(2371, tampon_version());
   Modclclry::journalise_evenement(texte_evenement_version);
   return true;

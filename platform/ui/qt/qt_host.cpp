@@ -237,6 +237,26 @@ QRect cell_picture_place(const QRect& cell, const QModelIndex& index);
 constexpr int kCellPicture = Qt::UserRole + 1;
 // A picture placed apart from the text (a grid code turned into a Qt alignment).
 constexpr int kCellPictureAlignment = Qt::UserRole + 2;
+// A grid's vertical scroll bar of the width the screens leave for it: the scroll area lays its
+// bar out by its size hint.
+class BarreGrille : public QScrollBar {
+ public:
+  BarreGrille(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+  void set_largeur(int l) {
+    if (l == largeur_) return;
+    largeur_ = l;
+    updateGeometry();
+  }
+  QSize sizeHint() const override {
+    QSize s = QScrollBar::sizeHint();
+    if (largeur_ > 0) s.setWidth(largeur_);
+    return s;
+  }
+
+ private:
+  int largeur_ = 0;
+};
+
 class GridDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -392,6 +412,7 @@ struct QtHost::Impl : QObject {
   QRect work_area() const { return screen.isValid() ? screen : QGuiApplication::primaryScreen()->availableGeometry(); }
 
   int px(int twips) const { return static_cast<int>(std::lround(twips * scale / kTwips)); }
+  static constexpr int kBordEtBarreGrille = 280;  // twips
   int twips(double pixels) const { return static_cast<int>(std::lround(pixels * kTwips / scale)); }
 
   WindowData* data(const Form& f) const { return dynamic_cast<WindowData*>(f.host_data.get()); }
@@ -516,6 +537,7 @@ struct QtHost::Impl : QObject {
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setSelectionMode(QAbstractItemView::NoSelection);
         t->setItemDelegate(new GridDelegate(t));
+        t->setVerticalScrollBar(new BarreGrille(t));
         connect(t, &QTableWidget::cellClicked, this, [this, &c](int r, int col) {
           act([&] { static_cast<Grid&>(c).click_cell(r, col); });
         });
@@ -772,6 +794,16 @@ struct QtHost::Impl : QObject {
     }
   }
 
+  // The screens leave 280 twips of a grid's width to its vertical scroll bar and borders: the
+  // style's wider bar (and its spacing) would push their last column out of view.
+  void barre_de_grille(QTableWidget* t) const {
+    QStyle* style = t->style();
+    const bool espace = style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, t) != 0;
+    const int espacement = espace ? style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, t) : 0;
+    if (auto* b = dynamic_cast<BarreGrille*>(t->verticalScrollBar()))
+      b->set_largeur(std::max(8, px(kBordEtBarreGrille) - 2 * t->frameWidth() - espacement));
+  }
+
   void sync_grid(Grid& g, QTableWidget* t) {
     // Redrawing switched off: the grid stays as drawn until it is switched on again.
     if (!g.redraw()) return;
@@ -781,6 +813,7 @@ struct QtHost::Impl : QObject {
     const QString lignes = g.grid_colour() < 0 ? QString()
                                                : QStringLiteral("QTableWidget{gridline-color:%1}").arg(qcolour(g.grid_colour()).name());
     if (t->styleSheet() != lignes) t->setStyleSheet(lignes);
+    barre_de_grille(t);
     const int default_h = px(240), default_w = px(960);
     for (int col = 0; col < g.cols(); ++col) {
       // A column of width 0 is hidden: the header would otherwise keep its minimum section size.
