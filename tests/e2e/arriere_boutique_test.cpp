@@ -15,7 +15,10 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/gesart.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/journal_records.h"
 #include "common/stores/CAIS_INI.h"
@@ -57,6 +60,32 @@ class ArriereBoutique : public e2e::VenteComplete {
     tete.nb_fiches = 1;
     ASSERT_TRUE(tete.write(GES_CLI::fichier_clients(), 1));
     GES_CLI::fichier_clients().close();
+  }
+
+  // The stock of article `reference` as the data folder holds it.
+  float stock(const std::string& reference) {
+    g = Globals{};
+    g.chemin_donnees = donnees;
+    EXPECT_TRUE(X_CAIS_22::ouvre_index());
+    EXPECT_TRUE(gesart::ouvre_fichier_articles());
+    const int32_t n = GES_ART::cherche_article(reference);
+    const float s = n > 0 ? enr_article::read(gesart::fichier_articles(), n + 1).stock : -1000;
+    gesart::ferme_fichier_articles();
+    X_CAIS_22::ferme_index();
+    return s;
+  }
+  void met_stock(const std::string& reference, float s) {
+    g = Globals{};
+    g.chemin_donnees = donnees;
+    ASSERT_TRUE(X_CAIS_22::ouvre_index());
+    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    const int32_t n = GES_ART::cherche_article(reference);
+    ASSERT_GT(n, 0);
+    enr_article a = enr_article::read(gesart::fichier_articles(), n + 1);
+    a.stock = s;
+    ASSERT_TRUE(a.write(gesart::fichier_articles(), n + 1));
+    gesart::ferme_fichier_articles();
+    X_CAIS_22::ferme_index();
   }
 
   double du_martin() {
@@ -140,6 +169,31 @@ TEST_F(ArriereBoutique, ACreditSettlementLowersTheRightCustomerOnceAndTheReports
   ui::the<statvend>().show_modal();
   ui::set_host(nullptr);
   EXPECT_EQ(vendeurs, "3.60");
+}
+
+// The quick stock exit (Ctrl+F5) after a sale: the article picked in the list is the one its
+// dialog shows and the one whose stock goes down; the article just sold keeps its stock.
+TEST_F(ArriereBoutique, AQuickStockExitMovesThePickedArticleOnly) {
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  const std::string croissant = "3760000000024";
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_NO_FATAL_FAILURE(ajoute_article(croissant, "CROISSANT", 0.90, "B"));
+  CAIS_INI::ferme_parametres();
+  ASSERT_NO_FATAL_FAILURE(met_stock(e2e::code_barre, 10));
+  ASSERT_NO_FATAL_FAILURE(met_stock(croissant, 10));
+
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + e2e::code_barre + "\ntouche Enter\ntouche F3\n" +
+                         "fenetre lit_art clic zlis 3\nfenetre sortis texte 2\nfenetre sortis clic bt_prog 0\nctrl F5\n");
+  ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  const size_t dialogue = sortie.find("[sortis]");
+  ASSERT_NE(dialogue, std::string::npos) << sortie;
+  const std::string texte = sortie.substr(dialogue, sortie.find('\n', dialogue) - dialogue);
+  EXPECT_NE(texte.find("CROISSANT"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("BAGUETTE"), std::string::npos) << texte;
+  EXPECT_FLOAT_EQ(stock(croissant), 8) << sortie;
+  EXPECT_FLOAT_EQ(stock(e2e::code_barre), 9) << sortie;
 }
 
 }  // namespace
