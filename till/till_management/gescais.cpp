@@ -89,6 +89,7 @@ std::string dix_gescais(const std::string& t) { return txt::pad_right(txt::left(
 
 gescais::gescais() : ui::Form("gescais") {
   set_caption("Gestion de Caisse");
+  set_key_preview(true);
   move(left(), top(), gesecra::largeur_ecran, gesecra::hauteur_ecran);
   apply(kEcranGescais);
   bt_prog.on_click = [this](int i) { bouton(i); };
@@ -264,6 +265,12 @@ void gescais::imprime_mouvements() {
 }
 
 void gescais::ferme_gestion_caisse() { unload(); }
+
+void gescais::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  ferme_gestion_caisse();
+}
 
 void gescais::bouton(int index) {
   switch (index) {
