@@ -341,7 +341,7 @@ void Form11::annule_remise() {
 void Form11::bascule_gratuit() {
   formcais1& f = ui::the<formcais1>();
   f.prdgratuit.set_caption("Produit GRATUIT");
-  f.prdgratuit.set_visible(!f.prdgratuit.visible());
+  formcais1::montre_marque(f.prdgratuit, !f.prdgratuit.visible());
   unload();
 }
 
