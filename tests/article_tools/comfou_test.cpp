@@ -341,7 +341,6 @@ TEST_F(Comfou, EscapeClosesAsFinDoes) {
   EXPECT_FALSE(c.loaded());
 }
 
-
 class ComfouImpression : public Comfou {
  protected:
   testsupport::TempDir pdf;

@@ -240,8 +240,9 @@ TEST_F(SaisieRapide, AProposalMakesItsCardWithThePriceAlone) {
 }
 
 TEST_F(SaisieRapide, StandardArticlesAreCreatedForEveryValidatedProposalThenReindexed) {
-  propositions("#N#002 Baguette|A|||A|{NOSTO}{UNIT:kg}|\r\n#N#002 Livraison|R|||P||\r\n"
-               "#N#002 Pain de mie|B|||A|{UNIT:piece de 500 g|\r\n#N#002 Croissant|C|||A||\r\n");
+  propositions(
+      "#N#002 Baguette|A|||A|{NOSTO}{UNIT:kg}|\r\n#N#002 Livraison|R|||P||\r\n"
+      "#N#002 Pain de mie|B|||A|{UNIT:piece de 500 g|\r\n#N#002 Croissant|C|||A||\r\n");
   CAIS_INI::ecrit_parametre(3, "100");
   article("1111", "Croissant", 2);
   saiassist::hasard().seed(7);

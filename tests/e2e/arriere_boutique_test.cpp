@@ -102,9 +102,10 @@ class ArriereBoutique : public e2e::VenteComplete {
     const long n = recfile::get_i32(j.read(1), 118);
     for (long i = 2; i <= n + 1; ++i) {
       const enr_journal_ventes l = enr_journal_ventes::decode(j.read(i));
-      if (l.type == "T") t.push_back(txt::trim(l.code) + " " + deux_decimales(l.montant) + " client " +
-                                     std::to_string(l.lien));
-      else if (txt::starts_with(l.libelle, "(Regl:CREDIT")) t.push_back(txt::trim(l.libelle));
+      if (l.type == "T")
+        t.push_back(txt::trim(l.code) + " " + deux_decimales(l.montant) + " client " + std::to_string(l.lien));
+      else if (txt::starts_with(l.libelle, "(Regl:CREDIT"))
+        t.push_back(txt::trim(l.libelle));
     }
     return t;
   }
@@ -123,10 +124,12 @@ TEST_F(ArriereBoutique, ACreditSettlementLowersTheRightCustomerOnceAndTheReports
   write_all(touches, "fenetre lit_cli clic zlis 1\nfenetre gescred clic bt_prog 0\n" + article + article + article +
                          "touche F5\necran\n"
                          // No customer attached: the settlement's validation asks for her.
-                         "texte 1.00\n" + reglement +
+                         "texte 1.00\n" +
+                         reglement +
                          "fenetre lit_cli clic zlis 1\nfenetre gescred clic bt_prog 0\ntouche F6\nattente 600\necran\n"
                          // Attached first: the dialog shows her and takes her.
-                         "fenetre lit_cli clic zlis 1\nfenetre ccli clic bt_prog 5\nalt F5\ntexte 0.50\n" + reglement +
+                         "fenetre lit_cli clic zlis 1\nfenetre ccli clic bt_prog 5\nalt F5\ntexte 0.50\n" +
+                         reglement +
                          "fenetre gescred clic bt_prog 0\ntouche F6\nattente 600\necran\n"
                          "fenetre surtick clic Image8\nfenetre surtick clic bt_prog 0\ntouche F11\n");
   ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}, {"HOME", base.path()}}, erreurs), 0) << read_all(erreurs);
@@ -183,8 +186,9 @@ TEST_F(ArriereBoutique, AQuickStockExitMovesThePickedArticleOnly) {
   ASSERT_NO_FATAL_FAILURE(met_stock(croissant, 10));
 
   const std::string touches = base.file("touches.txt");
-  write_all(touches, std::string("texte ") + e2e::code_barre + "\ntouche Enter\ntouche F3\n" +
-                         "fenetre lit_art clic zlis 3\nfenetre sortis texte 2\nfenetre sortis clic bt_prog 0\nctrl F5\n");
+  write_all(touches,
+            std::string("texte ") + e2e::code_barre + "\ntouche Enter\ntouche F3\n" +
+                "fenetre lit_art clic zlis 3\nfenetre sortis texte 2\nfenetre sortis clic bt_prog 0\nctrl F5\n");
   ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
   const std::string sortie = read_all(erreurs);
   const size_t dialogue = sortie.find("[sortis]");

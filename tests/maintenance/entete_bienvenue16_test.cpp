@@ -94,8 +94,12 @@ TEST_F(EnteteBienvenue16, SuiteWritesTheLinesIntoTheThreeStores) {
   };
   const Ligne lignes[] = {
       // The town and the Siret left as proposed are samples: stored empty.
-      {3, 302, "12 rue du Four"}, {4, 304, ""},                      {5, 306, ""},
-      {10, 320, ""},              {11, 322, ""},                     {12, 324, ""},
+      {3, 302, "12 rue du Four"},
+      {4, 304, ""},
+      {5, 306, ""},
+      {10, 320, ""},
+      {11, 322, ""},
+      {12, 324, ""},
       {13, 326, ""},
   };
   for (const Ligne& l : lignes) {

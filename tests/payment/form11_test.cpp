@@ -68,7 +68,8 @@ TEST_F(Remises, OpensOnTheFirstKeysWithoutTheSettingsPanel) {
   ouvre([this](ui::Driver& m) {
     EXPECT_EQ(w.g1.top_row(), 0);
     EXPECT_EQ(w.g1.text_matrix(0, 0), "0 %");
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&w.Text1, &w.Check1, &w.Picture1, &w.Picture2})
+    for (const ui::Control* c :
+         std::initializer_list<const ui::Control*>{&w.Text1, &w.Check1, &w.Picture1, &w.Picture2})
       EXPECT_FALSE(c->shown()) << c->full_name();
     EXPECT_TRUE(w.g2.shown());
     m.key(ui::vbKeyEscape);

@@ -127,7 +127,8 @@ TEST_F(Sortie, ABackupWritesTheSettingsStartsTheToolAndEndsTheTill) {
   EXPECT_TRUE(lance("tolv07"));
   EXPECT_TRUE(fin_programme::demande());
   // The cashier is told before the till closes.
-  EXPECT_EQ(messages, std::vector<std::string>{"La caisse va se fermer pendant la sauvegarde, elle redémarrera à la fin."});
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"La caisse va se fermer pendant la sauvegarde, elle redémarrera à la fin."});
 }
 
 TEST_F(Sortie, ABackupToolThatCannotStartIsToldAndTheTillStaysOpen) {

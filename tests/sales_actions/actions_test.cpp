@@ -335,14 +335,18 @@ TEST_F(Ecran, DiscountAndFreeProductMarkersRead) {
     std::function<void()> montre;
     ui::Label& marque;
   } cas[] = {
-      {"remise", [] {
+      {"remise",
+       [] {
          g.remise_client = 10;
          client_ticket::affiche_remise();
-       }, f.Label4},
-      {"gratuit (Ctrl+F6)", [] {
+       },
+       f.Label4},
+      {"gratuit (Ctrl+F6)",
+       [] {
          int k = ui::vbKeyF1 + 5;
          reglement::Form_KeyDown(k, ui::vbCtrlMask);
-       }, f.prdgratuit},
+       },
+       f.prdgratuit},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);

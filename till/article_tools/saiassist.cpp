@@ -222,7 +222,8 @@ void saiassist::creer_fiches_validees() {
     f.unite = o.unite;
     f.couleur_touche = static_cast<char>('0' + couleur(hasard()));
     if (creation_rapide::cree(f) != creation_rapide::Resultat::creee) manquees.push_back(f.designation);
-    else if (f.prix_vente == 0) sans_prix.push_back(f.designation);
+    else if (f.prix_vente == 0)
+      sans_prix.push_back(f.designation);
   }
   const auto liste = [](const std::vector<std::string>& noms_liste) {
     std::string t;
@@ -231,7 +232,8 @@ void saiassist::creer_fiches_validees() {
   };
   if (!existantes.empty())
     message("Ces articles ont déjà une fiche, elle n'a pas été créée une seconde fois :" + liste(existantes));
-  if (!manquees.empty()) message("Ces fiches n'ont pas pu être créées dans le fichier des articles :" + liste(manquees));
+  if (!manquees.empty())
+    message("Ces fiches n'ont pas pu être créées dans le fichier des articles :" + liste(manquees));
   if (!sans_prix.empty())
     message("Ces fiches ont été créées avec un prix de vente de " + montant_saiassist(0) +
             ", corrigez-le dans les fiches articles :" + liste(sans_prix));

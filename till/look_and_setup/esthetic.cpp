@@ -240,8 +240,10 @@ esthetic::esthetic() : ui::Form("esthetic") {
 void esthetic::form_key_press(int& key_ascii) {
   if (key_ascii != ui::vbKeyEscape) return;
   key_ascii = 0;
-  if (Frame1.visible()) ferme_generateur();
-  else unload();
+  if (Frame1.visible())
+    ferme_generateur();
+  else
+    unload();
 }
 
 void esthetic::load() {
