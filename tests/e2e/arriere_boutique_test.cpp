@@ -1,11 +1,9 @@
 // The till's back office through the real program, headless with a key script: a credit sale
-// and its settlements by "Règle.Crédit", then what the customer's card, the credits report and
-// the day's X say of them.
+// and its settlements by "Règle.Crédit", then what the customer's card, the credits report, the
+// day's X, the quick sales point and the seller statistics say of them; a quick stock exit.
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,23 +16,21 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
-#include "common/datafiles/gesart.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/gesart.h"
 #include "common/datafiles/journal_records.h"
 #include "common/stores/CAIS_INI.h"
-#include "common/stores/m_switchi.h"
-#include "tests/e2e/dossier_vente.h"
-#include "tests/e2e/programme.h"
-#include "tests/support/tempdir.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/headless.h"
 #include "settings/statistiques/statvend.h"
+#include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/programme.h"
+#include "tests/support/tempdir.h"
 #include "till/customer_accounts/du_clients.h"
 #include "till/till_management/point_rapide.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testsupport::read_all;
 using testsupport::write_all;
 
@@ -46,22 +42,6 @@ std::string deux_decimales(double v) {
 
 class ArriereBoutique : public e2e::VenteComplete {
  protected:
-  // Customer 1, MARTIN, owing nothing.
-  void client_martin() {
-    g = Globals{};
-    g.chemin_donnees = donnees;
-    ASSERT_TRUE(GES_CLI::ouvre_clients());
-    enr_fiche c;
-    c.code = "0001";
-    c.nom = "MARTIN";
-    c.zone_compte = std::string(126, ' ');
-    ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 2));
-    enr_fiche tete = enr_fiche::read(GES_CLI::fichier_clients(), 1);
-    tete.nb_fiches = 1;
-    ASSERT_TRUE(tete.write(GES_CLI::fichier_clients(), 1));
-    GES_CLI::fichier_clients().close();
-  }
-
   // The stock of article `reference` as the data folder holds it.
   float stock(const std::string& reference) {
     g = Globals{};

@@ -55,10 +55,11 @@ class Sortie : public PostesTest {
 TEST_F(Sortie, EachBlockAnswersItsCodeAndAClosedWindowKeepsTheWorkText) {
   const std::pair<const char*, const char*> choix[] = {
       {"Label11", "#EDZ#"}, {"Label12", "#SAV#"}, {"Label14", "#NSS#"}, {"Image10", "#FIN#"}};
-  for (auto [controle, code] : choix) {
+  for (const auto& c : choix) {
+    const char* controle = c.first;
     g.texte_travail = "avant";
     ouvre([controle](ui::Driver& d, sortilog&) { d.click(controle); });
-    EXPECT_EQ(g.texte_travail, code);
+    EXPECT_EQ(g.texte_travail, c.second);
   }
   g.texte_travail = "avant";
   ouvre([](ui::Driver&, sortilog& f) { f.user_close(); });

@@ -127,7 +127,8 @@ TEST_F(Recap, TheWindowStartsYesterdayAndMovesBy24DaysOrToAChosenDate) {
 }
 
 TEST_F(Recap, OneRowPerRentalArticleInDesignationOrderAtLeast25Rows) {
-  for (const auto& [articles, lignes] : {std::pair{24, 27}, std::pair{22, 25}}) {
+  for (const auto& c : {std::pair{24, 27}, std::pair{22, 25}}) {
+    const int articles = c.first, lignes = c.second;
     SCOPED_TRACE(articles);
     for (int n = 1; n <= 30; ++n)
       article(n, "Article " + txt::zeros(31 - n, 2), n <= articles ? "location" : "Prestat.");

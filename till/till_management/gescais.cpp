@@ -44,8 +44,8 @@ constexpr const char* kAvertissementGescais =
 
 #define BOUTON_GESCAIS(i, x)                                                                              \
   ControlDef{"bt_prog", i, Kind::image, x, 9495, 1095, 1095, "", {}, "", kFaceGescais},                   \
-      ControlDef{"im_prog", i, Kind::image, x + 300, 9585, 495, 495, "", {}, "", kFaceGescais},           \
-      ControlDef{"li_prog", i, Kind::label, x + 30, 10185, 1035, 255, "", kBoutonGescais, "", kLegendeGescais}
+      ControlDef{"im_prog", i, Kind::image, (x) + 300, 9585, 495, 495, "", {}, "", kFaceGescais},         \
+      ControlDef{"li_prog", i, Kind::label, (x) + 30, 10185, 1035, 255, "", kBoutonGescais, "", kLegendeGescais}
 
 constexpr ControlDef kEcranGescais[] = {
     {"g1", 0, Kind::grid, 150, 240, 14955, 8265},
