@@ -42,10 +42,13 @@ constexpr const char* kAvertissementGescais =
     "dates antérieures peut être erroné en fonction de la régularisation effectuée. Seuls les soldes du 'Z' font "
     "foi.";
 
+// One button of the bar at left `x` (always a number): its picture, icon and caption.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define BOUTON_GESCAIS(i, x)                                                                              \
   ControlDef{"bt_prog", i, Kind::image, x, 9495, 1095, 1095, "", {}, "", kFaceGescais},                   \
-      ControlDef{"im_prog", i, Kind::image, (x) + 300, 9585, 495, 495, "", {}, "", kFaceGescais},         \
-      ControlDef{"li_prog", i, Kind::label, (x) + 30, 10185, 1035, 255, "", kBoutonGescais, "", kLegendeGescais}
+      ControlDef{"im_prog", i, Kind::image, x + 300, 9585, 495, 495, "", {}, "", kFaceGescais},           \
+      ControlDef{"li_prog", i, Kind::label, x + 30, 10185, 1035, 255, "", kBoutonGescais, "", kLegendeGescais}
+// NOLINTEND(bugprone-macro-parentheses)
 
 constexpr ControlDef kEcranGescais[] = {
     {"g1", 0, Kind::grid, 150, 240, 14955, 8265},
