@@ -137,8 +137,9 @@ const std::vector<ControlDef>& table_evenemm() {
         dans("Frame2", {"Label3", 6, Kind::label, 6240, 1560, 2880, 360, " Nb mini de réservations", kTexteEvenemm}),
         dans("Frame2", {"Label10", 0, Kind::label, 9180, 1560, 900, 360, "", kValeurEvenemm, "", kCadreEvenemm}),
         dans("Frame2", {"Image1", 0, Kind::image, 13800, 480, 900, 900, "", {}, "", {.stretch = true}}),
+        // The icon's number: kept for the card, not shown under its picture.
         dans("Frame2", {"Label22", 0, Kind::label, 13800, 1440, 900, 300, "", {"Arial", 8}, "",
-                        {.alignment = ui::vbCenter, .transparent = true}}),
+                        {.visible = false, .alignment = ui::vbCenter, .transparent = true}}),
         dans("Frame2", {"Text15", 0, Kind::text_box, 6240, 2040, 8880, 1200, "", {"Arial", 10}, "",
                         {.multi_line = true, .scroll_bars = 2}}),
         dans("Frame2", {"g1", 0, Kind::grid, 240, 3480, 14880, 4680, "", {"Arial", 10}}),
