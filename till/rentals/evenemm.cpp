@@ -137,9 +137,8 @@ const std::vector<ControlDef>& table_evenemm() {
         dans("Frame2", {"Label3", 6, Kind::label, 6240, 1560, 2880, 360, " Nb mini de réservations", kTexteEvenemm}),
         dans("Frame2", {"Label10", 0, Kind::label, 9180, 1560, 900, 360, "", kValeurEvenemm, "", kCadreEvenemm}),
         dans("Frame2", {"Image1", 0, Kind::image, 13800, 480, 900, 900, "", {}, "", {.stretch = true}}),
-        // The icon's number: kept for the card, not shown under its picture.
         dans("Frame2", {"Label22", 0, Kind::label, 13800, 1440, 900, 300, "", {"Arial", 8}, "",
-                        {.visible = false, .alignment = ui::vbCenter, .transparent = true}}),
+                        {.alignment = ui::vbCenter, .transparent = true}}),
         dans("Frame2", {"Text15", 0, Kind::text_box, 6240, 2040, 8880, 1200, "", {"Arial", 10}, "",
                         {.multi_line = true, .scroll_bars = 2}}),
         dans("Frame2", {"g1", 0, Kind::grid, 240, 3480, 14880, 4680, "", {"Arial", 10}}),
@@ -236,6 +235,8 @@ evenemm::evenemm() : ui::Form("evenemm") {
   set_caption("Gestion des événements");
   move(0, 0, gesecra::largeur_ecran, gesecra::hauteur_ecran);
   apply(table_evenemm());
+  // The icon's number is kept for the card, not shown under its picture.
+  Label22.set_visible(false);
   for (ui::Control* c : controls())
     if (!c->tag().empty() && c->tag() != c->name()) {
       if (ui::Control* cadre = find(c->tag()); cadre && c != cadre) c->set_holder(cadre);
