@@ -119,17 +119,20 @@ void lisdoss::load() {
   }
   Text1.set_text(texte_editeur);
 
-  g1.set_rows(lignes_grille);
+  // A heading row, then one row per listed folder.
+  g1.set_rows(lignes_grille + 1);
   g1.set_cols(6);
-  g1.set_fixed_rows(0);
+  g1.set_fixed_rows(1);
   g1.set_fixed_cols(0);
   g1.set_col_width(col_activite, 2000);
   g1.set_col_width(col_logo, 2000);
   g1.set_col_width(col_libelle, g1.width() - 8280);
   g1.set_col_width(col_dossier, 4000);
   for (int c = 0; c < 4; ++c) g1.set_col_alignment(c, ui::flexAlignLeftCenter);
+  constexpr const char* titres[] = {"Activité", "Logo", "Libellé", "Dossier"};
+  for (int c = 0; c < 4; ++c) g1.set_text_matrix(0, c, titres[c]);
   for (int i = 0; i < static_cast<int>(entrees.size()) && i < lignes_grille; ++i)
-    etape([&] { remplit_ligne(i, entrees[i]); });
+    etape([&] { remplit_ligne(i + 1, entrees[i]); });
 }
 
 void lisdoss::remplit_ligne(int ligne, const std::string& texte) {
@@ -152,7 +155,7 @@ void lisdoss::remplit_ligne(int ligne, const std::string& texte) {
 }
 
 void lisdoss::choisit_ligne(int ligne) {
-  if (ligne < 0 || ligne >= g1.rows()) return;
+  if (ligne < 1 || ligne >= g1.rows()) return;
   const std::string dossier = txt::trim(g1.text_matrix(ligne, col_dossier));
   if (dossier.empty()) return;
   if (question("ON|Confirmez la validation du repertoire " + g.crlf + dossier + " ?") != 6) return;

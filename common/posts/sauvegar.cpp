@@ -57,6 +57,7 @@ bool lance_sauvegarde() {
                            " n'a pas pu être écrit.");
     return false;
   }
+  boite_message::message("La caisse va se fermer pendant la sauvegarde, elle redémarrera à la fin.");
   if (!fin_programme::lance(fin_programme::outil_sauvegarde,
                             "Le programme de sauvegarde n'a pas pu être démarré, la sauvegarde n'est pas faite."))
     return false;

@@ -73,6 +73,8 @@ void form19::imprime_inventaire() {
   const std::string titre = txt::trim(g.msg_texte);
   if (titre.empty()) return;
   if (!sauve_tableau()) return;
+  // The family recap follows the counts as typed, not as they stood when the screen opened.
+  valorisation();
   const bool a4 = g.imprimante_redir_2 != -1 && choix_printer::selectionne_position(g.imprimante_redir_2);
   print::Printer& p = print::current();
   const int dec = CAISSE::decimales_format(g.format_montant);
@@ -144,6 +146,7 @@ void form19::export_inventaire() {
   ui::the<Form7>().show_modal();
   const std::string chemin = txt::trim(g.msg_texte);
   if (chemin.empty()) return;
+  valorisation();
   const format_export::Format format = format_export::lit(g.format_export_ref);
   std::string texte;
   auto ligne = [&](const std::vector<std::string>& champs) {

@@ -106,6 +106,20 @@ TEST_F(Gesetic, PresetValidatedOnEachSlot) {
   EXPECT_EQ(parametre(1508), txt::pad_right("##13", 20));  // closed without "Valider"
 }
 
+// The card prints of a new folder take the 10-card preset; a validated format is theirs, even
+// one without rows.
+TEST_F(Gesetic, CardsOfANewFolderTakeTheTenCardPreset) {
+  const fe::Planche neuve = fe::planche_cartes(0);
+  EXPECT_DOUBLE_EQ(neuve.largeur, 85 * fe::twips_par_mm);
+  EXPECT_DOUBLE_EQ(neuve.hauteur, 54 * fe::twips_par_mm);
+  EXPECT_DOUBLE_EQ(neuve.gauche, 14 * fe::twips_par_mm);
+  EXPECT_EQ(neuve.lignes, 5);
+  EXPECT_EQ(neuve.colonnes, 2);
+  EXPECT_EQ(fe::planche_slot(0).par_page(), 0) << "the other label prints keep their own reading";
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(1508, "##0"));
+  EXPECT_EQ(fe::planche_cartes(0).lignes, 0);
+}
+
 TEST_F(Gesetic, LandscapeMarkAndRollSizes) {
   ouvre(0, [](gesetic& e) {
     e.Combo2.set_text("9");

@@ -335,6 +335,11 @@ TEST_F(Comfou, AcceptedQuantitiesTypedOrZeroed) {
 }
 
 // ---- Printing ---------------------------------------------------------------------------------
+TEST_F(Comfou, EscapeClosesAsFinDoes) {
+  ouvre();
+  ui::Driver(c).key(ui::vbKeyEscape);
+  EXPECT_FALSE(c.loaded());
+}
 
 class ComfouImpression : public Comfou {
  protected:

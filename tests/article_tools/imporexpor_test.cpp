@@ -78,7 +78,9 @@ TEST_F(Menu, TheDesktopFileIsOfferedWithItsDateThenImportedAndIndexed) {
   confirme(true);
   entree(2);
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0], "ON|Voulez vous importer le fichier \r\n\r\ndu 02-01-2024 à 18:45\r\n\r\nprésent sur le bureau ?");
+  // Asked as the till writes dates: day first (the file keeps month first).
+  EXPECT_EQ(messages[0],
+            "ON|Voulez vous importer le fichier \r\n\r\ndu 01-02-2024 à 18:45\r\n\r\nprésent sur le bureau ?");
   EXPECT_EQ(confirmations, std::vector<std::string>{"Confirmez l'importation du fichier d'échange ?"});
   EXPECT_EQ(messages[1], "2 fiche crées, 1 fiches modifiées : Importation terminée ! ");
   EXPECT_EQ(ui::the<imporexpor>().Label4.caption(), "2 Créations / 1 Modifications");

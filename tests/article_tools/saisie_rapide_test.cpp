@@ -240,15 +240,16 @@ TEST_F(SaisieRapide, AProposalMakesItsCardWithThePriceAlone) {
 }
 
 TEST_F(SaisieRapide, StandardArticlesAreCreatedForEveryValidatedProposalThenReindexed) {
-  propositions("#N#002 Baguette|A|||A|{NOSTO}{UNIT:kg}|\r\n#N#002 Livraison|R|||P||\r\n"
-               "#N#002 Pain de mie|B|||A|{UNIT:piece de 500 g|\r\n");
+  propositions(
+      "#N#002 Baguette|A|||A|{NOSTO}{UNIT:kg}|\r\n#N#002 Livraison|R|||P||\r\n"
+      "#N#002 Pain de mie|B|||A|{UNIT:piece de 500 g|\r\n#N#002 Croissant|C|||A||\r\n");
   CAIS_INI::ecrit_parametre(3, "100");
-  article("1111", "Pain de mie", 2);
+  article("1111", "Croissant", 2);
   saiassist::hasard().seed(7);
   saiassist& a = ui::the<saiassist>();
   a.unload();
   a.load_form();
-  ASSERT_EQ(a.g1.rows(), 4);
+  ASSERT_EQ(a.g1.rows(), 5);
   EXPECT_EQ(a.g1.text_matrix(1, saiassist::famille), "A - Famille A");
   EXPECT_EQ(a.g1.text_matrix(2, saiassist::type), " Prestations");
   for (int l = 1; l <= 3; ++l) EXPECT_EQ(a.g1.text_matrix(l, saiassist::prix), "0.00 ");
@@ -257,13 +258,20 @@ TEST_F(SaisieRapide, StandardArticlesAreCreatedForEveryValidatedProposalThenRein
     const pic::Picture* p = a.g1.cell_picture(l, saiassist::designation);
     return p ? p->point(1, 1) : -1;
   };
-  EXPECT_EQ(couleur(3), ressources().lisbar[9].picture().point(1, 1));
+  EXPECT_EQ(couleur(4), ressources().lisbar[9].picture().point(1, 1));
   EXPECT_EQ(couleur(1), ressources().lisbar[1].picture().point(1, 1));
   EXPECT_EQ(couleur(2), ressources().lisbar[0].picture().point(1, 1));
 
   repond({"oui"});
+  messages.clear();
   a.bouton(0);
+  // "Croissant" has its card already: no second one; the cards made without price are named.
   ASSERT_EQ(nb_articles(), 4);
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "ON|Confirmez la création des fiches pour continuer ?",
+                          "Ces articles ont déjà une fiche, elle n'a pas été créée une seconde fois :\r\nCroissant",
+                          "Ces fiches ont été créées avec un prix de vente de 0.00, corrigez-le dans les fiches "
+                          "articles :\r\nBaguette\r\nLivraison\r\nPain de mie"}));
   const std::string refs[] = {"8880000001014", "8880000001021", "8880000001038"};
   for (int k = 0; k < 3; ++k) {
     const enr_article c = lit_article(k + 2);

@@ -206,6 +206,15 @@ TEST_F(Lisfac14Test, ChoixEtFin) {
   EXPECT_EQ(g.num_ticket_document, 0);
 }
 
+TEST_F(Lisfac14Test, EscapeClosesAsFinDoes) {
+  ecrit_factures("0324", {{41}});
+  sur_ecran([](lisfac14& s, ui::Driver& d) {
+    d.key(ui::vbKeyEscape);
+    EXPECT_FALSE(s.loaded());
+  });
+  EXPECT_EQ(g.num_ticket_document, 0);
+}
+
 TEST_F(Lisfac14Test, VueDuTicketDeLaFacture) {
   ecrit_journal({le(vente(41, "Autre", "A", 3), "11-03-2024"), le(total(41, "ESP", 3), "11-03-2024"),
                  le(vente(42, "Café", "A", 12.5), "11-03-2024"), le(vente(42, "Thé", "A", 7.5), "11-03-2024"),

@@ -11,6 +11,8 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/datafile_records.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/stores/CAIS_INI.h"
@@ -84,6 +86,22 @@ class VenteComplete : public ::testing::Test {
     }
     gesart::ferme_fichier_articles();
     X_CAIS_22::ferme_index();
+  }
+
+  // Customer 1 of the folder, MARTIN, owing nothing.
+  void client_martin() {
+    g = Globals{};
+    g.chemin_donnees = donnees;
+    ASSERT_TRUE(GES_CLI::ouvre_clients());
+    enr_fiche c;
+    c.code = "0001";
+    c.nom = "MARTIN";
+    c.zone_compte = std::string(126, ' ');
+    ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 2));
+    enr_fiche tete = enr_fiche::read(GES_CLI::fichier_clients(), 1);
+    tete.nb_fiches = 1;
+    ASSERT_TRUE(tete.write(GES_CLI::fichier_clients(), 1));
+    GES_CLI::fichier_clients().close();
   }
 };
 

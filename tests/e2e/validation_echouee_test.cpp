@@ -250,19 +250,7 @@ class ModeChangeTable : public e2e::VenteComplete, public ::testing::WithParamIn
 TEST_P(ModeChangeTable, TheRetryJournalsTheFinalPaymentAndTheAccountFollowsIt) {
   const Paiements& p = GetParam();
   ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {20, "0"}}, {{92, 0}, {79, 1}}));
-  // Customer 1, owing nothing.
-  g = Globals{};
-  g.chemin_donnees = donnees;
-  ASSERT_TRUE(GES_CLI::ouvre_clients());
-  enr_fiche c;
-  c.code = "0001";
-  c.nom = "MARTIN";
-  c.zone_compte = std::string(126, ' ');
-  ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 2));
-  enr_fiche tete = enr_fiche::read(GES_CLI::fichier_clients(), 1);
-  tete.nb_fiches = 1;
-  ASSERT_TRUE(tete.write(GES_CLI::fichier_clients(), 1));
-  GES_CLI::fichier_clients().close();
+  ASSERT_NO_FATAL_FAILURE(client_martin());
 
   const std::string touches = base.file("touches.txt");
   write_all(touches, std::string("fenetre lit_cli clic zlis 1\nfenetre gescred clic bt_prog 0\n") +

@@ -237,8 +237,28 @@ TEST_F(Esthetique, SuiteStoresTheDisplaySettingsThenRestartsTheTill) {
   EXPECT_EQ(param(3012), "#I#12632256");
   EXPECT_TRUE(fermee);
   EXPECT_EQ(fins, 1);
-  ASSERT_EQ(messages.size(), 1u);  // no launcher in the bin folder
-  EXPECT_NE(messages[0].find("Le lanceur qzilien n'a pas pu être démarré"), std::string::npos);
+  ASSERT_EQ(messages.size(), 2u);  // told first; then no launcher in the bin folder
+  EXPECT_EQ(messages[0], "La caisse va redémarrer pour appliquer la nouvelle esthétique.");
+  EXPECT_NE(messages[1].find("Le lanceur qzilien n'a pas pu être démarré"), std::string::npos);
+}
+
+// Escape closes the generator's panel first, then the screen, storing nothing and ending nothing.
+TEST_F(Esthetique, EscapeLeavesWithoutChanges) {
+  CAIS_INI::ecrit_parametre(12, "7       :3");
+  bool fermee = false;
+  ouvre([&](ui::Driver& d) {
+    d.click_cell("g1", 3, 0);
+    ecran().Frame1.set_visible(true);
+    d.key(ui::vbKeyEscape);
+    EXPECT_FALSE(ecran().Frame1.visible());
+    EXPECT_TRUE(d.form().loaded());
+    d.key(ui::vbKeyEscape);
+    fermee = !d.form().loaded();
+  });
+  EXPECT_TRUE(fermee);
+  EXPECT_EQ(param(12), "7       :3");
+  EXPECT_EQ(fins, 0);
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Esthetique, SuiteInTheAssistantDressesTheTillAgainAndHandsBack) {

@@ -93,8 +93,13 @@ TEST_F(EnteteBienvenue16, SuiteWritesTheLinesIntoTheThreeStores) {
     std::string texte;
   };
   const Ligne lignes[] = {
-      {3, 302, "12 rue du Four"}, {4, 304, "(Votre ville)"},         {5, 306, ""},
-      {10, 320, "N° de Siret"},   {11, 322, ""},                     {12, 324, ""},
+      // The town and the Siret left as proposed are samples: stored empty.
+      {3, 302, "12 rue du Four"},
+      {4, 304, ""},
+      {5, 306, ""},
+      {10, 320, ""},
+      {11, 322, ""},
+      {12, 324, ""},
       {13, 326, ""},
   };
   for (const Ligne& l : lignes) {

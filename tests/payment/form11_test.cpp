@@ -63,6 +63,19 @@ TEST_F(Remises, NewFolderGetsTheDefaultButtons) {
   EXPECT_EQ(w.g1.text_matrix(2, 4), "Autre");
 }
 
+// The window opens on its keys from "0 %", its settings panel hidden with everything it holds.
+TEST_F(Remises, OpensOnTheFirstKeysWithoutTheSettingsPanel) {
+  ouvre([this](ui::Driver& m) {
+    EXPECT_EQ(w.g1.top_row(), 0);
+    EXPECT_EQ(w.g1.text_matrix(0, 0), "0 %");
+    for (const ui::Control* c :
+         std::initializer_list<const ui::Control*>{&w.Text1, &w.Check1, &w.Picture1, &w.Picture2})
+      EXPECT_FALSE(c->shown()) << c->full_name();
+    EXPECT_TRUE(w.g2.shown());
+    m.key(ui::vbKeyEscape);
+  });
+}
+
 TEST_F(Remises, ButtonsEscapeCancelAndSurcharge) {
   EXPECT_EQ(ouvre(clic(1, 2)), 10);                                   // "10 %"
   EXPECT_EQ(ouvre(clic(0, 0), 15), 0);                                // "0 %"

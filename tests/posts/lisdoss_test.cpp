@@ -50,13 +50,17 @@ TEST_F(Dossiers, TheListSkipsBlankLinesAndFinRewritesIt) {
   // The folder's business picture set comes from its parameter 67.
   recfile::File(donnees.file("w_cai020.wdo"), 20).write(67, "#I#02");
   ouvre([&](ui::Driver& d, lisdoss& f) {
-    EXPECT_EQ(f.g1.rows(), 101);
-    EXPECT_EQ(f.g1.text_matrix(0, 2), "Boutique");
-    EXPECT_EQ(f.g1.text_matrix(0, 3), donnees.path());
-    EXPECT_EQ(f.g1.text_matrix(1, 3), "/srv/salon/");
-    EXPECT_EQ(f.g1.text_matrix(2, 3), "");
-    EXPECT_NE(f.g1.cell_picture(0, 0), nullptr);
-    EXPECT_EQ(f.g1.cell_picture(1, 0), nullptr);  // unreachable folder: no picture, its line stays
+    // The heading row, then the 101 folder rows.
+    EXPECT_EQ(f.g1.rows(), 102);
+    EXPECT_EQ(f.g1.fixed_rows(), 1);
+    EXPECT_EQ(f.g1.text_matrix(0, 2), "Libellé");
+    EXPECT_EQ(f.g1.text_matrix(0, 3), "Dossier");
+    EXPECT_EQ(f.g1.text_matrix(1, 2), "Boutique");
+    EXPECT_EQ(f.g1.text_matrix(1, 3), donnees.path());
+    EXPECT_EQ(f.g1.text_matrix(2, 3), "/srv/salon/");
+    EXPECT_EQ(f.g1.text_matrix(3, 3), "");
+    EXPECT_NE(f.g1.cell_picture(1, 0), nullptr);
+    EXPECT_EQ(f.g1.cell_picture(2, 0), nullptr);  // unreachable folder: no picture, its line stays
     EXPECT_FALSE(f.Text1.visible());
     d.click("bt_prog", 2);
     EXPECT_TRUE(f.Text1.visible());
@@ -76,7 +80,9 @@ TEST_F(Dossiers, AConfirmedSwitchWritesTheFolderRestartsAndEnds) {
     f.g1.click_cell(3, 2);
     d.dbl_click("g1");  // an empty row asks nothing
     EXPECT_TRUE(messages.empty());
-    f.g1.click_cell(0, 2);
+    f.choisit_ligne(0);  // nor the heading
+    EXPECT_TRUE(messages.empty());
+    f.g1.click_cell(1, 2);
     d.dbl_click("g1");
     EXPECT_EQ(messages.back(), "ON|Confirmez la validation du repertoire \r\n/srv/boutique/ ?");
     EXPECT_FALSE(fs::exists(programme.file("wfichdir.wdo")));

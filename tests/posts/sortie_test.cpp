@@ -55,10 +55,11 @@ class Sortie : public PostesTest {
 TEST_F(Sortie, EachBlockAnswersItsCodeAndAClosedWindowKeepsTheWorkText) {
   const std::pair<const char*, const char*> choix[] = {
       {"Label11", "#EDZ#"}, {"Label12", "#SAV#"}, {"Label14", "#NSS#"}, {"Image10", "#FIN#"}};
-  for (auto [controle, code] : choix) {
+  for (const auto& c : choix) {
+    const char* controle = c.first;
     g.texte_travail = "avant";
     ouvre([controle](ui::Driver& d, sortilog&) { d.click(controle); });
-    EXPECT_EQ(g.texte_travail, code);
+    EXPECT_EQ(g.texte_travail, c.second);
   }
   g.texte_travail = "avant";
   ouvre([](ui::Driver&, sortilog& f) { f.user_close(); });
@@ -126,13 +127,15 @@ TEST_F(Sortie, ABackupWritesTheSettingsStartsTheToolAndEndsTheTill) {
   EXPECT_EQ(read_all(programme.file("Qzi-Zip.ini")), dossier + "\r\nF:\r\n#L#brelun_caisse.exe\r\n");
   EXPECT_TRUE(lance("tolv07"));
   EXPECT_TRUE(fin_programme::demande());
-  EXPECT_TRUE(messages.empty());
+  // The cashier is told before the till closes.
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"La caisse va se fermer pendant la sauvegarde, elle redémarrera à la fin."});
 }
 
 TEST_F(Sortie, ABackupToolThatCannotStartIsToldAndTheTillStaysOpen) {
   EXPECT_FALSE(sauvegar::lance_sauvegarde());
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].starts_with("Le programme de sauvegarde n'a pas pu être démarré")) << messages[0];
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(messages[1].starts_with("Le programme de sauvegarde n'a pas pu être démarré")) << messages[1];
   EXPECT_FALSE(fin_programme::demande());
   const std::string dossier = donnees.path().substr(0, donnees.path().size() - 1);
   EXPECT_EQ(read_all(programme.file("Qzi-Zip.ini")), dossier + "\r\n\r\n#L#brelun_caisse.exe\r\n");

@@ -177,6 +177,8 @@ TEST_F(Evenemm, AFirstOpeningMakesTodaysEventAsksItsNameOnceAndRemembersIt) {
   ecran([&](evenemm& e, ui::Driver& d) {
     EXPECT_EQ(e.fichier_courant(), kPremier);
     EXPECT_TRUE(e.Frame2.visible());
+    EXPECT_EQ(e.Label22.caption(), "179");
+    EXPECT_FALSE(e.Label22.shown()) << "the icon's number stays off the card";
     EXPECT_EQ(e.Label4.caption(), "15-03-2026");
     EXPECT_EQ(e.Label12.caption(), "09H00");
     EXPECT_EQ(e.Label14.caption(), "19H00");

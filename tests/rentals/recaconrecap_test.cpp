@@ -96,6 +96,7 @@ TEST_F(Recap, TheWindowStartsYesterdayAndMovesBy24DaysOrToAChosenDate) {
   recap([&](recaconrecap& r, ui::Driver& d) {
     auto jours = [&] { return r.g3.text_matrix(1, 1) + "/" + r.g3.text_matrix(1, 24); };
     EXPECT_EQ(jours(), "09/01");
+    EXPECT_EQ(r.g3.text_matrix(0, 0), " Mars - Avril 2025");
     EXPECT_EQ(r.Label18.caption(), std::to_string(dates::day_number({2025, 3, 9})));
     d.click("label16");
     EXPECT_EQ(r.Label18.caption(), std::to_string(dates::day_number({2025, 4, 2})));
@@ -118,11 +119,16 @@ TEST_F(Recap, TheWindowStartsYesterdayAndMovesBy24DaysOrToAChosenDate) {
     date_choisie = "24-12-2025";
     d.click("bt_prog", 1);
     EXPECT_EQ(jours(), "24/16");
+    EXPECT_EQ(r.g3.text_matrix(0, 0), " Décembre 2025 - Janvier 2026");
+    date_choisie = "02-05-2025";
+    d.click("bt_prog", 1);
+    EXPECT_EQ(r.g3.text_matrix(0, 0), " Mai 2025");
   });
 }
 
 TEST_F(Recap, OneRowPerRentalArticleInDesignationOrderAtLeast25Rows) {
-  for (const auto& [articles, lignes] : {std::pair{24, 27}, std::pair{22, 25}}) {
+  for (const auto& c : {std::pair{24, 27}, std::pair{22, 25}}) {
+    const int articles = c.first, lignes = c.second;
     SCOPED_TRACE(articles);
     for (int n = 1; n <= 30; ++n)
       article(n, "Article " + txt::zeros(31 - n, 2), n <= articles ? "location" : "Prestat.");

@@ -9,10 +9,25 @@
 #include "common/peripherals/TIROIR.h"
 #include "common/stores/CAISSE.h"
 #include "common/users/codes.h"
+#include "till/payment/client_ticket.h"
+#include "till/payment/reglement.h"
 
 namespace {
 
-class Ecran : public Actions {};
+class Ecran : public Actions {
+ protected:
+  // Nothing shown over the marker: it stands in front of the keypad it runs along.
+  void devant_le_clavier(const ui::Control& m) {
+    for (ui::Control* c : f.controls()) {
+      if (c == &m || !c->visible()) continue;
+      const bool couvre = c->left() < m.left() + m.width() && m.left() < c->left() + c->width() &&
+                          c->top() < m.top() + m.height() && m.top() < c->top() + c->height();
+      if (couvre) {
+        EXPECT_LT(c->z(), m.z()) << c->full_name();
+      }
+    }
+  }
+};
 
 TEST_F(Ecran, ToolsMenuWithRight1OrAForcingPassword) {
   droits({1});
@@ -310,16 +325,38 @@ TEST_F(Ecran, InvoiceMarkerAndUserLabel) {
   f.bascule_mode_facture();
   EXPECT_FALSE(f.Label6.visible());
   EXPECT_TRUE(f.Label6_inv.visible());
-  // Nothing shown over the marker: it stands in front of the keypad it runs along.
-  for (ui::Control* c : f.controls()) {
-    const ui::Control& m = f.Label6_inv;
-    if (c == &m || !c->visible()) continue;
-    const bool couvre = c->left() < m.left() + m.width() && m.left() < c->left() + c->width() &&
-                        c->top() < m.top() + m.height() && m.top() < c->top() + c->height();
-    if (couvre) {
-      EXPECT_LT(c->z(), m.z()) << c->full_name();
-    }
+  devant_le_clavier(f.Label6_inv);
+}
+
+// The discount and free-product markers, shown by their keys, stand in front of the keypad too.
+TEST_F(Ecran, DiscountAndFreeProductMarkersRead) {
+  const struct {
+    const char* nom;
+    std::function<void()> montre;
+    ui::Label& marque;
+  } cas[] = {
+      {"remise",
+       [] {
+         g.remise_client = 10;
+         client_ticket::affiche_remise();
+       },
+       f.Label4},
+      {"gratuit (Ctrl+F6)",
+       [] {
+         int k = ui::vbKeyF1 + 5;
+         reglement::Form_KeyDown(k, ui::vbCtrlMask);
+       },
+       f.prdgratuit},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    f.Label4.set_visible(false);
+    f.prdgratuit.set_visible(false);
+    c.montre();
+    ASSERT_TRUE(c.marque.visible());
+    devant_le_clavier(c.marque);
   }
+  g.remise_client = 0;
 }
 
 TEST_F(Ecran, FoldersLabelShowsTheDataFolders) {

@@ -235,6 +235,17 @@ TEST_F(Fichinfo, ClockDrawsTheMinuteOnceAndBlinksItsDots) {
   f.show_modal();
 }
 
+// The day's fields on the right stay as far inside the window's frame as the left side starts.
+TEST_F(Fichinfo, TheFieldsFitTheFrame) {
+  fichinfo f;
+  host->respond("fichinfo", [&](ui::Driver& d) {
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&f.Text1, &f.Text2, &f.Text3})
+      EXPECT_GE(f.width() - (c->left() + c->width()), f.gflg.left()) << c->full_name();
+    d.form().unload();
+  });
+  f.show_modal();
+}
+
 TEST_F(Fichinfo, StepsOverTheYearEndWritingEachDayIntoItsYear) {
   fichinfo f;
   host->respond("fichinfo", [&](ui::Driver& d) {

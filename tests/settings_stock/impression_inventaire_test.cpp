@@ -107,6 +107,20 @@ TEST_F(ImpressionInventaire, ThePrintFollowsTheFileAndKeepsItsDateOnceSent) {
   EXPECT_EQ(lit_ligne(1).stock, 8);
 }
 
+// The family recap of the print counts what was typed: the yaourt counted 7, not its 12 on file.
+TEST_F(ImpressionInventaire, TheRecapFollowsTheCountsTyped) {
+  reponses = {"Inventaire de mai"};
+  ouvre([&](form19& f, ui::Driver& d) {
+    f.g1.set_text_matrix(3, form19::col_quantite, "7.00");
+    d.click("bt_prog", 2);
+  });
+  const std::vector<std::string> p2 = textes(2);
+  const auto a = std::find(p2.begin(), p2.end(), "A");
+  ASSERT_NE(a, p2.end()) << testing::PrintToString(p2);
+  EXPECT_EQ(std::vector<std::string>(a, a + 4), (std::vector<std::string>{"A", "20.00 %", "7.00", "3.50"}))
+      << testing::PrintToString(p2);
+}
+
 TEST_F(ImpressionInventaire, TheExportWritesRowsUntrimmedThenTheRecap) {
   chemin_export = sorties.file("Export_Stock.txt");
   ouvre([&](form19&, ui::Driver& d) { d.click("bt_prog", 3); });

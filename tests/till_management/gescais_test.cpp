@@ -337,4 +337,11 @@ TEST_F(GestionCaisse, AvertissementVersion) {
   }
 }
 
+TEST_F(GestionCaisse, EscapeClosesAsFinDoes) {
+  host->respond("gescais", [](ui::Driver& d) { d.key(ui::vbKeyEscape); });
+  ui::the<gescais>().show_modal();
+  EXPECT_FALSE(ui::the<gescais>().loaded());
+  EXPECT_EQ(host->pending_responders("gescais"), 0);
+}
+
 }  // namespace

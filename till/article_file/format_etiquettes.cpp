@@ -74,6 +74,14 @@ Planche planche_slot(int slot) {
   return planche(t);
 }
 
+Planche planche_cartes(int slot) {
+  for (int k = haut; k <= colonnes; ++k)
+    if (texte_stocke(slot, k)) return planche_slot(slot);
+  std::array<std::string, nb_valeurs> t;
+  for (int k = 0; k < nb_valeurs; ++k) t[static_cast<size_t>(k)] = cartes_85_54[static_cast<size_t>(k)];
+  return planche(t);
+}
+
 int qui_tiennent(double page, double debut, double taille, double ecart) {
   if (taille + ecart <= 0) return 1;
   return std::max(1, static_cast<int>(std::floor((page - debut + ecart) / (taille + ecart))));

@@ -50,6 +50,12 @@ inline constexpr double twips_par_mm = 56.7;
 // stored values).
 Planche planche(const std::array<std::string, nb_valeurs>& textes);
 Planche planche_slot(int slot);
+// The format editor's preset "10 cartes  85 x 54 mm", values in slot order.
+inline constexpr std::array<const char*, nb_valeurs> cartes_85_54 = {"Arial", "14", "13", "0", "54",
+                                                                     "10",    "85", "14", "5", "2"};
+// The sheet the card prints use: the slot's, or the 10-card preset while none of its distances
+// and counts was ever validated (a new folder), so that no card is printed 0 x 0.
+Planche planche_cartes(int slot);
 // How many labels of `taille` mm, `ecart` mm apart, the first `debut` mm from the edge, a page of
 // `page` mm holds along one side; at least 1.
 int qui_tiennent(double page, double debut, double taille, double ecart);

@@ -136,7 +136,13 @@ bool code_alpha_comfou() { return m_switchi::lit_switch(kSwitchCodeAlphaComfou) 
 
 }  // namespace
 
-comfou::comfou() : Form("comfou") {}
+comfou::comfou() : Form("comfou") { set_key_preview(true); }
+
+void comfou::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  unload();
+}
 
 void comfou::load() {
   redevance_ = g.mode_appel != 0;

@@ -87,6 +87,8 @@ class comfou : public ui::Form {
 
  protected:
   void load() override;
+  // Escape closes the screen as "Fin" does.
+  void form_key_press(int& key_ascii) override;
 
  private:
   commande_fournisseur::Selection selection() const;

@@ -216,6 +216,11 @@ bool ecrit_categories(const std::string& chemin) {
   return lit_octets(fichier_donnees(CAIS_INI::nom_touches_multiples), octets) && sys::write_file_synced(chemin, octets);
 }
 
+std::string jour_entete(const std::string& entete) {
+  const std::string jour = txt::mid(entete, 9, 10);
+  return txt::mid(jour, 4, 2) + "-" + txt::left(jour, 2) + "-" + txt::mid(jour, 7, 4);
+}
+
 std::string entete_du_fichier(const std::string& chemin) {
   std::ifstream in(chemin, std::ios::binary);
   std::string ligne;

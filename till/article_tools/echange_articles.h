@@ -54,6 +54,9 @@ bool ecrit_touches(const std::string& chemin);
 // Copies the category file of the data folder to `chemin`. False when it cannot be read or written.
 bool ecrit_categories(const std::string& chemin);
 
+// The day of a header line as the till shows dates, "dd-mm-yyyy" (the file keeps mm-dd-yyyy).
+std::string jour_entete(const std::string& entete);
+
 // The first line of the file that starts with "#INTERC#" ("" when none, or no file).
 std::string entete_du_fichier(const std::string& chemin);
 

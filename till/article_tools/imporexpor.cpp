@@ -172,8 +172,8 @@ std::string imporexpor::choisit_fichier() {
                                               echange_articles::nom_fichier);
   const std::string tete = echange_articles::entete_du_fichier(bureau);
   if (!tete.empty()) {
-    message("ON|Voulez vous importer le fichier \r\n\r\ndu " + txt::mid(tete, 9, 10) + " à " + txt::mid(tete, 19, 5) +
-                "\r\n\r\nprésent sur le bureau ?",
+    message("ON|Voulez vous importer le fichier \r\n\r\ndu " + echange_articles::jour_entete(tete) + " à " +
+                txt::mid(tete, 19, 5) + "\r\n\r\nprésent sur le bureau ?",
             4);
     if (g.msg_reponse == 6) return bureau;
   }

@@ -133,12 +133,18 @@ void saiassist::load() {
   g1.set_visible(true);
 }
 
-void saiassist::marque_existants() {
+// The 40-character designations of the article file's cards.
+std::set<std::string> saiassist::designations_existantes() {
   recfile::File& f = gesart::fichier_articles();
   if (!f.is_open()) gesart::ouvre_fichier_articles();
   std::set<std::string> noms;
   const long nb = enr_article::read(f, 1).nb_fiches;
   for (long k = 1; k <= nb && k + 1 <= f.count(); ++k) noms.insert(txt::pad_right(enr_article::read(f, k + 1).designation, 40));
+  return noms;
+}
+
+void saiassist::marque_existants() {
+  const std::set<std::string> noms = designations_existantes();
   for (int r = 1; r < g1.rows(); ++r)
     if (noms.count(txt::pad_right(g1.text_matrix(r, designation), 40)) != 0)
       g1.set_cell_picture(r, designation, ressources().lisbar[kMarqueExistant].picture());
@@ -187,12 +193,19 @@ void saiassist::creer_fiches_validees() {
   }
   message("ON|Confirmez la création des fiches pour continuer ?", 4);
   if (g.msg_reponse != 6) return;
-  std::vector<std::string> manquees;
+  std::vector<std::string> manquees, existantes, sans_prix;
   std::uniform_int_distribution<int> couleur(0, 8);
+  // A card named like a proposal is not made a second time (read now: the screen may be opened
+  // again after a first creation, or another post may have created it).
+  std::set<std::string> noms = designations_existantes();
   for (int r : validees) {
     creation_rapide::Fiche f;
-    f.reference = CBEAN13::code_barre_genere();
     f.designation = txt::left(g1.text_matrix(r, designation), 40);
+    if (!noms.insert(txt::pad_right(f.designation, 40)).second) {
+      existantes.push_back(f.designation);
+      continue;
+    }
+    f.reference = CBEAN13::code_barre_genere();
     if (f.reference.empty()) {
       manquees.push_back(f.designation);
       continue;
@@ -206,12 +219,21 @@ void saiassist::creer_fiches_validees() {
     f.unite = o.unite;
     f.couleur_touche = static_cast<char>('0' + couleur(hasard()));
     if (creation_rapide::cree(f) != creation_rapide::Resultat::creee) manquees.push_back(f.designation);
+    else if (f.prix_vente == 0)
+      sans_prix.push_back(f.designation);
   }
-  if (!manquees.empty()) {
-    std::string liste;
-    for (const std::string& m : manquees) liste += "\r\n" + txt::trim(m);
-    message("Ces fiches n'ont pas pu être créées dans le fichier des articles :" + liste);
-  }
+  const auto liste = [](const std::vector<std::string>& noms_liste) {
+    std::string t;
+    for (const std::string& m : noms_liste) t += "\r\n" + txt::trim(m);
+    return t;
+  };
+  if (!existantes.empty())
+    message("Ces articles ont déjà une fiche, elle n'a pas été créée une seconde fois :" + liste(existantes));
+  if (!manquees.empty())
+    message("Ces fiches n'ont pas pu être créées dans le fichier des articles :" + liste(manquees));
+  if (!sans_prix.empty())
+    message("Ces fiches ont été créées avec un prix de vente de " + montant_saiassist(0) +
+            ", corrigez-le dans les fiches articles :" + liste(sans_prix));
   g.champ_recherche = "#REIND#";
   CAISSE::montre_ecran_enregistre("reindex");
   unload();

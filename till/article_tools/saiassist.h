@@ -4,10 +4,13 @@
 // validates every line without price, "Annuler" devalidates them; "Suite" creates one card per
 // validated line with the next automatic reference, its price, family, kind and creation
 // options and a random quick-key colour, then rebuilds the key index ("#REIND#") and closes.
-// A proposal whose designation is already a card's shows the marker lisbar(9).
+// A proposal whose designation is already a card's shows the marker lisbar(9) and makes no
+// second card; the cards made without price are named, with their price of 0.
 #pragma once
 
 #include <random>
+#include <set>
+#include <string>
 
 #include "platform/ui/ui.h"
 
@@ -44,4 +47,5 @@ class saiassist : public ui::Form {
 
  private:
   void marque_existants();
+  static std::set<std::string> designations_existantes();
 };

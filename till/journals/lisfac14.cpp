@@ -122,8 +122,15 @@ std::string texte_recherche_lisfac14(const enr_fiche& f) {
 
 }  // namespace
 
+void lisfac14::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  ferme();
+}
+
 lisfac14::lisfac14() : Form("lisfac14") {
   set_caption("Liste des Factures éditées");
+  set_key_preview(true);
   set_width(15360);
   set_height(11070);
   apply(table_lisfac14());

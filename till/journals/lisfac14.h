@@ -46,6 +46,8 @@ class lisfac14 : public ui::Form {
 
  protected:
   void load() override;
+  // Escape closes the list as "Fin" does.
+  void form_key_press(int& key_ascii) override;
 
  private:
   void prepare_grille();

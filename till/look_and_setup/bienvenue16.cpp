@@ -44,7 +44,14 @@ long enregistrement_bienvenue16(int b) { return b < 4 ? b + 2 : b + 6; }
 
 }  // namespace
 
-bool enregistre_lignes(const std::array<std::string, 8>& boites, std::string& erreur) {
+bool exemple_a_remplacer(int boite, const std::string& texte) {
+  return (boite == 0 || boite == 2 || boite == 4) && txt::trim(texte) == textes_proposes[static_cast<size_t>(boite)];
+}
+
+bool enregistre_lignes(const std::array<std::string, 8>& saisies, std::string& erreur) {
+  std::array<std::string, 8> boites = saisies;
+  for (int b = 0; b < 8; ++b)
+    if (exemple_a_remplacer(b, boites[static_cast<size_t>(b)])) boites[static_cast<size_t>(b)].clear();
   const std::string echec = "L'entête des tickets n'a pas pu être enregistré";
   if (!GESENTE::ouvre_entete_graphique()) {
     erreur = echec + " : " + GESENTE::erreur_entete();

@@ -13,12 +13,15 @@ namespace bienvenue16_regles {
 // Boxes 0 to 3: header lines 1 to 4; boxes 4 to 7: footer lines 1 to 4.
 inline constexpr std::array<const char*, 8> textes_proposes = {
     "(Nom de votre magasin)", "", "(Votre ville)", "", "N° de Siret", "Merci de votre visite", "", ""};
+// The proposed texts that only say what to type (name, town, Siret without its number): a box
+// left with one of them is stored empty, so that no ticket, quote or work order prints it.
+bool exemple_a_remplacer(int boite, const std::string& texte);
 
-// Writes the eight boxes: records 2-5 and 10-13 of "W_FE1032.WDO" (trimmed text in Arial, 12 for
-// the shop name and 9 otherwise, centred on X 2150 as measured on the current printer, no
-// style), parameters 300-307 and 320-327, and the text as typed into the same records of
-// "W_FIC032.WDO". The other records and parameters are left alone. False, with a French
-// message in `erreur`, when a store could not be opened or written.
+// Writes the eight boxes (a sample left as proposed as an empty line): records 2-5 and 10-13 of
+// "W_FE1032.WDO" (trimmed text in Arial, 12 for the shop name and 9 otherwise, centred on X 2150
+// as measured on the current printer, no style), parameters 300-307 and 320-327, and the text as
+// typed into the same records of "W_FIC032.WDO". The other records and parameters are left alone.
+// False, with a French message in `erreur`, when a store could not be opened or written.
 bool enregistre_lignes(const std::array<std::string, 8>& boites, std::string& erreur);
 
 }  // namespace bienvenue16_regles

@@ -237,8 +237,18 @@ esthetic::esthetic() : ui::Form("esthetic") {
   li_prog.on_click = [this](int i) { bt_prog_Click(i); };
 }
 
+void esthetic::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  if (Frame1.visible())
+    ferme_generateur();
+  else
+    unload();
+}
+
 void esthetic::load() {
   set_caption("Esthetique de la caisse");
+  set_key_preview(true);
   apply(ecran_esthetic());
   set_back_colour(ui::rgb(255, 255, 255));
   // The panel's members stand and show with it.
@@ -491,6 +501,7 @@ void esthetic::enregistre_esthetique() {
     unload();
     return;
   }
+  boite_message::message("La caisse va redémarrer pour appliquer la nouvelle esthétique.");
   fin_programme::lance(fin_programme::lanceur,
                        "Le lanceur qzilien n'a pas pu être démarré : relancez le logiciel vous-même.");
   fin_programme::termine();

@@ -119,6 +119,8 @@ class esthetic : public ui::Form {
 
  protected:
   void load() override;
+  // Escape leaves without storing anything more (the generator's panel first, as its "Fin").
+  void form_key_press(int& key_ascii) override;
 
  private:
   void ouvre();

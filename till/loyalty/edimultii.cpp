@@ -20,6 +20,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
+#include "till/article_file/format_etiquettes.h"
 #include "till/vouchers/edibons_planche.h"
 
 namespace {
@@ -30,7 +31,6 @@ using etapes::etape;
 constexpr ui::FontDef kTexteEdimultii{"Arial", 9.75, true};
 constexpr ui::Style kFaceEdimultii{.visible = false, .stretch = true};
 constexpr ui::Style kLegendeEdimultii{.visible = false, .alignment = ui::vbCenter, .transparent = true};
-constexpr double kTwipsParMmEdimultii = 56.7;
 constexpr const char* kFondParDefautEdimultii = "fond_carte_cadeaux.gif";
 
 constexpr ui::ControlDef kControlsEdimultii[] = {
@@ -68,11 +68,6 @@ constexpr ui::ControlDef kControlsEdimultii[] = {
     {"li_prog", 4, Kind::label, 8310, 5850, 1035, 255, "", kTexteEdimultii, "", kLegendeEdimultii},
 };
 
-// Record 1502 + k past the current format offset, read from its third character.
-double valeur_format_edimultii(int k) {
-  return txt::val(txt::mid(CAIS_INI::lit_parametre(1502 + g.decalage_format_etiquettes + k), 3));
-}
-
 // The first "fond_carte*.*" is created from picture 76 when the data folder holds none: the
 // shop's own file of the program folder when there is one, else our stand-in of it.
 void cree_fond_edimultii() {
@@ -101,15 +96,16 @@ edimultii::edimultii() : Form("edimultii") {
 }
 
 edimultii::Format edimultii::lit_format() {
+  const format_etiquettes::Planche p = format_etiquettes::planche_cartes(g.decalage_format_etiquettes);
   Format f;
-  f.haut = valeur_format_edimultii(0) * kTwipsParMmEdimultii;
-  f.ecart_lignes = valeur_format_edimultii(1) * kTwipsParMmEdimultii;
-  f.hauteur = valeur_format_edimultii(2) * kTwipsParMmEdimultii;
-  f.ecart_colonnes = valeur_format_edimultii(3) * kTwipsParMmEdimultii;
-  f.largeur = valeur_format_edimultii(4) * kTwipsParMmEdimultii;
-  f.gauche = valeur_format_edimultii(5) * kTwipsParMmEdimultii;
-  f.lignes = static_cast<int>(valeur_format_edimultii(6));
-  f.colonnes = static_cast<int>(valeur_format_edimultii(7));
+  f.haut = p.haut;
+  f.ecart_lignes = p.espacement_vertical;
+  f.hauteur = p.hauteur;
+  f.ecart_colonnes = p.espacement_horizontal;
+  f.largeur = p.largeur;
+  f.gauche = p.gauche;
+  f.lignes = p.lignes;
+  f.colonnes = p.colonnes;
   return f;
 }
 

@@ -1,5 +1,6 @@
 #include "till/payment/Form11.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "platform/picture/picture.h"
@@ -75,6 +76,7 @@ std::vector<ControlDef> table_form11() {
 
 std::string enregistrement_form11(int n) { return CAIS_INI::lit_parametre(remises::kEnregistrementInit + n); }
 
+constexpr int kBordGrilleForm11 = 60;  // twips of the grid's frame, inside its size
 constexpr int kCoteFormeForm11 = 36;  // pixels of a shape picture
 constexpr int kCoteToucheForm11 = 72;  // pixels of a key's shape, its caption drawn on it
 
@@ -152,6 +154,10 @@ void Form11::load() {
   remise_ouverture_ = g.remise_client;
   edite_ = 0;
   Label5.set_caption("0");
+  // The settings panel's controls show and hide with it, over the voucher list.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Text1, &Check1, &Label10, &Picture2, &Picture1})
+    c->set_holder(&Frame1);
+  for (int i = 0; i < kFormesForm11; ++i) Image4[i].set_holder(&Frame1);
   Frame1.set_visible(false);
   if (txt::left(CAIS_INI::lit_parametre(remises::kEnregistrementInit), 6) != "#INIT#") {
     const dates::Date j = dates::now().date;
@@ -168,13 +174,16 @@ void Form11::load() {
   g1.set_cols(5);
   g1.set_fixed_rows(0);
   g1.set_fixed_cols(0);
+  // Its first row (0 to 5 %) in view: the grid started below a fixed row it no longer has.
+  g1.set_top_row(0);
   g1.set_back_colour(kFondRemiseForm11);
   for (int c = 0; c < 5; ++c) {
     g1.set_col_alignment(c, 4);
-    etape([&] { g1.set_col_width(c, g1.width() / 5); });
+    etape([&] { g1.set_col_width(c, (g1.width() - kBordGrilleForm11) / 5); });
   }
-  // Rows as high as the grid allows: each key shows its shape whole, its caption on it.
-  for (int r = 0; r < 3; ++r) g1.set_row_height(r, g1.height() / 3);
+  // Rows as high as the grid allows, all three in view without scrolling: each key shows its
+  // shape whole, its caption on it.
+  for (int r = 0; r < 3; ++r) g1.set_row_height(r, (g1.height() - kBordGrilleForm11) / 3);
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 5; ++c) affiche_cellule(r, c);
   g2.set_cols(5);
@@ -332,7 +341,7 @@ void Form11::annule_remise() {
 void Form11::bascule_gratuit() {
   formcais1& f = ui::the<formcais1>();
   f.prdgratuit.set_caption("Produit GRATUIT");
-  f.prdgratuit.set_visible(!f.prdgratuit.visible());
+  formcais1::montre_marque(f.prdgratuit, !f.prdgratuit.visible());
   unload();
 }
 

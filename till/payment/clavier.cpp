@@ -53,7 +53,9 @@ bool touche_f_ctrl(formcais1& e, int f) {
     case 2: appelle_clavier(v.saisie_note_99); break;
     case 3: module_clavier("\\DERNTIC\\"); break;
     case 4: appelle_clavier(formcais1::voisins_actions().sorti_stock_rap); break;
-    case 5: e.prdgratuit.set_visible(!e.prdgratuit.visible()); break;
+    case 5:
+      formcais1::montre_marque(e.prdgratuit, !e.prdgratuit.visible());
+      break;
     case 6: e.ouvre_tiroir(); break;
     case 7: e.menu_articles_stock(); break;
     case 8:

@@ -107,7 +107,7 @@ void offre_cadeau_client_ticket(formcais1& f) {
   cadeau_points();
   if (txt::starts_with(g.texte_travail, "##BG##")) {
     f.prdgratuit.set_caption("Produit GRATUIT");
-    f.prdgratuit.set_visible(true);
+    formcais1::montre_marque(f.prdgratuit, true);
   } else if (txt::starts_with(g.texte_travail, "**Rem:")) {
     g.remise_client = txt::val(txt::mid(g.texte_travail, 7));
     affiche_remise();
@@ -146,7 +146,7 @@ void affiche_remise() {
   const long pourcent = std::lround(std::abs(g.remise_client));
   f.Label4.set_caption(std::string(g.remise_client > 0 ? "Remise:" : "Majore:") + std::to_string(pourcent) + "%");
   g.coef_remise = (100 - g.remise_client) / 100;
-  f.Label4.set_visible(true);
+  formcais1::montre_marque(f.Label4, true);
 }
 
 void valide_le_client() {

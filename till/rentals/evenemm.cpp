@@ -235,6 +235,8 @@ evenemm::evenemm() : ui::Form("evenemm") {
   set_caption("Gestion des événements");
   move(0, 0, gesecra::largeur_ecran, gesecra::hauteur_ecran);
   apply(table_evenemm());
+  // The icon's number is kept for the card, not shown under its picture.
+  Label22.set_visible(false);
   for (ui::Control* c : controls())
     if (!c->tag().empty() && c->tag() != c->name()) {
       if (ui::Control* cadre = find(c->tag()); cadre && c != cadre) c->set_holder(cadre);

@@ -68,6 +68,18 @@ std::u32string regle_mois_recap() {
   return regle;
 }
 
+// The month and year of the window over the articles' column: "Mars 2025", "Mars - Avril 2025",
+// "Décembre 2025 - Janvier 2026" (the ruler names months letter by letter, without the year).
+std::string periode_recap(const dates::Date& debut, const dates::Date& fin) {
+  const auto mois = [](const dates::Date& d) {
+    const std::string nom = kMoisRecap[d.month - 1];
+    return txt::ucase(txt::left(nom, 1)) + txt::mid(nom, 2);
+  };
+  if (debut.month == fin.month && debut.year == fin.year) return mois(debut) + " " + std::to_string(debut.year);
+  if (debut.year == fin.year) return mois(debut) + " - " + mois(fin) + " " + std::to_string(fin.year);
+  return mois(debut) + " " + std::to_string(debut.year) + " - " + mois(fin) + " " + std::to_string(fin.year);
+}
+
 }  // namespace
 
 recaconrecap::recaconrecap() : ui::Form("recaconrecap") {
@@ -136,6 +148,7 @@ void recaconrecap::init_tab() {
   const dates::Date d0 = dates::from_day_number(premier);
   const std::u32string regle = regle_mois_recap();
   const int decalage = static_cast<int>(d0.month * 30.5 + d0.day - 30);
+  g3.set_text_matrix(0, 0, " " + periode_recap(d0, dates::from_day_number(premier + kJoursRecap - 1)));
   for (int c = 1; c <= kJoursRecap; ++c) {
     const dates::Date d = dates::from_day_number(premier + c - 1);
     const int p = c + decalage;  // 1-based in the ruler

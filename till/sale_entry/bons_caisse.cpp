@@ -164,7 +164,7 @@ bool coupon() {
                        reserves_ticket::nombre_lignes_ticket());
       formcais1& ecran = ui::the<formcais1>();
       ecran.prdgratuit.set_caption("Produit GRATUIT");
-      ecran.prdgratuit.set_visible(true);
+      formcais1::montre_marque(ecran.prdgratuit, true);
       continue;
     }
     if (offre == txt::left(Module7::code_bon_achat, 13)) {

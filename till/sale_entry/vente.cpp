@@ -80,7 +80,7 @@ void affiche_remise_minimale() {
   g.coef_remise = (100 - g.remise_client) / 100;
   f.Label4.set_caption(std::string(g.remise_client > 0 ? "Remise:" : "Majore:") + txt::str(std::abs(g.remise_client)) +
                        "%");
-  f.Label4.set_visible(true);
+  formcais1::montre_marque(f.Label4, true);
 }
 
 // ---- Steps of the analysis --------------------------------------------------------------------

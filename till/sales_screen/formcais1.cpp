@@ -359,7 +359,7 @@ void formcais1::premiere_barre() {
   etape([this] { bt_prog[6].move(4110, 1980); });
   if (g.consultation_archive == -1) {
     prdgratuit.set_caption("Version Consultation");
-    prdgratuit.set_visible(true);
+    montre_marque(prdgratuit, true);
   }
   if (g.mode_commandes == 1) {
     etape([&] {

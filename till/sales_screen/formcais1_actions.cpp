@@ -120,12 +120,15 @@ void formcais1::sig_cado_Click() { message(sig_cado.tooltip()); }
 
 void formcais1::affiche_nom_utilisateur() { Label5.set_caption(g.nom_utilisateur); }
 
+void formcais1::montre_marque(ui::Label& marque, bool visible) {
+  marque.set_visible(visible);
+  if (visible) marque.zorder(0);
+}
+
 void formcais1::bascule_mode_facture() {
   const bool facture = Label6.visible();
-  Label6.set_visible(!facture);
-  Label6_inv.set_visible(facture);
-  // The marker's row runs along the keypad's foot: the marker shown stands in front of the keys.
-  (facture ? Label6_inv : Label6).zorder(0);
+  montre_marque(Label6, !facture);
+  montre_marque(Label6_inv, facture);
 }
 
 // ---- Discounts, hold and recall ---------------------------------------------------------------

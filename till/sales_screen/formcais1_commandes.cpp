@@ -102,7 +102,7 @@ void formcais1::bt_prog2_Click(int i) {
     const double valeur = txt::val(txt::left(cle, txt::len(cle) - 1));
     if (valeur == 100) {
       prdgratuit.set_caption("Produit GRATUIT");
-      prdgratuit.set_visible(!prdgratuit.visible());
+      montre_marque(prdgratuit, !prdgratuit.visible());
     } else {
       g.remise_client = valeur;
       v.affiche_remise();

@@ -97,11 +97,21 @@ const std::vector<ControlDef>& table_fichinfo() {
       v.push_back({"Image7", i, Kind::image, 6480 + i * 660, 600, 600, 600, "", {}, "", image});
     v.push_back({"Image1", 0, Kind::image, 5760, 1320, 1440, 1440, "", {}, "", image});
     v.push_back({"Label14", 0, Kind::label, 5760, 2820, 300, 270, "", {}, "", {.visible = false}});
-    v.push_back({"Label12", 0, Kind::label, 7380, 1320, 3060, 300, "", {"Arial", 9, true}, "", transparent});
-    v.push_back({"Text1", 0, Kind::text_box, 7380, 1650, 3060, 360, "", {"Arial", 10}, "", {.max_length = 25}});
-    v.push_back({"Label13", 0, Kind::label, 7380, 2100, 3060, 300, "", {"Arial", 9, true}, "", transparent});
-    v.push_back({"Text2", 0, Kind::text_box, 7380, 2430, 3060, 360, "", {"Arial", 10}, "", {.max_length = 25}});
-    v.push_back({"Text3", 0, Kind::text_box, 5760, 2940, 4680, 3240, "", {"Arial", 10}, "",
+    // The fields on the right end at 10320, as far inside the frame as the left side starts.
+    v.push_back({"Label12", 0, Kind::label, 7380, 1320, 2940, 300, "", {"Arial", 9, true}, "", transparent});
+    v.push_back({"Text1", 0, Kind::text_box, 7380, 1650, 2940, 360, "", {"Arial", 10}, "", {.max_length = 25}});
+    v.push_back({"Label13", 0, Kind::label, 7380, 2100, 2940, 300, "", {"Arial", 9, true}, "", transparent});
+    v.push_back({"Text2", 0, Kind::text_box, 7380, 2430, 2940, 360, "", {"Arial", 10}, "", {.max_length = 25}});
+    v.push_back({"Text3",
+                 0,
+                 Kind::text_box,
+                 5760,
+                 2940,
+                 4560,
+                 3240,
+                 "",
+                 {"Arial", 10},
+                 "",
                  {.multi_line = true, .scroll_bars = 2, .max_length = 400}});
     bouton_prog::ajoute_place_bouton(v, 1, 8040, 6420);
     bouton_prog::ajoute_place_bouton(v, 0, 9240, 6420);

@@ -42,10 +42,13 @@ constexpr const char* kAvertissementGescais =
     "dates antérieures peut être erroné en fonction de la régularisation effectuée. Seuls les soldes du 'Z' font "
     "foi.";
 
+// One button of the bar at left `x` (always a number): its picture, icon and caption.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define BOUTON_GESCAIS(i, x)                                                                              \
   ControlDef{"bt_prog", i, Kind::image, x, 9495, 1095, 1095, "", {}, "", kFaceGescais},                   \
       ControlDef{"im_prog", i, Kind::image, x + 300, 9585, 495, 495, "", {}, "", kFaceGescais},           \
       ControlDef{"li_prog", i, Kind::label, x + 30, 10185, 1035, 255, "", kBoutonGescais, "", kLegendeGescais}
+// NOLINTEND(bugprone-macro-parentheses)
 
 constexpr ControlDef kEcranGescais[] = {
     {"g1", 0, Kind::grid, 150, 240, 14955, 8265},
@@ -89,6 +92,7 @@ std::string dix_gescais(const std::string& t) { return txt::pad_right(txt::left(
 
 gescais::gescais() : ui::Form("gescais") {
   set_caption("Gestion de Caisse");
+  set_key_preview(true);
   move(left(), top(), gesecra::largeur_ecran, gesecra::hauteur_ecran);
   apply(kEcranGescais);
   bt_prog.on_click = [this](int i) { bouton(i); };
@@ -264,6 +268,12 @@ void gescais::imprime_mouvements() {
 }
 
 void gescais::ferme_gestion_caisse() { unload(); }
+
+void gescais::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  ferme_gestion_caisse();
+}
 
 void gescais::bouton(int index) {
   switch (index) {

@@ -48,6 +48,8 @@ class gescais : public ui::Form {
 
  protected:
   void load() override;
+  // Escape closes the screen as "Fin" does.
+  void form_key_press(int& key_ascii) override;
 
  private:
   // The rows from row 1, the grid grown when they need more than `lignes` rows.

@@ -39,7 +39,7 @@ std::string description_format(int lignes, int colonnes) {
 std::string texte_montant(double montant) { return txt::str(montant) + " " + g.devise_libelle; }
 
 format_etiquettes::Planche planche_courante() {
-  return format_etiquettes::planche_slot(g.decalage_format_etiquettes);
+  return format_etiquettes::planche_cartes(g.decalage_format_etiquettes);
 }
 
 bool emet_bons(int32_t type, double montant, int nombre, std::vector<std::string>& codes, std::string& erreur) {
