@@ -51,7 +51,7 @@ struct FicheBase {
   const char* mode_type;  // zone characters 100 and 101
 };
 constexpr FicheBase kFichesBase[] = {
-    {"000000001", "Fiche de Base", "A ", " 1"},  // an article, as every new card
+    {"000000001", "Fiche de Base", "A ", "  "},
     {"8888880000004", "Avoir", "T ", "10"},
     {"8888880000005", "Remise carte de paiement", "T ", "10"},
     {"8888880000006", "Trop Perçu", "T ", "10"},

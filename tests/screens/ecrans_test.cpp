@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
@@ -1017,7 +1018,12 @@ TEST_F(Ecrans, panneaux) {
   EXPECT_ECRAN("listic_vendeurs", ui::the<listic>(), [] { ui::the<listic>().show_modal(); }, {},
                [] { ui::the<listic>().modif_attrib(); });
 }
-TEST_F(Ecrans, reindex) { EXPECT_ECRAN("reindex", ui::the<reindex>(), [] { ui::the<reindex>().show_modal(); }); }
+// The rebuild waits long enough for the check to see its window before it closes it.
+TEST_F(Ecrans, reindex) {
+  const int delai = std::exchange(reindex::delai_depart, 5000);
+  EXPECT_ECRAN("reindex", ui::the<reindex>(), [] { ui::the<reindex>().show_modal(); });
+  reindex::delai_depart = delai;
+}
 TEST_F(Ecrans, verif_i) { EXPECT_ECRAN("verif_i", ui::the<verif_i>(), [] { ui::the<verif_i>().show_modal(); }); }
 // The expert menu with its warning, then its list with the serial delays.
 TEST_F(Ecrans, menuexp) {

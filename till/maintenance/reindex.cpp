@@ -38,9 +38,6 @@ constexpr std::array<ControlDef, 5> kControlesReindex{{
     {"Timer1", 0, Kind::timer, 0, 0, 0, 0},
 }};
 
-// The rebuild starts from the timer once the screen is shown and its pending events have run: one
-// millisecond is enough for that, and each start that rebuilds waits it (a first start twice).
-constexpr int kDelaiDepartReindex = 1;
 constexpr int kPremierBadgeReindex = 749;
 constexpr int kBadgesReindex = 20;
 // Internal barcodes: references "8880..." numbered in characters 7 to 12.
@@ -70,7 +67,7 @@ void reindex::load() {
   famille_gardee_ = g.famille_touches;
   List1.clear();
   Label1.set_caption("");
-  Timer1.set_interval(kDelaiDepartReindex);
+  Timer1.set_interval(delai_depart);
 }
 
 void reindex::ligne(const std::string& texte) {

@@ -24,6 +24,10 @@ class reindex : public ui::Form {
   ui::Label Label5{*this, "Label5"};
   ui::Timer Timer1{*this, "Timer1"};
 
+  // Milliseconds between the screen shown and the rebuild's start: enough for its pending events
+  // to run; a screen check that must see the window before it closes raises it.
+  static inline int delai_depart = 1;
+
   // One index entry of the rebuild: key (16 characters), record number, kind.
   struct Entree {
     std::string cle;
