@@ -13,6 +13,7 @@
 #include "common/display/gesaff.h"
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
+#include "tests/support/arret.h"
 #include "tests/support/evenements.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/loyalty/gescred.h"
@@ -611,6 +612,69 @@ TEST_F(Validation, ASettlementLowersWhatTheCustomerOwes) {
   f.valide_ticket();
   EXPECT_FALSE(reglement::validation_en_echec()) << testing::PrintToString(messages);
   EXPECT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), 0);
+}
+
+// A till killed after the credit dialog wrote the account: at its next start the move is taken
+// back when the ticket did not reach the journal (the ticket is then offered back and paid anew),
+// kept when it did; a balance another post moved meanwhile is left and told.
+TEST_F(Validation, AKillAfterTheAccountMoveIsPutRightAtTheNextStart) {
+  struct Cas {
+    const char* nom;
+    bool journalise;      // killed once the ticket is journalled
+    const char* ailleurs;  // the balance another post wrote after the kill; "" none
+    double du;            // what the customer owes after the start
+    size_t rendus;        // "Rendu" events of the account
+    size_t avis;          // messages
+  };
+  const Cas cas[] = {
+      {"tue avant le journal", false, "", 0, 1, 0},
+      {"tue apres le journal", true, "", 1.20, 0, 0},
+      {"solde change ailleurs", false, "5.00", 5.00, 0, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(GES_CLI::ouvre_clients());
+    enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+    client.nom = "MARTIN";
+    client.zone_compte = txt::pad_right("", 60);
+    ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
+    const size_t rendus_avant = testsupport::messages_evenements("H3").size();
+    g.rang_client_ticket = 1;
+    g.code_reglement_ticket = "CRE";
+    f.ticket.clear();
+    ligne(lignes::article("Coca 33cl", "1.20", "B", "5449000000996"));
+    ligne(lignes::separateur());
+    ligne(lignes::total("1.20", "CRE"));
+    reglement::suites().gescred = [&] {
+      host->respond("gescred", [&](ui::Driver& dlg) {
+        dlg.click("bt_prog", 0);
+        if (!c.journalise) ::_exit(0);
+      });
+      ui::the<gescred>().show_modal();
+    };
+    reglement::suites().encaisse_depots = [] { ::_exit(0); };
+    testsupport::tue_pendant([&] { f.valide_ticket(); }, -1);
+    ASSERT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), 1.20);
+    ASSERT_TRUE(std::filesystem::exists(compte_client::chemin_note_credit()));
+    if (*c.ailleurs)
+      GES_CLI::modifie_fiche_client(1, [&](enr_fiche& e) {
+        ecrit_sous_champ(e.zone_compte, compte_fiche::solde, c.ailleurs);
+        return true;
+      });
+
+    reserves_ticket::reprend_credit_interrompu();
+    EXPECT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), c.du);
+    EXPECT_FALSE(std::filesystem::exists(compte_client::chemin_note_credit()));
+    const std::vector<std::string> h3 = testsupport::messages_evenements("H3");
+    size_t rendus = 0;
+    for (size_t i = rendus_avant; i < h3.size(); ++i) rendus += h3[i] == "Rendu crédit client 1 1.20";
+    EXPECT_EQ(rendus, c.rendus) << testing::PrintToString(h3);
+    EXPECT_EQ(messages.size(), c.avis) << testing::PrintToString(messages);
+    messages.clear();
+    reglement::suites().encaisse_depots = nullptr;
+    f.garde_validation = 0;
+    f.ouvre_ticket();
+  }
 }
 
 // Without the folder's secret no line can be sealed: the validation stops and writes nothing.

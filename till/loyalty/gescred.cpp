@@ -5,12 +5,14 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/note_solde.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/keypads/calculatrice.h"
 #include "common/session/CAISSE_session.h"
+#include "platform/sys/sys.h"
 #include "till/loyalty/avoir_mod.h"
 #include "till/vouchers/places_boutons.h"
 
@@ -93,6 +95,8 @@ Mouvement& dernier_mouvement() {
   static Mouvement m;
   return m;
 }
+
+std::string chemin_note_credit() { return fichier_donnees("W_CRECL" + txt::zeros(g.num_poste, 2) + ".wdo"); }
 
 }  // namespace compte_client
 
@@ -182,6 +186,7 @@ void gescred::valide() {
   // The amount owed is read again under the file's lock: a payment booked meanwhile on another
   // post is kept. The boxes go in the same write.
   bool trop_long = false;
+  bool note = true;
   enr_fiche apres;
   double avant = 0;
   const auto fait = GES_CLI::modifie_fiche_client(g.rang_client_ticket, [&](enr_fiche& f) {
@@ -191,6 +196,9 @@ void gescred::valide() {
       trop_long = true;
       return false;
     }
+    note = note_solde::ecrit(compte_client::chemin_note_credit(),
+                             {g.rang_client_ticket, g.numero_ticket, 0, note_solde::solde(f), du});
+    if (!note) return false;
     copie_champs(f);
     ecrit_sous_champ(f.zone_compte, compte_fiche::solde, du);
     return true;
@@ -199,6 +207,11 @@ void gescred::valide() {
     boite_message::message("Montant trop élevé pour le compte client !");
     return;
   }
+  if (!note) {
+    boite_message::message("La note de reprise du crédit ne peut pas être écrite : " + sys::error());
+    return;
+  }
+  if (fait != GES_CLI::Modification::ecrite) note_solde::efface(compte_client::chemin_note_credit());
   if (fait == GES_CLI::Modification::absente) {
     boite_message::message("Vous devez sélectionner un client !");
     return;

@@ -35,6 +35,11 @@ struct Mouvement {
 };
 Mouvement& dernier_mouvement();
 
+// "Valider" notes its move (ticket g.numero_ticket) in this file of the data folder before it
+// writes the account; the note goes with the move once the ticket is journalled or the move given
+// back (reserves_ticket), so that a till stopped in between puts the account right at its start.
+std::string chemin_note_credit();
+
 }  // namespace compte_client
 
 class gescred : public ui::Form {

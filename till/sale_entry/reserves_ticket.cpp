@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/note_solde.h"
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
+#include "till/held_tickets/coupure.h"
 #include "till/look_and_setup/Module8.h"
 #include "till/loyalty/Module7.h"
 #include "till/loyalty/gescred.h"
@@ -146,7 +149,10 @@ std::string rend_reserves(const Reserve& r) {
     case Sorte::avoir: ok = rend_utilise_reserves(Module8::nom_avoirs, r, erreur); break;
     case Sorte::bon: ok = rend_bon_reserves(r, erreur); break;
     case Sorte::cagnotte: ok = rend_cagnotte_reserves(r, erreur); break;
-    case Sorte::credit: ok = rend_credit_reserves(r, erreur); break;
+    case Sorte::credit:
+      ok = rend_credit_reserves(r, erreur);
+      note_solde::efface(compte_client::chemin_note_credit());
+      break;
     case Sorte::cagnotte_reglement: ok = rend_cagnotte_reglement_reserves(r, erreur); break;
   }
   const std::string code = r.code.empty() ? "client " + std::to_string(r.index) : r.code;
@@ -191,7 +197,38 @@ void note_cagnotte(Sorte sorte, int32_t client, double montant, const std::strin
 
 const std::vector<Reserve>& en_cours() { return reserves(); }
 
-void garde() { reserves().clear(); }
+void garde() {
+  std::vector<Reserve>& v = reserves();
+  if (std::any_of(v.begin(), v.end(), [](const Reserve& r) { return r.sorte == Sorte::credit; }))
+    note_solde::efface(compte_client::chemin_note_credit());
+  v.clear();
+}
+
+void reprend_credit_interrompu() {
+  const std::string chemin = compte_client::chemin_note_credit();
+  const std::optional<note_solde::Note> note = note_solde::lit(chemin);
+  if (!note) return;
+  if (note->client < 1 || note->ticket < 1) {
+    boite_message::message("La note de reprise du crédit « " + chemin +
+                           " » est illisible : elle est gardée, vérifiez le solde du dernier client à crédit.");
+    return;
+  }
+  const bool publie = coupure::ticket_enregistre(note->ticket);
+  const std::string client = "client " + std::to_string(note->client);
+  switch (note_solde::remet(chemin, *note, publie)) {
+    case note_solde::Remise::faite:
+      if (!publie) boncadomod::trace_mouvement("Rendu", "crédit", client, txt::val(note->apres) - txt::val(note->avant));
+      break;
+    case note_solde::Remise::changee:
+      boite_message::message("La vente à crédit du ticket n° " + std::to_string(note->ticket) +
+                             " a été interrompue et le solde du client " + std::to_string(note->client) +
+                             " a changé depuis : vérifiez-le (il devrait être de " +
+                             txt::trim(publie ? note->apres : note->avant) + ").");
+      break;
+    case note_solde::Remise::deja:
+    case note_solde::Remise::echec: break;  // a failure is told; the note stays for the next start
+  }
+}
 
 void rend_reserves_ticket() {
   std::vector<Reserve> a_rendre;

@@ -47,6 +47,12 @@ const std::vector<Reserve>& en_cours();
 // The ticket ended journalled or held: what it took stays taken.
 void garde();
 
+// A till stopped between a ticket's account move and its end (journalled, or the move given
+// back) left the move's note: the account is set back when the ticket is not in the sales
+// journal, with its "H3" event, and kept when it is. Run at the till's start, before an
+// interrupted ticket is offered back.
+void reprend_credit_interrompu();
+
 // Gives back everything the current ticket took, each under its file's lock and only when the
 // file still holds it as this ticket left it (a coupon used, a card spent, the pot as emptied),
 // with an "H3" "Rendu" event; what cannot be given back is told. Called where a ticket is
