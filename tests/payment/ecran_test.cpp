@@ -8,6 +8,7 @@
 #include "common/base/recfile.h"
 #include "common/stores/m_switchi.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/journal_records.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/display/affig.h"
 #include "common/display/gesaff.h"
@@ -15,6 +16,7 @@
 #include "tests/payment/lignes.h"
 #include "tests/support/arret.h"
 #include "tests/support/evenements.h"
+#include "tests/support/postes.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/loyalty/gescred.h"
 #include "till/sale_entry/reserves_ticket.h"
@@ -612,6 +614,63 @@ TEST_F(Validation, ASettlementLowersWhatTheCustomerOwes) {
   f.valide_ticket();
   EXPECT_FALSE(reglement::validation_en_echec()) << testing::PrintToString(messages);
   EXPECT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), 0);
+}
+
+// Credit sales on one post and settlements on another at the same time: the customer owes what
+// the journal's credits come to less its settlements.
+TEST_F(Validation, CreditsAndSettlementsOnTwoPostsAddUpInTheAccount) {
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+  client.nom = "MARTIN";
+  client.zone_compte = txt::pad_right("", 60);
+  ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
+  constexpr int kTickets = 4;
+  testsupport::en_parallele(2, [&](int poste) {
+    g.num_poste = static_cast<int16_t>(poste + 1);
+    const std::string programme = g.chemin_programme + "poste" + std::to_string(poste);
+    std::filesystem::create_directories(programme);
+    g.chemin_programme = programme + "/";
+    reglement::suites().gescred = [&] {
+      host->respond("gescred", [](ui::Driver& dlg) { dlg.click("bt_prog", 0); });
+      ui::the<gescred>().show_modal();
+    };
+    for (int i = 0; i < kTickets; ++i) {
+      f.garde_validation = 0;
+      f.ouvre_ticket();
+      f.ticket.clear();
+      g.rang_client_ticket = 1;
+      if (poste == 0) {
+        ligne(lignes::article("Coca 33cl", "4.20", "B", "5449000000996"));
+        ligne(lignes::separateur());
+        ligne(lignes::total("4.20", "CRE"));
+        g.total_ticket = 4.2;
+        g.code_reglement_ticket = "CRE";
+      } else {
+        ligne(txt::pad_right("(Regl:CREDIT:1.00)", 100));
+        ligne(lignes::separateur());
+        ligne(lignes::total("1.00", "#M#"));
+        g.total_ticket = 1.0;
+        g.code_reglement_ticket = "RCR";
+        g.repartition_reglement = "ESP1.00|";
+      }
+      f.valide_ticket();
+      if (reglement::validation_en_echec()) return 1;
+    }
+    return 0;
+  });
+  const std::string j = journal();
+  const long n = recfile::get_i32(j, 118);
+  double credits = 0, reglements = 0;
+  for (long k = 1; k <= n; ++k) {
+    const std::string l = enr(j, k + 1, 192);
+    if (texte(l, 89, 1) != "T") continue;
+    const enr_journal_ventes e = enr_journal_ventes::decode(l);
+    if (txt::trim(e.code) == "CRE") credits += e.montant;
+    else reglements += e.montant;
+  }
+  EXPECT_DOUBLE_EQ(credits, kTickets * 4.20);
+  EXPECT_DOUBLE_EQ(reglements, kTickets * 1.00);
+  EXPECT_NEAR(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), credits - reglements, 1e-9);
 }
 
 // A till killed after the credit dialog wrote the account: at its next start the move is taken
