@@ -15,7 +15,7 @@ namespace note_solde {
 struct Note {
   int32_t client = 0;  // 0 in a note that cannot be read
   int32_t ticket = 0;
-  long ligne = 0;      // the journal line about to hold the move; 0 when not known yet
+  long ligne = 0;            // the journal line about to hold the move; 0 when not known yet
   std::string avant, apres;  // the balance field before and after the move
 };
 

@@ -229,6 +229,25 @@ class Validation : public Ecran {
     g.cumul_tva_taxe[1] = 0.2;
     g.taux_presents[2] = 5.5;
   }
+  // Customer 1, MARTIN, owing `du` ("" nothing), attached to the ticket.
+  static void client_martin(const std::string& du) {
+    ASSERT_TRUE(GES_CLI::ouvre_clients());
+    enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+    client.nom = "MARTIN";
+    client.zone_compte = txt::pad_right(du, 60);
+    ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
+    g.rang_client_ticket = 1;
+  }
+  // A credit settlement of `montant` paid in cash, as the ticket the settlement key makes.
+  void reglement_credit(const std::string& montant) {
+    f.ticket.clear();
+    ligne(txt::pad_right("(Regl:CREDIT:" + montant + ")", 100));
+    ligne(lignes::separateur());
+    ligne(lignes::total(montant, "#M#"));
+    g.total_ticket = txt::val(montant);
+    g.code_reglement_ticket = "RCR";
+    g.repartition_reglement = "ESP" + montant + "|";
+  }
 };
 
 TEST_F(Validation, WritesTheTicketPrintsItAndClearsTheScreen) {
@@ -518,12 +537,7 @@ TEST_F(Validation, ARetriedValidationMovesTheAccountOnceForWhatIsJournalled) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    ASSERT_TRUE(GES_CLI::ouvre_clients());
-    enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
-    client.nom = "MARTIN";
-    client.zone_compte = txt::pad_right("", 60);
-    ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
-    g.rang_client_ticket = 1;
+    ASSERT_NO_FATAL_FAILURE(client_martin(""));
     int dialogues = 0;
     reglement::suites().gescred = [&] {
       host->respond("gescred", [&](ui::Driver& d) {
@@ -589,12 +603,7 @@ TEST_F(Validation, ARetriedValidationMovesTheAccountOnceForWhatIsJournalled) {
 // A credit settlement's ticket takes its amount off what the customer owes, once, under the
 // customer file's lock: a debit written meanwhile by another post is kept.
 TEST_F(Validation, ASettlementLowersWhatTheCustomerOwes) {
-  ASSERT_TRUE(GES_CLI::ouvre_clients());
-  enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
-  client.nom = "MARTIN";
-  client.zone_compte = txt::pad_right("4.20", 60);
-  ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
-  g.rang_client_ticket = 1;
+  ASSERT_NO_FATAL_FAILURE(client_martin("4.20"));
   reglement::suites().gescred = [&] {
     // Another post's credit sale lands while the dialog is open.
     GES_CLI::modifie_fiche_client(1, [](enr_fiche& c) {
@@ -604,13 +613,7 @@ TEST_F(Validation, ASettlementLowersWhatTheCustomerOwes) {
     host->respond("gescred", [](ui::Driver& d) { d.click("bt_prog", 0); });
     ui::the<gescred>().show_modal();
   };
-  f.ticket.clear();
-  ligne(txt::pad_right("(Regl:CREDIT:6.50)", 100));
-  ligne(lignes::separateur());
-  ligne(lignes::total("6.50", "#M#"));
-  g.total_ticket = 6.5;
-  g.code_reglement_ticket = "RCR";
-  g.repartition_reglement = "ESP6.50|";
+  reglement_credit("6.50");
   f.valide_ticket();
   EXPECT_FALSE(reglement::validation_en_echec()) << testing::PrintToString(messages);
   EXPECT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), 0);
@@ -619,11 +622,7 @@ TEST_F(Validation, ASettlementLowersWhatTheCustomerOwes) {
 // Credit sales on one post and settlements on another at the same time: the customer owes what
 // the journal's credits come to less its settlements.
 TEST_F(Validation, CreditsAndSettlementsOnTwoPostsAddUpInTheAccount) {
-  ASSERT_TRUE(GES_CLI::ouvre_clients());
-  enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
-  client.nom = "MARTIN";
-  client.zone_compte = txt::pad_right("", 60);
-  ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
+  ASSERT_NO_FATAL_FAILURE(client_martin(""));
   constexpr int kTickets = 4;
   testsupport::en_parallele(2, [&](int poste) {
     g.num_poste = static_cast<int16_t>(poste + 1);
@@ -646,12 +645,7 @@ TEST_F(Validation, CreditsAndSettlementsOnTwoPostsAddUpInTheAccount) {
         g.total_ticket = 4.2;
         g.code_reglement_ticket = "CRE";
       } else {
-        ligne(txt::pad_right("(Regl:CREDIT:1.00)", 100));
-        ligne(lignes::separateur());
-        ligne(lignes::total("1.00", "#M#"));
-        g.total_ticket = 1.0;
-        g.code_reglement_ticket = "RCR";
-        g.repartition_reglement = "ESP1.00|";
+        reglement_credit("1.00");
       }
       f.valide_ticket();
       if (reglement::validation_en_echec()) return 1;
@@ -665,8 +659,10 @@ TEST_F(Validation, CreditsAndSettlementsOnTwoPostsAddUpInTheAccount) {
     const std::string l = enr(j, k + 1, 192);
     if (texte(l, 89, 1) != "T") continue;
     const enr_journal_ventes e = enr_journal_ventes::decode(l);
-    if (txt::trim(e.code) == "CRE") credits += e.montant;
-    else reglements += e.montant;
+    if (txt::trim(e.code) == "CRE")
+      credits += e.montant;
+    else
+      reglements += e.montant;
   }
   EXPECT_DOUBLE_EQ(credits, kTickets * 4.20);
   EXPECT_DOUBLE_EQ(reglements, kTickets * 1.00);
@@ -679,11 +675,11 @@ TEST_F(Validation, CreditsAndSettlementsOnTwoPostsAddUpInTheAccount) {
 TEST_F(Validation, AKillAfterTheAccountMoveIsPutRightAtTheNextStart) {
   struct Cas {
     const char* nom;
-    bool journalise;      // killed once the ticket is journalled
+    bool journalise;       // killed once the ticket is journalled
     const char* ailleurs;  // the balance another post wrote after the kill; "" none
-    double du;            // what the customer owes after the start
-    size_t rendus;        // "Rendu" events of the account
-    size_t avis;          // messages
+    double du;             // what the customer owes after the start
+    size_t rendus;         // "Rendu" events of the account
+    size_t avis;           // messages
   };
   const Cas cas[] = {
       {"tue avant le journal", false, "", 0, 1, 0},
@@ -692,13 +688,8 @@ TEST_F(Validation, AKillAfterTheAccountMoveIsPutRightAtTheNextStart) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    ASSERT_TRUE(GES_CLI::ouvre_clients());
-    enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
-    client.nom = "MARTIN";
-    client.zone_compte = txt::pad_right("", 60);
-    ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
+    ASSERT_NO_FATAL_FAILURE(client_martin(""));
     const size_t rendus_avant = testsupport::messages_evenements("H3").size();
-    g.rang_client_ticket = 1;
     g.code_reglement_ticket = "CRE";
     f.ticket.clear();
     ligne(lignes::article("Coca 33cl", "1.20", "B", "5449000000996"));

@@ -279,14 +279,16 @@ TEST_F(AvoirPartiel, PointsGagnesParMontantRepris) {
 TEST_F(AvoirPartiel, UnJournalPleinApresLeNumeroAnnuleLeNumero) {
   const long lignes = lignes_journal();
   const auto taille = static_cast<rlim_t>(std::filesystem::file_size(recfile::resolve(data.file("W_CAI028.WDO"))));
-  testsupport::tue_pendant([&] {
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite{};
-    ::getrlimit(RLIMIT_FSIZE, &limite);
-    limite.rlim_cur = taille;
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    editavoo_avoir::genere(total_ligne, "000370", "20-12-2014", {{3, 12.50}});
-  }, -1);
+  testsupport::tue_pendant(
+      [&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{};
+        ::getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = taille;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        editavoo_avoir::genere(total_ligne, "000370", "20-12-2014", {{3, 12.50}});
+      },
+      -1);
   EXPECT_EQ(lignes_journal(), lignes);
   EXPECT_EQ(txt::trim(Modclclry::lit_valeur_cachee(9, 2, 8)), "--00371");
   const std::vector<std::string> g5 = evenements("G5");

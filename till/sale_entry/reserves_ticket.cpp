@@ -217,7 +217,8 @@ void reprend_credit_interrompu() {
   const std::string client = "client " + std::to_string(note->client);
   switch (note_solde::remet(chemin, *note, publie)) {
     case note_solde::Remise::faite:
-      if (!publie) boncadomod::trace_mouvement("Rendu", "crédit", client, txt::val(note->apres) - txt::val(note->avant));
+      if (!publie)
+        boncadomod::trace_mouvement("Rendu", "crédit", client, txt::val(note->apres) - txt::val(note->avant));
       break;
     case note_solde::Remise::changee:
       boite_message::message("La vente à crédit du ticket n° " + std::to_string(note->ticket) +
@@ -226,7 +227,8 @@ void reprend_credit_interrompu() {
                              txt::trim(publie ? note->apres : note->avant) + ").");
       break;
     case note_solde::Remise::deja:
-    case note_solde::Remise::echec: break;  // a failure is told; the note stays for the next start
+    case note_solde::Remise::echec:
+      break;  // a failure is told; the note stays for the next start
   }
 }
 
