@@ -1,6 +1,7 @@
 #include "common/datafiles/note_solde.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -34,20 +35,30 @@ void efface(const std::string& chemin) {
   std::filesystem::remove(chemin, ec);
 }
 
-Remise remet(const std::string& chemin, const Note& n, bool publie) {
-  const std::string voulu = txt::trim(publie ? n.apres : n.avant);
-  const std::string autre = txt::trim(publie ? n.avant : n.apres);
+Remise remet_fiche(int32_t client, const std::function<std::string(const enr_fiche&)>& lit,
+                   const std::function<void(enr_fiche&, const std::string&)>& ecrit, const std::string& voulu,
+                   const std::string& autre) {
   Remise r = Remise::changee;
-  const GES_CLI::Modification m = GES_CLI::modifie_fiche_client(n.client, [&](enr_fiche& f) {
-    const std::string s = solde(f);
-    if (s == voulu) r = Remise::deja;
-    if (s != autre) return false;
+  const GES_CLI::Modification m = GES_CLI::modifie_fiche_client(client, [&](enr_fiche& f) {
+    const std::string s = txt::trim(lit(f));
+    if (s == txt::trim(voulu)) r = Remise::deja;
+    if (s != txt::trim(autre)) return false;
     r = Remise::faite;
-    ecrit_sous_champ(f.zone_compte, compte_fiche::solde, voulu);
+    ecrit(f, voulu);
     return true;
   });
-  if (m == GES_CLI::Modification::echec) return Remise::echec;
-  efface(chemin);
+  return m == GES_CLI::Modification::echec ? Remise::echec : r;
+}
+
+Remise remet_solde(int32_t client, const std::string& voulu, const std::string& autre) {
+  return remet_fiche(
+      client, solde, [](enr_fiche& f, const std::string& v) { ecrit_sous_champ(f.zone_compte, compte_fiche::solde, v); },
+      voulu, autre);
+}
+
+Remise remet(const std::string& chemin, const Note& n, bool publie) {
+  const Remise r = publie ? remet_solde(n.client, n.apres, n.avant) : remet_solde(n.client, n.avant, n.apres);
+  if (r != Remise::echec) efface(chemin);
   return r;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,15 @@ enum class Remise {
   changee,  // another post moved it since: left as it is
   echec,    // the customer file could not be written: told, the note is kept
 };
+// Under the customer file's lock, the part of card `client` that `lit` reads is set to `voulu`
+// (by `ecrit`) when it still shows `autre` (both compared trimmed): `deja` when it shows `voulu`,
+// `changee` when it shows something else, `echec` when the file cannot be written (told).
+Remise remet_fiche(int32_t client, const std::function<std::string(const enr_fiche&)>& lit,
+                   const std::function<void(enr_fiche&, const std::string&)>& ecrit, const std::string& voulu,
+                   const std::string& autre);
+// The same for the balance field.
+Remise remet_solde(int32_t client, const std::string& voulu, const std::string& autre);
+
 // Under the customer file's lock, the balance of the noted customer is set to `apres` when the
 // journal holds the move (`publie`), else to `avant`, when it still shows the other one. The note
 // is deleted unless the file could not be written.

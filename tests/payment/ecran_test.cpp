@@ -705,16 +705,16 @@ TEST_F(Validation, AKillAfterTheAccountMoveIsPutRightAtTheNextStart) {
     reglement::suites().encaisse_depots = [] { ::_exit(0); };
     testsupport::tue_pendant([&] { f.valide_ticket(); }, -1);
     ASSERT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), 1.20);
-    ASSERT_TRUE(std::filesystem::exists(compte_client::chemin_note_credit()));
+    ASSERT_TRUE(std::filesystem::exists(note_reserves::chemin()));
     if (*c.ailleurs)
       GES_CLI::modifie_fiche_client(1, [&](enr_fiche& e) {
         ecrit_sous_champ(e.zone_compte, compte_fiche::solde, c.ailleurs);
         return true;
       });
 
-    reserves_ticket::reprend_credit_interrompu();
+    reserves_ticket::reprend_interrompues({});
     EXPECT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), c.du);
-    EXPECT_FALSE(std::filesystem::exists(compte_client::chemin_note_credit()));
+    EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
     const std::vector<std::string> h3 = testsupport::messages_evenements("H3");
     size_t rendus = 0;
     for (size_t i = rendus_avant; i < h3.size(); ++i) rendus += h3[i] == "Rendu crédit client 1 1.20";

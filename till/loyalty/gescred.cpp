@@ -5,6 +5,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/note_reserves.h"
 #include "common/datafiles/note_solde.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
@@ -96,7 +97,15 @@ Mouvement& dernier_mouvement() {
   return m;
 }
 
-std::string chemin_note_credit() { return fichier_donnees("W_CRECL" + txt::zeros(g.num_poste, 2) + ".wdo"); }
+note_reserves::Entree entree_credit(int32_t client, const std::string& avant, const std::string& apres) {
+  note_reserves::Entree e;
+  e.ticket = g.numero_ticket;
+  e.sorte = note_reserves::Sorte::credit;
+  e.index = client;
+  e.avant = avant;
+  e.apres = apres;
+  return e;
+}
 
 }  // namespace compte_client
 
@@ -187,6 +196,7 @@ void gescred::valide() {
   // post is kept. The boxes go in the same write.
   bool trop_long = false;
   bool note = true;
+  note_reserves::Entree annonce;
   enr_fiche apres;
   double avant = 0;
   const auto fait = GES_CLI::modifie_fiche_client(g.rang_client_ticket, [&](enr_fiche& f) {
@@ -196,8 +206,9 @@ void gescred::valide() {
       trop_long = true;
       return false;
     }
-    note = note_solde::ecrit(compte_client::chemin_note_credit(),
-                             {g.rang_client_ticket, g.numero_ticket, 0, note_solde::solde(f), du});
+    annonce = compte_client::entree_credit(g.rang_client_ticket, note_solde::solde(f), du);
+    note = note_reserves::ajoute(annonce);
+    if (!note) annonce = {};
     if (!note) return false;
     copie_champs(f);
     ecrit_sous_champ(f.zone_compte, compte_fiche::solde, du);
@@ -211,13 +222,14 @@ void gescred::valide() {
     boite_message::message("La note de reprise du crédit ne peut pas être écrite : " + sys::error());
     return;
   }
-  if (fait != GES_CLI::Modification::ecrite) note_solde::efface(compte_client::chemin_note_credit());
+  if (fait != GES_CLI::Modification::ecrite && annonce.index != 0) note_reserves::retire(annonce);
   if (fait == GES_CLI::Modification::absente) {
     boite_message::message("Vous devez sélectionner un client !");
     return;
   }
   if (fait != GES_CLI::Modification::ecrite) return;  // told by the locked update
-  compte_client::dernier_mouvement() = {g.rang_client_ticket, compte_client::montant_du(apres) - avant};
+  compte_client::dernier_mouvement() = {g.rang_client_ticket, compte_client::montant_du(apres) - avant, annonce.avant,
+                                        annonce.apres};
   g.nb_clients = g.rang_client_ticket;
   g.fiche_client = apres;
   g.texte_travail.clear();

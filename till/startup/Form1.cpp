@@ -37,7 +37,6 @@
 #include "platform/sys/sys.h"
 #include "till/day_closure/infotxt.h"
 #include "till/customer_tools/edicli_factures.h"
-#include "till/sale_entry/reserves_ticket.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace fs = std::filesystem;
@@ -528,7 +527,6 @@ void Form1::load() {
   }
   garde([this] { verifie_dern_clott(); });
   garde(edicli_factures::reprend_facturation_interrompue);
-  garde(reserves_ticket::reprend_credit_interrompu);
   ui::the<formcais1>().show();
   unload();
 }
