@@ -49,8 +49,8 @@ std::optional<std::string> deprotege(const std::string& s) {
 std::string texte(const Entree& e) {
   char montant[40];
   std::snprintf(montant, sizeof montant, "%.6f", e.montant);
-  return std::to_string(e.ticket) + "\t" + std::to_string(static_cast<int>(e.sorte)) + "\t" + std::to_string(e.index) + "\t" +
-         protege(e.code) + "\t" + montant + "\t" + (e.en_cours ? "P" : "C") + "\t" + protege(e.avant) + "\t" +
+  return std::to_string(e.ticket) + "\t" + std::to_string(static_cast<int>(e.sorte)) + "\t" + std::to_string(e.index) +
+         "\t" + protege(e.code) + "\t" + montant + "\t" + (e.en_cours ? "P" : "C") + "\t" + protege(e.avant) + "\t" +
          protege(e.apres) + "\t" + protege(e.ligne) + "\r\n";
 }
 

@@ -13,22 +13,22 @@
 namespace note_reserves {
 
 enum class Sorte {
-  bon_reduction,  // "w_bav146.wdo", record index + 1
-  avoir,          // "w_bav145.wdo", record index + 1
-  bon,            // "w_bkd154.wdo", record index + 1: a voucher or gift card spent
-  cagnotte,       // the immediate loyalty pot of customer `index`
-  credit,         // the account of customer `index`: `montant` is what its amount owed rose by
+  bon_reduction,       // "w_bav146.wdo", record index + 1
+  avoir,               // "w_bav145.wdo", record index + 1
+  bon,                 // "w_bkd154.wdo", record index + 1: a voucher or gift card spent
+  cagnotte,            // the immediate loyalty pot of customer `index`
+  credit,              // the account of customer `index`: `montant` is what its amount owed rose by
   cagnotte_reglement,  // the pot of customer `index` taken at the payment key (switch 198)
 };
 
 struct Entree {
   int32_t ticket = 0;
   Sorte sorte = Sorte::bon_reduction;
-  int32_t index = 0;     // the record (customer, coupon, voucher)
-  std::string code;      // the 13-digit code; "" for a customer
-  double montant = 0;    // the amount taken
-  std::string ligne;     // the ticket line it made; "" when none or not made yet
-  bool en_cours = true;  // written before the record, not confirmed since
+  int32_t index = 0;         // the record (customer, coupon, voucher)
+  std::string code;          // the 13-digit code; "" for a customer
+  double montant = 0;        // the amount taken
+  std::string ligne;         // the ticket line it made; "" when none or not made yet
+  bool en_cours = true;      // written before the record, not confirmed since
   std::string avant, apres;  // the record's part before and after the change
 };
 

@@ -52,8 +52,9 @@ Remise remet_fiche(int32_t client, const std::function<std::string(const enr_fic
 
 Remise remet_solde(int32_t client, const std::string& voulu, const std::string& autre) {
   return remet_fiche(
-      client, solde, [](enr_fiche& f, const std::string& v) { ecrit_sous_champ(f.zone_compte, compte_fiche::solde, v); },
-      voulu, autre);
+      client, solde,
+      [](enr_fiche& f, const std::string& v) { ecrit_sous_champ(f.zone_compte, compte_fiche::solde, v); }, voulu,
+      autre);
 }
 
 Remise remet(const std::string& chemin, const Note& n, bool publie) {

@@ -230,19 +230,21 @@ TEST_F(Touches, APotTakenByAStoppedTicketIsGivenBackWhenTheTicketIsCancelledAfte
     rendus_avant = testsupport::messages_evenements("H3").size();
     g.numero_ticket = 42;
   };
-  const long points = testsupport::tue_a_chaque_ecriture(prepare, [&] { f.bt_regl_Click(0); }, [&](long k) {
-    const size_t pris = txt::mid(fiche_sur_disque().zone_longue, 20, 10) != pot;
-    reserves_ticket::reprend_interrompues({42});
-    reserves_ticket::reprend_ticket_offert(42, coupure::ticket_recupere("00042"));
-    if (k % 2 == 0 && !reserves_ticket::en_cours().empty())
-      reserves_ticket::rend_ligne(reserves_ticket::en_cours().front().ligne);
-    else
-      reserves_ticket::rend_reserves_ticket();
-    EXPECT_EQ(txt::mid(fiche_sur_disque().zone_longue, 20, 10), pot);
-    EXPECT_EQ(rendus(), pris);
-    EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
-    EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
-  });
+  const long points = testsupport::tue_a_chaque_ecriture(
+      prepare, [&] { f.bt_regl_Click(0); },
+      [&](long k) {
+        const size_t pris = txt::mid(fiche_sur_disque().zone_longue, 20, 10) != pot;
+        reserves_ticket::reprend_interrompues({42});
+        reserves_ticket::reprend_ticket_offert(42, coupure::ticket_recupere("00042"));
+        if (k % 2 == 0 && !reserves_ticket::en_cours().empty())
+          reserves_ticket::rend_ligne(reserves_ticket::en_cours().front().ligne);
+        else
+          reserves_ticket::rend_reserves_ticket();
+        EXPECT_EQ(txt::mid(fiche_sur_disque().zone_longue, 20, 10), pot);
+        EXPECT_EQ(rendus(), pris);
+        EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
+        EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
+      });
   EXPECT_GT(points, 3);
 
   // Another post changed the pot after the stop: it is left as it is and the cashier told.

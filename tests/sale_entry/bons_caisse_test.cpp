@@ -256,7 +256,8 @@ TEST_F(BonsCaisse, WhatAStoppedTicketTookIsGivenBackWhenItIsCancelledAfterTheRes
     reserves_ticket::reprend_ticket_offert(42, coupure::ticket_recupere("00042"));
     // Every other run deletes the lines one by one, the others cancel the ticket.
     if (k % 2 == 0) {
-      while (!reserves_ticket::en_cours().empty()) reserves_ticket::rend_ligne(reserves_ticket::en_cours().front().ligne);
+      while (!reserves_ticket::en_cours().empty())
+        reserves_ticket::rend_ligne(reserves_ticket::en_cours().front().ligne);
     } else {
       reserves_ticket::rend_reserves_ticket();
     }

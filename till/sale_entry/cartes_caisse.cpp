@@ -214,7 +214,8 @@ bool examine_carte(int32_t index, const enr_bon& b) {
     if (!modifie_carte(index, [](enr_bon& c) {
           c.utilisations_restantes -= 1;
           return true;
-        })) return true;
+        }))
+      return true;
     boncadomod::trace_mouvement("Utilisation", "carte", b.code, 0);
     if (txt::left(reponse, 2) == "OK" && txt::mid(reponse, 4, 1) == "I" && formcais1::voisins().imprime_utilisation_bcdo)
       formcais1::voisins().imprime_utilisation_bcdo();
@@ -342,21 +343,24 @@ bool action_carte() {
   r.index = index;
   r.code = txt::trim(lue.code);
   bool annonce = false;
-  const bool ok = modifie_carte(index, [&](enr_bon& c) {
-    r.avant = c;  // the card as it stood under the lock, before its use
-    r.montant = c.solde;
-    // Noted before the card is spent: a till stopped before the ticket's end gives it back.
-    annonce = reserves_ticket::annonce(r);
-    if (!annonce) return false;
-    if (cadeau) {
-      ecrit_sous_champ(c.zone_bon, {40, 10}, montant_cartes(c.solde));
-      ecrit_sous_champ(c.zone_bon, {50, 25}, ticket);
-    }
-    c.utilisations_restantes -= 1;
-    c.solde = 0;
-    c.etat = -99;
-    return true;
-  }, reserves_ticket::refus_annonce);
+  const bool ok = modifie_carte(
+      index,
+      [&](enr_bon& c) {
+        r.avant = c;  // the card as it stood under the lock, before its use
+        r.montant = c.solde;
+        // Noted before the card is spent: a till stopped before the ticket's end gives it back.
+        annonce = reserves_ticket::annonce(r);
+        if (!annonce) return false;
+        if (cadeau) {
+          ecrit_sous_champ(c.zone_bon, {40, 10}, montant_cartes(c.solde));
+          ecrit_sous_champ(c.zone_bon, {50, 25}, ticket);
+        }
+        c.utilisations_restantes -= 1;
+        c.solde = 0;
+        c.etat = -99;
+        return true;
+      },
+      reserves_ticket::refus_annonce);
   if (!ok) {
     if (annonce) reserves_ticket::abandonne(r);
     return true;

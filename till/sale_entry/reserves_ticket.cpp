@@ -77,8 +77,10 @@ Reserve reserve(const note_reserves::Entree& e) {
   r.code = e.code;
   r.montant = e.montant;
   r.ligne = e.ligne;
-  if (e.sorte == Sorte::bon) r.avant = enr_bon::decode(de_hexa(e.avant));
-  else r.etat_avant = e.avant;
+  if (e.sorte == Sorte::bon)
+    r.avant = enr_bon::decode(de_hexa(e.avant));
+  else
+    r.etat_avant = e.avant;
   r.etat_apres = e.apres;
   return r;
 }
@@ -87,8 +89,7 @@ Reserve reserve(const note_reserves::Entree& e) {
 void persiste() {
   std::vector<note_reserves::Entree> v;
   for (const Reserve& r : reserves()) v.push_back(entree(r, ticket_reserves(), false));
-  if (!note_reserves::remplace(ticket_reserves(), v))
-    boite_message::message(refus_annonce());
+  if (!note_reserves::remplace(ticket_reserves(), v)) boite_message::message(refus_annonce());
 }
 
 std::string sorte_reserves(const Reserve& r) {
@@ -242,10 +243,13 @@ template <class Enr>
 Remise remet_enregistrement(const char* nom, int32_t index, const std::function<Remise(Enr&)>& remet,
                             std::string& erreur) {
   Remise r = Remise::echec;
-  const bool ok = modifie_reserves<Enr>(nom, index, [&](Enr& e) {
-    r = remet(e);
-    return r == Remise::faite;
-  }, erreur);
+  const bool ok = modifie_reserves<Enr>(
+      nom, index,
+      [&](Enr& e) {
+        r = remet(e);
+        return r == Remise::faite;
+      },
+      erreur);
   if (ok) return Remise::faite;
   if (erreur == "absent du fichier") return Remise::changee;
   return r == Remise::echec ? Remise::echec : r;
@@ -267,18 +271,21 @@ Remise remet_interrompue(const Reserve& r, std::string& erreur) {
           },
           erreur);
     case Sorte::bon:
-      return remet_enregistrement<enr_bon>(boncadomod::nom_bons, r.index, [&](enr_bon& b) {
-        if (txt::trim(b.code) != r.code) return Remise::changee;
-        if (b.etat == r.avant.etat && b.solde == r.avant.solde &&
-            b.utilisations_restantes == r.avant.utilisations_restantes)
-          return Remise::deja;
-        if (b.etat != -99 || b.solde != 0) return Remise::changee;
-        b.solde = r.avant.solde;
-        b.utilisations_restantes = r.avant.utilisations_restantes;
-        b.etat = r.avant.etat;
-        b.zone_bon = r.avant.zone_bon;
-        return Remise::faite;
-      }, erreur);
+      return remet_enregistrement<enr_bon>(
+          boncadomod::nom_bons, r.index,
+          [&](enr_bon& b) {
+            if (txt::trim(b.code) != r.code) return Remise::changee;
+            if (b.etat == r.avant.etat && b.solde == r.avant.solde &&
+                b.utilisations_restantes == r.avant.utilisations_restantes)
+              return Remise::deja;
+            if (b.etat != -99 || b.solde != 0) return Remise::changee;
+            b.solde = r.avant.solde;
+            b.utilisations_restantes = r.avant.utilisations_restantes;
+            b.etat = r.avant.etat;
+            b.zone_bon = r.avant.zone_bon;
+            return Remise::faite;
+          },
+          erreur);
     case Sorte::cagnotte:
       return note_solde::remet_fiche(
           r.index, [](const enr_fiche& f) { return lit_sous_champ(f.zone_compte, compte_fiche::cumul_fidelite); },
@@ -295,7 +302,8 @@ Remise remet_interrompue(const Reserve& r, std::string& erreur) {
             ecrit_sous_champ(f.zone_longue, zone_cagnotte_reglement, v);
           },
           r.etat_avant, r.etat_apres);
-    case Sorte::credit: return note_solde::remet_solde(r.index, r.etat_avant, r.etat_apres);
+    case Sorte::credit:
+      return note_solde::remet_solde(r.index, r.etat_avant, r.etat_apres);
   }
   return Remise::echec;
 }
@@ -305,11 +313,13 @@ Remise remet_interrompue(const Reserve& r, std::string& erreur) {
 bool rend_interrompue(int32_t ticket, const Reserve& r) {
   std::string erreur;
   const std::string code = r.code.empty() ? "client " + std::to_string(r.index) : r.code;
-  const double montant =
-      r.sorte == Sorte::credit ? txt::val(r.etat_apres) - txt::val(r.etat_avant) : r.montant;
+  const double montant = r.sorte == Sorte::credit ? txt::val(r.etat_apres) - txt::val(r.etat_avant) : r.montant;
   switch (remet_interrompue(r, erreur)) {
-    case Remise::faite: boncadomod::trace_mouvement("Rendu", sorte_reserves(r), code, montant); return true;
-    case Remise::deja: return true;
+    case Remise::faite:
+      boncadomod::trace_mouvement("Rendu", sorte_reserves(r), code, montant);
+      return true;
+    case Remise::deja:
+      return true;
     case Remise::changee:
       if (r.sorte == Sorte::credit)
         boite_message::message("La vente à crédit du ticket n° " + std::to_string(ticket) +
@@ -384,8 +394,10 @@ void reprend_interrompues(const std::vector<int32_t>& a_offrir) {
     std::vector<note_reserves::Entree> gardees;
     for (const note_reserves::Entree& e : *note) {
       if (e.ticket != t || publie) continue;
-      if (offert && e.sorte != Sorte::credit) gardees.push_back(e);
-      else if (!rend_interrompue(t, reserve(e))) gardees.push_back(e);
+      if (offert && e.sorte != Sorte::credit)
+        gardees.push_back(e);
+      else if (!rend_interrompue(t, reserve(e)))
+        gardees.push_back(e);
     }
     if (!note_reserves::remplace(t, gardees)) boite_message::message(refus_annonce());
   }
