@@ -1,6 +1,7 @@
 #include "common/datafiles/note_reserves.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

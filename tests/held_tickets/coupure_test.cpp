@@ -242,6 +242,21 @@ TEST_F(Coupure, WhatInterruptedTicketsTookFollowsWhatBecomesOfThem) {
   EXPECT_EQ(std::count(h3.begin(), h3.end(), "Rendu cagnotte client 3 8.00"), 1);
 }
 
+// A damaged note is told and kept as it is; nothing is taken while it stays so.
+TEST_F(Coupure, ADamagedNoteOfReservationsIsToldAndKept) {
+  const std::string abime = "42\t9\tx\r\n";
+  write_all(note_reserves::chemin(), abime);
+  coupure::verifie_si_coupure();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("illisible"), std::string::npos) << messages[0];
+  reserves_ticket::Reserve r;
+  r.sorte = reserves_ticket::Sorte::cagnotte;
+  r.index = 1;
+  EXPECT_FALSE(reserves_ticket::annonce(r));
+  EXPECT_NE(reserves_ticket::refus_annonce().find("illisible"), std::string::npos);
+  EXPECT_EQ(testsupport::read_all(note_reserves::chemin()), abime);
+}
+
 TEST_F(Coupure, SalesJournalSearchedWholeUpTo1100LinesElseOverTheLast1000) {
   struct Cas {
     long lignes;

@@ -1,6 +1,7 @@
 #include "till/sale_entry/reserves_ticket.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -50,9 +51,15 @@ std::string en_hexa(const std::string& octets) {
   return h;
 }
 
+// "" for a text that is not hexadecimal (a damaged note): the record is then found changed.
 std::string de_hexa(const std::string& h) {
   std::string o;
-  for (size_t i = 0; i + 1 < h.size(); i += 2) o += static_cast<char>(std::stoi(h.substr(i, 2), nullptr, 16));
+  if (h.size() % 2 != 0) return o;
+  for (size_t i = 0; i < h.size(); i += 2) {
+    if (!std::isxdigit(static_cast<unsigned char>(h[i])) || !std::isxdigit(static_cast<unsigned char>(h[i + 1])))
+      return "";
+    o += static_cast<char>(std::stoi(h.substr(i, 2), nullptr, 16));
+  }
   return o;
 }
 
@@ -274,7 +281,8 @@ Remise remet_interrompue(const Reserve& r, std::string& erreur) {
       return remet_enregistrement<enr_bon>(
           boncadomod::nom_bons, r.index,
           [&](enr_bon& b) {
-            if (txt::trim(b.code) != r.code) return Remise::changee;
+            // A card not as noted (or a note whose card cannot be read back) is left alone.
+            if (txt::trim(b.code) != r.code || txt::trim(r.avant.code) != r.code) return Remise::changee;
             if (b.etat == r.avant.etat && b.solde == r.avant.solde &&
                 b.utilisations_restantes == r.avant.utilisations_restantes)
               return Remise::deja;
@@ -354,7 +362,12 @@ std::string texte_cagnotte_reglement(double montant) {
   return "|" + txt::pad_right(txt::left(formate_montant(montant, g.format_montant), 8), 8) + "|";
 }
 
-std::string refus_annonce() { return "La note de reprise du ticket ne peut pas être écrite : " + sys::error(); }
+std::string refus_annonce() {
+  if (!note_reserves::lit())
+    return "La note de reprise des tickets « " + note_reserves::chemin() +
+           " » est illisible : rien n'est pris tant qu'elle n'est pas réparée ou retirée.";
+  return "La note de reprise du ticket ne peut pas être écrite : " + sys::error();
+}
 
 bool annonce(const Reserve& r) { return note_reserves::ajoute(entree(r, g.numero_ticket, true)); }
 
