@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -93,10 +94,17 @@ std::string chemin() { return fichier_donnees("W_RESTK" + txt::zeros(g.num_poste
 std::optional<std::vector<Entree>> lit() {
   std::vector<Entree> v;
   std::error_code ec;
-  if (!std::filesystem::exists(chemin(), ec)) return v;
+  if (!std::filesystem::exists(chemin(), ec) && !ec) return v;
+  if (!std::filesystem::is_regular_file(chemin(), ec)) return std::nullopt;
   std::ifstream in(chemin(), std::ios::binary);
   if (!in) return std::nullopt;
-  const std::string tout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string tout;
+  try {
+    tout.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (in.bad()) return std::nullopt;
   for (const std::string& l : txt::split(tout, "\r\n")) {
     if (l.empty()) continue;
     const std::optional<Entree> e = entree(l);

@@ -1,5 +1,7 @@
 // Coupons, credit notes, vouchers and cards scanned at the till: the checks, the lines they
 // give, what is written back to their files, and the card log.
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "common/base/recfile.h"
@@ -322,6 +324,33 @@ TEST_F(BonsCaisse, WhatAStoppedTicketTookIsGivenBackWhenItIsCancelledAfterTheRes
     std::filesystem::remove(fichier_donnees(CAISSE::nom_journal), ec);
     std::filesystem::remove(fichier_donnees(CAISSE::nom_complement), ec);
   }
+}
+
+// A note of reservations that cannot be written: the card and the credit note stay usable, no
+// line is sold for them and the cashier is told; the ticket goes on.
+TEST_F(BonsCaisse, ACardOrCreditNoteIsNotTakenWhenItsNoteCannotBeWritten) {
+  m_switchi::ecrit_switch(55, 1);
+  enr_bon cadeau = nouvelle("9900000000097", "#CC#", 25);
+  cadeau.etat = 1;
+  carte(1, cadeau);
+  bon("w_bav145.wdo", 1, "9888880000016", "8888880000004", 12.5);
+  // The note is written whole under a temporary name first: a folder there makes the write fail.
+  const std::string provisoire = note_reserves::chemin() + "." + std::to_string(::getpid()) + ".part";
+  std::filesystem::create_directory(provisoire);
+  scanne("9900000000097");
+  scanne("9888880000016");
+  EXPECT_EQ(f.ticket.list_count(), 0);
+  EXPECT_EQ(lit_carte(1).etat, 1);
+  EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 1);
+  EXPECT_TRUE(reserves_ticket::en_cours().empty());
+  size_t refus = 0;
+  for (const Message& m : messages) refus += m.texte.find("La note de reprise du ticket ne peut pas être écrite") == 0;
+  EXPECT_EQ(refus, 2u);
+
+  std::filesystem::remove(provisoire);
+  scanne("9888880000016");
+  EXPECT_EQ(f.ticket.list_count(), 1);
+  EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 0);
 }
 
 TEST_F(BonsCaisse, CreditNotesSellTheirArticleAtMinusTheirValue) {
