@@ -3,6 +3,9 @@
 // emptied. Each is noted once its line is on the ticket. A ticket journalled or put on hold keeps
 // them (garde); a ticket cancelled or dropped without being journalled gives them back
 // (rend_reserves_ticket), and a line deleted from the ticket gives back what it had taken.
+// Memory is not enough: each is announced in the post's note (note_reserves) before its record
+// changes and the note follows what the ticket holds, so that a till stopped mid-ticket puts the
+// records right at its next start (reprend_interrompues, reprend_ticket_offert).
 #pragma once
 
 #include <cstdint>
@@ -49,7 +52,7 @@ void note(Reserve r);
 void note_cagnotte(Reserve r, const std::string& ligne);
 const std::vector<Reserve>& en_cours();
 
-// The ticket ended journalled or held: what it took stays taken.
+// The ticket ended journalled or held: what it took stays taken, and leaves the note.
 void garde();
 
 // What a till stopped before a ticket's end left in its note, put right at the first opening of
