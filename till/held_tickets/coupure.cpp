@@ -27,6 +27,7 @@
 #include "till/payment/numero_annule.h"
 #include "till/rentals/locamodu.h"
 #include "till/sale_entry/ligne_ticket.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace coupure {
@@ -190,6 +191,11 @@ void verifie_si_coupure() {
     }
   }
   reprend_facturations();
+  // What a stopped ticket took from the shared files: kept when journalled, given back unless the
+  // ticket is offered back below.
+  std::vector<int32_t> offerts;
+  for (const auto& t : a_offrir) offerts.push_back(static_cast<int32_t>(txt::val(t.first)));
+  reserves_ticket::reprend_interrompues(offerts);
   if (!inacheve && utilisable) {
     secoupure::ferme_journal_coupure();
     std::error_code ec;
@@ -217,6 +223,7 @@ void offre_ticket_suivant() {
     // A ticket cut before its first sold line has nothing to give back: its number is voided,
     // unless the cut came before the number was given (its header is written first).
     if (ticket_sans_vente(recupere)) {
+      reserves_ticket::reprend_ticket_offert(n, {});
       // A number voided already (its entries left open by a write that failed) is closed only.
       if (numero_donne(n) && !numero_annule::deja_annule(n, txt::left(legende, 10)))
         numero_annule::annule(n, numero_annule::raison_coupure);
@@ -225,6 +232,7 @@ void offre_ticket_suivant() {
       continue;
     }
     boite_message::message(message_recuperation_debut + g.crlf + legende + message_recuperation_fin, 0);
+    reserves_ticket::reprend_ticket_offert(n, recupere);
     ui::ListBox& liste = ressources().List1;
     liste.clear();
     for (const std::string& l : recupere) liste.add_item(l);
