@@ -477,6 +477,21 @@ TEST_F(Collecte, TheCashingOfADepositGivenBackAfterAPowerCutIsMarkedWhenPaid) {
   EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()));
 }
 
+// The post's file of marks cannot be written: the collection says so, and its ticket, paid in
+// this run, still returns the items.
+TEST_F(Collecte, AMarkTheFileRefusesIsToldAndStillWrittenInThisRun) {
+  depose();
+  std::filesystem::create_directories(depot_pressing::chemin_encaissements() + "/plein");
+  collecte();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.back().find("n'a pas pu être noté sur ce poste"), std::string::npos) << messages.back();
+  messages.clear();
+  f.bt_regl_Click(2);
+  EXPECT_EQ(etats(), (std::vector<std::string>{"F", "F"}));
+  for (const std::string& m : messages) EXPECT_EQ(m.find("pressing"), std::string::npos) << m;
+  std::filesystem::remove_all(depot_pressing::chemin_encaissements());
+}
+
 // A file of marks with a line that cannot be read is told and kept beside before it is written
 // again; the readable lines are taken up.
 TEST_F(Collecte, ADamagedFileOfMarksIsToldAndKeptBeside) {

@@ -271,9 +271,9 @@ bool encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_tick
   const bool ecrit = applique(marques, ticket_valide, lignes_ticket);
   const std::string pourquoi = erreur_depot_pressing;
   // A file left behind only makes the next start look at items marked already.
-  const bool sauve = sauve_encaissements();
-  if (!pourquoi.empty()) erreur_depot_pressing = pourquoi;
-  return ecrit && sauve;
+  sauve_encaissements();
+  erreur_depot_pressing = pourquoi;
+  return ecrit;
 }
 
 bool reprend_encaissements(const attentes_ticket::SuiteTicket& suite,
