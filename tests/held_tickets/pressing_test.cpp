@@ -360,13 +360,16 @@ class Collecte : public Pressing {
     g.tab_taux_tva[2] = 20;  // family C
     depot_pressing::oublie_encaissements();
     formcais1::voisins().pressing = [] { ui::the<pressing>().show_modal(); };
-    host->respond("pressing", [](ui::Driver&) {
-      pressing& p = ui::the<pressing>();
-      p.rech_borderau(1);
-      p.selectionne_tous();
-      p.valide_retours();
-      if (p.loaded()) p.unload();
-    }, -1);
+    host->respond(
+        "pressing",
+        [](ui::Driver&) {
+          pressing& p = ui::the<pressing>();
+          p.rech_borderau(1);
+          p.selectionne_tous();
+          p.valide_retours();
+          if (p.loaded()) p.unload();
+        },
+        -1);
     m_switchi::ecrit_switch(201, 0);
     g.mode_location = 0;
     reglement::suites().calcule_rendu_monnaie = [] {};
@@ -384,7 +387,8 @@ class Collecte : public Pressing {
   }
   void depose() {
     std::vector<enr_journal_ventes_ext> articles;
-    for (const std::string& l : {veste, chemise_c}) articles.push_back(depot_pressing::article_depot(l, "26121", 0, "Dupont", ""));
+    for (const std::string& l : {veste, chemise_c})
+      articles.push_back(depot_pressing::article_depot(l, "26121", 0, "Dupont", ""));
     ASSERT_TRUE(depot_pressing::enregistre("26121", articles));
   }
   // The shirt an article of the till, then deposit 261242 recorded from the sales screen: its
@@ -522,7 +526,9 @@ TEST_F(Collecte, AStopAtEachWriteFromTheHandOverToThePaymentKeepsDepositsAndJour
   const auto montant = [&] { return txt::mid(texte(enr(depots(), 2, 384), 0, 332), 49, 9); };
   const Cas cas[] = {
       {"collection", [&] { depose(); }, [&] { collecte(); }, "VEST01", 17,
-       [&] { return etats() == std::vector<std::string>{"F", "F"}; }},
+       [&] {
+         return etats() == std::vector<std::string>{"F", "F"};
+       }},
       {"immediate cashing", [&] { depose_a_encaisser(); }, [&] { f.imprime_pressing_auto(); }, "CHEM01", 4.5,
        [&] { return montant() == "+    0.00"; }},
   };

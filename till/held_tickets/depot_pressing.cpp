@@ -277,8 +277,7 @@ bool encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_tick
 }
 
 bool reprend_encaissements(const attentes_ticket::SuiteTicket& suite,
-                           const std::function<std::vector<std::string>(int32_t)>& lignes_ticket,
-                           std::string& erreur) {
+                           const std::function<std::vector<std::string>(int32_t)>& lignes_ticket, std::string& erreur) {
   erreur.clear();
   std::vector<EncaissementDepot>& v = encaissements_depot_pressing;
   bool sain = true;

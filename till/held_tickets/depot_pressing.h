@@ -78,8 +78,7 @@ bool encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_tick
 // file kept beside ("W_pressenc.txt.abime"). False, with a French text in `erreur`, when something
 // could not be read or written.
 bool reprend_encaissements(const attentes_ticket::SuiteTicket& suite,
-                           const std::function<std::vector<std::string>(int32_t)>& lignes_ticket,
-                           std::string& erreur);
+                           const std::function<std::vector<std::string>(int32_t)>& lignes_ticket, std::string& erreur);
 // The marks waiting, for tests; `oublie_encaissements` drops them as a new run starts.
 size_t encaissements_en_attente();
 void oublie_encaissements();

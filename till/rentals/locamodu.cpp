@@ -323,7 +323,8 @@ bool reprend_facturations(const std::function<Suite(int32_t)>& suite, std::strin
       [&](const std::string& ligne) {
         const std::optional<FacturationReservation> f = lit_facturation(ligne);
         if (!f) return false;
-        if (std::none_of(v.begin(), v.end(), [&](const FacturationReservation& w) { return meme_facturation(w, *f); })) {
+        if (std::none_of(v.begin(), v.end(),
+                         [&](const FacturationReservation& w) { return meme_facturation(w, *f); })) {
           v.push_back(*f);
           v.back().sur_disque = true;
         }
