@@ -69,6 +69,29 @@ class Pressing : public EcranCaisse {
     f.ticket.add_item(pantalon);
     g.total_ticket = 10.5;
   }
+  // The shirt an article of the till at 9.00, then deposits `numeros` of depot_dupont recorded
+  // from the sales screen, the screen left empty: the last one's shirt is what the immediate
+  // cashing sells.
+  void depose_a_encaisser(const std::vector<std::string>& numeros) {
+    ASSERT_TRUE(X_CAIS_22::ouvre_index());
+    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    int32_t chem = GES_ART::cherche_article("CHEM01");
+    if (chem < 0) chem = GES_ART::cree_article("CHEM01");
+    ASSERT_GT(chem, 0);
+    g.fiche_article.designation = "Chemise";
+    g.fiche_article.prix_vente = 9;
+    g.fiche_article.stock = 100;
+    ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), chem + 1));
+    for (const std::string& numero : numeros) {
+      g.numero_depot_pressing = numero;
+      depot_dupont();
+      ASSERT_TRUE(f.ajoute_liste_pressing());
+    }
+    f.ticket.clear();
+    g.total_ticket = 0;
+    g.depot_pressing_ouvert = 0;
+    g.mode_commande = 0;
+  }
   const std::string chemise = "Chemise             +    4.50 B  #RCHEM01         #W amidon|  #Y12|";
   const std::string pantalon = "Pantalon            +    6.00 B  #RPANT01";
 };
@@ -154,25 +177,8 @@ TEST_F(Pressing, AFailedWriteKeepsTheDepositOnScreenAndCountsNothing) {
 }
 
 TEST_F(Pressing, ImmediateCashingSellsTheFoundItemsAndMarksThemOncePaid) {
-  ASSERT_TRUE(X_CAIS_22::ouvre_index());
-  ASSERT_TRUE(gesart::ouvre_fichier_articles());
-  const int32_t chem = GES_ART::cree_article("CHEM01");
-  ASSERT_GT(chem, 0);
-  g.fiche_article.designation = "Chemise";
-  g.fiche_article.prix_vente = 9;
-  g.fiche_article.stock = 100;
-  ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), chem + 1));
   // Another deposit in the same file, then ours: only ours is sold, and PANT01 is unknown.
-  g.numero_depot_pressing = "261241";
-  depot_dupont();
-  ASSERT_TRUE(f.ajoute_liste_pressing());
-  g.numero_depot_pressing = "261242";
-  depot_dupont();
-  ASSERT_TRUE(f.ajoute_liste_pressing());
-  f.ticket.clear();
-  g.total_ticket = 0;
-  g.depot_pressing_ouvert = 0;
-  g.mode_commande = 0;
+  depose_a_encaisser({"261241", "261242"});
 
   f.imprime_pressing_auto();
   std::vector<std::string> vendues;
@@ -391,26 +397,6 @@ class Collecte : public Pressing {
       articles.push_back(depot_pressing::article_depot(l, "26121", 0, "Dupont", ""));
     ASSERT_TRUE(depot_pressing::enregistre("26121", articles));
   }
-  // The shirt an article of the till, then deposit 261242 recorded from the sales screen: its
-  // shirt is what the immediate cashing sells.
-  void depose_a_encaisser() {
-    ASSERT_TRUE(X_CAIS_22::ouvre_index());
-    ASSERT_TRUE(gesart::ouvre_fichier_articles());
-    int32_t chem = GES_ART::cherche_article("CHEM01");
-    if (chem < 0) chem = GES_ART::cree_article("CHEM01");
-    ASSERT_GT(chem, 0);
-    g.fiche_article.designation = "Chemise";
-    g.fiche_article.prix_vente = 9;
-    g.fiche_article.stock = 100;
-    ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), chem + 1));
-    g.numero_depot_pressing = "261242";
-    depot_dupont();
-    ASSERT_TRUE(f.ajoute_liste_pressing());
-    f.ticket.clear();
-    g.total_ticket = 0;
-    g.depot_pressing_ouvert = 0;
-    g.mode_commande = 0;
-  }
   // The collection key of the sales screen on an empty ticket.
   void collecte() {
     g.total_ticket = 0;
@@ -466,7 +452,7 @@ TEST_F(Collecte, TheTicketGivenBackAfterAPowerCutReturnsItsItemsWhenPaid) {
 // A deposit's immediate cashing on a ticket given back after a power cut: paid, the shirt's
 // amount reads nothing left to pay.
 TEST_F(Collecte, TheCashingOfADepositGivenBackAfterAPowerCutIsMarkedWhenPaid) {
-  depose_a_encaisser();
+  depose_a_encaisser({"261242"});
   f.imprime_pressing_auto();
   const int32_t n = g.numero_ticket;
   ASSERT_GT(n, 0);
@@ -529,7 +515,7 @@ TEST_F(Collecte, AStopAtEachWriteFromTheHandOverToThePaymentKeepsDepositsAndJour
        [&] {
          return etats() == std::vector<std::string>{"F", "F"};
        }},
-      {"immediate cashing", [&] { depose_a_encaisser(); }, [&] { f.imprime_pressing_auto(); }, "CHEM01", 4.5,
+      {"immediate cashing", [&] { depose_a_encaisser({"261242"}); }, [&] { f.imprime_pressing_auto(); }, "CHEM01", 4.5,
        [&] { return montant() == "+    0.00"; }},
   };
   for (const Cas& c : cas) {
