@@ -530,14 +530,6 @@ TEST_F(Collecte, AStopAtEachWriteFromTheHandOverToThePaymentKeepsDepositsAndJour
       ecran_vide();
       debut = CAISSE::ouvre_journal() ? CAISSE::nombre_lignes_journal() : 0;
     };
-    // Whether this run's lines of the sales journal sold the article.
-    const auto vendu = [&] {
-      if (!CAISSE::ouvre_journal()) return false;
-      recfile::File& j = CAISSE::fichier_journal();
-      for (long r = debut + 2; r <= std::min<long>(CAISSE::nombre_lignes_journal(), j.count() - 1) + 1; ++r)
-        if (txt::trim(enr_journal_ventes::read(j, r).reference) == c.reference) return true;
-      return false;
-    };
     const auto travail = [&] {
       c.remet();
       f.bt_regl_Click(2);
@@ -550,7 +542,7 @@ TEST_F(Collecte, AStopAtEachWriteFromTheHandOverToThePaymentKeepsDepositsAndJour
         ASSERT_DOUBLE_EQ(g.total_ticket, c.total) << testing::PrintToString(messages);
         f.bt_regl_Click(2);
       }
-      EXPECT_EQ(c.marque(), vendu()) << testing::PrintToString(messages);
+      EXPECT_EQ(c.marque(), !tickets_vendant(debut, c.reference).empty()) << testing::PrintToString(messages);
       EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()))
           << testsupport::read_all(depot_pressing::chemin_encaissements()) << testing::PrintToString(messages);
     });
