@@ -70,7 +70,8 @@ bool note_encaissement(int32_t ticket, const std::string& numero_depot, long enr
 // reference on it (each collected item takes a line of its own), item k of `periode` is returned
 // ("F", leaving date) with its price cleared.
 bool note_retour(int32_t ticket, const std::string& periode, long k);
-// False, with erreur(), when an item's file could not be written.
+// False, with erreur(), when an item's file could not be locked or written: that item's mark is
+// told and forgotten like the others.
 bool encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_ticket);
 // Takes back the post's file after a restart: the marks of a ticket the sales journal holds are
 // written from that ticket's lines (`lignes_ticket`), those of a ticket open or held wait for its
