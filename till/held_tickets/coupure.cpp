@@ -20,9 +20,11 @@
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/tillservices/attentes_ticket.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/correction.h"
+#include "till/held_tickets/depot_pressing.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/numero_annule.h"
 #include "till/rentals/locamodu.h"
@@ -70,25 +72,28 @@ bool ticket_sans_vente(const std::vector<std::string>& recupere) {
   return true;
 }
 
-// False when the document number store has not given `n` yet.
-// The booking invoicings this post kept for its tickets: cashed for a ticket the sales journal
-// holds, kept for one still open or held, forgotten for one voided or gone.
-void reprend_facturations() {
-  std::string erreur;
-  const bool ok = locamodu::reprend_facturations(
-      [](int32_t n) {
-        if (ticket_enregistre(n)) return locamodu::Suite::encaisser;
-        try {
-          const std::string etat = secoupure::etat_ticket(secoupure::numero_coupure(n));
-          return etat == " " || etat == "A" ? locamodu::Suite::attendre : locamodu::Suite::oublier;
-        } catch (const std::exception&) {
-          return locamodu::Suite::attendre;
-        }
-      },
-      erreur);
-  if (!ok) boite_message::message(erreur);
+// What becomes of the marks this post kept for ticket `n` (booking invoicings, dry-cleaning
+// cashings and returns): applied for a ticket the sales journal holds, kept for one still open or
+// held, forgotten for one voided or gone.
+attentes_ticket::Suite suite_ticket(int32_t n) {
+  if (ticket_enregistre(n)) return attentes_ticket::Suite::encaisser;
+  try {
+    const std::string etat = secoupure::etat_ticket(secoupure::numero_coupure(n));
+    return etat == " " || etat == "A" ? attentes_ticket::Suite::attendre : attentes_ticket::Suite::oublier;
+  } catch (const std::exception&) {
+    return attentes_ticket::Suite::attendre;
+  }
 }
 
+// The marks this post kept for its tickets, taken back.
+void reprend_facturations() {
+  std::string erreur;
+  if (!locamodu::reprend_facturations(suite_ticket, erreur)) boite_message::message(erreur);
+  const auto lignes = [](int32_t n) { return ticket_recupere(secoupure::numero_coupure(n)); };
+  if (!depot_pressing::reprend_encaissements(suite_ticket, lignes, erreur)) boite_message::message(erreur);
+}
+
+// False when the document number store has not given `n` yet.
 bool numero_donne(int32_t n) {
   const std::string v = Modclclry::lit_valeur_cachee(9, 2, 8);
   return !txt::starts_with(v, "--") || n <= static_cast<int32_t>(txt::val(txt::mid(v, 3)));
