@@ -714,13 +714,15 @@ bool repare_derniere_ligne(std::string& compte_rendu) {
     }
     copies += (copies.empty() ? "" : ", ") + c;
   }
-  // The sealed-line counter is lowered before the count: a cut in between leaves lines past the
-  // counter, checked again at the next start, never a count below what is sealed.
+  // The sealed-line counter is lowered before the count, and the count before the files are cut:
+  // a cut between any two leaves either the torn line still counted (repaired again) or lines past
+  // the count (cut off at the next opening), never a count below what is sealed or above what the
+  // files hold.
   Modclclry::oublie_ligne_scellee(debut, debut > 1 ? txt::trim(span.lit_complement(debut - 1).sceau) : std::string());
   std::string tete = j.read(1);
   recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(debut - 1));
-  const bool ok = j.truncate(debut) && (ext.size_bytes() <= debut * ext.record_length() || ext.truncate(debut)) &&
-                  j.write(1, tete) && vide_sur_disque(j, ext);
+  const bool ok = j.write(1, tete) && j.flush() && j.truncate(debut) &&
+                  (ext.size_bytes() <= debut * ext.record_length() || ext.truncate(debut)) && vide_sur_disque(j, ext);
   if (!ok) {
     compte_rendu = "La réparation du journal des ventes a échoué : " + j.error() + ext.error();
     return false;

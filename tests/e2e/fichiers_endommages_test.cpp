@@ -3,9 +3,13 @@
 // first run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <random>
 #include <set>
@@ -267,6 +271,38 @@ TEST_F(FichierEndommage, ATornLastLineRefusesSalesUntilItIsRepaired) {
   EXPECT_EQ(read_all(erreurs).find("Problème (mod1058)"), std::string::npos) << read_all(erreurs);
 }
 
+// The repair stopped by a write that fails after 0, 1, 2 or 3 of its writes to the journal (a disk
+// full or a cut between two of its steps): the next start either still offers the repair of the
+// torn line or finds a whole journal and sells; never a journal that refuses sales with nothing
+// to repair.
+TEST_F(FichierEndommage, ARepairStoppedBetweenItsStepsLeavesAJournalThatSellsOrIsRepaired) {
+  ASSERT_EQ(vend(), 0);
+  const std::string entier = read_all(chemin("W_CAI028.WDO"));
+  write_all(chemin("W_CAI028.WDO"), entier.substr(0, 2 * 192 + 50));
+  const auto coupee = instantane();
+  for (const char* apres : {"0", "1", "2", "3"}) {
+    SCOPED_TRACE(std::string("écritures passées : ") + apres);
+    restaure(coupee);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE, 1);
+      setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
+      setenv("CAISSE_ECHEC_APPELS", "ecriture", 1);
+      setenv("CAISSE_ECHEC_APRES", apres, 1);
+      setenv("CAISSE_DOSSIER_REPARE", donnees.c_str(), 1);
+      if (!freopen(erreurs.c_str(), "w", stdout)) _exit(127);
+      execl("/proc/self/exe", "repare", "--gtest_also_run_disabled_tests",
+            "--gtest_filter=ReparationSeule.DISABLED_RepareLeDossierNomme", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(60)), 0) << read_all(erreurs);
+    EXPECT_EQ(vend(), 0);
+    const bool offerte = message_avec("Sa dernière ligne (2) a été coupée pendant son écriture");
+    const bool vendu = lignes() == 2 && !message_avec("Problème (mod1058)");
+    EXPECT_TRUE(offerte || vendu) << ::testing::PrintToString(messages());
+  }
+}
+
 // Bytes changed by hand after a sale (the total's amount or payment code, the extension's text,
 // a forged amount with the extension cut by one record, the extension emptied): the next start
 // of the till finds the line, names it, tells the cashier and writes the finding; a lost seal is
@@ -521,6 +557,17 @@ TEST_F(FichierEndommage, DamagedCopiesOfEveryFileNeverHangNorCrashTheTill) {
       }
     }
   }
+}
+
+// The repair alone, run by the test above in a process of its own under the write-fault library.
+TEST(ReparationSeule, DISABLED_RepareLeDossierNomme) {
+  const char* dossier = std::getenv("CAISSE_DOSSIER_REPARE");
+  if (!dossier) GTEST_SKIP();
+  g.chemin_donnees = dossier;
+  ASSERT_TRUE(Modclclry::prepare_cle(false)) << Modclclry::erreur();
+  std::string compte_rendu;
+  CAISSE::repare_derniere_ligne(compte_rendu);
+  std::cout << compte_rendu << std::endl;
 }
 
 }  // namespace

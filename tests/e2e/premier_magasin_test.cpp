@@ -338,7 +338,10 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
       << contexte();
   ASSERT_NO_FATAL_FAILURE(active_vente());
   ASSERT_TRUE(x.tape("2*"));
+  attend_texte("formcais1", "contro11", "2 x");
+  // The last ticket's sub-total was 5.00 too: the sale is known by its quantity being used.
   ASSERT_NO_FATAL_FAILURE(vend_sardines("5.00"));
+  attend_texte("formcais1", "contro11", "");
   ASSERT_NO_FATAL_FAILURE(touche_vente("F3"));
   ASSERT_NO_FATAL_FAILURE(attend_ecran("Form14"));
   ASSERT_TRUE(x.tape("10"));

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "common/base/recfile.h"
+#include "common/datafiles/journal_records.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
 
@@ -82,6 +85,49 @@ TEST_F(TouchesVente, EveryFunctionKeyOpensAndClosesWithAndWithoutATicket) {
       EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << touche << "\n" << read_all(erreurs);
     }
   }
+}
+
+// In family-key mode, in real windows: an amount typed before an on-screen family key is refused
+// and cleared, then "2*" and the code typed on the keyboard sell two units.
+TEST_F(TouchesVente, AnAmountBeforeAFamilyKeyIsRefusedAndTwoStarSellsTwo) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {88, "1"}}));
+  pid = e2e::lance(prog, {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}}, erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40))) << read_all(erreurs);
+  ASSERT_EQ(texte("formcais1", "li_fonccc"), "Tch>Familles");
+  active_vente();
+  ASSERT_TRUE(x.tape("4.50"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "contro") == "4.50"; })) << texte("formcais1", "contro");
+  const auto touche = [&]() -> std::optional<ElementPlan> {
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "controle" && e.ecran == "formcais1" && e.nom == "btt_rap(3)") return e;
+    return std::nullopt;
+  }();
+  ASSERT_TRUE(touche);
+  ASSERT_TRUE(x.clique(touche->zone.centre_x(), touche->zone.centre_y()));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    return texte("form97", "text1").find("Une touche de famille ne vend pas le montant tapé") != std::string::npos;
+  })) << texte("form97", "text1");
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); })) << read_all(erreurs);
+  EXPECT_EQ(texte("formcais1", "contro"), "");
+  active_vente();
+  ASSERT_TRUE(x.tape("2*"));
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "2.40"; })) << texte("formcais1", "ppu2");
+  active_vente();
+  ASSERT_TRUE(x.touche("F3"));  // in cash, without the change window (parameter 32)
+  ASSERT_TRUE(e2e::attend_que([&] {
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    return j.is_open() && j.count() >= 3;
+  }));
+  recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+  const enr_journal_ventes vente = enr_journal_ventes::decode(j.read(2));
+  EXPECT_FLOAT_EQ(vente.quantite, 2);
+  EXPECT_DOUBLE_EQ(vente.montant, 2.40);
+  EXPECT_DOUBLE_EQ(enr_journal_ventes::decode(j.read(3)).montant, 2.40);
 }
 
 // Every entry of the tools menu opened once from the sales screen and closed (Escape, or the

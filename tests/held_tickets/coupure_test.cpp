@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "common/base/recfile.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/note_reserves.h"
 #include "common/datafiles/journal_records.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
@@ -15,6 +17,7 @@
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/numero_annule.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "tests/support/evenements.h"
 
 namespace {
@@ -248,6 +251,71 @@ TEST_F(Coupure, ANumberVoidedAlreadyIsClosedWithoutASecondEvent) {
             (std::vector<std::string>{numero_annule::texte(42, numero_annule::raison_vide),
                                       numero_annule::texte(43, numero_annule::raison_coupure)}));
   EXPECT_EQ(etats(), "42V43V");
+}
+
+// What interrupted tickets took, noted before the stop: a journalled ticket keeps it, the ticket
+// offered back holds what its lines took until it is cancelled, one voided for want of a sale
+// gives it back when its turn comes.
+TEST_F(Coupure, WhatInterruptedTicketsTookFollowsWhatBecomesOfThem) {
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  const auto pot = [](int32_t client) {
+    return txt::mid(enr_fiche::read(GES_CLI::fichier_clients(), client + 1).zone_longue, 20, 10);
+  };
+  const auto entree = [](int32_t ticket, int32_t client, const std::string& ligne) {
+    note_reserves::Entree e;
+    e.ticket = ticket;
+    e.sorte = note_reserves::Sorte::cagnotte_reglement;
+    e.index = client;
+    e.montant = 8;
+    e.ligne = ligne;
+    e.en_cours = false;
+    e.avant = "|12.00   |";
+    e.apres = "|4.00    |";
+    return e;
+  };
+  for (int32_t client = 1; client <= 3; ++client) {
+    enr_fiche c = enr_fiche::read(GES_CLI::fichier_clients(), client + 1);
+    c.nom = "CLIENT " + std::to_string(client);
+    c.zone_longue = std::string(19, ' ') + "|4.00    |";
+    ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), client + 1));
+    ASSERT_TRUE(note_reserves::remplace(40 + client, {entree(40 + client, client, client == 3 ? "" : kLigneB)}));
+  }
+  journal_ventes({41});
+  ticket_coupure(41, {kLigneA, kLigneB});
+  ticket_coupure(42, {kLigneA, kLigneB});
+  ticket_coupure(43, {});
+  coupure::verifie_si_coupure();
+
+  ASSERT_EQ(montre, 1);
+  EXPECT_EQ(pot(1), "|4.00    |");
+  EXPECT_EQ(pot(2), "|4.00    |");
+  ASSERT_EQ(reserves_ticket::en_cours().size(), 1u);
+  EXPECT_EQ(reserves_ticket::en_cours()[0].ligne, txt::rtrim(kLigneB));
+  reserves_ticket::rend_reserves_ticket();
+  EXPECT_EQ(pot(2), "|12.00   |");
+  EXPECT_EQ(pot(3), "|4.00    |");
+  coupure::offre_ticket_suivant();
+  EXPECT_EQ(pot(3), "|12.00   |");
+  EXPECT_EQ(pot(1), "|4.00    |");
+  EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
+  const std::vector<std::string> h3 = testsupport::messages_evenements("H3");
+  EXPECT_EQ(std::count(h3.begin(), h3.end(), "Rendu cagnotte client 2 8.00"), 1);
+  EXPECT_EQ(std::count(h3.begin(), h3.end(), "Rendu cagnotte client 3 8.00"), 1);
+}
+
+// A damaged note is told and kept as it is; nothing is taken while it stays so.
+TEST_F(Coupure, ADamagedNoteOfReservationsIsToldAndKept) {
+  const std::string abime = "42\t9\tx\r\n";
+  write_all(note_reserves::chemin(), abime);
+  coupure::verifie_si_coupure();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("illisible"), std::string::npos) << messages[0];
+  reserves_ticket::Reserve r;
+  r.sorte = reserves_ticket::Sorte::cagnotte;
+  r.index = 1;
+  EXPECT_FALSE(reserves_ticket::annonce(r));
+  EXPECT_NE(reserves_ticket::refus_annonce().find("illisible"), std::string::npos);
+  EXPECT_EQ(testsupport::read_all(note_reserves::chemin()), abime);
 }
 
 TEST_F(Coupure, SalesJournalSearchedWholeUpTo1100LinesElseOverTheLast1000) {

@@ -1,9 +1,17 @@
 // The immediate loyalty pot offered at a payment key: the questions, the deduction line, the
 // total and the tax of its rate, and the pot emptied in the customer file as it stands now.
+#include <filesystem>
+
 #include "common/base/recfile.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/note_reserves.h"
 #include "fixture.h"
+#include "tests/support/arret_ecriture.h"
+#include "tests/support/evenements.h"
+#include "till/held_tickets/coupure.h"
 #include "till/held_tickets/ecran_modules.h"
+#include "till/held_tickets/secoupure.h"
+#include "till/sale_entry/vente.h"
 #include "till/held_tickets/fidelite_immediate.h"
 #include "till/sale_entry/reserves_ticket.h"
 
@@ -197,6 +205,50 @@ TEST_F(Cagnotte, APotAboveTheTicketIsCutToItsTotalWithANewRate) {
   EXPECT_DOUBLE_EQ(g.total_ticket, 10);
   EXPECT_EQ(g.nb_taux_presents, 2);
   EXPECT_EQ(fiche(), avant);
+}
+
+// A till stopped at each write point of the pot's use, then started again: the ticket offered
+// back holds the pot while its line is on it, and cancelled, the card gets it back; stopped
+// before, it is back at the start. The card always ends with its pot, told back once at most.
+TEST_F(Cagnotte, APotTakenByAStoppedTicketIsGivenBackWhenTheTicketIsCancelledAfterTheRestart) {
+  const vente::Relais avant = vente::relais();
+  vente::relais().journal_coupure = vente::relais_par_defaut().journal_coupure;
+  size_t rendus_avant = 0;
+  const auto rendus = [&] {
+    size_t n = 0;
+    const std::vector<std::string> h3 = testsupport::messages_evenements("H3");
+    for (size_t i = rendus_avant; i < h3.size(); ++i) n += h3[i] == "Rendu cagnotte client 5 30.00";
+    return n;
+  };
+  const auto cagnotte = [&] {
+    return lit_sous_champ(enr_fiche::decode(fiche()).zone_compte, compte_fiche::cumul_fidelite);
+  };
+  const auto prepare = [&] {
+    pot("30.00");
+    std::error_code ec;
+    std::filesystem::remove(note_reserves::chemin(), ec);
+    secoupure::ferme_journal_coupure();
+    std::filesystem::remove(secoupure::chemin_journal(), ec);
+    f.ticket.clear();
+    g.total_ticket = 40;
+    messages.clear();
+    rendus_avant = testsupport::messages_evenements("H3").size();
+    g.numero_ticket = 42;
+  };
+  const long points = testsupport::tue_a_chaque_ecriture(
+      prepare, [] { fidelite_immediate::verifie_si_fidelite_immediate(); },
+      [&](long) {
+        const size_t pris = txt::trim(cagnotte()).empty();
+        reserves_ticket::reprend_interrompues({42});
+        reserves_ticket::reprend_ticket_offert(42, coupure::ticket_recupere("00042"));
+        reserves_ticket::rend_reserves_ticket();
+        EXPECT_EQ(txt::trim(cagnotte()), "30.00");
+        EXPECT_EQ(rendus(), pris);
+        EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
+        EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
+      });
+  EXPECT_GT(points, 3);
+  vente::relais() = avant;
 }
 
 }  // namespace

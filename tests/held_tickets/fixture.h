@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/journal_records.h"
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 #include "tests/support/tempdir.h"
@@ -58,6 +63,19 @@ class EcranCaisse : public ::testing::Test {
     return out;
   }
   std::string journal() const { return testsupport::read_all(d.programme.file("W_seco99se.wdo")); }
+  // The tickets whose lines of the sales journal past its first `debut` lines sold `reference`.
+  static std::vector<int32_t> tickets_vendant(long debut, const std::string& reference) {
+    std::vector<int32_t> tickets;
+    if (!CAISSE::ouvre_journal()) return tickets;
+    recfile::File& j = CAISSE::fichier_journal();
+    for (long r = debut + 2; r <= std::min<long>(CAISSE::nombre_lignes_journal(), j.count() - 1) + 1; ++r) {
+      const enr_journal_ventes l = enr_journal_ventes::read(j, r);
+      if (txt::trim(l.reference) == reference &&
+          std::find(tickets.begin(), tickets.end(), l.num_ticket) == tickets.end())
+        tickets.push_back(l.num_ticket);
+    }
+    return tickets;
+  }
   // Record r (from 1) of a file image of `taille`-byte records.
   static std::string enr(const std::string& octets, long r, size_t taille = 256) {
     return octets.substr(static_cast<size_t>(r - 1) * taille, taille);

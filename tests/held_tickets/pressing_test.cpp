@@ -1,11 +1,17 @@
 // Dry-cleaning deposits on the sales screen: the opening with its shared number, the items
 // written into the month's deposits file, the immediate cashing marked once the ticket is paid,
-// and the provisional recap's refusal of an empty ticket.
+// the provisional recap's refusal of an empty ticket, and the cashings and collections whose
+// ticket comes back after a power cut.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/base/recfile.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/journal_records.h"
+#include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/gesart.h"
@@ -19,6 +25,8 @@
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/depot_pressing.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/payment/reglement.h"
+#include "till/quotes_pressing/pressing.h"
 
 namespace {
 
@@ -60,6 +68,29 @@ class Pressing : public EcranCaisse {
     f.ticket.add_item(chemise);
     f.ticket.add_item(pantalon);
     g.total_ticket = 10.5;
+  }
+  // The shirt an article of the till at 9.00, then deposits `numeros` of depot_dupont recorded
+  // from the sales screen, the screen left empty: the last one's shirt is what the immediate
+  // cashing sells.
+  void depose_a_encaisser(const std::vector<std::string>& numeros) {
+    ASSERT_TRUE(X_CAIS_22::ouvre_index());
+    ASSERT_TRUE(gesart::ouvre_fichier_articles());
+    int32_t chem = GES_ART::cherche_article("CHEM01");
+    if (chem < 0) chem = GES_ART::cree_article("CHEM01");
+    ASSERT_GT(chem, 0);
+    g.fiche_article.designation = "Chemise";
+    g.fiche_article.prix_vente = 9;
+    g.fiche_article.stock = 100;
+    ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), chem + 1));
+    for (const std::string& numero : numeros) {
+      g.numero_depot_pressing = numero;
+      depot_dupont();
+      ASSERT_TRUE(f.ajoute_liste_pressing());
+    }
+    f.ticket.clear();
+    g.total_ticket = 0;
+    g.depot_pressing_ouvert = 0;
+    g.mode_commande = 0;
   }
   const std::string chemise = "Chemise             +    4.50 B  #RCHEM01         #W amidon|  #Y12|";
   const std::string pantalon = "Pantalon            +    6.00 B  #RPANT01";
@@ -146,25 +177,8 @@ TEST_F(Pressing, AFailedWriteKeepsTheDepositOnScreenAndCountsNothing) {
 }
 
 TEST_F(Pressing, ImmediateCashingSellsTheFoundItemsAndMarksThemOncePaid) {
-  ASSERT_TRUE(X_CAIS_22::ouvre_index());
-  ASSERT_TRUE(gesart::ouvre_fichier_articles());
-  const int32_t chem = GES_ART::cree_article("CHEM01");
-  ASSERT_GT(chem, 0);
-  g.fiche_article.designation = "Chemise";
-  g.fiche_article.prix_vente = 9;
-  g.fiche_article.stock = 100;
-  ASSERT_TRUE(g.fiche_article.write(gesart::fichier_articles(), chem + 1));
   // Another deposit in the same file, then ours: only ours is sold, and PANT01 is unknown.
-  g.numero_depot_pressing = "261241";
-  depot_dupont();
-  ASSERT_TRUE(f.ajoute_liste_pressing());
-  g.numero_depot_pressing = "261242";
-  depot_dupont();
-  ASSERT_TRUE(f.ajoute_liste_pressing());
-  f.ticket.clear();
-  g.total_ticket = 0;
-  g.depot_pressing_ouvert = 0;
-  g.mode_commande = 0;
+  depose_a_encaisser({"261241", "261242"});
 
   f.imprime_pressing_auto();
   std::vector<std::string> vendues;
@@ -341,6 +355,199 @@ TEST_F(DepotDialogue, AKillDuringTheRebuildLeavesOneTicket) {
   testsupport::tue_au_hasard(
       60, graine, 0, duree, [&] { prepare(); }, travail, verifie);
   EXPECT_GT(testsupport::tue_a_chaque_ecriture([&] { prepare(); }, travail, [&](long) { verifie(); }), 0);
+}
+
+// A collection handed over by the follow-up dialog itself, wired as the program wires it; the
+// till may then stop before its ticket is paid. Of a jacket at 12.50 and a shirt at 4.50.
+class Collecte : public Pressing {
+ protected:
+  void SetUp() override {
+    Pressing::SetUp();
+    g.tab_taux_tva[2] = 20;  // family C
+    depot_pressing::oublie_encaissements();
+    formcais1::voisins().pressing = [] { ui::the<pressing>().show_modal(); };
+    host->respond(
+        "pressing",
+        [](ui::Driver&) {
+          pressing& p = ui::the<pressing>();
+          p.rech_borderau(1);
+          p.selectionne_tous();
+          p.valide_retours();
+          if (p.loaded()) p.unload();
+        },
+        -1);
+    m_switchi::ecrit_switch(201, 0);
+    g.mode_location = 0;
+    reglement::suites().calcule_rendu_monnaie = [] {};
+    reglement::suites().imprime_ticket_generic = [] {};
+    g.codes_touches_reglement = "CB :CHQ:ESP:";
+  }
+  void TearDown() override {
+    if (ui::the<pressing>().loaded()) ui::the<pressing>().unload();
+    formcais1::voisins() = voisins_avant;
+    reglement::suites() = suites_avant;
+    depot_pressing::oublie_encaissements();
+    gesart::ferme_fichier_articles();
+    X_CAIS_22::ferme_index();
+    Pressing::TearDown();
+  }
+  void depose() {
+    std::vector<enr_journal_ventes_ext> articles;
+    for (const std::string& l : {veste, chemise_c})
+      articles.push_back(depot_pressing::article_depot(l, "26121", 0, "Dupont", ""));
+    ASSERT_TRUE(depot_pressing::enregistre("26121", articles));
+  }
+  // The collection key of the sales screen on an empty ticket.
+  void collecte() {
+    g.total_ticket = 0;
+    g.ticket_vide = -1;
+    f.bt_prog_Click(2);
+  }
+  void ecran_vide() {
+    depot_pressing::oublie_encaissements();
+    f.ticket.clear();
+    f.initialise_ticket();
+    g.numero_ticket = 0;
+    g.total_ticket = 0;
+    g.ticket_vide = -1;
+  }
+  // What a new run does: an empty screen, then the power-cut check, its ticket taken back.
+  void redemarre() {
+    ecran_vide();
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
+    ressources().label_coupure.set_caption("");
+    coupure::verifie_si_coupure();
+    CAISSE::enregistre_ecran("editick", nullptr);
+  }
+  std::vector<std::string> etats() const {
+    recfile::File fichier(d.fichier("prss2612.wdo"), enr_journal_ventes_ext::size);
+    return {enr_journal_ventes_ext::read(fichier, 2).drapeau, enr_journal_ventes_ext::read(fichier, 3).drapeau};
+  }
+  const std::string veste = "Veste               +   12.50 C  #RVEST01         |  #Y14|";
+  const std::string chemise_c = "Chemise             +    4.50 C  #RCHEM01         |  #Y12|";
+  const formcais1::Voisins voisins_avant = formcais1::voisins();
+  const reglement::Suites suites_avant = reglement::suites();
+};
+
+// The till stops with the collection on screen; at the next start the power-cut check gives the
+// ticket back and its payment, the whole validation, returns the items.
+TEST_F(Collecte, TheTicketGivenBackAfterAPowerCutReturnsItsItemsWhenPaid) {
+  depose();
+  collecte();
+  ASSERT_GT(g.numero_ticket, 0) << testing::PrintToString(messages);
+  const int32_t n = g.numero_ticket;
+  ASSERT_DOUBLE_EQ(g.total_ticket, 17) << testing::PrintToString(messages);
+  redemarre();
+  ASSERT_EQ(g.numero_ticket, n) << testing::PrintToString(messages);
+  EXPECT_DOUBLE_EQ(g.total_ticket, 17);
+  EXPECT_EQ(etats(), (std::vector<std::string>{" ", " "}));
+  f.bt_regl_Click(2);
+  EXPECT_TRUE(coupure::ticket_enregistre(n));
+  EXPECT_EQ(etats(), (std::vector<std::string>{"F", "F"})) << testing::PrintToString(messages);
+  EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()));
+}
+
+// A deposit's immediate cashing on a ticket given back after a power cut: paid, the shirt's
+// amount reads nothing left to pay.
+TEST_F(Collecte, TheCashingOfADepositGivenBackAfterAPowerCutIsMarkedWhenPaid) {
+  depose_a_encaisser({"261242"});
+  f.imprime_pressing_auto();
+  const int32_t n = g.numero_ticket;
+  ASSERT_GT(n, 0);
+  const auto montant = [&] { return txt::mid(texte(enr(depots(), 2, 384), 0, 332), 49, 9); };
+  redemarre();
+  ASSERT_EQ(g.numero_ticket, n) << testing::PrintToString(messages);
+  EXPECT_DOUBLE_EQ(g.total_ticket, 4.5);
+  EXPECT_EQ(montant(), "+    4.50");
+  f.bt_regl_Click(2);
+  EXPECT_TRUE(coupure::ticket_enregistre(n));
+  EXPECT_EQ(montant(), "+    0.00") << testing::PrintToString(messages);
+  EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()));
+}
+
+// The post's file of marks cannot be written: the collection says so, and its ticket, paid in
+// this run, still returns the items.
+TEST_F(Collecte, AMarkTheFileRefusesIsToldAndStillWrittenInThisRun) {
+  depose();
+  std::filesystem::create_directories(depot_pressing::chemin_encaissements() + "/plein");
+  collecte();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.back().find("n'a pas pu être noté sur ce poste"), std::string::npos) << messages.back();
+  messages.clear();
+  f.bt_regl_Click(2);
+  EXPECT_EQ(etats(), (std::vector<std::string>{"F", "F"}));
+  for (const std::string& m : messages) EXPECT_EQ(m.find("pressing"), std::string::npos) << m;
+  std::filesystem::remove_all(depot_pressing::chemin_encaissements());
+}
+
+// A file of marks with a line that cannot be read is told and kept beside before it is written
+// again; the readable lines are taken up.
+TEST_F(Collecte, ADamagedFileOfMarksIsToldAndKeptBeside) {
+  depose();
+  const std::string octets = "42;R;2612;2\n42;R;26x2;3\n";
+  testsupport::write_all(depot_pressing::chemin_encaissements(), octets);
+  redemarre();
+  ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+  EXPECT_NE(messages[0].find("lignes illisibles"), std::string::npos) << messages[0];
+  EXPECT_EQ(testsupport::read_all(depot_pressing::chemin_encaissements() + ".abime"), octets);
+  // Ticket 42 is neither journalled nor open: its readable mark is forgotten with it.
+  EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()));
+  EXPECT_EQ(etats(), (std::vector<std::string>{" ", " "}));
+}
+
+// Stopped before each write in turn, from the hand-over to its ticket paid (a collection, and a
+// deposit's immediate cashing); the next start's check then gives back what it finds and that
+// ticket is paid: the items are marked exactly when the sales journal sold them, and no mark is
+// left behind.
+TEST_F(Collecte, AStopAtEachWriteFromTheHandOverToThePaymentKeepsDepositsAndJournalAgreeing) {
+  struct Cas {
+    const char* nom;
+    std::function<void()> depose, remet;
+    const char* reference;  // the article the ticket sells
+    double total;
+    std::function<bool()> marque;  // the deposit's items marked as paid
+  };
+  const auto montant = [&] { return txt::mid(texte(enr(depots(), 2, 384), 0, 332), 49, 9); };
+  const Cas cas[] = {
+      {"collection", [&] { depose(); }, [&] { collecte(); }, "VEST01", 17,
+       [&] {
+         return etats() == std::vector<std::string>{"F", "F"};
+       }},
+      {"immediate cashing", [&] { depose_a_encaisser({"261242"}); }, [&] { f.imprime_pressing_auto(); }, "CHEM01", 4.5,
+       [&] { return montant() == "+    0.00"; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    long debut = 0;
+    const auto prepare = [&] {
+      secoupure::ferme_journal_coupure();
+      for (const std::string& nom :
+           {d.fichier("prss2612.wdo"), secoupure::chemin_journal(), depot_pressing::chemin_encaissements()})
+        std::filesystem::remove(nom);
+      c.depose();
+      ecran_vide();
+      debut = CAISSE::ouvre_journal() ? CAISSE::nombre_lignes_journal() : 0;
+    };
+    const auto travail = [&] {
+      c.remet();
+      f.bt_regl_Click(2);
+    };
+    const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long k) {
+      SCOPED_TRACE("stopped before write " + std::to_string(k));
+      messages.clear();
+      redemarre();
+      if (g.numero_ticket != 0) {
+        ASSERT_DOUBLE_EQ(g.total_ticket, c.total) << testing::PrintToString(messages);
+        f.bt_regl_Click(2);
+      }
+      EXPECT_EQ(c.marque(), !tickets_vendant(debut, c.reference).empty()) << testing::PrintToString(messages);
+      EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()))
+          << testsupport::read_all(depot_pressing::chemin_encaissements()) << testing::PrintToString(messages);
+    });
+    EXPECT_GT(points, 10);
+  }
 }
 
 }  // namespace

@@ -272,18 +272,6 @@ TEST_F(Reservation, AStopAtEachWriteFromTheInvoicingToThePaymentKeepsBookingAndJ
     ecran_vide();
     debut = CAISSE::ouvre_journal() ? CAISSE::nombre_lignes_journal() : 0;
   };
-  // The tickets of this run's lines of the sales journal that sold the booked article.
-  const auto vendus = [&] {
-    std::vector<int32_t> tickets;
-    if (!CAISSE::ouvre_journal()) return tickets;
-    recfile::File& j = CAISSE::fichier_journal();
-    for (long r = debut + 2; r <= std::min<long>(CAISSE::nombre_lignes_journal(), j.count() - 1) + 1; ++r) {
-      const enr_journal_ventes l = enr_journal_ventes::read(j, r);
-      if (txt::trim(l.reference) == "ROBE1" && std::find(tickets.begin(), tickets.end(), l.num_ticket) == tickets.end())
-        tickets.push_back(l.num_ticket);
-    }
-    return tickets;
-  };
   const auto travail = [&] {
     f.appel_loca_rese();
     f.bt_regl_Click(2);
@@ -301,7 +289,7 @@ TEST_F(Reservation, AStopAtEachWriteFromTheInvoicingToThePaymentKeepsBookingAndJ
       ASSERT_DOUBLE_EQ(g.total_ticket, 30) << testing::PrintToString(messages);
       f.bt_regl_Click(2);
     }
-    const std::vector<int32_t> v = vendus();
+    const std::vector<int32_t> v = tickets_vendant(debut, "ROBE1");
     ASSERT_LE(v.size(), 1u);
     const std::string e = encaisse();
     // Cashed exactly when sold; a booking never written reads "".

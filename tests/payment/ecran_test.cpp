@@ -8,12 +8,15 @@
 #include "common/base/recfile.h"
 #include "common/stores/m_switchi.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/journal_records.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/display/affig.h"
 #include "common/display/gesaff.h"
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
+#include "tests/support/arret.h"
 #include "tests/support/evenements.h"
+#include "tests/support/postes.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/loyalty/gescred.h"
 #include "till/sale_entry/reserves_ticket.h"
@@ -225,6 +228,25 @@ class Validation : public Ecran {
     g.cumul_tva_base[1] = 1.0;
     g.cumul_tva_taxe[1] = 0.2;
     g.taux_presents[2] = 5.5;
+  }
+  // Customer 1, MARTIN, owing `du` ("" nothing), attached to the ticket.
+  static void client_martin(const std::string& du) {
+    ASSERT_TRUE(GES_CLI::ouvre_clients());
+    enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+    client.nom = "MARTIN";
+    client.zone_compte = txt::pad_right(du, 60);
+    ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
+    g.rang_client_ticket = 1;
+  }
+  // A credit settlement of `montant` paid in cash, as the ticket the settlement key makes.
+  void reglement_credit(const std::string& montant) {
+    f.ticket.clear();
+    ligne(txt::pad_right("(Regl:CREDIT:" + montant + ")", 100));
+    ligne(lignes::separateur());
+    ligne(lignes::total(montant, "#M#"));
+    g.total_ticket = txt::val(montant);
+    g.code_reglement_ticket = "RCR";
+    g.repartition_reglement = "ESP" + montant + "|";
   }
 };
 
@@ -515,12 +537,7 @@ TEST_F(Validation, ARetriedValidationMovesTheAccountOnceForWhatIsJournalled) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    ASSERT_TRUE(GES_CLI::ouvre_clients());
-    enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
-    client.nom = "MARTIN";
-    client.zone_compte = txt::pad_right("", 60);
-    ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
-    g.rang_client_ticket = 1;
+    ASSERT_NO_FATAL_FAILURE(client_martin(""));
     int dialogues = 0;
     reglement::suites().gescred = [&] {
       host->respond("gescred", [&](ui::Driver& d) {
@@ -586,12 +603,7 @@ TEST_F(Validation, ARetriedValidationMovesTheAccountOnceForWhatIsJournalled) {
 // A credit settlement's ticket takes its amount off what the customer owes, once, under the
 // customer file's lock: a debit written meanwhile by another post is kept.
 TEST_F(Validation, ASettlementLowersWhatTheCustomerOwes) {
-  ASSERT_TRUE(GES_CLI::ouvre_clients());
-  enr_fiche client = enr_fiche::read(GES_CLI::fichier_clients(), 2);
-  client.nom = "MARTIN";
-  client.zone_compte = txt::pad_right("4.20", 60);
-  ASSERT_TRUE(client.write(GES_CLI::fichier_clients(), 2));
-  g.rang_client_ticket = 1;
+  ASSERT_NO_FATAL_FAILURE(client_martin("4.20"));
   reglement::suites().gescred = [&] {
     // Another post's credit sale lands while the dialog is open.
     GES_CLI::modifie_fiche_client(1, [](enr_fiche& c) {
@@ -601,16 +613,118 @@ TEST_F(Validation, ASettlementLowersWhatTheCustomerOwes) {
     host->respond("gescred", [](ui::Driver& d) { d.click("bt_prog", 0); });
     ui::the<gescred>().show_modal();
   };
-  f.ticket.clear();
-  ligne(txt::pad_right("(Regl:CREDIT:6.50)", 100));
-  ligne(lignes::separateur());
-  ligne(lignes::total("6.50", "#M#"));
-  g.total_ticket = 6.5;
-  g.code_reglement_ticket = "RCR";
-  g.repartition_reglement = "ESP6.50|";
+  reglement_credit("6.50");
   f.valide_ticket();
   EXPECT_FALSE(reglement::validation_en_echec()) << testing::PrintToString(messages);
   EXPECT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), 0);
+}
+
+// Credit sales on one post and settlements on another at the same time: the customer owes what
+// the journal's credits come to less its settlements.
+TEST_F(Validation, CreditsAndSettlementsOnTwoPostsAddUpInTheAccount) {
+  ASSERT_NO_FATAL_FAILURE(client_martin(""));
+  constexpr int kTickets = 4;
+  testsupport::en_parallele(2, [&](int poste) {
+    g.num_poste = static_cast<int16_t>(poste + 1);
+    const std::string programme = g.chemin_programme + "poste" + std::to_string(poste);
+    std::filesystem::create_directories(programme);
+    g.chemin_programme = programme + "/";
+    reglement::suites().gescred = [&] {
+      host->respond("gescred", [](ui::Driver& dlg) { dlg.click("bt_prog", 0); });
+      ui::the<gescred>().show_modal();
+    };
+    for (int i = 0; i < kTickets; ++i) {
+      f.garde_validation = 0;
+      f.ouvre_ticket();
+      f.ticket.clear();
+      g.rang_client_ticket = 1;
+      if (poste == 0) {
+        ligne(lignes::article("Coca 33cl", "4.20", "B", "5449000000996"));
+        ligne(lignes::separateur());
+        ligne(lignes::total("4.20", "CRE"));
+        g.total_ticket = 4.2;
+        g.code_reglement_ticket = "CRE";
+      } else {
+        reglement_credit("1.00");
+      }
+      f.valide_ticket();
+      if (reglement::validation_en_echec()) return 1;
+    }
+    return 0;
+  });
+  const std::string j = journal();
+  const long n = recfile::get_i32(j, 118);
+  double credits = 0, reglements = 0;
+  for (long k = 1; k <= n; ++k) {
+    const std::string l = enr(j, k + 1, 192);
+    if (texte(l, 89, 1) != "T") continue;
+    const enr_journal_ventes e = enr_journal_ventes::decode(l);
+    if (txt::trim(e.code) == "CRE")
+      credits += e.montant;
+    else
+      reglements += e.montant;
+  }
+  EXPECT_DOUBLE_EQ(credits, kTickets * 4.20);
+  EXPECT_DOUBLE_EQ(reglements, kTickets * 1.00);
+  EXPECT_NEAR(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), credits - reglements, 1e-9);
+}
+
+// A till killed after the credit dialog wrote the account: at its next start the move is taken
+// back when the ticket did not reach the journal (the ticket is then offered back and paid anew),
+// kept when it did; a balance another post moved meanwhile is left and told.
+TEST_F(Validation, AKillAfterTheAccountMoveIsPutRightAtTheNextStart) {
+  struct Cas {
+    const char* nom;
+    bool journalise;       // killed once the ticket is journalled
+    const char* ailleurs;  // the balance another post wrote after the kill; "" none
+    double du;             // what the customer owes after the start
+    size_t rendus;         // "Rendu" events of the account
+    size_t avis;           // messages
+  };
+  const Cas cas[] = {
+      {"tue avant le journal", false, "", 0, 1, 0},
+      {"tue apres le journal", true, "", 1.20, 0, 0},
+      {"solde change ailleurs", false, "5.00", 5.00, 0, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_NO_FATAL_FAILURE(client_martin(""));
+    const size_t rendus_avant = testsupport::messages_evenements("H3").size();
+    g.code_reglement_ticket = "CRE";
+    f.ticket.clear();
+    ligne(lignes::article("Coca 33cl", "1.20", "B", "5449000000996"));
+    ligne(lignes::separateur());
+    ligne(lignes::total("1.20", "CRE"));
+    reglement::suites().gescred = [&] {
+      host->respond("gescred", [&](ui::Driver& dlg) {
+        dlg.click("bt_prog", 0);
+        if (!c.journalise) ::_exit(0);
+      });
+      ui::the<gescred>().show_modal();
+    };
+    reglement::suites().encaisse_depots = [] { ::_exit(0); };
+    testsupport::tue_pendant([&] { f.valide_ticket(); }, -1);
+    ASSERT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), 1.20);
+    ASSERT_TRUE(std::filesystem::exists(note_reserves::chemin()));
+    if (*c.ailleurs)
+      GES_CLI::modifie_fiche_client(1, [&](enr_fiche& e) {
+        ecrit_sous_champ(e.zone_compte, compte_fiche::solde, c.ailleurs);
+        return true;
+      });
+
+    reserves_ticket::reprend_interrompues({});
+    EXPECT_DOUBLE_EQ(compte_client::montant_du(GES_CLI::lit_fiche_client(1)), c.du);
+    EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
+    const std::vector<std::string> h3 = testsupport::messages_evenements("H3");
+    size_t rendus = 0;
+    for (size_t i = rendus_avant; i < h3.size(); ++i) rendus += h3[i] == "Rendu crédit client 1 1.20";
+    EXPECT_EQ(rendus, c.rendus) << testing::PrintToString(h3);
+    EXPECT_EQ(messages.size(), c.avis) << testing::PrintToString(messages);
+    messages.clear();
+    reglement::suites().encaisse_depots = nullptr;
+    f.garde_validation = 0;
+    f.ouvre_ticket();
+  }
 }
 
 // Without the folder's secret no line can be sealed: the validation stops and writes nothing.

@@ -1,6 +1,11 @@
 // The payment keys: the codes they record, their refusals, the credit settlement, the loyalty
 // credit and pot, the badge payment, the change lines and the keys in order mode.
+#include "common/datafiles/note_reserves.h"
+#include "tests/support/arret.h"
+#include "tests/support/arret_ecriture.h"
 #include "tests/support/evenements.h"
+#include "till/held_tickets/coupure.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "tests/payment_keys/fixture.h"
 
@@ -205,6 +210,64 @@ TEST_F(Touches, APotAboveTheThresholdIsOfferedUpToTheTotal) {
   ticket_ouvert(8);
   f.bt_regl_Click(0);
   EXPECT_EQ(messages, std::vector<std::string>{});
+}
+
+// A till stopped at each write point of the pot taken at the payment key, then started again: the
+// ticket offered back holds the pot while its deduction line is on it, and cancelled or that line
+// deleted, the card gets it back; stopped before its line, the pot is back at the start. Either
+// way the card ends as it was, with one "Rendu" event when the stop had left it taken.
+TEST_F(Touches, APotTakenByAStoppedTicketIsGivenBackWhenTheTicketIsCancelledAfterTheRestart) {
+  m_switchi::ecrit_switch(198, 1);
+  g.seuil_cagnotte = 5;
+  formcais1::services().calcule_totaux = vente::calcule_totaux;
+  vente::relais().journal_coupure = vente::relais_par_defaut().journal_coupure;
+  const std::string pot = "|12.00   |";
+  size_t rendus_avant = 0;
+  const auto rendus = [&] {
+    size_t n = 0;
+    const std::vector<std::string> h3 = testsupport::messages_evenements("H3");
+    for (size_t i = rendus_avant; i < h3.size(); ++i) n += h3[i] == "Rendu cagnotte client 1 8.00";
+    return n;
+  };
+  const auto prepare = [&] {
+    client("", "", std::string(19, ' ') + pot);
+    std::error_code ec;
+    std::filesystem::remove(note_reserves::chemin(), ec);
+    secoupure::ferme_journal_coupure();
+    std::filesystem::remove(secoupure::chemin_journal(), ec);
+    f.ticket.clear();
+    ticket_ouvert(8);
+    messages.clear();
+    rendus_avant = testsupport::messages_evenements("H3").size();
+    g.numero_ticket = 42;
+  };
+  const long points = testsupport::tue_a_chaque_ecriture(
+      prepare, [&] { f.bt_regl_Click(0); },
+      [&](long k) {
+        const size_t pris = txt::mid(fiche_sur_disque().zone_longue, 20, 10) != pot;
+        reserves_ticket::reprend_interrompues({42});
+        reserves_ticket::reprend_ticket_offert(42, coupure::ticket_recupere("00042"));
+        if (k % 2 == 0 && !reserves_ticket::en_cours().empty())
+          reserves_ticket::rend_ligne(reserves_ticket::en_cours().front().ligne);
+        else
+          reserves_ticket::rend_reserves_ticket();
+        EXPECT_EQ(txt::mid(fiche_sur_disque().zone_longue, 20, 10), pot);
+        EXPECT_EQ(rendus(), pris);
+        EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
+        EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
+      });
+  EXPECT_GT(points, 3);
+
+  // Another post changed the pot after the stop: it is left as it is and the cashier told.
+  prepare();
+  testsupport::tue_pendant([&] { f.bt_regl_Click(0); }, -1);
+  ASSERT_EQ(txt::mid(fiche_sur_disque().zone_longue, 20, 10), "|4.00    |");
+  client("", "", std::string(19, ' ') + "|6.50    |");
+  reserves_ticket::reprend_interrompues({});
+  EXPECT_EQ(txt::mid(fiche_sur_disque().zone_longue, 20, 10), "|6.50    |");
+  EXPECT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+  EXPECT_EQ(rendus(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
 }
 
 TEST_F(Touches, CashGivesTheChangeLines) {

@@ -298,6 +298,11 @@ TEST_F(SuiviPressing, EachCollectedItemLeavesWithItsOwnLineOnTheCashedTicket) {
   const std::vector<std::string> etats = {article("2612", 1).drapeau, article("2612", 2).drapeau,
                                           article("2612", 3).drapeau};
   EXPECT_EQ(etats, (std::vector<std::string>{"F", "F", " "}));
+  // The same payment taken up again after a power cut: a shirt returned already keeps its line,
+  // and the other stays in deposit.
+  for (long k : {1L, 2L, 3L}) ASSERT_TRUE(depot_pressing::note_retour(42, "2612", k));
+  ASSERT_TRUE(depot_pressing::encaisse(42, {l[7], l[8]}));
+  EXPECT_EQ(article("2612", 3).drapeau, " ");
   const enr_journal_ventes_ext e = article("2612", 1);
   EXPECT_EQ(txt::right(txt::rtrim(e.texte), 13), " #D15-12-2026");
   EXPECT_EQ(txt::mid(e.texte, txt::instr(e.texte, "#T") + 22, 9), "+    0.00");

@@ -1,11 +1,23 @@
 // Coupons, credit notes, vouchers and cards scanned at the till: the checks, the lines they
 // give, what is written back to their files, and the card log.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/enr_bon.h"
+#include "common/datafiles/journal_records.h"
+#include "common/datafiles/note_reserves.h"
 #include "fixture.h"
+#include "tests/support/arret.h"
+#include "tests/support/arret_ecriture.h"
 #include "tests/support/evenements.h"
+#include "tests/support/tempdir.h"
+#include "till/held_tickets/coupure.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/loyalty/avoir_mod.h"
 #include "till/sale_entry/codes_caisse.h"
 #include "till/sale_entry/reserves_ticket.h"
@@ -206,6 +218,138 @@ TEST_F(BonsCaisse, WhatAnUnjournalledTicketUsedIsGivenBack) {
   scanne("9888880000016");
   reserves_ticket::garde();
   reserves_ticket::rend_reserves_ticket();
+  EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 0);
+}
+
+// A till stopped at each write point of a ticket that spends a gift card and a credit note, then
+// started again: the ticket offered back holds them again while its lines do (cancelled or a line
+// deleted, they are given back), what it took for no line left is given back at once, and either
+// way everything ends back as it was, with one "Rendu" event for each record the stop left spent.
+TEST_F(BonsCaisse, WhatAStoppedTicketTookIsGivenBackWhenItIsCancelledAfterTheRestart) {
+  m_switchi::ecrit_switch(55, 1);
+  enr_bon cadeau = nouvelle("9900000000097", "#CC#", 25);
+  cadeau.etat = 1;
+  size_t rendus_avant = 0;
+  const auto rendus = [&] {
+    size_t n = 0;
+    const std::vector<std::string> m = mouvements();
+    for (size_t i = rendus_avant; i < m.size(); ++i) n += txt::starts_with(m[i], "Rendu ");
+    return n;
+  };
+  const auto prepare = [&] {
+    carte(1, cadeau);
+    bon("w_bav145.wdo", 1, "9888880000016", "8888880000004", 12.5);
+    std::error_code ec;
+    std::filesystem::remove(note_reserves::chemin(), ec);
+    secoupure::ferme_journal_coupure();
+    std::filesystem::remove(secoupure::chemin_journal(), ec);
+    f.ticket.clear();
+    messages.clear();
+    rendus_avant = mouvements().size();
+    g.numero_ticket = 42;
+  };
+  const auto travail = [&] {
+    scanne("9900000000097");
+    scanne("9888880000016");
+  };
+  const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long k) {
+    const size_t pris = (lit_carte(1).etat == -99) + (lit_bon("w_bav145.wdo", 1).stock <= 0);
+    reserves_ticket::reprend_interrompues({42});
+    reserves_ticket::reprend_ticket_offert(42, coupure::ticket_recupere("00042"));
+    // Every other run deletes the lines one by one, the others cancel the ticket.
+    if (k % 2 == 0) {
+      while (!reserves_ticket::en_cours().empty())
+        reserves_ticket::rend_ligne(reserves_ticket::en_cours().front().ligne);
+    } else {
+      reserves_ticket::rend_reserves_ticket();
+    }
+    const enr_bon c = lit_carte(1);
+    EXPECT_EQ(c.etat, 1);
+    EXPECT_DOUBLE_EQ(c.solde, 25);
+    EXPECT_FLOAT_EQ(c.utilisations_restantes, 1);
+    EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 1);
+    EXPECT_EQ(rendus(), pris) << testing::PrintToString(mouvements());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
+  });
+  EXPECT_GT(points, 10);
+
+  // Stopped once both lines were on the ticket: journalled, the ticket keeps them; offered back,
+  // they are its own again; a card another post changed meanwhile is left and told.
+  struct Cas {
+    const char* nom;
+    bool journalise;
+    bool offert;
+    double solde_ailleurs;  // the card's balance written by another post after the stop; < 0 none
+    int etat, messages;
+    size_t rendus, en_cours;
+  };
+  const Cas cas[] = {
+      {"journalisé", true, false, -1, -99, 0, 0, 0},
+      {"offert", false, true, -1, -99, 0, 0, 2},
+      {"ni l'un ni l'autre", false, false, -1, 1, 0, 2, 0},
+      {"carte changée ailleurs", false, false, 7, 1, 1, 1, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    prepare();
+    testsupport::tue_pendant(travail, -1);
+    ASSERT_EQ(lit_carte(1).etat, -99);
+    if (c.solde_ailleurs >= 0) {
+      enr_bon autre = lit_carte(1);
+      autre.solde = c.solde_ailleurs;
+      autre.etat = 1;
+      carte(1, autre);
+    }
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    enr_journal_ventes tete, l;
+    tete.num_ticket = c.journalise ? 1 : 0;
+    l.date = "05-03-2024";
+    l.type = "L";
+    l.num_ticket = 42;
+    testsupport::write_all(fichier_donnees(CAISSE::nom_journal), tete.encode() + (c.journalise ? l.encode() : ""));
+    testsupport::write_all(fichier_donnees(CAISSE::nom_complement), std::string(c.journalise ? 768 : 384, ' '));
+    reserves_ticket::reprend_interrompues(c.offert ? std::vector<int32_t>{42} : std::vector<int32_t>{});
+    if (c.offert) reserves_ticket::reprend_ticket_offert(42, coupure::ticket_recupere("00042"));
+    EXPECT_EQ(lit_carte(1).etat, c.etat);
+    EXPECT_EQ(static_cast<int>(messages.size()), c.messages);
+    EXPECT_EQ(rendus(), c.rendus) << testing::PrintToString(mouvements());
+    EXPECT_EQ(reserves_ticket::en_cours().size(), c.en_cours);
+    EXPECT_EQ(std::filesystem::exists(note_reserves::chemin()), c.en_cours > 0);
+    reserves_ticket::garde();
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    std::error_code ec;
+    std::filesystem::remove(fichier_donnees(CAISSE::nom_journal), ec);
+    std::filesystem::remove(fichier_donnees(CAISSE::nom_complement), ec);
+  }
+}
+
+// A note of reservations that cannot be written: the card and the credit note stay usable, no
+// line is sold for them and the cashier is told; the ticket goes on.
+TEST_F(BonsCaisse, ACardOrCreditNoteIsNotTakenWhenItsNoteCannotBeWritten) {
+  m_switchi::ecrit_switch(55, 1);
+  enr_bon cadeau = nouvelle("9900000000097", "#CC#", 25);
+  cadeau.etat = 1;
+  carte(1, cadeau);
+  bon("w_bav145.wdo", 1, "9888880000016", "8888880000004", 12.5);
+  // The note is written whole under a temporary name first: a folder there makes the write fail.
+  const std::string provisoire = note_reserves::chemin() + "." + std::to_string(::getpid()) + ".part";
+  std::filesystem::create_directory(provisoire);
+  scanne("9900000000097");
+  scanne("9888880000016");
+  EXPECT_EQ(f.ticket.list_count(), 0);
+  EXPECT_EQ(lit_carte(1).etat, 1);
+  EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 1);
+  EXPECT_TRUE(reserves_ticket::en_cours().empty());
+  size_t refus = 0;
+  for (const Message& m : messages) refus += m.texte.find("La note de reprise du ticket ne peut pas être écrite") == 0;
+  EXPECT_EQ(refus, 2u);
+
+  std::filesystem::remove(provisoire);
+  scanne("9888880000016");
+  EXPECT_EQ(f.ticket.list_count(), 1);
   EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 0);
 }
 

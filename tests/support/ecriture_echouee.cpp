@@ -13,6 +13,8 @@
 //                          without being taken, as locks kept on each machine), "fuse"
 //                          (statfs tells a FUSE file system); default "ecriture,vidage"
 //   CAISSE_ECHEC_FOIS      how many calls fail before the files heal; 0 or absent: all of them
+//   CAISSE_ECHEC_APRES     how many of the calls aimed at pass before the first one fails (a fault
+//                          met between two steps of one operation); 0 or absent: none
 //   CAISSE_ECHEC_ARME      a file name: nothing fails before the program first writes that file
 //                          (so that the start-up's own writes pass and the fault meets a sale)
 //   CAISSE_ECHEC_DES       a byte offset: only the reads that start there or further fail (a
@@ -36,6 +38,7 @@
 namespace {
 
 std::atomic<long> echecs_faits{0};
+std::atomic<long> appels_passes{0};
 std::atomic<bool> arme{false};
 
 const char* variable(const char* nom) {
@@ -105,6 +108,8 @@ int erreur_voulue() {
 // True when this call must fail (errno set); counts it against CAISSE_ECHEC_FOIS.
 bool echoue(const char* genre, bool vise) {
   if (!vise || !appel_vise(genre)) return false;
+  const char* apres = variable("CAISSE_ECHEC_APRES");
+  if (apres && appels_passes.fetch_add(1) < std::atol(apres)) return false;
   const char* fois = variable("CAISSE_ECHEC_FOIS");
   const long limite = fois ? std::atol(fois) : 0;
   if (limite > 0 && echecs_faits.fetch_add(1) >= limite) return false;

@@ -3,6 +3,9 @@
 // event; the screen's choices, refusals and amounts; two processes writing the journal at once.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <map>
 
@@ -13,6 +16,7 @@
 #include "common/integrity/Modclclry.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "tests/support/arret.h"
 #include "tests/support/postes.h"
 #include "tests/ticket_journal/fixture.h"
 #include "till/vouchers/editavoo.h"
@@ -271,6 +275,28 @@ TEST_F(AvoirPartiel, PointsGagnesParMontantRepris) {
   EXPECT_EQ(txt::trim(ligne(r.derniere).marques), "#X #PTS-11");  // 9 per unit, 2 by amount
   EXPECT_EQ(txt::mid(GES_CLI::lit_fiche_client(5).zone_compte, 86, 8), " 18     ");
   m_switchi::ecrit_switch(163, 0);
+}
+
+// The journal full once the credit note has its number (the process may not grow a file past
+// the journal's size, as a disk full at that moment): nothing is counted and the number is voided
+// with its event, so the numbering has no gap.
+TEST_F(AvoirPartiel, UnJournalPleinApresLeNumeroAnnuleLeNumero) {
+  const long lignes = lignes_journal();
+  const auto taille = static_cast<rlim_t>(std::filesystem::file_size(recfile::resolve(data.file("W_CAI028.WDO"))));
+  testsupport::tue_pendant(
+      [&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{};
+        ::getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = taille;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        editavoo_avoir::genere(total_ligne, "000370", "20-12-2014", {{3, 12.50}});
+      },
+      -1);
+  EXPECT_EQ(lignes_journal(), lignes);
+  EXPECT_EQ(txt::trim(Modclclry::lit_valeur_cachee(9, 2, 8)), "--00371");
+  const std::vector<std::string> g5 = evenements("G5");
+  EXPECT_EQ(g5, std::vector<std::string>{"G5Ticket n° 371 annulé : avoir non écrit"});
 }
 
 // Once the credit note is counted, what cannot follow is told and recorded: each failure forced

@@ -1,9 +1,6 @@
 #include "till/customer_tools/edicli_factures.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "common/base/globals.h"
@@ -11,6 +8,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/note_solde.h"
 #include "common/datafiles/selection_clients.h"
 #include "common/dialogs/doubleoui.h"
 #include "common/documents/GES_FACT.h"
@@ -56,50 +54,21 @@ bool echec_factures(std::string& erreur, const std::string& texte) {
 
 // ---- The balance of a bill whose journal lines are not published yet
 
-// What a run about to raise a customer's balance leaves beside the data: the customer, the
-// ticket and journal line of the credit sale, the balance before and after. Written and forced to
-// disk before the balance, deleted once the line is in the journal: a run stopped in between is
-// put right at the next start by reprend_facturation_interrompue().
-struct NoteFacture {
-  int32_t client = 0;
-  int32_t ticket = 0;
-  long ligne = 0;
-  std::string avant, apres;
-};
-
+// What a run about to raise a customer's balance leaves beside the data (the customer, the ticket
+// and journal line of the credit sale, the balance before and after): put right at the next start
+// by reprend_facturation_interrompue() when the run stops before the line is in the journal.
 std::string chemin_note() { return fichier_donnees("W_FACLI" + txt::zeros(g.num_poste, 2) + ".wdo"); }
 
-// Replaced whole: a stop while writing leaves no torn note (and the balance is not touched yet).
-bool ecrit_note(const NoteFacture& n) {
-  return sys::replace_file_synced(chemin_note(), std::to_string(n.client) + "|" + std::to_string(n.ticket) + "|" +
-                                                     std::to_string(n.ligne) + "|" + n.avant + "|" + n.apres + "|\r\n");
-}
-
-std::optional<NoteFacture> lit_note() {
-  std::ifstream in(chemin_note(), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string texte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::vector<std::string> champs = txt::split(texte, "|");
-  if (champs.size() < 5) return NoteFacture{};
-  return NoteFacture{static_cast<int32_t>(txt::val(champs[0])), static_cast<int32_t>(txt::val(champs[1])),
-                     static_cast<long>(txt::val(champs[2])), champs[3], champs[4]};
-}
-
-void efface_note() {
-  std::error_code ec;
-  std::filesystem::remove(chemin_note(), ec);
-}
-
-std::string solde_de(const enr_fiche& f) { return txt::trim(lit_sous_champ(f.zone_compte, compte_fiche::solde)); }
+void efface_note() { note_solde::efface(chemin_note()); }
 
 // The customer's balance raised by the credit sale `derniere` that journal line `ligne` is about
 // to hold, the note written first under the customer file's lock.
 bool ajoute_au_solde(int32_t client, const enr_journal_ventes& derniere, long ligne, std::string& erreur) {
   bool note = true;
   const GES_CLI::Modification m = GES_CLI::modifie_fiche_client(client, [&](enr_fiche& f) {
-    NoteFacture n{client, derniere.num_ticket, ligne, solde_de(f), ""};
+    note_solde::Note n{client, derniere.num_ticket, ligne, note_solde::solde(f), ""};
     n.apres = formate_montant(txt::val(n.avant) + derniere.montant, g.format_montant);
-    note = ecrit_note(n);
+    note = note_solde::ecrit(chemin_note(), n);
     if (!note) return false;
     ecrit_sous_champ(f.zone_compte, compte_fiche::solde, n.apres);
     return true;
@@ -238,7 +207,7 @@ Bilan facture_clients(const DernierTicket& ticket, const std::vector<int32_t>& c
 }
 
 void reprend_facturation_interrompue() {
-  const std::optional<NoteFacture> note = lit_note();
+  const std::optional<note_solde::Note> note = note_solde::lit(chemin_note());
   if (!note) return;
   if (note->client < 1 || note->ligne < 1) {
     boite_message::message("La note de reprise de la facturation « " + chemin_note() +
@@ -250,23 +219,10 @@ void reprend_facturation_interrompue() {
     const enr_journal_ventes l = enr_journal_ventes::read(CAISSE::fichier_journal(), note->ligne + 1);
     publie = l.num_ticket == note->ticket && l.lien == note->client && txt::left(l.code, 3) == "CRE";
   }
-  // The balance the journal calls for, and the one a stop left in its place.
-  const std::string voulu = publie ? note->apres : note->avant;
-  const std::string autre = publie ? note->avant : note->apres;
-  bool accord = false;
-  const GES_CLI::Modification m = GES_CLI::modifie_fiche_client(note->client, [&](enr_fiche& f) {
-    const std::string solde = solde_de(f);
-    accord = solde == txt::trim(voulu) || solde == txt::trim(autre);
-    if (solde != txt::trim(autre)) return false;
-    ecrit_sous_champ(f.zone_compte, compte_fiche::solde, voulu);
-    return true;
-  });
-  if (m == GES_CLI::Modification::echec) return;  // told; the note stays for the next start
-  efface_note();
-  if (!accord)
+  if (note_solde::remet(chemin_note(), *note, publie) == note_solde::Remise::changee)
     boite_message::message("La facturation de masse a été interrompue et le solde du client " +
                            std::to_string(note->client) + " a changé depuis : vérifiez-le (il devrait être de " +
-                           txt::trim(voulu) + ").");
+                           txt::trim(publie ? note->apres : note->avant) + ").");
 }
 
 void genere_factures() {

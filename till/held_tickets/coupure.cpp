@@ -20,13 +20,16 @@
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/tillservices/attentes_ticket.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/correction.h"
+#include "till/held_tickets/depot_pressing.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/numero_annule.h"
 #include "till/rentals/locamodu.h"
 #include "till/sale_entry/ligne_ticket.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace coupure {
@@ -69,25 +72,28 @@ bool ticket_sans_vente(const std::vector<std::string>& recupere) {
   return true;
 }
 
-// False when the document number store has not given `n` yet.
-// The booking invoicings this post kept for its tickets: cashed for a ticket the sales journal
-// holds, kept for one still open or held, forgotten for one voided or gone.
-void reprend_facturations() {
-  std::string erreur;
-  const bool ok = locamodu::reprend_facturations(
-      [](int32_t n) {
-        if (ticket_enregistre(n)) return locamodu::Suite::encaisser;
-        try {
-          const std::string etat = secoupure::etat_ticket(secoupure::numero_coupure(n));
-          return etat == " " || etat == "A" ? locamodu::Suite::attendre : locamodu::Suite::oublier;
-        } catch (const std::exception&) {
-          return locamodu::Suite::attendre;
-        }
-      },
-      erreur);
-  if (!ok) boite_message::message(erreur);
+// What becomes of the marks this post kept for ticket `n` (booking invoicings, dry-cleaning
+// cashings and returns): applied for a ticket the sales journal holds, kept for one still open or
+// held, forgotten for one voided or gone.
+attentes_ticket::Suite suite_ticket(int32_t n) {
+  if (ticket_enregistre(n)) return attentes_ticket::Suite::encaisser;
+  try {
+    const std::string etat = secoupure::etat_ticket(secoupure::numero_coupure(n));
+    return etat == " " || etat == "A" ? attentes_ticket::Suite::attendre : attentes_ticket::Suite::oublier;
+  } catch (const std::exception&) {
+    return attentes_ticket::Suite::attendre;
+  }
 }
 
+// The marks this post kept for its tickets, taken back.
+void reprend_facturations() {
+  std::string erreur;
+  if (!locamodu::reprend_facturations(suite_ticket, erreur)) boite_message::message(erreur);
+  const auto lignes = [](int32_t n) { return ticket_recupere(secoupure::numero_coupure(n)); };
+  if (!depot_pressing::reprend_encaissements(suite_ticket, lignes, erreur)) boite_message::message(erreur);
+}
+
+// False when the document number store has not given `n` yet.
 bool numero_donne(int32_t n) {
   const std::string v = Modclclry::lit_valeur_cachee(9, 2, 8);
   return !txt::starts_with(v, "--") || n <= static_cast<int32_t>(txt::val(txt::mid(v, 3)));
@@ -190,6 +196,11 @@ void verifie_si_coupure() {
     }
   }
   reprend_facturations();
+  // What a stopped ticket took from the shared files: kept when journalled, given back unless the
+  // ticket is offered back below.
+  std::vector<int32_t> offerts;
+  for (const auto& t : a_offrir) offerts.push_back(static_cast<int32_t>(txt::val(t.first)));
+  reserves_ticket::reprend_interrompues(offerts);
   if (!inacheve && utilisable) {
     secoupure::ferme_journal_coupure();
     std::error_code ec;
@@ -217,6 +228,7 @@ void offre_ticket_suivant() {
     // A ticket cut before its first sold line has nothing to give back: its number is voided,
     // unless the cut came before the number was given (its header is written first).
     if (ticket_sans_vente(recupere)) {
+      reserves_ticket::reprend_ticket_offert(n, {});
       // A number voided already (its entries left open by a write that failed) is closed only.
       if (numero_donne(n) && !numero_annule::deja_annule(n, txt::left(legende, 10)))
         numero_annule::annule(n, numero_annule::raison_coupure);
@@ -225,6 +237,7 @@ void offre_ticket_suivant() {
       continue;
     }
     boite_message::message(message_recuperation_debut + g.crlf + legende + message_recuperation_fin, 0);
+    reserves_ticket::reprend_ticket_offert(n, recupere);
     ui::ListBox& liste = ressources().List1;
     liste.clear();
     for (const std::string& l : recupere) liste.add_item(l);

@@ -1,10 +1,14 @@
 #include "till/held_tickets/depot_pressing.h"
 
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <utility>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/tillservices/attentes_ticket.h"
 
 namespace depot_pressing {
 
@@ -13,12 +17,63 @@ namespace {
 std::string erreur_depot_pressing;
 
 struct EncaissementDepot {
-  int32_t ticket;
-  std::string chemin;
-  long enregistrement;
+  int32_t ticket = 0;
+  std::string periode;  // "yymm" of the deposits file
+  long enregistrement = 0;
   bool retour = false;  // a collection: state "F" and the leaving date as well
 };
 std::vector<EncaissementDepot> encaissements_depot_pressing;
+
+const attentes_ticket::Fichier& fichier_encaissements() {
+  static const attentes_ticket::Fichier f(nom_encaissements, "des dépôts de pressing encaissés ou rendus",
+                                          "vérifiez les articles encaissés et rendus du pressing");
+  return f;
+}
+
+// One line of the file: "ticket;C or R;periode;record" (C a cashing at deposit, R a return).
+std::string texte_encaissement(const EncaissementDepot& m) {
+  return std::to_string(m.ticket) + ";" + (m.retour ? "R" : "C") + ";" + m.periode + ";" +
+         std::to_string(m.enregistrement);
+}
+
+std::optional<EncaissementDepot> lit_encaissement(const std::string& ligne) {
+  const std::vector<std::string> champs = txt::split(ligne, ";");
+  if (champs.size() != 4 || (champs[1] != "C" && champs[1] != "R") || champs[2].size() != 4) return std::nullopt;
+  const auto chiffres = [](const std::string& t) {
+    return !t.empty() && t.size() <= 9 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!chiffres(champs[0]) || !chiffres(champs[2]) || !chiffres(champs[3])) return std::nullopt;
+  EncaissementDepot m;
+  m.ticket = static_cast<int32_t>(std::stol(champs[0]));
+  m.retour = champs[1] == "R";
+  m.periode = champs[2];
+  m.enregistrement = std::stol(champs[3]);
+  if (m.ticket <= 0 || m.enregistrement < 2) return std::nullopt;
+  return m;
+}
+
+bool meme_encaissement(const EncaissementDepot& a, const EncaissementDepot& b) {
+  return a.ticket == b.ticket && a.retour == b.retour && a.periode == b.periode && a.enregistrement == b.enregistrement;
+}
+
+// The file written again from the marks waiting; removed when none is left.
+bool sauve_encaissements() {
+  std::vector<std::string> lignes;
+  // A ticket without a number cannot come back after a cut: its marks live in memory only.
+  for (const EncaissementDepot& m : encaissements_depot_pressing)
+    if (m.ticket > 0) lignes.push_back(texte_encaissement(m));
+  std::string erreur;
+  if (fichier_encaissements().ecrit(lignes, erreur)) return true;
+  erreur_depot_pressing = erreur;
+  return false;
+}
+
+// A new mark kept in memory, then in the post's file.
+bool note(EncaissementDepot m) {
+  erreur_depot_pressing.clear();
+  encaissements_depot_pressing.push_back(std::move(m));
+  return sauve_encaissements();
+}
 
 constexpr int delai_depot_pressing_ms = 10000;
 constexpr int longueur_texte_depot = 332;
@@ -143,28 +198,41 @@ bool marque_sortie(const std::string& periode, long k, const std::string& etat, 
   return true;
 }
 
-void note_encaissement(int32_t ticket, const std::string& chemin, long enregistrement) {
-  encaissements_depot_pressing.push_back({ticket, chemin, enregistrement});
+std::string chemin_encaissements() { return fichier_encaissements().chemin(); }
+
+bool note_encaissement(int32_t ticket, const std::string& numero_depot, long enregistrement) {
+  return note({ticket, txt::left(numero_depot, 4), enregistrement});
 }
 
-void note_retour(int32_t ticket, const std::string& periode, long k) {
-  encaissements_depot_pressing.push_back({ticket, fichier(periode), k + 1, true});
-}
+bool note_retour(int32_t ticket, const std::string& periode, long k) { return note({ticket, periode, k + 1, true}); }
 
 size_t encaissements_en_attente() { return encaissements_depot_pressing.size(); }
 
-void encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_ticket) {
-  std::vector<EncaissementDepot> marques;
-  marques.swap(encaissements_depot_pressing);
+void oublie_encaissements() { encaissements_depot_pressing.clear(); }
+
+namespace {
+
+// Writes the marks of ticket `ticket_valide` found on its lines. False, with erreur(), when an
+// item's file could not be written.
+bool applique(const std::vector<EncaissementDepot>& marques, int32_t ticket_valide,
+              const std::vector<std::string>& lignes_ticket) {
+  bool tout = true;
   // A collection has one ticket line per item: each returned item takes a line of its own, so of
   // two items of one article only one leaves when one of their lines was taken off the ticket.
   std::vector<bool> ligne_prise(lignes_ticket.size(), false);
   for (const EncaissementDepot& m : marques) {
     if (m.ticket != ticket_valide) continue;
     recfile::File f;
-    if (!f.open(m.chemin, enr_journal_ventes_ext::size)) continue;
+    if (!f.open(fichier(m.periode), enr_journal_ventes_ext::size)) {
+      tout = echec_depot_pressing(f);
+      continue;
+    }
     const recfile::File::Lock verrou = f.lock(delai_depot_pressing_ms);
-    if (!verrou.owns()) continue;
+    if (!verrou.owns()) {
+      tout = echec_depot_pressing(f);
+      continue;
+    }
+    if (m.enregistrement > f.count()) continue;
     enr_journal_ventes_ext e = enr_journal_ventes_ext::read(f, m.enregistrement);
     const int t = txt::instr(e.texte, "#T");
     const int r = txt::instr(e.texte, "#R");
@@ -179,15 +247,81 @@ void encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_tick
       ++ligne;
     if (ligne == lignes_ticket.size()) continue;
     if (m.retour) {
-      if (e.drapeau == "F" || e.drapeau == "A") continue;
+      if (e.drapeau == "A") continue;
+      // Returned already (the same payment taken up again after a cut): it keeps its own line.
       ligne_prise[ligne] = true;
+      if (e.drapeau == "F") continue;
       e.drapeau = "F";
       e.texte = texte_sortie(e.texte, true);
     } else {
       e.texte = txt::left(e.texte, t + 1 + 20) + "+    0.00" + txt::mid(e.texte, t + 2 + 29);
     }
-    f.write(m.enregistrement, e.encode());
+    if (!f.write(m.enregistrement, e.encode()) || !f.flush()) tout = echec_depot_pressing(f);
   }
+  return tout;
+}
+
+}  // namespace
+
+bool encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_ticket) {
+  erreur_depot_pressing.clear();
+  if (encaissements_depot_pressing.empty()) return true;
+  std::vector<EncaissementDepot> marques;
+  marques.swap(encaissements_depot_pressing);
+  const bool ecrit = applique(marques, ticket_valide, lignes_ticket);
+  const std::string pourquoi = erreur_depot_pressing;
+  // A file left behind only makes the next start look at items marked already.
+  sauve_encaissements();
+  erreur_depot_pressing = pourquoi;
+  return ecrit;
+}
+
+bool reprend_encaissements(const attentes_ticket::SuiteTicket& suite,
+                           const std::function<std::vector<std::string>(int32_t)>& lignes_ticket, std::string& erreur) {
+  erreur.clear();
+  std::vector<EncaissementDepot>& v = encaissements_depot_pressing;
+  bool sain = true;
+  const bool lu = fichier_encaissements().lit(
+      [&](const std::string& ligne) {
+        const std::optional<EncaissementDepot> m = lit_encaissement(ligne);
+        if (!m) return false;
+        if (std::none_of(v.begin(), v.end(), [&](const EncaissementDepot& w) { return meme_encaissement(w, *m); }))
+          v.push_back(*m);
+        return true;
+      },
+      sain, erreur);
+  if (!lu) return false;
+  const size_t avant = v.size();
+  bool ecrit = true;
+  std::vector<int32_t> tickets;
+  for (const EncaissementDepot& m : v)
+    if (std::find(tickets.begin(), tickets.end(), m.ticket) == tickets.end()) tickets.push_back(m.ticket);
+  for (const int32_t n : tickets) {
+    const attentes_ticket::Suite s = suite(n);
+    if (s == attentes_ticket::Suite::attendre) continue;
+    if (s == attentes_ticket::Suite::encaisser) {
+      std::vector<std::string> lignes;
+      try {
+        lignes = lignes_ticket(n);
+      } catch (const std::exception&) {
+        erreur_depot_pressing = "le ticket " + std::to_string(n) + " ne peut pas être relu";
+        ecrit = false;
+        continue;
+      }
+      // Kept for the next start when an item could not be written.
+      if (!applique(v, n, lignes)) {
+        ecrit = false;
+        continue;
+      }
+    }
+    std::erase_if(v, [n](const EncaissementDepot& m) { return m.ticket == n; });
+  }
+  const std::string pourquoi = ecrit ? std::string() : erreur_depot_pressing;
+  const bool sauve = (sain && v.size() == avant) || sauve_encaissements();
+  for (const std::string& t : {pourquoi, sauve ? std::string() : erreur_depot_pressing})
+    if (!t.empty())
+      erreur += (erreur.empty() ? "" : g.crlf) + "Les dépôts de pressing n'ont pas pu être marqués : " + t;
+  return sain && ecrit && sauve;
 }
 
 const std::string& erreur() { return erreur_depot_pressing; }

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/base/recfile.h"
 #include "common/datafiles/journal_records.h"
+#include "common/tillservices/attentes_ticket.h"
 
 namespace depot_pressing {
 
@@ -53,17 +55,34 @@ std::string texte_sortie(const std::string& texte, bool efface_prix);
 // An item already out is left as it is. False, with erreur(), when the file failed.
 bool marque_sortie(const std::string& periode, long k, const std::string& etat, bool efface_prix);
 
-// Immediate cashing: the items re-sold on ticket `ticket` (file, record) get their amount
-// marked "+    0.00" once that ticket is validated. `note` keeps one; `encaisse` writes those
-// of the ticket just validated whose reference is still on it and forgets the others.
-void note_encaissement(int32_t ticket, const std::string& chemin, long enregistrement);
+// Immediate cashing: the items re-sold on ticket `ticket` (deposit `numero_depot`, record) get
+// their amount marked "+    0.00" once that ticket is validated. `note_encaissement` keeps one;
+// `encaisse` writes those of the ticket just validated whose reference is still on it and
+// forgets the others.
+// Each mark waiting is also kept in the post's file "W_pressenc.txt" of the program folder, one
+// line "ticket;C or R;yymm;record", so that a ticket given back after a power cut still marks its
+// items when paid. Noting answers false, with erreur(), when that file cannot be written: the mark
+// still waits in memory for this run.
+inline constexpr const char* nom_encaissements = "W_pressenc.txt";
+std::string chemin_encaissements();
+bool note_encaissement(int32_t ticket, const std::string& numero_depot, long enregistrement);
 // A collection handed to the till: once ticket `ticket` is validated with a line of the item's
 // reference on it (each collected item takes a line of its own), item k of `periode` is returned
 // ("F", leaving date) with its price cleared.
-void note_retour(int32_t ticket, const std::string& periode, long k);
-void encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_ticket);
-// The marks waiting, for tests.
+bool note_retour(int32_t ticket, const std::string& periode, long k);
+// False, with erreur(), when an item's file could not be locked or written: that item's mark is
+// told and forgotten like the others.
+bool encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_ticket);
+// Takes back the post's file after a restart: the marks of a ticket the sales journal holds are
+// written from that ticket's lines (`lignes_ticket`), those of a ticket open or held wait for its
+// payment, the others are forgotten, as `suite` tells. A line that cannot be read is told and the
+// file kept beside ("W_pressenc.txt.abime"). False, with a French text in `erreur`, when something
+// could not be read or written.
+bool reprend_encaissements(const attentes_ticket::SuiteTicket& suite,
+                           const std::function<std::vector<std::string>(int32_t)>& lignes_ticket, std::string& erreur);
+// The marks waiting, for tests; `oublie_encaissements` drops them as a new run starts.
 size_t encaissements_en_attente();
+void oublie_encaissements();
 
 const std::string& erreur();
 

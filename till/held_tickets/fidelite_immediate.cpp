@@ -44,13 +44,31 @@ int rang_taux(double taux) {
 // what another post wrote to the card since it was loaded is kept; then in the card in memory.
 // `sur_disque` gets the pot the file held (-1 when the card is not in the file). False when the
 // file is busy or cannot be written (told): the pot is then left whole.
-bool vide_cagnotte(int32_t client, double& sur_disque) {
+bool vide_cagnotte(int32_t client, double& sur_disque, reserves_ticket::Reserve& r) {
   sur_disque = -1;
+  bool note = true;
+  bool annonce = false;
+  r.sorte = reserves_ticket::Sorte::cagnotte;
+  r.index = client;
   const auto fait = GES_CLI::modifie_fiche_client(client, [&](enr_fiche& fiche) {
     sur_disque = txt::val(lit_sous_champ(fiche.zone_compte, compte_fiche::cumul_fidelite));
+    r.montant = sur_disque;
+    r.etat_avant = lit_sous_champ(fiche.zone_compte, compte_fiche::cumul_fidelite);
+    r.etat_apres = std::string(10, ' ');
+    // Noted before it is emptied: a till stopped before the ticket's end gives it back.
+    if (sur_disque > 0) {
+      note = reserves_ticket::annonce(r);
+      if (!note) return false;
+      annonce = true;
+    }
     ecrit_sous_champ(fiche.zone_compte, compte_fiche::cumul_fidelite, std::string(10, ' '));
     return true;
   });
+  if (!note) {
+    boite_message::message(reserves_ticket::refus_annonce());
+    return false;
+  }
+  if (fait != GES_CLI::Modification::ecrite && annonce) reserves_ticket::abandonne(r);
   if (fait == GES_CLI::Modification::echec) return false;
   ecrit_sous_champ(g.fiche_client.zone_compte, compte_fiche::cumul_fidelite, std::string(10, ' '));
   return true;
@@ -91,11 +109,15 @@ void verifie_si_fidelite_immediate() {
   // The pot first: a deduction is granted only once the pot is gone from the card, and never
   // beyond what the card still held (another post may have spent part of it meanwhile).
   double sur_disque = 0;
-  if (!vide_cagnotte(g.rang_client_ticket, sur_disque)) return;
+  reserves_ticket::Reserve pot;
+  if (!vide_cagnotte(g.rang_client_ticket, sur_disque, pot)) return;
   if (sur_disque >= 0) {
     const double reste = arrondi(sur_disque * taux_offre / 100);
     if (reste < montant) montant = reste;
-    if (montant <= 0) return;
+    if (montant <= 0) {
+      if (sur_disque > 0) reserves_ticket::rend(pot);  // too small to lower the ticket: it stays the card's
+      return;
+    }
   }
 
   const std::string famille = famille_deduction();
@@ -116,9 +138,7 @@ void verifie_si_fidelite_immediate() {
   const int avant = reserves_ticket::nombre_lignes_ticket();
   vente::ajoute_ligne_ticket_1_2(ligne_deduction(CAIS_INI::lit_parametre(1967), montant, famille, segments));
   // The pot the card held goes back to it when the ticket is not journalled.
-  if (sur_disque > 0)
-    reserves_ticket::note_cagnotte(reserves_ticket::Sorte::cagnotte, g.rang_client_ticket, sur_disque,
-                                   reserves_ticket::ligne_ticket(avant));
+  if (sur_disque > 0) reserves_ticket::note_cagnotte(pot, reserves_ticket::ligne_ticket(avant));
 }
 
 }  // namespace fidelite_immediate

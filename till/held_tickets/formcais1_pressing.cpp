@@ -138,7 +138,7 @@ void formcais1::imprime_pressing_auto() {
   const int32_t compteur = static_cast<int32_t>(txt::val(txt::mid(numero, 5)));
   ouvre_ticket();
   g.ticket_vide = 0;
-  const std::string chemin = depot_pressing::fichier(numero);
+  std::string non_note;
   for (long r = 2; r <= n + 1 && r <= f.count(); ++r) {
     const enr_journal_ventes_ext e = enr_journal_ventes_ext::read(f, r);
     const int p = txt::instr(e.texte, "#R");
@@ -150,9 +150,14 @@ void formcais1::imprime_pressing_auto() {
     g.rang_article = article;
     g.quantite_saisie = 0;
     g.prix_impose = prix == 0 ? -999999 : prix;
+    // Kept before the line reaches the power-cut journal: a ticket given back after a cut still
+    // marks the item when paid (a mark whose line never came is dropped at payment).
+    if (!depot_pressing::note_encaissement(g.numero_ticket, numero, r)) non_note = depot_pressing::erreur();
     reprise_depot = -1;
     vente::vend_article();
     reprise_depot = 0;
-    depot_pressing::note_encaissement(g.numero_ticket, chemin, r);
   }
+  if (!non_note.empty())
+    boite_message::message("L'encaissement du dépôt n'a pas pu être noté sur ce poste (" + non_note +
+                           ") : il sera marqué au règlement du ticket, sauf s'il est repris après une coupure.");
 }

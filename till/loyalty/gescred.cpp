@@ -5,12 +5,15 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/note_reserves.h"
+#include "common/datafiles/note_solde.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/keypads/calculatrice.h"
 #include "common/session/CAISSE_session.h"
+#include "platform/sys/sys.h"
 #include "till/loyalty/avoir_mod.h"
 #include "till/vouchers/places_boutons.h"
 
@@ -92,6 +95,16 @@ std::string nouveau_du(double du, double total, bool debit) {
 Mouvement& dernier_mouvement() {
   static Mouvement m;
   return m;
+}
+
+note_reserves::Entree entree_credit(int32_t client, const std::string& avant, const std::string& apres) {
+  note_reserves::Entree e;
+  e.ticket = g.numero_ticket;
+  e.sorte = note_reserves::Sorte::credit;
+  e.index = client;
+  e.avant = avant;
+  e.apres = apres;
+  return e;
 }
 
 }  // namespace compte_client
@@ -182,6 +195,8 @@ void gescred::valide() {
   // The amount owed is read again under the file's lock: a payment booked meanwhile on another
   // post is kept. The boxes go in the same write.
   bool trop_long = false;
+  bool note = true;
+  note_reserves::Entree annonce;
   enr_fiche apres;
   double avant = 0;
   const auto fait = GES_CLI::modifie_fiche_client(g.rang_client_ticket, [&](enr_fiche& f) {
@@ -191,6 +206,10 @@ void gescred::valide() {
       trop_long = true;
       return false;
     }
+    annonce = compte_client::entree_credit(g.rang_client_ticket, note_solde::solde(f), du);
+    note = note_reserves::ajoute(annonce);
+    if (!note) annonce = {};
+    if (!note) return false;
     copie_champs(f);
     ecrit_sous_champ(f.zone_compte, compte_fiche::solde, du);
     return true;
@@ -199,12 +218,18 @@ void gescred::valide() {
     boite_message::message("Montant trop élevé pour le compte client !");
     return;
   }
+  if (!note) {
+    boite_message::message("La note de reprise du crédit ne peut pas être écrite : " + sys::error());
+    return;
+  }
+  if (fait != GES_CLI::Modification::ecrite && annonce.index != 0) note_reserves::retire(annonce);
   if (fait == GES_CLI::Modification::absente) {
     boite_message::message("Vous devez sélectionner un client !");
     return;
   }
   if (fait != GES_CLI::Modification::ecrite) return;  // told by the locked update
-  compte_client::dernier_mouvement() = {g.rang_client_ticket, compte_client::montant_du(apres) - avant};
+  compte_client::dernier_mouvement() = {g.rang_client_ticket, compte_client::montant_du(apres) - avant, annonce.avant,
+                                        annonce.apres};
   g.nb_clients = g.rang_client_ticket;
   g.fiche_client = apres;
   g.texte_travail.clear();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/note_reserves.h"
 #include "platform/ui/ui.h"
 
 // The customer account: the amount owed in positions 1-10 of the zone at 304, shown as a balance
@@ -32,8 +33,14 @@ std::string nouveau_du(double du, double total, bool debit);
 struct Mouvement {
   int32_t client = 0;
   double du = 0;
+  std::string avant, apres;  // the balance field before and after, as written
 };
 Mouvement& dernier_mouvement();
+
+// "Valider" notes its move (ticket g.numero_ticket) in the post's note of reservations
+// (note_reserves) before it writes the account, so that a till stopped before the ticket's end
+// puts the account right at its next start (reserves_ticket).
+note_reserves::Entree entree_credit(int32_t client, const std::string& avant, const std::string& apres);
 
 }  // namespace compte_client
 

@@ -49,7 +49,8 @@ Suites& suites() {
         const formcais1& f = ui::the<formcais1>();
         std::vector<std::string> lignes;
         for (int i = 0; i < f.ticket.list_count(); ++i) lignes.push_back(f.ticket.list(i));
-        depot_pressing::encaisse(g.numero_ticket, lignes);
+        if (!depot_pressing::encaisse(g.numero_ticket, lignes))
+          boite_message::message("Les articles du pressing n'ont pas pu être marqués : " + depot_pressing::erreur());
         std::string erreur;
         if (!locamodu::encaisse_facturation(g.numero_ticket, erreur)) boite_message::message(erreur);
       },

@@ -211,6 +211,8 @@ struct Validation {
       r.sorte = reserves_ticket::Sorte::credit;
       r.index = m.client;
       r.montant = m.du;
+      r.etat_avant = m.avant;
+      r.etat_apres = m.apres;
       reserves_ticket::note(std::move(r));
     }
     if (g.texte_travail != "#ANNUCRED#") return;

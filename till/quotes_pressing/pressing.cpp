@@ -426,14 +426,18 @@ void pressing::valide_retours() {
   e.notes = {"#noten:"};
   e.taux = taux_;
   std::vector<std::string> lignes;
+  std::string non_note;
   for (int r = 1; r <= nombre_lignes; ++r) {
     if (txt::trim(g1.text_matrix(r, col_selection)) != "A") continue;
     const ps::Cle c = ps::lit_cle(g1.text_matrix(r, col_cle));
     lignes.push_back(ps::ligne_collecte(g1.text_matrix(r, kArtPressing), txt::val(g1.text_matrix(r, kPrixPressing)),
                                         c.famille, g1.text_matrix(r, col_reference)));
     // The items leave the deposit with the ticket that cashes them, not before.
-    depot_pressing::note_retour(g.numero_ticket, c.periode, c.k);
+    if (!depot_pressing::note_retour(g.numero_ticket, c.periode, c.k)) non_note = depot_pressing::erreur();
   }
+  if (!non_note.empty())
+    message("Le retour des articles n'a pas pu être noté sur ce poste (" + non_note +
+            ") : ils seront marqués rendus au règlement du ticket, sauf s'il est repris après une coupure.");
   transfert_ticket::remet_au_ticket(transfert_ticket::textes(e, lignes));
   ui::do_events();
   ui::set_screen_pointer(ui::vbDefault);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 
@@ -16,7 +14,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
-#include "platform/sys/sys.h"
+#include "common/tillservices/attentes_ticket.h"
 
 namespace locamodu {
 
@@ -140,7 +138,17 @@ int32_t trouve_location_en_cours(bool* ajoutee) {
   return -1;
 }
 
-std::string chemin_facturations() { return recfile::resolve(fichier_programme(nom_facturations)); }
+namespace {
+
+const attentes_ticket::Fichier& fichier_facturations() {
+  static const attentes_ticket::Fichier f(nom_facturations, "des réservations facturées",
+                                          "vérifiez les réservations encaissées");
+  return f;
+}
+
+}  // namespace
+
+std::string chemin_facturations() { return fichier_facturations().chemin(); }
 
 std::vector<FacturationReservation>& facturations_en_attente() {
   static std::vector<FacturationReservation> attente;
@@ -194,22 +202,12 @@ std::optional<FacturationReservation> lit_facturation(const std::string& ligne) 
 
 // The file written again from the invoicings bound to a ticket; removed when none is left.
 bool sauve_facturations(std::string& erreur) {
-  std::string texte;
+  std::vector<std::string> lignes;
   for (const FacturationReservation& f : facturations_en_attente())
-    if (f.ticket != 0) texte += texte_facturation(f) + "\n";
-  if (texte.empty()) {
-    std::error_code ec;
-    std::filesystem::remove(chemin_facturations(), ec);
-    if (!ec) return true;
-    erreur = "Le fichier " + std::string(nom_facturations) + " ne peut pas être effacé : " + ec.message();
-    return false;
-  }
-  if (sys::replace_file_synced(chemin_facturations(), texte)) {
-    for (FacturationReservation& f : facturations_en_attente()) f.sur_disque = f.ticket != 0;
-    return true;
-  }
-  erreur = "Le fichier " + std::string(nom_facturations) + " ne peut pas être écrit : " + sys::error();
-  return false;
+    if (f.ticket != 0) lignes.push_back(texte_facturation(f));
+  if (!fichier_facturations().ecrit(lignes, erreur)) return false;
+  for (FacturationReservation& f : facturations_en_attente()) f.sur_disque = f.ticket != 0;
+  return true;
 }
 
 bool meme_facturation(const FacturationReservation& a, const FacturationReservation& b) {
@@ -321,33 +319,19 @@ bool reprend_facturations(const std::function<Suite(int32_t)>& suite, std::strin
   erreur.clear();
   std::vector<FacturationReservation>& v = facturations_en_attente();
   bool sain = true;
-  {
-    std::ifstream in(chemin_facturations(), std::ios::binary);
-    for (std::string ligne; in && std::getline(in, ligne);) {
-      if (ligne.empty()) continue;
-      const std::optional<FacturationReservation> f = lit_facturation(ligne);
-      if (!f) {
-        sain = false;
-        continue;
-      }
-      if (std::none_of(v.begin(), v.end(), [&](const FacturationReservation& w) { return meme_facturation(w, *f); })) {
-        v.push_back(*f);
-        v.back().sur_disque = true;
-      }
-    }
-  }
-  if (!sain) {
-    const std::string copie = chemin_facturations() + ".abime";
-    std::error_code ec;
-    std::filesystem::copy_file(chemin_facturations(), copie, std::filesystem::copy_options::overwrite_existing, ec);
-    erreur = "Le fichier " + std::string(nom_facturations) + " des réservations facturées a des lignes illisibles";
-    if (ec) {
-      // Without its copy the file is left as it is, for someone to look at.
-      erreur += " ; il ne peut pas être copié (" + ec.message() + ") et reste tel quel.";
-      return false;
-    }
-    erreur += " : elles sont gardées dans " + copie + " ; vérifiez les réservations encaissées.";
-  }
+  const bool lu = fichier_facturations().lit(
+      [&](const std::string& ligne) {
+        const std::optional<FacturationReservation> f = lit_facturation(ligne);
+        if (!f) return false;
+        if (std::none_of(v.begin(), v.end(),
+                         [&](const FacturationReservation& w) { return meme_facturation(w, *f); })) {
+          v.push_back(*f);
+          v.back().sur_disque = true;
+        }
+        return true;
+      },
+      sain, erreur);
+  if (!lu) return false;
   std::string e;
   const bool encaisse = encaisse_choisies(
       [&](const FacturationReservation& f) { return f.ticket != 0 && suite(f.ticket) == Suite::encaisser; }, e);

@@ -19,6 +19,7 @@
 #include "common/base/recfile.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/mm_ficajo.h"
+#include "common/tillservices/attentes_ticket.h"
 
 namespace locamodu {
 
@@ -105,8 +106,8 @@ void lie_ticket(int32_t ticket);  // the same, its failure shown
 // with a French text in `erreur`, when a booking cannot be read back or written (it waits on).
 bool encaisse_facturation(int32_t ticket, std::string& erreur);
 
-// What becomes, at the power-cut check, of an invoicing whose ticket is `ticket`.
-enum class Suite { encaisser, attendre, oublier };
+// What becomes of an invoicing at the power-cut check (the dry-cleaning marks share it).
+using attentes_ticket::Suite;
 // Takes back the post's file after a restart: each invoicing found joins those waiting, then is
 // cashed, kept for its ticket or forgotten as `suite` tells. A line that cannot be read is told
 // and the file kept beside ("W_facres.txt.abime") before the file is written again. False, with

@@ -45,7 +45,7 @@ std::string aujourdhui_bons_caisse() {
 // Marks record `index` used under its file's lock, after reading it again: a coupon or credit
 // note used meanwhile on another post stays refused. False with the French refusal.
 bool marque_utilise_bons_caisse(recfile::File& f, int32_t index, const std::string& deja_utilise,
-                                std::string& erreur) {
+                                const reserves_ticket::Reserve& r, std::string& erreur) {
   const recfile::File::Lock verrou = f.lock();
   if (!verrou.owns()) {
     erreur = "Le fichier des bons est occupé par un autre poste, réessayez !";
@@ -56,10 +56,16 @@ bool marque_utilise_bons_caisse(recfile::File& f, int32_t index, const std::stri
     erreur = deja_utilise + txt::trim(lit_sous_champ(b.zone_infos, kDateUsageBonsCaisse)) + " !";
     return false;
   }
+  // Noted before it is marked: a till stopped before the ticket's end gives it back.
+  if (!reserves_ticket::annonce(r)) {
+    erreur = reserves_ticket::refus_annonce();
+    return false;
+  }
   b.stock = 0;
   ecrit_sous_champ(b.zone_infos, kDateUsageBonsCaisse, aujourdhui_bons_caisse());
   if (!b.write(f, index + 1) || !f.flush()) {
     erreur = "Le bon n'a pas pu être marqué utilisé : " + f.error();
+    reserves_ticket::abandonne(r);
     return false;
   }
   return true;
@@ -91,11 +97,11 @@ bool vend_article_bons_caisse(recfile::File& f, int32_t index, const enr_article
   const int32_t n = GES_ART::cherche_article(txt::left(b.zone_infos, 15));
   if (n <= 0) return false;
   std::string erreur;
-  if (!marque_utilise_bons_caisse(f, index, deja_utilise, erreur)) {
+  const reserves_ticket::Reserve r = reserve_bons_caisse(sorte, index, b);
+  if (!marque_utilise_bons_caisse(f, index, deja_utilise, r, erreur)) {
     message(erreur);
     return true;
   }
-  const reserves_ticket::Reserve r = reserve_bons_caisse(sorte, index, b);
   const int avant = reserves_ticket::nombre_lignes_ticket();
   g.rang_article = n;
   g.prix_impose = prix == 0 ? -999999 : prix;
@@ -155,13 +161,13 @@ bool coupon() {
     if (refuse_bons_caisse(b, kDejaBon)) return true;
     const std::string offre = txt::left(b.zone_infos, 13);
     std::string erreur;
+    const reserves_ticket::Reserve r = reserve_bons_caisse(reserves_ticket::Sorte::bon_reduction, i, b);
     if (offre == txt::left(Module7::code_article_gratuit, 13)) {
-      if (!marque_utilise_bons_caisse(f, i, kDejaBon, erreur)) {
+      if (!marque_utilise_bons_caisse(f, i, kDejaBon, r, erreur)) {
         message(erreur);
         return true;
       }
-      note_bons_caisse(reserve_bons_caisse(reserves_ticket::Sorte::bon_reduction, i, b),
-                       reserves_ticket::nombre_lignes_ticket());
+      note_bons_caisse(r, reserves_ticket::nombre_lignes_ticket());
       formcais1& ecran = ui::the<formcais1>();
       ecran.prdgratuit.set_caption("Produit GRATUIT");
       formcais1::montre_marque(ecran.prdgratuit, true);
@@ -179,14 +185,14 @@ bool coupon() {
         message(refus);
         return true;
       }
-      if (!marque_utilise_bons_caisse(f, i, kDejaBon, erreur)) {
+      if (!marque_utilise_bons_caisse(f, i, kDejaBon, r, erreur)) {
         message(erreur);
         return true;
       }
       const int avant = reserves_ticket::nombre_lignes_ticket();
       g.libelle_impose = txt::trim(b.designation);
       ligne_libre_bons_caisse(-b.prix_vente, lettre[0]);
-      note_bons_caisse(reserve_bons_caisse(reserves_ticket::Sorte::bon_reduction, i, b), avant);
+      note_bons_caisse(r, avant);
       continue;
     }
     if (vend_article_bons_caisse(f, i, b, b.prix_vente, kDejaBon, reserves_ticket::Sorte::bon_reduction)) return true;

@@ -55,17 +55,18 @@ void annule_client_cartes() {
 }
 
 // Card `index` read again, changed and written back under the file's lock; g.bon receives it.
-// False with the French reason shown: the card is then unchanged.
-bool modifie_carte(int32_t index, const std::function<void(enr_bon&)>& change) {
+// False with the French reason shown (`refus` when `change` declines): the card is then unchanged.
+bool modifie_carte(int32_t index, const std::function<bool(enr_bon&)>& change,
+                   const std::function<std::string()>& refus = nullptr) {
   recfile::File& f = boncadomod::fichier_bons();
   std::string erreur;
   {
     const recfile::File::Lock verrou = f.lock();
     if (!verrou.owns()) {
       erreur = "Le fichier des cartes est occupé par un autre poste, réessayez !";
+    } else if (enr_bon b = enr_bon::read(f, index + 1); !change(b)) {
+      erreur = refus ? refus() : "";
     } else {
-      enr_bon b = enr_bon::read(f, index + 1);
-      change(b);
       if (b.write(f, index + 1) && f.flush()) {
         g.bon = b;
         return true;
@@ -73,7 +74,7 @@ bool modifie_carte(int32_t index, const std::function<void(enr_bon&)>& change) {
       erreur = "La carte n'a pas pu être enregistrée : " + f.error();
     }
   }
-  message(erreur);
+  if (!erreur.empty()) message(erreur);
   return false;
 }
 
@@ -210,7 +211,11 @@ bool examine_carte(int32_t index, const enr_bon& b) {
       reponse = g.texte_travail;
       if (txt::trim(reponse).empty()) return true;
     }
-    if (!modifie_carte(index, [](enr_bon& c) { c.utilisations_restantes -= 1; })) return true;
+    if (!modifie_carte(index, [](enr_bon& c) {
+          c.utilisations_restantes -= 1;
+          return true;
+        }))
+      return true;
     boncadomod::trace_mouvement("Utilisation", "carte", b.code, 0);
     if (txt::left(reponse, 2) == "OK" && txt::mid(reponse, 4, 1) == "I" && formcais1::voisins().imprime_utilisation_bcdo)
       formcais1::voisins().imprime_utilisation_bcdo();
@@ -292,6 +297,7 @@ bool action_carte() {
       }
       c.date_emission = aujourdhui;
       c.date_echeance = fin;
+      return true;
     });
     if (!ok) return true;
     const enr_bon b = g.bon;
@@ -310,6 +316,7 @@ bool action_carte() {
     const bool ok = modifie_carte(index, [&](enr_bon& c) {
       c.etat = 1;
       c.solde = money::round(c.solde + credite, CAISSE::decimales_format(g.format_montant));
+      return true;
     });
     if (!ok) return true;
     const enr_bon b = g.bon;
@@ -330,27 +337,35 @@ bool action_carte() {
   if (GES_ART::cherche_article(article) <= 0) return false;
   const bool cadeau = tag == "#CC#";
   const std::string ticket = ui::the<formcais1>().Label1.caption();
-  double montant = 0;
-  enr_bon avant_usage;  // the card as it stood under the lock, before its use
-  const bool ok = modifie_carte(index, [&](enr_bon& c) {
-    avant_usage = c;
-    montant = c.solde;
-    if (cadeau) {
-      ecrit_sous_champ(c.zone_bon, {40, 10}, montant_cartes(c.solde));
-      ecrit_sous_champ(c.zone_bon, {50, 25}, ticket);
-    }
-    c.utilisations_restantes -= 1;
-    c.solde = 0;
-    c.etat = -99;
-  });
-  if (!ok) return true;
   // The card is the ticket's once its line is on it; a sale that adds no line gives it back.
   reserves_ticket::Reserve r;
   r.sorte = reserves_ticket::Sorte::bon;
   r.index = index;
   r.code = txt::trim(lue.code);
-  r.montant = montant;
-  r.avant = avant_usage;
+  bool annonce = false;
+  const bool ok = modifie_carte(
+      index,
+      [&](enr_bon& c) {
+        r.avant = c;  // the card as it stood under the lock, before its use
+        r.montant = c.solde;
+        // Noted before the card is spent: a till stopped before the ticket's end gives it back.
+        annonce = reserves_ticket::annonce(r);
+        if (!annonce) return false;
+        if (cadeau) {
+          ecrit_sous_champ(c.zone_bon, {40, 10}, montant_cartes(c.solde));
+          ecrit_sous_champ(c.zone_bon, {50, 25}, ticket);
+        }
+        c.utilisations_restantes -= 1;
+        c.solde = 0;
+        c.etat = -99;
+        return true;
+      },
+      reserves_ticket::refus_annonce);
+  if (!ok) {
+    if (annonce) reserves_ticket::abandonne(r);
+    return true;
+  }
+  const double montant = r.montant;
   const int avant = reserves_ticket::nombre_lignes_ticket();
   vend_a_prix_cartes(article, -montant);
   if (reserves_ticket::nombre_lignes_ticket() <= avant) {

@@ -1,15 +1,23 @@
 #include "till/sale_entry/reserves_ticket.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <functional>
+#include <optional>
+#include <set>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/note_reserves.h"
+#include "common/datafiles/note_solde.h"
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
+#include "platform/sys/sys.h"
+#include "till/held_tickets/coupure.h"
 #include "till/look_and_setup/Module8.h"
 #include "till/loyalty/Module7.h"
 #include "till/loyalty/gescred.h"
@@ -25,6 +33,70 @@ constexpr sous_champ kDateUsageReserves{35, 10};  // day of use of a coupon or c
 std::vector<Reserve>& reserves() {
   static std::vector<Reserve> r;
   return r;
+}
+
+// The ticket whose reservations reserves() holds.
+int32_t& ticket_reserves() {
+  static int32_t t = 0;
+  return t;
+}
+
+std::string en_hexa(const std::string& octets) {
+  std::string h;
+  char b[3];
+  for (const char c : octets) {
+    std::snprintf(b, sizeof b, "%02X", static_cast<unsigned char>(c));
+    h += b;
+  }
+  return h;
+}
+
+// "" for a text that is not hexadecimal (a damaged note): the record is then found changed.
+std::string de_hexa(const std::string& h) {
+  std::string o;
+  if (h.size() % 2 != 0) return o;
+  for (size_t i = 0; i < h.size(); i += 2) {
+    if (!std::isxdigit(static_cast<unsigned char>(h[i])) || !std::isxdigit(static_cast<unsigned char>(h[i + 1])))
+      return "";
+    o += static_cast<char>(std::stoi(h.substr(i, 2), nullptr, 16));
+  }
+  return o;
+}
+
+note_reserves::Entree entree(const Reserve& r, int32_t ticket, bool en_cours) {
+  note_reserves::Entree e;
+  e.ticket = ticket;
+  e.sorte = r.sorte;
+  e.index = r.index;
+  e.code = r.code;
+  e.montant = r.montant;
+  e.ligne = en_cours ? "" : r.ligne;
+  e.en_cours = en_cours;
+  e.avant = r.sorte == Sorte::bon ? en_hexa(r.avant.encode()) : r.etat_avant;
+  e.apres = r.etat_apres;
+  return e;
+}
+
+Reserve reserve(const note_reserves::Entree& e) {
+  Reserve r;
+  r.sorte = e.sorte;
+  r.index = e.index;
+  r.code = e.code;
+  r.montant = e.montant;
+  r.ligne = e.ligne;
+  if (e.sorte == Sorte::bon)
+    r.avant = enr_bon::decode(de_hexa(e.avant));
+  else
+    r.etat_avant = e.avant;
+  r.etat_apres = e.apres;
+  return r;
+}
+
+// The note of the ticket's reservations made what reserves() now holds.
+void persiste() {
+  std::vector<note_reserves::Entree> v;
+  for (const Reserve& r : reserves()) v.push_back(entree(r, ticket_reserves(), false));
+  if (!note_reserves::remplace(ticket_reserves(), v)) boite_message::message(refus_annonce());
 }
 
 std::string sorte_reserves(const Reserve& r) {
@@ -169,6 +241,119 @@ void rend_toutes(const std::vector<Reserve>& a_rendre) {
   signale_reserves(manques);
 }
 
+// ---- After a stop: each record set back only when it still shows what the ticket left there
+
+using note_solde::Remise;
+
+// Record `index` of `nom` put back by `remet` (which answers `faite` once it changed the record).
+template <class Enr>
+Remise remet_enregistrement(const char* nom, int32_t index, const std::function<Remise(Enr&)>& remet,
+                            std::string& erreur) {
+  Remise r = Remise::echec;
+  const bool ok = modifie_reserves<Enr>(
+      nom, index,
+      [&](Enr& e) {
+        r = remet(e);
+        return r == Remise::faite;
+      },
+      erreur);
+  if (ok) return Remise::faite;
+  if (erreur == "absent du fichier") return Remise::changee;
+  return r == Remise::echec ? Remise::echec : r;
+}
+
+Remise remet_interrompue(const Reserve& r, std::string& erreur) {
+  switch (r.sorte) {
+    case Sorte::bon_reduction:
+    case Sorte::avoir:
+      return remet_enregistrement<enr_article>(
+          r.sorte == Sorte::avoir ? Module8::nom_avoirs : Module7::nom_bons_reduction, r.index,
+          [&](enr_article& b) {
+            if (txt::trim(b.reference) != r.code) return Remise::changee;
+            if (b.stock > 0) return Remise::deja;
+            b.stock = 1;
+            b.zone_infos = txt::pad_right(b.zone_infos, 101);
+            ecrit_sous_champ(b.zone_infos, kDateUsageReserves, std::string(10, ' '));
+            return Remise::faite;
+          },
+          erreur);
+    case Sorte::bon:
+      return remet_enregistrement<enr_bon>(
+          boncadomod::nom_bons, r.index,
+          [&](enr_bon& b) {
+            // A card not as noted (or a note whose card cannot be read back) is left alone.
+            if (txt::trim(b.code) != r.code || txt::trim(r.avant.code) != r.code) return Remise::changee;
+            if (b.etat == r.avant.etat && b.solde == r.avant.solde &&
+                b.utilisations_restantes == r.avant.utilisations_restantes)
+              return Remise::deja;
+            if (b.etat != -99 || b.solde != 0) return Remise::changee;
+            b.solde = r.avant.solde;
+            b.utilisations_restantes = r.avant.utilisations_restantes;
+            b.etat = r.avant.etat;
+            b.zone_bon = r.avant.zone_bon;
+            return Remise::faite;
+          },
+          erreur);
+    case Sorte::cagnotte:
+      return note_solde::remet_fiche(
+          r.index, [](const enr_fiche& f) { return lit_sous_champ(f.zone_compte, compte_fiche::cumul_fidelite); },
+          [](enr_fiche& f, const std::string& v) {
+            f.zone_compte = txt::pad_right(f.zone_compte, 126);
+            ecrit_sous_champ(f.zone_compte, compte_fiche::cumul_fidelite, v);
+          },
+          r.etat_avant, r.etat_apres);
+    case Sorte::cagnotte_reglement:
+      return note_solde::remet_fiche(
+          r.index, [](const enr_fiche& f) { return lit_sous_champ(f.zone_longue, zone_cagnotte_reglement); },
+          [](enr_fiche& f, const std::string& v) {
+            f.zone_longue = txt::pad_right(f.zone_longue, 280);
+            ecrit_sous_champ(f.zone_longue, zone_cagnotte_reglement, v);
+          },
+          r.etat_avant, r.etat_apres);
+    case Sorte::credit:
+      return note_solde::remet_solde(r.index, r.etat_avant, r.etat_apres);
+  }
+  return Remise::echec;
+}
+
+// Gives back what a stopped ticket took; false when it must stay noted (the file could not be
+// written: told).
+bool rend_interrompue(int32_t ticket, const Reserve& r) {
+  std::string erreur;
+  const std::string code = r.code.empty() ? "client " + std::to_string(r.index) : r.code;
+  const double montant = r.sorte == Sorte::credit ? txt::val(r.etat_apres) - txt::val(r.etat_avant) : r.montant;
+  switch (remet_interrompue(r, erreur)) {
+    case Remise::faite:
+      boncadomod::trace_mouvement("Rendu", sorte_reserves(r), code, montant);
+      return true;
+    case Remise::deja:
+      return true;
+    case Remise::changee:
+      if (r.sorte == Sorte::credit)
+        boite_message::message("La vente à crédit du ticket n° " + std::to_string(ticket) +
+                               " a été interrompue et le solde du client " + std::to_string(r.index) +
+                               " a changé depuis : vérifiez-le (il devrait être de " + txt::trim(r.etat_avant) + ").");
+      else
+        boite_message::message("Le ticket n° " + std::to_string(ticket) + " a été interrompu et " + sorte_reserves(r) +
+                               " " + code + " qu'il avait pris a changé depuis : vérifiez-le (" +
+                               formate_montant(montant, g.format_montant) + " à rendre).");
+      return true;
+    case Remise::echec:
+      if (!erreur.empty())
+        boite_message::message("Le ticket n° " + std::to_string(ticket) + " a été interrompu et " + sorte_reserves(r) +
+                               " " + code + " n'a pas pu être rendu (" + erreur +
+                               ") : il le sera au prochain démarrage.");
+      return false;
+  }
+  return false;
+}
+
+void signale_note_illisible() {
+  boite_message::message("La note de reprise des tickets « " + note_reserves::chemin() +
+                         " » est illisible : elle est gardée, vérifiez les comptes, cagnottes et bons du dernier "
+                         "ticket interrompu.");
+}
+
 }  // namespace
 
 double cagnotte_reglement(const enr_fiche& fiche) { return txt::val(txt::mid(fiche.zone_longue, 21, 8)); }
@@ -177,26 +362,97 @@ std::string texte_cagnotte_reglement(double montant) {
   return "|" + txt::pad_right(txt::left(formate_montant(montant, g.format_montant), 8), 8) + "|";
 }
 
-void note(Reserve r) { reserves().push_back(std::move(r)); }
+std::string refus_annonce() {
+  if (!note_reserves::lit())
+    return "La note de reprise des tickets « " + note_reserves::chemin() +
+           " » est illisible : rien n'est pris tant qu'elle n'est pas réparée ou retirée.";
+  return "La note de reprise du ticket ne peut pas être écrite : " + sys::error();
+}
 
-void note_cagnotte(Sorte sorte, int32_t client, double montant, const std::string& ligne) {
-  Reserve r;
-  r.sorte = sorte;
-  r.index = client;
-  r.montant = montant;
+bool annonce(const Reserve& r) { return note_reserves::ajoute(entree(r, g.numero_ticket, true)); }
+
+void abandonne(const Reserve& r) { note_reserves::retire(entree(r, g.numero_ticket, true)); }
+
+void note(Reserve r) {
+  if (reserves().empty()) ticket_reserves() = g.numero_ticket;
+  reserves().push_back(std::move(r));
+  persiste();
+}
+
+void note_cagnotte(Reserve r, const std::string& ligne) {
   r.ligne = ligne;
-  boncadomod::trace_mouvement("Utilisation", "cagnotte", "client " + std::to_string(client), montant);
+  boncadomod::trace_mouvement("Utilisation", "cagnotte", "client " + std::to_string(r.index), r.montant);
   note(std::move(r));
 }
 
 const std::vector<Reserve>& en_cours() { return reserves(); }
 
-void garde() { reserves().clear(); }
+void garde() {
+  if (reserves().empty()) return;
+  reserves().clear();
+  persiste();
+}
+
+void reprend_interrompues(const std::vector<int32_t>& a_offrir) {
+  const std::optional<std::vector<note_reserves::Entree>> note = note_reserves::lit();
+  if (!note) {
+    signale_note_illisible();
+    return;
+  }
+  std::set<int32_t> tickets;
+  for (const note_reserves::Entree& e : *note) tickets.insert(e.ticket);
+  for (const int32_t t : tickets) {
+    const bool publie = coupure::ticket_enregistre(t);
+    const bool offert = std::find(a_offrir.begin(), a_offrir.end(), t) != a_offrir.end();
+    std::vector<note_reserves::Entree> gardees;
+    for (const note_reserves::Entree& e : *note) {
+      if (e.ticket != t || publie) continue;
+      if (offert && e.sorte != Sorte::credit)
+        gardees.push_back(e);
+      else if (!rend_interrompue(t, reserve(e)))
+        gardees.push_back(e);
+    }
+    if (!note_reserves::remplace(t, gardees)) boite_message::message(refus_annonce());
+  }
+}
+
+void reprend_ticket_offert(int32_t numero, const std::vector<std::string>& lignes) {
+  const std::optional<std::vector<note_reserves::Entree>> note = note_reserves::lit();
+  if (!note) return;  // told at the start
+  std::vector<bool> prise(lignes.size(), false);
+  std::vector<note_reserves::Entree> gardees;
+  std::vector<Reserve> reprises;
+  for (const note_reserves::Entree& e : *note) {
+    if (e.ticket != numero) continue;
+    Reserve r = reserve(e);
+    // A line of the ticket offered back holds it: it is the ticket's again.
+    std::optional<size_t> i;
+    if (!e.en_cours && e.sorte != Sorte::credit && !e.ligne.empty())
+      for (size_t k = 0; k < lignes.size() && !i; ++k)
+        if (!prise[k] && txt::rtrim(lignes[k]) == txt::rtrim(e.ligne)) i = k;
+    if (i) {
+      prise[*i] = true;
+      r.ligne = lignes[*i];
+      reprises.push_back(std::move(r));
+    } else if (!e.en_cours && e.sorte != Sorte::credit && e.ligne.empty() && !lignes.empty()) {
+      reprises.push_back(std::move(r));  // taken for no line of its own (a free product)
+    } else if (!rend_interrompue(numero, r)) {
+      gardees.push_back(e);
+    }
+  }
+  if (!reprises.empty()) {
+    if (reserves().empty()) ticket_reserves() = numero;
+    for (Reserve& r : reprises) reserves().push_back(std::move(r));
+  }
+  for (const Reserve& r : reserves()) gardees.push_back(entree(r, ticket_reserves(), false));
+  if (!note_reserves::remplace(numero, gardees)) boite_message::message(refus_annonce());
+}
 
 void rend_reserves_ticket() {
   std::vector<Reserve> a_rendre;
   a_rendre.swap(reserves());
   rend_toutes(a_rendre);
+  if (!a_rendre.empty()) persiste();
 }
 
 void rend_ligne(const std::string& ligne) {
@@ -205,7 +461,8 @@ void rend_ligne(const std::string& ligne) {
   if (it == v.end()) return;
   const Reserve r = *it;
   v.erase(it);
-  rend(r);
+  if (std::string m = rend_reserves(r); !m.empty()) signale_reserves({m});
+  persiste();
 }
 
 void rend_sorte(Sorte sorte) {
@@ -220,10 +477,12 @@ void rend_sorte(Sorte sorte) {
     it = v.erase(it);
   }
   rend_toutes(a_rendre);
+  if (!a_rendre.empty()) persiste();
 }
 
 void rend(const Reserve& r) {
   if (std::string m = rend_reserves(r); !m.empty()) signale_reserves({m});
+  abandonne(r);
 }
 
 // A ticket not open yet still shows the lines of the last one: it has none of its own.

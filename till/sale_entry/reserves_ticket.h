@@ -3,6 +3,9 @@
 // emptied. Each is noted once its line is on the ticket. A ticket journalled or put on hold keeps
 // them (garde); a ticket cancelled or dropped without being journalled gives them back
 // (rend_reserves_ticket), and a line deleted from the ticket gives back what it had taken.
+// Memory is not enough: each is announced in the post's note (note_reserves) before its record
+// changes and the note follows what the ticket holds, so that a till stopped mid-ticket puts the
+// records right at its next start (reprend_interrompues, reprend_ticket_offert).
 #pragma once
 
 #include <cstdint>
@@ -11,17 +14,11 @@
 
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/enr_bon.h"
+#include "common/datafiles/note_reserves.h"
 
 namespace reserves_ticket {
 
-enum class Sorte {
-  bon_reduction,  // "w_bav146.wdo", record index + 1
-  avoir,          // "w_bav145.wdo", record index + 1
-  bon,            // "w_bkd154.wdo", record index + 1: a voucher or gift card spent
-  cagnotte,       // the immediate loyalty pot of customer `index`
-  credit,         // the account of customer `index`: `montant` is what its amount owed rose by
-  cagnotte_reglement,  // the pot of customer `index` taken at the payment key (switch 198)
-};
+using Sorte = note_reserves::Sorte;
 
 struct Reserve {
   Sorte sorte = Sorte::bon_reduction;
@@ -30,6 +27,9 @@ struct Reserve {
   double montant = 0;  // the amount taken
   std::string ligne;   // the ticket line it made; "" when it makes none (a free product)
   enr_bon avant;       // a voucher or card as it stood before its use
+  // The part of the card it changed (a balance, a pot) before and after, as written: a till
+  // stopped before the ticket's end sets it back only when the card still shows `etat_apres`.
+  std::string etat_avant, etat_apres;
 };
 
 // The pot taken at the payment key: characters 21-28 of the card's long zone, written
@@ -38,14 +38,34 @@ inline constexpr sous_champ zone_cagnotte_reglement{20, 10};
 double cagnotte_reglement(const enr_fiche& fiche);
 std::string texte_cagnotte_reglement(double montant);
 
+// Noted in this post's note of reservations (note_reserves), flushed, before the record is
+// changed (under its lock): false when the note cannot be written, the record is then left alone.
+// abandonne() takes it out again when the change is not made after all.
+bool annonce(const Reserve& r);
+void abandonne(const Reserve& r);
+// The message for a note that annonce() could not write.
+std::string refus_annonce();
+
 void note(Reserve r);
-// A pot (`cagnotte` or `cagnotte_reglement`) of customer `client` emptied by `montant` for the
-// ticket line `ligne`: its "H3" "Utilisation" event, then noted.
-void note_cagnotte(Sorte sorte, int32_t client, double montant, const std::string& ligne);
+// A pot (`cagnotte` or `cagnotte_reglement`) emptied as `r` says for the ticket line `ligne`: its
+// "H3" "Utilisation" event, then noted.
+void note_cagnotte(Reserve r, const std::string& ligne);
 const std::vector<Reserve>& en_cours();
 
-// The ticket ended journalled or held: what it took stays taken.
+// The ticket ended journalled or held: what it took stays taken, and leaves the note.
 void garde();
+
+// What a till stopped before a ticket's end left in its note, put right at the first opening of
+// the sales screen. A ticket in the sales journal keeps what it took. One not journalled gives
+// back its account moves at once (it is paid anew), and everything else unless it is among
+// `a_offrir`, the interrupted tickets about to be offered back; each given back only when the
+// record still shows what the ticket left there, with its "H3" "Rendu" event, and told when
+// another post changed it since.
+void reprend_interrompues(const std::vector<int32_t>& a_offrir);
+// Ticket `numero` offered back with `lignes`: what its lines had taken is the ticket's again (kept
+// when it is journalled, given back when it is cancelled or its line deleted); what it took for
+// no line left on it is given back as above.
+void reprend_ticket_offert(int32_t numero, const std::vector<std::string>& lignes);
 
 // Gives back everything the current ticket took, each under its file's lock and only when the
 // file still holds it as this ticket left it (a coupon used, a card spent, the pot as emptied),

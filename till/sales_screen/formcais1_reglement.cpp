@@ -50,16 +50,10 @@ std::string a_droite(const std::string& texte, int largeur) {
 
 // The customer card of the ticket, changed as it stands now in the file (GES_CLI's locked
 // update); the card in memory becomes the one written.
-bool modifie_fiche_client(const std::function<void(enr_fiche&)>& change) {
+bool modifie_fiche_client(const std::function<bool(enr_fiche&)>& change) {
   if (g.rang_client_ticket <= 0) return false;
   enr_fiche apres;
-  const auto fait = GES_CLI::modifie_fiche_client(
-      g.rang_client_ticket,
-      [&](enr_fiche& fiche) {
-        change(fiche);
-        return true;
-      },
-      &apres);
+  const auto fait = GES_CLI::modifie_fiche_client(g.rang_client_ticket, change, &apres);
   if (fait != GES_CLI::Modification::ecrite) return false;
   g.fiche_client = apres;
   return true;
@@ -153,14 +147,30 @@ bool formcais1::offre_cagnotte() {
                            montant(g.total_ticket - utilise) + " " + signe + " à Payer ?"))
     return false;
   double deduit = utilise;
+  reserves_ticket::Reserve prise;
+  prise.sorte = reserves_ticket::Sorte::cagnotte_reglement;
+  prise.index = g.rang_client_ticket;
+  bool note = true;
+  bool annonce = false;
   const bool ecrit = modifie_fiche_client([&](enr_fiche& fiche) {
     // The pot as it stands now on disk: another post may have used part of it meanwhile.
     const double actuel = cagnotte_de(fiche);
     if (actuel < deduit) deduit = actuel > 0 ? actuel : 0;
+    if (deduit <= 0) return false;
     std::string zone = txt::pad_right(fiche.zone_longue, 280);
-    ecrit_sous_champ(zone, reserves_ticket::zone_cagnotte_reglement, reserves_ticket::texte_cagnotte_reglement(actuel - deduit));
+    prise.montant = deduit;
+    prise.etat_avant = lit_sous_champ(zone, reserves_ticket::zone_cagnotte_reglement);
+    prise.etat_apres = reserves_ticket::texte_cagnotte_reglement(actuel - deduit);
+    // Noted before the card is written: a till stopped before the ticket's end gives it back.
+    note = reserves_ticket::annonce(prise);
+    if (!note) return false;
+    annonce = true;
+    ecrit_sous_champ(zone, reserves_ticket::zone_cagnotte_reglement, prise.etat_apres);
     fiche.zone_longue = zone;
+    return true;
   });
+  if (!note) message(reserves_ticket::refus_annonce());
+  if (!ecrit && annonce) reserves_ticket::abandonne(prise);
   if (!ecrit || deduit <= 0) return false;
   g.code_famille_ligne = famille_du_plus_grand_taux();
   g.libelle_paiement_special = "Déduction Cagnotte";
@@ -169,8 +179,7 @@ bool formcais1::offre_cagnotte() {
   const int avant = reserves_ticket::nombre_lignes_ticket();
   services().calcule_totaux();
   // The pot goes back to the card when its line is deleted or the ticket is not journalled.
-  reserves_ticket::note_cagnotte(reserves_ticket::Sorte::cagnotte_reglement, g.rang_client_ticket, deduit,
-                                 reserves_ticket::ligne_ticket(avant));
+  reserves_ticket::note_cagnotte(std::move(prise), reserves_ticket::ligne_ticket(avant));
   return true;
 }
 
@@ -315,6 +324,7 @@ void formcais1::offre_credit_fidelite() {
     std::string zone = txt::pad_right(fiche.zone_longue, 280);
     ecrit_sous_champ(zone, {1, 4}, "");
     fiche.zone_longue = zone;
+    return true;
   });
   if (!ecrit) return;
   const int famille = static_cast<int>(txt::val(txt::mid(regle, 3, 2)));
@@ -370,6 +380,7 @@ void formcais1::Image4_Click() {
     const double valeur = txt::val(lit_sous_champ(compte, compte_fiche::solde)) + total;
     ecrit_sous_champ(compte, compte_fiche::solde, montant(valeur));
     fiche.zone_compte = compte;
+    return true;
   });
   if (!ecrit) return;
   g.paiement_badge = -1;

@@ -1,0 +1,53 @@
+#include "common/tillservices/attentes_ticket.h"
+
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "platform/sys/sys.h"
+
+namespace attentes_ticket {
+
+Fichier::Fichier(std::string nom, std::string quoi, std::string verifier)
+    : nom_(std::move(nom)), quoi_(std::move(quoi)), verifier_(std::move(verifier)) {}
+
+std::string Fichier::chemin() const { return recfile::resolve(fichier_programme(nom_)); }
+
+bool Fichier::ecrit(const std::vector<std::string>& lignes, std::string& erreur) const {
+  std::string texte;
+  for (const std::string& l : lignes) texte += l + "\n";
+  if (texte.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(chemin(), ec);
+    if (!ec) return true;
+    erreur = "Le fichier " + nom_ + " ne peut pas être effacé : " + ec.message();
+    return false;
+  }
+  if (sys::replace_file_synced(chemin(), texte)) return true;
+  erreur = "Le fichier " + nom_ + " ne peut pas être écrit : " + sys::error();
+  return false;
+}
+
+bool Fichier::lit(const std::function<bool(const std::string&)>& prend, bool& sain, std::string& erreur) const {
+  sain = true;
+  {
+    std::ifstream in(chemin(), std::ios::binary);
+    for (std::string ligne; in && std::getline(in, ligne);)
+      if (!ligne.empty() && !prend(ligne)) sain = false;
+  }
+  if (sain) return true;
+  const std::string copie = chemin() + ".abime";
+  std::error_code ec;
+  std::filesystem::copy_file(chemin(), copie, std::filesystem::copy_options::overwrite_existing, ec);
+  erreur = "Le fichier " + nom_ + " " + quoi_ + " a des lignes illisibles";
+  if (ec) {
+    erreur += " ; il ne peut pas être copié (" + ec.message() + ") et reste tel quel.";
+    return false;
+  }
+  erreur += " : elles sont gardées dans " + copie + " ; " + verifier_ + ".";
+  return true;
+}
+
+}  // namespace attentes_ticket
