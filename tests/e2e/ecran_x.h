@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -75,6 +76,39 @@ inline std::vector<ElementPlan> lit_plan(const std::string& chemin) {
   return plan;
 }
 
+// What the plan shows out of place on a screen of that size: a window or a control beyond its
+// edges, a window other than the first (the program's main one) not centred on it, and the pairs
+// of controls of `apart` (screen, control, control) drawn over each other. One line each; a
+// point-sized helper is left out.
+inline std::string hors_de_place(const std::vector<ElementPlan>& plan, const Zone& ecran,
+                                 const std::vector<std::array<std::string, 3>>& apart = {}) {
+  std::string out;
+  auto dedans = [&](const Zone& z) {
+    return z.x >= ecran.x && z.y >= ecran.y && z.x + z.l <= ecran.x + ecran.l && z.y + z.h <= ecran.y + ecran.h;
+  };
+  bool premiere = true;
+  for (const ElementPlan& e : plan) {
+    // A point-sized helper (a picture box of a pixel) is nothing a person sees.
+    if (e.genre == "cellule" || (e.zone.l <= 2 && e.zone.h <= 2)) continue;
+    if (!dedans(e.zone)) out += e.genre + " " + e.ecran + " " + e.nom + " hors de l'écran\n";
+    if (e.genre != "fenetre") continue;
+    if (!premiere && (std::abs(e.zone.centre_x() - ecran.centre_x()) > 2 || std::abs(e.zone.centre_y() - ecran.centre_y()) > 2))
+      out += "fenêtre " + e.ecran + " non centrée\n";
+    premiere = false;
+  }
+  auto zone = [&](const std::string& ecran_nom, const std::string& nom) -> std::optional<Zone> {
+    for (const ElementPlan& e : plan)
+      if (e.genre == "controle" && e.ecran == ecran_nom && e.nom == nom) return e.zone;
+    return std::nullopt;
+  };
+  for (const auto& [ecran_nom, a, b] : apart) {
+    const auto za = zone(ecran_nom, a), zb = zone(ecran_nom, b);
+    if (za && zb && za->x < zb->x + zb->l && zb->x < za->x + za->l && za->y < zb->y + zb->h && zb->y < za->y + za->h)
+      out += ecran_nom + " : " + a + " sur " + b + "\n";
+  }
+  return out;
+}
+
 // The screens whose windows the plan shows, in its order.
 inline std::vector<std::string> fenetres(const std::string& chemin) {
   std::vector<std::string> out;
@@ -89,8 +123,10 @@ class EcranX {
 
   ~EcranX() { arrete(); }
 
-  // Starts Xvfb (and openbox when `gestionnaire`); false when a piece is missing on this machine.
-  bool ouvre(const std::string& dossier_image, bool gestionnaire = true) {
+  // Starts Xvfb of that size (and openbox when `gestionnaire`); false when a piece is missing on
+  // this machine.
+  bool ouvre(const std::string& dossier_image, bool gestionnaire = true, int l = largeur, int h = hauteur) {
+    taille_ = {0, 0, l, h};
     if (!commande("command -v Xvfb") || !commande("command -v xdotool")) return false;
     if (gestionnaire && !commande("command -v openbox")) return false;
     image_ = dossier_image + "/Xvfb_screen0";
@@ -100,7 +136,7 @@ class EcranX {
           std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
         continue;
       ecran_ = ":" + std::to_string(n);
-      const std::string taille = std::to_string(largeur) + "x" + std::to_string(hauteur) + "x24";
+      const std::string taille = std::to_string(l) + "x" + std::to_string(h) + "x24";
       serveur_ = fork();
       if (serveur_ == 0) {
         if (!freopen("/dev/null", "w", stderr)) _exit(127);
@@ -141,6 +177,8 @@ class EcranX {
   }
 
   const std::string& nom() const { return ecran_; }
+  // The whole screen, as opened.
+  const Zone& taille() const { return taille_; }
 
   // xdotool on this screen.
   bool xdotool(const std::string& arguments) const { return commande(sur_ecran("xdotool " + arguments)); }
@@ -170,6 +208,16 @@ class EcranX {
     return xdotool("type --delay 40 '" + protege + "'");
   }
   bool touche(const std::string& touches) const { return xdotool("key --delay 80 " + touches); }
+
+  // A copy of what the screen shows, kept as the test's artefact: "<nom>.xwd" in the folder that
+  // CAISSE_ECRANS_TESTS names, else in "ecrans" of the working folder.
+  void garde_image(const std::string& nom) const {
+    const char* v = std::getenv("CAISSE_ECRANS_TESTS");
+    const std::filesystem::path dossier = v && *v ? std::filesystem::path(v) : std::filesystem::current_path() / "ecrans";
+    std::error_code ec;
+    std::filesystem::create_directories(dossier, ec);
+    std::filesystem::copy_file(image_, dossier / (nom + ".xwd"), std::filesystem::copy_options::overwrite_existing, ec);
+  }
 
   // The pixels shown in a zone, as 0xRRGGBB, read from the server's frame buffer.
   std::vector<uint32_t> pixels(const Zone& z) const {
@@ -205,6 +253,7 @@ class EcranX {
 
   pid_t serveur_ = -1, gestionnaire_ = -1;
   std::string ecran_, image_;
+  Zone taille_{0, 0, largeur, hauteur};
 };
 
 // Waits until `condition` holds, at most `limite`; true when it held.
