@@ -116,8 +116,10 @@ TEST_F(Tables, TheKitchenTicketOfATableHoldsItsDishes) {
 }
 
 // The restaurant evening in real windows at 1920x1080: the plan, a table opened for its covers,
-// a dish sold and parked on it, then sent to the kitchen from the plan's panel by a click on its
-// status; the kitchen ticket comes out on the receipt printer with the dish.
+// a dish sold and parked on it, sent to the kitchen from the plan's panel by a click on its
+// status (the kitchen ticket comes out on the receipt printer with the dish), then the bill split
+// between two persons and a sub-receipt printed. Before each click every window and control
+// lies inside the screen and every dialog is centred; the screens are kept as artefacts.
 class SoireeRestaurant : public Tables {
  protected:
   e2e::EcranX x;
@@ -157,9 +159,26 @@ class SoireeRestaurant : public Tables {
         << ecran << " " << nom << " " << ligne << " " << colonne << "\n" << read_all(erreurs);
     ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y()));
   }
+  // A click on the control that shows this caption.
+  void clique_libelle(const std::string& ecran, const std::string& libelle) {
+    std::optional<e2e::ElementPlan> e;
+    ASSERT_TRUE(e2e::attend_que([&] {
+      for (const e2e::ElementPlan& c : e2e::lit_plan(plan))
+        if (c.genre == "controle" && c.ecran == ecran && txt::trim(c.texte) == libelle) return (e = c).has_value();
+      return false;
+    })) << ecran << " \"" << libelle << "\"\n" << read_all(erreurs);
+    ASSERT_NO_FATAL_FAILURE(clique(ecran, e->nom));
+  }
+  // Answers the message box that asks `question` (a part of it) by its button.
+  void repond(const std::string& question, const std::string& bouton) {
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) != std::string::npos; }))
+        << question << "\n" << texte("form97", "text1") << read_all(erreurs);
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", bouton));
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; })) << question;
+  }
 };
 
-TEST_F(SoireeRestaurant, ADishParkedOnATableGoesToTheKitchenFromThePlan) {
+TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   if (!x.ouvre(base.path() + "ecran", true, 1920, 1080))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "0"}, {70, "01 01"}}, {{92, 0}, {160, 0}}));
@@ -205,10 +224,31 @@ TEST_F(SoireeRestaurant, ADishParkedOnATableGoesToTheKitchenFromThePlan) {
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(9)"));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(0)"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
-  const std::string cuisine = cp1252::decode(imprimante.arrete());
+  const std::string cuisine = cp1252::decode(imprimante.recu);
   EXPECT_NE(cuisine.find("BAGUETTE"), std::string::npos) << cuisine;
   const std::string table_6 = read_all(donnees + "W_AT_006.xxx");
   EXPECT_NE(table_6.find("#X"), std::string::npos) << table_6;
+
+  // The bill split between two persons from the plan: each person's share prints on a
+  // sub-receipt of its own.
+  ASSERT_NO_FATAL_FAILURE(clique("formcais1", "bt_prog(7)"));
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(2)"));
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "nmpp(2)"));
+  ASSERT_NO_FATAL_FAILURE(repond("répartition du ticket pour la table 006", "Oui"));
+  ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "bt_prog(4)").has_value(); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const size_t apres_note = imprimante.recu.size();
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(4)"));
+  ASSERT_NO_FATAL_FAILURE(repond("Nombre de personnes", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60"; }))
+      << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
+  ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
+  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.size() > apres_note; })) << "pas de sous-ticket imprimé";
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  const std::string sous_ticket = cp1252::decode(imprimante.arrete().substr(apres_note));
+  EXPECT_NE(sous_ticket.find("1 Repas Complet           0.60"), std::string::npos) << sous_ticket;
+  EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
 }
 
 }  // namespace
