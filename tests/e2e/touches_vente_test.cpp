@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -82,6 +83,39 @@ TEST_F(TouchesVente, EveryFunctionKeyOpensAndClosesWithAndWithoutATicket) {
       EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << touche << "\n" << read_all(erreurs);
     }
   }
+}
+
+// A double click on the ticket list hides it and shows the paper image of the ticket in its
+// place, its lines drawn; a click on the paper opens the ticket's correction.
+TEST_F(TouchesVente, TheTicketListGivesWayToThePaperImageThatOpensTheCorrection) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  pid = e2e::lance(prog, {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}}, erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40))) << read_all(erreurs);
+  active_vente();
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+  const auto zone = [&](const std::string& nom) -> std::optional<e2e::Zone> {
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "controle" && e.ecran == "formcais1" && e.nom == nom) return e.zone;
+    return std::nullopt;
+  };
+  const std::optional<e2e::Zone> liste = zone("ticket");
+  ASSERT_TRUE(liste.has_value());
+  ASSERT_TRUE(x.clique(liste->centre_x(), liste->y + 8, 2));
+  ASSERT_TRUE(e2e::attend_que([&] { return !zone("ticket"); })) << "la liste reste";
+  ASSERT_TRUE(e2e::attend_que([&] { return zone("ticket2") && texte("formcais1", "Label2").find("BAGUETTE") != std::string::npos; }))
+      << "papier : " << texte("formcais1", "Label2");
+  x.garde_image("epicerie_papier");
+  const std::optional<e2e::Zone> papier = zone("Label2");
+  ASSERT_TRUE(papier.has_value());
+  ASSERT_TRUE(x.clique(papier->centre_x(), papier->centre_y()));
+  EXPECT_TRUE(e2e::attend_que([&] {
+    const std::vector<std::string> f = fenetres();
+    return std::find(f.begin(), f.end(), "editick") != f.end();
+  })) << read_all(erreurs);
 }
 
 // Every entry of the tools menu opened once from the sales screen and closed (Escape, or the

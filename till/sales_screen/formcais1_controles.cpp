@@ -92,8 +92,13 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
   t.push_back({"Label1", 0, Kind::label, 180, 1785, 3060, 360, "", {"Arial", 12, true}, "", texte_clair});
   t.push_back({"Label1date", 0, Kind::label, 3300, 1785, 1620, 360, "", {"Arial", 10}, "",
                {.fore = kBlanc, .alignment = ui::vbRightJustify, .transparent = true}});
-  t.push_back({"ticket2", 0, Kind::image, 120, 5640, 4860, 500, "", {}, "", cache});
-  t.push_back({"Label2", 0, Kind::label, 180, 5640, 4740, 500, "", {"Courier New", 9}, "", cache});
+  // The paper image lies under the list: a double click on the list, which hides it, shows it.
+  // The picture grows up from the bottom as lines are printed; its text, the paper's 18 lines
+  // (the newest last), stands still with its last line at the paper's foot, so the lines printed
+  // so far show on the paper.
+  t.push_back({"ticket2", 0, Kind::image, 120, 5640, 4860, 500, "", {}, "", {.stretch = true}});
+  t.push_back({"Label2", 0, Kind::label, 180, 5640 + 500 - 18 * 210, 4740, 18 * 210, "", {"Courier New", 9}, "",
+               {.fore = kEncre, .transparent = true}});
   t.push_back({"ticket", 0, Kind::list_box, 120, 2220, 4860, 3840, "", {"Courier New", 10}, "",
                {.fore = kEncre, .back = kBlanc}});
   t.push_back({"Label9", 0, Kind::label, 120, 6120, 900, 420, "S/T:", {"Arial", 14, true}, "", texte_clair});
