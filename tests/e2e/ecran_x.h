@@ -77,7 +77,7 @@ inline std::vector<ElementPlan> lit_plan(const std::string& chemin) {
 }
 
 // What the plan shows out of place on a screen of that size: a window or a control beyond its
-// edges, a window other than the first (the program's main one) not centred on it, and the pairs
+// edges, a window other than the first (the program's main one) not centred on that one, and the pairs
 // of controls of `apart` (screen, control, control) drawn over each other. One line each; a
 // point-sized helper is left out.
 inline std::string hors_de_place(const std::vector<ElementPlan>& plan, const Zone& ecran,
@@ -86,15 +86,16 @@ inline std::string hors_de_place(const std::vector<ElementPlan>& plan, const Zon
   auto dedans = [&](const Zone& z) {
     return z.x >= ecran.x && z.y >= ecran.y && z.x + z.l <= ecran.x + ecran.l && z.y + z.h <= ecran.y + ecran.h;
   };
-  bool premiere = true;
+  std::optional<Zone> principale;
   for (const ElementPlan& e : plan) {
     // A point-sized helper (a picture box of a pixel) is nothing a person sees.
     if (e.genre == "cellule" || (e.zone.l <= 2 && e.zone.h <= 2)) continue;
     if (!dedans(e.zone)) out += e.genre + " " + e.ecran + " " + e.nom + " hors de l'écran\n";
     if (e.genre != "fenetre") continue;
-    if (!premiere && (std::abs(e.zone.centre_x() - ecran.centre_x()) > 2 || std::abs(e.zone.centre_y() - ecran.centre_y()) > 2))
+    if (principale && (std::abs(e.zone.centre_x() - principale->centre_x()) > 2 ||
+                       std::abs(e.zone.centre_y() - principale->centre_y()) > 2))
       out += "fenêtre " + e.ecran + " non centrée\n";
-    premiere = false;
+    if (!principale) principale = e.zone;
   }
   auto zone = [&](const std::string& ecran_nom, const std::string& nom) -> std::optional<Zone> {
     for (const ElementPlan& e : plan)
