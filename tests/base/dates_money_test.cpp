@@ -46,12 +46,13 @@ TEST(Money, RoundsHalfAwayFromZeroOnDecimalValues) {
       {2.675, 2, 2.68}, {1.005, 2, 1.01}, {-1.005, 2, -1.01}, {0.125, 2, 0.13},
       {10.0 / 3, 2, 3.33}, {1234567.885, 2, 1234567.89}, {2.5, 0, 3}, {-2.5, 0, -3},
       {0.1 + 0.2, 2, 0.3}, {-0.001, 2, 0}, {19.99 * 3, 2, 59.97}, {1.0005, 3, 1.001},
-      // Amounts of twelve whole digits keep their last cent.
-      {123456789012.0, 2, 123456789012.0}, {-123456789012.0, 2, -123456789012.0}, {99999999999.99, 2, 99999999999.99},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(money::round(c.in, c.dec), c.out) << c.in;
   EXPECT_FALSE(std::signbit(money::round(-0.001, 2)));
   EXPECT_TRUE(money::same(0.1 + 0.2, 0.3));
+  // Amounts of twelve whole digits keep their last cent.
+  for (const double grand : {123456789012.0, -123456789012.0, 99999999999.99})
+    EXPECT_DOUBLE_EQ(money::round(grand, 2), grand) << grand;
 }
 
 TEST(Money, TextHasExactlyTheDecimalsAndNoNegativeZero) {

@@ -214,7 +214,8 @@ class EcranX {
   // CAISSE_ECRANS_TESTS names, else in "ecrans" of the working folder.
   void garde_image(const std::string& nom) const {
     const char* v = std::getenv("CAISSE_ECRANS_TESTS");
-    const std::filesystem::path dossier = v && *v ? std::filesystem::path(v) : std::filesystem::current_path() / "ecrans";
+    const std::filesystem::path dossier =
+        v && *v ? std::filesystem::path(v) : std::filesystem::current_path() / "ecrans";
     std::error_code ec;
     std::filesystem::create_directories(dossier, ec);
     std::filesystem::copy_file(image_, dossier / (nom + ".xwd"), std::filesystem::copy_options::overwrite_existing, ec);

@@ -38,7 +38,8 @@ struct Pty {
     pollfd p{maitre, POLLIN, 0};
     char b[256];
     ssize_t n = 0;
-    while (maitre >= 0 && poll(&p, 1, 0) > 0 && (n = ::read(maitre, b, sizeof b)) > 0) recu.append(b, static_cast<size_t>(n));
+    while (maitre >= 0 && poll(&p, 1, 0) > 0 && (n = ::read(maitre, b, sizeof b)) > 0)
+      recu.append(b, static_cast<size_t>(n));
     return recu;
   }
   int maitre = -1;

@@ -101,7 +101,9 @@ TEST_F(Tables, TheKitchenTicketOfATableHoldsItsDishes) {
   const std::string touches = base.file("touches.txt");
   write_all(touches, "port COM1 " + imprimante.chemin +
                          "\nfenetre plant clic g1\nfenetre plant clic nmpp 2\nclic bt_prog 7\n"
-                         "texte " + std::string(code_barre) + "\ntouche Enter\n"
+                         "texte " +
+                         std::string(code_barre) +
+                         "\ntouche Enter\n"
                          // Parked on its table; "Cuisine", the table, every dish, sent, the panel
                          // closed and the plan left.
                          "fenetre plant clic bt_prog 1\nfenetre plant clic nmpp 2\nfenetre plant clic bt_prog 12\n"
@@ -156,7 +158,8 @@ class SoireeRestaurant : public Tables {
     EXPECT_EQ(defauts, "") << "avant le clic sur " << ecran << " " << nom;
     std::optional<e2e::ElementPlan> e;
     ASSERT_TRUE(e2e::attend_que([&] { return (e = element(ecran, nom, ligne, colonne)).has_value(); }))
-        << ecran << " " << nom << " " << ligne << " " << colonne << "\n" << read_all(erreurs);
+        << ecran << " " << nom << " " << ligne << " " << colonne << "\n"
+        << read_all(erreurs);
     ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y()));
   }
   // A click on the control that shows this caption.
@@ -166,15 +169,19 @@ class SoireeRestaurant : public Tables {
       for (const e2e::ElementPlan& c : e2e::lit_plan(plan))
         if (c.genre == "controle" && c.ecran == ecran && txt::trim(c.texte) == libelle) return (e = c).has_value();
       return false;
-    })) << ecran << " \"" << libelle << "\"\n" << read_all(erreurs);
+    })) << ecran
+        << " \"" << libelle << "\"\n"
+        << read_all(erreurs);
     ASSERT_NO_FATAL_FAILURE(clique(ecran, e->nom));
   }
   // Answers the message box that asks `question` (a part of it) by its button.
   void repond(const std::string& question, const std::string& bouton) {
     ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) != std::string::npos; }))
-        << question << "\n" << texte("form97", "text1") << read_all(erreurs);
+        << question << "\n"
+        << texte("form97", "text1") << read_all(erreurs);
     ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", bouton));
-    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; })) << question;
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
+        << question;
   }
 };
 
@@ -219,7 +226,8 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_NO_FATAL_FAILURE(clique("plant", "g2", 1, 3));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
-  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.find("Table:") != std::string::npos; })) << read_all(erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.find("Table:") != std::string::npos; }))
+      << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(9)"));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(0)"));
@@ -240,8 +248,9 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   const size_t apres_note = imprimante.recu.size();
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(4)"));
   ASSERT_NO_FATAL_FAILURE(repond("Nombre de personnes", "Valider"));
-  ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60"; }))
-      << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
+  ASSERT_TRUE(e2e::attend_que([&] {
+    return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60";
+  })) << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
   ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
   ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.size() > apres_note; })) << "pas de sous-ticket imprimé";

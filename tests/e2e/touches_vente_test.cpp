@@ -106,8 +106,10 @@ TEST_F(TouchesVente, TheTicketListGivesWayToThePaperImageThatOpensTheCorrection)
   ASSERT_TRUE(liste.has_value());
   ASSERT_TRUE(x.clique(liste->centre_x(), liste->y + 8, 2));
   ASSERT_TRUE(e2e::attend_que([&] { return !zone("ticket"); })) << "la liste reste";
-  ASSERT_TRUE(e2e::attend_que([&] { return zone("ticket2") && texte("formcais1", "Label2").find("BAGUETTE") != std::string::npos; }))
-      << "papier : " << texte("formcais1", "Label2");
+  ASSERT_TRUE(e2e::attend_que([&] {
+    return zone("ticket2") && texte("formcais1", "Label2").find("BAGUETTE") != std::string::npos;
+  })) << "papier : "
+      << texte("formcais1", "Label2");
   x.garde_image("epicerie_papier");
   const std::optional<e2e::Zone> papier = zone("Label2");
   ASSERT_TRUE(papier.has_value());

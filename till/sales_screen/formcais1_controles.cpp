@@ -97,8 +97,9 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
   // (the newest last), stands still with its last line at the paper's foot, so the lines printed
   // so far show on the paper.
   t.push_back({"ticket2", 0, Kind::image, 120, 5640, 4860, 500, "", {}, "", {.stretch = true}});
-  t.push_back({"Label2", 0, Kind::label, 180, 5640 + 500 - 18 * 210, 4740, 18 * 210, "", {"Courier New", 9}, "",
-               {.fore = kEncre, .transparent = true}});
+  constexpr int kLignesPapier = 18, kHauteurLigne = 210, kPiedPapier = 5640 + 500;
+  t.push_back({"Label2", 0, Kind::label, 180, kPiedPapier - kLignesPapier * kHauteurLigne, 4740,
+               kLignesPapier * kHauteurLigne, "", {"Courier New", 9}, "", {.fore = kEncre, .transparent = true}});
   t.push_back({"ticket", 0, Kind::list_box, 120, 2220, 4860, 3840, "", {"Courier New", 10}, "",
                {.fore = kEncre, .back = kBlanc}});
   t.push_back({"Label9", 0, Kind::label, 120, 6120, 900, 420, "S/T:", {"Arial", 14, true}, "", texte_clair});
@@ -120,11 +121,16 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
     const char* legende;
   };
   constexpr M kMarques[] = {
-      {"Label6", 120, 1320, "FACTURE"},      {"Label6_inv", 120, 1320, "FACTURE"},
-      {"sig_attente", 1500, 1200, "ATTENTE"}, {"sig_fidelite", 2760, 1200, "FIDELITE"},
-      {"sig_fidelite1", 3960, 600, "( % )"}, {"prdgratuit", 120, 2400, "Produit GRATUIT"},
-      {"no_acces", 2580, 2400, "Accès non Autorisé"}, {"cuisino", 120, 1500, "Cuisine NON"},
-      {"Label4", 1680, 1560, ""},           {"libattend", 3300, 1680, ""},
+      {"Label6", 120, 1320, "FACTURE"},
+      {"Label6_inv", 120, 1320, "FACTURE"},
+      {"sig_attente", 1500, 1200, "ATTENTE"},
+      {"sig_fidelite", 2760, 1200, "FIDELITE"},
+      {"sig_fidelite1", 3960, 600, "( % )"},
+      {"prdgratuit", 120, 2400, "Produit GRATUIT"},
+      {"no_acces", 2580, 2400, "Accès non Autorisé"},
+      {"cuisino", 120, 1500, "Cuisine NON"},
+      {"Label4", 1680, 1560, ""},
+      {"libattend", 3300, 1680, ""},
       {"chtarif", 120, 1500, "Tarif Salle"},
   };
   for (const M& m : kMarques)
