@@ -97,9 +97,9 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
   // (the newest last), stands still with its last line at the paper's foot, so the lines printed
   // so far show on the paper.
   t.push_back({"ticket2", 0, Kind::image, 120, 5640, 4860, 500, "", {}, "", {.stretch = true}});
-  constexpr int kLignesPapier = 18, kHauteurLigne = 210, kPiedPapier = 5640 + 500;
-  t.push_back({"Label2", 0, Kind::label, 180, kPiedPapier - kLignesPapier * kHauteurLigne, 4740,
-               kLignesPapier * kHauteurLigne, "", {"Courier New", 9}, "", {.fore = kEncre, .transparent = true}});
+  constexpr int kHauteurTexte = 18 * 210, kHautTexte = 5640 + 500 - kHauteurTexte;
+  constexpr ui::Style papier{.fore = kEncre, .transparent = true};
+  t.push_back({"Label2", 0, Kind::label, 180, kHautTexte, 4740, kHauteurTexte, "", {"Courier New", 9}, "", papier});
   t.push_back({"ticket", 0, Kind::list_box, 120, 2220, 4860, 3840, "", {"Courier New", 10}, "",
                {.fore = kEncre, .back = kBlanc}});
   t.push_back({"Label9", 0, Kind::label, 120, 6120, 900, 420, "S/T:", {"Arial", 14, true}, "", texte_clair});
