@@ -124,18 +124,12 @@ TEST_F(Tables, TheKitchenTicketOfATableHoldsItsDishes) {
 // lies inside the screen and every dialog is centred; the screens are kept as artefacts.
 class SoireeRestaurant : public Tables {
  protected:
-  e2e::EcranX x;
+  e2e::SessionX session;
+  e2e::EcranX& x = session.x;
+  pid_t& pid = session.pid;
   const std::string plan = base.file("plan.txt");
-  pid_t pid = -1;
   int images = 0;
 
-  void TearDown() override {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      e2e::attend(pid, std::chrono::seconds(10));
-    }
-    x.arrete();
-  }
   std::vector<std::string> fenetres() const { return e2e::fenetres(plan); }
   bool seul(const std::string& ecran) const { return fenetres() == std::vector<std::string>{ecran}; }
   std::optional<e2e::ElementPlan> element(const std::string& ecran, const std::string& nom, int ligne = -1,
@@ -194,7 +188,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_FALSE(imprimante.chemin.empty());
   g.chemin_programme = prog;
   ASSERT_TRUE(Module1::ecrit_reglage_local("PORT_COM1", imprimante.chemin));
-  pid = e2e::lance(prog, {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}}, erreurs);
+  session.lance(prog, plan, erreurs);
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
 
   // Table 6 opened for one cover.
