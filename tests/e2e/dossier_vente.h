@@ -50,7 +50,8 @@ struct SessionX {
     x.arrete();
   }
   void lance(const std::string& dossier, const std::string& plan, const std::string& erreurs) {
-    pid = e2e::lance(dossier, {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}}, erreurs);
+    pid = e2e::lance(dossier, {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}},
+                     erreurs);
   }
 };
 
