@@ -50,6 +50,9 @@ TEST(Money, RoundsHalfAwayFromZeroOnDecimalValues) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(money::round(c.in, c.dec), c.out) << c.in;
   EXPECT_FALSE(std::signbit(money::round(-0.001, 2)));
   EXPECT_TRUE(money::same(0.1 + 0.2, 0.3));
+  // Amounts of twelve whole digits keep their last cent.
+  for (const double grand : {123456789012.0, -123456789012.0, 99999999999.99})
+    EXPECT_DOUBLE_EQ(money::round(grand, 2), grand) << grand;
 }
 
 TEST(Money, TextHasExactlyTheDecimalsAndNoNegativeZero) {
@@ -57,4 +60,5 @@ TEST(Money, TextHasExactlyTheDecimalsAndNoNegativeZero) {
   EXPECT_EQ(money::text(-0.004, 2), "0.00");
   EXPECT_EQ(money::text(-12.5, 0), "-13");
   EXPECT_EQ(money::text(1.5, 3), "1.500");
+  EXPECT_EQ(money::text(123456789012.0, 2), "123456789012.00");
 }

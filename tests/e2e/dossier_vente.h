@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <map>
@@ -18,6 +19,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "platform/sys/modes_prives.h"
+#include "tests/e2e/ecran_x.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
@@ -35,6 +37,25 @@ inline int execute(const std::string& dossier, std::map<std::string, std::string
 }
 
 inline constexpr const char* code_barre = "3760000000017";
+
+// The program run in real windows on an X screen of its own, writing its plan of its windows;
+// ended (SIGTERM, then at most 10 seconds) and the screen stopped with the test.
+struct SessionX {
+  EcranX x;
+  pid_t pid = -1;
+
+  ~SessionX() {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      attend(pid, std::chrono::seconds(10));
+    }
+    x.arrete();
+  }
+  void lance(const std::string& dossier, const std::string& plan, const std::string& erreurs) {
+    pid = e2e::lance(dossier, {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}},
+                     erreurs);
+  }
+};
 
 // A first run of the program in a fresh folder, then the shop's settings and its article,
 // written as the settings program would: an ESC/POS printer on COM1 that kicks the drawer with

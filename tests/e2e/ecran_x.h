@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -76,6 +77,40 @@ inline std::vector<ElementPlan> lit_plan(const std::string& chemin) {
   return plan;
 }
 
+// What the plan shows out of place on a screen of that size: a window or a control beyond its
+// edges, a window other than the first (the program's main one) not centred on that one, and the pairs
+// of controls of `apart` (screen, control, control) drawn over each other. One line each; a
+// point-sized helper is left out.
+inline std::string hors_de_place(const std::vector<ElementPlan>& plan, const Zone& ecran,
+                                 const std::vector<std::array<std::string, 3>>& apart = {}) {
+  std::string out;
+  auto dedans = [&](const Zone& z) {
+    return z.x >= ecran.x && z.y >= ecran.y && z.x + z.l <= ecran.x + ecran.l && z.y + z.h <= ecran.y + ecran.h;
+  };
+  std::optional<Zone> principale;
+  for (const ElementPlan& e : plan) {
+    // A point-sized helper (a picture box of a pixel) is nothing a person sees.
+    if (e.genre == "cellule" || (e.zone.l <= 2 && e.zone.h <= 2)) continue;
+    if (!dedans(e.zone)) out += e.genre + " " + e.ecran + " " + e.nom + " hors de l'écran\n";
+    if (e.genre != "fenetre") continue;
+    if (principale && (std::abs(e.zone.centre_x() - principale->centre_x()) > 2 ||
+                       std::abs(e.zone.centre_y() - principale->centre_y()) > 2))
+      out += "fenêtre " + e.ecran + " non centrée\n";
+    if (!principale) principale = e.zone;
+  }
+  auto zone = [&](const std::string& ecran_nom, const std::string& nom) -> std::optional<Zone> {
+    for (const ElementPlan& e : plan)
+      if (e.genre == "controle" && e.ecran == ecran_nom && e.nom == nom) return e.zone;
+    return std::nullopt;
+  };
+  for (const auto& [ecran_nom, a, b] : apart) {
+    const auto za = zone(ecran_nom, a), zb = zone(ecran_nom, b);
+    if (za && zb && za->x < zb->x + zb->l && zb->x < za->x + za->l && za->y < zb->y + zb->h && zb->y < za->y + za->h)
+      out += ecran_nom + " : " + a + " sur " + b + "\n";
+  }
+  return out;
+}
+
 // The screens whose windows the plan shows, in its order.
 inline std::vector<std::string> fenetres(const std::string& chemin) {
   std::vector<std::string> out;
@@ -96,8 +131,11 @@ class EcranX {
   int largeur_ecran() const { return largeur_; }
   int hauteur_ecran() const { return hauteur_; }
 
-  // Starts Xvfb (and openbox when `gestionnaire`); false when a piece is missing on this machine.
-  bool ouvre(const std::string& dossier_image, bool gestionnaire = true) {
+  // Starts Xvfb, of the size given here or else the one constructed with (and openbox when
+  // `gestionnaire`); false when a piece is missing on this machine.
+  bool ouvre(const std::string& dossier_image, bool gestionnaire = true, int l = 0, int h = 0) {
+    if (l > 0 && h > 0) largeur_ = l, hauteur_ = h;
+    taille_ = {0, 0, largeur_, hauteur_};
     if (!commande("command -v Xvfb") || !commande("command -v xdotool")) return false;
     if (gestionnaire && !commande("command -v openbox")) return false;
     image_ = dossier_image + "/Xvfb_screen0";
@@ -148,6 +186,8 @@ class EcranX {
   }
 
   const std::string& nom() const { return ecran_; }
+  // The whole screen, as opened.
+  const Zone& taille() const { return taille_; }
 
   // xdotool on this screen.
   bool xdotool(const std::string& arguments) const { return commande(sur_ecran("xdotool " + arguments)); }
@@ -177,6 +217,17 @@ class EcranX {
     return xdotool("type --delay 40 '" + protege + "'");
   }
   bool touche(const std::string& touches) const { return xdotool("key --delay 80 " + touches); }
+
+  // A copy of what the screen shows, kept as the test's artefact: "<nom>.xwd" in the folder that
+  // CAISSE_ECRANS_TESTS names, else in "ecrans" of the working folder.
+  void garde_image(const std::string& nom) const {
+    const char* v = std::getenv("CAISSE_ECRANS_TESTS");
+    const std::filesystem::path dossier =
+        v && *v ? std::filesystem::path(v) : std::filesystem::current_path() / "ecrans";
+    std::error_code ec;
+    std::filesystem::create_directories(dossier, ec);
+    std::filesystem::copy_file(image_, dossier / (nom + ".xwd"), std::filesystem::copy_options::overwrite_existing, ec);
+  }
 
   // The pixels shown in a zone, as 0xRRGGBB, read from the server's frame buffer.
   std::vector<uint32_t> pixels(const Zone& z) const {
@@ -247,6 +298,7 @@ class EcranX {
   int largeur_ = largeur, hauteur_ = hauteur;
   pid_t serveur_ = -1, gestionnaire_ = -1;
   std::string ecran_, image_;
+  Zone taille_{0, 0, largeur, hauteur};
 };
 
 // Waits until `condition` holds, at most `limite`; true when it held.

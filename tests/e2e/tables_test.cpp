@@ -3,7 +3,11 @@
 // on the table of the paid one, and another table's held ticket is left as it was.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -11,7 +15,10 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/stores/Module1.h"
 #include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/ecran_x.h"
+#include "tests/e2e/pty.h"
 #include "till/restaurant/plan_mod.h"
 
 namespace {
@@ -81,6 +88,170 @@ TEST_F(Tables, ANewTicketAfterAPaidTableTicketIsNotParkedOnThatTable) {
   const std::vector<std::string> tenus = attentes();
   ASSERT_EQ(tenus.size(), 1u) << contenu() << read_all(erreurs);
   EXPECT_NE(read_all(donnees + tenus[0]).find("BAGUETTE"), std::string::npos);
+}
+
+// A baguette sold on table 6 and the ticket parked on it, then "Cuisine" on the plan: the
+// kitchen ticket printed on the receipt printer holds the dish, and the table's ticket notes it
+// as sent.
+TEST_F(Tables, TheKitchenTicketOfATableHoldsItsDishes) {
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "0"}, {70, "01 01"}}, {{92, 0}, {160, 0}}));
+  ASSERT_NO_FATAL_FAILURE(ecrit_plan());
+  Pty imprimante;
+  ASSERT_FALSE(imprimante.chemin.empty());
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, "port COM1 " + imprimante.chemin +
+                         "\nfenetre plant clic g1\nfenetre plant clic nmpp 2\nclic bt_prog 7\n"
+                         "texte " +
+                         std::string(code_barre) +
+                         "\ntouche Enter\n"
+                         // Parked on its table; "Cuisine", the table, every dish, sent, the panel
+                         // closed and the plan left.
+                         "fenetre plant clic bt_prog 1\nfenetre plant clic nmpp 2\nfenetre plant clic bt_prog 12\n"
+                         "fenetre plant clic bt_prog 10\nfenetre plant clic bt_prog 9\nfenetre plant clic bt_prog 0\n"
+                         "clic bt_prog 7\necran\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  const std::string cuisine = cp1252::decode(imprimante.arrete());
+  EXPECT_NE(cuisine.find("Table:"), std::string::npos) << cuisine << read_all(erreurs);
+  EXPECT_NE(cuisine.find("BAGUETTE"), std::string::npos) << cuisine << read_all(erreurs);
+  const std::string table_6 = read_all(donnees + "W_AT_006.xxx");
+  EXPECT_NE(table_6.find("#X"), std::string::npos) << table_6 << contenu();
+}
+
+// The restaurant evening in real windows at 1920x1080: the plan, a table opened for its covers,
+// a dish sold and parked on it, sent to the kitchen from the plan's panel by a click on its
+// status (the kitchen ticket comes out on the receipt printer with the dish), then the bill split
+// between two persons and a sub-receipt printed. Before each click every window and control
+// lies inside the screen and every dialog is centred; the screens are kept as artefacts.
+class SoireeRestaurant : public Tables {
+ protected:
+  e2e::SessionX session;
+  e2e::EcranX& x = session.x;
+  pid_t& pid = session.pid;
+  const std::string plan = base.file("plan.txt");
+  int images = 0;
+
+  std::vector<std::string> fenetres() const { return e2e::fenetres(plan); }
+  bool seul(const std::string& ecran) const { return fenetres() == std::vector<std::string>{ecran}; }
+  std::optional<e2e::ElementPlan> element(const std::string& ecran, const std::string& nom, int ligne = -1,
+                                          int colonne = -1) const {
+    for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
+      if (e.ecran == ecran && e.nom == nom && (ligne < 0 ? e.genre == "controle" : e.genre == "cellule") &&
+          e.ligne == ligne && e.colonne == colonne)
+        return e;
+    return std::nullopt;
+  }
+  std::string texte(const std::string& ecran, const std::string& nom) const {
+    const auto e = element(ecran, nom);
+    return e ? txt::trim(e->texte) : "(absent)";
+  }
+  // A click on a control or a grid cell once it is in view.
+  void clique(const std::string& ecran, const std::string& nom, int ligne = -1, int colonne = -1) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    x.garde_image("restaurant_" + std::to_string(++images) + "_" + ecran);
+    const std::string defauts = e2e::hors_de_place(e2e::lit_plan(plan), x.taille());
+    EXPECT_EQ(defauts, "") << "avant le clic sur " << ecran << " " << nom;
+    std::optional<e2e::ElementPlan> e;
+    ASSERT_TRUE(e2e::attend_que([&] { return (e = element(ecran, nom, ligne, colonne)).has_value(); }))
+        << ecran << " " << nom << " " << ligne << " " << colonne << "\n"
+        << read_all(erreurs);
+    ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y()));
+  }
+  // A click on the control that shows this caption.
+  void clique_libelle(const std::string& ecran, const std::string& libelle) {
+    std::optional<e2e::ElementPlan> e;
+    ASSERT_TRUE(e2e::attend_que([&] {
+      for (const e2e::ElementPlan& c : e2e::lit_plan(plan))
+        if (c.genre == "controle" && c.ecran == ecran && txt::trim(c.texte) == libelle) return (e = c).has_value();
+      return false;
+    })) << ecran
+        << " \"" << libelle << "\"\n"
+        << read_all(erreurs);
+    ASSERT_NO_FATAL_FAILURE(clique(ecran, e->nom));
+  }
+  // Answers the message box that asks `question` (a part of it) by its button.
+  void repond(const std::string& question, const std::string& bouton) {
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) != std::string::npos; }))
+        << question << "\n"
+        << texte("form97", "text1") << read_all(erreurs);
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", bouton));
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
+        << question;
+  }
+};
+
+TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
+  if (!x.ouvre(base.path() + "ecran", true, 1920, 1080))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "0"}, {70, "01 01"}}, {{92, 0}, {160, 0}}));
+  ASSERT_NO_FATAL_FAILURE(ecrit_plan());
+  Pty imprimante;
+  ASSERT_FALSE(imprimante.chemin.empty());
+  g.chemin_programme = prog;
+  ASSERT_TRUE(Module1::ecrit_reglage_local("PORT_COM1", imprimante.chemin));
+  session.lance(prog, plan, erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+
+  // Table 6 opened for one cover.
+  ASSERT_NO_FATAL_FAILURE(clique("formcais1", "bt_prog(7)"));
+  // The covers 1 to 8 in view whole, no scroll bar over them.
+  for (int c = 0; c < 8; ++c) {
+    const auto couvert = element("plant", "g1", 0, c);
+    ASSERT_TRUE(couvert.has_value()) << c;
+    EXPECT_EQ(couvert->texte, std::to_string(c + 1));
+    EXPECT_GE(couvert->zone.h, 20) << "couvert " << c + 1 << " coupé";
+  }
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "g1", 0, 0));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("plant", "couverts") == "1"; })) << texte("plant", "couverts");
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "nmpp(2)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+
+  // Parked on its table, then sent to the kitchen from the plan.
+  ASSERT_NO_FATAL_FAILURE(clique("formcais1", "bt_prog(7)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return fs::exists(donnees + "W_AT_006.xxx"); })) << contenu();
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(1)"));
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "nmpp(2)"));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    const auto plat = element("plant", "g2", 1, 0);
+    return plat && plat->texte.find("BAGUETTE") != std::string::npos;
+  })) << read_all(plan);
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "g2", 1, 3));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.find("Table:") != std::string::npos; }))
+      << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(9)"));
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(0)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  const std::string cuisine = cp1252::decode(imprimante.recu);
+  EXPECT_NE(cuisine.find("BAGUETTE"), std::string::npos) << cuisine;
+  const std::string table_6 = read_all(donnees + "W_AT_006.xxx");
+  EXPECT_NE(table_6.find("#X"), std::string::npos) << table_6;
+
+  // The bill split between two persons from the plan: each person's share prints on a
+  // sub-receipt of its own.
+  ASSERT_NO_FATAL_FAILURE(clique("formcais1", "bt_prog(7)"));
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(2)"));
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "nmpp(2)"));
+  ASSERT_NO_FATAL_FAILURE(repond("répartition du ticket pour la table 006", "Oui"));
+  ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "bt_prog(4)").has_value(); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const size_t apres_note = imprimante.recu.size();
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(4)"));
+  ASSERT_NO_FATAL_FAILURE(repond("Nombre de personnes", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60";
+  })) << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
+  ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
+  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.size() > apres_note; })) << "pas de sous-ticket imprimé";
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  const std::string sous_ticket = cp1252::decode(imprimante.arrete().substr(apres_note));
+  EXPECT_NE(sous_ticket.find("1 Repas Complet           0.60"), std::string::npos) << sous_ticket;
+  EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
 }
 
 }  // namespace

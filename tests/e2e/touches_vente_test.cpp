@@ -23,22 +23,22 @@ using testsupport::read_all;
 
 class TouchesVente : public e2e::VenteComplete {
  protected:
-  e2e::EcranX x;
+  e2e::SessionX session;
+  e2e::EcranX& x = session.x;
+  pid_t& pid = session.pid;
   const std::string plan = base.file("plan.txt");
-  pid_t pid = -1;
 
-  void TearDown() override {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      e2e::attend(pid, std::chrono::seconds(10));
-    }
-    x.arrete();
-  }
   std::vector<std::string> fenetres() const { return e2e::fenetres(plan); }
   std::string texte(const std::string& ecran, const std::string& nom) const {
     for (const ElementPlan& e : e2e::lit_plan(plan))
       if (e.genre == "controle" && e.ecran == ecran && e.nom == nom) return txt::trim(e.texte);
     return "(absent)";
+  }
+  // A shop without receipts, its till started and showing its sales screen alone.
+  void demarre() {
+    ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+    session.lance(prog, plan, erreurs);
+    ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40))) << read_all(erreurs);
   }
   bool seul_ecran_vente() const { return fenetres() == std::vector<std::string>{"formcais1"}; }
   bool en_vie() const { return waitpid(pid, nullptr, WNOHANG) == 0; }
@@ -65,9 +65,7 @@ class TouchesVente : public e2e::VenteComplete {
 TEST_F(TouchesVente, EveryFunctionKeyOpensAndClosesWithAndWithoutATicket) {
   if (!x.ouvre(base.path() + "ecran"))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
-  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
-  pid = e2e::lance(prog, {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}}, erreurs);
-  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40))) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(demarre());
   for (const bool ticket : {false, true}) {
     for (int f = 1; f <= 12; ++f) {
       const std::string touche = "F" + std::to_string(f) + (ticket ? " sur un ticket" : " sans ticket");
@@ -130,6 +128,39 @@ TEST_F(TouchesVente, AnAmountBeforeAFamilyKeyIsRefusedAndTwoStarSellsTwo) {
   EXPECT_DOUBLE_EQ(enr_journal_ventes::decode(j.read(3)).montant, 2.40);
 }
 
+// A double click on the ticket list hides it and shows the paper image of the ticket in its
+// place, its lines drawn; a click on the paper opens the ticket's correction.
+TEST_F(TouchesVente, TheTicketListGivesWayToThePaperImageThatOpensTheCorrection) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(demarre());
+  active_vente();
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+  const auto zone = [&](const std::string& nom) -> std::optional<e2e::Zone> {
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "controle" && e.ecran == "formcais1" && e.nom == nom) return e.zone;
+    return std::nullopt;
+  };
+  const std::optional<e2e::Zone> liste = zone("ticket");
+  ASSERT_TRUE(liste.has_value());
+  ASSERT_TRUE(x.clique(liste->centre_x(), liste->y + 8, 2));
+  ASSERT_TRUE(e2e::attend_que([&] { return !zone("ticket"); })) << "la liste reste";
+  ASSERT_TRUE(e2e::attend_que([&] {
+    return zone("ticket2") && texte("formcais1", "Label2").find("BAGUETTE") != std::string::npos;
+  })) << "papier : "
+      << texte("formcais1", "Label2");
+  x.garde_image("epicerie_papier");
+  const std::optional<e2e::Zone> papier = zone("Label2");
+  ASSERT_TRUE(papier.has_value());
+  ASSERT_TRUE(x.clique(papier->centre_x(), papier->centre_y()));
+  EXPECT_TRUE(e2e::attend_que([&] {
+    const std::vector<std::string> f = fenetres();
+    return std::find(f.begin(), f.end(), "editick") != f.end();
+  })) << read_all(erreurs);
+}
+
 // Every entry of the tools menu opened once from the sales screen and closed (Escape, or the
 // close box); the closures group (month and year ends) and the maintenance group are left out.
 // Disabled until it is mended: it runs over four minutes, and "Gestion des Tarifs multiples"
@@ -139,8 +170,8 @@ TEST_F(TouchesVente, DISABLED_EveryToolsMenuEntryOpensAndCloses) {
   if (!x.ouvre(base.path() + "ecran"))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
-  const auto demarre = [&] {
-    pid = e2e::lance(prog, {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}}, erreurs);
+  const auto lance_caisse = [&] {
+    session.lance(prog, plan, erreurs);
     return e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40));
   };
   const auto menu = [&] {
@@ -159,7 +190,7 @@ TEST_F(TouchesVente, DISABLED_EveryToolsMenuEntryOpensAndCloses) {
       if (e.genre == "controle" && e.ecran == "form2" && e.nom == "entree(" + std::to_string(i) + ")") return txt::trim(e.texte);
     return std::string();
   };
-  ASSERT_TRUE(demarre()) << read_all(erreurs);
+  ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
   std::string bloques;
   for (int groupe : {0, 1, 2, 3, 4, 6}) {
     for (int i = 0; i < 40; ++i) {
@@ -194,7 +225,7 @@ TEST_F(TouchesVente, DISABLED_EveryToolsMenuEntryOpensAndCloses) {
         bloques += nom + " : " + restes + "\n";
         kill(pid, SIGTERM);
         e2e::attend(pid, std::chrono::seconds(10));
-        ASSERT_TRUE(demarre()) << read_all(erreurs);
+        ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
       }
     }
   }

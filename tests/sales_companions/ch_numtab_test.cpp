@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/base/globals.h"
+#include "common/framework/gesecra.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
@@ -68,6 +69,18 @@ TEST_F(ChNumtab, TheKeypadAndTheGridGiveTableAndCovers) {
     });
     EXPECT_EQ(g.table_courante, c.attendu);
   }
+}
+
+// The dialog keeps its size and stands centred on the till, its controls inside it.
+TEST_F(ChNumtab, TheDialogIsCentredAtItsOwnSize) {
+  montre("#N     ", [](ui::Driver& d) {
+    const ui::Form& f = d.form();
+    EXPECT_EQ(f.width(), 12800);
+    EXPECT_EQ(f.height(), 8040);
+    EXPECT_EQ(f.left(), (ui::host().screen_width() - f.width()) / 2);
+    EXPECT_EQ(f.top(), (gesecra::hauteur_ecran - f.height()) / 2);
+    d.click("li_prog", 0);
+  });
 }
 
 TEST_F(ChNumtab, TheKeypadNeitherWritesCoversNorChangesALockedTable) {

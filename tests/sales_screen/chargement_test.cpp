@@ -141,6 +141,29 @@ TEST_F(EcranVente, KeysTakeTheirPlacesIn43And169) {
   EXPECT_EQ(f.bt_prog2[100].left(), 18490);
 }
 
+// The ticket's markers ("ATTENTE", "FACTURE", ...) stand clear of the keypad, in 4/3 and in
+// 16/9, so that none is hidden behind a key.
+TEST_F(EcranVente, TheMarkersStandClearOfTheKeypad) {
+  auto sur = [](const ui::Control& a, const ui::Control& b) {
+    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() && a.top() < b.top() + b.height() &&
+           b.top() < a.top() + a.height();
+  };
+  for (const bool large : {false, true}) {
+    if (large) {
+      f.unload();
+      CAIS_INI::ecrit_parametre(92, "1");
+      CAISSE::services_session().largeur_ecran = [] { return 1920; };
+    }
+    ouvre();
+    for (const ui::Control* m : std::initializer_list<const ui::Control*>{
+             &f.Label6, &f.Label6_inv, &f.sig_attente, &f.sig_fidelite, &f.sig_fidelite1, &f.prdgratuit, &f.no_acces,
+             &f.cuisino, &f.Label4, &f.libattend, &f.chtarif, &f.sig_cado}) {
+      EXPECT_FALSE(sur(*m, f.Picture2)) << m->name() << (large ? " en 16/9" : " en 4/3");
+      EXPECT_FALSE(sur(*m, f.ticket)) << m->name() << (large ? " en 16/9" : " en 4/3");
+    }
+  }
+}
+
 TEST_F(EcranVente, RowsMakeTheFunctionKeys) {
   ASSERT_TRUE(bbignote::ouvre_commandes_programmables());
   bbignote::ferme_commandes_programmables();

@@ -104,7 +104,6 @@ void ajoute_papier(formcais1& f, std::string_view texte) {
   f.Label2.set_caption(papier);
   if (f.ticket2.top() > 2020) {
     f.ticket2.move(f.ticket2.left(), f.ticket2.top() - 210, -1, f.ticket2.height() + 210);
-    f.Label2.move(f.Label2.left(), f.ticket2.top(), -1, f.ticket2.height());
   }
 }
 
@@ -213,7 +212,6 @@ void formcais1::cre_numero_ticket() {
 
 void formcais1::initialise_ticket() {
   ticket2.move(ticket2.left(), haut_papier, -1, hauteur_papier);
-  Label2.move(Label2.left(), haut_papier, -1, hauteur_papier);
   g.ligne_papier.clear();
   for (int i = 0; i < 18; ++i) g.ligne_papier += "  \r\n";
   Label2.set_caption(g.ligne_papier);
@@ -279,7 +277,6 @@ void formcais1::vide_ticket() {
   Label2.set_caption(" ");
   if (m_switchi::lit_switch(123) != 0) Label2.zorder(0);
   ticket2.move(ticket2.left(), haut_papier, -1, hauteur_papier);
-  Label2.move(Label2.left(), haut_papier, -1, hauteur_papier);
   Label1.set_caption(dates::today());
   g.montant_affiche = "0";
   etape([] { services().affiche_afficheur(); });

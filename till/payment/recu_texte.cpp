@@ -393,7 +393,6 @@ void formcais1::ajoute_ticket_texte(std::string& texte) {
   Label2.set_caption(papier);
   if (ticket2.top() > 2020) {
     ticket2.move(ticket2.left(), ticket2.top() - 210, -1, ticket2.height() + 210);
-    Label2.move(Label2.left(), ticket2.top(), -1, ticket2.height());
   }
   g.texte_travail = h;
 }

@@ -17,6 +17,7 @@ using etapes::etape;
 using ui::ControlDef;
 using ui::Kind;
 
+constexpr int kNumtabLargeur = 12800, kNumtabHauteur = 8040;
 constexpr int kNumtabEffaceTout = 10;
 constexpr int kNumtabPoint = 11;
 constexpr int kNumtabCorrection = 12;
@@ -83,7 +84,7 @@ ch_numtab::ch_numtab() : ui::Form("ch_numtab") {
   set_caption("Saisie du N° de table et du nombre de couverts");
   set_border_style(0);
   set_key_preview(false);
-  move(left(), top(), 12800, 8040);
+  move(left(), top(), kNumtabLargeur, kNumtabHauteur);
   apply(kNumtabTable);
   Label17.on_click = [this](int k) { touche(k); };
   ifondc.on_click = [this](int k) { touche(k); };
@@ -121,9 +122,12 @@ void ch_numtab::dessine_palette() {
 }
 
 void ch_numtab::load() {
+  // The dialog keeps its own size, centred on the till: grown to the whole screen, its controls
+  // would stand in its top-left corner.
   etape([&] {
+    move(left(), top(), kNumtabLargeur, kNumtabHauteur);
+    gesecra::centre_premier_plan(*this);
     X_CAIS_22::place_cadre_habillage(*this);
-    gesecra::plein_ecran(*this);
     gesecra::applique_couleurs(*this);
   });
   etape([&] {

@@ -92,8 +92,14 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
   t.push_back({"Label1", 0, Kind::label, 180, 1785, 3060, 360, "", {"Arial", 12, true}, "", texte_clair});
   t.push_back({"Label1date", 0, Kind::label, 3300, 1785, 1620, 360, "", {"Arial", 10}, "",
                {.fore = kBlanc, .alignment = ui::vbRightJustify, .transparent = true}});
-  t.push_back({"ticket2", 0, Kind::image, 120, 5640, 4860, 500, "", {}, "", cache});
-  t.push_back({"Label2", 0, Kind::label, 180, 5640, 4740, 500, "", {"Courier New", 9}, "", cache});
+  // The paper image lies under the list: a double click on the list, which hides it, shows it.
+  // The picture grows up from the bottom as lines are printed; its text, the paper's 18 lines
+  // (the newest last), stands still with its last line at the paper's foot, so the lines printed
+  // so far show on the paper.
+  t.push_back({"ticket2", 0, Kind::image, 120, 5640, 4860, 500, "", {}, "", {.stretch = true}});
+  constexpr int kHauteurTexte = 18 * 210, kHautTexte = 5640 + 500 - kHauteurTexte;
+  constexpr ui::Style papier{.fore = kEncre, .transparent = true};
+  t.push_back({"Label2", 0, Kind::label, 180, kHautTexte, 4740, kHauteurTexte, "", {"Courier New", 9}, "", papier});
   t.push_back({"ticket", 0, Kind::list_box, 120, 2220, 4860, 3840, "", {"Courier New", 10}, "",
                {.fore = kEncre, .back = kBlanc}});
   t.push_back({"Label9", 0, Kind::label, 120, 6120, 900, 420, "S/T:", {"Arial", 14, true}, "", texte_clair});
@@ -108,25 +114,28 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
   t.push_back({"lab_no_ticket", 0, Kind::label, 3660, 6600, 1320, 360, "Ticket : OUI", {"Arial", 9, true}, "",
                cache});
 
-  // Markers, hidden until a state shows them.
+  // Markers, hidden until a state shows them: under the ticket's total, clear of the keypad.
   struct M {
     const char* nom;
     int left, width;
     const char* legende;
   };
   constexpr M kMarques[] = {
-      {"sig_attente", 6540, 1200, "ATTENTE"}, {"sig_fidelite", 7800, 1200, "FIDELITE"},
-      {"sig_fidelite1", 9000, 600, "( % )"}, {"prdgratuit", 5160, 2400, "Produit GRATUIT"},
-      {"no_acces", 7620, 2400, "Accès non Autorisé"}, {"cuisino", 5160, 1500, "Cuisine NON"},
-      {"Label4", 6720, 1560, ""},           {"libattend", 8340, 1680, ""},
-      {"chtarif", 5160, 1500, "Tarif Salle"},
+      {"Label6", 120, 1320, "FACTURE"},
+      {"Label6_inv", 120, 1320, "FACTURE"},
+      {"sig_attente", 1500, 1200, "ATTENTE"},
+      {"sig_fidelite", 2760, 1200, "FIDELITE"},
+      {"sig_fidelite1", 3960, 600, "( % )"},
+      {"prdgratuit", 120, 2400, "Produit GRATUIT"},
+      {"no_acces", 2580, 2400, "Accès non Autorisé"},
+      {"cuisino", 120, 1500, "Cuisine NON"},
+      {"Label4", 1680, 1560, ""},
+      {"libattend", 3300, 1680, ""},
+      {"chtarif", 120, 1500, "Tarif Salle"},
   };
   for (const M& m : kMarques)
     t.push_back({m.nom, 0, Kind::label, m.left, 6600, m.width, 360, m.legende, {"Arial", 9, true}, "", marque});
-  // The invoice mark, under the function keys: clear of the keypad, whose last row the strip crosses.
-  for (const char* nom : {"Label6", "Label6_inv"})
-    t.push_back({nom, 0, Kind::label, 10230, 10560, 1320, 360, "FACTURE", {"Arial", 9, true}, "", marque});
-  t.push_back({"sig_cado", 0, Kind::image, 9600, 6600, 360, 360, "", {}, "", cache});
+  t.push_back({"sig_cado", 0, Kind::image, 4560, 6600, 360, 360, "", {}, "", cache});
   t.push_back({"siginter", 0, Kind::image, 7200, 4200, 960, 960, "", {}, "", cache});
 
   // Letter keys and payment keys under the keypad.

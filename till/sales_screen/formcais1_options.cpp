@@ -273,6 +273,11 @@ void formcais1::disposition_inversee() {
   command1.set_left(6210);
   ticket2.set_left(6270);
   Label2.set_left(ticket2.left() + 145);
+  // The markers follow the ticket's column.
+  for (ui::Control* m :
+       std::initializer_list<ui::Control*>{&Label6, &Label6_inv, &sig_attente, &sig_fidelite, &sig_fidelite1,
+                                           &prdgratuit, &no_acces, &cuisino, &Label4, &libattend, &chtarif, &sig_cado})
+    m->set_left(m->left() + 6210 - 120);
   if (g.ticket_papier_devant != 0) Label2.zorder(0);
   for (int n : {3, 8, 4, 6, 7, 5})
     etape([&] {

@@ -822,6 +822,14 @@ struct QtHost::Impl : QObject {
       if (g.col_width(col) != 0) t->setColumnWidth(col, g.col_width(col) > 0 ? px(g.col_width(col)) : default_w);
     }
     for (int r = 0; r < g.rows(); ++r) t->setRowHeight(r, g.row_height(r) >= 0 ? px(g.row_height(r)) : default_h);
+    // Columns (rows) that all fit the grid's width (height) in twips take no scroll bar: the
+    // bar would otherwise cover the cells it was meant to reach, the widget's frame taking the
+    // few pixels the twips leave. The columns and rows scrolled out of view count.
+    int largeur = 0, hauteur = 0;
+    for (int col = 0; col < g.cols(); ++col) largeur += g.col_width(col) >= 0 ? g.col_width(col) : 960;
+    for (int r = 0; r < g.rows(); ++r) hauteur += g.row_height(r) >= 0 ? g.row_height(r) : 240;
+    t->setHorizontalScrollBarPolicy(largeur <= g.width() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    t->setVerticalScrollBarPolicy(hauteur <= g.height() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     for (int r = 0; r < g.rows(); ++r)
       for (int col = 0; col < g.cols(); ++col) {
         QTableWidgetItem* it = t->item(r, col);

@@ -1,0 +1,51 @@
+// The device end of a serial line for the program under test, read on a thread while it runs.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace e2e {
+
+// The device end of a serial line for the program, read here while it runs.
+struct Pty {
+  Pty() {
+    maitre = posix_openpt(O_RDWR | O_NOCTTY);
+    if (maitre >= 0 && grantpt(maitre) == 0 && unlockpt(maitre) == 0) chemin = ptsname(maitre);
+    lecteur = std::thread([this] {
+      while (!fin) {
+        pollfd p{maitre, POLLIN, 0};
+        if (poll(&p, 1, 50) <= 0) continue;
+        char b[256];
+        const ssize_t n = ::read(maitre, b, sizeof b);
+        if (n > 0) recu.append(b, static_cast<size_t>(n));
+      }
+    });
+  }
+  ~Pty() {
+    arrete();
+    if (maitre >= 0) close(maitre);
+  }
+  // Stops the reader and takes what the program left unread in the line.
+  std::string arrete() {
+    fin = true;
+    if (lecteur.joinable()) lecteur.join();
+    pollfd p{maitre, POLLIN, 0};
+    char b[256];
+    ssize_t n = 0;
+    while (maitre >= 0 && poll(&p, 1, 0) > 0 && (n = ::read(maitre, b, sizeof b)) > 0)
+      recu.append(b, static_cast<size_t>(n));
+    return recu;
+  }
+  int maitre = -1;
+  std::string chemin, recu;
+  std::atomic<bool> fin{false};
+  std::thread lecteur;
+};
+
+}  // namespace e2e
