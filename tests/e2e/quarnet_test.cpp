@@ -674,9 +674,10 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   // l'utilisateur au démarrage de la caisse" (parameter 7), "Imprimer une facture à chaque vente"
   // (parameter 66), "Autorise la vente d'article à prix zéro" (switch 45), "Active le module Devis"
   // (switch 129), the keypad as a calculator's, 123 at the bottom (switch 10). The text receipt
-  // printed at each sale, through the change window (switch 160 off); an article at 0.
+  // printed at each sale, through the change window (switch 160 off); an article at 0; "Imprime
+  // le nb total d'articles en fin de 'X' et 'Z'" (switch 109).
   ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}, {7, "0"}, {66, "0"}},
-                                  {{160, 0}, {201, 0}, {44, 0}, {45, 0}, {129, 0}, {10, 1}}));
+                                  {{160, 0}, {201, 0}, {44, 0}, {45, 0}, {129, 0}, {10, 1}, {109, 0}}));
   const std::string offert = "3760000000024";
   g.chemin_donnees = donnees;
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
@@ -691,7 +692,8 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   };
   for (const Option& o :
        {Option{5, "quarn3", "sww(22)"}, Option{1, "quarn4", "sww(6)"}, Option{6, "quarn21", "sww(1)"},
-        Option{2, "quarn41", "sww(1)"}, Option{4, "quarn55", "sww(3)"}, Option{0, "quarn2", "sww(14)"}}) {
+        Option{2, "quarn41", "sww(1)"}, Option{4, "quarn55", "sww(3)"}, Option{0, "quarn2", "sww(14)"},
+        Option{8, "quarn48", "sww(6)"}}) {
     const std::string page = o.page;
     SCOPED_TRACE(page);
     ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(o.tuile) + ")"));
@@ -766,18 +768,21 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
   for (const int n : {7, 66}) ASSERT_TRUE(CAIS_INI::ecrit_parametre(n, "0"));
   CAIS_INI::ferme_parametres();
-  // A sale: its ticket prints the total in the normal size and the article at 0.
+  // A sale: its ticket prints the total in the normal size and the article at 0. Then the day's
+  // 'X' printed from the closing screen (F11) ends with the count of articles.
   e2e::Pty imprimante;
   ASSERT_FALSE(imprimante.chemin.empty());
   const std::string touches = base.file("touches.txt");
   testsupport::write_all(touches, "port COM1 " + imprimante.chemin + "\ntexte " + e2e::code_barre +
                                       "\ntouche Enter\ntexte " + offert +
-                                      "\ntouche Enter\nfenetre Form14 texte 50\ntouche F3\necran\n");
+                                      "\ntouche Enter\nfenetre Form14 texte 50\ntouche F3\n"
+                                      "fenetre surtick clic Image8\nfenetre surtick clic bt_prog 0\ntouche F11\necran\n");
   ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
   const std::string ticket = cp1252::decode(imprimante.arrete());
   EXPECT_NE(ticket.find("\nTotal TTC à régler   "), std::string::npos) << ticket;
   EXPECT_EQ(ticket.find("\x1b!\x20Total"), std::string::npos) << ticket;
   EXPECT_NE(ticket.find("\nECHANTILLON          +    0.00 B\n"), std::string::npos) << ticket;
+  EXPECT_NE(ticket.find("Nb d'articles       :      2.00"), std::string::npos) << ticket;
 }
 
 // The article import reached from the specific options menu, on the file "Import.txt" of the
