@@ -664,6 +664,24 @@ class QuarnetCaisseX : public FenetresX<e2e::VenteComplete> {
       if (e.genre == "controle" && e.ecran == ecran && txt::trim(e.texte) == texte) return true;
     return false;
   }
+  // From the hub, the specific options menu's row whose title ends with `titre`, opened by its
+  // icon, left of the title, up to the screen `ecran`.
+  void ouvre_option_specifique(const std::string& titre, const std::string& ecran) {
+    ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(7)"));
+    ASSERT_TRUE(e2e::attend_que([&] { return montre("parmod"); })) << contexte();
+    std::optional<e2e::ElementPlan> cellule, icone;
+    for (const e2e::ElementPlan& e : vue())
+      if (e.genre == "cellule" && e.ecran == "parmod" && e.texte.ends_with(titre)) cellule = e;
+    ASSERT_TRUE(cellule) << contexte();
+    for (const e2e::ElementPlan& e : vue())
+      if (e.genre == "cellule" && e.ecran == "parmod" && e.ligne == cellule->ligne &&
+          e.colonne == cellule->colonne - 1)
+        icone = e;
+    ASSERT_TRUE(icone) << contexte();
+    pause();
+    ASSERT_TRUE(x.clique(icone->zone.centre_x(), icone->zone.centre_y()));
+    ASSERT_TRUE(e2e::attend_que([&] { return montre(ecran); })) << contexte();
+  }
 };
 
 TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
@@ -714,12 +732,24 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   photo("quarn5_option");
   ASSERT_NO_FATAL_FAILURE(clique("quarn5", "bt_fin"));
   ASSERT_TRUE(e2e::attend_que([&] { return !montre("quarn5") && montre("quarn1"); })) << contexte();
+  // The specific options menu's "Paramètres Divers", its "Devis" tab: the name on the icon.
+  ASSERT_NO_FATAL_FAILURE(ouvre_option_specifique("Divers", "paradi100"));
+  ASSERT_NO_FATAL_FAILURE(clique("paradi100", "onglet(4)"));
+  ASSERT_NO_FATAL_FAILURE(clique("paradi100", "Text8(1)"));
+  pause();
+  ASSERT_TRUE(x.touche("ctrl+a"));
+  ASSERT_TRUE(x.tape("Proforma"));
+  photo("paradi100_option");
+  ASSERT_NO_FATAL_FAILURE(clique("paradi100", "bt_prog(4)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("paradi100") && montre("parmod"); })) << contexte();
+  ASSERT_NO_FATAL_FAILURE(clique("parmod", "Image1"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("parmod") && montre("quarn1"); })) << contexte();
   ASSERT_NO_FATAL_FAILURE(clique("quarn1", "bt_prog(0)"));
   ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(30)), 0) << contexte();
   pid = -1;
 
   // The till started again by the hub, on the same screen, asks who sells first (the letter A
-  // picks the first user); its mini-keys hold the tickets, its bar the quotes; a ticket opened
+  // picks the first user); its mini-keys hold the tickets, its bar the quotes under their name; a ticket opened
   // shows "FACTURE".
   // (The chooser opens during the start-up, before the till writes its plan: it is found by its title.)
   ASSERT_TRUE(e2e::attend_que([&] { return x.fenetres_visibles().find("Choix d'un utilisateur") != std::string::npos; },
@@ -733,7 +763,7 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   ASSERT_TRUE(e2e::attend_que([&] { return montre("formcais1") && !montre("ch_utils"); })) << contexte();
   EXPECT_TRUE(e2e::attend_que([&] {
     return texte_montre("formcais1", "Attente") && texte_montre("formcais1", "Récup") &&
-           texte_montre("formcais1", "Devis");
+           texte_montre("formcais1", "Proforma");
   })) << contexte();
   EXPECT_FALSE(element("formcais1", "Label6")) << contexte();
   // The keypad's 1 above its 7.
@@ -793,20 +823,7 @@ TEST_F(QuarnetCaisseX, TheArticleImportRefusesABadFileAndImportsAGoodOne) {
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   ASSERT_NO_FATAL_FAILURE(prepare({}));
   ASSERT_NO_FATAL_FAILURE(entre_au_hub());
-  ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(7)"));
-  ASSERT_TRUE(e2e::attend_que([&] { return montre("parmod"); })) << contexte();
-  // The row's icon, left of its title, opens the import.
-  std::optional<e2e::ElementPlan> titre, icone;
-  for (const e2e::ElementPlan& e : vue())
-    if (e.genre == "cellule" && e.ecran == "parmod" && e.texte.ends_with("Fiches Articles")) titre = e;
-  ASSERT_TRUE(titre) << contexte();
-  for (const e2e::ElementPlan& e : vue())
-    if (e.genre == "cellule" && e.ecran == "parmod" && e.ligne == titre->ligne && e.colonne == titre->colonne - 1)
-      icone = e;
-  ASSERT_TRUE(icone) << contexte();
-  pause();
-  ASSERT_TRUE(x.clique(icone->zone.centre_x(), icone->zone.centre_y()));
-  ASSERT_TRUE(e2e::attend_que([&] { return montre("Form15"); })) << contexte();
+  ASSERT_NO_FATAL_FAILURE(ouvre_option_specifique("Fiches Articles", "Form15"));
   // The ART format's zones, the file "Import.txt", no backup before the import (no backup tool).
   ASSERT_NO_FATAL_FAILURE(clique("Form15", "bt_prog(5)"));
   ASSERT_NO_FATAL_FAILURE(repond_message("le format 'ART'"));
