@@ -674,8 +674,7 @@ class QuarnetCaisseX : public FenetresX<e2e::VenteComplete> {
       if (e.genre == "cellule" && e.ecran == "parmod" && e.texte.ends_with(titre)) cellule = e;
     ASSERT_TRUE(cellule) << contexte();
     for (const e2e::ElementPlan& e : vue())
-      if (e.genre == "cellule" && e.ecran == "parmod" && e.ligne == cellule->ligne &&
-          e.colonne == cellule->colonne - 1)
+      if (e.genre == "cellule" && e.ecran == "parmod" && e.ligne == cellule->ligne && e.colonne == cellule->colonne - 1)
         icone = e;
     ASSERT_TRUE(icone) << contexte();
     pause();
@@ -708,10 +707,9 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
     const char* page;
     const char* image;
   };
-  for (const Option& o :
-       {Option{5, "quarn3", "sww(22)"}, Option{1, "quarn4", "sww(6)"}, Option{6, "quarn21", "sww(1)"},
-        Option{2, "quarn41", "sww(1)"}, Option{4, "quarn55", "sww(3)"}, Option{0, "quarn2", "sww(14)"},
-        Option{8, "quarn48", "sww(6)"}}) {
+  for (const Option& o : {Option{5, "quarn3", "sww(22)"}, Option{1, "quarn4", "sww(6)"}, Option{6, "quarn21", "sww(1)"},
+                          Option{2, "quarn41", "sww(1)"}, Option{4, "quarn55", "sww(3)"},
+                          Option{0, "quarn2", "sww(14)"}, Option{8, "quarn48", "sww(6)"}}) {
     const std::string page = o.page;
     SCOPED_TRACE(page);
     ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(o.tuile) + ")"));
@@ -803,10 +801,10 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   e2e::Pty imprimante;
   ASSERT_FALSE(imprimante.chemin.empty());
   const std::string touches = base.file("touches.txt");
-  testsupport::write_all(touches, "port COM1 " + imprimante.chemin + "\ntexte " + e2e::code_barre +
-                                      "\ntouche Enter\ntexte " + offert +
-                                      "\ntouche Enter\nfenetre Form14 texte 50\ntouche F3\n"
-                                      "fenetre surtick clic Image8\nfenetre surtick clic bt_prog 0\ntouche F11\necran\n");
+  testsupport::write_all(
+      touches, "port COM1 " + imprimante.chemin + "\ntexte " + e2e::code_barre + "\ntouche Enter\ntexte " + offert +
+                   "\ntouche Enter\nfenetre Form14 texte 50\ntouche F3\n"
+                   "fenetre surtick clic Image8\nfenetre surtick clic bt_prog 0\ntouche F11\necran\n");
   ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
   const std::string ticket = cp1252::decode(imprimante.arrete());
   EXPECT_NE(ticket.find("\nTotal TTC à régler   "), std::string::npos) << ticket;

@@ -115,10 +115,14 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
     const char* legende;
   };
   constexpr M kMarques[] = {
-      {"sig_attente", 6540, 1200, "ATTENTE"}, {"sig_fidelite", 7800, 1200, "FIDELITE"},
-      {"sig_fidelite1", 9000, 600, "( % )"}, {"prdgratuit", 5160, 2400, "Produit GRATUIT"},
-      {"no_acces", 7620, 2400, "Accès non Autorisé"}, {"cuisino", 5160, 1500, "Cuisine NON"},
-      {"Label4", 6720, 1560, ""},           {"libattend", 8340, 1680, ""},
+      {"sig_attente", 6540, 1200, "ATTENTE"},
+      {"sig_fidelite", 7800, 1200, "FIDELITE"},
+      {"sig_fidelite1", 9000, 600, "( % )"},
+      {"prdgratuit", 5160, 2400, "Produit GRATUIT"},
+      {"no_acces", 7620, 2400, "Accès non Autorisé"},
+      {"cuisino", 5160, 1500, "Cuisine NON"},
+      {"Label4", 6720, 1560, ""},
+      {"libattend", 8340, 1680, ""},
       {"chtarif", 5160, 1500, "Tarif Salle"},
   };
   for (const M& m : kMarques)
