@@ -35,6 +35,9 @@ const char* const kTypesJourGperso[] = {"", "Jours ouvrables", "Jours de fermetu
 constexpr const char* kAideGperso =
     "Cliquez une fois pour choisir l'icone ou deux fois pour modifier le libellé de l'absence";
 constexpr ui::Colour kRougeMoisGperso = 0x000080;
+// A day's column, and the grid's vertical bar, in twips.
+constexpr int kLargeurJourGperso = 480;
+constexpr int kBarreGperso = 360;
 constexpr ui::Colour kBlancGperso = 0xFFFFFF;
 constexpr ui::FontDef kPoliceGperso{"MS Sans Serif", 8.25};
 constexpr ui::FontDef kPoliceCadreGperso{"MS Sans Serif", 10, true};
@@ -193,7 +196,7 @@ void gperso::recharge() {
   if (premiere_charge_.empty()) {
     const dates::Date jour = dates::now().date;
     const long v = std::lround(std::nearbyint(30.5 * jour.month + jour.day - 35));
-    if (v > 5) g1.set_left_col(static_cast<int>(v));
+    if (v > 5) place_vue(static_cast<int>(v));
     premiere_charge_ = dates::stamp_time(dates::now());
   }
   List2.clear();
@@ -256,7 +259,6 @@ void gperso::init_tab() {
   feries_ = geperso0::jours_feries(annee());
   const int jours = dates::is_leap(annee()) ? 366 : 365;
   dates::Date d{annee(), 1, 1};
-  std::string mois;
   for (int i = 1; i <= jours; ++i) {
     const int c = colonne_jour(i);
     g1.set_col_width(c, 480);
@@ -271,19 +273,38 @@ void gperso::init_tab() {
       g1.set_cell_back_colour(2, c, reglages_.couleurs[ferie ? 3 : 2]);
       for (int r = 3; r <= 40; ++r) g1.set_cell_back_colour(r, c, reglages_.couleurs[4]);
     }
-    if (d.day == 12) mois = kMoisGperso[d.month - 1];
-    if (!txt::trim(mois).empty()) {
-      g1.set_text_matrix(0, c, txt::left(mois, 1));
-      g1.set_cell_font(0, c, police(14, true));
-      g1.set_cell_fore_colour(0, c, kRougeMoisGperso);
-      mois = txt::mid(mois, 2);
-    }
+    if (d.day == 12) ecrit_mois(c, kMoisGperso[d.month - 1]);
     d = dates::add_days(d, 1);
   }
   // Past the year: an empty column of a common year, and the one after it; the employee numbers
   // stay out of view.
   for (int c = colonne_jour(jours) + 1; c < kColonneNumero; ++c) g1.set_col_width(c, 480);
   g1.set_col_width(kColonneNumero, 0);
+}
+
+// The month's name, a letter a column from column `c`, in the top row.
+void gperso::ecrit_mois(int c, const std::string& mois) {
+  for (int k = 0; k < txt::len(mois); ++k) {
+    g1.set_text_matrix(0, c + k, txt::mid(mois, k + 1, 1));
+    g1.set_cell_font(0, c + k, police(14, true));
+    g1.set_cell_fore_colour(0, c + k, kRougeMoisGperso);
+  }
+}
+
+// The board scrolled to `colonne`, but no further than the view stays full to the year's last
+// columns; when the month the view starts in has its name from a day left of the view, the name
+// moves to the view's first day (the next month's starts on its 12th, clear of it).
+void gperso::place_vue(int colonne) {
+  const int jour = kLargeurJourGperso;
+  const int vue = g1.width() - g1.col_width(0) - g1.col_width(1) - kBarreGperso;
+  colonne = std::min(colonne, kColonneNumero - std::max(1, (vue + jour - 1) / jour));
+  g1.set_left_col(colonne);
+  const dates::Date d = dates::add_days(dates::Date{annee(), 1, 1}, colonne - colonne_jour(1));
+  if (d.day <= 12) return;
+  const std::string mois = kMoisGperso[d.month - 1];
+  const int douze = colonne - (d.day - 12);
+  for (int k = 0; k < txt::len(mois); ++k) g1.set_text_matrix(0, douze + k, "");
+  ecrit_mois(colonne, mois);
 }
 
 void gperso::lit_salarie() {

@@ -52,6 +52,8 @@ class gperso : public ui::Form {
   // The load again (after a change of year, of mode, of parameters, after a print).
   void recharge();
   void init_tab();
+  void ecrit_mois(int c, const std::string& mois);
+  void place_vue(int colonne);
   void lit_salarie();
   void lit_plann();
   // False, told once, when a record could not be written; the board keeps what it shows.

@@ -664,6 +664,23 @@ class QuarnetCaisseX : public FenetresX<e2e::VenteComplete> {
       if (e.genre == "controle" && e.ecran == ecran && txt::trim(e.texte) == texte) return true;
     return false;
   }
+  // From the hub, the specific options menu's row whose title ends with `titre`, opened by its
+  // icon, left of the title, up to the screen `ecran`.
+  void ouvre_option_specifique(const std::string& titre, const std::string& ecran) {
+    ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(7)"));
+    ASSERT_TRUE(e2e::attend_que([&] { return montre("parmod"); })) << contexte();
+    std::optional<e2e::ElementPlan> cellule, icone;
+    for (const e2e::ElementPlan& e : vue())
+      if (e.genre == "cellule" && e.ecran == "parmod" && e.texte.ends_with(titre)) cellule = e;
+    ASSERT_TRUE(cellule) << contexte();
+    for (const e2e::ElementPlan& e : vue())
+      if (e.genre == "cellule" && e.ecran == "parmod" && e.ligne == cellule->ligne && e.colonne == cellule->colonne - 1)
+        icone = e;
+    ASSERT_TRUE(icone) << contexte();
+    pause();
+    ASSERT_TRUE(x.clique(icone->zone.centre_x(), icone->zone.centre_y()));
+    ASSERT_TRUE(e2e::attend_que([&] { return montre(ecran); })) << contexte();
+  }
 };
 
 TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
@@ -674,9 +691,10 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   // l'utilisateur au démarrage de la caisse" (parameter 7), "Imprimer une facture à chaque vente"
   // (parameter 66), "Autorise la vente d'article à prix zéro" (switch 45), "Active le module Devis"
   // (switch 129), the keypad as a calculator's, 123 at the bottom (switch 10). The text receipt
-  // printed at each sale, through the change window (switch 160 off); an article at 0.
+  // printed at each sale, through the change window (switch 160 off); an article at 0; "Imprime
+  // le nb total d'articles en fin de 'X' et 'Z'" (switch 109).
   ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "-1"}, {70, "01 01"}, {7, "0"}, {66, "0"}},
-                                  {{160, 0}, {201, 0}, {44, 0}, {45, 0}, {129, 0}, {10, 1}}));
+                                  {{160, 0}, {201, 0}, {44, 0}, {45, 0}, {129, 0}, {10, 1}, {109, 0}}));
   const std::string offert = "3760000000024";
   g.chemin_donnees = donnees;
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
@@ -689,9 +707,9 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
     const char* page;
     const char* image;
   };
-  for (const Option& o :
-       {Option{5, "quarn3", "sww(22)"}, Option{1, "quarn4", "sww(6)"}, Option{6, "quarn21", "sww(1)"},
-        Option{2, "quarn41", "sww(1)"}, Option{4, "quarn55", "sww(3)"}, Option{0, "quarn2", "sww(14)"}}) {
+  for (const Option& o : {Option{5, "quarn3", "sww(22)"}, Option{1, "quarn4", "sww(6)"}, Option{6, "quarn21", "sww(1)"},
+                          Option{2, "quarn41", "sww(1)"}, Option{4, "quarn55", "sww(3)"},
+                          Option{0, "quarn2", "sww(14)"}, Option{8, "quarn48", "sww(6)"}}) {
     const std::string page = o.page;
     SCOPED_TRACE(page);
     ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(" + std::to_string(o.tuile) + ")"));
@@ -712,12 +730,24 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   photo("quarn5_option");
   ASSERT_NO_FATAL_FAILURE(clique("quarn5", "bt_fin"));
   ASSERT_TRUE(e2e::attend_que([&] { return !montre("quarn5") && montre("quarn1"); })) << contexte();
+  // The specific options menu's "Paramètres Divers", its "Devis" tab: the name on the icon.
+  ASSERT_NO_FATAL_FAILURE(ouvre_option_specifique("Divers", "paradi100"));
+  ASSERT_NO_FATAL_FAILURE(clique("paradi100", "onglet(4)"));
+  ASSERT_NO_FATAL_FAILURE(clique("paradi100", "Text8(1)"));
+  pause();
+  ASSERT_TRUE(x.touche("ctrl+a"));
+  ASSERT_TRUE(x.tape("Proforma"));
+  photo("paradi100_option");
+  ASSERT_NO_FATAL_FAILURE(clique("paradi100", "bt_prog(4)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("paradi100") && montre("parmod"); })) << contexte();
+  ASSERT_NO_FATAL_FAILURE(clique("parmod", "Image1"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("parmod") && montre("quarn1"); })) << contexte();
   ASSERT_NO_FATAL_FAILURE(clique("quarn1", "bt_prog(0)"));
   ASSERT_EQ(e2e::attend(pid, std::chrono::seconds(30)), 0) << contexte();
   pid = -1;
 
   // The till started again by the hub, on the same screen, asks who sells first (the letter A
-  // picks the first user); its mini-keys hold the tickets, its bar the quotes; a ticket opened
+  // picks the first user); its mini-keys hold the tickets, its bar the quotes under their name; a ticket opened
   // shows "FACTURE".
   // (The chooser opens during the start-up, before the till writes its plan: it is found by its title.)
   ASSERT_TRUE(e2e::attend_que([&] { return x.fenetres_visibles().find("Choix d'un utilisateur") != std::string::npos; },
@@ -731,7 +761,7 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   ASSERT_TRUE(e2e::attend_que([&] { return montre("formcais1") && !montre("ch_utils"); })) << contexte();
   EXPECT_TRUE(e2e::attend_que([&] {
     return texte_montre("formcais1", "Attente") && texte_montre("formcais1", "Récup") &&
-           texte_montre("formcais1", "Devis");
+           texte_montre("formcais1", "Proforma");
   })) << contexte();
   EXPECT_FALSE(element("formcais1", "Label6")) << contexte();
   // The keypad's 1 above its 7.
@@ -766,18 +796,21 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
   for (const int n : {7, 66}) ASSERT_TRUE(CAIS_INI::ecrit_parametre(n, "0"));
   CAIS_INI::ferme_parametres();
-  // A sale: its ticket prints the total in the normal size and the article at 0.
+  // A sale: its ticket prints the total in the normal size and the article at 0. Then the day's
+  // 'X' printed from the closing screen (F11) ends with the count of articles.
   e2e::Pty imprimante;
   ASSERT_FALSE(imprimante.chemin.empty());
   const std::string touches = base.file("touches.txt");
-  testsupport::write_all(touches, "port COM1 " + imprimante.chemin + "\ntexte " + e2e::code_barre +
-                                      "\ntouche Enter\ntexte " + offert +
-                                      "\ntouche Enter\nfenetre Form14 texte 50\ntouche F3\necran\n");
+  testsupport::write_all(
+      touches, "port COM1 " + imprimante.chemin + "\ntexte " + e2e::code_barre + "\ntouche Enter\ntexte " + offert +
+                   "\ntouche Enter\nfenetre Form14 texte 50\ntouche F3\n"
+                   "fenetre surtick clic Image8\nfenetre surtick clic bt_prog 0\ntouche F11\necran\n");
   ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
   const std::string ticket = cp1252::decode(imprimante.arrete());
   EXPECT_NE(ticket.find("\nTotal TTC à régler   "), std::string::npos) << ticket;
   EXPECT_EQ(ticket.find("\x1b!\x20Total"), std::string::npos) << ticket;
   EXPECT_NE(ticket.find("\nECHANTILLON          +    0.00 B\n"), std::string::npos) << ticket;
+  EXPECT_NE(ticket.find("Nb d'articles       :      2.00"), std::string::npos) << ticket;
 }
 
 // The article import reached from the specific options menu, on the file "Import.txt" of the
@@ -788,20 +821,7 @@ TEST_F(QuarnetCaisseX, TheArticleImportRefusesABadFileAndImportsAGoodOne) {
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   ASSERT_NO_FATAL_FAILURE(prepare({}));
   ASSERT_NO_FATAL_FAILURE(entre_au_hub());
-  ASSERT_NO_FATAL_FAILURE(clique("quarn1", "clic_tuile(7)"));
-  ASSERT_TRUE(e2e::attend_que([&] { return montre("parmod"); })) << contexte();
-  // The row's icon, left of its title, opens the import.
-  std::optional<e2e::ElementPlan> titre, icone;
-  for (const e2e::ElementPlan& e : vue())
-    if (e.genre == "cellule" && e.ecran == "parmod" && e.texte.ends_with("Fiches Articles")) titre = e;
-  ASSERT_TRUE(titre) << contexte();
-  for (const e2e::ElementPlan& e : vue())
-    if (e.genre == "cellule" && e.ecran == "parmod" && e.ligne == titre->ligne && e.colonne == titre->colonne - 1)
-      icone = e;
-  ASSERT_TRUE(icone) << contexte();
-  pause();
-  ASSERT_TRUE(x.clique(icone->zone.centre_x(), icone->zone.centre_y()));
-  ASSERT_TRUE(e2e::attend_que([&] { return montre("Form15"); })) << contexte();
+  ASSERT_NO_FATAL_FAILURE(ouvre_option_specifique("Fiches Articles", "Form15"));
   // The ART format's zones, the file "Import.txt", no backup before the import (no backup tool).
   ASSERT_NO_FATAL_FAILURE(clique("Form15", "bt_prog(5)"));
   ASSERT_NO_FATAL_FAILURE(repond_message("le format 'ART'"));

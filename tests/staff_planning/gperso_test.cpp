@@ -171,6 +171,31 @@ TEST_F(Gperso, TheFirstLoadScrollsToToday) {
   }
 }
 
+// Late in a month or in the year, the first view shows its month's name whole and no blank past
+// the year's end.
+TEST_F(Gperso, TheFirstViewShowsItsMonthsNameAndNoBlankPastTheYear) {
+  struct Cas {
+    dates::Date jour;
+    const char* mois;
+  };
+  const Cas cas[] = {{{2024, 3, 25}, "Mars"}, {{2024, 9, 30}, "Septembre"}, {{2024, 12, 19}, "Décembre"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(dates::format(c.jour));
+    horloge(c.jour);
+    planning([&](gperso& p) {
+      const ui::Grid& b = p.g1;
+      int vue = b.width() - b.col_width(0) - b.col_width(1) - 360, col = b.left_col();
+      std::string haut;
+      for (; col < gperso::kColonnes && vue > 0; ++col) {
+        haut += b.text_matrix(0, col);
+        vue -= b.col_width(col);
+      }
+      EXPECT_LE(vue, 0) << "vide à droite après la colonne " << col;
+      EXPECT_EQ(haut.find(c.mois), 0U) << haut;
+    });
+  }
+}
+
 TEST_F(Gperso, APickedStatusIsWrittenAtOnceOnEachDayClicked) {
   planning([this](gperso& p) {
     p.g2.click_cell(0, 1);
