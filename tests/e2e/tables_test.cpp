@@ -18,7 +18,7 @@
 #include "common/stores/Module1.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
-#include "tests/e2e/pty.h"
+#include "tests/e2e/ligne_serie.h"
 #include "till/restaurant/plan_mod.h"
 
 namespace {

@@ -35,7 +35,6 @@
 #include "tests/e2e/ecran_x.h"
 #include "tests/e2e/ligne_serie.h"
 #include "tests/e2e/programme.h"
-#include "tests/e2e/pty.h"
 #include "tests/support/postes.h"
 #include "tests/support/tempdir.h"
 
