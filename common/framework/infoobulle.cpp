@@ -115,6 +115,8 @@ infoobulle::infoobulle() : ui::Form("infoobulle") {}
 void infoobulle::load() {
   set_caption("Information !");
   set_border_style(0);
+  // A code scanned while the notice stands over the sales screen still reaches that screen.
+  set_takes_focus(false);
   move(left(), top(), largeur_bulle, hauteur_bulle);
   set_back_colour(ui::colour_window);
   apply(controles_infoobulle);

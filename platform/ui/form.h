@@ -153,6 +153,13 @@ class Form {
     show_in_taskbar_ = v;
     touch();
   }
+  // False: showing the window leaves the keyboard with the window that has it (a notice over a
+  // screen the cashier types or scans into).
+  bool takes_focus() const { return takes_focus_; }
+  void set_takes_focus(bool v) {
+    takes_focus_ = v;
+    touch();
+  }
   int mouse_pointer() const { return mouse_pointer_; }
   void set_mouse_pointer(int v);
   const std::string& tag() const { return tag_; }
@@ -244,7 +251,7 @@ class Form {
   int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   Colour back_ = colour_button_face, fore_ = colour_window_text;
   Font font_;
-  bool key_preview_ = false, show_in_taskbar_ = true;
+  bool key_preview_ = false, show_in_taskbar_ = true, takes_focus_ = true;
   int border_style_ = 2, mouse_pointer_ = 0;
   unsigned long changes_ = 0;
 

@@ -13,6 +13,10 @@
 
 #include "common/base/recfile.h"
 #include "common/datafiles/journal_records.h"
+#include "common/printers/choix_printer.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/Module1.h"
+#include "platform/print/printer.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
 
@@ -159,6 +163,65 @@ TEST_F(TouchesVente, TheTicketListGivesWayToThePaperImageThatOpensTheCorrection)
     const std::vector<std::string> f = fenetres();
     return std::find(f.begin(), f.end(), "editick") != f.end();
   })) << read_all(erreurs);
+}
+
+// Receipts printed to PDF: after each sale the notice "Le document est enregistré dans le
+// fichier …" stands over the sales screen for a few seconds. A code scanned meanwhile (typed, then
+// Enter) is rung up on the next ticket: the notice leaves the keyboard to the sales screen.
+TEST_F(TouchesVente, ACodeScannedWhileThePdfNoticeIsShownRingsUp) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  // No serial nor USB receipt printer: the post's ticket printer is the PDF printer, writing into
+  // the documents folder named here.
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {70, ""}, {81, "0"}}));
+  ASSERT_TRUE(CAISSE::ecrit_parametre_local(choix_printer::fiche_activation, "1"));
+  CAISSE::ferme_fichier_local();
+  ASSERT_TRUE(Module1::ecrit_reglage_local(choix_printer::roles[0].cle, print::kPdfPrinter));
+  const std::string config = base.path() + "config/", documents = base.path() + "documents/";
+  std::filesystem::create_directories(config);
+  std::filesystem::create_directories(documents);
+  testsupport::write_all(config + "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + documents + "\"\n");
+  pid = e2e::lance(
+      prog,
+      {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}, {"XDG_CONFIG_HOME", config}},
+      erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40))) << read_all(erreurs);
+  const auto notice = [&] {
+    const std::vector<std::string> f = fenetres();
+    return std::find(f.begin(), f.end(), "infoobulle") != f.end();
+  };
+  active_vente();
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+  ASSERT_TRUE(x.touche("F3"));
+  ASSERT_TRUE(e2e::attend_que(notice)) << read_all(erreurs);
+  EXPECT_NE(texte("infoobulle", "Label1").find("Le document est enregistré dans le fichier « " + documents),
+            std::string::npos)
+      << texte("infoobulle", "Label1");
+
+  // The scan, while the notice is up.
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  const bool encore_affichee = notice();
+  // The scanned line opens the next ticket.
+  const auto ticket_2 = [&] { return texte("formcais1", "Label1").find("N° : 00002") != std::string::npos; };
+  EXPECT_TRUE(e2e::attend_que(ticket_2, std::chrono::seconds(5)))
+      << "le code tapé sous l'avis du fichier PDF est perdu : " << texte("formcais1", "Label1");
+  EXPECT_EQ(texte("formcais1", "ppu2"), "1.20");
+  EXPECT_TRUE(encore_affichee) << "l'avis s'est fermé avant la fin du code : le test ne montre rien";
+  EXPECT_EQ(x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0), 0u);
+
+  // The notice still closes at a click, long before its seconds are out.
+  ASSERT_TRUE(e2e::attend_que([&] { return !notice(); }, std::chrono::seconds(5)));
+  ASSERT_TRUE(x.touche("F3"));
+  ASSERT_TRUE(e2e::attend_que(notice)) << read_all(erreurs);
+  e2e::Zone zone;
+  for (const ElementPlan& e : e2e::lit_plan(plan))
+    if (e.genre == "fenetre" && e.ecran == "infoobulle") zone = e.zone;
+  ASSERT_TRUE(x.clique(zone.centre_x(), zone.centre_y()));
+  EXPECT_TRUE(e2e::attend_que([&] { return !notice(); }, std::chrono::milliseconds(1500)));
+  EXPECT_TRUE(en_vie()) << read_all(erreurs);
 }
 
 // Every entry of the tools menu opened once from the sales screen and closed (Escape, or the

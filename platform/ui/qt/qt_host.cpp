@@ -895,6 +895,9 @@ struct QtHost::Impl : QObject {
     if (!f.show_in_taskbar()) voulues |= Qt::Tool;
     if (sans_cadre) voulues |= Qt::FramelessWindowHint;
     else if (f.modal()) voulues |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    // Neither the window system nor the program gives such a window the keyboard when it shows.
+    if (!f.takes_focus()) voulues |= Qt::WindowDoesNotAcceptFocus;
+    w->setAttribute(Qt::WA_ShowWithoutActivating, !f.takes_focus());
     if (w->windowFlags() != voulues) {
       const bool montree = w->isVisible();
       w->setWindowFlags(voulues);  // hides the window
@@ -1279,7 +1282,7 @@ void QtHost::shown(Form& f) {
   d.window->show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {  // that platform has no stacking
     d.window->raise();
-    d.window->activateWindow();
+    if (f.takes_focus()) d.window->activateWindow();
   }
   d_->sync_all();
 }
