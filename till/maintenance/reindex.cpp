@@ -39,7 +39,7 @@ constexpr std::array<ControlDef, 5> kControlesReindex{{
 }};
 
 // The rebuild starts from the timer once the screen is shown and its pending events have run: one
-// millisecond is enough for that, and each start that rebuilds waits it (a first start twice).
+// millisecond is enough for that, and each start that rebuilds waits it once.
 constexpr int kDelaiDepartReindex = 1;
 constexpr int kPremierBadgeReindex = 749;
 constexpr int kBadgesReindex = 20;
