@@ -742,7 +742,7 @@ struct LignesVues {
   long reconstruite_debut = 0, reconstruite_fin = 0;
   long premiere = 0, derniere = 0;  // the lines fed, one after another
   bool en_ordre = true;
-  std::vector<long> a_revoir;       // failed in the walk or rewritten since
+  std::vector<long> a_revoir;  // failed in the walk or rewritten since
 
   // Line n was checked in the walk and found sound, under the key and rules the check has now.
   bool sure(long n, bool cle_maintenant, const Regles& r, const PlageReconstruite& p) const {
@@ -763,8 +763,8 @@ struct Controle {
 // The check of verifie_scellement; with `note_verifiees`, the last line checked is noted with the
 // secret before the lock is let go.
 // Lines `vues` found sound in a report's walk are not read again.
-Controle controle(long premiere, long derniere, const std::string& date, bool note_verifiees,
-                  int delai_ms = 10000, const LignesVues* vues = nullptr) {
+Controle controle(long premiere, long derniere, const std::string& date, bool note_verifiees, int delai_ms = 10000,
+                  const LignesVues* vues = nullptr) {
   Controle c;
   std::vector<Anomalie>& out = c.anomalies;
   if (!CAISSE::ouvre_journal(false)) {
@@ -912,12 +912,13 @@ ControleJour::~ControleJour() = default;
 
 void ControleJour::ligne(long n, std::string_view enr, const enr_journal_ventes& decodee, std::string_view complement) {
   LignesVues& v = *vues_;
+  v.en_ordre = v.en_ordre && (v.premiere == 0 || n == v.derniere + 1);
   if (v.premiere == 0) v.premiere = n;
-  else if (n != v.derniere + 1) v.en_ordre = false;
   v.derniere = n;
   if (!v.cle || !v.en_ordre) return;
-  if (!constat_ligne(n, enr, &decodee, complement, {v.complets, v.reglements}, {v.reconstruite_debut, v.reconstruite_fin}, v.cle).empty())
-    v.a_revoir.push_back(n);
+  const Regles regles{v.complets, v.reglements};
+  const PlageReconstruite reconstruites{v.reconstruite_debut, v.reconstruite_fin};
+  if (!constat_ligne(n, enr, &decodee, complement, regles, reconstruites, v.cle).empty()) v.a_revoir.push_back(n);
 }
 
 void ControleJour::relit(long n) { vues_->a_revoir.push_back(n); }
