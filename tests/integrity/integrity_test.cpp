@@ -306,11 +306,10 @@ TEST_F(JournalScelle, ADayCheckFedByAWalkNamesWhatTheJournalHoldsUnderTheLock) {
     std::vector<long> attendus;
   };
   const std::vector<long> tout = {1, 2, 3, 4, 5, 6, 7};
-  for (const Cas& c : {Cas{"saine partout", tout, 0, false, 0, false, {}},
-                       Cas{"lue coupée, saine", tout, 3, false, 0, false, {}},
-                       Cas{"réécrite", tout, 0, false, 5, true, {5}},
-                       Cas{"hors d'ordre", {1, 2, 4, 5, 6, 7}, 0, false, 6, false, {6}},
-                       Cas{"écrite après", tout, 0, true, 9, false, {9}}}) {
+  for (const Cas& c :
+       {Cas{"saine partout", tout, 0, false, 0, false, {}}, Cas{"lue coupée, saine", tout, 3, false, 0, false, {}},
+        Cas{"réécrite", tout, 0, false, 5, true, {5}}, Cas{"hors d'ordre", {1, 2, 4, 5, 6, 7}, 0, false, 6, false, {6}},
+        Cas{"écrite après", tout, 0, true, 9, false, {9}}}) {
     SCOPED_TRACE(c.quoi);
     const std::string avant = journal();
     Modclclry::ControleJour controle;
