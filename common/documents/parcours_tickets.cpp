@@ -29,7 +29,10 @@ void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p) {
       ligne_suivante = 0;
       return std::move(suivante);
     }
-    return enr_journal_ventes::decode(journal.enregistrement(i + 1));
+    const std::string_view enr = journal.enregistrement(i + 1);
+    enr_journal_ventes l = enr_journal_ventes::decode(enr);
+    if (p.lu) p.lu(i, enr, l);
+    return l;
   };
   TicketJournal t;
   long i = 1;

@@ -40,6 +40,9 @@ struct ParcoursTickets {
   std::function<void(const TicketJournal& t)> ticket;
   // Once per record read at the start of a ticket or as an other record.
   std::function<void()> progression;
+  // Once per record, when it is read, in journal order: its stored bytes (valid during the call
+  // only) and the record decoded from them, before any other call is made with it.
+  std::function<void(long i, std::string_view enr, const enr_journal_ventes& l)> lu;
 };
 
 // The same day rule for a reader that takes the journal record by record: fed with every record

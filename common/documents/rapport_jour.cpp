@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/base/cp1252.h"
@@ -94,6 +95,7 @@ class Copie {
     journal_ = std::make_unique<rapport::LectureBlocs>(CAISSE::fichier_journal().path(), 192);
     complement_ = std::make_unique<rapport::LectureBlocs>(CAISSE::fichier_complement().path(), 384);
     cle_jour_ = rapport::cle(g.date_etat);
+    sceaux_jour_ = std::make_unique<Modclclry::ControleJour>();
 
     rapport::entete_rapport([this](const std::string& t) { ligne(t); });
 
@@ -159,6 +161,13 @@ class Copie {
     };
     p.autre = [this](const enr_journal_ventes& l, long, const std::string& jour) { autre(l, jour); };
     p.avance = [this](enr_journal_ventes& l, long i, const enr_journal_ventes& suivant) { doublon(l, i, suivant); };
+    // The seals are checked as the walk reads the lines, from the first that could start a ticket
+    // of the day.
+    p.lu = [this, commence = p.commence](long i, std::string_view enr, const enr_journal_ventes& l) {
+      if (!sceaux_suivis_ && !commence(l, i)) return;
+      sceaux_suivis_ = true;
+      sceaux_jour_->ligne(i, enr, l, complement_->enregistrement(i + 1));
+    };
     p.ticket = [this](const rapport::TicketJournal& t) {
       if (premiere_jour_ == 0) premiere_jour_ = t.premiere;
       double somme = 0;
@@ -293,6 +302,7 @@ class Copie {
     const enr_journal_ventes original = courant;
     courant = rapport::doublon_neutre(original);
     if (!z_) return;
+    sceaux_jour_->relit(i);
     if (const std::string pourquoi = rapport::neutralise_doublon(original, i); !pourquoi.empty())
       mod_infobiul::affiche_bulle("Ticket N° " + std::to_string(original.num_ticket) +
                                       " : total en double non corrigé dans le journal (" + pourquoi + ").",
@@ -409,7 +419,7 @@ class Copie {
   void sceaux() {
     std::vector<Modclclry::Anomalie> constats = Modclclry::constats_en_suspens();
     if (premiere_jour_ != 0)
-      for (Modclclry::Anomalie& x : Modclclry::verifie_scellement(premiere_jour_, 0, g.date_etat))
+      for (Modclclry::Anomalie& x : sceaux_jour_->termine(premiere_jour_, g.date_etat))
         if (std::none_of(constats.begin(), constats.end(),
                          [&](const Modclclry::Anomalie& y) { return y.enregistrement == x.enregistrement; }))
           constats.push_back(std::move(x));
@@ -512,6 +522,8 @@ class Copie {
   std::string cle_jour_;
   TotauxJour t_;
   std::unique_ptr<rapport::LectureBlocs> journal_, complement_;
+  std::unique_ptr<Modclclry::ControleJour> sceaux_jour_;
+  bool sceaux_suivis_ = false;
   std::map<std::string, ArticleReverse> articles_;
   std::vector<std::string> negatifs_;
   std::ofstream negatifs_fichier_;

@@ -695,10 +695,11 @@ bool sceau_valide(const enr_journal_ventes& l, const enr_journal_ventes_ext& ext
 // refused or cut short: the blocks are aligned, so that a walk either way reads each once.
 class LectureParBlocs {
  public:
-  explicit LectureParBlocs(const recfile::File& f) : f_(f), vide_(static_cast<size_t>(f.record_length()), '\0') {}
+  LectureParBlocs(const recfile::File& f, long par_bloc)
+      : f_(f), par_bloc_(par_bloc), vide_(static_cast<size_t>(f.record_length()), '\0') {}
   // Record r (from 1), zero bytes past the end, as File::read gives it.
   std::string_view enregistrement(long r) {
-    constexpr long par_bloc = 1024;
+    const long par_bloc = par_bloc_;
     const auto longueur = static_cast<size_t>(f_.record_length());
     if (r < 1) return vide_;
     if (premier_ < 1 || r < premier_ || r >= premier_ + par_bloc) {
@@ -710,6 +711,7 @@ class LectureParBlocs {
 
  private:
   const recfile::File& f_;
+  long par_bloc_;
   std::string vide_;
   long premier_ = 0;
   std::string bloc_;
@@ -719,6 +721,44 @@ std::string nom_ligne(long n) {
   return "Ligne " + std::to_string(n) + " (enregistrement " + std::to_string(n + 1) + ") : ";
 }
 
+// The finding on line n from its stored journal record (`decodee` when already decoded) and
+// extension record, "" when its seal checks.
+std::string constat_ligne(long n, std::string_view enr, const enr_journal_ventes* decodee, std::string_view complement,
+                          const Regles& debut, const PlageReconstruite& reconstruites, bool cle) {
+  const enr_journal_ventes_ext ext = enr_journal_ventes_ext::decode(complement);
+  std::string sceau = txt::trim(ext.sceau);
+  if (sceau == "#OK#" && reconstruites.contient(n)) return {};
+  if (!est_sceau(sceau)) return nom_ligne(n) + "sceau absent (" + (sceau.empty() ? "vide" : sceau) + ").";
+  if (!cle) return nom_ligne(n) + "sceau invérifiable, " + erreur();
+  enr_journal_ventes lue;
+  if (!decodee) lue = enr_journal_ventes::decode(enr);
+  const enr_journal_ventes& l = decodee ? *decodee : lue;
+  if (protection::sceau(texte_regle_stocke({enr, l}, ext.texte, n, debut), std::to_string(n)) != sceau)
+    return nom_ligne(n) + "montant, texte, règlement, numéro ou sceau modifié.";
+  return {};
+}
+
+}  // namespace
+
+// The lines a report's walk checked, with what their check rested on.
+struct LignesVues {
+  bool cle = false;
+  long complets = 0, reglements = 0;  // the first line of each rule
+  long reconstruite_debut = 0, reconstruite_fin = 0;
+  long premiere = 0, derniere = 0;  // the lines fed, one after another
+  bool en_ordre = true;
+  std::vector<long> a_revoir;  // failed in the walk or rewritten since
+
+  // Line n was checked in the walk and found sound, under the key and rules the check has now.
+  bool sure(long n, bool cle_maintenant, const Regles& r, const PlageReconstruite& p) const {
+    return cle && cle_maintenant && en_ordre && premiere > 0 && n >= premiere && n <= derniere &&
+           r.complets == complets && r.reglements == reglements && p.debut == reconstruite_debut &&
+           p.fin == reconstruite_fin && !std::binary_search(a_revoir.begin(), a_revoir.end(), n);
+  }
+};
+
+namespace {
+
 struct Controle {
   bool fait = false;       // the journal's lock was had and the lines read
   long derniere_lue = 0;   // last line checked
@@ -727,8 +767,9 @@ struct Controle {
 
 // The check of verifie_scellement; with `note_verifiees`, the last line checked is noted with the
 // secret before the lock is let go.
-Controle controle(long premiere, long derniere, const std::string& date, bool note_verifiees,
-                  int delai_ms = 10000) {
+// Lines `vues` found sound in a report's walk are not read again.
+Controle controle(long premiere, long derniere, const std::string& date, bool note_verifiees, int delai_ms = 10000,
+                  const LignesVues* vues = nullptr) {
   Controle c;
   std::vector<Anomalie>& out = c.anomalies;
   if (!CAISSE::ouvre_journal(false)) {
@@ -754,20 +795,15 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
   bool cle = prepare_cle(false);
   const Regles debut = Regles::lues();
   const PlageReconstruite reconstruites;
-  LectureParBlocs journal(span.journal()), complement(span.complement());
+  // After a report's walk, only a few lines are read here: small blocks.
+  const long par_bloc = vues ? 32 : 1024;
+  LectureParBlocs journal(span.journal(), par_bloc), complement(span.complement(), par_bloc);
   // The finding on line n, "" when its seal checks: each record read once, in blocks, and its
   // seal text built from its stored bytes.
   auto constat = [&](long n) -> std::string {
+    if (vues && vues->sure(n, cle, debut, reconstruites)) return {};
     const std::string_view enr = journal.enregistrement(n + 1);
-    const enr_journal_ventes_ext ext = enr_journal_ventes_ext::decode(complement.enregistrement(n + 1));
-    std::string sceau = txt::trim(ext.sceau);
-    if (sceau == "#OK#" && reconstruites.contient(n)) return {};
-    if (!est_sceau(sceau)) return nom_ligne(n) + "sceau absent (" + (sceau.empty() ? "vide" : sceau) + ").";
-    if (!cle) return nom_ligne(n) + "sceau invérifiable, " + erreur();
-    const enr_journal_ventes l = enr_journal_ventes::decode(enr);
-    if (protection::sceau(texte_regle_stocke({enr, l}, ext.texte, n, debut), std::to_string(n)) != sceau)
-      return nom_ligne(n) + "montant, texte, règlement, numéro ou sceau modifié.";
-    return {};
+    return constat_ligne(n, enr, nullptr, complement.enregistrement(n + 1), debut, reconstruites, cle);
   };
   long fin = derniere > 0 ? std::min(derniere, presentes) : presentes;
   long depuis = std::max(1L, premiere);
@@ -865,6 +901,38 @@ std::vector<Anomalie> constats_en_suspens() {
 
 std::vector<Anomalie> verifie_scellement(long premiere, long derniere, const std::string& date) {
   return controle(premiere, derniere, date, false).anomalies;
+}
+
+ControleJour::ControleJour() : vues_(std::make_unique<LignesVues>()) {
+  vues_->cle = prepare_cle(false);
+  const Regles r = Regles::lues();
+  vues_->complets = r.complets;
+  vues_->reglements = r.reglements;
+  const PlageReconstruite p;
+  vues_->reconstruite_debut = p.debut;
+  vues_->reconstruite_fin = p.fin;
+}
+
+ControleJour::~ControleJour() = default;
+
+void ControleJour::ligne(long n, std::string_view enr, const enr_journal_ventes& decodee, std::string_view complement) {
+  LignesVues& v = *vues_;
+  v.en_ordre = v.en_ordre && (v.premiere == 0 || n == v.derniere + 1);
+  if (v.premiere == 0) v.premiere = n;
+  v.derniere = n;
+  if (!v.cle || !v.en_ordre) return;
+  const Regles regles{v.complets, v.reglements};
+  const PlageReconstruite reconstruites{v.reconstruite_debut, v.reconstruite_fin};
+  if (!constat_ligne(n, enr, &decodee, complement, regles, reconstruites, v.cle).empty()) v.a_revoir.push_back(n);
+}
+
+void ControleJour::relit(long n) { vues_->a_revoir.push_back(n); }
+
+std::vector<Anomalie> ControleJour::termine(long premiere, const std::string& date) {
+  std::vector<long>& r = vues_->a_revoir;
+  std::sort(r.begin(), r.end());
+  r.erase(std::unique(r.begin(), r.end()), r.end());
+  return controle(premiere, 0, date, false, 10000, vues_.get()).anomalies;
 }
 
 std::vector<Anomalie> verifie_scellement_jour(const std::string& date) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,6 +141,30 @@ struct Anomalie {
 // a span of the same program (it waits for the journal's lock). With `date` ("dd-mm-yyyy"), only
 // the lines of that day. A check that could not be made gives one finding on record 0.
 std::vector<Anomalie> verifie_scellement(long premiere = 1, long derniere = 0, const std::string& date = "");
+// The same check of a day's lines made inside a report's own walk of the journal, which then reads
+// each record once: fed the lines the walk read outside the journal's lock, from a line at or
+// before the day's first one, in journal order. `termine` gives what verifie_scellement(premiere,
+// 0, date) gives, under the journal's lock: there it reads again the lines whose seal failed in
+// the walk, those rewritten since they were fed, those written after the walk and any line it
+// needs before `premiere`; a walk fed out of order, or a key or rule changed meanwhile, checks
+// every line again.
+struct LignesVues;
+class ControleJour {
+ public:
+  ControleJour();
+  ~ControleJour();
+  ControleJour(const ControleJour&) = delete;
+  ControleJour& operator=(const ControleJour&) = delete;
+  // Line n as stored: its journal record's bytes, the line decoded from them, and its extension
+  // record's bytes, read after the journal record.
+  void ligne(long n, std::string_view enr, const enr_journal_ventes& decodee, std::string_view complement);
+  // Line n was rewritten after it was fed.
+  void relit(long n);
+  std::vector<Anomalie> termine(long premiere, const std::string& date);
+
+ private:
+  std::unique_ptr<LignesVues> vues_;
+};
 // The pre-closure check of a day's lines; a finding is written to the event journal.
 std::vector<Anomalie> verifie_scellement_jour(const std::string& date);
 // The start's check: the lines written since the last line checked (kept with the secret); a

@@ -495,6 +495,61 @@ TEST_F(RapportJour, ChangedLinesOfTheDayAreNamedOnTheXAndTheZ) {
   EXPECT_NE(e.find("Z du 05-01-2025"), std::string::npos) << e;
 }
 
+namespace {
+
+// Bytes this process has read through read() and pread() so far.
+long octets_lus() {
+  std::ifstream io("/proc/self/io");
+  std::string nom;
+  long n = 0;
+  while (io >> nom >> n)
+    if (nom == "rchar:") return n;
+  return -1;
+}
+
+}  // namespace
+
+// The X and the Z check the seals as their walk reads the journal: over a day of 3 000 lines,
+// each record of the pair is read about once, and a changed line of the day and the changed
+// last line of the day before it are named as the check made afterwards names them.
+TEST_F(RapportJour, TheSealsAreCheckedInTheReportsOwnWalk) {
+  LigneJournal hier = vente(1, "Pain", "A", 2), total_hier = total(1, "ESP", 2);
+  hier.l.date = total_hier.l.date = "04-01-2025";
+  std::vector<LigneJournal> lignes = {hier, total_hier};
+  for (int t = 2; lignes.size() < 3002; ++t) {
+    lignes.push_back(vente(t, "Coca", "A", 3, "", "~P~Frais~"));
+    lignes.push_back(total(t, "ESP", 3));
+  }
+  ASSERT_EQ(ecrit_journal(lignes), 3002);
+  {
+    recfile::File f(data.file("W_CAI028.WDO"), 192);
+    for (const long n : {2L, 2049L}) {  // yesterday's total, a line past the first blocks read
+      std::string r = f.read(n + 1);
+      r[80] ^= 0x10;
+      f.write(n + 1, r);
+    }
+  }
+  const long paire = static_cast<long>(std::filesystem::file_size(data.file("W_CAI028.WDO")) +
+                                       std::filesystem::file_size(data.file("W_CSIS28.WDO")));
+  const std::vector<Modclclry::Anomalie> attendues = Modclclry::verifie_scellement(3, 0, "05-01-2025");
+  ASSERT_EQ(attendues.size(), 2u);
+  EXPECT_EQ(attendues[0].enregistrement, 3);
+  EXPECT_EQ(attendues[1].enregistrement, 2050);
+  for (const char lettre : {'X', 'Z'}) {
+    SCOPED_TRACE(lettre);
+    g.date_etat = "05-01-2025";
+    g.ligne_titre_etat = std::string("!  '") + lettre + "' à 14:32 le 05-01-2025  !";
+    g.lettres_familles = lettre == 'Z' ? "ABCDEFGHIJKLMNOPQRST \"" : "ABCDEFGHIJKLMNOPQRST";
+    const long avant = octets_lus();
+    IMP_LIST::edite_rapport_jour();
+    const long lus = octets_lus() - avant;
+    EXPECT_LT(lus, paire + paire / 5) << "pair of " << paire << " bytes";
+    const std::vector<std::string> r = lignes_recues();
+    EXPECT_TRUE(contient(r, "ATTENTION : sceaux invalides, 2")) << testing::PrintToString(r);
+    EXPECT_TRUE(contient(r, "ligne(s) : 2, 2049")) << testing::PrintToString(r);
+  }
+}
+
 // A line changed whatever its date: a total of the day re-dated by hand is still named by the X
 // where it was written, and a finding kept from the check of every line (a past day's line) is
 // named too, without that day being checked again.

@@ -291,6 +291,51 @@ TEST_F(JournalScelle, ChangedLinesAreFoundAtEachEdgeOfTheBlocksRead) {
   EXPECT_EQ(signales(), changes);
 }
 
+// The day's check fed by a report's walk read outside the journal's lock: what the check names is
+// what the journal holds under the lock. A line read torn in the walk but sound on disk is not
+// named; a changed line written after the walk, a changed line the report rewrote, and a line
+// changed on disk in a walk fed out of order are named.
+TEST_F(JournalScelle, ADayCheckFedByAWalkNamesWhatTheJournalHoldsUnderTheLock) {
+  const std::string jour = enr_journal_ventes::read(CAISSE::fichier_journal(), 2).date;
+  struct Cas {
+    const char* quoi;
+    std::vector<long> fed;  // the lines fed, in order
+    long torn;              // the line fed with a changed copy, 0: none
+    bool ajout;             // a ticket is written after the walk (lines 8 and 9)
+    long changee;           // the journal record changed on disk after the walk, 0: none
+    bool relue;             // the changed line is told rewritten
+    std::vector<long> attendus;
+  };
+  const std::vector<long> tout = {1, 2, 3, 4, 5, 6, 7};
+  for (const Cas& c :
+       {Cas{"saine partout", tout, 0, false, 0, false, {}}, Cas{"lue coupée, saine", tout, 3, false, 0, false, {}},
+        Cas{"réécrite", tout, 0, false, 5, true, {5}}, Cas{"hors d'ordre", {1, 2, 4, 5, 6, 7}, 0, false, 6, false, {6}},
+        Cas{"écrite après", tout, 0, true, 9, false, {9}}}) {
+    SCOPED_TRACE(c.quoi);
+    const std::string avant = journal();
+    Modclclry::ControleJour controle;
+    recfile::File f(d.fichier("W_CAI028.WDO"), 192), x(d.fichier("W_CSIS28.WDO"), 384);
+    for (long n : c.fed) {
+      std::string enr = f.read(n + 1);
+      if (n == c.torn) enr[31] = 'X';
+      controle.ligne(n, enr, enr_journal_ventes::decode(enr), x.read(n + 1));
+    }
+    if (c.ajout) {
+      ASSERT_EQ(ecrit_ticket(104, {"Pain"}).size(), 2u);
+    }
+    if (c.changee > 0) {
+      std::string r = f.read(c.changee);
+      r[31] = 'X';
+      f.write(c.changee, r);
+    }
+    if (c.relue) controle.relit(c.changee - 1);
+    std::vector<long> signales;
+    for (const Modclclry::Anomalie& a : controle.termine(1, jour)) signales.push_back(a.enregistrement);
+    EXPECT_EQ(signales, c.attendus);
+    if (c.changee > 0 && !c.ajout) f.write(c.changee, avant.substr(static_cast<size_t>(c.changee - 1) * 192, 192));
+  }
+}
+
 // The extension text is sealed without its closure tags, its control characters and its padding
 // blanks, wherever they stand.
 TEST(Seal, ExtensionTextSealedWithoutTagsControlsOrPadding) {

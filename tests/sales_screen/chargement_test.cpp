@@ -110,6 +110,35 @@ TEST_F(EcranVente, AnIndexThatCouldNotBeWrittenIsRebuiltAtTheNextStart) {
   reconstruit = garde;
 }
 
+// The index is rebuilt once per load however many marks ask for it: a first start, where both
+// the built-index mark (2020) and the rebuild mark (2360) are blank, shows the rebuild once.
+TEST_F(EcranVente, OneRebuildWhateverMarksAskForIt) {
+  auto& reconstruit = formcais1::voisins().reindex;
+  const auto garde = reconstruit;
+  struct Cas {
+    const char* construit;  // parameter 2020
+    const char* demande;    // parameter 2360
+    bool ecrit;             // the rebuild writes the index
+    int rebuilds;
+  };
+  for (const Cas c : {Cas{"", "", true, 1}, Cas{"#NOU1#01-01-2024", "", true, 1}, Cas{"", "#RIND", true, 1},
+                      Cas{"#NOU1#01-01-2024", "#RIND", true, 0}, Cas{"", "", false, 2}}) {
+    SCOPED_TRACE(std::string(c.construit) + "|" + c.demande + "|" + (c.ecrit ? "ecrit" : "refuse"));
+    CAIS_INI::ecrit_parametre(2020, c.construit);
+    CAIS_INI::ecrit_parametre(2360, c.demande);
+    int n = 0;
+    reconstruit = [&n, ecrit = c.ecrit] {
+      ++n;
+      g.champ_recherche.clear();
+      return ecrit;
+    };
+    ouvre();
+    EXPECT_EQ(n, c.rebuilds);
+    EXPECT_EQ(param(2360), p20("#RIND"));
+  }
+  reconstruit = garde;
+}
+
 TEST_F(EcranVente, KeysTakeTheirPlacesIn43And169) {
   ouvre();
   EXPECT_EQ(f.btraf.count(), 24);

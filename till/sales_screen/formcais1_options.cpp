@@ -320,18 +320,23 @@ void formcais1::place_cadre_fonctions() {
   }
 }
 
-// The article index is rebuilt once on a folder, and again whenever parameter 2360 asks for it.
+// The article index is rebuilt once on a folder, and again whenever parameter 2360 asks for it;
+// once per start at most when it was written.
 void formcais1::reconstruit_index() {
   Voisins& v = voisins();
+  bool reconstruit = false;
   if (!txt::starts_with(CAIS_INI::lit_parametre(2020), "#NOU1#")) {
     g.champ_recherche = "#REIND#";
     // An index that could not be written keeps the mark blank: the next start tries again.
-    if (v.reindex()) CAIS_INI::ecrit_parametre(2020, "#NOU1#" + dates::format(dates::now().date));
+    reconstruit = v.reindex();
+    if (reconstruit) CAIS_INI::ecrit_parametre(2020, "#NOU1#" + dates::format(dates::now().date));
     vente::charge_mt();
   }
   if (txt::trim(CAIS_INI::lit_parametre(2360)).empty() || m_switchi::lit_switch(54) != 0) {
     CAIS_INI::ecrit_parametre(2360, "#RIND");
-    v.reindex();
-    vente::charge_mt();
+    if (!reconstruit) {
+      v.reindex();
+      vente::charge_mt();
+    }
   }
 }
