@@ -122,7 +122,7 @@ void Form25::charge() {
   g1.set_fixed_cols(0);
   for (int c = 0; c <= import_clients::positions; ++c)
     g1.set_text_matrix(0, c, c < static_cast<int>(titres.size()) ? titres[c] : "");
-  for (int c = 0; c < 8; ++c) {
+  for (int c = 0; c <= import_clients::positions; ++c) {
     g1.set_col_width(c, g1.width() / 8);
     g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
     g1.set_col_alignment(c, ui::flexAlignLeftCenter);

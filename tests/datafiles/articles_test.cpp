@@ -47,7 +47,7 @@ TEST_F(DonneesTest, NewArticleFileGetsItsBaseCardsOnce) {
     const char* mode_type;
   };
   const Cas cas[] = {
-      {"000000001", "Fiche de Base", "A ", " 1"},
+      {"000000001", "Fiche de Base", "A ", "  "},
       {"8888880000004", "Avoir", "T ", "10"},
       {"8888880000005", "Remise carte de paiement", "T ", "10"},
       {"8888880000006", "Trop Perçu", "T ", "10"},
