@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
 #include <set>
 
+#include "common/base/cp1252.h"
+#include "common/base/dates.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/journal_records.h"
 #include "common/integrity/Modclclry.h"
+#include "common/stores/m_switchi.h"
 #include "tests/e2e/dossier_vente.h"
 
 namespace {
@@ -322,6 +326,125 @@ TEST_F(FichierEndommage, TheNextStartFindsEveryTamperedLine) {
     EXPECT_TRUE(message_avec(c.dit)) << sortie;
     EXPECT_EQ(sortie.find("reconstruites sans sceau"), std::string::npos) << sortie;
     EXPECT_EQ(txt::left(dernier_evenement(), 2), Modclclry::code_sceau_invalide);
+  }
+}
+
+// Bytes changed by hand on lines a start has already found sound: a line of a past day, the
+// day's total re-dated, its seller mark, its payment detail. The journal coherence check of the
+// expert menu names the line at the head of "Verifcor.txt", the X of the day names it, and the Z
+// names it where it is confirmed or is refused.
+TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
+  g.chemin_donnees = donnees;
+  g.chemin_programme = prog;
+  ASSERT_TRUE(m_switchi::charge_switchs());
+  m_switchi::ecrit_switch(72, 1);  // no automatic backup asked before an expert procedure
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  ASSERT_EQ(vend(), 0);
+  // The first ticket moved to yesterday and resealed, as a correction of the till does.
+  const std::string hier = dates::format(dates::add_days(dates::now().date, -1));
+  {
+    CAISSE::EcritureJournal span;
+    ASSERT_TRUE(span.ok()) << span.erreur();
+    for (long n : {1L, 2L}) {
+      enr_journal_ventes l = span.lit_ligne(n);
+      l.date = hier;
+      ASSERT_TRUE(Modclclry::reecrit_ligne_scellee(span, n, l)) << Modclclry::erreur();
+    }
+    ASSERT_TRUE(span.termine()) << span.erreur();
+  }
+  auto joue = [&](const std::string& script) {
+    const std::string touches = base.file("touches.txt");
+    write_all(touches, script);
+    return execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs);
+  };
+  // The X (on the screen) and the Z of the reports screen, for the day of row `jour` of its grid
+  // (0 yesterday, 1 today); the Z confirmed twice and printed on the screen.
+  auto x = [&](int jour) {
+    return joue("fenetre surtick clic Image6\nfenetre surtick cellule g1 " + std::to_string(jour) +
+                " 0\nfenetre surtick clic Image8\nfenetre surtick touche Esc\nfenetre ticv clic Image2\nfenetre ticv "
+                "clic Image1\ntouche F11\n");
+  };
+  auto z = [&](int jour) {
+    return joue("fenetre surtick clic Image6\nfenetre surtick cellule g1 " + std::to_string(jour) +
+                " 0\nfenetre surtick clic Image7\nfenetre surtick touche Esc\n"
+                "fenetre clotcaiss attente 500\nfenetre clotcaiss clic bt_prog 0\nfenetre clotcaiss clic bt_prog 1\n"
+                "fenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\nfenetre doubleoui clic bt_prog 0\n"
+                "fenetre ticv clic Image2\nfenetre ticv clic Image1\ntouche F11\n");
+  };
+  // Yesterday closed by its Z.
+  z(0);
+  ASSERT_NE(read_all(erreurs).find("[ticv] "), std::string::npos) << read_all(erreurs);
+  ASSERT_EQ(vend(), 0);
+  ASSERT_EQ(demarre(), 0);
+  ASSERT_EQ(lignes(), 4);
+  ASSERT_FALSE(message_avec("anomalie")) << read_all(erreurs);
+  const auto sain = instantane();
+  const std::string journal_sain = read_all(chemin("W_CAI028.WDO"));
+  auto change = [&](long enregistrement, size_t offset, const std::string& octets) {
+    recfile::File f(chemin("W_CAI028.WDO"), 192);
+    std::string r = f.read(enregistrement);
+    r.replace(offset, octets.size(), octets);
+    ASSERT_TRUE(f.write(enregistrement, r));
+  };
+  // The seal warning of a report names line `ligne` alone.
+  auto nomme = [](const std::string& edition, const std::string& ligne) {
+    const size_t p = edition.find("ligne(s) : " + ligne);
+    return p != std::string::npos && !std::isdigit(static_cast<unsigned char>(edition[p + 11 + ligne.size()]));
+  };
+  struct Cas {
+    const char* quoi;
+    long enregistrement;
+    size_t offset;
+    std::string octets;
+  };
+  const std::vector<Cas> cas = {
+      {"montant d'une ligne de la veille", 2, 80, std::string(1, static_cast<char>(journal_sain[192 + 80] ^ 0x10))},
+      {"total redaté", 5, 0, "01-01-2020"},
+      {"vendeur du total", 5, 126, "99"},
+      {"détail du règlement", 5, 90, "CB 1.20|"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    restaure(sain);
+    ASSERT_NO_FATAL_FAILURE(change(c.enregistrement, c.offset, c.octets));
+    const std::string ligne = std::to_string(c.enregistrement - 1);
+    const std::string nom = "Ligne " + ligne + " (enregistrement " + std::to_string(c.enregistrement) + ")";
+
+    // The coherence check: tools menu, its maintenance group, the expert menu, the procedure
+    // chosen and confirmed twice.
+    fs::remove(prog + "Verifcor.txt");
+    EXPECT_EQ(joue("fenetre menuexp clic bt_prog 1\n"
+                   "fenetre menuexp choix combo1 Vérifier la cohérence des écritures\nfenetre menuexp clic bt_prog 2\n"
+                   "fenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\nfenetre doubleoui clic bt_prog 0\n"
+                   "fenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\nfenetre doubleoui clic bt_prog 0\n"
+                   "alt F9\nclic menu_groupe 7\nclic entree 1\n"),
+              0);
+    std::string sortie = read_all(erreurs);
+    const std::string rapport = cp1252::decode(read_all(prog + "Verifcor.txt"));
+    EXPECT_TRUE(txt::starts_with(rapport, "ATTENTION : sceaux invalides")) << rapport << sortie;
+    EXPECT_NE(rapport.find(nom), std::string::npos) << rapport << sortie;
+
+    // The X of the day on the screen, exported from there as the cashier can.
+    fs::remove(prog + "export_ca.txt");
+    EXPECT_EQ(x(1), 0);
+    std::string edition = cp1252::decode(read_all(prog + "export_ca.txt"));
+    EXPECT_NE(edition.find("'X' à"), std::string::npos) << read_all(erreurs);
+    EXPECT_NE(edition.find("sceaux invalides, 1"), std::string::npos) << edition;
+    EXPECT_TRUE(nomme(edition, ligne)) << edition;
+
+    // The Z of the day: named on its print, or refused naming the line (a total moved out of the
+    // day leaves it without a ticket).
+    fs::remove(prog + "export_ca.txt");
+    z(1);
+    sortie = read_all(erreurs);
+    edition = cp1252::decode(read_all(prog + "export_ca.txt"));
+    const size_t refus = sortie.find("cette journée ne peut pas être clôturée");
+    if (refus == std::string::npos) {
+      EXPECT_NE(edition.find("'Z' à"), std::string::npos) << sortie;
+      EXPECT_TRUE(nomme(edition, ligne)) << edition;
+    } else {
+      EXPECT_TRUE(nomme(sortie.substr(refus), ligne)) << sortie;
+    }
   }
 }
 
