@@ -19,6 +19,7 @@
 #include "common/datafiles/journal_records.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/m_switchi.h"
+#include "platform/sys/sys.h"
 #include "tests/e2e/dossier_vente.h"
 
 namespace {
@@ -371,9 +372,24 @@ TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
                 "fenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\nfenetre doubleoui clic bt_prog 0\n"
                 "fenetre ticv clic Image2\nfenetre ticv clic Image1\ntouche F11\n");
   };
+  // After a Z the till ends through its launcher, which starts it again in the program folder:
+  // the next run waits until neither has run for two seconds (within twenty).
+  auto attend_relance = [&] {
+    using std::chrono::steady_clock;
+    const auto fin = steady_clock::now() + std::chrono::seconds(20);
+    auto calme = steady_clock::now();
+    while (steady_clock::now() < fin) {
+      if (sys::instance_running(prog, "qzilien") || sys::instance_running(prog, "Brelun_Caisse"))
+        calme = steady_clock::now();
+      if (steady_clock::now() - calme > std::chrono::seconds(2)) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "le lanceur ou la caisse relancée tourne encore";
+  };
   // Yesterday closed by its Z.
   z(0);
   ASSERT_NE(read_all(erreurs).find("[ticv] "), std::string::npos) << read_all(erreurs);
+  attend_relance();
   ASSERT_EQ(vend(), 0);
   ASSERT_EQ(demarre(), 0);
   ASSERT_EQ(lignes(), 4);
@@ -437,6 +453,7 @@ TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
     fs::remove(prog + "export_ca.txt");
     z(1);
     sortie = read_all(erreurs);
+    attend_relance();
     edition = cp1252::decode(read_all(prog + "export_ca.txt"));
     const size_t refus = sortie.find("cette journée ne peut pas être clôturée");
     if (refus == std::string::npos) {
