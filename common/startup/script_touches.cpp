@@ -26,11 +26,11 @@ int code_touche(const std::string& nom) {
   return -1;
 }
 
-// A "texte", "touche", "ctrl", "alt", "clic" or "theme" line.
+// A "texte", "touche", "ctrl", "alt", "clic", "double", "choix", "cellule" or "theme" line.
 bool est_touche(const std::string& ligne) {
   const auto [verbe, reste] = coupe(ligne);
   return verbe == "texte" || verbe == "theme" ||
-         ((verbe == "clic" || verbe == "choix" || verbe == "cellule") && !reste.empty()) ||
+         ((verbe == "clic" || verbe == "double" || verbe == "choix" || verbe == "cellule") && !reste.empty()) ||
          ((verbe == "touche" || verbe == "ctrl" || verbe == "alt") && code_touche(reste) >= 0);
 }
 
@@ -51,6 +51,9 @@ void joue_touche(ui::Driver& d, const std::string& ligne) {
   } else if (verbe == "clic") {
     const auto [controle, indice] = coupe(reste);
     d.click(controle, std::atoi(indice.c_str()));
+  } else if (verbe == "double") {
+    const auto [controle, indice] = coupe(reste);
+    d.dbl_click(controle, std::atoi(indice.c_str()));
   } else if (verbe == "cellule") {
     const auto [grille, position] = coupe(reste);
     const auto [rang, colonne] = coupe(position);

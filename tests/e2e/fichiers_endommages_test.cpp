@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 
 #include "common/base/cp1252.h"
@@ -146,6 +147,51 @@ TEST_F(FichierEndommage, ANewFolderHoldsItsRecordFilesInTheirLayoutsAfterItsFirs
     const char genre = articles[(r - 1) * 256 + 113 + 100];
     EXPECT_TRUE(genre == '0' || genre == '1') << r;
   }
+}
+
+// A day rung up on the real till, an amount on a family by its letter and a whole credit note
+// on that ticket (the tickets list of the tools menu): every journal record keeps its layout
+// (a family letter alone in the code field, a line kind, the line marks, the closing bytes),
+// the extension stays paired with its header and a seal on every line, and every seal holds.
+TEST_F(FichierEndommage, ADayWithACreditNoteAndAFamilySaleKeepsEveryRecordInItsLayout) {
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, "texte 5\ntouche Enter\ntouche F3\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  write_all(touches,
+            "fenetre listic clic bt_prog 3\nfenetre listic cellule g1 1 0\nfenetre listic double g1\n"
+            "fenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\nfenetre doubleoui clic bt_prog 0\n"
+            "alt F9\nclic menu_groupe 0\nclic entree 0\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  ASSERT_NE(sortie.find("Confirmez la génération d'un avoir pour le ticket N° 00001"), std::string::npos) << sortie;
+
+  const std::string j = read_all(chemin("W_CAI028.WDO"));
+  const std::string x = read_all(chemin("W_CSIS28.WDO"));
+  ASSERT_EQ(j.size() % 192, 0u);
+  ASSERT_EQ(x.size(), 2 * j.size());
+  const long n = lignes();
+  ASSERT_EQ(n + 1, static_cast<long>(j.size() / 192));
+  EXPECT_EQ(x.substr(0, 3), "#I#");
+  const std::regex marques(R"(^\d{4}:\d{6}:)");
+  std::vector<double> totaux;
+  for (long k = 1; k <= n; ++k) {
+    SCOPED_TRACE("ligne " + std::to_string(k));
+    const enr_journal_ventes l = enr_journal_ventes::decode(j.substr(static_cast<size_t>(k) * 192, 192));
+    const enr_journal_ventes_ext e = enr_journal_ventes_ext::decode(x.substr(static_cast<size_t>(k) * 384, 384));
+    dates::Date jour;
+    EXPECT_TRUE(dates::parse(l.date, jour) && jour.valid()) << l.date;
+    EXPECT_TRUE(l.type == "L" || l.type == "T") << l.type;
+    EXPECT_EQ(l.code.find('#'), std::string::npos) << l.code;
+    EXPECT_TRUE(std::regex_search(l.marques, marques)) << l.marques;
+    EXPECT_EQ(l.fin_ligne, "\n\r");
+    EXPECT_EQ(txt::len(txt::trim(e.sceau)), 10) << e.sceau;
+    if (l.type == "L") EXPECT_EQ(l.code, "A  ");
+    if (l.type == "T") totaux.push_back(l.montant);
+  }
+  EXPECT_EQ(totaux, (std::vector<double>{5.0, -5.0}));
+  g.chemin_donnees = donnees;
+  g.chemin_programme = prog;
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
 // A parameter file cut inside a record, or full of random bytes, stops the till before anything
