@@ -192,6 +192,8 @@ TEST_F(FichierEndommage, ADayWithACreditNoteAndAFamilySaleKeepsEveryRecordInItsL
   g.chemin_donnees = donnees;
   g.chemin_programme = prog;
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
 }
 
 // A parameter file cut inside a record, or full of random bytes, stops the till before anything
@@ -399,6 +401,8 @@ TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
     }
     ASSERT_TRUE(span.termine()) << span.erreur();
   }
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
   auto joue = [&](const std::string& script) {
     const std::string touches = base.file("touches.txt");
     write_all(touches, script);
