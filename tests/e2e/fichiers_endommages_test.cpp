@@ -16,9 +16,11 @@
 #include "common/base/dates.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/closures/CAISSE_clotures.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/journal_records.h"
 #include "common/integrity/Modclclry.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "platform/sys/sys.h"
 #include "tests/e2e/dossier_vente.h"
@@ -99,6 +101,16 @@ class FichierEndommage : public e2e::VenteComplete {
     g.chemin_donnees = donnees;
     Modclclry::ouvre_journal_evenements();
     return Modclclry::lit_entree_journal("0");
+  }
+  // The last seal event of the events journal whose text holds `quoi`; empty when none.
+  std::string evenement_sceaux(const std::string& quoi) {
+    g.chemin_donnees = donnees;
+    Modclclry::ouvre_journal_evenements();
+    for (long n = Modclclry::nombre_entrees_journal(); n >= 1; --n) {
+      const std::string e = Modclclry::lit_entree_journal(std::to_string(n));
+      if (txt::starts_with(e, Modclclry::code_sceau_invalide) && e.find(quoi) != std::string::npos) return e;
+    }
+    return {};
   }
 };
 
@@ -380,8 +392,9 @@ TEST_F(FichierEndommage, TheNextStartFindsEveryTamperedLine) {
 
 // Bytes changed by hand on lines a start has already found sound: a line of a past day, the
 // day's total re-dated, its seller mark, its payment detail. The journal coherence check of the
-// expert menu names the line at the head of "Verifcor.txt", the X of the day names it, and the Z
-// names it where it is confirmed or is refused.
+// expert menu names the line at the head of "Verifcor.txt", the closure of the past month names
+// it in its trace and its event, the X of the day names it, and the Z names it where it is
+// confirmed or is refused.
 TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
   g.chemin_donnees = donnees;
   g.chemin_programme = prog;
@@ -389,14 +402,19 @@ TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
   m_switchi::ecrit_switch(72, 1);  // no automatic backup asked before an expert procedure
   ASSERT_TRUE(m_switchi::sauve_switchs());
   ASSERT_EQ(vend(), 0);
-  // The first ticket moved to yesterday and resealed, as a correction of the till does.
-  const std::string hier = dates::format(dates::add_days(dates::now().date, -1));
+  // The first ticket moved to the last day of the past month and resealed, as a correction of
+  // the till does; the folder started that day, so that the past month is the one to close.
+  const dates::Date aujourdhui = dates::now().date;
+  const std::string passe = dates::format(dates::add_days({aujourdhui.year, aujourdhui.month, 1}, -1));
+  const std::string version = CAIS_INI::lit_parametre(2371);
+  ASSERT_TRUE(txt::starts_with(version, "#V#")) << version;
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(2371, txt::left(version, 9) + passe));
   {
     CAISSE::EcritureJournal span;
     ASSERT_TRUE(span.ok()) << span.erreur();
     for (long n : {1L, 2L}) {
       enr_journal_ventes l = span.lit_ligne(n);
-      l.date = hier;
+      l.date = passe;
       ASSERT_TRUE(Modclclry::reecrit_ligne_scellee(span, n, l)) << Modclclry::erreur();
     }
     ASSERT_TRUE(span.termine()) << span.erreur();
@@ -409,7 +427,7 @@ TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
     return execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs);
   };
   // The X (on the screen) and the Z of the reports screen, for the day of row `jour` of its grid
-  // (0 yesterday, 1 today); the Z confirmed twice and printed on the screen.
+  // (1 today, 4 the next day to close); the Z confirmed twice and printed on the screen.
   auto x = [&](int jour) {
     return joue("fenetre surtick clic Image6\nfenetre surtick cellule g1 " + std::to_string(jour) +
                 " 0\nfenetre surtick clic Image8\nfenetre surtick touche Esc\nfenetre ticv clic Image2\nfenetre ticv "
@@ -436,8 +454,8 @@ TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
     }
     ADD_FAILURE() << "le lanceur ou la caisse relancée tourne encore";
   };
-  // Yesterday closed by its Z.
-  z(0);
+  // The past day closed by its Z.
+  z(4);
   ASSERT_NE(read_all(erreurs).find("[ticv] "), std::string::npos) << read_all(erreurs);
   attend_relance();
   ASSERT_EQ(vend(), 0);
@@ -464,7 +482,7 @@ TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
     std::string octets;
   };
   const std::vector<Cas> cas = {
-      {"montant d'une ligne de la veille", 2, 80, std::string(1, static_cast<char>(journal_sain[192 + 80] ^ 0x10))},
+      {"montant d'une ligne d'un jour passé", 2, 80, std::string(1, static_cast<char>(journal_sain[192 + 80] ^ 0x10))},
       {"total redaté", 5, 0, "01-01-2020"},
       {"vendeur du total", 5, 126, "99"},
       {"détail du règlement", 5, 90, "CB 1.20|"},
@@ -489,6 +507,17 @@ TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
     const std::string rapport = cp1252::decode(read_all(prog + "Verifcor.txt"));
     EXPECT_TRUE(txt::starts_with(rapport, "ATTENTION : sceaux invalides")) << rapport << sortie;
     EXPECT_NE(rapport.find(nom), std::string::npos) << rapport << sortie;
+
+    // The closure of the past month (tools menu, its closures group), confirmed by the typed
+    // "OUI": its trace and its seal event name the line.
+    fs::remove(chemin(CAISSE::nom_trace_cloture));
+    EXPECT_EQ(joue("fenetre form97 texte OUI\nalt F9\nclic menu_groupe 5\nclic entree 0\n"), 0);
+    sortie = read_all(erreurs);
+    EXPECT_NE(sortie.find("Vous allez clôturer le mois " + passe.substr(3)), std::string::npos) << sortie;
+    const std::string trace = cp1252::decode(read_all(chemin(CAISSE::nom_trace_cloture)));
+    EXPECT_NE(trace.find("ATTENTION : sceaux invalides"), std::string::npos) << trace << sortie;
+    EXPECT_TRUE(nomme(trace, ligne)) << trace << sortie;
+    EXPECT_TRUE(nomme(evenement_sceaux("Clôture mensuelle"), ligne)) << sortie;
 
     // The X of the day on the screen, exported from there as the cashier can.
     fs::remove(prog + "export_ca.txt");
