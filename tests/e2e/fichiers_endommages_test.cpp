@@ -2,6 +2,7 @@
 // beside it, and no sale writes a line because of it. A new folder's journal pair is made at its
 // first run.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cctype>
@@ -24,6 +25,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/sys/sys.h"
 #include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/ecran_x.h"
 
 namespace {
 
@@ -121,9 +123,11 @@ std::string bruit(size_t taille, unsigned graine) {
   return b;
 }
 
-// The record files a first run writes pass their own layouts: whole records, each header record
-// with its mark or count, the base cards marked as what they are.
-TEST_F(FichierEndommage, ANewFolderHoldsItsRecordFilesInTheirLayoutsAfterItsFirstRun) {
+// The record files of the data folder `donnees` checked against their layouts: whole records,
+// each header record with its mark or count. With `tous`, each must be there; otherwise those a
+// start left unwritten are skipped, the journal pair excepted.
+void controle_dispositions(const std::string& donnees, bool tous) {
+  auto chemin = [&](const char* nom) { return recfile::resolve(donnees + nom); };
   const std::string j = read_all(chemin("W_CAI028.WDO"));
   const std::string x = read_all(chemin("W_CSIS28.WDO"));
   ASSERT_EQ(j.size(), 192u);
@@ -145,20 +149,53 @@ TEST_F(FichierEndommage, ANewFolderHoldsItsRecordFilesInTheirLayoutsAfterItsFirs
       {"w_cano68.wdo", 256, {}},
       {"WggytrE23.wdo", 128, {}},
       {"WgyytrE22.wdo", 128, {}},
+      {"w_cai020.wdo", 20, [](const std::string& f) { return txt::starts_with(f, "#INIT#"); }},
+      {"W_caiind.WDO", 24, {}},
+      {"switch63.wdo", 1024, {}},
   };
   for (const auto& f : fichiers) {
     SCOPED_TRACE(f.nom);
+    if (!tous && !fs::exists(chemin(f.nom))) continue;
     const std::string octets = read_all(chemin(f.nom));
     ASSERT_FALSE(octets.empty());
     EXPECT_EQ(octets.size() % f.longueur, 0u);
     if (f.entete) EXPECT_TRUE(f.entete(octets));
   }
+}
+
+// The record files a first run writes pass their own layouts, the base cards marked as what they
+// are.
+TEST_F(FichierEndommage, ANewFolderHoldsItsRecordFilesInTheirLayoutsAfterItsFirstRun) {
+  ASSERT_NO_FATAL_FAILURE(controle_dispositions(donnees, true));
   // Every base card says in character 101 of its free zone whether it is an article or a service.
   const std::string articles = read_all(chemin("w_caiar4.wdo"));
   for (size_t r = 2; r <= 5; ++r) {
     const char genre = articles[(r - 1) * 256 + 113 + 100];
     EXPECT_TRUE(genre == '0' || genre == '1') << r;
   }
+}
+
+// A first start of a new folder killed while the assistant's welcome page waits for its owner
+// (the real windowing, off screen): every record file written by then already holds its layout.
+TEST(PremierDemarrage, AFirstStartLeftAtTheAssistantLeavesEveryRecordFileInItsLayout) {
+  sys::modes_prives();
+  testsupport::TempDir base;
+  const std::string prog = base.path() + "programme/";
+  const std::string donnees = base.path() + "donnees/";
+  const std::string plan = base.file("plan.txt");
+  const std::string erreurs = base.file("stderr.txt");
+  fs::create_directories(prog);
+  const pid_t pid = e2e::lance(
+      prog, {{"QT_QPA_PLATFORM", "offscreen"}, {"CAISSE_DONNEES_DEFAUT", donnees}, {"CAISSE_PLAN_FENETRES", plan}},
+      erreurs);
+  const bool assistant = e2e::attend_que([&] {
+    const std::vector<std::string> f = e2e::fenetres(plan);
+    return std::find(f.begin(), f.end(), "bienvenu010") != f.end();
+  });
+  kill(pid, SIGKILL);
+  e2e::attend(pid, std::chrono::seconds(10));
+  ASSERT_TRUE(assistant) << read_all(plan) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(controle_dispositions(donnees, false));
 }
 
 // A day rung up on the real till, an amount on a family by its letter and a whole credit note
