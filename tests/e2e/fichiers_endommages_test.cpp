@@ -446,6 +446,7 @@ TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
   const std::string version = CAIS_INI::lit_parametre(2371);
   ASSERT_TRUE(txt::starts_with(version, "#V#")) << version;
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(2371, txt::left(version, 9) + passe));
+  CAIS_INI::ferme_parametres();
   {
     CAISSE::EcritureJournal span;
     ASSERT_TRUE(span.ok()) << span.erreur();
