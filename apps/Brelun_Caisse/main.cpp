@@ -7,9 +7,9 @@
 // prepared. Exit status 0 when the sales screen was reached, 1 after a stop.
 //
 // CAISSE_TOUCHES (headless runs only, for whole-program tests) names a text file of keys played
-// on the prepared sales screen before the program ends (common/startup/script_touches.h); the
-// till adds "ecran", which writes the lines of the ticket list to standard error as
-// "[ticket] <line>".
+// on the prepared sales screen before the program ends (common/startup/script_touches.h), and on
+// the tools menu once it has taken the sales screen's place; the till adds "ecran", which writes
+// the lines of the ticket list to standard error as "[ticket] <line>".
 
 #include <chrono>
 #include <cstdlib>
@@ -47,8 +47,13 @@ int demarre_sans_ecran() {
   bool pret = !depart.arrete() && ui::the<formcais1>().loaded();
   if (pret) std::cerr << "[formcais1] prête\n";
   if (pret) {
-    pret = script_touches::joue(hote, ui::the<formcais1>(), script,
-                                [](const std::string& verbe, const std::string&) {
+    // The tools menu takes the sales screen's place (Alt+F9): the lines after it are played on it.
+    auto ecran = []() -> ui::Form* {
+      if (ui::the<formcais1>().loaded()) return &ui::the<formcais1>();
+      if (ui::the<form2>().loaded()) return &ui::the<form2>();
+      return nullptr;
+    };
+    pret = script_touches::joue(hote, ecran, script, [](const std::string& verbe, const std::string&) {
       if (verbe != "ecran") return false;
       const ui::ListBox& liste = ui::the<formcais1>().ticket;
       for (int i = 0; i < liste.list_count(); ++i) std::cerr << "[ticket] " << liste.list(i) << "\n";

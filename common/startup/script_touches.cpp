@@ -6,8 +6,10 @@
 #include <map>
 
 #include "common/base/globals.h"
+#include "common/base/text.h"
 #include "common/stores/m_switchi.h"
 #include "platform/serial/serial.h"
+#include "platform/ui/controls.h"
 
 namespace script_touches {
 
@@ -24,10 +26,11 @@ int code_touche(const std::string& nom) {
   return -1;
 }
 
-// A "texte", "touche", "ctrl", "alt", "clic" or "theme" line.
+// A "texte", "touche", "ctrl", "alt", "clic", "double", "choix", "cellule" or "theme" line.
 bool est_touche(const std::string& ligne) {
   const auto [verbe, reste] = coupe(ligne);
-  return verbe == "texte" || verbe == "theme" || (verbe == "clic" && !reste.empty()) ||
+  return verbe == "texte" || verbe == "theme" ||
+         ((verbe == "clic" || verbe == "double" || verbe == "choix" || verbe == "cellule") && !reste.empty()) ||
          ((verbe == "touche" || verbe == "ctrl" || verbe == "alt") && code_touche(reste) >= 0);
 }
 
@@ -48,6 +51,21 @@ void joue_touche(ui::Driver& d, const std::string& ligne) {
   } else if (verbe == "clic") {
     const auto [controle, indice] = coupe(reste);
     d.click(controle, std::atoi(indice.c_str()));
+  } else if (verbe == "double") {
+    const auto [controle, indice] = coupe(reste);
+    d.dbl_click(controle, std::atoi(indice.c_str()));
+  } else if (verbe == "cellule") {
+    const auto [grille, position] = coupe(reste);
+    const auto [rang, colonne] = coupe(position);
+    d.click_cell(grille, std::atoi(rang.c_str()), std::atoi(colonne.c_str()));
+  } else if (verbe == "choix") {
+    // The item of that text chosen in a list, then the list clicked as a finger would.
+    const auto [controle, texte] = coupe(reste);
+    if (auto* liste = dynamic_cast<ui::ListBox*>(&d.control(controle))) {
+      for (int i = 0; i < liste->list_count(); ++i)
+        if (txt::trim(liste->list(i)) == texte) liste->set_list_index(i);
+    }
+    d.click(controle);
   } else if (verbe == "attente") {
     d.wait(std::atoi(reste.c_str()));
   } else {
@@ -87,9 +105,14 @@ void repond(ui::Headless& hote, const std::string& nom, std::function<void(ui::D
   hote.respond(nom, [nom, defaut](ui::Driver& d) {
     std::cerr << "[" << d.form().name() << "] " << (d.form().modal_hidden() ? "(cachée) " : "")
               << d.form().visible_text() << "\n";
-    const std::vector<std::string> touches = std::exchange(touches_en_attente()[nom], {});
-    for (const std::string& t : touches)
-      if (d.form().loaded()) joue_touche(d, t);
+    // The keys are played while the form stays open; those left when it closes wait for its
+    // next showing (a confirmation asked twice).
+    std::vector<std::string>& touches = touches_en_attente()[nom];
+    while (!touches.empty() && d.form().loaded()) {
+      const std::string t = touches.front();
+      touches.erase(touches.begin());
+      joue_touche(d, t);
+    }
     if (d.form().loaded()) defaut(d);
   }, -1);
 }

@@ -4,11 +4,14 @@
 // line:
 //   "texte <characters>"      types them
 //   "touche <Enter|Esc|Back|F1..F12>", "ctrl <key>", "alt <key>"   presses a key (with Ctrl, Alt)
-//   "clic <control> [index]"  clicks a control
+//   "clic <control> [index]"  clicks a control ("double": double-clicks it)
+//   "choix <list> <item>"     chooses the item of that text in a list, then clicks the list
+//   "cellule <grid> <row> <col>"   clicks a cell of a grid
 //   "attente <ms>"            moves the virtual clock (timers fire)
 //   "port <COMn> <device>"    maps a serial port to a device path
 //   "fenetre <form> <key line>"   keeps that key for the next modal showing of the form (played
-//                             on it before its default answer); "attente <ms>" there moves the
+//                             on it before its default answer; the keys left when it closes
+//                             wait for its next showing); "attente <ms>" there moves the
 //                             clock while the form is shown (a form that works on its timer)
 //   "theme"                   writes switch 90 and the colour theme in memory as "[theme] <switch>
 //                             <text colours 1-9> | <background colours 1-9>"

@@ -2,24 +2,34 @@
 // beside it, and no sale writes a line because of it. A new folder's journal pair is made at its
 // first run.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 
+#include "common/base/cp1252.h"
+#include "common/base/dates.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/closures/CAISSE_clotures.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/journal_records.h"
 #include "common/integrity/Modclclry.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
+#include "platform/sys/sys.h"
 #include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/ecran_x.h"
 
 namespace {
 
@@ -98,6 +108,16 @@ class FichierEndommage : public e2e::VenteComplete {
     Modclclry::ouvre_journal_evenements();
     return Modclclry::lit_entree_journal("0");
   }
+  // The last seal event of the events journal whose text holds `quoi`; empty when none.
+  std::string evenement_sceaux(const std::string& quoi) {
+    g.chemin_donnees = donnees;
+    Modclclry::ouvre_journal_evenements();
+    for (long n = Modclclry::nombre_entrees_journal(); n >= 1; --n) {
+      const std::string e = Modclclry::lit_entree_journal(std::to_string(n));
+      if (txt::starts_with(e, Modclclry::code_sceau_invalide) && e.find(quoi) != std::string::npos) return e;
+    }
+    return {};
+  }
 };
 
 std::string bruit(size_t taille, unsigned graine) {
@@ -107,9 +127,11 @@ std::string bruit(size_t taille, unsigned graine) {
   return b;
 }
 
-// The record files a first run writes pass their own layouts: whole records, each header record
-// with its mark or count, the base cards marked as what they are.
-TEST_F(FichierEndommage, ANewFolderHoldsItsRecordFilesInTheirLayoutsAfterItsFirstRun) {
+// The record files of the data folder `donnees` checked against their layouts: whole records,
+// each header record with its mark or count. With `tous`, each must be there; otherwise those a
+// start left unwritten are skipped, the journal pair excepted.
+void controle_dispositions(const std::string& donnees, bool tous) {
+  auto chemin = [&](const char* nom) { return recfile::resolve(donnees + nom); };
   const std::string j = read_all(chemin("W_CAI028.WDO"));
   const std::string x = read_all(chemin("W_CSIS28.WDO"));
   ASSERT_EQ(j.size(), 192u);
@@ -131,20 +153,103 @@ TEST_F(FichierEndommage, ANewFolderHoldsItsRecordFilesInTheirLayoutsAfterItsFirs
       {"w_cano68.wdo", 256, {}},
       {"WggytrE23.wdo", 128, {}},
       {"WgyytrE22.wdo", 128, {}},
+      {"w_cai020.wdo", 20, [](const std::string& f) { return txt::starts_with(f, "#INIT#"); }},
+      {"W_caiind.WDO", 24, {}},
+      {"switch63.wdo", 1024, {}},
   };
   for (const auto& f : fichiers) {
     SCOPED_TRACE(f.nom);
+    if (!tous && !fs::exists(chemin(f.nom))) continue;
     const std::string octets = read_all(chemin(f.nom));
     ASSERT_FALSE(octets.empty());
     EXPECT_EQ(octets.size() % f.longueur, 0u);
     if (f.entete) EXPECT_TRUE(f.entete(octets));
   }
-  // Every base card says in character 101 of its free zone whether it is an article or a service.
+}
+
+// The record files a first run writes pass their own layouts, the base cards marked as what they
+// are.
+TEST_F(FichierEndommage, ANewFolderHoldsItsRecordFilesInTheirLayoutsAfterItsFirstRun) {
+  ASSERT_NO_FATAL_FAILURE(controle_dispositions(donnees, true));
+  // Every base card says in character 101 of its free zone whether it is an article or a service;
+  // the base card itself ("Fiche de Base", record 2) is neither and stays blank, out of the
+  // inventories and the stock lists.
   const std::string articles = read_all(chemin("w_caiar4.wdo"));
-  for (size_t r = 2; r <= 5; ++r) {
+  EXPECT_EQ(articles[256 + 113 + 100], ' ');
+  for (size_t r = 3; r <= 5; ++r) {
     const char genre = articles[(r - 1) * 256 + 113 + 100];
     EXPECT_TRUE(genre == '0' || genre == '1') << r;
   }
+}
+
+// A first start of a new folder killed while the assistant's welcome page waits for its owner
+// (the real windowing, off screen): every record file written by then already holds its layout.
+TEST(PremierDemarrage, AFirstStartLeftAtTheAssistantLeavesEveryRecordFileInItsLayout) {
+  sys::modes_prives();
+  testsupport::TempDir base;
+  const std::string prog = base.path() + "programme/";
+  const std::string donnees = base.path() + "donnees/";
+  const std::string plan = base.file("plan.txt");
+  const std::string erreurs = base.file("stderr.txt");
+  fs::create_directories(prog);
+  const pid_t pid = e2e::lance(
+      prog, {{"QT_QPA_PLATFORM", "offscreen"}, {"CAISSE_DONNEES_DEFAUT", donnees}, {"CAISSE_PLAN_FENETRES", plan}},
+      erreurs);
+  const bool assistant = e2e::attend_que([&] {
+    const std::vector<std::string> f = e2e::fenetres(plan);
+    return std::find(f.begin(), f.end(), "bienvenu010") != f.end();
+  });
+  kill(pid, SIGKILL);
+  e2e::attend(pid, std::chrono::seconds(10));
+  ASSERT_TRUE(assistant) << read_all(plan) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(controle_dispositions(donnees, false));
+}
+
+// A day rung up on the real till, an amount on a family by its letter and a whole credit note
+// on that ticket (the tickets list of the tools menu): every journal record keeps its layout
+// (a family letter alone in the code field, a line kind, the line marks, the closing bytes),
+// the extension stays paired with its header and a seal on every line, and every seal holds.
+TEST_F(FichierEndommage, ADayWithACreditNoteAndAFamilySaleKeepsEveryRecordInItsLayout) {
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, "texte 5\ntouche Enter\ntouche F3\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  write_all(touches,
+            "fenetre listic clic bt_prog 3\nfenetre listic cellule g1 1 0\nfenetre listic double g1\n"
+            "fenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\nfenetre doubleoui clic bt_prog 0\n"
+            "alt F9\nclic menu_groupe 0\nclic entree 0\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  ASSERT_NE(sortie.find("Confirmez la génération d'un avoir pour le ticket N° 00001"), std::string::npos) << sortie;
+
+  const std::string j = read_all(chemin("W_CAI028.WDO"));
+  const std::string x = read_all(chemin("W_CSIS28.WDO"));
+  ASSERT_EQ(j.size() % 192, 0u);
+  ASSERT_EQ(x.size(), 2 * j.size());
+  const long n = lignes();
+  ASSERT_EQ(n + 1, static_cast<long>(j.size() / 192));
+  EXPECT_EQ(x.substr(0, 3), "#I#");
+  const std::regex marques(R"(^\d{4}:\d{6}:)");
+  std::vector<double> totaux;
+  for (long k = 1; k <= n; ++k) {
+    SCOPED_TRACE("ligne " + std::to_string(k));
+    const enr_journal_ventes l = enr_journal_ventes::decode(j.substr(static_cast<size_t>(k) * 192, 192));
+    const enr_journal_ventes_ext e = enr_journal_ventes_ext::decode(x.substr(static_cast<size_t>(k) * 384, 384));
+    dates::Date jour;
+    EXPECT_TRUE(dates::parse(l.date, jour) && jour.valid()) << l.date;
+    EXPECT_TRUE(l.type == "L" || l.type == "T") << l.type;
+    EXPECT_EQ(l.code.find('#'), std::string::npos) << l.code;
+    EXPECT_TRUE(std::regex_search(l.marques, marques)) << l.marques;
+    EXPECT_EQ(l.fin_ligne, "\n\r");
+    EXPECT_EQ(txt::len(txt::trim(e.sceau)), 10) << e.sceau;
+    if (l.type == "L") EXPECT_EQ(l.code, "A  ");
+    if (l.type == "T") totaux.push_back(l.montant);
+  }
+  EXPECT_EQ(totaux, (std::vector<double>{5.0, -5.0}));
+  g.chemin_donnees = donnees;
+  g.chemin_programme = prog;
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
 }
 
 // A parameter file cut inside a record, or full of random bytes, stops the till before anything
@@ -358,6 +463,161 @@ TEST_F(FichierEndommage, TheNextStartFindsEveryTamperedLine) {
     EXPECT_TRUE(message_avec(c.dit)) << sortie;
     EXPECT_EQ(sortie.find("reconstruites sans sceau"), std::string::npos) << sortie;
     EXPECT_EQ(txt::left(dernier_evenement(), 2), Modclclry::code_sceau_invalide);
+  }
+}
+
+// Bytes changed by hand on lines a start has already found sound: a line of a past day, the
+// day's total re-dated, its seller mark, its payment detail. The journal coherence check of the
+// expert menu names the line at the head of "Verifcor.txt", the closure of the past month names
+// it in its trace and its event, the X of the day names it, and the Z names it where it is
+// confirmed or is refused.
+TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
+  g.chemin_donnees = donnees;
+  g.chemin_programme = prog;
+  ASSERT_TRUE(m_switchi::charge_switchs());
+  m_switchi::ecrit_switch(72, 1);  // no automatic backup asked before an expert procedure
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  ASSERT_EQ(vend(), 0);
+  // The first ticket moved to the last day of the past month and resealed, as a correction of
+  // the till does; the folder started that day, so that the past month is the one to close.
+  const dates::Date aujourdhui = dates::now().date;
+  const std::string passe = dates::format(dates::add_days({aujourdhui.year, aujourdhui.month, 1}, -1));
+  const std::string version = CAIS_INI::lit_parametre(2371);
+  ASSERT_TRUE(txt::starts_with(version, "#V#")) << version;
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(2371, txt::left(version, 9) + passe));
+  CAIS_INI::ferme_parametres();
+  {
+    CAISSE::EcritureJournal span;
+    ASSERT_TRUE(span.ok()) << span.erreur();
+    for (long n : {1L, 2L}) {
+      enr_journal_ventes l = span.lit_ligne(n);
+      l.date = passe;
+      ASSERT_TRUE(Modclclry::reecrit_ligne_scellee(span, n, l)) << Modclclry::erreur();
+    }
+    ASSERT_TRUE(span.termine()) << span.erreur();
+  }
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  auto joue = [&](const std::string& script) {
+    const std::string touches = base.file("touches.txt");
+    write_all(touches, script);
+    return execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs);
+  };
+  // The X (on the screen) and the Z of the reports screen, for the day of row `jour` of its grid
+  // (1 today, 4 the next day to close); the Z confirmed twice and printed on the screen.
+  auto x = [&](int jour) {
+    return joue("fenetre surtick clic Image6\nfenetre surtick cellule g1 " + std::to_string(jour) +
+                " 0\nfenetre surtick clic Image8\nfenetre surtick touche Esc\nfenetre ticv clic Image2\nfenetre ticv "
+                "clic Image1\ntouche F11\n");
+  };
+  auto z = [&](int jour) {
+    return joue("fenetre surtick clic Image6\nfenetre surtick cellule g1 " + std::to_string(jour) +
+                " 0\nfenetre surtick clic Image7\nfenetre surtick touche Esc\n"
+                "fenetre clotcaiss attente 500\nfenetre clotcaiss clic bt_prog 0\nfenetre clotcaiss clic bt_prog 1\n"
+                "fenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\nfenetre doubleoui clic bt_prog 0\n"
+                "fenetre ticv clic Image2\nfenetre ticv clic Image1\ntouche F11\n");
+  };
+  // After a Z the till ends through its launcher, which starts it again in the program folder:
+  // the next run waits until neither has run for two seconds (within twenty).
+  auto attend_relance = [&] {
+    using std::chrono::steady_clock;
+    const auto fin = steady_clock::now() + std::chrono::seconds(20);
+    auto calme = steady_clock::now();
+    while (steady_clock::now() < fin) {
+      if (sys::instance_running(prog, "qzilien") || sys::instance_running(prog, "Brelun_Caisse"))
+        calme = steady_clock::now();
+      if (steady_clock::now() - calme > std::chrono::seconds(2)) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "le lanceur ou la caisse relancée tourne encore";
+  };
+  // The past day closed by its Z.
+  z(4);
+  ASSERT_NE(read_all(erreurs).find("[ticv] "), std::string::npos) << read_all(erreurs);
+  attend_relance();
+  ASSERT_EQ(vend(), 0);
+  ASSERT_EQ(demarre(), 0);
+  ASSERT_EQ(lignes(), 4);
+  ASSERT_FALSE(message_avec("anomalie")) << read_all(erreurs);
+  const auto sain = instantane();
+  const std::string journal_sain = read_all(chemin("W_CAI028.WDO"));
+  auto change = [&](long enregistrement, size_t offset, const std::string& octets) {
+    recfile::File f(chemin("W_CAI028.WDO"), 192);
+    std::string r = f.read(enregistrement);
+    r.replace(offset, octets.size(), octets);
+    ASSERT_TRUE(f.write(enregistrement, r));
+  };
+  // The seal warning of a report names line `ligne` alone.
+  auto nomme = [](const std::string& edition, const std::string& ligne) {
+    const size_t p = edition.find("ligne(s) : " + ligne);
+    return p != std::string::npos && !std::isdigit(static_cast<unsigned char>(edition[p + 11 + ligne.size()]));
+  };
+  struct Cas {
+    const char* quoi;
+    long enregistrement;
+    size_t offset;
+    std::string octets;
+  };
+  const std::vector<Cas> cas = {
+      {"montant d'une ligne d'un jour passé", 2, 80, std::string(1, static_cast<char>(journal_sain[192 + 80] ^ 0x10))},
+      {"total redaté", 5, 0, "01-01-2020"},
+      {"vendeur du total", 5, 126, "99"},
+      {"détail du règlement", 5, 90, "CB 1.20|"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    restaure(sain);
+    ASSERT_NO_FATAL_FAILURE(change(c.enregistrement, c.offset, c.octets));
+    const std::string ligne = std::to_string(c.enregistrement - 1);
+    const std::string nom = "Ligne " + ligne + " (enregistrement " + std::to_string(c.enregistrement) + ")";
+
+    // The coherence check: tools menu, its maintenance group, the expert menu, the procedure
+    // chosen and confirmed twice.
+    fs::remove(prog + "Verifcor.txt");
+    EXPECT_EQ(joue("fenetre menuexp clic bt_prog 1\n"
+                   "fenetre menuexp choix combo1 Vérifier la cohérence des écritures\nfenetre menuexp clic bt_prog 2\n"
+                   "fenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\nfenetre doubleoui clic bt_prog 0\n"
+                   "fenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\nfenetre doubleoui clic bt_prog 0\n"
+                   "alt F9\nclic menu_groupe 7\nclic entree 1\n"),
+              0);
+    std::string sortie = read_all(erreurs);
+    const std::string rapport = cp1252::decode(read_all(prog + "Verifcor.txt"));
+    EXPECT_TRUE(txt::starts_with(rapport, "ATTENTION : sceaux invalides")) << rapport << sortie;
+    EXPECT_NE(rapport.find(nom), std::string::npos) << rapport << sortie;
+
+    // The closure of the past month (tools menu, its closures group), confirmed by the typed
+    // "OUI": its trace and its seal event name the line.
+    fs::remove(chemin(CAISSE::nom_trace_cloture));
+    EXPECT_EQ(joue("fenetre form97 texte OUI\nalt F9\nclic menu_groupe 5\nclic entree 0\n"), 0);
+    sortie = read_all(erreurs);
+    EXPECT_NE(sortie.find("Vous allez clôturer le mois " + passe.substr(3)), std::string::npos) << sortie;
+    const std::string trace = cp1252::decode(read_all(chemin(CAISSE::nom_trace_cloture)));
+    EXPECT_NE(trace.find("ATTENTION : sceaux invalides"), std::string::npos) << trace << sortie;
+    EXPECT_TRUE(nomme(trace, ligne)) << trace << sortie;
+    EXPECT_TRUE(nomme(evenement_sceaux("Clôture mensuelle"), ligne)) << sortie;
+
+    // The X of the day on the screen, exported from there as the cashier can.
+    fs::remove(prog + "export_ca.txt");
+    EXPECT_EQ(x(1), 0);
+    std::string edition = cp1252::decode(read_all(prog + "export_ca.txt"));
+    EXPECT_NE(edition.find("'X' à"), std::string::npos) << read_all(erreurs);
+    EXPECT_NE(edition.find("sceaux invalides, 1"), std::string::npos) << edition;
+    EXPECT_TRUE(nomme(edition, ligne)) << edition;
+
+    // The Z of the day: named on its print, or refused naming the line (a total moved out of the
+    // day leaves it without a ticket).
+    fs::remove(prog + "export_ca.txt");
+    z(1);
+    sortie = read_all(erreurs);
+    attend_relance();
+    edition = cp1252::decode(read_all(prog + "export_ca.txt"));
+    const size_t refus = sortie.find("cette journée ne peut pas être clôturée");
+    if (refus == std::string::npos) {
+      EXPECT_NE(edition.find("'Z' à"), std::string::npos) << sortie;
+      EXPECT_TRUE(nomme(edition, ligne)) << edition;
+    } else {
+      EXPECT_TRUE(nomme(sortie.substr(refus), ligne)) << sortie;
+    }
   }
 }
 

@@ -257,8 +257,10 @@ void clotcaiss::valide_cloture() {
   }
   // A day without ticket total has nothing the closure could be recorded on.
   if (dernier_bilan.premiere == 0) {
+    // A total moved out of its day by hand leaves the day without one: the finding is named.
     boite_message::message("Aucun ticket n'est enregistré le " + g.date_etat +
-                           " : cette journée ne peut pas être clôturée, aucune clôture n'est enregistrée.");
+                           " : cette journée ne peut pas être clôturée, aucune clôture n'est enregistrée." +
+                           (sceaux_.empty() ? "" : g.crlf + g.crlf + "Attention : " + sceaux_ + "."));
     return;
   }
   g.msg_texte = "Confirmez la cloture de la journée du " + g.date_etat +
