@@ -9,7 +9,7 @@
 // CAISSE_TOUCHES (headless runs only, for whole-program tests) names a text file of keys played
 // on the prepared sales screen before the program ends (common/startup/script_touches.h); the
 // till adds "ecran", which writes the lines of the ticket list to standard error as
-// "[ticket] <line>".
+// "[ticket] <line>". While the tools menu is shown, the keys go to it.
 
 #include <chrono>
 #include <cstdlib>
@@ -88,7 +88,13 @@ int demarre_sans_ecran() {
   bool pret = !depart.arrete() && ui::the<formcais1>().loaded();
   if (pret) std::cerr << "[formcais1] prête\n";
   if (pret) {
-    pret = script_touches::joue(hote, ui::the<formcais1>(), script,
+    // The tools menu is a window of its own beside the sales screen: while it is shown, the
+    // script plays on it.
+    const auto ecran = []() -> ui::Form* {
+      if (ui::the<form2>().loaded() && ui::the<form2>().visible()) return &ui::the<form2>();
+      return ui::the<formcais1>().loaded() ? &ui::the<formcais1>() : nullptr;
+    };
+    pret = script_touches::joue(hote, ecran, script,
                                 [](const std::string& verbe, const std::string&) {
       if (verbe != "ecran") return false;
       const ui::ListBox& liste = ui::the<formcais1>().ticket;
