@@ -94,8 +94,7 @@ int demarre_sans_ecran() {
       if (ui::the<form2>().loaded() && ui::the<form2>().visible()) return &ui::the<form2>();
       return ui::the<formcais1>().loaded() ? &ui::the<formcais1>() : nullptr;
     };
-    pret = script_touches::joue(hote, ecran, script,
-                                [](const std::string& verbe, const std::string&) {
+    pret = script_touches::joue(hote, ecran, script, [](const std::string& verbe, const std::string&) {
       if (verbe != "ecran") return false;
       const ui::ListBox& liste = ui::the<formcais1>().ticket;
       for (int i = 0; i < liste.list_count(); ++i) std::cerr << "[ticket] " << liste.list(i) << "\n";

@@ -205,10 +205,12 @@ TEST_F(ArriereBoutique, ALabelPrintedAndScannedBackSellsTheArticle) {
   // The menu's "Articles et stock" group, its second page, the labels screen: the baguette's code
   // typed, one label printed, the screen and the menu closed.
   const std::string touches = base.file("touches.txt");
-  write_all(touches, "fenetre reindex attente 500\n"
-                     "fenetre edicb clic Text2\nfenetre edicb texte " + std::string(e2e::code_barre) +
-                         "\nfenetre edicb touche Enter\nfenetre edicb clic bt_prog 1\nfenetre edicb clic bt_prog 0\n"
-                     "alt F9\nclic menu_groupe 1\nclic entree 17\nclic entree 5\nclic bt_prog 0\n");
+  write_all(touches,
+            "fenetre reindex attente 500\n"
+            "fenetre edicb clic Text2\nfenetre edicb texte " +
+                std::string(e2e::code_barre) +
+                "\nfenetre edicb touche Enter\nfenetre edicb clic bt_prog 1\nfenetre edicb clic bt_prog 0\n"
+                "alt F9\nclic menu_groupe 1\nclic entree 17\nclic entree 5\nclic bt_prog 0\n");
   ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}, {"HOME", base.path()}}, erreurs), 0) << read_all(erreurs);
   const std::string sortie = read_all(erreurs);
   ASSERT_NE(sortie.find("[edicb]"), std::string::npos) << sortie;
