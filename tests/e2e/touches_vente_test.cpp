@@ -156,8 +156,9 @@ TEST_F(TouchesVente, DISABLED_EveryToolsMenuEntryOpensAndCloses) {
   EXPECT_EQ(bloques, "");
 }
 
-// "Etat des ventes en Global" (the detailed sales report) from the tools menu, in a real window:
-// Escape closes it, back to the menu.
+// The detailed sales report in a real window, after a sale of the day: opened from the tools
+// menu ("Etat des ventes en Global"), then from the function panel's "Etat détaillé" (today's
+// report computed at opening); Escape closes it each time.
 TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
   if (!x.ouvre(base.path() + "ecran"))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
@@ -180,8 +181,7 @@ TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
   ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
   ASSERT_TRUE(x.touche("F3"));
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(10)))
-      << [&] {
+  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(10))) << [&] {
     std::string f;
     for (const std::string& e : fenetres()) f += e + " ";
     return f;
