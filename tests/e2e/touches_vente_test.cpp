@@ -174,6 +174,16 @@ TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
       if (e.genre == "controle" && e.ecran == "form2" && quoi(e)) return x.clique(e.zone.centre_x(), e.zone.centre_y());
     return false;
   };
+  const auto liste = [&] {
+    std::string f;
+    for (const std::string& e : fenetres()) f += e + " ";
+    return f;
+  };
+  const auto ferme_par_echap = [&] {
+    ASSERT_TRUE(x.touche("Escape"));
+    EXPECT_TRUE(e2e::attend_que([&] { return !ouverte("form59"); }, std::chrono::milliseconds(3000))) << liste();
+    EXPECT_TRUE(en_vie()) << read_all(erreurs);
+  };
   // A sale of the day, paid in cash by F3 (no payment window in this folder), for the report.
   active_vente();
   ASSERT_TRUE(x.tape(e2e::code_barre));
@@ -181,11 +191,7 @@ TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
   ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
   ASSERT_TRUE(x.touche("F3"));
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(10))) << [&] {
-    std::string f;
-    for (const std::string& e : fenetres()) f += e + " ";
-    return f;
-  }();
+  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(10))) << liste();
   active_vente();
   ASSERT_TRUE(x.touche("alt+F9"));
   ASSERT_TRUE(e2e::attend_que([&] { return ouverte("form2"); })) << read_all(erreurs);
@@ -197,13 +203,7 @@ TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
   }));
   ASSERT_TRUE(e2e::attend_que([&] { return ouverte("form59"); })) << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  ASSERT_TRUE(x.touche("Escape"));
-  EXPECT_TRUE(e2e::attend_que([&] { return !ouverte("form59"); }, std::chrono::milliseconds(3000))) << [&] {
-    std::string f;
-    for (const std::string& e : fenetres()) f += e + " ";
-    return f;
-  }();
-  EXPECT_TRUE(en_vie()) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(ferme_par_echap());
 
   // The sales screen's "Etat détaillé" key of the F9 panel: today's report computed at opening.
   ASSERT_TRUE(clique([](const ElementPlan& e) { return e.nom == "bt_prog(0)"; }));
@@ -227,13 +227,7 @@ TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
   ASSERT_TRUE(trouve);
   ASSERT_TRUE(e2e::attend_que([&] { return ouverte("form59"); })) << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  ASSERT_TRUE(x.touche("Escape"));
-  EXPECT_TRUE(e2e::attend_que([&] { return !ouverte("form59"); }, std::chrono::milliseconds(3000))) << [&] {
-    std::string f;
-    for (const std::string& e : fenetres()) f += e + " ";
-    return f;
-  }();
-  EXPECT_TRUE(en_vie()) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(ferme_par_echap());
 }
 
 }  // namespace
