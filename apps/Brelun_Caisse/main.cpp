@@ -7,9 +7,9 @@
 // prepared. Exit status 0 when the sales screen was reached, 1 after a stop.
 //
 // CAISSE_TOUCHES (headless runs only, for whole-program tests) names a text file of keys played
-// on the prepared sales screen before the program ends (common/startup/script_touches.h), and on
-// the tools menu once it has taken the sales screen's place; the till adds "ecran", which writes
-// the lines of the ticket list to standard error as "[ticket] <line>".
+// on the prepared sales screen before the program ends (common/startup/script_touches.h); the
+// till adds "ecran", which writes the lines of the ticket list to standard error as
+// "[ticket] <line>". While the tools menu is shown, the keys go to it.
 
 #include <chrono>
 #include <cstdlib>
@@ -47,11 +47,11 @@ int demarre_sans_ecran() {
   bool pret = !depart.arrete() && ui::the<formcais1>().loaded();
   if (pret) std::cerr << "[formcais1] prête\n";
   if (pret) {
-    // The tools menu takes the sales screen's place (Alt+F9): the lines after it are played on it.
-    auto ecran = []() -> ui::Form* {
-      if (ui::the<formcais1>().loaded()) return &ui::the<formcais1>();
-      if (ui::the<form2>().loaded()) return &ui::the<form2>();
-      return nullptr;
+    // The tools menu is a window of its own beside the sales screen: while it is shown, the
+    // script plays on it.
+    const auto ecran = []() -> ui::Form* {
+      if (ui::the<form2>().loaded() && ui::the<form2>().visible()) return &ui::the<form2>();
+      return ui::the<formcais1>().loaded() ? &ui::the<formcais1>() : nullptr;
     };
     pret = script_touches::joue(hote, ecran, script, [](const std::string& verbe, const std::string&) {
       if (verbe != "ecran") return false;

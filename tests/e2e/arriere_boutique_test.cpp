@@ -3,7 +3,9 @@
 // day's X, the quick sales point and the seller statistics say of them; a quick stock exit.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,12 +21,16 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/journal_records.h"
+#include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/Module1.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "platform/print/printer.h"
 #include "platform/ui/headless.h"
 #include "settings/statistiques/statvend.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/programme.h"
+#include "tests/support/pdf.h"
 #include "tests/support/tempdir.h"
 #include "till/customer_accounts/du_clients.h"
 #include "till/till_management/point_rapide.h"
@@ -178,6 +184,59 @@ TEST_F(ArriereBoutique, AQuickStockExitMovesThePickedArticleOnly) {
   EXPECT_EQ(texte.find("BAGUETTE"), std::string::npos) << texte;
   EXPECT_FLOAT_EQ(stock(croissant), 8) << sortie;
   EXPECT_FLOAT_EQ(stock(e2e::code_barre), 9) << sortie;
+}
+
+// A barcode label of the baguette printed from the tools menu ("Edition de Codes Barres
+// sélectionnés", on the label printer, here the PDF printer), then the code read off the label
+// typed at the till as a scanner does: the ticket sells the baguette.
+TEST_F(ArriereBoutique, ALabelPrintedAndScannedBackSellsTheArticle) {
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  // A sheet of 3 x 8 labels of 70 x 36 mm, so that the format editor does not open first.
+  const std::pair<int, const char*> format[] = {{1500, "##Arial"}, {1501, "##8"}, {1502, "##10"}, {1503, "##0"},
+                                                {1504, "##36"},    {1505, "##0"}, {1506, "##70"}, {1507, "##0"},
+                                                {1508, "##8"},     {1509, "##3"}};
+  for (const auto& [n, v] : format) ASSERT_TRUE(CAIS_INI::ecrit_parametre(n, v));
+  CAIS_INI::ferme_parametres();
+  ASSERT_TRUE(CAISSE::ecrit_parametre_local(99, "1"));
+  ASSERT_TRUE(Module1::ecrit_reglage_local("IMP_ETIQ_DEF", print::kPdfPrinter));
+  CAISSE::ferme_fichier_local();
+
+  // The menu's "Articles et stock" group, its second page, the labels screen: the baguette's code
+  // typed, one label printed, the screen and the menu closed.
+  const std::string touches = base.file("touches.txt");
+  write_all(touches,
+            "fenetre reindex attente 500\n"
+            "fenetre edicb clic Text2\nfenetre edicb texte " +
+                std::string(e2e::code_barre) +
+                "\nfenetre edicb touche Enter\nfenetre edicb clic bt_prog 1\nfenetre edicb clic bt_prog 0\n"
+                "alt F9\nclic menu_groupe 1\nclic entree 17\nclic entree 5\nclic bt_prog 0\n");
+  ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}, {"HOME", base.path()}}, erreurs), 0) << read_all(erreurs);
+  const std::string sortie = read_all(erreurs);
+  ASSERT_NE(sortie.find("[edicb]"), std::string::npos) << sortie;
+  std::string pdf;
+  for (const auto& e : std::filesystem::directory_iterator(base.path()))
+    if (e.path().extension() == ".pdf") pdf = e.path().string();
+  ASSERT_FALSE(pdf.empty()) << sortie;
+
+  // The digits under the bars: one, then two groups of six.
+  const std::vector<testsupport::PdfWord> mots = testsupport::pdf_words(pdf, 1);
+  auto chiffres = [](const std::string& t, size_t n) {
+    return t.size() == n && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+  };
+  std::string lu;
+  for (size_t i = 0; i + 2 < mots.size() && lu.empty(); ++i)
+    if (chiffres(mots[i].text, 1) && chiffres(mots[i + 1].text, 6) && chiffres(mots[i + 2].text, 6))
+      lu = mots[i].text + mots[i + 1].text + mots[i + 2].text;
+  ASSERT_EQ(lu, e2e::code_barre) << testsupport::pdf_text(pdf);
+
+  write_all(touches, "texte " + lu + "\ntouche Enter\necran\n");
+  ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}, {"HOME", base.path()}}, erreurs), 0) << read_all(erreurs);
+  const std::string vente = read_all(erreurs);
+  const size_t ligne = vente.find("[ticket] ");
+  ASSERT_NE(ligne, std::string::npos) << vente;
+  EXPECT_NE(vente.substr(ligne, vente.find('\n', ligne) - ligne).find("BAGUETTE"), std::string::npos) << vente;
+  EXPECT_EQ(vente.find("Code inconnu"), std::string::npos) << vente;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -293,6 +294,80 @@ TEST_F(TouchesVente, DISABLED_EveryToolsMenuEntryOpensAndCloses) {
     }
   }
   EXPECT_EQ(bloques, "");
+}
+
+// The detailed sales report in a real window, after a sale of the day: opened from the tools
+// menu ("Etat des ventes en Global"), then from the function panel's "Etat détaillé" (today's
+// report computed at opening); Escape closes it each time.
+TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  pid = e2e::lance(prog, {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}}, erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40))) << read_all(erreurs);
+  const auto ouverte = [&](const std::string& ecran) {
+    const std::vector<std::string> f = fenetres();
+    return std::find(f.begin(), f.end(), ecran) != f.end();
+  };
+  const auto clique = [&](const std::function<bool(const ElementPlan&)>& quoi) {
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "controle" && e.ecran == "form2" && quoi(e)) return x.clique(e.zone.centre_x(), e.zone.centre_y());
+    return false;
+  };
+  const auto liste = [&] {
+    std::string f;
+    for (const std::string& e : fenetres()) f += e + " ";
+    return f;
+  };
+  const auto ferme_par_echap = [&] {
+    ASSERT_TRUE(x.touche("Escape"));
+    EXPECT_TRUE(e2e::attend_que([&] { return !ouverte("form59"); }, std::chrono::milliseconds(3000))) << liste();
+    EXPECT_TRUE(en_vie()) << read_all(erreurs);
+  };
+  // A sale of the day, paid in cash by F3 (no payment window in this folder), for the report.
+  active_vente();
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+  ASSERT_TRUE(x.touche("F3"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(10))) << liste();
+  active_vente();
+  ASSERT_TRUE(x.touche("alt+F9"));
+  ASSERT_TRUE(e2e::attend_que([&] { return ouverte("form2"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  ASSERT_TRUE(clique([](const ElementPlan& e) { return e.nom == "menu_groupe(0)"; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  ASSERT_TRUE(clique([](const ElementPlan& e) {
+    return e.nom.rfind("entree(", 0) == 0 && txt::trim(e.texte) == "Etat des ventes en Global";
+  }));
+  ASSERT_TRUE(e2e::attend_que([&] { return ouverte("form59"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  ASSERT_NO_FATAL_FAILURE(ferme_par_echap());
+
+  // The sales screen's "Etat détaillé" key of the F9 panel: today's report computed at opening.
+  ASSERT_TRUE(clique([](const ElementPlan& e) { return e.nom == "bt_prog(0)"; }));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); })) << read_all(erreurs);
+  active_vente();
+  ASSERT_TRUE(x.touche("F9"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  // In 4/3 the key sits on the panel's first page, turned into view by its arrow.
+  for (const ElementPlan& e : e2e::lit_plan(plan))
+    if (e.genre == "controle" && e.ecran == "formcais1" && e.nom == "Image27" && e.zone.x < e2e::EcranX::largeur) {
+      ASSERT_TRUE(x.clique(e.zone.centre_x(), e.zone.centre_y()));
+      std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    }
+  bool trouve = false;
+  for (const ElementPlan& e : e2e::lit_plan(plan))
+    if (e.genre == "controle" && e.ecran == "formcais1" && txt::trim(e.texte) == "Etat détaillé") {
+      ASSERT_TRUE(x.clique(e.zone.centre_x(), e.zone.centre_y()));
+      trouve = true;
+      break;
+    }
+  ASSERT_TRUE(trouve);
+  ASSERT_TRUE(e2e::attend_que([&] { return ouverte("form59"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_NO_FATAL_FAILURE(ferme_par_echap());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "common/documents/CBEAN13.h"
 #include "common/stores/CAIS_INI.h"
+#include "tests/support/pdf.h"
 #include "tests/vouchers/fixture.h"
 #include "tests/vouchers/types_bons.h"
 #include "till/vouchers/edibons.h"
@@ -238,10 +239,12 @@ TEST_F(Edibons, SheetOfTenCardsOnTheA4Printer) {
     return std::abs(r[0] - r[2]) > 0.01 || r[3] <= y0 || r[1] >= y9 + h;
   }));
 
-  // The first label's barcode: the first voucher, at (x + 2300, y + 2100), bars 700, width 2100.
+  // The first label's barcode: the first voucher, at (x + 2300, y + 2100), bars 700, width 2100
+  // (the card's kind and value aside).
   std::vector<print::Drawn> codes;
-  std::copy_if(traces.begin(), traces.end(), std::back_inserter(codes),
-               [](const print::Drawn& d) { return d.kind == Kind::box || d.kind == Kind::text; });
+  std::copy_if(traces.begin(), traces.end(), std::back_inserter(codes), [](const print::Drawn& d) {
+    return d.kind == Kind::box || (d.kind == Kind::text && d.text != "Carte Cadeau" && d.text != "30.00 €");
+  });
   const std::vector<print::Drawn> premier = barres(v[0].code, 3093.8, 2837.1, 700, 2100);
   ASSERT_GE(codes.size(), 10 * premier.size());
   memes_traces(premier, std::vector<print::Drawn>(codes.begin(), codes.begin() + static_cast<long>(premier.size())));
@@ -261,6 +264,49 @@ TEST_F(Edibons, SheetOfTenCardsOnTheA4Printer) {
   ASSERT_GE(seuls.size(), code_seul.size());
   memes_traces(code_seul, std::vector<print::Drawn>(seuls.begin(), seuls.begin() + static_cast<long>(code_seul.size())));
   EXPECT_EQ(courantes, (std::vector<std::string>{"A4", "Factures"}));
+}
+
+// A new folder: no card background, no sheet format stored. The sheet of gift cards comes out
+// on our own card background, 85 x 54 mm, each card saying its kind, its value and its code; a
+// barcode-only sheet prints the codes alone.
+TEST_F(Edibons, ANewFolderPrintsCardsThatSayTheirKindValueAndCode) {
+  for (int k = 1502; k <= 1509; ++k) ASSERT_TRUE(CAIS_INI::ecrit_parametre(k, ""));
+  std::filesystem::remove(data.file("kq_img_076.gif"));
+  types({{"Carte Cadeau", 30}});
+  for (const bool code_seul : {false, true}) {
+    SCOPED_TRACE(code_seul);
+    std::filesystem::remove(data.file(edibons_planche::fond_par_defaut));
+    const size_t avant = bons().size();
+    imprime(0, code_seul, false);
+    const std::vector<enr_bon> v = bons();
+    ASSERT_EQ(v.size(), avant + 10);
+    const std::string fichier = print::current().output_file();
+    ASSERT_FALSE(fichier.empty());
+    const std::string t = testsupport::pdf_text(fichier);
+    auto fois = [&t](const std::string& mot) {
+      int n = 0;
+      for (size_t p = t.find(mot); p != std::string::npos; p = t.find(mot, p + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(fois("Carte Cadeau"), code_seul ? 0 : 10) << t;
+    EXPECT_EQ(fois("30.00 €"), code_seul ? 0 : 10) << t;
+    for (size_t i = avant; i < v.size(); ++i) {
+      std::string code = v[i].code;
+      code = txt::right(std::string(12, '0') + txt::trim(code), 13);
+      EXPECT_EQ(fois(code.substr(7, 6)), 1) << code << "\n" << t;
+    }
+    EXPECT_EQ(testsupport::pdf_pages(fichier), 1);
+    // Cards of 85 x 54 mm.
+    for (const print::Drawn& d : print::current().recorded())
+      if (d.kind == Kind::picture) {
+        EXPECT_NEAR(d.x2 - d.x1, 85 * 56.7, 0.01);
+        EXPECT_NEAR(d.y2 - d.y1, 54 * 56.7, 0.01);
+      }
+  }
+  // The background is a card, not a square stand-in picture.
+  pic::Picture fond;
+  ASSERT_TRUE(fond.load(data.file(edibons_planche::fond_par_defaut)));
+  EXPECT_NEAR(static_cast<double>(fond.width()) / fond.height(), 85.0 / 54.0, 0.02);
 }
 
 TEST_F(Edibons, PrintFailureKeepsTheIssuedVouchersAndSaysSo) {

@@ -1,8 +1,6 @@
 #include "till/loyalty/edimultii.h"
 
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -14,7 +12,6 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/framework/images.h"
 #include "common/printers/choix_printer.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
@@ -31,7 +28,6 @@ using etapes::etape;
 constexpr ui::FontDef kTexteEdimultii{"Arial", 9.75, true};
 constexpr ui::Style kFaceEdimultii{.visible = false, .stretch = true};
 constexpr ui::Style kLegendeEdimultii{.visible = false, .alignment = ui::vbCenter, .transparent = true};
-constexpr const char* kFondParDefautEdimultii = "fond_carte_cadeaux.gif";
 
 constexpr ui::ControlDef kControlsEdimultii[] = {
     {"Label1", 0, Kind::label, 240, 240, 3600, 315, " Première carte à imprimer", kTexteEdimultii, "", {}},
@@ -67,19 +63,6 @@ constexpr ui::ControlDef kControlsEdimultii[] = {
     {"im_prog", 4, Kind::image, 8580, 5250, 495, 495, "", {}, "", kFaceEdimultii},
     {"li_prog", 4, Kind::label, 8310, 5850, 1035, 255, "", kTexteEdimultii, "", kLegendeEdimultii},
 };
-
-// The first "fond_carte*.*" is created from picture 76 when the data folder holds none: the
-// shop's own file of the program folder when there is one, else our stand-in of it.
-void cree_fond_edimultii() {
-  const std::string cible = recfile::resolve(fichier_donnees(kFondParDefautEdimultii));
-  const std::string nom = images::nom_image_numerotee(76);
-  const std::string livre = images::fichier_livre(nom);
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(livre, ec) &&
-      std::filesystem::copy_file(livre, cible, std::filesystem::copy_options::skip_existing, ec))
-    return;
-  images::charge_image(nom).save_png(cible);
-}
 
 }  // namespace
 
@@ -126,7 +109,7 @@ void edimultii::charge() {
     File1.set_path(g.chemin_donnees);
     File1.refresh();
     if (File1.list_count() == 0) {
-      cree_fond_edimultii();
+      edibons_planche::cree_fond_par_defaut();
       File1.refresh();
     }
   });

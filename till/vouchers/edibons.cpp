@@ -233,6 +233,7 @@ void edibons::imprime_planche() {
   bool imprime = true;
   if (!codes.empty()) {
     edibons_planche::dessine_planche(edibons_planche::planche_courante(), codes, logo_,
+                                     {txt::trim(g.bon.nom), edibons_planche::valeur_carte(montant_)},
                                      {.code_seul = code_seul, .reperes = Check1.value() != 0});
     imprime = p.end_doc();
   }

@@ -18,16 +18,51 @@ namespace edibons_planche {
 namespace {
 // Cut marks: 200 twips long, starting 200 twips away from the label's edge.
 constexpr double kRepereEdibons = 200;
+
+// The kind's name and the value in the top left of a card, above its barcode.
+constexpr double kMargeTexteCarte = 400;
+constexpr double kHautValeurCarte = 1000;
+constexpr double kTailleNomCarte = 14;
+constexpr double kTailleValeurCarte = 22;
+constexpr double kPlusPetiteTailleCarte = 6;
+
+// `texte` in bold Arial at (x, y), its size lowered from `taille` until it fits `largeur`.
+void inscrit_carte(print::Printer& p, const std::string& texte, double x, double y, double largeur, double taille) {
+  if (texte.empty()) return;
+  p.set_font_name("Arial");
+  p.set_font_bold(true);
+  p.set_font_size(taille);
+  while (taille > kPlusPetiteTailleCarte && p.text_width(texte) > largeur) p.set_font_size(--taille);
+  p.set_current_x(x);
+  p.set_current_y(y);
+  p.print(texte, false);
+}
+
+bool copie_fond(const std::string& source, const std::string& cible) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(source, ec) &&
+         std::filesystem::copy_file(source, cible, std::filesystem::copy_options::skip_existing, ec);
+}
 }  // namespace
+
+pic::Picture fond_carte() {
+  constexpr int largeur = 340, hauteur = 216, bande = 14;
+  const pic::Colour rouge = pic::rgb(190, 30, 55), or_ = pic::rgb(190, 150, 60);
+  pic::Picture p(largeur, hauteur, pic::rgb(255, 246, 222));
+  p.rectangle(0, 0, largeur, bande, rouge, true);
+  p.rectangle(0, hauteur - bande, largeur, bande, rouge, true);
+  p.rectangle(6, bande + 6, largeur - 12, hauteur - 2 * bande - 12, or_, false, 2);
+  // Under the bars drawn at 2300-4400 x 2100-2800 twips of an 85 x 54 mm card.
+  p.rectangle(138, 140, 184, 58, pic::rgb(255, 255, 255), true);
+  return p;
+}
 
 bool cree_fond_par_defaut() {
   const std::string cible = recfile::resolve(fichier_donnees(fond_par_defaut));
-  const std::string source = recfile::resolve(fichier_donnees(image_fond_par_defaut));
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(source, ec) &&
-      std::filesystem::copy_file(source, cible, std::filesystem::copy_options::skip_existing, ec))
+  if (copie_fond(recfile::resolve(fichier_donnees(image_fond_par_defaut)), cible) ||
+      copie_fond(images::fichier_livre(image_fond_par_defaut), cible))
     return true;
-  return images::charge_image(image_fond_par_defaut).save_png(cible);
+  return fond_carte().save_png(cible);
 }
 
 std::string description_format(int lignes, int colonnes) {
@@ -37,6 +72,8 @@ std::string description_format(int lignes, int colonnes) {
 }
 
 std::string texte_montant(double montant) { return txt::str(montant) + " " + g.devise_libelle; }
+
+std::string valeur_carte(double montant) { return formate_montant(montant, g.format_montant) + " " + g.devise_libelle; }
 
 format_etiquettes::Planche planche_courante() {
   return format_etiquettes::planche_cartes(g.decalage_format_etiquettes);
@@ -61,7 +98,7 @@ bool emet_bons(int32_t type, double montant, int nombre, std::vector<std::string
 }
 
 void dessine_planche(const format_etiquettes::Planche& f, const std::vector<std::string>& codes,
-                     const pic::Picture& fond, Options options) {
+                     const pic::Picture& fond, const TexteCarte& texte, Options options) {
   print::Printer& p = print::current();
   size_t i = 0;
   for (int r = 1; r <= f.lignes; ++r) {
@@ -87,7 +124,13 @@ void dessine_planche(const format_etiquettes::Planche& f, const std::vector<std:
       }
       std::string code = codes[i];
       if (options.code_seul) CBEAN13::dessine_ean13(code, x, y, h - 200, w - 200, 200);
-      else CBEAN13::dessine_ean13(code, x + 2300, y + 2100, 700, 2100, 200);
+      else {
+        CBEAN13::dessine_ean13(code, x + 2300, y + 2100, 700, 2100, 200);
+        const double large = w - 2 * kMargeTexteCarte;
+        inscrit_carte(p, texte.nom, x + kMargeTexteCarte, y + kMargeTexteCarte, large, kTailleNomCarte);
+        inscrit_carte(p, texte.valeur, x + kMargeTexteCarte, y + kHautValeurCarte, large, kTailleValeurCarte);
+        p.set_font_bold(false);
+      }
     }
   }
 }
