@@ -1,5 +1,6 @@
 #include "common/startup/script_touches.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -29,8 +30,11 @@ int code_touche(const std::string& nom) {
 // A "texte", "touche", "ctrl", "alt", "clic", "double", "choix", "cellule" or "theme" line.
 bool est_touche(const std::string& ligne) {
   const auto [verbe, reste] = coupe(ligne);
+  // "double" names a control; "double <number>" is left to the program's own verbs (a row).
+  const bool controle = !reste.empty() && std::isdigit(static_cast<unsigned char>(reste[0])) == 0;
   return verbe == "texte" || verbe == "theme" ||
-         ((verbe == "clic" || verbe == "double" || verbe == "choix" || verbe == "cellule") && !reste.empty()) ||
+         ((verbe == "clic" || verbe == "choix" || verbe == "cellule") && !reste.empty()) ||
+         (verbe == "double" && controle) ||
          ((verbe == "touche" || verbe == "ctrl" || verbe == "alt") && code_touche(reste) >= 0);
 }
 

@@ -4,7 +4,8 @@
 // line:
 //   "texte <characters>"      types them
 //   "touche <Enter|Esc|Back|F1..F12>", "ctrl <key>", "alt <key>"   presses a key (with Ctrl, Alt)
-//   "clic <control> [index]"  clicks a control ("double": double-clicks it)
+//   "clic <control> [index]"  clicks a control ("double": double-clicks it; "double <number>" is
+//                             left to the program's own verbs)
 //   "choix <list> <item>"     chooses the item of that text in a list, then clicks the list
 //   "cellule <grid> <row> <col>"   clicks a cell of a grid
 //   "attente <ms>"            moves the virtual clock (timers fire)
