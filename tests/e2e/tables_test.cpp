@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "common/base/cp1252.h"
+#include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -266,14 +266,14 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
 }
 
 // The grocery's day in real windows at 1280x1024, after its first sales: a ticket held under a
-// name and its marker shown, recalled from the held tickets' list and paid in cash, then the day's
-// X looked at. Before every click and on every window a key opens, the windows and controls lie
-// inside the screen and every dialog is centred; the screens are kept as artefacts.
+// name, recalled from the held tickets' list and paid in cash, then the closing screen (F11) and
+// the day's Z through its checks and its double confirmation, which ends the till. Before every click and on every
+// window a key opens, the windows and controls lie inside the screen and every dialog is centred; the screens are kept
+// as artefacts.
 class JourneeEpicerie : public SoireeRestaurant {
  protected:
   JourneeEpicerie() { prefixe = "epicerie_"; }
 
-  bool en_vie() const { return waitpid(pid, nullptr, WNOHANG) == 0; }
   void active_vente() {
     e2e::attend_que([&] {
       x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
@@ -288,20 +288,12 @@ class JourneeEpicerie : public SoireeRestaurant {
     ASSERT_TRUE(e2e::attend_que([&] {
       const std::vector<std::string> f = fenetres();
       return ecran.empty() ? !f.empty() && !seul("formcais1") : std::find(f.begin(), f.end(), ecran) != f.end();
-    })) << touche << " n'ouvre pas " << ecran << "\n"
+    })) << touche
+        << " n'ouvre pas " << ecran << "\n"
         << read_all(erreurs);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     x.garde_image(prefixe + std::to_string(++images) + "_" + (ecran.empty() ? fenetres().back() : ecran));
     EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << touche << " : " << ecran;
-  }
-  // Escape on each window in turn, back to the sales screen alone.
-  void revient_vente() {
-    for (int essai = 0; essai < 6 && en_vie() && !seul("formcais1"); ++essai) {
-      ASSERT_TRUE(x.touche("Escape"));
-      e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::milliseconds(1500));
-    }
-    ASSERT_TRUE(en_vie()) << read_all(erreurs);
-    ASSERT_TRUE(seul("formcais1")) << read_all(plan);
   }
   void vend_baguette(const std::string& total) {
     active_vente();
@@ -321,7 +313,7 @@ class JourneeEpicerie : public SoireeRestaurant {
   }
 };
 
-TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysX) {
+TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
   if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   // No receipt, no change window.
@@ -329,8 +321,7 @@ TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysX) {
   session.lance(prog, plan, erreurs);
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
 
-  // A baguette held under a name: the ticket leaves the screen, its file is written, the marker
-  // stands in view.
+  // A baguette held under a name: the ticket leaves the screen, its file is written.
   ASSERT_NO_FATAL_FAILURE(vend_baguette("1.20"));
   ASSERT_NO_FATAL_FAILURE(ouvre("alt+F10", "form97"));
   ASSERT_NO_FATAL_FAILURE(repond("Entrez un nom pour mettre ce ticket en attente", "Valider", "DUPONT"));
@@ -355,10 +346,36 @@ TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysX) {
   EXPECT_EQ(lignes[1].type, "T");
   EXPECT_DOUBLE_EQ(lignes[1].montant, 1.20);
 
-  // The day's X on the screen, then closed.
+  // The closing screen, then the Z.
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
-  ASSERT_NO_FATAL_FAILURE(ouvre("F11", ""));
-  ASSERT_NO_FATAL_FAILURE(revient_vente());
+  ASSERT_NO_FATAL_FAILURE(ouvre("F11", "surtick"));
+
+  // The Z: the day's checks, the double confirmation with both its boxes ticked, then the till
+  // ends (here without its launcher, which this build does not hold, and says so).
+  ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image7"));
+  ASSERT_TRUE(e2e::attend_que([&] { return fenetres().back() == "clotcaiss"; })) << read_all(erreurs);
+  // The checks fill their rows first: a click before they are done is not taken, so once more.
+  const auto double_confirmation = [&] { return fenetres().back() == "doubleoui"; };
+  for (int essai = 0; essai < 4 && !double_confirmation(); ++essai) {
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("clotcaiss", "Valider"));
+    e2e::attend_que(double_confirmation, std::chrono::milliseconds(2000));
+  }
+  ASSERT_TRUE(double_confirmation()) << read_all(erreurs);
+  const std::string jour = dates::format(dates::now().date);
+  EXPECT_NE(texte("doubleoui", "Label2").find("Confirmez la cloture de la journée du " + jour), std::string::npos)
+      << texte("doubleoui", "Label2");
+  ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(0)"));
+  ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(1)"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("doubleoui", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find("Le lanceur qzilien") != std::string::npos; }))
+      << texte("form97", "text1") << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  x.garde_image(prefixe + std::to_string(++images) + "_fin_du_z");
+  EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << "après le Z";
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
+  EXPECT_EQ(e2e::attend(pid, std::chrono::seconds(15)), 0) << read_all(erreurs);
+  pid = -1;
+  EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << read_all(erreurs);
 }
 
 }  // namespace
