@@ -267,7 +267,8 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
 
 // The grocery's day in real windows at 1280x1024, after its first sales: a ticket held under a
 // name, recalled from the held tickets' list and paid in cash, then the closing screen (F11) and
-// the day's Z through its checks and its double confirmation, which ends the till. Before every click and on every
+// the day's Z through its checks and its double confirmation, which ends the till; started again,
+// the till keeps the closed day shut. Before every click and on every
 // window a key opens, the windows and controls lie inside the screen and every dialog is centred; the screens are kept
 // as artefacts.
 class JourneeEpicerie : public SoireeRestaurant {
@@ -376,6 +377,24 @@ TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
   EXPECT_EQ(e2e::attend(pid, std::chrono::seconds(15)), 0) << read_all(erreurs);
   pid = -1;
   EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << read_all(erreurs);
+
+  // Started again on the day closed: the till says so and leaves only its tools menu, in place;
+  // the journal holds the day's one ticket.
+  session.lance(prog, plan, erreurs);
+  ASSERT_TRUE(e2e::attend_que(
+      [&] {
+        return texte("form97", "text1")
+                   .find("La caisse a été clôturée à la date du " + jour +
+                         ", vous ne pouvez plus utiliser votre caisse avant le lendemain.") != std::string::npos;
+      },
+      std::chrono::seconds(40)))
+      << texte("form97", "text1") << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("form2"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  x.garde_image(prefixe + std::to_string(++images) + "_jour_clos");
+  EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << "le menu des outils du jour clos";
+  EXPECT_EQ(journal(2).size(), 2u);
 }
 
 }  // namespace
