@@ -5,6 +5,8 @@
 
 #include <signal.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -12,9 +14,11 @@
 #include <vector>
 
 #include "common/base/cp1252.h"
+#include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/journal_records.h"
 #include "common/stores/Module1.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
@@ -128,6 +132,7 @@ class SoireeRestaurant : public Tables {
   e2e::EcranX& x = session.x;
   pid_t& pid = session.pid;
   const std::string plan = base.file("plan.txt");
+  std::string prefixe = "restaurant_";  // the kept screenshots' names begin so
   int images = 0;
 
   std::vector<std::string> fenetres() const { return e2e::fenetres(plan); }
@@ -147,7 +152,7 @@ class SoireeRestaurant : public Tables {
   // A click on a control or a grid cell once it is in view.
   void clique(const std::string& ecran, const std::string& nom, int ligne = -1, int colonne = -1) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    x.garde_image("restaurant_" + std::to_string(++images) + "_" + ecran);
+    x.garde_image(prefixe + std::to_string(++images) + "_" + ecran);
     const std::string defauts = e2e::hors_de_place(e2e::lit_plan(plan), x.taille());
     EXPECT_EQ(defauts, "") << "avant le clic sur " << ecran << " " << nom;
     std::optional<e2e::ElementPlan> e;
@@ -168,11 +173,17 @@ class SoireeRestaurant : public Tables {
         << read_all(erreurs);
     ASSERT_NO_FATAL_FAILURE(clique(ecran, e->nom));
   }
-  // Answers the message box that asks `question` (a part of it) by its button.
-  void repond(const std::string& question, const std::string& bouton) {
+  // Answers the message box that asks `question` (a part of it) by its button, the answer
+  // typed first when given.
+  void repond(const std::string& question, const std::string& bouton, const std::string& saisie = "") {
     ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) != std::string::npos; }))
         << question << "\n"
         << texte("form97", "text1") << read_all(erreurs);
+    if (!saisie.empty()) {
+      ASSERT_TRUE(x.touche("ctrl+a"));
+      ASSERT_TRUE(x.tape(saisie));
+      ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "Text2") == saisie; })) << texte("form97", "Text2");
+    }
     ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", bouton));
     ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
         << question;
@@ -252,6 +263,138 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   const std::string sous_ticket = cp1252::decode(imprimante.arrete().substr(apres_note));
   EXPECT_NE(sous_ticket.find("1 Repas Complet           0.60"), std::string::npos) << sous_ticket;
   EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
+}
+
+// The grocery's day in real windows at 1280x1024, after its first sales: a ticket held under a
+// name, recalled from the held tickets' list and paid in cash, then the closing screen (F11) and
+// the day's Z through its checks and its double confirmation, which ends the till; started again,
+// the till keeps the closed day shut. Before every click and on every
+// window a key opens, the windows and controls lie inside the screen and every dialog is centred; the screens are kept
+// as artefacts.
+class JourneeEpicerie : public SoireeRestaurant {
+ protected:
+  JourneeEpicerie() { prefixe = "epicerie_"; }
+
+  void active_vente() {
+    e2e::attend_que([&] {
+      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
+      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
+    });
+  }
+  // A key of the sales screen that opens a window: that window in place, kept as an artefact.
+  void ouvre(const std::string& touche, const std::string& ecran) {
+    active_vente();
+    ASSERT_TRUE(x.touche(touche));
+    // An empty `ecran`: whichever window the key opens over the sales screen.
+    ASSERT_TRUE(e2e::attend_que([&] {
+      const std::vector<std::string> f = fenetres();
+      return ecran.empty() ? !f.empty() && !seul("formcais1") : std::find(f.begin(), f.end(), ecran) != f.end();
+    })) << touche
+        << " n'ouvre pas " << ecran << "\n"
+        << read_all(erreurs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    x.garde_image(prefixe + std::to_string(++images) + "_" + (ecran.empty() ? fenetres().back() : ecran));
+    EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << touche << " : " << ecran;
+  }
+  void vend_baguette(const std::string& total) {
+    active_vente();
+    ASSERT_TRUE(x.tape(e2e::code_barre));
+    ASSERT_TRUE(x.touche("Return"));
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == total; })) << texte("formcais1", "ppu2");
+  }
+  std::vector<enr_journal_ventes> journal(size_t au_moins) const {
+    std::vector<enr_journal_ventes> lignes;
+    e2e::attend_que([&] {
+      recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+      return j.is_open() && j.count() >= au_moins + 1;
+    });
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    for (size_t i = 2; j.is_open() && i <= j.count(); ++i) lignes.push_back(enr_journal_ventes::decode(j.read(i)));
+    return lignes;
+  }
+};
+
+TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  // No receipt, no change window.
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  session.lance(prog, plan, erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+
+  // A baguette held under a name: the ticket leaves the screen, its file is written.
+  ASSERT_NO_FATAL_FAILURE(vend_baguette("1.20"));
+  ASSERT_NO_FATAL_FAILURE(ouvre("alt+F10", "form97"));
+  ASSERT_NO_FATAL_FAILURE(repond("Entrez un nom pour mettre ce ticket en attente", "Valider", "DUPONT"));
+  ASSERT_TRUE(e2e::attend_que([&] { return attentes().size() == 1; })) << contenu() << read_all(erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1") && texte("formcais1", "ppu2") != "1.20"; }))
+      << texte("formcais1", "ppu2");
+  EXPECT_NE(read_all(donnees + attentes()[0]).find("BAGUETTE"), std::string::npos);
+
+  // Recalled from the list, its line chosen and validated, then paid in cash.
+  ASSERT_NO_FATAL_FAILURE(ouvre("alt+F11", "rapatt"));
+  ASSERT_NO_FATAL_FAILURE(clique("rapatt", "g1", 1, 0));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("rapatt", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1") && texte("formcais1", "ppu2") == "1.20"; }))
+      << texte("formcais1", "ppu2") << read_all(erreurs);
+  EXPECT_TRUE(e2e::attend_que([&] { return attentes().empty(); })) << contenu();
+  active_vente();
+  ASSERT_TRUE(x.touche("F3"));
+  std::vector<enr_journal_ventes> lignes = journal(2);
+  ASSERT_EQ(lignes.size(), 2u) << read_all(erreurs);
+  EXPECT_EQ(txt::trim(lignes[0].reference), e2e::code_barre);
+  EXPECT_DOUBLE_EQ(lignes[0].montant, 1.20);
+  EXPECT_EQ(lignes[1].type, "T");
+  EXPECT_DOUBLE_EQ(lignes[1].montant, 1.20);
+
+  // The closing screen, then the Z.
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(ouvre("F11", "surtick"));
+
+  // The Z: the day's checks, the double confirmation with both its boxes ticked, then the till
+  // ends (here without its launcher, which this build does not hold, and says so).
+  ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image7"));
+  ASSERT_TRUE(e2e::attend_que([&] { return fenetres().back() == "clotcaiss"; })) << read_all(erreurs);
+  // The checks fill their rows first: a click before they are done is not taken, so once more.
+  const auto double_confirmation = [&] { return fenetres().back() == "doubleoui"; };
+  for (int essai = 0; essai < 4 && !double_confirmation(); ++essai) {
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("clotcaiss", "Valider"));
+    e2e::attend_que(double_confirmation, std::chrono::milliseconds(2000));
+  }
+  ASSERT_TRUE(double_confirmation()) << read_all(erreurs);
+  const std::string jour = dates::format(dates::now().date);
+  EXPECT_NE(texte("doubleoui", "Label2").find("Confirmez la cloture de la journée du " + jour), std::string::npos)
+      << texte("doubleoui", "Label2");
+  ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(0)"));
+  ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(1)"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("doubleoui", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find("Le lanceur qzilien") != std::string::npos; }))
+      << texte("form97", "text1") << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  x.garde_image(prefixe + std::to_string(++images) + "_fin_du_z");
+  EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << "après le Z";
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
+  EXPECT_EQ(e2e::attend(pid, std::chrono::seconds(15)), 0) << read_all(erreurs);
+  pid = -1;
+  EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << read_all(erreurs);
+
+  // Started again on the day closed: the till says so and leaves only its tools menu, in place;
+  // the journal holds the day's one ticket.
+  session.lance(prog, plan, erreurs);
+  ASSERT_TRUE(e2e::attend_que(
+      [&] {
+        return texte("form97", "text1")
+                   .find("La caisse a été clôturée à la date du " + jour +
+                         ", vous ne pouvez plus utiliser votre caisse avant le lendemain.") != std::string::npos;
+      },
+      std::chrono::seconds(40)))
+      << texte("form97", "text1") << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("form2"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  x.garde_image(prefixe + std::to_string(++images) + "_jour_clos");
+  EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << "le menu des outils du jour clos";
+  EXPECT_EQ(journal(2).size(), 2u);
 }
 
 }  // namespace
