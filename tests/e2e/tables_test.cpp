@@ -306,10 +306,10 @@ class JourneeEpicerie : public SoireeRestaurant {
     std::vector<enr_journal_ventes> lignes;
     e2e::attend_que([&] {
       recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
-      return j.is_open() && j.count() >= au_moins + 1;
+      return j.is_open() && j.count() >= static_cast<long>(au_moins) + 1;
     });
     recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
-    for (size_t i = 2; j.is_open() && i <= j.count(); ++i) lignes.push_back(enr_journal_ventes::decode(j.read(i)));
+    for (long i = 2; j.is_open() && i <= j.count(); ++i) lignes.push_back(enr_journal_ventes::decode(j.read(i)));
     return lignes;
   }
 };
@@ -368,19 +368,26 @@ TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
   ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(0)"));
   ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(1)"));
   ASSERT_NO_FATAL_FAILURE(clique_libelle("doubleoui", "Valider"));
-  ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find("Le lanceur qzilien") != std::string::npos; }))
-      << texte("form97", "text1") << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  x.garde_image(prefixe + std::to_string(++images) + "_fin_du_z");
-  EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << "après le Z";
-  ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
+  // Where the build holds the launcher, it starts the till again itself; otherwise the till says
+  // it could not.
+  const bool lanceur = std::filesystem::exists(e2e::programme("qzilien"));
+  if (!lanceur) {
+    ASSERT_TRUE(e2e::attend_que([&] {
+      return texte("form97", "text1").find("Le lanceur qzilien") != std::string::npos;
+    })) << texte("form97", "text1")
+        << read_all(erreurs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    x.garde_image(prefixe + std::to_string(++images) + "_fin_du_z");
+    EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << "après le Z";
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
+  }
   EXPECT_EQ(e2e::attend(pid, std::chrono::seconds(15)), 0) << read_all(erreurs);
   pid = -1;
   EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << read_all(erreurs);
 
-  // Started again on the day closed: the till says so and leaves only its tools menu, in place;
-  // the journal holds the day's one ticket.
-  session.lance(prog, plan, erreurs);
+  // Started again on the day closed (by the launcher, or here): the till says so and leaves only
+  // its tools menu, in place; the journal holds the day's one ticket.
+  if (!lanceur) session.lance(prog, plan, erreurs);
   ASSERT_TRUE(e2e::attend_que(
       [&] {
         return texte("form97", "text1")
