@@ -868,6 +868,7 @@ std::vector<long> lit_constats() {
 }
 
 void garde_constats(const std::vector<Anomalie>& anomalies, bool remplace) {
+  if (!remplace && anomalies.empty()) return;  // nothing new: the kept findings stay as stored
   std::vector<long> gardes = remplace ? std::vector<long>{} : lit_constats();
   for (const Anomalie& a : anomalies)
     if (a.enregistrement > 1 && std::find(gardes.begin(), gardes.end(), a.enregistrement) == gardes.end())
@@ -879,7 +880,7 @@ void garde_constats(const std::vector<Anomalie>& anomalies, bool remplace) {
     if (v.size() + n.size() > static_cast<size_t>(longueur_entree)) break;
     v += n;
   }
-  if (remplace || !anomalies.empty()) ecrit_valeur_cachee(place_constats, 1, longueur_entree, v);
+  ecrit_valeur_cachee(place_constats, 1, longueur_entree, v);
 }
 
 }  // namespace

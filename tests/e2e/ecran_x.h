@@ -135,7 +135,6 @@ class EcranX {
   // `gestionnaire`); false when a piece is missing on this machine.
   bool ouvre(const std::string& dossier_image, bool gestionnaire = true, int l = 0, int h = 0) {
     if (l > 0 && h > 0) largeur_ = l, hauteur_ = h;
-    taille_ = {0, 0, largeur_, hauteur_};
     if (!commande("command -v Xvfb") || !commande("command -v xdotool")) return false;
     if (gestionnaire && !commande("command -v openbox")) return false;
     image_ = dossier_image + "/Xvfb_screen0";
@@ -187,7 +186,7 @@ class EcranX {
 
   const std::string& nom() const { return ecran_; }
   // The whole screen, as opened.
-  const Zone& taille() const { return taille_; }
+  Zone taille() const { return {0, 0, largeur_, hauteur_}; }
 
   // xdotool on this screen.
   bool xdotool(const std::string& arguments) const { return commande(sur_ecran("xdotool " + arguments)); }
@@ -298,7 +297,6 @@ class EcranX {
   int largeur_ = largeur, hauteur_ = hauteur;
   pid_t serveur_ = -1, gestionnaire_ = -1;
   std::string ecran_, image_;
-  Zone taille_{0, 0, largeur, hauteur};
 };
 
 // Waits until `condition` holds, at most `limite`; true when it held.

@@ -193,8 +193,7 @@ std::string poste_ouverture() { return txt::zeros(g.num_poste, 2) + "\r\n"; }
 
 // The post that claims the table ("" when none, or unreadable).
 std::string poste_de_table(std::string_view table) {
-  std::ifstream in(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return lit_tout(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))));
 }
 
 }  // namespace
@@ -339,7 +338,7 @@ ResultatRappel rappelle_fichier(formcais1& f, const std::string& nom) {
   }
   recfile::File fichier;
   if (!fichier.open(pris, enr_ligne_attente::size)) {
-    const std::string erreur = fichier.error();
+    const std::string& erreur = fichier.error();
     rend_fichier(pris, chemin);
     boite_message::message("Le ticket en attente « " + nom + " » n'a pas pu être lu : " + erreur);
     r.etat = Rappel::erreur;

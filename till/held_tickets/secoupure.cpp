@@ -189,7 +189,6 @@ void marque_ticket_coupure(const std::string& numero, const std::string& etat) {
 
 void remplace_lignes_coupure(const std::string& numero, const std::vector<std::string>& lignes) {
   if (g.suspend_coupure == 1 || !journal_existe()) return;
-  const long taille = static_cast<long>(enr_coupure::size);
   ferme_journal_coupure();
   std::string octets;
   long n = 0;
@@ -212,8 +211,8 @@ void remplace_lignes_coupure(const std::string& numero, const std::vector<std::s
   // The former lines are freed and the new ones appended in one image of the file, which then
   // replaces it whole: a stop or a failed write leaves one set of lines, never both nor neither.
   for (long r = 2; r <= n + 1; ++r) {
-    const size_t debut = static_cast<size_t>((r - 1) * taille);
-    const enr_coupure e = enr_coupure::decode(std::string_view(octets).substr(debut, enr_coupure::size));
+    const size_t debut = static_cast<size_t>(r - 1) * taille_entree;
+    const enr_coupure e = enr_coupure::decode(std::string_view(octets).substr(debut, taille_entree));
     if (e.ticket != numero || e.type != "L") continue;
     octets.replace(debut, 5, "-----");
     octets[debut + 6] = 'V';
@@ -228,7 +227,7 @@ void remplace_lignes_coupure(const std::string& numero, const std::vector<std::s
     octets += e.encode();
   }
   octets.replace(0, 5, txt::pad_right(numero_coupure(static_cast<int32_t>(n + static_cast<long>(lignes.size()))), 5));
-  octets.replace(static_cast<size_t>(taille - 2), 2, crlf);
+  octets.replace(taille_entree - 2, 2, crlf);
   if (!sys::replace_file_synced(chemin_journal(), octets))
     throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + sys::error());
 }

@@ -59,8 +59,6 @@ bool modifie_fiche_client(const std::function<bool(enr_fiche&)>& change) {
   return true;
 }
 
-double cagnotte_de(const enr_fiche& fiche) { return reserves_ticket::cagnotte_reglement(fiche); }
-
 // The family letter of the rate whose base plus tax is strictly the largest on the ticket.
 std::string famille_du_plus_grand_taux() {
   int meilleur = 0;
@@ -137,7 +135,7 @@ void formcais1::touche_commande(int index) {
 // The pot of the attached customer, above the shop's threshold, offered against the total.
 bool formcais1::offre_cagnotte() {
   if (m_switchi::lit_switch(198) == 0 || g.rang_client_ticket == 0) return false;
-  const double pot = cagnotte_de(g.fiche_client);
+  const double pot = reserves_ticket::cagnotte_reglement(g.fiche_client);
   if (!(pot > g.seuil_cagnotte)) return false;
   const double utilise = pot > g.total_ticket ? g.total_ticket : pot;
   const std::string signe = g.devise_libelle;
@@ -154,7 +152,7 @@ bool formcais1::offre_cagnotte() {
   bool annonce = false;
   const bool ecrit = modifie_fiche_client([&](enr_fiche& fiche) {
     // The pot as it stands now on disk: another post may have used part of it meanwhile.
-    const double actuel = cagnotte_de(fiche);
+    const double actuel = reserves_ticket::cagnotte_reglement(fiche);
     if (actuel < deduit) deduit = actuel > 0 ? actuel : 0;
     if (deduit <= 0) return false;
     std::string zone = txt::pad_right(fiche.zone_longue, 280);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "common/base/dates.h"
@@ -184,11 +185,14 @@ std::vector<std::vector<enr_journal_ventes>> avoirs_du_ticket_editavoo(const CAI
   const long n = e.nombre_lignes();
   const std::string entete = "Avoir:" + std::to_string(fin.num_ticket) + " du " + txt::left(fin.date, 5);
   const std::vector<enr_journal_ventes> ticket = lignes_ticket_editavoo(e, total, fin);
-  const std::set<int32_t> totaux = numeros_avoirs_totaux_editavoo(fin);
+  // The event journal is read once, at the first line that could open a total credit note.
+  std::optional<std::set<int32_t>> totaux;
   std::vector<std::vector<enr_journal_ventes>> blocs;
   for (long k = total + 1; k <= n; ++k) {
     const enr_journal_ventes h = e.lit_ligne(k);
-    if (totaux.count(h.num_ticket) && ligne_inversee_editavoo(h, ticket.front())) {
+    const bool inversee = !ticket.empty() && ligne_inversee_editavoo(h, ticket.front());
+    if (inversee && !totaux) totaux = numeros_avoirs_totaux_editavoo(fin);
+    if (inversee && totaux->count(h.num_ticket)) {
       if (std::vector<enr_journal_ventes> bloc = avoir_total_editavoo(e, k, ticket); !bloc.empty()) {
         if (avoir_total) *avoir_total = true;
         k += static_cast<long>(bloc.size()) - 1;

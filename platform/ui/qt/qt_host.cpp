@@ -815,19 +815,21 @@ struct QtHost::Impl : QObject {
     if (t->styleSheet() != lignes) t->setStyleSheet(lignes);
     barre_de_grille(t);
     const int default_h = px(240), default_w = px(960);
+    // Columns (rows) that all fit the grid's width (height) in twips take no scroll bar: the
+    // bar would otherwise cover the cells it was meant to reach, the widget's frame taking the
+    // few pixels the twips leave. The columns and rows scrolled out of view count.
+    int largeur = 0, hauteur = 0;
     for (int col = 0; col < g.cols(); ++col) {
+      largeur += g.col_width(col) >= 0 ? g.col_width(col) : 960;
       // A column of width 0 is hidden: the header would otherwise keep its minimum section size.
       // The scrollable columns before the first one in view are hidden, the fixed ones stay.
       t->setColumnHidden(col, g.col_width(col) == 0 || (col >= g.fixed_cols() && col < g.left_col()));
       if (g.col_width(col) != 0) t->setColumnWidth(col, g.col_width(col) > 0 ? px(g.col_width(col)) : default_w);
     }
-    for (int r = 0; r < g.rows(); ++r) t->setRowHeight(r, g.row_height(r) >= 0 ? px(g.row_height(r)) : default_h);
-    // Columns (rows) that all fit the grid's width (height) in twips take no scroll bar: the
-    // bar would otherwise cover the cells it was meant to reach, the widget's frame taking the
-    // few pixels the twips leave. The columns and rows scrolled out of view count.
-    int largeur = 0, hauteur = 0;
-    for (int col = 0; col < g.cols(); ++col) largeur += g.col_width(col) >= 0 ? g.col_width(col) : 960;
-    for (int r = 0; r < g.rows(); ++r) hauteur += g.row_height(r) >= 0 ? g.row_height(r) : 240;
+    for (int r = 0; r < g.rows(); ++r) {
+      hauteur += g.row_height(r) >= 0 ? g.row_height(r) : 240;
+      t->setRowHeight(r, g.row_height(r) >= 0 ? px(g.row_height(r)) : default_h);
+    }
     t->setHorizontalScrollBarPolicy(largeur <= g.width() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     t->setVerticalScrollBarPolicy(hauteur <= g.height() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     for (int r = 0; r < g.rows(); ++r)
