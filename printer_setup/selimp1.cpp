@@ -10,6 +10,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/setup/bienvenu015.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "printer_setup/Form2.h"
@@ -17,7 +18,6 @@
 #include "printer_setup/imprimante_ticket.h"
 #include "printer_setup/outil.h"
 #include "printer_setup/reglages_poste.h"
-#include "till/look_and_setup/bienvenu015.h"
 
 namespace printer_setup {
 

@@ -7,16 +7,16 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/peripherals/icc.h"
+#include "common/setup/qzcoo.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "settings/codes_barres/regles_codes_barres.h"
 #include "settings/options/page_options.h"
-#include "till/customer_accounts/colonnes_grille.h"
-#include "till/graphic_printing/qzcoo.h"
 
 namespace {
 

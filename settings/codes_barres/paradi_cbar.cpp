@@ -22,9 +22,9 @@
 #include "platform/ui/host.h"
 #include "settings/codes_barres/regles_codes_barres.h"
 #include "settings/options/page_options.h"
-#include "till/customer_accounts/colonnes_grille.h"
-#include "till/article_tools/ch_fam.h"
-#include "till/sales_companions/Cb_speciaux.h"
+#include "common/customers/colonnes_grille.h"
+#include "common/articles/ch_fam.h"
+#include "common/articles/Cb_speciaux.h"
 
 namespace {
 

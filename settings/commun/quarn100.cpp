@@ -10,6 +10,7 @@
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_ART.h"
@@ -17,6 +18,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/framework/form97.h"
+#include "common/maintenance/reparations_expert.h"
 #include "common/peripherals/icc.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
@@ -28,8 +30,6 @@
 #include "companions/formulaires/relance.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/controls.h"
-#include "till/customer_accounts/Module6.h"
-#include "till/maintenance/reparations_expert.h"
 
 namespace quarn100 {
 

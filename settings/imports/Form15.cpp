@@ -15,10 +15,10 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/maintenance/Module5.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
-#include "till/day_closure/Module5.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
 #include "common/dialogs/selfict.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/maintenance/Module5.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "settings/imports/import_articles.h"
-#include "till/customer_accounts/Module6.h"
-#include "till/day_closure/Module5.h"
 
 namespace {
 

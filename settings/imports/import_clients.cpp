@@ -7,14 +7,14 @@
 #include "common/base/money.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
+#include "common/customers/fiche_client.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/lignes_texte.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/sys/sys.h"
 #include "settings/imports/import_articles.h"
-#include "till/customer_accounts/Module6.h"
-#include "till/customer_file/fiche_client.h"
 
 namespace import_clients {
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
@@ -17,7 +18,6 @@
 #include "common/framework/gesecra.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
-#include "till/article_catalogue/modiutarffi.h"
+#include "common/articles/modiutarffi.h"
 #include "settings/commun/quarn100.h"
 
 namespace {

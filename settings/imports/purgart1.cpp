@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/articles/archives_articles.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -13,10 +14,9 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/maintenance/Module5.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/article_file/archives_articles.h"
-#include "till/day_closure/Module5.h"
 
 namespace {
 

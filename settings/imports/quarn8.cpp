@@ -22,7 +22,7 @@
 #include "settings/commun/sortie_echap.h"
 #include "settings/imports/echanges_art.h"
 #include "settings/imports/transfert_caisse.h"
-#include "till/day_closure/Module5.h"
+#include "common/maintenance/Module5.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include "common/framework/gesecra.h"
 #include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
+#include "common/maintenance/Module5.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "common/vouchers/boncadomod.h"
 #include "settings/loyalty/regles_fidelite.h"
-#include "till/day_closure/Module5.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace {
 

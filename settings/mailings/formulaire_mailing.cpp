@@ -10,10 +10,10 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
 #include "common/datafiles/GES_CLI.h"
 #include "platform/print/printer.h"
 #include "settings/commun/quarn100.h"
-#include "till/customer_accounts/Module6.h"
 
 namespace formulaire_mailing {
 

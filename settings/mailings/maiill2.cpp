@@ -8,6 +8,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/selection_clients.h"
 #include "common/framework/FORM31.h"
@@ -18,7 +19,6 @@
 #include "common/stores/Module1.h"
 #include "platform/print/printer.h"
 #include "settings/mailings/mailll1.h"
-#include "till/customer_accounts/Module6.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "platform/print/printer.h"
-#include "till/customer_accounts/Module6.h"
 
 namespace {
 

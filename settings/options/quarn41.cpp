@@ -5,11 +5,11 @@
 
 #include "common/base/etape.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
+#include "common/customers/edicli_export.h"
 #include "common/framework/form97.h"
 #include "common/framework/images.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/customer_accounts/Module6.h"
-#include "till/customer_tools/edicli_export.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/orders/pressing_module.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
@@ -18,7 +19,6 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/host.h"
 #include "settings/parametres/paradi100_table.h"
-#include "till/quotes_pressing/pressing_module.h"
 
 namespace {
 

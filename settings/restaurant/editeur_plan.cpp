@@ -8,9 +8,9 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/restaurant/plan_mod.h"
 #include "platform/ui/host.h"
 #include "settings/commun/quarn100.h"
-#include "till/restaurant/plan_mod.h"
 
 namespace {
 

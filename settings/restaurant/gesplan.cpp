@@ -9,7 +9,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/icr.h"
 #include "common/framework/images.h"
-#include "till/restaurant/plan_mod.h"
+#include "common/restaurant/plan_mod.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/peripherals/icc.h"
+#include "common/restaurant/plan_mod.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/restaurant/plan_mod.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "common/dialogs/doubleoui.h"
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
+#include "common/restaurant/export_tavlix.h"
 #include "platform/sys/sys.h"
 #include "settings/commun/quarn100.h"
 #include "settings/restaurant/paradiw.h"
-#include "till/restaurant/export_tavlix.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
-#include "till/restaurant/plan_mod.h"
+#include "common/restaurant/plan_mod.h"
 
 namespace {
 

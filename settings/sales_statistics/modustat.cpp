@@ -1,6 +1,6 @@
 #include "settings/sales_statistics/modustat.h"
 
-#include "till/statistics/graphes_stat.h"
+#include "common/reports/graphes_stat.h"
 
 namespace modustat {
 

@@ -9,9 +9,9 @@
 #include "common/framework/X_CAIS_22.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/maintenance/bible.h"
+#include "common/maintenance/bible_base.h"
 #include "common/peripherals/icc.h"
-#include "till/maintenance/bible.h"
-#include "till/maintenance/bible_base.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
-#include "till/customer_accounts/colonnes_grille.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/dialogs/Form7.h"
 #include "common/dialogs/ch_perio.h"
@@ -20,7 +21,6 @@
 #include "common/peripherals/icc.h"
 #include "common/stores/CAISSE.h"
 #include "settings/commun/quarn100.h"
-#include "till/customer_accounts/colonnes_grille.h"
 
 namespace {
 

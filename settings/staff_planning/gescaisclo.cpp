@@ -8,6 +8,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/dialogs/tableau_module.h"
@@ -19,7 +20,6 @@
 #include "common/peripherals/icc.h"
 #include "common/stores/Module1.h"
 #include "settings/staff_planning/historique_clotures.h"
-#include "till/customer_accounts/colonnes_grille.h"
 
 namespace {
 

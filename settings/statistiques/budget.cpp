@@ -7,6 +7,7 @@
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/documents/rapport_outils.h"
@@ -17,7 +18,6 @@
 #include "common/stores/CAIS_INI.h"
 #include "platform/print/printer.h"
 #include "settings/commun/quarn100.h"
-#include "till/customer_accounts/colonnes_grille.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
+#include "common/customers/periode_comptes.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/framework/Module8.h"
@@ -12,8 +14,6 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/customer_accounts/colonnes_grille.h"
-#include "till/customer_accounts/periode_comptes.h"
 
 namespace {
 

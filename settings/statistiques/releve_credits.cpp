@@ -5,14 +5,14 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/compte_client.h"
+#include "common/customers/du_clients.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/documents/IMP_LIST.h"
 #include "settings/commun/quarn100.h"
-#include "till/customer_accounts/compte_client.h"
-#include "till/customer_accounts/du_clients.h"
 
 namespace releve_credits {
 

@@ -7,6 +7,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
@@ -24,7 +25,6 @@
 #include "common/stores/Module1.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "settings/commun/quarn100.h"
-#include "till/customer_accounts/colonnes_grille.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
+#include "common/customers/compte_client.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/session/CAISSE_session.h"
 #include "settings/statistiques/annulations_commandes.h"
-#include "till/customer_accounts/colonnes_grille.h"
-#include "till/customer_accounts/compte_client.h"
 
 namespace {
 

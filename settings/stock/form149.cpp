@@ -21,12 +21,12 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/framework/timerr_clic.h"
+#include "common/maintenance/W_PARADI.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "settings/stock/grille_stock.h"
 #include "settings/stock/pertes.h"
-#include "till/maintenance/W_PARADI.h"
 
 namespace {
 

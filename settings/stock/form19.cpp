@@ -23,6 +23,8 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/framework/mod_infobiul.h"
+#include "common/maintenance/Module5.h"
+#include "common/maintenance/reparations_expert.h"
 #include "common/session/CAISSE_session.h"
 #include "common/session/ecran_absent.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -31,8 +33,6 @@
 #include "settings/stock/grille_stock.h"
 #include "settings/stock/importstk.h"
 #include "settings/stock/inventaire.h"
-#include "till/day_closure/Module5.h"
-#include "till/maintenance/reparations_expert.h"
 
 namespace {
 

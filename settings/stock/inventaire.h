@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "till/maintenance/reparations_expert.h"
+#include "common/maintenance/reparations_expert.h"
 
 namespace inventaire {
 

@@ -18,8 +18,8 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/peripherals/icc.h"
-#include "till/vouchers/boncadomod.h"
-#include "till/vouchers/edibons_planche.h"
+#include "common/vouchers/boncadomod.h"
+#include "common/vouchers/edibons_planche.h"
 
 namespace tickets {
 

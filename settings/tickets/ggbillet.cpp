@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/articles/billlettgg.h"
 #include "common/base/cp1252.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -26,7 +27,6 @@
 #include "common/stores/m_switchi.h"
 #include "platform/picture/picture.h"
 #include "settings/tickets/gesfontpp.h"
-#include "till/article_tools/billlettgg.h"
 
 namespace tickets {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -12,7 +13,6 @@
 #include "common/framework/gesecra.h"
 #include "common/peripherals/icc.h"
 #include "platform/ui/keys.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 namespace touches_fonction {
 

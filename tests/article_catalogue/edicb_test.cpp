@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/cp1252.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
@@ -17,7 +18,6 @@
 #include "common/stores/Module1.h"
 #include "tests/article_file/etiquettes_fixture.h"
 #include "till/article_catalogue/etiquettes_codes.h"
-#include "till/article_file/format_etiquettes.h"
 
 namespace {
 

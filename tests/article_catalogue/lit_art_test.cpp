@@ -3,13 +3,13 @@
 // multi-criteria panel with its options in parameter 1994.
 #include <deque>
 
+#include "common/articles/depocc.h"
+#include "common/articles/lit_art.h"
 #include "common/base/text.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/liste_tactile.h"
 #include "tests/framework/fixture.h"
-#include "till/article_catalogue/lit_art.h"
-#include "till/article_tools/depocc.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <set>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "tests/framework/fixture.h"
 #include "tests/support/tempdir.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 namespace {
 

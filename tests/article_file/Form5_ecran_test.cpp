@@ -1,10 +1,10 @@
 // The article card as the user drives it: computed fields, boxes left, the call-up by a typed
 // or scanned code, pages and card type, yes/no pictures, commands and the photo.
+#include "common/articles/lit_art.h"
 #include "common/base/money.h"
 #include "common/peripherals/icc.h"
 #include "platform/picture/picture.h"
 #include "tests/article_file/fixture.h"
-#include "till/article_catalogue/lit_art.h"
 
 namespace {
 

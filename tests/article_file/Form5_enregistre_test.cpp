@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "common/articles/modiutarffi.h"
 #include "tests/article_file/fixture.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/articles/Form6.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -12,7 +13,6 @@
 #include "common/framework/form97.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
-#include "till/article_file/Form6.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "tests/support/autre_poste.h"
 #include "tests/support/fichiers_articles.h"
 #include "tests/support/postes.h"
-#include "till/article_file/archives_articles.h"
+#include "common/articles/archives_articles.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/text.h"
 #include "tests/article_file/etiquettes_fixture.h"
-#include "till/article_file/format_etiquettes.h"
 
 namespace {
 

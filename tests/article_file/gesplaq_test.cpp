@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/articles/format_etiquettes.h"
+#include "common/articles/modiutarffi.h"
 #include "common/datafiles/fic_selection_codes.h"
 #include "platform/picture/picture.h"
 #include "platform/print/printer.h"
 #include "tests/article_file/fixture.h"
-#include "till/article_catalogue/modiutarffi.h"
-#include "till/article_file/format_etiquettes.h"
 #include "till/article_tools/gesplaq.h"
 
 namespace {

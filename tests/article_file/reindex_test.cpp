@@ -7,11 +7,11 @@
 #include <csignal>
 #include <functional>
 
+#include "common/articles/reindex.h"
 #include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "tests/article_file/fixture.h"
-#include "till/maintenance/reindex.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/modiutarffi.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/framework/form97.h"
 #include "tests/article_file/fixture.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 class FicheStock : public FicheArticle {
  protected:

@@ -1,11 +1,11 @@
 // The family chooser: its answer in the message text by click, letter or bottom button; its two
 // heights; the marked family's frame; the VAT captions; the button colours of the quick keys.
+#include "common/articles/ch_fam.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/peripherals/icc.h"
 #include "tests/framework/fixture.h"
-#include "till/article_tools/ch_fam.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The tariff choice at the till: each level row in its colour, by the colour mode.
 #include <gtest/gtest.h>
 
+#include "common/articles/modiutarffi.h"
 #include "tests/sale_entry/fixture.h"
-#include "till/article_catalogue/modiutarffi.h"
 #include "till/article_tools/chtardii.h"
 
 namespace {

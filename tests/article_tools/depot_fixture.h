@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/depocc.h"
 #include "tests/sale_entry/fixture.h"
-#include "till/article_tools/depocc.h"
 
 class DepotTest : public VenteTest {
  protected:

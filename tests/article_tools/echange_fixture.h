@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -28,7 +29,6 @@
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 class EchangeTest : public ::testing::Test {
  protected:

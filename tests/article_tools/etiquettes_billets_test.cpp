@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/billlettgg.h"
+#include "common/articles/format_etiquettes.h"
 #include "common/datafiles/bbignote.h"
 #include "common/printers/choix_printer.h"
 #include "common/stores/Module1.h"
 #include "platform/print/printer.h"
 #include "tests/article_tools/echange_fixture.h"
-#include "till/article_file/format_etiquettes.h"
-#include "till/article_tools/billlettgg.h"
 #include "till/article_tools/change_typ.h"
 #include "till/article_tools/etiqrapid.h"
 

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "common/base/cp1252.h"
+#include "common/maintenance/Module5.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
 #include "common/stores/inter_logg.h"
@@ -18,7 +19,6 @@
 #include "till/article_tools/echange_articles.h"
 #include "till/article_tools/form29.h"
 #include "till/article_tools/imporexpor.h"
-#include "till/day_closure/Module5.h"
 
 namespace {
 

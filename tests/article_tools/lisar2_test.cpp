@@ -1,14 +1,14 @@
 // The article and service list: its listing rules (criteria, options, the 50 last created, the
 // 15000-row bound), its memory per station, the pick and "Annuler" with "derselart.txt", and the
 // pickers behind its buttons.
-#include "till/article_tools/lisar2.h"
+#include "common/articles/lisar2.h"
 
 #include <filesystem>
 
+#include "common/articles/criteres_articles.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/peripherals/icc.h"
 #include "tests/article_tools/liste_articles_fixture.h"
-#include "till/article_tools/criteres_articles.h"
 
 namespace {
 

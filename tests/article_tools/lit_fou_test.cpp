@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/lit_fou.h"
 #include "common/datafiles/GES_CLI.h"
 #include "tests/article_tools/fournisseurs.h"
 #include "tests/sale_entry/fixture.h"
-#include "till/article_tools/lit_fou.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "tests/sale_entry/fixture.h"
 #include "till/article_catalogue/ficateg.h"
 #include "till/article_tools/feuille_mouvements.h"
-#include "till/article_tools/lit_fou.h"
+#include "common/articles/lit_fou.h"
 #include "till/article_tools/mouvstk.h"
-#include "till/maintenance/W_PARADI.h"
+#include "common/maintenance/W_PARADI.h"
 #include "platform/usbport/usbport.h"
 
 namespace {

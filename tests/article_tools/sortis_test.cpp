@@ -5,10 +5,10 @@
 #include <deque>
 #include <functional>
 
+#include "common/maintenance/W_PARADI.h"
 #include "tests/sale_entry/fixture.h"
 #include "till/article_tools/feuille_mouvements.h"
 #include "till/article_tools/sortis.h"
-#include "till/maintenance/W_PARADI.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/headless.h"
 #include "settings/imports/multitari.h"
 #include "tests/support/tempdir.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/archives_articles.h"
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -16,6 +17,7 @@
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/maintenance/Module5.h"
 #include "common/posts/fin_programme.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
@@ -24,8 +26,6 @@
 #include "platform/ui/headless.h"
 #include "settings/imports/purgart1.h"
 #include "tests/support/tempdir.h"
-#include "till/article_file/archives_articles.h"
-#include "till/day_closure/Module5.h"
 
 namespace {
 

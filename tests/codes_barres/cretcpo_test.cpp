@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "common/stores/m_switchi.h"
-#include "till/graphic_printing/qzcoo.h"
+#include "common/setup/qzcoo.h"
 #include "tests/codes_barres/fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "common/stores/m_switchi.h"
-#include "till/sales_companions/Cb_speciaux.h"
+#include "common/articles/Cb_speciaux.h"
 #include "tests/codes_barres/fixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/enr_bon.h"
 #include "common/datafiles/mm_ficajo.h"
+#include "common/vouchers/boncadomod.h"
 #include "tests/customer_accounts/fixture.h"
 #include "till/customer_accounts/histocli.h"
 #include "till/customer_accounts/historique_client.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The selection in the address file: its criteria, the list it keeps and writes, "Tous",
 // "Effacer", "E-Mails", and the condition dialog of its rows.
-#include "till/customer_accounts/edicli2.h"
+#include "common/customers/edicli2.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
+#include "common/customers/edicli3.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/selection_clients.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
-#include "till/customer_accounts/Module6.h"
-#include "till/customer_accounts/edicli3.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
 #include "tests/support/tempdir.h"
-#include "till/customer_accounts/Module6.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "fixture.h"
 
 #include "common/base/recfile.h"
+#include "common/vouchers/avoir_mod.h"
 #include "tests/support/tempdir.h"
-#include "till/loyalty/avoir_mod.h"
 
 namespace {
 

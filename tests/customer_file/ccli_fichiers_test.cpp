@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "common/customers/fiche_client.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/Module1.h"
 #include "tests/support/tempdir.h"
-#include "till/customer_file/fiche_client.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include "common/base/recfile.h"
+#include "common/customers/fiche_client.h"
 #include "common/stores/inter_logg.h"
+#include "common/vouchers/avoir_mod.h"
 #include "platform/sys/sys.h"
-#include "till/customer_file/fiche_client.h"
-#include "till/loyalty/avoir_mod.h"
 
 namespace {
 

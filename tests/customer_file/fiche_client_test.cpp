@@ -1,6 +1,6 @@
 // The customer card's rules without the window: the values text of the personal zones, the
 // definition lines, the customer's photos and what a save puts into the stored record.
-#include "till/customer_file/fiche_client.h"
+#include "common/customers/fiche_client.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
-#include "till/customer_accounts/Module6.h"
+#include "common/customers/Module6.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
@@ -21,7 +22,6 @@
 #include "common/stores/m_switchi.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
-#include "till/customer_accounts/Module6.h"
 #include "till/customer_file/ccli.h"
 
 class CarteClient : public ::testing::Test {

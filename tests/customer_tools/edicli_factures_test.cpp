@@ -6,6 +6,7 @@
 
 #include "common/datafiles/selection_clients.h"
 #include "common/keypads/calculatrice.h"
+#include "common/maintenance/Module5.h"
 #include "common/stores/inter_logg.h"
 #include "tests/dialogs/fixture.h"
 #include "tests/documents/facture_fixture.h"
@@ -13,7 +14,6 @@
 #include "tests/support/evenements.h"
 #include "tests/support/postes.h"
 #include "till/customer_tools/edicli_factures.h"
-#include "till/day_closure/Module5.h"
 
 namespace {
 

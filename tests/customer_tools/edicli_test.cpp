@@ -6,12 +6,12 @@
 #include <functional>
 #include <map>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
+#include "common/customers/edicli_export.h"
 #include "common/session/CAISSE_session.h"
 #include "tests/article_file/etiquettes_fixture.h"
-#include "till/article_file/format_etiquettes.h"
-#include "till/customer_accounts/Module6.h"
-#include "till/customer_tools/edicli_export.h"
 #include "till/customer_tools/edicli_impression.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/ui/headless.h"
 #include "tests/support/postes.h"
 #include "tests/support/tempdir.h"
-#include "till/customer_accounts/compte_client.h"
+#include "common/customers/compte_client.h"
 #include "till/customer_tools/presence.h"
 #include "till/services/etaprese.h"
 #include "till/services/verifpassa.h"

@@ -4,12 +4,12 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/maintenance/Module5.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
 #include "common/stores/inter_logg.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
-#include "till/day_closure/Module5.h"
 #include "till/day_closure/attrep.h"
 
 namespace {

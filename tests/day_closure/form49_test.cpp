@@ -1,6 +1,6 @@
 // The sales by category: references summed over a period and grouped by category with their
 // subtotals, the family choice, the period without sales, and the export.
-#include "till/day_closure/form49.h"
+#include "common/reports/form49.h"
 
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"

@@ -2,8 +2,8 @@
 // year arrows and their bounds.
 #include <gtest/gtest.h>
 
+#include "common/reports/ch_mois.h"
 #include "tests/day_z/fixture.h"
-#include "till/journals/ch_mois.h"
 
 namespace {
 

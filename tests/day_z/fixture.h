@@ -9,9 +9,9 @@
 
 #include "common/datafiles/index_jour.h"
 #include "common/framework/form97.h"
+#include "common/maintenance/Module5.h"
 #include "common/posts/fin_programme.h"
 #include "tests/documents/rapports_fixture.h"
-#include "till/day_closure/Module5.h"
 
 class ClotureTest : public RapportsTest {
  protected:

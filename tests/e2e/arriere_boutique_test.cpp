@@ -15,6 +15,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/customers/du_clients.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
@@ -32,7 +33,6 @@
 #include "tests/e2e/programme.h"
 #include "tests/support/pdf.h"
 #include "tests/support/tempdir.h"
-#include "till/customer_accounts/du_clients.h"
 #include "till/till_management/point_rapide.h"
 
 namespace {

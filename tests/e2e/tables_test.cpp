@@ -19,11 +19,11 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/journal_records.h"
+#include "common/restaurant/plan_mod.h"
 #include "common/stores/Module1.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
 #include "tests/e2e/ligne_serie.h"
-#include "till/restaurant/plan_mod.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/setup/qzcoo.h"
 #include "tests/graphic_printing/fixture.h"
-#include "till/graphic_printing/qzcoo.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The special-barcode table: its creation from the parameter pairs, its loading, and the codes of
 // the till that it takes for weighed goods.
+#include "common/articles/Cb_speciaux.h"
 #include "common/base/recfile.h"
 #include "fixture.h"
 #include "tests/sale_entry/fixture.h"
-#include "till/sales_companions/Cb_speciaux.h"
 
 namespace {
 

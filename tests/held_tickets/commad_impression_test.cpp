@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/orders/comma_nouv.h"
 #include "platform/print/printer.h"
 #include "tests/held_tickets/fixture.h"
 #include "tests/support/tempdir.h"
-#include "till/held_tickets/comma_nouv.h"
 #include "till/held_tickets/commad.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // sort key), the sort, the filters, and the taking back of an order from the screen.
 #include <functional>
 
+#include "common/orders/comma_nouv.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "tests/held_tickets/fixture.h"
-#include "till/held_tickets/comma_nouv.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/commad_liste.h"
 

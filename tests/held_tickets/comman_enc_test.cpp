@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "common/orders/comma_nouv.h"
+#include "common/orders/comman_enc.h"
 #include "tests/held_tickets/fixture.h"
 #include "tests/support/tempdir.h"
-#include "till/held_tickets/comma_nouv.h"
-#include "till/held_tickets/comman_enc.h"
 
 namespace {
 

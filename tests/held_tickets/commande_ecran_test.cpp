@@ -8,10 +8,10 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/orders/comma_nouv.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/held_tickets/fixture.h"
-#include "till/held_tickets/comma_nouv.h"
 #include "till/held_tickets/edit_com.h"
 #include "till/held_tickets/formcais1_commande.h"
 

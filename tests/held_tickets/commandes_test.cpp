@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "common/integrity/Modclclry.h"
+#include "common/orders/comma_nouv.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/stores/reparation.h"
 #include "tests/held_tickets/fixture.h"
-#include "till/held_tickets/comma_nouv.h"
 #include "till/held_tickets/ecran_modules.h"
 #include "till/held_tickets/formcais1_commande.h"
 

@@ -23,6 +23,7 @@
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/setup/qzcoo.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/inter_logg.h"
@@ -32,7 +33,6 @@
 #include "platform/ui/headless.h"
 #include "platform/ui/pointers.h"
 #include "tests/support/tempdir.h"
-#include "till/graphic_printing/qzcoo.h"
 #include "till/look_and_setup/ges_touc.h"
 #include "till/look_and_setup/touches_editeur.h"
 

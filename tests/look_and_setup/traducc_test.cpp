@@ -9,8 +9,8 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/setup/traducc.h"
 #include "tests/support/tempdir.h"
-#include "till/look_and_setup/traducc.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "tests/peripherals/fixture.h"
 #include "tests/support/postes.h"
 #include "till/look_and_setup/Module8.h"
-#include "till/loyalty/avoir_mod.h"
+#include "till/loyalty/avoir_mod_avoirs.h"
 
 namespace {
 

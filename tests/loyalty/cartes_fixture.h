@@ -11,9 +11,9 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/enr_bon.h"
+#include "common/vouchers/avoir_mod.h"
+#include "common/vouchers/boncadomod.h"
 #include "tests/dialogs/fixture.h"
-#include "till/loyalty/avoir_mod.h"
-#include "till/vouchers/boncadomod.h"
 
 class CartesTest : public DialogsTest {
  protected:

@@ -7,7 +7,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "platform/print/printer.h"
 #include "settings/mailings/formulaire_mailing.h"
-#include "till/customer_accounts/Module6.h"
+#include "common/customers/Module6.h"
 #include "tests/settings/fixture.h"
 #include "tests/support/tempdir.h"
 

@@ -13,13 +13,13 @@
 #include "common/base/recfile.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/form97.h"
+#include "common/maintenance/bible.h"
+#include "common/maintenance/bible_base.h"
 #include "common/peripherals/icc.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
 #include "tests/support/images.h"
 #include "tests/support/tempdir.h"
-#include "till/maintenance/bible.h"
-#include "till/maintenance/bible_base.h"
 
 namespace {
 

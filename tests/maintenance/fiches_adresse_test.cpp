@@ -4,8 +4,8 @@
 
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
 #include "tests/maintenance/fixture.h"
-#include "till/customer_accounts/Module6.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/gesart.h"
+#include "common/maintenance/W_PARADI.h"
 #include "tests/support/autre_poste.h"
 #include "tests/support/tempdir.h"
-#include "till/maintenance/W_PARADI.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
 #include "common/datafiles/bbignote.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "platform/print/printer.h"
 #include "platform/sys/sys.h"
-#include "till/customer_accounts/Module6.h"
 
 void StyleTest::SetUp() {
   print::ensure_application();

@@ -8,9 +8,9 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/images_ressources.h"
+#include "common/setup/bienvenu015.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/maintenance/fixture.h"
-#include "till/look_and_setup/bienvenu015.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/journal_records.h"
 #include "common/framework/form97.h"
+#include "common/maintenance/W_PARADI.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/pointers.h"
 #include "tests/support/tempdir.h"
-#include "till/maintenance/W_PARADI.h"
 #include "till/maintenance/paradi.h"
 
 namespace {

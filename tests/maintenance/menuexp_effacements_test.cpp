@@ -16,9 +16,9 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/maintenance/Module5.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/maintenance/menuexp_fixture.h"
-#include "till/day_closure/Module5.h"
 #include "till/day_closure/cloture_jour.h"
 
 namespace {

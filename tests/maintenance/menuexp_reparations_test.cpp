@@ -19,7 +19,7 @@
 #include "common/stores/inter_logg.h"
 #include "platform/sys/files.h"
 #include "tests/maintenance/menuexp_fixture.h"
-#include "till/loyalty/avoir_mod.h"
+#include "common/vouchers/avoir_mod.h"
 #include "till/day_closure/cloture_jour.h"
 
 namespace {

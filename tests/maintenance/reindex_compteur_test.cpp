@@ -1,5 +1,6 @@
 // The key index rebuild's second phase: parameter 3, the counter of the generated barcodes, is
 // raised to the highest internal article number and never lowered.
+#include "common/articles/reindex.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
@@ -7,7 +8,6 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "tests/maintenance/fixture.h"
-#include "till/maintenance/reindex.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "common/framework/fic_styles.h"
 #include "common/stores/m_switchi.h"
 #include "tests/maintenance/fixture.h"
-#include "till/customer_accounts/Module6.h"
+#include "common/customers/Module6.h"
 #include "common/datafiles/bbignote.h"
 #include "till/maintenance/style_base.h"
 #include "common/datafiles/CAIS_INI_fichiers.h"

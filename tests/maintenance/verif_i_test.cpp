@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/reindex.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
@@ -17,7 +18,6 @@
 #include "tests/dialogs/fixture.h"
 #include "tests/journal/ticket_ecrit.h"
 #include "tests/support/images.h"
-#include "till/maintenance/reindex.h"
 #include "till/maintenance/verif_i.h"
 
 namespace {

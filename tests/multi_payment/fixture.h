@@ -24,7 +24,7 @@
 #include "till/payment/reglement.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
-#include "till/vouchers/boncadomod.h"
+#include "common/vouchers/boncadomod.h"
 #include "common/datafiles/enr_bon.h"
 
 struct Carte {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "common/base/globals.h"
+#include "common/vouchers/boncadomod.h"
 #include "platform/ui/keys.h"
 #include "till/payment/paiement_carte.h"
 #include "till/payment/repartition.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace {
 

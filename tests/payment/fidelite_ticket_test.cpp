@@ -7,12 +7,12 @@
 #include "common/documents/CBEAN13.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/ticv.h"
+#include "common/vouchers/boncadomod.h"
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 #include "till/loyalty/Module7.h"
 #include "till/payment/fidelite_ticket.h"
 #include "till/payment/journal_ticket.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <deque>
 
 #include "common/datafiles/enr_bon.h"
+#include "common/vouchers/boncadomod.h"
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 #include "till/payment/Form11.h"
 #include "till/sales_screen/formcais1.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace {
 

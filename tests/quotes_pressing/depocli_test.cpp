@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/form97.h"
@@ -20,7 +21,6 @@
 #include "platform/print/printer.h"
 #include "tests/article_tools/depot_fixture.h"
 #include "tests/support/postes.h"
-#include "till/article_file/format_etiquettes.h"
 #include "till/quotes_pressing/depocli.h"
 #include "till/quotes_pressing/depocli_fiches.h"
 

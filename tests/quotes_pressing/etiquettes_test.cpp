@@ -2,17 +2,17 @@
 // printed as pages.
 #include <gtest/gtest.h>
 
+#include "common/articles/billlettgg.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/bbignote.h"
+#include "common/orders/pressing_module.h"
 #include "common/printers/choix_printer.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/print/printer.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
-#include "till/article_tools/billlettgg.h"
-#include "till/quotes_pressing/pressing_module.h"
 
 namespace {
 

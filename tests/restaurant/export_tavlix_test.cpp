@@ -1,6 +1,6 @@
 // The menu card written for the tablet ordering router: the header, the data lines (servers,
 // families, articles, set menus, composed articles, tables, colours) and the styles' copy.
-#include "till/restaurant/export_tavlix.h"
+#include "common/restaurant/export_tavlix.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,14 @@
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/restaurant/plan_mod.h"
+#include "common/restaurant/styyl.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 #include "tests/restaurant/plan_fixture.h"
 #include "tests/support/tempdir.h"
-#include "till/restaurant/plan_mod.h"
-#include "till/restaurant/styyl.h"
 
 namespace {
 

@@ -12,7 +12,8 @@
 #include "tests/support/postes.h"
 #include "till/held_tickets/attente.h"
 #include "till/restaurant/gere_tables.h"
-#include "till/restaurant/plan_mod.h"
+#include "common/restaurant/plan_mod.h"
+#include "till/restaurant/tables_tenues.h"
 #include "till/restaurant/plant.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/base/globals.h"
+#include "common/restaurant/plan_mod.h"
 #include "platform/ui/headless.h"
-#include "till/restaurant/plan_mod.h"
 
 inline void ecrit_plan_tables(const std::vector<std::string>& libelles, const std::vector<float>& genres = {}) {
   ASSERT_TRUE(plan_mod::ouvre_plan_salle());

@@ -18,7 +18,7 @@
 #include "tests/support/images.h"
 #include "tests/support/tempdir.h"
 #include "till/restaurant/plaat.h"
-#include "till/restaurant/plan_mod.h"
+#include "common/restaurant/plan_mod.h"
 #include "till/restaurant/plant.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "tests/sale_entry/fixture.h"
 #include "common/framework/images.h"
-#include "till/restaurant/styyl.h"
+#include "common/restaurant/styyl.h"
 #include "till/sale_entry/suite_vente.h"
 
 namespace {

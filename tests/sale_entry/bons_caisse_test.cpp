@@ -11,6 +11,8 @@
 #include "common/datafiles/enr_bon.h"
 #include "common/datafiles/journal_records.h"
 #include "common/datafiles/note_reserves.h"
+#include "common/vouchers/avoir_mod.h"
+#include "common/vouchers/boncadomod.h"
 #include "fixture.h"
 #include "tests/support/arret.h"
 #include "tests/support/arret_ecriture.h"
@@ -18,10 +20,8 @@
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
-#include "till/loyalty/avoir_mod.h"
 #include "till/sale_entry/codes_caisse.h"
 #include "till/sale_entry/reserves_ticket.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Codes that carry their meaning: press items and weighed produce priced from the code, and the
 // till's own barcodes read back (shelf labels, held tickets, orders, receipts, consignment).
+#include "common/articles/modiutarffi.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAISSE.h"
 #include "fixture.h"
-#include "till/article_catalogue/modiutarffi.h"
 #include "till/sale_entry/codes_caisse.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // the quick keys, the creation through the customer card, and the answers it gives.
 #include <deque>
 
+#include "common/customers/Module6.h"
 #include "common/datafiles/GES_CLI.h"
 #include "fixture.h"
-#include "till/customer_accounts/Module6.h"
 #include "till/sale_entry/lit_cli.h"
 
 namespace {

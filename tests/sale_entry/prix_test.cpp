@@ -8,7 +8,7 @@
 #include "fixture.h"
 #include "platform/ui/grid.h"
 #include "common/session/registre_parametres.h"
-#include "till/article_catalogue/modiutarffi.h"
+#include "common/articles/modiutarffi.h"
 #include "till/sale_entry/clav_num.h"
 
 namespace {

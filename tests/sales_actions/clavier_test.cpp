@@ -1,10 +1,10 @@
 // The sales screen's keyboard: function keys with their modifiers and settings, typed letters
 // that sell on a family, the entry's "X" prefix, Escape, and the quantity label's click.
 #include "actions.h"
+#include "common/articles/lit_art.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
-#include "till/article_catalogue/lit_art.h"
 #include "till/payment/reglement.h"
 
 namespace {

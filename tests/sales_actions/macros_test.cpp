@@ -3,8 +3,8 @@
 
 #include "actions.h"
 #include "common/peripherals/icc.h"
+#include "common/setup/qzcoo.h"
 #include "platform/picture/picture.h"
-#include "till/graphic_printing/qzcoo.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 

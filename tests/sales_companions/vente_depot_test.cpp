@@ -5,8 +5,8 @@
 
 #include <deque>
 
+#include "common/articles/depocc.h"
 #include "tests/sale_entry/fixture.h"
-#include "till/article_tools/depocc.h"
 #include "till/sales_companions/vente_depot.h"
 
 namespace {

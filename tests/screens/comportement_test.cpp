@@ -30,7 +30,7 @@
 #include "tests/support/tempdir.h"
 #include "common/peripherals/icc.h"
 #include "till/article_tools/ch_crea.h"
-#include "till/article_tools/lisar2.h"
+#include "common/articles/lisar2.h"
 #include "till/day_closure/calcfondcais.h"
 #include "till/day_closure/surtick.h"
 #include "till/held_tickets/rapatt.h"

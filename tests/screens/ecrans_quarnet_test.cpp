@@ -92,7 +92,7 @@
 #include "settings/restaurant/gesplan2.h"
 #include "settings/restaurant/paradiw.h"
 #include "settings/restaurant/quarn6.h"
-#include "till/restaurant/plan_mod.h"
+#include "common/restaurant/plan_mod.h"
 #include "settings/loyalty/gerefidel.h"
 #include "settings/shell/quarn1.h"
 #include "settings/shell/quarn1_routes.h"

@@ -6,10 +6,10 @@
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/maintenance/bible.h"
+#include "common/maintenance/bible_base.h"
 #include "settings/shell/cre_bible.h"
 #include "tests/settings/fixture.h"
-#include "till/maintenance/bible.h"
-#include "till/maintenance/bible_base.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "common/customers/Module6.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
@@ -16,7 +17,6 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "settings/commun/quarn100.h"
 #include "tests/settings/fixture.h"
-#include "till/customer_accounts/Module6.h"
 
 namespace {
 

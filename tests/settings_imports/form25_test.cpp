@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
+#include "common/customers/Module6.h"
 #include "common/datafiles/GES_CLI.h"
 #include "settings/imports/Form25.h"
 #include "tests/settings_imports/import_fixture.h"
-#include "till/customer_accounts/Module6.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "settings/options/quarn41.h"
 #include "settings/options/quarn48.h"
 #include "settings/options/quarn5.h"
-#include "till/customer_accounts/Module6.h"
+#include "common/customers/Module6.h"
 #include "tests/settings/fixture.h"
 #include "tests/settings_options/pages_essai.h"
 #include "tests/support/images.h"

@@ -8,11 +8,11 @@
 
 #include "common/base/recfile.h"
 #include "common/framework/images.h"
+#include "common/restaurant/plan_mod.h"
 #include "settings/restaurant/gesplan.h"
 #include "settings/restaurant/gesplan2.h"
 #include "settings/restaurant/plan_salle.h"
 #include "tests/settings/fixture.h"
-#include "till/restaurant/plan_mod.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "settings/stock/form149.h"
 #include "settings/stock/pertes.h"
-#include "till/maintenance/W_PARADI.h"
+#include "common/maintenance/W_PARADI.h"
 #include "tests/settings_stock/fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "common/base/dates.h"
 #include "common/stores/m_switchi.h"
-#include "till/day_closure/Module5.h"
+#include "common/maintenance/Module5.h"
 #include "tests/settings_stock/fixture.h"
 
 namespace {

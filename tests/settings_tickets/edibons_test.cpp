@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "common/datafiles/enr_bon.h"
+#include "common/vouchers/boncadomod.h"
 #include "settings/tickets/edibons.h"
 #include "tests/settings/fixture.h"
 #include "tests/vouchers/types_bons.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/print/printer.h"
 #include "settings/tickets/gesfontpp.h"
 #include "settings/tickets/ggbillet.h"
-#include "till/article_tools/billlettgg.h"
+#include "common/articles/billlettgg.h"
 #include "tests/settings/fixture.h"
 
 namespace {

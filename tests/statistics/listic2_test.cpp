@@ -13,8 +13,8 @@
 #include "common/base/text.h"
 #include "platform/print/printer.h"
 #include "common/datafiles/CAISSE_stock.h"
-#include "till/loyalty/avoir_mod.h"
-#include "till/vouchers/boncadomod.h"
+#include "common/vouchers/avoir_mod.h"
+#include "common/vouchers/boncadomod.h"
 #include "tests/till_management/journal_caisse.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/print/printer.h"
 #include "tests/support/pdf.h"
 #include "tests/day_closure/dossier_jour.h"
-#include "till/statistics/graphes_stat.h"
+#include "common/reports/graphes_stat.h"
 #include "till/statistics/series_stat.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "common/documents/rapport_outils.h"
-#include "till/loyalty/avoir_mod.h"
-#include "till/vouchers/boncadomod.h"
+#include "common/vouchers/avoir_mod.h"
+#include "common/vouchers/boncadomod.h"
 #include "tests/till_management/etat_ventes_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The payment modes in modification: the codes used by the journal's ticket totals locked (in a
 // payment in several modes too, through the payment annex), the main codes refused, a code and a
 // label changed in their characters only; the settings program's chooser.
-#include "till/maintenance/sel_typr.h"
+#include "common/maintenance/sel_typr.h"
 
 #include "common/base/text.h"
 #include "tests/till_management/journal_caisse.h"

@@ -1,6 +1,6 @@
 // The payment-mode chooser: a blank code repaired into "DIV", the choice of a row, the empty row,
 // the tickets without a payment mode and "Annuler", in each mode.
-#include "till/maintenance/sel_typr.h"
+#include "common/maintenance/sel_typr.h"
 
 #include "common/base/text.h"
 #include "tests/till_management/journal_caisse.h"

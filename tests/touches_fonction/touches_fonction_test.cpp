@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "common/articles/modiutarffi.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/bbignote_commandes.h"
 #include "common/peripherals/icc.h"
@@ -13,7 +14,6 @@
 #include "settings/touches_fonction/tc_prog.h"
 #include "tests/settings/fixture.h"
 #include "tests/support/images.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 namespace {
 

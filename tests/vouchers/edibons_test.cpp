@@ -12,11 +12,11 @@
 
 #include "common/documents/CBEAN13.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/vouchers/edibons_planche.h"
 #include "tests/support/pdf.h"
 #include "tests/vouchers/fixture.h"
 #include "tests/vouchers/types_bons.h"
 #include "till/vouchers/edibons.h"
-#include "till/vouchers/edibons_planche.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/datafiles/bbignote.h"
+#include "common/vouchers/boncadomod.h"
 #include "tests/graphic_printing/fixture.h"
-#include "till/vouchers/boncadomod.h"
 
 class BonsTest : public GraphiqueTest {
  protected:

@@ -12,7 +12,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/enr_bon.h"
 #include "common/documents/CBEAN13.h"
-#include "till/vouchers/boncadomod.h"
+#include "common/vouchers/boncadomod.h"
 
 namespace testsupport {
 

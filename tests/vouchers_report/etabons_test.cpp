@@ -16,7 +16,7 @@
 #include "tests/loyalty/cartes_fixture.h"
 #include "tests/support/autre_poste.h"
 #include "tests/support/tempdir.h"
-#include "till/day_closure/Module5.h"
+#include "common/maintenance/Module5.h"
 #include "till/loyalty/etabons.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/m_switchi.h"
+#include "common/vouchers/bonctypf.h"
 #include "tests/vouchers_types/fixture.h"
-#include "till/vouchers/bonctypf.h"
 #include "till/vouchers/edibons.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "common/peripherals/ticv.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "common/vouchers/bonctypf.h"
+#include "common/vouchers/cadoauto.h"
+#include "common/vouchers/carteprep.h"
 #include "tests/vouchers_types/fixture.h"
 #include "till/payment/reglement.h"
-#include "till/vouchers/bonctypf.h"
-#include "till/vouchers/cadoauto.h"
-#include "till/vouchers/carteprep.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/framework/images.h"
 #include "common/session/CAISSE_session.h"
+#include "common/vouchers/boncadomod.h"
+#include "common/vouchers/carteprep.h"
 #include "tests/support/autre_poste.h"
 #include "tests/support/fichiers_articles.h"
 #include "tests/support/postes.h"
 #include "tests/vouchers_types/fixture.h"
-#include "till/vouchers/boncadomod.h"
-#include "till/vouchers/carteprep.h"
 
 namespace {
 

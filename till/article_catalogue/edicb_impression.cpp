@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/documents/CBEAN13.h"
@@ -15,7 +16,6 @@
 #include "platform/print/printer.h"
 #include "till/article_catalogue/edicb.h"
 #include "till/article_catalogue/etiquettes_codes.h"
-#include "till/article_file/format_etiquettes.h"
 
 namespace {
 

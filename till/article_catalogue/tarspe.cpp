@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
@@ -15,7 +16,6 @@
 #include "common/framework/gesecra.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 namespace {
 

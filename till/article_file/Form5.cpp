@@ -19,11 +19,11 @@
 #include "common/framework/gesecra.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/setup/traducc.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/look_and_setup/traducc.h"
 #include "till/rentals/locamodu.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
@@ -18,7 +19,6 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/article_catalogue/modiutarffi.h"
 #include "till/article_file/Form5.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // or a creation.
 #include <string>
 
+#include "common/articles/archives_articles.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -14,7 +15,6 @@
 #include "common/stores/m_switchi.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/article_file/Form5.h"
-#include "till/article_file/archives_articles.h"
 
 void Form5::supprime_fiche() {
   if (CAISSE::droit_utilisateur(19) == 0) {

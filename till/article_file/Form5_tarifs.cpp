@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/recfile.h"
@@ -14,7 +15,6 @@
 #include "common/framework/form97.h"
 #include "common/session/CAISSE_session.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/article_catalogue/modiutarffi.h"
 #include "till/article_file/Form5.h"
 
 namespace {

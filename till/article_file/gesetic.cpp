@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/cp1252.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -19,7 +20,6 @@
 #include "common/printers/gesimpr.h"
 #include "common/stores/Module1.h"
 #include "platform/print/printer.h"
-#include "till/article_file/format_etiquettes.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "common/articles/depocc.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -20,7 +21,6 @@
 #include "common/framework/images_ressources.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/article_tools/depocc.h"
 #include "till/article_tools/zones_speciales.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/X_CAIS_22.h"
 #include "common/framework/gesecra.h"
 #include "common/keypads/calculatrice.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "common/articles/lit_fou.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -21,7 +22,6 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/article_tools/lit_fou.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/dates.h"
 #include "common/datafiles/datafile_records.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 namespace echange_articles {
 

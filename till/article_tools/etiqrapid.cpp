@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
@@ -24,7 +25,6 @@
 #include "common/stores/Module1.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
-#include "till/article_file/format_etiquettes.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "common/dialogs/tableau_module.h"
-#include "till/maintenance/W_PARADI.h"
+#include "common/maintenance/W_PARADI.h"
 
 namespace feuille_mouvements {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "common/articles/depocc.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -16,7 +17,6 @@
 #include "common/framework/gesecra.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/article_tools/depocc.h"
 
 namespace {
 

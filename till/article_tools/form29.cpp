@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
@@ -28,7 +29,6 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_images.h"
 #include "platform/sys/sys.h"
-#include "till/article_catalogue/modiutarffi.h"
 #include "till/article_tools/echange_articles.h"
 
 namespace {

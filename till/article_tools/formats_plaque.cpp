@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/dates.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/bbignote.h"
-#include "till/article_file/format_etiquettes.h"
 
 namespace formats_plaque {
 

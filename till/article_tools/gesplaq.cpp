@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -22,7 +23,6 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/session/CAISSE_session.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
 #include "common/printers/choix_printer.h"
 #include "platform/print/printer.h"
-#include "till/article_file/format_etiquettes.h"
 #include "till/article_tools/gesplaq.h"
 
 void gesplaq::imprime_plaque() {

@@ -15,13 +15,13 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/maintenance/Module5.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "till/article_tools/echange_articles.h"
 #include "till/article_tools/form29.h"
-#include "till/day_closure/Module5.h"
 
 namespace {
 

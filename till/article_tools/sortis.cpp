@@ -17,8 +17,8 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/keypads/pave_tactile.h"
+#include "common/maintenance/W_PARADI.h"
 #include "till/article_tools/feuille_mouvements.h"
-#include "till/maintenance/W_PARADI.h"
 
 namespace {
 

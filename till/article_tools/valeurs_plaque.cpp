@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -10,7 +11,6 @@
 #include "common/datafiles/gesart.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/article_catalogue/modiutarffi.h"
 
 namespace valeurs_plaque {
 

@@ -5,6 +5,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/dialogs/ch_perio.h"
@@ -15,7 +16,6 @@
 #include "common/framework/gesecra.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/customer_accounts/colonnes_grille.h"
 
 namespace {
 

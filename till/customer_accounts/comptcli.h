@@ -11,8 +11,8 @@
 
 #include <string>
 
+#include "common/customers/compte_client.h"
 #include "platform/ui/ui.h"
-#include "till/customer_accounts/compte_client.h"
 
 class comptcli : public ui::Form {
  public:

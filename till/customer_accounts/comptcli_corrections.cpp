@@ -4,10 +4,10 @@
 // (outside the seal) written in place. Card fields change on the card as it stands, under its file's lock.
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/compte_client.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/integrity/Modclclry.h"
-#include "till/customer_accounts/compte_client.h"
 #include "till/day_closure/cloture_jour.h"
 #include "till/journals/reglement_ticket.h"
 

@@ -12,7 +12,7 @@
 #include "common/framework/form97.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/customer_accounts/colonnes_grille.h"
+#include "common/customers/colonnes_grille.h"
 #include "till/customer_accounts/comptcli.h"
 #include "till/customer_accounts/comptcli_recap.h"
 

@@ -6,6 +6,8 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
+#include "common/customers/periode_comptes.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/dialogs/ch_perio.h"
@@ -15,8 +17,6 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/session/CAISSE_session.h"
-#include "till/customer_accounts/colonnes_grille.h"
-#include "till/customer_accounts/periode_comptes.h"
 
 namespace {
 

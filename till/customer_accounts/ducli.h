@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "common/customers/du_clients.h"
 #include "platform/ui/ui.h"
-#include "till/customer_accounts/du_clients.h"
 
 class ducli : public ui::Form {
  public:

@@ -5,6 +5,8 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
+#include "common/customers/compte_client.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
@@ -23,11 +25,9 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/customer_accounts/colonnes_grille.h"
-#include "till/customer_accounts/compte_client.h"
+#include "common/vouchers/boncadomod.h"
 #include "till/customer_accounts/historique_client.h"
 #include "till/vouchers/boncadoimp.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/enr_bon.h"
-#include "till/vouchers/boncadomod.h"
+#include "common/vouchers/boncadomod.h"
 
 namespace historique_client {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <fstream>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
-#include "till/article_file/format_etiquettes.h"
-#include "till/loyalty/avoir_mod.h"
+#include "common/vouchers/avoir_mod.h"
 
 namespace cartes_clients {
 

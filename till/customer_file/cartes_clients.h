@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/datafiles/datafile_records.h"
-#include "till/article_file/format_etiquettes.h"
 
 namespace cartes_clients {
 

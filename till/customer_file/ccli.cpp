@@ -3,21 +3,21 @@
 #include <string_view>
 #include <utility>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
+#include "common/customers/fiche_client.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/setup/traducc.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/article_catalogue/modiutarffi.h"
-#include "till/customer_accounts/Module6.h"
-#include "till/customer_file/fiche_client.h"
-#include "till/look_and_setup/traducc.h"
-#include "till/loyalty/avoir_mod.h"
+#include "till/loyalty/avoir_mod_avoirs.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
+#include "common/setup/traducc.h"
 #include "till/customer_file/codes_carte.h"
-#include "till/look_and_setup/traducc.h"
-#include "till/loyalty/avoir_mod.h"
+#include "till/loyalty/avoir_mod_avoirs.h"
 
 namespace {
 

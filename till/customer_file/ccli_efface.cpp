@@ -12,9 +12,9 @@
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/form97.h"
+#include "common/setup/traducc.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/customer_file/codes_carte.h"
-#include "till/look_and_setup/traducc.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
+#include "common/customers/fiche_client.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"
-#include "till/customer_accounts/Module6.h"
-#include "till/customer_file/fiche_client.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/fiche_client.h"
 #include "common/framework/form97.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/customer_file/fiche_client.h"
 
 void ccli::ouvre_photos() {
   montre_panneau(Frame2, true);

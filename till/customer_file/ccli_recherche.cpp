@@ -11,10 +11,10 @@
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
+#include "common/setup/traducc.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/customer_file/codes_carte.h"
-#include "till/look_and_setup/traducc.h"
 
 void ccli::recherche_client() {
   if (!enregistre_fiche()) return;

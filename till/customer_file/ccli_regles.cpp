@@ -4,12 +4,12 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/fiche_client.h"
 #include "common/dialogs/ch_date.h"
 #include "common/framework/clavv.h"
 #include "common/framework/form97.h"
+#include "common/setup/traducc.h"
 #include "common/stores/m_switchi.h"
-#include "till/customer_file/fiche_client.h"
-#include "till/look_and_setup/traducc.h"
 
 namespace {
 

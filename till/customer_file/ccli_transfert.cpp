@@ -8,15 +8,15 @@
 #include <system_error>
 #include <vector>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/fiche_client.h"
 #include "common/framework/form97.h"
+#include "common/setup/traducc.h"
 #include "common/stores/Module1.h"
 #include "platform/sys/sys.h"
-#include "till/article_file/format_etiquettes.h"
-#include "till/customer_file/fiche_client.h"
-#include "till/look_and_setup/traducc.h"
 
 namespace {
 

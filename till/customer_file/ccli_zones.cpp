@@ -8,11 +8,11 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
+#include "common/customers/fiche_client.h"
 #include "common/dialogs/ch_date.h"
 #include "common/framework/form97.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/customer_accounts/Module6.h"
-#include "till/customer_file/fiche_client.h"
 
 namespace {
 

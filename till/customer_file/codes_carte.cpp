@@ -8,7 +8,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
-#include "till/loyalty/avoir_mod.h"
+#include "common/vouchers/avoir_mod.h"
 
 namespace codes_carte {
 

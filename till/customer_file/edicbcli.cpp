@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -11,7 +12,6 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/session/CAISSE_session.h"
-#include "till/article_file/format_etiquettes.h"
 #include "till/customer_file/cartes_clients.h"
 
 namespace {

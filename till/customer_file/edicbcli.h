@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/datafiles/datafile_records.h"
 #include "platform/ui/ui.h"
-#include "till/article_file/format_etiquettes.h"
 
 class edicbcli : public ui::Form {
  public:

@@ -1,6 +1,7 @@
 // "Imprimer" of the customer barcode cards: the credit-card sheet and the programmable labels.
 #include <cmath>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
@@ -9,7 +10,6 @@
 #include "common/framework/form97.h"
 #include "common/printers/choix_printer.h"
 #include "platform/print/printer.h"
-#include "till/article_file/format_etiquettes.h"
 #include "till/customer_file/cartes_clients.h"
 #include "till/customer_file/edicbcli.h"
 

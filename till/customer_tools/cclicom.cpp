@@ -11,6 +11,7 @@
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/dialogs/ch_date.h"
@@ -22,7 +23,6 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/customer_accounts/colonnes_grille.h"
 #include "till/customer_tools/dialogue_client.h"
 
 namespace {

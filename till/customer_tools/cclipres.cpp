@@ -7,6 +7,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/framework/bouton_prog.h"
@@ -16,7 +17,6 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/customer_accounts/colonnes_grille.h"
 #include "till/customer_tools/depot_provisoire.h"
 #include "till/customer_tools/dialogue_client.h"
 

@@ -2,11 +2,11 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/fiche_client.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/clavv.h"
 #include "common/session/CAISSE_session.h"
 #include "platform/ui/ui.h"
-#include "till/customer_file/fiche_client.h"
 
 namespace dialogue_client {
 

@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
+#include "common/customers/edicli2.h"
+#include "common/customers/edicli_export.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/selection_clients.h"
 #include "common/dialogs/Form7.h"
@@ -15,10 +19,6 @@
 #include "common/framework/timerr_clic.h"
 #include "common/session/CAISSE_session.h"
 #include "platform/print/printer.h"
-#include "till/article_file/format_etiquettes.h"
-#include "till/customer_accounts/Module6.h"
-#include "till/customer_accounts/edicli2.h"
-#include "till/customer_tools/edicli_export.h"
 #include "till/customer_tools/edicli_factures.h"
 #include "till/customer_tools/edicli_impression.h"
 

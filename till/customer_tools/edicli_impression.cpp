@@ -1,12 +1,12 @@
 #include "till/customer_tools/edicli_impression.h"
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/printers/choix_printer.h"
 #include "platform/print/printer.h"
-#include "till/article_file/format_etiquettes.h"
 #include "till/customer_file/cartes_clients.h"
 
 namespace edicli_impression {

@@ -5,6 +5,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/fiche_client.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/FORM31.h"
 #include "common/framework/X_CAIS_22.h"
@@ -14,7 +15,6 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/startup/CAISSE_demarrage.h"
-#include "till/customer_file/fiche_client.h"
 #include "till/customer_tools/presence.h"
 
 namespace {

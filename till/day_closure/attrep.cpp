@@ -8,11 +8,11 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/maintenance/Module5.h"
 #include "common/stores/Module1.h"
 #include "common/stores/inter_logg.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/host.h"
-#include "till/day_closure/Module5.h"
 
 namespace {
 

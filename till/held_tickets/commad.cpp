@@ -10,11 +10,11 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/orders/comma_nouv.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/users/ch_utils.h"
-#include "till/held_tickets/comma_nouv.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace {

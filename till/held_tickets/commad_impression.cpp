@@ -15,9 +15,9 @@
 #include "common/dialogs/ch_perio.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/framework/form97.h"
+#include "common/orders/commandes_ouvertes.h"
 #include "platform/print/printer.h"
 #include "till/held_tickets/commad.h"
-#include "till/held_tickets/commandes_ouvertes.h"
 
 namespace {
 

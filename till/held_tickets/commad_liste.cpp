@@ -5,8 +5,8 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
-#include "till/held_tickets/comma_nouv.h"
-#include "till/held_tickets/commandes_ouvertes.h"
+#include "common/orders/comma_nouv.h"
+#include "common/orders/commandes_ouvertes.h"
 
 namespace commad_liste {
 

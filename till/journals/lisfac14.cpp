@@ -21,7 +21,7 @@
 #include "common/framework/gesecra.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
-#include "till/journals/ch_mois.h"
+#include "common/reports/ch_mois.h"
 #include "till/journals/vue_ticket.h"
 
 namespace {

@@ -16,13 +16,13 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/maintenance/W_PARADI.h"
 #include "common/peripherals/icc.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_images.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/day_closure/cloture_jour.h"
 #include "till/journals/autres_caisses.h"
-#include "till/maintenance/W_PARADI.h"
 #include "till/maintenance/paradi.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "common/datafiles/gesart.h"
 #include "common/framework/form97.h"
 #include "common/session/CAISSE_session.h"
+#include "common/setup/qzcoo.h"
 #include "common/stores/m_switchi.h"
-#include "till/graphic_printing/qzcoo.h"
 #include "till/look_and_setup/ges_touc.h"
 #include "till/look_and_setup/touches_editeur.h"
 

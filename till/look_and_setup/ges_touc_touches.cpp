@@ -12,10 +12,10 @@
 #include "common/framework/form97.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/setup/qzcoo.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/pointers.h"
-#include "till/graphic_printing/qzcoo.h"
 #include "till/look_and_setup/ges_touc.h"
 #include "till/look_and_setup/touches_editeur.h"
 

@@ -12,7 +12,7 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/fichier_endommage.h"
 #include "common/documents/CBEAN13.h"
-#include "till/vouchers/boncadomod.h"
+#include "common/vouchers/boncadomod.h"
 
 namespace Module7 {
 

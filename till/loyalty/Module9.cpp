@@ -9,8 +9,8 @@
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/stores/m_switchi.h"
+#include "common/vouchers/boncadomod.h"
 #include "platform/print/printer.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace Module9 {
 

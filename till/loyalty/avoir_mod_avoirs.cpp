@@ -1,5 +1,5 @@
 // Credit notes and the customer created with its card code.
-#include "till/loyalty/avoir_mod.h"
+#include "till/loyalty/avoir_mod_avoirs.h"
 
 #include <string>
 
@@ -17,9 +17,9 @@
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/vouchers/boncadomod.h"
 #include "till/look_and_setup/Module8.h"
 #include "till/vouchers/boncadoimp.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace avoir_mod {
 
@@ -47,25 +47,12 @@ enr_fiche fiche_vierge_avoirs(int32_t n, int32_t compte_lu) {
   return f;
 }
 
-// Twelve digits completed with the EAN-13 check digit; g.texte_travail is kept.
-std::string ean13_avoirs(std::string douze) {
-  const std::string garde = g.texte_travail;
-  CBEAN13::calcule_ean13(douze);
-  std::string code = g.texte_travail;
-  g.texte_travail = garde;
-  return code;
-}
-
 // "988888", the number on five digits, the last digit of the year, the check digit.
 std::string code_avoir_avoirs(int32_t numero, int annee) {
-  return ean13_avoirs("988888" + txt::zeros(numero, 5) + std::to_string(annee % 10));
+  return complete_ean13("988888" + txt::zeros(numero, 5) + std::to_string(annee % 10));
 }
 
 }  // namespace
-
-std::string code_carte_automatique(int32_t client) { return ean13_avoirs("887000" + txt::zeros(client, 6)); }
-
-std::string code_carte_proposee(int32_t serie) { return ean13_avoirs("886000" + txt::zeros(serie, 6)); }
 
 bool cree_numero_avoir(std::string_view montant) {
   avoir_cree_avoirs = enr_article{};

@@ -16,9 +16,9 @@
 #include "common/framework/images.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
-#include "till/loyalty/avoir_mod.h"
-#include "till/vouchers/boncadomod.h"
-#include "till/vouchers/places_boutons.h"
+#include "common/vouchers/avoir_mod.h"
+#include "common/vouchers/boncadomod.h"
+#include "common/vouchers/places_boutons.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "common/framework/images.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"
-#include "till/loyalty/avoir_mod.h"
-#include "till/vouchers/places_boutons.h"
+#include "common/vouchers/places_boutons.h"
+#include "till/loyalty/avoir_mod_avoirs.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
+#include "common/vouchers/entetes_grille.h"
 #include "till/loyalty/cpcli.h"
-#include "till/loyalty/entetes_grille.h"
 
 #include <algorithm>
 #include <array>
@@ -16,8 +16,8 @@
 #include "common/framework/images.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
-#include "till/vouchers/boncadomod.h"
-#include "till/vouchers/places_boutons.h"
+#include "common/vouchers/boncadomod.h"
+#include "common/vouchers/places_boutons.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
+#include "common/vouchers/entetes_grille.h"
 #include "till/loyalty/detacartep.h"
-#include "till/loyalty/entetes_grille.h"
 
 #include <algorithm>
 #include <array>
@@ -23,9 +23,9 @@
 #include "common/session/CAISSE_session.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
+#include "common/vouchers/avoir_mod.h"
+#include "common/vouchers/places_boutons.h"
 #include "platform/sys/sys.h"
-#include "till/loyalty/avoir_mod.h"
-#include "till/vouchers/places_boutons.h"
 
 namespace {
 

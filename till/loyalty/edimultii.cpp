@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/articles/format_etiquettes.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -16,9 +17,8 @@
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "common/vouchers/edibons_planche.h"
 #include "platform/print/printer.h"
-#include "till/article_file/format_etiquettes.h"
-#include "till/vouchers/edibons_planche.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/Module1.h"
-#include "till/vouchers/boncadomod.h"
-#include "till/vouchers/places_boutons.h"
+#include "common/vouchers/boncadomod.h"
+#include "common/vouchers/places_boutons.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "common/keypads/calculatrice.h"
 #include "common/posts/fin_programme.h"
 #include "common/users/CAISSE_utilisateur.h"
+#include "common/vouchers/boncadomod.h"
 #include "till/loyalty/detacartep.h"
 #include "till/loyalty/etabons.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace {
 

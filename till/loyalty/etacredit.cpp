@@ -16,8 +16,8 @@
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
 #include "common/users/utilisateurs.h"
-#include "till/loyalty/avoir_mod.h"
-#include "till/vouchers/places_boutons.h"
+#include "common/vouchers/avoir_mod.h"
+#include "common/vouchers/places_boutons.h"
 
 namespace {
 

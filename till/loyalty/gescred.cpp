@@ -13,9 +13,9 @@
 #include "common/framework/images.h"
 #include "common/keypads/calculatrice.h"
 #include "common/session/CAISSE_session.h"
+#include "common/vouchers/places_boutons.h"
 #include "platform/sys/sys.h"
-#include "till/loyalty/avoir_mod.h"
-#include "till/vouchers/places_boutons.h"
+#include "till/loyalty/avoir_mod_avoirs.h"
 
 namespace {
 

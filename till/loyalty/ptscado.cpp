@@ -22,9 +22,9 @@
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/users/CAISSE_utilisateur.h"
+#include "common/vouchers/places_boutons.h"
 #include "till/loyalty/Module7.h"
 #include "till/loyalty/Module9.h"
-#include "till/vouchers/places_boutons.h"
 
 namespace {
 

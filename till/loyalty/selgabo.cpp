@@ -12,7 +12,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/peripherals/icc.h"
-#include "till/vouchers/places_boutons.h"
+#include "common/vouchers/places_boutons.h"
 
 namespace {
 

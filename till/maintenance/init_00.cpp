@@ -11,7 +11,7 @@
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
 #include "common/framework/fic_styles.h"
-#include "till/customer_accounts/Module6.h"
+#include "common/customers/Module6.h"
 #include "common/datafiles/bbignote.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/maintenance/Module5.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAISSE.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
-#include "till/day_closure/Module5.h"
+#include "common/vouchers/places_boutons.h"
 #include "till/maintenance/reglages_expert.h"
-#include "till/vouchers/places_boutons.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_CLI.h"
@@ -16,15 +17,14 @@
 #include "common/dialogs/doubleoui.h"
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
+#include "common/maintenance/remises_a_zero.h"
 #include "common/session/CAISSE_session.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/dossiers.h"
-#include "till/customer_accounts/Module6.h"
 #include "till/day_closure/cloture_jour.h"
 #include "till/day_closure/infotxt.h"
 #include "till/maintenance/menuexp.h"
-#include "till/maintenance/remises_a_zero.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/compte_client.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/dialogs/ch_date.h"
@@ -14,13 +15,12 @@
 #include "common/framework/Module8.h"
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
+#include "common/maintenance/reparations_expert.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/customer_accounts/compte_client.h"
 #include "till/day_closure/cloture_jour.h"
 #include "till/maintenance/menuexp.h"
-#include "till/maintenance/reparations_expert.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/maintenance/W_PARADI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/pointers.h"
-#include "till/maintenance/W_PARADI.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/gesart.h"
+#include "common/maintenance/remises_a_zero.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/maintenance/remises_a_zero.h"
 
 namespace reglages_expert {
 

@@ -2,13 +2,13 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/bouton_prog.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
-#include "till/customer_accounts/Module6.h"
 
 namespace style_base {
 

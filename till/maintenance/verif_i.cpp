@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/articles/reindex.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -19,11 +20,10 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/maintenance/Module5.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
-#include "till/day_closure/Module5.h"
-#include "till/maintenance/reindex.h"
-#include "till/vouchers/places_boutons.h"
+#include "common/vouchers/places_boutons.h"
 #include "till/vouchers/ticketr.h"
 
 namespace {

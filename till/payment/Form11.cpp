@@ -20,7 +20,7 @@
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/sale_entry/clav_num.h"
 #include "till/vouchers/boncadoimp.h"
-#include "till/vouchers/boncadomod.h"
+#include "common/vouchers/boncadomod.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace remises {

@@ -14,10 +14,10 @@
 #include "common/peripherals/ges_usb.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "common/vouchers/boncadomod.h"
 #include "till/loyalty/Module7.h"
 #include "till/loyalty/Module9.h"
 #include "till/vouchers/boncadoimp.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace fidelite_ticket {
 

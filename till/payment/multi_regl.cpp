@@ -17,12 +17,12 @@
 #include "common/keypads/pave_tactile.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "common/vouchers/boncadomod.h"
+#include "common/vouchers/places_boutons.h"
 #include "till/loyalty/cpcli.h"
 #include "till/loyalty/detacartep.h"
 #include "till/payment/repartition.h"
-#include "till/vouchers/boncadomod.h"
 #include "till/vouchers/ch_mon.h"
-#include "till/vouchers/places_boutons.h"
 
 namespace {
 

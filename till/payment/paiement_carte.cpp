@@ -13,12 +13,12 @@
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/loyalty/avoir_mod.h"
+#include "common/vouchers/avoir_mod.h"
+#include "common/vouchers/boncadomod.h"
 #include "till/payment/multi_regl.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace paiement_carte {
 

@@ -5,10 +5,12 @@
 #include <map>
 #include <vector>
 
+#include "common/articles/depocc.h"
 #include "common/base/dates.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/bouton_prog.h"
@@ -17,8 +19,6 @@
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
-#include "till/article_tools/depocc.h"
-#include "till/customer_accounts/colonnes_grille.h"
 #include "till/quotes_pressing/depocli_fiches.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/articles/depocc.h"
 #include "common/base/dates.h"
-#include "till/article_tools/depocc.h"
 
 namespace depocli_fiches {
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/articles/depocc.h"
+#include "common/articles/format_etiquettes.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -19,8 +21,6 @@
 #include "common/printers/choix_printer.h"
 #include "common/stores/Module1.h"
 #include "platform/print/printer.h"
-#include "till/article_file/format_etiquettes.h"
-#include "till/article_tools/depocc.h"
 #include "till/quotes_pressing/depocli.h"
 #include "till/quotes_pressing/depocli_fiches.h"
 

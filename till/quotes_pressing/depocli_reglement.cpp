@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/articles/depocc.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -11,7 +12,6 @@
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
 #include "common/session/CAISSE_session.h"
-#include "till/article_tools/depocc.h"
 #include "till/quotes_pressing/depocli.h"
 #include "till/quotes_pressing/depocli_fiches.h"
 

@@ -6,13 +6,13 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/pointers.h"
-#include "till/customer_accounts/colonnes_grille.h"
 #include "till/quotes_pressing/devis01.h"
 
 namespace {

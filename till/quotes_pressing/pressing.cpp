@@ -8,6 +8,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
@@ -17,7 +18,6 @@
 #include "common/keypads/calculatrice.h"
 #include "common/session/CAISSE_session.h"
 #include "platform/ui/pointers.h"
-#include "till/customer_accounts/colonnes_grille.h"
 #include "till/held_tickets/depot_pressing.h"
 #include "till/quotes_pressing/devis_transfert.h"
 

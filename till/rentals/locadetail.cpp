@@ -16,7 +16,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "till/vouchers/places_boutons.h"
+#include "common/vouchers/places_boutons.h"
 #include "common/keypads/calculatrice.h"
 #include "till/rentals/locamodu.h"
 

@@ -17,9 +17,9 @@
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/vouchers/places_boutons.h"
 #include "till/rentals/facture_location.h"
 #include "till/rentals/locamodu.h"
-#include "till/vouchers/places_boutons.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "common/framework/gesecra.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/vouchers/places_boutons.h"
 #include "till/rentals/locamodu.h"
-#include "till/vouchers/places_boutons.h"
 
 namespace {
 

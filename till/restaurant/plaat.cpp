@@ -12,8 +12,9 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/restaurant/plan_mod.h"
 #include "platform/picture/picture.h"
-#include "till/restaurant/plan_mod.h"
+#include "till/restaurant/tables_tenues.h"
 
 namespace {
 

@@ -11,11 +11,12 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
+#include "common/restaurant/plan_mod.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "till/held_tickets/attente.h"
 #include "till/restaurant/gere_tables.h"
-#include "till/restaurant/plan_mod.h"
+#include "till/restaurant/tables_tenues.h"
 #include "till/sale_entry/clav_num.h"
 
 namespace {

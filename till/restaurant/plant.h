@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/restaurant/plan_mod.h"
 #include "till/restaurant/cuisine_table.h"
-#include "till/restaurant/plan_mod.h"
 
 #include "platform/ui/grid.h"
 #include "platform/ui/ui.h"

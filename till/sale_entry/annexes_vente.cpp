@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/articles/billlettgg.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -18,12 +19,11 @@
 #include "common/dialogs/ch_date.h"
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
+#include "common/orders/pressing_module.h"
 #include "common/peripherals/logoimp.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
-#include "till/article_tools/billlettgg.h"
-#include "till/quotes_pressing/pressing_module.h"
 #include "till/rentals/locamodu.h"
 #include "till/sale_entry/suite_vente.h"
 #include "till/sale_entry/vente_interne.h"

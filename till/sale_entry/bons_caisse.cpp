@@ -14,13 +14,13 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "common/vouchers/boncadomod.h"
 #include "till/look_and_setup/Module8.h"
 #include "till/loyalty/Module7.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace vente {
 

@@ -17,6 +17,7 @@
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "common/vouchers/boncadomod.h"
 #include "till/loyalty/ch_uti_bons.h"
 #include "till/loyalty/detacartep.h"
 #include "till/payment/client_ticket.h"
@@ -25,7 +26,6 @@
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace vente {
 

@@ -1,12 +1,12 @@
 // The till's own barcodes read back at the till, and the consignment items "XDP".
 #include "till/sale_entry/codes_caisse.h"
 
+#include "common/articles/depocc.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/form97.h"
 #include "common/stores/m_switchi.h"
-#include "till/article_tools/depocc.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 

@@ -2,13 +2,13 @@
 #include <cmath>
 #include <vector>
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/form97.h"
 #include "common/stores/m_switchi.h"
-#include "till/article_catalogue/modiutarffi.h"
 #include "till/sale_entry/codes_caisse.h"
 #include "till/sale_entry/vente.h"
 #include "till/sale_entry/vente_interne.h"

@@ -6,6 +6,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/Module6.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
@@ -13,7 +14,6 @@
 #include "common/framework/liste_tactile.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
-#include "till/customer_accounts/Module6.h"
 #include "till/customer_file/ccli.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "till/sale_entry/prix_article.h"
 
+#include "common/articles/modiutarffi.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
@@ -7,7 +8,6 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
-#include "till/article_catalogue/modiutarffi.h"
 #include "till/article_tools/chtardii.h"
 #include "till/sale_entry/clav_num.h"
 #include "till/sales_screen/formcais1.h"

@@ -16,13 +16,13 @@
 #include "common/datafiles/note_solde.h"
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
+#include "common/vouchers/boncadomod.h"
 #include "platform/sys/sys.h"
 #include "till/held_tickets/coupure.h"
 #include "till/look_and_setup/Module8.h"
 #include "till/loyalty/Module7.h"
 #include "till/loyalty/gescred.h"
 #include "till/sales_screen/formcais1.h"
-#include "till/vouchers/boncadomod.h"
 
 namespace reserves_ticket {
 

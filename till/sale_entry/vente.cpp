@@ -27,7 +27,7 @@
 #include "till/sale_entry/codes_caisse.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente_interne.h"
-#include "till/sales_companions/Cb_speciaux.h"
+#include "till/sales_companions/Cb_speciaux_vente.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace vente {

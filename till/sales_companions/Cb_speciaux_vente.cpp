@@ -1,4 +1,4 @@
-#include "till/sales_companions/Cb_speciaux.h"
+#include "till/sales_companions/Cb_speciaux_vente.h"
 
 #include "common/base/globals.h"
 #include "common/stores/m_switchi.h"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/articles/depocc.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
@@ -11,7 +12,6 @@
 #include "common/keypads/calculatrice.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/article_tools/depocc.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"

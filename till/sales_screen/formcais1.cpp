@@ -37,7 +37,7 @@
 #include "till/payment/reglement.h"
 #include "till/sale_entry/touches_rapides.h"
 #include "till/sale_entry/vente.h"
-#include "till/sales_companions/Cb_speciaux.h"
+#include "common/articles/Cb_speciaux.h"
 #include "till/sales_screen/formcais1_controles.h"
 #include "till/toolbox/form2.h"
 #include "till/vouchers/ticketr.h"

@@ -10,7 +10,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/peripherals/icc.h"
 #include "platform/ui/utf8.h"
-#include "till/graphic_printing/qzcoo.h"
+#include "common/setup/qzcoo.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 

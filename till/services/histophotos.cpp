@@ -12,11 +12,11 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/fiche_client.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
-#include "till/customer_file/fiche_client.h"
 #include "till/services/memo_photos.h"
 
 namespace {

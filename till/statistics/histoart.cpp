@@ -24,7 +24,7 @@
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/dossiers.h"
-#include "till/loyalty/entetes_grille.h"
+#include "common/vouchers/entetes_grille.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "till/loyalty/avoir_mod.h"
-#include "till/vouchers/boncadomod.h"
+#include "common/vouchers/avoir_mod.h"
+#include "common/vouchers/boncadomod.h"
 
 namespace passages {
 

@@ -19,9 +19,9 @@
 #include "common/framework/images.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/printers/choix_printer.h"
+#include "common/reports/graphes_stat.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/print/printer.h"
-#include "till/statistics/graphes_stat.h"
 #include "till/statistics/series_stat.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/customers/colonnes_grille.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/dialogs/doubleoui.h"
 #include "common/documents/rapport_outils.h"
@@ -18,7 +19,6 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/peripherals/icc.h"
-#include "till/customer_accounts/colonnes_grille.h"
 #include "till/till_management/remises_cheques.h"
 
 namespace {

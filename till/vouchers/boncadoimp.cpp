@@ -17,7 +17,7 @@
 #include "common/peripherals/ges_usb.h"
 #include "common/printers/choix_printer.h"
 #include "common/stores/m_switchi.h"
-#include "till/vouchers/boncadomod.h"
+#include "common/vouchers/boncadomod.h"
 #include "till/vouchers/crecado_modele.h"
 #include "platform/print/printer.h"
 

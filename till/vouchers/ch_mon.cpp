@@ -10,8 +10,8 @@
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/stores/m_switchi.h"
-#include "till/vouchers/boncadomod.h"
-#include "till/vouchers/places_boutons.h"
+#include "common/vouchers/boncadomod.h"
+#include "common/vouchers/places_boutons.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "common/posts/conversion_jpeg.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "platform/ui/utf8.h"
-#include "till/vouchers/places_boutons.h"
+#include "common/vouchers/places_boutons.h"
 
 namespace fenetres {
 

@@ -16,10 +16,10 @@
 #include "common/peripherals/icc.h"
 #include "common/printers/choix_printer.h"
 #include "common/session/CAISSE_session.h"
+#include "common/vouchers/boncadomod.h"
+#include "common/vouchers/edibons_planche.h"
+#include "common/vouchers/places_boutons.h"
 #include "platform/print/printer.h"
-#include "till/vouchers/boncadomod.h"
-#include "till/vouchers/edibons_planche.h"
-#include "till/vouchers/places_boutons.h"
 
 namespace fenetres {
 

@@ -14,7 +14,7 @@
 #include "common/framework/gesecra.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
-#include "till/vouchers/places_boutons.h"
+#include "common/vouchers/places_boutons.h"
 
 namespace {
 

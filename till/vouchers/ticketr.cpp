@@ -16,7 +16,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
-#include "till/vouchers/places_boutons.h"
+#include "common/vouchers/places_boutons.h"
 
 namespace {
 
