@@ -1,5 +1,5 @@
 // Unit depocli_fiches: the rules of the depositors' accounts over the consignment file
-// "w_ep74oo.wdo" (till/article_tools/depocc.h): which items a filter lists and how they sort,
+// "w_ep74oo.wdo" (common/articles/depocc.h): which items a filter lists and how they sort,
 // the creation of an item for a depositor, the marks of a payout, its sales-journal lines and
 // the credit of the depositor's account. No control is touched here.
 #pragma once
