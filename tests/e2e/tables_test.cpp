@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <string>
 #include <vector>
@@ -265,6 +267,114 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
 }
 
+// A new restaurant set up in real windows at 1920x1080 as its owner would: the restaurant style,
+// its family keys as pictures with their names, the kit's page left as it comes. On the sales
+// screen, and again after a restart, each of the 20 family keys shows its own picture (the pale
+// band under its icon), its caption over it hiding nothing.
+class PremierSoir : public SoireeRestaurant {
+ protected:
+  PremierSoir() { prefixe = "premier_soir_"; }
+
+  // A click on the control named so, or showing this caption when `nom` starts with "=", or on
+  // a cell of a grid, with no check of the window's layout (the first run is not what is tested).
+  void choisit(const std::string& ecran, const std::string& nom, int ligne = -1, int colonne = -1) {
+    std::optional<e2e::ElementPlan> e;
+    ASSERT_TRUE(e2e::attend_que([&] {
+      for (const e2e::ElementPlan& c : e2e::lit_plan(plan)) {
+        if (c.ecran != ecran) continue;
+        const bool pris = ligne >= 0 ? c.genre == "cellule" && c.nom == nom && c.ligne == ligne && c.colonne == colonne
+                          : nom[0] == '=' ? c.genre == "controle" && txt::trim(c.texte) == nom.substr(1)
+                                          : c.genre == "controle" && c.nom == nom;
+        if (pris) return (e = c).has_value();
+      }
+      return false;
+    })) << ecran << " " << nom << "\n"
+        << read_all(erreurs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y()));
+  }
+  void reponse(const std::string& question, const std::string& bouton, const std::string& saisie = "") {
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) != std::string::npos; }))
+        << question << "\n"
+        << texte("form97", "text1") << read_all(erreurs);
+    if (!saisie.empty()) {
+      ASSERT_TRUE(x.touche("ctrl+a"));
+      ASSERT_TRUE(x.tape(saisie));
+      ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "Text2") == saisie; })) << texte("form97", "Text2");
+    }
+    ASSERT_NO_FATAL_FAILURE(choisit("form97", "=" + bouton));
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
+        << question;
+  }
+  // The pixels of a family key's pale name band (red 255, green 224, blue 192).
+  size_t bande(int i) const {
+    const auto e = element("formcais1", "btb(" + std::to_string(i) + ")");
+    if (!e) return 0;
+    size_t n = 0;
+    for (uint32_t p : x.pixels(e->zone)) {
+      const int r = p >> 16 & 255, v = p >> 8 & 255, b = p & 255;
+      n += r > 245 && std::abs(v - 224) < 12 && std::abs(b - 192) < 12;
+    }
+    return n;
+  }
+  // Every family key shows its picture's band over a good part of its width.
+  void touches_familles_en_images(const std::string& quand) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    x.garde_image(prefixe + std::to_string(++images) + "_touches_familles");
+    for (int i = 0; i < 20; ++i) {
+      const auto e = element("formcais1", "btb(" + std::to_string(i) + ")");
+      ASSERT_TRUE(e.has_value()) << i;
+      EXPECT_GT(bande(i), static_cast<size_t>(e->zone.l) * 4) << "touche famille " << i << " sans son image, " << quand;
+    }
+  }
+};
+
+TEST_F(PremierSoir, TheFamilyKeysShowTheirPicturesFromTheFirstRunOn) {
+  if (!x.ouvre(base.path() + "ecran", true, 1920, 1080))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  fs::create_directories(prog);
+  pid = e2e::lance(prog,
+                   {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_DONNEES_DEFAUT", donnees},
+                    {"CAISSE_PLAN_FENETRES", plan}},
+                   erreurs);
+  ASSERT_NO_FATAL_FAILURE(choisit("bienvenu010", "=Suite"));
+  ASSERT_NO_FATAL_FAILURE(reponse("Choisissez le mot de passe technique de cette installation", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(reponse("Le mot de passe technique de cette installation est : ", "Valider"));
+  std::optional<e2e::ElementPlan> style;
+  ASSERT_TRUE(e2e::attend_que([&] {
+    for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "cellule" && e.ecran == "init_00" && txt::trim(e.texte) == "Restaurant - Bar") return (style = e).has_value();
+    return false;
+  })) << read_all(plan);
+  ASSERT_NO_FATAL_FAILURE(choisit("init_00", style->nom, style->ligne, style->colonne));
+  ASSERT_NO_FATAL_FAILURE(choisit("init_00", "=Valider"));
+  ASSERT_NO_FATAL_FAILURE(reponse("Restaurant - Bar", "Valider"));
+  // The family keys as pictures with the family's name.
+  ASSERT_NO_FATAL_FAILURE(choisit("quarnsi", "pp11"));
+  ASSERT_NO_FATAL_FAILURE(choisit("init_1001", "Image2"));
+  ASSERT_NO_FATAL_FAILURE(reponse("Vérifiez bien les taux de tva", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(choisit("Form16", "=Taxes Françaises par défaut (20 %, 5,5 % ou 10 %)"));
+  ASSERT_NO_FATAL_FAILURE(reponse("caisse Française", "Oui"));
+  ASSERT_NO_FATAL_FAILURE(reponse("taux de TVA le plus utilisé", "Valider", "10.00"));
+  ASSERT_NO_FATAL_FAILURE(choisit("Form16", "=Suite"));
+  ASSERT_NO_FATAL_FAILURE(choisit("quarn6", "=Fin"));
+  ASSERT_NO_FATAL_FAILURE(reponse("Ticket resto", "Oui"));
+  ASSERT_NO_FATAL_FAILURE(choisit("esthetic", "=Suite"));
+  ASSERT_NO_FATAL_FAILURE(choisit("bienvenue16", "=Suite"));
+  ASSERT_NO_FATAL_FAILURE(reponse("parametrer votre imprimante maintenant", "Non"));
+  ASSERT_NO_FATAL_FAILURE(choisit("aide_inst", "=Suite"));
+  ASSERT_NO_FATAL_FAILURE(reponse("Votre logiciel est désormais configuré", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+  ASSERT_TRUE(fs::exists(donnees + "rbt_x01.bmp"));
+  ASSERT_NO_FATAL_FAILURE(touches_familles_en_images("après la première mise en route"));
+
+  e2e::arrete(pid);
+  fs::remove(plan);
+  session.lance(prog, plan, erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(touches_familles_en_images("après un redémarrage"));
+}
+
 // The grocery's day in real windows at 1280x1024, after its first sales: a ticket held under a
 // name, recalled from the held tickets' list and paid in cash, then the closing screen (F11) and
 // the day's Z through its checks and its double confirmation, which ends the till; started again,
@@ -313,6 +423,40 @@ class JourneeEpicerie : public SoireeRestaurant {
     return lignes;
   }
 };
+
+// The grocery's letter keys: each family's name reads dark on its pale key, the longest
+// ("Electroménager") whole inside its key; the touch keyboard's key keeps its caption inside it.
+TEST_F(JourneeEpicerie, TheLetterKeysCaptionsReadWholeOnTheirKeys) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  session.lance(prog, plan, erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1") && texte("formcais1", "btt_rap(13)") == "Electroménager"; },
+                              std::chrono::seconds(40)))
+      << texte("formcais1", "btt_rap(13)") << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  x.garde_image(prefixe + std::to_string(++images) + "_touches_lettres");
+  const auto sombre = [](uint32_t p) { return (p >> 16 & 255) + (p >> 8 & 255) + (p & 255) < 3 * 110; };
+  for (int i = 0; i < 20; ++i) {
+    const auto e = element("formcais1", "btt_rap(" + std::to_string(i) + ")");
+    ASSERT_TRUE(e.has_value()) << i;
+    const std::vector<uint32_t> p = x.pixels(e->zone);
+    const size_t encre = static_cast<size_t>(std::count_if(p.begin(), p.end(), sombre));
+    EXPECT_GT(encre, 20u) << e->texte;
+    EXPECT_LT(encre, p.size() / 3) << e->texte << " : le fond de la touche est sombre comme son texte";
+    // A word longer than the key is cut at its sides (a caption of several words wraps).
+    if (e->texte.find(' ') != std::string::npos) continue;
+    for (const int colonne : {e->zone.x, e->zone.x + 1, e->zone.x + e->zone.l - 2, e->zone.x + e->zone.l - 1}) {
+      const std::vector<uint32_t> bord = x.pixels({colonne, e->zone.y, 1, e->zone.h});
+      EXPECT_EQ(std::count_if(bord.begin(), bord.end(), sombre), 0) << e->texte << " coupé";
+    }
+  }
+  const auto touche = element("formcais1", "ifondc(10)"), legende = element("formcais1", "Label17(10)");
+  ASSERT_TRUE(touche && legende);
+  EXPECT_TRUE(legende->zone.y >= touche->zone.y && legende->zone.y + legende->zone.h <= touche->zone.y + touche->zone.h &&
+              legende->zone.x >= touche->zone.x && legende->zone.x + legende->zone.l <= touche->zone.x + touche->zone.l)
+      << legende->texte << " déborde de sa touche";
+}
 
 TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
   if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))

@@ -13,7 +13,6 @@ constexpr ui::Colour kBlanc = ui::rgb(255, 255, 255);
 constexpr ui::Colour kEncre = ui::rgb(33, 37, 41);
 constexpr ui::Colour kTouche = ui::rgb(236, 240, 241);
 constexpr ui::Colour kRapide = ui::rgb(93, 138, 168);
-constexpr ui::Colour kLettre = ui::rgb(72, 101, 129);
 constexpr ui::Colour kBandeau = ui::rgb(30, 42, 56);
 
 constexpr ui::Style cache{.visible = false};
@@ -140,8 +139,9 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
 
   // Letter keys and payment keys under the keypad.
   t.push_back({"btb", 0, Kind::image, 120, 7080, 1635, 900});
+  // The letter key's caption lies over its picture `btb`: a face of its own would hide it.
   t.push_back({"btt_rap", 0, Kind::label, 180, 7140, 1515, 780, "0", {"Arial", 12, true}, "",
-               {.fore = kBlanc, .back = kLettre, .alignment = ui::vbCenter, .border_style = 1}});
+               {.fore = kBlanc, .alignment = ui::vbCenter, .transparent = true}});
   for (int k = 0; k < 4; ++k)
     t.push_back({"bt_regl", k, Kind::image, 8280, 7080 + 960 * k, 1635, 945, "", {}, "", cache});
   for (int k : {3, 4, 5, 9})
