@@ -230,6 +230,11 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
     const auto plat = element("plant", "g2", 1, 0);
     return plat && plat->texte.find("BAGUETTE") != std::string::npos;
   })) << read_all(plan);
+  // "Imprime" before any dish is chosen: no kitchen ticket, the waiter is told how to choose.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
+  ASSERT_NO_FATAL_FAILURE(repond("Aucun plat n'est sélectionné", "Valider"));
+  EXPECT_EQ(imprimante.recu.find("Table:"), std::string::npos) << "ticket cuisine sans plat";
   ASSERT_NO_FATAL_FAILURE(clique("plant", "g2", 1, 3));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
