@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <array>
 
 #include <chrono>
 #include <cstdlib>
@@ -270,6 +271,28 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   const std::string sous_ticket = cp1252::decode(imprimante.arrete().substr(apres_note));
   EXPECT_NE(sous_ticket.find("1 Repas Complet           0.60"), std::string::npos) << sous_ticket;
   EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
+
+  // The first person's share to pay: its payment frame stands under the ticket's header, its
+  // first mode (the card) in view with nothing over it.
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 2));
+  ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "Frame2") && element("sepatic", "g3", 0, 1); }))
+      << read_all(plan);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  x.garde_image(prefixe + std::to_string(++images) + "_sepatic_reglement");
+  std::vector<std::array<std::string, 3>> apart;
+  for (const char* entete : {"Label1(2)", "montant_ticket", "Label1(3)", "num_table", "Label1(4)", "nb_couverts"})
+    apart.push_back({"sepatic", "Frame2", entete});
+  EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille(), apart), "");
+  const auto cb = element("sepatic", "g3", 0, 1);
+  EXPECT_EQ(txt::trim(cb->texte), "CB");
+  EXPECT_GE(cb->zone.h, 20);
+  for (const e2e::ElementPlan& e : e2e::lit_plan(plan)) {
+    if (e.genre != "controle" || e.ecran != "sepatic" || e.nom == "Frame2" || e.nom == "g3") continue;
+    const e2e::Zone& z = e.zone;
+    EXPECT_FALSE(z.x < cb->zone.x + cb->zone.l && cb->zone.x < z.x + z.l && z.y < cb->zone.y + cb->zone.h &&
+                 cb->zone.y < z.y + z.h)
+        << e.nom << " sur la ligne CB";
+  }
 }
 
 // A new restaurant set up in real windows at 1920x1080 as its owner would: the restaurant style,
