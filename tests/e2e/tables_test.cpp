@@ -453,11 +453,12 @@ class JourneeEpicerie : public SoireeRestaurant {
 };
 
 // The grocery's letter keys: each family's name reads dark on its pale key, the longest
-// ("Electroménager") whole inside its key; the touch keyboard's key keeps its caption inside it.
+// ("Electroménager") whole inside its key; the touch keyboard's key keeps its caption inside it;
+// the quotes button (switch 129) stands whole in the bar, clear of the keypad.
 TEST_F(JourneeEpicerie, TheLetterKeysCaptionsReadWholeOnTheirKeys) {
   if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
-  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}, {{129, 1}}));
   session.lance(prog, plan, erreurs);
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1") && texte("formcais1", "btt_rap(13)") == "Electroménager"; },
                               std::chrono::seconds(40)))
@@ -484,6 +485,10 @@ TEST_F(JourneeEpicerie, TheLetterKeysCaptionsReadWholeOnTheirKeys) {
   EXPECT_TRUE(legende->zone.y >= touche->zone.y && legende->zone.y + legende->zone.h <= touche->zone.y + touche->zone.h &&
               legende->zone.x >= touche->zone.x && legende->zone.x + legende->zone.l <= touche->zone.x + touche->zone.l)
       << legende->texte << " déborde de sa touche";
+  EXPECT_EQ(texte("formcais1", "li_prog(0)"), "Devis");
+  EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille(),
+                               {{"formcais1", "bt_prog(0)", "Picture2"}, {"formcais1", "li_prog(0)", "Picture2"}}),
+            "");
 }
 
 TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
