@@ -44,10 +44,11 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
   t.push_back({"Label11", 0, Kind::label, 8220, 150, 2400, 420, "", {"Arial", 9}, "", texte_clair});
   t.push_back({"afficafet", 0, Kind::label, 10680, 150, 1800, 420, "", {"Arial", 9}, "", texte_clair});
   t.push_back({"afficafet1", 0, Kind::label, 12540, 150, 1500, 420, "", {"Arial", 9}, "", texte_clair});
-  t.push_back({"inforesto", 0, Kind::label, 14100, 150, 540, 420, "", {"Arial", 12, true}, "", texte_clair});
-  t.push_back({"inforesto1", 0, Kind::label, 14640, 150, 480, 420, "", {"Arial", 9}, "", texte_clair});
-  t.push_back({"numtabb", 0, Kind::image, 14100, 120, 480, 480, "", {}, "", cache});
-  t.push_back({"Label19", 0, Kind::label, 14100, 150, 1020, 420, "Dossiers", {"Arial", 9, false, false, true}, "",
+  // The strip's end holds the table and its covers over the table picture, "Dossiers" under them.
+  t.push_back({"inforesto", 0, Kind::label, 14100, 75, 540, 315, "", {"Arial", 12, true}, "", texte_clair});
+  t.push_back({"inforesto1", 0, Kind::label, 14640, 75, 480, 315, "", {"Arial", 9}, "", texte_clair});
+  t.push_back({"numtabb", 0, Kind::image, 14100, 75, 315, 315, "", {}, "", {.visible = false, .stretch = true}});
+  t.push_back({"Label19", 0, Kind::label, 14100, 390, 1020, 255, "Dossiers", {"Arial", 9, false, false, true}, "",
                {.visible = false, .fore = kBlanc, .transparent = true}});
   t.push_back({"Image3", 0, Kind::image, 8220, 120, 480, 480, "", {}, "", cache});
   // Customer name box (placed by the loading).
