@@ -302,6 +302,73 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   }
 }
 
+// A ticket paid at the till and split afterwards from the latest tickets' list ("Diviser", then
+// a double click on the ticket), table and covers left off as a restaurant's first run leaves
+// them: each person's share prints on a sub-receipt of its own, not the whole note.
+TEST_F(SoireeRestaurant, APaidTicketSplitFromTheTicketListPrintsEachShare) {
+  if (!x.ouvre(base.path() + "ecran", true, 1920, 1080))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "0"}, {70, "01 01"}}, {{92, 0}, {160, 0}, {15, 0}, {136, 0}}));
+  Pty imprimante;
+  ASSERT_FALSE(imprimante.chemin.empty());
+  g.chemin_programme = prog;
+  ASSERT_TRUE(Module1::ecrit_reglage_local("PORT_COM1", imprimante.chemin));
+  session.lance(prog, plan, erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+  // Paid in cash with 2.00.
+  ASSERT_TRUE(x.touche("F3"));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    const std::vector<std::string> f = fenetres();
+    return std::find(f.begin(), f.end(), "Form14") != f.end();
+  })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(x.tape("2"));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    return j.is_open() && j.count() >= 3;
+  })) << read_all(erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+
+  // The function menu (its other page waits beside the screen), then its "Liste Tickets".
+  ASSERT_NO_FATAL_FAILURE(clique("formcais1", "li_prog2(101)"));
+  std::optional<e2e::ElementPlan> liste;
+  ASSERT_TRUE(e2e::attend_que([&] {
+    for (const e2e::ElementPlan& c : e2e::lit_plan(plan))
+      if (c.genre == "controle" && c.ecran == "formcais1" && txt::trim(c.texte) == "Liste Tickets") return (liste = c).has_value();
+    return false;
+  })) << read_all(plan);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(x.clique(liste->zone.centre_x(), liste->zone.centre_y()));
+  ASSERT_TRUE(e2e::attend_que([&] { return element("listic", "g1", 1, 2).has_value(); })) << read_all(plan);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Diviser"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const auto ticket = element("listic", "g1", 1, 2);
+  ASSERT_TRUE(ticket.has_value());
+  ASSERT_TRUE(x.clique(ticket->zone.centre_x(), ticket->zone.centre_y(), 2));
+  ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "bt_prog(4)").has_value(); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const size_t avant = imprimante.recu.size();
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(4)"));
+  ASSERT_NO_FATAL_FAILURE(repond("Nombre de personnes", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60";
+  })) << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
+  const size_t apres_division = imprimante.recu.size();
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
+  ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
+  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.size() > apres_division; })) << "pas de sous-ticket imprimé";
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  const std::string tout = cp1252::decode(imprimante.arrete());
+  EXPECT_EQ(apres_division, avant) << "la division imprime : " << tout.substr(avant);
+  const std::string sous_ticket = tout.substr(apres_division);
+  EXPECT_NE(sous_ticket.find("0.60"), std::string::npos) << sous_ticket;
+  EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
+}
+
 // A new restaurant set up in real windows at 1920x1080 as its owner would: the restaurant style,
 // its family keys as pictures with their names, the kit's page left as it comes. On the sales
 // screen, and again after a restart, each of the 20 family keys shows its own picture (the pale
