@@ -152,11 +152,13 @@ class SoireeRestaurant : public Tables {
     const auto e = element(ecran, nom);
     return e ? txt::trim(e->texte) : "(absent)";
   }
+  // Whether each click first checks the windows' layout (not on screens the test only passes by).
+  bool verifie_disposition = true;
   // A click on a control or a grid cell once it is in view.
   void clique(const std::string& ecran, const std::string& nom, int ligne = -1, int colonne = -1) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     x.garde_image(prefixe + std::to_string(++images) + "_" + ecran);
-    const std::string defauts = e2e::hors_de_place(e2e::lit_plan(plan), x.taille());
+    const std::string defauts = verifie_disposition ? e2e::hors_de_place(e2e::lit_plan(plan), x.taille()) : "";
     EXPECT_EQ(defauts, "") << "avant le clic sur " << ecran << " " << nom;
     std::optional<e2e::ElementPlan> e;
     ASSERT_TRUE(e2e::attend_que([&] { return (e = element(ecran, nom, ligne, colonne)).has_value(); }))
@@ -190,6 +192,23 @@ class SoireeRestaurant : public Tables {
     ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", bouton));
     ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
         << question;
+  }
+  // On the split screen just opened: the 1.20 ticket divided between two persons, then the first
+  // one's share printed once its 0.60 shows. `apres_division`: what the printer had received
+  // once the division was made.
+  void divise_en_deux_et_imprime(Pty& imprimante, size_t& apres_division) {
+    ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "bt_prog(4)").has_value(); })) << read_all(erreurs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(4)"));
+    ASSERT_NO_FATAL_FAILURE(repond("Nombre de personnes", "Valider"));
+    ASSERT_TRUE(e2e::attend_que([&] {
+      return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60";
+    })) << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
+    apres_division = imprimante.recu.size();
+    ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
+    ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
+    ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.size() > apres_division; })) << "pas de sous-ticket imprimé";
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
   }
 };
 
@@ -263,18 +282,8 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(2)"));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "nmpp(2)"));
   ASSERT_NO_FATAL_FAILURE(repond("répartition du ticket pour la table 006", "Oui"));
-  ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "bt_prog(4)").has_value(); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  const size_t apres_note = imprimante.recu.size();
-  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(4)"));
-  ASSERT_NO_FATAL_FAILURE(repond("Nombre de personnes", "Valider"));
-  ASSERT_TRUE(e2e::attend_que([&] {
-    return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60";
-  })) << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
-  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
-  ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
-  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.size() > apres_note; })) << "pas de sous-ticket imprimé";
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  size_t apres_note = 0;
+  ASSERT_NO_FATAL_FAILURE(divise_en_deux_et_imprime(imprimante, apres_note));
   const std::string sous_ticket = cp1252::decode(imprimante.arrete().substr(apres_note));
   EXPECT_NE(sous_ticket.find("1 Repas Complet           0.60"), std::string::npos) << sous_ticket;
   EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
@@ -335,33 +344,18 @@ TEST_F(SoireeRestaurant, APaidTicketSplitFromTheTicketListPrintsEachShare) {
 
   // The function menu (its other page waits beside the screen), then its "Liste Tickets".
   ASSERT_NO_FATAL_FAILURE(clique("formcais1", "li_prog2(101)"));
-  std::optional<e2e::ElementPlan> liste;
-  ASSERT_TRUE(e2e::attend_que([&] {
-    for (const e2e::ElementPlan& c : e2e::lit_plan(plan))
-      if (c.genre == "controle" && c.ecran == "formcais1" && txt::trim(c.texte) == "Liste Tickets") return (liste = c).has_value();
-    return false;
-  })) << read_all(plan);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ASSERT_TRUE(x.clique(liste->zone.centre_x(), liste->zone.centre_y()));
+  verifie_disposition = false;
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("formcais1", "Liste Tickets"));
+  verifie_disposition = true;
   ASSERT_TRUE(e2e::attend_que([&] { return element("listic", "g1", 1, 2).has_value(); })) << read_all(plan);
   ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Diviser"));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const auto ticket = element("listic", "g1", 1, 2);
   ASSERT_TRUE(ticket.has_value());
   ASSERT_TRUE(x.clique(ticket->zone.centre_x(), ticket->zone.centre_y(), 2));
-  ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "bt_prog(4)").has_value(); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const size_t avant = imprimante.recu.size();
-  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(4)"));
-  ASSERT_NO_FATAL_FAILURE(repond("Nombre de personnes", "Valider"));
-  ASSERT_TRUE(e2e::attend_que([&] {
-    return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60";
-  })) << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
-  const size_t apres_division = imprimante.recu.size();
-  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
-  ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
-  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.size() > apres_division; })) << "pas de sous-ticket imprimé";
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  size_t apres_division = 0;
+  ASSERT_NO_FATAL_FAILURE(divise_en_deux_et_imprime(imprimante, apres_division));
   const std::string tout = cp1252::decode(imprimante.arrete());
   EXPECT_EQ(apres_division, avant) << "la division imprime : " << tout.substr(avant);
   const std::string sous_ticket = tout.substr(apres_division);
@@ -375,39 +369,12 @@ TEST_F(SoireeRestaurant, APaidTicketSplitFromTheTicketListPrintsEachShare) {
 // band under its icon), its caption over it hiding nothing.
 class PremierSoir : public SoireeRestaurant {
  protected:
-  PremierSoir() { prefixe = "premier_soir_"; }
+  // The first run's screens are passed by, not checked.
+  PremierSoir() {
+    prefixe = "premier_soir_";
+    verifie_disposition = false;
+  }
 
-  // A click on the control named so, or showing this caption when `nom` starts with "=", or on
-  // a cell of a grid, with no check of the window's layout (the first run is not what is tested).
-  void choisit(const std::string& ecran, const std::string& nom, int ligne = -1, int colonne = -1) {
-    std::optional<e2e::ElementPlan> e;
-    ASSERT_TRUE(e2e::attend_que([&] {
-      for (const e2e::ElementPlan& c : e2e::lit_plan(plan)) {
-        if (c.ecran != ecran) continue;
-        const bool pris = ligne >= 0 ? c.genre == "cellule" && c.nom == nom && c.ligne == ligne && c.colonne == colonne
-                          : nom[0] == '=' ? c.genre == "controle" && txt::trim(c.texte) == nom.substr(1)
-                                          : c.genre == "controle" && c.nom == nom;
-        if (pris) return (e = c).has_value();
-      }
-      return false;
-    })) << ecran << " " << nom << "\n"
-        << read_all(erreurs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y()));
-  }
-  void reponse(const std::string& question, const std::string& bouton, const std::string& saisie = "") {
-    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) != std::string::npos; }))
-        << question << "\n"
-        << texte("form97", "text1") << read_all(erreurs);
-    if (!saisie.empty()) {
-      ASSERT_TRUE(x.touche("ctrl+a"));
-      ASSERT_TRUE(x.tape(saisie));
-      ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "Text2") == saisie; })) << texte("form97", "Text2");
-    }
-    ASSERT_NO_FATAL_FAILURE(choisit("form97", "=" + bouton));
-    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
-        << question;
-  }
   // The pixels of a family key's pale name band (red 255, green 224, blue 192).
   size_t bande(int i) const {
     const auto e = element("formcais1", "btb(" + std::to_string(i) + ")");
@@ -439,33 +406,33 @@ TEST_F(PremierSoir, TheFamilyKeysShowTheirPicturesFromTheFirstRunOn) {
                    {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_DONNEES_DEFAUT", donnees},
                     {"CAISSE_PLAN_FENETRES", plan}},
                    erreurs);
-  ASSERT_NO_FATAL_FAILURE(choisit("bienvenu010", "=Suite"));
-  ASSERT_NO_FATAL_FAILURE(reponse("Choisissez le mot de passe technique de cette installation", "Valider"));
-  ASSERT_NO_FATAL_FAILURE(reponse("Le mot de passe technique de cette installation est : ", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("bienvenu010", "Suite"));
+  ASSERT_NO_FATAL_FAILURE(repond("Choisissez le mot de passe technique de cette installation", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(repond("Le mot de passe technique de cette installation est : ", "Valider"));
   std::optional<e2e::ElementPlan> style;
   ASSERT_TRUE(e2e::attend_que([&] {
     for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
       if (e.genre == "cellule" && e.ecran == "init_00" && txt::trim(e.texte) == "Restaurant - Bar") return (style = e).has_value();
     return false;
   })) << read_all(plan);
-  ASSERT_NO_FATAL_FAILURE(choisit("init_00", style->nom, style->ligne, style->colonne));
-  ASSERT_NO_FATAL_FAILURE(choisit("init_00", "=Valider"));
-  ASSERT_NO_FATAL_FAILURE(reponse("Restaurant - Bar", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(clique("init_00", style->nom, style->ligne, style->colonne));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("init_00", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(repond("Restaurant - Bar", "Valider"));
   // The family keys as pictures with the family's name.
-  ASSERT_NO_FATAL_FAILURE(choisit("quarnsi", "pp11"));
-  ASSERT_NO_FATAL_FAILURE(choisit("init_1001", "Image2"));
-  ASSERT_NO_FATAL_FAILURE(reponse("Vérifiez bien les taux de tva", "Valider"));
-  ASSERT_NO_FATAL_FAILURE(choisit("Form16", "=Taxes Françaises par défaut (20 %, 5,5 % ou 10 %)"));
-  ASSERT_NO_FATAL_FAILURE(reponse("caisse Française", "Oui"));
-  ASSERT_NO_FATAL_FAILURE(reponse("taux de TVA le plus utilisé", "Valider", "10.00"));
-  ASSERT_NO_FATAL_FAILURE(choisit("Form16", "=Suite"));
-  ASSERT_NO_FATAL_FAILURE(choisit("quarn6", "=Fin"));
-  ASSERT_NO_FATAL_FAILURE(reponse("Ticket resto", "Oui"));
-  ASSERT_NO_FATAL_FAILURE(choisit("esthetic", "=Suite"));
-  ASSERT_NO_FATAL_FAILURE(choisit("bienvenue16", "=Suite"));
-  ASSERT_NO_FATAL_FAILURE(reponse("parametrer votre imprimante maintenant", "Non"));
-  ASSERT_NO_FATAL_FAILURE(choisit("aide_inst", "=Suite"));
-  ASSERT_NO_FATAL_FAILURE(reponse("Votre logiciel est désormais configuré", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(clique("quarnsi", "pp11"));
+  ASSERT_NO_FATAL_FAILURE(clique("init_1001", "Image2"));
+  ASSERT_NO_FATAL_FAILURE(repond("Vérifiez bien les taux de tva", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("Form16", "Taxes Françaises par défaut (20 %, 5,5 % ou 10 %)"));
+  ASSERT_NO_FATAL_FAILURE(repond("caisse Française", "Oui"));
+  ASSERT_NO_FATAL_FAILURE(repond("taux de TVA le plus utilisé", "Valider", "10.00"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("Form16", "Suite"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("quarn6", "Fin"));
+  ASSERT_NO_FATAL_FAILURE(repond("Ticket resto", "Oui"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("esthetic", "Suite"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("bienvenue16", "Suite"));
+  ASSERT_NO_FATAL_FAILURE(repond("parametrer votre imprimante maintenant", "Non"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("aide_inst", "Suite"));
+  ASSERT_NO_FATAL_FAILURE(repond("Votre logiciel est désormais configuré", "Valider"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
   ASSERT_TRUE(fs::exists(donnees + "rbt_x01.bmp"));
   ASSERT_NO_FATAL_FAILURE(touches_familles_en_images("après la première mise en route"));
