@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -150,6 +151,18 @@ int hauteur_legende(const ui::Font& police, const std::string& texte, int largeu
     }
   }
   return lignes * interligne + 30;
+}
+
+double taille_legende(ui::Font police, const std::string& texte, int largeur, double taille) {
+  constexpr double kTailleMin = 6;
+  const std::vector<std::string> mots = txt::split(txt::replace(txt::replace(texte, "\r", " "), "\n", " "), " ");
+  for (police.size = taille; police.size > kTailleMin; police.size -= 0.5) {
+    bool tient = true;
+    for (const std::string& mot : mots)
+      if (!mot.empty() && ui::text_width(police, mot) > largeur) tient = false;
+    if (tient) return police.size;
+  }
+  return kTailleMin;
 }
 
 void dessine_touche_rapide(ui::PictureBox& face, ui::Label& legende, const enr_article& touche, double taille_defaut) {

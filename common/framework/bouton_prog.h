@@ -64,6 +64,9 @@ void dessine_touche_famille(ui::PictureBox& face, ui::Label& legende, const enr_
                             int premiere_tuile = 20);
 // Height in twips of a caption of that font wrapped in `largeur` twips (one line at the least).
 int hauteur_legende(const ui::Font& police, const std::string& texte, int largeur);
+// The size, `taille` or the largest below it by half points (6 at the least), at which every
+// word of `texte` in that font fits in `largeur` twips: a word no line break can cut.
+double taille_legende(ui::Font police, const std::string& texte, int largeur, double taille);
 
 // Dresses the touch keypad `ifondc(k)` / `Label17(k)`, k 0 to 15: the skin's keypad face, the
 // caption colour, the font of parameters 2038 ("#I#" and a size, else 36) and 2039 (a name,

@@ -6,9 +6,12 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <array>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <string>
 #include <vector>
@@ -149,11 +152,13 @@ class SoireeRestaurant : public Tables {
     const auto e = element(ecran, nom);
     return e ? txt::trim(e->texte) : "(absent)";
   }
+  // Whether each click first checks the windows' layout (not on screens the test only passes by).
+  bool verifie_disposition = true;
   // A click on a control or a grid cell once it is in view.
   void clique(const std::string& ecran, const std::string& nom, int ligne = -1, int colonne = -1) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     x.garde_image(prefixe + std::to_string(++images) + "_" + ecran);
-    const std::string defauts = e2e::hors_de_place(e2e::lit_plan(plan), x.taille());
+    const std::string defauts = verifie_disposition ? e2e::hors_de_place(e2e::lit_plan(plan), x.taille()) : "";
     EXPECT_EQ(defauts, "") << "avant le clic sur " << ecran << " " << nom;
     std::optional<e2e::ElementPlan> e;
     ASSERT_TRUE(e2e::attend_que([&] { return (e = element(ecran, nom, ligne, colonne)).has_value(); }))
@@ -188,6 +193,23 @@ class SoireeRestaurant : public Tables {
     ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
         << question;
   }
+  // On the split screen just opened: the 1.20 ticket divided between two persons, then the first
+  // one's share printed once its 0.60 shows. `apres_division`: what the printer had received
+  // once the division was made.
+  void divise_en_deux_et_imprime(Pty& imprimante, size_t& apres_division) {
+    ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "bt_prog(4)").has_value(); })) << read_all(erreurs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(4)"));
+    ASSERT_NO_FATAL_FAILURE(repond("Nombre de personnes", "Valider"));
+    ASSERT_TRUE(e2e::attend_que([&] {
+      return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60";
+    })) << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
+    apres_division = imprimante.recu.size();
+    ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
+    ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
+    ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.size() > apres_division; })) << "pas de sous-ticket imprimé";
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  }
 };
 
 TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
@@ -218,6 +240,13 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_TRUE(x.tape(e2e::code_barre));
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+  // The table and its covers shown in the top strip, "Dossiers" beside them, neither over the other.
+  EXPECT_EQ(texte("formcais1", "inforesto") + " " + texte("formcais1", "inforesto1"), "006 1");
+  EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille(),
+                               {{"formcais1", "inforesto", "Label19"},
+                                {"formcais1", "inforesto1", "Label19"},
+                                {"formcais1", "numtabb", "Label19"}}),
+            "");
 
   // Parked on its table, then sent to the kitchen from the plan.
   ASSERT_NO_FATAL_FAILURE(clique("formcais1", "bt_prog(7)"));
@@ -228,6 +257,11 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
     const auto plat = element("plant", "g2", 1, 0);
     return plat && plat->texte.find("BAGUETTE") != std::string::npos;
   })) << read_all(plan);
+  // "Imprime" before any dish is chosen: no kitchen ticket, the waiter is told how to choose.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
+  ASSERT_NO_FATAL_FAILURE(repond("Aucun plat n'est sélectionné", "Valider"));
+  EXPECT_EQ(imprimante.recu.find("Table:"), std::string::npos) << "ticket cuisine sans plat";
   ASSERT_NO_FATAL_FAILURE(clique("plant", "g2", 1, 3));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
@@ -248,21 +282,166 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(2)"));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "nmpp(2)"));
   ASSERT_NO_FATAL_FAILURE(repond("répartition du ticket pour la table 006", "Oui"));
-  ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "bt_prog(4)").has_value(); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  const size_t apres_note = imprimante.recu.size();
-  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(4)"));
-  ASSERT_NO_FATAL_FAILURE(repond("Nombre de personnes", "Valider"));
-  ASSERT_TRUE(e2e::attend_que([&] {
-    return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60";
-  })) << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
-  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
-  ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
-  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.size() > apres_note; })) << "pas de sous-ticket imprimé";
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  size_t apres_note = 0;
+  ASSERT_NO_FATAL_FAILURE(divise_en_deux_et_imprime(imprimante, apres_note));
   const std::string sous_ticket = cp1252::decode(imprimante.arrete().substr(apres_note));
   EXPECT_NE(sous_ticket.find("1 Repas Complet           0.60"), std::string::npos) << sous_ticket;
   EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
+
+  // The first person's share to pay: its payment frame stands under the ticket's header, its
+  // first mode (the card) in view with nothing over it.
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 2));
+  ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "Frame2") && element("sepatic", "g3", 0, 1); }))
+      << read_all(plan);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  x.garde_image(prefixe + std::to_string(++images) + "_sepatic_reglement");
+  std::vector<std::array<std::string, 3>> apart;
+  for (const char* entete : {"Label1(2)", "montant_ticket", "Label1(3)", "num_table", "Label1(4)", "nb_couverts"})
+    apart.push_back({"sepatic", "Frame2", entete});
+  EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille(), apart), "");
+  const auto cb = element("sepatic", "g3", 0, 1);
+  EXPECT_EQ(txt::trim(cb->texte), "CB");
+  EXPECT_GE(cb->zone.h, 20);
+  for (const e2e::ElementPlan& e : e2e::lit_plan(plan)) {
+    if (e.genre != "controle" || e.ecran != "sepatic" || e.nom == "Frame2" || e.nom == "g3") continue;
+    const e2e::Zone& z = e.zone;
+    EXPECT_FALSE(z.x < cb->zone.x + cb->zone.l && cb->zone.x < z.x + z.l && z.y < cb->zone.y + cb->zone.h &&
+                 cb->zone.y < z.y + z.h)
+        << e.nom << " sur la ligne CB";
+  }
+}
+
+// A ticket paid at the till and split afterwards from the latest tickets' list ("Diviser", then
+// a double click on the ticket), table and covers left off as a restaurant's first run leaves
+// them: each person's share prints on a sub-receipt of its own, not the whole note.
+TEST_F(SoireeRestaurant, APaidTicketSplitFromTheTicketListPrintsEachShare) {
+  if (!x.ouvre(base.path() + "ecran", true, 1920, 1080))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "0"}, {70, "01 01"}}, {{92, 0}, {160, 0}, {15, 0}, {136, 0}}));
+  Pty imprimante;
+  ASSERT_FALSE(imprimante.chemin.empty());
+  g.chemin_programme = prog;
+  ASSERT_TRUE(Module1::ecrit_reglage_local("PORT_COM1", imprimante.chemin));
+  session.lance(prog, plan, erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+  // Paid in cash with 2.00.
+  ASSERT_TRUE(x.touche("F3"));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    const std::vector<std::string> f = fenetres();
+    return std::find(f.begin(), f.end(), "Form14") != f.end();
+  })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(x.tape("2"));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    return j.is_open() && j.count() >= 3;
+  })) << read_all(erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+
+  // The function menu (its other page waits beside the screen), then its "Liste Tickets".
+  ASSERT_NO_FATAL_FAILURE(clique("formcais1", "li_prog2(101)"));
+  verifie_disposition = false;
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("formcais1", "Liste Tickets"));
+  verifie_disposition = true;
+  ASSERT_TRUE(e2e::attend_que([&] { return element("listic", "g1", 1, 2).has_value(); })) << read_all(plan);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Diviser"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const auto ticket = element("listic", "g1", 1, 2);
+  ASSERT_TRUE(ticket.has_value());
+  ASSERT_TRUE(x.clique(ticket->zone.centre_x(), ticket->zone.centre_y(), 2));
+  const size_t avant = imprimante.recu.size();
+  size_t apres_division = 0;
+  ASSERT_NO_FATAL_FAILURE(divise_en_deux_et_imprime(imprimante, apres_division));
+  const std::string tout = cp1252::decode(imprimante.arrete());
+  EXPECT_EQ(apres_division, avant) << "la division imprime : " << tout.substr(avant);
+  const std::string sous_ticket = tout.substr(apres_division);
+  EXPECT_NE(sous_ticket.find("0.60"), std::string::npos) << sous_ticket;
+  EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
+}
+
+// A new restaurant set up in real windows at 1920x1080 as its owner would: the restaurant style,
+// its family keys as pictures with their names, the kit's page left as it comes. On the sales
+// screen, and again after a restart, each of the 20 family keys shows its own picture (the pale
+// band under its icon), its caption over it hiding nothing.
+class PremierSoir : public SoireeRestaurant {
+ protected:
+  // The first run's screens are passed by, not checked.
+  PremierSoir() {
+    prefixe = "premier_soir_";
+    verifie_disposition = false;
+  }
+
+  // The pixels of a family key's pale name band (red 255, green 224, blue 192).
+  size_t bande(int i) const {
+    const auto e = element("formcais1", "btb(" + std::to_string(i) + ")");
+    if (!e) return 0;
+    size_t n = 0;
+    for (uint32_t p : x.pixels(e->zone)) {
+      const int r = p >> 16 & 255, v = p >> 8 & 255, b = p & 255;
+      n += r > 245 && std::abs(v - 224) < 12 && std::abs(b - 192) < 12;
+    }
+    return n;
+  }
+  // Every family key shows its picture's band over a good part of its width.
+  void touches_familles_en_images(const std::string& quand) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    x.garde_image(prefixe + std::to_string(++images) + "_touches_familles");
+    for (int i = 0; i < 20; ++i) {
+      const auto e = element("formcais1", "btb(" + std::to_string(i) + ")");
+      ASSERT_TRUE(e.has_value()) << i;
+      EXPECT_GT(bande(i), static_cast<size_t>(e->zone.l) * 4) << "touche famille " << i << " sans son image, " << quand;
+    }
+  }
+};
+
+TEST_F(PremierSoir, TheFamilyKeysShowTheirPicturesFromTheFirstRunOn) {
+  if (!x.ouvre(base.path() + "ecran", true, 1920, 1080))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  fs::create_directories(prog);
+  pid = e2e::lance(prog,
+                   {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_DONNEES_DEFAUT", donnees},
+                    {"CAISSE_PLAN_FENETRES", plan}},
+                   erreurs);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("bienvenu010", "Suite"));
+  ASSERT_NO_FATAL_FAILURE(repond("Choisissez le mot de passe technique de cette installation", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(repond("Le mot de passe technique de cette installation est : ", "Valider"));
+  std::optional<e2e::ElementPlan> style;
+  ASSERT_TRUE(e2e::attend_que([&] {
+    for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "cellule" && e.ecran == "init_00" && txt::trim(e.texte) == "Restaurant - Bar") return (style = e).has_value();
+    return false;
+  })) << read_all(plan);
+  ASSERT_NO_FATAL_FAILURE(clique("init_00", style->nom, style->ligne, style->colonne));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("init_00", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(repond("Restaurant - Bar", "Valider"));
+  // The family keys as pictures with the family's name.
+  ASSERT_NO_FATAL_FAILURE(clique("quarnsi", "pp11"));
+  ASSERT_NO_FATAL_FAILURE(clique("init_1001", "Image2"));
+  ASSERT_NO_FATAL_FAILURE(repond("Vérifiez bien les taux de tva", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("Form16", "Taxes Françaises par défaut (20 %, 5,5 % ou 10 %)"));
+  ASSERT_NO_FATAL_FAILURE(repond("caisse Française", "Oui"));
+  ASSERT_NO_FATAL_FAILURE(repond("taux de TVA le plus utilisé", "Valider", "10.00"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("Form16", "Suite"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("quarn6", "Fin"));
+  ASSERT_NO_FATAL_FAILURE(repond("Ticket resto", "Oui"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("esthetic", "Suite"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("bienvenue16", "Suite"));
+  ASSERT_NO_FATAL_FAILURE(repond("parametrer votre imprimante maintenant", "Non"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("aide_inst", "Suite"));
+  ASSERT_NO_FATAL_FAILURE(repond("Votre logiciel est désormais configuré", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+  ASSERT_TRUE(fs::exists(donnees + "rbt_x01.bmp"));
+  ASSERT_NO_FATAL_FAILURE(touches_familles_en_images("après la première mise en route"));
+
+  e2e::arrete(pid);
+  fs::remove(plan);
+  session.lance(prog, plan, erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(touches_familles_en_images("après un redémarrage"));
 }
 
 // The grocery's day in real windows at 1280x1024, after its first sales: a ticket held under a
@@ -313,6 +492,45 @@ class JourneeEpicerie : public SoireeRestaurant {
     return lignes;
   }
 };
+
+// The grocery's letter keys: each family's name reads dark on its pale key, the longest
+// ("Electroménager") whole inside its key; the touch keyboard's key keeps its caption inside it;
+// the quotes button (switch 129) stands whole in the bar, clear of the keypad.
+TEST_F(JourneeEpicerie, TheLetterKeysCaptionsReadWholeOnTheirKeys) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}, {{129, 1}}));
+  session.lance(prog, plan, erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1") && texte("formcais1", "btt_rap(13)") == "Electroménager"; },
+                              std::chrono::seconds(40)))
+      << texte("formcais1", "btt_rap(13)") << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  x.garde_image(prefixe + std::to_string(++images) + "_touches_lettres");
+  const auto sombre = [](uint32_t p) { return (p >> 16 & 255) + (p >> 8 & 255) + (p & 255) < 3 * 110; };
+  for (int i = 0; i < 20; ++i) {
+    const auto e = element("formcais1", "btt_rap(" + std::to_string(i) + ")");
+    ASSERT_TRUE(e.has_value()) << i;
+    const std::vector<uint32_t> p = x.pixels(e->zone);
+    const size_t encre = static_cast<size_t>(std::count_if(p.begin(), p.end(), sombre));
+    EXPECT_GT(encre, 20u) << e->texte;
+    EXPECT_LT(encre, p.size() / 3) << e->texte << " : le fond de la touche est sombre comme son texte";
+    // A word longer than the key is cut at its sides (a caption of several words wraps).
+    if (e->texte.find(' ') != std::string::npos) continue;
+    for (const int colonne : {e->zone.x, e->zone.x + 1, e->zone.x + e->zone.l - 2, e->zone.x + e->zone.l - 1}) {
+      const std::vector<uint32_t> bord = x.pixels({colonne, e->zone.y, 1, e->zone.h});
+      EXPECT_EQ(std::count_if(bord.begin(), bord.end(), sombre), 0) << e->texte << " coupé";
+    }
+  }
+  const auto touche = element("formcais1", "ifondc(10)"), legende = element("formcais1", "Label17(10)");
+  ASSERT_TRUE(touche && legende);
+  EXPECT_TRUE(legende->zone.y >= touche->zone.y && legende->zone.y + legende->zone.h <= touche->zone.y + touche->zone.h &&
+              legende->zone.x >= touche->zone.x && legende->zone.x + legende->zone.l <= touche->zone.x + touche->zone.l)
+      << legende->texte << " déborde de sa touche";
+  EXPECT_EQ(texte("formcais1", "li_prog(0)"), "Devis");
+  EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille(),
+                               {{"formcais1", "bt_prog(0)", "Picture2"}, {"formcais1", "li_prog(0)", "Picture2"}}),
+            "");
+}
 
 TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
   if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))

@@ -13,6 +13,10 @@ namespace cuisine_table {
 
 inline constexpr int plats_max = 200;
 inline constexpr const char* erreur_imprimante = "Erreur sur l'imprimante cuisine !";
+// "Imprime" with no dish chosen prints nothing: an order ticket without dishes would reach the
+// kitchen as if the table's order were sent.
+inline constexpr const char* aucun_plat =
+    "Aucun plat n'est sélectionné : cliquez sur la colonne statut pour choisir les articles à envoyer en cuisine.";
 
 enum Statut { non_envoye = 0, choisi = 1, envoye = 2 };
 

@@ -142,6 +142,10 @@ void plant::envoie_en_preparation() {
     choisis.push_back(p);
     rangs.push_back(r);
   }
+  if (choisis.empty()) {
+    message(cuisine_table::aucun_plat);
+    return;
+  }
   const cuisine_table::Route route = cuisine_table::route();
   const cuisine_table::Envoi envoi =
       cuisine_table::imprime(route, cuisine_.texte, dates::hour_minute(dates::now()), choisis);

@@ -57,6 +57,14 @@ void attache_client_choisi() {
 
 const pic::Picture& bande_couleur(int n) { return ressources().bt_coul[n].picture(); }
 
+// A letter key's caption at the letter keys' size (the designed 12 points unless the till look
+// sets one), smaller only as far as its longest word needs to fit the key with 30 twips to spare
+// each side.
+void ajuste_legende_lettre(ui::Label& c, const std::string& texte) {
+  const double taille = g.taille_police_familles > 0 ? g.taille_police_familles : 12;
+  c.set_font_size(bouton_prog::taille_legende(c.font(), texte, c.width() - 60, taille));
+}
+
 }  // namespace
 
 VoisinsTouches& voisins_touches() {
@@ -195,6 +203,7 @@ void selectionne_touches_rapides() {
         const std::string lettre(1, static_cast<char>('A' + i));
         c.set_caption(m_switchi::lit_switch(70) != 0 ? nom
                                                       : lettre + "\r\n" + std::string(20, '-') + "\r\n" + nom);
+        ajuste_legende_lettre(c, nom);
         const int n = repartition != 0 ? static_cast<int>(txt::val(txt::mid(p1979, i + 1, 1)))
                                        : 10 + r.no_composition;
         f.btb[i].set_picture(bande_couleur(n));
@@ -213,6 +222,7 @@ void selectionne_touches_rapides() {
         ui::Label& c = f.btt_rap[i];
         c.set_fore_colour(g.couleur_texte_touches_rapides);
         bouton_prog::dessine_touche_famille(f.btb[i], c, r);
+        ajuste_legende_lettre(c, c.caption());
       });
     }
     touches.close();

@@ -75,14 +75,15 @@ const std::vector<ControlDef>& table_sepatic() {
         {"Label5", 0, Kind::label, 240, 3240, 5400, 735,
          "Choisissez le montant et cliquez sur le N° du sous-ticket dans la tableau de droite.", kSepaticTexte, "",
          kSepaticConsigne},
-        {"Frame2", 0, Kind::frame, 7440, 120, 7800, 7920, "Mode de reglements", kSepaticTexte, "", kSepaticCache},
-        {"Label6", 0, Kind::label, 7560, 420, 2400, 375, " Total à règler", kSepaticTitre, "", kSepaticConsigne},
-        {"total_a_regler", 0, Kind::label, 10000, 420, 1800, 375, "", kSepaticTitre, "",
+        // The payment frame lies over the sub-tickets grid, under the ticket's header row.
+        {"Frame2", 0, Kind::frame, 7440, 600, 7800, 7440, "Mode de reglements", kSepaticTexte, "", kSepaticCache},
+        {"Label6", 0, Kind::label, 7560, 900, 2400, 375, " Total à règler", kSepaticTitre, "", kSepaticConsigne},
+        {"total_a_regler", 0, Kind::label, 10000, 900, 1800, 375, "", kSepaticTitre, "",
          {.visible = false, .back = ui::colour_window, .alignment = ui::vbRightJustify, .border_style = 1}},
-        {"Label6", 1, Kind::label, 7560, 840, 2400, 375, " A attribuer", kSepaticTitre, "", kSepaticConsigne},
-        {"Label29", 0, Kind::label, 10000, 840, 1800, 375, "", kSepaticTitre, "",
+        {"Label6", 1, Kind::label, 7560, 1320, 2400, 375, " A attribuer", kSepaticTitre, "", kSepaticConsigne},
+        {"Label29", 0, Kind::label, 10000, 1320, 1800, 375, "", kSepaticTitre, "",
          {.visible = false, .back = ui::colour_window, .alignment = ui::vbRightJustify, .border_style = 1}},
-        {"g3", 0, Kind::grid, 7500, 1320, 7680, 5300, "", {}, "", kSepaticCache},
+        {"g3", 0, Kind::grid, 7500, 1800, 7680, 4820, "", {}, "", kSepaticCache},
         {"consigne", 0, Kind::label, 7560, 6720, 5000, 600,
          "Pour un règlement éclaté, cliquez sur le montant 'A attribuer', indiquez la somme et ensuite sur le mode "
          "de reglement choisi",
@@ -168,7 +169,7 @@ void sepatic::load() {
   pose_colonnes(g3, {1620, 900, 1315, 1620, 900, 1315});
   for (int c : {0, 1, 3, 4}) g3.set_col_alignment(c, ui::flexAlignCenterCenter);
   for (int c : {2, 5}) g3.set_col_alignment(c, ui::flexAlignRightCenter);
-  for (int rang = 0; rang < 6; ++rang) g3.set_row_height(rang, 870);
+  for (int rang = 0; rang < 6; ++rang) g3.set_row_height(rang, 780);
   codes_ = st::codes_modes();
   for (int m = 0; m < st::nb_modes; ++m) {
     const int rang = m % 6, col = m < 6 ? 0 : 3;
@@ -400,6 +401,8 @@ void sepatic::defile(ui::Grid& grille, bool bas, int limite) {
 // ---- Payment frame ----------------------------------------------------------------------------
 
 void sepatic::montre_reglement(bool visible) {
+  // The frame's back is the window's: the grid and its arrows under it would show through.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&g2, &fleche[2], &fleche[3]}) c->set_visible(!visible);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame2, &Label6[0], &Label6[1], &total_a_regler,
                                                              &Label29, &g3, &consigne[0], &consigne[1]}) {
     c->set_visible(visible);

@@ -13,7 +13,6 @@ constexpr ui::Colour kBlanc = ui::rgb(255, 255, 255);
 constexpr ui::Colour kEncre = ui::rgb(33, 37, 41);
 constexpr ui::Colour kTouche = ui::rgb(236, 240, 241);
 constexpr ui::Colour kRapide = ui::rgb(93, 138, 168);
-constexpr ui::Colour kLettre = ui::rgb(72, 101, 129);
 constexpr ui::Colour kBandeau = ui::rgb(30, 42, 56);
 
 constexpr ui::Style cache{.visible = false};
@@ -45,10 +44,11 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
   t.push_back({"Label11", 0, Kind::label, 8220, 150, 2400, 420, "", {"Arial", 9}, "", texte_clair});
   t.push_back({"afficafet", 0, Kind::label, 10680, 150, 1800, 420, "", {"Arial", 9}, "", texte_clair});
   t.push_back({"afficafet1", 0, Kind::label, 12540, 150, 1500, 420, "", {"Arial", 9}, "", texte_clair});
-  t.push_back({"inforesto", 0, Kind::label, 14100, 150, 540, 420, "", {"Arial", 12, true}, "", texte_clair});
-  t.push_back({"inforesto1", 0, Kind::label, 14640, 150, 480, 420, "", {"Arial", 9}, "", texte_clair});
-  t.push_back({"numtabb", 0, Kind::image, 14100, 120, 480, 480, "", {}, "", cache});
-  t.push_back({"Label19", 0, Kind::label, 14100, 150, 1020, 420, "Dossiers", {"Arial", 9, false, false, true}, "",
+  // The strip's end holds the table and its covers over the table picture, "Dossiers" under them.
+  t.push_back({"inforesto", 0, Kind::label, 14100, 75, 540, 315, "", {"Arial", 12, true}, "", texte_clair});
+  t.push_back({"inforesto1", 0, Kind::label, 14640, 75, 480, 315, "", {"Arial", 9}, "", texte_clair});
+  t.push_back({"numtabb", 0, Kind::image, 14100, 75, 315, 315, "", {}, "", {.visible = false, .stretch = true}});
+  t.push_back({"Label19", 0, Kind::label, 14100, 390, 1020, 255, "Dossiers", {"Arial", 9, false, false, true}, "",
                {.visible = false, .fore = kBlanc, .transparent = true}});
   t.push_back({"Image3", 0, Kind::image, 8220, 120, 480, 480, "", {}, "", cache});
   // Customer name box (placed by the loading).
@@ -140,8 +140,9 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
 
   // Letter keys and payment keys under the keypad.
   t.push_back({"btb", 0, Kind::image, 120, 7080, 1635, 900});
+  // The letter key's caption lies over its picture `btb`: a face of its own would hide it.
   t.push_back({"btt_rap", 0, Kind::label, 180, 7140, 1515, 780, "0", {"Arial", 12, true}, "",
-               {.fore = kBlanc, .back = kLettre, .alignment = ui::vbCenter, .border_style = 1}});
+               {.fore = kBlanc, .alignment = ui::vbCenter, .transparent = true}});
   for (int k = 0; k < 4; ++k)
     t.push_back({"bt_regl", k, Kind::image, 8280, 7080 + 960 * k, 1635, 945, "", {}, "", cache});
   for (int k : {3, 4, 5, 9})

@@ -183,8 +183,9 @@ void formcais1::applique_options() {
   if (m_switchi::lit_switch(1) == 1)
     etape([this] {
       Label17[10].set_font_size(11);
-      // Just below the top of its key, wherever the keypad stands.
+      // Just below the top of its key, wherever the keypad stands, and no lower than its foot.
       Label17[10].set_top(ifondc[10].top() + 30);
+      Label17[10].set_height(ifondc[10].height() - 30);
       Label17[10].set_caption("Saisie tactile\r\n'X'");
     });
   g.ticket_papier_devant = static_cast<int16_t>(m_switchi::lit_switch(123));
