@@ -138,6 +138,15 @@ constexpr Icone kIcones[] = {
     {186, "actions/go-jump"},               {187, "actions/view-calendar-month"},
     {189, "actions/view-calendar-week"},    {211, "actions/mail-send"},
     {215, "devices/input-keyboard"},
+    {2, "actions/edit-delete"},             {4, "actions/mark-location"},    // a line's deletion, a marker
+    {28, "actions/view-pim-notes"},         {30, "actions/document-edit"},   // a note, an edit or rename
+    {33, "actions/stock_new-bcard"},        {54, "actions/view-calendar-birthday"},  // a blank card, a gift card
+    {34, "places/user-trash"},              {57, "status/dialog-question"},
+    {61, "actions/edit-delete"},            {183, "status/dialog-warning"},  // the orange state of a count
+    {188, "actions/help-contextual"},       // the help picture of the article card's units page
+    {212, "actions/format-number-percent"}, {213, "apps/accessories-calculator"},  // price coefficients HT, TTC
+    {89, "status/dialog-information"},      // a check that gives advice only
+    {175, "actions/document-preview"},      // the view icon of the invoice list
 };
 
 // Pictures of the resource window by control name: arrows, close box, magnifier (48 pixels).
@@ -233,7 +242,9 @@ pic::Picture drawn_badge(int n, pic::Colour c) {
 // Records a name that fell to the stand-in disc.
 pic::Picture placeholder(const std::string& nom, int n, pic::Colour c) {
   noms_remplaces().insert(nom);
-  return drawn_badge(n, c);
+  pic::Picture p = drawn_badge(n, c);
+  p.set_stand_in(nom);
+  return p;
 }
 
 pic::Picture default_message_picture() {
