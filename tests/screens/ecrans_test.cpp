@@ -536,6 +536,12 @@ TEST_F(Ecrans, verifoto_etroit) {
 }
 TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<ch_imp>().show_modal(); }); }
 TEST_F(Ecrans, clotcaiss) { EXPECT_ECRAN("clotcaiss", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }); }
+// Once the checks have run: their values, in their large fonts, fit their rows.
+TEST_F(Ecrans, clotcaiss_controles) {
+  g.date_etat = dates::format(dates::now().date);
+  EXPECT_ECRAN("clotcaiss_controles", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }, {},
+               [] { ui::the<clotcaiss>().Timer1.on_timer(); });
+}
 TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
 TEST_F(Ecrans, monica2) { EXPECT_ECRAN("monica2", ui::the<monica2>(), [] { ui::the<monica2>().show_modal(); }); }
 TEST_F(Ecrans, monica4) { EXPECT_ECRAN("monica4", ui::the<monica4>(), [] { ui::the<monica4>().show_modal(); }); }
