@@ -211,6 +211,12 @@ constexpr Image kImages[] = {
     {197, "status/weather-snow"},
     {95, "actions/financial-payees"},  // the customers with an account, on the quick sales point
     {87, "actions/view-list-details"},  // the inventory menu's stock list
+    // The help menu's tiles: online help, the latest update, the procedures base.
+    {85, "apps/help-browser"},          {143, "apps/system-software-update"}, {169, "actions/view-list-tree"},
+    {145, "apps/system-users"},  // the supplier card
+    {114, "places/network-workgroup"},  // the posts of the network
+    // The printer roles' tiles (graphic vouchers, kitchen and bar) and the test print beside them.
+    {133, "devices/printer"},           {136, "devices/printer"},         {137, "actions/document-print"},
 };
 
 // Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile, and the
@@ -606,6 +612,22 @@ static pic::Picture bande_lune() {
   return bande;
 }
 
+// The side band "kq_img_142.gif" beside a period chooser or a card: a soft blue wash, lighter
+// at the top, edged by a thin line, drawn 9195 twips high.
+static pic::Picture bande_decorative() {
+  constexpr int largeur = 40, hauteur = 613;
+  static const pic::Picture bande = [] {
+    pic::Picture p(largeur, hauteur, pic::rgb(255, 255, 255));
+    for (int y = 0; y < hauteur; ++y) {
+      const int k = 60 * y / hauteur;
+      p.line(0, y, largeur - 1, y, pic::rgb(215 - k, 230 - k / 2, 250));
+    }
+    p.line(largeur - 2, 0, largeur - 2, hauteur - 1, pic::rgb(120, 150, 200));
+    return p;
+  }();
+  return bande;
+}
+
 pic::Picture charge_image(const std::string& nom) {
   pic::Picture p;
   if (p.load(recfile::resolve(fichier_programme(nom)))) return p;
@@ -621,6 +643,7 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 74) return maquette_ecran_vente();
     if (n == 190) return planche_icones_familles();
     if (n == 50) return bande_lune();
+    if (n == 142) return bande_decorative();
     if (n >= 151 && n <= 162) return feuille_mois(n - 150);
     if (n == 20) return feuille_facture(1, true);
     if (n == 26) return feuille_facture(1, false);

@@ -212,7 +212,6 @@ const std::set<std::string>& images_sans_sujet() {
     std::set<std::string> s;
     for (int n : {7, 19, 36, 55, 59, 73, 77, 78, 79, 80, 81, 85, 116, 145, 159, 160, 161, 162, 163, 164, 166, 168, 169, 170, 171, 172, 173, 174, 176, 182, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 214, 216})
       s.insert("icone " + std::to_string(n));
-    for (int n : {114, 133, 136, 137, 142}) s.insert(images::nom_image_numerotee(n));
     return s;
   }();
   return noms;

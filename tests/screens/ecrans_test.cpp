@@ -663,10 +663,7 @@ TEST_F(Ecrans, barret) {
 TEST_F(Ecrans, menu_aidd) {
   g.indice_edition = 0;  // every tile, the forum's too
   g.textes_edition[sell_version::indice_texte(0, 1)] = "Brelun Caisse";
-  // The help, update, recent-changes and procedures pictures have no theme icon in the picture
-  // table yet.
-  EXPECT_ECRAN("menu_aidd", ui::the<menu_aidd>(), [] { ui::the<menu_aidd>().show_modal(); },
-               {"kq_img_068.gif", "kq_img_085.gif", "kq_img_143.gif", "kq_img_169.gif"});
+  EXPECT_ECRAN("menu_aidd", ui::the<menu_aidd>(), [] { ui::the<menu_aidd>().show_modal(); });
 }
 // The procedures base: the questions of "Important" beside the keywords, then one procedure's
 // detail with its note.
