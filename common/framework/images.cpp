@@ -147,6 +147,31 @@ constexpr Icone kIcones[] = {
     {212, "actions/format-number-percent"}, {213, "apps/accessories-calculator"},  // price coefficients HT, TTC
     {89, "status/dialog-information"},      // a check that gives advice only
     {175, "actions/document-preview"},      // the view icon of the invoice list
+    // The colour theme's presets: contrasted, pastel, fluorescent, black and white.
+    {169, "actions/contrast"}, {170, "actions/color-fill"}, {171, "actions/draw-brush"}, {172, "actions/color-management"},
+    // The icons the screens offer only as choices (the payment modes' palette, the order and
+    // delivery modes, the icon sheets): each its own picture of the theme.
+    {190, "actions/view-financial-account-cash"},     {191, "actions/view-financial-account-credit-card"},
+    {192, "actions/view-financial-account-checking"}, {193, "actions/view-bank-account"},
+    {194, "actions/view-bank-account-savings"},       {195, "actions/view-financial-account-savings"},
+    {196, "actions/view-financial-account-investment"}, {197, "actions/view-financial-account-asset"},
+    {198, "actions/view-financial-account-loan"},     {199, "actions/view-financial-account-liability"},
+    {200, "actions/taxes-finances"},                  {201, "actions/view-financial-account-add"},
+    {202, "actions/view-bank-account-checking"},      {203, "actions/view-financial-account-investment-security"},
+    {204, "actions/view-financial-account-edit"},
+    {159, "places/user-home"},        {161, "devices/phone"},              {162, "apps/internet-web-browser"},
+    {163, "actions/mail-message"},    {164, "actions/view-calendar-day"},
+    {77, "actions/view-pim-contacts"}, {79, "actions/view-pim-calendar"}, {80, "actions/view-pim-mail"},
+    {81, "actions/view-pim-news"},     {85, "actions/view-media-playlist"}, {168, "actions/view-process-tree"},
+    {173, "actions/view-time-schedule-calculus"}, {174, "actions/view-list-text"}, {182, "actions/view-form"},
+    {209, "actions/view-file-columns"},
+    {7, "actions/view-split-left-right"}, {19, "actions/view-split-top-bottom"}, {36, "actions/view-sidetree"},
+    {55, "actions/view-table-of-contents-ltr"}, {59, "actions/view-sort-descending"}, {73, "actions/view-task"},
+    {78, "actions/view-task-add"},      {116, "actions/view-task-child"},   {145, "actions/view-web-browser-dom-tree"},
+    {160, "actions/view-certificate"},  {166, "actions/view-choose"},       {176, "actions/view-catalog"},
+    {205, "actions/view-barcode-qr"},   {206, "actions/view-calendar-list"}, {207, "actions/view-calendar-tasks"},
+    {208, "actions/view-calendar-journal"}, {210, "actions/view-calendar-timeline"},
+    {214, "actions/view-calendar-upcoming-days"}, {216, "actions/view-calendar-workweek"},
 };
 
 // Pictures of the resource window by control name: arrows, close box, magnifier (48 pixels).

@@ -239,9 +239,9 @@ namespace {
 
 using Ecrans = DossierNeuf;
 
-// Every icon of the library and every numbered picture a screen names: those that still fall to
-// the generic stand-in are exactly the listed ones.
-TEST_F(Ecrans, PicturesWithoutAMeaningAreListed) {
+// Every icon of the library and every numbered picture a screen names has a picture of its own:
+// none falls to the generic stand-in.
+TEST_F(Ecrans, NoIconNorNumberedPictureFallsToTheStandIn) {
   ecrans::application();
   images::noms_remplaces().clear();
   for (int n = 0; n <= 216; ++n) images::icone_bouton(n);
@@ -249,7 +249,7 @@ TEST_F(Ecrans, PicturesWithoutAMeaningAreListed) {
                 142, 146, 147, 149, 167, 188, 189})
     images::charge_image(images::nom_image_numerotee(n));
   for (const char* r : {"fll(0)", "fll(1)", "fll(2)", "fll(3)", "gflg", "gfld", "Image3", "loupe", "Image12"}) images::image_ressource(r);
-  EXPECT_EQ(images::noms_remplaces(), ecrans::images_sans_sujet());
+  EXPECT_EQ(images::noms_remplaces(), std::set<std::string>{});
 }
 
 bool meme_image(const pic::Picture& a, const pic::Picture& b) {
