@@ -138,6 +138,40 @@ constexpr Icone kIcones[] = {
     {186, "actions/go-jump"},               {187, "actions/view-calendar-month"},
     {189, "actions/view-calendar-week"},    {211, "actions/mail-send"},
     {215, "devices/input-keyboard"},
+    {2, "actions/edit-delete"},             {4, "actions/mark-location"},    // a line's deletion, a marker
+    {28, "actions/view-pim-notes"},         {30, "actions/document-edit"},   // a note, an edit or rename
+    {33, "actions/stock_new-bcard"},        {54, "actions/view-calendar-birthday"},  // a blank card, a gift card
+    {34, "places/user-trash"},              {57, "status/dialog-question"},
+    {61, "actions/edit-delete"},            {183, "status/dialog-warning"},  // the orange state of a count
+    {188, "actions/help-contextual"},       // the help picture of the article card's units page
+    {212, "actions/format-number-percent"}, {213, "apps/accessories-calculator"},  // price coefficients HT, TTC
+    {89, "status/dialog-information"},      // a check that gives advice only
+    {175, "actions/document-preview"},      // the view icon of the invoice list
+    // The colour theme's presets: contrasted, pastel, fluorescent, black and white.
+    {169, "actions/contrast"}, {170, "actions/color-fill"}, {171, "actions/draw-brush"}, {172, "actions/color-management"},
+    // The icons the screens offer only as choices (the payment modes' palette, the order and
+    // delivery modes, the icon sheets): each its own picture of the theme.
+    {190, "actions/view-financial-account-cash"},     {191, "actions/view-financial-account-credit-card"},
+    {192, "actions/view-financial-account-checking"}, {193, "actions/view-bank-account"},
+    {194, "actions/view-bank-account-savings"},       {195, "actions/view-financial-account-savings"},
+    {196, "actions/view-financial-account-investment"}, {197, "actions/view-financial-account-asset"},
+    {198, "actions/view-financial-account-loan"},     {199, "actions/view-financial-account-liability"},
+    {200, "actions/taxes-finances"},                  {201, "actions/view-financial-account-add"},
+    {202, "actions/view-bank-account-checking"},      {203, "actions/view-financial-account-investment-security"},
+    {204, "actions/view-financial-account-edit"},
+    {159, "places/user-home"},        {161, "devices/phone"},              {162, "apps/internet-web-browser"},
+    {163, "actions/mail-message"},    {164, "actions/view-calendar-day"},
+    {77, "actions/view-pim-contacts"}, {79, "actions/view-pim-calendar"}, {80, "actions/view-pim-mail"},
+    {81, "actions/view-pim-news"},     {85, "actions/view-media-playlist"}, {168, "actions/view-process-tree"},
+    {173, "actions/view-time-schedule-calculus"}, {174, "actions/view-list-text"}, {182, "actions/view-form"},
+    {209, "actions/view-file-columns"},
+    {7, "actions/view-split-left-right"}, {19, "actions/view-split-top-bottom"}, {36, "actions/view-sidetree"},
+    {55, "actions/view-table-of-contents-ltr"}, {59, "actions/view-sort-descending"}, {73, "actions/view-task"},
+    {78, "actions/view-task-add"},      {116, "actions/view-task-child"},   {145, "actions/view-web-browser-dom-tree"},
+    {160, "actions/view-certificate"},  {166, "actions/view-choose"},       {176, "actions/view-catalog"},
+    {205, "actions/view-barcode-qr"},   {206, "actions/view-calendar-list"}, {207, "actions/view-calendar-tasks"},
+    {208, "actions/view-calendar-journal"}, {210, "actions/view-calendar-timeline"},
+    {214, "actions/view-calendar-upcoming-days"}, {216, "actions/view-calendar-workweek"},
 };
 
 // Pictures of the resource window by control name: arrows, close box, magnifier (48 pixels).
@@ -202,6 +236,12 @@ constexpr Image kImages[] = {
     {197, "status/weather-snow"},
     {95, "actions/financial-payees"},  // the customers with an account, on the quick sales point
     {87, "actions/view-list-details"},  // the inventory menu's stock list
+    // The help menu's tiles: online help, the latest update, the procedures base.
+    {85, "apps/help-browser"},          {143, "apps/system-software-update"}, {169, "actions/view-list-tree"},
+    {145, "apps/system-users"},  // the supplier card
+    {114, "places/network-workgroup"},  // the posts of the network
+    // The printer roles' tiles (graphic vouchers, kitchen and bar) and the test print beside them.
+    {133, "devices/printer"},           {136, "devices/printer"},         {137, "actions/document-print"},
 };
 
 // Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile, and the
@@ -233,7 +273,9 @@ pic::Picture drawn_badge(int n, pic::Colour c) {
 // Records a name that fell to the stand-in disc.
 pic::Picture placeholder(const std::string& nom, int n, pic::Colour c) {
   noms_remplaces().insert(nom);
-  return drawn_badge(n, c);
+  pic::Picture p = drawn_badge(n, c);
+  p.set_stand_in(nom);
+  return p;
 }
 
 pic::Picture default_message_picture() {
@@ -595,6 +637,22 @@ static pic::Picture bande_lune() {
   return bande;
 }
 
+// The side band "kq_img_142.gif" beside a period chooser or a card: a soft blue wash, lighter
+// at the top, edged by a thin line, drawn 9195 twips high.
+static pic::Picture bande_decorative() {
+  constexpr int largeur = 40, hauteur = 613;
+  static const pic::Picture bande = [] {
+    pic::Picture p(largeur, hauteur, pic::rgb(255, 255, 255));
+    for (int y = 0; y < hauteur; ++y) {
+      const int k = 60 * y / hauteur;
+      p.line(0, y, largeur - 1, y, pic::rgb(215 - k, 230 - k / 2, 250));
+    }
+    p.line(largeur - 2, 0, largeur - 2, hauteur - 1, pic::rgb(120, 150, 200));
+    return p;
+  }();
+  return bande;
+}
+
 pic::Picture charge_image(const std::string& nom) {
   pic::Picture p;
   if (p.load(recfile::resolve(fichier_programme(nom)))) return p;
@@ -610,6 +668,7 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 74) return maquette_ecran_vente();
     if (n == 190) return planche_icones_familles();
     if (n == 50) return bande_lune();
+    if (n == 142) return bande_decorative();
     if (n >= 151 && n <= 162) return feuille_mois(n - 150);
     if (n == 20) return feuille_facture(1, true);
     if (n == 26) return feuille_facture(1, false);

@@ -19,6 +19,7 @@ namespace pic {
 
 struct Picture::Impl {
   QImage img;
+  std::string stand_in;
 };
 
 namespace {
@@ -46,6 +47,7 @@ Picture& Picture::operator=(Picture&& o) noexcept {
 }
 
 bool Picture::load(const std::string& path) {
+  d_->stand_in.clear();
   QImage img;
   if (!img.load(QString::fromStdString(path))) {
     d_->img = QImage();
@@ -57,6 +59,7 @@ bool Picture::load(const std::string& path) {
 }
 
 bool Picture::load(const std::string& path, int width, int height) {
+  d_->stand_in.clear();
   QImageReader reader(QString::fromStdString(path));
   reader.setScaledSize(QSize(width, height));
   QImage img = reader.read();
@@ -171,10 +174,12 @@ void Picture::text(int x, int y, const std::string& utf8, Colour c, const std::s
 
 void Picture::fill(Colour c) {
   if (!d_->img.isNull()) d_->img.fill(qcolour(c));
+  d_->stand_in.clear();
 }
 
 void Picture::draw(const Picture& other, int x, int y, int w, int h) {
   if (d_->img.isNull() || other.empty()) return;
+  if (d_->stand_in.empty()) d_->stand_in = other.d_->stand_in;
   QPainter p(&d_->img);
   if (w > 0 && h > 0)
     p.drawImage(QRect(x, y, w, h), other.d_->img);
@@ -186,8 +191,12 @@ Picture Picture::scaled(int w, int h) const {
   Picture out;
   if (!d_->img.isNull())
     out.d_->img = d_->img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  out.d_->stand_in = d_->stand_in;
   return out;
 }
+
+const std::string& Picture::stand_in() const { return d_->stand_in; }
+void Picture::set_stand_in(const std::string& name) { d_->stand_in = name; }
 
 void* Picture::native() const { return &d_->img; }
 

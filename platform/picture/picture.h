@@ -53,6 +53,11 @@ class Picture {
   void draw(const Picture& other, int x, int y, int w = 0, int h = 0);
   Picture scaled(int w, int h) const;
 
+  // The name of the picture this one stands in for when it is our generic stand-in, or holds one
+  // drawn on it; empty for a real picture. Copies and scaling keep it, a fill drops it.
+  const std::string& stand_in() const;
+  void set_stand_in(const std::string& name);
+
   // The backing image, for the Qt host and the page printer (a QImage*); opaque elsewhere.
   void* native() const;
 

@@ -78,9 +78,9 @@ inline std::vector<ElementPlan> lit_plan(const std::string& chemin) {
 }
 
 // What the plan shows out of place on a screen of that size: a window or a control beyond its
-// edges, a window other than the first (the program's main one) not centred on that one, and the pairs
-// of controls of `apart` (screen, control, control) drawn over each other. One line each; a
-// point-sized helper is left out.
+// edges, a window other than the first (the program's main one) not centred on that one, a picture
+// shown as the generic stand-in, and the pairs of controls of `apart` (screen, control, control)
+// drawn over each other. One line each; a point-sized helper is left out.
 inline std::string hors_de_place(const std::vector<ElementPlan>& plan, const Zone& ecran,
                                  const std::vector<std::array<std::string, 3>>& apart = {}) {
   std::string out;
@@ -91,6 +91,10 @@ inline std::string hors_de_place(const std::vector<ElementPlan>& plan, const Zon
   for (const ElementPlan& e : plan) {
     // A point-sized helper (a picture box of a pixel) is nothing a person sees.
     if (e.genre == "cellule" || (e.zone.l <= 2 && e.zone.h <= 2)) continue;
+    if (e.genre == "remplacee") {
+      out += "image de remplacement " + e.ecran + " " + e.nom + " (" + e.texte + ")\n";
+      continue;
+    }
     if (!dedans(e.zone)) out += e.genre + " " + e.ecran + " " + e.nom + " hors de l'écran\n";
     if (e.genre != "fenetre") continue;
     if (principale && (std::abs(e.zone.centre_x() - principale->centre_x()) > 2 ||

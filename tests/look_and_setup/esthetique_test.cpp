@@ -145,10 +145,19 @@ TEST_F(Esthetique, AFormatGoesToItsZonesCharactersAndKeyZonesOpenTheGenerator) {
       panneau = ecran().Frame1.shown();
     });
     EXPECT_EQ(param(1999), c.attendu) << c.zone;
-    EXPECT_EQ(montre, c.attendu);
+    EXPECT_EQ(montre, esthetique::sens_formats(c.attendu));
     EXPECT_EQ(base_gardee, c.base) << c.zone;
     EXPECT_EQ(panneau, c.generateur) << c.zone;
   }
+}
+
+// The working copy is shown in words, never as the record's raw characters.
+TEST(SensFormats, EachZoneNamesItsFormatCountedFromOne) {
+  for (const auto& [copie, sens] : std::vector<std::pair<std::string, std::string>>{
+           {"##00:00:10:00:00:00", "Formats choisis : fonctions 1, boutons 1, pavé 11, familles 1, sélection 1, rapides 1"},
+           {"##04:03:16:11:07:05", "Formats choisis : fonctions 5, boutons 4, pavé 17, familles 12, sélection 8, rapides 6"},
+           {"##", "Formats choisis : fonctions 1, boutons 1, pavé 1, familles 1, sélection 1, rapides 1"}})
+    EXPECT_EQ(esthetique::sens_formats(copie), sens) << copie;
 }
 
 TEST_F(Esthetique, EveryGridClickRewritesTheRecord) {
@@ -210,7 +219,7 @@ TEST_F(Esthetique, RestoreOnlyOnYes) {
     EXPECT_EQ(messages.back(), "ON|Confirmez la restauration des couleurs et boutons d'origine ?");
     if (r == 6) {
       EXPECT_EQ(param(1999), "##00:00:10:00:00:00");
-      EXPECT_EQ(montre, "##00:00:10:00:00:00");
+      EXPECT_EQ(montre, "Formats choisis : fonctions 1, boutons 1, pavé 11, familles 1, sélection 1, rapides 1");
       for (int n = 2042; n <= 2047; ++n) EXPECT_EQ(param(n), "##4210752") << n;
       EXPECT_EQ(param(8), "");
     } else {
@@ -482,7 +491,7 @@ TEST_F(Generateur, ValiderStoresTheTenPicturesAsShownFlagsTheGroupAndOpensTheScr
     ecran().Text1[2].set_text("5");  // edited without "Visu": stored as last drawn
     d.click("li_prog", 3);
     ferme = !ecran().Frame1.shown();
-    rouvert = ecran().lb_1999.caption() == param(1999);
+    rouvert = ecran().lb_1999.caption() == esthetique::sens_formats(param(1999));
     maquette = ecran().bt_fond.picture().point(10, 30);
   });
   ASSERT_EQ(conversions.size(), 10u);

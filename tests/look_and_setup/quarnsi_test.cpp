@@ -116,6 +116,9 @@ TEST_F(Preselection, TheStyleLineGivesTheIconListAndTheSampleCaption) {
 
 TEST_F(Preselection, AClickOnTheSheetAppendsItsCell) {
   ouvre("#X#1,[x]");
+  // The list's numbers are told as cells of the sheet, beside it.
+  EXPECT_TRUE(q.Label5.shown());
+  EXPECT_NE(q.Label5.caption().find("case de la planche"), std::string::npos);
   q.pp3.on_mouse_down(ui::MouseArgs{ui::vbLeftButton, 0, 3000, 900});
   q.pp3.on_mouse_down(ui::MouseArgs{ui::vbLeftButton, 0, 0, 0});
   EXPECT_EQ(q.Text1.text(), "1,10,0,");

@@ -210,6 +210,38 @@ TEST_F(Ecran, AmountDisplayLightsTheSegmentsOrTheLabel) {
   EXPECT_EQ(f.affiledd.caption(), "     3.00");
 }
 
+// The tools menu unloads the sales screen and its closing shows it again: the segments drawn at
+// the first showing stand again where they were, green above the black box, and light again.
+TEST_F(Ecran, TheSegmentsComeBackWhenTheScreenIsLoadedAgain) {
+  g.afficheur_texte = 0;
+  g.mode_affichage_total = 1;
+  g.total_ticket = 12.5;
+  f.load_form();
+  reglement::affiche_afficheur();
+  struct Trait {
+    int x1, y1, x2, y2, epaisseur;
+    ui::Colour couleur;
+    bool operator==(const Trait&) const = default;
+  };
+  auto trait = [&](int k) {
+    const ui::Line& l = f.Line9[k];
+    return Trait{l.x1(), l.y1(), l.x2(), l.y2(), l.border_width(), l.border_colour()};
+  };
+  std::vector<Trait> avant;
+  for (int k : {0, 16, 57, 80}) avant.push_back(trait(k));
+  f.unload();
+  f.load_form();
+  g.total_ticket = 12.5;
+  reglement::affiche_afficheur();
+  for (size_t i = 0; i < avant.size(); ++i) {
+    const int k = std::vector<int>{0, 16, 57, 80}[i];
+    EXPECT_TRUE(trait(k) == avant[i]) << "Line9(" << k << ")";
+    EXPECT_GT(f.Line9[k].z(), f.affiledd.z()) << "Line9(" << k << ")";
+  }
+  EXPECT_TRUE(f.Line9[0].visible());
+  EXPECT_FALSE(f.Line9[6].visible());
+}
+
 // A ticket of one article on family B paid in cash, its lines written as the sale entry does.
 class Validation : public Ecran {
  protected:

@@ -75,3 +75,24 @@ TEST(Picture, BmpConvertedToJpegIsReadByDjpegWithTheSameSize) {
     EXPECT_EQ(height, h);
   }
 }
+
+// The mark of a stand-in follows the picture wherever it is shown: copies, scaled copies and a
+// picture it is drawn onto carry it; a fill or a picture loaded in its place drops it.
+TEST(Picture, TheStandInMarkFollowsThePictureItIsShownIn) {
+  testsupport::TempDir dir;
+  pic::Picture disque(48, 48);
+  disque.set_stand_in("kq_img_999.gif");
+  const pic::Picture copie = disque;
+  EXPECT_EQ(copie.stand_in(), "kq_img_999.gif");
+  EXPECT_EQ(disque.scaled(32, 32).stand_in(), "kq_img_999.gif");
+  pic::Picture face(73, 73);
+  EXPECT_EQ(face.stand_in(), "");
+  face.draw(disque, 10, 10);
+  EXPECT_EQ(face.stand_in(), "kq_img_999.gif");
+  face.fill(pic::rgb(236, 236, 236));
+  EXPECT_EQ(face.stand_in(), "");
+  ASSERT_TRUE(pic::Picture(4, 4).save_bmp(dir.file("vrai.bmp")));
+  pic::Picture recharge = disque;
+  ASSERT_TRUE(recharge.load(dir.file("vrai.bmp")));
+  EXPECT_EQ(recharge.stand_in(), "");
+}

@@ -21,6 +21,7 @@
 #include "common/framework/images.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/qt/qt_widgets.h"
 
 namespace ecrans {
@@ -207,17 +208,6 @@ void verifie_cellules(const ui::Control& c, QTableWidget* t, const std::function
 
 }  // namespace
 
-const std::set<std::string>& images_sans_sujet() {
-  static const std::set<std::string> noms = [] {
-    std::set<std::string> s;
-    for (int n : {2, 4, 7, 19, 28, 30, 33, 34, 36, 54, 55, 57, 59, 61, 73, 77, 78, 79, 80, 81, 85, 89, 116, 145, 159, 160, 161, 162, 163, 164, 166, 168, 169, 170, 171, 172, 173, 174, 175, 176, 182, 183, 188, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 212, 213, 214, 216})
-      s.insert("icone " + std::to_string(n));
-    for (int n : {114, 133, 136, 137, 142}) s.insert(images::nom_image_numerotee(n));
-    return s;
-  }();
-  return noms;
-}
-
 void application() {
   static int argc = 1;
   static char nom[] = "ecrans";
@@ -362,7 +352,24 @@ std::string controle(const std::string& nom, ui::Form& f, const std::set<std::st
     faute("fenêtre modale avec des boutons réduire ou agrandir");
 
   for (const std::string& n : images::noms_remplaces())
-    if (!permises.count(n) && !images_sans_sujet().count(n)) faute("image de remplacement : " + n);
+    if (!permises.count(n)) faute("image de remplacement : " + n);
+  // A picture shown as the stand-in, whatever its name: the person sees the disc.
+  for (const Vu& v : vus) {
+    const pic::Picture* p = nullptr;
+    if (v.c->kind() == ui::Kind::button) p = &static_cast<const ui::Button*>(v.c)->picture();
+    if (v.c->kind() == ui::Kind::picture_box || v.c->kind() == ui::Kind::image)
+      p = &static_cast<const ui::PictureBox*>(v.c)->picture();
+    if (p && !p->empty() && !p->stand_in().empty() && !permises.count(p->stand_in()))
+      faute(v.c->full_name() + " montre l'image de remplacement de " + p->stand_in());
+    if (v.c->kind() != ui::Kind::grid) continue;
+    const auto& grille = static_cast<const ui::Grid&>(*v.c);
+    for (int r = 0; r < grille.rows(); ++r)
+      for (int col = 0; col < grille.cols(); ++col)
+        if (const pic::Picture* c = grille.cell_picture(r, col);
+            c && !c->empty() && !c->stand_in().empty() && !permises.count(c->stand_in()))
+          faute(v.c->full_name() + " (" + std::to_string(r) + "," + std::to_string(col) +
+                ") montre l'image de remplacement de " + c->stand_in());
+  }
 
   std::ostringstream out;
   for (const std::string& t : fautes) out << nom << " " << ecran.width() << "x" << ecran.height() << " : " << t << "\n";

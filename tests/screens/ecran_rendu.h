@@ -28,12 +28,6 @@ class Form;
 
 namespace ecrans {
 
-// The picture names that no screen's description gives a meaning to: the icons of the button
-// icon library that no button shows with a caption, and the numbered pictures the screens load
-// with no word on what they show. They may fall to the generic stand-in on
-// every screen (the resource window loads the whole library with the first screen).
-const std::set<std::string>& images_sans_sujet();
-
 // Creates the program's QApplication once (the offscreen platform comes from the environment).
 void application();
 

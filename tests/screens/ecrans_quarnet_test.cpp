@@ -159,9 +159,8 @@ TEST_F(EcransQuarnet, Form15) {
   EXPECT_ECRAN("Form15_familles", f, [&f] { f.show_modal(); }, {}, [&f] { f.affiche_familles(); });
 }
 
-// The supplier card's picture is named without a word on what it shows.
 TEST_F(EcransQuarnet, CCFOU) {
-  EXPECT_ECRAN("CCFOU", ui::the<CCFOU>(), [] { ui::the<CCFOU>().show_modal(); }, {"kq_img_145.gif"});
+  EXPECT_ECRAN("CCFOU", ui::the<CCFOU>(), [] { ui::the<CCFOU>().show_modal(); });
 }
 
 TEST_F(EcransQuarnet, Form25) {

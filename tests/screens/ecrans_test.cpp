@@ -239,9 +239,9 @@ namespace {
 
 using Ecrans = DossierNeuf;
 
-// Every icon of the library and every numbered picture a screen names: those that still fall to
-// the generic stand-in are exactly the listed ones.
-TEST_F(Ecrans, PicturesWithoutAMeaningAreListed) {
+// Every icon of the library and every numbered picture a screen names has a picture of its own:
+// none falls to the generic stand-in.
+TEST_F(Ecrans, NoIconNorNumberedPictureFallsToTheStandIn) {
   ecrans::application();
   images::noms_remplaces().clear();
   for (int n = 0; n <= 216; ++n) images::icone_bouton(n);
@@ -249,7 +249,7 @@ TEST_F(Ecrans, PicturesWithoutAMeaningAreListed) {
                 142, 146, 147, 149, 167, 188, 189})
     images::charge_image(images::nom_image_numerotee(n));
   for (const char* r : {"fll(0)", "fll(1)", "fll(2)", "fll(3)", "gflg", "gfld", "Image3", "loupe", "Image12"}) images::image_ressource(r);
-  EXPECT_EQ(images::noms_remplaces(), ecrans::images_sans_sujet());
+  EXPECT_EQ(images::noms_remplaces(), std::set<std::string>{});
 }
 
 bool meme_image(const pic::Picture& a, const pic::Picture& b) {
@@ -536,6 +536,12 @@ TEST_F(Ecrans, verifoto_etroit) {
 }
 TEST_F(Ecrans, ch_imp) { EXPECT_ECRAN("ch_imp", ui::the<ch_imp>(), [] { ui::the<ch_imp>().show_modal(); }); }
 TEST_F(Ecrans, clotcaiss) { EXPECT_ECRAN("clotcaiss", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }); }
+// Once the checks have run: their values, in their large fonts, fit their rows.
+TEST_F(Ecrans, clotcaiss_controles) {
+  g.date_etat = dates::format(dates::now().date);
+  EXPECT_ECRAN("clotcaiss_controles", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }, {},
+               [] { ui::the<clotcaiss>().Timer1.on_timer(); });
+}
 TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
 TEST_F(Ecrans, monica2) { EXPECT_ECRAN("monica2", ui::the<monica2>(), [] { ui::the<monica2>().show_modal(); }); }
 TEST_F(Ecrans, monica4) { EXPECT_ECRAN("monica4", ui::the<monica4>(), [] { ui::the<monica4>().show_modal(); }); }
@@ -657,10 +663,7 @@ TEST_F(Ecrans, barret) {
 TEST_F(Ecrans, menu_aidd) {
   g.indice_edition = 0;  // every tile, the forum's too
   g.textes_edition[sell_version::indice_texte(0, 1)] = "Brelun Caisse";
-  // The help, update, recent-changes and procedures pictures have no theme icon in the picture
-  // table yet.
-  EXPECT_ECRAN("menu_aidd", ui::the<menu_aidd>(), [] { ui::the<menu_aidd>().show_modal(); },
-               {"kq_img_068.gif", "kq_img_085.gif", "kq_img_143.gif", "kq_img_169.gif"});
+  EXPECT_ECRAN("menu_aidd", ui::the<menu_aidd>(), [] { ui::the<menu_aidd>().show_modal(); });
 }
 // The procedures base: the questions of "Important" beside the keywords, then one procedure's
 // detail with its note.

@@ -48,6 +48,21 @@ std::string place_format(std::string copie, int debut, int c) {
   return copie;
 }
 
+std::string sens_formats(const std::string& copie) {
+  // The zones in the order of their characters in the record.
+  struct Place {
+    int debut;
+    const char* nom;
+  };
+  static constexpr Place places[] = {{3, "fonctions"}, {6, "boutons"}, {9, "pavé"},
+                                     {12, "familles"}, {15, "sélection"}, {18, "rapides"}};
+  std::string out = "Formats choisis :";
+  for (const Place& p : places)
+    out += std::string(p.debut == 3 ? " " : ", ") + p.nom + " " +
+           std::to_string(static_cast<int>(txt::val(txt::mid(copie, p.debut, 2))) + 1);
+  return out;
+}
+
 int numero_couleur_affichage(const std::string& parametre12) {
   const double n = txt::val(txt::left(parametre12, 8));
   return n < 1 || n > 15 ? 12 : static_cast<int>(n);
@@ -164,7 +179,7 @@ const std::vector<ControlDef>& ecran_esthetic() {
         {"Label1", 7, Kind::label, 120, 6240, 9600, 285,
          "Cliquez sur un des boutons puis sur un des formats dans le tableau ci-dessous", police_esthetic, "",
          texte_esthetic},
-        {"lb_1999", 0, Kind::label, 120, 7860, 3000, 285, "", police_esthetic, "", texte_esthetic},
+        {"lb_1999", 0, Kind::label, 120, 7860, 9600, 285, "", police_esthetic, "", texte_esthetic},
         {"g2", 0, Kind::grid, 120, 6540, 9600, 1260},
         // The six zone buttons along the bottom, each a sample of its key with its captions.
         {"btc", 71, Kind::image, 240, rangee, 1095, 1095, "", {}, "", face_esthetic},
@@ -290,7 +305,7 @@ void esthetic::ouvre() {
     etape([] { CAIS_INI::ecrit_parametre(1999, defaut_1999_esthetic); });
   }
   copie_1999_ = txt::rtrim(copie_1999_);
-  lb_1999.set_caption(copie_1999_);
+  lb_1999.set_caption(esthetique::sens_formats(copie_1999_));
 
   // 4-5. Pictures and the format grid's row.
   etape([&] { Picture1.set_picture(images::charge_image("kq_img_074.gif")); });
@@ -394,7 +409,7 @@ void esthetic::g2_Click() {
   const icr& faces = faces_habillage();
   if (formats_touches_) etape([&] { image_base_ = faces.bxr[c].picture(); });
   copie_1999_ = esthetique::place_format(copie_1999_, caractere_, c);
-  lb_1999.set_caption(copie_1999_);
+  lb_1999.set_caption(esthetique::sens_formats(copie_1999_));
   etape([&] { CAIS_INI::ecrit_parametre(1999, copie_1999_); });
   etape([&] { affiche_clavier(); });
   if (groupe_ >= 0) apple_frame();

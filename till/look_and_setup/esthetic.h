@@ -29,6 +29,10 @@ const Zone& zone(int z);
 // The working copy of record 1999 with format c written on two digits from character `debut`.
 std::string place_format(std::string copie, int debut, int c);
 
+// What a copy of record 1999 chooses, in words: each zone and its format, counted from 1 as the
+// format row shows them ("Formats choisis : fonctions 1, boutons 1, pavé 11, ...").
+std::string sens_formats(const std::string& copie);
+
 // Record 12's display text colour number (its first 8 characters): 12 when below 1 or above 15.
 int numero_couleur_affichage(const std::string& parametre12);
 
@@ -74,7 +78,7 @@ class esthetic : public ui::Form {
   ui::PictureBox Picture6{*this, "Picture6"};             // display text
   ui::Image btc_im{*this, "btc_im"};                      // the colour theme
   ui::ComboBox Combo1{*this, "Combo1"};                   // size of the small displays
-  ui::Label lb_1999{*this, "lb_1999"};                    // the working copy of record 1999
+  ui::Label lb_1999{*this, "lb_1999"};                    // the working copy of record 1999, in words
 
   // The coloured key picture panel, hidden until a key format is chosen for a generated group.
   ui::Frame Frame1{*this, "Frame1"};

@@ -60,6 +60,8 @@ const std::vector<ControlDef>& table_quarnsi() {
     v.push_back({"Command2", 0, Kind::button, 10440, 3630, 2040, 435, "Générer", kTexteQuarnsi});
     v.push_back({"pp3", 0, Kind::picture_box, 600, 4200, kCellulesRangeeQuarnsi * kLargeurCelluleQuarnsi,
                  5 * kHauteurCelluleQuarnsi});
+    v.push_back({"Label5", 0, Kind::label, 600, 8340, 9600, 540, quarnsi::kSensListe, {"Arial", 9, false}, "",
+                 {.transparent = true, .word_wrap = true}});
     v.push_back({"Command1", 0, Kind::button, 10440, 8400, 2040, 495, "Fin", kTexteQuarnsi});
     return v;
   }();

@@ -18,6 +18,10 @@ class quarnsi : public ui::Form {
 
   static constexpr int kNbFamilles = 20;
   static constexpr const char* kIconesStandard = "31,11,0,36,27,21,7,13,16,28,28,31,4,18,29,26,29,29,29,29,";
+  // Said under the sheet, so that the list's numbers read as the cells they name.
+  static constexpr const char* kSensListe =
+      "Chaque numéro de la liste est une case de la planche ci-dessus (0 en haut à gauche, puis de gauche à droite "
+      "et rangée par rangée), une par famille dans l'ordre ; un clic sur une case ajoute son numéro.";
 
   ui::ControlArray<ui::Image> ccb{*this, "ccb"};
   ui::Label Label1{*this, "Label1"};  // heading
@@ -30,6 +34,7 @@ class quarnsi : public ui::Form {
   ui::CheckBox Check1{*this, "Check1"};  // band and text
   ui::TextBox Text1{*this, "Text1"};     // the icon list
   ui::PictureBox pp3{*this, "pp3"};      // the icon sheet
+  ui::Label Label5{*this, "Label5"};     // what the list's numbers are
   ui::Button Command2{*this, "Command2"};
   ui::Button Command1{*this, "Command1"};
 

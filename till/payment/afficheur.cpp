@@ -20,9 +20,21 @@ constexpr std::array<const char*, 12> kMasques = {"1111110", "0000110", "1101101
                                                   "0010111", "1011011", "1111011", "0001110",
                                                   "1111111", "1011111", "0000000", "0000001"};
 
+// Line k of `Line9` from (x1, y1) to (x2, y2), drawn above the display's black box. The screen's
+// reload hands the lines created at run time back their blank state (no ends, black, at the
+// bottom of the stack), so each showing lays them again.
+void pose_ligne(formcais1& f, int k, int x1, int y1, int x2, int y2, ui::Colour couleur, int epaisseur) {
+  ui::Line& l = f.Line9.exists(k) ? f.Line9[k] : static_cast<ui::Line&>(f.Line9.create(k));
+  if (l.x1() != x1 || l.y1() != y1 || l.x2() != x2 || l.y2() != y2) l.set_ends(x1, y1, x2, y2);
+  if (l.border_width() != epaisseur) l.set_border_width(epaisseur);
+  if (l.border_colour() != couleur) l.set_border_colour(couleur);
+  if (l.z() <= f.affiledd.z()) l.zorder(0);
+}
+
 // Segment s of place p is Line9(10p + s): places of 600 twips from the right of `affiledd`.
 void place_segments(formcais1& f) {
-  if (f.Line9.exists(0)) return;
+  constexpr ui::Colour vert = ui::rgb(120, 255, 140);
+  const bool neuves = !f.Line9.exists(0);
   const int droite = f.affiledd.left() + f.affiledd.width() - 120;
   const int haut = f.affiledd.top() + 150;
   const int h = (f.affiledd.height() - 300) / 2;
@@ -34,22 +46,14 @@ void place_segments(formcais1& f) {
                              {x2, haut, x2, haut + h},             {x2, haut + h, x2, haut + 2 * h},
                              {x1, haut + h, x2, haut + h}};
     for (int s = 0; s < 7; ++s) {
-      ui::Line& l = static_cast<ui::Line&>(f.Line9.create(10 * p + s));
-      l.set_ends(bouts[s][0], bouts[s][1], bouts[s][2], bouts[s][3]);
-      l.set_border_width(4);
-      l.set_border_colour(ui::rgb(120, 255, 140));
-      l.set_visible(false);
+      pose_ligne(f, 10 * p + s, bouts[s][0], bouts[s][1], bouts[s][2], bouts[s][3], vert, 4);
+      if (neuves) f.Line9[10 * p + s].set_visible(false);
     }
   }
   // The two fixed lines: the decimal point and the underline.
-  ui::Line& point = static_cast<ui::Line&>(f.Line9.create(57));
-  point.set_ends(droite - 1260 + 30, haut + 2 * h, droite - 1260 + 60, haut + 2 * h);
-  point.set_border_width(4);
-  point.set_border_colour(ui::rgb(120, 255, 140));
-  ui::Line& bas = static_cast<ui::Line&>(f.Line9.create(80));
-  bas.set_ends(f.affiledd.left(), f.affiledd.top() + f.affiledd.height(),
-               f.affiledd.left() + f.affiledd.width(), f.affiledd.top() + f.affiledd.height());
-  bas.set_border_colour(ui::rgb(16, 20, 24));
+  pose_ligne(f, 57, droite - 1260 + 30, haut + 2 * h, droite - 1260 + 60, haut + 2 * h, vert, 4);
+  pose_ligne(f, 80, f.affiledd.left(), f.affiledd.top() + f.affiledd.height(), f.affiledd.left() + f.affiledd.width(),
+             f.affiledd.top() + f.affiledd.height(), ui::rgb(16, 20, 24), 1);
 }
 
 void rafraichit(formcais1& f) {

@@ -1014,6 +1014,7 @@ struct QtHost::Impl : QObject {
   //   fenetre  <form> <caption> x y w h
   //   controle <form> <control> x y w h <text shown>
   //   cellule  <form> <grid> row col x y w h <text shown>
+  //   remplacee <form> <control> x y w h <picture name>   a picture shown as our generic stand-in
   void write_plan() {
     static const char* chemin = std::getenv("CAISSE_PLAN_FENETRES");
     if (!chemin || !*chemin) return;
@@ -1047,6 +1048,12 @@ struct QtHost::Impl : QObject {
       for (const auto& [c, e] : d->widgets) {
         if (!e.widget || !e.widget->isVisible()) continue;
         plan += "controle\t" + nom + "\t" + e.name + "\t" + place(e.widget, e.widget->rect()) + texte(montre(*c));
+        const pic::Picture* image = c->kind() == Kind::button ? &static_cast<const Button*>(c)->picture()
+                                    : c->kind() == Kind::picture_box || c->kind() == Kind::image
+                                        ? &static_cast<const PictureBox*>(c)->picture()
+                                        : nullptr;
+        if (image && !image->empty() && !image->stand_in().empty())
+          plan += "remplacee\t" + nom + "\t" + e.name + "\t" + place(e.widget, e.widget->rect()) + texte(image->stand_in());
         if (auto* t = qobject_cast<QTableWidget*>(e.widget.data())) {
           const QRect vue = t->viewport()->rect();
           for (int r = 0; r < t->rowCount(); ++r)
@@ -1056,6 +1063,10 @@ struct QtHost::Impl : QObject {
               plan += "cellule\t" + nom + "\t" + e.name + "\t" + std::to_string(r) + "\t" + std::to_string(col) + "\t" +
                       place(t->viewport(), cell.intersected(vue)) +
                       texte(static_cast<const Grid*>(c)->text_matrix(r, col));
+              const pic::Picture* image = static_cast<const Grid*>(c)->cell_picture(r, col);
+              if (image && !image->empty() && !image->stand_in().empty())
+                plan += "remplacee\t" + nom + "\t" + e.name + "\t" + place(t->viewport(), cell.intersected(vue)) +
+                        texte(image->stand_in());
             }
         }
       }
