@@ -1,0 +1,119 @@
+// The till's dialogs in real windows under a window manager: what the manager is told of them
+// (a dialog, never minimised nor maximised), where they open (centred on the till), what they
+// show, and the keys and clicks they take.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/stores/CAIS_INI.h"
+#include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/ecran_x.h"
+#include "tests/e2e/plan_x.h"
+
+namespace {
+
+using e2e::read_all;
+
+constexpr const char* code_libre = "3760000000024";  // an article sold at the price typed
+
+class Dialogues : public e2e::VenteComplete {
+ protected:
+  e2e::SessionX session;
+  e2e::EcranX& x = session.x;
+  const std::string plan = base.file("plan.txt");
+  e2e::PlanX vue{x, plan, erreurs};
+  int images = 0;
+
+  // The till started in real windows on its sales screen.
+  void demarre() {
+    session.lance(prog, plan, erreurs);
+    ASSERT_TRUE(e2e::attend_que([&] { return vue.fenetres() == std::vector<std::string>{"formcais1"}; },
+                                std::chrono::seconds(40)))
+        << read_all(erreurs);
+  }
+  void active_vente() {
+    e2e::attend_que([&] {
+      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
+      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
+    });
+  }
+  // Waits for the screen's window, keeps a picture of it and checks it lies whole on the screen,
+  // centred on the till.
+  void attend_fenetre(const std::string& ecran) {
+    ASSERT_TRUE(e2e::attend_que([&] { return vue.montre(ecran); }))
+        << ecran << "\n" << x.fenetres_visibles() << testsupport::read_all(plan).substr(0, 2000) << read_all(erreurs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    x.garde_image("dialogues_" + std::to_string(++images) + "_" + ecran);
+    EXPECT_EQ(e2e::hors_de_place(vue.vue(), x.taille()), "") << ecran;
+  }
+  // The window of this caption asks the window manager for neither a minimise nor a maximise
+  // box nor act: its Motif hints list neither, and the manager offers no maximising (a fixed
+  // size); titled, it is of the dialog type. (Openbox keeps its own minimise act on every window
+  // but menus and tool bars, whatever the hints say, so that act is not checked.)
+  void verifie_dialogue(const std::string& titre, bool titree) {
+    std::string p;
+    ASSERT_TRUE(e2e::attend_que([&] { return (p = vue.proprietes_fenetre(titre)).find("ALLOWED") != std::string::npos; }))
+        << titre << "\n" << x.fenetres_visibles();
+    EXPECT_EQ(p.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << titre << "\n" << p;
+    unsigned long drapeaux = 0, actes = 0, decors = 0;
+    const size_t m = p.find("_MOTIF_WM_HINTS) = ");
+    ASSERT_NE(m, std::string::npos) << titre << "\n" << p;
+    ASSERT_EQ(std::sscanf(p.c_str() + m + 19, "%lx, %lx, %lx", &drapeaux, &actes, &decors), 3) << p;
+    constexpr unsigned long actes_donnes = 1, decors_donnes = 2, tous = 1, reduire = 0x8, agrandir = 0x10,
+                            boite_reduire = 0x20, boite_agrandir = 0x40;
+    EXPECT_TRUE(drapeaux & actes_donnes) << titre << " : tous les actes permis\n" << p;
+    EXPECT_EQ(actes & (tous | reduire | agrandir), 0u) << titre << "\n" << p;
+    EXPECT_TRUE(drapeaux & decors_donnes) << titre << "\n" << p;
+    EXPECT_EQ(decors & (tous | boite_reduire | boite_agrandir), 0u) << titre << "\n" << p;
+    if (titree) EXPECT_NE(p.find("= _NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos) << titre << "\n" << p;
+  }
+};
+
+// The number pad (a price asked for an article sold at the price typed), the change window (a
+// cash payment) and the exit dialog (Escape on the sales screen) open centred on the till, and the
+// window manager offers to neither minimise nor maximise them.
+TEST_F(Dialogues, TheNumberPadTheChangeAndTheExitDialogAreDialogsCentredOnTheTill) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "0"}}));  // a change window, no receipt
+  g.chemin_programme = prog;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_NO_FATAL_FAILURE(ajoute_article(code_libre, "DIVERS", 0, "A"));
+  CAIS_INI::ferme_parametres();
+  ASSERT_NO_FATAL_FAILURE(demarre());
+
+  active_vente();
+  ASSERT_TRUE(x.tape(code_libre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("clav_num"));
+  verifie_dialogue("Pavé numérique", true);
+  ASSERT_TRUE(x.tape("2"));
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("clav_num", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("formcais1", "ppu2") == "2.00"; })) << vue.texte("formcais1", "ppu2");
+
+  // Under load the sales screen may take the keyboard back a moment after the pad has gone.
+  for (int essai = 0; essai < 3 && !vue.montre("Form14"); ++essai) {
+    active_vente();
+    ASSERT_TRUE(x.touche("F3"));
+    e2e::attend_que([&] { return vue.montre("Form14"); }, std::chrono::seconds(4));
+  }
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("Form14"));
+  verifie_dialogue("Rendu de Monnaie", false);
+  ASSERT_TRUE(x.tape("5"));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.fenetres() == std::vector<std::string>{"formcais1"}; }))
+      << read_all(erreurs);
+
+  active_vente();
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("sortilog"));
+  verifie_dialogue("Fermeture", false);
+}
+
+}  // namespace
