@@ -3,6 +3,7 @@
 // show, and the keys and clicks they take.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -44,13 +45,13 @@ class Dialogues : public e2e::VenteComplete {
     });
   }
   // Waits for the screen's window, keeps a picture of it and checks it lies whole on the screen,
-  // centred on the till.
-  void attend_fenetre(const std::string& ecran) {
+  // centred on the till, with the pairs of `apart` not drawn over each other.
+  void attend_fenetre(const std::string& ecran, const std::vector<std::array<std::string, 3>>& apart = {}) {
     ASSERT_TRUE(e2e::attend_que([&] { return vue.montre(ecran); }))
         << ecran << "\n" << x.fenetres_visibles() << testsupport::read_all(plan).substr(0, 2000) << read_all(erreurs);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     x.garde_image("dialogues_" + std::to_string(++images) + "_" + ecran);
-    EXPECT_EQ(e2e::hors_de_place(vue.vue(), x.taille()), "") << ecran;
+    EXPECT_EQ(e2e::hors_de_place(vue.vue(), x.taille(), apart), "") << ecran;
   }
   // The window of this caption shows the window manager no minimise or maximise box. Titled, it
   // is a dialog whose Motif hints list neither box nor act, and the manager offers no maximising
@@ -116,8 +117,55 @@ TEST_F(Dialogues, TheNumberPadTheChangeAndTheExitDialogAreDialogsCentredOnTheTil
 
   active_vente();
   ASSERT_TRUE(x.touche("Escape"));
-  ASSERT_NO_FATAL_FAILURE(attend_fenetre("sortilog"));
+  // The backup's state is written beside its picture, not over it.
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("sortilog", {{"sortilog", "Image12", "Label9"}, {"sortilog", "Image12", "Label10"}}));
   verifie_dialogue("Fermeture", false);
 }
 
 }  // namespace
+
+// A reversed period refused in "Export Compta": once the message is answered, the field clicked
+// takes what is typed next, not the field that had the keyboard before the message.
+TEST_F(Dialogues, AfterARefusedPeriodTheFieldClickedTakesTheTyping) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_NO_FATAL_FAILURE(demarre());
+  active_vente();
+  ASSERT_TRUE(x.touche("alt+F9"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.montre("form2"); })) << read_all(erreurs);
+  // The menu's group that holds the entry.
+  const auto entree = [&] {
+    for (const e2e::ElementPlan& e : vue.vue())
+      if (e.ecran == "form2" && e.genre == "controle" && txt::trim(e.texte) == "Export Compta") return true;
+    return false;
+  };
+  for (int groupe = 0; groupe < 8 && !entree(); ++groupe) {
+    ASSERT_NO_FATAL_FAILURE(vue.clique("form2", "menu_groupe(" + std::to_string(groupe) + ")"));
+    e2e::attend_que(entree, std::chrono::milliseconds(1500));
+  }
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("form2", "Export Compta"));
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("ccompta"));
+
+  const auto saisit = [&](const std::string& champ, const std::string& texte) {
+    ASSERT_NO_FATAL_FAILURE(vue.clique("ccompta", champ));
+    ASSERT_TRUE(x.touche("ctrl+a"));
+    ASSERT_TRUE(x.tape(texte));
+  };
+  // The period typed the wrong way round; under load a key may be lost before the window has the
+  // keyboard, so each field is typed again until it shows its date.
+  for (const auto& [champ, date] : {std::pair{"Text1", "10-12-2026"}, std::pair{"Text2", "01-12-2026"}}) {
+    for (int essai = 0; essai < 3 && vue.texte("ccompta", champ) != date; ++essai) {
+      ASSERT_NO_FATAL_FAILURE(saisit(champ, date));
+      e2e::attend_que([&] { return vue.texte("ccompta", champ) == date; }, std::chrono::seconds(4));
+    }
+    ASSERT_EQ(vue.texte("ccompta", champ), date) << vue.texte("ccompta", "Text1") << " / " << vue.texte("ccompta", "Text2");
+  }
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("ccompta", "Export"));
+  ASSERT_NO_FATAL_FAILURE(vue.repond("La période n'est pas valable", "Valider"));
+  // Clicked as soon as the message has gone, while the window takes the keyboard back.
+  ASSERT_NO_FATAL_FAILURE(saisit("Text1", "01-11-2026"));
+  EXPECT_TRUE(e2e::attend_que([&] { return vue.texte("ccompta", "Text1") == "01-11-2026"; }))
+      << vue.texte("ccompta", "Text1") << " / " << vue.texte("ccompta", "Text2");
+  EXPECT_EQ(vue.texte("ccompta", "Text2"), "01-12-2026");
+}

@@ -1218,7 +1218,13 @@ struct QtHost::Impl : QObject {
                          c->kind() == Kind::shape || c->kind() == Kind::frame;
     switch (type) {
       case QEvent::MouseButtonPress:
-        act([&] { if (c->on_mouse_down) c->on_mouse_down(m); });
+        act([&] {
+          // The press gives the control the keyboard, as Qt does in an active window: just after a
+          // message box the window system may not have given the window back its focus, and the
+          // keys would go on to the control that had it before.
+          if (f->active_control() != c && c->visible() && c->enabled() && c->can_focus()) c->set_focus();
+          if (f->loaded() && c->on_mouse_down) c->on_mouse_down(m);
+        });
         break;
       case QEvent::MouseButtonRelease:
         act([&] {
