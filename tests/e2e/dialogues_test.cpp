@@ -2,6 +2,7 @@
 // (a dialog, never minimised nor maximised), where they open (centred on the till), what they
 // show, and the keys and clicks they take.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/e2e/dossier_vente.h"
@@ -168,4 +170,54 @@ TEST_F(Dialogues, AfterARefusedPeriodTheFieldClickedTakesTheTyping) {
   EXPECT_TRUE(e2e::attend_que([&] { return vue.texte("ccompta", "Text1") == "01-11-2026"; }))
       << vue.texte("ccompta", "Text1") << " / " << vue.texte("ccompta", "Text2");
   EXPECT_EQ(vue.texte("ccompta", "Text2"), "01-12-2026");
+}
+
+// The day's Z up to its double confirmation, then Escape: the answer is no, the day stays open
+// and the till sells on.
+TEST_F(Dialogues, EscapeOnTheZsDoubleConfirmationLeavesTheDayOpen) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));  // no change window
+  ASSERT_NO_FATAL_FAILURE(demarre());
+  const auto vend = [&] {
+    active_vente();
+    ASSERT_TRUE(x.tape(e2e::code_barre));
+    ASSERT_TRUE(x.touche("Return"));
+    ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("formcais1", "ppu2") == "1.20"; })) << vue.texte("formcais1", "ppu2");
+    active_vente();
+    ASSERT_TRUE(x.touche("F3"));
+  };
+  const auto tickets = [&] {
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    return j.is_open() ? j.count() - 1 : -1;
+  };
+  ASSERT_NO_FATAL_FAILURE(vend());
+  ASSERT_TRUE(e2e::attend_que([&] { return tickets() == 2; })) << tickets() << read_all(erreurs);
+
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.fenetres() == std::vector<std::string>{"formcais1"}; }));
+  active_vente();
+  ASSERT_TRUE(x.touche("F11"));
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("surtick"));
+  ASSERT_NO_FATAL_FAILURE(vue.clique("surtick", "Image7"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.montre("clotcaiss"); })) << read_all(erreurs);
+  // The checks fill their rows first: a click before they are done is not taken, so once more.
+  for (int essai = 0; essai < 4 && !vue.montre("doubleoui"); ++essai) {
+    ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("clotcaiss", "Valider"));
+    e2e::attend_que([&] { return vue.montre("doubleoui"); }, std::chrono::seconds(2));
+  }
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("doubleoui"));
+  ASSERT_NO_FATAL_FAILURE(vue.clique("doubleoui", "coche(0)"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !vue.montre("doubleoui"); })) << read_all(erreurs);
+  EXPECT_TRUE(vue.montre("clotcaiss"));
+
+  // Back to the sales screen, which sells on the same day.
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("clotcaiss", "Annuler"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !vue.montre("clotcaiss"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("surtick", "Fin"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.fenetres() == std::vector<std::string>{"formcais1"}; }))
+      << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(vend());
+  EXPECT_TRUE(e2e::attend_que([&] { return tickets() == 4; })) << tickets() << read_all(erreurs);
+  EXPECT_EQ(waitpid(session.pid, nullptr, WNOHANG), 0) << "la caisse s'est arrêtée\n" << read_all(erreurs);
 }
