@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -204,6 +205,18 @@ TEST_F(Dialogues, EscapeOnTheZsDoubleConfirmationLeavesTheDayOpen) {
   for (int essai = 0; essai < 4 && !vue.montre("doubleoui"); ++essai) {
     ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("clotcaiss", "Valider"));
     e2e::attend_que([&] { return vue.montre("doubleoui"); }, std::chrono::seconds(2));
+  }
+  // The checks' values, in 16-point type, fit their rows (the screen's scale read off its height).
+  x.garde_image("dialogues_" + std::to_string(++images) + "_clotcaiss");
+  {
+    const auto fenetre = vue.fenetre("clotcaiss");
+    ASSERT_TRUE(fenetre.has_value());
+    const int chiffres = static_cast<int>(std::lround(16 * 20.0 / 15 * fenetre->zone.h / 738.0));
+    for (int ligne = 1; ligne <= 3; ++ligne) {
+      const auto cellule = vue.element("clotcaiss", "g1", ligne, 1);
+      ASSERT_TRUE(cellule.has_value()) << ligne;
+      EXPECT_GE(cellule->zone.h, chiffres) << "ligne " << ligne << " : " << cellule->texte;
+    }
   }
   ASSERT_NO_FATAL_FAILURE(attend_fenetre("doubleoui"));
   ASSERT_NO_FATAL_FAILURE(vue.clique("doubleoui", "coche(0)"));
