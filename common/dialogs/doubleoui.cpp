@@ -73,6 +73,7 @@ doubleoui::doubleoui()
       messages{&g.msg_texte, &g.msg_reponse, [] { ui::the<form97>().show_modal(); }} {
   set_caption("Trés Important");
   set_border_style(0);
+  set_key_preview(true);
   move(left(), top(), 10140, 9075);
   apply(table);
 
@@ -129,6 +130,13 @@ void doubleoui::valide() {
 void doubleoui::annule() {
   messages.texte->clear();
   unload();
+}
+
+// Escape is a refusal, as "Annuler" is.
+void doubleoui::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  annule();
 }
 
 void doubleoui::query_unload(int& cancel, int mode) {

@@ -42,6 +42,7 @@ class doubleoui : public ui::Form {
  protected:
   void load() override;
   void query_unload(int& cancel, int mode) override;
+  void form_key_press(int& key_ascii) override;
 
  private:
   void confirme(int i);

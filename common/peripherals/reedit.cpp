@@ -86,6 +86,7 @@ reedit::reedit() : ui::Form("reedit") {
 void reedit::load() {
   // Nothing chosen yet: any way out of the screen is a cancel.
   g.texte_travail.clear();
+  set_key_preview(true);
   X_CAIS_22::place_cadre_habillage(*this);
   FORM31::centre_fenetre(*this);
   gesecra::applique_couleurs(*this);
@@ -97,6 +98,13 @@ void reedit::choisit(int choix) {
   if (choix == sans_detail) return demande_libelle();
   g.texte_travail = codes[choix];
   unload();
+}
+
+// Escape cancels, as the close box does.
+void reedit::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  abandonne();
 }
 
 void reedit::abandonne() {

@@ -28,6 +28,7 @@ class reedit : public ui::Form {
 
  protected:
   void load() override;
+  void form_key_press(int& key_ascii) override;
 
  private:
   void demande_libelle();

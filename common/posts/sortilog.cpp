@@ -48,7 +48,9 @@ constexpr ControlDef kControlesSortilog[] = {
      "sortie, vous pourrez effectuer les tâches de clôture ultérierement (sauvegardes, édition du 'Z', "
      "clôture...)",
      kGrand, "", kTexteLibre},
-    {"Image12", 0, Kind::image, 570, 3090, 3000, 3225, "", {}, "", kImage},
+    // The backup's picture stands above its state's text, at its own size: stretched over the
+    // block, the text was drawn over it.
+    {"Image12", 0, Kind::image, 1710, 3090, 720, 720, "", {}, "", kImage},
     {"Label9", 0, Kind::label, 870, 3870, 2355, 1455, "", kTexteSortilog, "", kCentre},
     {"Label10", 0, Kind::label, 870, 5520, 2355, 375, "", kTexteSortilog, "", {.back = jaune_pale, .border_style = 1}},
     {"Label5", 0, Kind::label, 6300, 3360, 4605, 1665,

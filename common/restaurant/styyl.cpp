@@ -147,6 +147,7 @@ const std::vector<ControlDef>& table_styyl() {
 
 styyl::styyl() : Form("styyl") {
   set_caption("Styles");
+  set_key_preview(true);
   move(left(), top(), 15360, 11070);
   apply(table_styyl());
   for (int i = 0; i < kColonnesStyyl; ++i) g1[i].on_click = [this, i] { clique(i, g1[i].row()); };
@@ -406,6 +407,13 @@ void styyl::termine_choix() {
     g.article_ligne_type = choix + "|";
   }
   unload();
+}
+
+// Escape leaves as "Fin" does.
+void styyl::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  termine_choix();
 }
 
 // The work text is left empty whichever way the screen closes, but for a column chosen.

@@ -102,6 +102,7 @@ class styyl : public ui::Form {
 
  protected:
   void load() override;
+  void form_key_press(int& key_ascii) override;
   void unload_event(int& cancel) override;
 
  private:

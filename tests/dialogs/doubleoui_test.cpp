@@ -63,8 +63,10 @@ TEST_F(DoubleOui, ValiderWarnsUntilBothBoxesAreTicked) {
             "OUI");
 }
 
-TEST_F(DoubleOui, AnnulerOrTheCloseBoxRefuseFromAnyState) {
+TEST_F(DoubleOui, AnnulerEscapeOrTheCloseBoxRefuseFromAnyState) {
   EXPECT_EQ(ask([](ui::Driver& d) { d.click("bt_prog", 1); }), "");
+  EXPECT_EQ(ask([](ui::Driver& d) { d.click("zone", 0).click("zone", 1).key(ui::vbKeyEscape); }), "");
+  EXPECT_FALSE(ui::the<doubleoui>().loaded());
   EXPECT_EQ(ask([](ui::Driver& d) { d.click("zone", 0).click("li_prog", 1); }), "");
   EXPECT_EQ(ask([&](ui::Driver& d) {
               d.click("zone", 0);

@@ -27,6 +27,7 @@
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
 #include "tests/e2e/ligne_serie.h"
+#include "tests/e2e/plan_x.h"
 
 namespace {
 
@@ -140,13 +141,10 @@ class SoireeRestaurant : public Tables {
 
   std::vector<std::string> fenetres() const { return e2e::fenetres(plan); }
   bool seul(const std::string& ecran) const { return fenetres() == std::vector<std::string>{ecran}; }
+  e2e::PlanX vue{x, plan, erreurs};
   std::optional<e2e::ElementPlan> element(const std::string& ecran, const std::string& nom, int ligne = -1,
                                           int colonne = -1) const {
-    for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
-      if (e.ecran == ecran && e.nom == nom && (ligne < 0 ? e.genre == "controle" : e.genre == "cellule") &&
-          e.ligne == ligne && e.colonne == colonne)
-        return e;
-    return std::nullopt;
+    return vue.element(ecran, nom, ligne, colonne);
   }
   std::string texte(const std::string& ecran, const std::string& nom) const {
     const auto e = element(ecran, nom);

@@ -44,6 +44,9 @@ TEST_F(Reedit, EachZoneGivesItsCode) {
     EXPECT_EQ(choix([&](ui::Driver& d) { d.click(c.controle, c.index); }), c.code) << c.controle << c.index;
   EXPECT_EQ(g.libelle_sans_detail, "");
   EXPECT_EQ(ui::the<reedit>().caption(), "Réédition d'un ticket de caisse");
+  // Escape cancels, as the close box does.
+  EXPECT_EQ(choix([](ui::Driver& d) { d.key(ui::vbKeyEscape); }), "");
+  EXPECT_FALSE(ui::the<reedit>().loaded());
 }
 
 TEST_F(Reedit, LabelTrimmedToThirtyAndOfferedAsTypedNextTime) {

@@ -108,6 +108,17 @@ TEST_F(Styles, ChoosingForASaleLine) {
     EXPECT_EQ(g.article_ligne_type, c.reponse) << c.nom;
     EXPECT_EQ(g.texte_travail, "") << c.nom;
   }
+  // Escape leaves as "Fin" does, with the choices made.
+  g.article_ligne_type.clear();
+  g.texte_travail = "#JJ#1";
+  ouvre(1, [](styyl&, ui::Driver& d) { d.click_cell("g1", 1, 0, 0).key(ui::vbKeyEscape); });
+  EXPECT_FALSE(ui::the<styyl>().loaded());
+  EXPECT_EQ(g.article_ligne_type, "Saignante*|");
+  // Choosing a column, Escape chooses none.
+  g.texte_travail = "#JJ#1";
+  ouvre(2, [](styyl&, ui::Driver& d) { d.key(ui::vbKeyEscape); });
+  EXPECT_FALSE(ui::the<styyl>().loaded());
+  EXPECT_EQ(g.texte_travail, "");
 }
 
 TEST_F(Styles, ChoosingAColumnAndScrolling) {

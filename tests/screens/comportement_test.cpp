@@ -145,15 +145,16 @@ TEST_F(Comportement, EscapeClosesOrNotAsEachWindowSays) {
   surtick& editions = ui::the<surtick>();
   EXPECT_TRUE(modal(editions, [&] { editions.show_modal(); }, [&] { QTest::keyClick(fenetre(editions), Qt::Key_Escape); }));
   EXPECT_FALSE(editions.loaded());
-  // The held-ticket lists, the float count, the article list and the unknown-code dialog close,
-  // whatever has the focus.
+  // The held-ticket lists, the float count, the article list, the unknown-code dialog, the double
+  // confirmation and the reprint chooser close, whatever has the focus.
   for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::the<rapatt>(), &ui::the<rapattnn>(), &ui::the<calcfondcais>(),
-                                                      &ui::the<lisar2>(), &ui::the<ch_crea>()}) {
+                                                      &ui::the<lisar2>(), &ui::the<ch_crea>(), &ui::the<doubleoui>(),
+                                                      &ui::the<reedit>()}) {
     EXPECT_TRUE(modal(*f, [&] { f->show_modal(); }, [&] { QTest::keyClick(fenetre(*f), Qt::Key_Escape); })) << f->name();
     EXPECT_FALSE(f->loaded()) << f->name();
   }
-  // The double confirmation, the reprint chooser and the exit dialog stay open.
-  for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::the<doubleoui>(), &ui::the<reedit>(), &ui::the<sortilog>()}) {
+  // The exit dialog stays open.
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::the<sortilog>()}) {
     bool reste = false;
     EXPECT_TRUE(modal(*f, [&] { f->show_modal(); }, [&] {
       QTest::keyClick(fenetre(*f), Qt::Key_Escape);

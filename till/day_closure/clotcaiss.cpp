@@ -23,8 +23,6 @@ namespace {
 using ui::Kind;
 
 constexpr int colonne_statut = 8;
-// A check's row holds its value in 16 points and its advice on two lines of 10 points.
-constexpr int kRangeeClotcaiss = 510;
 const ui::Colour orange = ui::rgb(255, 128, 0);
 
 constexpr ui::FontDef kTitreClotcaiss{"Arial", 14.25, true};
@@ -130,7 +128,8 @@ void clotcaiss::load() {
   g1.set_cols(9);
   g1.set_fixed_rows(1);
   g1.set_fixed_cols(0);
-  for (int r = 1; r < g1.rows(); ++r) g1.set_row_height(r, kRangeeClotcaiss);
+  // The checks' values are drawn in 16-point type: the ten rows share the grid's height to hold it.
+  for (int r = 0; r < g1.rows(); ++r) g1.set_row_height(r, (g1.height() - 90) / g1.rows());
   g1.set_col_width(0, 6000);
   g1.set_col_width(1, 1500);
   g1.set_col_width(3, 1500);

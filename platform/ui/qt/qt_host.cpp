@@ -892,8 +892,10 @@ struct QtHost::Impl : QObject {
     // be pushed off the screen (the screens draw their own skin frame).
     const bool plein = px(f.width()) >= area.width() - 1 || px(f.height()) >= area.height() - 1;
     const bool sans_cadre = f.border_style() == 0 || plein;
-    // A modal dialog has a title and a close box, never a minimise or maximise box.
-    Qt::WindowFlags voulues = Qt::Window;
+    // A modal window with a title is a dialog to the window system: a title and a close box, never
+    // a minimise or maximise box, and a fixed size, which no manager offers to maximise. A
+    // frameless one keeps the flags it has when modeless: the manager draws no box on it.
+    Qt::WindowFlags voulues = f.modal() && !sans_cadre ? Qt::Dialog : Qt::Window;
     if (!f.show_in_taskbar()) voulues |= Qt::Tool;
     if (sans_cadre) voulues |= Qt::FramelessWindowHint;
     else if (f.modal()) voulues |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -913,7 +915,14 @@ struct QtHost::Impl : QObject {
       else if (f.visible()) w->show();
     }
     if (vide) return;
-    w->setGeometry(area.left() + left, area.top() + px(f.top()), px(f.width()), px(f.height()));
+    const QSize taille(px(f.width()), px(f.height()));
+    if (f.modal() && !sans_cadre) {
+      if (w->minimumSize() != taille || w->maximumSize() != taille) w->setFixedSize(taille);
+    } else if (w->minimumSize() == w->maximumSize()) {  // shown modal before
+      w->setMinimumSize(0, 0);
+      w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    w->setGeometry(area.left() + left, area.top() + px(f.top()), taille.width(), taille.height());
   }
 
   void sync_form(Form& f) {
@@ -1220,7 +1229,13 @@ struct QtHost::Impl : QObject {
                          c->kind() == Kind::shape || c->kind() == Kind::frame;
     switch (type) {
       case QEvent::MouseButtonPress:
-        act([&] { if (c->on_mouse_down) c->on_mouse_down(m); });
+        act([&] {
+          // The press gives the control the keyboard, as Qt does in an active window: just after a
+          // message box the window system may not have given the window back its focus, and the
+          // keys would go on to the control that had it before.
+          if (f->active_control() != c && c->visible() && c->enabled() && c->can_focus()) c->set_focus();
+          if (f->loaded() && c->on_mouse_down) c->on_mouse_down(m);
+        });
         break;
       case QEvent::MouseButtonRelease:
         act([&] {

@@ -1,0 +1,237 @@
+// The till's dialogs in real windows under a window manager: what the manager is told of them
+// (a dialog, never minimised nor maximised), where they open (centred on the till), what they
+// show, and the keys and clicks they take.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/stores/CAIS_INI.h"
+#include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/ecran_x.h"
+#include "tests/e2e/plan_x.h"
+
+namespace {
+
+using e2e::read_all;
+
+constexpr const char* code_libre = "3760000000024";  // an article sold at the price typed
+
+class Dialogues : public e2e::VenteComplete {
+ protected:
+  e2e::SessionX session;
+  e2e::EcranX& x = session.x;
+  const std::string plan = base.file("plan.txt");
+  e2e::PlanX vue{x, plan, erreurs};
+  int images = 0;
+
+  // The till started in real windows on its sales screen.
+  void demarre() {
+    session.lance(prog, plan, erreurs);
+    ASSERT_TRUE(e2e::attend_que([&] { return vue.fenetres() == std::vector<std::string>{"formcais1"}; },
+                                std::chrono::seconds(40)))
+        << read_all(erreurs);
+  }
+  void active_vente() {
+    e2e::attend_que([&] {
+      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
+      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
+    });
+  }
+  // Waits for the screen's window, keeps a picture of it and checks it lies whole on the screen,
+  // centred on the till, with the pairs of `apart` not drawn over each other.
+  void attend_fenetre(const std::string& ecran, const std::vector<std::array<std::string, 3>>& apart = {}) {
+    ASSERT_TRUE(e2e::attend_que([&] { return vue.montre(ecran); }))
+        << ecran << "\n" << x.fenetres_visibles() << testsupport::read_all(plan).substr(0, 2000) << read_all(erreurs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    x.garde_image("dialogues_" + std::to_string(++images) + "_" + ecran);
+    EXPECT_EQ(e2e::hors_de_place(vue.vue(), x.taille(), apart), "") << ecran;
+  }
+  // The window of this caption shows the window manager no minimise or maximise box. Titled, it
+  // is a dialog whose Motif hints list neither box nor act, and the manager offers no maximising
+  // (a fixed size); frameless, the manager draws nothing on it. (Openbox keeps its own minimise
+  // act on every window but menus and tool bars, whatever the hints say: that act is not checked.)
+  void verifie_dialogue(const std::string& titre, bool titree) {
+    std::string p;
+    ASSERT_TRUE(e2e::attend_que([&] { return (p = vue.proprietes_fenetre(titre)).find("ALLOWED") != std::string::npos; }))
+        << titre << "\n" << x.fenetres_visibles();
+    unsigned long drapeaux = 0, actes = 0, decors = 0;
+    const size_t m = p.find("_MOTIF_WM_HINTS) = ");
+    ASSERT_NE(m, std::string::npos) << titre << "\n" << p;
+    ASSERT_EQ(std::sscanf(p.c_str() + m + 19, "%lx, %lx, %lx", &drapeaux, &actes, &decors), 3) << p;
+    constexpr unsigned long actes_donnes = 1, decors_donnes = 2, tous = 1, reduire = 0x8, agrandir = 0x10,
+                            boite_reduire = 0x20, boite_agrandir = 0x40;
+    EXPECT_TRUE(drapeaux & decors_donnes) << titre << "\n" << p;
+    if (!titree) {
+      EXPECT_EQ(decors, 0u) << titre << " : un cadre\n" << p;
+      return;
+    }
+    EXPECT_EQ(decors & (tous | boite_reduire | boite_agrandir), 0u) << titre << "\n" << p;
+    EXPECT_TRUE(drapeaux & actes_donnes) << titre << " : tous les actes permis\n" << p;
+    EXPECT_EQ(actes & (tous | reduire | agrandir), 0u) << titre << "\n" << p;
+    EXPECT_EQ(p.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << titre << "\n" << p;
+    EXPECT_NE(p.find("= _NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos) << titre << "\n" << p;
+  }
+};
+
+// The number pad (a price asked for an article sold at the price typed), the change window (a
+// cash payment) and the exit dialog (Escape on the sales screen) open centred on the till, and the
+// window manager offers to neither minimise nor maximise them.
+TEST_F(Dialogues, TheNumberPadTheChangeAndTheExitDialogAreDialogsCentredOnTheTill) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "0"}}));  // a change window, no receipt
+  g.chemin_programme = prog;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_NO_FATAL_FAILURE(ajoute_article(code_libre, "DIVERS", 0, "A"));
+  CAIS_INI::ferme_parametres();
+  ASSERT_NO_FATAL_FAILURE(demarre());
+
+  active_vente();
+  ASSERT_TRUE(x.tape(code_libre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("clav_num"));
+  verifie_dialogue("Pavé numérique", true);
+  ASSERT_TRUE(x.tape("2"));
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("clav_num", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("formcais1", "ppu2") == "2.00"; })) << vue.texte("formcais1", "ppu2");
+
+  // Under load the sales screen may take the keyboard back a moment after the pad has gone.
+  for (int essai = 0; essai < 3 && !vue.montre("Form14"); ++essai) {
+    active_vente();
+    ASSERT_TRUE(x.touche("F3"));
+    e2e::attend_que([&] { return vue.montre("Form14"); }, std::chrono::seconds(4));
+  }
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("Form14"));
+  verifie_dialogue("Rendu de Monnaie", false);
+  ASSERT_TRUE(x.tape("5"));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.fenetres() == std::vector<std::string>{"formcais1"}; }))
+      << read_all(erreurs);
+
+  active_vente();
+  ASSERT_TRUE(x.touche("Escape"));
+  // The backup's state is written beside its picture, not over it.
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("sortilog", {{"sortilog", "Image12", "Label9"}, {"sortilog", "Image12", "Label10"}}));
+  verifie_dialogue("Fermeture", false);
+}
+
+}  // namespace
+
+// A reversed period refused in "Export Compta": once the message is answered, the field clicked
+// takes what is typed next, not the field that had the keyboard before the message.
+TEST_F(Dialogues, AfterARefusedPeriodTheFieldClickedTakesTheTyping) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_NO_FATAL_FAILURE(demarre());
+  active_vente();
+  ASSERT_TRUE(x.touche("alt+F9"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.montre("form2"); })) << read_all(erreurs);
+  // The menu's group that holds the entry.
+  const auto entree = [&] {
+    for (const e2e::ElementPlan& e : vue.vue())
+      if (e.ecran == "form2" && e.genre == "controle" && txt::trim(e.texte) == "Export Compta") return true;
+    return false;
+  };
+  for (int groupe = 0; groupe < 8 && !entree(); ++groupe) {
+    ASSERT_NO_FATAL_FAILURE(vue.clique("form2", "menu_groupe(" + std::to_string(groupe) + ")"));
+    e2e::attend_que(entree, std::chrono::milliseconds(1500));
+  }
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("form2", "Export Compta"));
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("ccompta"));
+
+  const auto saisit = [&](const std::string& champ, const std::string& texte) {
+    ASSERT_NO_FATAL_FAILURE(vue.clique("ccompta", champ));
+    ASSERT_TRUE(x.touche("ctrl+a"));
+    ASSERT_TRUE(x.tape(texte));
+  };
+  // The period typed the wrong way round; under load a key may be lost before the window has the
+  // keyboard, so each field is typed again until it shows its date.
+  for (const auto& [champ, date] : {std::pair{"Text1", "10-12-2026"}, std::pair{"Text2", "01-12-2026"}}) {
+    for (int essai = 0; essai < 3 && vue.texte("ccompta", champ) != date; ++essai) {
+      ASSERT_NO_FATAL_FAILURE(saisit(champ, date));
+      e2e::attend_que([&] { return vue.texte("ccompta", champ) == date; }, std::chrono::seconds(4));
+    }
+    ASSERT_EQ(vue.texte("ccompta", champ), date) << vue.texte("ccompta", "Text1") << " / " << vue.texte("ccompta", "Text2");
+  }
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("ccompta", "Export"));
+  ASSERT_NO_FATAL_FAILURE(vue.repond("La période n'est pas valable", "Valider"));
+  // Clicked as soon as the message has gone, while the window takes the keyboard back.
+  ASSERT_NO_FATAL_FAILURE(saisit("Text1", "01-11-2026"));
+  EXPECT_TRUE(e2e::attend_que([&] { return vue.texte("ccompta", "Text1") == "01-11-2026"; }))
+      << vue.texte("ccompta", "Text1") << " / " << vue.texte("ccompta", "Text2");
+  EXPECT_EQ(vue.texte("ccompta", "Text2"), "01-12-2026");
+}
+
+// The day's Z up to its double confirmation, then Escape: the answer is no, the day stays open
+// and the till sells on.
+TEST_F(Dialogues, EscapeOnTheZsDoubleConfirmationLeavesTheDayOpen) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));  // no change window
+  ASSERT_NO_FATAL_FAILURE(demarre());
+  const auto vend = [&] {
+    active_vente();
+    ASSERT_TRUE(x.tape(e2e::code_barre));
+    ASSERT_TRUE(x.touche("Return"));
+    ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("formcais1", "ppu2") == "1.20"; })) << vue.texte("formcais1", "ppu2");
+    active_vente();
+    ASSERT_TRUE(x.touche("F3"));
+  };
+  const auto tickets = [&] {
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    return j.is_open() ? j.count() - 1 : -1;
+  };
+  ASSERT_NO_FATAL_FAILURE(vend());
+  ASSERT_TRUE(e2e::attend_que([&] { return tickets() == 2; })) << tickets() << read_all(erreurs);
+
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.fenetres() == std::vector<std::string>{"formcais1"}; }));
+  active_vente();
+  ASSERT_TRUE(x.touche("F11"));
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("surtick"));
+  ASSERT_NO_FATAL_FAILURE(vue.clique("surtick", "Image7"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.montre("clotcaiss"); })) << read_all(erreurs);
+  // The checks fill their rows first: a click before they are done is not taken, so once more.
+  for (int essai = 0; essai < 4 && !vue.montre("doubleoui"); ++essai) {
+    ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("clotcaiss", "Valider"));
+    e2e::attend_que([&] { return vue.montre("doubleoui"); }, std::chrono::seconds(2));
+  }
+  // The checks' values, in 16-point type, fit their rows (the screen's scale read off its height).
+  x.garde_image("dialogues_" + std::to_string(++images) + "_clotcaiss");
+  {
+    const auto fenetre = vue.fenetre("clotcaiss");
+    ASSERT_TRUE(fenetre.has_value());
+    const int chiffres = static_cast<int>(std::lround(16 * 20.0 / 15 * fenetre->zone.h / 738.0));
+    for (int ligne = 1; ligne <= 3; ++ligne) {
+      const auto cellule = vue.element("clotcaiss", "g1", ligne, 1);
+      ASSERT_TRUE(cellule.has_value()) << ligne;
+      EXPECT_GE(cellule->zone.h, chiffres) << "ligne " << ligne << " : " << cellule->texte;
+    }
+  }
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("doubleoui"));
+  ASSERT_NO_FATAL_FAILURE(vue.clique("doubleoui", "coche(0)"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !vue.montre("doubleoui"); })) << read_all(erreurs);
+  EXPECT_TRUE(vue.montre("clotcaiss"));
+
+  // Back to the sales screen, which sells on the same day.
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("clotcaiss", "Annuler"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !vue.montre("clotcaiss"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("surtick", "Fin"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.fenetres() == std::vector<std::string>{"formcais1"}; }))
+      << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(vend());
+  EXPECT_TRUE(e2e::attend_que([&] { return tickets() == 4; })) << tickets() << read_all(erreurs);
+  EXPECT_EQ(waitpid(session.pid, nullptr, WNOHANG), 0) << "la caisse s'est arrêtée\n" << read_all(erreurs);
+}

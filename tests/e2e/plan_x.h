@@ -1,0 +1,99 @@
+// The program's windows on an X screen as its plan shows them, for the whole-program tests that
+// click through the window system: a control found by its name or its caption, what it shows, a
+// click on it once in view, a message box answered, and what the window manager was told of a window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "common/base/text.h"
+#include "tests/e2e/ecran_x.h"
+#include "tests/support/tempdir.h"
+
+namespace e2e {
+
+class PlanX {
+ public:
+  PlanX(const EcranX& x, std::string plan, std::string erreurs)
+      : x_(x), plan_(std::move(plan)), erreurs_(std::move(erreurs)) {}
+
+  std::vector<ElementPlan> vue() const { return lit_plan(plan_); }
+  std::vector<std::string> fenetres() const { return e2e::fenetres(plan_); }
+  // The window of this screen, as the plan shows it.
+  std::optional<ElementPlan> fenetre(const std::string& ecran) const {
+    for (const ElementPlan& e : vue())
+      if (e.genre == "fenetre" && e.ecran == ecran) return e;
+    return std::nullopt;
+  }
+  // A control (or, with a row, a grid cell) of a screen, as the plan shows it.
+  std::optional<ElementPlan> element(const std::string& ecran, const std::string& nom, int ligne = -1,
+                                     int colonne = -1) const {
+    for (const ElementPlan& e : vue())
+      if (e.ecran == ecran && e.nom == nom && (ligne < 0 ? e.genre == "controle" : e.genre == "cellule") &&
+          e.ligne == ligne && e.colonne == colonne)
+        return e;
+    return std::nullopt;
+  }
+  std::string texte(const std::string& ecran, const std::string& nom) const {
+    const auto e = element(ecran, nom);
+    return e ? txt::trim(e->texte) : "(absent)";
+  }
+  bool montre(const std::string& ecran) const {
+    for (const std::string& f : fenetres())
+      if (f == ecran) return true;
+    return false;
+  }
+  std::string erreurs() const { return testsupport::read_all(erreurs_); }
+
+  // A click on a control or a grid cell once it is in view.
+  void clique(const std::string& ecran, const std::string& nom, int ligne = -1, int colonne = -1) const {
+    std::optional<ElementPlan> e;
+    ASSERT_TRUE(attend_que([&] { return (e = element(ecran, nom, ligne, colonne)).has_value(); }))
+        << ecran << " " << nom << "\n"
+        << erreurs();
+    ASSERT_TRUE(x_.clique(e->zone.centre_x(), e->zone.centre_y()));
+  }
+  // A click on the control of the screen that shows this caption.
+  void clique_libelle(const std::string& ecran, const std::string& libelle) const {
+    std::optional<ElementPlan> e;
+    ASSERT_TRUE(attend_que([&] {
+      for (const ElementPlan& c : vue())
+        if (c.genre == "controle" && c.ecran == ecran && txt::trim(c.texte) == libelle) return (e = c).has_value();
+      return false;
+    })) << ecran
+        << " \"" << libelle << "\"\n"
+        << erreurs();
+    ASSERT_TRUE(x_.clique(e->zone.centre_x(), e->zone.centre_y()));
+  }
+  // Answers the message box that shows `question` (a part of it) by its button.
+  void repond(const std::string& question, const std::string& bouton) const {
+    ASSERT_TRUE(attend_que([&] { return texte("form97", "text1").find(question) != std::string::npos; }))
+        << question << "\n"
+        << texte("form97", "text1") << erreurs();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", bouton));
+    ASSERT_TRUE(attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
+        << question;
+  }
+
+  // What the window manager reads of the shown window of this caption: its type, the acts it
+  // allows and the Motif hints (xprop's lines), empty when no such window is shown.
+  std::string proprietes_fenetre(const std::string& titre) const {
+    std::string id = x_.sortie_de("xdotool search --onlyvisible --name '^" + titre + "$'");
+    id = id.substr(0, id.find('\n'));
+    if (id.empty()) return "";
+    return x_.sortie_de("xprop -id " + id + " _NET_WM_WINDOW_TYPE _NET_WM_ALLOWED_ACTIONS _MOTIF_WM_HINTS");
+  }
+
+ private:
+  const EcranX& x_;
+  std::string plan_, erreurs_;
+};
+
+}  // namespace e2e
