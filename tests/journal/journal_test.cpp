@@ -387,6 +387,27 @@ TEST(SharedAppends, AChildForkedAfterATicketFlushesItsOwn) {
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
+// The pair stays open from one ticket to the next; a pair replaced whole meanwhile (a restore, a
+// repair copying it back) is the one written next, never the file its path no longer names.
+TEST(SharedAppends, ATicketAfterThePairWasReplacedGoesIntoTheFilesAtTheirPaths) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}), (std::vector<long>{1, 2}));
+  for (const char* nom : {"W_CAI028.WDO", "W_CSIS28.WDO"}) {
+    SCOPED_TRACE(nom);
+    const std::string octets = read_all(d.fichier(nom));
+    write_all(d.fichier(std::string(nom) + ".neuf"), octets);
+    std::filesystem::rename(d.fichier(std::string(nom) + ".neuf"), d.fichier(nom));
+    ASSERT_EQ(ecrit_ticket(2, {"Lait"}).size(), 2u);
+    const std::string j = read_all(d.fichier("W_CAI028.WDO"));
+    EXPECT_EQ(recfile::get_i32(j, 118), std::string(nom) == "W_CAI028.WDO" ? 4 : 6);
+  }
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), 7u * 192);
+  EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), 7u * 384);
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
 TEST(SharedAppends, SixteenProcessesLoseNothingAndKeepTicketsWhole) {
   Dossier d;
   ASSERT_TRUE(CAISSE::ouvre_journal());
