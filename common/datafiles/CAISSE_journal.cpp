@@ -377,10 +377,12 @@ bool journal_provisoire_ouvert() { return provisoire; }
 
 const std::string& verrous_non_partages() {
   static std::string dossier, texte;
-  const std::string chemin = recfile::resolve(fichier_donnees(nom_journal));
-  const std::string ici = chemin.substr(0, chemin.find_last_of('/') + 1);
+  // The folder as named: resolving the journal's name changes its last part only.
+  const std::string nomme = fichier_donnees(nom_journal);
+  const std::string ici = nomme.substr(0, nomme.find_last_of('/') + 1);
   if (ici == dossier) return texte;
   dossier = ici;
+  const std::string chemin = recfile::resolve(nomme);
   const std::string raison = recfile::unshared_locks(chemin);
   texte = raison.empty() ? ""
                          : "Le dossier de données " + dossier + " ne partage pas ses verrous entre les postes (" +
@@ -612,11 +614,10 @@ void EcritureJournal::note_scellement() {
   derniere_scellee_ = 0;
 }
 
-bool EcritureJournal::publie() {
+bool EcritureJournal::publie(const std::string& tete_lue, long publiees) {
   // Nothing reserved, nothing published: a damaged count is never rewritten by a mere reader.
-  if (a_publier_ < 1 || a_publier_ <= nombre_lignes()) return true;
-  std::string tete = journal_.size_bytes() >= enr_journal_ventes::size ? journal_.read(1)
-                                                                         : enr_journal_ventes{}.encode();
+  if (a_publier_ < 1 || a_publier_ <= publiees) return true;
+  std::string tete = journal_.size_bytes() >= enr_journal_ventes::size ? tete_lue : enr_journal_ventes{}.encode();
   recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(a_publier_));
   if (!journal_.write(1, tete)) return echec(journal_.error());
   return true;
@@ -627,8 +628,9 @@ bool EcritureJournal::termine() {
   // The lines and their extension records are written before the count that publishes them,
   // so that a program killed at any point leaves either the whole write or records past the
   // count, which the next opening undoes. Both files reach the disk before the span is done.
-  const long publiees = nombre_lignes();
-  bool ok = publie();
+  const std::string tete = journal_.read(1);
+  const long publiees = recfile::get_i32(tete, offset_nombre_lignes);
+  bool ok = publie(tete, publiees);
   if (ok) ok = vide_sur_disque(journal_, complement_);
   if (!ok && erreur_.empty()) erreur_ = !journal_.error().empty() ? journal_.error() : complement_.error();
   // A write told as failed publishes nothing: a count raised but not flushed goes back, so that

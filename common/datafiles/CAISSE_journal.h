@@ -134,7 +134,9 @@ class EcritureJournal {
   bool ouvre_paire();
   bool echec(const std::string& texte);
   void note_scellement();
-  bool publie();
+  // Writes the count of the reserved lines into the header `tete` read by termine(), which
+  // counted `publiees`.
+  bool publie(const std::string& tete, long publiees);
   void libere();
 
   recfile::File journal_;
