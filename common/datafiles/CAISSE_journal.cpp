@@ -51,6 +51,7 @@ enr_journal_ventes_ext complement_vide() {
 }
 
 int spans_du_programme = 0;  // spans of this program holding the journal's lock
+std::string dommage_signale;  // the damage last reported, told once
 
 // The pair's handles of the last span ended, kept open for the next span of this process. One span
 // at a time takes them whole: two spans of the program each need handles of their own, whose locks
@@ -92,7 +93,6 @@ PaireGardee& paire_gardee() {
   static auto* p = new PaireGardee;  // kept to the end of the process, as the spans it serves
   return *p;
 }
-std::string dommage_signale;  // the damage last reported, told once
 
 // The thread that flushes the second file of the pair while the caller flushes the first, started
 // once per process (a child of fork() has none of its parent's threads) and never stopped: it
