@@ -67,8 +67,7 @@ class PaireGardee {
       complement_.close();
       pid_ = ::getpid();
     }
-    if (!journal_.is_open() || !complement_.is_open() || journal_.path() != journal ||
-        complement_.path() != complement)
+    if (!journal_.is_open() || !complement_.is_open() || journal_.path() != journal || complement_.path() != complement)
       return false;
     j = std::move(journal_);
     c = std::move(complement_);
