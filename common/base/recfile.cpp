@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -121,9 +122,16 @@ long File::size_bytes() const {
 }
 
 bool File::still_at_path() const {
-  struct stat ouvert {}, nomme {};
-  if (fd_ < 0 || ::fstat(fd_, &ouvert) != 0 || ::stat(path_.c_str(), &nomme) != 0) return false;
-  return ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino;
+  struct stat ouvert {};
+  if (fd_ < 0 || ::fstat(fd_, &ouvert) != 0) return false;
+  // The path asked of the file server, not of this post's cache: a file replaced on another post
+  // is seen at once.
+  struct statx nomme {};
+  if (::statx(AT_FDCWD, path_.c_str(), AT_STATX_FORCE_SYNC, STATX_INO, &nomme) == 0)
+    return ouvert.st_dev == makedev(nomme.stx_dev_major, nomme.stx_dev_minor) && ouvert.st_ino == nomme.stx_ino;
+  if (errno != ENOSYS) return false;
+  struct stat st {};
+  return ::stat(path_.c_str(), &st) == 0 && ouvert.st_dev == st.st_dev && ouvert.st_ino == st.st_ino;
 }
 
 long File::count() const { return reclen_ > 0 ? size_bytes() / reclen_ : 0; }

@@ -53,6 +53,46 @@ enr_journal_ventes_ext complement_vide() {
 int spans_du_programme = 0;  // spans of this program holding the journal's lock
 std::string dommage_signale;  // the damage last reported, told once
 
+// The pair's handles of the last span ended, kept open for the next span of this process. One span
+// at a time takes them whole: two spans of the program each need handles of their own, whose locks
+// exclude each other as two posts' do; and a child of fork() shares its parent's open files, so it
+// never takes its parent's.
+class PaireGardee {
+ public:
+  // The kept handles of `journal` and `complement` into `j` and `c`; false when none are kept.
+  bool prend(const std::string& journal, const std::string& complement, recfile::File& j, recfile::File& c) {
+    std::lock_guard<std::mutex> l(m_);
+    if (pid_ != ::getpid()) {
+      journal_.close();  // the parent's descriptions: closing ours leaves the parent's lock as it is
+      complement_.close();
+      pid_ = ::getpid();
+    }
+    if (!journal_.is_open() || !complement_.is_open() || journal_.path() != journal || complement_.path() != complement)
+      return false;
+    j = std::move(journal_);
+    c = std::move(complement_);
+    return true;
+  }
+  void rend(recfile::File& j, recfile::File& c) {
+    if (!j.is_open() || !c.is_open()) return;
+    std::lock_guard<std::mutex> l(m_);
+    if (pid_ != ::getpid()) return;
+    journal_ = std::move(j);
+    complement_ = std::move(c);
+  }
+
+ private:
+  std::mutex m_;
+  pid_t pid_ = ::getpid();
+  recfile::File journal_;
+  recfile::File complement_;
+};
+
+PaireGardee& paire_gardee() {
+  static auto* p = new PaireGardee;  // kept to the end of the process, as the spans it serves
+  return *p;
+}
+
 // The thread that flushes the second file of the pair while the caller flushes the first, started
 // once per process (a child of fork() has none of its parent's threads) and never stopped: it
 // waits for the next ticket.
@@ -336,10 +376,12 @@ bool journal_provisoire_ouvert() { return provisoire; }
 
 const std::string& verrous_non_partages() {
   static std::string dossier, texte;
-  const std::string chemin = recfile::resolve(fichier_donnees(nom_journal));
-  const std::string ici = chemin.substr(0, chemin.find_last_of('/') + 1);
+  // The folder as named: resolving the journal's name changes its last part only.
+  const std::string nomme = fichier_donnees(nom_journal);
+  const std::string ici = nomme.substr(0, nomme.find_last_of('/') + 1);
   if (ici == dossier) return texte;
   dossier = ici;
+  const std::string chemin = recfile::resolve(nomme);
   const std::string raison = recfile::unshared_locks(chemin);
   texte = raison.empty() ? ""
                          : "Le dossier de données " + dossier + " ne partage pas ses verrous entre les postes (" +
@@ -453,15 +495,17 @@ EcritureJournal::EcritureJournal(int delai_ms) {
     erreur_ = verrous_non_partages();
     return;
   }
-  if (!journal_.open(canal_8.path(), enr_journal_ventes::size)) {
-    erreur_ = journal_.error();
-    return;
-  }
-  if (!complement_.open(canal_118.path(), enr_journal_ventes_ext::size)) {
-    erreur_ = complement_.error();
-    return;
-  }
+  // The pair kept from the last span serves while both files are still the ones their paths name
+  // (a restore or a repair replaces them whole): checked once the lock is held, since another
+  // post's lock is taken on the file at the path.
+  const bool gardee = paire_gardee().prend(canal_8.path(), canal_118.path(), journal_, complement_);
+  if (!gardee && !ouvre_paire()) return;
   verrou_ = journal_.lock(delai_ms);
+  if (verrou_.owns() && gardee && (!journal_.still_at_path() || !complement_.still_at_path())) {
+    verrou_ = recfile::File::Lock();
+    if (!ouvre_paire()) return;
+    verrou_ = journal_.lock(delai_ms);
+  }
   if (!verrou_.owns()) {
     erreur_ = "Le journal des ventes est occupé par un autre poste ou programme (" + journal_.error() + ").";
   } else {
@@ -472,7 +516,22 @@ EcritureJournal::EcritureJournal(int delai_ms) {
 
 // A span left without termine() publishes nothing: the lines it wrote past the count are undone
 // at the next opening.
-EcritureJournal::~EcritureJournal() { libere(); }
+EcritureJournal::~EcritureJournal() {
+  libere();
+  paire_gardee().rend(journal_, complement_);
+}
+
+bool EcritureJournal::ouvre_paire() {
+  if (!journal_.open(canal_8.path(), enr_journal_ventes::size)) {
+    erreur_ = journal_.error();
+    return false;
+  }
+  if (!complement_.open(canal_118.path(), enr_journal_ventes_ext::size)) {
+    erreur_ = complement_.error();
+    return false;
+  }
+  return true;
+}
 
 void EcritureJournal::libere() {
   if (!verrou_.owns()) return;
@@ -492,6 +551,9 @@ long EcritureJournal::nombre_lignes() const {
 
 long EcritureJournal::reserve_ligne() {
   if (!ok()) return -1;
+  if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
+  // Under the lock only this span writes the pair: checked and counted once, the next lines follow.
+  if (reservee_) return ++a_publier_;
   const std::string d = reelle_ ? dommage_journal(journal_, &complement_, Modclclry::derniere_ligne_scellee())
                                 : dommage_journal(journal_, nullptr, 0);
   if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
@@ -502,7 +564,9 @@ long EcritureJournal::reserve_ligne() {
            -1;
   }
   const long publiees = nombre_lignes();
+  if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
   a_publier_ = std::max(a_publier_, publiees) + 1;
+  reservee_ = true;
   return a_publier_;
 }
 
@@ -522,7 +586,7 @@ enr_journal_ventes EcritureJournal::lit_ligne(long n) const {
 
 bool EcritureJournal::ecrit_ligne(long n, const enr_journal_ventes& ligne) {
   if (!ok()) return false;
-  if (n < 1 || n > std::max(nombre_lignes(), a_publier_))
+  if (n < 1 || (n > a_publier_ && n > nombre_lignes()))
     return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
   if (!ligne.write(journal_, n + 1)) return echec(journal_.error());
   return true;
@@ -549,11 +613,10 @@ void EcritureJournal::note_scellement() {
   derniere_scellee_ = 0;
 }
 
-bool EcritureJournal::publie() {
+bool EcritureJournal::publie(const std::string& tete_lue, long publiees) {
   // Nothing reserved, nothing published: a damaged count is never rewritten by a mere reader.
-  if (a_publier_ < 1 || a_publier_ <= nombre_lignes()) return true;
-  std::string tete = journal_.size_bytes() >= enr_journal_ventes::size ? journal_.read(1)
-                                                                         : enr_journal_ventes{}.encode();
+  if (a_publier_ < 1 || a_publier_ <= publiees) return true;
+  std::string tete = journal_.size_bytes() >= enr_journal_ventes::size ? tete_lue : enr_journal_ventes{}.encode();
   recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(a_publier_));
   if (!journal_.write(1, tete)) return echec(journal_.error());
   return true;
@@ -564,8 +627,9 @@ bool EcritureJournal::termine() {
   // The lines and their extension records are written before the count that publishes them,
   // so that a program killed at any point leaves either the whole write or records past the
   // count, which the next opening undoes. Both files reach the disk before the span is done.
-  const long publiees = nombre_lignes();
-  bool ok = publie();
+  const std::string tete = journal_.read(1);
+  const long publiees = recfile::get_i32(tete, offset_nombre_lignes);
+  bool ok = publie(tete, publiees);
   if (ok) ok = vide_sur_disque(journal_, complement_);
   if (!ok && erreur_.empty()) erreur_ = !journal_.error().empty() ? journal_.error() : complement_.error();
   // A write told as failed publishes nothing: a count raised but not flushed goes back, so that
@@ -578,6 +642,7 @@ bool EcritureJournal::termine() {
   // Noted once the lines are on disk, so that a power cut never leaves it ahead of them.
   if (ok) note_scellement();
   a_publier_ = 0;
+  reservee_ = false;
   libere();
   return ok;
 }

@@ -131,9 +131,12 @@ class EcritureJournal {
   bool paire_reelle() const { return reelle_; }
 
  private:
+  bool ouvre_paire();
   bool echec(const std::string& texte);
   void note_scellement();
-  bool publie();
+  // Writes the count of the reserved lines into the header `tete` read by termine(), which
+  // counted `publiees`.
+  bool publie(const std::string& tete, long publiees);
   void libere();
 
   recfile::File journal_;
@@ -143,6 +146,7 @@ class EcritureJournal {
   long derniere_scellee_ = 0;
   std::string sceau_derniere_;  // the seal of that line
   long a_publier_ = 0;  // last line reserved, published by termine()
+  bool reservee_ = false;  // the pair checked and its count read by the span's first reservation
   std::string erreur_;
 };
 

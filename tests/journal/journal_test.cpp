@@ -17,6 +17,7 @@
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
 #include "tests/journal/ticket_ecrit.h"
+#include "tests/support/arret_ecriture.h"
 
 using testjournal::Dossier;
 using testjournal::ecrit_ticket;
@@ -385,6 +386,58 @@ TEST(SharedAppends, AChildForkedAfterATicketFlushesItsOwn) {
   ASSERT_TRUE(CAISSE::ouvre_journal());
   EXPECT_EQ(CAISSE::nombre_lignes_journal(), 6);
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+// The pair stays open from one ticket to the next; a pair replaced whole meanwhile (a restore, a
+// repair copying it back) is the one written next, never the file its path no longer names.
+TEST(SharedAppends, ATicketAfterThePairWasReplacedGoesIntoTheFilesAtTheirPaths) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}), (std::vector<long>{1, 2}));
+  for (const char* nom : {"W_CAI028.WDO", "W_CSIS28.WDO"}) {
+    SCOPED_TRACE(nom);
+    const std::string octets = read_all(d.fichier(nom));
+    write_all(d.fichier(std::string(nom) + ".neuf"), octets);
+    std::filesystem::rename(d.fichier(std::string(nom) + ".neuf"), d.fichier(nom));
+    ASSERT_EQ(ecrit_ticket(2, {"Lait"}).size(), 2u);
+    const std::string j = read_all(d.fichier("W_CAI028.WDO"));
+    EXPECT_EQ(recfile::get_i32(j, 118), std::string(nom) == "W_CAI028.WDO" ? 4 : 6);
+  }
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), 7u * 192);
+  EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), 7u * 384);
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+// Two tickets of one program, the second on the pair kept open from the first, stopped before
+// each of their writes and flushes: the next opening leaves the pair whole and paired with the
+// tickets written before the stop, every seal checking.
+TEST(SharedAppends, TicketsStoppedAtEachWriteLeaveThePairWholeAndPaired) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  std::map<std::string, std::string> neuf;
+  for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+    neuf[e.path().filename().string()] = read_all(e.path().string());
+  const auto prepare = [&] {
+    for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+      if (!neuf.count(e.path().filename().string())) std::filesystem::remove(e.path());
+    for (const auto& [nom, octets] : neuf) write_all(d.fichier(nom), octets);
+  };
+  const auto travail = [] {
+    if (ecrit_ticket(1, {"Pain"}).size() != 2 || ecrit_ticket(2, {"Lait", "Beurre"}).size() != 3) _exit(1);
+  };
+  std::set<long> vues;
+  const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long) {
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    const long lignes = CAISSE::nombre_lignes_journal();
+    vues.insert(lignes);
+    EXPECT_TRUE(lignes == 0 || lignes == 2 || lignes == 5) << lignes;
+    EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), static_cast<size_t>(lignes + 1) * 192);
+    EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), static_cast<size_t>(lignes + 1) * 384);
+    for (const auto& a : Modclclry::verifie_scellement()) ADD_FAILURE() << a.enregistrement << " " << a.message;
+  });
+  EXPECT_GT(points, 10);
+  EXPECT_EQ(vues, (std::set<long>{0, 2, 5}));
 }
 
 TEST(SharedAppends, SixteenProcessesLoseNothingAndKeepTicketsWhole) {
