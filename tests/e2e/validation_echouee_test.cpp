@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Panne{"disque_plein", seam("W_CAI028.WDO", "ENOSPC", "ecriture")},
                       Panne{"vidage_du_journal", seam("W_CAI028.WDO", "EIO", "vidage")},
                       Panne{"extension_en_erreur", seam("W_CSIS28.WDO", "EIO", "ecriture")},
-                      Panne{"journal_en_lecture_seule", seam("W_CAI028.WDO", "EACCES", "ouverture")},
+                      // A journal turned read-only under the till (its share remounted so): the
+                      // handle kept open from the last ticket has its write refused.
+                      Panne{"journal_en_lecture_seule", seam("W_CAI028.WDO", "EROFS", "ecriture")},
                       Panne{"lecture_du_journal", seam("W_CAI028.WDO", "EIO", "lecture"),
                             "donnees/W_CAI028.WDO (enregistrement 1 : "},
                       Panne{"verrou_tenu", {}}),

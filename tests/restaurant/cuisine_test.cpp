@@ -214,12 +214,13 @@ TEST_F(PanneauCuisine, TheReceiptPrinterRouteMarksTheDishesSent) {
   for (size_t i = fichier_table().find("#X"); i != std::string::npos; i = fichier_table().find("#X", i + 1)) ++marques;
   EXPECT_EQ(marques, 2) << "the drink's and the steak's";
 
-  // Nothing chosen: the heading alone.
+  // Nothing chosen: no empty order ticket, the waiter is told how to choose the dishes.
   ouvre();
   g.marge_ticket = 2;
+  imprime.clear();
   p.bouton(10);
-  ASSERT_EQ(imprime.size(), 6u);
-  EXPECT_EQ(imprime[4], "   Table: 012 Nb de Couverts: 4 ");
+  EXPECT_TRUE(imprime.empty());
+  EXPECT_EQ(messages.back(), cuisine_table::aucun_plat);
 }
 
 TEST_F(PanneauCuisine, TheSerialKitchenPrinterRoute) {
