@@ -1,0 +1,240 @@
+// Every entry of the tools menu opened once in real windows from an empty sales screen: the window
+// it opens is checked on the screen (inside it, centred on the till), then closed (Escape, or its
+// close box), back to the menu; no entry ends the till or lets a screen's fault through (the
+// program writes each one it caught on standard error). The closures group (month and year ends)
+// and the maintenance group are left out. The menu is walked in parts, each its own CTest entry
+// with its own screen and folder. Over a ticket being rung up the menu does not open.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/ecran_x.h"
+
+namespace {
+
+using e2e::ElementPlan;
+using testsupport::read_all;
+
+// A slice of a group's entries, in the menu's order: [debut, fin).
+struct Partie {
+  const char* nom;
+  int groupe;
+  int debut, fin;
+};
+
+constexpr Partie parties[] = {
+    {"VentesJournaux", 0, 0, 99}, {"ArticlesStock1", 1, 0, 9}, {"ArticlesStock2", 1, 9, 17},
+    {"ArticlesStock3", 1, 17, 99}, {"Clients", 2, 0, 99},       {"BonsCartes", 3, 0, 99},
+    {"Rapports1", 4, 0, 11},       {"Rapports2", 4, 11, 99},    {"Configuration1", 6, 0, 8},
+    {"Configuration2", 6, 8, 99},
+};
+
+constexpr const char* suite_entrees = "Suite de la liste >>>";
+
+class MenuOutils : public e2e::VenteComplete, public ::testing::WithParamInterface<Partie> {
+ protected:
+  e2e::SessionX session;
+  e2e::EcranX& x = session.x;
+  pid_t& pid = session.pid;
+  const std::string plan = base.file("plan.txt");
+
+  std::vector<std::string> fenetres() const { return e2e::fenetres(plan); }
+  std::string liste_fenetres() const {
+    std::string f;
+    for (const std::string& e : fenetres()) f += e + " ";
+    return f;
+  }
+  std::string texte(const std::string& ecran, const std::string& nom) const {
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "controle" && e.ecran == ecran && e.nom == nom) return txt::trim(e.texte);
+    return "(absent)";
+  }
+  // The plan without the blinking pointer hints parked out of their window until they point.
+  std::vector<ElementPlan> vus() const {
+    std::vector<ElementPlan> out;
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (!(e.nom == "souris_clic" && e.zone.x < 0 && e.zone.y < 0)) out.push_back(e);
+    return out;
+  }
+  bool en_vie() const { return waitpid(pid, nullptr, WNOHANG) == 0; }
+  bool seul_ecran_vente() const { return fenetres() == std::vector<std::string>{"formcais1"}; }
+  bool menu() const {
+    std::vector<std::string> f = fenetres();
+    std::sort(f.begin(), f.end());
+    return f == std::vector<std::string>{"form2"} || f == std::vector<std::string>{"form2", "formcais1"};
+  }
+  bool lance_caisse() {
+    session.lance(prog, plan, erreurs);
+    return e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40));
+  }
+  void active_vente() {
+    e2e::attend_que([&] {
+      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
+      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
+    });
+  }
+  bool clique(const std::string& ecran, const std::string& nom) const {
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "controle" && e.ecran == ecran && e.nom == nom) return x.clique(e.zone.centre_x(), e.zone.centre_y());
+    return false;
+  }
+  // The button of the menu showing this caption, if the menu shows it.
+  std::string bouton_nomme(const std::string& libelle) const {
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "controle" && e.ecran == "form2" && e.nom.rfind("entree(", 0) == 0 && txt::trim(e.texte) == libelle)
+        return e.nom;
+    return "";
+  }
+  // The entries' captions of the group's page shown, the page arrow left out.
+  std::vector<std::string> entrees_montrees() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < 18; ++i) {
+      const std::string t = texte("form2", "entree(" + std::to_string(i) + ")");
+      if (t == "(absent)") break;
+      if (t != suite_entrees) out.push_back(t);
+    }
+    return out;
+  }
+
+  // The tools menu shown on the group given.
+  void ouvre_groupe(int groupe) {
+    if (!menu()) {
+      active_vente();
+      ASSERT_TRUE(x.touche("alt+F9"));
+      ASSERT_TRUE(e2e::attend_que([&] { return menu() && texte("form2", "entree(0)") != "(absent)"; }))
+          << liste_fenetres() << texte("form97", "text1") << read_all(erreurs);
+    }
+    const std::string groupe_nom = "menu_groupe(" + std::to_string(groupe) + ")";
+    ASSERT_TRUE(clique("form2", groupe_nom));
+  }
+  // Clicks the entry of that caption, turning the group's pages until it shows.
+  void clique_entree(int groupe, const std::string& libelle) {
+    ASSERT_NO_FATAL_FAILURE(ouvre_groupe(groupe));
+    for (int page = 0; page < 4; ++page) {
+      if (e2e::attend_que([&] { return !bouton_nomme(libelle).empty(); }, std::chrono::seconds(page == 0 ? 3 : 1))) {
+        ASSERT_TRUE(clique("form2", bouton_nomme(libelle)));
+        return;
+      }
+      const std::string suite = bouton_nomme(suite_entrees);
+      ASSERT_FALSE(suite.empty()) << libelle << " absent du menu";
+      ASSERT_TRUE(clique("form2", suite));
+    }
+    FAIL() << libelle << " absent du menu";
+  }
+  // Every caption of the group, over its pages.
+  std::vector<std::string> entrees_du_groupe(int groupe) {
+    std::vector<std::string> toutes;
+    [&] {
+      ASSERT_NO_FATAL_FAILURE(ouvre_groupe(groupe));
+      std::string page_avant;
+      for (int page = 0; page < 4; ++page) {
+        std::vector<std::string> vues;
+        // The page is drawn once two readings agree and it is no longer the page turned.
+        ASSERT_TRUE(e2e::attend_que([&] {
+          std::vector<std::string> a = entrees_montrees();
+          if (a.empty() || a.front() == page_avant || a != vues) {
+            vues = a;
+            return false;
+          }
+          return true;
+        }, std::chrono::seconds(5))) << liste_fenetres();
+        if (std::find(toutes.begin(), toutes.end(), vues.front()) != toutes.end()) break;
+        toutes.insert(toutes.end(), vues.begin(), vues.end());
+        const std::string suite = bouton_nomme(suite_entrees);
+        if (suite.empty()) break;
+        page_avant = vues.front();
+        ASSERT_TRUE(clique("form2", suite));
+      }
+    }();
+    return toutes;
+  }
+
+  // Closes what the entry opened: Escape on each window in turn, or its close box (through the
+  // window manager) for the screens that give Escape no meaning, back to the menu. A screen of
+  // the settings program leaves its last plan (no window) when it ends: the till writes its own
+  // again once one of its windows is active.
+  void revient_menu() {
+    for (int essai = 0; essai < 8 && en_vie() && !menu() && !seul_ecran_vente(); ++essai) {
+      if (fenetres().empty()) {
+        x.xdotool("search --onlyvisible --pid " + std::to_string(pid) + " windowactivate");
+        e2e::attend_que([&] { return !fenetres().empty(); }, std::chrono::seconds(2));
+        continue;
+      }
+      ASSERT_TRUE(x.touche(essai % 4 < 2 ? "Escape" : "alt+F4"));
+      e2e::attend_que([&] { return menu() || seul_ecran_vente() || fenetres().empty(); }, std::chrono::milliseconds(1500));
+    }
+  }
+};
+
+TEST_P(MenuOutils, EachEntryOpensInPlaceAndCloses) {
+  const Partie& partie = GetParam();
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
+  const std::vector<std::string> toutes = entrees_du_groupe(partie.groupe);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_FALSE(toutes.empty()) << liste_fenetres();
+  std::string bloques, deplaces, muets;
+  for (int n = partie.debut; n < partie.fin && n < static_cast<int>(toutes.size()); ++n) {
+    const std::string& nom = toutes[static_cast<size_t>(n)];
+    SCOPED_TRACE(nom);
+    const std::string avant = e2e::plan_brut(plan);
+    ASSERT_NO_FATAL_FAILURE(clique_entree(partie.groupe, nom));
+    // The entry's window, or a message, stands over the menu, read once it stops moving.
+    const bool ouvert = e2e::attend_que([&] { return !menu() || !en_vie(); }, std::chrono::seconds(10)) &&
+                        e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
+    ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
+    if (ouvert) {
+      const std::string defauts = e2e::hors_de_place(vus(), x.taille());
+      if (!defauts.empty()) deplaces += nom + " :\n" + defauts;
+    } else {
+      muets += nom + "\n";
+    }
+    ASSERT_NO_FATAL_FAILURE(revient_menu());
+    ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
+    EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << nom << "\n" << read_all(erreurs);
+    if (!menu() && !seul_ecran_vente()) {
+      bloques += nom + " : " + liste_fenetres() + "\n";
+      kill(pid, SIGTERM);
+      e2e::attend(pid, std::chrono::seconds(10));
+      ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
+    }
+  }
+  EXPECT_EQ(bloques, "");
+  EXPECT_EQ(deplaces, "");
+  EXPECT_EQ(muets, "") << "ces entrées n'ont rien montré";
+}
+
+// Over a ticket the menu is refused with a message in place, and the ticket stays as it was.
+TEST_F(MenuOutils, OverATicketTheMenuIsRefusedAndTheTicketKept) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
+  active_vente();
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+  ASSERT_TRUE(x.touche("alt+F9"));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    return texte("form97", "text1").find("Fonction interdite avec un ticket en cours") != std::string::npos;
+  })) << liste_fenetres() << read_all(erreurs);
+  EXPECT_EQ(e2e::hors_de_place(vus(), x.taille()), "");
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); })) << liste_fenetres();
+  EXPECT_EQ(texte("formcais1", "ppu2"), "1.20");
+  EXPECT_TRUE(en_vie()) << read_all(erreurs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parties, MenuOutils, ::testing::ValuesIn(parties),
+                         [](const ::testing::TestParamInfo<Partie>& i) { return std::string(i.param.nom); });
+
+}  // namespace
