@@ -112,6 +112,15 @@ inline std::string hors_de_place(const std::vector<ElementPlan>& plan, const Zon
   return out;
 }
 
+// The plan without the blinking pointer hints ("souris_clic") that screens park out of their
+// window until they point at a button.
+inline std::vector<ElementPlan> plan_vu(const std::string& chemin) {
+  std::vector<ElementPlan> out;
+  for (const ElementPlan& e : lit_plan(chemin))
+    if (!(e.nom == "souris_clic" && e.zone.x < 0 && e.zone.y < 0)) out.push_back(e);
+  return out;
+}
+
 // The screens whose windows the plan shows, in its order.
 inline std::vector<std::string> fenetres(const std::string& chemin) {
   std::vector<std::string> out;

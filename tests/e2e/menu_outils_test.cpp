@@ -56,13 +56,6 @@ class MenuOutils : public e2e::VenteComplete, public ::testing::WithParamInterfa
       if (e.genre == "controle" && e.ecran == ecran && e.nom == nom) return txt::trim(e.texte);
     return "(absent)";
   }
-  // The plan without the blinking pointer hints parked out of their window until they point.
-  std::vector<ElementPlan> vus() const {
-    std::vector<ElementPlan> out;
-    for (const ElementPlan& e : e2e::lit_plan(plan))
-      if (!(e.nom == "souris_clic" && e.zone.x < 0 && e.zone.y < 0)) out.push_back(e);
-    return out;
-  }
   bool en_vie() const { return waitpid(pid, nullptr, WNOHANG) == 0; }
   bool seul_ecran_vente() const { return fenetres() == std::vector<std::string>{"formcais1"}; }
   bool menu() const {
@@ -193,7 +186,7 @@ TEST_P(MenuOutils, EachEntryOpensInPlaceAndCloses) {
                         e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
     ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
     if (ouvert) {
-      const std::string defauts = e2e::hors_de_place(vus(), x.taille());
+      const std::string defauts = e2e::hors_de_place(e2e::plan_vu(plan), x.taille());
       if (!defauts.empty()) deplaces += nom + " :\n" + defauts;
     } else {
       muets += nom + "\n";
@@ -227,7 +220,7 @@ TEST_F(MenuOutils, OverATicketTheMenuIsRefusedAndTheTicketKept) {
   ASSERT_TRUE(e2e::attend_que([&] {
     return texte("form97", "text1").find("Fonction interdite avec un ticket en cours") != std::string::npos;
   })) << liste_fenetres() << read_all(erreurs);
-  EXPECT_EQ(e2e::hors_de_place(vus(), x.taille()), "");
+  EXPECT_EQ(e2e::hors_de_place(e2e::plan_vu(plan), x.taille()), "");
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); })) << liste_fenetres();
   EXPECT_EQ(texte("formcais1", "ppu2"), "1.20");

@@ -1,5 +1,6 @@
 // Every function key of the sales screen pressed once in real windows, on an empty screen and
-// over a ticket being rung up: each window it opens is closed by Escape, and no key ends the till
+// over a ticket being rung up: each window it opens is checked on the screen (inside it, centred
+// on the till) and closed by Escape, and no key ends the till
 // or lets a screen's fault through (the program writes each one it caught on standard error).
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -86,6 +87,14 @@ TEST_F(TouchesVente, EveryFunctionKeyOpensAndClosesWithAndWithoutATicket) {
       ASSERT_TRUE(x.touche("F" + std::to_string(f)));
       // The key's window drawn; a key that shows nothing leaves the plan as it was.
       e2e::attend_nouveau_plan(plan, avant, std::chrono::milliseconds(1500));
+      // The window the key opened, checked against the sales screen (its panel's pages slide out
+      // of view by design).
+      std::vector<ElementPlan> vu;
+      for (const ElementPlan& e : e2e::plan_vu(plan))
+        if (e.ecran != "formcais1" || e.genre == "fenetre") vu.push_back(e);
+      if (!seul_ecran_vente()) {
+        EXPECT_EQ(e2e::hors_de_place(vu, x.taille()), "") << touche;
+      }
       ASSERT_NO_FATAL_FAILURE(revient_vente(touche));
       EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << touche << "\n" << read_all(erreurs);
     }
