@@ -3,13 +3,16 @@
 // close box), back to the menu; no entry ends the till or lets a screen's fault through (the
 // program writes each one it caught on standard error). The closures group (month and year ends)
 // and the maintenance group are left out. The menu is walked in parts, each its own CTest entry
-// with its own screen and folder. Over a ticket being rung up the menu does not open.
+// with its own screen and folder. Over a ticket being rung up the menu does not open. The keys of
+// the function panel (F9) are walked the same way, with and without a ticket.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,7 +41,8 @@ constexpr Partie parties[] = {
 
 constexpr const char* suite_entrees = "Suite de la liste >>>";
 
-class MenuOutils : public e2e::VenteComplete, public ::testing::WithParamInterface<Partie> {
+// The till in real windows and the helpers of a walk through its menus.
+class MenuReel : public e2e::VenteComplete {
  protected:
   e2e::SessionX session;
   e2e::EcranX& x = session.x;
@@ -150,21 +154,41 @@ class MenuOutils : public e2e::VenteComplete, public ::testing::WithParamInterfa
   }
 
   // Closes what the entry opened: Escape on each window in turn, or its close box (through the
-  // window manager) for the screens that give Escape no meaning, back to the menu. A screen of
+  // window manager) for the screens that give Escape no meaning, back to the menu (or on to the
+  // sales screen when `jusqu_a_la_vente`). A screen of
   // the settings program leaves its last plan (no window) when it ends: the till writes its own
   // again once one of its windows is active.
-  void revient_menu() {
-    for (int essai = 0; essai < 8 && en_vie() && !menu() && !seul_ecran_vente(); ++essai) {
+  void revient_menu(bool jusqu_a_la_vente = false) {
+    const auto revenu = [&] { return seul_ecran_vente() || (!jusqu_a_la_vente && menu()); };
+    for (int essai = 0; essai < 8 && en_vie() && !revenu(); ++essai) {
       if (fenetres().empty()) {
         x.xdotool("search --onlyvisible --pid " + std::to_string(pid) + " windowactivate");
         e2e::attend_que([&] { return !fenetres().empty(); }, std::chrono::seconds(2));
         continue;
       }
       ASSERT_TRUE(x.touche(essai % 4 < 2 ? "Escape" : "alt+F4"));
-      e2e::attend_que([&] { return menu() || seul_ecran_vente() || fenetres().empty(); }, std::chrono::milliseconds(1500));
+      e2e::attend_que([&] { return revenu() || fenetres().empty(); }, std::chrono::milliseconds(1500));
     }
   }
+  // Whatever the plan shows out of place, the sales screen's own controls aside (its function
+  // panel's pages slide out of view by design), the parked pointer hints aside.
+  std::string hors_de_place_sauf_vente() const {
+    std::vector<ElementPlan> vu;
+    for (const ElementPlan& e : e2e::plan_vu(plan))
+      if (e.ecran != "formcais1" || e.genre == "fenetre") vu.push_back(e);
+    return e2e::hors_de_place(vu, x.taille());
+  }
+  // A baguette rung up on the sales screen, unless it shows one.
+  void sonne_baguette() {
+    if (texte("formcais1", "ppu2") == "1.20") return;
+    active_vente();
+    ASSERT_TRUE(x.tape(e2e::code_barre));
+    ASSERT_TRUE(x.touche("Return"));
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+  }
 };
+
+class MenuOutils : public MenuReel, public ::testing::WithParamInterface<Partie> {};
 
 TEST_P(MenuOutils, EachEntryOpensInPlaceAndCloses) {
   const Partie& partie = GetParam();
@@ -207,15 +231,12 @@ TEST_P(MenuOutils, EachEntryOpensInPlaceAndCloses) {
 }
 
 // Over a ticket the menu is refused with a message in place, and the ticket stays as it was.
-TEST_F(MenuOutils, OverATicketTheMenuIsRefusedAndTheTicketKept) {
+TEST_F(MenuReel, OverATicketTheToolsMenuIsRefusedAndTheTicketKept) {
   if (!x.ouvre(base.path() + "ecran"))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
   ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
-  active_vente();
-  ASSERT_TRUE(x.tape(e2e::code_barre));
-  ASSERT_TRUE(x.touche("Return"));
-  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+  ASSERT_NO_FATAL_FAILURE(sonne_baguette());
   ASSERT_TRUE(x.touche("alt+F9"));
   ASSERT_TRUE(e2e::attend_que([&] {
     return texte("form97", "text1").find("Fonction interdite avec un ticket en cours") != std::string::npos;
@@ -229,5 +250,99 @@ TEST_F(MenuOutils, OverATicketTheMenuIsRefusedAndTheTicketKept) {
 
 INSTANTIATE_TEST_SUITE_P(Parties, MenuOutils, ::testing::ValuesIn(parties),
                          [](const ::testing::TestParamInfo<Partie>& i) { return std::string(i.param.nom); });
+
+// The function panel (F9): each key of a page pressed once, on an empty sales screen or over a
+// ticket being rung up (rung up again when a key took it). Its window is checked on the screen,
+// then closed, back to the sales screen. "Prog Touches" and "Sauvegarde" end the till by design
+// (each says so first) and "Utilisateurs" asks for a user until one is chosen: they are left out;
+// so are, over a ticket, the credit keys, which take it on to its payment.
+class PanneauFonctions : public MenuReel, public ::testing::WithParamInterface<std::tuple<bool, bool>> {
+ protected:
+  // The page's keys: 0 to 20 on the first page, 50 to 70 on the second (shown first).
+  static bool de_la_page(int i, bool premiere) { return premiere ? i <= 20 : i >= 50 && i <= 70; }
+  std::optional<e2e::Zone> zone(const std::string& nom) const {
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "controle" && e.ecran == "formcais1" && e.nom == nom) return e.zone;
+    return std::nullopt;
+  }
+  bool dans_l_ecran(const std::string& nom) const {
+    const std::optional<e2e::Zone> z = zone(nom);
+    return z && z->x >= 0 && z->x + z->l <= x.largeur_ecran();
+  }
+  // The captions of the page's keys in view: index, caption.
+  std::vector<std::pair<int, std::string>> touches(bool premiere) const {
+    std::vector<std::pair<int, std::string>> out;
+    for (const ElementPlan& e : e2e::lit_plan(plan)) {
+      int i = -1;
+      if (e.genre != "controle" || e.ecran != "formcais1" || std::sscanf(e.nom.c_str(), "li_prog2(%d)", &i) != 1) continue;
+      if (de_la_page(i, premiere) && !txt::trim(e.texte).empty() && dans_l_ecran(e.nom)) out.push_back({i, txt::trim(e.texte)});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  // The panel shown on its page.
+  void ouvre_page(bool premiere) {
+    if (touches(premiere).empty()) {
+      active_vente();
+      if (!dans_l_ecran("etadd2")) {
+        ASSERT_TRUE(x.touche("F9"));
+        ASSERT_TRUE(e2e::attend_que([&] { return zone("etadd2").has_value(); })) << liste_fenetres();
+      }
+      if (premiere && !touches(false).empty() && touches(true).empty()) {
+        const std::optional<e2e::Zone> fleche = zone("Image27");
+        ASSERT_TRUE(fleche.has_value());
+        ASSERT_TRUE(x.clique(fleche->centre_x(), fleche->centre_y()));
+      }
+    }
+    ASSERT_TRUE(e2e::attend_que([&] { return !touches(premiere).empty(); })) << liste_fenetres();
+  }
+};
+
+TEST_P(PanneauFonctions, EachKeyOpensInPlaceAndCloses) {
+  const auto& [premiere, ticket] = GetParam();
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(ouvre_page(premiere));
+  const std::vector<std::pair<int, std::string>> liste = touches(premiere);
+  ASSERT_GE(liste.size(), 5u) << liste_fenetres();
+  std::string bloques, deplaces;
+  for (const auto& [i, nom] : liste) {
+    if (nom == "Prog Touches" || nom == "Sauvegarde" || nom == "Utilisateurs") continue;
+    if (ticket && (nom == "Crédit Client" || nom == "Règle.Crédit")) continue;
+    SCOPED_TRACE(nom);
+    if (ticket) {
+      ASSERT_NO_FATAL_FAILURE(sonne_baguette());
+    }
+    ASSERT_NO_FATAL_FAILURE(ouvre_page(premiere));
+    const std::string avant = e2e::plan_brut(plan);
+    const std::optional<e2e::Zone> z = zone("bt_prog2(" + std::to_string(i) + ")");
+    ASSERT_TRUE(z.has_value()) << nom;
+    ASSERT_TRUE(x.clique(z->centre_x(), z->centre_y()));
+    const bool ouvert = e2e::attend_que([&] { return !seul_ecran_vente() || !en_vie(); }, std::chrono::seconds(4)) &&
+                        e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
+    ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
+    if (ouvert && !fenetres().empty())
+      if (const std::string defauts = hors_de_place_sauf_vente(); !defauts.empty()) deplaces += nom + " :\n" + defauts;
+    ASSERT_NO_FATAL_FAILURE(revient_menu(true));
+    ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
+    EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << nom << "\n" << read_all(erreurs);
+    if (!seul_ecran_vente()) {
+      bloques += nom + " : " + liste_fenetres() + "\n";
+      kill(pid, SIGTERM);
+      e2e::attend(pid, std::chrono::seconds(10));
+      ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
+    }
+  }
+  EXPECT_EQ(bloques, "");
+  EXPECT_EQ(deplaces, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PanneauFonctions, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& i) {
+                           return std::string(std::get<0>(i.param) ? "FirstPage" : "SecondPage") +
+                                  (std::get<1>(i.param) ? "WithATicket" : "WithoutATicket");
+                         });
 
 }  // namespace
