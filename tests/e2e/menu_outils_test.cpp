@@ -170,6 +170,18 @@ class MenuReel : public e2e::VenteComplete {
       e2e::attend_que([&] { return revenu() || fenetres().empty(); }, std::chrono::milliseconds(1500));
     }
   }
+  // Closes what `nom` opened, the till alive and no screen's fault let through; a window that
+  // does not close is noted in `bloques` and the till started again for the next one.
+  void ferme(const std::string& nom, bool jusqu_a_la_vente, std::string& bloques) {
+    ASSERT_NO_FATAL_FAILURE(revient_menu(jusqu_a_la_vente));
+    ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
+    EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << nom << "\n" << read_all(erreurs);
+    if (seul_ecran_vente() || (!jusqu_a_la_vente && menu())) return;
+    bloques += nom + " : " + liste_fenetres() + "\n";
+    kill(pid, SIGTERM);
+    e2e::attend(pid, std::chrono::seconds(10));
+    ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
+  }
   // Whatever the plan shows out of place, the sales screen's own controls aside (its function
   // panel's pages slide out of view by design), the parked pointer hints aside.
   std::string hors_de_place_sauf_vente() const {
@@ -215,15 +227,7 @@ TEST_P(MenuOutils, EachEntryOpensInPlaceAndCloses) {
     } else {
       muets += nom + "\n";
     }
-    ASSERT_NO_FATAL_FAILURE(revient_menu());
-    ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
-    EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << nom << "\n" << read_all(erreurs);
-    if (!menu() && !seul_ecran_vente()) {
-      bloques += nom + " : " + liste_fenetres() + "\n";
-      kill(pid, SIGTERM);
-      e2e::attend(pid, std::chrono::seconds(10));
-      ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
-    }
+    ASSERT_NO_FATAL_FAILURE(ferme(nom, false, bloques));
   }
   EXPECT_EQ(bloques, "");
   EXPECT_EQ(deplaces, "");
@@ -325,15 +329,7 @@ TEST_P(PanneauFonctions, EachKeyOpensInPlaceAndCloses) {
     ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
     if (ouvert && !fenetres().empty())
       if (const std::string defauts = hors_de_place_sauf_vente(); !defauts.empty()) deplaces += nom + " :\n" + defauts;
-    ASSERT_NO_FATAL_FAILURE(revient_menu(true));
-    ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
-    EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << nom << "\n" << read_all(erreurs);
-    if (!seul_ecran_vente()) {
-      bloques += nom + " : " + liste_fenetres() + "\n";
-      kill(pid, SIGTERM);
-      e2e::attend(pid, std::chrono::seconds(10));
-      ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
-    }
+    ASSERT_NO_FATAL_FAILURE(ferme(nom, true, bloques));
   }
   EXPECT_EQ(bloques, "");
   EXPECT_EQ(deplaces, "");
