@@ -260,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Parties, MenuOutils, ::testing::ValuesIn(parties),
 // then closed, back to the sales screen. "Prog Touches" and "Sauvegarde" end the till by design
 // (each says so first) and "Utilisateurs" asks for a user until one is chosen: they are left out;
 // so are, over a ticket, the credit keys, which take it on to its payment.
-class PanneauFonctions : public MenuReel, public ::testing::WithParamInterface<std::tuple<bool, bool>> {
+// The function panel's helpers.
+class Panneau : public MenuReel {
  protected:
   // The page's keys: 0 to 20 on the first page, 50 to 70 on the second (shown first).
   static bool de_la_page(int i, bool premiere) { return premiere ? i <= 20 : i >= 50 && i <= 70; }
@@ -302,6 +303,8 @@ class PanneauFonctions : public MenuReel, public ::testing::WithParamInterface<s
   }
 };
 
+class PanneauFonctions : public Panneau, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+
 TEST_P(PanneauFonctions, EachKeyOpensInPlaceAndCloses) {
   const auto& [premiere, ticket] = GetParam();
   if (!x.ouvre(base.path() + "ecran"))
@@ -340,5 +343,108 @@ INSTANTIATE_TEST_SUITE_P(Pages, PanneauFonctions, ::testing::Combine(::testing::
                            return std::string(std::get<0>(i.param) ? "FirstPage" : "SecondPage") +
                                   (std::get<1>(i.param) ? "WithATicket" : "WithoutATicket");
                          });
+
+// A menu of its own opened from the tools menu or the function panel: each of its entries opened
+// once, checked on the screen, then closed back to that menu.
+struct SousMenu {
+  const char* nom;
+  const char* ecran;
+  int groupe;              // the tools-menu group, or -1: a key of the panel's second page
+  const char* entree;      // the tools-menu entry or the panel key's caption
+  const char* controle;    // the entries' control array
+  std::vector<int> indices;
+};
+
+const SousMenu sous_menus[] = {
+    // Entry 1 (an article file import) ends the till for the settings program by design.
+    {"ImportsExports", "imporexpor", 1, "Imports / Exports", "entree", {0, 2, 3, 4, 5, 6, 7}},
+    {"MenuArticles", "chmodar", -1, "Menu Articles", "Label7", {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+};
+
+class SousMenus : public Panneau, public ::testing::WithParamInterface<SousMenu> {
+ protected:
+  bool montre(const std::string& ecran) const {
+    const std::vector<std::string> f = fenetres();
+    return std::find(f.begin(), f.end(), ecran) != f.end();
+  }
+  // Only the sales screen, the tools menu and this menu shown.
+  bool sur_le_menu(const std::string& ecran) const {
+    const std::vector<std::string> f = fenetres();
+    if (std::find(f.begin(), f.end(), ecran) == f.end()) return false;
+    return std::all_of(f.begin(), f.end(), [&](const std::string& n) { return n == ecran || n == "formcais1" || n == "form2"; });
+  }
+  void ouvre(const SousMenu& m) {
+    if (sur_le_menu(m.ecran)) return;
+    if (m.groupe >= 0) {
+      ASSERT_NO_FATAL_FAILURE(clique_entree(m.groupe, m.entree));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(ouvre_page(false));
+      for (const auto& [i, nom] : touches(false))
+        if (nom == m.entree) {
+          const std::optional<e2e::Zone> z = zone("bt_prog2(" + std::to_string(i) + ")");
+          ASSERT_TRUE(z.has_value());
+          ASSERT_TRUE(x.clique(z->centre_x(), z->centre_y()));
+        }
+    }
+    ASSERT_TRUE(e2e::attend_que([&] { return sur_le_menu(m.ecran); }, std::chrono::seconds(10))) << liste_fenetres();
+  }
+  // Escape, then the close box, until this menu alone stands over the sales screen again (or it
+  // closed too, back to the sales screen or the tools menu).
+  void revient(const std::string& ecran) {
+    const auto revenu = [&] { return sur_le_menu(ecran) || seul_ecran_vente() || menu(); };
+    for (int essai = 0; essai < 8 && en_vie() && !revenu(); ++essai) {
+      if (fenetres().empty()) {
+        x.xdotool("search --onlyvisible --pid " + std::to_string(pid) + " windowactivate");
+        e2e::attend_que([&] { return !fenetres().empty(); }, std::chrono::seconds(2));
+        continue;
+      }
+      ASSERT_TRUE(x.touche(essai % 4 < 2 ? "Escape" : "alt+F4"));
+      e2e::attend_que([&] { return revenu() || fenetres().empty(); }, std::chrono::milliseconds(1500));
+    }
+  }
+};
+
+TEST_P(SousMenus, EachEntryOpensInPlaceAndCloses) {
+  const SousMenu& m = GetParam();
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
+  std::string bloques, deplaces;
+  for (int i : m.indices) {
+    const std::string nom = m.controle + std::string("(") + std::to_string(i) + ")";
+    ASSERT_NO_FATAL_FAILURE(ouvre(m));
+    const std::string libelle = texte(m.ecran, nom);
+    SCOPED_TRACE(libelle);
+    const std::string avant = e2e::plan_brut(plan);
+    ASSERT_TRUE(clique(m.ecran, nom)) << nom;
+    // The entry's window (some leave the menu first and open theirs a moment later).
+    const auto autre = [&] {
+      const std::vector<std::string> f = fenetres();
+      return std::any_of(f.begin(), f.end(), [&](const std::string& n) {
+        return n != m.ecran && n != "formcais1" && n != "form2";
+      });
+    };
+    const bool ouvert = e2e::attend_que([&] { return autre() || !en_vie(); }, std::chrono::seconds(6)) &&
+        e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
+    ASSERT_TRUE(en_vie()) << libelle << "\n" << read_all(erreurs);
+    if (ouvert && !fenetres().empty())
+      if (const std::string defauts = hors_de_place_sauf_vente(); !defauts.empty()) deplaces += libelle + " :\n" + defauts;
+    ASSERT_NO_FATAL_FAILURE(revient(m.ecran));
+    ASSERT_TRUE(en_vie()) << libelle << "\n" << read_all(erreurs);
+    EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << libelle << "\n" << read_all(erreurs);
+    if (!sur_le_menu(m.ecran) && !seul_ecran_vente() && !menu()) {
+      bloques += libelle + " : " + liste_fenetres() + "\n";
+      kill(pid, SIGTERM);
+      e2e::attend(pid, std::chrono::seconds(10));
+      ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
+    }
+  }
+  EXPECT_EQ(bloques, "");
+  EXPECT_EQ(deplaces, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, SousMenus, ::testing::ValuesIn(sous_menus),
+                         [](const ::testing::TestParamInfo<SousMenu>& i) { return std::string(i.param.nom); });
 
 }  // namespace
