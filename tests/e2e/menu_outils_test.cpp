@@ -17,6 +17,8 @@
 #include <tuple>
 #include <vector>
 
+#include "common/framework/bbignote_commandes.h"
+#include "common/framework/ligne_commande.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
 
@@ -303,13 +305,35 @@ class Panneau : public MenuReel {
   }
 };
 
-class PanneauFonctions : public Panneau, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+class PanneauFonctions : public Panneau, public ::testing::WithParamInterface<std::tuple<bool, bool>> {
+ protected:
+  // Keys 7 to 10 of the first page, blank in a new folder, given the screens a shop programs on
+  // them: the events, the day's information page, the subscriptions and the quotes.
+  void programme_touches_libres() {
+    g = Globals{};
+    g.chemin_donnees = donnees;
+    ASSERT_TRUE(bbignote::ouvre_commandes_programmables());
+    const ligne_commande lignes[] = {{"179", "Evènements", "", "", "/EVENEMNN/", "Evènements"},
+                                     {"003", "Ephéméride", "", "", "/EPHEMERI/", "Ephéméride"},
+                                     {"037", "Abonnements", "", "", "/ETABONMM/", "Abonnements"},
+                                     {"096", "Devis", "", "", "/ADEVIS/", "Devis"}};
+    int touche = 7;
+    for (const ligne_commande& l : lignes) {
+      enr_article r = enr_article::read(bbignote::commandes_programmables(), touche + 1);
+      r.zone_infos = l.texte();
+      ASSERT_TRUE(r.write(bbignote::commandes_programmables(), touche + 1));
+      ++touche;
+    }
+    bbignote::ferme_commandes_programmables();
+  }
+};
 
 TEST_P(PanneauFonctions, EachKeyOpensInPlaceAndCloses) {
   const auto& [premiere, ticket] = GetParam();
   if (!x.ouvre(base.path() + "ecran"))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_NO_FATAL_FAILURE(programme_touches_libres());
   ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
   ASSERT_NO_FATAL_FAILURE(ouvre_page(premiere));
   const std::vector<std::pair<int, std::string>> liste = touches(premiere);
