@@ -1,10 +1,11 @@
 // Every entry of the tools menu opened once in real windows from an empty sales screen: the window
 // it opens is checked on the screen (inside it, centred on the till), then closed (Escape, or its
 // close box), back to the menu; no entry ends the till or lets a screen's fault through (the
-// program writes each one it caught on standard error). The closures group (month and year ends)
-// and the maintenance group are left out. The menu is walked in parts, each its own CTest entry
-// with its own screen and folder. Over a ticket being rung up the menu does not open. The keys of
-// the function panel (F9) are walked the same way, with and without a ticket.
+// program writes each one it caught on standard error). The month and year ends are left out.
+// The menu is walked in parts, each its own CTest entry with its own screen and folder. Over a
+// ticket being rung up the menu does not open. The keys of the function panel (F9), with and
+// without a ticket, and the entries of the imports and exports menu and of the articles menu are
+// walked the same way.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -38,8 +39,14 @@ constexpr Partie parties[] = {
     {"VentesJournaux", 0, 0, 99}, {"ArticlesStock1", 1, 0, 9}, {"ArticlesStock2", 1, 9, 17},
     {"ArticlesStock3", 1, 17, 99}, {"Clients", 2, 0, 99},       {"BonsCartes", 3, 0, 99},
     {"Rapports1", 4, 0, 11},       {"Rapports2", 4, 11, 99},    {"Configuration1", 6, 0, 8},
-    {"Configuration2", 6, 8, 99},
+    {"Configuration2", 6, 8, 99}, {"Clotures", 5, 0, 99},     {"Maintenance", 7, 0, 99},
 };
+
+// Left out: the month and year ends, which close the period, and "Archives des Dossiers", which
+// hands the till over to the archiving program and ends it by design.
+bool laissee(const std::string& entree) {
+  return entree == "Clôturer un mois" || entree == "Clôturer une année" || entree == "Archives des Dossiers";
+}
 
 constexpr const char* suite_entrees = "Suite de la liste >>>";
 
@@ -216,6 +223,7 @@ TEST_P(MenuOutils, EachEntryOpensInPlaceAndCloses) {
   std::string bloques, deplaces, muets;
   for (int n = partie.debut; n < partie.fin && n < static_cast<int>(toutes.size()); ++n) {
     const std::string& nom = toutes[static_cast<size_t>(n)];
+    if (laissee(nom)) continue;
     SCOPED_TRACE(nom);
     const std::string avant = e2e::plan_brut(plan);
     ASSERT_NO_FATAL_FAILURE(clique_entree(partie.groupe, nom));
