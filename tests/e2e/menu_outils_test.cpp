@@ -124,13 +124,18 @@ class MenuReel : public e2e::VenteComplete {
   void clique_entree(int groupe, const std::string& libelle) {
     ASSERT_NO_FATAL_FAILURE(ouvre_groupe(groupe));
     for (int page = 0; page < 4; ++page) {
-      if (e2e::attend_que([&] { return !bouton_nomme(libelle).empty(); }, std::chrono::seconds(page == 0 ? 3 : 1))) {
+      // The page is drawn once it shows the entry or its arrow to the next page (a slow machine
+      // may take seconds to draw the menu back).
+      ASSERT_TRUE(e2e::attend_que([&] { return !bouton_nomme(libelle).empty() || !bouton_nomme(suite_entrees).empty(); },
+                                  std::chrono::seconds(10)))
+          << libelle << " absent du menu : " << liste_fenetres();
+      if (!bouton_nomme(libelle).empty()) {
         ASSERT_TRUE(clique("form2", bouton_nomme(libelle)));
         return;
       }
-      const std::string suite = bouton_nomme(suite_entrees);
-      ASSERT_FALSE(suite.empty()) << libelle << " absent du menu";
-      ASSERT_TRUE(clique("form2", suite));
+      const std::string premiere = texte("form2", "entree(0)");
+      ASSERT_TRUE(clique("form2", bouton_nomme(suite_entrees)));
+      e2e::attend_que([&] { return texte("form2", "entree(0)") != premiere; }, std::chrono::seconds(3));
     }
     FAIL() << libelle << " absent du menu";
   }
