@@ -168,7 +168,8 @@ class EcranX {
         // A server of another test took the number first: ours ends, and the next number is tried.
         parti = waitpid(serveur_, nullptr, WNOHANG) == serveur_;
         // Our server's frame buffer in our folder tells it from another test's on the same number.
-        pret = !parti && std::filesystem::exists(image_) && std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+        pret = !parti && std::filesystem::exists(image_) &&
+               std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
                commande(sur_ecran("xdotool getdisplaygeometry"));
       }
       if (parti) {
@@ -340,12 +341,14 @@ inline bool attend_nouveau_plan(const std::string& chemin, const std::string& av
                                 std::chrono::milliseconds limite = std::chrono::seconds(3)) {
   if (!attend_que([&] { return plan_brut(chemin) != avant; }, limite)) return false;
   std::string vu;
-  attend_que([&] {
-    const std::string p = plan_brut(chemin);
-    const bool stable = p == vu;
-    vu = p;
-    return stable;
-  }, std::chrono::seconds(3));
+  attend_que(
+      [&] {
+        const std::string p = plan_brut(chemin);
+        const bool stable = p == vu;
+        vu = p;
+        return stable;
+      },
+      std::chrono::seconds(3));
   return true;
 }
 

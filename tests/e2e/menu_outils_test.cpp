@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -36,10 +37,10 @@ struct Partie {
 };
 
 constexpr Partie parties[] = {
-    {"VentesJournaux", 0, 0, 99}, {"ArticlesStock1", 1, 0, 9}, {"ArticlesStock2", 1, 9, 17},
+    {"VentesJournaux", 0, 0, 99},  {"ArticlesStock1", 1, 0, 9}, {"ArticlesStock2", 1, 9, 17},
     {"ArticlesStock3", 1, 17, 99}, {"Clients", 2, 0, 99},       {"BonsCartes", 3, 0, 99},
     {"Rapports1", 4, 0, 11},       {"Rapports2", 4, 11, 99},    {"Configuration1", 6, 0, 8},
-    {"Configuration2", 6, 8, 99}, {"Clotures", 5, 0, 99},     {"Maintenance", 7, 0, 99},
+    {"Configuration2", 6, 8, 99},  {"Clotures", 5, 0, 99},      {"Maintenance", 7, 0, 99},
 };
 
 // Left out: the month and year ends, which close the period, and "Archives des Dossiers", which
@@ -88,13 +89,15 @@ class MenuReel : public e2e::VenteComplete {
   }
   bool clique(const std::string& ecran, const std::string& nom) const {
     for (const ElementPlan& e : e2e::lit_plan(plan))
-      if (e.genre == "controle" && e.ecran == ecran && e.nom == nom) return x.clique(e.zone.centre_x(), e.zone.centre_y());
+      if (e.genre == "controle" && e.ecran == ecran && e.nom == nom)
+        return x.clique(e.zone.centre_x(), e.zone.centre_y());
     return false;
   }
   // The button of the menu showing this caption, if the menu shows it.
   std::string bouton_nomme(const std::string& libelle) const {
     for (const ElementPlan& e : e2e::lit_plan(plan))
-      if (e.genre == "controle" && e.ecran == "form2" && e.nom.rfind("entree(", 0) == 0 && txt::trim(e.texte) == libelle)
+      if (e.genre == "controle" && e.ecran == "form2" && e.nom.rfind("entree(", 0) == 0 &&
+          txt::trim(e.texte) == libelle)
         return e.nom;
     return "";
   }
@@ -126,8 +129,9 @@ class MenuReel : public e2e::VenteComplete {
     for (int page = 0; page < 4; ++page) {
       // The page is drawn once it shows the entry or its arrow to the next page (a slow machine
       // may take seconds to draw the menu back).
-      ASSERT_TRUE(e2e::attend_que([&] { return !bouton_nomme(libelle).empty() || !bouton_nomme(suite_entrees).empty(); },
-                                  std::chrono::seconds(10)))
+      ASSERT_TRUE(
+          e2e::attend_que([&] { return !bouton_nomme(libelle).empty() || !bouton_nomme(suite_entrees).empty(); },
+                          std::chrono::seconds(10)))
           << libelle << " absent du menu : " << liste_fenetres();
       if (!bouton_nomme(libelle).empty()) {
         ASSERT_TRUE(clique("form2", bouton_nomme(libelle)));
@@ -148,14 +152,17 @@ class MenuReel : public e2e::VenteComplete {
       for (int page = 0; page < 4; ++page) {
         std::vector<std::string> vues;
         // The page is drawn once two readings agree and it is no longer the page turned.
-        ASSERT_TRUE(e2e::attend_que([&] {
-          std::vector<std::string> a = entrees_montrees();
-          if (a.empty() || a.front() == page_avant || a != vues) {
-            vues = a;
-            return false;
-          }
-          return true;
-        }, std::chrono::seconds(5))) << liste_fenetres();
+        ASSERT_TRUE(e2e::attend_que(
+            [&] {
+              std::vector<std::string> a = entrees_montrees();
+              if (a.empty() || a.front() == page_avant || a != vues) {
+                vues = a;
+                return false;
+              }
+              return true;
+            },
+            std::chrono::seconds(5)))
+            << liste_fenetres();
         if (std::find(toutes.begin(), toutes.end(), vues.front()) != toutes.end()) break;
         toutes.insert(toutes.end(), vues.begin(), vues.end());
         const std::string suite = bouton_nomme(suite_entrees);
@@ -173,7 +180,9 @@ class MenuReel : public e2e::VenteComplete {
   // the settings program leaves its last plan (no window) when it ends: the till writes its own
   // again once one of its windows is active.
   void revient_menu(bool jusqu_a_la_vente = false) {
-    const auto revenu = [&] { return seul_ecran_vente() || (!jusqu_a_la_vente && menu()); };
+    revient_a([&] { return seul_ecran_vente() || (!jusqu_a_la_vente && menu()); });
+  }
+  void revient_a(const std::function<bool()>& revenu) {
     for (int essai = 0; essai < 8 && en_vie() && !revenu(); ++essai) {
       if (fenetres().empty()) {
         x.xdotool("search --onlyvisible --pid " + std::to_string(pid) + " windowactivate");
@@ -259,7 +268,8 @@ TEST_F(MenuReel, OverATicketTheToolsMenuIsRefusedAndTheTicketKept) {
   ASSERT_TRUE(x.touche("alt+F9"));
   ASSERT_TRUE(e2e::attend_que([&] {
     return texte("form97", "text1").find("Fonction interdite avec un ticket en cours") != std::string::npos;
-  })) << liste_fenetres() << read_all(erreurs);
+  })) << liste_fenetres()
+      << read_all(erreurs);
   EXPECT_EQ(e2e::hors_de_place(e2e::plan_vu(plan), x.taille()), "");
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); })) << liste_fenetres();
@@ -294,8 +304,10 @@ class Panneau : public MenuReel {
     std::vector<std::pair<int, std::string>> out;
     for (const ElementPlan& e : e2e::lit_plan(plan)) {
       int i = -1;
-      if (e.genre != "controle" || e.ecran != "formcais1" || std::sscanf(e.nom.c_str(), "li_prog2(%d)", &i) != 1) continue;
-      if (de_la_page(i, premiere) && !txt::trim(e.texte).empty() && dans_l_ecran(e.nom)) out.push_back({i, txt::trim(e.texte)});
+      if (e.genre != "controle" || e.ecran != "formcais1" || std::sscanf(e.nom.c_str(), "li_prog2(%d)", &i) != 1)
+        continue;
+      if (de_la_page(i, premiere) && !txt::trim(e.texte).empty() && dans_l_ecran(e.nom))
+        out.push_back({i, txt::trim(e.texte)});
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -386,9 +398,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, PanneauFonctions, ::testing::Combine(::testing::
 struct SousMenu {
   const char* nom;
   const char* ecran;
-  int groupe;              // the tools-menu group, or -1: a key of the panel's second page
-  const char* entree;      // the tools-menu entry or the panel key's caption
-  const char* controle;    // the entries' control array
+  int groupe;            // the tools-menu group, or -1: a key of the panel's second page
+  const char* entree;    // the tools-menu entry or the panel key's caption
+  const char* controle;  // the entries' control array
   std::vector<int> indices;
 };
 
@@ -408,7 +420,8 @@ class SousMenus : public Panneau, public ::testing::WithParamInterface<SousMenu>
   bool sur_le_menu(const std::string& ecran) const {
     const std::vector<std::string> f = fenetres();
     if (std::find(f.begin(), f.end(), ecran) == f.end()) return false;
-    return std::all_of(f.begin(), f.end(), [&](const std::string& n) { return n == ecran || n == "formcais1" || n == "form2"; });
+    return std::all_of(f.begin(), f.end(),
+                       [&](const std::string& n) { return n == ecran || n == "formcais1" || n == "form2"; });
   }
   void ouvre(const SousMenu& m) {
     if (sur_le_menu(m.ecran)) return;
@@ -428,16 +441,7 @@ class SousMenus : public Panneau, public ::testing::WithParamInterface<SousMenu>
   // Escape, then the close box, until this menu alone stands over the sales screen again (or it
   // closed too, back to the sales screen or the tools menu).
   void revient(const std::string& ecran) {
-    const auto revenu = [&] { return sur_le_menu(ecran) || seul_ecran_vente() || menu(); };
-    for (int essai = 0; essai < 8 && en_vie() && !revenu(); ++essai) {
-      if (fenetres().empty()) {
-        x.xdotool("search --onlyvisible --pid " + std::to_string(pid) + " windowactivate");
-        e2e::attend_que([&] { return !fenetres().empty(); }, std::chrono::seconds(2));
-        continue;
-      }
-      ASSERT_TRUE(x.touche(essai % 4 < 2 ? "Escape" : "alt+F4"));
-      e2e::attend_que([&] { return revenu() || fenetres().empty(); }, std::chrono::milliseconds(1500));
-    }
+    revient_a([&] { return sur_le_menu(ecran) || seul_ecran_vente() || menu(); });
   }
 };
 
@@ -458,18 +462,19 @@ TEST_P(SousMenus, EachEntryOpensInPlaceAndCloses) {
     // The entry's window (some leave the menu first and open theirs a moment later).
     const auto autre = [&] {
       const std::vector<std::string> f = fenetres();
-      return std::any_of(f.begin(), f.end(), [&](const std::string& n) {
-        return n != m.ecran && n != "formcais1" && n != "form2";
-      });
+      return std::any_of(f.begin(), f.end(),
+                         [&](const std::string& n) { return n != m.ecran && n != "formcais1" && n != "form2"; });
     };
     const bool ouvert = e2e::attend_que([&] { return autre() || !en_vie(); }, std::chrono::seconds(6)) &&
-        e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
+                        e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
     ASSERT_TRUE(en_vie()) << libelle << "\n" << read_all(erreurs);
     if (ouvert && !fenetres().empty())
-      if (const std::string defauts = hors_de_place_sauf_vente(); !defauts.empty()) deplaces += libelle + " :\n" + defauts;
+      if (const std::string defauts = hors_de_place_sauf_vente(); !defauts.empty())
+        deplaces += libelle + " :\n" + defauts;
     ASSERT_NO_FATAL_FAILURE(revient(m.ecran));
     ASSERT_TRUE(en_vie()) << libelle << "\n" << read_all(erreurs);
-    EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << libelle << "\n" << read_all(erreurs);
+    EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << libelle << "\n"
+                                                                                 << read_all(erreurs);
     if (!sur_le_menu(m.ecran) && !seul_ecran_vente() && !menu()) {
       bloques += libelle + " : " + liste_fenetres() + "\n";
       kill(pid, SIGTERM);
