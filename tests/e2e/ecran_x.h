@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -115,6 +116,15 @@ inline std::string hors_de_place(const std::vector<ElementPlan>& plan, const Zon
   return out;
 }
 
+// The plan without the blinking pointer hints ("souris_clic") that screens park out of their
+// window until they point at a button.
+inline std::vector<ElementPlan> plan_vu(const std::string& chemin) {
+  std::vector<ElementPlan> out;
+  for (const ElementPlan& e : lit_plan(chemin))
+    if (!(e.nom == "souris_clic" && e.zone.x < 0 && e.zone.y < 0)) out.push_back(e);
+  return out;
+}
+
 // The screens whose windows the plan shows, in its order.
 inline std::vector<std::string> fenetres(const std::string& chemin) {
   std::vector<std::string> out;
@@ -156,10 +166,19 @@ class EcranX {
                "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
       }
-      bool pret = false;
-      for (int i = 0; i < 100 && !pret; ++i) {
+      bool pret = false, parti = false;
+      for (int i = 0; i < 100 && !pret && !parti; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        pret = std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) && commande(sur_ecran("xdotool getdisplaygeometry"));
+        // A server of another test took the number first: ours ends, and the next number is tried.
+        parti = waitpid(serveur_, nullptr, WNOHANG) == serveur_;
+        // Our server's frame buffer in our folder tells it from another test's on the same number.
+        pret = !parti && std::filesystem::exists(image_) &&
+               std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+               commande(sur_ecran("xdotool getdisplaygeometry"));
+      }
+      if (parti) {
+        serveur_ = -1;
+        continue;
       }
       if (!pret) return false;
     }
@@ -311,6 +330,30 @@ inline bool attend_que(const std::function<bool()>& condition, std::chrono::mill
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return condition();
+}
+
+// What the plan file holds now, as a whole.
+inline std::string plan_brut(const std::string& chemin) {
+  std::ifstream in(chemin, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// After a key or a click: waits until the plan differs from `avant` (what it held before), at
+// most `limite`, then until two readings agree (at most 3 s more), the window drawn at its place.
+// True when the plan changed.
+inline bool attend_nouveau_plan(const std::string& chemin, const std::string& avant,
+                                std::chrono::milliseconds limite = std::chrono::seconds(3)) {
+  if (!attend_que([&] { return plan_brut(chemin) != avant; }, limite)) return false;
+  std::string vu;
+  attend_que(
+      [&] {
+        const std::string p = plan_brut(chemin);
+        const bool stable = p == vu;
+        vu = p;
+        return stable;
+      },
+      std::chrono::seconds(3));
+  return true;
 }
 
 }  // namespace e2e

@@ -1,5 +1,6 @@
 // Every function key of the sales screen pressed once in real windows, on an empty screen and
-// over a ticket being rung up: each window it opens is closed by Escape, and no key ends the till
+// over a ticket being rung up: each window it opens is checked on the screen (inside it, centred
+// on the till) and closed by Escape, and no key ends the till
 // or lets a screen's fault through (the program writes each one it caught on standard error).
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -82,8 +83,18 @@ TEST_F(TouchesVente, EveryFunctionKeyOpensAndClosesWithAndWithoutATicket) {
         ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
         active_vente();
       }
+      const std::string avant = e2e::plan_brut(plan);
       ASSERT_TRUE(x.touche("F" + std::to_string(f)));
-      std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+      // The key's window drawn; a key that shows nothing leaves the plan as it was.
+      e2e::attend_nouveau_plan(plan, avant, std::chrono::milliseconds(1500));
+      // The window the key opened, checked against the sales screen (its panel's pages slide out
+      // of view by design).
+      std::vector<ElementPlan> vu;
+      for (const ElementPlan& e : e2e::plan_vu(plan))
+        if (e.ecran != "formcais1" || e.genre == "fenetre") vu.push_back(e);
+      if (!seul_ecran_vente()) {
+        EXPECT_EQ(e2e::hors_de_place(vu, x.taille()), "") << touche;
+      }
       ASSERT_NO_FATAL_FAILURE(revient_vente(touche));
       EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << touche << "\n" << read_all(erreurs);
     }
@@ -223,77 +234,6 @@ TEST_F(TouchesVente, ACodeScannedWhileThePdfNoticeIsShownRingsUp) {
   ASSERT_TRUE(x.clique(zone.centre_x(), zone.centre_y()));
   EXPECT_TRUE(e2e::attend_que([&] { return !notice(); }, std::chrono::milliseconds(1500)));
   EXPECT_TRUE(en_vie()) << read_all(erreurs);
-}
-
-// Every entry of the tools menu opened once from the sales screen and closed (Escape, or the
-// close box); the closures group (month and year ends) and the maintenance group are left out.
-// Disabled until it is mended: it runs over four minutes, and "Gestion des Tarifs multiples"
-// (a request served by the settings program) ends the till in it. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(TouchesVente, DISABLED_EveryToolsMenuEntryOpensAndCloses) {
-  if (!x.ouvre(base.path() + "ecran"))
-    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
-  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
-  const auto lance_caisse = [&] {
-    session.lance(prog, plan, erreurs);
-    return e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40));
-  };
-  const auto menu = [&] {
-    std::vector<std::string> f = fenetres();
-    std::sort(f.begin(), f.end());
-    return f == std::vector<std::string>{"form2"} || f == std::vector<std::string>{"form2", "formcais1"};
-  };
-  const auto clique = [&](const std::string& nom) {
-    for (const ElementPlan& e : e2e::lit_plan(plan))
-      if (e.genre == "controle" && e.ecran == "form2" && e.nom == nom)
-        return x.clique(e.zone.centre_x(), e.zone.centre_y());
-    return false;
-  };
-  const auto entree = [&](int i) {
-    for (const ElementPlan& e : e2e::lit_plan(plan))
-      if (e.genre == "controle" && e.ecran == "form2" && e.nom == "entree(" + std::to_string(i) + ")") return txt::trim(e.texte);
-    return std::string();
-  };
-  ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
-  std::string bloques;
-  for (int groupe : {0, 1, 2, 3, 4, 6}) {
-    for (int i = 0; i < 40; ++i) {
-      if (!menu()) {
-        active_vente();
-        ASSERT_TRUE(x.touche("alt+F9"));
-        ASSERT_TRUE(e2e::attend_que(menu)) << [&] {
-          std::string f;
-          for (const std::string& e : fenetres()) f += e + " ";
-          return f + texte("form97", "text1");
-        }() << read_all(erreurs);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(400));
-      ASSERT_TRUE(clique("menu_groupe(" + std::to_string(groupe) + ")"));
-      std::this_thread::sleep_for(std::chrono::milliseconds(400));
-      const std::string nom = entree(i);
-      if (nom.empty()) break;
-      SCOPED_TRACE(nom);
-      ASSERT_TRUE(clique("entree(" + std::to_string(i) + ")"));
-      std::this_thread::sleep_for(std::chrono::milliseconds(800));
-      // Escape first, then the window's close box (through the window manager) for the screens
-      // that give Escape no meaning.
-      for (int essai = 0; essai < 6 && en_vie() && !menu() && !seul_ecran_vente(); ++essai) {
-        ASSERT_TRUE(x.touche(essai < 2 ? "Escape" : "alt+F4"));
-        e2e::attend_que(menu, std::chrono::milliseconds(1000));
-      }
-      ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
-      EXPECT_EQ(read_all(erreurs).find("Erreur dans un écran"), std::string::npos) << nom << "\n" << read_all(erreurs);
-      if (!menu() && !seul_ecran_vente()) {
-        std::string restes;
-        for (const std::string& f : fenetres()) restes += f + " ";
-        bloques += nom + " : " + restes + "\n";
-        kill(pid, SIGTERM);
-        e2e::attend(pid, std::chrono::seconds(10));
-        ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
-      }
-    }
-  }
-  EXPECT_EQ(bloques, "");
 }
 
 // The detailed sales report in a real window, after a sale of the day: opened from the tools

@@ -20,6 +20,7 @@
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/dialogs/Form7.h"
+#include "platform/picture/picture.h"
 #include "platform/print/printer.h"
 #include "platform/ui/headless.h"
 #include "tests/support/postes.h"
@@ -208,6 +209,15 @@ TEST_F(Evenemm, AFirstOpeningMakesTodaysEventAsksItsNameOnceAndRemembersIt) {
   });
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ev::fichiers(), std::vector<std::string>{kPremier});
+}
+
+// The events menu's left picture: the shop's own file of the program folder, else our stand-in,
+// never an empty half.
+TEST_F(Evenemm, TheMenuPictureIsTheShopsOwnFileElseOurStandIn) {
+  ecran([&](evenemm& e, ui::Driver&) { EXPECT_FALSE(e.Image2.picture().empty()); });
+  pic::Picture propre(3, 2, pic::rgb(0, 0, 255));
+  ASSERT_TRUE(propre.save_png(programme.file("kq_img_049.gif")));
+  ecran([&](evenemm& e, ui::Driver&) { EXPECT_EQ(e.Image2.picture().width(), 3); });
 }
 
 TEST_F(Evenemm, TheCardIsSavedIntoItsRecordsAndReadBack) {

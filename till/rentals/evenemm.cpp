@@ -293,10 +293,7 @@ void evenemm::load() {
 void evenemm::charge() {
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
-  etape([&] {
-    pic::Picture image;
-    if (image.load(recfile::resolve(images::fichier_livre("kq_img_049.gif")))) Image2.set_picture(image);
-  });
+  etape([&] { Image2.set_picture(images::charge_image("kq_img_049.gif")); });
   for (const char* b : kBoutonsEvenemm) etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   etape([&] {
     File1.set_pattern("*.wfv");

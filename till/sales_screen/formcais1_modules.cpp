@@ -99,7 +99,12 @@ void formcais1::apelle_autres_modules() {
     // The tools menu carries the code out as it loads, then shows the sales screen again.
     g.code_module_outils = code;
     unload();
-    etapes::etape([] { ui::the<form2>().show(); });
+    etapes::etape([] {
+      // The menu may still be stepping aside from the last code (its unloading timer pending):
+      // shown as it stands it would not run this code, then unload and end the till.
+      if (ui::the<form2>().loaded()) ui::the<form2>().unload();
+      ui::the<form2>().show();
+    });
   }
 }
 

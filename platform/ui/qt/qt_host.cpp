@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -1080,8 +1081,14 @@ struct QtHost::Impl : QObject {
         }
       }
     }
+    // A program of the suite started from this one writes the same file while its windows are up:
+    // once it has, the plan is written again even when this program's windows did not change.
     static std::string dernier;
-    if (plan == dernier) return;
+    if (plan == dernier) {
+      std::ifstream in(chemin, std::ios::binary);
+      const std::string ecrit((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (ecrit == dernier) return;
+    }
     dernier = plan;
     const std::string provisoire = std::string(chemin) + ".tmp";
     {
@@ -1212,6 +1219,8 @@ struct QtHost::Impl : QObject {
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
                        type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    // Back from another program's window: the plan is this program's again.
+    if (type == QEvent::WindowActivate) write_plan();
     if (!key && !mouse && type != QEvent::FocusIn) return false;
     Form* f = nullptr;
     Control* c = control_of(o, &f);
