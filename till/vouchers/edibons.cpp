@@ -246,8 +246,11 @@ void edibons::imprime_planche() {
   if (!emis) erreur += codes.empty() ? "" : " Les bons créés ont été imprimés.";
   if (!imprime) {
     if (!erreur.empty()) erreur += " ";
-    erreur += "La planche n'a pas pu être imprimée : " + p.error() + ". Les " + std::to_string(codes.size()) +
-              " bons créés restent à valider en caisse.";
+    std::string cause = p.error();
+    while (!cause.empty() && cause.back() == '.') cause.pop_back();
+    erreur += "La planche n'a pas pu être imprimée : " + cause + ". Les " + std::to_string(codes.size()) +
+              (sans_validation ? " bons créés sont utilisables en caisse : leurs codes sont dans la liste."
+                               : " bons créés restent à valider en caisse.");
   }
   if (!erreur.empty()) boite_message::message(erreur);
 }
