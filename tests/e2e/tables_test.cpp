@@ -355,13 +355,14 @@ TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
   // ends (here without its launcher, which this build does not hold, and says so).
   ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image7"));
   ASSERT_TRUE(e2e::attend_que([&] { return fenetres().back() == "clotcaiss"; })) << read_all(erreurs);
-  // The checks fill their rows first: a click before they are done is not taken, so once more.
+  // The checks fill their rows first (a click before is told to wait).
   const auto double_confirmation = [&] { return fenetres().back() == "doubleoui"; };
-  for (int essai = 0; essai < 4 && !double_confirmation(); ++essai) {
-    ASSERT_NO_FATAL_FAILURE(clique_libelle("clotcaiss", "Valider"));
-    e2e::attend_que(double_confirmation, std::chrono::milliseconds(2000));
-  }
-  ASSERT_TRUE(double_confirmation()) << read_all(erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] {
+    const auto tickets = element("clotcaiss", "g1", 1, 1);
+    return tickets && !txt::trim(tickets->texte).empty();
+  })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("clotcaiss", "Valider"));
+  ASSERT_TRUE(e2e::attend_que(double_confirmation)) << read_all(erreurs);
   const std::string jour = dates::format(dates::now().date);
   EXPECT_NE(texte("doubleoui", "Label2").find("Confirmez la cloture de la journée du " + jour), std::string::npos)
       << texte("doubleoui", "Label2");
