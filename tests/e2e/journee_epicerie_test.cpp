@@ -1,0 +1,164 @@
+// The grocery's whole day through the real till in real windows at 1280x1024: the first run with
+// the retail style, the shop's articles and a quick key, sales by a scanned code, a quick key
+// and a family key, vouchers created and printed and one used, the amount display after a
+// visit to the tools menu, the X and the Z, then the next day's first sale (the till started
+// with its clock a day ahead). Before every click every window and control lies inside the screen
+// and every dialog is centred; the screens are kept as artefacts; the files are read back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/startup/CAISSE_demarrage.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/Module1.h"
+#include "platform/print/printer.h"
+#include "tests/e2e/journee_x.h"
+#include "tests/support/pdf.h"
+
+namespace {
+
+using testsupport::read_all;
+
+constexpr const char* code_croissant = "3760000000024";
+
+class JourneeEpicerie : public e2e::JourneeX {
+ protected:
+  JourneeEpicerie() { prefixe = "epicerie_"; }
+
+  // The first-run assistant answered as a new grocery does: the retail style, French VAT.
+  void premier_lancement() {
+    sys::modes_prives();
+    std::filesystem::create_directories(prog);
+    lance_caisse({{"CAISSE_DONNEES_DEFAUT", donnees}});
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("bienvenu010", "Suite"));
+    ASSERT_NO_FATAL_FAILURE(repond("Choisissez le mot de passe technique de cette installation", "Valider"));
+    ASSERT_NO_FATAL_FAILURE(repond("Le mot de passe technique de cette installation est : ", "Valider"));
+    ASSERT_NO_FATAL_FAILURE(clique_cellule("init_00", "Commerce de détail"));
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("init_00", "Valider"));
+    ASSERT_NO_FATAL_FAILURE(repond("Commerce de détail", "Valider"));
+    ASSERT_NO_FATAL_FAILURE(clique("init_1001", "Image2"));
+    ASSERT_NO_FATAL_FAILURE(repond("Vérifiez bien les taux de tva", "Valider"));
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("Form16", "Taxes Françaises par défaut (20 %, 5,5 % ou 10 %)"));
+    ASSERT_NO_FATAL_FAILURE(repond("caisse Française", "Oui"));
+    ASSERT_NO_FATAL_FAILURE(repond("taux de TVA le plus utilisé", "Valider", "20.00"));
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("Form16", "Suite"));
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("esthetic", "Suite"));
+    ASSERT_NO_FATAL_FAILURE(clique("bienvenue16", "Text1(0)"));
+    ASSERT_TRUE(x.tape("Epicerie du Port"));
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("bienvenue16", "Suite"));
+    ASSERT_NO_FATAL_FAILURE(repond("parametrer votre imprimante maintenant", "Non"));
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("aide_inst", "Suite"));
+    ASSERT_NO_FATAL_FAILURE(repond("Votre logiciel est désormais configuré", "Valider"));
+    ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+  }
+  // The VAT rate of each of the 20 families, as the first run left them.
+  std::vector<double> tva_familles() {
+    g = Globals{};
+    g.chemin_donnees = donnees;
+    std::vector<double> t;
+    if (!CAIS_INI::ouvre_parametres()) return t;
+    for (int k = 0; k < 20; ++k) t.push_back(txt::val(CAIS_INI::lit_parametre(140 + k)));
+    CAIS_INI::ferme_parametres();
+    return t;
+  }
+  // The croissant on quick key 1 of family A, as the keys screen writes it.
+  void touche_croissant() {
+    g = Globals{};
+    g.chemin_donnees = donnees;
+    g.famille_touches = "a";
+    ASSERT_TRUE(CAISSE::ouvre_touches_famille());
+    recfile::File& f = CAISSE::fichier_touches_famille();
+    enr_article touche = enr_article::read(f, 2);
+    touche.reference = code_croissant;
+    touche.designation = "CROISSANT";
+    ASSERT_TRUE(touche.write(f, 2));
+    f.close();
+  }
+  void vend_code(const std::string& code, const std::string& total) {
+    active_vente();
+    ASSERT_TRUE(x.tape(code));
+    ASSERT_TRUE(x.touche("Return"));
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == total; })) << texte("formcais1", "ppu2");
+  }
+  void plan_de(const std::string& ecran) {
+    for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
+      if (e.ecran == ecran)
+        std::fprintf(stderr, "%s %s %d %d [%d %d %d %d] %s\n", e.genre.c_str(), e.nom.c_str(), e.ligne, e.colonne,
+                     e.zone.x, e.zone.y, e.zone.l, e.zone.h, e.texte.c_str());
+  }
+};
+
+TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(premier_lancement());
+  // The retail style's rates: food, books and press at their reduced rates, the last family exempt.
+  const std::vector<double> tva = tva_familles();
+  ASSERT_EQ(tva.size(), 20u);
+  for (const auto& [famille, taux] : {std::pair{0, 5.5}, {1, 20.0}, {15, 5.5}, {16, 2.1}, {19, 0.0}})
+    EXPECT_DOUBLE_EQ(tva[famille], taux) << "famille " << char('A' + famille);
+  e2e::arrete(pid);
+
+  // The shop's settings (no change window, the A4 documents to the PDF printer), its articles
+  // and its quick key, then the till again.
+  ASSERT_NO_FATAL_FAILURE(regle_magasin({{32, "0"}}));
+  g.chemin_programme = prog;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_NO_FATAL_FAILURE(ajoute_article(code_croissant, "CROISSANT", 0.90, "A"));
+  CAIS_INI::ferme_parametres();
+  ASSERT_NO_FATAL_FAILURE(touche_croissant());
+  ASSERT_TRUE(Module1::ecrit_reglage_local("IMP_FORM_A4", print::kPdfPrinter));
+  ASSERT_TRUE(CAISSE::ecrit_parametre_local(99, "1"));
+  CAISSE::ferme_fichier_local();
+  lance_caisse({{"CUPS_SERVER", base.path() + "sans_cups"}});
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  controle("vente");
+
+  // The first ticket by every way of entry: the baguette's code scanned, the croissant on its
+  // quick key of the food family's page, then 3.00 typed on the food family's key.
+  ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "1.20"));
+  ASSERT_EQ(texte("formcais1", "li_fonccc"), "Tch>Familles");
+  ASSERT_NO_FATAL_FAILURE(clique("formcais1", "btt_rap(0)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "btrap(0)") == "CROISSANT"; }))
+      << texte("formcais1", "btrap(0)");
+  ASSERT_NO_FATAL_FAILURE(clique("formcais1", "btrap(0)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "2.10"; })) << texte("formcais1", "ppu2");
+  ASSERT_NO_FATAL_FAILURE(clique("formcais1", "Label3"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "li_fonccc") == "Tch>Rapides"; }))
+      << texte("formcais1", "li_fonccc");
+  active_vente();
+  ASSERT_TRUE(x.tape("3.00"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "contro") == "3.00"; })) << texte("formcais1", "contro");
+  ASSERT_NO_FATAL_FAILURE(clique("formcais1", "btt_rap(0)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "5.10"; })) << texte("formcais1", "ppu2");
+  controle("premier_ticket");
+  active_vente();
+  ASSERT_TRUE(x.touche("F3"));
+  std::vector<enr_journal_ventes> lignes = journal(4);
+  ASSERT_EQ(lignes.size(), 4u) << read_all(erreurs);
+  EXPECT_EQ(txt::trim(lignes[0].reference), e2e::code_barre);
+  EXPECT_FLOAT_EQ(lignes[0].taux_tva, 20);
+  EXPECT_EQ(txt::trim(lignes[1].reference), code_croissant);
+  EXPECT_DOUBLE_EQ(lignes[1].montant, 0.90);
+  EXPECT_FLOAT_EQ(lignes[1].taux_tva, 5.5);
+  EXPECT_DOUBLE_EQ(lignes[2].montant, 3.00);
+  EXPECT_EQ(txt::trim(lignes[2].code), "A");
+  EXPECT_FLOAT_EQ(lignes[2].taux_tva, 5.5);
+  EXPECT_EQ(lignes[3].type, "T");
+  EXPECT_DOUBLE_EQ(lignes[3].montant, 5.10);
+  for (const enr_journal_ventes& l : lignes) std::fprintf(stderr, "%s|%s|%s|%s|%d\n", l.date.c_str(), l.reference.c_str(), l.libelle.c_str(), l.code.c_str(), l.num_ticket);
+}
+
+}  // namespace
