@@ -158,7 +158,20 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   EXPECT_FLOAT_EQ(lignes[2].taux_tva, 5.5);
   EXPECT_EQ(lignes[3].type, "T");
   EXPECT_DOUBLE_EQ(lignes[3].montant, 5.10);
-  for (const enr_journal_ventes& l : lignes) std::fprintf(stderr, "%s|%s|%s|%s|%d\n", l.date.c_str(), l.reference.c_str(), l.libelle.c_str(), l.code.c_str(), l.num_ticket);
+
+  // After the sale, a visit to the tools menu and back: the amount display stays lit on the next
+  // ticket.
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  controle("apres_paiement");
+  ASSERT_NO_FATAL_FAILURE(ouvre("alt+F9", "form2"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  controle("apres_outils");
+  ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "1.20"));
+  EXPECT_TRUE(e2e::attend_que([&] { return segments_allumes() > 100; })) << "afficheur noir : " << segments_allumes();
+  controle("afficheur_apres_outils");
 }
 
 }  // namespace

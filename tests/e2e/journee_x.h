@@ -127,6 +127,19 @@ class JourneeX : public VenteComplete {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     controle(ecran);
   }
+  // The lit green segments of the sales screen's amount display, in pixels of the screen.
+  size_t segments_allumes() const {
+    const auto e = element("formcais1", "affiledd");
+    size_t verts = 0;
+    if (!e) return verts;
+    // Inside its green frame, which is drawn whatever the display shows.
+    const Zone dedans{e->zone.x + 4, e->zone.y + 4, e->zone.l - 8, e->zone.h - 8};
+    for (uint32_t p : x.pixels(dedans)) {
+      const int r = p >> 16 & 255, v = p >> 8 & 255, b = p & 255;
+      verts += v > 170 && r < 180 && b < 180 && v > r + 40;
+    }
+    return verts;
+  }
   // The sales journal's lines past its header, once it holds at least `au_moins`.
   std::vector<enr_journal_ventes> journal(size_t au_moins) const {
     std::vector<enr_journal_ventes> lignes;

@@ -20,12 +20,24 @@ constexpr std::array<const char*, 12> kMasques = {"1111110", "0000110", "1101101
                                                   "0010111", "1011011", "1111011", "0001110",
                                                   "1111111", "1011111", "0000000", "0000001"};
 
+// A line of the display, made when missing, drawn over the display's black box.
+ui::Line& ligne_segment(formcais1& f, int k) {
+  ui::Line& l = f.Line9.exists(k) ? f.Line9[k] : static_cast<ui::Line&>(f.Line9.create(k));
+  l.zorder(0);
+  return l;
+}
+
 // Segment s of place p is Line9(10p + s): places of 600 twips from the right of `affiledd`.
+// The lines are made at the display's first use; a new load of the sales screen gives them back
+// their blank design (no ends, no colour, under the box), so they are placed again whenever they
+// are not on it.
 void place_segments(formcais1& f) {
-  if (f.Line9.exists(0)) return;
   const int droite = f.affiledd.left() + f.affiledd.width() - 120;
   const int haut = f.affiledd.top() + 150;
   const int h = (f.affiledd.height() - 300) / 2;
+  if (f.Line9.exists(0) && f.Line9[0].x1() == droite - 420 && f.Line9[0].y1() == haut + 2 * h &&
+      f.Line9[0].border_width() == 4)
+    return;
   for (int p = 0; p < 8; ++p) {
     const int x2 = droite - 600 * p - (p >= 2 ? 120 : 0);  // room for the point between 1 and 2
     const int x1 = x2 - 420;
@@ -34,7 +46,7 @@ void place_segments(formcais1& f) {
                              {x2, haut, x2, haut + h},             {x2, haut + h, x2, haut + 2 * h},
                              {x1, haut + h, x2, haut + h}};
     for (int s = 0; s < 7; ++s) {
-      ui::Line& l = static_cast<ui::Line&>(f.Line9.create(10 * p + s));
+      ui::Line& l = ligne_segment(f, 10 * p + s);
       l.set_ends(bouts[s][0], bouts[s][1], bouts[s][2], bouts[s][3]);
       l.set_border_width(4);
       l.set_border_colour(ui::rgb(120, 255, 140));
@@ -42,11 +54,11 @@ void place_segments(formcais1& f) {
     }
   }
   // The two fixed lines: the decimal point and the underline.
-  ui::Line& point = static_cast<ui::Line&>(f.Line9.create(57));
+  ui::Line& point = ligne_segment(f, 57);
   point.set_ends(droite - 1260 + 30, haut + 2 * h, droite - 1260 + 60, haut + 2 * h);
   point.set_border_width(4);
   point.set_border_colour(ui::rgb(120, 255, 140));
-  ui::Line& bas = static_cast<ui::Line&>(f.Line9.create(80));
+  ui::Line& bas = ligne_segment(f, 80);
   bas.set_ends(f.affiledd.left(), f.affiledd.top() + f.affiledd.height(),
                f.affiledd.left() + f.affiledd.width(), f.affiledd.top() + f.affiledd.height());
   bas.set_border_colour(ui::rgb(16, 20, 24));
