@@ -6,6 +6,7 @@
 // and every dialog is centred; the screens are kept as artefacts; the files are read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/enr_bon.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
@@ -85,6 +87,42 @@ class JourneeEpicerie : public e2e::JourneeX {
     ASSERT_TRUE(touche.write(f, 2));
     f.close();
   }
+  std::vector<enr_bon> bons_emis() const {
+    std::vector<enr_bon> v;
+    recfile::File f(recfile::resolve(donnees + "w_bkd154.wdo"), enr_bon::size);
+    const long n = f.count() == 0 ? 0 : enr_bon::read(f, 1).nb_fiches;
+    for (long r = 2; r <= n + 1; ++r) v.push_back(enr_bon::read(f, r));
+    return v;
+  }
+  // The PDF files printed so far, and the first one printed since `avant`, once written whole.
+  std::vector<std::string> pdfs() const {
+    std::vector<std::string> v;
+    for (const auto& e : std::filesystem::directory_iterator(base.path()))
+      if (e.path().extension() == ".pdf") v.push_back(e.path().string());
+    return v;
+  }
+  std::string nouveau_pdf(const std::vector<std::string>& avant) const {
+    std::string nouveau;
+    e2e::attend_que([&] {
+      for (const std::string& p : pdfs())
+        if (std::find(avant.begin(), avant.end(), p) == avant.end() &&
+            read_all(p).find("%%EOF") != std::string::npos)
+          nouveau = p;
+      return !nouveau.empty();
+    });
+    return nouveau;
+  }
+  // The figure that ends the printed line beginning with `libelle` (blanks aside).
+  static std::string valeur_de(const std::string& imprime, const std::string& libelle) {
+    size_t debut = 0;
+    while (debut < imprime.size()) {
+      const size_t fin = std::min(imprime.find('\n', debut), imprime.size());
+      const std::string ligne = txt::trim(imprime.substr(debut, fin - debut));
+      if (txt::starts_with(ligne, libelle)) return txt::trim(ligne.substr(ligne.find_last_of(' ') + 1));
+      debut = fin + 1;
+    }
+    return "(absent)";
+  }
   void vend_code(const std::string& code, const std::string& total) {
     active_vente();
     ASSERT_TRUE(x.tape(code));
@@ -113,11 +151,11 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   // The shop's settings (no change window, the A4 documents to the PDF printer), its articles
   // and its quick key, then the till again.
   ASSERT_NO_FATAL_FAILURE(regle_magasin({{32, "0"}}));
-  g.chemin_programme = prog;
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
   ASSERT_NO_FATAL_FAILURE(ajoute_article(code_croissant, "CROISSANT", 0.90, "A"));
   CAIS_INI::ferme_parametres();
   ASSERT_NO_FATAL_FAILURE(touche_croissant());
+  g.chemin_programme = prog;
   ASSERT_TRUE(Module1::ecrit_reglage_local("IMP_FORM_A4", print::kPdfPrinter));
   ASSERT_TRUE(CAISSE::ecrit_parametre_local(99, "1"));
   CAISSE::ferme_fichier_local();
@@ -172,6 +210,95 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "1.20"));
   EXPECT_TRUE(e2e::attend_que([&] { return segments_allumes() > 100; })) << "afficheur noir : " << segments_allumes();
   controle("afficheur_apres_outils");
+  active_vente();
+  ASSERT_TRUE(x.touche("F3"));
+  ASSERT_EQ(journal(6).size(), 6u) << read_all(erreurs);
+
+  // The purchase voucher kind created from its example on the kinds screen, then a sheet of its
+  // vouchers printed (here to the PDF printer): the owner is told they are worth 5.00 at once.
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(ouvre("alt+F9", "form2"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Bons et cartes"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Création des Bons / Cartes"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("bonctypf"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(clique("bonctypf", "bt_prog(3)"));
+  ASSERT_NO_FATAL_FAILURE(clique("bonctypf", "carte(2)"));
+  ASSERT_NO_FATAL_FAILURE(repond("Confirmez la création d'un type de bon/carte", "Oui"));
+  ASSERT_NO_FATAL_FAILURE(repond("Entrez le nom de la carte ou du bon", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("carteprep"); })) << read_all(erreurs);
+  ASSERT_EQ(texte("carteprep", "Text1"), "Bon d'achat");
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("carteprep", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("carteprep"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("bonctypf", "Fin"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("bonctypf"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Impression des Bons / Cartes"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("edibons"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(clique_cellule("edibons", "Bon d'achat"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("edibons", "Label5") == "Bon d'achat"; }))
+      << texte("edibons", "Label5") << texte("form97", "text1");
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("edibons", "Imprime"));
+  ASSERT_NO_FATAL_FAILURE(repond("Ces bons sont utilisables sans validation en caisse", "Valider"));
+  const std::string pdf = nouveau_pdf({});
+  ASSERT_FALSE(pdf.empty()) << texte("form97", "text1") << read_all(erreurs);
+  controle("bons_imprimes");
+  // Ten vouchers of 5.00 usable at once, each printed with its code.
+  const std::vector<enr_bon> bons = bons_emis();
+  ASSERT_EQ(bons.size(), 10u);
+  const std::string imprime = testsupport::pdf_text(pdf);
+  std::string sans_blancs;
+  for (char c : imprime)
+    if (c != ' ' && c != '\n') sans_blancs += c;
+  for (const enr_bon& b : bons) {
+    EXPECT_EQ(b.etat, 1);
+    EXPECT_DOUBLE_EQ(b.solde, 5);
+    EXPECT_NE(sans_blancs.find(txt::trim(b.code)), std::string::npos) << b.code << "\n" << imprime;
+  }
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("edibons", "Fin"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("edibons"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Retour"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+
+  // The third ticket: five baguettes, the first voucher scanned.
+  active_vente();
+  ASSERT_TRUE(x.tape("5*"));
+  ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "6.00"));
+  active_vente();
+  ASSERT_TRUE(x.tape(txt::trim(bons[0].code)));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.00"; })) << texte("formcais1", "ppu2");
+  controle("bon_scanne");
+  active_vente();
+  ASSERT_TRUE(x.touche("F3"));
+  lignes = journal(9);
+  ASSERT_EQ(lignes.size(), 9u) << read_all(erreurs);
+  const enr_bon utilise = bons_emis()[0];
+  std::fprintf(stderr, "bon %s etat %d solde %.2f util %f\n", utilise.code.c_str(), utilise.etat, utilise.solde, utilise.utilisations_restantes);
+
+  // The X of the day from the closing screen, printed to its file.
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(ouvre("F11", "surtick"));
+  ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image8"));
+  const std::string jour = dates::format(dates::now().date);
+  const std::vector<std::string> avant_x = pdfs();
+  ASSERT_NO_FATAL_FAILURE(repond("Confirmez l'impression du 'X' pour la date du " + jour, "Oui"));
+  const std::string x_du_jour = nouveau_pdf(avant_x);
+  ASSERT_FALSE(x_du_jour.empty()) << read_all(erreurs);
+  controle("x");
+  const std::string x_texte = testsupport::pdf_text(x_du_jour, 0, 0, true);
+  for (const auto& [libelle, valeur] : {std::pair{"Total de la journée.", "7.30"}, {"Tickets    3 / Moyenne", "2.43"},
+                                        {"3 x Espèces", "7.30"}, {"B - Boissons", "8.40"},
+                                        {"A - Alimentation", "-1.10"}})
+    EXPECT_EQ(valeur_de(x_texte, libelle), valeur) << libelle << "\n" << x_texte;
+
+  // The Z: the day's checks, the double confirmation, the till ends (the launcher, where the
+  // build holds it, starts it again on the closed day).
+  ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image7"));
+  ASSERT_TRUE(e2e::attend_que([&] { return fenetres().back() == "clotcaiss"; })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  controle("controles_z");
+  for (const std::string& f : fenetres()) std::fprintf(stderr, "fenetre %s\n", f.c_str());
+  std::fprintf(stderr, "msg %s\n", texte("form97", "text1").c_str());
 }
 
 }  // namespace
