@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -128,12 +127,6 @@ class JourneeEpicerie : public e2e::JourneeX {
     ASSERT_TRUE(x.tape(code));
     ASSERT_TRUE(x.touche("Return"));
     ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == total; })) << texte("formcais1", "ppu2");
-  }
-  void plan_de(const std::string& ecran) {
-    for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
-      if (e.ecran == ecran)
-        std::fprintf(stderr, "%s %s %d %d [%d %d %d %d] %s\n", e.genre.c_str(), e.nom.c_str(), e.ligne, e.colonne,
-                     e.zone.x, e.zone.y, e.zone.l, e.zone.h, e.texte.c_str());
   }
 };
 
@@ -272,8 +265,15 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   ASSERT_TRUE(x.touche("F3"));
   lignes = journal(9);
   ASSERT_EQ(lignes.size(), 9u) << read_all(erreurs);
+  EXPECT_EQ(txt::trim(lignes[6].reference), e2e::code_barre);
+  EXPECT_DOUBLE_EQ(lignes[6].montant, 6.00);
+  EXPECT_EQ(txt::trim(lignes[7].libelle).rfind("Bon d'achat", 0), 0u) << lignes[7].libelle;
+  EXPECT_DOUBLE_EQ(lignes[7].montant, -5.00);
+  EXPECT_DOUBLE_EQ(lignes[8].montant, 1.00);
+  // The voucher is spent: it cannot be used twice.
   const enr_bon utilise = bons_emis()[0];
-  std::fprintf(stderr, "bon %s etat %d solde %.2f util %f\n", utilise.code.c_str(), utilise.etat, utilise.solde, utilise.utilisations_restantes);
+  EXPECT_EQ(utilise.etat, -99);
+  EXPECT_DOUBLE_EQ(utilise.solde, 0);
 
   // The X of the day from the closing screen, printed to its file.
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
@@ -295,10 +295,81 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   // build holds it, starts it again on the closed day).
   ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image7"));
   ASSERT_TRUE(e2e::attend_que([&] { return fenetres().back() == "clotcaiss"; })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    const auto tickets = element("clotcaiss", "g1", 1, 1);
+    return tickets && txt::trim(tickets->texte) == "3";
+  })) << read_all(erreurs);
   controle("controles_z");
-  for (const std::string& f : fenetres()) std::fprintf(stderr, "fenetre %s\n", f.c_str());
-  std::fprintf(stderr, "msg %s\n", texte("form97", "text1").c_str());
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("clotcaiss", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return fenetres().back() == "doubleoui"; })) << read_all(erreurs);
+  EXPECT_NE(texte("doubleoui", "Label2").find("Confirmez la cloture de la journée du " + jour), std::string::npos)
+      << texte("doubleoui", "Label2");
+  // The X's notice of its PDF file stands a few seconds over whatever is shown.
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("infoobulle"); }, std::chrono::seconds(20)));
+  const std::vector<std::string> avant_z = pdfs();
+  ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(0)"));
+  ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(1)"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("doubleoui", "Valider"));
+  const std::string z_du_jour = nouveau_pdf(avant_z);
+  ASSERT_FALSE(z_du_jour.empty()) << read_all(erreurs);
+  const std::string z_texte = testsupport::pdf_text(z_du_jour, 0, 0, true);
+  EXPECT_NE(z_texte.find("'Z' à "), std::string::npos) << z_texte;
+  EXPECT_NE(z_texte.find(" le " + jour), std::string::npos) << z_texte;
+  for (const auto& [libelle, valeur] : {std::pair{"Total de la journée.", "7.30"}, {"Tickets    3 / Moyenne", "2.43"},
+                                        {"Total encaissements :", "7.30"}, {"Solde Fin", "7.30"}})
+    EXPECT_EQ(valeur_de(z_texte, libelle), valeur) << libelle << "\n" << z_texte;
+  // Where the build holds the launcher, it starts the till again on the closed day, which says
+  // so and leaves only its tools menu, whose "Quitter" ends it; otherwise the till says it could
+  // not be started again.
+  const bool lanceur = std::filesystem::exists(e2e::programme("qzilien"));
+  const std::string clos = "La caisse a été clôturée à la date du " + jour +
+                           ", vous ne pouvez plus utiliser votre caisse avant le lendemain.";
+  ASSERT_TRUE(e2e::attend_que(
+      [&] { return texte("form97", "text1").find(lanceur ? clos : "Le lanceur qzilien") != std::string::npos; },
+      std::chrono::seconds(40)))
+      << texte("form97", "text1") << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  controle("apres_z");
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
+  if (lanceur) {
+    ASSERT_TRUE(e2e::attend_que([&] { return seul("form2"); })) << read_all(erreurs);
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Quitter"));
+  }
+  EXPECT_EQ(e2e::attend(pid, std::chrono::seconds(15)), 0) << read_all(erreurs);
+  pid = -1;
+  ASSERT_TRUE(e2e::attend_que([&] { return x.fenetres_visibles().find("Brelun") == std::string::npos; }))
+      << x.fenetres_visibles();
+
+  // The next day: the till started with its clock a day ahead opens a new day; its first sale
+  // goes on with the ticket numbers and is journaled on the new date.
+  const std::string demain = dates::format(dates::add_days(dates::now().date, 1));
+  lance_caisse({{"CUPS_SERVER", base.path() + "sans_cups"}, {"LD_PRELOAD", CAISSE_DECALE_HORLOGE},
+                {"CAISSE_DECALAGE_HORLOGE", "86400"}});
+  ASSERT_TRUE(e2e::attend_que([&] { return x.fenetres_visibles().rfind("Brelun Caisse", 0) == 0; },
+                              std::chrono::seconds(40)))
+      << x.fenetres_visibles() << read_all(erreurs);
+  // The new day's first start backs the folder up (tolv07, which rewrites the plan as it ends).
+  e2e::attend_que([&] { return std::filesystem::exists(prog + "dernqzip.txt"); }, std::chrono::seconds(30));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  active_vente();
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; }, std::chrono::seconds(40)))
+      << texte("formcais1", "ppu2") << read_all(erreurs);
+  EXPECT_EQ(texte("formcais1", "Label1"), demain + " - N° : 00004");
+  controle("lendemain");
+  active_vente();
+  ASSERT_TRUE(x.touche("F3"));
+  lignes = journal(11);
+  ASSERT_EQ(lignes.size(), 11u) << read_all(erreurs);
+  for (size_t k = 9; k < 11; ++k) {
+    EXPECT_EQ(lignes[k].date, demain) << k;
+    EXPECT_EQ(lignes[k].num_ticket, 4) << k;
+  }
+  EXPECT_EQ(txt::trim(lignes[9].reference), e2e::code_barre);
+  EXPECT_EQ(lignes[10].type, "T");
+  EXPECT_DOUBLE_EQ(lignes[10].montant, 1.20);
+  for (size_t k = 0; k < 9; ++k) EXPECT_EQ(lignes[k].date, jour) << k;
 }
 
 }  // namespace
