@@ -203,6 +203,35 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "1.20"));
   EXPECT_TRUE(e2e::attend_que([&] { return segments_allumes() > 100; })) << "afficheur noir : " << segments_allumes();
   controle("afficheur_apres_outils");
+
+  // A correction: the croissant added on its quick key, then deleted in the ticket's correction,
+  // opened from the paper image that a double click on the ticket list shows.
+  ASSERT_NO_FATAL_FAILURE(clique("formcais1", "btrap(0)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "2.10"; })) << texte("formcais1", "ppu2");
+  {
+    controle("correction");
+    const auto liste = element("formcais1", "ticket");
+    ASSERT_TRUE(liste.has_value());
+    ASSERT_TRUE(x.clique(liste->zone.centre_x(), liste->zone.y + 8, 2));  // on its first line
+  }
+  ASSERT_TRUE(e2e::attend_que([&] {
+    return !element("formcais1", "ticket") && texte("formcais1", "Label2").find("CROISSANT") != std::string::npos;
+  })) << texte("formcais1", "Label2");
+  ASSERT_NO_FATAL_FAILURE(clique("formcais1", "Label2"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("editick"); })) << read_all(erreurs);
+  int rang = -1;
+  ASSERT_TRUE(e2e::attend_que([&] {
+    for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "cellule" && e.ecran == "editick" && e.nom == "g1" && e.texte.find("CROISSANT") != std::string::npos)
+        rang = e.ligne;
+    return rang > 0;
+  })) << read_all(plan);
+  ASSERT_NO_FATAL_FAILURE(clique("editick", "g1", rang, 4));
+  ASSERT_NO_FATAL_FAILURE(repond("Confirmez l'effacement de la ligne (CROISSANT", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("editick", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1") && texte("formcais1", "ppu2") == "1.20"; }))
+      << texte("formcais1", "ppu2") << read_all(erreurs);
+  controle("apres_correction");
   active_vente();
   ASSERT_TRUE(x.touche("F3"));
   ASSERT_EQ(journal(6).size(), 6u) << read_all(erreurs);
