@@ -304,6 +304,48 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   EXPECT_EQ(utilise.etat, -99);
   EXPECT_DOUBLE_EQ(utilise.solde, 0);
 
+  // A whole credit note on ticket 2 from the latest tickets' list: "Avoir", the ticket's row,
+  // the double confirmation.
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(ouvre("alt+F9", "form2"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Ventes et journaux"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Liste des derniers tickets"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("listic"); })) << read_all(erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] {
+    const auto numero = element("listic", "g1", 2, 2);
+    return numero && txt::trim(numero->texte) == "00002";
+  })) << read_all(plan);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Avoir"));
+  ASSERT_NO_FATAL_FAILURE(clique("listic", "g1", 2, 3, 2));
+  ASSERT_NO_FATAL_FAILURE(repond("Voulez vous un avoir sur la totalité du ticket ?", "Oui"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("doubleoui"); })) << texte("form97", "text1") << read_all(erreurs);
+  EXPECT_NE(texte("doubleoui", "Label2").find("Confirmez la génération d'un avoir pour le ticket N° 00002"),
+            std::string::npos)
+      << texte("doubleoui", "Label2");
+  ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(0)"));
+  ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(1)"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("doubleoui", "Valider"));
+  const std::vector<std::string> avant_avoir = pdfs();
+  ASSERT_NO_FATAL_FAILURE(repond("1 lignes générée(s), voulez vous imprimer l'avoir ?", "Valider"));
+  const std::string avoir = nouveau_pdf(avant_avoir);
+  ASSERT_FALSE(avoir.empty()) << texte("form97", "text1") << read_all(erreurs);
+  const std::string avoir_texte = testsupport::pdf_text(avoir, 0, 0, true);
+  EXPECT_NE(avoir_texte.find("BAGUETTE"), std::string::npos) << avoir_texte;
+  EXPECT_NE(avoir_texte.find("-1.20"), std::string::npos) << avoir_texte;
+  controle("avoir");
+  lignes = journal(11);
+  ASSERT_EQ(lignes.size(), 11u) << read_all(erreurs);
+  EXPECT_EQ(lignes[9].num_ticket, 4);
+  EXPECT_DOUBLE_EQ(lignes[9].montant, -1.20);
+  EXPECT_EQ(lignes[10].type, "T");
+  EXPECT_DOUBLE_EQ(lignes[10].montant, -1.20);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  controle("apres_avoir");
+  if (montre("listic")) ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Fin"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("listic"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  if (montre("form2")) ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Retour"));
+
   // The X of the day from the closing screen, printed to its file.
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
   ASSERT_NO_FATAL_FAILURE(ouvre("F11", "surtick"));
@@ -315,26 +357,24 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   ASSERT_FALSE(x_du_jour.empty()) << read_all(erreurs);
   controle("x");
   const std::string x_texte = testsupport::pdf_text(x_du_jour, 0, 0, true);
-  for (const auto& [libelle, valeur] : {std::pair{"Total de la journée.", "7.30"}, {"Tickets    3 / Moyenne", "2.43"},
-                                        {"3 x Espèces", "7.30"}, {"B - Boissons", "8.40"},
-                                        {"A - Alimentation", "-1.10"}})
+  for (const auto& [libelle, valeur] : {std::pair{"Total de la journée.", "6.10"}, {"Tickets    4 / Moyenne", "1.53"},
+                                        {"4 x Espèces", "6.10"}, {"B - Boissons", "7.20"},
+                                        {"A - Alimentation", "-1.10"}, {"--ESP--N° 00004", "-1.20--"}})
     EXPECT_EQ(valeur_de(x_texte, libelle), valeur) << libelle << "\n" << x_texte;
 
   // The Z: the day's checks, the double confirmation, the till ends (the launcher, where the
   // build holds it, starts it again on the closed day).
   ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image7"));
-  ASSERT_TRUE(e2e::attend_que([&] { return fenetres().back() == "clotcaiss"; })) << read_all(erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("clotcaiss"); })) << read_all(erreurs);
   ASSERT_TRUE(e2e::attend_que([&] {
     const auto tickets = element("clotcaiss", "g1", 1, 1);
-    return tickets && txt::trim(tickets->texte) == "3";
+    return tickets && txt::trim(tickets->texte) == "4";
   })) << read_all(erreurs);
   controle("controles_z");
   ASSERT_NO_FATAL_FAILURE(clique_libelle("clotcaiss", "Valider"));
-  ASSERT_TRUE(e2e::attend_que([&] { return fenetres().back() == "doubleoui"; })) << read_all(erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("doubleoui"); })) << texte("form97", "text1") << read_all(erreurs);
   EXPECT_NE(texte("doubleoui", "Label2").find("Confirmez la cloture de la journée du " + jour), std::string::npos)
       << texte("doubleoui", "Label2");
-  // The X's notice of its PDF file stands a few seconds over whatever is shown.
-  ASSERT_TRUE(e2e::attend_que([&] { return !montre("infoobulle"); }, std::chrono::seconds(20)));
   const std::vector<std::string> avant_z = pdfs();
   ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(0)"));
   ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(1)"));
@@ -344,8 +384,8 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   const std::string z_texte = testsupport::pdf_text(z_du_jour, 0, 0, true);
   EXPECT_NE(z_texte.find("'Z' à "), std::string::npos) << z_texte;
   EXPECT_NE(z_texte.find(" le " + jour), std::string::npos) << z_texte;
-  for (const auto& [libelle, valeur] : {std::pair{"Total de la journée.", "7.30"}, {"Tickets    3 / Moyenne", "2.43"},
-                                        {"Total encaissements :", "7.30"}, {"Solde Fin", "7.30"}})
+  for (const auto& [libelle, valeur] : {std::pair{"Total de la journée.", "6.10"}, {"Tickets    4 / Moyenne", "1.53"},
+                                        {"Total encaissements :", "6.10"}, {"Solde Fin", "6.10"}})
     EXPECT_EQ(valeur_de(z_texte, libelle), valeur) << libelle << "\n" << z_texte;
   // Where the build holds the launcher, it starts the till again on the closed day, which says
   // so and leaves only its tools menu, whose "Quitter" ends it; otherwise the till says it could
@@ -385,20 +425,20 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; }, std::chrono::seconds(40)))
       << texte("formcais1", "ppu2") << read_all(erreurs);
-  EXPECT_EQ(texte("formcais1", "Label1"), demain + " - N° : 00004");
+  EXPECT_EQ(texte("formcais1", "Label1"), demain + " - N° : 00005");
   controle("lendemain");
   active_vente();
   ASSERT_TRUE(x.touche("F3"));
-  lignes = journal(11);
-  ASSERT_EQ(lignes.size(), 11u) << read_all(erreurs);
-  for (size_t k = 9; k < 11; ++k) {
+  lignes = journal(13);
+  ASSERT_EQ(lignes.size(), 13u) << read_all(erreurs);
+  for (size_t k = 11; k < 13; ++k) {
     EXPECT_EQ(lignes[k].date, demain) << k;
-    EXPECT_EQ(lignes[k].num_ticket, 4) << k;
+    EXPECT_EQ(lignes[k].num_ticket, 5) << k;
   }
-  EXPECT_EQ(txt::trim(lignes[9].reference), e2e::code_barre);
-  EXPECT_EQ(lignes[10].type, "T");
-  EXPECT_DOUBLE_EQ(lignes[10].montant, 1.20);
-  for (size_t k = 0; k < 9; ++k) EXPECT_EQ(lignes[k].date, jour) << k;
+  EXPECT_EQ(txt::trim(lignes[11].reference), e2e::code_barre);
+  EXPECT_EQ(lignes[12].type, "T");
+  EXPECT_DOUBLE_EQ(lignes[12].montant, 1.20);
+  for (size_t k = 0; k < 11; ++k) EXPECT_EQ(lignes[k].date, jour) << k;
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ class JourneeX : public VenteComplete {
   }
   // A click on a control or a grid cell once it is in view.
   void clique(const std::string& ecran, const std::string& nom, int ligne = -1, int colonne = -1, int fois = 1) {
+    // A printed document's notice stands a few seconds over whatever is shown: a person waits
+    // for it to go before clicking under it.
+    if (ecran != "infoobulle") attend_que([&] { return !montre("infoobulle"); }, std::chrono::seconds(20));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     controle(ecran);
     std::optional<ElementPlan> e;
