@@ -1,8 +1,8 @@
 // The grocery's whole day through the real till in real windows at 1280x1024: the first run with
 // the retail style, the shop's articles and a quick key, sales by a scanned code, a quick key
-// and a family key, vouchers created and printed and one used, the amount display after a
-// visit to the tools menu, the X and the Z, then the next day's first sale (the till started
-// with its clock a day ahead). Before every click every window and control lies inside the screen
+// and a family key, the amount display after a visit to the tools menu, a line deleted in the
+// ticket's correction, vouchers created and printed and one used, a whole credit note, the X and
+// the Z, then the next day's first sale (the till started with its clock a day ahead). Before every click every window and control lies inside the screen
 // and every dialog is centred; the screens are kept as artefacts; the files are read back.
 #include <gtest/gtest.h>
 
@@ -341,10 +341,14 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   EXPECT_DOUBLE_EQ(lignes[10].montant, -1.20);
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   controle("apres_avoir");
-  if (montre("listic")) ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Fin"));
+  if (montre("listic")) {
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Fin"));
+  }
   ASSERT_TRUE(e2e::attend_que([&] { return !montre("listic"); })) << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-  if (montre("form2")) ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Retour"));
+  if (montre("form2")) {
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Retour"));
+  }
 
   // The X of the day from the closing screen, printed to its file.
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
