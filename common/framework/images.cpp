@@ -242,6 +242,7 @@ constexpr Image kImages[] = {
     {114, "places/network-workgroup"},  // the posts of the network
     // The printer roles' tiles (graphic vouchers, kitchen and bar) and the test print beside them.
     {133, "devices/printer"},           {136, "devices/printer"},         {137, "actions/document-print"},
+    {170, "status/dialog-error"},  // the notice of an option the user may not open
 };
 
 // Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile, and the

@@ -211,9 +211,12 @@ TEST_F(ZTest, ControlesBloquantsEtMarqueXXX) {
   testsupport::write_all(data.file("t1.wta"), txt::pad_right("1", 512));
   host->respond("clotcaiss", [&](ui::Driver& d) {
     auto& c = ui::the<clotcaiss>();
-    EXPECT_FALSE(c.bt_prog[0].enabled());  // Valider waits for the run
+    // Valider before the run has filled the rows: the cashier is told to wait, nothing closes.
+    repond("Les contrôles de la journée sont en cours : attendez qu'ils soient terminés, puis validez la clôture.");
+    d.click("bt_prog", 0);
+    EXPECT_EQ(host->pending_responders("form97"), 0);
+    EXPECT_EQ(c.g1.text_matrix(2, 8), "");
     d.wait(500);
-    EXPECT_TRUE(c.bt_prog[0].enabled());
     EXPECT_EQ(c.g1.text_matrix(2, 1), "1");
     EXPECT_EQ(c.g1.text_matrix(2, 8), "68");
     EXPECT_EQ(c.g1.text_matrix(3, 1), "1");

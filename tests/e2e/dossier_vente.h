@@ -72,6 +72,11 @@ class VenteComplete : public ::testing::Test {
     sys::modes_prives();
     fs::create_directories(prog);
     ASSERT_EQ(execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs), 0) << read_all(erreurs);
+    ASSERT_NO_FATAL_FAILURE(regle_magasin(parametres, switchs));
+  }
+
+  // The shop's settings and its article on a folder whose first run is done.
+  void regle_magasin(const std::map<int, std::string>& parametres, const std::map<int, int>& switchs = {}) {
     g = Globals{};
     g.chemin_donnees = donnees;
     g.chemin_programme = prog;

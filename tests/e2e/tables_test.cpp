@@ -26,14 +26,14 @@
 #include "common/stores/Module1.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
+#include "tests/e2e/journee_x.h"
 #include "tests/e2e/ligne_serie.h"
-#include "tests/e2e/plan_x.h"
 
 namespace {
 
 using namespace e2e;  // the sale tests' folder, program runs and file helpers
 
-class Tables : public VenteComplete {
+class Tables : public e2e::JourneeX {
  protected:
   // The room plan with tables 5 and 6.
   void ecrit_plan() {
@@ -132,65 +132,7 @@ TEST_F(Tables, TheKitchenTicketOfATableHoldsItsDishes) {
 // lies inside the screen and every dialog is centred; the screens are kept as artefacts.
 class SoireeRestaurant : public Tables {
  protected:
-  e2e::SessionX session;
-  e2e::EcranX& x = session.x;
-  pid_t& pid = session.pid;
-  const std::string plan = base.file("plan.txt");
-  std::string prefixe = "restaurant_";  // the kept screenshots' names begin so
-  int images = 0;
-
-  std::vector<std::string> fenetres() const { return e2e::fenetres(plan); }
-  bool seul(const std::string& ecran) const { return fenetres() == std::vector<std::string>{ecran}; }
-  e2e::PlanX vue{x, plan, erreurs};
-  std::optional<e2e::ElementPlan> element(const std::string& ecran, const std::string& nom, int ligne = -1,
-                                          int colonne = -1) const {
-    return vue.element(ecran, nom, ligne, colonne);
-  }
-  std::string texte(const std::string& ecran, const std::string& nom) const {
-    const auto e = element(ecran, nom);
-    return e ? txt::trim(e->texte) : "(absent)";
-  }
-  // Whether each click first checks the windows' layout (not on screens the test only passes by).
-  bool verifie_disposition = true;
-  // A click on a control or a grid cell once it is in view.
-  void clique(const std::string& ecran, const std::string& nom, int ligne = -1, int colonne = -1) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    x.garde_image(prefixe + std::to_string(++images) + "_" + ecran);
-    const std::string defauts = verifie_disposition ? e2e::hors_de_place(e2e::lit_plan(plan), x.taille()) : "";
-    EXPECT_EQ(defauts, "") << "avant le clic sur " << ecran << " " << nom;
-    std::optional<e2e::ElementPlan> e;
-    ASSERT_TRUE(e2e::attend_que([&] { return (e = element(ecran, nom, ligne, colonne)).has_value(); }))
-        << ecran << " " << nom << " " << ligne << " " << colonne << "\n"
-        << read_all(erreurs);
-    ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y()));
-  }
-  // A click on the control that shows this caption.
-  void clique_libelle(const std::string& ecran, const std::string& libelle) {
-    std::optional<e2e::ElementPlan> e;
-    ASSERT_TRUE(e2e::attend_que([&] {
-      for (const e2e::ElementPlan& c : e2e::lit_plan(plan))
-        if (c.genre == "controle" && c.ecran == ecran && txt::trim(c.texte) == libelle) return (e = c).has_value();
-      return false;
-    })) << ecran
-        << " \"" << libelle << "\"\n"
-        << read_all(erreurs);
-    ASSERT_NO_FATAL_FAILURE(clique(ecran, e->nom));
-  }
-  // Answers the message box that asks `question` (a part of it) by its button, the answer
-  // typed first when given.
-  void repond(const std::string& question, const std::string& bouton, const std::string& saisie = "") {
-    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) != std::string::npos; }))
-        << question << "\n"
-        << texte("form97", "text1") << read_all(erreurs);
-    if (!saisie.empty()) {
-      ASSERT_TRUE(x.touche("ctrl+a"));
-      ASSERT_TRUE(x.tape(saisie));
-      ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "Text2") == saisie; })) << texte("form97", "Text2");
-    }
-    ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", bouton));
-    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
-        << question;
-  }
+  SoireeRestaurant() { prefixe = "restaurant_"; }
   // On the split screen just opened: the 1.20 ticket divided between two persons, then the first
   // one's share printed once its 0.60 shows. `apres_division`: what the printer had received
   // once the division was made.
@@ -452,42 +394,11 @@ class JourneeEpicerie : public SoireeRestaurant {
  protected:
   JourneeEpicerie() { prefixe = "epicerie_"; }
 
-  void active_vente() {
-    e2e::attend_que([&] {
-      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
-      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
-    });
-  }
-  // A key of the sales screen that opens a window: that window in place, kept as an artefact.
-  void ouvre(const std::string& touche, const std::string& ecran) {
-    active_vente();
-    ASSERT_TRUE(x.touche(touche));
-    // An empty `ecran`: whichever window the key opens over the sales screen.
-    ASSERT_TRUE(e2e::attend_que([&] {
-      const std::vector<std::string> f = fenetres();
-      return ecran.empty() ? !f.empty() && !seul("formcais1") : std::find(f.begin(), f.end(), ecran) != f.end();
-    })) << touche
-        << " n'ouvre pas " << ecran << "\n"
-        << read_all(erreurs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    x.garde_image(prefixe + std::to_string(++images) + "_" + (ecran.empty() ? fenetres().back() : ecran));
-    EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << touche << " : " << ecran;
-  }
   void vend_baguette(const std::string& total) {
     active_vente();
     ASSERT_TRUE(x.tape(e2e::code_barre));
     ASSERT_TRUE(x.touche("Return"));
     ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == total; })) << texte("formcais1", "ppu2");
-  }
-  std::vector<enr_journal_ventes> journal(size_t au_moins) const {
-    std::vector<enr_journal_ventes> lignes;
-    e2e::attend_que([&] {
-      recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
-      return j.is_open() && j.count() >= static_cast<long>(au_moins) + 1;
-    });
-    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
-    for (long i = 2; j.is_open() && i <= j.count(); ++i) lignes.push_back(enr_journal_ventes::decode(j.read(i)));
-    return lignes;
   }
 };
 
@@ -571,13 +482,14 @@ TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
   // ends (here without its launcher, which this build does not hold, and says so).
   ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image7"));
   ASSERT_TRUE(e2e::attend_que([&] { return fenetres().back() == "clotcaiss"; })) << read_all(erreurs);
-  // The checks fill their rows first: a click before they are done is not taken, so once more.
+  // The checks fill their rows first (a click before is told to wait).
   const auto double_confirmation = [&] { return fenetres().back() == "doubleoui"; };
-  for (int essai = 0; essai < 4 && !double_confirmation(); ++essai) {
-    ASSERT_NO_FATAL_FAILURE(clique_libelle("clotcaiss", "Valider"));
-    e2e::attend_que(double_confirmation, std::chrono::milliseconds(2000));
-  }
-  ASSERT_TRUE(double_confirmation()) << read_all(erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] {
+    const auto tickets = element("clotcaiss", "g1", 1, 1);
+    return tickets && !txt::trim(tickets->texte).empty();
+  })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("clotcaiss", "Valider"));
+  ASSERT_TRUE(e2e::attend_que(double_confirmation)) << read_all(erreurs);
   const std::string jour = dates::format(dates::now().date);
   EXPECT_NE(texte("doubleoui", "Label2").find("Confirmez la cloture de la journée du " + jour), std::string::npos)
       << texte("doubleoui", "Label2");

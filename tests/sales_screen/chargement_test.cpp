@@ -1,5 +1,6 @@
 // Loading of the sales screen: the empty ticket, the first preparation of the run and its
 // parameters, the function-key table and rows, the places of the keys, the closed day.
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -91,6 +92,29 @@ TEST_F(EcranVente, FirstLoadShowsAnEmptyTicketAndPreparesOnce) {
             "Le module avoir/trop perçu a évolué, merci de vérifier les informations sur la page suivante.");
   EXPECT_EQ(param(2366), p20("#II#03-05-2024"));
   EXPECT_EQ(param(3013), p20("#I#1000"));
+}
+
+// The amount display's segments are drawn on the display at its first use; when the sales screen
+// is loaded again (back from the tools menu) they stand on it again, lit as the amount asks.
+TEST_F(EcranVente, TheDisplaysSegmentsStandOnItWhenTheScreenIsLoadedAgain) {
+  std::array<int, 4> bouts{};
+  for (int chargement = 0; chargement < 2; ++chargement) {
+    SCOPED_TRACE(chargement);
+    if (chargement > 0) f.unload();
+    ouvre();
+    g.afficheur_texte = 0;
+    g.mode_affichage_total = 1;
+    g.total_ticket = 8;
+    f.affiche_afficheur();
+    const ui::Line& bas = f.Line9[0];  // place 0's bottom, lit for the last 0 of 8.00
+    EXPECT_TRUE(bas.visible());
+    EXPECT_GT(bas.x1(), f.affiledd.left());
+    EXPECT_GT(bas.y1(), f.affiledd.top());
+    if (chargement == 0) bouts = {bas.x1(), bas.y1(), bas.x2(), bas.y2()};
+    else EXPECT_EQ(bouts, (std::array<int, 4>{bas.x1(), bas.y1(), bas.x2(), bas.y2()}));
+    EXPECT_FALSE(f.Line9[6].visible());  // its middle dark
+    EXPECT_GT(bas.z(), f.affiledd.z());  // drawn over the display's black box
+  }
 }
 
 // The first load asks for the key-index rebuild; an index that could not be written leaves the

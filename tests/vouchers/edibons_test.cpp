@@ -97,8 +97,6 @@ class Edibons : public BonsTest {
   }
 };
 
-constexpr const char* kRefusEdibons =
-    "La génération automatique n'est pas possible pour les bons ne necessitant pas de validation en caisse !";
 
 TEST_F(Edibons, KindsOfferedAndTheChoiceOfOne) {
   types({{"Carte Cadeau", 30}, {"(NUL)Retiré"}, {"Inactif", 30, 0, 0}, {"Bon d'achat", 5, 1}, {"Carte libre", 0}});
@@ -107,7 +105,7 @@ TEST_F(Edibons, KindsOfferedAndTheChoiceOfOne) {
     EXPECT_EQ(f.Label3.caption(), "Le format d'étiquette est de \r\n5 lignes\r\n2 Colonnes\r\nsoit une total de 10 bons "
                                   "générés à chaque feuille ");
     const std::vector<std::pair<std::string, std::string>> lignes = {
-        {"Carte Cadeau", "1"}, {"Bon d'achat", ""}, {"Carte libre", "5"}, {"", ""}};
+        {"Carte Cadeau", "1"}, {"Bon d'achat", "4"}, {"Carte libre", "5"}, {"", ""}};
     for (size_t r = 0; r < lignes.size(); ++r) {
       EXPECT_EQ(f.g2.text_matrix(static_cast<int>(r), 1), lignes[r].first) << r;
       EXPECT_EQ(f.g2.text_matrix(static_cast<int>(r), 4), lignes[r].second) << r;
@@ -118,12 +116,16 @@ TEST_F(Edibons, KindsOfferedAndTheChoiceOfOne) {
     EXPECT_EQ(f.Label8.caption(), "1");
     EXPECT_EQ(f.Label5.caption(), "Carte Cadeau");
     EXPECT_EQ(f.Label7.caption(), "30 €");
-    // A kind usable without validation is refused, an empty row ignored: the choice stays.
-    f.g2.click_cell(1, 1);
+    // An empty row is ignored: the choice stays.
     f.g2.click_cell(3, 1);
-    EXPECT_EQ(messages, std::vector<std::string>{kRefusEdibons});
+    EXPECT_TRUE(messages.empty());
     EXPECT_EQ(f.Label8.caption(), "1");
     EXPECT_EQ(f.Label7.caption(), "30 €");
+    // A kind usable without validation is chosen as the others.
+    f.g2.click_cell(1, 1);
+    EXPECT_EQ(f.Label8.caption(), "4");
+    EXPECT_EQ(f.Label5.caption(), "Bon d'achat");
+    EXPECT_EQ(f.Label7.caption(), "5 €");
     // A kind without value asks for it.
     f.g2.click_cell(2, 1);
     EXPECT_EQ(messages.back(), "Entrez la valeur du bon ou de la carte ?");
@@ -182,6 +184,23 @@ TEST_F(Edibons, RefusalsIssueNothing) {
     EXPECT_TRUE(print::current().recorded().empty());
     EXPECT_TRUE(courantes.empty());
   }
+}
+
+// A purchase voucher kind usable without validation, as the kinds screen creates "Bon d'achat":
+// its sheet is printed once the owner has been told that each voucher is worth its amount at once,
+// and its vouchers are usable without a sale at the till.
+TEST_F(Edibons, SheetOfPurchaseVouchersUsableWithoutValidation) {
+  types({{"Bon d'achat", 5, 1}});
+  imprime(0, true, false);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(txt::starts_with(messages[0], "Ces bons sont utilisables sans validation en caisse")) << messages[0];
+  const std::vector<enr_bon> v = bons();
+  ASSERT_EQ(v.size(), 10u);
+  for (const enr_bon& b : v) {
+    EXPECT_EQ(b.etat, 1);
+    EXPECT_EQ(b.solde, 5);
+  }
+  EXPECT_FALSE(print::current().recorded().empty());
 }
 
 TEST_F(Edibons, SheetOfTenCardsOnTheA4Printer) {

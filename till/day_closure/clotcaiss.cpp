@@ -23,6 +23,8 @@ namespace {
 using ui::Kind;
 
 constexpr int colonne_statut = 8;
+constexpr const char* kAttenteControlesClotcaiss =
+    "Les contrôles de la journée sont en cours : attendez qu'ils soient terminés, puis validez la clôture.";
 const ui::Colour orange = ui::rgb(255, 128, 0);
 
 constexpr ui::FontDef kTitreClotcaiss{"Arial", 14.25, true};
@@ -151,9 +153,6 @@ void clotcaiss::load() {
     }
   }
   Label8.set_visible(true);
-  // Valider waits for the checks: until then no row carries its red cross.
-  bt_prog[0].set_enabled(false);
-  li_prog[0].set_enabled(false);
   Timer1.set_interval(500);
 }
 
@@ -229,8 +228,6 @@ void clotcaiss::lance_controles() {
   Label8.set_visible(false);
   Module8::ferme_barre_progression();
   pret_ = true;
-  bt_prog[0].set_enabled(true);
-  li_prog[0].set_enabled(true);
 }
 
 // Row 7: the seals of the day's lines. A finding is advice: the day can still be closed.
@@ -250,7 +247,12 @@ void clotcaiss::ligne_sceaux(const std::string& date) {
 }
 
 void clotcaiss::valide_cloture() {
-  if (!pret_) return;
+  // Until the checks have filled their rows no red cross can stop the closure: the cashier is
+  // told to wait rather than left with a click that does nothing.
+  if (!pret_) {
+    boite_message::message(kAttenteControlesClotcaiss);
+    return;
+  }
   for (int r = 1; r < g1.rows(); ++r) {
     if (g1.text_matrix(r, colonne_statut) == "68") {
       boite_message::message("Clôture impossible, corrigez les lignes avec des croix rouges ");

@@ -41,7 +41,8 @@ constexpr const char* kInstructionsEdibons[] = {
     "4) Cliquez sur le bouton imprimer.",
 };
 constexpr const char* kSansValidationEdibons =
-    "La génération automatique n'est pas possible pour les bons ne necessitant pas de validation en caisse !";
+    "Ces bons sont utilisables sans validation en caisse : chaque bon imprimé vaut son montant dès "
+    "l'impression. Confirmez l'impression des code-barres ?";
 constexpr const char* kSansBonEdibons = "Vous devez choisir un bon dans la liste de droite !";
 
 const std::vector<ui::ControlDef>& kControlsEdibons() {
@@ -138,7 +139,9 @@ void edibons::liste_bons() {
     if (txt::starts_with(g.type_bon.nom, "(NUL)") || g.type_bon.actif == 0) continue;
     const bool sans_validation = g.type_bon.sans_validation == 1;
     g2.set_cell_picture(r, 0, ressources().p11[sans_validation ? 68 : 67].picture());
-    g2.set_text_matrix(r, kColonneTypeEdibons, sans_validation ? "" : std::to_string(k));
+    // Every kind the shop created can be printed, its vouchers usable at once or not (the print
+    // says which before anything is issued).
+    g2.set_text_matrix(r, kColonneTypeEdibons, std::to_string(k));
     g2.set_text_matrix(r, 1, txt::trim(g.type_bon.nom));
     ++r;
   }
@@ -162,10 +165,7 @@ void edibons::efface_choix() {
 void edibons::choisit_bon(int ligne) {
   if (ligne < 0 || ligne >= g2.rows()) return;
   const auto k = static_cast<int32_t>(txt::val(g2.text_matrix(ligne, kColonneTypeEdibons)));
-  if (k == 0) {
-    if (!txt::trim(g2.text_matrix(ligne, 1)).empty()) boite_message::message(kSansValidationEdibons, 0);
-    return;
-  }
+  if (k == 0) return;
   recfile::File& types = boncadomod::fichier_types_bons();
   if (!types.is_open() || k + 1 > types.count()) return;
   g.num_type_bon = k;
@@ -218,7 +218,11 @@ void edibons::imprime_planche() {
                            "bouton Outils. Aucun bon n'a été créé.");
     return;
   }
-  boite_message::message("Confirmez l'impression des code-barres ?", 4);
+  // A kind usable without validation: each printed voucher is worth its amount the moment it is
+  // printed, so the owner is told before confirming.
+  const bool sans_validation = enr_type_bon::read(boncadomod::fichier_types_bons(), type_ + 1).sans_validation == 1;
+  boite_message::message(sans_validation ? std::string(kSansValidationEdibons) : "Confirmez l'impression des code-barres ?",
+                         4);
   if (g.msg_reponse != 6) return;
 
   const bool redirige = g.imprimante_redir_2 != -1 && choix_printer::selectionne_position(g.imprimante_redir_2);
@@ -242,8 +246,11 @@ void edibons::imprime_planche() {
   if (!emis) erreur += codes.empty() ? "" : " Les bons créés ont été imprimés.";
   if (!imprime) {
     if (!erreur.empty()) erreur += " ";
-    erreur += "La planche n'a pas pu être imprimée : " + p.error() + ". Les " + std::to_string(codes.size()) +
-              " bons créés restent à valider en caisse.";
+    std::string cause = p.error();
+    while (!cause.empty() && cause.back() == '.') cause.pop_back();
+    erreur += "La planche n'a pas pu être imprimée : " + cause + ". Les " + std::to_string(codes.size()) +
+              (sans_validation ? " bons créés sont utilisables en caisse : leurs codes sont dans la liste."
+                               : " bons créés restent à valider en caisse.");
   }
   if (!erreur.empty()) boite_message::message(erreur);
 }

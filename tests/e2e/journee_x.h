@@ -1,0 +1,162 @@
+// A shop's day through the real till in real windows: the program started on an X screen of its
+// own, the controls found by the program's plan of its windows, clicked and typed as a person
+// does; before each click every window and control is checked inside the screen and every dialog
+// centred, and the screen is kept as an artefact.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/journal_records.h"
+#include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/ecran_x.h"
+
+namespace e2e {
+
+class JourneeX : public VenteComplete {
+ protected:
+  SessionX session;
+  EcranX& x = session.x;
+  pid_t& pid = session.pid;
+  const std::string plan = base.file("plan.txt");
+  std::string prefixe = "journee_";  // the kept screenshots' names begin so
+  int images = 0;
+
+  // The till started in real windows, its home folder the test's (where the PDF printer writes).
+  void lance_caisse(std::map<std::string, std::string> variables = {}) {
+    variables["DISPLAY"] = x.nom();
+    variables["QT_QPA_PLATFORM"] = "xcb";
+    variables["CAISSE_PLAN_FENETRES"] = plan;
+    variables["HOME"] = base.path();
+    pid = e2e::lance(prog, variables, erreurs);
+  }
+  std::vector<std::string> fenetres() const { return e2e::fenetres(plan); }
+  bool seul(const std::string& ecran) const { return fenetres() == std::vector<std::string>{ecran}; }
+  bool montre(const std::string& ecran) const {
+    const std::vector<std::string> f = fenetres();
+    return std::find(f.begin(), f.end(), ecran) != f.end();
+  }
+  std::optional<ElementPlan> element(const std::string& ecran, const std::string& nom, int ligne = -1,
+                                     int colonne = -1) const {
+    for (const ElementPlan& e : lit_plan(plan))
+      if (e.ecran == ecran && e.nom == nom && (ligne < 0 ? e.genre == "controle" : e.genre == "cellule") &&
+          e.ligne == ligne && e.colonne == colonne)
+        return e;
+    return std::nullopt;
+  }
+  std::string texte(const std::string& ecran, const std::string& nom) const {
+    const auto e = element(ecran, nom);
+    return e ? txt::trim(e->texte) : "(absent)";
+  }
+  // Whether each click first checks the windows' layout (not on screens the test only passes by).
+  bool verifie_disposition = true;
+  // The screen as it is now: kept, and checked in place.
+  void controle(const std::string& quoi) {
+    x.garde_image(prefixe + std::to_string(++images) + "_" + quoi);
+    if (verifie_disposition) EXPECT_EQ(hors_de_place(lit_plan(plan), x.taille()), "") << quoi;
+  }
+  // A click on a control or a grid cell once it is in view.
+  void clique(const std::string& ecran, const std::string& nom, int ligne = -1, int colonne = -1, int fois = 1) {
+    // A printed document's notice stands a few seconds over whatever is shown: a person waits
+    // for it to go before clicking under it.
+    if (ecran != "infoobulle") attend_que([&] { return !montre("infoobulle"); }, std::chrono::seconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    controle(ecran);
+    std::optional<ElementPlan> e;
+    ASSERT_TRUE(attend_que([&] { return (e = element(ecran, nom, ligne, colonne)).has_value(); }))
+        << ecran << " " << nom << " " << ligne << " " << colonne << "\n"
+        << read_all(erreurs);
+    ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y(), fois));
+  }
+  // A click on the control that shows this caption.
+  void clique_libelle(const std::string& ecran, const std::string& libelle) {
+    std::optional<ElementPlan> e;
+    ASSERT_TRUE(attend_que([&] {
+      for (const ElementPlan& c : lit_plan(plan))
+        if (c.genre == "controle" && c.ecran == ecran && txt::trim(c.texte) == libelle) return (e = c).has_value();
+      return false;
+    })) << ecran
+        << " \"" << libelle << "\"\n"
+        << read_all(erreurs);
+    ASSERT_NO_FATAL_FAILURE(clique(ecran, e->nom));
+  }
+  // A click on the grid cell of this screen that shows this text.
+  void clique_cellule(const std::string& ecran, const std::string& libelle, int fois = 1) {
+    std::optional<ElementPlan> e;
+    ASSERT_TRUE(attend_que([&] {
+      for (const ElementPlan& c : lit_plan(plan))
+        if (c.genre == "cellule" && c.ecran == ecran && txt::trim(c.texte) == libelle) return (e = c).has_value();
+      return false;
+    })) << ecran
+        << " \"" << libelle << "\"\n"
+        << read_all(erreurs);
+    ASSERT_NO_FATAL_FAILURE(clique(ecran, e->nom, e->ligne, e->colonne, fois));
+  }
+  // Answers the message box that asks `question` (a part of it) by its button, the answer
+  // typed first when given.
+  void repond(const std::string& question, const std::string& bouton, const std::string& saisie = "") {
+    ASSERT_TRUE(attend_que([&] { return texte("form97", "text1").find(question) != std::string::npos; }))
+        << question << "\n"
+        << texte("form97", "text1") << read_all(erreurs);
+    if (!saisie.empty()) {
+      ASSERT_TRUE(x.touche("ctrl+a"));
+      ASSERT_TRUE(x.tape(saisie));
+      ASSERT_TRUE(attend_que([&] { return texte("form97", "Text2") == saisie; })) << texte("form97", "Text2");
+    }
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", bouton));
+    ASSERT_TRUE(attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
+        << question;
+  }
+  // The sales screen made the active window, so that keys reach it.
+  void active_vente() {
+    attend_que([&] {
+      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
+      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
+    });
+  }
+  // A key of the sales screen that opens a window: that window in place, kept as an artefact.
+  void ouvre(const std::string& touche, const std::string& ecran) {
+    active_vente();
+    ASSERT_TRUE(x.touche(touche));
+    ASSERT_TRUE(attend_que([&] { return montre(ecran); })) << touche << " n'ouvre pas " << ecran << "\n"
+                                                            << read_all(erreurs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    controle(ecran);
+  }
+  // The lit green segments of the sales screen's amount display, in pixels of the screen.
+  size_t segments_allumes() const {
+    const auto e = element("formcais1", "affiledd");
+    size_t verts = 0;
+    if (!e) return verts;
+    // Inside its green frame, which is drawn whatever the display shows.
+    const Zone dedans{e->zone.x + 4, e->zone.y + 4, e->zone.l - 8, e->zone.h - 8};
+    for (uint32_t p : x.pixels(dedans)) {
+      const int r = p >> 16 & 255, v = p >> 8 & 255, b = p & 255;
+      verts += v > 170 && r < 180 && b < 180 && v > r + 40;
+    }
+    return verts;
+  }
+  // The sales journal's lines past its header, once it holds at least `au_moins`.
+  std::vector<enr_journal_ventes> journal(size_t au_moins) const {
+    std::vector<enr_journal_ventes> lignes;
+    attend_que([&] {
+      recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+      return j.is_open() && j.count() >= static_cast<long>(au_moins) + 1;
+    });
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    for (long i = 2; j.is_open() && i <= j.count(); ++i) lignes.push_back(enr_journal_ventes::decode(j.read(i)));
+    return lignes;
+  }
+};
+
+}  // namespace e2e
