@@ -202,11 +202,12 @@ TEST_F(Dialogues, EscapeOnTheZsDoubleConfirmationLeavesTheDayOpen) {
   ASSERT_NO_FATAL_FAILURE(attend_fenetre("surtick"));
   ASSERT_NO_FATAL_FAILURE(vue.clique("surtick", "Image7"));
   ASSERT_TRUE(e2e::attend_que([&] { return vue.montre("clotcaiss"); })) << read_all(erreurs);
-  // The checks fill their rows first: a click before they are done is not taken, so once more.
-  for (int essai = 0; essai < 4 && !vue.montre("doubleoui"); ++essai) {
-    ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("clotcaiss", "Valider"));
-    e2e::attend_que([&] { return vue.montre("doubleoui"); }, std::chrono::seconds(2));
-  }
+  // The checks fill their rows first (a click before is told to wait).
+  ASSERT_TRUE(e2e::attend_que([&] {
+    const auto tickets = vue.element("clotcaiss", "g1", 1, 1);
+    return tickets && !txt::trim(tickets->texte).empty();
+  })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("clotcaiss", "Valider"));
   // The checks' values, in 16-point type, fit their rows (the screen's scale read off its height).
   x.garde_image("dialogues_" + std::to_string(++images) + "_clotcaiss");
   {

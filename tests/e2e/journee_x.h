@@ -62,6 +62,10 @@ class JourneeX : public VenteComplete {
   bool verifie_disposition = true;
   // The screen as it is now: kept, and checked in place.
   void controle(const std::string& quoi) {
+    // A window just shown may still be on its way to its place (the window manager places a
+    // dialog before the program moves it): a fault is one that stays.
+    if (verifie_disposition)
+      attend_que([&] { return hors_de_place(lit_plan(plan), x.taille()).empty(); }, std::chrono::seconds(5));
     x.garde_image(prefixe + std::to_string(++images) + "_" + quoi);
     if (verifie_disposition) EXPECT_EQ(hors_de_place(lit_plan(plan), x.taille()), "") << quoi;
   }

@@ -237,7 +237,7 @@ TEST_F(TypesBonsTest, AKindMadeOnTheScreenIsOfferedOnTheVoucherSheets) {
     d.click("bt_prog", 1);
   });
   e.show_modal();
-  EXPECT_EQ(lignes, (std::vector<std::string>{"Carte Cadeau|1", "Bon de bienvenue|", "|"}));
+  EXPECT_EQ(lignes, (std::vector<std::string>{"Carte Cadeau|1", "Bon de bienvenue|2", "|"}));
 }
 
 }  // namespace
