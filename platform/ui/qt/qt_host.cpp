@@ -903,10 +903,12 @@ struct QtHost::Impl : QObject {
     // Neither the window system nor the program gives such a window the keyboard when it shows.
     if (!f.takes_focus()) voulues |= Qt::WindowDoesNotAcceptFocus;
     w->setAttribute(Qt::WA_ShowWithoutActivating, !f.takes_focus());
+    // A change of flags hides the window: it is shown again once at its place, so that the
+    // window system maps it where the program puts it rather than placing it on its own first.
+    bool remontre = false;
     if (w->windowFlags() != voulues) {
-      const bool montree = w->isVisible();
-      w->setWindowFlags(voulues);  // hides the window
-      if (montree) w->show();
+      remontre = w->isVisible();
+      w->setWindowFlags(voulues);
     }
     // A window of no width shows nothing (the progress window between two bars).
     const bool vide = f.width() <= 0 || f.height() <= 0;
@@ -924,6 +926,7 @@ struct QtHost::Impl : QObject {
       w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     w->setGeometry(area.left() + left, area.top() + px(f.top()), taille.width(), taille.height());
+    if (remontre) w->show();
   }
 
   void sync_form(Form& f) {
