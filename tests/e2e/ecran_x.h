@@ -119,6 +119,21 @@ inline std::vector<std::string> fenetres(const std::string& chemin) {
   return out;
 }
 
+// Waits until `condition` holds, at most `limite`; true when it held. The limit is generous: on
+// two loaded cores a window or a file may take seconds, and only a fault waits it out.
+inline bool attend_que(const std::function<bool()>& condition, std::chrono::milliseconds limite = std::chrono::seconds(30)) {
+  const auto fin = std::chrono::steady_clock::now() + limite;
+  while (std::chrono::steady_clock::now() < fin) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return condition();
+}
+
+// The limit of a wait on the X server itself (its start, the window manager's, a window given
+// the keyboard), and of each xdotool command.
+constexpr std::chrono::seconds limite_x{60};
+
 class EcranX {
  public:
   static constexpr int largeur = 1280, hauteur = 1024;
@@ -152,10 +167,19 @@ class EcranX {
                "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
       }
-      bool pret = false;
-      for (int i = 0; i < 100 && !pret; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        pret = std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) && commande(sur_ecran("xdotool getdisplaygeometry"));
+      // Ready once it answers; a server that ended (its display taken meanwhile) leaves the next
+      // number to try.
+      bool fini = false;
+      const bool pret = attend_que(
+          [&] {
+            fini = waitpid(serveur_, nullptr, WNOHANG) == serveur_;
+            return fini || (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+                            commande(sur_ecran("xdotool getdisplaygeometry")));
+          },
+          limite_x);
+      if (fini) {
+        serveur_ = -1;
+        continue;
       }
       if (!pret) return false;
     }
@@ -168,11 +192,9 @@ class EcranX {
       execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
       _exit(127);
     }
-    for (int i = 0; i < 50; ++i) {  // the manager owns the screen's selection once it runs
-      if (commande(sur_ecran("xprop -root _NET_SUPPORTING_WM_CHECK") + " | grep -q window")) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+    // The manager owns the screen's selection once it runs.
+    return attend_que([&] { return commande(sur_ecran("xprop -root _NET_SUPPORTING_WM_CHECK") + " | grep -q window"); },
+                      limite_x);
   }
 
   void arrete() {
@@ -188,13 +210,29 @@ class EcranX {
   // The whole screen, as opened.
   Zone taille() const { return {0, 0, largeur_, hauteur_}; }
 
-  // xdotool on this screen.
-  bool xdotool(const std::string& arguments) const { return commande(sur_ecran("xdotool " + arguments)); }
+  // xdotool on this screen (stopped, and false, past its time limit).
+  bool xdotool(const std::string& arguments) const {
+    return commande(sur_ecran("timeout " + std::to_string(limite_x.count()) + " xdotool " + arguments));
+  }
 
-  // What a command run on this screen writes.
+  // The shown window whose name starts with `titre` given the keyboard: activated through the
+  // window manager when one runs, else focused directly; true once it has the keyboard.
+  bool donne_clavier(const std::string& titre, std::chrono::milliseconds limite = limite_x) const {
+    const std::string fenetre = "search --onlyvisible --name '^" + titre + "' ";
+    return attend_que(
+        [&] {
+          xdotool(fenetre + (gestionnaire_ > 0 ? "windowactivate" : "windowfocus"));
+          const std::string a = sortie_de(gestionnaire_ > 0 ? "xdotool getactivewindow getwindowname"
+                                                             : "xdotool getwindowfocus -f getwindowname");
+          return a.rfind(titre, 0) == 0;
+        },
+        limite);
+  }
+
+  // What a command run on this screen writes (stopped past the time limit of xdotool's).
   std::string sortie_de(const std::string& c) const {
     std::string out;
-    if (FILE* p = popen((sur_ecran(c) + " 2>/dev/null").c_str(), "r")) {
+    if (FILE* p = popen((sur_ecran("timeout " + std::to_string(limite_x.count()) + " " + c) + " 2>/dev/null").c_str(), "r")) {
       char buf[256];
       while (fgets(buf, sizeof buf, p)) out += buf;
       pclose(p);
@@ -298,15 +336,5 @@ class EcranX {
   pid_t serveur_ = -1, gestionnaire_ = -1;
   std::string ecran_, image_;
 };
-
-// Waits until `condition` holds, at most `limite`; true when it held.
-inline bool attend_que(const std::function<bool()>& condition, std::chrono::milliseconds limite = std::chrono::seconds(15)) {
-  const auto fin = std::chrono::steady_clock::now() + limite;
-  while (std::chrono::steady_clock::now() < fin) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return condition();
-}
 
 }  // namespace e2e

@@ -276,10 +276,7 @@ class JourneeEpicerie : public SoireeRestaurant {
   JourneeEpicerie() { prefixe = "epicerie_"; }
 
   void active_vente() {
-    e2e::attend_que([&] {
-      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
-      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
-    });
+    x.donne_clavier("Brelun Caisse");
   }
   // A key of the sales screen that opens a window: that window in place, kept as an artefact.
   void ouvre(const std::string& touche, const std::string& ecran) {
