@@ -121,7 +121,8 @@ inline std::vector<std::string> fenetres(const std::string& chemin) {
 
 // Waits until `condition` holds, at most `limite`; true when it held. The limit is generous: on
 // two loaded cores a window or a file may take seconds, and only a fault waits it out.
-inline bool attend_que(const std::function<bool()>& condition, std::chrono::milliseconds limite = std::chrono::seconds(30)) {
+inline bool attend_que(const std::function<bool()>& condition,
+                       std::chrono::milliseconds limite = std::chrono::seconds(30)) {
   const auto fin = std::chrono::steady_clock::now() + limite;
   while (std::chrono::steady_clock::now() < fin) {
     if (condition()) return true;
@@ -223,7 +224,7 @@ class EcranX {
         [&] {
           xdotool(fenetre + (gestionnaire_ > 0 ? "windowactivate" : "windowfocus"));
           const std::string a = sortie_de(gestionnaire_ > 0 ? "xdotool getactivewindow getwindowname"
-                                                             : "xdotool getwindowfocus -f getwindowname");
+                                                            : "xdotool getwindowfocus -f getwindowname");
           return a.rfind(titre, 0) == 0;
         },
         limite);
@@ -232,7 +233,8 @@ class EcranX {
   // What a command run on this screen writes (stopped past the time limit of xdotool's).
   std::string sortie_de(const std::string& c) const {
     std::string out;
-    if (FILE* p = popen((sur_ecran("timeout " + std::to_string(limite_x.count()) + " " + c) + " 2>/dev/null").c_str(), "r")) {
+    if (FILE* p =
+            popen((sur_ecran("timeout " + std::to_string(limite_x.count()) + " " + c) + " 2>/dev/null").c_str(), "r")) {
       char buf[256];
       while (fgets(buf, sizeof buf, p)) out += buf;
       pclose(p);

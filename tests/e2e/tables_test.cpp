@@ -275,9 +275,7 @@ class JourneeEpicerie : public SoireeRestaurant {
  protected:
   JourneeEpicerie() { prefixe = "epicerie_"; }
 
-  void active_vente() {
-    x.donne_clavier("Brelun Caisse");
-  }
+  void active_vente() { x.donne_clavier("Brelun Caisse"); }
   // A key of the sales screen that opens a window: that window in place, kept as an artefact.
   void ouvre(const std::string& touche, const std::string& ecran) {
     active_vente();

@@ -247,7 +247,8 @@ class VenteSousX : public VenteComplete {
     EXPECT_EQ(std::count(vues.begin(), vues.end(), '\n'), 1) << vues;
     if (sur_ecran) sur_ecran();
     const bool clavier = x.donne_clavier("Brelun Caisse");
-    const bool tape = clavier && xdotool(std::string("type --delay 30 ") + code_barre) && xdotool("key --delay 100 Return F3");
+    const bool tape =
+        clavier && xdotool(std::string("type --delay 30 ") + code_barre) && xdotool("key --delay 100 Return F3");
 
     // The ticket reaches the journal (written and flushed before the screen clears).
     long lignes = 0;
