@@ -217,15 +217,20 @@ class EcranX {
   }
 
   // The shown window whose name starts with `titre` given the keyboard: activated through the
-  // window manager when one runs, else focused directly; true once it has the keyboard.
+  // window manager when one runs, and focused directly when the keyboard is not there yet (a
+  // manager slowed down by the load may leave the activation pending); true once it has it.
   bool donne_clavier(const std::string& titre, std::chrono::milliseconds limite = limite_x) const {
     const std::string fenetre = "search --onlyvisible --name '^" + titre + "' ";
+    auto a_le_clavier = [&] {
+      return sortie_de("xdotool getwindowfocus -f getwindowname").rfind(titre, 0) == 0 ||
+             (gestionnaire_ > 0 && sortie_de("xdotool getactivewindow getwindowname").rfind(titre, 0) == 0);
+    };
     return attend_que(
         [&] {
-          xdotool(fenetre + (gestionnaire_ > 0 ? "windowactivate" : "windowfocus"));
-          const std::string a = sortie_de(gestionnaire_ > 0 ? "xdotool getactivewindow getwindowname"
-                                                            : "xdotool getwindowfocus -f getwindowname");
-          return a.rfind(titre, 0) == 0;
+          if (gestionnaire_ > 0) xdotool(fenetre + "windowactivate");
+          if (a_le_clavier()) return true;
+          xdotool(fenetre + "windowfocus");
+          return a_le_clavier();
         },
         limite);
   }

@@ -247,6 +247,9 @@ class VenteSousX : public VenteComplete {
     EXPECT_EQ(std::count(vues.begin(), vues.end(), '\n'), 1) << vues;
     if (sur_ecran) sur_ecran();
     const bool clavier = x.donne_clavier("Brelun Caisse");
+    const std::string sans_clavier =
+        clavier ? "" : fenetres_visibles() + "active : " + sortie_de("xdotool getactivewindow getwindowname") +
+                           "focus : " + sortie_de("xdotool getwindowfocus -f getwindowname");
     const bool tape =
         clavier && xdotool(std::string("type --delay 30 ") + code_barre) && xdotool("key --delay 100 Return F3");
 
@@ -259,7 +262,7 @@ class VenteSousX : public VenteComplete {
     });
     kill(pid, SIGTERM);
     e2e::attend(pid, std::chrono::seconds(10));
-    ASSERT_TRUE(clavier) << fenetres_visibles();
+    ASSERT_TRUE(clavier) << sans_clavier;
     ASSERT_TRUE(tape);
     ASSERT_GE(lignes, 3) << read_all(erreurs);
     recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
