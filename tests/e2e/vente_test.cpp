@@ -247,9 +247,10 @@ class VenteSousX : public VenteComplete {
     EXPECT_EQ(std::count(vues.begin(), vues.end(), '\n'), 1) << vues;
     if (sur_ecran) sur_ecran();
     const bool clavier = x.donne_clavier("Brelun Caisse");
-    const std::string sans_clavier =
-        clavier ? "" : fenetres_visibles() + "active : " + sortie_de("xdotool getactivewindow getwindowname") +
-                           "focus : " + sortie_de("xdotool getwindowfocus -f getwindowname");
+    const std::string sans_clavier = clavier ? ""
+                                             : fenetres_visibles() +
+                                                   "active : " + sortie_de("xdotool getactivewindow getwindowname") +
+                                                   "focus : " + sortie_de("xdotool getwindowfocus -f getwindowname");
     const bool tape =
         clavier && xdotool(std::string("type --delay 30 ") + code_barre) && xdotool("key --delay 100 Return F3");
 
