@@ -73,6 +73,11 @@ function(caisse_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CAISSE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;CAISSE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 300)
+  # The whole-program tests take the longest (a minute or more on two cores): CTest starts them
+  # first, so that a fresh build folder, which has no timings yet, does not end on one of them.
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/e2e$")
+    set_tests_properties(${name} PROPERTIES COST 100)
+  endif()
 endfunction()
 
 function(caisse_program name)

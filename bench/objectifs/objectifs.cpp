@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace objectifs {
@@ -33,13 +34,21 @@ double en_ms(double t, benchmark::TimeUnit u) {
 std::string nom_de_base(const std::string& nom) { return nom.substr(0, nom.find('/')); }
 
 // The console's figures as usual, each run's real time kept for the goals printed at the end.
+// Under --benchmark_repetitions the median of the repetitions stands for the benchmark (the
+// repetitions themselves may not even be reported, with --benchmark_report_aggregates_only).
 class Rapporteur : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        temps_[nom_de_base(r.benchmark_name())] = en_ms(r.GetAdjustedRealTime(), r.time_unit);
+    for (const Run& r : runs) {
+      if (r.error_occurred) continue;
+      const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (r.run_type != Run::RT_Iteration && !mediane) continue;
+      const std::string nom = nom_de_base(r.run_name.function_name);
+      if (!mediane && medianes_.count(nom)) continue;
+      if (mediane) medianes_.insert(nom);
+      temps_[nom] = en_ms(r.GetAdjustedRealTime(), r.time_unit);
+    }
   }
 
   void Finalize() override {
@@ -63,6 +72,7 @@ class Rapporteur : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> temps_;
+  std::set<std::string> medianes_;
 };
 
 }  // namespace

@@ -42,12 +42,7 @@ class Dialogues : public e2e::VenteComplete {
                                 std::chrono::seconds(40)))
         << read_all(erreurs);
   }
-  void active_vente() {
-    e2e::attend_que([&] {
-      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
-      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
-    });
-  }
+  void active_vente() { x.donne_clavier("Brelun Caisse"); }
   // Waits for the screen's window, keeps a picture of it and checks it lies whole on the screen,
   // centred on the till, with the pairs of `apart` not drawn over each other.
   void attend_fenetre(const std::string& ecran, const std::vector<std::array<std::string, 3>>& apart = {}) {

@@ -133,6 +133,22 @@ inline std::vector<std::string> fenetres(const std::string& chemin) {
   return out;
 }
 
+// Waits until `condition` holds, at most `limite`; true when it held. The limit is generous: on
+// two loaded cores a window or a file may take seconds, and only a fault waits it out.
+inline bool attend_que(const std::function<bool()>& condition,
+                       std::chrono::milliseconds limite = std::chrono::seconds(30)) {
+  const auto fin = std::chrono::steady_clock::now() + limite;
+  while (std::chrono::steady_clock::now() < fin) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return condition();
+}
+
+// The limit of a wait on the X server itself (its start, the window manager's, a window given
+// the keyboard), and of each xdotool command.
+constexpr std::chrono::seconds limite_x{60};
+
 class EcranX {
  public:
   static constexpr int largeur = 1280, hauteur = 1024;
@@ -166,17 +182,18 @@ class EcranX {
                "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
       }
-      bool pret = false, parti = false;
-      for (int i = 0; i < 100 && !pret && !parti; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        // A server of another test took the number first: ours ends, and the next number is tried.
-        parti = waitpid(serveur_, nullptr, WNOHANG) == serveur_;
-        // Our server's frame buffer in our folder tells it from another test's on the same number.
-        pret = !parti && std::filesystem::exists(image_) &&
-               std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
-               commande(sur_ecran("xdotool getdisplaygeometry"));
-      }
-      if (parti) {
+      // Ready once it answers; a server that ended (its display taken meanwhile) leaves the next
+      // number to try.
+      bool fini = false;
+      const bool pret = attend_que(
+          [&] {
+            fini = waitpid(serveur_, nullptr, WNOHANG) == serveur_;
+            // Our server's frame buffer in our folder tells it from another test's on the same number.
+            return fini || (std::filesystem::exists(image_) && std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+                            commande(sur_ecran("xdotool getdisplaygeometry")));
+          },
+          limite_x);
+      if (fini) {
         serveur_ = -1;
         continue;
       }
@@ -191,11 +208,9 @@ class EcranX {
       execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
       _exit(127);
     }
-    for (int i = 0; i < 50; ++i) {  // the manager owns the screen's selection once it runs
-      if (commande(sur_ecran("xprop -root _NET_SUPPORTING_WM_CHECK") + " | grep -q window")) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+    // The manager owns the screen's selection once it runs.
+    return attend_que([&] { return commande(sur_ecran("xprop -root _NET_SUPPORTING_WM_CHECK") + " | grep -q window"); },
+                      limite_x);
   }
 
   void arrete() {
@@ -211,13 +226,35 @@ class EcranX {
   // The whole screen, as opened.
   Zone taille() const { return {0, 0, largeur_, hauteur_}; }
 
-  // xdotool on this screen.
-  bool xdotool(const std::string& arguments) const { return commande(sur_ecran("xdotool " + arguments)); }
+  // xdotool on this screen (stopped, and false, past its time limit).
+  bool xdotool(const std::string& arguments) const {
+    return commande(sur_ecran("timeout " + std::to_string(limite_x.count()) + " xdotool " + arguments));
+  }
 
-  // What a command run on this screen writes.
+  // The shown window whose name starts with `titre` given the keyboard: activated through the
+  // window manager when one runs, and focused directly when the keyboard is not there yet (a
+  // manager slowed down by the load may leave the activation pending); true once it has it.
+  bool donne_clavier(const std::string& titre, std::chrono::milliseconds limite = limite_x) const {
+    const std::string fenetre = "search --onlyvisible --name '^" + titre + "' ";
+    auto a_le_clavier = [&] {
+      return sortie_de("xdotool getwindowfocus -f getwindowname").rfind(titre, 0) == 0 ||
+             (gestionnaire_ > 0 && sortie_de("xdotool getactivewindow getwindowname").rfind(titre, 0) == 0);
+    };
+    return attend_que(
+        [&] {
+          if (gestionnaire_ > 0) xdotool(fenetre + "windowactivate");
+          if (a_le_clavier()) return true;
+          xdotool(fenetre + "windowfocus");
+          return a_le_clavier();
+        },
+        limite);
+  }
+
+  // What a command run on this screen writes (stopped past the time limit of xdotool's).
   std::string sortie_de(const std::string& c) const {
     std::string out;
-    if (FILE* p = popen((sur_ecran(c) + " 2>/dev/null").c_str(), "r")) {
+    if (FILE* p =
+            popen((sur_ecran("timeout " + std::to_string(limite_x.count()) + " " + c) + " 2>/dev/null").c_str(), "r")) {
       char buf[256];
       while (fgets(buf, sizeof buf, p)) out += buf;
       pclose(p);
@@ -321,16 +358,6 @@ class EcranX {
   pid_t serveur_ = -1, gestionnaire_ = -1;
   std::string ecran_, image_;
 };
-
-// Waits until `condition` holds, at most `limite`; true when it held.
-inline bool attend_que(const std::function<bool()>& condition, std::chrono::milliseconds limite = std::chrono::seconds(15)) {
-  const auto fin = std::chrono::steady_clock::now() + limite;
-  while (std::chrono::steady_clock::now() < fin) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return condition();
-}
 
 // What the plan file holds now, as a whole.
 inline std::string plan_brut(const std::string& chemin) {

@@ -122,12 +122,7 @@ class JourneeX : public VenteComplete {
         << question;
   }
   // The sales screen made the active window, so that keys reach it.
-  void active_vente() {
-    attend_que([&] {
-      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
-      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
-    });
-  }
+  void active_vente() { x.donne_clavier("Brelun Caisse"); }
   // A key of the sales screen that opens a window: that window in place, kept as an artefact.
   void ouvre(const std::string& touche, const std::string& ecran) {
     active_vente();

@@ -57,12 +57,7 @@ class Lisible : public VenteComplete {
     x.garde_image("lisible_" + std::to_string(++images) + "_" + nom);
     EXPECT_EQ(hors_de_place(lit_plan(plan), x.taille()), "") << nom;
   }
-  void active_vente() {
-    attend_que([&] {
-      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
-      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
-    });
-  }
+  void active_vente() { x.donne_clavier("Brelun Caisse"); }
   void vend_baguette() {
     active_vente();
     ASSERT_TRUE(x.tape(code_barre));

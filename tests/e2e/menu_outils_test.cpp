@@ -81,12 +81,7 @@ class MenuReel : public e2e::VenteComplete {
     session.lance(prog, plan, erreurs);
     return e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40));
   }
-  void active_vente() {
-    e2e::attend_que([&] {
-      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
-      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
-    });
-  }
+  void active_vente() { x.donne_clavier("Brelun Caisse"); }
   bool clique(const std::string& ecran, const std::string& nom) const {
     for (const ElementPlan& e : e2e::lit_plan(plan))
       if (e.genre == "controle" && e.ecran == ecran && e.nom == nom)

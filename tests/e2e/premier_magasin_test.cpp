@@ -140,10 +140,7 @@ class PremierMagasin : public ::testing::Test {
   // The sales screen has the keyboard (the window manager may take a moment under load).
   void active_vente() {
     pause();
-    ASSERT_TRUE(e2e::attend_que([&] {
-      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
-      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
-    })) << contexte();
+    ASSERT_TRUE(x.donne_clavier("Brelun Caisse")) << contexte();
   }
   // A key of the sales screen, once it has the keyboard.
   void touche_vente(const std::string& touche) {

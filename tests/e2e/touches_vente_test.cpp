@@ -48,12 +48,7 @@ class TouchesVente : public e2e::VenteComplete {
   }
   bool seul_ecran_vente() const { return fenetres() == std::vector<std::string>{"formcais1"}; }
   bool en_vie() const { return waitpid(pid, nullptr, WNOHANG) == 0; }
-  void active_vente() {
-    e2e::attend_que([&] {
-      x.xdotool("search --onlyvisible --name '^Brelun Caisse' windowactivate");
-      return x.sortie_de("xdotool getactivewindow getwindowname").rfind("Brelun Caisse", 0) == 0;
-    });
-  }
+  void active_vente() { x.donne_clavier("Brelun Caisse"); }
   // Closes what the key opened: Escape on each window in turn, or its close box (through the
   // window manager) for the windows that give Escape no meaning, back to the sales screen alone.
   void revient_vente(const std::string& touche) {

@@ -237,11 +237,7 @@ class VenteSousX : public VenteComplete {
     const pid_t pid = e2e::lance(prog, variables, erreurs);
     // The sales screen (its title names the program: "Brelun Caisse - ..."), given the keyboard.
     const std::string ecran_vente = "search --onlyvisible --name '^Brelun Caisse'";
-    bool pret = false;
-    for (int i = 0; i < 150 && !pret; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      pret = xdotool(ecran_vente);
-    }
+    const bool pret = e2e::attend_que([&] { return xdotool(ecran_vente); }, e2e::limite_x);
     if (!pret) kill(pid, SIGTERM);
     ASSERT_TRUE(pret) << read_all(erreurs);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -250,19 +246,24 @@ class VenteSousX : public VenteComplete {
     EXPECT_EQ(vues.find("Brelun Caisse"), 0u) << vues;
     EXPECT_EQ(std::count(vues.begin(), vues.end(), '\n'), 1) << vues;
     if (sur_ecran) sur_ecran();
-    xdotool(ecran_vente + " windowactivate --sync");
-    xdotool(ecran_vente + " windowfocus --sync");
-    const bool tape = xdotool(std::string("type --delay 30 ") + code_barre) && xdotool("key --delay 100 Return F3");
+    const bool clavier = x.donne_clavier("Brelun Caisse");
+    const std::string sans_clavier = clavier ? ""
+                                             : fenetres_visibles() +
+                                                   "active : " + sortie_de("xdotool getactivewindow getwindowname") +
+                                                   "focus : " + sortie_de("xdotool getwindowfocus -f getwindowname");
+    const bool tape =
+        clavier && xdotool(std::string("type --delay 30 ") + code_barre) && xdotool("key --delay 100 Return F3");
 
     // The ticket reaches the journal (written and flushed before the screen clears).
     long lignes = 0;
-    for (int i = 0; i < 100 && lignes < 3; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    e2e::attend_que([&] {
       recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
       lignes = j.is_open() ? j.count() : 0;
-    }
+      return !tape || lignes >= 3;
+    });
     kill(pid, SIGTERM);
     e2e::attend(pid, std::chrono::seconds(10));
+    ASSERT_TRUE(clavier) << sans_clavier;
     ASSERT_TRUE(tape);
     ASSERT_GE(lignes, 3) << read_all(erreurs);
     recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
