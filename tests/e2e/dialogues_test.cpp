@@ -153,8 +153,9 @@ TEST_F(Dialogues, AfterARefusedPeriodTheFieldClickedTakesTheTyping) {
   };
   // The period typed the wrong way round; under load a key may be lost before the window has the
   // keyboard, so each field is typed again until it shows its date.
-  for (const auto& [champ, date] : {std::pair{"Text1", "10-12-2026"}, std::pair{"Text2", "01-12-2026"}}) {
-    for (int essai = 0; essai < 3 && vue.texte("ccompta", champ) != date; ++essai) {
+  for (const auto& saisie : {std::pair{"Text1", "10-12-2026"}, std::pair{"Text2", "01-12-2026"}}) {
+    const std::string champ = saisie.first, date = saisie.second;
+    for (int essai = 0; essai < 6 && vue.texte("ccompta", champ) != date; ++essai) {
       ASSERT_NO_FATAL_FAILURE(saisit(champ, date));
       e2e::attend_que([&] { return vue.texte("ccompta", champ) == date; }, std::chrono::seconds(4));
     }

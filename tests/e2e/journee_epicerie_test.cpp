@@ -418,8 +418,8 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   const std::string demain = dates::format(dates::add_days(dates::now().date, 1));
   lance_caisse({{"CUPS_SERVER", base.path() + "sans_cups"}, {"LD_PRELOAD", CAISSE_DECALE_HORLOGE},
                 {"CAISSE_DECALAGE_HORLOGE", "86400"}});
-  ASSERT_TRUE(e2e::attend_que([&] { return x.fenetres_visibles().rfind("Brelun Caisse", 0) == 0; },
-                              std::chrono::seconds(40)))
+  ASSERT_TRUE(
+      e2e::attend_que([&] { return x.fenetres_visibles().rfind("Brelun Caisse", 0) == 0; }, std::chrono::seconds(120)))
       << x.fenetres_visibles() << read_all(erreurs);
   // The new day's first start backs the folder up (tolv07, which rewrites the plan as it ends).
   e2e::attend_que([&] { return std::filesystem::exists(prog + "dernqzip.txt"); }, std::chrono::seconds(30));

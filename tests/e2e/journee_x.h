@@ -67,7 +67,9 @@ class JourneeX : public VenteComplete {
     if (verifie_disposition)
       attend_que([&] { return hors_de_place(lit_plan(plan), x.taille()).empty(); }, std::chrono::seconds(5));
     x.garde_image(prefixe + std::to_string(++images) + "_" + quoi);
-    if (verifie_disposition) EXPECT_EQ(hors_de_place(lit_plan(plan), x.taille()), "") << quoi;
+    if (verifie_disposition) {
+      EXPECT_EQ(hors_de_place(lit_plan(plan), x.taille()), "") << quoi;
+    }
   }
   // A click on a control or a grid cell once it is in view.
   void clique(const std::string& ecran, const std::string& nom, int ligne = -1, int colonne = -1, int fois = 1) {
