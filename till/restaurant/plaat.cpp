@@ -1,6 +1,7 @@
 #include "till/restaurant/plaat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "common/base/dates.h"

@@ -1,6 +1,7 @@
 #include "till/restaurant/plant.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "common/base/etape.h"
