@@ -82,6 +82,7 @@ void coche(ui::CheckBox& c, bool v) { c.set_value(v ? ui::vbChecked : ui::vbUnch
 multitari::multitari() : Form("multitari") {
   set_caption("Gestion des Tarifs multiples");
   set_border_style(0);
+  set_key_preview(true);  // Escape closes whatever has the focus (the grid)
   set_back_colour(kBlancMultitari);
   apply(table_multitari());
   move(left(), top(), kLargeurMultitari, kHauteurMultitari);
@@ -119,6 +120,12 @@ void multitari::load() {
   g1.set_col_alignment(0, ui::flexAlignCenterCenter);
   couleur_choisie_ = 0;
   set_mouse_pointer(ui::vbDefault);
+}
+
+void multitari::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  user_close();
 }
 
 void multitari::analyse_oui() {

@@ -2,6 +2,7 @@
 // (Global: the tariff shown on the till; Détail: asked at each sale), the 50 tariff codes of
 // "Wntari71.WDO" with their colours painted from the palette, and whether a colour is the code's
 // background or its text. Codes and options are saved by "Valider"; a painted colour at once.
+// Escape leaves as the close box does: nothing more is saved.
 #pragma once
 
 #include <array>
@@ -45,6 +46,7 @@ class multitari : public ui::Form {
 
  protected:
   void load() override;
+  void form_key_press(int& key_ascii) override;
 
  private:
   void option(int i);

@@ -139,6 +139,20 @@ TEST_F(GrilleForm29, FontSizeParameterAndEditionStore) {
   EXPECT_EQ(txt::left(bbignote::lit_edition(11).texte, 19), "#I#Edition de stock");
 }
 
+TEST_F(GrilleForm29, EscapeLeavesAsFinDoesWhateverHasTheFocus) {
+  for (const char* focus : {"g1", "Text2"}) {
+    SCOPED_TRACE(focus);
+    ASSERT_TRUE(CAIS_INI::ecrit_parametre(1956, "5"));
+    ouvre([focus](form29& f, ui::Driver& d) {
+      f.Combo3.set_list_index(3);
+      d.control(focus).set_focus();
+      d.key(ui::vbKeyEscape);
+      EXPECT_FALSE(f.loaded());
+    });
+    EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(1956)), "#I#3");
+  }
+}
+
 TEST_F(GrilleForm29, SearchFiltersAndOrders) {
   article("EAU", "Eau plate", 1.5);
   const int32_t jus = article("JUS", "jus d'orange", 2);

@@ -142,6 +142,23 @@ TEST_F(Multitari, ValiderSavesTheOptionsAndTheCodesOnTheirTwelveCharacters) {
   EXPECT_EQ(m_switchi::lit_switch(46), 0);
 }
 
+TEST_F(Multitari, EscapeClosesAsTheCloseBoxDoesAndSavesNoOptionNorCode) {
+  CAIS_INI::ecrit_parametre(207, "0 0 Tarif Jour");
+  reponses = {"Bar"};
+  ouvre([&](multitari& f, ui::Driver& d) {
+    d.click("oui", 0).click("oui", 2);
+    d.click_cell("g1", 5, 0);
+    EXPECT_EQ(f.g1.text_matrix(5, 0), txt::pad_right("Bar", 12));
+    f.g1.set_focus();
+    d.key(ui::vbKeyEscape);
+    EXPECT_FALSE(f.loaded());
+  });
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(207)), "0 0 Tarif Jour");
+  m_switchi::charge_switchs();
+  EXPECT_EQ(m_switchi::lit_switch(46), 0);
+  EXPECT_EQ(txt::trim(niveau(7).nom), "");
+}
+
 TEST_F(Multitari, APaintedColourIsKeptAtOnceAndTheResetNeedsOui) {
   ouvre([&](multitari& f, ui::Driver& d) {
     const ui::Colour c = f.Picture1.point(150, 150);

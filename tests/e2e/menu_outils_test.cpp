@@ -388,6 +388,47 @@ INSTANTIATE_TEST_SUITE_P(Pages, PanneauFonctions, ::testing::Combine(::testing::
                                   (std::get<1>(i.param) ? "WithATicket" : "WithoutATicket");
                          });
 
+// Over a ticket, the panel's "Crédit Client" opens the customer list; Escape there gives up the
+// payment, and Escape leaves the several-modes payment window: each time the sales screen comes
+// back alone with the ticket as it was.
+TEST_F(Panneau, EscapeGivesUpACreditOrASeveralModesPaymentAndKeepsTheTicket) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(sonne_baguette());
+  const auto montre = [&](const std::string& ecran) {
+    const std::vector<std::string> f = fenetres();
+    return std::find(f.begin(), f.end(), ecran) != f.end();
+  };
+  bool premiere = true;
+  std::optional<int> credit;
+  for (const bool page : {false, true}) {
+    ASSERT_NO_FATAL_FAILURE(ouvre_page(page));
+    for (const auto& [i, nom] : touches(page))
+      if (nom == "Crédit Client") credit = i, premiere = page;
+    if (credit) break;
+  }
+  ASSERT_TRUE(credit.has_value()) << liste_fenetres();
+  ASSERT_NO_FATAL_FAILURE(ouvre_page(premiere));
+  const std::optional<e2e::Zone> z = zone("bt_prog2(" + std::to_string(*credit) + ")");
+  ASSERT_TRUE(z.has_value());
+  ASSERT_TRUE(x.clique(z->centre_x(), z->centre_y()));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("lit_cli"); }, std::chrono::seconds(10))) << liste_fenetres();
+  ASSERT_TRUE(x.touche("Escape"));
+  EXPECT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(10))) << liste_fenetres();
+  ASSERT_TRUE(en_vie()) << read_all(erreurs);
+  EXPECT_EQ(texte("formcais1", "ppu2"), "1.20");
+
+  active_vente();
+  ASSERT_TRUE(x.touche("F4"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("multi_regl"); }, std::chrono::seconds(10))) << liste_fenetres();
+  ASSERT_TRUE(x.touche("Escape"));
+  EXPECT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(10))) << liste_fenetres();
+  ASSERT_TRUE(en_vie()) << read_all(erreurs);
+  EXPECT_EQ(texte("formcais1", "ppu2"), "1.20");
+}
+
 // A menu of its own opened from the tools menu or the function panel: each of its entries opened
 // once, checked on the screen, then closed back to that menu.
 struct SousMenu {

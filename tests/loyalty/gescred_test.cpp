@@ -146,22 +146,30 @@ TEST_F(CompteClient, ValiderAddsToWhatIsOwedNowAndRefusesAnAmountThatDoesNotFit)
   EXPECT_EQ(g.texte_travail, "#ANNUCRED#");
 }
 
-TEST_F(CompteClient, WithoutACustomerTheListOpensAndNothingIsValidated) {
+// Opened without a customer, the window begins with the list; left by Escape, the list gives up
+// the whole payment: the window closes at once, nothing is written.
+TEST_F(CompteClient, WithoutACustomerTheListLeftWithoutAPickGivesUpThePayment) {
   g.code_reglement_ticket = "CRE";
   g.total_ticket = 30;
   g.rang_client_ticket = 0;
   liste = "";
-  notes(2);
-  ouvre([&](gescred& e) {
-    EXPECT_EQ(listes, 1);
-    EXPECT_EQ(e.Text1.text(), "");
-    e.bouton(0);
-    e.bouton(2);
-    e.bouton(1);
-  });
-  EXPECT_EQ(messages, (std::vector<std::string>{"Vous devez sélectionner un client !", "Vous devez sélectionner une fiche !"}));
+  ui::the<gescred>().show_modal();
+  EXPECT_EQ(listes, 1);
+  EXPECT_FALSE(ui::the<gescred>().loaded());
+  EXPECT_TRUE(gescred::sans_client);
   EXPECT_EQ(g.texte_travail, "#ANNUCRED#");
   EXPECT_EQ(g.rang_client_ticket, 0);
+  EXPECT_TRUE(messages.empty());
+  for (int32_t n = 2; n <= 7; ++n) EXPECT_EQ(txt::trim(du(n)), "") << n;
+
+  // A customer picked from the list keeps the window open, the payment not given up.
+  liste = std::string(81, ' ') + "3";
+  ouvre([&](gescred& e) {
+    EXPECT_EQ(e.Text1.text(), "Client 3");
+    e.bouton(1);
+  });
+  EXPECT_FALSE(gescred::sans_client);
+  EXPECT_EQ(g.rang_client_ticket, 3);
 }
 
 TEST_F(CompteClient, APickedCustomerCorrectedThenCancelledKeepsThePhoneNotTheBalance) {

@@ -43,9 +43,8 @@ TEST_F(MultiRegl, TooLongOrShortEntriesKeepTheWindowOpen) {
   EXPECT_EQ(messages.size(), 2u);
 }
 
-// The totals follow each key, so "Solde" puts the real remainder in the current mode; the
-// window system's close is refused, the window ending only by "Valider" or "Crédit".
-TEST_F(MultiRegl, TotalsFollowEachKeySoldeGivesTheRemainderAndTheCloseBoxIsRefused) {
+// The totals follow each key, so "Solde" puts the real remainder in the current mode.
+TEST_F(MultiRegl, TotalsFollowEachKeyAndSoldeGivesTheRemainder) {
   paie(10, [](multi_regl& w, ui::Driver& m) {
     saisit(m, 0, "4");
     EXPECT_EQ(w.reglements.caption(), "4.00");
@@ -59,14 +58,35 @@ TEST_F(MultiRegl, TotalsFollowEachKeySoldeGivesTheRemainderAndTheCloseBoxIsRefus
     m.click("bt_prog", 1);  // "Solde"
     EXPECT_EQ(w.Text1[2].text(), "6.00");
     EXPECT_EQ(w.reste_du.caption(), "0.00");
-
-    w.user_close();
-    EXPECT_TRUE(w.loaded());
     m.key(ui::vbKeyReturn);
     EXPECT_FALSE(w.loaded());
   });
   EXPECT_EQ(g.code_reglement_special, "#M#");
   EXPECT_EQ(g.repartition_reglement, "CB 4.00|ESP6.00|");
+}
+
+// Escape and the close box leave the window with nothing paid, whatever was typed.
+TEST_F(MultiRegl, EscapeOrTheCloseBoxLeavesWithNothingPaid) {
+  for (const bool echap : {true, false}) {
+    SCOPED_TRACE(echap ? "Echap" : "case de fermeture");
+    g.code_reglement_special = "ESP";
+    g.repartition_reglement.clear();
+    paie(10, [echap](multi_regl& w, ui::Driver& m) {
+      saisit(m, 0, "10");
+      if (echap) m.key(ui::vbKeyEscape);
+      else w.user_close();
+      EXPECT_FALSE(w.loaded());
+    });
+    EXPECT_TRUE(multi_regl::abandonnee);
+    EXPECT_EQ(g.code_reglement_special, "");
+    EXPECT_EQ(g.repartition_reglement, "");
+    EXPECT_EQ(g.cartes_paiement_utilisees, "");
+  }
+  paie(10, [](multi_regl&, ui::Driver& m) {
+    saisit(m, 0, "10");
+    m.key(ui::vbKeyReturn);
+  });
+  EXPECT_FALSE(multi_regl::abandonnee);
 }
 
 TEST_F(MultiRegl, ExcessGivenBackInCashLandsOnTheCashSlot) {

@@ -19,6 +19,7 @@
 #include "tests/support/postes.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/loyalty/gescred.h"
+#include "till/payment/multi_regl.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/payment/reglement.h"
@@ -426,6 +427,50 @@ TEST_F(Validation, RefusedCreditFallsBackToSeveralModesAndEndsOnItsTotal) {
   f.valide_ticket();
   EXPECT_EQ(suite, (std::vector<std::string>{"gescred", "multi_regl:#NOTCHCRED#", "trop percu"}));
   attend_total_plusieurs_modes(journal());
+}
+
+// The payment given up (the customer list left without a pick, or the payment window left by
+// Escape after the credit was refused) stops the validation: the ticket stays on the screen with
+// its number, nothing is journalled; the next total key journals it once under that number.
+TEST_F(Validation, AGivenUpCreditKeepsTheTicketUnderItsNumberForTheNextTotalKey) {
+  const std::string vide = journal();
+  std::vector<std::string> suite;
+  repli_plusieurs_modes(f, suite);
+  reglement::suites().multi_regl = [&] {
+    suite.push_back("multi_regl:" + g.texte_travail);
+    g.code_reglement_special.clear();
+    multi_regl::abandonnee = true;
+  };
+  f.ticket.set_list(2, lignes::total("1.20", "CRE"));
+  for (const bool liste_quittee : {true, false}) {
+    SCOPED_TRACE(liste_quittee ? "liste quittée" : "règlements quittés");
+    suite.clear();
+    g.code_reglement_ticket = "CRE";
+    reglement::suites().gescred = [&] {
+      suite.push_back("gescred");
+      g.texte_travail = "#ANNUCRED#";
+      gescred::sans_client = liste_quittee;
+    };
+    f.valide_ticket();
+    const std::vector<std::string> attendu =
+        liste_quittee ? std::vector<std::string>{"gescred"} : std::vector<std::string>{"gescred", "multi_regl:#NOTCHCRED#"};
+    EXPECT_EQ(suite, attendu);
+    EXPECT_TRUE(reglement::validation_en_echec());
+    EXPECT_EQ(f.Label1.caption(), "15-03-2026 - N° : 00042");
+    EXPECT_EQ(f.ticket.list_count(), 1);
+    EXPECT_EQ(f.garde_validation, 0);
+    EXPECT_EQ(journal(), vide);
+    EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
+    ligne(lignes::separateur());
+    ligne(lignes::total("1.20", liste_quittee ? "CRE" : "ESP"));
+  }
+  g.code_reglement_ticket = "ESP";
+  f.valide_ticket();
+  EXPECT_FALSE(reglement::validation_en_echec());
+  const std::string j = journal();
+  ASSERT_EQ(recfile::get_i32(j, 118), 2);
+  EXPECT_EQ(recfile::get_i32(enr(j, 2, 192), 118), 42);
+  EXPECT_EQ(recfile::get_i32(enr(j, 3, 192), 118), 42);
 }
 
 // Until customer accounts exist, no account carries a credit: the ticket is paid otherwise.

@@ -21,6 +21,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
+#include "till/payment/multi_regl.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 

@@ -59,6 +59,36 @@ TEST_F(Touches, EachKeyRecordsItsCodeAndHandsTheTicketToTotal) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The payment window left without paying (Escape, its close box) hands nothing to the
+// validation: the ticket stays on the screen as it was, the key may be pressed again.
+TEST_F(Touches, APaymentWindowLeftWithoutPayingValidatesNothing) {
+  formcais1::Voisins& v = formcais1::voisins();
+  const auto fenetre = v.multi_regl;
+  v.multi_regl = [&] {
+    fenetre();
+    g.code_reglement_special.clear();
+    multi_regl::abandonnee = true;
+  };
+  // The several-modes key, and a key whose mode is meal vouchers.
+  const std::pair<int, const char*> cas[] = {{3, "CB :CHQ:ESP:"}, {1, "CB :TIR:ESP:"}};
+  for (const auto& [index, codes] : cas) {
+    SCOPED_TRACE(std::string(codes) + " " + std::to_string(index));
+    appels.clear();
+    g.codes_touches_reglement = codes;
+    ticket_ouvert(10);
+    const std::vector<std::string> avant = lignes();
+    touche_f(index + 1);
+    ASSERT_EQ(appels.size(), 1u) << testing::PrintToString(appels);
+    EXPECT_EQ(txt::left(appels[0], 11), "multi_regl:");
+    EXPECT_EQ(lignes(), avant);
+    EXPECT_EQ(g.code_reglement_special, "");
+    EXPECT_EQ(g.demande_ticket_resto, "");
+    EXPECT_EQ(g.ticket_vide, 0);
+  }
+  v.multi_regl = fenetre;
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(Touches, ImpossiblePaymentsAreRefusedAndRecordNothing) {
   struct Cas {
     int index;

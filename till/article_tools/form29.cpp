@@ -173,6 +173,7 @@ int& form29::limite_liste() {
 form29::form29() : ui::Form("form29") {
   set_caption("Intervention sur liste d'articles");
   set_border_style(0);
+  set_key_preview(true);  // Escape leaves whatever has the focus (the grid, a field)
   set_width(15360);
   set_height(11070);
   apply(table_form29());
@@ -466,6 +467,12 @@ void form29::unload_event(int&) {
   preset_.clear();
   options_pretes_ = false;
   ligne_marquee_ = 0;
+}
+
+void form29::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  quitte();
 }
 
 void form29::quitte() {

@@ -5,7 +5,7 @@
 // (g.mode_appel = -140). From it the user selects (options, family, category and supplier
 // filters, a search), sorts, chooses an edition (`parame`), edits a cell (written at once),
 // changes the listed prices in bulk (previewed or applied, also on multi-stock details and
-// special prices), prints and exports the list.
+// special prices), prints and exports the list. Escape leaves as "Fin" does.
 #pragma once
 
 #include <string>
@@ -103,6 +103,7 @@ class form29 : public ui::Form {
  protected:
   void load() override;
   void unload_event(int& cancel) override;
+  void form_key_press(int& key_ascii) override;
 
  private:
   void bouton(int i);

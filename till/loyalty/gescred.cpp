@@ -112,6 +112,7 @@ note_reserves::Entree entree_credit(int32_t client, const std::string& avant, co
 gescred::gescred() : ui::Form("gescred") {}
 
 void gescred::load() {
+  sans_client = false;
   set_caption("Gestion des Crédits / Acomptes");
   move(left(), top(), 9600, 7800);
   apply(kControlesGescred);
@@ -150,7 +151,13 @@ void gescred::charge() {
     validet();
   }
   Image1.set_picture(images::charge_image("kq_img_079.gif"));
-  if (g.rang_client_ticket == 0 && Label21.caption().empty()) recherche();
+  if (g.rang_client_ticket == 0 && Label21.caption().empty()) {
+    recherche();
+    if (g.rang_client_ticket != 0) return;
+    sans_client = true;
+    g.texte_travail = "#ANNUCRED#";
+    unload();
+  }
 }
 
 void gescred::validet() {

@@ -83,6 +83,10 @@ class gescred : public ui::Form {
   // 0 Valider, 1 Annuler, 2 Corriger, 3 Recherc., 4 Créer.
   void bouton(int i);
 
+  // True when the window, opened without a customer, closed because its customer list was left
+  // without a pick (Escape): g.texte_travail is "#ANNUCRED#" and the whole payment is given up.
+  static inline bool sans_client = false;
+
  protected:
   void load() override;
   // The close box and Alt+F4 cancel the payment on account, as "Annuler" does: the ticket is

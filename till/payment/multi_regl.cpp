@@ -128,6 +128,7 @@ void multi_regl::load() {
   set_caption("Gestion des Règlements");
   set_key_preview(true);
   apply(table_multi_regl);
+  abandonnee = false;
   courant_ = 0;
   slot_tir_ = -1;
   if (g.texte_travail == "#NOTCHCRED#") Frame1.set_visible(false);
@@ -455,10 +456,12 @@ void multi_regl::retire_caractere() {
   recalcul();
 }
 
-// The window ends by "Valider" or "Crédit" only: closed by the window system, it would leave
-// the ticket without its payment mode.
+// Closed by its close box (or Escape) the window pays nothing: the caller keeps the ticket.
 void multi_regl::query_unload(int& cancel, int mode) {
-  if (mode == ui::vbFormControlMenu) cancel = 1;
+  (void)cancel;
+  if (mode != ui::vbFormControlMenu) return;
+  g.code_reglement_special.clear();
+  abandonnee = true;
 }
 
 void multi_regl::form_key_down(int& key_code, int shift) {
@@ -474,6 +477,11 @@ void multi_regl::form_key_down(int& key_code, int shift) {
 }
 
 void multi_regl::form_key_press(int& key_ascii) {
+  if (key_ascii == ui::vbKeyEscape) {
+    key_ascii = 0;
+    user_close();
+    return;
+  }
   if (switch_114_ != 0) return;
   const int k = key_ascii;
   if (k == ui::vbKeyReturn) {

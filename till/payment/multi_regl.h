@@ -7,7 +7,8 @@
 // g.reglement_credit_en_cours -1 (no credit choice), g.demande_ticket_resto "#TIR#" (meal-voucher
 // slot current). Out after "Valider": g.code_reglement_special "#M#", g.repartition_reglement,
 // g.cartes_paiement_utilisees, g.ligne_trop_percu, g.texte_rendu_especes, g.total_ticket raised
-// by a credit note or overpayment kept; after "Crédit": g.code_reglement_special "CRE".
+// by a credit note or overpayment kept; after "Crédit": g.code_reglement_special "CRE"; after
+// Escape or the close box: g.code_reglement_special empty and `abandonnee` true.
 #pragma once
 
 #include <array>
@@ -78,6 +79,10 @@ class multi_regl : public ui::Form {
   static inline bool sans_paiements_differes = false;
 
   static inline std::function<std::string()> lit_cli = [] { return std::string(); };
+
+  // True when the last window was left by Escape or its close box: nothing is paid, the
+  // payment code is cleared and the caller keeps the ticket as it was.
+  static inline bool abandonnee = false;
 
  protected:
   void load() override;

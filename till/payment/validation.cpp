@@ -27,6 +27,7 @@
 #include "common/stores/m_switchi.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/loyalty/gescred.h"
+#include "till/payment/multi_regl.h"
 #include "till/payment/fidelite_ticket.h"
 #include "till/payment/journal_ticket.h"
 #include "till/payment/numero_annule.h"
@@ -103,6 +104,7 @@ struct Validation {
   std::string reference_cheque;
   std::string code_postal;
   bool credit_refuse = false;
+  bool abandon = false;  // the payment was given up: the ticket stays current, nothing paid
   bool journal_ecrit = false;
   bool recu_imprime = false;  // the receipt's printing ran in this validation
   enr_journal_ventes derniere;  // the last record written
@@ -205,6 +207,7 @@ struct Validation {
       return;
     }
     compte_client::dernier_mouvement() = {};
+    gescred::sans_client = false;
     suites().gescred();
     if (const compte_client::Mouvement m = std::exchange(compte_client::dernier_mouvement(), {}); m.client != 0) {
       reserves_ticket::Reserve r;
@@ -216,10 +219,22 @@ struct Validation {
       reserves_ticket::note(std::move(r));
     }
     if (g.texte_travail != "#ANNUCRED#") return;
+    // No customer picked: the cashier gave up the payment, not only the credit.
+    if (gescred::sans_client) {
+      g.texte_travail.clear();
+      abandon = true;
+      return;
+    }
     g.ligne_trop_percu.clear();
     g.texte_rendu_especes.clear();
     g.texte_travail = "#NOTCHCRED#";
+    multi_regl::abandonnee = false;
     suites().multi_regl();
+    if (multi_regl::abandonnee) {
+      g.texte_travail.clear();
+      abandon = true;
+      return;
+    }
     credit_refuse = true;
     retotalise();
   }
@@ -372,6 +387,10 @@ void valide_ticket() {
   pas([&] { v.rendu_especes(); });
   pas([&] { v.recap_taxes(); });
   pas([&] { v.credit(); });
+  if (v.abandon) {
+    garde_ticket_courant(f);
+    return;
+  }
   // A ticket whose journal write failed is not validated: nothing after this step runs.
   bool journalise = false;
   try {

@@ -15,6 +15,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "till/payment/Form14.h"
+#include "till/payment/multi_regl.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
 #include "till/sale_entry/reserves_ticket.h"
@@ -236,7 +237,12 @@ void formcais1::Command3D2_Click(int index) {
       g.etat_multi_reglement = 0;
       g.ligne_trop_percu.clear();
       g.texte_rendu_especes.clear();
+      multi_regl::abandonnee = false;
       voisins().multi_regl();
+      if (multi_regl::abandonnee) {  // left without paying: the ticket stays as it is
+        g.demande_ticket_resto.clear();
+        return;
+      }
       reglement::suites().apres_multi_regl();
     } else if (code == "ESP") {
       g.paiement_especes = "OK";
@@ -245,7 +251,12 @@ void formcais1::Command3D2_Click(int index) {
     g.ligne_trop_percu.clear();
     g.texte_rendu_especes.clear();
     g.etat_multi_reglement = 0;
+    multi_regl::abandonnee = false;
     voisins().multi_regl();
+    if (multi_regl::abandonnee) {  // left without paying: the ticket stays as it is
+      g.code_reglement_special.clear();
+      return;
+    }
     // The excess line, then the booking of the cards chosen in the window.
     reglement::suites().apres_multi_regl();
     if (txt::instr(g.repartition_reglement, "CHQ") > 0) g.paiement_cheque = "CHQ";
