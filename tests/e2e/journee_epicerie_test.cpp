@@ -406,7 +406,14 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
   if (lanceur) {
     ASSERT_TRUE(e2e::attend_que([&] { return seul("form2"); })) << read_all(erreurs);
-    ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Quitter"));
+    // The till the launcher started ends too before the next day's start (on a loaded machine a
+    // click may come before the menu takes it: it is given again).
+    const auto parti = [&] { return x.fenetres_visibles().find("Menu Outils") == std::string::npos; };
+    for (int essai = 0; essai < 3 && !parti(); ++essai) {
+      ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Quitter"));
+      e2e::attend_que(parti, std::chrono::seconds(20));
+    }
+    ASSERT_TRUE(parti()) << x.fenetres_visibles() << read_all(erreurs);
   }
   EXPECT_EQ(e2e::attend(pid, std::chrono::seconds(15)), 0) << read_all(erreurs);
   pid = -1;
