@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -20,6 +19,7 @@
 #include "common/datafiles/journal_records.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
+#include "tests/e2e/plan_x.h"
 
 namespace e2e {
 
@@ -31,6 +31,7 @@ class JourneeX : public VenteComplete {
   const std::string plan = base.file("plan.txt");
   std::string prefixe = "journee_";  // the kept screenshots' names begin so
   int images = 0;
+  PlanX vue{x, plan, erreurs};  // what the program's plan of its windows shows
 
   // The till started in real windows, its home folder the test's (where the PDF printer writes).
   void lance_caisse(std::map<std::string, std::string> variables = {}) {
@@ -40,24 +41,14 @@ class JourneeX : public VenteComplete {
     variables["HOME"] = base.path();
     pid = e2e::lance(prog, variables, erreurs);
   }
-  std::vector<std::string> fenetres() const { return e2e::fenetres(plan); }
+  std::vector<std::string> fenetres() const { return vue.fenetres(); }
   bool seul(const std::string& ecran) const { return fenetres() == std::vector<std::string>{ecran}; }
-  bool montre(const std::string& ecran) const {
-    const std::vector<std::string> f = fenetres();
-    return std::find(f.begin(), f.end(), ecran) != f.end();
-  }
+  bool montre(const std::string& ecran) const { return vue.montre(ecran); }
   std::optional<ElementPlan> element(const std::string& ecran, const std::string& nom, int ligne = -1,
                                      int colonne = -1) const {
-    for (const ElementPlan& e : lit_plan(plan))
-      if (e.ecran == ecran && e.nom == nom && (ligne < 0 ? e.genre == "controle" : e.genre == "cellule") &&
-          e.ligne == ligne && e.colonne == colonne)
-        return e;
-    return std::nullopt;
+    return vue.element(ecran, nom, ligne, colonne);
   }
-  std::string texte(const std::string& ecran, const std::string& nom) const {
-    const auto e = element(ecran, nom);
-    return e ? txt::trim(e->texte) : "(absent)";
-  }
+  std::string texte(const std::string& ecran, const std::string& nom) const { return vue.texte(ecran, nom); }
   // Whether each click first checks the windows' layout (not on screens the test only passes by).
   bool verifie_disposition = true;
   // The screen as it is now: kept, and checked in place.
