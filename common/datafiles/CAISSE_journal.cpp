@@ -200,19 +200,20 @@ void annule_ecriture_interrompue(EcritureJournal& span) {
 // sealed (`scellees`), a count below zero, or it is empty or cut inside its header beside an
 // extension (`ext`, the real pair's) or seals that have lines (a damaged journal, not a new one).
 // "" when it can.
-std::string dommage_journal(const recfile::File& j, const recfile::File* ext, long scellees) {
-  if (j.size_bytes() < enr_journal_ventes::size) {
+// `taille` is the journal's size in bytes and `tete` its record 1, as read under the lock.
+std::string dommage_journal(long taille, std::string_view tete, const recfile::File* ext, long scellees) {
+  if (taille < enr_journal_ventes::size) {
     const long lignes_ext = ext ? std::max(0L, ext->count() - 1) : 0;
     if (scellees > 0)
-      return "il ne contient que " + std::to_string(j.size_bytes()) + " octets alors que " + std::to_string(scellees) +
+      return "il ne contient que " + std::to_string(taille) + " octets alors que " + std::to_string(scellees) +
              " de ses lignes ont été scellées";
     if (lignes_ext > 0)
-      return "il ne contient que " + std::to_string(j.size_bytes()) + " octets alors que son complément compte " +
+      return "il ne contient que " + std::to_string(taille) + " octets alors que son complément compte " +
              std::to_string(lignes_ext) + " lignes";
     return {};
   }
-  const long lignes = recfile::get_i32(j.read(1), offset_nombre_lignes);
-  const long presentes = j.count() - 1;
+  const long lignes = recfile::get_i32(tete, offset_nombre_lignes);
+  const long presentes = taille / enr_journal_ventes::size - 1;
   if (lignes < 0) return "il annonce un nombre de lignes négatif (" + std::to_string(lignes) + ")";
   if (presentes < lignes)
     return "il annonce " + std::to_string(lignes) + " lignes et n'en contient que " + std::to_string(presentes);
@@ -220,6 +221,11 @@ std::string dommage_journal(const recfile::File& j, const recfile::File* ext, lo
     return "il annonce " + std::to_string(lignes) + " lignes alors que " + std::to_string(scellees) +
            " lignes ont été scellées";
   return {};
+}
+
+std::string dommage_journal(const recfile::File& j, const recfile::File* ext, long scellees) {
+  const long taille = j.size_bytes();
+  return dommage_journal(taille, taille >= enr_journal_ventes::size ? j.read(1) : std::string(), ext, scellees);
 }
 
 // A read of the pair refused or cut short tells nothing of the journal: its text, "" when none failed.
@@ -554,17 +560,22 @@ long EcritureJournal::reserve_ligne() {
   if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
   // Under the lock only this span writes the pair: checked and counted once, the next lines follow.
   if (reservee_) return ++a_publier_;
-  const std::string d = reelle_ ? dommage_journal(journal_, &complement_, Modclclry::derniere_ligne_scellee())
-                                : dommage_journal(journal_, nullptr, 0);
+  // The header and the size are read once: termine() writes the count into the header read here.
+  const long taille = journal_.size_bytes();
+  const std::string tete = journal_.read(1);
   if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
+  const std::string d = reelle_ ? dommage_journal(taille, tete, &complement_, Modclclry::derniere_ligne_scellee())
+                                : dommage_journal(taille, tete, nullptr, 0);
+  if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
+  const long publiees = recfile::get_i32(tete, offset_nombre_lignes);
   if (!d.empty()) {
-    const long annoncees = nombre_lignes();
     return echec(texte_journal_endommage(d, fichier_endommage::copie_a_cote(journal_.path(), 0, "endommage")) +
-                 (coupee(annoncees, journal_) ? texte_ligne_coupee(annoncees) : "")),
+                 (coupee(publiees, journal_) ? texte_ligne_coupee(publiees) : "")),
            -1;
   }
-  const long publiees = nombre_lignes();
-  if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
+  // A journal without its header yet gets a blank one with the count.
+  tete_ = taille >= enr_journal_ventes::size ? tete : enr_journal_ventes{}.encode();
+  publiees_ = publiees;
   a_publier_ = std::max(a_publier_, publiees) + 1;
   reservee_ = true;
   return a_publier_;
@@ -613,10 +624,10 @@ void EcritureJournal::note_scellement() {
   derniere_scellee_ = 0;
 }
 
-bool EcritureJournal::publie(const std::string& tete_lue, long publiees) {
+bool EcritureJournal::publie() {
   // Nothing reserved, nothing published: a damaged count is never rewritten by a mere reader.
-  if (a_publier_ < 1 || a_publier_ <= publiees) return true;
-  std::string tete = journal_.size_bytes() >= enr_journal_ventes::size ? tete_lue : enr_journal_ventes{}.encode();
+  if (!reservee_ || a_publier_ <= publiees_) return true;
+  std::string tete = tete_;
   recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(a_publier_));
   if (!journal_.write(1, tete)) return echec(journal_.error());
   return true;
@@ -627,9 +638,9 @@ bool EcritureJournal::termine() {
   // The lines and their extension records are written before the count that publishes them,
   // so that a program killed at any point leaves either the whole write or records past the
   // count, which the next opening undoes. Both files reach the disk before the span is done.
-  const std::string tete = journal_.read(1);
-  const long publiees = recfile::get_i32(tete, offset_nombre_lignes);
-  bool ok = publie(tete, publiees);
+  // Under the lock only this span writes the header: the one its first reservation read stands.
+  const long publiees = reservee_ ? publiees_ : nombre_lignes();
+  bool ok = publie();
   if (ok) ok = vide_sur_disque(journal_, complement_);
   if (!ok && erreur_.empty()) erreur_ = !journal_.error().empty() ? journal_.error() : complement_.error();
   // A write told as failed publishes nothing: a count raised but not flushed goes back, so that

@@ -134,9 +134,8 @@ class EcritureJournal {
   bool ouvre_paire();
   bool echec(const std::string& texte);
   void note_scellement();
-  // Writes the count of the reserved lines into the header `tete` read by termine(), which
-  // counted `publiees`.
-  bool publie(const std::string& tete, long publiees);
+  // Writes the count of the reserved lines into the header read by the first reservation.
+  bool publie();
   void libere();
 
   recfile::File journal_;
@@ -147,6 +146,8 @@ class EcritureJournal {
   std::string sceau_derniere_;  // the seal of that line
   long a_publier_ = 0;  // last line reserved, published by termine()
   bool reservee_ = false;  // the pair checked and its count read by the span's first reservation
+  std::string tete_;  // journal record 1 as that reservation read it
+  long publiees_ = 0;  // the count it held
   std::string erreur_;
 };
 

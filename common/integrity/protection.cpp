@@ -58,7 +58,8 @@ struct LibereMac {
 using ContexteMac = std::unique_ptr<EVP_MAC_CTX, LibereMac>;
 
 struct Etat {
-  std::string chemin;  // key file the keys were derived from
+  std::string fichier;  // fichier_donnees(nom_fichier_cle) when they were derived
+  std::string chemin;   // key file the keys were derived from
   Cle cle_chiffre{};
   Cle cle_sceau{};
   // HMAC-SHA256 keyed once with cle_sceau: a check seals thousands of lines, and fetching the
@@ -116,17 +117,30 @@ struct Garde {
   std::string fichier;  // fichier_donnees(nom_fichier_cle) the bytes were read for
   std::string chemin;   // its resolved path
   std::string octets;   // empty until read
+  int fd = -1;          // the file as read, open for the writes of the span when it can be
 };
 Garde garde;
 
+void ferme_garde() {
+  if (garde.fd >= 0) ::close(garde.fd);
+  garde.fd = -1;
+}
+
 bool gardee() { return garde.niveau > 0 && !garde.octets.empty() && garde.fichier == fichier_donnees(nom_fichier_cle); }
 
-bool lit_fichier(const std::string& chemin, std::string& octets) {
-  int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+// With `garde_fd`, the file is opened for writing too and left open there (-1 when only reading
+// was allowed).
+bool lit_fichier(const std::string& chemin, std::string& octets, int* garde_fd = nullptr) {
+  int fd = garde_fd ? ::open(chemin.c_str(), O_RDWR | O_CLOEXEC) : -1;
+  const bool gardable = fd >= 0;
+  if (fd < 0) fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   octets.assign(taille_lue, '\0');
   ssize_t n = ::pread(fd, octets.data(), octets.size(), 0);
-  ::close(fd);
+  if (gardable && n >= 0)
+    *garde_fd = fd;
+  else
+    ::close(fd);
   if (n < 0) return false;
   octets.resize(static_cast<size_t>(n));
   return true;
@@ -140,10 +154,13 @@ bool lit_cle(std::string& octets) {
     return true;
   }
   const std::string chemin = chemin_cle();
-  if (!lit_fichier(chemin, octets)) return false;
+  int fd = -1;
+  if (!lit_fichier(chemin, octets, garde.niveau > 0 ? &fd : nullptr)) return false;
   if (octets.size() >= static_cast<size_t>(taille_fichier_cle) &&
       std::string_view(octets).substr(0, tag_cle.size()) == tag_cle) {
     if (garde.niveau > 0) {
+      ferme_garde();
+      garde.fd = fd;
       garde.fichier = fichier_donnees(nom_fichier_cle);
       garde.chemin = chemin;
       garde.octets = octets;
@@ -151,6 +168,7 @@ bool lit_cle(std::string& octets) {
     }
     return true;
   }
+  if (fd >= 0) ::close(fd);
   OPENSSL_cleanse(octets.data(), octets.size());
   return false;
 }
@@ -205,10 +223,11 @@ bool cle_presente() { return recfile::exists_at_least(chemin_cle(), 1); }
 
 std::string chemin_fichier_cle() { return chemin_cle(); }
 
-std::string dommage_suite() {
-  struct stat st {};
-  if (::stat(chemin_cle().c_str(), &st) != 0 || st.st_size == 0) return {};
-  const auto taille = static_cast<long>(st.st_size);
+namespace {
+
+// Why a key file of `taille` bytes cannot be trusted past its secret; "" when sound.
+std::string dommage_taille(long taille) {
+  if (taille == 0) return {};
   // The sizes each version wrote: without the first lines of the rules, with the first, with both.
   if (taille == taille_fichier_cle || taille == offset_debut_reglements || taille == taille_fichier_cree ||
       taille < taille_fichier_cle)
@@ -216,6 +235,14 @@ std::string dommage_suite() {
   return "sa taille (" + std::to_string(taille) + " octets) n'est aucune de celles de ses versions (" +
          std::to_string(taille_fichier_cle) + ", " + std::to_string(offset_debut_reglements) + " ou " +
          std::to_string(taille_fichier_cree) + " octets)";
+}
+
+}  // namespace
+
+std::string dommage_suite() {
+  struct stat st {};
+  if (::stat(chemin_cle().c_str(), &st) != 0) return {};
+  return dommage_taille(static_cast<long>(st.st_size));
 }
 
 bool charge(bool creer, bool& cree, std::string& erreur) {
@@ -255,12 +282,14 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
   etat.cle_sceau = hmac(secret, taille_secret, "caisse-sceau");
   etat.mac_sceau = contexte_mac(etat.cle_sceau);
   OPENSSL_cleanse(octets.data(), octets.size());
+  etat.fichier = fichier_donnees(nom_fichier_cle);
   etat.chemin = chemin;
   etat.ok = true;
   return true;
 }
 
-bool chargee() { return etat.ok && etat.chemin == chemin_cle(); }
+// Every seal asks it: the folder's name as loaded answers without asking the file system.
+bool chargee() { return etat.ok && (etat.fichier == fichier_donnees(nom_fichier_cle) || etat.chemin == chemin_cle()); }
 
 void chiffre(std::string& octets, std::string_view nom_fichier, long offset) {
   if (!etat.ok || octets.empty()) return;
@@ -317,16 +346,18 @@ namespace {
 bool ecrit_octets(int offset, const std::string& v) {
   std::string octets;
   if (!lit_cle(octets)) return false;
-  if (!dommage_suite().empty()) {
+  const bool copie = gardee();
+  // Kept bytes are the file's whole (it is shorter than what a read asks), this program's writes
+  // copied in: their size is the file's.
+  if (!(copie ? dommage_taille(static_cast<long>(garde.octets.size())) : dommage_suite()).empty()) {
     OPENSSL_cleanse(octets.data(), octets.size());
     return false;
   }
   OPENSSL_cleanse(octets.data(), octets.size());
-  const bool copie = gardee();
-  int fd = ::open(copie ? garde.chemin.c_str() : chemin_cle().c_str(), O_WRONLY | O_CLOEXEC);
+  int fd = copie && garde.fd >= 0 ? garde.fd : ::open(copie ? garde.chemin.c_str() : chemin_cle().c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::pwrite(fd, v.data(), v.size(), offset) == static_cast<ssize_t>(v.size());
-  ::close(fd);
+  if (fd != garde.fd) ::close(fd);
   if (copie && ok) {
     const size_t fin = static_cast<size_t>(offset) + v.size();
     if (garde.octets.size() < fin) garde.octets.resize(fin, '\0');  // as a write past the end leaves it
@@ -350,6 +381,7 @@ long derniere_ligne_scellee() { return lit_nombre(Nombre::derniere_scellee); }
 void garde_nombres(bool debut) {
   garde.niveau += debut ? 1 : -1;
   if (garde.niveau > 0) return;
+  ferme_garde();
   garde = Garde{};
 }
 
