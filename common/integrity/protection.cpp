@@ -354,7 +354,8 @@ bool ecrit_octets(int offset, const std::string& v) {
     return false;
   }
   OPENSSL_cleanse(octets.data(), octets.size());
-  int fd = copie && garde.fd >= 0 ? garde.fd : ::open(copie ? garde.chemin.c_str() : chemin_cle().c_str(), O_WRONLY | O_CLOEXEC);
+  int fd = copie && garde.fd >= 0 ? garde.fd
+                                  : ::open(copie ? garde.chemin.c_str() : chemin_cle().c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::pwrite(fd, v.data(), v.size(), offset) == static_cast<ssize_t>(v.size());
   if (fd != garde.fd) ::close(fd);
