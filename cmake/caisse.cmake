@@ -209,3 +209,113 @@ function(caisse_check_shared_programs)
                         "the sale entry, the payment or the held tickets:\n  ${text}")
   endif()
 endfunction()
+
+# Files outside the sales screen and the start-up that still include a header of the sales screen:
+# each reads or writes the ticket being rung up through the screen's controls, and leaves this
+# list once the ticket lives in its model. Empty, the rule below holds for every till folder.
+set(CAISSE_ECRAN_VENTE_PERMIS
+  till/article_tools/sorties_rapides.cpp
+  till/held_tickets/attente.cpp
+  till/held_tickets/commad.cpp
+  till/held_tickets/coupure.cpp
+  till/held_tickets/ecran_modules.cpp
+  till/held_tickets/edit_com.cpp
+  till/held_tickets/rapatt.cpp
+  till/payment/Form11.cpp
+  till/payment/Form14.cpp
+  till/payment/afficheur.cpp
+  till/payment/clavier.cpp
+  till/payment/client_ticket.cpp
+  till/payment/multiccc.cpp
+  till/payment/ouverture_ticket.cpp
+  till/payment/paiement_carte.cpp
+  till/payment/recu_texte.cpp
+  till/payment/reglement.cpp
+  till/payment/validation.cpp
+  till/quotes_pressing/devis01.cpp
+  till/quotes_pressing/devis_transfert.cpp
+  till/restaurant/gere_tables.cpp
+  till/sale_entry/bons_caisse.cpp
+  till/sale_entry/cartes_caisse.cpp
+  till/sale_entry/clients_caisse.cpp
+  till/sale_entry/codes_caisse.cpp
+  till/sale_entry/cuisine_vente.cpp
+  till/sale_entry/fidelite_caisse.cpp
+  till/sale_entry/presse.cpp
+  till/sale_entry/prix_article.cpp
+  till/sale_entry/reserves_ticket.cpp
+  till/sale_entry/styles_ligne.cpp
+  till/sale_entry/ticket_ecran.cpp
+  till/sale_entry/touches_rapides.cpp
+  till/sale_entry/vend_article.cpp
+  till/sale_entry/vente.cpp
+  till/sales_companions/rapattnn.cpp
+  till/sales_companions/vente_depot.cpp
+)
+
+# The till's folders talk one way: the sales screen and the start-up may include any other till
+# folder, no other folder includes a header of the sales screen (the files of the list above
+# excepted) nor links its library unless one of its files is in the list, and
+# till/ticket includes common/ alone. Checked at every configure, each fault with the include line
+# and, when the sales screen includes that folder back, the loop it makes.
+function(caisse_check_till_folders)
+  set(faults "")
+  set(open_folders "")
+  file(GLOB folders LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/till ${CMAKE_SOURCE_DIR}/till/*)
+  foreach(folder ${folders})
+    if(folder STREQUAL "sales_screen" OR folder STREQUAL "startup" OR NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/till/${folder})
+      continue()
+    endif()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/till/${folder}/*.h ${CMAKE_SOURCE_DIR}/till/${folder}/*.cpp)
+    set(back "")
+    caisse_includes_matching(back "[\"<]till/${folder}/" till/sales_screen)
+    foreach(f ${files})
+      file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR} ${f})
+      file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
+      foreach(line ${lines})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" included "${line}")
+        if(folder STREQUAL "ticket" AND included MATCHES "^(till|platform|settings|printer_setup|backup|companions|apps)/"
+           AND NOT included MATCHES "^till/ticket/")
+          list(APPEND faults "${r}: ${line} (till/ticket includes common/ alone)")
+        endif()
+        if(NOT included MATCHES "^till/sales_screen/")
+          continue()
+        endif()
+        if(r IN_LIST CAISSE_ECRAN_VENTE_PERMIS)
+          list(APPEND open_folders ${folder})
+          continue()
+        endif()
+        set(loop "")
+        if(back)
+          set(loop " (till/${folder} -> till/sales_screen -> till/${folder})")
+        endif()
+        list(APPEND faults "${r}: ${line}${loop}")
+      endforeach()
+    endforeach()
+  endforeach()
+  get_property(subdirs DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+  list(FILTER subdirs INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/till/")
+  foreach(d ${subdirs})
+    string(REGEX REPLACE "^${CMAKE_SOURCE_DIR}/till/([^/]+).*" "\\1" folder "${d}")
+    if(folder STREQUAL "sales_screen" OR folder STREQUAL "startup" OR folder IN_LIST open_folders)
+      continue()
+    endif()
+    get_property(targets DIRECTORY ${d} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t ${targets})
+      get_target_property(links ${t} LINK_LIBRARIES)
+      foreach(l ${links})
+        if(TARGET ${l})
+          get_target_property(home ${l} SOURCE_DIR)
+          if(home STREQUAL "${CMAKE_SOURCE_DIR}/till/sales_screen")
+            list(APPEND faults "${t} links ${l}")
+          endif()
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "Only the sales screen and the start-up may depend on the sales screen, and till/ticket on "
+                        "common/ alone:\n  ${text}")
+  endif()
+endfunction()

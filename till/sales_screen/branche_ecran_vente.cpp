@@ -1,0 +1,19 @@
+#include "till/sales_screen/branche_ecran_vente.h"
+
+#include <string>
+
+#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
+
+void branche_ecran_vente() {
+  auto& e = ecran_vente::ecran();
+  e.montre = [] { ui::the<formcais1>().show(); };
+  e.sauvegarde_quotidienne = formcais1::sauvegarde_quotidienne;
+  e.programme_touches = [] { ui::the<formcais1>().programme_touches(); };
+  e.signal_no = [] { ui::the<formcais1>().signal_no(); };
+  e.affiche_nom_attente = [](const std::string& nom) { ui::the<formcais1>().libattend.set_caption(nom); };
+  e.affiche_ticket_en_cours = [] { return ui::the<formcais1>().affiche_ticket_en_cours(); };
+  e.affiche_afficheur = [] {
+    if (auto& a = formcais1::services().affiche_afficheur) a();
+  };
+}
