@@ -214,7 +214,6 @@ endfunction()
 # each reads or writes the ticket being rung up through the screen's controls, and leaves this
 # list once the ticket lives in its model. Empty, the rule below holds for every till folder.
 set(CAISSE_ECRAN_VENTE_PERMIS
-  till/article_tools/sorties_rapides.cpp
   till/held_tickets/attente.cpp
   till/held_tickets/commad.cpp
   till/held_tickets/coupure.cpp
@@ -224,24 +223,18 @@ set(CAISSE_ECRAN_VENTE_PERMIS
   till/payment/Form11.cpp
   till/payment/Form14.cpp
   till/payment/afficheur.cpp
-  till/payment/clavier.cpp
   till/payment/client_ticket.cpp
-  till/payment/multiccc.cpp
   till/payment/ouverture_ticket.cpp
   till/payment/paiement_carte.cpp
   till/payment/recu_texte.cpp
   till/payment/reglement.cpp
   till/payment/validation.cpp
-  till/quotes_pressing/devis01.cpp
   till/quotes_pressing/devis_transfert.cpp
   till/restaurant/gere_tables.cpp
   till/sale_entry/bons_caisse.cpp
   till/sale_entry/cartes_caisse.cpp
-  till/sale_entry/clients_caisse.cpp
-  till/sale_entry/codes_caisse.cpp
   till/sale_entry/cuisine_vente.cpp
   till/sale_entry/fidelite_caisse.cpp
-  till/sale_entry/presse.cpp
   till/sale_entry/prix_article.cpp
   till/sale_entry/reserves_ticket.cpp
   till/sale_entry/styles_ligne.cpp
@@ -250,7 +243,6 @@ set(CAISSE_ECRAN_VENTE_PERMIS
   till/sale_entry/vend_article.cpp
   till/sale_entry/vente.cpp
   till/sales_companions/rapattnn.cpp
-  till/sales_companions/vente_depot.cpp
 )
 
 # The till's folders talk one way: the sales screen and the start-up may include any other till

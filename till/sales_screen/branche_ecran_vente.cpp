@@ -16,4 +16,13 @@ void branche_ecran_vente() {
   e.affiche_afficheur = [] {
     if (auto& a = formcais1::services().affiche_afficheur) a();
   };
+  e.affiche_nom_utilisateur = [] { ui::the<formcais1>().affiche_nom_utilisateur(); };
+  e.annule_le_client = [] {
+    if (auto& a = formcais1::voisins().annule_le_client) a();
+  };
+  e.rappelle_ticket_attente = [] { ui::the<formcais1>().rappelle_ticket_attente(); };
+  e.appel_liste_commandes = [] {
+    if (auto& a = formcais1::voisins().appel_liste_commandes) a();
+  };
+  e.rappelle_ticket_journal = [] { ui::the<formcais1>().Image23_Click(); };
 }

@@ -186,6 +186,7 @@
 #include "till/loyalty/selgabo.h"
 #include "till/sales_companions/deta_zones.h"
 #include "till/sales_screen/branche_ecran_vente.h"
+#include "till/sales_screen/clavier.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
 #include "common/vouchers/bonctypf.h"

@@ -23,8 +23,22 @@ struct Ecran {
   std::function<int()> affiche_ticket_en_cours;
   // The customer display's amount, g.montant_affiche.
   std::function<void()> affiche_afficheur;
+  // The user's name after a change of user.
+  std::function<void()> affiche_nom_utilisateur;
+  // The ticket's customer given up: name, account and discount off the screen.
+  std::function<void()> annule_le_client;
+  // The held ticket of the scanned code (g.texte_travail "#TW#" + number) back on the screen.
+  std::function<void()> rappelle_ticket_attente;
+  // The customer orders' list (g.titre_dialogue may name the one to find).
+  std::function<void()> appel_liste_commandes;
+  // The journal's ticket of g.titre_dialogue ("#HAPPTIC#" + number) recalled, as its key does.
+  std::function<void()> rappelle_ticket_journal;
 };
 
 Ecran& ecran();
+
+// True when the screen refuses because a ticket is being rung up (it has said so); false without
+// a sales screen.
+bool ticket_en_cours();
 
 }  // namespace ecran_vente

@@ -9,6 +9,7 @@
 #include "till/payment/reglement.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/clavier.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace reglement {
