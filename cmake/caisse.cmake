@@ -216,11 +216,9 @@ endfunction()
 set(CAISSE_ECRAN_VENTE_PERMIS
   till/held_tickets/attente.cpp
   till/held_tickets/commad.cpp
-  till/held_tickets/coupure.cpp
   till/held_tickets/ecran_modules.cpp
   till/held_tickets/edit_com.cpp
   till/held_tickets/rapatt.cpp
-  till/payment/Form11.cpp
   till/payment/Form14.cpp
   till/payment/afficheur.cpp
   till/payment/client_ticket.cpp
@@ -231,11 +229,9 @@ set(CAISSE_ECRAN_VENTE_PERMIS
   till/payment/validation.cpp
   till/quotes_pressing/devis_transfert.cpp
   till/restaurant/gere_tables.cpp
-  till/sale_entry/bons_caisse.cpp
   till/sale_entry/cartes_caisse.cpp
   till/sale_entry/cuisine_vente.cpp
   till/sale_entry/fidelite_caisse.cpp
-  till/sale_entry/prix_article.cpp
   till/sale_entry/reserves_ticket.cpp
   till/sale_entry/styles_ligne.cpp
   till/sale_entry/ticket_ecran.cpp

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/users/CAISSE_utilisateur.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/ecran_vente.h"
 
@@ -25,4 +26,19 @@ void branche_ecran_vente() {
     if (auto& a = formcais1::voisins().appel_liste_commandes) a();
   };
   e.rappelle_ticket_journal = [] { ui::the<formcais1>().Image23_Click(); };
+  e.calcule_totaux = [] {
+    if (auto& c = formcais1::services().calcule_totaux) c();
+  };
+  e.marque_produit_gratuit = [](bool visible) {
+    ui::Label& marque = ui::the<formcais1>().prdgratuit;
+    if (visible) {
+      marque.set_caption("Produit GRATUIT");
+      formcais1::montre_marque(marque, true);
+    } else {
+      marque.set_visible(false);
+    }
+  };
+  e.produit_gratuit = [] { return ui::the<formcais1>().prdgratuit.visible(); };
+  e.exige_droit = [](int n, const std::string& module) { return CAISSE::exige_droit(ui::the<formcais1>(), n, module); };
+  e.recupere_en_correction = [] { ui::the<formcais1>().recupere_en_correction(); };
 }

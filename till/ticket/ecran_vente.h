@@ -33,6 +33,17 @@ struct Ecran {
   std::function<void()> appel_liste_commandes;
   // The journal's ticket of g.titre_dialogue ("#HAPPTIC#" + number) recalled, as its key does.
   std::function<void()> rappelle_ticket_journal;
+  // The ticket's totals worked out again and shown.
+  std::function<void()> calcule_totaux;
+  // The mark "Produit GRATUIT": shown, hidden, and whether it is shown (the next article sold
+  // free).
+  std::function<void(bool)> marque_produit_gratuit;
+  std::function<bool()> produit_gratuit;
+  // Right n of the user, else the technical password; a refusal is shown on the sales screen and
+  // journalled with `module` (CAISSE::exige_droit).
+  std::function<bool(int n, const std::string& module)> exige_droit;
+  // The journal's ticket handed over for a correction back on the screen.
+  std::function<void()> recupere_en_correction;
 };
 
 Ecran& ecran();
