@@ -115,16 +115,12 @@ function(caisse_includes_matching out pattern)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# The layers: common/ is shared by every program, so nothing under it may include a header of
-# a program's folder (till/, settings/, apps/...) nor link a library built there; the programs
-# reach down through hooks, never the other way. Checked at every configure, so a stray include
-# or link stops the build before it compiles.
-function(caisse_check_common_layer)
-  set(programs till settings printer_setup backup companions apps)
-  list(JOIN programs "|" alternatives)
-  caisse_includes_matching(faults "[\"<](${alternatives})/" common)
+# The direct links of the targets of the folders whose path matches `from` to a library of ours
+# whose folder matches `to`, as "target links library" entries appended to the list `out`.
+function(caisse_links_matching out from to)
+  set(found ${${out}})
   get_property(subdirs DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
-  list(FILTER subdirs INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/common/")
+  list(FILTER subdirs INCLUDE REGEX "${from}")
   foreach(d ${subdirs})
     get_property(targets DIRECTORY ${d} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(t ${targets})
@@ -133,13 +129,25 @@ function(caisse_check_common_layer)
         if(TARGET ${l})
           get_target_property(imported ${l} IMPORTED)
           get_target_property(home ${l} SOURCE_DIR)
-          if(NOT imported AND home MATCHES "^${CMAKE_SOURCE_DIR}/(${alternatives})(/|$)")
-            list(APPEND faults "${t} links ${l}")
+          if(NOT imported AND home MATCHES "${to}")
+            list(APPEND found "${t} links ${l}")
           endif()
         endif()
       endforeach()
     endforeach()
   endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The layers: common/ is shared by every program, so nothing under it may include a header of
+# a program's folder (till/, settings/, apps/...) nor link a library built there; the programs
+# reach down through hooks, never the other way. Checked at every configure, so a stray include
+# or link stops the build before it compiles.
+function(caisse_check_common_layer)
+  set(programs till settings printer_setup backup companions apps)
+  list(JOIN programs "|" alternatives)
+  caisse_includes_matching(faults "[\"<](${alternatives})/" common)
+  caisse_links_matching(faults "^${CMAKE_SOURCE_DIR}/common/" "^${CMAKE_SOURCE_DIR}/(${alternatives})(/|$)")
   if(faults)
     list(JOIN faults "\n  " text)
     message(FATAL_ERROR "common/ must not depend on a program's folder:\n  ${text}")
@@ -210,35 +218,38 @@ function(caisse_check_shared_programs)
   endif()
 endfunction()
 
-# Files outside the sales screen and the start-up that still include a header of the sales screen:
-# each reads or writes the ticket being rung up through the screen's controls, and leaves this
-# list once the ticket lives in its model. Empty, the rule below holds for every till folder.
+# Files outside the sales screen and the start-up that still include its header: each reads or
+# writes the ticket being rung up through the screen's controls (its list `ticket`, the caption
+# of `Label1`, the hidden list `List1`, the paper image, the amount display, the customer's and
+# the held ticket's marks), or defines a screen method that does. A file leaves the list once it
+# takes the ticket from its model; empty, the rule below holds for every till folder.
 set(CAISSE_ECRAN_VENTE_PERMIS
+  # A held, ordered or corrected ticket read into `List1`, the lines of `ticket` read back.
   till/held_tickets/attente.cpp
   till/held_tickets/commad.cpp
   till/held_tickets/ecran_modules.cpp
   till/held_tickets/edit_com.cpp
   till/held_tickets/rapatt.cpp
+  till/sales_companions/rapattnn.cpp
+  till/quotes_pressing/devis_transfert.cpp
+  till/restaurant/gere_tables.cpp
+  # The number in `Label1`, the lines of `ticket`, the paper image and the amount display.
   till/payment/Form14.cpp
   till/payment/afficheur.cpp
-  till/payment/client_ticket.cpp
   till/payment/ouverture_ticket.cpp
   till/payment/paiement_carte.cpp
   till/payment/recu_texte.cpp
   till/payment/reglement.cpp
   till/payment/validation.cpp
-  till/quotes_pressing/devis_transfert.cpp
-  till/restaurant/gere_tables.cpp
   till/sale_entry/cartes_caisse.cpp
   till/sale_entry/cuisine_vente.cpp
-  till/sale_entry/fidelite_caisse.cpp
   till/sale_entry/reserves_ticket.cpp
   till/sale_entry/styles_ligne.cpp
   till/sale_entry/ticket_ecran.cpp
-  till/sale_entry/touches_rapides.cpp
-  till/sale_entry/vend_article.cpp
   till/sale_entry/vente.cpp
-  till/sales_companions/rapattnn.cpp
+  # The marks of the ticket's customer: account, discount, loyalty card.
+  till/payment/client_ticket.cpp
+  till/sale_entry/fidelite_caisse.cpp
 )
 
 # The till's folders talk one way: the sales screen and the start-up may include any other till
@@ -281,26 +292,12 @@ function(caisse_check_till_folders)
       endforeach()
     endforeach()
   endforeach()
-  get_property(subdirs DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
-  list(FILTER subdirs INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/till/")
-  foreach(d ${subdirs})
-    string(REGEX REPLACE "^${CMAKE_SOURCE_DIR}/till/([^/]+).*" "\\1" folder "${d}")
-    if(folder STREQUAL "sales_screen" OR folder STREQUAL "startup" OR folder IN_LIST open_folders)
-      continue()
-    endif()
-    get_property(targets DIRECTORY ${d} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(t ${targets})
-      get_target_property(links ${t} LINK_LIBRARIES)
-      foreach(l ${links})
-        if(TARGET ${l})
-          get_target_property(home ${l} SOURCE_DIR)
-          if(home STREQUAL "${CMAKE_SOURCE_DIR}/till/sales_screen")
-            list(APPEND faults "${t} links ${l}")
-          endif()
-        endif()
-      endforeach()
-    endforeach()
-  endforeach()
+  set(closed ${folders})
+  list(REMOVE_ITEM closed sales_screen startup ${open_folders})
+  if(closed)
+    list(JOIN closed "|" names)
+    caisse_links_matching(faults "^${CMAKE_SOURCE_DIR}/till/(${names})(/|$)" "^${CMAKE_SOURCE_DIR}/till/sales_screen$")
+  endif()
   if(faults)
     list(JOIN faults "\n  " text)
     message(FATAL_ERROR "Only the sales screen and the start-up may depend on the sales screen, and till/ticket on "

@@ -18,12 +18,7 @@ set(cases
 
 set(failed "")
 foreach(c ${cases})
-  string(REPLACE "|" ";" f "${c}")
-  list(LENGTH f n)
-  while(n LESS 6)
-    list(APPEND f "")
-    math(EXPR n "${n} + 1")
-  endwhile()
+  champs_cas("${c}" 6 f)
   list(GET f 0 name)
   list(GET f 1 include_held)
   list(GET f 2 deps_held)

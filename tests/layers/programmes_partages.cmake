@@ -17,12 +17,7 @@ set(cases
 
 set(failed "")
 foreach(c ${cases})
-  string(REPLACE "|" ";" f "${c}")
-  list(LENGTH f n)
-  while(n LESS 7)
-    list(APPEND f "")
-    math(EXPR n "${n} + 1")
-  endwhile()
+  champs_cas("${c}" 7 f)
   list(GET f 0 name)
   list(GET f 1 deps_settings)
   list(GET f 2 deps_printer)

@@ -40,5 +40,18 @@ void branche_ecran_vente() {
   };
   e.produit_gratuit = [] { return ui::the<formcais1>().prdgratuit.visible(); };
   e.exige_droit = [](int n, const std::string& module) { return CAISSE::exige_droit(ui::the<formcais1>(), n, module); };
+  e.prend_marque_cuisine = [] {
+    ui::Label& marque = ui::the<formcais1>().cuisino;
+    const bool montree = marque.visible();
+    marque.set_visible(false);
+    return montree;
+  };
+  e.prend_composant_menu = [] {
+    formcais1& f = ui::the<formcais1>();
+    if (f.composant_menu != -1) return false;
+    f.composant_menu = 0;
+    return true;
+  };
+  e.reprise_depot = [] { return ui::the<formcais1>().reprise_depot != 0; };
   e.recupere_en_correction = [] { ui::the<formcais1>().recupere_en_correction(); };
 }

@@ -36,7 +36,7 @@
 #include "till/day_closure/surtick.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/clavier.h"
-#include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "common/articles/Cb_speciaux.h"
 #include "till/sales_screen/formcais1_controles.h"

@@ -157,7 +157,7 @@
 #include "till/statistics/statmm.h"
 #include "till/statistics/listic2.h"
 #include "till/sale_entry/saipas.h"
-#include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "till/sale_entry/suite_vente.h"
 #include "common/users/ch_utils.h"

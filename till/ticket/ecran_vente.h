@@ -42,6 +42,13 @@ struct Ecran {
   // Right n of the user, else the technical password; a refusal is shown on the sales screen and
   // journalled with `module` (CAISSE::exige_droit).
   std::function<bool(int n, const std::string& module)> exige_droit;
+  // The kitchen mark ("no kitchen order for the next line"): whether it was shown; it is taken
+  // off.
+  std::function<bool()> prend_marque_cuisine;
+  // The next line is a menu component: whether it was announced; the announcement is spent.
+  std::function<bool()> prend_composant_menu;
+  // A dry-cleaning deposit is being taken back to the till.
+  std::function<bool()> reprise_depot;
   // The journal's ticket handed over for a correction back on the screen.
   std::function<void()> recupere_en_correction;
 };
