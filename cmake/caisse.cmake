@@ -115,16 +115,12 @@ function(caisse_includes_matching out pattern)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# The layers: common/ is shared by every program, so nothing under it may include a header of
-# a program's folder (till/, settings/, apps/...) nor link a library built there; the programs
-# reach down through hooks, never the other way. Checked at every configure, so a stray include
-# or link stops the build before it compiles.
-function(caisse_check_common_layer)
-  set(programs till settings printer_setup backup companions apps)
-  list(JOIN programs "|" alternatives)
-  caisse_includes_matching(faults "[\"<](${alternatives})/" common)
+# The direct links of the targets of the folders whose path matches `from` to a library of ours
+# whose folder matches `to`, as "target links library" entries appended to the list `out`.
+function(caisse_links_matching out from to)
+  set(found ${${out}})
   get_property(subdirs DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
-  list(FILTER subdirs INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/common/")
+  list(FILTER subdirs INCLUDE REGEX "${from}")
   foreach(d ${subdirs})
     get_property(targets DIRECTORY ${d} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(t ${targets})
@@ -133,13 +129,25 @@ function(caisse_check_common_layer)
         if(TARGET ${l})
           get_target_property(imported ${l} IMPORTED)
           get_target_property(home ${l} SOURCE_DIR)
-          if(NOT imported AND home MATCHES "^${CMAKE_SOURCE_DIR}/(${alternatives})(/|$)")
-            list(APPEND faults "${t} links ${l}")
+          if(NOT imported AND home MATCHES "${to}")
+            list(APPEND found "${t} links ${l}")
           endif()
         endif()
       endforeach()
     endforeach()
   endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The layers: common/ is shared by every program, so nothing under it may include a header of
+# a program's folder (till/, settings/, apps/...) nor link a library built there; the programs
+# reach down through hooks, never the other way. Checked at every configure, so a stray include
+# or link stops the build before it compiles.
+function(caisse_check_common_layer)
+  set(programs till settings printer_setup backup companions apps)
+  list(JOIN programs "|" alternatives)
+  caisse_includes_matching(faults "[\"<](${alternatives})/" common)
+  caisse_links_matching(faults "^${CMAKE_SOURCE_DIR}/common/" "^${CMAKE_SOURCE_DIR}/(${alternatives})(/|$)")
   if(faults)
     list(JOIN faults "\n  " text)
     message(FATAL_ERROR "common/ must not depend on a program's folder:\n  ${text}")
@@ -207,5 +215,92 @@ function(caisse_check_shared_programs)
     list(JOIN faults "\n  " text)
     message(FATAL_ERROR "The settings program and the printer tool must not depend on the sales screen, "
                         "the sale entry, the payment or the held tickets:\n  ${text}")
+  endif()
+endfunction()
+
+# Files outside the sales screen and the start-up that still include its header: each reads or
+# writes the ticket being rung up through the screen's controls (its list `ticket`, the caption
+# of `Label1`, the hidden list `List1`, the paper image, the amount display, the customer's and
+# the held ticket's marks), or defines a screen method that does. A file leaves the list once it
+# takes the ticket from its model; empty, the rule below holds for every till folder.
+set(CAISSE_ECRAN_VENTE_PERMIS
+  # A held, ordered or corrected ticket read into `List1`, the lines of `ticket` read back.
+  till/held_tickets/attente.cpp
+  till/held_tickets/commad.cpp
+  till/held_tickets/ecran_modules.cpp
+  till/held_tickets/edit_com.cpp
+  till/held_tickets/rapatt.cpp
+  till/sales_companions/rapattnn.cpp
+  till/quotes_pressing/devis_transfert.cpp
+  till/restaurant/gere_tables.cpp
+  # The number in `Label1`, the lines of `ticket`, the paper image and the amount display.
+  till/payment/Form14.cpp
+  till/payment/afficheur.cpp
+  till/payment/ouverture_ticket.cpp
+  till/payment/paiement_carte.cpp
+  till/payment/recu_texte.cpp
+  till/payment/reglement.cpp
+  till/payment/validation.cpp
+  till/sale_entry/cartes_caisse.cpp
+  till/sale_entry/cuisine_vente.cpp
+  till/sale_entry/reserves_ticket.cpp
+  till/sale_entry/styles_ligne.cpp
+  till/sale_entry/ticket_ecran.cpp
+  till/sale_entry/vente.cpp
+  # The marks of the ticket's customer: account, discount, loyalty card.
+  till/payment/client_ticket.cpp
+  till/sale_entry/fidelite_caisse.cpp
+)
+
+# The till's folders talk one way: the sales screen and the start-up may include any other till
+# folder, no other folder includes a header of the sales screen (the files of the list above
+# excepted) nor links its library unless one of its files is in the list, and
+# till/ticket includes common/ alone. Checked at every configure, each fault with the include line
+# and, when the sales screen includes that folder back, the loop it makes.
+function(caisse_check_till_folders)
+  set(faults "")
+  set(open_folders "")
+  file(GLOB folders LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/till ${CMAKE_SOURCE_DIR}/till/*)
+  foreach(folder ${folders})
+    if(folder STREQUAL "sales_screen" OR folder STREQUAL "startup" OR NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/till/${folder})
+      continue()
+    endif()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/till/${folder}/*.h ${CMAKE_SOURCE_DIR}/till/${folder}/*.cpp)
+    set(back "")
+    caisse_includes_matching(back "[\"<]till/${folder}/" till/sales_screen)
+    foreach(f ${files})
+      file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR} ${f})
+      file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
+      foreach(line ${lines})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" included "${line}")
+        if(folder STREQUAL "ticket" AND included MATCHES "^(till|platform|settings|printer_setup|backup|companions|apps)/"
+           AND NOT included MATCHES "^till/ticket/")
+          list(APPEND faults "${r}: ${line} (till/ticket includes common/ alone)")
+        endif()
+        if(NOT included MATCHES "^till/sales_screen/")
+          continue()
+        endif()
+        if(r IN_LIST CAISSE_ECRAN_VENTE_PERMIS)
+          list(APPEND open_folders ${folder})
+          continue()
+        endif()
+        set(loop "")
+        if(back)
+          set(loop " (till/${folder} -> till/sales_screen -> till/${folder})")
+        endif()
+        list(APPEND faults "${r}: ${line}${loop}")
+      endforeach()
+    endforeach()
+  endforeach()
+  set(closed ${folders})
+  list(REMOVE_ITEM closed sales_screen startup ${open_folders})
+  if(closed)
+    list(JOIN closed "|" names)
+    caisse_links_matching(faults "^${CMAKE_SOURCE_DIR}/till/(${names})(/|$)" "^${CMAKE_SOURCE_DIR}/till/sales_screen$")
+  endif()
+  if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "Only the sales screen and the start-up may depend on the sales screen, and till/ticket on "
+                        "common/ alone:\n  ${text}")
   endif()
 endfunction()

@@ -13,7 +13,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "tests/held_tickets/fixture.h"
 #include "till/held_tickets/edit_com.h"
-#include "till/held_tickets/formcais1_commande.h"
+#include "till/sales_screen/formcais1_commande.h"
 
 namespace {
 

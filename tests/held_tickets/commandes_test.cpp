@@ -11,7 +11,7 @@
 #include "common/stores/reparation.h"
 #include "tests/held_tickets/fixture.h"
 #include "till/held_tickets/ecran_modules.h"
-#include "till/held_tickets/formcais1_commande.h"
+#include "till/sales_screen/formcais1_commande.h"
 
 namespace {
 

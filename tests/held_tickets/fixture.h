@@ -21,6 +21,7 @@
 #include "tests/payment/lignes.h"
 #include "tests/support/tempdir.h"
 #include "till/sale_entry/vente.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 
 class EcranCaisse : public ::testing::Test {
@@ -35,6 +36,7 @@ class EcranCaisse : public ::testing::Test {
   std::function<void()> pendant_message;  // runs while a message box is open, before its answer
 
   void SetUp() override {
+    branche_ecran_vente();
     host->respond("form97", [this](ui::Driver& m) {
       messages.push_back(g.msg_texte);
       if (pendant_message) pendant_message();

@@ -12,7 +12,7 @@
 #include "fixture.h"
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
-#include "till/payment/multiccc.h"
+#include "till/sales_screen/multiccc.h"
 
 namespace {
 

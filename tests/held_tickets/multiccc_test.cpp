@@ -5,7 +5,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "fixture.h"
 #include "till/held_tickets/attente.h"
-#include "till/payment/multiccc.h"
+#include "till/sales_screen/multiccc.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #   cmake -DCAISSE_SOURCE_DIR=<repo> -DWORK_DIR=<scratch folder> -P programmes_partages.cmake
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/configure_arbre.cmake)
 
 # Each case: name | DEPS of settings_shell | DEPS of printer_setup | DEPS of till_day_closure |
 # include line of settings/shell/shell.cpp | include line of printer_setup/outil.cpp | expected
@@ -16,12 +17,7 @@ set(cases
 
 set(failed "")
 foreach(c ${cases})
-  string(REPLACE "|" ";" f "${c}")
-  list(LENGTH f n)
-  while(n LESS 7)
-    list(APPEND f "")
-    math(EXPR n "${n} + 1")
-  endwhile()
+  champs_cas("${c}" 7 f)
   list(GET f 0 name)
   list(GET f 1 deps_settings)
   list(GET f 2 deps_printer)
@@ -58,23 +54,7 @@ foreach(c ${cases})
   file(WRITE ${src}/apps/Quarnet/CMakeLists.txt "caisse_program(Quarnet SOURCES main.cpp DEPS settings_shell)\n")
   file(WRITE ${src}/apps/qzi_serie/main.cpp "int main() { return 0; }\n")
   file(WRITE ${src}/apps/qzi_serie/CMakeLists.txt "caisse_program(qzi_serie SOURCES main.cpp DEPS printer_setup)\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${src} -B ${WORK_DIR}/${name}/build
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(text "${out}${err}")
-  if(expected STREQUAL "")
-    if(NOT result EQUAL 0)
-      list(APPEND failed "${name}: the configure step failed:\n${text}")
-    endif()
-  else()
-    if(result EQUAL 0)
-      list(APPEND failed "${name}: the configure step succeeded")
-    endif()
-    foreach(line ${expected})
-      if(NOT text MATCHES "${line}")
-        list(APPEND failed "${name}: no line matching '${line}' in:\n${text}")
-      endif()
-    endforeach()
-  endif()
+  configure_arbre(${name} ${src} ${WORK_DIR}/${name}/build "${expected}" failed)
 endforeach()
 if(failed)
   list(JOIN failed "\n" text)

@@ -10,6 +10,7 @@
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 #include "till/payment/Form11.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace {
@@ -26,6 +27,7 @@ class Remises : public ::testing::Test {
   std::deque<std::string> reponses;
 
   void SetUp() override {
+    branche_ecran_vente();
     host->respond("form97", [this](ui::Driver& m) {
       messages.push_back(g.msg_texte);
       if (!reponses.empty()) {

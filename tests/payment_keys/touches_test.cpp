@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "till/payment/reglement.h"
+#include "till/sales_screen/clavier.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "till/quotes_pressing/devis_transfert.h"
 #include "till/quotes_pressing/devismenu.h"
 #include "till/quotes_pressing/devismod.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace {
@@ -52,6 +53,7 @@ class Devis : public ::testing::Test {
   dates::DateTime maintenant{{2024, 3, 5}, 10, 15, 0};
 
   void SetUp() override {
+    branche_ecran_vente();
     g = Globals{};
     g.chemin_donnees = donnees.path();
     g.chemin_programme = programme.path();

@@ -23,6 +23,7 @@
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
 #include "till/sale_entry/vente.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 
 struct Article {
@@ -56,6 +57,7 @@ class VenteTest : public ::testing::Test {
   int nb_articles = 0;
 
   void SetUp() override {
+    branche_ecran_vente();
     g = Globals{};
     g.chemin_programme = prog.path();
     g.chemin_donnees = donnees.path();

@@ -8,7 +8,7 @@
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/bbignote.h"
 #include "fixture.h"
-#include "till/held_tickets/formcais1_commande.h"
+#include "till/sales_screen/formcais1_commande.h"
 #include "till/sale_entry/suite_vente.h"
 
 namespace {

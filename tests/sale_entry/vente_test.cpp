@@ -8,7 +8,7 @@
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAISSE.h"
 #include "fixture.h"
-#include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/touches_rapides.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "common/users/codes.h"
 #include "till/payment/client_ticket.h"
 #include "till/payment/reglement.h"
+#include "till/sales_screen/clavier.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "till/payment/reglement.h"
+#include "till/sales_screen/clavier.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/peripherals/icc.h"
 #include "common/setup/qzcoo.h"
 #include "platform/picture/picture.h"
-#include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "platform/picture/picture.h"
-#include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/touches_rapides.h"
 
 namespace {
 

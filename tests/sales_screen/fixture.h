@@ -24,6 +24,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/form2.h"
 
@@ -59,6 +60,7 @@ class EcranVente : public ::testing::Test {
                           !static_cast<ui::TextBox&>(d.control("Text2")).password_char().empty()});
       reponse(d);
     }, -1);
+    branche_ecran_vente();
     formcais1::services() = {
         [this] { appels.push_back("analyse:" + g.saisie); },
         [this] { appels.push_back("totaux"); },

@@ -24,7 +24,7 @@
 #include "common/users/utilisateurs.h"
 #include "till/look_and_setup/ges_touc.h"
 #include "till/sale_entry/saipas.h"
-#include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/touches_rapides.h"
 #include "till/article_tools/ch_utils2.h"
 #include "fixture.h"
 

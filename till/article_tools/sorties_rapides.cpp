@@ -12,7 +12,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/article_tools/sortis.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace sorties_rapides {
 
@@ -25,7 +25,7 @@ enum class Sortie { faite, emplacement_annule, quantite_nulle, echec };
 // Right 9; a refusal shows the sales screen's refusal signal.
 bool autorise_sortie() {
   if (CAISSE::droit_utilisateur(9) != 0) return true;
-  ui::the<formcais1>().signal_no();
+  if (auto& s = ecran_vente::ecran().signal_no) s();
   return false;
 }
 

@@ -30,7 +30,7 @@
 #include "till/rentals/locamodu.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/reserves_ticket.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace coupure {
 
@@ -243,7 +243,7 @@ void offre_ticket_suivant() {
     for (const std::string& l : recupere) liste.add_item(l);
     g.texte_travail.clear();
     CAISSE::montre_ecran_enregistre("editick");
-    if (g.texte_travail == "OK") ui::the<formcais1>().recupere_en_correction();
+    if (auto& r = ecran_vente::ecran().recupere_en_correction; r && g.texte_travail == "OK") r();
     return;
   }
 }

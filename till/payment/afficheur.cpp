@@ -115,5 +115,3 @@ void affiche_afficheur() {
 }
 
 }  // namespace reglement
-
-void formcais1::affiche_afficheur() { reglement::affiche_afficheur(); }

@@ -17,6 +17,7 @@
 #include "common/stores/m_switchi.h"
 #include "till/customer_file/ccli.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace client_ticket {
 
@@ -237,7 +238,7 @@ void choisit_client() {
   if (commandes) {
     if (auto& a = formcais1::voisins().appel_liste_commandes) a();
   }
-  ui::the<formcais1>().show();
+  if (auto& m = ecran_vente::ecran().montre) m();
 }
 
 }  // namespace client_ticket

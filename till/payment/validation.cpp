@@ -446,5 +446,3 @@ void valide_ticket() {
 bool validation_en_echec() { return en_echec; }
 
 }  // namespace reglement
-
-void formcais1::valide_ticket() { reglement::valide_ticket(); }

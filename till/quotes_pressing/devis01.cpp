@@ -27,7 +27,7 @@
 #include "platform/ui/pointers.h"
 #include "till/quotes_pressing/devis_transfert.h"
 #include "till/quotes_pressing/devismod.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace {
 
@@ -418,7 +418,7 @@ std::vector<std::string> devis01::textes_transfert(long numero) const {
 void devis01::transforme_en_ticket() {
   if (tes_ttt() == -1) return;
   // A recall over a ticket in progress is refused: the quote would stay invoiced for nothing.
-  if (ui::the<formcais1>().affiche_ticket_en_cours() == -1) return;
+  if (ecran_vente::ticket_en_cours()) return;
   g.msg_texte = "Confirmer la transformation en ticket/Facture ?";
   ui::the<doubleoui>().show_modal();
   if (g.msg_texte != "OUI") return;

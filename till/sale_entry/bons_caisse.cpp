@@ -20,7 +20,7 @@
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
@@ -123,8 +123,8 @@ void ligne_libre_bons_caisse(double montant, char lettre) {
   g.total_ticket = money::round(g.total_ticket + montant, CAISSE::decimales_format(g.format_montant));
   g.montant_affiche = formate_montant(montant, g.format_montant);
   g.saisie = g.montant_affiche;
-  if (formcais1::services().affiche_afficheur) formcais1::services().affiche_afficheur();
-  if (formcais1::services().calcule_totaux) formcais1::services().calcule_totaux();
+  if (auto& a = ecran_vente::ecran().affiche_afficheur) a();
+  if (auto& c = ecran_vente::ecran().calcule_totaux) c();
   g.saisie.clear();
 }
 
@@ -168,9 +168,7 @@ bool coupon() {
         return true;
       }
       note_bons_caisse(r, reserves_ticket::nombre_lignes_ticket());
-      formcais1& ecran = ui::the<formcais1>();
-      ecran.prdgratuit.set_caption("Produit GRATUIT");
-      formcais1::montre_marque(ecran.prdgratuit, true);
+      if (auto& m = ecran_vente::ecran().marque_produit_gratuit) m(true);
       continue;
     }
     if (offre == txt::left(Module7::code_bon_achat, 13)) {

@@ -13,7 +13,7 @@
 #include "till/customer_file/ccli.h"
 #include "till/customer_tools/verifoto.h"
 #include "till/sale_entry/vente.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
@@ -31,7 +31,7 @@ void badge_invalide() { boite_message::message("Badge invalide !"); }
 void rend_utilisateur_courant(int u) {
   g.utilisateur_courant = u;
   CAISSE::change_utilisateur();
-  ui::the<formcais1>().affiche_nom_utilisateur();
+  if (auto& a = ecran_vente::ecran().affiche_nom_utilisateur) a();
 }
 
 // With switch 65 the holder of a card is checked on the photo first.
@@ -51,7 +51,7 @@ void carte_client_indexee(int32_t n) {
     attache_client(n);
   } else {
     g.rang_client_ticket = 0;
-    if (auto& annule = formcais1::voisins().annule_le_client) annule();
+    if (auto& annule = ecran_vente::ecran().annule_le_client) annule();
   }
 }
 

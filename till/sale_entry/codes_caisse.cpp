@@ -8,7 +8,7 @@
 #include "common/framework/form97.h"
 #include "common/stores/m_switchi.h"
 #include "till/sale_entry/vente.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
@@ -30,27 +30,25 @@ bool etiquette_rayon() {
 bool ticket_attente() {
   if (!prefixe_codes_caisse(g.prefixe_cb_2060)) return false;
   g.texte_travail = "#TW#" + txt::mid(g.saisie, 6, 7);
-  ui::the<formcais1>().rappelle_ticket_attente();
+  if (auto& r = ecran_vente::ecran().rappelle_ticket_attente) r();
   return true;
 }
 
 bool commande_code() {
   if (txt::len(g.saisie) != 13 || !prefixe_codes_caisse(g.prefixe_cb_commande)) return false;
-  formcais1& f = ui::the<formcais1>();
-  if (f.affiche_ticket_en_cours() == -1) return true;
+  if (ecran_vente::ticket_en_cours()) return true;
   g.titre_dialogue = "#RECH#" + g.saisie;
   g.saisie.clear();
-  if (formcais1::voisins().appel_liste_commandes) formcais1::voisins().appel_liste_commandes();
+  if (auto& a = ecran_vente::ecran().appel_liste_commandes) a();
   return true;
 }
 
 bool ticket_code() {
   if (txt::len(g.saisie) != 13 || !prefixe_codes_caisse(g.prefixe_cb_2040)) return false;
-  formcais1& f = ui::the<formcais1>();
-  if (f.affiche_ticket_en_cours() == -1) return true;
+  if (ecran_vente::ticket_en_cours()) return true;
   g.titre_dialogue = "#HAPPTIC#" + txt::mid(g.saisie, 5, 8);
   g.saisie.clear();
-  f.Image23_Click();
+  if (auto& r = ecran_vente::ecran().rappelle_ticket_journal) r();
   return true;
 }
 

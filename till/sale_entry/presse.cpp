@@ -13,7 +13,7 @@
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sale_entry/vente_interne.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
@@ -68,7 +68,7 @@ bool ligne_prix_code(const std::string& designation, double prix_unitaire, const
   g.code_famille_ligne.clear();
   g.total_ticket = money::round(g.total_ticket + txt::val(m.texte), decimales);
   g.montant_affiche = txt::trim(m.colonne);
-  if (formcais1::services().affiche_afficheur) formcais1::services().affiche_afficheur();
+  if (auto& a = ecran_vente::ecran().affiche_afficheur) a();
   g.saisie.clear();
   g.libelle_ligne = libelle;
   return true;

@@ -10,7 +10,7 @@
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/article_tools/chtardii.h"
 #include "till/sale_entry/clav_num.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
@@ -70,8 +70,9 @@ bool tarifs_article(VenteEnCours& v) {
 
 // A refund takes money out of the drawer: it asks the right of the cash outs.
 bool montant_remboursement(VenteEnCours&) {
-  if (!CAISSE::exige_droit(ui::the<formcais1>(), 2, "Remboursement " + txt::trim(g.fiche_article.designation)))
-    return false;
+  // Without a sales screen to show the refusal, no refund.
+  const auto& exige_droit = ecran_vente::ecran().exige_droit;
+  if (!exige_droit || !exige_droit(2, "Remboursement " + txt::trim(g.fiche_article.designation))) return false;
   g.msg_texte =
       "Entrez le montant du remboursement, choisissez la famille. (Le montant sera enregistré en négatif dans "
       "la caisse)";
@@ -94,13 +95,13 @@ void demande_prix() {
 }
 
 bool prix_et_remise_par_defaut(VenteEnCours& v) {
-  formcais1& f = ui::the<formcais1>();
+  const ecran_vente::Ecran& e = ecran_vente::ecran();
   v.texte_remise_montant.clear();
   v.texte_remise_taux.clear();
   v.texte_remise_soit.clear();
   if (m_switchi::lit_switch(45) == 0 && g.fiche_article.prix_vente == 0 && g.prix_impose != -999999) demande_prix();
-  if (f.prdgratuit.visible()) {
-    f.prdgratuit.set_visible(false);
+  if (e.produit_gratuit && e.produit_gratuit()) {
+    e.marque_produit_gratuit(false);
     g.fiche_article.prix_vente = 0;
   }
   if (txt::mid(g.fiche_note.zone_options, 11, 1) == "1" || g.remise_client == 0) return true;

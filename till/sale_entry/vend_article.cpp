@@ -22,7 +22,7 @@
 #include "till/sale_entry/vente.h"
 #include "till/sale_entry/suite_vente.h"
 #include "till/sale_entry/vente_interne.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
@@ -104,11 +104,11 @@ bool questions(VenteEnCours& v) {
             "La référence de cet article ne permet pas de suivre ses billets : vente impossible !"))
     return false;
   pas([&] {
-    formcais1& f = ui::the<formcais1>();
+    const auto& prend_marque = ecran_vente::ecran().prend_marque_cuisine;
+    const bool marque = prend_marque && prend_marque();
     const bool genre = unite_est(v, "Ticket") || unite_est(v, "Commen") || unite_est(v, "Choix ") ||
                        unite_est(v, "Prépa ");
-    v.cuisine = genre && g.mode_vente_rapide == 1 && !f.cuisino.visible() && m_switchi::lit_switch(209) == 0;
-    f.cuisino.set_visible(false);
+    v.cuisine = genre && g.mode_vente_rapide == 1 && !marque && m_switchi::lit_switch(209) == 0;
   });
   if (g.mode_commande == 0) {
     if (ext(200, 1) == "1" && !demande(r.pesee, v)) return false;
@@ -169,7 +169,6 @@ void suffixe_prix(const VenteEnCours& v) {
 // Step 18 with its building: amount, sign, family and tax, then the item line. Returns the
 // 8-character amount and leaves the 20-character label in `libelle`.
 ligne_ticket::Montant ligne_article(VenteEnCours& v, std::string& libelle) {
-  formcais1& f = ui::the<formcais1>();
   const double prix = g.fiche_article.prix_vente;
   const ligne_ticket::Montant m = ligne_ticket::colonne_montant(prix * v.quantite);
   g.montant_affiche = m.texte;
@@ -195,10 +194,8 @@ ligne_ticket::Montant ligne_article(VenteEnCours& v, std::string& libelle) {
   }
   libelle = txt::pad_right(nom, 20);
   std::string ligne = libelle + m.signe + m.colonne + " " + lettre + std::string(10, ' ');
-  if (f.composant_menu == -1) {
+  if (auto& composant = ecran_vente::ecran().prend_composant_menu; composant && composant())
     ligne = "-" + txt::left(ligne, 19) + std::string(10, ' ') + txt::mid(ligne, 31);
-    f.composant_menu = 0;
-  }
   ligne = txt::pad_right(ligne + ligne_ticket::zone_detail(montant(prix), formate_montant(v.quantite, g.format_prix_unitaire),
                                                           g.fiche_article.reference, "   ", g.marque_remise_ligne),
                          ligne_ticket::largeur_ligne_article);
@@ -224,12 +221,12 @@ ligne_ticket::Montant ligne_article(VenteEnCours& v, std::string& libelle) {
 // Steps 19 to 25 for the line built: its extras, the append, the total and the display.
 void ajoute_et_compte(VenteEnCours& v, const ligne_ticket::Montant& m) {
   const Relais& r = relais();
-  formcais1& f = ui::the<formcais1>();
+  const auto& reprise_depot = ecran_vente::ecran().reprise_depot;
   if (g.mode_commande == 0) {
     fait(r.criteres, v);
     if (!v.reponses_criteres.empty()) g.ligne_en_cours = ligne_ticket::ajoute_tag(g.ligne_en_cours, v.reponses_criteres, 0);
   }
-  if (txt::left(v.unite, 5) == "Dépôt" && g.depot_pressing_ouvert == -1 && f.reprise_depot == 0)
+  if (txt::left(v.unite, 5) == "Dépôt" && g.depot_pressing_ouvert == -1 && !(reprise_depot && reprise_depot()))
     fait(r.depot_pressing, v);
   fait(r.textes_imprimes, v);
   if (sw(77)) pas([&] { textes_remise(v); });
@@ -251,7 +248,7 @@ void ajoute_et_compte(VenteEnCours& v, const ligne_ticket::Montant& m) {
     g.total_ticket =
         money::round(g.total_ticket + txt::val(signe_montant), CAISSE::decimales_format(g.format_montant));
     g.montant_affiche = txt::trim(m.colonne);
-    if (formcais1::services().affiche_afficheur) formcais1::services().affiche_afficheur();
+    if (auto& a = ecran_vente::ecran().affiche_afficheur) a();
     g.saisie.clear();
   });
   pas([&] {

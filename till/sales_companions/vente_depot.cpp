@@ -14,7 +14,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente_depot {
 
@@ -124,7 +124,7 @@ void valide_vente_depot() {
   g.quantite_saisie = 0;
   g.total_ticket = money::round(g.total_ticket + txt::val(m.texte), decimales);
   g.montant_affiche = txt::trim(m.colonne);
-  if (auto& afficheur = formcais1::services().affiche_afficheur) afficheur();
+  if (auto& afficheur = ecran_vente::ecran().affiche_afficheur) afficheur();
   g.libelle_ligne = txt::pad_right(libelle, 20);
 
   if (prix_achat != 0) {

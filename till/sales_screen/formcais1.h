@@ -216,7 +216,7 @@ class formcais1 : public ui::Form {
   void recupere_resto();
   // --- end of held tickets ---
 
-  // --- Customer orders (defined in till/held_tickets/formcais1_commande.cpp) ---
+  // --- Customer orders (defined in till/sales_screen/formcais1_commande.cpp) ---
   // Opens a new order: the customer dialog unless switch 36, the order payment bar, the next
   // order number and the header lines. An empty customer name opens nothing.
   void ouvre_commande();
@@ -224,7 +224,7 @@ class formcais1 : public ui::Form {
   void envoi_sur_ticket(const std::string& texte);
   // The text cut or blank-padded to 33 characters, then "  {NO}" (a line that is no sale).
   static std::string formno(const std::string& texte);
-  // (till/held_tickets/formcais1_enregistre_commande.cpp) Records the order on screen in the
+  // (till/sales_screen/formcais1_enregistre_commande.cpp) Records the order on screen in the
   // station's order file and prints its documents; true once every text is written. A zero total
   // or a failed write says so and keeps the order on screen (what was written is withdrawn).
   bool ajoute_liste_commande();
@@ -293,7 +293,7 @@ class formcais1 : public ui::Form {
   std::string avertiss(int n);
   // The provisional recap of the ticket in progress on the receipt printer; nothing recorded.
   void imprime_ticket_prov();
-  // Dry-cleaning deposits (till/held_tickets/formcais1_pressing.cpp). Opening: order mode, the
+  // Dry-cleaning deposits (till/sales_screen/formcais1_pressing.cpp). Opening: order mode, the
   // deposit number from the shared counter, its header lines. Recording: the customer lines, the
   // items into the month's deposits file, the slips; false, said in French, when the items
   // could not be written (the deposit stays on screen). Immediate cashing: the items of the

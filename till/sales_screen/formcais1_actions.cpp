@@ -36,7 +36,7 @@
 #include "till/held_tickets/secoupure.h"
 #include "till/rentals/locamodu.h"
 #include "till/payment/ouverture_ticket.h"
-#include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/form2.h"

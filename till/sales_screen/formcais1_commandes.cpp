@@ -14,7 +14,7 @@
 #include "platform/sys/sys.h"
 #include "till/held_tickets/ecran_modules.h"
 #include "till/held_tickets/fidelite_immediate.h"
-#include "till/payment/multiccc.h"
+#include "till/sales_screen/multiccc.h"
 #include "till/payment/reglement.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"

@@ -19,7 +19,7 @@
 #include "till/day_closure/cloture_jour.h"
 #include "till/day_closure/recap_jour_a4.h"
 #include "till/journals/reglement_ticket.h"
-#include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/touches_rapides.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/form2.h"
 

@@ -21,7 +21,7 @@
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
-#include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 

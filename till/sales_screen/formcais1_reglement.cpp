@@ -420,3 +420,7 @@ void formcais1::calcule_rendu_monnaie() {
   g.montant_affiche = a_droite(montant(difference), 9);
   services().affiche_afficheur();
 }
+
+void formcais1::affiche_afficheur() { reglement::affiche_afficheur(); }
+
+void formcais1::valide_ticket() { reglement::valide_ticket(); }

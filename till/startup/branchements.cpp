@@ -157,7 +157,7 @@
 #include "till/statistics/statmm.h"
 #include "till/statistics/listic2.h"
 #include "till/sale_entry/saipas.h"
-#include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "till/sale_entry/suite_vente.h"
 #include "common/users/ch_utils.h"
@@ -185,6 +185,8 @@
 #include "till/loyalty/ptscado.h"
 #include "till/loyalty/selgabo.h"
 #include "till/sales_companions/deta_zones.h"
+#include "till/sales_screen/branche_ecran_vente.h"
+#include "till/sales_screen/clavier.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/Form16.h"
 #include "common/vouchers/bonctypf.h"
@@ -203,7 +205,7 @@
 #include "common/orders/comman_enc.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/edit_com.h"
-#include "till/held_tickets/formcais1_commande.h"
+#include "till/sales_screen/formcais1_commande.h"
 #include "till/held_tickets/editick.h"
 #include "till/held_tickets/rapatt.h"
 #include "till/sales_companions/rapattnn.h"
@@ -237,6 +239,7 @@ void vers_icc(const std::string& controle, int index, const pic::Picture& image)
 
 void branche_services() {
   ports_serie::branche();
+  branche_ecran_vente();
   auto& s = CAISSE::services_session();
   s.ferme_fichiers = ferme_fichiers;
   s.ouvre_index_cles = [] { X_CAIS_22::ouvre_index(); };

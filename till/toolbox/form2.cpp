@@ -22,7 +22,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 #include "till/toolbox/favoris.h"
 
 namespace {
@@ -107,9 +107,15 @@ constexpr const char* kCompos = "009:123:Compos";
 // Milliseconds between handing a module code's screen back and unloading the toolbox.
 constexpr int kDelaiDechargement = 500;
 
+void montre_ecran_vente() {
+  if (auto& m = ecran_vente::ecran().montre) m();
+}
+
 // The sales screen's routine asks, sends request 6061 and ends the till (the program's loop stops
 // on fin_programme::demande(), menu and all).
-void programme_touches() { ui::the<formcais1>().programme_touches(); }
+void programme_touches() {
+  if (auto& p = ecran_vente::ecran().programme_touches) p();
+}
 
 bool question(const std::string& texte) {
   message(texte, 4);
@@ -193,7 +199,7 @@ void form2::activate() {
   if (!rend_la_main_) return;
   rend_la_main_ = false;
   hide();
-  ui::the<formcais1>().show();
+  montre_ecran_vente();
   Timer1.set_interval(kDelaiDechargement);
 }
 
@@ -423,7 +429,7 @@ void form2::bouton(int i) {
   switch (i) {
     case 0:
       unload();
-      ui::the<formcais1>().show();
+      montre_ecran_vente();
       break;
     case 1:
       quitte_outils();
@@ -453,7 +459,7 @@ bool form2::confirme_export_ecritures() {
 }
 
 void form2::quitte_outils() {
-  formcais1::sauvegarde_quotidienne();
+  if (auto& s = ecran_vente::ecran().sauvegarde_quotidienne) s();
   fin_programme::termine();
   unload();
 }

@@ -13,7 +13,7 @@
 #include "common/users/codes.h"
 #include "common/users/utilisateurs.h"
 #include "till/held_tickets/attente.h"
-#include "till/payment/multiccc.h"
+#include "till/sales_screen/multiccc.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sales_screen/formcais1.h"
 

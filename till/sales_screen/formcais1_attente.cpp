@@ -22,7 +22,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/held_tickets/attente.h"
-#include "till/held_tickets/formcais1_lecture.h"
+#include "till/sales_screen/formcais1_lecture.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/sale_entry/vente.h"

@@ -8,7 +8,8 @@
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
 #include "till/sale_entry/ligne_ticket.h"
-#include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/touches_rapides.h"
+#include "till/sales_screen/clavier.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace reglement {

@@ -1,5 +1,5 @@
 // The opening of a customer order on the sales screen and its header lines.
-#include "till/held_tickets/formcais1_commande.h"
+#include "till/sales_screen/formcais1_commande.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "till/payment/multiccc.h"
+#include "till/sales_screen/multiccc.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "till/sale_entry/touches_rapides.h"
+#include "till/sales_screen/touches_rapides.h"
 
 #include <cstdio>
 

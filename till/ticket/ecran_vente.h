@@ -1,0 +1,62 @@
+// The sales screen as the till's units see it: the few steps of its own that they call, without
+// its header. The till's start-up fills the table (branche_ecran_vente); a step left
+// empty, as in a test that shows no sales screen, does nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ecran_vente {
+
+struct Ecran {
+  // The sales screen in front again, loaded if it was not.
+  std::function<void()> montre;
+  // The screen's daily backup request, as on leaving the till.
+  std::function<void()> sauvegarde_quotidienne;
+  // The key programming routine: asks, sends request 6061 and ends the till.
+  std::function<void()> programme_touches;
+  // The refusal beep and flash of the entry.
+  std::function<void()> signal_no;
+  // The name a held ticket was recalled under, shown on the screen.
+  std::function<void(const std::string&)> affiche_nom_attente;
+  // The screen's check that no ticket is being rung up: -1 when one is (it says so).
+  std::function<int()> affiche_ticket_en_cours;
+  // The customer display's amount, g.montant_affiche.
+  std::function<void()> affiche_afficheur;
+  // The user's name after a change of user.
+  std::function<void()> affiche_nom_utilisateur;
+  // The ticket's customer given up: name, account and discount off the screen.
+  std::function<void()> annule_le_client;
+  // The held ticket of the scanned code (g.texte_travail "#TW#" + number) back on the screen.
+  std::function<void()> rappelle_ticket_attente;
+  // The customer orders' list (g.titre_dialogue may name the one to find).
+  std::function<void()> appel_liste_commandes;
+  // The journal's ticket of g.titre_dialogue ("#HAPPTIC#" + number) recalled, as its key does.
+  std::function<void()> rappelle_ticket_journal;
+  // The ticket's totals worked out again and shown.
+  std::function<void()> calcule_totaux;
+  // The mark "Produit GRATUIT": shown, hidden, and whether it is shown (the next article sold
+  // free).
+  std::function<void(bool)> marque_produit_gratuit;
+  std::function<bool()> produit_gratuit;
+  // Right n of the user, else the technical password; a refusal is shown on the sales screen and
+  // journalled with `module` (CAISSE::exige_droit).
+  std::function<bool(int n, const std::string& module)> exige_droit;
+  // The kitchen mark ("no kitchen order for the next line"): whether it was shown; it is taken
+  // off.
+  std::function<bool()> prend_marque_cuisine;
+  // The next line is a menu component: whether it was announced; the announcement is spent.
+  std::function<bool()> prend_composant_menu;
+  // A dry-cleaning deposit is being taken back to the till.
+  std::function<bool()> reprise_depot;
+  // The journal's ticket handed over for a correction back on the screen.
+  std::function<void()> recupere_en_correction;
+};
+
+Ecran& ecran();
+
+// True when the screen refuses because a ticket is being rung up (it has said so); false without
+// a sales screen.
+bool ticket_en_cours();
+
+}  // namespace ecran_vente
