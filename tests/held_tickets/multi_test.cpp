@@ -13,6 +13,7 @@
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/multiccc.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class Multi : public EcranCaisse {
     formcais1::services() = {[] {}, [] {}, [] {}, [] {}, [] {}};
     CAISSE::enregistre_ecran("multipas", [this] { g.texte_travail = titulaire; });
     g.droits_utilisateur = std::string(60, '1');
-    f.List1.clear();
+    ticket::courant().vide_rappel();
     f.sig_attente.set_visible(false);
     f.libattend.set_caption("");
     f.Label10.set_caption("");
@@ -51,10 +52,10 @@ class Multi : public EcranCaisse {
   // Ticket `numero` on screen with the lines given and their total.
   void ticket(int numero, const std::vector<std::string>& lignes_ticket, double total) {
     g.numero_ticket = numero;
-    f.Label1.set_caption("15-12-2026 - N° : " + txt::zeros(numero, 5));
+    ticket::courant().reprend_legende("15-12-2026 - N° : " + txt::zeros(numero, 5));
     secoupure::ajoute_ligne_coupure(txt::zeros(numero, 5), "E", "entete");
     g.ticket_vide = 0;
-    for (const std::string& l : lignes_ticket) f.ticket.add_item(l);
+    for (const std::string& l : lignes_ticket) ticket::courant().ajoute_ligne(l);
     g.total_ticket = total;
   }
   std::vector<std::string> liste(const ui::ListBox& l) const {
@@ -98,7 +99,7 @@ TEST_F(Multi, APanelTouchParksTheTicketAndBringsItBack) {
   EXPECT_FALSE(f.Image24[1].visible());
   EXPECT_EQ(remplissages(4), (std::vector<int>{0, 7, 7, 7}));
   EXPECT_EQ(g.numero_ticket, 123);
-  EXPECT_EQ(txt::mid(f.Label1.caption(), 19, 5), "00123");
+  EXPECT_EQ(ticket::courant().numero_texte(), "00123");
   EXPECT_EQ(liste(f.ticket), std::vector<std::string>{txt::trim(kJambonMulti)});
   EXPECT_EQ(g.total_ticket, 12);
   EXPECT_FALSE(f.sig_attente.visible());

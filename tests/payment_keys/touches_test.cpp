@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "till/payment/reglement.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST_F(Touches, APotTakenByAStoppedTicketIsGivenBackWhenTheTicketIsCancelledAfte
     std::filesystem::remove(note_reserves::chemin(), ec);
     secoupure::ferme_journal_coupure();
     std::filesystem::remove(secoupure::chemin_journal(), ec);
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     ticket_ouvert(8);
     messages.clear();
     rendus_avant = testsupport::messages_evenements("H3").size();
@@ -311,7 +312,7 @@ TEST_F(Touches, CashGivesTheChangeLines) {
   EXPECT_EQ(appels, std::vector<std::string>{"afficheur:     6.50"});
 
   // A sum tendered short of the sum due says what is still due.
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   appels.clear();
   g.montant_remis = 20;
   g.montant_du = 33.5;
@@ -406,11 +407,11 @@ TEST_F(Touches, TheLoyaltyCreditIsOfferedOncePerTicket) {
 
   // A badge payment goes through; the next ticket is offered its credit.
   messages.clear();
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   ticket_ouvert(40);
   reponse_a = [](const std::string& q) { return txt::left(q, 3) != "ON|"; };
   f.Image4_Click();
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   ticket_ouvert(40);
   touche_f(1);
   EXPECT_EQ(std::count(messages.begin(), messages.end(), offre), 2);

@@ -21,6 +21,7 @@
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -283,7 +284,7 @@ void formcais1::debute_reglement_credit() {
     g.code_reglement_special.clear();
     return;
   }
-  ticket.clear();
+  ticket::courant().vide_lignes();
   g.ticket_vide = 0;
   ouvre_ticket();
   g.total_ticket = txt::val(g.saisie);
@@ -311,8 +312,8 @@ void formcais1::Image3_Click() { Command3D2_Click(5); }
 void formcais1::offre_credit_fidelite() {
   if (g.rang_client_ticket == 0 || !sig_fidelite.visible()) return;
   // Once per ticket: a key pressed again after a refusal further on offers it no second time.
-  for (int i = 0; i < ticket.list_count(); ++i)
-    if (txt::left(ticket.list(i), txt::len(libelle_credit_fidelite)) == libelle_credit_fidelite) return;
+  for (int i = 0; i < ticket::courant().nombre_lignes(); ++i)
+    if (txt::left(ticket::courant().ligne(i), txt::len(libelle_credit_fidelite)) == libelle_credit_fidelite) return;
   const std::string regle = g.regles_fidelite;
   double base = g.total_ticket;
   if (txt::val(txt::mid(regle, 7, 1)) != 0)
