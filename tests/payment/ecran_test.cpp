@@ -570,6 +570,8 @@ TEST_F(Validation, AJournalThatCannotBeWrittenKeepsTheTicketForARetry) {
   EXPECT_EQ(f.garde_validation, 0);
   EXPECT_TRUE(appels.empty());
   EXPECT_EQ(etats_coupure(d, 42).find('V'), std::string::npos);
+  EXPECT_EQ(ticket::courant().etat(), ticket::Etat::echoue);
+  EXPECT_EQ(ticket::courant().numero(), 42);
 
   std::filesystem::remove(d.fichier("W_CAI028.WDO"));
   // The total key puts its lines back, then validates.
@@ -590,6 +592,7 @@ TEST_F(Validation, AJournalThatCannotBeWrittenKeepsTheTicketForARetry) {
   EXPECT_EQ(p[17], "HT:   1.00 (20.00%) Tva:   0.20");
   EXPECT_EQ(p[14], " 15-03-2026   Ticket N° : 00042") << "the recap is on the paper once";
   EXPECT_EQ(g.numero_ticket, 0);
+  EXPECT_EQ(ticket::courant().etat(), ticket::Etat::ferme);
 }
 
 // A validation that fails at the journal, then the cashier changes the ticket and validates

@@ -108,6 +108,7 @@ void met_de_cote(formcais1& f, const std::string& nom, const std::string& octets
     attente_impossible(erreur);
     return;
   }
+  ticket::courant().passe(ticket::Etat::en_attente);
   f.raz_donnees_ticket();
   f.vide_ticket();
 }
@@ -331,6 +332,7 @@ void formcais1::recupere_ticket_attente() {
   {
     CoupureSuspendue suspendue;
     g.ticket_vide = 0;
+    ticket::courant().passe(ticket::Etat::ouvert);
     lit_texte_ticket(*this, texte, {});
     ticket::courant().vide_rappel();
     if (!reprend_client(*this, true)) Label10.set_caption("");
@@ -365,6 +367,7 @@ void formcais1::trans_en_correction() {
 void formcais1::recupere_en_correction() {
   g.nb_taux_presents = 0;
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   {
     CoupureSuspendue suspendue;
     lit_texte_ticket(*this, lignes_de(ressources().List1), {.note = false, .reference = true});
@@ -426,6 +429,7 @@ void formcais1::recupere_resto() {
   {
     CoupureSuspendue suspendue;
     g.ticket_vide = 0;
+    ticket::courant().passe(ticket::Etat::ouvert);
     lit_texte_ticket(*this, lignes, {.numero_neuf = true});
   }
   reprend_dans_coupure(lignes);

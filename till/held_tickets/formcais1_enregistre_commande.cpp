@@ -185,6 +185,7 @@ bool formcais1::ajoute_liste_commande() {
   g.total_ticket = 0;
   g.nb_taux_presents = 0;
   g.ticket_vide = -1;
+  ticket::courant().passe(ticket::Etat::ferme);
   ticket::courant().vide_lignes();
   Label2.set_caption(" ");
   initialise_ticket();
@@ -209,6 +210,7 @@ void formcais1::fin_de_commande() {
   g.mode_commande = 0;
   g.depot_pressing_ouvert = 0;
   g.ticket_vide = -1;
+  ticket::courant().passe(ticket::Etat::ferme);
   enr_fiche& fiche = g.fiche_facture;
   for (std::string* zone : {&fiche.nom, &fiche.adresse_1, &fiche.adresse_2, &fiche.adresse_3, &fiche.zone_06,
                             &fiche.remise, &fiche.telephone})
@@ -235,6 +237,7 @@ void formcais1::reprend_commande() {
   cre_numero_ticket();
   g.nb_taux_presents = 0;
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   g.bloc_livraison.clear();
   using formcais1_lecture::Commande;
   formcais1_lecture::lit_texte_ticket(*this, std::vector<std::string>(ticket::courant().rappel()),
@@ -248,6 +251,7 @@ void formcais1::reprend_commande() {
 void formcais1::modification_commande() {
   g.nb_taux_presents = 0;
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   reglement::affiche_boutons_reglem_commande();
   ticket::courant().vide_lignes();
   using formcais1_lecture::Commande;

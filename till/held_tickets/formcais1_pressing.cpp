@@ -68,6 +68,7 @@ void formcais1::ouvre_tic_pressing() {
   reglement::affiche_boutons_reglem_commande();
   ticket::courant().vide_lignes();
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   ouvre_ticket();
   const long compteur = pr::prend_compteur_pressing();
   if (compteur == 0) {
@@ -139,6 +140,7 @@ void formcais1::imprime_pressing_auto() {
   const int32_t compteur = static_cast<int32_t>(txt::val(txt::mid(numero, 5)));
   ouvre_ticket();
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   std::string non_note;
   for (long r = 2; r <= n + 1 && r <= f.count(); ++r) {
     const enr_journal_ventes_ext e = enr_journal_ventes_ext::read(f, r);

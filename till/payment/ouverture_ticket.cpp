@@ -265,6 +265,7 @@ void formcais1::raz_donnees_ticket() {
 
 void formcais1::vide_ticket() {
   g.ticket_vide = -1;
+  ticket::courant().passe(ticket::Etat::ferme);
   postes_actifs::libere_ticket();
   ticket::courant().vide_lignes();
   Label2.set_caption(" ");

@@ -92,6 +92,7 @@ void garde_ticket_courant(formcais1& f) {
   g.suspend_coupure = 0;
   en_echec = true;
   f.garde_validation = 0;
+  ticket::courant().passe(ticket::Etat::echoue);
 }
 
 void signale_journal(const std::string& raison) {
@@ -373,6 +374,7 @@ void valide_ticket() {
   }
   f.garde_validation = 99;
   en_echec = false;
+  ticket::courant().passe(ticket::Etat::en_validation);
   papier_avant = Papier::de(f);
   Validation v(f);
   v.reprend();
@@ -442,6 +444,7 @@ void valide_ticket() {
   g.montant_remis = 0;
   g.montant_du = 0;
   f.garde_validation = 0;
+  ticket::courant().passe(ticket::Etat::ferme);
 }
 
 bool validation_en_echec() { return en_echec; }

@@ -109,6 +109,7 @@ void ouverture_ticket() {
   if (g.ticket_vide != -1) return;
   ticket::courant().vide_lignes();
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   appelle(relais().ouvre_ticket);
 }
 

@@ -668,6 +668,7 @@ void formcais1::touche_total() {
   // A ticket that could not be journalled stays current: the next total key retries it.
   if (reglement::validation_en_echec()) return;
   g.ticket_vide = -1;
+  ticket::courant().passe(ticket::Etat::ferme);
   g.total_ticket = 0;
   // The next ticket interrupted by a power cut, once the one brought back is validated.
   pas([] { coupure::offre_ticket_suivant(); });

@@ -286,6 +286,7 @@ void formcais1::debute_reglement_credit() {
   }
   ticket::courant().vide_lignes();
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   ouvre_ticket();
   g.total_ticket = txt::val(g.saisie);
   g.montant_affiche = g.saisie;

@@ -125,20 +125,6 @@ void Courant::passe(Etat etat) {
   signale(Changement::etat);
 }
 
-void Courant::termine(std::string_view date) {
-  lignes_.clear();
-  rang_client_ = 0;
-  nom_client_.clear();
-  table_.clear();
-  reglements_.clear();
-  etat_ = Etat::ferme;
-  legende_ = std::string(date);
-  numero_ = 0;
-  for (Changement c : {Changement::lignes, Changement::client, Changement::table, Changement::reglements,
-                       Changement::etat, Changement::legende})
-    signale(c);
-}
-
 int Courant::abonne(Abonne abonne) {
   const int jeton = prochain_jeton_++;
   abonnes_.push_back({jeton, std::move(abonne)});

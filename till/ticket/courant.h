@@ -88,10 +88,6 @@ class Courant {
   Etat etat() const { return etat_; }
   void passe(Etat etat);
 
-  // The next ticket: no number, no line, no customer, no table, no payment, closed; the caption
-  // becomes the date alone. The work list is kept (a recall reads it after the clearing).
-  void termine(std::string_view date);
-
   // --- Notification ---
   using Abonne = std::function<void(Changement)>;
   // Calls `abonne` after each change; the answer unsubscribes.
