@@ -309,7 +309,7 @@ TEST_F(Attente, ARecalledTicketComesBackWhole) {
   EXPECT_EQ(journal().size(), taille_journal);
   EXPECT_EQ(etats_coupure(), " ");
   EXPECT_EQ(g.numero_ticket, 42);
-  EXPECT_EQ(ticket::courant().numero_texte(), "00042");
+  EXPECT_EQ(txt::mid(f.Label1.caption(), 19, 5), "00042");
   EXPECT_EQ(liste(f.ticket), (std::vector<std::string>{txt::trim(kLigne1), txt::trim(kLigne2)}));
   EXPECT_EQ(g.total_ticket, 18);
   ASSERT_EQ(g.nb_taux_presents, 3);
@@ -410,7 +410,7 @@ TEST_F(Correction, TheHandOverAndItsThreeAnswers) {
   };
   f.lance_correction_ticket();
   EXPECT_EQ(liste(f.ticket), std::vector<std::string>{kLigne1});
-  EXPECT_EQ(ticket::courant().numero_texte(), "00042");
+  EXPECT_EQ(txt::mid(f.Label1.caption(), 19, 5), "00042");
   EXPECT_NE(g.ligne_papier.find("Ticket N° : 00042"), std::string::npos);
 }
 
@@ -442,6 +442,8 @@ TEST_F(Attente, ATableTicketGoesToItsFileAndComesBack) {
                            kLigne1 + "\r\n" + kLigne2 + "\r\n"));
   EXPECT_EQ(etats_coupure(), "A");
   EXPECT_EQ(f.ticket.list_count(), 0);
+  EXPECT_EQ(ticket::courant().table(), "");
+  EXPECT_EQ(ticket::courant().etat(), ticket::Etat::ferme);
 
   // Recalled as "012" with a customer whose discount is not applied.
   std::string texte = read_all(d.fichier("W_AT_012.xxx"));
@@ -456,6 +458,10 @@ TEST_F(Attente, ATableTicketGoesToItsFileAndComesBack) {
   EXPECT_EQ(liste(f.ticket), (std::vector<std::string>{kLigne1, kLigne2}));
   EXPECT_EQ(g.note_ticket, "sans sel");
   EXPECT_EQ(g.table_courante, "#N0124 ");
+  EXPECT_EQ(ticket::courant().table(), "#N0124 ");
+  EXPECT_EQ(ticket::courant().rang_client(), 1);
+  EXPECT_EQ(ticket::courant().nom_client(), "MARTIN");
+  EXPECT_EQ(ticket::courant().etat(), ticket::Etat::ouvert);
   EXPECT_EQ(g.remise_client, 0);
   EXPECT_EQ(etats_coupure(), " ");
   EXPECT_EQ(f.inforesto.caption(), "012");
@@ -479,7 +485,7 @@ TEST_F(Attente, ATableTicketWithoutNumberTakesTheNextOne) {
   g.texte_travail = "7";
   f.recupere_resto();
   ASSERT_NE(g.numero_ticket, 0);
-  EXPECT_EQ(ticket::courant().numero_texte(), txt::zeros(g.numero_ticket, 5));
+  EXPECT_EQ(txt::mid(f.Label1.caption(), 19, 5), txt::zeros(g.numero_ticket, 5));
   EXPECT_EQ(txt::left(f.Label1.caption(), 18), "15-03-2024 - N° : ");
   // Its lines reach the power-cut journal under the new number, after its header.
   const std::string j = journal();

@@ -99,7 +99,7 @@ TEST_F(Multi, APanelTouchParksTheTicketAndBringsItBack) {
   EXPECT_FALSE(f.Image24[1].visible());
   EXPECT_EQ(remplissages(4), (std::vector<int>{0, 7, 7, 7}));
   EXPECT_EQ(g.numero_ticket, 123);
-  EXPECT_EQ(ticket::courant().numero_texte(), "00123");
+  EXPECT_EQ(txt::mid(f.Label1.caption(), 19, 5), "00123");
   EXPECT_EQ(liste(f.ticket), std::vector<std::string>{txt::trim(kJambonMulti)});
   EXPECT_EQ(g.total_ticket, 12);
   EXPECT_FALSE(f.sig_attente.visible());

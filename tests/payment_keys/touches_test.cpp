@@ -131,6 +131,9 @@ TEST_F(Touches, AnAmountTypedWithoutAFamilyIsAskedAboutOnTheBar) {
   f.bt_regl_Click(2);
   EXPECT_EQ(f.contro.caption(), "");
   EXPECT_EQ(appels.back(), "valide:ESP:ESP");
+  ASSERT_EQ(ticket::courant().reglements().size(), 1u);
+  EXPECT_EQ(ticket::courant().reglements()[0].code, "ESP");
+  EXPECT_EQ(ticket::courant().reglements()[0].montant, 10);
 }
 
 // The payment's own lines stay out of the power-cut journal; a payment left partway (the

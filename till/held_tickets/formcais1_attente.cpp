@@ -219,6 +219,7 @@ void lit_texte_ticket(formcais1& f, const std::vector<std::string>& lignes, cons
       ajoute_taux_lu(valeur);
     } else if (tag == "#mmres") {
       g.table_courante = valeur;
+      ticket::courant().choisit_table(g.table_courante);
     } else if (tag == "#gabon") {
       g.zones_analytiques = valeur;
     } else if (lecture.note && tag == "#noten") {
@@ -254,6 +255,7 @@ bool reprend_client(formcais1& f, bool avec_remise) {
     if (!GES_CLI::ouvre_clients() || GES_CLI::fichier_clients().count() < g.rang_client_ticket + 1) return;
     g.fiche_client = enr_fiche::read(GES_CLI::fichier_clients(), g.rang_client_ticket + 1);
     g.nom_client_ticket = txt::trim(g.fiche_client.nom);
+    ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
     f.Label10.set_caption(g.nom_client_ticket);
     f.Label7.set_caption("CPT:" + txt::zeros(g.rang_client_ticket, 5));
     f.Label7.set_visible(true);

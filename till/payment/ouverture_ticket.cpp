@@ -216,6 +216,7 @@ void formcais1::raz_donnees_ticket() {
   reserves_ticket::garde();
   g.rang_client_ticket = 0;
   g.nom_client_ticket.clear();
+  ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
   g.tarif_client.clear();
   g.zones_analytiques.clear();
   g.code_reglement_special.clear();
@@ -245,12 +246,14 @@ void formcais1::raz_donnees_ticket() {
   // The table this ticket was opened on: held on a table or ended, it no longer claims it.
   if (txt::starts_with(g.table_courante, "#N")) etape([] { attente::libere_table(txt::mid(g.table_courante, 3, 3)); });
   g.table_courante.clear();
+  ticket::courant().choisit_table(g.table_courante);
   g.numero_table.clear();
   etape([this] {
     inforesto.set_caption("");
     inforesto1.set_caption("");
   });
   g.repartition_reglement.clear();
+  ticket::courant().vide_reglements();
   g.note_ticket.clear();
   g.nouveau_total_points.clear();
   g.numero_ticket = 0;

@@ -179,6 +179,7 @@ void nouvelle_table(formcais1& f, const std::string& reponse, const std::string&
     if (auto& d = formcais1::voisins().demande_numero_table) d();
   }
   g.table_courante = txt::left(txt::pad_right(g.table_courante, 7), 7);
+  ticket::courant().choisit_table(g.table_courante);
   g.numero_table = txt::mid(g.table_courante, 3, 3);
   etape([&] {
     CAISSE::affiche_table(f.inforesto, f.inforesto1);

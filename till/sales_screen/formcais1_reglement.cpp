@@ -270,6 +270,11 @@ void formcais1::Command3D2_Click(int index) {
   }
   g.code_reglement_ticket = g.code_reglement_special;
   if (reglement_credit) g.code_reglement_ticket = "RCR";
+  // One mode pays the whole ticket; the several-modes window has set its own split.
+  if (g.code_reglement_ticket != "#M#") {
+    ticket::courant().vide_reglements();
+    ticket::courant().ajoute_reglement(g.code_reglement_ticket, g.total_ticket);
+  }
   if (g.code_reglement_special != "RCR") {
     traite_touche_saisie(14);
     return;
