@@ -598,8 +598,8 @@ TEST_F(RepriseAttente, TheFilesAPostLeftArePutRightByThePowerCutJournal) {
     recommence();
     if (*c.etat) secoupure::marque_ticket_coupure("00042", c.etat);
     else std::filesystem::remove(secoupure::chemin_journal());
-    const std::string image =
-        attente::image_fichier_attente(attente::texte_ticket(kLegende, ticket::courant().lignes(), attente::Forme::attente), "Dupont");
+    const std::string image = attente::image_fichier_attente(
+        attente::texte_ticket(kLegende, ticket::courant().lignes(), attente::Forme::attente), "Dupont");
     const std::string laisse = d.fichier("A_00240315140530.wta") + "." + txt::zeros(g.num_poste, 2) + c.suffixe;
     write_all(laisse, image);
     // Another post's taken file is its own business.
@@ -620,8 +620,8 @@ TEST_F(RepriseAttente, TheFilesAPostLeftArePutRightByThePowerCutJournal) {
 TEST_F(RepriseAttente, ATemporaryFileCutShortIsNotPublished) {
   recommence();
   ASSERT_EQ(etat(), " ");
-  const std::string image =
-      attente::image_fichier_attente(attente::texte_ticket(kLegende, ticket::courant().lignes(), attente::Forme::attente), "Dupont");
+  const std::string image = attente::image_fichier_attente(
+      attente::texte_ticket(kLegende, ticket::courant().lignes(), attente::Forme::attente), "Dupont");
   const std::string laisse = d.fichier("A_00240315140530.wta") + "." + txt::zeros(g.num_poste, 2) + ".tmp";
   write_all(laisse, image.substr(0, image.size() - enr_ligne_attente::size / 2));  // cut inside its last line
   attente::reprend_fichiers_du_poste();
@@ -637,7 +637,8 @@ TEST_F(RepriseAttente, AHoldStoppedBetweenItsTwoNamesKeepsTheTableOnly) {
   recommence();
   secoupure::marque_ticket_coupure("00042", "A");
   const std::string table = d.fichier("W_AT_005.xxx");
-  write_all(table, attente::image_fichier_table(attente::texte_ticket(kLegende, ticket::courant().lignes(), attente::Forme::table)));
+  write_all(table, attente::image_fichier_table(
+                       attente::texte_ticket(kLegende, ticket::courant().lignes(), attente::Forme::table)));
   const std::string laisse = table + "." + txt::zeros(g.num_poste, 2) + ".tmp";
   ASSERT_EQ(::link(table.c_str(), laisse.c_str()), 0);
   attente::reprend_fichiers_du_poste();

@@ -399,8 +399,10 @@ void repli_plusieurs_modes(std::vector<std::string>& suite) {
     g.total_ticket = 1.5;
   };
   formcais1::services().calcule_totaux = [&] {
-    if (txt::starts_with(g.montant_affiche, "-----")) ticket::courant().ajoute_ligne(lignes::separateur());
-    else ticket::courant().ajoute_ligne(lignes::total(g.montant_affiche, g.code_reglement_special));
+    if (txt::starts_with(g.montant_affiche, "-----"))
+      ticket::courant().ajoute_ligne(lignes::separateur());
+    else
+      ticket::courant().ajoute_ligne(lignes::total(g.montant_affiche, g.code_reglement_special));
   };
 }
 

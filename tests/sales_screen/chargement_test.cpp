@@ -388,7 +388,6 @@ TEST_F(EcranVente, EachLoadOpensTheLanguageTableOfTheCurrentLanguage) {
   EXPECT_EQ(langues, (std::vector<int>{0, 0}));
 }
 
-
 // The screen shows the till's ticket as it changes and reads nothing back: the list, the header
 // and the hidden work list follow each change; loaded again, the screen starts an empty ticket.
 TEST_F(EcranVente, TheScreenDrawsTheTicketItHolds) {

@@ -36,8 +36,8 @@ TEST(TicketCourant, LegendesEtNumero) {
       {"date seule", [](Courant& t) { t.montre_date("15-03-2026"); }, "15-03-2026", 0, "15-03-2026", "", 0},
       {"numéroté", [](Courant& t) { t.numerote("15-03-2026", 42); }, "15-03-2026 - N° : 00042", 42, "15-03-2026",
        "00042", 0},
-      {"saisie de commande", [](Courant& t) { t.saisie_commande(57); },
-       "Saisie de Commande                     57", 0, "Saisie de ", "     ", 57},
+      {"saisie de commande", [](Courant& t) { t.saisie_commande(57); }, "Saisie de Commande                     57", 0,
+       "Saisie de ", "     ", 57},
       {"reprise d'un ticket gardé", [](Courant& t) { t.reprend_legende("05-03-2024 - N° : 00012"); },
        "05-03-2024 - N° : 00012", 12, "05-03-2024", "00012", 0},
       {"renuméroté, la fin gardée",
@@ -88,9 +88,9 @@ TEST(TicketCourant, LignesEtRappel) {
   EXPECT_EQ(t.rappel().size(), 3U);
   t.vide_rappel();
   EXPECT_TRUE(t.rappel().empty());
-  EXPECT_EQ(e.recu, (std::vector<Changement>{Changement::lignes, Changement::lignes, Changement::lignes,
-                                             Changement::lignes, Changement::rappel, Changement::rappel,
-                                             Changement::lignes, Changement::rappel}));
+  EXPECT_EQ(e.recu,
+            (std::vector<Changement>{Changement::lignes, Changement::lignes, Changement::lignes, Changement::lignes,
+                                     Changement::rappel, Changement::rappel, Changement::lignes, Changement::rappel}));
 }
 
 TEST(TicketCourant, ClientTableReglementsEtEtats) {
@@ -111,9 +111,9 @@ TEST(TicketCourant, ClientTableReglementsEtEtats) {
   EXPECT_EQ(t.reglements()[0].code, "ESP");
   t.vide_reglements();
   EXPECT_TRUE(t.reglements().empty());
-  EXPECT_EQ(e.recu, (std::vector<Changement>{Changement::etat, Changement::client, Changement::table,
-                                             Changement::reglements, Changement::etat, Changement::etat,
-                                             Changement::reglements}));
+  EXPECT_EQ(e.recu,
+            (std::vector<Changement>{Changement::etat, Changement::client, Changement::table, Changement::reglements,
+                                     Changement::etat, Changement::etat, Changement::reglements}));
 }
 
 TEST(TicketCourant, DesabonnementPendantLAvis) {

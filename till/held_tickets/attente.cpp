@@ -242,7 +242,8 @@ std::string ligne_taux(int i, bool taux_en_montant) {
   return ligne_taux(g.taux_presents[i], g.cumul_tva_base[i], g.cumul_tva_taxe[i], taux_en_montant);
 }
 
-std::vector<std::string> texte_ticket(const std::string& legende_numero, const std::vector<std::string>& lignes, Forme forme) {
+std::vector<std::string> texte_ticket(const std::string& legende_numero, const std::vector<std::string>& lignes,
+                                      Forme forme) {
   std::vector<std::string> v = {
       "#numti:" + legende_numero,
       "#carte:" + txt::zeros(g.rang_client_ticket, 6),

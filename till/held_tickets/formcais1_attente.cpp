@@ -61,10 +61,11 @@ void numerote_ticket_table() {
   g.suspend_coupure = 0;
   // Held ("A") until the recall is done: a cut before leaves the table's file to be given back.
   ouverture_ticket::etape_signalee("1057", [&] {
-    secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(g.numero_ticket), "E",
-                                    ouverture_ticket::texte_entete_coupure(ticket::courant().legende(), g.utilisateur_fichier,
-                                                                           g.num_poste, g.table_courante),
-                                    "A");
+    secoupure::ajoute_ligne_coupure(
+        secoupure::numero_coupure(g.numero_ticket), "E",
+        ouverture_ticket::texte_entete_coupure(ticket::courant().legende(), g.utilisateur_fichier, g.num_poste,
+                                               g.table_courante),
+        "A");
   });
 }
 
@@ -124,13 +125,15 @@ void reprend_dans_coupure(const std::vector<std::string>& texte) {
   }
   // A table ticket numbered here: its taken file carries the number before the mark.
   const std::string legende = attente::legende_de(texte);
-  const bool renumerote = legende != ticket::courant().legende() && attente::renumerote_rappel(legende, ticket::courant().legende());
+  const bool renumerote =
+      legende != ticket::courant().legende() && attente::renumerote_rappel(legende, ticket::courant().legende());
   try {
     if (g.numero_ticket != 0)
-      secoupure::inscrit_ticket_absent(secoupure::numero_coupure(g.numero_ticket),
-                                       ouverture_ticket::texte_entete_coupure(ticket::courant().legende(), g.utilisateur_fichier,
-                                                                              g.num_poste, g.table_courante),
-                                       lignes);
+      secoupure::inscrit_ticket_absent(
+          secoupure::numero_coupure(g.numero_ticket),
+          ouverture_ticket::texte_entete_coupure(ticket::courant().legende(), g.utilisateur_fichier, g.num_poste,
+                                                 g.table_courante),
+          lignes);
     secoupure::marque_rappel(g.numero_ticket);
   } catch (const std::exception& e) {
     message(std::string("Le ticket est repris mais le journal de coupure n'a pas pu être écrit : ") + e.what() + g.crlf +
@@ -320,7 +323,8 @@ void formcais1::ajoute_liste_attente() {
     nom_fichier = attente::nom_fichier_date(maintenant);
   }
 
-  const std::vector<std::string> lignes = attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::attente);
+  const std::vector<std::string> lignes =
+      attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::attente);
   const auto seconde_suivante = [maintenant](int n) { return attente::nom_fichier_date(plus_secondes(maintenant, n)); };
   met_de_cote(*this, nom_fichier, attente::image_fichier_attente(lignes, nom), nomme,
               nomme ? seconde_suivante : std::function<std::string(int)>());
@@ -361,7 +365,8 @@ void formcais1::trans_en_correction() {
   if (g.total_ticket == 0) return;
   ui::ListBox& remise = ressources().List1;
   remise.clear();
-  for (const std::string& l : attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::correction))
+  for (const std::string& l :
+       attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::correction))
     remise.add_item(l);
   g.texte_travail.clear();
 }
@@ -411,7 +416,8 @@ void formcais1::ajoute_attente_resto() {
     g.msg_texte = attente::annulation;
     return;
   }
-  const std::vector<std::string> lignes = attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::table);
+  const std::vector<std::string> lignes =
+      attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::table);
   met_de_cote(*this, nom, attente::image_fichier_table(lignes), libre, nullptr, deja_pris(""));
 }
 

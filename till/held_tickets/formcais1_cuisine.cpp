@@ -81,7 +81,8 @@ void formcais1::imprime_commande_cuisine() {
   if (g.option_switch_36 == 0) cu::envoie_cuisine(std::string(36, '-'));
   cu::envoie_cuisine(impression_commande::ligne_total());
   if (m_switchi::lit_switch(cu::switch_code_barres_cuisine) != 0) {
-    const std::string code = impression_commande::code_ean13(impression_commande::chiffres_commande(ticket::courant().legende()));
+    const std::string code =
+        impression_commande::code_ean13(impression_commande::chiffres_commande(ticket::courant().legende()));
     if (!code.empty()) cu::envoie_code_barres_cuisine(code);
   }
   Module2222::termine_impression_cuisine();
@@ -110,7 +111,8 @@ void formcais1::imprime_cuis_norm() {
   p.print(marge + impression_commande::ligne_total());
   p.print("");
   if (m_switchi::lit_switch(cu::switch_code_barres_cuisine) != 0) {
-    std::string code = impression_commande::code_ean13(impression_commande::chiffres_commande(ticket::courant().legende()));
+    std::string code =
+        impression_commande::code_ean13(impression_commande::chiffres_commande(ticket::courant().legende()));
     if (!code.empty()) CBEAN13::dessine_ean13(code, 0, p.current_y() + 50, 1000, 2500, 0);
   }
   const int points = static_cast<int>(txt::val(txt::mid(fiche, 12, 1)));

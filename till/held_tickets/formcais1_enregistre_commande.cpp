@@ -117,7 +117,8 @@ bool ecrit_enr_cmd() {
   for (const TexteEnrCmd& t : textes_enr_cmd()) {
     const std::string date = std::string(t.type) == "E" ? g.fiche_facture.remise : std::string();
     if (comma_nouv::ajoute_enregistrement_commande(t.type, t.texte, date)) continue;
-    const std::string erreur = comma_nouv::erreur();
+    // A copy: taking back what was written sets the error text again.
+    const std::string erreur = comma_nouv::erreur();  // NOLINT(performance-unnecessary-copy-initialization)
     const bool retiree = retire_partielle_enr_cmd();
     message("La commande n'a pas pu être enregistrée : " + erreur + g.crlf +
             (retiree ? std::string("Ce qui en avait été écrit a été retiré. ")
@@ -242,8 +243,9 @@ void formcais1::reprend_commande() {
   ticket::courant().passe(ticket::Etat::ouvert);
   g.bloc_livraison.clear();
   using formcais1_lecture::Commande;
-  formcais1_lecture::lit_texte_ticket(*this, std::vector<std::string>(ticket::courant().rappel()),
-                                      {.note = false, .reference = true, .numero = false, .commande = Commande::reprise});
+  formcais1_lecture::lit_texte_ticket(
+      *this, std::vector<std::string>(ticket::courant().rappel()),
+      {.note = false, .reference = true, .numero = false, .commande = Commande::reprise});
   ticket::courant().vide_rappel();
   if (!formcais1_lecture::reprend_client(*this, false)) Label10.set_caption("");
   formcais1_lecture::affiche_total();
@@ -266,7 +268,8 @@ void formcais1::modification_commande() {
 
 void formcais1::lance_correction_commande() {
   if (g.total_ticket == 0) return;
-  std::vector<std::string> v = attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::correction);
+  std::vector<std::string> v =
+      attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::correction);
   const std::vector<std::string> zones = zones_client_enr_cmd();
   v.insert(v.begin() + 4, zones.begin(), zones.end());
   ui::ListBox& remise = ressources().List1;

@@ -109,11 +109,12 @@ bool formcais1::ajoute_liste_pressing() {
   std::vector<enr_journal_ventes_ext> articles;
   for (int i = 0; i < ticket::courant().nombre_lignes(); ++i)
     if (depot_pressing::est_article_depot(ticket::courant().ligne(i)))
-      articles.push_back(depot_pressing::article_depot(ticket::courant().ligne(i), g.numero_depot_pressing, g.rang_client_ticket,
-                                                       fiche.nom, fiche.telephone));
+      articles.push_back(depot_pressing::article_depot(ticket::courant().ligne(i), g.numero_depot_pressing,
+                                                       g.rang_client_ticket, fiche.nom, fiche.telephone));
   if (!depot_pressing::enregistre(g.numero_depot_pressing, articles)) {
     // The deposit stays on screen as it was typed, to be recorded again.
-    while (ticket::courant().nombre_lignes() > avant) ticket::courant().retire_ligne(ticket::courant().nombre_lignes() - 1);
+    while (ticket::courant().nombre_lignes() > avant)
+      ticket::courant().retire_ligne(ticket::courant().nombre_lignes() - 1);
     boite_message::message("Le dépôt n'a pas pu être enregistré (" + depot_pressing::erreur() +
                            "), il reste à l'écran : réessayez.");
     return false;

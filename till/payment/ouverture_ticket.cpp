@@ -164,8 +164,7 @@ void formcais1::ouvre_ticket() {
       boite_message::message("Le ticket ouvert n'a pas pu être signalé aux autres postes : " + postes_actifs::erreur());
     });
   etape_ouverture([this] {
-    for (const std::string& l : entete_papier(g.numero_ticket, ticket::courant().date()))
-      ajoute_papier(*this, l);
+    for (const std::string& l : entete_papier(g.numero_ticket, ticket::courant().date())) ajoute_papier(*this, l);
   });
   etape_ouverture([this] {
     if (g.valeur_param_66 != 1) return;

@@ -27,8 +27,8 @@ namespace reglement {
 
 Suites& suites() {
   static Suites s{
-      [] {},                                   // change due: the payment keys' step
-      [] {                                     // gescred: no customer account carries a credit yet
+      [] {},  // change due: the payment keys' step
+      [] {    // gescred: no customer account carries a credit yet
         boite_message::message("Les comptes clients ne sont pas encore disponibles : choisissez un autre mode de "
                                "règlement.");
         g.texte_travail = "#ANNUCRED#";
@@ -39,13 +39,13 @@ Suites& suites() {
       [] { ticketgraf::imprime_ticket_graphique(); },
       fidelite_ticket::points_client,
       fidelite_ticket::fidelite_client,
-      GES_FACT::imprime_facture,               // invoice of the ticket ("FACTURE" shown)
-      imp_cuisine::imprime_spool_cuisine,      // preparation tickets
+      GES_FACT::imprime_facture,           // invoice of the ticket ("FACTURE" shown)
+      imp_cuisine::imprime_spool_cuisine,  // preparation tickets
       fidelite_ticket::cre_bon_achat_auto,
       demande_cheque::demarre_compagnon,
-      [] {},                                   // tm6000
-      [] {},                                   // selgabo
-      [](const std::string&) {},               // gesnote
+      [] {},                      // tm6000
+      [] {},                      // selgabo
+      [](const std::string&) {},  // gesnote
       [] {
         std::vector<std::string> lignes;
         for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) lignes.push_back(ticket::courant().ligne(i));

@@ -79,7 +79,8 @@ Papier papier_avant;
 void retire_totaux() {
   for (int i = 0; i < ticket::courant().nombre_lignes(); ++i)
     if (ligne_ticket::separateur_total(ticket::courant().ligne(i))) {
-      while (ticket::courant().nombre_lignes() > i) ticket::courant().retire_ligne(ticket::courant().nombre_lignes() - 1);
+      while (ticket::courant().nombre_lignes() > i)
+        ticket::courant().retire_ligne(ticket::courant().nombre_lignes() - 1);
       return;
     }
 }
@@ -158,9 +159,7 @@ struct Validation {
     return false;
   }
 
-  void garde_pour_reprise() {
-    reprise = {ticket::courant().numero(), reference_cheque, code_postal};
-  }
+  void garde_pour_reprise() { reprise = {ticket::courant().numero(), reference_cheque, code_postal}; }
 
   // The answers of a failed validation of this same ticket.
   void reprend() {
@@ -272,8 +271,7 @@ struct Validation {
     std::vector<std::string> lignes;
     for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) lignes.push_back(ticket::courant().ligne(i));
     if (g.mode_programmeur != 0) copie_developpeur(lignes);
-    journal_ticket::Ticket t =
-        journal_ticket::depuis_globaux(ticket::courant().numero(), lignes, credit_refuse);
+    journal_ticket::Ticket t = journal_ticket::depuis_globaux(ticket::courant().numero(), lignes, credit_refuse);
     t.reference_cheque = reference_cheque;
     t.code_postal = code_postal;
     const journal_ticket::Resultat r = journal_ticket::ecrit_ticket(t, [&t](const enr_journal_ventes& total) {

@@ -1,5 +1,6 @@
 #include "till/restaurant/gere_tables.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
