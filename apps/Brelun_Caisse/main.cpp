@@ -30,6 +30,7 @@
 #include "till/startup/reponses_sans_ecran.h"
 #include "till/toolbox/form2.h"
 #include "common/posts/fin_programme.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ int demarre_sans_ecran() {
     };
     pret = script_touches::joue(hote, ecran, script, [](const std::string& verbe, const std::string&) {
       if (verbe != "ecran") return false;
-      const ui::ListBox& liste = ui::the<formcais1>().ticket;
-      for (int i = 0; i < liste.list_count(); ++i) std::cerr << "[ticket] " << liste.list(i) << "\n";
+      for (const std::string& l : ticket::courant().lignes()) std::cerr << "[ticket] " << l << "\n";
       return true;
     });
   }

@@ -19,6 +19,7 @@
 #include "tests/support/tempdir.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void BM_CodeScanneVersLigne(benchmark::State& state) {
   std::mt19937 rng(3);
   for (auto _ : state) {
     if (f.ticket.list_count() >= 100) {
-      f.ticket.clear();
+      ticket::courant().vide_lignes();
       g.total_ticket = 0;
     }
     g.saisie = code_barre(1 + int(rng() % nb_articles));

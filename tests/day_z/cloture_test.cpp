@@ -19,6 +19,7 @@
 #include "till/day_closure/surtick.h"
 #include "till/journals/sorticais.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class ZTest : public ClotureTest {
     g.tiroir_sequence = "TIROIR";
   }
   void TearDown() override {
-    ui::the<formcais1>().ticket.clear();
+    ticket::courant().vide_lignes();
     ui::the<formcais1>().unload();
     ClotureTest::TearDown();
   }

@@ -14,6 +14,7 @@
 #include "till/day_closure/clotcaiss.h"
 #include "till/day_closure/surtick.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class PostesZTest : public ClotureTest {
     horloge(5, 18, 42);
   }
   void TearDown() override {
-    ui::the<formcais1>().ticket.clear();
+    ticket::courant().vide_lignes();
     ui::the<formcais1>().unload();
     ClotureTest::TearDown();
   }

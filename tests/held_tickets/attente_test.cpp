@@ -19,6 +19,7 @@
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/ouverture_ticket.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class Attente : public EcranCaisse {
     vente::relais().second_ecran = [](const std::string&) {};
     formcais1::services() = {[] {}, [] {}, [] {}, [] {}, [this] { montants.push_back(g.montant_affiche); }};
     g.droits_utilisateur = std::string(60, '1');
-    f.List1.clear();
+    ticket::courant().vide_rappel();
     f.sig_attente.set_visible(false);
     f.libattend.set_caption("");
     f.Label10.set_caption("");
@@ -72,12 +73,12 @@ class Attente : public EcranCaisse {
   // Ticket 00042 of 15-03-2024 on screen: its power-cut header, the two lines, one rate.
   void ticket_42() {
     g.numero_ticket = 42;
-    f.Label1.set_caption("15-03-2024 - N° : 00042");
+    ticket::courant().reprend_legende("15-03-2024 - N° : 00042");
     secoupure::ajoute_ligne_coupure("00042", "E", "entete");
     g.ticket_vide = 0;
-    f.ticket.add_item(kLigne1);
-    f.ticket.add_item("   ");
-    f.ticket.add_item(kLigne2);
+    ticket::courant().ajoute_ligne(kLigne1);
+    ticket::courant().ajoute_ligne("   ");
+    ticket::courant().ajoute_ligne(kLigne2);
     g.total_ticket = 18;
     g.nb_taux_presents = 1;
     g.taux_presents[1] = 20;
@@ -328,7 +329,7 @@ TEST_F(Attente, ARecalledTicketComesBackWhole) {
 }
 
 TEST_F(Attente, ARestoreWaitsForAnEmptyScreen) {
-  f.List1.add_item("#total:5.00");
+  ticket::courant().ajoute_rappel("#total:5.00");
   f.sig_attente.set_visible(true);
   g.ticket_vide = 0;
   g.total_ticket = 3;
@@ -341,7 +342,7 @@ TEST_F(Attente, ARestoreWaitsForAnEmptyScreen) {
 
 TEST_F(Attente, AFileWithoutLinesIsAlreadyValidated) {
   write_all(d.fichier("A_00240315140000.wta"), txt::pad_right("0", 510) + "\r\n" + std::string(512, ' '));
-  f.List1.add_item("avant");
+  ticket::courant().ajoute_rappel("avant");
   EXPECT_EQ(attente::rappelle_fichier(f, "A_00240315140000.wta").etat, attente::Rappel::invalide);
   EXPECT_EQ(messages, std::vector<std::string>{"Ticket déja validé !"});
   EXPECT_FALSE(existe(d.fichier("A_00240315140000.wta")));
@@ -441,6 +442,8 @@ TEST_F(Attente, ATableTicketGoesToItsFileAndComesBack) {
                            kLigne1 + "\r\n" + kLigne2 + "\r\n"));
   EXPECT_EQ(etats_coupure(), "A");
   EXPECT_EQ(f.ticket.list_count(), 0);
+  EXPECT_EQ(ticket::courant().table(), "");
+  EXPECT_EQ(ticket::courant().etat(), ticket::Etat::ferme);
 
   // Recalled as "012" with a customer whose discount is not applied.
   std::string texte = read_all(d.fichier("W_AT_012.xxx"));
@@ -455,6 +458,10 @@ TEST_F(Attente, ATableTicketGoesToItsFileAndComesBack) {
   EXPECT_EQ(liste(f.ticket), (std::vector<std::string>{kLigne1, kLigne2}));
   EXPECT_EQ(g.note_ticket, "sans sel");
   EXPECT_EQ(g.table_courante, "#N0124 ");
+  EXPECT_EQ(ticket::courant().table(), "#N0124 ");
+  EXPECT_EQ(ticket::courant().rang_client(), 1);
+  EXPECT_EQ(ticket::courant().nom_client(), "MARTIN");
+  EXPECT_EQ(ticket::courant().etat(), ticket::Etat::ouvert);
   EXPECT_EQ(g.remise_client, 0);
   EXPECT_EQ(etats_coupure(), " ");
   EXPECT_EQ(f.inforesto.caption(), "012");
@@ -528,7 +535,7 @@ class RepriseAttente : public Attente {
   }
   void recommence() {
     efface_attentes();
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     ticket_42();
   }
 };
@@ -591,8 +598,8 @@ TEST_F(RepriseAttente, TheFilesAPostLeftArePutRightByThePowerCutJournal) {
     recommence();
     if (*c.etat) secoupure::marque_ticket_coupure("00042", c.etat);
     else std::filesystem::remove(secoupure::chemin_journal());
-    const std::string image =
-        attente::image_fichier_attente(attente::texte_ticket(kLegende, f.ticket, attente::Forme::attente), "Dupont");
+    const std::string image = attente::image_fichier_attente(
+        attente::texte_ticket(kLegende, ticket::courant().lignes(), attente::Forme::attente), "Dupont");
     const std::string laisse = d.fichier("A_00240315140530.wta") + "." + txt::zeros(g.num_poste, 2) + c.suffixe;
     write_all(laisse, image);
     // Another post's taken file is its own business.
@@ -613,8 +620,8 @@ TEST_F(RepriseAttente, TheFilesAPostLeftArePutRightByThePowerCutJournal) {
 TEST_F(RepriseAttente, ATemporaryFileCutShortIsNotPublished) {
   recommence();
   ASSERT_EQ(etat(), " ");
-  const std::string image =
-      attente::image_fichier_attente(attente::texte_ticket(kLegende, f.ticket, attente::Forme::attente), "Dupont");
+  const std::string image = attente::image_fichier_attente(
+      attente::texte_ticket(kLegende, ticket::courant().lignes(), attente::Forme::attente), "Dupont");
   const std::string laisse = d.fichier("A_00240315140530.wta") + "." + txt::zeros(g.num_poste, 2) + ".tmp";
   write_all(laisse, image.substr(0, image.size() - enr_ligne_attente::size / 2));  // cut inside its last line
   attente::reprend_fichiers_du_poste();
@@ -630,7 +637,8 @@ TEST_F(RepriseAttente, AHoldStoppedBetweenItsTwoNamesKeepsTheTableOnly) {
   recommence();
   secoupure::marque_ticket_coupure("00042", "A");
   const std::string table = d.fichier("W_AT_005.xxx");
-  write_all(table, attente::image_fichier_table(attente::texte_ticket(kLegende, f.ticket, attente::Forme::table)));
+  write_all(table, attente::image_fichier_table(
+                       attente::texte_ticket(kLegende, ticket::courant().lignes(), attente::Forme::table)));
   const std::string laisse = table + "." + txt::zeros(g.num_poste, 2) + ".tmp";
   ASSERT_EQ(::link(table.c_str(), laisse.c_str()), 0);
   attente::reprend_fichiers_du_poste();
@@ -675,7 +683,7 @@ TEST_F(RepriseAttente, ATableKeepsTheTicketItHolds) {
   g.texte_travail = "5";
   f.ajoute_attente_resto();
   ticket_42();
-  f.ticket.add_item(kLigne1);
+  ticket::courant().ajoute_ligne(kLigne1);
   g.texte_travail = "5";
   g.msg_texte.clear();
   f.ajoute_attente_resto();
@@ -741,11 +749,11 @@ TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
       g.chemin_programme = programme_2.path();
       g.num_poste = 2;
     }
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     ticket_42();
     if (poste == 1) {
       g.numero_ticket = 43;
-      f.Label1.set_caption("15-03-2024 - N° : 00043");
+      ticket::courant().reprend_legende("15-03-2024 - N° : 00043");
       secoupure::ajoute_ligne_coupure("00043", "E", "entete");
     }
   };

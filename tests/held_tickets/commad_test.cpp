@@ -8,6 +8,7 @@
 #include "tests/held_tickets/fixture.h"
 #include "till/held_tickets/commad.h"
 #include "till/held_tickets/commad_liste.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(ListeCommandes, CorrigerAndTheRefusals) {
     m.click_cell("g1", 1, 1);
     std::vector<std::string> textes;
     comma_nouv::reprend_commande(d.fichier("K_comm00.wco"), "00261215110000", textes);
-    f.List1.clear();
+    ticket::courant().vide_rappel();
     m.click("bt_prog", 2);
     EXPECT_EQ(messages.back(), "Cette commande a été traitée par un autre poste !");
     EXPECT_EQ(f.List1.list_count(), 0);

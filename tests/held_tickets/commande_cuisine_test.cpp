@@ -10,6 +10,7 @@
 #include "common/stores/m_switchi.h"
 #include "tests/held_tickets/cuisine_fixture.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -19,19 +20,19 @@ class CommandeCuisine : public CuisineTest {
 
   void SetUp() override {
     CuisineTest::SetUp();
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     for (const std::string& l : {txt::pad_right("Pizza reine", 32) + "#?sans olives|rien", std::string("   "),
                                  txt::pad_right("Pizza royale", 32) + "#Kjambon*champignons**oeuf",
                                  txt::pad_right("Steak", 32) + "~P~Cuisson : saignant~"})
-      f.ticket.add_item(l);
-    f.Label1.set_caption(txt::pad_right("Saisie de Commande", 39) + "57");
+      ticket::courant().ajoute_ligne(l);
+    ticket::courant().reprend_legende(txt::pad_right("Saisie de Commande", 39) + "57");
     CAIS_INI::ecrit_parametre(1290, "Cuisine            1");
     g.compteur_j = 0;
     g.total_ticket = 23.5;
     g.devise_libelle = "EUR";
   }
   void TearDown() override {
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     f.unload();
     CuisineTest::TearDown();
   }

@@ -14,6 +14,7 @@
 #include "tests/held_tickets/fixture.h"
 #include "till/held_tickets/edit_com.h"
 #include "till/sales_screen/formcais1_commande.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ class CommandeEcran : public EcranCaisse {
     g.mode_commande = -1;
     g.ticket_vide = 0;
     f.sig_attente.set_visible(false);
-    f.List1.clear();
-    f.Label1.set_caption(txt::pad_right("Saisie de Commande", 39) + "57");
+    ticket::courant().vide_rappel();
+    ticket::courant().reprend_legende(txt::pad_right("Saisie de Commande", 39) + "57");
     g.reference_commande = "000123 du 15/12/2026";
     enr_fiche& fiche = g.fiche_facture;
     fiche.nom = "Dupont";
@@ -59,7 +60,7 @@ class CommandeEcran : public EcranCaisse {
     for (const std::string& l : {std::string(33, '-'), formcais1::formno("Commande : 000123 du 15/12/2026"),
                                  std::string("   "), std::string("-----"), pizza, coca,
                                  std::string("------------ Détail ------------")})
-      f.ticket.add_item(l);
+      ticket::courant().ajoute_ligne(l);
     g.total_ticket = 15;
     g.nb_taux_presents = 1;
     g.taux_presents[1] = 20;
@@ -125,7 +126,7 @@ TEST_F(CommandeEcran, RecordingWritesTheOrderTextsUnderOneKeyThenClearsTheScreen
 }
 
 TEST_F(CommandeEcran, TwoRatesGiveTwoRateTextsAndAnOrderWithoutLinesKeepsItsFrame) {
-  f.ticket.add_item(formcais1::formno("Commande : 000123 du 15/12/2026"));
+  ticket::courant().ajoute_ligne(formcais1::formno("Commande : 000123 du 15/12/2026"));
   g.total_ticket = 10;
   g.nb_taux_presents = 2;
   g.taux_presents[1] = 5.5;
@@ -231,7 +232,7 @@ class CommandeReprise : public CommandeEcran {
   const std::string pizza2 = ligne_commande_ecran("Pizza reine", "+   24.00", 'B', "#Q2 #RPIZ01 ");
   // What the orders list hands over for an order taken back.
   void liste_rendue() {
-    f.List1.clear();
+    ticket::courant().vide_rappel();
     for (const std::string& t :
          {std::string("Dupont"), "#numti:" + txt::pad_right("Saisie de Commande", 39) + "41", std::string("#carte:000000"),
           std::string("#utili:000005"), std::string("#total:27.00"), std::string("#mmres:"), std::string("#gabon:"),
@@ -240,7 +241,7 @@ class CommandeReprise : public CommandeEcran {
           std::string("#refer:Sonner"), std::string("#livra:19:30"),
           std::string("#rectv:     20.00     22.50      4.50"), std::string("#okpli:Ok pour les lignes"),
           pizza2 + "  {}deja{}", coca + "  {}deja{}"})
-      f.List1.add_item(t);
+      ticket::courant().ajoute_rappel(t);
     f.sig_attente.set_visible(true);
   }
   enr_article article() const { return enr_article::read(gesart::fichier_articles(), piz + 1); }

@@ -12,6 +12,7 @@
 #include "tests/held_tickets/fixture.h"
 #include "till/held_tickets/ecran_modules.h"
 #include "till/sales_screen/formcais1_commande.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST_F(Commandes, CancellingAnOrderJournalsEachSaleLineWithItsReference) {
   for (const std::string& l : {std::string(33, '-'), formcais1::formno("Commande : 000123 du 15/12/2026"),
                                std::string("Pizza reine         +   12.00 A"), std::string("Coca"),
                                std::string(40, 'L'), std::string("   ")})
-    f.ticket.add_item(l);
+    ticket::courant().ajoute_ligne(l);
   const size_t deja = evenements().size();
   ecran_modules::annulation_commande_annulation();
   const std::vector<std::string> e = evenements();

@@ -24,6 +24,7 @@
 #include "tests/payment/lignes.h"
 #include "tests/support/arret.h"
 #include "tests/support/arret_ecriture.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -535,10 +536,10 @@ class CorrectionDepuisLaCaisse : public EcranCaisse {
 
 TEST_F(CorrectionDepuisLaCaisse, TheCorrectedTicketComesBack) {
   g.numero_ticket = 42;
-  f.Label1.set_caption("15-12-2026 - N° : 00042");
+  ticket::courant().reprend_legende("15-12-2026 - N° : 00042");
   g.ticket_vide = 0;
-  f.ticket.add_item(lignes::article("Pizza", "12.00", "B", "PIZZA"));
-  f.ticket.add_item(lignes::article("Salade", "6.00", "B", "SALADE"));
+  ticket::courant().ajoute_ligne(lignes::article("Pizza", "12.00", "B", "PIZZA"));
+  ticket::courant().ajoute_ligne(lignes::article("Salade", "6.00", "B", "SALADE"));
   g.total_ticket = 18;
   host->respond("editick", [](ui::Driver& m) {
     EXPECT_EQ(ui::the<editick>().Label10.caption(), "00042");
@@ -551,7 +552,7 @@ TEST_F(CorrectionDepuisLaCaisse, TheCorrectedTicketComesBack) {
   EXPECT_EQ(txt::mid(f.ticket.list(0), 1, 29), "Salade              +    6.00");
   EXPECT_EQ(g.total_ticket, 6);
   EXPECT_EQ(g.numero_ticket, 42);
-  f.ticket.add_item(lignes::article("Pain", "1.20", "B", "PAIN"));
+  ticket::courant().ajoute_ligne(lignes::article("Pain", "1.20", "B", "PAIN"));
   g.total_ticket = 7.2;
 
   // "Annuler": the ticket as it was.

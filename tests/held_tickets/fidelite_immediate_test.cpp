@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "tests/support/arret_ecriture.h"
 #include "tests/support/evenements.h"
+#include "till/ticket/courant.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/ecran_modules.h"
 #include "till/held_tickets/secoupure.h"
@@ -105,7 +106,7 @@ TEST_F(Cagnotte, ThePotOnDiskCapsTheDeduction) {
   };
   for (const Cas& c : {Cas{"10.00", 5}, Cas{"", 0}}) {
     SCOPED_TRACE(c.sur_disque);
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     messages.clear();
     g.total_ticket = 40;
     pot("30.00");
@@ -138,7 +139,7 @@ TEST_F(Cagnotte, APotTakenByADroppedTicketGoesBack) {
   EXPECT_TRUE(reserves_ticket::en_cours().empty());
 
   pot("30.00");
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   g.total_ticket = 40;
   fidelite_immediate::verifie_si_fidelite_immediate();
   f.raz_donnees_ticket();
@@ -195,7 +196,7 @@ TEST_F(Cagnotte, APotAboveTheTicketIsCutToItsTotalWithANewRate) {
   EXPECT_TRUE(txt::trim(lit_sous_champ(enr_fiche::decode(fiche()).zone_compte, compte_fiche::cumul_fidelite)).empty());
 
   // Refused at the second question: nothing happens.
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   pot("30.00");
   const std::string avant = fiche();
   g.total_ticket = 10;
@@ -229,7 +230,7 @@ TEST_F(Cagnotte, APotTakenByAStoppedTicketIsGivenBackWhenTheTicketIsCancelledAft
     std::filesystem::remove(note_reserves::chemin(), ec);
     secoupure::ferme_journal_coupure();
     std::filesystem::remove(secoupure::chemin_journal(), ec);
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     g.total_ticket = 40;
     messages.clear();
     rendus_avant = testsupport::messages_evenements("H3").size();

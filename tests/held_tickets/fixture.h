@@ -23,6 +23,7 @@
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 class EcranCaisse : public ::testing::Test {
  protected:
@@ -50,7 +51,7 @@ class EcranCaisse : public ::testing::Test {
       else m.key(ui::vbKeyReturn);
     }, -1);
     vente::relais() = vente::relais_par_defaut();
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     f.initialise_ticket();
   }
   void TearDown() override {

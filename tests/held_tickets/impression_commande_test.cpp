@@ -15,6 +15,7 @@
 #include "tests/support/tempdir.h"
 #include "tests/documents/fixture.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -26,16 +27,16 @@ class ImpressionCommande : public DocumentsTest {
     DocumentsTest::SetUp();
     dates::set_clock([] { return dates::DateTime{{2026, 12, 15}, 10, 7, 0}; });
     g.devise_libelle = "EUR";
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
   }
   void TearDown() override {
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     f.unload();
     DocumentsTest::TearDown();
   }
   void lignes_ticket(const std::vector<std::string>& lignes) {
-    f.ticket.clear();
-    for (const std::string& l : lignes) f.ticket.add_item(l);
+    ticket::courant().vide_lignes();
+    for (const std::string& l : lignes) ticket::courant().ajoute_ligne(l);
   }
   static std::vector<std::string> avis(const std::string& marge) {
     std::vector<std::string> out;
@@ -114,7 +115,7 @@ TEST_F(ImpressionCommande, TheBarcodeCallsTheOrderOrTheDepositBack) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.code);
-    f.Label1.set_caption(c.label1);
+    ticket::courant().reprend_legende(c.label1);
     g.depot_pressing_ouvert = c.depot;
     g.numero_depot_pressing = c.numero_depot;
     f.imprime_commande_normale();

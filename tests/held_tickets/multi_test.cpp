@@ -13,6 +13,7 @@
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/sales_screen/multiccc.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class Multi : public EcranCaisse {
     formcais1::services() = {[] {}, [] {}, [] {}, [] {}, [] {}};
     CAISSE::enregistre_ecran("multipas", [this] { g.texte_travail = titulaire; });
     g.droits_utilisateur = std::string(60, '1');
-    f.List1.clear();
+    ticket::courant().vide_rappel();
     f.sig_attente.set_visible(false);
     f.libattend.set_caption("");
     f.Label10.set_caption("");
@@ -51,10 +52,10 @@ class Multi : public EcranCaisse {
   // Ticket `numero` on screen with the lines given and their total.
   void ticket(int numero, const std::vector<std::string>& lignes_ticket, double total) {
     g.numero_ticket = numero;
-    f.Label1.set_caption("15-12-2026 - N° : " + txt::zeros(numero, 5));
+    ticket::courant().reprend_legende("15-12-2026 - N° : " + txt::zeros(numero, 5));
     secoupure::ajoute_ligne_coupure(txt::zeros(numero, 5), "E", "entete");
     g.ticket_vide = 0;
-    for (const std::string& l : lignes_ticket) f.ticket.add_item(l);
+    for (const std::string& l : lignes_ticket) ticket::courant().ajoute_ligne(l);
     g.total_ticket = total;
   }
   std::vector<std::string> liste(const ui::ListBox& l) const {

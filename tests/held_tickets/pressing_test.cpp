@@ -27,6 +27,7 @@
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
 #include "till/quotes_pressing/pressing.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -62,11 +63,11 @@ class Pressing : public EcranCaisse {
     g.rang_client_ticket = 17;
     g.fiche_facture.nom = "Dupont";
     g.fiche_facture.telephone = "0612345678";
-    f.ticket.clear();
-    f.ticket.add_item(std::string(33, '-'));
-    f.ticket.add_item(formcais1::formno("Bordereau : 2612-42"));
-    f.ticket.add_item(chemise);
-    f.ticket.add_item(pantalon);
+    ticket::courant().vide_lignes();
+    ticket::courant().ajoute_ligne(std::string(33, '-'));
+    ticket::courant().ajoute_ligne(formcais1::formno("Bordereau : 2612-42"));
+    ticket::courant().ajoute_ligne(chemise);
+    ticket::courant().ajoute_ligne(pantalon);
     g.total_ticket = 10.5;
   }
   // The shirt an article of the till at 9.00, then deposits `numeros` of depot_dupont recorded
@@ -87,7 +88,7 @@ class Pressing : public EcranCaisse {
       depot_dupont();
       ASSERT_TRUE(f.ajoute_liste_pressing());
     }
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     g.total_ticket = 0;
     g.depot_pressing_ouvert = 0;
     g.mode_commande = 0;
@@ -194,7 +195,7 @@ TEST_F(Pressing, ImmediateCashingSellsTheFoundItemsAndMarksThemOncePaid) {
   EXPECT_EQ(montant(4), "+    4.50");
   EXPECT_EQ(depot_pressing::encaissements_en_attente(), 0u);
 
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   f.imprime_pressing_auto();
   depot_pressing::encaisse(g.numero_ticket, lignes());
   EXPECT_EQ(montant(4), "+    0.00");
@@ -248,8 +249,8 @@ TEST_F(Pressing, ThePaperImageRebuildsTheTicketOnceFromTheDepositDialog) {
   for (const std::string& l : fichier) octets += l + "\r\n";
   testsupport::write_all(d.programme.file("preprov.txt"), octets);
   for (const std::string reponse : {"", "autre", "#OK#"}) {
-    f.ticket.clear();
-    f.ticket.add_item("ancienne");
+    ticket::courant().vide_lignes();
+    ticket::courant().ajoute_ligne("ancienne");
     CAISSE::enregistre_ecran("cclipres", [&] { g.texte_travail = reponse; });
     f.Label2_Click();
     EXPECT_EQ(lignes(), reponse == "#OK#" ? fichier : std::vector<std::string>{"ancienne"}) << reponse;
@@ -281,7 +282,7 @@ class DepotDialogue : public Pressing {
   // A fresh journal and the ticket rung up on it.
   void prepare() {
     std::filesystem::remove(secoupure::chemin_journal());
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     g.suspend_coupure = 0;
     g.depot_pressing_ouvert = -1;
     f.cre_numero_ticket();
@@ -405,7 +406,7 @@ class Collecte : public Pressing {
   }
   void ecran_vide() {
     depot_pressing::oublie_encaissements();
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     f.initialise_ticket();
     g.numero_ticket = 0;
     g.total_ticket = 0;

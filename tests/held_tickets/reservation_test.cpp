@@ -17,6 +17,7 @@
 #include "tests/support/arret.h"
 #include "tests/support/arret_ecriture.h"
 #include "tests/support/tempdir.h"
+#include "till/ticket/courant.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
@@ -103,7 +104,7 @@ TEST_F(Reservation, ATicketGivenBackAfterAPowerCutCashesItsBookingWhenPaid) {
   ASSERT_TRUE(std::filesystem::exists(locamodu::chemin_facturations()));
   // What a new run starts with: nothing in memory, an empty sales screen.
   locamodu::facturations_en_attente().clear();
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   f.initialise_ticket();
   g.numero_ticket = 0;
   g.total_ticket = 0;
@@ -177,7 +178,7 @@ TEST_F(Reservation, TheNextStartCashesWhatTheJournalHoldsOnceAndForgetsVoidedTic
     std::filesystem::remove(secoupure::chemin_journal());
     locamodu::facturations_en_attente().clear();
     CAIS_INI::ecrit_parametre(9, "41");
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     f.initialise_ticket();
     g.numero_ticket = 0;
     g.total_ticket = 0;
@@ -228,7 +229,7 @@ TEST_F(Reservation, AKillBeforePaymentLeavesTheBookingToInvoice) {
     std::filesystem::remove(secoupure::chemin_journal());
     std::filesystem::remove(d.fichier("P_ROBE1.wdd"));
     CAIS_INI::ecrit_parametre(9, "41");
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     g.total_ticket = 0;
     g.numero_ticket = 0;
   };
@@ -256,7 +257,7 @@ TEST_F(Reservation, AStopAtEachWriteFromTheInvoicingToThePaymentKeepsBookingAndJ
   g.codes_touches_reglement = "CB :CHQ:ESP:";
   const auto ecran_vide = [&] {
     locamodu::facturations_en_attente().clear();
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     f.initialise_ticket();
     g.numero_ticket = 0;
     g.total_ticket = 0;

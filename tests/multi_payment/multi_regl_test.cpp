@@ -1,6 +1,7 @@
 // The payment window driven as the cashier does: entries, totals, validation and what it hands
 // back, the credit choice, the loading, the card panel and the meal-voucher panel.
 #include "tests/multi_payment/fixture.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ TEST_F(MultiRegl, TwoModesGiveTheSplitAndTheSeveralModesCode) {
     });
     EXPECT_EQ(g.code_reglement_special, "#M#") << format;
     EXPECT_EQ(g.repartition_reglement, "CB 12.50|ESP7.50|") << format;
+    const auto& r = ticket::courant().reglements();
+    ASSERT_EQ(r.size(), 2u) << format;
+    EXPECT_EQ(r[0].code, "CB");
+    EXPECT_EQ(r[0].montant, 12.5);
+    EXPECT_EQ(r[1].code, "ESP");
+    EXPECT_EQ(r[1].montant, 7.5);
     EXPECT_EQ(g.cartes_paiement_utilisees, "");
     EXPECT_EQ(g.ligne_trop_percu, "");
   }

@@ -4,6 +4,7 @@
 #include "common/documents/IMP_LIST.h"
 #include "tests/multi_payment/fixture.h"
 #include "till/payment/repartition.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ class Reservation : public Paiement {
     formcais1::services().affiche_afficheur = [] {};
     formcais1::services().calcule_totaux = [] {};
     f.garde_validation = 0;
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     f.initialise_ticket();
-    f.Label1.set_caption("15-03-2026 - N° : 00042");
+    ticket::courant().reprend_legende("15-03-2026 - N° : 00042");
   }
   void TearDown() override {
     formcais1::services() = services_avant;
@@ -114,7 +115,7 @@ TEST_F(Reservation, TicketPaidByCardAndCashEndToEnd) {
   const int32_t k = ajoute_carte({"9900100000128", 40});
   CAIS_INI::ecrit_parametre(9, "41");
   f.ouvre_ticket();
-  f.ticket.add_item(lignes::article("Pain", "20.00", "A", "PAIN"));
+  ticket::courant().ajoute_ligne(lignes::article("Pain", "20.00", "A", "PAIN"));
   g.ligne_trop_percu.clear();
   g.texte_rendu_especes.clear();
   paie(20, [this](multi_regl& w, ui::Driver& m) {
@@ -130,8 +131,8 @@ TEST_F(Reservation, TicketPaidByCardAndCashEndToEnd) {
   EXPECT_DOUBLE_EQ(g.total_ticket, 7.5);
   EXPECT_DOUBLE_EQ(carte(k).solde, 27.5);
   // The TOTAL key: separator and total line, then the validation.
-  f.ticket.add_item(lignes::separateur());
-  f.ticket.add_item(lignes::total("7.50", "#M#"));
+  ticket::courant().ajoute_ligne(lignes::separateur());
+  ticket::courant().ajoute_ligne(lignes::total("7.50", "#M#"));
   g.code_reglement_ticket = "#M#";
   g.valeur_param_20 = -1;  // the receipt, on the on-screen printer
   f.valide_ticket();

@@ -24,6 +24,7 @@
 #include "till/payment/ouverture_ticket.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ class Ecran : public ::testing::Test {
     formcais1::services().calcule_totaux = [] {};
     formcais1::services().affiche_afficheur = [this] { appels.push_back("afficheur"); };
     f.garde_validation = 0;
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     f.initialise_ticket();
   }
   void TearDown() override {
@@ -74,7 +75,7 @@ class Ecran : public ::testing::Test {
     formcais1::services() = services_avant;
     f.unload();
   }
-  void ligne(const std::string& l) { f.ticket.add_item(l); }
+  void ligne(const std::string& l) { ticket::courant().ajoute_ligne(l); }
   std::string journal() const { return read_all(d.fichier("W_CAI028.WDO")); }
 };
 
@@ -273,7 +274,7 @@ class Validation : public Ecran {
   }
   // A credit settlement of `montant` paid in cash, as the ticket the settlement key makes.
   void reglement_credit(const std::string& montant) {
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     ligne(txt::pad_right("(Regl:CREDIT:" + montant + ")", 100));
     ligne(lignes::separateur());
     ligne(lignes::total(montant, "#M#"));
@@ -354,7 +355,7 @@ TEST_F(Validation, NoTicketsPrintsNothing) {
 }
 
 TEST_F(Validation, ChequeReferenceIsAskedCutAndJournalled) {
-  f.ticket.set_list(2, lignes::total("1.20", "CHQ"));
+  ticket::courant().remplace_ligne(2, lignes::total("1.20", "CHQ"));
   g.code_reglement_ticket = "CHQ";
   g.paiement_cheque = "CHQ";
   g.impression_cheque = 1;
@@ -374,7 +375,7 @@ TEST_F(Validation, ChequeReferenceIsAskedCutAndJournalled) {
 TEST_F(Validation, AChequeTicketOpensTheChequePrinterWithItsTotal) {
   std::vector<double> montants;
   reglement::suites().tm6000 = [&] { montants.push_back(g.montant_travail); };
-  f.ticket.set_list(2, lignes::total("1.20", "CHQ"));
+  ticket::courant().remplace_ligne(2, lignes::total("1.20", "CHQ"));
   g.code_reglement_ticket = "CHQ";
   f.valide_ticket();
   EXPECT_EQ(montants, std::vector<double>{1.2});
@@ -387,19 +388,21 @@ TEST_F(Validation, AChequeTicketOpensTheChequePrinterWithItsTotal) {
 }
 
 // The payment window after a refused credit: cash 1.50, an excess line of 0.30.
-void repli_plusieurs_modes(formcais1& f, std::vector<std::string>& suite) {
+void repli_plusieurs_modes(std::vector<std::string>& suite) {
   reglement::suites().multi_regl = [&] {
     suite.push_back("multi_regl:" + g.texte_travail);
     g.repartition_reglement = "ESP1.50|";
   };
   reglement::suites().apres_multi_regl = [&] {
     suite.push_back("trop percu");
-    f.ticket.add_item(txt::pad_right(lignes::colonnes("Trop Perçu", "+", "0.30", "A"), 100));
+    ticket::courant().ajoute_ligne(txt::pad_right(lignes::colonnes("Trop Perçu", "+", "0.30", "A"), 100));
     g.total_ticket = 1.5;
   };
   formcais1::services().calcule_totaux = [&] {
-    if (txt::starts_with(g.montant_affiche, "-----")) f.ticket.add_item(lignes::separateur());
-    else f.ticket.add_item(lignes::total(g.montant_affiche, g.code_reglement_special));
+    if (txt::starts_with(g.montant_affiche, "-----"))
+      ticket::courant().ajoute_ligne(lignes::separateur());
+    else
+      ticket::courant().ajoute_ligne(lignes::total(g.montant_affiche, g.code_reglement_special));
   };
 }
 
@@ -416,14 +419,14 @@ void attend_total_plusieurs_modes(const std::string& j) {
 }
 
 TEST_F(Validation, RefusedCreditFallsBackToSeveralModesAndEndsOnItsTotal) {
-  f.ticket.set_list(2, lignes::total("1.20", "CRE"));
+  ticket::courant().remplace_ligne(2, lignes::total("1.20", "CRE"));
   g.code_reglement_ticket = "CRE";
   std::vector<std::string> suite;
   reglement::suites().gescred = [&] {
     suite.push_back("gescred");
     g.texte_travail = "#ANNUCRED#";
   };
-  repli_plusieurs_modes(f, suite);
+  repli_plusieurs_modes(suite);
   f.valide_ticket();
   EXPECT_EQ(suite, (std::vector<std::string>{"gescred", "multi_regl:#NOTCHCRED#", "trop percu"}));
   attend_total_plusieurs_modes(journal());
@@ -435,13 +438,13 @@ TEST_F(Validation, RefusedCreditFallsBackToSeveralModesAndEndsOnItsTotal) {
 TEST_F(Validation, AGivenUpCreditKeepsTheTicketUnderItsNumberForTheNextTotalKey) {
   const std::string vide = journal();
   std::vector<std::string> suite;
-  repli_plusieurs_modes(f, suite);
+  repli_plusieurs_modes(suite);
   reglement::suites().multi_regl = [&] {
     suite.push_back("multi_regl:" + g.texte_travail);
     g.code_reglement_special.clear();
     multi_regl::abandonnee = true;
   };
-  f.ticket.set_list(2, lignes::total("1.20", "CRE"));
+  ticket::courant().remplace_ligne(2, lignes::total("1.20", "CRE"));
   for (const bool liste_quittee : {true, false}) {
     SCOPED_TRACE(liste_quittee ? "liste quittée" : "règlements quittés");
     suite.clear();
@@ -475,10 +478,10 @@ TEST_F(Validation, AGivenUpCreditKeepsTheTicketUnderItsNumberForTheNextTotalKey)
 
 // Until customer accounts exist, no account carries a credit: the ticket is paid otherwise.
 TEST_F(Validation, CreditWithoutCustomerAccountsIsPaidOtherwise) {
-  f.ticket.set_list(2, lignes::total("1.20", "CRE"));
+  ticket::courant().remplace_ligne(2, lignes::total("1.20", "CRE"));
   g.code_reglement_ticket = "CRE";
   std::vector<std::string> suite;
-  repli_plusieurs_modes(f, suite);
+  repli_plusieurs_modes(suite);
   f.valide_ticket();
   EXPECT_EQ(messages, std::vector<std::string>{"Les comptes clients ne sont pas encore disponibles : choisissez "
                                                "un autre mode de règlement."});
@@ -496,7 +499,7 @@ TEST_F(Validation, BadgePaymentMakesTheCustomerCurrentForTheReceipt) {
   ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 2));
   g.rang_client_ticket = 1;
   g.fiche_client = enr_fiche{};
-  f.ticket.set_list(2, lignes::total("1.20", "CRE"));
+  ticket::courant().remplace_ligne(2, lignes::total("1.20", "CRE"));
   g.code_reglement_ticket = "CRE";
   g.paiement_badge = -1;
   std::string lu;
@@ -569,6 +572,8 @@ TEST_F(Validation, AJournalThatCannotBeWrittenKeepsTheTicketForARetry) {
   EXPECT_EQ(f.garde_validation, 0);
   EXPECT_TRUE(appels.empty());
   EXPECT_EQ(etats_coupure(d, 42).find('V'), std::string::npos);
+  EXPECT_EQ(ticket::courant().etat(), ticket::Etat::echoue);
+  EXPECT_EQ(ticket::courant().numero(), 42);
 
   std::filesystem::remove(d.fichier("W_CAI028.WDO"));
   // The total key puts its lines back, then validates.
@@ -589,6 +594,7 @@ TEST_F(Validation, AJournalThatCannotBeWrittenKeepsTheTicketForARetry) {
   EXPECT_EQ(p[17], "HT:   1.00 (20.00%) Tva:   0.20");
   EXPECT_EQ(p[14], " 15-03-2026   Ticket N° : 00042") << "the recap is on the paper once";
   EXPECT_EQ(g.numero_ticket, 0);
+  EXPECT_EQ(ticket::courant().etat(), ticket::Etat::ferme);
 }
 
 // A validation that fails at the journal, then the cashier changes the ticket and validates
@@ -636,7 +642,7 @@ TEST_F(Validation, ARetriedValidationMovesTheAccountOnceForWhatIsJournalled) {
     const std::string chemin = d.fichier("W_CAI028.WDO");
     if (std::filesystem::exists(chemin)) std::filesystem::rename(chemin, chemin + ".mis");
     ASSERT_TRUE(std::filesystem::create_directory(chemin));
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     ligne(lignes::article("Coca 33cl", "1.20", "B", "5449000000996"));
     paye(c.premier, "1.20");
     m_switchi::ecrit_switch(79, 1);  // no cheque reference asked
@@ -651,7 +657,7 @@ TEST_F(Validation, ARetriedValidationMovesTheAccountOnceForWhatIsJournalled) {
     if (*c.second) {
       paye(c.second, c.ligne_ajoutee ? "2.40" : "1.20");
     } else {
-      f.ticket.clear();
+      ticket::courant().vide_lignes();
       g.total_ticket = 0;
       g.code_reglement_ticket.clear();
     }
@@ -713,7 +719,7 @@ TEST_F(Validation, CreditsAndSettlementsOnTwoPostsAddUpInTheAccount) {
     for (int i = 0; i < kTickets; ++i) {
       f.garde_validation = 0;
       f.ouvre_ticket();
-      f.ticket.clear();
+      ticket::courant().vide_lignes();
       g.rang_client_ticket = 1;
       if (poste == 0) {
         ligne(lignes::article("Coca 33cl", "4.20", "B", "5449000000996"));
@@ -768,7 +774,7 @@ TEST_F(Validation, AKillAfterTheAccountMoveIsPutRightAtTheNextStart) {
     ASSERT_NO_FATAL_FAILURE(client_martin(""));
     const size_t rendus_avant = testsupport::messages_evenements("H3").size();
     g.code_reglement_ticket = "CRE";
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     ligne(lignes::article("Coca 33cl", "1.20", "B", "5449000000996"));
     ligne(lignes::separateur());
     ligne(lignes::total("1.20", "CRE"));

@@ -24,6 +24,7 @@
 #include "till/payment/multi_regl.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 class Touches : public ::testing::Test {
  protected:
@@ -100,7 +101,7 @@ class Touches : public ::testing::Test {
     };
     vente::relais().journal_coupure = [](const std::string&) {};
     vente::relais().second_ecran = [](const std::string&) {};
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     f.initialise_ticket();
     // The screen outlives each test: its markers start hidden and its entry empty.
     for (ui::Label* l : {&f.sig_fidelite, &f.prdgratuit, &f.cuisino}) l->set_visible(false);
@@ -125,7 +126,7 @@ class Touches : public ::testing::Test {
   void ticket_ouvert(double total) {
     g.ticket_vide = 0;
     g.total_ticket = total;
-    f.ticket.add_item("Article");
+    ticket::courant().ajoute_ligne("Article");
   }
 
   // Customer 1 of the customer file with these account, loyalty base and long-zone texts,

@@ -14,6 +14,7 @@
 
 #include "till/payment/reglement.h"
 #include "till/sales_screen/clavier.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -131,6 +132,9 @@ TEST_F(Touches, AnAmountTypedWithoutAFamilyIsAskedAboutOnTheBar) {
   f.bt_regl_Click(2);
   EXPECT_EQ(f.contro.caption(), "");
   EXPECT_EQ(appels.back(), "valide:ESP:ESP");
+  ASSERT_EQ(ticket::courant().reglements().size(), 1u);
+  EXPECT_EQ(ticket::courant().reglements()[0].code, "ESP");
+  EXPECT_EQ(ticket::courant().reglements()[0].montant, 10);
 }
 
 // The payment's own lines stay out of the power-cut journal; a payment left partway (the
@@ -266,7 +270,7 @@ TEST_F(Touches, APotTakenByAStoppedTicketIsGivenBackWhenTheTicketIsCancelledAfte
     std::filesystem::remove(note_reserves::chemin(), ec);
     secoupure::ferme_journal_coupure();
     std::filesystem::remove(secoupure::chemin_journal(), ec);
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     ticket_ouvert(8);
     messages.clear();
     rendus_avant = testsupport::messages_evenements("H3").size();
@@ -312,7 +316,7 @@ TEST_F(Touches, CashGivesTheChangeLines) {
   EXPECT_EQ(appels, std::vector<std::string>{"afficheur:     6.50"});
 
   // A sum tendered short of the sum due says what is still due.
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   appels.clear();
   g.montant_remis = 20;
   g.montant_du = 33.5;
@@ -407,11 +411,11 @@ TEST_F(Touches, TheLoyaltyCreditIsOfferedOncePerTicket) {
 
   // A badge payment goes through; the next ticket is offered its credit.
   messages.clear();
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   ticket_ouvert(40);
   reponse_a = [](const std::string& q) { return txt::left(q, 3) != "ON|"; };
   f.Image4_Click();
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   ticket_ouvert(40);
   touche_f(1);
   EXPECT_EQ(std::count(messages.begin(), messages.end(), offre), 2);

@@ -10,6 +10,7 @@
 #include "till/payment/recu_texte.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 class RecuTest : public DocumentsTest {
  protected:
@@ -48,11 +49,11 @@ class RecuTest : public DocumentsTest {
     g.valeur_param_20 = -1;
     g.valeur_param_32 = 1;
     f.garde_validation = 0;
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     f.initialise_ticket();
     f.ouvre_ticket();
     f.ppu2.set_caption(montant);
-    for (const std::string& l : lignes) f.ticket.add_item(l);
+    for (const std::string& l : lignes) ticket::courant().ajoute_ligne(l);
     g.total_ticket = txt::val(montant);
     g.code_reglement_ticket = "ESP";
     g.paiement_especes = "OK";

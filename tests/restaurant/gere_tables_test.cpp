@@ -15,6 +15,7 @@
 #include "common/restaurant/plan_mod.h"
 #include "till/restaurant/tables_tenues.h"
 #include "till/restaurant/plant.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -93,9 +94,9 @@ class GereTables : public EcranCaisse {
     g.table_courante = "#N" + table + "2 ";
     g.numero_table = table;
     g.numero_ticket = numero;
-    f.Label1.set_caption("15-03-2024 - N° : " + txt::zeros(numero, 5));
+    ticket::courant().reprend_legende("15-03-2024 - N° : " + txt::zeros(numero, 5));
     g.ticket_vide = 0;
-    f.ticket.add_item(kTablesLigne);
+    ticket::courant().ajoute_ligne(kTablesLigne);
     g.total_ticket = total;
   }
   bool existe(const std::string& nom) const { return std::filesystem::exists(d.fichier(nom)); }
@@ -223,7 +224,7 @@ TEST_F(GereTables, TwoPostsOpeningOneFreeTableAtOnceNeverBothStartABill) {
   EXPECT_EQ(f.ticket.list_count(), 1);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("La table 012 est ouverte sur un autre poste.", 0), 0u) << messages[0];
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   g.num_poste = 2;
   g.table_courante = "#N0124 ";
   f.raz_donnees_ticket();

@@ -22,6 +22,7 @@
 #include "till/held_tickets/secoupure.h"
 #include "till/sale_entry/codes_caisse.h"
 #include "till/sale_entry/reserves_ticket.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ TEST_F(BonsCaisse, WhatAStoppedTicketTookIsGivenBackWhenItIsCancelledAfterTheRes
     std::filesystem::remove(note_reserves::chemin(), ec);
     secoupure::ferme_journal_coupure();
     std::filesystem::remove(secoupure::chemin_journal(), ec);
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     messages.clear();
     rendus_avant = mouvements().size();
     g.numero_ticket = 42;

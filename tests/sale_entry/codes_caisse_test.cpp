@@ -7,6 +7,7 @@
 #include "common/stores/CAISSE.h"
 #include "fixture.h"
 #include "till/sale_entry/codes_caisse.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ TEST_F(CodesCaisse, PressItemsArePricedFromTheCode) {
   EXPECT_DOUBLE_EQ(g.taux_presents[1], 5.5);
 
   // Switch 68 on: the item line alone.
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   m_switchi::ecrit_switch(68, 1);
   scanne("3791234502107", 3);
   EXPECT_EQ(lignes(), std::vector<std::string>{article});
 
   // A ticket discount of 10 %: 2.00 charged 1.80 with its tag.
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   g.remise_client = 10;
   g.coef_remise = 0.9;
   g.total_remises = 0;
@@ -62,7 +63,7 @@ TEST_F(CodesCaisse, PressFamilyBeyondTAndSwitch4) {
   EXPECT_DOUBLE_EQ(g.total_ticket, 4.5);
 
   // Switch 4: an ordinary article lookup.
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   ajoute({.reference = "3780000004503", .designation = "Magazine", .prix = 7});
   m_switchi::ecrit_switch(4, 1);
   scanne("3780000004503");
@@ -80,7 +81,7 @@ TEST_F(CodesCaisse, ProducePricedFromTheCode) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.code);
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     code_special("21", c.marques, "B", "Legumes");
     scanne(c.code);
     ASSERT_EQ(f.ticket.list_count(), 1);
@@ -103,7 +104,7 @@ TEST_F(CodesCaisse, WeighedProduceIsPricedFromItsArticleAndItsStockFallsByTheQua
   EXPECT_EQ(enr_article::read(gesart::fichier_articles(), n + 1).date_sortie, "05-03-2024");
 
   // A typed quantity moves the stock, not the weight; switch 68 shows the weight detail.
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   m_switchi::ecrit_switch(68, 1);
   scanne("2255000012507", 2);
   EXPECT_FLOAT_EQ(enr_article::read(gesart::fichier_articles(), n + 1).stock, 7);
@@ -111,7 +112,7 @@ TEST_F(CodesCaisse, WeighedProduceIsPricedFromItsArticleAndItsStockFallsByTheQua
   EXPECT_EQ(f.ticket.list(0), txt::pad_right("(8.00 x 1.25)", 100));
 
   // No article behind the root: the value is a price, under the entry's label.
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   m_switchi::ecrit_switch(68, 0);
   code_special("2266", "(*3", "A", "Fruits");
   scanne("2266000012507");
@@ -157,7 +158,7 @@ TEST_F(CodesCaisse, ProduceSellerNumberWithSwitch11) {
   } cas[] = {{"2100000512345", true}, {"2100000012345", false}, {"2100002012345", false}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.code);
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     scanne(c.code);
     ASSERT_EQ(f.ticket.list_count(), 1);
     EXPECT_EQ(f.ticket.list(0).find(" #V05") != std::string::npos, c.vendeur) << f.ticket.list(0);

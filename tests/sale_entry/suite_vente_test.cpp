@@ -10,6 +10,7 @@
 #include "fixture.h"
 #include "till/sales_screen/formcais1_commande.h"
 #include "till/sale_entry/suite_vente.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class SuiteVente : public VenteTest {
     g.nom_utilisateur = "Marie";
     g.utilisateur_fichier = 3;
     g.routage_familles = std::string(20, '0');
-    f.Label1.set_caption("05-03-2024 - N° : 00012");
+    ticket::courant().reprend_legende("05-03-2024 - N° : 00012");
   }
   void TearDown() override {
     vente::dialogues_vente() = vente::dialogues_vente_par_defaut();

@@ -9,6 +9,7 @@
 #include "common/stores/CAISSE.h"
 #include "fixture.h"
 #include "till/sales_screen/touches_rapides.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(Vente, AScannedArticleBecomesAPricedLine) {
   EXPECT_NEAR(g.cumul_tva_base[1] + g.cumul_tva_taxe[1], 13.5, 1e-9);
   EXPECT_TRUE(messages.empty());
 
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   scanne("XCRO001");
   ASSERT_EQ(f.ticket.list_count(), 1);
   const std::string seul = f.ticket.list(0);
@@ -98,7 +99,7 @@ TEST_F(Vente, AFreeAmountTakesTheTicketDiscount) {
 
 TEST_F(Vente, TotalOnAnEmptyScreenOpensATicketAndAddsNoLine) {
   g.ticket_vide = -1;
-  f.ticket.add_item("ligne d'un ticket fini");
+  ticket::courant().ajoute_ligne("ligne d'un ticket fini");
   f.traite_touche_saisie(14);
   EXPECT_EQ(appels.at(0), "ouvre_ticket");
   EXPECT_EQ(f.ticket.list_count(), 0);
@@ -177,7 +178,7 @@ TEST_F(Vente, AQuickKeysPriceAndQuantityNeverReachTheNextArticle) {
     SCOPED_TRACE(c.nom);
     g.option_code_86 = 0;
     g.droits_utilisateur = std::string(60, '1');
-    f.ticket.clear();
+    ticket::courant().vide_lignes();
     g.famille_touches = "a";
     ASSERT_TRUE(CAISSE::ouvre_touches_famille());
     enr_article touche;

@@ -11,6 +11,7 @@
 #include "common/users/codes.h"
 #include "fixture.h"
 #include "platform/picture/picture.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -385,6 +386,33 @@ TEST_F(EcranVente, EachLoadOpensTheLanguageTableOfTheCurrentLanguage) {
   ouvre(false);
   demarrage::services().ouvre_table_langue = nullptr;
   EXPECT_EQ(langues, (std::vector<int>{0, 0}));
+}
+
+// The screen shows the till's ticket as it changes and reads nothing back: the list, the header
+// and the hidden work list follow each change; loaded again, the screen starts an empty ticket.
+TEST_F(EcranVente, TheScreenDrawsTheTicketItHolds) {
+  ouvre();
+  ticket::Courant& t = ticket::courant();
+  t.numerote("05-03-2024", 12);
+  t.ajoute_ligne("Pain");
+  t.ajoute_ligne("Lait");
+  t.remplace_ligne(0, "Pain complet");
+  t.remplace_rappel({"#numti:05-03-2024 - N° : 00011", "#okpli:"});
+  EXPECT_EQ(f.Label1.caption(), "05-03-2024 - N° : 00012");
+  ASSERT_EQ(f.ticket.list_count(), 2);
+  EXPECT_EQ(f.ticket.list(0), "Pain complet");
+  EXPECT_EQ(f.ticket.list(1), "Lait");
+  EXPECT_EQ(f.List1.list_count(), 2);
+  t.retire_ligne(1);
+  EXPECT_EQ(f.ticket.list_count(), 1);
+
+  ouvre();
+  EXPECT_EQ(t.nombre_lignes(), 0);
+  EXPECT_TRUE(t.rappel().empty());
+  EXPECT_EQ(f.ticket.list_count(), 0);
+  EXPECT_EQ(f.List1.list_count(), 0);
+  EXPECT_EQ(f.Label1.caption(), "05-03-2024");
+  EXPECT_EQ(t.numero(), 0);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "till/held_tickets/editick.h"
 #include "till/payment/Form14.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(Comportement, TheSalesScreensCloseBoxLeavesByTheExitKeysWay) {
   // An open ticket: the close box says so and the ticket stays, with its number.
   g.total_ticket = 12.5;
   g.ticket_vide = 0;
-  f.ticket.add_item("ARTICLE TEST       12.50");
+  ticket::courant().ajoute_ligne("ARTICLE TEST       12.50");
   const std::string numero = f.lab_no_ticket.caption();
   bool ferme = false;
   QTimer guet;
@@ -200,7 +201,7 @@ TEST_F(Comportement, TheSalesScreensCloseBoxLeavesByTheExitKeysWay) {
   // Without a ticket: the exit dialog; closed by the window system, the till goes on.
   g.total_ticket = 0;
   g.ticket_vide = -1;
-  f.ticket.clear();
+  ticket::courant().vide_lignes();
   sortilog& sortie = ui::the<sortilog>();
   bool vue = false;
   QTimer::singleShot(0, [&] {});

@@ -17,6 +17,7 @@
 #include "platform/sys/sys.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace attente {
 
@@ -241,7 +242,8 @@ std::string ligne_taux(int i, bool taux_en_montant) {
   return ligne_taux(g.taux_presents[i], g.cumul_tva_base[i], g.cumul_tva_taxe[i], taux_en_montant);
 }
 
-std::vector<std::string> texte_ticket(const std::string& legende_numero, const ui::ListBox& ticket, Forme forme) {
+std::vector<std::string> texte_ticket(const std::string& legende_numero, const std::vector<std::string>& lignes,
+                                      Forme forme) {
   std::vector<std::string> v = {
       "#numti:" + legende_numero,
       "#carte:" + txt::zeros(g.rang_client_ticket, 6),
@@ -260,8 +262,8 @@ std::vector<std::string> texte_ticket(const std::string& legende_numero, const u
   const int taux = std::min(g.nb_taux_presents, static_cast<int>(g.taux_presents.size()) - 1);
   for (int i = 1; i <= taux; ++i) v.push_back(ligne_taux(i, forme == Forme::correction));
   v.push_back(marqueur_lignes);
-  for (int i = 0; i < ticket.list_count(); ++i)
-    if (!txt::trim(ticket.list(i)).empty()) v.push_back(ticket.list(i));
+  for (const std::string& l : lignes)
+    if (!txt::trim(l).empty()) v.push_back(l);
   return v;
 }
 
@@ -363,8 +365,9 @@ ResultatRappel rappelle_fichier(formcais1& f, const std::string& nom) {
     r.etat = Rappel::erreur;
     return r;
   }
-  f.List1.clear();
-  for (long i = 2; i <= n; ++i) f.List1.add_item(txt::trim(enr_ligne_attente::read(fichier, i).texte));
+  std::vector<std::string> rappel;
+  for (long i = 2; i <= n; ++i) rappel.push_back(txt::trim(enr_ligne_attente::read(fichier, i).texte));
+  ticket::courant().remplace_rappel(std::move(rappel));
   fichier.close();
   garde_rappel(pris, chemin);
   r.nom = txt::trim(entete.nom);

@@ -86,8 +86,9 @@ enum class Forme {
   correction,  // hand-over to the correction: no table, note or zones, rates in the amount format
 };
 // The header tags, one "#rectv:" line per rate present, the marker, then every entry of
-// `ticket` whose trimmed text is not empty, untrimmed.
-std::vector<std::string> texte_ticket(const std::string& legende_numero, const ui::ListBox& ticket, Forme forme);
+// `lignes` whose trimmed text is not empty, untrimmed.
+std::vector<std::string> texte_ticket(const std::string& legende_numero, const std::vector<std::string>& lignes,
+                                      Forme forme);
 // "#rectv:" + rate, base and tax of rate i right-aligned in 10 characters each.
 std::string ligne_taux(int i, bool taux_en_montant);
 // The same for a rate, base and tax of the caller's own slots (a document other than the sale).

@@ -16,6 +16,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/users/ch_utils.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -204,9 +205,7 @@ bool commad::transfert_ticket_caisse() {
     charge_liste();
     return false;
   }
-  formcais1& f = ui::the<formcais1>();
-  f.List1.clear();
-  for (const std::string& t : textes) f.List1.add_item(t);
+  ticket::courant().remplace_rappel(textes);
   return true;
 }
 

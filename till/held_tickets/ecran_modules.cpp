@@ -8,13 +8,13 @@
 #include "till/payment/reglement.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace ecran_modules {
 
 void annulation_commande_annulation() {
-  formcais1& f = ui::the<formcais1>();
-  for (int i = 0; i < f.ticket.list_count(); ++i) {
-    const std::string ligne = f.ticket.list(i);
+  for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) {
+    const std::string ligne = ticket::courant().ligne(i);
     if (txt::trim(ligne).empty() || txt::instr(ligne, "{NO}") > 0 || txt::starts_with(ligne, "-----")) continue;
     Modclclry::journalise_evenement("F1Annulation:" + txt::pad_right(txt::left(ligne, 33), 33) + " - Commande:" + g.reference_commande);
   }

@@ -16,6 +16,7 @@
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/correction.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -310,15 +311,15 @@ void edit_com::valide_correction() {
   const std::vector<std::string> lignes = liste_edit_com(List1);
   // Every shown line counts at the rate of its own family letter, whatever the number of rows.
   correction::recapitule_tva(lignes);
-  ui::ListBox& retour = ui::the<formcais1>().List1;
-  retour.clear();
-  for (int k = 1; k <= g.nb_taux_presents; ++k) retour.add_item(attente::ligne_taux(k, false));
-  for (const ZoneEditCom& z : kZonesEditCom) retour.add_item(z.tag + txt::trim((this->*z.zone).text()));
+  std::vector<std::string> retour;
+  for (int k = 1; k <= g.nb_taux_presents; ++k) retour.push_back(attente::ligne_taux(k, false));
+  for (const ZoneEditCom& z : kZonesEditCom) retour.push_back(z.tag + txt::trim((this->*z.zone).text()));
   for (const std::string& l : lignes) {
-    retour.add_item(l);
+    retour.push_back(l);
     if (txt::starts_with(l, "#okpli:"))
-      for (const std::string& b : bloc_affichage()) retour.add_item(b);
+      for (const std::string& b : bloc_affichage()) retour.push_back(b);
   }
+  ticket::courant().remplace_rappel(std::move(retour));
   g.texte_travail = "OK";
   unload();
 }

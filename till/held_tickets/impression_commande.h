@@ -14,7 +14,7 @@ std::string libelle_document();
 // Every non-blank line of the ticket: its first 32 characters, then " - " + its "#?" comment
 // (up to "|"), each non-blank "*"-separated component after "#K" (trimmed when asked: the
 // kitchen copy), and each "~P~" text.
-std::vector<std::string> lignes(const ui::ListBox& ticket, bool composants_rognes = false);
+std::vector<std::string> lignes(const std::vector<std::string>& ticket, bool composants_rognes = false);
 // "Total a payer         " + the total right-aligned in 7 + " " + the currency label.
 std::string ligne_total();
 // The 13 digits of a barcode: `chiffres` padded with zeros on the left to 12, then the check

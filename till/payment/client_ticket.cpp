@@ -17,6 +17,7 @@
 #include "common/stores/m_switchi.h"
 #include "till/customer_file/ccli.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 #include "till/ticket/ecran_vente.h"
 
 namespace client_ticket {
@@ -157,6 +158,7 @@ void valide_le_client() {
     g.fiche_client = GES_CLI::lit_fiche_client(g.rang_client_ticket);
     g.nom_client_ticket = g.fiche_client.nom;
   });
+  ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
   f.Label10.set_caption(g.nom_client_ticket);
   f.Label7.set_caption("CPT:" + txt::zeros(g.rang_client_ticket, 5));
   f.Label7.set_visible(true);
@@ -190,6 +192,7 @@ void annule_le_client() {
   formcais1& f = ui::the<formcais1>();
   g.rang_client_ticket = 0;
   g.nom_client_ticket.clear();
+  ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
   g.tarif_client.clear();
   f.sig_cado.set_tooltip("");
   for (ui::Control* c : {static_cast<ui::Control*>(&f.sig_cado), static_cast<ui::Control*>(&f.afff_nom),

@@ -23,6 +23,7 @@
 #include "till/loyalty/detacartep.h"
 #include "till/payment/repartition.h"
 #include "till/vouchers/ch_mon.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -414,6 +415,9 @@ void multi_regl::valide() {
   repartition::Valeurs valeurs{};
   for (int i = 0; i < nb; ++i) valeurs[i] = valeur(i);
   g.repartition_reglement = repartition::texte(codes_, valeurs);
+  ticket::courant().vide_reglements();
+  for (int i = 0; i < nb; ++i)
+    if (valeurs[i] != 0) ticket::courant().ajoute_reglement(txt::trim(codes_[i]), valeurs[i]);
   g.code_reglement_special = "#M#";
   g.reglement_credit_en_cours = 0;
   unload();

@@ -25,6 +25,7 @@
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/sale_entry/reserves_ticket.h"
+#include "till/ticket/courant.h"
 
 namespace ouverture_ticket {
 
@@ -60,14 +61,6 @@ void vide_second_ecran(bool montant) {
 }
 
 }  // namespace
-
-std::string legende_numero(const std::string& date, int32_t numero) {
-  return date + " - N° : " + txt::zeros(numero, 5);
-}
-
-int32_t numero_legende(std::string_view legende) {
-  return static_cast<int32_t>(txt::val(txt::mid(legende, 19, 5)));
-}
 
 std::string ligne_boutique(std::string_view texte, std::string_view suite) {
   if (txt::trim(texte).empty()) return {};
@@ -171,8 +164,7 @@ void formcais1::ouvre_ticket() {
       boite_message::message("Le ticket ouvert n'a pas pu être signalé aux autres postes : " + postes_actifs::erreur());
     });
   etape_ouverture([this] {
-    for (const std::string& l : entete_papier(g.numero_ticket, txt::left(Label1.caption(), 10)))
-      ajoute_papier(*this, l);
+    for (const std::string& l : entete_papier(g.numero_ticket, ticket::courant().date())) ajoute_papier(*this, l);
   });
   etape_ouverture([this] {
     if (g.valeur_param_66 != 1) return;
@@ -193,7 +185,7 @@ void formcais1::cre_numero_ticket() {
   g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant([&](long n) {
     try {
       secoupure::ajoute_ligne_coupure(txt::zeros(n, 5), "E",
-                                      texte_entete_coupure(legende_numero(dates::format(maintenant.date), n),
+                                      texte_entete_coupure(ticket::legende_numero(dates::format(maintenant.date), n),
                                                            g.utilisateur_fichier, g.num_poste, g.table_courante));
     } catch (const std::exception& e) {
       coupure = e.what();
@@ -206,7 +198,7 @@ void formcais1::cre_numero_ticket() {
     etape([&] {
       boite_message::message(coupure.empty() ? Modclclry::erreur() : ouverture_ticket::texte_sans_coupure(coupure));
     });
-  Label1.set_caption(legende_numero(dates::format(maintenant.date), g.numero_ticket));
+  ticket::courant().numerote(dates::format(maintenant.date), g.numero_ticket);
   Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
 }
 
@@ -223,6 +215,7 @@ void formcais1::raz_donnees_ticket() {
   reserves_ticket::garde();
   g.rang_client_ticket = 0;
   g.nom_client_ticket.clear();
+  ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
   g.tarif_client.clear();
   g.zones_analytiques.clear();
   g.code_reglement_special.clear();
@@ -252,12 +245,14 @@ void formcais1::raz_donnees_ticket() {
   // The table this ticket was opened on: held on a table or ended, it no longer claims it.
   if (txt::starts_with(g.table_courante, "#N")) etape([] { attente::libere_table(txt::mid(g.table_courante, 3, 3)); });
   g.table_courante.clear();
+  ticket::courant().choisit_table(g.table_courante);
   g.numero_table.clear();
   etape([this] {
     inforesto.set_caption("");
     inforesto1.set_caption("");
   });
   g.repartition_reglement.clear();
+  ticket::courant().vide_reglements();
   g.note_ticket.clear();
   g.nouveau_total_points.clear();
   g.numero_ticket = 0;
@@ -267,17 +262,18 @@ void formcais1::raz_donnees_ticket() {
   g.total_remises = 0;
   g.cumul_tva_base.fill(0);
   g.cumul_tva_taxe.fill(0);
-  if (m_switchi::lit_switch(173) != 0) ticket.clear();
+  if (m_switchi::lit_switch(173) != 0) ticket::courant().vide_lignes();
 }
 
 void formcais1::vide_ticket() {
   g.ticket_vide = -1;
+  ticket::courant().passe(ticket::Etat::ferme);
   postes_actifs::libere_ticket();
-  ticket.clear();
+  ticket::courant().vide_lignes();
   Label2.set_caption(" ");
   if (m_switchi::lit_switch(123) != 0) Label2.zorder(0);
   ticket2.move(ticket2.left(), haut_papier, -1, hauteur_papier);
-  Label1.set_caption(dates::today());
+  ticket::courant().montre_date(dates::today());
   g.montant_affiche = "0";
   etape([] { services().affiche_afficheur(); });
   etape([] { vide_second_ecran(false); });

@@ -15,10 +15,6 @@ class formcais1;
 
 namespace ouverture_ticket {
 
-// "dd-mm-yyyy - N° : 00042": the caption of `Label1`; characters 19-23 are the number.
-std::string legende_numero(const std::string& date, int32_t numero);
-// The number in characters 19-23 of a `Label1` caption (0 when there is none).
-int32_t numero_legende(std::string_view legende);
 // A shop line of the header from parameters 300 + 2i (20 characters) and 301 + 2i (its first
 // 10): trimmed, then centred by h + 2 blanks, h = (30 - length) / 2 (0 below 1), halves to the
 // even number. Empty when the first parameter is blank.

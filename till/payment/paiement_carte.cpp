@@ -19,6 +19,7 @@
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace paiement_carte {
 
@@ -117,7 +118,7 @@ void formcais1::valide_paiement_par_carte() {
                               "|" + "Solde aprés : " +
                               montant(money::round(d.solde_avant - u.montant, decimales)) + "|";
         std::string erreur;
-        if (!ecrit_mouvement(d, u.montant, txt::mid(Label1.caption(), 19, 5), erreur))
+        if (!ecrit_mouvement(d, u.montant, ticket::courant().numero_texte(), erreur))
           message("La carte " + u.code + " est débitée mais son mouvement n'a pas pu être écrit dans \"" +
                   avoir_mod::nom_cartes_paiement + "\" : " + erreur);
         ajoute_ligne_carte();

@@ -26,6 +26,7 @@
 #include "platform/print/printer.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/vouchers/boncadoimp.h"
+#include "till/ticket/courant.h"
 
 namespace recu_texte {
 
@@ -379,7 +380,7 @@ void imprime(const std::vector<std::string>& lignes) {
 
 void formcais1::imprime_ticket_generic() {
   std::vector<std::string> lignes;
-  for (int i = 0; i < ticket.list_count(); ++i) lignes.push_back(ticket.list(i));
+  for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) lignes.push_back(ticket::courant().ligne(i));
   recu_texte::imprime(lignes);
 }
 

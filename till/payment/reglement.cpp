@@ -21,13 +21,14 @@
 #include "till/payment/paiement_carte.h"
 #include "till/rentals/locamodu.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace reglement {
 
 Suites& suites() {
   static Suites s{
-      [] {},                                   // change due: the payment keys' step
-      [] {                                     // gescred: no customer account carries a credit yet
+      [] {},  // change due: the payment keys' step
+      [] {    // gescred: no customer account carries a credit yet
         boite_message::message("Les comptes clients ne sont pas encore disponibles : choisissez un autre mode de "
                                "règlement.");
         g.texte_travail = "#ANNUCRED#";
@@ -38,17 +39,16 @@ Suites& suites() {
       [] { ticketgraf::imprime_ticket_graphique(); },
       fidelite_ticket::points_client,
       fidelite_ticket::fidelite_client,
-      GES_FACT::imprime_facture,               // invoice of the ticket ("FACTURE" shown)
-      imp_cuisine::imprime_spool_cuisine,      // preparation tickets
+      GES_FACT::imprime_facture,           // invoice of the ticket ("FACTURE" shown)
+      imp_cuisine::imprime_spool_cuisine,  // preparation tickets
       fidelite_ticket::cre_bon_achat_auto,
       demande_cheque::demarre_compagnon,
-      [] {},                                   // tm6000
-      [] {},                                   // selgabo
-      [](const std::string&) {},               // gesnote
+      [] {},                      // tm6000
+      [] {},                      // selgabo
+      [](const std::string&) {},  // gesnote
       [] {
-        const formcais1& f = ui::the<formcais1>();
         std::vector<std::string> lignes;
-        for (int i = 0; i < f.ticket.list_count(); ++i) lignes.push_back(f.ticket.list(i));
+        for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) lignes.push_back(ticket::courant().ligne(i));
         if (!depot_pressing::encaisse(g.numero_ticket, lignes))
           boite_message::message("Les articles du pressing n'ont pas pu être marqués : " + depot_pressing::erreur());
         std::string erreur;
@@ -104,7 +104,7 @@ void affiche_boutons_reglements() {
   g.mode_commande = 0;
   etape([&] {
     const dates::DateTime maintenant = dates::now();
-    f.Label1.set_caption(dates::format(maintenant.date));
+    ticket::courant().montre_date(dates::format(maintenant.date));
     f.Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
   });
   bbignote::ferme_commandes_programmables();
@@ -127,7 +127,7 @@ void affiche_boutons_reglem_commande() {
     compteur = static_cast<long>(txt::val(CAIS_INI::lit_parametre(660))) + 1;
     boite_message::message("Numéro de saisie de commande non enregistré : " + CAIS_INI::erreur_parametres());
   }
-  f.Label1.set_caption(txt::pad_right("Saisie de Commande", 39) + std::to_string(compteur));
+  ticket::courant().saisie_commande(compteur);
   g.mode_commande = -1;
   bbignote::ferme_commandes_programmables();
   g.fiche_touche = enr_article{};

@@ -38,6 +38,7 @@
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace reglement {
 
@@ -75,10 +76,11 @@ struct Papier {
 Papier papier_avant;
 
 // The totals separator and every line after it: what the total key put on the ticket.
-void retire_totaux(formcais1& f) {
-  for (int i = 0; i < f.ticket.list_count(); ++i)
-    if (ligne_ticket::separateur_total(f.ticket.list(i))) {
-      while (f.ticket.list_count() > i) f.ticket.remove_item(f.ticket.list_count() - 1);
+void retire_totaux() {
+  for (int i = 0; i < ticket::courant().nombre_lignes(); ++i)
+    if (ligne_ticket::separateur_total(ticket::courant().ligne(i))) {
+      while (ticket::courant().nombre_lignes() > i)
+        ticket::courant().retire_ligne(ticket::courant().nombre_lignes() - 1);
       return;
     }
 }
@@ -86,11 +88,12 @@ void retire_totaux(formcais1& f) {
 // A validation that failed: the ticket goes back to what it was before the total key, its lines
 // reach the power-cut journal again, and the sales screen keeps it current.
 void garde_ticket_courant(formcais1& f) {
-  retire_totaux(f);
+  retire_totaux();
   papier_avant.remet(f);
   g.suspend_coupure = 0;
   en_echec = true;
   f.garde_validation = 0;
+  ticket::courant().passe(ticket::Etat::echoue);
 }
 
 void signale_journal(const std::string& raison) {
@@ -150,19 +153,17 @@ struct Validation {
 
   // False when the ticket has no number (the protected store could not give one).
   bool numero() {
-    if (ouverture_ticket::numero_legende(f.Label1.caption()) == 0) f.cre_numero_ticket();
-    if (ouverture_ticket::numero_legende(f.Label1.caption()) != 0) return true;
+    if (ticket::courant().numero() == 0) f.cre_numero_ticket();
+    if (ticket::courant().numero() != 0) return true;
     signale_journal("le numéro du ticket n'a pas pu être attribué (" + Modclclry::erreur() + ")");
     return false;
   }
 
-  void garde_pour_reprise() {
-    reprise = {ouverture_ticket::numero_legende(f.Label1.caption()), reference_cheque, code_postal};
-  }
+  void garde_pour_reprise() { reprise = {ticket::courant().numero(), reference_cheque, code_postal}; }
 
   // The answers of a failed validation of this same ticket.
   void reprend() {
-    const int32_t n = ouverture_ticket::numero_legende(f.Label1.caption());
+    const int32_t n = ticket::courant().numero();
     if (reprise.numero != 0 && n == reprise.numero) {
       reference_cheque = reprise.reference_cheque;
       code_postal = reprise.code_postal;
@@ -252,7 +253,7 @@ struct Validation {
   // After the refused credit the ticket is totalled again: what the payment window added (an
   // excess line, cards) is journalled and the ticket still ends with its total line.
   void retotalise() {
-    retire_totaux(f);
+    retire_totaux();
     suites().apres_multi_regl();
     g.montant_affiche = std::string(14, '-');
     formcais1::services().calcule_totaux();
@@ -268,10 +269,9 @@ struct Validation {
     g.reglement_credit = 0;
     g.vendeur_ticket.clear();
     std::vector<std::string> lignes;
-    for (int i = 0; i < f.ticket.list_count(); ++i) lignes.push_back(f.ticket.list(i));
+    for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) lignes.push_back(ticket::courant().ligne(i));
     if (g.mode_programmeur != 0) copie_developpeur(lignes);
-    journal_ticket::Ticket t =
-        journal_ticket::depuis_globaux(ouverture_ticket::numero_legende(f.Label1.caption()), lignes, credit_refuse);
+    journal_ticket::Ticket t = journal_ticket::depuis_globaux(ticket::courant().numero(), lignes, credit_refuse);
     t.reference_cheque = reference_cheque;
     t.code_postal = code_postal;
     const journal_ticket::Resultat r = journal_ticket::ecrit_ticket(t, [&t](const enr_journal_ventes& total) {
@@ -372,6 +372,7 @@ void valide_ticket() {
   }
   f.garde_validation = 99;
   en_echec = false;
+  ticket::courant().passe(ticket::Etat::en_validation);
   papier_avant = Papier::de(f);
   Validation v(f);
   v.reprend();
@@ -430,6 +431,7 @@ void valide_ticket() {
     if (m_switchi::lit_switch(29) != 0) f.vide_ticket();
   });
   g.table_courante.clear();
+  ticket::courant().choisit_table(g.table_courante);
   g.numero_table.clear();
   // The payment's state of this ticket: the next ticket starts without credit settlement,
   // loyalty credit, badge or cash tendered.
@@ -441,6 +443,7 @@ void valide_ticket() {
   g.montant_remis = 0;
   g.montant_du = 0;
   f.garde_validation = 0;
+  ticket::courant().passe(ticket::Etat::ferme);
 }
 
 bool validation_en_echec() { return en_echec; }

@@ -7,6 +7,7 @@
 #include "common/keypads/calculatrice.h"
 #include "till/held_tickets/attente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace transfert_ticket {
 
@@ -44,8 +45,9 @@ CAISSE::CumulTva slots_vente() {
 
 void remet_au_ticket(const std::vector<std::string>& textes) {
   formcais1& f = ui::the<formcais1>();
-  f.List1.clear();
-  for (const std::string& t : textes) f.List1.add_item(txt::trim(t));
+  std::vector<std::string> rappel;
+  for (const std::string& t : textes) rappel.push_back(txt::trim(t));
+  ticket::courant().remplace_rappel(std::move(rappel));
   f.sig_attente.set_visible(true);
 }
 

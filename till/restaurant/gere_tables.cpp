@@ -1,5 +1,6 @@
 #include "till/restaurant/gere_tables.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "till/restaurant/plant.h"
 #include "till/sales_companions/sepatic.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ bool met_ticket_de_cote(formcais1& f) {
       return false;
     }
     g.texte_travail = g.numero_table;
-    const bool numerote = txt::val(txt::mid(f.Label1.caption(), 19, 5)) != 0;
+    const bool numerote = txt::val(ticket::courant().numero_texte()) != 0;
     if (g.total_ticket == 0 && !numerote) return true;
     g.msg_texte.clear();
     f.ajoute_attente_resto();
@@ -119,7 +121,7 @@ void rappelle_table(formcais1& f, const std::string& reponse, const std::string&
   const bool imprime = demande.caption() == kGereTablesImpression;
   const bool repartit = g.table_a_repartir == -1;
   // Nothing came back (another post took the table): nothing to pay, print or mark.
-  if (f.List1.list_count() == 0) {
+  if (ticket::courant().rappel().empty()) {
     demande.set_caption("");
     g.table_a_repartir = 0;
     return;
@@ -132,8 +134,7 @@ void rappelle_table(formcais1& f, const std::string& reponse, const std::string&
 
   std::string marque = "Table : " + g.table_choisie;
   std::string reference;
-  for (int i = 0; i < f.List1.list_count(); ++i) {
-    const std::string l = f.List1.list(i);
+  for (const std::string& l : ticket::courant().rappel()) {
     if (!txt::starts_with(l, "#numti")) continue;
     marque = l;
     reference = txt::mid(l, 8, 10) + ":" + txt::mid(l, 26, 5);
@@ -179,6 +180,7 @@ void nouvelle_table(formcais1& f, const std::string& reponse, const std::string&
     if (auto& d = formcais1::voisins().demande_numero_table) d();
   }
   g.table_courante = txt::left(txt::pad_right(g.table_courante, 7), 7);
+  ticket::courant().choisit_table(g.table_courante);
   g.numero_table = txt::mid(g.table_courante, 3, 3);
   etape([&] {
     CAISSE::affiche_table(f.inforesto, f.inforesto1);

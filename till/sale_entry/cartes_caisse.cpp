@@ -26,6 +26,7 @@
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace vente {
 
@@ -48,7 +49,7 @@ std::string montant_journal_cartes(double v) {
   std::snprintf(texte, sizeof texte, "%09.2f", v);
   return texte;
 }
-std::string numero_ticket_cartes() { return txt::mid(ui::the<formcais1>().Label1.caption(), 19, 5); }
+std::string numero_ticket_cartes() { return ticket::courant().numero_texte(); }
 
 void annule_client_cartes() {
   if (formcais1::voisins().annule_le_client) formcais1::voisins().annule_le_client();
@@ -336,7 +337,7 @@ bool action_carte() {
   // "#CC#" gift card, "#BA#" voucher: the whole amount deducted once.
   if (GES_ART::cherche_article(article) <= 0) return false;
   const bool cadeau = tag == "#CC#";
-  const std::string ticket = ui::the<formcais1>().Label1.caption();
+  const std::string legende = ticket::courant().legende();
   // The card is the ticket's once its line is on it; a sale that adds no line gives it back.
   reserves_ticket::Reserve r;
   r.sorte = reserves_ticket::Sorte::bon;
@@ -353,7 +354,7 @@ bool action_carte() {
         if (!annonce) return false;
         if (cadeau) {
           ecrit_sous_champ(c.zone_bon, {40, 10}, montant_cartes(c.solde));
-          ecrit_sous_champ(c.zone_bon, {50, 25}, ticket);
+          ecrit_sous_champ(c.zone_bon, {50, 25}, legende);
         }
         c.utilisations_restantes -= 1;
         c.solde = 0;

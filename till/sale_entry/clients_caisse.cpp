@@ -13,6 +13,7 @@
 #include "till/customer_file/ccli.h"
 #include "till/customer_tools/verifoto.h"
 #include "till/sale_entry/vente.h"
+#include "till/ticket/courant.h"
 #include "till/ticket/ecran_vente.h"
 
 namespace vente {
@@ -63,6 +64,7 @@ void attache_client(int32_t n) {
   g.rang_client_ticket = n;
   g.remise_client = txt::val(g.fiche_client.remise);
   g.nom_client_ticket = txt::trim(g.fiche_client.nom);
+  ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
   if (relais().valide_le_client) relais().valide_le_client();
 }
 

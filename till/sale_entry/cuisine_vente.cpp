@@ -15,6 +15,7 @@
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/suite_vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace vente {
 
@@ -53,7 +54,6 @@ int copies_cuisine(const std::string& imprimante) {
 }
 
 void bloc_tickets(VenteEnCours& v, int32_t numero) {
-  formcais1& f = ui::the<formcais1>();
   const std::string imprimante = imprimante_cuisine(g.fiche_article.code_famille);
   const std::string designation = txt::trim(g.fiche_article.designation);
   const bool commentaire = m_switchi::lit_switch(94) == 1 || txt::left(v.unite, 6) == "Commen";
@@ -63,12 +63,12 @@ void bloc_tickets(VenteEnCours& v, int32_t numero) {
     std::string com;
     if (commentaire)
       com = demande_texte("Entrez un nom ou commentaire pour " + designation + " (N°" + std::to_string(j) + ") ?", false);
-    const std::string ligne = "#TYP#TIC#NUM#" + f.Label1.caption() + "#UTI#" + std::to_string(g.utilisateur_fichier) +
-                              "#TAB#" + table_cuisine() + "#SER#" + g.nom_utilisateur + "#REF#" +
-                              txt::pad_right(g.fiche_article.reference, 15) + "#QUA#1#NOM#" + designation +
-                              "#COM#" + com + "#FAM#" + txt::pad_right(g.fiche_article.code_famille, 2) + "#IMP#" +
-                              imprimante + seconde_imprimante(imprimante) + "#RRR#" + txt::zeros(numero, 5) + " " +
-                              criteres_cuisine() + "#";
+    const std::string ligne =
+        "#TYP#TIC#NUM#" + ticket::courant().legende() + "#UTI#" + std::to_string(g.utilisateur_fichier) + "#TAB#" +
+        table_cuisine() + "#SER#" + g.nom_utilisateur + "#REF#" + txt::pad_right(g.fiche_article.reference, 15) +
+        "#QUA#1#NOM#" + designation + "#COM#" + com + "#FAM#" + txt::pad_right(g.fiche_article.code_famille, 2) +
+        "#IMP#" + imprimante + seconde_imprimante(imprimante) + "#RRR#" + txt::zeros(numero, 5) + " " +
+        criteres_cuisine() + "#";
     for (int c = copies_cuisine(imprimante); c > 0; --c) bloc += ligne + "\r\n";
   }
   if (!bloc.empty()) ajoute_au_fichier_cuisine(bloc);

@@ -23,6 +23,7 @@
 #include "till/loyalty/Module7.h"
 #include "till/loyalty/gescred.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace reserves_ticket {
 
@@ -486,11 +487,10 @@ void rend(const Reserve& r) {
 }
 
 // A ticket not open yet still shows the lines of the last one: it has none of its own.
-int nombre_lignes_ticket() { return g.ticket_vide == -1 ? 0 : ui::the<formcais1>().ticket.list_count(); }
+int nombre_lignes_ticket() { return g.ticket_vide == -1 ? 0 : ticket::courant().nombre_lignes(); }
 
 std::string ligne_ticket(int i) {
-  const formcais1& f = ui::the<formcais1>();
-  return i >= 0 && i < f.ticket.list_count() ? f.ticket.list(i) : std::string();
+  return i >= 0 && i < ticket::courant().nombre_lignes() ? ticket::courant().ligne(i) : std::string();
 }
 
 }  // namespace reserves_ticket

@@ -9,6 +9,7 @@
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/suite_vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace vente {
 
@@ -44,10 +45,9 @@ void choisit_styles() {
 }
 
 void ajoute_style_ligne() {
-  formcais1& f = ui::the<formcais1>();
-  const int dernier = f.ticket.list_count() - 1;
+  const int dernier = ticket::courant().nombre_lignes() - 1;
   if (dernier < 0) return;
-  const std::string ligne = f.ticket.list(dernier);
+  const std::string ligne = ticket::courant().ligne(dernier);
   std::string commentaire;
   std::string texte = ligne;
   if (const auto k = ligne.find("#K"); k != std::string::npos) {
@@ -64,8 +64,8 @@ void ajoute_style_ligne() {
   choisit_styles();
   const std::string nouveau = txt::trim(g.article_ligne_type);
   // Straight into the list: the paper image and the power-cut journal keep the line as sold.
-  f.ticket.remove_item(dernier);
-  f.ticket.add_item(ligne_ticket::ajoute_tag(texte, " #K" + nouveau + "|"));
+  ticket::courant().retire_ligne(dernier);
+  ticket::courant().ajoute_ligne(ligne_ticket::ajoute_tag(texte, " #K" + nouveau + "|"));
   if (m_switchi::lit_switch(211) != 0)
     for (const std::string& style : parties_avant(nouveau, "*"))
       ajoute_ligne_ticket_1_2(txt::trim(style) + std::string(37, ' ') + "{NO}");
@@ -74,7 +74,7 @@ void ajoute_style_ligne() {
 void detail_ligne_commande() {
   formcais1& f = ui::the<formcais1>();
   if (m_switchi::lit_switch(131) == 0) {
-    if (f.ticket.list_count() == 0) return;
+    if (ticket::courant().nombre_lignes() == 0) return;
     ajoute_style_ligne();
     if (txt::trim(g.article_ligne_type) != "|" && g.commande_cuisine_ecrite == -1 &&
         copie_styles_cuisine(g.article_ligne_type))
@@ -82,13 +82,13 @@ void detail_ligne_commande() {
     return;
   }
   if (m_switchi::lit_switch(34) != 0) {
-    if (f.ticket.list_count() == 0) return;
+    if (ticket::courant().nombre_lignes() == 0) return;
     const std::string reponse = demande_texte("Entrez un detail pour la commande (max 18 caracteres) ?");
     if (reponse.empty()) return;
-    const int dernier = f.ticket.list_count() - 1;
-    const std::string ligne = f.ticket.list(dernier);
-    f.ticket.remove_item(dernier);
-    f.ticket.add_item(ligne + "       ~P~-" + reponse + "~");
+    const int dernier = ticket::courant().nombre_lignes() - 1;
+    const std::string ligne = ticket::courant().ligne(dernier);
+    ticket::courant().retire_ligne(dernier);
+    ticket::courant().ajoute_ligne(ligne + "       ~P~-" + reponse + "~");
     ajoute_ticket22("-" + reponse);
     return;
   }

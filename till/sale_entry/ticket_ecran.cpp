@@ -8,11 +8,12 @@
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace vente {
 
 void ajoute_ligne_ticket_1_2(const std::string& ligne) {
-  ui::the<formcais1>().ticket.add_item(ligne);
+  ticket::courant().ajoute_ligne(ligne);
   // A journal that cannot be written is reported to the caller once the line shows whole.
   std::exception_ptr echec_journal;
   try {

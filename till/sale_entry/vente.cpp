@@ -29,6 +29,7 @@
 #include "till/sale_entry/vente_interne.h"
 #include "till/sales_companions/Cb_speciaux_vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace vente {
 
@@ -106,8 +107,9 @@ void refuse_jour_clos() {
 
 void ouverture_ticket() {
   if (g.ticket_vide != -1) return;
-  ui::the<formcais1>().ticket.clear();
+  ticket::courant().vide_lignes();
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   appelle(relais().ouvre_ticket);
 }
 

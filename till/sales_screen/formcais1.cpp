@@ -38,6 +38,7 @@
 #include "till/sales_screen/clavier.h"
 #include "till/sales_screen/touches_rapides.h"
 #include "till/sale_entry/vente.h"
+#include "till/ticket/courant.h"
 #include "common/articles/Cb_speciaux.h"
 #include "till/sales_screen/formcais1_controles.h"
 #include "till/toolbox/form2.h"
@@ -70,6 +71,7 @@ formcais1::formcais1() : Form("formcais1") {
   set_back_colour(ui::rgb(44, 62, 80));
   set_key_preview(true);
   apply(formcais1_controles::table());
+  abonnement_ticket_ = ticket::courant().abonne([this](ticket::Changement c) { dessine_ticket(static_cast<int>(c)); });
 
   Label17.on_click = [this](int i) { Label17_Click(i); };
   ifondc.on_click = [this](int i) { Label17_Click(i); };
@@ -149,7 +151,30 @@ std::string formcais1::texte_probleme(const std::string& operation, int numero, 
 
 // ---- Loading ----------------------------------------------------------------------------------
 
+formcais1::~formcais1() { ticket::courant().desabonne(abonnement_ticket_); }
+
+void formcais1::dessine_ticket(int quoi) {
+  const ticket::Courant& t = ticket::courant();
+  auto redessine = [](ui::ListBox& liste, const std::vector<std::string>& lignes) {
+    // The usual change is one line added at the end: the list keeps its place and takes it.
+    const int n = liste.list_count();
+    bool suite = n <= static_cast<int>(lignes.size());
+    for (int i = 0; suite && i < n; ++i) suite = liste.list(i) == lignes[static_cast<std::size_t>(i)];
+    if (!suite) liste.clear();
+    for (std::size_t i = suite ? static_cast<std::size_t>(n) : 0; i < lignes.size(); ++i) liste.add_item(lignes[i]);
+  };
+  const auto c = static_cast<ticket::Changement>(quoi);
+  const bool tout = quoi < 0;
+  if (tout || c == ticket::Changement::legende) Label1.set_caption(t.legende());
+  if (tout || c == ticket::Changement::lignes) redessine(ticket, t.lignes());
+  if (tout || c == ticket::Changement::rappel) redessine(List1, t.rappel());
+}
+
 void formcais1::load() {
+  // A screen loaded afresh starts with an empty ticket list and no recalled ticket.
+  ticket::courant().vide_lignes();
+  ticket::courant().vide_rappel();
+  dessine_ticket(-1);
   fin_programme_ = false;
   visibles_menu_.clear();
   saisie_au_reglement = client_par_carte = plusieurs_cartes = composant_menu = reprise_depot = 0;
@@ -171,7 +196,7 @@ void formcais1::load() {
 
 void formcais1::date_et_titre() {
   g.date_du_jour_texte = dates::today();
-  Label1.set_caption(g.date_du_jour_texte);
+  ticket::courant().montre_date(g.date_du_jour_texte);
   g.saisie.clear();
   const std::string nom = txt::trim(g.textes_edition.at(g.indice_edition + 11));
   set_caption(nom.empty() ? g.banniere_version : nom + " - " + g.banniere_version);
@@ -644,6 +669,7 @@ void formcais1::touche_total() {
   // A ticket that could not be journalled stays current: the next total key retries it.
   if (reglement::validation_en_echec()) return;
   g.ticket_vide = -1;
+  ticket::courant().passe(ticket::Etat::ferme);
   g.total_ticket = 0;
   // The next ticket interrupted by a power cut, once the one brought back is validated.
   pas([] { coupure::offre_ticket_suivant(); });

@@ -21,6 +21,7 @@
 class formcais1 : public ui::Form {
  public:
   formcais1();
+  ~formcais1() override;
 
   // Entry and amount.
   ui::Label contro{*this, "contro"};          // echo of g.saisie
@@ -517,7 +518,11 @@ class formcais1 : public ui::Form {
   // Runs one step; an error shows the dispatcher's report and the caller goes on.
   void pas(const std::function<void()>& f);
 
+  // The ticket in progress drawn from the till's ticket: its list, its header, the work list.
+  void dessine_ticket(int quoi);
+
   // Keys of the menu pages made visible by their rows, hidden and shown with the menu.
   std::set<std::pair<std::string, int>> visibles_menu_;
   bool fin_programme_ = false;
+  int abonnement_ticket_ = 0;
 };

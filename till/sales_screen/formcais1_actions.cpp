@@ -40,6 +40,7 @@
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/form2.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -443,7 +444,7 @@ void formcais1::numerote_reservation() {
   // always finds its booking; one voided there forgets it.
   locamodu::lie_ticket(g.numero_ticket);
   std::vector<std::string> lignes;
-  for (int i = 0; i < ticket.list_count(); ++i) lignes.push_back(ticket.list(i));
+  for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) lignes.push_back(ticket::courant().ligne(i));
   journalise_lignes(lignes);
 }
 
@@ -460,7 +461,7 @@ void formcais1::reconstruit_depot_pressing() {
     lignes.push_back(cp1252::utf8_or_decode(ligne));
   }
   initialise_ticket();
-  ticket.clear();
+  ticket::courant().vide_lignes();
   {
     // The journal takes the new lines in place of the former ones below, in one step.
     const secoupure::Suspension suspendu;

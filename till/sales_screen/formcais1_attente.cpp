@@ -27,6 +27,7 @@
 #include "till/payment/ouverture_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -54,17 +55,17 @@ void ajoute_taux_lu(const std::string& valeur) {
 
 // A table ticket started on the plan has no number yet: it takes the next document number, and
 // its lines go to the power-cut journal from here on under a header of their own.
-void numerote_ticket_table(formcais1& f) {
+void numerote_ticket_table() {
   g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant());
-  const std::string legende = f.Label1.caption();
-  f.Label1.set_caption(txt::left(txt::pad_right(legende, 18), 18) + txt::zeros(g.numero_ticket, 5) + txt::mid(legende, 24));
+  ticket::courant().renumerote(g.numero_ticket);
   g.suspend_coupure = 0;
   // Held ("A") until the recall is done: a cut before leaves the table's file to be given back.
   ouverture_ticket::etape_signalee("1057", [&] {
-    secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(g.numero_ticket), "E",
-                                    ouverture_ticket::texte_entete_coupure(f.Label1.caption(), g.utilisateur_fichier,
-                                                                           g.num_poste, g.table_courante),
-                                    "A");
+    secoupure::ajoute_ligne_coupure(
+        secoupure::numero_coupure(g.numero_ticket), "E",
+        ouverture_ticket::texte_entete_coupure(ticket::courant().legende(), g.utilisateur_fichier, g.num_poste,
+                                               g.table_courante),
+        "A");
   });
 }
 
@@ -108,13 +109,14 @@ void met_de_cote(formcais1& f, const std::string& nom, const std::string& octets
     attente_impossible(erreur);
     return;
   }
+  ticket::courant().passe(ticket::Etat::en_attente);
   f.raz_donnees_ticket();
   f.vide_ticket();
 }
 
 // The recalled ticket in the power-cut journal of this post (written there when it was held on
 // another post), marked back in progress, then its taken file deleted.
-void reprend_dans_coupure(formcais1& f, const std::vector<std::string>& texte) {
+void reprend_dans_coupure(const std::vector<std::string>& texte) {
   std::vector<std::string> lignes;
   bool dans_lignes = false;
   for (const std::string& l : texte) {
@@ -123,19 +125,21 @@ void reprend_dans_coupure(formcais1& f, const std::vector<std::string>& texte) {
   }
   // A table ticket numbered here: its taken file carries the number before the mark.
   const std::string legende = attente::legende_de(texte);
-  const bool renumerote = legende != f.Label1.caption() && attente::renumerote_rappel(legende, f.Label1.caption());
+  const bool renumerote =
+      legende != ticket::courant().legende() && attente::renumerote_rappel(legende, ticket::courant().legende());
   try {
     if (g.numero_ticket != 0)
-      secoupure::inscrit_ticket_absent(secoupure::numero_coupure(g.numero_ticket),
-                                       ouverture_ticket::texte_entete_coupure(f.Label1.caption(), g.utilisateur_fichier,
-                                                                              g.num_poste, g.table_courante),
-                                       lignes);
+      secoupure::inscrit_ticket_absent(
+          secoupure::numero_coupure(g.numero_ticket),
+          ouverture_ticket::texte_entete_coupure(ticket::courant().legende(), g.utilisateur_fichier, g.num_poste,
+                                                 g.table_courante),
+          lignes);
     secoupure::marque_rappel(g.numero_ticket);
   } catch (const std::exception& e) {
     message(std::string("Le ticket est repris mais le journal de coupure n'a pas pu être écrit : ") + e.what() + g.crlf +
             "Validez-le ou remettez-le en attente sans arrêter la caisse.");
   }
-  attente::termine_rappel(renumerote ? f.Label1.caption() : legende);
+  attente::termine_rappel(renumerote ? ticket::courant().legende() : legende);
 }
 
 dates::DateTime plus_secondes(const dates::DateTime& t, int n) {
@@ -211,13 +215,14 @@ void lit_texte_ticket(formcais1& f, const std::vector<std::string>& lignes, cons
     } else if (tag == "#carte") {
       g.rang_client_ticket = static_cast<int32_t>(txt::val(valeur));
     } else if (tag == "#numti" && lecture.numero) {
-      f.Label1.set_caption(valeur);
-      g.numero_ticket = static_cast<int32_t>(txt::val(txt::mid(ligne, 26, 5)));
-      if (lecture.numero_neuf && g.numero_ticket == 0) numerote_ticket_table(f);
+      ticket::courant().reprend_legende(valeur);
+      g.numero_ticket = ticket::courant().numero();
+      if (lecture.numero_neuf && g.numero_ticket == 0) numerote_ticket_table();
     } else if (tag == "#rectv") {
       ajoute_taux_lu(valeur);
     } else if (tag == "#mmres") {
       g.table_courante = valeur;
+      ticket::courant().choisit_table(g.table_courante);
     } else if (tag == "#gabon") {
       g.zones_analytiques = valeur;
     } else if (lecture.note && tag == "#noten") {
@@ -226,7 +231,7 @@ void lit_texte_ticket(formcais1& f, const std::vector<std::string>& lignes, cons
       g.reference_commande = valeur;
     } else if (tag == "#okpli") {
       g.garde_numero = -1;
-      f.ticket.clear();
+      ticket::courant().vide_lignes();
       f.ouvre_ticket();
       dans_lignes = true;
     } else if (lecture.commande != Commande::aucune && lit_zone_commande(tag, valeur, lecture.commande)) {
@@ -253,6 +258,7 @@ bool reprend_client(formcais1& f, bool avec_remise) {
     if (!GES_CLI::ouvre_clients() || GES_CLI::fichier_clients().count() < g.rang_client_ticket + 1) return;
     g.fiche_client = enr_fiche::read(GES_CLI::fichier_clients(), g.rang_client_ticket + 1);
     g.nom_client_ticket = txt::trim(g.fiche_client.nom);
+    ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
     f.Label10.set_caption(g.nom_client_ticket);
     f.Label7.set_caption("CPT:" + txt::zeros(g.rang_client_ticket, 5));
     f.Label7.set_visible(true);
@@ -317,7 +323,8 @@ void formcais1::ajoute_liste_attente() {
     nom_fichier = attente::nom_fichier_date(maintenant);
   }
 
-  const std::vector<std::string> lignes = attente::texte_ticket(Label1.caption(), ticket, attente::Forme::attente);
+  const std::vector<std::string> lignes =
+      attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::attente);
   const auto seconde_suivante = [maintenant](int n) { return attente::nom_fichier_date(plus_secondes(maintenant, n)); };
   met_de_cote(*this, nom_fichier, attente::image_fichier_attente(lignes, nom), nomme,
               nomme ? seconde_suivante : std::function<std::string(int)>());
@@ -327,15 +334,16 @@ void formcais1::recupere_ticket_attente() {
   if (affiche_ticket_en_cours() != 0) return;
   if (!sig_attente.visible()) return;
   g.nb_taux_presents = 0;
-  const std::vector<std::string> texte = lignes_de(List1);
+  const std::vector<std::string> texte = ticket::courant().rappel();
   {
     CoupureSuspendue suspendue;
     g.ticket_vide = 0;
+    ticket::courant().passe(ticket::Etat::ouvert);
     lit_texte_ticket(*this, texte, {});
-    List1.clear();
+    ticket::courant().vide_rappel();
     if (!reprend_client(*this, true)) Label10.set_caption("");
   }
-  reprend_dans_coupure(*this, texte);
+  reprend_dans_coupure(texte);
   affiche_total();
   sig_attente.set_visible(false);
 }
@@ -357,7 +365,8 @@ void formcais1::trans_en_correction() {
   if (g.total_ticket == 0) return;
   ui::ListBox& remise = ressources().List1;
   remise.clear();
-  for (const std::string& l : attente::texte_ticket(Label1.caption(), ticket, attente::Forme::correction))
+  for (const std::string& l :
+       attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::correction))
     remise.add_item(l);
   g.texte_travail.clear();
 }
@@ -365,6 +374,7 @@ void formcais1::trans_en_correction() {
 void formcais1::recupere_en_correction() {
   g.nb_taux_presents = 0;
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   {
     CoupureSuspendue suspendue;
     lit_texte_ticket(*this, lignes_de(ressources().List1), {.note = false, .reference = true});
@@ -395,7 +405,7 @@ void formcais1::ajoute_attente_resto() {
     return "La table " + table + " a déjà un ticket en attente" + (legende.empty() ? "" : " (" + legende + ")") + "." +
            g.crlf + "Ce ticket reste à l'écran : choisissez une autre table.";
   };
-  if (!sur_table.empty() && sur_table != Label1.caption()) {
+  if (!sur_table.empty() && sur_table != ticket::courant().legende()) {
     message(deja_pris(sur_table));
     g.msg_texte = attente::annulation;
     return;
@@ -406,12 +416,13 @@ void formcais1::ajoute_attente_resto() {
     g.msg_texte = attente::annulation;
     return;
   }
-  const std::vector<std::string> lignes = attente::texte_ticket(Label1.caption(), ticket, attente::Forme::table);
+  const std::vector<std::string> lignes =
+      attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::table);
   met_de_cote(*this, nom, attente::image_fichier_table(lignes), libre, nullptr, deja_pris(""));
 }
 
 void formcais1::recupere_resto() {
-  List1.clear();
+  ticket::courant().vide_rappel();
   const std::string table = attente::numero_table(g.texte_travail);
   if (g.journal_tables_resto != 0) etape([&] { CAISSE::ecrit_journal_jour(table + " - Rappel table en caisse"); });
   std::vector<std::string> lignes;
@@ -421,14 +432,15 @@ void formcais1::recupere_resto() {
     std::string erreur;
     attente::reserve_table(table, erreur);
   });
-  for (const std::string& l : lignes) List1.add_item(l);
+  ticket::courant().remplace_rappel(lignes);
   g.nb_taux_presents = 0;
   {
     CoupureSuspendue suspendue;
     g.ticket_vide = 0;
+    ticket::courant().passe(ticket::Etat::ouvert);
     lit_texte_ticket(*this, lignes, {.numero_neuf = true});
   }
-  reprend_dans_coupure(*this, lignes);
+  reprend_dans_coupure(lignes);
   if (!reprend_client(*this, false)) Label10.set_caption("");
   affiche_total();
   sig_attente.set_visible(false);

@@ -12,6 +12,7 @@
 #include "till/payment/reglement.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace formcais1_commande {
 
@@ -59,8 +60,9 @@ void formcais1::ouvre_commande() {
     }
   }
   reglement::affiche_boutons_reglem_commande();
-  ticket.clear();
+  ticket::courant().vide_lignes();
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   ouvre_ticket();
   const long numero = formcais1_commande::prend_numero_commande();
   if (numero == 0) {

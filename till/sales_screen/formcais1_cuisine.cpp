@@ -21,6 +21,7 @@
 #include "common/printers/Module2222.h"
 #include "till/held_tickets/impression_commande.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace formcais1_cuisine {
 
@@ -76,11 +77,12 @@ void formcais1::imprime_commande_cuisine() {
                                                 32),
                                  32));
   cu::envoie_cuisine("Exemplaire : " + impression_commande::libelle_document());
-  for (const std::string& l : impression_commande::lignes(ticket, true)) cu::envoie_cuisine(l);
+  for (const std::string& l : impression_commande::lignes(ticket::courant().lignes(), true)) cu::envoie_cuisine(l);
   if (g.option_switch_36 == 0) cu::envoie_cuisine(std::string(36, '-'));
   cu::envoie_cuisine(impression_commande::ligne_total());
   if (m_switchi::lit_switch(cu::switch_code_barres_cuisine) != 0) {
-    const std::string code = impression_commande::code_ean13(impression_commande::chiffres_commande(Label1.caption()));
+    const std::string code =
+        impression_commande::code_ean13(impression_commande::chiffres_commande(ticket::courant().legende()));
     if (!code.empty()) cu::envoie_code_barres_cuisine(code);
   }
   Module2222::termine_impression_cuisine();
@@ -104,12 +106,13 @@ void formcais1::imprime_cuis_norm() {
   p.print(" ");
   for (int n = 1; n <= 8; ++n) p.print(avertiss(n));
   p.print(marge + "Exemplaire : " + impression_commande::libelle_document());
-  for (const std::string& l : impression_commande::lignes(ticket, true)) p.print(marge + l);
+  for (const std::string& l : impression_commande::lignes(ticket::courant().lignes(), true)) p.print(marge + l);
   if (g.option_switch_36 == 0) p.print(marge + std::string(36, '-'));
   p.print(marge + impression_commande::ligne_total());
   p.print("");
   if (m_switchi::lit_switch(cu::switch_code_barres_cuisine) != 0) {
-    std::string code = impression_commande::code_ean13(impression_commande::chiffres_commande(Label1.caption()));
+    std::string code =
+        impression_commande::code_ean13(impression_commande::chiffres_commande(ticket::courant().legende()));
     if (!code.empty()) CBEAN13::dessine_ean13(code, 0, p.current_y() + 50, 1000, 2500, 0);
   }
   const int points = static_cast<int>(txt::val(txt::mid(fiche, 12, 1)));

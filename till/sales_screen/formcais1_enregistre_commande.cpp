@@ -22,6 +22,7 @@
 #include "till/payment/reglement.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -38,11 +39,11 @@ constexpr const char* kDebutBlocEnrCmd = "------------   NOM  ------------";
 // The order's customer block at its recording (the customer asked after the lines). The block of
 // an earlier attempt that recorded nothing gives way to the new one.
 void bloc_client_enr_cmd(formcais1& f) {
-  for (int i = 0; i < f.ticket.list_count(); ++i) {
-    if (f.ticket.list(i) != kDebutBlocEnrCmd) continue;
+  for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) {
+    if (ticket::courant().ligne(i) != kDebutBlocEnrCmd) continue;
     int fin = i;
-    while (fin < f.ticket.list_count() && f.ticket.list(fin) != std::string(32, '-')) ++fin;
-    for (int k = std::min(fin, f.ticket.list_count() - 1); k >= i; --k) f.ticket.remove_item(k);
+    while (fin < ticket::courant().nombre_lignes() && ticket::courant().ligne(fin) != std::string(32, '-')) ++fin;
+    for (int k = std::min(fin, ticket::courant().nombre_lignes() - 1); k >= i; --k) ticket::courant().retire_ligne(k);
     break;
   }
   const enr_fiche& fiche = g.fiche_facture;
@@ -73,11 +74,11 @@ struct TexteEnrCmd {
 
 // Every record of one order, in file order: "E" name, "D" data, "1" "2" "3" customer, the
 // "#rectv:" rates, "#okpli:", the kept lines marked "{}deja{}", "F" end.
-std::vector<TexteEnrCmd> textes_enr_cmd(const formcais1& f) {
+std::vector<TexteEnrCmd> textes_enr_cmd() {
   const enr_fiche& fiche = g.fiche_facture;
   std::vector<TexteEnrCmd> v = {
       {"E", txt::left(fiche.nom, 40)},
-      {"D", "#numti:" + f.Label1.caption()},
+      {"D", "#numti:" + ticket::courant().legende()},
       {"D", "#carte:" + txt::zeros(g.rang_client_ticket, 6)},
       {"D", "#utili:" + txt::zeros(g.utilisateur_courant, 6)},
       {"D", "#total:" + formate_montant(g.total_ticket, g.format_montant)},
@@ -91,8 +92,8 @@ std::vector<TexteEnrCmd> textes_enr_cmd(const formcais1& f) {
   const int taux = std::min(g.nb_taux_presents, static_cast<int>(g.taux_presents.size()) - 1);
   for (int k = 1; k <= taux; ++k) v.push_back({"D", attente::ligne_taux(k, false)});
   v.push_back({"D", attente::marqueur_lignes});
-  for (int i = 0; i < f.ticket.list_count(); ++i)
-    if (ligne_gardee_enr_cmd(f.ticket.list(i))) v.push_back({"L", f.ticket.list(i) + "  {}deja{}"});
+  for (int i = 0; i < ticket::courant().nombre_lignes(); ++i)
+    if (ligne_gardee_enr_cmd(ticket::courant().ligne(i))) v.push_back({"L", ticket::courant().ligne(i) + "  {}deja{}"});
   v.push_back({"F", "#okfin:Fin de ticket"});
   return v;
 }
@@ -107,16 +108,17 @@ bool retire_partielle_enr_cmd() {
 }
 
 // Writes the order under g.cle_commande; false (said in French) at the first failure.
-bool ecrit_enr_cmd(const formcais1& f) {
+bool ecrit_enr_cmd() {
   if (!comma_nouv::ouvre_fichier_commandes()) {
     message("La commande n'a pas pu être enregistrée, le fichier des commandes ne peut pas être ouvert : " +
             comma_nouv::erreur() + g.crlf + "Elle reste à l'écran.");
     return false;
   }
-  for (const TexteEnrCmd& t : textes_enr_cmd(f)) {
+  for (const TexteEnrCmd& t : textes_enr_cmd()) {
     const std::string date = std::string(t.type) == "E" ? g.fiche_facture.remise : std::string();
     if (comma_nouv::ajoute_enregistrement_commande(t.type, t.texte, date)) continue;
-    const std::string erreur = comma_nouv::erreur();
+    // A copy: taking back what was written sets the error text again.
+    const std::string erreur = comma_nouv::erreur();  // NOLINT(performance-unnecessary-copy-initialization)
     const bool retiree = retire_partielle_enr_cmd();
     message("La commande n'a pas pu être enregistrée : " + erreur + g.crlf +
             (retiree ? std::string("Ce qui en avait été écrit a été retiré. ")
@@ -144,6 +146,7 @@ void imprime_documents_enr_cmd(formcais1& f) {
 void efface_client_enr_cmd(formcais1& f) {
   g.rang_client_ticket = 0;
   g.nom_client_ticket.clear();
+  ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
   g.tarif_client.clear();
   f.afff_nom.set_visible(false);
   f.Label10.set_caption("");
@@ -175,8 +178,8 @@ bool formcais1::ajoute_liste_commande() {
                      txt::zeros(t.date.day, 2) + txt::zeros(t.hour, 2) + txt::zeros(t.minute, 2) +
                      txt::zeros(t.second, 2);
   }
-  g.numero_saisie_commande = static_cast<int32_t>(txt::val(txt::mid(Label1.caption(), 40)));
-  if (!ecrit_enr_cmd(*this)) return false;
+  g.numero_saisie_commande = static_cast<int32_t>(ticket::courant().compteur_commande());
+  if (!ecrit_enr_cmd()) return false;
   g.commande_a_modifier.clear();
   imprime_documents_enr_cmd(*this);
   efface_client_enr_cmd(*this);
@@ -184,7 +187,8 @@ bool formcais1::ajoute_liste_commande() {
   g.total_ticket = 0;
   g.nb_taux_presents = 0;
   g.ticket_vide = -1;
-  ticket.clear();
+  ticket::courant().passe(ticket::Etat::ferme);
+  ticket::courant().vide_lignes();
   Label2.set_caption(" ");
   initialise_ticket();
   return true;
@@ -195,6 +199,7 @@ void formcais1::fin_de_commande() {
   reserves_ticket::garde();
   efface_client_enr_cmd(*this);
   g.table_courante.clear();
+  ticket::courant().choisit_table(g.table_courante);
   inforesto.set_caption("");
   inforesto1.set_caption("");
   g.total_ticket = 0;
@@ -203,11 +208,12 @@ void formcais1::fin_de_commande() {
   g.taux_presents.fill(0);
   g.cumul_tva_base.fill(0);
   g.cumul_tva_taxe.fill(0);
-  ticket.clear();
+  ticket::courant().vide_lignes();
   initialise_ticket();
   g.mode_commande = 0;
   g.depot_pressing_ouvert = 0;
   g.ticket_vide = -1;
+  ticket::courant().passe(ticket::Etat::ferme);
   enr_fiche& fiche = g.fiche_facture;
   for (std::string* zone : {&fiche.nom, &fiche.adresse_1, &fiche.adresse_2, &fiche.adresse_3, &fiche.zone_06,
                             &fiche.remise, &fiche.telephone})
@@ -234,11 +240,13 @@ void formcais1::reprend_commande() {
   cre_numero_ticket();
   g.nb_taux_presents = 0;
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   g.bloc_livraison.clear();
   using formcais1_lecture::Commande;
-  formcais1_lecture::lit_texte_ticket(*this, formcais1_lecture::lignes_de(List1),
-                                      {.note = false, .reference = true, .numero = false, .commande = Commande::reprise});
-  List1.clear();
+  formcais1_lecture::lit_texte_ticket(
+      *this, std::vector<std::string>(ticket::courant().rappel()),
+      {.note = false, .reference = true, .numero = false, .commande = Commande::reprise});
+  ticket::courant().vide_rappel();
   if (!formcais1_lecture::reprend_client(*this, false)) Label10.set_caption("");
   formcais1_lecture::affiche_total();
   sig_attente.set_visible(false);
@@ -247,10 +255,11 @@ void formcais1::reprend_commande() {
 void formcais1::modification_commande() {
   g.nb_taux_presents = 0;
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   reglement::affiche_boutons_reglem_commande();
-  ticket.clear();
+  ticket::courant().vide_lignes();
   using formcais1_lecture::Commande;
-  formcais1_lecture::lit_texte_ticket(*this, formcais1_lecture::lignes_de(List1),
+  formcais1_lecture::lit_texte_ticket(*this, std::vector<std::string>(ticket::courant().rappel()),
                                       {.note = false, .reference = true, .commande = Commande::modification});
   if (!formcais1_lecture::reprend_client(*this, false)) Label10.set_caption("");
   formcais1_lecture::affiche_total();
@@ -259,7 +268,8 @@ void formcais1::modification_commande() {
 
 void formcais1::lance_correction_commande() {
   if (g.total_ticket == 0) return;
-  std::vector<std::string> v = attente::texte_ticket(Label1.caption(), ticket, attente::Forme::correction);
+  std::vector<std::string> v =
+      attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::correction);
   const std::vector<std::string> zones = zones_client_enr_cmd();
   v.insert(v.begin() + 4, zones.begin(), zones.end());
   ui::ListBox& remise = ressources().List1;

@@ -18,6 +18,7 @@
 #include "till/held_tickets/impression_commande.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/vouchers/boncadoimp.h"
+#include "till/ticket/courant.h"
 
 namespace impression_commande {
 
@@ -56,10 +57,10 @@ std::string libelle_document() {
   return txt::trim(txt::left(CAIS_INI::lit_parametre(1290 + g.compteur_j), 19));
 }
 
-std::vector<std::string> lignes(const ui::ListBox& ticket, bool composants_rognes) {
+std::vector<std::string> lignes(const std::vector<std::string>& ticket, bool composants_rognes) {
   std::vector<std::string> out;
-  for (int i = 0; i < ticket.list_count(); ++i)
-    if (!txt::trim(ticket.list(i)).empty()) lignes_article_impression(ticket.list(i), composants_rognes, out);
+  for (const std::string& l : ticket)
+    if (!txt::trim(l).empty()) lignes_article_impression(l, composants_rognes, out);
   return out;
 }
 
@@ -103,7 +104,7 @@ void formcais1::imprime_commande_normale() {
     if (m_switchi::lit_switch(207) != 0)
       ligne(txt::trim(CAIS_INI::lit_parametre(2303)) + " - " + g.tarif_courant);
     ligne("Exemplaire : " + ic::libelle_document());
-    for (const std::string& l : ic::lignes(ticket)) ligne(l);
+    for (const std::string& l : ic::lignes(ticket::courant().lignes())) ligne(l);
     if (g.option_switch_36 == 0) ligne(std::string(36, '-'));
     ligne(ic::ligne_total());
     if (m_switchi::lit_switch(115) != 0) {
@@ -111,7 +112,7 @@ void formcais1::imprime_commande_normale() {
           g.depot_pressing_ouvert == -1
               ? txt::left(g.prefixe_cb_pressing, 3) +
                     txt::zeros(static_cast<long>(txt::val(txt::mid(g.numero_depot_pressing, 5))), 8)
-              : ic::chiffres_commande(Label1.caption());
+              : ic::chiffres_commande(ticket::courant().legende());
       std::string code = ic::code_ean13(chiffres);
       if (!code.empty()) boncadoimp::imprime_code_barre_bon(code);
     }

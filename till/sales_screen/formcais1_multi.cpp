@@ -16,6 +16,7 @@
 #include "till/sales_screen/multiccc.h"
 #include "till/sale_entry/saipas.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void formcais1::transfert_multi_utilisateur() {
   const int actuel = g.utilisateur_fichier;
   if (actuel >= 1 && actuel <= n) etape([&] { Shape1[actuel].set_fill_style(ui::vbFSSolid); });
 
-  List1.clear();
+  ticket::courant().vide_rappel();
   if (rappelle_multi(*this, attente::nom_fichier_vendeur(actuel)) && actuel >= 1 && actuel <= n)
     etape([&] { Image24[actuel].set_visible(false); });
 }
@@ -87,7 +88,7 @@ void formcais1::transfert_multi_passe() {
     return;
   }
   if (!g.carte_passe_ticket.empty() && !gare_ticket_multi(*this)) return;
-  List1.clear();
+  ticket::courant().vide_rappel();
 
   // Card number "000": no card, the till leaves the card's ticket.
   if (txt::mid(lue, 10, 3) == "000") {

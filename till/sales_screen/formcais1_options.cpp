@@ -24,6 +24,7 @@
 #include "till/sales_screen/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void formcais1::applique_options() {
       const std::string libelle = txt::trim(CAIS_INI::lit_parametre(2368));
       bouton("000:021:" + (libelle.empty() ? std::string("Devis") : libelle));
     });
-  g.date_du_jour_2 = Label1.caption();
+  g.date_du_jour_2 = ticket::courant().legende();
 
   // 3. Price level and markers.
   etape([] {

@@ -16,6 +16,7 @@
 #include "till/payment/reglement.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace formcais1_pressing {
 
@@ -57,7 +58,7 @@ void formcais1::ouvre_tic_pressing() {
   }
   g.mode_commande = -1;
   g.depot_pressing_ouvert = -1;
-  ticket.clear();
+  ticket::courant().vide_lignes();
   enr_fiche& fiche = g.fiche_facture;
   fiche.nom = "Client Comptoir";
   for (std::string* zone : {&fiche.adresse_1, &fiche.adresse_2, &fiche.adresse_3, &fiche.zone_06, &fiche.telephone,
@@ -65,8 +66,9 @@ void formcais1::ouvre_tic_pressing() {
     zone->clear();
   if (pr::moment_client_pressing() == 1) pr::montre_cclipres();
   reglement::affiche_boutons_reglem_commande();
-  ticket.clear();
+  ticket::courant().vide_lignes();
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   ouvre_ticket();
   const long compteur = pr::prend_compteur_pressing();
   if (compteur == 0) {
@@ -91,7 +93,7 @@ void formcais1::ouvre_tic_pressing() {
 bool formcais1::ajoute_liste_pressing() {
   namespace pr = formcais1_pressing;
   if (pr::moment_client_pressing() == 0) pr::montre_cclipres();
-  const int avant = ticket.list_count();
+  const int avant = ticket::courant().nombre_lignes();
   const enr_fiche& fiche = g.fiche_facture;
   envoi_sur_ticket(std::string(33, '-'));
   if (m_switchi::lit_switch(170) != 0) {
@@ -105,13 +107,14 @@ bool formcais1::ajoute_liste_pressing() {
   if (g.total_ticket == 0) return true;
 
   std::vector<enr_journal_ventes_ext> articles;
-  for (int i = 0; i < ticket.list_count(); ++i)
-    if (depot_pressing::est_article_depot(ticket.list(i)))
-      articles.push_back(depot_pressing::article_depot(ticket.list(i), g.numero_depot_pressing, g.rang_client_ticket,
-                                                       fiche.nom, fiche.telephone));
+  for (int i = 0; i < ticket::courant().nombre_lignes(); ++i)
+    if (depot_pressing::est_article_depot(ticket::courant().ligne(i)))
+      articles.push_back(depot_pressing::article_depot(ticket::courant().ligne(i), g.numero_depot_pressing,
+                                                       g.rang_client_ticket, fiche.nom, fiche.telephone));
   if (!depot_pressing::enregistre(g.numero_depot_pressing, articles)) {
     // The deposit stays on screen as it was typed, to be recorded again.
-    while (ticket.list_count() > avant) ticket.remove_item(ticket.list_count() - 1);
+    while (ticket::courant().nombre_lignes() > avant)
+      ticket::courant().retire_ligne(ticket::courant().nombre_lignes() - 1);
     boite_message::message("Le dépôt n'a pas pu être enregistré (" + depot_pressing::erreur() +
                            "), il reste à l'écran : réessayez.");
     return false;
@@ -138,6 +141,7 @@ void formcais1::imprime_pressing_auto() {
   const int32_t compteur = static_cast<int32_t>(txt::val(txt::mid(numero, 5)));
   ouvre_ticket();
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   std::string non_note;
   for (long r = 2; r <= n + 1 && r <= f.count(); ++r) {
     const enr_journal_ventes_ext e = enr_journal_ventes_ext::read(f, r);

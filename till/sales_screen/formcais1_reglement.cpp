@@ -21,6 +21,7 @@
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -269,6 +270,11 @@ void formcais1::Command3D2_Click(int index) {
   }
   g.code_reglement_ticket = g.code_reglement_special;
   if (reglement_credit) g.code_reglement_ticket = "RCR";
+  // One mode pays the whole ticket; the several-modes window has set its own split.
+  if (g.code_reglement_ticket != "#M#") {
+    ticket::courant().vide_reglements();
+    ticket::courant().ajoute_reglement(g.code_reglement_ticket, g.total_ticket);
+  }
   if (g.code_reglement_special != "RCR") {
     traite_touche_saisie(14);
     return;
@@ -283,8 +289,9 @@ void formcais1::debute_reglement_credit() {
     g.code_reglement_special.clear();
     return;
   }
-  ticket.clear();
+  ticket::courant().vide_lignes();
   g.ticket_vide = 0;
+  ticket::courant().passe(ticket::Etat::ouvert);
   ouvre_ticket();
   g.total_ticket = txt::val(g.saisie);
   g.montant_affiche = g.saisie;
@@ -311,8 +318,8 @@ void formcais1::Image3_Click() { Command3D2_Click(5); }
 void formcais1::offre_credit_fidelite() {
   if (g.rang_client_ticket == 0 || !sig_fidelite.visible()) return;
   // Once per ticket: a key pressed again after a refusal further on offers it no second time.
-  for (int i = 0; i < ticket.list_count(); ++i)
-    if (txt::left(ticket.list(i), txt::len(libelle_credit_fidelite)) == libelle_credit_fidelite) return;
+  for (int i = 0; i < ticket::courant().nombre_lignes(); ++i)
+    if (txt::left(ticket::courant().ligne(i), txt::len(libelle_credit_fidelite)) == libelle_credit_fidelite) return;
   const std::string regle = g.regles_fidelite;
   double base = g.total_ticket;
   if (txt::val(txt::mid(regle, 7, 1)) != 0)

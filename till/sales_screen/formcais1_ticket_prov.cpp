@@ -15,6 +15,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace formcais1_ticket_prov {
 
@@ -77,8 +78,8 @@ void formcais1::imprime_ticket_prov() {
   tp::ligne_prov("Table N° : " + txt::mid(table, 3, 3) + "  / " + txt::mid(table, 6, 3) + " couvert(s)");
   tp::ligne_prov(tirets);
   double total = 0;
-  for (int i = 0; i < ticket.list_count(); ++i) {
-    const std::string l = ticket.list(i);
+  for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) {
+    const std::string l = ticket::courant().ligne(i);
     if (txt::starts_with(l, "Total à r")) tp::total_prov(l);
     else total += tp::ligne_ticket_prov(l);
   }

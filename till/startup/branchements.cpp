@@ -216,6 +216,7 @@
 #include "till/vouchers/crecado.h"
 #include "till/vouchers/edibons.h"
 #include "till/accounting_export/ccompta.h"
+#include "till/ticket/courant.h"
 
 namespace demarrage {
 
@@ -384,9 +385,8 @@ void branche_services() {
   // The customer of a dry-cleaning deposit, and the message of the customer put on the ticket.
   CAISSE::enregistre_ecran("cclipres", [] { ui::the<cclipres>().show_modal(); });
   cclipres::ticket_a_copier() = [] {
-    const formcais1& f = ui::the<formcais1>();
     std::vector<std::string> lignes;
-    for (int i = 0; i < f.ticket.list_count(); ++i) lignes.push_back(f.ticket.list(i));
+    for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) lignes.push_back(ticket::courant().ligne(i));
     return lignes;
   };
   CAISSE::enregistre_ecran("minimess", [] { ui::the<minimess>().show_modal(); });

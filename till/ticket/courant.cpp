@@ -1,0 +1,153 @@
+#include "till/ticket/courant.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "common/base/text.h"
+
+namespace ticket {
+
+namespace {
+
+int32_t numero_de(std::string_view legende) { return static_cast<int32_t>(txt::val(txt::mid(legende, 19, 5))); }
+
+void verifie_indice(int i, std::size_t n) {
+  if (i < 0 || static_cast<std::size_t>(i) >= n)
+    throw std::out_of_range("ticket : ligne " + std::to_string(i) + " absente");
+}
+
+}  // namespace
+
+void Courant::montre_date(std::string_view date) {
+  legende_ = std::string(date);
+  numero_ = 0;
+  signale(Changement::legende);
+}
+
+void Courant::numerote(std::string_view date, int32_t numero) {
+  legende_ = legende_numero(date, numero);
+  numero_ = numero;
+  signale(Changement::legende);
+}
+
+void Courant::saisie_commande(long compteur) {
+  legende_ = txt::pad_right("Saisie de Commande", 39) + std::to_string(compteur);
+  numero_ = 0;
+  signale(Changement::legende);
+}
+
+void Courant::reprend_legende(std::string_view legende) {
+  legende_ = std::string(legende);
+  numero_ = numero_de(legende_);
+  signale(Changement::legende);
+}
+
+void Courant::renumerote(int32_t numero) {
+  legende_ = txt::left(txt::pad_right(legende_, 18), 18) + txt::zeros(numero, 5) + txt::mid(legende_, 24);
+  numero_ = numero_de(legende_);
+  signale(Changement::legende);
+}
+
+std::string Courant::date() const { return txt::left(legende_, 10); }
+std::string Courant::numero_texte() const { return txt::mid(legende_, 19, 5); }
+long Courant::compteur_commande() const { return static_cast<long>(txt::val(txt::mid(legende_, 40))); }
+
+std::string Courant::ligne(int i) const {
+  return i >= 0 && i < nombre_lignes() ? lignes_[static_cast<std::size_t>(i)] : std::string();
+}
+
+void Courant::ajoute_ligne(std::string_view texte) {
+  lignes_.emplace_back(texte);
+  signale(Changement::lignes);
+}
+
+void Courant::remplace_ligne(int i, std::string_view texte) {
+  verifie_indice(i, lignes_.size());
+  lignes_[static_cast<std::size_t>(i)] = std::string(texte);
+  signale(Changement::lignes);
+}
+
+void Courant::retire_ligne(int i) {
+  verifie_indice(i, lignes_.size());
+  lignes_.erase(lignes_.begin() + i);
+  signale(Changement::lignes);
+}
+
+void Courant::vide_lignes() {
+  lignes_.clear();
+  signale(Changement::lignes);
+}
+
+void Courant::remplace_lignes(std::vector<std::string> lignes) {
+  lignes_ = std::move(lignes);
+  signale(Changement::lignes);
+}
+
+void Courant::ajoute_rappel(std::string_view texte) {
+  rappel_.emplace_back(texte);
+  signale(Changement::rappel);
+}
+
+void Courant::vide_rappel() {
+  rappel_.clear();
+  signale(Changement::rappel);
+}
+
+void Courant::remplace_rappel(std::vector<std::string> lignes) {
+  rappel_ = std::move(lignes);
+  signale(Changement::rappel);
+}
+
+void Courant::attache_client(int32_t rang, std::string_view nom) {
+  rang_client_ = rang;
+  nom_client_ = std::string(nom);
+  signale(Changement::client);
+}
+
+void Courant::choisit_table(std::string_view table) {
+  table_ = std::string(table);
+  signale(Changement::table);
+}
+
+void Courant::ajoute_reglement(std::string_view code, double montant) {
+  reglements_.push_back({std::string(code), montant});
+  signale(Changement::reglements);
+}
+
+void Courant::vide_reglements() {
+  reglements_.clear();
+  signale(Changement::reglements);
+}
+
+void Courant::passe(Etat etat) {
+  if (etat_ == etat) return;
+  etat_ = etat;
+  signale(Changement::etat);
+}
+
+int Courant::abonne(Abonne abonne) {
+  const int jeton = prochain_jeton_++;
+  abonnes_.push_back({jeton, std::move(abonne)});
+  return jeton;
+}
+
+void Courant::desabonne(int jeton) {
+  std::erase_if(abonnes_, [jeton](const Inscrit& i) { return i.jeton == jeton; });
+}
+
+void Courant::signale(Changement c) {
+  // A subscriber may unsubscribe while it is told: the list is walked on a copy.
+  const std::vector<Inscrit> inscrits = abonnes_;
+  for (const Inscrit& i : inscrits) i.appel(c);
+}
+
+std::string legende_numero(std::string_view date, int32_t numero) {
+  return std::string(date) + " - N° : " + txt::zeros(numero, 5);
+}
+
+Courant& courant() {
+  static Courant c;
+  return c;
+}
+
+}  // namespace ticket

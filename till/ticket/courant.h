@@ -1,0 +1,124 @@
+// Unit ticket: the ticket being rung up at the till, one for the whole program. It holds the
+// ticket's number and the caption its header shows, its lines in the sale-line format, the work
+// list a held ticket, an order or a table is read back into, the attached customer, the table,
+// the payments chosen and the ticket's state. Every change tells the subscribers (the sales
+// screen draws its list, its header and its markers from here); nothing is read back from a
+// screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ticket {
+
+enum class Etat {
+  ferme,          // no ticket open: the next line opens one
+  ouvert,         // lines are being rung up
+  en_attente,     // put on hold (held file, table or seller), no longer on the till
+  en_validation,  // being written to the journal
+  echoue,         // the validation failed: the ticket stays on screen, payable
+};
+
+// What changed, for the subscribers that draw only part of the ticket.
+enum class Changement { legende, lignes, rappel, client, table, reglements, etat };
+
+struct Reglement {
+  std::string code;  // payment code ("ESP", "CRE"...)
+  double montant = 0;
+};
+
+class Courant {
+ public:
+  // --- Number and header caption ---
+  // The number of the ticket (0 when it has none yet).
+  int32_t numero() const { return numero_; }
+  // The caption of the ticket's header, exactly as the screen shows it.
+  const std::string& legende() const { return legende_; }
+  // The date alone "dd-mm-yyyy": no ticket numbered yet.
+  void montre_date(std::string_view date);
+  // "dd-mm-yyyy - N° : 00042": ticket `numero` of `date`.
+  void numerote(std::string_view date, int32_t numero);
+  // The order-entry caption: "Saisie de Commande" padded to 39 characters, then `compteur`.
+  void saisie_commande(long compteur);
+  // A caption kept with a held ticket, an order or a table, brought back as it was; its number is
+  // the one its characters 19-23 carry.
+  void reprend_legende(std::string_view legende);
+  // The number changed, the caption's other characters kept: its first 18 characters (padded),
+  // the number in 5 digits, then what followed character 23.
+  void renumerote(int32_t numero);
+  // The date of the caption: its first 10 characters.
+  std::string date() const;
+  // The number as the caption carries it: characters 19-23 ("00042"), for the card texts.
+  std::string numero_texte() const;
+  // The order counter of an order-entry caption: the value of its characters from 40 on.
+  long compteur_commande() const;
+
+  // --- Lines, in the sale-line format ---
+  const std::vector<std::string>& lignes() const { return lignes_; }
+  int nombre_lignes() const { return static_cast<int>(lignes_.size()); }
+  // Line `i` (from 0), "" past the end.
+  std::string ligne(int i) const;
+  void ajoute_ligne(std::string_view texte);
+  // Line `i` replaced or removed; an index past the end throws std::out_of_range.
+  void remplace_ligne(int i, std::string_view texte);
+  void retire_ligne(int i);
+  void vide_lignes();
+  void remplace_lignes(std::vector<std::string> lignes);
+
+  // --- The work list a recalled ticket, order or table is read into ---
+  const std::vector<std::string>& rappel() const { return rappel_; }
+  void ajoute_rappel(std::string_view texte);
+  void vide_rappel();
+  void remplace_rappel(std::vector<std::string> lignes);
+
+  // --- Customer, table, payments, state ---
+  // The attached customer: its index (record index + 1 of the customer file; 0 = none), its name.
+  int32_t rang_client() const { return rang_client_; }
+  const std::string& nom_client() const { return nom_client_; }
+  void attache_client(int32_t rang, std::string_view nom);
+  // The restaurant table ("#N" then its number), "" when none.
+  const std::string& table() const { return table_; }
+  void choisit_table(std::string_view table);
+  const std::vector<Reglement>& reglements() const { return reglements_; }
+  void ajoute_reglement(std::string_view code, double montant);
+  void vide_reglements();
+  Etat etat() const { return etat_; }
+  void passe(Etat etat);
+
+  // --- Notification ---
+  using Abonne = std::function<void(Changement)>;
+  // Calls `abonne` after each change; the answer unsubscribes.
+  int abonne(Abonne abonne);
+  void desabonne(int jeton);
+
+ private:
+  void signale(Changement c);
+
+  int32_t numero_ = 0;
+  std::string legende_;
+  std::vector<std::string> lignes_;
+  std::vector<std::string> rappel_;
+  int32_t rang_client_ = 0;
+  std::string nom_client_;
+  std::string table_;
+  std::vector<Reglement> reglements_;
+  Etat etat_ = Etat::ferme;
+  struct Inscrit {
+    int jeton;
+    Abonne appel;
+  };
+  std::vector<Inscrit> abonnes_;
+  int prochain_jeton_ = 1;
+};
+
+// The till's ticket.
+Courant& courant();
+
+// "dd-mm-yyyy - N° : 00042": the header caption of ticket `numero` of `date`; characters 19-23
+// are the number.
+std::string legende_numero(std::string_view date, int32_t numero);
+
+}  // namespace ticket
