@@ -211,7 +211,7 @@ std::string dommage_journal(const recfile::File& j, const recfile::File* ext, lo
              std::to_string(lignes_ext) + " lignes";
     return {};
   }
-  const long lignes = recfile::get_i32(j.read(1), offset_nombre_lignes);
+  const long lignes = rec::get(j.read(1), &enr_journal_ventes::num_ticket);
   const long presentes = j.count() - 1;
   if (lignes < 0) return "il annonce un nombre de lignes négatif (" + std::to_string(lignes) + ")";
   if (presentes < lignes)
@@ -256,7 +256,7 @@ void signale_journal_endommage(const std::string& raison, const recfile::File& j
   dommage_signale = etat;
   const std::string copie = fichier_endommage::copie_a_cote(j.path(), 0, "endommage");
   const long lignes = j.size_bytes() >= enr_journal_ventes::size
-                          ? static_cast<long>(recfile::get_i32(j.read(1), offset_nombre_lignes))
+                          ? static_cast<long>(rec::get(j.read(1), &enr_journal_ventes::num_ticket))
                           : 0;
   Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Journal des ventes endommagé : " + raison,
                      texte_journal_endommage(raison, copie) + (coupee(lignes, j) ? texte_ligne_coupee(lignes) : ""));
@@ -393,7 +393,7 @@ const std::string& verrous_non_partages() {
 }
 
 long nombre_lignes_journal() {
-  return recfile::get_i32(canal_8.read(1), offset_nombre_lignes);
+  return rec::get(canal_8.read(1), &enr_journal_ventes::num_ticket);
 }
 
 std::string lecture_journal_impossible() { return texte_lecture_impossible(canal_8, canal_118); }
@@ -546,7 +546,7 @@ bool EcritureJournal::echec(const std::string& texte) {
 }
 
 long EcritureJournal::nombre_lignes() const {
-  return recfile::get_i32(journal_.read(1), offset_nombre_lignes);
+  return rec::get(journal_.read(1), &enr_journal_ventes::num_ticket);
 }
 
 long EcritureJournal::reserve_ligne() {
@@ -617,7 +617,7 @@ bool EcritureJournal::publie(const std::string& tete_lue, long publiees) {
   // Nothing reserved, nothing published: a damaged count is never rewritten by a mere reader.
   if (a_publier_ < 1 || a_publier_ <= publiees) return true;
   std::string tete = journal_.size_bytes() >= enr_journal_ventes::size ? tete_lue : enr_journal_ventes{}.encode();
-  recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(a_publier_));
+  rec::put(tete, &enr_journal_ventes::num_ticket, static_cast<int32_t>(a_publier_));
   if (!journal_.write(1, tete)) return echec(journal_.error());
   return true;
 }
@@ -628,7 +628,7 @@ bool EcritureJournal::termine() {
   // so that a program killed at any point leaves either the whole write or records past the
   // count, which the next opening undoes. Both files reach the disk before the span is done.
   const std::string tete = journal_.read(1);
-  const long publiees = recfile::get_i32(tete, offset_nombre_lignes);
+  const long publiees = rec::get(tete, &enr_journal_ventes::num_ticket);
   bool ok = publie(tete, publiees);
   if (ok) ok = vide_sur_disque(journal_, complement_);
   if (!ok && erreur_.empty()) erreur_ = !journal_.error().empty() ? journal_.error() : complement_.error();
@@ -636,7 +636,7 @@ bool EcritureJournal::termine() {
   // the ticket written again is counted once (the lines past the count are undone at opening).
   if (!ok && nombre_lignes() != publiees) {
     std::string tete = journal_.read(1);
-    recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(publiees));
+    rec::put(tete, &enr_journal_ventes::num_ticket, static_cast<int32_t>(publiees));
     journal_.write(1, tete);
   }
   // Noted once the lines are on disk, so that a power cut never leaves it ahead of them.
@@ -722,7 +722,7 @@ long publie_tickets_entiers(std::string& compte_rendu) {
   }
   if (fin > lignes) {
     std::string tete = j.read(1);
-    recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(fin));
+    rec::put(tete, &enr_journal_ventes::num_ticket, static_cast<int32_t>(fin));
     if (!j.write(1, tete) || !vide_sur_disque(j, ext)) {
       compte_rendu = "Le journal des ventes n'a pas pu être écrit : " + j.error();
       return -1;
@@ -785,7 +785,7 @@ bool repare_derniere_ligne(std::string& compte_rendu) {
   // files hold.
   Modclclry::oublie_ligne_scellee(debut, debut > 1 ? txt::trim(span.lit_complement(debut - 1).sceau) : std::string());
   std::string tete = j.read(1);
-  recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(debut - 1));
+  rec::put(tete, &enr_journal_ventes::num_ticket, static_cast<int32_t>(debut - 1));
   const bool ok = j.write(1, tete) && j.flush() && j.truncate(debut) &&
                   (ext.size_bytes() <= debut * ext.record_length() || ext.truncate(debut)) && vide_sur_disque(j, ext);
   if (!ok) {

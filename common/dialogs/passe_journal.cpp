@@ -30,7 +30,7 @@ std::string illisible(const rapport::LectureBlocs& journal, long n) {
 
 }  // namespace
 
-std::string Ligne::date() const { return recfile::get_text(r_, 0, 10); }
+std::string Ligne::date() const { return rec::get(r_, &enr_journal_ventes::date); }
 
 std::string Ligne::cle_date() const {
   std::string cle;
@@ -39,7 +39,7 @@ std::string Ligne::cle_date() const {
   return cle;
 }
 
-std::string Ligne::heure() const { return recfile::get_text(r_, 10, 5); }
+std::string Ligne::heure() const { return rec::get(r_, &enr_journal_ventes::heure); }
 
 int Ligne::heure_nombre() const {
   const char a = r_[10], b = r_[11];
@@ -48,19 +48,19 @@ int Ligne::heure_nombre() const {
   return (a - '0') * 10 + (b - '0');
 }
 
-std::string Ligne::reference() const { return recfile::get_text(r_, 15, 15); }
+std::string Ligne::reference() const { return rec::get(r_, &enr_journal_ventes::reference); }
 
 bool Ligne::sans_reference() const { return blanc(r_.substr(15, 15)); }
 
-std::string Ligne::libelle() const { return recfile::get_text(r_, 30, 40); }
+std::string Ligne::libelle() const { return rec::get(r_, &enr_journal_ventes::libelle); }
 
 bool Ligne::libelle_commence(std::string_view debut) const { return r_.substr(30, 40).starts_with(debut); }
 
-float Ligne::quantite() const { return recfile::get_f32(r_, 70); }
+float Ligne::quantite() const { return rec::get(r_, &enr_journal_ventes::quantite); }
 
-double Ligne::montant() const { return recfile::get_f64(r_, 74); }
+double Ligne::montant() const { return rec::get(r_, &enr_journal_ventes::montant); }
 
-std::string Ligne::code() const { return recfile::get_text(r_, 86, 3); }
+std::string Ligne::code() const { return rec::get(r_, &enr_journal_ventes::code); }
 
 char Ligne::premier_code() const { return r_[86] == '\0' ? ' ' : r_[86]; }
 
@@ -76,7 +76,7 @@ bool Ligne::code_est(std::string_view code) const {
 
 char Ligne::type() const { return r_[89]; }
 
-std::string Ligne::marques() const { return recfile::get_text(r_, 126, 56); }
+std::string Ligne::marques() const { return rec::get(r_, &enr_journal_ventes::marques); }
 
 Periode::Periode(std::string_view debut, std::string_view fin)
     : debut_(CAISSE::date_aaaammjj(debut)), fin_(CAISSE::date_aaaammjj(fin)) {}
@@ -96,7 +96,7 @@ long parcourt(ui::Form& ecran, const std::function<void(const Ligne&)>& ligne, c
   const std::string nom = chemin.empty() ? chemin_journal() : chemin;
   rapport::LectureBlocs journal(nom, enr_journal_ventes::size);
   if (journal.erreur() == ENOENT) return 0;
-  const long n = std::max(0, recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes));
+  const long n = std::max(0, rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket));
   // Zeros read in place of sales would show a period without sales.
   if (const std::string pourquoi = illisible(journal, n); !pourquoi.empty()) {
     boite_message::message("Le journal des ventes ne peut pas être lu (" + pourquoi + ") : aucune analyse n'est faite.");

@@ -6,6 +6,7 @@
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/rec.h"
 #include "common/base/text.h"
 #include "common/datafiles/enr_bon.h"
 #include "common/documents/CBEAN13.h"
@@ -46,7 +47,7 @@ std::set<std::string> tirages_pris_boncadomod(const std::string& debut) {
   std::set<std::string> pris;
   const long n = canal_154.count();
   for (long r = 2; r <= n; ++r) {
-    const std::string code = recfile::get_text(canal_154.read(r), 0, 12);
+    const std::string code = txt::left(rec::get(canal_154.read(r), &enr_bon::code), 12);
     if (txt::starts_with(code, debut)) pris.insert(code.substr(10, 2));
   }
   return pris;

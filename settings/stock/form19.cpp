@@ -617,9 +617,8 @@ void form19::simule_stock_date() {
   const std::string cle = CAISSE::date_aaaammjj(date);
   recfile::File& receptions = CAISSE::fichier_receptions();
   const auto mouvements = reparations_expert::lit_mouvements_recalcul(
-      receptions, 15, 36, recfile::get_i32(receptions.read(1), CAISSE::offset_nb_mouvements));
-  const auto ventes =
-      reparations_expert::lit_mouvements_recalcul(CAISSE::fichier_journal(), 15, 70, CAISSE::nombre_lignes_journal());
+      receptions, rec::get(receptions.read(1), &enr_mouvement_stock::poste_ou_suivant));
+  const auto ventes = reparations_expert::lit_ventes_recalcul(CAISSE::fichier_journal(), CAISSE::nombre_lignes_journal());
   recfile::File& inv = quarn100::fichier_inventaire();
   Module8::ouvre_barre_progression(*this, enr_article::decode(inv.read(1)).nb_fiches);
   std::vector<std::string> comptees;  // references whose first declination row took the stock
