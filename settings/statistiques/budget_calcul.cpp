@@ -3,6 +3,7 @@
 #include "common/base/money.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/journal_records.h"
 #include "common/documents/parcours_tickets.h"
 
 namespace budget_calcul {
@@ -72,7 +73,7 @@ std::array<double, 12> ventes(long n, const std::function<std::string_view(long)
     // A ticket counts whole in the month of its first line.
     const std::string date(tickets.jour(e.substr(0, 10), e.substr(30, 40), e[89] == 'T'));
     if (e[89] != 'L') continue;
-    const double montant = recfile::get_f64(e, 74);
+    const double montant = rec::get(e, &enr_journal_ventes::montant);
     if (montant == 0) continue;
     int m = -1;
     for (int c = 0; c < 12 && m < 0; ++c)
