@@ -94,7 +94,7 @@ int32_t nouvelle_composition(std::string_view reference) {
   if (!compositions.is_open() && !ouvre_compositions()) return -1;
   enr_memo_long c;
   c.cle = std::string(reference);
-  const long k = compositions.append_counted(2024, c.encode());
+  const long k = compositions.append_counted(rec::offset_of(&enr_memo_long::nombre), c.encode());
   return k > 0 ? static_cast<int32_t>(k) : -1;
 }
 

@@ -133,7 +133,7 @@ bool cree_bon_cadeau(const std::string& demande, std::string& erreur) {
   ecrit_sous_champ(bon.zone_bon, {99, 2}, txt::mid(txt::pad_right(type.zone_type, 101), 99, 2));
   ecrit_sous_champ(bon.zone_bon, {101, 1}, txt::left(formate_montant(type.compte_client_requis, "0"), 1));
 
-  const long n = canal_154.append_counted(105, bon.encode());
+  const long n = canal_154.append_counted(rec::offset_of(&enr_bon::nb_fiches), bon.encode());
   if (n < 1 || !canal_154.flush()) {
     erreur = "le fichier des bons ne peut pas être écrit (" + canal_154.error() + ")";
     return false;

@@ -425,7 +425,7 @@ void form19::ajoute_fiche(const enr_article& carte) {
   recfile::File& inv = quarn100::fichier_inventaire();
   // The count and the line together, under the file's lock: another post adding a line meanwhile
   // keeps its own.
-  const long n = inv.append_counted(105, l.encode());
+  const long n = inv.append_counted(rec::offset_of(&enr_article::nb_fiches), l.encode());
   if (n < 0) {
     boite_message::message("La fiche " + txt::trim(carte.designation) +
                            " n'a pas pu être ajoutée à l'inventaire : " + inv.error());
