@@ -211,6 +211,17 @@ void put(std::string& bytes, T R::*m, const V& value) {
   });
 }
 
+// The bytes of the field of `m` as stored, without a copy (scans over many records compare them in
+// place); shorter or empty when `bytes` stops inside the field.
+template <class R, class T>
+std::string_view span(std::string_view bytes, T R::*m) {
+  std::string_view out;
+  detail::with_field<R>(m, [&](const auto& f, int off) {
+    if (static_cast<size_t>(off) < bytes.size()) out = bytes.substr(static_cast<size_t>(off), static_cast<size_t>(f.width));
+  });
+  return out;
+}
+
 // Offset of the field of `m` in R's layout (-1 when R declares no such field).
 template <class R, class T>
 constexpr int offset_of(T R::*m) {

@@ -80,7 +80,7 @@ Tableau vide(int annee) {
 }
 
 bool compte(std::string_view e, int annee) {
-  if (e.size() < 192 || e[89] != 'T') return false;
+  if (e.size() < enr_journal_ventes::size || rec::span(e, &enr_journal_ventes::type) != "T") return false;
   if (txt::mid(rec::get(e, &enr_journal_ventes::date), 7, 4) != txt::zeros(annee, 4)) return false;
   if (rec::get(e, &enr_journal_ventes::montant) == 0) return false;
   return txt::trim(rec::get(e, &enr_journal_ventes::code)) != "SCA";
@@ -94,7 +94,7 @@ int colonne_jour(std::string_view date, int annee) {
 
 void ajoute(Tableau& t, std::string_view e) {
   if (!compte(e, t.annee)) return;
-  const int k = colonne_jour(e.substr(0, 10), t.annee);
+  const int k = colonne_jour(rec::span(e, &enr_journal_ventes::date), t.annee);
   // A damaged date has no column: the line counts nowhere.
   if (k < 1 || k > t.jours) return;
   const double montant = rec::get(e, &enr_journal_ventes::montant);

@@ -73,11 +73,11 @@ Resultat recherche(Cle cle, long n, const std::function<std::string_view(long)>&
   rapport::JourTickets jours;
   for (long i = 1; i <= n; ++i) {
     const std::string_view e = ligne(i);
-    if (e.size() < 192) continue;
+    if (e.size() < enr_journal_ventes::size) continue;
     // A ticket counts on the day of its first line.
-    const std::string date(jours.jour(e.substr(0, 10), e.substr(30, 40), e[89] == 'T'));
-    if (e.substr(30, 12) == "(Regl:CREDIT") credit = true;
-    if (e[89] != 'T') continue;
+    const std::string date(jours.jour(rec::span(e, &enr_journal_ventes::date), rec::span(e, &enr_journal_ventes::libelle), rec::span(e, &enr_journal_ventes::type) == "T"));
+    if (rec::span(e, &enr_journal_ventes::libelle).substr(0, 12) == "(Regl:CREDIT") credit = true;
+    if (rec::span(e, &enr_journal_ventes::type) != "T") continue;
     if (credit) {
       credit = false;
       continue;
@@ -126,16 +126,16 @@ Resultat recherche_article(long n, const std::function<std::string_view(long)>& 
   rapport::JourTickets jours;
   for (long i = 1; i <= n; ++i) {
     std::string_view e = ligne(i);
-    if (e.size() < 192) continue;
+    if (e.size() < enr_journal_ventes::size) continue;
     // A ticket counts on the day of its first line; one begun out of the period is passed over.
-    const std::string cle_date = dates::key(jours.jour(e.substr(0, 10), e.substr(30, 40), e[89] == 'T'));
+    const std::string cle_date = dates::key(jours.jour(rec::span(e, &enr_journal_ventes::date), rec::span(e, &enr_journal_ventes::libelle), rec::span(e, &enr_journal_ventes::type) == "T"));
     if (cle_debut.empty() || cle_fin.empty() || cle_date.empty() || cle_date < cle_debut || cle_date > cle_fin)
       continue;
     double montant = 0, quantite = 0, exacte = 0;
     long j = i;
     for (; j <= n; ++j) {
       e = ligne(j);
-      if (e.size() < 192 || e[89] == 'T') break;
+      if (e.size() < enr_journal_ventes::size || rec::span(e, &enr_journal_ventes::type) == "T") break;
       if (rec::get(e, &enr_journal_ventes::reference) != ref) continue;
       const double q = rec::get(e, &enr_journal_ventes::quantite);
       montant += rec::get(e, &enr_journal_ventes::montant);
@@ -144,7 +144,7 @@ Resultat recherche_article(long n, const std::function<std::string_view(long)>& 
     }
     // The journal's last ticket without its total line is not counted, nor in the totals.
     if (j > n) break;
-    if (j > i) jours.jour(e.substr(0, 10), e.substr(30, 40), true);
+    if (j > i) jours.jour(rec::span(e, &enr_journal_ventes::date), rec::span(e, &enr_journal_ventes::libelle), true);
     i = j;
     r.chiffre_compte += montant;
     r.quantite += exacte;

@@ -90,6 +90,10 @@ TEST(RecordLayout, OneFieldIsReadAndPatchedInPlace) {
   rec::put(image, &enr_essai::nom, "Hélène");
   EXPECT_EQ(image.substr(0, 20), "H\xE9l\xE8ne" + std::string(14, ' '));
   EXPECT_EQ(rec::get(image, &enr_essai::nom), "Hélène" + std::string(14, ' '));
+  EXPECT_EQ(rec::span(image, &enr_essai::nom), "H\xE9l\xE8ne" + std::string(14, ' '));
+  EXPECT_EQ(rec::span(image, &enr_essai::reste), std::string(9, '\0') + "\x7F");
+  EXPECT_EQ(rec::span(image.substr(0, 40), &enr_essai::reste), std::string(2, '\0'));
+  EXPECT_EQ(rec::span(image.substr(0, 38), &enr_essai::reste), "");
   // A short image reads as zeros and blanks, and grows to hold a written field.
   std::string court;
   EXPECT_EQ(rec::get(court, &enr_essai::double_), 0.0);

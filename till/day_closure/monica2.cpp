@@ -162,10 +162,10 @@ bool monica2::ajoute_journal(const std::string& chemin, int distante) {
   const long n = rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket);
   for (long k = 1; k <= n; ++k) {
     const std::string_view r = journal.enregistrement(k + 1);
-    if (r[89] != 'L') continue;
-    const std::string cle = CAISSE::date_aaaammjj(r.substr(0, 10));
+    if (rec::span(r, &enr_journal_ventes::type) != "L") continue;
+    const std::string cle = CAISSE::date_aaaammjj(rec::span(r, &enr_journal_ventes::date));
     if (cle < debut_ || cle > fin_) continue;
-    const int f = famille_monica(static_cast<unsigned char>(r[86]));
+    const int f = famille_monica(static_cast<unsigned char>(rec::span(r, &enr_journal_ventes::code)[0]));
     if (f == 0) continue;
     const double montant = rec::get(r, &enr_journal_ventes::montant);
     int ligne = ligne_distante + distante - 1;
