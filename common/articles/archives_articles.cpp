@@ -15,7 +15,6 @@ namespace {
 
 std::string derniere_erreur_archives;
 
-
 bool echec_archives(const std::string& texte) {
   derniere_erreur_archives = texte;
   return false;

@@ -167,8 +167,10 @@ namespace detail {
 
 template <class F, class M>
 constexpr bool same_member(const F& f, M m) {
-  if constexpr (std::is_same_v<decltype(f.m), M>) return f.m == m;
-  else return false;
+  if constexpr (std::is_same_v<decltype(f.m), M>)
+    return f.m == m;
+  else
+    return false;
 }
 
 // Calls `action(field, offset)` for the field of `m` in R's layout.
@@ -217,7 +219,8 @@ template <class R, class T>
 std::string_view span(std::string_view bytes, T R::*m) {
   std::string_view out;
   detail::with_field<R>(m, [&](const auto& f, int off) {
-    if (static_cast<size_t>(off) < bytes.size()) out = bytes.substr(static_cast<size_t>(off), static_cast<size_t>(f.width));
+    if (static_cast<size_t>(off) < bytes.size())
+      out = bytes.substr(static_cast<size_t>(off), static_cast<size_t>(f.width));
   });
   return out;
 }
@@ -227,9 +230,7 @@ template <class R, class T>
 constexpr int offset_of(T R::*m) {
   int off = 0, found = -1;
   std::apply(
-      [&](const auto&... f) {
-        ((found < 0 && detail::same_member(f, m) ? found = off : 0, off += f.width), ...);
-      },
+      [&](const auto&... f) { ((found < 0 && detail::same_member(f, m) ? found = off : 0, off += f.width), ...); },
       R::layout().fields);
   return found;
 }

@@ -392,9 +392,7 @@ const std::string& verrous_non_partages() {
   return texte;
 }
 
-long nombre_lignes_journal() {
-  return rec::get(canal_8.read(1), &enr_journal_ventes::num_ticket);
-}
+long nombre_lignes_journal() { return rec::get(canal_8.read(1), &enr_journal_ventes::num_ticket); }
 
 std::string lecture_journal_impossible() { return texte_lecture_impossible(canal_8, canal_118); }
 
@@ -545,9 +543,7 @@ bool EcritureJournal::echec(const std::string& texte) {
   return false;
 }
 
-long EcritureJournal::nombre_lignes() const {
-  return rec::get(journal_.read(1), &enr_journal_ventes::num_ticket);
-}
+long EcritureJournal::nombre_lignes() const { return rec::get(journal_.read(1), &enr_journal_ventes::num_ticket); }
 
 long EcritureJournal::reserve_ligne() {
   if (!ok()) return -1;

@@ -175,7 +175,8 @@ bool sortie_stock(int32_t no_article, double quantite, std::string enr_article::
   if (!verrou.owns() || no_article + 1 > articles.count()) return false;
   std::string article = articles.read(no_article + 1);
   rec::put(article, &enr_article::stock, static_cast<float>(rec::get(article, &enr_article::stock) - quantite));
-  rec::put(article, &enr_article::cumul_sorties, static_cast<float>(rec::get(article, &enr_article::cumul_sorties) + quantite));
+  rec::put(article, &enr_article::cumul_sorties,
+           static_cast<float>(rec::get(article, &enr_article::cumul_sorties) + quantite));
   if (date) rec::put(article, date, g.date_du_jour_2);
   return articles.write(no_article + 1, article);
 }

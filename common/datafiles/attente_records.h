@@ -15,8 +15,7 @@ struct enr_ligne_attente : rec::Record<enr_ligne_attente, 512> {
   std::string fin;    // CR LF
   static constexpr auto layout() {
     using R = enr_ligne_attente;
-    return rec::layout(rec::text(&R::cle, 10), rec::text(&R::texte, 450), rec::text(&R::nom, 50),
-                       rec::raw(&R::fin, 2));
+    return rec::layout(rec::text(&R::cle, 10), rec::text(&R::texte, 450), rec::text(&R::nom, 50), rec::raw(&R::fin, 2));
   }
 };
 static_assert(enr_ligne_attente::layout().size() == 512);

@@ -85,7 +85,8 @@ bool entete_complement() {
   const long nombre = articles.size_bytes() == 0 ? 0 : rec::get(articles.read(1), &enr_article::nb_fiches);
   for (long k = 1; k <= std::min(nombre, articles.count() - 1); ++k) {
     if (articles_ext.count() >= k + 1) continue;
-    if (!complement_de(rec::get(articles.read(k + 1), &enr_article::reference)).write(articles_ext, k + 1)) return false;
+    if (!complement_de(rec::get(articles.read(k + 1), &enr_article::reference)).write(articles_ext, k + 1))
+      return false;
   }
   return true;
 }

@@ -56,7 +56,9 @@ bool Ligne::sans_reference() const { return blanc(rec::span(r_, &enr_journal_ven
 
 std::string Ligne::libelle() const { return rec::get(r_, &enr_journal_ventes::libelle); }
 
-bool Ligne::libelle_commence(std::string_view debut) const { return rec::span(r_, &enr_journal_ventes::libelle).starts_with(debut); }
+bool Ligne::libelle_commence(std::string_view debut) const {
+  return rec::span(r_, &enr_journal_ventes::libelle).starts_with(debut);
+}
 
 float Ligne::quantite() const { return rec::get(r_, &enr_journal_ventes::quantite); }
 
@@ -116,7 +118,8 @@ long parcourt(ui::Form& ecran, const std::function<void(const Ligne&)>& ligne, c
     else Module8::avance_barre_progression();
     // Every line of a ticket is handed over on the date of the ticket's first line.
     const std::string_view date = rec::span(r, &enr_journal_ventes::date);
-    const std::string_view jour = jours.jour(date, rec::span(r, &enr_journal_ventes::libelle), rec::span(r, &enr_journal_ventes::type) == "T");
+    const std::string_view jour =
+        jours.jour(date, rec::span(r, &enr_journal_ventes::libelle), rec::span(r, &enr_journal_ventes::type) == "T");
     if (jour != date) {
       copie.assign(r);
       copie.replace(rec::offset_of(&enr_journal_ventes::date), date.size(), jour);

@@ -751,7 +751,8 @@ bool leve_compteur_impressions(long n, enr_journal_ventes_ext* apres) {
   CAISSE::EcritureJournal ecriture;
   if (!ecriture.ok()) return false;
   std::string r = ecriture.complement().read(n + 1);
-  rec::put(r, &enr_journal_ventes_ext::nombre_impressions, rec::get(r, &enr_journal_ventes_ext::nombre_impressions) + 1);
+  rec::put(r, &enr_journal_ventes_ext::nombre_impressions,
+           rec::get(r, &enr_journal_ventes_ext::nombre_impressions) + 1);
   if (!ecriture.complement().write(n + 1, r) || !ecriture.termine()) return false;
   if (apres) *apres = enr_journal_ventes_ext::decode(r);
   return true;

@@ -128,13 +128,16 @@ long purge_zones_articles(std::string& erreur) {
     erreur = "Ouverture impossible du fichier articles.";
     return -1;
   }
-  return reecrit_chaque_raz(gesart::fichier_articles(), gesart::offset_nb_articles, "articles",
-                            [](std::string& octets) {
-                              for (float enr_article::*cumul : {&enr_article::stock, &enr_article::cumul_entrees, &enr_article::cumul_sorties}) rec::put(octets, cumul, 0.0f);
-                              blanc_raz(octets, kDatesRaz, 20);
-                              blanc_raz(octets, kInventaireRaz, 19);
-                            },
-                            erreur);
+  return reecrit_chaque_raz(
+      gesart::fichier_articles(), gesart::offset_nb_articles, "articles",
+      [](std::string& octets) {
+        for (float enr_article::*cumul :
+             {&enr_article::stock, &enr_article::cumul_entrees, &enr_article::cumul_sorties})
+          rec::put(octets, cumul, 0.0f);
+        blanc_raz(octets, kDatesRaz, 20);
+        blanc_raz(octets, kInventaireRaz, 19);
+      },
+      erreur);
 }
 
 long purge_zones_clients(std::string& erreur) {

@@ -281,7 +281,8 @@ long restructure_clients(const std::function<void(const std::string&)>& etape, s
     return -1;
 
   dit(" > Analyse clients");
-  const long n = std::min<long>(rec::get(clients.read(1), &enr_fiche::nb_fiches), std::max<long>(0, clients.count() - 1));
+  const long n =
+      std::min<long>(rec::get(clients.read(1), &enr_fiche::nb_fiches), std::max<long>(0, clients.count() - 1));
   std::vector<int32_t> nouveau(static_cast<size_t>(n + 1), 0);
   std::vector<int32_t> anciens;  // the old number of each kept customer, in order
   std::vector<enr_fiche> fiches;
@@ -488,8 +489,8 @@ long supprime_articles_inutiles(const std::function<void()>& avance, std::string
 namespace {
 
 template <class R>
-std::vector<MouvementRecalcul> lit_recalcul(recfile::File& f, long n, std::string R::*date_de, std::string R::*reference_de,
-                                            float R::*quantite_de) {
+std::vector<MouvementRecalcul> lit_recalcul(recfile::File& f, long n, std::string R::*date_de,
+                                            std::string R::*reference_de, float R::*quantite_de) {
   std::vector<MouvementRecalcul> v;
   for (long k = 1; k <= n && k + 1 <= f.count(); ++k) {
     const std::string r = f.read(k + 1);
@@ -520,7 +521,8 @@ bool lit_historique_stock(std::vector<MouvementRecalcul>& mouvements, std::vecto
     return false;
   }
   recfile::File& receptions = CAISSE::fichier_receptions();
-  mouvements = lit_mouvements_recalcul(receptions, rec::get(receptions.read(1), &enr_mouvement_stock::poste_ou_suivant));
+  mouvements =
+      lit_mouvements_recalcul(receptions, rec::get(receptions.read(1), &enr_mouvement_stock::poste_ou_suivant));
   ventes = lit_ventes_recalcul(CAISSE::fichier_journal(), CAISSE::nombre_lignes_journal());
   return true;
 }

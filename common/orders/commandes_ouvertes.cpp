@@ -28,8 +28,7 @@ void pour_chaque_fichier(const std::function<void(const recfile::File&, long, co
       if (erreurs) erreurs->push_back(f.error());
       continue;
     }
-    lit_fichier(f, std::min<long>(rec::get(f.read(1), &enr_memo_court::numero), f.count() - 1),
-                nom);
+    lit_fichier(f, std::min<long>(rec::get(f.read(1), &enr_memo_court::numero), f.count() - 1), nom);
   }
 }
 

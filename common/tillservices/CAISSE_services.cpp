@@ -25,9 +25,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/host.h"
 
-enr_mode_reglement enr_mode_reglement::de_texte(std::string_view utf8) {
-  return decode(cp1252::encode(utf8));
-}
+enr_mode_reglement enr_mode_reglement::de_texte(std::string_view utf8) { return decode(cp1252::encode(utf8)); }
 
 namespace CAISSE {
 
@@ -55,13 +53,9 @@ std::string en_tete_modes() {
   return "#INIT#:" + dates::stamp_date(t.date) + ":" + dates::stamp_time(t);
 }
 
-std::string enregistrement(const std::string& utf8) {
-  return enr_mode_reglement::de_texte(utf8).encode();
-}
+std::string enregistrement(const std::string& utf8) { return enr_mode_reglement::de_texte(utf8).encode(); }
 
-std::string lit_mode(const recfile::File& f, long n) {
-  return enr_mode_reglement::read(f, n).texte();
-}
+std::string lit_mode(const recfile::File& f, long n) { return enr_mode_reglement::read(f, n).texte(); }
 
 bool ecrit_mode(recfile::File& f, long n, const std::string& utf8) {
   g.mode_reglement = txt::pad_right(utf8, longueur_mode_reglement);
@@ -77,7 +71,6 @@ bool emplacement_vide(const recfile::File& f, long n) {
 }  // namespace
 
 recfile::File& fichier_modes_reglement() { return canal_64(); }
-
 
 std::string lit_mode_divers(long enregistrement) {
   recfile::File& f = canal_64();

@@ -30,8 +30,8 @@ struct enr_mode_reglement : rec::Record<enr_mode_reglement, 80> {
   std::string reste;       // 51 characters
   static constexpr auto layout() {
     using R = enr_mode_reglement;
-    return rec::layout(rec::text(&R::code, 3), rec::text(&R::separateur, 1),
-                       rec::text(&R::libelle, 25), rec::text(&R::reste, 51));
+    return rec::layout(rec::text(&R::code, 3), rec::text(&R::separateur, 1), rec::text(&R::libelle, 25),
+                       rec::text(&R::reste, 51));
   }
   // The whole record as one text, blanks kept.
   std::string texte() const { return code + separateur + libelle + reste; }

@@ -71,7 +71,9 @@ std::array<double, 12> ventes(long n, const std::function<std::string_view(long)
     const std::string_view e = ligne(i);
     if (e.size() < enr_journal_ventes::size) continue;
     // A ticket counts whole in the month of its first line.
-    const std::string date(tickets.jour(rec::span(e, &enr_journal_ventes::date), rec::span(e, &enr_journal_ventes::libelle), rec::span(e, &enr_journal_ventes::type) == "T"));
+    const std::string date(tickets.jour(rec::span(e, &enr_journal_ventes::date),
+                                        rec::span(e, &enr_journal_ventes::libelle),
+                                        rec::span(e, &enr_journal_ventes::type) == "T"));
     if (rec::span(e, &enr_journal_ventes::type) != "L") continue;
     const double montant = rec::get(e, &enr_journal_ventes::montant);
     if (montant == 0) continue;

@@ -75,7 +75,9 @@ Resultat recherche(Cle cle, long n, const std::function<std::string_view(long)>&
     const std::string_view e = ligne(i);
     if (e.size() < enr_journal_ventes::size) continue;
     // A ticket counts on the day of its first line.
-    const std::string date(jours.jour(rec::span(e, &enr_journal_ventes::date), rec::span(e, &enr_journal_ventes::libelle), rec::span(e, &enr_journal_ventes::type) == "T"));
+    const std::string date(jours.jour(rec::span(e, &enr_journal_ventes::date),
+                                      rec::span(e, &enr_journal_ventes::libelle),
+                                      rec::span(e, &enr_journal_ventes::type) == "T"));
     if (rec::span(e, &enr_journal_ventes::libelle).substr(0, 12) == "(Regl:CREDIT") credit = true;
     if (rec::span(e, &enr_journal_ventes::type) != "T") continue;
     if (credit) {
@@ -128,7 +130,9 @@ Resultat recherche_article(long n, const std::function<std::string_view(long)>& 
     std::string_view e = ligne(i);
     if (e.size() < enr_journal_ventes::size) continue;
     // A ticket counts on the day of its first line; one begun out of the period is passed over.
-    const std::string cle_date = dates::key(jours.jour(rec::span(e, &enr_journal_ventes::date), rec::span(e, &enr_journal_ventes::libelle), rec::span(e, &enr_journal_ventes::type) == "T"));
+    const std::string cle_date =
+        dates::key(jours.jour(rec::span(e, &enr_journal_ventes::date), rec::span(e, &enr_journal_ventes::libelle),
+                              rec::span(e, &enr_journal_ventes::type) == "T"));
     if (cle_debut.empty() || cle_fin.empty() || cle_date.empty() || cle_date < cle_debut || cle_date > cle_fin)
       continue;
     double montant = 0, quantite = 0, exacte = 0;

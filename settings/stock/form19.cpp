@@ -618,7 +618,8 @@ void form19::simule_stock_date() {
   recfile::File& receptions = CAISSE::fichier_receptions();
   const auto mouvements = reparations_expert::lit_mouvements_recalcul(
       receptions, rec::get(receptions.read(1), &enr_mouvement_stock::poste_ou_suivant));
-  const auto ventes = reparations_expert::lit_ventes_recalcul(CAISSE::fichier_journal(), CAISSE::nombre_lignes_journal());
+  const auto ventes =
+      reparations_expert::lit_ventes_recalcul(CAISSE::fichier_journal(), CAISSE::nombre_lignes_journal());
   recfile::File& inv = quarn100::fichier_inventaire();
   Module8::ouvre_barre_progression(*this, enr_article::decode(inv.read(1)).nb_fiches);
   std::vector<std::string> comptees;  // references whose first declination row took the stock

@@ -124,7 +124,10 @@ TEST_F(PaymentModes, SlotRecordsRoundTripByteForByte) {
   const std::vector<Cas> cas = {
       {"CHQ:Ch\xE8que" + std::string(70, ' '), "CHQ", "Chèque" + std::string(19, ' ')},
       {"TIR:Ticket Resto" + std::string(64, ' '), "TIR", "Ticket Resto" + std::string(13, ' ')},
-      {"BON:Bon cadeau de fin d'ann\xE9" "e tr\xE8s long" + std::string(41, '#'), "BON", "Bon cadeau de fin d'année"},
+      {"BON:Bon cadeau de fin d'ann\xE9"
+       "e tr\xE8s long" +
+           std::string(41, '#'),
+       "BON", "Bon cadeau de fin d'année"},
       {std::string(80, '\0'), "   ", std::string(25, ' ')},
       {"#INIT#:03-05-2024:14:07:09" + std::string(54, ' '), "#IN", "T#:03-05-2024:14:07:09   "},
   };

@@ -155,13 +155,12 @@ std::vector<std::string> texte_bordereau(const EnteteBordereau& entete, const st
 
 Echec valide_ligne(bool sortie, int32_t k, double quantite, std::string_view detail, std::string_view motif) {
   if (txt::trim(g.date_du_jour_2).empty()) g.date_du_jour_2 = dates::today();
-  const bool compte =
-      sortie ? GES_ART::sortie_stock(k, quantite, &enr_article::date_sortie)
-             : GES_ART::enregistre_article(k, [&](enr_article& a, enr_article_ext&) {
-                 a.stock = static_cast<float>(a.stock + quantite);
-                 a.cumul_entrees = static_cast<float>(a.cumul_entrees + quantite);
-                 a.date_entree = g.date_du_jour_2;
-               });
+  const bool compte = sortie ? GES_ART::sortie_stock(k, quantite, &enr_article::date_sortie)
+                             : GES_ART::enregistre_article(k, [&](enr_article& a, enr_article_ext&) {
+                                 a.stock = static_cast<float>(a.stock + quantite);
+                                 a.cumul_entrees = static_cast<float>(a.cumul_entrees + quantite);
+                                 a.date_entree = g.date_du_jour_2;
+                               });
   if (!compte) return Echec::article;
   const double signee = sortie ? -quantite : quantite;
   const enr_article apres = enr_article::read(gesart::fichier_articles(), k + 1);

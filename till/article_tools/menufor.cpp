@@ -380,7 +380,8 @@ void menufor::clic_titre(int v) {
   if (!parametrage_) return;
   boite_message::message("Entrez le nom de la section ?|" + titre[v].caption(), 129);
   const std::string nom = txt::trim(g.msg_texte);
-  if (ecrit_touche(102 + section_ + v, [&](std::string& r) { rec::put(r, &enr_article::designation, nom); })) titre[v].set_caption(nom);
+  if (ecrit_touche(102 + section_ + v, [&](std::string& r) { rec::put(r, &enr_article::designation, nom); }))
+    titre[v].set_caption(nom);
 }
 
 void menufor::choisit_famille() {

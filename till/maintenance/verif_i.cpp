@@ -188,7 +188,8 @@ bool verif_i::relie_multistock() {
   const long m_max = rec::get(mouvements.read(1), &enr_mouvement_stock::poste_ou_suivant);
   const long a_max = rec::get(articles.read(1), &enr_article::nb_fiches);
   std::vector<std::string> refs;
-  for (long m = 1; m <= m_max && m + 1 <= mouvements.count(); ++m) refs.push_back(rec::get(mouvements.read(m + 1), &enr_mouvement_stock::reference_article));
+  for (long m = 1; m <= m_max && m + 1 <= mouvements.count(); ++m)
+    refs.push_back(rec::get(mouvements.read(m + 1), &enr_mouvement_stock::reference_article));
   for (long a = 1; a <= a_max && a + 1 <= articles.count(); ++a) {
     std::string art = articles.read(a + 1);
     const std::string ref = rec::get(art, &enr_article::reference);

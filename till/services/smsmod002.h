@@ -14,7 +14,7 @@
 
 // One record of the queue "wmesanev.wdo"; in record 1, `nombre` counts the messages.
 struct enr_message_sms : rec::Record<enr_message_sms, 512> {
-  std::string texte;         // the 500-character body and two blanks
+  std::string texte;  // the 500-character body and two blanks
   int32_t nombre = 0;
   int32_t zone_506 = 0;
   std::string fin = "\r\n";

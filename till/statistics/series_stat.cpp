@@ -26,7 +26,8 @@ class LecteurJournalStat {
   LecteurJournalStat() {
     CAISSE::ouvre_journal();
     fichier_ = std::fopen(CAISSE::fichier_journal().path().c_str(), "rb");
-    if (const char* r = enregistrement(1)) lignes_ = rec::get(std::string_view(r, kLongueurLigneStat), &enr_journal_ventes::num_ticket);
+    if (const char* r = enregistrement(1))
+      lignes_ = rec::get(std::string_view(r, kLongueurLigneStat), &enr_journal_ventes::num_ticket);
     if (lignes_ < 0) lignes_ = 0;
   }
   ~LecteurJournalStat() {

@@ -21,7 +21,8 @@ namespace etat_ventes {
 namespace {
 
 // Journal fields the pass reads in place.
-constexpr int kTexteEtat = rec::offset_of(&enr_journal_ventes::libelle), kCodeEtat = rec::offset_of(&enr_journal_ventes::code),
+constexpr int kTexteEtat = rec::offset_of(&enr_journal_ventes::libelle),
+              kCodeEtat = rec::offset_of(&enr_journal_ventes::code),
               kTypeEtat = rec::offset_of(&enr_journal_ventes::type);
 
 struct LigneJournalEtat {

@@ -21,7 +21,8 @@ namespace point_rapide {
 namespace {
 
 // Fields read in place, one character or a span of each line, by the scans.
-constexpr int kGenrePoint = rec::offset_of(&enr_journal_ventes::code), kTypePoint = rec::offset_of(&enr_journal_ventes::type);
+constexpr int kGenrePoint = rec::offset_of(&enr_journal_ventes::code),
+              kTypePoint = rec::offset_of(&enr_journal_ventes::type);
 
 // True when the ticket starting at line i ends on a depositor's payout.
 bool paiement_deposant_point(rapport::LectureBlocs& journal, long i, long n) {

@@ -166,7 +166,8 @@ Analyse liste_mode(const std::string& code, const std::string& libelle, const st
     if (r[kTypeSoldes] != 'T') continue;
     const std::string genre = genre_soldes(r);
     double montant = 0;
-    if (genre == mode) montant = rec::get(r, &enr_journal_ventes::montant);
+    if (genre == mode)
+      montant = rec::get(r, &enr_journal_ventes::montant);
     else if (genre != "#M#" || !montant_du_code(liste_reglements(r), mode, montant)) continue;
     const std::string cle = CAISSE::date_aaaammjj(rec::get(r, &enr_journal_ventes::date));
     if (cle < cle_debut) reporte += montant;
