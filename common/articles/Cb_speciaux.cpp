@@ -52,7 +52,8 @@ void ferme_codes_speciaux() { table.close(); }
 void charge_codes_speciaux() {
   g.nb_codes_speciaux = 0;
   if (!ouvre_codes_speciaux()) return;
-  const int n = std::clamp<int>(recfile::get_i16(table.read(1), 72), 0, nb_codes_max);
+  const int n = std::clamp<int>(static_cast<int16_t>(rec::get(table.read(1), &enr_liste_parametres::numero_liste)), 0,
+                                nb_codes_max);
   for (int k = 1; k <= n; ++k)
     g.codes_speciaux[static_cast<size_t>(k)] = txt::left(enr_liste_parametres::read(table, k + 1).texte, 40);
   g.nb_codes_speciaux = n;

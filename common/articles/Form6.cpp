@@ -11,6 +11,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/dialogs/DATE2000.h"
+#include "common/datafiles/datafile_records.h"
 #include "common/framework/FORM31.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
@@ -26,7 +27,7 @@ using ui::Kind;
 
 constexpr int kLignesForm6 = 101;
 constexpr int kColonneCleForm6 = 9;
-constexpr int kTailleSommaireForm6 = 256;
+constexpr int kTailleSommaireForm6 = enr_article::size;
 constexpr const char* kProvisoireForm6 = "_prov_";
 constexpr ui::Style kFaceForm6{.visible = false, .stretch = true};
 constexpr ui::Style kLegendeBoutonForm6{.visible = false, .alignment = ui::vbCenter, .transparent = true};
@@ -179,11 +180,13 @@ void Form6::charge_liste_inventaires() {
     g1.set_text_matrix(r, kColonneCleForm6, cle);
     const std::string s = sommaire_form6(recfile::resolve(recfile::join(*liaison.dossier, "w_" + cle + ".wiv")));
     if (s.empty()) continue;
-    g1.set_text_matrix(r, 1, std::to_string(recfile::get_i32(s, 105)) + " ");
-    g1.set_text_matrix(r, 2, money::text(std::round(recfile::get_f32(s, 71)), 0) + " ");
-    g1.set_text_matrix(r, 3, money::text(recfile::get_f64(s, 55), decimales) + " ");
-    g1.set_text_matrix(r, 4, money::text(recfile::get_f64(s, 63), decimales) + " ");
-    const std::string dates = recfile::get_text(s, 113, 20);
+    // The summary is record 1 of the inventory, in the article layout.
+    const enr_article sommaire = enr_article::decode(s);
+    g1.set_text_matrix(r, 1, std::to_string(sommaire.nb_fiches) + " ");
+    g1.set_text_matrix(r, 2, money::text(std::round(sommaire.stock), 0) + " ");
+    g1.set_text_matrix(r, 3, money::text(sommaire.prix_achat, decimales) + " ");
+    g1.set_text_matrix(r, 4, money::text(sommaire.prix_vente, decimales) + " ");
+    const std::string dates = txt::left(sommaire.zone_infos, 20);
     g1.set_text_matrix(r, 5, txt::trim(txt::mid(dates, 1, 10)));
     g1.set_text_matrix(r, 6, txt::trim(txt::mid(dates, 11, 10)));
   }

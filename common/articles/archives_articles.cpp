@@ -15,9 +15,6 @@ namespace {
 
 std::string derniere_erreur_archives;
 
-constexpr int kOffsetDesignationArchives = 15;
-constexpr int kLargeurDesignationArchives = 40;
-
 bool echec_archives(const std::string& texte) {
   derniere_erreur_archives = texte;
   return false;
@@ -57,12 +54,12 @@ long archive_copie(int32_t n) {
   auto verrou = sauvegarde.lock();
   if (!verrou.owns()) return echec_archives(sauvegarde.error()), -1;
   std::string entete = sauvegarde.read(1);
-  const long k = recfile::get_i32(entete, gesart::offset_nb_articles) + 1;
+  const long k = rec::get(entete, &enr_article::nb_fiches) + 1;
   const std::string article = articles.read(n + 1);
   enr_article_ext copie = enr_article_ext::read(companions, n + 1);
   copie.zone_complement = txt::pad_right(copie.zone_complement, 450);
   ecrit_sous_champ(copie.zone_complement, complement_article::critere_5, note_suppression());
-  recfile::put_i32(entete, gesart::offset_nb_articles, static_cast<int32_t>(k));
+  rec::put(entete, &enr_article::nb_fiches, static_cast<int32_t>(k));
   if (!sauvegarde.write(k + 1, article) || !copie.write(sauvegarde_complements, k + 1) ||
       !sauvegarde.write(1, entete))
     return echec_archives(!sauvegarde.error().empty() ? sauvegarde.error() : sauvegarde_complements.error()), -1;
@@ -74,8 +71,8 @@ bool marque(int32_t n) {
   auto verrou = articles.lock();
   if (!verrou.owns()) return echec_archives(articles.error());
   std::string article = articles.read(n + 1);
-  const std::string nom = recfile::get_text(article, kOffsetDesignationArchives, kLargeurDesignationArchives);
-  recfile::put_text(article, kOffsetDesignationArchives, kLargeurDesignationArchives, marque_supprime + nom);
+  const std::string nom = rec::get(article, &enr_article::designation);
+  rec::put(article, &enr_article::designation, marque_supprime + nom);
   if (!articles.write(n + 1, article)) return echec_archives(articles.error());
   return true;
 }
@@ -97,10 +94,10 @@ Compactage compacte(bool archive) {
   auto verrou = articles.lock();
   if (!verrou.owns()) return echec_archives(articles.error()), c;
 
-  const int32_t n = recfile::get_i32(articles.read(1), gesart::offset_nb_articles);
+  const int32_t n = rec::get(articles.read(1), &enr_article::nb_fiches);
   for (int32_t i = 1; i <= n && i + 1 <= articles.count(); ++i) {
     const std::string article = articles.read(i + 1);
-    if (est_supprime(recfile::get_text(article, kOffsetDesignationArchives, kLargeurDesignationArchives))) {
+    if (est_supprime(rec::get(article, &enr_article::designation))) {
       if (archive && archive_copie(i) < 0)
         return echec_archives("l'article à la position " + std::to_string(i) + " n'a pas pu être archivé (" +
                               derniere_erreur_archives + ")."),
@@ -117,7 +114,7 @@ Compactage compacte(bool archive) {
   }
 
   std::string entete = articles.read(1);
-  recfile::put_i32(entete, gesart::offset_nb_articles, c.gardes);
+  rec::put(entete, &enr_article::nb_fiches, c.gardes);
   if (!articles.write(1, entete)) return echec_archives(articles.error()), c;
   // The articles are renumbered: no entry of the former index is kept.
   std::string erreur;

@@ -9,13 +9,6 @@
 
 namespace modiutarffi {
 
-namespace {
-
-constexpr int kOffsetCompteTarifs = 48;
-constexpr int kOffsetPremierTarif = 226;
-
-}  // namespace
-
 recfile::File& fichier_tarifs_articles() {
   static recfile::File f;
   return f;
@@ -138,7 +131,7 @@ bool ouvre_tarifs_speciaux(std::string* alerte) {
   }
   const std::string entete = f.read(1);
   if (f.size_bytes() >= kLongueurNiveaux && !entete_a_refaire(entete)) {
-    if (txt::left(recfile::get_text(entete, 0, 10), 6) != "#INIT#")
+    if (txt::left(rec::get(entete, &enr_niveau_tarif::marque), 6) != "#INIT#")
       dit(alerte, "La liste des niveaux de tarif (" + std::string(nom_niveaux) +
                       ") a un en-tête inconnu : elle est gardée telle quelle et ses niveaux sont lus comme ils sont.");
     return true;
@@ -192,15 +185,15 @@ int32_t ajoute_ligne_tarif(int32_t article, enr_tarif_article ligne, std::string
     return 0;
   }
   std::string entete = tarifs.read(1);
-  const int32_t n = std::max(0, recfile::get_i32(entete, kOffsetCompteTarifs)) + 1;
+  const int32_t n = std::max(0, rec::get(entete, &enr_tarif_article::suivant)) + 1;
   if (n > ligne_tarif_max) {
     erreur = "Le fichier des tarifs est plein (32767 lignes), aucun tarif n'a été créé.";
     return 0;
   }
   std::string fiche = articles.read(article + 1);
-  ligne.suivant = recfile::get_i16(fiche, kOffsetPremierTarif);
-  recfile::put_i32(entete, kOffsetCompteTarifs, n);
-  recfile::put_i16(fiche, kOffsetPremierTarif, static_cast<int16_t>(n));
+  ligne.suivant = rec::get(fiche, &enr_article::premier_tarif);
+  rec::put(entete, &enr_tarif_article::suivant, n);
+  rec::put(fiche, &enr_article::premier_tarif, static_cast<int16_t>(n));
   // The row before the count that hands it out, the count before the link that uses it.
   if (!ligne.write(tarifs, n + 1) || !tarifs.write(1, entete) || !articles.write(article + 1, fiche)) {
     erreur = "Le tarif n'a pas pu être enregistré : le fichier des tarifs ou des articles ne peut pas être écrit.";

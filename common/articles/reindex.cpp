@@ -137,7 +137,7 @@ std::vector<reindex::Entree> reindex::entrees() {
 
 long reindex::entrees_index() {
   recfile::File& index = X_CAIS_22::fichier_index();
-  return index.count() == 0 ? 0 : recfile::get_i32(index.read(1), X_CAIS_22::offset_nb_entrees);
+  return index.count() == 0 ? 0 : rec::get(index.read(1), &enr_index_cle::numero);
 }
 
 bool reindex::ecrit_index(std::vector<Entree> e, long avant, std::string& erreur) {
@@ -157,7 +157,7 @@ bool reindex::ecrit_index(std::vector<Entree> e, long avant, std::string& erreur
   std::string tete = index.count() == 0 ? enr_index_cle{}.encode() : index.read(1);
   // Entries appended by other posts since the loading began: kept after the sorted run.
   std::vector<std::string> queue;
-  const long maintenant = recfile::get_i32(tete, X_CAIS_22::offset_nb_entrees);
+  const long maintenant = rec::get(tete, &enr_index_cle::numero);
   for (long k = std::max(avant, 0L) + 1; avant >= 0 && k <= maintenant && k + 1 <= index.count(); ++k)
     queue.push_back(index.read(k + 1));
   const std::string reindexation = CAIS_INI::lit_parametre(kParametreReindex);
@@ -174,8 +174,8 @@ bool reindex::ecrit_index(std::vector<Entree> e, long avant, std::string& erreur
     return false;
   }
   // Until the counts are written, the index finds nothing.
-  recfile::put_i32(tete, X_CAIS_22::offset_nb_entrees, 1);
-  recfile::put_i32(tete, X_CAIS_22::offset_nb_triees, 1);
+  rec::put(tete, &enr_index_cle::numero, 1);
+  rec::put(tete, &enr_index_cle::type, 1);
   if (!index.write(1, tete) || !index.flush()) return echec("écrit");
   // Entry 1 stays a blank entry that sorts first: an entry left there from before would sit
   // unsorted inside the sorted part.
@@ -191,8 +191,8 @@ bool reindex::ecrit_index(std::vector<Entree> e, long avant, std::string& erreur
     if (!index.write(static_cast<long>(e.size() + k) + 3, queue[k])) return echec("réécrit");
   if (!index.flush()) return echec("réécrit");
   const auto triees = static_cast<int32_t>(e.size()) + 1;
-  recfile::put_i32(tete, X_CAIS_22::offset_nb_entrees, triees + static_cast<int32_t>(queue.size()));
-  recfile::put_i32(tete, X_CAIS_22::offset_nb_triees, triees);
+  rec::put(tete, &enr_index_cle::numero, triees + static_cast<int32_t>(queue.size()));
+  rec::put(tete, &enr_index_cle::type, triees);
   if (!index.write(1, tete) || !index.flush()) return echec("réécrit");
   if (!CAIS_INI::ecrit_parametre(kParametreReindex, reindexation)) return echec("terminé");
   return true;

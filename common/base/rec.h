@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 #include "common/base/recfile.h"
 
@@ -155,6 +156,83 @@ struct Layout {
 template <class... F>
 constexpr Layout<F...> layout(F... f) {
   return Layout<F...>{std::tuple<F...>(f...)};
+}
+
+// One field of a record image, found by its member in R's layout: get() reads it, put() writes
+// it and leaves every other byte as it was (a header count, a flag patched in place).
+//
+//   int32_t n = rec::get(tete, &enr_journal_ventes::num_ticket);
+//   rec::put(tete, &enr_journal_ventes::num_ticket, n + 1);
+namespace detail {
+
+template <class F, class M>
+constexpr bool same_member(const F& f, M m) {
+  if constexpr (std::is_same_v<decltype(f.m), M>)
+    return f.m == m;
+  else
+    return false;
+}
+
+// Calls `action(field, offset)` for the field of `m` in R's layout.
+template <class R, class M, class A>
+void with_field(M m, A&& action) {
+  constexpr auto lay = R::layout();
+  int off = 0;
+  bool found = false;
+  std::apply(
+      [&](const auto&... f) {
+        ((!found && same_member(f, m) ? (action(f, off), found = true) : false, off += f.width), ...);
+      },
+      lay.fields);
+}
+
+}  // namespace detail
+
+template <class R, class T>
+T get(std::string_view bytes, T R::*m) {
+  R r;
+  detail::with_field<R>(m, [&](const auto& f, int off) {
+    if (bytes.size() < static_cast<size_t>(off + f.width)) {
+      std::string b(bytes);
+      b.resize(static_cast<size_t>(off + f.width), '\0');
+      f.get(b, off, r);
+    } else {
+      f.get(bytes, off, r);
+    }
+  });
+  return r.*m;
+}
+
+template <class R, class T, class V>
+void put(std::string& bytes, T R::*m, const V& value) {
+  R r;
+  r.*m = value;
+  detail::with_field<R>(m, [&](const auto& f, int off) {
+    if (bytes.size() < static_cast<size_t>(off + f.width)) bytes.resize(static_cast<size_t>(off + f.width), ' ');
+    f.put(bytes, off, r);
+  });
+}
+
+// The bytes of the field of `m` as stored, without a copy (scans over many records compare them in
+// place); shorter or empty when `bytes` stops inside the field.
+template <class R, class T>
+std::string_view span(std::string_view bytes, T R::*m) {
+  std::string_view out;
+  detail::with_field<R>(m, [&](const auto& f, int off) {
+    if (static_cast<size_t>(off) < bytes.size())
+      out = bytes.substr(static_cast<size_t>(off), static_cast<size_t>(f.width));
+  });
+  return out;
+}
+
+// Offset of the field of `m` in R's layout (-1 when R declares no such field).
+template <class R, class T>
+constexpr int offset_of(T R::*m) {
+  int off = 0, found = -1;
+  std::apply(
+      [&](const auto&... f) { ((found < 0 && detail::same_member(f, m) ? found = off : 0, off += f.width), ...); },
+      R::layout().fields);
+  return found;
 }
 
 // Base of a record struct R of N bytes that declares `static constexpr auto layout()`.

@@ -107,17 +107,21 @@ long ajoute_compte_module6(recfile::File& f, int position, const std::function<s
 }  // namespace
 
 long ajoute_zone(const std::function<std::string(long)>& ligne, long plafond) {
-  return ajoute_compte_module6(fichier_zones_adresse(), 72, [&](long n) {
-    enr_liste_parametres e;
-    e.texte = ligne(n);
-    return e.encode();
-  }, plafond);
+  return ajoute_compte_module6(
+      fichier_zones_adresse(), rec::offset_of(&enr_liste_parametres::numero_liste),
+      [&](long n) {
+        enr_liste_parametres e;
+        e.texte = ligne(n);
+        return e.encode();
+      },
+      plafond);
 }
 
 long ajoute_fiche_adresse(int32_t proprietaire) {
   enr_adresse e;
   e.nombre_1 = proprietaire;
-  return ajoute_compte_module6(fichier_fiches_adresse(), 2000, [&](long) { return e.encode(); }, 0);
+  return ajoute_compte_module6(
+      fichier_fiches_adresse(), rec::offset_of(&enr_adresse::nombre_1), [&](long) { return e.encode(); }, 0);
 }
 
 std::map<int, std::string> lit_valeurs(const std::string& texte) {

@@ -212,7 +212,7 @@ std::string dommage_journal(long taille, std::string_view tete, const recfile::F
              std::to_string(lignes_ext) + " lignes";
     return {};
   }
-  const long lignes = recfile::get_i32(tete, offset_nombre_lignes);
+  const long lignes = rec::get(tete, &enr_journal_ventes::num_ticket);
   const long presentes = taille / enr_journal_ventes::size - 1;
   if (lignes < 0) return "il annonce un nombre de lignes négatif (" + std::to_string(lignes) + ")";
   if (presentes < lignes)
@@ -262,7 +262,7 @@ void signale_journal_endommage(const std::string& raison, const recfile::File& j
   dommage_signale = etat;
   const std::string copie = fichier_endommage::copie_a_cote(j.path(), 0, "endommage");
   const long lignes = j.size_bytes() >= enr_journal_ventes::size
-                          ? static_cast<long>(recfile::get_i32(j.read(1), offset_nombre_lignes))
+                          ? static_cast<long>(rec::get(j.read(1), &enr_journal_ventes::num_ticket))
                           : 0;
   Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Journal des ventes endommagé : " + raison,
                      texte_journal_endommage(raison, copie) + (coupee(lignes, j) ? texte_ligne_coupee(lignes) : ""));
@@ -398,9 +398,7 @@ const std::string& verrous_non_partages() {
   return texte;
 }
 
-long nombre_lignes_journal() {
-  return recfile::get_i32(canal_8.read(1), offset_nombre_lignes);
-}
+long nombre_lignes_journal() { return rec::get(canal_8.read(1), &enr_journal_ventes::num_ticket); }
 
 std::string lecture_journal_impossible() { return texte_lecture_impossible(canal_8, canal_118); }
 
@@ -551,9 +549,7 @@ bool EcritureJournal::echec(const std::string& texte) {
   return false;
 }
 
-long EcritureJournal::nombre_lignes() const {
-  return recfile::get_i32(journal_.read(1), offset_nombre_lignes);
-}
+long EcritureJournal::nombre_lignes() const { return rec::get(journal_.read(1), &enr_journal_ventes::num_ticket); }
 
 long EcritureJournal::reserve_ligne() {
   if (!ok()) return -1;
@@ -567,7 +563,7 @@ long EcritureJournal::reserve_ligne() {
   const std::string d = reelle_ ? dommage_journal(taille, tete, &complement_, Modclclry::derniere_ligne_scellee())
                                 : dommage_journal(taille, tete, nullptr, 0);
   if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
-  const long publiees = recfile::get_i32(tete, offset_nombre_lignes);
+  const long publiees = rec::get(tete, &enr_journal_ventes::num_ticket);
   if (!d.empty()) {
     return echec(texte_journal_endommage(d, fichier_endommage::copie_a_cote(journal_.path(), 0, "endommage")) +
                  (coupee(publiees, journal_) ? texte_ligne_coupee(publiees) : "")),
@@ -628,7 +624,7 @@ bool EcritureJournal::publie() {
   // Nothing reserved, nothing published: a damaged count is never rewritten by a mere reader.
   if (!reservee_ || a_publier_ <= publiees_) return true;
   std::string tete = tete_;
-  recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(a_publier_));
+  rec::put(tete, &enr_journal_ventes::num_ticket, static_cast<int32_t>(a_publier_));
   if (!journal_.write(1, tete)) return echec(journal_.error());
   return true;
 }
@@ -647,7 +643,7 @@ bool EcritureJournal::termine() {
   // the ticket written again is counted once (the lines past the count are undone at opening).
   if (!ok && nombre_lignes() != publiees) {
     std::string tete = journal_.read(1);
-    recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(publiees));
+    rec::put(tete, &enr_journal_ventes::num_ticket, static_cast<int32_t>(publiees));
     journal_.write(1, tete);
   }
   // Noted once the lines are on disk, so that a power cut never leaves it ahead of them.
@@ -733,7 +729,7 @@ long publie_tickets_entiers(std::string& compte_rendu) {
   }
   if (fin > lignes) {
     std::string tete = j.read(1);
-    recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(fin));
+    rec::put(tete, &enr_journal_ventes::num_ticket, static_cast<int32_t>(fin));
     if (!j.write(1, tete) || !vide_sur_disque(j, ext)) {
       compte_rendu = "Le journal des ventes n'a pas pu être écrit : " + j.error();
       return -1;
@@ -796,7 +792,7 @@ bool repare_derniere_ligne(std::string& compte_rendu) {
   // files hold.
   Modclclry::oublie_ligne_scellee(debut, debut > 1 ? txt::trim(span.lit_complement(debut - 1).sceau) : std::string());
   std::string tete = j.read(1);
-  recfile::put_i32(tete, offset_nombre_lignes, static_cast<int32_t>(debut - 1));
+  rec::put(tete, &enr_journal_ventes::num_ticket, static_cast<int32_t>(debut - 1));
   const bool ok = j.write(1, tete) && j.flush() && j.truncate(debut) &&
                   (ext.size_bytes() <= debut * ext.record_length() || ext.truncate(debut)) && vide_sur_disque(j, ext);
   if (!ok) {

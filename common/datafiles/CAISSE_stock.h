@@ -14,9 +14,9 @@ namespace CAISSE {
 inline constexpr const char* nom_receptions = "W_CAIREC.WDO";
 inline constexpr const char* nom_multistock = "W_MULTS7.WDO";
 // Count of records in record 1 of both stock files.
-inline constexpr int offset_nb_mouvements = 48;
+inline constexpr int offset_nb_mouvements = rec::offset_of(&enr_mouvement_stock::poste_ou_suivant);
 // Count of cards in record 1 of a card file (customers, suppliers, invoices).
-inline constexpr int offset_nb_fiches = 254;
+inline constexpr int offset_nb_fiches = rec::offset_of(&enr_fiche::nb_fiches);
 
 // Open (or reopen) the data folder's file; neither creates content: a new file reads as a
 // header of count 0. The callers close them after use.

@@ -12,12 +12,6 @@ namespace GES_ART {
 namespace {
 recfile::File categories;
 recfile::File menu;
-
-// Offset of premier_multistock in enr_article.
-constexpr int offset_premier_multistock = 218;
-// Offsets of the stock and of the exits in enr_article.
-constexpr int offset_stock_ges_art = 71;
-constexpr int offset_sorties_ges_art = 79;
 }  // namespace
 
 int32_t cherche_article(std::string_view code) {
@@ -61,8 +55,8 @@ int32_t cree_article_verrouille(std::string_view reference, const std::function<
   recfile::File& articles = gesart::fichier_articles();
   recfile::File& companions = gesart::fichier_articles_ext();
   std::string entete = articles.read(1);
-  int32_t n = recfile::get_i32(entete, gesart::offset_nb_articles) + 1;
-  recfile::put_i32(entete, gesart::offset_nb_articles, n);
+  int32_t n = rec::get(entete, &enr_article::nb_fiches) + 1;
+  rec::put(entete, &enr_article::nb_fiches, n);
 
   vide_fiche_article();
   g.fiche_article.reference = std::string(reference);
@@ -134,7 +128,7 @@ bool ajoute_stock_multi(double quantite, int32_t no_article, const CompleteDetai
     if (verrou.owns()) {
       // Read under the lock: the chain head may have moved on another post.
       std::string article = articles.read(no_article + 1);
-      int32_t tete = recfile::get_i32(article, offset_premier_multistock);
+      int32_t tete = rec::get(article, &enr_article::premier_multistock);
 
       long trouve = 0;
       long pas_max = multi.count();  // a chain looping on itself ends here
@@ -151,14 +145,14 @@ bool ajoute_stock_multi(double quantite, int32_t no_article, const CompleteDetai
       const bool cree = trouve == 0;
       if (cree) {
         std::string entete = multi.read(1);
-        int32_t c = recfile::get_i32(entete, CAISSE::offset_nb_mouvements) + 1;
-        recfile::put_i32(entete, CAISSE::offset_nb_mouvements, c);
+        int32_t c = rec::get(entete, &enr_mouvement_stock::poste_ou_suivant) + 1;
+        rec::put(entete, &enr_mouvement_stock::poste_ou_suivant, c);
         enr_mouvement_stock m;
         m.heure_mouvement = "0";
-        m.reference_article = recfile::get_text(article, 0, 15);
+        m.reference_article = rec::get(article, &enr_article::reference);
         m.emplacement = code;
         m.poste_ou_suivant = tete;
-        recfile::put_i32(article, offset_premier_multistock, c);
+        rec::put(article, &enr_article::premier_multistock, c);
         // The record, then the count that publishes it, then the chain head that points to it.
         ok = m.write(multi, c + 1) && multi.write(1, entete) && articles.write(no_article + 1, article);
         trouve = c;
@@ -174,17 +168,16 @@ bool ajoute_stock_multi(double quantite, int32_t no_article, const CompleteDetai
   return ok;
 }
 
-bool sortie_stock(int32_t no_article, double quantite, int offset_date) {
+bool sortie_stock(int32_t no_article, double quantite, std::string enr_article::*date) {
   if (no_article < 1) return false;
   recfile::File& articles = gesart::fichier_articles();
   auto verrou = articles.lock();
   if (!verrou.owns() || no_article + 1 > articles.count()) return false;
   std::string article = articles.read(no_article + 1);
-  recfile::put_f32(article, offset_stock_ges_art,
-                   static_cast<float>(recfile::get_f32(article, offset_stock_ges_art) - quantite));
-  recfile::put_f32(article, offset_sorties_ges_art,
-                   static_cast<float>(recfile::get_f32(article, offset_sorties_ges_art) + quantite));
-  if (offset_date > 0) recfile::put_text(article, offset_date, 10, g.date_du_jour_2);
+  rec::put(article, &enr_article::stock, static_cast<float>(rec::get(article, &enr_article::stock) - quantite));
+  rec::put(article, &enr_article::cumul_sorties,
+           static_cast<float>(rec::get(article, &enr_article::cumul_sorties) + quantite));
+  if (date) rec::put(article, date, g.date_du_jour_2);
   return articles.write(no_article + 1, article);
 }
 

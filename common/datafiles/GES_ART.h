@@ -71,9 +71,10 @@ bool ajoute_stock_multi(double quantite, int32_t no_article, const CompleteDetai
 // A stock exit of article n: `quantite` taken from its stock and added to its exits (a negative
 // quantity puts it back), the record re-read and written back under the article file's lock so
 // that a change made meanwhile on another post is kept; only those two fields are written. False
-// when the article is not in the file or its record cannot be written. `offset_date`, when not
-// 0, is where today's date goes in the same write (93 for a sale, 83 for a quick exit).
-bool sortie_stock(int32_t no_article, double quantite, int offset_date = 0);
+// when the article is not in the file or its record cannot be written. `date`, when given, is the
+// field that takes today's date in the same write (date_sortie for a sale, date_entree for a
+// quick exit).
+bool sortie_stock(int32_t no_article, double quantite, std::string enr_article::*date = nullptr);
 // True when a sale of an article of stock mode `mode` (zone_infos character 100) takes its stock:
 // mode "2" (by location) does, and so does a character whose value is 0 (the digit, a blank or
 // any non-digit); another digit keeps no stock.

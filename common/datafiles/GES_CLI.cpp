@@ -40,7 +40,7 @@ bool ouvre_fiches(recfile::File& f, const char* nom, const char* nom_carte_1, en
   auto verrou = f.lock();
   if (!verrou.owns()) return false;
   std::string entete = f.read(1);
-  nombre = recfile::get_i32(entete, CAISSE::offset_nb_fiches);
+  nombre = rec::get(entete, &enr_fiche::nb_fiches);
   if (nombre > 0 || f.count() > 1) {
     tampon = enr_fiche::decode(entete);
     return compte_sain();
@@ -50,7 +50,7 @@ bool ouvre_fiches(recfile::File& f, const char* nom, const char* nom_carte_1, en
   tampon.nom = nom_carte_1;
   // The card is whole before the count publishes it.
   if (!tampon.write(f, 2)) return false;
-  recfile::put_i32(entete, CAISSE::offset_nb_fiches, 1);
+  rec::put(entete, &enr_fiche::nb_fiches, 1);
   if (!f.write(1, entete)) return false;
   nombre = 1;
   return true;
@@ -110,7 +110,7 @@ recfile::File* clients_ouverts() {
 
 int32_t nombre_clients() {
   recfile::File* f = clients_ouverts();
-  g.nb_fiches_clients = f ? recfile::get_i32(f->read(1), CAISSE::offset_nb_fiches) : 0;
+  g.nb_fiches_clients = f ? rec::get(f->read(1), &enr_fiche::nb_fiches) : 0;
   return g.nb_fiches_clients;
 }
 

@@ -26,7 +26,7 @@ int32_t cree_offre_fidelite(std::string& erreur) {
   }
   enr_article offre;
   offre.code_famille = "A";
-  const long n = canal_98.append_counted(105, offre.encode());
+  const long n = canal_98.append_counted(rec::offset_of(&enr_article::nb_fiches), offre.encode());
   if (n <= 0) {
     erreur = "le fichier des cadeaux est occupé ou ne peut pas être écrit (" + canal_98.error() + ")";
     return 0;

@@ -71,7 +71,7 @@ std::string dommage_index(bool present) {
   const bool construit = txt::starts_with(CAIS_INI::lit_parametre(parametre_index_construit), "#NOU1#");
   if (index_ouvert.count() == 0) return construit ? (present ? "il est vide" : "il est absent") : std::string();
   const std::string tete = index_ouvert.read(1);
-  const long n = recfile::get_i32(tete, offset_nb_entrees), s = recfile::get_i32(tete, offset_nb_triees);
+  const long n = rec::get(tete, &enr_index_cle::numero), s = rec::get(tete, &enr_index_cle::type);
   if (n < 0 || n > index_ouvert.count() - 1 || s < 0 || s > n)
     return "son en-tête compte " + std::to_string(n) + " entrées dont " + std::to_string(s) + " triées pour " +
            std::to_string(index_ouvert.count() - 1) + " enregistrements";
@@ -123,8 +123,8 @@ resultat_cle cherche_dans_index(const Lecture& lire, long enregistrements, std::
   resultat_cle res;
   const auto entete = lire(1);
   // Entries past the last whole record are not read: a cut index gives no half entry.
-  long n = std::clamp<long>(recfile::get_i32(entete, offset_nb_entrees), 0, std::max(0L, enregistrements - 1));
-  long s = std::clamp<long>(recfile::get_i32(entete, offset_nb_triees), 0, n);
+  long n = std::clamp<long>(rec::get(entete, &enr_index_cle::numero), 0, std::max(0L, enregistrements - 1));
+  long s = std::clamp<long>(rec::get(entete, &enr_index_cle::type), 0, n);
   decltype(lire(1)) lu{};
 
   // With S = 1 the only probe would read the header: the tail search covers that entry.

@@ -15,8 +15,8 @@ namespace X_CAIS_22 {
 
 inline constexpr const char* nom_index = "W_caiind.WDO";
 // Header of the index: number of entries N at 16, number of sorted entries S at 20.
-inline constexpr int offset_nb_entrees = 16;
-inline constexpr int offset_nb_triees = 20;
+inline constexpr int offset_nb_entrees = rec::offset_of(&enr_index_cle::numero);
+inline constexpr int offset_nb_triees = rec::offset_of(&enr_index_cle::type);
 
 // Kinds of entries.
 inline constexpr int32_t type_article = 0;

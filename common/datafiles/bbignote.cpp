@@ -94,7 +94,7 @@ int32_t nouvelle_composition(std::string_view reference) {
   if (!compositions.is_open() && !ouvre_compositions()) return -1;
   enr_memo_long c;
   c.cle = std::string(reference);
-  const long k = compositions.append_counted(2024, c.encode());
+  const long k = compositions.append_counted(rec::offset_of(&enr_memo_long::nombre), c.encode());
   return k > 0 ? static_cast<int32_t>(k) : -1;
 }
 
@@ -113,11 +113,11 @@ bool ouvre_notes_articles() {
   // Each article is read and written back under the lock, so another post's change is kept.
   const auto verrou = articles.lock();
   if (!verrou.owns()) return false;
-  const long n = recfile::get_i32(articles.read(1), gesart::offset_nb_articles);
+  const long n = rec::get(articles.read(1), &enr_article::nb_fiches);
   for (long r = 2; r <= n + 1 && r <= articles.count(); ++r) {
     std::string a = articles.read(r);
-    if (recfile::get_i32(a, 222) == 0) continue;
-    recfile::put_i32(a, 222, 0);
+    if (rec::get(a, &enr_article::no_memo_notes) == 0) continue;
+    rec::put(a, &enr_article::no_memo_notes, 0);
     articles.write(r, a);
   }
   return true;

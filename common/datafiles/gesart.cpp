@@ -32,7 +32,7 @@ std::string dommage_ouvert() {
     return articles_ext.count() > 1 ? "il est vide alors que " + std::string(nom_articles_ext) + " contient " +
                                           std::to_string(articles_ext.count() - 1) + " articles"
                                     : "";
-  const long n = recfile::get_i32(articles.read(1), offset_nb_articles);
+  const long n = rec::get(articles.read(1), &enr_article::nb_fiches);
   if (n < 0 || n > articles.count() - 1)
     return "son en-tête annonce " + std::to_string(n) + " articles pour " +
            std::to_string(std::max(0L, articles.count() - 1)) + " fiches";
@@ -82,10 +82,11 @@ bool entete_complement() {
   }
   enr_article_ext entete = complement_de(txt::left("#INIT#" + dates::stamp_date(dates::now().date), 15));
   if (!entete.write(articles_ext, 1)) return false;
-  const long nombre = articles.size_bytes() == 0 ? 0 : recfile::get_i32(articles.read(1), offset_nb_articles);
+  const long nombre = articles.size_bytes() == 0 ? 0 : rec::get(articles.read(1), &enr_article::nb_fiches);
   for (long k = 1; k <= std::min(nombre, articles.count() - 1); ++k) {
     if (articles_ext.count() >= k + 1) continue;
-    if (!complement_de(recfile::get_text(articles.read(k + 1), 0, 15)).write(articles_ext, k + 1)) return false;
+    if (!complement_de(rec::get(articles.read(k + 1), &enr_article::reference)).write(articles_ext, k + 1))
+      return false;
   }
   return true;
 }
@@ -97,7 +98,7 @@ bool fiches_de_base() {
   auto verrou = articles.lock();
   if (!verrou.owns()) return false;
   if (articles.count() >= 2) {
-    const long n = recfile::get_i32(articles.read(1), offset_nb_articles);
+    const long n = rec::get(articles.read(1), &enr_article::nb_fiches);
     if (n <= 0) {
       static std::string signale;
       if (signale != articles.path()) {
@@ -126,7 +127,7 @@ bool fiches_de_base() {
     g.no_article = k;
   }
   std::string e = articles.size_bytes() == 0 ? enr_article{}.encode() : articles.read(1);
-  recfile::put_i32(e, offset_nb_articles, k);
+  rec::put(e, &enr_article::nb_fiches, k);
   if (!articles.write(1, e)) return false;
   g.nb_articles = k;
   // The sales screen finds them by reference before any rebuild of the index.
@@ -168,7 +169,7 @@ bool ouvre_fichiers(bool avec_fiches_base) {
 
 bool ouvre_fichier_articles() {
   if (!ouvre_fichiers(true)) return false;
-  if (articles.size_bytes() > 0) g.nb_articles = recfile::get_i32(articles.read(1), offset_nb_articles);
+  if (articles.size_bytes() > 0) g.nb_articles = rec::get(articles.read(1), &enr_article::nb_fiches);
   return true;
 }
 
@@ -201,8 +202,8 @@ std::string dommage_fiche(std::string_view octets) {
     if (const auto c = static_cast<unsigned char>(octets[i]); c != 0 && c < 32) return "son texte est illisible";
   if (octets.substr(offset_nb_articles, 8).find_first_not_of('\0') != std::string_view::npos)
     return "ses compteurs d'en-tête ne sont pas à zéro";
-  for (int offset : {55, 63})
-    if (!std::isfinite(recfile::get_f64(octets, offset))) return "un de ses prix n'est pas un nombre";
+  for (double enr_article::*prix : {&enr_article::prix_achat, &enr_article::prix_vente})
+    if (!std::isfinite(rec::get(octets, prix))) return "un de ses prix n'est pas un nombre";
   return {};
 }
 

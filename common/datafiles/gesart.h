@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "common/base/recfile.h"
+#include "common/datafiles/datafile_records.h"
 
 namespace gesart {
 
 inline constexpr const char* nom_articles = "w_caiar4.wdo";
 inline constexpr const char* nom_articles_ext = "w_caur44.wdo";
 // Header of the article file: number of articles N.
-inline constexpr int offset_nb_articles = 105;
+inline constexpr int offset_nb_articles = rec::offset_of(&enr_article::nb_fiches);
 
 // Opens (or reopens) "w_caiar4.wdo" and "w_caur44.wdo" of the data folder and sets g.nb_articles.
 // An article file of fewer than two records gets, under its lock, the till's own cards

@@ -52,7 +52,7 @@ bool note_jour(std::string_view date, int32_t premiere, int32_t derniere, std::s
       if (d == 0) {
         d = tete.nombre_jours + 1L;
         std::string octets = canal_99.read(1);
-        recfile::put_i32(octets, offset_nombre_jours, static_cast<int32_t>(d));
+        rec::put(octets, &enr_index_jour::nombre_jours, static_cast<int32_t>(d));
         enr_index_jour jour = vide_jour();
         jour.date = std::string(date);
         ok = canal_99.write(1, octets) && jour.write(canal_99, d + 1);

@@ -32,7 +32,7 @@ static_assert(enr_index_jour::layout().size() == 384);
 namespace index_jour {
 
 inline constexpr const char* nom_index_jours = "Yin99jou.wdo";
-constexpr int offset_nombre_jours = 352;
+constexpr int offset_nombre_jours = rec::offset_of(&enr_index_jour::nombre_jours);
 
 // Opens the index; a file of 300 bytes or less (no whole record) gets a blank header.
 bool ouvre_index_jours();

@@ -38,7 +38,7 @@ long ajoute(recfile::File& canal, const char* nom, std::string_view cle, int32_t
   std::string octets_entete = canal.size_bytes() >= enr_memo_court::size ? canal.read(1)
                                                                           : entete.encode();
   long n = entete.numero + 1L;
-  recfile::put_i32(octets_entete, offset_nombre, static_cast<int32_t>(n));
+  rec::put(octets_entete, &enr_memo_court::numero, static_cast<int32_t>(n));
   enr_memo_court entree = entete;
   entree.cle = txt::left(cle, 15);
   entree.texte = txt::left(texte, 200);
@@ -76,7 +76,7 @@ bool reecrit_texte(recfile::File& canal, const char* nom, long n, std::string_vi
     return false;
   }
   std::string octets = canal.read(n + 1);
-  recfile::put_text(octets, 15, 200, txt::left(texte, 200));
+  rec::put(octets, &enr_memo_court::texte, txt::left(texte, 200));
   if (!canal.write(n + 1, octets) || !canal.flush()) {
     derniere_erreur = canal.error();
     return false;

@@ -35,7 +35,7 @@ namespace mm_ficajo {
 
 inline constexpr const char* nom_annexe_reglements = "W_FIJO33.WDO";
 inline constexpr const char* nom_annexe_lignes = "W_FIJI53.WDO";
-constexpr int offset_nombre = 233;
+constexpr int offset_nombre = rec::offset_of(&enr_memo_court::numero);
 
 bool ouvre_annexe_reglements();
 bool ouvre_annexe_lignes();

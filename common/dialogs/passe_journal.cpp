@@ -30,42 +30,49 @@ std::string illisible(const rapport::LectureBlocs& journal, long n) {
 
 }  // namespace
 
-std::string Ligne::date() const { return recfile::get_text(r_, 0, 10); }
+std::string Ligne::date() const { return rec::get(r_, &enr_journal_ventes::date); }
 
 std::string Ligne::cle_date() const {
   std::string cle;
   cle.reserve(8);
-  cle.append(r_.substr(6, 4)).append(r_.substr(3, 2)).append(r_.substr(0, 2));
+  const std::string_view date = rec::span(r_, &enr_journal_ventes::date);
+  cle.append(date.substr(6, 4)).append(date.substr(3, 2)).append(date.substr(0, 2));
   return cle;
 }
 
-std::string Ligne::heure() const { return recfile::get_text(r_, 10, 5); }
+std::string Ligne::heure() const { return rec::get(r_, &enr_journal_ventes::heure); }
 
 int Ligne::heure_nombre() const {
-  const char a = r_[10], b = r_[11];
+  const std::string_view heure = rec::span(r_, &enr_journal_ventes::heure);
+  const char a = heure[0], b = heure[1];
   if (a < '0' || a > '9') return -1;
   if (b < '0' || b > '9') return a - '0';
   return (a - '0') * 10 + (b - '0');
 }
 
-std::string Ligne::reference() const { return recfile::get_text(r_, 15, 15); }
+std::string Ligne::reference() const { return rec::get(r_, &enr_journal_ventes::reference); }
 
-bool Ligne::sans_reference() const { return blanc(r_.substr(15, 15)); }
+bool Ligne::sans_reference() const { return blanc(rec::span(r_, &enr_journal_ventes::reference)); }
 
-std::string Ligne::libelle() const { return recfile::get_text(r_, 30, 40); }
+std::string Ligne::libelle() const { return rec::get(r_, &enr_journal_ventes::libelle); }
 
-bool Ligne::libelle_commence(std::string_view debut) const { return r_.substr(30, 40).starts_with(debut); }
+bool Ligne::libelle_commence(std::string_view debut) const {
+  return rec::span(r_, &enr_journal_ventes::libelle).starts_with(debut);
+}
 
-float Ligne::quantite() const { return recfile::get_f32(r_, 70); }
+float Ligne::quantite() const { return rec::get(r_, &enr_journal_ventes::quantite); }
 
-double Ligne::montant() const { return recfile::get_f64(r_, 74); }
+double Ligne::montant() const { return rec::get(r_, &enr_journal_ventes::montant); }
 
-std::string Ligne::code() const { return recfile::get_text(r_, 86, 3); }
+std::string Ligne::code() const { return rec::get(r_, &enr_journal_ventes::code); }
 
-char Ligne::premier_code() const { return r_[86] == '\0' ? ' ' : r_[86]; }
+char Ligne::premier_code() const {
+  const char c = rec::span(r_, &enr_journal_ventes::code)[0];
+  return c == '\0' ? ' ' : c;
+}
 
 bool Ligne::code_est(std::string_view code) const {
-  const std::string_view c = r_.substr(86, 3);
+  const std::string_view c = rec::span(r_, &enr_journal_ventes::code);
   for (size_t i = 0; i < 3; ++i) {
     const char attendu = i < code.size() ? code[i] : ' ';
     const char lu = c[i] == '\0' ? ' ' : c[i];
@@ -74,14 +81,14 @@ bool Ligne::code_est(std::string_view code) const {
   return true;
 }
 
-char Ligne::type() const { return r_[89]; }
+char Ligne::type() const { return rec::span(r_, &enr_journal_ventes::type)[0]; }
 
-std::string Ligne::marques() const { return recfile::get_text(r_, 126, 56); }
+std::string Ligne::marques() const { return rec::get(r_, &enr_journal_ventes::marques); }
 
 Periode::Periode(std::string_view debut, std::string_view fin)
     : debut_(CAISSE::date_aaaammjj(debut)), fin_(CAISSE::date_aaaammjj(fin)) {}
 
-bool Periode::contient(const Ligne& l) const { return contient_date(l.brut().substr(0, 10)); }
+bool Periode::contient(const Ligne& l) const { return contient_date(rec::span(l.brut(), &enr_journal_ventes::date)); }
 
 bool Periode::contient_date(std::string_view date) const {
   if (blanc(debut_) || blanc(fin_) || blanc(date)) return false;
@@ -96,7 +103,7 @@ long parcourt(ui::Form& ecran, const std::function<void(const Ligne&)>& ligne, c
   const std::string nom = chemin.empty() ? chemin_journal() : chemin;
   rapport::LectureBlocs journal(nom, enr_journal_ventes::size);
   if (journal.erreur() == ENOENT) return 0;
-  const long n = std::max(0, recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes));
+  const long n = std::max(0, rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket));
   // Zeros read in place of sales would show a period without sales.
   if (const std::string pourquoi = illisible(journal, n); !pourquoi.empty()) {
     boite_message::message("Le journal des ventes ne peut pas être lu (" + pourquoi + ") : aucune analyse n'est faite.");
@@ -110,10 +117,12 @@ long parcourt(ui::Form& ecran, const std::function<void(const Ligne&)>& ligne, c
     if (avance) avance();
     else Module8::avance_barre_progression();
     // Every line of a ticket is handed over on the date of the ticket's first line.
-    const std::string_view jour = jours.jour(r.substr(0, 10), r.substr(30, 40), r[89] == 'T');
-    if (jour != r.substr(0, 10)) {
+    const std::string_view date = rec::span(r, &enr_journal_ventes::date);
+    const std::string_view jour =
+        jours.jour(date, rec::span(r, &enr_journal_ventes::libelle), rec::span(r, &enr_journal_ventes::type) == "T");
+    if (jour != date) {
       copie.assign(r);
-      copie.replace(0, 10, jour);
+      copie.replace(rec::offset_of(&enr_journal_ventes::date), date.size(), jour);
       r = copie;
     }
     ligne(Ligne(r));

@@ -25,13 +25,9 @@ namespace {
 constexpr int longueur = 20;
 constexpr int largeur_ligne = 20;
 
-std::string lit(recfile::File& f, int n) { return recfile::get_text(f.read(n), 0, longueur); }
+std::string lit(recfile::File& f, int n) { return CAIS_INI::lit_texte(f, n); }
 
-bool ecrit(recfile::File& f, int n, std::string_view texte) {
-  std::string r;
-  recfile::put_text(r, 0, longueur, texte);
-  return f.write(n, r);
-}
+bool ecrit(recfile::File& f, int n, std::string_view texte) { return CAIS_INI::ecrit_texte(f, n, texte); }
 
 int16_t nombre(std::string_view texte) { return static_cast<int16_t>(txt::val(texte)); }
 

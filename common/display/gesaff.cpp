@@ -12,6 +12,7 @@
 #include "common/dialogs/DATE2000.h"
 #include "common/display/affig.h"
 #include "common/stores/CAISSE.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/stores/dossiers.h"
 #include "common/stores/m_switchi.h"
@@ -26,13 +27,9 @@ constexpr int longueur = 20;
 constexpr const char* resolution_defaut = "#R#01024:00768";
 constexpr int derniere_rangee = 500;
 
-std::string lit(recfile::File& f, int n) { return recfile::get_text(f.read(n), 0, longueur); }
+std::string lit(recfile::File& f, int n) { return CAIS_INI::lit_texte(f, n); }
 
-bool ecrit(recfile::File& f, int n, std::string_view texte) {
-  std::string r;
-  recfile::put_text(r, 0, longueur, texte);
-  return f.write(n, r);
-}
+bool ecrit(recfile::File& f, int n, std::string_view texte) { return CAIS_INI::ecrit_texte(f, n, texte); }
 
 struct Lus {
   std::string r90, r98;

@@ -751,7 +751,8 @@ bool leve_compteur_impressions(long n, enr_journal_ventes_ext* apres) {
   CAISSE::EcritureJournal ecriture;
   if (!ecriture.ok()) return false;
   std::string r = ecriture.complement().read(n + 1);
-  recfile::put_i32(r, 344, recfile::get_i32(r, 344) + 1);
+  rec::put(r, &enr_journal_ventes_ext::nombre_impressions,
+           rec::get(r, &enr_journal_ventes_ext::nombre_impressions) + 1);
   if (!ecriture.complement().write(n + 1, r) || !ecriture.termine()) return false;
   if (apres) *apres = enr_journal_ventes_ext::decode(r);
   return true;
@@ -761,7 +762,8 @@ bool ecrit_numero_facture(long n) {
   CAISSE::EcritureJournal ecriture;
   if (!ecriture.ok()) return false;
   std::string r = ecriture.journal().read(n + 1);
-  recfile::put_f32(r, 82, static_cast<float>(g.num_facture));
+  // The invoice number of a ticket total takes the rate field.
+  rec::put(r, &enr_journal_ventes::taux_tva, static_cast<float>(g.num_facture));
   return ecriture.journal().write(n + 1, r) && ecriture.termine();
 }
 

@@ -152,7 +152,7 @@ std::vector<std::string> libelles_emplacements() {
   recfile::File& f = CAISSE::fichier_modes_reglement();
   if (!f.is_open() && !CAISSE::ouvre_modes_reglement().ok) return libelles;
   std::vector<std::string> modes;
-  for (int m = 1; m <= modes_listes; ++m) modes.push_back(pad(recfile::get_text(f.read(m + 1), 0, 80), 80));
+  for (int m = 1; m <= modes_listes; ++m) modes.push_back(enr_mode_reglement::read(f, m + 1).texte());
   for (int k = 1; k <= g.nombre_codes_reglement && k < nombre_emplacements; ++k) {
     const std::string code = txt::mid(g.codes_reglement, 4 * k, 3);
     for (const std::string& mode : modes)

@@ -19,7 +19,7 @@ recfile::File& fichier_listes_parametres() { return canal_16; }
 
 long nombre_entrees() {
   if (!canal_16.is_open() || canal_16.count() < 1) return 0;
-  return recfile::get_i32(canal_16.read(1), offset_nombre_entrees);
+  return rec::get(canal_16.read(1), &enr_liste_parametres::numero_liste);
 }
 
 std::vector<std::string> textes_liste(int32_t liste) {

@@ -16,7 +16,7 @@ class File;
 namespace W_PARADI {
 
 inline constexpr const char* nom_listes_parametres = "W_PARAPL.wdo";
-constexpr int offset_nombre_entrees = 72;
+constexpr int offset_nombre_entrees = rec::offset_of(&enr_liste_parametres::numero_liste);
 // List of the explanations of cash movements.
 constexpr int32_t liste_textes_mouvements = 8412;
 // Reasons of stock exits and of stock entries.

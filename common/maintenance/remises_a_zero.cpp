@@ -27,12 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Byte offsets of the zones blanked (one byte a character on disk).
-constexpr int kStockRaz = 71;
 constexpr int kDatesRaz = 83;          // last entry then last exit, 10 characters each
 constexpr int kInventaireRaz = 113;    // characters 1 to 19 of the free text
 constexpr int kStatistiquesRaz = 304;  // characters 1 to 70, then 86 to 93
 constexpr int kEtiquettesRaz = 744;    // characters 1 to 4
-constexpr int kCompteClientsRaz = 254;
+constexpr int kCompteClientsRaz = rec::offset_of(&enr_fiche::nb_fiches);
 
 void blanc_raz(std::string& octets, int offset, int longueur) {
   octets.replace(static_cast<size_t>(offset), static_cast<size_t>(longueur), static_cast<size_t>(longueur), ' ');
@@ -129,13 +128,16 @@ long purge_zones_articles(std::string& erreur) {
     erreur = "Ouverture impossible du fichier articles.";
     return -1;
   }
-  return reecrit_chaque_raz(gesart::fichier_articles(), gesart::offset_nb_articles, "articles",
-                            [](std::string& octets) {
-                              for (int k = 0; k < 3; ++k) recfile::put_f32(octets, kStockRaz + 4 * k, 0.0f);
-                              blanc_raz(octets, kDatesRaz, 20);
-                              blanc_raz(octets, kInventaireRaz, 19);
-                            },
-                            erreur);
+  return reecrit_chaque_raz(
+      gesart::fichier_articles(), gesart::offset_nb_articles, "articles",
+      [](std::string& octets) {
+        for (float enr_article::*cumul :
+             {&enr_article::stock, &enr_article::cumul_entrees, &enr_article::cumul_sorties})
+          rec::put(octets, cumul, 0.0f);
+        blanc_raz(octets, kDatesRaz, 20);
+        blanc_raz(octets, kInventaireRaz, 19);
+      },
+      erreur);
 }
 
 long purge_zones_clients(std::string& erreur) {

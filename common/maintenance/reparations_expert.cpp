@@ -28,18 +28,17 @@ namespace reparations_expert {
 namespace {
 
 constexpr int kLongueurFiche = 256;
-constexpr int kCompteFiches = 105;     // count of record 1 in the article layout
-constexpr int kStockReparations = 71;  // stock, entries, exits: three singles
-constexpr int kReglementDepot = 113 + 25;  // characters 26 to 35 of the free text
-constexpr int kForceTouche = 55;
+// The repairs files take the article layout: the count of record 1 in nb_fiches, the payment
+// date in characters 26 to 35 of the free text.
+constexpr sous_champ kReglementDepot{26, 10};
 constexpr const char* kNul = "(NUL)";
 
 long compte_reparations(const recfile::File& f) {
-  return std::min<long>(recfile::get_i32(f.read(1), kCompteFiches), std::max<long>(0, f.count() - 1));
+  return std::min<long>(rec::get(f.read(1), &enr_article::nb_fiches), std::max<long>(0, f.count() - 1));
 }
 
 bool a_archiver(const std::string& item, const std::string& cle) {
-  const std::string reglement = txt::trim(recfile::get_text(item, kReglementDepot, 10));
+  const std::string reglement = txt::trim(lit_sous_champ(rec::get(item, &enr_article::zone_infos), kReglementDepot));
   return !reglement.empty() && CAISSE::date_aaaammjj(reglement) < cle;
 }
 
@@ -282,7 +281,8 @@ long restructure_clients(const std::function<void(const std::string&)>& etape, s
     return -1;
 
   dit(" > Analyse clients");
-  const long n = std::min<long>(recfile::get_i32(clients.read(1), 254), std::max<long>(0, clients.count() - 1));
+  const long n =
+      std::min<long>(rec::get(clients.read(1), &enr_fiche::nb_fiches), std::max<long>(0, clients.count() - 1));
   std::vector<int32_t> nouveau(static_cast<size_t>(n + 1), 0);
   std::vector<int32_t> anciens;  // the old number of each kept customer, in order
   std::vector<enr_fiche> fiches;
@@ -329,8 +329,8 @@ long restructure_clients(const std::function<void(const std::string&)>& etape, s
     const int32_t lien = static_cast<int32_t>(renomme(l.lien));
     if (quantite == l.quantite && lien == l.lien) continue;
     std::string octets = span.journal().read(j + 1);
-    recfile::put_f32(octets, 70, quantite);
-    recfile::put_i32(octets, 122, lien);
+    rec::put(octets, &enr_journal_ventes::quantite, quantite);
+    rec::put(octets, &enr_journal_ventes::lien, lien);
     if (!span.journal().write(j + 1, octets)) {
       erreur = "Erreur d'écriture du journal des ventes : " + span.journal().error();
       return -1;
@@ -360,7 +360,7 @@ long restructure_clients(const std::function<void(const std::string&)>& etape, s
   bool ok = true;
   for (long i = 0; i < k && ok; ++i) ok = fiches[static_cast<size_t>(i)].write(clients, i + 2);
   std::string tete = clients.read(1);
-  recfile::put_i32(tete, 254, static_cast<int32_t>(k));
+  rec::put(tete, &enr_fiche::nb_fiches, static_cast<int32_t>(k));
   ok = ok && clients.write(1, tete) && clients.truncate(k + 1) && clients.flush();
   if (!ok) {
     erreur = "Erreur d'écriture du fichier clients (" + clients.error() + ") : il est copié dans " +
@@ -408,10 +408,10 @@ long archive_depot(const std::string& cle, std::string& erreur) {
     return -1;
   }
   std::string tete_archive = archive.read(1);
-  long a = archive.count() < 1 ? 0 : std::max<long>(0, recfile::get_i32(tete_archive, kCompteFiches));
+  long a = archive.count() < 1 ? 0 : std::max<long>(0, rec::get(tete_archive, &enr_article::nb_fiches));
   bool ok = true;
   for (const std::string& item : archives) ok = ok && archive.write(++a + 1, item);
-  recfile::put_i32(tete_archive, kCompteFiches, static_cast<int32_t>(a));
+  rec::put(tete_archive, &enr_article::nb_fiches, static_cast<int32_t>(a));
   ok = ok && archive.write(1, tete_archive) && archive.flush();
   if (!ok) {
     erreur = "L'archive des dépôts ne peut pas être écrite : " + archive.error();
@@ -421,7 +421,7 @@ long archive_depot(const std::string& cle, std::string& erreur) {
   const long k = static_cast<long>(gardes.size());
   for (long i = 0; i < k && ok; ++i) ok = f.write(i + 2, gardes[static_cast<size_t>(i)]);
   std::string tete = f.read(1);
-  recfile::put_i32(tete, kCompteFiches, static_cast<int32_t>(k));
+  rec::put(tete, &enr_article::nb_fiches, static_cast<int32_t>(k));
   ok = ok && f.write(1, tete) && f.truncate(k + 1) && f.flush();
   if (!ok) {
     erreur = "Erreur d'écriture du fichier des dépôts (" + f.error() + ") : il est copié dans " +
@@ -455,8 +455,9 @@ long supprime_articles_inutiles(const std::function<void()>& avance, std::string
   for (long a = 1; a <= n && ok; ++a) {
     if (avance) avance();
     const std::string art = articles.read(a + 1);
-    bool mouvemente = article_de_base(recfile::get_text(art, 0, 15));
-    for (int k = 0; k < 3; ++k) mouvemente = mouvemente || recfile::get_f32(art, kStockReparations + 4 * k) != 0.0f;
+    bool mouvemente = article_de_base(rec::get(art, &enr_article::reference));
+    for (float enr_article::*cumul : {&enr_article::stock, &enr_article::cumul_entrees, &enr_article::cumul_sorties})
+      mouvemente = mouvemente || rec::get(art, cumul) != 0.0f;
     if (!mouvemente) {
       ++retires;
       continue;
@@ -465,15 +466,15 @@ long supprime_articles_inutiles(const std::function<void()>& avance, std::string
     if (gardes != a) ok = articles.write(gardes + 1, art) && complements.write(gardes + 1, complements.read(a + 1));
   }
   std::string tete = articles.read(1);
-  recfile::put_i32(tete, kCompteFiches, static_cast<int32_t>(gardes));
+  rec::put(tete, &enr_article::nb_fiches, static_cast<int32_t>(gardes));
   ok = ok && articles.write(1, tete);
   for (long a = gardes + 1; a <= n && ok; ++a) {
     if (avance) avance();
     std::string art = articles.read(a + 1);
     std::string ext = complements.read(a + 1);
-    recfile::put_text(art, 0, 15, kNul);
-    recfile::put_text(art, 15, 40, kNul);
-    recfile::put_text(ext, 0, 15, kNul);
+    rec::put(art, &enr_article::reference, kNul);
+    rec::put(art, &enr_article::designation, kNul);
+    rec::put(ext, &enr_article_ext::reference, kNul);
     ok = articles.write(a + 1, art) && complements.write(a + 1, ext);
   }
   ok = ok && articles.flush() && complements.flush();
@@ -485,17 +486,32 @@ long supprime_articles_inutiles(const std::function<void()>& avance, std::string
   return retires;
 }
 
-std::vector<MouvementRecalcul> lit_mouvements_recalcul(recfile::File& f, int offset_reference, int offset_quantite,
-                                                       long n) {
+namespace {
+
+template <class R>
+std::vector<MouvementRecalcul> lit_recalcul(recfile::File& f, long n, std::string R::*date_de,
+                                            std::string R::*reference_de, float R::*quantite_de) {
   std::vector<MouvementRecalcul> v;
   for (long k = 1; k <= n && k + 1 <= f.count(); ++k) {
     const std::string r = f.read(k + 1);
-    const double q = recfile::get_f32(r, offset_quantite);
+    const double q = rec::get(r, quantite_de);
     if (q == 0) continue;
-    const std::string date = recfile::get_text(r, 0, 10);
-    v.push_back({recfile::get_text(r, offset_reference, 15), date, CAISSE::date_aaaammjj(date), q});
+    const std::string date = rec::get(r, date_de);
+    v.push_back({rec::get(r, reference_de), date, CAISSE::date_aaaammjj(date), q});
   }
   return v;
+}
+
+}  // namespace
+
+std::vector<MouvementRecalcul> lit_mouvements_recalcul(recfile::File& f, long n) {
+  using R = enr_mouvement_stock;
+  return lit_recalcul(f, n, &R::date_mouvement, &R::reference_article, &R::quantite_mouvement);
+}
+
+std::vector<MouvementRecalcul> lit_ventes_recalcul(recfile::File& f, long n) {
+  using R = enr_journal_ventes;
+  return lit_recalcul(f, n, &R::date, &R::reference, &R::quantite);
 }
 
 bool lit_historique_stock(std::vector<MouvementRecalcul>& mouvements, std::vector<MouvementRecalcul>& ventes,
@@ -505,8 +521,9 @@ bool lit_historique_stock(std::vector<MouvementRecalcul>& mouvements, std::vecto
     return false;
   }
   recfile::File& receptions = CAISSE::fichier_receptions();
-  mouvements = lit_mouvements_recalcul(receptions, 15, 36, recfile::get_i32(receptions.read(1), 48));
-  ventes = lit_mouvements_recalcul(CAISSE::fichier_journal(), 15, 70, CAISSE::nombre_lignes_journal());
+  mouvements =
+      lit_mouvements_recalcul(receptions, rec::get(receptions.read(1), &enr_mouvement_stock::poste_ou_suivant));
+  ventes = lit_ventes_recalcul(CAISSE::fichier_journal(), CAISSE::nombre_lignes_journal());
   return true;
 }
 
@@ -538,8 +555,8 @@ long recalcule_stocks(bool depuis_debut, const std::function<void()>& avance, st
       return -1;
     }
     std::string art = articles.read(a + 1);
-    const std::string reference = recfile::get_text(art, 0, 15);
-    const std::string infos = recfile::get_text(art, 113, 101);
+    const std::string reference = rec::get(art, &enr_article::reference);
+    const std::string infos = rec::get(art, &enr_article::zone_infos);
     double s = txt::val(txt::left(infos, 9)), e = 0, x = 0;
     const std::string k = CAISSE::date_aaaammjj(txt::mid(infos, 10, 10));
     std::string entree(10, ' '), sortie(10, ' ');
@@ -562,11 +579,11 @@ long recalcule_stocks(bool depuis_debut, const std::function<void()>& avance, st
         if (!depuis_debut) compte(m.quantite, m.date, vente);
       }
     }
-    recfile::put_f32(art, 71, static_cast<float>(money::round(s, 2)));
-    recfile::put_f32(art, 75, static_cast<float>(money::round(e, 2)));
-    recfile::put_f32(art, 79, static_cast<float>(money::round(x, 2)));
-    recfile::put_text(art, 83, 10, entree);
-    recfile::put_text(art, 93, 10, sortie);
+    rec::put(art, &enr_article::stock, static_cast<float>(money::round(s, 2)));
+    rec::put(art, &enr_article::cumul_entrees, static_cast<float>(money::round(e, 2)));
+    rec::put(art, &enr_article::cumul_sorties, static_cast<float>(money::round(x, 2)));
+    rec::put(art, &enr_article::date_entree, entree);
+    rec::put(art, &enr_article::date_sortie, sortie);
     if (!articles.write(a + 1, art)) {
       erreur = "Erreur d'écriture du fichier articles : " + articles.error();
       return -1;
@@ -586,10 +603,10 @@ int efface_forcages() {
     recfile::File f(recfile::join(g.chemin_donnees, nom), kLongueurFiche);
     auto verrou = f.lock();
     if (!f.is_open() || !verrou.owns()) continue;
-    if (!txt::starts_with(recfile::get_text(f.read(1), 0, 15), "#INIT#")) continue;
+    if (!txt::starts_with(rec::get(f.read(1), &enr_article::reference), "#INIT#")) continue;
     for (long k = 2; k <= 201 && k <= f.count(); ++k) {
       std::string touche = f.read(k);
-      recfile::put_f64(touche, kForceTouche, 0.0);
+      rec::put(touche, &enr_article::prix_achat, 0.0);
       f.write(k, touche);
     }
     f.flush();

@@ -115,10 +115,10 @@ struct MouvementRecalcul {
   std::string cle;        // "yyyymmdd"
   double quantite = 0;
 };
-// Records 2 to n + 1 of `f` (movements of "W_CAIREC.WDO" or lines of the sales journal) whose
-// quantity is not 0, in file order.
-std::vector<MouvementRecalcul> lit_mouvements_recalcul(recfile::File& f, int offset_reference, int offset_quantite,
-                                                       long n);
+// Records 2 to n + 1 of `f` whose quantity is not 0, in file order: movements of "W_CAIREC.WDO",
+// or lines of the sales journal.
+std::vector<MouvementRecalcul> lit_mouvements_recalcul(recfile::File& f, long n);
+std::vector<MouvementRecalcul> lit_ventes_recalcul(recfile::File& f, long n);
 // The stock movements and the sold journal lines, read as the recount reads them. False, with
 // `erreur`, when a journal cannot be opened.
 bool lit_historique_stock(std::vector<MouvementRecalcul>& mouvements, std::vector<MouvementRecalcul>& ventes,

@@ -122,7 +122,7 @@ void sel_typr::remplit_modes() {
   icc& r = ressources();
   for (int l = 0; l < nombre_modes; ++l) {
     g1.set_row_height(l, 1100);
-    const std::string slot = txt::pad_right(recfile::get_text(CAISSE::lit_mode_divers(l + 2), 0, 80), 80);
+    const std::string slot = enr_mode_reglement::decode(CAISSE::lit_mode_divers(l + 2)).texte();
     pic::Picture icone;
     if (icone.load(recfile::resolve(fichier_donnees(icone_sel_typr(l))))) g1.set_cell_picture(l, 0, icone);
     g1.set_cell_picture_alignment(l, 0, ui::flexAlignCenterCenter);
@@ -206,7 +206,7 @@ void sel_typr::modifie_ligne() {
     return;
   }
   recfile::File& f = CAISSE::fichier_modes_reglement();
-  const std::string avant = txt::pad_right(recfile::get_text(f.read(l + 2), 0, 80), 80);
+  const std::string avant = enr_mode_reglement::read(f, l + 2).texte();
   std::string code = txt::left(avant, 3);
   if (g1.text_matrix(l, 6) == "NO") {
     boite_message::message("Le code " + code + " a déja été utilisé, vous ne pouvez modifier qur le nom !");
@@ -236,8 +236,8 @@ void sel_typr::modifie_ligne() {
   }
   std::string brut = f.read(l + 2);
   brut.resize(80, ' ');
-  recfile::put_text(brut, 0, 3, code);
-  recfile::put_text(brut, 4, 25, libelle);
+  rec::put(brut, &enr_mode_reglement::code, code);
+  rec::put(brut, &enr_mode_reglement::libelle, libelle);
   if (!f.write(l + 2, brut) || !f.flush())
     boite_message::message("Le mode de règlement n'a pas pu être enregistré : " + f.error());
 }

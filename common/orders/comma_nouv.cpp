@@ -16,10 +16,8 @@ namespace {
 recfile::File canal_commandes_63;
 std::string erreur_comma_nouv;
 
-constexpr int offset_type_commande = 253;
-
 bool en_tete_valide_commandes(const std::string& octets) {
-  return txt::starts_with(recfile::get_text(octets, 215, 18), "#INIT#");
+  return txt::starts_with(rec::get(octets, &enr_memo_court::blanc), "#INIT#");
 }
 
 // Under the file's lock: a header is written when the file has none. A damaged header in front
@@ -106,8 +104,8 @@ bool ajoute_enregistrement_commande(std::string_view type, std::string_view text
   }
   if (!prepare_entete_commandes(canal_commandes_63)) return false;
   std::string entete = canal_commandes_63.read(1);
-  const int32_t nombre = recfile::get_i32(entete, offset_nombre_commandes) + 1;
-  recfile::put_i32(entete, offset_nombre_commandes, nombre);
+  const int32_t nombre = rec::get(entete, &enr_memo_court::numero) + 1;
+  rec::put(entete, &enr_memo_court::numero, nombre);
   // The record before the count: cut short in between, it is not counted and the next append
   // takes its place.
   if (!canal_commandes_63.write(nombre + 1L, enregistrement_commande(g.cle_commande, texte, date, 0,
@@ -134,16 +132,16 @@ Reprise reprend_commande(const std::string& chemin, std::string_view cle, std::v
     return Reprise::echec;
   }
   const std::string cle_cherchee = txt::trim(cle);
-  const long n = recfile::get_i32(f.read(1), offset_nombre_commandes);
+  const long n = rec::get(f.read(1), &enr_memo_court::numero);
   std::vector<long> a_retirer;
   bool debut_trouve = false;
   for (long i = 1; i <= n && i + 1 <= f.count(); ++i) {
     const std::string octets = f.read(i + 1);
-    const std::string type = octets.substr(offset_type_commande, 1);
-    if (type == "-" || txt::trim(recfile::get_text(octets, 0, 15)) != cle_cherchee) continue;
+    const std::string type = rec::get(octets, &enr_memo_court::zone_253);
+    if (type == "-" || txt::trim(rec::get(octets, &enr_memo_court::cle)) != cle_cherchee) continue;
     if (type == "E") debut_trouve = true;
     a_retirer.push_back(i + 1);
-    if (type != "F") textes.push_back(txt::trim(recfile::get_text(octets, 15, 200)));
+    if (type != "F") textes.push_back(txt::trim(rec::get(octets, &enr_memo_court::texte)));
   }
   if (!debut_trouve) {
     textes.clear();
@@ -151,7 +149,7 @@ Reprise reprend_commande(const std::string& chemin, std::string_view cle, std::v
   }
   for (long r : a_retirer) {
     std::string octets = f.read(r);
-    octets[offset_type_commande] = '-';
+    rec::put(octets, &enr_memo_court::zone_253, std::string("-"));
     if (!f.write(r, octets)) {
       erreur_comma_nouv = f.error();
       return Reprise::echec;

@@ -17,7 +17,7 @@
 
 namespace comma_nouv {
 
-constexpr int offset_nombre_commandes = 233;
+constexpr int offset_nombre_commandes = rec::offset_of(&enr_memo_court::numero);
 constexpr int delai_commandes_ms = 10000;
 
 // "K_comm03.wco" for post 3.

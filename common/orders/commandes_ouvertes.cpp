@@ -14,8 +14,8 @@ namespace commandes_ouvertes {
 Enregistrement lit_enregistrement(const recfile::File& f, long r) {
   const std::string octets = f.read(r);
   if (octets.size() < 256) return {};
-  return {txt::trim(recfile::get_text(octets, 0, 15)), txt::trim(recfile::get_text(octets, 15, 200)),
-          recfile::get_text(octets, 215, 18), octets.substr(253, 1), recfile::get_i32(octets, 237)};
+  const enr_memo_court e = enr_memo_court::decode(octets);
+  return {txt::trim(e.cle), txt::trim(e.texte), e.blanc, e.zone_253, e.couleur};
 }
 
 std::string valeur(const std::string& texte) { return txt::trim(txt::mid(texte, 8)); }
@@ -28,8 +28,7 @@ void pour_chaque_fichier(const std::function<void(const recfile::File&, long, co
       if (erreurs) erreurs->push_back(f.error());
       continue;
     }
-    lit_fichier(f, std::min<long>(recfile::get_i32(f.read(1), comma_nouv::offset_nombre_commandes), f.count() - 1),
-                nom);
+    lit_fichier(f, std::min<long>(rec::get(f.read(1), &enr_memo_court::numero), f.count() - 1), nom);
   }
 }
 

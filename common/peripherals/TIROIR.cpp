@@ -33,14 +33,10 @@ recfile::File& canal_147() {
 
 std::string lit(recfile::File& f, int n) {
   if (!f.is_open()) return std::string(longueur, ' ');
-  return recfile::get_text(f.read(n), 0, longueur);
+  return CAIS_INI::lit_texte(f, n);
 }
 
-bool ecrit(recfile::File& f, int n, std::string_view texte) {
-  std::string r;
-  recfile::put_text(r, 0, longueur, texte);
-  return f.write(n, r);
-}
+bool ecrit(recfile::File& f, int n, std::string_view texte) { return CAIS_INI::ecrit_texte(f, n, texte); }
 
 bool blanchit(recfile::File& f, int de, int a) {
   const std::string vide(longueur, ' ');

@@ -15,8 +15,6 @@ namespace ges_ress {
 
 namespace {
 
-constexpr int offset_compte = 254;
-
 recfile::File table;
 std::string derniere_erreur;
 
@@ -65,7 +63,7 @@ bool initialise() {
     derniere_erreur = table.error();
     return false;
   }
-  if (recfile::get_i32(table.read(1), offset_compte) > 0) return true;
+  if (rec::get(table.read(1), &enr_fiche::nb_fiches) > 0) return true;
   bool ok = fiche_serveur(enr_fiche::read(table, 1)).write(table, 1);
   for (int n = 1; n <= nombre_postes && ok; ++n) ok = fiche_station(enr_fiche::read(table, n + 1), n).write(table, n + 1);
   if (!ok) derniere_erreur = "Le tableau des postes réseau n'a pas pu être écrit : " + table.error();
@@ -81,7 +79,7 @@ bool ouvre_postes_reseau() {
     derniere_erreur = table.error();
     return false;
   }
-  if (recfile::get_i32(table.read(1), offset_compte) > 0) return true;
+  if (rec::get(table.read(1), &enr_fiche::nb_fiches) > 0) return true;
   return initialise();
 }
 
@@ -108,7 +106,7 @@ std::optional<int> compte_postes_dossier(const std::string& dossier) {
   if (!fs::exists(chemin, ec)) return ec ? std::nullopt : std::optional<int>(0);
   recfile::File f;
   if (!f.open(chemin, enr_fiche::size)) return std::nullopt;
-  return recfile::get_i32(f.read(1), offset_compte);
+  return rec::get(f.read(1), &enr_fiche::nb_fiches);
 }
 
 std::string texte_poste(int n, const enr_fiche& fiche) {

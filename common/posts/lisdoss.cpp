@@ -13,6 +13,7 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/posts/fin_programme.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/stores/dossiers.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +25,7 @@ using ui::Kind;
 
 constexpr const char* nom_parametres = "w_cai020.wdo";
 constexpr int fiche_icones = 67;
-constexpr int longueur_parametre = 20;
+constexpr int longueur_parametre = enr_parametre::size;
 constexpr int col_activite = 0, col_logo = 1, col_libelle = 2, col_dossier = 3;
 
 constexpr ui::Style kFace{.visible = false, .stretch = true};
@@ -72,7 +73,7 @@ int jeu_icones(const std::string& dossier) {
   if (!fs::is_regular_file(chemin, ec)) return -1;
   recfile::File f;
   if (!f.open(chemin, longueur_parametre)) return -1;
-  return static_cast<int>(txt::val(txt::mid(recfile::get_text(f.read(fiche_icones), 0, longueur_parametre), 4, 2)));
+  return static_cast<int>(txt::val(txt::mid(enr_parametre::read(f, fiche_icones).texte, 4, 2)));
 }
 
 }  // namespace

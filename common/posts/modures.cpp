@@ -4,6 +4,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/datafile_records.h"
 
 namespace modures {
 
@@ -11,7 +12,7 @@ namespace {
 
 recfile::File fichier;
 
-bool entete_faite() { return txt::starts_with(recfile::get_text(fichier.read(1), 0, 6), "#INIT#"); }
+bool entete_faite() { return txt::starts_with(rec::get(fichier.read(1), &enr_article_ext::reference), "#INIT#"); }
 
 bool initialise() {
   auto verrou = fichier.lock();

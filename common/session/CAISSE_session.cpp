@@ -352,7 +352,7 @@ std::string dommage_parametres() {
   std::string raison = fichier_endommage::taille_non_entiere(f);
   // A file of full size was set up by a first run: without its mark it is damaged, not new. (The
   // start writes a few parameters before the first run, so a short file may still be new.)
-  auto marque = [&](long n) { return txt::starts_with(recfile::get_text(f.read(n), 0, 20), CAIS_INI::tag_init); };
+  auto marque = [&](long n) { return txt::starts_with(CAIS_INI::lit_texte(f, n), CAIS_INI::tag_init); };
   if (raison.empty() && f.count() >= registre::dernier_blanc && !marque(registre::p_initialisation) && !marque(registre::p_zone_2))
     raison = "il contient " + std::to_string(f.count()) + " paramètres mais pas la marque \"#INIT#\" d'un dossier installé";
   if (raison.empty()) return session::parametres_perdus();

@@ -22,7 +22,7 @@ std::string parametres_perdus() {
   if (recfile::exists_at_least(chemin, 1)) {
     recfile::File f;
     if (!f.open(chemin, 20)) return {};  // the opening of the parameters tells it
-    auto marque = [&](long n) { return txt::starts_with(recfile::get_text(f.read(n), 0, 20), CAIS_INI::tag_init); };
+    auto marque = [&](long n) { return txt::starts_with(CAIS_INI::lit_texte(f, n), CAIS_INI::tag_init); };
     if (marque(registre::p_initialisation) || marque(registre::p_zone_2)) return {};
     if (f.size_bytes() >= 20) etat = "sans la marque \"#INIT#\" d'un dossier installé";
   }

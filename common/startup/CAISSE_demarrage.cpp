@@ -7,6 +7,7 @@
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/attente_records.h"
 #include "common/datafiles/datafile_init.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/bouton_prog.h"
@@ -68,8 +69,8 @@ bool ancien(const fs::path& p) {
 // The number of lines of a held ticket (first 10 characters of record 1); 0 for an empty file.
 double lignes_ticket(const fs::path& p) {
   recfile::File f;
-  if (!f.open(p.string(), 512) || f.count() == 0) return 0;
-  return txt::val(recfile::get_text(f.read(1), 0, 10));
+  if (!f.open(p.string(), enr_ligne_attente::size) || f.count() == 0) return 0;
+  return txt::val(enr_ligne_attente::read(f, 1).cle);
 }
 
 pic::Picture charge_fichier(const std::string& chemin, bool& ok) {

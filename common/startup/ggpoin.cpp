@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/datafiles/datafile_records.h"
 
 namespace ggpoin {
 
@@ -28,7 +29,7 @@ void repare_touches_famille() {
     recfile::File& f = CAISSE::fichier_touches_famille();
     for (long r = 2; r <= 201; ++r) {
       std::string touche = f.read(r);
-      recfile::put_f64(touche, 55, 0.0);
+      rec::put(touche, &enr_article::prix_achat, 0.0);
       if (!f.write(r, touche)) break;
     }
     CAISSE::ferme_touches_famille();

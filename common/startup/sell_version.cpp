@@ -8,6 +8,7 @@
 #include "common/framework/images.h"
 #include "common/framework/images_ressources.h"
 #include "common/startup/demarrage.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +17,7 @@ namespace sell_version {
 
 namespace {
 
-constexpr int longueur_texte_revendeur = 80;
+constexpr int longueur_texte_revendeur = enr_texte_revendeur::size;
 constexpr int pas_texte_revendeur = 7;
 constexpr int nombre_textes_revendeur = 10;
 
@@ -72,7 +73,7 @@ void lit_textes_revendeur() {
   if (!f.open(chemin, longueur_texte_revendeur)) return;
   std::string liste;
   for (int i = 1; i <= nombre_textes_revendeur; ++i)
-    liste += recfile::get_text(f.read(i * pas_texte_revendeur), 0, longueur_texte_revendeur);
+    liste += enr_texte_revendeur::read(f, i * pas_texte_revendeur).texte;
   g.texte_travail = txt::rtrim(liste);
 }
 
@@ -91,7 +92,7 @@ void charge_marque() {
   int indice = 0;
   try {
     recfile::File f(recfile::resolve(fichier_edition()), 20);
-    std::string r = recfile::get_text(f.read(1), 0, 20);
+    std::string r = CAIS_INI::lit_texte(f, 1);
     if (!txt::starts_with(r, "#INTY#")) {
       // Only a file holding nothing is new: what a damaged one held is kept beside before its mark.
       if (reparation::tient_quelque_chose(f.read(1)))

@@ -4,6 +4,15 @@
 
 #include <string>
 
+#include "common/base/rec.h"
+
+// One 80-character text of the reseller's texts "w_impti1.dlx" (text k in record 7k).
+struct enr_texte_revendeur : rec::Record<enr_texte_revendeur, 80> {
+  std::string texte;
+  static constexpr auto layout() { return rec::layout(rec::text(&enr_texte_revendeur::texte, 80)); }
+};
+static_assert(enr_texte_revendeur::layout().size() == 80);
+
 namespace sell_version {
 
 inline constexpr const char* nom_fichier_edition = "W_Kq4123.WDO";

@@ -5,6 +5,7 @@
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/base/text.h"
 #include "common/stores/reparation.h"
 
@@ -12,7 +13,7 @@ namespace CAISSE {
 
 namespace {
 
-constexpr int longueur = 20;
+constexpr int longueur = enr_parametre::size;
 
 recfile::File& fichier_local() {
   static recfile::File f;
@@ -40,13 +41,9 @@ bool blanchit(recfile::File& f, long de, long a) {
   return true;
 }
 
-std::string lit(recfile::File& f, int n) { return recfile::get_text(f.read(n), 0, longueur); }
+std::string lit(recfile::File& f, int n) { return CAIS_INI::lit_texte(f, n); }
 
-bool ecrit(recfile::File& f, int n, std::string_view texte) {
-  std::string r;
-  recfile::put_text(r, 0, longueur, texte);
-  return f.write(n, r);
-}
+bool ecrit(recfile::File& f, int n, std::string_view texte) { return CAIS_INI::ecrit_texte(f, n, texte); }
 
 }  // namespace
 

@@ -48,16 +48,22 @@ bool parametres_ouverts() { return fichier().is_open(); }
 
 const std::string& erreur_parametres() { return erreur(); }
 
+std::string lit_texte(const recfile::File& f, long n) { return enr_parametre::read(f, n).texte; }
+
+bool ecrit_texte(recfile::File& f, long n, std::string_view texte) {
+  enr_parametre r;
+  r.texte = std::string(texte);
+  return r.write(f, n);
+}
+
 std::string lit_parametre(int n) {
   if (!fichier().is_open()) ouvre_parametres();
-  return recfile::get_text(fichier().read(n), 0, longueur);
+  return lit_texte(fichier(), n);
 }
 
 bool ecrit_parametre(int n, std::string_view texte) {
   if (!fichier().is_open() && !ouvre_parametres()) return false;
-  std::string r;
-  recfile::put_text(r, 0, longueur, texte);
-  if (!fichier().write(n, r)) {
+  if (!ecrit_texte(fichier(), n, texte)) {
     erreur() = fichier().error();
     return false;
   }
@@ -71,7 +77,7 @@ bool leve_parametre(int n, const std::function<std::string(const std::string& ac
     erreur() = fichier().error();
     return false;
   }
-  return ecrit_parametre(n, suivant(recfile::get_text(fichier().read(n), 0, longueur)));
+  return ecrit_parametre(n, suivant(lit_texte(fichier(), n)));
 }
 
 std::array<int, 2> jeu_icones() {

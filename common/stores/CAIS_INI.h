@@ -20,6 +20,11 @@ static_assert(enr_parametre::layout().size() == 20);
 
 namespace CAIS_INI {
 
+// Record n of any file of 20-character records kept as the parameter file keeps them (the per-post
+// files, the display and drawer settings): read with its blanks kept, written cut or padded.
+std::string lit_texte(const recfile::File& f, long n);
+bool ecrit_texte(recfile::File& f, long n, std::string_view texte);
+
 inline constexpr const char* nom_fichier_parametres = "w_cai020.wdo";
 
 // Tags at the start of a parameter's value.

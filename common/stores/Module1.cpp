@@ -14,9 +14,7 @@ namespace Module1 {
 namespace {
 
 constexpr int longueur = enr_reglage::size;
-constexpr int position_valeur = 0, largeur_valeur = 106;
-constexpr int position_nombre = 110;
-constexpr int position_cle = 118, largeur_cle = 25;
+constexpr int position_cle = rec::offset_of(&enr_reglage::cle), largeur_cle = 25;
 
 // The stores share one handle: opening either closes the other.
 recfile::File& canal() {
@@ -31,8 +29,8 @@ std::string& erreur() {
 
 std::string cle_stockee(std::string_view cle) {
   std::string r;
-  recfile::put_text(r, 0, largeur_cle, cle);
-  return r;
+  rec::put(r, &enr_reglage::cle, cle);
+  return r.substr(position_cle, largeur_cle);
 }
 
 std::string cle_du_record(const std::string& r) {
@@ -45,7 +43,7 @@ std::string cle_du_record(const std::string& r) {
 // The header's count, kept within the records the file really holds; a count of none before
 // records that are there reaches them all.
 long nombre_entrees(const recfile::File& f, const std::string& entete) {
-  long n = recfile::get_i32(entete, position_nombre);
+  long n = rec::get(entete, &enr_reglage::nombre);
   const long presents = std::max(0L, f.count() - 1);
   if (n > presents || n <= 0) n = presents;
   return n;
@@ -59,7 +57,7 @@ std::string dommage(const recfile::File& f) {
     return "sa taille (" + std::to_string(taille) + " octets) n'est pas un nombre entier d'entrées de " +
            std::to_string(longueur) + " octets";
   if (taille == 0) return {};
-  const long n = recfile::get_i32(f.read(1), position_nombre);
+  const long n = rec::get(f.read(1), &enr_reglage::nombre);
   const long presents = f.count() - 1;
   if (n > presents || (n <= 0 && presents > 0))
     return "son en-tête compte " + std::to_string(n) + " entrées pour " + std::to_string(presents) + " présentes";
@@ -88,7 +86,7 @@ std::string lit_tel_quel(recfile::File& f, std::string_view cle) {
   long n = nombre_entrees(f, entete(f));
   for (long i = 1; i <= n; ++i) {
     std::string r = f.read(i + 1);
-    if (cle_du_record(r) == k) return recfile::get_text(r, position_valeur, largeur_valeur);
+    if (cle_du_record(r) == k) return rec::get(r, &enr_reglage::valeur);
   }
   return {};
 }
@@ -108,14 +106,14 @@ bool ecrit(recfile::File& f, std::string_view cle, std::string_view valeur) {
   for (long i = 1; i <= n; ++i) {
     std::string r = f.read(i + 1);
     if (cle_du_record(r) == k) {
-      recfile::put_text(r, position_valeur, largeur_valeur, valeur);
+      rec::put(r, &enr_reglage::valeur, valeur);
       if (f.write(i + 1, r)) return true;
       erreur() = f.error();
       return false;
     }
   }
   ++n;
-  recfile::put_i32(tete, position_nombre, static_cast<int32_t>(n));
+  rec::put(tete, &enr_reglage::nombre, n);
   if (!f.write(1, tete)) return false;
   enr_reglage e;
   e.valeur = std::string(valeur);
@@ -154,7 +152,7 @@ std::vector<std::pair<std::string, std::string>> liste_reglages(bool locaux) {
   const long n = nombre_entrees(f, entete(f));
   for (long i = 1; i <= n; ++i) {
     const std::string e = f.read(i + 1);
-    r.emplace_back(recfile::get_text(e, position_cle, largeur_cle), recfile::get_text(e, position_valeur, largeur_valeur));
+    r.emplace_back(rec::get(e, &enr_reglage::cle), rec::get(e, &enr_reglage::valeur));
   }
   f.close();
   return r;

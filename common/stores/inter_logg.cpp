@@ -10,7 +10,6 @@ namespace inter_logg {
 namespace {
 
 constexpr int longueur = enr_message_inter::size;
-constexpr int position_nombre = 124;
 constexpr int largeur_cle = 15;
 // The mailbox carries requests between the programs of one user: no one else reads or writes it.
 constexpr unsigned mode_creation = 0600;
@@ -26,7 +25,7 @@ int& nombre() {
 }
 
 int nombre_lu(const recfile::File& f) {
-  long n = recfile::get_i32(f.read(1), position_nombre);
+  long n = rec::get(f.read(1), &enr_message_inter::nombre);
   long presents = f.count() - 1;
   if (n > presents) n = presents;
   return n < 0 ? 0 : static_cast<int>(n);
@@ -85,7 +84,7 @@ int ajoute_entree() {
   recfile::File& f = fichier();
   std::string tete = f.read(1);
   int n = nombre_lu(f) + 1;
-  recfile::put_i32(tete, position_nombre, n);
+  rec::put(tete, &enr_message_inter::nombre, n);
   if (!f.write(1, tete) || !f.write(n + 1, entree_vide())) return -1;
   nombre() = n;
   return n;
@@ -94,7 +93,7 @@ int ajoute_entree() {
 int cherche_cle(std::string_view cle_normalisee) {
   recfile::File& f = fichier();
   std::string k;
-  recfile::put_text(k, 0, largeur_cle, cle_normalisee);
+  rec::put(k, &enr_message_inter::cle, cle_normalisee);
   nombre() = nombre_lu(f);
   for (int i = 1; i <= nombre(); ++i) {
     std::string r = f.read(i + 1).substr(0, largeur_cle);

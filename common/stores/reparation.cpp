@@ -72,7 +72,7 @@ long lignes_journal_ventes() {
   recfile::File journal;
   if (!journal.open(chemin, longueur_ligne_journal)) return -1;
   const std::string tete = journal.read(1);
-  return journal.read_failed() ? -1 : recfile::get_i32(tete, offset_lignes_journal);
+  return journal.read_failed() ? -1 : rec::get(tete, &enr_journal_ventes::num_ticket);
 }
 
 std::string copie_a_cote(const std::string& chemin, long debut, const std::string& suffixe) {

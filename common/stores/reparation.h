@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/datafiles/journal_records.h"
+
 void signale_reparation(const std::string& texte);
 // nullptr restores standard error.
 void regle_signale_reparation(std::function<void(const std::string&)> destination);
@@ -15,8 +17,8 @@ namespace reparation {
 // The data folder's sales journal, as the stores that depend on it see it: its name, record
 // length and the place of its line count in record 1.
 inline constexpr const char* nom_journal_ventes = "W_CAI028.WDO";
-constexpr int longueur_ligne_journal = 192;
-constexpr int offset_lignes_journal = 118;
+constexpr int longueur_ligne_journal = enr_journal_ventes::size;
+constexpr int offset_lignes_journal = rec::offset_of(&enr_journal_ventes::num_ticket);
 // Lines counted by the data folder's sales journal, read without creating or repairing it; 0 when
 // absent, -1 when it is there but cannot be opened or read (then nothing tells that the folder is
 // new). A folder whose journal has lines is not new: a store found missing beside it is lost.

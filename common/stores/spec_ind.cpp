@@ -35,7 +35,7 @@ bool ouvre_reglages_poste() {
 std::string lit_reglage_poste(std::string_view numero) {
   long n = numero_case(numero);
   if (n < 1 || !ouvre_reglages_poste()) return std::string(largeur_valeur, ' ');
-  std::string v = recfile::get_text(fichier().read(n), 0, largeur_valeur);
+  std::string v = enr_poste_local::read(fichier(), n).valeur;
   fichier().close();
   return v;
 }
@@ -44,7 +44,7 @@ bool ecrit_reglage_poste(std::string_view numero, std::string_view valeur) {
   long n = numero_case(numero);
   if (n < 1 || !ouvre_reglages_poste()) return false;
   std::string r = fichier().read(n);
-  recfile::put_text(r, 0, largeur_valeur, valeur);
+  rec::put(r, &enr_poste_local::valeur, valeur);
   bool ok = fichier().write(n, r);
   fichier().close();
   return ok;

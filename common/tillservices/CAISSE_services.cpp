@@ -25,6 +25,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/host.h"
 
+enr_mode_reglement enr_mode_reglement::de_texte(std::string_view utf8) { return decode(cp1252::encode(utf8)); }
+
 namespace CAISSE {
 
 // ---- Payment modes file ----------------------------------------------------------------------
@@ -51,15 +53,9 @@ std::string en_tete_modes() {
   return "#INIT#:" + dates::stamp_date(t.date) + ":" + dates::stamp_time(t);
 }
 
-std::string enregistrement(const std::string& utf8) {
-  std::string rec(longueur_mode_reglement, ' ');
-  recfile::put_text(rec, 0, longueur_mode_reglement, utf8);
-  return rec;
-}
+std::string enregistrement(const std::string& utf8) { return enr_mode_reglement::de_texte(utf8).encode(); }
 
-std::string lit_mode(const recfile::File& f, long n) {
-  return recfile::get_text(f.read(n), 0, longueur_mode_reglement);
-}
+std::string lit_mode(const recfile::File& f, long n) { return enr_mode_reglement::read(f, n).texte(); }
 
 bool ecrit_mode(recfile::File& f, long n, const std::string& utf8) {
   g.mode_reglement = txt::pad_right(utf8, longueur_mode_reglement);
@@ -79,8 +75,8 @@ recfile::File& fichier_modes_reglement() { return canal_64(); }
 std::string lit_mode_divers(long enregistrement) {
   recfile::File& f = canal_64();
   std::string octets = f.read(enregistrement);
-  if (txt::trim(recfile::get_text(octets, 0, 3)).empty()) {
-    recfile::put_text(octets, 0, 3, "DIV");
+  if (txt::trim(rec::get(octets, &enr_mode_reglement::code)).empty()) {
+    rec::put(octets, &enr_mode_reglement::code, "DIV");
     f.write(enregistrement, octets);
   }
   return octets;
@@ -89,7 +85,7 @@ std::string lit_mode_divers(long enregistrement) {
 std::string codes_douze_modes() {
   if (!canal_64().is_open()) ouvre_modes_reglement();
   std::string codes = "xxx";
-  for (long n = 2; n <= 13; ++n) codes += recfile::get_text(lit_mode_divers(n), 0, 3) + "|";
+  for (long n = 2; n <= 13; ++n) codes += rec::get(lit_mode_divers(n), &enr_mode_reglement::code) + "|";
   return codes;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/base/rec.h"
+
 namespace recfile {
 class File;
 }
@@ -19,11 +21,30 @@ class Form;
 class Label;
 }
 
+// A payment mode of "W_CAI064.WDO": record 1 is the file's stamp, slot n is record n + 1, read as
+// one 80-character text "CHQ:Chèque" (code, ":", name).
+struct enr_mode_reglement : rec::Record<enr_mode_reglement, 80> {
+  std::string code;        // 3 characters, "DIV" when blank
+  std::string separateur;  // ":"
+  std::string libelle;     // 25 characters
+  std::string reste;       // 51 characters
+  static constexpr auto layout() {
+    using R = enr_mode_reglement;
+    return rec::layout(rec::text(&R::code, 3), rec::text(&R::separateur, 1), rec::text(&R::libelle, 25),
+                       rec::text(&R::reste, 51));
+  }
+  // The whole record as one text, blanks kept.
+  std::string texte() const { return code + separateur + libelle + reste; }
+  // The record holding `utf8`, cut or blank-padded to 80 characters.
+  static enr_mode_reglement de_texte(std::string_view utf8);
+};
+static_assert(enr_mode_reglement::layout().size() == 80);
+
 namespace CAISSE {
 
 // ---- Payment modes file "W_CAI064.WDO" -------------------------------------------------------
 
-constexpr int longueur_mode_reglement = 80;
+constexpr int longueur_mode_reglement = enr_mode_reglement::size;
 constexpr int nombre_emplacements_modes = 40;
 
 // What the opening found. `message` is a French text for the user when the file was repaired

@@ -16,7 +16,7 @@ recfile::File canal_111;
 // The movements of the open file: the count of record 1, bounded by the whole records present.
 long nombre_mouvements_avoir_mod() {
   if (canal_111.count() == 0) return 0;
-  return std::min<long>(recfile::get_i32(canal_111.read(1), position_compte_mouvements), canal_111.count() - 1);
+  return std::min<long>(rec::get(canal_111.read(1), &enr_mouvement_stock::poste_ou_suivant), canal_111.count() - 1);
 }
 }  // namespace
 

@@ -15,7 +15,7 @@
 namespace avoir_mod {
 
 inline constexpr const char* nom_cartes_paiement = "WBCOH111.WDO";
-inline constexpr int position_compte_mouvements = 48;
+inline constexpr int position_compte_mouvements = rec::offset_of(&enr_mouvement_stock::poste_ou_suivant);
 
 // Closes and reopens the file (a missing file is created empty). False when it cannot be opened.
 bool ouvre_cartes_paiement();

@@ -6,6 +6,7 @@
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/rec.h"
 #include "common/base/text.h"
 #include "common/datafiles/enr_bon.h"
 #include "common/documents/CBEAN13.h"
@@ -46,7 +47,7 @@ std::set<std::string> tirages_pris_boncadomod(const std::string& debut) {
   std::set<std::string> pris;
   const long n = canal_154.count();
   for (long r = 2; r <= n; ++r) {
-    const std::string code = recfile::get_text(canal_154.read(r), 0, 12);
+    const std::string code = txt::left(rec::get(canal_154.read(r), &enr_bon::code), 12);
     if (txt::starts_with(code, debut)) pris.insert(code.substr(10, 2));
   }
   return pris;
@@ -132,7 +133,7 @@ bool cree_bon_cadeau(const std::string& demande, std::string& erreur) {
   ecrit_sous_champ(bon.zone_bon, {99, 2}, txt::mid(txt::pad_right(type.zone_type, 101), 99, 2));
   ecrit_sous_champ(bon.zone_bon, {101, 1}, txt::left(formate_montant(type.compte_client_requis, "0"), 1));
 
-  const long n = canal_154.append_counted(105, bon.encode());
+  const long n = canal_154.append_counted(rec::offset_of(&enr_bon::nb_fiches), bon.encode());
   if (n < 1 || !canal_154.flush()) {
     erreur = "le fichier des bons ne peut pas être écrit (" + canal_154.error() + ")";
     return false;

@@ -40,8 +40,6 @@ constexpr ui::FontDef kPetitBonctypf{"Arial", 8.25, false};
 constexpr ui::Style kCacheBonctypf{.visible = false};
 constexpr ui::Style kCoupeBonctypf{.word_wrap = true};
 constexpr ui::Style kCacheCoupeBonctypf{.visible = false, .transparent = true, .word_wrap = true};
-// Offset of the kinds count in record 1 of the kinds file (article layout).
-constexpr int kCompteBonctypf = 105;
 constexpr int kLignesMiniBonctypf = 21;
 
 constexpr const char* kOptionsBonctypf[] = {"Masquer les bons/cartes inactifs dans la liste",
@@ -118,7 +116,7 @@ int barre_bonctypf(const enr_type_bon& t) {
 
 int32_t nombre_types_bonctypf() {
   recfile::File& types = boncadomod::fichier_types_bons();
-  return types.count() == 0 ? 0 : recfile::get_i32(types.read(1), kCompteBonctypf);
+  return types.count() == 0 ? 0 : rec::get(types.read(1), &enr_type_bon::nb_fiches);
 }
 
 }  // namespace
@@ -208,7 +206,7 @@ int32_t bonctypf::creer_nouv_bon(const std::string& nom, const std::string& modu
     return 0;
   }
   std::string entete = types.read(1);
-  const int32_t n = recfile::get_i32(entete, kCompteBonctypf) + 1;
+  const int32_t n = rec::get(entete, &enr_type_bon::nb_fiches) + 1;
   int serie = 0;
   for (int32_t k = 1; k < n && k + 1 <= types.count(); ++k)
     serie = std::max(serie, static_cast<int>(txt::val(txt::mid(enr_type_bon::read(types, k + 1).reference, 3, 3))));
@@ -231,7 +229,7 @@ int32_t bonctypf::creer_nouv_bon(const std::string& nom, const std::string& modu
   type.jours_validite = 30;
   type.actif = 1;
   if (complete) complete(type);
-  recfile::put_i32(entete, kCompteBonctypf, n);
+  rec::put(entete, &enr_type_bon::nb_fiches, n);
   // The kind first, then the count that publishes it.
   if (!type.write(types, n + 1) || !types.write(1, entete) || !types.flush()) {
     erreur = "Le nouveau type de bon n'a pas pu être écrit : " + types.error();

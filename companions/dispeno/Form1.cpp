@@ -118,19 +118,17 @@ constexpr auto kTableDispeno = [] {
 }();
 static_assert(kTableDispeno.size() == kControlsDispeno.size() + 36);
 
-constexpr int kLongueur = 20;
+constexpr int kLongueur = enr_parametre::size;
 
 std::string lit(int n) {
   recfile::File f;
   if (!f.open(fichier_programme(HOR_MES::nom_fichier_afficheur), kLongueur)) return std::string(kLongueur, ' ');
-  return recfile::get_text(f.read(n), 0, kLongueur);
+  return CAIS_INI::lit_texte(f, n);
 }
 
 bool ecrit(int n, const std::string& texte) {
   recfile::File f;
-  std::string r;
-  recfile::put_text(r, 0, kLongueur, texte);
-  return f.open(fichier_programme(HOR_MES::nom_fichier_afficheur), kLongueur) && f.write(n, r);
+  return f.open(fichier_programme(HOR_MES::nom_fichier_afficheur), kLongueur) && CAIS_INI::ecrit_texte(f, n, texte);
 }
 
 // `texte` put at character `debut` (from 1) of a 20-character record, the rest kept.

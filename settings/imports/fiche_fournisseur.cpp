@@ -110,7 +110,7 @@ std::vector<Ligne> articles(std::string_view nom_fournisseur) {
   // A supplier without a name has no articles: the articles without a supplier are not its.
   if (cle.empty() || !gesart::ouvre_fichier_articles()) return {};
   recfile::File& fichier = gesart::fichier_articles();
-  const long n = recfile::get_i32(fichier.read(1), gesart::offset_nb_articles);
+  const long n = rec::get(fichier.read(1), &enr_article::nb_fiches);
   for (long k = 1; k <= n; ++k) {
     const enr_article a = enr_article::read(fichier, k + 1);
     if (supprime(a.designation)) continue;

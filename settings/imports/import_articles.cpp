@@ -477,7 +477,7 @@ std::vector<std::string> ligne_apercu(const Ligne& l, const Reglages& r) {
 bool verifie_index(const std::string& fichier, std::string& erreur) {
   long plus_haut = 0;
   recfile::File& articles = gesart::fichier_articles();
-  const long nb = recfile::get_i32(articles.read(1), gesart::offset_nb_articles);
+  const long nb = rec::get(articles.read(1), &enr_article::nb_fiches);
   for (long n = 2; n <= nb + 1 && n <= articles.count(); ++n) {
     const enr_article a = enr_article::read(articles, n);
     if (txt::starts_with(a.reference, "8880") && !txt::starts_with(a.designation, "(NUL)"))

@@ -120,7 +120,7 @@ void ajoute(Tableau& t, const passe_journal::Ligne& l) {
   const std::string_view r = l.brut();
   const double montant = l.montant();
   if (t.mode == dix_jours) {
-    const size_t p = t.jours.find(r.substr(0, 10));
+    const size_t p = t.jours.find(rec::span(r, &enr_journal_ventes::date));
     const size_t k = p == std::string::npos ? 0 : (p + 1) / 11;
     if (k > 0 && k < 11) {
       t.valeurs[1][k] += montant;

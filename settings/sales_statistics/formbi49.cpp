@@ -320,7 +320,7 @@ void formbi49::recherche_impri() {
     if (nom.empty()) return false;
     recfile::File f;
     if (!f.open(fichier_donnees(nom), enr_mouvement_stock::size)) return false;
-    const long c = f.count() >= 1 ? recfile::get_i32(f.read(1), CAISSE::offset_nb_mouvements) : 0;
+    const long c = f.count() >= 1 ? rec::get(f.read(1), &enr_mouvement_stock::poste_ou_suivant) : 0;
     // A file cut short, or counting more movements than it holds, is reported once; what it holds
     // is counted and nothing is written to it.
     const std::string consequence = "les billets qu'il contient sont comptés, le fichier n'est pas modifié";

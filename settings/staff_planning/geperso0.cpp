@@ -32,11 +32,12 @@ bool ouvre(recfile::File& f, const std::string& nom, int longueur) {
   return false;
 }
 
-// Record 1 marked "#INIT#" is left alone. Otherwise records 2 to `dernier` are written blank,
-// unless one of them holds data: then only the header is written again, and the repair is told.
-bool initialise(recfile::File& f, const std::string& nom, long dernier, const std::string& entete,
-                const std::string& garde) {
-  if (txt::left(recfile::get_text(f.read(1), 0, 6), 6) == "#INIT#") return true;
+// A record 1 whose leading text `marque` (as its layout reads it) starts with "#INIT#" is left
+// alone. Otherwise records 2 to `dernier` are written blank, unless one of them holds data: then
+// only the header is written again, and the repair is told.
+bool initialise(recfile::File& f, const std::string& nom, long dernier, std::string_view marque,
+                const std::string& entete, const std::string& garde) {
+  if (txt::starts_with(marque, "#INIT#")) return true;
   bool donnees = false;
   for (long n = 2; n <= std::min(dernier, f.count()) && !donnees; ++n) donnees = tient_donnees(f.read(n), f.record_length());
   if (!f.write(1, entete)) return echec(f, nom, "écrit");
@@ -80,11 +81,13 @@ bool ouvre_fichiers_planning(int annee) {
   if (!ouvre(fichier_semaines(), kNomSemaines, 512)) return false;
   enr_semaine_type entete;
   entete.cle = entete_init();  // cut to the field's 15 characters
-  if (!initialise(fichier_semaines(), kNomSemaines, enregistrements_semaines, entete.encode(),
+  if (!initialise(fichier_semaines(), kNomSemaines, enregistrements_semaines,
+                  enr_semaine_type::read(fichier_semaines(), 1).cle, entete.encode(),
                   "les semaines types qu'il contient sont gardées"))
     return false;
-  if (!ouvre(fichier_parametres(), kNomParametres, 20)) return false;
-  return initialise(fichier_parametres(), kNomParametres, enregistrements_parametres, entete_init(),
+  if (!ouvre(fichier_parametres(), kNomParametres, enr_parametre::size)) return false;
+  return initialise(fichier_parametres(), kNomParametres, enregistrements_parametres,
+                    CAIS_INI::lit_texte(fichier_parametres(), 1), entete_init(),
                     "les paramètres du planning qu'il contient sont gardés");
 }
 
@@ -107,12 +110,10 @@ bool ecrit_semaine(long n, const enr_semaine_type& r) {
   return r.write(fichier_semaines(), n) || echec(fichier_semaines(), kNomSemaines, "écrit");
 }
 
-std::string lit_parametre(int n) { return recfile::get_text(fichier_parametres().read(n), 0, 20); }
+std::string lit_parametre(int n) { return CAIS_INI::lit_texte(fichier_parametres(), n); }
 
 bool ecrit_parametre(int n, std::string_view texte) {
-  std::string r(20, ' ');
-  recfile::put_text(r, 0, 20, texte);
-  return fichier_parametres().write(n, r) || echec(fichier_parametres(), kNomParametres, "écrit");
+  return CAIS_INI::ecrit_texte(fichier_parametres(), n, texte) || echec(fichier_parametres(), kNomParametres, "écrit");
 }
 
 const char* libelle_defaut(int s) { return s >= 0 && s <= 8 ? kLibellesGeperso0[s] : ""; }

@@ -3,6 +3,7 @@
 #include "common/base/money.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/journal_records.h"
 #include "common/documents/parcours_tickets.h"
 
 namespace budget_calcul {
@@ -68,17 +69,19 @@ std::array<double, 12> ventes(long n, const std::function<std::string_view(long)
   rapport::JourTickets tickets;
   for (long i = 1; i <= n; ++i) {
     const std::string_view e = ligne(i);
-    if (e.size() < 192) continue;
+    if (e.size() < enr_journal_ventes::size) continue;
     // A ticket counts whole in the month of its first line.
-    const std::string date(tickets.jour(e.substr(0, 10), e.substr(30, 40), e[89] == 'T'));
-    if (e[89] != 'L') continue;
-    const double montant = recfile::get_f64(e, 74);
+    const std::string date(tickets.jour(rec::span(e, &enr_journal_ventes::date),
+                                        rec::span(e, &enr_journal_ventes::libelle),
+                                        rec::span(e, &enr_journal_ventes::type) == "T"));
+    if (rec::span(e, &enr_journal_ventes::type) != "L") continue;
+    const double montant = rec::get(e, &enr_journal_ventes::montant);
     if (montant == 0) continue;
     int m = -1;
     for (int c = 0; c < 12 && m < 0; ++c)
       if (w[c] == "01" + txt::mid(date, 3)) m = c;
     if (m < 0) continue;
-    const unsigned char f = static_cast<unsigned char>(e[86]);
+    const unsigned char f = static_cast<unsigned char>(rec::span(e, &enr_journal_ventes::code)[0]);
     // A family code outside "A" to "U" has no rate: its amount counts as it is.
     const double r = f >= 'A' && f <= 'U' ? taux[f - 'A'] : 0;
     s[m] += montant / (1 + r / 100);

@@ -4,6 +4,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/journal_records.h"
 #include "common/documents/IMP_LIST.h"
 #include "common/documents/rapport_outils.h"
 #include "platform/print/printer.h"
@@ -79,10 +80,10 @@ Tableau vide(int annee) {
 }
 
 bool compte(std::string_view e, int annee) {
-  if (e.size() < 192 || e[89] != 'T') return false;
-  if (recfile::get_text(e, 6, 4) != txt::zeros(annee, 4)) return false;
-  if (recfile::get_f64(e, 74) == 0) return false;
-  return txt::trim(recfile::get_text(e, 86, 3)) != "SCA";
+  if (e.size() < enr_journal_ventes::size || rec::span(e, &enr_journal_ventes::type) != "T") return false;
+  if (txt::mid(rec::get(e, &enr_journal_ventes::date), 7, 4) != txt::zeros(annee, 4)) return false;
+  if (rec::get(e, &enr_journal_ventes::montant) == 0) return false;
+  return txt::trim(rec::get(e, &enr_journal_ventes::code)) != "SCA";
 }
 
 int colonne_jour(std::string_view date, int annee) {
@@ -93,10 +94,10 @@ int colonne_jour(std::string_view date, int annee) {
 
 void ajoute(Tableau& t, std::string_view e) {
   if (!compte(e, t.annee)) return;
-  const int k = colonne_jour(e.substr(0, 10), t.annee);
+  const int k = colonne_jour(rec::span(e, &enr_journal_ventes::date), t.annee);
   // A damaged date has no column: the line counts nowhere.
   if (k < 1 || k > t.jours) return;
-  const double montant = recfile::get_f64(e, 74);
+  const double montant = rec::get(e, &enr_journal_ventes::montant);
   t.cellule(1, k) = compte_texte(nombre(t, 1, k) + 1);
   t.cellule(2, k) = rapport::montant(nombre(t, 2, k) + montant);
   ++t.tickets;

@@ -7,6 +7,7 @@
 #include "common/base/dates.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/journal_records.h"
 #include "common/documents/parcours_tickets.h"
 #include "common/documents/rapport_outils.h"
 
@@ -39,8 +40,8 @@ void ajoute_cumul(Table& t, double chiffre, double tickets) {
 
 // The code of a ticket total: the till's, else its customer's card's, else "00000".
 std::string code_ticket(std::string_view total, const CodeClient& code_client) {
-  const std::string code = code_postal(recfile::get_text(total, 126, 56));
-  const auto client = static_cast<int32_t>(recfile::get_f32(total, 70));
+  const std::string code = code_postal(rec::get(total, &enr_journal_ventes::marques));
+  const auto client = static_cast<int32_t>(rec::get(total, &enr_journal_ventes::quantite));
   if (code != "00000" || client <= 0 || !code_client) return code;
   const std::string fiche = code_client(client);
   return fiche.empty() ? code : fiche;
@@ -72,26 +73,28 @@ Resultat recherche(Cle cle, long n, const std::function<std::string_view(long)>&
   rapport::JourTickets jours;
   for (long i = 1; i <= n; ++i) {
     const std::string_view e = ligne(i);
-    if (e.size() < 192) continue;
+    if (e.size() < enr_journal_ventes::size) continue;
     // A ticket counts on the day of its first line.
-    const std::string date(jours.jour(e.substr(0, 10), e.substr(30, 40), e[89] == 'T'));
-    if (e.substr(30, 12) == "(Regl:CREDIT") credit = true;
-    if (e[89] != 'T') continue;
+    const std::string date(jours.jour(rec::span(e, &enr_journal_ventes::date),
+                                      rec::span(e, &enr_journal_ventes::libelle),
+                                      rec::span(e, &enr_journal_ventes::type) == "T"));
+    if (rec::span(e, &enr_journal_ventes::libelle).substr(0, 12) == "(Regl:CREDIT") credit = true;
+    if (rec::span(e, &enr_journal_ventes::type) != "T") continue;
     if (credit) {
       credit = false;
       continue;
     }
-    if (txt::trim(recfile::get_text(e, 86, 3)) == "SCA") continue;
+    if (txt::trim(rec::get(e, &enr_journal_ventes::code)) == "SCA") continue;
     const std::string cle_date = dates::key(date);
     // A blank bound, or a date that is none, counts nothing.
     if (cle_debut.empty() || cle_fin.empty() || cle_date.empty() || cle_date < cle_debut || cle_date > cle_fin)
       continue;
-    const double montant = recfile::get_f64(e, 74);
+    const double montant = rec::get(e, &enr_journal_ventes::montant);
     r.chiffre_periode = rapport::arrondi(r.chiffre_periode + montant);
     Cumul nouveau;
     std::string cle_cumul;
     if (cle == Cle::client) {
-      nouveau.client = static_cast<int32_t>(recfile::get_f32(e, 70));
+      nouveau.client = static_cast<int32_t>(rec::get(e, &enr_journal_ventes::quantite));
       if (nouveau.client == 0 && !passage) continue;
       cle_cumul = std::to_string(nouveau.client);
     } else {
@@ -125,25 +128,27 @@ Resultat recherche_article(long n, const std::function<std::string_view(long)>& 
   rapport::JourTickets jours;
   for (long i = 1; i <= n; ++i) {
     std::string_view e = ligne(i);
-    if (e.size() < 192) continue;
+    if (e.size() < enr_journal_ventes::size) continue;
     // A ticket counts on the day of its first line; one begun out of the period is passed over.
-    const std::string cle_date = dates::key(jours.jour(e.substr(0, 10), e.substr(30, 40), e[89] == 'T'));
+    const std::string cle_date =
+        dates::key(jours.jour(rec::span(e, &enr_journal_ventes::date), rec::span(e, &enr_journal_ventes::libelle),
+                              rec::span(e, &enr_journal_ventes::type) == "T"));
     if (cle_debut.empty() || cle_fin.empty() || cle_date.empty() || cle_date < cle_debut || cle_date > cle_fin)
       continue;
     double montant = 0, quantite = 0, exacte = 0;
     long j = i;
     for (; j <= n; ++j) {
       e = ligne(j);
-      if (e.size() < 192 || e[89] == 'T') break;
-      if (recfile::get_text(e, 15, 15) != ref) continue;
-      const double q = recfile::get_f32(e, 70);
-      montant += recfile::get_f64(e, 74);
+      if (e.size() < enr_journal_ventes::size || rec::span(e, &enr_journal_ventes::type) == "T") break;
+      if (rec::get(e, &enr_journal_ventes::reference) != ref) continue;
+      const double q = rec::get(e, &enr_journal_ventes::quantite);
+      montant += rec::get(e, &enr_journal_ventes::montant);
       quantite = std::nearbyint(quantite + q);
       exacte += q;
     }
     // The journal's last ticket without its total line is not counted, nor in the totals.
     if (j > n) break;
-    if (j > i) jours.jour(e.substr(0, 10), e.substr(30, 40), true);
+    if (j > i) jours.jour(rec::span(e, &enr_journal_ventes::date), rec::span(e, &enr_journal_ventes::libelle), true);
     i = j;
     r.chiffre_compte += montant;
     r.quantite += exacte;

@@ -168,7 +168,7 @@ void form149::analyse_sorties() {
   std::vector<enr_mouvement_stock> mouvements;
   if (CAISSE::ouvre_receptions()) {
     recfile::File& f = CAISSE::fichier_receptions();
-    const long n = recfile::get_i32(f.read(1), CAISSE::offset_nb_mouvements);
+    const long n = rec::get(f.read(1), &enr_mouvement_stock::poste_ou_suivant);
     for (long i = 1; i <= n && i + 1 <= f.count(); ++i) mouvements.push_back(enr_mouvement_stock::decode(f.read(i + 1)));
   }
   const std::vector<long> choisies = pertes::sorties(mouvements, CAISSE::date_aaaammjj(Text1.text()),

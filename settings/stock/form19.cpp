@@ -425,7 +425,7 @@ void form19::ajoute_fiche(const enr_article& carte) {
   recfile::File& inv = quarn100::fichier_inventaire();
   // The count and the line together, under the file's lock: another post adding a line meanwhile
   // keeps its own.
-  const long n = inv.append_counted(105, l.encode());
+  const long n = inv.append_counted(rec::offset_of(&enr_article::nb_fiches), l.encode());
   if (n < 0) {
     boite_message::message("La fiche " + txt::trim(carte.designation) +
                            " n'a pas pu être ajoutée à l'inventaire : " + inv.error());
@@ -617,9 +617,9 @@ void form19::simule_stock_date() {
   const std::string cle = CAISSE::date_aaaammjj(date);
   recfile::File& receptions = CAISSE::fichier_receptions();
   const auto mouvements = reparations_expert::lit_mouvements_recalcul(
-      receptions, 15, 36, recfile::get_i32(receptions.read(1), CAISSE::offset_nb_mouvements));
+      receptions, rec::get(receptions.read(1), &enr_mouvement_stock::poste_ou_suivant));
   const auto ventes =
-      reparations_expert::lit_mouvements_recalcul(CAISSE::fichier_journal(), 15, 70, CAISSE::nombre_lignes_journal());
+      reparations_expert::lit_ventes_recalcul(CAISSE::fichier_journal(), CAISSE::nombre_lignes_journal());
   recfile::File& inv = quarn100::fichier_inventaire();
   Module8::ouvre_barre_progression(*this, enr_article::decode(inv.read(1)).nb_fiches);
   std::vector<std::string> comptees;  // references whose first declination row took the stock

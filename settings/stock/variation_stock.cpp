@@ -28,7 +28,7 @@ bool ligne_vendue(const enr_journal_ventes& l) { return l.type != "T" && !txt::t
 
 long nombre_mouvements() {
   if (!CAISSE::ouvre_receptions()) return 0;
-  return recfile::get_i32(CAISSE::fichier_receptions().read(1), CAISSE::offset_nb_mouvements);
+  return rec::get(CAISSE::fichier_receptions().read(1), &enr_mouvement_stock::poste_ou_suivant);
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(Fiche, AnotherPostsSaleSinceTheDisplayIsKept) {
   const int n = ajoute({.reference = "STK", .prix = 5, .stock = 10});
   ouvre();
   montre(n);
-  ASSERT_TRUE(GES_ART::sortie_stock(n, 2, 93));  // a sale on another post
+  ASSERT_TRUE(GES_ART::sortie_stock(n, 2, &enr_article::date_sortie));  // a sale on another post
   f.Text1[3].set_text("6.50");
   f.enregistre_fiche();
   const enr_article a = article(n);

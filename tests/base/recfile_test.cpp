@@ -76,6 +76,31 @@ TEST(RecordLayout, LongTextIsCutAndMissingBytesReadAsBlanksAndZeros) {
   EXPECT_EQ(empty.grand, 0);
 }
 
+TEST(RecordLayout, OneFieldIsReadAndPatchedInPlace) {
+  static_assert(rec::offset_of(&enr_essai::grand) == 22);
+  static_assert(rec::offset_of(&enr_essai::reste) == 38);
+  // Zero bytes in a text field stay zero when another field is patched.
+  std::string image(48, '\0');
+  image[47] = '\x7F';
+  rec::put(image, &enr_essai::grand, 0x01020304);
+  EXPECT_EQ(image.substr(22, 4), "\x04\x03\x02\x01");
+  EXPECT_EQ(image.substr(0, 22), std::string(22, '\0'));
+  EXPECT_EQ(image.substr(26), std::string(21, '\0') + "\x7F");
+  EXPECT_EQ(rec::get(image, &enr_essai::grand), 0x01020304);
+  rec::put(image, &enr_essai::nom, "Hélène");
+  EXPECT_EQ(image.substr(0, 20), "H\xE9l\xE8ne" + std::string(14, ' '));
+  EXPECT_EQ(rec::get(image, &enr_essai::nom), "Hélène" + std::string(14, ' '));
+  EXPECT_EQ(rec::span(image, &enr_essai::nom), "H\xE9l\xE8ne" + std::string(14, ' '));
+  EXPECT_EQ(rec::span(image, &enr_essai::reste), std::string(9, '\0') + "\x7F");
+  EXPECT_EQ(rec::span(image.substr(0, 40), &enr_essai::reste), std::string(2, '\0'));
+  EXPECT_EQ(rec::span(image.substr(0, 38), &enr_essai::reste), "");
+  // A short image reads as zeros and blanks, and grows to hold a written field.
+  std::string court;
+  EXPECT_EQ(rec::get(court, &enr_essai::double_), 0.0);
+  rec::put(court, &enr_essai::petit, int16_t{-2});
+  EXPECT_EQ(court, std::string(20, ' ') + "\xFE\xFF");
+}
+
 TEST(RecordFile, NamesMatchWithoutRegardToCase) {
   TempDir dir;
   testsupport::write_all(dir.file("W_CAI028.WDO"), std::string(192, 'x'));

@@ -246,15 +246,15 @@ TEST(ArticleOptions, VoucherModeAndValueAreTwoFields) {
 TEST_F(ArticlesTest, StockExitDatesOnlyTheFieldItIsGiven) {
   ASSERT_EQ(GES_ART::cree_article("REF1"), 1);
   g.date_du_jour_2 = "17/12/2026";
-  ASSERT_TRUE(GES_ART::sortie_stock(1, 2, 93));
-  ASSERT_TRUE(GES_ART::sortie_stock(1, 1.5, 83));
+  ASSERT_TRUE(GES_ART::sortie_stock(1, 2, &enr_article::date_sortie));
+  ASSERT_TRUE(GES_ART::sortie_stock(1, 1.5, &enr_article::date_entree));
   ASSERT_TRUE(GES_ART::sortie_stock(1, -0.5));
   std::string a = record("w_caiar4.wdo", 256, 2);
   EXPECT_EQ(recfile::get_f32(a, 71), -3.0f);
   EXPECT_EQ(recfile::get_f32(a, 79), 3.0f);
   EXPECT_EQ(a.substr(83, 10), "17/12/2026");
   EXPECT_EQ(a.substr(93, 10), "17/12/2026");
-  EXPECT_FALSE(GES_ART::sortie_stock(2, 1, 93));
+  EXPECT_FALSE(GES_ART::sortie_stock(2, 1, &enr_article::date_sortie));
 }
 
 TEST_F(ArticlesTest, NewLocationKeepsAStockChangeMadeMeanwhile) {

@@ -550,3 +550,18 @@ TEST_F(BonsCaisse, PrepaidCardRecharge) {
 }
 
 }  // namespace
+
+// An entry of the cards journal, written through the extension's layout, holds the bytes the
+// journal's readers and the other posts have always had: text, zero numbers, blank stamp.
+TEST(JournalCartes, AnEntryKeepsItsBytes) {
+  for (const std::string& texte :
+       {std::string("05-03-2025 14:32 |Ticket:00042 |Crédit:000012.50"), std::string(), std::string(400, 'x')}) {
+    std::string avant(384, '\0');
+    recfile::put_text(avant, 0, 332, texte);
+    recfile::put_text(avant, 356, 27, "");
+    recfile::put_text(avant, 383, 1, "");
+    enr_journal_ventes_ext e;
+    e.texte = texte;
+    EXPECT_EQ(e.encode(), avant) << texte;
+  }
+}

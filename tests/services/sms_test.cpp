@@ -73,6 +73,10 @@ TEST_F(Sms, TheQueueAndItsSettingsAreWrittenByteForByte) {
   EXPECT_EQ(m.substr(0, 502), corps + "  ");
   EXPECT_EQ(m.substr(502, 8), std::string(8, '\0'));
   EXPECT_EQ(m.substr(510), "\r\n");
+  // The layout reads back the body and writes the same bytes.
+  const enr_message_sms lu = enr_message_sms::decode(m);
+  EXPECT_EQ(lu.texte, corps + "  ");
+  EXPECT_EQ(lu.encode(), m);
   const std::string r = lit_tout(dossier + "/winit20v.wdo");
   ASSERT_EQ(r.size(), 40020u);
   EXPECT_EQ(r.substr(0, 20), "#INIT#03-15-2026    ");

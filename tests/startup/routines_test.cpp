@@ -192,6 +192,12 @@ TEST_F(Routines, EditionRecordAndResellerFiles) {
   EXPECT_EQ(g.textes_edition[indice_texte(9, 3)], "75000 Paris");
   EXPECT_EQ(g.textes_edition[indice_texte(9, 9)], "www.rev.example");
   EXPECT_EQ(g.textes_edition[indice_texte(0, 1)], "Brelun Caisse");
+  // Each reseller text record, as written, reads back through its layout to the same bytes.
+  const std::string textes = read_all(prog.file("w_impti1.dlx"));
+  for (int i = 1; i <= 10; ++i) {
+    const std::string r = textes.substr((i * 7 - 1) * 80, 80);
+    EXPECT_EQ(enr_texte_revendeur::decode(r).encode(), r) << i;
+  }
   // The reseller logo became the message picture's file, with its date.
   EXPECT_EQ(read_all(prog.file("kq_img_024.gif")), "logo");
   EXPECT_EQ(fs::last_write_time(prog.file("kq_img_024.gif")), fs::last_write_time(prog.file("w_impti4.dlx")));

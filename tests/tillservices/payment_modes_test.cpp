@@ -112,3 +112,55 @@ TEST_F(PaymentModes, FolderThatCannotHoldTheFileIsReported) {
 }
 
 }  // namespace
+
+// The slots as the files in use hold them: what the code reads through the layout is what the
+// whole 80-character text held, and writing the record back gives the same bytes, zero bytes and
+// the code's own blank "DIV" patch included.
+TEST_F(PaymentModes, SlotRecordsRoundTripByteForByte) {
+  struct Cas {
+    std::string octets;
+    std::string code, libelle;
+  };
+  const std::vector<Cas> cas = {
+      {"CHQ:Ch\xE8que" + std::string(70, ' '), "CHQ", "Chèque" + std::string(19, ' ')},
+      {"TIR:Ticket Resto" + std::string(64, ' '), "TIR", "Ticket Resto" + std::string(13, ' ')},
+      {"BON:Bon cadeau de fin d'ann\xE9"
+       "e tr\xE8s long" +
+           std::string(41, '#'),
+       "BON", "Bon cadeau de fin d'année"},
+      {std::string(80, '\0'), "   ", std::string(25, ' ')},
+      {"#INIT#:03-05-2024:14:07:09" + std::string(54, ' '), "#IN", "T#:03-05-2024:14:07:09   "},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_EQ(c.octets.size(), 80u);
+    const enr_mode_reglement m = enr_mode_reglement::decode(c.octets);
+    EXPECT_EQ(m.code, c.code);
+    EXPECT_EQ(m.libelle, c.libelle);
+    EXPECT_EQ(m.texte(), recfile::get_text(c.octets, 0, 80));
+    if (c.octets.find('\0') == std::string::npos) {
+      EXPECT_EQ(m.encode(), c.octets);
+      EXPECT_EQ(enr_mode_reglement::de_texte(m.texte()).encode(), c.octets);
+    }
+    // A field written in place leaves every other byte as it was.
+    std::string patch = c.octets;
+    rec::put(patch, &enr_mode_reglement::code, "DIV");
+    EXPECT_EQ(patch.substr(0, 3), "DIV");
+    EXPECT_EQ(patch.substr(3), c.octets.substr(3));
+  }
+  // A text too long is cut as the old whole-record write cut it.
+  std::string ancien(80, ' ');
+  recfile::put_text(ancien, 0, 80, std::string(90, 'x'));
+  EXPECT_EQ(enr_mode_reglement::de_texte(std::string(90, 'x')).encode(), ancien);
+
+  // A slot with a blank code gets "DIV" on disk, its zero bytes kept.
+  std::vector<std::string> slots(40, "DIV:Divers");
+  write_slots("#INIT#:01-01-2024:10:00:00", slots);
+  {
+    std::string bytes = testsupport::read_all(dir.file("W_CAI064.WDO"));
+    bytes.replace(80 * 2, 80, std::string(80, '\0'));
+    testsupport::write_all(dir.file("W_CAI064.WDO"), bytes);
+  }
+  ASSERT_TRUE(CAISSE::ouvre_modes_reglement().ok);
+  CAISSE::lit_mode_divers(3);
+  EXPECT_EQ(record(testsupport::read_all(dir.file("W_CAI064.WDO")), 3), "DIV" + std::string(77, '\0'));
+}

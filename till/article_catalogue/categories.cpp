@@ -18,8 +18,6 @@ namespace categories {
 
 namespace {
 
-constexpr int kOffsetNombreCategories = 105;
-
 // A category record: code and label, the other fields as a blank article (family "00").
 std::string enregistrement(std::string_view code, std::string_view libelle) {
   enr_article c;
@@ -29,11 +27,11 @@ std::string enregistrement(std::string_view code, std::string_view libelle) {
   return c.encode();
 }
 
-int32_t nombre(recfile::File& f) { return f.count() >= 1 ? recfile::get_i32(f.read(1), kOffsetNombreCategories) : 0; }
+int32_t nombre(recfile::File& f) { return f.count() >= 1 ? rec::get(f.read(1), &enr_article::nb_fiches) : 0; }
 
 bool ecrit_nombre(recfile::File& f, int32_t n) {
   std::string entete = f.count() >= 1 ? f.read(1) : enr_article{}.encode();
-  recfile::put_i32(entete, kOffsetNombreCategories, n);
+  rec::put(entete, &enr_article::nb_fiches, n);
   return f.write(1, entete);
 }
 
@@ -76,7 +74,7 @@ recfile::File* fichier_verrouille(recfile::File::Lock& verrou) {
 // compaction; the lock is let go, then the new file opened.
 bool remplace_fichier(recfile::File& f, recfile::File::Lock& verrou, const std::vector<Categorie>& v) {
   std::string entete = f.count() >= 1 ? f.read(1) : enr_article{}.encode();
-  recfile::put_i32(entete, kOffsetNombreCategories, static_cast<int32_t>(v.size()));
+  rec::put(entete, &enr_article::nb_fiches, static_cast<int32_t>(v.size()));
   std::string octets = entete;
   for (const Categorie& c : v) octets += enregistrement(c.code, c.libelle);
   const bool ecrit = sys::replace_file_synced(f.path(), octets);

@@ -302,7 +302,8 @@ void Form5::enregistre_fiche() {
       enr_memo_long memo;
       memo.cle = a.reference;
       memo.texte = std::string(2000, ' ');
-      const long compte = bbignote::fichier_notes_articles().append_counted(2024, memo.encode());
+      const long compte =
+          bbignote::fichier_notes_articles().append_counted(rec::offset_of(&enr_memo_long::nombre), memo.encode());
       a.no_memo_notes = compte > 0 ? static_cast<int32_t>(compte) : 0;
     }
 

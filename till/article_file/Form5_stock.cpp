@@ -31,8 +31,6 @@ constexpr double kQuantiteImportanteForm5Stk = 1000;
 constexpr int kLignesDetailForm5Stk = 51;
 constexpr int kColonneNumeroForm5Stk = 8;
 constexpr int kLongueurNomForm5Stk = 17;
-// Offset of date_sortie in the article record.
-constexpr int kDateSortieForm5Stk = 93;
 constexpr const char* kEchecForm5Stk = "Le mouvement de stock n'a pas pu être enregistré : ";
 
 // Today, "dd-mm-yyyy": the day the sales screen shows, else the clock's.
@@ -192,7 +190,7 @@ void Form5::sorti_stock() {
     enregistre_fiche();
   }
   jour_form5_stk();
-  if (!GES_ART::sortie_stock(g.no_article, s.quantite, kDateSortieForm5Stk)) {
+  if (!GES_ART::sortie_stock(g.no_article, s.quantite, &enr_article::date_sortie)) {
     message(std::string(kEchecForm5Stk) + "la fiche article est occupée ou ne peut pas être écrite.");
     affiche_fiche();
     return;

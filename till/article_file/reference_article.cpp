@@ -14,8 +14,6 @@ namespace reference_article {
 namespace {
 
 constexpr int kLargeurReferenceRef = 15;
-// The reference of a receipt line.
-constexpr int kOffsetReferenceReceptionRef = 15;
 
 std::string sur_15(std::string_view reference) {
   return txt::left(txt::pad_right(reference, kLargeurReferenceRef), kLargeurReferenceRef);
@@ -33,7 +31,7 @@ std::string lue(std::string_view saisie) {
 int32_t article_de_reference(std::string_view reference) {
   const std::string cherchee = sur_15(reference);
   recfile::File& articles = gesart::fichier_articles();
-  const int32_t n = recfile::get_i32(articles.read(1), gesart::offset_nb_articles);
+  const int32_t n = rec::get(articles.read(1), &enr_article::nb_fiches);
   for (int32_t i = 1; i <= n && i + 1 <= articles.count(); ++i)
     if (enr_article::read(articles, i + 1).reference == cherchee) return i;
   return 0;
@@ -73,11 +71,11 @@ Remplacement remplace_receptions(std::string_view ancienne, std::string_view nou
       r.erreur = receptions.error();
     } else {
       const std::string avant = sur_15(ancienne);
-      const long lignes = recfile::get_i32(receptions.read(1), CAISSE::offset_nb_mouvements);
+      const long lignes = rec::get(receptions.read(1), &enr_mouvement_stock::poste_ou_suivant);
       for (long k = 1; k <= lignes && k + 1 <= receptions.count(); ++k) {
         std::string ligne = receptions.read(k + 1);
-        if (recfile::get_text(ligne, kOffsetReferenceReceptionRef, kLargeurReferenceRef) != avant) continue;
-        recfile::put_text(ligne, kOffsetReferenceReceptionRef, kLargeurReferenceRef, nouvelle);
+        if (rec::get(ligne, &enr_mouvement_stock::reference_article) != avant) continue;
+        rec::put(ligne, &enr_mouvement_stock::reference_article, nouvelle);
         if (receptions.write(k + 1, ligne)) {
           ++r.lignes;
         } else if (r.refusees++ == 0) {

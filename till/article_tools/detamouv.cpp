@@ -141,7 +141,7 @@ void detamouv::init_tableau_stock() {
   }
   if ((vue == 0 || vue == 1) && CAISSE::ouvre_receptions()) {
     recfile::File& f = CAISSE::fichier_receptions();
-    const long nombre = std::min<long>(recfile::get_i32(f.read(1), CAISSE::offset_nb_mouvements), f.count() - 1);
+    const long nombre = std::min<long>(rec::get(f.read(1), &enr_mouvement_stock::poste_ou_suivant), f.count() - 1);
     int n = 0;
     for (long k = nombre; k >= 1 && n <= kMaxParSourceDetamouv; --k) {
       const enr_mouvement_stock m = enr_mouvement_stock::read(f, k + 1);
@@ -226,7 +226,7 @@ void detamouv::corrige_mouvement(int ligne) {
     const auto verrou = f.lock();
     if (verrou.owns()) {
       std::string r = f.read(k + 1);
-      recfile::put_f32(r, 36, static_cast<float>(v));
+      rec::put(r, &enr_mouvement_stock::quantite_mouvement, static_cast<float>(v));
       ecrit = f.write(k + 1, r);
     }
   }

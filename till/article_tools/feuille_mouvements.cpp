@@ -22,10 +22,7 @@ namespace feuille_mouvements {
 
 namespace {
 
-constexpr int kOffsetNombreFeuille = 48;
 // The booked mark in record 1, where a line holds its reference.
-constexpr int kOffsetMarqueFeuille = 15;
-constexpr int kLargeurMarqueFeuille = 15;
 constexpr const char* kMarqueValideeFeuille = "#VALIDE#";
 constexpr int kLargeurMotifFeuille = 10;
 
@@ -63,10 +60,10 @@ FeuilleLue lit_feuille(const std::string& chemin) {
   recfile::File f;
   if (!f.open(chemin, enr_mouvement_stock::size) || f.count() < 1) return out;
   const std::string tete = f.read(1);
-  const int32_t n = recfile::get_i32(tete, kOffsetNombreFeuille);
+  const int32_t n = rec::get(tete, &enr_mouvement_stock::poste_ou_suivant);
   const long presentes = f.count() - 1;
   out.incomplete = n > presentes;
-  out.validee = txt::trim(recfile::get_text(tete, kOffsetMarqueFeuille, kLargeurMarqueFeuille)) == kMarqueValideeFeuille;
+  out.validee = txt::trim(rec::get(tete, &enr_mouvement_stock::reference_article)) == kMarqueValideeFeuille;
   for (long i = 1; i <= n && i <= presentes; ++i) {
     const enr_mouvement_stock m = enr_mouvement_stock::read(f, i + 1);
     out.lignes.push_back({m.reference_article, m.quantite_mouvement, m.motif});
@@ -88,8 +85,8 @@ bool ecrit_feuille(const std::string& chemin, const std::vector<LigneStockee>& l
   }
   if (ecrit) {
     std::string tete = f.read(1);
-    recfile::put_i32(tete, kOffsetNombreFeuille, static_cast<int32_t>(n));
-    recfile::put_text(tete, kOffsetMarqueFeuille, kLargeurMarqueFeuille, validee ? kMarqueValideeFeuille : "");
+    rec::put(tete, &enr_mouvement_stock::poste_ou_suivant, static_cast<int32_t>(n));
+    rec::put(tete, &enr_mouvement_stock::reference_article, validee ? kMarqueValideeFeuille : "");
     ecrit = f.write(1, tete) && f.flush();
   }
   if (!ecrit) erreur = f.error();
@@ -158,14 +155,12 @@ std::vector<std::string> texte_bordereau(const EnteteBordereau& entete, const st
 
 Echec valide_ligne(bool sortie, int32_t k, double quantite, std::string_view detail, std::string_view motif) {
   if (txt::trim(g.date_du_jour_2).empty()) g.date_du_jour_2 = dates::today();
-  constexpr int kOffsetDateSortie = 93;
-  const bool compte =
-      sortie ? GES_ART::sortie_stock(k, quantite, kOffsetDateSortie)
-             : GES_ART::enregistre_article(k, [&](enr_article& a, enr_article_ext&) {
-                 a.stock = static_cast<float>(a.stock + quantite);
-                 a.cumul_entrees = static_cast<float>(a.cumul_entrees + quantite);
-                 a.date_entree = g.date_du_jour_2;
-               });
+  const bool compte = sortie ? GES_ART::sortie_stock(k, quantite, &enr_article::date_sortie)
+                             : GES_ART::enregistre_article(k, [&](enr_article& a, enr_article_ext&) {
+                                 a.stock = static_cast<float>(a.stock + quantite);
+                                 a.cumul_entrees = static_cast<float>(a.cumul_entrees + quantite);
+                                 a.date_entree = g.date_du_jour_2;
+                               });
   if (!compte) return Echec::article;
   const double signee = sortie ? -quantite : quantite;
   const enr_article apres = enr_article::read(gesart::fichier_articles(), k + 1);

@@ -221,7 +221,7 @@ void form29::load() { charge(); }
 void form29::charge() {
   recfile::File& articles = gesart::fichier_articles();
   const auto nombre_fichier = [&] {
-    return articles.size_bytes() == 0 ? 0L : static_cast<long>(recfile::get_i32(articles.read(1), gesart::offset_nb_articles));
+    return articles.size_bytes() == 0 ? 0L : static_cast<long>(rec::get(articles.read(1), &enr_article::nb_fiches));
   };
   const bool long_fichier = nombre_fichier() > 1000;
   if (long_fichier) mod_infobiul::affiche_bulle("", "6");
@@ -571,7 +571,7 @@ void form29::recherche() {
   if (!r || r->empty()) return;
   const std::string critere = txt::ucase(*r);
   recfile::File& articles = gesart::fichier_articles();
-  g.nb_articles = articles.size_bytes() == 0 ? 0 : recfile::get_i32(articles.read(1), gesart::offset_nb_articles);
+  g.nb_articles = articles.size_bytes() == 0 ? 0 : rec::get(articles.read(1), &enr_article::nb_fiches);
   const long nombre = std::min<long>(g.nb_articles, articles.count() - 1);
   const int ordre = combo1.list_index();
   std::vector<std::pair<std::string, int32_t>> liste;
@@ -945,7 +945,7 @@ void form29::exporte_articles_complet() {
   recfile::File& complements = gesart::fichier_articles_ext();
   bbignote::ouvre_notes_articles();
   recfile::File& notes = bbignote::fichier_notes_articles();
-  const long nombre = std::min<long>(recfile::get_i32(articles.read(1), gesart::offset_nb_articles), articles.count() - 1);
+  const long nombre = std::min<long>(rec::get(articles.read(1), &enr_article::nb_fiches), articles.count() - 1);
   int lignes = 0;
   for (long k = 1; k <= nombre; ++k) {
     const enr_article a = enr_article::read(articles, k + 1);

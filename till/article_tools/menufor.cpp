@@ -40,7 +40,6 @@ constexpr int kCouleursMenufor = 9;
 constexpr int kArticlesListeMenufor = 1000;
 // The hand-over table holds the count, then one item an element.
 constexpr int kItemsMaxMenufor = static_cast<int>(std::tuple_size_v<decltype(Globals::colonnes_impression)>) - 1;
-constexpr int kOffsetCouleurMenufor = 222;
 
 const std::vector<ControlDef>& table_menufor() {
   static const std::vector<ControlDef> t = [] {
@@ -350,9 +349,9 @@ void menufor::clic_place(int i) {
     case Pointeur::placement: {
       const auto a = article_menufor(article_tenu_);
       if (a && ecrit_touche(record, [&](std::string& r) {
-            recfile::put_text(r, 0, 15, a->reference);
-            recfile::put_text(r, 15, 40, a->designation);
-            recfile::put_f64(r, 63, 0);
+            rec::put(r, &enr_article::reference, a->reference);
+            rec::put(r, &enr_article::designation, a->designation);
+            rec::put(r, &enr_article::prix_vente, 0.0);
           }))
         lmenu[i].set_caption(txt::trim(a->designation));
       article_tenu_ = 0;
@@ -360,14 +359,14 @@ void menufor::clic_place(int i) {
       break;
     }
     case Pointeur::couleur:
-      if (ecrit_touche(record, [&](std::string& r) { recfile::put_i32(r, kOffsetCouleurMenufor, couleur_); }))
+      if (ecrit_touche(record, [&](std::string& r) { rec::put(r, &enr_article::no_memo_notes, couleur_); }))
         bmenu[i].set_picture(bouton_prog::image_touche_rapide(std::string(101, ' '), couleur_));
       break;
     case Pointeur::effacement:
       if (ecrit_touche(record, [&](std::string& r) {
-            recfile::put_text(r, 0, 15, "");
-            recfile::put_text(r, 15, 40, "");
-            recfile::put_f64(r, 63, 0);
+            rec::put(r, &enr_article::reference, "");
+            rec::put(r, &enr_article::designation, "");
+            rec::put(r, &enr_article::prix_vente, 0.0);
           }))
         lmenu[i].set_caption("");
       met_pointeur(Pointeur::normal);
@@ -381,7 +380,8 @@ void menufor::clic_titre(int v) {
   if (!parametrage_) return;
   boite_message::message("Entrez le nom de la section ?|" + titre[v].caption(), 129);
   const std::string nom = txt::trim(g.msg_texte);
-  if (ecrit_touche(102 + section_ + v, [&](std::string& r) { recfile::put_text(r, 15, 40, nom); })) titre[v].set_caption(nom);
+  if (ecrit_touche(102 + section_ + v, [&](std::string& r) { rec::put(r, &enr_article::designation, nom); }))
+    titre[v].set_caption(nom);
 }
 
 void menufor::choisit_famille() {

@@ -69,7 +69,7 @@ Sortie enregistre_sortie(int32_t n) {
   const std::string motif = txt::left(reponse, 10);
 
   const std::string echec = "La sortie de stock n'a pas pu être enregistrée : ";
-  if (!GES_ART::sortie_stock(n, quantite, 83)) {
+  if (!GES_ART::sortie_stock(n, quantite, &enr_article::date_entree)) {
     message(echec + "la fiche article est occupée ou ne peut pas être écrite.");
     return Sortie::echec;
   }

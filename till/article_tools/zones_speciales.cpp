@@ -57,7 +57,7 @@ int recherche(std::string_view critere) {
   if (chemin.empty() || chemin_annexe.empty()) return 0;
   rapport::LectureBlocs journal(chemin, enr_journal_ventes::size);
   rapport::LectureBlocs annexe(chemin_annexe, enr_memo_court::size);
-  const long n = std::max<long>(0, recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes));
+  const long n = std::max<long>(0, rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket));
   int trouves = 0;
   for (long i = 1; i <= n && trouves < nombre_maxi; ++i) {
     const enr_journal_ventes l = enr_journal_ventes::decode(journal.enregistrement(i + 1));
@@ -83,7 +83,7 @@ enr_journal_ventes ligne_journal(long i) {
   const std::string chemin = chemin_lecture(CAISSE::nom_journal, enr_journal_ventes::size);
   if (chemin.empty() || i < 1) return {};
   const recfile::File journal(chemin, enr_journal_ventes::size);
-  if (i > recfile::get_i32(journal.read(1), CAISSE::offset_nombre_lignes)) return {};
+  if (i > rec::get(journal.read(1), &enr_journal_ventes::num_ticket)) return {};
   return enr_journal_ventes::read(journal, i + 1);
 }
 

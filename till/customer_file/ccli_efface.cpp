@@ -34,11 +34,11 @@ int32_t reduit_compte_efface() {
     return -1;
   }
   std::string entete = clients.read(1);
-  const int32_t compte = recfile::get_i32(entete, CAISSE::offset_nb_fiches);
+  const int32_t compte = rec::get(entete, &enr_fiche::nb_fiches);
   int32_t d = compte;
   while (d >= 1 && GES_CLI::fiche_supprimee(enr_fiche::read(clients, d + 1))) --d;
   if (d == compte) return d;
-  recfile::put_i32(entete, CAISSE::offset_nb_fiches, d);
+  rec::put(entete, &enr_fiche::nb_fiches, d);
   if (!clients.write(1, entete) || !clients.flush()) {
     boite_message::message("Erreur d'écriture du fichier clients : " + clients.error());
     return -1;

@@ -16,7 +16,7 @@ namespace {
 
 // Entries 1 to the header's count that the file holds whole.
 long nombre_entrees_codes(const recfile::File& index) {
-  const long n = recfile::get_i32(index.read(1), X_CAIS_22::offset_nb_entrees);
+  const long n = rec::get(index.read(1), &enr_index_cle::numero);
   return std::clamp<long>(n, 0, std::max(0L, index.count() - 1));
 }
 

@@ -10,12 +10,17 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/journal_records.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/keypads/pave_tactile.h"
 #include "platform/sys/sys.h"
 #include "till/customer_tools/dialogue_client.h"
+
+// The name-change log takes the layout of the sales journal's extension.
+static_assert(cclifa::longueur_trace == enr_journal_ventes_ext::size);
+static_assert(cclifa::offset_nb_traces == rec::offset_of(&enr_journal_ventes_ext::zone_6));
 
 namespace {
 

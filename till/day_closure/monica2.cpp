@@ -159,18 +159,18 @@ bool monica2::ajoute_journal(const std::string& chemin, int distante) {
   std::error_code ec;
   if (chemin.empty() || !std::filesystem::is_regular_file(chemin, ec)) return false;
   rapport::LectureBlocs journal(chemin, enr_journal_ventes::size);
-  const long n = recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes);
+  const long n = rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket);
   for (long k = 1; k <= n; ++k) {
     const std::string_view r = journal.enregistrement(k + 1);
-    if (r[89] != 'L') continue;
-    const std::string cle = CAISSE::date_aaaammjj(r.substr(0, 10));
+    if (rec::span(r, &enr_journal_ventes::type) != "L") continue;
+    const std::string cle = CAISSE::date_aaaammjj(rec::span(r, &enr_journal_ventes::date));
     if (cle < debut_ || cle > fin_) continue;
-    const int f = famille_monica(static_cast<unsigned char>(r[86]));
+    const int f = famille_monica(static_cast<unsigned char>(rec::span(r, &enr_journal_ventes::code)[0]));
     if (f == 0) continue;
-    const double montant = recfile::get_f64(r, 74);
+    const double montant = rec::get(r, &enr_journal_ventes::montant);
     int ligne = ligne_distante + distante - 1;
     if (distante == 0) {
-      const int p = static_cast<int>(txt::val(recfile::get_text(r, 126, 56).substr(2, 2)));
+      const int p = static_cast<int>(txt::val(rec::get(r, &enr_journal_ventes::marques).substr(2, 2)));
       ligne = p >= 0 && p <= 16 ? p : 0;
     }
     montants_[ligne][f] += montant;

@@ -148,10 +148,10 @@ bool enregistre(const std::string& numero_depot, const std::vector<enr_journal_v
   const recfile::File::Lock verrou = f.lock(delai_depot_pressing_ms);
   if (!verrou.owns()) return echec_depot_pressing(f);
   std::string entete = f.read(1);
-  const int32_t nombre = std::max<int32_t>(0, recfile::get_i32(entete, offset_nombre_depots));
+  const int32_t nombre = std::max<int32_t>(0, rec::get(entete, &enr_journal_ventes_ext::zone_6));
   for (size_t i = 0; i < articles.size(); ++i)
     if (!f.write(nombre + 2 + static_cast<long>(i), articles[i].encode())) return echec_depot_pressing(f);
-  recfile::put_i32(entete, offset_nombre_depots, nombre + static_cast<int32_t>(articles.size()));
+  rec::put(entete, &enr_journal_ventes_ext::zone_6, nombre + static_cast<int32_t>(articles.size()));
   if (!f.write(1, entete) || !f.flush()) return echec_depot_pressing(f);
   return true;
 }
@@ -185,7 +185,7 @@ bool marque_sortie(const std::string& periode, long k, const std::string& etat, 
   if (!ouvre_depot_pressing(f, periode)) return false;
   const recfile::File::Lock verrou = f.lock(delai_depot_pressing_ms);
   if (!verrou.owns()) return echec_depot_pressing(f);
-  const long nombre = recfile::get_i32(f.read(1), offset_nombre_depots);
+  const long nombre = rec::get(f.read(1), &enr_journal_ventes_ext::zone_6);
   if (k < 1 || k > nombre || k + 1 > f.count()) {
     erreur_depot_pressing = "article " + std::to_string(k) + " absent du fichier " + periode;
     return false;

@@ -16,8 +16,6 @@
 
 namespace depot_pressing {
 
-constexpr int offset_nombre_depots = 352;
-
 // Full path of the deposits file of deposit number "yymm" + counter.
 std::string fichier(const std::string& numero_depot);
 // Opens the file (its header written when it holds less than 100 bytes). False, with erreur().

@@ -128,7 +128,7 @@ recfile::File& ouvre_journal_coupure() {
 void ferme_journal_coupure() { journal.close(); }
 
 long nombre_entrees(const recfile::File& f) {
-  const long n = static_cast<long>(txt::val(recfile::get_text(f.read(1), 0, 5)));
+  const long n = static_cast<long>(txt::val(enr_coupure::read(f, 1).ticket));
   return n < 0 ? 0 : n;
 }
 

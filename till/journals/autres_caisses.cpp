@@ -67,8 +67,8 @@ long ajoute_mouvement_manuel(const Mouvement& m) {
       echec(canal_58.error());
     } else {
       std::string tete = canal_58.count() >= 1 ? canal_58.read(1) : enr_journal_ventes{}.encode();
-      n = recfile::get_i32(tete, CAISSE::offset_nombre_lignes) + 1L;
-      recfile::put_i32(tete, CAISSE::offset_nombre_lignes, static_cast<int32_t>(n));
+      n = rec::get(tete, &enr_journal_ventes::num_ticket) + 1L;
+      rec::put(tete, &enr_journal_ventes::num_ticket, static_cast<int32_t>(n));
       // The line before the count that publishes it: a program killed between them leaves it
       // uncounted, never a counted blank line.
       if (!ligne_mouvement(m).write(canal_58, n + 1) || !canal_58.write(1, tete) || !canal_58.flush())

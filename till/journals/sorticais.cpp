@@ -250,7 +250,7 @@ void sorticais::charge_modes() {
     for (int c = 1; c <= 2; ++c) grille.set_cell_picture(r, c, fond);
   };
   for (int i = 0; i <= 11; ++i) {
-    const std::string enr = recfile::get_text(CAISSE::lit_mode_divers(i + 2), 0, 80);
+    const std::string enr = enr_mode_reglement::decode(CAISSE::lit_mode_divers(i + 2)).texte();
     if (txt::left(enr, 3) == "ESP") {
       remplit(g2, 0, i, enr);
       g2.set_text_matrix(0, 4, " Dépôt d'espèces\r\n en Caisse");

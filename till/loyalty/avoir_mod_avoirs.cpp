@@ -147,7 +147,7 @@ bool cree_code_carte_client() {
     return false;
   }
   std::string entete = clients.read(1);
-  const int32_t n = recfile::get_i32(entete, CAISSE::offset_nb_fiches) + 1;
+  const int32_t n = rec::get(entete, &enr_fiche::nb_fiches) + 1;
   const enr_fiche lue = enr_fiche::read(clients, n + 1);
   enr_fiche f = fiche_vierge_avoirs(n, lue.nb_fiches);
 
@@ -168,7 +168,7 @@ bool cree_code_carte_client() {
                            (index.error().empty() ? clients.error() : index.error()));
     return false;
   }
-  recfile::put_i32(entete, CAISSE::offset_nb_fiches, n);
+  rec::put(entete, &enr_fiche::nb_fiches, n);
   if (!clients.write(1, entete) || !clients.flush()) {
     boite_message::message("Erreur d'écriture du fichier clients : " + clients.error());
     return false;

@@ -191,8 +191,7 @@ void detacartep::remplit_mouvements() {
   const std::string chemin = recfile::resolve(fichier_donnees(CAISSE::nom_journal));
   if (recfile::exists_at_least(chemin, enr_journal_ventes::size)) {
     recfile::File journal(chemin, enr_journal_ventes::size);
-    const long lignes = std::min<long>(recfile::get_i32(journal.read(1), CAISSE::offset_nombre_lignes),
-                                       journal.count() - 1);
+    const long lignes = std::min<long>(rec::get(journal.read(1), &enr_journal_ventes::num_ticket), journal.count() - 1);
     const std::string cle = "Carte:" + txt::left(g.bon.code, 13);
     for (long k = 1; k <= lignes; ++k) {
       const enr_journal_ventes l = enr_journal_ventes::read(journal, k + 1);

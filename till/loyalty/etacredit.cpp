@@ -9,6 +9,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/journal_records.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/framework/bouton_prog.h"
@@ -25,8 +26,9 @@ using ui::ControlDef;
 using ui::Kind;
 using etapes::etape;
 
-constexpr int kLongueurEtacredit = 384;
-constexpr int kCompteEtacredit = 352;  // sixth Long of record 1: the number of lines
+// The cards journal, in the layout of the sales journal's extension: record 1 counts its lines in
+// zone_6.
+constexpr int kLongueurEtacredit = enr_journal_ventes_ext::size;
 constexpr int kLignesDepartEtacredit = 51;
 constexpr int kPasLignesEtacredit = 100;
 constexpr ui::FontDef kTexteEtacredit{"Arial", 12, true};
@@ -162,10 +164,10 @@ void etacredit::raz_tableau() {
 
   recfile::File journal;
   if (!journal.open(fichier_donnees("W_tr6hcp.wdo"), kLongueurEtacredit)) return;
-  const long n = journal.count() == 0 ? 0 : recfile::get_i32(journal.read(1), kCompteEtacredit);
+  const long n = journal.count() == 0 ? 0 : rec::get(journal.read(1), &enr_journal_ventes_ext::zone_6);
   int m = 0;
   for (long j = 1; j <= n && j + 1 <= journal.count(); ++j) {
-    const std::string texte = recfile::get_text(journal.read(j + 1), 0, 332);
+    const std::string texte = enr_journal_ventes_ext::read(journal, j + 1).texte;
     const std::string cle = CAISSE::date_aaaammjj(txt::left(texte, 10));
     if (cle < debut || cle > fin) continue;
     ++m;

@@ -11,6 +11,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAIS_INI_fichiers.h"
+#include "common/datafiles/attente_records.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/dialogs/doubleoui.h"
 #include "common/framework/FORM31.h"
@@ -159,12 +160,12 @@ void multipas::load() {
 
   List1.clear();
   const std::string chemin = recfile::resolve(fichier_donnees("A_Mtp-" + g.carte_passe_ticket + ".wta"));
-  if (!recfile::exists_at_least(chemin, 512)) return;
-  recfile::File attente(chemin, 512);
-  const long compte = static_cast<long>(txt::val(txt::left(attente.read(1), 10)));
+  if (!recfile::exists_at_least(chemin, enr_ligne_attente::size)) return;
+  recfile::File attente(chemin, enr_ligne_attente::size);
+  const long compte = static_cast<long>(txt::val(enr_ligne_attente::read(attente, 1).cle));
   bool lignes = false;
   for (long r = 2; r <= std::min(compte, attente.count()); ++r) {
-    const std::string texte = recfile::get_text(attente.read(r), 10, 450);
+    const std::string texte = enr_ligne_attente::read(attente, r).texte;
     if (txt::starts_with(texte, "#okpli")) lignes = true;
     else if (lignes) List1.add_item(txt::left(texte, 32));
   }

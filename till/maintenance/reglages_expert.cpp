@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kTagTemporisation = "#I#";
 constexpr int kLongueurCommande = 256;
-constexpr int kNomArticleReglages = 15;  // offset of the 40-character name
 constexpr int kTexteComplementReglages = 15;  // offset of the 450-character text
 constexpr int kLongueurComplementReglages = 450;
 
@@ -66,7 +65,7 @@ long compacte_commandes(const std::string& chemin, std::string& erreur) {
   }
   if (!remises_a_zero::copie_fichier(chemin, fichier_donnees(nom_copie_commandes), erreur)) return -1;
   std::string entete = f.read(1);
-  const long n = std::min<long>(recfile::get_i32(entete, offset_nombre_lignes_commande), f.count() - 1);
+  const long n = std::min<long>(rec::get(entete, &enr_memo_court::numero), f.count() - 1);
   std::vector<std::string> gardees;
   for (long i = 1; i <= n; ++i) {
     std::string ligne = f.read(i + 1);
@@ -75,7 +74,7 @@ long compacte_commandes(const std::string& chemin, std::string& erreur) {
   const long k = static_cast<long>(gardees.size());
   bool ok = true;
   for (long i = 0; i < k && ok; ++i) ok = f.write(i + 2, gardees[static_cast<size_t>(i)]);
-  recfile::put_i32(entete, offset_nombre_lignes_commande, static_cast<int32_t>(k));
+  rec::put(entete, &enr_memo_court::numero, static_cast<int32_t>(k));
   ok = ok && f.write(1, entete) && f.truncate(k + 1) && f.flush();
   if (!ok) {
     erreur = "Erreur d'écriture de " + chemin + " (" + f.error() + ") : le fichier d'origine est copié dans " +
@@ -92,7 +91,7 @@ long normalise_articles(const std::function<void()>& avance, std::string& erreur
   }
   recfile::File& articles = gesart::fichier_articles();
   recfile::File& complements = gesart::fichier_articles_ext();
-  const long n = recfile::get_i32(articles.read(1), gesart::offset_nb_articles);
+  const long n = rec::get(articles.read(1), &enr_article::nb_fiches);
   long corrigees = 0;
   for (long a = 1; a <= n; ++a) {
     if (avance) avance();
@@ -113,11 +112,11 @@ long normalise_articles(const std::function<void()>& avance, std::string& erreur
     if (a + 1 <= articles.count()) {
       auto verrou = articles.lock();
       std::string octets = articles.read(a + 1);
-      const std::string avant = recfile::get_text(octets, kNomArticleReglages, 40);
+      const std::string avant = rec::get(octets, &enr_article::designation);
       std::string nom = avant;
       CAISSE::nettoie_nom_article(nom);
       if (txt::rtrim(nom) != txt::rtrim(avant) && verrou.owns()) {
-        recfile::put_text(octets, kNomArticleReglages, 40, nom);
+        rec::put(octets, &enr_article::designation, nom);
         if (articles.write(a + 1, octets)) ++corrigees;
       }
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/datafiles/mm_ficajo.h"
+
 namespace reglages_expert {
 
 // A delay record ("#I#" + milliseconds on four digits, or blank) in seconds, "0.00"; a record
@@ -21,8 +23,7 @@ long ligne_limite(const std::string& cle, std::string& erreur);
 
 // Customer-order files.
 inline constexpr const char* nom_copie_commandes = "vvvrovcc.txt";
-constexpr int offset_nombre_lignes_commande = 233;
-constexpr int offset_statut_commande = 253;
+constexpr int offset_statut_commande = rec::offset_of(&enr_memo_court::zone_253);
 // The order files "k_com*.wco" of the data folder (names without regard to case), sorted.
 std::vector<std::string> fichiers_commandes();
 // Keeps the lines of the order file whose status is not "-", in order, under the file's lock:

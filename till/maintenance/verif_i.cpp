@@ -160,12 +160,12 @@ long verif_i::verif_clients() {
       return 0;
     }
     std::string tete = clients.read(1);
-    c = recfile::get_i32(tete, CAISSE::offset_nb_fiches);
+    c = rec::get(tete, &enr_fiche::nb_fiches);
     // Whole records only: a record cut inside is no customer.
     c = std::max(c, clients.size_bytes() / enr_fiche::size - 1);
     // Deleted customers at the end leave the count; their records stay.
     while (c > 0 && !vivant_verif(enr_fiche::read(clients, c + 1).nom)) --c;
-    recfile::put_i32(tete, CAISSE::offset_nb_fiches, static_cast<int32_t>(c));
+    rec::put(tete, &enr_fiche::nb_fiches, static_cast<int32_t>(c));
     if (!clients.write(1, tete) || !clients.flush()) {
       erreur_verification = 1;
       return c;
@@ -185,22 +185,23 @@ bool verif_i::relie_multistock() {
   const auto verrou_m = mouvements.lock();
   const auto verrou_a = articles.lock();
   if (!verrou_m.owns() || !verrou_a.owns()) return false;
-  const long m_max = recfile::get_i32(mouvements.read(1), 48);
-  const long a_max = recfile::get_i32(articles.read(1), gesart::offset_nb_articles);
+  const long m_max = rec::get(mouvements.read(1), &enr_mouvement_stock::poste_ou_suivant);
+  const long a_max = rec::get(articles.read(1), &enr_article::nb_fiches);
   std::vector<std::string> refs;
-  for (long m = 1; m <= m_max && m + 1 <= mouvements.count(); ++m) refs.push_back(recfile::get_text(mouvements.read(m + 1), 15, 15));
+  for (long m = 1; m <= m_max && m + 1 <= mouvements.count(); ++m)
+    refs.push_back(rec::get(mouvements.read(m + 1), &enr_mouvement_stock::reference_article));
   for (long a = 1; a <= a_max && a + 1 <= articles.count(); ++a) {
     std::string art = articles.read(a + 1);
-    const std::string ref = recfile::get_text(art, 0, 15);
+    const std::string ref = rec::get(art, &enr_article::reference);
     int32_t dernier = 0;
     for (long m = 1; m <= static_cast<long>(refs.size()); ++m) {
       if (refs[static_cast<size_t>(m - 1)] != ref) continue;
       std::string mv = mouvements.read(m + 1);
-      recfile::put_i32(mv, 48, dernier);
+      rec::put(mv, &enr_mouvement_stock::poste_ou_suivant, dernier);
       if (!mouvements.write(m + 1, mv)) return false;
       dernier = static_cast<int32_t>(m);
     }
-    recfile::put_i32(art, 218, dernier);
+    rec::put(art, &enr_article::premier_multistock, dernier);
     if (!articles.write(a + 1, art)) return false;
   }
   return mouvements.flush() && articles.flush();

@@ -212,7 +212,7 @@ void multi_regl::charge_modes() {
   int gauche = slot_gauche, haut = slot_haut;
   for (int i = 0; i < nb; ++i) {
     const std::string octets = i >= 1 ? CAISSE::lit_mode_divers(i + 2) : f.read(i + 2);
-    const std::string enr = recfile::get_text(octets, 0, CAISSE::longueur_mode_reglement);
+    const std::string enr = enr_mode_reglement::decode(octets).texte();
     codes_[i] = txt::left(enr, 3);
     if (i > 0) {
       gauche += slot_pas_x;

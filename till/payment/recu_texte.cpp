@@ -305,7 +305,8 @@ class Recu {
     CAISSE::EcritureJournal ecriture;
     if (!ecriture.ok() || ecriture.complement().count() < r) throw Echec{};
     std::string octets = ecriture.complement().read(r);
-    recfile::put_i32(octets, 344, recfile::get_i32(octets, 344) + 1);
+    rec::put(octets, &enr_journal_ventes_ext::nombre_impressions,
+             rec::get(octets, &enr_journal_ventes_ext::nombre_impressions) + 1);
     if (!ecriture.complement().write(r, octets) || !ecriture.termine()) throw Echec{};
     g.enr_csis = enr_journal_ventes_ext::decode(octets);
     return g.enr_csis;

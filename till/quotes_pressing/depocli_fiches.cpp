@@ -145,7 +145,7 @@ int32_t cree_article(const std::string& code, int jours, std::string& erreur) {
     return -1;
   }
   recfile::File& f = depocc::fichier_depot_vente();
-  const long n = f.append_counted(105, a.encode());
+  const long n = f.append_counted(rec::offset_of(&enr_article_depot::nb_fiches), a.encode());
   if (n < 1) {
     erreur = f.error();
     return -1;

@@ -450,7 +450,8 @@ void devis01::transforme_en_ticket() {
     if (n < 0) continue;
     const enr_article a = enr_article::read(gesart::fichier_articles(), n + 1);
     if (!GES_ART::stock_tenu(txt::mid(a.zone_infos, 100, 1))) continue;
-    if (!GES_ART::sortie_stock(n, txt::val(g1.text_matrix(r, kQteDevis01)), 93)) refusees.push_back(reference);
+    if (!GES_ART::sortie_stock(n, txt::val(g1.text_matrix(r, kQteDevis01)), &enr_article::date_sortie))
+      refusees.push_back(reference);
   }
   if (!refusees.empty()) {
     std::string liste;

@@ -16,7 +16,6 @@ namespace devismod {
 namespace {
 
 constexpr int kLongueurDevis = 256;
-constexpr int kDecalageCompteDevis = 139;
 
 std::string& erreur_devis() {
   static std::string e;
@@ -43,7 +42,7 @@ bool ecrit_compte_devis(recfile::File& f, long compte) {
     return entete.write(f, 1);
   }
   std::string octets = f.read(1);
-  recfile::put_i32(octets, kDecalageCompteDevis, static_cast<int32_t>(compte));
+  rec::put(octets, &enr_devis::numero, static_cast<int32_t>(compte));
   return f.write(1, octets);
 }
 

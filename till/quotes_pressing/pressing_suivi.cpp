@@ -41,8 +41,7 @@ Issue parcourt(const Recherche& r, const dates::Date& depuis, int limite,
     recfile::File f;
     bool montre_ce_mois = false;
     if (depot_pressing::ouvre_depot_pressing(f, p)) {
-      const long nombre = std::min<long>(recfile::get_i32(f.read(1), depot_pressing::offset_nombre_depots),
-                                         f.count() - 1);
+      const long nombre = std::min<long>(rec::get(f.read(1), &enr_journal_ventes_ext::zone_6), f.count() - 1);
       for (long k = 1; k <= nombre; ++k) {
         const enr_journal_ventes_ext e = enr_journal_ventes_ext::read(f, k + 1);
         if (!correspond(r, e)) continue;

@@ -27,7 +27,6 @@ using ui::ControlDef;
 using ui::Kind;
 
 constexpr int kJoursLocadetail = 60;
-constexpr int kDateSortieLocadetail = 93;  // the article's 10-character exit date
 constexpr int kLignesNoteLocadetail = 5;
 constexpr int kLargeurNoteLocadetail = 40;
 constexpr int kGauchePhotoLocadetail = 8040;
@@ -211,8 +210,7 @@ void locadetail::valide_fiche() {
     recfile::File& articles = gesart::fichier_articles();
     auto verrou_articles = articles.lock();
     std::string article = articles.read(g.article_trouve + 1);
-    recfile::put_text(article, kDateSortieLocadetail, 10,
-                      txt::replace(jour_locadetail(locamodu::dernier_jour(l)), "-", "/"));
+    rec::put(article, &enr_article::date_sortie, txt::replace(jour_locadetail(locamodu::dernier_jour(l)), "-", "/"));
     if (!verrou_articles.owns() || !articles.write(g.article_trouve + 1, article))
       boite_message::message("La date de retour n'a pas pu être écrite sur la fiche article !");
   }

@@ -23,7 +23,7 @@
 
 namespace locamodu {
 
-inline constexpr int offset_nombre_locations = 233;
+inline constexpr int offset_nombre_locations = rec::offset_of(&enr_memo_court::numero);
 inline constexpr int32_t couleur_nouvelle_location = 52479;
 
 // The zones of a rental's text; amounts are written left-justified in g.format_montant.

@@ -36,8 +36,10 @@ using boite_message::message;
 
 constexpr const char* kArticleBonusCartes = "8888880000005";
 constexpr const char* kCrlfCartes = "\r\n";
-constexpr int kCompteJournalCartes = 352;  // sixth Long of record 1
-constexpr int kLongueurJournalCartes = 384;
+// The cards journal takes the layout of the sales journal's extension; record 1 counts its lines
+// in zone_6.
+constexpr int kCompteJournalCartes = rec::offset_of(&enr_journal_ventes_ext::zone_6);
+constexpr int kLongueurJournalCartes = enr_journal_ventes_ext::size;
 
 std::string mot_cartes(const enr_bon& b) { return b.style_avoir == 1 ? "ce bon" : "cette carte"; }
 std::string tag_cartes(const enr_bon& b) { return lit_sous_champ(b.zone_bon, zone_bon::module); }
@@ -245,11 +247,9 @@ bool ajoute_journal_cartes(const std::string& code_carte, double credit, double 
                       "|Cli:" + txt::zeros(g.rang_client_ticket, 6) + " |Carte:" +
                       txt::left(txt::pad_right(code_carte, 15), 15) +
                       " |Crédit:" + montant_journal_cartes(credit) + " |Bonus:" + montant_journal_cartes(bonus);
-  std::string entree(kLongueurJournalCartes, '\0');
-  recfile::put_text(entree, 0, 332, texte);
-  recfile::put_text(entree, 356, 27, "");
-  recfile::put_text(entree, 383, 1, "");
-  if (f.append_counted(kCompteJournalCartes, entree) <= 0 || !f.flush()) {
+  enr_journal_ventes_ext entree;
+  entree.texte = texte;
+  if (f.append_counted(kCompteJournalCartes, entree.encode()) <= 0 || !f.flush()) {
     erreur = f.error();
     return false;
   }

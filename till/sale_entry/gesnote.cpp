@@ -13,13 +13,13 @@ namespace {
 
 // Count of note records: the value of record 1's first 15 characters (blank or zero bytes: 0).
 long compte(const recfile::File& f) {
-  const long c = static_cast<long>(txt::val(txt::trim(recfile::get_text(f.read(1), 0, 15))));
+  const long c = static_cast<long>(txt::val(txt::trim(enr_article_ext::read(f, 1).reference)));
   return c < 0 ? 0 : c;
 }
 
 long cherche(const recfile::File& f, long c, const std::string& cle) {
   for (long n = 1; n <= c; ++n)
-    if (recfile::get_text(f.read(n + 1), 0, 15) == cle) return n;
+    if (rec::get(f.read(n + 1), &enr_article_ext::reference) == cle) return n;
   return 0;
 }
 

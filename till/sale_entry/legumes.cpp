@@ -56,7 +56,7 @@ void ajoute_legumes() {
   if (no_article > 0 && !gesart::article_complet(no_article)) no_article = -1;
   if (no_article > 0) {
     article = enr_article::read(gesart::fichier_articles(), no_article + 1);
-    if (!GES_ART::sortie_stock(no_article, quantite_stock, 93))
+    if (!GES_ART::sortie_stock(no_article, quantite_stock, &enr_article::date_sortie))
       boite_message::message("Le stock de l'article " + txt::trim(article.reference) +
                              " n'a pas pu être mis à jour : " + gesart::fichier_articles().error());
   }

@@ -13,9 +13,6 @@ namespace vente {
 
 namespace {
 
-// Where the exit dates the article record: the last-exit date.
-constexpr int offset_date_sortie_vente = 93;
-
 std::string alerte_stock(const enr_article& a, double minimum) {
   const std::string infos = a.zone_infos;
   std::string t = "#A#Alerte Stock mini: " + formate_montant(minimum, "0.00") +
@@ -34,7 +31,7 @@ bool mise_a_jour_stock(VenteEnCours& v) {
   if (g.mode_commande != 0) return true;
   const int32_t n = g.rang_article;
   const std::string mode = txt::mid(g.fiche_article.zone_infos, 100, 1);
-  if (GES_ART::stock_tenu(mode) && !GES_ART::sortie_stock(n, v.quantite, offset_date_sortie_vente))
+  if (GES_ART::stock_tenu(mode) && !GES_ART::sortie_stock(n, v.quantite, &enr_article::date_sortie))
     boite_message::message("Le stock de l'article « " + txt::trim(g.fiche_article.reference) +
                                " » n'a pas pu être mis à jour : le fichier des articles ne peut pas être écrit.",
                            0);

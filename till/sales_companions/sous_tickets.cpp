@@ -489,7 +489,8 @@ std::array<std::string, nb_modes> codes_modes() {
   std::array<std::string, nb_modes> codes;
   if (!CAISSE::ouvre_modes_reglement().ok) return codes;
   for (int m = 0; m < nb_modes; ++m)
-    codes[m] = txt::left(txt::pad_right(recfile::get_text(CAISSE::fichier_modes_reglement().read(m + 2), 0, 3), 3), 3);
+    codes[m] = txt::left(
+        txt::pad_right(rec::get(CAISSE::fichier_modes_reglement().read(m + 2), &enr_mode_reglement::code), 3), 3);
   return codes;
 }
 

@@ -195,7 +195,7 @@ void sort_du_stock_commande(const std::string& ligne) {
   if (n <= 0) return;
   const int q = txt::instr(ligne, "#Q");
   const double quantite = q > 0 ? txt::val(txt::mid(ligne, q + 2)) : 0;
-  if (!GES_ART::sortie_stock(n, quantite, 93))
+  if (!GES_ART::sortie_stock(n, quantite, &enr_article::date_sortie))
     message("Le stock de l'article « " + reference +
                 " » n'a pas pu être mis à jour : le fichier des articles ne peut pas être écrit.",
             0);

@@ -137,7 +137,7 @@ void formcais1::imprime_pressing_auto() {
     boite_message::message("Le fichier des dépôts ne peut pas être lu : " + depot_pressing::erreur());
     return;
   }
-  const long n = recfile::get_i32(f.read(1), depot_pressing::offset_nombre_depots);
+  const long n = rec::get(f.read(1), &enr_journal_ventes_ext::zone_6);
   const int32_t compteur = static_cast<int32_t>(txt::val(txt::mid(numero, 5)));
   ouvre_ticket();
   g.ticket_vide = 0;

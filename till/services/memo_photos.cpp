@@ -12,7 +12,7 @@ namespace {
 
 // In this file the short-memo record's fields carry: `texte` the memo, `blanc` the photo's key,
 // `numero` the count (record 1 only).
-constexpr int kPlaceCompteMemos = 233;
+constexpr int kPlaceCompteMemos = rec::offset_of(&enr_memo_court::numero);
 
 // Opens the memo file, starting its count record when it is new; a file that is not a whole
 // number of records is reported and left alone.

@@ -1,6 +1,5 @@
 #include "till/services/smsmod002.h"
 
-#include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -11,9 +10,8 @@ namespace smsmod002 {
 
 namespace {
 
-constexpr int kLongueurFile = 512;
+constexpr int kLongueurFile = enr_message_sms::size;
 constexpr int kLongueurReglages = 20;
-constexpr int kOffsetNombre = 502;
 constexpr int kDerniereFicheReglages = 2001;
 constexpr const char* kDossierSmsDefaut = "Smarvo/";
 // Day 0 of the day numbering, 30 December 1899, at midnight: a send time long past.
@@ -69,12 +67,11 @@ bool ajoute_sms(const std::string& corps) {
     auto verrou = f.lock();
     if (verrou.owns()) {
       std::string entete = f.read(1);
-      const int32_t n = recfile::get_i32(entete, kOffsetNombre) + 1;
-      std::string message = cp1252::encode(txt::pad_right(txt::left(corps, longueur_corps), longueur_corps)) + "  ";
-      message.resize(kOffsetNombre, ' ');
-      message += std::string(8, '\0') + "\r\n";
-      recfile::put_i32(entete, kOffsetNombre, n);
-      ok = f.write(n + 1, message) && f.write(1, entete);
+      const int32_t n = rec::get(entete, &enr_message_sms::nombre) + 1;
+      enr_message_sms message;
+      message.texte = txt::pad_right(txt::left(corps, longueur_corps), longueur_corps) + "  ";
+      rec::put(entete, &enr_message_sms::nombre, n);
+      ok = message.write(f, n + 1) && f.write(1, entete);
     }
   }
   f.close();

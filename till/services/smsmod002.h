@@ -6,9 +6,24 @@
 // the per-post setting "DOSSIER_SMARVO" ("Smarvo/" under the program folder by default).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "common/base/dates.h"
+#include "common/base/rec.h"
+
+// One record of the queue "wmesanev.wdo"; in record 1, `nombre` counts the messages.
+struct enr_message_sms : rec::Record<enr_message_sms, 512> {
+  std::string texte;  // the 500-character body and two blanks
+  int32_t nombre = 0;
+  int32_t zone_506 = 0;
+  std::string fin = "\r\n";
+  static constexpr auto layout() {
+    using R = enr_message_sms;
+    return rec::layout(rec::text(&R::texte, 502), rec::i32(&R::nombre), rec::i32(&R::zone_506), rec::raw(&R::fin, 2));
+  }
+};
+static_assert(enr_message_sms::layout().size() == 512);
 
 namespace smsmod002 {
 

@@ -38,7 +38,7 @@ namespace verifpassa {
 
 inline constexpr const char* nom_passages = "xpas9mouv.wdo";
 inline constexpr const char* nom_abonnements = "xpax8mouv.wdo";
-inline constexpr int offset_nombre_passages = 49;  // the customer-index field of record 1
+inline constexpr int offset_nombre_passages = rec::offset_of(&enr_presence::rang_client);  // in record 1
 
 // Closes and reopens both files; a file shorter than one record gets a blank header (count 0).
 // False when either cannot be opened or its header cannot be written.

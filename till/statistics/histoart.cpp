@@ -144,7 +144,7 @@ void histoart::analyse_compte() {
   const icc& r = ressources();
   etape([&] {
     rapport::LectureBlocs journal(recfile::resolve(fichier_donnees(CAISSE::nom_journal)), enr_journal_ventes::size);
-    const long n = recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes);
+    const long n = rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket);
     g.debut_periode_index = debut_texte;
     g.fin_periode_index = fin_texte;
     GES_FACT::bornes_factures_mois(n);

@@ -91,7 +91,7 @@ ui::Font police_listic2(double taille) { return ui::Font{"Arial", taille}; }
 std::string libelle_mode_listic2(const std::string& codes, const std::string& code) {
   for (int p = txt::instr(codes, code); p > 0; p = txt::instr(codes, code, p + 1)) {
     if (p % 4 != 0) continue;
-    return txt::trim(recfile::get_text(CAISSE::lit_mode_divers(p / 4 + 1), 4, 25));
+    return txt::trim(rec::get(CAISSE::lit_mode_divers(p / 4 + 1), &enr_mode_reglement::libelle));
   }
   return code;
 }
@@ -309,7 +309,7 @@ void listic2::list_fact() {
   etape([&] { GES_CLI::ouvre_clients(); });
   etape([&] {
     rapport::LectureBlocs journal(recfile::resolve(fichier_donnees(CAISSE::nom_journal)), enr_journal_ventes::size);
-    const long n = recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes);
+    const long n = rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket);
     for (long k = 1; k <= n; ++k) {
       const enr_journal_ventes l = enr_journal_ventes::decode(journal.enregistrement(k + 1));
       if (!retenue(l, debut, fin)) continue;
@@ -371,7 +371,7 @@ void listic2::list_regroup() {
   std::vector<Groupe> groupes;
   etape([&] {
     rapport::LectureBlocs journal(recfile::resolve(fichier_donnees(CAISSE::nom_journal)), enr_journal_ventes::size);
-    const long n = recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes);
+    const long n = rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket);
     for (long k = 1; k <= n; ++k) {
       const enr_journal_ventes l = enr_journal_ventes::decode(journal.enregistrement(k + 1));
       if (!retenue(l, debut, fin)) continue;

@@ -16,7 +16,7 @@ namespace series_stat {
 
 namespace {
 
-constexpr int kLongueurLigneStat = 192;
+constexpr int kLongueurLigneStat = enr_journal_ventes::size;
 constexpr long kBlocStat = 4096;  // records read at once
 
 // The journal read front to back in blocks, without locks: line k is record k + 1; the count
@@ -26,8 +26,8 @@ class LecteurJournalStat {
   LecteurJournalStat() {
     CAISSE::ouvre_journal();
     fichier_ = std::fopen(CAISSE::fichier_journal().path().c_str(), "rb");
-    if (const char* r = enregistrement(1)) lignes_ = recfile::get_i32(std::string_view(r, kLongueurLigneStat),
-                                                                       CAISSE::offset_nombre_lignes);
+    if (const char* r = enregistrement(1))
+      lignes_ = rec::get(std::string_view(r, kLongueurLigneStat), &enr_journal_ventes::num_ticket);
     if (lignes_ < 0) lignes_ = 0;
   }
   ~LecteurJournalStat() {

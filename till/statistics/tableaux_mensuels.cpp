@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -23,10 +24,13 @@ namespace tableaux_mensuels {
 
 namespace {
 
-// Fields of a journal record image.
-constexpr int kDateMensuel = 0, kHeureMensuel = 10, kReferenceMensuel = 15, kTexteMensuel = 30,
-              kQuantiteMensuel = 70, kMontantMensuel = 74, kGenreMensuel = 86, kTypeMensuel = 89,
-              kReglementsMensuel = 90, kDetailsMensuel = 126;
+// Fields of a journal record image, read in place by the scans.
+using LigneMensuel = enr_journal_ventes;
+constexpr int kHeureMensuel = rec::offset_of(&LigneMensuel::heure),
+              kReferenceMensuel = rec::offset_of(&LigneMensuel::reference),
+              kTexteMensuel = rec::offset_of(&LigneMensuel::libelle),
+              kGenreMensuel = rec::offset_of(&LigneMensuel::code), kTypeMensuel = rec::offset_of(&LigneMensuel::type),
+              kDetailsMensuel = rec::offset_of(&LigneMensuel::marques);
 constexpr int kLongueurTexteMensuel = 40, kLongueurDetailsMensuel = 56;
 
 std::string_view champ_mensuel(std::string_view l, int offset, int largeur) {
@@ -46,7 +50,7 @@ std::string_view sans_blancs_mensuel(std::string_view s) {
 
 void parcourt_tickets(const std::string& chemin, const Parcours& p) {
   rapport::LectureBlocs journal(chemin, enr_journal_ventes::size);
-  const long n = std::max<long>(0, recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes));
+  const long n = std::max<long>(0, rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket));
   if (p.ouvre) p.ouvre(n);
   for (long i = 1; i <= n; ++i) {
     std::string_view l = journal.enregistrement(i + 1);
@@ -162,7 +166,9 @@ const Analyse::Article& Analyse::article(std::string_view reference) {
   auto trouve = articles_.find(std::string(reference));
   if (trouve != articles_.end()) return trouve->second;
   Article a;
-  const std::string code = recfile::get_text(reference, 0, static_cast<int>(reference.size()));
+  std::string code(reference);
+  std::replace(code.begin(), code.end(), '\0', ' ');
+  code = cp1252::decode(code);
   const int32_t numero =
       index_charge_ ? X_CAIS_22::cherche_cle_image(index_, "A" + code).numero : GES_ART::cherche_article(code);
   recfile::File& fichier = gesart::fichier_articles();
@@ -182,9 +188,9 @@ void Analyse::ajoute_ligne(std::string_view l) {
     ajoute(56, txt::val(texte.substr(13)));
     ajoute(57, 1);
   }
-  const double a = recfile::get_f64(l, kMontantMensuel);
+  const double a = rec::get(l, &enr_journal_ventes::montant);
   if (a == 0) return;
-  const double q = recfile::get_f32(l, kQuantiteMensuel);
+  const double q = rec::get(l, &enr_journal_ventes::quantite);
   const unsigned char lettre = static_cast<unsigned char>(l[kGenreMensuel]);
   const bool lettre_valide = lettre >= 'A' && lettre <= 'T';
   ajoute(9 + (lettre_valide ? lettre - 64 : 1), a);
@@ -233,15 +239,15 @@ void Analyse::ajoute_total(std::string_view t) {
   }
   const std::string_view genre = champ_mensuel(t, kGenreMensuel, 3);
   if (genre == "SCA") return;
-  const double a = recfile::get_f64(t, kMontantMensuel);
+  const double a = rec::get(t, &enr_journal_ventes::montant);
   ajoute(1, a);
   ajoute(60, 1);
   if (genre != "#M#") {
     montant_reglement = a;
-    increm_regl(recfile::get_text(t, kGenreMensuel, 3));
+    increm_regl(rec::get(t, &enr_journal_ventes::code));
     return;
   }
-  g.ligne_journal.detail_reglement = recfile::get_text(t, kReglementsMensuel, 28);
+  g.ligne_journal.detail_reglement = rec::get(t, &enr_journal_ventes::detail_reglement);
   IMP_LIST::lit_texte_fica();
   std::string reste = txt::rtrim(g.espece_code);
   if (!reste.empty() && reste.back() != '|') reste += "|";

@@ -20,9 +20,10 @@ namespace etat_ventes {
 
 namespace {
 
-// Offsets of the journal fields read by the pass.
-constexpr int kDateEtat = 0, kReferenceEtat = 15, kTexteEtat = 30, kQuantiteEtat = 70, kMontantEtat = 74,
-              kCodeEtat = 86, kTypeEtat = 89, kMarquesEtat = 126, kPrixUnitaireEtat = 182;
+// Journal fields the pass reads in place.
+constexpr int kTexteEtat = rec::offset_of(&enr_journal_ventes::libelle),
+              kCodeEtat = rec::offset_of(&enr_journal_ventes::code),
+              kTypeEtat = rec::offset_of(&enr_journal_ventes::type);
 
 struct LigneJournalEtat {
   std::string date, reference, code, type, marques;
@@ -32,14 +33,14 @@ struct LigneJournalEtat {
 
 LigneJournalEtat lit_ligne_etat(std::string_view r) {
   LigneJournalEtat l;
-  l.date = recfile::get_text(r, kDateEtat, 10);
-  l.reference = recfile::get_text(r, kReferenceEtat, 15);
-  l.quantite = recfile::get_f32(r, kQuantiteEtat);
-  l.montant = recfile::get_f64(r, kMontantEtat);
-  l.code = recfile::get_text(r, kCodeEtat, 3);
-  l.type = recfile::get_text(r, kTypeEtat, 1);
-  l.marques = recfile::get_text(r, kMarquesEtat, 56);
-  l.prix_unitaire = recfile::get_f64(r, kPrixUnitaireEtat);
+  l.date = rec::get(r, &enr_journal_ventes::date);
+  l.reference = rec::get(r, &enr_journal_ventes::reference);
+  l.quantite = rec::get(r, &enr_journal_ventes::quantite);
+  l.montant = rec::get(r, &enr_journal_ventes::montant);
+  l.code = rec::get(r, &enr_journal_ventes::code);
+  l.type = rec::get(r, &enr_journal_ventes::type);
+  l.marques = rec::get(r, &enr_journal_ventes::marques);
+  l.prix_unitaire = rec::get(r, &enr_journal_ventes::prix_unitaire);
   return l;
 }
 
@@ -70,7 +71,7 @@ int indice_famille_etat(const std::string& lettre) {
 Cumuls accumule(const std::string& chemin, const Criteres& c, const Progression& p) {
   Cumuls out;
   rapport::LectureBlocs journal(chemin, 192);
-  const long n = std::max(0, recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes));
+  const long n = std::max(0, rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket));
   if (p.ouvre) p.ouvre(n);
   const int decimales = CAISSE::decimales_format(g.format_montant);
   std::unordered_map<std::string, size_t> index;
@@ -96,7 +97,7 @@ Cumuls accumule(const std::string& chemin, const Criteres& c, const Progression&
         const std::string_view r = journal.enregistrement(k + 1);
         if (r.size() > kTypeEtat && r[kTypeEtat] == 'T') {
           total_suivant = k;
-          client_total = recfile::get_f32(r, kQuantiteEtat);
+          client_total = rec::get(r, &enr_journal_ventes::quantite);
           paiement_deposant = rapport::paiement_deposant(r.substr(kCodeEtat, 3));
           break;
         }

@@ -142,9 +142,9 @@ void gescais::avertissement_version() {
   const std::string jour = Modclclry::lit_valeur_cachee(21, 7, 12);
   if (!txt::starts_with(jour, "#-Dat-#") || !CAISSE::ouvre_journal()) return;
   recfile::File& journal = CAISSE::fichier_journal();
-  if (journal.count() < 2 || recfile::get_i32(journal.read(1), CAISSE::offset_nombre_lignes) < 1) return;
+  if (journal.count() < 2 || rec::get(journal.read(1), &enr_journal_ventes::num_ticket) < 1) return;
   const std::string conversion = dates::key(dates::from_day_number(std::lrint(txt::val(txt::right(jour, 5)))));
-  const std::string premiere = CAISSE::date_aaaammjj(recfile::get_text(journal.read(2), 0, 10));
+  const std::string premiere = CAISSE::date_aaaammjj(rec::get(journal.read(2), &enr_journal_ventes::date));
   if (txt::trim(g.code_reglement_caisse) == "ESP" && premiere < conversion) Label8.set_visible(true);
 }
 

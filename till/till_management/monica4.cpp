@@ -74,7 +74,7 @@ void monica4::load() {
     if (!CAISSE::ouvre_modes_reglement().ok) return;
     const recfile::File& f = CAISSE::fichier_modes_reglement();
     for (long r = 2; r <= kModesMonica4 + 1; ++r) {
-      const std::string code = recfile::get_text(f.read(r), 0, 3);
+      const std::string code = rec::get(f.read(r), &enr_mode_reglement::code);
       if (std::find(codes_.begin(), codes_.end(), code) == codes_.end()) codes_.push_back(code);
     }
   });
@@ -157,7 +157,7 @@ void monica4::Timer1_Timer() {
   };
   etape([&] {
     rapport::LectureBlocs journal(recfile::resolve(fichier_donnees(CAISSE::nom_journal)), enr_journal_ventes::size);
-    const long n = recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes);
+    const long n = rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket);
     for (long k = 1; k <= n; ++k) {
       const enr_journal_ventes l = enr_journal_ventes::decode(journal.enregistrement(k + 1));
       if (l.code == "SCA" || rapport::paiement_deposant(l.code) || l.type != "T") continue;

@@ -20,8 +20,9 @@ namespace point_rapide {
 
 namespace {
 
-constexpr int kDatePoint = 0, kHeurePoint = 10, kReferencePoint = 15, kTextePoint = 30, kQuantitePoint = 70,
-              kMontantPoint = 74, kGenrePoint = 86, kTypePoint = 89;
+// Fields read in place, one character or a span of each line, by the scans.
+constexpr int kGenrePoint = rec::offset_of(&enr_journal_ventes::code),
+              kTypePoint = rec::offset_of(&enr_journal_ventes::type);
 
 // True when the ticket starting at line i ends on a depositor's payout.
 bool paiement_deposant_point(rapport::LectureBlocs& journal, long i, long n) {
@@ -38,21 +39,21 @@ std::string liste_codes_point() { return g.codes_reglement + "XXX/"; }
 // article it names.
 void compte_ligne_point(Resume& r, std::string_view l, int heure, bool& reglement) {
   // A credit settlement is money received on an earlier sale: no sale, and its ticket no ticket.
-  if (rapport::reglement_credit(recfile::get_text(l, kTextePoint, 40))) {
+  if (rapport::reglement_credit(rec::get(l, &enr_journal_ventes::libelle))) {
     reglement = true;
     return;
   }
-  const double montant = recfile::get_f64(l, kMontantPoint);
-  r.familles[rapport::famille(recfile::get_text(l, kGenrePoint, 1))] += montant;
+  const double montant = rec::get(l, &enr_journal_ventes::montant);
+  r.familles[rapport::famille(txt::left(rec::get(l, &enr_journal_ventes::code), 1))] += montant;
   r.total_jour += montant;
   const bool heure_valide = heure >= 0 && heure <= 24;
   if (heure_valide) r.heures[heure].montant += montant;
-  const std::string reference = txt::trim(recfile::get_text(l, kReferencePoint, 15));
+  const std::string reference = txt::trim(rec::get(l, &enr_journal_ventes::reference));
   if (reference.empty()) return;
   const int32_t numero = GES_ART::cherche_article(reference);
   if (numero < 0 || numero + 1 > gesart::fichier_articles().count()) return;
   const enr_article a = enr_article::read(gesart::fichier_articles(), numero + 1);
-  const double quantite = recfile::get_f32(l, kQuantitePoint);
+  const double quantite = rec::get(l, &enr_journal_ventes::quantite);
   const double q = quantite == 0 ? 1 : quantite;
   if (txt::val(lit_sous_champ(a.zone_infos, infos_article::type_fiche)) == 0) r.quantite_services += q;
   else r.quantite_articles += q;
@@ -62,9 +63,9 @@ void compte_ligne_point(Resume& r, std::string_view l, int heure, bool& reglemen
 // What a ticket's total adds: the ticket, its customer and its payments; a settlement's ticket
 // only its payments.
 void compte_total_point(Resume& r, std::string_view t, int heure, bool reglement) {
-  const std::string genre = txt::pad_right(recfile::get_text(t, kGenrePoint, 3), 3);
-  const double total = recfile::get_f64(t, kMontantPoint);
-  if (!reglement && recfile::get_f32(t, kQuantitePoint) != 0) ++r.tickets_clients;
+  const std::string genre = txt::pad_right(rec::get(t, &enr_journal_ventes::code), 3);
+  const double total = rec::get(t, &enr_journal_ventes::montant);
+  if (!reglement && rec::get(t, &enr_journal_ventes::quantite) != 0) ++r.tickets_clients;
   if (!reglement && genre != "SCA") {
     ++r.tickets;
     if (heure >= 0 && heure <= 24) r.heures[heure].tickets += 1;
@@ -114,22 +115,22 @@ Resume analyse(const std::string& date) {
   r.date = date;
   if (!gesart::fichier_articles().is_open()) gesart::ouvre_fichier_articles();
   rapport::LectureBlocs journal(recfile::resolve(fichier_donnees(CAISSE::nom_journal)), enr_journal_ventes::size);
-  const long n = std::max<long>(0, recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes));
+  const long n = std::max<long>(0, rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket));
   Module8::ouvre_barre_progression_simple(n);
   for (long i = 1; i <= n; ++i) {
     std::string_view l = journal.enregistrement(i + 1);
     Module8::avance_barre_progression_simple();
     // A ticket counts whole on the day of its first record; a depositor's payout is no sale.
-    const bool autre_jour = recfile::get_text(l, kDatePoint, 10) != date;
+    const bool autre_jour = rec::get(l, &enr_journal_ventes::date) != date;
     const bool paiement = !autre_jour && paiement_deposant_point(journal, i, n);
     l = journal.enregistrement(i + 1);  // the look-ahead may have read another block
     if (autre_jour || paiement) {
-      if (l[kTypePoint] != 'T' && (!autre_jour || !txt::trim(recfile::get_text(l, kTextePoint, 40)).empty()))
+      if (l[kTypePoint] != 'T' && (!autre_jour || !txt::trim(rec::get(l, &enr_journal_ventes::libelle)).empty()))
         while (++i <= n && journal.enregistrement(i + 1)[kTypePoint] != 'T') {
         }
       continue;
     }
-    const int heure = static_cast<int>(txt::val(recfile::get_text(l, kHeurePoint, 2)));
+    const int heure = static_cast<int>(txt::val(txt::left(rec::get(l, &enr_journal_ventes::heure), 2)));
     bool complet = true;
     bool reglement = false;
     while (l[kTypePoint] != 'T') {

@@ -207,8 +207,7 @@ void pointrapide::affiche_modes() {
   etape([&] { CAISSE::ouvre_modes_reglement(); });
   recfile::File& f = CAISSE::fichier_modes_reglement();
   auto libelle = [&f](int slot) {
-    return slot + 1 <= f.count() ? txt::trim(txt::mid(recfile::get_text(f.read(slot + 1), 0, 80), 5, 25))
-                                 : std::string();
+    return slot + 1 <= f.count() ? txt::trim(enr_mode_reglement::read(f, slot + 1).libelle) : std::string();
   };
   g2.clear();
   g2.set_cols(4);

@@ -110,7 +110,7 @@ std::vector<Candidat> cherche_cheques(const std::string& debut) {
   if (!recfile::exists_at_least(chemin, enr_journal_ventes::size)) return v;
   const std::string cle_debut = CAISSE::date_aaaammjj(debut);
   rapport::LectureBlocs journal(chemin, enr_journal_ventes::size);
-  const long n = std::max<long>(0, recfile::get_i32(journal.enregistrement(1), CAISSE::offset_nombre_lignes));
+  const long n = std::max<long>(0, rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket));
   // The payment list of a "#M#" ticket is read through the journal line buffer.
   const enr_journal_ventes ligne_gardee = g.ligne_journal;
   const std::string liste_gardee = g.espece_code;

@@ -20,19 +20,18 @@ namespace soldes_caisse {
 
 namespace {
 
-// Offsets of the journal fields read here (enr_journal_ventes).
-constexpr int kDateSoldes = 0, kLibelleSoldes = 30, kMontantSoldes = 74, kGenreSoldes = 86, kTypeSoldes = 89,
-              kTicketSoldes = 118, kDetailsSoldes = 126;
+// The line type, read as one character of each line in the scans.
+constexpr int kTypeSoldes = rec::offset_of(&enr_journal_ventes::type);
 
 constexpr std::string_view kTagSolde = "~X=SOL";
 
 std::string chemin_soldes(const char* nom) { return recfile::resolve(fichier_donnees(nom)); }
 
 long nombre_lignes_soldes(std::string_view tete) {
-  return std::max<long>(0, recfile::get_i32(tete, CAISSE::offset_nombre_lignes));
+  return std::max<long>(0, rec::get(tete, &enr_journal_ventes::num_ticket));
 }
 
-std::string genre_soldes(std::string_view r) { return txt::pad_right(recfile::get_text(r, kGenreSoldes, 3), 3); }
+std::string genre_soldes(std::string_view r) { return txt::pad_right(rec::get(r, &enr_journal_ventes::code), 3); }
 
 std::string explication_ticket(int32_t numero) {
   return txt::pad_right("Ticket N° " + txt::zeros(numero, 5), 20);
@@ -82,10 +81,10 @@ Analyse analyse_especes(const std::string& debut, const std::string& fin, Filtre
     const std::string_view r = journal.enregistrement(k + 1);
     if (r[kTypeSoldes] != 'T') continue;
     const std::string_view brut = complement.enregistrement(k + 1).substr(0, 332);
-    const std::string cle = CAISSE::date_aaaammjj(recfile::get_text(r, kDateSoldes, 10));
+    const std::string cle = CAISSE::date_aaaammjj(rec::get(r, &enr_journal_ventes::date));
     std::string tag;
     if (brut.find(kTagSolde) != std::string_view::npos) {
-      const std::string texte = recfile::get_text(brut, 0, 332);
+      const std::string texte = rec::get(brut, &enr_journal_ventes_ext::texte);
       const int p = txt::instr(texte, kTagSolde);
       if (p > 0) tag = txt::mid(texte, p);
     }
@@ -93,15 +92,15 @@ Analyse analyse_especes(const std::string& debut, const std::string& fin, Filtre
     if (cle < cle_debut || cle > cle_fin) continue;
     if (!tag.empty()) ajoute(cle, "-4-", "Report de caisse... ", txt::mid(tag, 17));
     const std::string genre = genre_soldes(r);
-    const double montant = recfile::get_f64(r, kMontantSoldes);
+    const double montant = rec::get(r, &enr_journal_ventes::montant);
     if (genre == "ESP") {
-      ajoute(cle, "-2-", explication_ticket(recfile::get_i32(r, kTicketSoldes)), montant_soldes(montant));
+      ajoute(cle, "-2-", explication_ticket(rec::get(r, &enr_journal_ventes::num_ticket)), montant_soldes(montant));
     } else if (genre == autres_caisses::genre_caisse) {
-      ajoute(cle, montant >= 0 ? "-1-" : "-3-", recfile::get_text(r, kLibelleSoldes, 40), montant_soldes(montant));
+      ajoute(cle, montant >= 0 ? "-1-" : "-3-", rec::get(r, &enr_journal_ventes::libelle), montant_soldes(montant));
     } else if (genre == "#M#") {
       double especes = 0;
       if (montant_du_code(liste_reglements(r), "ESP", especes))
-        ajoute(cle, "-2-", explication_ticket(recfile::get_i32(r, kTicketSoldes)), montant_soldes(especes));
+        ajoute(cle, "-2-", explication_ticket(rec::get(r, &enr_journal_ventes::num_ticket)), montant_soldes(especes));
     }
     if (static_cast<long>(liste.size()) > lignes_max) {
       Module8::ferme_barre_progression();
@@ -167,12 +166,13 @@ Analyse liste_mode(const std::string& code, const std::string& libelle, const st
     if (r[kTypeSoldes] != 'T') continue;
     const std::string genre = genre_soldes(r);
     double montant = 0;
-    if (genre == mode) montant = recfile::get_f64(r, kMontantSoldes);
+    if (genre == mode)
+      montant = rec::get(r, &enr_journal_ventes::montant);
     else if (genre != "#M#" || !montant_du_code(liste_reglements(r), mode, montant)) continue;
-    const std::string cle = CAISSE::date_aaaammjj(recfile::get_text(r, kDateSoldes, 10));
+    const std::string cle = CAISSE::date_aaaammjj(rec::get(r, &enr_journal_ventes::date));
     if (cle < cle_debut) reporte += montant;
     else if (cle <= cle_fin && filtre != sorties)
-      entree(cle, 'E', montant, k, txt::pad_right(txt::mid(recfile::get_text(r, kDetailsSoldes, 56), 6, 6), 6), "");
+      entree(cle, 'E', montant, k, txt::pad_right(txt::mid(rec::get(r, &enr_journal_ventes::marques), 6, 6), 6), "");
   }
 
   autres_caisses::ouvre_mouvements_manuels();

@@ -76,7 +76,7 @@ std::string marques_ventes(const std::string& chemin) {
   const auto taille = std::filesystem::file_size(chemin, ec);
   if (ec) return marques;
   rapport::LectureBlocs lecture(chemin, longueur_ligne);
-  long nombre = recfile::get_i32(lecture.enregistrement(1), CAISSE::offset_nombre_lignes);
+  long nombre = rec::get(lecture.enregistrement(1), &enr_journal_ventes::num_ticket);
   // A count beyond the file's records (a damaged header) reads no further than the file.
   nombre = std::min<long>(nombre, static_cast<long>(taille / longueur_ligne) - 1);
   for (long n = 2; n <= nombre + 1; ++n) {

@@ -56,7 +56,7 @@ int32_t form2::cre_nouv_comp_menu(const std::string& code) {
   bool cree = false;
   const int32_t n = GES_ART::trouve_ou_cree_article(code, cree, [](enr_article& a) {
     // Under the article file's lock: the new article is the count + 1.
-    const int32_t numero = recfile::get_i32(gesart::fichier_articles().read(1), gesart::offset_nb_articles) + 1;
+    const int32_t numero = rec::get(gesart::fichier_articles().read(1), &enr_article::nb_fiches) + 1;
     prepare_compose_form2(a, "(Menu composé) N°" + std::to_string(numero));
     g.fiche_note.zone_complement = txt::pad_right(std::string(219, ' ') + "#MENU#", 450);
   });
