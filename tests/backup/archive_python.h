@@ -15,8 +15,7 @@ namespace zip_essai {
 
 // An archive of the given (name, content) entries, dated 25/04/2017 18:37:42; a name ending in
 // "/" is a folder; "\1" in a name becomes a NUL byte.
-inline void archive_python(const std::string& chemin,
-                           const std::vector<std::pair<std::string, std::string>>& entrees) {
+inline void archive_python(const std::string& chemin, const std::vector<std::pair<std::string, std::string>>& entrees) {
   std::string liste;
   for (const auto& [nom, contenu] : entrees) liste += nom + '\t' + contenu + '\n';
   testsupport::write_all(chemin + ".txt", liste);
