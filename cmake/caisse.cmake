@@ -76,9 +76,9 @@ endfunction()
 # of its own on the tests defined in its own sources alone (tests/support/principal.cpp), so what
 # it tests does not change. A target of the entry's name builds the program: add_dependencies on
 # that name still names what the entry needs; compile definitions go on <program>.
+# Folders of related tests may share one program: the first creates it, the others join it.
 # A folder whose tests must not share a program (hooks set by a linked library, a fixture name
 # used twice) keeps one program per caisse_test: it does not call this.
-# Folders of related tests may share one program: the first creates it, the others join it.
 function(caisse_test_program program)
   if(NOT TARGET ${program})
     add_executable(${program})
