@@ -2,6 +2,7 @@
 #
 #   caisse_library(<name> SOURCES ... [DEPS ...])   static library, includes from the repo root
 #   caisse_test(<name> SOURCES ... [DEPS ...])      GoogleTest program registered with CTest
+#   caisse_test_program(<program>)                  the folder's caisse_test calls share one program
 #   caisse_program(<name> SOURCES ... [DEPS ...])   a deliverable program in the bin folder
 #   caisse_bench(<name> SOURCES ... [DEPS ...])     Google Benchmark program, not run by tests
 #
@@ -60,18 +61,73 @@ function(caisse_library name)
   endif()
 endfunction()
 
-function(caisse_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
+# The compile and link settings of a test program.
+function(caisse_test_settings name)
   caisse_precompiled(${name} _test)
   target_compile_options(${name} PRIVATE ${CAISSE_TEST_OPTIMISATION})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} caisse_testsupport GTest::gtest GTest::gtest_main)
   caisse_link_lean(${name})
-  add_test(NAME ${name} COMMAND ${name})
+endfunction()
+
+# One test program for a folder's tests: after caisse_test_program(<program>), each caisse_test of
+# the folder adds its sources and libraries to <program>, compiled in the same unity batches and
+# linked once, and keeps its CTest entry under its own name. The entry runs <program> in a process
+# of its own on the tests defined in its own sources alone (tests/support/principal.cpp), so what
+# it tests does not change. A target of the entry's name builds the program: add_dependencies on
+# that name still names what the entry needs; compile definitions go on <program>.
+# Folders of related tests may share one program: the first creates it, the others join it.
+# A folder whose tests must not share a program (hooks set by a linked library, a fixture name
+# used twice) keeps one program per caisse_test: it does not call this.
+function(caisse_test_program program)
+  if(NOT TARGET ${program})
+    add_executable(${program})
+    caisse_test_settings(${program})
+    target_link_libraries(${program} PRIVATE caisse_testsupport GTest::gtest caisse_test_main)
+  endif()
+  set_property(DIRECTORY PROPERTY CAISSE_TEST_PROGRAM ${program})
+endfunction()
+
+# What the folder named with add_dependencies on an entry (the programs it starts, a preloaded
+# library) is built with the program, which the entry runs.
+function(caisse_test_entry_needs name program)
+  get_property(needs TARGET ${name} PROPERTY MANUALLY_ADDED_DEPENDENCIES)
+  list(REMOVE_ITEM needs ${program})
+  if(needs)
+    add_dependencies(${program} ${needs})
+  endif()
+endfunction()
+
+function(caisse_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  get_property(program DIRECTORY PROPERTY CAISSE_TEST_PROGRAM)
+  if(program)
+    target_sources(${program} PRIVATE ${A_SOURCES})
+    target_link_libraries(${program} PRIVATE ${A_DEPS})
+    set(files "")
+    foreach(s ${A_SOURCES})
+      if(s MATCHES "\\.cpp$")
+        get_filename_component(path ${s} ABSOLUTE)
+        file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${path})
+        list(APPEND files ${path})
+      endif()
+    endforeach()
+    list(JOIN files ":" files)
+    add_custom_target(${name})
+    add_dependencies(${name} ${program})
+    # A deferred call reads its arguments when it runs: they are written into it now.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL caisse_test_entry_needs [[${name}]] [[${program}]])")
+    add_test(NAME ${name} COMMAND ${program})
+    set(environment ";CAISSE_TESTS_DE=${files}")
+  else()
+    add_executable(${name} ${A_SOURCES})
+    caisse_test_settings(${name})
+    target_link_libraries(${name} PRIVATE ${A_DEPS} caisse_testsupport GTest::gtest GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${name})
+    set(environment "")
+  endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CAISSE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;CAISSE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CAISSE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;CAISSE_SOURCE_DIR=${CMAKE_SOURCE_DIR}${environment}"
     TIMEOUT 300)
   # The whole-program tests take the longest (a minute or more on two cores): CTest starts them
   # first, so that a fresh build folder, which has no timings yet, does not end on one of them.

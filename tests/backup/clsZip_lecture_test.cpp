@@ -17,6 +17,7 @@
 #include "common/base/recfile.h"
 #include "platform/sys/files.h"
 #include "platform/sys/sys.h"
+#include "tests/backup/archive_python.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -29,21 +30,7 @@ uint32_t lit16(const std::string& s, size_t at) {
 }
 uint32_t lit32(const std::string& s, size_t at) { return lit16(s, at) | (lit16(s, at + 2) << 16); }
 
-// A Python-written archive of the given (name, content) entries; a name ending in "/" is a folder.
-void archive_python(const std::string& chemin, const std::vector<std::pair<std::string, std::string>>& entrees) {
-  std::string liste;
-  for (const auto& [nom, contenu] : entrees) liste += nom + '\t' + contenu + '\n';
-  write_all(chemin + ".txt", liste);
-  const std::string script =
-      "import sys,zipfile\n"
-      "with zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED) as z:\n"
-      "  for l in open(sys.argv[1]+'.txt',encoding='utf-8').read().split('\\n'):\n"
-      "    if not l: continue\n"
-      "    n,c=l.split('\\t')\n"
-      "    z.writestr(zipfile.ZipInfo(n,(2017,4,25,18,37,42)),c)\n";
-  write_all(chemin + ".py", script);
-  ASSERT_EQ(std::system(("python3 '" + chemin + ".py' '" + chemin + "'").c_str()), 0);
-}
+using zip_essai::archive_python;
 
 bool outils_acceptent(const std::string& archive) {
   return std::system(("unzip -tq '" + archive + "' >/dev/null 2>&1").c_str()) == 0;

@@ -19,6 +19,7 @@
 #include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
 #include "platform/sys/modes_prives.h"
+#include "tests/backup/archive_python.h"
 #include "tests/support/arret.h"
 #include "tests/support/tempdir.h"
 
@@ -150,30 +151,7 @@ TEST_F(RestaurationTest, UneBonneArchiveRemplaceLeDossierEntier) {
   EXPECT_EQ(anciens, 1);
 }
 
-// A Python-written archive of (name, content) entries; "\1" in a name becomes a NUL byte.
-void archive_python(const std::string& chemin, const std::vector<std::pair<std::string, std::string>>& entrees) {
-  std::string liste;
-  for (const auto& [nom, contenu] : entrees) liste += nom + '\t' + contenu + '\n';
-  write_all(chemin + ".txt", liste);
-  write_all(chemin + ".py",
-            "import sys,zipfile\n"
-            "with zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED) as z:\n"
-            "  for l in open(sys.argv[1]+'.txt',encoding='utf-8').read().split('\\n'):\n"
-            "    if not l: continue\n"
-            "    n,c=l.split('\\t')\n"
-            "    z.writestr(zipfile.ZipInfo(n,(2017,4,25,18,37,42)),c)\n");
-  ASSERT_EQ(std::system(("python3 '" + chemin + ".py' '" + chemin + "'").c_str()), 0);
-  std::string octets = read_all(chemin);
-  for (const auto& e : entrees) {
-    if (e.first.find('\1') == std::string::npos) continue;
-    std::string nul = e.first;
-    std::replace(nul.begin(), nul.end(), '\1', '\0');
-    for (size_t p = octets.find(e.first); p != std::string::npos; p = octets.find(e.first, p + 1))
-      octets.replace(p, nul.size(), nul);  // in the local and the central header
-  }
-  write_all(chemin, octets);
-}
-
+using zip_essai::archive_python;
 
 // A file the archive replaces keeps its mode (the folder's secret stays 0600); none of the
 // restored folder is left open to the machine's other users.

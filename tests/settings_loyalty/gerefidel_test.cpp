@@ -11,10 +11,11 @@
 #include "common/peripherals/icc.h"
 #include "settings/loyalty/gerefidel.h"
 #include "tests/settings/fixture.h"
+#include "tests/support/blancs.h"
 
 namespace {
 
-std::string blancs(int n) { return std::string(static_cast<size_t>(n), ' '); }
+using testsupport::blancs;
 
 class Gerefidel : public Quarnet {
  protected:

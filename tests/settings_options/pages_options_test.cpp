@@ -11,13 +11,14 @@
 #include "settings/options/quarn7.h"
 #include "tests/settings/fixture.h"
 #include "tests/settings_options/pages_essai.h"
+#include "tests/support/blancs.h"
 #include "tests/support/images.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string blancs(int n) { return std::string(static_cast<size_t>(n), ' '); }
+using testsupport::blancs;
 std::string param(int n) { return CAIS_INI::lit_parametre(n); }
 
 using pages_essai::montre;

@@ -13,13 +13,14 @@
 #include "settings/parametres/paradi100.h"
 #include "settings/parametres/paradi100_regles.h"
 #include "tests/settings/fixture.h"
+#include "tests/support/blancs.h"
 #include "tests/support/images.h"
 
 namespace {
 
 namespace regles = paradi100_regles;
 
-std::string blancs(int n) { return std::string(static_cast<size_t>(n), ' '); }
+using testsupport::blancs;
 std::string param(int n) { return CAIS_INI::lit_parametre(n); }
 std::string memo(int n) { return bbignote::lit_edition(n).texte; }
 

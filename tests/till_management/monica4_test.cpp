@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "common/base/text.h"
 #include "common/posts/ges_ress.h"
 #include "tests/till_management/journal_caisse.h"
 
