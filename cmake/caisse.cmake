@@ -226,12 +226,8 @@ endfunction()
 set(CAISSE_ECRAN_VENTE_PERMIS
   # A held, ordered or corrected ticket read into `List1`, the lines of `ticket` read back.
   till/held_tickets/attente.cpp
-  till/held_tickets/commad.cpp
-  till/held_tickets/ecran_modules.cpp
-  till/held_tickets/edit_com.cpp
   till/held_tickets/rapatt.cpp
   till/sales_companions/rapattnn.cpp
-  till/quotes_pressing/devis_transfert.cpp
   till/restaurant/gere_tables.cpp
   # The number in `Label1`, the lines of `ticket`, the paper image and the amount display.
   till/payment/Form14.cpp
@@ -242,10 +238,6 @@ set(CAISSE_ECRAN_VENTE_PERMIS
   till/payment/reglement.cpp
   till/payment/validation.cpp
   till/sale_entry/cartes_caisse.cpp
-  till/sale_entry/cuisine_vente.cpp
-  till/sale_entry/reserves_ticket.cpp
-  till/sale_entry/styles_ligne.cpp
-  till/sale_entry/ticket_ecran.cpp
   till/sale_entry/vente.cpp
   # The marks of the ticket's customer: account, discount, loyalty card.
   till/payment/client_ticket.cpp

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/users/CAISSE_utilisateur.h"
+#include "till/payment/ouverture_ticket.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/ecran_vente.h"
 
@@ -54,4 +55,10 @@ void branche_ecran_vente() {
   };
   e.reprise_depot = [] { return ui::the<formcais1>().reprise_depot != 0; };
   e.recupere_en_correction = [] { ui::the<formcais1>().recupere_en_correction(); };
+  e.ajoute_papier = [](const std::string& ligne) { ouverture_ticket::ajoute_papier(ui::the<formcais1>(), ligne); };
+  e.montre_signal_attente = [] { ui::the<formcais1>().sig_attente.set_visible(true); };
+  e.ouvre_boite_outils = [] { ui::the<formcais1>().ouvre_boite_outils(); };
+  e.ouvre_gestion_remises = [] { ui::the<formcais1>().ouvre_gestion_remises(); };
+  e.imprime_ticket_sans_reglement = [] { ui::the<formcais1>().imprime_ticket_sans_reglement(); };
+  e.ouvre_commande = [] { ui::the<formcais1>().ouvre_commande(); };
 }

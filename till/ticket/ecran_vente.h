@@ -51,6 +51,16 @@ struct Ecran {
   std::function<bool()> reprise_depot;
   // The journal's ticket handed over for a correction back on the screen.
   std::function<void()> recupere_en_correction;
+  // A line (its first 31 characters) at the foot of the paper image.
+  std::function<void(const std::string&)> ajoute_papier;
+  // The indicator that a ticket waits in the recall list shown.
+  std::function<void()> montre_signal_attente;
+  // The toolbox, the discounts' management, the ticket printed without payment and the customer
+  // order, as the screen's keys open them.
+  std::function<void()> ouvre_boite_outils;
+  std::function<void()> ouvre_gestion_remises;
+  std::function<void()> imprime_ticket_sans_reglement;
+  std::function<void()> ouvre_commande;
 };
 
 Ecran& ecran();
