@@ -313,7 +313,7 @@ void rapattnn::rappelle_ticket() {
   }
   const std::string nom = g1.text_matrix(ligne_choisie_, 1);
   formcais1& f = ui::the<formcais1>();
-  const attente::ResultatRappel r = attente::rappelle_fichier(f, g1.text_matrix(ligne_choisie_, 7));
+  const attente::ResultatRappel r = attente::rappelle_fichier(g1.text_matrix(ligne_choisie_, 7));
   if (r.etat == attente::Rappel::absent) boite_message::message(attente::repris_ailleurs);
   if (r.etat != attente::Rappel::restaure) return;
   f.libattend.set_caption(txt::trim(nom));
