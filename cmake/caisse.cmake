@@ -225,7 +225,6 @@ endfunction()
 # takes the ticket from its model; empty, the rule below holds for every till folder.
 set(CAISSE_ECRAN_VENTE_PERMIS
   # A held, ordered or corrected ticket read into `List1`, the lines of `ticket` read back.
-  till/sales_companions/rapattnn.cpp
   till/restaurant/gere_tables.cpp
   # The number in `Label1`, the lines of `ticket`, the paper image and the amount display.
   till/payment/Form14.cpp
@@ -235,11 +234,8 @@ set(CAISSE_ECRAN_VENTE_PERMIS
   till/payment/recu_texte.cpp
   till/payment/reglement.cpp
   till/payment/validation.cpp
-  till/sale_entry/cartes_caisse.cpp
-  till/sale_entry/vente.cpp
   # The marks of the ticket's customer: account, discount, loyalty card.
   till/payment/client_ticket.cpp
-  till/sale_entry/fidelite_caisse.cpp
 )
 
 # The till's folders talk one way: the sales screen and the start-up may include any other till

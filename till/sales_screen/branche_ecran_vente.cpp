@@ -61,4 +61,40 @@ void branche_ecran_vente() {
   e.ouvre_gestion_remises = [] { ui::the<formcais1>().ouvre_gestion_remises(); };
   e.imprime_ticket_sans_reglement = [] { ui::the<formcais1>().imprime_ticket_sans_reglement(); };
   e.ouvre_commande = [] { ui::the<formcais1>().ouvre_commande(); };
+  e.affiche_points_fidelite = [](const std::string& points) {
+    formcais1& f = ui::the<formcais1>();
+    f.Label11.set_caption(points);
+    if (points.empty()) {
+      f.Image3.set_visible(false);
+      return;
+    }
+    f.Label11.set_visible(true);
+    f.Image3.set_visible(true);
+  };
+  e.marque_carte_pleine = [](bool pleine, const std::string& texte) {
+    formcais1& f = ui::the<formcais1>();
+    f.sig_fidelite.set_visible(pleine);
+    f.sig_fidelite1.set_visible(pleine);
+    f.sig_fidelite1.set_caption(texte);
+  };
+  e.plusieurs_cartes = [] { return ui::the<formcais1>().plusieurs_cartes != 0; };
+  e.choisit_plusieurs_cartes = [] { ui::the<formcais1>().plusieurs_cartes = -1; };
+  e.imprime_utilisation_bcdo = [] {
+    if (auto& i = formcais1::voisins().imprime_utilisation_bcdo) i();
+  };
+  e.marque_remise = [](const std::string& texte) {
+    ui::Label& marque = ui::the<formcais1>().Label4;
+    if (texte.empty()) {
+      marque.set_visible(false);
+      return;
+    }
+    marque.set_caption(texte);
+    formcais1::montre_marque(marque, true);
+  };
+  e.transfert_multi_passe = [] {
+    if (auto& t = formcais1::voisins_actions().transfert_multi_passe) t();
+  };
+  e.ouvre_ticket = [] { ui::the<formcais1>().ouvre_ticket(); };
+  e.saisie_au_reglement = [] { return ui::the<formcais1>().saisie_au_reglement != 0; };
+  e.efface_quantite = [] { ui::the<formcais1>().contro11.set_caption(""); };
 }

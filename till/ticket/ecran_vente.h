@@ -61,6 +61,27 @@ struct Ecran {
   std::function<void()> ouvre_gestion_remises;
   std::function<void()> imprime_ticket_sans_reglement;
   std::function<void()> ouvre_commande;
+  // The customer's loyalty points beside their picture; "" clears the caption and hides the
+  // picture.
+  std::function<void(const std::string& points)> affiche_points_fidelite;
+  // The "FIDELITE" sign of a full stamp card, shown or hidden, and the text of its rate or value.
+  std::function<void(bool pleine, const std::string& texte)> marque_carte_pleine;
+  // Whether the cashier chose to validate several cards without confirming each, and that choice
+  // made (it lasts until the screen's ticket is reset).
+  std::function<bool()> plusieurs_cartes;
+  std::function<void()> choisit_plusieurs_cartes;
+  // The slip of one voucher use (g.bon).
+  std::function<void()> imprime_utilisation_bcdo;
+  // The customer's discount mark ("Remise:10%"); "" hides it.
+  std::function<void(const std::string& texte)> marque_remise;
+  // The pass card's user swapped in with their ticket.
+  std::function<void()> transfert_multi_passe;
+  // A new ticket opened on the screen.
+  std::function<void()> ouvre_ticket;
+  // The TOTAL key runs the analysis with a payment code pending.
+  std::function<bool()> saisie_au_reglement;
+  // The quantity " x " shown beside the entry taken off.
+  std::function<void()> efface_quantite;
 };
 
 Ecran& ecran();
@@ -68,5 +89,9 @@ Ecran& ecran();
 // True when the screen refuses because a ticket is being rung up (it has said so); false without
 // a sales screen.
 bool ticket_en_cours();
+
+// The text of a step of an operation that failed: "Problème (mod" + operation + ") : ", the
+// number (after a blank for the key dispatcher 1060 and the quick keys 1053), " - " and `texte`.
+std::string texte_probleme(const std::string& operation, int numero, const std::string& texte);
 
 }  // namespace ecran_vente
