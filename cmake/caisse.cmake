@@ -225,7 +225,6 @@ endfunction()
 # takes the ticket from its model; empty, the rule below holds for every till folder.
 set(CAISSE_ECRAN_VENTE_PERMIS
   # A held, ordered or corrected ticket read into `List1`, the lines of `ticket` read back.
-  till/restaurant/gere_tables.cpp
   # The number in `Label1`, the lines of `ticket`, the paper image and the amount display.
   till/payment/Form14.cpp
   till/payment/afficheur.cpp

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/sales_screen/formcais1.h"
@@ -97,4 +98,28 @@ void branche_ecran_vente() {
   e.ouvre_ticket = [] { ui::the<formcais1>().ouvre_ticket(); };
   e.saisie_au_reglement = [] { return ui::the<formcais1>().saisie_au_reglement != 0; };
   e.efface_quantite = [] { ui::the<formcais1>().contro11.set_caption(""); };
+  e.imprime_spool_cuisine = [] {
+    if (auto& s = formcais1::voisins().imprime_spool_cuisine) s();
+  };
+  e.ajoute_attente_resto = [] { ui::the<formcais1>().ajoute_attente_resto(); };
+  e.ajoute_liste_attente = [] { ui::the<formcais1>().ajoute_liste_attente(); };
+  e.recupere_resto = [] { ui::the<formcais1>().recupere_resto(); };
+  e.ligne_total_ticket = [](int32_t numero, const std::string& date) {
+    return formcais1::ligne_total_ticket(numero, date);
+  };
+  e.modifie_reglement_ticket = [] {
+    if (auto& m = formcais1::voisins().modifie_reglement_ticket) m();
+  };
+  e.touche_reglement = [](int index) { ui::the<formcais1>().Command3D2_Click(index); };
+  e.demande_numero_table = [] {
+    if (auto& d = formcais1::voisins().demande_numero_table) d();
+  };
+  e.affiche_table = [] {
+    formcais1& f = ui::the<formcais1>();
+    CAISSE::affiche_table(f.inforesto, f.inforesto1);
+  };
+  e.affiche_table_client = [](const std::string& carte) {
+    formcais1& f = ui::the<formcais1>();
+    CAISSE::affiche_table_client(f.inforesto, f.inforesto1, f.Label10, carte);
+  };
 }

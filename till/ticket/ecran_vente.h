@@ -3,6 +3,7 @@
 // empty, as in a test that shows no sales screen, does nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -82,6 +83,25 @@ struct Ecran {
   std::function<bool()> saisie_au_reglement;
   // The quantity " x " shown beside the entry taken off.
   std::function<void()> efface_quantite;
+  // The kitchen's waiting orders printed.
+  std::function<void()> imprime_spool_cuisine;
+  // The ticket held under the table in g.texte_travail, or in the hold list under the name
+  // proposed there; g.msg_texte tells a cancelled hold.
+  std::function<void()> ajoute_attente_resto;
+  std::function<void()> ajoute_liste_attente;
+  // The held ticket of table g.texte_travail back on the screen.
+  std::function<void()> recupere_resto;
+  // The journal line of ticket `numero`'s total (of `date` when given), 0 when not found.
+  std::function<long(int32_t numero, const std::string& date)> ligne_total_ticket;
+  // The payment change of the journal's ticket at line g.ligne_ticket_choisi.
+  std::function<void()> modifie_reglement_ticket;
+  // The payment key `index` of the screen, as clicked.
+  std::function<void(int index)> touche_reglement;
+  // The table number asked for the new table g.table_courante.
+  std::function<void()> demande_numero_table;
+  // The current table shown, and its booking's customer from planning card `carte`.
+  std::function<void()> affiche_table;
+  std::function<void(const std::string& carte)> affiche_table_client;
 };
 
 Ecran& ecran();
