@@ -224,7 +224,6 @@ endfunction()
 # the held ticket's marks), or defines a screen method that does. A file leaves the list once it
 # takes the ticket from its model; empty, the rule below holds for every till folder.
 set(CAISSE_ECRAN_VENTE_PERMIS
-  # A held, ordered or corrected ticket read into `List1`, the lines of `ticket` read back.
   # The number in `Label1`, the lines of `ticket`, the paper image and the amount display.
   till/payment/Form14.cpp
   till/payment/afficheur.cpp
