@@ -44,6 +44,11 @@ void touche_reglement(int index) {
   if (auto& t = ecran_vente::ecran().touche_reglement) t(index);
 }
 
+long ligne_total_ticket(int32_t numero, const std::string& date) {
+  const auto& ligne = ecran_vente::ecran().ligne_total_ticket;
+  return ligne ? ligne(numero, date) : 0;
+}
+
 bool table_du_plan(const std::string& table) {
   const std::string liste = g.liste_tables_plan;
   const std::string cherche = table + "|";
@@ -105,8 +110,7 @@ void reglement_table() {
   const std::string date = txt::mid(ligne, 8, 10);
   const auto numero = static_cast<int32_t>(txt::val(txt::mid(ligne, 26, 5)));
   long k = 0;
-  const auto& ligne_total = ecran_vente::ecran().ligne_total_ticket;
-  if (numero != 0 && CAISSE::ouvre_journal()) k = ligne_total ? ligne_total(numero, date) : 0;
+  if (numero != 0 && CAISSE::ouvre_journal()) k = ligne_total_ticket(numero, date);
   else if (numero != 0) message(CAISSE::erreur_journal());
   if (k != 0) {
     g.ligne_ticket_choisi = static_cast<int32_t>(k);

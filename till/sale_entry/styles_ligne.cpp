@@ -105,7 +105,8 @@ void gere_bouton_remises() {
     if (e.ouvre_gestion_remises) e.ouvre_gestion_remises();
   } else if (m_switchi::lit_switch(16) != 0) {
     if (e.imprime_ticket_sans_reglement) e.imprime_ticket_sans_reglement();
-  } else if (e.affiche_ticket_en_cours && e.affiche_ticket_en_cours() == 0 && g.mode_commandes == 1 && e.ouvre_commande) {
+  } else if (e.affiche_ticket_en_cours && e.affiche_ticket_en_cours() == 0 && g.mode_commandes == 1 &&
+             e.ouvre_commande) {
     e.ouvre_commande();
   }
 }
