@@ -280,15 +280,6 @@ endfunction()
 # the held ticket's marks), or defines a screen method that does. A file leaves the list once it
 # takes the ticket from its model; empty, the rule below holds for every till folder.
 set(CAISSE_ECRAN_VENTE_PERMIS
-  # A held, ordered or corrected ticket read into `List1`, the lines of `ticket` read back.
-  till/held_tickets/attente.cpp
-  till/held_tickets/commad.cpp
-  till/held_tickets/ecran_modules.cpp
-  till/held_tickets/edit_com.cpp
-  till/held_tickets/rapatt.cpp
-  till/sales_companions/rapattnn.cpp
-  till/quotes_pressing/devis_transfert.cpp
-  till/restaurant/gere_tables.cpp
   # The number in `Label1`, the lines of `ticket`, the paper image and the amount display.
   till/payment/Form14.cpp
   till/payment/afficheur.cpp
@@ -297,15 +288,8 @@ set(CAISSE_ECRAN_VENTE_PERMIS
   till/payment/recu_texte.cpp
   till/payment/reglement.cpp
   till/payment/validation.cpp
-  till/sale_entry/cartes_caisse.cpp
-  till/sale_entry/cuisine_vente.cpp
-  till/sale_entry/reserves_ticket.cpp
-  till/sale_entry/styles_ligne.cpp
-  till/sale_entry/ticket_ecran.cpp
-  till/sale_entry/vente.cpp
   # The marks of the ticket's customer: account, discount, loyalty card.
   till/payment/client_ticket.cpp
-  till/sale_entry/fidelite_caisse.cpp
 )
 
 # The till's folders talk one way: the sales screen and the start-up may include any other till

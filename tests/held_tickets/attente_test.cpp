@@ -281,7 +281,7 @@ TEST_F(Attente, ARecalledTicketComesBackWhole) {
   EXPECT_EQ(etats_coupure(), "A");
   const size_t taille_journal = journal().size();
 
-  const attente::ResultatRappel r = attente::rappelle_fichier(f, "A_00240315140530.wta");
+  const attente::ResultatRappel r = attente::rappelle_fichier("A_00240315140530.wta");
   ASSERT_EQ(r.etat, attente::Rappel::restaure);
   EXPECT_EQ(r.nom, "Jean_Dupont__2_");
   EXPECT_FALSE(existe(d.fichier("A_00240315140530.wta")));
@@ -291,7 +291,7 @@ TEST_F(Attente, ARecalledTicketComesBackWhole) {
 
   // A second recall of the same file finds nothing and says nothing.
   messages.clear();
-  EXPECT_EQ(attente::rappelle_fichier(f, "A_00240315140530.wta").etat, attente::Rappel::absent);
+  EXPECT_EQ(attente::rappelle_fichier("A_00240315140530.wta").etat, attente::Rappel::absent);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(f.List1.list_count(), 13);
 
@@ -343,7 +343,7 @@ TEST_F(Attente, ARestoreWaitsForAnEmptyScreen) {
 TEST_F(Attente, AFileWithoutLinesIsAlreadyValidated) {
   write_all(d.fichier("A_00240315140000.wta"), txt::pad_right("0", 510) + "\r\n" + std::string(512, ' '));
   ticket::courant().ajoute_rappel("avant");
-  EXPECT_EQ(attente::rappelle_fichier(f, "A_00240315140000.wta").etat, attente::Rappel::invalide);
+  EXPECT_EQ(attente::rappelle_fichier("A_00240315140000.wta").etat, attente::Rappel::invalide);
   EXPECT_EQ(messages, std::vector<std::string>{"Ticket déja validé !"});
   EXPECT_FALSE(existe(d.fichier("A_00240315140000.wta")));
   EXPECT_EQ(liste(f.List1), std::vector<std::string>{"avant"});
@@ -352,7 +352,7 @@ TEST_F(Attente, AFileWithoutLinesIsAlreadyValidated) {
   // A file shorter than its count is reported and kept under its name.
   messages.clear();
   write_all(d.fichier("A_00240315140001.wta"), txt::pad_right("5", 510) + "\r\n" + std::string(512, ' '));
-  EXPECT_EQ(attente::rappelle_fichier(f, "A_00240315140001.wta").etat, attente::Rappel::erreur);
+  EXPECT_EQ(attente::rappelle_fichier("A_00240315140001.wta").etat, attente::Rappel::erreur);
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_EQ(read_all(d.fichier("A_00240315140001.wta")).size(), 1024u);
 }
@@ -560,7 +560,7 @@ TEST_F(RepriseAttente, AKillAnywhereInHoldAndRecallNeitherLosesNorDoublesTheTick
         } else {
           std::string nom;
           for (const std::string& n : attente::fichiers_en_attente()) nom = n;
-          if (attente::rappelle_fichier(f, nom).etat == attente::Rappel::restaure) f.recupere_ticket_attente();
+          if (attente::rappelle_fichier(nom).etat == attente::Rappel::restaure) f.recupere_ticket_attente();
         }
       }
       met_de_cote();
@@ -654,11 +654,11 @@ TEST_F(RepriseAttente, ARecallNotRestoredGivesItsFileBack) {
   f.ajoute_liste_attente();
   ASSERT_EQ(attente::fichiers_en_attente().size(), 1u);
   const std::string premier = attente::fichiers_en_attente()[0];
-  ASSERT_EQ(attente::rappelle_fichier(f, premier).etat, attente::Rappel::restaure);
+  ASSERT_EQ(attente::rappelle_fichier(premier).etat, attente::Rappel::restaure);
   EXPECT_TRUE(attente::fichiers_en_attente().empty());
   write_all(d.fichier("A_00240315150000.wta"),
             attente::image_fichier_attente({"#numti:15-03-2024 - N° : 00043", attente::marqueur_lignes}, "Autre"));
-  ASSERT_EQ(attente::rappelle_fichier(f, "A_00240315150000.wta").etat, attente::Rappel::restaure);
+  ASSERT_EQ(attente::rappelle_fichier("A_00240315150000.wta").etat, attente::Rappel::restaure);
   EXPECT_EQ(attente::fichiers_en_attente(), std::vector<std::string>{premier});
   EXPECT_EQ(etat(), "A");
 }

@@ -23,6 +23,7 @@
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/payment/reglement.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
 
@@ -51,6 +52,7 @@ class Ecran : public ::testing::Test {
   formcais1::Services services_avant = formcais1::services();
 
   void SetUp() override {
+    branche_ecran_vente();
     host->respond("form97", [this](ui::Driver& m) {
       messages.push_back(g.msg_texte);
       if (!saisie.empty()) m.type(saisie).click("bt_prog", 6);

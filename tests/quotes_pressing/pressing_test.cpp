@@ -21,7 +21,7 @@
 #include "till/held_tickets/depot_pressing.h"
 #include "till/quotes_pressing/pressing.h"
 #include "till/quotes_pressing/pressing_suivi.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -93,12 +93,8 @@ class SuiviPressing : public ::testing::Test {
     for (int r = 1; r <= p.lignes(); ++r) v.push_back(p.g1.text_matrix(r, c));
     return v;
   }
-  static std::vector<std::string> liste_caisse() {
-    const formcais1& s = ui::the<formcais1>();
-    std::vector<std::string> v;
-    for (int i = 0; i < s.List1.list_count(); ++i) v.push_back(s.List1.list(i));
-    return v;
-  }
+  // The recall list the sales screen draws in its hidden list.
+  static std::vector<std::string> liste_caisse() { return ticket::courant().rappel(); }
 };
 
 TEST_F(SuiviPressing, ItemTextsReadBackAndLongInstructionsLeaveRoomForTheLeavingDate) {

@@ -16,8 +16,8 @@
 #include "common/keypads/calculatrice.h"
 #include "platform/sys/sys.h"
 #include "till/held_tickets/secoupure.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace attente {
 
@@ -327,7 +327,7 @@ std::string publie_prepare(const std::string& temporaire, const std::string& nom
   return {};
 }
 
-ResultatRappel rappelle_fichier(formcais1& f, const std::string& nom) {
+ResultatRappel rappelle_fichier(const std::string& nom) {
   ResultatRappel r;
   const std::string chemin = recfile::resolve(fichier_donnees(nom));
   const std::string pris = fichier_donnees(nom_du_poste(nom_seul(chemin), ".rap"));
@@ -372,7 +372,7 @@ ResultatRappel rappelle_fichier(formcais1& f, const std::string& nom) {
   garde_rappel(pris, chemin);
   r.nom = txt::trim(entete.nom);
   r.etat = Rappel::restaure;
-  f.sig_attente.set_visible(true);
+  if (auto& signal = ecran_vente::ecran().montre_signal_attente) signal();
   g.texte_travail = "OK";
   return r;
 }

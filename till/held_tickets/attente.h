@@ -17,7 +17,6 @@
 #include "common/datafiles/attente_records.h"
 #include "platform/ui/ui.h"
 
-class formcais1;
 
 namespace attente {
 
@@ -116,7 +115,7 @@ struct ResultatRappel {
 // of this post) until termine_rappel(), once the ticket is back on the screen and in the
 // power-cut journal. A file gone (taken by another post) is absent, without a word; a file
 // shorter than its count is reported and given back under its name.
-ResultatRappel rappelle_fichier(formcais1& f, const std::string& nom);
+ResultatRappel rappelle_fichier(const std::string& nom);
 // The file taken by the last recall deleted once its ticket, of caption `legende`, is back on the
 // screen; a file of another ticket is given back.
 void termine_rappel(const std::string& legende);

@@ -7,7 +7,6 @@
 #include "common/integrity/Modclclry.h"
 #include "till/payment/reglement.h"
 #include "till/sale_entry/reserves_ticket.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
 
 namespace ecran_modules {

@@ -15,7 +15,6 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/correction.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "common/framework/gesecra.h"
 #include "common/peripherals/icc.h"
 #include "till/held_tickets/attente.h"
-#include "till/sales_screen/formcais1.h"
 
 namespace {
 
@@ -162,7 +161,7 @@ void rapatt::choisit_ligne(int ligne) {
 
 bool rapatt::rappelle() {
   const std::string nom = g1.text_matrix(ligne_choisie_, 7);
-  const attente::ResultatRappel r = attente::rappelle_fichier(ui::the<formcais1>(), nom);
+  const attente::ResultatRappel r = attente::rappelle_fichier(nom);
   if (r.etat == attente::Rappel::absent) boite_message::message(attente::repris_ailleurs);
   if (r.etat != attente::Rappel::restaure) return false;
   g.nom_attente_rappele = g1.text_matrix(ligne_choisie_, 1);

@@ -6,8 +6,8 @@
 #include "common/base/text.h"
 #include "common/keypads/calculatrice.h"
 #include "till/held_tickets/attente.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace transfert_ticket {
 
@@ -44,11 +44,10 @@ CAISSE::CumulTva slots_vente() {
 }
 
 void remet_au_ticket(const std::vector<std::string>& textes) {
-  formcais1& f = ui::the<formcais1>();
   std::vector<std::string> rappel;
   for (const std::string& t : textes) rappel.push_back(txt::trim(t));
   ticket::courant().remplace_rappel(std::move(rappel));
-  f.sig_attente.set_visible(true);
+  if (auto& signal = ecran_vente::ecran().montre_signal_attente) signal();
 }
 
 }  // namespace transfert_ticket

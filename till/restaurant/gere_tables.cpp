@@ -21,8 +21,8 @@
 #include "till/restaurant/plaat.h"
 #include "till/restaurant/plant.h"
 #include "till/sales_companions/sepatic.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace {
 
@@ -31,9 +31,22 @@ using etapes::etape;
 
 constexpr const char* kGereTablesImpression = "A_CLOTURER";
 
+void appelle(const std::function<void()>& f) {
+  if (f) f();
+}
+
 void spool_cuisine_tables() {
   if (g.mode_vente_rapide != 1) return;
-  if (auto& s = formcais1::voisins().imprime_spool_cuisine) etape([&] { s(); });
+  if (auto& s = ecran_vente::ecran().imprime_spool_cuisine) etape([&] { s(); });
+}
+
+void touche_reglement(int index) {
+  if (auto& t = ecran_vente::ecran().touche_reglement) t(index);
+}
+
+long ligne_total_ticket(int32_t numero, const std::string& date) {
+  const auto& ligne = ecran_vente::ecran().ligne_total_ticket;
+  return ligne ? ligne(numero, date) : 0;
 }
 
 bool table_du_plan(const std::string& table) {
@@ -46,7 +59,7 @@ bool table_du_plan(const std::string& table) {
 
 // Puts the ticket in progress aside before the plan opens. False when the plan must not open:
 // a table outside the plan, a hold cancelled or not written (the ticket then stays on screen).
-bool met_ticket_de_cote(formcais1& f) {
+bool met_ticket_de_cote() {
   if (!txt::trim(g.numero_table).empty()) {
     if (!table_du_plan(g.numero_table)) {
       message(gere_tables::texte_table_invalide);
@@ -56,7 +69,7 @@ bool met_ticket_de_cote(formcais1& f) {
     const bool numerote = txt::val(ticket::courant().numero_texte()) != 0;
     if (g.total_ticket == 0 && !numerote) return true;
     g.msg_texte.clear();
-    f.ajoute_attente_resto();
+    appelle(ecran_vente::ecran().ajoute_attente_resto);
     if (g.msg_texte != attente::annulation) return true;
     g.msg_texte.clear();
     return false;
@@ -67,7 +80,7 @@ bool met_ticket_de_cote(formcais1& f) {
   const bool propose = g.nom_attente_rappele.empty();
   if (propose) g.nom_attente_rappele = g.texte_travail;
   g.msg_texte.clear();
-  f.ajoute_liste_attente();
+  appelle(ecran_vente::ecran().ajoute_liste_attente);
   // A hold that asked no name (a seller's or a card's) leaves the proposal unused.
   if (propose && g.nom_attente_rappele == g.texte_travail) g.nom_attente_rappele.clear();
   if (g.msg_texte != attente::annulation) return true;
@@ -97,11 +110,11 @@ void reglement_table() {
   const std::string date = txt::mid(ligne, 8, 10);
   const auto numero = static_cast<int32_t>(txt::val(txt::mid(ligne, 26, 5)));
   long k = 0;
-  if (numero != 0 && CAISSE::ouvre_journal()) k = formcais1::ligne_total_ticket(numero, date);
+  if (numero != 0 && CAISSE::ouvre_journal()) k = ligne_total_ticket(numero, date);
   else if (numero != 0) message(CAISSE::erreur_journal());
   if (k != 0) {
     g.ligne_ticket_choisi = static_cast<int32_t>(k);
-    if (auto& m = formcais1::voisins().modifie_reglement_ticket) m();
+    appelle(ecran_vente::ecran().modifie_reglement_ticket);
     if (m_switchi::lit_switch(171) == 0) {
       g.date_document = date;
       g.num_ticket_document = numero;
@@ -111,12 +124,12 @@ void reglement_table() {
   g.total_ticket = 0;
 }
 
-void rappelle_table(formcais1& f, const std::string& reponse, const std::string& detail) {
+void rappelle_table(const std::string& reponse, const std::string& detail) {
   ui::Label& demande = ressources().trans_mess;
   const std::string table = txt::trim(txt::mid(reponse, 6, 5));
   g.texte_travail = table;
   g.numero_table = table;
-  f.recupere_resto();
+  appelle(ecran_vente::ecran().recupere_resto);
   g.texte_travail.clear();
   const bool imprime = demande.caption() == kGereTablesImpression;
   const bool repartit = g.table_a_repartir == -1;
@@ -127,7 +140,7 @@ void rappelle_table(formcais1& f, const std::string& reponse, const std::string&
     return;
   }
   if (detail == "#REPARTREG#") {
-    f.Command3D2_Click(3);
+    touche_reglement(3);
     return;
   }
   if (!imprime) return;
@@ -151,14 +164,14 @@ void rappelle_table(formcais1& f, const std::string& reponse, const std::string&
       return;
     }
   }
-  f.Command3D2_Click(9);
+  touche_reglement(9);
   if (repartit && !reference.empty()) {
     g.titre_dialogue = reference;
     ui::the<sepatic>().show_modal();
   }
 }
 
-void nouvelle_table(formcais1& f, const std::string& reponse, const std::string& detail) {
+void nouvelle_table(const std::string& reponse, const std::string& detail) {
   g.texte_travail.clear();
   // The table is claimed before a bill starts on it: of two posts opening it at once, the
   // second is told, and a table held meanwhile is recalled rather than opened twice.
@@ -177,15 +190,16 @@ void nouvelle_table(formcais1& f, const std::string& reponse, const std::string&
     g.table_courante = gere_tables::table_nouvelle(reponse, detail);
   } else {
     g.table_courante = txt::pad_right("#N" + txt::mid(reponse, 6, 3), 7);
-    if (auto& d = formcais1::voisins().demande_numero_table) d();
+    appelle(ecran_vente::ecran().demande_numero_table);
   }
   g.table_courante = txt::left(txt::pad_right(g.table_courante, 7), 7);
   ticket::courant().choisit_table(g.table_courante);
   g.numero_table = txt::mid(g.table_courante, 3, 3);
   etape([&] {
-    CAISSE::affiche_table(f.inforesto, f.inforesto1);
-    if (g.mode_planning_resto != 0)
-      CAISSE::affiche_table_client(f.inforesto, f.inforesto1, f.Label10, plan_mod::nom_carte_planning(g.numero_table));
+    const ecran_vente::Ecran& e = ecran_vente::ecran();
+    appelle(e.affiche_table);
+    if (g.mode_planning_resto != 0 && e.affiche_table_client)
+      e.affiche_table_client(plan_mod::nom_carte_planning(g.numero_table));
   });
   spool_cuisine_tables();
 }
@@ -207,9 +221,8 @@ std::string table_nouvelle(const std::string& reponse, const std::string& couver
 std::string nom_marque_attente(const std::string& table) { return "W_ZZ_" + attente::numero_table(table) + ".zXz"; }
 
 void gere_tables_resto() {
-  formcais1& f = ui::the<formcais1>();
   spool_cuisine_tables();
-  if (!met_ticket_de_cote(f)) return;
+  if (!met_ticket_de_cote()) return;
 
   g.texte_travail.clear();
   if (g.mode_planning_resto != 0) ui::the<plaat>().show_modal();
@@ -220,8 +233,8 @@ void gere_tables_resto() {
   if (txt::trim(reponse).empty()) return;
   const std::string action = txt::left(reponse, 5);
   if (action == "#REG#") reglement_table();
-  else if (action == "#APP#") rappelle_table(f, reponse, detail);
-  else nouvelle_table(f, reponse, detail);
+  else if (action == "#APP#") rappelle_table(reponse, detail);
+  else nouvelle_table(reponse, detail);
 }
 
 }  // namespace gere_tables

@@ -25,8 +25,8 @@
 #include "till/sale_entry/codes_caisse.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
@@ -54,7 +54,7 @@ std::string montant_journal_cartes(double v) {
 std::string numero_ticket_cartes() { return ticket::courant().numero_texte(); }
 
 void annule_client_cartes() {
-  if (formcais1::voisins().annule_le_client) formcais1::voisins().annule_le_client();
+  if (auto& a = ecran_vente::ecran().annule_le_client) a();
 }
 
 // Card `index` read again, changed and written back under the file's lock; g.bon receives it.
@@ -116,13 +116,11 @@ void action_cartes(const std::string& tag, int32_t index) {
 
 // One examined card; true when the analysis ends.
 bool examine_carte(int32_t index, const enr_bon& b) {
-  formcais1& f = ui::the<formcais1>();
+  const ecran_vente::Ecran& e = ecran_vente::ecran();
   if (b.numero_client != 0) {
     g.rang_client_ticket = b.numero_client;
     client_ticket::client_par_carte = true;
-    f.client_par_carte = -1;
     if (relais().valide_le_client) relais().valide_le_client();
-    f.client_par_carte = 0;
   }
   g.num_bon = index;
   const std::string mot = mot_cartes(b);
@@ -179,7 +177,7 @@ bool examine_carte(int32_t index, const enr_bon& b) {
     }
     if (tag == "#CP#" && m_switchi::lit_switch(114) == 0) return true;
     if (!articles_presents_cartes(b, b.credit_cadeau != 0)) return true;
-    if (f.plusieurs_cartes == 0) {
+    if (!(e.plusieurs_cartes && e.plusieurs_cartes())) {
       const std::string montant = montant_cartes(b.solde);
       const std::string credite = montant_cartes(b.solde + b.credit_cadeau);
       message("Confirmez la validation de " + mot + " ?" + kCrlfCartes + kCrlfCartes +
@@ -191,7 +189,7 @@ bool examine_carte(int32_t index, const enr_bon& b) {
                   "#MKM#124:Valider>0|165:Plusieurs>1|",
               -4);
       if (g.msg_reponse != 6) return true;
-      if (g.msg_texte == "1") f.plusieurs_cartes = -1;
+      if (g.msg_texte == "1" && e.choisit_plusieurs_cartes) e.choisit_plusieurs_cartes();
     }
     std::string erreur;
     if (!ajoute_journal_cartes(b.code, b.solde, b.credit_cadeau, erreur)) {
@@ -220,8 +218,8 @@ bool examine_carte(int32_t index, const enr_bon& b) {
         }))
       return true;
     boncadomod::trace_mouvement("Utilisation", "carte", b.code, 0);
-    if (txt::left(reponse, 2) == "OK" && txt::mid(reponse, 4, 1) == "I" && formcais1::voisins().imprime_utilisation_bcdo)
-      formcais1::voisins().imprime_utilisation_bcdo();
+    if (txt::left(reponse, 2) == "OK" && txt::mid(reponse, 4, 1) == "I" && e.imprime_utilisation_bcdo)
+      e.imprime_utilisation_bcdo();
     annule_client_cartes();
     return true;
   }

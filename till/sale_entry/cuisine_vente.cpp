@@ -14,7 +14,6 @@
 #include "platform/sys/sys.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/suite_vente.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
 
 namespace vente {

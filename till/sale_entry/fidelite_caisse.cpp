@@ -10,13 +10,17 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "till/sale_entry/vente.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
 namespace {
 
 using boite_message::message;
+
+void affiche_points(const std::string& points) {
+  if (auto& a = ecran_vente::ecran().affiche_points_fidelite) a(points);
+}
 
 double points_de(const enr_fiche& fiche) { return txt::val(lit_sous_champ(fiche.zone_compte, compte_fiche::points_client)); }
 
@@ -48,7 +52,7 @@ Decompte decompte_points(enr_fiche& carte, int32_t client, double retrait) {
 }
 
 // The gift offer: asked again until the cashier declines it or a deduction is written.
-void offre_cadeau(formcais1& f, enr_fiche& carte, int32_t client) {
+void offre_cadeau(enr_fiche& carte, int32_t client) {
   while (true) {
     const std::string points = txt::trim(lit_sous_champ(carte.zone_compte, compte_fiche::points_client));
     message("ON|Ce client possède " + points +
@@ -63,7 +67,7 @@ void offre_cadeau(formcais1& f, enr_fiche& carte, int32_t client) {
       continue;
     }
     const Decompte d = decompte_points(carte, client, retrait);
-    f.Label11.set_caption(txt::trim(lit_sous_champ(carte.zone_compte, compte_fiche::points_client)));
+    affiche_points(txt::trim(lit_sous_champ(carte.zone_compte, compte_fiche::points_client)));
     if (d == Decompte::insuffisant) {
       message("Valeur incorrecte !");
       continue;
@@ -74,26 +78,24 @@ void offre_cadeau(formcais1& f, enr_fiche& carte, int32_t client) {
 
 // Switch 27: the "FIDELITE" sign once the card's boxes are all ticked, with the loyalty rate or
 // the value it gives.
-void carte_tampons(formcais1& f, const enr_fiche& carte) {
+void carte_tampons(const enr_fiche& carte) {
   const std::string regles = g.regles_fidelite;
   const double cases = txt::val(txt::mid(carte.zone_longue, 2, 2));
   const bool pleine = cases >= 5 * txt::val(txt::mid(regles, 1, 1));
-  f.sig_fidelite.set_visible(pleine);
-  f.sig_fidelite1.set_visible(pleine);
   const std::string taux = txt::mid(regles, 9);
+  std::string texte;
   if (txt::mid(regles, 7, 1) != "0") {
     const double base = txt::val(lit_sous_champ(carte.zone_compte, compte_fiche::cumul_fidelite));
-    f.sig_fidelite1.set_caption(formate_montant(txt::val(taux) * base / 100, g.format_montant) + " " +
-                                g.devise_libelle);
+    texte = formate_montant(txt::val(taux) * base / 100, g.format_montant) + " " + g.devise_libelle;
   } else {
-    f.sig_fidelite1.set_caption("( " + txt::trim(taux) + " % )");
+    texte = "( " + txt::trim(taux) + " % )";
   }
+  if (auto& m = ecran_vente::ecran().marque_carte_pleine) m(pleine, texte);
 }
 
 }  // namespace
 
 void verifie_fidelite() {
-  formcais1& f = ui::the<formcais1>();
   const bool recherche = g.client_fidelite > 0;
   const int32_t client = recherche ? g.client_fidelite : g.rang_client_ticket;
   g.client_fidelite = 0;
@@ -101,18 +103,15 @@ void verifie_fidelite() {
   enr_fiche lue;
   if (recherche) lue = GES_CLI::lit_fiche_client(client);
   enr_fiche& carte = recherche ? lue : g.fiche_client;
-  f.Label11.set_caption("");
-  f.Image3.set_visible(false);
+  affiche_points("");
   const double points = points_de(carte);
   if (points != 0) {
-    f.Label11.set_caption(txt::trim(lit_sous_champ(carte.zone_compte, compte_fiche::points_client)));
-    f.Label11.set_visible(true);
-    f.Image3.set_visible(true);
+    affiche_points(txt::trim(lit_sous_champ(carte.zone_compte, compte_fiche::points_client)));
     // Without a customer number there is no card to take the points from.
     if (client > 0 && txt::val(CAIS_INI::lit_parametre(1957)) > 0 && points >= g.seuil_fidelite)
-      offre_cadeau(f, carte, client);
+      offre_cadeau(carte, client);
   }
-  if (m_switchi::lit_switch(27) == 1) carte_tampons(f, carte);
+  if (m_switchi::lit_switch(27) == 1) carte_tampons(carte);
 }
 
 }  // namespace vente

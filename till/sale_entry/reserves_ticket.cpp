@@ -22,7 +22,6 @@
 #include "till/look_and_setup/Module8.h"
 #include "till/loyalty/Module7.h"
 #include "till/loyalty/gescred.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
 
 namespace reserves_ticket {

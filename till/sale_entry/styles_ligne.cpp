@@ -8,8 +8,8 @@
 #include "platform/sys/sys.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/suite_vente.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
@@ -72,7 +72,6 @@ void ajoute_style_ligne() {
 }
 
 void detail_ligne_commande() {
-  formcais1& f = ui::the<formcais1>();
   if (m_switchi::lit_switch(131) == 0) {
     if (ticket::courant().nombre_lignes() == 0) return;
     ajoute_style_ligne();
@@ -97,14 +96,19 @@ void detail_ligne_commande() {
     analyse_code_saisi();
     return;
   }
-  f.ouvre_boite_outils();
+  if (auto& outils = ecran_vente::ecran().ouvre_boite_outils) outils();
 }
 
 void gere_bouton_remises() {
-  formcais1& f = ui::the<formcais1>();
-  if (m_switchi::lit_switch(13) != 0) f.ouvre_gestion_remises();
-  else if (m_switchi::lit_switch(16) != 0) f.imprime_ticket_sans_reglement();
-  else if (f.affiche_ticket_en_cours() == 0 && g.mode_commandes == 1) f.ouvre_commande();
+  const ecran_vente::Ecran& e = ecran_vente::ecran();
+  if (m_switchi::lit_switch(13) != 0) {
+    if (e.ouvre_gestion_remises) e.ouvre_gestion_remises();
+  } else if (m_switchi::lit_switch(16) != 0) {
+    if (e.imprime_ticket_sans_reglement) e.imprime_ticket_sans_reglement();
+  } else if (e.affiche_ticket_en_cours && e.affiche_ticket_en_cours() == 0 && g.mode_commandes == 1 &&
+             e.ouvre_commande) {
+    e.ouvre_commande();
+  }
 }
 
 }  // namespace vente

@@ -4,11 +4,10 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
-#include "till/payment/ouverture_ticket.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
@@ -29,7 +28,7 @@ void ajoute_ligne_ticket_1_2(const std::string& ligne) {
 
 void ajoute_ticket22(const std::string& texte) {
   const std::string ligne = txt::pad_right(texte, 31);
-  ouverture_ticket::ajoute_papier(ui::the<formcais1>(), ligne);
+  if (auto& papier = ecran_vente::ecran().ajoute_papier) papier(ligne);
   if (g.second_ecran_actif == -1 && relais().second_ecran) relais().second_ecran(ligne);
 }
 

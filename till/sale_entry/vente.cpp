@@ -28,8 +28,8 @@
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente_interne.h"
 #include "till/sales_companions/Cb_speciaux_vente.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
@@ -38,7 +38,7 @@ namespace interne {
 bool pas(const char* operation, const std::function<void()>& etape) {
   auto rapport = [operation](int numero, const char* texte) {
     try {
-      CAISSE::message_systeme(formcais1::texte_probleme(operation, numero, texte));
+      CAISSE::message_systeme(ecran_vente::texte_probleme(operation, numero, texte));
     } catch (...) {
     }
   };
@@ -72,16 +72,15 @@ void annule_remise_auto_202() {
 }
 
 void affiche_remise_minimale() {
-  formcais1& f = ui::the<formcais1>();
+  const auto& marque = ecran_vente::ecran().marque_remise;
   if (g.remise_client == 0) {
     g.coef_remise = 1;
-    f.Label4.set_visible(false);
+    if (marque) marque("");
     return;
   }
   g.coef_remise = (100 - g.remise_client) / 100;
-  f.Label4.set_caption(std::string(g.remise_client > 0 ? "Remise:" : "Majore:") + txt::str(std::abs(g.remise_client)) +
-                       "%");
-  formcais1::montre_marque(f.Label4, true);
+  if (marque)
+    marque(std::string(g.remise_client > 0 ? "Remise:" : "Majore:") + txt::str(std::abs(g.remise_client)) + "%");
 }
 
 // ---- Steps of the analysis --------------------------------------------------------------------
@@ -228,8 +227,8 @@ void montant_libre() {
   }
   g.total_ticket = money::round(g.total_ticket + txt::val(g.saisie), CAISSE::decimales_format(g.format_montant));
   g.montant_affiche = g.saisie;
-  appelle(formcais1::services().affiche_afficheur);
-  appelle(formcais1::services().calcule_totaux);
+  appelle(ecran_vente::ecran().affiche_afficheur);
+  appelle(ecran_vente::ecran().calcule_totaux);
   annule_remise_auto_202();
 }
 
@@ -238,7 +237,7 @@ void montant_libre() {
 bool carte_passe_lue() {
   if (m_switchi::lit_switch(23) != 0 || txt::len(g.saisie) <= 10 || txt::left(g.saisie, 8) != "90000000") return false;
   g.carte_passe_courante = g.saisie;
-  appelle(formcais1::voisins_actions().transfert_multi_passe);
+  appelle(ecran_vente::ecran().transfert_multi_passe);
   return true;
 }
 
@@ -248,7 +247,7 @@ bool carte_passe_lue() {
 
 Relais relais_par_defaut() {
   Relais r;
-  r.ouvre_ticket = [] { ui::the<formcais1>().ouvre_ticket(); };
+  r.ouvre_ticket = [] { appelle(ecran_vente::ecran().ouvre_ticket); };
   r.valide_le_client = [] {};
   r.valide_vente_depot = [] {};
   r.annul_remise_auto = [] {};
@@ -309,7 +308,7 @@ void prepare_vente() {
 }
 
 void analyse_code_saisi() {
-  formcais1& f = ui::the<formcais1>();
+  const ecran_vente::Ecran& e = ecran_vente::ecran();
   // Runs one test; true when it took the entry. A failing test reports and lets the next run.
   auto test = [](const std::function<bool()>& t) {
     bool fin = false;
@@ -319,7 +318,7 @@ void analyse_code_saisi() {
 
   action_carte_en_attente().assign(50, ' ');
   if (test([&] {
-        if (g.clotures_en_retard == 0 || f.saisie_au_reglement != 0) return false;
+        if (g.clotures_en_retard == 0 || (e.saisie_au_reglement && e.saisie_au_reglement())) return false;
         message("Saisie interdite vous avez des journées non cloturées !");
         return true;
       }))
@@ -331,7 +330,7 @@ void analyse_code_saisi() {
       }))
     return;
   test([&] {
-    f.contro11.set_caption("");
+    appelle(e.efface_quantite);
     return false;
   });
   test([] {

@@ -16,7 +16,7 @@
 #include "common/users/CAISSE_images.h"
 #include "platform/print/printer.h"
 #include "till/held_tickets/attente.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace {
 
@@ -312,11 +312,10 @@ void rapattnn::rappelle_ticket() {
     return;
   }
   const std::string nom = g1.text_matrix(ligne_choisie_, 1);
-  formcais1& f = ui::the<formcais1>();
-  const attente::ResultatRappel r = attente::rappelle_fichier(f, g1.text_matrix(ligne_choisie_, 7));
+  const attente::ResultatRappel r = attente::rappelle_fichier(g1.text_matrix(ligne_choisie_, 7));
   if (r.etat == attente::Rappel::absent) boite_message::message(attente::repris_ailleurs);
   if (r.etat != attente::Rappel::restaure) return;
-  f.libattend.set_caption(txt::trim(nom));
+  if (auto& affiche = ecran_vente::ecran().affiche_nom_attente) affiche(txt::trim(nom));
   g.nom_attente_rappele = nom;
   critere_.clear();
   unload();

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
+#include "till/payment/ouverture_ticket.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/ecran_vente.h"
 
@@ -54,4 +56,70 @@ void branche_ecran_vente() {
   };
   e.reprise_depot = [] { return ui::the<formcais1>().reprise_depot != 0; };
   e.recupere_en_correction = [] { ui::the<formcais1>().recupere_en_correction(); };
+  e.ajoute_papier = [](const std::string& ligne) { ouverture_ticket::ajoute_papier(ui::the<formcais1>(), ligne); };
+  e.montre_signal_attente = [] { ui::the<formcais1>().sig_attente.set_visible(true); };
+  e.ouvre_boite_outils = [] { ui::the<formcais1>().ouvre_boite_outils(); };
+  e.ouvre_gestion_remises = [] { ui::the<formcais1>().ouvre_gestion_remises(); };
+  e.imprime_ticket_sans_reglement = [] { ui::the<formcais1>().imprime_ticket_sans_reglement(); };
+  e.ouvre_commande = [] { ui::the<formcais1>().ouvre_commande(); };
+  e.affiche_points_fidelite = [](const std::string& points) {
+    formcais1& f = ui::the<formcais1>();
+    f.Label11.set_caption(points);
+    if (points.empty()) {
+      f.Image3.set_visible(false);
+      return;
+    }
+    f.Label11.set_visible(true);
+    f.Image3.set_visible(true);
+  };
+  e.marque_carte_pleine = [](bool pleine, const std::string& texte) {
+    formcais1& f = ui::the<formcais1>();
+    f.sig_fidelite.set_visible(pleine);
+    f.sig_fidelite1.set_visible(pleine);
+    f.sig_fidelite1.set_caption(texte);
+  };
+  e.plusieurs_cartes = [] { return ui::the<formcais1>().plusieurs_cartes != 0; };
+  e.choisit_plusieurs_cartes = [] { ui::the<formcais1>().plusieurs_cartes = -1; };
+  e.imprime_utilisation_bcdo = [] {
+    if (auto& i = formcais1::voisins().imprime_utilisation_bcdo) i();
+  };
+  e.marque_remise = [](const std::string& texte) {
+    ui::Label& marque = ui::the<formcais1>().Label4;
+    if (texte.empty()) {
+      marque.set_visible(false);
+      return;
+    }
+    marque.set_caption(texte);
+    formcais1::montre_marque(marque, true);
+  };
+  e.transfert_multi_passe = [] {
+    if (auto& t = formcais1::voisins_actions().transfert_multi_passe) t();
+  };
+  e.ouvre_ticket = [] { ui::the<formcais1>().ouvre_ticket(); };
+  e.saisie_au_reglement = [] { return ui::the<formcais1>().saisie_au_reglement != 0; };
+  e.efface_quantite = [] { ui::the<formcais1>().contro11.set_caption(""); };
+  e.imprime_spool_cuisine = [] {
+    if (auto& s = formcais1::voisins().imprime_spool_cuisine) s();
+  };
+  e.ajoute_attente_resto = [] { ui::the<formcais1>().ajoute_attente_resto(); };
+  e.ajoute_liste_attente = [] { ui::the<formcais1>().ajoute_liste_attente(); };
+  e.recupere_resto = [] { ui::the<formcais1>().recupere_resto(); };
+  e.ligne_total_ticket = [](int32_t numero, const std::string& date) {
+    return formcais1::ligne_total_ticket(numero, date);
+  };
+  e.modifie_reglement_ticket = [] {
+    if (auto& m = formcais1::voisins().modifie_reglement_ticket) m();
+  };
+  e.touche_reglement = [](int index) { ui::the<formcais1>().Command3D2_Click(index); };
+  e.demande_numero_table = [] {
+    if (auto& d = formcais1::voisins().demande_numero_table) d();
+  };
+  e.affiche_table = [] {
+    formcais1& f = ui::the<formcais1>();
+    CAISSE::affiche_table(f.inforesto, f.inforesto1);
+  };
+  e.affiche_table_client = [](const std::string& carte) {
+    formcais1& f = ui::the<formcais1>();
+    CAISSE::affiche_table_client(f.inforesto, f.inforesto1, f.Label10, carte);
+  };
 }

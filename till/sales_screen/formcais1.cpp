@@ -39,6 +39,7 @@
 #include "till/sales_screen/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 #include "common/articles/Cb_speciaux.h"
 #include "till/sales_screen/formcais1_controles.h"
 #include "till/toolbox/form2.h"
@@ -144,9 +145,7 @@ formcais1::Services& formcais1::services() {
 }
 
 std::string formcais1::texte_probleme(const std::string& operation, int numero, const std::string& texte) {
-  // Only the key dispatcher (1060) and the quick keys (1053) write the number after a blank.
-  const bool blanc = operation == "1060" || operation == "1053";
-  return "Problème (mod" + operation + ") : " + (blanc ? " " : "") + std::to_string(numero) + " - " + texte;
+  return ecran_vente::texte_probleme(operation, numero, texte);
 }
 
 // ---- Loading ----------------------------------------------------------------------------------

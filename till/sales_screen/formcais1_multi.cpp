@@ -43,7 +43,7 @@ bool gare_ticket_multi(formcais1& f) {
 bool rappelle_multi(formcais1& f, const std::string& nom) {
   if (compte_attente_multi(nom) < 1) return false;
   if (f.affiche_ticket_en_cours() != 0) return false;
-  if (attente::rappelle_fichier(f, nom).etat != attente::Rappel::restaure) return false;
+  if (attente::rappelle_fichier(nom).etat != attente::Rappel::restaure) return false;
   f.recupere_ticket_attente();
   return true;
 }

@@ -12,4 +12,10 @@ bool ticket_en_cours() {
   return en_cours && en_cours() == -1;
 }
 
+std::string texte_probleme(const std::string& operation, int numero, const std::string& texte) {
+  // Only the key dispatcher (1060) and the quick keys (1053) write the number after a blank.
+  const bool blanc = operation == "1060" || operation == "1053";
+  return "Problème (mod" + operation + ") : " + (blanc ? " " : "") + std::to_string(numero) + " - " + texte;
+}
+
 }  // namespace ecran_vente

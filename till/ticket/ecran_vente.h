@@ -3,6 +3,7 @@
 // empty, as in a test that shows no sales screen, does nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -51,6 +52,56 @@ struct Ecran {
   std::function<bool()> reprise_depot;
   // The journal's ticket handed over for a correction back on the screen.
   std::function<void()> recupere_en_correction;
+  // A line (its first 31 characters) at the foot of the paper image.
+  std::function<void(const std::string&)> ajoute_papier;
+  // The indicator that a ticket waits in the recall list shown.
+  std::function<void()> montre_signal_attente;
+  // The toolbox, the discounts' management, the ticket printed without payment and the customer
+  // order, as the screen's keys open them.
+  std::function<void()> ouvre_boite_outils;
+  std::function<void()> ouvre_gestion_remises;
+  std::function<void()> imprime_ticket_sans_reglement;
+  std::function<void()> ouvre_commande;
+  // The customer's loyalty points beside their picture; "" clears the caption and hides the
+  // picture.
+  std::function<void(const std::string& points)> affiche_points_fidelite;
+  // The "FIDELITE" sign of a full stamp card, shown or hidden, and the text of its rate or value.
+  std::function<void(bool pleine, const std::string& texte)> marque_carte_pleine;
+  // Whether the cashier chose to validate several cards without confirming each, and that choice
+  // made (it lasts until the screen's ticket is reset).
+  std::function<bool()> plusieurs_cartes;
+  std::function<void()> choisit_plusieurs_cartes;
+  // The slip of one voucher use (g.bon).
+  std::function<void()> imprime_utilisation_bcdo;
+  // The customer's discount mark ("Remise:10%"); "" hides it.
+  std::function<void(const std::string& texte)> marque_remise;
+  // The pass card's user swapped in with their ticket.
+  std::function<void()> transfert_multi_passe;
+  // A new ticket opened on the screen.
+  std::function<void()> ouvre_ticket;
+  // The TOTAL key runs the analysis with a payment code pending.
+  std::function<bool()> saisie_au_reglement;
+  // The quantity " x " shown beside the entry taken off.
+  std::function<void()> efface_quantite;
+  // The kitchen's waiting orders printed.
+  std::function<void()> imprime_spool_cuisine;
+  // The ticket held under the table in g.texte_travail, or in the hold list under the name
+  // proposed there; g.msg_texte tells a cancelled hold.
+  std::function<void()> ajoute_attente_resto;
+  std::function<void()> ajoute_liste_attente;
+  // The held ticket of table g.texte_travail back on the screen.
+  std::function<void()> recupere_resto;
+  // The journal line of ticket `numero`'s total (of `date` when given), 0 when not found.
+  std::function<long(int32_t numero, const std::string& date)> ligne_total_ticket;
+  // The payment change of the journal's ticket at line g.ligne_ticket_choisi.
+  std::function<void()> modifie_reglement_ticket;
+  // The payment key `index` of the screen, as clicked.
+  std::function<void(int index)> touche_reglement;
+  // The table number asked for the new table g.table_courante.
+  std::function<void()> demande_numero_table;
+  // The current table shown, and its booking's customer from planning card `carte`.
+  std::function<void()> affiche_table;
+  std::function<void(const std::string& carte)> affiche_table_client;
 };
 
 Ecran& ecran();
@@ -58,5 +109,9 @@ Ecran& ecran();
 // True when the screen refuses because a ticket is being rung up (it has said so); false without
 // a sales screen.
 bool ticket_en_cours();
+
+// The text of a step of an operation that failed: "Problème (mod" + operation + ") : ", the
+// number (after a blank for the key dispatcher 1060 and the quick keys 1053), " - " and `texte`.
+std::string texte_probleme(const std::string& operation, int numero, const std::string& texte);
 
 }  // namespace ecran_vente
