@@ -17,7 +17,6 @@
 #include "common/datafiles/attente_records.h"
 #include "platform/ui/ui.h"
 
-
 namespace attente {
 
 inline constexpr const char* marqueur_lignes = "#okpli:Ok pour les lignes";
