@@ -234,12 +234,7 @@ set(CAISSE_ECRAN_VENTE_PERMIS
   till/quotes_pressing/devis_transfert.cpp
   till/restaurant/gere_tables.cpp
   # The number in `Label1`, the lines of `ticket`, the paper image and the amount display.
-  till/payment/Form14.cpp
-  till/payment/afficheur.cpp
   till/payment/ouverture_ticket.cpp
-  till/payment/paiement_carte.cpp
-  till/payment/recu_texte.cpp
-  till/payment/reglement.cpp
   till/payment/validation.cpp
   till/sale_entry/cartes_caisse.cpp
   till/sale_entry/cuisine_vente.cpp

@@ -23,6 +23,7 @@
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/payment/reglement.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
 
@@ -51,6 +52,7 @@ class Ecran : public ::testing::Test {
   formcais1::Services services_avant = formcais1::services();
 
   void SetUp() override {
+    branche_ecran_vente();
     host->respond("form97", [this](ui::Driver& m) {
       messages.push_back(g.msg_texte);
       if (!saisie.empty()) m.type(saisie).click("bt_prog", 6);
@@ -194,7 +196,7 @@ TEST_F(Ecran, AmountDisplayLightsTheSegmentsOrTheLabel) {
   g.montant_affiche = "3";
   g.mode_affichage_total = 1;
   g.taux_devise_2 = 2;
-  reglement::affiche_afficheur();
+  f.affiche_afficheur();
   EXPECT_EQ(g.texte_afficheur, "    12.50");
   EXPECT_TRUE(f.affiledd.visible());  // the black box under the segments, without text
   EXPECT_EQ(f.affiledd.caption(), "");
@@ -207,7 +209,7 @@ TEST_F(Ecran, AmountDisplayLightsTheSegmentsOrTheLabel) {
 
   g.afficheur_texte = 1;
   g.mode_affichage_total = 0;
-  reglement::affiche_afficheur();
+  f.affiche_afficheur();
   EXPECT_TRUE(f.affiledd.visible());
   EXPECT_EQ(f.affiledd.caption(), "     3.00");
 }
@@ -219,7 +221,7 @@ TEST_F(Ecran, TheSegmentsComeBackWhenTheScreenIsLoadedAgain) {
   g.mode_affichage_total = 1;
   g.total_ticket = 12.5;
   f.load_form();
-  reglement::affiche_afficheur();
+  f.affiche_afficheur();
   struct Trait {
     int x1, y1, x2, y2, epaisseur;
     ui::Colour couleur;
@@ -234,7 +236,7 @@ TEST_F(Ecran, TheSegmentsComeBackWhenTheScreenIsLoadedAgain) {
   f.unload();
   f.load_form();
   g.total_ticket = 12.5;
-  reglement::affiche_afficheur();
+  f.affiche_afficheur();
   for (size_t i = 0; i < avant.size(); ++i) {
     const int k = std::vector<int>{0, 16, 57, 80}[i];
     EXPECT_TRUE(trait(k) == avant[i]) << "Line9(" << k << ")";

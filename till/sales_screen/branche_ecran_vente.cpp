@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/base/text.h"
+#include "common/framework/bouton_prog.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/ecran_vente.h"
@@ -54,4 +56,14 @@ void branche_ecran_vente() {
   };
   e.reprise_depot = [] { return ui::the<formcais1>().reprise_depot != 0; };
   e.recupere_en_correction = [] { ui::the<formcais1>().recupere_en_correction(); };
+  e.affiche_touche_fonction = [](const std::string& rangee) {
+    bouton_prog::affiche_touche_fonction(ui::the<formcais1>(), rangee);
+  };
+  e.cache_touche_fonction = [](const std::string& numero) {
+    bouton_prog::cache_touche_fonction(ui::the<formcais1>(), numero);
+  };
+  e.affiche_heure = [](const std::string& heure) { ui::the<formcais1>().Label1date.set_caption(heure); };
+  e.passe_devant = [] { ui::the<formcais1>().zorder(0); };
+  e.valide_paiement_par_carte = [] { ui::the<formcais1>().valide_paiement_par_carte(); };
+  e.total_affiche = [] { return txt::val(ui::the<formcais1>().ppu2.caption()); };
 }

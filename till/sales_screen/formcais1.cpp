@@ -138,8 +138,8 @@ formcais1::formcais1() : Form("formcais1") {
 }
 
 formcais1::Services& formcais1::services() {
-  static Services s{vente::analyse_code_saisi, vente::calcule_totaux, reglement::valide_ticket,
-                    vente::verifie_fidelite, reglement::affiche_afficheur};
+  static Services s{vente::analyse_code_saisi, vente::calcule_totaux, reglement::valide_ticket, vente::verifie_fidelite,
+                    [] { ui::the<formcais1>().affiche_afficheur(); }};
   return s;
 }
 

@@ -51,6 +51,18 @@ struct Ecran {
   std::function<bool()> reprise_depot;
   // The journal's ticket handed over for a correction back on the screen.
   std::function<void()> recupere_en_correction;
+  // The function key of a command row ("110:110:Carte ...") drawn, or the key of that number
+  // hidden.
+  std::function<void(const std::string& rangee)> affiche_touche_fonction;
+  std::function<void(const std::string& numero)> cache_touche_fonction;
+  // The time shown under the date ("Heure: 10:42").
+  std::function<void(const std::string&)> affiche_heure;
+  // The sales screen on top of the other windows.
+  std::function<void()> passe_devant;
+  // The card uses of g.cartes_paiement_utilisees debited and added to the ticket.
+  std::function<void()> valide_paiement_par_carte;
+  // The ticket's total as the screen shows it in `ppu2`.
+  std::function<double()> total_affiche;
 };
 
 Ecran& ecran();
