@@ -234,8 +234,6 @@ set(CAISSE_ECRAN_VENTE_PERMIS
   till/quotes_pressing/devis_transfert.cpp
   till/restaurant/gere_tables.cpp
   # The number in `Label1`, the lines of `ticket`, the paper image and the amount display.
-  till/payment/ouverture_ticket.cpp
-  till/payment/validation.cpp
   till/sale_entry/cartes_caisse.cpp
   till/sale_entry/cuisine_vente.cpp
   till/sale_entry/reserves_ticket.cpp
@@ -243,7 +241,6 @@ set(CAISSE_ECRAN_VENTE_PERMIS
   till/sale_entry/ticket_ecran.cpp
   till/sale_entry/vente.cpp
   # The marks of the ticket's customer: account, discount, loyalty card.
-  till/payment/client_ticket.cpp
   till/sale_entry/fidelite_caisse.cpp
 )
 

@@ -34,6 +34,7 @@
 #include "common/framework/bbignote_commandes.h"
 #include "till/maintenance/menuexp.h"
 #include "till/day_closure/surtick.h"
+#include "till/payment/ouverture_ticket.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/clavier.h"
 #include "till/sales_screen/touches_rapides.h"
@@ -144,9 +145,7 @@ formcais1::Services& formcais1::services() {
 }
 
 std::string formcais1::texte_probleme(const std::string& operation, int numero, const std::string& texte) {
-  // Only the key dispatcher (1060) and the quick keys (1053) write the number after a blank.
-  const bool blanc = operation == "1060" || operation == "1053";
-  return "Problème (mod" + operation + ") : " + (blanc ? " " : "") + std::to_string(numero) + " - " + texte;
+  return ouverture_ticket::texte_probleme(operation, numero, texte);
 }
 
 // ---- Loading ----------------------------------------------------------------------------------

@@ -63,6 +63,42 @@ struct Ecran {
   std::function<void()> valide_paiement_par_carte;
   // The ticket's total as the screen shows it in `ppu2`.
   std::function<double()> total_affiche;
+  // The paper image g.ligne_papier shown in `Label2`, `ticket2` coming up by 210 twips while its
+  // top is past 2020.
+  std::function<void(const std::string& papier)> montre_papier;
+  // The place of the paper image (`ticket2`, `Label2`) kept; the step returned shows
+  // g.ligne_papier there again.
+  std::function<std::function<void()>()> retient_papier;
+  // The guard against a second validation while one runs: whether it is up, put up or down.
+  std::function<bool()> validation_gardee;
+  std::function<void(bool)> garde_validation;
+  // The ticket's number taken (the header entry of the power-cut journal first).
+  std::function<void()> cre_numero_ticket;
+  // A text echoed on the paper image (first on the second screen); its first 31 characters left
+  // in g.texte_travail.
+  std::function<void(std::string& texte)> ajoute_ticket_texte;
+  // The ticket's customer, table, payments and marks cleared once it is journalled or held.
+  std::function<void()> raz_donnees_ticket;
+  // The ticket's lines, paper image and displays emptied.
+  std::function<void()> vide_ticket;
+  // The mark "FACTURE" is shown: the ticket asks for its invoice.
+  std::function<bool()> facture_demandee;
+  // In a second the payment window comes back if g.relance_multi_reglement asks it.
+  std::function<void()> arme_relance_reglement;
+  // The marks of the ticket's customer: name and account ("CPT:00012"), with `bandeau` its name
+  // also in the banner; the balance text; the kitty text ("" clears it), with `cadre` its frame
+  // shown five seconds; the birthday notice ("" hides its mark); all of them taken off.
+  std::function<void(const std::string& nom, const std::string& compte, bool bandeau)> montre_client;
+  std::function<void(const std::string& texte)> montre_solde_client;
+  std::function<void(const std::string& montant, bool cadre)> montre_cagnotte_client;
+  std::function<void(const std::string& avis)> montre_anniversaire_client;
+  std::function<void()> efface_client;
+  // The mark of the customer's discount ("Remise:10%"); "" hides it.
+  std::function<void(const std::string& texte)> marque_remise_client;
+  // The loyalty check of the ticket's customer.
+  std::function<void()> verifie_fidelite;
+  // The customer picker, modal (its choice in g.texte_travail).
+  std::function<void()> lit_cli;
 };
 
 Ecran& ecran();
