@@ -43,34 +43,29 @@ std::string texte_solde_client_ticket() {
 
 std::string nom_mois_client_ticket(int mois) { return txt::trim(txt::mid(g.mois_noms, mois * 10, 10)); }
 
-// A step of the sales screen, run when the screen is there.
-template <typename F, typename... A>
-void sur_ecran(const F& pas_ecran, A&&... a) {
-  if (pas_ecran) pas_ecran(std::forward<A>(a)...);
-}
+using ecran_vente::fait;
 
 void affiche_solde_client_ticket(bool meme_nul) {
   g.solde_compte_client = -txt::val(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::solde));
-  sur_ecran(ecran_vente::ecran().montre_solde_client,
-            g.solde_compte_client != 0 || meme_nul ? texte_solde_client_ticket() : "");
+  fait(ecran_vente::ecran().montre_solde_client,
+       g.solde_compte_client != 0 || meme_nul ? texte_solde_client_ticket() : "");
 }
 
 void affiche_cagnotte_client_ticket() {
   const std::string brut = txt::trim(lit_sous_champ(g.fiche_client.zone_longue, kCagnotteClientTicket));
   const double cagnotte = txt::val(brut);
   if (m_switchi::lit_switch(198) == 0 || cagnotte == 0) {
-    sur_ecran(ecran_vente::ecran().montre_cagnotte_client, "", false);
+    fait(ecran_vente::ecran().montre_cagnotte_client, "", false);
     return;
   }
-  sur_ecran(ecran_vente::ecran().montre_cagnotte_client, montant_devise_client_ticket(brut),
-            cagnotte >= g.seuil_cagnotte);
+  fait(ecran_vente::ecran().montre_cagnotte_client, montant_devise_client_ticket(brut), cagnotte >= g.seuil_cagnotte);
 }
 
 void affiche_anniversaire_client_ticket() {
   const int fenetre = m_switchi::lit_switch(31);
   const std::string avis =
       fenetre == 0 ? "" : avis_anniversaire(txt::left(g.fiche_client.zone_identite, 6), dates::now().date, fenetre);
-  sur_ecran(ecran_vente::ecran().montre_anniversaire_client, avis);
+  fait(ecran_vente::ecran().montre_anniversaire_client, avis);
 }
 
 // The customer's message ("1" at character 31 of its record's text) opens `minimess`, unless that
@@ -99,7 +94,7 @@ void offre_cadeau_client_ticket() {
   g.texte_travail.clear();
   cadeau_points();
   if (txt::starts_with(g.texte_travail, "##BG##")) {
-    sur_ecran(ecran_vente::ecran().marque_produit_gratuit, true);
+    fait(ecran_vente::ecran().marque_produit_gratuit, true);
   } else if (txt::starts_with(g.texte_travail, "**Rem:")) {
     g.remise_client = txt::val(txt::mid(g.texte_travail, 7));
     affiche_remise();
@@ -130,13 +125,13 @@ std::string avis_anniversaire(const std::string& naissance, const dates::Date& j
 void affiche_remise() {
   if (g.remise_client == 0) {
     g.coef_remise = 1;
-    sur_ecran(ecran_vente::ecran().marque_remise_client, "");
+    fait(ecran_vente::ecran().marque_remise_client, "");
     return;
   }
   const long pourcent = std::lround(std::abs(g.remise_client));
   const std::string marque = std::string(g.remise_client > 0 ? "Remise:" : "Majore:") + std::to_string(pourcent) + "%";
   g.coef_remise = (100 - g.remise_client) / 100;
-  sur_ecran(ecran_vente::ecran().marque_remise_client, marque);
+  fait(ecran_vente::ecran().marque_remise_client, marque);
 }
 
 void valide_le_client() {
@@ -146,8 +141,8 @@ void valide_le_client() {
     g.nom_client_ticket = g.fiche_client.nom;
   });
   ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
-  sur_ecran(ecran_vente::ecran().montre_client, g.nom_client_ticket, "CPT:" + txt::zeros(g.rang_client_ticket, 5),
-            m_switchi::lit_switch(76) == 1);
+  fait(ecran_vente::ecran().montre_client, g.nom_client_ticket, "CPT:" + txt::zeros(g.rang_client_ticket, 5),
+       m_switchi::lit_switch(76) == 1);
   etape_client([&] { affiche_cagnotte_client_ticket(); });
   g.tarif_client = txt::mid(g.fiche_client.zone_longue, 5, 1) == "["
                        ? lit_sous_champ(g.fiche_client.zone_longue, kTarifClientTicket)
@@ -158,7 +153,7 @@ void valide_le_client() {
     client_par_carte = false;
     return;
   }
-  etape_client([] { sur_ecran(ecran_vente::ecran().verifie_fidelite); });
+  etape_client([] { fait(ecran_vente::ecran().verifie_fidelite); });
   affiche_remise();
   affiche_solde_client_ticket(g.mode_badges == 1);
   etape_client([&] { offre_cadeau_client_ticket(); });
@@ -171,7 +166,7 @@ void annule_le_client() {
   g.nom_client_ticket.clear();
   ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
   g.tarif_client.clear();
-  sur_ecran(ecran_vente::ecran().efface_client);
+  fait(ecran_vente::ecran().efface_client);
   if (m_switchi::lit_switch(50) != 0) g.remise_client = 0;
   affiche_remise();
 }
@@ -181,7 +176,7 @@ void choisit_client() {
   if (m_switchi::lit_switch(28) != 0) {
     g.texte_travail.clear();
     g.choix_client_caisse = -1;
-    etape_client([] { sur_ecran(ecran_vente::ecran().lit_cli); });
+    etape_client([] { fait(ecran_vente::ecran().lit_cli); });
     g.choix_client_caisse = 0;
     if (txt::trim(g.texte_travail).empty()) return;
     const auto n = static_cast<int32_t>(txt::val(txt::mid(g.texte_travail, 82)));
@@ -208,7 +203,7 @@ void choisit_client() {
     annule_le_client();
   }
   if (commandes) {
-    sur_ecran(ecran_vente::ecran().appel_liste_commandes);
+    fait(ecran_vente::ecran().appel_liste_commandes);
   }
   if (auto& m = ecran_vente::ecran().montre) m();
 }

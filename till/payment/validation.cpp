@@ -48,11 +48,7 @@ using boite_message::message;
 
 ecran_vente::Ecran& ecran() { return ecran_vente::ecran(); }
 
-// A step of the sales screen, run when the screen is there.
-template <typename F, typename... A>
-void sur_ecran(const F& pas_ecran, A&&... a) {
-  if (pas_ecran) pas_ecran(std::forward<A>(a)...);
-}
+using ecran_vente::fait;
 
 void pas(const std::function<void()>& f) { ouverture_ticket::etape_signalee("1056", f); }
 
@@ -99,7 +95,7 @@ void garde_ticket_courant() {
   papier_avant.remet();
   g.suspend_coupure = 0;
   en_echec = true;
-  sur_ecran(ecran().garde_validation, false);
+  fait(ecran().garde_validation, false);
   ticket::courant().passe(ticket::Etat::echoue);
 }
 
@@ -156,7 +152,7 @@ struct Validation {
 
   // False when the ticket has no number (the protected store could not give one).
   bool numero() {
-    if (ticket::courant().numero() == 0) sur_ecran(ecran().cre_numero_ticket);
+    if (ticket::courant().numero() == 0) fait(ecran().cre_numero_ticket);
     if (ticket::courant().numero() != 0) return true;
     signale_journal("le numéro du ticket n'a pas pu être attribué (" + Modclclry::erreur() + ")");
     return false;
@@ -177,7 +173,7 @@ struct Validation {
   void rendu_especes() {
     if (txt::trim(g.texte_rendu_especes).empty()) return;
     std::string texte = g.texte_rendu_especes;
-    sur_ecran(ecran().ajoute_ticket_texte, texte);
+    fait(ecran().ajoute_ticket_texte, texte);
   }
 
   void recap_taxes() {
@@ -259,11 +255,11 @@ struct Validation {
     retire_totaux();
     suites().apres_multi_regl();
     g.montant_affiche = std::string(14, '-');
-    sur_ecran(ecran().calcule_totaux);
+    fait(ecran().calcule_totaux);
     g.montant_affiche = formate_montant(g.total_ticket, g.format_montant);
     g.code_reglement_special = "#M#";
     g.code_reglement_ticket = "#M#";
-    sur_ecran(ecran().calcule_totaux);
+    fait(ecran().calcule_totaux);
   }
 
   // False when the ticket could not be journalled: nothing of it is counted, its state is kept.
@@ -350,7 +346,7 @@ struct Validation {
       throw std::runtime_error(erreur);
     suites().lance_cheque(fichier_programme(nom_programme_cheque));
     g.relance_multi_reglement = 0;
-    sur_ecran(ecran().arme_relance_reglement);
+    fait(ecran().arme_relance_reglement);
   }
 
   void tm6000() {
@@ -374,7 +370,7 @@ void valide_ticket() {
     pas([] { message(postes_actifs::message_jour_clos(postes_actifs::derniere_cloture())); });
     return;
   }
-  sur_ecran(ecran().garde_validation, true);
+  fait(ecran().garde_validation, true);
   en_echec = false;
   ticket::courant().passe(ticket::Etat::en_validation);
   papier_avant = Papier::de();
@@ -430,9 +426,9 @@ void valide_ticket() {
   });
   pas([&] { v.cheque_externe(); });
   pas([&] { v.tm6000(); });
-  pas([&] { sur_ecran(ecran().raz_donnees_ticket); });
+  pas([&] { fait(ecran().raz_donnees_ticket); });
   pas([&] {
-    if (m_switchi::lit_switch(29) != 0) sur_ecran(ecran().vide_ticket);
+    if (m_switchi::lit_switch(29) != 0) fait(ecran().vide_ticket);
   });
   g.table_courante.clear();
   ticket::courant().choisit_table(g.table_courante);
@@ -446,7 +442,7 @@ void valide_ticket() {
   g.badge_utilise = 0;
   g.montant_remis = 0;
   g.montant_du = 0;
-  sur_ecran(ecran().garde_validation, false);
+  fait(ecran().garde_validation, false);
   ticket::courant().passe(ticket::Etat::ferme);
 }
 

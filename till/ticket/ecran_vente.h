@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace ecran_vente {
 
@@ -106,5 +107,11 @@ Ecran& ecran();
 // True when the screen refuses because a ticket is being rung up (it has said so); false without
 // a sales screen.
 bool ticket_en_cours();
+
+// Runs a step of the table with its arguments; a step left empty does nothing.
+template <typename Signature, typename... A>
+void fait(const std::function<Signature>& pas, A&&... a) {
+  if (pas) pas(std::forward<A>(a)...);
+}
 
 }  // namespace ecran_vente
