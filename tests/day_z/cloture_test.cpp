@@ -18,6 +18,7 @@
 #include "till/day_closure/controle_cloture.h"
 #include "till/day_closure/surtick.h"
 #include "till/journals/sorticais.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
 
@@ -29,6 +30,7 @@ class ZTest : public ClotureTest {
  protected:
   void SetUp() override {
     ClotureTest::SetUp();
+    branche_ecran_vente();
     g.tiroir_mode = 1;
     g.tiroir_sequence = "TIROIR";
   }
