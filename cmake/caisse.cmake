@@ -274,23 +274,10 @@ function(caisse_check_shared_programs)
   endif()
 endfunction()
 
-# Files outside the sales screen and the start-up that still include its header: each reads or
-# writes the ticket being rung up through the screen's controls (its list `ticket`, the caption
-# of `Label1`, the hidden list `List1`, the paper image, the amount display, the customer's and
-# the held ticket's marks), or defines a screen method that does. A file leaves the list once it
-# takes the ticket from its model; empty, the rule below holds for every till folder.
-set(CAISSE_ECRAN_VENTE_PERMIS
-  # The number in `Label1`, the lines of `ticket`, the paper image and the amount display.
-  till/payment/Form14.cpp
-  till/payment/afficheur.cpp
-  till/payment/ouverture_ticket.cpp
-  till/payment/paiement_carte.cpp
-  till/payment/recu_texte.cpp
-  till/payment/reglement.cpp
-  till/payment/validation.cpp
-  # The marks of the ticket's customer: account, discount, loyalty card.
-  till/payment/client_ticket.cpp
-)
+# Files outside the sales screen and the start-up allowed to include its header: none. The units
+# take the ticket from its model (till/ticket/courant.h) and reach the screen through the table of
+# till/ticket/ecran_vente.h; the rule below holds for every till folder.
+set(CAISSE_ECRAN_VENTE_PERMIS)
 
 # The till's folders talk one way: the sales screen and the start-up may include any other till
 # folder, no other folder includes a header of the sales screen (the files of the list above

@@ -13,6 +13,7 @@
 #include "tests/support/tempdir.h"
 #include "till/day_closure/clotcaiss.h"
 #include "till/day_closure/surtick.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
 
@@ -57,6 +58,7 @@ class PostesZTest : public ClotureTest {
  protected:
   void SetUp() override {
     ClotureTest::SetUp();
+    branche_ecran_vente();
     g.codes_touches_reglement = "CB :CHQ:ESP:";
     g.longueur_code = 8;  // shorter entries are free amounts
     g.num_poste = 0;

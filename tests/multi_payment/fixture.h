@@ -23,6 +23,7 @@
 #include "till/payment/multi_regl.h"
 #include "till/payment/reglement.h"
 #include "till/sale_entry/vente.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "common/vouchers/boncadomod.h"
 #include "common/datafiles/enr_bon.h"
@@ -51,6 +52,7 @@ class Paiement : public ::testing::Test {
   int nb_cartes = 0;
 
   void SetUp() override {
+    branche_ecran_vente();
     g.format_montant = "0.00";
     g.format_prix_unitaire = "0.00";
     g.devise_libelle = "€";

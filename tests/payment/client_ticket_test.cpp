@@ -9,6 +9,7 @@
 #include "platform/ui/headless.h"
 #include "tests/payment/lignes.h"
 #include "till/payment/client_ticket.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace {
@@ -21,6 +22,7 @@ class ClientTicket : public ::testing::Test {
   formcais1::Services services_avant = formcais1::services();
 
   void SetUp() override {
+    branche_ecran_vente();
     ASSERT_TRUE(GES_CLI::ouvre_clients());
     g.devise_libelle = "€";
     g.mois_noms = "xxxxxxxxx";

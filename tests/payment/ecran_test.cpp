@@ -196,7 +196,7 @@ TEST_F(Ecran, AmountDisplayLightsTheSegmentsOrTheLabel) {
   g.montant_affiche = "3";
   g.mode_affichage_total = 1;
   g.taux_devise_2 = 2;
-  reglement::affiche_afficheur();
+  f.affiche_afficheur();
   EXPECT_EQ(g.texte_afficheur, "    12.50");
   EXPECT_TRUE(f.affiledd.visible());  // the black box under the segments, without text
   EXPECT_EQ(f.affiledd.caption(), "");
@@ -209,7 +209,7 @@ TEST_F(Ecran, AmountDisplayLightsTheSegmentsOrTheLabel) {
 
   g.afficheur_texte = 1;
   g.mode_affichage_total = 0;
-  reglement::affiche_afficheur();
+  f.affiche_afficheur();
   EXPECT_TRUE(f.affiledd.visible());
   EXPECT_EQ(f.affiledd.caption(), "     3.00");
 }
@@ -221,7 +221,7 @@ TEST_F(Ecran, TheSegmentsComeBackWhenTheScreenIsLoadedAgain) {
   g.mode_affichage_total = 1;
   g.total_ticket = 12.5;
   f.load_form();
-  reglement::affiche_afficheur();
+  f.affiche_afficheur();
   struct Trait {
     int x1, y1, x2, y2, epaisseur;
     ui::Colour couleur;
@@ -236,7 +236,7 @@ TEST_F(Ecran, TheSegmentsComeBackWhenTheScreenIsLoadedAgain) {
   f.unload();
   f.load_form();
   g.total_ticket = 12.5;
-  reglement::affiche_afficheur();
+  f.affiche_afficheur();
   for (size_t i = 0; i < avant.size(); ++i) {
     const int k = std::vector<int>{0, 16, 57, 80}[i];
     EXPECT_TRUE(trait(k) == avant[i]) << "Line9(" << k << ")";

@@ -9,6 +9,7 @@
 #include "tests/payment/lignes.h"
 #include "till/payment/recu_texte.h"
 #include "till/payment/reglement.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
 
@@ -16,6 +17,7 @@ class RecuTest : public DocumentsTest {
  protected:
   void SetUp() override {
     DocumentsTest::SetUp();
+    branche_ecran_vente();
     dates::set_clock([] { return dates::DateTime{{2026, 3, 15}, 14, 5, 0}; });
     Modclclry::prepare_cle(true);
     ASSERT_TRUE(CAISSE::ouvre_journal());

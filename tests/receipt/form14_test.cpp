@@ -13,6 +13,7 @@
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
 #include "till/payment/Form14.h"
+#include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace {
@@ -34,6 +35,7 @@ class Rendu : public ::testing::Test {
   bool oui = false;
 
   void SetUp() override {
+    branche_ecran_vente();
     application();
     g = Globals{};
     g.chemin_programme = prog.path();

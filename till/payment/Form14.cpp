@@ -15,7 +15,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/utf8.h"
-#include "till/sales_screen/formcais1.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace rendu {
 
@@ -155,7 +155,8 @@ void Form14::load() {
     c->set_visible(deux_devises);
 
   // The sum due as the sales screen shows it.
-  const double du = txt::val(ui::the<formcais1>().ppu2.caption());
+  auto& total = ecran_vente::ecran().total_affiche;
+  const double du = total ? total() : 0;
   Text2[0].set_text(formate(du));
   Text6[0].set_text(formate(du));
   Text2[1].set_text(formate(du * g.taux_devise_2));

@@ -3,20 +3,19 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/bbignote.h"
-#include "common/framework/images.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "till/customer_file/ccli.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
 #include "till/ticket/ecran_vente.h"
 
@@ -44,42 +43,29 @@ std::string texte_solde_client_ticket() {
 
 std::string nom_mois_client_ticket(int mois) { return txt::trim(txt::mid(g.mois_noms, mois * 10, 10)); }
 
-void affiche_solde_client_ticket(formcais1& f, bool meme_nul) {
+using ecran_vente::fait;
+
+void affiche_solde_client_ticket(bool meme_nul) {
   g.solde_compte_client = -txt::val(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::solde));
-  f.afficafet.set_caption(g.solde_compte_client != 0 || meme_nul ? texte_solde_client_ticket() : "");
-  f.Label21.set_caption(f.afficafet.caption());
+  fait(ecran_vente::ecran().montre_solde_client,
+       g.solde_compte_client != 0 || meme_nul ? texte_solde_client_ticket() : "");
 }
 
-void affiche_cagnotte_client_ticket(formcais1& f) {
+void affiche_cagnotte_client_ticket() {
   const std::string brut = txt::trim(lit_sous_champ(g.fiche_client.zone_longue, kCagnotteClientTicket));
   const double cagnotte = txt::val(brut);
   if (m_switchi::lit_switch(198) == 0 || cagnotte == 0) {
-    f.afficafet1.set_caption("");
+    fait(ecran_vente::ecran().montre_cagnotte_client, "", false);
     return;
   }
-  f.afficafet1.set_caption("Cagnotte: " + montant_devise_client_ticket(brut));
-  if (cagnotte < g.seuil_cagnotte) return;
-  etape_client([&] { f.Image2.load_picture(recfile::resolve(fichier_programme("kq_img_092.gif"))); });
-  f.Label20.set_caption("Cagnotte:\n" + montant_devise_client_ticket(brut));
-  f.Frame1.set_left(f.ticket2.left() + 600);
-  for (ui::Control* c : {static_cast<ui::Control*>(&f.Frame1), static_cast<ui::Control*>(&f.Image2),
-                         static_cast<ui::Control*>(&f.Label20)})
-    c->set_visible(true);
-  f.Frame1.zorder(0);
-  f.Timer5.set_interval(5000);
+  fait(ecran_vente::ecran().montre_cagnotte_client, montant_devise_client_ticket(brut), cagnotte >= g.seuil_cagnotte);
 }
 
-void affiche_anniversaire_client_ticket(formcais1& f) {
-  f.sig_cado.set_visible(false);
-  f.sig_cado.set_tooltip("");
+void affiche_anniversaire_client_ticket() {
   const int fenetre = m_switchi::lit_switch(31);
-  if (fenetre == 0) return;
   const std::string avis =
-      avis_anniversaire(txt::left(g.fiche_client.zone_identite, 6), dates::now().date, fenetre);
-  if (avis.empty()) return;
-  f.sig_cado.set_tooltip(avis);
-  etape_client([&] { f.sig_cado.set_picture(images::image_ressource("sig_cado")); });
-  f.sig_cado.set_visible(true);
+      fenetre == 0 ? "" : avis_anniversaire(txt::left(g.fiche_client.zone_identite, 6), dates::now().date, fenetre);
+  fait(ecran_vente::ecran().montre_anniversaire_client, avis);
 }
 
 // The customer's message ("1" at character 31 of its record's text) opens `minimess`, unless that
@@ -101,15 +87,14 @@ void message_client_ticket() {
 
 // With switch 57 a customer holding at least parameter 17 points is offered a gift: a free next
 // article, or a discount on the next article only.
-void offre_cadeau_client_ticket(formcais1& f) {
+void offre_cadeau_client_ticket() {
   if (m_switchi::lit_switch(57) != 1 || !cadeau_points) return;
   const double points = txt::val(lit_sous_champ(g.fiche_client.zone_compte, compte_fiche::points_client));
   if (points < txt::val(CAIS_INI::lit_parametre(17))) return;
   g.texte_travail.clear();
   cadeau_points();
   if (txt::starts_with(g.texte_travail, "##BG##")) {
-    f.prdgratuit.set_caption("Produit GRATUIT");
-    formcais1::montre_marque(f.prdgratuit, true);
+    fait(ecran_vente::ecran().marque_produit_gratuit, true);
   } else if (txt::starts_with(g.texte_travail, "**Rem:")) {
     g.remise_client = txt::val(txt::mid(g.texte_travail, 7));
     affiche_remise();
@@ -138,69 +123,50 @@ std::string avis_anniversaire(const std::string& naissance, const dates::Date& j
 }
 
 void affiche_remise() {
-  formcais1& f = ui::the<formcais1>();
   if (g.remise_client == 0) {
     g.coef_remise = 1;
-    f.Label4.set_caption("");
-    f.Label4.set_visible(false);
+    fait(ecran_vente::ecran().marque_remise_client, "");
     return;
   }
   const long pourcent = std::lround(std::abs(g.remise_client));
-  f.Label4.set_caption(std::string(g.remise_client > 0 ? "Remise:" : "Majore:") + std::to_string(pourcent) + "%");
+  const std::string marque = std::string(g.remise_client > 0 ? "Remise:" : "Majore:") + std::to_string(pourcent) + "%";
   g.coef_remise = (100 - g.remise_client) / 100;
-  formcais1::montre_marque(f.Label4, true);
+  fait(ecran_vente::ecran().marque_remise_client, marque);
 }
 
 void valide_le_client() {
-  formcais1& f = ui::the<formcais1>();
   etape_client([] {
     g.nb_clients = g.rang_client_ticket;
     g.fiche_client = GES_CLI::lit_fiche_client(g.rang_client_ticket);
     g.nom_client_ticket = g.fiche_client.nom;
   });
   ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
-  f.Label10.set_caption(g.nom_client_ticket);
-  f.Label7.set_caption("CPT:" + txt::zeros(g.rang_client_ticket, 5));
-  f.Label7.set_visible(true);
-  if (m_switchi::lit_switch(76) == 1) {
-    f.Label18.set_caption(txt::trim(g.nom_client_ticket));
-    etape_client([&] { f.Image4.set_picture(ressources().p11[103].picture()); });
-    f.afff_nom.set_visible(true);
-    f.afff_nom.zorder(0);
-  }
-  etape_client([&] { affiche_cagnotte_client_ticket(f); });
+  fait(ecran_vente::ecran().montre_client, g.nom_client_ticket, "CPT:" + txt::zeros(g.rang_client_ticket, 5),
+       m_switchi::lit_switch(76) == 1);
+  etape_client([&] { affiche_cagnotte_client_ticket(); });
   g.tarif_client = txt::mid(g.fiche_client.zone_longue, 5, 1) == "["
                        ? lit_sous_champ(g.fiche_client.zone_longue, kTarifClientTicket)
                        : "";
   if (m_switchi::lit_switch(50) != 0) g.remise_client = txt::val(g.fiche_client.remise);
-  affiche_solde_client_ticket(f, false);
+  affiche_solde_client_ticket(false);
   if (client_par_carte) {
     client_par_carte = false;
     return;
   }
-  etape_client([] {
-    if (auto& v = formcais1::services().verifie_fidelite) v();
-  });
+  etape_client([] { fait(ecran_vente::ecran().verifie_fidelite); });
   affiche_remise();
-  affiche_solde_client_ticket(f, g.mode_badges == 1);
-  etape_client([&] { offre_cadeau_client_ticket(f); });
-  etape_client([&] { affiche_anniversaire_client_ticket(f); });
+  affiche_solde_client_ticket(g.mode_badges == 1);
+  etape_client([&] { offre_cadeau_client_ticket(); });
+  etape_client([&] { affiche_anniversaire_client_ticket(); });
   etape_client(message_client_ticket);
 }
 
 void annule_le_client() {
-  formcais1& f = ui::the<formcais1>();
   g.rang_client_ticket = 0;
   g.nom_client_ticket.clear();
   ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
   g.tarif_client.clear();
-  f.sig_cado.set_tooltip("");
-  for (ui::Control* c : {static_cast<ui::Control*>(&f.sig_cado), static_cast<ui::Control*>(&f.afff_nom),
-                         static_cast<ui::Control*>(&f.sig_fidelite), static_cast<ui::Control*>(&f.sig_fidelite1),
-                         static_cast<ui::Control*>(&f.Label7), static_cast<ui::Control*>(&f.Image3)})
-    c->set_visible(false);
-  for (ui::Label* l : {&f.Label7, &f.Label10, &f.Label11, &f.afficafet, &f.afficafet1, &f.Label21})
-    l->set_caption("");
+  fait(ecran_vente::ecran().efface_client);
   if (m_switchi::lit_switch(50) != 0) g.remise_client = 0;
   affiche_remise();
 }
@@ -210,9 +176,7 @@ void choisit_client() {
   if (m_switchi::lit_switch(28) != 0) {
     g.texte_travail.clear();
     g.choix_client_caisse = -1;
-    etape_client([] {
-      if (auto& l = formcais1::voisins().lit_cli) l();
-    });
+    etape_client([] { fait(ecran_vente::ecran().lit_cli); });
     g.choix_client_caisse = 0;
     if (txt::trim(g.texte_travail).empty()) return;
     const auto n = static_cast<int32_t>(txt::val(txt::mid(g.texte_travail, 82)));
@@ -239,7 +203,7 @@ void choisit_client() {
     annule_le_client();
   }
   if (commandes) {
-    if (auto& a = formcais1::voisins().appel_liste_commandes) a();
+    fait(ecran_vente::ecran().appel_liste_commandes);
   }
   if (auto& m = ecran_vente::ecran().montre) m();
 }

@@ -1,7 +1,6 @@
 // Unit ouverture_ticket: the texts of a ticket's opening and numbering (the number caption, the
-// paper-ticket header, the power-cut header entry) and the paper image of the sales screen. The
-// screen's operations `formcais1::ouvre_ticket`, `cre_numero_ticket`, `initialise_ticket`,
-// `raz_donnees_ticket` and `vide_ticket` are defined in ouverture_ticket.cpp.
+// paper-ticket header, the power-cut header entry), the paper image of the sales screen and the
+// report of a failing step.
 #pragma once
 
 #include <functional>
@@ -26,8 +25,10 @@ std::string texte_entete_coupure(const std::string& legende, int utilisateur, in
                                  const std::string& table);
 
 // Appends the first 31 characters of `texte` to the paper image g.ligne_papier (its first line
-// goes), shows it on `Label2` and lets `ticket2` come up by 210 twips while its top is past 2020.
-void ajoute_papier(formcais1& f, std::string_view texte);
+// goes), leaves them in g.texte_travail and shows the image on the sales screen.
+void ajoute_papier(std::string_view texte);
+// The same, for callers that still hand the screen.
+void ajoute_papier(formcais1& ecran, std::string_view texte);
 
 // Why a ticket gets no number while the power-cut journal cannot take its header entry.
 std::string texte_sans_coupure(const std::string& raison);

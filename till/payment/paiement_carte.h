@@ -9,6 +9,9 @@
 
 namespace paiement_carte {
 
+// The article a card use is sold as.
+inline constexpr const char* article_carte = "8888880000005";
+
 // Shows `multi_regl` modally (reglement::suites().multi_regl).
 void montre_multi_regl();
 // What follows the window, for the payment keys F4 and "TIR" and for the validation after a

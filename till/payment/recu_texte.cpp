@@ -24,7 +24,6 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/vouchers/boncadoimp.h"
 #include "till/ticket/courant.h"
 
@@ -377,24 +376,10 @@ void imprime(const std::vector<std::string>& lignes) {
   g.bloc_livraison.clear();
 }
 
-}  // namespace recu_texte
-
-void formcais1::imprime_ticket_generic() {
+void imprime_ticket_courant() {
   std::vector<std::string> lignes;
   for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) lignes.push_back(ticket::courant().ligne(i));
-  recu_texte::imprime(lignes);
+  imprime(lignes);
 }
 
-void formcais1::ajoute_ticket_texte(std::string& texte) {
-  if (g.second_ecran_actif != 0) gesaff::affiche_ligne_client(std::string(texte));
-  const std::string h = txt::left(texte, 31);
-  std::string& papier = g.ligne_papier;
-  const size_t cr = papier.find('\r');
-  // Without any CR only the first character goes.
-  papier = (cr == std::string::npos ? txt::mid(papier, 2) : papier.substr(std::min(papier.size(), cr + 2))) + h + "\r\n";
-  Label2.set_caption(papier);
-  if (ticket2.top() > 2020) {
-    ticket2.move(ticket2.left(), ticket2.top() - 210, -1, ticket2.height() + 210);
-  }
-  g.texte_travail = h;
-}
+}  // namespace recu_texte

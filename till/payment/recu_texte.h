@@ -1,6 +1,6 @@
 // Unit recu_texte: the text receipt of the ticket just validated, printed line by line through
 // ges_usb on the receipt printer's channel, in 1 to 9 copies, each counted in the ticket's
-// extension record. Defines formcais1::imprime_ticket_generic and formcais1::ajoute_ticket_texte.
+// extension record.
 #pragma once
 
 #include <string>
@@ -18,5 +18,7 @@ int nombre_copies(std::string_view parametre_18);
 // the globals. A failure stops the receipt with the balloon "3"; the port opened for it is
 // closed or the page document ended, and the copies left are not printed.
 void imprime(const std::vector<std::string>& lignes);
+// The receipt of the till's current ticket, its lines first to last.
+void imprime_ticket_courant();
 
 }  // namespace recu_texte

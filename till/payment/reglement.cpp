@@ -6,7 +6,6 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/documents/GES_FACT.h"
-#include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/base/dates.h"
 #include "common/stores/CAIS_INI.h"
@@ -19,9 +18,10 @@
 #include "till/held_tickets/depot_pressing.h"
 #include "till/payment/fidelite_ticket.h"
 #include "till/payment/paiement_carte.h"
+#include "till/payment/recu_texte.h"
 #include "till/rentals/locamodu.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace reglement {
 
@@ -35,7 +35,7 @@ Suites& suites() {
       },
       paiement_carte::montre_multi_regl,
       paiement_carte::apres_multi_regl,
-      [] { ui::the<formcais1>().imprime_ticket_generic(); },
+      recu_texte::imprime_ticket_courant,
       [] { ticketgraf::imprime_ticket_graphique(); },
       fidelite_ticket::points_client,
       fidelite_ticket::fidelite_client,
@@ -64,16 +64,15 @@ namespace {
 using etapes::etape;
 
 // Draws one key from its row after loading its record of the programmable-command table.
-void dessine_touche_reglement(formcais1& f, int enregistrement, const std::string& rangee) {
+void dessine_touche_reglement(int enregistrement, const std::string& rangee) {
   recfile::File& table = bbignote::commandes_programmables();
   g.fiche_touche = enregistrement < table.count() + 1 ? enr_article::read(table, enregistrement) : enr_article{};
-  bouton_prog::affiche_touche_fonction(f, txt::rtrim(rangee));
+  if (auto& affiche = ecran_vente::ecran().affiche_touche_fonction) affiche(txt::rtrim(rangee));
 }
 
 }  // namespace
 
 void affiche_boutons_reglements() {
-  formcais1& f = ui::the<formcais1>();
   etape([] { bbignote::ouvre_commandes_programmables(); });
   const bool ticket_resto = m_switchi::lit_switch(3) == 1;
   g.codes_touches_reglement = ticket_resto ? "CB :TIR:ESP:" : "CB :CHQ:ESP:";
@@ -89,35 +88,42 @@ void affiche_boutons_reglements() {
                              txt::pad_right(touche, 5) + ":     :/FCREGCA" + std::to_string(k - 1) + "/  :" +
                              std::string(40, ' ');
         rangee = txt::left(rangee, 8) + txt::left(c, 20) + txt::mid(rangee, 29, 26) + txt::pad_right(c, 30);
-        dessine_touche_reglement(f, 109 + k, rangee);
+        dessine_touche_reglement(109 + k, rangee);
       });
   } else {
-    etape([&] { dessine_touche_reglement(f, 110, "110:110:Carte               :F1   :     :/FCREGCA0/  :Règlement par carte"); });
     etape([&] {
-      dessine_touche_reglement(f, 111, ticket_resto
-                                           ? "111:117:Ticket Resto        :F2   :     :/FCREGCA1/  :Ticket restaurant"
-                                           : "111:112:Chèque              :F2   :     :/FCREGCA1/  :Règlement par chèque");
+      dessine_touche_reglement(110, "110:110:Carte               :F1   :     :/FCREGCA0/  :Règlement par carte");
     });
-    etape([&] { dessine_touche_reglement(f, 112, "112:115:Espèces             :F3   :     :/FCREGCA2/  :Règlement espèces"); });
+    etape([&] {
+      dessine_touche_reglement(111, ticket_resto
+                                        ? "111:117:Ticket Resto        :F2   :     :/FCREGCA1/  :Ticket restaurant"
+                                        : "111:112:Chèque              :F2   :     :/FCREGCA1/  :Règlement par chèque");
+    });
+    etape([&] {
+      dessine_touche_reglement(112, "112:115:Espèces             :F3   :     :/FCREGCA2/  :Règlement espèces");
+    });
   }
-  etape([&] { dessine_touche_reglement(f, 113, "113:114:Autres règlem.      :F4   :     :/FCREGCA3/  :Autres règlements"); });
+  etape([&] {
+    dessine_touche_reglement(113, "113:114:Autres règlem.      :F4   :     :/FCREGCA3/  :Autres règlements");
+  });
   g.mode_commande = 0;
   etape([&] {
     const dates::DateTime maintenant = dates::now();
     ticket::courant().montre_date(dates::format(maintenant.date));
-    f.Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
+    if (auto& heure = ecran_vente::ecran().affiche_heure) heure("Heure: " + dates::hour_minute(maintenant));
   });
   bbignote::ferme_commandes_programmables();
   g.fiche_touche = enr_article{};
 }
 
 void affiche_boutons_reglem_commande() {
-  formcais1& f = ui::the<formcais1>();
   bbignote::ouvre_commandes_programmables();
-  dessine_touche_reglement(f, 118, "110:067:Valide Saisie       :Ctrl+:F1   :/FCREGCA0/  :Valide commande");
-  dessine_touche_reglement(f, 119, "111:068:Annule Saisie       :Ctrl+:F2   :/FCREGCA1/  :Annule commande");
-  bouton_prog::cache_touche_fonction(f, "112");
-  bouton_prog::cache_touche_fonction(f, "113");
+  dessine_touche_reglement(118, "110:067:Valide Saisie       :Ctrl+:F1   :/FCREGCA0/  :Valide commande");
+  dessine_touche_reglement(119, "111:068:Annule Saisie       :Ctrl+:F2   :/FCREGCA1/  :Annule commande");
+  if (auto& cache = ecran_vente::ecran().cache_touche_fonction) {
+    cache("112");
+    cache("113");
+  }
   long compteur = 0;
   if (!CAIS_INI::leve_parametre(660, [&](const std::string& actuel) {
         compteur = static_cast<long>(txt::val(actuel)) + 1;

@@ -10,9 +10,6 @@
 
 namespace reglement {
 
-// The large amount, `ppu2`, `devise2` and the second screen from the current data
-// (formcais1::affiche_afficheur).
-void affiche_afficheur();
 // The 27 steps that make the ticket on screen permanent (formcais1::valide_ticket).
 void valide_ticket();
 // True when the last validation stopped before its ticket was journalled (numbering or journal

@@ -37,14 +37,18 @@
 #include "till/sale_entry/clav_num.h"
 #include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/reserves_ticket.h"
-#include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace reglement {
 
 namespace {
 
 using boite_message::message;
+
+ecran_vente::Ecran& ecran() { return ecran_vente::ecran(); }
+
+using ecran_vente::fait;
 
 void pas(const std::function<void()>& f) { ouverture_ticket::etape_signalee("1056", f); }
 
@@ -61,16 +65,15 @@ bool en_echec = false;  // the last validation stopped before the ticket was jou
 // The on-screen paper as the total key left it, put back when the validation fails.
 struct Papier {
   std::string lignes;
-  int haut_ticket2 = 0, hauteur_ticket2 = 0, haut_label2 = 0, hauteur_label2 = 0;
+  std::function<void()> remet_ecran;
 
-  static Papier de(const formcais1& f) {
-    return {g.ligne_papier, f.ticket2.top(), f.ticket2.height(), f.Label2.top(), f.Label2.height()};
+  static Papier de() {
+    auto& retient = ecran().retient_papier;
+    return {g.ligne_papier, retient ? retient() : std::function<void()>{}};
   }
-  void remet(formcais1& f) const {
+  void remet() const {
     g.ligne_papier = lignes;
-    f.Label2.set_caption(lignes);
-    f.ticket2.move(f.ticket2.left(), haut_ticket2, -1, hauteur_ticket2);
-    f.Label2.move(f.Label2.left(), haut_label2, -1, hauteur_label2);
+    if (remet_ecran) remet_ecran();
   }
 };
 Papier papier_avant;
@@ -87,23 +90,19 @@ void retire_totaux() {
 
 // A validation that failed: the ticket goes back to what it was before the total key, its lines
 // reach the power-cut journal again, and the sales screen keeps it current.
-void garde_ticket_courant(formcais1& f) {
+void garde_ticket_courant() {
   retire_totaux();
-  papier_avant.remet(f);
+  papier_avant.remet();
   g.suspend_coupure = 0;
   en_echec = true;
-  f.garde_validation = 0;
+  fait(ecran().garde_validation, false);
   ticket::courant().passe(ticket::Etat::echoue);
 }
 
-void signale_journal(const std::string& raison) {
-  message(formcais1::texte_probleme("1058", 5, raison));
-}
+void signale_journal(const std::string& raison) { message(ecran_vente::texte_probleme("1058", 5, raison)); }
 
 // One validation: what its steps hand to one another.
 struct Validation {
-  explicit Validation(formcais1& ecran) : f(ecran) {}
-  formcais1& f;
   std::string reference_cheque;
   std::string code_postal;
   bool credit_refuse = false;
@@ -153,7 +152,7 @@ struct Validation {
 
   // False when the ticket has no number (the protected store could not give one).
   bool numero() {
-    if (ticket::courant().numero() == 0) f.cre_numero_ticket();
+    if (ticket::courant().numero() == 0) fait(ecran().cre_numero_ticket);
     if (ticket::courant().numero() != 0) return true;
     signale_journal("le numéro du ticket n'a pas pu être attribué (" + Modclclry::erreur() + ")");
     return false;
@@ -174,18 +173,18 @@ struct Validation {
   void rendu_especes() {
     if (txt::trim(g.texte_rendu_especes).empty()) return;
     std::string texte = g.texte_rendu_especes;
-    f.ajoute_ticket_texte(texte);
+    fait(ecran().ajoute_ticket_texte, texte);
   }
 
   void recap_taxes() {
-    ouverture_ticket::ajoute_papier(f, std::string(32, '-'));
+    ouverture_ticket::ajoute_papier(std::string(32, '-'));
     for (int i = 1; i <= g.nb_taux_presents && i < static_cast<int>(g.taux_presents.size()); ++i) {
       if (formate_montant(g.cumul_tva_taxe[i], g.format_montant) == formate_montant(0, g.format_montant)) continue;
       char taux[16];
       std::snprintf(taux, sizeof taux, "%05.2f", g.taux_presents[i]);
       auto sur7 = [](double v) { return txt::right(std::string(7, ' ') + formate_montant(v, g.format_montant), 7); };
-      ouverture_ticket::ajoute_papier(f, "HT:" + sur7(g.cumul_tva_base[i]) + " (" + taux + "%) " + g.libelle_taxe +
-                                             ":" + sur7(g.cumul_tva_taxe[i]));
+      ouverture_ticket::ajoute_papier("HT:" + sur7(g.cumul_tva_base[i]) + " (" + taux + "%) " + g.libelle_taxe + ":" +
+                                      sur7(g.cumul_tva_taxe[i]));
     }
   }
 
@@ -256,11 +255,11 @@ struct Validation {
     retire_totaux();
     suites().apres_multi_regl();
     g.montant_affiche = std::string(14, '-');
-    formcais1::services().calcule_totaux();
+    fait(ecran().calcule_totaux);
     g.montant_affiche = formate_montant(g.total_ticket, g.format_montant);
     g.code_reglement_special = "#M#";
     g.code_reglement_ticket = "#M#";
-    formcais1::services().calcule_totaux();
+    fait(ecran().calcule_totaux);
   }
 
   // False when the ticket could not be journalled: nothing of it is counted, its state is kept.
@@ -334,7 +333,8 @@ struct Validation {
   }
 
   void facture() {
-    if (!f.Label6.visible() || !journal_ecrit) return;
+    auto& facture_demandee = ecran().facture_demandee;
+    if (!facture_demandee || !facture_demandee() || !journal_ecrit) return;
     g.date_document = derniere.date;
     g.num_ticket_document = derniere.num_ticket;
     suites().imprime_facture();
@@ -346,7 +346,7 @@ struct Validation {
       throw std::runtime_error(erreur);
     suites().lance_cheque(fichier_programme(nom_programme_cheque));
     g.relance_multi_reglement = 0;
-    f.Timer1.set_interval(1000);
+    fait(ecran().arme_relance_reglement);
   }
 
   void tm6000() {
@@ -359,8 +359,8 @@ struct Validation {
 }  // namespace
 
 void valide_ticket() {
-  formcais1& f = ui::the<formcais1>();
-  if (f.garde_validation == 99) {
+  auto& gardee = ecran().validation_gardee;
+  if (gardee && gardee()) {
     pas([] { message("Merci de ne pas faire de double clic sur les boutons !"); });
     return;
   }
@@ -370,11 +370,11 @@ void valide_ticket() {
     pas([] { message(postes_actifs::message_jour_clos(postes_actifs::derniere_cloture())); });
     return;
   }
-  f.garde_validation = 99;
+  fait(ecran().garde_validation, true);
   en_echec = false;
   ticket::courant().passe(ticket::Etat::en_validation);
-  papier_avant = Papier::de(f);
-  Validation v(f);
+  papier_avant = Papier::de();
+  Validation v;
   v.reprend();
   pas([&] { v.rendu_monnaie(); });
   pas([&] { v.question_cheque(); });
@@ -382,14 +382,14 @@ void valide_ticket() {
   bool numerote = false;
   pas([&] { numerote = v.numero(); });
   if (!numerote) {
-    garde_ticket_courant(f);
+    garde_ticket_courant();
     return;
   }
   pas([&] { v.rendu_especes(); });
   pas([&] { v.recap_taxes(); });
   pas([&] { v.credit(); });
   if (v.abandon) {
-    garde_ticket_courant(f);
+    garde_ticket_courant();
     return;
   }
   // A ticket whose journal write failed is not validated: nothing after this step runs.
@@ -401,7 +401,7 @@ void valide_ticket() {
   }
   if (!journalise) {
     v.garde_pour_reprise();
-    garde_ticket_courant(f);
+    garde_ticket_courant();
     return;
   }
   pas([&] { v.vendeur_et_points(); });
@@ -426,9 +426,9 @@ void valide_ticket() {
   });
   pas([&] { v.cheque_externe(); });
   pas([&] { v.tm6000(); });
-  pas([&] { f.raz_donnees_ticket(); });
+  pas([&] { fait(ecran().raz_donnees_ticket); });
   pas([&] {
-    if (m_switchi::lit_switch(29) != 0) f.vide_ticket();
+    if (m_switchi::lit_switch(29) != 0) fait(ecran().vide_ticket);
   });
   g.table_courante.clear();
   ticket::courant().choisit_table(g.table_courante);
@@ -442,7 +442,7 @@ void valide_ticket() {
   g.badge_utilise = 0;
   g.montant_remis = 0;
   g.montant_du = 0;
-  f.garde_validation = 0;
+  fait(ecran().garde_validation, false);
   ticket::courant().passe(ticket::Etat::ferme);
 }
 

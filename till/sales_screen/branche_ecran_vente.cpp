@@ -1,12 +1,32 @@
 #include "till/sales_screen/branche_ecran_vente.h"
 
+#include <exception>
+#include <functional>
 #include <string>
 
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/framework/bouton_prog.h"
+#include "common/framework/images.h"
+#include "common/peripherals/icc.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/ecran_vente.h"
+
+namespace {
+
+// A picture that cannot be read leaves the mark without it.
+template <class F>
+void passe_si_echec(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {}
+}
+
+}  // namespace
 
 void branche_ecran_vente() {
   auto& e = ecran_vente::ecran();
@@ -121,5 +141,100 @@ void branche_ecran_vente() {
   e.affiche_table_client = [](const std::string& carte) {
     formcais1& f = ui::the<formcais1>();
     CAISSE::affiche_table_client(f.inforesto, f.inforesto1, f.Label10, carte);
+  e.affiche_touche_fonction = [](const std::string& rangee) {
+    bouton_prog::affiche_touche_fonction(ui::the<formcais1>(), rangee);
+  };
+  e.cache_touche_fonction = [](const std::string& numero) {
+    bouton_prog::cache_touche_fonction(ui::the<formcais1>(), numero);
+  };
+  e.affiche_heure = [](const std::string& heure) { ui::the<formcais1>().Label1date.set_caption(heure); };
+  e.passe_devant = [] { ui::the<formcais1>().zorder(0); };
+  e.valide_paiement_par_carte = [] { ui::the<formcais1>().valide_paiement_par_carte(); };
+  e.total_affiche = [] { return txt::val(ui::the<formcais1>().ppu2.caption()); };
+  e.montre_papier = [](const std::string& papier) {
+    formcais1& f = ui::the<formcais1>();
+    f.Label2.set_caption(papier);
+    if (f.ticket2.top() > 2020) f.ticket2.move(f.ticket2.left(), f.ticket2.top() - 210, -1, f.ticket2.height() + 210);
+  };
+  e.retient_papier = [] {
+    formcais1& f = ui::the<formcais1>();
+    const int haut_ticket2 = f.ticket2.top(), hauteur_ticket2 = f.ticket2.height();
+    const int haut_label2 = f.Label2.top(), hauteur_label2 = f.Label2.height();
+    return std::function<void()>([=] {
+      formcais1& e = ui::the<formcais1>();
+      e.Label2.set_caption(g.ligne_papier);
+      e.ticket2.move(e.ticket2.left(), haut_ticket2, -1, hauteur_ticket2);
+      e.Label2.move(e.Label2.left(), haut_label2, -1, hauteur_label2);
+    });
+  };
+  e.validation_gardee = [] { return ui::the<formcais1>().garde_validation == 99; };
+  e.garde_validation = [](bool levee) { ui::the<formcais1>().garde_validation = levee ? 99 : 0; };
+  e.cre_numero_ticket = [] { ui::the<formcais1>().cre_numero_ticket(); };
+  e.ajoute_ticket_texte = [](std::string& texte) { ui::the<formcais1>().ajoute_ticket_texte(texte); };
+  e.raz_donnees_ticket = [] { ui::the<formcais1>().raz_donnees_ticket(); };
+  e.vide_ticket = [] { ui::the<formcais1>().vide_ticket(); };
+  e.facture_demandee = [] { return ui::the<formcais1>().Label6.visible(); };
+  e.arme_relance_reglement = [] { ui::the<formcais1>().Timer1.set_interval(1000); };
+  e.montre_client = [](const std::string& nom, const std::string& compte, bool bandeau) {
+    formcais1& f = ui::the<formcais1>();
+    f.Label10.set_caption(nom);
+    f.Label7.set_caption(compte);
+    f.Label7.set_visible(true);
+    if (!bandeau) return;
+    f.Label18.set_caption(txt::trim(nom));
+    passe_si_echec([&] { f.Image4.set_picture(ressources().p11[103].picture()); });
+    f.afff_nom.set_visible(true);
+    f.afff_nom.zorder(0);
+  };
+  e.montre_solde_client = [](const std::string& texte) {
+    formcais1& f = ui::the<formcais1>();
+    f.afficafet.set_caption(texte);
+    f.Label21.set_caption(f.afficafet.caption());
+  };
+  e.montre_cagnotte_client = [](const std::string& montant, bool cadre) {
+    formcais1& f = ui::the<formcais1>();
+    f.afficafet1.set_caption(montant.empty() ? "" : "Cagnotte: " + montant);
+    if (!cadre) return;
+    passe_si_echec([&] { f.Image2.load_picture(recfile::resolve(fichier_programme("kq_img_092.gif"))); });
+    f.Label20.set_caption("Cagnotte:\n" + montant);
+    f.Frame1.set_left(f.ticket2.left() + 600);
+    for (ui::Control* c : {static_cast<ui::Control*>(&f.Frame1), static_cast<ui::Control*>(&f.Image2),
+                           static_cast<ui::Control*>(&f.Label20)})
+      c->set_visible(true);
+    f.Frame1.zorder(0);
+    f.Timer5.set_interval(5000);
+  };
+  e.montre_anniversaire_client = [](const std::string& avis) {
+    formcais1& f = ui::the<formcais1>();
+    f.sig_cado.set_visible(false);
+    f.sig_cado.set_tooltip("");
+    if (avis.empty()) return;
+    f.sig_cado.set_tooltip(avis);
+    passe_si_echec([&] { f.sig_cado.set_picture(images::image_ressource("sig_cado")); });
+    f.sig_cado.set_visible(true);
+  };
+  e.efface_client = [] {
+    formcais1& f = ui::the<formcais1>();
+    f.sig_cado.set_tooltip("");
+    for (ui::Control* c : {static_cast<ui::Control*>(&f.sig_cado), static_cast<ui::Control*>(&f.afff_nom),
+                           static_cast<ui::Control*>(&f.sig_fidelite), static_cast<ui::Control*>(&f.sig_fidelite1),
+                           static_cast<ui::Control*>(&f.Label7), static_cast<ui::Control*>(&f.Image3)})
+      c->set_visible(false);
+    for (ui::Label* l : {&f.Label7, &f.Label10, &f.Label11, &f.afficafet, &f.afficafet1, &f.Label21})
+      l->set_caption("");
+  };
+  e.marque_remise_client = [](const std::string& texte) {
+    ui::Label& marque = ui::the<formcais1>().Label4;
+    marque.set_caption(texte);
+    if (texte.empty())
+      marque.set_visible(false);
+    else
+      formcais1::montre_marque(marque, true);
+  };
+  e.verifie_fidelite = [] {
+    if (auto& v = formcais1::services().verifie_fidelite) v();
+  };
+  e.lit_cli = [] {
+    if (auto& l = formcais1::voisins().lit_cli) l();
   };
 }

@@ -34,6 +34,7 @@
 #include "common/framework/bbignote_commandes.h"
 #include "till/maintenance/menuexp.h"
 #include "till/day_closure/surtick.h"
+#include "till/payment/ouverture_ticket.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/clavier.h"
 #include "till/sales_screen/touches_rapides.h"
@@ -139,8 +140,8 @@ formcais1::formcais1() : Form("formcais1") {
 }
 
 formcais1::Services& formcais1::services() {
-  static Services s{vente::analyse_code_saisi, vente::calcule_totaux, reglement::valide_ticket,
-                    vente::verifie_fidelite, reglement::affiche_afficheur};
+  static Services s{vente::analyse_code_saisi, vente::calcule_totaux, reglement::valide_ticket, vente::verifie_fidelite,
+                    [] { ui::the<formcais1>().affiche_afficheur(); }};
   return s;
 }
 

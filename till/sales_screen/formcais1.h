@@ -182,10 +182,12 @@ class formcais1 : public ui::Form {
   void raz_donnees_ticket();
   void vide_ticket();
   void valide_ticket();
+  // The large amount, `ppu2`, `devise2` and the second screen from the current data
+  // (formcais1_afficheur.cpp).
   void affiche_afficheur();
   // --- end of the ticket's life ---
 
-  // --- Text receipt (defined in till/payment) ---
+  // --- Text receipt (formcais1_recu.cpp) ---
   // The receipt of the ticket just validated, from the list `ticket`, in its copies.
   void imprime_ticket_generic();
   // Echoes a text on the paper image (and first on the second screen); leaves its first 31
@@ -470,7 +472,7 @@ class formcais1 : public ui::Form {
   bool echange_attente_rapide();
   // --- end of the screen actions ---
 
-  // --- Card payment (defined in till/payment) ---
+  // --- Card payment (formcais1_paiement_carte.cpp) ---
   // Books each card of g.cartes_paiement_utilisees left by the payment window: debit, movement,
   // "Carte:" line and, with switch 175, the balance lines; leaves the list empty.
   void valide_paiement_par_carte();

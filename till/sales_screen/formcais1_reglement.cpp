@@ -428,6 +428,4 @@ void formcais1::calcule_rendu_monnaie() {
   services().affiche_afficheur();
 }
 
-void formcais1::affiche_afficheur() { reglement::affiche_afficheur(); }
-
 void formcais1::valide_ticket() { reglement::valide_ticket(); }

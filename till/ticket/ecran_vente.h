@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace ecran_vente {
 
@@ -102,6 +103,54 @@ struct Ecran {
   // The current table shown, and its booking's customer from planning card `carte`.
   std::function<void()> affiche_table;
   std::function<void(const std::string& carte)> affiche_table_client;
+  // The function key of a command row ("110:110:Carte ...") drawn, or the key of that number
+  // hidden.
+  std::function<void(const std::string& rangee)> affiche_touche_fonction;
+  std::function<void(const std::string& numero)> cache_touche_fonction;
+  // The time shown under the date ("Heure: 10:42").
+  std::function<void(const std::string&)> affiche_heure;
+  // The sales screen on top of the other windows.
+  std::function<void()> passe_devant;
+  // The card uses of g.cartes_paiement_utilisees debited and added to the ticket.
+  std::function<void()> valide_paiement_par_carte;
+  // The ticket's total as the screen shows it in `ppu2`.
+  std::function<double()> total_affiche;
+  // The paper image g.ligne_papier shown in `Label2`, `ticket2` coming up by 210 twips while its
+  // top is past 2020.
+  std::function<void(const std::string& papier)> montre_papier;
+  // The place of the paper image (`ticket2`, `Label2`) kept; the step returned shows
+  // g.ligne_papier there again.
+  std::function<std::function<void()>()> retient_papier;
+  // The guard against a second validation while one runs: whether it is up, put up or down.
+  std::function<bool()> validation_gardee;
+  std::function<void(bool)> garde_validation;
+  // The ticket's number taken (the header entry of the power-cut journal first).
+  std::function<void()> cre_numero_ticket;
+  // A text echoed on the paper image (first on the second screen); its first 31 characters left
+  // in g.texte_travail.
+  std::function<void(std::string& texte)> ajoute_ticket_texte;
+  // The ticket's customer, table, payments and marks cleared once it is journalled or held.
+  std::function<void()> raz_donnees_ticket;
+  // The ticket's lines, paper image and displays emptied.
+  std::function<void()> vide_ticket;
+  // The mark "FACTURE" is shown: the ticket asks for its invoice.
+  std::function<bool()> facture_demandee;
+  // In a second the payment window comes back if g.relance_multi_reglement asks it.
+  std::function<void()> arme_relance_reglement;
+  // The marks of the ticket's customer: name and account ("CPT:00012"), with `bandeau` its name
+  // also in the banner; the balance text; the kitty text ("" clears it), with `cadre` its frame
+  // shown five seconds; the birthday notice ("" hides its mark); all of them taken off.
+  std::function<void(const std::string& nom, const std::string& compte, bool bandeau)> montre_client;
+  std::function<void(const std::string& texte)> montre_solde_client;
+  std::function<void(const std::string& montant, bool cadre)> montre_cagnotte_client;
+  std::function<void(const std::string& avis)> montre_anniversaire_client;
+  std::function<void()> efface_client;
+  // The mark of the customer's discount ("Remise:10%"); "" hides it.
+  std::function<void(const std::string& texte)> marque_remise_client;
+  // The loyalty check of the ticket's customer.
+  std::function<void()> verifie_fidelite;
+  // The customer picker, modal (its choice in g.texte_travail).
+  std::function<void()> lit_cli;
 };
 
 Ecran& ecran();
@@ -113,5 +162,10 @@ bool ticket_en_cours();
 // The text of a step of an operation that failed: "Problème (mod" + operation + ") : ", the
 // number (after a blank for the key dispatcher 1060 and the quick keys 1053), " - " and `texte`.
 std::string texte_probleme(const std::string& operation, int numero, const std::string& texte);
+// Runs a step of the table with its arguments; a step left empty does nothing.
+template <typename Signature, typename... A>
+void fait(const std::function<Signature>& pas, A&&... a) {
+  if (pas) pas(std::forward<A>(a)...);
+}
 
 }  // namespace ecran_vente
