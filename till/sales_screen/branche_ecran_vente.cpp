@@ -141,6 +141,7 @@ void branche_ecran_vente() {
   e.affiche_table_client = [](const std::string& carte) {
     formcais1& f = ui::the<formcais1>();
     CAISSE::affiche_table_client(f.inforesto, f.inforesto1, f.Label10, carte);
+  };
   e.affiche_touche_fonction = [](const std::string& rangee) {
     bouton_prog::affiche_touche_fonction(ui::the<formcais1>(), rangee);
   };
