@@ -805,8 +805,13 @@ TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
         return issue;
       });
     };
-    ASSERT_EQ(tour(0).size(), 2u);
-    const long points = static_cast<long>(txt::val(read_all(compte)));
+    // The write points are counted on a round the victim wins: a victim that finds the table
+    // already taken writes nothing.
+    long points = 0;
+    for (int essai = 0; essai < 20 && points == 0; ++essai) {
+      ASSERT_EQ(tour(0).size(), 2u);
+      points = static_cast<long>(txt::val(read_all(compte)));
+    }
     ASSERT_GT(points, 0);
     for (long k = 1; k <= points && !HasFatalFailure(); ++k) {
       SCOPED_TRACE("arrêt avant l'écriture " + std::to_string(k) + " sur " + std::to_string(points));
