@@ -48,8 +48,6 @@ void ajoute_papier(std::string_view texte) {
   if (auto& montre = ecran_vente::ecran().montre_papier) montre(papier);
 }
 
-void ajoute_papier(formcais1& /*ecran*/, std::string_view texte) { ajoute_papier(texte); }
-
 std::string texte_sans_coupure(const std::string& raison) {
   return "Aucun nouveau ticket ne peut être numéroté tant que le journal de coupure ne peut pas être écrit (" + raison +
          ") : libérez de la place sur le disque du poste, puis reprenez la vente.";

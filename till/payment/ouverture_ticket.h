@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-class formcais1;
-
 namespace ouverture_ticket {
 
 // A shop line of the header from parameters 300 + 2i (20 characters) and 301 + 2i (its first
@@ -27,8 +25,6 @@ std::string texte_entete_coupure(const std::string& legende, int utilisateur, in
 // Appends the first 31 characters of `texte` to the paper image g.ligne_papier (its first line
 // goes), leaves them in g.texte_travail and shows the image on the sales screen.
 void ajoute_papier(std::string_view texte);
-// The same, for callers that still hand the screen.
-void ajoute_papier(formcais1& ecran, std::string_view texte);
 
 // Why a ticket gets no number while the power-cut journal cannot take its header entry.
 std::string texte_sans_coupure(const std::string& raison);

@@ -76,7 +76,7 @@ void branche_ecran_vente() {
   };
   e.reprise_depot = [] { return ui::the<formcais1>().reprise_depot != 0; };
   e.recupere_en_correction = [] { ui::the<formcais1>().recupere_en_correction(); };
-  e.ajoute_papier = [](const std::string& ligne) { ouverture_ticket::ajoute_papier(ui::the<formcais1>(), ligne); };
+  e.ajoute_papier = [](const std::string& ligne) { ouverture_ticket::ajoute_papier(ligne); };
   e.montre_signal_attente = [] { ui::the<formcais1>().sig_attente.set_visible(true); };
   e.ouvre_boite_outils = [] { ui::the<formcais1>().ouvre_boite_outils(); };
   e.ouvre_gestion_remises = [] { ui::the<formcais1>().ouvre_gestion_remises(); };
