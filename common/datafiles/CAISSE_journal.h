@@ -146,8 +146,8 @@ class EcritureJournal {
   std::string sceau_derniere_;  // the seal of that line
   long a_publier_ = 0;  // last line reserved, published by termine()
   bool reservee_ = false;  // the pair checked and its count read by the span's first reservation
-  std::string tete_;  // journal record 1 as that reservation read it
-  long publiees_ = 0;  // the count it held
+  std::string tete_;       // journal record 1 as that reservation read it
+  long publiees_ = 0;      // the count it held
   std::string erreur_;
 };
 
