@@ -274,19 +274,13 @@ function(caisse_check_shared_programs)
   endif()
 endfunction()
 
-# Files outside the sales screen and the start-up allowed to include its header: none. The units
-# take the ticket from its model (till/ticket/courant.h) and reach the screen through the table of
-# till/ticket/ecran_vente.h; the rule below holds for every till folder.
-set(CAISSE_ECRAN_VENTE_PERMIS)
-
 # The till's folders talk one way: the sales screen and the start-up may include any other till
-# folder, no other folder includes a header of the sales screen (the files of the list above
-# excepted) nor links its library unless one of its files is in the list, and
-# till/ticket includes common/ alone. Checked at every configure, each fault with the include line
+# folder, no other folder includes a header of the sales screen nor links its library (the units
+# take the ticket from its model, till/ticket/courant.h, and reach the screen through the table of
+# till/ticket/ecran_vente.h), and till/ticket includes common/ alone. Checked at every configure, each fault with the include line
 # and, when the sales screen includes that folder back, the loop it makes.
 function(caisse_check_till_folders)
   set(faults "")
-  set(open_folders "")
   file(GLOB folders LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/till ${CMAKE_SOURCE_DIR}/till/*)
   foreach(folder ${folders})
     if(folder STREQUAL "sales_screen" OR folder STREQUAL "startup" OR NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/till/${folder})
@@ -307,10 +301,6 @@ function(caisse_check_till_folders)
         if(NOT included MATCHES "^till/sales_screen/")
           continue()
         endif()
-        if(r IN_LIST CAISSE_ECRAN_VENTE_PERMIS)
-          list(APPEND open_folders ${folder})
-          continue()
-        endif()
         set(loop "")
         if(back)
           set(loop " (till/${folder} -> till/sales_screen -> till/${folder})")
@@ -320,7 +310,7 @@ function(caisse_check_till_folders)
     endforeach()
   endforeach()
   set(closed ${folders})
-  list(REMOVE_ITEM closed sales_screen startup ${open_folders})
+  list(REMOVE_ITEM closed sales_screen startup)
   if(closed)
     list(JOIN closed "|" names)
     caisse_links_matching(faults "^${CMAKE_SOURCE_DIR}/till/(${names})(/|$)" "^${CMAKE_SOURCE_DIR}/till/sales_screen$")

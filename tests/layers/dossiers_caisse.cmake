@@ -6,30 +6,27 @@ cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/configure_arbre.cmake)
 
 # Each case: name | include line of till/held_tickets/attente.cpp | DEPS of till_held_tickets |
-# include line of till/ticket/modele.cpp | files allowed to include the sales screen | expected
-# lines of the configure output, ";" apart ("" when the configure must succeed). In every tree the
+# include line of till/ticket/modele.cpp | expected lines of the configure output, ";" apart ("" when the configure must succeed). In every tree the
 # sales screen includes the held tickets, and the start-up includes the sales screen.
 set(cases
-  "propre|#include \"till/held_tickets/secoupure.h\"|common_base|#include \"common/base/texte.h\"||"
-  "inclusion|#include \"till/sales_screen/formcais1.h\"|common_base|||till/held_tickets/attente.cpp: #include \"till/sales_screen/formcais1.h\" \\(till/held_tickets -> till/sales_screen -> till/held_tickets\\)"
-  "permis|#include \"till/sales_screen/formcais1.h\"|till_sales_screen||till/held_tickets/attente.cpp|"
-  "lien|#include <string>|till_sales_screen|||till_held_tickets links till_sales_screen"
-  "modele|#include <string>|common_base|#include \"till/held_tickets/attente.h\"||till/ticket/modele.cpp: #include \"till/held_tickets/attente.h\" \\(till/ticket includes common/ alone\\)")
+  "propre|#include \"till/held_tickets/secoupure.h\"|common_base|#include \"common/base/texte.h\"|"
+  "inclusion|#include \"till/sales_screen/formcais1.h\"|common_base||till/held_tickets/attente.cpp: #include \"till/sales_screen/formcais1.h\" \\(till/held_tickets -> till/sales_screen -> till/held_tickets\\)"
+  "lien|#include <string>|till_sales_screen||till_held_tickets links till_sales_screen"
+  "modele|#include <string>|common_base|#include \"till/held_tickets/attente.h\"|till/ticket/modele.cpp: #include \"till/held_tickets/attente.h\" \\(till/ticket includes common/ alone\\)")
 
 set(failed "")
 foreach(c ${cases})
-  champs_cas("${c}" 6 f)
+  champs_cas("${c}" 5 f)
   list(GET f 0 name)
   list(GET f 1 include_held)
   list(GET f 2 deps_held)
   list(GET f 3 include_ticket)
-  list(GET f 4 allowed)
-  list(SUBLIST f 5 -1 expected)
+  list(SUBLIST f 4 -1 expected)
   set(src ${WORK_DIR}/${name}/src)
   file(REMOVE_RECURSE ${WORK_DIR}/${name})
   file(WRITE ${src}/CMakeLists.txt
     "cmake_minimum_required(VERSION 3.25)\nproject(arbre LANGUAGES CXX)\nset(CAISSE_PCH OFF)\n"
-    "include(${CAISSE_SOURCE_DIR}/cmake/caisse.cmake)\nset(CAISSE_ECRAN_VENTE_PERMIS ${allowed})\n"
+    "include(${CAISSE_SOURCE_DIR}/cmake/caisse.cmake)\n"
     "foreach(d common/base till/sales_screen till/held_tickets till/startup till/ticket)\n"
     "  add_subdirectory(\${d})\nendforeach()\n"
     "caisse_check_till_folders()\n")

@@ -25,7 +25,7 @@ enum class Sortie { faite, emplacement_annule, quantite_nulle, echec };
 // Right 9; a refusal shows the sales screen's refusal signal.
 bool autorise_sortie() {
   if (CAISSE::droit_utilisateur(9) != 0) return true;
-  if (auto& s = ecran_vente::ecran().signal_no) s();
+  ecran_vente::fait(ecran_vente::ecran().signal_no);
   return false;
 }
 

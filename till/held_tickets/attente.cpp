@@ -372,7 +372,7 @@ ResultatRappel rappelle_fichier(const std::string& nom) {
   garde_rappel(pris, chemin);
   r.nom = txt::trim(entete.nom);
   r.etat = Rappel::restaure;
-  if (auto& signal = ecran_vente::ecran().montre_signal_attente) signal();
+  ecran_vente::fait(ecran_vente::ecran().montre_signal_attente);
   g.texte_travail = "OK";
   return r;
 }

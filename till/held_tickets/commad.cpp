@@ -222,7 +222,7 @@ void commad::rappelle_commande() {
     ui::the<ch_utils>().show_modal();
     if (!txt::trim(g.texte_travail).empty()) g.preneur_commande = g.texte_travail;
   });
-  if (auto& signal = ecran_vente::ecran().montre_signal_attente) signal();
+  ecran_vente::fait(ecran_vente::ecran().montre_signal_attente);
   g.texte_travail = "OK";
   unload();
 }
@@ -235,7 +235,7 @@ void commad::corrige_commande() {
   const std::string cle = commad_liste::cle_de(rangees_.at(static_cast<size_t>(g.ligne_choisie) - 1));
   if (!transfert_ticket_caisse()) return;
   g.commande_a_modifier = cle;
-  if (auto& signal = ecran_vente::ecran().montre_signal_attente) signal();
+  ecran_vente::fait(ecran_vente::ecran().montre_signal_attente);
   g.texte_travail = "OK-MODIFS";
   unload();
 }

@@ -205,7 +205,7 @@ void choisit_client() {
   if (commandes) {
     fait(ecran_vente::ecran().appel_liste_commandes);
   }
-  if (auto& m = ecran_vente::ecran().montre) m();
+  ecran_vente::fait(ecran_vente::ecran().montre);
 }
 
 }  // namespace client_ticket

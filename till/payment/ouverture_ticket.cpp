@@ -45,7 +45,7 @@ void ajoute_papier(std::string_view texte) {
   const size_t fin = papier.find("\r\n");
   papier = (fin == std::string::npos ? std::string() : papier.substr(fin + 2)) + ligne + "\r\n";
   g.texte_travail = ligne;
-  if (auto& montre = ecran_vente::ecran().montre_papier) montre(papier);
+  ecran_vente::fait(ecran_vente::ecran().montre_papier, papier);
 }
 
 std::string texte_sans_coupure(const std::string& raison) {

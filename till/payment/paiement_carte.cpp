@@ -19,11 +19,11 @@ namespace paiement_carte {
 void montre_multi_regl() { ui::the<multi_regl>().show_modal(); }
 
 void apres_multi_regl() {
-  if (auto& devant = ecran_vente::ecran().passe_devant) devant();
+  ecran_vente::fait(ecran_vente::ecran().passe_devant);
   g.demande_ticket_resto.clear();
   if (!txt::trim(g.ligne_trop_percu).empty()) vente::ajoute_ligne_ticket_1_2(g.ligne_trop_percu);
   if (!txt::trim(g.cartes_paiement_utilisees).empty())
-    if (auto& valide = ecran_vente::ecran().valide_paiement_par_carte) valide();
+    ecran_vente::fait(ecran_vente::ecran().valide_paiement_par_carte);
 }
 
 Utilisation premiere(std::string_view liste) {

@@ -67,7 +67,7 @@ using etapes::etape;
 void dessine_touche_reglement(int enregistrement, const std::string& rangee) {
   recfile::File& table = bbignote::commandes_programmables();
   g.fiche_touche = enregistrement < table.count() + 1 ? enr_article::read(table, enregistrement) : enr_article{};
-  if (auto& affiche = ecran_vente::ecran().affiche_touche_fonction) affiche(txt::rtrim(rangee));
+  ecran_vente::fait(ecran_vente::ecran().affiche_touche_fonction, txt::rtrim(rangee));
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void affiche_boutons_reglements() {
   etape([&] {
     const dates::DateTime maintenant = dates::now();
     ticket::courant().montre_date(dates::format(maintenant.date));
-    if (auto& heure = ecran_vente::ecran().affiche_heure) heure("Heure: " + dates::hour_minute(maintenant));
+    ecran_vente::fait(ecran_vente::ecran().affiche_heure, "Heure: " + dates::hour_minute(maintenant));
   });
   bbignote::ferme_commandes_programmables();
   g.fiche_touche = enr_article{};

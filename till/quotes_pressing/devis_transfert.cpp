@@ -47,7 +47,7 @@ void remet_au_ticket(const std::vector<std::string>& textes) {
   std::vector<std::string> rappel;
   for (const std::string& t : textes) rappel.push_back(txt::trim(t));
   ticket::courant().remplace_rappel(std::move(rappel));
-  if (auto& signal = ecran_vente::ecran().montre_signal_attente) signal();
+  ecran_vente::fait(ecran_vente::ecran().montre_signal_attente);
 }
 
 }  // namespace transfert_ticket

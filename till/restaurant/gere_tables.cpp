@@ -40,9 +40,7 @@ void spool_cuisine_tables() {
   if (auto& s = ecran_vente::ecran().imprime_spool_cuisine) etape([&] { s(); });
 }
 
-void touche_reglement(int index) {
-  if (auto& t = ecran_vente::ecran().touche_reglement) t(index);
-}
+void touche_reglement(int index) { ecran_vente::fait(ecran_vente::ecran().touche_reglement, index); }
 
 long ligne_total_ticket(int32_t numero, const std::string& date) {
   const auto& ligne = ecran_vente::ecran().ligne_total_ticket;

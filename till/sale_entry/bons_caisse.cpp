@@ -123,8 +123,8 @@ void ligne_libre_bons_caisse(double montant, char lettre) {
   g.total_ticket = money::round(g.total_ticket + montant, CAISSE::decimales_format(g.format_montant));
   g.montant_affiche = formate_montant(montant, g.format_montant);
   g.saisie = g.montant_affiche;
-  if (auto& a = ecran_vente::ecran().affiche_afficheur) a();
-  if (auto& c = ecran_vente::ecran().calcule_totaux) c();
+  ecran_vente::fait(ecran_vente::ecran().affiche_afficheur);
+  ecran_vente::fait(ecran_vente::ecran().calcule_totaux);
   g.saisie.clear();
 }
 
@@ -168,7 +168,7 @@ bool coupon() {
         return true;
       }
       note_bons_caisse(r, reserves_ticket::nombre_lignes_ticket());
-      if (auto& m = ecran_vente::ecran().marque_produit_gratuit) m(true);
+      ecran_vente::fait(ecran_vente::ecran().marque_produit_gratuit, true);
       continue;
     }
     if (offre == txt::left(Module7::code_bon_achat, 13)) {

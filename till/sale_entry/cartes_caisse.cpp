@@ -53,9 +53,7 @@ std::string montant_journal_cartes(double v) {
 }
 std::string numero_ticket_cartes() { return ticket::courant().numero_texte(); }
 
-void annule_client_cartes() {
-  if (auto& a = ecran_vente::ecran().annule_le_client) a();
-}
+void annule_client_cartes() { ecran_vente::fait(ecran_vente::ecran().annule_le_client); }
 
 // Card `index` read again, changed and written back under the file's lock; g.bon receives it.
 // False with the French reason shown (`refus` when `change` declines): the card is then unchanged.

@@ -32,7 +32,7 @@ void badge_invalide() { boite_message::message("Badge invalide !"); }
 void rend_utilisateur_courant(int u) {
   g.utilisateur_courant = u;
   CAISSE::change_utilisateur();
-  if (auto& a = ecran_vente::ecran().affiche_nom_utilisateur) a();
+  ecran_vente::fait(ecran_vente::ecran().affiche_nom_utilisateur);
 }
 
 // With switch 65 the holder of a card is checked on the photo first.
@@ -52,7 +52,7 @@ void carte_client_indexee(int32_t n) {
     attache_client(n);
   } else {
     g.rang_client_ticket = 0;
-    if (auto& annule = ecran_vente::ecran().annule_le_client) annule();
+    ecran_vente::fait(ecran_vente::ecran().annule_le_client);
   }
 }
 

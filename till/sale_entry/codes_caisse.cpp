@@ -30,7 +30,7 @@ bool etiquette_rayon() {
 bool ticket_attente() {
   if (!prefixe_codes_caisse(g.prefixe_cb_2060)) return false;
   g.texte_travail = "#TW#" + txt::mid(g.saisie, 6, 7);
-  if (auto& r = ecran_vente::ecran().rappelle_ticket_attente) r();
+  ecran_vente::fait(ecran_vente::ecran().rappelle_ticket_attente);
   return true;
 }
 
@@ -39,7 +39,7 @@ bool commande_code() {
   if (ecran_vente::ticket_en_cours()) return true;
   g.titre_dialogue = "#RECH#" + g.saisie;
   g.saisie.clear();
-  if (auto& a = ecran_vente::ecran().appel_liste_commandes) a();
+  ecran_vente::fait(ecran_vente::ecran().appel_liste_commandes);
   return true;
 }
 
@@ -48,7 +48,7 @@ bool ticket_code() {
   if (ecran_vente::ticket_en_cours()) return true;
   g.titre_dialogue = "#HAPPTIC#" + txt::mid(g.saisie, 5, 8);
   g.saisie.clear();
-  if (auto& r = ecran_vente::ecran().rappelle_ticket_journal) r();
+  ecran_vente::fait(ecran_vente::ecran().rappelle_ticket_journal);
   return true;
 }
 

@@ -19,7 +19,7 @@ namespace {
 using boite_message::message;
 
 void affiche_points(const std::string& points) {
-  if (auto& a = ecran_vente::ecran().affiche_points_fidelite) a(points);
+  ecran_vente::fait(ecran_vente::ecran().affiche_points_fidelite, points);
 }
 
 double points_de(const enr_fiche& fiche) { return txt::val(lit_sous_champ(fiche.zone_compte, compte_fiche::points_client)); }
@@ -90,7 +90,7 @@ void carte_tampons(const enr_fiche& carte) {
   } else {
     texte = "( " + txt::trim(taux) + " % )";
   }
-  if (auto& m = ecran_vente::ecran().marque_carte_pleine) m(pleine, texte);
+  ecran_vente::fait(ecran_vente::ecran().marque_carte_pleine, pleine, texte);
 }
 
 }  // namespace

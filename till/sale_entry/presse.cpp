@@ -68,7 +68,7 @@ bool ligne_prix_code(const std::string& designation, double prix_unitaire, const
   g.code_famille_ligne.clear();
   g.total_ticket = money::round(g.total_ticket + txt::val(m.texte), decimales);
   g.montant_affiche = txt::trim(m.colonne);
-  if (auto& a = ecran_vente::ecran().affiche_afficheur) a();
+  ecran_vente::fait(ecran_vente::ecran().affiche_afficheur);
   g.saisie.clear();
   g.libelle_ligne = libelle;
   return true;

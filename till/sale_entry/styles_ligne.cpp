@@ -96,7 +96,7 @@ void detail_ligne_commande() {
     analyse_code_saisi();
     return;
   }
-  if (auto& outils = ecran_vente::ecran().ouvre_boite_outils) outils();
+  ecran_vente::fait(ecran_vente::ecran().ouvre_boite_outils);
 }
 
 void gere_bouton_remises() {

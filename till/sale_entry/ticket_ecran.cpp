@@ -28,7 +28,7 @@ void ajoute_ligne_ticket_1_2(const std::string& ligne) {
 
 void ajoute_ticket22(const std::string& texte) {
   const std::string ligne = txt::pad_right(texte, 31);
-  if (auto& papier = ecran_vente::ecran().ajoute_papier) papier(ligne);
+  ecran_vente::fait(ecran_vente::ecran().ajoute_papier, ligne);
   if (g.second_ecran_actif == -1 && relais().second_ecran) relais().second_ecran(ligne);
 }
 

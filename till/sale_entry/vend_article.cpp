@@ -248,7 +248,7 @@ void ajoute_et_compte(VenteEnCours& v, const ligne_ticket::Montant& m) {
     g.total_ticket =
         money::round(g.total_ticket + txt::val(signe_montant), CAISSE::decimales_format(g.format_montant));
     g.montant_affiche = txt::trim(m.colonne);
-    if (auto& a = ecran_vente::ecran().affiche_afficheur) a();
+    ecran_vente::fait(ecran_vente::ecran().affiche_afficheur);
     g.saisie.clear();
   });
   pas([&] {

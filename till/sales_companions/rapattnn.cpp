@@ -315,7 +315,7 @@ void rapattnn::rappelle_ticket() {
   const attente::ResultatRappel r = attente::rappelle_fichier(g1.text_matrix(ligne_choisie_, 7));
   if (r.etat == attente::Rappel::absent) boite_message::message(attente::repris_ailleurs);
   if (r.etat != attente::Rappel::restaure) return;
-  if (auto& affiche = ecran_vente::ecran().affiche_nom_attente) affiche(txt::trim(nom));
+  ecran_vente::fait(ecran_vente::ecran().affiche_nom_attente, txt::trim(nom));
   g.nom_attente_rappele = nom;
   critere_.clear();
   unload();

@@ -124,7 +124,7 @@ void valide_vente_depot() {
   g.quantite_saisie = 0;
   g.total_ticket = money::round(g.total_ticket + txt::val(m.texte), decimales);
   g.montant_affiche = txt::trim(m.colonne);
-  if (auto& afficheur = ecran_vente::ecran().affiche_afficheur) afficheur();
+  ecran_vente::fait(ecran_vente::ecran().affiche_afficheur);
   g.libelle_ligne = txt::pad_right(libelle, 20);
 
   if (prix_achat != 0) {

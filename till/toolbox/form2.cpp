@@ -107,15 +107,11 @@ constexpr const char* kCompos = "009:123:Compos";
 // Milliseconds between handing a module code's screen back and unloading the toolbox.
 constexpr int kDelaiDechargement = 500;
 
-void montre_ecran_vente() {
-  if (auto& m = ecran_vente::ecran().montre) m();
-}
+void montre_ecran_vente() { ecran_vente::fait(ecran_vente::ecran().montre); }
 
 // The sales screen's routine asks, sends request 6061 and ends the till (the program's loop stops
 // on fin_programme::demande(), menu and all).
-void programme_touches() {
-  if (auto& p = ecran_vente::ecran().programme_touches) p();
-}
+void programme_touches() { ecran_vente::fait(ecran_vente::ecran().programme_touches); }
 
 bool question(const std::string& texte) {
   message(texte, 4);
@@ -459,7 +455,7 @@ bool form2::confirme_export_ecritures() {
 }
 
 void form2::quitte_outils() {
-  if (auto& s = ecran_vente::ecran().sauvegarde_quotidienne) s();
+  ecran_vente::fait(ecran_vente::ecran().sauvegarde_quotidienne);
   fin_programme::termine();
   unload();
 }
