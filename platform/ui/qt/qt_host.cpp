@@ -1302,6 +1302,16 @@ QtHost::QtHost(double scale, int screen_width_px, int screen_height_px) : d_(std
     else if (p == vbArrowQuestion) QGuiApplication::setOverrideCursor(Qt::WhatsThisCursor);
     else if (p == vbHourglass) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   });
+  // Another program of the suite may write the plan after this one's window took the focus back
+  // (it writes its last, empty, plan as it ends): the program whose window is active writes its
+  // own again. Only while the plan is asked for.
+  if (const char* plan = std::getenv("CAISSE_PLAN_FENETRES"); plan && *plan) {
+    auto* veille = new QTimer(d_.get());
+    QObject::connect(veille, &QTimer::timeout, d_.get(), [this] {
+      if (QApplication::activeWindow() && !d_->syncing) d_->write_plan();
+    });
+    veille->start(300);
+  }
 }
 
 QtHost::~QtHost() {
