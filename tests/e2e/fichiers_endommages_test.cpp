@@ -163,7 +163,9 @@ void controle_dispositions(const std::string& donnees, bool tous) {
     const std::string octets = read_all(chemin(f.nom));
     ASSERT_FALSE(octets.empty());
     EXPECT_EQ(octets.size() % f.longueur, 0u);
-    if (f.entete) EXPECT_TRUE(f.entete(octets));
+    if (f.entete) {
+      EXPECT_TRUE(f.entete(octets));
+    }
   }
 }
 
@@ -241,7 +243,9 @@ TEST_F(FichierEndommage, ADayWithACreditNoteAndAFamilySaleKeepsEveryRecordInItsL
     EXPECT_TRUE(std::regex_search(l.marques, marques)) << l.marques;
     EXPECT_EQ(l.fin_ligne, "\n\r");
     EXPECT_EQ(txt::len(txt::trim(e.sceau)), 10) << e.sceau;
-    if (l.type == "L") EXPECT_EQ(l.code, "A  ");
+    if (l.type == "L") {
+      EXPECT_EQ(l.code, "A  ");
+    }
     if (l.type == "T") totaux.push_back(l.montant);
   }
   EXPECT_EQ(totaux, (std::vector<double>{5.0, -5.0}));
@@ -708,7 +712,9 @@ TEST_F(FichierEndommage, DamagedStoresAreCopiedToldAndNeverRestartTheNumbering) 
       EXPECT_EQ(copies(c.nom), c.supprime ? std::vector<std::string>{} : std::vector<std::string>{abime});
     else
       EXPECT_FALSE(copies(c.nom).empty());
-    if (c.supprime && std::string(c.nom) == "WggytrE23.wdo") EXPECT_FALSE(fs::exists(fichier)) << "a lost store is not made anew";
+    if (c.supprime && std::string(c.nom) == "WggytrE23.wdo") {
+      EXPECT_FALSE(fs::exists(fichier)) << "a lost store is not made anew";
+    }
     if (std::string(c.nom) == "W_CAI028.WDO") {
       EXPECT_EQ(read_all(fichier), abime) << "the damaged journal is kept as it is";
       continue;

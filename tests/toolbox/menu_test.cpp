@@ -828,7 +828,10 @@ TEST_F(Outils, FunctionKeysAndPaymentKeysAreAskedOfTheSettingsProgram) {
     ASSERT_TRUE(outils.entree[k].enabled());
     outils.entree[k].user_click();
     ASSERT_EQ(messages.size(), c.questions);
-    if (c.questions) EXPECT_EQ(messages[0].texte, "ON|Vous devrez relancer le logiciel aprés la modification des touches, confirmer ?");
+    if (c.questions) {
+      EXPECT_EQ(messages[0].texte,
+                "ON|Vous devrez relancer le logiciel aprés la modification des touches, confirmer ?");
+    }
     EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), c.requete);
     EXPECT_EQ(fin_programme::demande(), c.fin);
   }
