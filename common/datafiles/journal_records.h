@@ -62,6 +62,4 @@ static_assert(enr_journal_ventes_ext::layout().size() == 384);
 
 // True when the journal line `ligne` (its bytes as stored) closes a ticket: the one field the
 // scans over the whole journal test on every line, compared in place.
-inline bool ligne_de_total(std::string_view ligne) {
-  return rec::span(ligne, &enr_journal_ventes::type) == "T";
-}
+inline bool ligne_de_total(std::string_view ligne) { return rec::span(ligne, &enr_journal_ventes::type) == "T"; }

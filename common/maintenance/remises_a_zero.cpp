@@ -150,14 +150,14 @@ long purge_zones_clients(std::string& erreur) {
     erreur = "Ouverture impossible du fichier clients.";
     return -1;
   }
-  return reecrit_chaque_raz(GES_CLI::fichier_clients(), kCompteClientsRaz, "clients",
-                            [](std::string& octets) {
-                              blanc_raz(octets, &enr_fiche::zone_compte,
-                                        de_a(compte_fiche::solde, compte_fiche::cumul_fidelite));
-                              blanc_raz(octets, &enr_fiche::zone_compte, compte_fiche::points_client);
-                              blanc_raz(octets, &enr_fiche::zone_longue, longue_fiche::compteur_visites);
-                            },
-                            erreur);
+  return reecrit_chaque_raz(
+      GES_CLI::fichier_clients(), kCompteClientsRaz, "clients",
+      [](std::string& octets) {
+        blanc_raz(octets, &enr_fiche::zone_compte, de_a(compte_fiche::solde, compte_fiche::cumul_fidelite));
+        blanc_raz(octets, &enr_fiche::zone_compte, compte_fiche::points_client);
+        blanc_raz(octets, &enr_fiche::zone_longue, longue_fiche::compteur_visites);
+      },
+      erreur);
 }
 
 std::pair<std::string, std::string> noms_copies_purge(long jour) {

@@ -46,10 +46,8 @@ void parcourt_tickets(const std::string& chemin, const Parcours& p) {
     if (p.avance) p.avance();
     if (!p.debut(l)) {
       // A ticket of another month counts whole there: its later lines start nothing here.
-      if (ligne_de_total(l) || sans_blancs_mensuel(rec::span(l, &LigneMensuel::libelle)).empty())
-        continue;
-      while (++i <= n && !ligne_de_total(journal.enregistrement(i + 1))) {
-      }
+      if (ligne_de_total(l) || sans_blancs_mensuel(rec::span(l, &LigneMensuel::libelle)).empty()) continue;
+      while (++i <= n && !ligne_de_total(journal.enregistrement(i + 1))) {}
       continue;
     }
     // A depositor's payout on the depositor's account is no sale: passed over whole.

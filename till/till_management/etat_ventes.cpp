@@ -82,8 +82,8 @@ Cumuls accumule(const std::string& chemin, const Criteres& c, const Progression&
     const LigneJournalEtat l = lit_ligne_etat(brut);
     // Every line of a ticket counts on the day of its first line.
     const std::string jour =
-        CAISSE::date_aaaammjj(jours.jour(rec::span(brut, &enr_journal_ventes::date), rec::span(brut, &enr_journal_ventes::libelle),
-                                       ligne_de_total(brut)));
+        CAISSE::date_aaaammjj(jours.jour(rec::span(brut, &enr_journal_ventes::date),
+                                         rec::span(brut, &enr_journal_ventes::libelle), ligne_de_total(brut)));
     if (p.avance) p.avance();
     if (jour < c.debut || jour > c.fin) continue;
     if (total_suivant < i) {

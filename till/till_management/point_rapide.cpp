@@ -122,8 +122,7 @@ Resume analyse(const std::string& date) {
     l = journal.enregistrement(i + 1);  // the look-ahead may have read another block
     if (autre_jour || paiement) {
       if (!ligne_de_total(l) && (!autre_jour || !txt::trim(rec::get(l, &enr_journal_ventes::libelle)).empty()))
-        while (++i <= n && !ligne_de_total(journal.enregistrement(i + 1))) {
-        }
+        while (++i <= n && !ligne_de_total(journal.enregistrement(i + 1))) {}
       continue;
     }
     const int heure = static_cast<int>(txt::val(txt::left(rec::get(l, &enr_journal_ventes::heure), 2)));
