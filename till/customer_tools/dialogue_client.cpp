@@ -7,6 +7,7 @@
 #include "common/framework/clavv.h"
 #include "common/session/CAISSE_session.h"
 #include "platform/ui/ui.h"
+#include "till/ticket/courant.h"
 
 namespace dialogue_client {
 
@@ -70,7 +71,7 @@ void rend(const Boites& b, enr_fiche& fiche) {
 std::optional<enr_fiche> decode(int32_t n, const Boites& b, bool telephone) {
   std::optional<enr_fiche> c = fiche_client_numero(n);
   if (!c) return c;
-  g.rang_client_ticket = n;
+  ticket::courant().attache_client(n);
   g.nb_clients = n;
   remplit(b, *c, telephone);
   g.fiche_facture.code = c->code;
