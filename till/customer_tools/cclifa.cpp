@@ -20,6 +20,7 @@
 
 // The name-change log takes the layout of the sales journal's extension.
 static_assert(cclifa::longueur_trace == enr_journal_ventes_ext::size);
+static_assert(cclifa::offset_nb_traces == rec::offset_of(&enr_journal_ventes_ext::zone_6));
 
 namespace {
 

@@ -100,7 +100,9 @@ void branche_saisie_rapide(ui::TextBox& boite, std::function<void(int32_t)> choi
 }
 
 void branche_clavier(std::initializer_list<std::pair<ui::TextBox*, const char*>> boites) {
-  for (const auto& [boite, invite] : boites)
+  for (const auto& paire : boites) {
+    ui::TextBox* boite = paire.first;
+    const char* invite = paire.second;
     boite->on_click = [boite, invite] {
       if (g.mode_tactile == 0) return;
       g.msg_reponse = 0;
@@ -108,6 +110,7 @@ void branche_clavier(std::initializer_list<std::pair<ui::TextBox*, const char*>>
       ui::the<clavv>().show_modal();
       boite->set_text(g.msg_texte);
     };
+  }
 }
 
 }  // namespace dialogue_client
