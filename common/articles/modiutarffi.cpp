@@ -90,7 +90,7 @@ constexpr int kLongueurNiveaux = enr_niveau_tarif::layout().size();
 // program's reset mark "------" call for a new list. Zero bytes are a failed read or a hole,
 // never taken for a blank.
 bool entete_a_refaire(const std::string& octets) {
-  const std::string champ = octets.substr(0, 10);
+  const std::string champ(rec::span(octets, &enr_niveau_tarif::marque));
   return champ == std::string(10, ' ') || champ == "------    ";
 }
 

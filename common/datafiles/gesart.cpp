@@ -198,10 +198,12 @@ recfile::File& fichier_articles() {
 std::string dommage_fiche(std::string_view octets) {
   if (octets.size() != static_cast<size_t>(enr_article::size)) return "elle est coupée";
   // Reference and designation are blank-padded text; the header's counts are 0 on an article.
-  for (size_t i = 0; i < 55; ++i)
-    if (const auto c = static_cast<unsigned char>(octets[i]); c != 0 && c < 32) return "son texte est illisible";
-  if (octets.substr(offset_nb_articles, 8).find_first_not_of('\0') != std::string_view::npos)
-    return "ses compteurs d'en-tête ne sont pas à zéro";
+  for (std::string enr_article::*texte : {&enr_article::reference, &enr_article::designation})
+    for (const char o : rec::span(octets, texte))
+      if (const auto c = static_cast<unsigned char>(o); c != 0 && c < 32) return "son texte est illisible";
+  for (int32_t enr_article::*compte : {&enr_article::nb_fiches, &enr_article::zone_109})
+    if (rec::span(octets, compte).find_first_not_of('\0') != std::string_view::npos)
+      return "ses compteurs d'en-tête ne sont pas à zéro";
   for (double enr_article::*prix : {&enr_article::prix_achat, &enr_article::prix_vente})
     if (!std::isfinite(rec::get(octets, prix))) return "un de ses prix n'est pas un nombre";
   return {};

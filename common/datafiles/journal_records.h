@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/base/rec.h"
 
@@ -58,3 +59,7 @@ struct enr_journal_ventes_ext : rec::Record<enr_journal_ventes_ext, 384> {
   }
 };
 static_assert(enr_journal_ventes_ext::layout().size() == 384);
+
+// True when the journal line `ligne` (its bytes as stored) closes a ticket: the one field the
+// scans over the whole journal test on every line, compared in place.
+inline bool ligne_de_total(std::string_view ligne) { return rec::span(ligne, &enr_journal_ventes::type) == "T"; }

@@ -132,9 +132,8 @@ class Copie {
           "0.00|";
     } else {
       std::string meilleure;
-      constexpr size_t offset_type = 89;
       for (long i = 1; i <= n_; ++i) {
-        if (journal_->enregistrement(i + 1)[offset_type] != 'T') continue;
+        if (!ligne_de_total(journal_->enregistrement(i + 1))) continue;
         const std::string texte = texte_complement(i);
         const int p = txt::instr(texte, "~X=SOL");
         if (p == 0) continue;

@@ -26,15 +26,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Byte offsets of the zones blanked (one byte a character on disk).
-constexpr int kDatesRaz = 83;          // last entry then last exit, 10 characters each
-constexpr int kInventaireRaz = 113;    // characters 1 to 19 of the free text
-constexpr int kStatistiquesRaz = 304;  // characters 1 to 70, then 86 to 93
-constexpr int kEtiquettesRaz = 744;    // characters 1 to 4
 constexpr int kCompteClientsRaz = rec::offset_of(&enr_fiche::nb_fiches);
 
-void blanc_raz(std::string& octets, int offset, int longueur) {
-  octets.replace(static_cast<size_t>(offset), static_cast<size_t>(longueur), static_cast<size_t>(longueur), ' ');
+// Blanks the characters of `c` of the text field `zone` of the record image `octets`, in place
+// (one byte a character on disk, so no other byte moves).
+template <class R>
+void blanc_raz(std::string& octets, std::string R::*zone, sous_champ c) {
+  const auto debut = static_cast<size_t>(rec::offset_of(zone) + c.debut - 1);
+  octets.replace(debut, static_cast<size_t>(c.longueur), static_cast<size_t>(c.longueur), ' ');
+}
+
+// The characters `premier` to the end of `dernier` (sub-fields of one zone, in order), as one span.
+constexpr sous_champ de_a(sous_champ premier, sous_champ dernier) {
+  return {premier.debut, dernier.debut + dernier.longueur - premier.debut};
 }
 
 bool garde_raz(const std::string& nom, const std::vector<std::string>& gardes) {
@@ -134,8 +138,9 @@ long purge_zones_articles(std::string& erreur) {
         for (float enr_article::*cumul :
              {&enr_article::stock, &enr_article::cumul_entrees, &enr_article::cumul_sorties})
           rec::put(octets, cumul, 0.0f);
-        blanc_raz(octets, kDatesRaz, 20);
-        blanc_raz(octets, kInventaireRaz, 19);
+        rec::put(octets, &enr_article::date_entree, std::string());
+        rec::put(octets, &enr_article::date_sortie, std::string());
+        blanc_raz(octets, &enr_article::zone_infos, de_a(infos_article::inv_quantite, infos_article::inv_date));
       },
       erreur);
 }
@@ -145,13 +150,14 @@ long purge_zones_clients(std::string& erreur) {
     erreur = "Ouverture impossible du fichier clients.";
     return -1;
   }
-  return reecrit_chaque_raz(GES_CLI::fichier_clients(), kCompteClientsRaz, "clients",
-                            [](std::string& octets) {
-                              blanc_raz(octets, kStatistiquesRaz, 70);
-                              blanc_raz(octets, kStatistiquesRaz + 85, 8);
-                              blanc_raz(octets, kEtiquettesRaz, 4);
-                            },
-                            erreur);
+  return reecrit_chaque_raz(
+      GES_CLI::fichier_clients(), kCompteClientsRaz, "clients",
+      [](std::string& octets) {
+        blanc_raz(octets, &enr_fiche::zone_compte, de_a(compte_fiche::solde, compte_fiche::cumul_fidelite));
+        blanc_raz(octets, &enr_fiche::zone_compte, compte_fiche::points_client);
+        blanc_raz(octets, &enr_fiche::zone_longue, longue_fiche::compteur_visites);
+      },
+      erreur);
 }
 
 std::pair<std::string, std::string> noms_copies_purge(long jour) {

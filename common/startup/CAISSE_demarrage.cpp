@@ -27,7 +27,6 @@ namespace {
 recfile::File canal_48;
 
 constexpr long derniere_touche = 201;
-constexpr int offset_couleur_touche = 222;
 
 // A blank key: every text blank, every number 0, the colour field holding the default colour;
 // the number at 105 is what the header read holds (part of the record buffer kept as it is).

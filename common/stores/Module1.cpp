@@ -14,7 +14,7 @@ namespace Module1 {
 namespace {
 
 constexpr int longueur = enr_reglage::size;
-constexpr int position_cle = rec::offset_of(&enr_reglage::cle), largeur_cle = 25;
+constexpr int largeur_cle = 25;
 
 // The stores share one handle: opening either closes the other.
 recfile::File& canal() {
@@ -30,11 +30,11 @@ std::string& erreur() {
 std::string cle_stockee(std::string_view cle) {
   std::string r;
   rec::put(r, &enr_reglage::cle, cle);
-  return r.substr(position_cle, largeur_cle);
+  return std::string(rec::span(r, &enr_reglage::cle));
 }
 
 std::string cle_du_record(const std::string& r) {
-  std::string k = r.substr(position_cle, largeur_cle);
+  std::string k(rec::span(r, &enr_reglage::cle));
   for (char& c : k)
     if (c == '\0') c = ' ';
   return k;
@@ -117,9 +117,9 @@ bool ecrit(recfile::File& f, std::string_view cle, std::string_view valeur) {
   if (!f.write(1, tete)) return false;
   enr_reglage e;
   e.valeur = std::string(valeur);
-  e.fin = tete.substr(longueur - 1, 1);
+  e.fin = std::string(rec::span(tete, &enr_reglage::fin));
   std::string r = e.encode();
-  r.replace(position_cle, largeur_cle, k);
+  r.replace(rec::offset_of(&enr_reglage::cle), largeur_cle, k);
   if (!f.write(n + 1, r)) {
     erreur() = f.error();
     return false;

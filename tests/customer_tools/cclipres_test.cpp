@@ -9,6 +9,7 @@
 #include "common/framework/form97.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/documents/fixture.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -115,6 +116,33 @@ TEST_F(Cclipres, BadgesAndCardsSelectACustomerThatCancelKeeps) {
     EXPECT_EQ(g.fiche_facture.nom, "Client Comptoir");
     EXPECT_EQ(preprov(), "");
   }
+}
+
+// The customer the deposit dialog takes is the ticket's own: the model the sales screen draws
+// tells the change and gives the customer taken, then the one a clearing leaves.
+TEST_F(Cclipres, TheCustomerTakenIsTheTicketsAndTheModelTellsIt) {
+  clients();
+  ticket::courant().attache_client(0, "");
+  std::vector<int32_t> vus;
+  const int jeton = ticket::courant().abonne([&](ticket::Changement c) {
+    if (c == ticket::Changement::client) vus.push_back(ticket::courant().rang_client());
+  });
+  montre([&](cclipres& d) {
+    d.active_badge();
+    d.Text14.set_text("8870000001237");
+    d.lit_badge();
+    d.annule_depot();
+  });
+  EXPECT_EQ(ticket::courant().rang_client(), 123);
+  EXPECT_EQ(vus, std::vector<int32_t>{123});
+  reponse = 6;
+  montre([&](cclipres& d) {
+    d.efface_fiche();
+    d.annule_depot();
+  });
+  ticket::courant().desabonne(jeton);
+  EXPECT_EQ(ticket::courant().rang_client(), 0);
+  EXPECT_EQ(vus, (std::vector<int32_t>{123, 0}));
 }
 
 TEST_F(Cclipres, ValidateWritesTheZonesTheTotalAndTheTicketAsLeft) {

@@ -153,6 +153,30 @@ TEST_F(Effacements, CustomerStatisticsAreBlankedWithOneMessage) {
   EXPECT_EQ(fins, 1);
 }
 
+// The two purges change the bytes of the zones they blank and no other: each record read raw
+// before and after, the spans blanked at their places in the file.
+TEST_F(Effacements, ThePurgesTouchNoByteOutsideTheirZones) {
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  const int32_t n = article_stocke("POMME");
+  clients_avec_statistiques();
+  std::string article = gesart::fichier_articles().read(n + 1);
+  std::string client = GES_CLI::fichier_clients().read(3);
+  const auto blanchit = [](std::string& o, std::initializer_list<std::pair<int, int>> spans) {
+    for (const auto& [debut, longueur] : spans) o.replace(debut, longueur, longueur, ' ');
+  };
+  blanchit(article, {{83, 20}, {113, 19}});
+  for (int stock : {71, 75, 79}) recfile::put_f32(article, stock, 0);
+  blanchit(client, {{304, 70}, {389, 8}, {744, 4}});
+  confirmations = {true};
+  EXPECT_TRUE(f.raz_stocks_articles());
+  confirmations = {true};
+  EXPECT_TRUE(f.raz_stats_clients());
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  EXPECT_EQ(gesart::fichier_articles().read(n + 1), article);
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  EXPECT_EQ(GES_CLI::fichier_clients().read(3), client);
+}
+
 TEST_F(Effacements, TheCustomerFileGoesAndTheTillRestarts) {
   faux_programme("qzilien");
   clients_avec_statistiques();

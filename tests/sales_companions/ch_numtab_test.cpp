@@ -12,6 +12,7 @@
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
 #include "till/sales_companions/ch_numtab.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -69,6 +70,22 @@ TEST_F(ChNumtab, TheKeypadAndTheGridGiveTableAndCovers) {
     });
     EXPECT_EQ(g.table_courante, c.attendu);
   }
+}
+
+// The table the dialog gives is the ticket's own: the model the sales screen draws tells the
+// change and gives the table chosen.
+TEST_F(ChNumtab, TheTableChosenIsTheTicketsAndTheModelTellsIt) {
+  std::vector<std::string> vues;
+  const int jeton = ticket::courant().abonne([&](ticket::Changement c) {
+    if (c == ticket::Changement::table) vues.push_back(ticket::courant().table());
+  });
+  montre("#N     ", [](ui::Driver& d) {
+    d.focus("Text1").type("12").key(ui::vbKeyReturn);
+    d.type("4").key(ui::vbKeyReturn);
+  });
+  ticket::courant().desabonne(jeton);
+  EXPECT_EQ(ticket::courant().table(), "#N0124 ");
+  EXPECT_EQ(vues, std::vector<std::string>{"#N0124 "});
 }
 
 // The dialog keeps its size and stands centred on the till, its controls inside it.

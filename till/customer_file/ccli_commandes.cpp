@@ -12,6 +12,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 #include "till/customer_tools/verifoto.h"
+#include "till/ticket/courant.h"
 
 void ccli::commande(int i) {
   switch (i) {
@@ -219,9 +220,9 @@ void ccli::appelle_fidelite() {
   g.mode_appel = m_switchi::lit_switch(27) == 1 ? 19777 : 19775;
   g.lignes_carte_fidelite = static_cast<int16_t>(mode_fidelite_);
   const int32_t client_ticket = g.rang_client_ticket;
-  g.rang_client_ticket = g.nb_clients;
+  ticket::courant().attache_client(g.nb_clients);
   CAISSE::montre_ecran_enregistre("ptscado");
-  g.rang_client_ticket = client_ticket;
+  ticket::courant().attache_client(client_ticket);
   g.mode_appel = 0;
   affiche_fiche();
 }

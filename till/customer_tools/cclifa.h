@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "common/datafiles/journal_records.h"
 #include "platform/ui/ui.h"
 #include "till/customer_tools/dialogue_client.h"
 
@@ -21,11 +22,11 @@ class cclifa : public ui::Form {
  public:
   cclifa();
 
-  // The name-change log of the data folder, 384-byte records, the number of entries in the
-  // 32-bit integer at offset 352 of record 1.
+  // The name-change log of the data folder, records of the sales journal's extension, the number
+  // of entries in `zone_6` of record 1.
   static constexpr const char* nom_trace = "w_trak41igg.wdo";
   static constexpr int longueur_trace = 384;
-  static constexpr int offset_nb_traces = 352;
+  static constexpr int offset_nb_traces = rec::offset_of(&enr_journal_ventes_ext::zone_6);
 
   ui::ControlArray<ui::Image> ccb{*this, "ccb"};  // skin frame
   ui::Label Label3{*this, "Label3"};              // title

@@ -19,6 +19,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "till/customer_tools/depot_provisoire.h"
 #include "till/customer_tools/dialogue_client.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ void cclipres::annule_depot() {
 void cclipres::efface_fiche() {
   message("ON|Confirmez l'effacement des zones de la fiche ?", 4);
   if (g.msg_reponse != 6) return;
-  g.rang_client_ticket = 0;
+  ticket::courant().attache_client(0);
   lit_client();
 }
 
@@ -242,7 +243,8 @@ void cclipres::choisit_client() {
   CAISSE::montre_ecran_enregistre("lit_cli");
   const std::string reponse = g.texte_travail;
   g.texte_travail.clear();
-  if (!txt::trim(reponse).empty()) g.rang_client_ticket = static_cast<int32_t>(txt::val(txt::mid(reponse, 82)));
+  if (!txt::trim(reponse).empty())
+    ticket::courant().attache_client(static_cast<int32_t>(txt::val(txt::mid(reponse, 82))));
   lit_client();
 }
 
@@ -259,7 +261,7 @@ void cclipres::lit_badge() {
   if (client < 0) return;
   // A number beyond the customer file names no one: the customer stays as it was.
   if (client != 0 && !dialogue_client::fiche_client_numero(client)) return;
-  g.rang_client_ticket = client;
+  ticket::courant().attache_client(client);
   lit_client();
 }
 

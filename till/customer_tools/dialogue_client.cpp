@@ -7,6 +7,7 @@
 #include "common/framework/clavv.h"
 #include "common/session/CAISSE_session.h"
 #include "platform/ui/ui.h"
+#include "till/ticket/courant.h"
 
 namespace dialogue_client {
 
@@ -70,7 +71,7 @@ void rend(const Boites& b, enr_fiche& fiche) {
 std::optional<enr_fiche> decode(int32_t n, const Boites& b, bool telephone) {
   std::optional<enr_fiche> c = fiche_client_numero(n);
   if (!c) return c;
-  g.rang_client_ticket = n;
+  ticket::courant().attache_client(n);
   g.nb_clients = n;
   remplit(b, *c, telephone);
   g.fiche_facture.code = c->code;
@@ -99,7 +100,9 @@ void branche_saisie_rapide(ui::TextBox& boite, std::function<void(int32_t)> choi
 }
 
 void branche_clavier(std::initializer_list<std::pair<ui::TextBox*, const char*>> boites) {
-  for (const auto& [boite, invite] : boites)
+  for (const auto& paire : boites) {
+    ui::TextBox* boite = paire.first;
+    const char* invite = paire.second;
     boite->on_click = [boite, invite] {
       if (g.mode_tactile == 0) return;
       g.msg_reponse = 0;
@@ -107,6 +110,7 @@ void branche_clavier(std::initializer_list<std::pair<ui::TextBox*, const char*>>
       ui::the<clavv>().show_modal();
       boite->set_text(g.msg_texte);
     };
+  }
 }
 
 }  // namespace dialogue_client

@@ -20,35 +20,44 @@ const std::string crlf = "\r\n";
 
 bool journal_existe() { return recfile::exists_at_least(chemin_journal(), 0); }
 
+// Puts `compte` in the ticket field of the record image `entete` and CR LF at its end; its other
+// bytes stay.
+void marque_entete(std::string& entete, const std::string& compte) {
+  rec::put(entete, &enr_coupure::ticket, compte);
+  rec::put(entete, &enr_coupure::fin, crlf);
+}
+
+// Frees the entry image `e`: its ticket becomes "-----", the rest stays.
+void libere_entree(std::string& e) { rec::put(e, &enr_coupure::ticket, std::string("-----")); }
+
 // Record 1 with `compte` in its first 5 characters and CR LF at its end; its other bytes stay.
 void ecrit_entete(recfile::File& f, const std::string& compte) {
   std::string entete = f.count() >= 1 ? f.read(1) : std::string(enr_coupure::size, ' ');
-  entete.replace(0, 5, txt::pad_right(compte, 5));
-  entete.replace(enr_coupure::size - 2, 2, crlf);
+  marque_entete(entete, compte);
   if (!f.write(1, entete)) throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + f.error());
 }
 
 constexpr size_t taille_entree = enr_coupure::size;
-constexpr size_t debut_reserve = 227;
-constexpr size_t taille_reserve = 27;
 
 bool chiffres(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
 // The count of record 1 as its writers leave it: digits, blank-padded on the right; -1 otherwise.
 long compte_entete(std::string_view entete) {
-  const std::string compte = txt::rtrim(std::string(entete.substr(0, 5)));
-  if (!chiffres(compte) || entete.substr(taille_entree - 2) != crlf) return -1;
+  const std::string compte = txt::rtrim(std::string(rec::span(entete, &enr_coupure::ticket)));
+  if (!chiffres(compte) || rec::span(entete, &enr_coupure::fin) != crlf) return -1;
   return static_cast<long>(txt::val(compte));
 }
 
 // An entry as its writers leave it: five digits or "-----", "E" or "L", a known status, a blank
 // reserve and CR LF.
 bool entree_saine(std::string_view e) {
-  const std::string_view ticket = e.substr(0, 5);
-  return (ticket == "-----" || chiffres(ticket)) && (e[5] == 'E' || e[5] == 'L') &&
-         (e[6] == ' ' || e[6] == 'A' || e[6] == 'V') &&
-         e.substr(debut_reserve, taille_reserve).find_first_not_of(' ') == std::string_view::npos &&
-         e.substr(taille_entree - 2) == crlf;
+  const std::string_view ticket = rec::span(e, &enr_coupure::ticket);
+  const std::string_view type = rec::span(e, &enr_coupure::type);
+  const std::string_view etat = rec::span(e, &enr_coupure::etat);
+  return (ticket == "-----" || chiffres(ticket)) && (type == "E" || type == "L") &&
+         (etat == " " || etat == "A" || etat == "V") &&
+         rec::span(e, &enr_coupure::reserve).find_first_not_of(' ') == std::string_view::npos &&
+         rec::span(e, &enr_coupure::fin) == crlf;
 }
 
 std::string lit_octets(const std::string& chemin) {
@@ -63,7 +72,7 @@ std::string entrees_saines(std::string_view octets) {
   for (size_t debut = taille_entree; debut + taille_entree <= octets.size() && n < entrees_max;
        debut += taille_entree) {
     const std::string_view e = octets.substr(debut, taille_entree);
-    if (!entree_saine(e) || e.substr(0, 5) == "-----") continue;
+    if (!entree_saine(e) || rec::span(e, &enr_coupure::ticket) == "-----") continue;
     sain += e;
     ++n;
   }
@@ -90,7 +99,9 @@ std::string dommage_journal(std::string_view octets) {
   // before its count was written.
   long au_dela = 0;
   for (long r = n + 2; r <= presentes + 1; ++r)
-    if (octets.substr(static_cast<size_t>(r - 1) * taille_entree, 5) != "-----") ++au_dela;
+    if (rec::span(octets.substr(static_cast<size_t>(r - 1) * taille_entree, taille_entree), &enr_coupure::ticket) !=
+        "-----")
+      ++au_dela;
   if (au_dela > 1)
     return "son en-tête compte " + std::to_string(n) + " entrées, le fichier en tient " + std::to_string(au_dela) +
            " de plus";
@@ -214,8 +225,10 @@ void remplace_lignes_coupure(const std::string& numero, const std::vector<std::s
     const size_t debut = static_cast<size_t>(r - 1) * taille_entree;
     const enr_coupure e = enr_coupure::decode(std::string_view(octets).substr(debut, taille_entree));
     if (e.ticket != numero || e.type != "L") continue;
-    octets.replace(debut, 5, "-----");
-    octets[debut + 6] = 'V';
+    std::string libre = octets.substr(debut, taille_entree);
+    libere_entree(libre);
+    rec::put(libre, &enr_coupure::etat, std::string("V"));
+    octets.replace(debut, taille_entree, libre);
   }
   for (const std::string& l : lignes) {
     enr_coupure e;
@@ -226,8 +239,9 @@ void remplace_lignes_coupure(const std::string& numero, const std::vector<std::s
     e.fin = crlf;
     octets += e.encode();
   }
-  octets.replace(0, 5, txt::pad_right(numero_coupure(static_cast<int32_t>(n + static_cast<long>(lignes.size()))), 5));
-  octets.replace(taille_entree - 2, 2, crlf);
+  std::string entete = octets.substr(0, taille_entree);
+  marque_entete(entete, numero_coupure(static_cast<int32_t>(n + static_cast<long>(lignes.size()))));
+  octets.replace(0, taille_entree, entete);
   if (!sys::replace_file_synced(chemin_journal(), octets))
     throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + sys::error());
 }
@@ -246,7 +260,7 @@ void compacte_journal_coupure() {
   }
   for (long r = gardees + 2; r <= n + 1; ++r) {
     std::string octets = f.read(r);
-    octets.replace(0, 5, "-----");
+    libere_entree(octets);
     f.write(r, octets);
   }
   try {

@@ -16,6 +16,7 @@
 #include "common/vouchers/places_boutons.h"
 #include "platform/sys/sys.h"
 #include "till/loyalty/avoir_mod_avoirs.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ void gescred::recherche() {
   if (txt::trim(choix).empty()) return;
   const auto n = static_cast<int32_t>(txt::val(txt::mid(choix, 82)));
   g.nb_clients = n;
-  g.rang_client_ticket = n;
+  ticket::courant().attache_client(n);
   Label21.set_caption("deja");
   charge();
 }
@@ -292,7 +293,7 @@ void gescred::cree() {
   // the automatic code of the number given is used instead.
   g.champ_recherche = txt::trim(reponse) == propose ? std::string() : reponse;
   if (!avoir_mod::cree_code_carte_client()) return;
-  g.rang_client_ticket = g.nb_clients;
+  ticket::courant().attache_client(g.nb_clients);
 
   boite_message::message("Entrez le nom du client ?", 129);
   const std::string nom = g.msg_reponse == 6 ? txt::trim(g.msg_texte) : std::string();

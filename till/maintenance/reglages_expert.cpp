@@ -69,7 +69,7 @@ long compacte_commandes(const std::string& chemin, std::string& erreur) {
   std::vector<std::string> gardees;
   for (long i = 1; i <= n; ++i) {
     std::string ligne = f.read(i + 1);
-    if (ligne[offset_statut_commande] != '-') gardees.push_back(std::move(ligne));
+    if (rec::span(ligne, &enr_memo_court::zone_253) != "-") gardees.push_back(std::move(ligne));
   }
   const long k = static_cast<long>(gardees.size());
   bool ok = true;

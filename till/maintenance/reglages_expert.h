@@ -23,7 +23,6 @@ long ligne_limite(const std::string& cle, std::string& erreur);
 
 // Customer-order files.
 inline constexpr const char* nom_copie_commandes = "vvvrovcc.txt";
-constexpr int offset_statut_commande = rec::offset_of(&enr_memo_court::zone_253);
 // The order files "k_com*.wco" of the data folder (names without regard to case), sorted.
 std::vector<std::string> fichiers_commandes();
 // Keeps the lines of the order file whose status is not "-", in order, under the file's lock:

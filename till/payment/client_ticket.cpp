@@ -138,9 +138,8 @@ void valide_le_client() {
   etape_client([] {
     g.nb_clients = g.rang_client_ticket;
     g.fiche_client = GES_CLI::lit_fiche_client(g.rang_client_ticket);
-    g.nom_client_ticket = g.fiche_client.nom;
+    ticket::courant().attache_client(g.rang_client_ticket, g.fiche_client.nom);
   });
-  ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
   fait(ecran_vente::ecran().montre_client, g.nom_client_ticket, "CPT:" + txt::zeros(g.rang_client_ticket, 5),
        m_switchi::lit_switch(76) == 1);
   etape_client([&] { affiche_cagnotte_client_ticket(); });
@@ -162,9 +161,7 @@ void valide_le_client() {
 }
 
 void annule_le_client() {
-  g.rang_client_ticket = 0;
-  g.nom_client_ticket.clear();
-  ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
+  ticket::courant().attache_client(0, "");
   g.tarif_client.clear();
   fait(ecran_vente::ecran().efface_client);
   if (m_switchi::lit_switch(50) != 0) g.remise_client = 0;
@@ -197,7 +194,7 @@ void choisit_client() {
     g.nom_client_selectionne = txt::trim(GES_CLI::lit_fiche_client(g.nb_clients).nom);
   }
   if (g.client_selectionne > 0 && !g.nom_client_selectionne.empty()) {
-    g.rang_client_ticket = g.client_selectionne;
+    ticket::courant().attache_client(g.client_selectionne);
     valide_le_client();
   } else {
     annule_le_client();

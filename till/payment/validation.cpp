@@ -430,8 +430,7 @@ void valide_ticket() {
   pas([&] {
     if (m_switchi::lit_switch(29) != 0) fait(ecran().vide_ticket);
   });
-  g.table_courante.clear();
-  ticket::courant().choisit_table(g.table_courante);
+  ticket::courant().choisit_table("");
   g.numero_table.clear();
   // The payment's state of this ticket: the next ticket starts without credit settlement,
   // loyalty credit, badge or cash tendered.

@@ -185,13 +185,12 @@ void nouvelle_table(const std::string& reponse, const std::string& detail) {
     return;
   }
   if (!txt::trim(detail).empty()) {
-    g.table_courante = gere_tables::table_nouvelle(reponse, detail);
+    ticket::courant().choisit_table(gere_tables::table_nouvelle(reponse, detail));
   } else {
-    g.table_courante = txt::pad_right("#N" + txt::mid(reponse, 6, 3), 7);
+    ticket::courant().choisit_table(txt::pad_right("#N" + txt::mid(reponse, 6, 3), 7));
     appelle(ecran_vente::ecran().demande_numero_table);
   }
-  g.table_courante = txt::left(txt::pad_right(g.table_courante, 7), 7);
-  ticket::courant().choisit_table(g.table_courante);
+  ticket::courant().choisit_table(txt::left(txt::pad_right(g.table_courante, 7), 7));
   g.numero_table = txt::mid(g.table_courante, 3, 3);
   etape([&] {
     const ecran_vente::Ecran& e = ecran_vente::ecran();

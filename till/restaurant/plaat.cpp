@@ -16,6 +16,7 @@
 #include "common/restaurant/plan_mod.h"
 #include "platform/picture/picture.h"
 #include "till/restaurant/tables_tenues.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -403,7 +404,7 @@ void plaat::bouton(int i) {
 void plaat::quitte_planning() {
   g.texte_travail.clear();
   g.titre_dialogue.clear();
-  g.table_courante.clear();
+  ticket::courant().choisit_table("");
   g.numero_table.clear();
   plan_mod::fichier_groupes_tables().close();
   set_mouse_pointer(0);

@@ -19,6 +19,7 @@
 #include "till/restaurant/gere_tables.h"
 #include "till/restaurant/tables_tenues.h"
 #include "till/sale_entry/clav_num.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -327,7 +328,7 @@ void plant::choix_attente(int i) {
 void plant::quitte_plan() {
   g.texte_travail.clear();
   g.titre_dialogue.clear();
-  g.table_courante.clear();
+  ticket::courant().choisit_table("");
   g.numero_table.clear();
   set_mouse_pointer(0);
 }

@@ -116,7 +116,7 @@ void action_cartes(const std::string& tag, int32_t index) {
 bool examine_carte(int32_t index, const enr_bon& b) {
   const ecran_vente::Ecran& e = ecran_vente::ecran();
   if (b.numero_client != 0) {
-    g.rang_client_ticket = b.numero_client;
+    ticket::courant().attache_client(b.numero_client);
     client_ticket::client_par_carte = true;
     if (relais().valide_le_client) relais().valide_le_client();
   }

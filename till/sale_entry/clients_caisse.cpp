@@ -51,7 +51,7 @@ void carte_client_indexee(int32_t n) {
   } else if (g.texte_travail == "PHOK") {
     attache_client(n);
   } else {
-    g.rang_client_ticket = 0;
+    ticket::courant().attache_client(0);
     ecran_vente::fait(ecran_vente::ecran().annule_le_client);
   }
 }
@@ -61,10 +61,8 @@ void carte_client_indexee(int32_t n) {
 void attache_client(int32_t n) {
   if (n < 1 || n > GES_CLI::nombre_clients()) return;
   g.fiche_client = GES_CLI::lit_fiche_client(n);
-  g.rang_client_ticket = n;
   g.remise_client = txt::val(g.fiche_client.remise);
-  g.nom_client_ticket = txt::trim(g.fiche_client.nom);
-  ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
+  ticket::courant().attache_client(n, txt::trim(g.fiche_client.nom));
   if (relais().valide_le_client) relais().valide_le_client();
 }
 

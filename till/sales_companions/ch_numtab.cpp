@@ -10,6 +10,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/keypads/pave_tactile.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ void ch_numtab::valide_table() {
     return;
   }
   g.numero_table = table;
-  g.table_courante = "#N" + table + txt::pad_right(txt::left(Text2.text(), 2), 2);
+  ticket::courant().choisit_table("#N" + table + txt::pad_right(txt::left(Text2.text(), 2), 2));
   unload();
 }
 

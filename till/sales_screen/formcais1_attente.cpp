@@ -213,7 +213,7 @@ void lit_texte_ticket(formcais1& f, const std::vector<std::string>& lignes, cons
     } else if (tag == "#utili") {
       g.utilisateur_courant = static_cast<int>(txt::val(valeur));
     } else if (tag == "#carte") {
-      g.rang_client_ticket = static_cast<int32_t>(txt::val(valeur));
+      ticket::courant().attache_client(static_cast<int32_t>(txt::val(valeur)));
     } else if (tag == "#numti" && lecture.numero) {
       ticket::courant().reprend_legende(valeur);
       g.numero_ticket = ticket::courant().numero();
@@ -221,8 +221,7 @@ void lit_texte_ticket(formcais1& f, const std::vector<std::string>& lignes, cons
     } else if (tag == "#rectv") {
       ajoute_taux_lu(valeur);
     } else if (tag == "#mmres") {
-      g.table_courante = valeur;
-      ticket::courant().choisit_table(g.table_courante);
+      ticket::courant().choisit_table(valeur);
     } else if (tag == "#gabon") {
       g.zones_analytiques = valeur;
     } else if (lecture.note && tag == "#noten") {
@@ -257,8 +256,7 @@ bool reprend_client(formcais1& f, bool avec_remise) {
   etape([&] {
     if (!GES_CLI::ouvre_clients() || GES_CLI::fichier_clients().count() < g.rang_client_ticket + 1) return;
     g.fiche_client = enr_fiche::read(GES_CLI::fichier_clients(), g.rang_client_ticket + 1);
-    g.nom_client_ticket = txt::trim(g.fiche_client.nom);
-    ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
+    ticket::courant().attache_client(g.rang_client_ticket, txt::trim(g.fiche_client.nom));
     f.Label10.set_caption(g.nom_client_ticket);
     f.Label7.set_caption("CPT:" + txt::zeros(g.rang_client_ticket, 5));
     f.Label7.set_visible(true);

@@ -144,9 +144,7 @@ void imprime_documents_enr_cmd(formcais1& f) {
 
 // The customer and the screen's labels back to an empty ticket's.
 void efface_client_enr_cmd(formcais1& f) {
-  g.rang_client_ticket = 0;
-  g.nom_client_ticket.clear();
-  ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
+  ticket::courant().attache_client(0, "");
   g.tarif_client.clear();
   f.afff_nom.set_visible(false);
   f.Label10.set_caption("");
@@ -198,8 +196,7 @@ void formcais1::fin_de_commande() {
   // A recorded order keeps what its lines took; a cancelled one gave it back before.
   reserves_ticket::garde();
   efface_client_enr_cmd(*this);
-  g.table_courante.clear();
-  ticket::courant().choisit_table(g.table_courante);
+  ticket::courant().choisit_table("");
   inforesto.set_caption("");
   inforesto1.set_caption("");
   g.total_ticket = 0;

@@ -146,9 +146,7 @@ void formcais1::initialise_ticket() {
 void formcais1::raz_donnees_ticket() {
   // The ticket is journalled or held: the coupons, cards and pot it took stay taken.
   reserves_ticket::garde();
-  g.rang_client_ticket = 0;
-  g.nom_client_ticket.clear();
-  ticket::courant().attache_client(g.rang_client_ticket, g.nom_client_ticket);
+  ticket::courant().attache_client(0, "");
   g.tarif_client.clear();
   g.zones_analytiques.clear();
   g.code_reglement_special.clear();
@@ -177,8 +175,7 @@ void formcais1::raz_donnees_ticket() {
   });
   // The table this ticket was opened on: held on a table or ended, it no longer claims it.
   if (txt::starts_with(g.table_courante, "#N")) etape([] { attente::libere_table(txt::mid(g.table_courante, 3, 3)); });
-  g.table_courante.clear();
-  ticket::courant().choisit_table(g.table_courante);
+  ticket::courant().choisit_table("");
   g.numero_table.clear();
   etape([this] {
     inforesto.set_caption("");

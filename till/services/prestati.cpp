@@ -17,6 +17,7 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -365,7 +366,7 @@ void prestati::choisit_client() {
   g.texte_travail.clear();
   if (txt::trim(reponse).empty()) return;
   const auto k = static_cast<int32_t>(txt::val(txt::mid(reponse, 82)));
-  g.rang_client_ticket = k;
+  ticket::courant().attache_client(k);
   Label11.set_caption(std::to_string(k));
   g.fiche_client = GES_CLI::lit_fiche_client(k);
   affiche_client();

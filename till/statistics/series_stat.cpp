@@ -1,7 +1,6 @@
 #include "till/statistics/series_stat.h"
 
 #include <cstdio>
-#include <cstring>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -60,16 +59,23 @@ class LecteurJournalStat {
   long premier_ = 0, dans_bloc_ = 0;
 };
 
-// The fields of a journal line that the series read, by their offsets in the record.
+// The fields of a journal line that the series read, in place in its record bytes.
 struct LigneStat {
   std::string_view date, heure, texte;
   double montant = 0;
   char code = ' ', type = ' ';
   std::string_view code3;
 
-  explicit LigneStat(const char* r)
-      : date(r, 10), heure(r + 10, 5), texte(r + 30, 40), code(r[86]), type(r[89]), code3(r + 86, 3) {
-    std::memcpy(&montant, r + 74, sizeof montant);
+  explicit LigneStat(const char* brut) {
+    using R = enr_journal_ventes;
+    const std::string_view r(brut, kLongueurLigneStat);
+    date = rec::span(r, &R::date);
+    heure = rec::span(r, &R::heure);
+    texte = rec::span(r, &R::libelle);
+    code3 = rec::span(r, &R::code);
+    code = code3.front();
+    type = rec::span(r, &R::type).front();
+    montant = recfile::get_f64(r, rec::offset_of(&R::montant));
   }
   std::string cle() const { return CAISSE::date_aaaammjj(date); }
 };

@@ -24,19 +24,8 @@ namespace tableaux_mensuels {
 
 namespace {
 
-// Fields of a journal record image, read in place by the scans.
+// The journal record image whose fields the scans read in place.
 using LigneMensuel = enr_journal_ventes;
-constexpr int kHeureMensuel = rec::offset_of(&LigneMensuel::heure),
-              kReferenceMensuel = rec::offset_of(&LigneMensuel::reference),
-              kTexteMensuel = rec::offset_of(&LigneMensuel::libelle),
-              kGenreMensuel = rec::offset_of(&LigneMensuel::code), kTypeMensuel = rec::offset_of(&LigneMensuel::type),
-              kDetailsMensuel = rec::offset_of(&LigneMensuel::marques);
-constexpr int kLongueurTexteMensuel = 40, kLongueurDetailsMensuel = 56;
-
-std::string_view champ_mensuel(std::string_view l, int offset, int largeur) {
-  if (static_cast<int>(l.size()) < offset + largeur) return {};
-  return l.substr(static_cast<size_t>(offset), static_cast<size_t>(largeur));
-}
 
 std::string_view sans_blancs_mensuel(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
@@ -57,23 +46,21 @@ void parcourt_tickets(const std::string& chemin, const Parcours& p) {
     if (p.avance) p.avance();
     if (!p.debut(l)) {
       // A ticket of another month counts whole there: its later lines start nothing here.
-      if (l[kTypeMensuel] == 'T' || sans_blancs_mensuel(champ_mensuel(l, kTexteMensuel, kLongueurTexteMensuel)).empty())
-        continue;
-      while (++i <= n && journal.enregistrement(i + 1)[kTypeMensuel] != 'T') {
-      }
+      if (ligne_de_total(l) || sans_blancs_mensuel(rec::span(l, &LigneMensuel::libelle)).empty()) continue;
+      while (++i <= n && !ligne_de_total(journal.enregistrement(i + 1))) {}
       continue;
     }
     // A depositor's payout on the depositor's account is no sale: passed over whole.
     long fin = i;
-    while (fin < n && journal.enregistrement(fin + 1)[kTypeMensuel] != 'T') ++fin;
+    while (fin < n && !ligne_de_total(journal.enregistrement(fin + 1))) ++fin;
     const std::string_view total = journal.enregistrement(fin + 1);
-    if (total[kTypeMensuel] == 'T' && rapport::paiement_deposant(champ_mensuel(total, kGenreMensuel, 3))) {
+    if (ligne_de_total(total) && rapport::paiement_deposant(rec::span(total, &LigneMensuel::code))) {
       i = fin;
       continue;
     }
     l = journal.enregistrement(i + 1);
     bool complet = true;
-    while (l[kTypeMensuel] != 'T') {
+    while (!ligne_de_total(l)) {
       if (p.ligne) p.ligne(l);
       if (++i > n) {
         complet = false;
@@ -183,7 +170,7 @@ const Analyse::Article& Analyse::article(std::string_view reference) {
 }
 
 void Analyse::ajoute_ligne(std::string_view l) {
-  const std::string_view texte = champ_mensuel(l, kTexteMensuel, kLongueurTexteMensuel);
+  const std::string_view texte = rec::span(l, &LigneMensuel::libelle);
   if (texte.substr(0, 12) == "(Regl:CREDIT") {
     ajoute(56, txt::val(texte.substr(13)));
     ajoute(57, 1);
@@ -191,7 +178,8 @@ void Analyse::ajoute_ligne(std::string_view l) {
   const double a = rec::get(l, &enr_journal_ventes::montant);
   if (a == 0) return;
   const double q = rec::get(l, &enr_journal_ventes::quantite);
-  const unsigned char lettre = static_cast<unsigned char>(l[kGenreMensuel]);
+  const std::string_view genre = rec::span(l, &LigneMensuel::code);
+  const unsigned char lettre = genre.empty() ? ' ' : static_cast<unsigned char>(genre.front());
   const bool lettre_valide = lettre >= 'A' && lettre <= 'T';
   ajoute(9 + (lettre_valide ? lettre - 64 : 1), a);
 
@@ -203,14 +191,14 @@ void Analyse::ajoute_ligne(std::string_view l) {
   ajoute_cricri(jour + "H.T:" + r, ht);
   ajoute_cricri(jour + g.libelle_taxe + ":" + r, a - ht);
 
-  int u = static_cast<int>(txt::val(champ_mensuel(l, kDetailsMensuel, 2)));
+  int u = static_cast<int>(txt::val(rec::span(l, &LigneMensuel::marques).substr(0, 2)));
   if (u < 1 || u > 20) u = 1;
   ajoute(61 + u, a);
   // Hours 0 to 23 feed variables 82 to 105; a time of 24:xx is hour 0 of the same day.
-  const int h = static_cast<int>(txt::val(champ_mensuel(l, kHeureMensuel, 2)));
+  const int h = static_cast<int>(txt::val(rec::span(l, &LigneMensuel::heure).substr(0, 2)));
   if (h >= 0 && h <= 24) ajoute(82 + h % 24, a);
 
-  const std::string_view reference = sans_blancs_mensuel(champ_mensuel(l, kReferenceMensuel, 15));
+  const std::string_view reference = sans_blancs_mensuel(rec::span(l, &LigneMensuel::reference));
   if (reference.empty()) {
     ajoute(6, a);
     ajoute(7, q);
@@ -229,7 +217,7 @@ void Analyse::ajoute_ligne(std::string_view l) {
 }
 
 void Analyse::ajoute_total(std::string_view t) {
-  const std::string_view details = champ_mensuel(t, kDetailsMensuel, kLongueurDetailsMensuel);
+  const std::string_view details = rec::span(t, &LigneMensuel::marques);
   const size_t table = details.find("#N");
   if (table != std::string_view::npos) {
     ajoute(111, 1);
@@ -237,7 +225,7 @@ void Analyse::ajoute_total(std::string_view t) {
     const double tables = valeur(jour_courant, 111);
     if (tables != 0) ajoute(113, valeur(jour_courant, 112) / tables - valeur(jour_courant, 113));
   }
-  const std::string_view genre = champ_mensuel(t, kGenreMensuel, 3);
+  const std::string_view genre = rec::span(t, &LigneMensuel::code);
   if (genre == "SCA") return;
   const double a = rec::get(t, &enr_journal_ventes::montant);
   ajoute(1, a);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "common/base/globals.h"
 #include "common/base/text.h"
 
 namespace ticket {
@@ -98,14 +99,26 @@ void Courant::remplace_rappel(std::vector<std::string> lignes) {
   signale(Changement::rappel);
 }
 
+int32_t Courant::rang_client() const { return g.rang_client_ticket; }
+const std::string& Courant::nom_client() const { return g.nom_client_ticket; }
+
 void Courant::attache_client(int32_t rang, std::string_view nom) {
-  rang_client_ = rang;
-  nom_client_ = std::string(nom);
+  std::string n(nom);  // `nom` may be a view of the name it replaces
+  g.rang_client_ticket = rang;
+  g.nom_client_ticket = std::move(n);
   signale(Changement::client);
 }
 
+void Courant::attache_client(int32_t rang) {
+  g.rang_client_ticket = rang;
+  signale(Changement::client);
+}
+
+const std::string& Courant::table() const { return g.table_courante; }
+
 void Courant::choisit_table(std::string_view table) {
-  table_ = std::string(table);
+  std::string t(table);
+  g.table_courante = std::move(t);
   signale(Changement::table);
 }
 

@@ -76,11 +76,15 @@ class Courant {
 
   // --- Customer, table, payments, state ---
   // The attached customer: its index (record index + 1 of the customer file; 0 = none), its name.
-  int32_t rang_client() const { return rang_client_; }
-  const std::string& nom_client() const { return nom_client_; }
+  // Both live in the till's globals (g.rang_client_ticket, g.nom_client_ticket), read and written
+  // here in place, so that no copy can lag behind the one the journal and the documents read.
+  int32_t rang_client() const;
+  const std::string& nom_client() const;
   void attache_client(int32_t rang, std::string_view nom);
-  // The restaurant table ("#N" then its number), "" when none.
-  const std::string& table() const { return table_; }
+  // The customer's index alone, its name left as it is.
+  void attache_client(int32_t rang);
+  // The restaurant table ("#N" then its number), "" when none: g.table_courante, in place.
+  const std::string& table() const;
   void choisit_table(std::string_view table);
   const std::vector<Reglement>& reglements() const { return reglements_; }
   void ajoute_reglement(std::string_view code, double montant);
@@ -101,9 +105,6 @@ class Courant {
   std::string legende_;
   std::vector<std::string> lignes_;
   std::vector<std::string> rappel_;
-  int32_t rang_client_ = 0;
-  std::string nom_client_;
-  std::string table_;
   std::vector<Reglement> reglements_;
   Etat etat_ = Etat::ferme;
   struct Inscrit {

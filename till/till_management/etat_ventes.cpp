@@ -20,11 +20,6 @@ namespace etat_ventes {
 
 namespace {
 
-// Journal fields the pass reads in place.
-constexpr int kTexteEtat = rec::offset_of(&enr_journal_ventes::libelle),
-              kCodeEtat = rec::offset_of(&enr_journal_ventes::code),
-              kTypeEtat = rec::offset_of(&enr_journal_ventes::type);
-
 struct LigneJournalEtat {
   std::string date, reference, code, type, marques;
   float quantite = 0;
@@ -87,7 +82,8 @@ Cumuls accumule(const std::string& chemin, const Criteres& c, const Progression&
     const LigneJournalEtat l = lit_ligne_etat(brut);
     // Every line of a ticket counts on the day of its first line.
     const std::string jour =
-        CAISSE::date_aaaammjj(jours.jour(brut.substr(0, 10), brut.substr(kTexteEtat, 40), brut[kTypeEtat] == 'T'));
+        CAISSE::date_aaaammjj(jours.jour(rec::span(brut, &enr_journal_ventes::date),
+                                         rec::span(brut, &enr_journal_ventes::libelle), ligne_de_total(brut)));
     if (p.avance) p.avance();
     if (jour < c.debut || jour > c.fin) continue;
     if (total_suivant < i) {
@@ -95,10 +91,10 @@ Cumuls accumule(const std::string& chemin, const Criteres& c, const Progression&
       paiement_deposant = false;
       for (long k = i; k <= n; ++k) {
         const std::string_view r = journal.enregistrement(k + 1);
-        if (r.size() > kTypeEtat && r[kTypeEtat] == 'T') {
+        if (ligne_de_total(r)) {
           total_suivant = k;
           client_total = rec::get(r, &enr_journal_ventes::quantite);
-          paiement_deposant = rapport::paiement_deposant(r.substr(kCodeEtat, 3));
+          paiement_deposant = rapport::paiement_deposant(rec::span(r, &enr_journal_ventes::code));
           break;
         }
       }

@@ -20,15 +20,11 @@ namespace point_rapide {
 
 namespace {
 
-// Fields read in place, one character or a span of each line, by the scans.
-constexpr int kGenrePoint = rec::offset_of(&enr_journal_ventes::code),
-              kTypePoint = rec::offset_of(&enr_journal_ventes::type);
-
 // True when the ticket starting at line i ends on a depositor's payout.
 bool paiement_deposant_point(rapport::LectureBlocs& journal, long i, long n) {
   for (long k = i; k <= n; ++k) {
     const std::string_view r = journal.enregistrement(k + 1);
-    if (r[kTypePoint] == 'T') return rapport::paiement_deposant(r.substr(kGenrePoint, 3));
+    if (ligne_de_total(r)) return rapport::paiement_deposant(rec::span(r, &enr_journal_ventes::code));
   }
   return false;
 }
@@ -125,15 +121,14 @@ Resume analyse(const std::string& date) {
     const bool paiement = !autre_jour && paiement_deposant_point(journal, i, n);
     l = journal.enregistrement(i + 1);  // the look-ahead may have read another block
     if (autre_jour || paiement) {
-      if (l[kTypePoint] != 'T' && (!autre_jour || !txt::trim(rec::get(l, &enr_journal_ventes::libelle)).empty()))
-        while (++i <= n && journal.enregistrement(i + 1)[kTypePoint] != 'T') {
-        }
+      if (!ligne_de_total(l) && (!autre_jour || !txt::trim(rec::get(l, &enr_journal_ventes::libelle)).empty()))
+        while (++i <= n && !ligne_de_total(journal.enregistrement(i + 1))) {}
       continue;
     }
     const int heure = static_cast<int>(txt::val(txt::left(rec::get(l, &enr_journal_ventes::heure), 2)));
     bool complet = true;
     bool reglement = false;
-    while (l[kTypePoint] != 'T') {
+    while (!ligne_de_total(l)) {
       compte_ligne_point(r, l, heure, reglement);
       if (++i > n) {
         complet = false;

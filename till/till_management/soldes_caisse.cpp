@@ -20,9 +20,6 @@ namespace soldes_caisse {
 
 namespace {
 
-// The line type, read as one character of each line in the scans.
-constexpr int kTypeSoldes = rec::offset_of(&enr_journal_ventes::type);
-
 constexpr std::string_view kTagSolde = "~X=SOL";
 
 std::string chemin_soldes(const char* nom) { return recfile::resolve(fichier_donnees(nom)); }
@@ -79,8 +76,8 @@ Analyse analyse_especes(const std::string& debut, const std::string& fin, Filtre
   for (long k = 1; k <= n; ++k) {
     Module8::avance_barre_progression_simple();
     const std::string_view r = journal.enregistrement(k + 1);
-    if (r[kTypeSoldes] != 'T') continue;
-    const std::string_view brut = complement.enregistrement(k + 1).substr(0, 332);
+    if (!ligne_de_total(r)) continue;
+    const std::string_view brut = rec::span(complement.enregistrement(k + 1), &enr_journal_ventes_ext::texte);
     const std::string cle = CAISSE::date_aaaammjj(rec::get(r, &enr_journal_ventes::date));
     std::string tag;
     if (brut.find(kTagSolde) != std::string_view::npos) {
@@ -163,7 +160,7 @@ Analyse liste_mode(const std::string& code, const std::string& libelle, const st
   const long n = nombre_lignes_soldes(journal.enregistrement(1));
   for (long k = 1; k <= n; ++k) {
     const std::string_view r = journal.enregistrement(k + 1);
-    if (r[kTypeSoldes] != 'T') continue;
+    if (!ligne_de_total(r)) continue;
     const std::string genre = genre_soldes(r);
     double montant = 0;
     if (genre == mode)

@@ -21,10 +21,7 @@ namespace devises_tva {
 
 namespace {
 
-constexpr int longueur_ligne = 192;
-// Offsets in a journal record: the kind code's first character and the line type.
-constexpr int offset_genre = 86;
-constexpr int offset_type = 89;
+constexpr int longueur_ligne = enr_journal_ventes::size;
 
 // The free zone's span that marks and names a graphic selection (characters 71 to 101).
 constexpr int debut_graphique = 71;
@@ -81,8 +78,8 @@ std::string marques_ventes(const std::string& chemin) {
   nombre = std::min<long>(nombre, static_cast<long>(taille / longueur_ligne) - 1);
   for (long n = 2; n <= nombre + 1; ++n) {
     const std::string_view r = lecture.enregistrement(n);
-    if (r.size() < static_cast<size_t>(longueur_ligne) || r[offset_type] != 'L') continue;
-    const int f = r[offset_genre] - 'A';
+    if (r.size() < static_cast<size_t>(longueur_ligne) || rec::span(r, &enr_journal_ventes::type) != "L") continue;
+    const int f = rec::span(r, &enr_journal_ventes::code).front() - 'A';
     if (f >= 0 && f < nb_familles) marques[f] = 'X';
   }
   return marques;
