@@ -333,8 +333,7 @@ struct Validation {
   }
 
   void facture() {
-    auto& facture_demandee = ecran().facture_demandee;
-    if (!facture_demandee || !facture_demandee() || !journal_ecrit) return;
+    if (!ticket::courant().facture() || !journal_ecrit) return;
     g.date_document = derniere.date;
     g.num_ticket_document = derniere.num_ticket;
     suites().imprime_facture();

@@ -100,8 +100,7 @@ void formcais1::ouvre_ticket() {
   });
   etape_ouverture([this] {
     if (g.valeur_param_66 != 1) return;
-    Label6.set_visible(true);
-    Label6_inv.set_visible(false);
+    ticket::courant().demande_facture(true);
   });
 }
 
@@ -164,12 +163,10 @@ void formcais1::raz_donnees_ticket() {
     Image3.set_visible(false);
     Label5.set_caption(g.nom_utilisateur);
     libattend.set_caption("");
-    Label6.set_visible(false);
-    Label6_inv.set_visible(true);
+    ticket::courant().demande_facture(false);
     Label7.set_caption("");
     Label7.set_visible(false);
-    sig_fidelite.set_visible(false);
-    sig_fidelite1.set_visible(false);
+    ticket::courant().retire_carte();
   });
   if (m_switchi::lit_switch(85) == 0) g.remise_client = 0;
   etape([] {
