@@ -475,4 +475,28 @@ TEST_F(EcranVente, TheScreenDrawsTheAmountsAndMarksOfTheTicket) {
   t.marque_remise("");
 }
 
+// The paper image shows the ticket's and comes up one line for each line added, as far as its
+// top reaches 2020; put back as kept, it stands where it was.
+TEST_F(EcranVente, ThePaperImageFollowsTheTicket) {
+  ouvre();
+  ticket::Courant& t = ticket::courant();
+  t.pose_papier("  \r\n");
+  EXPECT_EQ(f.Label2.caption(), "  \r\n");
+  EXPECT_EQ(f.ticket2.top(), 5640);
+  EXPECT_EQ(f.ticket2.height(), 500);
+  t.avance_papier("Pain\r\n");
+  EXPECT_EQ(f.Label2.caption(), "Pain\r\n");
+  EXPECT_EQ(f.ticket2.top(), 5430);
+  EXPECT_EQ(f.ticket2.height(), 710);
+  for (int i = 0; i < 20; ++i) t.avance_papier("Lait\r\n");
+  EXPECT_EQ(f.ticket2.top(), 1860);
+  EXPECT_EQ(f.ticket2.height(), 4280);
+  t.pose_papier("Pain\r\n", 3);
+  EXPECT_EQ(f.ticket2.top(), 5010);
+  EXPECT_EQ(f.ticket2.height(), 1130);
+  t.pose_papier(" ");
+  EXPECT_EQ(f.Label2.caption(), " ");
+  EXPECT_EQ(f.ticket2.top(), 5640);
+}
+
 }  // namespace

@@ -163,6 +163,17 @@ TEST(TicketCourant, MontantsEtMarques) {
        Changement::carte, [](const Courant& t) { return !t.carte_pleine() && t.texte_carte() == "2.00 €"; }},
       {"remise", [](Courant& t) { t.marque_remise("Remise:10%"); }, Changement::remise,
        [](const Courant& t) { return t.remise() == "Remise:10%"; }},
+      {"papier avancé de deux lignes",
+       [](Courant& t) {
+         t.pose_papier("  \r\n");
+         t.avance_papier("Pain\r\n");
+         t.avance_papier("Lait\r\n");
+       },
+       Changement::papier, [](const Courant& t) { return t.papier() == "Lait\r\n" && t.montee_papier() == 2; }},
+      {"papier remis comme gardé", [](Courant& t) { t.pose_papier("Pain\r\n", 5); }, Changement::papier,
+       [](const Courant& t) { return t.papier() == "Pain\r\n" && t.montee_papier() == 5; }},
+      {"papier vidé", [](Courant& t) { t.pose_papier(" "); }, Changement::papier,
+       [](const Courant& t) { return t.papier() == " " && t.montee_papier() == 0; }},
   };
   for (const Cas& c : cas) {
     Courant t;

@@ -126,22 +126,6 @@ void branche_ecran_vente() {
   e.affiche_heure = [](const std::string& heure) { ui::the<formcais1>().Label1date.set_caption(heure); };
   e.passe_devant = [] { ui::the<formcais1>().zorder(0); };
   e.valide_paiement_par_carte = [] { ui::the<formcais1>().valide_paiement_par_carte(); };
-  e.montre_papier = [](const std::string& papier) {
-    formcais1& f = ui::the<formcais1>();
-    f.Label2.set_caption(papier);
-    if (f.ticket2.top() > 2020) f.ticket2.move(f.ticket2.left(), f.ticket2.top() - 210, -1, f.ticket2.height() + 210);
-  };
-  e.retient_papier = [] {
-    formcais1& f = ui::the<formcais1>();
-    const int haut_ticket2 = f.ticket2.top(), hauteur_ticket2 = f.ticket2.height();
-    const int haut_label2 = f.Label2.top(), hauteur_label2 = f.Label2.height();
-    return std::function<void()>([=] {
-      formcais1& e = ui::the<formcais1>();
-      e.Label2.set_caption(g.ligne_papier);
-      e.ticket2.move(e.ticket2.left(), haut_ticket2, -1, hauteur_ticket2);
-      e.Label2.move(e.Label2.left(), haut_label2, -1, hauteur_label2);
-    });
-  };
   e.validation_gardee = [] { return ui::the<formcais1>().garde_validation == 99; };
   e.garde_validation = [](bool levee) { ui::the<formcais1>().garde_validation = levee ? 99 : 0; };
   e.cre_numero_ticket = [] { ui::the<formcais1>().cre_numero_ticket(); };

@@ -188,7 +188,7 @@ bool formcais1::ajoute_liste_commande() {
   g.ticket_vide = -1;
   ticket::courant().passe(ticket::Etat::ferme);
   ticket::courant().vide_lignes();
-  Label2.set_caption(" ");
+  ticket::courant().pose_papier(" ");
   initialise_ticket();
   return true;
 }

@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr int haut_papier = 5640;
-constexpr int hauteur_papier = 500;
-
 // A failing step of the opening is told and the opening goes on.
 void etape_ouverture(const std::function<void()>& f) { ouverture_ticket::etape_signalee("1057", f); }
 
@@ -135,10 +132,9 @@ void formcais1::cre_numero_ticket() {
 }
 
 void formcais1::initialise_ticket() {
-  ticket2.move(ticket2.left(), haut_papier, -1, hauteur_papier);
   g.ligne_papier.clear();
   for (int i = 0; i < 18; ++i) g.ligne_papier += "  \r\n";
-  Label2.set_caption(g.ligne_papier);
+  ticket::courant().pose_papier(g.ligne_papier);
   etape([] { vide_second_ecran(true); });
 }
 
@@ -200,9 +196,8 @@ void formcais1::vide_ticket() {
   ticket::courant().passe(ticket::Etat::ferme);
   postes_actifs::libere_ticket();
   ticket::courant().vide_lignes();
-  Label2.set_caption(" ");
+  ticket::courant().pose_papier(" ");
   if (m_switchi::lit_switch(123) != 0) Label2.zorder(0);
-  ticket2.move(ticket2.left(), haut_papier, -1, hauteur_papier);
   ticket::courant().montre_date(dates::today());
   g.montant_affiche = "0";
   etape([] { services().affiche_afficheur(); });

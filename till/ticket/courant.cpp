@@ -163,6 +163,18 @@ void Courant::marque_remise(std::string_view texte) {
   signale(Changement::remise);
 }
 
+void Courant::pose_papier(std::string_view texte, int montee) {
+  papier_ = std::string(texte);
+  montee_papier_ = montee;
+  signale(Changement::papier);
+}
+
+void Courant::avance_papier(std::string_view texte) {
+  papier_ = std::string(texte);
+  ++montee_papier_;
+  signale(Changement::papier);
+}
+
 int Courant::abonne(Abonne abonne) {
   const int jeton = prochain_jeton_++;
   abonnes_.push_back({jeton, std::move(abonne)});

@@ -26,7 +26,7 @@ enum class Etat {
 enum class Changement {
   legende, lignes, rappel, client, table, reglements, etat,
   // What the screen shows beside the lines: the amounts and each mark.
-  montants, facture, attente, gratuit, carte, remise,
+  montants, facture, attente, gratuit, carte, remise, papier,
 };
 
 struct Reglement {
@@ -121,6 +121,15 @@ class Courant {
   const std::string& remise() const { return remise_; }
   void marque_remise(std::string_view texte);
 
+  // --- The paper image: the receipt's last lines as the screen shows them ---
+  // Its text, each line ended by CR LF, and how many lines it came up since it was set.
+  const std::string& papier() const { return papier_; }
+  int montee_papier() const { return montee_papier_; }
+  // Set whole: emptied, or put back as it was kept with its rise.
+  void pose_papier(std::string_view texte, int montee = 0);
+  // `texte`, the image with one more line, comes up one line.
+  void avance_papier(std::string_view texte);
+
   // --- Notification ---
   using Abonne = std::function<void(Changement)>;
   // Calls `abonne` after each change; the answer unsubscribes.
@@ -142,6 +151,8 @@ class Courant {
   Montants montants_;
   bool facture_ = false, attente_ = false, gratuit_ = false, carte_pleine_ = false;
   std::string texte_carte_, remise_;
+  std::string papier_;
+  int montee_papier_ = 0;
   struct Inscrit {
     int jeton;
     Abonne appel;

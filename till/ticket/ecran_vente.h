@@ -103,12 +103,6 @@ struct Ecran {
   std::function<void()> passe_devant;
   // The card uses of g.cartes_paiement_utilisees debited and added to the ticket.
   std::function<void()> valide_paiement_par_carte;
-  // The paper image g.ligne_papier shown in `Label2`, `ticket2` coming up by 210 twips while its
-  // top is past 2020.
-  std::function<void(const std::string& papier)> montre_papier;
-  // The place of the paper image (`ticket2`, `Label2`) kept; the step returned shows
-  // g.ligne_papier there again.
-  std::function<std::function<void()>()> retient_papier;
   // The guard against a second validation while one runs: whether it is up, put up or down.
   std::function<bool()> validation_gardee;
   std::function<void(bool)> garde_validation;
