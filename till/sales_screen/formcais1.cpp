@@ -205,7 +205,7 @@ void formcais1::dessine_affichage(int quoi) {
       break;
     case ticket::Changement::papier: {
       Label2.set_caption(t.papier());
-      // One line up (210 twips) for each line added while its top is below 2020.
+      // One line (210 twips) up for each line added, while its top is past 2020.
       int haut = formcais1_controles::kHautPapier, montee = 0;
       for (; montee < t.montee_papier() && haut > 2020; ++montee) haut -= 210;
       ticket2.move(ticket2.left(), haut, -1, formcais1_controles::kHauteurPapier + 210 * montee);
