@@ -441,8 +441,10 @@ TEST_F(EcranVente, TheScreenDrawsTheAmountsAndMarksOfTheTicket) {
       {"gratuit", [&](bool oui) { t.marque_gratuit(oui); }, f.prdgratuit, "Produit GRATUIT"},
       {"carte pleine",
        [&](bool oui) {
-         if (oui) t.marque_carte(true, "( 5 % )");
-         else t.retire_carte();
+         if (oui)
+           t.marque_carte(true, "( 5 % )");
+         else
+           t.retire_carte();
        },
        f.sig_fidelite1, "( 5 % )"},
       {"remise", [&](bool oui) { t.marque_remise(oui ? "Remise:10%" : ""); }, f.Label4, "Remise:10%"},

@@ -142,7 +142,10 @@ TEST(TicketCourant, MontantsEtMarques) {
   };
   const std::vector<Cas> cas = {
       {"montants",
-       [](Courant& t) { t.montre_montants({"12.50", "3.00", "6.00", "    12.50"}); }, Changement::montants,
+       [](Courant& t) {
+         t.montre_montants({"12.50", "3.00", "6.00", "    12.50"});
+       },
+       Changement::montants,
        [](const Courant& t) {
          return t.montants().total == "12.50" && t.montants().affiche == "3.00" && t.montants().devise == "6.00" &&
                 t.montants().grand == "    12.50" && t.total() == 12.5;

@@ -174,9 +174,12 @@ void formcais1::dessine_ticket(int quoi) {
 void formcais1::dessine_affichage_tenu() {
   const ticket::Courant& t = ticket::courant();
   using C = ticket::Changement;
-  const std::pair<bool, C> tenus[] = {{!t.montants().total.empty(), C::montants}, {t.facture(), C::facture},
-                                      {t.attente(), C::attente}, {t.gratuit(), C::gratuit},
-                                      {t.carte_pleine(), C::carte}, {!t.remise().empty(), C::remise}};
+  const std::pair<bool, C> tenus[] = {{!t.montants().total.empty(), C::montants},
+                                      {t.facture(), C::facture},
+                                      {t.attente(), C::attente},
+                                      {t.gratuit(), C::gratuit},
+                                      {t.carte_pleine(), C::carte},
+                                      {!t.remise().empty(), C::remise}};
   for (const auto& [tenu, partie] : tenus)
     if (tenu) dessine_affichage(static_cast<int>(partie));
 }
@@ -184,12 +187,16 @@ void formcais1::dessine_affichage_tenu() {
 void formcais1::dessine_affichage(int quoi) {
   const ticket::Courant& t = ticket::courant();
   switch (static_cast<ticket::Changement>(quoi)) {
-    case ticket::Changement::montants: dessine_montants(); break;
+    case ticket::Changement::montants:
+      dessine_montants();
+      break;
     case ticket::Changement::facture:
       montre_marque(Label6, t.facture());
       montre_marque(Label6_inv, !t.facture());
       break;
-    case ticket::Changement::attente: sig_attente.set_visible(t.attente()); break;
+    case ticket::Changement::attente:
+      sig_attente.set_visible(t.attente());
+      break;
     case ticket::Changement::gratuit:
       if (t.gratuit()) prdgratuit.set_caption("Produit GRATUIT");
       montre_marque(prdgratuit, t.gratuit());
@@ -211,7 +218,8 @@ void formcais1::dessine_affichage(int quoi) {
       ticket2.move(ticket2.left(), haut, -1, formcais1_controles::kHauteurPapier + 210 * montee);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

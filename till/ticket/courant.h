@@ -24,9 +24,21 @@ enum class Etat {
 
 // What changed, for the subscribers that draw only part of the ticket.
 enum class Changement {
-  legende, lignes, rappel, client, table, reglements, etat,
+  legende,
+  lignes,
+  rappel,
+  client,
+  table,
+  reglements,
+  etat,
   // What the screen shows beside the lines: the amounts and each mark.
-  montants, facture, attente, gratuit, carte, remise, papier,
+  montants,
+  facture,
+  attente,
+  gratuit,
+  carte,
+  remise,
+  papier,
 };
 
 struct Reglement {
