@@ -59,7 +59,7 @@ class Attente : public EcranCaisse {
     formcais1::services() = {[] {}, [] {}, [] {}, [] {}, [this] { montants.push_back(g.montant_affiche); }};
     g.droits_utilisateur = std::string(60, '1');
     ticket::courant().vide_rappel();
-    f.sig_attente.set_visible(false);
+    ticket::courant().signale_attente(false);
     f.libattend.set_caption("");
     f.Label10.set_caption("");
   }
@@ -330,7 +330,7 @@ TEST_F(Attente, ARecalledTicketComesBackWhole) {
 
 TEST_F(Attente, ARestoreWaitsForAnEmptyScreen) {
   ticket::courant().ajoute_rappel("#total:5.00");
-  f.sig_attente.set_visible(true);
+  ticket::courant().signale_attente(true);
   g.ticket_vide = 0;
   g.total_ticket = 3;
   f.recupere_ticket_attente();

@@ -110,7 +110,7 @@ TEST_F(ListeCommandes, ValiderTakesTheChosenOrderBackOnce) {
     g.texte_travail = "04 : Julie";
     m.form().unload();
   });
-  f.sig_attente.set_visible(false);
+  ticket::courant().signale_attente(false);
   g.titre_dialogue = "#RECH#2020100004237";
   ouvre([](ui::Driver& m) { m.click("bt_prog", 0); });
   EXPECT_EQ(g.texte_travail, "OK");

@@ -35,7 +35,7 @@ class CommandeEcran : public EcranCaisse {
     g.format_montant = "0.00";
     g.mode_commande = -1;
     g.ticket_vide = 0;
-    f.sig_attente.set_visible(false);
+    ticket::courant().signale_attente(false);
     ticket::courant().vide_rappel();
     ticket::courant().reprend_legende(txt::pad_right("Saisie de Commande", 39) + "57");
     g.reference_commande = "000123 du 15/12/2026";
@@ -242,7 +242,7 @@ class CommandeReprise : public CommandeEcran {
           std::string("#rectv:     20.00     22.50      4.50"), std::string("#okpli:Ok pour les lignes"),
           pizza2 + "  {}deja{}", coca + "  {}deja{}"})
       ticket::courant().ajoute_rappel(t);
-    f.sig_attente.set_visible(true);
+    ticket::courant().signale_attente(true);
   }
   enr_article article() const { return enr_article::read(gesart::fichier_articles(), piz + 1); }
 };

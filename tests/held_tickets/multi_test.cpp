@@ -34,7 +34,7 @@ class Multi : public EcranCaisse {
     CAISSE::enregistre_ecran("multipas", [this] { g.texte_travail = titulaire; });
     g.droits_utilisateur = std::string(60, '1');
     ticket::courant().vide_rappel();
-    f.sig_attente.set_visible(false);
+    ticket::courant().signale_attente(false);
     f.libattend.set_caption("");
     f.Label10.set_caption("");
     g.utilisateur_courant = 1;

@@ -9,6 +9,7 @@
 #include "common/session/CAISSE_session.h"
 #include "fixture.h"
 #include "till/held_tickets/attente.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class ListeAttente : public EcranCaisse {
   void SetUp() override {
     EcranCaisse::SetUp();
     ressources().trans_mess.set_caption("");
-    f.sig_attente.set_visible(false);
+    ticket::courant().signale_attente(false);
     g.nom_attente_rappele.clear();
   }
   void TearDown() override {

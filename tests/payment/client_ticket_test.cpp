@@ -11,6 +11,7 @@
 #include "till/payment/client_ticket.h"
 #include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_F(ClientTicket, PointsGiftFreeArticleOrDiscountOnTheNextOne) {
   EXPECT_EQ(g.remise_unique, -1);
   g.remise_client = 0;
   g.remise_unique = 0;
-  f.prdgratuit.set_visible(false);
+  ticket::courant().marque_gratuit(false);
   reponse = "##BG##";
   attache(4);
   EXPECT_TRUE(f.prdgratuit.visible());

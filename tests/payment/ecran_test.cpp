@@ -326,8 +326,7 @@ TEST_F(Validation, DiscountLabelRefreshedForTheNextTicket) {
     SCOPED_TRACE(c.switch_85);
     m_switchi::ecrit_switch(85, c.switch_85);
     g.remise_client = 10;
-    f.Label4.set_caption("Remise:10%");
-    f.Label4.set_visible(true);
+    ticket::courant().marque_remise("Remise:10%");
     f.raz_donnees_ticket();
     EXPECT_EQ(f.Label4.visible(), c.visible);
     EXPECT_EQ(g.coef_remise, c.visible ? 0.9 : 1);

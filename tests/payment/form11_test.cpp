@@ -12,6 +12,7 @@
 #include "till/payment/Form11.h"
 #include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_F(Remises, OtherAsksAValueFrom0To100) {
 
 TEST_F(Remises, GiftTogglesTheFreeMarker) {
   formcais1& f = ui::the<formcais1>();
-  f.prdgratuit.set_visible(false);
+  ticket::courant().marque_gratuit(false);
   EXPECT_EQ(ouvre([](ui::Driver& m) { m.click("bt_prog", 4); }, 5), 5);
   EXPECT_TRUE(f.prdgratuit.visible());
   EXPECT_EQ(f.prdgratuit.caption(), "Produit GRATUIT");

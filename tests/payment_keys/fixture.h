@@ -104,7 +104,9 @@ class Touches : public ::testing::Test {
     ticket::courant().vide_lignes();
     f.initialise_ticket();
     // The screen outlives each test: its markers start hidden and its entry empty.
-    for (ui::Label* l : {&f.sig_fidelite, &f.prdgratuit, &f.cuisino}) l->set_visible(false);
+    ticket::courant().retire_carte();
+    ticket::courant().marque_gratuit(false);
+    f.cuisino.set_visible(false);
     f.contro.set_caption("");
   }
 

@@ -188,7 +188,7 @@ TEST_F(Touches, ACreditSettlementOpensItsOwnTicketThenThePaymentWindow) {
 
 TEST_F(Touches, TheLoyaltyCreditLowersTheTicketAndClearsTheBaseOnDisk) {
   client("", "123.00", "AB12" + std::string(20, ' '));
-  f.sig_fidelite.set_visible(true);
+  ticket::courant().marque_carte(true, ticket::courant().texte_carte());
   ticket_ouvert(40);
   g.nb_taux_presents = 1;
   g.taux_presents[1] = 5.5;
@@ -354,7 +354,7 @@ TEST_F(Touches, ABadgeChargesTheAccountWithinItsBalance) {
 // A credit of nothing is not offered: the customer keeps the loyalty base built so far.
 TEST_F(Touches, ALoyaltyCreditOfNothingLeavesTheBaseAlone) {
   client("", "123.00", "");
-  f.sig_fidelite.set_visible(true);
+  ticket::courant().marque_carte(true, ticket::courant().texte_carte());
   g.regles_fidelite = "4:010:0:0";
   ticket_ouvert(40);
   touche_f(1);
@@ -368,7 +368,7 @@ TEST_F(Touches, ALoyaltyCreditOfNothingLeavesTheBaseAlone) {
 TEST_F(Touches, ABadgePaymentChargesTheTotalLeftAfterTheLoyaltyCredit) {
   g.mode_badges = 1;
   client("-50.00", "", "");
-  f.sig_fidelite.set_visible(true);
+  ticket::courant().marque_carte(true, ticket::courant().texte_carte());
   ticket_ouvert(40);
   f.Image4_Click();
   ASSERT_EQ(messages.size(), 2u);
@@ -383,7 +383,7 @@ TEST_F(Touches, ALoyaltyCreditTheCardCannotRecordIsNotGranted) {
   std::filesystem::create_directory(donnees.file(GES_CLI::nom_clients));  // unreadable as a file
   g.fiche_client.zone_compte = txt::pad_right("", 60) + "123.00    ";
   g.rang_client_ticket = 1;
-  f.sig_fidelite.set_visible(true);
+  ticket::courant().marque_carte(true, ticket::courant().texte_carte());
   ticket_ouvert(40);
   touche_f(1);
   ASSERT_EQ(messages.size(), 2u);
@@ -398,7 +398,7 @@ TEST_F(Touches, TheLoyaltyCreditIsOfferedOncePerTicket) {
   const std::string offre = "ON|Voulez-vous utiliser votre crédit fidélité pour un montant de 2.00 € ?";
   g.mode_badges = 1;
   client("-50.00", "", "");
-  f.sig_fidelite.set_visible(true);
+  ticket::courant().marque_carte(true, ticket::courant().texte_carte());
   ticket_ouvert(40);
   // Yes to the credit, no to the badge's confirmation.
   reponse_a = [](const std::string& q) { return txt::left(q, 3) == "ON|"; };

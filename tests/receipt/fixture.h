@@ -54,7 +54,9 @@ class RecuTest : public DocumentsTest {
     ticket::courant().vide_lignes();
     f.initialise_ticket();
     f.ouvre_ticket();
-    f.ppu2.set_caption(montant);
+    ticket::Courant::Montants du;
+    du.total = montant;
+    ticket::courant().montre_montants(du);
     for (const std::string& l : lignes) ticket::courant().ajoute_ligne(l);
     g.total_ticket = txt::val(montant);
     g.code_reglement_ticket = "ESP";

@@ -15,6 +15,7 @@
 #include "till/payment/Form14.h"
 #include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -58,7 +59,11 @@ class Rendu : public ::testing::Test {
     ui::the<formcais1>().unload();
     CAIS_INI::ferme_parametres();
   }
-  static void du(const std::string& montant) { ui::the<formcais1>().ppu2.set_caption(montant); }
+  static void du(const std::string& montant) {
+    ticket::Courant::Montants m;
+    m.total = montant;
+    ticket::courant().montre_montants(m);
+  }
   // Keypad keys by index; the breakdown shows after the quiet time and a tick.
   static void touches(ui::Driver& d, std::initializer_list<int> index) {
     for (int i : index) d.click("Label17", i);

@@ -12,6 +12,7 @@
 #include "till/payment/Form14.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -295,13 +296,12 @@ TEST_F(RecuTest, PaperEchoDropsTheFirstLine) {
 // With "FACTURE" shown, the validated ticket's invoice is printed once, and the ticket's total
 // line names it.
 TEST_F(RecuTest, ValidatedTicketWithTheInvoiceMarkerPrintsItsInvoiceOnce) {
-  formcais1& f = ui::the<formcais1>();
   lignes_recues();
-  f.Label6.set_visible(true);
+  ticket::courant().demande_facture(true);
   valide_especes({article("Pain", "12.15"), std::string(22, ' ') + std::string(10, '-') + std::string(9, ' '),
                   ligne_total("12.15", "ESP")},
                  "12.15", [] {});
-  f.Label6.set_visible(false);
+  ticket::courant().demande_facture(false);
   const std::vector<std::string> recu = lignes_recues();
   EXPECT_EQ(std::count(recu.begin(), recu.end(), "15-03-2026     Facture N°:000042"), 1);
   const std::string factures = testsupport::read_all(data.file("W_FX0326.wdo"));

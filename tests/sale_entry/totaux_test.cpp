@@ -5,6 +5,7 @@
 
 #include "common/base/globals.h"
 #include "till/sale_entry/ligne_ticket.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST_F(PrixArticle, DiscountTextsAndTheArticleThatRefusesDiscounts) {
 }
 
 TEST_F(PrixArticle, FreeProductSellsAtZeroOnceAndQuickKeyPriceWins) {
-  f.prdgratuit.set_visible(true);
+  ticket::courant().marque_gratuit(true);
   scanne("XPAIN01");
   EXPECT_FALSE(f.prdgratuit.visible());
   EXPECT_DOUBLE_EQ(g.total_ticket, 0);

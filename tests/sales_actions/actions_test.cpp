@@ -12,6 +12,7 @@
 #include "till/payment/client_ticket.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/clavier.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -319,7 +320,7 @@ TEST_F(Ecran, PrintNowReprintsOnAnEmptyTicketElseAsks) {
 }
 
 TEST_F(Ecran, InvoiceMarkerAndUserLabel) {
-  f.Label6.set_visible(false);
+  ticket::courant().demande_facture(false);
   f.bascule_mode_facture();
   EXPECT_TRUE(f.Label6.visible());
   EXPECT_FALSE(f.Label6_inv.visible());
@@ -351,8 +352,8 @@ TEST_F(Ecran, DiscountAndFreeProductMarkersRead) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    f.Label4.set_visible(false);
-    f.prdgratuit.set_visible(false);
+    ticket::courant().marque_remise("");
+    ticket::courant().marque_gratuit(false);
     c.montre();
     ASSERT_TRUE(c.marque.visible());
     devant_le_clavier(c.marque);

@@ -9,6 +9,7 @@
 #include "common/framework/infoobulle.h"
 #include "common/stores/inter_logg.h"
 #include "till/day_closure/ch_imp.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -309,11 +310,11 @@ TEST_F(Modules, DayReportGuardsThenChooserThenReportsOrRecap) {
   EXPECT_EQ(choix, 0);
 
   droits({5});
-  f.sig_attente.set_visible(true);
+  ticket::courant().signale_attente(true);
   f.imprime_x_caisse();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].texte, "Attention, ticket en attente, vous devez le valider avant de sortir le 'X' !");
-  f.sig_attente.set_visible(false);
+  ticket::courant().signale_attente(false);
 
   messages.clear();
   g.total_ticket = 3;

@@ -5,6 +5,7 @@
 #include "platform/picture/picture.h"
 #include "tests/support/tempdir.h"
 #include "till/payment/client_ticket.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(Raccourcis, TheQuotesMenuOpensWithATicketAndOnlyOkTransRestores) {
   g.total_ticket = 12.5;
   for (const char* reponse : {"NO", "OK", ""}) {
     reponses["devismenu"] = reponse;
-    f.sig_attente.set_visible(true);
+    ticket::courant().signale_attente(true);
     f.appel_menu_devis();
     EXPECT_EQ(restaurations, 0) << reponse;
     EXPECT_TRUE(f.sig_attente.visible()) << reponse;

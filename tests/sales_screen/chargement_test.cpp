@@ -2,6 +2,7 @@
 // parameters, the function-key table and rows, the places of the keys, the closed day.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/base/text.h"
@@ -413,6 +414,91 @@ TEST_F(EcranVente, TheScreenDrawsTheTicketItHolds) {
   EXPECT_EQ(f.List1.list_count(), 0);
   EXPECT_EQ(f.Label1.caption(), "05-03-2024");
   EXPECT_EQ(t.numero(), 0);
+}
+
+// The amounts and the marks follow the till's ticket, each told apart, and a screen loaded again
+// shows those the ticket holds.
+TEST_F(EcranVente, TheScreenDrawsTheAmountsAndMarksOfTheTicket) {
+  ouvre();
+  ticket::Courant& t = ticket::courant();
+  const int texte = g.afficheur_texte;
+  g.afficheur_texte = 1;
+  t.montre_montants({"12.50", "3.00", "6.00", "    12.50"});
+  g.afficheur_texte = texte;
+  EXPECT_EQ(f.ppu2.caption(), "12.50");
+  EXPECT_EQ(f.devise2.caption(), "6.00");
+  EXPECT_EQ(f.affiledd.caption(), "    12.50");
+
+  struct Cas {
+    const char* quoi;
+    std::function<void(bool)> marque;
+    ui::Label& label;
+    std::string legende;
+  };
+  const Cas cas[] = {
+      {"facture", [&](bool oui) { t.demande_facture(oui); }, f.Label6, "FACTURE"},
+      {"attente", [&](bool oui) { t.signale_attente(oui); }, f.sig_attente, "ATTENTE"},
+      {"gratuit", [&](bool oui) { t.marque_gratuit(oui); }, f.prdgratuit, "Produit GRATUIT"},
+      {"carte pleine",
+       [&](bool oui) {
+         if (oui)
+           t.marque_carte(true, "( 5 % )");
+         else
+           t.retire_carte();
+       },
+       f.sig_fidelite1, "( 5 % )"},
+      {"remise", [&](bool oui) { t.marque_remise(oui ? "Remise:10%" : ""); }, f.Label4, "Remise:10%"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    c.marque(true);
+    EXPECT_TRUE(c.label.visible());
+    EXPECT_EQ(c.label.caption(), c.legende);
+    c.marque(false);
+    EXPECT_FALSE(c.label.visible());
+    c.marque(true);
+  }
+  // The invoice mark and its inverse show one at a time; the full card shows both its signs.
+  EXPECT_FALSE(f.Label6_inv.visible());
+  EXPECT_TRUE(f.sig_fidelite.visible());
+  t.demande_facture(false);
+  EXPECT_TRUE(f.Label6_inv.visible());
+  t.demande_facture(true);
+
+  // Loaded again, the screen shows the marks the ticket still holds, and no other.
+  t.marque_gratuit(false);
+  ouvre();
+  for (const Cas& c : cas) EXPECT_EQ(c.label.visible(), c.label.name() != "prdgratuit") << c.quoi;
+  EXPECT_EQ(f.sig_fidelite1.caption(), "( 5 % )");
+  EXPECT_FALSE(f.Label6_inv.visible());
+  t.demande_facture(false);
+  t.signale_attente(false);
+  t.retire_carte();
+  t.marque_remise("");
+}
+
+// The paper image shows the ticket's and comes up one line for each line added, as far as its
+// top reaches 2020; put back as kept, it stands where it was.
+TEST_F(EcranVente, ThePaperImageFollowsTheTicket) {
+  ouvre();
+  ticket::Courant& t = ticket::courant();
+  t.pose_papier("  \r\n");
+  EXPECT_EQ(f.Label2.caption(), "  \r\n");
+  EXPECT_EQ(f.ticket2.top(), 5640);
+  EXPECT_EQ(f.ticket2.height(), 500);
+  t.avance_papier("Pain\r\n");
+  EXPECT_EQ(f.Label2.caption(), "Pain\r\n");
+  EXPECT_EQ(f.ticket2.top(), 5430);
+  EXPECT_EQ(f.ticket2.height(), 710);
+  for (int i = 0; i < 20; ++i) t.avance_papier("Lait\r\n");
+  EXPECT_EQ(f.ticket2.top(), 1860);
+  EXPECT_EQ(f.ticket2.height(), 4280);
+  t.pose_papier("Pain\r\n", 3);
+  EXPECT_EQ(f.ticket2.top(), 5010);
+  EXPECT_EQ(f.ticket2.height(), 1130);
+  t.pose_papier(" ");
+  EXPECT_EQ(f.Label2.caption(), " ");
+  EXPECT_EQ(f.ticket2.top(), 5640);
 }
 
 }  // namespace

@@ -109,8 +109,15 @@ class Comportement : public DossierNeuf {
   }
 };
 
+// The ticket's total as the sales screen shows it: the change window's sum due.
+void montre_total(const char* total) {
+  ticket::Courant::Montants m;
+  m.total = total;
+  ticket::courant().montre_montants(m);
+}
+
 TEST_F(Comportement, TheChangeWindowTakesTypedDigitsAtOnceAndItsIconValidates) {
-  ui::the<formcais1>().ppu2.set_caption("12.15");
+  montre_total("12.15");
   Form14& f = ui::the<Form14>();
   std::string saisi, legende;
   ASSERT_TRUE(modal(f, [&] { f.show_modal(); }, [&] {
@@ -138,7 +145,7 @@ TEST_F(Comportement, EscapeClosesOrNotAsEachWindowSays) {
     EXPECT_EQ(g.msg_reponse, 2) << mode;
   }
   // The change window validates.
-  ui::the<formcais1>().ppu2.set_caption("0.00");
+  montre_total("0.00");
   Form14& rendu = ui::the<Form14>();
   EXPECT_TRUE(modal(rendu, [&] { rendu.show_modal(); }, [&] { QTest::keyClick(fenetre(rendu), Qt::Key_Escape); }));
   EXPECT_FALSE(rendu.loaded());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -129,6 +130,64 @@ TEST(TicketCourant, DesabonnementPendantLAvis) {
   t.ajoute_ligne("b");
   EXPECT_EQ(appels, 1);
   EXPECT_EQ(e.recu.size(), 2U);
+}
+
+// Each amount and mark the screen shows is held and told on its own.
+TEST(TicketCourant, MontantsEtMarques) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(Courant&)> fait;
+    Changement changement;
+    std::function<bool(const Courant&)> tenu;
+  };
+  const std::vector<Cas> cas = {
+      {"montants",
+       [](Courant& t) {
+         t.montre_montants({"12.50", "3.00", "6.00", "    12.50"});
+       },
+       Changement::montants,
+       [](const Courant& t) {
+         return t.montants().total == "12.50" && t.montants().affiche == "3.00" && t.montants().devise == "6.00" &&
+                t.montants().grand == "    12.50" && t.total() == 12.5;
+       }},
+      {"facture", [](Courant& t) { t.demande_facture(true); }, Changement::facture,
+       [](const Courant& t) { return t.facture(); }},
+      {"attente", [](Courant& t) { t.signale_attente(true); }, Changement::attente,
+       [](const Courant& t) { return t.attente(); }},
+      {"gratuit", [](Courant& t) { t.marque_gratuit(true); }, Changement::gratuit,
+       [](const Courant& t) { return t.gratuit(); }},
+      {"carte pleine", [](Courant& t) { t.marque_carte(true, "( 5 % )"); }, Changement::carte,
+       [](const Courant& t) { return t.carte_pleine() && t.texte_carte() == "( 5 % )"; }},
+      {"carte retirée, son texte gardé",
+       [](Courant& t) {
+         t.marque_carte(true, "2.00 €");
+         t.retire_carte();
+       },
+       Changement::carte, [](const Courant& t) { return !t.carte_pleine() && t.texte_carte() == "2.00 €"; }},
+      {"remise", [](Courant& t) { t.marque_remise("Remise:10%"); }, Changement::remise,
+       [](const Courant& t) { return t.remise() == "Remise:10%"; }},
+      {"papier avancé de deux lignes",
+       [](Courant& t) {
+         t.pose_papier("  \r\n");
+         t.avance_papier("Pain\r\n");
+         t.avance_papier("Lait\r\n");
+       },
+       Changement::papier, [](const Courant& t) { return t.papier() == "Lait\r\n" && t.montee_papier() == 2; }},
+      {"papier remis comme gardé", [](Courant& t) { t.pose_papier("Pain\r\n", 5); }, Changement::papier,
+       [](const Courant& t) { return t.papier() == "Pain\r\n" && t.montee_papier() == 5; }},
+      {"papier vidé", [](Courant& t) { t.pose_papier(" "); }, Changement::papier,
+       [](const Courant& t) { return t.papier() == " " && t.montee_papier() == 0; }},
+  };
+  for (const Cas& c : cas) {
+    Courant t;
+    Ecoute e(t);
+    c.fait(t);
+    EXPECT_TRUE(c.tenu(t)) << c.quoi;
+    ASSERT_FALSE(e.recu.empty()) << c.quoi;
+    EXPECT_EQ(e.recu.back(), c.changement) << c.quoi;
+  }
+  // No amount shown yet: nothing is due.
+  EXPECT_EQ(Courant().total(), 0);
 }
 
 }  // namespace

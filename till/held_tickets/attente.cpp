@@ -372,7 +372,7 @@ ResultatRappel rappelle_fichier(const std::string& nom) {
   garde_rappel(pris, chemin);
   r.nom = txt::trim(entete.nom);
   r.etat = Rappel::restaure;
-  ecran_vente::fait(ecran_vente::ecran().montre_signal_attente);
+  ticket::courant().signale_attente(true);
   g.texte_travail = "OK";
   return r;
 }

@@ -110,9 +110,9 @@ struct ResultatRappel {
 };
 // Takes the file, reads its count (record 1): at 0 or less (or an empty file) "Ticket déja
 // validé !" and the file deleted; otherwise `List1` cleared and filled with the text of records 2
-// to n trimmed, `sig_attente` shown and g.texte_travail "OK". The file stays taken (under a name
-// of this post) until termine_rappel(), once the ticket is back on the screen and in the
-// power-cut journal. A file gone (taken by another post) is absent, without a word; a file
+// to n trimmed, the ticket's waiting mark up and g.texte_travail "OK". The file stays taken
+// (under a name of this post) until termine_rappel(), once the ticket is back on the screen and
+// in the power-cut journal. A file gone (taken by another post) is absent, without a word; a file
 // shorter than its count is reported and given back under its name.
 ResultatRappel rappelle_fichier(const std::string& nom);
 // The file taken by the last recall deleted once its ticket, of caption `legende`, is back on the

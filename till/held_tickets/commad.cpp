@@ -16,7 +16,6 @@
 #include "common/stores/m_switchi.h"
 #include "common/users/ch_utils.h"
 #include "till/ticket/courant.h"
-#include "till/ticket/ecran_vente.h"
 
 namespace {
 
@@ -222,7 +221,7 @@ void commad::rappelle_commande() {
     ui::the<ch_utils>().show_modal();
     if (!txt::trim(g.texte_travail).empty()) g.preneur_commande = g.texte_travail;
   });
-  ecran_vente::fait(ecran_vente::ecran().montre_signal_attente);
+  ticket::courant().signale_attente(true);
   g.texte_travail = "OK";
   unload();
 }
@@ -235,7 +234,7 @@ void commad::corrige_commande() {
   const std::string cle = commad_liste::cle_de(rangees_.at(static_cast<size_t>(g.ligne_choisie) - 1));
   if (!transfert_ticket_caisse()) return;
   g.commande_a_modifier = cle;
-  ecran_vente::fait(ecran_vente::ecran().montre_signal_attente);
+  ticket::courant().signale_attente(true);
   g.texte_travail = "OK-MODIFS";
   unload();
 }

@@ -19,9 +19,9 @@
 #include "common/stores/m_switchi.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/sale_entry/clav_num.h"
-#include "till/ticket/ecran_vente.h"
 #include "till/vouchers/boncadoimp.h"
 #include "common/vouchers/boncadomod.h"
+#include "till/ticket/courant.h"
 
 namespace remises {
 
@@ -339,8 +339,8 @@ void Form11::annule_remise() {
 }
 
 void Form11::bascule_gratuit() {
-  const ecran_vente::Ecran& e = ecran_vente::ecran();
-  if (e.marque_produit_gratuit && e.produit_gratuit) e.marque_produit_gratuit(!e.produit_gratuit());
+  ticket::Courant& t = ticket::courant();
+  t.marque_gratuit(!t.gratuit());
   unload();
 }
 

@@ -15,7 +15,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/ui/utf8.h"
-#include "till/ticket/ecran_vente.h"
+#include "till/ticket/courant.h"
 
 namespace rendu {
 
@@ -154,9 +154,8 @@ void Form14::load() {
                          static_cast<ui::Control*>(&Text4[1]), static_cast<ui::Control*>(&Text6[1])})
     c->set_visible(deux_devises);
 
-  // The sum due as the sales screen shows it.
-  auto& total = ecran_vente::ecran().total_affiche;
-  const double du = total ? total() : 0;
+  // The sum due as the ticket's total shows it.
+  const double du = ticket::courant().total();
   Text2[0].set_text(formate(du));
   Text6[0].set_text(formate(du));
   Text2[1].set_text(formate(du * g.taux_devise_2));

@@ -10,7 +10,7 @@
 
 namespace rendu {
 
-// Shows the window for the sum due shown by the sales screen's `ppu2`. On validation (Enter,
+// Shows the window for the sum due, the ticket's total as shown. On validation (Enter,
 // Escape or "Valider"; a sum below the sum due needs a yes) it leaves the sum due in
 // g.montant_du and the sum tendered in g.montant_remis.
 void montre_Form14();

@@ -1,5 +1,6 @@
 // The amount display's texts: the large amount and the seven-segment masks of its places.
 #include <exception>
+#include <utility>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -7,6 +8,7 @@
 #include "common/framework/form97.h"
 #include "common/keypads/calculatrice.h"
 #include "till/payment/reglement.h"
+#include "till/ticket/courant.h"
 
 namespace reglement {
 
@@ -38,6 +40,16 @@ std::array<std::string, 8> masques_places(const std::string& texte) {
     out[p++] = propre ? g.segments_afficheur[k - 1] : kMasques[k - 1];
   }
   return out;
+}
+
+void montre_montants() {
+  const double montant = g.mode_affichage_total != 0 ? g.total_ticket : txt::val(g.montant_affiche);
+  ticket::Courant::Montants m;
+  m.affiche = formate_montant(montant, g.format_montant);
+  m.grand = g.texte_afficheur = texte_grand_montant(txt::val(m.affiche), g.format_montant);
+  m.total = formate_montant(g.total_ticket, g.format_montant);
+  m.devise = formate_montant(g.taux_devise_2 * txt::val(g.montant_affiche), g.format_montant);
+  ticket::courant().montre_montants(std::move(m));
 }
 
 }  // namespace reglement

@@ -94,7 +94,7 @@ void offre_cadeau_client_ticket() {
   g.texte_travail.clear();
   cadeau_points();
   if (txt::starts_with(g.texte_travail, "##BG##")) {
-    fait(ecran_vente::ecran().marque_produit_gratuit, true);
+    ticket::courant().marque_gratuit(true);
   } else if (txt::starts_with(g.texte_travail, "**Rem:")) {
     g.remise_client = txt::val(txt::mid(g.texte_travail, 7));
     affiche_remise();
@@ -125,13 +125,13 @@ std::string avis_anniversaire(const std::string& naissance, const dates::Date& j
 void affiche_remise() {
   if (g.remise_client == 0) {
     g.coef_remise = 1;
-    fait(ecran_vente::ecran().marque_remise_client, "");
+    ticket::courant().marque_remise("");
     return;
   }
   const long pourcent = std::lround(std::abs(g.remise_client));
   const std::string marque = std::string(g.remise_client > 0 ? "Remise:" : "Majore:") + std::to_string(pourcent) + "%";
   g.coef_remise = (100 - g.remise_client) / 100;
-  fait(ecran_vente::ecran().marque_remise_client, marque);
+  ticket::courant().marque_remise(marque);
 }
 
 void valide_le_client() {

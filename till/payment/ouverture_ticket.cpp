@@ -10,6 +10,7 @@
 #include "common/framework/form97.h"
 #include "common/stores/CAIS_INI.h"
 #include "till/ticket/ecran_vente.h"
+#include "till/ticket/courant.h"
 
 namespace ouverture_ticket {
 
@@ -45,7 +46,7 @@ void ajoute_papier(std::string_view texte) {
   const size_t fin = papier.find("\r\n");
   papier = (fin == std::string::npos ? std::string() : papier.substr(fin + 2)) + ligne + "\r\n";
   g.texte_travail = ligne;
-  ecran_vente::fait(ecran_vente::ecran().montre_papier, papier);
+  ticket::courant().avance_papier(papier);
 }
 
 std::string texte_sans_coupure(const std::string& raison) {

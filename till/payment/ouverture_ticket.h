@@ -23,7 +23,7 @@ std::string texte_entete_coupure(const std::string& legende, int utilisateur, in
                                  const std::string& table);
 
 // Appends the first 31 characters of `texte` to the paper image g.ligne_papier (its first line
-// goes), leaves them in g.texte_travail and shows the image on the sales screen.
+// goes), leaves them in g.texte_travail and hands the image, one line up, to the ticket.
 void ajoute_papier(std::string_view texte);
 
 // Why a ticket gets no number while the power-cut journal cannot take its header entry.

@@ -36,6 +36,10 @@ std::string texte_grand_montant(double montant, const std::string& format);
 // The seven-segment masks of places 0 (rightmost) to 7 for a 9-character text; a character
 // outside the table (the decimal point) takes no place, places not reached stay dark.
 std::array<std::string, 8> masques_places(const std::string& texte);
+// The amounts of the ticket (g.total_ticket, g.montant_affiche, the total itself when
+// g.mode_affichage_total is set) written for the display, g.texte_afficheur with them, and
+// handed to the till's ticket, which the screens draw.
+void montre_montants();
 
 // ---- The validation's neighbours --------------------------------------------------------------
 

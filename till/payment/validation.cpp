@@ -62,18 +62,15 @@ struct Reprise {
 Reprise reprise;
 bool en_echec = false;  // the last validation stopped before the ticket was journalled
 
-// The on-screen paper as the total key left it, put back when the validation fails.
+// The paper as the total key left it, put back when the validation fails.
 struct Papier {
   std::string lignes;
-  std::function<void()> remet_ecran;
+  int montee = 0;
 
-  static Papier de() {
-    auto& retient = ecran().retient_papier;
-    return {g.ligne_papier, retient ? retient() : std::function<void()>{}};
-  }
+  static Papier de() { return {g.ligne_papier, ticket::courant().montee_papier()}; }
   void remet() const {
     g.ligne_papier = lignes;
-    if (remet_ecran) remet_ecran();
+    ticket::courant().pose_papier(lignes, montee);
   }
 };
 Papier papier_avant;
@@ -333,8 +330,7 @@ struct Validation {
   }
 
   void facture() {
-    auto& facture_demandee = ecran().facture_demandee;
-    if (!facture_demandee || !facture_demandee() || !journal_ecrit) return;
+    if (!ticket::courant().facture() || !journal_ecrit) return;
     g.date_document = derniere.date;
     g.num_ticket_document = derniere.num_ticket;
     suites().imprime_facture();

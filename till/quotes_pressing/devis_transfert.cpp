@@ -7,7 +7,6 @@
 #include "common/keypads/calculatrice.h"
 #include "till/held_tickets/attente.h"
 #include "till/ticket/courant.h"
-#include "till/ticket/ecran_vente.h"
 
 namespace transfert_ticket {
 
@@ -47,7 +46,7 @@ void remet_au_ticket(const std::vector<std::string>& textes) {
   std::vector<std::string> rappel;
   for (const std::string& t : textes) rappel.push_back(txt::trim(t));
   ticket::courant().remplace_rappel(std::move(rappel));
-  ecran_vente::fait(ecran_vente::ecran().montre_signal_attente);
+  ticket::courant().signale_attente(true);
 }
 
 }  // namespace transfert_ticket

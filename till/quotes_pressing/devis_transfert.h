@@ -45,8 +45,8 @@ std::string ligne_ticket(const std::string& libelle, double montant, const std::
 // The sale's own VAT slots (g.taux_presents, ...), for a caller that totals on them.
 CAISSE::CumulTva slots_vente();
 
-// Empties the sales screen's transfer list, adds each text trimmed, and shows the hold
-// indicator `sig_attente`, which tells the recall that the list holds a ticket.
+// Empties the ticket's transfer list, adds each text trimmed, and puts up the ticket's waiting
+// mark, which tells the recall that the list holds a ticket.
 void remet_au_ticket(const std::vector<std::string>& textes);
 
 }  // namespace transfert_ticket

@@ -21,6 +21,7 @@
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/ticket/ecran_vente.h"
+#include "till/ticket/courant.h"
 
 namespace vente {
 
@@ -168,7 +169,7 @@ bool coupon() {
         return true;
       }
       note_bons_caisse(r, reserves_ticket::nombre_lignes_ticket());
-      ecran_vente::fait(ecran_vente::ecran().marque_produit_gratuit, true);
+      ticket::courant().marque_gratuit(true);
       continue;
     }
     if (offre == txt::left(Module7::code_bon_achat, 13)) {

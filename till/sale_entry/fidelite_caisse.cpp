@@ -11,6 +11,7 @@
 #include "common/stores/m_switchi.h"
 #include "till/sale_entry/vente.h"
 #include "till/ticket/ecran_vente.h"
+#include "till/ticket/courant.h"
 
 namespace vente {
 
@@ -90,7 +91,7 @@ void carte_tampons(const enr_fiche& carte) {
   } else {
     texte = "( " + txt::trim(taux) + " % )";
   }
-  ecran_vente::fait(ecran_vente::ecran().marque_carte_pleine, pleine, texte);
+  ticket::courant().marque_carte(pleine, texte);
 }
 
 }  // namespace

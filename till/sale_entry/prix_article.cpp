@@ -11,6 +11,7 @@
 #include "till/article_tools/chtardii.h"
 #include "till/sale_entry/clav_num.h"
 #include "till/ticket/ecran_vente.h"
+#include "till/ticket/courant.h"
 
 namespace vente {
 
@@ -95,13 +96,12 @@ void demande_prix() {
 }
 
 bool prix_et_remise_par_defaut(VenteEnCours& v) {
-  const ecran_vente::Ecran& e = ecran_vente::ecran();
   v.texte_remise_montant.clear();
   v.texte_remise_taux.clear();
   v.texte_remise_soit.clear();
   if (m_switchi::lit_switch(45) == 0 && g.fiche_article.prix_vente == 0 && g.prix_impose != -999999) demande_prix();
-  if (e.produit_gratuit && e.produit_gratuit()) {
-    e.marque_produit_gratuit(false);
+  if (ticket::courant().gratuit()) {
+    ticket::courant().marque_gratuit(false);
     g.fiche_article.prix_vente = 0;
   }
   if (txt::mid(g.fiche_note.zone_options, 11, 1) == "1" || g.remise_client == 0) return true;

@@ -72,15 +72,14 @@ void annule_remise_auto_202() {
 }
 
 void affiche_remise_minimale() {
-  const auto& marque = ecran_vente::ecran().marque_remise;
   if (g.remise_client == 0) {
     g.coef_remise = 1;
-    if (marque) marque("");
+    ticket::courant().marque_remise("");
     return;
   }
   g.coef_remise = (100 - g.remise_client) / 100;
-  if (marque)
-    marque(std::string(g.remise_client > 0 ? "Remise:" : "Majore:") + txt::str(std::abs(g.remise_client)) + "%");
+  ticket::courant().marque_remise(std::string(g.remise_client > 0 ? "Remise:" : "Majore:") +
+                                  txt::str(std::abs(g.remise_client)) + "%");
 }
 
 // ---- Steps of the analysis --------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "common/users/CAISSE_utilisateur.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 #include "till/ticket/ecran_vente.h"
 
 namespace {
@@ -51,16 +52,6 @@ void branche_ecran_vente() {
   e.calcule_totaux = [] {
     if (auto& c = formcais1::services().calcule_totaux) c();
   };
-  e.marque_produit_gratuit = [](bool visible) {
-    ui::Label& marque = ui::the<formcais1>().prdgratuit;
-    if (visible) {
-      marque.set_caption("Produit GRATUIT");
-      formcais1::montre_marque(marque, true);
-    } else {
-      marque.set_visible(false);
-    }
-  };
-  e.produit_gratuit = [] { return ui::the<formcais1>().prdgratuit.visible(); };
   e.exige_droit = [](int n, const std::string& module) { return CAISSE::exige_droit(ui::the<formcais1>(), n, module); };
   e.prend_marque_cuisine = [] {
     ui::Label& marque = ui::the<formcais1>().cuisino;
@@ -77,7 +68,6 @@ void branche_ecran_vente() {
   e.reprise_depot = [] { return ui::the<formcais1>().reprise_depot != 0; };
   e.recupere_en_correction = [] { ui::the<formcais1>().recupere_en_correction(); };
   e.ajoute_papier = [](const std::string& ligne) { ouverture_ticket::ajoute_papier(ligne); };
-  e.montre_signal_attente = [] { ui::the<formcais1>().sig_attente.set_visible(true); };
   e.ouvre_boite_outils = [] { ui::the<formcais1>().ouvre_boite_outils(); };
   e.ouvre_gestion_remises = [] { ui::the<formcais1>().ouvre_gestion_remises(); };
   e.imprime_ticket_sans_reglement = [] { ui::the<formcais1>().imprime_ticket_sans_reglement(); };
@@ -92,25 +82,10 @@ void branche_ecran_vente() {
     f.Label11.set_visible(true);
     f.Image3.set_visible(true);
   };
-  e.marque_carte_pleine = [](bool pleine, const std::string& texte) {
-    formcais1& f = ui::the<formcais1>();
-    f.sig_fidelite.set_visible(pleine);
-    f.sig_fidelite1.set_visible(pleine);
-    f.sig_fidelite1.set_caption(texte);
-  };
   e.plusieurs_cartes = [] { return ui::the<formcais1>().plusieurs_cartes != 0; };
   e.choisit_plusieurs_cartes = [] { ui::the<formcais1>().plusieurs_cartes = -1; };
   e.imprime_utilisation_bcdo = [] {
     if (auto& i = formcais1::voisins().imprime_utilisation_bcdo) i();
-  };
-  e.marque_remise = [](const std::string& texte) {
-    ui::Label& marque = ui::the<formcais1>().Label4;
-    if (texte.empty()) {
-      marque.set_visible(false);
-      return;
-    }
-    marque.set_caption(texte);
-    formcais1::montre_marque(marque, true);
   };
   e.transfert_multi_passe = [] {
     if (auto& t = formcais1::voisins_actions().transfert_multi_passe) t();
@@ -151,30 +126,12 @@ void branche_ecran_vente() {
   e.affiche_heure = [](const std::string& heure) { ui::the<formcais1>().Label1date.set_caption(heure); };
   e.passe_devant = [] { ui::the<formcais1>().zorder(0); };
   e.valide_paiement_par_carte = [] { ui::the<formcais1>().valide_paiement_par_carte(); };
-  e.total_affiche = [] { return txt::val(ui::the<formcais1>().ppu2.caption()); };
-  e.montre_papier = [](const std::string& papier) {
-    formcais1& f = ui::the<formcais1>();
-    f.Label2.set_caption(papier);
-    if (f.ticket2.top() > 2020) f.ticket2.move(f.ticket2.left(), f.ticket2.top() - 210, -1, f.ticket2.height() + 210);
-  };
-  e.retient_papier = [] {
-    formcais1& f = ui::the<formcais1>();
-    const int haut_ticket2 = f.ticket2.top(), hauteur_ticket2 = f.ticket2.height();
-    const int haut_label2 = f.Label2.top(), hauteur_label2 = f.Label2.height();
-    return std::function<void()>([=] {
-      formcais1& e = ui::the<formcais1>();
-      e.Label2.set_caption(g.ligne_papier);
-      e.ticket2.move(e.ticket2.left(), haut_ticket2, -1, hauteur_ticket2);
-      e.Label2.move(e.Label2.left(), haut_label2, -1, hauteur_label2);
-    });
-  };
   e.validation_gardee = [] { return ui::the<formcais1>().garde_validation == 99; };
   e.garde_validation = [](bool levee) { ui::the<formcais1>().garde_validation = levee ? 99 : 0; };
   e.cre_numero_ticket = [] { ui::the<formcais1>().cre_numero_ticket(); };
   e.ajoute_ticket_texte = [](std::string& texte) { ui::the<formcais1>().ajoute_ticket_texte(texte); };
   e.raz_donnees_ticket = [] { ui::the<formcais1>().raz_donnees_ticket(); };
   e.vide_ticket = [] { ui::the<formcais1>().vide_ticket(); };
-  e.facture_demandee = [] { return ui::the<formcais1>().Label6.visible(); };
   e.arme_relance_reglement = [] { ui::the<formcais1>().Timer1.set_interval(1000); };
   e.montre_client = [](const std::string& nom, const std::string& compte, bool bandeau) {
     formcais1& f = ui::the<formcais1>();
@@ -218,19 +175,11 @@ void branche_ecran_vente() {
     formcais1& f = ui::the<formcais1>();
     f.sig_cado.set_tooltip("");
     for (ui::Control* c : {static_cast<ui::Control*>(&f.sig_cado), static_cast<ui::Control*>(&f.afff_nom),
-                           static_cast<ui::Control*>(&f.sig_fidelite), static_cast<ui::Control*>(&f.sig_fidelite1),
                            static_cast<ui::Control*>(&f.Label7), static_cast<ui::Control*>(&f.Image3)})
       c->set_visible(false);
+    ticket::courant().retire_carte();
     for (ui::Label* l : {&f.Label7, &f.Label10, &f.Label11, &f.afficafet, &f.afficafet1, &f.Label21})
       l->set_caption("");
-  };
-  e.marque_remise_client = [](const std::string& texte) {
-    ui::Label& marque = ui::the<formcais1>().Label4;
-    marque.set_caption(texte);
-    if (texte.empty())
-      marque.set_visible(false);
-    else
-      formcais1::montre_marque(marque, true);
   };
   e.verifie_fidelite = [] {
     if (auto& v = formcais1::services().verifie_fidelite) v();

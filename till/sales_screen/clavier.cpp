@@ -11,6 +11,7 @@
 #include "till/sales_screen/touches_rapides.h"
 #include "till/sales_screen/clavier.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace reglement {
 
@@ -55,7 +56,7 @@ bool touche_f_ctrl(formcais1& e, int f) {
     case 3: module_clavier("\\DERNTIC\\"); break;
     case 4: appelle_clavier(formcais1::voisins_actions().sorti_stock_rap); break;
     case 5:
-      formcais1::montre_marque(e.prdgratuit, !e.prdgratuit.visible());
+      ticket::courant().marque_gratuit(!ticket::courant().gratuit());
       break;
     case 6: e.ouvre_tiroir(); break;
     case 7: e.menu_articles_stock(); break;

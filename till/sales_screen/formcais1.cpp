@@ -168,6 +168,59 @@ void formcais1::dessine_ticket(int quoi) {
   if (tout || c == ticket::Changement::legende) Label1.set_caption(t.legende());
   if (tout || c == ticket::Changement::lignes) redessine(ticket, t.lignes());
   if (tout || c == ticket::Changement::rappel) redessine(List1, t.rappel());
+  if (!tout) dessine_affichage(quoi);
+}
+
+void formcais1::dessine_affichage_tenu() {
+  const ticket::Courant& t = ticket::courant();
+  using C = ticket::Changement;
+  const std::pair<bool, C> tenus[] = {{!t.montants().total.empty(), C::montants},
+                                      {t.facture(), C::facture},
+                                      {t.attente(), C::attente},
+                                      {t.gratuit(), C::gratuit},
+                                      {t.carte_pleine(), C::carte},
+                                      {!t.remise().empty(), C::remise}};
+  for (const auto& [tenu, partie] : tenus)
+    if (tenu) dessine_affichage(static_cast<int>(partie));
+}
+
+void formcais1::dessine_affichage(int quoi) {
+  const ticket::Courant& t = ticket::courant();
+  switch (static_cast<ticket::Changement>(quoi)) {
+    case ticket::Changement::montants:
+      dessine_montants();
+      break;
+    case ticket::Changement::facture:
+      montre_marque(Label6, t.facture());
+      montre_marque(Label6_inv, !t.facture());
+      break;
+    case ticket::Changement::attente:
+      sig_attente.set_visible(t.attente());
+      break;
+    case ticket::Changement::gratuit:
+      if (t.gratuit()) prdgratuit.set_caption("Produit GRATUIT");
+      montre_marque(prdgratuit, t.gratuit());
+      break;
+    case ticket::Changement::carte:
+      sig_fidelite.set_visible(t.carte_pleine());
+      sig_fidelite1.set_visible(t.carte_pleine());
+      sig_fidelite1.set_caption(t.texte_carte());
+      break;
+    case ticket::Changement::remise:
+      Label4.set_caption(t.remise());
+      montre_marque(Label4, !t.remise().empty());
+      break;
+    case ticket::Changement::papier: {
+      Label2.set_caption(t.papier());
+      // One line (210 twips) up for each line added, while its top is past 2020.
+      int haut = formcais1_controles::kHautPapier, montee = 0;
+      for (; montee < t.montee_papier() && haut > 2020; ++montee) haut -= 210;
+      ticket2.move(ticket2.left(), haut, -1, formcais1_controles::kHauteurPapier + 210 * montee);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 void formcais1::load() {
@@ -192,6 +245,8 @@ void formcais1::load() {
   });
   applique_options();
   fin_chargement();
+  // Loaded afresh, the controls show no amount and no mark but those the ticket holds.
+  if (loaded()) dessine_affichage_tenu();
 }
 
 void formcais1::date_et_titre() {
@@ -587,8 +642,7 @@ void formcais1::traite_touche_saisie(int code) {
 void formcais1::recherche_fidelite() {
   const long n = static_cast<long>(txt::val(txt::mid(g.saisie, 2)));
   g.saisie.clear();
-  sig_fidelite.set_visible(false);
-  sig_fidelite1.set_visible(false);
+  ticket::courant().retire_carte();
   Label7.set_visible(false);
   // Opening the file loads its header into the card buffer: the ticket's card is kept.
   const enr_fiche carte_ticket = g.fiche_client;

@@ -520,8 +520,15 @@ class formcais1 : public ui::Form {
   // Runs one step; an error shows the dispatcher's report and the caller goes on.
   void pas(const std::function<void()>& f);
 
-  // The ticket in progress drawn from the till's ticket: its list, its header, the work list.
+  // The ticket in progress drawn from the till's ticket: its list, its header, the work list
+  // (all three when `quoi` is negative), or the part that changed: the amounts, a mark.
   void dessine_ticket(int quoi);
+  // One of the amounts or marks from the till's ticket; the amount display in
+  // formcais1_afficheur.cpp.
+  void dessine_affichage(int quoi);
+  // The amounts and marks the ticket holds, on controls that show none.
+  void dessine_affichage_tenu();
+  void dessine_montants();
 
   // Keys of the menu pages made visible by their rows, hidden and shown with the menu.
   std::set<std::pair<std::string, int>> visibles_menu_;

@@ -127,9 +127,8 @@ void formcais1::montre_marque(ui::Label& marque, bool visible) {
 }
 
 void formcais1::bascule_mode_facture() {
-  const bool facture = Label6.visible();
-  montre_marque(Label6, !facture);
-  montre_marque(Label6_inv, facture);
+  ticket::Courant& t = ticket::courant();
+  t.demande_facture(!t.facture());
 }
 
 // ---- Discounts, hold and recall ---------------------------------------------------------------
@@ -183,7 +182,7 @@ void formcais1::rappelle_ticket_attente() {
   montre(m_switchi::lit_switch(167) != 0 ? "rapattnn" : "rapatt");
   const bool rappele = g.texte_travail == "OK";
   if (rappele) appelle(voisins().recupere_ticket_attente);
-  sig_attente.set_visible(false);
+  ticket::courant().signale_attente(false);
   // The immediate validation asked with the recall: only for a ticket actually recalled.
   ui::Label& transmis = ressources().trans_mess;
   if (transmis.caption() == "A_CLOTURER") {

@@ -1,6 +1,6 @@
-// The amount display of the sales screen: the large amount (seven segments drawn with the line
-// array `Line9`, or the label `affiledd` with switch 107 at 1), `ppu2`, `devise2` and the second
-// screen's two amounts.
+// The amount display of the sales screen, drawn from the till's ticket: the large amount (seven
+// segments drawn with the line array `Line9`, or the label `affiledd` with switch 107 at 1),
+// `ppu2`, `devise2` and the second screen's two amounts.
 #include <array>
 #include <exception>
 
@@ -11,6 +11,7 @@
 #include "common/keypads/calculatrice.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -53,37 +54,35 @@ void place_segments(formcais1& f) {
              f.affiledd.top() + f.affiledd.height(), ui::rgb(16, 20, 24), 1);
 }
 
-void rafraichit(formcais1& f) {
-  const double montant = g.mode_affichage_total != 0 ? g.total_ticket : txt::val(g.montant_affiche);
-  const std::string texte = formate_montant(montant, g.format_montant);
+}  // namespace
+
+void formcais1::dessine_montants() {
+  const ticket::Courant::Montants& m = ticket::courant().montants();
   if (g.second_ecran_actif != 0) {
     affig& a = ui::the<affig>();
-    a.affic2.set_caption(texte + " ");
-    a.affic3.set_caption(formate_montant(g.total_ticket, g.format_montant) + " " + g.devise_libelle + " ");
+    a.affic2.set_caption(m.affiche + " ");
+    a.affic3.set_caption(m.total + " " + g.devise_libelle + " ");
   }
-  g.texte_afficheur = reglement::texte_grand_montant(txt::val(texte), g.format_montant);
   if (g.afficheur_texte == 1) {
-    f.affiledd.set_caption(g.texte_afficheur);
-    f.affiledd.set_visible(true);
+    affiledd.set_caption(m.grand);
+    affiledd.set_visible(true);
   } else {
-    place_segments(f);
+    place_segments(*this);
     // The label stays as the black box the green segments are drawn on.
-    f.affiledd.set_caption("");
-    f.affiledd.set_visible(true);
-    const std::array<std::string, 8> masques = reglement::masques_places(g.texte_afficheur);
+    affiledd.set_caption("");
+    affiledd.set_visible(true);
+    const std::array<std::string, 8> masques = reglement::masques_places(m.grand);
     for (int p = 0; p < 8; ++p)
-      for (int s = 0; s < 7; ++s) f.Line9[10 * p + s].set_visible(masques[p][s] == '1');
-    f.Line9[57].set_visible(true);
+      for (int s = 0; s < 7; ++s) Line9[10 * p + s].set_visible(masques[p][s] == '1');
+    Line9[57].set_visible(true);
   }
-  f.ppu2.set_caption(formate_montant(g.total_ticket, g.format_montant));
-  f.devise2.set_caption(formate_montant(g.taux_devise_2 * txt::val(g.montant_affiche), g.format_montant));
+  ppu2.set_caption(m.total);
+  devise2.set_caption(m.devise);
 }
-
-}  // namespace
 
 void formcais1::affiche_afficheur() {
   try {
-    rafraichit(*this);
+    reglement::montre_montants();
   } catch (const std::exception&) {
     boite_message::message("Erreur afficheur");
   }

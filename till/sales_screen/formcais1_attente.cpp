@@ -330,7 +330,7 @@ void formcais1::ajoute_liste_attente() {
 
 void formcais1::recupere_ticket_attente() {
   if (affiche_ticket_en_cours() != 0) return;
-  if (!sig_attente.visible()) return;
+  if (!ticket::courant().attente()) return;
   g.nb_taux_presents = 0;
   const std::vector<std::string> texte = ticket::courant().rappel();
   {
@@ -343,7 +343,7 @@ void formcais1::recupere_ticket_attente() {
   }
   reprend_dans_coupure(texte);
   affiche_total();
-  sig_attente.set_visible(false);
+  ticket::courant().signale_attente(false);
 }
 
 // ---- Correction of the ticket in progress -----------------------------------------------------
@@ -441,7 +441,7 @@ void formcais1::recupere_resto() {
   reprend_dans_coupure(lignes);
   if (!reprend_client(*this, false)) Label10.set_caption("");
   affiche_total();
-  sig_attente.set_visible(false);
+  ticket::courant().signale_attente(false);
   etape([this] {
     CAISSE::affiche_table(inforesto, inforesto1);
     CAISSE::affiche_table_client(inforesto, inforesto1, Label10, Label10.caption());

@@ -18,6 +18,7 @@
 #include "till/payment/reglement.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -101,8 +102,7 @@ void formcais1::bt_prog2_Click(int i) {
   if (code == "/REMGEN  /") {
     const double valeur = txt::val(txt::left(cle, txt::len(cle) - 1));
     if (valeur == 100) {
-      prdgratuit.set_caption("Produit GRATUIT");
-      montre_marque(prdgratuit, !prdgratuit.visible());
+      ticket::courant().marque_gratuit(!ticket::courant().gratuit());
     } else {
       g.remise_client = valeur;
       v.affiche_remise();
@@ -258,7 +258,7 @@ void formcais1::bt_prog_Click(int index) {
         g.texte_travail.clear();
         v.pressing();
         if (g.texte_travail == "OK-TRANS") v.recupere_ticket_attente();
-        sig_attente.set_visible(false);
+        ticket::courant().signale_attente(false);
       }
       break;
     case 3: v.gere_bouton_remises(); break;

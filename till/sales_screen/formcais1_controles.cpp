@@ -96,7 +96,7 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
   // The picture grows up from the bottom as lines are printed; its text, the paper's 18 lines
   // (the newest last), stands still with its last line at the paper's foot, so the lines printed
   // so far show on the paper.
-  t.push_back({"ticket2", 0, Kind::image, 120, 5640, 4860, 500, "", {}, "", {.stretch = true}});
+  t.push_back({"ticket2", 0, Kind::image, 120, kHautPapier, 4860, kHauteurPapier, "", {}, "", {.stretch = true}});
   constexpr int kHauteurTexte = 18 * 210, kHautTexte = 5640 + 500 - kHauteurTexte;
   constexpr ui::Style papier{.fore = kEncre, .transparent = true};
   t.push_back({"Label2", 0, Kind::label, 180, kHautTexte, 4740, kHauteurTexte, "", {"Courier New", 9}, "", papier});

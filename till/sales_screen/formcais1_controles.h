@@ -12,6 +12,9 @@ namespace formcais1_controles {
 inline constexpr int kMenuLeft = 10110;
 inline constexpr int kEtadd1Left = kMenuLeft + 120;
 inline constexpr int kEtadd2Left = kMenuLeft + 10000;
+// The paper image `ticket2` of a new ticket: its top and height.
+inline constexpr int kHautPapier = 5640;
+inline constexpr int kHauteurPapier = 500;
 
 const std::vector<ui::ControlDef>& table();
 

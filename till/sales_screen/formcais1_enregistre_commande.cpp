@@ -149,11 +149,10 @@ void efface_client_enr_cmd(formcais1& f) {
   f.afff_nom.set_visible(false);
   f.Label10.set_caption("");
   f.affiche_nom_utilisateur();
-  f.Label6.set_visible(false);
-  f.Label6_inv.set_visible(true);
+  ticket::courant().demande_facture(false);
   f.Label7.set_caption("");
   f.Label7.set_visible(false);
-  for (ui::Label* l : {&f.sig_fidelite, &f.sig_fidelite1}) l->set_visible(false);
+  ticket::courant().retire_carte();
 }
 
 }  // namespace
@@ -181,13 +180,13 @@ bool formcais1::ajoute_liste_commande() {
   g.commande_a_modifier.clear();
   imprime_documents_enr_cmd(*this);
   efface_client_enr_cmd(*this);
-  sig_attente.set_visible(false);
+  ticket::courant().signale_attente(false);
   g.total_ticket = 0;
   g.nb_taux_presents = 0;
   g.ticket_vide = -1;
   ticket::courant().passe(ticket::Etat::ferme);
   ticket::courant().vide_lignes();
-  Label2.set_caption(" ");
+  ticket::courant().pose_papier(" ");
   initialise_ticket();
   return true;
 }
@@ -233,7 +232,7 @@ void formcais1::appel_liste_commandes() {
 }
 
 void formcais1::reprend_commande() {
-  if (affiche_ticket_en_cours() != 0 || !sig_attente.visible()) return;
+  if (affiche_ticket_en_cours() != 0 || !ticket::courant().attente()) return;
   cre_numero_ticket();
   g.nb_taux_presents = 0;
   g.ticket_vide = 0;
@@ -246,7 +245,7 @@ void formcais1::reprend_commande() {
   ticket::courant().vide_rappel();
   if (!formcais1_lecture::reprend_client(*this, false)) Label10.set_caption("");
   formcais1_lecture::affiche_total();
-  sig_attente.set_visible(false);
+  ticket::courant().signale_attente(false);
 }
 
 void formcais1::modification_commande() {
@@ -260,7 +259,7 @@ void formcais1::modification_commande() {
                                       {.note = false, .reference = true, .commande = Commande::modification});
   if (!formcais1_lecture::reprend_client(*this, false)) Label10.set_caption("");
   formcais1_lecture::affiche_total();
-  sig_attente.set_visible(false);
+  ticket::courant().signale_attente(false);
 }
 
 void formcais1::lance_correction_commande() {

@@ -22,6 +22,7 @@
 #include "till/sales_screen/touches_rapides.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/toolbox/form2.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ void formcais1::imprime_x_caisse() {
     signal_no();
     return;
   }
-  if (sig_attente.visible()) {
+  if (ticket::courant().attente()) {
     message("Attention, ticket en attente, vous devez le valider avant de sortir le 'X' !");
     return;
   }

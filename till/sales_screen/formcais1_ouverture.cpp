@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr int haut_papier = 5640;
-constexpr int hauteur_papier = 500;
-
 // A failing step of the opening is told and the opening goes on.
 void etape_ouverture(const std::function<void()>& f) { ouverture_ticket::etape_signalee("1057", f); }
 
@@ -100,8 +97,7 @@ void formcais1::ouvre_ticket() {
   });
   etape_ouverture([this] {
     if (g.valeur_param_66 != 1) return;
-    Label6.set_visible(true);
-    Label6_inv.set_visible(false);
+    ticket::courant().demande_facture(true);
   });
 }
 
@@ -136,10 +132,9 @@ void formcais1::cre_numero_ticket() {
 }
 
 void formcais1::initialise_ticket() {
-  ticket2.move(ticket2.left(), haut_papier, -1, hauteur_papier);
   g.ligne_papier.clear();
   for (int i = 0; i < 18; ++i) g.ligne_papier += "  \r\n";
-  Label2.set_caption(g.ligne_papier);
+  ticket::courant().pose_papier(g.ligne_papier);
   etape([] { vide_second_ecran(true); });
 }
 
@@ -162,12 +157,10 @@ void formcais1::raz_donnees_ticket() {
     Image3.set_visible(false);
     Label5.set_caption(g.nom_utilisateur);
     libattend.set_caption("");
-    Label6.set_visible(false);
-    Label6_inv.set_visible(true);
+    ticket::courant().demande_facture(false);
     Label7.set_caption("");
     Label7.set_visible(false);
-    sig_fidelite.set_visible(false);
-    sig_fidelite1.set_visible(false);
+    ticket::courant().retire_carte();
   });
   if (m_switchi::lit_switch(85) == 0) g.remise_client = 0;
   etape([] {
@@ -200,9 +193,8 @@ void formcais1::vide_ticket() {
   ticket::courant().passe(ticket::Etat::ferme);
   postes_actifs::libere_ticket();
   ticket::courant().vide_lignes();
-  Label2.set_caption(" ");
+  ticket::courant().pose_papier(" ");
   if (m_switchi::lit_switch(123) != 0) Label2.zorder(0);
-  ticket2.move(ticket2.left(), haut_papier, -1, hauteur_papier);
   ticket::courant().montre_date(dates::today());
   g.montant_affiche = "0";
   etape([] { services().affiche_afficheur(); });

@@ -14,6 +14,7 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void formcais1::appel_menu_devis() {
   CAISSE::montre_ecran_enregistre("devismenu");
   if (g.texte_travail != "OK-TRANS") return;
   voisins().recupere_ticket_attente();
-  sig_attente.set_visible(false);
+  ticket::courant().signale_attente(false);
 }
 
 void formcais1::appel_evenement() {

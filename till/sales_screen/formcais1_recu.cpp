@@ -7,6 +7,7 @@
 #include "common/display/gesaff.h"
 #include "till/payment/recu_texte.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 void formcais1::imprime_ticket_generic() { recu_texte::imprime_ticket_courant(); }
 
@@ -18,9 +19,6 @@ void formcais1::ajoute_ticket_texte(std::string& texte) {
   // Without any CR only the first character goes.
   papier =
       (cr == std::string::npos ? txt::mid(papier, 2) : papier.substr(std::min(papier.size(), cr + 2))) + h + "\r\n";
-  Label2.set_caption(papier);
-  if (ticket2.top() > 2020) {
-    ticket2.move(ticket2.left(), ticket2.top() - 210, -1, ticket2.height() + 210);
-  }
+  ticket::courant().avance_papier(papier);
   g.texte_travail = h;
 }

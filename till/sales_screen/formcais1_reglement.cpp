@@ -316,7 +316,7 @@ void formcais1::Image3_Click() { Command3D2_Click(5); }
 
 // The loyalty credit of the attached customer by the rule of parameter 43.
 void formcais1::offre_credit_fidelite() {
-  if (g.rang_client_ticket == 0 || !sig_fidelite.visible()) return;
+  if (g.rang_client_ticket == 0 || !ticket::courant().carte_pleine()) return;
   // Once per ticket: a key pressed again after a refusal further on offers it no second time.
   for (int i = 0; i < ticket::courant().nombre_lignes(); ++i)
     if (txt::left(ticket::courant().ligne(i), txt::len(libelle_credit_fidelite)) == libelle_credit_fidelite) return;

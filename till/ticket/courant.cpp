@@ -138,6 +138,56 @@ void Courant::passe(Etat etat) {
   signale(Changement::etat);
 }
 
+void Courant::montre_montants(Montants montants) {
+  montants_ = std::move(montants);
+  signale(Changement::montants);
+}
+
+double Courant::total() const { return txt::val(montants_.total); }
+
+void Courant::demande_facture(bool oui) {
+  facture_ = oui;
+  signale(Changement::facture);
+}
+
+void Courant::signale_attente(bool oui) {
+  attente_ = oui;
+  signale(Changement::attente);
+}
+
+void Courant::marque_gratuit(bool oui) {
+  gratuit_ = oui;
+  signale(Changement::gratuit);
+}
+
+void Courant::marque_carte(bool pleine, std::string_view texte) {
+  carte_pleine_ = pleine;
+  texte_carte_ = std::string(texte);
+  signale(Changement::carte);
+}
+
+void Courant::retire_carte() {
+  carte_pleine_ = false;
+  signale(Changement::carte);
+}
+
+void Courant::marque_remise(std::string_view texte) {
+  remise_ = std::string(texte);
+  signale(Changement::remise);
+}
+
+void Courant::pose_papier(std::string_view texte, int montee) {
+  papier_ = std::string(texte);
+  montee_papier_ = montee;
+  signale(Changement::papier);
+}
+
+void Courant::avance_papier(std::string_view texte) {
+  papier_ = std::string(texte);
+  ++montee_papier_;
+  signale(Changement::papier);
+}
+
 int Courant::abonne(Abonne abonne) {
   const int jeton = prochain_jeton_++;
   abonnes_.push_back({jeton, std::move(abonne)});

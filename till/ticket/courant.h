@@ -23,7 +23,23 @@ enum class Etat {
 };
 
 // What changed, for the subscribers that draw only part of the ticket.
-enum class Changement { legende, lignes, rappel, client, table, reglements, etat };
+enum class Changement {
+  legende,
+  lignes,
+  rappel,
+  client,
+  table,
+  reglements,
+  etat,
+  // What the screen shows beside the lines: the amounts and each mark.
+  montants,
+  facture,
+  attente,
+  gratuit,
+  carte,
+  remise,
+  papier,
+};
 
 struct Reglement {
   std::string code;  // payment code ("ESP", "CRE"...)
@@ -92,6 +108,44 @@ class Courant {
   Etat etat() const { return etat_; }
   void passe(Etat etat);
 
+  // --- Amounts and marks, as the screen shows them ---
+  // Each amount written with the amount format: the ticket's total (`ppu2`), the amount on
+  // display, its value in the second currency and the big display's text.
+  struct Montants {
+    std::string total, affiche, devise, grand;
+  };
+  const Montants& montants() const { return montants_; }
+  void montre_montants(Montants montants);
+  // The total as a number, 0 while none is shown: the sum due.
+  double total() const;
+  // The mark "FACTURE": the ticket asks for its invoice.
+  bool facture() const { return facture_; }
+  void demande_facture(bool oui);
+  // The mark "ATTENTE": a ticket waits in the recall list.
+  bool attente() const { return attente_; }
+  void signale_attente(bool oui);
+  // The mark "Produit GRATUIT": the next article is sold free.
+  bool gratuit() const { return gratuit_; }
+  void marque_gratuit(bool oui);
+  // The "FIDELITE" sign of a full stamp card and the text of its rate or value (kept when the sign
+  // goes).
+  bool carte_pleine() const { return carte_pleine_; }
+  const std::string& texte_carte() const { return texte_carte_; }
+  void marque_carte(bool pleine, std::string_view texte);
+  void retire_carte();
+  // The customer's discount mark ("Remise:10%"), "" when none.
+  const std::string& remise() const { return remise_; }
+  void marque_remise(std::string_view texte);
+
+  // --- The paper image: the receipt's last lines as the screen shows them ---
+  // Its text, each line ended by CR LF, and how many lines it came up since it was set.
+  const std::string& papier() const { return papier_; }
+  int montee_papier() const { return montee_papier_; }
+  // Set whole: emptied, or put back as it was kept with its rise.
+  void pose_papier(std::string_view texte, int montee = 0);
+  // `texte`, the image with one more line, comes up one line.
+  void avance_papier(std::string_view texte);
+
   // --- Notification ---
   using Abonne = std::function<void(Changement)>;
   // Calls `abonne` after each change; the answer unsubscribes.
@@ -107,6 +161,11 @@ class Courant {
   std::vector<std::string> rappel_;
   std::vector<Reglement> reglements_;
   Etat etat_ = Etat::ferme;
+  Montants montants_;
+  bool facture_ = false, attente_ = false, gratuit_ = false, carte_pleine_ = false;
+  std::string texte_carte_, remise_;
+  std::string papier_;
+  int montee_papier_ = 0;
   struct Inscrit {
     int jeton;
     Abonne appel;

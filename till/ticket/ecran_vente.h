@@ -37,10 +37,6 @@ struct Ecran {
   std::function<void()> rappelle_ticket_journal;
   // The ticket's totals worked out again and shown.
   std::function<void()> calcule_totaux;
-  // The mark "Produit GRATUIT": shown, hidden, and whether it is shown (the next article sold
-  // free).
-  std::function<void(bool)> marque_produit_gratuit;
-  std::function<bool()> produit_gratuit;
   // Right n of the user, else the technical password; a refusal is shown on the sales screen and
   // journalled with `module` (CAISSE::exige_droit).
   std::function<bool(int n, const std::string& module)> exige_droit;
@@ -55,8 +51,6 @@ struct Ecran {
   std::function<void()> recupere_en_correction;
   // A line (its first 31 characters) at the foot of the paper image.
   std::function<void(const std::string&)> ajoute_papier;
-  // The indicator that a ticket waits in the recall list shown.
-  std::function<void()> montre_signal_attente;
   // The toolbox, the discounts' management, the ticket printed without payment and the customer
   // order, as the screen's keys open them.
   std::function<void()> ouvre_boite_outils;
@@ -66,16 +60,12 @@ struct Ecran {
   // The customer's loyalty points beside their picture; "" clears the caption and hides the
   // picture.
   std::function<void(const std::string& points)> affiche_points_fidelite;
-  // The "FIDELITE" sign of a full stamp card, shown or hidden, and the text of its rate or value.
-  std::function<void(bool pleine, const std::string& texte)> marque_carte_pleine;
   // Whether the cashier chose to validate several cards without confirming each, and that choice
   // made (it lasts until the screen's ticket is reset).
   std::function<bool()> plusieurs_cartes;
   std::function<void()> choisit_plusieurs_cartes;
   // The slip of one voucher use (g.bon).
   std::function<void()> imprime_utilisation_bcdo;
-  // The customer's discount mark ("Remise:10%"); "" hides it.
-  std::function<void(const std::string& texte)> marque_remise;
   // The pass card's user swapped in with their ticket.
   std::function<void()> transfert_multi_passe;
   // A new ticket opened on the screen.
@@ -113,14 +103,6 @@ struct Ecran {
   std::function<void()> passe_devant;
   // The card uses of g.cartes_paiement_utilisees debited and added to the ticket.
   std::function<void()> valide_paiement_par_carte;
-  // The ticket's total as the screen shows it in `ppu2`.
-  std::function<double()> total_affiche;
-  // The paper image g.ligne_papier shown in `Label2`, `ticket2` coming up by 210 twips while its
-  // top is past 2020.
-  std::function<void(const std::string& papier)> montre_papier;
-  // The place of the paper image (`ticket2`, `Label2`) kept; the step returned shows
-  // g.ligne_papier there again.
-  std::function<std::function<void()>()> retient_papier;
   // The guard against a second validation while one runs: whether it is up, put up or down.
   std::function<bool()> validation_gardee;
   std::function<void(bool)> garde_validation;
@@ -133,8 +115,6 @@ struct Ecran {
   std::function<void()> raz_donnees_ticket;
   // The ticket's lines, paper image and displays emptied.
   std::function<void()> vide_ticket;
-  // The mark "FACTURE" is shown: the ticket asks for its invoice.
-  std::function<bool()> facture_demandee;
   // In a second the payment window comes back if g.relance_multi_reglement asks it.
   std::function<void()> arme_relance_reglement;
   // The marks of the ticket's customer: name and account ("CPT:00012"), with `bandeau` its name
@@ -145,8 +125,6 @@ struct Ecran {
   std::function<void(const std::string& montant, bool cadre)> montre_cagnotte_client;
   std::function<void(const std::string& avis)> montre_anniversaire_client;
   std::function<void()> efface_client;
-  // The mark of the customer's discount ("Remise:10%"); "" hides it.
-  std::function<void(const std::string& texte)> marque_remise_client;
   // The loyalty check of the ticket's customer.
   std::function<void()> verifie_fidelite;
   // The customer picker, modal (its choice in g.texte_travail).
