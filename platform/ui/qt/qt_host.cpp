@@ -1302,13 +1302,17 @@ QtHost::QtHost(double scale, int screen_width_px, int screen_height_px) : d_(std
     else if (p == vbArrowQuestion) QGuiApplication::setOverrideCursor(Qt::WhatsThisCursor);
     else if (p == vbHourglass) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   });
-  // Another program of the suite may write the plan after this one's window took the focus back
-  // (it writes its last, empty, plan as it ends): the program whose window is active writes its
-  // own again. Only while the plan is asked for.
+  // Another program of the suite may write its last plan, with no window, after this one's window
+  // took the focus back as the other ended: the program whose window is active then writes its
+  // own again. A plan that shows windows is left to the program that shows them. Only while the
+  // plan is asked for.
   if (const char* plan = std::getenv("CAISSE_PLAN_FENETRES"); plan && *plan) {
     auto* veille = new QTimer(d_.get());
-    QObject::connect(veille, &QTimer::timeout, d_.get(), [this] {
-      if (QApplication::activeWindow() && !d_->syncing) d_->write_plan();
+    QObject::connect(veille, &QTimer::timeout, d_.get(), [this, chemin = std::string(plan)] {
+      if (!QApplication::activeWindow() || d_->syncing) return;
+      std::ifstream in(chemin, std::ios::binary);
+      const std::string ecrit((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (ecrit.rfind("fenetre\t", 0) != 0 && ecrit.find("\nfenetre\t") == std::string::npos) d_->write_plan();
     });
     veille->start(300);
   }
