@@ -177,17 +177,15 @@ class MenuReel : public e2e::VenteComplete {
   void revient_menu(bool jusqu_a_la_vente = false) {
     revient_a([&] { return seul_ecran_vente() || (!jusqu_a_la_vente && menu()); });
   }
-  // Each wait ends as soon as the screen answers; its limit leaves a report that two tests side by
-  // side on two loaded cores slow down the seconds it takes to close and give the till its plan back.
   void revient_a(const std::function<bool()>& revenu) {
     for (int essai = 0; essai < 8 && en_vie() && !revenu(); ++essai) {
       if (fenetres().empty()) {
         x.xdotool("search --onlyvisible --pid " + std::to_string(pid) + " windowactivate");
-        e2e::attend_que([&] { return !fenetres().empty(); }, std::chrono::seconds(6));
+        e2e::attend_que([&] { return !fenetres().empty(); }, std::chrono::seconds(2));
         continue;
       }
       ASSERT_TRUE(x.touche(essai % 4 < 2 ? "Escape" : "alt+F4"));
-      e2e::attend_que([&] { return revenu() || fenetres().empty(); }, std::chrono::seconds(4));
+      e2e::attend_que([&] { return revenu() || fenetres().empty(); }, std::chrono::milliseconds(1500));
     }
   }
   // Closes what `nom` opened, the till alive and no screen's fault let through; a window that
