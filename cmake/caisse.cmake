@@ -20,10 +20,10 @@ if(CAISSE_UNITY_BUILD)
   add_compile_options(-Wno-subobject-linkage)
 endif()
 
-# Test programs compile their own sources (GoogleTest cases, fixtures) at a lighter optimisation:
+# Test programs compile their own sources (GoogleTest cases, fixtures) without optimisation:
 # close to half the compile time of the whole build goes to them, and the code they test is the
 # libraries', built as the programs are. The tests' precompiled header is built the same way.
-set(CAISSE_TEST_OPTIMISATION "-O1" CACHE STRING "Optimisation of the test programs' own sources")
+set(CAISSE_TEST_OPTIMISATION "-O0" CACHE STRING "Optimisation of the test programs' own sources")
 
 if(CAISSE_PCH)
   add_library(caisse_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/host.cpp)
