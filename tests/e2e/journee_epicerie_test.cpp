@@ -20,10 +20,12 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/enr_bon.h"
 #include "common/startup/CAISSE_demarrage.h"
+#include "common/startup/demarrage.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "platform/print/printer.h"
+#include "platform/sys/sys.h"
 #include "tests/e2e/journee_x.h"
 #include "tests/support/pdf.h"
 
@@ -419,6 +421,11 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   pid = -1;
   ASSERT_TRUE(e2e::attend_que([&] { return x.fenetres_visibles().find("Brelun") == std::string::npos; }))
       << x.fenetres_visibles();
+  // A till gone from the screen may still be ending (the one the launcher started among them):
+  // the next start would find it running in this folder and refuse to open.
+  ASSERT_TRUE(e2e::attend_que([&] { return !sys::instance_running(prog, demarrage::nom_programme); },
+                              std::chrono::seconds(60)))
+      << "la caisse de la veille tourne encore\n" << read_all(erreurs);
 
   // The next day: the till started with its clock a day ahead opens a new day; its first sale
   // goes on with the ticket numbers and is journaled on the new date.
