@@ -16,6 +16,7 @@
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
+#include "common/datafiles/anneau_journal.h"
 #include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
@@ -163,6 +164,28 @@ bool vide_sur_disque(recfile::File& a, recfile::File& b) {
     return b.flush() && ok_a;
   }
   return v->vide(a, b);
+}
+
+// The pair's paths this process has locked since it started: its first lock of a pair replays the
+// ring.
+bool premier_verrou(const std::string& chemin) {
+  static std::mutex m;
+  static auto* vus = new std::vector<std::pair<pid_t, std::string>>;  // kept to the end of the process
+  std::lock_guard<std::mutex> l(m);
+  const std::pair<pid_t, std::string> cle{::getpid(), chemin};
+  if (std::find(vus->begin(), vus->end(), cle) != vus->end()) return false;
+  vus->push_back(cle);
+  return true;
+}
+
+// A ticket the ring could not take is flushed straight to disk; the fault is told once.
+void signale_anneau(const std::string& raison, bool ecrit) {
+  static std::string dite;
+  if (dite == raison) return;
+  dite = raison;
+  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Anneau du journal : " + raison,
+                     raison + (ecrit ? " Le ticket a été écrit directement sur le disque."
+                                     : " Le ticket n'a pas pu être écrit non plus directement sur le disque."));
 }
 
 bool depasse_compte(long lignes, const recfile::File& j, const recfile::File& ext) {
@@ -321,6 +344,11 @@ void complete_extension(EcritureJournal& span) {
 // span (its lock is held: the pair is being written).
 void prepare_paire() {
   if (spans_du_programme > 0) return;
+  // Tickets a power cut left in the ring alone go back into the pair before it is judged.
+  if (recfile::exists_at_least(recfile::resolve(fichier_donnees(anneau_journal::nom_anneau)), 1)) {
+    EcritureJournal span;
+    if (span.ok() && span.rejoue_anneau() < 0) signale_reparation(span.erreur());
+  }
   // A damaged journal is told and kept: nothing is cut, filled or written into it. A read that
   // failed is told as such, never taken for damage.
   const std::string d = dommage_journal(canal_8, &canal_118, Modclclry::derniere_ligne_scellee());
@@ -512,10 +540,16 @@ EcritureJournal::EcritureJournal(int delai_ms) {
   }
   if (!verrou_.owns()) {
     erreur_ = "Le journal des ventes est occupé par un autre poste ou programme (" + journal_.error() + ").";
-  } else {
-    ++spans_du_programme;
-    Modclclry::span_journal(true);
+    return;
   }
+  ++spans_du_programme;
+  Modclclry::span_journal(true);
+  // After a power cut the pair on disk may lack tickets whose slots were flushed: the first lock of
+  // every program writes them back before anything reads the pair; later, a writer stopped between
+  // its slot and its count leaves the slot written last ahead of the count.
+  if (reelle_ && (premier_verrou(journal_.path()) || anneau_journal::dernier_ticket_non_compte(journal_)) &&
+      rejoue_anneau() < 0)
+    libere();
 }
 
 // A span left without termine() publishes nothing: the lines it wrote past the count are undone
@@ -523,6 +557,22 @@ EcritureJournal::EcritureJournal(int delai_ms) {
 EcritureJournal::~EcritureJournal() {
   libere();
   paire_gardee().rend(journal_, complement_);
+}
+
+bool EcritureJournal::ferme_anneau() {
+  if (!ok() || !reelle_) return ok();
+  directe_ = true;
+  if (!anneau_journal::ferme(journal_, complement_, vide_sur_disque, erreur_)) return false;
+  return true;
+}
+
+long EcritureJournal::rejoue_anneau() {
+  if (!ok() || !reelle_) return 0;
+  const long n = anneau_journal::rejoue(journal_, complement_, vide_sur_disque, erreur_);
+  if (n > 0)
+    Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) + std::to_string(n) +
+                                    " lignes du journal réécrites depuis " + anneau_journal::nom_anneau);
+  return n;
 }
 
 bool EcritureJournal::ouvre_paire() {
@@ -595,6 +645,7 @@ bool EcritureJournal::ecrit_ligne(long n, const enr_journal_ventes& ligne) {
   if (!ok()) return false;
   if (n < 1 || (n > a_publier_ && n > nombre_lignes()))
     return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
+  if ((!reservee_ || n <= publiees_) && !ferme_anneau()) return false;
   if (!ligne.write(journal_, n + 1)) return echec(journal_.error());
   return true;
 }
@@ -606,6 +657,7 @@ enr_journal_ventes_ext EcritureJournal::lit_complement(long n) const {
 bool EcritureJournal::ecrit_complement(long n, const enr_journal_ventes_ext& complement) {
   if (!ok()) return false;
   if (n < 1) return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
+  if ((!reservee_ || n <= publiees_ || n > a_publier_) && !ferme_anneau()) return false;
   if (!complement.write(complement_, n + 1)) return echec(complement_.error());
   std::string s = txt::trim(complement.sceau);
   if (s.size() == 10 && s[0] != '#' && n > derniere_scellee_) {
@@ -636,8 +688,28 @@ bool EcritureJournal::termine() {
   // count, which the next opening undoes. Both files reach the disk before the span is done.
   // Under the lock only this span writes the header: the one its first reservation read stands.
   const long publiees = reservee_ ? publiees_ : nombre_lignes();
-  bool ok = publie();
-  if (ok) ok = vide_sur_disque(journal_, complement_);
+  bool ok = true;
+  bool durable = false;
+  std::string raison;
+  // An appended ticket of the data folder's journal: its slot of the ring reaches the disk before
+  // the count is written in place, so that a stop or a power cut leaves either lines past the count
+  // (undone at the next opening) or a whole slot (written back, counted).
+  if (reelle_ && !directe_ && reservee_ && a_publier_ > publiees_ &&
+      anneau_journal::etat(journal_) == anneau_journal::Etat::utilisable) {
+    if (anneau_journal::ecrit_ticket(journal_, complement_, publiees_ + 1, a_publier_, vide_sur_disque, raison)) {
+      durable = true;
+      ok = publie();
+      // A count not written leaves the slot dead, so that the ticket written again counts once.
+      if (!ok) ferme_anneau();
+    } else if (a_publier_ - publiees_ > anneau_journal::lignes_par_case()) {
+      raison.clear();  // a long ticket goes straight to disk: no fault
+    }
+  }
+  if (!durable) {
+    ok = publie();
+    if (ok) ok = vide_sur_disque(journal_, complement_);
+    if (!raison.empty()) signale_anneau(raison, ok);
+  }
   if (!ok && erreur_.empty()) erreur_ = !journal_.error().empty() ? journal_.error() : complement_.error();
   // A write told as failed publishes nothing: a count raised but not flushed goes back, so that
   // the ticket written again is counted once (the lines past the count are undone at opening).
@@ -704,7 +776,7 @@ long publie_tickets_entiers(std::string& compte_rendu) {
     return -1;
   }
   EcritureJournal span;
-  if (!span.ok()) {
+  if (!span.ok() || span.rejoue_anneau() < 0) {
     compte_rendu = span.erreur();
     return -1;
   }
