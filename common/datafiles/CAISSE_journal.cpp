@@ -447,6 +447,34 @@ bool ouvre_journal(bool reconstruit) {
   return true;
 }
 
+long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur) {
+  static std::mutex m;
+  static auto* faits = new std::vector<std::pair<pid_t, std::string>>;  // kept to the end of the process
+  {
+    std::lock_guard<std::mutex> l(m);
+    const std::pair<pid_t, std::string> cle{::getpid(), dossier};
+    if (std::find(faits->begin(), faits->end(), cle) != faits->end()) return 0;
+    faits->push_back(cle);
+  }
+  const std::string chemin_journal = recfile::resolve(recfile::join(dossier, nom_journal));
+  const std::string chemin_complement = recfile::resolve(recfile::join(dossier, nom_complement));
+  // Without its ring or its pair a folder has nothing to replay: nothing is made here.
+  if (!recfile::exists_at_least(recfile::resolve(recfile::join(dossier, anneau_journal::nom_anneau)), 1) ||
+      !recfile::exists_at_least(chemin_journal, 1) || !recfile::exists_at_least(chemin_complement, 1))
+    return 0;
+  recfile::File j, c;
+  if (!j.open(chemin_journal, enr_journal_ventes::size) || !c.open(chemin_complement, enr_journal_ventes_ext::size)) {
+    erreur = j.error() + c.error();
+    return -1;
+  }
+  const recfile::File::Lock verrou = j.lock(10000);
+  if (!verrou.owns()) {
+    erreur = "Le journal des ventes est occupé par un autre poste ou programme (" + j.error() + ").";
+    return -1;
+  }
+  return anneau_journal::rejoue(j, c, vide_sur_disque, erreur);
+}
+
 bool ouvre_journal_provisoire() {
   canal_8.close();
   if (!canal_8.open(fichier_programme(nom_journal_provisoire), enr_journal_ventes::size))

@@ -36,6 +36,12 @@ static_assert(enr_journal_ventes::size == reparation::longueur_ligne_journal);
 // beside lines) is reported once, copied beside and kept; nothing is written into it. False
 // when a file cannot be opened (erreur_journal() tells).
 bool ouvre_journal(bool reconstruit = true);
+// The start-up of every program, once the data folder `dossier` is known: under the journal's lock
+// (10 s at most), the tickets a power cut left in the journal's write-ahead ring alone are written
+// back into the pair, so that every reader that opens the pair by name finds them. Once per
+// process and folder; nothing when the folder has no ring. The lines written back, or -1
+// (`erreur`, in French).
+long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur);
 // Opens "W_pppp28.tmp" and "W_pppx28.tmp" of the program folder on channels 8 and 118 instead.
 bool ouvre_journal_provisoire();
 bool journal_provisoire_ouvert();

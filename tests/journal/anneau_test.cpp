@@ -13,6 +13,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/anneau_journal.h"
 #include "common/integrity/Modclclry.h"
+#include "common/stores/dossiers.h"
 #include "tests/journal/ticket_ecrit.h"
 #include "tests/support/arret_ecriture.h"
 #include "tests/support/sous_defauts.h"
@@ -277,4 +278,29 @@ TEST(WriteAheadRing, ADamagedRingIsToldKeptAndNotUsed) {
     write_all(d.fichier(anneau_journal::nom_anneau), anneau);
   }
   EXPECT_EQ(CAISSE::nombre_lignes_journal(), 10);
+}
+
+// A program that learns its data folder from "wfichdir.wdo", as every program does at its start,
+// finds the pair whole after a power cut, before it opens the journal itself: a reader of the files
+// by name sees every ticket.
+TEST(WriteAheadRing, EveryProgramsStartWritesThePowerCutsTicketsBack) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  ASSERT_EQ(ecrit_ticket(2, {"Lait", "Beurre"}).size(), 3u);
+  const std::string journal = read_all(d.fichier("W_CAI028.WDO"));
+  const std::string complement = read_all(d.fichier("W_CSIS28.WDO"));
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  std::string j = journal.substr(0, 3 * kLigne);
+  recfile::put_i32(j, 118, 5);
+  write_all(d.fichier("W_CAI028.WDO"), j);
+  write_all(d.fichier("W_CSIS28.WDO"), complement.substr(0, kComplement));
+  write_all(d.programme.file("wfichdir.wdo"), d.donnees.path() + "\r\n");
+
+  EXPECT_EQ(dossiers::lit_fichier_dossier(d.programme.path()).dossier, d.donnees.path());
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
+  EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
+  verifie_paire(d, 5);
 }
