@@ -445,6 +445,26 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
   return ecrites;
 }
 
+long compte_a_rejouer(const std::string& dossier) {
+  const std::string chemin = recfile::resolve(recfile::join(dossier, nom_anneau));
+  Anneau a;
+  a.fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (a.fd < 0) return 0;
+  std::string tetes(static_cast<size_t>(cases_entete) * taille_case, '\0'), cases;
+  long compte = 0;
+  if (lit_tout(a.fd, tetes.data(), tetes.size(), 0)) {
+    a.epoque = std::max(epoque_entete(tetes.data()), epoque_entete(tetes.data() + taille_case));
+    if (a.epoque > 0 && parcourt(a, cases))
+      for (int k = 0; k < nombre_cases; ++k) {
+        Case c;
+        if (lit_case(&cases[static_cast<size_t>(k) * taille_case], c) && c.epoque == a.epoque && c.sequence > a.videe)
+          compte = std::max(compte, c.compte);
+      }
+  }
+  oublie(a);
+  return compte;
+}
+
 bool ferme(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur) {
   Anneau& a = anneau();
   std::lock_guard<std::mutex> l(a.m);

@@ -65,6 +65,11 @@ bool dernier_ticket_non_compte(recfile::File& journal);
 // (`erreur` tells, in French).
 long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur);
 
+// The highest count the whole slots of the ring of the folder `dossier` publish in its current
+// epoch past the pair's last flush (0 when none, or without a usable ring): the lines a replay
+// brings the count to at least. Reads only.
+long compte_a_rejouer(const std::string& dossier);
+
 // Before the pair changes other than by an appended ticket: the pair is flushed and the ring
 // closed (its epoch raised on disk), so that no slot written before is ever replayed onto it.
 // Nothing to do when no slot is pending. False when a flush or the write failed.

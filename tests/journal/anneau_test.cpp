@@ -199,10 +199,13 @@ TEST(WriteAheadRing, TicketsStoppedAtEachWriteOfTheRingLeaveThePairWholeAndPaire
   };
   std::set<long> vues;
   const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long) {
+    // What the whole slots hold is there after the opening, even when the count was not written.
+    const long slottees = anneau_journal::compte_a_rejouer(d.donnees.path());
     ASSERT_TRUE(CAISSE::ouvre_journal());
     const long lignes = CAISSE::nombre_lignes_journal();
     vues.insert(lignes);
     EXPECT_TRUE(lignes == 0 || lignes == 2 || lignes == 5) << lignes;
+    EXPECT_GE(lignes, slottees);
     EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), static_cast<size_t>(lignes + 1) * kLigne);
     EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), static_cast<size_t>(lignes + 1) * kComplement);
     for (const auto& a : Modclclry::verifie_scellement()) ADD_FAILURE() << a.enregistrement << " " << a.message;
