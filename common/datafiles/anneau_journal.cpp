@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -25,9 +26,10 @@ namespace {
 
 // A slot: crc32 of the bytes after it up to the length, the length, the mark, the line count, the
 // epoch, the sequence, the last sequence whose pair reached the disk, the pair's identity, the
-// first line and the count after the ticket; then the lines' records and the extension records.
+// first line, the count after the ticket and the machine's boot it was written in; then the lines'
+// records and the extension records.
 constexpr int kCrc = 0, kLongueur = 4, kMarque = 8, kNombre = 12, kEpoque = 16, kSequence = 24, kVidee = 32,
-              kIdentite = 40, kPremiere = 48, kCompte = 56, kDonnees = 64;
+              kIdentite = 40, kPremiere = 48, kCompte = 52, kDemarrage = 56, kDonnees = 64;
 constexpr uint32_t marque_case = 0x49544E41;  // "ANTI"
 // A header: crc32 of bytes 4 to 63, "CAISANTI", the version, the slots, their size and the epoch.
 constexpr int kEnteteCrc = 0, kEnteteMarque = 4, kEnteteVersion = 12, kEnteteCases = 16, kEnteteTaille = 20,
@@ -77,7 +79,7 @@ uint64_t epoque_entete(const char* e) {
 }
 
 struct Case {
-  uint64_t epoque = 0, sequence = 0, videe = 0, identite = 0;
+  uint64_t epoque = 0, sequence = 0, videe = 0, identite = 0, demarrage = 0;
   long premiere = 0, compte = 0;
   const char* donnees = nullptr;
   long nombre = 0;
@@ -94,8 +96,9 @@ bool lit_case(const char* c, Case& out) {
   out.sequence = lit_u64(c + kSequence);
   out.videe = lit_u64(c + kVidee);
   out.identite = lit_u64(c + kIdentite);
-  out.premiere = static_cast<long>(lit_u64(c + kPremiere));
-  out.compte = static_cast<long>(lit_u64(c + kCompte));
+  out.premiere = static_cast<long>(lit_u32(c + kPremiere));
+  out.compte = static_cast<long>(lit_u32(c + kCompte));
+  out.demarrage = lit_u64(c + kDemarrage);
   out.donnees = c + kDonnees;
   return out.premiere >= 1 && out.compte == out.premiere + out.nombre - 1;
 }
@@ -119,6 +122,31 @@ uint64_t identite(const recfile::File& journal, const recfile::File& complement)
       melange(static_cast<uint64_t>(sx.stx_btime.tv_sec));
       melange(sx.stx_btime.tv_nsec);
     }
+  }
+  return h;
+}
+
+// The machine's boot: while it lasts the page cache holds every write of the pair, so that only the
+// slots of an earlier boot (a power cut, a crash of the machine) can hold what the pair lacks.
+std::string& demarrage_impose() {
+  static auto* d = new std::string;
+  return *d;
+}
+
+uint64_t demarrage() {
+  static std::mutex m;
+  static std::string lu;
+  std::lock_guard<std::mutex> l(m);
+  if (lu.empty()) {
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::getline(in, lu);
+    if (lu.empty()) lu = "?";
+  }
+  const std::string& texte = demarrage_impose().empty() ? lu : demarrage_impose();
+  uint64_t h = 1469598103934665603ULL;
+  for (unsigned char ch : texte) {
+    h ^= ch;
+    h *= 1099511628211ULL;
   }
   return h;
 }
@@ -294,6 +322,8 @@ bool ecrit_epoque(Anneau& a, std::string& erreur) {
 
 int lignes_par_case() { return (taille_case - kDonnees) / longueur_paire; }
 
+void regle_demarrage(const std::string& demarrage) { demarrage_impose() = demarrage; }
+
 void regle_actif(bool actif) { anneau_actif = actif; }
 bool actif() { return anneau_actif; }
 
@@ -359,8 +389,9 @@ bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premie
   met_u64(&c[kSequence], sequence);
   met_u64(&c[kVidee], a.videe);
   met_u64(&c[kIdentite], identite(journal, complement));
-  met_u64(&c[kPremiere], static_cast<uint64_t>(premiere));
-  met_u64(&c[kCompte], static_cast<uint64_t>(derniere));
+  met_u32(&c[kPremiere], static_cast<uint32_t>(premiere));
+  met_u32(&c[kCompte], static_cast<uint32_t>(derniere));
+  met_u64(&c[kDemarrage], demarrage());
   std::memcpy(&c[kDonnees], lignes.data(), lignes.size());
   std::memcpy(&c[kDonnees + lignes.size()], complements.data(), complements.size());
   met_u32(&c[kCrc], somme(&c[4], longueur));
@@ -398,21 +429,33 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
     return -1;
   }
   if (a.derniere <= a.videe) return 0;
-  const uint64_t ident = identite(journal, complement);
-  std::vector<Case> a_rejouer;
-  for (int k = 0; k < nombre_cases; ++k) {
-    Case c;
-    if (lit_case(&cases[static_cast<size_t>(k) * taille_case], c) && c.epoque == a.epoque && c.sequence > a.videe &&
-        c.identite == ident)
-      a_rejouer.push_back(c);
-  }
-  std::sort(a_rejouer.begin(), a_rejouer.end(), [](const Case& x, const Case& y) { return x.sequence < y.sequence; });
   std::string tete = journal.size_bytes() >= enr_journal_ventes::size ? journal.read(1) : enr_journal_ventes{}.encode();
   if (journal.read_failed()) {
     erreur = journal.error();
     return -1;
   }
   long compte = rec::get(tete, &enr_journal_ventes::num_ticket);
+  // The slots of an earlier boot of the machine; in this boot the pair in the page cache holds
+  // every ticket but the last one when its writer stopped between its slot and its count: its lines
+  // stand in the pair as the slot holds them, the count just before them.
+  const uint64_t ident = identite(journal, complement);
+  const auto compte_seul_manque = [&](const Case& c) {
+    if (c.sequence != a.derniere || compte != c.premiere - 1) return false;
+    const std::string lignes = journal.read_records(c.premiere + 1, c.nombre);
+    const std::string complements = complement.read_records(c.premiere + 1, c.nombre);
+    return !journal.read_failed() && !complement.read_failed() &&
+           std::memcmp(lignes.data(), c.donnees, lignes.size()) == 0 &&
+           std::memcmp(complements.data(), c.donnees + lignes.size(), complements.size()) == 0;
+  };
+  std::vector<Case> a_rejouer;
+  for (int k = 0; k < nombre_cases; ++k) {
+    Case c;
+    if (lit_case(&cases[static_cast<size_t>(k) * taille_case], c) && c.epoque == a.epoque && c.sequence > a.videe &&
+        c.identite == ident && (c.demarrage != demarrage() || compte_seul_manque(c)))
+      a_rejouer.push_back(c);
+  }
+  if (a_rejouer.empty()) return 0;
+  std::sort(a_rejouer.begin(), a_rejouer.end(), [](const Case& x, const Case& y) { return x.sequence < y.sequence; });
   long ecrites = 0;
   for (const Case& c : a_rejouer) {
     // Only a ticket that follows the lines already there: never a gap in the journal.

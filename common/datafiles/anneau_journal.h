@@ -33,6 +33,10 @@ int lignes_par_case();
 void regle_actif(bool actif);
 bool actif();
 
+// Stands for the machine's boot, as /proc/sys/kernel/random/boot_id tells it, while not "": a
+// test's power cut is a boot of another name.
+void regle_demarrage(const std::string& demarrage);
+
 // Flushes both files of the pair, true when both reached the disk.
 using VidePaire = bool (*)(recfile::File& journal, recfile::File& complement);
 
@@ -55,13 +59,16 @@ Etat etat(const recfile::File& journal);
 bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premiere, long derniere,
                   VidePaire vide, std::string& erreur);
 
-// The slot written last holds a count above the pair's: its writer stopped between the slot and
-// the count.
+// The slot written last holds a count above the pair's: its writer may have stopped between the
+// slot and the count (rejoue tells).
 bool dernier_ticket_non_compte(recfile::File& journal);
 
-// Writes back into the pair every whole slot of the current epoch past the last flush of the pair,
-// in order (the same bytes at the same records; the count raised to the slot's when below), then
-// flushes the pair and closes the ring. The lines written back, or -1 when a write failed
+// Writes back into the pair every whole slot of the current epoch past the last flush of the pair
+// that an earlier boot of the machine wrote (a power cut lost the page cache), and the last slot
+// when its count is above the pair's (its writer stopped before the count), in order (the same
+// bytes at the same records; the count raised to the slot's when below), then flushes the pair and
+// closes the ring. Within one boot nothing else is written back: the page cache holds the pair as
+// its writers left it, a line changed since by hand included. The lines written back, or -1 when a write failed
 // (`erreur` tells, in French).
 long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur);
 

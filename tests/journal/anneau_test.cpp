@@ -28,8 +28,9 @@ namespace {
 constexpr long kLigne = 192, kComplement = 384;
 
 struct AnneauActif {
+  const bool avant = anneau_journal::actif();
   AnneauActif() { anneau_journal::regle_actif(true); }
-  ~AnneauActif() { anneau_journal::regle_actif(false); }
+  ~AnneauActif() { anneau_journal::regle_actif(avant); }
 };
 
 void verifie_paire(const Dossier& d, long lignes) {
@@ -39,6 +40,12 @@ void verifie_paire(const Dossier& d, long lignes) {
   EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), static_cast<size_t>((lignes + 1) * kComplement));
   for (const auto& a : Modclclry::verifie_scellement()) ADD_FAILURE() << a.enregistrement << " " << a.message;
 }
+
+// The machine restarted after a power cut: the slots written before are of another boot.
+struct Coupure {
+  Coupure() { anneau_journal::regle_demarrage("après la coupure"); }
+  ~Coupure() { anneau_journal::regle_demarrage(""); }
+};
 
 // The files of the data folder but the pair and the ring, as they stand.
 std::map<std::string, std::string> autres_fichiers(const Dossier& d) {
@@ -108,6 +115,7 @@ TEST(WriteAheadRing, APowerCutLosingThePairsWritesIsReplayedAtTheOpening) {
     write_all(d.fichier("W_CAI028.WDO"), j);
     write_all(d.fichier("W_CSIS28.WDO"), e);
 
+    const Coupure coupure;
     verifie_paire(d, 7);
     EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
     EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
@@ -116,6 +124,24 @@ TEST(WriteAheadRing, APowerCutLosingThePairsWritesIsReplayedAtTheOpening) {
     EXPECT_EQ(read_all(d.fichier(anneau_journal::nom_anneau)), anneau);
     EXPECT_TRUE(d.avertissements.empty()) << d.avertissements[0];
   }
+}
+
+// Without a power cut the pair in the page cache is the pair: a line changed or cut by hand since
+// its ticket is left as it is for the checks to find, never put back from the ring.
+TEST(WriteAheadRing, WithinOneBootTheRingNeverPutsBackWhatWasChangedByHand) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  ASSERT_EQ(ecrit_ticket(2, {"Lait"}).size(), 2u);
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  std::string j = read_all(d.fichier("W_CAI028.WDO"));
+  j[2 * kLigne + 80] ^= 0x10;
+  write_all(d.fichier("W_CAI028.WDO"), j);
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), j);
+  EXPECT_EQ(Modclclry::verifie_scellement().size(), 1u);
 }
 
 // A power cut while the last ticket's slot was being written: its slot is torn (its ticket was
@@ -143,6 +169,7 @@ TEST(WriteAheadRing, ATornSlotIsIgnoredAndTheTicketsBeforeItComeBack) {
   write_all(d.fichier("W_CAI028.WDO"), j);
   write_all(d.fichier("W_CSIS28.WDO"), complement.substr(0, 3 * kComplement));
 
+  const Coupure coupure;
   verifie_paire(d, 5);
   EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
   EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
@@ -173,6 +200,7 @@ TEST(WriteAheadRing, ALineRewrittenInPlaceIsNeverOverwrittenByAnOlderSlot) {
   recfile::put_i32(j, 118, 4);
   write_all(d.fichier("W_CAI028.WDO"), j);
 
+  const Coupure coupure;
   ASSERT_TRUE(CAISSE::ouvre_journal());
   EXPECT_EQ(CAISSE::nombre_lignes_journal(), 6);
   EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
@@ -186,14 +214,7 @@ TEST(WriteAheadRing, TicketsStoppedAtEachWriteOfTheRingLeaveThePairWholeAndPaire
   Dossier d;
   AnneauActif actif;
   ASSERT_TRUE(CAISSE::ouvre_journal());
-  std::map<std::string, std::string> neuf;
-  for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
-    neuf[e.path().filename().string()] = read_all(e.path().string());
-  const auto prepare = [&] {
-    for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
-      if (!neuf.count(e.path().filename().string())) std::filesystem::remove(e.path());
-    for (const auto& [nom, octets] : neuf) write_all(d.fichier(nom), octets);
-  };
+  const auto prepare = testjournal::remet_le_dossier(d);
   const auto travail = [] {
     if (ecrit_ticket(1, {"Pain"}).size() != 2 || ecrit_ticket(2, {"Lait", "Beurre"}).size() != 3) _exit(1);
   };
@@ -302,6 +323,7 @@ TEST(WriteAheadRing, EveryProgramsStartWritesThePowerCutsTicketsBack) {
   write_all(d.fichier("W_CSIS28.WDO"), complement.substr(0, kComplement));
   write_all(d.programme.file("wfichdir.wdo"), d.donnees.path() + "\r\n");
 
+  const Coupure coupure;
   EXPECT_EQ(dossiers::lit_fichier_dossier(d.programme.path()).dossier, d.donnees.path());
   EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
   EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
