@@ -472,7 +472,7 @@ long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur) {
     erreur = "Le journal des ventes est occupé par un autre poste ou programme (" + j.error() + ").";
     return -1;
   }
-  return anneau_journal::rejoue(j, c, vide_sur_disque, erreur);
+  return anneau_journal::rejoue(j, c, vide_sur_disque, erreur, true);
 }
 
 bool ouvre_journal_provisoire() {
@@ -597,6 +597,7 @@ bool EcritureJournal::ferme_anneau() {
 long EcritureJournal::rejoue_anneau() {
   if (!ok() || !reelle_) return 0;
   const long n = anneau_journal::rejoue(journal_, complement_, vide_sur_disque, erreur_);
+  if (const std::string e = texte_lecture_impossible(journal_, complement_); n < 0 && !e.empty()) erreur_ = e;
   if (n > 0)
     Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) + std::to_string(n) +
                                     " lignes du journal réécrites depuis " + anneau_journal::nom_anneau);

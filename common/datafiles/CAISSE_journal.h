@@ -38,7 +38,8 @@ static_assert(enr_journal_ventes::size == reparation::longueur_ligne_journal);
 bool ouvre_journal(bool reconstruit = true);
 // The start-up of every program, once the data folder `dossier` is known: under the journal's lock
 // (10 s at most), the tickets a power cut left in the journal's write-ahead ring alone are written
-// back into the pair, so that every reader that opens the pair by name finds them. Once per
+// back into the pair, so that every reader that opens the pair by name finds them; the journal's
+// next opening under EcritureJournal closes the ring and notes the event. Once per
 // process and folder; nothing when the folder has no ring. The lines written back, or -1
 // (`erreur`, in French).
 long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur);

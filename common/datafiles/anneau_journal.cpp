@@ -418,7 +418,8 @@ bool dernier_ticket_non_compte(recfile::File& journal) {
   return a.compte_derniere > rec::get(journal.read(1), &enr_journal_ventes::num_ticket);
 }
 
-long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur) {
+long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur,
+           bool coupure_seule) {
   // A ring left by a run with it on is replayed even when this run leaves it off.
   Anneau& a = anneau();
   std::lock_guard<std::mutex> l(a.m);
@@ -451,7 +452,7 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
   for (int k = 0; k < nombre_cases; ++k) {
     Case c;
     if (lit_case(&cases[static_cast<size_t>(k) * taille_case], c) && c.epoque == a.epoque && c.sequence > a.videe &&
-        c.identite == ident && (c.demarrage != demarrage() || compte_seul_manque(c)))
+        c.identite == ident && (c.demarrage != demarrage() || (!coupure_seule && compte_seul_manque(c))))
       a_rejouer.push_back(c);
   }
   if (a_rejouer.empty()) return 0;
@@ -484,7 +485,7 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
     erreur = "Le journal des ventes n'a pas pu être écrit sur le disque : " + journal.error() + complement.error();
     return -1;
   }
-  if (!ecrit_epoque(a, erreur)) return -1;
+  if (!coupure_seule && !ecrit_epoque(a, erreur)) return -1;
   return ecrites;
 }
 

@@ -68,9 +68,12 @@ bool dernier_ticket_non_compte(recfile::File& journal);
 // when its count is above the pair's (its writer stopped before the count), in order (the same
 // bytes at the same records; the count raised to the slot's when below), then flushes the pair and
 // closes the ring. Within one boot nothing else is written back: the page cache holds the pair as
-// its writers left it, a line changed since by hand included. The lines written back, or -1 when a write failed
-// (`erreur` tells, in French).
-long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur);
+// its writers left it, a line changed since by hand included. With `coupure_seule` (a program's
+// start, before its journal is opened): the slots of an earlier boot alone, the ring left open, so
+// that the journal's opening writes them again, closes the ring and notes the event. The lines
+// written back, or -1 when a write failed (`erreur` tells, in French).
+long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur,
+            bool coupure_seule = false);
 
 // The highest count the whole slots of the ring of the folder `dossier` publish in its current
 // epoch past the pair's last flush (0 when none, or without a usable ring): the lines a replay
