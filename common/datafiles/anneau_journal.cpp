@@ -329,7 +329,8 @@ bool actif() { return anneau_actif; }
 
 std::string dossier_reseau(const std::string& chemin) {
   struct statfs fs{};
-  if (::statfs(dossier_de(chemin).empty() ? "." : dossier_de(chemin).c_str(), &fs) != 0) return {};
+  const std::string dossier = dossier_de(chemin).empty() ? "." : dossier_de(chemin);
+  if (::statfs(chemin.c_str(), &fs) != 0 && ::statfs(dossier.c_str(), &fs) != 0) return {};
   switch (static_cast<unsigned long>(fs.f_type)) {
     case 0x6969UL: return "NFS";
     case 0x517BUL: return "SMB";

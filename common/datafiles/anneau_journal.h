@@ -40,8 +40,8 @@ void regle_demarrage(const std::string& demarrage);
 // Flushes both files of the pair, true when both reached the disk.
 using VidePaire = bool (*)(recfile::File& journal, recfile::File& complement);
 
-// Why the folder of `chemin` (a file of it) is on a network file system (NFS, SMB/CIFS, FUSE and
-// the like), in French; "" for a local disk.
+// The network file system (NFS, SMB/CIFS, FUSE and the like) that `chemin` (a file, or its folder
+// when it is absent) is on, by name; "" for a local disk.
 std::string dossier_reseau(const std::string& chemin);
 
 enum class Etat { absent, utilisable, endommage, refuse };

@@ -329,3 +329,22 @@ TEST(WriteAheadRing, EveryProgramsStartWritesThePowerCutsTicketsBack) {
   EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
   verifie_paire(d, 5);
 }
+
+// A data folder on a network file system keeps the pair flushed per ticket: the posts of other
+// machines read the pair, not this machine's page cache.
+TEST(WriteAheadRing, ANetworkFolderIsToldApart) {
+  Dossier d;
+  write_all(d.fichier("W_CAI028.WDO"), "");
+  if (!testsupport::sous_defauts()) {
+    EXPECT_EQ(anneau_journal::dossier_reseau(d.fichier("W_CAI028.WDO")), "");
+    EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE, {{"CAISSE_ECHEC_APPELS", "fuse"},
+                                                                          {"CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO"}}),
+              0);
+    return;
+  }
+  EXPECT_EQ(anneau_journal::dossier_reseau(d.fichier("W_CAI028.WDO")), "FUSE");
+  AnneauActif actif;
+  recfile::File j(d.fichier("W_CAI028.WDO"), kLigne);
+  EXPECT_EQ(anneau_journal::etat(j), anneau_journal::Etat::refuse);
+  if (::testing::Test::HasFailure()) _exit(1);
+}
