@@ -714,7 +714,8 @@ bool EcritureJournal::termine() {
   if (!ok()) return false;
   // The lines and their extension records are written before the count that publishes them,
   // so that a program killed at any point leaves either the whole write or records past the
-  // count, which the next opening undoes. Both files reach the disk before the span is done.
+  // count, which the next opening undoes. The ticket reaches the disk (its slot of the ring, or both
+  // files) before the span is done.
   // Under the lock only this span writes the header: the one its first reservation read stands.
   const long publiees = reservee_ ? publiees_ : nombre_lignes();
   bool ok = true;

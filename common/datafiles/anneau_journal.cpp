@@ -37,6 +37,8 @@ constexpr int kEnteteCrc = 0, kEnteteMarque = 4, kEnteteVersion = 12, kEnteteCas
 constexpr char marque_entete[] = "CAISANTI";
 
 constexpr int longueur_paire = enr_journal_ventes::size + enr_journal_ventes_ext::size;
+static_assert(kDemarrage + 8 == kDonnees && kEnteteEpoque + 8 <= kEnteteFin);
+static_assert((taille_case - kDonnees) / longueur_paire == 7, "a slot holds a ticket of seven lines");
 
 std::atomic<bool> anneau_actif{false};
 
