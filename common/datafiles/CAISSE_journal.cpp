@@ -467,12 +467,16 @@ long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur) {
     erreur = j.error() + c.error();
     return -1;
   }
-  const recfile::File::Lock verrou = j.lock(10000);
+  recfile::File::Lock verrou = j.lock(10000);
   if (!verrou.owns()) {
     erreur = "Le journal des ventes est occupé par un autre poste ou programme (" + j.error() + ").";
     return -1;
   }
-  return anneau_journal::rejoue(j, c, vide_sur_disque, erreur, true);
+  anneau_journal::verrou_change();
+  const long n = anneau_journal::rejoue(j, c, vide_sur_disque, erreur, true);
+  verrou = recfile::File::Lock();
+  anneau_journal::verrou_change();
+  return n;
 }
 
 bool ouvre_journal_provisoire() {
@@ -572,6 +576,7 @@ EcritureJournal::EcritureJournal(int delai_ms) {
   }
   ++spans_du_programme;
   Modclclry::span_journal(true);
+  anneau_journal::verrou_change();
   // After a power cut the pair on disk may lack tickets whose slots were flushed: the first lock of
   // every program writes them back before anything reads the pair; later, a writer stopped between
   // its slot and its count leaves the slot written last ahead of the count.
@@ -620,6 +625,7 @@ void EcritureJournal::libere() {
   if (!verrou_.owns()) return;
   Modclclry::span_journal(false);
   verrou_ = recfile::File::Lock();
+  anneau_journal::verrou_change();
   --spans_du_programme;
 }
 

@@ -194,6 +194,11 @@ struct Anneau {
   uint64_t epoque = 0;
   int copie = 0;           // the header copy holding the epoch
   bool connu = false;      // the fields below read from the slots
+  // Checked against the file since the journal's lock was taken: no other writer meets the ring
+  // until it is released, so the state stands for the rest of the span.
+  uint64_t verrou_verifie = 0;
+  uint64_t verrou = 0;     // counts the journal's locks taken by this process
+  std::string dossier_verifie;
   uint64_t derniere = 0;   // the highest sequence written
   uint64_t videe = 0;      // the pair on disk holds every ticket up to this sequence
   long compte_derniere = 0;
@@ -255,8 +260,12 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
   if (a.pid != ::getpid()) {
     a.pid = ::getpid();
     a.connu = false;  // a child shares the description; what it knows is checked again
+    a.verrou_verifie = 0;
   }
   const std::string dossier = dossier_de(journal.path());
+  if (a.verrou_verifie != 0 && a.verrou_verifie == a.verrou && a.dossier_verifie == dossier && a.fd >= 0 && a.connu)
+    return Etat::utilisable;
+  a.verrou_verifie = 0;
   auto r = a.reseau.find(dossier);
   if (r == a.reseau.end()) r = a.reseau.emplace(dossier, dossier_reseau(journal.path())).first;
   if (!r->second.empty()) return Etat::refuse;
@@ -302,6 +311,10 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
   }
   std::string cases;
   if (!a.connu && !parcourt(a, cases)) return Etat::refuse;
+  if (a.verrou != 0) {
+    a.verrou_verifie = a.verrou;
+    a.dossier_verifie = dossier;
+  }
   return Etat::utilisable;
 }
 
@@ -323,6 +336,13 @@ bool ecrit_epoque(Anneau& a, std::string& erreur) {
 }  // namespace
 
 int lignes_par_case() { return (taille_case - kDonnees) / longueur_paire; }
+
+void verrou_change() {
+  Anneau& a = anneau();
+  std::lock_guard<std::mutex> l(a.m);
+  ++a.verrou;
+  a.verrou_verifie = 0;
+}
 
 void regle_demarrage(const std::string& demarrage) { demarrage_impose() = demarrage; }
 

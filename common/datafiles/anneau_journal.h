@@ -37,6 +37,10 @@ bool actif();
 // test's power cut is a boot of another name.
 void regle_demarrage(const std::string& demarrage);
 
+// Told at each take and release of the journal's lock: the ring is checked against its file once
+// per lock held, since no other writer meets it meanwhile.
+void verrou_change();
+
 // Flushes both files of the pair, true when both reached the disk.
 using VidePaire = bool (*)(recfile::File& journal, recfile::File& complement);
 
