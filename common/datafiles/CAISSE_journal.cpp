@@ -155,15 +155,52 @@ class Videur {
   bool resultat_ = true;
 };
 
+// The pair this process knows on disk: a ticket flushed straight to it since the process opened it,
+// no flush refused since. Only then does the ring take a ticket: a disk that refuses flushes shows
+// at the first sale, and after a refused flush (an EIO may have dropped the cache's pages) every
+// ticket flushes the pair itself until a flush passes.
+struct PaireSurDisque {
+  std::mutex m;
+  pid_t pid = 0;
+  std::string chemin;
+};
+
+PaireSurDisque& paire_sur_disque() {
+  static auto* p = new PaireSurDisque;  // kept to the end of the process, as the pair it names
+  return *p;
+}
+
+bool paire_sure(const std::string& chemin) {
+  PaireSurDisque& p = paire_sur_disque();
+  std::lock_guard<std::mutex> l(p.m);
+  return p.pid == ::getpid() && p.chemin == chemin;
+}
+
+void note_paire(const std::string& chemin, bool sur_disque) {
+  PaireSurDisque& p = paire_sur_disque();
+  std::lock_guard<std::mutex> l(p.m);
+  if (sur_disque) {
+    p.pid = ::getpid();
+    p.chemin = chemin;
+  } else if (p.chemin == chemin || p.pid != ::getpid()) {
+    p.pid = 0;
+    p.chemin.clear();
+  }
+}
+
 // Both files to disk, their two flushes overlapping: the file system commits them together, so
 // a ticket waits about one flush instead of two in a row.
 bool vide_sur_disque(recfile::File& a, recfile::File& b) {
   Videur* v = Videur::du_processus();
+  bool ok = false;
   if (v == nullptr) {
     const bool ok_a = a.flush();
-    return b.flush() && ok_a;
+    ok = b.flush() && ok_a;
+  } else {
+    ok = v->vide(a, b);
   }
-  return v->vide(a, b);
+  if (!ok) note_paire(a.path(), false);
+  return ok;
 }
 
 // The pair's paths this process has locked since it started: its first lock of a pair replays the
@@ -610,6 +647,7 @@ long EcritureJournal::rejoue_anneau() {
 }
 
 bool EcritureJournal::ouvre_paire() {
+  note_paire(canal_8.path(), false);
   if (!journal_.open(canal_8.path(), enr_journal_ventes::size)) {
     erreur_ = journal_.error();
     return false;
@@ -730,20 +768,27 @@ bool EcritureJournal::termine() {
   // An appended ticket of the data folder's journal: its slot of the ring reaches the disk before
   // the count is written in place, so that a stop or a power cut leaves either lines past the count
   // (undone at the next opening) or a whole slot (written back, counted).
-  if (reelle_ && !directe_ && reservee_ && a_publier_ > publiees_ &&
+  bool vidage_refuse = false;
+  if (reelle_ && !directe_ && reservee_ && a_publier_ > publiees_ && paire_sure(journal_.path()) &&
       anneau_journal::etat(journal_) == anneau_journal::Etat::utilisable) {
     if (anneau_journal::ecrit_ticket(journal_, complement_, publiees_ + 1, a_publier_, vide_sur_disque, raison)) {
       durable = true;
       ok = publie();
       // A count not written leaves the slot dead, so that the ticket written again counts once.
       if (!ok) ferme_anneau();
+    } else if (!paire_sure(journal_.path())) {
+      // The pair's flush due before this ticket's slot was refused: the ticket fails as on the
+      // direct path, its count never written; a second flush would not tell what reached the disk.
+      vidage_refuse = true;
+      ok = echec(raison);
     } else if (a_publier_ - publiees_ > anneau_journal::lignes_par_case()) {
       raison.clear();  // a long ticket goes straight to disk: no fault
     }
   }
-  if (!durable) {
+  if (!durable && !vidage_refuse) {
     ok = publie();
     if (ok) ok = vide_sur_disque(journal_, complement_);
+    if (ok && reelle_ && reservee_ && a_publier_ > publiees_) note_paire(journal_.path(), true);
     if (!raison.empty()) signale_anneau(raison, ok);
   }
   if (!ok && erreur_.empty()) erreur_ = !journal_.error().empty() ? journal_.error() : complement_.error();

@@ -27,6 +27,11 @@ namespace {
 
 constexpr long kLigne = 192, kComplement = 384;
 
+// A process's first ticket into the pair goes straight to disk (flushed), the ring serving from the
+// next: the tickets before a scenario's own, `kDirect` lines.
+constexpr long kDirect = 2;
+void premier_ticket() { ASSERT_EQ(ecrit_ticket(99, {"Sel"}).size(), 2u); }
+
 struct AnneauActif {
   const bool avant = anneau_journal::actif();
   AnneauActif() { anneau_journal::regle_actif(true); }
@@ -98,6 +103,7 @@ TEST(WriteAheadRing, APowerCutLosingThePairsWritesIsReplayedAtTheOpening) {
     Dossier d;
     AnneauActif actif;
     ASSERT_TRUE(CAISSE::ouvre_journal());
+    premier_ticket();
     ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
     ASSERT_EQ(ecrit_ticket(2, {"Lait", "Beurre"}).size(), 3u);
     ASSERT_EQ(ecrit_ticket(3, {"Café"}).size(), 2u);
@@ -105,22 +111,22 @@ TEST(WriteAheadRing, APowerCutLosingThePairsWritesIsReplayedAtTheOpening) {
     const std::string complement = read_all(d.fichier("W_CSIS28.WDO"));
     CAISSE::fichier_journal().close();
     CAISSE::fichier_complement().close();
-    std::string j = journal.substr(0, static_cast<size_t>((c.lignes_gardees + 1) * kLigne));
-    std::string e = complement.substr(0, static_cast<size_t>((c.lignes_gardees + 1) * kComplement));
+    std::string j = journal.substr(0, static_cast<size_t>((kDirect + c.lignes_gardees + 1) * kLigne));
+    std::string e = complement.substr(0, static_cast<size_t>((kDirect + c.lignes_gardees + 1) * kComplement));
     if (c.zeros) {
       j.resize(journal.size(), '\0');
       e.resize(complement.size(), '\0');
     }
-    recfile::put_i32(j, 118, c.compte);
+    recfile::put_i32(j, 118, static_cast<int32_t>(kDirect) + c.compte);
     write_all(d.fichier("W_CAI028.WDO"), j);
     write_all(d.fichier("W_CSIS28.WDO"), e);
 
     const Coupure coupure;
-    verifie_paire(d, 7);
+    verifie_paire(d, kDirect + 7);
     EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
     EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
     const std::string anneau = read_all(d.fichier(anneau_journal::nom_anneau));
-    verifie_paire(d, 7);
+    verifie_paire(d, kDirect + 7);
     EXPECT_EQ(read_all(d.fichier(anneau_journal::nom_anneau)), anneau);
     EXPECT_TRUE(d.avertissements.empty()) << d.avertissements[0];
   }
@@ -151,6 +157,7 @@ TEST(WriteAheadRing, ATornSlotIsIgnoredAndTheTicketsBeforeItComeBack) {
   Dossier d;
   AnneauActif actif;
   ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
   ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
   ASSERT_EQ(ecrit_ticket(2, {"Lait", "Beurre"}).size(), 3u);
   const auto avant_le_dernier = autres_fichiers(d);
@@ -164,13 +171,13 @@ TEST(WriteAheadRing, ATornSlotIsIgnoredAndTheTicketsBeforeItComeBack) {
   anneau[static_cast<size_t>((anneau_journal::cases_entete + 3) * anneau_journal::taille_case + 100)] ^= 0x20;
   write_all(d.fichier(anneau_journal::nom_anneau), anneau);
   for (const auto& [nom, octets] : avant_le_dernier) write_all(d.fichier(nom), octets);
-  std::string j = journal.substr(0, 3 * kLigne);
-  recfile::put_i32(j, 118, 2);
+  std::string j = journal.substr(0, (kDirect + 3) * kLigne);
+  recfile::put_i32(j, 118, static_cast<int32_t>(kDirect) + 2);
   write_all(d.fichier("W_CAI028.WDO"), j);
-  write_all(d.fichier("W_CSIS28.WDO"), complement.substr(0, 3 * kComplement));
+  write_all(d.fichier("W_CSIS28.WDO"), complement.substr(0, (kDirect + 3) * kComplement));
 
   const Coupure coupure;
-  verifie_paire(d, 5);
+  verifie_paire(d, kDirect + 5);
   EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
   EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
 }
@@ -278,12 +285,61 @@ TEST(WriteAheadRing, ARingThatCannotBeWrittenKeepsTheSalePayable) {
   if (::testing::Test::HasFailure()) _exit(1);
 }
 
+// The pair's flush refused (EIO) at the first ticket a process writes into it, and at the flush
+// due before the ring's next slot (every few tickets, before a slot is used again): that ticket
+// fails, its count unwritten and its slot never written; the ticket validated again is flushed
+// straight to disk and counts once; the ring serves again once a flush passed.
+TEST(WriteAheadRing, APairsFlushRefusedFailsThatTicketAndTheNextGoesStraightToDisk) {
+  const int cas[] = {0, anneau_journal::tickets_entre_vidages};  // tickets written before the fault
+  if (!testsupport::sous_defauts()) {
+    for (size_t i = 0; i < std::size(cas); ++i) {
+      SCOPED_TRACE(cas[i]);
+      EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE,
+                                                  {{"CAISSE_ECHEC_APPELS", "vidage"},
+                                                   {"CAISSE_ECHEC_ERREUR", "EIO"},
+                                                   {"CAISSE_ECHEC_FOIS", "1"},
+                                                   {"CAISSE_ANNEAU_CAS", std::to_string(i)}}),
+                0);
+    }
+    return;
+  }
+  const int avant = cas[std::stoi(std::getenv("CAISSE_ANNEAU_CAS"))];
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  long lignes = 0;
+  // One ticket straight to disk, then `avant` through the ring up to its due flush of the pair.
+  for (int t = 1; t <= (avant > 0 ? avant + 1 : 0); ++t) {
+    ASSERT_EQ(ecrit_ticket(t, {"Pain"}).size(), 2u) << t;
+    lignes += 2;
+  }
+  const auto anneau = [&d] {
+    return std::filesystem::exists(d.fichier(anneau_journal::nom_anneau)) ? read_all(d.fichier(anneau_journal::nom_anneau))
+                                                                         : std::string();
+  };
+  const std::string anneau_avant = anneau();
+  ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
+  EXPECT_TRUE(ecrit_ticket(100, {"Lait", "Beurre"}).empty());
+  EXPECT_EQ(CAISSE::EcritureJournal().nombre_lignes(), lignes);
+  EXPECT_TRUE(anneau() == anneau_avant);
+  ASSERT_EQ(ecrit_ticket(100, {"Lait", "Beurre"}).size(), 3u);
+  ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  lignes += 3;
+  EXPECT_TRUE(anneau() == anneau_avant) << "the ticket after a refused flush goes straight to disk";
+  ASSERT_EQ(ecrit_ticket(101, {"Café"}).size(), 2u);
+  lignes += 2;
+  EXPECT_TRUE(anneau() != anneau_avant) << "the ring serves again once a flush passed";
+  verifie_paire(d, lignes);
+  if (::testing::Test::HasFailure()) _exit(1);
+}
+
 // A ring of the wrong size is told once, kept as it is, and left unused: tickets go straight to
 // disk.
 TEST(WriteAheadRing, ADamagedRingIsToldKeptAndNotUsed) {
   Dossier d;
   AnneauActif actif;
   ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
   ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
   std::string anneau = read_all(d.fichier(anneau_journal::nom_anneau));
   for (const auto& [nom, abime] :
@@ -301,7 +357,7 @@ TEST(WriteAheadRing, ADamagedRingIsToldKeptAndNotUsed) {
     verifie_paire(d, CAISSE::nombre_lignes_journal());
     write_all(d.fichier(anneau_journal::nom_anneau), anneau);
   }
-  EXPECT_EQ(CAISSE::nombre_lignes_journal(), 10);
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), kDirect + 10);
 }
 
 // A program that learns its data folder from "wfichdir.wdo", as every program does at its start,
@@ -311,23 +367,24 @@ TEST(WriteAheadRing, EveryProgramsStartWritesThePowerCutsTicketsBack) {
   Dossier d;
   AnneauActif actif;
   ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
   ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
   ASSERT_EQ(ecrit_ticket(2, {"Lait", "Beurre"}).size(), 3u);
   const std::string journal = read_all(d.fichier("W_CAI028.WDO"));
   const std::string complement = read_all(d.fichier("W_CSIS28.WDO"));
   CAISSE::fichier_journal().close();
   CAISSE::fichier_complement().close();
-  std::string j = journal.substr(0, 3 * kLigne);
-  recfile::put_i32(j, 118, 5);
+  std::string j = journal.substr(0, (kDirect + 3) * kLigne);
+  recfile::put_i32(j, 118, static_cast<int32_t>(kDirect) + 5);
   write_all(d.fichier("W_CAI028.WDO"), j);
-  write_all(d.fichier("W_CSIS28.WDO"), complement.substr(0, kComplement));
+  write_all(d.fichier("W_CSIS28.WDO"), complement.substr(0, (kDirect + 1) * kComplement));
   write_all(d.programme.file("wfichdir.wdo"), d.donnees.path() + "\r\n");
 
   const Coupure coupure;
   EXPECT_EQ(dossiers::lit_fichier_dossier(d.programme.path()).dossier, d.donnees.path());
   EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
   EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
-  verifie_paire(d, 5);
+  verifie_paire(d, kDirect + 5);
 }
 
 // A data folder on a network file system keeps the pair flushed per ticket: the posts of other
