@@ -29,7 +29,7 @@ inline constexpr int tickets_entre_vidages = 32;
 // The lines one slot holds, with their extension records.
 int lignes_par_case();
 
-// The ring's use, on by default: when off, every ticket flushes the pair itself.
+// The ring's use, off by default: when off, every ticket flushes the pair itself.
 void regle_actif(bool actif);
 bool actif();
 
