@@ -18,6 +18,7 @@
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/anneau_journal.h"
 #include "platform/sys/files.h"
 #include "platform/sys/sys.h"
 
@@ -190,6 +191,14 @@ bool restaure(clsZip& zip, const std::string& archive, const std::string& dossie
   if (!zip.ExtractAllFiles(travail.string(), true, false, true) || !reprend_noms_et_droits(travail, anciens)) {
     std::filesystem::remove_all(travail, ec);
     message = rien;
+    return false;
+  }
+  // A journal's write-ahead ring in the archive stands for the pair of the folder it was taken
+  // from: the restored pair starts without one, so that nothing is ever replayed onto it.
+  const std::string anneau = recfile::resolve((travail / anneau_journal::nom_anneau).string());
+  if (std::filesystem::exists(anneau, ec) && !std::filesystem::remove(anneau, ec)) {
+    std::filesystem::remove_all(travail, ec);
+    message = "Le fichier " + anneau + " n'a pas pu être écarté de la restauration. " + rien;
     return false;
   }
   // Everything on disk before the swap: a stop then finds the old tree or the new one, whole.

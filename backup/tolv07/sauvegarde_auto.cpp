@@ -14,6 +14,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/anneau_journal.h"
 #include "common/posts/sortilog.h"
 #include "common/stores/dossiers.h"
 #include "common/stores/inter_logg.h"
@@ -221,6 +222,9 @@ std::vector<std::string> fichiers(const std::string& dossier) {
   for (const sys::FolderEntry& e : entrees) {
     if (e.folder || e.name.empty() || e.name[0] == '.' || !selectionne(e.name)) continue;
     if (sys::file_info(dossier + e.name).folder) continue;  // a link to a folder
+    // The journal's write-ahead ring serves the pair it was written beside alone: the pair read
+    // here already holds its tickets, and a ring given back by a restore would stand for no pair.
+    if (txt::lcase(e.name) == txt::lcase(anneau_journal::nom_anneau)) continue;
     noms.push_back(e.name);
   }
   std::stable_sort(noms.begin(), noms.end(),

@@ -15,6 +15,7 @@
 #include "bench/objectifs/objectifs.h"
 #include "common/base/globals.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/anneau_journal.h"
 #include "common/integrity/Modclclry.h"
 #include "tests/support/tempdir.h"
 
@@ -39,15 +40,19 @@ std::pair<enr_journal_ventes, enr_journal_ventes_ext> ligne(int32_t ticket, int 
   return {l, e};
 }
 
+// `anneau`: each ticket made durable by its slot of the write-ahead ring; without it, by the
+// flush of both files of the pair.
 struct Journal {
   testsupport::TempDir dossier;
   int32_t ticket = 0;
-  Journal() {
+  bool anneau = true;
+  explicit Journal(bool par_anneau = true) : anneau(par_anneau) {
     g.chemin_donnees = dossier.path();
     CAISSE::ouvre_journal();
     Modclclry::prepare_cle(true);
   }
   bool ticket_suivant() {
+    anneau_journal::regle_actif(anneau);
     ++ticket;
     CAISSE::EcritureJournal span;
     if (!span.ok()) {
@@ -124,6 +129,13 @@ static void BM_TicketCinqLignesScelleEtEcrit(benchmark::State& state) {
 }
 BENCHMARK(BM_TicketCinqLignesScelleEtEcrit)->Unit(benchmark::kMillisecond);
 
+static void BM_TicketCinqLignesSansAnneau(benchmark::State& state) {
+  Journal j(false);
+  for (auto _ : state)
+    if (!j.ticket_suivant()) state.SkipWithError("écriture du journal");
+}
+BENCHMARK(BM_TicketCinqLignesSansAnneau)->Unit(benchmark::kMillisecond);
+
 static void BM_TicketCinqLignesSqliteWalFull(benchmark::State& state) {
   Sqlite s;
   for (auto _ : state)
@@ -133,20 +145,26 @@ BENCHMARK(BM_TicketCinqLignesSqliteWalFull)->Unit(benchmark::kMillisecond);
 const objectifs::Rapport kObjectifTicket{"BM_TicketCinqLignesScelleEtEcrit", "BM_TicketCinqLignesSqliteWalFull", 1.0,
                                          "ticket durable de cinq lignes"};
 
-// The two writers in turns, so that both meet the same disk: journal time / SQLite time.
+// The writers in turns, so that all meet the same disk: journal time / SQLite time, the journal
+// through its ring; the pair flushed per ticket beside it.
 static void BM_RapportJournalSurSqlite(benchmark::State& state) {
   Journal j;
+  Journal direct(false);
   Sqlite s;
-  double tj = 0, ts = 0;
+  double tj = 0, td = 0, ts = 0;
   for (auto _ : state) {
     tj += ms_par_ticket(j, 20);
+    td += ms_par_ticket(direct, 20);
     ts += ms_par_ticket(s, 20);
   }
-  state.counters["journal_ms"] = tj / static_cast<double>(state.iterations());
-  state.counters["sqlite_ms"] = ts / static_cast<double>(state.iterations());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["journal_ms"] = tj / n;
+  state.counters["sans_anneau_ms"] = td / n;
+  state.counters["sqlite_ms"] = ts / n;
   state.counters["rapport"] = tj / ts;
-  std::printf("Ticket durable : journal %.3f ms, SQLite WAL FULL %.3f ms, rapport %.2f\n",
-              tj / static_cast<double>(state.iterations()), ts / static_cast<double>(state.iterations()), tj / ts);
+  std::printf("Ticket durable : journal %.3f ms (sans anneau %.3f ms), SQLite WAL FULL %.3f ms, rapport %.2f "
+              "(objectif 1.00 au plus : %s)\n",
+              tj / n, td / n, ts / n, tj / ts, tj <= ts ? "atteint" : "MANQUE");
 }
 BENCHMARK(BM_RapportJournalSurSqlite)->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
+#include "common/datafiles/anneau_journal.h"
 #include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
@@ -154,15 +155,74 @@ class Videur {
   bool resultat_ = true;
 };
 
+// The pair this process knows on disk: a ticket flushed straight to it since the process opened it,
+// no flush refused since. Only then does the ring take a ticket: a disk that refuses flushes shows
+// at the first sale, and after a refused flush (an EIO may have dropped the cache's pages) every
+// ticket flushes the pair itself until a flush passes.
+struct PaireSurDisque {
+  std::mutex m;
+  pid_t pid = 0;
+  std::string chemin;
+};
+
+PaireSurDisque& paire_sur_disque() {
+  static auto* p = new PaireSurDisque;  // kept to the end of the process, as the pair it names
+  return *p;
+}
+
+bool paire_sure(const std::string& chemin) {
+  PaireSurDisque& p = paire_sur_disque();
+  std::lock_guard<std::mutex> l(p.m);
+  return p.pid == ::getpid() && p.chemin == chemin;
+}
+
+void note_paire(const std::string& chemin, bool sur_disque) {
+  PaireSurDisque& p = paire_sur_disque();
+  std::lock_guard<std::mutex> l(p.m);
+  if (sur_disque) {
+    p.pid = ::getpid();
+    p.chemin = chemin;
+  } else if (p.chemin == chemin || p.pid != ::getpid()) {
+    p.pid = 0;
+    p.chemin.clear();
+  }
+}
+
 // Both files to disk, their two flushes overlapping: the file system commits them together, so
 // a ticket waits about one flush instead of two in a row.
 bool vide_sur_disque(recfile::File& a, recfile::File& b) {
   Videur* v = Videur::du_processus();
+  bool ok = false;
   if (v == nullptr) {
     const bool ok_a = a.flush();
-    return b.flush() && ok_a;
+    ok = b.flush() && ok_a;
+  } else {
+    ok = v->vide(a, b);
   }
-  return v->vide(a, b);
+  if (!ok) note_paire(a.path(), false);
+  return ok;
+}
+
+// The pair's paths this process has locked since it started: its first lock of a pair replays the
+// ring.
+bool premier_verrou(const std::string& chemin) {
+  static std::mutex m;
+  static auto* vus = new std::vector<std::pair<pid_t, std::string>>;  // kept to the end of the process
+  std::lock_guard<std::mutex> l(m);
+  const std::pair<pid_t, std::string> cle{::getpid(), chemin};
+  if (std::find(vus->begin(), vus->end(), cle) != vus->end()) return false;
+  vus->push_back(cle);
+  return true;
+}
+
+// A ticket the ring could not take is flushed straight to disk; the fault is told once.
+void signale_anneau(const std::string& raison, bool ecrit) {
+  static std::string dite;
+  if (dite == raison) return;
+  dite = raison;
+  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Anneau du journal : " + raison,
+                     raison + (ecrit ? " Le ticket a été écrit directement sur le disque."
+                                     : " Le ticket n'a pas pu être écrit non plus directement sur le disque."));
 }
 
 bool depasse_compte(long lignes, const recfile::File& j, const recfile::File& ext) {
@@ -321,6 +381,11 @@ void complete_extension(EcritureJournal& span) {
 // span (its lock is held: the pair is being written).
 void prepare_paire() {
   if (spans_du_programme > 0) return;
+  // Tickets a power cut left in the ring alone go back into the pair before it is judged.
+  if (recfile::exists_at_least(recfile::resolve(fichier_donnees(anneau_journal::nom_anneau)), 1)) {
+    EcritureJournal span;
+    if (span.ok() && span.rejoue_anneau() < 0) signale_reparation(span.erreur());
+  }
   // A damaged journal is told and kept: nothing is cut, filled or written into it. A read that
   // failed is told as such, never taken for damage.
   const std::string d = dommage_journal(canal_8, &canal_118, Modclclry::derniere_ligne_scellee());
@@ -419,6 +484,38 @@ bool ouvre_journal(bool reconstruit) {
   return true;
 }
 
+long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur) {
+  static std::mutex m;
+  static auto* faits = new std::vector<std::pair<pid_t, std::string>>;  // kept to the end of the process
+  {
+    std::lock_guard<std::mutex> l(m);
+    const std::pair<pid_t, std::string> cle{::getpid(), dossier};
+    if (std::find(faits->begin(), faits->end(), cle) != faits->end()) return 0;
+    faits->push_back(cle);
+  }
+  const std::string chemin_journal = recfile::resolve(recfile::join(dossier, nom_journal));
+  const std::string chemin_complement = recfile::resolve(recfile::join(dossier, nom_complement));
+  // Without its ring or its pair a folder has nothing to replay: nothing is made here.
+  if (!recfile::exists_at_least(recfile::resolve(recfile::join(dossier, anneau_journal::nom_anneau)), 1) ||
+      !recfile::exists_at_least(chemin_journal, 1) || !recfile::exists_at_least(chemin_complement, 1))
+    return 0;
+  recfile::File j, c;
+  if (!j.open(chemin_journal, enr_journal_ventes::size) || !c.open(chemin_complement, enr_journal_ventes_ext::size)) {
+    erreur = j.error() + c.error();
+    return -1;
+  }
+  recfile::File::Lock verrou = j.lock(10000);
+  if (!verrou.owns()) {
+    erreur = "Le journal des ventes est occupé par un autre poste ou programme (" + j.error() + ").";
+    return -1;
+  }
+  anneau_journal::verrou_change();
+  const long n = anneau_journal::rejoue(j, c, vide_sur_disque, erreur, true);
+  verrou = recfile::File::Lock();
+  anneau_journal::verrou_change();
+  return n;
+}
+
 bool ouvre_journal_provisoire() {
   canal_8.close();
   if (!canal_8.open(fichier_programme(nom_journal_provisoire), enr_journal_ventes::size))
@@ -512,10 +609,17 @@ EcritureJournal::EcritureJournal(int delai_ms) {
   }
   if (!verrou_.owns()) {
     erreur_ = "Le journal des ventes est occupé par un autre poste ou programme (" + journal_.error() + ").";
-  } else {
-    ++spans_du_programme;
-    Modclclry::span_journal(true);
+    return;
   }
+  ++spans_du_programme;
+  Modclclry::span_journal(true);
+  anneau_journal::verrou_change();
+  // After a power cut the pair on disk may lack tickets whose slots were flushed: the first lock of
+  // every program writes them back before anything reads the pair; later, a writer stopped between
+  // its slot and its count leaves the slot written last ahead of the count.
+  if (reelle_ && (premier_verrou(journal_.path()) || anneau_journal::dernier_ticket_non_compte(journal_)) &&
+      rejoue_anneau() < 0)
+    libere();
 }
 
 // A span left without termine() publishes nothing: the lines it wrote past the count are undone
@@ -525,7 +629,25 @@ EcritureJournal::~EcritureJournal() {
   paire_gardee().rend(journal_, complement_);
 }
 
+bool EcritureJournal::ferme_anneau() {
+  if (!ok() || !reelle_) return ok();
+  directe_ = true;
+  if (!anneau_journal::ferme(journal_, complement_, vide_sur_disque, erreur_)) return false;
+  return true;
+}
+
+long EcritureJournal::rejoue_anneau() {
+  if (!ok() || !reelle_) return 0;
+  const long n = anneau_journal::rejoue(journal_, complement_, vide_sur_disque, erreur_);
+  if (const std::string e = texte_lecture_impossible(journal_, complement_); n < 0 && !e.empty()) erreur_ = e;
+  if (n > 0)
+    Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) + std::to_string(n) +
+                                    " lignes du journal réécrites depuis " + anneau_journal::nom_anneau);
+  return n;
+}
+
 bool EcritureJournal::ouvre_paire() {
+  note_paire(canal_8.path(), false);
   if (!journal_.open(canal_8.path(), enr_journal_ventes::size)) {
     erreur_ = journal_.error();
     return false;
@@ -541,6 +663,7 @@ void EcritureJournal::libere() {
   if (!verrou_.owns()) return;
   Modclclry::span_journal(false);
   verrou_ = recfile::File::Lock();
+  anneau_journal::verrou_change();
   --spans_du_programme;
 }
 
@@ -595,6 +718,7 @@ bool EcritureJournal::ecrit_ligne(long n, const enr_journal_ventes& ligne) {
   if (!ok()) return false;
   if (n < 1 || (n > a_publier_ && n > nombre_lignes()))
     return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
+  if ((!reservee_ || n <= publiees_) && !ferme_anneau()) return false;
   if (!ligne.write(journal_, n + 1)) return echec(journal_.error());
   return true;
 }
@@ -606,6 +730,7 @@ enr_journal_ventes_ext EcritureJournal::lit_complement(long n) const {
 bool EcritureJournal::ecrit_complement(long n, const enr_journal_ventes_ext& complement) {
   if (!ok()) return false;
   if (n < 1) return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
+  if ((!reservee_ || n <= publiees_ || n > a_publier_) && !ferme_anneau()) return false;
   if (!complement.write(complement_, n + 1)) return echec(complement_.error());
   std::string s = txt::trim(complement.sceau);
   if (s.size() == 10 && s[0] != '#' && n > derniere_scellee_) {
@@ -633,11 +758,39 @@ bool EcritureJournal::termine() {
   if (!ok()) return false;
   // The lines and their extension records are written before the count that publishes them,
   // so that a program killed at any point leaves either the whole write or records past the
-  // count, which the next opening undoes. Both files reach the disk before the span is done.
+  // count, which the next opening undoes. The ticket reaches the disk (its slot of the ring, or both
+  // files) before the span is done.
   // Under the lock only this span writes the header: the one its first reservation read stands.
   const long publiees = reservee_ ? publiees_ : nombre_lignes();
-  bool ok = publie();
-  if (ok) ok = vide_sur_disque(journal_, complement_);
+  bool ok = true;
+  bool durable = false;
+  std::string raison;
+  // An appended ticket of the data folder's journal: its slot of the ring reaches the disk before
+  // the count is written in place, so that a stop or a power cut leaves either lines past the count
+  // (undone at the next opening) or a whole slot (written back, counted).
+  bool vidage_refuse = false;
+  if (reelle_ && !directe_ && reservee_ && a_publier_ > publiees_ && paire_sure(journal_.path()) &&
+      anneau_journal::etat(journal_) == anneau_journal::Etat::utilisable) {
+    if (anneau_journal::ecrit_ticket(journal_, complement_, publiees_ + 1, a_publier_, vide_sur_disque, raison)) {
+      durable = true;
+      ok = publie();
+      // A count not written leaves the slot dead, so that the ticket written again counts once.
+      if (!ok) ferme_anneau();
+    } else if (!paire_sure(journal_.path())) {
+      // The pair's flush due before this ticket's slot was refused: the ticket fails as on the
+      // direct path, its count never written; a second flush would not tell what reached the disk.
+      vidage_refuse = true;
+      ok = echec(raison);
+    } else if (a_publier_ - publiees_ > anneau_journal::lignes_par_case()) {
+      raison.clear();  // a long ticket goes straight to disk: no fault
+    }
+  }
+  if (!durable && !vidage_refuse) {
+    ok = publie();
+    if (ok) ok = vide_sur_disque(journal_, complement_);
+    if (ok && reelle_ && reservee_ && a_publier_ > publiees_) note_paire(journal_.path(), true);
+    if (!raison.empty()) signale_anneau(raison, ok);
+  }
   if (!ok && erreur_.empty()) erreur_ = !journal_.error().empty() ? journal_.error() : complement_.error();
   // A write told as failed publishes nothing: a count raised but not flushed goes back, so that
   // the ticket written again is counted once (the lines past the count are undone at opening).
@@ -704,7 +857,7 @@ long publie_tickets_entiers(std::string& compte_rendu) {
     return -1;
   }
   EcritureJournal span;
-  if (!span.ok()) {
+  if (!span.ok() || span.rejoue_anneau() < 0) {
     compte_rendu = span.erreur();
     return -1;
   }

@@ -36,6 +36,13 @@ static_assert(enr_journal_ventes::size == reparation::longueur_ligne_journal);
 // beside lines) is reported once, copied beside and kept; nothing is written into it. False
 // when a file cannot be opened (erreur_journal() tells).
 bool ouvre_journal(bool reconstruit = true);
+// The start-up of every program, once the data folder `dossier` is known: under the journal's lock
+// (10 s at most), the tickets a power cut left in the journal's write-ahead ring alone are written
+// back into the pair, so that every reader that opens the pair by name finds them; the journal's
+// next opening under EcritureJournal closes the ring and notes the event. Once per
+// process and folder; nothing when the folder has no ring. The lines written back, or -1
+// (`erreur`, in French).
+long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur);
 // Opens "W_pppp28.tmp" and "W_pppx28.tmp" of the program folder on channels 8 and 118 instead.
 bool ouvre_journal_provisoire();
 bool journal_provisoire_ouvert();
@@ -122,13 +129,34 @@ class EcritureJournal {
   enr_journal_ventes_ext lit_complement(long n) const;
   // Writes the extension record of line n; a sealed one raises the last sealed line.
   bool ecrit_complement(long n, const enr_journal_ventes_ext& complement);
-  // Writes the count that publishes the reserved lines, forces both files to disk, notes the
-  // last sealed line and releases the lock. A ticket is done only once this returned true.
+  // Writes the count that publishes the reserved lines, makes the ticket durable, notes the last
+  // sealed line and releases the lock. A ticket is done only once this returned true. A ticket
+  // that only appends lines to the data folder's journal on a local disk is made durable by its
+  // slot of the write-ahead ring (common/datafiles/anneau_journal.h), flushed once, the pair
+  // written in place; any other ticket forces both files of the pair to disk.
   bool termine();
 
-  recfile::File& journal() { return journal_; }
-  recfile::File& complement() { return complement_; }
+  // The pair's handles, for a caller that reads or changes the files itself: the ring is closed
+  // first (ferme_anneau), since what the caller writes is no appended ticket.
+  recfile::File& journal() {
+    ferme_anneau();
+    return journal_;
+  }
+  recfile::File& complement() {
+    ferme_anneau();
+    return complement_;
+  }
   bool paire_reelle() const { return reelle_; }
+
+  // Before the pair changes other than by an appended ticket (a repair, a cut, a file replaced or
+  // removed): the pair is forced to disk and the ring closed, so that no slot written before is
+  // replayed onto it after a power cut. The span then writes its own ticket straight to disk.
+  // False (erreur()) when a flush or the ring's write failed.
+  bool ferme_anneau();
+  // Writes back into the pair the tickets of the ring's slots that the pair on disk may lack
+  // after a power cut (see anneau_journal::rejoue); the span's first lock in this process does it
+  // too. The lines written back, or -1 (erreur()).
+  long rejoue_anneau();
 
  private:
   bool ouvre_paire();
@@ -148,6 +176,7 @@ class EcritureJournal {
   bool reservee_ = false;  // the pair checked and its count read by the span's first reservation
   std::string tete_;       // journal record 1 as that reservation read it
   long publiees_ = 0;      // the count it held
+  bool directe_ = false;   // the pair changed or handed out: the ticket is flushed, not ringed
   std::string erreur_;
 };
 

@@ -174,7 +174,7 @@ std::pair<std::string, std::string> noms_copies_purge(long jour) {
 
 bool retire_journal(const std::pair<std::string, std::string>& copies, std::string& erreur) {
   CAISSE::EcritureJournal span;
-  if (!span.ok()) {
+  if (!span.ok() || !span.ferme_anneau()) {
     erreur = span.erreur();
     return false;
   }

@@ -5,6 +5,7 @@
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/stores/Module1.h"
 
 #include <cctype>
@@ -54,6 +55,12 @@ FichierDossier lit_fichier_dossier(const std::string& chemin_programme) {
   const std::string avant = f.consultation ? txt::left(f.ligne, p - 1) : f.ligne;
   if (f.consultation) f.apres_marque = txt::mid(f.ligne, p + 3);
   if (!txt::trim(avant).empty()) f.dossier = dossier_natif(avant);
+  // Every program learns its data folder here: a power cut's tickets go back into the journal
+  // before anything reads it (a folder being consulted is an archive, never written).
+  if (!f.consultation && !f.dossier.empty()) {
+    std::string erreur;
+    CAISSE::rejoue_anneau_dossier(f.dossier, erreur);  // a failure is told by the journal's next opening
+  }
   return f;
 }
 

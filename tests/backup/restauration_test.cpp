@@ -151,6 +151,21 @@ TEST_F(RestaurationTest, UneBonneArchiveRemplaceLeDossierEntier) {
   EXPECT_EQ(anciens, 1);
 }
 
+// An archive that carries a journal's write-ahead ring gives back the folder without it: the ring
+// stood for the pair of the folder it was taken from.
+TEST_F(RestaurationTest, UnAnneauDuJournalDansLArchiveNEstPasRestaure) {
+  write_all(dir.file("src/W_ANTI28.WDO"), std::string(8192, 'r'));
+  clsZip z;
+  ASSERT_EQ(z.FileAdd(dir.file("src/a.wdo"), 0), 1);
+  ASSERT_EQ(z.FileAdd(dir.file("src/W_ANTI28.WDO"), 0), 1);
+  const std::string avec_anneau = dir.file("QziSav-1704251838.zip");
+  ASSERT_TRUE(z.WriteZip(avec_anneau, true));
+  clsZip zip;
+  std::string message;
+  ASSERT_TRUE(restauration::restaure(zip, avec_anneau, donnees + "/", message)) << message;
+  EXPECT_EQ(arbre(donnees), (std::map<std::string, std::string>{{"a.wdo", "nouveau a"}}));
+}
+
 using zip_essai::archive_python;
 
 // A file the archive replaces keeps its mode (the folder's secret stays 0600); none of the

@@ -187,6 +187,12 @@ TEST_F(Tolv07, DailyRunArchivesLogsReportsAndThins) {
   EXPECT_EQ(read_all(prog.file("dernqzip.txt")), archives.substr(0, archives.size() - 1) + "\r\n" + archive + "\r\n");
 }
 
+// The journal's write-ahead ring stays out of the files saved: the pair saved holds its tickets.
+TEST_F(Tolv07, TheJournalsRingIsNotSaved) {
+  for (const char* nom : {"W_CAI028.WDO", "W_ANTI28.WDO", "w_anti28.wdo.bak", "notes.txt"}) write_all(donnees + nom, "x");
+  EXPECT_EQ(sa::fichiers(donnees), (std::vector<std::string>{"w_anti28.wdo.bak", "W_CAI028.WDO"}));
+}
+
 TEST_F(Tolv07, ThinningKeepsTwoMonthsAndTheFirstOfEachEarlierOne) {
   const std::vector<std::string> noms = {
       "copie.zip",          "QziSav-1704251837.zip", "QziSav-1704261200.zip", "Vaultra-2401021200.zip",

@@ -415,14 +415,7 @@ TEST(SharedAppends, ATicketAfterThePairWasReplacedGoesIntoTheFilesAtTheirPaths) 
 TEST(SharedAppends, TicketsStoppedAtEachWriteLeaveThePairWholeAndPaired) {
   Dossier d;
   ASSERT_TRUE(CAISSE::ouvre_journal());
-  std::map<std::string, std::string> neuf;
-  for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
-    neuf[e.path().filename().string()] = read_all(e.path().string());
-  const auto prepare = [&] {
-    for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
-      if (!neuf.count(e.path().filename().string())) std::filesystem::remove(e.path());
-    for (const auto& [nom, octets] : neuf) write_all(d.fichier(nom), octets);
-  };
+  const auto prepare = testjournal::remet_le_dossier(d);
   const auto travail = [] {
     if (ecrit_ticket(1, {"Pain"}).size() != 2 || ecrit_ticket(2, {"Lait", "Beurre"}).size() != 3) _exit(1);
   };

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,19 @@ struct Dossier {
   }
   std::string fichier(const std::string& nom) const { return donnees.file(nom); }
 };
+
+// Puts the data folder back as it stands now: the files made since removed, the others rewritten
+// (the preparation of each run of a stopped piece of work).
+inline std::function<void()> remet_le_dossier(const Dossier& d) {
+  auto neuf = std::make_shared<std::map<std::string, std::string>>();
+  for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+    (*neuf)[e.path().filename().string()] = testsupport::read_all(e.path().string());
+  return [&d, neuf] {
+    for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+      if (!neuf->count(e.path().filename().string())) std::filesystem::remove(e.path());
+    for (const auto& [nom, octets] : *neuf) testsupport::write_all(d.fichier(nom), octets);
+  };
+}
 
 // A ticket: `articles` as "L" lines, then one total line "T"; each sealed as the till does.
 // Returns the line numbers written, empty on failure.

@@ -1,0 +1,546 @@
+#include "common/datafiles/anneau_journal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "common/base/recfile.h"
+#include "common/datafiles/journal_records.h"
+#include "common/integrity/Modclclry.h"
+#include "platform/sys/sys.h"
+
+namespace anneau_journal {
+
+namespace {
+
+// A slot: crc32 of the bytes after it up to the length, the length, the mark, the line count, the
+// epoch, the sequence, the last sequence whose pair reached the disk, the pair's identity, the
+// first line, the count after the ticket and the machine's boot it was written in; then the lines'
+// records and the extension records.
+constexpr int kCrc = 0, kLongueur = 4, kMarque = 8, kNombre = 12, kEpoque = 16, kSequence = 24, kVidee = 32,
+              kIdentite = 40, kPremiere = 48, kCompte = 52, kDemarrage = 56, kDonnees = 64;
+constexpr uint32_t marque_case = 0x49544E41;  // "ANTI"
+// A header: crc32 of bytes 4 to 63, "CAISANTI", the version, the slots, their size and the epoch.
+constexpr int kEnteteCrc = 0, kEnteteMarque = 4, kEnteteVersion = 12, kEnteteCases = 16, kEnteteTaille = 20,
+              kEnteteEpoque = 24, kEnteteFin = 64;
+constexpr char marque_entete[] = "CAISANTI";
+
+constexpr int longueur_paire = enr_journal_ventes::size + enr_journal_ventes_ext::size;
+static_assert(kDemarrage + 8 == kDonnees && kEnteteEpoque + 8 <= kEnteteFin);
+static_assert((taille_case - kDonnees) / longueur_paire == 7, "a slot holds a ticket of seven lines");
+
+std::atomic<bool> anneau_actif{false};
+
+uint32_t lit_u32(const char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+uint64_t lit_u64(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+void met_u32(char* p, uint32_t v) { std::memcpy(p, &v, sizeof v); }
+void met_u64(char* p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
+
+uint32_t somme(const char* p, size_t n) {
+  return static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(p), static_cast<uInt>(n)));
+}
+
+std::string entete(uint64_t epoque) {
+  std::string e(taille_case, '\0');
+  std::memcpy(&e[kEnteteMarque], marque_entete, 8);
+  met_u32(&e[kEnteteVersion], 1);
+  met_u32(&e[kEnteteCases], nombre_cases);
+  met_u32(&e[kEnteteTaille], taille_case);
+  met_u64(&e[kEnteteEpoque], epoque);
+  met_u32(&e[kEnteteCrc], somme(&e[4], kEnteteFin - 4));
+  return e;
+}
+
+// The epoch of a whole header, 0 for a torn or foreign one.
+uint64_t epoque_entete(const char* e) {
+  if (lit_u32(e + kEnteteCrc) != somme(e + 4, kEnteteFin - 4)) return 0;
+  if (std::memcmp(e + kEnteteMarque, marque_entete, 8) != 0 || lit_u32(e + kEnteteVersion) != 1 ||
+      lit_u32(e + kEnteteCases) != static_cast<uint32_t>(nombre_cases) ||
+      lit_u32(e + kEnteteTaille) != static_cast<uint32_t>(taille_case))
+    return 0;
+  return lit_u64(e + kEnteteEpoque);
+}
+
+struct Case {
+  uint64_t epoque = 0, sequence = 0, videe = 0, identite = 0, demarrage = 0;
+  long premiere = 0, compte = 0;
+  const char* donnees = nullptr;
+  long nombre = 0;
+};
+
+// A whole slot, or false for an empty or torn one (its ticket was never told done).
+bool lit_case(const char* c, Case& out) {
+  const uint32_t longueur = lit_u32(c + kLongueur);
+  if (longueur < kDonnees - 4 || longueur > static_cast<uint32_t>(taille_case - 4)) return false;
+  if (lit_u32(c + kCrc) != somme(c + 4, longueur) || lit_u32(c + kMarque) != marque_case) return false;
+  out.nombre = lit_u32(c + kNombre);
+  if (out.nombre < 1 || kDonnees + out.nombre * longueur_paire != static_cast<long>(longueur) + 4) return false;
+  out.epoque = lit_u64(c + kEpoque);
+  out.sequence = lit_u64(c + kSequence);
+  out.videe = lit_u64(c + kVidee);
+  out.identite = lit_u64(c + kIdentite);
+  out.premiere = static_cast<long>(lit_u32(c + kPremiere));
+  out.compte = static_cast<long>(lit_u32(c + kCompte));
+  out.demarrage = lit_u64(c + kDemarrage);
+  out.donnees = c + kDonnees;
+  return out.premiere >= 1 && out.compte == out.premiere + out.nombre - 1;
+}
+
+// The pair's files as they are now: a pair replaced, restored or made anew never takes the slots
+// of the one before, even on a reused inode (its birth time differs).
+uint64_t identite(const recfile::File& journal, const recfile::File& complement) {
+  uint64_t h = 1469598103934665603ULL;
+  const auto melange = [&h](uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= (v >> (8 * i)) & 0xff;
+      h *= 1099511628211ULL;
+    }
+  };
+  for (const recfile::File* f : {&journal, &complement}) {
+    struct statx sx{};
+    if (::statx(AT_FDCWD, f->path().c_str(), 0, STATX_INO | STATX_BTIME, &sx) != 0) return 0;
+    melange((static_cast<uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor);
+    melange(sx.stx_ino);
+    if (sx.stx_mask & STATX_BTIME) {
+      melange(static_cast<uint64_t>(sx.stx_btime.tv_sec));
+      melange(sx.stx_btime.tv_nsec);
+    }
+  }
+  return h;
+}
+
+// The machine's boot: while it lasts the page cache holds every write of the pair, so that only the
+// slots of an earlier boot (a power cut, a crash of the machine) can hold what the pair lacks.
+std::string& demarrage_impose() {
+  static auto* d = new std::string;
+  return *d;
+}
+
+uint64_t demarrage() {
+  static std::mutex m;
+  static std::string lu;
+  std::lock_guard<std::mutex> l(m);
+  if (lu.empty()) {
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::getline(in, lu);
+    if (lu.empty()) lu = "?";
+  }
+  const std::string& texte = demarrage_impose().empty() ? lu : demarrage_impose();
+  uint64_t h = 1469598103934665603ULL;
+  for (unsigned char ch : texte) {
+    h ^= ch;
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
+std::string errno_texte(int e) { return std::strerror(e); }
+
+bool ecrit_tout(int fd, const char* p, size_t n, off_t a) {
+  while (n > 0) {
+    const ssize_t w = ::pwrite(fd, p, n, a);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    p += w;
+    n -= static_cast<size_t>(w);
+    a += w;
+  }
+  return true;
+}
+
+bool lit_tout(int fd, char* p, size_t n, off_t a) {
+  while (n > 0) {
+    const ssize_t r = ::pread(fd, p, n, a);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    p += r;
+    n -= static_cast<size_t>(r);
+    a += r;
+  }
+  return true;
+}
+
+off_t position_case(uint64_t sequence) {
+  return static_cast<off_t>(cases_entete + static_cast<long>(sequence % nombre_cases)) * taille_case;
+}
+
+// What this process knows of the ring it uses, checked against the file at every span.
+struct Anneau {
+  std::mutex m;
+  pid_t pid = 0;
+  std::string chemin;
+  int fd = -1;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  uint64_t epoque = 0;
+  int copie = 0;           // the header copy holding the epoch
+  bool connu = false;      // the fields below read from the slots
+  // Checked against the file since the journal's lock was taken: no other writer meets the ring
+  // until it is released, so the state stands for the rest of the span.
+  uint64_t verrou_verifie = 0;
+  uint64_t verrou = 0;     // counts the journal's locks taken by this process
+  std::string dossier_verifie;
+  uint64_t derniere = 0;   // the highest sequence written
+  uint64_t videe = 0;      // the pair on disk holds every ticket up to this sequence
+  long compte_derniere = 0;
+  std::string endommage;   // the damage told, for this path
+  std::map<std::string, std::string> reseau;  // folder -> why it is a network one
+};
+
+Anneau& anneau() {
+  static auto* a = new Anneau;  // kept to the end of the process, as the file it holds open
+  return *a;
+}
+
+void oublie(Anneau& a) {
+  if (a.fd >= 0) ::close(a.fd);
+  a.fd = -1;
+  a.connu = false;
+}
+
+std::string dossier_de(const std::string& chemin) {
+  const size_t p = chemin.find_last_of('/');
+  return p == std::string::npos ? std::string() : chemin.substr(0, p + 1);
+}
+
+void signale_dommage(Anneau& a, const std::string& raison) {
+  if (a.endommage == a.chemin + raison) return;
+  a.endommage = a.chemin + raison;
+  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Anneau du journal endommagé : " + raison,
+                     "Le fichier " + a.chemin + " des tickets en cours d'écriture est endommagé (" + raison +
+                         ") : il est gardé tel quel et n'est plus utilisé, chaque ticket est écrit directement "
+                         "sur le disque. Vérifiez le journal des ventes (les derniers tickets avant une coupure de "
+                         "courant peuvent y manquer) puis faites retirer ce fichier.");
+}
+
+// Reads the slots once: the highest sequence, and the flush mark of the current epoch.
+bool parcourt(Anneau& a, std::string& cases) {
+  cases.assign(static_cast<size_t>(nombre_cases) * taille_case, '\0');
+  if (!lit_tout(a.fd, cases.data(), cases.size(), static_cast<off_t>(cases_entete) * taille_case)) return false;
+  uint64_t plus_haute = 0, courante = 0;
+  Case derniere;
+  for (int k = 0; k < nombre_cases; ++k) {
+    Case c;
+    if (!lit_case(&cases[static_cast<size_t>(k) * taille_case], c)) continue;
+    plus_haute = std::max(plus_haute, c.sequence);
+    if (c.epoque == a.epoque && c.sequence > courante) {
+      courante = c.sequence;
+      derniere = c;
+    }
+  }
+  a.derniere = plus_haute;
+  // A ring closed since its last slot has nothing pending.
+  a.videe = courante == plus_haute && courante > 0 ? derniere.videe : plus_haute;
+  a.compte_derniere = courante == plus_haute && courante > 0 ? derniere.compte : 0;
+  a.connu = true;
+  return true;
+}
+
+// The ring of the journal's folder opened and its state known; `cree` makes it when absent.
+Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
+  if (a.pid != ::getpid()) {
+    a.pid = ::getpid();
+    a.connu = false;  // a child shares the description; what it knows is checked again
+    a.verrou_verifie = 0;
+  }
+  const std::string dossier = dossier_de(journal.path());
+  if (a.verrou_verifie != 0 && a.verrou_verifie == a.verrou && a.dossier_verifie == dossier && a.fd >= 0 && a.connu)
+    return Etat::utilisable;
+  a.verrou_verifie = 0;
+  auto r = a.reseau.find(dossier);
+  if (r == a.reseau.end()) r = a.reseau.emplace(dossier, dossier_reseau(journal.path())).first;
+  if (!r->second.empty()) return Etat::refuse;
+  const std::string chemin = recfile::resolve(recfile::join(dossier, nom_anneau));
+  struct stat st{};
+  if (::stat(chemin.c_str(), &st) != 0) {
+    oublie(a);
+    if (errno != ENOENT || !cree) return errno == ENOENT ? Etat::absent : Etat::refuse;
+    std::string neuf(static_cast<size_t>(taille_anneau), '\0');
+    const std::string e = entete(1);
+    std::memcpy(neuf.data(), e.data(), e.size());
+    if (!sys::replace_file_synced(chemin, neuf) || ::stat(chemin.c_str(), &st) != 0) return Etat::refuse;
+  }
+  if (a.fd < 0 || a.chemin != chemin || st.st_dev != a.dev || st.st_ino != a.ino) {
+    oublie(a);
+    a.fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
+    if (a.fd < 0) return Etat::refuse;
+    a.chemin = chemin;
+    a.dev = st.st_dev;
+    a.ino = st.st_ino;
+  }
+  if (st.st_size != taille_anneau) {
+    signale_dommage(a, "taille de " + std::to_string(st.st_size) + " octets au lieu de " + std::to_string(taille_anneau));
+    return Etat::endommage;
+  }
+  std::string tetes(static_cast<size_t>(cases_entete) * taille_case, '\0');
+  if (!lit_tout(a.fd, tetes.data(), tetes.size(), 0)) return Etat::refuse;
+  const uint64_t e0 = epoque_entete(tetes.data()), e1 = epoque_entete(tetes.data() + taille_case);
+  if (e0 == 0 && e1 == 0) {
+    signale_dommage(a, "en-têtes illisibles");
+    return Etat::endommage;
+  }
+  const uint64_t epoque = std::max(e0, e1);
+  if (epoque != a.epoque) a.connu = false;
+  a.epoque = epoque;
+  a.copie = e1 > e0 ? 1 : 0;
+  // Another writer of this machine wrote past what this process knows: read the slots again.
+  if (a.connu) {
+    std::string suivante(taille_case, '\0');
+    Case c;
+    if (!lit_tout(a.fd, suivante.data(), suivante.size(), position_case(a.derniere + 1))) return Etat::refuse;
+    if (lit_case(suivante.data(), c) && c.sequence > a.derniere) a.connu = false;
+  }
+  std::string cases;
+  if (!a.connu && !parcourt(a, cases)) return Etat::refuse;
+  if (a.verrou != 0) {
+    a.verrou_verifie = a.verrou;
+    a.dossier_verifie = dossier;
+  }
+  return Etat::utilisable;
+}
+
+bool ecrit_epoque(Anneau& a, std::string& erreur) {
+  const int autre = 1 - a.copie;
+  const std::string e = entete(a.epoque + 1);
+  if (!ecrit_tout(a.fd, e.data(), e.size(), static_cast<off_t>(autre) * taille_case) || ::fdatasync(a.fd) != 0) {
+    erreur = "L'anneau " + a.chemin + " n'a pas pu être fermé : " + errno_texte(errno);
+    a.connu = false;
+    return false;
+  }
+  a.epoque += 1;
+  a.copie = autre;
+  a.videe = a.derniere;
+  a.compte_derniere = 0;
+  return true;
+}
+
+}  // namespace
+
+int lignes_par_case() { return (taille_case - kDonnees) / longueur_paire; }
+
+void verrou_change() {
+  Anneau& a = anneau();
+  std::lock_guard<std::mutex> l(a.m);
+  ++a.verrou;
+  a.verrou_verifie = 0;
+}
+
+void regle_demarrage(const std::string& demarrage) { demarrage_impose() = demarrage; }
+
+void regle_actif(bool actif) { anneau_actif = actif; }
+bool actif() { return anneau_actif; }
+
+std::string dossier_reseau(const std::string& chemin) {
+  struct statfs fs{};
+  const std::string dossier = dossier_de(chemin).empty() ? "." : dossier_de(chemin);
+  if (::statfs(chemin.c_str(), &fs) != 0 && ::statfs(dossier.c_str(), &fs) != 0) return {};
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x6969UL: return "NFS";
+    case 0x517BUL: return "SMB";
+    case 0xFF534D42UL: return "CIFS";
+    case 0xFE534D42UL: return "SMB2";
+    case 0x65735546UL: return "FUSE";
+    case 0x01021997UL: return "9P";
+    case 0x00C36400UL: return "Ceph";
+    case 0x5346414FUL: return "AFS";
+    case 0x47504653UL: return "GPFS";
+    case 0x0BD00BD0UL: return "Lustre";
+    default: return {};
+  }
+}
+
+Etat etat(const recfile::File& journal) {
+  if (!actif()) return Etat::refuse;
+  Anneau& a = anneau();
+  std::lock_guard<std::mutex> l(a.m);
+  return prepare(a, journal, true);
+}
+
+bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premiere, long derniere, VidePaire vide,
+                  std::string& erreur) {
+  const long nombre = derniere - premiere + 1;
+  if (nombre < 1 || nombre > lignes_par_case()) {
+    erreur = "Le ticket de " + std::to_string(nombre) + " lignes ne tient pas dans une case de l'anneau.";
+    return false;
+  }
+  Anneau& a = anneau();
+  std::lock_guard<std::mutex> l(a.m);
+  if (!actif() || prepare(a, journal, true) != Etat::utilisable) {
+    erreur = "L'anneau du journal n'est pas utilisable.";
+    return false;
+  }
+  const uint64_t sequence = a.derniere + 1;
+  // The pair reaches the disk every few tickets, and always before a slot is used again.
+  if (sequence - 1 - a.videe >= static_cast<uint64_t>(tickets_entre_vidages)) {
+    if (!vide(journal, complement)) {
+      erreur = "Le journal des ventes n'a pas pu être écrit sur le disque : " + journal.error() + complement.error();
+      return false;
+    }
+    a.videe = sequence - 1;
+  }
+  const std::string lignes = journal.read_records(premiere + 1, nombre);
+  const std::string complements = complement.read_records(premiere + 1, nombre);
+  if (journal.read_failed() || complement.read_failed()) {
+    erreur = journal.error() + complement.error();
+    return false;
+  }
+  std::string c(taille_case, '\0');
+  const uint32_t longueur = static_cast<uint32_t>(kDonnees + nombre * longueur_paire - 4);
+  met_u32(&c[kLongueur], longueur);
+  met_u32(&c[kMarque], marque_case);
+  met_u32(&c[kNombre], static_cast<uint32_t>(nombre));
+  met_u64(&c[kEpoque], a.epoque);
+  met_u64(&c[kSequence], sequence);
+  met_u64(&c[kVidee], a.videe);
+  met_u64(&c[kIdentite], identite(journal, complement));
+  met_u32(&c[kPremiere], static_cast<uint32_t>(premiere));
+  met_u32(&c[kCompte], static_cast<uint32_t>(derniere));
+  met_u64(&c[kDemarrage], demarrage());
+  std::memcpy(&c[kDonnees], lignes.data(), lignes.size());
+  std::memcpy(&c[kDonnees + lignes.size()], complements.data(), complements.size());
+  met_u32(&c[kCrc], somme(&c[4], longueur));
+  const off_t ou = position_case(sequence);
+  if (!ecrit_tout(a.fd, c.data(), c.size(), ou) || ::fdatasync(a.fd) != 0) {
+    const int e = errno;
+    // A slot that may stand in the page cache is undone: its ticket is told as not written.
+    const std::string vide_case(kDonnees, '\0');
+    ecrit_tout(a.fd, vide_case.data(), vide_case.size(), ou);
+    a.connu = false;
+    erreur = "L'écriture du ticket dans " + a.chemin + " a échoué : " + errno_texte(e);
+    return false;
+  }
+  a.derniere = sequence;
+  a.compte_derniere = derniere;
+  return true;
+}
+
+bool dernier_ticket_non_compte(recfile::File& journal) {
+  if (!actif()) return false;
+  Anneau& a = anneau();
+  std::lock_guard<std::mutex> l(a.m);
+  if (prepare(a, journal, false) != Etat::utilisable || a.derniere <= a.videe) return false;
+  return a.compte_derniere > rec::get(journal.read(1), &enr_journal_ventes::num_ticket);
+}
+
+long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur,
+           bool coupure_seule) {
+  // A ring left by a run with it on is replayed even when this run leaves it off.
+  Anneau& a = anneau();
+  std::lock_guard<std::mutex> l(a.m);
+  if (prepare(a, journal, false) != Etat::utilisable) return 0;
+  std::string cases;
+  if (!parcourt(a, cases)) {
+    erreur = "L'anneau " + a.chemin + " n'a pas pu être lu : " + errno_texte(errno);
+    return -1;
+  }
+  if (a.derniere <= a.videe) return 0;
+  std::string tete = journal.size_bytes() >= enr_journal_ventes::size ? journal.read(1) : enr_journal_ventes{}.encode();
+  if (journal.read_failed()) {
+    erreur = journal.error();
+    return -1;
+  }
+  long compte = rec::get(tete, &enr_journal_ventes::num_ticket);
+  // The slots of an earlier boot of the machine; in this boot the pair in the page cache holds
+  // every ticket but the last one when its writer stopped between its slot and its count: its lines
+  // stand in the pair as the slot holds them, the count just before them.
+  const uint64_t ident = identite(journal, complement);
+  const auto compte_seul_manque = [&](const Case& c) {
+    if (c.sequence != a.derniere || compte != c.premiere - 1) return false;
+    const std::string lignes = journal.read_records(c.premiere + 1, c.nombre);
+    const std::string complements = complement.read_records(c.premiere + 1, c.nombre);
+    return !journal.read_failed() && !complement.read_failed() &&
+           std::memcmp(lignes.data(), c.donnees, lignes.size()) == 0 &&
+           std::memcmp(complements.data(), c.donnees + lignes.size(), complements.size()) == 0;
+  };
+  std::vector<Case> a_rejouer;
+  for (int k = 0; k < nombre_cases; ++k) {
+    Case c;
+    if (lit_case(&cases[static_cast<size_t>(k) * taille_case], c) && c.epoque == a.epoque && c.sequence > a.videe &&
+        c.identite == ident && (c.demarrage != demarrage() || (!coupure_seule && compte_seul_manque(c))))
+      a_rejouer.push_back(c);
+  }
+  if (a_rejouer.empty()) return 0;
+  std::sort(a_rejouer.begin(), a_rejouer.end(), [](const Case& x, const Case& y) { return x.sequence < y.sequence; });
+  long ecrites = 0;
+  for (const Case& c : a_rejouer) {
+    // Only a ticket that follows the lines already there: never a gap in the journal.
+    if (c.premiere > compte + 1) break;
+    for (long i = 0; i < c.nombre; ++i) {
+      const char* ligne = c.donnees + i * enr_journal_ventes::size;
+      const char* ext = c.donnees + c.nombre * enr_journal_ventes::size + i * enr_journal_ventes_ext::size;
+      if (!journal.write(c.premiere + i + 1, std::string_view(ligne, enr_journal_ventes::size)) ||
+          !complement.write(c.premiere + i + 1, std::string_view(ext, enr_journal_ventes_ext::size))) {
+        erreur = "Le journal des ventes n'a pas pu être complété depuis " + a.chemin + " : " + journal.error() +
+                 complement.error();
+        return -1;
+      }
+    }
+    ecrites += c.nombre;
+    if (c.compte > compte) {
+      compte = c.compte;
+      rec::put(tete, &enr_journal_ventes::num_ticket, static_cast<int32_t>(compte));
+      if (!journal.write(1, tete)) {
+        erreur = "Le journal des ventes n'a pas pu être complété depuis " + a.chemin + " : " + journal.error();
+        return -1;
+      }
+    }
+  }
+  if (!vide(journal, complement)) {
+    erreur = "Le journal des ventes n'a pas pu être écrit sur le disque : " + journal.error() + complement.error();
+    return -1;
+  }
+  if (!coupure_seule && !ecrit_epoque(a, erreur)) return -1;
+  return ecrites;
+}
+
+long compte_a_rejouer(const std::string& dossier) {
+  const std::string chemin = recfile::resolve(recfile::join(dossier, nom_anneau));
+  Anneau a;
+  a.fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (a.fd < 0) return 0;
+  std::string tetes(static_cast<size_t>(cases_entete) * taille_case, '\0'), cases;
+  long compte = 0;
+  if (lit_tout(a.fd, tetes.data(), tetes.size(), 0)) {
+    a.epoque = std::max(epoque_entete(tetes.data()), epoque_entete(tetes.data() + taille_case));
+    if (a.epoque > 0 && parcourt(a, cases))
+      for (int k = 0; k < nombre_cases; ++k) {
+        Case c;
+        if (lit_case(&cases[static_cast<size_t>(k) * taille_case], c) && c.epoque == a.epoque && c.sequence > a.videe)
+          compte = std::max(compte, c.compte);
+      }
+  }
+  oublie(a);
+  return compte;
+}
+
+bool ferme(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur) {
+  Anneau& a = anneau();
+  std::lock_guard<std::mutex> l(a.m);
+  if (prepare(a, journal, false) != Etat::utilisable || a.derniere <= a.videe) return true;
+  if (!vide(journal, complement)) {
+    erreur = "Le journal des ventes n'a pas pu être écrit sur le disque : " + journal.error() + complement.error();
+    return false;
+  }
+  return ecrit_epoque(a, erreur);
+}
+
+}  // namespace anneau_journal

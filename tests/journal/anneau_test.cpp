@@ -1,0 +1,407 @@
+// The journal's write-ahead ring: tickets made durable by one flush of their slot, the pair
+// written in place; after a stop, a power cut (the pair's unflushed writes lost) or a failed write
+// of the ring, the opening leaves the pair whole and paired, each ticket there once.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/anneau_journal.h"
+#include "common/integrity/Modclclry.h"
+#include "common/stores/dossiers.h"
+#include "tests/journal/ticket_ecrit.h"
+#include "tests/support/arret_ecriture.h"
+#include "tests/support/sous_defauts.h"
+
+using testjournal::Dossier;
+using testjournal::ecrit_ticket;
+using testsupport::read_all;
+using testsupport::write_all;
+
+namespace {
+
+constexpr long kLigne = 192, kComplement = 384;
+
+// A process's first ticket into the pair goes straight to disk (flushed), the ring serving from the
+// next: the tickets before a scenario's own, `kDirect` lines.
+constexpr long kDirect = 2;
+void premier_ticket() { ASSERT_EQ(ecrit_ticket(99, {"Sel"}).size(), 2u); }
+
+struct AnneauActif {
+  const bool avant = anneau_journal::actif();
+  AnneauActif() { anneau_journal::regle_actif(true); }
+  ~AnneauActif() { anneau_journal::regle_actif(avant); }
+};
+
+void verifie_paire(const Dossier& d, long lignes) {
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), lignes);
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), static_cast<size_t>((lignes + 1) * kLigne));
+  EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), static_cast<size_t>((lignes + 1) * kComplement));
+  for (const auto& a : Modclclry::verifie_scellement()) ADD_FAILURE() << a.enregistrement << " " << a.message;
+}
+
+// The machine restarted after a power cut: the slots written before are of another boot.
+struct Coupure {
+  Coupure() { anneau_journal::regle_demarrage("après la coupure"); }
+  ~Coupure() { anneau_journal::regle_demarrage(""); }
+};
+
+// The files of the data folder but the pair and the ring, as they stand.
+std::map<std::string, std::string> autres_fichiers(const Dossier& d) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(d.donnees.path())) {
+    const std::string nom = e.path().filename().string();
+    if (nom != "W_CAI028.WDO" && nom != "W_CSIS28.WDO" && nom != anneau_journal::nom_anneau)
+      out[nom] = read_all(e.path().string());
+  }
+  return out;
+}
+
+}  // namespace
+
+// Tickets through the ring, past the pair's periodic flush and round the ring more than once; a
+// ticket longer than a slot goes straight to disk; the ring keeps its size.
+TEST(WriteAheadRing, TicketsGoThroughTheRingAndThePairStaysWhole) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  long lignes = 0;
+  for (int t = 1; t <= anneau_journal::nombre_cases + anneau_journal::tickets_entre_vidages + 3; ++t) {
+    ASSERT_EQ(ecrit_ticket(t, {"Pain"}).size(), 2u) << t;
+    lignes += 2;
+  }
+  const std::vector<std::string> long_ticket(static_cast<size_t>(anneau_journal::lignes_par_case()), "Article");
+  ASSERT_EQ(ecrit_ticket(500, long_ticket).size(), long_ticket.size() + 1);
+  lignes += static_cast<long>(long_ticket.size()) + 1;
+  ASSERT_EQ(ecrit_ticket(501, {"Lait"}).size(), 2u);
+  lignes += 2;
+  EXPECT_EQ(std::filesystem::file_size(d.fichier(anneau_journal::nom_anneau)),
+            static_cast<uintmax_t>(anneau_journal::taille_anneau));
+  verifie_paire(d, lignes);
+  EXPECT_TRUE(d.avertissements.empty()) << d.avertissements[0];
+}
+
+// A power cut after the slots reached the disk and before the pair's in-place writes did: the pair
+// on disk lacks lines, its count or both; the opening writes the tickets back from the ring, the
+// bytes as they were written, and a second opening finds nothing more to do.
+TEST(WriteAheadRing, APowerCutLosingThePairsWritesIsReplayedAtTheOpening) {
+  struct Cas {
+    const char* nom;
+    long lignes_gardees;  // whole records of the pair left on disk after the header
+    int32_t compte;       // the count on disk
+    bool zeros;           // the lost records read as zero bytes rather than cut off
+  };
+  for (const Cas& c : {Cas{"lignes perdues, compte écrit", 2, 7, false}, Cas{"compte perdu", 7, 2, false},
+                       Cas{"tout perdu après le premier ticket", 2, 2, true}, Cas{"rien d'écrit", 0, 0, false}}) {
+    SCOPED_TRACE(c.nom);
+    Dossier d;
+    AnneauActif actif;
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    premier_ticket();
+    ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+    ASSERT_EQ(ecrit_ticket(2, {"Lait", "Beurre"}).size(), 3u);
+    ASSERT_EQ(ecrit_ticket(3, {"Café"}).size(), 2u);
+    const std::string journal = read_all(d.fichier("W_CAI028.WDO"));
+    const std::string complement = read_all(d.fichier("W_CSIS28.WDO"));
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    std::string j = journal.substr(0, static_cast<size_t>((kDirect + c.lignes_gardees + 1) * kLigne));
+    std::string e = complement.substr(0, static_cast<size_t>((kDirect + c.lignes_gardees + 1) * kComplement));
+    if (c.zeros) {
+      j.resize(journal.size(), '\0');
+      e.resize(complement.size(), '\0');
+    }
+    recfile::put_i32(j, 118, static_cast<int32_t>(kDirect) + c.compte);
+    write_all(d.fichier("W_CAI028.WDO"), j);
+    write_all(d.fichier("W_CSIS28.WDO"), e);
+
+    const Coupure coupure;
+    verifie_paire(d, kDirect + 7);
+    EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
+    EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
+    const std::string anneau = read_all(d.fichier(anneau_journal::nom_anneau));
+    verifie_paire(d, kDirect + 7);
+    EXPECT_EQ(read_all(d.fichier(anneau_journal::nom_anneau)), anneau);
+    EXPECT_TRUE(d.avertissements.empty()) << d.avertissements[0];
+  }
+}
+
+// Without a power cut the pair in the page cache is the pair: a line changed or cut by hand since
+// its ticket is left as it is for the checks to find, never put back from the ring.
+TEST(WriteAheadRing, WithinOneBootTheRingNeverPutsBackWhatWasChangedByHand) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  ASSERT_EQ(ecrit_ticket(2, {"Lait"}).size(), 2u);
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  std::string j = read_all(d.fichier("W_CAI028.WDO"));
+  j[2 * kLigne + 80] ^= 0x10;
+  write_all(d.fichier("W_CAI028.WDO"), j);
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), j);
+  EXPECT_EQ(Modclclry::verifie_scellement().size(), 1u);
+}
+
+// A power cut while the last ticket's slot was being written: its slot is torn (its ticket was
+// never told done) and the pair lost the in-place writes of the two last tickets: the one before
+// comes back from its slot, the torn one stays out.
+TEST(WriteAheadRing, ATornSlotIsIgnoredAndTheTicketsBeforeItComeBack) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  ASSERT_EQ(ecrit_ticket(2, {"Lait", "Beurre"}).size(), 3u);
+  const auto avant_le_dernier = autres_fichiers(d);
+  const std::string journal = read_all(d.fichier("W_CAI028.WDO"));
+  const std::string complement = read_all(d.fichier("W_CSIS28.WDO"));
+  ASSERT_EQ(ecrit_ticket(3, {"Café"}).size(), 2u);
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  // The last slot written is the third: one byte of its lines turned.
+  std::string anneau = read_all(d.fichier(anneau_journal::nom_anneau));
+  anneau[static_cast<size_t>((anneau_journal::cases_entete + 3) * anneau_journal::taille_case + 100)] ^= 0x20;
+  write_all(d.fichier(anneau_journal::nom_anneau), anneau);
+  for (const auto& [nom, octets] : avant_le_dernier) write_all(d.fichier(nom), octets);
+  std::string j = journal.substr(0, (kDirect + 3) * kLigne);
+  recfile::put_i32(j, 118, static_cast<int32_t>(kDirect) + 2);
+  write_all(d.fichier("W_CAI028.WDO"), j);
+  write_all(d.fichier("W_CSIS28.WDO"), complement.substr(0, (kDirect + 3) * kComplement));
+
+  const Coupure coupure;
+  verifie_paire(d, kDirect + 5);
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
+  EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
+}
+
+// A line rewritten in place closes the ring first: a power cut afterwards never puts the slots
+// written before back over it, while the ticket written after it comes back.
+TEST(WriteAheadRing, ALineRewrittenInPlaceIsNeverOverwrittenByAnOlderSlot) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  ASSERT_EQ(ecrit_ticket(2, {"Lait"}).size(), 2u);
+  {
+    CAISSE::EcritureJournal span;
+    ASSERT_TRUE(span.ok());
+    enr_journal_ventes l = span.lit_ligne(1);
+    l.libelle = "Pain corrigé";
+    ASSERT_TRUE(span.ecrit_ligne(1, l));
+    ASSERT_TRUE(span.termine());
+  }
+  const std::string ligne_corrigee = read_all(d.fichier("W_CAI028.WDO")).substr(2 * kLigne, kLigne);
+  ASSERT_EQ(ecrit_ticket(3, {"Café"}).size(), 2u);
+  const std::string journal = read_all(d.fichier("W_CAI028.WDO"));
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  std::string j = journal.substr(0, 5 * kLigne);
+  recfile::put_i32(j, 118, 4);
+  write_all(d.fichier("W_CAI028.WDO"), j);
+
+  const Coupure coupure;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), 6);
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).substr(2 * kLigne, kLigne), ligne_corrigee);
+}
+
+// Two tickets through the ring, stopped before each of their writes and flushes (the ring's made,
+// the slot, its flush, the count, the pair's flushes): the next opening leaves the pair whole and
+// paired with the tickets written or slotted before the stop, none twice, every seal checking.
+TEST(WriteAheadRing, TicketsStoppedAtEachWriteOfTheRingLeaveThePairWholeAndPaired) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  const auto prepare = testjournal::remet_le_dossier(d);
+  const auto travail = [] {
+    if (ecrit_ticket(1, {"Pain"}).size() != 2 || ecrit_ticket(2, {"Lait", "Beurre"}).size() != 3) _exit(1);
+  };
+  std::set<long> vues;
+  const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long) {
+    // What the whole slots hold is there after the opening, even when the count was not written.
+    const long slottees = anneau_journal::compte_a_rejouer(d.donnees.path());
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    const long lignes = CAISSE::nombre_lignes_journal();
+    vues.insert(lignes);
+    EXPECT_TRUE(lignes == 0 || lignes == 2 || lignes == 5) << lignes;
+    EXPECT_GE(lignes, slottees);
+    EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), static_cast<size_t>(lignes + 1) * kLigne);
+    EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), static_cast<size_t>(lignes + 1) * kComplement);
+    for (const auto& a : Modclclry::verifie_scellement()) ADD_FAILURE() << a.enregistrement << " " << a.message;
+    // A ticket written after the stop follows, once.
+    ASSERT_EQ(ecrit_ticket(9, {"Café"}).size(), 2u);
+    verifie_paire(d, lignes + 2);
+  });
+  EXPECT_GT(points, 10);
+  EXPECT_EQ(vues, (std::set<long>{0, 2, 5}));
+}
+
+// The ring's writes or flush refused (a full disk, a failing device): the ticket goes straight to
+// the pair's disk and the fault is told; with the pair refused too the sale stays to be validated,
+// told so, and the ticket validated again counts once.
+TEST(WriteAheadRing, ARingThatCannotBeWrittenKeepsTheSalePayable) {
+  struct Cas {
+    const char* fichiers;
+    const char* appels;
+    bool ecrit;
+  };
+  const Cas cas[] = {{"W_ANTI28.WDO", "ecriture", true},
+                     {"W_ANTI28.WDO", "vidage", true},
+                     {"W_ANTI28.WDO,W_CAI028.WDO", "vidage", false}};
+  if (!testsupport::sous_defauts()) {
+    for (size_t i = 0; i < std::size(cas); ++i) {
+      SCOPED_TRACE(cas[i].fichiers + std::string(" ") + cas[i].appels);
+      EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE,
+                                                  {{"CAISSE_ECHEC_APPELS", cas[i].appels},
+                                                   {"CAISSE_ANNEAU_CAS", std::to_string(i)}}),
+                0);
+    }
+    return;
+  }
+  const Cas& c = cas[std::stoi(std::getenv("CAISSE_ANNEAU_CAS"))];
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  ::setenv("CAISSE_ECHEC_FICHIERS", c.fichiers, 1);
+  const bool ecrit = ecrit_ticket(2, {"Lait", "Beurre"}).size() == 3;
+  ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  EXPECT_EQ(ecrit, c.ecrit);
+  ASSERT_FALSE(d.avertissements.empty());
+  EXPECT_NE(d.avertissements.back().find(anneau_journal::nom_anneau), std::string::npos) << d.avertissements.back();
+  if (!ecrit) {
+    ASSERT_EQ(ecrit_ticket(2, {"Lait", "Beurre"}).size(), 3u);
+  }
+  verifie_paire(d, 5);
+  if (::testing::Test::HasFailure()) _exit(1);
+}
+
+// The pair's flush refused (EIO) at the first ticket a process writes into it, and at the flush
+// due before the ring's next slot (every few tickets, before a slot is used again): that ticket
+// fails, its count unwritten and its slot never written; the ticket validated again is flushed
+// straight to disk and counts once; the ring serves again once a flush passed.
+TEST(WriteAheadRing, APairsFlushRefusedFailsThatTicketAndTheNextGoesStraightToDisk) {
+  const int cas[] = {0, anneau_journal::tickets_entre_vidages};  // tickets written before the fault
+  if (!testsupport::sous_defauts()) {
+    for (size_t i = 0; i < std::size(cas); ++i) {
+      SCOPED_TRACE(cas[i]);
+      EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE,
+                                                  {{"CAISSE_ECHEC_APPELS", "vidage"},
+                                                   {"CAISSE_ECHEC_ERREUR", "EIO"},
+                                                   {"CAISSE_ECHEC_FOIS", "1"},
+                                                   {"CAISSE_ANNEAU_CAS", std::to_string(i)}}),
+                0);
+    }
+    return;
+  }
+  const int avant = cas[std::stoi(std::getenv("CAISSE_ANNEAU_CAS"))];
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  long lignes = 0;
+  // One ticket straight to disk, then `avant` through the ring up to its due flush of the pair.
+  for (int t = 1; t <= (avant > 0 ? avant + 1 : 0); ++t) {
+    ASSERT_EQ(ecrit_ticket(t, {"Pain"}).size(), 2u) << t;
+    lignes += 2;
+  }
+  const auto anneau = [&d] {
+    return std::filesystem::exists(d.fichier(anneau_journal::nom_anneau)) ? read_all(d.fichier(anneau_journal::nom_anneau))
+                                                                         : std::string();
+  };
+  const std::string anneau_avant = anneau();
+  ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
+  EXPECT_TRUE(ecrit_ticket(100, {"Lait", "Beurre"}).empty());
+  EXPECT_EQ(CAISSE::EcritureJournal().nombre_lignes(), lignes);
+  EXPECT_TRUE(anneau() == anneau_avant);
+  ASSERT_EQ(ecrit_ticket(100, {"Lait", "Beurre"}).size(), 3u);
+  ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  lignes += 3;
+  EXPECT_TRUE(anneau() == anneau_avant) << "the ticket after a refused flush goes straight to disk";
+  ASSERT_EQ(ecrit_ticket(101, {"Café"}).size(), 2u);
+  lignes += 2;
+  EXPECT_TRUE(anneau() != anneau_avant) << "the ring serves again once a flush passed";
+  verifie_paire(d, lignes);
+  if (::testing::Test::HasFailure()) _exit(1);
+}
+
+// A ring of the wrong size is told once, kept as it is, and left unused: tickets go straight to
+// disk.
+TEST(WriteAheadRing, ADamagedRingIsToldKeptAndNotUsed) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  std::string anneau = read_all(d.fichier(anneau_journal::nom_anneau));
+  for (const auto& [nom, abime] :
+       std::vector<std::pair<std::string, std::string>>{{"coupé", anneau.substr(0, 5000)},
+                                                        {"en-têtes", std::string(8192, 'x') + anneau.substr(8192)}}) {
+    SCOPED_TRACE(nom);
+    write_all(d.fichier(anneau_journal::nom_anneau), abime);
+    d.avertissements.clear();
+    ASSERT_EQ(ecrit_ticket(2, {"Lait"}).size(), 2u);
+    ASSERT_EQ(ecrit_ticket(3, {"Café"}).size(), 2u);
+    ASSERT_EQ(d.avertissements.size(), 1u);
+    EXPECT_NE(d.avertissements[0].find("est endommagé"), std::string::npos) << d.avertissements[0];
+
+    EXPECT_EQ(read_all(d.fichier(anneau_journal::nom_anneau)), abime);
+    verifie_paire(d, CAISSE::nombre_lignes_journal());
+    write_all(d.fichier(anneau_journal::nom_anneau), anneau);
+  }
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), kDirect + 10);
+}
+
+// A program that learns its data folder from "wfichdir.wdo", as every program does at its start,
+// finds the pair whole after a power cut, before it opens the journal itself: a reader of the files
+// by name sees every ticket.
+TEST(WriteAheadRing, EveryProgramsStartWritesThePowerCutsTicketsBack) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  ASSERT_EQ(ecrit_ticket(2, {"Lait", "Beurre"}).size(), 3u);
+  const std::string journal = read_all(d.fichier("W_CAI028.WDO"));
+  const std::string complement = read_all(d.fichier("W_CSIS28.WDO"));
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  std::string j = journal.substr(0, (kDirect + 3) * kLigne);
+  recfile::put_i32(j, 118, static_cast<int32_t>(kDirect) + 5);
+  write_all(d.fichier("W_CAI028.WDO"), j);
+  write_all(d.fichier("W_CSIS28.WDO"), complement.substr(0, (kDirect + 1) * kComplement));
+  write_all(d.programme.file("wfichdir.wdo"), d.donnees.path() + "\r\n");
+
+  const Coupure coupure;
+  EXPECT_EQ(dossiers::lit_fichier_dossier(d.programme.path()).dossier, d.donnees.path());
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
+  EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
+  verifie_paire(d, kDirect + 5);
+}
+
+// A data folder on a network file system keeps the pair flushed per ticket: the posts of other
+// machines read the pair, not this machine's page cache.
+TEST(WriteAheadRing, ANetworkFolderIsToldApart) {
+  Dossier d;
+  write_all(d.fichier("W_CAI028.WDO"), "");
+  if (!testsupport::sous_defauts()) {
+    EXPECT_EQ(anneau_journal::dossier_reseau(d.fichier("W_CAI028.WDO")), "");
+    EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE, {{"CAISSE_ECHEC_APPELS", "fuse"},
+                                                                          {"CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO"}}),
+              0);
+    return;
+  }
+  EXPECT_EQ(anneau_journal::dossier_reseau(d.fichier("W_CAI028.WDO")), "FUSE");
+  AnneauActif actif;
+  recfile::File j(d.fichier("W_CAI028.WDO"), kLigne);
+  EXPECT_EQ(anneau_journal::etat(j), anneau_journal::Etat::refuse);
+  if (::testing::Test::HasFailure()) _exit(1);
+}
