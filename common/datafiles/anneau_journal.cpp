@@ -40,7 +40,7 @@ constexpr int longueur_paire = enr_journal_ventes::size + enr_journal_ventes_ext
 static_assert(kDemarrage + 8 == kDonnees && kEnteteEpoque + 8 <= kEnteteFin);
 static_assert((taille_case - kDonnees) / longueur_paire == 7, "a slot holds a ticket of seven lines");
 
-std::atomic<bool> anneau_actif{false};
+std::atomic<bool> anneau_actif{true};
 
 uint32_t lit_u32(const char* p) {
   uint32_t v;
