@@ -379,6 +379,9 @@ void complete_extension(EcritureJournal& span) {
 // The till's opening: a new pair gets its header and stamp, an interrupted write is undone, a
 // short extension filled, a damaged journal reported. Nothing is done inside this program's own
 // span (its lock is held: the pair is being written).
+// Outside the lock the pair is only looked at: another post writing it meanwhile can make it look
+// damaged (its size read before the count it raised) or cut short (lines written before their
+// count). What is done or told is judged again under the lock.
 void prepare_paire() {
   if (spans_du_programme > 0) return;
   // Tickets a power cut left in the ring alone go back into the pair before it is judged.
@@ -386,35 +389,40 @@ void prepare_paire() {
     EcritureJournal span;
     if (span.ok() && span.rejoue_anneau() < 0) signale_reparation(span.erreur());
   }
-  // A damaged journal is told and kept: nothing is cut, filled or written into it. A read that
-  // failed is told as such, never taken for damage.
-  const std::string d = dommage_journal(canal_8, &canal_118, Modclclry::derniere_ligne_scellee());
+  const std::string apercu = dommage_journal(canal_8, &canal_118, Modclclry::derniere_ligne_scellee());
+  // A read that failed is told as such, never taken for damage.
   if (const std::string e = texte_lecture_impossible(canal_8, canal_118); !e.empty()) {
     signale_reparation(e);
     return;
   }
-  if (!d.empty()) {
-    signale_journal_endommage(d, canal_8);
+  const long apercu_lignes = nombre_lignes_journal();
+  if (apercu.empty() && canal_8.size_bytes() >= enr_journal_ventes::size &&
+      !depasse_compte(apercu_lignes, canal_8, canal_118) && !extension_a_completer(apercu_lignes, canal_118))
+    return;
+  EcritureJournal span;
+  if (!span.ok()) {
+    derniere_erreur = span.erreur();
     return;
   }
-  const long lignes = nombre_lignes_journal();
-  const bool a_faire = canal_8.size_bytes() < enr_journal_ventes::size ||
-                       depasse_compte(lignes, canal_8, canal_118) || extension_a_completer(lignes, canal_118);
-  if (a_faire) {
-    EcritureJournal span;
-    if (!span.ok()) {
-      derniere_erreur = span.erreur();
-      return;
-    }
-    if (span.journal().size_bytes() < enr_journal_ventes::size)
-      span.journal().write(1, enr_journal_ventes{}.encode());
-    annule_ecriture_interrompue(span);
-    complete_extension(span);
-    span.termine();
-    g.enr_csis = enr_journal_ventes_ext::read(canal_118, 1);
+  recfile::File& j = span.journal();
+  recfile::File& ext = span.complement();
+  // A damaged journal is told and kept: nothing is cut, filled or written into it.
+  const std::string d = dommage_journal(j, &ext, Modclclry::derniere_ligne_scellee());
+  if (const std::string e = texte_lecture_impossible(j, ext); !e.empty()) {
+    signale_reparation(e);
+    return;
   }
-  if (const std::string d = dommage_journal(canal_8, &canal_118, Modclclry::derniere_ligne_scellee()); !d.empty())
-    signale_journal_endommage(d, canal_8);
+  if (!d.empty()) {
+    signale_journal_endommage(d, j);
+    return;
+  }
+  if (j.size_bytes() < enr_journal_ventes::size) j.write(1, enr_journal_ventes{}.encode());
+  annule_ecriture_interrompue(span);
+  complete_extension(span);
+  if (const std::string apres = dommage_journal(j, &ext, Modclclry::derniere_ligne_scellee()); !apres.empty())
+    signale_journal_endommage(apres, j);
+  span.termine();
+  g.enr_csis = enr_journal_ventes_ext::read(canal_118, 1);
 }
 
 std::string format_montant(double montant) {

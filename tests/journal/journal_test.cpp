@@ -492,3 +492,27 @@ TEST(SharedAppends, SixteenProcessesLoseNothingAndKeepTicketsWhole) {
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
   EXPECT_EQ(Modclclry::derniere_ligne_scellee(), static_cast<long>(total * kLignes));
 }
+
+// An opening looks at the pair while other posts write it: a ticket published between its look
+// at the journal's size and its read of the count is no damage, and neither is reported nor copied.
+TEST(SharedAppends, ATicketPublishedWhileAnOpeningLooksIsNoDamage) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ecrit_ticket(1, {"Pain"});
+  testsupport::avant_lecture("W_CAI028.WDO", 0, [] {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(ecrit_ticket(2, {"Lait", "Beurre"}).size() == 3 ? 0 : 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  });
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), 5);
+  EXPECT_TRUE(d.avertissements.empty()) << d.avertissements.front();
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(Modclclry::nombre_entrees_journal(), 0) << Modclclry::lit_entree_journal("1");
+  for (const auto& f : std::filesystem::directory_iterator(d.donnees.path()))
+    EXPECT_EQ(f.path().filename().string().find("endommage"), std::string::npos) << f.path();
+  EXPECT_EQ(ecrit_ticket(3, {"Sel"}).size(), 2u);
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), 7);
+}

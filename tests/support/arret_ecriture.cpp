@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -27,6 +29,24 @@ void point() {
 template <typename F>
 F suivante(const char* nom) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, nom));
+}
+
+// The read awaited by avant_lecture(), none when `lecture_nom` is empty.
+std::string lecture_nom;
+off64_t lecture_position = 0;
+std::function<void()> lecture_entre_temps;
+
+void lecture(int fd, off64_t at) {
+  if (lecture_nom.empty() || at != lecture_position) return;
+  char chemin[PATH_MAX];
+  const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), chemin, sizeof chemin - 1);
+  if (n <= 0) return;
+  const std::string p(chemin, static_cast<size_t>(n));
+  if (p.substr(p.find_last_of('/') + 1) != lecture_nom) return;
+  lecture_nom.clear();  // once, and never again in what it runs
+  auto f = std::move(lecture_entre_temps);
+  lecture_entre_temps = nullptr;
+  f();
 }
 
 }  // namespace
@@ -55,6 +75,18 @@ ssize_t writev(int fd, const struct iovec* v, int n) {
   static auto reelle = suivante<ssize_t (*)(int, const struct iovec*, int)>("writev");
   if (fd > 2) point();
   return reelle(fd, v, n);
+}
+
+ssize_t pread(int fd, void* b, size_t n, off_t at) {
+  static auto reelle = suivante<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+  lecture(fd, at);
+  return reelle(fd, b, n, at);
+}
+
+ssize_t pread64(int fd, void* b, size_t n, off64_t at) {
+  static auto reelle = suivante<ssize_t (*)(int, void*, size_t, off64_t)>("pread64");
+  lecture(fd, at);
+  return reelle(fd, b, n, at);
 }
 
 int ftruncate(int fd, off_t taille) {
@@ -133,6 +165,12 @@ void arme_arret_ecriture(long k) {
 }
 
 long points_ecriture() { return compte; }
+
+void avant_lecture(const std::string& nom, long position, std::function<void()> entre_temps) {
+  lecture_position = position;
+  lecture_entre_temps = std::move(entre_temps);
+  lecture_nom = nom;
+}
 
 long tue_a_chaque_ecriture(const std::function<void()>& prepare, const std::function<void()>& travail,
                            const std::function<void(long)>& verifie) {

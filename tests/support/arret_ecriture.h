@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace testsupport {
 
@@ -20,5 +21,9 @@ long tue_a_chaque_ecriture(const std::function<void()>& prepare, const std::func
 void arme_arret_ecriture(long k);
 // The write points counted since the last arming.
 long points_ecriture();
+
+// The next read of this process at byte `position` of a file named `nom` (its path's last part)
+// first runs `entre_temps`, once: another post's work met between two reads of one operation.
+void avant_lecture(const std::string& nom, long position, std::function<void()> entre_temps);
 
 }  // namespace testsupport
