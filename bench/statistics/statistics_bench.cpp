@@ -160,7 +160,9 @@ struct Annee {
     testsupport::write_all(statcli::chemin_codes_postaux(), contenu);
   }
 
-  // The journal file, and the same lines in SQLite.
+  // The journal file, and the same lines in SQLite, each keyed on the day its ticket counts on:
+  // the date of the ticket's first line (a ticket that runs past midnight counts whole on the
+  // day it began), as every reader of the journal counts it.
   void journal() {
     sqlite3_open(donnees.file("ventes.db").c_str(), &db);
     sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
@@ -178,6 +180,7 @@ struct Annee {
     const long par_jour = nombre_lignes / 366 + 1;
     long ticket = 0;
     int dans_ticket = 0;
+    std::string jour_ticket;
     for (long k = 1; k <= nombre_lignes; ++k) {
       const dates::Date jour = dates::add_days({2024, 1, 1}, (k - 1) / par_jour);
       enr_journal_ventes l;
@@ -205,9 +208,9 @@ struct Annee {
         ++dans_ticket;
       }
       bloc += l.encode();
+      if (l.type == "L" && dans_ticket == 1) jour_ticket = dates::key(jour);
       sqlite3_reset(insere);
-      const std::string cle = dates::key(jour);
-      sqlite3_bind_text(insere, 1, cle.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(insere, 1, jour_ticket.c_str(), -1, SQLITE_TRANSIENT);
       sqlite3_bind_text(insere, 2, l.type.c_str(), -1, SQLITE_TRANSIENT);
       sqlite3_bind_text(insere, 3, l.code.c_str(), -1, SQLITE_TRANSIENT);
       sqlite3_bind_double(insere, 4, l.montant);
