@@ -236,8 +236,10 @@ TEST_P(MenuOutils, EachEntryOpensInPlaceAndCloses) {
     SCOPED_TRACE(nom);
     const std::string avant = e2e::plan_brut(plan);
     ASSERT_NO_FATAL_FAILURE(clique_entree(partie.groupe, nom));
-    // The entry's window, or a message, stands over the menu, read once it stops moving.
-    const bool ouvert = e2e::attend_que([&] { return !menu() || !en_vie(); }, std::chrono::seconds(10)) &&
+    // The entry's window, or a message, stands over the menu, read once it stops moving. An entry
+    // that starts the settings program may take long on a loaded machine: a window shown after the
+    // wait would cover the next entry.
+    const bool ouvert = e2e::attend_que([&] { return !menu() || !en_vie(); }, std::chrono::seconds(30)) &&
                         e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
     ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
     if (ouvert) {
