@@ -107,13 +107,21 @@ bool lit_case(const char* c, Case& out) {
 
 // The pair's files as they are now: a pair replaced, restored or made anew never takes the slots
 // of the one before, even on a reused inode (its birth time differs).
+// FNV-1a: `h` takes in the bytes one by one.
+constexpr uint64_t fnv_depart = 1469598103934665603ULL;
+void fnv(uint64_t& h, const unsigned char* p, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    h ^= p[i];
+    h *= 1099511628211ULL;
+  }
+}
+
 uint64_t identite(const recfile::File& journal, const recfile::File& complement) {
-  uint64_t h = 1469598103934665603ULL;
+  uint64_t h = fnv_depart;
   const auto melange = [&h](uint64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      h ^= (v >> (8 * i)) & 0xff;
-      h *= 1099511628211ULL;
-    }
+    unsigned char octets[8];
+    for (int i = 0; i < 8; ++i) octets[i] = static_cast<unsigned char>(v >> (8 * i));
+    fnv(h, octets, sizeof octets);
   };
   for (const recfile::File* f : {&journal, &complement}) {
     struct statx sx{};
@@ -145,11 +153,8 @@ uint64_t demarrage() {
     if (lu.empty()) lu = "?";
   }
   const std::string& texte = demarrage_impose().empty() ? lu : demarrage_impose();
-  uint64_t h = 1469598103934665603ULL;
-  for (unsigned char ch : texte) {
-    h ^= ch;
-    h *= 1099511628211ULL;
-  }
+  uint64_t h = fnv_depart;
+  fnv(h, reinterpret_cast<const unsigned char*>(texte.data()), texte.size());
   return h;
 }
 
