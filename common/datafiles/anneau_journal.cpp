@@ -119,9 +119,9 @@ void fnv(uint64_t& h, const unsigned char* p, size_t n) {
 uint64_t identite(const recfile::File& journal, const recfile::File& complement) {
   uint64_t h = fnv_depart;
   const auto melange = [&h](uint64_t v) {
-    unsigned char octets[8];
-    for (int i = 0; i < 8; ++i) octets[i] = static_cast<unsigned char>(v >> (8 * i));
-    fnv(h, octets, sizeof octets);
+    unsigned char morceaux[8];
+    for (int i = 0; i < 8; ++i) morceaux[i] = static_cast<unsigned char>(v >> (8 * i));
+    fnv(h, morceaux, sizeof morceaux);
   };
   for (const recfile::File* f : {&journal, &complement}) {
     struct statx sx{};
