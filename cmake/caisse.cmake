@@ -8,8 +8,8 @@
 #
 # Libraries may depend on each other both ways; CMake repeats static libraries in cycles.
 #
-# Build speed: every target compiles its sources in unity batches (CAISSE_UNITY_BUILD, batch
-# size in the top CMakeLists.txt) and reuses one precompiled header of the standard headers
+# Build speed: every target compiles its sources as one unity unit (CAISSE_UNITY_BUILD, the top
+# CMakeLists.txt) and reuses one precompiled header of the standard headers
 # (cmake/pch/std.h; the tests' adds GoogleTest). Both hosts below are compiled once; a reused
 # header needs the same flags everywhere, hence -fPIC on every target (Qt asks for it anyway).
 
@@ -71,7 +71,7 @@ function(caisse_test_settings name)
 endfunction()
 
 # One test program for a folder's tests: after caisse_test_program(<program>), each caisse_test of
-# the folder adds its sources and libraries to <program>, compiled in the same unity batches and
+# the folder adds its sources and libraries to <program>, compiled in the same unity unit and
 # linked once, and keeps its CTest entry under its own name. The entry runs <program> in a process
 # of its own on the tests defined in its own sources alone (tests/support/principal.cpp), so what
 # it tests does not change. A target of the entry's name builds the program: add_dependencies on

@@ -84,7 +84,7 @@ void etiqqq::load() {
   etapes::etape([&] { Image1.set_picture(images::charge_image("kq_img_117.gif")); });
   etapes::etape([&] { Image2.set_picture(ressources().Image3.picture()); });
   std::string stocke;
-  etapes::etape([&] { stocke = Module1::lit_reglage_local(cle_etiquetteuse_etiqqq); });
+  etapes::etape([&] { stocke = ::Module1::lit_reglage_local(cle_etiquetteuse_etiqqq); });
   etapes::etape([&] {
     CbPrinters.set_style(2);
     CbPrinters.clear();
@@ -121,7 +121,7 @@ void etiqqq::Image2_Click() {
     affiche_bouton();
     return;
   }
-  const bool ok = Module1::ecrit_reglage_local(cle_etiquetteuse_etiqqq, actif ? nom : " ") &&
+  const bool ok = ::Module1::ecrit_reglage_local(cle_etiquetteuse_etiqqq, actif ? nom : " ") &&
                   CAISSE::ecrit_parametre_local(fiche_switch_etiqqq, actif ? "1" : "0");
   if (!ok) {
     boite_message::message(std::string("L'étiquetteuse n'a pas pu être enregistrée dans les réglages du poste (") +

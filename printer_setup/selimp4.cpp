@@ -181,7 +181,7 @@ bool selimp4::enregistre_imprimante(const std::string& nom) {
   ok = reglages_poste::ecrit(22, "5") && ok;
   for (int s : {44, 55, 160}) m_switchi::ecrit_switch(s, 1);
   ok = m_switchi::sauve_switchs() && ok;
-  ok = Module1::ecrit_reglage_local("IMP_DEF_FACT", nom) && ok;
+  ok = ::Module1::ecrit_reglage_local("IMP_DEF_FACT", nom) && ok;
   ok = CAISSE::ecrit_parametre_local(choix_printer::fiche_activation, "1") && ok;
   return ok;
 }

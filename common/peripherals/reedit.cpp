@@ -40,7 +40,7 @@ constexpr ControlDef zone_def(int i, const char* texte) {
           "", sans_fond};
 }
 
-constexpr auto table = [] {
+constexpr auto table_reedit = [] {
   std::array<ControlDef, 8 + 1 + 4 * 4 + 2> t{};
   size_t n = 0;
   for (int k = 0; k < 8; ++k) t[n++] = {"ccb", k, Kind::image, 0, 0, 480, 480};
@@ -71,7 +71,7 @@ reedit::reedit() : ui::Form("reedit") {
   set_caption("Réédition d'un ticket de caisse");
   set_border_style(0);
   move(left(), top(), 10500, 8160);
-  apply(table);
+  apply(table_reedit);
 
   // The whole zone answers, whichever of its pieces is touched.
   auto choix = [this](int i) { choisit(i); };

@@ -41,7 +41,7 @@ class Companions : public ::testing::Test {
 };
 
 TEST_F(Companions, DispenoTestsTheDisplayThenSavesOnExit) {
-  Pty pty;
+  ::Pty pty;  // the display tests' line, not the sale tests' reader
   ASSERT_FALSE(pty.device.empty());
   ASSERT_EQ(lance("Dispeno", prog, {"port COM3 " + pty.device, "clic Command2", "clic oui 0", "clic bt_visu",
                                     "clic bt_fin"}),

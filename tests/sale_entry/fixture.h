@@ -55,6 +55,10 @@ class VenteTest : public ::testing::Test {
   std::vector<std::string> appels;  // relays and screen services reached, in order
   formcais1& f = ui::the<formcais1>();
   int nb_articles = 0;
+  // The hooks SetUp points at this fixture, given back at TearDown: a later test must not call
+  // into a fixture that is gone.
+  formcais1::Services services_avant = formcais1::services();
+  std::function<void(const std::string&)> message_systeme_avant = CAISSE::message_systeme;
 
   void SetUp() override {
     branche_ecran_vente();
@@ -104,6 +108,8 @@ class VenteTest : public ::testing::Test {
   void TearDown() override {
     f.unload();
     vente::relais() = vente::relais_par_defaut();
+    formcais1::services() = services_avant;
+    CAISSE::message_systeme = message_systeme_avant;
     X_CAIS_22::ferme_index();
     gesart::ferme_fichier_articles();
     CAIS_INI::ferme_parametres();

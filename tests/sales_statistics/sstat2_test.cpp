@@ -14,7 +14,7 @@
 namespace {
 
 using comparaison_ca::Mode;
-using Drawn = ui::PictureBox::Drawn;
+using DessinImage = ui::PictureBox::Drawn;
 
 class Comparaisons : public StatistiquesVentes {
  protected:
@@ -40,23 +40,23 @@ class Comparaisons : public StatistiquesVentes {
   // The drawing's texts whose top is `y`, left to right.
   static std::vector<std::string> textes_a(const sstat2& f, int y) {
     std::vector<std::pair<int, std::string>> t;
-    for (const Drawn& d : f.p1.recorded())
-      if (d.kind == Drawn::Kind::text && d.y1 == y) t.push_back({d.x1, d.text});
+    for (const DessinImage& d : f.p1.recorded())
+      if (d.kind == DessinImage::Kind::text && d.y1 == y) t.push_back({d.x1, d.text});
     std::sort(t.begin(), t.end());
     std::vector<std::string> out;
     for (auto& [x, s] : t) out.push_back(s);
     return out;
   }
-  static std::vector<Drawn> boites(const sstat2& f, ui::Colour couleur) {
-    std::vector<Drawn> out;
-    for (const Drawn& d : f.p1.recorded())
-      if (d.kind == Drawn::Kind::box && d.colour == couleur && d.fill == couleur) out.push_back(d);
+  static std::vector<DessinImage> boites(const sstat2& f, ui::Colour couleur) {
+    std::vector<DessinImage> out;
+    for (const DessinImage& d : f.p1.recorded())
+      if (d.kind == DessinImage::Kind::box && d.colour == couleur && d.fill == couleur) out.push_back(d);
     return out;
   }
-  static std::vector<Drawn> lignes(const sstat2& f, ui::Colour couleur) {
-    std::vector<Drawn> out;
-    for (const Drawn& d : f.p1.recorded())
-      if (d.kind == Drawn::Kind::line && d.colour == couleur) out.push_back(d);
+  static std::vector<DessinImage> lignes(const sstat2& f, ui::Colour couleur) {
+    std::vector<DessinImage> out;
+    for (const DessinImage& d : f.p1.recorded())
+      if (d.kind == DessinImage::Kind::line && d.colour == couleur) out.push_back(d);
     return out;
   }
   static void lance(sstat2& f, int analyse, int affichage = 0, int epaisseur = 4) {
@@ -218,11 +218,11 @@ TEST_F(Comparaisons, TableAndChartOnThePictureBox) {
     EXPECT_EQ(g.tab_couleurs_stat[20], 192);
     // Bars: series 1 only ("Nb de tickets" is listed, not drawn), in quarter 4, from B - 50;
     // the scale top 50 comes from the largest cell, 30.00.
-    const std::vector<Drawn> barres = boites(f, g.tab_couleurs_stat[1]);
+    const std::vector<DessinImage> barres = boites(f, g.tab_couleurs_stat[1]);
     const auto barre = [&barres](int x1) {
-      for (const Drawn& d : barres)
+      for (const DessinImage& d : barres)
         if (d.x1 == x1) return d;
-      return Drawn{};
+      return DessinImage{};
     };
     // Column 1: 1800 + 40 + 3 quarters of 1170; 30.00 of a top of 50 is 4200 twips high.
     EXPECT_EQ(barre(2718).x2, 1800 - 40 + 1170);
@@ -242,14 +242,14 @@ TEST_F(Comparaisons, CurvesStartFlatReachTheEdgeAndDotTheProjectedMonths) {
   ecran([this](sstat2& f, ui::Driver&) {
     lance(f, 2, 0, 19);
     // 2023 reaches December: its curve goes on to the plot's right edge; 2024 stops at March.
-    std::vector<Drawn> an2023 = lignes(f, g.tab_couleurs_stat[2]);
+    std::vector<DessinImage> an2023 = lignes(f, g.tab_couleurs_stat[2]);
     ASSERT_FALSE(an2023.empty());
     EXPECT_EQ(an2023.front().x1, 1800);
     EXPECT_EQ(an2023.front().x2, 1800 + 975 / 2);
     EXPECT_EQ(an2023.front().y1, an2023.front().y2);
     EXPECT_EQ(an2023.back().x2, 1800 + 11700);
     EXPECT_EQ(an2023.back().draw_width, 20);
-    const std::vector<Drawn> an2024 = lignes(f, g.tab_couleurs_stat[1]);
+    const std::vector<DessinImage> an2024 = lignes(f, g.tab_couleurs_stat[1]);
     EXPECT_EQ(an2024.back().x2, 1800 + 3 * 975 - 975 / 2);
     EXPECT_TRUE(lignes(f, g.tab_couleurs_stat[3]).empty());  // 2022 holds nothing: nothing drawn
     EXPECT_EQ(textes_a(f, 7500 + 4 * 280 - 30), (std::vector<std::string>{"2022", "0.00"}));
@@ -258,7 +258,7 @@ TEST_F(Comparaisons, CurvesStartFlatReachTheEdgeAndDotTheProjectedMonths) {
     // Cumulated: the months after March 2024 are dotted and 1 pixel wide.
     lance(f, 3, 0, 9);
     bool pointille = false, avant = true;
-    for (const Drawn& d : lignes(f, g.tab_couleurs_stat[1])) {
+    for (const DessinImage& d : lignes(f, g.tab_couleurs_stat[1])) {
       if (d.x2 <= 1800 + 3 * 975 - 975 / 2) avant = avant && d.draw_style == ui::vbSolid && d.draw_width == 10;
       else pointille = d.draw_style == ui::vbDot && d.draw_width == 1;
     }
@@ -294,17 +294,17 @@ TEST_F(Comparaisons, DailyTurnoverOfAYear) {
       f.p1.set_recording(true);
       d.click("Label2");
       EXPECT_EQ(f.mode_analyse, comparaison_ca::quotidien);
-      const std::vector<Drawn> barres = boites(f, 0x0000FF);
+      const std::vector<DessinImage> barres = boites(f, 0x0000FF);
       ASSERT_EQ(barres.size(), c.annee == std::string("2024") ? 366u : 365u);
       const double largeur = 14000.0 / barres.size();
-      const Drawn& b = barres[static_cast<size_t>(c.jour - 1)];
+      const DessinImage& b = barres[static_cast<size_t>(c.jour - 1)];
       EXPECT_NEAR(b.x1, 800 + (c.jour - 1) * largeur, 1) << c.annee;
       EXPECT_EQ(b.y1, 8000);
       const double haut = comparaison_ca::echelle(c.somme).haut;
       EXPECT_EQ(b.y2, static_cast<int>(8000 - c.somme * 7000 / haut)) << c.annee << " " << c.famille;
       bool titre = false;
-      for (const Drawn& t : f.p1.recorded())
-        titre |= t.kind == Drawn::Kind::text && t.size == 14 &&
+      for (const DessinImage& t : f.p1.recorded())
+        titre |= t.kind == DessinImage::Kind::text && t.size == 14 &&
                  t.text == "Analyse - Année : " + std::string(c.annee) + "  - Sélection : " + f.Combo1.text();
       EXPECT_TRUE(titre);
       EXPECT_EQ(f.p1.font().size, 10);
@@ -313,7 +313,7 @@ TEST_F(Comparaisons, DailyTurnoverOfAYear) {
     f.Combo2.pick(8);
     f.p1.set_recording(true);
     f.analyse_ca_quotidien(f.p1);
-    for (const Drawn& b : boites(f, 0x0000FF)) EXPECT_EQ(b.y2, 8000);
+    for (const DessinImage& b : boites(f, 0x0000FF)) EXPECT_EQ(b.y2, 8000);
     EXPECT_EQ(textes_a(f, 8000 - 7000 - 80), std::vector<std::string>{"10"});
   });
 }

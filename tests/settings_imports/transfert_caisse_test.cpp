@@ -17,13 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder on another disk than the program folder, as a USB key is.
-class Cle {
+class CleUsb {
  public:
-  Cle() {
+  CleUsb() {
     char modele[] = "/dev/shm/caisse-cle-XXXXXX";
     if (mkdtemp(modele)) chemin_ = modele;
   }
-  ~Cle() {
+  ~CleUsb() {
     std::error_code ec;
     if (!chemin_.empty()) fs::remove_all(chemin_, ec);
   }
@@ -64,7 +64,7 @@ class Transfert : public Quarnet {
     return v;
   }
 
-  Cle cle;
+  CleUsb cle;
   quarn8& q = ui::the<quarn8>();
 };
 

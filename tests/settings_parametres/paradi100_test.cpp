@@ -21,7 +21,7 @@ namespace {
 namespace regles = paradi100_regles;
 
 using testsupport::blancs;
-std::string param(int n) { return CAIS_INI::lit_parametre(n); }
+std::string param_paradi(int n) { return CAIS_INI::lit_parametre(n); }
 std::string memo(int n) { return bbignote::lit_edition(n).texte; }
 
 constexpr const char* kLigneEvenementsTest =
@@ -139,7 +139,7 @@ TEST_F(Paradi100, ArticleZonesAreStoredAsSetCriteriaWithTheirPrintFlagsAndListTe
   ui::Driver(p).click("oui", 1).click("oui", 3).click("oui", 17);
   EXPECT_TRUE(oui(p, 1));
   EXPECT_FALSE(oui(p, 2));
-  EXPECT_EQ(param(76), blancs(20)) << "nothing is written before Fin";
+  EXPECT_EQ(param_paradi(76), blancs(20)) << "nothing is written before Fin";
   p.Text1[1].set_text("  Couleur ");
   p.Text2[1].set_text(" La couleur du tissu");
   p.Text77.set_text("   ");
@@ -151,8 +151,8 @@ TEST_F(Paradi100, ArticleZonesAreStoredAsSetCriteriaWithTheirPrintFlagsAndListTe
     const std::string aide = i == 2 ? "La couleur du tissu" : libelle;
     EXPECT_EQ(t, txt::pad_right("#I#" + blancs(17) + txt::pad_right(libelle, 20) + blancs(59) + aide, 2000));
   }
-  EXPECT_EQ(param(76), "10100" + blancs(15));
-  EXPECT_EQ(param(1959), "1" + blancs(19));
+  EXPECT_EQ(param_paradi(76), "10100" + blancs(15));
+  EXPECT_EQ(param_paradi(1959), "1" + blancs(19));
   EXPECT_EQ(memo(72), blancs(2000));
   EXPECT_EQ(q.Text1[1].text(), "Couleur");
   EXPECT_TRUE(oui(q, 3));
@@ -184,7 +184,7 @@ TEST_F(Paradi100, TheEventsModeGivesAndTakesItsKeyAndAFullTableIsTold) {
   paradi100& p = ouvre(2);
   ui::Driver(p).click("oui", 22);
   fin_et_relit();
-  EXPECT_EQ(param(3010), "1" + blancs(19));
+  EXPECT_EQ(param_paradi(3010), "1" + blancs(19));
   EXPECT_EQ(touches_evenements(), 1);
   // Saved again: no second key.
   fin_et_relit();
@@ -200,7 +200,7 @@ TEST_F(Paradi100, TheEventsModeGivesAndTakesItsKeyAndAFullTableIsTold) {
   EXPECT_TRUE(oui(q, 22));
   ui::Driver(q).click("oui", 22);
   fin_et_relit();
-  EXPECT_EQ(param(3010), "0" + blancs(19));
+  EXPECT_EQ(param_paradi(3010), "0" + blancs(19));
   EXPECT_EQ(touches_evenements(), 0);
 
   // A table without a blank key: told, and the other settings saved all the same.
@@ -219,7 +219,7 @@ TEST_F(Paradi100, TheEventsModeGivesAndTakesItsKeyAndAFullTableIsTold) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Créez la touche de cette option avec les boutons programmables !");
   EXPECT_EQ(touches_evenements(), 0);
-  EXPECT_EQ(txt::trim(param(2367)), "Estimation");
+  EXPECT_EQ(txt::trim(param_paradi(2367)), "Estimation");
   m_switchi::charge_switchs();
   EXPECT_EQ(m_switchi::lit_switch(129), 1);
 }
@@ -246,10 +246,10 @@ TEST_F(Paradi100, TradeModeValuesLoadAndSaveInTheirStoredForms) {
   EXPECT_EQ(p.Combo3.list(5), "F : " + txt::pad_right("Alimentation", 20) + " - Tva: 5" +
                                   gesecra::separateur_decimal() + "50 %");
   // A missing exempt family is shown as T and stored only once the user picks one.
-  EXPECT_EQ(txt::rtrim(param(1947)), "");
+  EXPECT_EQ(txt::rtrim(param_paradi(1947)), "");
   EXPECT_EQ(p.Combo3.list_index(), 19);
   p.unload();
-  EXPECT_EQ(txt::rtrim(param(1947)), "");
+  EXPECT_EQ(txt::rtrim(param_paradi(1947)), "");
   EXPECT_EQ(Module1::lit_reglage("TXLIQUIDTVA"), "");
 
   struct Cas {
@@ -268,15 +268,15 @@ TEST_F(Paradi100, TradeModeValuesLoadAndSaveInTheirStoredForms) {
     q.Combo6.set_list_index(3);
     q.Combo111.set_list_index(1);
     fin_et_relit();
-    EXPECT_EQ(txt::rtrim(param(1946)), c.billets_stockes);
-    EXPECT_EQ(txt::rtrim(param(3013)), c.limite_stockee);
-    EXPECT_EQ(txt::rtrim(param(1294)), "07");
-    EXPECT_EQ(txt::rtrim(param(1947)), "#I#C");
+    EXPECT_EQ(txt::rtrim(param_paradi(1946)), c.billets_stockes);
+    EXPECT_EQ(txt::rtrim(param_paradi(3013)), c.limite_stockee);
+    EXPECT_EQ(txt::rtrim(param_paradi(1294)), "07");
+    EXPECT_EQ(txt::rtrim(param_paradi(1947)), "#I#C");
     EXPECT_EQ(txt::rtrim(CAISSE::lit_parametre_local(111)), "3");
     EXPECT_EQ(m_switchi::lit_switch(53), 1);
     // Defaults shown are stored as shown.
     EXPECT_EQ(Module1::lit_reglage("TXLIQUIDTVA"), "Autoliquidation de la TVA par le preneur Art 283-2 du CGI");
-    EXPECT_EQ(txt::rtrim(param(2368)), "Devis");
+    EXPECT_EQ(txt::rtrim(param_paradi(2368)), "Devis");
   }
 
   // Values no list shows leave no choice, and no choice leaves the store as it was.
@@ -288,7 +288,7 @@ TEST_F(Paradi100, TradeModeValuesLoadAndSaveInTheirStoredForms) {
   EXPECT_EQ(r.Combo6.list_index(), -1);
   EXPECT_EQ(r.Combo111.list_index(), -1);
   fin_et_relit();
-  EXPECT_EQ(txt::rtrim(param(1947)), "#I#Z");
+  EXPECT_EQ(txt::rtrim(param_paradi(1947)), "#I#Z");
   EXPECT_EQ(txt::rtrim(CAISSE::lit_parametre_local(111)), "16");
   EXPECT_EQ(m_switchi::lit_switch(53), 4);
 }
@@ -310,7 +310,7 @@ TEST_F(Paradi100, AnAmountTheTillCannotReadIsRefusedBeforeAnythingIsWritten) {
   // Corrected, it goes through with the rest.
   p.Text9.set_text("150");
   fin_et_relit();
-  EXPECT_EQ(txt::rtrim(param(3013)), "#I#150");
+  EXPECT_EQ(txt::rtrim(param_paradi(3013)), "#I#150");
   EXPECT_EQ(m_switchi::lit_switch(15), 1);
 }
 
@@ -339,11 +339,11 @@ TEST_F(Paradi100, DryCleaningLayoutGetsItsDefaultOnceAndTheSlotRecordItsColumns)
   q.Combo4.set_text("80 mm");
   q.Combo5.set_text("7");
   paradi100& r = fin_et_relit(3);
-  EXPECT_EQ(param(3022), "1:0:" + blancs(6) + "999" + blancs(7));
-  EXPECT_EQ(param(1290), "Exemplaire client  1");
-  EXPECT_EQ(param(1291), txt::pad_right("Atelier", 20));
-  EXPECT_EQ(txt::rtrim(param(1953)), "10");
-  EXPECT_EQ(txt::rtrim(param(1954)), "1");
+  EXPECT_EQ(param_paradi(3022), "1:0:" + blancs(6) + "999" + blancs(7));
+  EXPECT_EQ(param_paradi(1290), "Exemplaire client  1");
+  EXPECT_EQ(param_paradi(1291), txt::pad_right("Atelier", 20));
+  EXPECT_EQ(txt::rtrim(param_paradi(1953)), "10");
+  EXPECT_EQ(txt::rtrim(param_paradi(1954)), "1");
   EXPECT_EQ(m_switchi::lit_switch(98), 1);
   const enr_memo_long n = bbignote::lit_edition(71);
   EXPECT_EQ(n.texte, txt::pad_right("#I#", 2000)) << "an emptied template stays empty";
@@ -395,8 +395,8 @@ TEST_F(Paradi100, TheTestPrintWritesTheLayoutAndSlotRecordOnlyAndEndsQuietlyOnFa
   ui::Driver(p).click("bt_prog", 8);
   EXPECT_TRUE(p.loaded());
   EXPECT_EQ(bbignote::lit_edition(71).nombre_2, 80);
-  EXPECT_EQ(param(3022), "0:1:" + blancs(6) + "12" + blancs(8));
-  EXPECT_EQ(txt::rtrim(param(1953)), "");
+  EXPECT_EQ(param_paradi(3022), "0:1:" + blancs(6) + "12" + blancs(8));
+  EXPECT_EQ(txt::rtrim(param_paradi(1953)), "");
   EXPECT_EQ(testsupport::read_all(donnees.file("switch63.wdo")), switchs);
   std::string imprime;
   for (const auto& x : print::current().recorded())

@@ -24,9 +24,9 @@ class PaymentModes : public ::testing::Test {
     dates::set_clock(nullptr);
   }
   std::string record(const std::string& bytes, int n) { return bytes.substr((n - 1) * 80, 80); }
-  void write_slots(std::string header, const std::vector<std::string>& slots) {
+  void write_slots(std::string header, const std::vector<std::string>& emplacements) {
     std::string bytes = cp1252::encode(txt::pad_right(header, 80));
-    for (const auto& s : slots) bytes += cp1252::encode(txt::pad_right(s, 80));
+    for (const auto& s : emplacements) bytes += cp1252::encode(txt::pad_right(s, 80));
     testsupport::write_all(dir.file("W_CAI064.WDO"), bytes);
   }
   TempDir dir;
@@ -52,12 +52,12 @@ TEST_F(PaymentModes, NewFileGetsHeaderAndFortyDefaultSlots) {
 }
 
 TEST_F(PaymentModes, RepeatedCodeCountsOnceAndSlot13NeverEntersTheList) {
-  std::vector<std::string> slots(40, "DIV:Divers");
-  slots[0] = "CB :Carte Bleue";
-  slots[1] = "ESP:Espèces";
-  slots[5] = "CB :Carte Bleue bis";
-  slots[12] = "BON:Bon d'achat";
-  write_slots("#INIT#:01-01-2024:10:00:00", slots);
+  std::vector<std::string> emplacements(40, "DIV:Divers");
+  emplacements[0] = "CB :Carte Bleue";
+  emplacements[1] = "ESP:Espèces";
+  emplacements[5] = "CB :Carte Bleue bis";
+  emplacements[12] = "BON:Bon d'achat";
+  write_slots("#INIT#:01-01-2024:10:00:00", emplacements);
 
   CAISSE::charge_codes_reglement();
   EXPECT_EQ(g.codes_reglement, "===CB /ESP/DIV/CRE/");
@@ -66,8 +66,8 @@ TEST_F(PaymentModes, RepeatedCodeCountsOnceAndSlot13NeverEntersTheList) {
 }
 
 TEST_F(PaymentModes, HeaderedFileIsNeverRewritten) {
-  std::vector<std::string> slots(3, "XYZ:Autre");
-  write_slots("#INIT#", slots);
+  std::vector<std::string> emplacements(3, "XYZ:Autre");
+  write_slots("#INIT#", emplacements);
   std::string before = testsupport::read_all(dir.file("W_CAI064.WDO"));
 
   CAISSE::OuvertureModes r = CAISSE::charge_codes_reglement();
@@ -78,11 +78,11 @@ TEST_F(PaymentModes, HeaderedFileIsNeverRewritten) {
 }
 
 TEST_F(PaymentModes, HeaderlessFileKeepsItsModesAndReportsTheRepair) {
-  std::vector<std::string> slots(40, "DIV:Divers");
-  slots[0] = "CB :Carte Bancaire";
-  slots[1] = "LYD:Lydia";
-  slots[39] = "";  // a blank slot takes its default
-  write_slots("garbage", slots);
+  std::vector<std::string> emplacements(40, "DIV:Divers");
+  emplacements[0] = "CB :Carte Bancaire";
+  emplacements[1] = "LYD:Lydia";
+  emplacements[39] = "";  // a blank slot takes its default
+  write_slots("garbage", emplacements);
   std::string reported;
   regle_signale_reparation([&](const std::string& t) { reported = t; });
 
@@ -113,7 +113,7 @@ TEST_F(PaymentModes, FolderThatCannotHoldTheFileIsReported) {
 
 }  // namespace
 
-// The slots as the files in use hold them: what the code reads through the layout is what the
+// The emplacements as the files in use hold them: what the code reads through the layout is what the
 // whole 80-character text held, and writing the record back gives the same bytes, zero bytes and
 // the code's own blank "DIV" patch included.
 TEST_F(PaymentModes, SlotRecordsRoundTripByteForByte) {
@@ -153,8 +153,8 @@ TEST_F(PaymentModes, SlotRecordsRoundTripByteForByte) {
   EXPECT_EQ(enr_mode_reglement::de_texte(std::string(90, 'x')).encode(), ancien);
 
   // A slot with a blank code gets "DIV" on disk, its zero bytes kept.
-  std::vector<std::string> slots(40, "DIV:Divers");
-  write_slots("#INIT#:01-01-2024:10:00:00", slots);
+  std::vector<std::string> emplacements(40, "DIV:Divers");
+  write_slots("#INIT#:01-01-2024:10:00:00", emplacements);
   {
     std::string bytes = testsupport::read_all(dir.file("W_CAI064.WDO"));
     bytes.replace(80 * 2, 80, std::string(80, '\0'));

@@ -12,7 +12,7 @@ using touches_fonction::modi_rrr;
 
 std::string p20(const std::string& s) { return txt::pad_right(s, 20); }
 // Read once the program has ended, which closes every file.
-std::string param(int n) {
+std::string param_rrr(int n) {
   if (!CAIS_INI::parametres_ouverts()) CAIS_INI::ouvre_parametres();
   return CAIS_INI::lit_parametre(n);
 }
@@ -39,7 +39,7 @@ TEST_F(BoutonsReglement, ABlankFileGetsTheDefaultsAndLeavingAtOnceRewritesThem) 
   modi_rrr& m = ouvre();
   const char* defauts[] = {"#2#NO", "CB :110  :8421504", "Carte Banc", "CHQ:112  :8421504", "Chèques",
                            "ESP:115  :8421504", "Espèces"};
-  for (int k = 0; k < 7; ++k) EXPECT_EQ(param(670 + k), p20(defauts[k])) << 670 + k;
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(param_rrr(670 + k), p20(defauts[k])) << 670 + k;
   EXPECT_EQ(m.Label6[0].caption(), "CB ");
   EXPECT_EQ(m.Label4[2].caption(), "115");
   EXPECT_EQ(m.li_prog2[1].caption(), "Chèques");
@@ -47,11 +47,11 @@ TEST_F(BoutonsReglement, ABlankFileGetsTheDefaultsAndLeavingAtOnceRewritesThem) 
   EXPECT_EQ(m.Check1[0].value(), 0);
 
   ui::Driver(m).click("bt_prog", 0);
-  EXPECT_EQ(param(671), p20("CB :110:"));
-  EXPECT_EQ(param(673), p20("CHQ:112:"));
-  EXPECT_EQ(param(675), p20("ESP:115:"));
-  EXPECT_EQ(param(672), p20("Carte Banc"));
-  EXPECT_EQ(param(670), p20("#2#NO"));
+  EXPECT_EQ(param_rrr(671), p20("CB :110:"));
+  EXPECT_EQ(param_rrr(673), p20("CHQ:112:"));
+  EXPECT_EQ(param_rrr(675), p20("ESP:115:"));
+  EXPECT_EQ(param_rrr(672), p20("Carte Banc"));
+  EXPECT_EQ(param_rrr(670), p20("#2#NO"));
   m_switchi::ecrit_switch(125, 7);
   m_switchi::charge_switchs();
   EXPECT_EQ(txt::mid(m_switchi::switchs(), 251, 2), "0 ");
@@ -95,11 +95,11 @@ TEST_F(BoutonsReglement, PaletteChooserAndCaptionChangeOnlyWhatTheyAnswer) {
   EXPECT_EQ(m.li_prog2[2].caption(), "Règlement par carte bancaire");
   ui::Driver(m).click("oui", 0);
   ui::Driver(m).click("bt_prog", 0);
-  EXPECT_EQ(param(671), p20("XXX:110:"));
-  EXPECT_EQ(param(672), p20("Sans mode de reglement"));
-  EXPECT_EQ(param(673), p20("CHQ:000:"));
-  EXPECT_EQ(param(675), p20("ESP:117:"));
-  EXPECT_EQ(param(676), "Règlement par carte ");
+  EXPECT_EQ(param_rrr(671), p20("XXX:110:"));
+  EXPECT_EQ(param_rrr(672), p20("Sans mode de reglement"));
+  EXPECT_EQ(param_rrr(673), p20("CHQ:000:"));
+  EXPECT_EQ(param_rrr(675), p20("ESP:117:"));
+  EXPECT_EQ(param_rrr(676), "Règlement par carte ");
   m_switchi::charge_switchs();
   EXPECT_EQ(m_switchi::lit_switch(125), 1);
 }
@@ -124,15 +124,15 @@ TEST_F(BoutonsReglement, AParameterFileThatRefusesTheWritesIsToldAndTheScreenSta
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
   ui::Driver(m).click("bt_prog", 0);
   EXPECT_FALSE(m.loaded());
-  EXPECT_EQ(param(671), p20("CB :110:"));
+  EXPECT_EQ(param_rrr(671), p20("CB :110:"));
 }
 
 TEST_F(BoutonsReglement, Request2259ShowsTheScreenWhichEndsTheProgram) {
   host->respond("modi_rrr", [](ui::Driver& d) { d.click("bt_prog", 0); });
   lance("2259");
   EXPECT_TRUE(fin_programme::demande());
-  EXPECT_EQ(param(670), p20("#2#NO"));
-  EXPECT_EQ(param(671), p20("CB :110:"));
+  EXPECT_EQ(param_rrr(670), p20("#2#NO"));
+  EXPECT_EQ(param_rrr(671), p20("CB :110:"));
 }
 
 }  // namespace

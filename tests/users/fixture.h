@@ -29,9 +29,14 @@ class UsersTest : public ::testing::Test {
     g.chemin_donnees = data.path();
     ferme();
     CAIS_INI::ouvre_parametres();
+    message_systeme_avant = CAISSE::message_systeme;
     CAISSE::message_systeme = [this](const std::string& t) { notices.push_back(t); };
   }
-  void TearDown() override { ferme(); }
+  void TearDown() override {
+    ferme();
+    CAISSE::message_systeme = message_systeme_avant;  // no later test calls into this fixture
+  }
+  std::function<void(const std::string&)> message_systeme_avant;
   static void ferme() {
     CAIS_INI::ferme_parametres();
     CAISSE::ferme_fichier_local();
