@@ -41,7 +41,7 @@ struct AnneeStat {
   ~AnneeStat() { CAIS_INI::ferme_parametres(); }
 
   static std::string txt_heure(long minutes) {
-    char t[16];
+    char t[48];  // room for any two longs, which GCC checks the format against
     std::snprintf(t, sizeof t, "%02ld:%02ld", minutes / 60, minutes % 60);
     return t;
   }
