@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -146,8 +147,13 @@ TEST_F(Dialogues, AfterARefusedPeriodTheFieldClickedTakesTheTyping) {
   ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("form2", "Export Compta"));
   ASSERT_NO_FATAL_FAILURE(attend_fenetre("ccompta"));
 
+  // Typed once the window has the keyboard back: a key sent while the window manager still moves
+  // it from the closed message box to this window is lost.
   const auto saisit = [&](const std::string& champ, const std::string& texte) {
     ASSERT_NO_FATAL_FAILURE(vue.clique("ccompta", champ));
+    const std::optional<e2e::ElementPlan> fenetre = vue.fenetre("ccompta");
+    ASSERT_TRUE(fenetre.has_value());
+    EXPECT_TRUE(x.attend_clavier(fenetre->nom)) << fenetre->nom << "\n" << x.fenetres_visibles();
     ASSERT_TRUE(x.touche("ctrl+a"));
     ASSERT_TRUE(x.tape(texte));
   };

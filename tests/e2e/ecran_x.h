@@ -282,6 +282,17 @@ class EcranX {
     return out;
   }
 
+  // Waits, at most `limite`, until the shown window whose name starts with `titre` has the
+  // keyboard, given it by the window manager or the program (this test gives it nothing).
+  bool attend_clavier(const std::string& titre, std::chrono::milliseconds limite = std::chrono::seconds(10)) const {
+    return attend_que(
+        [&] {
+          return sortie_de("xdotool getwindowfocus getwindowname").rfind(titre, 0) == 0 ||
+                 (gestionnaire_ > 0 && sortie_de("xdotool getactivewindow getwindowname").rfind(titre, 0) == 0);
+        },
+        limite);
+  }
+
   // The window of this X id given the keyboard, as `donne_clavier` does; true once it has it.
   bool donne_clavier_a(unsigned long id, std::chrono::milliseconds limite) const {
     const std::string n = std::to_string(id);
